@@ -1,0 +1,220 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// Unicode code points of the bytes 0x80..0x9F in Windows-1252 (0 = unused).
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+}  // namespace
+
+fs::path FindNoCase(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  fs::path exact = dir / name;
+  if (fs::exists(exact, ec)) return exact;
+  const std::string want = Lower(name);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (Lower(it->path().filename().string()) == want) return it->path();
+  }
+  return exact;
+}
+
+bool ExistsNoCase(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  return fs::exists(FindNoCase(dir, name), ec);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+
+std::string Cp1252ToUtf8(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (unsigned char c : s) {
+    if (c < 0x80) out += static_cast<char>(c);
+    else if (c < 0xA0) AppendUtf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : U'?');
+    else AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string Utf8ToCp1252(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp;
+    int len;
+    if (c < 0x80) { cp = c; len = 1; }
+    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
+    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
+    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
+    else { out += '?'; ++i; continue; }
+    if (i + static_cast<std::size_t>(len) > s.size()) { out += '?'; break; }
+    bool bad = false;
+    for (int k = 1; k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((cc & 0xC0) != 0x80) { bad = true; break; }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (bad) { out += '?'; ++i; continue; }
+    i += static_cast<std::size_t>(len);
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += static_cast<char>(cp); continue; }
+    char mapped = '?';
+    for (int k = 0; k < 32; ++k)
+      if (kCp1252High[k] == cp) { mapped = static_cast<char>(0x80 + k); break; }
+    out += mapped;
+  }
+  return out;
+}
+
+bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error) {
+  fs::path tmp = path;
+  tmp += ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      if (error) *error = "cannot create " + tmp.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      if (error) *error = "cannot write " + tmp.string() + ": " + std::strerror(errno);
+      out.close();
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  if (ec) {
+    if (error) *error = "cannot replace " + path.string() + ": " + ec.message();
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+std::int16_t LeReader::I16() {
+  std::uint16_t v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+  pos_ += 2;
+  return static_cast<std::int16_t>(v);
+}
+
+std::int32_t LeReader::I32() {
+  std::uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(k)];
+  pos_ += 4;
+  return static_cast<std::int32_t>(v);
+}
+
+float LeReader::F32() {
+  std::uint32_t v = static_cast<std::uint32_t>(I32());
+  float f;
+  std::memcpy(&f, &v, sizeof f);
+  return f;
+}
+
+double LeReader::F64() {
+  std::uint64_t v = 0;
+  for (int k = 7; k >= 0; --k) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(k)];
+  pos_ += 8;
+  double d;
+  std::memcpy(&d, &v, sizeof d);
+  return d;
+}
+
+std::string LeReader::Bytes(std::size_t n) {
+  std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+  pos_ += n;
+  return s;
+}
+
+void LeWriter::I16(std::int16_t v) {
+  auto u = static_cast<std::uint16_t>(v);
+  data_ += static_cast<char>(u & 0xFF);
+  data_ += static_cast<char>(u >> 8);
+}
+
+void LeWriter::I32(std::int32_t v) {
+  auto u = static_cast<std::uint32_t>(v);
+  for (int k = 0; k < 4; ++k) data_ += static_cast<char>((u >> (8 * k)) & 0xFF);
+}
+
+void LeWriter::F32(float v) {
+  std::uint32_t u;
+  std::memcpy(&u, &v, sizeof u);
+  I32(static_cast<std::int32_t>(u));
+}
+
+void LeWriter::F64(double v) {
+  std::uint64_t u;
+  std::memcpy(&u, &v, sizeof u);
+  for (int k = 0; k < 8; ++k) data_ += static_cast<char>((u >> (8 * k)) & 0xFF);
+}
+
+void LeWriter::Bytes(const std::string& s, std::size_t width, char pad) {
+  std::string f = s.substr(0, width);
+  f.resize(width, pad);
+  data_ += f;
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// File helpers shared by every subsystem: names matched without regard to
+// case, Windows-1252 text, CR LF lines, and writes that never destroy the old
+// file when they fail.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// The entry of `dir` whose name equals `name` without regard to case; the
+// path dir/name when none exists (so that a new file gets the given name).
+fs::path FindNoCase(const fs::path& dir, const std::string& name);
+// Whether such an entry exists.
+bool ExistsNoCase(const fs::path& dir, const std::string& name);
+
+// Reads a whole file as bytes; nullopt when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path);
+
+// Splits a text into lines at CR LF, LF or CR (a last line without a line
+// end counts; an empty last line after the final line end does not).
+std::vector<std::string> SplitLines(const std::string& text);
+
+// Windows-1252 to UTF-8 and back (characters that 1252 cannot hold become '?').
+std::string Cp1252ToUtf8(const std::string& s);
+std::string Utf8ToCp1252(const std::string& s);
+
+// Writes the bytes to a temporary file beside `path` and renames it over
+// `path` only when the whole write succeeded. On failure the old file is
+// untouched, the temporary file removed, and `error` (when given) says why.
+bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error = nullptr);
+
+// Little-endian decoding of the binary data files.
+class LeReader {
+ public:
+  explicit LeReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  bool Has(std::size_t n) const { return pos_ + n <= bytes_.size(); }
+  std::int16_t I16();
+  std::int32_t I32();
+  float F32();
+  double F64();
+  std::string Bytes(std::size_t n);  // raw bytes (for fixed-width text fields)
+  std::size_t Pos() const { return pos_; }
+  void Seek(std::size_t p) { pos_ = p; }
+  std::size_t Size() const { return bytes_.size(); }
+
+ private:
+  const std::vector<std::uint8_t>& bytes_;
+  std::size_t pos_ = 0;
+};
+
+// Little-endian encoding, used by tests and tools that write data files.
+class LeWriter {
+ public:
+  void I16(std::int16_t v);
+  void I32(std::int32_t v);
+  void F32(float v);
+  void F64(double v);
+  void Bytes(const std::string& s, std::size_t width, char pad = ' ');
+  const std::string& Data() const { return data_; }
+
+ private:
+  std::string data_;
+};
+
+}  // namespace platform

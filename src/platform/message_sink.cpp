@@ -1,0 +1,63 @@
+#include "platform/message_sink.h"
+
+namespace platform {
+
+namespace {
+
+// Answers every question as a user who accepts the first choice would.
+class SilentSink : public MessageSink {
+ public:
+  Answer Show(const std::string&, Buttons buttons, const std::string&) override {
+    return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::OK;
+  }
+};
+
+SilentSink g_silent;
+MessageSink* g_sink = &g_silent;
+
+int g_scope_depth = 0;
+std::set<std::string> g_shown_in_scope;
+
+}  // namespace
+
+MessageSink& Sink() { return *g_sink; }
+
+void SetMessageSink(MessageSink* sink) { g_sink = sink ? sink : &g_silent; }
+
+Answer ShowMessage(const std::string& text, Buttons buttons, const std::string& caption) {
+  return g_sink->Show(text, buttons, caption);
+}
+
+void ShowMessageOnce(const std::string& text, const std::string& caption) {
+  if (g_scope_depth > 0) {
+    if (!g_shown_in_scope.insert(caption + '\x1f' + text).second) return;
+  }
+  g_sink->Show(text, Buttons::OK, caption);
+}
+
+CommandScope::CommandScope() {
+  if (g_scope_depth++ == 0) g_shown_in_scope.clear();
+}
+
+CommandScope::~CommandScope() {
+  if (--g_scope_depth == 0) g_shown_in_scope.clear();
+}
+
+void ShowProgress(const std::string& text) { g_sink->Progress(text); }
+void ProcessEvents() { g_sink->ProcessEvents(); }
+void Beep() { g_sink->Beep(); }
+
+Answer RecordingSink::Show(const std::string& text, Buttons buttons, const std::string& caption) {
+  messages.push_back({text, buttons, caption});
+  if (!answers.empty()) {
+    Answer a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+  return default_answer;
+}
+
+ScopedSink::ScopedSink(MessageSink* sink) : previous_(&Sink()) { SetMessageSink(sink); }
+ScopedSink::~ScopedSink() { SetMessageSink(previous_); }
+
+}  // namespace platform

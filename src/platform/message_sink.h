@@ -1,0 +1,96 @@
+#pragma once
+// The one place where routines show message boxes, progress texts and the
+// busy state. The program installs a sink that shows Qt message boxes; tests
+// install a RecordingSink with canned answers. Headless code never includes a
+// window header: it reports through here.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
+enum class Answer { OK, Cancel, Yes, No };
+
+inline const char* const kAppTitle = "Kestrova";
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // A modal message box; returns the button the user chose.
+  virtual Answer Show(const std::string& text, Buttons buttons, const std::string& caption) = 0;
+  // A progress text of a long calculation (the results window's message
+  // label, the main window's status label); pending events are processed.
+  virtual void Progress(const std::string& text) { (void)text; }
+  // Lets the windows repaint during long work.
+  virtual void ProcessEvents() {}
+  // The short warning sound of a refused input.
+  virtual void Beep() {}
+};
+
+// The installed sink (a silent one that answers OK/Yes until one is set).
+MessageSink& Sink();
+// Installs a sink (not owned); nullptr restores the silent default.
+void SetMessageSink(MessageSink* sink);
+
+// Shows a message box through the installed sink. Multi-line texts are joined
+// with "\r\n" by the callers, as the old program did.
+Answer ShowMessage(const std::string& text, Buttons buttons = Buttons::OK,
+                   const std::string& caption = kAppTitle);
+
+// Shows a message once per command: inside a CommandScope a text that was
+// already shown is skipped, so a fault raised in an inner loop of a design
+// is reported once per design run instead of once per call. Outside any
+// scope it behaves like ShowMessage.
+void ShowMessageOnce(const std::string& text, const std::string& caption = kAppTitle);
+
+// Marks the run of one user command (a design run, one tool calculation).
+// Scopes may nest; the outermost one owns the set of shown texts.
+class CommandScope {
+ public:
+  CommandScope();
+  ~CommandScope();
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+};
+
+void ShowProgress(const std::string& text);
+void ProcessEvents();
+void Beep();
+
+// Records every message and progress text; answers from a queue of canned
+// answers (then the default answer).
+class RecordingSink : public MessageSink {
+ public:
+  struct Message {
+    std::string text;
+    Buttons buttons;
+    std::string caption;
+  };
+  std::vector<Message> messages;
+  std::vector<std::string> progress;
+  std::vector<Answer> answers;  // consumed front first
+  Answer default_answer = Answer::OK;
+  int beeps = 0;
+  int events_processed = 0;
+
+  Answer Show(const std::string& text, Buttons buttons, const std::string& caption) override;
+  void Progress(const std::string& text) override { progress.push_back(text); }
+  void ProcessEvents() override { ++events_processed; }
+  void Beep() override { ++beeps; }
+};
+
+// Installs a sink for the lifetime of the object, then restores the previous.
+class ScopedSink {
+ public:
+  explicit ScopedSink(MessageSink* sink);
+  ~ScopedSink();
+  ScopedSink(const ScopedSink&) = delete;
+  ScopedSink& operator=(const ScopedSink&) = delete;
+
+ private:
+  MessageSink* previous_;
+};
+
+}  // namespace platform

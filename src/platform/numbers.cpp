@@ -1,0 +1,154 @@
+#include "platform/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace platform {
+
+double RoundHalfEven(double v) {
+  if (!std::isfinite(v)) return v;
+  double r = std::round(v);  // halves away from zero
+  if (std::fabs(v - std::trunc(v)) == 0.5) r = 2.0 * std::round(v / 2.0);  // halves to even
+  return r;
+}
+
+Int16 ToInt16(double v) {
+  if (std::isnan(v)) return 0;
+  double r = RoundHalfEven(v);
+  if (r > 32767.0) return 32767;
+  if (r < -32768.0) return -32768;
+  return static_cast<Int16>(r);
+}
+
+std::int32_t ToInt32(double v) {
+  if (std::isnan(v)) return 0;
+  double r = RoundHalfEven(v);
+  if (r > 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  if (r < -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(r);
+}
+
+double Int(double v) { return std::floor(v); }
+double Fix(double v) { return std::trunc(v); }
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  // Collect the characters of the number, skipping blanks, tabs and line
+  // breaks wherever they stand, as the old conversion did.
+  std::string num;
+  bool seen_digit = false, seen_point = false, in_exponent = false, exponent_sign_ok = false;
+  bool exponent_digit = false;
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (IsBlank(c) || c == '\n' || c == '\r') continue;
+    if (num.empty() && (c == '+' || c == '-')) {
+      num += c;
+      continue;
+    }
+    if (in_exponent) {
+      if (exponent_sign_ok && (c == '+' || c == '-')) {
+        num += c;
+        exponent_sign_ok = false;
+        continue;
+      }
+      if (IsDigit(c)) {
+        num += c;
+        exponent_digit = true;
+        exponent_sign_ok = false;
+        continue;
+      }
+      break;
+    }
+    if (IsDigit(c)) {
+      num += c;
+      seen_digit = true;
+      continue;
+    }
+    if (c == '.' && !seen_point) {
+      num += c;
+      seen_point = true;
+      continue;
+    }
+    if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && seen_digit) {
+      num += 'E';
+      in_exponent = true;
+      exponent_sign_ok = true;
+      continue;
+    }
+    break;
+  }
+  if (!seen_digit) return 0.0;
+  if (in_exponent && !exponent_digit) {
+    // "1E" or "1E+" without digits: the mantissa alone counts.
+    while (!num.empty() && (num.back() == 'E' || num.back() == '+' || num.back() == '-')) num.pop_back();
+  }
+  double v = std::strtod(num.c_str(), nullptr);
+  if (!std::isfinite(v)) return 0.0;
+  return v;
+}
+
+bool IsNumber(std::string_view text) {
+  std::size_t i = 0, n = text.size();
+  while (i < n && IsBlank(text[i])) ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  int digits = 0;
+  bool point = false;
+  while (i < n) {
+    if (IsDigit(text[i])) {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    ++i;
+  }
+  if (digits == 0) return false;
+  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    int exp_digits = 0;
+    while (i < n && IsDigit(text[i])) {
+      ++exp_digits;
+      ++i;
+    }
+    if (exp_digits == 0) return false;
+  }
+  while (i < n && IsBlank(text[i])) ++i;
+  return i == n;
+}
+
+std::string GeneralTextTrim(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
+  if (v == 0.0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.7G", v);
+  std::string s(buf);
+  // "0.5" -> ".5", "-0.25" -> "-.25"
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  return s;
+}
+
+std::string GeneralText(double v) {
+  std::string s = GeneralTextTrim(v);
+  if (s.empty() || s[0] != '-') s.insert(s.begin(), ' ');
+  return s;
+}
+
+std::string Trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && IsBlank(s[b])) ++b;
+  while (e > b && IsBlank(s[e - 1])) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+}  // namespace platform

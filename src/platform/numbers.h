@@ -1,0 +1,56 @@
+#pragma once
+// The number rules the calculations rely on: 32-bit stores, 16-bit
+// conversions with halves to even, Int as floor and Fix as truncation, the
+// number at the start of a text, and the general text form of a number that
+// messages use.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using Int16 = std::int16_t;
+
+// Rounds to the nearest integer, halves to the even neighbour, and stores it
+// in 16 bits. Values outside -32768..32767 are clamped (an overflow would
+// otherwise stop the calculation; callers that can overflow check first).
+Int16 ToInt16(double v);
+// Same rounding into a 32-bit integer (clamped).
+std::int32_t ToInt32(double v);
+// Rounds a double to the nearest 32-bit float, as every store of an
+// engineering value does.
+inline float F32(double v) { return static_cast<float>(v); }
+
+// Int: the largest integer not above v. Fix: v with its fraction dropped.
+double Int(double v);
+double Fix(double v);
+
+// Halves to the even neighbour (banker's rounding) in double.
+double RoundHalfEven(double v);
+
+// The number at the start of a text: leading blanks are skipped, then an
+// optional sign, digits with at most one decimal point, and an optional
+// exponent (E or D) are taken as far as they go; anything after them is
+// ignored. A text that does not start with a number gives 0. "&H" and "&O"
+// prefixes are not read. Blanks inside the digits are skipped, as the old
+// conversion did ("1 2" reads 12).
+double LeadingNumber(std::string_view text);
+
+// Whether the whole text is one number: optional blanks, optional sign,
+// digits with at most one decimal point and at least one digit, an optional
+// exponent (E or D, optional sign, digits), optional blanks.
+bool IsNumber(std::string_view text);
+
+// The general text form of a number: the shortest decimal form with up to 7
+// significant digits, a leading blank for a value that is not negative, a
+// leading minus sign otherwise, and no 0 before the decimal point of a value
+// between -1 and 1 (" .5", "-.25", " 1E+08" for large values as the old form
+// wrote them, " 12.5").
+std::string GeneralText(double v);
+// The same without the leading blank of a non-negative value.
+std::string GeneralTextTrim(double v);
+
+// Text trimmed of blanks (space and tab) at both ends.
+std::string Trim(std::string_view s);
+
+}  // namespace platform

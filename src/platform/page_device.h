@@ -1,0 +1,158 @@
+#pragma once
+// The page device every printout is built on: the old printer object's
+// model of font, current position in twips, printed lines of text, lines and
+// circles, a user scale window, new page and end of document. Three devices
+// derive from it: the printer and a PDF file (Qt, in platform_qt) and the
+// RecordingDevice here, which keeps each page's text lines and strokes so
+// that tests can compare them with the expected lines exactly.
+//
+// Text metrics follow one model on every device so that a page lays out the
+// same on paper, in a PDF and in a test: a fixed-pitch character is 0.6 em
+// wide and a line is 1.133 em high (Courier New 12 pt: 144 twips wide, 272
+// twips high; 80 columns make 8 inches).
+#include <string>
+#include <vector>
+
+namespace platform {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+struct FontSpec {
+  std::string name = "Courier New";
+  double size = 12.0;  // points
+  bool bold = false;
+  bool operator==(const FontSpec&) const = default;
+};
+
+class PageDevice {
+ public:
+  virtual ~PageDevice() = default;
+
+  // Font.
+  void SetFontName(const std::string& name) { font_.name = name; }
+  void SetFontSize(double points) { font_.size = points; }
+  void SetFontBold(bool bold) { font_.bold = bold; }
+  void SetFont(const std::string& name, double points, bool bold = false) {
+    font_ = FontSpec{name, points, bold};
+  }
+  const FontSpec& Font() const { return font_; }
+
+  // Page geometry of the printable area, in the current scale units
+  // (twips unless a scale window is set). Portrait by default (1); 2 is
+  // landscape.
+  void SetOrientation(int orientation);
+  int Orientation() const { return orientation_; }
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+  // Printable page size in twips, whatever the scale.
+  double PageWidthTwips() const;
+  double PageHeightTwips() const;
+
+  // User scale window: the top-left corner is (x1, y1), the bottom-right
+  // (x2, y2). ScaleTwips() returns to twips with the origin at the top left.
+  void SetScale(double x1, double y1, double x2, double y2);
+  void ScaleTwips();
+  // Width of drawn lines in device pixels of the old printer (1 = thinnest).
+  void SetDrawWidth(int w) { draw_width_ = w; }
+  int DrawWidth() const { return draw_width_; }
+
+  // Current position, in scale units.
+  double CurrentX() const { return cur_x_; }
+  double CurrentY() const { return cur_y_; }
+  void SetCurrentX(double x) { cur_x_ = x; }
+  void SetCurrentY(double y) { cur_y_ = y; }
+
+  // Text metrics in scale units.
+  double TextWidth(const std::string& text) const;
+  double TextHeight() const;
+
+  // Prints a text at the current position. With new_line (the usual
+  // "Print text"), the position then moves to the left edge of the next
+  // line; without it ("Print text;") it stays just after the text.
+  void Print(const std::string& text, bool new_line = true);
+  // Prints a line of text (Print with new_line).
+  void PrintLine(const std::string& text) { Print(text, true); }
+
+  // Strokes in scale units.
+  void Line(double x1, double y1, double x2, double y2);
+  void Circle(double x, double y, double radius);
+
+  // Ends the current page and starts the next one.
+  void NewPage();
+  // Ends the document: the job goes to the printer or the file is closed.
+  // Returns false when the device reports a failure.
+  bool EndDoc();
+  // Whether something has been printed on the current page.
+  bool PageHasContent() const { return page_has_content_; }
+  // Whether the device could be opened and is still usable.
+  virtual bool Ok() const { return true; }
+  // A text that tells the user where the output went (a printer's name or a
+  // PDF file's path); empty when nothing needs saying.
+  virtual std::string OutputDescription() const { return {}; }
+
+ protected:
+  PageDevice() = default;
+  // Hooks of the concrete devices, all in twips from the top-left corner of
+  // the printable area.
+  virtual void DoText(double x_twips, double y_twips, const std::string& text, const FontSpec& font) = 0;
+  virtual void DoLine(double x1, double y1, double x2, double y2, int width) = 0;
+  virtual void DoCircle(double x, double y, double radius, int width) = 0;
+  virtual void DoNewPage() = 0;
+  virtual bool DoEndDoc() = 0;
+  // The printable area in portrait orientation, twips. US Letter with
+  // quarter-inch margins unless a device knows better.
+  virtual double PortraitWidthTwips() const { return 11520.0; }
+  virtual double PortraitHeightTwips() const { return 15120.0; }
+
+ private:
+  double ToTwipsX(double x) const;
+  double ToTwipsY(double y) const;
+  double ScaleFactorX() const;  // twips per scale unit
+  double ScaleFactorY() const;
+
+  FontSpec font_;
+  int orientation_ = 1;
+  int draw_width_ = 1;
+  double cur_x_ = 0.0;
+  double cur_y_ = 0.0;
+  bool user_scale_ = false;
+  double sx1_ = 0, sy1_ = 0, sx2_ = 0, sy2_ = 0;
+  bool page_has_content_ = false;
+};
+
+// Keeps every page's texts and strokes for tests.
+class RecordingDevice : public PageDevice {
+ public:
+  struct TextItem {
+    double x = 0;  // twips
+    double y = 0;
+    std::string text;
+    FontSpec font;
+  };
+  struct Stroke {
+    enum Kind { kLine, kCircle } kind = kLine;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips; a circle's centre and radius in x1, y1, x2
+    int width = 1;
+  };
+  struct Page {
+    std::vector<TextItem> texts;
+    std::vector<Stroke> strokes;
+    // The printed texts in order: each Print call starts a new entry unless
+    // it continues a line left open by Print(text, false).
+    std::vector<std::string> Lines() const;
+  };
+
+  RecordingDevice() { pages.emplace_back(); }
+  std::vector<Page> pages;
+  int documents_ended = 0;
+  bool fail_on_end = false;  // simulates a printer failure at the end of the job
+
+ protected:
+  void DoText(double x, double y, const std::string& text, const FontSpec& font) override;
+  void DoLine(double x1, double y1, double x2, double y2, int width) override;
+  void DoCircle(double x, double y, double radius, int width) override;
+  void DoNewPage() override { pages.emplace_back(); }
+  bool DoEndDoc() override;
+};
+
+}  // namespace platform
