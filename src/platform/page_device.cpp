@@ -121,20 +121,29 @@ std::vector<std::string> RecordingDevice::Page::Lines() const {
   return lines;
 }
 
+RecordingDevice::Page& RecordingDevice::CurrentPage() {
+  if (job_ended_) {
+    pages.emplace_back();
+    job_ended_ = false;
+  }
+  return pages.back();
+}
+
 void RecordingDevice::DoText(double x, double y, const std::string& text, const FontSpec& font) {
-  pages.back().texts.push_back({x, y, text, font});
+  CurrentPage().texts.push_back({x, y, text, font});
 }
 
 void RecordingDevice::DoLine(double x1, double y1, double x2, double y2, int width) {
-  pages.back().strokes.push_back({Stroke::kLine, x1, y1, x2, y2, width});
+  CurrentPage().strokes.push_back({Stroke::kLine, x1, y1, x2, y2, width});
 }
 
 void RecordingDevice::DoCircle(double x, double y, double radius, int width) {
-  pages.back().strokes.push_back({Stroke::kCircle, x, y, radius, 0, width});
+  CurrentPage().strokes.push_back({Stroke::kCircle, x, y, radius, 0, width});
 }
 
 bool RecordingDevice::DoEndDoc() {
   ++documents_ended;
+  job_ended_ = true;
   return !fail_on_end;
 }
 

@@ -147,6 +147,12 @@ class RecordingDevice : public PageDevice {
   int documents_ended = 0;
   bool fail_on_end = false;  // simulates a printer failure at the end of the job
 
+ private:
+  // After the end of a document the next text or stroke starts a new page, so
+  // that every job's pages are kept apart without leaving an empty last page.
+  Page& CurrentPage();
+  bool job_ended_ = false;
+
  protected:
   void DoText(double x, double y, const std::string& text, const FontSpec& font) override;
   void DoLine(double x1, double y1, double x2, double y2, int width) override;

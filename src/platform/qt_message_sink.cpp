@@ -1,0 +1,71 @@
+#include "platform/qt_message_sink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+Answer QtMessageSink::Show(const std::string& text, Buttons buttons, const std::string& caption) {
+  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
+  QMessageBox box(parent);
+  box.setWindowTitle(QString::fromStdString(caption.empty() ? std::string(kAppTitle) : caption));
+  // Message texts join their lines with CR LF; the box wants plain LF, and
+  // a '<' in a file name must not turn the text into markup.
+  QString body = QString::fromStdString(text);
+  body.replace("\r\n", "\n");
+  box.setTextFormat(Qt::PlainText);
+  box.setText(body);
+
+  QMessageBox::StandardButtons set;
+  QMessageBox::StandardButton escape = QMessageBox::NoButton;
+  switch (buttons) {
+    case Buttons::OK:
+      set = QMessageBox::Ok;
+      escape = QMessageBox::Ok;
+      break;
+    case Buttons::OKCancel:
+      set = QMessageBox::Ok | QMessageBox::Cancel;
+      escape = QMessageBox::Cancel;
+      break;
+    case Buttons::YesNo:
+      set = QMessageBox::Yes | QMessageBox::No;
+      escape = QMessageBox::No;
+      break;
+    case Buttons::YesNoCancel:
+      set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+      escape = QMessageBox::Cancel;
+      break;
+  }
+  box.setStandardButtons(set);
+  box.setDefaultButton(buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? QMessageBox::Yes
+                                                                                   : QMessageBox::Ok);
+  box.setEscapeButton(escape);
+  box.exec();
+
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return Answer::OK;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: break;
+  }
+  // Closed without a button (for example by the window manager): the escape
+  // answer.
+  switch (escape) {
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::OK;
+  }
+}
+
+void QtMessageSink::Progress(const std::string& text) {
+  if (progress_) progress_(text);
+  ProcessEvents();
+}
+
+void QtMessageSink::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void QtMessageSink::Beep() { QApplication::beep(); }
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// The program's message sink: Qt message boxes, the beep, processing of
+// pending events, and progress texts handed to whatever window shows them.
+#include <functional>
+#include <string>
+
+#include "platform/message_sink.h"
+
+class QWidget;
+
+namespace platform {
+
+class QtMessageSink : public MessageSink {
+ public:
+  explicit QtMessageSink(QWidget* parent = nullptr) : parent_(parent) {}
+
+  // A modal message box with the caption (the application's title when the
+  // caption is empty) and the buttons asked for.
+  Answer Show(const std::string& text, Buttons buttons, const std::string& caption) override;
+  // Hands the text to the progress handler, then processes pending events.
+  void Progress(const std::string& text) override;
+  void ProcessEvents() override;
+  void Beep() override;
+
+  // The window over which message boxes open (none: the active window).
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  // Where progress texts go (the main window's status label, the results
+  // window's message label); none: they are dropped.
+  void SetProgressHandler(std::function<void(const std::string&)> handler) {
+    progress_ = std::move(handler);
+  }
+
+ private:
+  QWidget* parent_;
+  std::function<void(const std::string&)> progress_;
+};
+
+}  // namespace platform

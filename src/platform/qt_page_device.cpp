@@ -1,0 +1,263 @@
+#include "platform/qt_page_device.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Thickness of a drawn line per unit of DrawWidth, in twips (a pixel of a
+// 300 dpi printer).
+constexpr double kTwipsPerDrawWidth = 4.8;
+
+QString ToQString(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+// The PDF page: US Letter with quarter-inch margins, which gives the
+// 8 x 10.5 inch printable area the page model assumes.
+QPageLayout PdfPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                     QPageLayout::Point);
+}
+
+// Whether a file can be created or written at `path`; leaves no file behind
+// that was not there before.
+bool CanWrite(const fs::path& path) {
+  std::error_code ec;
+  const bool existed = fs::exists(path, ec);
+  bool ok = false;
+  {
+    std::ofstream f(path, std::ios::app | std::ios::binary);
+    ok = f.is_open();
+  }
+  if (ok && !existed) fs::remove(path, ec);
+  return ok;
+}
+
+bool IsFixedPitchRequest(const QString& name) {
+  if (name.compare("Courier New", Qt::CaseInsensitive) == 0 ||
+      name.compare("Courier", Qt::CaseInsensitive) == 0)
+    return true;
+  const QStringList families = QFontDatabase::families();
+  for (const QString& f : families)
+    if (f.compare(name, Qt::CaseInsensitive) == 0) return QFontDatabase::isFixedPitch(f);
+  return false;
+}
+
+// A file name made of the safe characters of `docName`.
+std::string SafeFileStem(const std::string& docName) {
+  std::string s;
+  for (unsigned char c : docName) {
+    if (std::isalnum(c) || c == '-') s += static_cast<char>(c);
+    else if ((c == ' ' || c == '.' || c == '_') && (s.empty() || s.back() != '_')) s += '_';
+  }
+  while (!s.empty() && s.front() == '_') s.erase(s.begin());
+  while (!s.empty() && s.back() == '_') s.pop_back();
+  if (s.size() > 60) s.resize(60);
+  return s.empty() ? std::string("Printout") : s;
+}
+
+}  // namespace
+
+std::string PrinterFontFamily(const std::string& requested) {
+  const QString name = QString::fromStdString(requested);
+  if (!IsFixedPitchRequest(name)) return requested;
+  const QStringList families = QFontDatabase::families();
+  for (const QString& f : families)
+    if (f.compare("Courier New", Qt::CaseInsensitive) == 0) return f.toStdString();
+  return "Liberation Mono";
+}
+
+QtPageDevice::QtPageDevice(Kind kind) : kind_(kind) {}
+
+QtPageDevice::~QtPageDevice() {
+  // A job left open is finished, so that the printer is not left waiting
+  // and a PDF file is complete.
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+std::unique_ptr<QtPageDevice> QtPageDevice::ForDefaultPrinter() {
+  std::unique_ptr<QtPageDevice> dev(new QtPageDevice(Kind::Printer));
+  dev->printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  dev->device_ = dev->printer_.get();
+  dev->ok_ = !QPrinterInfo::defaultPrinter().isNull() && dev->printer_->isValid();
+  dev->ReadPortraitSize();
+  return dev;
+}
+
+std::unique_ptr<QtPageDevice> QtPageDevice::ForPdfFile(const fs::path& path) {
+  std::unique_ptr<QtPageDevice> dev(new QtPageDevice(Kind::PdfFile));
+  dev->pdf_files_.push_back(path);
+  auto writer = std::make_unique<QPdfWriter>(ToQString(path));
+  writer->setPageLayout(PdfPageLayout());
+  writer->setCreator("Kestrova");
+  dev->pdf_ = std::move(writer);
+  dev->device_ = dev->pdf_.get();
+  dev->ok_ = CanWrite(path);
+  dev->ReadPortraitSize();
+  return dev;
+}
+
+std::string QtPageDevice::OutputDescription() const {
+  std::string text;
+  for (const fs::path& p : pdf_files_) {
+    if (!text.empty()) text += "\r\n";
+    text += p.string();
+  }
+  return text;
+}
+
+void QtPageDevice::ReadPortraitSize() {
+  QPageLayout layout = device_->pageLayout();
+  layout.setOrientation(QPageLayout::Portrait);
+  const QRectF r = layout.paintRect(QPageLayout::Point);
+  if (r.width() > 0 && r.height() > 0) {
+    portrait_w_ = r.width() * 20.0;
+    portrait_h_ = r.height() * 20.0;
+  }
+}
+
+void QtPageDevice::ApplyOrientation() {
+  device_->setPageOrientation(Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+fs::path QtPageDevice::NextPdfPath() const {
+  const fs::path& first = pdf_files_.front();
+  const std::string stem = first.stem().string();
+  const std::string ext = first.has_extension() ? first.extension().string() : std::string(".pdf");
+  std::error_code ec;
+  for (std::size_t k = pdf_files_.size() + 1;; ++k) {
+    fs::path candidate = first.parent_path() / (stem + "-" + std::to_string(k) + ext);
+    if (!fs::exists(candidate, ec)) return candidate;
+  }
+}
+
+bool QtPageDevice::EnsureJob() {
+  if (painter_ && painter_->isActive()) return true;
+  if (!ok_ || job_failed_) return false;
+  if (kind_ == Kind::PdfFile && !pdf_) {
+    // A further job after EndDoc: a new file beside the first.
+    pdf_files_.push_back(NextPdfPath());
+    auto writer = std::make_unique<QPdfWriter>(ToQString(pdf_files_.back()));
+    writer->setPageLayout(PdfPageLayout());
+    writer->setCreator("Kestrova");
+    writer->setTitle(QString::fromStdString(doc_name_));
+    pdf_ = std::move(writer);
+    device_ = pdf_.get();
+  }
+  ApplyOrientation();
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(device_)) {
+    job_failed_ = true;
+    return false;
+  }
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  return true;
+}
+
+void QtPageDevice::SetDocName(const std::string& name) {
+  doc_name_ = name;
+  if (printer_) printer_->setDocName(QString::fromStdString(name));
+  if (auto* w = dynamic_cast<QPdfWriter*>(pdf_.get())) w->setTitle(QString::fromStdString(name));
+}
+
+double QtPageDevice::Px(double twips) const { return twips * device_->logicalDpiX() / kTwipsPerInch; }
+double QtPageDevice::Py(double twips) const { return twips * device_->logicalDpiY() / kTwipsPerInch; }
+
+void QtPageDevice::DoText(double x, double y, const std::string& text, const FontSpec& font) {
+  if (!EnsureJob()) return;
+  QFont f(QString::fromStdString(PrinterFontFamily(font.name)));
+  if (IsFixedPitchRequest(QString::fromStdString(font.name))) {
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+  }
+  f.setPointSizeF(font.size > 0 ? font.size : 1.0);
+  f.setBold(font.bold);
+  painter_->setFont(f);
+  painter_->setPen(QPen(Qt::black));
+  // The device model puts the top of the line at the current position.
+  const QFontMetricsF fm(f, device_);
+  painter_->drawText(QPointF(Px(x), Py(y) + fm.ascent()), QString::fromStdString(text));
+}
+
+void QtPageDevice::DoLine(double x1, double y1, double x2, double y2, int width) {
+  if (!EnsureJob()) return;
+  QPen pen(Qt::black);
+  pen.setWidthF(Px(std::max(1, width) * kTwipsPerDrawWidth));
+  pen.setCapStyle(Qt::RoundCap);
+  painter_->setPen(pen);
+  painter_->drawLine(QPointF(Px(x1), Py(y1)), QPointF(Px(x2), Py(y2)));
+}
+
+void QtPageDevice::DoCircle(double x, double y, double radius, int width) {
+  if (!EnsureJob()) return;
+  QPen pen(Qt::black);
+  pen.setWidthF(Px(std::max(1, width) * kTwipsPerDrawWidth));
+  painter_->setPen(pen);
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawEllipse(QPointF(Px(x), Py(y)), Px(radius), Py(radius));
+}
+
+void QtPageDevice::DoNewPage() {
+  if (!EnsureJob()) return;
+  // The orientation chosen for the next page takes effect with it.
+  ApplyOrientation();
+  if (!device_->newPage()) job_failed_ = true;
+}
+
+bool QtPageDevice::DoEndDoc() {
+  bool ok = ok_ && !job_failed_;
+  const bool started = painter_ && painter_->isActive();
+  if (started) ok = painter_->end() && ok;
+  painter_.reset();
+  if (kind_ == Kind::PdfFile && started) {
+    // The file is complete; a further job gets a new one.
+    pdf_.reset();
+    device_ = nullptr;
+  }
+  job_failed_ = false;
+  return ok;
+}
+
+std::unique_ptr<PageDevice> OpenPdfDevice(const fs::path& path) { return QtPageDevice::ForPdfFile(path); }
+
+std::unique_ptr<PageDevice> OpenPrinterDevice(const fs::path& fallbackPdfFolder, const std::string& docName) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) {
+    auto dev = QtPageDevice::ForDefaultPrinter();
+    if (dev->Ok()) {
+      dev->SetDocName(docName);
+      return dev;
+    }
+  }
+  // No printer: a PDF in the fallback folder, named for the document and the
+  // time, never over an existing file.
+  std::error_code ec;
+  fs::create_directories(fallbackPdfFolder, ec);
+  const std::string stem =
+      SafeFileStem(docName) + "-" +
+      QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+  fs::path path = fallbackPdfFolder / (stem + ".pdf");
+  for (int k = 2; fs::exists(path, ec); ++k) path = fallbackPdfFolder / (stem + "-" + std::to_string(k) + ".pdf");
+  auto dev = QtPageDevice::ForPdfFile(path);
+  dev->SetDocName(docName);
+  return dev;
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+// The page devices that reach paper: the system's default printer, or a PDF
+// file. Both paint through QPainter; positions arrive in twips from the
+// top-left corner of the printable area and are converted to the device's
+// resolution here.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/page_device.h"
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace platform {
+
+class QtPageDevice final : public PageDevice {
+ public:
+  enum class Kind { Printer, PdfFile };
+
+  ~QtPageDevice() override;
+  QtPageDevice(const QtPageDevice&) = delete;
+  QtPageDevice& operator=(const QtPageDevice&) = delete;
+
+  // The default printer. Ok() is false when no printer is installed.
+  static std::unique_ptr<QtPageDevice> ForDefaultPrinter();
+  // A PDF file at `path` (US Letter, quarter-inch margins). Ok() is false
+  // when the file cannot be created. When the device is used again after
+  // EndDoc, each further job goes to its own file beside the first one
+  // ("name-2.pdf", "name-3.pdf", ...), so no job overwrites another.
+  static std::unique_ptr<QtPageDevice> ForPdfFile(const std::filesystem::path& path);
+
+  Kind DeviceKind() const { return kind_; }
+  // The job's name in the printer queue, and the PDF's title.
+  void SetDocName(const std::string& name);
+  bool Ok() const override { return ok_; }
+  // Printer: empty. PDF: the path of every file written or being written by
+  // this device, one per line (CR LF between them).
+  std::string OutputDescription() const override;
+  // The PDF files of the jobs so far (empty for a printer).
+  const std::vector<std::filesystem::path>& PdfFiles() const { return pdf_files_; }
+
+ protected:
+  void DoText(double x, double y, const std::string& text, const FontSpec& font) override;
+  void DoLine(double x1, double y1, double x2, double y2, int width) override;
+  void DoCircle(double x, double y, double radius, int width) override;
+  void DoNewPage() override;
+  bool DoEndDoc() override;
+  double PortraitWidthTwips() const override { return portrait_w_; }
+  double PortraitHeightTwips() const override { return portrait_h_; }
+
+ private:
+  explicit QtPageDevice(Kind kind);
+  // Starts a job on first use: the page orientation is taken from the device
+  // model and the painter begins. Returns whether the painter is active.
+  bool EnsureJob();
+  void ApplyOrientation();
+  std::filesystem::path NextPdfPath() const;
+  void ReadPortraitSize();
+  double Px(double twips) const;  // twips to device pixels across
+  double Py(double twips) const;  // and down
+
+  Kind kind_;
+  bool ok_ = false;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPagedPaintDevice> pdf_;  // the QPdfWriter of the current job
+  std::unique_ptr<QPainter> painter_;
+  QPagedPaintDevice* device_ = nullptr;  // printer_ or pdf_
+  std::vector<std::filesystem::path> pdf_files_;
+  bool job_failed_ = false;
+  std::string doc_name_;
+  double portrait_w_ = 11520.0;
+  double portrait_h_ = 15120.0;
+};
+
+// The font family used for a requested name: a fixed-pitch request ("Courier
+// New", "Courier", or any installed fixed-pitch family) gets "Courier New"
+// when it is installed, else "Liberation Mono"; other names stay as given.
+std::string PrinterFontFamily(const std::string& requested);
+
+// A PDF file device.
+std::unique_ptr<PageDevice> OpenPdfDevice(const std::filesystem::path& path);
+
+// The default printer; when no printer is installed, a PDF file with a
+// unique name built from `docName` in `fallbackPdfFolder` (created when
+// missing), whose path OutputDescription() names.
+std::unique_ptr<PageDevice> OpenPrinterDevice(const std::filesystem::path& fallbackPdfFolder,
+                                              const std::string& docName);
+
+}  // namespace platform

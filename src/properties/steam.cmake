@@ -1,0 +1,1 @@
+list(APPEND PROPERTIES_SOURCES steam_table.cpp steam_states.cpp)

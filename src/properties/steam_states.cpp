@@ -1,0 +1,332 @@
+#include "properties/steam_states.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/message_sink.h"
+
+namespace properties {
+
+using platform::F32;
+
+namespace {
+
+// Limits of the second property over the whole table, -125 F to 2000 F.
+constexpr double kMinTemp = -125;
+constexpr double kMinEnthalpy = -210.34, kMaxEnthalpy = 1858.99;
+constexpr double kMinEntropy = -0.4538, kMaxEntropy = 4.07026;
+
+// Absolute temperatures (deg R) of the extrapolation above the last grid
+// temperature: 1600 F and 2000 F.
+constexpr double kTR0 = 2059.7;
+constexpr double kTRMax = 2459.7;
+
+// Columns of a row.
+constexpr int kTs = 2, kVg = 3, kHf = 4, kSf = 5, kHg = 6, kSg = 7;
+
+void ShowBeyondLimits(const char* what, double value) {
+  platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
+                            " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
+}
+
+// Grid temperature m in deg F.
+double Tg(int m) { return 10.0 * SteamTempGrid(m); }
+
+// Enthalpy at mid (deg R) above the state htop at 1600 F: a fitted mean heat
+// capacity integrated from 1600 F, with its small correction terms.
+double ExtrapolatedEnthalpy(double htop, double mid) {
+  const double tf = mid - 459.7;
+  return htop + 0.44586 * (mid - kTR0) - (3.4943E-05 / 2) * (mid * mid - kTR0 * kTR0) +
+         (6.3889E-08 / 3) * (mid * mid * mid - kTR0 * kTR0 * kTR0) + 0.29 - 0.25 * (tf - 1600) / 360;
+}
+
+double ExtrapolatedEntropy(double stop, double cm, double mid) {
+  const double tf = mid - 459.7;
+  return stop + cm * std::log(mid / kTR0) + 0.0015 - 0.0008 * tf / 480;
+}
+
+// The top grid point the downward searches start from must hold data; a
+// table that lacks it cannot answer above its last saturated point.
+bool TopGridHasData(const SteamRow& Row, int nc) {
+  return nc >= 9 && Row(nc - 1) > 0.0f && Row(nc) > 0.0f;
+}
+
+}  // namespace
+
+void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  const float p = P;
+  const float t = T;
+  ErrFlag = 0;
+  SteamRow Row;
+  SteamRowAtP(p, Row, ErrFlag);
+  if (ErrFlag != 0) return;
+
+  const int nc = SteamColCount;
+  const int k = platform::ToInt16((nc - 7) / 2.0);  // the last grid temperature, 34
+  if (!(t == 0.0f || (k >= 1 && t >= kMinTemp && t <= Tg(k)))) {
+    ShowBeyondLimits("TEMPERATURE OF", t);
+    ErrFlag = 1;
+    return;
+  }
+
+  const float ts = Row(kTs);
+  if (t == 0.0f || double(t) + 0.01 < ts) {
+    // Dry saturated steam, asked for (T = 0) or substituted for a wet input.
+    if (t != 0.0f)
+      platform::ShowMessageOnce("Input conditions " + platform::GeneralText(t) +
+                                " is WET...changed to saturation and continued...\r\n");
+    T = ts;
+    h = Row(kHg);
+    s = Row(kSg);
+    v = Row(kVg);
+    return;
+  }
+
+  const float hg = Row(kHg), sg = Row(kSg);
+  if (t >= ts && t < 120) {
+    // Between saturation and the first grid temperature.
+    const float f = F32((double(t) - ts) / (120 - double(ts)));
+    h = F32(hg + double(f) * (double(Row(8)) - hg));
+    s = F32(sg + double(f) * (double(Row(9)) - sg));
+  } else {
+    // Walk up the grid from the saturated state to the points around T.
+    double tlo = ts, hlo = hg, slo = sg;
+    double tup = Tg(k), hup = Row(nc - 1), sup = Row(nc);
+    for (int m = 1; m <= kSteamGridTemps; ++m) {
+      const int j = 8 + 2 * (m - 1);
+      if (j > nc) break;
+      if (Row(j) <= 0.0f) continue;
+      if (t < Tg(m)) {
+        tup = Tg(m), hup = Row(j), sup = Row(j + 1);
+        break;
+      }
+      tlo = Tg(m), hlo = Row(j), slo = Row(j + 1);
+    }
+    const float f = (tlo == tup) ? 0.0f : F32((t - tlo) / (tup - tlo));
+    h = F32(hlo + f * (hup - hlo));
+    s = F32(slo + f * (sup - slo));
+  }
+  Wet = 0;
+  KeenanKeyesVolume(p, t, v, Row(kVg), ts, ErrFlag);
+}
+
+void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  const float p = P;
+  const float hh = h;
+  ErrFlag = 0;
+  SteamRow Row;
+  SteamRowAtP(p, Row, ErrFlag);
+  if (ErrFlag != 0) return;
+  if (!(hh >= kMinEnthalpy && hh <= kMaxEnthalpy)) {
+    ShowBeyondLimits("ENTHALPY OF", hh);
+    ErrFlag = 1;
+    return;
+  }
+
+  const int nc = SteamColCount;
+  const double ts = Row(kTs), hf = Row(kHf), sf = Row(kSf), hg = Row(kHg), sg = Row(kSg);
+  if (hh <= Row(kHg)) {
+    // Wet steam.
+    const float x = F32((hh - hf) / (hg - hf));
+    Wet = F32((1 - double(x)) * 100);
+    T = Row(kTs);
+    s = F32(sf + x * (sg - sf));
+    v = F32(x * double(Row(kVg)));
+    return;
+  }
+
+  float tt;  // the temperature found, kept in T only at the end
+  if (hh < Row(8)) {
+    // Between saturation and the first grid temperature.
+    const float f = F32((hh - hg) / (double(Row(8)) - hg));
+    tt = F32(ts + f * (Tg(1) - ts));
+    s = F32(sg + f * (double(Row(9)) - sg));
+    T = tt;
+    Wet = 0;
+  } else {
+    if (!TopGridHasData(Row, nc)) {
+      ShowBeyondLimits("ENTHALPY OF", hh);
+      ErrFlag = 1;
+      return;
+    }
+    // Search the grid downwards from the last grid temperature; above it the
+    // search stops there and the extrapolation below takes over.
+    const double hs = (hh > Row(nc - 1)) ? double(Row(nc - 1)) : double(hh);
+    tt = T;
+    for (int j = nc - 1; j >= 8; j -= 2) {
+      const int m = (j - 6) / 2;
+      if (Row(j) == 0.0f) {
+        // Grid point m is not superheated: between saturation and m + 1.
+        const float f = F32((hs - hg) / (double(Row(j + 2)) - hg));
+        tt = F32(ts + f * (Tg(m + 1) - ts));
+        s = F32(sg + f * (double(Row(j + 3)) - sg));
+        break;
+      }
+      if (hs > Row(j)) {
+        // Between grid points m and m + 1, measured from the upper one.
+        const float f = F32((double(Row(j + 2)) - hs) / (double(Row(j + 2)) - Row(j)));
+        tt = F32(Tg(m + 1) - f * (Tg(m + 1) - Tg(m)));
+        s = F32(double(Row(j + 3)) - f * (double(Row(j + 3)) - Row(j + 1)));
+        break;
+      }
+      if (hs == Row(j)) {
+        tt = F32(Tg(m));
+        s = Row(j + 1);
+        break;
+      }
+    }
+    T = tt;
+    Wet = 0;
+
+    if (hh > Row(nc - 1)) {
+      // Above the last grid temperature: bisect on the absolute temperature
+      // between 1600 F and 2000 F. The first pass keeps hi at 2000 F.
+      const double htop = Row(nc - 1);
+      const double stop = s;
+      double lo = kTR0, hi = kTRMax, mid = kTRMax;
+      float hcalc = hh;
+      for (;;) {
+        if (hh <= hcalc)
+          hi = mid;
+        else
+          lo = mid;
+        mid = lo + (hi - lo) / 2;
+        if (std::fabs(hi - lo) <= 0.001) {
+          ShowBeyondLimits("ENTHALPY OF", hh);
+          ErrFlag = 1;
+          return;
+        }
+        hcalc = F32(ExtrapolatedEnthalpy(htop, mid));
+        if (std::fabs(double(hcalc) / hh - 1) <= 0.00001) break;
+      }
+      const float cm = F32((hh - htop) / (mid - kTR0));
+      tt = F32(mid - 459.7);
+      s = F32(ExtrapolatedEntropy(stop, cm, mid));
+      T = tt;
+    }
+  }
+  KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+}
+
+void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  const float p = P;
+  const float ss = s;
+  ErrFlag = 0;
+  SteamRow Row;
+  SteamRowAtP(p, Row, ErrFlag);
+  if (ErrFlag != 0) return;
+  if (!(ss >= kMinEntropy && ss <= kMaxEntropy)) {
+    ShowBeyondLimits("ENTROPY OF", ss);
+    ErrFlag = 1;
+    return;
+  }
+
+  const int nc = SteamColCount;
+  const double ts = Row(kTs), hf = Row(kHf), sf = Row(kSf), hg = Row(kHg), sg = Row(kSg);
+  if (ss <= Row(kSg)) {
+    // Wet steam.
+    const float x = F32((ss - sf) / (sg - sf));
+    Wet = F32((1 - double(x)) * 100);
+    T = Row(kTs);
+    h = F32(hf + x * (hg - hf));
+    v = F32(x * double(Row(kVg)));
+    return;
+  }
+
+  float tt;
+  if (ss < Row(9)) {
+    const float f = F32((ss - sg) / (double(Row(9)) - sg));
+    tt = F32(ts + f * (Tg(1) - ts));
+    h = F32(hg + f * (double(Row(8)) - hg));
+    T = tt;
+    Wet = 0;
+  } else {
+    if (!TopGridHasData(Row, nc)) {
+      ShowBeyondLimits("ENTROPY OF", ss);
+      ErrFlag = 1;
+      return;
+    }
+    const double sx = (ss > Row(nc)) ? double(Row(nc)) : double(ss);
+    tt = T;
+    for (int j = nc; j >= 9; j -= 2) {
+      const int m = (j - 7) / 2;
+      if (Row(j) == 0.0f) {
+        const float f = F32((sx - sg) / (double(Row(j + 2)) - sg));
+        tt = F32(ts + f * (Tg(m + 1) - ts));
+        h = F32(hg + f * (double(Row(j + 1)) - hg));
+        break;
+      }
+      if (sx > Row(j)) {
+        const float f = F32((double(Row(j + 2)) - sx) / (double(Row(j + 2)) - Row(j)));
+        tt = F32(Tg(m + 1) - f * (Tg(m + 1) - Tg(m)));
+        h = F32(double(Row(j + 1)) - f * (double(Row(j + 1)) - Row(j - 1)));
+        break;
+      }
+      if (sx == Row(j)) {
+        tt = F32(Tg(m));
+        h = Row(j - 1);
+        break;
+      }
+    }
+    T = tt;
+    Wet = 0;
+
+    if (ss > Row(nc)) {
+      // Above the last grid temperature: bisect as for the enthalpy, on the
+      // entropy of the extrapolated state.
+      const double stop = Row(nc);
+      const double htop = h;
+      double lo = kTR0, hi = kTRMax, mid = kTRMax;
+      float scalc = ss, hcalc = h;
+      for (;;) {
+        if (ss <= scalc)
+          hi = mid;
+        else
+          lo = mid;
+        mid = lo + (hi - lo) / 2;
+        if (std::fabs(hi - lo) <= 0.0001) {
+          ShowBeyondLimits("ENTROPY OF", ss);
+          ErrFlag = 1;
+          return;
+        }
+        hcalc = F32(ExtrapolatedEnthalpy(htop, mid));
+        const float cm = F32((hcalc - htop) / (mid - kTR0));
+        scalc = F32(ExtrapolatedEntropy(stop, cm, mid));
+        if (std::fabs(double(scalc) - ss) <= 0.00001) break;
+      }
+      tt = F32(mid - 459.7);
+      h = hcalc;
+      T = tt;
+    }
+  }
+  KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+}
+
+void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg,
+                       const float& Ts, Int16& ErrFlag) {
+  (void)ErrFlag;  // part of the argument list; never set here
+  const double pm = P, t = T, vg = Vg, ts = Ts;
+  if (pm < 10.343) {
+    // Low pressure: the saturated vapour scaled as an ideal gas.
+    v = F32(vg * (t + 459.69) / (ts + 459.69));
+    return;
+  }
+  const double p = F32(pm / kSteamMmHgPerPsi / 14.696);  // atm
+  const double tk = F32((t - 32) * 5 / 9 + 273.16);
+  const double tau = F32(1 / tk);
+  const double tau2 = tau * tau;
+  const double b0 = F32(1.89 - 2641.62 * tau * std::pow(10.0, 80870 * tau2));
+  const double g1 = F32(82.546 * tau - 1.6246E+05 * tau2);
+  const double g2 = F32(0.21828 - 1.2697E+05 * tau2);
+  const double g3 = F32(3.635E-04 - 6.768E+64 * std::pow(tau, 24));
+  const double b1 = F32(b0 * b0 * g1 * tau * p);
+  const double b2 = F32(std::pow(b0, 4) * g2 * std::pow(tau, 3) * std::pow(p, 3));
+  const double b3 = F32(std::pow(b0, 13) * g3 * std::pow(tau, 12) * std::pow(p, 12));
+  const double b = b0 + b1 + b2 - b3;
+  v = F32((4.55504 * tk / p + b) / 62.43);
+}
+
+}  // namespace properties

@@ -1,0 +1,48 @@
+#pragma once
+// States of water vapour from the pressure and one more property
+// (temperature, enthalpy or entropy), on the row that SteamRowAtP
+// interpolates from the steam table, and the specific volume of superheated
+// steam.
+//
+// Units: P in mmHg absolute, T in deg F, h in Btu/lb, s in Btu/lb F, v in
+// ft3/lb, Wet (moisture) in percent. ErrFlag is 0 on success, 1 on failure;
+// every routine sets it to 0 first. On failure the routine has shown its
+// message (once per command) and the outputs keep the caller's values,
+// except where noted. The inputs are read once on entry, so a caller may pass
+// the same variable as an input and an output.
+#include "platform/numbers.h"
+#include "properties/steam_table.h"
+
+namespace properties {
+
+// In: P, T. Out: h, s, v, Wet.
+// T = 0 asks for dry saturated steam: T comes back as the saturation
+// temperature with h = hg, s = sg, v = vg, and Wet is not touched.
+// T more than 0.01 deg F below saturation is wet input: a message says so,
+// T becomes the saturation temperature and the state dry saturated steam
+// (ErrFlag stays 0, Wet not touched). Valid T: 0, or -125 to 1600 deg F.
+void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag);
+
+// In: P, h. Out: T, s, v, Wet. Valid h: -210.34 to 1858.99 Btu/lb.
+// Wet states (h <= hg) give T = Ts, Wet = moisture and v = quality x vg.
+// Above the enthalpy at 1600 deg F the temperature is extrapolated up to
+// 2000 deg F; beyond that the routine fails with T and s left at their
+// 1600 deg F values and Wet = 0.
+void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag);
+
+// In: P, s. Out: T, h, v, Wet. Valid s: -0.4538 to 4.07026 Btu/lb F.
+// The mirror of SteamPropsPH on entropy.
+void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, float& Wet,
+                  Int16& ErrFlag);
+
+// Specific volume v (ft3/lb) of superheated steam at P (mmHg abs) and T
+// (deg F), given the saturated-vapour volume Vg and saturation temperature Ts
+// at P. Below 10.343 mmHg abs the saturated volume is scaled as an ideal gas;
+// from there on the Keenan and Keyes (1936) equation of state is used.
+// ErrFlag is not touched.
+void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg,
+                       const float& Ts, Int16& ErrFlag);
+
+}  // namespace properties

@@ -1,0 +1,164 @@
+#include "properties/steam_table.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+
+namespace properties {
+
+using platform::F32;
+
+SteamTableData SteamTable;
+SteamGrid SteamTempGrid;
+Int16 SteamRowCount = 0;
+Int16 SteamColCount = 0;
+
+namespace {
+
+const char* const kSteamFileMessage =
+    "An error has occurred reading the steam data file (MOLVBLG.DTA).  Check to make sure this "
+    "file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
+    "Kestrova.  If the problem persists, contact Oxbrin Corporation.";
+
+// Header: NP and NC (16-bit each) and the 34 grid temperatures.
+constexpr std::size_t kHeaderBytes = 4 + 4 * kSteamGridTemps;
+constexpr std::size_t kRowBytes = 4 * kSteamMaxCols;
+
+struct StagedTable {
+  SteamTableData table;
+  SteamGrid grid;
+  Int16 rows = 0;
+  Int16 cols = 0;
+};
+
+// Parses the whole file into `out`; false when it does not match the layout.
+bool ParseSteamFile(const std::vector<std::uint8_t>& bytes, StagedTable& out) {
+  platform::LeReader in(bytes);
+  if (!in.Has(4)) return false;
+  const Int16 np = in.I16();
+  const Int16 nc = in.I16();
+  // A row holds 75 floats whatever NC says; the look-ups address columns
+  // 1..NC, so NC above 75 would reach past a row.
+  if (np < 1 || np > kSteamMaxRows || nc < 1 || nc > kSteamMaxCols) return false;
+  if (!in.Has(kHeaderBytes - 4 + kRowBytes * static_cast<std::size_t>(np))) return false;
+  for (int m = 1; m <= kSteamGridTemps; ++m) out.grid(m) = in.F32();
+  for (int r = 1; r <= np; ++r)
+    for (int c = 1; c <= kSteamMaxCols; ++c) out.table(r, c) = in.F32();
+  out.rows = np;
+  out.cols = nc;
+  return true;
+}
+
+void ShowBeyondLimits(const char* what, double value) {
+  platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
+                            " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
+}
+
+}  // namespace
+
+bool ReadSteamData(const std::filesystem::path& path) {
+  const auto bytes = platform::ReadBytes(path);
+  // The staging table is large (44 KB): keep it off the stack.
+  auto staged = std::make_unique<StagedTable>();
+  if (!bytes || !ParseSteamFile(*bytes, *staged)) {
+    platform::ShowMessage(kSteamFileMessage);
+    return false;
+  }
+  SteamTable = staged->table;
+  SteamTempGrid = staged->grid;
+  SteamRowCount = staged->rows;
+  SteamColCount = staged->cols;
+  return true;
+}
+
+void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag) {
+  const float p_mmhg = P;
+  ErrFlag = 0;
+  const int np = SteamRowCount;
+  const int nc = SteamColCount;
+  const float pp = F32(p_mmhg / kSteamMmHgPerPsi);
+  // An empty table (never read) has no limits to be within.
+  if (np < 1 || pp < SteamTable(1, 1) || pp > SteamTable(np, 1)) {
+    ShowBeyondLimits("PRESSURE OF", p_mmhg);
+    ErrFlag = 1;
+    return;
+  }
+  for (int i = 1; i <= np; ++i) {
+    if (pp < SteamTable(i, 1)) {
+      // i > 1 here: the range test put pp at or above the first row.
+      const float f =
+          F32((double(pp) - SteamTable(i - 1, 1)) / (double(SteamTable(i, 1)) - SteamTable(i - 1, 1)));
+      for (int j = 1; j <= nc; ++j) {
+        const float hi = SteamTable(i, j);
+        const float lo = SteamTable(i - 1, j);
+        // No superheat data at the higher pressure: none in the result.
+        Row(j) = (j >= 8 && hi == 0.0f) ? 0.0f : F32(lo + double(f) * (double(hi) - lo));
+      }
+      return;
+    }
+    if (pp == SteamTable(i, 1)) {
+      for (int j = 1; j <= nc; ++j) Row(j) = SteamTable(i, j);
+      return;
+    }
+  }
+  // Reached only when the pressure column does not ascend (or P is not a number).
+  platform::ShowMessageOnce("Mollier: PRESSURE ERROR (FATAL)\r\n");
+  ErrFlag = 1;
+}
+
+void SatPress(const float& T, float& P, Int16& ErrFlag) {
+  const float t = T;
+  ErrFlag = 0;
+  const int np = SteamRowCount;
+  if (np < 1 || t < SteamTable(1, 2) || t > SteamTable(np, 2)) {
+    ErrFlag = 1;
+    return;
+  }
+  for (int i = 1; i <= np; ++i) {
+    const float d = F32(double(t) - SteamTable(i, 2));
+    if (d < 0.0f) {
+      const double p0 = SteamTable(i - 1, 1), p1 = SteamTable(i, 1);
+      const double t0 = SteamTable(i - 1, 2), t1 = SteamTable(i, 2);
+      P = F32((p0 + (p1 - p0) * (t - t0) / (t1 - t0)) * kSteamMmHgPerPsi);
+      return;
+    }
+    if (d == 0.0f) {
+      P = F32(SteamTable(i, 1) * kSteamMmHgPerPsi);
+      return;
+    }
+  }
+  platform::ShowMessageOnce("Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
+  ErrFlag = 1;
+}
+
+float MmHgAToPressUnits(const float& p, const Int16& Unit) {
+  const double x = p;
+  switch (Unit) {
+    case 1: return F32(x * 1000);
+    case 2: return F32(x);
+    case 3: return F32(x / 25.4);
+    case 4: return F32(x / kSteamMmHgPerPsi - 14.696);
+    case 5: return F32(x / kSteamMmHgPerPsi);
+    case 6: return F32(30 - x / 25.4);
+    case 7: return F32(x / 750.0553 - 1);
+    default: return 0.0f;
+  }
+}
+
+float PressUnitsToMmHgA(const float& p, const Int16& Unit) {
+  const double x = p;
+  switch (Unit) {
+    case 1: return F32(x / 1000);
+    case 2: return F32(x);
+    case 3: return F32(x * 25.4);
+    case 4: return F32((x + 14.696) * kSteamMmHgPerPsi);
+    case 5: return F32(x * kSteamMmHgPerPsi);
+    case 6: return F32((30 - x) * 25.4);
+    case 7: return F32((x + 1) * 750.0553);
+    default: return 0.0f;
+  }
+}
+
+}  // namespace properties

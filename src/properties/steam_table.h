@@ -1,0 +1,70 @@
+#pragma once
+// The steam table (MOLVBLG.DTA): saturated and superheated steam properties
+// by absolute pressure, read once at start-up and read-only afterwards, with
+// the look-ups that work directly on its rows and the pressure-unit codes.
+//
+// Units: pressures passed to and from the look-ups are mmHg absolute; the
+// table itself holds psia, deg F, ft3/lb, Btu/lb and Btu/lb F.
+#include <filesystem>
+
+#include "platform/array1.h"
+#include "platform/numbers.h"
+
+namespace properties {
+
+using platform::Int16;
+
+// Rows and columns of the table as the file lays them out.
+inline constexpr int kSteamMaxRows = 147;
+inline constexpr int kSteamMaxCols = 75;
+inline constexpr int kSteamGridTemps = 34;
+
+// mmHg per psi in the steam and pressure-unit routines.
+inline constexpr double kSteamMmHgPerPsi = 51.7149;
+
+// Columns of a table row.
+//   1 absolute pressure (psia)          2 saturation temperature (deg F)
+//   3 saturated-vapour volume (ft3/lb)  4, 5 saturated-liquid h and s
+//   6, 7 saturated-vapour h and s
+//   8 + 2(m - 1), 9 + 2(m - 1): superheated h and s at grid temperature m
+//   (m = 1..34); exactly 0 where grid temperature m is not above saturation.
+// Below the triple point the "liquid" columns 4 and 5 hold saturated ice.
+using SteamTableData = platform::Mat1<float, kSteamMaxRows, kSteamMaxCols>;
+// One row as the look-ups return it.
+using SteamRow = platform::Vec1<float, kSteamMaxCols>;
+// Grid temperatures in deg F divided by 10; slots 1..34 used, 35 stays 0.
+using SteamGrid = platform::Vec1<float, 35>;
+
+// The shared table. Written only by ReadSteamData; empty (0 rows, 0 columns)
+// until it has succeeded.
+extern SteamTableData SteamTable;
+extern SteamGrid SteamTempGrid;
+extern Int16 SteamRowCount;  // NP: rows read, 1..147
+extern Int16 SteamColCount;  // NC: columns in use per row (75)
+
+// Reads the steam table file at `path`. The file is parsed whole into a
+// staging table and adopted only when complete. On any failure (missing or
+// unreadable file, fewer bytes than the rows announced, row count outside
+// 1..147, column count outside 1..75) it shows the steam-file message through
+// the message sink, leaves the shared table as it was and returns false; the
+// caller ends the program.
+bool ReadSteamData(const std::filesystem::path& path);
+
+// Every column of the table interpolated linearly in pressure at P (mmHg
+// absolute). A superheat column is 0 wherever the higher-pressure row has no
+// data. ErrFlag 0 on success; 1 when P is outside the table (a message is
+// shown, once per command) with Row untouched.
+void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag);
+
+// Saturation pressure P (mmHg absolute) at temperature T (deg F),
+// interpolated linearly in temperature. ErrFlag 1 without a message, P
+// untouched, when T is outside the table's saturation temperatures.
+void SatPress(const float& T, float& P, Int16& ErrFlag);
+
+// Pressure-unit codes: 1 microns Hg abs, 2 mmHg abs, 3 inHg abs, 4 psig,
+// 5 psia, 6 inHg vacuum (referred to 30 inHg), 7 bar gauge (referred to
+// 1 bar). Any other code converts to 0.
+float MmHgAToPressUnits(const float& p, const Int16& Unit);
+float PressUnitsToMmHgA(const float& p, const Int16& Unit);
+
+}  // namespace properties

@@ -1,0 +1,175 @@
+#include "properties/udv_database.h"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+
+namespace properties {
+
+Int16 UDVCount = 0;
+platform::Array2<float, 1, kUDVMax, 0, 8> UDVData;
+platform::Vec1<std::string, kUDVMax> UDVName;
+
+namespace {
+
+// Number of characters (not bytes) of a UTF-8 text.
+std::size_t Utf8Length(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char ch : s) {
+    if ((ch & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+// Byte offset where the character number `chars` of a UTF-8 text starts.
+std::size_t Utf8Offset(std::string_view s, std::size_t chars) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (n == chars) return i;
+      ++n;
+    }
+  }
+  return s.size();
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The decimal text of a 32-bit value: the shortest that reads back as the
+// same value, "." as the decimal point, no 0 before the point of a value
+// below 1, no point for whole values, "E" before an exponent.
+std::string FloatDigits(float v) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v));
+  std::string s(buf, res.ptr);
+  for (char& ch : s) {
+    if (ch == 'e') ch = 'E';
+  }
+  if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
+  return s;
+}
+
+// A number as the file writes it: the sign position, the digits, one blank.
+std::string NumberField(float v) { return (std::signbit(v) ? "-" : " ") + FloatDigits(v) + " "; }
+
+// Reads one number of a line from `pos`: leading blanks are skipped, the
+// field runs to a blank, a comma or the line end, and the blanks after it
+// and one comma are consumed. False when the field is not a number.
+bool NextNumber(const std::string& line, std::size_t& pos, float& value) {
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  const std::size_t start = pos;
+  while (pos < line.size() && !IsBlank(line[pos]) && line[pos] != ',') ++pos;
+  std::string field = line.substr(start, pos - start);
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  if (pos < line.size() && line[pos] == ',') ++pos;
+  if (!platform::IsNumber(field)) return false;
+  // The old number forms: a leading "+" and "D" for the exponent.
+  if (field[0] == '+') field.erase(0, 1);
+  for (char& ch : field) {
+    if (ch == 'd' || ch == 'D') ch = 'E';
+  }
+  const auto res = std::from_chars(field.data(), field.data() + field.size(), value);
+  return res.ec == std::errc() && res.ptr == field.data() + field.size();
+}
+
+struct UDVRow {
+  platform::Vec1<float, 9> data;  // columns 0..8 at 1..9
+  std::string name;
+};
+
+void ReportDamage(int rows_read, long announced) {
+  std::string text = "The user defined vapor file UDV.DTA is damaged.\r\n";
+  if (announced < 0) {
+    text += "Its first line does not give the number of vapors; no vapors were read.";
+  } else {
+    text += std::to_string(rows_read) + " of the " + std::to_string(announced) +
+            " vapors it announces could be read";
+    if (announced > kUDVMax) text += " (there is room for " + std::to_string(kUDVMax) + ")";
+    text += ".";
+  }
+  platform::ShowMessage(text);
+}
+
+}  // namespace
+
+std::string UDVNameField(std::string_view name) {
+  const std::size_t length = Utf8Length(name);
+  if (length >= static_cast<std::size_t>(kUDVNameWidth)) {
+    return std::string(name.substr(0, Utf8Offset(name, kUDVNameWidth)));
+  }
+  return std::string(name) + std::string(kUDVNameWidth - length, ' ');
+}
+
+bool ReadUDV(const std::filesystem::path& path) {
+  const auto bytes = platform::ReadBytes(path);
+  if (!bytes) return false;
+  const std::vector<std::string> lines =
+      platform::SplitLines(std::string(bytes->begin(), bytes->end()));
+
+  // The count, as a 16-bit whole number.
+  long announced = -1;
+  if (!lines.empty()) {
+    std::size_t pos = 0;
+    float count = 0;
+    if (NextNumber(lines[0], pos, count) && count >= -32768.0f && count <= 32767.0f) {
+      announced = platform::ToInt16(count);
+    }
+  }
+
+  std::vector<UDVRow> rows;
+  bool damaged = announced < 0;
+  const long wanted = announced > kUDVMax ? kUDVMax : announced;
+  for (long r = 1; r <= wanted; ++r) {
+    if (static_cast<std::size_t>(r) >= lines.size()) {
+      damaged = true;
+      break;
+    }
+    const std::string& line = lines[static_cast<std::size_t>(r)];
+    UDVRow row;
+    std::size_t pos = 0;
+    bool ok = true;
+    for (int c = 1; c <= 9 && ok; ++c) ok = NextNumber(line, pos, row.data(c));
+    if (!ok) {
+      damaged = true;
+      break;
+    }
+    row.name = UDVNameField(platform::Cp1252ToUtf8(line.substr(pos)));
+    rows.push_back(std::move(row));
+  }
+  if (announced > kUDVMax) damaged = true;
+
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    for (int c = 0; c <= 8; ++c) UDVData(r, c) = rows[i].data(c + 1);
+    UDVName(r) = rows[i].name;
+  }
+  UDVCount = static_cast<Int16>(rows.size());
+  if (damaged) ReportDamage(static_cast<int>(rows.size()), announced);
+  return !damaged;
+}
+
+std::string UDVFileText() {
+  const int count = UDVCount < 0 ? 0 : (UDVCount > kUDVMax ? kUDVMax : UDVCount);
+  std::string text = NumberField(static_cast<float>(count)) + "\r\n";
+  for (int r = 1; r <= count; ++r) {
+    for (int c = 0; c <= 8; ++c) text += NumberField(UDVData(r, c)) + ",";
+    std::string name = platform::Utf8ToCp1252(UDVName(r));
+    name.resize(kUDVNameWidth, ' ');
+    text += name + "\r\n";
+  }
+  return text;
+}
+
+bool WriteUDV(const std::filesystem::path& path) {
+  std::string error;
+  if (platform::WriteFileAtomic(path, UDVFileText(), &error)) return true;
+  platform::ShowMessage("The user defined vapors could not be saved in UDV.DTA.\r\n" + error);
+  return false;
+}
+
+}  // namespace properties

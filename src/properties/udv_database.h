@@ -1,0 +1,64 @@
+#pragma once
+// The user-defined vapors: up to 50 vapors that the user defines by three
+// points of their vapor pressure curve, kept in the text file UDV.DTA.
+// Headless file and data part; the editor window is built on it.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/array1.h"
+#include "platform/numbers.h"
+
+namespace properties {
+
+using platform::Int16;
+
+// Room in the data base, in vapors, and the width of a name.
+inline constexpr int kUDVMax = 50;
+inline constexpr int kUDVNameWidth = 20;
+
+// Columns of UDVData.
+enum UDVColumn : int {
+  kUDVId = 0,       // ID, minus the row number
+  kUDVT1 = 1,       // lowest temperature, deg C
+  kUDVP1 = 2,       // vapor pressure at T1, mmHg absolute
+  kUDVT2 = 3,       // middle temperature, deg C
+  kUDVP2 = 4,       // vapor pressure at T2, mmHg absolute
+  kUDVT3 = 5,       // highest temperature, deg C
+  kUDVP3 = 6,       // vapor pressure at T3, mmHg absolute
+  kUDVMW = 7,       // molecular weight
+  kUDVAlcohol = 8,  // 1 alcohol, 0 not an alcohol
+};
+
+// The shared data base: rows 1..UDVCount are the vapors; rows above it may
+// hold old values and are never read. Written by ReadUDV and by the editor.
+// The vapor in row r has the ID -r.
+extern Int16 UDVCount;
+extern platform::Array2<float, 1, kUDVMax, 0, 8> UDVData;
+// Names, left-justified and padded with blanks to 20 characters (UTF-8 in
+// memory, the Windows code page in the file).
+extern platform::Vec1<std::string, kUDVMax> UDVName;
+
+// A name as a row stores it: cut to or padded with blanks to 20 characters.
+std::string UDVNameField(std::string_view name);
+
+// Reads the vapors from `path` (the program's pgmfiles/UDV.DTA).
+//   - A missing or unreadable file changes nothing and shows no message
+//     (a new installation has no file); returns false.
+//   - Otherwise the rows read whole are adopted, rows above them are left as
+//     they were, and UDVCount becomes the number of rows read (never above
+//     50). A file that holds fewer rows than its first line announces, more
+//     than 50, or a field that is not a number, is damaged: the rows before
+//     the damage are kept, a message says so, and the result is false.
+bool ReadUDV(const std::filesystem::path& path);
+
+// Writes rows 1..UDVCount to `path`, replacing the file only when the whole
+// file has been written. Numbers are written in the shortest form that reads
+// back as the same 32-bit value. A failed write leaves the old file, shows a
+// message and returns false.
+bool WriteUDV(const std::filesystem::path& path);
+
+// The text of the file WriteUDV writes (CR LF line ends, Windows code page).
+std::string UDVFileText();
+
+}  // namespace properties

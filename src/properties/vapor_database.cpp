@@ -1,0 +1,160 @@
+#include "properties/vapor_database.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/udv_database.h"
+#include "shell/common_routines.h"
+
+namespace properties {
+
+using platform::F32;
+
+Int16 PsatCount = 0;
+platform::Vec1<float, kPsatMax> PsatID;
+platform::Vec1<std::string, kPsatMax> PsatFormula;
+platform::Vec1<std::string, kPsatMax> PsatName;
+platform::Array2<float, 1, kPsatMax, 0, 6> PsatData;
+
+namespace {
+
+constexpr int kRecordBytes = 97;
+constexpr int kFormulaWidth = 15;
+constexpr int kNameWidth = 50;
+
+const char* const kPsatFileMessage =
+    "An error has occurred reading the vapor pressure data file (PSAT.DTA).  Check to make sure "
+    "this file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
+    "Kestrova.  If the problem persists, contact Oxbrin Corporation.";
+
+const char* const kAntoineMessage = "Error in Antoine (vapor pressure) calculations! ";
+const char* const kAntoineUDVMessage = "Error in Antoine with User Defined Vapors! ";
+const char* const kNoFitMessage = "The ratio of p2/p3 and p1/p2 cannot be the same!";
+
+// The error part of the calculation messages: the number of the pending
+// run-time error and its description. The routines check their inputs
+// instead of trapping faults, so no error is ever pending.
+std::string NoPendingError() { return platform::GeneralText(0); }
+
+struct PsatStaging {
+  Int16 count = 0;
+  platform::Vec1<float, kPsatMax> id;
+  platform::Vec1<std::string, kPsatMax> formula;
+  platform::Vec1<std::string, kPsatMax> name;
+  platform::Array2<float, 1, kPsatMax, 0, 6> data;
+};
+
+bool ParsePsat(const std::vector<std::uint8_t>& bytes, PsatStaging& out) {
+  platform::LeReader in(bytes);
+  if (!in.Has(2)) return false;
+  const Int16 count = in.I16();
+  if (count > kPsatMax) return false;
+  out.count = count > 0 ? count : Int16{0};
+  for (int i = 1; i <= out.count; ++i) {
+    if (!in.Has(kRecordBytes)) return false;
+    out.id(i) = in.F32();
+    out.formula(i) = platform::Cp1252ToUtf8(in.Bytes(kFormulaWidth));
+    out.name(i) = platform::Cp1252ToUtf8(in.Bytes(kNameWidth));
+    for (int c = 0; c <= 6; ++c) out.data(i, c) = in.F32();
+  }
+  return true;
+}
+
+// 10^(A - B / (C + t)), or 0 where C + t is 0 or below: the equation has no
+// meaning there, and its limit as C + t falls to 0 from above is 0.
+float AntoinePressure(double A, double B, double C, double t) {
+  if (C + t <= 0.0) return 0.0f;
+  return F32(std::pow(10.0, A - B / (C + t)));
+}
+
+}  // namespace
+
+bool ReadPSAT(const std::filesystem::path& path) {
+  auto staging = std::make_unique<PsatStaging>();
+  const auto bytes = platform::ReadBytes(path);
+  if (!bytes || !ParsePsat(*bytes, *staging)) {
+    platform::ShowMessage(kPsatFileMessage);
+    return false;
+  }
+  PsatCount = staging->count;
+  PsatID = staging->id;
+  PsatFormula = std::move(staging->formula);
+  PsatName = std::move(staging->name);
+  PsatData = staging->data;
+  return true;
+}
+
+void AntoineVP(const Int16& Index, const float& TempF, float& P, Int16& RangeFlag) {
+  RangeFlag = 0;
+  if (Index <= 0) {
+    const Int16 row = static_cast<Int16>(-Index);
+    AntoineUDV(row, TempF, P, RangeFlag);
+    return;
+  }
+  if (Index > PsatCount) {
+    platform::ShowMessageOnce(kAntoineMessage + NoPendingError());
+    RangeFlag = 1;
+    return;
+  }
+  const float tc = F32((static_cast<double>(TempF) - 32.0) * 5.0 / 9.0);
+  const double a = PsatData(Index, kPsatA);
+  const double b = PsatData(Index, kPsatB);
+  const double c = PsatData(Index, kPsatC);
+  P = AntoinePressure(a, b, c, tc);
+  if (tc < PsatData(Index, kPsatTmin) || tc > PsatData(Index, kPsatTmax) || c + tc <= 0.0) {
+    RangeFlag = 1;
+  }
+}
+
+void AntoineUDV(const Int16& Index, const float& TempF, float& P, Int16& Flag) {
+  Flag = 0;
+  if (Index < 1 || Index > UDVCount || Index > kUDVMax) {
+    platform::ShowMessageOnce(kAntoineUDVMessage + NoPendingError());
+    Flag = 1;
+    return;
+  }
+  const double t1 = UDVData(Index, kUDVT1), p1 = UDVData(Index, kUDVP1);
+  const double t2 = UDVData(Index, kUDVT2), p2 = UDVData(Index, kUDVP2);
+  const double t3 = UDVData(Index, kUDVT3), p3 = UDVData(Index, kUDVP3);
+  const float tc = F32((static_cast<double>(TempF) - 32.0) * 5.0 / 9.0);
+  const bool outside = tc < t1 || tc > t3;
+  P = static_cast<float>(p3);
+
+  const float x = F32((t1 - t2) * shell::Log10(p2 / p3));
+  const float y = F32((t2 - t3) * shell::Log10(p1 / p2));
+  if (x == y) {
+    // The points lie on one straight line of log10 P against t: the limit of
+    // the Antoine equation as C grows without bound. The line through the
+    // end points serves, as long as the pressure rises along it.
+    const double slope = shell::Log10(p3 / p1) / (t3 - t1);
+    if (!(slope > 0.0) || !std::isfinite(slope)) {
+      platform::ShowMessageOnce(kNoFitMessage);
+      Flag = 2;
+      return;
+    }
+    P = F32(std::pow(10.0, shell::Log10(p1) + slope * (tc - t1)));
+    if (outside) Flag = 1;
+    return;
+  }
+
+  // Closed-form fit of log10 P = A - B / (C + t) through the three points:
+  // X / Y = (C + T1) / (C + T3).
+  const float r = F32(static_cast<double>(x) / y);
+  const float c = F32((t1 - static_cast<double>(r) * t3) / (static_cast<double>(r) - 1.0));
+  const float b = F32(shell::Log10(p2 / p3) / (1.0 / (t3 + c) - 1.0 / (t2 + c)));
+  const float a = F32(shell::Log10(p2) + static_cast<double>(b) / (t2 + c));
+  // A fit is usable only where the pressure rises with the temperature over
+  // the whole of T1..T3: B above 0 and C + t above 0 from T1 on.
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !(b > 0.0f) ||
+      !(c + t1 > 0.0)) {
+    platform::ShowMessageOnce(kNoFitMessage);
+    Flag = 2;
+    return;
+  }
+  P = AntoinePressure(a, b, c, tc);
+  if (outside) Flag = 1;
+}
+
+}  // namespace properties

@@ -1,0 +1,70 @@
+#pragma once
+// The built-in vapor data base (PSAT.DTA) and the Antoine vapor pressures of
+// its vapors and of the user-defined vapors.
+//
+// Units: Antoine constants for log10 of mmHg with the temperature in deg C;
+// valid range in deg C; heat of condensation in Btu/lb; the routines take
+// temperatures in deg F and return pressures in mmHg absolute.
+#include <filesystem>
+#include <string>
+
+#include "platform/array1.h"
+#include "platform/numbers.h"
+
+namespace properties {
+
+using platform::Int16;
+
+// Room in the data base, in vapors.
+inline constexpr int kPsatMax = 2000;
+
+// Columns of PsatData.
+enum PsatColumn : int {
+  kPsatMW = 0,     // molecular weight, lb/lb-mol
+  kPsatA = 1,      // Antoine A, log10 of mmHg
+  kPsatB = 2,      // Antoine B, deg C
+  kPsatC = 3,      // Antoine C, deg C
+  kPsatTmin = 4,   // lowest temperature of the Antoine range, deg C
+  kPsatTmax = 5,   // highest temperature of the Antoine range, deg C
+  kPsatHcond = 6,  // heat of condensation, Btu/lb
+};
+
+// The shared data base, vapors 1..PsatCount. Written only by ReadPSAT; empty
+// until it has succeeded. A vapor's index is its record number, which is also
+// its ID number.
+extern Int16 PsatCount;
+extern platform::Vec1<float, kPsatMax> PsatID;
+// Fixed-width texts as the file holds them (15 and 50 characters, blank
+// padded), converted from the Windows code page to UTF-8.
+extern platform::Vec1<std::string, kPsatMax> PsatFormula;
+extern platform::Vec1<std::string, kPsatMax> PsatName;
+extern platform::Array2<float, 1, kPsatMax, 0, 6> PsatData;
+
+// Reads the data base file at `path` (the program's pgmfiles/PSAT.DTA). The
+// file is parsed whole into a staging copy and adopted only when complete. A
+// file that is missing or unreadable, ends before its count or before the
+// records the count announces, or announces more than 2000 records gives the
+// vapor-file message through the message sink, leaves the data base as it
+// was and returns false; the caller ends the program. A count of 0 or less
+// gives an empty data base.
+bool ReadPSAT(const std::filesystem::path& path);
+
+// Vapor pressure P (mmHg absolute) of vapor Index at TempF (deg F).
+//   Index > 0: data-base vapor Index; Index <= 0: user-defined vapor |Index|
+//   (AntoineUDV).
+// RangeFlag: 0 valid; 1 outside the valid temperature range (P is still
+// computed) or an index not in use (a message is shown once per command and
+// P is left untouched); 2 a user-defined vapor whose points admit no fit.
+// Below the temperature where C + t reaches 0 the equation has no meaning:
+// P is 0 there, with RangeFlag 1.
+void AntoineVP(const Int16& Index, const float& TempF, float& P, Int16& RangeFlag);
+
+// Vapor pressure of user-defined vapor Index (row 1..UDVCount) at TempF,
+// from an Antoine equation fitted through the vapor's three points on every
+// call. Flag: 0 valid (T1 <= t <= T3); 1 outside T1..T3 (P still computed)
+// or a row not in use (message, P untouched); 2 when the points admit no fit
+// of rising pressure (message once per command, P = P3). Three points on one
+// straight line of log10 P against t are served by that line.
+void AntoineUDV(const Int16& Index, const float& TempF, float& P, Int16& Flag);
+
+}  // namespace properties

@@ -1,0 +1,150 @@
+#include "shell/formatting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/numbers.h"
+
+namespace shell {
+
+namespace {
+
+// The value rounded to `decimals` places, halves away from zero, written
+// without thousands separators and with no digit before the decimal point
+// when the whole part is zero (".50", "-.50"; whole numbers "0", "-3").
+// A half is judged on the value's decimal form of 15 significant digits, so
+// that 2.675 rounds to 2.68 as a reader of the number expects.
+std::string RoundedText(double value, int decimals) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
+
+  // 15 significant digits: d.dddddddddddddde+XX
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  std::string digits;
+  const char* s = buf;
+  for (; *s && *s != 'e'; ++s)
+    if (*s >= '0' && *s <= '9') digits += *s;
+  const int exp10 = std::atoi(s + 1);  // value = 0.digits * 10^(exp10 + 1)
+
+  // The digits of round(|value| * 10^decimals): the first `keep` digits,
+  // rounded on the next one.
+  const int keep = exp10 + 1 + decimals;
+  std::string scaled;
+  if (keep < 0) {
+    scaled = "0";
+  } else if (keep >= static_cast<int>(digits.size())) {
+    scaled = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
+  } else {
+    scaled = digits.substr(0, static_cast<std::size_t>(keep));
+    if (digits[static_cast<std::size_t>(keep)] >= '5') {
+      int i = keep - 1;
+      for (; i >= 0; --i) {
+        if (scaled[static_cast<std::size_t>(i)] == '9') {
+          scaled[static_cast<std::size_t>(i)] = '0';
+        } else {
+          ++scaled[static_cast<std::size_t>(i)];
+          break;
+        }
+      }
+      if (i < 0) scaled.insert(scaled.begin(), '1');
+    }
+    if (scaled.empty()) scaled = "0";
+  }
+
+  // Split into whole part and decimals.
+  if (static_cast<int>(scaled.size()) < decimals)
+    scaled.insert(0, static_cast<std::size_t>(decimals) - scaled.size(), '0');
+  std::string whole = scaled.substr(0, scaled.size() - static_cast<std::size_t>(decimals));
+  const std::string frac = scaled.substr(scaled.size() - static_cast<std::size_t>(decimals));
+  const std::size_t nz = whole.find_first_not_of('0');
+  whole = nz == std::string::npos ? std::string() : whole.substr(nz);
+
+  const bool zero = whole.empty() && frac.find_first_not_of('0') == std::string::npos;
+  std::string text;
+  // A value that rounds to zero is written without a sign.
+  if (value < 0 && !zero) text = "-";
+  if (decimals > 0) {
+    text += whole + "." + frac;
+  } else {
+    text += whole.empty() ? "0" : whole;
+  }
+  return text;
+}
+
+// Formatting with `decimals` places (none when 0 or below), a "0" in front
+// of a text that begins with the decimal point, and blanks in front up to
+// `width` characters (a longer text is kept whole).
+std::string FormatPadded(double value, int decimals, int width) {
+  std::string text = RoundedText(value, decimals > 0 ? decimals : 0);
+  if (!text.empty() && text[0] == '.') text.insert(text.begin(), '0');
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string FormatFixed(double Value, double Spec) {
+  if (!std::isfinite(Spec)) Spec = 0;
+  double w = std::floor(Spec);
+  const double t = (Spec - w) * 10.0;
+  const bool trimmed = w < 1;
+  if (trimmed) w = 20;
+  const int decimals = t > 0 ? static_cast<int>(platform::RoundHalfEven(t)) : 0;
+  std::string text = FormatPadded(Value, decimals, w > 1000 ? 1000 : static_cast<int>(w));
+  if (trimmed) text = platform::Trim(text);
+  return text;
+}
+
+std::string FormatAuto(double Value, double Width) {
+  if (!std::isfinite(Width)) Width = 0;
+  const double w = std::clamp(std::floor(Width), -1000.0, 1000.0);
+  int d = 0;
+  if (Value < 1000) d = 1;
+  if (Value < 100) d = 2;
+  if (Value < 10) d = 3;
+  if (Value < 1) d = 4;
+  if (Value < 0.1) d = 5;
+  if (Value < 0.01) d = 6;
+  if (Value == 0) d = 1;
+  if (d > w - 1) d = static_cast<int>(w - 1);
+  return FormatPadded(Value, d, static_cast<int>(w));
+}
+
+void PlaceText(int Align, std::string& Line, const std::string& Text, int Column) {
+  const std::string t = platform::Trim(Text);
+  const int n = static_cast<int>(t.size());
+  if (n == 0) return;
+  int start;
+  switch (Align) {
+    case -1: start = Column; break;
+    case 1: start = Column - n + 1; break;
+    case 0: start = Column - n / 2; break;
+    default: return;
+  }
+  if (start < 1) return;
+  const auto pos = static_cast<std::size_t>(start - 1);
+  if (pos >= Line.size()) return;
+  Line.replace(pos, std::min(t.size(), Line.size() - pos), t, 0, std::min(t.size(), Line.size() - pos));
+}
+
+std::string FormatPrintDate(int year, int month, int day) {
+  static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const char* name = (month >= 1 && month <= 12) ? kMonths[month - 1] : "???";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%s %02d, %04d", name, day, year);
+  return buf;
+}
+
+std::string TodayPrintDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return FormatPrintDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace shell

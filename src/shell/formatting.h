@@ -1,0 +1,30 @@
+#pragma once
+// Number formatting for the fixed-pitch printouts and the results display,
+// column placement of texts in printout lines, and the printout date form.
+#include <string>
+
+namespace shell {
+
+// The value as right-justified text. Spec is width.decimals: the whole part
+// is the field width, the first decimal digit the number of decimals (8.2:
+// eight characters with two decimals; 6: six characters, whole number; 0.2:
+// two decimals without padding). A text longer than the width is never cut.
+std::string FormatFixed(double Value, double Spec);
+
+// The value right-justified in the whole part of Width, with the number of
+// decimals chosen by its magnitude (at most Width - 1).
+std::string FormatAuto(double Value, double Width);
+
+// Overlays Text, trimmed of blanks, on Line without changing its length.
+// Align -1 starts the text at Column, 1 ends it at Column, 0 centres it on
+// Column; columns count from 1. Any other Align, an empty text or a start
+// before column 1 leaves the line as it is.
+void PlaceText(int Align, std::string& Line, const std::string& Text, int Column);
+
+// A printout date "MMM DD, YYYY" ("Dec 03, 2026"). Month 1..12; a month out
+// of range gives "???".
+std::string FormatPrintDate(int year, int month, int day);
+// Today's date (local time) in the printout form.
+std::string TodayPrintDate();
+
+}  // namespace shell

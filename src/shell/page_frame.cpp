@@ -1,0 +1,54 @@
+#include "shell/page_frame.h"
+
+#include <cmath>
+
+#include "platform/numbers.h"
+#include "shell/formatting.h"
+#include "shell/settings.h"
+
+namespace shell {
+
+void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
+                     const std::string& FileName, const std::string& DateText,
+                     const std::string& LeftText) {
+  // A text page: portrait, positions in twips from the top-left corner.
+  Device.SetOrientation(1);
+  Device.ScaleTwips();
+  Device.SetFont("Courier New", 12, false);
+
+  const std::string kBlankLine = "     ";
+  Device.Print(kBlankLine);
+  Device.Print(kBlankLine);
+
+  // 31 blanks centre an 18-character company line on 80 columns.
+  Device.SetFontBold(true);
+  Device.Print(std::string(31, ' ') + Settings().CompanyHeading);
+  const std::string title = platform::Trim(Title);
+  const double half = static_cast<double>(title.size()) / 2.0;
+  int indent = static_cast<int>(platform::RoundHalfEven(40.0 - half));
+  if (indent < 1) indent = 1;
+  Device.Print(std::string(static_cast<std::size_t>(indent), ' ') + title);
+  Device.SetFontBold(false);
+
+  const std::string file = platform::Trim(FileName);
+  std::string fileLine = LeftText;
+  if (!file.empty()) fileLine += "File: " + file;
+  fileLine += std::string(80, ' ');
+  if (!platform::Trim(DateText).empty()) PlaceText(-1, fileLine, "Date: " + DateText, 57);
+
+  Device.Print(kBlankLine);
+  Device.Print(fileLine);
+}
+
+bool PrintPageFooter(platform::PageDevice& Device) {
+  // One inch above the bottom edge, in twips whatever scale the body used.
+  Device.ScaleTwips();
+  Device.SetCurrentX(1);
+  Device.SetCurrentY(std::floor(Device.PageHeightTwips()) - 1440);
+  Device.SetFontName("Courier New");
+  Device.SetFontSize(10);
+  for (const std::string& line : Settings().CompanyAddressBlock) Device.Print(line);
+  return Device.EndDoc();
+}
+
+}  // namespace shell

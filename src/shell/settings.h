@@ -1,0 +1,62 @@
+#pragma once
+// Installation settings: the texts that belong to the installation rather
+// than to the program (the status-line banner, the company line and address
+// block of the printouts, the addressee of the registration request, the
+// About window's notices). They are read at start-up from a Key=Value text
+// file in pgmfiles/; every key missing from the file keeps its default.
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace shell {
+
+struct InstallationSettings {
+  // Status line of the main window outside start-up.
+  std::string BannerText = "Vacuum systems designed right.";
+  // Bold company line at the top of the printouts. The page frame centres
+  // an 18-character heading on 80 columns.
+  std::string CompanyHeading = "Oxbrin Corporation";
+  // Three lines of company address at the foot of the printouts.
+  std::array<std::string, 3> CompanyAddressBlock = {
+      "Oxbrin Corporation  *  410 Millrace Road  *  Harlow Falls, OH 44999",
+      "Phone (555) 014-2270  *  Fax (555) 014-2279",
+      "Vacuum ejectors, condensers and liquid ring pump systems"};
+  // Addressee of the registration request.
+  struct Addressee {
+    std::string Organisation = "Oxbrin Corporation";
+    std::string Fax = "(555) 014-2279";
+    std::string Department = "Software Registration";
+    std::array<std::string, 4> MailingAddress = {
+        "Oxbrin Corporation", "Attn: Software Registration", "410 Millrace Road",
+        "Harlow Falls, OH 44999"};
+    bool operator==(const Addressee&) const = default;
+  } RegistrationAddressee;
+  // The About window's two text boxes.
+  std::string UsageNotice =
+      "This program gives preliminary designs for budget and planning purposes. "
+      "Final designs are confirmed by Oxbrin Corporation engineering.";
+  std::string SupportContact =
+      "Technical support: Oxbrin Corporation, Applications Engineering, "
+      "phone (555) 014-2270, fax (555) 014-2279.";
+
+  bool operator==(const InstallationSettings&) const = default;
+};
+
+// The settings of this run (defaults until LoadSettings succeeds).
+InstallationSettings& Settings();
+
+// Reads a settings file of "Key=Value" lines (UTF-8; keys without regard to
+// case; blank lines and lines starting with ';' or '#' are skipped; unknown
+// keys and lines without '=' are ignored; a value may be put in double
+// quotes to keep leading or trailing blanks). Keys missing from the file keep
+// their current values. Returns false and leaves the settings unchanged when
+// the file cannot be read; `error` (when given) then says why.
+bool LoadSettings(const std::filesystem::path& file, std::string* error);
+
+// Reads settings text into `settings` (the parsing step of LoadSettings).
+void ParseSettings(const std::string& text, InstallationSettings& settings);
+
+// The settings as the text of a settings file, every key with its value.
+std::string SettingsFileText(const InstallationSettings& settings);
+
+}  // namespace shell

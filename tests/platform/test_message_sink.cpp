@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/message_sink.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string> Texts(const RecordingSink& sink) {
+  std::vector<std::string> t;
+  for (const auto& m : sink.messages) t.push_back(m.text);
+  return t;
+}
+
+TEST(MessageSink, ShowMessageGoesToTheInstalledSinkWithCannedAnswers) {
+  RecordingSink sink;
+  sink.answers = {Answer::No, Answer::Cancel};
+  sink.default_answer = Answer::Yes;
+  {
+    ScopedSink scoped(&sink);
+    EXPECT_EQ(ShowMessage("Save changes?", Buttons::YesNoCancel), Answer::No);
+    EXPECT_EQ(ShowMessage("Again?", Buttons::OKCancel, "Other"), Answer::Cancel);
+    EXPECT_EQ(ShowMessage("Done"), Answer::Yes);
+    ShowProgress("Designing stage 1");
+    ProcessEvents();
+    Beep();
+  }
+  ASSERT_EQ(sink.messages.size(), 3u);
+  EXPECT_EQ(sink.messages[0].caption, "Kestrova");
+  EXPECT_EQ(sink.messages[0].buttons, Buttons::YesNoCancel);
+  EXPECT_EQ(sink.messages[1].caption, "Other");
+  EXPECT_EQ(sink.messages[2].buttons, Buttons::OK);
+  EXPECT_EQ(sink.progress, std::vector<std::string>{"Designing stage 1"});
+  EXPECT_EQ(sink.events_processed, 1);
+  EXPECT_EQ(sink.beeps, 1);
+
+  // After the scope the silent default answers again: the first choice.
+  EXPECT_EQ(ShowMessage("Quit?", Buttons::YesNo), Answer::Yes);
+  EXPECT_EQ(ShowMessage("Note"), Answer::OK);
+  EXPECT_EQ(sink.messages.size(), 3u);
+}
+
+TEST(MessageSink, ShowMessageOnceShowsEachTextOncePerCommand) {
+  RecordingSink sink;
+  ScopedSink scoped(&sink);
+
+  // Outside a command every call shows.
+  ShowMessageOnce("Out of range");
+  ShowMessageOnce("Out of range");
+  EXPECT_EQ(sink.messages.size(), 2u);
+  sink.messages.clear();
+
+  {
+    CommandScope run;
+    for (int i = 0; i < 5; ++i) ShowMessageOnce("Out of range");
+    ShowMessageOnce("Other fault");
+    {
+      CommandScope inner;  // a nested scope belongs to the same command
+      ShowMessageOnce("Out of range");
+      ShowMessageOnce("Inner fault");
+    }
+    ShowMessageOnce("Inner fault");
+    ShowMessageOnce("Out of range", "Another caption");
+  }
+  EXPECT_EQ(Texts(sink), (std::vector<std::string>{"Out of range", "Other fault", "Inner fault", "Out of range"}));
+  EXPECT_EQ(sink.messages[3].caption, "Another caption");
+
+  // The next command shows it again.
+  sink.messages.clear();
+  {
+    CommandScope next;
+    ShowMessageOnce("Out of range");
+    ShowMessageOnce("Out of range");
+  }
+  EXPECT_EQ(Texts(sink), std::vector<std::string>{"Out of range"});
+}
+
+TEST(MessageSink, ScopedSinksNest) {
+  RecordingSink outer, inner;
+  ScopedSink a(&outer);
+  {
+    ScopedSink b(&inner);
+    ShowMessage("to inner");
+  }
+  ShowMessage("to outer");
+  EXPECT_EQ(Texts(inner), std::vector<std::string>{"to inner"});
+  EXPECT_EQ(Texts(outer), std::vector<std::string>{"to outer"});
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/numbers.h"
+
+namespace platform {
+namespace {
+
+TEST(Numbers, ToInt16RoundsHalvesToEvenAndClamps) {
+  struct Case {
+    double in;
+    Int16 out;
+  };
+  const Case cases[] = {
+      {0.5, 0},     {1.5, 2},     {2.5, 2},         {3.5, 4},         {-0.5, 0},
+      {-1.5, -2},   {-2.5, -2},   {2.4999, 2},      {2.5001, 3},      {-2.6, -3},
+      {0.0, 0},     {32767.4, 32767}, {32767.5, 32767}, {-32768.5, -32768}, {40000, 32767},
+      {-40000, -32768},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToInt16(c.in), c.out) << c.in;
+  EXPECT_EQ(ToInt16(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(ToInt32(2.5), 2);
+  EXPECT_EQ(ToInt32(-3.5), -4);
+  EXPECT_EQ(ToInt32(100000.5), 100000);
+  EXPECT_EQ(ToInt32(1e12), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(Numbers, IntFloorsAndFixTruncates) {
+  struct Case {
+    double in, int_out, fix_out;
+  };
+  for (const Case& c : {Case{2.7, 2, 2}, Case{-2.7, -3, -2}, Case{-2.5, -3, -2}, Case{-3, -3, -3},
+                        Case{-0.1, -1, 0}, Case{0.9, 0, 0}}) {
+    EXPECT_EQ(Int(c.in), c.int_out) << c.in;
+    EXPECT_EQ(Fix(c.in), c.fix_out) << c.in;
+  }
+  EXPECT_EQ(RoundHalfEven(0.5), 0);
+  EXPECT_EQ(RoundHalfEven(1.5), 2);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(2.5000001), 3);
+  EXPECT_EQ(F32(0.1), 0.1f);
+}
+
+TEST(Numbers, LeadingNumberReadsAsFarAsTheNumberGoes) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const std::vector<Case> cases = {
+      {"12abc", 12},  {" -3.5e2x", -350}, {"abc", 0},     {"", 0},       {"1 2", 12},
+      {"  .5", 0.5},  {"+7", 7},          {"-", 0},       {"1.2.3", 1.2}, {"1e", 1},
+      {"1E+", 1},     {"2D3", 2000},      {"&H10", 0},    {"3,5", 3},    {"\t42\t", 42},
+      {"-.25 psi", -0.25},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << "'" << c.text << "'";
+}
+
+TEST(Numbers, IsNumberTable) {
+  for (const char* yes : {"12", " 12.5 ", "-3E2", "+.5", "5.", "1d-3", "\t7\t", "0", "1e+05", "-0.0"})
+    EXPECT_TRUE(IsNumber(yes)) << "'" << yes << "'";
+  for (const char* no : {"", " ", ".", "-", "+", "1,000", "1.2.3", "1e", "1e+", "abc", "12a", "1 2",
+                         "--1", "e5", "1e5.5", "$5"})
+    EXPECT_FALSE(IsNumber(no)) << "'" << no << "'";
+}
+
+TEST(Numbers, GeneralTextForm) {
+  struct Case {
+    double value;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {0.5, " .5"},         {-0.25, "-.25"},         {12.5, " 12.5"},      {0, " 0"},
+      {-1, "-1"},           {1.0 / 3.0, " .3333333"}, {2.0 / 3.0, " .6666667"},
+      {1234567.8, " 1234568"}, {100, " 100"},         {1e8, " 1E+08"},      {123456789, " 1.234568E+08"},
+      {0.0001, " .0001"},   {0.00001, " 1E-05"},     {-1234.5, "-1234.5"}, {3.14159265, " 3.141593"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GeneralText(c.value), c.text) << c.value;
+  EXPECT_EQ(GeneralTextTrim(0.5), ".5");
+  EXPECT_EQ(GeneralTextTrim(-0.5), "-.5");
+  EXPECT_EQ(GeneralTextTrim(7), "7");
+}
+
+TEST(Numbers, TrimRemovesBlanksAndTabsAtBothEnds) {
+  EXPECT_EQ(Trim("  a b \t"), "a b");
+  EXPECT_EQ(Trim("\t\t"), "");
+  EXPECT_EQ(Trim("x"), "x");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,428 @@
+// Steam states from pressure with temperature, enthalpy or entropy, and the
+// specific volume of superheated steam.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/message_sink.h"
+#include "properties/steam_states.h"
+#include "properties/steam_table.h"
+#include "test_steam_support.h"
+
+namespace {
+
+using namespace properties;
+using platform::Int16;
+
+const std::string kLimits = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
+
+// A state as the routines return it, with every output preset to a marker so
+// that a test sees which ones were written.
+struct State {
+  float T = -999, h = -999, s = -999, v = -999, Wet = -999;
+  Int16 err = 9;
+};
+
+State PT(float P, float T) {
+  State st;
+  st.T = T;
+  SteamPropsPT(P, st.T, st.h, st.s, st.v, st.Wet, st.err);
+  return st;
+}
+State PH(float P, float h) {
+  State st;
+  st.h = h;
+  SteamPropsPH(P, st.T, st.h, st.s, st.v, st.Wet, st.err);
+  return st;
+}
+State PS(float P, float s) {
+  State st;
+  st.s = s;
+  SteamPropsPS(P, st.T, st.h, st.s, st.v, st.Wet, st.err);
+  return st;
+}
+
+SteamRow RowAt(float P) {
+  SteamRow row;
+  Int16 err = 1;
+  SteamRowAtP(P, row, err);
+  EXPECT_EQ(err, 0);
+  return row;
+}
+
+// The shipped table, loaded once for the suite.
+class SteamStatesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath())); }
+  void SetUp() override {
+    // Another suite of this program may have loaded a different table.
+    if (SteamRowCount != 147) {
+      ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath()));
+    }
+  }
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped{&sink};
+};
+
+// Row pressures that convert back exactly to their psia value.
+float RowPressure(int r) { return static_cast<float>(SteamTable(r, 1) * 51.7149); }
+
+// ---------------------------------------------------------------------------
+// Against IAPWS at states off the rows and the grid
+// ---------------------------------------------------------------------------
+
+TEST_F(SteamStatesTest, SuperheatedStatesAgreeWithIapws) {
+  double worst_h = 0, worst_s = 0, worst_s_grid = 0, worst_v = 0;
+  int n = 0;
+  for (const auto& ref : steam_test::ReadReference()) {
+    if (ref.kind != "sup") continue;
+    ++n;
+    const State st = PT(ref.p_mmhg, ref.t_f);
+    ASSERT_EQ(st.err, 0) << ref.p_mmhg << " " << ref.t_f;
+    const double dh = std::fabs(st.h - ref.h), ds = std::fabs(st.s - ref.s);
+    worst_h = std::max(worst_h, dh);
+    worst_s = std::max(worst_s, ds);
+    EXPECT_LT(dh, 0.5) << "P " << ref.p_mmhg << " T " << ref.t_f;
+    const SteamRow row = RowAt(ref.p_mmhg);
+    if (ref.t_f >= 120 || row(2) > 50) {
+      EXPECT_LT(ds, 0.001) << "P " << ref.p_mmhg << " T " << ref.t_f;
+      worst_s_grid = std::max(worst_s_grid, ds);
+    } else {
+      // Below the first grid temperature the entropy is interpolated
+      // linearly in temperature from saturation up to 120 F; at the lowest
+      // pressures (saturation below 50 F, under 7 mmHgA) that span is over
+      // 70 F wide and the curvature of s(T) shows.
+      EXPECT_LT(ds, 0.003) << "P " << ref.p_mmhg << " T " << ref.t_f;
+    }
+    EXPECT_EQ(st.Wet, 0.0f);
+    const double dv = std::fabs(st.v / ref.v - 1);
+    worst_v = std::max(worst_v, dv);
+    EXPECT_LT(dv, 0.005) << "P " << ref.p_mmhg << " T " << ref.t_f;
+  }
+  EXPECT_GT(n, 1000);
+  std::printf("superheated: %d states, worst h %.4f Btu/lb, worst s %.5f (%.5f on the grid), worst v %.3f %%\n",
+              n, worst_h, worst_s, worst_s_grid, 100 * worst_v);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SteamStatesTest, EnthalpyAndEntropyLeadBackToTheTemperature) {
+  double worst_h = 0, worst_s = 0;
+  for (const auto& ref : steam_test::ReadReference()) {
+    if (ref.kind != "sup") continue;
+    const State st = PT(ref.p_mmhg, ref.t_f);
+    ASSERT_EQ(st.err, 0);
+    const State back_h = PH(ref.p_mmhg, st.h);
+    const State back_s = PS(ref.p_mmhg, st.s);
+    ASSERT_EQ(back_h.err, 0);
+    ASSERT_EQ(back_s.err, 0);
+    EXPECT_NEAR(back_h.T, ref.t_f, 0.1) << "P " << ref.p_mmhg << " T " << ref.t_f;
+    EXPECT_NEAR(back_s.T, ref.t_f, 0.1) << "P " << ref.p_mmhg << " T " << ref.t_f;
+    EXPECT_NEAR(back_h.s, st.s, 2e-5);
+    EXPECT_NEAR(back_s.h, st.h, 0.02);
+    worst_h = std::max(worst_h, std::fabs(double(back_h.T) - ref.t_f));
+    worst_s = std::max(worst_s, std::fabs(double(back_s.T) - ref.t_f));
+  }
+  std::printf("round trips: worst T via h %.4f F, via s %.4f F\n", worst_h, worst_s);
+}
+
+
+// ---------------------------------------------------------------------------
+// SteamPropsPT
+// ---------------------------------------------------------------------------
+
+// Row 19 is 1 mmHgA (saturation near 1 F, every grid point superheated);
+// the 14.696 psia row has its saturation at 212 F.
+int AtmosphereRow() {
+  for (int r = 1; r <= SteamRowCount; ++r)
+    if (SteamTable(r, 1) == 14.696f) return r;
+  return 0;
+}
+constexpr int kOneMmHgRow = 19;
+
+TEST_F(SteamStatesTest, ZeroTemperatureGivesDrySaturatedSteam) {
+  const int r = AtmosphereRow();
+  ASSERT_GT(r, 0);
+  const State st = PT(RowPressure(r), 0.0f);
+  EXPECT_EQ(st.err, 0);
+  EXPECT_EQ(st.T, SteamTable(r, 2));
+  EXPECT_NEAR(st.T, 212.0, 0.1);
+  EXPECT_EQ(st.h, SteamTable(r, 6));
+  EXPECT_EQ(st.s, SteamTable(r, 7));
+  EXPECT_EQ(st.v, SteamTable(r, 3));
+  EXPECT_EQ(st.Wet, -999.0f);  // not touched
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SteamStatesTest, TemperatureJustBelowSaturation) {
+  const int r = AtmosphereRow();
+  const float P = RowPressure(r);
+  const float ts = SteamTable(r, 2);
+
+  // Within 0.01 F: taken as superheated, no message.
+  const State close = PT(P, ts - 0.005f);
+  EXPECT_EQ(close.err, 0);
+  EXPECT_EQ(close.T, ts - 0.005f);
+  EXPECT_EQ(close.Wet, 0.0f);
+  EXPECT_NEAR(close.h, SteamTable(r, 6), 0.01);
+  EXPECT_TRUE(sink.messages.empty());
+
+  // Further below: the wet message, then dry saturated steam.
+  const float wet_t = ts - 0.02f;
+  const State wet = PT(P, wet_t);
+  EXPECT_EQ(wet.err, 0);
+  EXPECT_EQ(wet.T, ts);
+  EXPECT_EQ(wet.h, SteamTable(r, 6));
+  EXPECT_EQ(wet.s, SteamTable(r, 7));
+  EXPECT_EQ(wet.v, SteamTable(r, 3));
+  EXPECT_EQ(wet.Wet, -999.0f);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Input conditions " + platform::GeneralText(wet_t) +
+                                       " is WET...changed to saturation and continued...\r\n");
+}
+
+TEST_F(SteamStatesTest, FirstGridTemperatureAndTheSpanBelowIt) {
+  const float P = RowPressure(kOneMmHgRow);
+  const SteamRow row = RowAt(P);
+  ASSERT_LT(row(2), 120.0f);
+
+  const State at120 = PT(P, 120.0f);  // the grid walk gives the first pair
+  EXPECT_EQ(at120.h, row(8));
+  EXPECT_EQ(at120.s, row(9));
+
+  const float below = std::nextafter(120.0f, 0.0f);  // from saturation to 120 F
+  const State just_below = PT(P, below);
+  EXPECT_LE(just_below.h, row(8));
+  EXPECT_NEAR(just_below.h, row(8), 1e-3);
+  EXPECT_EQ(just_below.Wet, 0.0f);
+
+  const float mid = (row(2) + 120.0f) / 2;
+  const State half = PT(P, mid);
+  EXPECT_NEAR(half.h, (row(6) + row(8)) / 2.0, 1e-3);
+  EXPECT_NEAR(half.s, (row(7) + row(9)) / 2.0, 1e-6);
+}
+
+TEST_F(SteamStatesTest, GridTemperaturesGiveTheirColumns) {
+  const float P = RowPressure(kOneMmHgRow);
+  const SteamRow row = RowAt(P);
+  for (int m : {2, 17, 23, 24, 33, 34}) {
+    const float t = SteamTempGrid(m) * 10;
+    const State st = PT(P, t);
+    EXPECT_EQ(st.err, 0);
+    EXPECT_EQ(st.h, row(8 + 2 * (m - 1))) << t;
+    EXPECT_EQ(st.s, row(9 + 2 * (m - 1))) << t;
+  }
+}
+
+TEST_F(SteamStatesTest, OutOfRangeInputsAreRefusedWithOutputsUntouched) {
+  const float P = RowPressure(100);
+  struct Case {
+    const char* name;
+    State (*call)(float, float);
+    float value;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"T low", PT, -125.01f, "TEMPERATURE OF-125.01" + kLimits},
+      {"T high", PT, 1600.01f, "TEMPERATURE OF 1600.01" + kLimits},
+      {"h low", PH, -210.35f, "ENTHALPY OF-210.35" + kLimits},
+      {"h high", PH, 1859.0f, "ENTHALPY OF 1859" + kLimits},
+      {"s low", PS, -0.4539f, "ENTROPY OF-.4539" + kLimits},
+      {"s high", PS, 4.0703f, "ENTROPY OF 4.0703" + kLimits},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink.messages.clear();
+    const State st = c.call(P, c.value);
+    EXPECT_EQ(st.err, 1);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, c.message);
+    EXPECT_EQ(st.v, -999.0f);
+    EXPECT_EQ(st.Wet, -999.0f);
+  }
+  // The pressure is checked first: a bad pressure with a bad temperature
+  // reports only the pressure.
+  sink.messages.clear();
+  const State both = PT(1e7f, 5000.0f);
+  EXPECT_EQ(both.err, 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "PRESSURE OF 1E+07" + kLimits);
+  EXPECT_EQ(both.h, -999.0f);
+}
+
+TEST_F(SteamStatesTest, MessagesInsideACommandAreShownOnce) {
+  const float P = RowPressure(60);
+  {
+    platform::CommandScope command;
+    for (int i = 0; i < 10; ++i) PT(P, 1.0f);     // wet, always the same text
+    for (int i = 0; i < 10; ++i) PH(P, 5000.0f);  // out of range
+  }
+  EXPECT_EQ(sink.messages.size(), 2u);
+}
+
+// ---------------------------------------------------------------------------
+// SteamPropsPH and SteamPropsPS
+// ---------------------------------------------------------------------------
+
+TEST_F(SteamStatesTest, SaturatedVapourAndFirstGridPoint) {
+  const float P = RowPressure(kOneMmHgRow);
+  const SteamRow row = RowAt(P);
+
+  const State h_sat = PH(P, row(6));
+  EXPECT_EQ(h_sat.err, 0);
+  EXPECT_EQ(h_sat.T, row(2));
+  EXPECT_EQ(h_sat.Wet, 0.0f);
+  EXPECT_EQ(h_sat.v, row(3));
+  EXPECT_EQ(h_sat.s, row(7));
+
+  const State s_sat = PS(P, row(7));
+  EXPECT_EQ(s_sat.T, row(2));
+  EXPECT_EQ(s_sat.Wet, 0.0f);
+  EXPECT_EQ(s_sat.v, row(3));
+  EXPECT_EQ(s_sat.h, row(6));
+
+  const State h120 = PH(P, row(8));
+  EXPECT_EQ(h120.T, 120.0f);
+  EXPECT_EQ(h120.s, row(9));
+  EXPECT_EQ(h120.Wet, 0.0f);
+  const State s120 = PS(P, row(9));
+  EXPECT_EQ(s120.T, 120.0f);
+  EXPECT_EQ(s120.h, row(8));
+}
+
+TEST_F(SteamStatesTest, WetStatesGiveMoistureAndMixedProperties) {
+  // At 14.696 psia with water below, and at 1 mmHgA with ice below.
+  for (int r : {AtmosphereRow(), kOneMmHgRow}) {
+    const float P = RowPressure(r);
+    const SteamRow row = RowAt(P);
+    const float h = row(4) + 0.75f * (row(6) - row(4));
+    const State by_h = PH(P, h);
+    EXPECT_EQ(by_h.err, 0);
+    EXPECT_NEAR(by_h.Wet, 25.0, 1e-3);
+    EXPECT_EQ(by_h.T, row(2));
+    EXPECT_NEAR(by_h.s, row(5) + 0.75 * (row(7) - row(5)), 1e-5);
+    EXPECT_NEAR(by_h.v, 0.75 * row(3), row(3) * 1e-6);
+
+    const float s = row(5) + 0.5f * (row(7) - row(5));
+    const State by_s = PS(P, s);
+    EXPECT_NEAR(by_s.Wet, 50.0, 1e-3);
+    EXPECT_EQ(by_s.T, row(2));
+    EXPECT_NEAR(by_s.h, row(4) + 0.5 * (row(6) - row(4)), 1e-2);
+    EXPECT_NEAR(by_s.v, 0.5 * row(3), row(3) * 1e-6);
+  }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SteamStatesTest, LastGridPointAndExtrapolationAboveIt) {
+  // At 3000 psia the enthalpy at 1600 F lies within the enthalpy range.
+  const float P = RowPressure(SteamRowCount);
+  const SteamRow row = RowAt(P);
+  const State top = PH(P, row(74));
+  EXPECT_EQ(top.T, 1600.0f);
+  EXPECT_EQ(top.s, row(75));
+
+  // Above it the bisection converges between 1600 and 2000 F on the fitted
+  // heat capacity; its result satisfies the fit to the convergence test.
+  const float h = row(74) + 20.0f;
+  const State ext = PH(P, h);
+  ASSERT_EQ(ext.err, 0);
+  EXPECT_GT(ext.T, 1600.0f);
+  EXPECT_LT(ext.T, 2000.0f);
+  const double mid = ext.T + 459.7, tr0 = 2059.7;
+  const double fit = row(74) + 0.44586 * (mid - tr0) - (3.4943E-05 / 2) * (mid * mid - tr0 * tr0) +
+                     (6.3889E-08 / 3) * (mid * mid * mid - tr0 * tr0 * tr0) + 0.29 -
+                     0.25 * (ext.T - 1600) / 360;
+  EXPECT_NEAR(fit / h, 1.0, 2e-5);
+  EXPECT_GT(ext.s, row(75));
+  EXPECT_EQ(ext.Wet, 0.0f);
+  EXPECT_GT(ext.v, 0.0f);
+}
+
+TEST_F(SteamStatesTest, EntropyAboveTheLastGridPointAgainstIapws) {
+  // Above 1600 F the fitted heat capacity runs higher than IAPWS, so the
+  // temperature found falls short by a growing amount: about 3 F at
+  // 1650 F and under 50 F at 1950 F.
+  int n = 0;
+  for (const auto& ref : steam_test::ReadReference()) {
+    if (ref.kind != "ext" || ref.s > 4.07026) continue;
+    ++n;
+    const State st = PS(ref.p_mmhg, static_cast<float>(ref.s));
+    ASSERT_EQ(st.err, 0) << ref.p_mmhg << " " << ref.t_f;
+    EXPECT_GT(st.T, 1600.0f);
+    EXPECT_LE(st.T, ref.t_f + 1.0);
+    EXPECT_GE(st.T, ref.t_f - 0.15 * (ref.t_f - 1600)) << ref.p_mmhg << " " << ref.t_f;
+    EXPECT_NEAR(st.h, ref.h, 5.0);
+  }
+  EXPECT_EQ(n, 24);
+}
+
+// ---------------------------------------------------------------------------
+// The 2000 F end of the extrapolation, on a table whose values at 1600 F lie
+// far enough below the enthalpy and entropy limits to reach past it
+// ---------------------------------------------------------------------------
+
+class SteamExtrapolationTest : public SteamStatesTest {
+ protected:
+  void SetUp() override {
+    // Saturation at 100 F: h(1600 F) = 940 + 0.4 x 1500 = 1540 Btu/lb,
+    // s(1600 F) = 1.8 + 0.001 x 1500 = 3.3 Btu/lb F.
+    steam_test::LoadImage(steam_test::SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f}), "extrapolation.dta");
+  }
+  void TearDown() override { ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath())); }
+  static float P() { return 51.7149f; }
+};
+
+TEST_F(SteamExtrapolationTest, EnthalpyBeyond2000FailsAt1600Values) {
+  const State ok = PH(P(), 1700.0f);
+  EXPECT_EQ(ok.err, 0);
+  EXPECT_GT(ok.T, 1600.0f);
+  EXPECT_LT(ok.T, 2000.0f);
+  EXPECT_TRUE(sink.messages.empty());
+
+  const State beyond = PH(P(), 1850.0f);
+  EXPECT_EQ(beyond.err, 1);
+  EXPECT_EQ(beyond.T, 1600.0f);
+  EXPECT_FLOAT_EQ(beyond.s, 3.3f);
+  EXPECT_EQ(beyond.Wet, 0.0f);
+  EXPECT_EQ(beyond.v, -999.0f);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "ENTHALPY OF 1850" + kLimits);
+}
+
+TEST_F(SteamExtrapolationTest, EntropyBeyond2000FailsAt1600Values) {
+  const State ok = PS(P(), 3.35f);
+  EXPECT_EQ(ok.err, 0);
+  EXPECT_GT(ok.T, 1600.0f);
+  EXPECT_LT(ok.T, 2000.0f);
+
+  const State beyond = PS(P(), 3.5f);
+  EXPECT_EQ(beyond.err, 1);
+  EXPECT_EQ(beyond.T, 1600.0f);
+  EXPECT_FLOAT_EQ(beyond.h, 1540.0f);
+  EXPECT_EQ(beyond.Wet, 0.0f);
+  EXPECT_EQ(beyond.v, -999.0f);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "ENTROPY OF 3.5" + kLimits);
+}
+
+// ---------------------------------------------------------------------------
+// KeenanKeyesVolume
+// ---------------------------------------------------------------------------
+
+TEST_F(SteamStatesTest, VolumeSwitchesToTheEquationAt10343) {
+  const float switch_p = 10.343f;
+  const float below = std::nextafter(switch_p, 0.0f);
+  const SteamRow row = RowAt(switch_p);
+  const float T = 300.0f;
+  Int16 err = 5;
+  float v_ideal = 0, v_eq = 0;
+  KeenanKeyesVolume(below, T, v_ideal, row(3), row(2), err);
+  KeenanKeyesVolume(switch_p, T, v_eq, row(3), row(2), err);
+  EXPECT_EQ(err, 5);  // never touched
+  EXPECT_FLOAT_EQ(v_ideal, static_cast<float>(row(3) * (T + 459.69) / (row(2) + 459.69)));
+  EXPECT_NE(v_ideal, v_eq);
+  // Both forms describe nearly ideal steam there.
+  EXPECT_NEAR(v_eq / v_ideal, 1.0, 0.003);
+}
+
+}  // namespace

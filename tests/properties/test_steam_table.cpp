@@ -1,0 +1,381 @@
+// Steam table file, whole-row look-up by pressure, saturation pressure and
+// pressure units.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/message_sink.h"
+#include "properties/steam_table.h"
+#include "test_steam_support.h"
+
+namespace {
+
+using namespace properties;
+using platform::Int16;
+using steam_test::LoadImage;
+using steam_test::SimpleTable;
+using steam_test::TableImage;
+using steam_test::TempFile;
+
+const std::string kFileMessage =
+    "An error has occurred reading the steam data file (MOLVBLG.DTA).  Check to make sure this "
+    "file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
+    "Kestrova.  If the problem persists, contact Oxbrin Corporation.";
+
+const std::string kLimits = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
+
+class SteamTableTest : public ::testing::Test {
+ protected:
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped{&sink};
+};
+
+// ---------------------------------------------------------------------------
+// The shipped table
+// ---------------------------------------------------------------------------
+
+TEST_F(SteamTableTest, ShippedTableLoadsWithItsLayout) {
+  ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath()));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(SteamRowCount, 147);
+  EXPECT_EQ(SteamColCount, 75);
+  EXPECT_EQ(SteamTempGrid(1) * 10, 120.0f);
+  EXPECT_EQ(SteamTempGrid(34) * 10, 1600.0f);
+  EXPECT_EQ(SteamTempGrid(35), 0.0f);
+  // The first row sits at -125 F, where the state routines' range starts.
+  EXPECT_NEAR(SteamTable(1, 2), -125.0, 0.001);
+  EXPECT_GE(SteamTable(1, 2), -125.0f);
+
+  bool has_atmosphere = false, has_one_mmhg = false;
+  int prev_zeros = 0;
+  for (int r = 1; r <= SteamRowCount; ++r) {
+    if (r > 1) {
+      EXPECT_LT(SteamTable(r - 1, 1), SteamTable(r, 1)) << "row " << r;
+      EXPECT_LT(SteamTable(r - 1, 2), SteamTable(r, 2)) << "row " << r;
+    }
+    has_atmosphere |= SteamTable(r, 1) == 14.696f;
+    has_one_mmhg |= SteamTable(r, 1) == static_cast<float>(1 / 51.7149);
+    int zeros = 0;
+    for (int m = 1; m <= 34; ++m) {
+      const int j = 8 + 2 * (m - 1);
+      const bool superheated = SteamTempGrid(m) * 10 > SteamTable(r, 2);
+      EXPECT_EQ(SteamTable(r, j) == 0.0f, !superheated) << "row " << r << " grid " << m;
+      EXPECT_EQ(SteamTable(r, j + 1) == 0.0f, !superheated) << "row " << r << " grid " << m;
+      zeros += !superheated;
+    }
+    EXPECT_GE(zeros, prev_zeros) << "row " << r;
+    EXPECT_GT(SteamTable(r, 74), 0.0f) << "row " << r;
+    prev_zeros = zeros;
+  }
+  EXPECT_TRUE(has_atmosphere);
+  EXPECT_TRUE(has_one_mmhg);
+}
+
+// ---------------------------------------------------------------------------
+// Refused files: the message, failure, and the table in memory unchanged
+// ---------------------------------------------------------------------------
+
+struct BadFileCase {
+  const char* name;
+  std::string bytes;
+};
+
+std::vector<BadFileCase> BadFiles() {
+  const TableImage good = SimpleTable({1.0f, 2.0f, 4.0f}, {100.0f, 125.0f, 150.0f});
+  std::vector<BadFileCase> cases;
+  auto with = [&](const char* name, auto change) {
+    TableImage t = good;
+    change(t);
+    cases.push_back({name, t.Bytes()});
+  };
+  with("np_zero", [](TableImage& t) { t.np = 0; });
+  with("np_negative", [](TableImage& t) { t.np = -3; });
+  with("nc_zero", [](TableImage& t) { t.nc = 0; });
+  with("nc_76", [](TableImage& t) { t.nc = 76; });
+  with("np_148", [](TableImage& t) {
+    t.np = 148;
+    while (t.rows.size() < 148) t.rows.push_back(t.rows.back());
+  });
+  with("np_more_than_rows", [](TableImage& t) { t.np = 4; });
+  std::string truncated = good.Bytes();
+  truncated.pop_back();
+  cases.push_back({"one_byte_short", truncated});
+  cases.push_back({"header_only", good.Bytes().substr(0, 140)});
+  cases.push_back({"two_bytes", good.Bytes().substr(0, 2)});
+  cases.push_back({"empty", std::string()});
+  return cases;
+}
+
+TEST_F(SteamTableTest, RefusedFilesShowTheMessageAndKeepTheLoadedTable) {
+  steam_test::LoadShipped();
+  const SteamTableData before = SteamTable;
+  const SteamGrid grid_before = SteamTempGrid;
+  for (const auto& c : BadFiles()) {
+    SCOPED_TRACE(c.name);
+    sink.messages.clear();
+    TempFile f(std::string("bad_") + c.name + ".dta");
+    f.Write(c.bytes);
+    EXPECT_FALSE(ReadSteamData(f.path()));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, kFileMessage);
+    EXPECT_EQ(sink.messages[0].buttons, platform::Buttons::OK);
+    EXPECT_EQ(sink.messages[0].caption, "Kestrova");
+    EXPECT_EQ(SteamRowCount, 147);
+    EXPECT_EQ(SteamColCount, 75);
+    EXPECT_TRUE(SteamTable == before);
+    EXPECT_TRUE(SteamTempGrid == grid_before);
+  }
+}
+
+TEST_F(SteamTableTest, MissingFileIsRefused) {
+  EXPECT_FALSE(ReadSteamData(steam_test::fs::path(KESTROVA_TEST_DIR) / "no_such_MOLVBLG.DTA"));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, kFileMessage);
+}
+
+TEST_F(SteamTableTest, ShorterTableReplacesTheWholeTable) {
+  steam_test::LoadShipped();
+  TableImage t = SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f});
+  std::string bytes = t.Bytes() + std::string(7, '\x55');  // trailing bytes are not read
+  TempFile f("short.dta");
+  f.Write(bytes);
+  ASSERT_TRUE(ReadSteamData(f.path()));
+  EXPECT_EQ(SteamRowCount, 2);
+  EXPECT_EQ(SteamTable(2, 1), 2.0f);
+  // Rows beyond the new count hold nothing from the previous table.
+  EXPECT_EQ(SteamTable(3, 1), 0.0f);
+  EXPECT_EQ(SteamTable(147, 75), 0.0f);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// ---------------------------------------------------------------------------
+// SteamRowAtP on a small table with known values
+// ---------------------------------------------------------------------------
+
+class SteamRowTest : public SteamTableTest {
+ protected:
+  void SetUp() override {
+    image = SimpleTable({1.0f, 2.0f, 4.0f}, {100.0f, 130.0f, 170.0f});
+    LoadImage(image, "rows.dta");
+  }
+  static float MmHg(double psia) { return static_cast<float>(psia * 51.7149); }
+  TableImage image;
+};
+
+TEST_F(SteamRowTest, EndRowsComeBackUnchanged) {
+  for (int r : {1, 3}) {
+    SteamRow row;
+    Int16 err = 9;
+    // The pressure that converts back to exactly the row's psia value.
+    const float p = static_cast<float>(image.rows[r - 1][0] * 51.7149);
+    ASSERT_EQ(static_cast<float>(p / 51.7149), image.rows[r - 1][0]);
+    SteamRowAtP(p, row, err);
+    EXPECT_EQ(err, 0);
+    for (int j = 1; j <= 75; ++j) EXPECT_EQ(row(j), image.rows[r - 1][j - 1]) << "row " << r << " col " << j;
+  }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SteamRowTest, PressuresJustOutsideAreRefusedWithRowUntouched) {
+  for (float p : {MmHg(1.0 * (1 - 1e-6)), MmHg(4.0 * (1 + 1e-6)), 0.5f, 1e6f}) {
+    SteamRow row;
+    row.Fill(-7.0f);
+    Int16 err = 0;
+    sink.messages.clear();
+    SteamRowAtP(p, row, err);
+    EXPECT_EQ(err, 1) << p;
+    EXPECT_EQ(row(1), -7.0f);
+    EXPECT_EQ(row(75), -7.0f);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "PRESSURE OF" + platform::GeneralText(p) + kLimits);
+  }
+  SteamRow row;
+  Int16 err = 0;
+  sink.messages.clear();
+  SteamRowAtP(0.5f, row, err);
+  EXPECT_EQ(sink.messages.at(0).text, "PRESSURE OF .5" + kLimits);
+}
+
+TEST_F(SteamRowTest, BetweenRowsEveryColumnIsLinearInPressure) {
+  // 1.5 psia: halfway between rows 1 and 2; the 120 F column has data in row
+  // 1 (Ts 100) but not in row 2 (Ts 130), so the result has none there.
+  SteamRow row;
+  Int16 err = 1;
+  SteamRowAtP(MmHg(1.5), row, err);
+  ASSERT_EQ(err, 0);
+  const auto& lo = image.rows[0];
+  const auto& hi = image.rows[1];
+  const double f = (static_cast<float>(MmHg(1.5) / 51.7149) - 1.0) / 1.0;
+  EXPECT_NEAR(f, 0.5, 1e-6);
+  for (int j = 1; j <= 7; ++j) EXPECT_NEAR(row(j), lo[j - 1] + f * (hi[j - 1] - lo[j - 1]), 1e-4) << j;
+  EXPECT_EQ(row(8), 0.0f);
+  EXPECT_EQ(row(9), 0.0f);
+  EXPECT_NEAR(row(10), lo[9] + f * (hi[9] - lo[9]), 1e-3);  // 160 F, superheated in both
+  EXPECT_NEAR(row(75), lo[74] + f * (hi[74] - lo[74]), 1e-6);
+}
+
+TEST_F(SteamRowTest, ZeroInTheLowerRowOnlyIsInterpolated) {
+  // The no-data test looks at the higher-pressure row only.
+  TableImage t = image;
+  t.rows[0][9] = 0.0f;  // 160 F enthalpy missing in row 1 only
+  LoadImage(t, "lower_zero.dta");
+  SteamRow row;
+  Int16 err = 1;
+  SteamRowAtP(MmHg(1.5), row, err);
+  ASSERT_EQ(err, 0);
+  EXPECT_NEAR(row(10), 0.5 * t.rows[1][9], 1e-3);
+}
+
+TEST_F(SteamRowTest, MessagesRepeatOncePerCommand) {
+  SteamRow row;
+  Int16 err = 0;
+  {
+    platform::CommandScope command;
+    for (int i = 0; i < 5; ++i) SteamRowAtP(0.5f, row, err);
+    SteamRowAtP(0.25f, row, err);
+  }
+  EXPECT_EQ(sink.messages.size(), 2u);
+  SteamRowAtP(0.5f, row, err);
+  EXPECT_EQ(sink.messages.size(), 3u);
+}
+
+TEST_F(SteamRowTest, NotANumberFallsThroughTheScan) {
+  SteamRow row;
+  Int16 err = 0;
+  SteamRowAtP(std::numeric_limits<float>::quiet_NaN(), row, err);
+  EXPECT_EQ(err, 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Mollier: PRESSURE ERROR (FATAL)\r\n");
+}
+
+TEST_F(SteamTableTest, OneRowTableAnswersAtItsOnePressure) {
+  TableImage t = SimpleTable({1.0f}, {100.0f});
+  LoadImage(t, "one_row.dta");
+  SteamRow row;
+  Int16 err = 0;
+  SteamRowAtP(51.7149f, row, err);
+  EXPECT_EQ(err, 0);
+  float p = -1;
+  SatPress(100.0f, p, err);
+  EXPECT_EQ(err, 0);
+  EXPECT_FLOAT_EQ(p, 51.7149f);
+}
+
+// ---------------------------------------------------------------------------
+// SatPress
+// ---------------------------------------------------------------------------
+
+TEST_F(SteamRowTest, SatPressAtRowsBetweenRowsAndOutside) {
+  struct Case {
+    float t;
+    double p_mmhg;  // expected; < 0: refused
+  };
+  const Case cases[] = {
+      {100.0f, 1.0 * 51.7149},                  // first row exactly
+      {130.0f, 2.0 * 51.7149},                  // middle row exactly
+      {170.0f, 4.0 * 51.7149},                  // last row exactly
+      {115.0f, 1.5 * 51.7149},                  // linear in temperature
+      {160.0f, (2.0 + 2.0 * 30.0 / 40.0) * 51.7149},
+      {std::nextafter(100.0f, 0.0f), -1},       // below the first
+      {std::nextafter(170.0f, 1e9f), -1},       // above the last
+  };
+  for (const auto& c : cases) {
+    float p = -42.0f;
+    Int16 err = 9;
+    SatPress(c.t, p, err);
+    if (c.p_mmhg < 0) {
+      EXPECT_EQ(err, 1) << c.t;
+      EXPECT_EQ(p, -42.0f);
+    } else {
+      EXPECT_EQ(err, 0) << c.t;
+      EXPECT_FLOAT_EQ(p, static_cast<float>(c.p_mmhg)) << c.t;
+    }
+  }
+  EXPECT_TRUE(sink.messages.empty());  // out of range says nothing
+
+  float p = 0;
+  Int16 err = 0;
+  SatPress(std::numeric_limits<float>::quiet_NaN(), p, err);
+  EXPECT_EQ(err, 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// Pressure units
+// ---------------------------------------------------------------------------
+
+TEST(SteamPressureUnits, ConversionsFromMmHgA) {
+  struct Case {
+    Int16 unit;
+    float mmhg;
+    float expected;
+  };
+  const Case cases[] = {
+      {1, 0.5f, 500.0f},
+      {2, 123.25f, 123.25f},
+      {3, 254.0f, 10.0f},
+      {4, 760.0f, static_cast<float>(760.0 / 51.7149 - 14.696)},
+      {5, 51.7149f, 1.0f},
+      {6, 254.0f, 20.0f},
+      {7, 750.0553f, 0.0f},
+      {7, 1500.1106f, 1.0f},
+      {0, 760.0f, 0.0f},
+      {8, 760.0f, 0.0f},
+      {-1, 760.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(MmHgAToPressUnits(c.mmhg, c.unit), c.expected, 1e-6 * std::max(1.0f, std::fabs(c.expected)))
+        << "unit " << c.unit;
+  }
+  EXPECT_EQ(PressUnitsToMmHgA(10.0f, Int16{0}), 0.0f);
+  EXPECT_EQ(PressUnitsToMmHgA(10.0f, Int16{8}), 0.0f);
+  // psig 0 is 14.696 psia, bar gauge 0 is one bar.
+  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, Int16{4}), static_cast<float>(14.696 * 51.7149));
+  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, Int16{7}), 750.0553f);
+  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, Int16{6}), 762.0f);
+}
+
+TEST(SteamPressureUnits, EachUnitRoundTrips) {
+  for (Int16 unit = 1; unit <= 7; ++unit) {
+    for (float mmhg : {0.75f, 25.0f, 760.0f, 12000.0f}) {
+      const float there = MmHgAToPressUnits(mmhg, unit);
+      EXPECT_NEAR(PressUnitsToMmHgA(there, unit), mmhg, mmhg * 2e-6 + 1e-4) << unit << " " << mmhg;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The shipped table against IAPWS saturation states between its rows
+// ---------------------------------------------------------------------------
+
+TEST_F(SteamTableTest, SaturationAgreesWithIapwsBetweenRows) {
+  steam_test::LoadShipped();
+  double worst_t = 0, worst_p = 0;
+  int n = 0;
+  for (const auto& ref : steam_test::ReadReference()) {
+    if (ref.kind != "sat") continue;
+    ++n;
+    SteamRow row;
+    Int16 err = 1;
+    SteamRowAtP(ref.p_mmhg, row, err);
+    ASSERT_EQ(err, 0) << ref.p_mmhg;
+    EXPECT_NEAR(row(2), ref.t_f, 0.2) << "P " << ref.p_mmhg;
+    worst_t = std::max(worst_t, std::fabs(double(row(2)) - ref.t_f));
+
+    float p = 0;
+    SatPress(ref.t_f, p, err);
+    ASSERT_EQ(err, 0) << ref.t_f;
+    const double rel = std::fabs(p / ref.p_mmhg - 1);
+    EXPECT_LT(rel, 0.005) << "T " << ref.t_f;
+    worst_p = std::max(worst_p, rel);
+  }
+  EXPECT_GT(n, 60);
+  RecordProperty("worst_saturation_temperature_F", std::to_string(worst_t));
+  RecordProperty("worst_saturation_pressure_rel", std::to_string(worst_p));
+  std::printf("saturation: %d states, worst T %.4f F, worst p %.4f %%\n", n, worst_t, 100 * worst_p);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+}  // namespace

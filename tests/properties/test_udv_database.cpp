@@ -1,0 +1,178 @@
+// The user-defined vapors and their file UDV.DTA.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/udv_database.h"
+
+namespace fs = std::filesystem;
+using namespace properties;
+
+namespace {
+
+class UDVFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::temp_directory_path() / ("kestrova_udv_" + test);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    file_ = dir_ / "UDV.DTA";
+    UDVCount = 0;
+    UDVData.Clear();
+    UDVName.Fill(std::string(kUDVNameWidth, ' '));
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    UDVCount = 0;
+  }
+  static void SetRow(int r, float t1, float p1, float t2, float p2, float t3, float p3, float mw,
+                     float alcohol, const std::string& name) {
+    const float v[9] = {static_cast<float>(-r), t1, p1, t2, p2, t3, p3, mw, alcohol};
+    for (int c = 0; c <= 8; ++c) UDVData(r, c) = v[c];
+    UDVName(r) = UDVNameField(name);
+  }
+  void WriteRaw(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+  std::string ReadRaw() {
+    const auto bytes = platform::ReadBytes(file_);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  }
+
+  fs::path dir_, file_;
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+};
+
+}  // namespace
+
+TEST_F(UDVFileTest, WritesTheLayoutExactly) {
+  ASSERT_TRUE(WriteUDV(file_));
+  EXPECT_EQ(ReadRaw(), " 0 \r\n");
+
+  UDVCount = 1;
+  SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A");
+  ASSERT_TRUE(WriteUDV(file_));
+  EXPECT_EQ(ReadRaw(),
+            " 1 \r\n"
+            "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,SOLVENT A           \r\n");
+
+  // A name of exactly 20 characters follows the ninth comma directly; a
+  // negative temperature carries its sign in the sign position; a value below
+  // 1 has no 0 before the point.
+  SetRow(1, -12.5f, 0.25f, 50, 222, 78, 760, 46.07f, 0, "ABCDEFGHIJKLMNOPQRST");
+  ASSERT_TRUE(WriteUDV(file_));
+  EXPECT_EQ(ReadRaw(),
+            " 1 \r\n"
+            "-1 ,-12.5 , .25 , 50 , 222 , 78 , 760 , 46.07 , 0 ,ABCDEFGHIJKLMNOPQRST\r\n");
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(UDVFileTest, RoundTripRestoresEveryValueBitForBit) {
+  std::mt19937 rng(20240611);
+  std::uniform_real_distribution<double> mag(-30.0, 30.0);
+  UDVCount = kUDVMax;
+  for (int r = 1; r <= kUDVMax; ++r) {
+    for (int c = 0; c <= 8; ++c) {
+      const float v = static_cast<float>((rng() % 2 ? 1 : -1) * std::pow(10.0, mag(rng) / 3.0));
+      UDVData(r, c) = v;
+    }
+    UDVName(r) = UDVNameField("VAPOR, NO. " + std::to_string(r) + ", A,B");
+  }
+  UDVData(1, 1) = 0.1f;
+  UDVData(1, 2) = 16777217.0f;  // not a whole float: rounds to 16777216
+  UDVData(1, 3) = 1.0e-30f;
+  UDVData(1, 4) = 3.4e38f;
+  const auto saved_data = UDVData;
+  const auto saved_names = UDVName;
+  ASSERT_TRUE(WriteUDV(file_));
+
+  UDVData.Clear();
+  UDVName.Fill("");
+  UDVCount = 0;
+  ASSERT_TRUE(ReadUDV(file_));
+  EXPECT_EQ(UDVCount, kUDVMax);
+  for (int r = 1; r <= kUDVMax; ++r) {
+    for (int c = 0; c <= 8; ++c) {
+      EXPECT_EQ(std::memcmp(&UDVData(r, c), &saved_data(r, c), sizeof(float)), 0)
+          << r << "," << c << ": " << UDVData(r, c) << " vs " << saved_data(r, c);
+    }
+    EXPECT_EQ(UDVName(r), saved_names(r));  // commas in names survive
+  }
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(UDVFileTest, ReadingLeavesRowsAboveTheCountAndAcceptsOtherNumberForms) {
+  SetRow(2, 1, 2, 3, 4, 5, 6, 7, 0, "OLD ROW TWO");
+  WriteRaw("1\r\n-1,0.5 , 1E+01,+20,2.2D+02 , 78,760,46.07,1,SHORT\r\n");
+  ASSERT_TRUE(ReadUDV(file_));
+  EXPECT_EQ(UDVCount, 1);
+  EXPECT_EQ(UDVData(1, 1), 0.5f);
+  EXPECT_EQ(UDVData(1, 2), 10.0f);
+  EXPECT_EQ(UDVData(1, 3), 20.0f);
+  EXPECT_EQ(UDVData(1, 4), 220.0f);
+  EXPECT_EQ(UDVName(1), "SHORT               ");
+  EXPECT_EQ(UDVName(2), UDVNameField("OLD ROW TWO"));
+  EXPECT_EQ(UDVData(2, 6), 6.0f);
+}
+
+TEST_F(UDVFileTest, MissingFileChangesNothingSilently) {
+  UDVCount = 1;
+  SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "KEPT");
+  EXPECT_FALSE(ReadUDV(dir_ / "none.dta"));
+  EXPECT_EQ(UDVCount, 1);
+  EXPECT_EQ(UDVName(1), UDVNameField("KEPT"));
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
+  const std::string row1 = "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n";
+  const std::string row2 = "-2 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 0 ,SECOND\r\n";
+  std::string sixty = " 60 \r\n";
+  for (int r = 1; r <= 60; ++r) sixty += row1;
+  const struct {
+    const char* what;
+    std::string text;
+    int count;
+  } cases[] = {
+      {"fewer rows than announced", " 3 \r\n" + row1 + row2, 2},
+      {"a field that is not a number", " 2 \r\n" + row1 + "-2 , 20 , x , 50\r\n", 1},
+      {"a row cut short", " 2 \r\n" + row1 + "-2 , 20 , 44.5\r\n", 1},
+      {"more rows than there is room for", sixty, kUDVMax},
+      {"a count that is not a number", "many\r\n" + row1, 0},
+      {"a negative count", "-2\r\n" + row1, 0},
+      {"an empty file", "", 0},
+  };
+  for (const auto& c : cases) {
+    UDVCount = 7;
+    sink_.messages.clear();
+    WriteRaw(c.text);
+    EXPECT_FALSE(ReadUDV(file_)) << c.what;
+    EXPECT_EQ(UDVCount, c.count) << c.what;
+    ASSERT_EQ(sink_.messages.size(), 1u) << c.what;
+    EXPECT_NE(sink_.messages[0].text.find("UDV.DTA is damaged"), std::string::npos);
+    if (c.count > 0) {
+      EXPECT_EQ(UDVName(1), UDVNameField("FIRST")) << c.what;
+    }
+  }
+}
+
+TEST_F(UDVFileTest, FailedWriteIsReported) {
+  UDVCount = 1;
+  SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A");
+  EXPECT_FALSE(WriteUDV(dir_ / "no such folder" / "UDV.DTA"));
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_NE(sink_.messages[0].text.find("could not be saved"), std::string::npos);
+}
+
+TEST(UDVNameField, CutsAndPadsToTwentyCharacters) {
+  EXPECT_EQ(UDVNameField("ABC"), "ABC" + std::string(17, ' '));
+  EXPECT_EQ(UDVNameField("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), "ABCDEFGHIJKLMNOPQRST");
+  // Characters, not bytes: a name with an accented letter keeps 20 characters.
+  EXPECT_EQ(UDVNameField("CAF\xC3\x89"), "CAF\xC3\x89" + std::string(16, ' '));
+}

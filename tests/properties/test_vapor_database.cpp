@@ -1,0 +1,414 @@
+// The built-in vapor data base: the PSAT.DTA layout, the shipped data base
+// against the boiling points and heats of vaporization its sources list, and
+// the Antoine vapor pressures of data-base and user-defined vapors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+
+namespace fs = std::filesystem;
+using namespace properties;
+using platform::Int16;
+
+namespace {
+
+const char* const kPsatMessage =
+    "An error has occurred reading the vapor pressure data file (PSAT.DTA).  Check to make sure "
+    "this file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
+    "Kestrova.  If the problem persists, contact Oxbrin Corporation.";
+
+struct Vapor {
+  float id = 1;
+  std::string formula = "C3H6O";
+  std::string name = "ACETONE";
+  float data[7] = {58.08f, 7.1327f, 1219.97f, 230.653f, -20.0f, 80.0f, 215.4f};
+};
+
+// A data base file with the given count and records (the count may
+// announce more records than follow).
+std::string PsatBytes(Int16 count, const std::vector<Vapor>& vapors) {
+  platform::LeWriter out;
+  out.I16(count);
+  for (const Vapor& v : vapors) {
+    out.F32(v.id);
+    out.Bytes(v.formula, 15);
+    out.Bytes(v.name, 50);
+    for (float x : v.data) out.F32(x);
+  }
+  return out.Data();
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    path_ = fs::temp_directory_path() /
+            ("kestrova_vapor_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  fs::path File(const std::string& name, const std::string& bytes) const {
+    const fs::path p = path_ / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+float ToF(double c) { return static_cast<float>(c * 1.8 + 32.0); }
+
+std::vector<std::vector<std::string>> ReadTsv(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields;
+    std::stringstream ss(line);
+    std::string f;
+    while (std::getline(ss, f, '\t')) fields.push_back(f);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+// Loads the shipped data base once for the tests that read it.
+bool LoadShipped() {
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  return ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// PSAT.DTA layout
+
+TEST(PsatFile, ReadsCountsZeroOneAndTwoThousand) {
+  TempDir dir;
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+
+  ASSERT_TRUE(ReadPSAT(dir.File("zero.dta", PsatBytes(0, {}))));
+  EXPECT_EQ(PsatCount, 0);
+
+  Vapor v;
+  ASSERT_TRUE(ReadPSAT(dir.File("one.dta", PsatBytes(1, {v}))));
+  EXPECT_EQ(PsatCount, 1);
+  EXPECT_EQ(PsatID(1), 1.0f);
+  EXPECT_EQ(PsatFormula(1), "C3H6O          ");
+  EXPECT_EQ(PsatName(1), "ACETONE" + std::string(43, ' '));
+  for (int c = 0; c <= 6; ++c) EXPECT_EQ(PsatData(1, c), v.data[c]) << "column " << c;
+
+  std::vector<Vapor> many(2000);
+  for (int i = 0; i < 2000; ++i) {
+    many[i].id = static_cast<float>(i + 1);
+    many[i].data[0] = static_cast<float>(i + 1) * 0.5f;
+  }
+  ASSERT_TRUE(ReadPSAT(dir.File("full.dta", PsatBytes(2000, many))));
+  EXPECT_EQ(PsatCount, 2000);
+  EXPECT_EQ(PsatID(2000), 2000.0f);
+  EXPECT_EQ(PsatData(2000, 0), 1000.0f);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(PsatFile, RefusesBadFilesWholeWithTheFileMessage) {
+  TempDir dir;
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  Vapor good;
+  good.name = "GOOD VAPOR";
+  ASSERT_TRUE(ReadPSAT(dir.File("good.dta", PsatBytes(1, {good}))));
+
+  std::vector<Vapor> too_many(2001);
+  const std::string full = PsatBytes(2, {good, good});
+  const struct {
+    const char* what;
+    fs::path file;
+  } cases[] = {
+      {"2001 records", dir.File("2001.dta", PsatBytes(2001, too_many))},
+      {"last record cut short", dir.File("short.dta", full.substr(0, full.size() - 1))},
+      {"fewer records than the count", dir.File("fewer.dta", PsatBytes(3, {good, good}))},
+      {"no count", dir.File("empty.dta", std::string(1, '\x01'))},
+      {"missing file", dir.Path() / "missing.dta"},
+  };
+  for (const auto& c : cases) {
+    sink.messages.clear();
+    EXPECT_FALSE(ReadPSAT(c.file)) << c.what;
+    ASSERT_EQ(sink.messages.size(), 1u) << c.what;
+    EXPECT_EQ(sink.messages[0].text, kPsatMessage);
+    EXPECT_EQ(sink.messages[0].buttons, platform::Buttons::OK);
+    // Nothing half-read is used: the data base read before stays.
+    EXPECT_EQ(PsatCount, 1) << c.what;
+    EXPECT_EQ(platform::Trim(PsatName(1)), "GOOD VAPOR") << c.what;
+  }
+}
+
+TEST(PsatFile, NegativeCountGivesAnEmptyDataBase) {
+  TempDir dir;
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  ASSERT_TRUE(ReadPSAT(dir.File("neg.dta", PsatBytes(-5, {}))));
+  EXPECT_EQ(PsatCount, 0);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The shipped data base
+
+TEST(ShippedPsat, IdsAreRowNumbersAndRecordsAreSound) {
+  ASSERT_TRUE(LoadShipped());
+  ASSERT_GT(PsatCount, 1000);
+  ASSERT_LE(PsatCount, kPsatMax);
+  for (int k = 1; k <= PsatCount; ++k) {
+    SCOPED_TRACE(PsatName(k));
+    // The input check takes an ID as the row number.
+    EXPECT_EQ(PsatID(k), static_cast<float>(k));
+    EXPECT_EQ(PsatFormula(k).size(), 15u);
+    EXPECT_EQ(PsatName(k).size(), 50u);
+    EXPECT_NE(platform::Trim(PsatName(k)), "WATER");
+    EXPECT_GT(PsatData(k, kPsatMW), 1.0f);
+    EXPECT_GT(PsatData(k, kPsatB), 0.0f);
+    EXPECT_LE(PsatData(k, kPsatTmin), PsatData(k, kPsatTmax));  // some sets hold one point
+    EXPECT_GT(PsatData(k, kPsatHcond), 0.0f);
+  }
+}
+
+// Every vapor whose normal boiling point the sources list boils there: its
+// Antoine equation gives 760 mmHg within 3 %.
+TEST(ShippedPsat, ReproducesEveryListedNormalBoilingPoint) {
+  ASSERT_TRUE(LoadShipped());
+  const fs::path datagen = KESTROVA_PSAT_DATAGEN_DIR;
+  std::map<std::string, double> tb_by_cas;  // deg C
+  for (const auto& row : ReadTsv(datagen / "sources" / "hvap_crc.tsv")) {
+    if (row.size() >= 4 && row[0] != "CAS" && !row[3].empty()) {
+      tb_by_cas[row[0]] = std::stod(row[3]) - 273.15;
+    }
+  }
+  int checked = 0;
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  for (const auto& row : ReadTsv(datagen / "assigned_ids.tsv")) {
+    if (row.size() < 2 || row[0].empty() || row[0][0] == '#' || row[0] == "ID") continue;
+    const auto tb = tb_by_cas.find(row[1]);
+    if (tb == tb_by_cas.end()) continue;
+    const Int16 index = static_cast<Int16>(std::stoi(row[0]));
+    ASSERT_LE(index, PsatCount);
+    float p = 0;
+    Int16 flag = -1;
+    AntoineVP(index, ToF(tb->second), p, flag);
+    EXPECT_NEAR(p / 760.0, 1.0, 0.03) << row[1] << " " << PsatName(index) << " at " << tb->second;
+    ++checked;
+  }
+  EXPECT_GT(checked, 400);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// Heats of vaporization at the normal boiling point (kJ/mol, CRC Handbook of
+// Chemistry and Physics) of common solvents.
+TEST(ShippedPsat, HeatOfCondensationOfCommonSolvents) {
+  ASSERT_TRUE(LoadShipped());
+  const struct {
+    const char* name;
+    double kj_per_mol;
+    double mw;
+  } solvents[] = {
+      {"ACETONE", 29.10, 58.08},
+      {"METHANOL", 35.21, 32.04},
+      {"TOLUENE", 33.18, 92.14},
+      {"HEXANE", 28.85, 86.18},
+  };
+  for (const auto& s : solvents) {
+    int found = 0;
+    for (int k = 1; k <= PsatCount; ++k) {
+      if (platform::Trim(PsatName(k)) == s.name) found = k;
+    }
+    ASSERT_NE(found, 0) << s.name;
+    const double btu_per_lb = s.kj_per_mol * 1000.0 / s.mw / 2.326;
+    EXPECT_NEAR(PsatData(found, kPsatHcond) / btu_per_lb, 1.0, 0.03) << s.name;
+    EXPECT_NEAR(PsatData(found, kPsatMW), s.mw, 0.05) << s.name;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// AntoineVP on data-base vapors
+
+class AntoineVPTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Vapor v;  // acetone, valid -20..80 deg C
+    platform::RecordingSink quiet;
+    platform::ScopedSink scoped(&quiet);
+    ASSERT_TRUE(ReadPSAT(dir_.File("one.dta", PsatBytes(1, {v}))));
+  }
+  TempDir dir_;
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+};
+
+TEST_F(AntoineVPTest, PressureAndRangeFlag) {
+  const struct {
+    float temp_f;
+    Int16 flag;
+  } cases[] = {
+      {ToF(-20.0), 0},   // lowest valid temperature is inside
+      {ToF(80.0), 0},    // highest too
+      {ToF(56.0), 0},
+      {ToF(-20.01), 1},  // 0.01 deg C outside: flagged, pressure still given
+      {ToF(80.01), 1},
+  };
+  for (const auto& c : cases) {
+    float p = -1;
+    Int16 flag = -1;
+    AntoineVP(1, c.temp_f, p, flag);
+    const double tc = (c.temp_f - 32.0) * 5.0 / 9.0;
+    EXPECT_NEAR(p, std::pow(10.0, 7.1327 - 1219.97 / (230.653 + tc)), 1e-5 * p) << c.temp_f;
+    EXPECT_EQ(flag, c.flag) << c.temp_f;
+  }
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(AntoineVPTest, BelowTheEquationsPoleThePressureIsZero) {
+  float p = -1;
+  Int16 flag = -1;
+  AntoineVP(1, ToF(-250.0), p, flag);  // C + t < 0
+  EXPECT_EQ(p, 0.0f);
+  EXPECT_EQ(flag, 1);
+}
+
+TEST_F(AntoineVPTest, IndexNotInUseShowsAMessageAndLeavesThePressure) {
+  float p = 123.0f;
+  Int16 flag = -1;
+  AntoineVP(2, 100.0f, p, flag);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(p, 123.0f);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error in Antoine (vapor pressure) calculations!  0");
+
+  // Index 0 is a user-defined vapor, and row 0 does not exist.
+  sink_.messages.clear();
+  AntoineVP(0, 100.0f, p, flag);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(p, 123.0f);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error in Antoine with User Defined Vapors!  0");
+}
+
+TEST_F(AntoineVPTest, MessageShownOncePerCommand) {
+  platform::CommandScope command;
+  float p = 0;
+  Int16 flag = 0;
+  for (int i = 0; i < 5; ++i) AntoineVP(7, 100.0f, p, flag);
+  EXPECT_EQ(sink_.messages.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// AntoineUDV
+
+class AntoineUDVTest : public ::testing::Test {
+ protected:
+  // Stores a vapor in row `row` through the three points of
+  // log10 P = a - b / (c + t).
+  static void StoreFromEquation(int row, double a, double b, double c, double t1, double t2,
+                                double t3) {
+    const double t[3] = {t1, t2, t3};
+    for (int i = 0; i < 3; ++i) {
+      UDVData(row, 1 + 2 * i) = static_cast<float>(t[i]);
+      UDVData(row, 2 + 2 * i) = static_cast<float>(std::pow(10.0, a - b / (c + t[i])));
+    }
+  }
+  static void StorePoints(int row, float t1, float p1, float t2, float p2, float t3, float p3) {
+    UDVData(row, 1) = t1;
+    UDVData(row, 2) = p1;
+    UDVData(row, 3) = t2;
+    UDVData(row, 4) = p2;
+    UDVData(row, 5) = t3;
+    UDVData(row, 6) = p3;
+  }
+  void SetUp() override { UDVCount = 4; }
+  void TearDown() override { UDVCount = 0; }
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+};
+
+TEST_F(AntoineUDVTest, FitThroughThreePointsOfAKnownEquation) {
+  // Water's Antoine constants, points at 20, 60 and 100 deg C.
+  const double a = 8.07131, b = 1730.63, c = 233.426;
+  StoreFromEquation(1, a, b, c, 20.0, 60.0, 100.0);
+  const struct {
+    double tc;
+    Int16 flag;
+  } cases[] = {{20.0, 0}, {100.0, 0}, {45.0, 0}, {85.0, 0}, {10.0, 1}, {120.0, 1}};
+  for (const auto& k : cases) {
+    float p = 0;
+    Int16 flag = -1;
+    AntoineVP(-1, ToF(k.tc), p, flag);  // through the negative ID
+    const double expected = std::pow(10.0, a - b / (c + (ToF(k.tc) - 32.0) * 5.0 / 9.0));
+    EXPECT_NEAR(p / expected, 1.0, 2e-4) << k.tc;
+    EXPECT_EQ(flag, k.flag) << k.tc;
+  }
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(AntoineUDVTest, PointsOnAStraightLineUseThatLine) {
+  // log10 P = t / 10: 10, 100 and 1000 mmHg at 10, 20 and 30 deg C.
+  StorePoints(2, 10.0f, 10.0f, 20.0f, 100.0f, 30.0f, 1000.0f);
+  const struct {
+    double tc;
+    double p;
+    Int16 flag;
+  } cases[] = {{15.0, 31.6227766, 0}, {10.0, 10.0, 0}, {30.0, 1000.0, 0}, {40.0, 10000.0, 1},
+               {5.0, 3.16227766, 1}};
+  for (const auto& k : cases) {
+    float p = 0;
+    Int16 flag = -1;
+    AntoineUDV(2, ToF(k.tc), p, flag);
+    EXPECT_NEAR(p / k.p, 1.0, 1e-5) << k.tc;
+    EXPECT_EQ(flag, k.flag) << k.tc;
+  }
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(AntoineUDVTest, PointsWithoutARisingFitGiveFlag2OncePerCommand) {
+  // Falling pressure (B < 0 with C + t > 0).
+  StoreFromEquation(1, 5.0, -100.0, 100.0, 20.0, 50.0, 80.0);
+  // Rising pressure, but only on the far side of the pole (C + t < 0).
+  StoreFromEquation(2, 0.0, 100.0, -100.0, 20.0, 50.0, 80.0);
+  // Pressures falling along a straight line.
+  StorePoints(3, 10.0f, 1000.0f, 20.0f, 100.0f, 30.0f, 10.0f);
+  platform::CommandScope command;
+  for (Int16 row : {1, 2, 3}) {
+    for (int call = 0; call < 3; ++call) {
+      float p = 0;
+      Int16 flag = -1;
+      AntoineUDV(row, ToF(50.0), p, flag);
+      EXPECT_EQ(flag, 2) << row;
+      EXPECT_EQ(p, UDVData(row, kUDVP3)) << row;
+    }
+  }
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "The ratio of p2/p3 and p1/p2 cannot be the same!");
+}
+
+TEST_F(AntoineUDVTest, RowNotInUse) {
+  float p = 5.0f;
+  Int16 flag = -1;
+  AntoineUDV(5, 100.0f, p, flag);  // UDVCount is 4
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(p, 5.0f);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error in Antoine with User Defined Vapors!  0");
+}

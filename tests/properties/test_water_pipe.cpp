@@ -1,0 +1,137 @@
+// Liquid water properties and standard pipe sizing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "properties/program_constants.h"
+#include "properties/water_pipe.h"
+
+using namespace properties;
+using platform::Int16;
+
+TEST(WaterProps, At100F) {
+  float cp = 0, sg = 0, k = 0, visc = 0;
+  Int16 flag = -1;
+  WaterProps(100.0f, cp, sg, k, visc, flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_NEAR(cp, 0.9987, 5e-5);
+  EXPECT_NEAR(sg, 0.9915, 5e-5);
+  EXPECT_NEAR(k, 0.3632, 5e-5);
+  EXPECT_NEAR(visc, 0.6913, 5e-5);
+}
+
+TEST(WaterProps, RangeLeavesOutputsUntouched) {
+  const struct {
+    float t;
+    Int16 flag;
+  } cases[] = {
+      {35.0f, 0},
+      {34.99f, 1},
+      {705.5f, 0},
+      // From 705.51 deg F on the correlations have no value.
+      {705.51f, 1},
+      {710.0f, 1},
+      {720.0f, 1},
+      {720.01f, 1},
+  };
+  for (const auto& c : cases) {
+    float cp = -1, sg = -1, k = -1, visc = -1;
+    Int16 flag = -1;
+    WaterProps(c.t, cp, sg, k, visc, flag);
+    EXPECT_EQ(flag, c.flag) << c.t;
+    if (c.flag == 1) {
+      EXPECT_EQ(cp, -1.0f) << c.t;
+      EXPECT_EQ(sg, -1.0f);
+      EXPECT_EQ(k, -1.0f);
+      EXPECT_EQ(visc, -1.0f);
+    } else {
+      EXPECT_TRUE(std::isfinite(cp) && cp > 0 && sg > 0 && k > 0 && visc > 0) << c.t;
+    }
+  }
+
+  float cp = -1, sg = -1, k = -1, visc = -1;
+  int unused1 = 0;
+  float unused2 = 0;
+  WaterPropsNoFlag(unused1, 30.0f, cp, sg, k, visc, unused2);
+  EXPECT_EQ(cp, -1.0f);
+  WaterPropsNoFlag(unused1, 100.0f, cp, sg, k, visc, unused2);
+  EXPECT_NEAR(cp, 0.9987, 5e-5);
+}
+
+class PipeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetPipeTable(); }
+};
+
+TEST_F(PipeTest, StandardPipeByNominalSize) {
+  const struct {
+    float nominal_in, nominal, id, wall, od;
+  } cases[] = {
+      {3.0f, 3.0f, 2.9f, 0.3f, 3.5f},
+      {2.9f, 3.0f, 2.9f, 0.3f, 3.5f},
+      {0.1f, 0.25f, 0.302f, 0.119f, 0.54f},
+      {24.0f, 24.0f, 23.25f, 0.375f, 24.0f},
+      {26.0f, 26.0f, 25.0f, 0.5f, 26.0f},
+      {30.5f, 30.0f, 29.0f, 0.5f, 30.0f},  // halves to even
+      {31.5f, 32.0f, 31.0f, 0.5f, 32.0f},
+  };
+  for (const auto& c : cases) {
+    float id = 0, nominal = c.nominal_in, od = 0, wall = 0;
+    StandardPipe(id, nominal, od, wall);
+    EXPECT_FLOAT_EQ(nominal, c.nominal) << c.nominal_in;
+    EXPECT_FLOAT_EQ(id, c.id) << c.nominal_in;
+    EXPECT_FLOAT_EQ(wall, c.wall) << c.nominal_in;
+    EXPECT_FLOAT_EQ(od, c.od) << c.nominal_in;
+  }
+}
+
+TEST_F(PipeTest, StandardPipeByInsideDiameter) {
+  const struct {
+    float id, nominal, wall, od;
+  } cases[] = {
+      {2.0f, 2.5f, 0.276f, 2.875f},
+      {23.25f, 24.0f, 0.375f, 24.0f},
+      {24.0f, 26.0f, 0.5f, 26.0f},
+      {25.0f, 26.0f, 0.5f, 26.0f},
+      {0.3f, 0.25f, 0.119f, 0.54f},
+      {4.026f, 4.0f, 0.237f, 4.5f},
+  };
+  for (const auto& c : cases) {
+    float id = c.id, nominal = 0, od = 0, wall = 0;
+    StandardPipe(id, nominal, od, wall);
+    EXPECT_EQ(id, c.id) << "the requested diameter stays";
+    EXPECT_FLOAT_EQ(nominal, c.nominal) << c.id;
+    EXPECT_FLOAT_EQ(wall, c.wall) << c.id;
+    EXPECT_FLOAT_EQ(od, c.od) << c.id;
+  }
+}
+
+TEST_F(PipeTest, SizePipe) {
+  const double velocity = 50.0;
+  // The flow that needs an inside diameter of 0.3 in at 50 ft/s.
+  const double flow = velocity * 0.3 * 0.3 * 3.14159 / (144.0 * 4.0);
+  const struct {
+    double minimum;
+    float nominal;
+  } cases[] = {{0.0, 0.5f}, {-1.0, 0.5f}, {1.5, 1.5f}, {0.25, 0.25f},
+               // A minimum above 24 in that is not whole is rounded up.
+               {24.5, 25.0f},
+               // A minimum just above a table size ends at that size.
+               {0.7501, 0.75f}};
+  for (const auto& c : cases) {
+    float nominal = 0, od = 0, wall = 0, v = 0;
+    SizePipe(flow, nominal, od, wall, velocity, v, c.minimum);
+    EXPECT_FLOAT_EQ(nominal, c.nominal) << c.minimum;
+    const double inside_ft = (od - 2.0 * wall) / 12.0;
+    EXPECT_NEAR(v, flow / (3.14159 * inside_ft * inside_ft / 4.0), 1e-4) << c.minimum;
+  }
+
+  // A nominal size given is kept whatever the flow; the velocity is the one
+  // in its pipe.
+  float nominal = 4, od = 0, wall = 0, v = 0;
+  SizePipe(10.0, nominal, od, wall, 1.0, v, 0.0);
+  EXPECT_FLOAT_EQ(nominal, 4.0f);
+  EXPECT_FLOAT_EQ(od, 4.5f);
+  const double d = 4.026 / 12.0;
+  EXPECT_NEAR(v, 10.0 / (3.14159 * d * d / 4.0), 1e-3);
+}

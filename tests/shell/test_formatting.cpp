@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/formatting.h"
+
+namespace shell {
+namespace {
+
+struct FormatCase {
+  double value;
+  double spec;
+  std::string text;
+};
+
+TEST(FormatFixed, WidthAndDecimalsFromTheSpec) {
+  const std::vector<FormatCase> cases = {
+      {3.14159, 8.2, "    3.14"},
+      {0.5, 6.2, "  0.50"},
+      {-0.5, 6.2, "  -.50"},   // a negative text keeps no 0 before the point
+      {2.5, 4, "   3"},        // halves away from zero
+      {-2.5, 4, "  -3"},
+      {42, 5, "   42"},
+      {1234.567, 6.1, "1234.6"},
+      {123456.7, 6.1, "123456.7"},  // never cut
+      {3.14159, 0.2, "3.14"},       // width below 1: the bare number
+      {0.5, 0, "1"},
+      {0, 6.2, "  0.00"},
+      {0.004, 6.2, "  0.00"},
+      {-0.004, 6.2, "  0.00"},  // rounds to zero: no sign
+      {-0.05, 0.2, "-.05"},
+      {12.34, 10.12, "      12.3"},  // only the first decimal digit counts
+      {1.0, 12.4, "      1.0000"},
+      {1.0, 12.6, "    1.000000"},
+      {1.0, 20.9f, "         1.000000000"},  // spec held as a 32-bit float
+      {2.675, 0.2, "2.68"},      // the half judged on 15 significant digits
+      {99.995, 7.2, " 100.00"},  // carry into a new digit
+      {999.5, 3, "1000"},
+      {1e20, 0.1, "100000000000000000000.0"},
+      {-1234.5, 0.1, "-1234.5"},
+  };
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(FormatFixed(c.value, c.spec), c.text) << c.value << " spec " << c.spec;
+}
+
+TEST(FormatAuto, DecimalsFollowTheMagnitude) {
+  const std::vector<FormatCase> cases = {
+      {1234.5, 8, "    1235"},
+      {999.94, 8, "   999.9"},
+      {12.3456, 8, "   12.35"},
+      {5.55555, 8, "   5.556"},
+      {0.5, 8, "  0.5000"},
+      {0.05, 8, " 0.05000"},
+      {0.005, 9, " 0.005000"},
+      {0, 8, "     0.0"},
+      {-2.5, 8, "-2.500000"},  // a negative value takes six decimals
+      {0.005, 6, "0.00500"},   // decimals limited by the width
+      {5, 3, "5.00"},
+      {0.05, 2, "0.1"},
+      {7.6, 1, "8"},
+      {7.6, 8.9, "   7.600"},  // the whole part of the width counts
+  };
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(FormatAuto(c.value, c.spec), c.text) << c.value << " width " << c.spec;
+}
+
+TEST(PlaceText, OverlaysWithoutChangingTheLength) {
+  const std::string dots(20, '.');
+  struct Case {
+    int align;
+    std::string text;
+    int column;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {1, "123", 10, ".......123.........."},     // ends at column 10
+      {1, "  123 ", 10, ".......123.........."},  // trimmed first
+      {0, "abcd", 10, ".......abcd........."},    // centred: 10 - 2
+      {0, "abc", 10, "........abc........."},     // 10 - 1
+      {-1, "xyz", 1, "xyz................."},
+      {-1, "abcdef", 18, ".................abc"},  // cut at the end
+      {-1, "   ", 5, dots},                        // blank text: nothing
+      {-1, "", 5, dots},
+      {1, "abcd", 2, dots},  // start before column 1: nothing
+      {2, "abc", 5, dots},   // unknown alignment: nothing
+      {-1, "x", 21, dots},   // start past the end: nothing
+      {-1, "x", 20, "...................x"},
+  };
+  for (const Case& c : cases) {
+    std::string line = dots;
+    PlaceText(c.align, line, c.text, c.column);
+    EXPECT_EQ(line, c.line) << c.align << " '" << c.text << "' " << c.column;
+  }
+
+  std::string line80(80, ' ');
+  PlaceText(-1, line80, "  x  ", 80);
+  EXPECT_EQ(line80.size(), 80u);
+  EXPECT_EQ(line80[79], 'x');
+}
+
+TEST(PrintDate, MonthNameTwoDigitDayAndYear) {
+  EXPECT_EQ(FormatPrintDate(2026, 12, 3), "Dec 03, 2026");
+  EXPECT_EQ(FormatPrintDate(2024, 1, 31), "Jan 31, 2024");
+  EXPECT_EQ(FormatPrintDate(2025, 6, 15), "Jun 15, 2025");
+  EXPECT_TRUE(std::regex_match(TodayPrintDate(),
+                               std::regex("(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                                          "[0-3][0-9], [0-9]{4}")))
+      << TodayPrintDate();
+}
+
+}  // namespace
+}  // namespace shell

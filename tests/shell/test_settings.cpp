@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/files.h"
+#include "shell/settings.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Settings();
+    std::string pattern = (fs::temp_directory_path() / "kestrova_settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    Settings() = saved_;
+    fs::remove_all(dir_);
+  }
+  fs::path Write(const std::string& text) {
+    const fs::path p = dir_ / "SETTINGS.INI";
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }
+  InstallationSettings saved_;
+  fs::path dir_;
+};
+
+TEST_F(SettingsFile, ReadsKnownKeysAndKeepsDefaultsForTheRest) {
+  const std::string text =
+      "\xEF\xBB\xBF; installation settings\r\n"
+      "# another comment\r\n"
+      "\r\n"
+      "companyheading = Acme Vacuum Works\r\n"
+      "CompanyAddressBlock2=12 Quay Street, Portlow\r\n"
+      "RegistrationMailing4=\"  Suite 4  \"\r\n"
+      "RegistrationFax=(555) 010-0000\n"
+      "SomethingElse=ignored\r\n"
+      "a line without an equals sign\r\n"
+      "BannerText=Caf\xC3\xA9 = bar\r\n";
+  ParseSettings(text, Settings());
+  const InstallationSettings defaults;
+  EXPECT_EQ(Settings().CompanyHeading, "Acme Vacuum Works");
+  EXPECT_EQ(Settings().CompanyAddressBlock[0], defaults.CompanyAddressBlock[0]);
+  EXPECT_EQ(Settings().CompanyAddressBlock[1], "12 Quay Street, Portlow");
+  EXPECT_EQ(Settings().CompanyAddressBlock[2], defaults.CompanyAddressBlock[2]);
+  EXPECT_EQ(Settings().RegistrationAddressee.MailingAddress[3], "  Suite 4  ");
+  EXPECT_EQ(Settings().RegistrationAddressee.Fax, "(555) 010-0000");
+  EXPECT_EQ(Settings().RegistrationAddressee.Organisation, defaults.RegistrationAddressee.Organisation);
+  EXPECT_EQ(Settings().BannerText, "Caf\xC3\xA9 = bar");  // UTF-8 kept, first '=' splits
+  EXPECT_EQ(Settings().UsageNotice, defaults.UsageNotice);
+}
+
+TEST_F(SettingsFile, FileTextRoundTrips) {
+  InstallationSettings s;
+  s.BannerText = "  padded  ";
+  s.SupportContact = "\"quoted\"";
+  s.RegistrationAddressee.MailingAddress[2] = "";
+  InstallationSettings back;
+  back.RegistrationAddressee.MailingAddress[2] = "not yet read";
+  ParseSettings(SettingsFileText(s), back);
+  EXPECT_EQ(back, s);
+}
+
+TEST_F(SettingsFile, MissingFileLeavesTheSettingsAlone) {
+  Settings().CompanyHeading = "Kept Heading";
+  std::string error;
+  EXPECT_FALSE(LoadSettings(dir_ / "NO_SUCH.INI", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Settings().CompanyHeading, "Kept Heading");
+
+  EXPECT_TRUE(LoadSettings(Write("CompanyHeading=From The File\n"), &error));
+  EXPECT_EQ(Settings().CompanyHeading, "From The File");
+}
+
+TEST_F(SettingsFile, ShippedFileHoldsTheDefaults) {
+  const fs::path shipped = platform::FindNoCase(KESTROVA_PGMFILES_DIR, "SETTINGS.INI");
+  Settings() = InstallationSettings{};
+  Settings().BannerText = "to be overwritten";
+  ASSERT_TRUE(LoadSettings(shipped, nullptr));
+  EXPECT_EQ(Settings(), InstallationSettings{});
+  // The page header centres an 18-character company line.
+  EXPECT_EQ(Settings().CompanyHeading.size(), 18u);
+}
+
+}  // namespace
+}  // namespace shell
