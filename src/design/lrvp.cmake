@@ -1,1 +1,1 @@
-list(APPEND DESIGN_SOURCES)
+list(APPEND DESIGN_SOURCES lrvp_catalog.cpp lrvp_selection.cpp)

@@ -1,1 +1,4 @@
-list(APPEND JETUI_CORE_SOURCES)
+list(APPEND JETUI_CORE_SOURCES
+  jet_input.cpp
+  input_check.cpp
+  jet_files.cpp)

@@ -59,11 +59,18 @@ bool ExistsNoCase(const fs::path& dir, const std::string& name) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return std::nullopt;
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+  } catch (const std::exception&) {
+    // A read error of the stream buffer (an unreadable device, say).
+    return std::nullopt;
+  }
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

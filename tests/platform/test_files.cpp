@@ -96,6 +96,7 @@ TEST_F(Files, WriteFileAtomicKeepsTheOldFileWhenTheWriteFails) {
 
 TEST_F(Files, ReadBytesAndSplitLines) {
   EXPECT_FALSE(ReadBytes(dir_ / "none").has_value());
+  EXPECT_FALSE(ReadBytes(dir_).has_value());  // a folder is not a file
   Put(dir_ / "b", std::string("a\0b", 3));
   EXPECT_EQ(ReadBytes(dir_ / "b")->size(), 3u);
 

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Renders the main, About, user-information and help windows to PNG files
+# and the registration request to a PDF (and its page to a PNG when pdftoppm
+# from poppler-utils is installed), into <build>/render/ or the folder given.
+# BUILD_DIR chooses the build folder (default: build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${BUILD_DIR:-build}"
+out="${1:-$build/render}"
+cmake -S . -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target render_shell
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tests/shell/render_shell" "$out"
+if command -v pdftoppm >/dev/null; then
+  pdftoppm -png -r 80 -singlefile "$out/registration.pdf" "$out/registration"
+  echo "wrote $out/registration.png"
+fi

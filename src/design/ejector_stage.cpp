@@ -1,0 +1,175 @@
+#include "design/ejector_stage.h"
+
+#include <cmath>
+
+#include "design/stage_model.h"
+#include "properties/program_constants.h"
+#include "properties/design_curves.h"
+#include "properties/steam_states.h"
+#include "shell/common_routines.h"
+
+namespace design {
+
+namespace {
+
+using platform::F32;
+
+// Loads at or below this (lb/h) are ignored in the equivalent load.
+constexpr double kTraceLoad = 0.0001;
+
+// The reference motive steam of the stage model: 100 psig, dry saturated.
+constexpr float kReferenceMotivePsig = 100;
+constexpr float kReferenceMotiveMmHgA = 5931.4921704f;
+
+// Sonic velocity of water vapour: sqrt((T + 460) x 64631.84 / 18) ft/s.
+double SonicVelocity(double t) { return std::sqrt((t + 460.0) * 64631.84 / 18.0); }
+
+bool IsWater(float mw) {
+  return std::trunc(static_cast<double>(mw) * 1000.0) == 18000.0;
+}
+
+}  // namespace
+
+float AirTempRatio(const float& T) { return F32(1.0167 - T / 4189.189189); }
+
+float SteamTempRatio(const float& T) { return F32(1.022957 - T / 3049.180328); }
+
+float MolWtRatio(const float& MW) {
+  Int16 status = 0;
+  float y = 0;
+  shell::TableInterp(properties::MWRatioCurve, 28, 2, MW, status, 1, 2, y, 0);
+  return y;
+}
+
+void CalcEquivLoad(const LoadVector& Loads, const float& T, float& Sum) {
+  float sum = 0;
+  for (int i = 1; i <= NumComponents; ++i) {
+    const double load = Loads(i);
+    if (!(load > kTraceLoad)) continue;
+    const float mw = CompTable(i, 2);
+    if (IsWater(mw))
+      sum = F32(sum + load / SteamTempRatio(T));
+    else
+      sum = F32(sum + load / MolWtRatio(mw) * 0.8 / AirTempRatio(T));
+  }
+  Sum = sum;
+}
+
+void CalcEjectorStage(const float& P1, const float& P2, const float& MotivePressure,
+                      const float& /*MotiveTemp*/, const float& Load, float& ML, float& Dia,
+                      float& Size, Int16& Status) {
+  const float p1 = P1, p2 = P2, load = Load, motive_pressure = MotivePressure;
+
+  // Target compression efficiency from the design curves for this suction
+  // pressure and compression ratio.
+  float r = F32(static_cast<double>(p2) / p1);
+  float k = 0;
+  properties::CurveFitByPressure(p1, r, k);
+
+  // Motive ratio for the reference motive steam at that efficiency.
+  float motive_temp = 0, suction_temp = 0;
+  float w = 0, eff = 0, dh = 0, tdis = 0, pthroat = 0, tt = 0, wet = 0, vt = 0, pratio = 0;
+  float vjet = 0, vm = 0, eeff = 0;
+  Int16 model_status = 0;
+  EjectorStageModel(200.0f, kReferenceMotivePsig, Int16{4}, motive_temp, p1, Int16{2},
+                    suction_temp, Int16{2}, p2, k, kModelEfficiencyGiven, w, eff, dh, tdis,
+                    pthroat, tt, wet, vt, pratio, 0.0f, vjet, vm, eeff, model_status);
+
+  float f = 0;
+  MotiveFactor(p2, motive_pressure, f);
+  float ml = F32(static_cast<double>(f) * w);
+
+  if (model_status != 0) {
+    // No ratio reaches the design efficiency: the throat state was never
+    // computed, so there is no size to give.
+    ML = ml;
+    Dia = 0;
+    Size = 0;
+    Status = 1;
+    return;
+  }
+  Status = 0;
+
+  // Throat: volume of motive steam and load at the throat state, at the
+  // smaller of 90 % of sonic velocity and the mixed-stream velocity.
+  const float q = F32((static_cast<double>(ml) * load + load) * vt);
+  const float c = F32(SonicVelocity(tt));
+  const float v = F32(shell::MinOf(0.9 * c, vm));
+  const float d = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / 3.14159));
+  const float dia = p2 <= 700 ? F32(d / 1.05) : F32(d / 1.1);
+
+  ml = F32(static_cast<double>(ml) * NozzleCorrection(dia));
+  float size = 0;
+  SizeFromDia(dia, size);
+  ML = ml;
+  Dia = dia;
+  Size = size;
+}
+
+void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
+  if (MotivePressure == kReferenceMotivePsig) {
+    Factor = 1.0f;
+    return;
+  }
+  using properties::SteamPropsPH;
+  using properties::SteamPropsPT;
+  const float p2 = P2;
+  Int16 err = 0;
+  float v = 0, wet = 0, t = 0;
+
+  // Reference motive steam throttled to the discharge pressure.
+  float t0 = 0, h0 = 0, s0 = 0, s1 = 0;
+  SteamPropsPT(kReferenceMotiveMmHgA, t0, h0, s0, v, wet, err);
+  SteamPropsPH(p2, t, h0, s1, v, wet, err);
+
+  // Design motive steam, dry saturated, at most 200 psig.
+  float pm = MotivePressure;
+  if (pm > 200) pm = 200;
+  const float p = F32((pm + 14.696) * 51.7149);
+  float t2 = 0, h2 = 0, s2 = 0, s3 = 0;
+  SteamPropsPT(p, t2, h2, s2, v, wet, err);
+  SteamPropsPH(p2, t, h2, s3, v, wet, err);
+
+  Factor = F32((static_cast<double>(s0) - s1) / (static_cast<double>(s2) - s3));
+}
+
+float NozzleCorrection(const float& Dia) {
+  Int16 status = 0;
+  float y = 0;
+  shell::TableInterp(properties::NozzleCorrTable, 32, 2, Dia, status, 1, 2, y, 0);
+  return y;
+}
+
+void SizeFromDia(const float& Dia, float& Size) {
+  const float dia = Dia;
+  const auto& table = properties::EjectorSizeTable;
+  Size = 0;
+  if (dia > table(32, 2)) {
+    const double x = dia / 3.85;
+    float size = F32(x * x * 385.0 * 1.1);
+    shell::RoundToStep(size, 10);
+    Size = size;
+    return;
+  }
+  for (int i = 1; i <= 32; ++i) {
+    if (table(i, 2) >= dia) {
+      Size = table(i, 1);
+      return;
+    }
+  }
+}
+
+void MotiveSteamProps(const float& MotivePressure, float& MotiveTemp, const float& P, float& T) {
+  const float p = P;
+  const float p0 = F32((MotivePressure + 14.696) * 51.7144);
+  Int16 err = 0;
+  float h = 0, s = 0, v = 0, wet = 0;
+  properties::SteamPropsPT(p0, MotiveTemp, h, s, v, wet, err);
+  properties::SteamPropsPH(p, T, h, s, v, wet, err);
+}
+
+void GetCompColumn(const Int16& Col, platform::Vec1<float, kMaxComponents>& Arr) {
+  for (int i = 1; i <= NumComponents; ++i) Arr(i) = CompTable(i, Col);
+}
+
+}  // namespace design

@@ -1,0 +1,68 @@
+#pragma once
+// The calculations every staging routine reduces an ejector stage to: the
+// equivalent load of a mixture, the motive ratio, throat diameter and size
+// number of one stage, the motive-pressure and nozzle-size corrections, the
+// temperature of throttled motive steam, and one column of the component
+// table as a vector.
+//
+// Units: pressures mmHgA (motive pressure psig), temperatures deg F, flows
+// lb/h, diameters inches.
+#include "design/design_model.h"
+#include "platform/numbers.h"
+
+namespace design {
+
+using platform::Int16;
+
+// The equivalent load Sum (lb/h of water vapour at 70 deg F that loads a stage
+// the same way) of the load vector Loads entering a stage at temperature T.
+// Components 1..NumComponents with a load above 0.0001 lb/h count: water
+// (Fix(molecular weight x 1000) = 18000) through SteamTempRatio, any other
+// component through MolWtRatio x 0.8 and AirTempRatio.
+void CalcEquivLoad(const LoadVector& Loads, const float& T, float& Sum);
+
+// Temperature corrections of the equivalent load, 1.0 at 70 deg F.
+float AirTempRatio(const float& T);
+float SteamTempRatio(const float& T);
+// Entrainment ratio of a gas of molecular weight MW (0.8 at 18, 1.0 at 29),
+// extended linearly beyond the ends of its curve.
+float MolWtRatio(const float& MW);
+
+// Sizes one steam ejector stage from suction P1 to discharge P2 (mmHgA) for
+// the equivalent load Load (lb/h) with motive steam at MotivePressure (psig).
+// MotiveTemp is accepted and not used: stage sizing treats the motive steam as
+// dry saturated. Out: ML (lb motive steam per lb of equivalent load, before
+// the caller's margin), Dia (throat diameter, in) and Size (size number).
+//
+// Status 0: sized. Status 1: the stage model found no motive ratio for the
+// stage's design-curve efficiency (the pressures lie outside what one stage
+// can do); ML then holds the motive factor times the last ratio the model
+// tried, Dia and Size are 0, and the stage must not be used.
+void CalcEjectorStage(const float& P1, const float& P2, const float& MotivePressure,
+                      const float& MotiveTemp, const float& Load, float& ML, float& Dia,
+                      float& Size, Int16& Status);
+
+// Scales a motive ratio computed for 100 psig dry saturated steam to the
+// motive pressure (capped at 200 psig), by the entropy rise of each motive
+// steam throttled to the stage discharge P2 (mmHgA). Exactly 1 at 100 psig.
+void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor);
+
+// Correction factor on the motive ratio for a throat diameter Dia (in),
+// 1.0 from 3.1 in up; extended linearly below the smallest diameter.
+float NozzleCorrection(const float& Dia);
+
+// Ejector size number for a throat diameter Dia (in): the first standard size
+// whose largest throat is at least Dia; above the largest standard throat
+// (3.56 in) (Dia / 3.85)^2 x 385 x 1.1 rounded to a multiple of 10.
+void SizeFromDia(const float& Dia, float& Size);
+
+// T: temperature of motive steam at MotivePressure (psig) and MotiveTemp
+// throttled at constant enthalpy to P (mmHgA). MotiveTemp 0 means dry
+// saturated steam and comes back as the saturation temperature.
+void MotiveSteamProps(const float& MotivePressure, float& MotiveTemp, const float& P, float& T);
+
+// Arr(i) = CompTable(i, Col) for i = 1..NumComponents (Col 0..7); the entries
+// above NumComponents are left as they are.
+void GetCompColumn(const Int16& Col, platform::Vec1<float, kMaxComponents>& Arr);
+
+}  // namespace design

@@ -1,0 +1,213 @@
+#include "design/flash.h"
+
+#include <utility>
+
+#include "platform/message_sink.h"
+#include "properties/steam_table.h"
+#include "properties/vapor_database.h"
+
+namespace design {
+
+namespace {
+
+using platform::F32;
+
+// Loads at or below this (lb/h) are treated as non-condensable gas.
+constexpr double kTraceLoad = 0.0001;
+
+// Saturated load of a component when its vapour pressures alone reach the
+// total pressure (9.0E9 as a 32-bit float).
+constexpr float kUnboundedLoad = 8999999488.0f;
+
+// The component held at saturation in this mode (1 water), or 0 for none.
+int HeldComponent(Int16 mode) {
+  const Int16 flag = mode == kFlashCondenser ? WaterSaturatedCond : WaterSaturatedLRVP;
+  return flag == 1 ? 1 : 0;
+}
+
+// Searches upward from tstart for the temperature at which less than 0.5 % of
+// the load `w` still condenses; `uncondensed` gives the part of a flashed
+// vector that counts. Returns false when no such temperature is found within
+// kMaxDewPointTrials temperatures.
+template <typename Uncondensed>
+bool SearchDewPoint(const float& p, const LoadVector& loads, float tstart, float w,
+                    Uncondensed uncondensed, float& t, float& dew) {
+  const int n = NumComponents;
+  float step = 10;
+  t = tstart;
+  for (int trial = 0; trial < kMaxDewPointTrials; ++trial) {
+    t = F32(static_cast<double>(t) + step);
+    LoadVector l;
+    for (int i = 1; i <= n; ++i) l(i) = loads(i);
+    VaporVector vp;
+    CalcVaporPressures(t, vp);
+    CondenseAtPressure(l, vp, p, kFlashCondenser);
+    const float u = uncondensed(l);
+    const float fraction = F32((static_cast<double>(w) - u) / w);
+    if (fraction > 0.005f) continue;
+    if (step > 0.1f) {
+      t = F32(static_cast<double>(t) - step);
+      step = F32(step * 0.1);
+      continue;
+    }
+    dew = t;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CalcVaporPressures(const float& T, VaporVector& VP) {
+  const float t = T;
+  for (int i = 1; i <= NumComponents; ++i) {
+    VP(i) = 0;
+    Int16 flag = 0;
+    switch (CompVpSource(i)) {
+      case kVpSourceWater:
+        properties::SatPress(t, VP(i), flag);
+        break;
+      case kVpSourceAntoine:
+        properties::AntoineVP(platform::ToInt16(CompTable(i, 0)), t, VP(i), flag);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, const Int16& Mode) {
+  const float p = P;
+  const int held = HeldComponent(Mode);
+  const int n = NumComponents;
+
+  // A trace load is treated as non-condensable gas.
+  for (int i = 1; i <= kMaxComponents; ++i)
+    if (Loads(i) <= kTraceLoad && i != held) VP(i) = 0;
+
+  // Order the components by load over (molecular weight x vapour pressure),
+  // ascending, the gases (key 0) first; a stable bubble sort, so that equal
+  // keys keep component order.
+  platform::Vec1<float, kMaxComponents> key;
+  platform::Vec1<int, kMaxComponents> order;
+  for (int i = 1; i <= n; ++i) {
+    order(i) = i;
+    key(i) = VP(i) > 0 ? F32(Loads(i) / (static_cast<double>(CompTable(i, 2)) * VP(i))) : 0.0f;
+  }
+  for (int k = 1; k <= n - 1; ++k) {
+    for (int j = 1; j <= n - k; ++j) {
+      if (key(j) > key(j + 1)) {
+        std::swap(key(j), key(j + 1));
+        std::swap(order(j), order(j + 1));
+      }
+    }
+  }
+
+  auto takes_part = [&](int i) { return Loads(i) > 0 || i == held; };
+
+  // Each restart turns one condensable component into gas, so there are at
+  // most one more passes than condensable components.
+  for (;;) {
+    float ngas = 0;   // lbmol/h of non-condensable gas
+    float sumvp = 0;  // sum of the condensable components' vapour pressures
+    for (int j = 1; j <= n; ++j) {
+      const int i = order(j);
+      if (!takes_part(i)) continue;
+      if (VP(i) <= 0)
+        ngas = F32(ngas + static_cast<double>(Loads(i)) / CompTable(i, 2));
+      else
+        sumvp = F32(static_cast<double>(sumvp) + VP(i));
+    }
+
+    bool restart = false;
+    for (int j = 1; j <= n && !restart; ++j) {
+      const int i = order(j);
+      if (!takes_part(i) || VP(i) <= 0) continue;
+      // Vapour load of component i that saturates the gas.
+      const float d = F32(static_cast<double>(p) - sumvp);
+      const float w = d != 0
+                          ? F32(static_cast<double>(ngas) * CompTable(i, 2) * VP(i) / d)
+                          : kUnboundedLoad;
+      if (w >= 0 && w <= Loads(i)) {
+        Loads(i) = w;
+      } else if (w > Loads(i) && i == held) {
+        Loads(i) = w;
+      } else {
+        // Cannot saturate the gas: wholly vapour, counted with the gas from
+        // here on.
+        VP(i) = 0;
+        restart = true;
+      }
+    }
+    if (!restart) return;
+  }
+}
+
+void FindDewPoint(const float& P, const LoadVector& Loads, const float& TStart, float& T,
+                  float& DewWater, float& DewOther, Int16& NothingFlag) {
+  const float p = P;
+  const float tstart = TStart;
+  const int n = NumComponents;
+  NothingFlag = 0;
+
+  auto condensable = [](int i) { return CompVpSource(i) != 0; };
+
+  float wwater = 0;
+  if (condensable(1) && Loads(1) > 0) wwater = Loads(1);
+  float wother = 0;
+  for (int i = 2; i <= n; ++i)
+    if (condensable(i) && Loads(i) > 0) wother = F32(static_cast<double>(wother) + Loads(i));
+
+  // What condenses at the starting temperature.
+  LoadVector l;
+  for (int i = 1; i <= n; ++i) l(i) = Loads(i);
+  VaporVector vp;
+  CalcVaporPressures(tstart, vp);
+  CondenseAtPressure(l, vp, p, kFlashCondenser);
+  float cwater = 0;
+  if (condensable(1)) cwater = F32(static_cast<double>(Loads(1)) - l(1));
+  float cother = 0;
+  for (int i = 2; i <= n; ++i)
+    if (condensable(i)) cother = F32(cother + (static_cast<double>(Loads(i)) - l(i)));
+  const float s = F32(static_cast<double>(cwater) + cother);
+
+  // With water held at saturation a mixture may only take water up (s < 0)
+  // and still count as condensing.
+  const bool nothing = WaterSaturatedCond == 1 ? s == 0 : s <= 0;
+  auto fail = [&] {
+    platform::ShowMessageOnce(kNothingCondensingMessage);
+    NothingFlag = 1;
+  };
+  if (nothing) {
+    fail();
+    return;
+  }
+
+  float dew_water = 0;
+  if (cwater > 0) {
+    auto uncondensed_water = [&](const LoadVector& lv) { return condensable(1) ? lv(1) : 0.0f; };
+    if (!SearchDewPoint(p, Loads, tstart, wwater, uncondensed_water, T, dew_water)) {
+      fail();
+      return;
+    }
+  }
+
+  float dew_other = 0;
+  if (cother > 0) {
+    auto uncondensed_other = [&](const LoadVector& lv) {
+      float u = 0;
+      for (int i = 2; i <= n; ++i)
+        if (condensable(i)) u = F32(static_cast<double>(u) + lv(i));
+      return u;
+    };
+    if (!SearchDewPoint(p, Loads, tstart, wother, uncondensed_other, T, dew_other)) {
+      fail();
+      return;
+    }
+  }
+
+  DewWater = dew_water;
+  DewOther = dew_other;
+}
+
+}  // namespace design

@@ -1,0 +1,301 @@
+#include "design/lrvp_selection.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "design/flash.h"
+#include "design/lrvp_catalog.h"
+#include "platform/message_sink.h"
+#include "properties/steam_table.h"
+
+namespace design {
+
+namespace {
+
+using platform::F32;
+
+// mmHg per psi in the pump routines.
+constexpr double kMmHgPerPsi = 51.7311609;
+constexpr double kMmHgPerPsiDP = 51.7;
+
+// Standard cubic feet per lbmol at 520 R and 760 mmHg.
+constexpr double kScfPerMol = 379.0;
+
+// Total mass and mean molecular weight of a load vector over components
+// 1..n; the moles count only the entries above 0. Returns false when the
+// vector carries no mass.
+bool MassAndWeight(const LoadVector& loads, int n, float& mass, float& mw) {
+  float m = 0, moles = 0;
+  for (int i = 1; i <= n; ++i) {
+    m = F32(static_cast<double>(m) + loads(i));
+    if (loads(i) > 0) moles = F32(moles + static_cast<double>(loads(i)) / CompTable(i, 2));
+  }
+  mass = m;
+  if (!(m > 0) || !(moles > 0)) return false;
+  mw = F32(static_cast<double>(m) / moles);
+  return true;
+}
+
+// Actual volume (ft3/min) of `mass` lb/h of gas of molecular weight mw at
+// p mmHgA and t deg F.
+double ActualVolume(double mass, double mw, double p, double t) {
+  return mass / 60.0 * kScfPerMol / mw * 760.0 / p * (t + 460.0) / 520.0;
+}
+
+// Heat of what a flash condensed out of `loads` into `left`, Btu/h.
+// Without `count_negative` a component that the gas took up (more left than
+// came in) adds nothing.
+float CondensedHeat(const LoadVector& loads, const LoadVector& left, int n, bool count_negative) {
+  float q = 0;
+  for (int i = 1; i <= n; ++i) {
+    double term = (static_cast<double>(loads(i)) - left(i)) * CompLatent(i);
+    if (!count_negative && term < 0) term = 0;
+    q = F32(q + term);
+  }
+  return q;
+}
+
+// Rise of the seal water that carries away the pump's power and the heat q.
+float SealRiseFor(float bhp, float q, float gpm) {
+  return F32((static_cast<double>(bhp) * 2540.0 + q) /
+             (static_cast<double>(gpm) * 500.0 * SealLiquidProps(3) * SealLiquidProps(4)));
+}
+
+// Loads left in the gas after the seal water at `seal_t` has condensed what
+// it can at pressure p (pump-mode flash).
+void FlashInPump(const LoadVector& loads, float seal_t, float p, LoadVector& left) {
+  left = loads;
+  VaporVector vp;
+  CalcVaporPressures(seal_t, vp);
+  CondenseAtPressure(left, vp, p, kFlashPump);
+}
+
+float WaterVaporPressure(float t) {
+  VaporVector vp;
+  CalcVaporPressures(t, vp);
+  return vp(1);
+}
+
+// Orders rows 1..count by brake horsepower, ascending; pumps of equal power
+// rank in the reverse of their evaluation order, so that of two equal pumps
+// the higher catalogue number comes first. The rows are reversed and then
+// sorted stably (a bubble sort that exchanges only strictly greater keys).
+void SortByPower(int count) {
+  constexpr int kCols = 68;
+  auto exchange = [](int r1, int r2) {
+    for (int c = 1; c <= kCols; ++c) std::swap(LRVPRes(r1, c), LRVPRes(r2, c));
+  };
+  for (int i = 1, j = count; i < j; ++i, --j) exchange(i, j);
+  for (int a = 1; a <= count - 1; ++a)
+    for (int b = 1; b <= count - a; ++b)
+      if (LRVPRes(b, kLRVPResBHP) > LRVPRes(b + 1, kLRVPResBHP)) exchange(b, b + 1);
+}
+
+}  // namespace
+
+void CalcSealTempRise(const float& DischargeP, const float& BHP, const float& SealGPM,
+                      const float& SealInT, float& Rise, Int16& NotConverged, const Int16& NComp,
+                      const LoadVector& Loads) {
+  NotConverged = 0;
+  float rise = 10;
+  const float pd = F32((static_cast<double>(DischargeP) + 14.696) * kMmHgPerPsi);
+  for (int pass = 1;; ++pass) {
+    LoadVector left;
+    FlashInPump(Loads, F32(static_cast<double>(SealInT) + rise), pd, left);
+    const float q = CondensedHeat(Loads, left, NComp, false);
+    const float new_rise = SealRiseFor(BHP, q, SealGPM);
+    if (F32(std::fabs(static_cast<double>(new_rise) - rise)) <= 0.1f) break;
+    if (pass >= kSealRisePasses) {
+      NotConverged = 1;
+      break;
+    }
+    rise = F32((static_cast<double>(rise) + new_rise) * 0.5);
+  }
+  Rise = rise;
+}
+
+void CalcLRVPDuty(const float& SuctionP, const float& SuctionT, const float& SealInT,
+                  const float& BHP, const float& SealGPM, float& Rise, float& CapRatio,
+                  float& RatingACFM, const LoadVector& Loads) {
+  const int n = NumComponents;
+  const double p = SuctionP;
+  const LoadVector l0 = Loads;
+
+  // The catalogue rates its capacities for air saturated with water vapour
+  // at 59 deg F; Rcurve is the volume of such air against dry air at 68 deg F.
+  const float vdry = F32(1.0 / 60.0 * kScfPerMol / 29.0 * 760.0 / p * 528.0 / 520.0);
+  float pw59 = 0;
+  Int16 flag = 0;
+  properties::SatPress(59.0f, pw59, flag);
+  if (p == static_cast<double>(pw59)) {
+    // The saturated water load of the rating air is unbounded here.
+    CapRatio = kLRVPFailedCapRatio;
+    return;
+  }
+  float xw = F32(18.0 / 29.0 * pw59 / (p - pw59));
+  if (xw < 0) xw = 0;
+  const float vsat = F32((xw / 18.0 + 1.0 / 29.0) / 60.0 * kScfPerMol * 760.0 / p * 519.0 / 520.0);
+  const float rcurve = F32(static_cast<double>(vsat) / vdry);
+
+  // Actual suction volume (without the capacity factor).
+  float mass = 0, mw = 0;
+  float vsuct = 0;
+  if (MassAndWeight(l0, n, mass, mw)) vsuct = F32(ActualVolume(mass, mw, p, SuctionT));
+
+  float rise = 10;
+  LoadVector left;
+  for (int pass = 1;; ++pass) {
+    FlashInPump(l0, F32(static_cast<double>(SealInT) + rise), SuctionP, left);
+    const float q = CondensedHeat(Loads, left, n, true);
+    const float new_rise = SealRiseFor(BHP, q, SealGPM);
+    if (new_rise < -25 || pass > kSealRisePasses) {
+      CapRatio = kLRVPFailedCapRatio;
+      return;
+    }
+    if (!(F32(std::fabs(static_cast<double>(new_rise) - rise)) > 0.5f)) break;
+    rise = F32((static_cast<double>(rise) + new_rise) * 0.5);
+  }
+
+  // The gas left after condensation, at the seal water outlet temperature.
+  // When the seal water takes up the whole load nothing is left to pump: the
+  // rating volume is 0 and the ratio its upper limit.
+  float left_mass = 0, left_mw = 0;
+  float vin = 0;
+  if (MassAndWeight(left, n, left_mass, left_mw))
+    vin = F32(ActualVolume(left_mass, left_mw, p, static_cast<double>(SealInT) + rise));
+  RatingACFM = F32(static_cast<double>(vin) / rcurve);
+  float ratio = RatingACFM > 0 ? F32(static_cast<double>(vsuct) / RatingACFM) : 3.0f;
+  if (ratio > 3.0f) ratio = 3.0f;
+  if (ratio < 0.5f) ratio = 0.5f;
+  CapRatio = ratio;
+  Rise = rise;
+}
+
+void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
+                Int16& Status, Int16& Pump, Int16& Count) {
+  const float suction = SuctionP;
+  const float discharge = DischargeP;
+
+  LRVPRes.Clear();
+  Status = kLRVPFound;
+  LRVPSuctionTemp = CondTemp2;
+
+  if (Pump < 1 || Pump > kLRVPPumps) Pump = 0;
+  const bool single = Pump != 0;
+
+  // Required capacity: the load as gas at the suction pressure and the pump's
+  // suction temperature.
+  float mass = 0, mw = 0;
+  bool loaded = false;
+  {
+    float m = 0, moles = 0;
+    for (int i = 1; i <= kMaxComponents; ++i) {
+      if (!(Loads(i) > 0)) continue;
+      m = F32(static_cast<double>(m) + Loads(i));
+      moles = F32(moles + static_cast<double>(Loads(i)) / CompTable(i, 2));
+    }
+    if (m > 0 && moles > 0) {
+      loaded = true;
+      mass = m;
+      mw = F32(static_cast<double>(m) / moles);
+    }
+  }
+  if (!loaded) {
+    // Nothing to pump: no pump can be sized for it.
+    RequiredACFM = 0;
+    SealFactor = 1.0f;
+    Count = 0;
+    Status = kLRVPNoPump;
+    return;
+  }
+  RequiredACFM = F32(ActualVolume(mass, mw, suction, LRVPSuctionTemp));
+  RequiredACFM = F32(static_cast<double>(RequiredACFM) * LRVPCapacityFactor);
+  if (RequiredACFM > kLRVPMaxRequiredACFM) {
+    Status = kLRVPOverCapacity;
+    return;
+  }
+
+  // The seal liquid is water.
+  SealFactor = 1.0f;
+  Count = 0;
+
+  if (discharge <= kLRVPMaxDischargePsig) {
+    const int first = single ? Pump : 1;
+    const int last = single ? Pump : kLRVPPumps;
+    for (int k = first; k <= last; ++k) {
+      if (LRVPType(k) == 1 && LRVPLastStage == 1 && !single) continue;
+      if (platform::ToInt16(LRVPCycles(k)) != CyclesOption) continue;
+      if (suction < LRVPCurve(1, 1, k)) continue;
+
+      platform::ShowProgress("Checking LRVP: " + platform::Trim(LRVPName(k)));
+      platform::ProcessEvents();
+
+      const float dp = F32(14.7 - suction / kMmHgPerPsiDP + discharge);
+      if (LRVPSeries(k) == 1 ? dp > 20.0f : dp > 25.0f) continue;
+
+      float cap_corr = 0, pow_corr = 0;
+      GetLRVPCorrection(LRVPCorrSet(k), LRVPSeries(k), discharge, suction, cap_corr, pow_corr);
+      float capacity = 0, bhp = 0, seal_gpm = 0, alt_hp = 0;
+      Int16 selector = 1;
+      GetLRVPCapacity(suction, static_cast<Int16>(k), capacity, bhp, seal_gpm, selector, alt_hp);
+      capacity = F32(static_cast<double>(capacity) * cap_corr);
+      bhp = F32(static_cast<double>(bhp) * pow_corr * SealFactor);
+      alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * SealFactor);
+
+      float rise = 0;
+      Int16 not_converged = 0;
+      CalcSealTempRise(discharge, bhp, seal_gpm, CoolingWaterTemp, rise, not_converged,
+                       NumComponents, Loads);
+
+      float x = 0, duty_rise = 0, rating = 0;
+      const float catalogue_bhp = F32(static_cast<double>(bhp) / pow_corr);
+      CalcLRVPDuty(suction, LRVPSuctionTemp, CoolingWaterTemp, catalogue_bhp, seal_gpm, duty_rise,
+                   x, rating, Loads);
+
+      // Capacity test: the catalogue capacity the duty needs, with the margin.
+      const float needed = F32(static_cast<double>(RequiredACFM) / x);
+      const float offered = F32(static_cast<double>(capacity) / DesignMargin);
+      if (!(needed <= offered) && !single) continue;
+
+      const Int16 high_rise = rise > 20.0f ? 1 : 0;
+
+      // The seal water must stay clear of boiling at the suction pressure.
+      const float seal_out = F32(static_cast<double>(CoolingWaterTemp) + rise);
+      const float pw = WaterVaporPressure(seal_out);
+      const float margin = F32(static_cast<double>(suction) - pw);
+      if (!(margin > 5.0f)) continue;
+      const Int16 near_vapor = margin <= 10.0f ? 1 : 0;
+
+      const int row = ++Count;
+      LRVPRes(row, kLRVPResPump) = static_cast<float>(k);
+      LRVPRes(row, kLRVPResCapacity) = capacity;
+      LRVPRes(row, kLRVPResBHP) = bhp;
+      LRVPRes(row, kLRVPResSealFlow) = LRVPSealFlow(k, 1);
+      LRVPRes(row, kLRVPResRequired) = RequiredACFM;
+      LRVPRes(row, kLRVPResCapRatio) = x;
+      LRVPRes(row, kLRVPResSealOutTemp) = seal_out;
+      LRVPRes(row, kLRVPResNearVapor) = near_vapor;
+      LRVPRes(row, kLRVPResHighRise) = high_rise;
+      LRVPRes(row, kLRVPResOverSize) =
+          F32(static_cast<double>(capacity) * x / RequiredACFM);
+      LRVPRes(row, kLRVPResPowCorr) = pow_corr;
+      LRVPRes(row, kLRVPResCapCorr) = cap_corr;
+      LRVPRes(row, kLRVPResSealVaporP) = pw;
+      LRVPRes(row, 14) = 0;
+      LRVPRes(row, kLRVPResAltHP) = alt_hp;
+      LRVPRes(row, kLRVPResRiseNotConverged) = not_converged;
+      LRVPRes(row, kLRVPResCapRatio2) = x;
+    }
+  }
+
+  if (Count > 0) {
+    platform::ShowProgress("Analyzing Vacuum Pump Selections...... ");
+    platform::ProcessEvents();
+    SortByPower(Count);
+  } else {
+    Status = kLRVPNoPump;
+  }
+}
+
+}  // namespace design

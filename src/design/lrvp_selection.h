@@ -1,0 +1,85 @@
+#pragma once
+// Selection of the liquid ring vacuum pump that forms the last stage: the
+// capacity the pump must have, the evaluation of every suitable catalogue
+// pump (or of one given pump) with its seal water temperature rise and the
+// ratio of the actual suction volume to the catalogue's rating volume, and
+// the ranking of the accepted pumps by brake horsepower in LRVPRes.
+//
+// Units: suction pressure mmHgA, discharge pressure psig, temperatures
+// deg F, loads lb/h, capacities ACFM, power hp, seal water gpm.
+#include "design/design_model.h"
+#include "platform/numbers.h"
+
+namespace design {
+
+using platform::Int16;
+
+// Statuses of SelectLRVP.
+inline constexpr Int16 kLRVPFound = 0;        // row 1 of LRVPRes is the selection
+inline constexpr Int16 kLRVPNoPump = 1;       // no pump accepted (Count 0)
+inline constexpr Int16 kLRVPOverCapacity = 2;  // required capacity above 5000 ACFM
+
+// Columns of LRVPRes that the selection writes.
+inline constexpr int kLRVPResPump = 1;             // catalogue number
+inline constexpr int kLRVPResCapacity = 2;         // ACFM after the capacity factor
+inline constexpr int kLRVPResBHP = 3;              // hp after the power factor (sort key)
+inline constexpr int kLRVPResSealFlow = 4;         // gpm
+inline constexpr int kLRVPResRequired = 5;         // RequiredACFM
+inline constexpr int kLRVPResCapRatio = 6;         // ratio X of CalcLRVPDuty
+inline constexpr int kLRVPResSealOutTemp = 7;      // deg F
+inline constexpr int kLRVPResNearVapor = 8;        // 1: suction within 10 mmHg of Pw
+inline constexpr int kLRVPResHighRise = 9;         // 1: seal rise above 20 deg F
+inline constexpr int kLRVPResOverSize = 10;        // capacity over-size ratio
+inline constexpr int kLRVPResPowCorr = 11;
+inline constexpr int kLRVPResCapCorr = 12;
+inline constexpr int kLRVPResSealVaporP = 13;      // mmHgA at column 7
+inline constexpr int kLRVPResAltHP = 15;           // hp
+// 1 when the seal water temperature rise did not settle within its passes
+// (the rise of column 7 is then the last averaged one).
+inline constexpr int kLRVPResRiseNotConverged = 16;
+inline constexpr int kLRVPResCapRatio2 = 18;       // same as column 6
+
+// Largest required capacity the catalogue serves, ACFM.
+inline constexpr float kLRVPMaxRequiredACFM = 5000.0f;
+// Highest discharge pressure the catalogue serves, psig.
+inline constexpr float kLRVPMaxDischargePsig = 10.0f;
+// Passes of the seal temperature iteration.
+inline constexpr int kSealRisePasses = 100;
+// The capacity ratio of a failed duty calculation.
+inline constexpr float kLRVPFailedCapRatio = 0.01f;
+
+// Chooses the pump for the suction pressure SuctionP (mmHgA), the discharge
+// pressure DischargeP (psig) and the component loads Loads (not changed).
+// Pump 0 evaluates the whole catalogue; 1..89 evaluates that pump alone
+// (single-pump mode: it is kept even when it is too small, the caller
+// judges it by the over-size ratio); any other value is set to 0. Writes
+// LRVPRes (cleared first), LRVPSuctionTemp, RequiredACFM and SealFactor;
+// Count is the number of rows written. Status kLRVPFound, kLRVPNoPump (also
+// above 10 psig, and when no component carries a load) or kLRVPOverCapacity
+// (Count and the rows then not written). Progress texts go to the message
+// sink.
+void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
+                Int16& Status, Int16& Pump, Int16& Count);
+
+// Temperature rise (deg F) of the seal water of SealGPM gpm entering at
+// SealInT, from the pump's power BHP and the heat of what condenses from
+// Loads at the discharge pressure DischargeP (psig); components 1..NComp
+// count. NotConverged 1 when 100 passes did not settle the rise to 0.1 deg F
+// (Rise is then the last averaged value).
+void CalcSealTempRise(const float& DischargeP, const float& BHP, const float& SealGPM,
+                      const float& SealInT, float& Rise, Int16& NotConverged, const Int16& NComp,
+                      const LoadVector& Loads);
+
+// Ratio CapRatio (0.5..3.0) of the actual suction volume of Loads at
+// SuctionP and SuctionT to the pump's rating volume RatingACFM (the gas left
+// after the seal water has condensed what it can, at the seal outlet
+// temperature, referred to saturated air at 59 deg F), with the seal rise
+// Rise from the power BHP. When the rise does not settle, falls below -25
+// deg F, or the suction pressure equals the vapour pressure of water at
+// 59 deg F, CapRatio is kLRVPFailedCapRatio and Rise and RatingACFM are not
+// written.
+void CalcLRVPDuty(const float& SuctionP, const float& SuctionT, const float& SealInT,
+                  const float& BHP, const float& SealGPM, float& Rise, float& CapRatio,
+                  float& RatingACFM, const LoadVector& Loads);
+
+}  // namespace design

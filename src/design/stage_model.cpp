@@ -1,0 +1,156 @@
+#include "design/stage_model.h"
+
+#include <cmath>
+
+#include "properties/steam_states.h"
+#include "properties/steam_table.h"
+#include "shell/common_routines.h"
+
+namespace design {
+
+namespace {
+
+using platform::F32;
+
+// Velocity from an enthalpy drop: 223.7 x sqrt(dh) ft/s. Kinetic energy per
+// pound: V^2 / 50100 Btu/lb.
+constexpr double kVelocityPerRootBtu = 223.7;
+constexpr double kFt2PerS2PerBtu = 50100;
+
+}  // namespace
+
+void EjectorStageModel(const float& ExitVelocity, const float& MotiveP, const Int16& MotiveUnit,
+                       float& MotiveT, const float& SuctionP, const Int16& SuctionUnit,
+                       float& SuctionT, const Int16& DischargeUnit, const float& DischargeP,
+                       const float& Given, const Int16& Mode, float& Ratio, float& Efficiency,
+                       float& CompressionDH, float& DischargeT, float& ThroatP, float& ThroatT,
+                       float& ThroatWet, float& ThroatV, float& PressureRatio,
+                       const float& LoadVelocity, float& JetVelocity, float& MixVelocity,
+                       float& EntropyEfficiency, Int16& Status) {
+  using properties::SteamPropsPH;
+  using properties::SteamPropsPS;
+  using properties::SteamPropsPT;
+
+  // Read every input before any output is written: a caller may pass one
+  // variable in two places.
+  const float vexit = ExitVelocity;
+  const float given = Given;
+  const Int16 mode = Mode;
+  const float vload = LoadVelocity;
+  const Int16 suction_unit = SuctionUnit;
+
+  Status = 0;
+  const float pm = properties::PressUnitsToMmHgA(MotiveP, MotiveUnit);
+  const float ps = properties::PressUnitsToMmHgA(SuctionP, SuctionUnit);
+  const float pd = properties::PressUnitsToMmHgA(DischargeP, DischargeUnit);
+
+  Int16 err = 0;
+  float v = 0, wet = 0, t = 0;
+
+  // Motive state.
+  float h0 = 0, s0 = 0;
+  SteamPropsPT(pm, MotiveT, h0, s0, v, wet, err);
+
+  // Isentropic expansion in the nozzle down to the suction pressure; only the
+  // vapour part of the jet carries momentum into the mixing.
+  float h1 = 0, w1 = 0;
+  SteamPropsPS(ps, t, h1, s0, v, w1, err);
+  const float q = F32(1.0 - static_cast<double>(w1) / 100.0);
+  const float vj = F32(kVelocityPerRootBtu * std::sqrt(static_cast<double>(h0) - h1));
+  JetVelocity = vj;
+
+  // Load state at suction (saturated vapour when SuctionT is 0).
+  float hs = 0, ss = 0;
+  SteamPropsPT(ps, SuctionT, hs, ss, v, wet, err);
+  const float ts = SuctionT;
+
+  // Mixture entropy of the latest balance (read by the throat state) and the
+  // isentropic end state at suction; they carry over from trial to trial.
+  float sm = 0, hx = 0, tx = 0;
+
+  // Energy balance of the stage at ratio w; writes the trial's outputs and
+  // returns the compression efficiency it needs.
+  auto balance = [&](float w) -> float {
+    const double wd = w;
+    double vm;
+    if (mode == kModelRatioGiven)
+      vm = (wd * q * vj + vload) / (wd * q + 1);
+    else
+      vm = wd * q * vj / (wd * q + 1);
+    MixVelocity = F32(vm);
+    const float hm = F32((static_cast<double>(h0) * wd + hs) / (wd + 1));
+    SteamPropsPH(pd, DischargeT, hm, sm, v, wet, err);
+    SteamPropsPS(ps, tx, hx, sm, v, wet, err);
+    CompressionDH = F32(static_cast<double>(hm) - hx);
+    const double vmix = MixVelocity;
+    const float kem = F32(vmix * vmix * (q * wd + 1) / kFt2PerS2PerBtu);
+    const float kel = F32(static_cast<double>(vj) * vj * (w1 / 100.0) * wd / kFt2PerS2PerBtu);
+    const float kex = F32(static_cast<double>(vexit) * vexit * (wd + 1) / kFt2PerS2PerBtu);
+    const float e = F32((wd + 1) * CompressionDH /
+                        (static_cast<double>(kel) + kem - kex) * 100.0);
+    Ratio = w;
+    Efficiency = e;
+    return e;
+  };
+
+  float w = 0;
+  if (mode == kModelRatioGiven) {
+    w = given;
+    balance(w);
+  } else {
+    // Walk w in steps of 1, then 0.1, 0.01 ..., each time stopping one step
+    // short of the target and refining from there, so that the efficiency
+    // ends at most 0.05 % below the target and never above it.
+    int n = 0;
+    float step = 1;
+    int dir = 1;
+    w = 0.5f;
+    for (;;) {
+      w = F32(static_cast<double>(w) + static_cast<double>(step) * dir);
+      while (w <= 0) {
+        // A ratio must stay positive: take the step back and refine.
+        w = F32(static_cast<double>(w) - static_cast<double>(step) * dir);
+        step = F32(step / 10.0);
+        w = F32(static_cast<double>(w) + static_cast<double>(step) * dir);
+      }
+      ++n;
+      const float e = balance(w);
+      const float r = F32(static_cast<double>(given) / e);
+      if (n == 1 && r > 1) dir = -1;
+      if (r >= 1.0f && r < 1.0005f) {
+        if (w > 100) {
+          Status = 1;
+          return;
+        }
+        break;
+      }
+      if ((dir > 0 && r > 1) || (dir < 0 && r < 1)) {
+        w = F32(static_cast<double>(w) - static_cast<double>(step) * dir);
+        step = F32(step / 10.0);
+      }
+      if (n > 1000 || w > 100) {
+        Status = 1;
+        return;
+      }
+    }
+  }
+
+  // Entropy-based efficiency: the entropy rise of the load over that of the
+  // motive steam, both throttled to the discharge pressure.
+  float smt = 0, slt = 0;
+  SteamPropsPH(pd, t, h0, smt, v, wet, err);
+  SteamPropsPH(pd, t, hs, slt, v, wet, err);
+  const float ft = F32((375.0 - ts) / 305.0 * 0.1 + 0.9);
+  EntropyEfficiency = F32((static_cast<double>(ss) - slt) /
+                          ((static_cast<double>(smt) - s0) * w * ft) * 100.0);
+  PressureRatio = F32(static_cast<double>(pd) / ps);
+
+  // Throat: the mixture compressed isentropically to the larger of 0.56 x the
+  // discharge pressure and the suction pressure.
+  const float pt = F32(shell::MaxOf(0.56 * pd, ps));
+  float ht = 0;
+  SteamPropsPS(pt, ThroatT, ht, sm, ThroatV, ThroatWet, err);
+  ThroatP = properties::MmHgAToPressUnits(pt, suction_unit);
+}
+
+}  // namespace design

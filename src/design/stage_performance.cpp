@@ -1,0 +1,266 @@
+#include "design/stage_performance.h"
+
+#include <cmath>
+
+#include "design/design_model.h"
+#include "design/ejector_stage.h"
+#include "design/lrvp_catalog.h"
+#include "design/stage_model.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_states.h"
+#include "properties/water_pipe.h"
+#include "shell/common_routines.h"
+
+namespace design {
+
+namespace {
+
+using platform::F32;
+
+constexpr double kTraceLoad = 0.0001;  // lb/h
+constexpr double kMmHgPerPsi = 51.7144;
+constexpr double kRankineOffset = 459.59;
+constexpr double kGasConstant = 10.73;  // psia ft3 / (lbmol R)
+constexpr double kWaterMW = 18;
+
+// Efficiency shown for a stage whose model fails (9.9E+10 as a 32-bit float).
+constexpr float kFailedEfficiency = 9.9e10f;
+
+// Moles (lbmol/h) and mass (lb/h) of the components whose load is above the
+// trace limit.
+template <typename LoadAt>
+void MolesAndMass(LoadAt load_at, float& moles, float& mass) {
+  moles = 0;
+  mass = 0;
+  for (int i = 1; i <= NumComponents; ++i) {
+    const float load = load_at(i);
+    if (!(load > kTraceLoad)) continue;
+    moles = F32(moles + static_cast<double>(load) / CompTable(i, 2));
+    mass = F32(static_cast<double>(mass) + load);
+  }
+}
+
+// Volume flow (ft3/h) of `moles` lbmol/h at temperature t (deg F) and
+// pressure p (mmHgA).
+float GasVolume(double t, double moles, double p) {
+  return F32((t + kRankineOffset) * moles * kGasConstant / (p / kMmHgPerPsi));
+}
+
+// Allowed velocity (ft/s) in a connection: the velocity head `fraction` of
+// the absolute pressure p (mmHgA) of gas of specific volume v (ft3/lb).
+float MaxVelocity(double p, double fraction, double v) {
+  const float head = F32(p * fraction / kMmHgPerPsi * 144.0 * v);
+  return F32(std::sqrt(64.4 * head));
+}
+
+// Specific volume (ft3/lb) of the stage gas at p (mmHgA) and t (deg F):
+// saturated steam at p scaled by molecular weight and temperature.
+float GasSpecificVolume(float p, double mw, double t) {
+  float ts = 0, h = 0, s = 0, v = 0, wet = 0;
+  Int16 err = 0;
+  properties::SteamPropsPT(p, ts, h, s, v, wet, err);
+  return F32(v * (kWaterMW / mw) * (t + kRankineOffset) / (ts + kRankineOffset));
+}
+
+bool IsPumpStage(int s) { return s == 1 && LRVPLastStage == 1; }
+
+bool HasPressures(int s) { return StageRes(s, 1) > 0 && StageRes(s, 2) > 0; }
+
+}  // namespace
+
+void LookupConnectionSizes(const float& Size, float& SuctionSize, float& DischargeSize) {
+  const double wanted = std::trunc(static_cast<double>(Size) * 10.0);
+  SuctionSize = 0;
+  DischargeSize = 0;
+  const auto& table = properties::ConnectionSizeTable;
+  for (int i = 1; i <= 32; ++i) {
+    if (std::trunc(static_cast<double>(table(i, 1)) * 10.0) == wanted) {
+      SuctionSize = table(i, 3);
+      DischargeSize = table(i, 4);
+      return;
+    }
+  }
+}
+
+void CalcVelocities(const Int16& NStages) {
+  const int nstages = NStages;
+  for (int s = nstages; s >= 1; --s) {
+    // Gas entering the stage, and leaving it with the motive steam.
+    float moles_in = 0, mass_in = 0;
+    MolesAndMass([s](int i) { return StageComp(s, i); }, moles_in, mass_in);
+    const float motive = StageRes(s, 3);
+    const float moles_out = F32(moles_in + motive / kWaterMW);
+    const float mass_out = F32(static_cast<double>(mass_in) + motive);
+
+    const float p1 = StageRes(s, 1);
+    if (!(p1 > 0)) continue;
+    const float t_in = StageRes(s, 49);
+    const float t_out = StageRes(s, 50);
+    const float p2 = StageRes(s, 2);
+
+    const float mw_in = F32(static_cast<double>(mass_in) / moles_in);
+    const float v_in = GasSpecificVolume(p1, mw_in, t_in);
+
+    const bool pump = IsPumpStage(s);
+    float suction_size = 0, discharge_size = 0;
+    float vmax1 = 0, vmax2 = 0;
+    if (pump) {
+      float size = 0;
+      GetLRVPConnSize(platform::ToInt16(StageRes(1, 5)), size);
+      suction_size = size;
+      discharge_size = size;
+    } else {
+      if (platform::ToInt16(StageRes(s, 4) * 100.0) <= 0) continue;
+      const float ml = StageRes(s, 4);
+      Int16 status = 0;
+      float fs = 0, fd = 0;
+      shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 2, fs, 0);
+      vmax1 = MaxVelocity(p1, fs, v_in);
+      const float mw_out = F32(static_cast<double>(mass_out) / moles_out);
+      const float v_out = GasSpecificVolume(p2, mw_out, t_out);
+      shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 3, fd, 0);
+      vmax2 = MaxVelocity(p2, fd, v_out);
+    }
+
+    const float q_in = GasVolume(t_in, moles_in, p1);
+    const float q_out = GasVolume(t_out, moles_out, p2);
+
+    // Connections: an ejector takes the standard sizes of its size number
+    // (only the velocity is computed, which may then exceed the maximum);
+    // a size outside the table is chosen for the maximum velocity.
+    float od = 0, wall = 0, vel1 = 0, vel2 = 0;
+    double flow_in = q_in / 3600.0;
+    double flow_out = q_out / 3600.0;
+    if (pump) {
+      vmax1 = 50;
+      vmax2 = 50;
+      flow_in *= LRVPCapacityFactor;
+      flow_out *= LRVPCapacityFactor;
+    } else {
+      LookupConnectionSizes(StageRes(s, 5), suction_size, discharge_size);
+    }
+    properties::SizePipe(flow_in, suction_size, od, wall, vmax1, vel1, 1.5);
+    properties::SizePipe(flow_out, discharge_size, od, wall, vmax2, vel2, 1.5);
+    StageRes(s, 45) = suction_size;
+    StageRes(s, 46) = vel1;
+    StageRes(s, 47) = discharge_size;
+    StageRes(s, 48) = vel2;
+    StageRes(s, 51) = vmax1;
+    StageRes(s, 52) = vmax2;
+
+    if (pump) continue;
+
+    // Motive steam connection, for 120 ft/s.
+    const float pm = F32((MotivePressure + 14.696) * kMmHgPerPsi);
+    float h = 0, sm = 0, vm = 0, wet = 0;
+    Int16 err = 0;
+    properties::SteamPropsPT(pm, MotiveTemp, h, sm, vm, wet, err);
+    float motive_size = 0, motive_vel = 0;
+    properties::SizePipe(StageRes(s, 3) * static_cast<double>(vm) / 3600.0, motive_size, od, wall,
+                         120.0, motive_vel, 0.25);
+    StageRes(s, 53) = motive_size;
+    StageRes(s, 58) = motive_vel;
+  }
+}
+
+void CalcEfficiencies(const Int16& NStages) {
+  const int nstages = NStages;
+  for (int s = 1; s <= nstages; ++s) {
+    if (IsPumpStage(s) || !HasPressures(s)) continue;
+    float suction_t = 0;
+    float ratio = 0, e = 0, dh = 0, tdis = 0, pthroat = 0, tt = 0, wet = 0, vt = 0, pratio = 0;
+    float vjet = 0, vmix = 0, eeff = 0;
+    Int16 status = 0;
+    EjectorStageModel(StageRes(s, 48), MotivePressure, Int16{4}, MotiveTemp, StageRes(s, 1),
+                      Int16{2}, suction_t, Int16{2}, StageRes(s, 2), StageRes(s, 4),
+                      kModelRatioGiven, ratio, e, dh, tdis, pthroat, tt, wet, vt, pratio, 0.0f,
+                      vjet, vmix, eeff, status);
+    if (status != 0) e = kFailedEfficiency;
+    StageRes(s, 54) = e;
+
+    // Throat diameter for the equivalent load plus the motive steam at the
+    // throat state.
+    const float q = F32((static_cast<double>(StageRes(s, 7)) + StageRes(s, 3)) * vt);
+    const float c = F32(std::sqrt((tt + 460.0) * 64631.84 / 18.0));
+    const float v = F32(shell::MinOf(0.9 * c, vmix));
+    StageRes(s, 55) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / 3.14159));
+  }
+}
+
+void StagePerformance(const Int16& NStages) {
+  const int nstages = NStages;
+  for (int s = 1; s <= nstages; ++s) {
+    if (IsPumpStage(s) || !HasPressures(s)) continue;
+    const float p1 = StageRes(s, 1);
+    const float p2 = StageRes(s, 2);
+    const float exit_velocity = StageRes(s, 48);
+    float f = 0;
+    MotiveFactor(p2, MotivePressure, f);
+    float k = 0;
+    const float r = F32(static_cast<double>(p2) / p1);
+    properties::CurveFitByPressure(p1, r, k);
+
+    // Ratio at the design-curve efficiency for the reference motive steam.
+    float motive_t = 0, suction_t = 0;
+    float w = 0, e = 0, dh = 0, tdis = 0, pthroat = 0, tt = 0, wet = 0, vt = 0, pratio = 0;
+    float vjet = 0, vmix = 0, eeff = 0;
+    Int16 status = 0;
+    EjectorStageModel(exit_velocity, 100.0f, Int16{4}, motive_t, p1, Int16{2}, suction_t,
+                      Int16{2}, p2, k, kModelEfficiencyGiven, w, e, dh, tdis, pthroat, tt, wet, vt,
+                      pratio, 0.0f, vjet, vmix, eeff, status);
+
+    const float ml = F32(static_cast<double>(f) * w * NozzleCorrection(StageRes(s, 6)));
+
+    // Efficiency the stage needs at that ratio with the design motive steam.
+    suction_t = 0;
+    float e2 = 0;
+    EjectorStageModel(exit_velocity, MotivePressure, Int16{4}, MotiveTemp, p1, Int16{2},
+                      suction_t, Int16{2}, p2, ml, kModelRatioGiven, w, e2, dh, tdis, pthroat, tt,
+                      wet, vt, pratio, 0.0f, vjet, vmix, eeff, status);
+    StageRes(s, 56) = e2;
+    StageRes(s, 57) = ml;
+  }
+}
+
+void VentNozzleFlows(const float& T, const Int16& NStages, float& PrecondInletSize,
+                     float& VentSize) {
+  const float t = T;
+  const int nstages = NStages;
+  PrecondInletSize = 0;
+  VentSize = 0;
+
+  int slot = 0;
+  if (nstages == 2 && CondPresent3 != 0)
+    slot = 3;
+  else if (nstages == 1 && CondPresent2 != 0)
+    slot = 2;
+
+  float od = 0, wall = 0, vel = 0;
+  if (slot != 0) {
+    float moles = 0, mass = 0;
+    MolesAndMass([slot](int i) { return CondComp(slot, 1, i); }, moles, mass);
+    const float p = CondRes(slot, 1);
+    const float q = GasVolume(t, moles, p);
+    const float mw = F32(static_cast<double>(mass) / moles);
+    const float vd = properties::DesignVaporVelocity(p, t, mw);
+    float size = 0;
+    properties::SizePipe(q / 3600.0, size, od, wall, vd, vel, 1.5);
+    PrecondInletSize = size;
+  }
+
+  if (CondPresent1 != 0) {
+    float moles = 0, mass = 0;
+    MolesAndMass([](int i) { return CondComp(1, 2, i); }, moles, mass);
+    const float p = CondRes(1, 2);
+    const float tc = CondTemp1;
+    const float q = GasVolume(tc, moles, p);
+    const float mw = F32(static_cast<double>(mass) / moles);
+    const float vd = F32(properties::DesignVaporVelocity(p, tc, mw) * 0.75);
+    float size = 0;
+    properties::SizePipe(q / 3600.0, size, od, wall, vd, vel, 1.5);
+    VentSize = size;
+  }
+}
+
+}  // namespace design

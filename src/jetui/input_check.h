@@ -1,0 +1,52 @@
+#pragma once
+// The checks between the design input record and the design engine: the
+// full check of a case before a design run (which also copies the case into
+// the design data model and chooses the number of stages), the first-stage
+// compression check, the range check of one main input when its box is left,
+// and the vapor ID rule.
+#include <optional>
+#include <string>
+
+#include "jetui/jet_input.h"
+#include "platform/numbers.h"
+
+namespace jetui {
+
+using platform::Int16;
+
+// Checks the case (standard column only) and prepares the design run: the
+// operating conditions, options, load table, condenser and pump parameters
+// of the design data model, cleared results, and the number of stages.
+// Every numeric box is checked as a whole number text; range failures and
+// refused boxes are listed in one message box. Err is 1 when the design must
+// not run, else 0. Empty condenser design boxes receive "0".
+void CheckInput(JetInputRecord& rec, Int16& Err);
+void CheckInput(Int16& Err);  // the window's case
+
+// The first-stage compression check: with Ps the suction pressure (mmHgA)
+// and Tw the cooling water inlet temperature (deg F), the compression ratio
+// sqrt(Psat(Tw + 16) / Ps) may not exceed 12. Shows its message and sets
+// Err = 1 when it does.
+void CheckRc(float Ps, float Tw, Int16& Err);
+
+// The range check of main input Index (0..7) of the standard column, made
+// when a main input box is left. Mode 0 shows the message of a failed test,
+// any other Mode shows none. Err is 1 when the value fails. Rows 5 and 7 set
+// the design model's condenser type from the condenser option.
+void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err);
+void ChkTxtInput(int Index, int Mode, Int16& Err);  // the window's case
+
+// CondenserType and VerticalCondenser of the design model from the
+// condenser type option.
+void SetCondenserTypeFromOption(Int16 OptionCondenserType);
+
+// The vapor ID rule: an ID box is accepted when it is empty, 0 (no vapor),
+// a whole number from 1 to PsatCount (a built-in vapor) or from -UDVCount
+// to -1 (a user-defined vapor). A text that is not a number is left to the
+// numeric check. Returns the message naming the row (0..9) when refused.
+std::optional<std::string> VaporIDProblem(const std::string& text, int row);
+// Leaving vapor ID box `row`: false (the focus goes back) when the text is
+// not a number or not an ID the rule accepts; a refused ID shows its message.
+bool txtCID_LostFocus(const JetInputRecord& rec, int row);
+
+}  // namespace jetui

@@ -1,0 +1,455 @@
+#include "jetui/jet_files.h"
+
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "shell/common_routines.h"
+#include "shell/program_paths.h"
+
+namespace jetui {
+
+std::string JetFileName;
+std::string JetFileTitle;
+std::string JetWindowCaption;
+
+namespace {
+
+// Failure numbers and descriptions of the read and write messages.
+const JetFileError kFileNotFound{53, "File not found"};
+const JetFileError kPastEnd{62, "Input past end of file"};
+const JetFileError kTypeMismatch{13, "Type mismatch"};
+const JetFileError kInvalidValue{380, "Invalid property value"};
+const JetFileError kNotDesignFile{321, "not a design file"};
+const JetFileError kAccessError{75, "Path/File access error"};
+
+// A number line: the number, a blank before it when it is not negative, and
+// a blank after it.
+std::string NumberLine(double v) { return platform::GeneralText(v) + " "; }
+
+// A text line: the text in the file's code page, each line break inside it
+// (CR LF, CR or LF) replaced by one blank so that the layout keeps its lines.
+std::string TextLine(const std::string& text) {
+  std::string one_line;
+  one_line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      one_line += ' ';
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      one_line += c;
+    }
+  }
+  return platform::Utf8ToCp1252(one_line);
+}
+
+// Walks the lines of a layout in file order. The visitor receives every
+// value's control; `old` selects the older layout, whose missing values the
+// walk sets itself (it is used for reading only).
+template <class Visitor>
+void WalkLayout(JetInputRecord& r, Visitor& v, bool old) {
+  v.Version();
+  for (int i = 0; i <= 2; ++i) v.Text(r.txtHeadingInput(i));
+  for (int i = 0; i <= 7; ++i) {
+    if (old && i == 6) continue;
+    v.Text(r.txtInput(i));
+    v.Text(r.txtInputA(i));
+  }
+  if (old) {
+    r.txtInput(6).clear();
+    r.txtInputA(6).clear();
+  }
+  for (int i = 0; i <= 2; ++i) v.Text(r.txtCost(i));
+  for (int i = 0; i <= 3; ++i) {
+    if (old && i == 1) {
+      v.ClearOption(r.OptionCondenserType, 1);
+      continue;
+    }
+    v.Option(r.OptionCondenserType, i);
+  }
+  for (int i = 0; i <= 4; ++i) {
+    if (old && i == 1) {
+      v.ClearOption(r.OptionStages, 1);
+      continue;
+    }
+    v.Option(r.OptionStages, i);
+  }
+  v.Check(r.chkboxPreCondenser);
+  v.Check(r.chkboxLRVP);
+  for (int row = 0; row <= 9; ++row) {
+    v.Text(r.txtCID(row));
+    v.Text(r.txtCpph(row));
+    v.Text(r.txtCpphA(row));
+  }
+  // Row 0 of the condensibles is water, whatever the file holds.
+  r.txtCID(0) = "WATER";
+  for (int row = 0; row <= 9; ++row) {
+    v.Text(r.txtNCpph(row));
+    v.Text(r.txtNCpphA(row));
+    v.Text(r.txtNCMW(row));
+  }
+  for (int i = 0; i <= 1; ++i) v.Option(r.OptionUnits, i);
+  for (int i = 0; i <= 1; ++i) v.Option(r.OptionCycles, i);
+  for (int i = 0; i <= 3; ++i) {
+    v.Text(r.txtDesign(i));
+    v.Text(r.txtDesignA(i));
+  }
+  const auto& lists = JetFileLists();
+  const std::size_t stored = old ? 11 : lists.size();
+  for (std::size_t k = 0; k < stored; ++k) v.List(r.*lists[k].position, lists[k].items.size());
+  if (old) {
+    r.cmboInletHead = 0;
+    r.cmboReturnHead = 0;
+    r.OptionOptimize = 0;
+  } else {
+    for (int i = 0; i <= 1; ++i) v.Option(r.OptionOptimize, i);
+  }
+}
+
+class LayoutWriter {
+ public:
+  std::string out;
+
+  void Version() { Line(" " + std::string(kJetFileVersion) + " "); }
+  void Text(const std::string& s) { Line(TextLine(s)); }
+  void Option(const Int16& group, int index) { Line(NumberLine(group == index ? -1 : 0)); }
+  void ClearOption(Int16&, int) {}
+  void Check(const Int16& c) { Line(NumberLine(c)); }
+  void List(const Int16& pos, std::size_t) { Line(NumberLine(pos)); }
+
+ private:
+  void Line(const std::string& s) {
+    out += s;
+    out += "\r\n";
+  }
+};
+
+class LayoutReader {
+ public:
+  LayoutReader(const std::vector<std::string>& lines, const JetFileError& kind_error)
+      : lines_(lines), kind_error_(kind_error) {}
+
+  std::optional<JetFileError> error;
+
+  void Version() { Next(); }  // line 1 was judged by the caller
+  void Text(std::string& s) {
+    if (const std::string* line = Next()) s = platform::Cp1252ToUtf8(*line);
+  }
+  // An option button: any value but 0 selects it, 0 clears it.
+  void Option(Int16& group, int index) {
+    float v;
+    if (!Number(v)) return;
+    if (v != 0.0f) {
+      group = static_cast<Int16>(index);
+    } else {
+      ClearOption(group, index);
+    }
+  }
+  void ClearOption(Int16& group, int index) {
+    if (group == index) group = -1;
+  }
+  void Check(Int16& c) {
+    float v;
+    if (!Number(v)) return;
+    const Int16 state = platform::ToInt16(v);
+    if (state != 0 && state != 1) return Fail(kInvalidValue);
+    c = state;
+  }
+  void List(Int16& pos, std::size_t count) {
+    float v;
+    if (!Number(v)) return;
+    const Int16 p = platform::ToInt16(v);
+    if (p < -1 || p >= static_cast<int>(count)) return Fail(kInvalidValue);
+    pos = p;
+  }
+
+ private:
+  const std::string* Next() {
+    if (error) return nullptr;
+    if (pos_ >= lines_.size()) {
+      Fail(kPastEnd);
+      return nullptr;
+    }
+    return &lines_[pos_++];
+  }
+  bool Number(float& v) {
+    const std::string* line = Next();
+    if (!line) return false;
+    if (!platform::IsNumber(*line)) {
+      Fail(kind_error_);
+      return false;
+    }
+    v = platform::F32(platform::LeadingNumber(*line));
+    return true;
+  }
+  void Fail(const JetFileError& e) {
+    if (!error) error = e;
+  }
+
+  const std::vector<std::string>& lines_;
+  JetFileError kind_error_;
+  std::size_t pos_ = 0;
+};
+
+// The file's lines without the empty lines after the last value (every
+// layout ends with a number line, so they hold no value).
+std::vector<std::string> FileLines(const std::string& bytes) {
+  std::vector<std::string> lines = platform::SplitLines(bytes);
+  while (!lines.empty() && platform::Trim(lines.back()).empty()) lines.pop_back();
+  return lines;
+}
+
+using Convert = double (*)(double);
+
+// One twin from its source after a read.
+enum class TwinRule { Always, PositiveOnly, NonEmptyOnly };
+
+void RecomputeTwin(std::string& standard, std::string& metric, bool metric_units,
+                   Convert to_metric, Convert to_standard, TwinRule rule, int decimals) {
+  const std::string& source = metric_units ? metric : standard;
+  std::string& twin = metric_units ? standard : metric;
+  if (rule == TwinRule::NonEmptyOnly && source.empty()) return;
+  const float v = platform::F32(platform::LeadingNumber(source));
+  if (rule == TwinRule::PositiveOnly && !(v > 0.0f)) {
+    twin.clear();
+    return;
+  }
+  const float c = platform::F32(metric_units ? to_standard(v) : to_metric(v));
+  twin = TwinText(c, decimals);
+}
+
+void ShowReadError(const JetFileError& e, const std::filesystem::path& path) {
+  platform::ShowMessage("ReadFile Routine Error: " + std::to_string(e.number) + " " +
+                        e.description + "  " + path.string());
+}
+
+void ShowWriteError(const JetFileError& e, const std::filesystem::path& path) {
+  platform::ShowMessage("WriteFile Routine Error: " + std::to_string(e.number) + " " +
+                        e.description + "  " + path.string());
+}
+
+// A path the dialog returned, with the default extension when the name has
+// none (for opening, only when no file of the name as given exists).
+std::filesystem::path WithDefaultExtension(std::filesystem::path p, bool opening) {
+  std::error_code ec;
+  if (p.has_extension() || (opening && std::filesystem::is_regular_file(p, ec))) return p;
+  p.replace_extension(".JET");
+  return p;
+}
+
+// The case now belongs to the file `p`: its full path, its title and the
+// captions of both windows.
+void SetFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(p, ec);
+  JetFileName = (ec ? p : full).string();
+  JetFileTitle = p.filename().string();
+  JetWindowCaption = FileCaption(JetFileTitle);
+}
+
+}  // namespace
+
+std::string FileCaption(const std::string& title) {
+  return "Kestrova-System Design           Current File:" + title;
+}
+
+std::string JetFileImage(const JetInputRecord& rec) {
+  JetInputRecord copy = rec;
+  LayoutWriter w;
+  WalkLayout(copy, w, false);
+  return w.out;
+}
+
+void RecomputeTwinsAfterRead(JetInputRecord& r) {
+  using namespace shell;
+  const bool metric = r.OptionUnits == 1;
+  struct MainRule {
+    Convert to_metric, to_standard;
+    TwinRule rule;
+  };
+  const MainRule main_rules[8] = {{MmHgToKPa, KPaToMmHg, TwinRule::Always},
+                                  {FtoC, CtoF, TwinRule::PositiveOnly},
+                                  {MmHgToKPa, KPaToMmHg, TwinRule::Always},
+                                  {PsigToBarg, BargToPsig, TwinRule::Always},
+                                  {FtoC, CtoF, TwinRule::PositiveOnly},
+                                  {FtoC, CtoF, TwinRule::PositiveOnly},
+                                  {FtoC, CtoF, TwinRule::PositiveOnly},
+                                  {FoulingToMetric, FoulingToStandard, TwinRule::Always}};
+  for (int i = 0; i <= 7; ++i)
+    RecomputeTwin(r.txtInput(i), r.txtInputA(i), metric,
+                  main_rules[i].to_metric, main_rules[i].to_standard, main_rules[i].rule,
+                  MainInputDecimals(i));
+  for (int row = 0; row <= 9; ++row) {
+    RecomputeTwin(r.txtCpph(row), r.txtCpphA(row), metric, LbToKg, KgToLb,
+                  TwinRule::NonEmptyOnly, 4);
+    RecomputeTwin(r.txtNCpph(row), r.txtNCpphA(row), metric, LbToKg, KgToLb,
+                  TwinRule::NonEmptyOnly, 4);
+  }
+  for (int i = 0; i <= 3; ++i) {
+    const bool temperature = i == 1 || i == 3;
+    RecomputeTwin(r.txtDesign(i), r.txtDesignA(i), metric,
+                  temperature ? Convert{FtoC} : Convert{PsigToBarg},
+                  temperature ? Convert{CtoF} : Convert{BargToPsig},
+                  temperature ? TwinRule::PositiveOnly : TwinRule::Always, 4);
+  }
+}
+
+std::optional<JetFileError> ReadOldJetFile(float version, const std::vector<std::string>& lines,
+                                           JetInputRecord& staging) {
+  (void)version;
+  // Only a file with the older layout is read as one: the right number of
+  // lines and a number on every number line.
+  if (static_cast<int>(lines.size()) != kOldJetFileLines) return kNotDesignFile;
+  LayoutReader reader(lines, kNotDesignFile);
+  WalkLayout(staging, reader, true);
+  if (reader.error) return reader.error;
+  RecomputeTwinsAfterRead(staging);
+  return std::nullopt;
+}
+
+std::optional<JetFileError> ParseJetFile(const std::string& bytes, JetInputRecord& staging) {
+  const std::vector<std::string> lines = FileLines(bytes);
+  if (lines.empty()) return kPastEnd;
+  if (!platform::IsNumber(lines[0])) return kNotDesignFile;
+  const float version = platform::F32(platform::LeadingNumber(lines[0]));
+  if (version != 2.01f) return ReadOldJetFile(version, lines, staging);
+  if (static_cast<int>(lines.size()) > kJetFileLines) return kNotDesignFile;
+  LayoutReader reader(lines, kTypeMismatch);
+  WalkLayout(staging, reader, false);
+  if (reader.error) return reader.error;
+  RecomputeTwinsAfterRead(staging);
+  return std::nullopt;
+}
+
+namespace {
+
+// Whether a design file may be replaced: a folder or a read-only file may not
+// (the write goes through a new file renamed over the old one, which the
+// system would allow even where the old file is write-protected).
+bool MayReplace(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) return true;
+  if (fs::is_directory(st)) return false;
+  const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return (st.permissions() & write) != fs::perms::none;
+}
+
+}  // namespace
+
+bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec) {
+  if (!MayReplace(path) || !platform::WriteFileAtomic(path, JetFileImage(rec))) {
+    ShowWriteError(kAccessError, path);
+    return false;
+  }
+  JetFileChanged = 0;
+  return true;
+}
+
+bool WriteJetFile() { return WriteJetFile(std::filesystem::path(JetFileName), JetInput); }
+
+bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec) {
+  const auto bytes = platform::ReadBytes(path);
+  if (!bytes) {
+    std::error_code ec;
+    ShowReadError(std::filesystem::exists(path, ec) ? kAccessError : kFileNotFound, path);
+    return false;
+  }
+  JetInputRecord staging = rec;
+  if (auto error = ParseJetFile(std::string(bytes->begin(), bytes->end()), staging)) {
+    ShowReadError(*error, path);
+    return false;
+  }
+  rec = staging;
+  JetFileChanged = 0;
+  return true;
+}
+
+bool ReadJetFile() { return ReadJetFile(std::filesystem::path(JetFileName), JetInput); }
+
+// ---------------------------------------------------------------------------
+// File commands
+
+JetFileDialogRequest OpenDialogRequest() {
+  JetFileDialogRequest r;
+  r.save = false;
+  r.title = "Get Existing Design";
+  r.folder = shell::UserFilesFolder();
+  r.filter = "JET Files (*.JET)|*.JET";
+  r.default_extension = "JET";
+  r.flags = 4100;
+  return r;
+}
+
+JetFileDialogRequest SaveAsDialogRequest() {
+  JetFileDialogRequest r = OpenDialogRequest();
+  r.save = true;
+  r.title = "Save File As";
+  r.flags = 6;
+  return r;
+}
+
+bool CheckToStoreJetFile(JetWindow window, const JetFileDialog& dialog) {
+  if (JetFileChanged != 1) return true;
+  if (!JetFileName.empty()) {
+    const platform::Answer a = platform::ShowMessage(
+        "The file \"" + JetFileTitle + "\" has been changed!\r\n\r\nDo you want to save changes?",
+        platform::Buttons::YesNoCancel, "Jet");
+    if (a == platform::Answer::Cancel) return false;
+    if (a != platform::Answer::Yes) return true;
+    return WriteJetFile();
+  }
+  const platform::Answer a =
+      platform::ShowMessage(window == JetWindow::Results ? "Save changes?" : "Save file?",
+                            platform::Buttons::YesNoCancel, platform::kAppTitle);
+  if (a == platform::Answer::Cancel) return false;
+  if (a != platform::Answer::Yes) return true;
+  return JetFileSaveAs(window, dialog);
+}
+
+bool JetFileNew(JetWindow window, const JetFileDialog& dialog) {
+  if (!CheckToStoreJetFile(window, dialog)) return false;
+  ResetJetInput();
+  JetFileName.clear();
+  JetFileTitle.clear();
+  JetWindowCaption = std::string(kNewDesignCaption);
+  return true;
+}
+
+bool JetFileOpen(JetWindow window, const JetFileDialog& dialog) {
+  if (!CheckToStoreJetFile(window, dialog)) return false;
+  const std::optional<std::filesystem::path> chosen =
+      dialog ? dialog(OpenDialogRequest()) : std::nullopt;
+  if (!chosen || chosen->empty()) {
+    platform::Beep();
+    return false;
+  }
+  const std::filesystem::path path = WithDefaultExtension(*chosen, true);
+  if (!ReadJetFile(path, JetInput)) return false;
+  SetFile(path);
+  return true;
+}
+
+bool JetFileSave(JetWindow window, const JetFileDialog& dialog) {
+  if (JetFileName.empty()) return JetFileSaveAs(window, dialog);
+  return WriteJetFile();
+}
+
+bool JetFileSaveAs(JetWindow window, const JetFileDialog& dialog) {
+  (void)window;
+  const std::optional<std::filesystem::path> chosen =
+      dialog ? dialog(SaveAsDialogRequest()) : std::nullopt;
+  if (!chosen || chosen->empty()) {
+    platform::Beep();
+    return false;
+  }
+  const std::filesystem::path path = WithDefaultExtension(*chosen, false);
+  if (!WriteJetFile(path, JetInput)) return false;
+  SetFile(path);
+  return true;
+}
+
+}  // namespace jetui

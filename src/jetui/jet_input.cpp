@@ -1,0 +1,187 @@
+#include "jetui/jet_input.h"
+
+#include "platform/numbers.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+
+namespace jetui {
+
+JetInputRecord JetInput;
+Int16 JetFileChanged = 0;
+
+namespace {
+
+// The metric twin of the standard fouling factor default 0.002.
+constexpr const char* kFoulingDefault = "0.002";
+
+using Convert = double (*)(double);
+
+struct PairRule {
+  Convert to_metric;
+  Convert to_standard;
+  bool temperature;
+};
+
+constexpr PairRule kMainInputRules[8] = {
+    {shell::MmHgToKPa, shell::KPaToMmHg, false},             // suction pressure
+    {shell::FtoC, shell::CtoF, true},                        // suction temperature
+    {shell::MmHgToKPa, shell::KPaToMmHg, false},             // discharge pressure
+    {shell::PsigToBarg, shell::BargToPsig, false},           // motive pressure
+    {shell::FtoC, shell::CtoF, true},                        // motive temperature
+    {shell::FtoC, shell::CtoF, true},                        // cooling water inlet
+    {shell::FtoC, shell::CtoF, true},                        // maximum water outlet
+    {shell::FoulingToMetric, shell::FoulingToStandard, false}};  // fouling factor
+
+constexpr PairRule kLoadRule = {shell::LbToKg, shell::KgToLb, false};
+
+constexpr PairRule kDesignRules[4] = {{shell::PsigToBarg, shell::BargToPsig, false},
+                                      {shell::FtoC, shell::CtoF, true},
+                                      {shell::PsigToBarg, shell::BargToPsig, false},
+                                      {shell::FtoC, shell::CtoF, true}};
+
+// The value a numeric box holds: the number at the start of its text, in
+// single precision.
+float BoxValue(const std::string& text) { return platform::F32(platform::LeadingNumber(text)); }
+
+// One pair in step from the column chosen by the units option.
+void MovePair(std::string& standard, std::string& metric, Int16 units, const PairRule& rule,
+              int decimals) {
+  // Metric units are the source only when chosen; a record without a units
+  // choice (a file may leave none) works in standard units.
+  const bool from_standard = units != 1;
+  const std::string& source = from_standard ? standard : metric;
+  std::string& target = from_standard ? metric : standard;
+  if (source.empty()) {
+    target.clear();
+    return;
+  }
+  const float v = BoxValue(source);
+  if (rule.temperature) {
+    // Zero is the empty-temperature mark of the standard column; the metric
+    // column has no temperatures at or below the freezing point of the mark.
+    if ((from_standard && v == 0.0f) || (!from_standard && v <= 0.0f)) {
+      target.clear();
+      return;
+    }
+  }
+  const float c = platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v));
+  target = TwinText(c, decimals);
+}
+
+// Leaving one box of a design pair.
+bool LeaveDesignBox(const std::string& box, std::string& twin, bool from_standard,
+                    const PairRule& rule) {
+  std::string copy = box;
+  Int16 err = 0;
+  shell::CheckNumeric(copy, err);
+  if (err == 1) return false;
+  if (box.empty()) {
+    twin.clear();
+    return true;
+  }
+  const float v = BoxValue(box);
+  if (rule.temperature && v <= 0.0f) {
+    twin.clear();
+    return true;
+  }
+  const float c = platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v));
+  twin = TwinText(c, 4);
+  return true;
+}
+
+}  // namespace
+
+std::string_view CostCaption(int Index, Int16 OptionUnits) {
+  const bool metric = OptionUnits == 1;
+  switch (Index) {
+    case 0: return metric ? "Cost of steam ($/metric ton)" : "Cost of steam ($/1000 lbs.)";
+    case 1: return "Cost of electricity ($/KW hr) ";
+    case 2: return metric ? "Cost of water ($/metric ton)" : "Cost of water ($/1000 gallons)";
+    default: return {};
+  }
+}
+
+JetInputRecord::JetInputRecord() {
+  txtCost(0) = "5";
+  txtCost(1) = "0.03";
+  txtCost(2) = "0.1";
+  txtInput(7) = kFoulingDefault;
+  txtInputA(7) = TwinText(platform::F32(shell::FoulingToMetric(BoxValue(kFoulingDefault))),
+                          MainInputDecimals(7));
+  txtCID(0) = "WATER";
+}
+
+const std::array<JetListInfo, 13>& JetFileLists() {
+  static const std::array<JetListInfo, 13> lists = {{
+      {"cmboTubeMaterial", &JetInputRecord::cmboTubeMaterial, cmboTubeMaterialItems},
+      {"cmboTubeSheetMaterial", &JetInputRecord::cmboTubeSheetMaterial,
+       cmboTubeSheetMaterialItems},
+      {"cmboProcessSideMaterial", &JetInputRecord::cmboProcessSideMaterial,
+       cmboProcessSideMaterialItems},
+      {"cmboWaterSideMaterial", &JetInputRecord::cmboWaterSideMaterial,
+       cmboWaterSideMaterialItems},
+      {"cmboSuctionChamberMaterial", &JetInputRecord::cmboSuctionChamberMaterial,
+       cmboSuctionChamberMaterialItems},
+      {"cmboSteamNozzleMaterial", &JetInputRecord::cmboSteamNozzleMaterial,
+       cmboSteamNozzleMaterialItems},
+      {"cmboSteamChestMaterial", &JetInputRecord::cmboSteamChestMaterial,
+       cmboSteamChestMaterialItems},
+      {"cmboNozzlePlateMaterial", &JetInputRecord::cmboNozzlePlateMaterial,
+       cmboNozzlePlateMaterialItems},
+      {"cmboLRVPMaterial", &JetInputRecord::cmboLRVPMaterial, cmboLRVPMaterialItems},
+      {"cmboJetCode", &JetInputRecord::cmboJetCode, cmboJetCodeItems},
+      {"cmboCNDCode", &JetInputRecord::cmboCNDCode, cmboCNDCodeItems},
+      {"cmboInletHead", &JetInputRecord::cmboInletHead, cmboInletHeadItems},
+      {"cmboReturnHead", &JetInputRecord::cmboReturnHead, cmboReturnHeadItems},
+  }};
+  return lists;
+}
+
+std::string_view SelectedItem(const JetListInfo& list, const JetInputRecord& rec) {
+  const Int16 pos = rec.*list.position;
+  if (pos < 0 || static_cast<std::size_t>(pos) >= list.items.size()) return {};
+  return list.items[static_cast<std::size_t>(pos)];
+}
+
+std::string TwinText(double value, int decimals) {
+  return platform::Trim(shell::FormatFixed(value, 12 + decimals / 10.0));
+}
+
+int MainInputDecimals(int Index) { return Index == 7 ? 6 : 4; }
+
+void MoveTxtInput(JetInputRecord& rec, int Index) {
+  if (Index < 0 || Index > 7) return;
+  MovePair(rec.txtInput(Index), rec.txtInputA(Index), rec.OptionUnits, kMainInputRules[Index],
+           MainInputDecimals(Index));
+}
+
+void MOVEtxtCpph(JetInputRecord& rec, int Index) {
+  if (Index < 0 || Index > 9) return;
+  MovePair(rec.txtCpph(Index), rec.txtCpphA(Index), rec.OptionUnits, kLoadRule, 4);
+}
+
+void MOVEtxtNCpph(JetInputRecord& rec, int Index) {
+  if (Index < 0 || Index > 9) return;
+  MovePair(rec.txtNCpph(Index), rec.txtNCpphA(Index), rec.OptionUnits, kLoadRule, 4);
+}
+
+bool txtDesign_LostFocus(JetInputRecord& rec, int Index) {
+  if (Index < 0 || Index > 3) return true;
+  return LeaveDesignBox(rec.txtDesign(Index), rec.txtDesignA(Index), true, kDesignRules[Index]);
+}
+
+bool txtDesignA_LostFocus(JetInputRecord& rec, int Index) {
+  if (Index < 0 || Index > 3) return true;
+  return LeaveDesignBox(rec.txtDesignA(Index), rec.txtDesign(Index), false, kDesignRules[Index]);
+}
+
+void ResetJetInput(JetInputRecord& rec) {
+  const Int16 optimize = rec.OptionOptimize;
+  rec = JetInputRecord();
+  rec.OptionOptimize = optimize;
+  JetFileChanged = 0;
+}
+
+void ResetJetInput() { ResetJetInput(JetInput); }
+
+}  // namespace jetui

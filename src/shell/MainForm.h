@@ -1,0 +1,140 @@
+#pragma once
+// The main window: the program's start object and home window. Its start-up
+// places the window, loads every data set in a fixed order while the status
+// label reports each step, and leaves the user at the row of buttons that
+// open the working windows.
+#include <QString>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shell/kwindow.h"
+#include "shell/startup.h"
+
+class QLabel;
+class QPushButton;
+
+namespace shell {
+
+class frmAbout;
+class frmUserData;
+class HelpWindow;
+
+// The program's version, shown by the About window.
+inline constexpr const char* kVersionText = "2.01";
+
+// The quit request: set when the main window is closed, cleared by the
+// start-up, tested when the main window is opened again.
+extern bool ExitFlag;
+
+class MainForm : public KWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kButtons = 11;
+  static constexpr int kExitButton = 10;
+  static constexpr int kEvaluatorButton = 9;
+
+  MainForm();
+  ~MainForm() override;
+
+  // The one main window of the run (nullptr before it exists).
+  static MainForm* Instance();
+
+  // The start-up with the program's loading steps. Returns false when the
+  // program ended during it (a required data file could not be read, an
+  // unexpected failure, or the user closed the window); the caller then
+  // leaves without the event loop, with ExitCode().
+  bool Load();
+  // The same with the given steps.
+  bool Load(const std::vector<StartupStep>& steps);
+
+  // The button row's handler: opens the window of button Index (0 to 9);
+  // 10 ends the program.
+  void cmdMain_Click(int Index);
+  // Opens the user-information window.
+  void cmdUser_Click();
+  void cmdAbout_Click();
+  // Opens the help at the main window's topic.
+  void cmdHelp_Click();
+
+  // What a button of the row opens. `window` creates the window on first
+  // use (the main window keeps it for the run and deletes it at the end);
+  // `before` runs before the switch (clearing a file name, selecting a
+  // page), `after` after it.
+  struct ButtonTarget {
+    std::function<QWidget*()> window;
+    std::function<void(QWidget*)> before;
+    std::function<void(QWidget*)> after;
+  };
+  // Gives button `index` (0 to 9) its window and makes it usable. Until
+  // then the button is disabled and says "Not available yet".
+  void SetWindowForButton(int index, std::function<QWidget*()> factory);
+  void SetButtonTarget(int index, ButtonTarget target);
+  // The window of a button, created on first use; nullptr when the button
+  // has none.
+  QWidget* ButtonWindow(int index);
+
+  // The About and user-information windows and the help viewer, created on
+  // first use.
+  frmAbout* About();
+  frmUserData* UserData();
+  HelpWindow* Help();
+  // Opens the help at a topic (0: the contents).
+  void ShowHelp(int topic);
+
+  // The help file: the index page of the help pages under pgmfiles/.
+  QString HelpFile;
+
+  // Shows a text in the status label.
+  void SetStatusText(const QString& text);
+
+  // Ends the program: the windows close and the event loop ends with `code`.
+  void EndProgram(int code);
+  bool ProgramEnded() const { return ended_; }
+  // The code the program ends with (0 when the user ended it).
+  int ExitCode() const { return exit_code_; }
+
+  // Asks the start-up to open the user-information window when it ends.
+  void OpenUserWindowAfterStartup() { open_user_after_startup_ = true; }
+
+  // Test hooks: every status text as it is shown, and what ending the
+  // program does (the default closes the windows and leaves the event loop).
+  void SetStatusObserver(std::function<void(const QString&)> observer) {
+    status_observer_ = std::move(observer);
+  }
+  void SetEndProgramHandler(std::function<void(int)> handler) { end_handler_ = std::move(handler); }
+
+  // Controls.
+  std::array<QPushButton*, kButtons> cmdMain{};
+  QPushButton* cmdabout = nullptr;
+  QPushButton* cmdhelp = nullptr;
+  QPushButton* cmduser = nullptr;
+  QLabel* Label3 = nullptr;
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void PlaceFirst();
+  void UpdateButton(int index);
+
+  std::array<ButtonTarget, kButtons> targets_;
+  std::array<QPointer<QWidget>, kButtons> windows_;
+  std::vector<std::unique_ptr<QWidget>> owned_;
+  std::unique_ptr<frmAbout> about_;
+  std::unique_ptr<frmUserData> user_data_;
+  std::unique_ptr<HelpWindow> help_;
+  std::function<void(const QString&)> status_observer_;
+  std::function<void(int)> end_handler_;
+  bool ended_ = false;
+  int exit_code_ = 0;
+  bool open_user_after_startup_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,135 @@
+#include "shell/frmUserData.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/formatting.h"
+#include "shell/help_topics.h"
+#include "shell/program_paths.h"
+#include "shell/registration.h"
+#include "shell/settings.h"
+#include "shell/window_switching.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kFieldLabels[kUserInfoFields] = {
+    "Company Name",     "Address (line 1)", "Address (line 2)", "Address (line 3)",
+    "Phone Number",     "Fax Number",       "Email",            "User Name"};
+
+}  // namespace
+
+frmUserData::frmUserData() : KWindow(Placement::kShared) {
+  setObjectName("frmUserData");
+  setWindowTitle("Kestrova-User Data Input Form");
+  SetHelpTopic(this, kHelpUserInformation);
+  SetKeyboardConventions(true);
+
+  auto* frame = new QGroupBox("User Information", this);
+  frame->setObjectName("Frame1");
+  auto* explanation = new QLabel(
+      "This information is printed as the sender on the quotation request fax and on the "
+      "registration request.",
+      frame);
+  explanation->setObjectName("lblExplanation");
+  explanation->setWordWrap(true);
+
+  auto* form = new QFormLayout;
+  for (int i = 0; i < kUserInfoFields; ++i) {
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QString("Text1_%1").arg(i));
+    UseFocusColours(box);
+    auto* label = new QLabel(kFieldLabels[i], frame);
+    label->setObjectName(QString("Label1_%1").arg(i));
+    label->setBuddy(box);
+    form->addRow(label, box);
+    Text1[static_cast<std::size_t>(i)] = box;
+  }
+  auto* fl = new QVBoxLayout(frame);
+  fl->addWidget(explanation);
+  fl->addSpacing(6);
+  fl->addLayout(form);
+
+  cmdDone = new QPushButton("&Done", this);
+  cmdDone->setObjectName("cmdDone");
+  cmdRegister = new QPushButton("Print &Registration Fax", this);
+  cmdRegister->setObjectName("cmdRegister");
+  connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+  connect(cmdRegister, &QPushButton::clicked, this, &frmUserData::cmdRegister_Click);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdRegister);
+  buttons->addWidget(cmdDone);
+
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(16, 12, 16, 12);
+  root->addWidget(frame);
+  root->addStretch(1);
+  root->addLayout(buttons);
+  resize(648, 460);
+}
+
+void frmUserData::FormActivate() {
+  KWindow::FormActivate();
+  Text1[0]->setFocus(Qt::OtherFocusReason);
+  for (int i = 0; i < kUserInfoFields; ++i)
+    Text1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(UserInfo(i + 1)));
+  Text1[0]->selectAll();
+}
+
+void frmUserData::FormCloseRequest() {
+  if (MainForm* main = MainForm::Instance()) {
+    SwitchForm(this, main);
+  } else {
+    hide();
+  }
+}
+
+std::array<std::string, kUserInfoFields> frmUserData::BoxTexts() const {
+  std::array<std::string, kUserInfoFields> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = Text1[i]->text().toStdString();
+  return texts;
+}
+
+bool frmUserData::cmdDone_Click() {
+  const auto texts = BoxTexts();
+  for (int i = 0; i < kUserInfoFields; ++i) UserInfo(i + 1) = texts[static_cast<std::size_t>(i)];
+  if (!WriteUserInfo()) return false;
+  FormCloseRequest();
+  return true;
+}
+
+void frmUserData::cmdRegister_Click() {
+  const auto texts = BoxTexts();
+  SetBusyPointer(true);
+  std::unique_ptr<platform::PageDevice> device =
+      device_factory_ ? device_factory_()
+                      : platform::OpenPrinterDevice(UserFilesFolder(), "Kestrova Registration");
+  const std::string date = print_date_ ? print_date_() : TodayPrintDate();
+  bool printed = false;
+  if (device) {
+    printed = PrintRegistrationRequest(*device, texts, Settings(), date);
+  } else {
+    SetBusyPointer(false);
+    platform::ShowMessage(kRegistrationPrintError);
+  }
+  SetBusyPointer(false);
+  if (printed && !device->OutputDescription().empty()) {
+    platform::ShowMessage("No printer is installed.  The registration form was saved as " +
+                          device->OutputDescription());
+  }
+  cmdDone_Click();
+}
+
+}  // namespace shell

@@ -1,0 +1,73 @@
+#include "shell/kwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+
+#include "shell/MainForm.h"
+#include "shell/window_switching.h"
+
+namespace shell {
+
+KWindow::KWindow(Placement placement, QWidget* parent) : QWidget(parent, Qt::Window), placement_(placement) {
+  // Key presses of the controls pass the window first.
+  qApp->installEventFilter(this);
+}
+
+void KWindow::FormActivate() {
+  if (placement_ != Placement::kNone) RestoreFormPosition(this);
+}
+
+void KWindow::FormDeactivate() {
+  if (placement_ == Placement::kShared && isVisible()) SaveFormPosition(this);
+}
+
+void KWindow::FormCloseRequest() {
+  MainForm* main = MainForm::Instance();
+  if (main && main != this)
+    SwitchForm(this, main);
+  else
+    hide();
+}
+
+bool KWindow::PreviewKey(QKeyEvent* event) {
+  return keyboard_conventions_ && ApplyKeyboardConventions(event);
+}
+
+bool KWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate) FormDeactivate();
+  return QWidget::event(e);
+}
+
+void KWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // A window shown again by the system (restored from the task bar) is not
+  // opened anew.
+  if (!e->spontaneous()) FormActivate();
+}
+
+void KWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // The size a window has before it is first shown is not a placement.
+  if (placement_ == Placement::kShared && isVisible()) SaveFormPositionOnResize(this);
+}
+
+void KWindow::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  FormCloseRequest();
+}
+
+bool KWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  // A key press travels from the focused control up to its window; look at
+  // it once, on its first delivery, and only for this window's controls.
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != this) return false;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus ? w != focus : w != this) return false;
+  return PreviewKey(static_cast<QKeyEvent*>(e));
+}
+
+}  // namespace shell

@@ -1,0 +1,58 @@
+#pragma once
+// The base of the program's windows. It gives every window the shared
+// placement (applied when the window is activated, saved when it is
+// deactivated or resized), the old activation event, the keyboard
+// conventions of the input windows and the rule that a window is hidden
+// rather than destroyed when the user closes it.
+#include <QWidget>
+
+class QKeyEvent;
+
+namespace shell {
+
+class KWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // How a window takes part in the shared placement: save and apply (the
+  // working windows), apply only (the chart window), or not at all (the
+  // expression evaluator).
+  enum class Placement { kShared, kApplyOnly, kNone };
+
+  explicit KWindow(Placement placement = Placement::kShared, QWidget* parent = nullptr);
+
+  Placement placement() const { return placement_; }
+
+  // With the keyboard conventions on, the window sees key presses before
+  // its controls: Enter moves to the next field and is swallowed, Down and
+  // Up move to the next and previous field.
+  void SetKeyboardConventions(bool on) { keyboard_conventions_ = on; }
+  bool KeyboardConventions() const { return keyboard_conventions_; }
+
+ protected:
+  // The activation of the old windows: runs once each time the window is
+  // opened (shown), before it is on the screen. The base applies the shared
+  // placement; windows that override it call the base.
+  virtual void FormActivate();
+  // Runs on every deactivation; the base saves the placement.
+  virtual void FormDeactivate();
+  // A close request from the window's close box or the system. The base
+  // returns to the main window.
+  virtual void FormCloseRequest();
+  // Key presses addressed to any control of the window, before the control
+  // sees them. Return true to swallow the key. The base applies the keyboard
+  // conventions when they are on.
+  virtual bool PreviewKey(QKeyEvent* event);
+
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Placement placement_;
+  bool keyboard_conventions_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,94 @@
+#include "shell/program_paths.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace shell {
+
+namespace {
+
+struct Folders {
+  fs::path program;
+  fs::path user_data;
+};
+
+Folders& State() {
+  static Folders folders;
+  return folders;
+}
+
+}  // namespace
+
+void SetProgramFolders(const fs::path& program_folder, const fs::path& user_data_folder) {
+  State().program = program_folder;
+  State().user_data = user_data_folder;
+}
+
+fs::path ProgramFolder() {
+  if (State().program.empty()) {
+    std::error_code ec;
+    return fs::current_path(ec);
+  }
+  return State().program;
+}
+
+fs::path UserDataFolder() { return State().user_data; }
+
+fs::path PgmFilesFolder() { return platform::FindNoCase(ProgramFolder(), "pgmfiles"); }
+
+fs::path PgmFile(const std::string& name) { return platform::FindNoCase(PgmFilesFolder(), name); }
+
+bool FolderIsWritable(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return false;
+  const fs::path probe = folder / (".kestrova-probe-" + std::to_string(::getpid()));
+  bool ok = false;
+  {
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    ok = static_cast<bool>(out);
+  }
+  fs::remove(probe, ec);
+  return ok;
+}
+
+fs::path UserFilesFolder() {
+  std::error_code ec;
+  const fs::path own = platform::FindNoCase(ProgramFolder(), "usrfiles");
+  if (fs::is_directory(own, ec)) return own;
+  fs::create_directories(own, ec);
+  if (!ec && fs::is_directory(own, ec)) return own;
+
+  if (UserDataFolder().empty()) return {};
+  const fs::path spare = platform::FindNoCase(UserDataFolder(), "usrfiles");
+  fs::create_directories(spare, ec);
+  if (fs::is_directory(spare, ec)) return spare;
+  return {};
+}
+
+fs::path ReadableFile(const std::string& name) {
+  std::error_code ec;
+  if (!UserDataFolder().empty()) {
+    const fs::path copy = platform::FindNoCase(UserDataFolder(), name);
+    if (fs::is_regular_file(copy, ec)) return copy;
+  }
+  return PgmFile(name);
+}
+
+fs::path WritableFile(const std::string& name) {
+  std::error_code ec;
+  const fs::path& spare_dir = UserDataFolder();
+  if (!spare_dir.empty()) {
+    const fs::path copy = platform::FindNoCase(spare_dir, name);
+    if (fs::is_regular_file(copy, ec)) return copy;
+  }
+  const fs::path pgm = PgmFilesFolder();
+  if (spare_dir.empty() || FolderIsWritable(pgm)) return PgmFile(name);
+  fs::create_directories(spare_dir, ec);
+  return platform::FindNoCase(spare_dir, name);
+}
+
+}  // namespace shell

@@ -1,0 +1,47 @@
+#pragma once
+// The user information: company, address, phone, fax, e-mail and user name,
+// kept in USERINFO.DTA (eight CR LF lines in Windows-1252), read at start-up,
+// edited in the user-information window and printed as the sender of the
+// quotation requests and of the registration request.
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "platform/array1.h"
+
+namespace shell {
+
+inline constexpr int kUserInfoFields = 8;
+inline constexpr const char* kUserInfoFileName = "USERINFO.DTA";
+
+// Fields 1..8: company name, address lines 1 to 3, phone number, fax number,
+// e-mail, user name (UTF-8). All empty when the program starts.
+extern platform::Vec1<std::string, kUserInfoFields> UserInfo;
+
+enum class UserInfoRead {
+  kRead,     // all eight fields read
+  kMissing,  // no file: nothing read (the start-up opens the window)
+  kFailed,   // a read error: its message was shown
+};
+
+// Reads the first eight lines of the file into fields 1 to 8. A file with
+// fewer lines shows "Error reading user data! " with the error number and
+// description; the fields read before the error keep their new values, the
+// others their old ones.
+UserInfoRead ReadUserInfo(const std::filesystem::path& file);
+// The same with the program's USERINFO.DTA.
+UserInfoRead ReadUserInfo();
+
+// Writes fields 1 to 8 as eight lines, replacing the file only when the
+// whole write succeeded. A failure shows "Error with user data! " with the
+// error number and description and returns false; the old file stays.
+bool WriteUserInfo(const std::filesystem::path& file);
+// The same with the program's USERINFO.DTA.
+bool WriteUserInfo();
+
+// The file's bytes for the given fields: Windows-1252, CR LF after each
+// line. A line break inside a field (which would shift every later field
+// on the next read) is written as a blank.
+std::string UserInfoFileText(const std::array<std::string, kUserInfoFields>& fields);
+
+}  // namespace shell

@@ -1,0 +1,87 @@
+#pragma once
+// One working window at a time: SwitchForm opens a window in place of
+// another, and every window shares one placement record, FormPosition, so
+// that the application keeps its position, size and window state while its
+// windows change. Also the keyboard conventions of the input windows (Enter
+// and the arrow keys move between fields, the focused box turns light
+// green) and the mouse pointer of long work.
+#include <QColor>
+#include <QRect>
+
+class QKeyEvent;
+class QWidget;
+
+namespace shell {
+
+// The shared placement: window state (0 normal, 1 minimised, 2 maximised),
+// then left, top, width and height of the window's frame in twips.
+struct FormPositionRecord {
+  float WindowState = 0;
+  float Left = 0;
+  float Top = 0;
+  float Width = 0;
+  float Height = 0;
+  bool operator==(const FormPositionRecord&) const = default;
+};
+extern FormPositionRecord FormPosition;
+
+// Opens ToForm in place of FromForm: the placement is handed over (FromForm's
+// is saved, ToForm takes it), then ToForm is enabled, shown and given the
+// focus, and FromForm is hidden and disabled.
+void SwitchForm(QWidget* FromForm, QWidget* ToForm);
+
+// Copy the window's state, frame position and size into FormPosition. The
+// first is called when a window is deactivated, the second when it is
+// resized.
+void SaveFormPosition(const QWidget* frm);
+void SaveFormPositionOnResize(const QWidget* frm);
+
+// Applies FormPosition: the window state when it differs, then, unless the
+// saved state is maximised, the frame position and size in one step when
+// any of them differs. A saved minimised state opens the window normal.
+// Returns whether the window was moved or sized.
+bool RestoreFormPosition(QWidget* frm);
+
+// Twips per device-independent pixel on the widget's screen (1440 twips to
+// the logical inch).
+double TwipsPerPixelX(const QWidget* w);
+double TwipsPerPixelY(const QWidget* w);
+// The window's frame rectangle (position and size including the frame) in
+// pixels, and a setter that moves and sizes the frame in one step.
+QRect FrameRect(const QWidget* w);
+void SetFrameRect(QWidget* w, const QRect& frame);
+
+// The old 16-colour palette (0 black ... 7 light grey, 8 dark grey ... 10
+// bright green ... 15 white).
+QColor PaletteColour(int index);
+
+// Focus colours: the box's background becomes palette colour 10 and its
+// whole text is selected.
+void HighlightText(QWidget* ctl);
+// Gives a box the focus colours: palette colour 10 with its text selected
+// while it has the focus, palette colour 15 when it loses it.
+void UseFocusColours(QWidget* box);
+
+// Moves the focus to the next (previous) field of the focused window in tab
+// order. Returns whether the focus moved.
+bool FocusNextField(bool next);
+
+// Enter (13) moves the focus to the next field and is swallowed (KeyAscii
+// becomes 0); any other key passes unchanged.
+void EnterToTab(int& KeyAscii);
+// Down arrow (40) moves to the next field, Up arrow (38) to the previous
+// one; every other key (Page Up 33, Page Down 34 ...) does nothing. The key
+// is not consumed.
+void ArrowToTab(int KeyCode);
+// The old key code of a Qt key (Up 38, Down 40, Page Up 33, Page Down 34,
+// Enter 13); 0 for keys the conventions do not use.
+int OldKeyCode(int qt_key);
+// Both conventions for one key press; returns true when the key is
+// swallowed (Enter).
+bool ApplyKeyboardConventions(const QKeyEvent* event);
+
+// The busy mouse pointer of long work, on or off (not counted: one call
+// undoes any number of earlier ones).
+void SetBusyPointer(bool busy);
+
+}  // namespace shell

@@ -1,0 +1,227 @@
+// The ejector stage primitives: equivalent load, size number, nozzle and
+// motive corrections, stage sizing and throttled motive steam.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/design_model.h"
+#include "design/ejector_stage.h"
+#include "engine_test_support.h"
+#include "properties/steam_states.h"
+
+namespace {
+
+using design::LoadVector;
+using engine_test::SetComponent;
+using platform::Int16;
+
+using EjectorStageTest = engine_test::EngineTest;
+
+// The temperature corrections as the design curves define them.
+double SteamRatio(double t) { return 1.022957 - t / 3049.180328; }
+double AirRatio(double t) { return 1.0167 - t / 4189.189189; }
+
+// ---------------------------------------------------------------------------
+// CalcEquivLoad
+
+struct EquivCase {
+  const char* name;
+  float mw;
+  float load;
+  float t;
+  double expected;
+};
+
+const EquivCase kEquivCases[] = {
+    {"water at 70 F", 18, 100, 70, 100},
+    {"air at 70 F", 29, 100, 70, 80},
+    // At 200 deg F the two temperature corrections differ, so water and a
+    // gas of molecular weight 18 can be told apart.
+    {"water 18.0", 18.0f, 100, 200, 100 / SteamRatio(200)},
+    {"water 18.0005", 18.0005f, 100, 200, 100 / SteamRatio(200)},
+    {"water 18.001", 18.001f, 100, 200, 100 / SteamRatio(200)},
+    {"gas 18.002", 18.002f, 100, 200, 100 / (0.8 + 0.002 * 0.05 / 2) * 0.8 / AirRatio(200)},
+    {"gas 17.999", 17.999f, 100, 200, 100 / (0.8 - 0.001 * 0.06 / 3) * 0.8 / AirRatio(200)},
+    {"hydrogen 2", 2, 10, 70, 10 / (0.22 * (2 - 0.00015) / (2.5 - 0.00015)) * 0.8 / AirRatio(70)},
+    {"heaviest 150", 150, 100, 70, 100 / 1.61 * 0.8 / AirRatio(70)},
+    // Beyond the curve the last segment is extended: 1.61 + 10 x 0.002.
+    {"beyond the curve 160", 160, 100, 70, 100 / 1.63 * 0.8 / AirRatio(70)},
+    {"trace load 0.0001 ignored", 29, 0.0001f, 70, 0},
+    {"load above trace counts", 29, 0.00011f, 70, 0.00011 / 1.0 * 0.8 / AirRatio(70)},
+};
+
+class EquivLoadTest : public EjectorStageTest,
+                      public ::testing::WithParamInterface<EquivCase> {};
+
+TEST_P(EquivLoadTest, OneComponent) {
+  const EquivCase& c = GetParam();
+  design::NumComponents = 1;
+  SetComponent(1, 0, c.mw, 0);
+  LoadVector loads;
+  loads(1) = c.load;
+  float sum = -1;
+  design::CalcEquivLoad(loads, c.t, sum);
+  EXPECT_NEAR(sum, c.expected, 1e-5 * std::max(c.expected, 1e-3)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EquivLoadTest, ::testing::ValuesIn(kEquivCases));
+
+TEST_F(EjectorStageTest, EquivalentLoadSumsTheComponentsInTheTable) {
+  design::NumComponents = 3;
+  SetComponent(1, 0, 18, design::kVpSourceWater);
+  SetComponent(2, 0, 29, 0);
+  SetComponent(3, 0, 29, 0);
+  LoadVector loads;
+  loads(1) = 100;
+  loads(2) = 100;
+  loads(3) = 100;
+  loads(4) = 1000;  // beyond NumComponents: not part of the load
+  float sum = 0;
+  design::CalcEquivLoad(loads, 70.0f, sum);
+  EXPECT_NEAR(sum, 260, 0.01);
+}
+
+// ---------------------------------------------------------------------------
+// SizeFromDia and NozzleCorrection
+
+TEST_F(EjectorStageTest, SizeNumbersAndTheJumpAtTheEndOfTheTable) {
+  const struct {
+    float dia;
+    float size;
+  } cases[] = {
+      {0.2f, 1},    {0.3f, 1},    {0.301f, 1.5f}, {0.85f, 8},   {0.851f, 9},
+      {3.1f, 100},  {3.56f, 130}, {3.5601f, 360}, {4.0f, 460},  {0, 1},
+  };
+  for (const auto& c : cases) {
+    float size = -1;
+    design::SizeFromDia(c.dia, size);
+    EXPECT_EQ(size, c.size) << "diameter " << c.dia;
+  }
+}
+
+TEST_F(EjectorStageTest, NozzleCorrectionAlongItsTable) {
+  const struct {
+    float dia;
+    double factor;
+  } cases[] = {
+      {0.3f, 1.2293},  {0.85f, 1.2131}, {1.0f, 1.2084 - 0.02 / 0.12 * 0.0046},
+      {3.1f, 1.0},     {3.56f, 1.0},    {5.0f, 1.0},
+      // Below the table the first segment is extended.
+      {0, 1.2293 + 0.3 * 0.0012 / 0.068},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(design::NozzleCorrection(c.dia), c.factor, 2e-6) << "diameter " << c.dia;
+}
+
+// ---------------------------------------------------------------------------
+// MotiveFactor
+
+TEST_F(EjectorStageTest, MotiveFactorAgainstMotivePressure) {
+  auto factor = [](float psig) {
+    float f = 0;
+    design::MotiveFactor(140.0f, psig, f);
+    return f;
+  };
+  EXPECT_EQ(factor(100), 1.0f);
+  EXPECT_NEAR(factor(100.001f), 1.0, 1e-4);
+  EXPECT_EQ(factor(250), factor(200));  // capped at 200 psig
+  EXPECT_EQ(factor(200.5f), factor(200));
+  // Higher motive pressure brings more energy per pound: less steam.
+  EXPECT_LT(factor(150), 1.0f);
+  EXPECT_LT(factor(200), factor(150));
+  EXPECT_GT(factor(50), 1.0f);
+}
+
+// ---------------------------------------------------------------------------
+// CalcEjectorStage
+
+struct Stage {
+  float ml = -1, dia = -1, size = -1;
+  Int16 status = -1;
+};
+Stage SizeStage(float p1, float p2, float load, float motive_psig = 100) {
+  Stage s;
+  design::CalcEjectorStage(p1, p2, motive_psig, 0.0f, load, s.ml, s.dia, s.size, s.status);
+  return s;
+}
+
+TEST_F(EjectorStageTest, StageSizedFromTheThroat) {
+  const Stage s = SizeStage(25, 140, 500);
+  ASSERT_EQ(s.status, 0);
+  EXPECT_GT(s.ml, 0.5f);
+  EXPECT_LT(s.ml, 5.0f);
+  float size = 0;
+  design::SizeFromDia(s.dia, size);
+  EXPECT_EQ(s.size, size);
+  // The throat area grows with the load: four times the load, twice the
+  // diameter; the ratio before the nozzle correction does not change.
+  const Stage s4 = SizeStage(25, 140, 2000);
+  ASSERT_EQ(s4.status, 0);
+  EXPECT_NEAR(s4.dia, 2 * s.dia, 1e-5 * s.dia);
+  EXPECT_NEAR(s4.ml / design::NozzleCorrection(s4.dia), s.ml / design::NozzleCorrection(s.dia),
+              1e-6 * s.ml);
+}
+
+TEST_F(EjectorStageTest, DischargeAt700TakesTheSmallerDivisor) {
+  const Stage at = SizeStage(150, 700, 1000);
+  const Stage above = SizeStage(150, 700.01f, 1000);
+  ASSERT_EQ(at.status, 0);
+  ASSERT_EQ(above.status, 0);
+  // The throats themselves differ by a hundredth of a mmHg only.
+  EXPECT_NEAR(at.dia * 1.05 / (above.dia * 1.1), 1.0, 1e-4);
+}
+
+TEST_F(EjectorStageTest, ZeroLoadGivesNoThroatAndSizeOne) {
+  const Stage s = SizeStage(25, 140, 0);
+  const Stage big = SizeStage(25, 140, 5000);  // throat above 3.1 in: no correction
+  ASSERT_EQ(s.status, 0);
+  ASSERT_GT(big.dia, 3.1f);
+  EXPECT_EQ(s.dia, 0.0f);
+  EXPECT_EQ(s.size, 1.0f);
+  EXPECT_NEAR(s.ml, big.ml * design::NozzleCorrection(0.0f), 1e-6 * s.ml);
+}
+
+// A single stage cannot compress 25 mmHgA to atmosphere: the model finds no
+// ratio, and the stage is reported as not designed instead of being sized.
+TEST_F(EjectorStageTest, StageBeyondOneEjectorIsReportedNotSized) {
+  const Stage s = SizeStage(25, 785, 500);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.dia, 0.0f);
+  EXPECT_EQ(s.size, 0.0f);
+  EXPECT_GT(s.ml, 100.0f);
+}
+
+// ---------------------------------------------------------------------------
+// MotiveSteamProps and GetCompColumn
+
+TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
+  float motive_t = 0, t = 0;
+  design::MotiveSteamProps(100.0f, motive_t, 140.0f, t);
+  EXPECT_NEAR(motive_t, 337.9, 0.3);  // saturation at 114.696 psia
+  // Throttled to 140 mmHgA (saturation about 141 deg F) the steam is
+  // superheated but cooler than it started.
+  EXPECT_GT(t, 200.0f);
+  EXPECT_LT(t, motive_t);
+
+  // A superheated motive temperature keeps its value and gives hotter steam.
+  float superheated = 450, t2 = 0;
+  design::MotiveSteamProps(100.0f, superheated, 140.0f, t2);
+  EXPECT_EQ(superheated, 450.0f);
+  EXPECT_GT(t2, t);
+}
+
+TEST_F(EjectorStageTest, CompColumnCopiesTheRowsInUse) {
+  design::NumComponents = 2;
+  design::CompTable(1, 4) = 11;
+  design::CompTable(2, 4) = 22;
+  design::CompTable(3, 4) = 33;
+  platform::Vec1<float, design::kMaxComponents> arr;
+  arr.Fill(-1);
+  design::GetCompColumn(Int16{4}, arr);
+  EXPECT_EQ(arr(1), 11.0f);
+  EXPECT_EQ(arr(2), 22.0f);
+  EXPECT_EQ(arr(3), -1.0f);
+}
+
+}  // namespace

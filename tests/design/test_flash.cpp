@@ -1,0 +1,353 @@
+// Flash of the load mixture: vapour pressures, the split at a total pressure
+// and the dew-point searches, on component tables built in the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "design/design_model.h"
+#include "design/flash.h"
+#include "engine_test_support.h"
+#include "properties/vapor_database.h"
+
+namespace {
+
+using design::CompTable;
+using design::LoadVector;
+using design::VaporVector;
+using engine_test::SetComponent;
+using platform::Int16;
+
+constexpr Int16 kGas = 0;
+constexpr Int16 kAntoine = design::kVpSourceAntoine;
+
+// Antoine constants (log10 mmHg, deg C) of the test vapours.
+struct AntoineRow {
+  float a, b, c, mw;
+};
+constexpr AntoineRow kWater{8.07131f, 1730.63f, 233.426f, 18};
+constexpr AntoineRow kBenzene{6.90565f, 1211.033f, 220.79f, 78.11f};
+// A vapour whose pressure falls as the temperature rises.
+constexpr AntoineRow kFalling{0.5f, -100.0f, 300.0f, 60};
+
+double AntoineMmHg(const AntoineRow& r, double tf) {
+  const double tc = (tf - 32) * 5 / 9;
+  return std::pow(10.0, r.a - r.b / (r.c + tc));
+}
+
+// Temperature (deg F) at which the vapour's pressure is p (mmHgA).
+double AntoineTemperature(const AntoineRow& r, double p) {
+  const double tc = r.b / (r.a - std::log10(p)) - r.c;
+  return tc * 1.8 + 32;
+}
+
+class FlashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_test::ResetDesignModel();
+    saved_count_ = properties::PsatCount;
+    for (int k = 1; k <= 3; ++k)
+      for (int j = 0; j <= 6; ++j) saved_rows_.push_back(properties::PsatData(k, j));
+    properties::PsatCount = 3;
+    SetVapour(1, kWater);
+    SetVapour(2, kBenzene);
+    SetVapour(3, kFalling);
+  }
+  void TearDown() override {
+    properties::PsatCount = saved_count_;
+    int n = 0;
+    for (int k = 1; k <= 3; ++k)
+      for (int j = 0; j <= 6; ++j) properties::PsatData(k, j) = saved_rows_[n++];
+    engine_test::ResetDesignModel();
+  }
+
+  static void SetVapour(int k, const AntoineRow& r) {
+    properties::PsatData(k, properties::kPsatMW) = r.mw;
+    properties::PsatData(k, properties::kPsatA) = r.a;
+    properties::PsatData(k, properties::kPsatB) = r.b;
+    properties::PsatData(k, properties::kPsatC) = r.c;
+    properties::PsatData(k, properties::kPsatTmin) = -50;
+    properties::PsatData(k, properties::kPsatTmax) = 500;
+    properties::PsatData(k, properties::kPsatHcond) = 300;
+  }
+
+  platform::RecordingSink sink_;
+  platform::ScopedSink scope_{&sink_};
+
+ private:
+  Int16 saved_count_ = 0;
+  std::vector<float> saved_rows_;
+};
+
+// ---------------------------------------------------------------------------
+// CalcVaporPressures
+
+TEST_F(FlashTest, VapourPressuresBySourceAndNothingAboveTheTable) {
+  design::NumComponents = 3;
+  SetComponent(1, 1, 18, kAntoine);  // water through its Antoine record
+  SetComponent(2, 2, 78.11f, kAntoine);
+  SetComponent(3, 0, 29, kGas);
+  VaporVector vp;
+  vp.Fill(-7);
+  design::CalcVaporPressures(212.0f, vp);
+  EXPECT_NEAR(vp(1), 760.0, 0.5);  // water boils at 212 deg F
+  EXPECT_NEAR(vp(2), AntoineMmHg(kBenzene, 212), 1e-3 * AntoineMmHg(kBenzene, 212));
+  EXPECT_EQ(vp(3), 0.0f);
+  EXPECT_EQ(vp(4), -7.0f);  // entries above NumComponents are left alone
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+// ---------------------------------------------------------------------------
+// CondenseAtPressure
+
+// Components of the split cases: 1 water (MW 18), 2 a vapour of MW 78, 3 air.
+struct SplitCase {
+  const char* name;
+  float water, vapour, air;        // loads in, lb/h
+  float vp_water, vp_vapour;       // mmHgA
+  float p;                         // mmHgA
+  Int16 mode, saturated_cond, saturated_lrvp;
+  float out_water, out_vapour;     // loads out
+  bool water_gas, vapour_gas;      // treated as non-condensable (VP 0 on return)
+};
+
+const SplitCase kSplitCases[] = {
+    // The vapour cannot saturate 1 lbmol of air at 50 mmHg, becomes gas,
+    // and the water saturates the larger gas flow.
+    {"vapour turned to gas", 18, 0.78f, 29, 100, 50, 760, 1, 0, 0,
+     static_cast<float>(1.01 * 18 * 100 / 660), 0.78f, false, true},
+    {"no gas: everything condenses", 18, 78, 0, 100, 50, 760, 1, 0, 0, 0, 0, false, false},
+    // A trace load counts as gas however high its vapour pressure.
+    {"trace load is gas", 0, 0.0001f, 29, 100, 50, 760, 1, 0, 0, 0, 0.0001f, true, true},
+    {"load above trace condenses", 0, 0.00011f, 0.0000029f, 100, 50, 760, 1, 0, 0, 0,
+     static_cast<float>(0.0000029 / 29 * 78 * 50 / 710), true, false},
+    // Water held at saturation is taken up even without any water load.
+    {"held water from nothing", 0, 0, 29, 100, 0, 760, 1, 1, 0,
+     static_cast<float>(18.0 * 100 / 660), 0, false, true},
+    {"held water taken up", 1, 0, 29, 100, 0, 760, 1, 1, 0,
+     static_cast<float>(18.0 * 100 / 660), 0, false, true},
+    {"condenser flag ignored in pump mode", 0, 0, 29, 100, 0, 760, 2, 1, 0, 0, 0, true, true},
+    {"pump mode holds water by its own flag", 0, 0, 29, 100, 0, 760, 2, 0, 1,
+     static_cast<float>(18.0 * 100 / 660), 0, false, true},
+    // Vapour pressures adding up to the total pressure: the first condensable
+    // in the sorted order (water) is turned into gas.
+    {"vapour pressures reach total pressure", 18, 780, 29, 400, 360, 760, 1, 0, 0, 18,
+     static_cast<float>(2.0 * 78 * 360 / 400), true, false},
+    // The same with water held: water goes to 9E9, the vapour turns to gas,
+    // and the water then saturates 11 lbmol of gas.
+    {"vapour pressures reach total pressure, water held", 18, 780, 29, 400, 360, 760, 1, 1, 0,
+     static_cast<float>(11.0 * 18 * 400 / 360), 780, false, true},
+};
+
+class SplitTest : public FlashTest, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(SplitTest, LeavesTheSaturatedLoads) {
+  const SplitCase& c = GetParam();
+  design::NumComponents = 3;
+  SetComponent(1, 0, 18, design::kVpSourceWater);
+  SetComponent(2, 2, 78, kAntoine);
+  SetComponent(3, 0, 29, kGas);
+  design::WaterSaturatedCond = c.saturated_cond;
+  design::WaterSaturatedLRVP = c.saturated_lrvp;
+
+  LoadVector loads;
+  loads(1) = c.water;
+  loads(2) = c.vapour;
+  loads(3) = c.air;
+  VaporVector vp;
+  vp(1) = c.vp_water;
+  vp(2) = c.vp_vapour;
+  design::CondenseAtPressure(loads, vp, c.p, c.mode);
+
+  EXPECT_NEAR(loads(1), c.out_water, 1e-5 * std::max(1.0f, c.out_water)) << c.name;
+  EXPECT_NEAR(loads(2), c.out_vapour, 1e-5 * std::max(1e-6f, c.out_vapour)) << c.name;
+  EXPECT_EQ(loads(3), c.air) << c.name;
+  EXPECT_EQ(vp(1) == 0, c.water_gas) << c.name;
+  EXPECT_EQ(vp(2) == 0, c.vapour_gas) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitTest, ::testing::ValuesIn(kSplitCases),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+// On many mixtures: the gas is untouched, no component but held water leaves
+// with more than it brought, nothing goes negative, and every component still
+// condensable at the end is saturated: its partial pressure is its vapour
+// pressure.
+TEST_F(FlashTest, NeverCreatesMassAndSaturatesWhatRemainsCondensable) {
+  constexpr int kN = 6;  // water, four vapours, one gas
+  const float mw[kN + 1] = {0, 18, 46, 78, 120, 60, 29};
+  design::NumComponents = kN;
+  for (int i = 1; i <= kN; ++i) SetComponent(i, 0, mw[i], i == kN ? kGas : kAntoine);
+
+  std::mt19937 rng(20261214);
+  std::uniform_real_distribution<float> load(0, 50), vpd(0, 300), pd(50, 900);
+  std::bernoulli_distribution absent(0.2), held(0.5);
+  for (int trial = 0; trial < 400; ++trial) {
+    design::WaterSaturatedCond = held(rng) ? 1 : 0;
+    LoadVector in;
+    VaporVector vp;
+    for (int i = 1; i <= kN; ++i) {
+      in(i) = absent(rng) ? 0.0f : load(rng);
+      vp(i) = i == kN ? 0.0f : vpd(rng);
+    }
+    const float p = pd(rng);
+    LoadVector out = in;
+    VaporVector vp_out = vp;
+    design::CondenseAtPressure(out, vp_out, p, design::kFlashCondenser);
+
+    const bool water_held = design::WaterSaturatedCond == 1;
+    EXPECT_EQ(out(kN), in(kN));
+    double moles = 0;
+    for (int i = 1; i <= kN; ++i) {
+      EXPECT_GE(out(i), 0.0f);
+      if (!(water_held && i == 1)) {
+        EXPECT_LE(out(i), in(i)) << "trial " << trial << " i " << i;
+      }
+      EXPECT_TRUE(vp_out(i) == vp(i) || vp_out(i) == 0) << "trial " << trial;
+      if (out(i) > 0) moles += out(i) / mw[i];
+    }
+    if (!(in(kN) > 0)) continue;  // without gas every condensable ends at 0
+    for (int i = 1; i < kN; ++i) {
+      if (vp_out(i) > 0 && (out(i) > 0 || (water_held && i == 1))) {
+        const double partial = out(i) / mw[i] / moles * p;
+        EXPECT_NEAR(partial, vp_out(i), 1e-3 * vp_out(i) + 1e-4) << "trial " << trial;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// FindDewPoint
+
+// Water and benzene with air at 100 mmHgA; the loads give partial pressures
+// of 40 mmHg water and 20 mmHg benzene.
+class DewPointTest : public FlashTest {
+ protected:
+  void SetUp() override {
+    FlashTest::SetUp();
+    design::NumComponents = 3;
+    SetComponent(1, 1, 18, kAntoine);
+    SetComponent(2, 2, 78.11f, kAntoine);
+    SetComponent(3, 0, 29, kGas);
+  }
+  // Loads of the given lbmol/h.
+  static LoadVector Moles(double water, double benzene, double air) {
+    LoadVector l;
+    l(1) = static_cast<float>(water * 18);
+    l(2) = static_cast<float>(benzene * 78.11);
+    l(3) = static_cast<float>(air * 29);
+    return l;
+  }
+};
+
+TEST_F(DewPointTest, FindsBothDewPointsJustBelowTheTrueOnes) {
+  const LoadVector loads = Moles(4, 2, 4);
+  // At the water dew point the benzene is all vapour: water has 40 mmHg.
+  const double true_water = AntoineTemperature(kWater, 40);
+  // At the benzene dew point the water is saturated, and 2 lbmol of benzene
+  // share 100 - p(water) with 4 lbmol of air: p(benzene) = (100 - pw) / 3.
+  double lo = -40, hi = 90;
+  for (int k = 0; k < 100; ++k) {
+    const double mid = (lo + hi) / 2;
+    const double excess = AntoineMmHg(kBenzene, mid) - (100 - AntoineMmHg(kWater, mid)) / 3;
+    (excess > 0 ? hi : lo) = mid;
+  }
+  const double true_benzene = lo;
+  float t = -1, dew_water = -1, dew_other = -1;
+  Int16 nothing = -1;
+  design::FindDewPoint(100.0f, loads, 0.0f, t, dew_water, dew_other, nothing);
+  EXPECT_EQ(nothing, 0);
+  // The search stops at the first 0.1 deg F step where less than 0.5 % still
+  // condenses: a little below the true dew point, never above it.
+  EXPECT_LE(dew_water, true_water + 0.1);
+  EXPECT_GT(dew_water, true_water - 0.5);
+  EXPECT_LE(dew_other, true_benzene + 0.1);
+  EXPECT_GT(dew_other, true_benzene - 0.5);
+  EXPECT_EQ(t, dew_other);  // left at the last search's result
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(DewPointTest, OnlyWaterCondensing) {
+  const LoadVector loads = Moles(4, 0.002, 4);  // benzene far above its dew point
+  float t = 0, dew_water = -1, dew_other = -1;
+  Int16 nothing = -1;
+  design::FindDewPoint(100.0f, loads, 40.0f, t, dew_water, dew_other, nothing);
+  EXPECT_EQ(nothing, 0);
+  EXPECT_GT(dew_water, 40.0f);
+  EXPECT_EQ(dew_other, 0.0f);
+  EXPECT_EQ(t, dew_water);
+}
+
+TEST_F(DewPointTest, DewPointWithinTheFirstStepIsRefinedBackward) {
+  const LoadVector loads = Moles(4, 0, 6);
+  const double true_water = AntoineTemperature(kWater, 40);
+  const float tstart = static_cast<float>(true_water - 4);
+  float t = 0, dew_water = -1, dew_other = -1;
+  Int16 nothing = -1;
+  design::FindDewPoint(100.0f, loads, tstart, t, dew_water, dew_other, nothing);
+  EXPECT_EQ(nothing, 0);
+  EXPECT_GE(dew_water, tstart + 0.1f - 1e-4f);
+  EXPECT_LE(dew_water, tstart + 10.0f);
+  EXPECT_NEAR(dew_water, true_water, 1.0);
+}
+
+TEST_F(DewPointTest, NothingCondensingIsReportedOnceAndLeavesTheResults) {
+  const LoadVector loads = Moles(0.1, 0.1, 10);  // both far above their dew points
+  platform::CommandScope run;
+  for (int call = 0; call < 3; ++call) {
+    float t = 123, dew_water = -1, dew_other = -2;
+    Int16 nothing = -1;
+    design::FindDewPoint(100.0f, loads, 80.0f, t, dew_water, dew_other, nothing);
+    EXPECT_EQ(nothing, 1);
+    EXPECT_EQ(dew_water, -1.0f);
+    EXPECT_EQ(dew_other, -2.0f);
+    EXPECT_EQ(t, 123.0f);
+  }
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "ERROR: NOTHING CONDENSING !!!!!!!!!!!!!!!!");
+  EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::OK);
+}
+
+// With water held at saturation a mixture that only takes water up is not
+// "nothing condensing", and there is no dew point to search.
+TEST_F(DewPointTest, HeldWaterOnlyTakenUp) {
+  design::WaterSaturatedCond = 1;
+  const LoadVector loads = Moles(0, 0, 10);
+  float t = 55, dew_water = -1, dew_other = -1;
+  Int16 nothing = -1;
+  design::FindDewPoint(100.0f, loads, 80.0f, t, dew_water, dew_other, nothing);
+  EXPECT_EQ(nothing, 0);
+  EXPECT_EQ(dew_water, 0.0f);
+  EXPECT_EQ(dew_other, 0.0f);
+  EXPECT_EQ(t, 55.0f);
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+// A vapour whose pressure falls with temperature condenses more the hotter it
+// gets: the search gives up instead of running forever.
+TEST_F(DewPointTest, SearchWithoutDewPointEnds) {
+  SetComponent(2, 3, kFalling.mw, kAntoine);
+  LoadVector loads;
+  loads(2) = 600;  // 10 lbmol/h
+  loads(3) = 29;
+  ASSERT_LT(AntoineMmHg(kFalling, 50), 100 * 10.0 / 11);  // condenses at the start
+  float t = 0, dew_water = -1, dew_other = -1;
+  Int16 nothing = -1;
+  design::FindDewPoint(100.0f, loads, 50.0f, t, dew_water, dew_other, nothing);
+  EXPECT_EQ(nothing, 1);
+  EXPECT_EQ(dew_water, -1.0f);
+  EXPECT_EQ(dew_other, -1.0f);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, design::kNothingCondensingMessage);
+}
+
+}  // namespace

@@ -1,0 +1,640 @@
+// The full check of a design case, the compression check, the range check of
+// one main input, and what the full check writes into the design data model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/design_model.h"
+#include "jet_record_print.h"
+#include "jetui/input_check.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+
+namespace jetui {
+namespace {
+
+using platform::RecordingSink;
+using platform::ScopedSink;
+
+class InputCheck : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
+    ASSERT_TRUE(properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA")));
+    ASSERT_GE(properties::PsatCount, 2);
+    // Two user-defined vapors: an alcohol and another one.
+    properties::UDVCount = 2;
+    const float rows[2][9] = {{-1, 20, 40, 50, 200, 80, 800, 46.07f, 1},
+                              {-2, 10, 10, 60, 150, 110, 700, 86.2f, 0}};
+    for (int r = 1; r <= 2; ++r)
+      for (int c = 0; c <= 8; ++c) properties::UDVData(r, c) = rows[r - 1][c];
+  }
+
+  // A case that passes: 50 mmHgA, 100 F, 800 mmHgA, 150 psig, saturated
+  // steam, 85 F water, shell-and-tube condensers, automatic stages.
+  static JetInputRecord BaseCase() {
+    JetInputRecord r;
+    r.txtInput(0) = "50";
+    r.txtInput(1) = "100";
+    r.txtInput(2) = "800";
+    r.txtInput(3) = "150";
+    r.txtInput(5) = "85";
+    r.txtCpph(0) = "100";
+    r.txtNCpph(0) = "10";
+    r.txtNCMW(0) = "29";
+    return r;
+  }
+
+  Int16 Check(JetInputRecord& r) {
+    Int16 err = -1;
+    CheckInput(r, err);
+    return err;
+  }
+
+  RecordingSink sink;
+  ScopedSink scope{&sink};
+};
+
+TEST_F(InputCheck, TheBaseCasePasses) {
+  JetInputRecord r = BaseCase();
+  EXPECT_EQ(Check(r), 0);
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(design::SuctionPressure, 50.0f);
+  EXPECT_EQ(design::SuctionTemp, 100.0f);
+  EXPECT_EQ(design::DischargePressure, 800.0f);
+  EXPECT_EQ(design::MotivePressure, 150.0f);
+  EXPECT_EQ(design::MotiveTemp, 0.0f);
+  EXPECT_EQ(design::CoolingWaterTemp, 85.0f);
+  EXPECT_EQ(design::NStages, 2);
+}
+
+TEST_F(InputCheck, OperatingConditionRanges) {
+  struct Case {
+    int row;
+    const char* text;
+    Int16 condenser_option;
+    const char* message;  // nullptr: passes
+  };
+  const char* kSuction = "Suction pressure outside the range: (1 - 500 mmHga)";
+  const char* kDischarge = "Discharge pressure outside the range: (760 - 900 mmHga)";
+  const char* kOutlet = "Cooling Water Outlet Temperature is outside allowed range";
+  const char* kFouling = "Overall fouling factor outside the range.";
+  const Case cases[] = {
+      {0, "1", 0, nullptr},
+      {0, "500", 0, nullptr},
+      {0, "0.99", 0, kSuction},
+      {0, "500.01", 0, kSuction},
+      {1, "35", 0, nullptr},
+      {1, "34.9", 0, "Suction temperature outside the range: (35 - 500 degF)"},
+      {2, "760", 0, nullptr},
+      {2, "900", 0, nullptr},
+      {2, "759.8", 0, kDischarge},
+      {2, "900.2", 0, kDischarge},
+      {3, "50", 0, nullptr},
+      {3, "250.5", 0, "Motive pressure outside the range: (50 - 250 psig)"},
+      {5, "125", 0, nullptr},
+      {5, "34", 0, "Cooling Water Temperature outside the range: (35 - 125 degF)"},
+      // The maximum outlet temperature: empty or 0 is "not given".
+      {6, "", 0, nullptr},
+      {6, "0", 0, nullptr},
+      {6, "99.9", 0, kOutlet},
+      {6, "100", 0, nullptr},
+      // The fouling factor, with shell-and-tube condensers only.
+      {7, "0.001", 0, nullptr},
+      {7, "0.004", 1, nullptr},
+      {7, "0.0009", 0, kFouling},
+      {7, "0.005", 0, kFouling},
+      {7, "0.05", 2, nullptr},
+      {7, "0", 3, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " \"" + c.text + "\"");
+    sink.messages.clear();
+    JetInputRecord r = BaseCase();
+    r.txtInput(c.row) = c.text;
+    r.OptionCondenserType = c.condenser_option;
+    const Int16 err = Check(r);
+    if (!c.message) {
+      EXPECT_EQ(err, 0);
+      for (const auto& m : sink.messages) EXPECT_EQ(m.text.find("range"), std::string::npos) << m.text;
+    } else {
+      EXPECT_EQ(err, 1);
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
+      EXPECT_EQ(sink.messages[0].buttons, platform::Buttons::OK);
+    }
+  }
+}
+
+TEST_F(InputCheck, AllFailuresInOneMessageAndNothingPrepared) {
+  design::NStages = 3;
+  design::StageRes(1, 1) = 123;
+  JetInputRecord r = BaseCase();
+  r.txtInput(0) = "600";
+  r.txtInput(3) = "40";
+  EXPECT_EQ(Check(r), 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "Suction pressure outside the range: (1 - 500 mmHga)\r\n"
+            "Motive pressure outside the range: (50 - 250 psig)\r\n");
+  // The values were stored before they were tested; nothing further ran.
+  EXPECT_EQ(design::SuctionPressure, 600.0f);
+  EXPECT_EQ(design::MotivePressure, 40.0f);
+  EXPECT_EQ(design::NStages, 3);
+  EXPECT_EQ(design::StageRes(1, 1), 123.0f);
+}
+
+TEST_F(InputCheck, BoxesThatHoldNoNumberAreRefusedByName) {
+  struct Case {
+    void (*edit)(JetInputRecord&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](JetInputRecord& r) { r.txtInput(0) = "1,5"; },
+       "Suction Pressure: \"1,5\" is not a valid number."},
+      {[](JetInputRecord& r) { r.txtInput(4) = "300F"; },
+       "Motive Temperature (0=D&S): \"300F\" is not a valid number."},
+      {[](JetInputRecord& r) { r.txtCost(2) = "0,1"; },
+       "Cost of water: \"0,1\" is not a valid number."},
+      {[](JetInputRecord& r) { r.txtCpph(0) = "100 lb"; },
+       "Condensible load (lbs/hr), row 1: \"100 lb\" is not a valid number."},
+      {[](JetInputRecord& r) { r.txtCID(2) = "x"; },
+       "Vapor ID #, condensible loads row 3: \"x\" is not a valid number."},
+      {[](JetInputRecord& r) { r.txtNCpph(4) = "1e"; },
+       "Non-condensible load (lbs/hr), row 5: \"1e\" is not a valid number."},
+      {[](JetInputRecord& r) { r.txtNCMW(0) = "29?"; },
+       "Molecular weight, non-condensible loads row 1: \"29?\" is not a valid number."},
+      {[](JetInputRecord& r) { r.txtDesign(3) = "2OO"; },
+       "Shell Side Design Temperature: \"2OO\" is not a valid number."},
+  };
+  for (const Case& c : cases) {
+    sink.messages.clear();
+    JetInputRecord r = BaseCase();
+    c.edit(r);
+    const JetInputRecord before = r;
+    EXPECT_EQ(Check(r), 1) << c.message;
+    ASSERT_EQ(sink.messages.size(), 1u) << c.message;
+    EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
+    EXPECT_EQ(r, before) << "a refused case is not touched";
+  }
+  // The range line of a refused box is not shown as well, and the other
+  // lines are.
+  sink.messages.clear();
+  JetInputRecord r = BaseCase();
+  r.txtInput(0) = "abc";
+  r.txtInput(1) = "20";
+  EXPECT_EQ(Check(r), 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "Suction Pressure: \"abc\" is not a valid number.\r\n"
+            "Suction temperature outside the range: (35 - 500 degF)\r\n");
+}
+
+TEST_F(InputCheck, VaporIDsMustNameAVapor) {
+  const int n = properties::PsatCount;
+  struct Case {
+    std::string id;
+    bool accepted;
+  };
+  const Case cases[] = {{"", true},          {"0", true},
+                        {"1", true},         {std::to_string(n), true},
+                        {"-1", true},        {"-2", true},
+                        {std::to_string(n + 1), false}, {"-3", false},
+                        {"2.5", false},      {"0.4", false},
+                        {"12.0", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(!VaporIDProblem(c.id, 4).has_value(), c.accepted);
+
+    sink.messages.clear();
+    JetInputRecord r = BaseCase();
+    r.txtCID(4) = c.id;
+    r.txtCpph(4) = "5";
+    EXPECT_EQ(txtCID_LostFocus(r, 4), c.accepted);
+    EXPECT_EQ(sink.messages.size(), c.accepted ? 0u : 1u);
+
+    sink.messages.clear();
+    EXPECT_EQ(Check(r), c.accepted ? 0 : 1);
+    if (!c.accepted) {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, *VaporIDProblem(c.id, 4) + "\r\n");
+      EXPECT_NE(sink.messages[0].text.find("row 5"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(*VaporIDProblem("-3", 1),
+            "Vapor ID # -3 in row 2 of the condensible loads names no vapor: use 1 to " +
+                std::to_string(n) + " (built-in vapors) or -1 to -2 (user-defined vapors).");
+  // Not a number: left to the numeric check, which refuses without a message
+  // when the box is left.
+  JetInputRecord r = BaseCase();
+  r.txtCID(1) = "1,2";
+  sink.messages.clear();
+  EXPECT_FALSE(txtCID_LostFocus(r, 1));
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(InputCheck, LoadTable) {
+  JetInputRecord r = BaseCase();
+  r.txtCpph(0) = "";          // water without load stays row 1
+  r.txtCID(1) = "1";
+  r.txtCpph(1) = "25";
+  r.txtCID(2) = "12";         // no load: skipped
+  r.txtCpph(3) = "50";        // no ID: skipped without a message
+  r.txtCID(4) = "-1";
+  r.txtCpph(4) = "7";
+  r.txtCID(5) = "-2";
+  r.txtCpph(5) = "3";
+  r.txtCID(6) = "2";
+  r.txtCpph(6) = "4";
+  r.txtNCpph(0) = "";         // no load: skipped
+  r.txtNCpph(2) = "10";
+  r.txtNCMW(2) = "29";
+  r.txtNCpph(3) = "2";        // no molecular weight: skipped
+  r.txtNCpph(9) = "1.5";
+  r.txtNCMW(9) = "44";
+  design::CompTable(20, 1) = 99;  // left over from an earlier run
+  ASSERT_EQ(Check(r), 0);
+  EXPECT_TRUE(sink.messages.empty());
+
+  using design::CompTable;
+  ASSERT_EQ(design::NumComponents, 7);
+  struct Row {
+    float id, load, mw, latent;
+    Int16 source;
+  };
+  const float mw1 = properties::PsatData(1, properties::kPsatMW);
+  const float h1 = properties::PsatData(1, properties::kPsatHcond);
+  const float mw2 = properties::PsatData(2, properties::kPsatMW);
+  const float h2 = properties::PsatData(2, properties::kPsatHcond);
+  const Row rows[7] = {{0, 0, 18, 1100, 4},      {1, 25, mw1, h1, 5},   {-1, 7, 46.07f, 500, 5},
+                       {-2, 3, 86.2f, 250, 5},   {2, 4, mw2, h2, 5},    {0, 10, 29, 0, 0},
+                       {0, 1.5f, 44, 0, 0}};
+  for (int n = 1; n <= 7; ++n) {
+    const Row& e = rows[n - 1];
+    SCOPED_TRACE(n);
+    EXPECT_EQ(CompTable(n, 0), e.id);
+    EXPECT_EQ(CompTable(n, 1), e.load);
+    EXPECT_EQ(CompTable(n, 2), e.mw);
+    EXPECT_EQ(design::CompLatent(n), e.latent);
+    EXPECT_EQ(design::CompVpSource(n), e.source);
+    EXPECT_EQ(CompTable(n, 6), 0.0f);
+  }
+  // Vapour pressures at CondTemp3, CondTemp2, CondTemp1 (95, 105, 115 F).
+  const float temps[3] = {95, 105, 115};
+  for (int k = 1; k <= 3; ++k) {
+    float p = 0;
+    Int16 flag = 0;
+    properties::SatPress(temps[k - 1], p, flag);
+    EXPECT_EQ(CompTable(1, 2 + k), p);
+    EXPECT_EQ(design::CompVpFlag(1, k), flag);
+    properties::AntoineVP(Int16{1}, temps[k - 1], p, flag);
+    EXPECT_EQ(CompTable(2, 2 + k), p);
+    EXPECT_EQ(design::CompVpFlag(2, k), flag);
+    EXPECT_EQ(CompTable(6, 2 + k), 0.0f);
+  }
+  EXPECT_GT(CompTable(3, 3), 0.0f);
+  EXPECT_EQ(CompTable(20, 1), 0.0f);
+}
+
+TEST_F(InputCheck, CondensibleLoadsOnlyGiveTheNoteAndStillPrepare) {
+  JetInputRecord r = BaseCase();
+  r.txtNCpph(0) = "";
+  design::NStages = 0;
+  design::CondDesignParams(4) = 0;
+  EXPECT_EQ(Check(r), 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "NOTE: A minimum of 1 non-condensible load is required!\r\n");
+  EXPECT_EQ(design::NStages, 2);
+  EXPECT_EQ(design::CondDesignParams(4), 18.0f);
+  EXPECT_EQ(r.txtDesign(0), "0");
+}
+
+TEST_F(InputCheck, AutomaticStageBands) {
+  struct Case {
+    float ps;
+    Int16 stages;
+    const char* advice;
+  };
+  const char* k3 = "Selecting 3 stage system automatically... but suggest 2 stage system be reviewed!";
+  const char* k2 = "Selecting 2 stage system automatically... but suggest 1 stage system be reviewed!";
+  const char* k1 = "Selecting 1 stage system automatically... but suggest 2 stage system be reviewed!";
+  const Case cases[] = {{1, 4, nullptr},    {4.9f, 4, nullptr}, {5, 3, nullptr},
+                        {12, 3, nullptr},   {12.5f, 3, k3},     {25, 3, k3},
+                        {25.5f, 2, nullptr}, {80, 2, nullptr},  {80.5f, 2, k2},
+                        {100, 2, k2},       {100.5f, 1, k1},    {200, 1, k1},
+                        {200.5f, 1, nullptr}, {500, 1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ps);
+    sink.messages.clear();
+    JetInputRecord r = BaseCase();
+    r.txtInput(0) = platform::GeneralTextTrim(c.ps);
+    EXPECT_EQ(Check(r), 0);
+    EXPECT_EQ(design::NStages, c.stages);
+    EXPECT_EQ(design::NStagesOption, 0);
+    if (c.advice) {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, c.advice);
+    } else {
+      EXPECT_TRUE(sink.messages.empty());
+    }
+  }
+}
+
+TEST_F(InputCheck, ChosenStageCounts) {
+  struct Case {
+    Int16 option;  // OptionStages member
+    float ps;
+    Int16 lrvp;
+    Int16 stages;
+    const char* refusal;
+  };
+  const char* k1 = "Suction pressure outside the range of single stage system.... program will "
+                   "select the number of stages!!!";
+  const char* k4 = "Suction pressure outside the range of four stage system.... program will "
+                   "select the number of stages!!!";
+  const Case cases[] = {{1, 5, 0, 4, nullptr},  {1, 1, 0, 4, nullptr}, {1, 6, 0, 3, k4},
+                        {2, 5, 0, 3, nullptr},  {2, 50, 0, 3, nullptr},
+                        {3, 10, 0, 2, nullptr}, {3, 200, 0, 2, nullptr},
+                        {4, 80, 0, 1, nullptr}, {4, 50, 0, 2, k1},     {4, 50, 1, 1, nullptr},
+                        {4, 25, 1, 1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.option) + " at " + std::to_string(c.ps));
+    sink.messages.clear();
+    JetInputRecord r = BaseCase();
+    r.txtInput(0) = platform::GeneralTextTrim(c.ps);
+    r.OptionStages = c.option;
+    r.chkboxLRVP = c.lrvp;
+    EXPECT_EQ(Check(r), 0);
+    EXPECT_EQ(design::NStages, c.stages);
+    if (c.refusal) {
+      ASSERT_GE(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, c.refusal);
+      EXPECT_EQ(design::NStagesOption, 0);
+    } else {
+      EXPECT_TRUE(sink.messages.empty());
+      EXPECT_EQ(design::NStagesOption, 5 - c.option);
+    }
+  }
+}
+
+TEST_F(InputCheck, MinimumInterstagePressureBelongsToFourStagesOnly) {
+  JetInputRecord r = BaseCase();
+  r.txtInput(0) = "4";
+  ASSERT_EQ(Check(r), 0);
+  ASSERT_EQ(design::NStages, 4);
+  float expected = 0;
+  Int16 flag = 0;
+  properties::SatPress(85.0f + 10 + 15, expected, flag);
+  EXPECT_EQ(design::MinInterstagePressure, expected);
+  EXPECT_GT(expected, 60.0f);
+
+  r.txtInput(0) = "20";
+  ASSERT_EQ(Check(r), 0);
+  ASSERT_EQ(design::NStages, 3);
+  EXPECT_EQ(design::MinInterstagePressure, 0.0f);
+}
+
+TEST_F(InputCheck, CondenserInputsAndSlots) {
+  JetInputRecord r = BaseCase();
+  r.txtInput(6) = "110";
+  r.txtInput(7) = "0.003";
+  ASSERT_EQ(Check(r), 0);
+  EXPECT_EQ(design::CondTemp3, 95.0f);
+  EXPECT_EQ(design::CondTemp2, 105.0f);
+  EXPECT_EQ(design::CondTemp1, 115.0f);
+  const float outlet[4] = {0, 110, 105, 100};
+  for (int slot = 1; slot <= 3; ++slot) {
+    SCOPED_TRACE(slot);
+    for (int c = 1; c <= 11; ++c) {
+      float expected = 0;
+      if (c == 5) expected = 85;
+      if (c == 6) expected = outlet[slot];
+      if (c == 8) expected = 0.003f;
+      if (c == 11) expected = 1;
+      EXPECT_EQ(design::CondInput(slot, c), expected) << c;
+    }
+  }
+  // Elements 1 to 25 (element 0 unused).
+  const float params[26] = {0, 0, 0, 0.75f, 18, 0.9375f, 1, 3, 75, 250, 0, 75, 250,
+                            0, 2, 1, 1,     1,  1,       1, 0, 0, 0,  0,   50, 7};
+  for (int e = 1; e <= 25; ++e) EXPECT_EQ(design::CondDesignParams(e), params[e]) << e;
+  EXPECT_EQ(design::DesignMargin, 1.1f);
+  EXPECT_EQ(design::LRVPCapacityFactor, 1.0f);
+  EXPECT_EQ(design::SealLiquidProps(1), 1.0f);
+  EXPECT_NEAR(design::SealLiquidProps(4), 0.995f, 0.01f);  // specific gravity of water at 85 F
+  EXPECT_EQ(design::SealLiquidProps(6), 0.0f);
+
+  // Below 13 mmHgA the first condenser takes 10 F of rise; capital costs
+  // raise its condensing temperature by 5 F; without a maximum the rises
+  // are 30, 20 and 15 F.
+  r.txtInput(0) = "10";
+  r.txtInput(6) = "";
+  r.OptionOptimize = 1;
+  r.OptionCondenserType = 2;
+  ASSERT_EQ(Check(r), 0);
+  EXPECT_EQ(design::CondInput(3, 6), 95.0f);
+  EXPECT_EQ(design::CondInput(2, 6), 105.0f);
+  EXPECT_EQ(design::CondInput(1, 6), 115.0f);
+  EXPECT_EQ(design::CondTemp3, 100.0f);
+  EXPECT_EQ(design::CondTemp2, 105.0f);
+  EXPECT_EQ(design::CondDesignParams(23), 4.0f);
+  EXPECT_EQ(design::CondenserType, 2);
+  EXPECT_EQ(design::WaterSaturatedCond, 1);
+  EXPECT_EQ(design::WaterSaturatedLRVP, 0);
+
+  struct Slots {
+    Int16 condenser_option;
+    const char* ps;
+    Int16 lrvp, precondenser;
+    Int16 stages, present1, present2, present3;
+  };
+  const Slots cases[] = {{0, "50", 0, 0, 2, 1, 1, 0},  {0, "50", 0, 1, 2, 1, 1, 1},
+                         {1, "150", 0, 0, 1, 1, 0, 0}, {1, "150", 0, 1, 1, 1, 1, 0},
+                         {0, "20", 1, 0, 3, 0, 1, 1},  {3, "20", 0, 0, 3, 0, 0, 0},
+                         {2, "4", 1, 0, 4, 0, 1, 1}};
+  for (const Slots& c : cases) {
+    SCOPED_TRACE(std::string(c.ps) + " option " + std::to_string(c.condenser_option));
+    JetInputRecord s = BaseCase();
+    s.txtInput(0) = c.ps;
+    s.OptionCondenserType = c.condenser_option;
+    s.chkboxLRVP = c.lrvp;
+    s.chkboxPreCondenser = c.precondenser;
+    ASSERT_EQ(Check(s), 0);
+    EXPECT_EQ(design::NStages, c.stages);
+    EXPECT_EQ(design::CondPresent1, c.present1);
+    EXPECT_EQ(design::CondPresent2, c.present2);
+    EXPECT_EQ(design::CondPresent3, c.present3);
+    EXPECT_EQ(design::VerticalCondenser, c.condenser_option == 1 ? 1 : 0);
+    EXPECT_EQ(design::LRVPLastStage, c.lrvp);
+    EXPECT_EQ(design::PrecondenserOption, c.precondenser ? -1 : 0);
+  }
+}
+
+TEST_F(InputCheck, PreparationCopiesOptionsAndClearsResults) {
+  design::StageRes(2, 5) = 7;
+  design::CondRes(3, 81) = 100;
+  design::LRVPRes(1, 1) = 5;
+  design::UtilSummary(0, 0) = 1000;
+  design::StageComp(1, 3) = 2;
+  design::CondComp(1, 2, 4) = 3;
+  design::LRVPError = 1;
+  JetInputRecord r = BaseCase();
+  r.OptionCycles = 1;
+  r.txtCost(0) = "12";
+  r.OptionUnits = 1;
+  r.cmboInletHead = 1;
+  r.cmboReturnHead = 0;
+  r.txtDesign(1) = "300";
+  r.txtDesignA(0) = "";
+  ASSERT_EQ(Check(r), 0);
+  EXPECT_EQ(design::StageRes(2, 5), 0.0f);
+  EXPECT_EQ(design::CondRes(3, 81), 0.0f);
+  EXPECT_EQ(design::LRVPRes(1, 1), 0.0f);
+  EXPECT_EQ(design::UtilSummary(0, 0), 0.0f);
+  EXPECT_EQ(design::StageComp(1, 3), 0.0f);
+  EXPECT_EQ(design::CondComp(1, 2, 4), 0.0f);
+  EXPECT_EQ(design::LRVPError, 0);
+  EXPECT_EQ(design::CyclesOption, 1);
+  EXPECT_EQ(design::DesignWindow.txtCost[0], "12");
+  EXPECT_EQ(design::DesignWindow.OptionUnits, 1);
+  EXPECT_EQ(design::DesignWindow.cmboInletHead, 1);
+  EXPECT_EQ(design::DesignWindow.cmboReturnHead, 0);
+  // Empty design boxes read "0" afterwards; their metric twins stay.
+  EXPECT_EQ(r.txtDesign(0), "0");
+  EXPECT_EQ(r.txtDesign(1), "300");
+  EXPECT_EQ(r.txtDesignA(0), "");
+}
+
+TEST_F(InputCheck, PrecondenserWithoutCondensersIsAWarningOnly) {
+  JetInputRecord r = BaseCase();
+  r.OptionCondenserType = 3;
+  r.chkboxPreCondenser = 1;
+  EXPECT_EQ(Check(r), 0);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "Warning: Precondenser option cannot be used unless type of condenser (S&T or Direct "
+            "Contact) is selected.");
+  EXPECT_EQ(design::PrecondenserOption, -1);
+  EXPECT_EQ(design::CondenserType, 0);
+}
+
+TEST_F(InputCheck, CompressionCheck) {
+  const char* kMessage =
+      "Error: The compression range of the first stage ejector exceeds the capability of this "
+      "program. Consult Oxbrin Corporation.  To avoid this error, either increase the suction "
+      "pressure or decrease the cooling water temperature.";
+  const float tw = 85;
+  float p1 = 0;
+  Int16 flag = 0;
+  properties::SatPress(tw + 16, p1, flag);
+  Int16 err = -1;
+  CheckRc(p1 / 144 * 1.001f, tw, err);
+  EXPECT_EQ(err, 0);
+  EXPECT_TRUE(sink.messages.empty());
+  CheckRc(p1 / 144 * 0.999f, tw, err);
+  EXPECT_EQ(err, 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, kMessage);
+  CheckRc(0, tw, err);
+  EXPECT_EQ(err, 0);
+
+  // In the full check it runs below 13 mmHgA with condensers, where hot
+  // water and 1 mmHgA exceed the range.
+  sink.messages.clear();
+  JetInputRecord r = BaseCase();
+  r.txtInput(0) = "1";
+  r.txtInput(5) = "125";
+  EXPECT_EQ(Check(r), 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, kMessage);
+  EXPECT_EQ(design::NStages, 4) << "the preparation completes";
+  sink.messages.clear();
+  r.OptionCondenserType = 3;
+  EXPECT_EQ(Check(r), 0);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(InputCheck, FieldRangeCheck) {
+  struct Case {
+    int index;
+    const char* value;
+    const char* other;  // text of a related box: motive pressure for 4, Tw for 5 and 6
+    Int16 condenser_option;
+    const char* message;  // nullptr: passes
+  };
+  const char* kOutlet =
+      "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet "
+      "temperature!";
+  const char* kMotiveT =
+      "Motive temperature must be greater than or equal to the saturation temperature.  If you "
+      "leave the temperature as 0, the program will use the saturation temperature.";
+  const Case cases[] = {
+      {0, "0.5", "", 0, "Suction pressure outside the range: (1 - 500 mmHga)"},
+      {0, "1", "", 0, nullptr},
+      {2, "759.8", "", 0, "Discharge pressure outside the range: (760 - 900 mmHga)"},
+      {2, "900.1", "", 0, nullptr},
+      {3, "251", "", 0, "Motive pressure outside the range: (50 - 250 psig)"},
+      {4, "300", "100", 0, kMotiveT},
+      {4, "350", "100", 0, nullptr},
+      {4, "0", "100", 0, nullptr},
+      {4, "100", "", 0, nullptr},
+      {5, "126", "", 0, "Cooling Water Temperature outside the range: (35 - 125 degF)"},
+      {6, "10", "", 0, kOutlet},
+      {6, "15", "", 0, nullptr},
+      {6, "100", "85", 0, nullptr},
+      {6, "99", "85", 0, kOutlet},
+      {6, "0", "85", 0, nullptr},
+      {7, "0.005", "", 0, "Overall fouling factor outside the range."},
+      {7, "0.004", "", 1, nullptr},
+      {7, "0.005", "", 2, nullptr},
+      {8, "", "", 0, nullptr},
+      {-1, "", "", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + " \"" + c.value + "\"");
+    JetInputRecord r;
+    r.OptionCondenserType = c.condenser_option;
+    if (c.index >= 0 && c.index <= 7) r.txtInput(c.index) = c.value;
+    if (c.index == 4) r.txtInput(3) = c.other;
+    if (c.index == 6) r.txtInput(5) = c.other;
+    for (int mode : {1, 0}) {
+      sink.messages.clear();
+      Int16 err = -1;
+      ChkTxtInput(r, c.index, mode, err);
+      EXPECT_EQ(err, c.message ? 1 : 0);
+      if (c.message && mode == 0) {
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
+      } else {
+        EXPECT_TRUE(sink.messages.empty());
+      }
+    }
+  }
+}
+
+TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {
+  JetInputRecord r;
+  r.txtInput(0) = "1";
+  r.txtInput(5) = "125";
+  r.OptionCondenserType = 2;
+  Int16 err = -1;
+  ChkTxtInput(r, 5, 1, err);
+  EXPECT_EQ(err, 0) << "the compression check does not change the field's result";
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text.rfind("Error: The compression range", 0), 0u);
+  EXPECT_EQ(design::CondenserType, 2);
+
+  sink.messages.clear();
+  r.OptionCondenserType = 3;
+  ChkTxtInput(r, 5, 1, err);
+  EXPECT_EQ(err, 0);
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(design::CondenserType, 0);
+}
+
+}  // namespace
+}  // namespace jetui

@@ -1,0 +1,321 @@
+// The main window: start-up sequence, first placement, button row, About,
+// help and quitting, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <stdexcept>
+
+#include "shell/HelpWindow.h"
+#include "shell/frmAbout.h"
+#include "shell/frmUserData.h"
+#include "shell/help_topics.h"
+#include "shell/placement.h"
+#include "shell/settings.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shell::MainForm;
+using shell::StartupStep;
+using shelltest::Pump;
+using shelltest::ReadFile;
+
+class MainWindow : public shelltest::ShellFixture {
+ protected:
+  // The program's steps, each loader wrapped so that it notes the status
+  // text and the pointer it runs under before doing its own work.
+  std::vector<StartupStep> RecordedSteps() {
+    std::vector<StartupStep> steps = shell::BuildStartupSteps(*form_);
+    for (StartupStep& s : steps) {
+      s.loader = [this, inner = s.loader] {
+        seen_by_loaders_.push_back(form_->Label3->text().toStdString());
+        const QCursor* c = QApplication::overrideCursor();
+        busy_in_loaders_ = busy_in_loaders_ && c && c->shape() == Qt::WaitCursor;
+        return inner ? inner() : true;
+      };
+    }
+    return steps;
+  }
+
+  std::vector<std::string> seen_by_loaders_;
+  bool busy_in_loaders_ = true;
+};
+
+TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
+  WriteUserInfoFile();
+  std::vector<std::string> shown;
+  form_->SetStatusObserver([&shown](const QString& t) { shown.push_back(t.toStdString()); });
+
+  ASSERT_TRUE(form_->Load(RecordedSteps()));
+
+  const std::vector<std::string> expected = {
+      "Reading Steam Data....",
+      "Setting Mollier Data......",
+      "Reading Vapor Pressure Data....",
+      "Setting program constants.........",
+      "Reading drawing information.........",
+      "Reading LRVP Data.....................",
+      "Reading User Data........................",
+      shell::Settings().BannerText};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(seen_by_loaders_, expected);
+  EXPECT_TRUE(busy_in_loaders_);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(shell::ExitFlag);
+  EXPECT_TRUE(end_codes_.empty());
+  // The user information was read on the way.
+  EXPECT_EQ(shell::UserInfo(1), "A");
+  EXPECT_EQ(shell::UserInfo(8), "H");
+  EXPECT_EQ(form_->About()->lblVersion->text(), "2.01");
+}
+
+TEST_F(MainWindow, MissingUserInfoOpensItsWindowWhenStartupEnds) {
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  shell::frmUserData* user = form_->UserData();
+  EXPECT_TRUE(user->isVisible());
+  EXPECT_FALSE(form_->isVisible());
+  for (QLineEdit* box : user->Text1) EXPECT_EQ(box->text(), "");
+  EXPECT_TRUE(sink_.messages.empty());
+
+  user->cmdDone->click();
+  Pump();
+  EXPECT_EQ(ReadFile(UserInfoFile()), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(user->isVisible());
+}
+
+TEST_F(MainWindow, UnreadableUserInfoIsReportedAndStartupGoesOn) {
+  shelltest::WriteFile(UserInfoFile(), "A\r\nB\r\nC\r\nD\r\nE\r\n");
+  ASSERT_TRUE(form_->Load());
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error reading user data!  62Input past end of file");
+  EXPECT_FALSE(form_->UserData()->isVisible());
+  EXPECT_EQ(form_->Label3->text().toStdString(), shell::Settings().BannerText);
+}
+
+TEST_F(MainWindow, FailingRequiredLoaderEndsTheProgram) {
+  std::vector<std::string> ran;
+  std::vector<StartupStep> steps = {
+      {"one", "step one", [&] { ran.push_back("one"); return true; }},
+      {"two", "step two", [&] { ran.push_back("two"); return false; }},
+      {"three", "step three", [&] { ran.push_back("three"); return true; }}};
+  EXPECT_FALSE(form_->Load(steps));
+  EXPECT_EQ(ran, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(end_codes_, std::vector<int>{1});
+  EXPECT_TRUE(form_->ProgramEnded());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindow, ClosingTheWindowDuringStartupStopsTheLoading) {
+  std::vector<std::string> ran;
+  std::vector<StartupStep> steps = {
+      {"one", "step one", [&] { ran.push_back("one"); form_->close(); return true; }},
+      {"two", "step two", [&] { ran.push_back("two"); return true; }}};
+  EXPECT_FALSE(form_->Load(steps));
+  EXPECT_EQ(ran, std::vector<std::string>{"one"});
+  EXPECT_TRUE(shell::ExitFlag);
+  EXPECT_EQ(end_codes_, std::vector<int>{0});
+  EXPECT_EQ(form_->ExitCode(), 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindow, UnexpectedFailureNamesTheStepAndEnds) {
+  std::vector<StartupStep> steps = shell::BuildStartupSteps(*form_);
+  steps[2].loader = []() -> bool { throw std::runtime_error("disk unreadable"); };
+  EXPECT_FALSE(form_->Load(steps));
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "An error has occurred during start-up (Reading the vapor data base): disk "
+            "unreadable\r\nKestrova will close.");
+  EXPECT_EQ(end_codes_, std::vector<int>{1});
+  EXPECT_EQ(form_->Label3->text(), "Reading Vapor Pressure Data....");
+}
+
+TEST_F(MainWindow, FirstPlacementIsCentredAndRecorded) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  const double tx = shell::TwipsPerPixelX(form_.get());
+  const double ty = shell::TwipsPerPixelY(form_.get());
+  const QRect screen = form_->screen()->geometry();
+  const auto p = shell::FirstPlacement(screen.width() * tx, screen.height() * ty);
+  if (p.maximised) {
+    EXPECT_TRUE(form_->isMaximized());
+    EXPECT_EQ(shell::FormPosition.WindowState, 2.0f);
+    return;
+  }
+  const QRect expected(qRound(p.left / tx), qRound(p.top / ty), qRound(p.width / tx),
+                       qRound(p.height / ty));
+  EXPECT_EQ(form_->frameGeometry(), expected);
+  EXPECT_EQ(shell::FormPosition.WindowState, 0.0f);
+  EXPECT_NEAR(shell::FormPosition.Width, 9720.0, tx);
+  EXPECT_NEAR(shell::FormPosition.Height, 6900.0, ty);
+  EXPECT_NEAR(shell::FormPosition.Left, p.left, tx);
+  EXPECT_NEAR(shell::FormPosition.Top, p.top, ty);
+}
+
+TEST_F(MainWindow, ButtonRowCaptionsAndUnbuiltWindows) {
+  const char* captions[] = {"System &Design",    "&Thermo Compressor", "Vapor &Pressures",
+                            "&Mollier",          "&Conversions",       "User Defined Vapors",
+                            "Tail Leg Height",   "Gas Volume && Mass", "Gas Pressure Loss",
+                            "\"Ro Vazoru\"",     "E&xit"};
+  for (int i = 0; i < MainForm::kButtons; ++i) {
+    QPushButton* b = form_->cmdMain[static_cast<std::size_t>(i)];
+    EXPECT_EQ(b->text(), captions[i]) << i;
+    EXPECT_EQ(b->font().family(), "Arial") << i;
+    const bool exit = i == MainForm::kExitButton;
+    EXPECT_EQ(b->isEnabled(), exit) << i;
+    EXPECT_EQ(b->toolTip(), exit ? "" : "Not available yet") << i;
+  }
+  EXPECT_EQ(form_->cmdabout->text(), "&About");
+  EXPECT_EQ(form_->cmdhelp->text(), "&Help");
+  EXPECT_EQ(form_->cmduser->text(), "&User Registration");
+  EXPECT_EQ(form_->windowTitle(), "Kestrova");
+  EXPECT_EQ(form_->Label3->text().toStdString(), shell::Settings().BannerText);
+}
+
+TEST_F(MainWindow, RegisteredWindowOpensInPlaceOfTheMainWindow) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  int made = 0;
+  std::vector<std::string> order;
+  MainForm::ButtonTarget target;
+  target.window = [&made]() -> QWidget* {
+    ++made;
+    auto* w = new shell::KWindow;
+    w->setObjectName("VaporPressureForm");
+    return w;
+  };
+  target.before = [&order](QWidget* w) { order.push_back(w->isVisible() ? "before:shown" : "before:hidden"); };
+  target.after = [&order](QWidget* w) { order.push_back(w->isVisible() ? "after:shown" : "after:hidden"); };
+  form_->SetButtonTarget(2, target);
+  QPushButton* b = form_->cmdMain[2];
+  EXPECT_TRUE(b->isEnabled());
+  EXPECT_EQ(b->toolTip(), "");
+
+  const QRect main_rect = form_->frameGeometry();
+  b->click();
+  Pump();
+  QWidget* w = form_->ButtonWindow(2);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_FALSE(form_->isEnabled());
+  EXPECT_EQ(w->frameGeometry(), main_rect);
+  EXPECT_EQ(order, (std::vector<std::string>{"before:hidden", "after:shown"}));
+
+  // The window's own Exit returns; the next click finds the same window.
+  shell::SwitchForm(w, form_.get());
+  Pump();
+  EXPECT_TRUE(form_->isVisible());
+  b->click();
+  Pump();
+  EXPECT_EQ(form_->ButtonWindow(2), w);
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  form_->SetWindowForButton(MainForm::kEvaluatorButton, [] {
+    return new shell::KWindow(shell::KWindow::Placement::kNone);
+  });
+  form_->cmdMain[MainForm::kEvaluatorButton]->click();
+  Pump();
+  QWidget* evaluator = form_->ButtonWindow(MainForm::kEvaluatorButton);
+  EXPECT_TRUE(evaluator->isVisible());
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(form_->isEnabled());
+}
+
+TEST_F(MainWindow, ExitButtonAndCloseBoxEndTheProgram) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  form_->cmdMain[MainForm::kExitButton]->click();
+  EXPECT_EQ(end_codes_, std::vector<int>{0});
+  EXPECT_FALSE(shell::ExitFlag);
+
+  form_->close();
+  EXPECT_TRUE(shell::ExitFlag);
+  EXPECT_EQ(end_codes_, (std::vector<int>{0, 0}));
+}
+
+TEST_F(MainWindow, ReturningToTheMainWindowWithExitFlagSetEnds) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  form_->cmdabout->click();
+  Pump();
+  shell::ExitFlag = true;
+  form_->About()->cmdDone->click();
+  EXPECT_EQ(end_codes_, std::vector<int>{0});
+}
+
+TEST_F(MainWindow, AboutWindowShowsVersionAndSettingsAndReturns) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  form_->cmdabout->click();
+  Pump();
+  shell::frmAbout* about = form_->About();
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(about->windowTitle(), "Kestrova-About");
+  EXPECT_EQ(about->lblVersion->text(), "2.01");
+  EXPECT_EQ(about->lblDescription->text(),
+            "Comprehensive vacuum system design software and technical support information.");
+  EXPECT_EQ(about->txtNotice->toPlainText().toStdString(), shell::Settings().UsageNotice);
+  EXPECT_EQ(about->txtSupport->toPlainText().toStdString(), shell::Settings().SupportContact);
+  EXPECT_EQ(about->cmdDone->text(), "E&xit");
+  EXPECT_EQ(QApplication::focusWidget(), about->cmdDone);
+  EXPECT_EQ(about->frameGeometry(), form_->frameGeometry());
+
+  about->close();  // the close box, like Exit, returns to the main window
+  Pump();
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(about->isVisible());
+  EXPECT_TRUE(end_codes_.empty());
+}
+
+TEST_F(MainWindow, HelpButtonAndF1OpenTheHelpAtTheTopic) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  EXPECT_EQ(std::filesystem::path(form_->HelpFile.toStdString()), Pgm() / "help" / "index.html");
+
+  form_->cmdhelp->click();
+  Pump();
+  shell::HelpWindow* help = form_->Help();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->Browser()->source().fragment(), "topic-1");
+  EXPECT_TRUE(help->Browser()->toPlainText().contains("Kestrova designs vacuum systems"));
+  help->hide();
+
+  form_->cmduser->click();
+  Pump();
+  QWidget* box = form_->UserData()->Text1[3];
+  box->setFocus();
+  Pump();
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(box, &f1);
+  Pump();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->Browser()->source().fragment(), "topic-13");
+}
+
+TEST(HelpPages, EveryTopicHasItsAnchor) {
+  const std::string page =
+      shelltest::ReadFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "help" / "index.html");
+  ASSERT_FALSE(page.empty());
+  for (int t = shell::kHelpMainWindow; t <= shell::kHelpFiles; ++t)
+    EXPECT_NE(page.find("name=\"topic-" + std::to_string(t) + "\""), std::string::npos) << t;
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The registration request, line by line, on the recording device.
+#include "shell/registration.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/message_sink.h"
+
+namespace {
+
+using platform::RecordingDevice;
+
+shell::InstallationSettings TestSettings() {
+  shell::InstallationSettings s;
+  s.CompanyHeading = "Test Heading Co";
+  s.CompanyAddressBlock = {"Address line A", "Address line B", "Address line C"};
+  s.RegistrationAddressee.Organisation = "Test Org";
+  s.RegistrationAddressee.Fax = "555-0199";
+  s.RegistrationAddressee.Department = "Registrations";
+  s.RegistrationAddressee.MailingAddress = {"Mail 1", "Mail 2", "Mail 3", "Mail 4"};
+  return s;
+}
+
+const std::array<std::string, 8> kBoxes = {"Acme, Inc.", "12 Mill St",  "Suite 4", "Springfield",
+                                           "555-0100",   "555-0101",    "a@b.test", "J. Smith"};
+
+std::vector<std::string> ExpectedLines() {
+  const std::string b5 = "     ";
+  std::vector<std::string> l = {b5, b5,
+                                std::string(33, ' ') + "Test Heading Co",
+                                std::string(32, ' ') + "Kestrova Registration",
+                                b5, b5,
+                                // "To:" line: organisation from column 16, "Fax: " at 59.
+                                "    To:        Test Org" + std::string(35, ' ') + "Fax: 555-0199",
+                                "    Attention: Registrations" + std::string(30, ' ') +
+                                    "Date: Dec 03, 2026",
+                                b5, b5, b5,
+                                "    Please fax (per above) or mail to:", b5,
+                                "               Mail 1", "               Mail 2",
+                                "               Mail 3", "               Mail 4",
+                                b5, b5,
+                                "    Please enter my registration so that I receive updates and/or revisions",
+                                "    as they become available.",
+                                b5, b5,
+                                "               Company: Acme, Inc.",
+                                "               Address: 12 Mill St",
+                                "                        Suite 4",
+                                "                        Springfield",
+                                "               Phone:   555-0100",
+                                "               Fax:     555-0101",
+                                "               Email:   a@b.test",
+                                "               User:    J. Smith",
+                                b5, b5,
+                                "     Please include any comments you may have:"};
+  for (int i = 0; i < 8; ++i) {
+    l.push_back(b5);
+    l.push_back(b5 + std::string(67, '_'));
+  }
+  l.push_back(b5);
+  l.push_back("Address line A");
+  l.push_back("Address line B");
+  l.push_back("Address line C");
+  return l;
+}
+
+class Registration : public ::testing::Test {
+ protected:
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+};
+
+TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
+  RecordingDevice dev;
+  ASSERT_TRUE(shell::PrintRegistrationRequest(dev, kBoxes, TestSettings(), "Dec 03, 2026"));
+  ASSERT_EQ(dev.pages.size(), 1u);
+  EXPECT_EQ(dev.documents_ended, 1);
+  const auto lines = dev.pages[0].Lines();
+  const auto expected = ExpectedLines();
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+  EXPECT_EQ(lines[6].find("Fax: "), 58u);
+  EXPECT_EQ(lines[7].find("Date: "), 58u);
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
+  RecordingDevice dev;
+  ASSERT_TRUE(shell::PrintRegistrationRequest(dev, kBoxes, TestSettings(), "Dec 03, 2026"));
+  const auto& texts = dev.pages[0].texts;
+  ASSERT_EQ(texts.size(), ExpectedLines().size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto& f = texts[i].font;
+    EXPECT_EQ(f.name, "Courier New") << "line " << i + 1;
+    EXPECT_EQ(f.bold, i == 2 || i == 3) << "line " << i + 1;
+    EXPECT_EQ(f.size, i + 3 >= texts.size() ? 10.0 : 12.0) << "line " << i + 1;
+  }
+  // Lines follow one another down the page from the top.
+  for (std::size_t i = 1; i < texts.size(); ++i) EXPECT_GT(texts[i].y, texts[i - 1].y);
+  EXPECT_EQ(texts[0].y, 0.0);
+}
+
+TEST_F(Registration, PrinterFailureShowsTheMessage) {
+  RecordingDevice dev;
+  dev.fail_on_end = true;
+  EXPECT_FALSE(shell::PrintRegistrationRequest(dev, kBoxes, TestSettings(), "Dec 03, 2026"));
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "An error has occurred printing the registration form.  Make sure you have a default "
+            "printer assigned and retry later.  Aborting print.");
+}
+
+TEST_F(Registration, UnusableDevicePrintsNothing) {
+  struct NoPrinter : RecordingDevice {
+    bool Ok() const override { return false; }
+  } dev;
+  EXPECT_FALSE(shell::PrintRegistrationRequest(dev, kBoxes, TestSettings(), "Dec 03, 2026"));
+  EXPECT_TRUE(dev.pages[0].texts.empty());
+  EXPECT_EQ(dev.documents_ended, 0);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, shell::kRegistrationPrintError);
+}
+
+}  // namespace

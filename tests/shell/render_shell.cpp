@@ -1,0 +1,94 @@
+// Renders the shell's windows to PNG files and the registration request to
+// a PDF, for looking at them: render_shell <output folder>.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/formatting.h"
+#include "shell/frmAbout.h"
+#include "shell/frmUserData.h"
+#include "shell/program_paths.h"
+#include "shell/registration.h"
+#include "shell/settings.h"
+#include "shell/user_info.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Save(QWidget* w, const fs::path& file) {
+  QCoreApplication::processEvents();
+  const bool ok = w->grab().save(QString::fromStdString(file.string()));
+  std::cout << (ok ? "wrote " : "could not write ") << file.string() << "\n";
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: render_shell <output folder>\n";
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const fs::path out = fs::absolute(argv[1]);
+  // A program folder of its own whose pgmfiles/ holds the shipped help and
+  // settings.
+  const fs::path shipped = KESTROVA_PGMFILES_DIR;
+  const fs::path pgm = out / "program" / "pgmfiles";
+  fs::create_directories(pgm);
+  std::error_code ec;
+  fs::remove_all(pgm / "help", ec);
+  fs::copy(shipped / "help", pgm / "help", fs::copy_options::recursive, ec);
+  shell::SetProgramFolders(out / "program", {});
+  shell::LoadSettings(platform::FindNoCase(shipped, "SETTINGS.INI"), nullptr);
+
+  platform::RecordingSink sink;  // no message boxes while rendering
+  platform::ScopedSink scoped(&sink);
+
+  const char* sample[] = {"Harbour Chemicals Ltd", "Unit 7, Quay Road", "Eastport",
+                          "EP4 2QX",               "+44 1632 960123",   "+44 1632 960124",
+                          "process@harbour.test",  "R. Okafor"};
+  for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = sample[i - 1];
+  shell::WriteUserInfo();
+
+  int failures = 0;
+  {
+    shell::MainForm form;
+    std::vector<shell::StartupStep> steps = shell::BuildStartupSteps(form);
+    for (auto& s : steps)
+      if (s.text != "Reading User Data........................") s.loader = nullptr;
+    form.Load(steps);
+    failures += !Save(&form, out / "main_window.png");
+
+    form.cmdabout->click();
+    failures += !Save(form.About(), out / "about.png");
+    form.About()->cmdDone_Click();
+
+    form.cmdUser_Click();
+    failures += !Save(form.UserData(), out / "user_data.png");
+
+    form.ShowHelp(13);
+    failures += !Save(form.Help(), out / "help.png");
+
+    std::array<std::string, shell::kUserInfoFields> boxes;
+    for (int i = 0; i < shell::kUserInfoFields; ++i) boxes[static_cast<std::size_t>(i)] = sample[i];
+    auto pdf = platform::OpenPdfDevice(out / "registration.pdf");
+    const bool printed = pdf && shell::PrintRegistrationRequest(*pdf, boxes, shell::Settings(),
+                                                                shell::TodayPrintDate());
+    std::cout << (printed ? "wrote " : "could not write ") << (out / "registration.pdf").string()
+              << "\n";
+    failures += !printed;
+  }
+  for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
+  return failures == 0 ? 0 : 1;
+}

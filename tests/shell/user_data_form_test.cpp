@@ -1,0 +1,175 @@
+// The user-information window: filling, storing, discarding, the failed
+// write, and the registration request printed from the boxes.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/page_device.h"
+#include "shell/frmUserData.h"
+#include "shell/registration.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shelltest::Pump;
+using shelltest::ReadFile;
+
+// A recording device whose pages outlive it.
+class KeptDevice : public platform::RecordingDevice {
+ public:
+  KeptDevice(std::vector<Page>* out, bool fail) : out_(out) { fail_on_end = fail; }
+  ~KeptDevice() override { *out_ = pages; }
+
+ private:
+  std::vector<Page>* out_;
+};
+
+class UserWindow : public shelltest::ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    const char* stored[] = {"Acme", "1 Road", "", "Town", "555-1", "555-2", "a@b.test", "Pat"};
+    for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = stored[i - 1];
+    form_->show();
+    Pump();
+    user_ = form_->UserData();
+    user_->SetPrintDate([] { return std::string("Dec 03, 2026"); });
+    user_->SetPrintDeviceFactory([this] {
+      return std::make_unique<KeptDevice>(&printed_, fail_print_);
+    });
+  }
+  void Open() {
+    form_->cmduser->click();
+    Pump();
+  }
+
+  shell::frmUserData* user_ = nullptr;
+  std::vector<platform::RecordingDevice::Page> printed_;
+  bool fail_print_ = false;
+};
+
+TEST_F(UserWindow, OpensWithTheStoredFieldsAndTheFocusOnTheCompany) {
+  Open();
+  EXPECT_TRUE(user_->isVisible());
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(user_->windowTitle(), "Kestrova-User Data Input Form");
+  EXPECT_EQ(user_->Text1[0]->text(), "Acme");
+  EXPECT_EQ(user_->Text1[7]->text(), "Pat");
+  EXPECT_EQ(QApplication::focusWidget(), user_->Text1[0]);
+  EXPECT_EQ(user_->Text1[0]->palette().color(QPalette::Base), QColor(0, 255, 0));
+  EXPECT_EQ(user_->cmdDone->text(), "&Done");
+  EXPECT_EQ(user_->cmdRegister->text(), "Print &Registration Fax");
+  const char* labels[] = {"Company Name", "Address (line 1)", "Address (line 2)",
+                          "Address (line 3)", "Phone Number", "Fax Number", "Email", "User Name"};
+  for (int i = 0; i < 8; ++i) {
+    auto* label = user_->findChild<QLabel*>(QString("Label1_%1").arg(i));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), labels[i]);
+    EXPECT_EQ(label->buddy(), user_->Text1[static_cast<std::size_t>(i)]);
+  }
+  auto* frame = user_->findChild<QGroupBox*>("Frame1");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), "User Information");
+}
+
+TEST_F(UserWindow, DoneStoresWritesAndReturns) {
+  Open();
+  user_->Text1[0]->setText("Acme, Inc.");
+  user_->Text1[2]->setText("   Suite 4");
+  user_->cmdDone->click();
+  Pump();
+  EXPECT_EQ(shell::UserInfo(1), "Acme, Inc.");
+  EXPECT_EQ(shell::UserInfo(3), "   Suite 4");
+  EXPECT_EQ(ReadFile(UserInfoFile()),
+            "Acme, Inc.\r\n1 Road\r\n   Suite 4\r\nTown\r\n555-1\r\n555-2\r\na@b.test\r\nPat\r\n");
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(user_->isVisible());
+}
+
+TEST_F(UserWindow, CloseBoxDiscardsTheEdits) {
+  Open();
+  user_->Text1[0]->setText("Edited");
+  user_->close();
+  Pump();
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(user_->isVisible());
+  EXPECT_EQ(shell::UserInfo(1), "Acme");
+  EXPECT_FALSE(std::filesystem::exists(UserInfoFile()));
+  Open();
+  EXPECT_EQ(user_->Text1[0]->text(), "Acme");
+}
+
+TEST_F(UserWindow, FailedWriteKeepsTheWindowAndItsEdits) {
+  // Neither pgmfiles/ nor a user data folder can take the file.
+  shell::SetProgramFolders(folder_.path(), {});
+  std::filesystem::create_directories(UserInfoFile());
+  Open();
+  user_->Text1[4]->setText("555-9999");
+  user_->cmdDone->click();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error with user data!  75Path/File access error");
+  EXPECT_TRUE(user_->isVisible());
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(user_->Text1[4]->text(), "555-9999");
+
+  // Once the file can be written, Done succeeds.
+  std::filesystem::remove(UserInfoFile());
+  user_->cmdDone->click();
+  Pump();
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(shell::UserInfo(5), "555-9999");
+}
+
+TEST_F(UserWindow, RegistrationPrintsTheEditedBoxesThenStoresThem) {
+  Open();
+  user_->Text1[0]->setText("Not Yet Stored Ltd");
+  user_->cmdRegister->click();
+  Pump();
+  ASSERT_EQ(printed_.size(), 1u);
+  const auto lines = printed_[0].Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "               Company: Not Yet Stored Ltd"),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "               User:    Pat"), lines.end());
+  EXPECT_NE(lines[7].find("Date: Dec 03, 2026"), std::string::npos);
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(shell::UserInfo(1), "Not Yet Stored Ltd");
+  EXPECT_EQ(ReadFile(UserInfoFile()).substr(0, 20), "Not Yet Stored Ltd\r\n");
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(UserWindow, PrintingErrorIsReportedAndTheBoxesAreStillStored) {
+  fail_print_ = true;
+  Open();
+  user_->Text1[7]->setText("Lee");
+  user_->cmdRegister->click();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, shell::kRegistrationPrintError);
+  EXPECT_EQ(shell::UserInfo(8), "Lee");
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(UserWindow, EnterAndArrowsMoveBetweenTheBoxes) {
+  Open();
+  auto press = [](int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
+    QApplication::sendEvent(QApplication::focusWidget(), &e);
+  };
+  press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), user_->Text1[1]);
+  EXPECT_EQ(user_->Text1[1]->selectedText(), "1 Road");
+  EXPECT_EQ(user_->Text1[0]->palette().color(QPalette::Base), QColor(255, 255, 255));
+  press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), user_->Text1[2]);
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), user_->Text1[0]);
+  EXPECT_TRUE(user_->isVisible());  // Enter did not press Done
+}
+
+}  // namespace

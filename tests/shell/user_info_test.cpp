@@ -1,0 +1,113 @@
+// The user information file: what is read from it, what is written, and the
+// messages of a short or unwritable file.
+#include "shell/user_info.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/message_sink.h"
+#include "shell/program_paths.h"
+#include "test_files.h"
+
+namespace {
+
+using shelltest::ReadFile;
+using shelltest::WriteFile;
+
+class UserInfoFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder_.path() / "pgmfiles");
+    shell::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i).clear();
+  }
+  void TearDown() override { shell::SetProgramFolders({}, {}); }
+
+  std::filesystem::path File() const { return folder_.path() / "pgmfiles" / "USERINFO.DTA"; }
+
+  shelltest::TempFolder folder_;
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+};
+
+TEST_F(UserInfoFile, MissingFileReadsNothingAndSaysSo) {
+  shell::UserInfo(1) = "kept";
+  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kMissing);
+  EXPECT_EQ(shell::UserInfo(1), "kept");
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(UserInfoFile, EightLinesFillTheFieldsInOrder) {
+  // Name matched without regard to case; the last line may lack its CR LF.
+  WriteFile(folder_.path() / "pgmfiles" / "UserInfo.dta",
+            "Acme Vacuum\r\n12 Mill St\r\nSuite 4\r\nSpringfield\r\n555-0100\r\n555-0101\r\n"
+            "ops@acme.test\r\nJ. Smith");
+  ASSERT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
+  const char* expected[] = {"Acme Vacuum", "12 Mill St",    "Suite 4",      "Springfield",
+                            "555-0100",    "555-0101",      "ops@acme.test", "J. Smith"};
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(shell::UserInfo(i), expected[i - 1]) << "field " << i;
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(UserInfoFile, FiveLineFileReportsAndKeepsWhatWasRead) {
+  shell::UserInfo(6) = "old fax";
+  WriteFile(File(), "A\r\nB\r\nC\r\nD\r\nE\r\n");
+  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kFailed);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error reading user data!  62Input past end of file");
+  EXPECT_EQ(shell::UserInfo(1), "A");
+  EXPECT_EQ(shell::UserInfo(5), "E");
+  EXPECT_EQ(shell::UserInfo(6), "old fax");
+  EXPECT_EQ(shell::UserInfo(7), "");
+  EXPECT_EQ(shell::UserInfo(8), "");
+}
+
+TEST_F(UserInfoFile, WrittenFieldsReadBackUnchanged) {
+  const std::string fields[8] = {"Acme, Inc.",  "   leading blanks", "trailing  ", "",
+                                 "+1 555 0100", "Müller & Söhne",    "a@b.test",   "O'Brien, Pat"};
+  for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = fields[i - 1];
+  ASSERT_TRUE(shell::WriteUserInfo());
+
+  // Windows-1252 with CR LF after every line.
+  EXPECT_EQ(ReadFile(File()),
+            "Acme, Inc.\r\n   leading blanks\r\ntrailing  \r\n\r\n+1 555 0100\r\n"
+            "M\xFCller & S\xF6hne\r\na@b.test\r\nO'Brien, Pat\r\n");
+
+  for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = "x";
+  ASSERT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(shell::UserInfo(i), fields[i - 1]) << "field " << i;
+}
+
+TEST_F(UserInfoFile, EmptyFieldsWriteEightEmptyLinesThatReadBack) {
+  ASSERT_TRUE(shell::WriteUserInfo());
+  EXPECT_EQ(ReadFile(File()), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(UserInfoFile, LineBreakInsideAFieldDoesNotShiftTheOthers) {
+  shell::UserInfo(2) = "line one\nline two";
+  shell::UserInfo(3) = "third";
+  ASSERT_TRUE(shell::WriteUserInfo());
+  ASSERT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
+  EXPECT_EQ(shell::UserInfo(2), "line one line two");
+  EXPECT_EQ(shell::UserInfo(3), "third");
+}
+
+TEST_F(UserInfoFile, UnwritableFileReportsAndKeepsTheOldFile) {
+  // A folder standing where the file should be cannot be replaced by it.
+  std::filesystem::create_directories(File());
+  shell::UserInfo(1) = "new";
+  EXPECT_FALSE(shell::WriteUserInfo(File()));
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error with user data!  75Path/File access error");
+  EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+TEST_F(UserInfoFile, UnreadableFileReportsAnAccessError) {
+  std::filesystem::create_directories(File());
+  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kFailed);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error reading user data!  75Path/File access error");
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// One window at a time with one shared placement, and the keyboard
+// conventions of the input windows, driven as a user would.
+#include "shell/window_switching.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "qt_test_app.h"
+#include "shell/kwindow.h"
+
+namespace {
+
+using shell::FormPosition;
+using shell::KWindow;
+using shelltest::Pump;
+
+// A working window that counts its openings.
+class TestWindow : public KWindow {
+ public:
+  explicit TestWindow(const QString& name, Placement p = Placement::kShared) : KWindow(p) {
+    setObjectName(name);
+    setWindowTitle(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QPushButton("OK", this));
+    resize(300, 200);
+  }
+  int activations = 0;
+
+ protected:
+  void FormActivate() override {
+    ++activations;
+    KWindow::FormActivate();
+  }
+};
+
+QRect Twips(const QWidget* w) {
+  const double tx = shell::TwipsPerPixelX(w), ty = shell::TwipsPerPixelY(w);
+  return QRect(qRound(FormPosition.Left / tx), qRound(FormPosition.Top / ty),
+               qRound(FormPosition.Width / tx), qRound(FormPosition.Height / ty));
+}
+
+class Switching : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FormPosition = {};
+    a_.show();
+    shell::SetFrameRect(&a_, QRect(100, 80, 400, 300));
+    Pump();
+  }
+  TestWindow a_{"A"};
+  TestWindow b_{"B"};
+};
+
+TEST_F(Switching, TargetTakesThePlacementOfTheSource) {
+  shell::SwitchForm(&a_, &b_);
+  Pump();
+  EXPECT_TRUE(b_.isVisible());
+  EXPECT_TRUE(b_.isEnabled());
+  EXPECT_FALSE(a_.isVisible());
+  EXPECT_FALSE(a_.isEnabled());
+  EXPECT_EQ(QApplication::activeWindow(), &b_);
+  EXPECT_EQ(b_.frameGeometry(), QRect(100, 80, 400, 300));
+  EXPECT_EQ(b_.activations, 1);
+
+  // The placement is kept in twips.
+  const double tx = shell::TwipsPerPixelX(&a_);
+  EXPECT_FLOAT_EQ(FormPosition.Left, static_cast<float>(100 * tx));
+  EXPECT_FLOAT_EQ(FormPosition.Width, static_cast<float>(400 * tx));
+  EXPECT_EQ(FormPosition.WindowState, 0.0f);
+}
+
+TEST_F(Switching, MaximisedStateTravelsAndNormalPlacementComesBack) {
+  a_.showMaximized();
+  Pump();
+  ASSERT_TRUE(a_.isMaximized());
+  EXPECT_EQ(FormPosition.WindowState, 2.0f);
+
+  shell::SwitchForm(&a_, &b_);
+  Pump();
+  EXPECT_TRUE(b_.isMaximized());
+
+  // The user restores B to normal size and puts it somewhere else.
+  b_.showNormal();
+  Pump();
+  shell::SetFrameRect(&b_, QRect(50, 40, 500, 350));
+  Pump();
+  EXPECT_EQ(FormPosition.WindowState, 0.0f);
+
+  shell::SwitchForm(&b_, &a_);
+  Pump();
+  EXPECT_FALSE(a_.isMaximized());
+  EXPECT_EQ(a_.frameGeometry(), QRect(50, 40, 500, 350));
+}
+
+TEST_F(Switching, WindowAlreadyInPlaceIsNotMoved) {
+  shell::SaveFormPosition(&a_);
+  EXPECT_FALSE(shell::RestoreFormPosition(&a_));
+  EXPECT_EQ(Twips(&a_), a_.frameGeometry());
+
+  // Elsewhere it is moved and sized in one step.
+  b_.show();
+  shell::SetFrameRect(&b_, QRect(10, 10, 200, 150));
+  Pump();
+  shell::SaveFormPosition(&a_);
+  EXPECT_TRUE(shell::RestoreFormPosition(&b_));
+  Pump();
+  EXPECT_EQ(b_.frameGeometry(), a_.frameGeometry());
+}
+
+TEST_F(Switching, ResizeSavesThePlacementAndMoveDoesNot) {
+  shell::SetFrameRect(&a_, QRect(100, 80, 420, 310));
+  Pump();
+  EXPECT_EQ(Twips(&a_), QRect(100, 80, 420, 310));
+  a_.move(150, 90);
+  Pump();
+  EXPECT_EQ(Twips(&a_), QRect(100, 80, 420, 310));
+  // Deactivation saves the moved window.
+  shell::SwitchForm(&a_, &b_);
+  Pump();
+  EXPECT_EQ(b_.frameGeometry(), QRect(150, 90, 420, 310));
+}
+
+TEST_F(Switching, ApplyOnlyAndNonParticipatingWindows) {
+  TestWindow chart("chart", KWindow::Placement::kApplyOnly);
+  TestWindow evaluator("evaluator", KWindow::Placement::kNone);
+  shell::SwitchForm(&a_, &chart);
+  Pump();
+  EXPECT_EQ(chart.frameGeometry(), QRect(100, 80, 400, 300));
+  // The chart window's own size does not become the placement.
+  shell::SetFrameRect(&chart, QRect(0, 0, 250, 250));
+  Pump();
+  EXPECT_EQ(Twips(&a_), QRect(100, 80, 400, 300));
+
+  evaluator.show();
+  shell::SetFrameRect(&evaluator, QRect(5, 5, 150, 120));
+  Pump();
+  EXPECT_EQ(Twips(&a_), QRect(100, 80, 400, 300));
+  shell::SwitchForm(&chart, &evaluator);
+  Pump();
+  EXPECT_EQ(evaluator.frameGeometry(), QRect(5, 5, 150, 120));
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard conventions
+
+class Fields : public KWindow {
+ public:
+  Fields() {
+    auto* layout = new QVBoxLayout(this);
+    memo = new QPlainTextEdit(this);  // a box that would take an Enter
+    first = new QLineEdit("first", this);
+    skipped = new QLineEdit("disabled", this);
+    skipped->setEnabled(false);
+    last = new QLineEdit("last", this);
+    for (QWidget* w : {static_cast<QWidget*>(memo), static_cast<QWidget*>(first),
+                       static_cast<QWidget*>(skipped), static_cast<QWidget*>(last)})
+      layout->addWidget(w);
+  }
+  QPlainTextEdit* memo;
+  QLineEdit* first;
+  QLineEdit* skipped;
+  QLineEdit* last;
+};
+
+void Press(int key) {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr);
+  const QString text = key == Qt::Key_Return ? QString("\r") : QString();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+class Keyboard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w_.SetKeyboardConventions(true);
+    w_.show();
+    w_.activateWindow();
+    Pump();
+    w_.memo->setFocus();
+    Pump();
+  }
+  Fields w_;
+};
+
+TEST_F(Keyboard, EnterMovesOnAndIsSwallowed) {
+  Press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w_.first);
+  EXPECT_EQ(w_.memo->toPlainText(), "");
+  // The disabled box is passed over.
+  Press(Qt::Key_Enter);
+  EXPECT_EQ(QApplication::focusWidget(), w_.last);
+}
+
+TEST_F(Keyboard, ArrowsMoveForwardAndBackPagesDoNothing) {
+  Press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w_.first);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w_.last);
+  Press(Qt::Key_PageUp);
+  Press(Qt::Key_PageDown);
+  EXPECT_EQ(QApplication::focusWidget(), w_.last);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), w_.first);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), w_.memo);
+}
+
+TEST_F(Keyboard, WithoutTheConventionsEnterReachesTheBox) {
+  w_.SetKeyboardConventions(false);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w_.memo);
+  EXPECT_EQ(w_.memo->toPlainText(), "\n");
+}
+
+TEST_F(Keyboard, KeyCodeRoutines) {
+  int key = 13;
+  shell::EnterToTab(key);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(QApplication::focusWidget(), w_.first);
+  key = 65;
+  shell::EnterToTab(key);
+  EXPECT_EQ(key, 65);
+  EXPECT_EQ(QApplication::focusWidget(), w_.first);
+  shell::ArrowToTab(40);
+  EXPECT_EQ(QApplication::focusWidget(), w_.last);
+  shell::ArrowToTab(33);
+  shell::ArrowToTab(34);
+  EXPECT_EQ(QApplication::focusWidget(), w_.last);
+  shell::ArrowToTab(38);
+  EXPECT_EQ(QApplication::focusWidget(), w_.first);
+}
+
+TEST_F(Keyboard, FocusColoursAndSelection) {
+  shell::UseFocusColours(w_.first);
+  shell::UseFocusColours(w_.last);
+  EXPECT_EQ(w_.first->palette().color(QPalette::Base), QColor(255, 255, 255));
+  Press(Qt::Key_Down);
+  ASSERT_EQ(QApplication::focusWidget(), w_.first);
+  EXPECT_EQ(w_.first->palette().color(QPalette::Base), QColor(0, 255, 0));
+  EXPECT_EQ(w_.first->selectedText(), "first");
+  Press(Qt::Key_Down);
+  EXPECT_EQ(w_.first->palette().color(QPalette::Base), QColor(255, 255, 255));
+  EXPECT_EQ(w_.last->palette().color(QPalette::Base), QColor(0, 255, 0));
+  EXPECT_EQ(w_.last->selectedText(), "last");
+}
+
+TEST(PaletteColour, OldSixteenColours) {
+  EXPECT_EQ(shell::PaletteColour(0), QColor(0, 0, 0));
+  EXPECT_EQ(shell::PaletteColour(7), QColor(192, 192, 192));
+  EXPECT_EQ(shell::PaletteColour(8), QColor(128, 128, 128));
+  EXPECT_EQ(shell::PaletteColour(9), QColor(0, 0, 255));
+  EXPECT_EQ(shell::PaletteColour(10), QColor(0, 255, 0));
+  EXPECT_EQ(shell::PaletteColour(12), QColor(255, 0, 0));
+  EXPECT_EQ(shell::PaletteColour(14), QColor(255, 255, 0));
+  EXPECT_EQ(shell::PaletteColour(15), QColor(255, 255, 255));
+}
+
+}  // namespace
