@@ -1,0 +1,172 @@
+#include "design/barometric.h"
+
+#include "design/design_model.h"
+#include "platform/message_sink.h"
+#include "properties/program_constants.h"
+#include "shell/common_routines.h"
+
+namespace design {
+
+using properties::BaroDimTable;
+using properties::BaroOutletVelTable;
+using properties::BaroOutletVelTable18;
+using properties::BaroVaporCapTable;
+using properties::BaroWaterCapTable;
+using properties::VaporNozzleVelTable;
+
+namespace {
+
+constexpr int kDimRows = 39;
+constexpr float kCastIronMaterial = 20;  // row of "CAST IRON" in TubeMaterial
+
+// The first row of BaroDimTable whose column `col` is at least `value`;
+// 0 when none is.
+int FirstDimRowReaching(int col, float value) {
+  for (int row = 1; row <= kDimRows; ++row) {
+    if (BaroDimTable(row, col) >= value) return row;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void BaroSizeByWater(float& Size, const float& Flow) {
+  Size = 0;
+  for (int row = 1; row <= BaroWaterCapTable.kRows; ++row) {
+    if (BaroWaterCapTable(row, 2) >= Flow) {
+      Size = BaroWaterCapTable(row, 1);
+      return;
+    }
+  }
+}
+
+void BaroSizeByVapor(float& Size, const float& P, const float& Load) {
+  Size = 0;
+  for (int row = 1; row <= BaroVaporCapTable.kRows; ++row) {
+    const float capacity =
+        platform::F32(shell::LinInterp(BaroVaporCapTable(row, 2), BaroVaporCapTable(row, 3),
+                                       BaroVaporCapTable(row, 4), BaroVaporCapTable(row, 5), P));
+    if (capacity >= Load) {
+      Size = BaroVaporCapTable(row, 1);
+      return;
+    }
+  }
+}
+
+void BaroSizeByInlet(float& Size, const float& Inlet) {
+  const int row = FirstDimRowReaching(2, Inlet);
+  Size = row > 0 ? BaroDimTable(row, 1) : 0.0f;
+}
+
+void BaroOutletVelocity(const float& P, float& V, const Int16& Which) {
+  Int16 status = 0;
+  int xcol = 2;
+  if (Which == 1) {
+    shell::TableInterp(BaroOutletVelTable18, BaroOutletVelTable18.kRows, 2, P, status, xcol, 1, V,
+                       0);
+  } else {
+    shell::TableInterp(BaroOutletVelTable, BaroOutletVelTable.kRows, 2, P, status, xcol, 1, V, 0);
+  }
+}
+
+float VaporNozzleVelocity(const float& P) {
+  const float vacuum = platform::F32(29.92 - static_cast<double>(P) / 25.4);
+  Int16 status = 0;
+  int xcol = 1;
+  float v = 0;
+  shell::TableInterp(VaporNozzleVelTable, VaporNozzleVelTable.kRows, 2, vacuum, status, xcol, 2, v,
+                     0);
+  return v;
+}
+
+void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, float& OutletV,
+                          float& InletW, float& OutletW, const Int16& Fit) {
+  (void)Fit;
+  for (int c = 152; c <= 160; ++c) CondRes(Slot, c) = 0;
+
+  // The table's smallest size has two rows, so a size below it could not be
+  // extrapolated; such a size is built as the smallest one.
+  float size = Size;
+  if (size < BaroDimTable(1, 1)) size = BaroDimTable(1, 1);
+
+  int first = 0, last = 0;
+  for (int row = 1; row <= kDimRows; ++row) {
+    if (BaroDimTable(row, 1) == size) {
+      if (first == 0) first = row;
+      last = row;
+    }
+  }
+  const bool inTable = first > 0;
+
+  if (CondDesignParams(17) == kCastIronMaterial && (!inTable || BaroDimTable(first, 12) == 0)) {
+    platform::ShowMessage(" BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
+    return;
+  }
+
+  if (inTable) {
+    // The later of the first rows whose vapour inlet and vapour outlet fit.
+    auto firstFit = [&](int col, float want) {
+      for (int row = first; row <= last; ++row) {
+        if (BaroDimTable(row, col) >= want) return row;
+      }
+      return last;
+    };
+    const int rv = firstFit(2, InletV);
+    const int ro = firstFit(3, OutletV);
+    const int r = rv > ro ? rv : ro;
+    CondRes(Slot, 152) = BaroDimTable(r, 5);
+    CondRes(Slot, 153) = BaroDimTable(r, 6);
+    CondRes(Slot, 154) = BaroDimTable(r, 7);
+    CondRes(Slot, 155) = BaroDimTable(r, 8);
+    CondRes(Slot, 156) = BaroDimTable(r, 7) + BaroDimTable(r, 8);
+    CondRes(Slot, 157) = BaroDimTable(r, 4);
+    CondRes(Slot, 158) = BaroDimTable(r, 9);
+    InletV = BaroDimTable(r, 2);
+    OutletV = BaroDimTable(r, 3);
+    InletW = BaroDimTable(r, 10);
+    OutletW = BaroDimTable(r, 11);
+    return;
+  }
+
+  // Between or above the table's sizes: every column interpolated on the
+  // size and rounded to a quarter inch.
+  platform::Vec1<float, 11> v;
+  for (int j = 2; j <= 11; ++j) {
+    Int16 status = 0;
+    int xcol = 1;
+    float value = 0;
+    shell::TableInterp(BaroDimTable, kDimRows, 12, size, status, xcol, j, value, 0);
+    shell::RoundToStep(value, 0.25);
+    v(j) = value;
+  }
+  CondRes(Slot, 152) = v(5);
+  CondRes(Slot, 153) = v(6);
+  CondRes(Slot, 154) = v(7);
+  CondRes(Slot, 155) = v(8);
+  CondRes(Slot, 156) = v(7) + v(8);
+  CondRes(Slot, 157) = v(4);
+  CondRes(Slot, 158) = v(9);
+
+  // Connections of the next larger table size; above the table the
+  // extrapolated ones.
+  int next = 0;
+  for (int row = 1; row <= kDimRows; ++row) {
+    if (BaroDimTable(row, 1) > size) {
+      next = row;
+      break;
+    }
+  }
+  if (next > 0) {
+    InletV = BaroDimTable(next, 2);
+    OutletV = BaroDimTable(next, 3);
+    InletW = BaroDimTable(next, 10);
+    OutletW = BaroDimTable(next, 11);
+  } else {
+    InletV = v(2);
+    OutletV = v(3);
+    InletW = v(10);
+    OutletW = v(11);
+  }
+}
+
+}  // namespace design

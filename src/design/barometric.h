@@ -1,0 +1,55 @@
+#pragma once
+// Direct-contact (barometric) condensers are sized from built-in tables
+// rather than by heat transfer. These routines read those tables: the
+// smallest size for a water flow, a vapour load or a vapour inlet, the design
+// velocity of the vapour outlet, the outline dimensions and standard
+// connections of a size, and the design velocity of a condenser vapour
+// nozzle (used by the surface condensers' connections too).
+//
+// Sizes are condenser sizes in inches (6 to 120); connections are nominal
+// pipe sizes in inches; pressures mmHg absolute; water flows gpm; loads lb/h
+// of water-vapour equivalent; velocities ft/s.
+#include "platform/numbers.h"
+
+namespace design {
+
+using platform::Int16;
+
+// The smallest size whose water capacity reaches Flow; 0 beyond the table.
+void BaroSizeByWater(float& Size, const float& Flow);
+
+// The smallest size whose vapour capacity at the inlet pressure P reaches
+// Load. Each size's capacity is the straight line through its capacities at
+// 15.24 and 107.95 mmHgA, extended beyond them. 0 beyond the table.
+void BaroSizeByVapor(float& Size, const float& P, const float& Load);
+
+// The smallest size whose vapour inlet is at least Inlet (the first fitting
+// row of the dimension table); 0 beyond the table.
+void BaroSizeByInlet(float& Size, const float& Inlet);
+
+// Design velocity V of the vapour outlet at the outlet pressure P, from the
+// 18-row table when Which is 1, else from the 24-row table; the end segments
+// are extended beyond the tables' pressures.
+void BaroOutletVelocity(const float& P, float& V, const Int16& Which);
+
+// Design velocity of a condenser vapour nozzle at P (mmHgA), interpolated on
+// the vacuum in inches of mercury.
+float VaporNozzleVelocity(const float& P);
+
+// Outline dimensions A to G of a condenser of the given size into
+// CondRes(Slot, 152..158) (159 and 160 set to 0), and its standard
+// connections into InletV, OutletV (vapour) and InletW, OutletW (water).
+//
+// A size found in the table uses the later of the first rows of the size
+// whose vapour inlet reaches InletV and whose vapour outlet reaches OutletV.
+// A size between table sizes is interpolated (quarter inches) and takes the
+// connections of the next larger size; one above the table is extrapolated
+// from its two last sizes. A size below the table's smallest is taken as
+// the smallest. In cast iron (CondDesignParams(17) = 20) only the sizes
+// made in cast iron are given dimensions; any other gets a message and
+// none, and the connections are left as they were. Fit is accepted and not
+// read (the design passes 1).
+void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, float& OutletV,
+                          float& InletW, float& OutletW, const Int16& Fit);
+
+}  // namespace design

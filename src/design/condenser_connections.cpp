@@ -1,0 +1,36 @@
+#include "design/condenser_connections.h"
+
+#include "design/design_model.h"
+#include "properties/water_pipe.h"
+
+namespace design {
+
+namespace {
+
+// The standard pipe size that a nominal size falls in.
+float StandardSize(float nominal) {
+  float od = 0, wall = 0;
+  properties::StandardPipe(0.0, nominal, od, wall);
+  return nominal;
+}
+
+}  // namespace
+
+void CondInletSize(const Int16& Slot, const Int16& NStages, float& DIAVI, float& DIAVO,
+                   const float& VentSize, const float& PrecondInletSize,
+                   const Int16& ShellFlowCode) {
+  if (Slot == 1) {
+    DIAVO = VentSize;
+  } else {
+    DIAVO = StandardSize(StageRes(Slot - 1, 45));
+  }
+  if (ShellFlowCode == 2) DIAVO = StandardSize(platform::F32(DIAVO / 1.4142));
+
+  if (Slot > NStages) {
+    DIAVI = PrecondInletSize;
+  } else {
+    DIAVI = StandardSize(StageRes(Slot, 47));
+  }
+}
+
+}  // namespace design

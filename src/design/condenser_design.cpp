@@ -1,0 +1,411 @@
+#include "design/condenser_design.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/condenser_connections.h"
+#include "design/condenser_fault.h"
+#include "design/condensing_curve.h"
+#include "design/design_model.h"
+#include "platform/message_sink.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/water_pipe.h"
+
+namespace design {
+
+platform::Vec1<Int16, 3> CondDesignStatus;
+
+void ClearCondDesignStatus() { CondDesignStatus.Clear(); }
+
+namespace {
+
+using platform::F32;
+
+constexpr double kPi = 3.1415927;
+constexpr double kMmHgPerPsi = 51.7144;
+constexpr double kRankine = 459.59;
+constexpr double kGasConstant = 10.73;  // psia ft3 / lbmol R
+constexpr float kTraceLoad = 0.0001f;
+constexpr float kMinApproach = 5;
+
+// What a step of the water balance decided.
+enum class Flow { Continue, Restart, Failed };
+
+double D(float v) { return static_cast<double>(v); }
+
+// Adds to a running 32-bit total.
+void Add(float& total, double v) { total = F32(D(total) + v); }
+
+// ---------------------------------------------------------------------------
+// Step 1: tube construction and the derived codes.
+
+void TubeConstruction(CondenserWork& w) {
+  const float steps = CondDesignParams(24);
+  w.STEPS = (steps >= 5 && steps <= 50) ? steps : 50.0f;
+
+  w.GaugeIndex = CheckedInt16(D(CondDesignParams(4)) - 6.0);
+  if (w.GaugeIndex < 1 || w.GaugeIndex > 18) {
+    w.GaugeIndex = 12;
+    CondDesignParams(4) = 18;
+  }
+  w.WALL = properties::BWGThickness(w.GaugeIndex);
+  const int material =
+      CheckedIndex(CheckedInt16(CondDesignParams(7)), 1, properties::kTubeMaterials);
+  w.WallK = properties::TubeMaterialK(material);
+
+  w.ConstructionCode = static_cast<Int16>(CheckedInt16(CondDesignParams(15)) - 1);
+  if (w.ConstructionCode < 1 || w.ConstructionCode > 6) w.ConstructionCode = 1;
+  w.LayoutCode = CheckedInt16(CondDesignParams(6));
+  if (w.LayoutCode < 1 || w.LayoutCode > 4) w.LayoutCode = 1;
+
+  w.TOD = CondDesignParams(3);
+  w.Pitch = CondDesignParams(5);
+  w.TubeID = F32(D(w.TOD) - 2.0 * w.WALL);
+  w.WALL_RESIST =
+      F32(CheckedDiv(D(w.TOD) * CheckedLog(CheckedDiv(w.TOD, w.TubeID)), 2.0 * w.WallK * 12.0));
+  w.SurfacePerFoot = F32(D(w.TOD) / 12.0 * kPi);
+  const double idFt = D(w.TubeID) / 12.0;
+  w.GpmPerTube = F32(kPi / 4.0 * idFt * idFt * 7.48 * 60.0);
+  w.TubeFlowArea = F32(kPi / 4.0 * D(w.TubeID) * w.TubeID);
+}
+
+// ---------------------------------------------------------------------------
+// Steps 2 to 6: loads, molecular weights, volumes, vapour velocity, heats.
+
+void LoadAnalysis(CondenserWork& w) {
+  const int slot = w.Slot;
+  w.Win = CondComp(slot, 1, 1);
+  w.Wout = CondComp(slot, 2, 1);
+  w.Pin = CondRes(slot, 1);
+  w.Pout = CondRes(slot, 2);
+  w.Tsat = CondRes(slot, 3);
+
+  // A component with a vapour pressure at the slot's condensing temperature
+  // condenses in this slot.
+  const int vpColumn = 6 - slot;
+  for (int i = 2; i <= NumComponents; ++i) {
+    const float in = CondComp(slot, 1, i);
+    const float out = CondComp(slot, 2, i);
+    const float mw = CompTable(i, 2);
+    if (in > 0) Add(w.MolesIn, CheckedDiv(in, mw));
+    if (out > 0) Add(w.MolesOut, CheckedDiv(out, mw));
+    if (CompTable(i, vpColumn) > 0) {
+      Add(w.PPH_CVIN, in);
+      Add(w.CondensableMoles, CheckedDiv(in, mw));
+      Add(w.PPH_CVOUT, out);
+    } else {
+      Add(w.PPH_NC, in);
+      if (in > 0) Add(w.NonCondensableMoles, CheckedDiv(in, mw));
+    }
+  }
+
+  w.Lc = F32((D(w.Win) - w.Wout) + w.PPH_CVIN - w.PPH_CVOUT);
+  w.NC_MOL_WGT = F32(CheckedDiv(w.PPH_NC, w.NonCondensableMoles));
+  // Water always counts with 18.
+  w.MWin = F32(CheckedDiv(D(w.PPH_NC) + w.PPH_CVIN + w.Win, D(w.Win) / 18.0 + w.MolesIn));
+  w.MWout = F32(CheckedDiv(D(w.PPH_NC) + w.PPH_CVOUT + w.Wout, D(w.Wout) / 18.0 + w.MolesOut));
+  w.MW_CV = w.PPH_CVIN > 0 ? F32(CheckedDiv(w.PPH_CVIN, w.CondensableMoles)) : 0.0f;
+
+  // A precondenser sees the suction; any other condenser the discharge of
+  // the stage before it.
+  w.T1 = slot <= w.NStages ? StageRes(slot, 50) : SuctionTemp;
+  w.ACFSin = F32(CheckedDiv(
+      CheckedDiv(D(w.Win) + w.PPH_NC + w.PPH_CVIN, w.MWin) * (D(w.T1) + kRankine) * kGasConstant,
+      (D(w.Pin) / kMmHgPerPsi) * 3600.0));
+  w.ACFSout = F32(CheckedDiv(CheckedDiv(D(w.Wout) + w.PPH_NC + w.PPH_CVOUT, w.MWout) *
+                                 (D(w.Tsat) + kRankine) * kGasConstant,
+                             (D(w.Pout) / kMmHgPerPsi) * 3600.0));
+
+  w.DOMEVMAX = properties::DesignVaporVelocity(w.Pin, w.T1, w.MWin);
+  w.VELSLOT = F32(0.8 * w.DOMEVMAX);
+
+  for (int i = 1; i <= NumComponents; ++i) {
+    const float d = F32(D(CondComp(slot, 1, i)) - CondComp(slot, 2, i));
+    if (d >= kTraceLoad) {
+      const double heat = D(d) * CompLatent(i);
+      Add(w.Q_TOTAL, heat);
+      if (i == 1) w.QSTEAM = F32(heat);
+    }
+  }
+  w.QVAP = F32(D(w.Q_TOTAL) - w.QSTEAM);
+}
+
+// ---------------------------------------------------------------------------
+// Step 9: the cooling water.
+
+// Ends the slot's design after a water message.
+Flow WaterMessage(const std::string& text) {
+  platform::ShowMessage(text);
+  return Flow::Failed;
+}
+
+Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
+  const int slot = w.Slot;
+  const bool direct = !w.ShellTube;
+  w.RNFA = 0;
+  w.PCTCUT = 0;
+  w.BSP = 0;
+  w.BAFFLES = 0;
+  w.Tin = CondInput(slot, 5);
+  w.Tout = CondInput(slot, 6);
+  w.GivenFlow = CondInput(slot, 7);
+  w.FF = CondInput(slot, 8);
+  w.ShellFlowCode = CheckedInt16(CondInput(slot, 9));
+  if (w.Vertical || w.ShellFlowCode < 0 || w.ShellFlowCode > 2) w.ShellFlowCode = 0;
+  w.SurfaceFactor = CondInput(slot, 11);
+  w.VIF = w.Vertical ? 1.0f : (w.ShellFlowCode == 0 ? 0.8f : 0.4f);
+
+  CondInletSize(w.Slot, w.NStages, w.DIAVI, w.DIAVO, VentSize, PrecondInletSize, w.ShellFlowCode);
+
+  const bool flowGiven = CheckedInt16(w.GivenFlow) > 0;
+  if (CheckedInt16(w.Tin) == 0) return WaterMessage("Inlet liquid temp must be input........");
+  if (CheckedInt16(w.Tout) == 0 && !flowGiven) {
+    return WaterMessage("Outlet liquid temp or GPM must be input");
+  }
+  if (CheckedInt16(w.Tout) != 0 && w.Tout <= w.Tin) {
+    return WaterMessage("Outlet liquid temp <= Inlet temp? why?.");
+  }
+
+  // With a given flow and no outlet temperature the balance runs twice: the
+  // second time with the properties at the mean of the inlet and the
+  // computed outlet.
+  w.Tp = w.Tin;
+  bool lastPass = false;
+  for (;;) {
+    if (w.Tout != 0 && w.Tin != 0) {
+      w.Tp = F32((D(w.Tin) + w.Tout) * 0.5);
+      lastPass = true;
+    }
+    properties::WaterPropsNoFlag(0, w.Tp, w.Cp, w.SG, w.K, w.Visc, 0);
+
+    w.QL = 0;
+    if (flowGiven) {
+      const double W = D(w.GivenFlow) * 500.0 * w.SG * w.Cp;
+      if (CheckedInt16(w.Tout) != 0) {
+        w.QL = F32(W * (D(w.Tout) - w.Tin));
+        if (direct) w.QSUB = F32(D(w.Lc) * (D(w.TCOND) - w.Tout));
+        const float ratio = F32(CheckedDiv(w.QL, D(w.Q_TOTAL) + w.QSUB));
+        if (ratio < 0.98f || ratio > 1.02f) {
+          return WaterMessage(
+              "Qliquid vs Qvapor differs by > 2% !!!..QLIQUID=" + platform::GeneralText(w.QL) +
+              "   QVAPOR=" + platform::GeneralText(F32(D(w.Q_TOTAL) + w.QSUB)));
+        }
+      } else {
+        w.Tout =
+            F32(CheckedDiv(D(w.Q_TOTAL) + w.QSUB, D(w.GivenFlow) * 500.0 * w.Cp * w.SG) + w.Tin);
+        if (direct) {
+          // The condensate leaves with the water, at the water outlet
+          // temperature.
+          w.Tout = F32(CheckedDiv(D(w.TCOND) * w.Lc + w.Q_TOTAL + D(w.Tin) * W, W + w.Lc));
+          w.QSUB = F32(D(w.Lc) * (D(w.TCOND) - w.Tout));
+        }
+      }
+    }
+
+    if (w.Tin > w.Tsat) {
+      return WaterMessage(
+          "The water inlet is hotter that the saturation temp!\r\n"
+          "Its hard to do certain things....this is too hard...");
+    }
+
+    // Approach of the water outlet to the steam dew point (to that of the
+    // other vapours when no steam condenses).
+    const float dew = w.CTSTEAM != 0 ? w.CTSTEAM : w.CTOTHER;
+    const float approach = F32(D(dew) - w.Tout);
+    if (dew >= w.Tsat && approach < kMinApproach) {
+      const float lowered = F32(D(CondInput(slot, 6)) - (D(kMinApproach) - approach));
+      // A lowering too small to change the stored temperature would repeat
+      // the same design.
+      if (lowered != CondInput(slot, 6)) {
+        CondInput(slot, 6) = lowered;
+        return Flow::Restart;
+      }
+    }
+
+    w.Greq = F32(CheckedDiv(D(w.Q_TOTAL) + w.QSUB, (D(w.Tout) - w.Tin) * 500.0 * w.Cp * w.SG));
+    if (direct && !flowGiven) {
+      w.QSUB = F32(D(w.Lc) * (D(w.TCOND) - w.Tout));
+      w.Greq = F32(CheckedDiv(D(w.Q_TOTAL) + w.QSUB, (D(w.Tout) - w.Tin) * 500.0 * w.Cp * w.SG));
+    }
+
+    w.QUSE = F32(D(w.Q_TOTAL) + w.QSUB);
+    w.GPMUSE = w.Greq;
+    if (D(w.Greq) / 1.02 < w.GivenFlow) {
+      w.GPMUSE = w.GivenFlow;
+      if (CondInput(slot, 6) > 1) w.QUSE = w.QL;
+    }
+
+    if (lastPass) break;
+  }
+  return Flow::Continue;
+}
+
+// ---------------------------------------------------------------------------
+// Steps 11 to 14: connections.
+
+void SizeBy(double flow, float& nominal, float velocity, float& fps, double minimum) {
+  float od = 0, wall = 0;
+  properties::SizePipe(CheckedFinite(flow), nominal, od, wall, velocity, fps, minimum);
+}
+
+// The velocity in a connection whose nominal size is fixed.
+void VelocityIn(double flow, float& nominal, float& fps) {
+  if (platform::RoundHalfEven(D(nominal) * 100.0) < 1.0) RaiseCondenserFault(kFaultDivisionByZero);
+  SizeBy(flow, nominal, 0, fps, 0);
+}
+
+void ShellTubeWaterConnections(CondenserWork& w) {
+  double velocity = 8.0;
+  if (w.Vertical) {
+    const Int16 rule = CheckedInt16(CondDesignParams(16));
+    if (rule >= 3 && rule <= 5) velocity = std::sqrt(CheckedDiv(1500.0, 62.4 * w.SG));
+  }
+  SizeBy(D(w.GPMUSE) / 7.48 / 60.0, w.DIAWI, F32(velocity), w.FPSWI, 1.5);
+  w.DIAWO = w.DIAWI;
+  w.FPSWO = w.FPSWI;
+}
+
+void CondensateAndVapourConnections(CondenserWork& w) {
+  const double condensate = D(w.Lc) / 500.0 / 7.48 / 60.0;
+  w.DIACOUT = 0;
+  if (condensate > 0) {
+    float fps = 0;
+    SizeBy(condensate, w.DIACOUT, 1.5f, fps, 1.5);
+  }
+  VelocityIn(w.ACFSin, w.DIAVI, w.FPSVI);
+  const double outletShare = w.ShellFlowCode == 2 ? 0.5 : 1.0;
+  VelocityIn(D(w.ACFSout) * outletShare, w.DIAVO, w.FPSVO);
+}
+
+// ---------------------------------------------------------------------------
+// Step 16: the results.
+
+std::vector<std::pair<int, float>> ResultColumns(const CondenserWork& w) {
+  // clang-format off
+  return {
+      {78, w.WLMTD},     {79, w.OD},          {80, w.TL},         {81, w.AREA},
+      {82, w.GPMUSE},    {83, w.Tin},         {84, w.Tout},       {85, w.DELTAP},
+      {86, w.UD},        {87, w.USTM},        {88, w.UVAP},       {89, w.HT},
+      {90, w.HSTM},      {91, w.HVAP},        {92, w.AREQSTM},    {93, w.AREQVAP},
+      {94, w.VEL},       {95, w.FPSWI},       {96, w.FFACT},      {97, w.DOME},
+      {98, w.DOMECALC},  {99, w.DIAVI},       {100, w.DIAVO},     {101, w.DIAWI},
+      {102, w.DIAWO},    {103, w.PASS},       {104, w.DIACOUT},   {106, 0},
+      {107, w.AREQSUB},  {108, w.BAFFLES},    {109, w.BSP},       {110, w.CTOTHER},
+      {111, w.CTSTEAM},  {112, w.DOMEOUT},    {113, w.DOMEVMAX},  {114, w.FF},
+      {115, w.WALL},     {116, VerticalCondenser}, {117, w.MW_CV}, {118, w.NC_MOL_WGT},
+      {119, w.PCTCUT},   {120, w.PCTQ},       {121, w.PPH_CVIN},  {122, w.PPH_CVOUT},
+      {123, w.PPH_NC},   {124, w.Q_TOTAL},    {125, w.QSTEAM},    {126, w.QSUB},
+      {127, w.QUSE},     {128, w.QVAP},       {129, w.RNFA},      {130, w.ShellTube ? 0.0f : 4.0f},
+      {131, 0},          {132, w.STEPS},      {133, w.T1},        {134, w.T1F},
+      {135, w.T2F},      {136, w.TCOND},      {137, 0},           {138, 0},
+      {139, w.TOD},      {140, w.TUBES},      {141, w.VELSLOT},   {142, w.VIF},
+      {143, w.VTUBES},   {144, w.WALL},       {145, w.WALL_RESIST}, {146, w.WLMTDSTM},
+      {147, w.WLMTDVAP}, {148, w.FPSVI},      {149, w.FPSVO},     {150, w.FPSWI},
+      {151, w.FPSWO},
+  };
+  // clang-format on
+}
+
+void WriteResults(const CondenserWork& w) {
+  const auto columns = ResultColumns(w);
+  // A value that is not finite would be an arithmetic fault that slipped
+  // past the checked operations: nothing is written then.
+  for (const auto& [column, value] : columns) CheckedFinite(value);
+  for (const auto& [column, value] : columns) CondRes(w.Slot, column) = value;
+  if (w.ShellTube) {
+    for (int c = 152; c <= 160; ++c) CondRes(w.Slot, c) = 0;
+  }
+}
+
+std::string TrapMessage(const CondenserFault& fault) {
+  return "Error during Condenser Calculation: Error # " + platform::GeneralText(fault.Number()) +
+         " was generated by " + platform::kAppTitle + "\r\n" + fault.what();
+}
+
+}  // namespace
+
+void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInletSize,
+                     float& VentSize, Int16& ErrFlag) {
+  ErrFlag = 0;
+  if (Slot < 1 || Slot > 3) {
+    ErrFlag = 1;
+    platform::ShowMessage(TrapMessage(CondenserFault(kFaultSubscript, "Subscript out of range")));
+    return;
+  }
+  CondDesignStatus(Slot) = kCondDesigned;
+
+  // The direct-contact dimensions are written before the other results; a
+  // fault after them must leave the slot as it was.
+  platform::Vec1<float, 9> dimensionsBefore;
+  for (int c = 152; c <= 160; ++c) dimensionsBefore(c - 151) = CondRes(Slot, c);
+
+  try {
+    CondenserWork w;
+    for (;;) {
+      w = CondenserWork{};
+      w.Slot = Slot;
+      w.NStages = NStages;
+      w.ShellTube = CondenserType != 2;
+      w.Vertical = w.ShellTube && VerticalCondenser == 1;
+
+      TubeConstruction(w);
+      LoadAnalysis(w);
+
+      Int16 failure = 0;
+      CondensingCurve(w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.CTSTEAM, w.Tsat, w.STEPS, w.T1,
+                      w.CTOTHER, failure, w.Slot, w.T1F, w.T2F, w.TCOND, 0.0f, CondTemp3, CondTemp2,
+                      CondTemp1);
+      if (failure == 1) {
+        CondDesignStatus(Slot) = kCondNothingCondenses;
+        return;
+      }
+
+      // Condensate subcooled to the mean condensing temperature in the
+      // tubes of a vertical unit.
+      w.QSUB = 0;
+      w.AREQSUB = 0;
+      if (w.Vertical) w.QSUB = F32((D(w.TCOND) - w.Tsat) * w.Lc);
+
+      const Flow flow = CoolingWater(w, VentSize, PrecondInletSize);
+      if (flow == Flow::Restart) continue;
+      if (flow == Flow::Failed) {
+        ErrFlag = 1;
+        CondDesignStatus(Slot) = kCondWaterInput;
+        return;
+      }
+      break;
+    }
+
+    if (w.ShellTube) {
+      ShellTubeSurface(w);
+      ShellTubeWaterConnections(w);
+      if (!w.Vertical) ShellTubeWaterDrop(w);
+    } else {
+      DirectContactWater(w);
+      w.DELTAP = CondDesignParams(25);
+    }
+    CondensateAndVapourConnections(w);
+    if (w.ShellTube) {
+      ShellTubeFinish(w);
+    } else {
+      DirectContactSize(w);
+    }
+
+    WriteResults(w);
+    if (w.SizeLimit) CondDesignStatus(Slot) = kCondSizeLimit;
+  } catch (const CondenserFault& fault) {
+    for (int c = 152; c <= 160; ++c) CondRes(Slot, c) = dimensionsBefore(c - 151);
+    ErrFlag = 1;
+    CondDesignStatus(Slot) = kCondErrorTrap;
+    platform::ShowMessage(TrapMessage(fault));
+  } catch (const SizingNotAvailable&) {
+    for (int c = 152; c <= 160; ++c) CondRes(Slot, c) = dimensionsBefore(c - 151);
+    ErrFlag = 1;
+    CondDesignStatus(Slot) = kCondSizingMissing;
+  }
+}
+
+}  // namespace design

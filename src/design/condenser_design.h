@@ -1,0 +1,169 @@
+#pragma once
+// Design of the condenser in one condenser slot, once the staging has fixed
+// its pressures, temperature and component loads: the analysis of the
+// entering and leaving loads, the heat loads, the condensing curve, the
+// cooling-water balance with its checks, the connection sizes and the
+// results in CondRes.
+//
+// Two families plug into the same frame: shell-and-tube surface condensers
+// (CondenserType 1; horizontal with the vapour on the shell side, or
+// vertical condensing in the tubes when VerticalCondenser is 1) and
+// direct-contact condensers (CondenserType 2), sized from tables.
+//
+// Units: mmHgA, deg F, lb/h, gpm, ft3/s, inches (tube length in feet), ft2
+// (connection and flow areas in2), Btu/h.
+#include <stdexcept>
+
+#include "platform/array1.h"
+#include "platform/numbers.h"
+
+namespace design {
+
+using platform::Int16;
+
+// ---------------------------------------------------------------------------
+// Outcome of each slot's last condenser design. A non-zero status marks a
+// slot whose design failed: its results show it as not designed, and its
+// outline dimensions are not computed. CondenserDesign writes the status of
+// its slot on every call; ClearCondDesignStatus resets all three for a new
+// design run.
+
+enum CondStatusCode : Int16 {
+  kCondDesigned = 0,          // designed (or not asked for in this run)
+  kCondNothingCondenses = 1,  // the condensing curve found nothing condensing
+  kCondErrorTrap = 2,         // an arithmetic fault ended the design
+  kCondSizeLimit = 3,         // beyond the largest size; results written, size 0
+  kCondWaterInput = 4,        // a cooling-water input or balance message
+  kCondSizingMissing = 5,     // the sizing of this condenser family is not available
+};
+
+extern platform::Vec1<Int16, 3> CondDesignStatus;
+
+inline bool CondDesignFailed(int Slot) { return CondDesignStatus(Slot) != kCondDesigned; }
+void ClearCondDesignStatus();
+
+// ---------------------------------------------------------------------------
+
+// Designs the condenser of Slot and writes CondRes(Slot, 78..104) and
+// (Slot, 106..151), and (Slot, 152..160) = 0 for shell-and-tube (a
+// direct-contact condenser's dimensions go there). It may lower the cooling
+// water outlet temperature CondInput(Slot, 6) to keep an approach of 5 deg F
+// to the condensing temperature, and sets CondDesignParams(4) to 18 when the
+// tube gauge is outside 7..24.
+//
+// PrecondInletSize and VentSize are the nominal vapour connection sizes of a
+// precondenser's inlet and of the after-condenser's vent (from the design
+// driver).
+//
+// ErrFlag is 0 on success, and also when nothing condenses or the size limit
+// is passed. It is 1 after a cooling-water message (a missing or
+// inconsistent water temperature or flow, a heat balance off by more than
+// 2 %, an inlet hotter than the condensing temperature), after an
+// arithmetic fault (reported with the error trap's message) and when the
+// sizing of the condenser family is not available. Except at the size
+// limit, a failed design writes no result column: they keep the values they
+// had before the call. CondDesignStatus(Slot) tells the outcome.
+void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInletSize,
+                     float& VentSize, Int16& ErrFlag);
+
+// ---------------------------------------------------------------------------
+// The quantities of one condenser design that its steps share. The frame
+// fills the load analysis, the heat loads, the condensing curve and the
+// water balance; the family's sizing steps read them and fill the rest.
+// Every name is the result label of CondRes where a column holds it.
+
+struct CondenserWork {
+  Int16 Slot = 0;
+  Int16 NStages = 0;
+  bool ShellTube = false;  // CondenserType 1
+  bool Vertical = false;   // shell-and-tube condensing in the tubes
+
+  // Tube construction
+  float STEPS = 0;             // number of condensing zones
+  Int16 GaugeIndex = 0;        // BWG - 6
+  float WALL = 0;              // tube wall, in
+  float WallK = 0;             // tube wall conductivity, Btu/h ft F
+  Int16 ConstructionCode = 0;  // 1..6
+  Int16 LayoutCode = 0;        // 1..4
+  float TOD = 0;               // tube outside diameter, in
+  float Pitch = 0;             // in
+  float TubeID = 0;            // tube inside diameter, in
+  float WALL_RESIST = 0;       // h ft2 F/Btu
+  float SurfacePerFoot = 0;    // outside surface, ft2/ft
+  float GpmPerTube = 0;        // gpm per tube at 1 ft/s
+  float TubeFlowArea = 0;      // in2
+
+  // Loads
+  float Win = 0, Wout = 0;  // water (steam) in and out
+  float Pin = 0, Pout = 0, Tsat = 0;
+  float PPH_CVIN = 0, PPH_CVOUT = 0, PPH_NC = 0;
+  float MolesIn = 0, MolesOut = 0;  // components other than water
+  float CondensableMoles = 0, NonCondensableMoles = 0;
+  float Lc = 0;  // condensed flow
+  float NC_MOL_WGT = 0, MWin = 0, MWout = 0, MW_CV = 0;
+
+  // Vapour
+  float T1 = 0;  // entering vapour temperature
+  float ACFSin = 0, ACFSout = 0;
+  float DOMEVMAX = 0, VELSLOT = 0;
+
+  // Heats and condensing curve
+  float Q_TOTAL = 0, QSTEAM = 0, QVAP = 0, QSUB = 0, QUSE = 0;
+  float CTSTEAM = 0, CTOTHER = 0, T1F = 0, T2F = 0, TCOND = 0;
+
+  // Cooling water
+  float Tin = 0, Tout = 0, GivenFlow = 0;
+  float FF = 0, SurfaceFactor = 0, VIF = 0;
+  Int16 ShellFlowCode = 0;
+  float Tp = 0, Cp = 0, SG = 0, K = 0, Visc = 0;  // water at Tp
+  float QL = 0, Greq = 0, GPMUSE = 0;
+
+  // Connections
+  float DIAVI = 0, DIAVO = 0, DIAWI = 0, DIAWO = 0, DIACOUT = 0;
+  float FPSVI = 0, FPSVO = 0, FPSWI = 0, FPSWO = 0;
+  float DELTAP = 0;
+
+  // Surface and shell (shell-and-tube; the direct-contact size is OD)
+  float WLMTD = 0, OD = 0, TL = 0, AREA = 0, UD = 0, USTM = 0, UVAP = 0, HT = 0;
+  float HSTM = 0, HVAP = 0, AREQSTM = 0, AREQVAP = 0, AREQSUB = 0, VEL = 0, FFACT = 0;
+  float DOME = 0, DOMECALC = 0, DOMEOUT = 0, PASS = 0, BAFFLES = 0, BSP = 0;
+  float PCTCUT = 0, PCTQ = 0, RNFA = 0, TUBES = 0, VTUBES = 0;
+  float WLMTDSTM = 0, WLMTDVAP = 0;
+  // First argument of the tube-side correlations, 0 throughout.
+  float TubeSideMode = 0;
+
+  // Shell geometry and water side of the last round of the surface
+  // iteration, kept for the steps after the connections (water-side
+  // pressure drop, shell enlargement).
+  float ShellPipeOD = 0, ShellWall = 0, BundleDiameter = 0, TubeLimit = 0;
+  float Tw = 0, SGw = 0, ViscW = 0;  // water at the tube wall
+  float WaterDe = 0, WaterG = 0, WaterPr = 0, WaterRe = 0;
+  float Uprev = 0, PrevTubeLength = 0;
+
+  // Set by a sizing step whose condenser exceeds the largest size.
+  bool SizeLimit = false;
+};
+
+// The shell-and-tube steps of the design, provided by the shell-and-tube
+// sizing: the surface (tube passes, tubes, length and shell, iterated until
+// the installed surface matches the zones' requirement), the water-side
+// pressure drop of a horizontal unit (after the connections), and the shell
+// enlargement with the size limit (after the connections). Arithmetic
+// faults raise a CondenserFault; a build without that sizing raises
+// SizingNotAvailable.
+void ShellTubeSurface(CondenserWork& w);
+void ShellTubeWaterDrop(CondenserWork& w);
+void ShellTubeFinish(CondenserWork& w);
+
+class SizingNotAvailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The direct-contact steps: the water connections (inlet, and outlet for
+// water and condensate together), and the size from the five table
+// look-ups with the dimensions and the final connections.
+void DirectContactWater(CondenserWork& w);
+void DirectContactSize(CondenserWork& w);
+
+}  // namespace design

@@ -1,0 +1,85 @@
+// Direct-contact condensers: the cooling water mixes with the vapour, so
+// there is no surface to size. The condenser size is the largest of five
+// table look-ups (water flow, two outlet velocities, vapour load, vapour
+// inlet), and the size's standard dimensions and connections follow.
+#include "design/barometric.h"
+#include "design/condenser_design.h"
+#include "design/condenser_fault.h"
+#include "platform/message_sink.h"
+#include "properties/water_pipe.h"
+#include "shell/common_routines.h"
+
+namespace design {
+
+namespace {
+
+constexpr float kLargestSize = 120;
+
+double WaterVolume(const CondenserWork& w) { return w.GPMUSE / 7.48 / 60.0; }
+
+// Water and condensate leave together.
+double OutletVolume(const CondenserWork& w) {
+  return (static_cast<double>(w.Lc) / 500.0 + w.GPMUSE) / 7.48 / 60.0;
+}
+
+// The velocity in a connection whose nominal size is already fixed.
+void VelocityInGiven(double flow, float& nominal, float& velocity) {
+  if (platform::RoundHalfEven(static_cast<double>(nominal) * 100.0) < 1.0) {
+    RaiseCondenserFault(kFaultDivisionByZero);
+  }
+  float od = 0, wall = 0;
+  properties::SizePipe(CheckedFinite(flow), nominal, od, wall, 0.0, velocity, 0.0);
+}
+
+// The nominal pipe size for a volume at a design velocity.
+float PipeSizeFor(double flow, float velocity, double minimum) {
+  float nominal = 0, od = 0, wall = 0, actual = 0;
+  if (!(velocity > 0)) RaiseCondenserFault(kFaultDivisionByZero);
+  properties::SizePipe(CheckedFinite(flow), nominal, od, wall, velocity, actual, minimum);
+  return nominal;
+}
+
+}  // namespace
+
+void DirectContactWater(CondenserWork& w) {
+  float od = 0, wall = 0;
+  properties::SizePipe(CheckedFinite(WaterVolume(w)), w.DIAWI, od, wall, 8.0, w.FPSWI, 1.25);
+  const double outlet = CheckedFinite(OutletVolume(w));
+  w.DIAWO = 0;
+  if (outlet > 0) properties::SizePipe(outlet, w.DIAWO, od, wall, 4.0, w.FPSWO, 1.25);
+}
+
+void DirectContactSize(CondenserWork& w) {
+  float S1 = 0, S4 = 0, S5 = 0, V = 0;
+  BaroSizeByWater(S1, w.GPMUSE);
+  BaroOutletVelocity(w.Pout, V, 0);
+  const float S2 = PipeSizeFor(w.ACFSout, V, 1.5);
+  BaroOutletVelocity(w.Pout, V, 1);
+  const float S3 = PipeSizeFor(w.ACFSout, V, 1.5);
+  const float load = platform::F32(static_cast<double>(w.MolesIn) * 18.0 + w.Win);
+  BaroSizeByVapor(S4, w.Pin, load);
+  BaroSizeByInlet(S5, w.DIAVI);
+
+  float size = platform::F32(shell::MaxOf(S1, S2, S3, S4, S5));
+  // A demand beyond the water, vapour or inlet table has no size there; the
+  // other look-ups would pick a condenser too small for it.
+  const bool beyondTable = S1 == 0 || S4 == 0 || S5 == 0;
+  if (beyondTable || size > kLargestSize) {
+    size = 0;
+    w.SizeLimit = true;
+    platform::ShowMessage(
+        "\r\nDesign beyond size limits and may require multiple condensers.\r\n"
+        "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
+  }
+  w.OD = size;
+
+  if (size > 0) {
+    BarometricDimensions(size, w.Slot, w.DIAVI, w.DIAVO, w.DIAWI, w.DIAWO, 1);
+    VelocityInGiven(w.ACFSin, w.DIAVI, w.FPSVI);
+    VelocityInGiven(w.ACFSout, w.DIAVO, w.FPSVO);
+    VelocityInGiven(WaterVolume(w), w.DIAWI, w.FPSWI);
+    VelocityInGiven(OutletVolume(w), w.DIAWO, w.FPSWO);
+  }
+}
+
+}  // namespace design

@@ -1,0 +1,176 @@
+// Direct-contact condenser tables: the size look-ups at and just past their
+// table ends, the outlet and nozzle velocities, and the dimensions of a size
+// found in, between, above and below the dimension table.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "design/barometric.h"
+#include "design/design_model.h"
+#include "engine_test_support.h"
+
+namespace {
+
+using namespace design;
+
+class BarometricTables : public engine_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    CondDesignParams.Clear();  // not cast iron
+  }
+};
+
+TEST_F(BarometricTables, SizeByWaterTakesTheFirstSizeThatCarriesTheFlow) {
+  struct Case {
+    float flow, size;
+  };
+  for (const Case& c : {Case{0, 6}, Case{30, 6}, Case{31, 8}, Case{260, 16}, Case{261, 18},
+                        Case{17600, 120}, Case{17601, 0}}) {
+    float size = -1;
+    BaroSizeByWater(size, c.flow);
+    EXPECT_EQ(size, c.size) << "flow " << c.flow;
+  }
+}
+
+TEST_F(BarometricTables, SizeByVaporUsesTheLineThroughTheTwoPressures) {
+  struct Case {
+    float p, load, size;
+  };
+  const Case cases[] = {
+      {15.24f, 34, 6},        {15.24f, 35, 8},       // column 3 at the first pressure
+      {107.95f, 180, 6},      {107.95f, 181, 8},     // column 5 at the second
+      {61.595f, 107, 6},      {61.595f, 108, 8},     // halfway: (34 + 180) / 2 = 107
+      {200.66f, 326, 6},      {200.66f, 327, 8},     // extended: 180 + 146
+      {107.95f, 391247, 120}, {107.95f, 391248, 0},  // the table's end
+  };
+  for (const Case& c : cases) {
+    float size = -1;
+    BaroSizeByVapor(size, c.p, c.load);
+    EXPECT_EQ(size, c.size) << "P " << c.p << " load " << c.load;
+  }
+}
+
+TEST_F(BarometricTables, SizeByInletTakesTheFirstRowWhoseInletFits) {
+  struct Case {
+    float inlet, size;
+  };
+  for (const Case& c : {Case{2.5f, 6}, Case{3, 6}, Case{3.5f, 8}, Case{4, 8}, Case{4.5f, 10},
+                        Case{90, 96}, Case{90.5f, 0}}) {
+    float size = -1;
+    BaroSizeByInlet(size, c.inlet);
+    EXPECT_EQ(size, c.size) << "inlet " << c.inlet;
+  }
+}
+
+TEST_F(BarometricTables, OutletVelocityTablesShareTheirHighPressureRows) {
+  struct Case {
+    float p, v24, v18;
+  };
+  const Case cases[] = {
+      {711.2f, 4.2f, 4.2f},
+      {393.7f, 6, 6},
+      {488.95f, 5.25f, 5.25f},
+      {342.9f, 6.5f, 6 + 0.5f * (393.7f - 342.9f) / (393.7f - 330.2f)},
+      {25.4f, 24, 17 - (25.4f - 22.9f) / (30.5f - 22.9f)},
+      {17.8f, 24 + (25.4f - 17.8f) / (38.1f - 25.4f), 18},
+      {774.7f, 3.9f, 3.9f},  // beyond the first row: the first segment extended
+  };
+  for (const Case& c : cases) {
+    float v0 = 0, v1 = 0;
+    BaroOutletVelocity(c.p, v0, 0);
+    BaroOutletVelocity(c.p, v1, 1);
+    EXPECT_NEAR(v0, c.v24, 2e-4) << "24-row table at " << c.p;
+    EXPECT_NEAR(v1, c.v18, 2e-4) << "18-row table at " << c.p;
+  }
+}
+
+TEST_F(BarometricTables, VaporNozzleVelocityFollowsTheVacuum) {
+  EXPECT_FLOAT_EQ(VaporNozzleVelocity(760), 17.5f);  // the flat first segment, extended
+  EXPECT_NEAR(VaporNozzleVelocity((29.92f - 29.45f) * 25.4f), 100, 1e-3);
+  EXPECT_NEAR(VaporNozzleVelocity((29.92f - 15) * 25.4f), 24.5f, 1e-3);
+}
+
+// Dimensions A..G of CondRes(slot, 152..158) as one array.
+std::array<float, 7> Dimensions(int slot) {
+  std::array<float, 7> d{};
+  for (int k = 0; k < 7; ++k) d[k] = CondRes(slot, 152 + k);
+  return d;
+}
+
+TEST_F(BarometricTables, SizeEightPicksTheRowWhoseInletFits) {
+  float inV = 3.5f, outV = 2, inW = 0, outW = 0;
+  CondRes(2, 159) = 9;
+  BarometricDimensions(8, 2, inV, outV, inW, outW, 1);
+  // Third row of size 8: inlet 4, outlet 3.
+  EXPECT_EQ(Dimensions(2), (std::array<float, 7>{8.75f, 16, 26, 11, 37, 44, 8}));
+  EXPECT_EQ(CondRes(2, 159), 0);
+  EXPECT_EQ(inV, 4);
+  EXPECT_EQ(outV, 3);
+  EXPECT_EQ(inW, 1.5f);
+  EXPECT_EQ(outW, 2);
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(BarometricTables, OutletCanChooseALaterRowThanTheInlet) {
+  float inV = 2, outV = 6, inW = 0, outW = 0;
+  BarometricDimensions(12, 1, inV, outV, inW, outW, 1);
+  EXPECT_EQ(inV, 6);  // row 10, the first of size 12 with a 6 in outlet
+  EXPECT_EQ(outV, 6);
+  EXPECT_EQ(Dimensions(1)[0], 13);
+}
+
+TEST_F(BarometricTables, SizeBetweenTableSizesIsInterpolatedToQuarterInches) {
+  float inV = 0, outV = 0, inW = 0, outW = 0;
+  BarometricDimensions(14, 3, inV, outV, inW, outW, 1);
+  // Halfway between 12 and 16; F = (59.5 + 70) / 2 = 64.75, G = 10.75.
+  EXPECT_EQ(Dimensions(3), (std::array<float, 7>{14.5f, 25, 40, 15, 55, 64.75f, 10.75f}));
+  // Connections of the first row of size 16.
+  EXPECT_EQ(inV, 6);
+  EXPECT_EQ(outV, 3);
+  EXPECT_EQ(inW, 3);
+  EXPECT_EQ(outW, 6);
+}
+
+TEST_F(BarometricTables, SizeAboveTheTableIsExtrapolatedFromItsLastTwoSizes) {
+  float inV = 0, outV = 0, inW = 0, outW = 0;
+  BarometricDimensions(100, 1, inV, outV, inW, outW, 1);
+  const auto d = Dimensions(1);
+  EXPECT_EQ(d[0], 100);      // A: 90, 96 -> 100
+  EXPECT_EQ(d[5], 307.25f);  // F: 269, 292 -> 307.33, to the quarter inch
+  EXPECT_EQ(inV, 94);
+  EXPECT_EQ(outV, 8);
+  EXPECT_EQ(inW, 44);
+  EXPECT_EQ(outW, 37.25f);
+}
+
+TEST_F(BarometricTables, SizeBelowTheTableIsBuiltAsTheSmallestSize) {
+  float inV = 0, outV = 0, inW = 0, outW = 0;
+  BarometricDimensions(4, 1, inV, outV, inW, outW, 1);
+  EXPECT_EQ(Dimensions(1), (std::array<float, 7>{6.75f, 16, 26, 11, 37, 44, 7}));
+  EXPECT_EQ(inV, 2.5f);
+  EXPECT_EQ(outV, 2);
+  EXPECT_EQ(inW, 1.25f);
+  EXPECT_EQ(outW, 2);
+}
+
+TEST_F(BarometricTables, CastIronRefusesSizesNotMadeInIt) {
+  CondDesignParams(17) = 20;
+  float inV = 5, outV = 5, inW = 5, outW = 5;
+  BarometricDimensions(14, 1, inV, outV, inW, outW, 1);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, " BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
+  EXPECT_EQ(Dimensions(1), (std::array<float, 7>{}));
+  EXPECT_EQ(inV, 5);
+  EXPECT_EQ(outW, 5);
+
+  BarometricDimensions(18, 1, inV, outV, inW, outW, 1);  // in the table, not in cast iron
+  EXPECT_EQ(sink_.messages.size(), 2u);
+
+  sink_.messages.clear();
+  BarometricDimensions(16, 1, inV, outV, inW, outW, 1);  // made in cast iron
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(Dimensions(1)[0], 16);
+}
+
+}  // namespace
