@@ -10,6 +10,9 @@
 #include <QTextBrowser>
 #include <stdexcept>
 
+#include "design/lrvp_catalog.h"
+#include "properties/steam_table.h"
+#include "properties/vapor_database.h"
 #include "shell/HelpWindow.h"
 #include "shell/frmAbout.h"
 #include "shell/frmUserData.h"
@@ -73,6 +76,11 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   EXPECT_EQ(shell::UserInfo(1), "A");
   EXPECT_EQ(shell::UserInfo(8), "H");
   EXPECT_EQ(form_->About()->lblVersion->text(), "2.01");
+  // The shipped data files were loaded by the real loaders.
+  EXPECT_EQ(properties::SteamRowCount, 147);
+  EXPECT_GT(properties::PsatCount, 1000);
+  EXPECT_FALSE(design::LRVPName(1).empty());
+  EXPECT_GT(design::LRVPConnSize(36), 0.0f);
 }
 
 TEST_F(MainWindow, MissingUserInfoOpensItsWindowWhenStartupEnds) {
