@@ -2,6 +2,8 @@
 // start-up, then waits in the event loop.
 #include <QApplication>
 
+#include "jetui/frmJET0.h"
+#include "jetui/frmJetInput.h"
 #include "platform/message_sink.h"
 #include "platform/qt_message_sink.h"
 #include "shell/MainForm.h"
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     shell::MainForm form;
+    jetui::RegisterJetWindows();
+    jetui::RegisterJetResultsWindow();
     code = form.Load() ? QApplication::exec() : form.ExitCode();
   }
   platform::SetMessageSink(nullptr);

@@ -8,5 +8,4 @@ list(APPEND DESIGN_SOURCES
   zone_areas.cpp
   tube_side.cpp
   barometric.cpp
-  direct_contact.cpp
-  shell_tube_pending.cpp)
+  direct_contact.cpp)

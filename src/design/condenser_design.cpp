@@ -401,10 +401,6 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
     ErrFlag = 1;
     CondDesignStatus(Slot) = kCondErrorTrap;
     platform::ShowMessage(TrapMessage(fault));
-  } catch (const SizingNotAvailable&) {
-    for (int c = 152; c <= 160; ++c) CondRes(Slot, c) = dimensionsBefore(c - 151);
-    ErrFlag = 1;
-    CondDesignStatus(Slot) = kCondSizingMissing;
   }
 }
 

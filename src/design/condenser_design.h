@@ -34,7 +34,6 @@ enum CondStatusCode : Int16 {
   kCondErrorTrap = 2,         // an arithmetic fault ended the design
   kCondSizeLimit = 3,         // beyond the largest size; results written, size 0
   kCondWaterInput = 4,        // a cooling-water input or balance message
-  kCondSizingMissing = 5,     // the sizing of this condenser family is not available
 };
 
 extern platform::Vec1<Int16, 3> CondDesignStatus;
@@ -149,16 +148,10 @@ struct CondenserWork {
 // the installed surface matches the zones' requirement), the water-side
 // pressure drop of a horizontal unit (after the connections), and the shell
 // enlargement with the size limit (after the connections). Arithmetic
-// faults raise a CondenserFault; a build without that sizing raises
-// SizingNotAvailable.
+// faults raise a CondenserFault.
 void ShellTubeSurface(CondenserWork& w);
 void ShellTubeWaterDrop(CondenserWork& w);
 void ShellTubeFinish(CondenserWork& w);
-
-class SizingNotAvailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The direct-contact steps: the water connections (inlet, and outlet for
 // water and condensate together), and the size from the five table

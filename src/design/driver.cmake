@@ -1,1 +1,2 @@
-list(APPEND DESIGN_SOURCES)
+# Staging (one to four stages, interstage searches) and the design run.
+list(APPEND DESIGN_SOURCES staging.cpp design_driver.cpp)

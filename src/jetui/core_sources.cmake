@@ -1,4 +1,7 @@
 list(APPEND JETUI_CORE_SOURCES
   jet_input.cpp
   input_check.cpp
-  jet_files.cpp)
+  jet_files.cpp
+  diagnostic_grid.cpp
+  results_display.cpp
+  component_strip.cpp)

@@ -1,1 +1,5 @@
-list(APPEND JETUI_UI_SOURCES)
+list(APPEND JETUI_UI_SOURCES
+  frmJetInput.cpp
+  vapor_grids.cpp
+  jet_help_texts.cpp
+  frmJET0.cpp)

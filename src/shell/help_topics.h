@@ -1,27 +1,30 @@
 #pragma once
 // The help topics: each is an anchor "topic-N" of pgmfiles/help/index.html.
 // A window gives its controls their topic with SetHelpTopic (HelpWindow.h).
+// The topics of whole windows are numbered from 1001 on, so that the
+// numbers that single fields carry (the design input window uses 3 to 45)
+// never meet them.
 
 namespace shell {
 
 enum HelpTopic : int {
   kHelpContents = 0,
-  kHelpMainWindow = 1,
-  kHelpSystemDesignInput = 2,
-  kHelpSystemDesignResults = 3,
-  kHelpThermoCompressor = 4,
-  kHelpVaporPressures = 5,
-  kHelpMollier = 6,
-  kHelpConversions = 7,
-  kHelpUserDefinedVapors = 8,
-  kHelpTailLeg = 9,
-  kHelpGasVolumeMass = 10,
-  kHelpGasPressureLoss = 11,
-  kHelpEvaluator = 12,
-  kHelpUserInformation = 13,
-  kHelpAbout = 14,
-  kHelpKeyboard = 15,
-  kHelpFiles = 16,
+  kHelpMainWindow = 1001,
+  kHelpSystemDesignInput = 1002,
+  kHelpSystemDesignResults = 1003,
+  kHelpThermoCompressor = 1004,
+  kHelpVaporPressures = 1005,
+  kHelpMollier = 1006,
+  kHelpConversions = 1007,
+  kHelpUserDefinedVapors = 1008,
+  kHelpTailLeg = 1009,
+  kHelpGasVolumeMass = 1010,
+  kHelpGasPressureLoss = 1011,
+  kHelpEvaluator = 1012,
+  kHelpUserInformation = 1013,
+  kHelpAbout = 1014,
+  kHelpKeyboard = 1015,
+  kHelpFiles = 1016,
 };
 
 }  // namespace shell

@@ -357,14 +357,4 @@ TEST_F(DirectContactTest, ZoneCountAndGaugeOutsideTheirRanges) {
   }
 }
 
-TEST_F(DirectContactTest, ShellAndTubeFailsUntilItsSizingIsBuilt) {
-  CondenserType = 1;
-  WaterSaturatedCond = 0;
-  MarkResults(1);
-  EXPECT_EQ(Design(1), 1);
-  EXPECT_EQ(CondDesignStatus(1), kCondSizingMissing);
-  EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_TRUE(ResultsUntouched(1));
-}
-
 }  // namespace

@@ -2,3 +2,5 @@
 kestrova_test(test_jetui_core
   SOURCES test_jet_input.cpp test_input_check.cpp test_jet_files.cpp
   LIBS jetui_core)
+# core tests: the results display and the component strip record
+kestrova_test(test_results_display SOURCES test_results_display.cpp LIBS jetui_core)

@@ -302,7 +302,7 @@ TEST_F(MainWindow, HelpButtonAndF1OpenTheHelpAtTheTopic) {
   Pump();
   shell::HelpWindow* help = form_->Help();
   EXPECT_TRUE(help->isVisible());
-  EXPECT_EQ(help->Browser()->source().fragment(), "topic-1");
+  EXPECT_EQ(help->Browser()->source().fragment(), "topic-1001");
   EXPECT_TRUE(help->Browser()->toPlainText().contains("Kestrova designs vacuum systems"));
   help->hide();
 
@@ -315,14 +315,16 @@ TEST_F(MainWindow, HelpButtonAndF1OpenTheHelpAtTheTopic) {
   QApplication::sendEvent(box, &f1);
   Pump();
   EXPECT_TRUE(help->isVisible());
-  EXPECT_EQ(help->Browser()->source().fragment(), "topic-13");
+  EXPECT_EQ(help->Browser()->source().fragment(), "topic-1013");
 }
 
 TEST(HelpPages, EveryTopicHasItsAnchor) {
   const std::string page =
       shelltest::ReadFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "help" / "index.html");
   ASSERT_FALSE(page.empty());
-  for (int t = shell::kHelpMainWindow; t <= shell::kHelpFiles; ++t)
+  std::vector<int> topics = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 44, 45};
+  for (int t = shell::kHelpMainWindow; t <= shell::kHelpFiles; ++t) topics.push_back(t);
+  for (int t : topics)
     EXPECT_NE(page.find("name=\"topic-" + std::to_string(t) + "\""), std::string::npos) << t;
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// The vapour passage of a horizontal shell-and-tube condenser: the net free
+// area the gas leaving the condenser needs at the design nozzle velocity,
+// the baffle spacing that gives that area across the shell, and that area
+// as a percentage of the shell's free cross-section (the condenser design
+// enlarges the shell while it is above 35 %).
+//
+// Units: inches and square inches; the gas from the slot's leaving loads at
+// its outlet pressure (mmHgA) and condensing temperature (deg F).
+#include "platform/numbers.h"
+
+namespace design {
+
+using platform::Int16;
+
+// RNFA: net free area for the gas leaving the condenser of Slot (the loads
+// CondComp(Slot, 2, i) above 0.0001 lb/h at CondRes(Slot, 2) and
+// CondRes(Slot, 3)), in2; half the gas with ShellFlowCode 2 (two outlets).
+// BSP = RNFA / the shell's inside diameter less one row of tubes across the
+// bundle; PCTCUT = RNFA / (the shell's inside cross-section less the
+// TubeLimit tubes) x 100. ShellPipeOD and ShellWall are the shell pipe's,
+// BundleDiameter the outer tube limit.
+//
+// A zero free width, free cross-section or nozzle velocity raises a
+// CondenserFault.
+void BaffleSpacing(const Int16& Slot, const float& ShellPipeOD, const float& ShellWall,
+                   const float& BundleDiameter, const float& TubeLimit, const float& TOD,
+                   const float& Pitch, float& PCTCUT, float& BSP, float& RNFA,
+                   const Int16& ShellFlowCode);
+
+}  // namespace design

@@ -1,0 +1,76 @@
+#pragma once
+// The design run: from the case the input check has loaded into the design
+// data model to a complete vacuum system. The precondenser decision, the
+// stages, the load entering and leaving every condenser slot with its heat
+// load, the connections, velocities, efficiencies and outline dimensions of
+// the stages, the condensers from slot 3 down to slot 1, the utilities and
+// their annual cost, and the warning about vapour pressures outside their
+// data. Progress texts and messages go through the message sink; the
+// results window is filled through the ShowJetResults hook at the end of a
+// run that was not stopped.
+#include <functional>
+#include <string>
+
+#include "platform/numbers.h"
+
+namespace design {
+
+using platform::Int16;
+
+// Runs the design of the case the input check has just prepared (the input
+// check must have succeeded in the same command). Returns true when the
+// run completed and its results were handed to ShowJetResults; false when
+// it stopped: the liquid ring pump design failed (LRVPError is 1), a stage
+// could not be designed or its search did not settle, or a step gave a
+// result that is not a number. The stop is always reported through the
+// message sink, and the results are then not shown. The run is one
+// command: a message raised inside its loops is shown once.
+bool DesignSystem();
+
+// Fills the results window from the design data model (NStages, and the
+// total motive steam in lb/h); set by the results window. Called once at the
+// end of every completed run; nothing is called while it is empty.
+extern std::function<void(Int16& NStages, float& TotalMotive)> ShowJetResults;
+
+// Steps of the run that stand on their own:
+//
+// The utilities of the design with TotalMotive lb/h of motive steam into
+// UtilSummary: steam, cooling water (the condensers' GPMUSE and the pump's
+// seal water) and pump power (kW of the pump's brake horsepower, a whole
+// number, halves to even), each with its annual cost for 8000 hours at the
+// prices of DesignWindow.txtCost (metric: steam per 1000 kg, water per
+// cubic metre), the power cost through a drive efficiency of 0.9.
+void CalcUtilities(const float& TotalMotive);
+// One message naming the condensibles (rows 1 to 10 of CompVpFlag) whose
+// vapour pressures at the condensing temperatures lie outside their data,
+// with each one's data range; water's is the steam table's saturation range.
+// Nothing is shown when no flag is set.
+void VaporPressureWarning();
+
+// ---------------------------------------------------------------------------
+// Texts of the run
+
+inline constexpr const char* kNothingCondensesAdvice =
+    "The precondenser doesn't reduce the load since nothing condenses.... continuing without a "
+    "precondenser...\r\nSuggest you check the cooling water temperature or eliminate the "
+    "precondenser.  \r\n";
+inline constexpr const char* kSmallBenefitAdvice =
+    "The precondenser reduces the condensible vapor equivalent load by less than 50%.\r\n"
+    "Suggest you review a design without the precondenser.\r\n";
+inline constexpr const char* kConsiderPrecondenserAdvice =
+    "You may wish to consider a precondenser which will lower vacuum system utility "
+    "requirements.\r\n  Select the precondenser option from the main input menu.\r\n";
+inline constexpr const char* kLRVPFailureMessage =
+    "Error encountered in liquid ring vacuum pump design.\r\nThe conditions may be beyond the "
+    "capacity of a vacuum pump.\r\nSuggestions:\r\n-If cooling water is hot, try cold water "
+    "(~50F) to prove if conditions are beyond the limits of the vacuum pump.\r\n-Disable the "
+    "vacuum pump option and run as ejector(s) only.\r\n";
+
+// The message of a stage that could not be designed (stage number and
+// letter named), of a search that did not settle, and of a step whose
+// result is not a number.
+std::string StageFailureMessage(Int16 Stage);
+std::string SearchLimitMessage(Int16 NStages);
+std::string StepFaultMessage(const std::string& Step);
+
+}  // namespace design

@@ -1,0 +1,327 @@
+#include "design/shell_tube_sizing.h"
+
+#include <cmath>
+
+#include "design/baffle_spacing.h"
+#include "design/condenser_fault.h"
+#include "design/design_model.h"
+#include "design/shell_tube_geometry.h"
+#include "design/water_side.h"
+#include "design/zone_areas.h"
+#include "platform/message_sink.h"
+#include "properties/design_curves.h"
+#include "properties/water_pipe.h"
+#include "shell/common_routines.h"
+
+namespace design {
+
+namespace {
+
+using platform::F32;
+
+constexpr double kPi = 3.1415927;
+constexpr double kMmHgPerPsi = 51.7144;
+constexpr double kRankine = 459.59;
+constexpr double kGasConstant = 10.73;  // psia ft3 / lbmol R
+// Subcooling coefficient of the condensate in the tubes of a vertical unit.
+constexpr double kSubcoolingU = 50;
+constexpr int kMaxPasses = 16;
+
+double Db(float v) { return static_cast<double>(v); }
+
+// Whole counts, halves to even, without a 16-bit limit.
+double Whole(float v) { return platform::RoundHalfEven(CheckedFinite(v)); }
+
+// An iteration that does not settle: past the largest shell it ends and the
+// size limit follows; otherwise the slot fails through the error trap.
+void StopUnsettled(const CondenserWork& w) {
+  if (w.OD > kLargestShell) return;
+  RaiseCondenserFault(kFaultOverflow);
+}
+
+// Vapour areas of a horizontal unit: DOME at the inlet for the entering
+// vapour at the design dome velocity, DOMEOUT at the outlet for the vapour
+// leaving (at least half the outlet connection) and the condensate.
+void VapourDomes(CondenserWork& w) {
+  w.DOME = F32(CheckedDiv((Db(w.Win) + Db(w.PPH_NC) + Db(w.PPH_CVIN)) * kGasConstant *
+                              (Db(w.T1) + kRankine) * Db(w.VIF),
+                          (Db(w.MWin) * 25.0 * Db(w.Pin) / kMmHgPerPsi) * Db(w.DOMEVMAX)));
+
+  const float Vout = properties::DesignVaporVelocity(w.Pout, w.Tsat, w.MWout);
+  w.DOMEOUT = F32(CheckedDiv((Db(w.Wout) + Db(w.PPH_NC) + Db(w.PPH_CVOUT)) * kGasConstant *
+                                 (Db(w.Tsat) + kRankine) * Db(w.VIF),
+                             (Db(w.MWout) * 25.0 * Db(w.Pout) / kMmHgPerPsi) * Db(Vout)));
+
+  float outlet = w.DIAVO, od = 0, wall = 0;
+  properties::StandardPipe(0.0, outlet, od, wall);
+  const double inside = Db(od) - 2.0 * Db(wall);
+  const float halfOutlet = F32(kPi / 4.0 * inside * inside * 0.5);
+  if (w.DOMEOUT < halfOutlet) w.DOMEOUT = halfOutlet;
+
+  // The condensate at 18 in/s.
+  const double condensate = CheckedDiv(w.Lc, Db(w.SG) * 500.0) / 7.48 / 60.0 / 18.0 * 1728.0;
+  w.DOMEOUT = F32(Db(w.DOMEOUT) + condensate + 18.0);
+  if (Whole(F32(Db(w.VIF) * 10.0)) >= 8) w.DOMEOUT = 0;
+}
+
+// The surface iteration of one design.
+class SurfaceIteration {
+ public:
+  explicit SurfaceIteration(CondenserWork& w) : w_(w), slot_(w.Slot) {}
+
+  void Run() {
+    // Tubes that carry the entering vapour of a vertical unit at the slot
+    // velocity.
+    vapourTubes_ = F32(CheckedDiv(CheckedDiv(w_.ACFSin, Db(w_.TubeFlowArea) / 144.0), w_.VELSLOT));
+    shell::RoundUpToStep(vapourTubes_, 2.0);
+
+    if (w_.Vertical) {
+      w_.DOME = 0;
+      w_.DOMEOUT = 0;
+    } else {
+      VapourDomes(w_);
+    }
+
+    const float givenPasses = CondInput(slot_, 4);
+    w_.PASS = (w_.Vertical || givenPasses < 1) ? 1.0f : givenPasses;
+
+    // One round of the outer loop per number of passes.
+    while (!PassesRound()) {
+    }
+  }
+
+ private:
+  // The rounds for one number of passes; true when the iteration ends,
+  // false when a pass was added.
+  bool PassesRound() {
+    round_ = ShellTubeRound{};
+    w_.PrevTubeLength = 0;
+    givenShell_ = 0;
+    w_.TUBES = 0;
+    w_.TL = 0;
+    w_.VEL = 5;
+    PassLanes(w_.PASS, w_.ConstructionCode, lanesA_, lanesB_);
+
+    for (int rounds = 1;; ++rounds) {
+      if (rounds > kMaxSurfaceRounds) {
+        StopUnsettled(w_);
+        return true;
+      }
+      StartingTubes();
+      ++round_.Iteration;
+      WaterTemperatures(w_, round_);
+      const bool lengthSettled = SurfaceForTubes();
+      Coefficients();
+      if (!lengthSettled) return true;
+      if (round_.Iteration < 3) continue;
+
+      w_.TubeLimit = EvenTubeLimit(w_.TubeLimit);
+      if (w_.Vertical) {
+        if (Whole(w_.TUBES) > Whole(w_.TubeLimit)) {
+          w_.TUBES = w_.TubeLimit;
+          continue;
+        }
+        if (CondInput(slot_, 3) > 0) return true;
+        if (Whole(w_.TUBES) < w_.TubeLimit) {
+          w_.TUBES = w_.TubeLimit;
+          continue;
+        }
+      } else if (AddPass()) {
+        return false;
+      }
+
+      const float required = F32(Db(round_.RequiredArea) + Db(w_.AREQSUB));
+      if (SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS, CondInput(slot_, 3) > 0,
+                         CondInput(slot_, 10) > 0)) {
+        return true;
+      }
+    }
+  }
+
+  // The tube count of a new start, and the velocities.
+  void StartingTubes() {
+    if (w_.Vertical) {
+      if (Whole(w_.TUBES) <= 0) w_.TUBES = TubesForPasses(vapourTubes_, 1);
+      w_.VTUBES = F32(CheckedDiv(w_.ACFSin, Db(w_.TubeFlowArea) * Db(w_.TUBES) / 144.0));
+    } else {
+      if (Whole(w_.TUBES) <= 0) {
+        const float tubes =
+            F32(CheckedDiv(Db(w_.GPMUSE) * Db(w_.PASS), Db(w_.GpmPerTube) * Db(w_.VEL)));
+        w_.TUBES = TubesForPasses(tubes, w_.PASS);
+      }
+      w_.VEL = F32(CheckedDiv(Db(w_.GPMUSE) * Db(w_.PASS), Db(w_.GpmPerTube) * Db(w_.TUBES)));
+      w_.VTUBES = 0;
+    }
+  }
+
+  // Shell, water side, zones and tube length, repeated while
+  // the tube length changes by more than 1 ft. False when the tube length
+  // did not settle and the iteration stops at the size limit.
+  bool SurfaceForTubes() {
+    for (int rounds = 1;; ++rounds) {
+      if (rounds > kMaxLengthRounds) {
+        StopUnsettled(w_);
+        return false;
+      }
+      ShellTubeGeometry(w_.TUBES, w_.Pitch, w_.LayoutCode, w_.TOD, w_.PASS, lanesA_, lanesB_,
+                        w_.ConstructionCode, w_.DOME, w_.DOMEOUT, w_.DOMECALC, givenShell_, w_.OD,
+                        w_.BundleDiameter, w_.ShellPipeOD, w_.ShellWall, w_.TubeLimit);
+
+      if (w_.Vertical) {
+        ShellWaterPassage(w_, round_);
+        ShellWaterFilm(w_, round_);
+      } else {
+        if (w_.ShellFlowCode != 1) {
+          BaffleSpacing(w_.Slot, w_.ShellPipeOD, w_.ShellWall, w_.BundleDiameter, w_.TubeLimit,
+                        w_.TOD, w_.Pitch, w_.PCTCUT, w_.BSP, w_.RNFA, w_.ShellFlowCode);
+        }
+        TubeWaterFilm(w_);
+      }
+
+      float overall = 0;
+      const Int16 vertical = w_.Vertical ? 1 : 0;
+      ZoneAreas(w_.Greq, w_.Tout, w_.HT, w_.FF, w_.WALL_RESIST, w_.Q_TOTAL, w_.QSTEAM, overall,
+                w_.HSTM, w_.HVAP, w_.WLMTD, w_.WLMTDSTM, w_.WLMTDVAP, w_.USTM, w_.UVAP,
+                round_.RequiredArea, w_.AREQSTM, w_.AREQVAP, w_.PCTQ, vertical, w_.Slot, w_.Cp,
+                w_.SG, w_.SurfaceFactor);
+      if (w_.PCTQ < 0.99f || w_.PCTQ > 1.01f) {
+        platform::ShowMessageOnce("**** POSSIBLE ERROR ---> %QSUM");
+      }
+
+      Subcooling();
+
+      const bool computeLength = w_.Vertical ? !(CondInput(slot_, 2) > 0) : !(w_.TL > 0);
+      if (!computeLength) {
+        w_.AREA = InstalledArea();
+        return true;
+      }
+      float length = F32(CheckedDiv(Db(round_.RequiredArea) + Db(w_.AREQSUB),
+                                    Db(w_.SurfacePerFoot) * Db(w_.TUBES)));
+      shell::RoundUpToStep(length, 2.0);
+      w_.TL = length;
+      w_.AREA = InstalledArea();
+      const bool changed = std::fabs(Db(w_.TL) - Db(w_.PrevTubeLength)) > 1.0;
+      w_.PrevTubeLength = w_.TL;
+      if (!changed) return true;
+    }
+  }
+
+  float InstalledArea() const { return F32(Db(w_.TL) * Db(w_.TUBES) * Db(w_.SurfacePerFoot)); }
+
+  // The condensate of a vertical unit is subcooled in the tubes,
+  // against the entering water.
+  void Subcooling() {
+    lmtdSub_ = 0;
+    w_.AREQSUB = 0;
+    if (!w_.Vertical) return;
+    const float Ts =
+        F32(CheckedDiv(w_.QSUB, Db(w_.Q_TOTAL) + Db(w_.QSUB)) * (Db(w_.Tout) - Db(w_.Tin)) +
+            Db(w_.Tin));
+    const float d1 = F32(Db(w_.TCOND) - Db(Ts));
+    const float d2 = F32(Db(w_.Tsat) - Db(w_.Tin));
+    if (std::fabs(Db(d1) - Db(d2)) < 0.001) {
+      lmtdSub_ = d1;
+    } else {
+      lmtdSub_ = F32(CheckedDiv(Db(d1) - Db(d2), CheckedLog(CheckedDiv(d1, d2))));
+    }
+    w_.AREQSUB = F32(CheckedDiv(w_.QSUB, Db(lmtdSub_) * kSubcoolingU));
+  }
+
+  // The coefficients of the installed surface.
+  void Coefficients() {
+    const double sf = w_.SurfaceFactor;
+    w_.UD = F32(CheckedDiv(w_.QUSE, Db(w_.WLMTD) * Db(w_.AREA)));
+    const float Ureq =
+        F32(CheckedDiv(CheckedDiv(w_.Q_TOTAL, Db(w_.WLMTD) * Db(round_.RequiredArea)), sf));
+    const float Uact =
+        F32(CheckedDiv(CheckedDiv(w_.Q_TOTAL, (Db(w_.AREA) - Db(w_.AREQSUB)) * Db(w_.WLMTD)), sf));
+    w_.FFACT = F32(CheckedDiv(1.0, Uact) - CheckedDiv(1.0, Ureq) + Db(w_.FF));
+    if (w_.Vertical) {
+      // The weighted temperature difference takes in the subcooling.
+      w_.WLMTD = F32(CheckedDiv(Db(w_.Q_TOTAL) + Db(w_.QSUB),
+                                CheckedDiv(w_.Q_TOTAL, w_.WLMTD) + CheckedDiv(w_.QSUB, lmtdSub_)));
+      w_.UD = F32(CheckedDiv(w_.QUSE, Db(w_.WLMTD) * Db(w_.AREA)));
+    }
+    w_.Uprev = Ureq;
+  }
+
+  // A horizontal unit whose passes are free takes one more while
+  // the surface falls short or (with a free tube length) the tubes in ft
+  // are longer than the shell in inches. True when a pass was added.
+  bool AddPass() {
+    if (Whole(CondInput(slot_, 4)) > 0) return false;
+    const bool lengthFree = Whole(CondInput(slot_, 2)) <= 0;
+    const bool more = w_.AREA < round_.RequiredArea || (lengthFree && w_.TL > w_.OD);
+    if (!more || Whole(w_.PASS) >= kMaxPasses) return false;
+    w_.PASS = F32(Db(w_.PASS) + 1.0);
+    return true;
+  }
+
+  CondenserWork& w_;
+  const int slot_;
+  ShellTubeRound round_;
+  float vapourTubes_ = 0;
+  float lanesA_ = 0, lanesB_ = 0;
+  float givenShell_ = 0;
+  float lmtdSub_ = 0;
+};
+
+}  // namespace
+
+float TubesForPasses(float Tubes, float Passes) {
+  shell::RoundUpToStep(Tubes, 2.0 * Db(Passes));
+  return Tubes;
+}
+
+float EvenTubeLimit(float Limit) {
+  float even = Limit;
+  shell::RoundToStep(even, 2.0);
+  if (even > Limit) even = F32(Db(even) - 2.0);
+  return even;
+}
+
+bool SurfaceSettled(bool Vertical, float Required, float AREA, float& Tubes, float Passes,
+                    bool ShellFixed, bool VelocityGiven) {
+  const float R = F32(std::fabs(CheckedDiv(AREA, Required)));
+  if (Vertical) {
+    if (R >= 0.99f) return true;
+  } else if ((R >= 0.99f && R <= 1.01f) || ShellFixed || VelocityGiven) {
+    return true;
+  }
+  const float dN = F32(CheckedDiv(Required, AREA) * Db(Tubes) - Db(Tubes));
+  if (dN < 0 && std::fabs(dN) < 2.0f * Passes) return true;
+  if (Db(Tubes) + Db(dN) < 6.0) return true;
+  Tubes = TubesForPasses(F32(Db(Tubes) + Db(dN)), Passes);
+  return false;
+}
+
+void ShellTubeSurface(CondenserWork& w) { SurfaceIteration(w).Run(); }
+
+void ShellTubeWaterDrop(CondenserWork& w) { TubeWaterPressureDrop(w); }
+
+void ShellTubeFinish(CondenserWork& w) {
+  // A larger shell for the passage while it takes more than 35 % of the
+  // shell's free cross-section; 22 in shells are not used.
+  while (w.PCTCUT > 35) {
+    if (w.OD >= kEnlargementStop) break;
+    w.OD = F32(Db(w.OD) + 2.0);
+    if (w.OD == 22) w.OD = 24;
+    properties::StandardPipe(0.0, w.OD, w.ShellPipeOD, w.ShellWall);
+    if (w.Vertical) {
+      ShellWaterPassageEnlarged(w);
+    } else {
+      BaffleSpacing(w.Slot, w.ShellPipeOD, w.ShellWall, w.BundleDiameter, w.TubeLimit, w.TOD,
+                    w.Pitch, w.PCTCUT, w.BSP, w.RNFA, w.ShellFlowCode);
+    }
+  }
+
+  if (w.OD > kLargestShell) {
+    w.OD = 0;
+    w.SizeLimit = true;
+    platform::ShowMessage(
+        "\r\nDesign beyond size limits and may require multiple condensers. \r\n"
+        "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
+  }
+}
+
+}  // namespace design

@@ -1,0 +1,891 @@
+#include "design/staging.h"
+
+#include <cmath>
+
+#include "design/ejector_stage.h"
+#include "design/flash.h"
+#include "design/lrvp_catalog.h"
+#include "design/lrvp_selection.h"
+#include "platform/message_sink.h"
+#include "properties/steam_table.h"
+#include "shell/common_routines.h"
+
+namespace design {
+
+Int16 FailedStage = 0;
+
+namespace {
+
+using platform::F32;
+
+constexpr double kMmHgPerPsi = 51.7144;
+constexpr double kAtmPsi = 14.696;
+constexpr double kFlashFraction = 0.95;  // intercondenser outlet / inlet pressure
+
+double D(float v) { return static_cast<double>(v); }
+
+bool InBand(float x, float lo, float hi) { return x > lo && x < hi; }
+
+// The temperature of the mixture leaving a stage whose motive steam is
+// throttled to its discharge pressure P.
+float DischargeTemp(float ml, float pDischarge, float tSuction) {
+  float tm = 0;
+  MotiveSteamProps(MotivePressure, MotiveTemp, pDischarge, tm);
+  return F32((D(ml) * tm + tSuction) / (D(ml) + 1.0));
+}
+
+// The equivalent load entering the next stage when no condenser lies
+// between: the water counts 110 % of the motive steam that joined it, the
+// vector itself keeps 100 %.
+float EquivLoadWithMotiveMargin(const LoadVector& loads, float motive, float t) {
+  LoadVector counted = loads;
+  counted(1) = F32(D(counted(1)) + 0.1 * motive);
+  float sum = 0;
+  CalcEquivLoad(counted, t, sum);
+  return sum;
+}
+
+// Condenses what the slot's condensing temperature takes out of Loads at
+// 95 % of the pressure P; returns the flash pressure.
+float FlashThroughSlot(LoadVector& loads, float p, Int16 column) {
+  const float pf = F32(kFlashFraction * p);
+  VaporVector vp;
+  GetCompColumn(column, vp);
+  CondenseAtPressure(loads, vp, pf, kFlashCondenser);
+  return pf;
+}
+
+void CopyRow(platform::Mat1<float, kMaxStages, kMaxComponents>& table, int stage,
+             const LoadVector& loads) {
+  for (int i = 1; i <= kMaxComponents; ++i) table(stage, i) = loads(i);
+}
+
+void LoadRow(const platform::Mat1<float, kMaxStages, kMaxComponents>& table, int stage,
+             LoadVector& loads) {
+  for (int i = 1; i <= kMaxComponents; ++i) loads(i) = table(stage, i);
+}
+
+float SaturationPressure(float t, bool& ok) {
+  float p = 0;
+  Int16 flag = 0;
+  properties::SatPress(t, p, flag);
+  ok = flag == 0;
+  return ok ? p : 0.0f;
+}
+
+// ---------------------------------------------------------------------------
+// One trial of the two-stage design at the interstage pressure Pt.
+
+struct TwoStageTrial {
+  float Pt = 0, Pf = 0;
+  float ML2 = 0, Dia2 = 0, Size2 = 0, Motive2 = 0, Tdis2 = 0;
+  Int16 Stage2Status = 0;
+  float Load1 = 0, T1 = 0;
+  float ML1 = 0, Dia1 = 0, Size1 = 0, Motive1 = 0, Tdis1 = 0;
+  Int16 Stage1Status = 0;
+  Int16 PumpStatus = 0, Count = 0;
+  LoadVector Loads;  // entering stage 1
+};
+
+class TwoStageDesign {
+ public:
+  TwoStageDesign(float load2, float p2, float pdis, float t2)
+      : load2_(load2), p2_(p2), pdis_(pdis), t2_(t2), slot2_(CondPresent2 > 0) {}
+
+  // Stage 2 at Pt, its motive joining the water, and the flash of slot 2.
+  void Upstream(float pt, TwoStageTrial& t) const {
+    t = TwoStageTrial{};
+    t.Pt = pt;
+    LoadRow(StageComp, 2, t.Loads);
+    CalcEjectorStage(p2_, pt, MotivePressure, MotiveTemp, load2_, t.ML2, t.Dia2, t.Size2,
+                     t.Stage2Status);
+    t.Motive2 = F32(D(t.ML2) * load2_ * 1.04);
+    t.Tdis2 = DischargeTemp(t.ML2, pt, t2_);
+    t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
+    if (slot2_) {
+      t.Pf = FlashThroughSlot(t.Loads, pt, 4);
+      CalcEquivLoad(t.Loads, CondTemp2, t.Load1);
+      t.T1 = CondTemp2;
+    } else {
+      t.Pf = pt;
+      t.T1 = t.Tdis2;
+      t.Load1 = EquivLoadWithMotiveMargin(t.Loads, t.Motive2, t.T1);
+    }
+  }
+
+  void EjectorTrial(float pt, TwoStageTrial& t) const {
+    Upstream(pt, t);
+    CalcEjectorStage(t.Pf, pdis_, MotivePressure, MotiveTemp, t.Load1, t.ML1, t.Dia1, t.Size1,
+                     t.Stage1Status);
+    t.Motive1 = LastStageMotive(t.ML1, t.Load1);
+    t.Tdis1 = DischargeTemp(t.ML1, pdis_, t.T1);
+  }
+
+  void PumpTrial(float pt, Int16 pump, TwoStageTrial& t) const {
+    Upstream(pt, t);
+    const float psig = F32(pdis_ / kMmHgPerPsi - kAtmPsi);
+    Int16 p = pump;
+    SelectLRVP(t.Pf, psig, t.Loads, t.PumpStatus, p, t.Count);
+  }
+
+  void Store(const TwoStageTrial& t, bool pump, Int16 pumpNumber) const {
+    StageRes(1, 1) = t.Pf;
+    StageRes(1, 2) = pdis_;
+    StageRes(1, 3) = t.Motive1;
+    StageRes(1, 4) = pump ? LRVPRes(1, kLRVPResOverSize) : t.ML1;
+    StageRes(1, 5) = pump ? static_cast<float>(pumpNumber) : t.Size1;
+    StageRes(1, 6) = t.Dia1;
+    StageRes(1, 7) = t.Load1;
+    // A pump records its suction temperature too: the connection velocities
+    // take the suction volume at it.
+    StageRes(1, 49) = t.T1;
+    StageRes(1, 50) = t.Tdis1;
+    CopyRow(StageComp, 1, t.Loads);
+    StageRes(2, 2) = t.Pt;
+    StageRes(2, 3) = t.Motive2;
+    StageRes(2, 4) = t.ML2;
+    StageRes(2, 5) = t.Size2;
+    StageRes(2, 6) = t.Dia2;
+    StageRes(2, 7) = load2_;
+    StageRes(2, 49) = t2_;
+    StageRes(2, 50) = t.Tdis2;
+    CondRes(2, 1) = t.Pt;
+    CondRes(2, 2) = F32(kFlashFraction * t.Pt);
+  }
+
+  float load2() const { return load2_; }
+  float p2() const { return p2_; }
+  float t2() const { return t2_; }
+  float pdis() const { return pdis_; }
+  bool slot2() const { return slot2_; }
+
+ private:
+  float load2_, p2_, pdis_, t2_;
+  bool slot2_;
+};
+
+void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads, float& TotalMotive,
+                            Int16& Status) {
+  TwoStageTrial last;
+  Int16 lastFailed = 0;
+  const RunTrial run = [&](float pt) {
+    design.EjectorTrial(pt, last);
+    Loads = last.Loads;
+    const float total = F32(D(last.Motive1) + last.Motive2);
+    if (last.Stage2Status != 0 || last.Stage1Status != 0 || !std::isfinite(total)) {
+      lastFailed = last.Stage2Status != 0 ? 2 : 1;
+      return TrialResult{TrialOutcome::Failed, total};
+    }
+    return TrialResult{TrialOutcome::Done, total};
+  };
+  const StoreTrial store = [&] {
+    TotalMotive = F32(D(last.Motive1) + last.Motive2);
+    design.Store(last, false, 0);
+  };
+  const SearchResult r =
+      WalkTwoStageInterstage(TwoStageStartPressure(design.p2(), design.pdis()), run, store);
+  if (!r.stored) {
+    FailedStage = lastFailed;
+    Status = kStagingStageFailed;
+    return;
+  }
+  Status = r.status;
+}
+
+// ---------------------------------------------------------------------------
+// The pump as stage 1.
+
+void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float& TotalMotive,
+                         Int16& Status) {
+  const float dm = DesignMargin;
+  const bool slot2 = design.slot2();
+  const float fl = slot2 ? F32(1.2 * design.p2() / kFlashFraction) : F32(1.2 * design.p2());
+
+  float pi = 0;
+  LRVPStartPressure(design.p2(), design.pdis(), 0.0f, pi);
+
+  // The first trial evaluates the whole catalogue.
+  TwoStageTrial last;
+  design.PumpTrial(pi, 0, last);
+  Loads = last.Loads;
+  if (last.PumpStatus > 0) {
+    Status = kStagingPumpFailed;
+    LRVPError = 1;
+    return;
+  }
+  platform::ShowProgress("Optimizing Interstage Pressure...");
+  platform::ProcessEvents();
+
+  const int count = last.Count;
+  Int16 pump = platform::ToInt16(LRVPRes(1, kLRVPResPump));
+  if (pump < 1 || pump > kLRVPPumps) {
+    Status = kStagingPumpFailed;
+    LRVPError = 1;
+    return;
+  }
+  const Int16 series = LRVPSeries(pump);
+  Int16 alternative = 0;
+  if (series == 1) {
+    const int n = count < 10 ? count : 10;
+    for (int j = 1; j <= n; ++j) {
+      const Int16 candidate = platform::ToInt16(LRVPRes(j, kLRVPResPump));
+      if (candidate >= 1 && candidate <= kLRVPPumps && LRVPSeries(candidate) == 2) {
+        alternative = candidate;
+        break;
+      }
+    }
+  }
+
+  auto floorOf = [&](Int16 p) {
+    float c = LRVPCurve(1, 1, p) > fl ? LRVPCurve(1, 1, p) : fl;
+    if (slot2) c = F32(D(c) / kFlashFraction);
+    return c;
+  };
+  auto runFor = [&](Int16 p) {
+    return RunPumpTrial([&design, &last, &Loads, p](float pt) {
+      design.PumpTrial(pt, p, last);
+      Loads = last.Loads;
+      return PumpTrialResult{last.PumpStatus, LRVPRes(1, kLRVPResOverSize)};
+    });
+  };
+
+  float pt = pi;
+  const PumpTrialResult first{last.PumpStatus, LRVPRes(1, kLRVPResOverSize)};
+  bool ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), &first, runFor(pump));
+  if (ok && series != 2 && alternative != 0) {
+    const float motive2 = last.Motive2;
+    float pAlt = pt, motive2Alt = 0;
+    Int16 altStatus = 0;
+    const float psig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
+    FindLRVPInterstagePressure(alternative, pAlt, design.load2(), design.p2(), psig, design.t2(),
+                               Loads, motive2Alt, altStatus);
+    if (LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > motive2Alt) pump = alternative;
+    // The search runs once more for the pump kept; its result is final.
+    ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
+  }
+  if (!ok) {
+    Status = kStagingPumpFailed;
+    LRVPError = 1;
+    return;
+  }
+
+  TotalMotive = last.Motive2;
+  design.Store(last, true, pump);
+  if (last.Stage2Status != 0 || !std::isfinite(last.Motive2)) {
+    FailedStage = 2;
+    Status = kStagingStageFailed;
+    return;
+  }
+  Status = kStagingDone;
+}
+
+}  // namespace
+
+float LastStageMotive(const float& ML, const float& Load) {
+  const float motive = F32(D(ML) * Load * 1.05);
+  return motive < 55.0f ? 57.75f : motive;
+}
+
+// ---------------------------------------------------------------------------
+// Search rules
+
+SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store) {
+  SearchResult result;
+  float best = kNoDesignYet;
+  float step = 10;
+  float pt = Pi;
+  int c = 0;
+  for (;;) {
+    if (result.trials >= kMaxTwoStageTrials) {
+      result.status = kStagingSearchLimit;
+      return result;
+    }
+    ++result.trials;
+    const TrialResult r = run(pt);
+    if (r.outcome == TrialOutcome::Abort) {
+      result.status = kStagingPumpFailed;
+      return result;
+    }
+    const bool ok = r.outcome == TrialOutcome::Done;
+    const float x = ok ? F32(D(best) / r.total) : 0.0f;
+    const bool better = ok && r.total < best;
+    if (better) {
+      best = r.total;
+      result.best = pt;
+      result.stored = true;
+      store();
+      --c;
+    } else {
+      ++c;
+    }
+    if (InBand(x, 0.97f, 1.03f)) return result;
+
+    float base = pt;
+    if (!better) {
+      if (c < 0 || step < 0) return result;
+      step = -step;
+      base = Pi;
+    }
+    // A walk that would reach no positive pressure goes on in steps of 1,
+    // from 10 mmHg when even that is not positive.
+    float next = F32(D(base) + step);
+    if (!(next > 0)) {
+      next = base;
+      step = step > 0 ? 1.0f : -1.0f;
+      if (!(next > 0)) next = 10;
+      next = F32(D(next) + step);
+    }
+    if (!(next > 0)) return result;
+    pt = next;
+  }
+}
+
+SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
+                                   const StoreTrial& store) {
+  SearchResult result;
+  float best = kNoDesignYet;
+  float step = Pi >= 15 ? 16.0f : 4.0f;
+  float pb = Pi;
+  float pt = Pi;
+  int c = 0;
+  bool first = true;
+  bool finalTrial = false;
+  for (;;) {
+    if (!first) {
+      const float previous = pt;
+      pt = F32(D(pt) + step);
+      if (pt < Pmin) {
+        pt = Pmin;
+        step = 1;
+      } else if (!(pt > 0)) {
+        pt = previous;
+        step = step >= 0 ? 1.0f : -1.0f;
+        if (!(pt > 0)) pt = 10;
+      }
+    }
+    first = false;
+    if (result.trials >= kMaxThreeStageTrials && !finalTrial) {
+      // Out of trials: the final trial at the best pressure still makes the
+      // stored stages one design.
+      result.status = kStagingSearchLimit;
+      finalTrial = true;
+      step = 0;
+      pt = pb;
+    }
+    ++result.trials;
+    const TrialResult r = run(pt);
+    if (r.outcome == TrialOutcome::Abort) {
+      result.status = kStagingPumpFailed;
+      return result;
+    }
+    const bool ok = r.outcome == TrialOutcome::Done;
+    const float x = ok ? F32(D(best) / r.total) : 0.0f;
+    const bool better = ok && (r.total < best || finalTrial);
+    if (better) {
+      best = r.total;
+      pb = pt;
+      result.best = pt;
+      result.stored = true;
+      store();
+      --c;
+    } else {
+      ++c;
+    }
+
+    if (finalTrial || platform::RoundHalfEven(step) == 0) return result;
+    bool fine = InBand(x, 0.97f, 1.03f);
+    if (!fine) {
+      if (better) continue;
+      if (c < 0 || step < 0) {
+        fine = true;
+      } else {
+        step = -step;
+        pt = std::fabs(step) > 2 ? Pi : pb;
+        continue;
+      }
+    }
+    if (InBand(x, 0.99995f, 1.00005f) || std::fabs(step) <= 1) {
+      step = 0;
+      pt = pb;
+      finalTrial = true;
+      continue;
+    }
+    step = std::fabs(step) / 2;
+    c = 0;
+    pt = pb;
+  }
+}
+
+SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store) {
+  SearchResult result;
+  float best = kNoDesignYet;
+  float step = 1;
+  float pb = Pi;
+  float pt = Pi;
+  int c = 0;
+  bool first = true;
+  bool finalTrial = false;
+  for (;;) {
+    if (!first) {
+      const float next = F32(D(pt) + step);
+      if (next > 0) {
+        pt = next;
+      } else {
+        step = step >= 0 ? 0.1f : -1.0f;
+        if (!(pt > 0)) pt = 1;
+      }
+    }
+    first = false;
+    if (result.trials >= kMaxFourStageTrials && !finalTrial) {
+      result.status = kStagingSearchLimit;
+      finalTrial = true;
+      step = 0;
+      pt = pb;
+    }
+    ++result.trials;
+    const TrialResult r = run(pt);
+    if (r.outcome == TrialOutcome::Abort) {
+      result.status = kStagingPumpFailed;
+      return result;
+    }
+    const bool ok = r.outcome == TrialOutcome::Done;
+    const float x = ok ? F32(D(best) / r.total) : 0.0f;
+    const bool better = ok && (r.total < best || finalTrial);
+    if (better) {
+      best = r.total;
+      pb = pt;
+      result.best = pt;
+      result.stored = true;
+      store();
+      --c;
+    } else {
+      ++c;
+    }
+
+    if (finalTrial || step == 0) return result;
+    // The search settles: one more trial at the best pressure, so that what
+    // goes on to the condenser and the last stages is the stored design.
+    if (InBand(x, 0.99995f, 1.00005f)) {
+      step = 0;
+      pt = pb;
+      finalTrial = true;
+      continue;
+    }
+    if (better) continue;
+    if (c >= 0 && step > 0) {
+      step = -step;
+      pt = std::fabs(step) > 0.51f ? Pi : pb;
+      continue;
+    }
+    if (std::fabs(step) > 0.51f) {
+      step = 0.5f;
+      pt = pb;
+      continue;
+    }
+    step = 0;
+    pt = pb;
+    finalTrial = true;
+  }
+}
+
+bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
+                          const PumpTrialResult* First, const RunPumpTrial& run) {
+  const float lo = F32(D(DM) * 0.99);
+  const float hi = F32(D(DM) * 1.15);
+  float b = C;
+  float a = Pt;
+  if (First && First->status == 0 && First->ratio >= lo && First->ratio < hi) return true;
+
+  int n = 0;
+  float pt = F32((D(a) + b) * 0.5);
+  for (;;) {
+    const PumpTrialResult r = run(pt);
+    ++n;
+    Pt = pt;
+    if (r.status == 0 && std::fabs(D(a) - b) < 0.2) return true;
+    if (pt < C) {
+      if (a < C) a = C;
+      if (b < C) b = C;
+    }
+    if (n > kPumpBisectionTrials) {
+      if (r.status == 0) return true;
+      // The pressure climbs until the pump evaluates; a pump that fails up
+      // to the discharge pressure, or within the trials, cannot serve.
+      a = F32(D(a) + 1.0);
+      if (a >= Pdis || n >= kMaxPumpSearchTrials) return false;
+      pt = a;
+      continue;
+    }
+    if (r.status != 0 || r.ratio < lo) {
+      b = pt < Fl ? Fl : pt;
+      pt = F32((D(a) + b) * 0.5);
+      continue;
+    }
+    if (r.ratio >= hi) {
+      a = pt;
+      pt = F32((D(a) + b) * 0.5);
+      continue;
+    }
+    return true;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Two stages
+
+float TwoStageStartPressure(const float& P2, const float& Pdis) {
+  float pi = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
+  shell::RoundToStep(pi, 1);
+  if (CondPresent2 > 0) {
+    bool ok = false;
+    float pmin = SaturationPressure(F32(D(CondTemp2) + 15.0), ok);
+    if (ok) {
+      shell::RoundToStep(pmin, 1);
+      if (pmin > pi) pi = pmin;
+    }
+  }
+  return pi;
+}
+
+void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi) {
+  const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
+  bool ok = false;
+  const float pmin = SaturationPressure(F32(D(CondInput(2, 6)) + 6.0), ok);
+  float chosen = ok && pmin > mean ? pmin : mean;
+  shell::RoundUpToStep(chosen, 1);
+  if (Given > 0) {
+    if (ok && Given < pmin) {
+      platform::ShowMessage(kInterstageTooLowMessage);
+      platform::ShowMessage(kInterstageContinueMessage);
+      Pi = chosen;
+      return;
+    }
+    Pi = Given;
+    return;
+  }
+  Pi = chosen;
+}
+
+void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, const float& T2,
+                     LoadVector& Loads, float& TotalMotive, Int16& Status) {
+  Status = kStagingDone;
+  FailedStage = 0;
+  TotalMotive = kNoDesignYet;
+  CopyRow(StageComp, 2, Loads);
+  StageRes(2, 1) = P2;
+  const TwoStageDesign design(Load2, P2, Pdis, T2);
+  if (LRVPLastStage == 1) {
+    DesignTwoStagesPump(design, Loads, TotalMotive, Status);
+  } else {
+    DesignTwoStagesEjector(design, Loads, TotalMotive, Status);
+  }
+}
+
+void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2, const float& P2,
+                                const float& DischargePsig, const float& T2, LoadVector& Loads,
+                                float& Motive2, Int16& Status) {
+  const bool slot2 = CondPresent2 > 0;
+  const double divisor = slot2 ? kFlashFraction : 1.0;
+  const Int16 pump = Pump;
+  const float curveMin = (pump >= 1 && pump <= kLRVPPumps) ? LRVPCurve(1, 1, pump) : 0.0f;
+  float b = F32(D(curveMin) / divisor);
+  const float fl = F32(1.2 * P2 / divisor);
+  if (fl > b) b = fl;
+  float a = Pi;
+  const float pdis = F32((D(DischargePsig) + kAtmPsi) * kMmHgPerPsi);
+  const TwoStageDesign design(Load2, P2, pdis, T2);
+  const float lo = F32(D(DesignMargin) * 0.99);
+  const float hi = F32(D(DesignMargin) * 1.15);
+
+  Pi = F32((D(b) + a) * 0.5);
+  int n = 0;
+  bool atUpperEnd = false;
+  for (;;) {
+    TwoStageTrial t;
+    design.Upstream(Pi, t);
+    Loads = t.Loads;
+    Motive2 = t.Motive2;
+    Int16 count = 0;
+    Int16 p = pump;
+    SelectLRVP(t.Pf, DischargePsig, Loads, Status, p, count);
+    ++n;
+    const float ratio = LRVPRes(1, kLRVPResOverSize);
+    if (n > kAltPumpTrials) {
+      // Out of trials: one evaluation at the upper end, whose status is
+      // the answer (repeating it could not change it).
+      if (Status == 0 || atUpperEnd) return;
+      Pi = a;
+      atUpperEnd = true;
+      continue;
+    }
+    if (Status != 0 || ratio < lo) {
+      b = Pi;
+      Pi = F32((D(b) + a) * 0.5);
+      continue;
+    }
+    if (ratio >= hi) {
+      a = Pi;
+      Pi = F32((D(b) + a) * 0.5);
+      continue;
+    }
+    return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// One, three and four stages
+
+void DesignSingleStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
+                       LoadVector& Loads, float& Motive, Int16& Status) {
+  Status = kStagingDone;
+  FailedStage = 0;
+  float load = 0;
+  CalcEquivLoad(Loads, SuctionT, load);
+
+  if (LRVPLastStage == 1) {
+    Motive = 0;
+    const float psig = F32(DischargeP / kMmHgPerPsi - kAtmPsi);
+    Int16 pump = 0, count = 0;
+    SelectLRVP(SuctionP, psig, Loads, LRVPError, pump, count);
+    if (LRVPError != 0) {
+      // No pump (1) or more than the catalogue's capacity (2): the pump
+      // design failed.
+      LRVPError = 1;
+      Status = kStagingPumpFailed;
+      return;
+    }
+    const float number = static_cast<float>(platform::ToInt16(LRVPRes(1, kLRVPResPump)));
+    StageRes(1, 1) = SuctionP;
+    StageRes(1, 2) = DischargeP;
+    StageRes(1, 3) = 0;
+    StageRes(1, 4) = LRVPRes(1, kLRVPResOverSize);
+    StageRes(1, 5) = number;
+    StageRes(1, 6) = 0;
+    StageRes(1, 7) = load;
+    StageRes(1, 49) = SuctionT;
+    CopyRow(StageComp, 1, Loads);
+    return;
+  }
+
+  float ml = 0, dia = 0, size = 0;
+  Int16 stageStatus = 0;
+  CalcEjectorStage(SuctionP, DischargeP, MotivePressure, MotiveTemp, load, ml, dia, size,
+                   stageStatus);
+  Motive = LastStageMotive(ml, load);
+  if (stageStatus != 0 || !std::isfinite(Motive)) {
+    FailedStage = 1;
+    Status = kStagingStageFailed;
+    return;
+  }
+  StageRes(1, 1) = SuctionP;
+  StageRes(1, 2) = DischargeP;
+  StageRes(1, 3) = Motive;
+  StageRes(1, 4) = ml;
+  StageRes(1, 5) = size;
+  StageRes(1, 6) = dia;
+  StageRes(1, 7) = load;
+  CopyRow(StageComp, 1, Loads);
+  StageRes(1, 49) = SuctionT;
+  StageRes(1, 50) = DischargeTemp(ml, DischargeP, SuctionT);
+}
+
+float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin) {
+  bool ok = false;
+  Pmin = SaturationPressure(F32(D(CondInput(3, 6)) + 6.0), ok);
+  float pi = F32(std::pow(D(DischargeP) / SuctionP, 0.333) * SuctionP);
+  if (CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
+  shell::RoundToStep(pi, 1);
+  return pi;
+}
+
+void DesignThreeStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
+                      LoadVector& Loads, float& TotalMotive, Int16& Status) {
+  Status = kStagingDone;
+  FailedStage = 0;
+  TotalMotive = kNoDesignYet;
+  CopyRow(StageComp, 3, Loads);
+  StageRes(3, 1) = SuctionP;
+  const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
+  const bool slot3 = CondPresent3 > 0;
+
+  float pmin = 0;
+  const float pi = ThreeStageStartPressure(suctionP, dischargeP, pmin);
+
+  float load3 = 0;
+  CalcEquivLoad(Loads, suctionT, load3);
+
+  struct Trial {
+    float Pt = 0, ML3 = 0, Dia3 = 0, Size3 = 0, Motive3 = 0, Tdis3 = 0, Motive12 = 0;
+  } last;
+  Int16 innerStatus = 0;
+  Int16 lastFailed = 0;
+  bool lastDone = false;
+  const RunTrial run = [&](float pt) {
+    lastDone = false;
+    last = Trial{};
+    last.Pt = pt;
+    LoadRow(StageComp, 3, Loads);
+    Int16 stageStatus = 0;
+    CalcEjectorStage(suctionP, pt, MotivePressure, MotiveTemp, load3, last.ML3, last.Dia3,
+                     last.Size3, stageStatus);
+    last.Motive3 = F32(D(last.ML3) * load3 * 1.07);
+    if (stageStatus != 0 || !std::isfinite(last.Motive3)) {
+      lastFailed = 3;
+      return TrialResult{TrialOutcome::Failed, 0};
+    }
+    last.Tdis3 = DischargeTemp(last.ML3, pt, suctionT);
+    Loads(1) = F32(D(Loads(1)) + last.Motive3);
+
+    float pf = pt, load2 = 0, t2 = 0;
+    if (slot3) {
+      pf = FlashThroughSlot(Loads, pt, 3);
+      CalcEquivLoad(Loads, CondTemp3, load2);
+      t2 = CondTemp3;
+    } else {
+      t2 = last.Tdis3;
+      load2 = EquivLoadWithMotiveMargin(Loads, last.Motive3, t2);
+    }
+    DesignTwoStages(load2, pf, dischargeP, t2, Loads, last.Motive12, innerStatus);
+    if (innerStatus == kStagingPumpFailed) return TrialResult{TrialOutcome::Abort, 0};
+    if (innerStatus != kStagingDone) {
+      lastFailed = FailedStage;
+      return TrialResult{TrialOutcome::Failed, 0};
+    }
+    lastDone = true;
+    return TrialResult{TrialOutcome::Done, F32(D(last.Motive3) + last.Motive12)};
+  };
+  const StoreTrial store = [&] {
+    TotalMotive = F32(D(last.Motive3) + last.Motive12);
+    StageRes(3, 2) = last.Pt;
+    StageRes(3, 3) = last.Motive3;
+    StageRes(3, 4) = last.ML3;
+    StageRes(3, 5) = last.Size3;
+    StageRes(3, 6) = last.Dia3;
+    StageRes(3, 7) = load3;
+    StageRes(3, 49) = suctionT;
+    StageRes(3, 50) = last.Tdis3;
+    CondRes(3, 1) = last.Pt;
+    CondRes(3, 2) = F32(kFlashFraction * last.Pt);
+  };
+
+  const SearchResult r = SearchFirstInterstage(pi, pmin, run, store);
+  if (r.status == kStagingPumpFailed) {
+    Status = kStagingPumpFailed;
+    return;
+  }
+  if (!r.stored) {
+    FailedStage = lastFailed;
+    Status = kStagingStageFailed;
+    return;
+  }
+  // The search always ends with the trial at the best pressure; a failure
+  // there leaves the last two stages without a design.
+  if (!lastDone || last.Pt != r.best) {
+    FailedStage = lastFailed;
+    Status = kStagingStageFailed;
+    return;
+  }
+  FailedStage = 0;
+  Status = r.status;
+}
+
+void DesignFourStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
+                     const float& IntercondenserP, LoadVector& Loads, float& TotalMotive,
+                     Int16& Status) {
+  Status = kStagingDone;
+  FailedStage = 0;
+  TotalMotive = kNoDesignYet;
+  CopyRow(StageComp, 4, Loads);
+  StageRes(4, 1) = SuctionP;
+  const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
+  const float pc = IntercondenserP;
+
+  float pi = F32(std::pow(D(pc) / suctionP, 0.5) * suctionP);
+  shell::RoundToStep(pi, 1);
+  float load4 = 0;
+  CalcEquivLoad(Loads, suctionT, load4);
+
+  struct Trial {
+    float Pt = 0, ML4 = 0, Dia4 = 0, Size4 = 0, Motive4 = 0, Tdis4 = 0;
+    float Load3 = 0, ML3 = 0, Dia3 = 0, Size3 = 0, Motive3 = 0, Tdis3 = 0;
+  } last;
+  Int16 lastFailed = 0;
+  bool lastDone = false;
+  const RunTrial run = [&](float pt) {
+    lastDone = false;
+    last = Trial{};
+    last.Pt = pt;
+    LoadRow(StageComp, 4, Loads);
+    Int16 status4 = 0, status3 = 0;
+    CalcEjectorStage(suctionP, pt, MotivePressure, MotiveTemp, load4, last.ML4, last.Dia4,
+                     last.Size4, status4);
+    last.Motive4 = F32(D(last.ML4) * load4 * 1.07);
+    last.Tdis4 = DischargeTemp(last.ML4, pt, suctionT);
+    Loads(1) = F32(D(Loads(1)) + last.Motive4);
+    last.Load3 = EquivLoadWithMotiveMargin(Loads, last.Motive4, last.Tdis4);
+    CalcEjectorStage(pt, pc, MotivePressure, MotiveTemp, last.Load3, last.ML3, last.Dia3,
+                     last.Size3, status3);
+    last.Motive3 = F32(D(last.ML3) * last.Load3 * 1.07);
+    last.Tdis3 = DischargeTemp(last.ML3, pc, last.Tdis4);
+    const float total = F32(D(last.Motive3) + last.Motive4);
+    if (status4 != 0 || status3 != 0 || !std::isfinite(total)) {
+      lastFailed = status4 != 0 ? 4 : 3;
+      return TrialResult{TrialOutcome::Failed, total};
+    }
+    lastDone = true;
+    return TrialResult{TrialOutcome::Done, total};
+  };
+  const StoreTrial store = [&] {
+    StageRes(4, 2) = last.Pt;
+    StageRes(4, 3) = last.Motive4;
+    StageRes(4, 4) = last.ML4;
+    StageRes(4, 5) = last.Size4;
+    StageRes(4, 6) = last.Dia4;
+    StageRes(4, 7) = load4;
+    StageRes(4, 49) = suctionT;
+    StageRes(4, 50) = last.Tdis4;
+    StageRes(3, 1) = last.Pt;
+    StageRes(3, 2) = pc;
+    StageRes(3, 3) = last.Motive3;
+    StageRes(3, 4) = last.ML3;
+    StageRes(3, 5) = last.Size3;
+    StageRes(3, 6) = last.Dia3;
+    StageRes(3, 7) = last.Load3;
+    StageRes(3, 49) = last.Tdis4;
+    StageRes(3, 50) = last.Tdis3;
+    CopyRow(StageComp, 3, Loads);
+  };
+
+  const SearchResult r = SearchFourStageInterstage(pi, run, store);
+  if (!r.stored || !lastDone || last.Pt != r.best) {
+    FailedStage = lastFailed;
+    Status = kStagingStageFailed;
+    return;
+  }
+
+  // The discharge of stage 3, with its motive steam, to condenser slot 3
+  // and the last two stages.
+  Loads(1) = F32(D(Loads(1)) + last.Motive3);
+  float pf = pc, load2 = 0, t2 = 0;
+  if (CondPresent3 > 0) {
+    pf = FlashThroughSlot(Loads, pc, 3);
+    CalcEquivLoad(Loads, CondTemp3, load2);
+    t2 = CondTemp3;
+    CondRes(3, 1) = pc;
+    CondRes(3, 2) = pf;
+  } else {
+    t2 = last.Tdis3;
+    load2 = EquivLoadWithMotiveMargin(Loads, last.Motive3, t2);
+  }
+  float motive12 = 0;
+  Int16 inner = 0;
+  DesignTwoStages(load2, pf, dischargeP, t2, Loads, motive12, inner);
+  TotalMotive = F32(D(last.Motive3) + last.Motive4 + motive12);
+  if (inner != kStagingDone) {
+    Status = inner;
+    return;
+  }
+  Status = r.status;
+}
+
+}  // namespace design

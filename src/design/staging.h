@@ -1,0 +1,212 @@
+#pragma once
+// Staging: the ejector stages of a design from its suction to its discharge,
+// one to four of them, with the interstage pressures searched for the least
+// total motive steam, and the liquid ring vacuum pump as the last stage.
+//
+// Stages count from the discharge end (1 is the last stage, "C" or the
+// pump). Every routine writes its stages' rows of StageRes and StageComp and
+// the pressures of the intercondenser slots it passes (CondRes columns 1 and
+// 2), restores its load vector from StageComp before every trial, and keeps
+// nothing between calls.
+//
+// Motive margins: the last stage x 1.05 with a floor of 57.75 lb/h (55 x
+// 1.05), stage 2 x 1.04, stages 3 and 4 x 1.07.
+//
+// Units: pressures mmHgA (the pump's discharge psig), temperatures deg F,
+// flows lb/h.
+#include <functional>
+
+#include "design/design_model.h"
+#include "platform/numbers.h"
+
+namespace design {
+
+using platform::Int16;
+
+// Outcome of a staging routine (its Status argument).
+enum StagingStatus : Int16 {
+  kStagingDone = 0,
+  // The liquid ring pump design failed; LRVPError is 1.
+  kStagingPumpFailed = 1,
+  // An ejector stage could not be sized (no motive ratio reaches the design
+  // efficiency at any pressure tried); FailedStage names it. No design of
+  // it was stored.
+  kStagingStageFailed = 2,
+  // An interstage search did not settle within its number of trials. The
+  // best design found is stored, but it is not the settled optimum.
+  kStagingSearchLimit = 3,
+};
+
+// The stage (StageNumber) that the last staging call could not size, 0 when
+// every stage was sized.
+extern Int16 FailedStage;
+
+// Bounds of the searches. Every search ends within its bound; a bound that
+// is reached ends the routine with kStagingSearchLimit (interstage walks) or
+// the pump failure (pump searches).
+inline constexpr int kMaxTwoStageTrials = 200;    // ejector interstage walk
+inline constexpr int kMaxThreeStageTrials = 400;  // first interstage search
+inline constexpr int kMaxFourStageTrials = 2000;  // pressure between stages 4 and 3
+inline constexpr int kPumpBisectionTrials = 50;   // then the pump search climbs
+inline constexpr int kMaxPumpSearchTrials = 1000;  // bisection and climb together
+inline constexpr int kAltPumpTrials = 20;          // alternative pump, then one at its top
+
+// The best total of a search before its first trial (9 x 10^9 as a 32-bit
+// float), so that the first trial is always better.
+inline constexpr float kNoDesignYet = 8999999488.0f;
+
+// ---------------------------------------------------------------------------
+// The staging routines
+
+// One stage from SuctionP to DischargeP for the loads Loads entering at
+// SuctionT: an ejector, or the liquid ring pump alone (LRVPLastStage 1, with
+// the selection's status in LRVPError: 1 no pump, 2 over capacity turned
+// into 1). Motive: the stage's motive steam (0 for the pump). A pump stage
+// records its suction temperature in StageRes(1, 49).
+void DesignSingleStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
+                       LoadVector& Loads, float& Motive, Int16& Status);
+
+// Stages 2 and 1 for the equivalent load Load2 and the loads Loads entering
+// stage 2 at P2 and T2, discharging at Pdis, with condenser slot 2 between
+// them when CondPresent2 is set. An ejector stage 1: the interstage
+// pressure is walked in steps of 10 mmHg from the geometric mean of P2 and
+// Pdis (with slot 2 at least the saturation pressure at CondTemp2 + 15) and
+// the trial of least total motive steam is stored. A pump stage 1: the
+// interstage pressure is bisected until the selected pump is just big
+// enough (over-size ratio DesignMargin x 0.99 .. x 1.15), and a series-2
+// pump may replace a series-1 pump when stage 2 then needs less motive.
+// TotalMotive: stages 2 and 1 of the stored design (stage 2 only with a
+// pump). On return Loads holds the stage-1 inlet loads of the last trial.
+void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, const float& T2,
+                     LoadVector& Loads, float& TotalMotive, Int16& Status);
+
+// The interstage pressure at which the pump Pump is just big enough, by
+// bisection between its lowest suction pressure (or 1.2 x P2, the larger)
+// and Pi. Pi: in, the upper end; out, the last pressure tried. Motive2: the
+// stage-2 motive steam at that pressure. Status: that of the last pump
+// evaluation; after kAltPumpTrials evaluations one more is made at the upper
+// end, and the routine then returns whatever that gives.
+void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2, const float& P2,
+                                const float& DischargePsig, const float& T2, LoadVector& Loads,
+                                float& Motive2, Int16& Status);
+
+// Stage 3, condenser slot 3 (when CondPresent3 is set) and stages 2 and 1:
+// the first interstage pressure is searched from ThreeStageStartPressure in
+// steps of 16 mmHg (4 below 15 mmHg), then in halved steps; a step that
+// would go below the saturation pressure 6 deg F above the slot-3
+// cooling-water outlet tries that pressure instead. One final trial at the
+// best pressure stores the consistent design of all three stages. The
+// design has no fixed first interstage pressure (MinInterstagePressure
+// belongs to four-stage designs).
+void DesignThreeStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
+                      LoadVector& Loads, float& TotalMotive, Int16& Status);
+
+// Stages 4 and 3 in series compressing to IntercondenserP, condenser slot 3
+// and stages 2 and 1. The pressure between stages 4 and 3 is searched in
+// steps of 1 and 0.5 mmHg from the geometric mean of SuctionP and
+// IntercondenserP; the search always ends with a trial at the best
+// pressure, whose loads go on to slot 3 and the last two stages.
+void DesignFourStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
+                     const float& IntercondenserP, LoadVector& Loads, float& TotalMotive,
+                     Int16& Status);
+
+// ---------------------------------------------------------------------------
+// Pieces of the staging, exposed for their own tests
+
+// The motive steam (lb/h) of an ejector last stage with the ratio ML and the
+// equivalent load Load: ML x Load x 1.05, and 57.75 (55 x 1.05) when that
+// is below 55.
+float LastStageMotive(const float& ML, const float& Load);
+
+// The starting interstage pressure of the ejector walk of the two-stage
+// design: the geometric mean of P2 and Pdis to the nearest mmHg; with
+// condenser slot 2 at least the saturation pressure at CondTemp2 + 15 deg F,
+// rounded the same way.
+float TwoStageStartPressure(const float& P2, const float& Pdis);
+
+// The starting pressure of the three-stage search: (DischargeP / SuctionP)
+// ^ 0.333 x SuctionP, raised to the minimum when condenser slot 3 is present
+// and the start is not above it, to the nearest mmHg. Pmin: the saturation
+// pressure 6 deg F above the slot-3 cooling-water outlet, 0 when the steam
+// table does not reach that temperature.
+float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin);
+
+// The starting interstage pressure of a pump last stage: the geometric mean
+// of P2 and Pdis, never below the minimum Psat(CondInput(2, 6) + 6) (the
+// saturation pressure 6 deg F above the slot-2 cooling-water outlet, when
+// the steam table has it), rounded up to a whole mmHg. Given: an
+// interstage pressure the user chose (0 when none); one below the minimum
+// is refused with two messages and the program's own choice is taken.
+void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi);
+
+// The message that refuses a given interstage pressure below the minimum.
+inline constexpr const char* kInterstageTooLowMessage =
+    "Spec d interstage B-C too low (min= Psat(C2 water outlet +6deg)).  This is to avoid "
+    "cavitation problems.";
+inline constexpr const char* kInterstageContinueMessage =
+    "Continuing and will calculate interstage pressure...";
+
+// ---------------------------------------------------------------------------
+// The search rules, apart from the stage calculations they steer
+
+enum class TrialOutcome {
+  Done,    // the trial gave a design with the total below
+  Failed,  // the trial gave no design (a stage could not be sized)
+  Abort,   // the whole search must end now (the pump design failed)
+};
+struct TrialResult {
+  TrialOutcome outcome = TrialOutcome::Done;
+  float total = 0;  // total motive steam of the trial, lb/h
+};
+// Runs the trial at the interstage pressure Pt.
+using RunTrial = std::function<TrialResult(float Pt)>;
+// Stores the trial run last as the design.
+using StoreTrial = std::function<void()>;
+
+struct SearchResult {
+  Int16 status = kStagingDone;  // kStagingDone, kStagingSearchLimit, or
+                                // kStagingPumpFailed after an Abort
+  bool stored = false;          // at least one trial was stored
+  float best = 0;               // pressure of the stored trial
+  int trials = 0;
+};
+
+// The walk of the two-stage ejector design: from Pi in steps of +10 while
+// each trial is better, the direction reversed once (from Pi - 10), ending
+// when a trial changes the best total by less than 3 %, when a worse trial
+// follows a better one, after the reversed walk's first worse trial, when no
+// positive pressure is left, or after kMaxTwoStageTrials.
+SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store);
+
+// The search of the three-stage design from Pi (step 16 from 15 mmHg up,
+// else 4) with the minimum Pmin (0 for none), ending with a trial at the
+// best pressure that is always stored.
+SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
+                                   const StoreTrial& store);
+
+// The search of the four-stage design from Pi in steps of 1, then 0.5,
+// ending with a trial at the best pressure that is always stored.
+SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store);
+
+// One evaluation of the pump at a trial pressure: the selection's status
+// and the pump's over-size ratio LRVPRes(1, 10).
+struct PumpTrialResult {
+  Int16 status = 0;
+  float ratio = 0;
+};
+using RunPumpTrial = std::function<PumpTrialResult(float Pt)>;
+
+// The pump search of the two-stage design for one pump: bisection between
+// the floor C and the upper end Pt (in: the current pressure; out: the
+// accepted one) until the over-size ratio lies in DM x 0.99 .. DM x 1.15
+// (0.2 mmHg apart, or after kPumpBisectionTrials trials, any pressure where
+// the pump evaluates), with B never below Fl; after the bisection trials the
+// pressure climbs 1 mmHg per trial until the pump evaluates. First: the
+// result of the trial already run at Pt, accepted without searching when
+// its ratio lies in the band (pass nullptr on a later search). Returns
+// false when the climb reaches Pdis or kMaxPumpSearchTrials without an
+// evaluation that succeeds.
+bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
+                          const PumpTrialResult* First, const RunPumpTrial& run);
+
+}  // namespace design

@@ -1,0 +1,215 @@
+#include "jetui/diagnostic_grid.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "design/design_model.h"
+#include "design/lrvp_catalog.h"
+#include "platform/array1.h"
+#include "properties/program_constants.h"
+#include "shell/formatting.h"
+
+namespace jetui {
+
+namespace {
+
+using namespace design;
+
+std::string F(double value, double spec) { return shell::FormatFixed(value, spec); }
+
+// Names of CondRes columns 78 to 158.
+constexpr std::array<const char*, 81> kCondResNames = {
+    "WLMTD",      "OD",        "TL",        "AREA",       "GPMUSE",   "WATER IN", "WATER OUT",
+    "DELTAP",     "UD",        "USTM",      "UVAP",       "HT",       "HSTM",     "HVAP",
+    "AREQSTM",    "AREQVAP",   "VEL",       "FPSWI",      "FFACT",    "DOME",     "DOMECALC",
+    "DIAVI",      "DIAVO",     "DIAWI",     "DIAWO",      "PASS",     "DIACOUT",  "Q NO SUB",
+    "ISTANDARD",  "AREQSUB",   "BAFFLES",   "BSP",        "CTOTHER",  "CTSTEAM",  "DOMEOUT",
+    "DOMEVMAX",   "FF",        "WALL",      "IVERT",      "MW CV",    "NC MOL WGT", "PCTCUT",
+    "PCTQ",       "PPH CVIN",  "PPH CVOUT", "PPH NC",     "Q TOTAL",  "QSTEAM",   "QSUB",
+    "QUSE",       "QVAP",      "RNFA",      "IHFLOW",     "MODEL",    "STEPS",    "T1",
+    "T1F",        "T2F",       "TCOND",     "TMSHL",      "TMTUBE",   "TOD",      "TUBES",
+    "VELSLOT",    "VIF",       "VTUBES",    "WALL",       "WALL RESIST", "WLMTDSTM", "WLMTDVAP",
+    "FPSVI",      "FPSVO",     "FPSWI",     "FPSWO",      "BARO A",   "BARO B",   "BARO C",
+    "BARO D",     "BARO E",    "BARO F",    "BARO G"};
+
+constexpr std::array<const char*, 5> kStageHeads = {" <-C------->", " <-B------->", " <-A------->",
+                                                    " <-AA------>", " <-AAA----->"};
+
+// Plain decimal text of a size number: "4", "2.5", "12".
+std::string PlainNumber(float v) { return platform::GeneralTextTrim(v); }
+
+// Writes the rows of the grid one after the other.
+class GridWriter {
+ public:
+  explicit GridWriter(DiagnosticGrid& grid) : grid_(grid) {}
+  // Starts the next row with its label.
+  bool Row(const std::string& label) {
+    ++row_;
+    col_ = 0;
+    if (row_ >= kGridRows) return false;
+    grid_.Cell(row_, 0) = label;
+    return true;
+  }
+  // The next value of the current row.
+  void Value(const std::string& text) {
+    ++col_;
+    if (row_ < kGridRows && col_ < kGridCols) grid_.Cell(row_, col_) = text;
+  }
+  int rows() const { return row_ + 1; }
+
+ private:
+  DiagnosticGrid& grid_;
+  int row_ = -1;
+  int col_ = 0;
+};
+
+bool SlotPresent(int slot) {
+  const Int16 flag = slot == 1 ? CondPresent1 : slot == 2 ? CondPresent2 : CondPresent3;
+  return flag > 0;
+}
+
+}  // namespace
+
+std::string& DiagnosticGrid::Cell(int Row, int Col) {
+  KESTROVA_CHECK_INDEX(Row >= 0 && Row < kGridRows && Col >= 0 && Col < kGridCols);
+  return cells_[static_cast<std::size_t>(Row * kGridCols + Col)];
+}
+
+const std::string& DiagnosticGrid::Cell(int Row, int Col) const {
+  KESTROVA_CHECK_INDEX(Row >= 0 && Row < kGridRows && Col >= 0 && Col < kGridCols);
+  return cells_[static_cast<std::size_t>(Row * kGridCols + Col)];
+}
+
+void DiagnosticGrid::Clear() {
+  for (auto& c : cells_) c.clear();
+}
+
+std::string StageModelText(int k) {
+  if (k < 1 || k > kMaxStages) return {};
+  if (k == 1 && LRVPLastStage == 1) {
+    if (!(LRVPRes(1, 1) > 0)) return std::string(12, ' ');
+    const Int16 n = platform::ToInt16(LRVPRes(1, 1));
+    if (n < 1 || n > kLRVPPumps) return std::string(12, ' ');
+    const std::string& name = LRVPName(n);
+    return platform::Trim(name.size() > 2 ? name.substr(2, 6) : std::string());
+  }
+  const std::string letter = properties::StageLetter(k);
+  return PlainNumber(StageRes(k, 5)) + letter;
+}
+
+std::string StageColumnHead(int s) {
+  if (s < 1 || s > 5) return {};
+  std::string head = kStageHeads[static_cast<std::size_t>(s - 1)];
+  head.replace(7, 4, "100%");
+  if (s == 1 && LRVPLastStage == 1) head.replace(3, 4, "LRVP");
+  return head;
+}
+
+std::string CondResLabel(int j) {
+  std::string number = std::to_string(j);
+  number.insert(0, 3 - std::min<std::size_t>(3, number.size()), ' ');
+  std::string name;
+  if (j >= 17 && j <= 27) {
+    name = "dim #" + std::to_string(j - 16);
+    name.resize(7, ' ');
+  } else if (j >= 78 && j <= 158) {
+    name = kCondResNames[static_cast<std::size_t>(j - 78)];
+  }
+  return number + " " + name;
+}
+
+int FillDiagnosticGrid(DiagnosticGrid& Grid1, Int16 NStages, float TotalMotive) {
+  Grid1.Clear();
+  GridWriter w(Grid1);
+
+  if (NStages >= 1 && NStages <= 4) {
+    const std::string totalLabel = "Total Motive: " + F(TotalMotive, 11.0);
+    // Values of each stage, suction stage first.
+    auto perStage = [&](const std::string& label, auto&& value) {
+      w.Row(label);
+      for (int s = NStages; s >= 1; --s) w.Value(value(s));
+    };
+    perStage(totalLabel, [](int s) { return StageColumnHead(s); });
+    perStage("Size ", [](int s) { return StageModelText(s); });
+    perStage("Motive (#/hr)  ", [](int s) { return F(StageRes(s, 3), 12.0); });
+    perStage("P in/out (mm)     ", [&](int s) {
+      const double p = (NStages == 4 && s == 4) ? 5.2 : 5.1;
+      return F(StageRes(s, 1), p) + "/" + F(StageRes(s, 2), p) + " ";
+    });
+    perStage("M/L Ratio (over size (LRVP))", [](int s) { return F(StageRes(s, 4), 12.3); });
+    perStage("Throat dia (in)  ", [](int s) { return F(StageRes(s, 6), 12.3); });
+    perStage("VE (#/hr)  ", [](int s) { return F(StageRes(s, 7), 12.1); });
+    auto pair = [](int s, int a, int b, double spec) {
+      return F(StageRes(s, a), spec) + "/" + F(StageRes(s, b), spec) + " ";
+    };
+    perStage("DIA S/D (in)     ", [&](int s) { return pair(s, 45, 47, 5.1); });
+    perStage("VEL S/D (fps)     ", [&](int s) { return pair(s, 46, 48, 5.0); });
+    perStage("Vmax S/D (fps)     ", [&](int s) { return pair(s, 51, 52, 5.0); });
+    perStage("Temp S/D (degF)     ", [&](int s) { return pair(s, 49, 50, 5.0); });
+    perStage("DIA Motive (in)  ", [](int s) { return F(StageRes(s, 53), 12.2); });
+    perStage("Vel Motive (fps)  ", [](int s) { return F(StageRes(s, 58), 12.0); });
+    perStage("BTU 3-5 Eff. ", [](int s) { return F(StageRes(s, 54), 12.2); });
+    perStage("BTU35 THR.(in.)  ", [](int s) { return F(StageRes(s, 55), 12.2); });
+    perStage("*Eff-Curve  ", [](int s) { return F(StageRes(s, 56), 12.2); });
+    perStage("*M/L calc curve  ", [](int s) { return F(StageRes(s, 57), 12.2); });
+    w.Row("");
+    perStage(totalLabel, [](int s) { return StageColumnHead(s); });
+    for (int i = 1; i <= NumComponents; ++i) {
+      if (!(CompTable(i, 1) >= 0.0001f)) continue;
+      perStage(" Load#" + F(i, 3.0) + "    (" + F(CompTable(i, 2), 5.1) + ")  ",
+               [i](int s) { return F(StageComp(s, i), 12.1); });
+    }
+  }
+
+  if (CondPresent1 + CondPresent2 + CondPresent3 > 0) {
+    auto perSlot = [&](const std::string& label, auto&& value) {
+      w.Row(label);
+      for (int n = 3; n >= 1; --n)
+        if (SlotPresent(n)) w.Value(value(n));
+    };
+    const double q = static_cast<double>(CondRes(1, 105)) + CondRes(2, 105) + CondRes(3, 105);
+    static constexpr std::array<const char*, 3> kSlotHeads = {
+        " <------ AC ------>", " <------ C2 ------>", " <------ C1 ------>"};
+    perSlot("QT" + F(static_cast<float>(q), 13.0) + std::string(7, ' '),
+            [](int n) { return std::string(kSlotHeads[static_cast<std::size_t>(n - 1)]); });
+    perSlot("P in/out (mm)      ", [](int n) {
+      return F(CondRes(n, 1), 9.1) + "/" + F(CondRes(n, 2), 8.1) + " ";
+    });
+    perSlot("Sat. Temp.", [](int n) { return F(CondRes(n, 3), 19.1); });
+    for (int i = 1; i <= NumComponents; ++i) {
+      perSlot("Loads in/out#" + F(i, 3.0) + "    (" + F(CompTable(i, 2), 5.1) + ")", [i](int n) {
+        return F(CondComp(n, 1, i), 9.1) + "/" + F(CondComp(n, 2, i), 8.1) + " ";
+      });
+    }
+    perSlot("*** Q (100%)", [](int n) { return F(CondRes(n, 105), 19.0); });
+    auto column = [&](int j) {
+      perSlot(CondResLabel(j), [j](int n) { return F(CondRes(n, j), 12.4); });
+    };
+    for (int j = 17; j <= 27; ++j) column(j);
+    for (int j = 78; j <= 160; ++j) column(j);
+  }
+  return w.rows() < kGridRows ? w.rows() : kGridRows;
+}
+
+std::string DiagnosticDumpText(const DiagnosticGrid& Grid1) {
+  std::string text;
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c <= 4; ++c) {
+      text += Grid1.Cell(r, c);
+      text += ',';
+    }
+    text += " \r\n";
+  }
+  return text;
+}
+
+bool WriteDiagnosticDump(const DiagnosticGrid& Grid1, const std::filesystem::path& Path) {
+  std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  const std::string text = DiagnosticDumpText(Grid1);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace jetui

@@ -1,0 +1,957 @@
+#include "jetui/frmJET0.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "design/design_driver.h"
+#include "design/design_model.h"
+#include "jetui/component_strip.h"
+#include "jetui/diagnostic_grid.h"
+#include "jetui/frmJetInput.h"
+#include "jetui/input_check.h"
+#include "jetui/jet_input.h"
+#include "jetui/results_display.h"
+#include "jetui/vapor_grids.h"
+#include "platform/message_sink.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/decoration.h"
+#include "shell/help_topics.h"
+#include "shell/program_paths.h"
+#include "shell/settings.h"
+#include "shell/window_switching.h"
+
+namespace jetui {
+
+Int16 JetDebugView = 0;
+
+namespace {
+
+constexpr int kPictureWidth = 80;
+constexpr int kPictureHeight = 64;
+// The widest a column of results grows in a wide window.
+constexpr int kMaxColumnWidth = 170;
+
+constexpr const char* kStageCaptions[] = {"", "1st Stage", "2nd Stage", "3rd Stage", "4th Stage"};
+constexpr const char* kCondenserCaptions[] = {"", "1st Condenser", "2nd Condenser",
+                                              "3rd Condenser"};
+constexpr const char* kComponentNames[] = {"", "Ejector", "Condenser", "Condenser", "Pump"};
+
+QPointer<frmJET0> g_results;
+QPointer<frmJetInput> g_input;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLineEdit* ResultBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::ClickFocus);
+  box->setAlignment(Qt::AlignRight);
+  box->setMinimumWidth(56);
+  return box;
+}
+
+void Tight(QLayout* layout, int margin = 4, int spacing = 2) {
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->setSpacing(spacing);
+}
+
+// A picture of the strip, from the program's data folder (null when the
+// file cannot be read).
+QPixmap StripPicture(const std::string& file) {
+  QPixmap pixmap;
+  if (!file.empty()) pixmap.load(Q(shell::PgmFile(file).string()));
+  return pixmap;
+}
+
+// The sink of a design run: progress texts go to the message label, and
+// while they are shown only repainting is processed, so that no command of
+// any window can start in the middle of the run. Messages and the beep go
+// to the program's sink.
+class DesignRunSink : public platform::MessageSink {
+ public:
+  DesignRunSink(platform::MessageSink& outer, frmJET0& window,
+                std::function<void(const QString&)> observer)
+      : outer_(outer), window_(window), observer_(std::move(observer)) {}
+
+  platform::Answer Show(const std::string& text, platform::Buttons buttons,
+                        const std::string& caption) override {
+    return outer_.Show(text, buttons, caption);
+  }
+  void Progress(const std::string& text) override {
+    const QString t = Q(text);
+    window_.lblMessage->setText(t);
+    if (observer_) observer_(t);
+    ProcessEvents();
+  }
+  void ProcessEvents() override {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  void Beep() override { outer_.Beep(); }
+
+ private:
+  platform::MessageSink& outer_;
+  frmJET0& window_;
+  std::function<void(const QString&)> observer_;
+};
+
+// The message of a command that failed unexpectedly.
+std::string FailureMessage(const std::string& command, const std::string& reason) {
+  std::string text = "An error has occurred during " + command + ".";
+  if (!reason.empty()) text += "\r\n" + reason;
+  return text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+frmJET0::frmJET0() : KWindow(Placement::kShared) {
+  setObjectName("frmJET0");
+  setWindowTitle(kCaption);
+  shell::SetHelpTopic(this, shell::kHelpSystemDesignResults);
+
+  BuildMenus();
+  auto* root = new QVBoxLayout(this);
+  Tight(root, 6, 4);
+  root->setMenuBar(menuBar);
+
+  lblMessage = new QLabel(this);
+  lblMessage->setObjectName("lblMessage");
+  QFont bold = lblMessage->font();
+  bold.setBold(true);
+  lblMessage->setFont(bold);
+  root->addWidget(lblMessage);
+
+  root->addWidget(BuildInformationPanel(), 1);
+
+  Grid1 = new CellGrid(kGridCols, this);
+  Grid1->setObjectName("Grid1");
+  // The cells hold texts padded with blanks to a fixed width; they are shown
+  // whole (cut at the cell's edge rather than shortened with an ellipsis).
+  Grid1->setTextElideMode(Qt::ElideNone);
+  Grid1->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+  Grid1->SetRows(kGridRows);
+  Grid1->SetColumnShares({2.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7});
+  // The grid scrolls: it needs no more room than the results.
+  Grid1->setMinimumHeight(120);
+  root->addWidget(Grid1, 1);
+
+  root->addWidget(BuildResultsPanels(), 1);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(6);
+  bottom->addWidget(BuildStrip(), 1);
+  auto* buttons = new QVBoxLayout;
+  buttons->addStretch(1);
+  cmdPricePrint = new QPushButton("Print Price", this);
+  cmdPricePrint->setObjectName("cmdPricePrint");
+  cmdDebugger = new QPushButton("Debugger", this);
+  cmdDebugger->setObjectName("cmdDebugger");
+  buttons->addWidget(cmdPricePrint);
+  buttons->addWidget(cmdDebugger);
+  bottom->addLayout(buttons);
+  root->addLayout(bottom);
+
+  connect(cmdPricePrint, &QPushButton::clicked, this, [this] { cmdPricePrint_Click(); });
+  connect(cmdDebugger, &QPushButton::clicked, this, [this] { cmdDebugger_Click(); });
+
+  FormLoad();
+}
+
+frmJET0::~frmJET0() = default;
+
+void frmJET0::BuildMenus() {
+  menuBar = new QMenuBar(this);
+  mnuFile = menuBar->addMenu("&File");
+  mnuNew = mnuFile->addAction("&New");
+  mnuOpen = mnuFile->addAction("&Open");
+  mnuFile->addSeparator();
+  mnuSave = mnuFile->addAction("&Save");
+  mnuSaveAs = mnuFile->addAction("Save &As");
+  mnuFile->addSeparator();
+  mnuExit = mnuFile->addAction("E&xit");
+  mnuReviseData = menuBar->addAction("&Revise Data");
+  mnuPrint = menuBar->addMenu("&Print");
+  mnuPrintDataSheet = mnuPrint->addAction("Print Data Sheet");
+  mnuPrintQuotationRequest = mnuPrint->addAction("Print Quotation Request");
+  mnuPrintDrawings = mnuPrint->addAction("Print Drawing(s)");
+  mnuPrintProcessFlowDiagram = mnuPrint->addAction("Print Process Flow Diagram");
+  mnuPrintAllOutput = mnuPrint->addAction("Print All Output");
+  mnuHelp = menuBar->addAction("&Help");
+
+  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
+  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
+  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
+  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+  connect(mnuReviseData, &QAction::triggered, this, [this] { mnuReviseData_Click(); });
+  connect(mnuPrintDataSheet, &QAction::triggered, this, [this] { mnuPrintDataSheet_Click(); });
+  connect(mnuPrintQuotationRequest, &QAction::triggered, this,
+          [this] { mnuPrintQuotationRequest_Click(); });
+  connect(mnuPrintDrawings, &QAction::triggered, this, [this] { mnuPrintDrawings_Click(); });
+  connect(mnuPrintProcessFlowDiagram, &QAction::triggered, this,
+          [this] { mnuPrintProcessFlowDiagram_Click(); });
+  connect(mnuPrintAllOutput, &QAction::triggered, this, [this] { mnuPrintAllOutput_Click(); });
+  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+}
+
+QWidget* frmJET0::BuildInformationPanel() {
+  AdvertizeFrameNew = new QFrame(this);
+  AdvertizeFrameNew->setObjectName("AdvertizeFrameNew");
+  AdvertizeFrameNew->setFrameShape(QFrame::StyledPanel);
+  auto* layout = new QHBoxLayout(AdvertizeFrameNew);
+  Tight(layout, 12, 16);
+
+  Image1[7] = new QLabel(AdvertizeFrameNew);
+  Image1[7]->setPixmap(shell::EjectorEmblem(200, 140));
+  Image1[7]->setAlignment(Qt::AlignCenter);
+  layout->addWidget(Image1[7]);
+
+  const shell::InstallationSettings& s = shell::Settings();
+  auto* texts = new QVBoxLayout;
+  texts->addStretch(1);
+  auto* heading = new QLabel(Q(s.CompanyHeading), AdvertizeFrameNew);
+  QFont big = heading->font();
+  big.setPointSizeF(big.pointSizeF() * 1.6);
+  big.setBold(true);
+  heading->setFont(big);
+  texts->addWidget(heading);
+  auto* products = new QLabel(Q(s.CompanyAddressBlock[2]), AdvertizeFrameNew);
+  products->setWordWrap(true);
+  texts->addWidget(products);
+  texts->addSpacing(10);
+  for (int i = 0; i < 2; ++i) {
+    auto* line = new QLabel(Q(s.CompanyAddressBlock[static_cast<std::size_t>(i)]), AdvertizeFrameNew);
+    line->setWordWrap(true);
+    texts->addWidget(line);
+  }
+  texts->addStretch(1);
+  layout->addLayout(texts, 1);
+  return AdvertizeFrameNew;
+}
+
+// A column of five result boxes under its caption; the caption column of
+// row labels is built the same way (without a frame) so that every label
+// stands level with its boxes.
+QFrame* frmJET0::MakeColumn(QWidget* parent, const QString& caption, bool framed,
+                            std::array<QWidget*, 5>& cells, QLabel** caption_label) {
+  auto* column = new QFrame(parent);
+  column->setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame);
+  auto* layout = new QVBoxLayout(column);
+  // The frame's own border counts in the framed columns' insets.
+  QFrame probe;
+  probe.setFrameShape(QFrame::StyledPanel);
+  const int inset = framed ? 3 : 3 + probe.frameWidth();
+  layout->setContentsMargins(framed ? 3 : 0, inset, framed ? 3 : 0, inset);
+  layout->setSpacing(2);
+  auto* head = new QLabel(caption, column);
+  head->setAlignment(framed ? Qt::AlignCenter : Qt::AlignLeft);
+  head->setFixedHeight(row_height_);
+  layout->addWidget(head);
+  if (caption_label) *caption_label = head;
+  for (QWidget*& cell : cells) {
+    cell->setParent(column);
+    cell->setFixedHeight(row_height_);
+    layout->addWidget(cell);
+  }
+  return column;
+}
+
+QWidget* frmJET0::BuildResultsPanels() {
+  auto* panels = new QWidget(this);
+  results_panels_ = panels;
+  auto* layout = new QGridLayout(panels);
+  Tight(layout, 0, 4);
+  // Rows a little tighter than a line edit's own height, so that the
+  // results fit the first placement of the program's windows.
+  row_height_ = std::min(QLineEdit().sizeHint().height(), QFontMetrics(font()).height() + 5);
+
+  // Utilities: one row per utility with its quantity and annual cost, then
+  // the total annual cost.
+  frameUtilities = new QGroupBox("Utilities", panels);
+  frameUtilities->setObjectName("frameUtilities");
+  auto* u = new QGridLayout(frameUtilities);
+  Tight(u, 6, 2);
+  auto* quantity = new QLabel("Quantity", frameUtilities);
+  auto* cost = new QLabel("Annual Cost ($)", frameUtilities);
+  quantity->setAlignment(Qt::AlignCenter);
+  cost->setAlignment(Qt::AlignCenter);
+  u->addWidget(quantity, 0, 1);
+  u->addWidget(cost, 0, 2);
+  for (int i = 0; i < 7; ++i) {
+    txtOUTA[static_cast<std::size_t>(i)] = ResultBox(frameUtilities);
+    txtOUTA[static_cast<std::size_t>(i)]->setFixedHeight(row_height_);
+  }
+  for (int i = 0; i < 4; ++i) {
+    lblOUTA[static_cast<std::size_t>(i)] = new QLabel(frameUtilities);
+    u->addWidget(lblOUTA[static_cast<std::size_t>(i)], i + 1, 0);
+  }
+  for (int i = 0; i < 3; ++i) {
+    u->addWidget(txtOUTA[static_cast<std::size_t>(i)], i + 1, 1);
+    u->addWidget(txtOUTA[static_cast<std::size_t>(i + 3)], i + 1, 2);
+  }
+  u->addWidget(txtOUTA[6], 4, 2);
+  lblOUTA[3]->setText("Total Annual Utility Cost ($)");
+  u->setRowStretch(5, 1);
+  layout->addWidget(frameUtilities, 0, 0);
+
+  // Ejector stages: the row labels and four stage columns.
+  frameEjectors = new QGroupBox("Ejector Data", panels);
+  frameEjectors->setObjectName("frameEjectors");
+  auto* e = new QHBoxLayout(frameEjectors);
+  Tight(e, 6, 3);
+  {
+    std::array<QWidget*, 5> cells{};
+    for (int i = 0; i < 5; ++i) cells[static_cast<std::size_t>(i)] = lblOUTB[static_cast<std::size_t>(i)] = new QLabel;
+    e->addWidget(MakeColumn(frameEjectors, QString(), false, cells, nullptr));
+  }
+  for (int k = 1; k <= 4; ++k) {
+    std::array<QWidget*, 5> cells{};
+    for (int i = 0; i < 5; ++i) {
+      QLineEdit* box = ResultBox(nullptr);
+      txtOutJet[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] = box;
+      cells[static_cast<std::size_t>(i)] = box;
+    }
+    QLabel* head = nullptr;
+    QFrame* column = MakeColumn(frameEjectors, kStageCaptions[k], true, cells, &head);
+    column->setObjectName(QString("frameJet1_%1").arg(k));
+    frameJet1[static_cast<std::size_t>(k)] = column;
+    frameJet1Caption[static_cast<std::size_t>(k)] = head;
+    column->setMaximumWidth(kMaxColumnWidth);
+    e->addWidget(column, 1);
+  }
+  e->addStretch(0);
+  layout->addWidget(frameEjectors, 0, 1);
+
+  // Condensers: the row labels and three condenser columns.
+  FrameCondensers = new QGroupBox("Condenser Data", panels);
+  FrameCondensers->setObjectName("FrameCondensers");
+  auto* c = new QHBoxLayout(FrameCondensers);
+  Tight(c, 6, 3);
+  {
+    std::array<QWidget*, 5> cells{};
+    for (int i = 0; i < 5; ++i) cells[static_cast<std::size_t>(i)] = lblOUTC[static_cast<std::size_t>(i)] = new QLabel;
+    c->addWidget(MakeColumn(FrameCondensers, QString(), false, cells, nullptr));
+  }
+  for (int n = 1; n <= 3; ++n) {
+    std::array<QWidget*, 5> cells{};
+    for (int i = 0; i < 5; ++i) {
+      QLineEdit* box = ResultBox(nullptr);
+      txtOutCND[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)] = box;
+      cells[static_cast<std::size_t>(i)] = box;
+    }
+    QLabel* head = nullptr;
+    QFrame* column = MakeColumn(FrameCondensers, kCondenserCaptions[n], true, cells, &head);
+    column->setObjectName(QString("frameCND1_%1").arg(n));
+    frameCND1[static_cast<std::size_t>(n)] = column;
+    frameCND1Caption[static_cast<std::size_t>(n)] = head;
+    column->setMaximumWidth(kMaxColumnWidth);
+    c->addWidget(column, 1);
+  }
+  c->addStretch(0);
+  layout->addWidget(FrameCondensers, 1, 0, 1, 2);
+
+  // The drawing viewer takes the place of the ejector and condenser frames
+  // while a component's drawing is shown; the utilities stay.
+  FrameDrawing = new QGroupBox("Preliminary Drawing", panels);
+  FrameDrawing->setObjectName("FrameDrawing");
+  auto* d = new QVBoxLayout(FrameDrawing);
+  Tight(d, 6, 4);
+  Picture1 = new QWidget(FrameDrawing);
+  Picture1->setObjectName("Picture1");
+  d->addWidget(Picture1, 1);
+  FrameDrawing->hide();
+  layout->addWidget(FrameDrawing, 0, 1, 3, 1);
+  layout->setColumnStretch(1, 1);
+  // In a tall window the results stay together at the top.
+  layout->setRowStretch(2, 1);
+
+  // The unit captions of a standard-units display until the first results.
+  const char* utility_labels[] = {"Total Motive Steam (#/hr)", "Total Water (gpm)",
+                                  "Total Power (KW)"};
+  const char* ejector_labels[] = {"Model", "Motive (#/hr)", "Suction Dia. (in.)",
+                                  "Discharge Dia. (in.)", "Motive Dia. (in.)"};
+  const char* condenser_labels[] = {"Model", "Surface (sq.ft.)", "Water Flow (gpm)",
+                                    "Water Inlet / Outlet (degF)", "Water Pressure Drop (psi)"};
+  for (int i = 0; i < 3; ++i) lblOUTA[static_cast<std::size_t>(i)]->setText(utility_labels[i]);
+  for (int i = 0; i < 5; ++i) {
+    lblOUTB[static_cast<std::size_t>(i)]->setText(ejector_labels[i]);
+    lblOUTC[static_cast<std::size_t>(i)]->setText(condenser_labels[i]);
+  }
+  return panels;
+}
+
+QWidget* frmJET0::BuildStrip() {
+  Frame4 = new QGroupBox("System Components", this);
+  Frame4->setObjectName("Frame4");
+  Frame4->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  Frame4->setToolTip("Use the mouse to select component(s) shown for dimensional information.");
+  auto* layout = new QVBoxLayout(Frame4);
+  Tight(layout, 4, 0);
+  strip_area_ = new QWidget(Frame4);
+  const int caption_height = QFontMetrics(font()).height() + 4;
+  strip_area_->setMinimumHeight(kPictureHeight + 2 * caption_height + 4);
+  strip_area_->setMinimumWidth(7 * (kPictureWidth + 4));
+  strip_area_->installEventFilter(this);
+  layout->addWidget(strip_area_);
+  for (int i = 0; i < kStripPlaces; ++i) {
+    auto* picture = new QLabel(strip_area_);
+    picture->setObjectName(QString("Image1_%1").arg(i));
+    picture->setFixedSize(kPictureWidth, kPictureHeight);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->installEventFilter(this);
+    picture->hide();
+    Image1[static_cast<std::size_t>(i)] = picture;
+    auto* caption = new QLabel(strip_area_);
+    caption->setObjectName(QString("txtboxImageDescription_%1").arg(i));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFixedHeight(caption_height);
+    caption->hide();
+    txtboxImageDescription[static_cast<std::size_t>(i)] = caption;
+  }
+  return Frame4;
+}
+
+// What a newly created window does: the information view, no message,
+// printing disabled, and the price level's buttons.
+void frmJET0::FormLoad() {
+  SetJetView(kInformationView);
+  lblMessage->clear();
+  lblMessage->hide();
+  EnablePrinting(false);
+  cmdPricePrint->setVisible(UserLevel >= 1);
+  cmdDebugger->setVisible(UserLevel >= 2);
+  UpdatePrintItems();
+}
+
+// ---------------------------------------------------------------------------
+// Views
+
+bool frmJET0::AnyCondenserPresent() const {
+  return design::CondPresent3 > 0 || design::CondPresent2 > 0 || design::CondPresent1 > 0;
+}
+
+void frmJET0::SetJetView(const Int16& Mode) {
+  if (Mode < 0) return;
+  const Int16 view = Mode > kInformationView ? static_cast<Int16>(kInformationView) : Mode;
+  view_ = view;
+  // What the view hides goes first, so that the window never holds two
+  // views at once and grows to fit them; the results' own area goes with
+  // its frames.
+  const std::pair<QWidget*, bool> parts[] = {
+      {results_panels_, view == kResultsView},
+      {AdvertizeFrameNew, view == kInformationView},
+      {Grid1, view == kDiagnosticView},
+      {frameUtilities, view == kResultsView},
+      {frameEjectors, view == kResultsView},
+      {FrameCondensers, view == kResultsView && AnyCondenserPresent()},
+      {FrameDrawing, false}};
+  for (const auto& [part, shown] : parts)
+    if (!shown) part->hide();
+  for (const auto& [part, shown] : parts)
+    if (shown) part->show();
+  // Enabling a button does not show it; nor does a view enable it while a
+  // command is running.
+  cmdPricePrint->setEnabled(view != kInformationView && !busy_);
+  cmdDebugger->setEnabled(view != kInformationView && !busy_);
+}
+
+void frmJET0::SetCommandsEnabled(bool on) {
+  busy_ = !on;
+  menuBar->setEnabled(on);
+  Frame4->setEnabled(on);
+  cmdPricePrint->setEnabled(on && view_ != kInformationView);
+  cmdDebugger->setEnabled(on && view_ != kInformationView);
+}
+
+void frmJET0::EnablePrinting(bool on) {
+  // The menu itself, not only its entry in the menu bar: a menu follows the
+  // enabled state of its bar unless it was disabled on its own, so the busy
+  // state of a command cannot switch printing back on.
+  mnuPrint->setEnabled(on);
+  mnuPrint->menuAction()->setEnabled(on);
+}
+
+bool frmJET0::PrintingEnabled() const { return mnuPrint->menuAction()->isEnabled(); }
+
+void frmJET0::SetPrintStep(PrintItem item, std::function<void()> step) {
+  print_steps_[static_cast<std::size_t>(item)] = std::move(step);
+  UpdatePrintItems();
+}
+
+void frmJET0::UpdatePrintItems() {
+  auto has = [this](PrintItem item) {
+    return static_cast<bool>(print_steps_[static_cast<std::size_t>(item)]);
+  };
+  mnuPrintDataSheet->setEnabled(has(PrintItem::DataSheet));
+  mnuPrintQuotationRequest->setEnabled(has(PrintItem::QuotationRequest));
+  mnuPrintDrawings->setEnabled(has(PrintItem::Drawings));
+  mnuPrintProcessFlowDiagram->setEnabled(has(PrintItem::ProcessFlowDiagram));
+  mnuPrintAllOutput->setEnabled(has(PrintItem::DataSheet) && has(PrintItem::QuotationRequest) &&
+                                has(PrintItem::Drawings) && has(PrintItem::ProcessFlowDiagram));
+}
+
+// ---------------------------------------------------------------------------
+// Results
+
+void frmJET0::ApplyResultsTexts(const JetResultsTexts& t) {
+  for (int i = 0; i < 3; ++i)
+    lblOUTA[static_cast<std::size_t>(i)]->setText(Q(t.lblOUTA[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < 5; ++i) {
+    lblOUTB[static_cast<std::size_t>(i)]->setText(Q(t.lblOUTB[static_cast<std::size_t>(i)]));
+    lblOUTC[static_cast<std::size_t>(i)]->setText(Q(t.lblOUTC[static_cast<std::size_t>(i)]));
+  }
+  for (int i = 0; i < 7; ++i)
+    txtOUTA[static_cast<std::size_t>(i)]->setText(Q(t.txtOUTA[static_cast<std::size_t>(i)]));
+
+  // Boxes of hidden columns keep their old texts.
+  for (int k = 1; k <= 4; ++k) {
+    const bool shown = k <= t.ejector_columns;
+    frameJet1[static_cast<std::size_t>(k)]->setVisible(shown);
+    if (!shown) continue;
+    for (int i = 0; i < 5; ++i)
+      txtOutJet[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]->setText(
+          Q(t.txtOutJet[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i)]));
+  }
+  for (int n = 1; n <= 3; ++n) {
+    const bool shown = n <= t.condenser_columns;
+    frameCND1[static_cast<std::size_t>(n)]->setVisible(shown);
+    if (!shown) continue;
+    for (int i = 0; i < 5; ++i)
+      txtOutCND[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)]->setText(
+          Q(t.txtOutCND[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(i)]));
+  }
+}
+
+void frmJET0::ShowJetResults(Int16& NStages, float& TotalMotive) {
+  const bool metric = JetInput.OptionUnits == 1;
+  ApplyResultsTexts(BuildJetResultsTexts(NStages, metric));
+
+  // The diagnostic grid, always in the engine's units.
+  auto grid = std::make_unique<DiagnosticGrid>();
+  FillDiagnosticGrid(*grid, NStages, TotalMotive);
+  Grid1->SetRows(kGridRows);
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridCols; ++c) Grid1->SetTextMatrix(r, c, Q(grid->Cell(r, c)));
+  Grid1->SetColumnShares({2.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7});
+  Grid1->SetCurrentCell(1, 1);
+  if (UserLevel == 2) WriteDiagnosticDump(*grid, DiagnosticDumpPath());
+
+  BuildComponentStrip();
+}
+
+// ---------------------------------------------------------------------------
+// The component strip
+
+void frmJET0::ShowPicture(int Index, bool bright) {
+  QLabel* picture = Image1[static_cast<std::size_t>(Index)];
+  const QPixmap pixmap = StripPicture(ComponentPictureFiles(Index, bright ? 2 : 1));
+  if (pixmap.isNull()) {
+    // A picture file that cannot be read: the component's kind in words.
+    const Int16 kind = ComponentImageState(Index, 1);
+    picture->setPixmap(QPixmap());
+    picture->setText(kind >= 1 && kind <= 4 ? kComponentNames[kind] : "");
+    picture->setFrameShape(QFrame::Box);
+    picture->setStyleSheet(bright ? "background: rgb(255, 255, 232); font-weight: bold;" : "");
+  } else {
+    picture->setFrameShape(QFrame::NoFrame);
+    picture->setStyleSheet(QString());
+    picture->setPixmap(pixmap);
+  }
+  picture->show();
+}
+
+void frmJET0::BuildComponentStrip() {
+  for (int i = 0; i < kStripPlaces; ++i) {
+    Image1[static_cast<std::size_t>(i)]->hide();
+    txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
+  }
+  jetui::BuildComponentStrip();
+  for (int i = 0; i <= LastComponentIndex; ++i) {
+    ShowPicture(i, false);
+    QLabel* caption = txtboxImageDescription[static_cast<std::size_t>(i)];
+    caption->setText(Q(ComponentDesignation(i)));
+    caption->show();
+  }
+  PlaceStrip();
+}
+
+void frmJET0::DimAllComponents() {
+  jetui::DimAllComponents();
+  for (int i = 0; i <= LastComponentIndex; ++i) ShowPicture(i, false);
+}
+
+void frmJET0::HighlightComponent(const Int16& Index) {
+  if (Index < 0 || Index > LastComponentIndex) return;
+  jetui::HighlightComponent(Index);
+  ShowPicture(Index, true);
+}
+
+// The entries stand centred in the strip, one place each; the captions of
+// places 0, 2, 4 and 6 above the pictures and those of 1, 3 and 5 below, so
+// that a caption may be twice as wide as a place.
+void frmJET0::PlaceStrip() {
+  const int width = strip_area_->width();
+  const int caption_height = txtboxImageDescription[0]->height();
+  const int pitch = std::clamp(width / kStripPlaces, kPictureWidth + 4, kPictureWidth + 40);
+  const int entries = LastComponentIndex + 1;
+  const int left = (width - entries * pitch) / 2;
+  for (int i = 0; i < entries && i < kStripPlaces; ++i) {
+    const int centre = left + i * pitch + pitch / 2;
+    Image1[static_cast<std::size_t>(i)]->move(centre - kPictureWidth / 2, caption_height + 2);
+    const int caption_width = 2 * pitch - 6;
+    const int y = i % 2 == 0 ? 0 : caption_height + kPictureHeight + 4;
+    int x = centre - caption_width / 2;
+    x = std::clamp(x, 0, std::max(0, width - caption_width));
+    QLabel* caption = txtboxImageDescription[static_cast<std::size_t>(i)];
+    caption->setGeometry(x, y, caption_width, caption_height);
+  }
+}
+
+void frmJET0::Image1_Click(int Index) {
+  // Picture 7 belongs to the information panel.
+  if (Index < 0 || Index >= kStripPlaces || Index > LastComponentIndex || busy_) return;
+  if (ComponentImageState(Index, 3) != 1) {
+    DimAllComponents();
+    HighlightComponent(static_cast<Int16>(Index));
+    // The drawing of the component opens here once the drawing engine is
+    // part of the program.
+  } else {
+    DimAllComponents();
+    cmdDwgCtrl_Click(7);
+  }
+}
+
+void frmJET0::cmdDwgCtrl_Click(int Index) {
+  if (FrameDrawing->isHidden()) return;
+  if (Index == 7) {
+    FrameDrawing->hide();
+    frameEjectors->show();
+    FrameCondensers->setVisible(AnyCondenserPresent());
+    DimAllComponents();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+frmJetInput* frmJET0::InputWindow() const { return g_input ? g_input.data() : JetInputWindow(); }
+
+void frmJET0::mnuReviseData_Click() {
+  SetJetView(kInformationView);
+  EnablePrinting(false);
+  if (frmJetInput* input = InputWindow()) shell::SwitchForm(this, input);
+}
+
+void frmJET0::AfterFileCommand(bool ok) {
+  ShowCaption();
+  frmJetInput* input = InputWindow();
+  if (input) input->ShowCaption();
+  if (!ok) return;
+  if (input) input->ShowRecord();
+  mnuReviseData->setEnabled(true);
+  mnuReviseData_Click();
+}
+
+void frmJET0::mnuNew_Click() {
+  const bool ok = JetFileNew(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
+  AfterFileCommand(ok);
+  if (ok) {
+    if (frmJetInput* input = InputWindow()) {
+      input->ShowPage(0);
+      input->txtInput[0]->setFocus(Qt::OtherFocusReason);
+    }
+  }
+}
+
+void frmJET0::mnuOpen_Click() {
+  AfterFileCommand(JetFileOpen(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)));
+}
+
+void frmJET0::mnuSave_Click() {
+  JetFileSave(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
+  AfterFileCommand(false);
+}
+
+void frmJET0::mnuSaveAs_Click() {
+  JetFileSaveAs(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
+  AfterFileCommand(false);
+}
+
+void frmJET0::mnuExit_Click() {
+  // Cancel in the save question keeps the window and the case as they are.
+  if (!CheckToStoreJetFile(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
+    return;
+  ResetJetInput();
+  if (frmJetInput* input = InputWindow()) input->ShowRecord();
+  EnablePrinting(false);
+  if (shell::MainForm* main = shell::MainForm::Instance()) shell::SwitchForm(this, main);
+}
+
+void frmJET0::FormCloseRequest() {
+  if (busy_) return;
+  if (!CheckToStoreJetFile(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
+    return;
+  if (shell::MainForm* main = shell::MainForm::Instance())
+    shell::SwitchForm(this, main);
+  else
+    hide();
+  // Closed for good: the next use creates the window afresh.
+  if (g_results == this) g_results = nullptr;
+  deleteLater();
+}
+
+void frmJET0::mnuHelp_Click() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  QWidget* focus = QApplication::focusWidget();
+  main->ShowHelp(shell::HelpTopicOf(focus && focus->window() == this ? focus : this));
+}
+
+void frmJET0::cmdDebugger_Click() {
+  JetDebugView = JetDebugView != 1 ? 1 : 0;
+  SetJetView(JetDebugView);
+}
+
+void frmJET0::cmdPricePrint_Click() {
+  if (!pricing_window_) return;
+  QWidget* pricing = pricing_window_();
+  if (!pricing) return;
+  pricing->setEnabled(true);
+  pricing->show();
+  setEnabled(false);
+  hide();
+}
+
+void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
+                              const std::vector<PrintItem>& steps) {
+  if (busy_) return;
+  SetCommandsEnabled(false);
+  shell::SetBusyPointer(true);
+  SetJetView(kInformationView);
+  lblMessage->setText(Q(text));
+  lblMessage->show();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+  std::string failure;
+  bool failed = false;
+  try {
+    for (PrintItem item : steps) {
+      const auto& step = print_steps_[static_cast<std::size_t>(item)];
+      if (step) step();
+    }
+  } catch (const std::exception& e) {
+    failed = true;
+    failure = e.what();
+  } catch (...) {
+    failed = true;
+  }
+
+  SetCommandsEnabled(true);
+  SetJetView(kResultsView);
+  lblMessage->clear();
+  shell::SetBusyPointer(false);
+  if (failed) platform::ShowMessage(FailureMessage(name, failure));
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmJET0::mnuPrintDataSheet_Click() {
+  RunPrintCommand("Print Data Sheet", "Patience....printing data sheet... ",
+                  {PrintItem::DataSheet});
+}
+
+void frmJET0::mnuPrintQuotationRequest_Click() {
+  RunPrintCommand("Print Quotation Request", "Patience....printing quotation request... ",
+                  {PrintItem::QuotationRequest});
+}
+
+void frmJET0::mnuPrintDrawings_Click() {
+  RunPrintCommand("Print Drawing(s)", "Patience....printing drawings... ", {PrintItem::Drawings});
+}
+
+void frmJET0::mnuPrintProcessFlowDiagram_Click() {
+  RunPrintCommand("Print Process Flow Diagram", "Patience....printing process flow diagram... ",
+                  {PrintItem::ProcessFlowDiagram});
+}
+
+void frmJET0::mnuPrintAllOutput_Click() {
+  RunPrintCommand("Print All Output", "Patience....printing all output... ",
+                  {PrintItem::DataSheet, PrintItem::QuotationRequest, PrintItem::Drawings,
+                   PrintItem::ProcessFlowDiagram});
+}
+
+void frmJET0::ShowCaption() {
+  setWindowTitle(JetWindowCaption.empty() ? QString(kCaption) : Q(JetWindowCaption));
+}
+
+// ---------------------------------------------------------------------------
+// Window events
+
+void frmJET0::FormActivate() {
+  KWindow::FormActivate();
+  ShowCaption();
+}
+
+bool frmJET0::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == strip_area_ && event->type() == QEvent::Resize) {
+    PlaceStrip();
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    for (int i = 0; i < kStripPlaces; ++i) {
+      if (watched == Image1[static_cast<std::size_t>(i)]) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) Image1_Click(i);
+        return true;
+      }
+    }
+  }
+  return KWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The window of the run and the Design System command
+
+frmJET0* JetResultsWindow() {
+  if (!g_results) {
+    auto* w = new frmJET0;
+    g_results = w;
+    // The window lives until its close box closes it or the program ends.
+    if (shell::MainForm* main = shell::MainForm::Instance())
+      QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });
+  }
+  return g_results;
+}
+
+frmJET0* ExistingJetResultsWindow() { return g_results; }
+
+void RunDesignSystem(frmJetInput& input) {
+  frmJET0* w = JetResultsWindow();
+  if (w->Busy()) return;
+  // Whatever happens below, nothing prints a mix of old and new results.
+  w->EnablePrinting(false);
+  shell::SwitchForm(&input, w);
+  w->SetJetView(frmJET0::kInformationView);
+
+  bool completed = false;
+  bool failed = false;
+  std::string failure;
+  try {
+    Int16 err = 0;
+    CheckInput(err);
+    if (err == 1) {
+      shell::SwitchForm(w, &input);
+      return;
+    }
+
+    shell::SetBusyPointer(true);
+    w->SetCommandsEnabled(false);
+    w->lblMessage->clear();
+    w->lblMessage->show();
+
+    DesignRunSink sink(platform::Sink(), *w, w->message_observer_);
+    platform::ScopedSink scoped(&sink);
+    auto previous = design::ShowJetResults;
+    design::ShowJetResults = [w](Int16& NStages, float& TotalMotive) {
+      w->ShowJetResults(NStages, TotalMotive);
+    };
+    try {
+      completed = design::DesignSystem();
+    } catch (...) {
+      design::ShowJetResults = previous;
+      throw;
+    }
+    design::ShowJetResults = previous;
+  } catch (const std::exception& e) {
+    failed = true;
+    failure = e.what();
+  } catch (...) {
+    failed = true;
+  }
+  w->SetCommandsEnabled(true);
+  if (failed) {
+    w->lblMessage->clear();
+    w->lblMessage->hide();
+    w->SetJetView(frmJET0::kResultsView);
+    shell::SetBusyPointer(false);
+    platform::ShowMessage(FailureMessage("Design System", failure));
+    return;
+  }
+  if (design::LRVPError != 0) {
+    // The pump design failed and said so; the window stays in the
+    // information view with the mark of the failure.
+    w->lblMessage->setText("LRVP Error");
+    w->lblMessage->show();
+    w->Grid1->hide();
+  } else if (completed) {
+    w->lblMessage->clear();
+    w->lblMessage->hide();
+    w->EnablePrinting(true);
+    w->SetJetView(frmJET0::kResultsView);
+  } else {
+    // Stopped with its own message: no results to show.
+    w->lblMessage->clear();
+    w->lblMessage->hide();
+  }
+  shell::SetBusyPointer(false);
+}
+
+void ConnectJetInputWindow(frmJetInput& input) {
+  g_input = &input;
+  frmJetInput* in = &input;
+  input.SetDesignSystemHandler([in] { RunDesignSystem(*in); });
+  input.SetActivationHook([] {
+    if (frmJET0* w = ExistingJetResultsWindow()) {
+      w->lblMessage->hide();
+      w->Grid1->hide();
+    }
+  });
+}
+
+namespace {
+
+// Connects each design input window when it is shown, before its own
+// activation runs.
+class InputWindowWatcher : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* input = qobject_cast<frmJetInput*>(watched)) ConnectJetInputWindow(*input);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void RegisterJetResultsWindow() {
+  static QPointer<QObject> watcher;
+  if (watcher || !qApp) return;
+  watcher = new InputWindowWatcher(qApp);
+  qApp->installEventFilter(watcher);
+}
+
+}  // namespace jetui

@@ -1,0 +1,238 @@
+#pragma once
+// The system design results window: what the design engine made of the case
+// in the design input window. Three views share the window: the results
+// (utilities, one column per ejector stage and per condenser), the
+// diagnostic grid, and the information panel that long work shows while it
+// runs. Under them stands the strip of component pictures with their model
+// designations. From here the design is printed, priced, saved and revised.
+//
+// The window is created on first use and hidden when the user moves on;
+// only its close box closes it, and its next use creates it afresh.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "jetui/jet_files.h"
+#include "platform/numbers.h"
+#include "shell/kwindow.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace jetui {
+
+using platform::Int16;
+
+class CellGrid;
+class frmJetInput;
+struct JetResultsTexts;
+
+// The remembered view of the Debugger button: 1 diagnostic grid, 0 results.
+// Kept for the whole run, also when the window is created afresh.
+extern Int16 JetDebugView;
+
+class frmJET0 : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  frmJET0();
+  ~frmJET0() override;
+
+  static constexpr const char* kCaption = "Kestrova-System Design";
+
+  // The views of SetJetView.
+  enum JetViewMode : Int16 { kResultsView = 0, kDiagnosticView = 1, kInformationView = 2 };
+
+  // ---- Menus
+  QMenuBar* menuBar = nullptr;
+  QMenu* mnuFile = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuReviseData = nullptr;
+  QMenu* mnuPrint = nullptr;
+  QAction* mnuPrintDataSheet = nullptr;
+  QAction* mnuPrintQuotationRequest = nullptr;
+  QAction* mnuPrintDrawings = nullptr;
+  QAction* mnuPrintProcessFlowDiagram = nullptr;
+  QAction* mnuPrintAllOutput = nullptr;
+  QAction* mnuHelp = nullptr;
+
+  // ---- Controls
+  QLabel* lblMessage = nullptr;
+  QFrame* AdvertizeFrameNew = nullptr;
+  CellGrid* Grid1 = nullptr;
+  QGroupBox* frameUtilities = nullptr;
+  // Captions 0 to 3 and boxes 0 to 6 of the utilities: quantities 0 to 2,
+  // annual costs 3 to 5, total annual cost 6.
+  std::array<QLabel*, 4> lblOUTA{};
+  std::array<QLineEdit*, 7> txtOUTA{};
+  QGroupBox* frameEjectors = nullptr;
+  std::array<QLabel*, 5> lblOUTB{};
+  // Stage columns "1st Stage" to "4th Stage": frameJet1[1..4] with their
+  // captions and the boxes txtOutJet[1..4][0..4] (index 0 unused).
+  std::array<QFrame*, 5> frameJet1{};
+  std::array<QLabel*, 5> frameJet1Caption{};
+  std::array<std::array<QLineEdit*, 5>, 5> txtOutJet{};
+  QGroupBox* FrameCondensers = nullptr;
+  std::array<QLabel*, 5> lblOUTC{};
+  // Condenser columns "1st Condenser" to "3rd Condenser": frameCND1[1..3]
+  // with their captions and the boxes txtOutCND[1..3][0..4] (index 0
+  // unused).
+  std::array<QFrame*, 4> frameCND1{};
+  std::array<QLabel*, 4> frameCND1Caption{};
+  std::array<std::array<QLineEdit*, 5>, 4> txtOutCND{};
+  // The drawing viewer; the drawing engine draws into Picture1.
+  QGroupBox* FrameDrawing = nullptr;
+  QWidget* Picture1 = nullptr;
+  // The component strip: pictures 0 to 6 and their captions; picture 7 is
+  // the information panel's.
+  QGroupBox* Frame4 = nullptr;
+  std::array<QLabel*, 8> Image1{};
+  std::array<QLabel*, 7> txtboxImageDescription{};
+  QPushButton* cmdPricePrint = nullptr;
+  QPushButton* cmdDebugger = nullptr;
+
+  // ---- Views
+  // 0 results, 1 diagnostic grid, 2 and above the information panel;
+  // negative values change nothing.
+  void SetJetView(const Int16& Mode);
+  Int16 CurrentView() const { return view_; }
+
+  // ---- Results
+  // Fills the panels, the diagnostic grid (and its dump at price level 2)
+  // and the component strip from the design data model. NStages: the
+  // design's number of stages; TotalMotive: its motive steam, lb/h.
+  void ShowJetResults(Int16& NStages, float& TotalMotive);
+  // The strip on screen from its record (component_strip.h): rebuilt after a
+  // design run, every picture dim, or one picture bright.
+  void BuildComponentStrip();
+  void DimAllComponents();
+  void HighlightComponent(const Int16& Index);
+  // A click on picture Index (0 to 6 the strip; 7, the information panel's
+  // picture, does nothing).
+  void Image1_Click(int Index);
+  // The viewer's buttons; 7 ("End") closes the viewer. They act only while
+  // the viewer is shown.
+  void cmdDwgCtrl_Click(int Index);
+
+  // ---- Commands
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuExit_Click();
+  void mnuReviseData_Click();
+  void mnuHelp_Click();
+  void mnuPrintDataSheet_Click();
+  void mnuPrintQuotationRequest_Click();
+  void mnuPrintDrawings_Click();
+  void mnuPrintProcessFlowDiagram_Click();
+  void mnuPrintAllOutput_Click();
+  void cmdDebugger_Click();
+  void cmdPricePrint_Click();
+
+  // Printing enabled (after a completed design run) or not.
+  void EnablePrinting(bool on);
+  bool PrintingEnabled() const;
+
+  // The printing step of each print command, given by the printouts as they
+  // join the program; an item without one stays disabled.
+  enum class PrintItem { DataSheet, QuotationRequest, Drawings, ProcessFlowDiagram };
+  void SetPrintStep(PrintItem item, std::function<void()> step);
+  // The pricing window that Print Price opens (none: the button does
+  // nothing).
+  void SetPricingWindow(std::function<QWidget*()> window) { pricing_window_ = std::move(window); }
+
+  // The busy state of a command: the menus and buttons disabled (true) or
+  // usable again.
+  void SetCommandsEnabled(bool on);
+  bool Busy() const { return busy_; }
+
+  // The caption of the File commands (JetWindowCaption), or the window's own
+  // first caption when none was set.
+  void ShowCaption();
+
+  // The file dialog of Open and Save As (the native one unless another is
+  // set, as tests do).
+  void SetFileDialog(JetFileDialog dialog) { dialog_ = std::move(dialog); }
+
+  // Test hook: every text the design run shows in the message label.
+  void SetMessageObserver(std::function<void(const QString&)> observer) {
+    message_observer_ = std::move(observer);
+  }
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend void RunDesignSystem(frmJetInput& input);
+
+  void BuildMenus();
+  QWidget* BuildInformationPanel();
+  QWidget* BuildResultsPanels();
+  QFrame* MakeColumn(QWidget* parent, const QString& caption, bool framed,
+                     std::array<QWidget*, 5>& cells, QLabel** caption_label);
+  QWidget* BuildStrip();
+  void FormLoad();
+  void ApplyResultsTexts(const JetResultsTexts& t);
+  void ShowPicture(int Index, bool bright);
+  void PlaceStrip();
+  bool AnyCondenserPresent() const;
+  // One print command: the busy pointer and the information view with the
+  // command's text, the printing steps under one error trap, then the
+  // results view again.
+  void RunPrintCommand(const std::string& name, const std::string& text,
+                       const std::vector<PrintItem>& steps);
+  void UpdatePrintItems();
+  // After New and Open: the input window shows the case, then Revise Data.
+  void AfterFileCommand(bool ok);
+  frmJetInput* InputWindow() const;
+
+  Int16 view_ = kInformationView;
+  bool busy_ = false;
+  std::array<std::function<void()>, 4> print_steps_;
+  std::function<QWidget*()> pricing_window_;
+  JetFileDialog dialog_;
+  std::function<void(const QString&)> message_observer_;
+  QWidget* strip_area_ = nullptr;
+  QWidget* results_panels_ = nullptr;
+  int row_height_ = 22;
+};
+
+// The results window of the run, created on first use (again after its
+// close box closed it).
+frmJET0* JetResultsWindow();
+// The results window when it exists, else nullptr.
+frmJET0* ExistingJetResultsWindow();
+
+// The Design System command of the input window: switches to the results
+// window in its information view, checks the case, runs the design with its
+// progress texts in the message label, and shows the results (or "LRVP
+// Error" after a failed liquid ring pump design). A case the check refuses
+// returns to the input window at once.
+void RunDesignSystem(frmJetInput& input);
+
+// Gives an input window its Design System command (RunDesignSystem on that
+// window) and its activation step for the results window (which hides the
+// message label and the diagnostic grid). The results window returns to
+// the last input window connected.
+void ConnectJetInputWindow(frmJetInput& input);
+
+// Wires the results window into the program: every design input window is
+// connected when it is first shown. Called once by the program's start,
+// after the input window is registered.
+void RegisterJetResultsWindow();
+
+}  // namespace jetui

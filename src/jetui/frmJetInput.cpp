@@ -1,0 +1,1528 @@
+#include "jetui/frmJetInput.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <span>
+
+#include "design/design_model.h"
+#include "jetui/input_check.h"
+#include "jetui/jet_help_texts.h"
+#include "jetui/jet_input.h"
+#include "jetui/vapor_grids.h"
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/common_routines.h"
+#include "shell/help_topics.h"
+#include "shell/window_switching.h"
+
+namespace jetui {
+
+namespace {
+
+constexpr const char* kSearchLimitMessage = "Reached limits of data base";
+
+// Palette colours of the boxes: light green with the focus, white when left
+// with an accepted or empty value, light red for a rejected main input.
+constexpr int kFocusColour = 10;
+constexpr int kLeftColour = 15;
+constexpr int kRejectedColour = 12;
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// A caption for a toolkit that reads "&" as the mark of an access key.
+QString Caption(std::string_view s) { return Q(s).replace("&", "&&"); }
+
+template <std::size_t N>
+void SetOptionGroup(const std::array<QRadioButton*, N>& group, int index) {
+  // A group may have no button selected (a design file can say so); the
+  // buttons then stop excluding each other for a moment to be cleared.
+  if (index < 0 || index >= static_cast<int>(N)) {
+    for (QRadioButton* b : group) b->setAutoExclusive(false);
+    for (QRadioButton* b : group) b->setChecked(false);
+    for (QRadioButton* b : group) b->setAutoExclusive(true);
+    return;
+  }
+  group[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setTabChangesFocus(true);
+  box->setMinimumHeight(box->fontMetrics().lineSpacing() * 4 + 10);
+  return box;
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name = nullptr) {
+  auto* l = new QLabel(text, parent);
+  if (name) l->setObjectName(name);
+  return l;
+}
+
+// The file dialog's filter: the description before "|", and the pattern
+// after it matched without regard to case.
+QString DialogFilter(const std::string& filter) {
+  const QString f = Q(filter);
+  const int bar = f.indexOf('|');
+  QString description = bar < 0 ? f : f.left(bar);
+  const QString pattern = bar < 0 ? QString("*") : f.mid(bar + 1);
+  QString any_case;
+  for (QChar c : pattern) {
+    if (c.isLetter())
+      any_case += QString("[%1%2]").arg(c.toUpper(), c.toLower());
+    else
+      any_case += c;
+  }
+  const int paren = description.indexOf('(');
+  if (paren >= 0) description = description.left(paren).trimmed();
+  return QString("%1 (%2)").arg(description, any_case);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+frmJetInput::frmJetInput() : KWindow(Placement::kShared) {
+  setObjectName("frmJetInput");
+  setWindowTitle(kCaption);
+  SetKeyboardConventions(true);
+  QFont font("Arial");
+  font.setPointSize(9);
+  setFont(font);
+
+  BuildMenus();
+  SStabInput = new QTabWidget(this);
+  SStabInput->setObjectName("SStabInput");
+  SStabInput->addTab(BuildMainPage(), "Main Input");
+  SStabInput->addTab(BuildCondensiblePage(), "Condensible Loads");
+  SStabInput->addTab(BuildNonCondensiblePage(), "Non-condensible Loads");
+  SStabInput->addTab(BuildMaterialPage(), "Material / Design Data");
+
+  auto* root = new QVBoxLayout(this);
+  root->setMenuBar(menuBar);
+  root->setContentsMargins(6, 4, 6, 6);
+  root->addWidget(SStabInput);
+
+  SetHelpTopics();
+  dialog_ = NativeJetFileDialog(this);
+
+  FormLoad();
+  ResetControlStates();
+  connect(SStabInput, &QTabWidget::currentChanged, this, [this] { SStabInput_GotFocus(); });
+  resize(sizeHint());
+}
+
+frmJetInput::~frmJetInput() = default;
+
+void frmJetInput::BuildMenus() {
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName("menuBar");
+  mnuFile = menuBar->addMenu("&File");
+  mnuFile->setObjectName("mnuFile");
+  mnuNew = mnuFile->addAction("&New");
+  mnuOpen = mnuFile->addAction("&Open");
+  mnuFile->addSeparator();
+  mnuSave = mnuFile->addAction("&Save");
+  mnuSaveAs = mnuFile->addAction("Save &As");
+  mnuFile->addSeparator();
+  mnuExit = mnuFile->addAction("E&xit");
+  mnuDesignSystem = menuBar->addAction("Design &System");
+  mnuHelp = menuBar->addAction("&Help");
+  mnuNew->setObjectName("mnuNew");
+  mnuOpen->setObjectName("mnuOpen");
+  mnuSave->setObjectName("mnuSave");
+  mnuSaveAs->setObjectName("mnuSaveAs");
+  mnuExit->setObjectName("mnuExit");
+  mnuDesignSystem->setObjectName("mnuDesignSystem");
+  mnuHelp->setObjectName("mnuHelp");
+  // No results window to go to yet.
+  mnuDesignSystem->setEnabled(false);
+
+  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
+  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
+  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
+  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+  connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
+  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+}
+
+QLineEdit* frmJetInput::MakeBox(Box kind, int index, QWidget* parent) {
+  static const char* const kNames[] = {"txtInput", "txtInputA", "txtCost",    "txtCID",
+                                       "txtCpph",  "txtCpphA",  "txtNCpph",   "txtNCpphA",
+                                       "txtNCMW",  "txtDesign", "txtDesignA", "txtHeadingInput",
+                                       "txtSearch"};
+  auto* box = new QLineEdit(parent);
+  const char* name = kNames[static_cast<int>(kind)];
+  box->setObjectName(kind == Box::Search ? QString(name) : QString("%1_%2").arg(name).arg(index));
+  if (kind != Box::Heading && kind != Box::Search) {
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance("0000.0000") + 10);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("00000.000000") + 10);
+  }
+  if (kind != Box::Search) SetBackColour(box, kLeftColour);
+  const BoxId id{kind, index};
+  boxes_.insert(box, id);
+  connect(box, &QLineEdit::textChanged, this, [this, id](const QString& text) {
+    if (!updating_) BoxChanged(id, text);
+  });
+  return box;
+}
+
+QComboBox* frmJetInput::MakeList(const char* name, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return list;
+}
+
+QWidget* frmJetInput::BuildMainPage() {
+  auto* page = new QWidget;
+  page->setObjectName("pageMainInput");
+  Frame1 = new QGroupBox("Main Input", page);
+  Frame1->setObjectName("Frame1");
+
+  // Design data: caption, standard box and unit, metric box and unit.
+  auto* data = new QGroupBox("Design Data", Frame1);
+  data->setObjectName("frameDesignData");
+  auto* dg = new QGridLayout(data);
+  dg->setContentsMargins(6, 4, 6, 6);
+  dg->setHorizontalSpacing(6);
+  dg->setVerticalSpacing(3);
+  dg->addWidget(MakeLabel("Standard Units", data, "lblStandardUnits"), 0, 1, 1, 2);
+  dg->addWidget(MakeLabel("Metric Units", data, "lblMetricUnits"), 0, 3, 1, 2);
+  for (int i = 0; i <= 7; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    auto* caption = new QLabel(Caption(kMainInputCaptions[k]), data);
+    caption->setObjectName(QString("lblInput_%1").arg(i));
+    if (i <= 6) {
+      lblInput[k] = caption;
+    } else {
+      caption->setObjectName("lblFoulingFactor");
+      lblFoulingFactor = caption;
+    }
+    txtInput[k] = MakeBox(Box::Input, i, data);
+    txtInputA[k] = MakeBox(Box::InputA, i, data);
+    lblUnitsBase[k] = MakeLabel(Q(jetui::lblUnitsBase[k]), data);
+    lblUnitsBase[k]->setObjectName(QString("lblUnitsBase_%1").arg(i));
+    lblUnitsAlt[k] = MakeLabel(Q(jetui::lblUnitsAlt[k]), data);
+    lblUnitsAlt[k]->setObjectName(QString("lblUnitsAlt_%1").arg(i));
+    caption->setBuddy(txtInput[k]);
+    dg->addWidget(caption, i + 1, 0);
+    dg->addWidget(txtInput[k], i + 1, 1);
+    dg->addWidget(lblUnitsBase[k], i + 1, 2);
+    dg->addWidget(txtInputA[k], i + 1, 3);
+    dg->addWidget(lblUnitsAlt[k], i + 1, 4);
+  }
+  dg->setColumnStretch(5, 1);
+
+  auto* costs = new QGroupBox("Utility Costs", Frame1);
+  costs->setObjectName("frameUtilityCosts");
+  auto* cg = new QGridLayout(costs);
+  cg->setContentsMargins(6, 4, 6, 6);
+  cg->setVerticalSpacing(3);
+  for (int i = 0; i <= 2; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    txtCost[k] = MakeBox(Box::Cost, i, costs);
+    lblInput[k + 7] = MakeLabel(Q(CostCaption(i, 0)), costs);
+    lblInput[k + 7]->setObjectName(QString("lblInput_%1").arg(i + 7));
+    lblInput[k + 7]->setBuddy(txtCost[k]);
+    cg->addWidget(lblInput[k + 7], i, 0);
+    cg->addWidget(txtCost[k], i, 1);
+  }
+  cg->setColumnStretch(2, 1);
+
+  // The option frames.
+  auto frame = [&](const char* title, const char* name) {
+    auto* f = new QGroupBox(title, Frame1);
+    f->setObjectName(name);
+    auto* l = new QVBoxLayout(f);
+    l->setContentsMargins(6, 2, 6, 4);
+    l->setSpacing(1);
+    return f;
+  };
+  auto radio = [&](QGroupBox* f, std::string_view text, const char* name, int index) {
+    auto* b = new QRadioButton(Caption(text), f);
+    b->setObjectName(QString("%1_%2").arg(name).arg(index));
+    f->layout()->addWidget(b);
+    return b;
+  };
+
+  QGroupBox* units = frame("Units", "frameUnits");
+  for (int i = 0; i <= 1; ++i)
+    OptionUnits[static_cast<std::size_t>(i)] =
+        radio(units, OptionUnitsCaptions[static_cast<std::size_t>(i)], "OptionUnits", i);
+  QGroupBox* condensers = frame("Condenser Type", "frameCondenserType");
+  for (int i = 0; i <= 3; ++i)
+    OptionCondenserType[static_cast<std::size_t>(i)] =
+        radio(condensers, OptionCondenserTypeCaptions[static_cast<std::size_t>(i)],
+              "OptionCondenserType", i);
+  QGroupBox* stages = frame("Number of Stages", "frameStages");
+  for (int i = 0; i <= 4; ++i)
+    OptionStages[static_cast<std::size_t>(i)] =
+        radio(stages, OptionStagesCaptions[static_cast<std::size_t>(i)], "OptionStages", i);
+  QGroupBox* lrvp = frame("Liquid Ring Vacuum Pump", "frameLRVPOption");
+  chkboxLRVP = new QCheckBox(Caption(chkboxLRVPCaption), lrvp);
+  chkboxLRVP->setObjectName("chkboxLRVP");
+  lrvp->layout()->addWidget(chkboxLRVP);
+  {
+    auto* cycles = new QWidget(lrvp);
+    auto* cl = new QHBoxLayout(cycles);
+    cl->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i <= 1; ++i) {
+      auto* b = new QRadioButton(Q(OptionCyclesCaptions[static_cast<std::size_t>(i)]), cycles);
+      b->setObjectName(QString("OptionCycles_%1").arg(i));
+      cl->addWidget(b);
+      OptionCycles[static_cast<std::size_t>(i)] = b;
+    }
+    cl->addStretch(1);
+    lrvp->layout()->addWidget(cycles);
+  }
+  QGroupBox* pre = frame("Pre-Condenser Option", "framePreCondenser");
+  chkboxPreCondenser = new QCheckBox(Caption(chkboxPreCondenserCaption), pre);
+  chkboxPreCondenser->setObjectName("chkboxPreCondenser");
+  pre->layout()->addWidget(chkboxPreCondenser);
+  QGroupBox* optimize = frame("Optimize", "frameOptimize");
+  for (int i = 0; i <= 1; ++i)
+    OptionOptimize[static_cast<std::size_t>(i)] =
+        radio(optimize, OptionOptimizeCaptions[static_cast<std::size_t>(i)], "OptionOptimize", i);
+
+  txtboxMainInputDescription = MakeHelpBox("txtboxMainInputDescription", Frame1);
+
+  // Left: the design data over the costs; middle and right: the options;
+  // the help box along the bottom.
+  auto* fl = new QGridLayout(Frame1);
+  fl->setContentsMargins(6, 4, 6, 6);
+  fl->setHorizontalSpacing(6);
+  fl->setVerticalSpacing(4);
+  auto* middle = new QVBoxLayout;
+  middle->setSpacing(4);
+  middle->addWidget(units);
+  middle->addWidget(condensers);
+  middle->addWidget(pre);
+  middle->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->setSpacing(4);
+  right->addWidget(stages);
+  right->addWidget(lrvp);
+  right->addWidget(optimize);
+  right->addStretch(1);
+  fl->addWidget(data, 0, 0);
+  fl->addWidget(costs, 1, 0);
+  fl->addLayout(middle, 0, 1, 2, 1);
+  fl->addLayout(right, 0, 2, 2, 1);
+  fl->addWidget(txtboxMainInputDescription, 2, 0, 1, 3);
+  fl->setRowStretch(2, 1);
+
+  // Tab order: the pairs row by row, then the costs.
+  QWidget* previous = nullptr;
+  for (int i = 0; i <= 7; ++i) {
+    for (QWidget* w : {static_cast<QWidget*>(txtInput[static_cast<std::size_t>(i)]),
+                       static_cast<QWidget*>(txtInputA[static_cast<std::size_t>(i)])}) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+  for (QLineEdit* w : txtCost) {
+    QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+
+  auto* pl = new QVBoxLayout(page);
+  pl->setContentsMargins(4, 4, 4, 4);
+  pl->addWidget(Frame1);
+  return page;
+}
+
+QWidget* frmJetInput::BuildCondensiblePage() {
+  auto* page = new QWidget;
+  page->setObjectName("pageCondensibleLoads");
+
+  Frame14 = new QGroupBox("Condensible Loads", page);
+  Frame14->setObjectName("Frame14");
+  auto* lg = new QGridLayout(Frame14);
+  lg->setContentsMargins(6, 4, 6, 6);
+  lg->setVerticalSpacing(3);
+  lg->addWidget(MakeLabel("Vapor ID #", Frame14, "lblCondensibleID"), 0, 0);
+  lg->addWidget(MakeLabel("lbs/hr", Frame14, "lblCondensibleLb"), 0, 1);
+  lg->addWidget(MakeLabel("kg/hr", Frame14, "lblCondensibleKg"), 0, 2);
+  QWidget* previous = nullptr;
+  for (int r = 0; r <= 9; ++r) {
+    const auto k = static_cast<std::size_t>(r);
+    txtCID[k] = MakeBox(Box::CID, r, Frame14);
+    txtCpph[k] = MakeBox(Box::Cpph, r, Frame14);
+    txtCpphA[k] = MakeBox(Box::CpphA, r, Frame14);
+    lg->addWidget(txtCID[k], r + 1, 0);
+    lg->addWidget(txtCpph[k], r + 1, 1);
+    lg->addWidget(txtCpphA[k], r + 1, 2);
+    for (QWidget* w : {static_cast<QWidget*>(txtCID[k]), static_cast<QWidget*>(txtCpph[k]),
+                       static_cast<QWidget*>(txtCpphA[k])}) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+  // Water is always the first condensible.
+  txtCID[0]->setEnabled(false);
+  lg->setRowStretch(11, 1);
+
+  framePropertyData = new QGroupBox("Kestrova Built-In Vapor Property Data Base", page);
+  framePropertyData->setObjectName("framePropertyData");
+  Grid1 = new CellGrid(4, framePropertyData);
+  Grid1->setObjectName("Grid1");
+  txtSearch = MakeBox(Box::Search, 0, framePropertyData);
+  Image1 = new QToolButton(framePropertyData);
+  Image1->setObjectName("Image1");
+  Image1->setArrowType(Qt::LeftArrow);
+  Image1->setToolTip("Search backward");
+  Image2 = new QToolButton(framePropertyData);
+  Image2->setObjectName("Image2");
+  Image2->setArrowType(Qt::RightArrow);
+  Image2->setToolTip("Search forward");
+  for (QToolButton* b : {Image1, Image2}) {
+    b->setFixedSize(34, 24);
+    b->setFocusPolicy(Qt::NoFocus);
+  }
+  lblSrchMessage = MakeLabel(QString(), framePropertyData, "lblSrchMessage");
+  lblSrchMessage->setAlignment(Qt::AlignCenter);
+  lblSrchMessage->setMinimumHeight(lblSrchMessage->fontMetrics().height() + 4);
+  auto* note =
+      MakeLabel("* indicates estimated vapor properties", framePropertyData, "lblEstimatedNote");
+
+  auto* search = new QGridLayout;
+  search->setHorizontalSpacing(6);
+  search->setVerticalSpacing(1);
+  auto* backward = MakeLabel("Backward Search", framePropertyData, "Label5");
+  auto* string_label = MakeLabel("Search String", framePropertyData, "Label4");
+  auto* forward = MakeLabel("Forward Search", framePropertyData, "Label6");
+  string_label->setAlignment(Qt::AlignCenter);
+  search->addWidget(backward, 0, 0, Qt::AlignLeft);
+  search->addWidget(string_label, 0, 1);
+  search->addWidget(forward, 0, 2, Qt::AlignRight);
+  search->addWidget(Image1, 1, 0, Qt::AlignCenter);
+  search->addWidget(txtSearch, 1, 1);
+  search->addWidget(Image2, 1, 2, Qt::AlignCenter);
+  search->setColumnStretch(1, 1);
+
+  auto* pg = new QVBoxLayout(framePropertyData);
+  pg->setContentsMargins(6, 4, 6, 6);
+  pg->setSpacing(3);
+  pg->addWidget(Grid1, 1);
+  pg->addLayout(search);
+  auto* under = new QHBoxLayout;
+  under->addWidget(note);
+  under->addWidget(lblSrchMessage, 1);
+  pg->addLayout(under);
+
+  frameUDV = new QGroupBox("User Defined Vapor Pressure Data Base", page);
+  frameUDV->setObjectName("frameUDV");
+  GridUDV = new CellGrid(3, frameUDV);
+  GridUDV->setObjectName("GridUDV");
+  auto* ug = new QVBoxLayout(frameUDV);
+  ug->setContentsMargins(6, 4, 6, 6);
+  ug->addWidget(GridUDV);
+
+  txtboxCondensibleInputDescription = MakeHelpBox("txtboxCondensibleInputDescription", page);
+
+  QWidget::setTabOrder(previous, txtSearch);
+  QWidget::setTabOrder(txtSearch, Grid1);
+  QWidget::setTabOrder(Grid1, GridUDV);
+
+  connect(Grid1, &CellGrid::DblClick, this, [this] { Grid1_DblClick(); });
+  connect(GridUDV, &CellGrid::DblClick, this, [this] { GridUDV_DblClick(); });
+  connect(Grid1, &CellGrid::GotFocus, this,
+          [this] { SetHelp(txtboxCondensibleInputDescription, kGridHelp); });
+  connect(GridUDV, &CellGrid::GotFocus, this,
+          [this] { SetHelp(txtboxCondensibleInputDescription, kGridHelp); });
+  connect(Image1, &QToolButton::clicked, this, [this] { Image1_Click(); });
+  connect(Image2, &QToolButton::clicked, this, [this] { Image2_Click(); });
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(Frame14);
+  left->addWidget(txtboxCondensibleInputDescription, 1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(framePropertyData, 3);
+  right->addWidget(frameUDV, 1);
+  auto* pl = new QHBoxLayout(page);
+  pl->setContentsMargins(4, 4, 4, 4);
+  pl->addLayout(left, 0);
+  pl->addLayout(right, 1);
+  return page;
+}
+
+QWidget* frmJetInput::BuildNonCondensiblePage() {
+  auto* page = new QWidget;
+  page->setObjectName("pageNonCondensibleLoads");
+
+  Frame15 = new QGroupBox("NonCondensible Loads", page);
+  Frame15->setObjectName("Frame15");
+  auto* lg = new QGridLayout(Frame15);
+  lg->setContentsMargins(6, 4, 6, 6);
+  lg->setVerticalSpacing(3);
+  lg->addWidget(MakeLabel("lbs/hr", Frame15, "lblNonCondensibleLb"), 0, 0);
+  lg->addWidget(MakeLabel("kg/hr", Frame15, "lblNonCondensibleKg"), 0, 1);
+  lg->addWidget(MakeLabel("MW", Frame15, "lblNonCondensibleMW"), 0, 2);
+  QWidget* previous = nullptr;
+  for (int r = 0; r <= 9; ++r) {
+    const auto k = static_cast<std::size_t>(r);
+    txtNCpph[k] = MakeBox(Box::NCpph, r, Frame15);
+    txtNCpphA[k] = MakeBox(Box::NCpphA, r, Frame15);
+    txtNCMW[k] = MakeBox(Box::NCMW, r, Frame15);
+    lg->addWidget(txtNCpph[k], r + 1, 0);
+    lg->addWidget(txtNCpphA[k], r + 1, 1);
+    lg->addWidget(txtNCMW[k], r + 1, 2);
+    for (QWidget* w : {static_cast<QWidget*>(txtNCpph[k]), static_cast<QWidget*>(txtNCpphA[k]),
+                       static_cast<QWidget*>(txtNCMW[k])}) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+  lg->setRowStretch(11, 1);
+
+  // The note of typical molecular weights: a fixed text on the window's
+  // own background.
+  Text3 = new QPlainTextEdit(page);
+  Text3->setObjectName("Text3");
+  Text3->setReadOnly(true);
+  Text3->setFocusPolicy(Qt::NoFocus);
+  Text3->setFrameShape(QFrame::NoFrame);
+  Text3->viewport()->setAutoFillBackground(false);
+  Text3->setStyleSheet("QPlainTextEdit { background: transparent; }");
+  Text3->setPlainText(
+      "Molecular Weights of common non-condensibles:\n\nAir:\t29\nNitrogen (N2):\t28\n"
+      "Oxygen (02):\t32\nCarbon Dioxide (CO2)\t44");
+  Text3->setTabStopDistance(Text3->fontMetrics().horizontalAdvance("Carbon Dioxide (CO2)") + 16);
+  Text3->setMinimumWidth(
+      Text3->fontMetrics().horizontalAdvance("Molecular Weights of common non-condensibles:") + 24);
+
+  txtboxNCInputDescription = MakeHelpBox("txtboxNCInputDescription", page);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(Frame15, 0);
+  top->addWidget(Text3, 1);
+  auto* pl = new QVBoxLayout(page);
+  pl->setContentsMargins(4, 4, 4, 4);
+  pl->addLayout(top, 1);
+  pl->addWidget(txtboxNCInputDescription, 0);
+  return page;
+}
+
+QWidget* frmJetInput::BuildMaterialPage() {
+  auto* page = new QWidget;
+  page->setObjectName("pageMaterialDesignData");
+
+  // Heading.
+  Frame9 = new QGroupBox("Heading Input", page);
+  Frame9->setObjectName("Frame9");
+  auto* hg = new QGridLayout(Frame9);
+  hg->setContentsMargins(6, 4, 6, 6);
+  hg->setVerticalSpacing(3);
+  for (int i = 0; i <= 2; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    lblHeadingInput[k] = MakeLabel(Q(jetui::lblHeadingInput[k]), Frame9);
+    lblHeadingInput[k]->setObjectName(QString("lblHeadingInput_%1").arg(i));
+    txtHeadingInput[k] = MakeBox(Box::Heading, i, Frame9);
+    lblHeadingInput[k]->setBuddy(txtHeadingInput[k]);
+    hg->addWidget(lblHeadingInput[k], i, 0);
+    hg->addWidget(txtHeadingInput[k], i, 1);
+  }
+
+  // A caption over its list.
+  auto labelled = [](QGridLayout* g, int row, int col, QLabel* label, QComboBox* list) {
+    g->addWidget(label, row, col);
+    g->addWidget(list, row + 1, col);
+  };
+
+  FrameEjector = new QGroupBox("Ejector Parameters", page);
+  FrameEjector->setObjectName("FrameEjector");
+  cmboSuctionChamberMaterial = MakeList("cmboSuctionChamberMaterial", FrameEjector);
+  cmboSteamNozzleMaterial = MakeList("cmboSteamNozzleMaterial", FrameEjector);
+  cmboSteamChestMaterial = MakeList("cmboSteamChestMaterial", FrameEjector);
+  cmboNozzlePlateMaterial = MakeList("cmboNozzlePlateMaterial", FrameEjector);
+  cmboJetCode = MakeList("cmboJetCode", FrameEjector);
+  auto* eg = new QGridLayout(FrameEjector);
+  eg->setContentsMargins(6, 4, 6, 6);
+  eg->setVerticalSpacing(1);
+  eg->setHorizontalSpacing(8);
+  labelled(eg, 0, 0, MakeLabel("Suction Chamber / Diffuser", FrameEjector),
+           cmboSuctionChamberMaterial);
+  labelled(eg, 0, 1, MakeLabel("Steam Nozzle", FrameEjector), cmboSteamNozzleMaterial);
+  labelled(eg, 2, 0, MakeLabel("Steam Chest", FrameEjector), cmboSteamChestMaterial);
+  labelled(eg, 2, 1, MakeLabel("Nozzle Plate", FrameEjector), cmboNozzlePlateMaterial);
+  labelled(eg, 4, 0, MakeLabel("Construction Code", FrameEjector), cmboJetCode);
+
+  FrameCondensers = new QGroupBox("Condenser Parameters", page);
+  FrameCondensers->setObjectName("FrameCondensers");
+  cmboCNDCode = MakeList("cmboCNDCode", FrameCondensers);
+  cmboTubeMaterial = MakeList("cmboTubeMaterial", FrameCondensers);
+  cmboTubeSheetMaterial = MakeList("cmboTubeSheetMaterial", FrameCondensers);
+  cmboProcessSideMaterial = MakeList("cmboProcessSideMaterial", FrameCondensers);
+  cmboWaterSideMaterial = MakeList("cmboWaterSideMaterial", FrameCondensers);
+  const char* material_captions[4] = {"Tube Material", "Tube Sheet Material",
+                                      "Process Side (Shell) Material", "Water Side Material"};
+  for (int i = 0; i <= 3; ++i) {
+    lblCondenserMaterial[static_cast<std::size_t>(i)] =
+        MakeLabel(material_captions[i], FrameCondensers);
+    lblCondenserMaterial[static_cast<std::size_t>(i)]->setObjectName(
+        QString("lblCondenserMaterial_%1").arg(i));
+  }
+  // The design pressure and temperature of each side.
+  auto side = [&](const char* title, const char* name, int first) {
+    auto* f = new QGroupBox(title, FrameCondensers);
+    f->setObjectName(name);
+    auto* g = new QGridLayout(f);
+    g->setContentsMargins(6, 2, 6, 4);
+    g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(5);
+    g->addWidget(MakeLabel("Standard", f), 0, 1, 1, 2);
+    g->addWidget(MakeLabel("Metric", f), 0, 3, 1, 2);
+    const char* captions[2] = {"Design Pressure", "Design Temperature"};
+    const char* standard_units[2] = {"psig", "°F"};
+    const char* metric_units[2] = {"Bar (g)", "°C"};
+    for (int j = 0; j <= 1; ++j) {
+      const auto k = static_cast<std::size_t>(first + j);
+      txtDesign[k] = MakeBox(Box::Design, first + j, f);
+      txtDesignA[k] = MakeBox(Box::DesignA, first + j, f);
+      g->addWidget(MakeLabel(captions[j], f), j + 1, 0);
+      g->addWidget(txtDesign[k], j + 1, 1);
+      g->addWidget(MakeLabel(standard_units[j], f), j + 1, 2);
+      g->addWidget(txtDesignA[k], j + 1, 3);
+      g->addWidget(MakeLabel(metric_units[j], f), j + 1, 4);
+    }
+    g->setColumnStretch(5, 1);
+    return f;
+  };
+  FrameTubeSide = side("Tube Side", "FrameTubeSide", 0);
+  FrameShellSide = side("Shell Side", "FrameShellSide", 2);
+
+  auto* cg = new QGridLayout(FrameCondensers);
+  cg->setContentsMargins(6, 4, 6, 6);
+  cg->setVerticalSpacing(1);
+  cg->setHorizontalSpacing(8);
+  labelled(cg, 0, 0, MakeLabel("Construction Code", FrameCondensers), cmboCNDCode);
+  labelled(cg, 2, 0, lblCondenserMaterial[0], cmboTubeMaterial);
+  labelled(cg, 2, 1, lblCondenserMaterial[1], cmboTubeSheetMaterial);
+  labelled(cg, 4, 0, lblCondenserMaterial[2], cmboProcessSideMaterial);
+  labelled(cg, 4, 1, lblCondenserMaterial[3], cmboWaterSideMaterial);
+  cg->addWidget(FrameTubeSide, 6, 0, 1, 2);
+  cg->addWidget(FrameShellSide, 7, 0, 1, 2);
+  cg->setRowMinimumHeight(6, 0);
+  cg->setRowStretch(8, 1);
+
+  FrameCondenserHeads = new QGroupBox("Condenser Heads", page);
+  FrameCondenserHeads->setObjectName("FrameCondenserHeads");
+  cmboInletHead = MakeList("cmboInletHead", FrameCondenserHeads);
+  cmboReturnHead = MakeList("cmboReturnHead", FrameCondenserHeads);
+  auto* hh = new QGridLayout(FrameCondenserHeads);
+  hh->setContentsMargins(6, 4, 6, 6);
+  hh->setVerticalSpacing(1);
+  labelled(hh, 0, 0, MakeLabel("Inlet End", FrameCondenserHeads), cmboInletHead);
+  labelled(hh, 2, 0, MakeLabel("Return / Outlet End", FrameCondenserHeads), cmboReturnHead);
+
+  FrameLRVP = new QGroupBox("LRVP Material", page);
+  FrameLRVP->setObjectName("FrameLRVP");
+  cmboLRVPMaterial = MakeList("cmboLRVPMaterial", FrameLRVP);
+  auto* lg = new QGridLayout(FrameLRVP);
+  lg->setContentsMargins(6, 4, 6, 6);
+  lg->setVerticalSpacing(1);
+  labelled(lg, 0, 0, MakeLabel("Pump Material", FrameLRVP), cmboLRVPMaterial);
+
+  txtboxMaterialInputDescription = MakeHelpBox("txtboxMaterialInputDescription", page);
+
+  // Tab order: the heading boxes, then the design pairs pair by pair.
+  QWidget* previous = txtHeadingInput[0];
+  for (QWidget* w :
+       {static_cast<QWidget*>(txtHeadingInput[1]), static_cast<QWidget*>(txtHeadingInput[2])}) {
+    QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+  for (int i = 0; i <= 3; ++i) {
+    for (QWidget* w : {static_cast<QWidget*>(txtDesign[static_cast<std::size_t>(i)]),
+                       static_cast<QWidget*>(txtDesignA[static_cast<std::size_t>(i)])}) {
+      QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+
+  // Left: heading, ejector and help; middle: condensers; right: heads and
+  // pump.
+  auto* left = new QVBoxLayout;
+  left->addWidget(Frame9);
+  left->addWidget(FrameEjector);
+  left->addWidget(txtboxMaterialInputDescription, 1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(FrameCondenserHeads);
+  right->addWidget(FrameLRVP);
+  right->addStretch(1);
+  auto* pl = new QHBoxLayout(page);
+  pl->setContentsMargins(4, 4, 4, 4);
+  pl->addLayout(left, 1);
+  pl->addWidget(FrameCondensers, 0, Qt::AlignTop);
+  pl->addLayout(right, 0);
+  return page;
+}
+
+void frmJetInput::SetHelpTopics() {
+  using shell::SetHelpTopic;
+  SetHelpTopic(this, shell::kHelpSystemDesignInput);
+  SetHelpTopic(txtboxMainInputDescription, 3);
+  for (int i = 0; i <= 7; ++i) {
+    const int topic = i <= 5 ? 4 + i : (i == 6 ? 45 : 41);
+    SetHelpTopic(txtInput[static_cast<std::size_t>(i)], topic);
+    SetHelpTopic(txtInputA[static_cast<std::size_t>(i)], topic);
+  }
+  for (int i = 0; i <= 2; ++i) SetHelpTopic(txtCost[static_cast<std::size_t>(i)], 10 + i);
+  for (QRadioButton* b : OptionCondenserType) SetHelpTopic(b, 13);
+  for (QRadioButton* b : OptionStages) SetHelpTopic(b, 14);
+  SetHelpTopic(chkboxPreCondenser, 15);
+  SetHelpTopic(chkboxLRVP, 16);
+  for (QRadioButton* b : OptionUnits) SetHelpTopic(b, 44);
+  for (int r = 0; r <= 9; ++r) {
+    const auto k = static_cast<std::size_t>(r);
+    for (QWidget* w : {txtCID[k], txtCpph[k], txtCpphA[k]}) SetHelpTopic(w, 17);
+    for (QWidget* w : {txtNCpph[k], txtNCpphA[k], txtNCMW[k]}) SetHelpTopic(w, 18);
+  }
+  SetHelpTopic(txtSearch, 17);
+  SetHelpTopic(txtboxCondensibleInputDescription, 17);
+  SetHelpTopic(txtboxNCInputDescription, 18);
+  for (QWidget* w : txtHeadingInput) SetHelpTopic(w, 19);
+  for (int i = 0; i <= 3; ++i) {
+    SetHelpTopic(txtDesign[static_cast<std::size_t>(i)], 19);
+    SetHelpTopic(txtDesignA[static_cast<std::size_t>(i)], 19);
+  }
+  for (QComboBox* list :
+       {cmboCNDCode, cmboJetCode, cmboLRVPMaterial, cmboNozzlePlateMaterial,
+        cmboProcessSideMaterial, cmboSteamChestMaterial, cmboSteamNozzleMaterial,
+        cmboSuctionChamberMaterial, cmboTubeMaterial, cmboTubeSheetMaterial, cmboWaterSideMaterial})
+    SetHelpTopic(list, 19);
+  SetHelpTopic(txtboxMaterialInputDescription, 19);
+  // No topic of their own.
+  for (QWidget* w :
+       {static_cast<QWidget*>(cmboInletHead), static_cast<QWidget*>(cmboReturnHead),
+        static_cast<QWidget*>(OptionCycles[0]), static_cast<QWidget*>(OptionCycles[1]),
+        static_cast<QWidget*>(OptionOptimize[0]), static_cast<QWidget*>(OptionOptimize[1])})
+    SetHelpTopic(w, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Creation, activation, closing
+
+void frmJetInput::FormLoad() {
+  JetFileChanged = 0;
+  shell::SetBusyPointer(true);
+
+  // The thirteen lists and their items.
+  updating_ = true;
+  const std::pair<QComboBox*, std::span<const std::string_view>> lists[] = {
+      {cmboCNDCode, cmboCNDCodeItems},
+      {cmboJetCode, cmboJetCodeItems},
+      {cmboLRVPMaterial, cmboLRVPMaterialItems},
+      {cmboNozzlePlateMaterial, cmboNozzlePlateMaterialItems},
+      {cmboProcessSideMaterial, cmboProcessSideMaterialItems},
+      {cmboSteamChestMaterial, cmboSteamChestMaterialItems},
+      {cmboSteamNozzleMaterial, cmboSteamNozzleMaterialItems},
+      {cmboSuctionChamberMaterial, cmboSuctionChamberMaterialItems},
+      {cmboInletHead, cmboInletHeadItems},
+      {cmboReturnHead, cmboReturnHeadItems},
+      {cmboTubeMaterial, cmboTubeMaterialItems},
+      {cmboTubeSheetMaterial, cmboTubeSheetMaterialItems},
+      {cmboWaterSideMaterial, cmboWaterSideMaterialItems}};
+  for (const auto& [list, items] : lists) {
+    list->clear();
+    for (std::string_view item : items) list->addItem(Q(item));
+  }
+  updating_ = false;
+  if (!lists_connected_) {
+    lists_connected_ = true;
+    for (const JetListInfo& info : JetFileLists()) {
+      auto* list = findChild<QComboBox*>(Q(info.name));
+      if (!list) continue;
+      Int16 JetInputRecord::*position = info.position;
+      connect(list, &QComboBox::currentIndexChanged, this, [this, position](int index) {
+        if (updating_) return;
+        JetInput.*position = static_cast<Int16>(index);
+        MarkChanged();
+      });
+    }
+    ConnectOptions();
+  }
+
+  ResetJetInput();
+  ShowRecord();
+
+  FillPsatGrid(*Grid1);
+  FillUDVGrid(*GridUDV);
+  shell::SetBusyPointer(false);
+}
+
+void frmJetInput::ConnectOptions() {
+  auto group = [this](auto& buttons, Int16 JetInputRecord::*member, auto reaction) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      connect(buttons[i], &QRadioButton::toggled, this, [this, i, member, reaction](bool on) {
+        if (updating_ || !on) return;
+        JetInput.*member = static_cast<Int16>(i);
+        reaction();
+      });
+    }
+  };
+  group(OptionUnits, &JetInputRecord::OptionUnits, [this] { OptionUnits_Click(); });
+  group(OptionCondenserType, &JetInputRecord::OptionCondenserType, [this] { MarkChanged(); });
+  group(OptionStages, &JetInputRecord::OptionStages, [this] { MarkChanged(); });
+  group(OptionCycles, &JetInputRecord::OptionCycles, [this] { MarkChanged(); });
+  group(OptionOptimize, &JetInputRecord::OptionOptimize, [this] {
+    SetHelp(txtboxMainInputDescription, kOptimizeHelp);
+    MarkChanged();
+  });
+  // A click on the selected button selects nothing new but still shows
+  // the paragraph.
+  for (QRadioButton* b : OptionOptimize)
+    connect(b, &QRadioButton::clicked, this,
+            [this] { SetHelp(txtboxMainInputDescription, kOptimizeHelp); });
+
+  connect(chkboxLRVP, &QCheckBox::toggled, this, [this](bool on) {
+    if (updating_) return;
+    JetInput.chkboxLRVP = on ? 1 : 0;
+    SetHelp(txtboxMainInputDescription, kLRVPHelp);
+    MarkChanged();
+  });
+  connect(chkboxPreCondenser, &QCheckBox::toggled, this, [this](bool on) {
+    if (updating_) return;
+    JetInput.chkboxPreCondenser = on ? 1 : 0;
+    SetHelp(txtboxMainInputDescription, kPreCondenserHelp);
+    MarkChanged();
+  });
+}
+
+void frmJetInput::ResetControlStates() {
+  setWindowTitle(kCaption);
+  // Load and design columns are both open until their page is first shown;
+  // the main input columns follow the units option at once.
+  for (int r = 0; r <= 9; ++r) {
+    const auto k = static_cast<std::size_t>(r);
+    for (QLineEdit* b : {txtCpph[k], txtCpphA[k], txtNCpph[k], txtNCpphA[k]}) b->setEnabled(true);
+  }
+  for (int i = 0; i <= 3; ++i) {
+    txtDesign[static_cast<std::size_t>(i)]->setEnabled(true);
+    txtDesignA[static_cast<std::size_t>(i)]->setEnabled(true);
+  }
+  ApplyUnitsToMainInputs();
+  for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+    if (it.value().kind != Box::Search)
+      SetBackColour(BoxOf(it.value().kind, it.value().index), kLeftColour);
+  }
+  for (QPlainTextEdit* help : {txtboxMainInputDescription, txtboxCondensibleInputDescription,
+                               txtboxNCInputDescription, txtboxMaterialInputDescription})
+    help->clear();
+  for (QWidget* w : {static_cast<QWidget*>(FrameCondensers), static_cast<QWidget*>(FrameTubeSide),
+                     static_cast<QWidget*>(FrameLRVP), static_cast<QWidget*>(cmboTubeMaterial),
+                     static_cast<QWidget*>(cmboTubeSheetMaterial),
+                     static_cast<QWidget*>(lblCondenserMaterial[0]),
+                     static_cast<QWidget*>(lblCondenserMaterial[1])})
+    w->setVisible(true);
+  lblCondenserMaterial[2]->setText("Process Side (Shell) Material");
+  lblCondenserMaterial[3]->setText("Water Side Material");
+  updating_ = true;
+  txtSearch->clear();
+  updating_ = false;
+  lblSrchMessage->clear();
+  Grid1->SetTopRow(1);
+  Grid1->clearSelection();
+  SStabInput->blockSignals(true);
+  SStabInput->setCurrentIndex(0);
+  SStabInput->blockSignals(false);
+}
+
+void frmJetInput::FormActivate() {
+  if (needs_creation_) {
+    // Closed by its close box: this opening is a new window with a new case.
+    needs_creation_ = false;
+    FormLoad();
+    ResetControlStates();
+  }
+  KWindow::FormActivate();
+  if (activation_hook_) activation_hook_();
+  // The user-defined vapors may have been edited while the window was
+  // hidden: show the ones that exist now, and the frame only when there
+  // are any.
+  FillUDVGrid(*GridUDV);
+  frameUDV->setVisible(properties::UDVCount >= 1);
+}
+
+void frmJetInput::FormCloseRequest() {
+  if (!CheckToStoreJetFile(JetWindow::Input, dialog_)) return;
+  if (shell::MainForm* main = shell::MainForm::Instance();
+      main && static_cast<QWidget*>(main) != this)
+    shell::SwitchForm(this, main);
+  else
+    hide();
+  needs_creation_ = true;
+}
+
+// ---------------------------------------------------------------------------
+// The record in the controls
+
+std::string& frmJetInput::Field(BoxId id) {
+  JetInputRecord& r = JetInput;
+  switch (id.kind) {
+    case Box::Input: return r.txtInput(id.index);
+    case Box::InputA: return r.txtInputA(id.index);
+    case Box::Cost: return r.txtCost(id.index);
+    case Box::CID: return r.txtCID(id.index);
+    case Box::Cpph: return r.txtCpph(id.index);
+    case Box::CpphA: return r.txtCpphA(id.index);
+    case Box::NCpph: return r.txtNCpph(id.index);
+    case Box::NCpphA: return r.txtNCpphA(id.index);
+    case Box::NCMW: return r.txtNCMW(id.index);
+    case Box::Design: return r.txtDesign(id.index);
+    case Box::DesignA: return r.txtDesignA(id.index);
+    case Box::Heading: return r.txtHeadingInput(id.index);
+    case Box::Search: break;
+  }
+  static std::string none;
+  none.clear();
+  return none;
+}
+
+QLineEdit* frmJetInput::BoxOf(Box kind, int index) const {
+  const auto k = static_cast<std::size_t>(index);
+  switch (kind) {
+    case Box::Input: return txtInput[k];
+    case Box::InputA: return txtInputA[k];
+    case Box::Cost: return txtCost[k];
+    case Box::CID: return txtCID[k];
+    case Box::Cpph: return txtCpph[k];
+    case Box::CpphA: return txtCpphA[k];
+    case Box::NCpph: return txtNCpph[k];
+    case Box::NCpphA: return txtNCpphA[k];
+    case Box::NCMW: return txtNCMW[k];
+    case Box::Design: return txtDesign[k];
+    case Box::DesignA: return txtDesignA[k];
+    case Box::Heading: return txtHeadingInput[k];
+    case Box::Search: return txtSearch;
+  }
+  return nullptr;
+}
+
+void frmJetInput::SetBoxText(QLineEdit* box, const std::string& text) {
+  const QString t = QString::fromStdString(text);
+  // Writing the text a box already holds would move its cursor and drop its
+  // selection; a box only changes when its text does.
+  if (box->text() == t) return;
+  const bool was = updating_;
+  updating_ = true;
+  box->setText(t);
+  updating_ = was;
+}
+
+void frmJetInput::ShowRecord() {
+  const bool was = updating_;
+  updating_ = true;
+  for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+    if (it.value().kind == Box::Search) continue;
+    SetBoxText(BoxOf(it.value().kind, it.value().index), Field(it.value()));
+  }
+  const JetInputRecord& r = JetInput;
+  SetOptionGroup(OptionUnits, r.OptionUnits);
+  SetOptionGroup(OptionCondenserType, r.OptionCondenserType);
+  SetOptionGroup(OptionStages, r.OptionStages);
+  SetOptionGroup(OptionCycles, r.OptionCycles);
+  SetOptionGroup(OptionOptimize, r.OptionOptimize);
+  chkboxLRVP->setChecked(r.chkboxLRVP == 1);
+  chkboxPreCondenser->setChecked(r.chkboxPreCondenser == 1);
+  for (const JetListInfo& info : JetFileLists()) {
+    if (auto* list = findChild<QComboBox*>(Q(info.name))) list->setCurrentIndex(r.*info.position);
+  }
+  updating_ = was;
+  ApplyUnitsToMainInputs();
+}
+
+void frmJetInput::ShowCaption() {
+  if (!JetWindowCaption.empty()) setWindowTitle(QString::fromStdString(JetWindowCaption));
+}
+
+void frmJetInput::ShowTwin(Box kind, int index) {
+  switch (kind) {
+    case Box::Input:
+    case Box::InputA:
+      SetBoxText(txtInput[static_cast<std::size_t>(index)], JetInput.txtInput(index));
+      SetBoxText(txtInputA[static_cast<std::size_t>(index)], JetInput.txtInputA(index));
+      break;
+    case Box::Cpph:
+    case Box::CpphA:
+      SetBoxText(txtCpph[static_cast<std::size_t>(index)], JetInput.txtCpph(index));
+      SetBoxText(txtCpphA[static_cast<std::size_t>(index)], JetInput.txtCpphA(index));
+      break;
+    case Box::NCpph:
+    case Box::NCpphA:
+      SetBoxText(txtNCpph[static_cast<std::size_t>(index)], JetInput.txtNCpph(index));
+      SetBoxText(txtNCpphA[static_cast<std::size_t>(index)], JetInput.txtNCpphA(index));
+      break;
+    case Box::Design:
+    case Box::DesignA:
+      SetBoxText(txtDesign[static_cast<std::size_t>(index)], JetInput.txtDesign(index));
+      SetBoxText(txtDesignA[static_cast<std::size_t>(index)], JetInput.txtDesignA(index));
+      break;
+    default: break;
+  }
+}
+
+void frmJetInput::BoxChanged(BoxId id, const QString& text) {
+  if (id.kind == Box::Search) return;
+  Field(id) = text.toStdString();
+  // The twin follows while the user types.
+  switch (id.kind) {
+    case Box::Input:
+    case Box::InputA: MoveTxtInput(JetInput, id.index); break;
+    case Box::Cpph:
+    case Box::CpphA: MOVEtxtCpph(JetInput, id.index); break;
+    case Box::NCpph:
+    case Box::NCpphA: MOVEtxtNCpph(JetInput, id.index); break;
+    default: return;
+  }
+  ShowTwin(id.kind, id.index);
+}
+
+// ---------------------------------------------------------------------------
+// Focus, help paragraphs and the checks on leaving a box
+
+void frmJetInput::SetBackColour(QWidget* box, int palette_index) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, shell::PaletteColour(palette_index));
+  box->setPalette(p);
+}
+
+void frmJetInput::SetHelp(QPlainTextEdit* box, const std::string& text) {
+  box->setPlainText(QString::fromStdString(text));
+}
+
+void frmJetInput::txtInputMessages(int Index) {
+  SetHelp(txtboxMainInputDescription, InputHelpText(Index));
+}
+void frmJetInput::txtSearchMessages() { SetHelp(txtboxCondensibleInputDescription, kSearchHelp); }
+void frmJetInput::txtCIDMessages() { SetHelp(txtboxCondensibleInputDescription, kCIDHelp); }
+void frmJetInput::txtCpphMessages() { SetHelp(txtboxCondensibleInputDescription, kCpphHelp); }
+void frmJetInput::txtNCMWMessages() { SetHelp(txtboxNCInputDescription, kNCMWHelp); }
+void frmJetInput::txtNCpphMessages() { SetHelp(txtboxNCInputDescription, kNCpphHelp); }
+void frmJetInput::txtDesignMessages() { SetHelp(txtboxMaterialInputDescription, kDesignHelp); }
+
+void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
+  if (id.kind == Box::Search) {
+    txtSearchMessages();
+    return;
+  }
+  SetBackColour(box, kFocusColour);
+  box->selectAll();
+  switch (id.kind) {
+    case Box::Input:
+    case Box::InputA: txtInputMessages(id.index); break;
+    case Box::Cost: SetHelp(txtboxMainInputDescription, CostHelpText(id.index)); break;
+    case Box::CID: txtCIDMessages(); break;
+    case Box::Cpph:
+    case Box::CpphA: txtCpphMessages(); break;
+    case Box::NCMW: txtNCMWMessages(); break;
+    case Box::NCpph:
+    case Box::NCpphA: txtNCpphMessages(); break;
+    case Box::Design:
+    case Box::DesignA: txtDesignMessages(); break;
+    case Box::Heading: SetHelp(txtboxMaterialInputDescription, kHeadingHelp); break;
+    case Box::Search: break;
+  }
+}
+
+void frmJetInput::FocusBack(QLineEdit* box) {
+  // After the focus has arrived where it was going, as the old platform
+  // did it: the box then gets the focus back with its colour, selection
+  // and paragraph.
+  QPointer<QLineEdit> guard(box);
+  QTimer::singleShot(0, this, [guard] {
+    if (guard && guard->isVisible() && guard->isEnabled()) guard->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
+  const std::string text = box->text().toStdString();
+  const int i = id.index;
+  auto numeric = [&text] {
+    std::string copy = text;  // the check may rewrite its argument
+    Int16 err = 0;
+    shell::CheckNumeric(copy, err);
+    return err == 0;
+  };
+  switch (id.kind) {
+    case Box::Input:
+    case Box::InputA: {
+      if (platform::Trim(text).empty()) {
+        SetBackColour(box, kLeftColour);
+        return;
+      }
+      if (!numeric()) {
+        SetBackColour(box, kRejectedColour);
+        platform::Beep();
+      } else if (id.kind == Box::Input) {
+        Int16 err = 0;
+        ChkTxtInput(JetInput, i, 1, err);
+        if (err == 1) {
+          SetBackColour(box, kRejectedColour);
+          platform::Beep();
+        } else {
+          SetBackColour(box, kLeftColour);
+          MoveTxtInput(JetInput, i);
+          ShowTwin(id.kind, i);
+        }
+      } else {
+        SetBackColour(box, kLeftColour);
+        MoveTxtInput(JetInput, i);
+        ShowTwin(id.kind, i);
+        Int16 err = 0;
+        ChkTxtInput(JetInput, i, 0, err);
+        if (err == 1) {
+          SetBackColour(box, kRejectedColour);
+          platform::Beep();
+        }
+      }
+      SetHelp(txtboxMainInputDescription, " ");
+      return;
+    }
+    case Box::Cost:
+    case Box::NCMW:
+      if (!numeric()) {
+        FocusBack(box);
+      } else {
+        SetBackColour(box, kLeftColour);
+      }
+      return;
+    case Box::CID:
+      if (!txtCID_LostFocus(JetInput, i)) {
+        FocusBack(box);
+      } else {
+        SetBackColour(box, kLeftColour);
+      }
+      return;
+    case Box::Cpph:
+    case Box::CpphA:
+    case Box::NCpph:
+    case Box::NCpphA:
+      if (!numeric()) {
+        FocusBack(box);
+        return;
+      }
+      SetBackColour(box, kLeftColour);
+      if (id.kind == Box::Cpph || id.kind == Box::CpphA)
+        MOVEtxtCpph(JetInput, i);
+      else
+        MOVEtxtNCpph(JetInput, i);
+      ShowTwin(id.kind, i);
+      return;
+    case Box::Design:
+    case Box::DesignA: {
+      const bool ok = id.kind == Box::Design ? txtDesign_LostFocus(JetInput, i)
+                                             : txtDesignA_LostFocus(JetInput, i);
+      if (!ok) {
+        FocusBack(box);
+        return;
+      }
+      SetBackColour(box, kLeftColour);
+      ShowTwin(id.kind, i);
+      return;
+    }
+    case Box::Heading: SetBackColour(box, kLeftColour); return;
+    case Box::Search: return;
+  }
+}
+
+bool frmJetInput::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::MouseButtonDblClick) {
+    if (auto it = boxes_.constFind(watched); it != boxes_.cend()) {
+      auto* box = static_cast<QLineEdit*>(watched);
+      const BoxId id = it.value();
+      if (type == QEvent::MouseButtonDblClick) {
+        if (id.kind == Box::CID) txtCID_DblClick(id.index);
+      } else {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (type == QEvent::FocusIn && reason != Qt::PopupFocusReason) {
+          BoxGotFocus(box, id);
+          if (reason == Qt::MouseFocusReason && id.kind != Box::Search) {
+            // The click places the cursor after the focus arrives; select
+            // the whole text again once it is done.
+            QPointer<QLineEdit> guard(box);
+            QTimer::singleShot(0, this, [guard] {
+              if (guard && guard->hasFocus()) guard->selectAll();
+            });
+          }
+        } else if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
+                   reason != Qt::ActiveWindowFocusReason) {
+          if (!quiet_)
+            BoxLostFocus(box, id);
+          else if (id.kind != Box::Search)
+            SetBackColour(box, kLeftColour);
+        }
+      }
+    } else if (type == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        auto in = [watched](const auto& group) {
+          for (QObject* b : group)
+            if (b == watched) return true;
+          return false;
+        };
+        if (in(OptionCondenserType)) {
+          SetHelp(txtboxMainInputDescription, kCondenserTypeHelp);
+        } else if (in(OptionStages)) {
+          SetHelp(txtboxMainInputDescription, kStagesHelp);
+        } else if (in(OptionUnits)) {
+          SetHelp(txtboxMainInputDescription, kUnitsHelp);
+        } else if (watched == SStabInput->tabBar() && reason != Qt::MouseFocusReason) {
+          // The focus landed on the tab strip from the keyboard; a click
+          // on a tab prepares its page through the page change.
+          SStabInput_GotFocus();
+        }
+      }
+    }
+  }
+  return KWindow::eventFilter(watched, event);
+}
+
+bool frmJetInput::PreviewKey(QKeyEvent* event) {
+  // Every key the window sees marks the case changed, except the moves
+  // between fields with Tab and Shift+Tab (and a modifier key on its own,
+  // which is the first half of Shift+Tab).
+  switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: break;
+    default: MarkChanged();
+  }
+  return KWindow::PreviewKey(event);
+}
+
+void frmJetInput::MarkChanged() { JetFileChanged = 1; }
+
+// ---------------------------------------------------------------------------
+// Units and pages
+
+void frmJetInput::ApplyUnitsToMainInputs() {
+  const bool standard = JetInput.OptionUnits != 1;
+  std::array<QLineEdit*, 8> on{}, off{};
+  for (std::size_t i = 0; i < 8; ++i) {
+    on[i] = standard ? txtInput[i] : txtInputA[i];
+    off[i] = standard ? txtInputA[i] : txtInput[i];
+  }
+  SwitchColumns(on, off);
+  lblInput[7]->setText(Q(CostCaption(0, JetInput.OptionUnits)));
+  lblInput[8]->setText(Q(CostCaption(1, JetInput.OptionUnits)));
+  lblInput[9]->setText(Q(CostCaption(2, JetInput.OptionUnits)));
+}
+
+template <std::size_t N>
+void frmJetInput::SwitchColumns(const std::array<QLineEdit*, N>& on,
+                                const std::array<QLineEdit*, N>& off, std::size_t rows) {
+  // Disabling the box in use moves the focus; that is the window's doing,
+  // not the user leaving the box, so no leave check runs, and the focus
+  // goes to the box's twin.
+  const bool was = quiet_;
+  quiet_ = true;
+  QWidget* focus = QApplication::focusWidget();
+  QLineEdit* twin = nullptr;
+  for (std::size_t i = 0; i < rows && i < N; ++i) on[i]->setEnabled(true);
+  for (std::size_t i = 0; i < rows && i < N; ++i) {
+    if (off[i] == focus) twin = on[i];
+    off[i]->setEnabled(false);
+  }
+  if (twin && twin->isVisible()) twin->setFocus(Qt::OtherFocusReason);
+  quiet_ = was;
+}
+
+void frmJetInput::OptionUnits_Click() {
+  ApplyUnitsToMainInputs();
+  MarkChanged();
+}
+
+void frmJetInput::EnableColumn(const std::array<QLineEdit*, 10>& standard,
+                               const std::array<QLineEdit*, 10>& metric, int rows) {
+  const bool is_standard = JetInput.OptionUnits != 1;
+  SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard,
+                static_cast<std::size_t>(rows));
+}
+
+void frmJetInput::ShowPage(int index) {
+  if (SStabInput->currentIndex() != index)
+    SStabInput->setCurrentIndex(index);  // prepares the page through the page change
+  else
+    SStabInput_GotFocus();
+}
+
+void frmJetInput::SStabInput_GotFocus() {
+  const bool standard = JetInput.OptionUnits != 1;
+  switch (SStabInput->currentIndex()) {
+    case 0: (standard ? txtInput[0] : txtInputA[0])->setFocus(Qt::OtherFocusReason); break;
+    case 1:
+      EnableColumn(txtCpph, txtCpphA, 10);
+      (standard ? txtCpph[0] : txtCpphA[0])->setFocus(Qt::OtherFocusReason);
+      Grid1->SetCurrentCell(0, 0);
+      Grid1->SetTopRow(1);
+      Grid1->SetSelection(1, 0, 1, 2);
+      break;
+    case 2:
+      EnableColumn(txtNCpph, txtNCpphA, 10);
+      (standard ? txtNCpph[0] : txtNCpphA[0])->setFocus(Qt::OtherFocusReason);
+      break;
+    case 3: {
+      txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
+      std::array<QLineEdit*, 10> design{}, design_metric{};
+      for (std::size_t i = 0; i < 4; ++i) {
+        design[i] = txtDesign[i];
+        design_metric[i] = txtDesignA[i];
+      }
+      EnableColumn(design, design_metric, 4);
+      SetCondenserTypeFromOption(JetInput.OptionCondenserType);
+      switch (design::CondenserType) {
+        case 0: FrameCondensers->setVisible(false); break;
+        case 1:
+          FrameCondensers->setVisible(true);
+          FrameTubeSide->setVisible(true);
+          for (QWidget* w : {static_cast<QWidget*>(lblCondenserMaterial[0]),
+                             static_cast<QWidget*>(lblCondenserMaterial[1]),
+                             static_cast<QWidget*>(cmboTubeMaterial),
+                             static_cast<QWidget*>(cmboTubeSheetMaterial)})
+            w->setVisible(true);
+          lblCondenserMaterial[2]->setText("Process Side (Shell) Material");
+          lblCondenserMaterial[3]->setText("Water Side Material");
+          break;
+        case 2:
+          FrameCondensers->setVisible(true);
+          FrameTubeSide->setVisible(false);
+          for (QWidget* w : {static_cast<QWidget*>(lblCondenserMaterial[0]),
+                             static_cast<QWidget*>(lblCondenserMaterial[1]),
+                             static_cast<QWidget*>(cmboTubeMaterial),
+                             static_cast<QWidget*>(cmboTubeSheetMaterial)})
+            w->setVisible(false);
+          lblCondenserMaterial[2]->setText("Shell Material");
+          lblCondenserMaterial[3]->setText("Spray Nozzle Material");
+          break;
+        default: break;
+      }
+      FrameLRVP->setVisible(JetInput.chkboxLRVP == 1);
+      break;
+    }
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Vapor look-ups
+
+void frmJetInput::CopyIDToFirstEmptyBox(CellGrid* grid) {
+  const std::string id = CurrentRowID(*grid);
+  for (int r = 0; r <= 9; ++r) {
+    if (!JetInput.txtCID(r).empty()) continue;
+    // A copy, not an edit: no check and no changed flag.
+    JetInput.txtCID(r) = id;
+    SetBoxText(txtCID[static_cast<std::size_t>(r)], id);
+    return;
+  }
+}
+
+void frmJetInput::Grid1_DblClick() { CopyIDToFirstEmptyBox(Grid1); }
+void frmJetInput::GridUDV_DblClick() { CopyIDToFirstEmptyBox(GridUDV); }
+
+void frmJetInput::ShowVaporRow(CellGrid* grid, int row, int last_col) {
+  grid->SetCurrentCell(row, 0);
+  grid->SetSelection(row, 0, row, last_col);
+  // The vapor as the second row in view, the row above it first.
+  grid->SetTopRow(std::max(row - 1, 1));
+}
+
+void frmJetInput::txtCID_DblClick(int Index) {
+  if (Index < 0 || Index > 9) return;
+  const int n = platform::ToInt32(platform::LeadingNumber(JetInput.txtCID(Index)));
+  if (n > 0) {
+    if (n <= properties::PsatCount) ShowVaporRow(Grid1, n, 2);
+  } else if (n < 0) {
+    if (-n <= properties::UDVCount && -n < GridUDV->Rows()) ShowVaporRow(GridUDV, -n, 2);
+  }
+}
+
+void frmJetInput::Image1_Click() { Search(false); }
+void frmJetInput::Image2_Click() { Search(true); }
+
+void frmJetInput::Search(bool forward) {
+  // A click while a search shows its message waits for nothing: the search
+  // under way owns the grid and the message until it ends.
+  if (searching_) return;
+  searching_ = true;
+  QToolButton* picture = forward ? Image2 : Image1;
+  picture->setDown(true);
+  lblSrchMessage->clear();
+  platform::ProcessEvents();
+
+  const SearchResult found =
+      SearchGrid(*Grid1, Grid1->Row(), forward, txtSearch->text(), properties::PsatCount);
+  if (found.match > 0) {
+    Grid1->SetTopRow(found.match);
+    Grid1->SetCurrentCell(found.match, Grid1->Col());
+    Grid1->SetSelection(found.match, 0, found.match, 3);
+  } else {
+    if (found.last_examined > 0) {
+      Grid1->SetTopRow(found.last_examined);
+      Grid1->SetCurrentCell(found.last_examined, Grid1->Col());
+    }
+    const QPalette saved = lblSrchMessage->palette();
+    const bool saved_fill = lblSrchMessage->autoFillBackground();
+    QPalette p = saved;
+    p.setColor(QPalette::WindowText, shell::PaletteColour(14));
+    // Yellow reads on a dark ground only.
+    p.setColor(QPalette::Window, shell::PaletteColour(1));
+    lblSrchMessage->setPalette(p);
+    lblSrchMessage->setAutoFillBackground(true);
+    lblSrchMessage->setText(kSearchLimitMessage);
+    platform::ProcessEvents();
+    shell::Pause(1);
+    lblSrchMessage->clear();
+    lblSrchMessage->setPalette(saved);
+    lblSrchMessage->setAutoFillBackground(saved_fill);
+  }
+  picture->setDown(false);
+  searching_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+bool frmJetInput::RunFileCommand(const std::function<bool()>& command) {
+  const bool done = command();
+  ShowRecord();
+  ShowCaption();
+  return done;
+}
+
+void frmJetInput::mnuNew_Click() {
+  if (!RunFileCommand([this] { return JetFileNew(JetWindow::Input, dialog_); })) return;
+  ShowPage(0);
+  txtInput[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmJetInput::mnuOpen_Click() {
+  RunFileCommand([this] { return JetFileOpen(JetWindow::Input, dialog_); });
+}
+
+void frmJetInput::mnuSave_Click() {
+  shell::SetBusyPointer(true);
+  RunFileCommand([this] { return JetFileSave(JetWindow::Input, dialog_); });
+  shell::SetBusyPointer(false);
+}
+
+void frmJetInput::mnuSaveAs_Click() {
+  RunFileCommand([this] { return JetFileSaveAs(JetWindow::Input, dialog_); });
+}
+
+void frmJetInput::mnuExit_Click() {
+  // The save question may stop the way out (Cancel, or a save that did not
+  // happen): the window stays with the case as it is.
+  if (!CheckToStoreJetFile(JetWindow::Input, dialog_)) {
+    ShowCaption();
+    return;
+  }
+  ResetJetInput();
+  ShowRecord();
+  ShowCaption();
+  if (shell::MainForm* main = shell::MainForm::Instance();
+      main && static_cast<QWidget*>(main) != this)
+    shell::SwitchForm(this, main);
+  else
+    hide();
+}
+
+void frmJetInput::mnuHelp_Click() {
+  // As if F1 were pressed on the field in use.
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != this) target = this;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+}
+
+void frmJetInput::mnuDesignSystem_Click() {
+  if (design_system_) design_system_();
+}
+
+void frmJetInput::SetDesignSystemHandler(std::function<void()> handler) {
+  design_system_ = std::move(handler);
+  mnuDesignSystem->setEnabled(static_cast<bool>(design_system_));
+}
+
+// ---------------------------------------------------------------------------
+
+JetFileDialog NativeJetFileDialog(QWidget* parent) {
+  QPointer<QWidget> owner(parent);
+  return [owner](const JetFileDialogRequest& r) -> std::optional<std::filesystem::path> {
+    QFileDialog dialog(owner, QString::fromStdString(r.title),
+                       QString::fromStdString(r.folder.string()));
+    dialog.setNameFilter(DialogFilter(r.filter));
+    dialog.setDefaultSuffix(QString::fromStdString(r.default_extension));
+    if (r.save) {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+      dialog.setAcceptMode(QFileDialog::AcceptOpen);
+      dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    // The busy pointer of a command would hide that the dialog waits for
+    // the user; it comes back afterwards.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy) shell::SetBusyPointer(false);
+    const int answer = dialog.exec();
+    if (busy) shell::SetBusyPointer(true);
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+  };
+}
+
+frmJetInput* JetInputWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  return main ? qobject_cast<frmJetInput*>(main->ButtonWindow(0)) : nullptr;
+}
+
+void RegisterJetWindows() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  shell::MainForm::ButtonTarget target;
+  target.window = [] { return new frmJetInput(); };
+  target.before = [](QWidget*) {
+    // Every visit from the main window starts without a design file.
+    JetFileName.clear();
+    JetFileTitle.clear();
+  };
+  target.after = [](QWidget* w) {
+    if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowPage(0);
+  };
+  main->SetButtonTarget(0, std::move(target));
+}
+
+}  // namespace jetui

@@ -1,0 +1,269 @@
+#pragma once
+// The system design input window: four pages on which the user enters one
+// vacuum system design case (main input, condensible loads, non-condensible
+// loads, materials and design data), with the File commands for .JET files,
+// the vapor look-up grids and a help paragraph for the field in use.
+//
+// The window shows and edits the design input record JetInput; every edit
+// goes into the record at once, and after any command that changes the
+// record the window shows it again. Dimensioned numbers have a standard and
+// a metric box; the units option chooses which column is typed in and the
+// other follows by conversion.
+#include <QHash>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "jetui/jet_files.h"
+#include "shell/kwindow.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+namespace jetui {
+
+class CellGrid;
+
+class frmJetInput : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  frmJetInput();
+  ~frmJetInput() override;
+
+  static constexpr const char* kCaption = "Kestrova - Vacuum System Design Input";
+
+  // ---- Menus
+  QMenuBar* menuBar = nullptr;
+  QMenu* mnuFile = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuDesignSystem = nullptr;
+  QAction* mnuHelp = nullptr;
+
+  QTabWidget* SStabInput = nullptr;
+
+  // ---- Page 0, "Main Input"
+  QGroupBox* Frame1 = nullptr;
+  std::array<QLineEdit*, 8> txtInput{};
+  std::array<QLineEdit*, 8> txtInputA{};
+  // Captions: 0..6 the main input rows 0..6, 7..9 the utility costs (the
+  // steam and water captions follow the units option). The fouling factor
+  // row has its own caption.
+  std::array<QLabel*, 10> lblInput{};
+  QLabel* lblFoulingFactor = nullptr;
+  std::array<QLabel*, 8> lblUnitsBase{};
+  std::array<QLabel*, 8> lblUnitsAlt{};
+  std::array<QLineEdit*, 3> txtCost{};
+  std::array<QRadioButton*, 2> OptionUnits{};
+  std::array<QRadioButton*, 4> OptionCondenserType{};
+  std::array<QRadioButton*, 5> OptionStages{};
+  std::array<QRadioButton*, 2> OptionCycles{};
+  std::array<QRadioButton*, 2> OptionOptimize{};
+  QCheckBox* chkboxLRVP = nullptr;
+  QCheckBox* chkboxPreCondenser = nullptr;
+  QPlainTextEdit* txtboxMainInputDescription = nullptr;
+
+  // ---- Page 1, "Condensible Loads"
+  QGroupBox* Frame14 = nullptr;
+  std::array<QLineEdit*, 10> txtCID{};
+  std::array<QLineEdit*, 10> txtCpph{};
+  std::array<QLineEdit*, 10> txtCpphA{};
+  QGroupBox* framePropertyData = nullptr;
+  CellGrid* Grid1 = nullptr;
+  QLineEdit* txtSearch = nullptr;
+  QToolButton* Image1 = nullptr;  // backward search
+  QToolButton* Image2 = nullptr;  // forward search
+  QLabel* lblSrchMessage = nullptr;
+  QGroupBox* frameUDV = nullptr;
+  CellGrid* GridUDV = nullptr;
+  QPlainTextEdit* txtboxCondensibleInputDescription = nullptr;
+
+  // ---- Page 2, "Non-condensible Loads"
+  QGroupBox* Frame15 = nullptr;
+  std::array<QLineEdit*, 10> txtNCpph{};
+  std::array<QLineEdit*, 10> txtNCpphA{};
+  std::array<QLineEdit*, 10> txtNCMW{};
+  QPlainTextEdit* Text3 = nullptr;
+  QPlainTextEdit* txtboxNCInputDescription = nullptr;
+
+  // ---- Page 3, "Material / Design Data"
+  QGroupBox* Frame9 = nullptr;
+  std::array<QLineEdit*, 3> txtHeadingInput{};
+  std::array<QLabel*, 3> lblHeadingInput{};
+  QGroupBox* FrameEjector = nullptr;
+  QGroupBox* FrameCondensers = nullptr;
+  QGroupBox* FrameTubeSide = nullptr;
+  QGroupBox* FrameShellSide = nullptr;
+  QGroupBox* FrameCondenserHeads = nullptr;
+  QGroupBox* FrameLRVP = nullptr;
+  std::array<QLabel*, 4> lblCondenserMaterial{};
+  std::array<QLineEdit*, 4> txtDesign{};
+  std::array<QLineEdit*, 4> txtDesignA{};
+  QComboBox* cmboCNDCode = nullptr;
+  QComboBox* cmboJetCode = nullptr;
+  QComboBox* cmboLRVPMaterial = nullptr;
+  QComboBox* cmboNozzlePlateMaterial = nullptr;
+  QComboBox* cmboProcessSideMaterial = nullptr;
+  QComboBox* cmboSteamChestMaterial = nullptr;
+  QComboBox* cmboSteamNozzleMaterial = nullptr;
+  QComboBox* cmboSuctionChamberMaterial = nullptr;
+  QComboBox* cmboInletHead = nullptr;
+  QComboBox* cmboReturnHead = nullptr;
+  QComboBox* cmboTubeMaterial = nullptr;
+  QComboBox* cmboTubeSheetMaterial = nullptr;
+  QComboBox* cmboWaterSideMaterial = nullptr;
+  QPlainTextEdit* txtboxMaterialInputDescription = nullptr;
+
+  // ---- Help paragraphs of the fields, each into its page's help box
+  void txtInputMessages(int Index);
+  void txtSearchMessages();
+  void txtCIDMessages();
+  void txtCpphMessages();
+  void txtNCMWMessages();
+  void txtNCpphMessages();
+  void txtDesignMessages();
+
+  // ---- Commands
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuExit_Click();
+  void mnuHelp_Click();
+  void mnuDesignSystem_Click();
+
+  // Prepares the page in view: enabled columns, the focus, and on the
+  // material page the frames that follow the condenser type and the pump.
+  void SStabInput_GotFocus();
+  // Shows page `index` and prepares it.
+  void ShowPage(int index);
+
+  // The vapor look-ups.
+  void Grid1_DblClick();
+  void GridUDV_DblClick();
+  void txtCID_DblClick(int Index);
+  void Image1_Click();  // search backward
+  void Image2_Click();  // search forward
+  bool Searching() const { return searching_; }
+
+  // Shows the design input record in the controls, and the window caption
+  // the File commands set. Other windows call it after they changed the
+  // record.
+  void ShowRecord();
+  void ShowCaption();
+
+  // The file dialog of the File commands (the platform's native dialog
+  // unless another is set, as tests do).
+  void SetFileDialog(JetFileDialog dialog) { dialog_ = std::move(dialog); }
+  const JetFileDialog& FileDialog() const { return dialog_; }
+  // The Design System command; the menu item stays disabled until one is
+  // set.
+  void SetDesignSystemHandler(std::function<void()> handler);
+  // Runs at every activation, after the shared placement is applied (the
+  // results window hides its message label and diagnostic grid there).
+  void SetActivationHook(std::function<void()> hook) { activation_hook_ = std::move(hook); }
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool PreviewKey(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Box {
+    Input,
+    InputA,
+    Cost,
+    CID,
+    Cpph,
+    CpphA,
+    NCpph,
+    NCpphA,
+    NCMW,
+    Design,
+    DesignA,
+    Heading,
+    Search
+  };
+  struct BoxId {
+    Box kind;
+    int index;
+  };
+
+  void BuildMenus();
+  QWidget* BuildMainPage();
+  QWidget* BuildCondensiblePage();
+  QWidget* BuildNonCondensiblePage();
+  QWidget* BuildMaterialPage();
+  QLineEdit* MakeBox(Box kind, int index, QWidget* parent);
+  QComboBox* MakeList(const char* name, QWidget* parent);
+  void SetHelpTopics();
+
+  // The creation sequence: lists, new case, grids.
+  void FormLoad();
+  void ConnectOptions();
+  // Back to the state of a window that was just created.
+  void ResetControlStates();
+
+  std::string& Field(BoxId id);
+  QLineEdit* BoxOf(Box kind, int index) const;
+  void SetBoxText(QLineEdit* box, const std::string& text);
+  void ShowTwin(Box kind, int index);
+  void BoxChanged(BoxId id, const QString& text);
+  void BoxGotFocus(QLineEdit* box, BoxId id);
+  void BoxLostFocus(QLineEdit* box, BoxId id);
+  void FocusBack(QLineEdit* box);
+  void SetBackColour(QWidget* box, int palette_index);
+
+  void OptionUnits_Click();
+  void ApplyUnitsToMainInputs();
+  template <std::size_t N>
+  void SwitchColumns(const std::array<QLineEdit*, N>& on, const std::array<QLineEdit*, N>& off,
+                     std::size_t rows = N);
+  void EnableColumn(const std::array<QLineEdit*, 10>& standard,
+                    const std::array<QLineEdit*, 10>& metric, int rows);
+  void Search(bool forward);
+  void ShowVaporRow(CellGrid* grid, int row, int last_col);
+  void CopyIDToFirstEmptyBox(CellGrid* grid);
+  void SetHelp(QPlainTextEdit* box, const std::string& text);
+  void MarkChanged();
+  bool RunFileCommand(const std::function<bool()>& command);
+
+  QHash<const QObject*, BoxId> boxes_;
+  JetFileDialog dialog_;
+  std::function<void()> design_system_;
+  std::function<void()> activation_hook_;
+  bool updating_ = false;        // the window itself is writing its controls
+  bool searching_ = false;       // a search (with its pause) is running
+  bool needs_creation_ = false;  // closed by its close box: created afresh at the next opening
+  bool lists_connected_ = false;
+  bool quiet_ = false;  // the window moves the focus itself: no leave checks
+};
+
+// The design input window of the run: the main window's System Design
+// window, created on first use (nullptr when there is no main window).
+frmJetInput* JetInputWindow();
+
+// The native file dialog of the File commands.
+JetFileDialog NativeJetFileDialog(QWidget* parent);
+
+// Gives the main window's "System &Design" button its window: before the
+// switch the case loses its file name, after it the first page is shown.
+void RegisterJetWindows();
+
+}  // namespace jetui

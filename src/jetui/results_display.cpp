@@ -1,0 +1,134 @@
+#include "jetui/results_display.h"
+
+#include <cmath>
+
+#include "design/condenser_design.h"
+#include "design/condenser_dimensions.h"
+#include "design/design_model.h"
+#include "jetui/diagnostic_grid.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+
+namespace jetui {
+
+Int16 UserLevel = 0;
+
+platform::Vec1<std::string, 5> StageModel;
+platform::Vec1<std::string, 3> CondenserModel;
+
+namespace {
+
+using platform::F32;
+
+// FormatFixed with its blanks removed: the text of a result box.
+std::string Box(double value, double spec) { return platform::Trim(shell::FormatFixed(value, spec)); }
+
+std::string WithoutBlanks(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ') out += c;
+  return out;
+}
+
+// The conversions of the metric display, each rounded to a 32-bit value.
+float ToKg(float lb) { return F32(shell::LbToKg(lb)); }
+float ToCubicMetresPerHour(float gpm) { return F32(static_cast<double>(gpm) * (1.0 / 4.4029)); }
+float ToSquareMetres(float ft2) { return F32(static_cast<double>(ft2) * 0.092903); }
+float ToCelsius(float f) { return F32(shell::FtoC(f)); }
+float ToBar(float psi) { return F32(shell::PsigToBarg(psi)); }
+
+bool DirectContact() { return platform::ToInt16(design::CondDesignParams(23)) == 4; }
+
+Int16 SlotPresent(int n) {
+  switch (n) {
+    case 1: return design::CondPresent1;
+    case 2: return design::CondPresent2;
+    default: return design::CondPresent3;
+  }
+}
+
+}  // namespace
+
+std::string PlainNumberText(float Value) { return platform::GeneralTextTrim(Value); }
+
+std::string CondenserModelText(int n) {
+  if (design::CondDesignFailed(n)) return kNotDesigned;
+  if (DirectContact()) return PlainNumberText(design::CondRes(n, 79)) + "MM";
+  std::string front, rear;
+  return design::TemaDesignation(static_cast<Int16>(n), front, rear);
+}
+
+JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
+  JetResultsTexts t;
+
+  // Unit captions.
+  t.lblOUTA = {Metric ? "Total Motive Steam (kg/h)" : "Total Motive Steam (#/hr)",
+               Metric ? "Total Water (M3/hr)" : "Total Water (gpm)", "Total Power (KW)"};
+  t.lblOUTB = {"Model" + std::string(16, ' '), Metric ? "Motive (kg/hr)" : "Motive (#/hr)",
+               "Suction Dia. (in.)", "Discharge Dia. (in.)", "Motive Dia. (in.)"};
+  t.lblOUTC = {"Model" + std::string(20, ' '), Metric ? "Surface (sq.M.)" : "Surface (sq.ft.)",
+               Metric ? "Water Flow (M3/hr)" : "Water Flow (gpm)",
+               Metric ? "Water Inlet / Outlet (degC)" : "Water Inlet / Outlet (degF)",
+               Metric ? "Water Pressure Drop (bar)" : "Water Pressure Drop (psi)"};
+
+  // Utilities.
+  const auto& u = design::UtilSummary;
+  t.txtOUTA = {Box(Metric ? ToKg(u(1, 1)) : u(1, 1), 8.0),
+               Box(Metric ? ToCubicMetresPerHour(u(2, 1)) : u(2, 1), 8.0),
+               Box(u(3, 1), 8.0),
+               Box(u(1, 2), 8.0),
+               Box(u(2, 2), 8.0),
+               Box(u(3, 2), 8.0),
+               Box(u(0, 0), 8.0)};
+
+  // Ejector columns: the suction stage (NStages) first, stage 1 last.
+  const int stages = NStages < 1 ? 0 : (NStages > 4 ? 4 : NStages);
+  for (int k = stages; k >= 1; --k) StageModel(k) = StageModelText(k);
+  t.ejector_columns = stages;
+  for (int k = stages; k >= 1; --k) {
+    auto& col = t.txtOutJet[static_cast<std::size_t>(stages - k)];
+    const float motive = design::StageRes(k, 3);
+    col[0] = WithoutBlanks(StageModel(k));
+    col[1] = motive <= 0 ? "-" : Box(Metric ? ToKg(motive) : motive, 12.0);
+    col[2] = Box(design::StageRes(k, 45), 12.2);
+    col[3] = Box(design::StageRes(k, 47), 12.2);
+    col[4] = Box(design::StageRes(k, 53), 12.2);
+  }
+
+  // Condenser columns: the present slots in the order 3, 2, 1.
+  int j = 0;
+  for (int n = 3; n >= 1; --n) {
+    if (SlotPresent(n) <= 0 || j >= 3) continue;
+    CondenserModel(n) = CondenserModelText(n);
+    auto& col = t.txtOutCND[static_cast<std::size_t>(j)];
+    t.condenser_slot[static_cast<std::size_t>(j)] = static_cast<Int16>(n);
+    ++j;
+    col[0] = CondenserModel(n);
+    if (design::CondDesignFailed(n)) {
+      // Nothing was designed: no numbers from results that were never
+      // written.
+      for (int i = 1; i <= 4; ++i) col[static_cast<std::size_t>(i)] = "-";
+      continue;
+    }
+    const auto& r = design::CondRes;
+    if (DirectContact())
+      col[1] = "-";
+    else
+      col[1] = Box(Metric ? ToSquareMetres(r(n, 81)) : r(n, 81), 6.1);
+    col[2] = Box(Metric ? ToCubicMetresPerHour(r(n, 82)) : r(n, 82), 6.1);
+    col[3] = Box(Metric ? ToCelsius(r(n, 83)) : r(n, 83), 6.1) + " / " +
+             Box(Metric ? ToCelsius(r(n, 84)) : r(n, 84), 6.1);
+    col[4] = Box(Metric ? ToBar(r(n, 85)) : r(n, 85), 6.1);
+  }
+  t.condenser_columns = j;
+  return t;
+}
+
+std::filesystem::path DiagnosticDumpPath() {
+  std::error_code ec;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+  if (ec) return {};
+  return temp / "OUT.CSV";
+}
+
+}  // namespace jetui

@@ -1,0 +1,95 @@
+#pragma once
+// What the results window shows after a completed design run, built from
+// the design data model without any window: the model designations of the
+// stages and condensers, the unit captions, the utilities, one column per
+// ejector stage and one per condenser, and the diagnostic dump file.
+//
+// Values come from the engine in English units; with metric units chosen
+// they are converted on the way out only (lb/h to kg/h, gpm to m3/h, ft2 to
+// m2, deg F to deg C, psi to bar). Connection diameters stay in inches.
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "platform/array1.h"
+#include "platform/numbers.h"
+
+namespace jetui {
+
+using platform::Int16;
+
+// The price level of this installation: 0 none, 1 pricing, 2 pricing with
+// the diagnostic grid and its dump. It belongs to the price configuration,
+// which sets it at start-up; until the pricing is part of the program it is
+// defined here and stays 0. The results window reads it each time it is
+// created (to show its Print Price and Debugger buttons), and the results
+// display writes its dump only at level 2.
+extern Int16 UserLevel;
+
+// The kind of a component of the designed system: it chooses the strip's
+// pictures and the component's drawing.
+enum ComponentKind : Int16 {
+  kEjectorStage = 1,
+  kSurfaceCondenser = 2,
+  kBarometricCondenser = 3,
+  kVacuumPump = 4,
+};
+
+// The model designation of each stage, by stage number (1 the last stage):
+// the size number followed by the stage letter ("4C", "2.5A"), or for a
+// liquid ring pump last stage the pump's catalogue model (twelve blanks when
+// no pump was selected). Entries above the design's NStages keep older
+// values.
+extern platform::Vec1<std::string, 5> StageModel;
+// The model designation of each condenser slot: a surface condenser's TEMA
+// designation, a direct-contact condenser's diameter followed by "MM"
+// ("24MM"); kNotDesigned for a slot whose design failed. Entries of absent
+// slots keep older values.
+extern platform::Vec1<std::string, 3> CondenserModel;
+
+// The designation of a condenser slot whose design failed; its result boxes
+// show "-".
+inline constexpr const char* kNotDesigned = "Not designed";
+// The caption of a liquid ring pump stage without a selected pump.
+inline const std::string kNoPumpModel(12, ' ');
+
+// A size or diameter as plain decimal text: point as separator, no leading
+// blank, no trailing zeros (4, 2.5, 12).
+std::string PlainNumberText(float Value);
+
+// The designation of condenser slot n (1 to 3) from the current design.
+// (That of a stage is StageModelText of diagnostic_grid.h.)
+std::string CondenserModelText(int n);
+
+// The texts of the results panels after a design of NStages stages.
+struct JetResultsTexts {
+  // Unit captions of the utility rows 0 to 2, the ejector rows 0 to 4 and
+  // the condenser rows 0 to 4.
+  std::array<std::string, 3> lblOUTA;
+  std::array<std::string, 5> lblOUTB;
+  std::array<std::string, 5> lblOUTC;
+  // Utilities: 0 motive steam, 1 water, 2 power, 3 to 5 their annual costs,
+  // 6 the total annual utility cost.
+  std::array<std::string, 7> txtOUTA;
+  // Ejector columns "1st Stage" to "4th Stage" (index 0 to 3); the first
+  // ejector_columns are shown and filled, the suction stage first.
+  int ejector_columns = 0;
+  std::array<std::array<std::string, 5>, 4> txtOutJet;
+  // Condenser columns "1st Condenser" to "3rd Condenser"; the first
+  // condenser_columns are shown and filled, slot 3 first, the
+  // after-condenser (slot 1) last.
+  int condenser_columns = 0;
+  std::array<std::array<std::string, 5>, 3> txtOutCND;
+  // The condenser slot shown in each condenser column (0 when not shown).
+  std::array<Int16, 3> condenser_slot{};
+};
+
+// Builds StageModel(NStages down to 1) and CondenserModel of every present
+// slot, and returns the panel texts; Metric chooses the units of the texts.
+JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric);
+
+// Where the diagnostic dump goes: "OUT.CSV" in the system's temporary
+// folder (empty when the system names none).
+std::filesystem::path DiagnosticDumpPath();
+
+}  // namespace jetui

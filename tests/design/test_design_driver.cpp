@@ -1,0 +1,365 @@
+// The design run: the precondenser advice, the stop after a pump failure, a
+// stage that cannot be designed or a step that gives no number, the
+// after-condenser pressures, the progress texts, the hand-over to the
+// results window, the utilities and their prices, and the vapour-pressure
+// warning.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "design/condenser_design.h"
+#include "design/design_driver.h"
+#include "design/design_model.h"
+#include "design/staging.h"
+#include "test_design_driver_support.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+
+namespace {
+
+using namespace design;
+using driver_test::BasicCase;
+using jetui::JetInputRecord;
+using platform::Int16;
+
+class DesignDriver : public driver_test::DesignRunTest {};
+
+// ---------------------------------------------------------------------------
+// Precondenser advice
+
+TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
+  // One stage at 150 mmHgA with 125 deg F water: the precondenser would
+  // condense at 145 deg F, where water does not condense at 142.5 mmHgA.
+  JetInputRecord rec = BasicCase(150, 50, 10);
+  rec.txtInput(5) = "125";
+  rec.OptionStages = 4;  // one stage
+  rec.chkboxPreCondenser = 1;
+  Prepare(rec);
+  ASSERT_EQ(NStages, 1);
+  ASSERT_EQ(CondPresent2, 1);
+  ASSERT_TRUE(DesignSystem());
+  EXPECT_EQ(CountMessages(kNothingCondensesAdvice), 1);
+  EXPECT_EQ(CondPresent2, 0);
+  const StageResData with = StageRes;
+  const float utilities = UtilSummary(0, 0);
+
+  // The same design as a plain one-stage system.
+  sink.messages.clear();
+  rec.chkboxPreCondenser = 0;
+  Prepare(rec);
+  ASSERT_TRUE(DesignSystem());
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(StageRes, with);
+  EXPECT_EQ(UtilSummary(0, 0), utilities);
+}
+
+TEST_F(DesignDriver, PrecondenserAdvice) {
+  struct Case {
+    const char* name;
+    float suction, water, air;
+    bool precondenser;
+    const char* advice;  // nullptr: no advice at all
+    Int16 stages;
+  };
+  const Case cases[] = {
+      // Most of the water stays vapour at 95 deg F: the precondenser removes
+      // little of the equivalent load, and it stays.
+      {"small benefit", 50, 100, 20, true, kSmallBenefitAdvice, 2},
+      // Without a precondenser, most of the load would condense in one.
+      {"consider one", 50, 300, 5, false, kConsiderPrecondenserAdvice, 2},
+      // Three stages are not checked.
+      {"three stages", 10, 300, 5, false, nullptr, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink.messages.clear();
+    JetInputRecord rec = BasicCase(c.suction, c.water, c.air);
+    rec.chkboxPreCondenser = c.precondenser ? 1 : 0;
+    Prepare(rec);
+    ASSERT_EQ(NStages, c.stages);
+    ASSERT_TRUE(DesignSystem());
+    for (const char* advice :
+         {kNothingCondensesAdvice, kSmallBenefitAdvice, kConsiderPrecondenserAdvice}) {
+      EXPECT_EQ(CountMessages(advice), c.advice == advice ? 1 : 0) << advice;
+    }
+    if (c.precondenser) {
+      // The precondenser stays and is designed in front of stage 2.
+      EXPECT_EQ(CondPresent3, 1);
+      EXPECT_EQ(CondRes(3, 1), c.suction);
+      EXPECT_EQ(StageRes(2, 1), platform::F32(0.95 * c.suction));
+      EXPECT_GT(CondRes(3, 82), 0);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Stops
+
+TEST_F(DesignDriver, PumpFailureStopsTheRunBeforeTheCondensers) {
+  // An ejector and a pump: far more air than the catalogue's largest pump.
+  JetInputRecord rec = BasicCase(30, 20, 6000);
+  rec.OptionStages = 3;  // two stages
+  rec.chkboxLRVP = 1;
+  Prepare(rec);
+  ASSERT_EQ(CondPresent2, 1);
+  EXPECT_FALSE(DesignSystem());
+  EXPECT_EQ(LRVPError, 1);
+  EXPECT_EQ(CountMessages(kLRVPFailureMessage), 1);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(CondRes(2, 82), 0);  // no condenser designed
+  EXPECT_EQ(UtilSummary(1, 1), 0);
+  EXPECT_FALSE(std::count(sink.progress.begin(), sink.progress.end(),
+                          "Optimizing Interstage Pressure..."));
+}
+
+TEST_F(DesignDriver, StageThatCannotBeDesignedIsNamed) {
+  JetInputRecord rec = BasicCase(250, 50, 10);
+  Prepare(rec);
+  ASSERT_EQ(NStages, 1);
+  // One stage from 1 mmHgA cannot reach the atmosphere.
+  SuctionPressure = 1;
+  EXPECT_FALSE(DesignSystem());
+  EXPECT_EQ(CountMessages(StageFailureMessage(1)), 1);
+  EXPECT_NE(StageFailureMessage(1).find("(C)"), std::string::npos);
+  EXPECT_EQ(shown, 0);
+}
+
+TEST_F(DesignDriver, StepWithoutANumberIsNamed) {
+  JetInputRecord rec = BasicCase(50, 100, 10);
+  Prepare(rec);
+  CompLatent(1) = std::numeric_limits<float>::infinity();
+  EXPECT_FALSE(DesignSystem());
+  EXPECT_EQ(CountMessages(StepFaultMessage("condenser loads")), 1);
+  EXPECT_EQ(shown, 0);
+}
+
+// ---------------------------------------------------------------------------
+// A completed run
+
+TEST_F(DesignDriver, AfterCondenserTakesBackItsAllowance) {
+  JetInputRecord rec = BasicCase(50, 100, 10);
+  Prepare(rec);
+  ASSERT_TRUE(DesignSystem());
+  EXPECT_EQ(StageRes(1, 2), 810);
+  EXPECT_EQ(CondRes(1, 1), 810);
+  EXPECT_EQ(CondRes(1, 2), 785);
+  // The after-condenser receives the last stage's load and motive steam.
+  EXPECT_FLOAT_EQ(CondComp(1, 1, 1), StageComp(1, 1) + StageRes(1, 3));
+
+  // Without condensers the last stage discharges at the design pressure.
+  rec.OptionCondenserType = 3;
+  Prepare(rec);
+  ASSERT_TRUE(DesignSystem());
+  EXPECT_EQ(StageRes(1, 2), 785);
+  EXPECT_EQ(CondRes(1, 105), 0);
+  EXPECT_EQ(UtilSummary(2, 1), 0);
+}
+
+TEST_F(DesignDriver, ProgressTextsInRunOrder) {
+  JetInputRecord rec = BasicCase(50, 100, 10);
+  Prepare(rec);
+  ASSERT_TRUE(DesignSystem());
+  const std::vector<std::string> expected = {
+      "Calculating..... ",
+      "Calculating.....two stage design... ",
+      "Calculating.....condenser heat loads... ",
+      "Calculating.....velocities... ",
+      "Calculating.....efficiencies... ",
+      "Calculating.....condenser # 1",
+      "Calculating.....condenser # 2",
+  };
+  EXPECT_EQ(sink.progress, expected);
+
+  // Four stages have no design text of their own; a one-stage design with
+  // only its after-condenser numbers that condenser 1.
+  sink.progress.clear();
+  JetInputRecord four = BasicCase(3, 20, 5);
+  four.txtInput(5) = "60";
+  Prepare(four);
+  ASSERT_EQ(NStages, 4);
+  ASSERT_TRUE(DesignSystem());
+  EXPECT_EQ(sink.progress[1], "Calculating.....condenser heat loads... ");
+
+  sink.progress.clear();
+  JetInputRecord one = BasicCase(250, 100, 10);
+  Prepare(one);
+  ASSERT_TRUE(DesignSystem());
+  EXPECT_EQ(std::count(sink.progress.begin(), sink.progress.end(), "Calculating.....condenser # 1"),
+            1);
+  EXPECT_EQ(std::count(sink.progress.begin(), sink.progress.end(), "Calculating.....condenser # 2"),
+            0);
+}
+
+TEST_F(DesignDriver, ResultsAreHandedOverOncePerRunAndMessagesShownOncePerRun) {
+  JetInputRecord rec = BasicCase(50, 100, 10);
+  Prepare(rec);
+  ShowJetResults = [this](Int16& n, float& total) {
+    ++shown;
+    shown_stages = n;
+    shown_total = total;
+    // A message raised again and again inside one run is shown once.
+    platform::ShowMessageOnce("inner loop");
+    platform::ShowMessageOnce("inner loop");
+  };
+  ASSERT_TRUE(DesignSystem());
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown_stages, 2);
+  EXPECT_EQ(shown_total, StageRes(1, 3) + StageRes(2, 3));
+  EXPECT_EQ(shown_total, UtilSummary(1, 1));
+  EXPECT_TRUE(PrintMenuEnabled);
+  EXPECT_EQ(CountMessages("inner loop"), 1);
+  Prepare(rec);
+  ASSERT_TRUE(DesignSystem());
+  EXPECT_EQ(CountMessages("inner loop"), 2);
+}
+
+// ---------------------------------------------------------------------------
+// Utilities
+
+class Utilities : public driver_test::DesignRunTest {
+ protected:
+  void SetUp() override {
+    DesignRunTest::SetUp();
+    ClearRunResults();
+    DesignWindow.OptionUnits = 0;
+    DesignWindow.txtCost = {"10", "0.1", "2"};
+    LRVPLastStage = 0;
+  }
+  void TearDown() override {
+    ClearRunResults();
+    LRVPLastStage = 0;
+    DesignRunTest::TearDown();
+  }
+};
+
+TEST_F(Utilities, PumpPowerIsAWholeNumberOfKilowatts) {
+  LRVPLastStage = 1;
+  for (const auto& [hp, kw] : {std::pair{10.0f, 7.0f}, std::pair{2.0f, 1.0f}}) {
+    LRVPRes(1, 3) = hp;
+    LRVPRes(1, 4) = 5;  // seal water, gpm
+    CondRes(2, 82) = 20;
+    CalcUtilities(100);
+    EXPECT_EQ(UtilSummary(3, 1), kw);
+    EXPECT_FLOAT_EQ(UtilSummary(3, 2), kw * 8000 * 0.1f / 0.9f);
+    EXPECT_EQ(UtilSummary(2, 1), 25);
+  }
+  // Seal water counts only with a pump last stage.
+  LRVPLastStage = 0;
+  CalcUtilities(100);
+  EXPECT_EQ(UtilSummary(2, 1), 20);
+}
+
+TEST_F(Utilities, CostsInStandardAndMetricUnits) {
+  CondRes(1, 82) = 10;
+  CondRes(3, 82) = 5;
+  CalcUtilities(500);
+  EXPECT_FLOAT_EQ(UtilSummary(1, 1), 0);  // written by the run, not here
+  EXPECT_FLOAT_EQ(UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
+  EXPECT_FLOAT_EQ(UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 2);
+  EXPECT_EQ(UtilSummary(3, 1), 0);
+  EXPECT_FLOAT_EQ(UtilSummary(0, 0), UtilSummary(1, 2) + UtilSummary(2, 2));
+
+  // Metric: 22.05 per 1000 kg of steam is 10 per 1000 lb; 0.264173 per
+  // cubic metre of water is 1 per 1000 gallons.
+  DesignWindow.OptionUnits = 1;
+  DesignWindow.txtCost = {"22.05", "0.1", "0.264173"};
+  CalcUtilities(500);
+  EXPECT_FLOAT_EQ(UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
+  EXPECT_FLOAT_EQ(UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 1);
+
+  // Texts read as their leading number; none gives 0.
+  DesignWindow.txtCost = {"", "abc", "3 $"};
+  DesignWindow.OptionUnits = 0;
+  CalcUtilities(500);
+  EXPECT_EQ(UtilSummary(1, 2), 0);
+  EXPECT_FLOAT_EQ(UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 3);
+}
+
+// ---------------------------------------------------------------------------
+// The vapour-pressure warning
+
+class Warning : public driver_test::DesignRunTest {
+ protected:
+  void SetUp() override {
+    DesignRunTest::SetUp();
+    ClearRunResults();
+    DesignWindow.OptionUnits = 0;
+  }
+  void TearDown() override {
+    ClearRunResults();
+    DesignRunTest::TearDown();
+  }
+  static std::string Range(double lo, double hi, const char* unit) {
+    return " Temperature range= " + platform::Trim(shell::FormatFixed(lo, 8)) + " to " +
+           platform::Trim(shell::FormatFixed(hi, 8)) + unit + "\r\n";
+  }
+  static int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
+  CompVpFlag(1, 1) = 1;
+  CompVpFlag(1, 3) = 1;
+  VaporPressureWarning();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  const std::string& text = sink.messages[0].text;
+  const double lo = properties::SteamTable(1, 2);
+  const double hi = properties::SteamTable(properties::SteamRowCount, 2);
+  EXPECT_EQ(text.rfind(" Warning: vapor pressure data for WATER beyond normal range of stored "
+                       "properties..." +
+                           Range(lo, hi, " deg.F"),
+                       0),
+            0u)
+      << text;
+  EXPECT_NE(text.find("\r\n\r\nSuggest that you review the accuracy of the suspect vapor "
+                      "pressures. This can be done by running the Vapor Pressure option from "
+                      "the main screen.  This will enable  you to review the calculated vapor "
+                      "pressures over a temperature range for comparison to your in-house "
+                      "data.\r\n"),
+            std::string::npos);
+
+  sink.messages.clear();
+  DesignWindow.OptionUnits = 1;
+  VaporPressureWarning();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].text.find(Range(shell::FtoC(lo), shell::FtoC(hi), " deg.C")),
+            std::string::npos);
+}
+
+TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
+  // A data-base vapour flagged at all three temperatures and a user-defined
+  // vapour at one: two lines.
+  CompTable(2, 0) = 18;  // ethanol
+  CompVpFlag(2, 1) = CompVpFlag(2, 2) = CompVpFlag(2, 3) = 1;
+  CompTable(3, 0) = -2;
+  CompVpFlag(3, 2) = 1;
+  VaporPressureWarning();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  const std::string& text = sink.messages[0].text;
+  EXPECT_EQ(Count(text, " Warning: vapor pressure data for "), 2);
+  EXPECT_NE(text.find("for " + platform::Trim(properties::PsatName(18)) + " beyond"),
+            std::string::npos);
+  EXPECT_NE(text.find(Range(shell::CtoF(properties::PsatData(18, properties::kPsatTmin)),
+                            shell::CtoF(properties::PsatData(18, properties::kPsatTmax)),
+                            " deg.F")),
+            std::string::npos);
+  EXPECT_NE(text.find("for PROPANOL BLEND beyond"), std::string::npos);
+  EXPECT_NE(text.find(Range(shell::CtoF(properties::UDVData(2, 1)),
+                            shell::CtoF(properties::UDVData(2, 5)), " deg.F")),
+            std::string::npos);
+
+  sink.messages.clear();
+  CompVpFlag.Clear();
+  VaporPressureWarning();
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+}  // namespace

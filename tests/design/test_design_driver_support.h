@@ -1,0 +1,106 @@
+#pragma once
+// Helpers of the design run tests: the shipped data files loaded once (the
+// steam table, the vapor data base, the pump catalogue, the constant tables
+// and curves) with the user-defined vapors of the reference cases, and a
+// fixture that prepares a case through the input check and runs the design.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "design/design_driver.h"
+#include "design/design_model.h"
+#include "design/lrvp_catalog.h"
+#include "jetui/input_check.h"
+#include "jetui/jet_input.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+
+namespace driver_test {
+
+inline std::filesystem::path CasesDir() {
+  return std::filesystem::path(KESTROVA_TEST_DIR) / ".." / "cases";
+}
+
+// Loads what the start-up loads, once per test program. False when a
+// required file cannot be read.
+inline bool LoadProgramData() {
+  static const bool loaded = [] {
+    platform::RecordingSink quiet;
+    platform::ScopedSink scope(&quiet);
+    const std::filesystem::path pgm = KESTROVA_PGMFILES_DIR;
+    if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return false;
+    properties::SetCurveTables();
+    if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return false;
+    if (!properties::ReadUDV(platform::FindNoCase(CasesDir(), "UDV.DTA"))) return false;
+    if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return false;
+    design::InitLRVPTables();
+    return true;
+  }();
+  return loaded;
+}
+
+// A case: operating conditions in the standard column, water and one gas.
+inline jetui::JetInputRecord BasicCase(float suction, float water, float air) {
+  jetui::JetInputRecord r;
+  r.txtInput(0) = std::to_string(suction);
+  r.txtInput(1) = "100";
+  r.txtInput(2) = "785";
+  r.txtInput(3) = "150";
+  r.txtInput(5) = "85";
+  r.txtInput(7) = "0.002";
+  r.txtCost(0) = "5";
+  r.txtCost(1) = "0.08";
+  r.txtCost(2) = "0.5";
+  r.txtCpph(0) = std::to_string(water);
+  r.txtNCpph(0) = std::to_string(air);
+  r.txtNCMW(0) = "29";
+  r.OptionCondenserType = 2;  // direct contact
+  r.OptionStages = 0;         // automatic
+  return r;
+}
+
+class DesignRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LoadProgramData()) << "the shipped data files could not be read";
+    design::ShowJetResults = [this](platform::Int16& n, float& total) {
+      ++shown;
+      shown_stages = n;
+      shown_total = total;
+    };
+  }
+  void TearDown() override { design::ShowJetResults = nullptr; }
+
+  // The input check of the case; the test stops when it refuses it.
+  void Prepare(jetui::JetInputRecord& rec) {
+    platform::Int16 err = -1;
+    jetui::CheckInput(rec, err);
+    ASSERT_EQ(err, 0) << (sink.messages.empty() ? "" : sink.messages.front().text);
+  }
+
+  bool HasMessage(const std::string& text) const {
+    for (const auto& m : sink.messages)
+      if (m.text == text) return true;
+    return false;
+  }
+  int CountMessages(const std::string& text) const {
+    int n = 0;
+    for (const auto& m : sink.messages)
+      if (m.text == text) ++n;
+    return n;
+  }
+
+  platform::RecordingSink sink;
+  platform::ScopedSink scope{&sink};
+  int shown = 0;
+  platform::Int16 shown_stages = 0;
+  float shown_total = 0;
+};
+
+}  // namespace driver_test

@@ -1,0 +1,378 @@
+// Shell-and-tube condensers designed through the condenser design: the
+// installed surface against the surface the zones require, the water
+// balance, the shell, the passes and the tube length, the vapour and water
+// passages, the size limit, and the decisions of the surface iteration.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/baffle_spacing.h"
+#include "design/condenser_design.h"
+#include "design/condenser_dimensions.h"
+#include "design/flash.h"
+#include "design/shell_tube_geometry.h"
+#include "design/shell_tube_sizing.h"
+#include "engine_test_support.h"
+#include "properties/steam_table.h"
+#include "properties/vapor_database.h"
+#include "properties/water_pipe.h"
+
+namespace {
+
+using namespace design;
+
+// One line of shell_tube_loads.txt.
+struct LoadCase {
+  std::string name;
+  int vertical = 0, slot = 1;
+  float pin = 0, pout = 0, tsat = 0, t1 = 0;
+  float steam = 0, methanol = 0, air = 0;
+  float tin = 0, rise = 0, inlet = 0, outlet = 0;
+  std::string outcome;
+};
+
+std::vector<LoadCase> ReadLoadCases() {
+  std::ifstream in(std::string(KESTROVA_TEST_DIR) + "/shell_tube_loads.txt");
+  std::vector<LoadCase> cases;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream s(line);
+    LoadCase c;
+    s >> c.name >> c.vertical >> c.slot >> c.pin >> c.pout >> c.tsat >> c.t1 >> c.steam >>
+        c.methanol >> c.air >> c.tin >> c.rise >> c.inlet >> c.outlet >> c.outcome;
+    if (s) cases.push_back(c);
+  }
+  return cases;
+}
+
+// Results of a designed slot, by their CondRes columns.
+struct Result {
+  float WLMTD, OD, TL, AREA, GPMUSE, Tin, Tout, DELTAP, UD, HT, VEL, FFACT, DOME, DOMECALC;
+  float DIAVI, DIAVO, DIAWI, PASS, DIACOUT, AREQSTM, AREQVAP, AREQSUB, BAFFLES, BSP, DOMEOUT;
+  float PCTCUT, PCTQ, QTOTAL, QSUB, QUSE, RNFA, TUBES, VTUBES, FPSWI, TOD;
+
+  static Result Of(int slot) {
+    auto c = [slot](int column) { return CondRes(slot, column); };
+    return Result{c(78),  c(79),  c(80),  c(81),  c(82),  c(83),  c(84),  c(85),  c(86),
+                  c(89),  c(94),  c(96),  c(97),  c(98),  c(99),  c(100), c(101), c(103),
+                  c(104), c(92),  c(93),  c(107), c(108), c(109), c(112), c(119), c(120),
+                  c(124), c(126), c(127), c(129), c(140), c(143), c(95),  c(139)};
+  }
+  double Required() const { return static_cast<double>(AREQSTM) + AREQVAP + AREQSUB; }
+  double Ratio() const { return AREA / Required(); }
+};
+
+class ShellTubeDesignTest : public engine_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ClearCondDesignStatus();
+    // Methanol as data-base vapour 1 (Antoine constants for mmHg and deg C).
+    properties::PsatCount = 1;
+    properties::PsatData(1, properties::kPsatMW) = 32.04f;
+    properties::PsatData(1, properties::kPsatA) = 8.08097f;
+    properties::PsatData(1, properties::kPsatB) = 1582.271f;
+    properties::PsatData(1, properties::kPsatC) = 239.726f;
+    properties::PsatData(1, properties::kPsatTmin) = -20;
+    properties::PsatData(1, properties::kPsatTmax) = 200;
+    properties::PsatData(1, properties::kPsatHcond) = 473;
+
+    const float params[][2] = {{3, 0.75f}, {4, 18},  {5, 0.9375f}, {6, 1},   {7, 3},  {8, 75},
+                               {9, 250},   {11, 75}, {12, 250},    {14, 2},  {15, 1}, {16, 1},
+                               {17, 1},    {18, 1},  {19, 1},      {24, 50}, {25, 7}};
+    for (const auto& p : params) CondDesignParams(static_cast<int>(p[0])) = p[1];
+    CondenserType = 1;
+  }
+  void TearDown() override {
+    properties::PsatCount = 0;
+    EngineTest::TearDown();
+  }
+
+  // Sets up the design model for one condenser as the staging leaves it.
+  void Prepare(const LoadCase& c) {
+    VerticalCondenser = static_cast<Int16>(c.vertical);
+    NStages = static_cast<Int16>(c.slot);
+    CoolingWaterTemp = c.tin;
+    CondTemp1 = c.tin + 30;
+    CondTemp2 = c.tin + 20;
+    CondTemp3 = c.tin + 15;
+    SuctionTemp = c.t1;
+
+    NumComponents = 3;
+    engine_test::SetComponent(1, 0, 18, kVpSourceWater);
+    engine_test::SetComponent(2, 1, 32.04f, kVpSourceAntoine);
+    engine_test::SetComponent(3, 0, 29, 0);
+    CompLatent(1) = 1100;
+    CompLatent(2) = 473;
+    const float temps[] = {CondTemp3, CondTemp2, CondTemp1};  // columns 3, 4, 5
+    for (int k = 0; k < 3; ++k) {
+      Int16 flag = 0;
+      properties::SatPress(temps[k], CompTable(1, 3 + k), flag);
+      properties::AntoineVP(1, temps[k], CompTable(2, 3 + k), flag);
+    }
+
+    const int slot = c.slot;
+    StageRes(slot, 50) = c.t1;
+    StageRes(slot, 47) = c.inlet;
+    if (slot > 1) StageRes(slot - 1, 45) = c.outlet;
+    vent_ = c.outlet;
+    CondRes(slot, 1) = c.pin;
+    CondRes(slot, 2) = c.pout;
+    CondRes(slot, 3) = c.tsat;
+    const float in[] = {c.steam, c.methanol, c.air};
+    LoadVector loads;
+    for (int i = 1; i <= 3; ++i) {
+      CondComp(slot, 1, i) = in[i - 1];
+      loads(i) = in[i - 1];
+    }
+    VaporVector vp;
+    CalcVaporPressures(c.tsat, vp);
+    CondenseAtPressure(loads, vp, c.pout, kFlashCondenser);
+    for (int i = 1; i <= 3; ++i) CondComp(slot, 2, i) = loads(i);
+
+    CondInput(slot, 5) = c.tin;
+    CondInput(slot, 6) = c.tin + c.rise;
+    CondInput(slot, 8) = 0.002f;
+    CondInput(slot, 11) = 1;
+  }
+
+  Int16 Design(int slot) {
+    Int16 err = -1;
+    float precond = 0;
+    CondenserDesign(NStages, static_cast<Int16>(slot), precond, vent_, err);
+    return err;
+  }
+
+  // Heat taken up by the cooling water, with the water's properties at its
+  // mean temperature.
+  static double WaterHeat(float gpm, float tin, float tout) {
+    float cp = 0, sg = 0, k = 0, visc = 0;
+    Int16 flag = 0;
+    properties::WaterProps(0.5f * (tin + tout), cp, sg, k, visc, flag);
+    return static_cast<double>(gpm) * 500 * sg * cp * (tout - tin);
+  }
+
+  float vent_ = 0;
+};
+
+constexpr const char* kSizeLimitMessage =
+    "\r\nDesign beyond size limits and may require multiple condensers. \r\n"
+    "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.";
+
+// Outside surface of the standard tube, ft2/ft.
+constexpr double kSurfacePerFoot = 0.75 / 12 * 3.1415927;
+
+TEST_F(ShellTubeDesignTest, FixtureLoadsReachTheirSurfaceAndBalanceTheirHeat) {
+  const auto cases = ReadLoadCases();
+  ASSERT_EQ(cases.size(), 12u);
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    sink_.messages.clear();
+    Prepare(c);
+    ASSERT_EQ(Design(c.slot), 0);
+    const Result r = Result::Of(c.slot);
+    const bool sizeLimit = c.outcome == "size-limit";
+
+    if (sizeLimit) {
+      EXPECT_EQ(CondDesignStatus(c.slot), kCondSizeLimit);
+      EXPECT_EQ(r.OD, 0);
+      ASSERT_EQ(sink_.messages.size(), 1u);
+      EXPECT_EQ(sink_.messages[0].text, kSizeLimitMessage);
+    } else {
+      EXPECT_EQ(CondDesignStatus(c.slot), kCondDesigned);
+      EXPECT_TRUE(sink_.messages.empty());
+      EXPECT_GE(r.OD, 6);
+      EXPECT_LE(r.OD, 120);
+      EXPECT_LE(r.PCTCUT, 35);
+    }
+
+    // The cooling water takes the condensing duty (with the subcooling of a
+    // vertical unit's condensate).
+    const double duty = static_cast<double>(r.QTOTAL) + r.QSUB;
+    EXPECT_NEAR(r.QUSE, duty, 1e-6 * duty);
+    EXPECT_NEAR(WaterHeat(r.GPMUSE, r.Tin, r.Tout), duty, 0.005 * duty);
+
+    // Tube length in whole 2 ft, and the coefficient of the installed surface.
+    EXPECT_GE(r.TL, 2);
+    EXPECT_EQ(std::fmod(r.TL, 2.0f), 0);
+    EXPECT_NEAR(static_cast<double>(r.UD) * r.WLMTD * r.AREA, r.QUSE, 1e-5 * r.QUSE);
+    EXPECT_NEAR(r.AREA, r.TL * r.TUBES * kSurfacePerFoot, 1e-5 * r.AREA);
+
+    // The installed surface against the required one: within 1 %, or the
+    // reason the iteration stopped short of it.
+    const double R = r.Ratio();
+    if (c.vertical == 1) {
+      EXPECT_EQ(r.PASS, 1);
+      EXPECT_EQ(r.DOME, 0);
+      EXPECT_EQ(r.DOMEOUT, 0);
+      EXPECT_GT(r.AREQSUB, 0);
+      EXPECT_GT(r.VTUBES, 0);
+      EXPECT_GE(R, 0.99);
+      // A vertical unit fills its shell and rounds its tube length up: it
+      // ends with less than one 2 ft step of tube length to spare.
+      EXPECT_LT(r.AREA - r.Required(), 2 * r.TUBES * kSurfacePerFoot);
+      EXPECT_GE(r.BSP, 2);
+      EXPECT_EQ(std::fmod(r.BSP, 0.125f), 0);
+      if (!sizeLimit) {
+        EXPECT_GE(r.BAFFLES, 1);
+      }
+    } else {
+      EXPECT_GE(r.PASS, 1);
+      EXPECT_LE(r.PASS, 16);
+      EXPECT_EQ(std::fmod(r.TUBES, 2 * r.PASS), 0);
+      EXPECT_EQ(r.AREQSUB, 0);
+      EXPECT_EQ(r.VTUBES, 0);
+      EXPECT_GE(r.DOMECALC, r.DOME);
+      EXPECT_GT(r.RNFA, 0);
+      const bool within = R >= 0.99 && R <= 1.01;
+      // More surface than needed, but fewer than 2 x PASS tubes to take out.
+      const bool lastStepTooSmall = R > 1.01 && r.TUBES * (1 - 1 / R) < 2 * r.PASS;
+      EXPECT_TRUE(within || lastStepTooSmall) << "surface ratio " << R;
+    }
+    if (c.name == "vertical-oversized") {
+      EXPECT_GT(r.TUBES, 32767);  // counted beyond 16 bits
+    }
+
+    // The outline of the slot follows from the design.
+    CondenserDimensions(static_cast<Int16>(c.slot));
+    EXPECT_GE(CondRes(c.slot, 17), r.TL * 12);
+    std::string front, rear;
+    EXPECT_EQ(TemaDesignation(static_cast<Int16>(c.slot), front, rear),
+              platform::GeneralTextTrim(r.OD) + "x" + platform::GeneralTextTrim(r.TL) + "BEM");
+  }
+}
+
+TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
+  const auto cases = ReadLoadCases();
+  const LoadCase& c = cases.at(5);
+  ASSERT_EQ(c.name, "gassy-intercondenser");
+  Prepare(c);
+  ASSERT_EQ(Design(c.slot), 0);
+  const Result r = Result::Of(c.slot);
+
+  // The tubes and the vapour domes alone need a smaller shell.
+  float passes = r.PASS, lanesA = 0, lanesB = 0;
+  PassLanes(passes, 1, lanesA, lanesB);
+  float domecalc = 0, given = 0, od = 0, otl = 0, pipe = 0, wall = 0, limit = 0;
+  ShellTubeGeometry(r.TUBES, 0.9375f, 1, 0.75f, passes, lanesA, lanesB, 1, r.DOME, r.DOMEOUT,
+                    domecalc, given, od, otl, pipe, wall, limit);
+  EXPECT_LT(od, r.OD);
+  EXPECT_EQ(domecalc, r.DOMECALC);
+  limit = EvenTubeLimit(limit);
+
+  // The passage in the shell chosen, and in the next smaller one, around
+  // the same bundle.
+  auto passage = [&](float size, float& pctcut, float& bsp, float& rnfa) {
+    float shellOD = 0, shellWall = 0;
+    properties::StandardPipe(0.0, size, shellOD, shellWall);
+    BaffleSpacing(static_cast<Int16>(c.slot), shellOD, shellWall, otl, limit, 0.75f, 0.9375f,
+                  pctcut, bsp, rnfa, 0);
+  };
+  float pctcut = 0, bsp = 0, rnfa = 0;
+  passage(r.OD, pctcut, bsp, rnfa);
+  EXPECT_EQ(pctcut, r.PCTCUT);
+  EXPECT_EQ(bsp, r.BSP);
+  EXPECT_EQ(rnfa, r.RNFA);
+  EXPECT_LE(pctcut, 35);
+  passage(r.OD == 24 ? 20.0f : r.OD - 2, pctcut, bsp, rnfa);
+  EXPECT_GT(pctcut, 35);
+}
+
+TEST_F(ShellTubeDesignTest, GivenPassesAndShellFlowCodes) {
+  const LoadCase c = ReadLoadCases().at(0);
+  ASSERT_EQ(c.name, "after-condenser");
+
+  // Passes given: kept, whatever the surface.
+  Prepare(c);
+  CondInput(1, 4) = 4;
+  ASSERT_EQ(Design(1), 0);
+  Result r = Result::Of(1);
+  EXPECT_EQ(r.PASS, 4);
+  EXPECT_EQ(std::fmod(r.TUBES, 8.0f), 0);
+
+  // Shell flow code 1: no vapour passage is sized, and the outlet dome
+  // counts (the inlet velocity factor is 0.4).
+  SetUp();
+  Prepare(c);
+  CondInput(1, 9) = 1;
+  ASSERT_EQ(Design(1), 0);
+  r = Result::Of(1);
+  EXPECT_EQ(r.RNFA, 0);
+  EXPECT_EQ(r.BSP, 0);
+  EXPECT_EQ(r.PCTCUT, 0);
+  EXPECT_GT(r.DOMEOUT, 18);
+  EXPECT_GE(r.DOMECALC, r.DOME);
+
+  // Shell flow code 2: two outlets, each with half the gas.
+  SetUp();
+  Prepare(c);
+  CondInput(1, 9) = 2;
+  ASSERT_EQ(Design(1), 0);
+  r = Result::Of(1);
+  EXPECT_GT(r.RNFA, 0);
+  EXPECT_GT(r.DOMEOUT, 18);
+  EXPECT_EQ(CondDesignStatus(1), kCondDesigned);
+}
+
+TEST_F(ShellTubeDesignTest, UnsettledIterationEndsTheSlotThroughTheTrap) {
+  // A negative surface factor gives a negative required surface, so the
+  // tube length of a horizontal unit never settles: the iteration stops at
+  // its bound and the slot fails.
+  Prepare(ReadLoadCases().at(0));
+  CondInput(1, 11) = -1;
+  for (int col = 78; col <= 160; ++col) CondRes(1, col) = -1;
+  EXPECT_EQ(Design(1), 1);
+  EXPECT_EQ(CondDesignStatus(1), kCondErrorTrap);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "Error during Condenser Calculation: Error #  6 was generated by Kestrova\r\n"
+            "Overflow");
+  EXPECT_EQ(CondRes(1, 81), -1);  // nothing written
+}
+
+TEST(ShellTubeDecisions, TubeCountsAndLimits) {
+  EXPECT_EQ(TubesForPasses(19.3f, 2), 20);
+  EXPECT_EQ(TubesForPasses(19.3f, 3), 24);
+  EXPECT_EQ(TubesForPasses(24, 3), 24);
+  EXPECT_EQ(EvenTubeLimit(97), 96);
+  EXPECT_EQ(EvenTubeLimit(98), 98);
+  EXPECT_EQ(EvenTubeLimit(1), 0);
+}
+
+TEST(ShellTubeDecisions, SurfaceRatioEndsOrChangesTheTubes) {
+  struct Case {
+    bool vertical;
+    float ratio, tubes, passes;
+    bool shellFixed, velocityGiven;
+    bool ends;
+    float newTubes;
+  };
+  const Case cases[] = {
+      {false, 1.005f, 100, 2, false, false, true, 100},
+      {true, 1.005f, 100, 1, false, false, true, 100},
+      {true, 1.05f, 100, 1, false, false, true, 100},
+      {false, 1.05f, 100, 2, false, false, false, 96},  // 100 - 4.76, up to a multiple of 4
+      {false, 1.02f, 100, 2, false, false, true, 100},  // 1.96 tubes fewer: below 4
+      {false, 0.9f, 100, 2, false, false, false, 112},  // 111.1 up to a multiple of 4
+      {true, 0.9f, 100, 1, false, false, false, 112},
+      {false, 0.5f, 100, 2, true, false, true, 100},  // shell fixed
+      {false, 0.5f, 100, 2, false, true, true, 100},  // water velocity given
+      {false, 2.0f, 8, 1, false, false, true, 8},     // would leave 4 tubes
+      {false, 0.98f, 100, 16, false, false, false, 128},
+  };
+  for (const Case& c : cases) {
+    float tubes = c.tubes;
+    const bool ends = SurfaceSettled(c.vertical, 100, 100 * c.ratio, tubes, c.passes, c.shellFixed,
+                                     c.velocityGiven);
+    EXPECT_EQ(ends, c.ends) << c.ratio << (c.vertical ? " vertical" : " horizontal");
+    EXPECT_EQ(tubes, c.newTubes) << c.ratio << (c.vertical ? " vertical" : " horizontal");
+  }
+}
+
+}  // namespace

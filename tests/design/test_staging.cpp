@@ -1,0 +1,477 @@
+// Staging: the search rules on totals made up in the test (so that the
+// order of the trials can be followed), the starting pressures, the motive
+// floor of the last stage, the pump's starting pressure and the bounds of
+// every search; then the staging routines on the shipped data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "design/design_model.h"
+#include "design/ejector_stage.h"
+#include "design/flash.h"
+#include "design/lrvp_catalog.h"
+#include "design/lrvp_selection.h"
+#include "design/staging.h"
+#include "engine_test_support.h"
+#include "properties/steam_table.h"
+
+namespace {
+
+using namespace design;
+using platform::Int16;
+
+float WaterPsat(float t) {
+  float p = 0;
+  Int16 flag = 0;
+  properties::SatPress(t, p, flag);
+  return p;
+}
+
+// Runs a search on a made-up total and records the pressures tried and the
+// pressures stored.
+struct Recorder {
+  std::function<float(float)> total;
+  std::vector<float> tried;
+  std::vector<float> stored;
+  RunTrial Run() {
+    return [this](float pt) {
+      tried.push_back(pt);
+      return TrialResult{TrialOutcome::Done, total(pt)};
+    };
+  }
+  StoreTrial Store() {
+    return [this] { stored.push_back(tried.back()); };
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Search rules
+
+TEST(StagingSearch, TwoStageWalkTurnsOnceAndStopsAtTheFirstWorseTrialBack) {
+  // P2 = 25, Pdis = 785: the walk starts at 140 (the mean 140.1 rounded),
+  // tries 150, and since 150 is worse by more than 3 % it goes on at 130,
+  // 120 and so on until a trial is worse again.
+  Recorder r;
+  r.total = [](float p) { return 1000.0f + (p - 120) * (p - 120); };
+  const SearchResult s = WalkTwoStageInterstage(140, r.Run(), r.Store());
+  EXPECT_EQ(r.tried, (std::vector<float>{140, 150, 130, 120, 110}));
+  EXPECT_EQ(r.stored, (std::vector<float>{140, 130, 120}));
+  EXPECT_EQ(s.best, 120);
+  EXPECT_EQ(s.status, kStagingDone);
+}
+
+TEST(StagingSearch, TwoStageWalkStopsWithinThreePerCent) {
+  Recorder r;
+  // The first trial is always stored; 150 is within 3 % of it.
+  r.total = [](float p) { return p == 140 ? 1000.0f : 1020.0f; };
+  WalkTwoStageInterstage(140, r.Run(), r.Store());
+  EXPECT_EQ(r.tried, (std::vector<float>{140, 150}));
+  EXPECT_EQ(r.stored, (std::vector<float>{140}));
+}
+
+TEST(StagingSearch, TwoStageWalkSkipsFailedTrialsAndNeverTriesZero) {
+  Recorder r;
+  // Trials above 140 give no design; lower is better all the way down.
+  std::vector<float> tried;
+  const RunTrial run = [&](float pt) {
+    tried.push_back(pt);
+    if (pt > 140) return TrialResult{TrialOutcome::Failed, 0};
+    return TrialResult{TrialOutcome::Done, 100.0f + 5 * pt};
+  };
+  int stores = 0;
+  const SearchResult s = WalkTwoStageInterstage(30, run, [&] { ++stores; });
+  ASSERT_FALSE(tried.empty());
+  for (float p : tried) EXPECT_GT(p, 0);
+  EXPECT_TRUE(s.stored);
+  EXPECT_GT(stores, 0);
+  EXPECT_LT(s.trials, kMaxTwoStageTrials);
+}
+
+TEST(StagingSearch, ThreeStageStepsFollowTheStartPressure) {
+  // A start of 15 mmHg walks in steps of 16, one of 14 in steps of 4.
+  for (const auto& [pi, second] : {std::pair{15.0f, 31.0f}, std::pair{14.0f, 18.0f}}) {
+    Recorder r;
+    r.total = [](float p) { return 1000.0f - p; };
+    SearchFirstInterstage(pi, 0, r.Run(), r.Store());
+    ASSERT_GE(r.tried.size(), 2u);
+    EXPECT_EQ(r.tried[0], pi);
+    EXPECT_EQ(r.tried[1], second);
+  }
+}
+
+TEST(StagingSearch, ThreeStageNeverTriesBelowTheMinimumAndEndsAtTheBest) {
+  Recorder r;
+  r.total = [](float p) { return p; };  // lower is better
+  const SearchResult s = SearchFirstInterstage(40, 30, r.Run(), r.Store());
+  EXPECT_EQ(r.tried, (std::vector<float>{40, 56, 30, 31, 30, 30}));
+  for (float p : r.tried) EXPECT_GE(p, 30);
+  // The final trial is at the best pressure and is stored, so that the
+  // stages designed in it are the ones kept.
+  EXPECT_EQ(r.tried.back(), 30);
+  EXPECT_EQ(r.stored.back(), 30);
+  EXPECT_EQ(s.best, 30);
+}
+
+TEST(StagingSearch, ThreeStageHalvesItsStepAroundTheBest) {
+  Recorder r;
+  // Coarse steps of 16 find the region, the halved steps (8, 4, 2, 1) move
+  // upwards from the best so far.
+  r.total = [](float p) { return 1000.0f + (p - 50) * (p - 50); };
+  const SearchResult s = SearchFirstInterstage(43, 0, r.Run(), r.Store());
+  EXPECT_EQ(r.tried, (std::vector<float>{43, 59, 51, 59, 35, 55, 53, 52, 51}));
+  EXPECT_EQ(s.best, 51);
+  EXPECT_EQ(r.tried.back(), 51);
+  EXPECT_EQ(s.status, kStagingDone);
+}
+
+TEST(StagingSearch, FourStageSearchEndsWithATrialAtTheBestPressure) {
+  // The trial at 12 changes the total by less than 0.005 % and ends the
+  // search; the best pressure is 11, so one more trial is made there.
+  Recorder r;
+  r.total = [](float p) {
+    if (p == 10) return 1010.0f;
+    if (p == 11) return 1000.0f;
+    return 1000.02f;
+  };
+  const SearchResult s = SearchFourStageInterstage(10, r.Run(), r.Store());
+  EXPECT_EQ(r.tried, (std::vector<float>{10, 11, 12, 11}));
+  EXPECT_EQ(r.stored.back(), 11);
+  EXPECT_EQ(s.best, 11);
+}
+
+TEST(StagingSearch, FourStageRefinesInHalfSteps) {
+  Recorder r;
+  r.total = [](float p) { return 1000.0f + 10 * (p - 7.4f) * (p - 7.4f); };
+  const SearchResult s = SearchFourStageInterstage(5, r.Run(), r.Store());
+  EXPECT_EQ(s.best, 7.5f);
+  EXPECT_EQ(r.tried.back(), 7.5f);
+  EXPECT_EQ(r.stored.back(), 7.5f);
+}
+
+TEST(StagingSearch, EverySearchEndsAtItsBound) {
+  // A total that falls by 6 % with every 10 mmHg never settles.
+  const auto falling = [](float p) { return 1.0e6f * std::pow(0.94f, p / 10); };
+  {
+    Recorder r;
+    r.total = falling;
+    const SearchResult s = WalkTwoStageInterstage(100, r.Run(), r.Store());
+    EXPECT_EQ(s.status, kStagingSearchLimit);
+    EXPECT_EQ(r.tried.size(), static_cast<std::size_t>(kMaxTwoStageTrials));
+  }
+  {
+    Recorder r;
+    r.total = falling;
+    const SearchResult s = SearchFirstInterstage(100, 0, r.Run(), r.Store());
+    EXPECT_EQ(s.status, kStagingSearchLimit);
+    EXPECT_LE(r.tried.size(), static_cast<std::size_t>(kMaxThreeStageTrials) + 1);
+    // Even then the search ends at its best pressure.
+    EXPECT_EQ(r.tried.back(), s.best);
+  }
+  {
+    Recorder r;
+    r.total = [](float p) { return 1.0e6f * std::pow(0.999f, p); };
+    const SearchResult s = SearchFourStageInterstage(5, r.Run(), r.Store());
+    EXPECT_EQ(s.status, kStagingSearchLimit);
+    EXPECT_LE(r.tried.size(), static_cast<std::size_t>(kMaxFourStageTrials) + 1);
+  }
+}
+
+TEST(StagingSearch, AnAbortEndsTheSearchAtOnce) {
+  int trials = 0;
+  const RunTrial run = [&](float) {
+    ++trials;
+    return TrialResult{trials == 2 ? TrialOutcome::Abort : TrialOutcome::Done, 100.0f - trials};
+  };
+  const SearchResult s = SearchFirstInterstage(40, 0, run, [] {});
+  EXPECT_EQ(s.status, kStagingPumpFailed);
+  EXPECT_EQ(trials, 2);
+}
+
+// ---------------------------------------------------------------------------
+// The pump search
+
+TEST(PumpSearch, AFirstTrialInTheBandIsAcceptedWithoutSearching) {
+  int trials = 0;
+  const RunPumpTrial run = [&](float) {
+    ++trials;
+    return PumpTrialResult{0, 1.2f};
+  };
+  float pt = 80;
+  const PumpTrialResult first{0, 1.1f};
+  EXPECT_TRUE(SearchPumpInterstage(pt, 20, 30, 1.1f, 800, &first, run));
+  EXPECT_EQ(pt, 80);
+  EXPECT_EQ(trials, 0);
+}
+
+TEST(PumpSearch, BisectsToThePressureWhereThePumpIsJustBigEnough) {
+  // Over-size ratio rising with the pressure: 1.1 x 0.99 at 45, 1.1 x 1.15 at
+  // 55.
+  const RunPumpTrial run = [](float p) {
+    return PumpTrialResult{0, 1.089f + (p - 45) * (1.265f - 1.089f) / 10};
+  };
+  float pt = 100;
+  EXPECT_TRUE(SearchPumpInterstage(pt, 20, 24, 1.1f, 800, nullptr, run));
+  EXPECT_GE(pt, 45);
+  EXPECT_LT(pt, 55);
+}
+
+TEST(PumpSearch, APumpThatNeverEvaluatesEndsTheSearch) {
+  // After its bisection trials the search climbs 1 mmHg per trial; a pump
+  // that fails all the way to the discharge pressure ends it unsuccessfully.
+  int trials = 0;
+  const RunPumpTrial run = [&](float) {
+    ++trials;
+    return PumpTrialResult{1, 0};
+  };
+  float pt = 100;
+  EXPECT_FALSE(SearchPumpInterstage(pt, 20, 24, 1.1f, 200, nullptr, run));
+  EXPECT_LE(trials, kMaxPumpSearchTrials);
+  EXPECT_GT(trials, kPumpBisectionTrials);
+  EXPECT_LT(pt, 200);
+}
+
+// ---------------------------------------------------------------------------
+// Pieces
+
+TEST(Staging, LastStageMotiveFloor) {
+  // A motive flow with margin below 55 lb/h becomes 57.75 lb/h; 55.0 stays.
+  for (const float target : {54.99f, 54.9f, 55.0f, 55.01f, 80.0f}) {
+    float load = static_cast<float>(target / 1.05);
+    // Nudge the load until the margin gives the target exactly.
+    for (int k = 0; k < 8 && platform::F32(static_cast<double>(load) * 1.05) != target; ++k) {
+      load = std::nextafter(load, platform::F32(static_cast<double>(load) * 1.05) < target
+                                      ? 1e9f
+                                      : 0.0f);
+    }
+    ASSERT_EQ(platform::F32(static_cast<double>(load) * 1.05), target);
+    EXPECT_EQ(LastStageMotive(1.0f, load), target < 55.0f ? 57.75f : target) << target;
+  }
+}
+
+class StagingData : public engine_test::EngineTest {
+ protected:
+  void SetUp() override {
+    engine_test::EngineTest::SetUp();
+    // Water and air.
+    NumComponents = 2;
+    engine_test::SetComponent(1, 0, 18, kVpSourceWater);
+    engine_test::SetComponent(2, 0, 29, 0);
+    CompLatent(1) = 1100;
+    MotivePressure = 150;
+    MotiveTemp = 0;
+    CoolingWaterTemp = 85;
+    CondTemp3 = 95;
+    CondTemp2 = 105;
+    CondTemp1 = 115;
+    for (int slot = 1; slot <= 3; ++slot) {
+      CondInput(slot, 5) = 85;
+      CondInput(slot, 6) = slot == 1 ? 115.0f : slot == 2 ? 105.0f : 100.0f;
+    }
+    CompTable(1, 3) = WaterPsat(CondTemp3);
+    CompTable(1, 4) = WaterPsat(CondTemp2);
+    CompTable(1, 5) = WaterPsat(CondTemp1);
+    DesignMargin = 1.1f;
+  }
+  LoadVector Loads(float water, float air) {
+    LoadVector v;
+    v(1) = water;
+    v(2) = air;
+    return v;
+  }
+};
+
+TEST_F(StagingData, StartPressures) {
+  // Two stages: the geometric mean of P2 and Pdis to the nearest mmHg.
+  CondPresent2 = 0;
+  EXPECT_EQ(TwoStageStartPressure(25, 785), 140);
+  // With slot 2 the saturation pressure 15 deg F above its condensing
+  // temperature is the start when it is higher.
+  CondPresent2 = 1;
+  CondTemp2 = 150;
+  const float pmin = std::floor(WaterPsat(165) + 0.5f);
+  EXPECT_GT(pmin, 140);
+  EXPECT_EQ(TwoStageStartPressure(25, 785), pmin);
+
+  // Three stages: 2 and 785 mmHgA give 14.6, rounded to 15.
+  CondPresent3 = 0;
+  float minimum = 0;
+  EXPECT_EQ(ThreeStageStartPressure(2, 785, minimum), 15);
+  EXPECT_FLOAT_EQ(minimum, WaterPsat(CondInput(3, 6) + 6));
+  // With slot 3 the minimum is the start when the formula is not above it.
+  CondPresent3 = 1;
+  EXPECT_EQ(ThreeStageStartPressure(2, 785, minimum), std::floor(minimum + 0.5f));
+}
+
+TEST_F(StagingData, PumpStartPressureIsRoundedUpAndNeverBelowItsMinimum) {
+  // P2 = 2, Pdis = 800: the mean is 40 mmHg; the minimum 6 deg F above the
+  // slot-2 water outlet (89 deg F) lies above it, with a fraction below one
+  // half that the nearest whole mmHg would lose.
+  CondInput(2, 6) = 89;
+  const float pmin = WaterPsat(95);
+  ASSERT_GT(pmin, 40);
+  ASSERT_LT(pmin - std::floor(pmin), 0.5f);
+  float pi = 0;
+  LRVPStartPressure(2, 800, 0, pi);
+  EXPECT_EQ(pi, std::ceil(pmin));
+  EXPECT_GE(pi, pmin);
+  EXPECT_TRUE(sink_.messages.empty());
+
+  // A low minimum leaves the mean, rounded up.
+  CondInput(2, 6) = 40;
+  LRVPStartPressure(2, 801, 0, pi);
+  EXPECT_EQ(pi, std::ceil(std::sqrt(801.0f / 2) * 2));
+
+  // A pressure the user gave below the minimum is refused with the rule.
+  CondInput(2, 6) = 89;
+  LRVPStartPressure(2, 800, 30, pi);
+  ASSERT_EQ(sink_.messages.size(), 2u);
+  EXPECT_EQ(sink_.messages[0].text, kInterstageTooLowMessage);
+  EXPECT_EQ(sink_.messages[1].text, kInterstageContinueMessage);
+  EXPECT_EQ(pi, std::ceil(pmin));
+  sink_.messages.clear();
+  LRVPStartPressure(2, 800, 60, pi);
+  EXPECT_EQ(pi, 60);
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(StagingData, SingleEjectorStage) {
+  LoadVector loads = Loads(100, 10);
+  float motive = 0;
+  Int16 status = -1;
+  DesignSingleStage(250, 785, 100, loads, motive, status);
+  ASSERT_EQ(status, kStagingDone);
+  EXPECT_GT(motive, 0);
+  EXPECT_EQ(StageRes(1, 3), motive);
+  EXPECT_EQ(StageRes(1, 1), 250);
+  EXPECT_EQ(StageRes(1, 2), 785);
+  EXPECT_GT(StageRes(1, 5), 0);
+  EXPECT_EQ(StageRes(1, 49), 100);
+  EXPECT_GT(StageRes(1, 50), 100);
+  EXPECT_EQ(StageComp(1, 1), 100);
+  EXPECT_EQ(StageComp(1, 2), 10);
+}
+
+TEST_F(StagingData, AStageThatCannotBeSizedIsNamedAndNotStored) {
+  // One stage from 1 mmHgA to the atmosphere: no motive ratio reaches the
+  // design efficiency.
+  LoadVector loads = Loads(10, 5);
+  float motive = 0;
+  Int16 status = 0;
+  DesignSingleStage(1, 785, 70, loads, motive, status);
+  EXPECT_EQ(status, kStagingStageFailed);
+  EXPECT_EQ(FailedStage, 1);
+  EXPECT_EQ(StageRes(1, 3), 0);
+  EXPECT_EQ(StageRes(1, 5), 0);
+}
+
+TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
+  CondPresent2 = 1;
+  LoadVector loads = Loads(100, 10);
+  float load2 = 0;
+  CalcEquivLoad(loads, 100, load2);
+  float total = 0;
+  Int16 status = -1;
+  DesignTwoStages(load2, 50, 800, 100, loads, total, status);
+  ASSERT_EQ(status, kStagingDone);
+  EXPECT_FLOAT_EQ(total, StageRes(1, 3) + StageRes(2, 3));
+  // The interstage pressure ties the stored stages together.
+  EXPECT_EQ(StageRes(2, 1), 50);
+  EXPECT_EQ(CondRes(2, 1), StageRes(2, 2));
+  EXPECT_EQ(StageRes(1, 1), platform::F32(0.95 * StageRes(2, 2)));
+  EXPECT_EQ(StageRes(1, 2), 800);
+  // Stage 1 takes what the slot-2 flash leaves of stage 2's discharge.
+  LoadVector in;
+  for (int i = 1; i <= 2; ++i) in(i) = StageComp(2, i);
+  in(1) = platform::F32(in(1) + static_cast<double>(StageRes(2, 3)));
+  VaporVector vp;
+  GetCompColumn(4, vp);
+  CondenseAtPressure(in, vp, StageRes(1, 1), kFlashCondenser);
+  EXPECT_EQ(StageComp(1, 1), in(1));
+  EXPECT_EQ(StageComp(1, 2), 10);
+}
+
+class StagingPump : public StagingData {
+ protected:
+  void SetUp() override {
+    StagingData::SetUp();
+    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+    InitLRVPTables();
+    LRVPLastStage = 1;
+    WaterSaturatedLRVP = 1;
+    CyclesOption = 0;
+    SealLiquidProps(1) = SealLiquidProps(2) = 1;
+    SealLiquidProps(3) = 1;
+    SealLiquidProps(4) = 1;
+    LRVPCapacityFactor = 1;
+  }
+};
+
+TEST_F(StagingPump, PumpAloneRecordsItsNumberAndRatio) {
+  LoadVector loads = Loads(20, 25);
+  float motive = -1;
+  Int16 status = -1;
+  DesignSingleStage(120, 780, 90, loads, motive, status);
+  ASSERT_EQ(status, kStagingDone);
+  ASSERT_EQ(LRVPError, 0);
+  EXPECT_EQ(motive, 0);
+  EXPECT_EQ(StageRes(1, 3), 0);
+  EXPECT_EQ(StageRes(1, 4), LRVPRes(1, kLRVPResOverSize));
+  EXPECT_EQ(StageRes(1, 5), LRVPRes(1, kLRVPResPump));
+  EXPECT_EQ(StageRes(1, 6), 0);
+  EXPECT_EQ(StageRes(1, 49), 90);
+}
+
+TEST_F(StagingPump, PumpBeyondTheCatalogueSetsTheError) {
+  // Far more gas than 5000 ACFM at 30 mmHgA.
+  LoadVector loads = Loads(10, 3000);
+  float motive = 0;
+  Int16 status = 0;
+  DesignSingleStage(30, 780, 90, loads, motive, status);
+  EXPECT_EQ(status, kStagingPumpFailed);
+  EXPECT_EQ(LRVPError, 1);
+  EXPECT_EQ(StageRes(1, 5), 0);
+}
+
+TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
+  // A 50-cycle pump in a 60-cycle design never evaluates: after its trials
+  // the search makes one evaluation at its upper end and returns its status.
+  Int16 pump = 0;
+  for (int k = 1; k <= kLRVPPumps && pump == 0; ++k)
+    if (platform::ToInt16(LRVPCycles(k)) == 1) pump = static_cast<Int16>(k);
+  ASSERT_NE(pump, 0);
+  CondPresent2 = 1;
+  LoadVector loads = Loads(30, 10);
+  for (int i = 1; i <= 2; ++i) StageComp(2, i) = loads(i);
+  float pi = 120, motive2 = 0;
+  Int16 status = 0;
+  float load2 = 0;
+  CalcEquivLoad(loads, 100, load2);
+  FindLRVPInterstagePressure(pump, pi, load2, 40, 0.5f, 100, loads, motive2, status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(pi, 120);
+  EXPECT_GT(motive2, 0);
+}
+
+TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
+  CondPresent2 = 1;
+  LoadVector loads = Loads(60, 15);
+  float load2 = 0;
+  CalcEquivLoad(loads, 95, load2);
+  float total = 0;
+  Int16 status = -1;
+  DesignTwoStages(load2, 40, 780, 95, loads, total, status);
+  ASSERT_EQ(status, kStagingDone);
+  ASSERT_EQ(LRVPError, 0);
+  EXPECT_EQ(total, StageRes(2, 3));
+  EXPECT_EQ(StageRes(1, 3), 0);
+  EXPECT_EQ(StageRes(1, 5), LRVPRes(1, kLRVPResPump));
+  // The pump is just big enough at the pressure stored.
+  EXPECT_GE(StageRes(1, 4), platform::F32(1.1 * 0.99));
+  EXPECT_LT(StageRes(1, 4), platform::F32(1.1 * 1.15));
+  EXPECT_EQ(StageRes(1, 49), CondTemp2);
+  EXPECT_EQ(StageRes(1, 1), platform::F32(0.95 * StageRes(2, 2)));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "frmJetInput_fixture.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "jetui/jet_files.h"
+#include "jetui/jet_input.h"
+#include "platform/files.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+
+namespace jetui::test {
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "jetui_ui_tests";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const auto psat = platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA");
+    ASSERT_TRUE(properties::ReadPSAT(psat));
+    // The range check of the motive temperature looks up saturation.
+    ASSERT_TRUE(
+        properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
+  }
+  void TearDown() override {
+    delete app_;
+    app_ = nullptr;
+  }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+QTemporaryDir* g_folder = nullptr;
+
+void UserVapors() {
+  using namespace properties;
+  const char* names[] = {"Solvent blend", "Terpene cut", "Wash ether"};
+  UDVCount = 3;
+  for (int k = 1; k <= 3; ++k) {
+    UDVData(k, kUDVId) = static_cast<float>(-k);
+    UDVData(k, kUDVMW) = 50.0f + static_cast<float>(k);
+    UDVName(k) = UDVNameField(names[k - 1]);
+  }
+}
+
+}  // namespace
+
+void EventSink::ProcessEvents() {
+  RecordingSink::ProcessEvents();
+  QCoreApplication::processEvents();
+}
+
+void Pump() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void JetWindowTest::SetUp() {
+  g_folder = new QTemporaryDir;
+  ASSERT_TRUE(g_folder->isValid());
+  folder_ = g_folder->path().toStdString();
+  shell::SetProgramFolders(folder_, {});
+  usrfiles_ = shell::UserFilesFolder();
+  scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
+  UserVapors();
+  JetFileName.clear();
+  JetFileTitle.clear();
+  JetWindowCaption.clear();
+  JetInput = JetInputRecord();
+  JetFileChanged = 0;
+  shell::FormPosition = {};
+}
+
+void JetWindowTest::TearDown() {
+  w_.reset();
+  scoped_.reset();
+  shell::SetBusyPointer(false);
+  properties::UDVCount = 0;
+  shell::SetProgramFolders({}, {});
+  delete g_folder;
+  g_folder = nullptr;
+}
+
+void JetWindowTest::OpenWindow() {
+  w_ = std::make_unique<frmJetInput>();
+  w_->SetFileDialog([this](const JetFileDialogRequest& r) -> std::optional<std::filesystem::path> {
+    requests_.push_back(r);
+    if (answers_.empty()) return std::nullopt;
+    auto a = answers_.front();
+    answers_.erase(answers_.begin());
+    return a;
+  });
+  w_->show();
+  w_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+  w_->ShowPage(0);
+  Pump();
+}
+
+void JetWindowTest::Type(QLineEdit* box, const QString& text) {
+  if (Focus() != box) {
+    box->setFocus(Qt::TabFocusReason);
+    Pump();
+  }
+  box->selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(box, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(box, text);
+  }
+}
+
+void JetWindowTest::Press(int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = Focus();
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  Pump();
+}
+
+void JetWindowTest::DoubleClick(QWidget* w, QPoint pos) {
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, pos);
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
+  Pump();
+}
+
+std::string JetWindowTest::Messages() const {
+  std::string all;
+  for (const auto& m : sink_.messages) all += m.text + "\n";
+  return all;
+}
+
+QColor JetWindowTest::Colour(const QWidget* box) { return box->palette().color(QPalette::Base); }
+
+void JetWindowTest::AnswerDialog(std::optional<std::filesystem::path> path) {
+  answers_.push_back(std::move(path));
+}
+
+}  // namespace jetui::test

@@ -1,0 +1,143 @@
+// Renders the results window to PNG files for a look: render_results
+// <output folder>. Reference cases of two and four stages are designed
+// through the Design System command of the input window; the results view,
+// the diagnostic grid and the information panel are saved at the size the
+// program first gives its windows and at a larger one.
+#include <QAction>
+#include <QApplication>
+#include <QPixmap>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "design/design_model.h"
+#include "design/lrvp_catalog.h"
+#include "jetui/frmJET0.h"
+#include "jetui/frmJetInput.h"
+#include "jetui/jet_files.h"
+#include "jetui/jet_input.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+#include "shell/MainForm.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Pump() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+bool Save(QWidget* w, const fs::path& file) {
+  Pump();
+  const bool ok = w->grab().save(QString::fromStdString(file.string()));
+  std::cout << (ok ? "wrote " : "could not write ") << file.string() << "\n";
+  return ok;
+}
+
+void Resize(QWidget* w, int width_twips, int height_twips) {
+  const QRect frame = shell::FrameRect(w);
+  shell::SetFrameRect(w, QRect(frame.topLeft(),
+                               QSize(static_cast<int>(width_twips / shell::TwipsPerPixelX(w)),
+                                     static_cast<int>(height_twips / shell::TwipsPerPixelY(w)))));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: render_results <output folder>\n";
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  const fs::path out = fs::absolute(argv[1]);
+  const fs::path program = out / "program";
+  fs::create_directories(program);
+  std::error_code ec;
+  fs::remove(program / "pgmfiles", ec);
+  fs::create_directory_symlink(KESTROVA_PGMFILES_DIR, program / "pgmfiles", ec);
+  shell::SetProgramFolders(program, {});
+
+  platform::RecordingSink sink;  // no message boxes while rendering
+  platform::ScopedSink scoped(&sink);
+  const fs::path pgm = KESTROVA_PGMFILES_DIR;
+  const fs::path cases = fs::path(KESTROVA_TEST_DIR) / ".." / "cases";
+  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA")) ||
+      !properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA")) ||
+      !properties::ReadUDV(platform::FindNoCase(cases, "UDV.DTA"))) {
+    std::cerr << "could not read the data files\n";
+    return 1;
+  }
+  properties::SetCurveTables();
+  if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return 1;
+  design::InitLRVPTables();
+
+  shell::MainForm main;
+  jetui::RegisterJetWindows();
+  jetui::RegisterJetResultsWindow();
+  main.show();
+  main.cmdMain_Click(0);
+  Pump();
+  jetui::frmJetInput* input = jetui::JetInputWindow();
+  if (!input) return 1;
+
+  struct Case {
+    const char* file;
+    const char* name;
+  };
+  const Case designs[] = {{"TWO_STAGE_HS.JET", "two_stage"},
+                          {"FOUR_STAGE_HS10.JET", "four_stage"},
+                          {"TWO_STAGE_LRVP_HS.JET", "two_stage_pump"},
+                          {"THREE_STAGE_DC.JET", "three_stage_barometric"},
+                          {"FOUR_STAGE_VS_METRIC.JET", "four_stage_metric"}};
+  int failures = 0;
+  bool first = true;
+  for (const Case& c : designs) {
+    jetui::JetInputRecord rec;
+    if (!jetui::ReadJetFile(cases / c.file, rec)) {
+      std::cerr << "could not read " << c.file << "\n";
+      ++failures;
+      continue;
+    }
+    jetui::JetInput = rec;
+    input->ShowRecord();
+    input->mnuDesignSystem->trigger();
+    Pump();
+    jetui::frmJET0* w = jetui::ExistingJetResultsWindow();
+    if (!w || w->CurrentView() != jetui::frmJET0::kResultsView) {
+      std::cerr << c.file << ": no results\n";
+      for (const auto& m : sink.messages) std::cerr << "  " << m.text << "\n";
+      ++failures;
+      continue;
+    }
+    Resize(w, 9720, 6900);
+    failures += !Save(w, out / (std::string("results_") + c.name + ".png"));
+    if (first) {
+      // One picture selected, then the other views and a larger window.
+      w->Image1_Click(1);
+      failures += !Save(w, out / "results_selected.png");
+      w->Image1_Click(1);
+      w->SetJetView(jetui::frmJET0::kDiagnosticView);
+      failures += !Save(w, out / "results_grid.png");
+      w->SetJetView(jetui::frmJET0::kInformationView);
+      failures += !Save(w, out / "results_information.png");
+      w->SetJetView(jetui::frmJET0::kResultsView);
+      Resize(w, 14400, 9600);
+      failures += !Save(w, out / "results_two_stage_large.png");
+      first = false;
+    }
+    w->mnuReviseData->trigger();
+    Pump();
+  }
+  delete jetui::ExistingJetResultsWindow();
+  return failures == 0 ? 0 : 1;
+}

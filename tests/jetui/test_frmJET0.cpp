@@ -1,0 +1,539 @@
+// The results window driven with a design data model filled by hand: its
+// views, menus and buttons, the panels and the diagnostic grid, the
+// component strip, the print frame, Revise Data, Exit and the close box.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "design/condenser_design.h"
+#include "design/design_model.h"
+#include "design/lrvp_catalog.h"
+#include "jetui/component_strip.h"
+#include "jetui/diagnostic_grid.h"
+#include "jetui/results_display.h"
+#include "jetui/vapor_grids.h"
+#include "platform/files.h"
+#include "shell/formatting.h"
+#include "shell/program_paths.h"
+#include "test_frmJET0_fixture.h"
+
+namespace jetui::test {
+namespace {
+
+using design::CondRes;
+using design::StageRes;
+
+// A design of NStages ejector stages (or a pump last stage) with the given
+// condenser slots, written into the design data model as a run leaves it.
+void FillDesign(int stages, std::vector<int> condensers, bool pump = false, int pump_number = 7) {
+  design::ClearRunResults();
+  design::ClearCondDesignStatus();
+  design::NStages = static_cast<Int16>(stages);
+  design::CondPresent1 = design::CondPresent2 = design::CondPresent3 = 0;
+  design::CondenserType = condensers.empty() ? 0 : 1;
+  design::CondDesignParams(23) = 0;
+  design::LRVPLastStage = pump ? 1 : 0;
+  design::NumComponents = 2;
+  design::CompTable(1, 1) = 50;
+  design::CompTable(1, 2) = 18.02f;
+  design::CompTable(2, 1) = 10;
+  design::CompTable(2, 2) = 29;
+  const float sizes[] = {1.5f, 2.5f, 3, 4};
+  for (int k = 1; k <= stages; ++k) {
+    StageRes(k, 1) = 10.0f * static_cast<float>(k);
+    StageRes(k, 2) = 10.0f * static_cast<float>(k + 1);
+    StageRes(k, 3) = 100.0f * static_cast<float>(k);
+    StageRes(k, 5) = sizes[k - 1];
+    StageRes(k, 45) = static_cast<float>(k) + 1;
+    StageRes(k, 47) = static_cast<float>(k);
+    StageRes(k, 53) = 1;
+    design::StageComp(k, 1) = 50;
+    design::StageComp(k, 2) = 10;
+  }
+  if (pump) {
+    StageRes(1, 3) = 0;
+    design::LRVPRes(1, 1) = static_cast<float>(pump_number);
+    design::LRVPName(7) = "LRS00120-60 ";
+  }
+  for (int n : condensers) {
+    (n == 1 ? design::CondPresent1 : n == 2 ? design::CondPresent2 : design::CondPresent3) = 1;
+    CondRes(n, 79) = 10.0f + static_cast<float>(n);
+    CondRes(n, 80) = 6;
+    CondRes(n, 81) = 100.0f * static_cast<float>(n);
+    CondRes(n, 82) = 50;
+    CondRes(n, 83) = 85;
+    CondRes(n, 84) = 95;
+    CondRes(n, 85) = 1.5f;
+  }
+  design::UtilSummary(1, 1) = 1000;
+  design::UtilSummary(2, 1) = 200;
+  design::UtilSummary(0, 0) = 45000;
+}
+
+void Show(frmJET0* w, int stages) {
+  Int16 n = static_cast<Int16>(stages);
+  float total = 0;
+  for (int k = 1; k <= stages; ++k) total += StageRes(k, 3);
+  w->ShowJetResults(n, total);
+  w->SetJetView(frmJET0::kResultsView);
+}
+
+QString Text(const QLineEdit* box) { return box->text(); }
+
+class ResultsWindow : public ResultsWindowTest {};
+
+// ---------------------------------------------------------------------------
+// Creation, views and buttons
+
+TEST_F(ResultsWindow, NewWindowShowsTheInformationPanelWithPrintingDisabled) {
+  frmJET0* w = Results();
+  EXPECT_EQ(w->windowTitle(), "Kestrova-System Design");
+  EXPECT_EQ(w->CurrentView(), frmJET0::kInformationView);
+  EXPECT_TRUE(w->AdvertizeFrameNew->isVisible());
+  EXPECT_FALSE(w->frameEjectors->isVisible());
+  EXPECT_FALSE(w->lblMessage->isVisible());
+  EXPECT_TRUE(w->Frame4->isVisible());
+  EXPECT_FALSE(w->PrintingEnabled());
+  // The printouts are not part of the program yet: their items stay
+  // disabled whatever the menu's state.
+  for (QAction* item : w->mnuPrint->actions()) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  EXPECT_EQ(w->mnuPrint->title(), "&Print");
+  QStringList items;
+  for (QAction* item : w->mnuPrint->actions()) items << item->text();
+  EXPECT_EQ(items, (QStringList{"Print Data Sheet", "Print Quotation Request", "Print Drawing(s)",
+                                "Print Process Flow Diagram", "Print All Output"}));
+}
+
+TEST_F(ResultsWindow, PriceLevelShowsButtonsEachTimeTheWindowIsCreated) {
+  struct Level {
+    Int16 level;
+    bool price, debugger;
+  };
+  for (Level l : {Level{0, false, false}, Level{1, true, false}, Level{2, true, true}}) {
+    UserLevel = l.level;
+    frmJET0* w = Results();
+    EXPECT_EQ(w->cmdPricePrint->isVisible(), l.price) << l.level;
+    EXPECT_EQ(w->cmdDebugger->isVisible(), l.debugger) << l.level;
+    // Closed by its close box, the next use creates it afresh.
+    w->close();
+    Pump();
+    EXPECT_EQ(ExistingJetResultsWindow(), nullptr);
+  }
+}
+
+TEST_F(ResultsWindow, SetJetViewShowsOneViewAndNegativeChangesNothing) {
+  UserLevel = 2;
+  frmJET0* w = Results();
+  struct Row {
+    Int16 mode;
+    bool condensers;
+    bool info, grid, utilities, ejectors, condenser_frame, buttons;
+  };
+  const Row rows[] = {
+      {0, true, false, false, true, true, true, true},
+      {0, false, false, false, true, true, false, true},
+      {1, true, false, true, false, false, false, true},
+      {2, true, true, false, false, false, false, false},
+      {5, true, true, false, false, false, false, false},
+  };
+  for (const Row& r : rows) {
+    FillDesign(2, r.condensers ? std::vector<int>{2, 1} : std::vector<int>{});
+    w->SetJetView(r.mode);
+    SCOPED_TRACE(r.mode);
+    EXPECT_EQ(w->AdvertizeFrameNew->isVisible(), r.info);
+    EXPECT_EQ(w->Grid1->isVisible(), r.grid);
+    EXPECT_EQ(w->frameUtilities->isVisible(), r.utilities);
+    EXPECT_EQ(w->frameEjectors->isVisible(), r.ejectors);
+    EXPECT_EQ(w->FrameCondensers->isVisible(), r.condenser_frame);
+    EXPECT_FALSE(w->FrameDrawing->isVisible());
+    EXPECT_EQ(w->cmdPricePrint->isEnabled(), r.buttons);
+    EXPECT_EQ(w->cmdDebugger->isEnabled(), r.buttons);
+    EXPECT_TRUE(w->cmdDebugger->isVisible());
+  }
+  w->SetJetView(1);
+  w->SetJetView(-1);
+  EXPECT_TRUE(w->Grid1->isVisible());
+  EXPECT_EQ(w->CurrentView(), frmJET0::kDiagnosticView);
+}
+
+TEST_F(ResultsWindow, DebuggerAlternatesFromTheRememberedView) {
+  UserLevel = 2;
+  frmJET0* w = Results();
+  FillDesign(2, {2, 1});
+  Show(w, 2);
+  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
+  EXPECT_TRUE(w->Grid1->isVisible());
+  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
+  EXPECT_TRUE(w->frameEjectors->isVisible());
+  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
+  // A new run shows the results while the remembered view is the grid: the
+  // next click turns the flag back and shows the results again.
+  Show(w, 2);
+  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kDiagnosticView);
+}
+
+// ---------------------------------------------------------------------------
+// Panels and grid
+
+TEST_F(ResultsWindow, ColumnsFollowTheDesignAndHiddenColumnsKeepTheirTexts) {
+  frmJET0* w = Results();
+  FillDesign(3, {3, 2, 1});
+  Show(w, 3);
+  EXPECT_TRUE(w->frameJet1[3]->isVisible());
+  EXPECT_FALSE(w->frameJet1[4]->isVisible());
+  EXPECT_EQ(w->frameJet1Caption[1]->text(), "1st Stage");
+  EXPECT_EQ(Text(w->txtOutJet[1][0]), "3A");
+  EXPECT_EQ(Text(w->txtOutJet[3][0]), "1.5C");
+  EXPECT_EQ(Text(w->txtOutJet[3][2]), "2.00");
+  EXPECT_EQ(Text(w->txtOutCND[1][0]), "13x6BEM");
+  EXPECT_EQ(Text(w->txtOutCND[3][0]), "11x6BEM");
+  EXPECT_EQ(Text(w->txtOutCND[3][3]), "85.0 / 95.0");
+  EXPECT_EQ(w->frameCND1Caption[3]->text(), "3rd Condenser");
+  EXPECT_EQ(Text(w->txtOUTA[0]), "1000");
+  EXPECT_EQ(Text(w->txtOUTA[6]), "45000");
+  EXPECT_EQ(w->lblOUTA[3]->text(), "Total Annual Utility Cost ($)");
+
+  FillDesign(1, {});
+  Show(w, 1);
+  EXPECT_TRUE(w->frameJet1[1]->isVisible());
+  EXPECT_FALSE(w->frameJet1[2]->isVisible());
+  EXPECT_FALSE(w->FrameCondensers->isVisible());
+  EXPECT_EQ(Text(w->txtOutJet[1][0]), "1.5C");
+  EXPECT_EQ(Text(w->txtOutJet[3][0]), "1.5C");  // from the run before
+  EXPECT_EQ(Text(w->txtOutCND[1][0]), "13x6BEM");
+}
+
+TEST_F(ResultsWindow, MetricUnitsChangeTheCaptions) {
+  frmJET0* w = Results();
+  FillDesign(2, {2, 1});
+  JetInput.OptionUnits = 1;
+  Show(w, 2);
+  EXPECT_EQ(w->lblOUTA[0]->text(), "Total Motive Steam (kg/h)");
+  EXPECT_EQ(w->lblOUTB[1]->text(), "Motive (kg/hr)");
+  EXPECT_EQ(w->lblOUTC[1]->text(), "Surface (sq.M.)");
+  EXPECT_EQ(Text(w->txtOUTA[0]), "454");  // 1000 lb/h
+  EXPECT_EQ(Text(w->txtOutJet[1][2]), "3.00");  // inches either way
+}
+
+TEST_F(ResultsWindow, GridHoldsTheDiagnosticCellsAndAFreshGridEachRun) {
+  frmJET0* w = Results();
+  FillDesign(4, {3, 2, 1});
+  Show(w, 4);
+  DiagnosticGrid expected;
+  FillDiagnosticGrid(expected, 4, 1000);
+  ASSERT_EQ(w->Grid1->Rows(), kGridRows);
+  ASSERT_EQ(w->Grid1->Cols(), kGridCols);
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridCols; ++c)
+      ASSERT_EQ(w->Grid1->TextMatrix(r, c).toStdString(), expected.Cell(r, c)) << r << "," << c;
+  EXPECT_EQ(w->Grid1->Row(), 1);
+  EXPECT_EQ(w->Grid1->Col(), 1);
+  w->SetJetView(1);
+  Pump();
+  EXPECT_NEAR(w->Grid1->columnWidth(0), 2 * w->Grid1->columnWidth(1), 2);
+
+  // A smaller design leaves no rows of the first.
+  FillDesign(1, {});
+  Show(w, 1);
+  DiagnosticGrid small;
+  const int rows = FillDiagnosticGrid(small, 1, 100);
+  for (int r = rows; r < kGridRows; ++r)
+    for (int c = 0; c < kGridCols; ++c) ASSERT_TRUE(w->Grid1->TextMatrix(r, c).isEmpty()) << r;
+}
+
+TEST_F(ResultsWindow, DumpIsWrittenAtPriceLevelTwoOnlyAndFailsSilently) {
+  const std::filesystem::path temp = std::filesystem::path(folder_->path().toStdString()) / "tmp";
+  std::filesystem::create_directory(temp);
+  const std::string old_tmpdir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  setenv("TMPDIR", temp.c_str(), 1);
+  frmJET0* w = Results();
+  FillDesign(2, {2});
+
+  UserLevel = 1;
+  Show(w, 2);
+  EXPECT_FALSE(std::filesystem::exists(temp / "OUT.CSV"));
+
+  UserLevel = 2;
+  Show(w, 2);
+  const auto bytes = platform::ReadBytes(temp / "OUT.CSV");
+  ASSERT_TRUE(bytes.has_value());
+  const std::string dump(bytes->begin(), bytes->end());
+  std::istringstream lines(dump);
+  std::string first;
+  std::getline(lines, first);
+  EXPECT_EQ(first, w->Grid1->TextMatrix(0, 0).toStdString() + "," +
+                       w->Grid1->TextMatrix(0, 1).toStdString() + "," +
+                       w->Grid1->TextMatrix(0, 2).toStdString() + ",,, \r");
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), kGridRows);
+
+  // No temporary folder: nothing written, nothing said.
+  setenv("TMPDIR", (temp / "missing").c_str(), 1);
+  sink_.messages.clear();
+  Show(w, 2);
+  EXPECT_TRUE(sink_.messages.empty());
+  if (old_tmpdir.empty())
+    unsetenv("TMPDIR");
+  else
+    setenv("TMPDIR", old_tmpdir.c_str(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// The component strip
+
+TEST_F(ResultsWindow, StripShowsEntriesWithCaptionsAlternatingAboveAndBelow) {
+  frmJET0* w = Results();
+  FillDesign(4, {3, 2, 1});
+  Show(w, 4);
+  ASSERT_EQ(LastComponentIndex, 6);
+  for (int i = 0; i < 7; ++i) {
+    QLabel* picture = w->Image1[static_cast<std::size_t>(i)];
+    QLabel* caption = w->txtboxImageDescription[static_cast<std::size_t>(i)];
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(caption->text().toStdString(), ComponentDesignation(i));
+    if (i % 2 == 0) {
+      EXPECT_LE(caption->geometry().bottom(), picture->geometry().top());
+    } else {
+      EXPECT_GE(caption->geometry().top(), picture->geometry().bottom());
+    }
+    if (i > 0) {
+      EXPECT_GT(picture->x(), w->Image1[static_cast<std::size_t>(i - 1)]->x());
+    }
+  }
+  EXPECT_EQ(w->txtboxImageDescription[0]->text(), "4AA");
+  EXPECT_EQ(w->txtboxImageDescription[2]->text(), "13x6BEM");
+
+  FillDesign(1, {});
+  Show(w, 1);
+  EXPECT_TRUE(w->Image1[0]->isVisible());
+  for (int i = 1; i < 7; ++i) {
+    EXPECT_FALSE(w->Image1[static_cast<std::size_t>(i)]->isVisible()) << i;
+    EXPECT_FALSE(w->txtboxImageDescription[static_cast<std::size_t>(i)]->isVisible()) << i;
+  }
+}
+
+TEST_F(ResultsWindow, ClickingAPictureHighlightsItAndASecondClickDimsIt) {
+  frmJET0* w = Results();
+  FillDesign(2, {2, 1});
+  Show(w, 2);
+  const QImage dim = w->Image1[1]->pixmap().toImage();
+  QTest::mouseClick(w->Image1[1], Qt::LeftButton);
+  EXPECT_EQ(ComponentImageState(1, 3), 1);
+  EXPECT_NE(w->Image1[1]->pixmap().toImage(), dim);
+
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_EQ(ComponentImageState(0, 3), 1);
+  EXPECT_EQ(ComponentImageState(1, 3), 0);
+  EXPECT_EQ(w->Image1[1]->pixmap().toImage(), dim);
+
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_EQ(ComponentImageState(0, 3), 0);
+  // The results stay in view: there is no drawing to show yet.
+  EXPECT_TRUE(w->frameEjectors->isVisible());
+  EXPECT_FALSE(w->FrameDrawing->isVisible());
+
+  // The information panel's picture is not part of the strip.
+  w->Image1_Click(7);
+  for (int i = 0; i <= LastComponentIndex; ++i) EXPECT_EQ(ComponentImageState(i, 3), 0);
+
+  // A new run makes every picture dim again.
+  QTest::mouseClick(w->Image1[2], Qt::LeftButton);
+  Show(w, 2);
+  for (int i = 0; i <= LastComponentIndex; ++i) EXPECT_EQ(ComponentImageState(i, 3), 0);
+}
+
+TEST_F(ResultsWindow, PumpWithoutSelectionHasAnEmptyModelAndBlankCaption) {
+  frmJET0* w = Results();
+  FillDesign(2, {3, 2}, true, 0);
+  Show(w, 2);
+  EXPECT_EQ(Text(w->txtOutJet[2][0]), "");
+  EXPECT_EQ(Text(w->txtOutJet[2][1]), "-");
+  ASSERT_EQ(LastComponentIndex, 3);
+  EXPECT_EQ(ComponentImageState(3, 1), kVacuumPump);
+  EXPECT_EQ(w->txtboxImageDescription[3]->text(), QString(12, ' '));
+  EXPECT_TRUE(w->Image1[3]->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+struct PrintObservation {
+  Int16 view = -1;
+  QString message;
+  bool message_shown = false;
+  bool busy = false;
+  bool menus = true;
+};
+
+TEST_F(ResultsWindow, PrintCommandPassesThroughTheInformationViewToTheResults) {
+  frmJET0* w = Results();
+  FillDesign(2, {2, 1});
+  Show(w, 2);
+  w->EnablePrinting(true);
+  std::vector<std::string> order;
+  PrintObservation seen;
+  auto step = [&](const char* name) {
+    return [&, name] {
+      order.push_back(name);
+      seen = {w->CurrentView(), w->lblMessage->text(), w->lblMessage->isVisible(),
+              QApplication::overrideCursor() != nullptr, w->menuBar->isEnabled()};
+    };
+  };
+  w->SetPrintStep(frmJET0::PrintItem::DataSheet, step("sheet"));
+  EXPECT_TRUE(w->mnuPrintDataSheet->isEnabled());
+  EXPECT_FALSE(w->mnuPrintAllOutput->isEnabled());
+
+  w->SetJetView(frmJET0::kDiagnosticView);
+  w->mnuPrintDataSheet->trigger();
+  EXPECT_EQ(seen.view, frmJET0::kInformationView);
+  EXPECT_EQ(seen.message, "Patience....printing data sheet... ");
+  EXPECT_TRUE(seen.message_shown);
+  EXPECT_TRUE(seen.busy);
+  EXPECT_FALSE(seen.menus);
+  // After printing: the results (not the grid), the label empty but shown.
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  EXPECT_TRUE(w->lblMessage->isVisible());
+  EXPECT_TRUE(w->lblMessage->text().isEmpty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(w->menuBar->isEnabled());
+
+  w->SetPrintStep(frmJET0::PrintItem::QuotationRequest, step("request"));
+  w->SetPrintStep(frmJET0::PrintItem::Drawings, step("drawings"));
+  w->SetPrintStep(frmJET0::PrintItem::ProcessFlowDiagram, step("flow"));
+  order.clear();
+  w->mnuPrintAllOutput->trigger();
+  EXPECT_EQ(order, (std::vector<std::string>{"sheet", "request", "drawings", "flow"}));
+  EXPECT_EQ(seen.message, "Patience....printing all output... ");
+}
+
+TEST_F(ResultsWindow, FailedPrintingIsReportedAndTheWindowStaysUsable) {
+  frmJET0* w = Results();
+  FillDesign(2, {2, 1});
+  Show(w, 2);
+  w->EnablePrinting(true);
+  w->SetPrintStep(frmJET0::PrintItem::ProcessFlowDiagram,
+                  [] { throw std::runtime_error("no symbols"); });
+  w->mnuPrintProcessFlowDiagram->trigger();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "An error has occurred during Print Process Flow Diagram.\r\nno symbols");
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(w->menuBar->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Leaving the window
+
+TEST_F(ResultsWindow, ReviseDataReturnsToTheInputWithPrintingDisabled) {
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  frmJET0* w = Results();
+  FillDesign(2, {2, 1});
+  Show(w, 2);
+  w->EnablePrinting(true);
+  w->mnuReviseData->trigger();
+  Pump();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(input->isVisible());
+  EXPECT_EQ(w->CurrentView(), frmJET0::kInformationView);
+  EXPECT_FALSE(w->PrintingEnabled());
+}
+
+TEST_F(ResultsWindow, ExitAsksToSaveThenStartsANewCaseAtTheMainWindow) {
+  OpenInput();
+  frmJET0* w = Results();
+  w->EnablePrinting(true);
+  JetInput.txtInput(0) = "50";
+  JetFileChanged = 1;
+
+  sink_.answers = {platform::Answer::Cancel};
+  w->mnuExit->trigger();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(JetInput.txtInput(0), "50");
+
+  sink_.answers = {platform::Answer::No};
+  w->mnuExit->trigger();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 2u);
+  EXPECT_EQ(sink_.messages[1].text, "Save changes?");
+  EXPECT_EQ(JetInput, JetInputRecord());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_FALSE(w->PrintingEnabled());
+}
+
+TEST_F(ResultsWindow, CloseBoxKeepsTheCaseAndTheNextUseIsANewWindow) {
+  OpenInput();
+  frmJET0* w = Results();
+  FillDesign(2, {2, 1});
+  Show(w, 2);
+  w->EnablePrinting(true);
+  JetInput.txtInput(0) = "50";
+  JetFileChanged = 1;
+  sink_.answers = {platform::Answer::No};
+  w->close();
+  Pump();
+  EXPECT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(ExistingJetResultsWindow(), nullptr);
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_EQ(JetInput.txtInput(0), "50");
+
+  frmJET0* again = Results();
+  EXPECT_EQ(again->CurrentView(), frmJET0::kInformationView);
+  EXPECT_FALSE(again->PrintingEnabled());
+}
+
+TEST_F(ResultsWindow, OpenAndNewEndInReviseDataWithTheCaseShown) {
+  frmJetInput* input = OpenInput();
+  frmJET0* w = Results();
+  w->EnablePrinting(true);
+  AnswerDialog(CasesDir() / "TWO_STAGE_HS.JET");
+  w->mnuOpen->trigger();
+  Pump();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(input->isVisible());
+  EXPECT_FALSE(w->PrintingEnabled());
+  EXPECT_EQ(JetFileTitle, "TWO_STAGE_HS.JET");
+  EXPECT_EQ(input->txtHeadingInput[0]->text().toStdString(), JetInput.txtHeadingInput(0));
+  EXPECT_FALSE(JetInput.txtInput(0).empty());
+  EXPECT_EQ(w->windowTitle().toStdString(), FileCaption("TWO_STAGE_HS.JET"));
+
+  // A cancelled dialog changes nothing and stays in the results window.
+  w = Results();
+  w->mnuOpen->trigger();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(JetFileTitle, "TWO_STAGE_HS.JET");
+
+  w->mnuNew->trigger();
+  Pump();
+  EXPECT_TRUE(input->isVisible());
+  EXPECT_TRUE(JetFileName.empty());
+  EXPECT_EQ(JetInput, JetInputRecord());
+  EXPECT_EQ(input->txtInput[0]->text(), "");
+}
+
+TEST_F(ResultsWindow, CaptionFollowsTheFileCommands) {
+  frmJET0* w = Results();
+  w->hide();
+  JetWindowCaption = FileCaption("PUMPS.JET");
+  w->show();
+  Pump();
+  EXPECT_EQ(w->windowTitle().toStdString(), FileCaption("PUMPS.JET"));
+}
+
+}  // namespace
+}  // namespace jetui::test

@@ -1,0 +1,348 @@
+// The Design System command from the design input window to the results
+// window, on the reference design cases: the boxes it fills in both unit
+// systems, the busy state of the run, "LRVP Error", a refused case, Revise
+// Data, and a new user's road from the main window to a saved file.
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+#include "design/design_driver.h"
+#include "design/design_model.h"
+#include "jetui/component_strip.h"
+#include "jetui/jet_input.h"
+#include "jetui/results_display.h"
+#include "jetui/vapor_grids.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "test_frmJET0_fixture.h"
+
+namespace jetui::test {
+namespace {
+
+bool IsNumberText(const QString& s) { return platform::IsNumber(s.toStdString()); }
+double Number(const QLineEdit* box) { return platform::LeadingNumber(box->text().toStdString()); }
+
+class DesignSystemCommand : public ResultsWindowTest {
+ protected:
+  // What the window looked like at each progress text of the run.
+  struct Moment {
+    QString text;
+    bool busy;
+    bool menus;
+    bool strip;
+  };
+
+  // Opens the input window from the main window, reads the case and runs
+  // Design System from its menu.
+  frmJET0* RunCase(const std::string& file, bool metric = false) {
+    frmJetInput* input = OpenInput();
+    EXPECT_NE(input, nullptr);
+    if (!input) return nullptr;
+    LoadCase(file);
+    if (metric && JetInput.OptionUnits != 1) {
+      input->OptionUnits[1]->click();
+      Pump();
+    }
+    return RunDesign(input);
+  }
+
+  frmJET0* RunDesign(frmJetInput* input) {
+    moments_.clear();
+    frmJET0* w = JetResultsWindow();
+    w->SetMessageObserver([this, w](const QString& text) {
+      moments_.push_back({text, QApplication::overrideCursor() != nullptr,
+                          w->menuBar->isEnabled(), w->Frame4->isEnabled()});
+    });
+    EXPECT_TRUE(input->mnuDesignSystem->isEnabled());
+    input->mnuDesignSystem->trigger();
+    Pump();
+    return w;
+  }
+
+  std::vector<Moment> moments_;
+};
+
+// Every box the results view names is filled: the utilities, the model and
+// four numbers of each shown stage column, the model and four values of
+// each shown condenser column; hidden columns match the design.
+void ExpectFilledResults(frmJET0* w, const std::string& file) {
+  SCOPED_TRACE(file);
+  const int stages = design::NStages;
+  for (int i = 0; i < 7; ++i)
+    EXPECT_TRUE(IsNumberText(w->txtOUTA[static_cast<std::size_t>(i)]->text())) << "utility " << i;
+  for (int k = 1; k <= 4; ++k) {
+    const auto col = static_cast<std::size_t>(k);
+    ASSERT_EQ(w->frameJet1[col]->isVisible(), k <= stages) << "stage column " << k;
+    if (k > stages) continue;
+    const int stage = stages - k + 1;
+    const bool pump = stage == 1 && design::LRVPLastStage == 1;
+    QString model = QString::fromStdString(StageModel(stage)).remove(' ');
+    EXPECT_EQ(w->txtOutJet[col][0]->text(), model);
+    EXPECT_FALSE(model.isEmpty()) << "column " << k;
+    if (pump) {
+      EXPECT_EQ(w->txtOutJet[col][1]->text(), "-");
+    } else {
+      EXPECT_TRUE(IsNumberText(w->txtOutJet[col][1]->text())) << "column " << k;
+    }
+    for (int i = 2; i <= 4; ++i)
+      EXPECT_TRUE(IsNumberText(w->txtOutJet[col][static_cast<std::size_t>(i)]->text()))
+          << "column " << k << " item " << i;
+  }
+  const int present = design::CondPresent1 + design::CondPresent2 + design::CondPresent3;
+  EXPECT_EQ(w->FrameCondensers->isVisible(), present > 0);
+  for (int n = 1; n <= 3; ++n) {
+    const auto col = static_cast<std::size_t>(n);
+    ASSERT_EQ(w->frameCND1[col]->isVisible(), n <= present) << "condenser column " << n;
+    if (n > present) continue;
+    EXPECT_FALSE(w->txtOutCND[col][0]->text().isEmpty());
+    for (int i = 1; i <= 4; ++i) {
+      const QString t = w->txtOutCND[col][static_cast<std::size_t>(i)]->text();
+      EXPECT_TRUE(IsNumberText(t) || t == "-" || t.contains(" / ")) << n << "," << i << " " << t.toStdString();
+    }
+  }
+  // The strip: one picture per component, each with its caption.
+  EXPECT_EQ(LastComponentIndex, stages + present - 1);
+  for (int i = 0; i <= LastComponentIndex; ++i) {
+    EXPECT_TRUE(w->Image1[static_cast<std::size_t>(i)]->isVisible()) << i;
+    EXPECT_EQ(w->txtboxImageDescription[static_cast<std::size_t>(i)]->text().toStdString(),
+              ComponentDesignation(i));
+  }
+}
+
+class ReferenceCase : public DesignSystemCommand,
+                      public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReferenceCase, FillsEveryBoxInStandardAndMetricUnits) {
+  const std::string file = GetParam();
+  frmJET0* w = RunCase(file);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(design::LRVPError, 0) << Messages();
+  ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->lblMessage->isVisible());
+  EXPECT_TRUE(w->PrintingEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(w->menuBar->isEnabled());
+
+  // The run showed its progress in the message label while the window's
+  // commands were off and the pointer busy.
+  ASSERT_FALSE(moments_.empty());
+  for (const Moment& m : moments_) {
+    EXPECT_TRUE(m.busy) << m.text.toStdString();
+    EXPECT_FALSE(m.menus) << m.text.toStdString();
+    EXPECT_FALSE(m.strip) << m.text.toStdString();
+  }
+  const bool metric = JetInput.OptionUnits == 1;
+  EXPECT_EQ(w->lblOUTA[0]->text(),
+            metric ? "Total Motive Steam (kg/h)" : "Total Motive Steam (#/hr)");
+  ExpectFilledResults(w, file);
+
+  // The same case in the other units: the engine's results are the same,
+  // the flows are converted and the diameters are not.
+  std::vector<double> motive, water, diameters;
+  auto read = [&] {
+    motive = {Number(w->txtOUTA[0])};
+    water = {Number(w->txtOUTA[1])};
+    diameters.clear();
+    for (int k = 1; k <= design::NStages; ++k)
+      for (int i = 2; i <= 4; ++i)
+        diameters.push_back(Number(w->txtOutJet[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]));
+  };
+  read();
+  const auto first_motive = motive[0], first_water = water[0];
+  const auto first_diameters = diameters;
+  w->mnuReviseData->trigger();
+  frmJetInput* input = JetInputWindow();
+  input->OptionUnits[metric ? 0 : 1]->click();
+  Pump();
+  RunDesign(input);
+  ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+  EXPECT_EQ(w->lblOUTA[0]->text(),
+            metric ? "Total Motive Steam (#/hr)" : "Total Motive Steam (kg/h)");
+  ExpectFilledResults(w, file + " (other units)");
+  read();
+  const double lb = metric ? motive[0] : first_motive;
+  const double kg = metric ? first_motive : motive[0];
+  EXPECT_NEAR(kg, lb / 2.2046, 1.0);
+  const double gpm = metric ? water[0] : first_water;
+  const double m3h = metric ? first_water : water[0];
+  EXPECT_NEAR(m3h, gpm / 4.4029, 1.0);
+  EXPECT_EQ(diameters, first_diameters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReferenceCase,
+                         ::testing::Values("ONE_STAGE_DC.JET", "ONE_STAGE_PRECOND_HS.JET",
+                                           "ONE_STAGE_LRVP.JET", "TWO_STAGE_HS.JET",
+                                           "TWO_STAGE_VS_PRECOND.JET", "TWO_STAGE_LRVP_HS.JET",
+                                           "TWO_STAGE_NOCOND.JET", "THREE_STAGE_DC.JET",
+                                           "THREE_STAGE_HS_UDV.JET", "THREE_STAGE_LRVP_DC.JET",
+                                           "FOUR_STAGE_HS10.JET", "FOUR_STAGE_VS_METRIC.JET"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+TEST_F(DesignSystemCommand, FailedPumpDesignLeavesLRVPErrorOverTheInformationPanel) {
+  // A completed design first: printing is on.
+  frmJET0* w = RunCase("TWO_STAGE_HS.JET");
+  ASSERT_TRUE(w->PrintingEnabled()) << Messages();
+
+  // No pump of the catalogue takes half a million pounds of water vapour
+  // an hour.
+  w->mnuReviseData->trigger();
+  LoadCase("ONE_STAGE_LRVP.JET");
+  JetInput.txtCpph(0) = "500000";
+  MOVEtxtCpph(JetInput, 0);
+  JetInputWindow()->ShowRecord();
+  sink_.messages.clear();
+  RunDesign(JetInputWindow());
+
+  EXPECT_NE(design::LRVPError, 0);
+  EXPECT_NE(Messages().find(design::kLRVPFailureMessage), std::string::npos) << Messages();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->lblMessage->text(), "LRVP Error");
+  EXPECT_TRUE(w->lblMessage->isVisible());
+  EXPECT_TRUE(w->AdvertizeFrameNew->isVisible());
+  EXPECT_FALSE(w->Grid1->isVisible());
+  EXPECT_FALSE(w->frameEjectors->isVisible());
+  EXPECT_FALSE(w->PrintingEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(w->menuBar->isEnabled());
+
+  // The way out is Revise Data, with the case as it was.
+  const JetInputRecord before = JetInput;
+  w->mnuReviseData->trigger();
+  Pump();
+  EXPECT_TRUE(JetInputWindow()->isVisible());
+  EXPECT_EQ(JetInput, before);
+  // The input window's activation takes the mark away.
+  EXPECT_TRUE(w->lblMessage->isHidden());
+}
+
+// The input check's messages are answered while the pointer is watched.
+class PointerSink : public platform::RecordingSink {
+ public:
+  platform::Answer Show(const std::string& text, platform::Buttons buttons,
+                        const std::string& caption) override {
+    busy_at_message = busy_at_message || QApplication::overrideCursor() != nullptr;
+    return RecordingSink::Show(text, buttons, caption);
+  }
+  bool busy_at_message = false;
+};
+
+TEST_F(DesignSystemCommand, RefusedCaseReturnsToTheInputAtOnce) {
+  PointerSink sink;
+  platform::ScopedSink scoped(&sink);
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  // A new case: every main input is empty.
+  frmJET0* w = RunDesign(input);
+  EXPECT_FALSE(sink.messages.empty());
+  EXPECT_FALSE(sink.busy_at_message);
+  EXPECT_TRUE(moments_.empty());
+  EXPECT_TRUE(input->isVisible());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w->CurrentView(), frmJET0::kInformationView);
+  EXPECT_FALSE(w->PrintingEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DesignSystemCommand, ReviseDataKeepsTheCaseAndTheNextRunGivesTheSameResults) {
+  frmJET0* w = RunCase("THREE_STAGE_DC.JET");
+  ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+  const JetInputRecord before = JetInput;
+  const QString model = w->txtOutJet[1][0]->text();
+  const QString motive = w->txtOUTA[0]->text();
+
+  w->mnuReviseData->trigger();
+  Pump();
+  frmJetInput* input = JetInputWindow();
+  EXPECT_TRUE(input->isVisible());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(JetInput, before);
+  EXPECT_EQ(input->txtInput[0]->text().toStdString(), before.txtInput(0));
+  EXPECT_EQ(input->txtHeadingInput[1]->text().toStdString(), before.txtHeadingInput(1));
+
+  RunDesign(input);
+  EXPECT_EQ(w->txtOutJet[1][0]->text(), model);
+  EXPECT_EQ(w->txtOUTA[0]->text(), motive);
+}
+
+TEST_F(DesignSystemCommand, UnexpectedFailureIsReportedAndTheWindowStaysUsable) {
+  frmJetInput* input = OpenInput();
+  LoadCase("TWO_STAGE_HS.JET");
+  frmJET0* w = JetResultsWindow();
+  struct Unexpected {};
+  RunDesign(input);  // the observer below replaces the test's own
+  w->SetMessageObserver([](const QString&) { throw Unexpected{}; });
+  w->mnuReviseData->trigger();
+  sink_.messages.clear();
+  input->mnuDesignSystem->trigger();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text, "An error has occurred during Design System.");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  EXPECT_FALSE(w->lblMessage->isVisible());
+  EXPECT_TRUE(w->menuBar->isEnabled());
+  EXPECT_FALSE(w->PrintingEnabled());
+  w->SetMessageObserver(nullptr);
+}
+
+TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
+  main_->show();
+  Pump();
+  // System Design opens the input window without a design file.
+  JetFileName = "stale.JET";
+  main_->cmdMain_Click(0);
+  Pump();
+  frmJetInput* input = JetInputWindow();
+  ASSERT_NE(input, nullptr);
+  input->SetFileDialog(Dialog());
+  EXPECT_TRUE(input->isVisible());
+  EXPECT_TRUE(JetFileName.empty());
+
+  // Open a case from the user's folder and give it a description.
+  const auto copy = usrfiles_ / "ROAD.JET";
+  std::filesystem::copy_file(CasesDir() / "TWO_STAGE_HS.JET", copy);
+  AnswerDialog(copy);
+  input->mnuOpen->trigger();
+  Pump();
+  ASSERT_EQ(JetFileName, copy.string()) << Messages();
+  input->ShowPage(3);
+  input->txtHeadingInput[1]->setFocus();
+  input->txtHeadingInput[1]->selectAll();
+  QTest::keyClicks(input->txtHeadingInput[1], "Road test");
+  Pump();
+  EXPECT_EQ(JetInput.txtHeadingInput(1), "Road test");
+
+  // Design System, read the results, back to the input, save.
+  input->mnuDesignSystem->trigger();
+  Pump();
+  frmJET0* w = ExistingJetResultsWindow();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->isVisible()) << Messages();
+  ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+  EXPECT_FALSE(input->isVisible());
+  EXPECT_FALSE(w->txtOutJet[1][0]->text().isEmpty());
+  w->mnuReviseData->trigger();
+  Pump();
+  EXPECT_TRUE(input->isVisible());
+  input->mnuSave->trigger();
+  Pump();
+  JetInputRecord saved;
+  ASSERT_TRUE(ReadJetFile(copy, saved)) << Messages();
+  EXPECT_EQ(saved.txtHeadingInput(1), "Road test");
+  EXPECT_EQ(saved, JetInput);
+  EXPECT_EQ(JetFileChanged, 0);
+}
+
+}  // namespace
+}  // namespace jetui::test

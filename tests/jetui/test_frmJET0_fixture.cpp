@@ -1,0 +1,154 @@
+#include "test_frmJET0_fixture.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "design/design_model.h"
+#include "design/lrvp_catalog.h"
+#include "jetui/jet_input.h"
+#include "jetui/results_display.h"
+#include "platform/files.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+
+namespace jetui::test {
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "jetui_results_tests";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+  void TearDown() override {
+    delete app_;
+    app_ = nullptr;
+  }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+std::filesystem::path CasesDir() {
+  return std::filesystem::path(KESTROVA_TEST_DIR) / ".." / "cases";
+}
+
+bool LoadProgramData() {
+  static const bool loaded = [] {
+    platform::RecordingSink quiet;
+    platform::ScopedSink scope(&quiet);
+    const std::filesystem::path pgm = KESTROVA_PGMFILES_DIR;
+    if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return false;
+    properties::SetCurveTables();
+    if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return false;
+    if (!properties::ReadUDV(platform::FindNoCase(CasesDir(), "UDV.DTA"))) return false;
+    if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return false;
+    design::InitLRVPTables();
+    return true;
+  }();
+  return loaded;
+}
+
+void Pump() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void ResultsWindowTest::SetUp() {
+  ASSERT_TRUE(LoadProgramData()) << "the shipped data files could not be read";
+  folder_ = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(folder_->isValid());
+  const std::filesystem::path folder = folder_->path().toStdString();
+  std::filesystem::create_directory_symlink(KESTROVA_PGMFILES_DIR, folder / "pgmfiles");
+  shell::SetProgramFolders(folder, {});
+  usrfiles_ = shell::UserFilesFolder();
+  scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
+
+  JetFileName.clear();
+  JetFileTitle.clear();
+  JetWindowCaption.clear();
+  JetInput = JetInputRecord();
+  JetFileChanged = 0;
+  UserLevel = 0;
+  JetDebugView = 0;
+  shell::FormPosition = {};
+
+  main_ = std::make_unique<shell::MainForm>();
+  main_->SetEndProgramHandler([](int) {});
+  RegisterJetWindows();
+  RegisterJetResultsWindow();
+}
+
+void ResultsWindowTest::TearDown() {
+  delete ExistingJetResultsWindow();
+  main_.reset();
+  Pump();
+  scoped_.reset();
+  shell::SetBusyPointer(false);
+  shell::SetProgramFolders({}, {});
+  UserLevel = 0;
+  folder_.reset();
+}
+
+frmJET0* ResultsWindowTest::Results() {
+  frmJET0* w = JetResultsWindow();
+  w->SetFileDialog(Dialog());
+  if (!w->isVisible()) {
+    w->show();
+    Pump();
+  }
+  return w;
+}
+
+frmJetInput* ResultsWindowTest::OpenInput() {
+  main_->show();
+  main_->cmdMain_Click(0);
+  Pump();
+  auto* input = JetInputWindow();
+  if (input) input->SetFileDialog(Dialog());
+  return input;
+}
+
+void ResultsWindowTest::LoadCase(const std::string& file) {
+  JetInputRecord rec;
+  ASSERT_TRUE(ReadJetFile(CasesDir() / file, rec)) << file << "\n" << Messages();
+  JetInput = rec;
+  JetFileChanged = 0;
+  if (frmJetInput* input = JetInputWindow()) input->ShowRecord();
+}
+
+void ResultsWindowTest::AnswerDialog(std::optional<std::filesystem::path> path) {
+  answers_.push_back(std::move(path));
+}
+
+JetFileDialog ResultsWindowTest::Dialog() {
+  return [this](const JetFileDialogRequest&) -> std::optional<std::filesystem::path> {
+    if (answers_.empty()) return std::nullopt;
+    auto a = answers_.front();
+    answers_.erase(answers_.begin());
+    return a;
+  };
+}
+
+std::string ResultsWindowTest::Messages() const {
+  std::string all;
+  for (const auto& m : sink_.messages) all += m.text + "\n";
+  return all;
+}
+
+}  // namespace jetui::test

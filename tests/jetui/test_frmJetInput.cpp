@@ -1,0 +1,534 @@
+// The design input window as the user works in it: the twin columns while
+// typing, the units option, the checks on leaving a box, the help
+// paragraphs, the keyboard, the page preparation, Exit and the close box,
+// and the way in from the main window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include "frmJetInput_fixture.h"
+#include "jetui/jet_files.h"
+#include "jetui/jet_help_texts.h"
+#include "jetui/jet_input.h"
+#include "jetui/vapor_grids.h"
+#include "properties/udv_database.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/window_switching.h"
+
+namespace jetui::test {
+namespace {
+
+using platform::Answer;
+
+const QColor kGreen(0, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+
+class InputWindow : public JetWindowTest {
+ protected:
+  void SetUp() override {
+    JetWindowTest::SetUp();
+    OpenWindow();
+  }
+  QString Help(const QPlainTextEdit* box) const { return box->toPlainText(); }
+};
+
+// ---------------------------------------------------------------------------
+// Twin columns
+
+struct TwinCase {
+  const char* name;
+  int row;  // main input row, or -1 for condensible load row 3
+  const char* typed;
+  const char* twin;
+};
+
+TEST_F(InputWindow, TypingIntoAStandardBoxFillsItsMetricTwin) {
+  const TwinCase cases[] = {
+      {"suction pressure", 0, "50", "6.6667"},
+      {"suction temperature", 1, "100", "37.7778"},
+      {"below zero shows no leading zero", 1, "31.5", "-.2778"},
+      {"freezing point", 1, "32", "0.0000"},
+      {"zero temperature means none", 1, "0", ""},
+      {"leading number while typing", 3, "12abc", "0.8274"},
+      {"fouling factor, six decimals", 7, "0.002", "0.000410"},
+      {"load", -1, "100", "45.3597"},
+  };
+  for (const TwinCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineEdit* box = c.row >= 0 ? w_->txtInput[static_cast<std::size_t>(c.row)] : w_->txtCpph[3];
+    QLineEdit* twin = c.row >= 0 ? w_->txtInputA[static_cast<std::size_t>(c.row)] : w_->txtCpphA[3];
+    if (c.row < 0) w_->ShowPage(1);
+    Type(box, c.typed);
+    EXPECT_EQ(twin->text(), c.twin);
+    EXPECT_EQ(box->text(), c.typed);  // the typed box itself is never rewritten
+    EXPECT_EQ(JetInput.txtCpphA(3), c.row < 0 ? c.twin : "");
+  }
+  // Clearing the source clears its twin.
+  Type(w_->txtInput[0], "");
+  EXPECT_EQ(w_->txtInputA[0]->text(), "");
+  EXPECT_EQ(JetInput.txtInputA(0), "");
+}
+
+TEST_F(InputWindow, TheMetricLoadBoxFollowsItsStandardTwinWhateverIsTypedThere) {
+  w_->ShowPage(1);
+  // Both load columns stay open until the page is prepared after a change
+  // of units; typing into the metric one with standard units gives way to
+  // the standard box.
+  w_->txtCpphA[3]->setEnabled(true);
+  Type(w_->txtCpphA[3], "7");
+  EXPECT_EQ(w_->txtCpphA[3]->text(), "");
+  Type(w_->txtCpph[3], "100");
+  Type(w_->txtCpphA[3], "7");
+  EXPECT_EQ(w_->txtCpphA[3]->text(), "45.3597");
+}
+
+// ---------------------------------------------------------------------------
+// Units
+
+TEST_F(InputWindow, SwitchingUnitsMovesTheEditableColumnAndChangesNoNumber) {
+  Type(w_->txtInput[1], "100");
+  Type(w_->txtCost[0], "7");
+  JetFileChanged = 0;
+  w_->OptionUnits[1]->click();
+  EXPECT_EQ(JetInput.OptionUnits, 1);
+  EXPECT_EQ(JetFileChanged, 1);
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_FALSE(w_->txtInput[i]->isEnabled());
+    EXPECT_TRUE(w_->txtInputA[i]->isEnabled());
+  }
+  EXPECT_EQ(w_->lblInput[7]->text(), "Cost of steam ($/metric ton)");
+  EXPECT_EQ(w_->lblInput[8]->text(), "Cost of electricity ($/KW hr) ");
+  EXPECT_EQ(w_->lblInput[9]->text(), "Cost of water ($/metric ton)");
+  EXPECT_EQ(w_->txtInput[1]->text(), "100");
+  EXPECT_EQ(w_->txtInputA[1]->text(), "37.7778");
+  EXPECT_EQ(w_->txtCost[0]->text(), "7");
+
+  // The metric column is now the source.
+  Type(w_->txtInputA[0], "10");
+  EXPECT_EQ(w_->txtInput[0]->text(), "75.0000");
+
+  // The load columns follow when their page is shown next.
+  EXPECT_TRUE(w_->txtCpph[0]->isEnabled());
+  w_->ShowPage(1);
+  EXPECT_FALSE(w_->txtCpph[0]->isEnabled());
+  EXPECT_TRUE(w_->txtCpphA[0]->isEnabled());
+  EXPECT_EQ(Focus(), w_->txtCpphA[0]);
+
+  w_->OptionUnits[0]->click();
+  EXPECT_EQ(w_->lblInput[7]->text(), "Cost of steam ($/1000 lbs.)");
+  EXPECT_EQ(w_->lblInput[9]->text(), "Cost of water ($/1000 gallons)");
+  EXPECT_TRUE(w_->txtInput[0]->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Checks on leaving a box
+
+TEST_F(InputWindow, LeavingABadMainInputTurnsItRedWithABeepAndLetsTheUserGoOn) {
+  const char* bad[] = {"1,5", "abc", "0.5"};  // a comma, no number, out of range
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    sink_.beeps = 0;
+    Type(w_->txtInput[0], text);
+    EXPECT_EQ(Colour(w_->txtInput[0]), kGreen);
+    // Onto a control that writes no paragraph of its own.
+    w_->OptionCycles[1]->setFocus(Qt::TabFocusReason);
+    Pump();
+    EXPECT_EQ(Colour(w_->txtInput[0]), kRed);
+    EXPECT_EQ(sink_.beeps, 1);
+    EXPECT_EQ(Focus(), w_->OptionCycles[1]);
+    EXPECT_EQ(Help(w_->txtboxMainInputDescription), " ");
+    EXPECT_EQ(w_->txtInput[0]->text(), text);  // left as typed
+  }
+  EXPECT_TRUE(sink_.messages.empty());  // the standard column shows no message
+
+  // A good value turns it white; an empty box too, and keeps the help box
+  // as it is.
+  Type(w_->txtInput[0], "50");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Colour(w_->txtInput[0]), kWhite);
+  Type(w_->txtInput[1], "");
+  w_->OptionCycles[1]->setFocus(Qt::TabFocusReason);
+  Pump();
+  EXPECT_EQ(Colour(w_->txtInput[1]), kWhite);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription), QString::fromStdString(InputHelpText(1)));
+  EXPECT_EQ(sink_.beeps, 1);
+}
+
+TEST_F(InputWindow, AMetricMainInputOutOfRangeShowsItsMessageAsWell) {
+  w_->OptionUnits[1]->click();
+  Type(w_->txtInputA[0], "0.01");  // 0.075 mmHgA
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Colour(w_->txtInputA[0]), kRed);
+  EXPECT_EQ(sink_.beeps, 1);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(w_->txtInput[0]->text(), "0.0750");
+}
+
+TEST_F(InputWindow, OtherNumericBoxesTakeTheFocusBackUntilTheyHoldANumber) {
+  Type(w_->txtCost[1], "x");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), w_->txtCost[1]);
+  EXPECT_EQ(Colour(w_->txtCost[1]), kGreen);
+  EXPECT_EQ(w_->txtCost[1]->selectedText(), "x");
+  EXPECT_EQ(sink_.beeps, 0);
+  Type(w_->txtCost[1], "0.05");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Colour(w_->txtCost[1]), kWhite);
+  EXPECT_NE(Focus(), w_->txtCost[1]);
+
+  w_->ShowPage(1);
+  Type(w_->txtCID[1], "99999");  // no such vapor
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), w_->txtCID[1]);
+  Type(w_->txtCID[1], "-1");  // a user-defined vapor
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), w_->txtCpph[1]);
+  EXPECT_EQ(Colour(w_->txtCID[1]), kWhite);
+
+  Type(w_->txtCpph[1], "1,5");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), w_->txtCpph[1]);
+}
+
+TEST_F(InputWindow, LeavingADesignBoxConvertsItIntoItsTwinWhateverTheUnits) {
+  w_->OptionUnits[1]->click();
+  w_->ShowPage(3);  // the metric design column is the open one now
+  Type(w_->txtDesignA[2], "2");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(w_->txtDesign[2]->text(), "29.0076");
+  EXPECT_EQ(JetInput.txtDesign(2), "29.0076");
+  // Back to standard units while the page stays as it was prepared: the
+  // metric box still converts into the standard one.
+  w_->OptionUnits[0]->click();
+  Type(w_->txtDesignA[1], "0");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(w_->txtDesign[1]->text(), "");  // a temperature of 0 gives no twin
+  Type(w_->txtDesignA[3], "q");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), w_->txtDesignA[3]);
+}
+
+// ---------------------------------------------------------------------------
+// Help paragraphs
+
+TEST_F(InputWindow, TheHelpBoxShowsTheParagraphOfTheFocusedField) {
+  Type(w_->txtInput[3], "150");
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription),
+            "The motive steam pressure must be between 50 psig (3.45 bar(g)) and 250 psig "
+            "(17.24 bar(g)).  ");
+  w_->txtCost[2]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription),
+            "This software will evaluate operating utilities based on inputted costs for "
+            "utilities. Input a cost per 1000 gallons of water consumed.");
+  w_->OptionStages[2]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription), kStagesHelp);
+  w_->chkboxPreCondenser->click();
+  EXPECT_TRUE(Help(w_->txtboxMainInputDescription)
+                  .startsWith("It is possible to specify a precondenser for either single or two "
+                              "stage systems.A precondenser may be appropriate"));
+
+  w_->ShowPage(1);
+  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), kCpphHelp);
+  w_->txtCID[4]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), kCIDHelp);
+  w_->Grid1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription),
+            "Double click on a fluid to automatically load the ID# into the next available ID "
+            "entry.");
+  w_->txtSearch->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), kSearchHelp);
+  EXPECT_NE(Colour(w_->txtSearch), kGreen);  // the search box has no focus colour
+
+  w_->ShowPage(2);
+  w_->txtNCMW[0]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxNCInputDescription), kNCMWHelp);
+  w_->ShowPage(3);
+  EXPECT_EQ(Help(w_->txtboxMaterialInputDescription),
+            "The heading information is used to identify the output.");
+  w_->txtDesign[0]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxMaterialInputDescription), kDesignHelp);
+}
+
+TEST_F(InputWindow, ParagraphsKeepTheirBlanksAndDoNotChangeWithTheUnits) {
+  w_->txtInput[3]->setFocus(Qt::TabFocusReason);
+  const QString standard = Help(w_->txtboxMainInputDescription);
+  EXPECT_TRUE(standard.endsWith("(17.24 bar(g)).  "));
+  w_->OptionUnits[1]->click();
+  w_->txtInputA[3]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription), standard);
+  w_->txtInputA[0]->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(Help(w_->txtboxMainInputDescription)
+                  .endsWith("then consider varying the number of stages based on the results."));
+  // The cost paragraph speaks of pounds in metric units too.
+  w_->txtCost[0]->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(Help(w_->txtboxMainInputDescription)
+                  .endsWith("utilities. Input a cost per 1000 pounds of steam consumed. "));
+  w_->OptionOptimize[1]->click();
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription),
+            "The program normally optimizes designs to minimize utility costs.  For three and "
+            "four stage systems the program can be set to minimize capital cost.");
+  w_->chkboxLRVP->click();
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription), kLRVPHelp);
+  w_->OptionUnits[0]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription),
+            "The units for input can be selected as either standard or metric units. This sets "
+            "the units for all subsequent input and output.");
+}
+
+TEST_F(InputWindow, TheFocusedBoxIsGreenWithItsWholeTextSelected) {
+  Type(w_->txtInput[0], "50");
+  w_->txtInput[2]->setText("800");
+  QTest::mouseClick(w_->txtInput[2], Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+  Pump();
+  EXPECT_EQ(Focus(), w_->txtInput[2]);
+  EXPECT_EQ(Colour(w_->txtInput[2]), kGreen);
+  EXPECT_EQ(w_->txtInput[2]->selectedText(), "800");
+  EXPECT_EQ(Colour(w_->txtInput[0]), kWhite);
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard and the changed flag
+
+TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
+  EXPECT_EQ(Focus(), w_->txtInput[0]);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Focus(), w_->txtInput[1]);  // the disabled metric box is passed over
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Focus(), w_->txtInput[2]);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(Focus(), w_->txtInput[1]);
+  EXPECT_EQ(w_->txtInput[1]->text(), "");  // Enter never reaches the box
+  EXPECT_EQ(JetFileChanged, 1);
+}
+
+TEST_F(InputWindow, KeysMarkTheCaseChangedButTabDoesNot) {
+  JetFileChanged = 0;
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(JetFileChanged, 0);
+  Press(Qt::Key_F1);
+  EXPECT_EQ(JetFileChanged, 1);
+  JetFileChanged = 0;
+  w_->ShowPage(3);
+  w_->cmboJetCode->setCurrentIndex(2);  // as a pick with the mouse does
+  EXPECT_EQ(JetInput.cmboJetCode, 2);
+  EXPECT_EQ(JetFileChanged, 1);
+  JetFileChanged = 0;
+  w_->OptionCondenserType[2]->click();
+  EXPECT_EQ(JetInput.OptionCondenserType, 2);
+  EXPECT_EQ(JetFileChanged, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Pages
+
+TEST_F(InputWindow, TheMaterialPageFollowsTheCondenserTypeAndThePump) {
+  struct Case {
+    int type;
+    bool condensers, tube_side;
+    const char* caption2;
+    const char* caption3;
+  };
+  const Case cases[] = {
+      {2, true, false, "Shell Material", "Spray Nozzle Material"},
+      {1, true, true, "Process Side (Shell) Material", "Water Side Material"},
+      {3, false, false, nullptr, nullptr},
+      {0, true, true, "Process Side (Shell) Material", "Water Side Material"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    w_->ShowPage(0);
+    w_->OptionCondenserType[static_cast<std::size_t>(c.type)]->click();
+    w_->chkboxLRVP->setChecked(c.type == 1);
+    w_->ShowPage(3);
+    EXPECT_EQ(Focus(), w_->txtHeadingInput[0]);
+    EXPECT_EQ(w_->FrameCondensers->isVisible(), c.condensers);
+    EXPECT_TRUE(w_->FrameCondenserHeads->isVisible());
+    EXPECT_TRUE(w_->FrameEjector->isVisible());
+    EXPECT_EQ(w_->FrameLRVP->isVisible(), c.type == 1);
+    if (!c.condensers) continue;
+    EXPECT_EQ(w_->FrameTubeSide->isVisible(), c.tube_side);
+    EXPECT_EQ(w_->cmboTubeMaterial->isVisible(), c.tube_side);
+    EXPECT_EQ(w_->lblCondenserMaterial[1]->isVisible(), c.tube_side);
+    EXPECT_EQ(w_->lblCondenserMaterial[2]->text(), c.caption2);
+    EXPECT_EQ(w_->lblCondenserMaterial[3]->text(), c.caption3);
+  }
+}
+
+TEST_F(InputWindow, ClickingATabPreparesItsPage) {
+  const QRect tab = w_->SStabInput->tabBar()->tabRect(2);
+  QTest::mouseClick(w_->SStabInput->tabBar(), Qt::LeftButton, Qt::NoModifier, tab.center());
+  Pump();
+  EXPECT_EQ(w_->SStabInput->currentIndex(), 2);
+  EXPECT_EQ(Focus(), w_->txtNCpph[0]);
+  EXPECT_FALSE(w_->txtNCpphA[0]->isEnabled());
+  EXPECT_TRUE(w_->txtNCMW[0]->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// File menu captions, Exit and the close box
+
+TEST_F(InputWindow, MenusAreThoseOfTheWindowAndDesignSystemWaitsForItsWindow) {
+  EXPECT_EQ(w_->windowTitle(), "Kestrova - Vacuum System Design Input");
+  QStringList file;
+  for (QAction* a : w_->mnuFile->actions()) file << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(file, QStringList({"&New", "&Open", "-", "&Save", "Save &As", "-", "E&xit"}));
+  QStringList bar;
+  for (QAction* a : w_->menuBar->actions()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"&File", "Design &System", "&Help"}));
+  EXPECT_FALSE(w_->mnuDesignSystem->isEnabled());
+  int runs = 0;
+  w_->SetDesignSystemHandler([&runs] { ++runs; });
+  EXPECT_TRUE(w_->mnuDesignSystem->isEnabled());
+  w_->mnuDesignSystem->trigger();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(InputWindow, CancelInTheSavePromptKeepsTheWindowAndItsEdits) {
+  Type(w_->txtInput[0], "50");
+  ASSERT_EQ(JetFileChanged, 1);
+  sink_.answers = {Answer::Cancel, Answer::Cancel};
+  w_->mnuExit->trigger();
+  EXPECT_TRUE(w_->isVisible());
+  EXPECT_EQ(w_->txtInput[0]->text(), "50");
+  w_->close();  // the close box
+  Pump();
+  EXPECT_TRUE(w_->isVisible());
+  EXPECT_EQ(JetInput.txtInput(0), "50");
+  ASSERT_EQ(sink_.messages.size(), 2u);
+  EXPECT_EQ(sink_.messages[0].text, "Save file?");
+  EXPECT_TRUE(requests_.empty());
+}
+
+TEST_F(InputWindow, ExitWithNoResetsTheCaseAndLeavesTheWindow) {
+  Type(w_->txtInput[0], "50");
+  w_->OptionOptimize[1]->click();
+  sink_.answers = {Answer::No};
+  w_->mnuExit->trigger();
+  EXPECT_FALSE(w_->isVisible());
+  EXPECT_EQ(JetInput.txtInput(0), "");
+  EXPECT_EQ(w_->txtInput[0]->text(), "");
+  EXPECT_EQ(w_->txtInput[7]->text(), "0.002");
+  EXPECT_TRUE(w_->OptionOptimize[1]->isChecked());  // the reset keeps the optimisation
+  EXPECT_EQ(JetFileChanged, 0);
+}
+
+TEST_F(InputWindow, AfterTheCloseBoxTheNextOpeningIsANewWindowWithANewCase) {
+  w_->ShowPage(3);
+  w_->txtHeadingInput[0]->setText("EJ-7");
+  w_->ShowPage(1);
+  EXPECT_FALSE(w_->txtCpphA[0]->isEnabled());
+  sink_.answers = {Answer::No};
+  w_->close();
+  Pump();
+  EXPECT_FALSE(w_->isVisible());
+  EXPECT_EQ(JetInput.txtHeadingInput(0), "EJ-7");  // the close itself resets nothing
+
+  w_->show();
+  Pump();
+  EXPECT_EQ(JetInput.txtHeadingInput(0), "");
+  EXPECT_EQ(w_->txtHeadingInput[0]->text(), "");
+  EXPECT_EQ(w_->SStabInput->currentIndex(), 0);
+  EXPECT_TRUE(w_->txtCpphA[0]->isEnabled());  // both load columns open again
+  EXPECT_EQ(JetFileChanged, 0);
+}
+
+TEST_F(InputWindow, TheUserVaporFrameFollowsTheVaporsEachTimeTheWindowIsShown) {
+  EXPECT_FALSE(w_->frameUDV->isHidden());
+  EXPECT_EQ(w_->GridUDV->Rows(), 4);
+  w_->hide();
+  properties::UDVCount = 0;
+  w_->show();
+  Pump();
+  EXPECT_TRUE(w_->frameUDV->isHidden());
+  w_->hide();
+  properties::UDVCount = 2;
+  w_->show();
+  Pump();
+  EXPECT_FALSE(w_->frameUDV->isHidden());
+  EXPECT_EQ(w_->GridUDV->Rows(), 3);
+  EXPECT_EQ(w_->GridUDV->TextMatrix(2, 0), "-2");
+}
+
+TEST_F(InputWindow, FieldsCarryTheirHelpTopics) {
+  using shell::HelpTopicOf;
+  const std::pair<QWidget*, int> topics[] = {
+      {w_->txtboxMainInputDescription, 3},
+      {w_->txtInput[0], 4},
+      {w_->txtInputA[5], 9},
+      {w_->txtInputA[6], 45},
+      {w_->txtInput[7], 41},
+      {w_->txtCost[1], 11},
+      {w_->OptionCondenserType[3], 13},
+      {w_->OptionStages[0], 14},
+      {w_->chkboxPreCondenser, 15},
+      {w_->chkboxLRVP, 16},
+      {w_->OptionUnits[1], 44},
+      {w_->txtCpphA[9], 17},
+      {w_->txtSearch, 17},
+      {w_->txtNCMW[2], 18},
+      {w_->txtboxNCInputDescription, 18},
+      {w_->txtDesignA[3], 19},
+      {w_->cmboTubeMaterial, 19},
+      {w_->cmboInletHead, 0},
+      {w_->OptionCycles[1], 0},
+      {w_->OptionOptimize[0], 0},
+  };
+  for (const auto& [widget, topic] : topics)
+    EXPECT_EQ(HelpTopicOf(widget), topic) << widget->objectName().toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// The way in from the main window
+
+class FromMainWindow : public JetWindowTest {};
+
+TEST_F(FromMainWindow, SystemDesignOpensTheWindowAtItsFirstPageWithoutAFileName) {
+  shell::MainForm main;
+  main.SetEndProgramHandler([](int) {});
+  RegisterJetWindows();
+  main.show();
+  Pump();
+  JetFileName = "/somewhere/OLD.JET";
+  JetFileTitle = "OLD.JET";
+  main.cmdMain[0]->click();
+  Pump();
+  frmJetInput* w = JetInputWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_EQ(JetFileName, "");
+  EXPECT_EQ(JetFileTitle, "");
+  EXPECT_EQ(w->SStabInput->currentIndex(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), w->txtInput[0]);
+
+  // Help opens the help at the topic of the field in use.
+  main.HelpFile = QString(KESTROVA_PGMFILES_DIR) + "/help/index.html";
+  w->txtInput[6]->setFocus(Qt::TabFocusReason);
+  w->mnuHelp->trigger();
+  Pump();
+  EXPECT_TRUE(main.Help()->isVisible());
+  EXPECT_EQ(main.Help()->Browser()->source().fragment(), "topic-45");
+  main.Help()->hide();
+  w->activateWindow();
+  Pump();
+
+  // Exit goes back.
+  w->mnuExit->trigger();
+  Pump();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(main.isVisible());
+}
+
+}  // namespace
+}  // namespace jetui::test

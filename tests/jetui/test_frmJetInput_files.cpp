@@ -1,0 +1,219 @@
+// The File menu of the design input window: Open fills every page, Save
+// and Open give the same case back, the save question and its Cancel, and
+// the platform's file dialog with its title, folder and filter.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "frmJetInput_fixture.h"
+#include "jet_record_print.h"
+#include "jetui/jet_files.h"
+#include "jetui/jet_input.h"
+#include "platform/files.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+
+namespace jetui::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+class FileMenu : public JetWindowTest {
+ protected:
+  void SetUp() override {
+    JetWindowTest::SetUp();
+    OpenWindow();
+  }
+  // The fixture case, copied into the design folder under a name in
+  // another case than the dialog's pattern.
+  fs::path CopyCase(const std::string& name) {
+    const fs::path to = usrfiles_ / name;
+    fs::copy_file(fs::path(KESTROVA_TEST_DIR) / "test_frmJetInput_case.jet", to);
+    return to;
+  }
+};
+
+TEST_F(FileMenu, OpenFillsEveryPage) {
+  AnswerDialog(CopyCase("case.jet"));
+  w_->mnuOpen->trigger();
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0].title, "Get Existing Design");
+  EXPECT_EQ(requests_[0].folder, usrfiles_);
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-System Design           Current File:case.jet");
+  EXPECT_EQ(JetFileChanged, 0);
+
+  // Main input: metric units, so the metric column is typed in and the
+  // standard one recomputed from it.
+  EXPECT_TRUE(w_->OptionUnits[1]->isChecked());
+  EXPECT_TRUE(w_->txtInputA[0]->isEnabled());
+  EXPECT_FALSE(w_->txtInput[0]->isEnabled());
+  EXPECT_EQ(w_->txtInputA[0]->text(), "4.0000");
+  EXPECT_EQ(w_->txtInput[0]->text(), "30.0000");
+  EXPECT_EQ(w_->txtInput[1]->text(), "104.0000");
+  EXPECT_EQ(w_->txtInput[7]->text(), "0.002500");
+  EXPECT_EQ(w_->txtCost[0]->text(), "12");
+  EXPECT_EQ(w_->lblInput[7]->text(), "Cost of steam ($/metric ton)");
+  EXPECT_TRUE(w_->OptionCondenserType[2]->isChecked());
+  EXPECT_TRUE(w_->OptionStages[2]->isChecked());
+  EXPECT_TRUE(w_->chkboxPreCondenser->isChecked());
+  EXPECT_TRUE(w_->chkboxLRVP->isChecked());
+  EXPECT_TRUE(w_->OptionCycles[1]->isChecked());
+  EXPECT_TRUE(w_->OptionOptimize[1]->isChecked());
+
+  // Condensible loads.
+  w_->ShowPage(1);
+  EXPECT_EQ(w_->txtCID[0]->text(), "WATER");
+  EXPECT_EQ(w_->txtCID[1]->text(), "57");
+  EXPECT_EQ(w_->txtCID[2]->text(), "-2");
+  EXPECT_EQ(w_->txtCpphA[0]->text(), "120");
+  EXPECT_EQ(w_->txtCpph[0]->text(), "264.5520");
+  EXPECT_TRUE(w_->txtCpphA[0]->isEnabled());
+
+  // Non-condensible loads.
+  w_->ShowPage(2);
+  EXPECT_EQ(w_->txtNCpphA[1]->text(), "1.2");
+  EXPECT_EQ(w_->txtNCpph[1]->text(), "2.6455");
+  EXPECT_EQ(w_->txtNCMW[1]->text(), "44");
+
+  // Materials and design data, direct contact condensers with a pump.
+  w_->ShowPage(3);
+  EXPECT_EQ(w_->txtHeadingInput[1]->text(), "Stripper overhead, unit 4");
+  EXPECT_EQ(w_->txtDesign[0]->text(), "50.7633");
+  EXPECT_EQ(w_->txtDesignA[3]->text(), "90");
+  EXPECT_EQ(w_->cmboTubeMaterial->currentText(), "316L SS");
+  EXPECT_EQ(w_->cmboCNDCode->currentText(), "API 660 & ASME Sect. VIII, Div I");
+  EXPECT_EQ(w_->cmboInletHead->currentText(), "Channel");
+  EXPECT_EQ(w_->cmboJetCode->currentIndex(), 2);
+  EXPECT_TRUE(w_->FrameLRVP->isVisible());
+  EXPECT_FALSE(w_->FrameTubeSide->isVisible());
+  EXPECT_EQ(w_->lblCondenserMaterial[3]->text(), "Spray Nozzle Material");
+}
+
+TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
+  Type(w_->txtInput[0], "40");
+  Type(w_->txtInput[5], "85");
+  w_->OptionStages[3]->click();
+  w_->ShowPage(1);
+  Type(w_->txtCID[1], "57");
+  Type(w_->txtCpph[1], "25");
+  w_->ShowPage(2);
+  Type(w_->txtNCpph[0], "10");
+  Type(w_->txtNCMW[0], "29");
+  w_->ShowPage(3);
+  Type(w_->txtHeadingInput[0], "EJ-9");
+  w_->cmboWaterSideMaterial->setCurrentIndex(2);
+  Press(Qt::Key_Tab);
+  const JetInputRecord before = JetInput;
+  ASSERT_EQ(JetFileChanged, 1);
+
+  // Save without a file name asks for one; the name gets its extension.
+  AnswerDialog(usrfiles_ / "ROUND");
+  w_->mnuSave->trigger();
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0].title, "Save File As");
+  EXPECT_TRUE(fs::exists(usrfiles_ / "ROUND.JET"));
+  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-System Design           Current File:ROUND.JET");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  w_->mnuNew->trigger();
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-System Design ");
+  EXPECT_EQ(w_->txtInput[0]->text(), "");
+  EXPECT_EQ(Focus(), w_->txtInput[0]);
+
+  AnswerDialog(usrfiles_ / "ROUND.JET");
+  w_->mnuOpen->trigger();
+  // The same case; only the twins of empty boxes come back as a file read
+  // leaves them (a pressure twin "0.0000").
+  JetInputRecord expected = before;
+  RecomputeTwinsAfterRead(expected);
+  EXPECT_EQ(JetInput, expected);
+  EXPECT_EQ(w_->txtInputA[2]->text(), "0.0000");
+  EXPECT_EQ(w_->txtInput[0]->text(), "40");
+  EXPECT_EQ(w_->txtInputA[5]->text(), "29.4444");
+  EXPECT_TRUE(w_->OptionStages[3]->isChecked());
+  EXPECT_EQ(w_->txtCID[1]->text(), "57");
+  EXPECT_EQ(w_->txtCpphA[1]->text(), "11.3399");
+  EXPECT_EQ(w_->txtNCMW[0]->text(), "29");
+  EXPECT_EQ(w_->txtHeadingInput[0]->text(), "EJ-9");
+  EXPECT_EQ(w_->cmboWaterSideMaterial->currentIndex(), 2);
+
+  // Save with a name writes at once, without a dialog.
+  Type(w_->txtHeadingInput[0], "EJ-10");
+  w_->mnuSave->trigger();
+  EXPECT_EQ(requests_.size(), 2u);
+  JetInputRecord reread;
+  ASSERT_TRUE(ReadJetFile(usrfiles_ / "ROUND.JET", reread));
+  EXPECT_EQ(reread.txtHeadingInput(0), "EJ-10");
+}
+
+TEST_F(FileMenu, CancelInTheSaveQuestionOrItsDialogStopsNewAndOpen) {
+  Type(w_->txtInput[0], "50");
+  sink_.answers = {Answer::Cancel};
+  w_->mnuNew->trigger();
+  EXPECT_EQ(w_->txtInput[0]->text(), "50");
+  EXPECT_TRUE(requests_.empty());
+
+  // Yes, then Cancel in the Save As dialog: a beep, and the case stays.
+  sink_.answers = {Answer::Yes};
+  AnswerDialog(std::nullopt);
+  w_->mnuOpen->trigger();
+  EXPECT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(sink_.beeps, 1);
+  EXPECT_EQ(w_->txtInput[0]->text(), "50");
+  EXPECT_EQ(JetFileChanged, 1);
+  EXPECT_EQ(w_->windowTitle(), "Kestrova - Vacuum System Design Input");
+}
+
+TEST_F(FileMenu, ACancelledOpenChangesNothing) {
+  AnswerDialog(std::nullopt);
+  w_->mnuOpen->trigger();
+  EXPECT_EQ(sink_.beeps, 1);
+  EXPECT_EQ(JetFileName, "");
+  EXPECT_EQ(w_->windowTitle(), "Kestrova - Vacuum System Design Input");
+}
+
+// The platform's dialog, answered from inside its own event loop.
+class NativeDialog : public JetWindowTest {};
+
+TEST_F(NativeDialog, OpensInTheDesignFolderWithItsTitleAndMatchesJetInAnyCase) {
+  QString title;
+  QString folder;
+  QStringList filters;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    folder = dialog->directory().absolutePath();
+    filters = dialog->nameFilters();
+    dialog->selectFile(QString::fromStdString((usrfiles_ / "a.jet").string()));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  { std::ofstream(usrfiles_ / "a.jet") << " 2.01 \r\n"; }
+  const auto chosen = NativeJetFileDialog(nullptr)(OpenDialogRequest());
+  EXPECT_EQ(title, "Get Existing Design");
+  EXPECT_EQ(fs::path(folder.toStdString()), fs::canonical(usrfiles_));
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->filename(), "a.jet");
+
+  ASSERT_EQ(filters.size(), 1);
+  const QString f = filters.front();
+  const QString pattern = f.mid(f.indexOf('(') + 1).chopped(1);
+  const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
+  for (const char* name : {"A.JET", "b.jet", "c.Jet"})
+    EXPECT_TRUE(re.match(name).hasMatch()) << name;
+  for (const char* name : {"d.txt", "e.JETX"}) EXPECT_FALSE(re.match(name).hasMatch()) << name;
+}
+
+}  // namespace
+}  // namespace jetui::test

@@ -1,0 +1,171 @@
+// The vapor grids of the condensible loads page: their contents, the double
+// clicks that copy an ID or bring a vapor into view, and the search.
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include "frmJetInput_fixture.h"
+#include "jetui/jet_input.h"
+#include "jetui/vapor_grids.h"
+#include "properties/vapor_database.h"
+
+namespace jetui::test {
+namespace {
+
+class VaporGrids : public JetWindowTest {
+ protected:
+  void SetUp() override {
+    JetWindowTest::SetUp();
+    OpenWindow();
+    w_->ShowPage(1);
+  }
+  CellGrid& Grid() { return *w_->Grid1; }
+  // A row of the built-in grid whose name holds `name`.
+  int RowOf(const QString& name) {
+    for (int r = 1; r < Grid().Rows(); ++r)
+      if (Grid().TextMatrix(r, 1).contains(name)) return r;
+    return 0;
+  }
+  void DoubleClickRow(CellGrid& grid, int row) {
+    grid.SetTopRow(row);
+    const QRect cell = grid.visualItemRect(grid.item(row - 1, 1));
+    DoubleClick(grid.viewport(), cell.center());
+  }
+};
+
+TEST_F(VaporGrids, TheGridsHoldEveryVaporOfBothDataBases) {
+  using namespace properties;
+  ASSERT_GT(PsatCount, 1262);  // more vapors than the old grid had rows for
+  EXPECT_EQ(Grid().Rows(), PsatCount + 1);
+  EXPECT_EQ(Grid().TextMatrix(0, 0), "ID#");
+  EXPECT_EQ(Grid().TextMatrix(0, 3), "MW");
+  EXPECT_EQ(Grid().TextMatrix(PsatCount, 0), QString::number(PsatCount));
+  EXPECT_EQ(Grid().TextMatrix(57, 1), QString::fromStdString(PsatName(57)));
+  EXPECT_EQ(Grid().TextMatrix(57, 3),
+            QString::number(static_cast<double>(PsatData(57, kPsatMW)), 'f', 2));
+  EXPECT_EQ(w_->GridUDV->Rows(), 4);
+  EXPECT_EQ(w_->GridUDV->TextMatrix(3, 0), "-3");
+  EXPECT_EQ(w_->GridUDV->TextMatrix(3, 1).trimmed(), "Wash ether");
+  EXPECT_EQ(w_->GridUDV->TextMatrix(3, 2), "53");
+}
+
+TEST_F(VaporGrids, ShowingThePageBringsTheGridToItsTop) {
+  Grid().SetTopRow(400);
+  Grid().SetCurrentCell(400, 1);
+  w_->ShowPage(0);
+  w_->ShowPage(1);
+  EXPECT_EQ(Grid().TopRow(), 1);
+  EXPECT_EQ(Grid().Row(), 0);
+  EXPECT_EQ(Grid().Selection(), (CellGrid::CellRange{1, 0, 1, 2}));
+}
+
+TEST_F(VaporGrids, ADoubleClickCopiesTheIDIntoTheFirstEmptyBox) {
+  Type(w_->txtCID[1], "5");
+  Type(w_->txtCID[2], "6");
+  Type(w_->txtCID[4], " ");  // a blank counts as filled
+  JetFileChanged = 0;
+  DoubleClickRow(Grid(), 57);
+  EXPECT_EQ(w_->txtCID[3]->text(), "57");
+  EXPECT_EQ(JetInput.txtCID(3), "57");
+  DoubleClickRow(*w_->GridUDV, 3);
+  EXPECT_EQ(w_->txtCID[5]->text(), "-3");
+  EXPECT_EQ(JetFileChanged, 0);  // a copy, not an edit
+  EXPECT_EQ(w_->txtCID[0]->text(), "WATER");
+
+  for (int r = 6; r <= 9; ++r) DoubleClickRow(Grid(), 10 + r);
+  EXPECT_EQ(w_->txtCID[9]->text(), "19");
+  DoubleClickRow(Grid(), 30);  // every box is taken: nothing happens
+  for (int r = 1; r <= 9; ++r) EXPECT_NE(w_->txtCID[static_cast<std::size_t>(r)]->text(), "30");
+}
+
+TEST_F(VaporGrids, ADoubleClickOnAnIDBoxBringsItsVaporIntoView) {
+  Type(w_->txtCID[1], "400");
+  DoubleClick(w_->txtCID[1]);
+  EXPECT_EQ(Grid().Row(), 400);
+  EXPECT_EQ(Grid().TopRow(), 399);
+  EXPECT_EQ(Grid().Selection(), (CellGrid::CellRange{400, 0, 400, 2}));
+
+  Type(w_->txtCID[2], "-2");
+  DoubleClick(w_->txtCID[2]);
+  EXPECT_EQ(w_->GridUDV->Row(), 2);
+  EXPECT_EQ(w_->GridUDV->Selection(), (CellGrid::CellRange{2, 0, 2, 2}));
+
+  // The last vapor cannot be the second row in view: the grid shows its end.
+  w_->txtCID_DblClick(1);
+  const int last = properties::PsatCount;
+  JetInput.txtCID(3) = std::to_string(last);
+  w_->txtCID_DblClick(3);
+  EXPECT_EQ(Grid().Row(), last);
+  EXPECT_LT(Grid().TopRow(), last - 1);
+  EXPECT_GT(Grid().TopRow(), last - 40);
+
+  // IDs that name no vapor do nothing.
+  for (const char* id : {"0", "-9", "99999"}) {
+    JetInput.txtCID(4) = id;
+    w_->txtCID_DblClick(4);
+    EXPECT_EQ(Grid().Row(), last);
+  }
+  w_->txtCID_DblClick(0);  // WATER
+  EXPECT_EQ(Grid().Row(), last);
+}
+
+TEST_F(VaporGrids, TheSearchFindsANameForwardAndBackward) {
+  const int first = RowOf("CHLORO");
+  ASSERT_GT(first, 0);
+  int second = 0;
+  for (int r = first + 1; r < Grid().Rows() && !second; ++r)
+    if (Grid().TextMatrix(r, 1).contains("CHLORO")) second = r;
+  ASSERT_GT(second, 0);
+
+  w_->txtSearch->setText("chloro");  // found without regard to case
+  w_->Image2->click();
+  EXPECT_EQ(Grid().Row(), first);
+  EXPECT_EQ(Grid().Selection(), (CellGrid::CellRange{first, 0, first, 3}));
+  EXPECT_EQ(Grid().TopRow(), first);
+  w_->Image2->click();
+  EXPECT_EQ(Grid().Row(), second);
+  w_->Image1->click();
+  EXPECT_EQ(Grid().Row(), first);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  EXPECT_FALSE(w_->Image1->isDown());
+
+  // An empty search text takes the next row.
+  w_->txtSearch->clear();
+  w_->Image2->click();
+  EXPECT_EQ(Grid().Row(), first + 1);
+}
+
+TEST_F(VaporGrids, TheSearchSaysWhenItReachesTheEndAndTakesNoSecondSearchMeanwhile) {
+  w_->txtSearch->setText("no such vapor at all");
+  QString shown;
+  bool down = false;
+  bool busy_during_pause = false;
+  // Half way through the pause: what the user sees, and a second click.
+  QTimer::singleShot(300, w_.get(), [&] {
+    shown = w_->lblSrchMessage->text();
+    down = w_->Image2->isDown();
+    busy_during_pause = w_->Searching();
+    w_->Image1->click();
+  });
+  w_->Image2->click();
+  EXPECT_EQ(shown, "Reached limits of data base");
+  EXPECT_TRUE(down);
+  EXPECT_TRUE(busy_during_pause);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  EXPECT_FALSE(w_->Image2->isDown());
+  EXPECT_FALSE(w_->Searching());
+  // The forward search ended on the last vapor; the click during the pause
+  // started no backward search from there.
+  EXPECT_EQ(Grid().Row(), properties::PsatCount);
+
+  // From the top there is nothing above: the message comes at once.
+  w_->ShowPage(1);
+  QTimer::singleShot(300, w_.get(), [&] { shown = w_->lblSrchMessage->text(); });
+  shown.clear();
+  w_->Image1->click();
+  EXPECT_EQ(shown, "Reached limits of data base");
+  EXPECT_EQ(Grid().Row(), 0);
+}
+
+}  // namespace
+}  // namespace jetui::test
