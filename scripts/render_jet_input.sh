@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
 out="${1:-$build/render}"
-cmake -S . -B "$build" -G Ninja >/dev/null
+# The renderers are built with the tests.
+cmake -S . -B "$build" -G Ninja -DKESTROVA_TESTS=ON >/dev/null
 cmake --build "$build" --target render_jet_input
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tests/jetui/render_jet_input" "$out"

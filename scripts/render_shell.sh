@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
 out="${1:-$build/render}"
-cmake -S . -B "$build" -G Ninja >/dev/null
+# The renderers are built with the tests.
+cmake -S . -B "$build" -G Ninja -DKESTROVA_TESTS=ON >/dev/null
 cmake --build "$build" --target render_shell
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tests/shell/render_shell" "$out"
 if command -v pdftoppm >/dev/null; then

@@ -251,12 +251,6 @@ void SizeBy(double flow, float& nominal, float velocity, float& fps, double mini
   properties::SizePipe(CheckedFinite(flow), nominal, od, wall, velocity, fps, minimum);
 }
 
-// The velocity in a connection whose nominal size is fixed.
-void VelocityIn(double flow, float& nominal, float& fps) {
-  if (platform::RoundHalfEven(D(nominal) * 100.0) < 1.0) RaiseCondenserFault(kFaultDivisionByZero);
-  SizeBy(flow, nominal, 0, fps, 0);
-}
-
 void ShellTubeWaterConnections(CondenserWork& w) {
   double velocity = 8.0;
   if (w.Vertical) {
@@ -275,9 +269,9 @@ void CondensateAndVapourConnections(CondenserWork& w) {
     float fps = 0;
     SizeBy(condensate, w.DIACOUT, 1.5f, fps, 1.5);
   }
-  VelocityIn(w.ACFSin, w.DIAVI, w.FPSVI);
+  ConnectionVelocity(w.ACFSin, w.DIAVI, w.FPSVI);
   const double outletShare = w.ShellFlowCode == 2 ? 0.5 : 1.0;
-  VelocityIn(D(w.ACFSout) * outletShare, w.DIAVO, w.FPSVO);
+  ConnectionVelocity(D(w.ACFSout) * outletShare, w.DIAVO, w.FPSVO);
 }
 
 // ---------------------------------------------------------------------------
@@ -326,6 +320,11 @@ std::string TrapMessage(const CondenserFault& fault) {
 }
 
 }  // namespace
+
+void ConnectionVelocity(double Flow, float& Nominal, float& FPS) {
+  if (platform::RoundHalfEven(D(Nominal) * 100.0) < 1.0) RaiseCondenserFault(kFaultDivisionByZero);
+  SizeBy(Flow, Nominal, 0, FPS, 0);
+}
 
 void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInletSize,
                      float& VentSize, Int16& ErrFlag) {

@@ -57,9 +57,8 @@ void ClearCondDesignStatus();
 // ErrFlag is 0 on success, and also when nothing condenses or the size limit
 // is passed. It is 1 after a cooling-water message (a missing or
 // inconsistent water temperature or flow, a heat balance off by more than
-// 2 %, an inlet hotter than the condensing temperature), after an
-// arithmetic fault (reported with the error trap's message) and when the
-// sizing of the condenser family is not available. Except at the size
+// 2 %, an inlet hotter than the condensing temperature) and after an
+// arithmetic fault (reported with the error trap's message). Except at the size
 // limit, a failed design writes no result column: they keep the values they
 // had before the call. CondDesignStatus(Slot) tells the outcome.
 void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInletSize,
@@ -152,6 +151,10 @@ struct CondenserWork {
 void ShellTubeSurface(CondenserWork& w);
 void ShellTubeWaterDrop(CondenserWork& w);
 void ShellTubeFinish(CondenserWork& w);
+
+// The velocity FPS of Flow (ft3/s) in a connection whose nominal size is
+// already fixed; a size of 0 raises "Division by zero".
+void ConnectionVelocity(double Flow, float& Nominal, float& FPS);
 
 // The direct-contact steps: the water connections (inlet, and outlet for
 // water and condensate together), and the size from the five table

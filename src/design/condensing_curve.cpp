@@ -144,7 +144,8 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
     Step2 = F32(CheckedDiv(static_cast<double>(Tdew) - Tsat, N));
   }
 
-  ZoneCount(slot) = zones;
+  // The zone tables hold at most kMaxZones zones.
+  ZoneCount(slot) = static_cast<Int16>(CheckedIndex(zones, 0, kMaxZones));
   const float dP = F32(CheckedDiv(static_cast<double>(Pin) - Pout, N));
   ZoneTemp(0, slot) = Tdew;
   for (int i = 1; i <= kMaxComponents; ++i) ZoneVapor(0, i, slot) = E(i);

@@ -72,7 +72,8 @@ extern platform::Vec1<Int16, 3> ZoneCount;
 // that lies above T1.
 //
 // Arithmetic faults (a zero QTOTAL with two portions, nothing condensing in
-// any zone, a zero molecular weight) raise a CondenserFault.
+// any zone, a zero molecular weight, more zones than the tables hold) raise
+// a CondenserFault.
 void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin, const float& Pout,
                      float& CTSTEAM, const float& Tsat, const float& STEPS, const float& T1,
                      float& CTOTHER, Int16& Failure, const Int16& Slot, float& T1F, float& T2F,

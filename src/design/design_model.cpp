@@ -19,6 +19,7 @@ Int16 CyclesOption = 0;
 Int16 CondPresent1 = 0;
 Int16 CondPresent2 = 0;
 Int16 CondPresent3 = 0;
+Int16 WaterSaturated = 0;
 Int16 WaterSaturatedCond = 0;
 Int16 WaterSaturatedLRVP = 0;
 Int16 LRVPError = 0;

@@ -91,6 +91,7 @@ extern Int16 CyclesOption;        // 0 = 60 cycles, 1 = 50 cycles
 extern Int16 CondPresent1;        // 1 when the slot's condenser is designed
 extern Int16 CondPresent2;
 extern Int16 CondPresent3;
+extern Int16 WaterSaturated;      // 1 with direct-contact condensers or a pump last stage
 extern Int16 WaterSaturatedCond;  // 1: the condenser-mode flash holds water
                                   // at saturation (direct contact)
 extern Int16 WaterSaturatedLRVP;  // 1: the pump-mode flash holds water at

@@ -22,15 +22,6 @@ double OutletVolume(const CondenserWork& w) {
   return (static_cast<double>(w.Lc) / 500.0 + w.GPMUSE) / 7.48 / 60.0;
 }
 
-// The velocity in a connection whose nominal size is already fixed.
-void VelocityInGiven(double flow, float& nominal, float& velocity) {
-  if (platform::RoundHalfEven(static_cast<double>(nominal) * 100.0) < 1.0) {
-    RaiseCondenserFault(kFaultDivisionByZero);
-  }
-  float od = 0, wall = 0;
-  properties::SizePipe(CheckedFinite(flow), nominal, od, wall, 0.0, velocity, 0.0);
-}
-
 // The nominal pipe size for a volume at a design velocity.
 float PipeSizeFor(double flow, float velocity, double minimum) {
   float nominal = 0, od = 0, wall = 0, actual = 0;
@@ -75,10 +66,10 @@ void DirectContactSize(CondenserWork& w) {
 
   if (size > 0) {
     BarometricDimensions(size, w.Slot, w.DIAVI, w.DIAVO, w.DIAWI, w.DIAWO, 1);
-    VelocityInGiven(w.ACFSin, w.DIAVI, w.FPSVI);
-    VelocityInGiven(w.ACFSout, w.DIAVO, w.FPSVO);
-    VelocityInGiven(WaterVolume(w), w.DIAWI, w.FPSWI);
-    VelocityInGiven(OutletVolume(w), w.DIAWO, w.FPSWO);
+    ConnectionVelocity(w.ACFSin, w.DIAVI, w.FPSVI);
+    ConnectionVelocity(w.ACFSout, w.DIAVO, w.FPSVO);
+    ConnectionVelocity(WaterVolume(w), w.DIAWI, w.FPSWI);
+    ConnectionVelocity(OutletVolume(w), w.DIAWO, w.FPSWO);
   }
 }
 

@@ -362,6 +362,13 @@ SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
         step = step >= 0 ? 1.0f : -1.0f;
         if (!(pt > 0)) pt = 10;
       }
+    } else if (pt < Pmin) {
+      // A start below the minimum (no slot-3 condenser to raise it, or
+      // rounded down to the whole mmHg): a best trial there would pull every
+      // later trial back to the minimum and the search would never settle.
+      pt = Pmin;
+      pb = Pmin;
+      step = 1;
     }
     first = false;
     if (result.trials >= kMaxThreeStageTrials && !finalTrial) {

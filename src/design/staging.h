@@ -139,7 +139,9 @@ float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, fl
 // is refused with two messages and the program's own choice is taken.
 void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi);
 
-// The message that refuses a given interstage pressure below the minimum.
+// The message that refuses a given interstage pressure below the minimum. It
+// states the rule the check applies: the saturation pressure 6 deg F above
+// the intercondenser's water outlet.
 inline constexpr const char* kInterstageTooLowMessage =
     "Spec d interstage B-C too low (min= Psat(C2 water outlet +6deg)).  This is to avoid "
     "cavitation problems.";
@@ -180,7 +182,9 @@ SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTr
 
 // The search of the three-stage design from Pi (step 16 from 15 mmHg up,
 // else 4) with the minimum Pmin (0 for none), ending with a trial at the
-// best pressure that is always stored.
+// best pressure that is always stored. No trial lies below Pmin: a trial
+// that would, the first one included, is made at Pmin and the walk goes on
+// in steps of +1.
 SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
                                    const StoreTrial& store);
 

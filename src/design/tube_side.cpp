@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/numbers.h"
+
 namespace design {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr double kGravity = 4.17E8;  // ft/h2
 constexpr double kCpToLbFtH = 2.42;
 constexpr double kWaterDensity = 62.4;  // lb/ft3 at SG 1
 
-float F32(double v) { return static_cast<float>(v); }
+using platform::F32;
 
 // Expansion coefficient from the bulk and wall densities, and the Grashof
 // number of the free convection between Ts and Tb.

@@ -1,11 +1,11 @@
 #include "jetui/diagnostic_grid.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "platform/array1.h"
+#include "platform/files.h"
 #include "properties/program_constants.h"
 #include "shell/formatting.h"
 
@@ -204,12 +204,8 @@ std::string DiagnosticDumpText(const DiagnosticGrid& Grid1) {
 }
 
 bool WriteDiagnosticDump(const DiagnosticGrid& Grid1, const std::filesystem::path& Path) {
-  std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const std::string text = DiagnosticDumpText(Grid1);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return static_cast<bool>(out);
+  // A failed write leaves the previous dump whole rather than half of a new one.
+  return platform::WriteFileAtomic(Path, DiagnosticDumpText(Grid1));
 }
 
 }  // namespace jetui

@@ -859,6 +859,9 @@ void RunDesignSystem(frmJetInput& input) {
   try {
     Int16 err = 0;
     CheckInput(err);
+    // The check writes "0" into empty design boxes: the input window shows
+    // the case as it now stands (and as Save would write it).
+    input.ShowRecord();
     if (err == 1) {
       shell::SwitchForm(w, &input);
       return;

@@ -433,6 +433,7 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
 
   DesignMargin = 1.1f;
   LRVPCapacityFactor = 1.0f;
+  WaterSaturated = (CondenserType == 2 || LRVPLastStage == 1) ? 1 : 0;
   WaterSaturatedCond = CondenserType == 2 ? 1 : 0;
   WaterSaturatedLRVP = LRVPLastStage == 1 ? 1 : 0;
   LRVPError = 0;

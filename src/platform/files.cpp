@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -134,22 +135,38 @@ std::string Utf8ToCp1252(const std::string& s) {
 bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error) {
   fs::path tmp = path;
   tmp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      if (error) *error = "cannot create " + tmp.string() + ": " + std::strerror(errno);
-      return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      if (error) *error = "cannot write " + tmp.string() + ": " + std::strerror(errno);
-      out.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
-    }
+  auto fail = [&](const std::string& what, int err) {
+    if (error) *error = what + " " + tmp.string() + ": " + std::strerror(err);
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    return false;
+  };
+
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int err = errno;
+    if (error) *error = "cannot create " + tmp.string() + ": " + std::strerror(err);
+    return false;
   }
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int err = n < 0 ? errno : EIO;
+      ::close(fd);
+      return fail("cannot write", err);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  // The data reach the disk before the new file takes the old one's name, so
+  // that a crash right after the rename cannot leave an empty file behind.
+  if (::fsync(fd) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return fail("cannot write", err);
+  }
+  if (::close(fd) != 0) return fail("cannot write", errno);
+
   std::error_code ec;
   fs::rename(tmp, path, ec);
   if (ec) {

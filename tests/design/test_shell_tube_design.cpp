@@ -336,6 +336,51 @@ TEST_F(ShellTubeDesignTest, UnsettledIterationEndsTheSlotThroughTheTrap) {
   EXPECT_EQ(CondRes(1, 81), -1);  // nothing written
 }
 
+TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHundred) {
+  // The shell enlargement alone, for the water passage of a vertical unit at
+  // 6 ft/s, on hand-set quantities: a 20 in shell with its passage over 35 %.
+  auto work = [](float gpm) {
+    CondenserWork w;
+    w.Slot = 1;
+    w.Vertical = true;
+    w.ShellTube = true;
+    w.TOD = 0.75f;
+    w.Pitch = 0.9375f;
+    w.GPMUSE = gpm;
+    w.OD = 20;
+    w.PCTCUT = 40;
+    return w;
+  };
+  auto pctcutIn = [](float size, float gpm) {
+    float od = 0, wall = 0;
+    properties::StandardPipe(0.0, size, od, wall);
+    const double di = static_cast<double>(od) - 2.0 * wall;
+    return gpm * 0.32 / 6 / (3.14159 / 4 * di * di) * 100;
+  };
+
+  // 120 in2 of free area: too much for 20 in, enough for 22 in, which is
+  // never used, so the shell becomes 24 in.
+  const float gpm = 120 * 6 / 0.32f;
+  ASSERT_GT(pctcutIn(20, gpm), 35);
+  ASSERT_LE(pctcutIn(22, gpm), 35);
+  CondenserWork w = work(gpm);
+  ShellTubeFinish(w);
+  EXPECT_EQ(w.OD, 24);
+  EXPECT_NEAR(w.PCTCUT, pctcutIn(24, gpm), 1e-3);
+  EXPECT_FALSE(w.SizeLimit);
+  EXPECT_TRUE(sink_.messages.empty());
+
+  // Still over 35 % at 200 in: the enlargement stops there and the size
+  // limit follows.
+  w = work(1e6f);
+  ShellTubeFinish(w);
+  EXPECT_EQ(w.OD, 0);
+  EXPECT_GT(w.PCTCUT, 35);
+  EXPECT_TRUE(w.SizeLimit);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, kSizeLimitMessage);
+}
+
 TEST(ShellTubeDecisions, TubeCountsAndLimits) {
   EXPECT_EQ(TubesForPasses(19.3f, 2), 20);
   EXPECT_EQ(TubesForPasses(19.3f, 3), 24);

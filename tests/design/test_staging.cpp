@@ -114,6 +114,22 @@ TEST(StagingSearch, ThreeStageNeverTriesBelowTheMinimumAndEndsAtTheBest) {
   EXPECT_EQ(s.best, 30);
 }
 
+TEST(StagingSearch, ThreeStageStartBelowTheMinimumStartsAtTheMinimum) {
+  // Without a slot-3 condenser the start (15 mmHg) may lie below the
+  // minimum; the least total lies at the start. Every trial is made at the
+  // minimum or above, and the search settles there instead of walking back
+  // to the minimum until its bound.
+  Recorder r;
+  r.total = [](float p) { return 1000.0f + std::fabs(p - 15); };
+  const SearchResult s = SearchFirstInterstage(15, 64.3f, r.Run(), r.Store());
+  for (float p : r.tried) EXPECT_GE(p, 64.3f);
+  EXPECT_EQ(s.status, kStagingDone);
+  EXPECT_EQ(s.best, 64.3f);
+  EXPECT_EQ(r.tried.back(), 64.3f);
+  EXPECT_EQ(r.stored.back(), 64.3f);
+  EXPECT_LT(s.trials, 10);
+}
+
 TEST(StagingSearch, ThreeStageHalvesItsStepAroundTheBest) {
   Recorder r;
   // Coarse steps of 16 find the region, the halved steps (8, 4, 2, 1) move

@@ -269,6 +269,11 @@ TEST_F(DesignSystemCommand, ReviseDataKeepsTheCaseAndTheNextRunGivesTheSameResul
   EXPECT_EQ(JetInput, before);
   EXPECT_EQ(input->txtInput[0]->text().toStdString(), before.txtInput(0));
   EXPECT_EQ(input->txtHeadingInput[1]->text().toStdString(), before.txtHeadingInput(1));
+  // The check wrote "0" into the empty design temperature boxes; the window
+  // shows the case it will save.
+  EXPECT_EQ(before.txtDesign(1), "0");
+  EXPECT_EQ(input->txtDesign[1]->text(), "0");
+  EXPECT_EQ(input->txtDesign[3]->text(), "0");
 
   RunDesign(input);
   EXPECT_EQ(w->txtOutJet[1][0]->text(), model);

@@ -443,6 +443,7 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
   EXPECT_EQ(design::CondTemp2, 105.0f);
   EXPECT_EQ(design::CondDesignParams(23), 4.0f);
   EXPECT_EQ(design::CondenserType, 2);
+  EXPECT_EQ(design::WaterSaturated, 1);
   EXPECT_EQ(design::WaterSaturatedCond, 1);
   EXPECT_EQ(design::WaterSaturatedLRVP, 0);
 
