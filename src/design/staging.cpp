@@ -340,6 +340,46 @@ SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTr
   }
 }
 
+namespace {
+
+// One trial of the three- and four-stage searches at pt: the trial counts,
+// and it is stored when its total motive steam is the best so far (the final
+// trial always is). c counts worse trials up and better ones down; x is the
+// ratio of the previous best to this total (0 for a failed trial).
+struct SearchTrial {
+  bool aborted = false;  // the design was stopped (the pump failed)
+  bool better = false;
+  float x = 0;
+};
+
+SearchTrial RunSearchTrial(float pt, bool finalTrial, float& best, float& pb, int& c,
+                           SearchResult& result, const RunTrial& run, const StoreTrial& store) {
+  SearchTrial t;
+  ++result.trials;
+  const TrialResult r = run(pt);
+  if (r.outcome == TrialOutcome::Abort) {
+    result.status = kStagingPumpFailed;
+    t.aborted = true;
+    return t;
+  }
+  const bool ok = r.outcome == TrialOutcome::Done;
+  t.x = ok ? F32(D(best) / r.total) : 0.0f;
+  t.better = ok && (r.total < best || finalTrial);
+  if (t.better) {
+    best = r.total;
+    pb = pt;
+    result.best = pt;
+    result.stored = true;
+    store();
+    --c;
+  } else {
+    ++c;
+  }
+  return t;
+}
+
+}  // namespace
+
 SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
                                    const StoreTrial& store) {
   SearchResult result;
@@ -379,25 +419,10 @@ SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
       step = 0;
       pt = pb;
     }
-    ++result.trials;
-    const TrialResult r = run(pt);
-    if (r.outcome == TrialOutcome::Abort) {
-      result.status = kStagingPumpFailed;
-      return result;
-    }
-    const bool ok = r.outcome == TrialOutcome::Done;
-    const float x = ok ? F32(D(best) / r.total) : 0.0f;
-    const bool better = ok && (r.total < best || finalTrial);
-    if (better) {
-      best = r.total;
-      pb = pt;
-      result.best = pt;
-      result.stored = true;
-      store();
-      --c;
-    } else {
-      ++c;
-    }
+    const SearchTrial t = RunSearchTrial(pt, finalTrial, best, pb, c, result, run, store);
+    if (t.aborted) return result;
+    const float x = t.x;
+    const bool better = t.better;
 
     if (finalTrial || platform::RoundHalfEven(step) == 0) return result;
     bool fine = InBand(x, 0.97f, 1.03f);
@@ -449,25 +474,10 @@ SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const Stor
       step = 0;
       pt = pb;
     }
-    ++result.trials;
-    const TrialResult r = run(pt);
-    if (r.outcome == TrialOutcome::Abort) {
-      result.status = kStagingPumpFailed;
-      return result;
-    }
-    const bool ok = r.outcome == TrialOutcome::Done;
-    const float x = ok ? F32(D(best) / r.total) : 0.0f;
-    const bool better = ok && (r.total < best || finalTrial);
-    if (better) {
-      best = r.total;
-      pb = pt;
-      result.best = pt;
-      result.stored = true;
-      store();
-      --c;
-    } else {
-      ++c;
-    }
+    const SearchTrial t = RunSearchTrial(pt, finalTrial, best, pb, c, result, run, store);
+    if (t.aborted) return result;
+    const float x = t.x;
+    const bool better = t.better;
 
     if (finalTrial || step == 0) return result;
     // The search settles: one more trial at the best pressure, so that what
