@@ -17,32 +17,20 @@ namespace jetui::test {
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
+// The vapor data base and the steam table, read once for the program.
+class DataEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "jetui_ui_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     const auto psat = platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA");
     ASSERT_TRUE(properties::ReadPSAT(psat));
     // The range check of the motive temperature looks up saturation.
     ASSERT_TRUE(
         properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
   }
-  void TearDown() override {
-    delete app_;
-    app_ = nullptr;
-  }
-
- private:
-  QApplication* app_ = nullptr;
 };
 
 [[maybe_unused]] ::testing::Environment* const kEnv =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+    ::testing::AddGlobalTestEnvironment(new DataEnvironment);
 
 QTemporaryDir* g_folder = nullptr;
 

@@ -8,7 +8,7 @@ kestrova_test(test_shell_user
 kestrova_test(test_shell_ui
   SOURCES placement_test.cpp window_switching_test.cpp main_form_test.cpp
           user_data_form_test.cpp qt_test_app.cpp test_files.cpp
-  LIBS shell)
+  LIBS shell QT)
 
 # Renders the windows to PNG and the registration request to PDF for a look
 # (scripts/render_shell.sh); not a test.
