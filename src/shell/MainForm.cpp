@@ -1,5 +1,7 @@
 #include "shell/MainForm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
@@ -187,6 +189,29 @@ QWidget* MainForm::ButtonWindow(int index) {
   }
   windows_[i] = w;
   return w;
+}
+
+void MainForm::ForgetButtonWindow(int index) {
+  if (index < 0 || index >= kExitButton) return;
+  const auto i = static_cast<std::size_t>(index);
+  QWidget* w = windows_[i];
+  windows_[i] = nullptr;
+  if (!w) return;
+  for (auto& o : owned_) {
+    if (o.get() == w) {
+      // Handed to Qt's deferred deletion: the window may be inside one of
+      // its own handlers (its close box) when it asks to be forgotten.
+      o.release()->deleteLater();
+      break;
+    }
+  }
+  owned_.erase(std::remove(owned_.begin(), owned_.end(), nullptr), owned_.end());
+}
+
+void MainForm::ForgetWindowLater(QWidget* window) {
+  for (int i = 0; i < kExitButton; ++i) {
+    if (window && windows_[static_cast<std::size_t>(i)] == window) ForgetButtonWindow(i);
+  }
 }
 
 frmAbout* MainForm::About() {

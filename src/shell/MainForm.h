@@ -76,6 +76,13 @@ class MainForm : public KWindow {
   // The window of a button, created on first use; nullptr when the button
   // has none.
   QWidget* ButtonWindow(int index);
+  // Forgets the window of button `index`: a tool window whose close box
+  // discards it calls this (usually through ForgetWindowLater), and the next
+  // click makes a new one. The window itself is deleted later, once its own
+  // handlers have returned.
+  void ForgetButtonWindow(int index);
+  // The same for a window the main window knows by pointer (no-op for others).
+  void ForgetWindowLater(QWidget* window);
 
   // The About and user-information windows and the help viewer, created on
   // first use.

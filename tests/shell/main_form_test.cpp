@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -228,6 +229,35 @@ TEST_F(MainWindow, RegisteredWindowOpensInPlaceOfTheMainWindow) {
   Pump();
   EXPECT_EQ(form_->ButtonWindow(2), w);
   EXPECT_EQ(made, 1);
+}
+
+TEST_F(MainWindow, ForgottenWindowIsMadeAnewAtTheNextClick) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  int made = 0;
+  form_->SetWindowForButton(3, [&made]() -> QWidget* {
+    ++made;
+    return new shell::KWindow;
+  });
+  QPointer<QWidget> first = form_->ButtonWindow(3);
+  ASSERT_NE(first, nullptr);
+  // A window that is not the button's is left alone.
+  shell::KWindow stranger;
+  form_->ForgetWindowLater(&stranger);
+  EXPECT_EQ(form_->ButtonWindow(3), first.data());
+
+  form_->ForgetWindowLater(first);
+  // Deleted only once the event loop runs, so its own handler may still return.
+  EXPECT_FALSE(first.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  QWidget* second = form_->ButtonWindow(3);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(made, 2);
+  form_->ForgetButtonWindow(3);
+  form_->ForgetButtonWindow(3);  // twice is harmless
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(made, 2);
 }
 
 TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {
