@@ -1,0 +1,170 @@
+#include "reports/price_data.h"
+
+#include <algorithm>
+
+#include "jetui/results_display.h"
+#include "platform/files.h"
+#include "platform/seq_reader.h"
+#include "shell/common_routines.h"
+
+namespace reports {
+
+const std::array<PriceTableShape, kPriceTableCount> kPriceTableShapes = {{
+    {"CSTC", 32, 15},    {"CSTA", 85, 12},    {"PCTSTLCF", 26, 2}, {"EXTRANOZ", 36, 7}, {"CASTJETS", 32, 10},
+    {"XALLSTL", 19, 8},  {"XSTL304", 19, 8},  {"X304STL", 19, 8},  {"X304SS", 19, 8},   {"XSTL316", 19, 8},
+    {"X316STL", 19, 8},  {"X316SS", 19, 8},   {"XSTLCHAN", 19, 7}, {"X304CHAN", 19, 7}, {"X316CHAN", 19, 7},
+    {"CALLSTL", 19, 7},  {"CSTL304", 19, 7},  {"C304STL", 19, 7},  {"C304SS", 19, 7},   {"CSTL316", 19, 7},
+    {"C316STL", 19, 7},  {"C316SS", 19, 7},   {"BALLSTL", 19, 7},  {"BSTL304", 19, 7},  {"B304STL", 19, 7},
+    {"B304SS", 19, 7},   {"BSTL316", 19, 7},  {"B316STL", 19, 7},  {"B316SS", 19, 7},   {"RALLSTL", 19, 7},
+    {"RSTL304", 19, 7},  {"R304STL", 19, 7},  {"R304SS", 19, 7},   {"RSTL316", 19, 7},  {"R316STL", 19, 7},
+    {"R316SS", 19, 7},
+}};
+
+PriceData PriceTables;
+
+PriceData::PriceData() {
+  for (std::size_t i = 0; i < Tables.size(); ++i) {
+    Tables[i] = PriceTable(kPriceTableShapes[i].rows, kPriceTableShapes[i].cols);
+  }
+}
+
+float PriceTable::At(int c, float x) const {
+  if (c < 1 || c > cols_ || rows_ < 2) return 0.0f;
+  Int16 status = 0;
+  float y = 0.0f;
+  shell::TableInterp(*this, rows_, cols_, x, status, 1, c, y, 0);
+  return y;
+}
+
+namespace {
+
+// The whole file as a sequential reader; empty optional when it cannot be read.
+std::optional<platform::SequentialReader> OpenSequential(const fs::path& path) {
+  auto bytes = platform::ReadBytes(path);
+  if (!bytes) return std::nullopt;
+  return platform::SequentialReader(std::string(bytes->begin(), bytes->end()));
+}
+
+struct Failure {
+  std::string why;
+};
+
+}  // namespace
+
+fs::path PriceFile(const std::string& price_folder, const fs::path& program_folder, const std::string& name) {
+  // The folder is a plain prefix: "prices/" + "TUBE.PRC" is prices/TUBE.PRC,
+  // while "prices" + "TUBE.PRC" names pricesTUBE.PRC beside the folder.
+  std::string joined = price_folder + name;
+  std::replace(joined.begin(), joined.end(), '\\', '/');
+  fs::path p(joined);
+  if (p.is_relative()) p = program_folder / p;
+  const fs::path dir = p.parent_path();
+  return platform::FindNoCase(dir.empty() ? fs::path(".") : dir, p.filename().string());
+}
+
+std::optional<float> GetMultiplier(const fs::path& multiple_prc, const std::string& Key, Int16& ErrFlag) {
+  ErrFlag = 0;
+  if (Key.empty()) {
+    ErrFlag = 1;
+    return std::nullopt;
+  }
+  auto in = OpenSequential(multiple_prc);
+  if (!in) return std::nullopt;
+  for (;;) {
+    auto number = in->ReadNumber();
+    if (!number) return std::nullopt;
+    auto name = in->ReadText();
+    if (!name) return std::nullopt;
+    if (name->find(Key) != std::string::npos) return platform::F32(*number);
+  }
+}
+
+PriceLoadResult ReadPriceFiles(const fs::path& program_folder, PriceData& data) {
+  PriceLoadResult result;
+  try {
+    // The configuration: level and price folder.
+    const fs::path config = platform::FindNoCase(program_folder, "RARorore.DTA");
+    auto cfg = OpenSequential(config);
+    if (!cfg) throw Failure{"no configuration " + config.string()};
+    auto level = cfg->ReadNumber();
+    if (!level) throw Failure{"RARorore.DTA: the level is not a number"};
+    auto folder = cfg->ReadText();
+    if (!folder) throw Failure{"RARorore.DTA: no price folder"};
+    result.level = platform::ToInt16(*level);
+    data.PriceFolder = *folder;
+
+    // The multipliers, each the first pair whose name holds its key.
+    const fs::path multiple = PriceFile(data.PriceFolder, program_folder, "MULTIPLE.PRC");
+    const std::pair<const char*, float*> keys[] = {
+        {"DLR", &data.DLR},       {"AMFCI", &data.AMFCI},           {"AMFSTEEL", &data.AMFSTEEL},
+        {"AMF304", &data.AMF304}, {"AMF316", &data.AMF316},         {"AMFCASTSTL", &data.AMFCASTSTL},
+        {"AMFCAST316", &data.AMFCAST316}, {"BLABOR", &data.BLABOR},
+    };
+    for (const auto& [key, target] : keys) {
+      Int16 flag = 0;
+      auto v = GetMultiplier(multiple, key, flag);
+      if (!v) throw Failure{multiple.string() + ": no multiplier " + key};
+      *target = *v;
+    }
+
+    // The tube prices, after 140 numbers the pricing does not use.
+    const fs::path tube = PriceFile(data.PriceFolder, program_folder, "TUBE.PRC");
+    auto tin = OpenSequential(tube);
+    if (!tin) throw Failure{"cannot read " + tube.string()};
+    for (int i = 0; i < 140; ++i) {
+      if (!tin->ReadNumber()) throw Failure{tube.string() + ": short or bad in its first 140 numbers"};
+    }
+    for (int od = 1; od <= 8; ++od) {
+      for (int m = 1; m <= 6; ++m) {
+        for (int g = 1; g <= 5; ++g) {
+          auto v = tin->ReadNumber();
+          if (!v) throw Failure{tube.string() + ": fewer than 380 numbers, or one that is not a number"};
+          data.TubePrice[static_cast<std::size_t>(m - 1)](g, od) = platform::F32(*v);
+        }
+      }
+    }
+
+    // The ejector and condenser tables: sections headed "DATA <name>".
+    const fs::path jet = PriceFile(data.PriceFolder, program_folder, "JETPRC.PRC");
+    auto jin = OpenSequential(jet);
+    if (!jin) throw Failure{"cannot read " + jet.string()};
+    while (!jin->AtEnd()) {
+      auto text = jin->ReadText();
+      if (!text) break;
+      const std::string head = platform::Trim(*text);
+      for (std::size_t t = 0; t < kPriceTableShapes.size(); ++t) {
+        if (head != std::string("DATA ") + kPriceTableShapes[t].name) continue;
+        PriceTable& table = data.Tables[t];
+        for (int r = 1; r <= table.Rows(); ++r) {
+          for (int c = 1; c <= table.Cols(); ++c) {
+            auto v = jin->ReadNumber();
+            if (!v) throw Failure{jet.string() + ": section " + head + " is short or holds a value that is not a number"};
+            table(r, c) = platform::F32(*v);
+          }
+        }
+        break;
+      }
+    }
+    result.loaded = true;
+  } catch (const Failure& f) {
+    result.level = 0;
+    result.loaded = false;
+    result.failure = f.why;
+  }
+  return result;
+}
+
+PriceLoadResult LoadPriceData(const fs::path& program_folder) {
+  jetui::UserLevel = 0;
+  PriceData staging;
+  PriceLoadResult result = ReadPriceFiles(program_folder, staging);
+  if (!result.loaded) {
+    PriceTables = PriceData();
+    return result;
+  }
+  PriceTables = std::move(staging);
+  jetui::UserLevel = result.level;
+  return result;
+}
+
+}  // namespace reports
