@@ -5,6 +5,7 @@
 // run over without a fault.
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
