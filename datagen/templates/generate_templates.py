@@ -1,0 +1,578 @@
+#!/usr/bin/python3
+"""Writes the drawing templates (.CAD) of the component drawings and of the
+tail-leg sketch into pgmfiles/ from our own geometry.
+
+Each template is an outline drawing of a typical unit of its kind; the
+outline dimensions are text-only dimensions whose texts are the placeholders
+("A?", ...), and the connection sizes are texts at their nozzles ("SUCTION?",
+"VI?", ...) that the program replaces with the design's values. README.md
+says what each lettered dimension measures.
+
+    /usr/bin/python3 datagen/templates/generate_templates.py          # regenerate
+    /usr/bin/python3 datagen/templates/generate_templates.py --check  # compare with the checked-in files
+
+Standard library only; deterministic; Windows-1252 text with CR LF.
+"""
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+OUT = os.path.join(ROOT, "pgmfiles")
+
+# Pens: 1 outline, 2 texts and dimensions, 3 centre lines (dash-dot),
+# 4 hidden edges (dot), 5 flanges and details (dash), 6 hatching (dot),
+# 7 phantom outlines (dash-dot-dot), 8 screen-only construction lines.
+OUTLINE, TEXT, CENTRE, HIDDEN, DETAIL, HATCH, PHANTOM, CONSTRUCTION = 1, 2, 3, 4, 5, 6, 7, 8
+# Layers.
+L_OUTLINE, L_CENTRE, L_DIMS, L_TEXT, L_TITLE, L_CONSTRUCTION = 0, 1, 2, 3, 4, 5
+LAYER_NAMES = {L_OUTLINE: "OUTLINE", L_CENTRE: "CENTRE LINES", L_DIMS: "DIMENSIONS", L_TEXT: "CONNECTIONS",
+               L_TITLE: "TITLE BLOCK", L_CONSTRUCTION: "CONSTRUCTION"}
+LAYER_COLOURS = {L_OUTLINE: 0xFFFFFF, L_CENTRE: 0xFFFF00, L_DIMS: 0x00FFFF, L_TEXT: 0x00FFFF,
+                 L_TITLE: 0xFF00FF, L_CONSTRUCTION: 0xFF0000}
+
+SHEET_SIZES = {1: (9.75, 6.75), 2: (15, 9.75), 6: (10, 7.5), 7: (16, 10)}
+TEXT_H = 0.16       # paper inches: connection texts and labels
+TITLE_H = 0.16
+DIM_H = 0.16
+
+
+def num(v):
+    """A number as the template writes it: at most four decimals, no trailing zeros."""
+    if isinstance(v, int):
+        return str(v)
+    s = ("%.4f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("", "-0") else s
+
+
+class Cad:
+    def __init__(self, name, title, sheet, scale):
+        self.name, self.title, self.sheet, self.scale = name, title, sheet, scale
+        self.lines, self.arcs, self.leaders, self.texts, self.dims = [], [], [], [], []
+        self.w, self.h = SHEET_SIZES[sheet][0] * scale, SHEET_SIZES[sheet][1] * scale
+
+    # World coordinates throughout; the records carry them as the format wants.
+    def line(self, x1, y1, x2, y2, pen=OUTLINE, layer=L_OUTLINE):
+        self.lines.append((x1, y1, x2, y2, 0, 0, pen, layer, 0))
+
+    def poly(self, pts, pen=OUTLINE, layer=L_OUTLINE, close=False):
+        for a, b in zip(pts, pts[1:] + (pts[:1] if close else [])):
+            self.line(a[0], a[1], b[0], b[1], pen, layer)
+
+    def rect(self, x, y, w, h, pen=OUTLINE, layer=L_OUTLINE):
+        self.poly([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], pen, layer, close=True)
+
+    def arc(self, cx, cy, r, a0, a1, pen=OUTLINE, layer=L_OUTLINE):
+        # Transform 0: the radius as stored, the centre at the base point.
+        self.arcs.append((cx, cy, 0, 0, r, a0, a1, pen, layer, 0))
+
+    def circle(self, cx, cy, r, pen=OUTLINE, layer=L_OUTLINE):
+        self.arc(cx, cy, r, 0, 360, pen, layer)
+
+    def text(self, x, y, s, origin=1, angle=0, h=TEXT_H, pen=TEXT, layer=L_TEXT):
+        self.texts.append(((x, y, 0, 0, h, angle, 0, pen, layer, origin, 0, 500), s))
+
+    def leader(self, x1, y1, x2, y2, arrow=1, layer=L_TEXT):
+        # Leader points are paper coordinates about the base point (0, 0).
+        s = self.scale
+        self.leaders.append((x1 / s, y1 / s, x2 / s, y2 / s, 0, 0, TEXT, layer, arrow))
+
+    def dim(self, x1, y1, x2, y2, placeholder, kind=1):
+        self.dims.append(((x1, y1, x2, y2, TEXT, L_DIMS, kind, 3, 1), placeholder))
+
+    def hdim(self, xa, xb, y, placeholder, ext_from=None):
+        """A horizontal dimension at height y with extension lines from ext_from."""
+        self.dim(xa, y, xb, y, placeholder)
+        if ext_from is not None:
+            for x, y0 in ((xa, ext_from[0]), (xb, ext_from[1])):
+                self.line(x, y0 + math.copysign(0.04 * self.scale, y - y0), x, y + math.copysign(0.08 * self.scale, y - y0),
+                          TEXT, L_DIMS)
+
+    def vdim(self, ya, yb, x, placeholder, ext_from=None):
+        self.dim(x, ya, x, yb, placeholder)
+        if ext_from is not None:
+            for y, x0 in ((ya, ext_from[0]), (yb, ext_from[1])):
+                self.line(x0 + math.copysign(0.04 * self.scale, x - x0), y, x + math.copysign(0.08 * self.scale, x - x0), y,
+                          TEXT, L_DIMS)
+
+    def connection(self, x, y, tx, ty, placeholder, label, origin=1, extra=None):
+        """A connection: a leader from the text to the nozzle, the size
+        placeholder, and its label beneath it (and an extra text after it)."""
+        s = self.scale
+        self.leader(x, y, tx, ty)
+        self.text(tx, ty + 0.03 * s, placeholder, origin=origin)
+        self.text(tx, ty - 0.22 * s, label, origin=origin)
+        if extra:
+            self.text(tx, ty - 0.44 * s, extra, origin=origin)
+
+    def flange_h(self, x, yc, r, pen=OUTLINE):
+        """A flange seen edge-on across a horizontal pipe end at x (face)."""
+        t = 0.06 * self.scale
+        self.rect(x - t / 2, yc - r, t, 2 * r, pen)
+
+    def flange_v(self, xc, y, r, pen=OUTLINE):
+        t = 0.06 * self.scale
+        self.rect(xc - r, y - t / 2, 2 * r, t, pen)
+
+    def nozzle_up(self, xc, y0, y1, d):
+        """A nozzle of diameter d rising from y0 to a flange face at y1."""
+        self.line(xc - d / 2, y0, xc - d / 2, y1)
+        self.line(xc + d / 2, y0, xc + d / 2, y1)
+        self.flange_v(xc, y1, d / 2 + 0.09 * self.scale)
+        self.line(xc, y0 - 0.1 * self.scale, xc, y1 + 0.25 * self.scale, CENTRE, L_CENTRE)
+
+    def nozzle_down(self, xc, y0, y1, d):
+        self.line(xc - d / 2, y0, xc - d / 2, y1)
+        self.line(xc + d / 2, y0, xc + d / 2, y1)
+        self.flange_v(xc, y1, d / 2 + 0.09 * self.scale)
+        self.line(xc, y0 + 0.1 * self.scale, xc, y1 - 0.25 * self.scale, CENTRE, L_CENTRE)
+
+    def nozzle_side(self, x0, x1, yc, d):
+        """A horizontal nozzle of diameter d from x0 to a flange face at x1."""
+        self.line(x0, yc - d / 2, x1, yc - d / 2)
+        self.line(x0, yc + d / 2, x1, yc + d / 2)
+        self.flange_h(x1, yc, d / 2 + 0.09 * self.scale)
+        self.line(x0 - math.copysign(0.1 * self.scale, x1 - x0), yc, x1 + math.copysign(0.25 * self.scale, x1 - x0), yc,
+                  CENTRE, L_CENTRE)
+
+    def title_block(self, kind_text):
+        """The title block in the lower right corner of the sheet, with the
+        sheet border on the screen-only pen."""
+        s = self.scale
+        self.rect(0.1 * s, 0.1 * s, self.w - 0.2 * s, self.h - 0.2 * s, CONSTRUCTION, L_CONSTRUCTION)
+        bw, bh = 3.7 * s, 0.95 * s
+        x0, y0 = self.w - 0.2 * s - bw, 0.2 * s
+        self.rect(x0, y0, bw, bh, OUTLINE, L_TITLE)
+        self.line(x0, y0 + 0.33 * s, x0 + bw, y0 + 0.33 * s, OUTLINE, L_TITLE)
+        self.line(x0, y0 + 0.64 * s, x0 + bw, y0 + 0.64 * s, OUTLINE, L_TITLE)
+        self.text(x0 + 0.1 * s, y0 + 0.72 * s, "PRELIMINARY DRAWING", h=TITLE_H, layer=L_TITLE)
+        self.text(x0 + 0.1 * s, y0 + 0.41 * s, kind_text, h=TITLE_H, layer=L_TITLE)
+        self.text(x0 + 0.1 * s, y0 + 0.1 * s, "DESCRIPTION?", h=TITLE_H, layer=L_TITLE)
+        self.text(0.25 * s, 0.25 * s, "NOT FOR CONSTRUCTION - DIMENSIONS APPROXIMATE", h=0.12, layer=L_TITLE)
+
+    # ------------------------------------------------------------------
+    def render(self):
+        out = []
+        add = out.append
+        add(",".join(num(v) for v in (1, self.sheet, float(self.scale), 0, 0, 0, 0, DIM_H)))
+        add(",".join(num(v) for v in (len(self.lines), len(self.arcs), len(self.leaders), len(self.dims),
+                                     len(self.texts), 0, 0, 15.0, 0, 0, 0)))
+        add(self.title)
+        add("Kestrova drawing template " + self.name)
+        for layer in range(64):
+            add("%d,%d" % (0, LAYER_COLOURS.get(layer, 0xFFFFFF)))
+            add(LAYER_NAMES.get(layer, "LAYER %d" % layer))
+        for r in self.lines:
+            add(",".join(num(float(v)) if i < 6 else str(v) for i, v in enumerate(r)))
+        for r in self.arcs:
+            add(",".join(num(float(v)) if i < 7 else str(v) for i, v in enumerate(r)))
+        for r in self.leaders:
+            add(",".join(num(float(v)) if i < 6 else str(v) for i, v in enumerate(r)))
+        for r, s in self.texts:
+            add(",".join(num(float(v)) if i < 7 else str(v) for i, v in enumerate(r)))
+            add(s)
+        for r, s in self.dims:
+            add(",".join(num(float(v)) if i < 4 else str(v) for i, v in enumerate(r)))
+            add(s)
+        self.check()
+        return ("\r\n".join(out) + "\r\n").encode("cp1252")
+
+    def check(self):
+        assert len(self.lines) <= 1500 and len(self.arcs) <= 500 and len(self.texts) <= 200
+        assert len(self.dims) <= 30 and len(self.leaders) <= 60
+        for r in self.lines:
+            for x, y in ((r[0], r[1]), (r[2], r[3])):
+                assert -1e-6 <= x <= self.w + 1e-6 and -1e-6 <= y <= self.h + 1e-6, (self.name, r)
+        for r in self.arcs:
+            assert r[0] - r[4] >= 0 and r[0] + r[4] <= self.w and r[1] - r[4] >= 0 and r[1] + r[4] <= self.h, (self.name, r)
+        for r, _ in self.texts:
+            assert 0 <= r[0] <= self.w and 0 <= r[1] <= self.h, (self.name, r)
+        for r, _ in self.dims:
+            assert 0 <= min(r[0], r[2]) and max(r[0], r[2]) <= self.w and 0 <= min(r[1], r[3]) and max(r[1], r[3]) <= self.h
+
+
+# ----------------------------------------------------------------------
+# The steam jet ejector, side view. A: ejector axis to the suction flange
+# face; B: motive flange face to the suction nozzle's centre line; C: suction
+# centre line to the discharge flange face.
+
+def ejector():
+    c = Cad("NJET.CAD", "STEAM JET EJECTOR", 7, 6.0)
+    s = c.scale
+    y = 24.0                      # ejector axis
+    xm, xs, xd = 10.0, 26.0, 80.0  # motive face, suction centre line, discharge face
+    ys = y + 14.0                 # suction flange face
+    # Steam chest and motive nozzle.
+    c.nozzle_side(16.0, xm, y, 2.5)
+    c.rect(16.0, y - 3.0, 4.0, 6.0)
+    # Suction chamber.
+    c.poly([(20.0, y - 5.0), (32.0, y - 5.0), (32.0, y + 5.0), (20.0, y + 5.0)], close=True)
+    c.nozzle_up(xs, y + 5.0, ys, 8.0)
+    # Diffuser: converging cone, throat, diverging cone to the discharge flange.
+    c.poly([(32.0, y + 5.0), (48.0, y + 1.6), (54.0, y + 1.6), (xd - 4.0, y + 4.0), (xd, y + 4.0)])
+    c.poly([(32.0, y - 5.0), (48.0, y - 1.6), (54.0, y - 1.6), (xd - 4.0, y - 4.0), (xd, y - 4.0)])
+    c.flange_h(xd, y, 5.0)
+    c.line(48.0, y - 1.6, 48.0, y + 1.6, HIDDEN)
+    c.line(54.0, y - 1.6, 54.0, y + 1.6, HIDDEN)
+    # Motive nozzle inside the chamber.
+    c.poly([(20.0, y + 1.2), (30.0, y + 0.5), (30.0, y - 0.5), (20.0, y - 1.2)], HIDDEN)
+    c.line(xm - 1.5, y, xd + 1.5, y, CENTRE, L_CENTRE)
+    # Dimensions.
+    c.vdim(y, ys, xs + 12.0, "A?", ext_from=(34.0, xs + 5.0))
+    c.hdim(xm, xs, ys + 6.0, "B?", ext_from=(y + 4.0, ys + 0.5))
+    c.hdim(xs, xd, ys + 6.0, "C?", ext_from=(ys + 0.5, y + 6.0))
+    # Connections.
+    c.connection(xs - 4.0, ys - 2.0, xs - 16.0 - 1.0, ys + 1.0, "SUCTION?", "SUCTION", origin=3)
+    c.connection(xd, y - 5.5, xd - 2.0, y - 12.0, "DISCHARGE?", "DISCHARGE", origin=1)
+    c.connection(xm + 2.0, y - 1.5, xm, y - 12.0, "MOTIVE?", "MOTIVE STEAM", origin=1, extra="NPT")
+    c.title_block("STEAM JET EJECTOR")
+    return c
+
+
+# ----------------------------------------------------------------------
+# Horizontal shell-and-tube condensers. A: overall length; B: water nozzle
+# centre line to the vapour inlet's centre line; C: front head face to the
+# water nozzle centre line; D: shell axis to the vapour inlet face; E: shell
+# axis to the condensate outlet face; F: saddle spacing; G: shell axis to the
+# floor (the base of the saddles).
+
+def horizontal_condenser(front, rear, even):
+    name = "N%sE%s%s.CAD" % (front, rear, "E" if even else "O")
+    c = Cad(name, "HORIZONTAL SURFACE CONDENSER %sE%s" % (front, rear), 7, 12.0)
+    S, L = 24.0, 96.0               # shell diameter and tube length, in
+    yc, floor = 46.0, 20.0          # shell axis and floor
+    x_front = 22.0                  # front head face
+    head = 16.0
+    x_ts1 = x_front + head          # front tube sheet
+    x_ts2 = x_ts1 + L               # rear tube sheet
+    x_rear = x_ts2 + head           # rear head face
+    r = S / 2
+    # Shell and tube sheets.
+    c.line(x_ts1, yc + r, x_ts2, yc + r)
+    c.line(x_ts1, yc - r, x_ts2, yc - r)
+    for x in (x_ts1, x_ts2):
+        c.rect(x - 1.0, yc - r - 2.0, 2.0, S + 4.0)
+    c.line(x_front - 2.0, yc, x_rear + 2.0, yc, CENTRE, L_CENTRE)
+
+    def head_at(x_face, x_sheet, kind):
+        sign = 1 if x_sheet > x_face else -1
+        if kind in ("A", "L"):   # channel with a flat cover
+            c.line(x_face + sign * 1.5, yc + r, x_sheet, yc + r)
+            c.line(x_face + sign * 1.5, yc - r, x_sheet, yc - r)
+            c.rect(min(x_face, x_face + sign * 1.5), yc - r - 2.0, 1.5, S + 4.0)
+        else:                    # bonnet: a dished end
+            depth = x_sheet - x_face
+            c.line(x_sheet - sign * 2.0, yc + r, x_sheet, yc + r)
+            c.line(x_sheet - sign * 2.0, yc - r, x_sheet, yc - r)
+            n = 24
+            xe = x_sheet - sign * 2.0
+            pts = []
+            for k in range(n + 1):
+                t = -math.pi / 2 + math.pi * k / n
+                pts.append((xe - sign * (abs(depth) - 2.0) * math.cos(t), yc + r * math.sin(t)))
+            c.poly(pts)
+
+    head_at(x_front, x_ts1, front)
+    head_at(x_rear, x_ts2, rear)
+
+    def surface(x, x_face, x_sheet, kind):
+        """Half height of the head's outline at x (where a nozzle meets it)."""
+        if kind in ("A", "L"):
+            return r
+        a = abs(x_sheet - x_face) - 2.0
+        xe = x_sheet - (2.0 if x_sheet > x_face else -2.0)
+        u = min(1.0, abs(x - xe) / a)
+        return r * math.sqrt(1.0 - u * u)
+
+    # Water nozzles: both on the front head for an even number of passes,
+    # inlet on the front and outlet on the rear head for an odd number.
+    xw = x_front + 7.0
+    hw = surface(xw, x_front, x_ts1, front)
+    c.nozzle_down(xw, yc - hw, yc - r - 8.0, 5.0)
+    if even:
+        c.nozzle_up(xw, yc + hw, yc + r + 8.0, 5.0)
+        c.line(x_front + 1.0, yc, x_ts1 - 1.0, yc, DETAIL)  # pass partition
+        c.connection(xw, yc + r + 8.0, xw - 12.0, yc + r + 14.0, "WO?", "WATER OUT", origin=1)
+    else:
+        xo = x_rear - 7.0
+        c.nozzle_up(xo, yc + surface(xo, x_rear, x_ts2, rear), yc + r + 8.0, 5.0)
+        c.connection(xo, yc + r + 8.0, xo + 4.0, yc + r + 14.0, "WO?", "WATER OUT", origin=1)
+    c.connection(xw, yc - r - 8.0, xw - 16.0, yc - r - 12.0, "WI?", "WATER IN", origin=1)
+    # Vapour inlet near the rear, vent near the front, condensate outlet.
+    xvi = x_ts2 - 16.0
+    c.nozzle_up(xvi, yc + r, yc + r + 6.0, 10.0)
+    xvo = x_ts1 + 12.0
+    c.nozzle_up(xvo, yc + r, yc + r + 5.0, 3.0)
+    xco = x_ts2 - 28.0
+    c.nozzle_down(xco, yc - r, yc - r - 4.0, 2.5)
+    c.connection(xvi, yc + r + 6.0, xvi - 22.0, yc + r + 20.0, "VI?", "VAPOR IN", origin=1)
+    c.connection(xvo, yc + r + 5.0, xvo + 4.0, yc + r + 24.0, "VO?", "VENT", origin=1)
+    c.connection(xco, yc - r - 4.0, xco - 18.0, yc - r - 14.0, "CO?", "CONDENSATE", origin=1, extra="NPT")
+    # Saddles.
+    xs1, xs2 = x_ts1 + 12.0, x_ts2 - 12.0
+    for xs in (xs1, xs2):
+        c.poly([(xs - 6.0, yc - r + 1.0), (xs - 4.0, floor), (xs + 4.0, floor), (xs + 6.0, yc - r + 1.0)])
+        c.line(xs - 7.0, floor, xs + 7.0, floor)
+    # Dimensions.
+    ytop = yc + r + 36.0
+    end_front = yc + r + 2.0 if front == "A" else yc + 1.0
+    end_rear = yc + r + 2.0 if rear == "L" else yc + 1.0
+    c.hdim(x_front, x_rear, ytop + 6.0, "A?", ext_from=(end_front, end_rear))
+    c.hdim(xw, xvi, ytop, "B?", ext_from=(yc + r + 9.0, yc + r + 7.0))
+    c.hdim(x_front, xw, floor - 8.0, "C?", ext_from=(yc - r - 2.0, yc - r - 9.0))
+    c.vdim(yc, yc + r + 6.0, x_rear + 8.0, "D?", ext_from=(x_rear + 1.0 if rear == "L" else x_rear + 0.5, xvi + 6.0))
+    c.vdim(yc - r - 4.0, yc, x_ts2 + 4.0, "E?", ext_from=(xco + 2.0, x_ts2 + 1.0))
+    c.hdim(xs1, xs2, floor - 8.0, "F?", ext_from=(floor - 1.0, floor - 1.0))
+    c.vdim(floor, yc, x_rear + 14.0, "G?", ext_from=(xs2 + 7.0, x_rear + 1.0))
+    c.title_block("HORIZONTAL SURFACE CONDENSER")
+    return c
+
+
+# ----------------------------------------------------------------------
+# Vertical shell-and-tube condensers, condensing in the tubes: the vapour
+# enters through the top head and the condensate and vent leave through the
+# bottom head; the cooling water is on the shell side. Along the height,
+# from the top head face: C to the vapour inlet's centre line, E on to the
+# upper water nozzle, B between the water nozzles, F from the lower water
+# nozzle to the bottom head face (A = C + E + B + F overall). D: shell axis to
+# the water nozzle faces; G: shell axis to the vapour inlet face.
+
+def vertical_condenser(front, rear):
+    name = "V%sE%s.CAD" % (front, rear)
+    c = Cad(name, "VERTICAL SURFACE CONDENSER %sE%s" % (front, rear), 7, 12.0)
+    S = 20.0
+    r = S / 2
+    xc = 84.0
+    y_top, y_bot = 104.0, 16.0     # head faces
+    y_ts1, y_ts2 = y_top - 14.0, y_bot + 14.0
+    c.line(xc - r, y_ts1, xc - r, y_ts2)
+    c.line(xc + r, y_ts1, xc + r, y_ts2)
+    for yy in (y_ts1, y_ts2):
+        c.rect(xc - r - 2.0, yy - 1.0, S + 4.0, 2.0)
+    c.line(xc, y_bot - 2.0, xc, y_top + 2.0, CENTRE, L_CENTRE)
+
+    def head_at(y_face, y_sheet, kind):
+        sign = 1 if y_sheet > y_face else -1
+        if kind in ("A", "L"):
+            c.line(xc - r, y_face + sign * 1.5, xc - r, y_sheet)
+            c.line(xc + r, y_face + sign * 1.5, xc + r, y_sheet)
+            c.rect(xc - r - 2.0, min(y_face, y_face + sign * 1.5), S + 4.0, 1.5)
+        else:
+            depth = abs(y_sheet - y_face)
+            ye = y_sheet - sign * 2.0
+            c.line(xc - r, ye, xc - r, y_sheet)
+            c.line(xc + r, ye, xc + r, y_sheet)
+            n = 24
+            pts = []
+            for k in range(n + 1):
+                t = math.pi * k / n
+                pts.append((xc + r * math.cos(t), ye - sign * (depth - 2.0) * math.sin(t)))
+            c.poly(pts)
+
+    head_at(y_top, y_ts1, front)
+    head_at(y_bot, y_ts2, rear)
+
+    def side(y, y_face, y_sheet, kind):
+        """Half width of the head's outline at height y."""
+        if kind in ("A", "L"):
+            return r
+        a = abs(y_sheet - y_face) - 2.0
+        ye = y_sheet - (2.0 if y_sheet > y_face else -2.0)
+        u = min(1.0, abs(y - ye) / a)
+        return r * math.sqrt(1.0 - u * u)
+
+    # Vapour inlet on the side of the top head, vent and condensate below.
+    yvi = y_top - 7.0
+    c.nozzle_side(xc + side(yvi, y_top, y_ts1, front), xc + r + 9.0, yvi, 7.0)
+    yvo = y_bot + 7.0
+    c.nozzle_side(xc - side(yvo, y_bot, y_ts2, rear), xc - r - 7.0, yvo, 3.0)
+    c.nozzle_down(xc, y_bot, y_bot - 6.0, 2.0)
+    # Shell-side water nozzles.
+    yw1, yw2 = y_ts1 - 8.0, y_ts2 + 10.0
+    c.nozzle_side(xc - r, xc - r - 8.0, yw1, 4.0)
+    c.nozzle_side(xc + r, xc + r + 8.0, yw2, 4.0)
+    c.connection(xc + r + 9.0, yvi + 3.0, xc + r + 18.0, yvi + 8.0, "VI?", "VAPOR IN", origin=1)
+    c.connection(xc - r - 7.0, yvo, xc - r - 30.0, yvo + 8.0, "VO?", "VENT", origin=1)
+    c.connection(xc, y_bot - 6.0, xc + 12.0, y_bot - 2.0, "CO?", "CONDENSATE", origin=1, extra="NPT")
+    c.connection(xc - r - 8.0, yw1 - 2.0, xc - r - 30.0, yw1 - 12.0, "WO?", "WATER OUT", origin=1)
+    c.connection(xc + r + 8.0, yw2 - 2.0, xc + r + 18.0, yw2 - 10.0, "WI?", "WATER IN", origin=1)
+    # Support lugs.
+    for sgn in (-1, 1):
+        c.rect(xc + sgn * r - (0 if sgn > 0 else 4.0), y_ts1 - 20.0, 4.0, 3.0)
+    # Dimensions along the height at the left.
+    xd = xc - r - 44.0
+    c.vdim(yvi, y_top, xd, "C?", ext_from=(xc + r + 9.0, xc - r - 2.0))
+    c.vdim(yw1, yvi, xd, "E?")
+    c.vdim(yw2, yw1, xd, "B?", ext_from=(xc + r + 8.0, xc - r - 8.0))
+    c.vdim(y_bot, yw2, xd, "F?", ext_from=(xc - r - 2.0, xc + r + 8.0))
+    c.vdim(y_bot, y_top, xd - 10.0, "A?", ext_from=(xc - r - 2.0, xc - r - 2.0))
+    c.hdim(xc, xc - r - 8.0, yw1 - 6.0, "D?", ext_from=(yw1 - 4.0, yw1 - 3.0))
+    c.hdim(xc, xc + r + 9.0, y_top + 8.0, "G?", ext_from=(y_top + 2.0, yvi + 4.0))
+    c.title_block("VERTICAL SURFACE CONDENSER")
+    return c
+
+
+# ----------------------------------------------------------------------
+# The direct-contact (barometric) condenser: a vertical shell with the
+# vapour inlet low on its side, the cooling water inlet high on the other
+# side, the vent on top and the tail-leg outlet at the bottom of its cone.
+# A: shell width; B: shell axis to the vapour inlet face; C: tail-leg outlet
+# face to the vapour inlet's centre line; D: vapour inlet to the water
+# inlet's centre line (E = C + D); F: overall height; G: shell axis to the
+# water inlet face.
+
+def barometric():
+    c = Cad("NBARO.CAD", "BAROMETRIC CONDENSER", 7, 10.0)
+    xc, r = 66.0, 12.0
+    y0 = 10.0                      # tail-leg outlet face
+    y_cone, y_top = y0 + 16.0, y0 + 68.0
+    # Tail-leg outlet and cone.
+    c.nozzle_down(xc, y0 + 6.0, y0, 5.0)
+    c.poly([(xc - 2.5, y0 + 6.0), (xc - r, y_cone), (xc - r, y_top), (xc + r, y_top), (xc + r, y_cone),
+            (xc + 2.5, y0 + 6.0)])
+    c.line(xc - 2.5, y0 + 6.0, xc + 2.5, y0 + 6.0)
+    c.line(xc, y0 - 2.0, xc, y_top + 10.0, CENTRE, L_CENTRE)
+    # Spray trays, seen through the shell.
+    for k in range(4):
+        yy = y_cone + 14.0 + 8.0 * k
+        if k % 2 == 0:
+            c.line(xc - r, yy, xc + 3.0, yy - 2.0, HIDDEN)
+        else:
+            c.line(xc + r, yy, xc - 3.0, yy - 2.0, HIDDEN)
+    yvi, ywi = y_cone + 8.0, y_top - 8.0
+    c.nozzle_side(xc - r, xc - r - 12.0, yvi, 10.0)
+    c.nozzle_side(xc + r, xc + r + 8.0, ywi, 4.0)
+    c.nozzle_up(xc, y_top, y_top + 8.0, 4.0)
+    c.connection(xc - r - 12.0, yvi - 5.5, xc - r - 16.0, yvi - 14.0, "VI?", "VAPOR IN", origin=3)
+    c.connection(xc + r + 8.0, ywi + 2.5, xc + r + 12.0, ywi + 8.0, "WI?", "WATER IN", origin=1)
+    c.connection(xc + 2.0, y_top + 8.0, xc + 12.0, y_top + 10.0, "VO?", "VENT", origin=1)
+    c.connection(xc + 2.5, y0 + 1.0, xc + 14.0, y0 + 4.0, "WO?", "TAIL LEG", origin=1)
+    # Dimensions.
+    c.hdim(xc - r, xc + r, y_top + 18.0, "A?", ext_from=(y_top + 1.0, y_top + 1.0))
+    c.hdim(xc - r - 12.0, xc, yvi + 12.0, "B?", ext_from=(yvi + 6.0, yvi + 2.0))
+    c.vdim(y0, yvi, xc - r - 30.0, "C?", ext_from=(xc - 5.0, xc - r - 13.0))
+    c.vdim(yvi, ywi, xc - r - 30.0, "D?", ext_from=(xc - r - 13.0, xc - r - 1.0))
+    c.vdim(y0, y_top + 8.0, xc - r - 40.0, "F?", ext_from=(xc - 5.0, xc - 5.0))
+    c.hdim(xc, xc + r + 8.0, ywi - 10.0, "G?", ext_from=(ywi - 3.0, ywi - 4.0))
+    c.title_block("BAROMETRIC CONDENSER")
+    return c
+
+
+# ----------------------------------------------------------------------
+# The liquid ring vacuum pump package: pump, motor and separator on a base
+# plate, seen from the side, with an end view. A: base plate length;
+# C: overall height; W: base plate width (end view). SLC: the seal liquid
+# connection; VI, VO: the pump's suction and discharge connections.
+
+def lrvp():
+    c = Cad("NLRVP.CAD", "LIQUID RING VACUUM PUMP PACKAGE", 7, 7.0)
+    x0, y0 = 8.0, 18.0              # base plate corner
+    A, H = 56.0, 30.0
+    c.rect(x0, y0, A, 3.0)
+    # Motor.
+    c.rect(x0 + 32.0, y0 + 3.0, 20.0, 11.0)
+    for k in range(1, 6):
+        c.line(x0 + 32.0 + 3.3 * k, y0 + 3.0, x0 + 32.0 + 3.3 * k, y0 + 14.0, DETAIL)
+    # Coupling guard and pump.
+    c.rect(x0 + 26.0, y0 + 6.0, 6.0, 6.0, DETAIL)
+    c.circle(x0 + 17.0, y0 + 11.0, 8.0)
+    c.circle(x0 + 17.0, y0 + 11.0, 2.0, HIDDEN)
+    # Separator on the pump's discharge.
+    c.rect(x0 + 2.0, y0 + 20.0, 10.0, H - 20.0)
+    for xl in (x0 + 3.0, x0 + 11.0):
+        c.line(xl, y0 + 3.0, xl, y0 + 20.0)
+    c.poly([(x0 + 12.0, y0 + 24.0), (x0 + 17.0, y0 + 24.0), (x0 + 17.0, y0 + 19.0)])
+    # Suction on top of the pump, discharge from the separator top.
+    c.nozzle_up(x0 + 20.0, y0 + 18.5, y0 + 23.0, 3.0)
+    c.nozzle_up(x0 + 7.0, y0 + H, y0 + H + 3.0, 2.5)
+    # Seal liquid line.
+    c.poly([(x0 + 24.0, y0 + 11.0), (x0 + 28.0, y0 + 14.0), (x0 + 28.0, y0 + 20.0)], DETAIL)
+    c.connection(x0 + 28.0, y0 + 20.0, x0 + 34.0, y0 + 24.0, "SLC?", "SEAL LIQUID", origin=1)
+    c.connection(x0 + 21.5, y0 + 23.0, x0 + 26.0, y0 + 30.0, "VI?", "SUCTION", origin=1)
+    c.connection(x0 + 5.0, y0 + H + 3.0, x0 + 0.5, y0 + H + 9.0, "VO?", "DISCHARGE", origin=1)
+    # End view.
+    xe, W = x0 + A + 12.0, 22.0
+    c.rect(xe, y0, W, 3.0)
+    c.circle(xe + W / 2, y0 + 11.0, 8.0)
+    c.line(xe + W / 2, y0 - 2.0, xe + W / 2, y0 + 22.0, CENTRE, L_CENTRE)
+    # Dimensions.
+    c.hdim(x0, x0 + A, y0 - 5.0, "A?", ext_from=(y0 - 1.0, y0 - 1.0))
+    c.vdim(y0, y0 + H + 3.0, x0 - 5.0, "C?", ext_from=(x0 + 1.0, x0 + 1.0))
+    c.hdim(xe, xe + W, y0 - 5.0, "W?", ext_from=(y0 - 1.0, y0 - 1.0))
+    c.title_block("LIQUID RING VACUUM PUMP")
+    return c
+
+
+# ----------------------------------------------------------------------
+# The tail-leg sketch: a barometric condenser above its tail leg, which dips
+# into the condensate receiver; the leg's height is the dimension the
+# calculator works out. "?1" to "?3" are the input lines, "?4" and "?5" the
+# heights in feet and metres, "?6" the date.
+
+def tail_leg():
+    c = Cad("ZUVA.CAD", "BAROMETRIC TAIL LEG", 6, 12.0)
+    xc = 28.0
+    y_recv, y_leg_top = 10.0, 66.0
+    # Condenser.
+    c.poly([(xc - 2.0, y_leg_top), (xc - 7.0, y_leg_top + 6.0), (xc - 7.0, 84.0), (xc + 7.0, 84.0),
+            (xc + 7.0, y_leg_top + 6.0), (xc + 2.0, y_leg_top)])
+    c.nozzle_side(xc - 7.0, xc - 13.0, 76.0, 5.0)
+    c.text(xc + 9.0, 78.0, "BAROMETRIC CONDENSER", origin=1)
+    # Leg and receiver.
+    c.line(xc - 2.0, y_leg_top, xc - 2.0, y_recv + 4.0)
+    c.line(xc + 2.0, y_leg_top, xc + 2.0, y_recv + 4.0)
+    c.rect(xc - 12.0, y_recv - 6.0, 24.0, 16.0)
+    c.line(xc - 12.0, y_recv + 6.0, xc + 12.0, y_recv + 6.0, DETAIL)  # liquid level
+    c.text(xc + 14.0, y_recv, "CONDENSATE RECEIVER", origin=1)
+    c.line(xc, y_recv - 8.0, xc, 86.0, CENTRE, L_CENTRE)
+    c.line(xc - 18.0, y_recv + 6.0, xc - 12.0, y_recv + 6.0, CONSTRUCTION, L_CONSTRUCTION)
+    # The height: from the receiver's liquid level to the leg's top.
+    c.vdim(y_recv + 6.0, y_leg_top, xc - 16.0, "MINIMUM", ext_from=(xc - 12.0, xc - 3.0))
+    c.text(xc + 6.0, 46.0, "MINIMUM TAIL LEG HEIGHT:", origin=1)
+    c.text(xc + 6.0, 42.0, "?4", origin=1)
+    c.text(xc + 6.0, 38.0, "?5", origin=1)
+    # Inputs and date.
+    c.text(xc + 6.0, 30.0, "?1", origin=1)
+    c.text(xc + 6.0, 27.0, "?2", origin=1)
+    c.text(xc + 6.0, 24.0, "?3", origin=1)
+    c.text(c.w - 14.0, c.h - 6.0, "?6", origin=3)
+    c.text(4.0, c.h - 6.0, "TAIL LEG HEIGHT", origin=1, h=0.22)
+    return c
+
+
+def templates():
+    out = [ejector()]
+    for front, rear in (("B", "M"), ("A", "L"), ("A", "M"), ("B", "L")):
+        for even in (True, False):
+            out.append(horizontal_condenser(front, rear, even))
+    for front, rear in (("B", "M"), ("A", "L"), ("A", "M"), ("B", "L")):
+        out.append(vertical_condenser(front, rear))
+    out += [barometric(), lrvp(), tail_leg()]
+    return out
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    bad = 0
+    for t in templates():
+        data = t.render()
+        path = os.path.join(OUT, t.name)
+        if check:
+            try:
+                with open(path, "rb") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                print("differs: " + path)
+                bad += 1
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+            print("wrote " + path)
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
