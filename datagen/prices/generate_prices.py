@@ -233,8 +233,51 @@ def multiple_prc():
     return "".join('%s,"%s"\r\n' % (fmt(v), name) for _, name, v in MULTIPLIERS)
 
 
+# Invented sales agents: short capital codes, made-up firms and contacts
+# (555 telephone numbers, e-mail at the reserved example.com domain).
+AGENT_FIELDS = ["CODE", "REGION", "AGENT", "CONTACT", "STREET", "CITY", "STATE", "POSTAL CODE", "COUNTRY",
+                "TELEPHONE", "FAX", "E-MAIL", "TERRITORY", "NOTES"]
+AGENTS = [
+    ("NWP", "NE", "NORTHWIND PROCESS SALES", "A. MERCER", "Boston", "MA"),
+    ("BLR", "NE", "BLUE RIDGE EQUIPMENT CO.", "J. HALVERSON", "Roanoke", "VA"),
+    ("CSE", "SE", "COASTAL STEAM ENGINEERING", "M. DELACROIX", "Mobile", "AL"),
+    ("GLT", "MW", "GREAT LAKES THERMAL INC.", "P. KOWALSKI", "Toledo", "OH"),
+    ("PRV", "MW", "PRAIRIE VACUUM SYSTEMS", "L. ANDERSEN", "Omaha", "NE"),
+    ("GCP", "SW", "GULF COAST PROCESS SUPPLY", "R. VILLANUEVA", "Corpus Christi", "TX"),
+    ("MSA", "SW", "MESA APPLIED SYSTEMS", "K. BEGAY", "Tucson", "AZ"),
+    ("CAS", "NW", "CASCADE FLUID HANDLING", "T. LINDQVIST", "Tacoma", "WA"),
+    ("SRR", "W", "SIERRA ROCK REPRESENTATIVES", "D. OKAFOR", "Reno", "NV"),
+    ("BAY", "W", "BAYSIDE INDUSTRIAL AGENCY", "S. NAKAMURA", "Oakland", "CA"),
+    ("RMT", "W", "ROCKY MOUNTAIN TECHNICAL", "E. BRANDT", "Denver", "CO"),
+    ("TVE", "SE", "TENNESSEE VALLEY ENGINEERED", "G. PRUITT", "Knoxville", "TN"),
+    ("PEN", "SE", "PENINSULA PROCESS GROUP", "C. ALVAREZ", "Tampa", "FL"),
+    ("KEY", "NE", "KEYSTONE PLANT EQUIPMENT", "H. SCHAEFER", "Allentown", "PA"),
+    ("HDV", "NE", "HUDSON VALLEY ENGINEERED SALES", "N. RUSSO", "Albany", "NY"),
+    ("TWN", "MW", "TWIN RIVERS EQUIPMENT", "B. OLSON", "Saint Paul", "MN"),
+    ("OZK", "MW", "OZARK PROCESS AGENTS", "W. HARLAN", "Springfield", "MO"),
+    ("BYU", "SW", "BAYOU INDUSTRIAL REPRESENTATIVES", "F. THIBODEAUX", "Lake Charles", "LA"),
+    ("PLN", "SW", "HIGH PLAINS PROCESS SUPPLY", "J. REDCLOUD", "Amarillo", "TX"),
+    ("MAR", "NE", "MARITIME THERMAL AGENCY", "V. MACLEOD", "Portland", "ME"),
+]
+
+
+def quote(text):
+    return '"%s"' % text
+
+
+def agents():
+    rows = [",".join(quote(f) for f in AGENT_FIELDS)]
+    for k, (code, region, name, contact, city, state) in enumerate(AGENTS, start=1):
+        values = [code, region, name, contact, "%d Commerce Way" % (100 + 17 * k), city, state,
+                  "%05d" % (10000 + 3731 * k % 89999), "USA", "555-%04d" % (1000 + 37 * k), "555-%04d" % (2000 + 41 * k),
+                  "sales%02d@example.com" % k, region + " REGION", "sample agent"]
+        assert len(values) == 14
+        rows.append(",".join(quote(v) for v in values))
+    return "\r\n".join(rows) + "\r\n"
+
+
 def outputs():
-    return {"MULTIPLE.PRC": multiple_prc(), "TUBE.PRC": tube_prc(), "JETPRC.PRC": jetprc()}
+    return {"MULTIPLE.PRC": multiple_prc(), "TUBE.PRC": tube_prc(), "JETPRC.PRC": jetprc(), "AGENTS.DTA": agents()}
 
 
 def main():
