@@ -1,0 +1,388 @@
+#include "reports/data_sheet.h"
+
+#include <cmath>
+
+#include "platform/numbers.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+
+namespace reports {
+
+using shell::FormatFixed;
+using shell::PlaceText;
+
+namespace {
+
+std::string Blank() { return std::string(kDataSheetWidth, ' '); }
+
+// A template line: the text from column `col`, padded with blanks to 76.
+std::string From(int col, const std::string& text) {
+  std::string line = Blank();
+  line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  line.resize(kDataSheetWidth, ' ');
+  return line;
+}
+
+// A text followed by underscores up to column 71, from column 4.
+std::string Underlined(const std::string& text) {
+  std::string s = text;
+  while (static_cast<int>(s.size()) + 3 < 71) s += '_';
+  return From(4, s);
+}
+
+std::string Rule() { return From(2, std::string(72, '_')); }
+
+constexpr const char* kStageLine = "____________________Stage Ejector.       Size_______________________";
+constexpr const char* kWaterLine = "Water_______  gpm  In/Out______/_____ degF   Pressure Drop______ psi";
+
+void Blanked(std::string& line, int col) { line[static_cast<std::size_t>(col - 1)] = ' '; }
+
+// Rounds halves to even, as the old conversion to a whole number did.
+long Nearest(double v) { return static_cast<long>(platform::RoundHalfEven(v)); }
+
+}  // namespace
+
+int PrecondenserSlot(const DataSheetCase& c) {
+  for (int slot = c.NStages + 1; slot <= 3; ++slot) {
+    if (slot >= 1 && c.Slots[static_cast<std::size_t>(slot)].Present) return slot;
+  }
+  return 0;
+}
+
+std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
+  std::vector<std::string> L(kDataSheetLines + 1, Blank());  // L[1]..L[60]
+  auto& P = L;
+  // The template.
+  L[3] = Blank();
+  PlaceText(0, L[3], c.CompanyHeading, 36);
+  L[4] = From(20, "VACUUM SYSTEM SPECIFICATION SHEET");
+  L[6] = From(4, "Item:");
+  PlaceText(-1, L[6], "Date:", 55);
+  L[7] = From(55, "User:");
+  L[8] = From(4, "Description:");
+  PlaceText(-1, L[8], "File:", 55);
+  L[11] = Rule();
+  L[13] = From(4, "Absolute pressure maintained at ejector suction inlet_________ mmHgA");
+  L[14] = From(4, "Temp @ Suction Inlet_______ degF           Steam Press________  psig");
+  L[15] = From(4, "Non-condensibles___________ #/hr   ___ MW  Steam Temp_________  degF");
+  L[16] = From(4, "Condensible Vapors_________ #/hr   ___ MW  Water Temp_________  degF");
+  L[17] = From(4, "Steam______________________ #/hr           Disch Press________ mmHgA");
+  L[18] = Rule();
+  for (int n : {20, 27, 34}) L[static_cast<std::size_t>(n)] = From(4, kStageLine);
+  for (int n : {21, 28, 35, 25, 32, 39}) L[static_cast<std::size_t>(n)] = Rule();
+  L[23] = From(4, "Surface Intercondenser, Size________________ Surface___________ sqft");
+  L[30] = L[23];
+  L[37] = From(4, "Surface Aftercondenser, Size________________ Surface___________ sqft");
+  for (int n : {24, 31, 38}) L[static_cast<std::size_t>(n)] = From(4, kWaterLine);
+  L[40] = From(17, "*** CONDENSER MATERIALS & DESIGN ***");
+  L[41] = From(50, "PROCESS");
+  PlaceText(-1, L[41], "WATER", 61);
+  L[42] = From(4, "Process Side______________   Design Press  FV& ______   ______  psig");
+  L[43] = From(4, "Tube Sheets_______________   Hydro Test Press  ______   ______  psig");
+  L[44] = From(4, "Water Side________________   Design Temp       ______   ______  degF");
+  L[45] = From(4, "Tubes ____________________   O.D.____________ in  BWG______ avg wall");
+  L[46] = From(23, "*** EJECTOR MATERIALS ***");
+  L[47] = Underlined("Suction Chamber and Diffuser");
+  L[48] = Underlined("Steam Nozzle");
+  L[49] = Underlined("Steam Chest");
+  L[50] = Underlined("Nozzle Plate");
+  L[51] = Rule();
+  L[52] = Underlined("Oxbrin Designation: ");
+  L[53] = From(4, "Utilities: Steam________ #/hr, Water_______  gpm, Power__________ KW");
+  L[54] = Underlined("Total annual utility cost: $ ");
+  L[55] = Underlined("Construction Code Ejectors: ");
+  L[56] = Underlined("Construction Code Condensers: ");
+  for (int i = 0; i < 3; ++i) L[static_cast<std::size_t>(58 + i)] = From(1, c.AddressBlock[static_cast<std::size_t>(i)]);
+
+  // Load totals: condensibles are the rows with a vapour pressure.
+  double nc_flow = 0, nc_moles = 0, c_flow = 0, c_moles = 0, w_flow = 0, w_moles = 0;
+  for (const SheetLoad& row : c.Loads) {
+    const bool condensible = row.VaporPressure[0] > 0 || row.VaporPressure[1] > 0 || row.VaporPressure[2] > 0;
+    const bool moles = row.Load > 0.0001f && row.MolWeight > 0;
+    if (!condensible) {
+      nc_flow += row.Load;
+      if (moles) nc_moles += row.Load / row.MolWeight;
+    } else {
+      c_flow += row.Load;
+      if (moles) c_moles += row.Load / row.MolWeight;
+      if (Nearest(row.MolWeight) == 18) {
+        w_flow += row.Load;
+        if (moles) w_moles += row.Load / row.MolWeight;
+      }
+    }
+  }
+  c_flow -= w_flow;
+  c_moles -= w_moles;
+  const auto f32 = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  nc_flow = f32(nc_flow);
+  c_flow = f32(c_flow);
+  w_flow = f32(w_flow);
+
+  // Heading and process conditions.
+  const int pre = PrecondenserSlot(c);
+  PlaceText(-1, P[6], platform::Trim(c.Item), 17);
+  PlaceText(-1, P[6], c.Date, 61);
+  PlaceText(-1, P[7], platform::Trim(c.Engineer), 61);
+  PlaceText(-1, P[8], platform::Trim(c.Description), 17);
+  {
+    std::string title = c.FileTitle;
+    const std::size_t dot = title.find('.');
+    if (dot != std::string::npos && dot > 0) title = title.substr(0, dot);
+    PlaceText(-1, P[8], platform::Trim(title), 61);
+  }
+  static const char* const kNumbers[] = {"", "One", "Two", "Three", "Four", "Five"};
+  static const char* const kOrdinals[] = {"", "1st", "2nd", "3rd", "4th", "5th"};
+  const int ns = std::max(0, std::min(5, c.NStages));
+  std::string title = std::string(kNumbers[ns]) + " Stage Vacuum System Performance";
+  if (pre != 0) title = "Precondenser and " + title;
+  PlaceText(0, P[10], title, 38);
+
+  float ps = c.SuctionPressure;
+  if (pre != 0) {
+    PlaceText(-1, P[13], "precond", 36);
+    ps = c.Slots[static_cast<std::size_t>(pre)].InletPressure;
+  }
+  if (c.Metric) {
+    PlaceText(1, P[13], FormatFixed(shell::MmHgToKPa(ps), 12.2), 65);
+    PlaceText(1, P[13], "KPaA", 71);
+    Blanked(P[13], 67);
+    PlaceText(1, P[14], FormatFixed(shell::FtoC(c.SuctionTemp), 12.1), 30);
+    PlaceText(1, P[14], "C", 35);
+    PlaceText(1, P[14], FormatFixed(shell::PsigToBarg(c.MotivePressure), 12.2), 65);
+    PlaceText(1, P[14], "Barg", 71);
+  } else {
+    PlaceText(1, P[13], FormatFixed(ps, 12.1), 65);
+    PlaceText(1, P[14], FormatFixed(c.SuctionTemp, 12.1), 30);
+    PlaceText(1, P[14], FormatFixed(c.MotivePressure, 12.1), 65);
+  }
+  auto flow = [&](std::string& line, double v) {
+    if (c.Metric) {
+      PlaceText(1, line, FormatFixed(shell::LbToKg(v), 12.1), 30);
+      PlaceText(1, line, "kg/h", 35);
+    } else {
+      PlaceText(1, line, FormatFixed(v, 12.1), 30);
+    }
+  };
+  if (nc_flow > 0) {
+    flow(P[15], nc_flow);
+    if (nc_moles > 0) PlaceText(1, P[15], FormatFixed(f32(nc_flow / nc_moles), 12.1), 41);
+  }
+  if (c.Metric) {
+    PlaceText(1, P[15], c.MotiveTemp == 0 ? std::string("0.0") : FormatFixed(shell::FtoC(c.MotiveTemp), 12.1), 65);
+    PlaceText(1, P[15], "C", 71);
+  } else {
+    PlaceText(1, P[15], FormatFixed(c.MotiveTemp, 12.1), 65);
+  }
+  if (c_flow > 0) {
+    flow(P[16], c_flow);
+    if (c_moles > 0) PlaceText(1, P[16], FormatFixed(f32(c_flow / c_moles), 12.1), 41);
+  }
+  const double water_in = platform::LeadingNumber(c.WaterInletBox);
+  if (water_in > 0) {
+    if (c.Metric) {
+      PlaceText(1, P[16], FormatFixed(shell::FtoC(water_in), 12.1), 65);
+      PlaceText(1, P[16], "C", 71);
+    } else {
+      PlaceText(1, P[16], FormatFixed(water_in, 12.1), 65);
+    }
+  }
+  flow(P[17], w_flow);
+  if (c.Metric) {
+    PlaceText(1, P[17], FormatFixed(shell::MmHgToKPa(c.DischargePressure), 12.1), 65);
+    PlaceText(1, P[17], "KPaA", 71);
+    Blanked(P[17], 67);
+  } else {
+    PlaceText(1, P[17], FormatFixed(c.DischargePressure, 12.1), 65);
+  }
+
+  // Stage lines, from the suction side.
+  static const int kStageLineOf[] = {0, 34, 27, 20, 19, 0};
+  int k = 1;
+  for (int s = std::min(4, ns); s >= 1; --s, ++k) {
+    std::string& line = P[static_cast<std::size_t>(kStageLineOf[s])];
+    if (s == 4) line = From(4, kStageLine);
+    PlaceText(-1, line, "(1)-100%", 4);
+    PlaceText(-1, line, kOrdinals[k], 14);
+    PlaceText(0, line, c.StageModel[static_cast<std::size_t>(s)], 60);
+  }
+
+  // Condenser blocks, slots 1, 2, 3.
+  static const int kBlockLine[] = {0, 37, 30, 23};
+  for (int n = 1; n <= 3; ++n) {
+    const SheetCondenser& slot = c.Slots[static_cast<std::size_t>(n)];
+    const int Ln = kBlockLine[n];
+    std::string& line = P[static_cast<std::size_t>(Ln)];
+    std::string& water = P[static_cast<std::size_t>(Ln + 1)];
+    std::string& count = P[static_cast<std::size_t>(Ln - 1)];
+    if (!slot.Present) {
+      PlaceText(1, line, "____________________NONE_____________________", 71);
+      continue;
+    }
+    if (n > c.NStages) PlaceText(-1, line, "Precondenser, Size__", 12);
+    if (slot.Barometric) {
+      PlaceText(-1, line, "Barometric Condenser, Size__", 4);
+      PlaceText(1, line, "NA", 66);
+    } else if (slot.Designed) {
+      if (c.Metric) {
+        PlaceText(1, line, FormatFixed(slot.Surface * 0.092903, 12.1), 66);
+        PlaceText(1, line, " sqM", 71);
+        Blanked(line, 68);
+      } else {
+        PlaceText(1, line, FormatFixed(slot.Surface, 12.1), 66);
+      }
+    }
+    PlaceText(0, line, slot.Model, 40);
+    if (slot.Designed) {
+      if (c.Metric) {
+        PlaceText(1, water, FormatFixed(slot.WaterFlow * (1.0 / 4.4029), 6.1), 15);
+        PlaceText(1, water, "M3/h", 20);
+        PlaceText(1, water, FormatFixed(shell::FtoC(slot.WaterIn), 12.1), 34);
+        PlaceText(-1, water, FormatFixed(shell::FtoC(slot.WaterOut), 12.1), 36);
+        PlaceText(1, water, "C", 45);
+        PlaceText(1, water, FormatFixed(shell::PsigToBarg(slot.PressureDrop), 12.2), 67);
+        PlaceText(1, water, "bar", 71);
+      } else {
+        PlaceText(1, water, FormatFixed(slot.WaterFlow, 6.0), 15);
+        PlaceText(1, water, FormatFixed(slot.WaterIn, 12.1), 34);
+        PlaceText(-1, water, FormatFixed(slot.WaterOut, 12.1), 36);
+        PlaceText(1, water, FormatFixed(slot.PressureDrop, 12.2), 67);
+      }
+    }
+    PlaceText(-1, count, "(1)-100%", 4);
+    PlaceText(-1, count, slot.Barometric ? "BAROMETRIC" : slot.Vertical ? "VERTICAL" : "HORIZONTAL", 14);
+  }
+
+  // Condenser materials and design, when the design has a condenser.
+  const bool any_condenser = c.Slots[1].Present || c.Slots[2].Present || c.Slots[3].Present;
+  if (any_condenser) {
+    const bool baro = c.DirectContactCondensers;
+    double d[4];
+    for (int i = 0; i < 4; ++i) d[i] = platform::LeadingNumber(c.DesignBoxes[static_cast<std::size_t>(i)]);
+    auto pressure = [&](std::string& line, double v, int col, bool na) {
+      if (na) {
+        PlaceText(1, line, "NA", col);
+        return;
+      }
+      PlaceText(1, line, FormatFixed(c.Metric ? shell::PsigToBarg(v) : v, 7.1), col);
+    };
+    auto temperature = [&](std::string& line, double v, int col, bool na) {
+      if (na) {
+        PlaceText(1, line, "NA", col);
+        return;
+      }
+      if (c.Metric) {
+        PlaceText(1, line, v == 0 ? std::string("0.0") : FormatFixed(shell::FtoC(v), 7.1), col);
+      } else {
+        PlaceText(1, line, FormatFixed(v, 7.1), col);
+      }
+    };
+    PlaceText(1, P[42], c.ProcessSideMaterial, 29);
+    pressure(P[42], d[2], 56, false);
+    pressure(P[42], d[0], 65, baro);
+    PlaceText(1, P[43], baro ? std::string("NA") : c.TubeSheetMaterial, 29);
+    pressure(P[43], 1.5 * d[2], 56, false);
+    pressure(P[43], 1.5 * d[0], 65, baro);
+    if (baro) PlaceText(-1, P[44], "Nozzle(s)_", 4);
+    PlaceText(1, P[44], c.WaterSideMaterial, 29);
+    temperature(P[44], d[3], 56, false);
+    temperature(P[44], d[1], 65, baro);
+    PlaceText(1, P[45], baro ? std::string("NA") : c.TubeMaterial, 29);
+    PlaceText(1, P[45], baro ? std::string("NA") : FormatFixed(c.TubeOD, 12.3), 48);
+    PlaceText(1, P[45], baro ? std::string("NA") : FormatFixed(c.TubeBWG, 12.0), 62);
+    if (c.Metric) {
+      PlaceText(1, P[42], "barg", 71);
+      PlaceText(1, P[43], "barg", 71);
+      PlaceText(1, P[44], "C", 71);
+    }
+  }
+
+  // Ejector materials, designation, utilities and codes.
+  PlaceText(1, P[47], c.SuctionChamberMaterial, 71);
+  PlaceText(1, P[48], c.SteamNozzleMaterial, 71);
+  PlaceText(1, P[49], c.SteamChestMaterial, 71);
+  PlaceText(1, P[50], c.NozzlePlateMaterial, 71);
+  std::string designation;
+  for (std::size_t i = 0; i < c.ComponentDesignations.size(); ++i) {
+    designation += c.ComponentDesignations[i];
+    if (i + 1 < c.ComponentDesignations.size()) designation = platform::Trim(designation) + "-";
+  }
+  PlaceText(-1, P[52], designation, 24);
+  if (c.Metric) {
+    PlaceText(1, P[53], FormatFixed(shell::LbToKg(c.UtilSteam), 12.0), 27);
+    PlaceText(1, P[53], "kg/h", 32);
+    PlaceText(1, P[53], FormatFixed(c.UtilWater * (1.0 / 4.4029), 12.0), 46);
+    PlaceText(1, P[53], "M3/h", 51);
+  } else {
+    PlaceText(1, P[53], FormatFixed(c.UtilSteam, 12.0), 27);
+    PlaceText(1, P[53], FormatFixed(c.UtilWater, 12.0), 46);
+  }
+  PlaceText(1, P[53], FormatFixed(c.UtilPower, 12.0), 68);
+  PlaceText(-1, P[54], FormatFixed(c.UtilAnnualCost, 12.0), 32);
+  PlaceText(-1, P[55], c.EjectorCode, 32);
+  PlaceText(-1, P[56], c.CondenserCode, 34);
+
+  // A liquid ring pump last stage.
+  if (c.PumpLastStage) {
+    const long p = Nearest(c.PumpNumber);
+    const bool known = p >= 1 && p <= 89;
+    P[35] = Blank();
+    P[37] = Blank();
+    P[38] = Blank();
+    for (int col = 30; col <= 37; ++col) Blanked(P[34], col);
+    PlaceText(-1, P[34], "LRVP.", 30);
+    // The pump lines' own columns land 3 further right on the page.
+    std::string l35 = c.Metric ? "Brake horsepower_____________ KW         Seal Flow_____________ M3/h"
+                               : "Brake horsepower_____________ hp         Seal Flow______________ gpm";
+    if (c.Metric) {
+      PlaceText(1, l35, FormatFixed(c.PumpPower * 0.7457, 6.1), 29);
+      PlaceText(1, l35, FormatFixed(c.PumpSealWater * (1.0 / 4.4029), 6.1), 63);
+    } else {
+      PlaceText(1, l35, FormatFixed(c.PumpPower, 6.1), 29);
+      PlaceText(1, l35, FormatFixed(c.PumpSealWater, 6.1), 64);
+    }
+    P[35] = From(4, l35);
+    std::string l36 = c.Metric ? "Motor horsepower_____________ KW         Pump Speed_____________ rpm"
+                               : "Motor horsepower_____________ hp         Pump Speed_____________ rpm";
+    std::string l37 = "Electric Supply_____________________________________________________";
+    if (known) {
+      PlaceText(1, l36, FormatFixed(c.Metric ? c.PumpMotorHP * 0.7457 : c.PumpMotorHP, 6.0), 29);
+      PlaceText(1, l36, FormatFixed(c.PumpSpeed, 6.0), 64);
+      const char* supply = c.FiftyCycles ? "380 Volts, 50 Cycle"
+                           : c.PumpMotorHP >= 50 ? "460 Volt, 60 Cycle"
+                                                 : "230/460 Volt, 60 Cycle";
+      PlaceText(0, l37, supply, 42);
+    }
+    P[36] = From(4, l36);
+    P[37] = From(4, l37);
+  }
+  return std::vector<std::string>(L.begin() + 1, L.end());
+}
+
+bool PrintDataSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+  device.ScaleTwips();
+  device.SetOrientation(1);
+  device.SetFont("Courier New", 12, false);
+  // The natural line height would run the sheet past the printable height
+  // of a letter page; every line is set at 0.94 of it, so all 59 printed
+  // lines stay on the page.
+  constexpr double kPitch = 0.94;
+  double y = 0;
+  const double h12 = device.TextHeight() * kPitch;
+  for (int n = 2; n <= 56 && n <= static_cast<int>(lines.size()); ++n) {
+    device.SetCurrentX(0);
+    device.SetCurrentY(y);
+    device.Print("   " + lines[static_cast<std::size_t>(n - 1)]);
+    y += h12;
+  }
+  device.SetFontSize(10);
+  const double h10 = device.TextHeight() * kPitch;
+  for (int n = 57; n <= 60 && n <= static_cast<int>(lines.size()); ++n) {
+    device.SetCurrentX(0);
+    device.SetCurrentY(y);
+    device.Print("           " + lines[static_cast<std::size_t>(n - 1)]);
+    y += h10;
+  }
+  return device.EndDoc();
+}
+
+}  // namespace reports

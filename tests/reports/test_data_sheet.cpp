@@ -1,0 +1,271 @@
+// The vacuum system specification sheet, compared line by line with pages
+// written by hand from the sheet's template lines and placements.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/page_device.h"
+#include "reports/data_sheet.h"
+
+namespace reports {
+namespace {
+
+// A 76-character line with each text written from its column.
+std::string At(std::initializer_list<std::pair<int, std::string>> parts) {
+  std::string line(76, ' ');
+  for (const auto& [col, text] : parts) line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  line.resize(76, ' ');
+  return line;
+}
+std::string At(int col, const std::string& text) { return At({{col, text}}); }
+const std::string kBlank(76, ' ');
+const std::string kRule = At(2, std::string(72, '_'));
+
+// Two ejector stages with a surface inter- and after-condenser, standard units.
+DataSheetCase TwoStage() {
+  DataSheetCase c;
+  c.CompanyHeading = "Oxbrin Corporation";
+  c.AddressBlock = {"Address one", "Address two", "Address three"};
+  c.Item = "Test item";
+  c.Description = "Two stage test";
+  c.Engineer = "ABC";
+  c.FileTitle = "case1.jet";
+  c.Date = "Dec 14, 2026";
+  c.SuctionPressure = 25;
+  c.SuctionTemp = 100;
+  c.DischargePressure = 800;
+  c.MotivePressure = 150;
+  c.MotiveTemp = 0;
+  c.WaterInletBox = "85";
+  c.NStages = 2;
+  c.Loads = {{100, 18, {1, 1, 1}}, {20, 29, {0, 0, 0}}};
+  c.StageModel[1] = "12C";
+  c.StageModel[2] = "8B";
+  c.Slots[1] = {true, true, false, false, 30, 250.5f, 300, 85, 100.2f, 3.25f, "12x8BEM"};
+  c.Slots[2] = {true, true, false, false, 25, 120, 150, 85, 95, 1.5f, "10x6BEM"};
+  c.DesignBoxes = {"75", "300", "15", "250"};
+  c.ProcessSideMaterial = c.TubeSheetMaterial = c.WaterSideMaterial = "STEEL";
+  c.TubeMaterial = "ADMIRALTY";
+  c.TubeOD = 0.75f;
+  c.TubeBWG = 18;
+  c.SuctionChamberMaterial = "CAST IRON";
+  c.SteamNozzleMaterial = "416SS";
+  c.SteamChestMaterial = "STEEL";
+  c.NozzlePlateMaterial = "STEEL";
+  c.EjectorCode = c.CondenserCode = "Oxbrin Standard";
+  c.ComponentDesignations = {"8B", "10x6BEM", "12C", "12x8BEM"};
+  c.UtilSteam = 750;
+  c.UtilWater = 450;
+  c.UtilPower = 0;
+  c.UtilAnnualCost = 12345;
+  return c;
+}
+
+TEST(DataSheet, TwoStagesWithoutPrecondenserWholePage) {
+  const std::vector<std::string> want = {
+      kBlank,
+      kBlank,
+      At(27, "Oxbrin Corporation"),
+      At(20, "VACUUM SYSTEM SPECIFICATION SHEET"),
+      kBlank,
+      At({{4, "Item:"}, {17, "Test item"}, {55, "Date:"}, {61, "Dec 14, 2026"}}),
+      At({{55, "User:"}, {61, "ABC"}}),
+      At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "case1"}}),
+      kBlank,
+      At(21, "Two Stage Vacuum System Performance"),
+      kRule,
+      kBlank,
+      At(4, "Absolute pressure maintained at ejector suction inlet_____25.0 mmHgA"),
+      At(4, "Temp @ Suction Inlet__100.0 degF           Steam Press___150.0  psig"),
+      At(4, "Non-condensibles_______20.0 #/hr  29.0 MW  Steam Temp______0.0  degF"),
+      At(4, "Condensible Vapors_________ #/hr   ___ MW  Water Temp_____85.0  degF"),
+      At(4, "Steam_________________100.0 #/hr           Disch Press___800.0 mmHgA"),
+      kRule,
+      kBlank,
+      At(4, "____________________Stage Ejector.       Size_______________________"),
+      kRule,
+      kBlank,
+      At(4, "Surface Intercondenser,____________________NONE_____________________"),
+      At(4, "Water_______  gpm  In/Out______/_____ degF   Pressure Drop______ psi"),
+      kRule,
+      kBlank,
+      At(4, "(1)-100%__1st_______Stage Ejector.       Size__________8B___________"),
+      kRule,
+      At({{4, "(1)-100%"}, {14, "HORIZONTAL"}}),
+      At(4, "Surface Intercondenser, Size_____10x6BEM____ Surface______120.0 sqft"),
+      At(4, "Water____150  gpm  In/Out__85.0/95.0_ degF   Pressure Drop__1.50 psi"),
+      kRule,
+      kBlank,
+      At(4, "(1)-100%__2nd_______Stage Ejector.       Size__________12C__________"),
+      kRule,
+      At({{4, "(1)-100%"}, {14, "HORIZONTAL"}}),
+      At(4, "Surface Aftercondenser, Size_____12x8BEM____ Surface______250.5 sqft"),
+      At(4, "Water____300  gpm  In/Out__85.0/100.2 degF   Pressure Drop__3.25 psi"),
+      kRule,
+      At(17, "*** CONDENSER MATERIALS & DESIGN ***"),
+      At({{50, "PROCESS"}, {61, "WATER"}}),
+      At(4, "Process Side_________STEEL   Design Press  FV& __15.0   __75.0  psig"),
+      At(4, "Tube Sheets__________STEEL   Hydro Test Press  __22.5   _112.5  psig"),
+      At(4, "Water Side___________STEEL   Design Temp       _250.0   _300.0  degF"),
+      At(4, "Tubes ___________ADMIRALTY   O.D._______0.750 in  BWG____18 avg wall"),
+      At(23, "*** EJECTOR MATERIALS ***"),
+      At(4, "Suction Chamber and Diffuser_______________________________CAST IRON"),
+      At(4, "Steam Nozzle___________________________________________________416SS"),
+      At(4, "Steam Chest____________________________________________________STEEL"),
+      At(4, "Nozzle Plate___________________________________________________STEEL"),
+      kRule,
+      At(4, "Oxbrin Designation: 8B-10x6BEM-12C-12x8BEM__________________________"),
+      At(4, "Utilities: Steam_____750 #/hr, Water____450  gpm, Power_________0 KW"),
+      At(4, "Total annual utility cost: $12345___________________________________"),
+      At(4, "Construction Code Ejectors: Oxbrin Standard_________________________"),
+      At(4, "Construction Code Condensers: Oxbrin Standard_______________________"),
+      kBlank,
+      At(1, "Address one"),
+      At(1, "Address two"),
+      At(1, "Address three"),
+  };
+  const std::vector<std::string> got = BuildDataSheet(TwoStage());
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+  }
+}
+
+// One case: a change of the two-stage case, and the lines it must give.
+struct SheetCase {
+  const char* name;
+  void (*change)(DataSheetCase&);
+  std::vector<std::pair<int, std::string>> lines;  // line number, expected text
+};
+
+const SheetCase kSheetCases[] = {
+    {"four_stages",
+     [](DataSheetCase& c) {
+       c.NStages = 4;
+       c.StageModel[4] = "2AA";
+       c.StageModel[3] = "4A";
+     },
+     {{10, At(20, "Four Stage Vacuum System Performance")},
+      {19, At(4, "(1)-100%__1st_______Stage Ejector.       Size__________2AA__________")},
+      {20, At(4, "(1)-100%__2nd_______Stage Ejector.       Size__________4A___________")},
+      {27, At(4, "(1)-100%__3rd_______Stage Ejector.       Size__________8B___________")},
+      {34, At(4, "(1)-100%__4th_______Stage Ejector.       Size__________12C__________")}}},
+    {"precondenser_of_two_stages",
+     [](DataSheetCase& c) {
+       c.Slots[3] = {true, true, false, false, 40, 90, 80, 85, 90, 0.5f, "8x6BEM"};
+     },
+     {{10, At(12, "Precondenser and Two Stage Vacuum System Performance")},
+      {13, At(4, "Absolute pressure maintained at precond suction inlet_____40.0 mmHgA")},
+      {23, At(4, "Surface Precondenser, Size_______8x6BEM_____ Surface_______90.0 sqft")}}},
+    // The option set by the user, but the design has no slot above its
+    // stages: no precondenser anywhere on the sheet.
+    {"three_stages_never_precondenser",
+     [](DataSheetCase& c) {
+       c.NStages = 3;
+       c.StageModel[3] = "4A";
+       c.Slots[3] = {true, true, false, false, 40, 90, 80, 85, 90, 0.5f, "8x6BEM"};
+     },
+     {{10, At(20, "Three Stage Vacuum System Performance")},
+      {13, At(4, "Absolute pressure maintained at ejector suction inlet_____25.0 mmHgA")},
+      {23, At(4, "Surface Intercondenser, Size_____8x6BEM_____ Surface_______90.0 sqft")}}},
+    {"failed_slot_not_designed",
+     [](DataSheetCase& c) {
+       c.Slots[2].Designed = false;
+       c.Slots[2].Model = "Not designed";
+     },
+     {{30, At(4, "Surface Intercondenser, Size__Not designed__ Surface___________ sqft")},
+      {31, At(4, "Water_______  gpm  In/Out______/_____ degF   Pressure Drop______ psi")}}},
+    {"barometric",
+     [](DataSheetCase& c) {
+       c.DirectContactCondensers = true;
+       c.Slots[1].Barometric = true;
+       c.Slots[1].Model = "24 MM";
+       c.Slots[2].Barometric = true;
+       c.Slots[2].Model = "16 MM";
+     },
+     {{36, At({{4, "(1)-100%"}, {14, "BAROMETRIC"}})},
+      {37, At(4, "Barometric Condenser, Size________24 MM_____ Surface_________NA sqft")},
+      {42, At(4, "Process Side_________STEEL   Design Press  FV& __15.0   ____NA  psig")},
+      {43, At(4, "Tube Sheets_____________NA   Hydro Test Press  __22.5   ____NA  psig")},
+      {44, At(4, "Nozzle(s)____________STEEL   Design Temp       _250.0   ____NA  degF")},
+      {45, At(4, "Tubes __________________NA   O.D.__________NA in  BWG____NA avg wall")}}},
+    {"metric",
+     [](DataSheetCase& c) { c.Metric = true; },
+     {{13, At(4, "Absolute pressure maintained at ejector suction inlet_____3.33  KPaA")},
+      {14, At(4, "Temp @ Suction Inlet___37.8 degC           Steam Press___10.34  Barg")},
+      {15, At(4, "Non-condensibles________9.1 kg/h  29.0 MW  Steam Temp______0.0  degC")},
+      {17, At(4, "Steam__________________45.4 kg/h           Disch Press___106.7  KPaA")},
+      {37, At(4, "Surface Aftercondenser, Size_____12x8BEM____ Surface_______23.3  sqM")},
+      {38, At(4, "Water___68.1 M3/h  In/Out__29.4/37.9_ degC   Pressure Drop__0.22 bar")},
+      {53, At(4, "Utilities: Steam_____340 kg/h, Water____102 M3/h, Power_________0 KW")}}},
+};
+
+class DataSheetCases : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(DataSheetCases, LinesAsTheTemplateAndPlacementsGive) {
+  DataSheetCase c = TwoStage();
+  GetParam().change(c);
+  const std::vector<std::string> got = BuildDataSheet(c);
+  for (const auto& [n, text] : GetParam().lines) {
+    EXPECT_EQ(got[static_cast<std::size_t>(n - 1)], text) << "line " << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataSheetCases, ::testing::ValuesIn(kSheetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataSheet, PumpLastStageByMotorAndSupply) {
+  struct {
+    float motor;
+    bool fifty;
+    float number;
+    const char* motor_line;
+    const char* supply;
+  } cases[] = {
+      {50, false, 12, "Motor horsepower___________50 hp         Pump Speed_________1750 rpm", "460 Volt, 60 Cycle"},
+      {49.9f, false, 12, "Motor horsepower___________50 hp         Pump Speed_________1750 rpm",
+       "230/460 Volt, 60 Cycle"},
+      {75, true, 60, "Motor horsepower___________75 hp         Pump Speed_________1750 rpm", "380 Volts, 50 Cycle"},
+      // An unknown pump prints blanks and never reads the pump tables.
+      {20, false, 0, "Motor horsepower_____________ hp         Pump Speed_____________ rpm", ""},
+  };
+  for (const auto& p : cases) {
+    DataSheetCase c = TwoStage();
+    c.PumpLastStage = true;
+    c.PumpNumber = p.number;
+    c.PumpPower = 12.5f;
+    c.PumpSealWater = 4;
+    c.PumpMotorHP = p.motor;
+    c.PumpSpeed = 1750;
+    c.FiftyCycles = p.fifty;
+    c.StageModel[1] = "VPX-0150";
+    const std::vector<std::string> got = BuildDataSheet(c);
+    EXPECT_EQ(got[33], At(4, "(1)-100%__2nd_______Stage LRVP.          Size_______VPX-0150________"));
+    EXPECT_EQ(got[34], At(4, "Brake horsepower_________12.5 hp         Seal Flow___________4.0 gpm"));
+    EXPECT_EQ(got[35], At(4, p.motor_line)) << p.supply;
+    // The supply is centred on the line's column 42, page column 45.
+    std::string supply = At(4, "Electric Supply_____________________________________________________");
+    const auto len = std::string(p.supply).size();
+    if (len > 0) supply.replace(45 - len / 2 - 1, len, p.supply);
+    EXPECT_EQ(got[36], supply) << p.supply;
+    EXPECT_EQ(got[37], kBlank);
+  }
+}
+
+TEST(DataSheet, PrintsEveryLineOnOnePage) {
+  platform::RecordingDevice device;
+  ASSERT_TRUE(PrintDataSheetPage(device, BuildDataSheet(TwoStage())));
+  ASSERT_EQ(device.pages.size(), 1u);
+  const auto& texts = device.pages[0].texts;
+  ASSERT_EQ(texts.size(), 59u);
+  EXPECT_EQ(texts.front().text, "   " + kBlank);
+  EXPECT_EQ(texts[1].text, "   " + At(27, "Oxbrin Corporation"));
+  EXPECT_EQ(texts.back().text, "           " + At(1, "Address three"));
+  EXPECT_EQ(texts.back().font.size, 10.0);
+  // The last line's foot lies inside the printable height of the page.
+  EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
+}
+
+}  // namespace
+}  // namespace reports
