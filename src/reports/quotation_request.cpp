@@ -1,0 +1,306 @@
+#include "reports/quotation_request.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+
+namespace reports {
+
+namespace fs = std::filesystem;
+using shell::FormatFixed;
+using shell::PlaceText;
+
+namespace {
+
+constexpr int kWidth = 76;
+constexpr int kWideLine = 29;  // the condenser type line carries 30 trailing blanks
+constexpr int kWideWidth = 85;
+
+// The errors as the old runtime numbered them.
+constexpr const char* kPrinterError = " 482Printer error";
+constexpr const char* kFileError = " 75Path/File access error";
+
+std::string From(int col, const std::string& text, int width = kWidth) {
+  std::string line(static_cast<std::size_t>(width), ' ');
+  line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  line.resize(static_cast<std::size_t>(width), ' ');
+  return line;
+}
+
+// A label followed by underscores up to `last`, from column 4.
+std::string Underlined(const std::string& text, int last, int width = kWidth) {
+  std::string s = text;
+  while (static_cast<int>(s.size()) + 3 < last) s += '_';
+  return From(4, s, width);
+}
+
+double Num(const std::string& box) { return platform::LeadingNumber(box); }
+
+// A load: one decimal up to 1000, none above.
+std::string LoadText(double v) { return FormatFixed(v, v > 1000 ? 10.0 : 10.1); }
+
+// A user-defined vapor's curve value in five places.
+std::string CurveText(double v) {
+  if (v >= 100) return FormatFixed(v, 5.0);
+  if (v >= 0.01) return FormatFixed(v, 5.2);
+  return FormatFixed(v, 5.4);
+}
+
+}  // namespace
+
+std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
+  std::vector<std::string> L(kRequestLines + 1, std::string(kWidth, ' '));
+  L[kWideLine] = std::string(kWideWidth, ' ');
+  // The template.
+  L[1] = From(1, c.CompanyHeading);
+  L[2] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
+  L[4] = From(4, "To:");
+  PlaceText(-1, L[4], c.AddresseeCompany, 16);
+  PlaceText(-1, L[4], "Fax: " + c.AddresseeFax, 53);
+  L[5] = From(4, "Attention:");
+  PlaceText(-1, L[5], c.AddresseeDepartment, 16);
+  PlaceText(-1, L[5], "Date:", 53);
+  L[7] = From(4, "From:");
+  PlaceText(-1, L[7], "Phone:", 53);
+  L[8] = From(53, "Fax:");
+  L[9] = From(53, "Name:");
+  L[11] = From(4, "Email:");
+  L[12] = From(4, std::string(68, '_'));
+  L[13] = From(4, "Please provide a vacuum system quotation based on the following:");
+  L[14] = From(4, "Item:");
+  PlaceText(-1, L[14], "User:", 55);
+  L[15] = From(4, "Description:");
+  PlaceText(-1, L[15], "File:", 55);
+  L[16] = From(4, "============================ MAIN  INPUT ===========================");
+  L[17] = From(4, "Input Units:");
+  PlaceText(-1, L[17], "Standard", 44);
+  PlaceText(-1, L[17], "Metric", 64);
+  static const char* const kInputs[8] = {"Suction Pressure", "Suction Temp", "Discharge Pressure",
+                                         "Motive Pressure", "Motive Temp (0=D&S)", "Cooling/Seal Water Inlet Temp",
+                                         "Maximum Water Outlet Temp", "Overall Fouling Factor"};
+  for (int i = 0; i < 8; ++i) L[static_cast<std::size_t>(18 + i)] = Underlined(kInputs[i], 38);
+  // In metric units the cost boxes hold dollars per metric ton, as the
+  // input window's captions say.
+  L[26] = Underlined(c.Metric ? "Cost of steam ($/metric ton)" : "Cost of steam ($/1000 lbs.)", 55);
+  L[27] = Underlined("Cost of electricity ($/KW hr)", 55);
+  L[28] = Underlined(c.Metric ? "Cost of water ($/metric ton)" : "Cost of water ($/1000 gallons)", 55);
+  L[29] = Underlined("Condenser Type:", 55, kWideWidth);
+  L[30] = Underlined("Number of Stages:", 55);
+  L[31] = Underlined("Use precondenser:", 55);
+  L[32] = Underlined("Use liquid ring vacuum pump for last stage:", 55);
+  L[33] = Underlined("Cycles:", 55);
+  L[34] = Underlined("Optimize:", 55);
+  L[35] = From(4, "============================= LOAD INPUT ===========================");
+  L[36] = From(4, "CONDENSIBLE LOADS:");
+  L[37] = From(4, "ID#     #/hr     kg/h  MW Vpr Name   T1    P1    T2    P2    T3    P3 ALC");
+  L[38] = From(27, "18 WATER");
+  L[48] = From(4, "NON-CONDENSIBLE LOAD:           (#/hr)            (kg/h)       AV.MW");
+  L[49] = From(4, "======================= DESIGN REQUIREMENTS ========================");
+  L[50] = From(22, "------ PROCESS ------   ------- WATER -------");
+  L[51] = From(4, "Design Press            psig       Barg         psig       Barg");
+  L[52] = From(4, "Hydro Test Press        psig       Barg         psig       Barg");
+  L[53] = From(4, "Design Temp             degF       degC         degF       degC");
+  L[54] = From(4, "=========================== MATERIALS ==============================");
+  L[55] = From(4, "Suction Chamber/Diff._________________  Process Side________________");
+  L[56] = From(4, "Steam Nozzle__________________________  Tube Sheets_________________");
+  L[57] = From(4, "Steam Chest___________________________  Water Side__________________");
+  L[58] = From(4, "Nozzle Plate__________________________  Tubes_______________________");
+  L[59] = Underlined("LRVP", 41);
+  L[60] = Underlined("Code: Ejectors: ", 71);
+  L[61] = Underlined("Code: Condensers: ", 71);
+  L[63] = From(4, "============================== RESULTS =============================");
+  L[64] = Underlined("Oxbrin Designation: ", 71);
+  L[65] = From(4, "Utilities: Steam________ #/hr, Water_______ gpm, Electric______ KWhr");
+  L[66] = Underlined("Total annual utility cost: $ ", 71);
+
+  // Sender and heading.
+  PlaceText(-1, L[5], c.Date, 59);
+  for (int i = 0; i < 4; ++i) PlaceText(-1, L[static_cast<std::size_t>(7 + i)], platform::Trim(c.UserInfo[static_cast<std::size_t>(i)]), 11);
+  PlaceText(-1, L[7], platform::Trim(c.UserInfo[4]), 59);
+  PlaceText(-1, L[8], platform::Trim(c.UserInfo[5]), 59);
+  PlaceText(-1, L[9], platform::Trim(c.UserInfo[7]), 59);
+  if (!platform::Trim(c.UserInfo[6]).empty()) PlaceText(-1, L[11], platform::Trim(c.UserInfo[6]), 11);
+  PlaceText(-1, L[14], platform::Trim(c.Item), 17);
+  PlaceText(-1, L[14], platform::Trim(c.Engineer), 61);
+  PlaceText(-1, L[15], platform::Trim(c.Description), 17);
+  {
+    std::string title = c.FileTitle;
+    const std::size_t dot = title.find('.');
+    if (dot != std::string::npos && dot > 0) title = title.substr(0, dot);
+    PlaceText(-1, L[15], platform::Trim(title), 61);
+  }
+  PlaceText(-1, L[17], c.Metric ? "Metric" : "Standard", 17);
+
+  // Main input and options.
+  for (int i = 0; i < 8; ++i) {
+    const double spec = i == 7 ? 12.4 : 12.2;
+    PlaceText(1, L[static_cast<std::size_t>(18 + i)], FormatFixed(Num(c.Input[static_cast<std::size_t>(i)]), spec), 50);
+    PlaceText(1, L[static_cast<std::size_t>(18 + i)], FormatFixed(Num(c.InputA[static_cast<std::size_t>(i)]), spec), 69);
+  }
+  for (int i = 0; i < 3; ++i) {
+    PlaceText(-1, L[static_cast<std::size_t>(26 + i)], FormatFixed(Num(c.Cost[static_cast<std::size_t>(i)]), 12.2), 58);
+  }
+  if (c.CondenserType == 0) PlaceText(-1, L[29], "(shell side condensing)", 26);
+  if (c.CondenserType == 1) PlaceText(-1, L[29], "(tube side condensing)", 26);
+  if (c.CondenserType == 0 || c.CondenserType == 1) {
+    PlaceText(-1, L[29], std::string("(") + c.FrontHead + "E" + c.RearHead + ")", 71);
+  }
+  PlaceText(-1, L[29], c.CondenserType == 2 ? "Direct Contact" : c.CondenserType == 3 ? "None" : "Shell & Tube", 58);
+  static const char* const kStages[5] = {"Automatic", "Four", "Three", "Two", "One"};
+  PlaceText(-1, L[30], kStages[std::clamp(c.StagesOption, 0, 4)], 58);
+  PlaceText(-1, L[31], c.Precondenser ? "Yes" : "No", 58);
+  PlaceText(-1, L[32], c.Pump ? "Yes" : "No", 58);
+  PlaceText(-1, L[33], c.FiftyCycles ? "50 cycle" : "60 cycle", 58);
+  PlaceText(-1, L[34], c.CapitalCost ? "Capital Cost" : "Utilities", 58);
+
+  // Condensible loads, one line per input row.
+  for (int r = 0; r < 10; ++r) {
+    const RequestRow& row = c.Rows[static_cast<std::size_t>(r)];
+    std::string& line = L[static_cast<std::size_t>(38 + r)];
+    const double id = Num(row.Id);
+    PlaceText(1, line, FormatFixed(id, 3.0), 6);
+    if (r >= 1 && platform::RoundHalfEven(id) == 0) continue;
+    PlaceText(1, line, LoadText(Num(row.Load)), 15);
+    PlaceText(1, line, LoadText(Num(row.LoadA)), 24);
+    if (r == 0) continue;
+    // Each row names its own vapor: its molecular weight is that vapor's.
+    PlaceText(1, line, FormatFixed(row.Vapor.kind == RequestVapor::kNone ? 0.0 : row.Vapor.MolWeight, 6.0), 28);
+    if (row.Vapor.kind == RequestVapor::kDatabase) {
+      PlaceText(-1, line, row.Vapor.Name.substr(0, 15), 30);
+    } else if (row.Vapor.kind == RequestVapor::kUserDefined) {
+      PlaceText(-1, line, row.Vapor.Name.substr(0, 8), 30);
+      static const int kCols[6] = {40, 46, 52, 58, 64, 70};
+      for (int k = 0; k < 6; ++k) PlaceText(-1, line, CurveText(row.Vapor.Points[static_cast<std::size_t>(k)]), kCols[k]);
+      PlaceText(-1, line, platform::Trim(FormatFixed(row.Vapor.Alcohol, 3.0)), 76);
+    }
+  }
+
+  // The non-condensible load.
+  double flow = 0, moles = 0;
+  for (const auto& [load, mw] : c.NonCondensibles) {
+    flow += load;
+    if (load > 0.0001f && mw > 0) moles += load / mw;
+  }
+  flow = static_cast<float>(flow);
+  PlaceText(1, L[48], LoadText(flow), 35);
+  const double kg = platform::LeadingNumber(FormatFixed(shell::LbToKg(flow), 10.1));
+  PlaceText(1, L[48], LoadText(kg), 53);
+  PlaceText(1, L[48], FormatFixed(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), 65);
+
+  // Design requirements: process side the shell side, water side the tube side.
+  struct {
+    int line;
+    int box;
+    double factor;
+  } design[] = {{51, 2, 1.0}, {52, 2, 1.5}, {53, 3, 1.0}};
+  for (const auto& d : design) {
+    std::string& line = L[static_cast<std::size_t>(d.line)];
+    const int water_box = d.box == 3 ? 1 : 0;
+    PlaceText(1, line, FormatFixed(d.factor * Num(c.Design[static_cast<std::size_t>(d.box)]), 10.1), 26);
+    PlaceText(1, line, FormatFixed(d.factor * Num(c.DesignA[static_cast<std::size_t>(d.box)]), 10.1), 37);
+    PlaceText(1, line, FormatFixed(d.factor * Num(c.Design[static_cast<std::size_t>(water_box)]), 10.1), 50);
+    PlaceText(1, line, FormatFixed(d.factor * Num(c.DesignA[static_cast<std::size_t>(water_box)]), 10.1), 61);
+  }
+
+  // Materials, codes and results.
+  PlaceText(1, L[55], c.SuctionChamberMaterial, 42);
+  PlaceText(1, L[56], c.SteamNozzleMaterial, 42);
+  PlaceText(1, L[57], c.SteamChestMaterial, 42);
+  PlaceText(1, L[58], c.NozzlePlateMaterial, 42);
+  PlaceText(1, L[59], c.LRVPMaterial, 42);
+  PlaceText(1, L[55], c.ProcessSideMaterial, 71);
+  PlaceText(1, L[56], c.TubeSheetMaterial, 71);
+  PlaceText(1, L[57], c.WaterSideMaterial, 71);
+  PlaceText(1, L[58], c.TubeMaterial, 71);
+  PlaceText(-1, L[60], c.EjectorCode, 20);
+  PlaceText(-1, L[61], c.CondenserCode, 22);
+  std::string designation;
+  for (std::size_t i = 0; i < c.ComponentDesignations.size(); ++i) {
+    designation += c.ComponentDesignations[i];
+    if (i + 1 < c.ComponentDesignations.size()) designation = platform::Trim(designation) + "-";
+  }
+  PlaceText(-1, L[64], designation, 24);
+  PlaceText(1, L[65], FormatFixed(c.UtilSteam, 12.0), 27);
+  PlaceText(1, L[65], FormatFixed(c.UtilWater, 12.0), 46);
+  PlaceText(1, L[65], FormatFixed(c.UtilPower, 12.0), 66);
+  PlaceText(-1, L[66], FormatFixed(c.UtilAnnualCost, 12.0), 32);
+  return std::vector<std::string>(L.begin() + 1, L.end());
+}
+
+std::string QuotationCopyText(const QuotationCase& c, const std::vector<std::string>& lines) {
+  std::string out = " \r\n";
+  for (const std::string& line : lines) out += "   " + line + "\r\n";
+  out += " \r\n";
+  for (const std::string& a : c.AddressBlock) out += a + "\r\n";
+  return platform::Utf8ToCp1252(out);
+}
+
+fs::path QuotationCopyPath(const std::string& design_file, const fs::path& usrfiles, const std::string& extension) {
+  const fs::path p(design_file);
+  std::string ext = p.extension().string();
+  std::string want = extension;
+  auto upper = [](std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  if (design_file.empty() || upper(ext) != upper(want) || p.stem().empty()) {
+    return usrfiles / (extension == ".JET" ? "OUT.TXT" : "OUT" + upper(extension) + ".TXT");
+  }
+  // A system design's copy takes ".TXT" in place of ".JET"; another kind of
+  // case keeps its extension in front of ".TXT", so the copies of a .JET and
+  // a .QTC of one name never meet.
+  fs::path copy = p;
+  if (upper(want) == ".JET") {
+    copy.replace_extension(".TXT");
+  } else {
+    copy.replace_extension(upper(want) + ".TXT");
+  }
+  return copy;
+}
+
+bool PrintQuotationRequestPage(platform::PageDevice& device, const QuotationCase& c, const fs::path& copy_path) {
+  const std::vector<std::string> lines = BuildQuotationRequest(c);
+  bool ok = true;
+  // The copy is written whole first, independent of the printer.
+  std::string why;
+  if (!platform::WriteFileAtomic(copy_path, QuotationCopyText(c, lines), &why)) {
+    platform::ShowMessage(std::string(kRequestError) + kFileError);
+    ok = false;
+  }
+  if (!device.Ok()) {
+    platform::ShowMessage(std::string(kRequestError) + kPrinterError);
+    return false;
+  }
+  device.ScaleTwips();
+  device.SetOrientation(1);
+  device.SetFont("Courier New", 12, false);
+  // At the natural line height the page would run past the printable height
+  // of a letter page; every line is set at 0.94 of it.
+  constexpr double kPitch = 0.94;
+  double y = 0;
+  auto print = [&](const std::string& text) {
+    device.SetCurrentX(0);
+    device.SetCurrentY(y);
+    device.Print(text);
+    y += device.TextHeight() * kPitch;
+  };
+  print(" ");
+  for (int i = 1; i <= kRequestLines; ++i) {
+    const std::string& line = lines[static_cast<std::size_t>(i - 1)];
+    print((i <= 12 ? "   " : "           ") + line);
+    if (i == 12) device.SetFontSize(10);
+  }
+  if (!device.EndDoc()) {
+    platform::ShowMessage(std::string(kRequestError) + kPrinterError);
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace reports

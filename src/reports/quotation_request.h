@@ -1,0 +1,91 @@
+#pragma once
+// The quotation request "VACUUM SYSTEM DESIGN PROGRAM DATA": a page laid out
+// as a fax from the user to the maker, with every input in both unit
+// columns, the loads with their vapors, the design requirements, materials,
+// codes and results; and its text copy, the same lines in a text file beside
+// the design file. Built from a plain case so tests read it without a window
+// or a printer.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/page_device.h"
+
+namespace reports {
+
+// The vapor an input row names, as the data bases describe it.
+struct RequestVapor {
+  enum Kind { kNone, kDatabase, kUserDefined } kind = kNone;
+  std::string Name;
+  float MolWeight = 0;
+  std::array<float, 6> Points{};  // user-defined: T1, P1, T2, P2, T3, P3 (deg C, mmHgA)
+  float Alcohol = 0;
+};
+
+// One condensible input row as typed (standard and metric load boxes).
+struct RequestRow {
+  std::string Id;     // the vapor number box ("WATER" in row 0)
+  std::string Load;   // lb/h
+  std::string LoadA;  // kg/h
+  RequestVapor Vapor;
+};
+
+struct QuotationCase {
+  // Installation texts.
+  std::string CompanyHeading;
+  std::string AddresseeCompany, AddresseeFax, AddresseeDepartment;
+  std::array<std::string, 3> AddressBlock;
+  // The sender: company, address 1-3, phone, fax, e-mail, user name.
+  std::array<std::string, 8> UserInfo;
+  std::string Date;
+  std::string Item, Description, Engineer, FileTitle;
+  bool Metric = false;
+  // Main input boxes 0..7, standard and metric columns, and the three costs.
+  std::array<std::string, 8> Input, InputA;
+  std::array<std::string, 3> Cost;
+  int CondenserType = 0;  // 0 shell side, 1 tube side, 2 direct contact, 3 none
+  char FrontHead = 'B', RearHead = 'M';
+  int StagesOption = 0;   // 0 automatic, 1 four ... 4 one
+  bool Precondenser = false, Pump = false, FiftyCycles = false, CapitalCost = false;
+  std::array<RequestRow, 10> Rows;
+  // The non-condensible loads of the design's load table (lb/h, mol weight).
+  std::vector<std::pair<float, float>> NonCondensibles;
+  // Design boxes 0..3, both columns.
+  std::array<std::string, 4> Design, DesignA;
+  std::string SuctionChamberMaterial, SteamNozzleMaterial, SteamChestMaterial, NozzlePlateMaterial,
+      LRVPMaterial, ProcessSideMaterial, TubeSheetMaterial, WaterSideMaterial, TubeMaterial;
+  std::string EjectorCode, CondenserCode;
+  std::vector<std::string> ComponentDesignations;
+  float UtilSteam = 0, UtilWater = 0, UtilPower = 0, UtilAnnualCost = 0;
+};
+
+inline constexpr int kRequestLines = 66;
+
+// The 66 page lines (index 0 is line 1); line 29 is 85 characters, the
+// others 76.
+std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
+
+// The text copy's bytes: a blank line, the page lines behind three blanks,
+// a blank line and the address block, every line ended by CR LF.
+std::string QuotationCopyText(const QuotationCase& c, const std::vector<std::string>& lines);
+
+// Where the text copy goes: beside the design file, its ".JET" extension
+// (any case) replaced by ".TXT"; "OUT.TXT" in `usrfiles` for a case without
+// a file or whose file does not end in ".JET". `extension` is ".JET" for a
+// system design (".QTC" for a thermo-compressor case, whose copy keeps it:
+// "<name>.QTC.TXT").
+std::filesystem::path QuotationCopyPath(const std::string& design_file, const std::filesystem::path& usrfiles,
+                                        const std::string& extension = ".JET");
+
+// The error message of a failed request, printer or copy: the fixed text,
+// the error number with its sign blank, and the description.
+inline constexpr const char* kRequestError = "Error printing input data!  ";
+
+// Prints the page (one job) and writes the text copy, each whatever becomes
+// of the other; a failure of either shows the error message. Returns true
+// when both succeeded.
+bool PrintQuotationRequestPage(platform::PageDevice& device, const QuotationCase& c,
+                               const std::filesystem::path& copy_path);
+
+}  // namespace reports

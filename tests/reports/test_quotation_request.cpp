@@ -1,0 +1,316 @@
+// The quotation request, compared line by line with a page written by hand
+// from its template lines and placements; its text copy's bytes and name.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "reports/quotation_request.h"
+
+namespace reports {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string At(std::initializer_list<std::pair<int, std::string>> parts, int width = 76) {
+  std::string line(static_cast<std::size_t>(width), ' ');
+  for (const auto& [col, text] : parts) line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  line.resize(static_cast<std::size_t>(width), ' ');
+  return line;
+}
+std::string At(int col, const std::string& text) { return At({{col, text}}); }
+const std::string kBlank(76, ' ');
+
+RequestVapor Database(const char* name, float mw) {
+  RequestVapor v;
+  v.kind = RequestVapor::kDatabase;
+  v.Name = name;
+  v.MolWeight = mw;
+  return v;
+}
+
+QuotationCase Request() {
+  QuotationCase c;
+  c.CompanyHeading = "Oxbrin Corporation";
+  c.AddresseeCompany = "Oxbrin Corporation";
+  c.AddresseeFax = "(555) 014-2279";
+  c.AddresseeDepartment = "Sales";
+  c.AddressBlock = {"Address one", "Address two", "Address three"};
+  c.UserInfo = {"Acme Chemical", "1 Main St", "Suite 2", "Springfield, IL", "555-0100", "555-0101", "eng@example.com",
+                "Pat Smith"};
+  c.Date = "Dec 14, 2026";
+  c.Item = "Item 7";
+  c.Description = "Reactor vent";
+  c.Engineer = "PS";
+  c.FileTitle = "case1.jet";
+  c.Input = {"25", "100", "800", "150", "0", "85", "0", "0.002"};
+  c.InputA = {"3.33", "37.78", "106.67", "10.34", "0", "29.44", "0", "0.00041"};
+  c.Cost = {"5", "0.06", "0.1"};
+  c.CondenserType = 0;
+  c.StagesOption = 3;
+  c.Rows[0] = {"WATER", "100", "45.4", {}};
+  c.Rows[1] = {"1", "20", "9.1", Database("ACETONE", 58.08f)};
+  RequestVapor udv;
+  udv.kind = RequestVapor::kUserDefined;
+  udv.Name = "MYSOLVENTX";
+  udv.MolWeight = 88;
+  udv.Points = {20, 10, 40, 35, 60, 100};
+  udv.Alcohol = 1;
+  c.Rows[2] = {"-1", "5.5", "2.5", udv};
+  c.NonCondensibles = {{20, 29}};
+  c.Design = {"75", "300", "15", "250"};
+  c.DesignA = {"5.17", "148.9", "1.03", "121.1"};
+  c.SuctionChamberMaterial = "CAST IRON";
+  c.SteamNozzleMaterial = "416SS";
+  c.SteamChestMaterial = c.NozzlePlateMaterial = "STEEL";
+  c.LRVPMaterial = "CAST IRON";
+  c.ProcessSideMaterial = c.TubeSheetMaterial = c.WaterSideMaterial = "STEEL";
+  c.TubeMaterial = "ADMIRALTY";
+  c.EjectorCode = c.CondenserCode = "Oxbrin Standard";
+  c.ComponentDesignations = {"8B", "10x6BEM", "12C", "12x8BEM"};
+  c.UtilSteam = 750;
+  c.UtilWater = 450;
+  c.UtilAnnualCost = 12345;
+  return c;
+}
+
+TEST(QuotationRequest, WholePage) {
+  std::vector<std::string> want = {
+      At(1, "Oxbrin Corporation"),
+      At(20, "VACUUM SYSTEM DESIGN PROGRAM DATA"),
+      kBlank,
+      At({{4, "To:"}, {16, "Oxbrin Corporation"}, {53, "Fax: (555) 014-2279"}}),
+      At({{4, "Attention:"}, {16, "Sales"}, {53, "Date:"}, {59, "Dec 14, 2026"}}),
+      kBlank,
+      At({{4, "From:"}, {11, "Acme Chemical"}, {53, "Phone:"}, {59, "555-0100"}}),
+      At({{11, "1 Main St"}, {53, "Fax:"}, {59, "555-0101"}}),
+      At({{11, "Suite 2"}, {53, "Name:"}, {59, "Pat Smith"}}),
+      At(11, "Springfield, IL"),
+      At({{4, "Email:"}, {11, "eng@example.com"}}),
+      At(4, std::string(68, '_')),
+      At(4, "Please provide a vacuum system quotation based on the following:"),
+      At({{4, "Item:"}, {17, "Item 7"}, {55, "User:"}, {61, "PS"}}),
+      At({{4, "Description:"}, {17, "Reactor vent"}, {55, "File:"}, {61, "case1"}}),
+      At(4, "============================ MAIN  INPUT ==========================="),
+      At({{4, "Input Units:"}, {17, "Standard"}, {44, "Standard"}, {64, "Metric"}}),
+      At({{4, "Suction Pressure___________________"}, {46, "25.00"}, {66, "3.33"}}),
+      At({{4, "Suction Temp_______________________"}, {45, "100.00"}, {65, "37.78"}}),
+      At({{4, "Discharge Pressure_________________"}, {45, "800.00"}, {64, "106.67"}}),
+      At({{4, "Motive Pressure____________________"}, {45, "150.00"}, {65, "10.34"}}),
+      At({{4, "Motive Temp (0=D&S)________________"}, {47, "0.00"}, {66, "0.00"}}),
+      At({{4, "Cooling/Seal Water Inlet Temp______"}, {46, "85.00"}, {65, "29.44"}}),
+      At({{4, "Maximum Water Outlet Temp__________"}, {47, "0.00"}, {66, "0.00"}}),
+      At({{4, "Overall Fouling Factor_____________"}, {45, "0.0020"}, {64, "0.0004"}}),
+      At({{4, "Cost of steam ($/1000 lbs.)_________________________"}, {58, "5.00"}}),
+      At({{4, "Cost of electricity ($/KW hr)_______________________"}, {58, "0.06"}}),
+      At({{4, "Cost of water ($/1000 gallons)______________________"}, {58, "0.10"}}),
+      At({{4, "Condenser Type:_______(shell side condensing)_______"}, {58, "Shell & Tube"}, {71, "(BEM)"}}, 85),
+      At({{4, "Number of Stages:___________________________________"}, {58, "Two"}}),
+      At({{4, "Use precondenser:___________________________________"}, {58, "No"}}),
+      At({{4, "Use liquid ring vacuum pump for last stage:_________"}, {58, "No"}}),
+      At({{4, "Cycles:_____________________________________________"}, {58, "60 cycle"}}),
+      At({{4, "Optimize:___________________________________________"}, {58, "Utilities"}}),
+      At(4, "============================= LOAD INPUT ==========================="),
+      At(4, "CONDENSIBLE LOADS:"),
+      At(4, "ID#     #/hr     kg/h  MW Vpr Name   T1    P1    T2    P2    T3    P3 ALC"),
+      At({{6, "0"}, {11, "100.0"}, {21, "45.4"}, {27, "18 WATER"}}),
+      At({{6, "1"}, {12, "20.0"}, {22, "9.1"}, {27, "58"}, {30, "ACETONE"}}),
+      At({{5, "-1"}, {13, "5.5"}, {22, "2.5"}, {27, "88"}, {30, "MYSOLVEN"}, {40, "20.00"}, {46, "10.00"},
+          {52, "40.00"}, {58, "35.00"}, {64, "60.00"}, {70, "100"}, {76, "1"}}),
+  };
+  for (int r = 3; r <= 9; ++r) want.push_back(At(6, "0"));
+  const std::vector<std::string> rest = {
+      At({{4, "NON-CONDENSIBLE LOAD:"}, {32, "20.0"}, {36, "(#/hr)"}, {51, "9.1"}, {54, "(kg/h)"}, {64, "29"},
+          {67, "AV.MW"}}),
+      At(4, "======================= DESIGN REQUIREMENTS ========================"),
+      At(22, "------ PROCESS ------   ------- WATER -------"),
+      At({{4, "Design Press"}, {23, "15.0"}, {28, "psig"}, {35, "1.0"}, {39, "Barg"}, {47, "75.0"}, {52, "psig"},
+          {59, "5.2"}, {63, "Barg"}}),
+      At({{4, "Hydro Test Press"}, {23, "22.5"}, {28, "psig"}, {35, "1.5"}, {39, "Barg"}, {46, "112.5"},
+          {52, "psig"}, {59, "7.8"}, {63, "Barg"}}),
+      At({{4, "Design Temp"}, {22, "250.0"}, {28, "degF"}, {33, "121.1"}, {39, "degC"}, {46, "300.0"},
+          {52, "degF"}, {57, "148.9"}, {63, "degC"}}),
+      At(4, "=========================== MATERIALS =============================="),
+      At(4, "Suction Chamber/Diff._________CAST IRON Process Side___________STEEL"),
+      At(4, "Steam Nozzle______________________416SS Tube Sheets____________STEEL"),
+      At(4, "Steam Chest_______________________STEEL Water Side_____________STEEL"),
+      At(4, "Nozzle Plate______________________STEEL Tubes______________ADMIRALTY"),
+      At(4, "LRVP__________________________CAST IRON"),
+      At(4, "Code: Ejectors: Oxbrin Standard_____________________________________"),
+      At(4, "Code: Condensers: Oxbrin Standard___________________________________"),
+      kBlank,
+      At(4, "============================== RESULTS ============================="),
+      At(4, "Oxbrin Designation: 8B-10x6BEM-12C-12x8BEM__________________________"),
+      At(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr"),
+      At(4, "Total annual utility cost: $12345___________________________________"),
+  };
+  want.insert(want.end(), rest.begin(), rest.end());
+  const std::vector<std::string> got = BuildQuotationRequest(Request());
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+}
+
+struct RequestCase {
+  const char* name;
+  void (*change)(QuotationCase&);
+  std::vector<std::pair<int, std::string>> lines;
+};
+
+const RequestCase kRequestCases[] = {
+    // A gap above a filled row, and an ID without a load: each row prints
+    // the molecular weight of its own vapor.
+    {"gap_above_and_id_without_load",
+     [](QuotationCase& c) {
+       c.Rows[1] = {"", "", "", {}};
+       c.Rows[3] = {"5", "", "", Database("BENZENE", 78.11f)};
+       c.Rows[4] = {"3000", "7", "3.2", {}};
+     },
+     {{39, At(6, "0")},
+      {41, At({{6, "5"}, {13, "0.0"}, {22, "0.0"}, {27, "78"}, {30, "BENZENE"}})},
+      {42, At({{3, "3000"}, {13, "7.0"}, {22, "3.2"}, {28, "0"}})}}},
+    {"loads_of_1000_and_1000_1",
+     [](QuotationCase& c) {
+       c.Rows[1].Load = "1000";
+       c.Rows[1].LoadA = "1000.1";
+     },
+     {{39, At({{6, "1"}, {10, "1000.0"}, {21, "1000"}, {27, "58"}, {30, "ACETONE"}})}}},
+    {"long_database_name_cut_at_15",
+     [](QuotationCase& c) { c.Rows[1].Vapor.Name = "METHYL ISOBUTYL KETONE"; },
+     {{39, At({{6, "1"}, {12, "20.0"}, {22, "9.1"}, {27, "58"}, {30, "METHYL ISOBUTYL"}})}}},
+    {"udv_small_values",
+     [](QuotationCase& c) { c.Rows[2].Vapor.Points = {-10, 0.005, 0.5, 0.02, 150, 99.99f}; },
+     {{40, At({{5, "-1"}, {13, "5.5"}, {22, "2.5"}, {27, "88"}, {30, "MYSOLVEN"}, {40, "-10.00"}, {46, "0.0050"},
+              {52, "0.50"}, {58, "0.02"}, {64, "150"}, {70, "99.99"}, {76, "1"}})}}},
+    {"empty_email", [](QuotationCase& c) { c.UserInfo[6] = "  "; }, {{11, At(4, "Email:")}}},
+    {"direct_contact",
+     [](QuotationCase& c) { c.CondenserType = 2; },
+     {{29, At({{4, "Condenser Type:_____________________________________"}, {58, "Direct Contact"}}, 85)}}},
+    {"tube_side_channel_heads",
+     [](QuotationCase& c) {
+       c.CondenserType = 1;
+       c.FrontHead = 'A';
+       c.RearHead = 'L';
+     },
+     {{29, At({{4, "Condenser Type:_______(tube side condensing)________"}, {58, "Shell & Tube"}, {71, "(AEL)"}}, 85)}}},
+    {"metric_costs",
+     [](QuotationCase& c) {
+       c.Metric = true;
+       c.Cost = {"11.02", "0.06", "0.26"};
+     },
+     {{17, At({{4, "Input Units:"}, {17, "Metric"}, {44, "Standard"}, {64, "Metric"}})},
+      {26, At({{4, "Cost of steam ($/metric ton)________________________"}, {58, "11.02"}})},
+      {28, At({{4, "Cost of water ($/metric ton)________________________"}, {58, "0.26"}})}}},
+};
+
+class RequestCases : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(RequestCases, Lines) {
+  QuotationCase c = Request();
+  GetParam().change(c);
+  const std::vector<std::string> got = BuildQuotationRequest(c);
+  for (const auto& [n, text] : GetParam().lines) EXPECT_EQ(got[static_cast<std::size_t>(n - 1)], text) << "line " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RequestCases, ::testing::ValuesIn(kRequestCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuotationRequest, CopyPaths) {
+  const fs::path usr = "/u/usrfiles";
+  struct {
+    std::string file;
+    std::string ext;
+    std::string copy;
+  } cases[] = {
+      {"/d/case1.jet", ".JET", "/d/case1.TXT"},
+      {"/d/CASE1.JET", ".JET", "/d/CASE1.TXT"},
+      {"", ".JET", "/u/usrfiles/OUT.TXT"},
+      {"/d/my.jet.files/case2.jet", ".JET", "/d/my.jet.files/case2.TXT"},
+      {"/d/x.txt", ".JET", "/u/usrfiles/OUT.TXT"},
+      {"/d/unit7.qtc", ".QTC", "/d/unit7.QTC.TXT"},
+      {"", ".QTC", "/u/usrfiles/OUT.QTC.TXT"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuotationCopyPath(c.file, usr, c.ext).string(), c.copy) << c.file;
+}
+
+class RequestOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kestrova_request-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    platform::SetMessageSink(&sink_);
+  }
+  void TearDown() override {
+    platform::SetMessageSink(nullptr);
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
+  }
+  std::string Read(const fs::path& p) {
+    auto b = platform::ReadBytes(p);
+    return b ? std::string(b->begin(), b->end()) : std::string();
+  }
+  fs::path dir_;
+  platform::RecordingSink sink_;
+};
+
+TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
+  platform::RecordingDevice device;
+  const fs::path copy = dir_ / "case1.TXT";
+  ASSERT_TRUE(PrintQuotationRequestPage(device, Request(), copy));
+  EXPECT_TRUE(sink_.messages.empty());
+  const std::string bytes = Read(copy);
+  const std::vector<std::string> lines = platform::SplitLines(bytes);
+  ASSERT_EQ(lines.size(), 1u + 66u + 1u + 3u);
+  EXPECT_EQ(lines[0], " ");
+  for (int i = 1; i <= 66; ++i) {
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)].size(), i == 29 ? 88u : 79u) << i;
+  }
+  EXPECT_EQ(lines[1], "   " + At(1, "Oxbrin Corporation"));
+  EXPECT_EQ(lines[67], " ");
+  EXPECT_EQ(lines[70], "Address three");
+  EXPECT_EQ(bytes.find('\n') - 1, bytes.find("\r\n"));
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+  ASSERT_EQ(device.pages.size(), 1u);
+  const auto& texts = device.pages[0].texts;
+  ASSERT_EQ(texts.size(), 67u);
+  EXPECT_EQ(texts[12].text, "   " + At(4, std::string(68, '_')));
+  EXPECT_EQ(texts[12].font.size, 12.0);
+  EXPECT_EQ(texts[13].text, "           " + At(4, "Please provide a vacuum system quotation based on the following:"));
+  EXPECT_EQ(texts[13].font.size, 10.0);
+  EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
+}
+
+TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
+  const fs::path copy = dir_ / "case1.TXT";
+  std::ofstream(copy, std::ios::binary) << "old copy";
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
+  platform::RecordingDevice device;
+  EXPECT_FALSE(PrintQuotationRequestPage(device, Request(), copy));
+  EXPECT_EQ(Read(copy), "old copy");
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error printing input data!   75Path/File access error");
+  EXPECT_EQ(device.documents_ended, 1);
+}
+
+TEST_F(RequestOutput, PrinterFailingAtTheEndLeavesACompleteCopy) {
+  const fs::path copy = dir_ / "case1.TXT";
+  platform::RecordingDevice device;
+  device.fail_on_end = true;
+  EXPECT_FALSE(PrintQuotationRequestPage(device, Request(), copy));
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error printing input data!   482Printer error");
+  EXPECT_EQ(platform::SplitLines(Read(copy)).size(), 71u);
+}
+
+}  // namespace
+}  // namespace reports
