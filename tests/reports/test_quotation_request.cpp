@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -250,7 +252,6 @@ class RequestOutput : public ::testing::Test {
   }
   void TearDown() override {
     platform::SetMessageSink(nullptr);
-    fs::permissions(dir_, fs::perms::owner_all);
     fs::remove_all(dir_);
   }
   std::string Read(const fs::path& p) {
@@ -292,10 +293,18 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
 TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
   const fs::path copy = dir_ / "case1.TXT";
   std::ofstream(copy, std::ios::binary) << "old copy";
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
+  // Writes beyond 1 KiB fail for this process, as on a full disk.
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   platform::RecordingDevice device;
-  EXPECT_FALSE(PrintQuotationRequestPage(device, Request(), copy));
+  const bool ok = PrintQuotationRequestPage(device, Request(), copy);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(ok);
   EXPECT_EQ(Read(copy), "old copy");
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "Error printing input data!   75Path/File access error");
