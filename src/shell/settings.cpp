@@ -22,6 +22,7 @@ std::string Lower(std::string s) {
 // Every key of the settings file with the text it sets, in file order.
 std::vector<std::pair<std::string, std::string*>> Keys(InstallationSettings& s) {
   auto& a = s.RegistrationAddressee;
+  auto& q = s.QuotationAddressee;
   return {
       {"BannerText", &s.BannerText},
       {"CompanyHeading", &s.CompanyHeading},
@@ -35,6 +36,9 @@ std::vector<std::pair<std::string, std::string*>> Keys(InstallationSettings& s) 
       {"RegistrationMailing2", &a.MailingAddress[1]},
       {"RegistrationMailing3", &a.MailingAddress[2]},
       {"RegistrationMailing4", &a.MailingAddress[3]},
+      {"RequestCompany", &q.Company},
+      {"RequestFax", &q.Fax},
+      {"RequestDepartment", &q.Department},
       {"UsageNotice", &s.UsageNotice},
       {"SupportContact", &s.SupportContact},
   };

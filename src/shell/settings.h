@@ -31,6 +31,13 @@ struct InstallationSettings {
         "Harlow Falls, OH 44999"};
     bool operator==(const Addressee&) const = default;
   } RegistrationAddressee;
+  // Addressee of the quotation requests (the "To:" and "Attention:" lines).
+  struct RequestAddressee {
+    std::string Company = "Oxbrin Corporation";
+    std::string Fax = "(555) 014-2279";
+    std::string Department = "Applications Engineering";
+    bool operator==(const RequestAddressee&) const = default;
+  } QuotationAddressee;
   // The About window's two text boxes.
   std::string UsageNotice =
       "This program gives preliminary designs for budget and planning purposes. "
