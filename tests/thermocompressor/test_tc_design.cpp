@@ -43,7 +43,10 @@ TEST(TCBodyType, FromTheCompressionRatio) {
   for (auto [r, body] : cases) EXPECT_EQ(tc::TCBodyType(r), body) << r;
 }
 
-TEST(TCCalcTCDimensions, KeepsTheOutlineUpToSize130AndUsesTheSuctionSizeAbove) {
+// Needs the pipe table.
+class TCCalcTCDimensions : public tc_test::TCTest {};
+
+TEST_F(TCCalcTCDimensions, KeepsTheOutlineUpToSize130AndUsesTheSuctionSizeAbove) {
   struct Case {
     platform::Int16 body;
     float size, T, Ns, Nd, Nm, A_in, B_in;
