@@ -41,7 +41,7 @@ TEST_F(TCSweep, EveryCaseEndsWithAResultOrItsFailure) {
   const float loads[] = {100, 1000, 10000, 50000};
   int designed = 0, failed = 0;
   std::map<std::string, int> causes;
-  float worst_failing_motive = 0;
+  float worst_failing_motive = 0, lowest_failing_ratio = 1e9f;
   for (float sp : suctions)
     for (float f : discharge_factors)
       for (float mp : motives)
@@ -63,6 +63,7 @@ TEST_F(TCSweep, EveryCaseEndsWithAResultOrItsFailure) {
             ++failed;
             ++causes[r.failure.substr(tc::kTCDesignFailed.size())];
             worst_failing_motive = std::max(worst_failing_motive, mp);
+            lowest_failing_ratio = std::min(lowest_failing_ratio, dp / sp);
             ASSERT_FALSE(sink.messages.empty());
             EXPECT_EQ(sink.messages.back().text, r.failure);
             EXPECT_EQ(r.failure.rfind(tc::kTCDesignFailed, 0), 0u);
@@ -99,7 +100,8 @@ TEST_F(TCSweep, EveryCaseEndsWithAResultOrItsFailure) {
   EXPECT_GT(designed, 0);
   std::printf("sweep: %d designed, %d failed with their message\n", designed, failed);
   for (const auto& [cause, n] : causes) std::printf("  %d: %s\n", n, cause.c_str());
-  std::printf("  highest motive pressure among the failures: %g psig\n", worst_failing_motive);
+  std::printf("  failures: motive at most %g psig, compression ratio at least %.3g\n",
+              worst_failing_motive, lowest_failing_ratio);
 }
 
 // How the corrected motive ratio moves: up with the discharge pressure, down
