@@ -46,12 +46,9 @@ constexpr Proportions kOtherStages{1.776, 1.472, 1.95, 0.664};
 
 const platform::Mat1<float, 32, 4> EjectorOutlineTable = MakeOutlineTable();
 
-void EjectorDimensions(const float& StageNo, const float& Size, const float& Dt, const float& Dm,
-                       const float& SuctionSize, const float& DischargeSize,
-                       const float& MotiveSize, const float& /*MotivePressure*/,
-                       const float& /*MotiveTemp*/, const float& /*MotiveFlow*/,
-                       const float& /*SuctionP*/) {
-  const int s = ToInt16(StageNo);
+EjectorOutline EjectorOutlineDimensions(const float& StageNo, const float& Size, const float& Dt,
+                                        const float& Dm, const float& SuctionSize,
+                                        const float& DischargeSize, const float& MotiveSize) {
   const float size = Size, dt = Dt, dm = Dm;
   const float suction = SuctionSize, motive = MotiveSize;
   const bool big_motive = motive >= 3;
@@ -91,9 +88,20 @@ void EjectorDimensions(const float& StageNo, const float& Size, const float& Dt,
     shell::RoundToStep(total, 1);
     c = F32(static_cast<double>(total) - b);
   }
-  StageRes(s, 8) = a;
-  StageRes(s, 9) = b;
-  StageRes(s, 10) = c;
+  return EjectorOutline{a, b, c};
+}
+
+void EjectorDimensions(const float& StageNo, const float& Size, const float& Dt, const float& Dm,
+                       const float& SuctionSize, const float& DischargeSize,
+                       const float& MotiveSize, const float& /*MotivePressure*/,
+                       const float& /*MotiveTemp*/, const float& /*MotiveFlow*/,
+                       const float& /*SuctionP*/) {
+  const int s = ToInt16(StageNo);
+  const EjectorOutline o =
+      EjectorOutlineDimensions(StageNo, Size, Dt, Dm, SuctionSize, DischargeSize, MotiveSize);
+  StageRes(s, 8) = o.A;
+  StageRes(s, 9) = o.B;
+  StageRes(s, 10) = o.C;
 }
 
 }  // namespace design

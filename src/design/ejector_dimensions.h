@@ -10,6 +10,17 @@ namespace design {
 // length Cref (C = Cref - B).
 extern const platform::Mat1<float, 32, 4> EjectorOutlineTable;
 
+// Outline dimensions of one stage, inches.
+struct EjectorOutline {
+  float A = 0, B = 0, C = 0;
+};
+
+// A, B and C of a stage, computed as EjectorDimensions computes them but
+// returned instead of stored, for a design that keeps its own result row.
+EjectorOutline EjectorOutlineDimensions(const float& StageNo, const float& Size, const float& Dt,
+                                        const float& Dm, const float& SuctionSize,
+                                        const float& DischargeSize, const float& MotiveSize);
+
 // Writes StageRes(s, 8..10) = A, B, C for the stage s = StageNo rounded.
 // Size: ejector size number; Dt: throat diameter of the stage design; Dm:
 // throat diameter from the stage model's throat state; SuctionSize,

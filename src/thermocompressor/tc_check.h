@@ -1,0 +1,54 @@
+#pragma once
+// The checks of a thermo-compressor case: the full check the Design command
+// runs, and the check of one operating value when its box is left.
+//
+// Limits (standard units): suction 3.8 to 25 psia; suction temperature from
+// saturation to 500 deg F (0 = saturation); discharge above the suction and
+// at most 45 psia; motive 50 to 250 psig; motive temperature 0 or at least
+// saturation; load above 0. A saturation temperature is looked up only for a
+// pressure inside its range, so a check never raises a steam-table message.
+#include <string>
+#include <string_view>
+
+#include "platform/numbers.h"
+#include "thermocompressor/tc_input.h"
+
+namespace thermocompressor {
+
+// The lines the checks report; each is followed by CR LF in the message.
+inline constexpr std::string_view kSuctionPressureLine =
+    "Suction pressure outside the range: (3.8 - 25 psia)";
+inline constexpr std::string_view kSuctionTempLine =
+    "Suction temperature outside the range: (Tsat - 500 degF)";
+inline constexpr std::string_view kDischargeMaxLine =
+    "Discharge pressure outside the range: (45 psia)";
+inline constexpr std::string_view kDischargeAboveSuctionLine =
+    "Discharge pressure must be greater than suction pressure!";
+inline constexpr std::string_view kMotivePressureLine =
+    "Motive pressure outside the range: (50 - 250 psig)";
+inline constexpr std::string_view kMotiveTempWarningLine =
+    "Motive temperature less than saturation! Changed to saturation and continuing.";
+inline constexpr std::string_view kLoadLine =
+    "The load (#/hr of steam) must be greater than zero!";
+
+// Saturation temperature (deg F) of the suction at SuctionPsia and of the
+// motive steam at MotivePsig, both at 51.7147 mmHg per psi; 0 when the
+// pressure lies outside the range the checks accept (no look-up is made).
+float SuctionSaturationTemp(float SuctionPsia);
+float MotiveSaturationTemp(float MotivePsig);
+
+// The full check of the case's standard column. Returns 1 when any value is
+// out of range, else 0. The failed lines, and the motive temperature warning,
+// are shown together in one message box. Accepted or not, the values (with
+// the saturation temperatures put in) are written to TCInputArray.
+Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray);
+// The window's case into TCData.TCInputArray; also clears the tool's result
+// row and designation, whatever the result.
+Int16 CheckTCInput();
+
+// The check of operating value Index (0..5) of the standard column. Result 1
+// when the value fails; a motive temperature below saturation fails here
+// (with the warning line). With Quiet 0 the failed line is shown.
+void ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, Int16& Result);
+
+}  // namespace thermocompressor

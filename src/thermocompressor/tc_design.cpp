@@ -1,0 +1,310 @@
+#include "thermocompressor/tc_design.h"
+
+#include <cmath>
+
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "properties/design_curves.h"
+#include "properties/steam_states.h"
+#include "properties/steam_table.h"
+#include "properties/water_pipe.h"
+#include "shell/common_routines.h"
+#include "thermocompressor/tc_engine_calls.h"
+
+namespace thermocompressor {
+
+TCStageResRow TCStageRes{};
+std::string TCStageModel;
+
+void ClearTCResults() {
+  TCStageRes = TCStageResRow{};
+  TCStageModel.clear();
+}
+
+namespace {
+
+using platform::F32;
+
+// mmHg per psi of the design's suction and discharge pressures.
+constexpr double kTCMmHgPerPsi = 51.7144;
+constexpr Int16 kUnitPsig = 4;
+constexpr float kStartVelocity = 250;
+constexpr double kMotiveDesignVelocity = 1.05 * 100.0;
+constexpr float kSmallestBody = 2, kSmallestMotive = 0.5f;
+
+// Ends a design that cannot finish; caught once in RunTCDesign.
+struct TCFault {
+  std::string cause;
+};
+
+float Finite(double v, const char* what) {
+  const float f = F32(v);
+  if (!std::isfinite(f)) throw TCFault{std::string("a non-finite ") + what};
+  return f;
+}
+
+// A velocity used as a divisor: finite and not 0.
+float Velocity(double v, const char* what) {
+  const float f = Finite(v, what);
+  if (f == 0.0f) throw TCFault{std::string("a zero ") + what};
+  return f;
+}
+
+// Specific volume of steam at P (mmHgA) and T (deg F; 0 dry saturated).
+float SpecificVolume(float p, float& t) {
+  float h = 0, s = 0, v = 0, wet = 0;
+  Int16 err = 0;
+  properties::SteamPropsPT(p, t, h, s, v, wet, err);
+  if (err != 0) throw TCFault{"a steam state lies outside the steam data"};
+  return Finite(v, "specific volume");
+}
+
+class PipeSizer {
+ public:
+  explicit PipeSizer(const TCDesignSeams* seams) : seams_(seams) {}
+  // Nominal in/out; returns the velocity in the pipe.
+  float Size(float flow, float& nominal, float design_velocity, float smallest) {
+    Finite(flow, "connection flow");
+    if (nominal == 0.0f) Velocity(design_velocity, "design velocity");
+    float od = 0, wall = 0, velocity = 0;
+    if (seams_ && seams_->size_pipe) {
+      seams_->size_pipe(flow, nominal, od, wall, design_velocity, velocity, smallest);
+    } else {
+      properties::SizePipe(flow, nominal, od, wall, design_velocity, velocity, smallest);
+    }
+    Finite(nominal, "connection size");
+    return Velocity(velocity, "pipe velocity");
+  }
+
+ private:
+  const TCDesignSeams* seams_;
+};
+
+TCStageModelOutput Model(const TCStageModelInput& in) {
+  TCStageModelOutput out = RunTCStageModel(in);
+  if (out.status != 0)
+    throw TCFault{"the stage model found no motive-to-load ratio for the design efficiency"};
+  return out;
+}
+
+}  // namespace
+
+Int16 TCBodyType(float R) {
+  if (R >= 1.8f) return 1;
+  if (R >= 1.2f) return 9;
+  return 8;
+}
+
+void CalcTCDimensions(Int16 BodyType, float Size, float T, float Ns, float Nd, float Nm,
+                      float& A, float& B, float& C) {
+  C = 0;
+  float nominal = Nd, od = 0, wall = 0;
+  properties::StandardPipe(0.0f, nominal, od, wall);
+  const float dd = F32(static_cast<double>(od) - 2.0 * wall);
+
+  if (!(Size <= 130 && (A > 0 || B > 0))) {
+    A = F32((Ns + 4.0) * 0.5 + 6.0);
+    B = F32(Ns * 0.5 + 4.0 + 2.0);
+    if (Nm >= 3) B = F32(B + 4.0);
+  }
+  const double t = T;
+  float l1 = 0, l2 = 0, l3 = 0;
+  if (BodyType == 8) {
+    l1 = F32((2.33 * t - t) / 13.856 * 12.0);
+    l2 = 0;
+    l3 = F32(2.0 * t);
+  } else {
+    l1 = F32((1.774 * t - 1.204 * t) / 7.2 * 12.0);
+    l2 = F32((1.204 * t - t) / 0.664 * 12.0);
+    l3 = F32(0.2245 * t);
+  }
+  const float l4 = F32((static_cast<double>(dd) - t) / 1.36 * 12.0);
+  float c = F32(static_cast<double>(l2) + l1 + l3 + l4 + (Ns * 0.5 + 3.0) + B);
+  shell::RoundToStep(c, 1);
+  C = F32(static_cast<double>(c) - B);
+}
+
+std::string TCDesignation(float SuctionSize, float DischargeSize) {
+  return platform::GeneralTextTrim(SuctionSize) + "x" + platform::GeneralTextTrim(DischargeSize) +
+         "TC";
+}
+
+TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seams) {
+  platform::CommandScope scope;
+  TCDesignResult res;
+  PipeSizer pipes(seams);
+  try {
+    const float suction_psia = input(0);
+    float suction_temp = input(1);
+    const float discharge_psia = input(2);
+    const float motive_psig = input(3);
+    float motive_temp = input(4);
+    const float load = input(5);
+
+    const float ps = F32(suction_psia * kTCMmHgPerPsi);
+    const float pd = F32(discharge_psia * kTCMmHgPerPsi);
+    if (!(ps > 0.0f)) throw TCFault{"a suction pressure of 0"};
+    const float r = Finite(static_cast<double>(pd) / ps, "compression ratio");
+    res.compression_ratio = r;
+    float target = 0;
+    properties::CurveFitByPressure(ps, r, target);
+    Finite(target, "design efficiency");
+
+    TCStageModelInput mi;
+    mi.motive_psig = motive_psig;
+    mi.suction_mmhga = ps;
+    mi.discharge_mmhga = pd;
+    mi.given = target;
+
+    // The motive and suction states do not change from pass to pass; taking
+    // them first also stops a state outside the steam data before the model
+    // runs on it.
+    float t_motive = motive_temp;
+    const float vm =
+        SpecificVolume(properties::PressUnitsToMmHgA(motive_psig, kUnitPsig), t_motive);
+    float t_suction = suction_temp;
+    const float vs = SpecificVolume(ps, t_suction);
+
+    // Outlet-velocity iteration: the model's outlet velocity V must match
+    // the velocity in the discharge connection it leads to.
+    float v = kStartVelocity;
+    float ml = 0, d = 0, vd = 0, discharge_nominal = 0, va = 0, dv = 0;
+    bool settled = false;
+    for (int pass = 1; pass <= kTCMaxPasses; ++pass) {
+      mi.outlet_velocity = v;
+      mi.motive_temp = motive_temp;
+      mi.suction_temp = suction_temp;
+      const TCStageModelOutput mo = Model(mi);
+      motive_temp = mo.motive_temp;
+      suction_temp = mo.suction_temp;
+      ml = Finite(mo.ratio, "motive-to-load ratio");
+      const float tt = Finite(mo.throat_temp, "throat temperature");
+      const float vt = Velocity(
+          shell::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.mix_velocity),
+          "throat velocity");
+      const float motive_flow = F32(load * static_cast<double>(ml));
+      const float w = F32(static_cast<double>(motive_flow) + load);
+      d = Finite(std::sqrt((mo.throat_volume * static_cast<double>(w) / 3600.0) / vt * 144.0 *
+                           4.0 / 3.14159),
+                 "throat diameter");
+
+      float t_discharge = mo.discharge_temp;
+      vd = SpecificVolume(pd, t_discharge);
+
+      dv = pass == 1 ? F32(shell::MinOf(0.25 * vt, 250.0)) : F32(1.05 * v);
+      discharge_nominal = 0;
+      va = pipes.Size(F32(vd * static_cast<double>(w) / 3600.0), discharge_nominal, dv,
+                      kSmallestBody);
+      res.passes.push_back(TCPass{v, ml, tt, mo.throat_volume, mo.mix_velocity, vt, w, d, dv,
+                                  discharge_nominal, va});
+
+      const float ratio = F32(std::fabs(static_cast<double>(v) / va));
+      if (ratio - 0.95 >= 0.000001 && ratio - 1.05 <= 0.000001) {
+        settled = true;
+        break;
+      }
+      v = va;
+    }
+    if (!settled)
+      throw TCFault{"the outlet velocity did not settle within " + std::to_string(kTCMaxPasses) +
+                    " passes"};
+
+    // The ratio corrected for the nozzle size, and the model evaluated at it.
+    res.ratio_uncorrected = ml;
+    res.nozzle_factor = Finite(TCNozzleCorrection(d), "nozzle correction");
+    const float ml_corrected =
+        Finite(static_cast<double>(res.nozzle_factor) * ml * 1.075, "corrected ratio");
+    mi.outlet_velocity = v;
+    mi.motive_temp = motive_temp;
+    mi.suction_temp = suction_temp;
+    mi.given = ml_corrected;
+    mi.ratio_given = true;
+    const TCStageModelOutput fin = Model(mi);
+    const float efficiency = Finite(fin.efficiency, "compression efficiency");
+    const float discharge_temp = Finite(fin.discharge_temp, "discharge temperature");
+    const float cr = Finite(fin.compression_ratio, "compression ratio");
+
+    const float motive_flow = F32(load * static_cast<double>(ml_corrected));
+    const float w = F32(static_cast<double>(motive_flow) + load);
+    if (!(motive_flow > 0.0f)) throw TCFault{"a motive flow that is not above 0"};
+
+    // Connections: the discharge pipe stays, only its velocity follows the
+    // corrected flow; the suction at most 2 in below it; the motive from 0.5 in.
+    va = pipes.Size(F32(vd * static_cast<double>(w) / 3600.0), discharge_nominal, dv,
+                    kSmallestBody);
+    float suction_nominal = 0;
+    const float suction_flow = F32(load * static_cast<double>(vs) / 3600.0);
+    float vsuction = pipes.Size(suction_flow, suction_nominal, F32(1.05 * va), kSmallestBody);
+    res.suction_sized = suction_nominal;
+    if (suction_nominal + 2.0f < discharge_nominal) {
+      suction_nominal = F32(discharge_nominal - 2.0);
+      vsuction = pipes.Size(suction_flow, suction_nominal, F32(1.05 * va), kSmallestBody);
+    }
+    float motive_nominal = 0;
+    const float vmotive =
+        pipes.Size(F32(motive_flow * static_cast<double>(vm) / 3600.0), motive_nominal,
+                   F32(kMotiveDesignVelocity), kSmallestMotive);
+
+    TCStageResRow& row = res.row;
+    row(kTCSuctionPressure) = suction_psia;
+    row(kTCDischargePressure) = discharge_psia;
+    row(kTCMotiveFlow) = motive_flow;
+    row(kTCMotiveRatio) = ml_corrected;
+    const float size = Finite(TCSizeFromDia(d), "size number");
+    row(kTCSize) = size;
+    row(kTCThroatDia) = d;
+    row(kTCSuctionConnection) = suction_nominal;
+    row(kTCSuctionVelocity) = vsuction;
+    row(kTCDischargeConnection) = discharge_nominal;
+    row(kTCDischargeVelocity) = va;
+    row(kTCSuctionTemp) = input(1);
+    row(kTCDischargeTemp) = discharge_temp;
+    row(kTCMotiveConnection) = motive_nominal;
+    row(kTCEfficiency) = efficiency;
+    row(kTCThroatDia2) = d;
+    row(kTCTargetEfficiency) = target;
+    row(kTCMotiveVelocity) = vmotive;
+
+    res.body_type = TCBodyType(cr);
+    const float dr = F32(d / 1.1);
+    float a = 0, b = 0, c = 0;
+    const bool tc_body = res.body_type == 8 || res.body_type == 9;
+    if (!(size > 130 && tc_body)) {
+      const TCOutline o = TCEjectorDimensions(size, dr, dr, suction_nominal, discharge_nominal,
+                                              motive_nominal);
+      a = o.A;
+      b = o.B;
+      c = o.C;
+    }
+    if (tc_body) CalcTCDimensions(res.body_type, size, dr, suction_nominal, discharge_nominal,
+                                  motive_nominal, a, b, c);
+    row(kTCDimA) = Finite(a, "dimension A");
+    row(kTCDimB) = Finite(b, "dimension B");
+    row(kTCDimC) = Finite(c, "dimension C");
+
+    res.motive_volume = vm;
+    res.suction_volume = vs;
+    res.discharge_volume = vd;
+    for (int col = 1; col <= 60; ++col) Finite(row(col), "result");
+    res.ok = true;
+  } catch (const TCFault& fault) {
+    res.ok = false;
+    res.row = TCStageResRow{};
+    res.failure = std::string(kTCDesignFailed) + fault.cause;
+    platform::ShowMessage(res.failure, platform::Buttons::OK);
+  }
+  return res;
+}
+
+TCDesignResult DesignTC(const TCDesignSeams* seams) {
+  ClearTCResults();
+  TCDesignResult res = RunTCDesign(TCData.TCInputArray, seams);
+  if (res.ok) {
+    TCStageRes = res.row;
+    TCStageModel = TCDesignation(TCStageRes(kTCSuctionConnection),
+                                 TCStageRes(kTCDischargeConnection));
+  }
+  return res;
+}
+
+}  // namespace thermocompressor

@@ -1,0 +1,138 @@
+#include "thermocompressor/tc_files.h"
+
+#include <system_error>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+
+namespace thermocompressor {
+
+namespace {
+
+const TCFileError kFileNotFound{53, "File not found"};
+const TCFileError kPastEnd{62, "Input past end of file"};
+const TCFileError kTypeMismatch{13, "Type mismatch"};
+const TCFileError kInvalidValue{380, "Invalid property value"};
+
+std::string NumberLine(double v) { return platform::GeneralText(v) + " "; }
+
+// A text in the file's code page on one line: each line break inside it
+// (CR LF, CR or LF) becomes one blank.
+std::string TextLine(const std::string& text) {
+  std::string one_line;
+  one_line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      one_line += ' ';
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      one_line += c;
+    }
+  }
+  return platform::Utf8ToCp1252(one_line);
+}
+
+std::optional<float> NumberOf(const std::string& line) {
+  if (!platform::IsNumber(line)) return std::nullopt;
+  return platform::F32(platform::LeadingNumber(line));
+}
+
+}  // namespace
+
+std::string TCFileCaption(const std::string& title) {
+  return "Kestrova-Thermo Compressor Design       Current File:" + title;
+}
+
+std::string TCFileImage(const TCInputRecord& rec) {
+  std::string out;
+  auto line = [&](const std::string& s) {
+    out += s;
+    out += "\r\n";
+  };
+  line(" " + std::string(kTCFileVersion) + " ");
+  for (int i = 0; i <= 2; ++i) line(TextLine(rec.txtHeadingInput(i)));
+  for (int i = 0; i <= 5; ++i) {
+    line(TextLine(rec.txtInput(i)));
+    line(TextLine(rec.txtInputA(i)));
+  }
+  for (int i = 0; i <= 1; ++i) line(NumberLine(rec.OptionUnits == i ? -1 : 0));
+  for (const TCListInfo& list : TCFileLists()) line(NumberLine(rec.*list.position));
+  return out;
+}
+
+std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& staging) {
+  const std::vector<std::string> lines = platform::SplitLines(bytes);
+  if (static_cast<int>(lines.size()) < kTCFileLines) return kPastEnd;
+  std::size_t n = 0;
+  if (!NumberOf(lines[n++])) return kTypeMismatch;  // the version is not used
+  for (int i = 0; i <= 2; ++i) staging.txtHeadingInput(i) = platform::Cp1252ToUtf8(lines[n++]);
+  for (int i = 0; i <= 5; ++i) {
+    staging.txtInput(i) = platform::Cp1252ToUtf8(lines[n++]);
+    staging.txtInputA(i) = platform::Cp1252ToUtf8(lines[n++]);
+  }
+  for (int i = 0; i <= 1; ++i) {
+    const std::optional<float> v = NumberOf(lines[n++]);
+    if (!v) return kTypeMismatch;
+    if (*v != 0.0f) {
+      staging.OptionUnits = static_cast<Int16>(i);
+    } else if (staging.OptionUnits == i) {
+      staging.OptionUnits = -1;
+    }
+  }
+  for (const TCListInfo& list : TCFileLists()) {
+    const std::optional<float> v = NumberOf(lines[n++]);
+    if (!v) return kTypeMismatch;
+    const double pos = platform::RoundHalfEven(*v);
+    if (pos < 0 || pos >= static_cast<double>(list.items.size())) return kInvalidValue;
+    staging.*list.position = static_cast<Int16>(pos);
+  }
+  for (int i = 0; i <= 5; ++i) MoveVariables(staging, i);
+  return std::nullopt;
+}
+
+bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec) {
+  std::string why;
+  if (platform::WriteFileAtomic(path, TCFileImage(rec), &why)) return true;
+  platform::ShowMessage("WriteTCFile Error:75 Path/File access error  " + path.string());
+  return false;
+}
+
+bool WriteTCFile() {
+  if (!WriteTCFile(TCData.TCFileName, TCInput)) return false;
+  TCData.TCChanged = 0;
+  return true;
+}
+
+bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec) {
+  std::error_code ec;
+  const std::filesystem::path found =
+      std::filesystem::exists(path, ec) || !path.has_filename()
+          ? path
+          : platform::FindNoCase(path.parent_path(), path.filename().string());
+  const auto bytes = platform::ReadBytes(found);
+  std::optional<TCFileError> error;
+  TCInputRecord staging = rec;
+  if (!bytes) {
+    error = kFileNotFound;
+  } else {
+    error = ParseTCFile(std::string(bytes->begin(), bytes->end()), staging);
+  }
+  if (error) {
+    platform::ShowMessage("ReadTCFile Error:" + std::to_string(error->number) + " " +
+                          error->description + "  " + path.string());
+    return false;
+  }
+  rec = staging;
+  return true;
+}
+
+bool ReadTCFile() {
+  if (!ReadTCFile(TCData.TCFileName, TCInput)) return false;
+  TCData.TCChanged = 0;
+  return true;
+}
+
+}  // namespace thermocompressor

@@ -1,0 +1,372 @@
+// The thermo-compressor design: body type and dimension rules, the
+// designation, one case traced by hand, the connection rules, the pass limit
+// and the failures, and the system design's data model left alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "design/design_model.h"
+#include "properties/water_pipe.h"
+#include "tc_test_support.h"
+#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_design.h"
+
+namespace tc = thermocompressor;
+
+namespace {
+
+// Accepted input: suction psia, suction deg F, discharge psia, motive psig,
+// motive deg F, load lb/h.
+tc::TCInputValues Input(float sp, float st, float dp, float mp, float mt, float load) {
+  tc::TCInputValues v{};
+  v(0) = sp;
+  v(1) = st;
+  v(2) = dp;
+  v(3) = mp;
+  v(4) = mt;
+  v(5) = load;
+  return v;
+}
+
+// Saturated suction and motive steam, as the input check leaves them.
+tc::TCInputValues Saturated(float sp, float dp, float mp, float load) {
+  return Input(sp, tc::SuctionSaturationTemp(sp), dp, mp, tc::MotiveSaturationTemp(mp), load);
+}
+
+TEST(TCBodyType, FromTheCompressionRatio) {
+  const std::pair<float, platform::Int16> cases[] = {
+      {1.0f, 8}, {std::nextafter(1.2f, 0.0f), 8}, {1.2f, 9}, {1.5f, 9},
+      {std::nextafter(1.8f, 0.0f), 9}, {1.8f, 1}, {11.8f, 1}};
+  for (auto [r, body] : cases) EXPECT_EQ(tc::TCBodyType(r), body) << r;
+}
+
+// Needs the pipe table.
+class TCCalcTCDimensions : public tc_test::TCTest {};
+
+TEST_F(TCCalcTCDimensions, KeepsTheOutlineUpToSize130AndUsesTheSuctionSizeAbove) {
+  struct Case {
+    platform::Int16 body;
+    float size, T, Ns, Nd, Nm, A_in, B_in;
+    float A, B, C;
+  };
+  // C worked by hand: L1 + L2 + L3 + L4 + (Ns / 2 + 3) + B rounded to whole
+  // inches, less B; Dd the inside diameter of the discharge pipe (12 in:
+  // 12.09, 8 in: 8.071, 2 in: 1.939).
+  const Case cases[] = {
+      // Size 130, A and B given: kept. 3.4555 + 0 + 6 + 80.2059 + 8 + 12.1875
+      // = 109.849 -> 110.
+      {8, 130, 3, 10, 12, 2, 12, 12.1875f, 12, 12.1875f, 97.8125f},
+      // Size 131: A = (10 + 4) / 2 + 6, B = 10 / 2 + 6; 108.661 -> 109.
+      {8, 131, 3, 10, 12, 2, 12, 12.1875f, 13, 11, 98},
+      // A motive connection of 3 in adds 4 to B.
+      {8, 131, 3, 10, 12, 3, 12, 12.1875f, 13, 15, 98},
+      // Size 130 with no outline given: the suction-size proportions.
+      {8, 130, 3, 10, 12, 2, 0, 0, 13, 11, 98},
+      // Body 9: 1.9 + 7.3735 + 0.449 + 53.5676 + 6 + 13 = 82.290 -> 82.
+      {9, 131, 2, 6, 8, 4, 0, 0, 11, 13, 69},
+      // The traced case below: 0.4693 + 1.8214 + 0.1109 + 12.7498 + 4 + 3.5
+      // = 22.651 -> 23.
+      {9, 3.5f, 0.5434282f / 1.1f, 2, 2, 0.5f, 4, 3.5f, 4, 3.5f, 19.5f},
+  };
+  for (const Case& c : cases) {
+    float a = c.A_in, b = c.B_in, cc = -1;
+    tc::CalcTCDimensions(c.body, c.size, c.T, c.Ns, c.Nd, c.Nm, a, b, cc);
+    EXPECT_FLOAT_EQ(a, c.A) << "size " << c.size;
+    EXPECT_FLOAT_EQ(b, c.B) << "size " << c.size;
+    EXPECT_FLOAT_EQ(cc, c.C) << "size " << c.size;
+  }
+}
+
+TEST(TCDesignation, SizesJoinedByX) {
+  EXPECT_EQ(tc::TCDesignation(6, 8), "6x8TC");
+  EXPECT_EQ(tc::TCDesignation(2.5f, 4), "2.5x4TC");
+  EXPECT_EQ(tc::TCDesignation(34, 36), "34x36TC");
+}
+
+class TCDesign : public tc_test::TCTest {};
+
+// A figure given to 7 significant digits.
+#define EXPECT_FIG(actual, expected) \
+  EXPECT_NEAR((actual), (expected), 6e-7 * std::fabs(static_cast<double>(expected)))
+
+// 10 psia saturated suction to 15 psia, 250 psig saturated motive steam,
+// 100 lb/h. The model figures (ratio, throat state, mixed velocity, the
+// efficiencies, the specific volumes, the nozzle factor) come from the
+// engine; every other figure was worked by hand from them.
+TEST_F(TCDesign, OneCaseTracedByHand) {
+  const tc::TCDesignResult r = tc::RunTCDesign(Saturated(10, 15, 250, 100));
+  ASSERT_TRUE(r.ok) << r.failure;
+  EXPECT_TRUE(sink.messages.empty());
+
+  // Ps = 10 x 51.7144 = 517.144, Pd = 775.716 mmHgA, R = 1.5.
+  EXPECT_FIG(r.compression_ratio, 1.5f);
+  EXPECT_FIG(r.row(tc::kTCTargetEfficiency), 94.08468f);
+
+  ASSERT_EQ(r.passes.size(), 2u);
+  const tc::TCPass& p1 = r.passes[0];
+  EXPECT_FIG(p1.outlet_velocity, 250);
+  EXPECT_FIG(p1.ratio, 0.5051998f);
+  EXPECT_FIG(p1.throat_temp, 193.1238f);  // the throat at the suction pressure
+  EXPECT_FIG(p1.throat_volume, 38.10868f);
+  // 0.9 x sqrt(653.1238 x 64631.84 / 18) = 1378.25 is above the mixed
+  // velocity, so Vt = Vmix.
+  EXPECT_FIG(p1.throat_velocity, 1001.993f);
+  EXPECT_FIG(p1.total_flow, 150.52f);
+  // d = sqrt(38.10868 x 150.52 / 3600 / 1001.993 x 144 x 4 / 3.14159).
+  EXPECT_FIG(p1.throat_dia, 0.5399604f);
+  EXPECT_FIG(p1.design_velocity, 250);  // min(0.25 x 1001.993, 250)
+  EXPECT_FIG(p1.discharge_nominal, 2);  // the smallest discharge pipe
+  EXPECT_FIG(p1.pipe_velocity, 55.74717f);
+  // |250 / 55.747| = 4.48: outside 0.95 to 1.05, V = Va.
+  const tc::TCPass& p2 = r.passes[1];
+  EXPECT_FIG(p2.outlet_velocity, 55.74717f);
+  EXPECT_FIG(p2.ratio, 0.4878001f);
+  EXPECT_FIG(p2.throat_velocity, 977.3726f);
+  EXPECT_FIG(p2.total_flow, 148.78f);
+  EXPECT_FIG(p2.throat_dia, 0.5434283f);
+  EXPECT_FIG(p2.design_velocity, 58.53453f);  // 1.05 x V
+  // 27.3016 x 148.78 / 3600 ft3/s in the 1.939 in bore of the 2 in pipe.
+  EXPECT_FIG(p2.pipe_velocity, 55.02342f);
+  // |55.747 / 55.023| = 1.0132: inside the band, the iteration ends.
+
+  // M/L' = 1.224436 x 0.4878001 x 1.075.
+  EXPECT_FIG(r.nozzle_factor, 1.224436f);
+  EXPECT_FIG(r.row(tc::kTCMotiveRatio), 0.642076f);
+  EXPECT_FIG(r.row(tc::kTCMotiveFlow), 64.2076f);
+  EXPECT_FIG(r.discharge_volume, 27.3016f);
+  EXPECT_FIG(r.suction_volume, 38.41388f);
+  EXPECT_FIG(r.motive_volume, 1.743968f);
+  // Discharge 2 in kept: 27.3016 x 164.2076 / 3600 over the 2 in bore.
+  EXPECT_EQ(r.row(tc::kTCDischargeConnection), 2);
+  EXPECT_FIG(r.row(tc::kTCDischargeVelocity), 60.72902f);
+  // Suction 1.06705 ft3/s at 1.05 x 60.729: 1.75 in wanted, 2 in chosen.
+  EXPECT_EQ(r.row(tc::kTCSuctionConnection), 2);
+  EXPECT_FIG(r.row(tc::kTCSuctionVelocity), 52.0359f);
+  // Motive 0.0311 ft3/s at 105 ft/s: 0.23 in wanted, 0.5 in the smallest.
+  EXPECT_EQ(r.row(tc::kTCMotiveConnection), 0.5f);
+  EXPECT_FIG(r.row(tc::kTCMotiveVelocity), 19.12978f);
+  // Size 3.5 for a 0.543 in throat; body 9 for R = 1.5; A and B from the
+  // outline table (size 3.5: 4, 3.5) and C = 19.5 from the body-9 lengths.
+  EXPECT_EQ(r.row(tc::kTCSize), 3.5f);
+  EXPECT_EQ(r.body_type, 9);
+  EXPECT_EQ(r.row(tc::kTCDimA), 4);
+  EXPECT_EQ(r.row(tc::kTCDimB), 3.5f);
+  EXPECT_EQ(r.row(tc::kTCDimC), 19.5f);
+  EXPECT_EQ(r.row(tc::kTCThroatDia), r.row(tc::kTCThroatDia2));
+  EXPECT_FIG(r.row(tc::kTCSuctionPressure), 10);
+  EXPECT_FIG(r.row(tc::kTCDischargePressure), 15);
+  EXPECT_FIG(r.row(tc::kTCSuctionTemp), tc::SuctionSaturationTemp(10));
+  EXPECT_FIG(r.row(tc::kTCDischargeTemp), 244.691f);
+  EXPECT_FIG(r.row(tc::kTCEfficiency), 71.093f);
+
+  // Only the tabled columns are written.
+  const std::set<int> written = {1, 2, 3, 4, 5, 6, 8, 9, 10, 45, 46, 47, 48, 49, 50, 53, 54, 55,
+                                 56, 58};
+  for (int col = 1; col <= 60; ++col) {
+    if (written.count(col)) {
+      EXPECT_NE(r.row(col), 0.0f) << "column " << col;
+    } else {
+      EXPECT_EQ(r.row(col), 0.0f) << "column " << col;
+    }
+  }
+}
+
+TEST_F(TCDesign, ConnectionRules) {
+  struct Case {
+    const char* what;
+    tc::TCInputValues in;
+    float sized, suction, discharge, motive;  // -1: not checked
+  };
+  const Case cases[] = {
+      // Suction sized 16 in, discharge 18 in: 16 + 2 is not below 18, kept.
+      {"suction + 2 equal to discharge", Saturated(3.8f, 9.5f, 50, 10000), 16, 16, 18, -1},
+      // Suction sized 6 in, discharge 10 in: raised to 8 in.
+      {"suction raised to discharge - 2", Saturated(3.8f, 45, 250, 1000), 6, 8, 10, -1},
+      {"the smallest connections", Saturated(3.8f, 4.94f, 50, 100), 2, 2, 2, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const tc::TCDesignResult r = tc::RunTCDesign(c.in);
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_EQ(r.suction_sized, c.sized);
+    EXPECT_EQ(r.row(tc::kTCSuctionConnection), c.suction);
+    EXPECT_EQ(r.row(tc::kTCDischargeConnection), c.discharge);
+    if (c.motive > 0) {
+      EXPECT_EQ(r.row(tc::kTCMotiveConnection), c.motive);
+    }
+  }
+}
+
+TEST_F(TCDesign, BodyTypeOfAFullDesign) {
+  struct Case {
+    tc::TCInputValues in;
+    platform::Int16 body;
+    bool outline_from_table;  // size at most 130
+  };
+  const Case cases[] = {
+      {Saturated(25, 45, 250, 100), 1, true},     // R = 1.8 exactly: ejector outline only
+      {Saturated(10, 11, 50, 100), 8, true},      // R = 1.1, size 6
+      {Saturated(10, 11, 250, 50000), 8, false},  // size 9330
+      {Saturated(10, 15, 50, 50000), 9, false},
+  };
+  for (const Case& c : cases) {
+    const tc::TCDesignResult r = tc::RunTCDesign(c.in);
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_EQ(r.body_type, c.body) << "R " << r.compression_ratio;
+    const float size = r.row(tc::kTCSize);
+    EXPECT_EQ(size <= 130, c.outline_from_table);
+    const float ns = r.row(tc::kTCSuctionConnection);
+    if (!c.outline_from_table) {
+      EXPECT_EQ(r.row(tc::kTCDimA), (ns + 4) * 0.5f + 6);
+    }
+    // C is a whole number of inches from B.
+    const float bc = r.row(tc::kTCDimB) + r.row(tc::kTCDimC);
+    EXPECT_EQ(bc, std::floor(bc)) << "size " << size;
+  }
+}
+
+// A first pass whose pipe velocity is inside the band ends after one pass.
+TEST_F(TCDesign, FirstPassInsideTheBand) {
+  const tc::TCDesignResult r = tc::RunTCDesign(Saturated(10, 15, 50, 50000));
+  ASSERT_TRUE(r.ok) << r.failure;
+  ASSERT_EQ(r.passes.size(), 1u);
+  const float ratio = 250 / r.passes[0].pipe_velocity;
+  EXPECT_GE(ratio, 0.95f);
+  EXPECT_LE(ratio, 1.05f);
+
+  // The band's edges, through a pipe sizer that answers the first pass with
+  // a given velocity: |250 / Va| from 0.95 (exclusive by 0.000001) to 1.05.
+  struct Edge {
+    float va;
+    bool one_pass;
+  };
+  const Edge edges[] = {{250, true}, {250 / 1.0499f, true}, {250 / 0.9501f, true},
+                        {250 / 1.0502f, false}, {250 / 0.9498f, false}};
+  for (const Edge& e : edges) {
+    int calls = 0;
+    tc::TCDesignSeams seams;
+    seams.size_pipe = [&](float flow, float& nominal, float& od, float& wall, float dv,
+                          float& velocity, float smallest) {
+      properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
+      if (++calls == 1) velocity = e.va;
+    };
+    const tc::TCDesignResult s = tc::RunTCDesign(Saturated(10, 15, 250, 100), &seams);
+    ASSERT_TRUE(s.ok) << s.failure;
+    EXPECT_EQ(s.passes.size() == 1, e.one_pass) << "Va " << e.va;
+  }
+}
+
+TEST_F(TCDesign, PassLimitEndsTheDesignWithoutAResult) {
+  // A pipe sizer whose velocity jumps between 100 and 300 ft/s.
+  tc::TCDesignSeams seams;
+  int calls = 0;
+  seams.size_pipe = [&calls](float flow, float& nominal, float& od, float& wall, float dv,
+                             float& velocity, float smallest) {
+    properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
+    velocity = ++calls % 2 ? 100.0f : 300.0f;
+  };
+  tc::TCData.TCInputArray = Saturated(10, 15, 250, 100);
+  tc::TCStageRes(3) = 1;
+  tc::TCStageModel = "old";
+  const tc::TCDesignResult r = tc::DesignTC(&seams);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.passes.size(), 100u);
+  const std::string msg =
+      "The thermo compressor could not be designed: the outlet velocity did not settle within "
+      "100 passes";
+  EXPECT_EQ(r.failure, msg);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, msg);
+  EXPECT_EQ(r.row, tc::TCStageResRow{});
+  EXPECT_EQ(tc::TCStageRes, tc::TCStageResRow{});
+  EXPECT_EQ(tc::TCStageModel, "");
+}
+
+TEST_F(TCDesign, FailuresEndTheDesignWithTheirCause) {
+  struct Case {
+    const char* what;
+    tc::TCInputValues in;
+    std::function<void(float, float&, float&, float&, float, float&, float)> size_pipe;
+    std::string cause;
+  };
+  auto zero_velocity = [](float flow, float& nominal, float& od, float& wall, float dv,
+                          float& velocity, float smallest) {
+    properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
+    velocity = 0;
+  };
+  auto nan_velocity = [](float flow, float& nominal, float& od, float& wall, float dv,
+                         float& velocity, float smallest) {
+    properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
+    velocity = std::numeric_limits<float>::quiet_NaN();
+  };
+  const Case cases[] = {
+      {"no ratio for the efficiency", Saturated(3.8f, 45, 50, 1000), nullptr,
+       "the stage model found no motive-to-load ratio for the design efficiency"},
+      {"a zero pipe velocity", Saturated(10, 15, 250, 100), zero_velocity,
+       "a zero pipe velocity"},
+      {"a non-finite pipe velocity", Saturated(10, 15, 250, 100), nan_velocity,
+       "a non-finite pipe velocity"},
+      {"a motive temperature beyond the steam data", Input(10, 0, 15, 150, 5000, 100), nullptr,
+       "a steam state lies outside the steam data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sink.messages.clear();
+    tc::TCDesignSeams seams;
+    seams.size_pipe = c.size_pipe;
+    const tc::TCDesignResult r = tc::RunTCDesign(c.in, &seams);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.row, tc::TCStageResRow{});
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back().text,
+              "The thermo compressor could not be designed: " + c.cause);
+    // Each message once per run.
+    std::set<std::string> seen;
+    for (const auto& m : sink.messages) EXPECT_TRUE(seen.insert(m.text).second) << m.text;
+  }
+}
+
+// The system design's data model, as far as a thermo-compressor could touch it.
+struct DesignModelSnapshot {
+  float sp, st, dp, mp, mt;
+  design::StageResData stage_res;
+  design::CondResData cond_res;
+  bool operator==(const DesignModelSnapshot&) const = default;
+  static DesignModelSnapshot Take() {
+    return {design::SuctionPressure, design::SuctionTemp, design::DischargePressure,
+            design::MotivePressure,  design::MotiveTemp,  design::StageRes,
+            design::CondRes};
+  }
+};
+
+TEST_F(TCDesign, LeavesTheSystemDesignModelAlone) {
+  design::SuctionPressure = 25;   // mmHgA
+  design::SuctionTemp = 100;
+  design::DischargePressure = 800;
+  design::MotivePressure = 120;
+  design::MotiveTemp = 0;
+  for (int s = 1; s <= design::kMaxStages; ++s)
+    for (int c = 1; c <= 60; ++c) design::StageRes(s, c) = static_cast<float>(s * 100 + c);
+  design::CondRes(1, 79) = 24;
+  const DesignModelSnapshot before = DesignModelSnapshot::Take();
+
+  // A failed check, a passing check with a design, and the field checks.
+  tc::TCInput = tc_test::MakeCase({"10", "0", "5", "300", "0", "0"});
+  EXPECT_EQ(tc::CheckTCInput(), 1);
+  tc::TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
+  for (int i = 0; i <= 5; ++i) {
+    platform::Int16 result = 0;
+    tc::ChkTxtInput(tc::TCInput, i, 1, result);
+  }
+  ASSERT_EQ(tc::CheckTCInput(), 0);
+  ASSERT_TRUE(tc::DesignTC().ok);
+  EXPECT_EQ(tc::TCStageModel, "2x2TC");
+  EXPECT_EQ(tc::TCStageRes(tc::kTCSize), 3.5f);
+
+  EXPECT_TRUE(DesignModelSnapshot::Take() == before);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// .QTC files: the bytes written, the round trip, and the files refused whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "thermocompressor/tc_files.h"
+#include "thermocompressor/tc_input.h"
+
+namespace tc = thermocompressor;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TCFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("tc_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A metric case with commas and quotes in the headings and empty boxes.
+  static tc::TCInputRecord MetricCase() {
+    tc::TCInputRecord rec;
+    rec.txtHeadingInput(0) = "TC-7, \"north\" unit";
+    rec.txtHeadingInput(1) = "Vapour, recompression; 'A' train";
+    rec.txtHeadingInput(2) = "";
+    rec.OptionUnits = 1;
+    const char* metric[6] = {"0.5", "0", "1.2", "10", "", "2500"};
+    for (int i = 0; i <= 5; ++i) {
+      rec.txtInputA(i) = metric[i];
+      tc::MoveVariables(rec, i);
+    }
+    rec.cmboSuctionChamberMaterial = 2;
+    rec.cmboSteamNozzleMaterial = 1;
+    rec.cmboNozzlePlateMaterial = 2;
+    rec.cmboJetCode = 1;
+    return rec;
+  }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / name, bytes));
+  }
+
+  fs::path dir;
+  platform::RecordingSink sink;
+  platform::ScopedSink scope{&sink};
+};
+
+std::vector<std::string> Lines(const std::string& bytes) { return platform::SplitLines(bytes); }
+
+TEST_F(TCFiles, WritesTwentyThreeLinesWithCrLf) {
+  const std::string bytes = tc::TCFileImage(MetricCase());
+  const std::string expected =
+      " 2.01 \r\n"
+      "TC-7, \"north\" unit\r\n"
+      "Vapour, recompression; 'A' train\r\n"
+      "\r\n"
+      "7.2519\r\n0.5\r\n"
+      "\r\n0\r\n"
+      "17.4046\r\n1.2\r\n"
+      "145.0380\r\n10\r\n"
+      "\r\n\r\n"
+      "5511.5000\r\n2500\r\n"
+      " 0 \r\n-1 \r\n"
+      " 2 \r\n 1 \r\n 0 \r\n 2 \r\n 1 \r\n";
+  EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(TCFiles, RoundTripKeepsEveryControl) {
+  const tc::TCInputRecord rec = MetricCase();
+  ASSERT_TRUE(tc::WriteTCFile(dir / "CASE.QTC", rec));
+  tc::TCInputRecord back;
+  ASSERT_TRUE(tc::ReadTCFile(dir / "case.qtc", back));
+  EXPECT_EQ(back, rec);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(TCFiles, VersionLineIsNotUsed) {
+  std::string bytes = tc::TCFileImage(MetricCase());
+  bytes.replace(0, 6, "1.00");
+  tc::TCInputRecord back;
+  ASSERT_FALSE(tc::ParseTCFile(bytes, back).has_value());
+  EXPECT_EQ(back, MetricCase());
+}
+
+TEST_F(TCFiles, TwinsFollowTheFilesOwnUnits) {
+  // Metric units in the file: the metric texts stay as typed and the standard
+  // column is recomputed, whatever the record showed before.
+  std::vector<std::string> lines = Lines(tc::TCFileImage(MetricCase()));
+  lines[4] = "999";  // standard suction pressure, stale in the file
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  tc::TCInputRecord rec;  // standard units selected before the read
+  ASSERT_FALSE(tc::ParseTCFile(bytes, rec).has_value());
+  EXPECT_EQ(rec.OptionUnits, 1);
+  EXPECT_EQ(rec.txtInputA(0), "0.5");
+  EXPECT_EQ(rec.txtInput(0), "7.2519");
+  EXPECT_EQ(rec.txtInput(1), "");  // 0 degC: no twin
+}
+
+TEST_F(TCFiles, LineBreakInAHeadingIsWrittenAsABlank) {
+  tc::TCInputRecord rec;
+  rec.txtHeadingInput(1) = "two\r\nlines\nand\rmore";
+  const std::vector<std::string> lines = Lines(tc::TCFileImage(rec));
+  ASSERT_EQ(lines.size(), 23u);
+  EXPECT_EQ(lines[2], "two lines and more");
+}
+
+TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
+  const std::string good = tc::TCFileImage(MetricCase());
+  auto with_line = [&](int n, const std::string& text) {
+    std::vector<std::string> lines = Lines(good);
+    lines[static_cast<std::size_t>(n - 1)] = text;
+    std::string b;
+    for (const auto& l : lines) b += l + "\r\n";
+    return b;
+  };
+  std::string short_file;
+  {
+    std::vector<std::string> lines = Lines(good);
+    lines.pop_back();
+    for (const auto& l : lines) short_file += l + "\r\n";
+  }
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"22 lines", short_file, "62 Input past end of file"},
+      {"empty file", "", "62 Input past end of file"},
+      {"line 20 holds 7", with_line(20, " 7 "), "380 Invalid property value"},
+      {"line 21 holds 1 (one item)", with_line(21, " 1 "), "380 Invalid property value"},
+      {"line 19 holds -1", with_line(19, "-1 "), "380 Invalid property value"},
+      {"text in line 17", with_line(17, "yes"), "13 Type mismatch"},
+      {"text in line 1", with_line(1, "QTC"), "13 Type mismatch"},
+      {"empty line 23", with_line(23, ""), "13 Type mismatch"},
+  };
+  tc::TCInputRecord before;
+  before.txtHeadingInput(0) = "previous case";
+  before.txtInput(0) = "12";
+  before.cmboJetCode = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sink.messages.clear();
+    Write("BAD.QTC", c.bytes);
+    tc::TCInputRecord rec = before;
+    EXPECT_FALSE(tc::ReadTCFile(dir / "BAD.QTC", rec));
+    EXPECT_EQ(rec, before);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text,
+              "ReadTCFile Error:" + c.error + "  " + (dir / "BAD.QTC").string());
+  }
+  // A list position taken to the nearest integer is accepted.
+  tc::TCInputRecord rec;
+  EXPECT_FALSE(tc::ParseTCFile(with_line(23, " 1.6 "), rec).has_value());
+  EXPECT_EQ(rec.cmboJetCode, 2);
+}
+
+TEST_F(TCFiles, WindowCommandsUseTheFileNameAndClearTheChangedFlag) {
+  tc::TCInput = MetricCase();
+  tc::TCData.TCFileName = (dir / "W.QTC").string();
+  tc::TCData.TCChanged = 1;
+  ASSERT_TRUE(tc::WriteTCFile());
+  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  tc::TCInput = tc::TCInputRecord{};
+  tc::TCData.TCChanged = 1;
+  ASSERT_TRUE(tc::ReadTCFile());
+  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  EXPECT_EQ(tc::TCInput, MetricCase());
+
+  // A missing file and a failed write keep the flag and the case.
+  tc::TCData.TCChanged = 1;
+  tc::TCData.TCFileName = (dir / "MISSING.QTC").string();
+  EXPECT_FALSE(tc::ReadTCFile());
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(sink.messages.back().text,
+            "ReadTCFile Error:53 File not found  " + tc::TCData.TCFileName);
+  tc::TCData.TCFileName = (dir / "no_such_folder" / "X.QTC").string();
+  EXPECT_FALSE(tc::WriteTCFile());
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(sink.messages.back().text,
+            "WriteTCFile Error:75 Path/File access error  " + tc::TCData.TCFileName);
+}
+
+TEST(TCCaptions, FileAndNewCaptions) {
+  EXPECT_EQ(tc::TCFileCaption("A.QTC"),
+            "Kestrova-Thermo Compressor Design       Current File:A.QTC");
+  EXPECT_EQ(tc::kTCNewCaption, "Kestrova-Thermo Compressor Design ");
+}
+
+}  // namespace
