@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   shell::InitProgramFolders();
-  // The installation's texts; the built-in ones stand when there is no file.
-  shell::LoadSettings(shell::PgmFile("SETTINGS.INI"), nullptr);
+  // The installation's texts (the shipped file, then usrfiles/SETTINGS.INI
+  // over it); the built-in ones stand when there is no file.
+  shell::LoadInstallationSettings();
 
   platform::QtMessageSink sink;
   platform::SetMessageSink(&sink);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -82,23 +83,13 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name = nullp
   return l;
 }
 
-// The file dialog's filter: the description before "|", and the pattern
-// after it matched without regard to case.
+// The file dialog's filter as the user reads it: the description before
+// "|" ("JET Files (*.JET)"). The dialog matches it without regard to case
+// (see the dialog below), so "case1.jet" is listed too.
 QString DialogFilter(const std::string& filter) {
   const QString f = Q(filter);
   const int bar = f.indexOf('|');
-  QString description = bar < 0 ? f : f.left(bar);
-  const QString pattern = bar < 0 ? QString("*") : f.mid(bar + 1);
-  QString any_case;
-  for (QChar c : pattern) {
-    if (c.isLetter())
-      any_case += QString("[%1%2]").arg(c.toUpper(), c.toLower());
-    else
-      any_case += c;
-  }
-  const int paren = description.indexOf('(');
-  if (paren >= 0) description = description.left(paren).trimmed();
-  return QString("%1 (%2)").arg(description, any_case);
+  return bar < 0 ? f : f.left(bar);
 }
 
 }  // namespace
@@ -1485,6 +1476,10 @@ JetFileDialog NativeJetFileDialog(QWidget* parent) {
     QFileDialog dialog(owner, QString::fromStdString(r.title),
                        QString::fromStdString(r.folder.string()));
     dialog.setNameFilter(DialogFilter(r.filter));
+    // Names match the filter whatever their capitals.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    // The platform's own dialog would match the pattern in its own way.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setDefaultSuffix(QString::fromStdString(r.default_extension));
     if (r.save) {
       dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -264,6 +264,13 @@ std::string JetFileImage(const JetInputRecord& rec) {
 
 void RecomputeTwinsAfterRead(JetInputRecord& r) {
   using namespace shell;
+  // A group of option buttons that the file leaves without a selection
+  // takes its first option, as a new case does, so the window shows what
+  // the design will use.
+  for (Int16* group : {&r.OptionCondenserType, &r.OptionStages, &r.OptionUnits, &r.OptionCycles,
+                       &r.OptionOptimize}) {
+    if (*group < 0) *group = 0;
+  }
   const bool metric = r.OptionUnits == 1;
   struct MainRule {
     Convert to_metric, to_standard;

@@ -64,6 +64,7 @@ std::optional<JetFileError> ReadOldJetFile(float version, const std::vector<std:
                                            JetInputRecord& staging);
 // Recomputes the twins of the column not chosen by the units option, the way
 // a file read leaves them: four decimals (six for the fouling factor);
+// a group of options the file leaves unselected takes its first option;
 // pressures always, temperatures only from a value above 0 (else the twin is
 // emptied), loads only from a non-empty box (else the twin is kept).
 void RecomputeTwinsAfterRead(JetInputRecord& rec);

@@ -1,5 +1,7 @@
 #include "jetui/jet_input.h"
 
+#include <cmath>
+
 #include "platform/numbers.h"
 #include "shell/common_routines.h"
 #include "shell/formatting.h"
@@ -52,6 +54,11 @@ void MovePair(std::string& standard, std::string& metric, Int16 units, const Pai
   const std::string& source = from_standard ? standard : metric;
   std::string& target = from_standard ? metric : standard;
   if (source.empty()) {
+    target.clear();
+    return;
+  }
+  // A source that is not a finite number gives no twin.
+  if (!platform::LeadingNumberIsFinite(source)) {
     target.clear();
     return;
   }
@@ -144,7 +151,12 @@ std::string_view SelectedItem(const JetListInfo& list, const JetInputRecord& rec
 }
 
 std::string TwinText(double value, int decimals) {
-  return platform::Trim(shell::FormatFixed(value, 12 + decimals / 10.0));
+  // A value that is not a number, or too large for the box's twelve places,
+  // leaves the twin empty rather than showing "Inf" or a long row of digits.
+  if (!std::isfinite(value)) return {};
+  std::string text = platform::Trim(shell::FormatFixed(value, 12 + decimals / 10.0));
+  if (text.size() > 12) return {};
+  return text;
 }
 
 int MainInputDecimals(int Index) { return Index == 7 ? 6 : 4; }

@@ -38,7 +38,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
+namespace {
+// The number at the start of a text as strtod reads it (infinite when it is
+// too large for a double; 0 when the text does not start with a number).
+double RawLeadingNumber(std::string_view text) {
   // Collect the characters of the number, skipping blanks, tabs and line
   // breaks wherever they stand, as the old conversion did.
   std::string num;
@@ -89,10 +92,17 @@ double LeadingNumber(std::string_view text) {
     // "1E" or "1E+" without digits: the mantissa alone counts.
     while (!num.empty() && (num.back() == 'E' || num.back() == '+' || num.back() == '-')) num.pop_back();
   }
-  double v = std::strtod(num.c_str(), nullptr);
+  return std::strtod(num.c_str(), nullptr);
+}
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  const double v = RawLeadingNumber(text);
   if (!std::isfinite(v)) return 0.0;
   return v;
 }
+
+bool LeadingNumberIsFinite(std::string_view text) { return std::isfinite(RawLeadingNumber(text)); }
 
 bool IsNumber(std::string_view text) {
   std::size_t i = 0, n = text.size();

@@ -35,6 +35,9 @@ double RoundHalfEven(double v);
 // prefixes are not read. Blanks inside the digits are skipped, as the old
 // conversion did ("1 2" reads 12).
 double LeadingNumber(std::string_view text);
+// Whether that number fits in a double ("1E+999999" does not, and reads as 0
+// above).
+bool LeadingNumberIsFinite(std::string_view text);
 
 // Whether the whole text is one number: optional blanks, optional sign,
 // digits with at most one decimal point and at least one digit, an optional

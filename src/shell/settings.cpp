@@ -1,5 +1,7 @@
 #include "shell/settings.h"
 
+#include "shell/program_paths.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -81,6 +83,18 @@ bool LoadSettings(const std::filesystem::path& file, std::string* error) {
   ParseSettings(std::string(bytes->begin(), bytes->end()), staged);
   Settings() = staged;
   return true;
+}
+
+std::vector<std::filesystem::path> LoadInstallationSettings() {
+  std::vector<std::filesystem::path> read;
+  const std::filesystem::path shipped = PgmFile("SETTINGS.INI");
+  if (LoadSettings(shipped, nullptr)) read.push_back(shipped);
+  const std::filesystem::path usr = UserFilesFolder();
+  if (!usr.empty()) {
+    const std::filesystem::path own = platform::FindNoCase(usr, "SETTINGS.INI");
+    if (LoadSettings(own, nullptr)) read.push_back(own);
+  }
+  return read;
 }
 
 std::string SettingsFileText(const InstallationSettings& settings) {

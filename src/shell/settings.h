@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -59,6 +60,12 @@ InstallationSettings& Settings();
 // their current values. Returns false and leaves the settings unchanged when
 // the file cannot be read; `error` (when given) then says why.
 bool LoadSettings(const std::filesystem::path& file, std::string* error);
+
+// The installation's settings: the shipped pgmfiles/SETTINGS.INI, then
+// usrfiles/SETTINGS.INI over it when there is one, so that an installation's
+// own texts survive a new build or copy of the program's files. Returns the
+// files read, in order (empty when neither could be read).
+std::vector<std::filesystem::path> LoadInstallationSettings();
 
 // Reads settings text into `settings` (the parsing step of LoadSettings).
 void ParseSettings(const std::string& text, InstallationSettings& settings);

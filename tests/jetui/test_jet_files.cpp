@@ -211,7 +211,8 @@ TEST_F(JetFiles, OptionLinesApplyInOrder) {
   // Condenser type: two selected lines, the later one wins.
   lines[23] = "-1 ";
   lines[25] = " 1 ";
-  // Stages: every line 0 leaves none selected.
+  // Stages: every line 0 selects none, so the first option (automatic)
+  // stands, as in a new case.
   for (int l = 27; l <= 31; ++l) lines[static_cast<std::size_t>(l)] = " 0 ";
   // Check box and list positions are rounded, halves to even; the version
   // may carry a trailing zero; line 35 is water whatever it holds.
@@ -224,10 +225,21 @@ TEST_F(JetFiles, OptionLinesApplyInOrder) {
   JetInputRecord r = OtherCase();
   ASSERT_EQ(ParseJetFile(bytes, r), std::nullopt);
   EXPECT_EQ(r.OptionCondenserType, 2);
-  EXPECT_EQ(r.OptionStages, -1);
+  EXPECT_EQ(r.OptionStages, 0);
   EXPECT_EQ(r.chkboxLRVP, 0);
   EXPECT_EQ(r.cmboTubeMaterial, 2);
   EXPECT_EQ(r.txtCID(0), "WATER");
+}
+
+TEST_F(JetFiles, NoCondenserTypeSelectsTheFirstOne) {
+  std::vector<std::string> lines = platform::SplitLines(JetFileImage(KnownCase()));
+  for (int l = 23; l <= 26; ++l) lines[static_cast<std::size_t>(l)] = " 0 ";
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  JetInputRecord r = OtherCase();
+  r.OptionCondenserType = 2;
+  ASSERT_EQ(ParseJetFile(bytes, r), std::nullopt);
+  EXPECT_EQ(r.OptionCondenserType, 0);
 }
 
 TEST_F(JetFiles, OlderLayoutReads) {
@@ -242,8 +254,8 @@ TEST_F(JetFiles, OlderLayoutReads) {
   EXPECT_EQ(r.txtInput(6), "");
   EXPECT_EQ(r.txtInputA(6), "");
   EXPECT_EQ(r.txtCost(1), "0.04");
-  // The shell-side option was cleared, the stored buttons all off.
-  EXPECT_EQ(r.OptionCondenserType, -1);
+  // The stored buttons are all off: the first type stands, as in a new case.
+  EXPECT_EQ(r.OptionCondenserType, 0);
   EXPECT_EQ(r.OptionStages, 2);
   EXPECT_EQ(r.txtCpph(0), "50");
   EXPECT_EQ(r.txtNCpph(1), "3");

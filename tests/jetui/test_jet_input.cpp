@@ -37,6 +37,8 @@ std::string& TargetBox(JetInputRecord& r, const TwinCase& c) {
   return r.txtInput(0);
 }
 
+const std::string kNines(300, '9');
+
 TEST(TwinColumns, ConvertFromTheSourceColumn) {
   const TwinCase cases[] = {
       // Pressures, absolute and gauge, both directions.
@@ -71,6 +73,12 @@ TEST(TwinColumns, ConvertFromTheSourceColumn) {
       {Pair::Cpph, 9, 0, "0", "0.0000"},
       {Pair::NCpph, 0, 0, "10", "4.5360"},
       {Pair::NCpph, 5, 1, "", ""},
+      // A value that is not finite or does not fit twelve places: no twin.
+      {Pair::Main, 0, 0, "1e30", ""},
+      {Pair::Main, 0, 0, kNines.c_str(), ""},
+      {Pair::Cpph, 0, 0, "1E+999999", ""},
+      {Pair::Main, 0, 1, "1000000", "7500000.0000"},
+      {Pair::Main, 0, 1, "1333334", ""},
   };
   for (const TwinCase& c : cases) {
     JetInputRecord r;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "shell/program_paths.h"
 #include "shell/settings.h"
 
 namespace shell {
@@ -80,6 +81,25 @@ TEST_F(SettingsFile, MissingFileLeavesTheSettingsAlone) {
 
   EXPECT_TRUE(LoadSettings(Write("CompanyHeading=From The File\n"), &error));
   EXPECT_EQ(Settings().CompanyHeading, "From The File");
+}
+
+TEST_F(SettingsFile, UserFilesSettingsWinOverTheShippedOnes) {
+  const fs::path program = dir_ / "program";
+  fs::create_directories(program / "pgmfiles");
+  std::ofstream(program / "pgmfiles" / "SETTINGS.INI", std::ios::binary)
+      << "CompanyHeading=Shipped Heading\nBannerText=Shipped banner\n";
+  SetProgramFolders(program, {});
+  Settings() = InstallationSettings{};
+  // Without an installation file the shipped texts stand.
+  EXPECT_EQ(LoadInstallationSettings().size(), 1u);
+  EXPECT_EQ(Settings().CompanyHeading, "Shipped Heading");
+  // An installation's own file in usrfiles, in any capitals, wins key by key.
+  std::ofstream(program / "usrfiles" / "Settings.ini", std::ios::binary) << "CompanyHeading=Our Own Heading\n";
+  Settings() = InstallationSettings{};
+  EXPECT_EQ(LoadInstallationSettings().size(), 2u);
+  EXPECT_EQ(Settings().CompanyHeading, "Our Own Heading");
+  EXPECT_EQ(Settings().BannerText, "Shipped banner");
+  SetProgramFolders({}, {});
 }
 
 TEST_F(SettingsFile, ShippedFileHoldsTheDefaults) {
