@@ -84,6 +84,7 @@ class Evaluator {
 struct VariableRow {
   std::string Name;
   std::string Value;
+  bool operator==(const VariableRow&) const = default;
 };
 
 constexpr int kVariableRows = 5;
