@@ -92,7 +92,7 @@ bool ParseGoFigureFile(const std::string& bytes, GoFigureRecord& rec, std::strin
   staged.Radians = value != 0.0;
   for (int i = 0; i < kVariableRows; ++i) {
     const int name_line = kRowsFirstLine + 2 * i;
-    if (!need(name_line + 1, "a variable row")) return false;
+    if (!need(name_line, "a variable row") || !need(name_line + 1, "a variable row")) return false;
     staged.Rows[static_cast<std::size_t>(i)] = {at(name_line), at(name_line + 1)};
   }
   if (!need(kExpressionLine, "the expression")) return false;
