@@ -463,12 +463,20 @@ TEST(GoFigureFromTheMainWindow, OpensOverItAndEveryWayOfLeavingDiscardsIt) {
 
   main.cmdMain[shell::MainForm::kEvaluatorButton]->click();
   Pump();
-  auto* second = qobject_cast<GoFigure*>(main.ButtonWindow(shell::MainForm::kEvaluatorButton));
-  ASSERT_NE(second, nullptr);
+  QPointer<GoFigure> second = qobject_cast<GoFigure*>(main.ButtonWindow(shell::MainForm::kEvaluatorButton));
+  ASSERT_FALSE(second.isNull());
   EXPECT_TRUE(second->OptionDegrees[0]->isChecked());  // the load state again
+  // The Exit button and the close box discard it as well.
   second->cmdExit->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(main.ButtonWindow(shell::MainForm::kEvaluatorButton) == nullptr, false);  // made anew on request
+  EXPECT_TRUE(second.isNull());
+  main.cmdMain[shell::MainForm::kEvaluatorButton]->click();
+  QPointer<GoFigure> third = qobject_cast<GoFigure*>(main.ButtonWindow(shell::MainForm::kEvaluatorButton));
+  ASSERT_FALSE(third.isNull());
+  third->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(third.isNull());
+  EXPECT_TRUE(main.isVisible());
   EXPECT_TRUE(sink.messages.empty());
 }
 
