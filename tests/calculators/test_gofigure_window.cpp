@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,8 @@
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "shell/MainForm.h"
+#include "shell/HelpWindow.h"
+#include "shell/program_paths.h"
 #include "shell/settings.h"
 #include "shell/window_switching.h"
 
@@ -256,6 +259,7 @@ TEST_F(GoFigureWindow, SaveOpenCyclesKeepTheWindow) {
   EXPECT_EQ(requests_[0].title, "Save File As");
   EXPECT_EQ(requests_[0].filter, "GoFigure Files (*.GFR)|*.GFR");
   EXPECT_EQ(requests_[0].default_extension, "GFR");
+  EXPECT_EQ(requests_[0].folder, shell::UserFilesFolder());
   EXPECT_EQ(w_->windowTitle(), "\"Ro Vazoru\"  Expression Evaluator         CALC.GFR");
   EXPECT_EQ(w_->Changed, 0);
 
@@ -454,7 +458,17 @@ TEST(GoFigureFromTheMainWindow, OpensOverItAndEveryWayOfLeavingDiscardsIt) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_NEAR(first->x(), screen.x() + (screen.width() - first->width()) / 2, 1);
 
+  // Its Help menu opens the help at the evaluator's topic.
+  main.HelpFile = QString::fromStdString((fs::path(KESTROVA_PGMFILES_DIR) / "help" / "index.html").string());
+  first->activateWindow();
+  first->cmboExprText->setFocus();
+  first->mnuHelp->trigger();
+  EXPECT_TRUE(main.Help()->isVisible());
+  EXPECT_EQ(main.Help()->Browser()->source().fragment(), "topic-1012");
+  main.Help()->hide();
+
   first->OptionDegrees[1]->setChecked(true);
+  first->activateWindow();
   first->cmboExprText->setFocus();
   QTest::keyClick(first->cmboExprText, Qt::Key_Escape);
   EXPECT_FALSE(first->isVisible());
