@@ -2,6 +2,7 @@
 // start-up, then waits in the event loop.
 #include <QApplication>
 
+#include "calculators/GoFigure.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "platform/message_sink.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     shell::MainForm form;
     jetui::RegisterJetWindows();
     jetui::RegisterJetResultsWindow();
+    calculators::RegisterGoFigureWindow();
     code = form.Load() ? QApplication::exec() : form.ExitCode();
   }
   platform::SetMessageSink(nullptr);

@@ -1,0 +1,158 @@
+#pragma once
+// The expression evaluator window: the expression with its history, five
+// variable rows, degrees or radians, and the coloured result log. It keeps
+// its state in .GFR files, prints it, and asks before unsaved work is lost.
+// It opens over the main window, takes no part in the shared window
+// placement, and every way of leaving it discards it.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculators/evaluator.h"
+#include "calculators/gofigure_file.h"
+#include "platform/page_device.h"
+#include "shell/kwindow.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace calculators {
+
+// What the window's file dialog is asked to show.
+struct GoFigureDialogRequest {
+  bool save = false;             // Save As, else Open
+  std::string title;             // "Get Existing Design" or "Save File As"
+  std::filesystem::path folder;  // usrfiles
+  std::string filter;            // "GoFigure Files (*.GFR)|*.GFR"
+  std::string default_extension; // "GFR"
+};
+// Shows the dialog; the chosen path, or nothing when it was cancelled.
+using GoFigureFileDialog =
+    std::function<std::optional<std::filesystem::path>(const GoFigureDialogRequest&)>;
+// The platform's file dialog.
+GoFigureFileDialog NativeGoFigureFileDialog(QWidget* parent);
+
+class GoFigure : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  // The caption as the window is made.
+  static const QString kCaption;
+  static constexpr int kRows = 6;  // five variable rows and the PI row
+
+  GoFigure();
+  ~GoFigure() override;
+
+  // Menus.
+  QMenuBar* menuBar = nullptr;
+  QMenu* mnuFile = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuHelp = nullptr;
+  // Controls.
+  QComboBox* cmboExprText = nullptr;
+  QLabel* Label2 = nullptr;
+  QPushButton* cmdCalculate = nullptr;
+  QPushButton* cmdGrab = nullptr;
+  QPushButton* cmdCLR = nullptr;
+  QPushButton* cmdClearResultBox = nullptr;
+  QPushButton* cmdExit = nullptr;
+  QGroupBox* frameAngle = nullptr;
+  std::array<QRadioButton*, 2> OptionDegrees{};
+  QGroupBox* Frame1 = nullptr;
+  QLabel* Label4 = nullptr;
+  std::array<QLabel*, 2> Label1{};
+  std::array<QLineEdit*, kRows> NameText{};
+  std::array<QLineEdit*, kRows> ValueText{};
+  QPlainTextEdit* Text1 = nullptr;
+  QLabel* Label5 = nullptr;
+  QTextEdit* ETEXT = nullptr;
+
+  // The current file (empty: none) and whether the window holds changes
+  // not saved (1) or not (0).
+  std::string FilePath;
+  std::string FileTitle;
+  std::int16_t Changed = 0;
+  // The evaluation state, with the last result.
+  Evaluator Eval;
+
+  // The expression's history, newest first.
+  std::vector<std::string> History() const;
+  // The window's state as the file keeps it, and back (the history as given).
+  GoFigureRecord Record() const;
+  void ShowRecord(const GoFigureRecord& rec);
+
+  void PreCalc();
+  void Evaluate();
+  // Reads FilePath: the whole file is checked before the window takes it.
+  bool ReadGoFigure();
+  // Writes the window to FilePath; false (after a message) when it failed.
+  bool WriteGoFigure();
+  // The save question when there are unsaved changes: Yes saves, No goes
+  // on, Cancel stops. False when the caller must stop (Cancel, a cancelled
+  // Save As or a failed write).
+  bool CheckToStoreGoFigureFile();
+
+  void cmdCalculate_Click();
+  void cmdGrab_Click();
+  void cmdCLR_Click();
+  void cmdClearResultBox_Click();
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  bool mnuSave_Click();
+  bool mnuSaveAs_Click();
+  void mnuPrint_Click();
+  void mnuHelp_Click();
+  // Exit button, Exit menu, Escape and the close box: the save question,
+  // then the window is discarded. False when the save question stopped it.
+  bool CloseWindow();
+
+  // Test hooks: the file dialog, the printer and the printout date.
+  void SetFileDialog(GoFigureFileDialog dialog) { dialog_ = std::move(dialog); }
+  void SetPrintDevice(std::function<std::unique_ptr<platform::PageDevice>()> factory) {
+    print_device_ = std::move(factory);
+  }
+  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool PreviewKey(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  void SetHistory(const std::vector<std::string>& items);
+  void SetExpressionText(const QString& text);
+  void ExpressionTextChanged();
+  void SetFileCaption();
+  void AppendEntry(const EvaluateOutcome& out);
+
+  GoFigureFileDialog dialog_;
+  std::function<std::unique_ptr<platform::PageDevice>()> print_device_;
+  std::function<std::string()> print_date_;
+  bool updating_ = false;
+};
+
+// Gives the main window's evaluator button its window.
+void RegisterGoFigureWindow();
+
+}  // namespace calculators
