@@ -1,0 +1,11 @@
+#include "calculators/calculator_windows.h"
+
+#include "calculators/dpVac.h"
+
+namespace calculators {
+
+void RegisterCalculatorWindows() {
+  RegisterPressureLossWindow();
+}
+
+}  // namespace calculators
