@@ -2,6 +2,7 @@
 // start-up, then waits in the event loop.
 #include <QApplication>
 
+#include "calculators/calculator_windows.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "platform/message_sink.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     shell::MainForm form;
     jetui::RegisterJetWindows();
     jetui::RegisterJetResultsWindow();
+    calculators::RegisterCalculatorWindows();
     code = form.Load() ? QApplication::exec() : form.ExitCode();
   }
   platform::SetMessageSink(nullptr);

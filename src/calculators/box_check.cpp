@@ -24,7 +24,7 @@ class BoxCheckFilter : public QObject {
     if (watched != box_) return false;
     if (e->type() == QEvent::FocusIn) {
       const auto reason = static_cast<QFocusEvent*>(e)->reason();
-      if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+      if (reason == Qt::PopupFocusReason) return false;
       shell::HighlightText(box_);
       if (reason == Qt::MouseFocusReason) {
         // The click places the cursor after the focus arrives.

@@ -364,7 +364,7 @@ bool dpVac::PreviewKey(QKeyEvent* event) {
 
 void dpVac::LeaveToMain() {
   shell::MainForm* main = shell::MainForm::Instance();
-  if (main && main != this)
+  if (main && static_cast<QWidget*>(main) != this)
     shell::SwitchForm(this, main);
   else
     hide();

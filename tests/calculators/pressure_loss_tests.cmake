@@ -7,3 +7,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 kestrova_test(test_dpVac
   SOURCES test_dpVac.cpp
   LIBS calculators Qt6::Test QT)
+# Renders the calculator windows to PNG and the pressure loss report to PDF
+# for a look; not a test: render_calculators <output folder>.
+add_executable(render_calculators ${CMAKE_CURRENT_LIST_DIR}/render_calculators.cpp)
+target_link_libraries(render_calculators PRIVATE calculators Qt6::Test)
