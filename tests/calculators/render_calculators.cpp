@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "calculators/GasMassVol.h"
+#include "calculators/TailLeg.h"
 #include "calculators/dpVac.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
@@ -40,6 +42,26 @@ void RenderPressureLoss(const fs::path& out) {
   std::cout << (out / "dpVac_report.pdf").string() << "\n";
 }
 
+void RenderGasFlow(const fs::path& out) {
+  calculators::GasMassVol w;
+  w.show();
+  QCoreApplication::processEvents();
+  w.txtMassFlow[0]->setText("100");
+  w.cmdCalculate_Click();
+  Save(&w, out / "GasMassVol.png");
+}
+
+void RenderTailLeg(const fs::path& out) {
+  calculators::TailLeg w;
+  w.show();
+  QCoreApplication::processEvents();
+  w.txtTailLeg[1]->setText("50");
+  w.cmdCalculate_Click();
+  Save(&w, out / "TailLeg.png");
+  w.resize(1100, 700);
+  Save(&w, out / "TailLeg_large.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +73,8 @@ int main(int argc, char** argv) {
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
   RenderPressureLoss(out);
+  RenderGasFlow(out);
+  RenderTailLeg(out);
   for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
   return 0;
 }
