@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <fstream>
 #include <optional>
 
@@ -368,6 +369,7 @@ TEST_F(DpWindow, SaveQuestionNoDiscardsAndCancelStops) {
   EXPECT_EQ(sink_.messages[0].text, "Save file?");
   EXPECT_EQ(sink_.messages[0].caption, platform::kAppTitle);
   EXPECT_EQ(requests_.size(), asked + 1);
+  EXPECT_EQ(sink_.beeps, 1);  // the cancelled dialog
   EXPECT_TRUE(w_->isVisible());
   EXPECT_EQ(Box(1)->text(), "5");
   // And Cancel in the question stops the close box too.
@@ -447,6 +449,36 @@ TEST_F(CalculatorWindowTest, MainWindowButtonOpensAndCloseBoxDiscards) {
   Pump();
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(main.ButtonWindow(8), second);  // Exit keeps the window
+}
+
+// Help from each calculator window opens the help at the window's topic:
+// the pressure loss window's Help menu, F1 in the other two.
+TEST_F(CalculatorWindowTest, HelpOpensTheWindowsTopic) {
+  shell::MainForm main;
+  main.HelpFile = QString(KESTROVA_PGMFILES_DIR) + "/help/index.html";
+  RegisterCalculatorWindows();
+  Open(&main);
+  struct Row {
+    int button;
+    int topic;
+  };
+  for (const Row& r : {Row{8, shell::kHelpGasPressureLoss}, Row{7, shell::kHelpGasVolumeMass},
+                       Row{6, shell::kHelpTailLeg}}) {
+    main.Help()->hide();
+    main.cmdMain[static_cast<std::size_t>(r.button)]->click();
+    Pump();
+    QWidget* w = main.ButtonWindow(r.button);
+    ASSERT_NE(w, nullptr);
+    if (auto* dp = qobject_cast<dpVac*>(w))
+      dp->mnuHelp->trigger();
+    else
+      Press(Qt::Key_F1);
+    Pump();
+    EXPECT_TRUE(main.Help()->isVisible()) << r.button;
+    EXPECT_EQ(main.Help()->Browser()->source().fragment(), QString("topic-%1").arg(r.topic)) << r.button;
+    EXPECT_TRUE(sink_.messages.empty()) << Messages();
+    shell::SwitchForm(w, &main);
+  }
 }
 
 }  // namespace
