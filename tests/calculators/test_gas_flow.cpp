@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ struct GasCase {
   Boxes expected;                              // boxes after Calculate
   std::string message;                         // a refusal, else empty
 };
+
+void PrintTo(const GasCase& c, std::ostream* os) { *os << c.name; }
 
 const GasCase kCases[] = {
     {"InitialValuesWith100LbPerHour", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,

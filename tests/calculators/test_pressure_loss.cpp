@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct ReportCase {
   std::vector<std::string> messages;
   std::vector<std::string> report;  // lines without their CR LF
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string s;

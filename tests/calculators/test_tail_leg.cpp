@@ -2,6 +2,8 @@
 // receiver minus condenser pressure, rounded to a tenth in feet and metres.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "calculators/tail_leg.h"
 #include "platform/message_sink.h"
 
@@ -15,6 +17,10 @@ struct LegCase {
   const char* feet;    // empty: refused
   const char* meters;
 };
+
+void PrintTo(const LegCase& c, std::ostream* os) {
+  *os << c.receiver << "/" << c.condenser << "/" << c.gravity;
+}
 
 const LegCase kCases[] = {
     {"760", "0", "1", "33.9 feet", "10.3 meters"},
