@@ -26,6 +26,18 @@ std::string GeneralNumber(double v) {
   return s;
 }
 
+std::array<SketchText, 6> TailLegSketchTexts(const std::string& receiver, const std::string& condenser,
+                                             const std::string& gravity, const std::string& lblFeet,
+                                             const std::string& lblMeters, const std::string& date_text) {
+  auto value = [](const std::string& box) { return GeneralNumber(platform::LeadingNumber(box)); };
+  return {{{"?6", date_text},
+           {"?1", "Condensate Receiver Pressure: " + value(receiver) + " mmHgA"},
+           {"?2", "Condenser Pressure:           " + value(condenser) + " mmHgA"},
+           {"?3", "Condensate specific gravity:  " + value(gravity)},
+           {"?4", lblFeet},
+           {"?5", lblMeters}}};
+}
+
 TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& condenser,
                             const std::string& gravity) {
   TailLegAnswer a;

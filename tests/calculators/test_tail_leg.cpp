@@ -56,6 +56,24 @@ TEST_P(TailLegTable, Height) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TailLegTable, ::testing::ValuesIn(kCases));
 
+TEST(TailLeg, SketchTextsFillThePlaceholdersInOrder) {
+  const auto t = TailLegSketchTexts("760", "", " 12.50", "31.7 feet", "9.7 meters", "Dec 14, 2026");
+  const std::array<SketchText, 6> expected = {{
+      {"?6", "Dec 14, 2026"},
+      {"?1", "Condensate Receiver Pressure: 760 mmHgA"},
+      {"?2", "Condenser Pressure:           0 mmHgA"},
+      {"?3", "Condensate specific gravity:  12.5"},
+      {"?4", "31.7 feet"},
+      {"?5", "9.7 meters"},
+  }};
+  EXPECT_EQ(t, expected);
+  // The three values start in column 31.
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(t[static_cast<std::size_t>(i)].text[29], ' ') << i;
+    EXPECT_NE(t[static_cast<std::size_t>(i)].text[30], ' ') << i;
+  }
+}
+
 TEST(TailLeg, GeneralNumberForm) {
   EXPECT_EQ(GeneralNumber(10.0), "10");
   EXPECT_EQ(GeneralNumber(-0.5), "-0.5");
