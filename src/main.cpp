@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "calculators/GoFigure.h"
+#include "calculators/calculator_windows.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "platform/message_sink.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     jetui::RegisterJetWindows();
     jetui::RegisterJetResultsWindow();
     calculators::RegisterGoFigureWindow();
+    calculators::RegisterCalculatorWindows();
     code = form.Load() ? QApplication::exec() : form.ExitCode();
   }
   platform::SetMessageSink(nullptr);

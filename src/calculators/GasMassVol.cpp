@@ -1,0 +1,225 @@
+#include "calculators/GasMassVol.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "calculators/box_check.h"
+#include "platform/message_sink.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/help_topics.h"
+#include "shell/window_switching.h"
+
+namespace calculators {
+
+namespace {
+
+constexpr int kButtonIndex = 7;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The selected unit of a group: the highest index whose option is selected,
+// 0 when none is.
+template <std::size_t N>
+int Selected(const std::array<QRadioButton*, N>& options) {
+  int selected = 0;
+  for (std::size_t i = 0; i < N; ++i)
+    if (options[i]->isChecked()) selected = static_cast<int>(i);
+  return selected;
+}
+
+}  // namespace
+
+GasMassVol::GasMassVol() : KWindow(Placement::kShared) {
+  setObjectName("GasMassVol");
+  setWindowTitle("Gas Mass & Volume Calculation");
+  shell::SetHelpTopic(this, shell::kHelpGasVolumeMass);
+  BuildControls();
+  ShowRecord(GasFlowRecord{});
+  EnableInputs();
+}
+
+GasMassVol::~GasMassVol() = default;
+
+void GasMassVol::BuildControls() {
+  // One frame of a quantity: a row per unit with its option, box and label.
+  auto frame = [this](const char* caption, const char* name, auto& options, auto& boxes, auto& labels,
+                      std::initializer_list<const char*> units) {
+    auto* g = new QGroupBox(caption, this);
+    g->setObjectName(name);
+    auto* grid = new QGridLayout(g);
+    auto* group = new QButtonGroup(g);
+    int i = 0;
+    for (const char* unit : units) {
+      auto* o = new QRadioButton(g);
+      auto* box = new QLineEdit(g);
+      auto* label = new QLabel(QString::fromUtf8(unit), g);
+      box->setFixedWidth(100);
+      box->setAlignment(Qt::AlignRight);
+      group->addButton(o);
+      grid->addWidget(o, i, 0);
+      grid->addWidget(box, i, 1);
+      grid->addWidget(label, i, 2);
+      options[static_cast<std::size_t>(i)] = o;
+      boxes[static_cast<std::size_t>(i)] = box;
+      labels[static_cast<std::size_t>(i)] = label;
+      connect(o, &QRadioButton::clicked, this, [this] { EnableInputs(); });
+      ++i;
+    }
+    grid->setColumnStretch(3, 1);
+    return g;
+  };
+
+  frameMolecularWeight = new QGroupBox("Molecular Weight", this);
+  frameMolecularWeight->setObjectName("frameMolecularWeight");
+  {
+    auto* row = new QHBoxLayout(frameMolecularWeight);
+    txtMW = new QLineEdit(frameMolecularWeight);
+    txtMW->setFixedWidth(100);
+    txtMW->setAlignment(Qt::AlignRight);
+    lblMW = new QLabel("MW", frameMolecularWeight);
+    row->addSpacing(22);
+    row->addWidget(txtMW);
+    row->addWidget(lblMW);
+    row->addStretch();
+  }
+  framePressure = frame("Pressure", "framePressure", OptionPressure, txtPressure, lblPressure,
+                        {"mmHgA", "psig", "psia", "bar A", "kPa"});
+  frameTemperature = frame("Temperature", "frameTemperature", OptionTemperature, txtTemperature,
+                           lblTemperature, {"\xC2\xB0" "F", "\xC2\xB0" "C"});
+  frameMassFlow = frame("Mass Flow", "frameMassFlow", OptionMassFlow, txtMassFlow, lblMassFlow,
+                        {"#/hr", "kg/hr"});
+  frameVolumetricFlow = frame("Volumetric Flow", "frameVolumetricFlow", OptionVolFlow, txtVolFlow,
+                              lblVolFlow, {"ACFM", "SCFM", "NCFM", "NM3/hr"});
+
+  auto* modes = new QButtonGroup(this);
+  const char* const kModes[2] = {"Enter Mass Flow", "Enter Volumetric Flow"};
+  for (int i = 0; i < 2; ++i) {
+    auto* o = new QRadioButton(kModes[i], this);
+    o->setObjectName(QString("OptionMassVolume_%1").arg(i));
+    modes->addButton(o);
+    OptionMassVolume[static_cast<std::size_t>(i)] = o;
+    connect(o, &QRadioButton::clicked, this, [this] { EnableInputs(); });
+  }
+
+  Label1 = new QLabel(
+      "This program will calculate either the mass flow or volumetric flow of a gas.  Simply enter the "
+      "molecular weight, pressure, temperature and either the mass flow or the volumetric flow and then "
+      "choose \"Calculate\".  Units of the input values can be selected by clicking the button next to the "
+      "appropriate unit in each category.",
+      this);
+  Label1->setWordWrap(true);
+  cmdCalculate = new QPushButton("&Calculate", this);
+  cmdCalculate->setObjectName("cmdCalculate");
+  cmdExit = new QPushButton("E&xit", this);
+  cmdExit->setObjectName("cmdExit");
+  connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+  // Every box: highlighted and the unselected boxes emptied when entered; a
+  // text that is not a number (an empty one included) cannot be left.
+  auto check = [this](QLineEdit* box) { InstallBoxCheck(box, NumberOnly, [this] { ClearInputs(); }); };
+  check(txtMW);
+  for (auto* b : txtPressure) check(b);
+  for (auto* b : txtTemperature) check(b);
+  for (auto* b : txtMassFlow) check(b);
+  for (auto* b : txtVolFlow) check(b);
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(Label1, 0, 0, 1, 2);
+  grid->addWidget(frameMolecularWeight, 1, 0);
+  grid->addWidget(framePressure, 2, 0, 2, 1);
+  grid->addWidget(frameTemperature, 1, 1);
+  grid->addWidget(frameMassFlow, 2, 1);
+  grid->addWidget(frameVolumetricFlow, 3, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(OptionMassVolume[0]);
+  bottom->addWidget(OptionMassVolume[1]);
+  bottom->addStretch();
+  bottom->addWidget(cmdCalculate);
+  bottom->addWidget(cmdExit);
+  grid->addLayout(bottom, 4, 0, 1, 2);
+  setMinimumWidth(520);
+}
+
+GasFlowRecord GasMassVol::Record() const {
+  GasFlowRecord r;
+  r.txtMW = txtMW->text().toStdString();
+  for (std::size_t i = 0; i < 5; ++i) r.txtPressure[i] = txtPressure[i]->text().toStdString();
+  for (std::size_t i = 0; i < 2; ++i) r.txtTemperature[i] = txtTemperature[i]->text().toStdString();
+  for (std::size_t i = 0; i < 2; ++i) r.txtMassFlow[i] = txtMassFlow[i]->text().toStdString();
+  for (std::size_t i = 0; i < 4; ++i) r.txtVolFlow[i] = txtVolFlow[i]->text().toStdString();
+  r.OptionPressure = Selected(OptionPressure);
+  r.OptionTemperature = Selected(OptionTemperature);
+  r.OptionMassFlow = Selected(OptionMassFlow);
+  r.OptionVolFlow = Selected(OptionVolFlow);
+  r.OptionMassVolume = Selected(OptionMassVolume);
+  return r;
+}
+
+void GasMassVol::ShowRecord(const GasFlowRecord& r) {
+  // Only changed texts are set, so a box's selection survives.
+  auto set = [](QLineEdit* box, const std::string& text) {
+    if (box->text() != Q(text)) box->setText(Q(text));
+  };
+  set(txtMW, r.txtMW);
+  for (std::size_t i = 0; i < 5; ++i) set(txtPressure[i], r.txtPressure[i]);
+  for (std::size_t i = 0; i < 2; ++i) set(txtTemperature[i], r.txtTemperature[i]);
+  for (std::size_t i = 0; i < 2; ++i) set(txtMassFlow[i], r.txtMassFlow[i]);
+  for (std::size_t i = 0; i < 4; ++i) set(txtVolFlow[i], r.txtVolFlow[i]);
+  OptionPressure[static_cast<std::size_t>(r.OptionPressure)]->setChecked(true);
+  OptionTemperature[static_cast<std::size_t>(r.OptionTemperature)]->setChecked(true);
+  OptionMassFlow[static_cast<std::size_t>(r.OptionMassFlow)]->setChecked(true);
+  OptionVolFlow[static_cast<std::size_t>(r.OptionVolFlow)]->setChecked(true);
+  OptionMassVolume[static_cast<std::size_t>(r.OptionMassVolume)]->setChecked(true);
+}
+
+void GasMassVol::EnableInputs() {
+  for (std::size_t i = 0; i < 5; ++i) txtPressure[i]->setEnabled(OptionPressure[i]->isChecked());
+  for (std::size_t i = 0; i < 2; ++i) txtTemperature[i]->setEnabled(OptionTemperature[i]->isChecked());
+  const bool mass = OptionMassVolume[0]->isChecked();
+  frameMassFlow->setEnabled(mass);
+  frameVolumetricFlow->setEnabled(!mass);
+  for (std::size_t i = 0; i < 2; ++i) txtMassFlow[i]->setEnabled(mass && OptionMassFlow[i]->isChecked());
+  for (std::size_t i = 0; i < 4; ++i) txtVolFlow[i]->setEnabled(!mass && OptionVolFlow[i]->isChecked());
+  txtMW->setEnabled(true);
+}
+
+void GasMassVol::ClearInputs() {
+  GasFlowRecord r = Record();
+  calculators::ClearInputs(r);
+  ShowRecord(r);
+}
+
+void GasMassVol::cmdCalculate_Click() {
+  GasFlowRecord r = Record();
+  if (GasFlowCalculate(r)) ShowRecord(r);
+}
+
+void GasMassVol::cmdExit_Click() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (main && static_cast<QWidget*>(main) != this)
+    shell::SwitchForm(this, main);
+  else
+    hide();
+}
+
+void GasMassVol::FormActivate() {
+  KWindow::FormActivate();
+  EnableInputs();
+}
+
+void RegisterGasFlowWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  main->SetWindowForButton(kButtonIndex, [] { return new GasMassVol(); });
+}
+
+}  // namespace calculators

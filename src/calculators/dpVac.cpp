@@ -1,0 +1,514 @@
+#include "calculators/dpVac.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "calculators/box_check.h"
+#include "calculators/dp_file.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/formatting.h"
+#include "shell/help_topics.h"
+#include "shell/page_frame.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+
+namespace calculators {
+
+namespace {
+
+constexpr int kButtonIndex = 8;
+const std::string kDialogFilter = "QDP Files (*.QDP)|*.QDP";
+const std::string kPrintoutName = "gas pressure drop report";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Design captions of the input labels 1 to 19.
+const char* const kLabelCaptions[kDpBoxes + 1] = {
+    "",
+    "Mass flow (#/hr)",
+    "Temperature (degF)",
+    "Molecular Weight",
+    "Viscosity (cP) (Air ~ 0.015 cP)",
+    "Initial pressure (mmHgA)",
+    "Pipe inside diameter (in)",
+    "Length of straight pipe (ft)",
+    "# of Gate Valves full open....(L/D=  8)",
+    "# of 90 deg Elbows (CAST).....(L/D= 30)",
+    "# of 45 deg Elbows (CAST).....(L/D= 16)",
+    "# of Std Tees thru flow.......(L/D= 20)",
+    "# of Std Tees branch flow.....(L/D= 60)",
+    "# of Close Return Bends.......(L/D= 50)",
+    "# of Swing Check Valves.......(L/D=  *)",
+    "# of Angle Valves.............(L/D=150)",
+    "# of Globe Valves.............(L/D=340)",
+    "# of 90 deg Wld Elbows r/d=1.0(L/D= 20)",
+    "# of 90 deg Wld Elbows r/d=1.5(L/D= 16)",
+    "# of 90 deg Wld Elbows r/d=2.0(L/D= 12)"};
+
+// The filter in the dialog's form, matching the extension in any case.
+QString DialogFilter(const std::string& filter) {
+  const QString f = Q(filter);
+  const int bar = f.indexOf('|');
+  QString description = bar < 0 ? f : f.left(bar);
+  const QString pattern = bar < 0 ? QString("*") : f.mid(bar + 1);
+  QString any_case;
+  for (QChar c : pattern) {
+    if (c.isLetter())
+      any_case += QString("[%1%2]").arg(c.toUpper(), c.toLower());
+    else
+      any_case += c;
+  }
+  const int paren = description.indexOf('(');
+  if (paren >= 0) description = description.left(paren).trimmed();
+  return QString("%1 (%2)").arg(description, any_case);
+}
+
+std::string RTrim(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+bool PrintDpReport(platform::PageDevice& device, const std::string& report, const std::string& FileTitle,
+                   const std::string& date_text) {
+  if (!device.Ok()) return false;
+  shell::PrintPageHeader(device, kDpPrintTitle, FileTitle, date_text, "     ");
+  for (const std::string& line : platform::SplitLines(RTrim(report))) device.Print(RTrim(line));
+  return shell::PrintPageFooter(device);
+}
+
+DpFileDialog NativeDpFileDialog(QWidget* parent) {
+  QPointer<QWidget> owner(parent);
+  return [owner](const DpFileDialogRequest& r) -> std::optional<std::filesystem::path> {
+    QFileDialog dialog(owner, Q(r.title), Q(r.folder.string()));
+    dialog.setNameFilter(DialogFilter(r.filter));
+    dialog.setDefaultSuffix(Q(r.default_extension));
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (r.save) {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+      dialog.setAcceptMode(QFileDialog::AcceptOpen);
+      dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy) shell::SetBusyPointer(false);
+    const int answer = dialog.exec();
+    if (busy) shell::SetBusyPointer(true);
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+  };
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+dpVac::dpVac() : KWindow(Placement::kShared) {
+  setObjectName("dpVac");
+  setWindowTitle("Gas Pressure Loss");
+  shell::SetHelpTopic(this, shell::kHelpGasPressureLoss);
+  SetKeyboardConventions(true);
+  BuildControls();
+  dialog_ = NativeDpFileDialog(this);
+  // Window load.
+  ResetDpVac();
+}
+
+dpVac::~dpVac() = default;
+
+void dpVac::BuildControls() {
+  menuBar = new QMenuBar(this);
+  menuBar->setNativeMenuBar(false);
+  mnuFile = menuBar->addMenu("&File");
+  mnuNew = mnuFile->addAction("&New");
+  mnuOpen = mnuFile->addAction("&Open");
+  mnuFile->addSeparator();
+  mnuSave = mnuFile->addAction("&Save");
+  mnuSaveAs = mnuFile->addAction("Save &As");
+  mnuFile->addSeparator();
+  mnuExit = mnuFile->addAction("E&xit");
+  mnuReviseData = menuBar->addAction("&Revise Data");
+  mnuPrint = menuBar->addAction("&Print");
+  mnuUnits = menuBar->addMenu("&Units");
+  mnuStandardUnits = mnuUnits->addAction("Standard Units");
+  mnuMetricUnits = mnuUnits->addAction("Metric Units");
+  mnuHelp = menuBar->addAction("&Help");
+  mnuStandardUnits->setCheckable(true);
+  mnuMetricUnits->setCheckable(true);
+  mnuStandardUnits->setChecked(true);
+  mnuReviseData->setEnabled(false);
+  mnuPrint->setEnabled(false);
+  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
+  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
+  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
+  connect(mnuExit, &QAction::triggered, this, [this] { cmdExit_Click(); });
+  connect(mnuReviseData, &QAction::triggered, this, [this] { mnuReviseData_Click(); });
+  connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
+  connect(mnuStandardUnits, &QAction::triggered, this, [this] { mnuUnits_Click(mnuStandardUnits); });
+  connect(mnuMetricUnits, &QAction::triggered, this, [this] { mnuUnits_Click(mnuMetricUnits); });
+  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+
+  FrameInput = new QGroupBox(this);
+  FrameInput->setObjectName("FrameInput");
+  auto* grid = new QGridLayout(FrameInput);
+  grid->setVerticalSpacing(2);
+  Label1 = new QLabel("Pressure Drop Estimation Method:", FrameInput);
+  auto* methods = new QHBoxLayout;
+  methods->addWidget(Label1);
+  const char* const kMethodCaptions[2] = {"HEI", "Oxbrin"};
+  for (int i = 0; i < 2; ++i) {
+    auto* o = new QRadioButton(kMethodCaptions[i], FrameInput);
+    o->setObjectName(QString("OptionCalculationMethod_%1").arg(i));
+    OptionCalculationMethod[static_cast<std::size_t>(i)] = o;
+    methods->addWidget(o);
+    connect(o, &QRadioButton::clicked, this, [this] {
+      Changed = 1;
+      OptionInputSwitch();
+    });
+  }
+  methods->addStretch();
+  grid->addLayout(methods, 0, 0, 1, 2);
+
+  QFont fixed("Courier New");
+  fixed.setStyleHint(QFont::Monospace);
+  for (int i = 1; i <= kDpBoxes; ++i) {
+    auto* label = new QLabel(kLabelCaptions[i], FrameInput);
+    label->setObjectName(QString("lblED_%1").arg(i));
+    auto* box = new QLineEdit(FrameInput);
+    box->setObjectName(QString("txtEV_%1").arg(i));
+    box->setFixedWidth(110);
+    box->setAlignment(Qt::AlignRight);
+    InstallBoxCheck(box, NumberOrEmpty);
+    lblED[static_cast<std::size_t>(i)] = label;
+    txtEV[static_cast<std::size_t>(i)] = box;
+    grid->addWidget(label, i, 0);
+    grid->addWidget(box, i, 1);
+  }
+  // Tab order 1 to 19.
+  for (int i = 1; i < kDpBoxes; ++i)
+    setTabOrder(txtEV[static_cast<std::size_t>(i)], txtEV[static_cast<std::size_t>(i + 1)]);
+  Label2 = new QLabel(QString("* L/D=100  <= 6.625\"        L/D=  50   >  6.625\""), FrameInput);
+  grid->addWidget(Label2, kDpBoxes + 1, 0, 1, 2);
+
+  txtOutput = new QPlainTextEdit(this);
+  txtOutput->setObjectName("txtOutput");
+  txtOutput->setReadOnly(true);
+  txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont courier(Q(platform::PrinterFontFamily("Courier New")), 10);
+  courier.setStyleHint(QFont::Monospace);
+  txtOutput->setFont(courier);
+
+  cmdCalculate = new QPushButton("&Calculate", this);
+  cmdCalculate->setObjectName("cmdCalculate");
+  cmdExit = new QPushButton("E&xit", this);
+  cmdExit->setObjectName("cmdExit");
+  connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+  auto* main = new QVBoxLayout(this);
+  main->setMenuBar(menuBar);
+  auto* area = new QGridLayout;
+  area->addWidget(FrameInput, 0, 0);
+  area->addWidget(txtOutput, 0, 0);
+  main->addLayout(area, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdCalculate);
+  buttons->addWidget(cmdExit);
+  main->addLayout(buttons);
+  txtOutput->hide();
+  txtOutput->setMinimumWidth(txtOutput->fontMetrics().horizontalAdvance(QString(78, 'M')));
+}
+
+// ---------------------------------------------------------------------------
+// Case and controls
+
+DpCase dpVac::CurrentCase() const {
+  DpCase c;
+  for (int i = 1; i <= kDpBoxes; ++i) c.txtEV(i) = txtEV[static_cast<std::size_t>(i)]->text().toStdString();
+  c.method = OptionCalculationMethod[1]->isChecked() ? kMethodPowerLaw : kMethodHEI;
+  c.standard_units = StandardUnits();
+  return c;
+}
+
+void dpVac::ShowCase(const DpCase& c) {
+  for (int i = 1; i <= kDpBoxes; ++i) txtEV[static_cast<std::size_t>(i)]->setText(Q(c.txtEV(i)));
+  OptionCalculationMethod[c.method == kMethodHEI ? 0 : 1]->setChecked(true);
+  mnuStandardUnits->setChecked(c.standard_units);
+  mnuMetricUnits->setChecked(!c.standard_units);
+}
+
+bool dpVac::StandardUnits() const { return mnuStandardUnits->isChecked(); }
+
+bool dpVac::ReportShown() const { return !txtOutput->isHidden(); }
+
+void dpVac::ResetDpVac() {
+  OptionCalculationMethod[0]->setChecked(true);
+  for (int i = 1; i <= kDpBoxes; ++i) txtEV[static_cast<std::size_t>(i)]->clear();
+  OptionInputSwitch();
+  txtOutput->clear();
+  last_ = DpResult{};
+  Changed = 0;
+  FilePath.clear();
+  FileTitle.clear();
+}
+
+void dpVac::OptionInputSwitch() {
+  const bool hei = OptionCalculationMethod[0]->isChecked();
+  lblED[3]->setText(hei ? "Fluid: 0 = Air,  1 = Steam" : "Molecular weight");
+  lblED[4]->setVisible(!hei);
+  txtEV[4]->setVisible(!hei);
+}
+
+void dpVac::UnitsCheck() {
+  if (mnuStandardUnits->isChecked() == mnuMetricUnits->isChecked()) {
+    mnuStandardUnits->setChecked(true);
+    mnuMetricUnits->setChecked(false);
+  }
+  const bool standard = StandardUnits();
+  lblED[1]->setText(standard ? "Mass flow (#/hr)" : "Mass flow (kg/hr)");
+  lblED[2]->setText(standard ? "Temperature (deg.F)" : "Temperature (deg.C)");
+  lblED[6]->setText(standard ? "Pipe inside diameter (in)" : "Pipe inside diameter (mm)");
+  lblED[7]->setText(standard ? "Length of Straight Pipe (ft)" : "Length of Straight Pipe (m)");
+}
+
+void dpVac::ShowInputView() {
+  mnuPrint->setEnabled(false);
+  mnuReviseData->setEnabled(false);
+  txtOutput->hide();
+  FrameInput->show();
+  cmdCalculate->show();
+}
+
+void dpVac::SetCaptionForFile() { setWindowTitle(Q(kDpFileCaption + FileTitle)); }
+
+// ---------------------------------------------------------------------------
+// Files
+
+bool dpVac::ReadDpFile() {
+  std::string why;
+  const auto c = calculators::ReadDpFile(FilePath, &why);
+  if (!c) {
+    platform::ShowMessage("The file \"" + std::filesystem::path(FilePath).filename().string() +
+                          "\" could not be read: " + why + ".");
+    return false;
+  }
+  ShowCase(*c);
+  Changed = 0;
+  OptionInputSwitch();
+  UnitsCheck();
+  return true;
+}
+
+bool dpVac::WriteDpFile() {
+  std::string why;
+  if (!calculators::WriteDpFile(FilePath, CurrentCase(), &why)) {
+    platform::ShowMessage("The file \"" + std::filesystem::path(FilePath).filename().string() +
+                          "\" could not be saved: " + why + ".");
+    return false;
+  }
+  Changed = 0;
+  return true;
+}
+
+bool dpVac::CheckToStoreDPFile() {
+  if (Changed != 1) return true;
+  platform::Answer a;
+  if (FilePath.empty()) {
+    a = platform::ShowMessage("Save file?", platform::Buttons::YesNoCancel);
+    if (a == platform::Answer::Yes) return mnuSaveAs_Click();
+  } else {
+    a = platform::ShowMessage("The file \"" + FileTitle + "\" has been changed!\r\n\r\nDo you want to save changes?",
+                              platform::Buttons::YesNoCancel, "DpVac");
+    if (a == platform::Answer::Yes) return WriteDpFile();
+  }
+  return a == platform::Answer::No;
+}
+
+// ---------------------------------------------------------------------------
+// Events and commands
+
+void dpVac::FormActivate() {
+  KWindow::FormActivate();
+  // Every visit starts with an empty case, and the caption no longer names
+  // a file the case does not come from.
+  ResetDpVac();
+  setWindowTitle(Q(kDpNewCaption));
+  ShowInputView();
+  txtEV[1]->setFocus(Qt::OtherFocusReason);
+}
+
+bool dpVac::PreviewKey(QKeyEvent* event) {
+  Changed = 1;
+  return KWindow::PreviewKey(event);
+}
+
+void dpVac::LeaveToMain() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (main && static_cast<QWidget*>(main) != this)
+    shell::SwitchForm(this, main);
+  else
+    hide();
+}
+
+void dpVac::FormCloseRequest() {
+  if (!CheckToStoreDPFile()) return;
+  LeaveToMain();
+  // The close box discards the window; the next visit makes a new one.
+  if (shell::MainForm* main = shell::MainForm::Instance()) main->ForgetWindowLater(this);
+}
+
+void dpVac::cmdExit_Click() {
+  if (!CheckToStoreDPFile()) return;
+  ResetDpVac();
+  LeaveToMain();
+}
+
+void dpVac::cmdCalculate_Click() {
+  FrameInput->hide();
+  txtOutput->show();
+  cmdCalculate->hide();
+  txtOutput->clear();
+  {
+    platform::CommandScope scope;
+    last_ = Calculate_DP(CurrentCase(), 0);
+  }
+  QString text = Q(last_.report);
+  text.replace("\r\n", "\n");
+  if (text.endsWith('\n')) text.chop(1);
+  txtOutput->setPlainText(text);
+  mnuPrint->setEnabled(true);
+  mnuReviseData->setEnabled(true);
+}
+
+void dpVac::mnuReviseData_Click() {
+  ShowInputView();
+  txtEV[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void dpVac::mnuNew_Click() {
+  if (!CheckToStoreDPFile()) return;
+  ResetDpVac();
+  setWindowTitle(Q(kDpNewCaption));
+  mnuReviseData_Click();
+}
+
+void dpVac::mnuOpen_Click() {
+  if (!CheckToStoreDPFile()) return;
+  DpFileDialogRequest r;
+  r.title = "Get Existing Design";
+  r.folder = shell::UserFilesFolder();
+  r.filter = kDialogFilter;
+  r.default_extension = "QDP";
+  const auto path = dialog_ ? dialog_(r) : std::nullopt;
+  if (!path) {
+    platform::Beep();
+    return;
+  }
+  // The file is read into a staging case; the window takes the case, the
+  // name and the caption only when the whole file was good.
+  const std::string oldPath = FilePath;
+  FilePath = path->string();
+  if (!ReadDpFile()) {
+    FilePath = oldPath;
+    return;
+  }
+  FileTitle = path->filename().string();
+  mnuReviseData_Click();
+  SetCaptionForFile();
+}
+
+void dpVac::mnuSave_Click() {
+  shell::SetBusyPointer(true);
+  if (!FilePath.empty())
+    WriteDpFile();
+  else
+    mnuSaveAs_Click();
+  shell::SetBusyPointer(false);
+}
+
+bool dpVac::mnuSaveAs_Click() {
+  DpFileDialogRequest r;
+  r.save = true;
+  r.title = "Save File As";
+  r.folder = shell::UserFilesFolder();
+  r.filter = kDialogFilter;
+  r.default_extension = "QDP";
+  const auto path = dialog_ ? dialog_(r) : std::nullopt;
+  if (!path) {
+    platform::Beep();
+    return false;
+  }
+  const std::string oldPath = FilePath;
+  FilePath = path->string();
+  if (!WriteDpFile()) {
+    FilePath = oldPath;
+    return false;
+  }
+  FileTitle = path->filename().string();
+  SetCaptionForFile();
+  return true;
+}
+
+void dpVac::mnuPrint_Click() {
+  shell::SetBusyPointer(true);
+  std::unique_ptr<platform::PageDevice> device =
+      device_factory_ ? device_factory_()
+                      : platform::OpenPrinterDevice(shell::UserFilesFolder(), kDpPrintTitle);
+  const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
+  std::string report = txtOutput->toPlainText().toStdString();
+  std::string crlf;
+  for (char ch : report) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  const bool printed = device && PrintDpReport(*device, crlf, FileTitle, date);
+  shell::SetBusyPointer(false);
+  if (!printed)
+    platform::ShowMessage("The " + kPrintoutName + " could not be printed.");
+  else if (!device->OutputDescription().empty())
+    platform::ShowMessage("No printer is installed.  The " + kPrintoutName + " was saved as " +
+                          device->OutputDescription());
+}
+
+void dpVac::mnuUnits_Click(QAction* clicked) {
+  // The click has toggled its own item already: put it back, then invert
+  // both, so that each click switches to the other unit system.
+  clicked->setChecked(!clicked->isChecked());
+  mnuStandardUnits->setChecked(!mnuStandardUnits->isChecked());
+  mnuMetricUnits->setChecked(!mnuMetricUnits->isChecked());
+  UnitsCheck();
+}
+
+void dpVac::mnuHelp_Click() {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != this) target = this;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+}
+
+void RegisterPressureLossWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  main->SetWindowForButton(kButtonIndex, [] { return new dpVac(); });
+}
+
+}  // namespace calculators

@@ -1,0 +1,148 @@
+#pragma once
+// The gas pressure loss window: the nineteen inputs of a case with the
+// method and the unit system, the text report shown in place of the inputs,
+// its printout, and the cases kept in .QDP files in usrfiles/.
+#include <QPointer>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calculators/pressure_loss.h"
+#include "platform/page_device.h"
+#include "shell/kwindow.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace calculators {
+
+// A request to the file dialog of Open and Save As.
+struct DpFileDialogRequest {
+  bool save = false;              // Save As, else Open
+  std::string title;              // "Get Existing Design" or "Save File As"
+  std::filesystem::path folder;   // usrfiles
+  std::string filter;             // "QDP Files (*.QDP)|*.QDP"
+  std::string default_extension;  // "QDP"
+};
+// Shows the dialog; the chosen path, or nothing when it was cancelled.
+using DpFileDialog = std::function<std::optional<std::filesystem::path>(const DpFileDialogRequest&)>;
+// The platform's file dialog.
+DpFileDialog NativeDpFileDialog(QWidget* parent);
+
+inline const std::string kDpNewCaption = "Kestrova-Gas Pressure Drop Estimation ";
+inline const std::string kDpFileCaption = "Kestrova-Gas Pressure Drop Estimation   Current File:";
+inline const std::string kDpPrintTitle = "Kestrova Gas Pressure Drop Estimation";
+
+// Prints a report under the page header (title, file name, date, five
+// blanks) and ends the job with the page footer. Returns false when the
+// device reports a failure.
+bool PrintDpReport(platform::PageDevice& device, const std::string& report, const std::string& FileTitle,
+                   const std::string& date_text);
+
+class dpVac : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  dpVac();
+  ~dpVac() override;
+
+  // The window's fields.
+  Int16 Changed = 0;
+  std::string FilePath;
+  std::string FileTitle;
+
+  // The case as the controls hold it, and the controls set from a case.
+  DpCase CurrentCase() const;
+  void ShowCase(const DpCase& c);
+
+  void ResetDpVac();
+  void OptionInputSwitch();
+  void UnitsCheck();
+  // The file routines on FilePath. Both report a failure with a message
+  // naming the file and leave the window as it was.
+  bool ReadDpFile();
+  bool WriteDpFile();
+  // The save question before New, Open, Exit and the close box. Returns
+  // whether the command that asked may go on (false after Cancel, a
+  // cancelled Save As or a failed write).
+  bool CheckToStoreDPFile();
+  bool StandardUnits() const;
+  // The last calculation's result (its status and figures).
+  const DpResult& LastResult() const { return last_; }
+
+  // Commands.
+  void cmdCalculate_Click();
+  void cmdExit_Click();
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  bool mnuSaveAs_Click();
+  void mnuReviseData_Click();
+  void mnuPrint_Click();
+  void mnuUnits_Click(QAction* clicked);
+  void mnuHelp_Click();
+  // Whether the report is shown (else the inputs).
+  bool ReportShown() const;
+
+  // Test hooks: the file dialog, the print device and the date of the
+  // printout.
+  void SetFileDialog(DpFileDialog dialog) { dialog_ = std::move(dialog); }
+  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
+  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
+
+  // Controls.
+  QMenuBar* menuBar = nullptr;
+  QMenu* mnuFile = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuReviseData = nullptr;
+  QAction* mnuPrint = nullptr;
+  QMenu* mnuUnits = nullptr;
+  QAction* mnuStandardUnits = nullptr;
+  QAction* mnuMetricUnits = nullptr;
+  QAction* mnuHelp = nullptr;
+  QGroupBox* FrameInput = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  std::array<QRadioButton*, 2> OptionCalculationMethod{};
+  std::array<QLineEdit*, kDpBoxes + 1> txtEV{};  // 1 to 19
+  std::array<QLabel*, kDpBoxes + 1> lblED{};     // 1 to 19
+  QPlainTextEdit* txtOutput = nullptr;
+  QPushButton* cmdCalculate = nullptr;
+  QPushButton* cmdExit = nullptr;
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool PreviewKey(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ShowInputView();
+  void SetCaptionForFile();
+  void LeaveToMain();
+
+  DpFileDialog dialog_;
+  DeviceFactory device_factory_;
+  std::function<std::string()> print_date_;
+  DpResult last_;
+};
+
+// Gives the main window's "Gas Pressure Loss" button this window.
+void RegisterPressureLossWindow();
+
+}  // namespace calculators

@@ -1,0 +1,161 @@
+#include "calculators/gas_flow.h"
+
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+
+namespace calculators {
+
+namespace {
+
+constexpr double kStandardRankine = 520.0;  // 60 °F
+constexpr double kNormalRankine = 492.0;    // 32 °F
+constexpr double kReferenceMmHg = 760.0;
+constexpr double kFt3PerLbMol = 379.0;      // at standard conditions
+
+double Read(const std::string& text) { return platform::LeadingNumber(text); }
+std::string Box(double v, double spec = 10.2) { return platform::Trim(shell::FormatFixed(v, spec)); }
+
+double PressureMmHg(const GasFlowRecord& r) { return Read(r.txtPressure[kMmHgA]); }
+double TemperatureF(const GasFlowRecord& r) { return Read(r.txtTemperature[kDegF]); }
+
+// SCFM, NCFM and NM3/hr from the actual flow.
+void WriteFromActual(GasFlowRecord& r, double P, double T) {
+  const double acfm = r.ActualCFM;
+  const double scfm = acfm * kStandardRankine / (T + kGasRankineOffset) * P / kReferenceMmHg;
+  const double ncfm = acfm * kNormalRankine / (T + kGasRankineOffset) * P / kReferenceMmHg;
+  r.txtVolFlow[kACFM] = Box(acfm);
+  r.txtVolFlow[kSCFM] = Box(scfm);
+  r.txtVolFlow[kNCFM] = Box(ncfm);
+  r.txtVolFlow[kNM3PerHour] = Box(ncfm * kGasNm3PerHourPerNcfm);
+}
+
+}  // namespace
+
+void CalcTemperature(GasFlowRecord& r) {
+  if (r.OptionTemperature == kDegC)
+    r.txtTemperature[kDegF] = Box(shell::CtoF(Read(r.txtTemperature[kDegC])));
+  else
+    r.txtTemperature[kDegC] = Box(shell::FtoC(Read(r.txtTemperature[kDegF])));
+}
+
+void CalcPressure(GasFlowRecord& r) {
+  const double x = Read(r.txtPressure[static_cast<std::size_t>(r.OptionPressure)]);
+  double mmHg = x;
+  switch (r.OptionPressure) {
+    case kPsig: mmHg = (x + kGasAtmPsia) * kGasMmHgPerPsi; break;
+    case kPsia: mmHg = x * kGasMmHgPerPsi; break;
+    case kBarA: mmHg = shell::BaraToPsia(x) * kGasMmHgPerPsi; break;
+    case kKPa: mmHg = shell::KPaToMmHg(x); break;
+    default: break;
+  }
+  const double psia = mmHg / kGasMmHgPerPsi;
+  r.txtPressure[kMmHgA] = Box(mmHg);
+  r.txtPressure[kPsia] = Box(psia);
+  r.txtPressure[kPsig] = Box(psia - kGasAtmPsia);
+  r.txtPressure[kBarA] = Box(shell::PsiaToBara(psia), 10.4);
+  r.txtPressure[kKPa] = Box(shell::MmHgToKPa(mmHg));
+}
+
+void CalcMassFlow(GasFlowRecord& r) {
+  if (r.OptionMassFlow == kKgPerHour)
+    r.txtMassFlow[kLbPerHour] = Box(shell::KgToLb(Read(r.txtMassFlow[kKgPerHour])));
+  else
+    r.txtMassFlow[kKgPerHour] = Box(shell::LbToKg(Read(r.txtMassFlow[kLbPerHour])));
+}
+
+void CalcVolFlow(GasFlowRecord& r) {
+  const double x = Read(r.txtVolFlow[static_cast<std::size_t>(r.OptionVolFlow)]);
+  const double P = PressureMmHg(r);
+  const double abs = TemperatureF(r) + kGasRankineOffset;
+  auto scfmFromActual = [&] { return r.ActualCFM * kStandardRankine / abs * P / kReferenceMmHg; };
+  auto ncfmFromActual = [&] { return r.ActualCFM * kNormalRankine / abs * P / kReferenceMmHg; };
+  double scfm = 0, ncfm = 0, nm3 = 0;
+  switch (r.OptionVolFlow) {
+    case kSCFM:
+      scfm = x;
+      r.ActualCFM = platform::F32(scfm * kReferenceMmHg / P * abs / kStandardRankine);
+      ncfm = ncfmFromActual();
+      nm3 = ncfm * kGasNm3PerHourPerNcfm;
+      break;
+    case kNCFM:
+      ncfm = x;
+      r.ActualCFM = platform::F32(ncfm * kReferenceMmHg / P * abs / kNormalRankine);
+      scfm = scfmFromActual();
+      nm3 = ncfm * kGasNm3PerHourPerNcfm;
+      break;
+    case kNM3PerHour:
+      nm3 = x;
+      ncfm = nm3 / kGasNm3PerHourPerNcfm;
+      r.ActualCFM = platform::F32(ncfm * kReferenceMmHg / P * abs / kNormalRankine);
+      scfm = scfmFromActual();
+      break;
+    default:
+      r.ActualCFM = platform::F32(x);
+      scfm = scfmFromActual();
+      ncfm = ncfmFromActual();
+      nm3 = ncfm * kGasNm3PerHourPerNcfm;
+      break;
+  }
+  r.txtVolFlow[kACFM] = Box(r.ActualCFM);
+  r.txtVolFlow[kSCFM] = Box(scfm);
+  r.txtVolFlow[kNCFM] = Box(ncfm);
+  r.txtVolFlow[kNM3PerHour] = Box(nm3);
+}
+
+void GasMassVolCalcs(GasFlowRecord& r) {
+  const double W = Read(r.txtMassFlow[kLbPerHour]);
+  r.ActualCFM = platform::F32(Read(r.txtVolFlow[kACFM]));
+  const double MW = Read(r.txtMW);
+  const double P = PressureMmHg(r);
+  const double T = TemperatureF(r);
+  const double abs = T + kGasRankineOffset;
+  if (r.OptionMassVolume == kEnterMassFlow) {
+    r.ActualCFM = platform::F32(W / 60.0 * kFt3PerLbMol / MW * kReferenceMmHg / P * abs / kStandardRankine);
+    WriteFromActual(r, P, T);
+  } else {
+    const double w = r.ActualCFM * 60.0 / kFt3PerLbMol * MW * P / kReferenceMmHg * kStandardRankine / abs;
+    r.txtMassFlow[kLbPerHour] = Box(w);
+    r.txtMassFlow[kKgPerHour] = Box(shell::LbToKg(w));
+  }
+}
+
+void ClearInputs(GasFlowRecord& r) {
+  auto clear = [](auto& boxes, int selected) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (static_cast<int>(i) != selected) boxes[i].clear();
+  };
+  clear(r.txtPressure, r.OptionPressure);
+  clear(r.txtTemperature, r.OptionTemperature);
+  clear(r.txtMassFlow, r.OptionMassFlow);
+  clear(r.txtVolFlow, r.OptionVolFlow);
+}
+
+bool GasFlowCalculate(GasFlowRecord& r) {
+  // The pressure and temperature as the later steps will read them back.
+  GasFlowRecord work = r;
+  CalcTemperature(work);
+  CalcPressure(work);
+  if (!(PressureMmHg(work) > 0)) {
+    platform::ShowMessage("The pressure must be greater than 0 mmHgA.");
+    return false;
+  }
+  if (!(TemperatureF(work) + kGasRankineOffset > 0)) {
+    platform::ShowMessage("The absolute temperature must be greater than 0 (above -460 \xC2\xB0" "F).");
+    return false;
+  }
+  if (work.OptionMassVolume == kEnterMassFlow && !(Read(work.txtMW) > 0)) {
+    platform::ShowMessage("The molecular weight must be greater than 0.");
+    return false;
+  }
+  if (work.OptionMassVolume == kEnterMassFlow)
+    CalcMassFlow(work);
+  else
+    CalcVolFlow(work);
+  GasMassVolCalcs(work);
+  r = work;
+  return true;
+}
+
+}  // namespace calculators

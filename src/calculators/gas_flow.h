@@ -1,0 +1,59 @@
+#pragma once
+// The gas flow converter: mass flow and volumetric flow of an ideal gas at a
+// given pressure, temperature and molecular weight, every quantity in all of
+// its units. The arithmetic works on a plain record of the window's box
+// texts and selected units; every result goes into its box as text with two
+// decimals (bar A four) and later steps read those rounded texts back.
+#include <array>
+#include <string>
+
+namespace calculators {
+
+// Unit indexes of each group.
+enum PressureUnit { kMmHgA = 0, kPsig = 1, kPsia = 2, kBarA = 3, kKPa = 4 };
+enum TemperatureUnit { kDegF = 0, kDegC = 1 };
+enum MassFlowUnit { kLbPerHour = 0, kKgPerHour = 1 };
+enum VolFlowUnit { kACFM = 0, kSCFM = 1, kNCFM = 2, kNM3PerHour = 3 };
+enum GasMode { kEnterMassFlow = 0, kEnterVolumetricFlow = 1 };
+
+struct GasFlowRecord {
+  std::string txtMW = "29";
+  std::array<std::string, 5> txtPressure{"760", "", "", "", ""};
+  std::array<std::string, 2> txtTemperature{"70", ""};
+  std::array<std::string, 2> txtMassFlow{};
+  std::array<std::string, 4> txtVolFlow{};
+  // The selected unit of each group and the mode.
+  int OptionPressure = kMmHgA;
+  int OptionTemperature = kDegF;
+  int OptionMassFlow = kLbPerHour;
+  int OptionVolFlow = kACFM;
+  int OptionMassVolume = kEnterMassFlow;
+  // The actual volumetric flow between the steps of one calculation, a
+  // 32-bit value of the converter's own.
+  float ActualCFM = 0;
+  bool operator==(const GasFlowRecord&) const = default;
+};
+
+// The conversion constants of the converter.
+inline constexpr double kGasMmHgPerPsi = 51.7145;
+inline constexpr double kGasAtmPsia = 14.696;
+inline constexpr double kGasRankineOffset = 460.0;
+inline constexpr double kGasNm3PerHourPerNcfm = 1.699006;
+
+// The steps of Calculate; each reads the boxes as numbers (the number a text
+// begins with, an empty text 0) and writes its results as rounded text.
+void CalcTemperature(GasFlowRecord& r);
+void CalcPressure(GasFlowRecord& r);
+void CalcMassFlow(GasFlowRecord& r);
+void CalcVolFlow(GasFlowRecord& r);
+void GasMassVolCalcs(GasFlowRecord& r);
+// Empties every pressure, temperature and flow box whose unit is not selected.
+void ClearInputs(GasFlowRecord& r);
+
+// Calculate: first checks what the conversion divides by (the pressure after
+// conversion above 0, the absolute temperature above 0, in mass mode the
+// molecular weight above 0); a failure shows a message naming it, writes no
+// box and returns false. Otherwise the four steps run and true is returned.
+bool GasFlowCalculate(GasFlowRecord& r);
+
+}  // namespace calculators

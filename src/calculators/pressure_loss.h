@@ -1,0 +1,88 @@
+#pragma once
+// Pressure loss of a gas flowing through a vacuum line of straight pipe and
+// fittings, by the HEI method or by a power-law correlation. Both integrate
+// the drop over the total equivalent length in equal segments, doubling the
+// segment count until no segment loses more than a tenth of its pressure.
+// The calculation reads a plain record of the window's nineteen box texts,
+// the method and the unit system, and returns the text report the window
+// shows and prints; messages go through the message sink.
+#include <array>
+#include <string>
+
+#include "platform/array1.h"
+#include "platform/numbers.h"
+
+namespace calculators {
+
+using platform::Int16;
+
+// Methods of the method option.
+inline constexpr int kMethodHEI = 0;
+inline constexpr int kMethodPowerLaw = 1;
+
+// Box numbers of the input record.
+inline constexpr int kDpBoxes = 19;
+inline constexpr int kBoxFlow = 1;
+inline constexpr int kBoxTemperature = 2;
+inline constexpr int kBoxFluidOrMW = 3;
+inline constexpr int kBoxViscosity = 4;
+inline constexpr int kBoxPressure = 5;
+inline constexpr int kBoxDiameter = 6;
+inline constexpr int kBoxStraightLength = 7;
+inline constexpr int kBoxFirstFitting = 8;
+inline constexpr int kBoxSwingCheck = 14;
+
+// One case: the texts of the boxes txtEV(1..19) as typed, the method and the
+// unit system.
+struct DpCase {
+  platform::Vec1<std::string, kDpBoxes> txtEV;
+  int method = kMethodHEI;
+  bool standard_units = true;
+  bool operator==(const DpCase&) const = default;
+};
+
+// The messages of the calculation.
+inline const std::string kDpErrorMessage = "Error in pressure drop calculation.  Check input and retry.";
+inline const std::string kDpVelocityMessage = "Error: Velocity beyond 500 fps!!!";
+inline const std::string kDpNoSolutionMessage =
+    "No solution found!!!  Pressure drop probably exceeds inlet pressure.....";
+inline const std::string kDpWdWarning = "Warning: W/d < 20 !  RESULTS NOT VALID PER HEI!";
+
+enum class DpStatus {
+  kOk,               // the result line was written
+  kFailed,           // an input or arithmetic failure (the error message or a beep)
+  kVelocityTooHigh,  // inlet velocity above 500 ft/s
+  kNoSolution,       // no segment count up to 512 met the 10 % rule
+};
+
+struct DpResult {
+  DpStatus status = DpStatus::kFailed;
+  std::string report;           // the report text, every line ended by CR LF
+  double drop = 0;              // total pressure drop, mmHg (kOk only)
+  double velocity = 0;          // inlet velocity, ft/s
+  double equivalent_length = 0; // Le, ft
+  int segments = 0;             // N of the pass that succeeded
+  bool wd_warning = false;      // the HEI W/d warning was given
+};
+
+// The L/D ratios of the fitting rows 0 to 13; row 0 (the straight pipe) is
+// set from the diameter for each calculation.
+extern const std::array<double, 14> kFittingLD;
+// The report labels of the fitting rows 1 to 13 (39 characters each).
+extern const std::array<std::string, 14> kFittingLabels;
+
+// Runs the calculation of one case. Quiet 1 turns the failure message into
+// a beep. The other messages (velocity, no solution, the W/d warning) are
+// shown in both cases.
+DpResult Calculate_DP(const DpCase& input, Int16 Quiet);
+
+// The two HEI temperature factors at T (°F), from the air columns or, with
+// steam 1, the steam columns; log-linear in T, extrapolated from the end rows.
+void CT(double T, int steam, double& CT1, double& CT2);
+// The two HEI diameter factors at D (in) and the two flow factors at W
+// (lb/h): straight lines on log-log axes. Each returns false (values left
+// unchanged) for an argument that is not above 0.
+bool CD(double D, double& CD1, double& CD2);
+bool f(double W, double& f1, double& f2);
+
+}  // namespace calculators

@@ -1,0 +1,5 @@
+# Barometric tail leg height: the calculation and its window.
+list(APPEND CALCULATORS_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tail_leg.cpp)
+list(APPEND CALCULATORS_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TailLeg.cpp)

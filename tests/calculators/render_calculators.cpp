@@ -1,0 +1,80 @@
+// Renders the calculator windows to PNG files, and the pressure loss report
+// to a PDF, for a look: render_calculators <output folder>. Not a test.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <iostream>
+
+#include "calculators/GasMassVol.h"
+#include "calculators/TailLeg.h"
+#include "calculators/dpVac.h"
+#include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Save(QWidget* w, const fs::path& file) {
+  QCoreApplication::processEvents();
+  w->grab().save(QString::fromStdString(file.string()));
+  std::cout << file.string() << "\n";
+}
+
+void RenderPressureLoss(const fs::path& out) {
+  calculators::dpVac w;
+  w.show();
+  QCoreApplication::processEvents();
+  const char* boxes[] = {"2000", "150", "0", "", "300", "8", "25", "1", "2", "", "", "", "", "1"};
+  int i = 1;
+  for (const char* b : boxes) w.txtEV[static_cast<std::size_t>(i++)]->setText(b);
+  Save(&w, out / "dpVac_input.png");
+  w.cmdCalculate->click();
+  Save(&w, out / "dpVac_report.png");
+  w.FileTitle = "SAMPLE.QDP";
+  w.SetPrintDeviceFactory([out] { return platform::OpenPdfDevice(out / "dpVac_report.pdf"); });
+  w.mnuPrint_Click();
+  std::cout << (out / "dpVac_report.pdf").string() << "\n";
+}
+
+void RenderGasFlow(const fs::path& out) {
+  calculators::GasMassVol w;
+  w.show();
+  QCoreApplication::processEvents();
+  w.txtMassFlow[0]->setText("100");
+  w.cmdCalculate_Click();
+  Save(&w, out / "GasMassVol.png");
+}
+
+void RenderTailLeg(const fs::path& out) {
+  calculators::TailLeg w;
+  w.show();
+  QCoreApplication::processEvents();
+  w.txtTailLeg[1]->setText("50");
+  w.cmdCalculate_Click();
+  Save(&w, out / "TailLeg.png");
+  w.resize(1100, 700);
+  Save(&w, out / "TailLeg_large.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const fs::path out = argc > 1 ? fs::path(argv[1]) : fs::current_path();
+  fs::create_directories(out);
+  shell::SetProgramFolders(out, {});
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  RenderPressureLoss(out);
+  RenderGasFlow(out);
+  RenderTailLeg(out);
+  for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
+  return 0;
+}

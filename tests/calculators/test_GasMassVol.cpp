@@ -1,0 +1,145 @@
+// The gas flow converter window driven as a user drives it: Calculate, the
+// boxes emptied on entry, the box checks, the options enabling the boxes,
+// and the close box that keeps the window with its values.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calculator_window_fixture.h"
+#include "calculators/GasMassVol.h"
+#include "calculators/calculator_windows.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/help_topics.h"
+
+namespace calculators::test {
+namespace {
+
+class GasWindow : public CalculatorWindowTest {
+ protected:
+  void SetUp() override {
+    CalculatorWindowTest::SetUp();
+    w_ = std::make_unique<GasMassVol>();
+    Open(w_.get());
+  }
+  void TearDown() override {
+    w_.reset();
+    CalculatorWindowTest::TearDown();
+  }
+  std::unique_ptr<GasMassVol> w_;
+};
+
+TEST_F(GasWindow, OpensWithItsInitialValuesAndCalculates) {
+  EXPECT_EQ(w_->windowTitle(), "Gas Mass & Volume Calculation");
+  EXPECT_EQ(w_->txtMW->text(), "29");
+  EXPECT_EQ(w_->txtPressure[0]->text(), "760");
+  EXPECT_EQ(w_->txtTemperature[0]->text(), "70");
+  EXPECT_TRUE(w_->OptionMassVolume[0]->isChecked());
+  EXPECT_EQ(w_->lblPressure[3]->text(), "bar A");
+  EXPECT_EQ(w_->lblTemperature[1]->text(), QString::fromUtf8("\xC2\xB0" "C"));
+  EXPECT_EQ(w_->lblVolFlow[3]->text(), "NM3/hr");
+  EXPECT_EQ(shell::HelpTopicOf(w_.get()), shell::kHelpGasVolumeMass);
+  Type(w_->txtMassFlow[0], "100");
+  w_->cmdCalculate->click();
+  EXPECT_EQ(w_->txtVolFlow[0]->text(), "22.20");
+  EXPECT_EQ(w_->txtVolFlow[3]->text(), "35.01");
+  EXPECT_EQ(w_->txtMassFlow[1]->text(), "45.36");
+  EXPECT_EQ(w_->txtPressure[2]->text(), "14.70");
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(GasWindow, EnteringABoxEmptiesTheUnselectedBoxes) {
+  Type(w_->txtMassFlow[0], "100");
+  w_->cmdCalculate->click();
+  ASSERT_EQ(w_->txtPressure[1]->text(), "0.00");
+  w_->txtMW->setFocus(Qt::TabFocusReason);
+  Pump();
+  EXPECT_EQ(Colour(w_->txtMW), shell::PaletteColour(10));
+  EXPECT_EQ(w_->txtMW->text(), "29");
+  EXPECT_EQ(w_->txtPressure[0]->text(), "760.00");
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(w_->txtPressure[static_cast<std::size_t>(i)]->text(), "") << i;
+  EXPECT_EQ(w_->txtTemperature[1]->text(), "");
+  EXPECT_EQ(w_->txtMassFlow[0]->text(), "100");
+  EXPECT_EQ(w_->txtMassFlow[1]->text(), "");
+  EXPECT_EQ(w_->txtVolFlow[0]->text(), "22.20");  // ACFM is the selected volumetric unit
+  EXPECT_EQ(w_->txtVolFlow[1]->text(), "");
+}
+
+TEST_F(GasWindow, ABoxThatIsNotANumberCannotBeLeft) {
+  struct Row {
+    const char* text;
+    bool stays;
+  };
+  const Row rows[] = {{"", true}, {"1,5", true}, {"x", true}, {"1.5", false}, {"-40", false}};
+  for (const Row& r : rows) {
+    Type(w_->txtTemperature[0], r.text);
+    w_->txtMW->setFocus(Qt::TabFocusReason);
+    Pump();
+    EXPECT_EQ(QApplication::focusWidget() == w_->txtTemperature[0], r.stays) << r.text;
+  }
+}
+
+TEST_F(GasWindow, OptionsEnableTheBoxesOfTheSelectedUnits) {
+  EXPECT_TRUE(w_->txtPressure[0]->isEnabled());
+  EXPECT_FALSE(w_->txtPressure[1]->isEnabled());
+  EXPECT_TRUE(w_->txtMassFlow[0]->isEnabled());
+  EXPECT_FALSE(w_->txtMassFlow[1]->isEnabled());
+  EXPECT_FALSE(w_->frameVolumetricFlow->isEnabled());
+  EXPECT_TRUE(w_->frameMassFlow->isEnabled());
+  QTest::mouseClick(w_->OptionPressure[3], Qt::LeftButton);
+  QTest::mouseClick(w_->OptionTemperature[1], Qt::LeftButton);
+  EXPECT_FALSE(w_->txtPressure[0]->isEnabled());
+  EXPECT_TRUE(w_->txtPressure[3]->isEnabled());
+  EXPECT_TRUE(w_->txtTemperature[1]->isEnabled());
+  EXPECT_FALSE(w_->txtTemperature[0]->isEnabled());
+  QTest::mouseClick(w_->OptionMassVolume[1], Qt::LeftButton);
+  EXPECT_FALSE(w_->frameMassFlow->isEnabled());
+  EXPECT_TRUE(w_->frameVolumetricFlow->isEnabled());
+  EXPECT_FALSE(w_->txtMassFlow[0]->isEnabled());
+  EXPECT_TRUE(w_->txtVolFlow[0]->isEnabled());
+  EXPECT_FALSE(w_->txtVolFlow[2]->isEnabled());
+  QTest::mouseClick(w_->OptionVolFlow[2], Qt::LeftButton);
+  EXPECT_TRUE(w_->txtVolFlow[2]->isEnabled());
+  EXPECT_FALSE(w_->txtVolFlow[0]->isEnabled());
+  EXPECT_TRUE(w_->txtMW->isEnabled());
+}
+
+TEST_F(GasWindow, RefusalWritesNoBox) {
+  Type(w_->txtPressure[0], "0");
+  Type(w_->txtMassFlow[0], "100");
+  w_->cmdCalculate->click();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "The pressure must be greater than 0 mmHgA.");
+  EXPECT_EQ(w_->txtPressure[0]->text(), "0");
+  EXPECT_EQ(w_->txtVolFlow[0]->text(), "");
+}
+
+TEST_F(CalculatorWindowTest, GasWindowCloseBoxKeepsTheWindowAndItsValues) {
+  shell::MainForm main;
+  RegisterCalculatorWindows();
+  Open(&main);
+  ASSERT_EQ(main.cmdMain[7]->text(), "Gas Volume && Mass");
+  main.cmdMain[7]->click();
+  Pump();
+  auto* w = qobject_cast<GasMassVol*>(main.ButtonWindow(7));
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->isVisible());
+  Type(w->txtMassFlow[0], "100");
+  w->cmdCalculate->click();
+  w->close();
+  Pump();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(main.isVisible());
+  main.cmdMain[7]->click();
+  Pump();
+  EXPECT_EQ(main.ButtonWindow(7), w);
+  EXPECT_EQ(w->txtVolFlow[0]->text(), "22.20");
+  w->cmdExit->click();
+  EXPECT_TRUE(main.isVisible());
+}
+
+}  // namespace
+}  // namespace calculators::test

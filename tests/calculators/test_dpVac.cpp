@@ -1,0 +1,485 @@
+// The gas pressure loss window driven as a user drives it: the two views,
+// the method and unit choices, the change mark, the box checks and keys,
+// the File menu with its save question, the printout and the main window's
+// button.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <fstream>
+#include <optional>
+
+#include "calculator_window_fixture.h"
+#include "calculators/calculator_windows.h"
+#include "calculators/dpVac.h"
+#include "calculators/dp_file.h"
+#include "platform/files.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/help_topics.h"
+
+namespace calculators::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+class DpWindow : public CalculatorWindowTest {
+ protected:
+  void SetUp() override {
+    CalculatorWindowTest::SetUp();
+    w_ = std::make_unique<dpVac>();
+    w_->SetFileDialog([this](const DpFileDialogRequest& r) -> std::optional<fs::path> {
+      requests_.push_back(r);
+      if (answers_.empty()) return std::nullopt;
+      auto a = answers_.front();
+      answers_.erase(answers_.begin());
+      return a;
+    });
+    w_->SetPrintDate([] { return std::string("Dec 14, 2026"); });
+    w_->SetPrintDeviceFactory([this] { return std::make_unique<KeptDevice>(&printed_, fail_print_); });
+    Open(w_.get());
+  }
+  void TearDown() override {
+    w_.reset();
+    CalculatorWindowTest::TearDown();
+  }
+  QLineEdit* Box(int i) const { return w_->txtEV[static_cast<std::size_t>(i)]; }
+  QString Label(int i) const { return w_->lblED[static_cast<std::size_t>(i)]->text(); }
+  // Fills boxes 1 to n by typing.
+  void Fill(std::initializer_list<const char*> texts) {
+    int i = 1;
+    for (const char* t : texts) Type(Box(i++), t);
+    Pump();
+  }
+  void Answer(std::optional<fs::path> p) { answers_.push_back(std::move(p)); }
+  fs::path WriteFile(const std::string& name, const std::string& bytes) {
+    const fs::path p = usrfiles_ / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+  std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::unique_ptr<dpVac> w_;
+  std::vector<DpFileDialogRequest> requests_;
+  std::vector<std::optional<fs::path>> answers_;
+  std::vector<platform::RecordingDevice::Page> printed_;
+  bool fail_print_ = false;
+};
+
+TEST_F(DpWindow, OpensOnAnEmptyHeiCaseInStandardUnits) {
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-Gas Pressure Drop Estimation ");
+  EXPECT_TRUE(w_->OptionCalculationMethod[0]->isChecked());
+  EXPECT_EQ(w_->OptionCalculationMethod[0]->text(), "HEI");
+  EXPECT_EQ(w_->OptionCalculationMethod[1]->text(), "Oxbrin");
+  EXPECT_EQ(Label(3), "Fluid: 0 = Air,  1 = Steam");
+  EXPECT_FALSE(Box(4)->isVisible());
+  EXPECT_FALSE(w_->lblED[4]->isVisible());
+  EXPECT_TRUE(w_->mnuStandardUnits->isChecked());
+  EXPECT_FALSE(w_->mnuMetricUnits->isChecked());
+  EXPECT_TRUE(w_->FrameInput->isVisible());
+  EXPECT_FALSE(w_->txtOutput->isVisible());
+  EXPECT_FALSE(w_->mnuPrint->isEnabled());
+  EXPECT_FALSE(w_->mnuReviseData->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), Box(1));
+  EXPECT_EQ(Colour(Box(1)), shell::PaletteColour(10));
+  EXPECT_EQ(w_->Changed, 0);
+  EXPECT_EQ(Label(19), "# of 90 deg Wld Elbows r/d=2.0(L/D= 12)");
+  EXPECT_EQ(w_->Label2->text(), "* L/D=100  <= 6.625\"        L/D=  50   >  6.625\"");
+  EXPECT_EQ(shell::HelpTopicOf(w_.get()), shell::kHelpGasPressureLoss);
+  EXPECT_EQ(shell::HelpTopicOf(Box(5)), 1011);
+}
+
+TEST_F(DpWindow, MethodOptionShowsViscosityAndMarksTheCaseChanged) {
+  QTest::mouseClick(w_->OptionCalculationMethod[1], Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(w_->Changed, 1);
+  EXPECT_EQ(Label(3), "Molecular weight");
+  EXPECT_TRUE(Box(4)->isVisible());
+  EXPECT_TRUE(w_->lblED[4]->isVisible());
+}
+
+TEST_F(DpWindow, TypingMarksChangedButSwitchingUnitsWithTheMouseDoesNot) {
+  Type(Box(1), "1000");
+  Type(Box(6), "6");
+  w_->Changed = 0;
+  w_->mnuMetricUnits->trigger();
+  EXPECT_EQ(w_->Changed, 0);
+  EXPECT_FALSE(w_->mnuStandardUnits->isChecked());
+  EXPECT_TRUE(w_->mnuMetricUnits->isChecked());
+  // Relabelled, not converted.
+  EXPECT_EQ(Label(1), "Mass flow (kg/hr)");
+  EXPECT_EQ(Label(2), "Temperature (deg.C)");
+  EXPECT_EQ(Label(6), "Pipe inside diameter (mm)");
+  EXPECT_EQ(Label(7), "Length of Straight Pipe (m)");
+  EXPECT_EQ(Box(1)->text(), "1000");
+  EXPECT_EQ(Box(6)->text(), "6");
+  // "Metric Units" again, while it is checked, switches back.
+  w_->mnuMetricUnits->trigger();
+  EXPECT_TRUE(w_->mnuStandardUnits->isChecked());
+  EXPECT_FALSE(w_->mnuMetricUnits->isChecked());
+  EXPECT_EQ(Label(1), "Mass flow (#/hr)");
+  EXPECT_EQ(Label(2), "Temperature (deg.F)");
+  w_->mnuStandardUnits->trigger();
+  EXPECT_TRUE(w_->mnuMetricUnits->isChecked());
+  EXPECT_EQ(w_->Changed, 0);
+  Type(Box(2), "7");
+  EXPECT_EQ(w_->Changed, 1);
+}
+
+TEST_F(DpWindow, BoxesRefuseTextThatIsNotANumberWhenLeft) {
+  struct Row {
+    const char* text;
+    bool stays;
+  };
+  const Row rows[] = {{"abc", true}, {"1,5", true}, {"12x", true}, {"", false}, {"  ", false},
+                      {"1.5", false}, {"-3", false}, {"1e2", false}};
+  for (const Row& r : rows) {
+    Type(Box(2), r.text);
+    Press(Qt::Key_Tab);
+    Pump();
+    if (r.stays) {
+      EXPECT_EQ(QApplication::focusWidget(), Box(2)) << r.text;
+      EXPECT_EQ(Colour(Box(2)), shell::PaletteColour(10)) << r.text;
+    } else {
+      EXPECT_EQ(QApplication::focusWidget(), Box(3)) << r.text;
+      EXPECT_EQ(Colour(Box(2)), shell::PaletteColour(15)) << r.text;
+    }
+  }
+}
+
+TEST_F(DpWindow, EnterAndArrowsMoveBetweenBoxes) {
+  Box(5)->setFocus(Qt::TabFocusReason);
+  Pump();
+  Press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Box(6));
+  Press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), Box(7));
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), Box(5));
+  // Box 4 is hidden in the HEI method and skipped.
+  Press(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), Box(3));
+  EXPECT_EQ(w_->Changed, 1);
+}
+
+TEST_F(DpWindow, CalculateShowsTheReportAndReviseDataTheInputs) {
+  Fill({"1000", "70", "0", "", "50", "6.625", "10", "", "", "", "", "", "", "1"});
+  w_->cmdCalculate->click();
+  Pump();
+  EXPECT_TRUE(w_->ReportShown());
+  EXPECT_FALSE(w_->FrameInput->isVisible());
+  EXPECT_FALSE(w_->cmdCalculate->isVisible());
+  EXPECT_TRUE(w_->mnuPrint->isEnabled());
+  EXPECT_TRUE(w_->mnuReviseData->isEnabled());
+  EXPECT_EQ(w_->LastResult().status, DpStatus::kOk);
+  const QString report = w_->txtOutput->toPlainText();
+  EXPECT_TRUE(report.endsWith("     Total calculated pressure drop:    4.8239 mmHg")) << report.toStdString();
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
+
+  w_->mnuReviseData->trigger();
+  Pump();
+  EXPECT_FALSE(w_->ReportShown());
+  EXPECT_TRUE(w_->FrameInput->isVisible());
+  EXPECT_TRUE(w_->cmdCalculate->isVisible());
+  EXPECT_FALSE(w_->mnuPrint->isEnabled());
+  EXPECT_EQ(Box(6)->text(), "6.625");
+}
+
+TEST_F(DpWindow, PrintAfterAFailedCalculationPrintsThePartialReport) {
+  // Power law with a molecular weight of 0: the input lines, then the error.
+  QTest::mouseClick(w_->OptionCalculationMethod[1], Qt::LeftButton);
+  Fill({"1000", "100", "0", "0.018", "50", "6", "100"});
+  w_->cmdCalculate->click();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, kDpErrorMessage);
+  EXPECT_TRUE(w_->ReportShown());
+  ASSERT_TRUE(w_->mnuPrint->isEnabled());
+  w_->mnuPrint->trigger();
+  Pump();
+  ASSERT_EQ(printed_.size(), 1u);
+  const auto lines = printed_[0].Lines();
+  const std::vector<std::string> expected = {
+      "     ",
+      "     ",
+      std::string(31, ' ') + "Oxbrin Corporation",
+      std::string(22, ' ') + "Kestrova Gas Pressure Drop Estimation",
+      "     ",
+      "     " + std::string(51, ' ') + "Date: Dec 14, 2026" + std::string(11, ' '),
+      "     Flow (pph).............................      1000",
+      "     Temperature (deg.F)....................     100.0",
+      "     Molecular Weight.......................       0.0",
+      "     Viscosity (cP).........................   0.01800",
+      "     Initial Pressure (mmHgA)...............     50.00",
+      "     Pipe I.D. (in.)........................     6.000",
+  };
+  ASSERT_GE(lines.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+  // Then the footer (the address block) and nothing else.
+  EXPECT_EQ(lines.size(), expected.size() + 3);
+  EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
+}
+
+TEST_F(DpWindow, PrintedReportMatchesTheReportText) {
+  Fill({"2000", "150", "0", "", "300", "8", "25", "1", "2"});
+  w_->cmdCalculate->click();
+  w_->FilePath = (usrfiles_ / "line.QDP").string();
+  w_->FileTitle = "line.QDP";
+  w_->mnuPrint->trigger();
+  ASSERT_EQ(printed_.size(), 1u);
+  const auto lines = printed_[0].Lines();
+  EXPECT_EQ(lines[5].substr(0, 19), "     File: line.QDP");
+  const auto report = platform::SplitLines(w_->LastResult().report);
+  ASSERT_EQ(lines.size(), 6 + report.size() + 3);
+  for (std::size_t i = 0; i < report.size(); ++i) EXPECT_EQ(lines[6 + i], report[i]) << i;
+  for (const auto& t : printed_[0].texts) {
+    if (t.text.find("Oxbrin Corporation  *") == 0) {
+      EXPECT_EQ(t.font.size, 10);
+    }
+  }
+}
+
+TEST_F(DpWindow, FailedPrintJobIsReported) {
+  Fill({"1000", "70", "0", "", "50", "6"});
+  w_->cmdCalculate->click();
+  fail_print_ = true;
+  w_->mnuPrint->trigger();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "The gas pressure drop report could not be printed.");
+}
+
+TEST_F(DpWindow, SaveAsThenOpenGivesTheCaseBackWithMetricLabelsAndBox4Hidden) {
+  w_->mnuMetricUnits->trigger();
+  Fill({"453.6", "21.1", "1", "", "50", "168.275", "3", "", "", "", "", "", "", "1", "", "", "", "", "2"});
+  Answer(usrfiles_ / "metric.QDP");
+  w_->mnuSaveAs->trigger();
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_TRUE(requests_[0].save);
+  EXPECT_EQ(requests_[0].title, "Save File As");
+  EXPECT_EQ(requests_[0].folder, usrfiles_);
+  EXPECT_EQ(requests_[0].filter, "QDP Files (*.QDP)|*.QDP");
+  EXPECT_EQ(requests_[0].default_extension, "QDP");
+  EXPECT_EQ(w_->Changed, 0);
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-Gas Pressure Drop Estimation   Current File:metric.QDP");
+  EXPECT_TRUE(ReadFile(usrfiles_ / "metric.QDP").starts_with("1.00\r\nTrue\r\nFalse\r\n453.6\r\n21.1\r\n1\r\n\r\n50\r\n"));
+
+  // New case in standard units, power law; then Open.
+  w_->mnuNew->trigger();
+  w_->mnuStandardUnits->trigger();
+  QTest::mouseClick(w_->OptionCalculationMethod[1], Qt::LeftButton);
+  Type(Box(1), "9");
+  sink_.answers = {Answer::No};
+  Answer(usrfiles_ / "metric.QDP");
+  w_->mnuOpen->trigger();
+  EXPECT_EQ(requests_.back().title, "Get Existing Design");
+  EXPECT_FALSE(requests_.back().save);
+  EXPECT_TRUE(w_->OptionCalculationMethod[0]->isChecked());
+  EXPECT_FALSE(Box(4)->isVisible());
+  EXPECT_EQ(Label(1), "Mass flow (kg/hr)");
+  EXPECT_EQ(Label(6), "Pipe inside diameter (mm)");
+  EXPECT_FALSE(w_->mnuStandardUnits->isChecked());
+  EXPECT_EQ(Box(1)->text(), "453.6");
+  EXPECT_EQ(Box(6)->text(), "168.275");
+  EXPECT_EQ(Box(19)->text(), "2");
+  EXPECT_EQ(Box(4)->text(), "");
+  EXPECT_EQ(w_->Changed, 0);
+  EXPECT_EQ(w_->FileTitle, "metric.QDP");
+  EXPECT_FALSE(w_->ReportShown());
+}
+
+TEST_F(DpWindow, BadFilesAreRefusedAndTheWindowKeepsItsCase) {
+  // A case with a file of its own first.
+  Fill({"1000", "70", "0", "", "50", "6"});
+  Answer(usrfiles_ / "good.QDP");
+  w_->mnuSaveAs->trigger();
+  Type(Box(7), "25");
+  const DpCase before = w_->CurrentCase();
+  const std::string title = w_->windowTitle().toStdString();
+  std::string lines21 = "1.00\r\nTrue\r\nTrue\r\n";
+  for (int i = 4; i <= 21; ++i) lines21 += "5\r\n";
+  const std::string good_tail = DpFileText(before).substr(16);
+  struct Bad {
+    const char* name;
+    std::optional<std::string> bytes;  // nullopt: the file does not exist
+  };
+  const Bad bad[] = {{"short.QDP", lines21},
+                     {"three.QDP", std::string("1.00\r\nTrue\r\nTrue\r\n")},
+                     {"badflag.QDP", "1.00\r\nMaybe\r\nTrue\r\n" + good_tail},
+                     {"missing.QDP", std::nullopt}};
+  for (const Bad& b : bad) {
+    if (b.bytes) WriteFile(b.name, *b.bytes);
+    sink_.messages.clear();
+    sink_.answers = {Answer::No};  // the case is changed: do not save
+    Answer(usrfiles_ / b.name);
+    w_->mnuOpen->trigger();
+    ASSERT_EQ(sink_.messages.size(), 2u) << b.name << Messages();
+    EXPECT_EQ(sink_.messages[1].text.find(std::string("The file \"") + b.name + "\" could not be read"), 0u)
+        << sink_.messages[1].text;
+    EXPECT_EQ(w_->CurrentCase(), before) << b.name;
+    EXPECT_EQ(w_->FileTitle, "good.QDP") << b.name;
+    EXPECT_EQ(w_->FilePath, (usrfiles_ / "good.QDP").string()) << b.name;
+    EXPECT_EQ(w_->windowTitle().toStdString(), title) << b.name;
+    EXPECT_EQ(w_->Changed, 1) << b.name;
+  }
+  // Save still writes the window's own file, never the refused one.
+  w_->mnuSave->trigger();
+  EXPECT_EQ(ReadFile(usrfiles_ / "good.QDP"), DpFileText(before));
+  EXPECT_EQ(ReadFile(usrfiles_ / "short.QDP"), lines21);
+}
+
+TEST_F(DpWindow, SaveQuestionNoDiscardsAndCancelStops) {
+  // With a file: the question names it, titled DpVac.
+  Fill({"1000"});
+  Answer(usrfiles_ / "a.QDP");
+  w_->mnuSaveAs->trigger();
+  Type(Box(2), "70");
+  sink_.answers = {Answer::Cancel};
+  w_->mnuNew->trigger();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "The file \"a.QDP\" has been changed!\r\n\r\nDo you want to save changes?");
+  EXPECT_EQ(sink_.messages[0].caption, "DpVac");
+  EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::YesNoCancel);
+  EXPECT_EQ(Box(2)->text(), "70");  // Cancel stopped New
+  EXPECT_EQ(w_->FileTitle, "a.QDP");
+
+  sink_.answers = {Answer::No};
+  w_->mnuNew->trigger();
+  EXPECT_EQ(Box(2)->text(), "");
+  EXPECT_EQ(w_->FileTitle, "");
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-Gas Pressure Drop Estimation ");
+  EXPECT_TRUE(ReadFile(usrfiles_ / "a.QDP").starts_with("1.00\r\nTrue\r\nTrue\r\n1000\r\n\r\n"));
+
+  // Without a file: "Save file?"; Yes opens Save As, whose Cancel stops Exit.
+  Type(Box(1), "5");
+  sink_.messages.clear();
+  sink_.answers = {Answer::Yes};
+  const auto asked = requests_.size();
+  w_->cmdExit->click();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Save file?");
+  EXPECT_EQ(sink_.messages[0].caption, platform::kAppTitle);
+  EXPECT_EQ(requests_.size(), asked + 1);
+  EXPECT_EQ(sink_.beeps, 1);  // the cancelled dialog
+  EXPECT_TRUE(w_->isVisible());
+  EXPECT_EQ(Box(1)->text(), "5");
+  // And Cancel in the question stops the close box too.
+  sink_.answers = {Answer::Cancel};
+  w_->close();
+  Pump();
+  EXPECT_TRUE(w_->isVisible());
+  // No lets Exit go on and discards the case.
+  sink_.answers = {Answer::No};
+  w_->cmdExit->click();
+  EXPECT_FALSE(w_->isVisible());
+  EXPECT_EQ(Box(1)->text(), "");
+}
+
+TEST_F(DpWindow, FailedWriteKeepsChangedAndNamesTheFile) {
+  Fill({"1000"});
+  Answer(usrfiles_ / "nofolder" / "x.QDP");
+  w_->mnuSaveAs->trigger();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text.find("The file \"x.QDP\" could not be saved: "), 0u) << Messages();
+  EXPECT_EQ(w_->Changed, 1);
+  EXPECT_EQ(w_->FilePath, "");
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-Gas Pressure Drop Estimation ");
+  // And the question's Yes with such a write stops Exit.
+  sink_.answers = {Answer::Yes};
+  Answer(usrfiles_ / "nofolder" / "x.QDP");
+  w_->cmdExit->click();
+  EXPECT_TRUE(w_->isVisible());
+}
+
+TEST_F(DpWindow, EveryActivationClearsTheCaseAndTheCaption) {
+  w_->mnuMetricUnits->trigger();
+  Fill({"1000"});
+  Answer(usrfiles_ / "b.QDP");
+  w_->mnuSaveAs->trigger();
+  ASSERT_EQ(w_->windowTitle(), "Kestrova-Gas Pressure Drop Estimation   Current File:b.QDP");
+  w_->cmdCalculate->click();
+  w_->cmdExit->click();
+  EXPECT_FALSE(w_->isVisible());
+  Open(w_.get());
+  EXPECT_EQ(Box(1)->text(), "");
+  EXPECT_EQ(w_->FilePath, "");
+  EXPECT_EQ(w_->FileTitle, "");
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-Gas Pressure Drop Estimation ");
+  EXPECT_FALSE(w_->ReportShown());
+  EXPECT_FALSE(w_->mnuPrint->isEnabled());
+  // The unit system stays from the last visit.
+  EXPECT_TRUE(w_->mnuMetricUnits->isChecked());
+  EXPECT_EQ(Label(1), "Mass flow (kg/hr)");
+}
+
+// The main window's "Gas Pressure Loss" button opens the window; its close
+// box discards it, so the next click makes a new one.
+TEST_F(CalculatorWindowTest, MainWindowButtonOpensAndCloseBoxDiscards) {
+  shell::MainForm main;
+  RegisterCalculatorWindows();
+  Open(&main);
+  ASSERT_EQ(main.cmdMain[8]->text(), "Gas Pressure Loss");
+  ASSERT_TRUE(main.cmdMain[8]->isEnabled());
+  main.cmdMain[8]->click();
+  Pump();
+  QPointer<dpVac> first = qobject_cast<dpVac*>(main.ButtonWindow(8));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(main.isVisible());
+  first->close();
+  Pump();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_FALSE(first);  // deleted
+  main.cmdMain[8]->click();
+  Pump();
+  auto* second = qobject_cast<dpVac*>(main.ButtonWindow(8));
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->isVisible());
+  second->cmdExit->click();
+  Pump();
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(main.ButtonWindow(8), second);  // Exit keeps the window
+}
+
+// Help from each calculator window opens the help at the window's topic:
+// the pressure loss window's Help menu, F1 in the other two.
+TEST_F(CalculatorWindowTest, HelpOpensTheWindowsTopic) {
+  shell::MainForm main;
+  main.HelpFile = QString(KESTROVA_PGMFILES_DIR) + "/help/index.html";
+  RegisterCalculatorWindows();
+  Open(&main);
+  struct Row {
+    int button;
+    int topic;
+  };
+  for (const Row& r : {Row{8, shell::kHelpGasPressureLoss}, Row{7, shell::kHelpGasVolumeMass},
+                       Row{6, shell::kHelpTailLeg}}) {
+    main.Help()->hide();
+    main.cmdMain[static_cast<std::size_t>(r.button)]->click();
+    Pump();
+    QWidget* w = main.ButtonWindow(r.button);
+    ASSERT_NE(w, nullptr);
+    if (auto* dp = qobject_cast<dpVac*>(w))
+      dp->mnuHelp->trigger();
+    else
+      Press(Qt::Key_F1);
+    Pump();
+    EXPECT_TRUE(main.Help()->isVisible()) << r.button;
+    EXPECT_EQ(main.Help()->Browser()->source().fragment(), QString("topic-%1").arg(r.topic)) << r.button;
+    EXPECT_TRUE(sink_.messages.empty()) << Messages();
+    shell::SwitchForm(w, &main);
+  }
+}
+
+}  // namespace
+}  // namespace calculators::test

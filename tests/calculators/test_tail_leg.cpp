@@ -1,0 +1,86 @@
+// The tail leg height as one table: the column of condensate that balances
+// receiver minus condenser pressure, rounded to a tenth in feet and metres.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "calculators/tail_leg.h"
+#include "platform/message_sink.h"
+
+namespace calculators {
+namespace {
+
+struct LegCase {
+  const char* receiver;
+  const char* condenser;
+  const char* gravity;
+  const char* feet;    // empty: refused
+  const char* meters;
+};
+
+void PrintTo(const LegCase& c, std::ostream* os) {
+  *os << c.receiver << "/" << c.condenser << "/" << c.gravity;
+}
+
+const LegCase kCases[] = {
+    {"760", "0", "1", "33.9 feet", "10.3 meters"},
+    {"760", "50", "1", "31.7 feet", "9.7 meters"},
+    {"760", "100", "0.9", "32.7 feet", "10 meters"},
+    {"760", "800", "1", "-1.8 feet", "-0.5 meters"},
+    {"760", "", "1", "33.9 feet", "10.3 meters"},   // an empty condenser box is full vacuum
+    {"760", "760", "1", "0 feet", "0 meters"},
+    {"1520", "0", "13.6", "5 feet", "1.5 meters"},  // mercury
+    {"760", "0", "0", "", ""},
+    {"760", "0", "", "", ""},
+    {"760", "0", "-1", "", ""},
+};
+
+class TailLegTable : public ::testing::TestWithParam<LegCase> {};
+
+TEST_P(TailLegTable, Height) {
+  const LegCase& c = GetParam();
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  const TailLegAnswer a = TailLegHeight(c.receiver, c.condenser, c.gravity);
+  EXPECT_EQ(a.lblFeet, c.feet);
+  EXPECT_EQ(a.lblMeters, c.meters);
+  if (*c.feet) {
+    EXPECT_TRUE(a.ok);
+    EXPECT_TRUE(sink.messages.empty());
+  } else {
+    EXPECT_FALSE(a.ok);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, kTailLegSgMessage);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TailLegTable, ::testing::ValuesIn(kCases));
+
+TEST(TailLeg, SketchTextsFillThePlaceholdersInOrder) {
+  const auto t = TailLegSketchTexts("760", "", " 12.50", "31.7 feet", "9.7 meters", "Dec 14, 2026");
+  const std::array<SketchText, 6> expected = {{
+      {"?6", "Dec 14, 2026"},
+      {"?1", "Condensate Receiver Pressure: 760 mmHgA"},
+      {"?2", "Condenser Pressure:           0 mmHgA"},
+      {"?3", "Condensate specific gravity:  12.5"},
+      {"?4", "31.7 feet"},
+      {"?5", "9.7 meters"},
+  }};
+  EXPECT_EQ(t, expected);
+  // The three values start in column 31.
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(t[static_cast<std::size_t>(i)].text[29], ' ') << i;
+    EXPECT_NE(t[static_cast<std::size_t>(i)].text[30], ' ') << i;
+  }
+}
+
+TEST(TailLeg, GeneralNumberForm) {
+  EXPECT_EQ(GeneralNumber(10.0), "10");
+  EXPECT_EQ(GeneralNumber(-0.5), "-0.5");
+  EXPECT_EQ(GeneralNumber(339 * 0.1), "33.9");
+  EXPECT_EQ(GeneralNumber(-0.0), "0");
+  EXPECT_EQ(GeneralNumber(760), "760");
+}
+
+}  // namespace
+}  // namespace calculators
