@@ -1,6 +1,6 @@
 // Renders a drawing template to a PNG (the screen's image device, black
 // background) and to a PDF page (the printer's path: black, entity by
-// entity), for a look. Not a test.
+// entity in the print order), for a look. Not a test.
 //
 //   render_drawing FILE.CAD out.png [out.pdf]
 //   render_drawing --glyphs out.png [out.pdf]   a sheet of every non-empty glyph
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
 #include "drawing/image_device.h"
 #include "drawing/render.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
       for (int k = 1; k <= m.Lines.Count; ++k) DrawLine(k, 0, 0);
       for (int k = 1; k <= m.Arcs.Count; ++k) DrawArc(k, 0, 0);
       for (int k = 1; k <= m.Texts.Count; ++k) DrawText(k, 0, 0);
+      for (int k = 1; k <= m.Leaders.Count; ++k) DrawLeader(k, 2.0f, 0);
+      for (int k = 1; k <= m.LinearDims.Count; ++k) DrawLinearDim(k, 2.0f, 0);
+      for (int k = 1; k <= m.AngularDims.Count; ++k) DrawAngularDim(k, 2, 0);
       if (!page->EndDoc()) return 1;
     }
   }
