@@ -71,6 +71,7 @@ DrawingPanel::DrawingPanel(QWidget* parent) : QWidget(parent) {
 DrawingPanel::~DrawingPanel() {
   if (qApp) qApp->removeEventFilter(this);
   if (open_) StopRedraw();
+  if (pump_set_) SetEventPump(nullptr);
 }
 
 void DrawingPanel::OpenDrawing() {
@@ -78,6 +79,7 @@ void DrawingPanel::OpenDrawing() {
   serial_ = DrawingModel.LoadSerial;
   // Input handlers run between the entities of a redraw.
   SetEventPump([] { QCoreApplication::processEvents(); });
+  pump_set_ = true;
   DrawingDevice = &Picture1->Surface();
   DrawingInput.AbortFlag = 0;
   NormalView(0);

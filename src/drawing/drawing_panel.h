@@ -64,6 +64,7 @@ class DrawingPanel : public QWidget {
   void AfterView();
 
   bool open_ = false;
+  bool pump_set_ = false;  // this panel installed the event pump
   std::uint32_t serial_ = 0;
 };
 

@@ -77,23 +77,28 @@ void ImageDrawingDevice::DoLine(double x1, double y1, double x2, double y2, Rgb 
   if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return;
   QLineF line(a, b);
   if (std::fabs(a.x()) > lim || std::fabs(a.y()) > lim || std::fabs(b.x()) > lim || std::fabs(b.y()) > lim) {
-    // Liang-Barsky against a generous rectangle around the image.
+    // Cohen-Sutherland against a margin around the image: each cut puts one
+    // coordinate exactly on an edge and takes the other from the slope, so
+    // that a long line keeps its position however far its ends lie.
     const double xmin = -10, ymin = -10, xmax = image_.width() + 10.0, ymax = image_.height() + 10.0;
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - xmin, xmax - a.x(), a.y() - ymin, ymax - a.y()};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return;
-      } else {
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-      }
+    auto code = [&](double x, double y) {
+      return (x < xmin ? 1 : 0) | (x > xmax ? 2 : 0) | (y < ymin ? 4 : 0) | (y > ymax ? 8 : 0);
+    };
+    double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    int c1 = code(x1, y1), c2 = code(x2, y2);
+    for (int pass = 0; pass < 8 && (c1 | c2); ++pass) {
+      if (c1 & c2) return;  // wholly on one side
+      const int out = c1 ? c1 : c2;
+      double x = 0, y = 0;
+      if (out & 1) { x = xmin; y = y1 + (y2 - y1) * (xmin - x1) / (x2 - x1); }
+      else if (out & 2) { x = xmax; y = y1 + (y2 - y1) * (xmax - x1) / (x2 - x1); }
+      else if (out & 4) { y = ymin; x = x1 + (x2 - x1) * (ymin - y1) / (y2 - y1); }
+      else { y = ymax; x = x1 + (x2 - x1) * (ymax - y1) / (y2 - y1); }
+      if (out == c1) { x1 = x; y1 = y; c1 = code(x1, y1); }
+      else { x2 = x; y2 = y; c2 = code(x2, y2); }
     }
-    if (t0 > t1) return;
-    line = QLineF(a.x() + t0 * dx, a.y() + t0 * dy, a.x() + t1 * dx, a.y() + t1 * dy);
+    if (c1 | c2) return;
+    line = QLineF(x1, y1, x2, y2);
   }
   Painter();
   UsePen(colour, style);

@@ -15,6 +15,7 @@
 
 #include "drawing/drawing_file.h"
 #include "drawing/drawing_panel.h"
+#include "drawing/image_device.h"
 #include "drawing/picture_box.h"
 #include "drawing/view.h"
 #include "drawing_fixture.h"
@@ -127,6 +128,30 @@ TEST_F(Panel, KeysReachThePanelBeforeTheFocusedControl) {
   QTest::keyClick(edit_, Qt::Key_Escape);
   EXPECT_EQ(closed.count(), 1);
   EXPECT_EQ(DrawingInput.AbortFlag, 0);
+}
+
+TEST(ImageDevice, MapsWorldCoordinatesWithYUpwards) {
+  ImageDrawingDevice image(200, 100);
+  image.SetScaleHeight(-5);
+  image.SetScaleWidth(10);
+  image.SetScaleTop(5);
+  image.SetScaleLeft(0);
+  struct Case {
+    double x, y;
+    int px, py;
+  };
+  // A short red tick at each world point lights the pixel it maps to.
+  for (const Case& c : {Case{1, 4.5, 20, 10}, Case{9, 0.5, 180, 90}, Case{5, 2.5, 100, 50}}) {
+    image.Cls();
+    image.Line(c.x, c.y, c.x + 0.01, c.y, MakeRgb(255, 0, 0));
+    const QImage& img = image.Image();
+    EXPECT_EQ(img.pixelColor(c.px, c.py), QColor(255, 0, 0)) << c.x << "," << c.y;
+    EXPECT_EQ(img.pixelColor(c.px, 99 - c.py), QColor(0, 0, 0)) << c.x << "," << c.y;
+  }
+  // Lines far outside are clipped, not passed on as huge numbers.
+  image.Cls();
+  image.Line(-1e30, 2.5, 1e30, 2.5, MakeRgb(0, 255, 0));
+  EXPECT_EQ(image.Image().pixelColor(100, 50), QColor(0, 255, 0));
 }
 
 TEST_F(Panel, KeyCodesOfQtKeys) {
