@@ -52,6 +52,15 @@ TEST(FormatDimension, DigitsBecomeZeroWhenNoFractionFits) {
   for (Int16 d : {0, 1, 2, 3, 4, -1}) EXPECT_EQ(Format(6.00005f, d), "6\"") << d;
 }
 
+TEST(FormatDimension, EveryFiniteLengthHasATextWithoutExponent) {
+  for (float v : {3.0e38f, 1.0e20f, 65536.5f}) {
+    const std::string text = Format(v, 3);
+    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+    EXPECT_EQ(text.back(), '"') << text;
+    EXPECT_NE(text.find("'-"), std::string::npos) << text;
+  }
+}
+
 TEST(FormatDimension, SmallDecimalsHaveNoExponent) {
   const std::string tiny = Format(2.0005f, 3);  // within 0.001 of 0/2: the decimal itself
   EXPECT_EQ(tiny.rfind("2 .000", 0), 0u) << tiny;

@@ -228,6 +228,20 @@ TEST_F(View, AnInputDuringARedrawStopsItAndGivesOneRedrawAfterIt) {
   ExpectWindow({-2.8 + 1.56 + 1.248, -0.15 + 0.78 + 0.624, 12.8 - 1.56 - 1.248, 7.65 - 0.78 - 0.624}, "two zooms");
 }
 
+TEST_F(View, ADeviceChangeDuringARedrawStopsIt) {
+  ManyLines(100);
+  RecordingDrawingDevice other;
+  int pumped = 0;
+  SetEventPump([&] {
+    if (++pumped == 10) DrawingDevice = &other;
+  });
+  const long finished = RedrawPassesFinished();
+  NormalView(0);
+  EXPECT_EQ(RedrawPassesFinished(), finished);
+  EXPECT_TRUE(other.segments.empty());
+  EXPECT_LE(device_.segments.size(), 10u);
+}
+
 TEST_F(View, ALoadDuringARedrawStopsItWithoutAnotherRedraw) {
   ManyLines(100);
   int pumped = 0;
