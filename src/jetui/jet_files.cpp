@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
@@ -17,12 +18,15 @@ std::string JetWindowCaption;
 namespace {
 
 // Failure numbers and descriptions of the read and write messages.
-const JetFileError kFileNotFound{53, "File not found"};
-const JetFileError kPastEnd{62, "Input past end of file"};
-const JetFileError kTypeMismatch{13, "Type mismatch"};
+JetFileError FromPlatform(const platform::FileErrorCode& e) {
+  return {e.number, std::string(e.description)};
+}
+const JetFileError kFileNotFound = FromPlatform(platform::kErrFileNotFound);
+const JetFileError kPastEnd = FromPlatform(platform::kErrPastEnd);
+const JetFileError kTypeMismatch = FromPlatform(platform::kErrTypeMismatch);
 const JetFileError kInvalidValue{380, "Invalid property value"};
 const JetFileError kNotDesignFile{321, "not a design file"};
-const JetFileError kAccessError{75, "Path/File access error"};
+const JetFileError kAccessError = FromPlatform(platform::kErrAccess);
 
 // A number line: the number, a blank before it when it is not negative, and
 // a blank after it.

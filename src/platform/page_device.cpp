@@ -134,7 +134,7 @@ void RecordingDevice::DoText(double x, double y, const std::string& text, const 
 }
 
 void RecordingDevice::DoLine(double x1, double y1, double x2, double y2, int width) {
-  CurrentPage().strokes.push_back({Stroke::kLine, x1, y1, x2, y2, width});
+  CurrentPage().strokes.push_back({Stroke::kLine, x1, y1, x2, y2, width, DrawStyle()});
 }
 
 void RecordingDevice::DoCircle(double x, double y, double radius, int width) {

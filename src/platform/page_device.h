@@ -55,6 +55,10 @@ class PageDevice {
   // Width of drawn lines in device pixels of the old printer (1 = thinnest).
   void SetDrawWidth(int w) { draw_width_ = w; }
   int DrawWidth() const { return draw_width_; }
+  // Line style of the following lines: 0 solid, 1 dash, 2 dot, 3 dash-dot,
+  // 4 dash-dot-dot; other values draw solid.
+  void SetDrawStyle(int style) { draw_style_ = style; }
+  int DrawStyle() const { return draw_style_; }
 
   // Current position, in scale units.
   double CurrentX() const { return cur_x_; }
@@ -113,6 +117,7 @@ class PageDevice {
   FontSpec font_;
   int orientation_ = 1;
   int draw_width_ = 1;
+  int draw_style_ = 0;
   double cur_x_ = 0.0;
   double cur_y_ = 0.0;
   bool user_scale_ = false;
@@ -133,6 +138,7 @@ class RecordingDevice : public PageDevice {
     enum Kind { kLine, kCircle } kind = kLine;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips; a circle's centre and radius in x1, y1, x2
     int width = 1;
+    int style = 0;  // the line style the line was drawn with
   };
   struct Page {
     std::vector<TextItem> texts;

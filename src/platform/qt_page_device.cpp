@@ -202,6 +202,21 @@ void QtPageDevice::DoLine(double x1, double y1, double x2, double y2, int width)
   QPen pen(Qt::black);
   pen.setWidthF(Px(std::max(1, width) * kTwipsPerDrawWidth));
   pen.setCapStyle(Qt::RoundCap);
+  // Dashes of a fixed length on paper (in inches), whatever the pen width:
+  // Qt measures a dash pattern in pen widths.
+  const double inch_in_widths = Px(kTwipsPerInch) / std::max(pen.widthF(), 1e-9);
+  auto pattern = [&](std::initializer_list<double> inches) {
+    QList<qreal> p;
+    for (double v : inches) p.append(v * inch_in_widths);
+    pen.setDashPattern(p);
+  };
+  switch (DrawStyle()) {
+    case 1: pattern({0.10, 0.05}); break;
+    case 2: pattern({0.015, 0.04}); break;
+    case 3: pattern({0.10, 0.04, 0.015, 0.04}); break;
+    case 4: pattern({0.10, 0.04, 0.015, 0.04, 0.015, 0.04}); break;
+    default: break;
+  }
   painter_->setPen(pen);
   painter_->drawLine(QPointF(Px(x1), Py(y1)), QPointF(Px(x2), Py(y2)));
 }

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "design/lrvp_catalog.h"
+#include "drawing/stroke_font.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
@@ -40,10 +41,12 @@ std::vector<StartupStep> BuildStartupSteps(MainForm& form) {
                      return properties::SetProgramConstants([] { return design::ReadVPX(PgmFilesFolder()); });
                    }});
 
-  // The drawing engine with the results window's picture box as its screen
-  // and the stroke font DRAWTEXT.DTA (required).
-  // Hook: InitDrawing(frmJET0's Picture1).
-  steps.push_back({"Reading drawing information.........", "Reading the drawing information", nullptr});
+  // The drawing engine: sheet sizes, pens
+  // and the stroke font DRAWTEXT.DTA (required). The engine keeps no window:
+  // each drawing window sets its own picture box as the device when it
+  // shows a drawing.
+  steps.push_back({"Reading drawing information.........", "Reading the drawing information",
+                   [] { return drawing::InitDrawing(); }});
 
   // The liquid ring pump tables.
   steps.push_back({"Reading LRVP Data.....................", "Reading the LRVP data", [] {

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
@@ -16,13 +17,10 @@ platform::Vec1<std::string, kUserInfoFields> UserInfo;
 
 namespace {
 
-// The error numbers and descriptions of the old file routines, which the
+// The error number and description of the old file routines, which the
 // messages report after their text.
-constexpr int kErrPastEnd = 62;
-constexpr int kErrAccess = 75;
-
-std::string ErrorText(int number, const std::string& description) {
-  return platform::GeneralText(number) + description;
+std::string ErrorText(const platform::FileErrorCode& e) {
+  return platform::GeneralText(e.number) + std::string(e.description);
 }
 
 }  // namespace
@@ -35,7 +33,7 @@ UserInfoRead ReadUserInfo(const std::filesystem::path& file) {
   if (std::filesystem::is_regular_file(file, ec)) bytes = platform::ReadBytes(file);
   if (!bytes) {
     platform::ShowMessage("Error reading user data! " +
-                          ErrorText(kErrAccess, "Path/File access error"));
+                          ErrorText(platform::kErrAccess));
     return UserInfoRead::kFailed;
   }
   const std::vector<std::string> lines =
@@ -43,7 +41,7 @@ UserInfoRead ReadUserInfo(const std::filesystem::path& file) {
   for (int i = 1; i <= kUserInfoFields; ++i) {
     if (static_cast<std::size_t>(i) > lines.size()) {
       platform::ShowMessage("Error reading user data! " +
-                            ErrorText(kErrPastEnd, "Input past end of file"));
+                            ErrorText(platform::kErrPastEnd));
       return UserInfoRead::kFailed;
     }
     UserInfo(i) = platform::Cp1252ToUtf8(lines[static_cast<std::size_t>(i - 1)]);
@@ -69,7 +67,7 @@ bool WriteUserInfo(const std::filesystem::path& file) {
   for (int i = 1; i <= kUserInfoFields; ++i) fields[static_cast<std::size_t>(i - 1)] = UserInfo(i);
   std::string why;
   if (!platform::WriteFileAtomic(file, UserInfoFileText(fields), &why)) {
-    platform::ShowMessage("Error with user data! " + ErrorText(kErrAccess, "Path/File access error"));
+    platform::ShowMessage("Error with user data! " + ErrorText(platform::kErrAccess));
     return false;
   }
   return true;

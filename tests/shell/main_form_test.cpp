@@ -147,6 +147,25 @@ TEST_F(MainWindow, UnexpectedFailureNamesTheStepAndEnds) {
   EXPECT_EQ(form_->Label3->text(), "Reading Vapor Pressure Data....");
 }
 
+TEST_F(MainWindow, MissingOrDamagedDrawingFontEndsTheProgram) {
+  WriteUserInfoFile();
+  const std::string kFontMessage =
+      "An error has occurred reading the drawing text file (DRAWTEXT.DTA).  Check to make sure this file is "
+      "in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing Kestrova.  If the "
+      "problem persists, contact Oxbrin Corporation.";
+  for (const char* damage : {"missing", "damaged"}) {
+    std::filesystem::remove(Pgm() / "DRAWTEXT.DTA");
+    if (std::string(damage) == "damaged") shelltest::WriteFile(Pgm() / "DRAWTEXT.DTA", "1,0\r\n2,16\r\n");
+    sink_.messages.clear();
+    end_codes_.clear();
+    EXPECT_FALSE(form_->Load()) << damage;
+    ASSERT_EQ(sink_.messages.size(), 1u) << damage;
+    EXPECT_EQ(sink_.messages[0].text, kFontMessage) << damage;
+    EXPECT_EQ(end_codes_, std::vector<int>{1}) << damage;
+    EXPECT_EQ(form_->Label3->text(), "Reading drawing information.........") << damage;
+  }
+}
+
 TEST_F(MainWindow, FirstPlacementIsCentredAndRecorded) {
   WriteUserInfoFile();
   ASSERT_TRUE(form_->Load());

@@ -1,0 +1,100 @@
+// The full redraw of a drawing filled to every list's capacity (1500 lines,
+// 500 arcs, 200 texts of 80 characters, 60 leaders, 30 linear and 5 angular
+// dimensions) on a 1000 x 700 screen image: fitting the view to the device
+// and rendering, at the whole-sheet view and zoomed in.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <filesystem>
+
+#include "drawing/image_device.h"
+#include "drawing/render.h"
+#include "drawing/stroke_font.h"
+#include "drawing/view.h"
+
+using namespace drawing;
+
+namespace {
+
+void FillToCapacity() {
+  ClearDrawing();
+  DrawingModelRec& m = DrawingModel;
+  m.DrawingHeader = {1, 4, 1.0f, 0.125f, 1, 0, 15.0f, 0};  // 32 x 20.75 in
+  for (int i = 0; i < kMaxLines; ++i) {
+    const double y = 0.5 + 19.5 * i / kMaxLines;
+    AddLine(0.5 + (i % 7), y, 31.5 - (i % 5), y + 0.3, 0, 0, 1 + i % 8, 0, 0);
+  }
+  for (int i = 0; i < kMaxArcs; ++i)
+    AddArc(0, 0, 1 + (i % 30), 1 + (i / 30), 0.4 + 0.01 * (i % 10), 0, 90 + (i % 4) * 90, 1 + i % 8, 1, 0);
+  const std::string text =
+      "NOZZLE A? SUCTION 4\" 150# RF FLANGE, STEAM INLET 1-1/2\", DISCHARGE 6\" CONNECTION ";
+  for (int i = 0; i < kMaxTexts; ++i)
+    AddText(0, 0, 0.5 + (i % 2) * 16, 0.3 + (i / 2) * 0.2, 0.08, 0, 0, text.substr(0, 80), 2, 1, 0, 500, 0);
+  m.Leaders.Count = kMaxLeaders;
+  for (int i = 1; i <= kMaxLeaders; ++i) m.Leaders(i) = {1.0f + i * 0.5f, 2, 2.0f + i * 0.5f, 4, 0, 0, 2, 0, 1};
+  m.LinearDims.Count = kMaxLinearDims;
+  for (int i = 1; i <= kMaxLinearDims; ++i) {
+    LinearDimEntity& e = m.LinearDims(i);
+    e = {};
+    e.X1 = 1;
+    e.Y1 = 0.6f * i;
+    e.X2 = 1.0f + i;
+    e.Y2 = 0.6f * i;
+    e.Pen = 2;
+    e.Kind = static_cast<Int16>(1 + i % 7);
+    e.Digits = 3;
+  }
+  m.AngularDims.Count = kMaxAngularDims;
+  for (int i = 1; i <= kMaxAngularDims; ++i)
+    m.AngularDims(i) = {20.0f, 10.0f, 10.0f * i, 60.0f + 10 * i, 2.0f + i, {}, 2, 0, static_cast<Int16>(i % 2), 0};
+}
+
+struct Setup {
+  Setup() {
+    static int argc = 1;
+    static char name[] = "bench_drawing";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = new QGuiApplication(argc, argv);
+    InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
+    SetEventPump([] {});
+    FillToCapacity();
+  }
+  QGuiApplication* app;
+  ImageDrawingDevice device{1000, 700};
+};
+
+Setup& TheSetup() {
+  static Setup s;
+  return s;
+}
+
+void Redraw(benchmark::State& state, bool zoomed) {
+  Setup& s = TheSetup();
+  DrawingDevice = &s.device;
+  DrawingInput.AbortFlag = 0;
+  NormalView(0);
+  if (zoomed) {
+    DrawingView.ReqXMin = 12;
+    DrawingView.ReqXMax = 16;
+    DrawingView.ReqYMin = 8;
+    DrawingView.ReqYMax = 11;
+  }
+  for (auto _ : state) {
+    ApplyViewToDevice();
+    RenderDrawing();
+    benchmark::DoNotOptimize(s.device.Image().constBits());
+  }
+  DrawingDevice = nullptr;
+}
+
+void BM_FullRedrawWholeSheet(benchmark::State& state) { Redraw(state, false); }
+void BM_FullRedrawZoomedIn(benchmark::State& state) { Redraw(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_FullRedrawWholeSheet)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullRedrawZoomedIn)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

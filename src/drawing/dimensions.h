@@ -1,0 +1,32 @@
+#pragma once
+// Leaders, the engine's arrowhead, the text of a length in inches, and the
+// linear and angular dimension renderers.
+#include <string>
+
+#include "platform/numbers.h"
+
+namespace drawing {
+
+// The text of a length in inches: feet from 24 inches (never with Mode 1),
+// whole inches, a fraction by Digits (3: n/d down to 1/64, else five
+// decimals and Digits becomes 0; 2: three decimals; 1: two; 0: up to five;
+// other: none) and the inch mark. Feet are not limited in number; a decimal
+// fraction that rounds up to a whole unit is carried into the inches (and
+// the feet); small decimals are written without an exponent.
+void FormatDimension(float Value, std::string& Text, platform::Int16& Digits, platform::Int16 Mode);
+
+// A number as a plain decimal: up to 7 significant digits, no exponent, no
+// trailing zeros, no zero before the point, a leading blank when not
+// negative (" 152.4", " .0005", "-3").
+std::string PlainDecimal(double v);
+
+// A closed arrowhead 0.125 x Scale long with its tip on (X1, Y1), pointing
+// away from (X2, Y2), and the line between the points; with BothEnds exactly
+// 1 a second head on (X2, Y2). In the device's foreground colour, solid.
+void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds);
+
+void DrawLeader(int Index, float Colour, float Mode);
+void DrawLinearDim(int Index, float Colour, float Mode);
+void DrawAngularDim(int Index, int Colour, int Mode);
+
+}  // namespace drawing

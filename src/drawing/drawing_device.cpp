@@ -1,0 +1,52 @@
+#include "drawing/drawing_device.h"
+
+#include "platform/page_device.h"
+
+namespace drawing {
+
+Rgb PaletteColour(int n) {
+  static constexpr Rgb kPalette[16] = {
+      MakeRgb(0, 0, 0),       MakeRgb(0, 0, 128),     MakeRgb(0, 128, 0),     MakeRgb(0, 128, 128),
+      MakeRgb(128, 0, 0),     MakeRgb(128, 0, 128),   MakeRgb(128, 128, 0),   MakeRgb(192, 192, 192),
+      MakeRgb(128, 128, 128), MakeRgb(0, 0, 255),     MakeRgb(0, 255, 0),     MakeRgb(0, 255, 255),
+      MakeRgb(255, 0, 0),     MakeRgb(255, 0, 255),   MakeRgb(255, 255, 0),   MakeRgb(255, 255, 255)};
+  return (n >= 0 && n <= 15) ? kPalette[n] : MakeRgb(0, 0, 0);
+}
+
+void RecordingDrawingDevice::DoLine(double x1, double y1, double x2, double y2, Rgb colour, int style) {
+  segments.push_back({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                      static_cast<float>(y2), colour, style, false});
+  if (on_segment) on_segment();
+}
+
+void RecordingDrawingDevice::DoBox(double x1, double y1, double x2, double y2, Rgb colour, int style) {
+  segments.push_back({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                      static_cast<float>(y2), colour, style, true});
+  if (on_segment) on_segment();
+}
+
+double PageDrawingDevice::Width() const { return page_.PageWidthTwips(); }
+double PageDrawingDevice::Height() const { return page_.PageHeightTwips(); }
+
+void PageDrawingDevice::DoLine(double x1, double y1, double x2, double y2, Rgb colour, int style) {
+  (void)colour;  // paper is drawn in black
+  page_.SetDrawStyle(style);
+  page_.Line(x1, y1, x2, y2);
+}
+
+void PageDrawingDevice::WindowChanged() {
+  // The page refuses a degenerate window, so a half-set window (one side
+  // still 0) leaves the previous scale until the next setting completes it.
+  page_.SetScale(ScaleLeft(), ScaleTop(), ScaleLeft() + ScaleWidth(), ScaleTop() + ScaleHeight());
+}
+
+void ResetPrinterScale(platform::PageDevice& printer) {
+  printer.ScaleTwips();
+  printer.SetOrientation(1);
+  printer.SetDrawWidth(1);
+  printer.SetDrawStyle(0);
+  printer.SetCurrentX(0);
+  printer.SetCurrentY(0);
+}
+
+}  // namespace drawing

@@ -1,0 +1,297 @@
+#include "drawing/drawing_file.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/file_errors.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+
+namespace drawing {
+
+namespace {
+
+using platform::FileErrorCode;
+
+// Thrown inside the parser; caught at its top.
+struct ReadFailure {
+  int number;
+  std::string description;
+};
+
+[[noreturn]] void Fail(const FileErrorCode& e) { throw ReadFailure{e.number, std::string(e.description)}; }
+
+// Sequential input over the file's bytes: a number field ends at a comma or a
+// line end; a text is the rest of the current line (after a record's last
+// number, that is the following line).
+class TemplateReader {
+ public:
+  explicit TemplateReader(const std::string& bytes) : s_(bytes) {}
+
+  double Number() {
+    // Line ends before a number separate nothing.
+    while (pos_ < s_.size() && (IsBlank(s_[pos_]) || IsLineEnd(s_[pos_]))) ++pos_;
+    if (pos_ >= s_.size()) Fail(platform::kErrPastEnd);
+    const std::size_t start = pos_;
+    while (pos_ < s_.size() && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) ++pos_;
+    const std::string field = platform::Trim(std::string_view(s_).substr(start, pos_ - start));
+    if (pos_ < s_.size()) {
+      if (s_[pos_] == ',') ++pos_;
+      else SkipLineEnd();
+    }
+    if (!platform::IsNumber(field)) Fail(platform::kErrTypeMismatch);
+    std::string c_form = field;
+    for (char& ch : c_form)
+      if (ch == 'D' || ch == 'd') ch = 'E';
+    const double v = std::strtod(c_form.c_str(), nullptr);
+    if (!std::isfinite(v)) Fail(platform::kErrOverflow);
+    return v;
+  }
+
+  float Single() {
+    const double v = Number();
+    if (std::fabs(v) > std::numeric_limits<float>::max()) Fail(platform::kErrOverflow);
+    return platform::F32(v);
+  }
+
+  Int16 Integer() {
+    const double v = platform::RoundHalfEven(Number());
+    if (v < -32768.0 || v > 32767.0) Fail(platform::kErrOverflow);
+    return static_cast<Int16>(v);
+  }
+
+  std::int32_t Long() {
+    const double v = platform::RoundHalfEven(Number());
+    if (v < -2147483648.0 || v > 2147483647.0) Fail(platform::kErrOverflow);
+    return static_cast<std::int32_t>(v);
+  }
+
+  // The rest of the current line (the next line after a record's numbers).
+  std::string Line() {
+    if (pos_ >= s_.size()) Fail(platform::kErrPastEnd);
+    const std::size_t start = pos_;
+    while (pos_ < s_.size() && !IsLineEnd(s_[pos_])) ++pos_;
+    std::string line = s_.substr(start, pos_ - start);
+    SkipLineEnd();
+    return line;
+  }
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+  static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+  void SkipLineEnd() {
+    if (pos_ < s_.size() && s_[pos_] == '\r') ++pos_;
+    if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
+  }
+
+  const std::string& s_;
+  std::size_t pos_ = 0;
+};
+
+// A count read from the counts record: below 0 reads as 0.
+Int16 CountOf(Int16 v) { return v < 0 ? Int16{0} : v; }
+
+template <typename List>
+void CheckCount(const List& list) {
+  if (list.Count > List::kCapacity) Fail(platform::kErrSubscript);
+}
+
+void CheckLayerPen(Int16 layer, Int16 pen) {
+  if (layer < 0 || layer > kLastLayer || pen > kPens) Fail(platform::kErrSubscript);
+}
+
+void Parse(TemplateReader& in, DrawingModelRec& m) {
+  DrawingHeaderRec& h = m.DrawingHeader;
+  h.FormatFlag = in.Integer();
+  h.SheetSize = in.Integer();
+  h.Scale = in.Single();
+  for (int i = 0; i < 4; ++i) in.Number();
+  h.DimTextHeight = in.Single();
+  if (h.FormatFlag != 1 || h.SheetSize < 1 || h.SheetSize > kSheetSizes || h.Scale == 0)
+    throw ReadFailure{0, ""};
+
+  m.Lines.Count = CountOf(in.Integer());
+  m.Arcs.Count = CountOf(in.Integer());
+  m.Leaders.Count = CountOf(in.Integer());
+  m.LinearDims.Count = CountOf(in.Integer());
+  m.Texts.Count = CountOf(in.Integer());
+  m.AngularDims.Count = CountOf(in.Integer());
+  h.DimTextMode = in.Integer();
+  h.DimTextSlant = in.Single();
+  if (h.DimTextSlant == 0) h.DimTextSlant = 15.0f;
+  h.DimMetricTenths = in.Integer();
+  h.ColourByLayer = in.Integer();
+  in.Number();
+  // A count beyond its list is refused before any record is read.
+  CheckCount(m.Lines);
+  CheckCount(m.Arcs);
+  CheckCount(m.Leaders);
+  CheckCount(m.LinearDims);
+  CheckCount(m.Texts);
+  CheckCount(m.AngularDims);
+
+  in.Line();
+  in.Line();
+
+  m.CurrentLayer = 0;
+  for (int l = 0; l <= kLastLayer; ++l) {
+    m.LayerTable(l).LayerFlag = in.Integer();
+    m.LayerTable(l).LayerColour = in.Long();
+    in.Line();
+  }
+
+  for (int k = 1; k <= m.Lines.Count; ++k) {
+    LineEntity& e = m.Lines(k);
+    e.X1 = in.Single();
+    e.Y1 = in.Single();
+    e.X2 = in.Single();
+    e.Y2 = in.Single();
+    e.BaseX = in.Single();
+    e.BaseY = in.Single();
+    e.Pen = in.Integer();
+    e.Layer = in.Integer();
+    e.Transform = in.Integer();
+    CheckLayerPen(e.Layer, e.Pen);
+  }
+  for (int k = 1; k <= m.Arcs.Count; ++k) {
+    ArcEntity& e = m.Arcs(k);
+    e.BaseX = in.Single();
+    e.BaseY = in.Single();
+    e.CentreX = in.Single();
+    e.CentreY = in.Single();
+    e.Radius = in.Single();
+    e.StartAngle = in.Single();
+    e.EndAngle = in.Single();
+    e.Pen = in.Integer();
+    e.Layer = in.Integer();
+    e.Transform = in.Integer();
+    CheckLayerPen(e.Layer, e.Pen);
+  }
+  for (int k = 1; k <= m.Leaders.Count; ++k) {
+    LeaderEntity& e = m.Leaders(k);
+    e.X1 = in.Single();
+    e.Y1 = in.Single();
+    e.X2 = in.Single();
+    e.Y2 = in.Single();
+    e.BaseX = in.Single();
+    e.BaseY = in.Single();
+    e.Pen = in.Integer();
+    e.Layer = in.Integer();
+    e.Arrow = in.Integer();
+    CheckLayerPen(e.Layer, e.Pen);
+  }
+  for (int k = 1; k <= m.Texts.Count; ++k) {
+    TextEntity& e = m.Texts(k);
+    e.BaseX = in.Single();
+    e.BaseY = in.Single();
+    e.X = in.Single();
+    e.Y = in.Single();
+    e.Height = in.Single();
+    e.Angle = in.Single();
+    e.Slant = in.Single();
+    e.Pen = in.Integer();
+    e.Layer = in.Integer();
+    e.Origin = in.Integer();
+    e.Frame = in.Integer();
+    e.WidthFactor = in.Integer();
+    CheckLayerPen(e.Layer, e.Pen);
+    e.Text.Set(in.Line());
+  }
+  for (int k = 1; k <= m.LinearDims.Count; ++k) {
+    LinearDimEntity& e = m.LinearDims(k);
+    e.X1 = in.Single();
+    e.Y1 = in.Single();
+    e.X2 = in.Single();
+    e.Y2 = in.Single();
+    e.Pen = in.Integer();
+    e.Layer = in.Integer();
+    e.Kind = in.Integer();
+    e.Digits = in.Integer();
+    e.TextOnly = in.Integer();
+    CheckLayerPen(e.Layer, e.Pen);
+    e.Text.Set(in.Line());
+  }
+  for (int k = 1; k <= m.AngularDims.Count; ++k) {
+    AngularDimEntity& e = m.AngularDims(k);
+    e.CentreX = in.Single();
+    e.CentreY = in.Single();
+    e.StartAngle = in.Single();
+    e.EndAngle = in.Single();
+    e.Radius = in.Single();
+    e.Pen = in.Integer();
+    e.Layer = in.Integer();
+    e.ArrowsOutside = in.Integer();
+    e.TextOnly = in.Integer();
+    CheckLayerPen(e.Layer, e.Pen);
+    e.Text.Set(in.Line());
+  }
+}
+
+void EmptyLists(DrawingModelRec& m) {
+  m.Lines.Count = m.Lines.PendingCount = 0;
+  m.Arcs.Count = m.Arcs.PendingCount = 0;
+  m.Texts.Count = m.Texts.PendingCount = 0;
+  m.LinearDims.Count = m.LinearDims.PendingCount = 0;
+  m.AngularDims.Count = m.AngularDims.PendingCount = 0;
+  m.Leaders.Count = m.Leaders.PendingCount = 0;
+}
+
+}  // namespace
+
+bool ParseDrawingTemplate(const std::string& bytes, DrawingModelRec& staging, TemplateError& error) {
+  try {
+    TemplateReader in(bytes);
+    Parse(in, staging);
+    return true;
+  } catch (const ReadFailure& f) {
+    error = {f.number, f.description};
+    return false;
+  }
+}
+
+void ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode, Int16& ErrFlag) {
+  (void)Mode;
+  ErrFlag = 0;
+  TemplateError error;
+  bool ok = false;
+  std::error_code ec;
+  std::optional<std::vector<std::uint8_t>> bytes;
+  if (std::filesystem::is_regular_file(Path, ec)) bytes = platform::ReadBytes(Path);
+  if (!bytes) {
+    error = {platform::kErrFileNotFound.number, std::string(platform::kErrFileNotFound.description)};
+  } else {
+    // The staging copy is large (the lists at full capacity): keep it off the stack.
+    auto staging = std::make_unique<DrawingModelRec>(DrawingModel);
+    ok = ParseDrawingTemplate(std::string(bytes->begin(), bytes->end()), *staging, error);
+    if (ok) {
+      // The staging copy kept the pending counts: a load does not touch them.
+      staging->LoadSerial = DrawingModel.LoadSerial + 1;
+      DrawingModel = *staging;
+    }
+  }
+  if (!ok) {
+    EmptyLists(DrawingModel);
+    ++DrawingModel.LoadSerial;
+    platform::ShowMessage("Drawing file read failed...ERROR: " + platform::GeneralText(error.number) +
+                          ">>>  " + error.description + " <<<   " + Path.string());
+    ErrFlag = 1;
+  }
+  ModelChanged();
+}
+
+void ReplaceDrawingText(const std::string& Tag, const std::string& NewText) {
+  const std::string tag = platform::Trim(platform::Utf8ToCp1252(Tag));
+  const std::string text = platform::Utf8ToCp1252(NewText);
+  DrawingModelRec& m = DrawingModel;
+  for (int k = 1; k <= m.LinearDims.Count && k <= kMaxLinearDims; ++k)
+    if (platform::Trim(m.LinearDims(k).Text.Str()) == tag) m.LinearDims(k).Text.Set(text);
+  for (int k = 1; k <= m.Texts.Count && k <= kMaxTexts; ++k)
+    if (platform::Trim(m.Texts(k).Text.Str()) == tag) m.Texts(k).Text.Set(text);
+}
+
+}  // namespace drawing

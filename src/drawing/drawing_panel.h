@@ -1,0 +1,71 @@
+#pragma once
+// The drawing viewer's panel, for every window that shows a drawing with pan
+// and zoom: the picture box, the eight buttons cmdDwgCtrl(0..7) (pan up,
+// left, down, right as a cross; Zoom In, Zoom Out, Normal View, End), the
+// two legend boxes, and the handlers that fill the input mailbox. Keys reach
+// the panel before the focused control of its window.
+//
+// A panel draws only the drawing it opened: when another window or a
+// printout has loaded another drawing since, its next redraw closes the
+// viewer as End does.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+
+namespace drawing {
+
+class DrawingPictureBox;
+
+class DrawingPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DrawingPanel(QWidget* parent = nullptr);
+  ~DrawingPanel() override;
+
+  // Shows the drawing now in the model: the picture box becomes the drawing
+  // device, the abort flag is cleared and the whole sheet is drawn.
+  void OpenDrawing();
+  // Closes the viewer (End): stops a running redraw, releases the device
+  // and reports Closed.
+  void CloseViewer();
+  bool ViewerOpen() const { return open_; }
+
+  // The button handler (0..7); does nothing while the viewer is closed.
+  void cmdDwgCtrl_Click(int Index);
+  // A key of the old key codes (27, 33..40, 45, 46); true when taken.
+  bool KeyDown(int KeyCode);
+  // A mouse button (1, 2, 4) on the picture at world (x, y).
+  void Picture1_MouseDown(int Button, double X, double Y);
+
+  // The old key code of a Qt key, or 0.
+  static int KeyCodeOf(int qtKey);
+
+  DrawingPictureBox* Picture1 = nullptr;
+  std::array<QPushButton*, 8> cmdDwgCtrl{};
+  QLabel* lblLegendButtons = nullptr;
+  QLabel* lblLegendKeys = nullptr;
+
+ signals:
+  // The viewer was closed (End, Esc, or a drawing loaded elsewhere).
+  void Closed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Before every view operation: false (and the viewer closed) when another
+  // drawing has been loaded since the panel opened; otherwise the picture box
+  // is made the device again (a printout may have released it).
+  bool StillOurs();
+  void AfterView();
+
+  bool open_ = false;
+  bool pump_set_ = false;  // this panel installed the event pump
+  std::uint32_t serial_ = 0;
+};
+
+}  // namespace drawing

@@ -1,0 +1,96 @@
+#pragma once
+// The engine's shared drawing state and the renderers of lines and arcs:
+// the current device, the print flag, the view window the renderers cull
+// against, the input mailbox, the colour rule and the whole-drawing redraw.
+#include <functional>
+
+#include "drawing/drawing_device.h"
+#include "drawing/drawing_model.h"
+
+namespace platform {
+class PageDevice;
+}
+
+namespace drawing {
+
+// Where the renderers draw; nullptr when no drawing is shown or printed.
+// A redraw that finds another device than the one it started on stops.
+extern Device* DrawingDevice;
+// -1 while a printout draws (everything black), 0 otherwise.
+extern Int16 MonoPrint;
+
+// The view window: what the device shows (current) and what a view
+// operation asked for (requested), in world coordinates.
+struct DrawingViewRec {
+  float ViewXMin = 0, ViewYMin = 0, ViewXMax = 0, ViewYMax = 0;
+  float ViewWidth = 0, ViewHeight = 0;
+  float ReqXMin = 0, ReqYMin = 0, ReqXMax = 0, ReqYMax = 0;
+};
+extern DrawingViewRec DrawingView;
+
+// The mailbox that the drawing windows' input handlers fill.
+struct DrawingInputRec {
+  Int16 AbortFlag = 0;  // -1: the running redraw is to stop
+  Int16 InputCode = 0;  // a key code, 999 for a mouse click, 0 when empty
+  Int16 MouseButton = 0;
+  float MouseX = 0, MouseY = 0;
+};
+extern DrawingInputRec DrawingInput;
+
+// What the redraw calls before each entity to let the window's input
+// handlers run (the Qt library installs the event loop's processing; the
+// default goes through the message sink). nullptr restores the default.
+void SetEventPump(std::function<void()> pump);
+
+// The colour of an entity with pen `pen` on layer `layer`, drawn with the
+// colour argument `colour` (0: its own; 1..15: that palette colour; other
+// values are ignored): layer colour or pen colour, the argument, grey when
+// dimmed, black while printing. False when the entity is not drawn (hidden
+// layer, pen 0 or less) or its pen or layer lies outside the tables.
+bool EntityColour(int pen, int layer, int colour, Rgb& out);
+// Whether layer and pen index the tables (layer 0..63, pen 1..8) and the
+// layer is not hidden.
+bool EntityDrawable(int pen, int layer);
+
+// Clears the device and draws the whole model: border, lines, arcs, texts,
+// leaders, linear and angular dimensions. Stops when the abort flag is set,
+// when the model, the view or the device changes, or when a view operation
+// asks for another redraw meanwhile; a redraw requested while one runs is
+// never nested: it is done once, after the running one has returned.
+void RenderDrawing();
+// Whether a redraw is running.
+bool RedrawRunning();
+// Passes over the model started and run to their end since program start
+// (for tests and the benchmark).
+long RedrawPassesStarted();
+long RedrawPassesFinished();
+// Stops a running redraw at its next entity (closing a viewer, a change of
+// the model or of the device).
+void StopRedraw();
+
+void DrawLine(int Index, int Colour, int Mode);
+void DrawArc(int Index, int Colour, int Mode);
+bool SegmentInView(double X1, double Y1, double X2, double Y2);
+float RoundTo(double X, double N);
+
+// Sets MonoPrint and DrawingDevice for a printout of a drawing on `printer`
+// and restores them on every way out: ResetPrinterScale, no device,
+// MonoPrint 0. The caller ends the document before the scope ends.
+class DrawingPrintScope {
+ public:
+  explicit DrawingPrintScope(platform::PageDevice& printer);
+  ~DrawingPrintScope();
+  DrawingPrintScope(const DrawingPrintScope&) = delete;
+  DrawingPrintScope& operator=(const DrawingPrintScope&) = delete;
+  PageDrawingDevice& Device() { return device_; }
+
+ private:
+  platform::PageDevice& printer_;
+  PageDrawingDevice device_;
+};
+
+// The text entity renderer (text_engine.cpp); leaders and dimensions are in
+// dimensions.h.
+void DrawText(int Index, int Colour, int Mode);
+
+}  // namespace drawing

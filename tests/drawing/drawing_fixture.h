@@ -1,0 +1,73 @@
+#pragma once
+// A fresh drawing engine for each test: an empty model with the sheet sizes
+// and pens filled, the shipped stroke font, a recording device as the
+// current device with a view window over the whole of a large sheet, and a
+// recording message sink.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "drawing/drawing_model.h"
+#include "drawing/render.h"
+#include "drawing/stroke_font.h"
+#include "platform/message_sink.h"
+
+namespace drawingtest {
+
+inline std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline std::filesystem::path Fixture(const std::string& name) {
+  return std::filesystem::path(KESTROVA_TEST_DIR) / "fixtures" / name;
+}
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    drawing::ResetDrawingModel();
+    static bool font_loaded = false;
+    if (!font_loaded) {
+      ASSERT_TRUE(drawing::InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA"));
+      font_loaded = true;
+    }
+    drawing::FillSheetSizes();
+    drawing::InitPens();
+    drawing::MonoPrint = 0;
+    drawing::DrawingInput = {};
+    drawing::DrawingDevice = &device_;
+    SetView(-100, -100, 100, 100);
+    drawing::SetEventPump([] {});
+  }
+  void TearDown() override {
+    drawing::DrawingDevice = nullptr;
+    drawing::MonoPrint = 0;
+    drawing::SetEventPump(nullptr);
+  }
+  static void SetView(float x1, float y1, float x2, float y2) {
+    drawing::DrawingView.ViewXMin = x1;
+    drawing::DrawingView.ViewYMin = y1;
+    drawing::DrawingView.ViewXMax = x2;
+    drawing::DrawingView.ViewYMax = y2;
+    drawing::DrawingView.ViewWidth = x2 - x1;
+    drawing::DrawingView.ViewHeight = y2 - y1;
+  }
+  // A drawing of scale 1 on sheet 6, as a program builds it.
+  static void ProgramDrawing() {
+    drawing::ClearDrawing();
+    drawing::DrawingModel.DrawingHeader.SheetSize = 6;
+    drawing::DrawingModel.DrawingHeader.Scale = 1.0f;
+  }
+
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+  drawing::RecordingDrawingDevice device_;
+};
+
+}  // namespace drawingtest

@@ -1,0 +1,258 @@
+// View control: the whole sheet, pans, zooms, clicks, the fitting to the
+// device, the key dispatch, and redraws that never nest.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawing/view.h"
+#include "drawing_fixture.h"
+
+namespace {
+
+using namespace drawing;
+
+class View : public drawingtest::DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    device_.Resize(200, 100);  // twice as wide as high
+    ProgramDrawing();          // sheet 6 (10 x 7.5) at scale 1
+    NormalView(0);
+  }
+  static std::vector<float> Current() {
+    const DrawingViewRec& v = DrawingView;
+    return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
+  }
+  static void ExpectWindow(const std::vector<double>& w, const char* what) {
+    const DrawingViewRec& v = DrawingView;
+    EXPECT_NEAR(v.ViewXMin, w[0], 1e-4) << what;
+    EXPECT_NEAR(v.ViewYMin, w[1], 1e-4) << what;
+    EXPECT_NEAR(v.ViewXMax, w[2], 1e-4) << what;
+    EXPECT_NEAR(v.ViewYMax, w[3], 1e-4) << what;
+    EXPECT_NEAR(v.ViewWidth, w[2] - w[0], 1e-4) << what;
+    EXPECT_NEAR(v.ViewHeight, w[3] - w[1], 1e-4) << what;
+  }
+};
+
+TEST_F(View, NormalViewOfSheet6OnAWideDevice) {
+  const DrawingViewRec& v = DrawingView;
+  EXPECT_EQ((std::vector<float>{v.ReqXMin, v.ReqXMax}), (std::vector<float>{0, 10}));
+  EXPECT_NEAR(v.ReqYMin, -0.15, 1e-6);
+  EXPECT_NEAR(v.ReqYMax, 7.65, 1e-6);
+  ExpectWindow({-2.8, -0.15, 12.8, 7.65}, "normal view");
+  // The device's coordinate window: y upwards.
+  EXPECT_NEAR(device_.ScaleLeft(), -2.8, 1e-5);
+  EXPECT_NEAR(device_.ScaleTop(), 7.65, 1e-5);
+  EXPECT_NEAR(device_.ScaleWidth(), 15.6, 1e-5);
+  EXPECT_NEAR(device_.ScaleHeight(), -7.8, 1e-5);
+  EXPECT_EQ(RedrawPassesFinished() > 0, true);
+  // On a tall device the width limits.
+  device_.Resize(100, 200);
+  NormalView(0);
+  EXPECT_NEAR(v.ReqXMin, -0.2, 1e-6);
+  EXPECT_NEAR(v.ReqXMax, 10.2, 1e-6);
+  ExpectWindow({-0.2, 3.75 - 10.4, 10.2, 3.75 + 10.4}, "tall device");
+}
+
+TEST_F(View, ViewCommandsFromTheNormalView) {
+  struct Case {
+    int cmd;
+    std::vector<double> window;
+  };
+  const Case cases[] = {
+      {0, {-2.8, -0.93, 12.8, 6.87}},       // pan down by 10 % of the height
+      {1, {-4.36, -0.15, 11.24, 7.65}},     // pan left by 10 % of the width
+      {2, {-2.8, 0.63, 12.8, 8.43}},
+      {3, {-1.24, -0.15, 14.36, 7.65}},
+      {4, {-1.24, 0.63, 11.24, 6.87}},      // zoom in: 20 % smaller
+      {5, {-4.36, -0.93, 14.36, 8.43}},     // zoom out: 20 % larger
+      {6, {-2.5, 0, 12.5, 7.5}},            // whole sheet without margin
+      {7, {-2.8, -0.15, 12.8, 7.65}},       // the last requested window again
+  };
+  for (const Case& c : cases) {
+    NormalView(0);
+    const long finished = RedrawPassesFinished();
+    ViewCommand(c.cmd);
+    ExpectWindow(c.window, std::to_string(c.cmd).c_str());
+    EXPECT_EQ(RedrawPassesFinished(), finished + 1) << c.cmd;
+  }
+}
+
+TEST_F(View, APanKeepsTheOtherAxisRequested) {
+  ViewCommand(4);  // requested y 0.63..6.87
+  DrawingView.ReqYMin = 1;
+  DrawingView.ReqYMax = 2;  // a request the device widened
+  ViewCommand(1);
+  EXPECT_NEAR(DrawingView.ReqYMin, 1, 1e-6);
+  EXPECT_NEAR(DrawingView.ViewHeight, (DrawingView.ViewWidth) / 2, 1e-4);
+}
+
+TEST_F(View, ZoomInThenOutDoesNotReturnExactly) {
+  ViewCommand(4);
+  ExpectWindow({-1.24, 0.63, 11.24, 6.87}, "in");
+  ViewCommand(5);
+  ExpectWindow({-2.488, 0.006, 12.488, 7.494}, "out");
+}
+
+TEST_F(View, MinimumSizeAndReversedCorners) {
+  DrawingView.ReqXMin = 5.01f;
+  DrawingView.ReqXMax = 5.0f;  // reversed and too narrow
+  DrawingView.ReqYMin = 4.0f;
+  DrawingView.ReqYMax = 3.0f;  // reversed
+  ViewCommand(7);
+  // Height 1 limits: width 2 about x 5.005.
+  ExpectWindow({4.005, 3, 6.005, 4}, "reversed");
+  DrawingView.ReqXMin = 5.0f;
+  DrawingView.ReqXMax = 5.01f;
+  DrawingView.ReqYMin = 3.0f;
+  DrawingView.ReqYMax = 3.02f;
+  ViewCommand(7);
+  ExpectWindow({5.005 - 0.0625, 3.01 - 0.03125, 5.005 + 0.0625, 3.01 + 0.03125}, "minimum");
+}
+
+TEST_F(View, ClicksCentreAndZoom) {
+  struct Case {
+    int button;
+    double factor;
+  };
+  for (const Case& c : {Case{1, 0.8}, Case{2, 1.2}, Case{4, 1.2}, Case{3, 1.2}}) {
+    NormalView(0);
+    DrawingInput.AbortFlag = -1;
+    DrawingInput.InputCode = kMouseInput;
+    DrawingInput.MouseButton = static_cast<Int16>(c.button);
+    DrawingInput.MouseX = 3;
+    DrawingInput.MouseY = 2;
+    HandleDrawingInput();
+    EXPECT_EQ(DrawingInput.InputCode, 0);
+    EXPECT_EQ(DrawingInput.AbortFlag, 0);
+    ExpectWindow({3 - 7.8 * c.factor, 2 - 3.9 * c.factor, 3 + 7.8 * c.factor, 2 + 3.9 * c.factor},
+                 ("button " + std::to_string(c.button)).c_str());
+  }
+}
+
+TEST_F(View, EveryKeyOfTheDispatchTable) {
+  struct Case {
+    int code;
+    int same_as_cmd;  // -1: nothing happens
+  };
+  const Case cases[] = {{33, 6}, {34, 6}, {35, 6}, {36, 6}, {37, 1}, {38, 2}, {39, 3},
+                        {40, 0}, {45, 4}, {46, 5}, {41, -1}, {27, -1}, {0, -1}, {998, -1}};
+  for (const Case& c : cases) {
+    std::vector<float> expected;
+    if (c.same_as_cmd >= 0) {
+      NormalView(0);
+      ViewCommand(c.same_as_cmd);
+      expected = Current();
+    }
+    NormalView(0);
+    if (c.same_as_cmd < 0) expected = Current();
+    const long started = RedrawPassesStarted();
+    DrawingInput.InputCode = static_cast<Int16>(c.code);
+    HandleDrawingInput();
+    EXPECT_EQ(DrawingInput.InputCode, 0) << c.code;
+    EXPECT_EQ(Current(), expected) << c.code;
+    EXPECT_EQ(RedrawPassesStarted(), started + (c.same_as_cmd >= 0 ? 1 : 0)) << c.code;
+  }
+}
+
+TEST_F(View, ADeviceWithoutSizeLeavesTheViewAndDrawsNothing) {
+  const std::vector<float> before = Current();
+  for (auto [w, h] : {std::pair{0.0, 100.0}, std::pair{200.0, 0.0}, std::pair{0.0, 0.0}}) {
+    device_.Resize(w, h);
+    const int clears = device_.clears;
+    const long started = RedrawPassesStarted();
+    NormalView(0);
+    ViewCommand(4);
+    ViewCommand(5);
+    ZoomAtPoint(1, 1, 1);
+    EXPECT_EQ(Current(), before);
+    EXPECT_EQ(device_.clears, clears);
+    EXPECT_EQ(RedrawPassesStarted(), started);
+    EXPECT_FALSE(std::isnan(DrawingView.ViewWidth));
+  }
+  // Laid out at last: the last requested window is fitted and drawn.
+  device_.Resize(200, 100);
+  ViewCommand(7);
+  EXPECT_NEAR(DrawingView.ViewHeight * 2, DrawingView.ViewWidth, 1e-4);
+  EXPECT_EQ(device_.clears > 0, true);
+}
+
+TEST_F(View, NothingLoadedMeansNoWholeSheet) {
+  DrawingModel.DrawingHeader.SheetSize = 0;
+  const std::vector<float> before = Current();
+  const long started = RedrawPassesStarted();
+  NormalView(0);
+  ViewCommand(6);
+  EXPECT_EQ(Current(), before);
+  EXPECT_EQ(RedrawPassesStarted(), started);
+}
+
+TEST_F(View, ZoomOutStopsAtABound) {
+  for (int i = 0; i < 200; ++i) ViewCommand(5);
+  EXPECT_LE(DrawingView.ViewWidth, 10000.0f * 1.0001f);
+  EXPECT_NEAR(std::max(DrawingView.ViewWidth, DrawingView.ViewHeight), 10000.0, 1.0);
+  for (int i = 0; i < 50; ++i) ZoomAtPoint(5, 5, 2);
+  EXPECT_TRUE(std::isfinite(DrawingView.ViewWidth));
+  EXPECT_LE(DrawingView.ViewWidth, 10000.0f * 1.0001f);
+  ViewCommand(4);
+  EXPECT_LT(DrawingView.ViewWidth, 9000.0f);
+}
+
+// Builds a drawing of many lines.
+void ManyLines(int n) {
+  for (int i = 0; i < n; ++i) AddLine(0, i * 0.01, 5, i * 0.01, 0, 0, 1, 0, 0);
+}
+
+TEST_F(View, AnInputDuringARedrawStopsItAndGivesOneRedrawAfterIt) {
+  ManyLines(100);
+  int depth = 0, max_depth = 0, pumped = 0;
+  SetEventPump([&] {
+    ++pumped;
+    if (pumped == 10 || pumped == 20) {  // two keys while drawing
+      ++depth;
+      max_depth = std::max(max_depth, depth);
+      DrawingInput.AbortFlag = -1;
+      DrawingInput.InputCode = kKeyInsert;
+      HandleDrawingInput();
+      --depth;
+    }
+  });
+  const long started = RedrawPassesStarted(), finished = RedrawPassesFinished();
+  NormalView(0);
+  EXPECT_FALSE(RedrawRunning());
+  EXPECT_EQ(max_depth, 1);
+  // The first redraw stopped at the first key; the second at the second key;
+  // the third ran to its end in the window of two zooms in.
+  EXPECT_EQ(RedrawPassesStarted(), started + 3);
+  EXPECT_EQ(RedrawPassesFinished(), finished + 1);
+  ExpectWindow({-2.8 + 1.56 + 1.248, -0.15 + 0.78 + 0.624, 12.8 - 1.56 - 1.248, 7.65 - 0.78 - 0.624}, "two zooms");
+}
+
+TEST_F(View, ADeviceChangeDuringARedrawStopsIt) {
+  ManyLines(100);
+  RecordingDrawingDevice other;
+  int pumped = 0;
+  SetEventPump([&] {
+    if (++pumped == 10) DrawingDevice = &other;
+  });
+  const long finished = RedrawPassesFinished();
+  NormalView(0);
+  EXPECT_EQ(RedrawPassesFinished(), finished);
+  EXPECT_TRUE(other.segments.empty());
+  EXPECT_LE(device_.segments.size(), 10u);
+}
+
+TEST_F(View, ALoadDuringARedrawStopsItWithoutAnotherRedraw) {
+  ManyLines(100);
+  int pumped = 0;
+  SetEventPump([&] {
+    if (++pumped == 10) ClearDrawing();
+  });
+  const long started = RedrawPassesStarted(), finished = RedrawPassesFinished();
+  NormalView(0);
+  EXPECT_EQ(RedrawPassesStarted(), started + 1);
+  EXPECT_EQ(RedrawPassesFinished(), finished);
+  EXPECT_LE(device_.segments.size(), 10u);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// libFuzzer harness of the stroke font reader: any bytes are either refused
+// or read into 216 glyphs of 0 to 15 strokes each, which the text engine
+// draws without fault (the first bytes also serve as the text).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "drawing/render.h"
+#include "drawing/stroke_font.h"
+#include "drawing/text_engine.h"
+
+using namespace drawing;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  auto font = std::make_unique<StrokeFontRec>();
+  if (!ParseStrokeFont(bytes, *font)) return 0;
+  for (int g = 1; g <= kGlyphs; ++g)
+    if (font->StrokeCount(g) < 0 || font->StrokeCount(g) > kMaxGlyphStrokes) std::abort();
+
+  StrokeFont = *font;
+  RecordingDrawingDevice device(100, 70);
+  DrawingDevice = &device;
+  DrawingView = {-10, -10, 10, 10, 20, 20, -10, -10, 10, 10};
+  DrawingModel.DrawingHeader.Scale = 1.0f;
+  const std::string text = bytes.substr(0, 200);
+  DrawStrokeText(0, 0, 0.2, 5, 500, 30, 15, 1, 0, text, 1.0, 0);
+  DrawingDevice = nullptr;
+  return 0;
+}
