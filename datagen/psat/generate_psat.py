@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Generates pgmfiles/PSAT.DTA, the built-in vapor data base, from published
-Antoine constants, identifiers and heats of vaporization (see README.md).
+Antoine constants, identifiers and heats of vaporization, checked against
+(and where needed fitted to) wide-range reference equations (see README.md).
 
 Run with Debian's interpreter from anywhere:
 
@@ -13,6 +14,11 @@ Outputs (all deterministic):
                                  new compounds are appended
   datagen/psat/psat_listing.tsv  a readable listing of every record
   datagen/psat/left_out.tsv      the candidates that were left out, and why
+  datagen/psat/psat_report.tsv   each record's source of constants, range and
+                                 deviation from the reference equation
+  tests/properties/psat_reference.csv
+                                 reference pressures the program's tests check
+                                 the shipped file against
 """
 
 import argparse
@@ -80,7 +86,7 @@ def read_identifiers():
     return ids
 
 
-GREEK = {"\u03b1": "alpha", "\u03b2": "beta", "\u03b3": "gamma", "\u03b4": "delta"}
+GREEK = {"\u03b1": "alpha", "\u03b2": "beta", "\u03b3": "gamma", "\u03b4": "delta", "\u00b1": "+-"}
 
 
 def plain_name(text):
@@ -156,9 +162,12 @@ def text_field(text, width):
 
 
 def build_candidates(ids):
-    """Every compound that qualifies, in the order new IDs are handed out:
-    the Landolt set in its file order, then the Poling set for compounds
-    Landolt lacks. Returns (candidates by CAS, order, left-out list)."""
+    """The first edition's selection, kept because it defines the records a
+    compound keeps when no acceptable constants exist, and its heat of
+    condensation: a published set that gives 760 mmHg within 3 % at the
+    listed boiling point, the Landolt set in its file order, then the Poling
+    set for compounds Landolt lacks. Returns (records by CAS, order, left-out
+    list)."""
     landolt = read_tsv("antoine_landolt.tsv")
     poling = read_tsv("antoine_poling.tsv")
     poling_by_cas = {row[0]: row for row in poling}
@@ -363,19 +372,6 @@ def read_references():
         else:
             ref.melting_k = melting.get(cas)
     return refs
-
-
-def reference_order():
-    """CAS numbers of the reference tables in the order new IDs go to
-    compounds that only a reference equation brings in."""
-    order, seen = [], set()
-    for name in ("wagner_vdi_ppds.tsv", "wagner_poling.tsv", "wagner_mcgarry.tsv",
-                 "dippr101_perry_2_8.tsv"):
-        for row in read_tsv(name):
-            if row[0] not in seen:
-                seen.add(row[0])
-                order.append(row[0])
-    return order
 
 
 # ---------------------------------------------------------------------------
@@ -683,7 +679,9 @@ def build_data_base(ids):
         (None, set name, reason)."""
         formula, mw, common = ids[cas]
         sets = published_sets(cas, landolt_by_cas, poling_by_cas)
-        first = sets[0][0] if sets else refs[cas].equations[0][0]
+        if not sets:
+            return None, "", "no published Antoine set"
+        first = sets[0][0]
         tb = listed_tb(cas)
         source, consts = choose_constants(sets, refs.get(cas), tb)
         if source is None:
@@ -726,8 +724,6 @@ def build_data_base(ids):
     known = {cas for _, cas, _ in assigned}
     candidates = [row[0] for row in landolt]
     candidates += [row[0] for row in poling if row[0] not in landolt_by_cas]
-    candidates += [cas for cas in reference_order()
-                   if cas not in landolt_by_cas and cas not in poling_by_cas]
     left_out = []
     for cas in candidates:
         if cas in known or cas == WATER_CAS or cas not in ids:
@@ -827,7 +823,7 @@ def build_outputs(records, left_out, kept, refs):
     for cas in CHECKED_SOLVENTS:
         rec = by_cas.get(cas)
         if rec is None:
-            print(f"solvent {cas} did not make it into the data base", file=sys.stderr); continue
+            raise SystemExit(f"solvent {cas} did not make it into the data base")
         for t_c in range(20, 81, 10):
             p_ref = refs[cas].mmhg(float(t_c))
             check.append(f"{rec['id']},{t_c},{p_ref:.7g},{SOLVENT_TOLERANCE}")
