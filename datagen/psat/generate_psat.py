@@ -392,11 +392,11 @@ AGREEMENT_TOLERANCE = 0.05
 FIT_TOLERANCE = 0.08
 CONDENSER_TOLERANCE = 0.02
 FIT_AIM = (0.015, 0.06)  # condenser range, elsewhere
-# The equation's normal boiling point must lie this close to the listed one
-# when the listed one lies inside the set's range.
+# A published set's normal boiling point must lie this close to the listed
+# one when the listed one lies inside the set's range. A fitted set follows
+# its reference equation: where the reference boils away from the listed
+# boiling point, the report shows both and the reference wins.
 TB_TOLERANCE_K = 1.5
-# A fitted set follows its reference equation: where the reference boils away
-# from the listed boiling point, the report shows both and the reference wins.
 # The pole of the equation (C + t = 0) must lie below every temperature the
 # set is used at by at least this share of that absolute temperature
 # (t + C >= 0.3 T): near its pole an Antoine equation plunges to nothing.
@@ -853,9 +853,9 @@ def build_report(records, left_out, kept, refs):
         "# Written by generate_psat.py; do not edit. Deviations are P/P_ref - 1 in % of the",
         "# stored constants against the reference equation (Wagner or DIPPR-101) valid at",
         "# that temperature; blank where none is valid. Sources: landolt, poling (published",
-        "# sets as they stand), fit:<reference> (least squares in log P to the reference",
-        "# over the stored range), kept:<set> (no acceptable constants; the record stays",
-        "# as it was).",
+        "# sets as they stand), fit:<reference> (weighted least squares in log P to the",
+        "# reference over the stored range), kept:<set> (no acceptable constants; the record",
+        "# stays as it was).",
         "#",
         f"# records: {len(before)} before, {len(records)} after "
         f"({len(records) - len(before)} new, {len(left_out)} candidates left out)",
@@ -871,7 +871,9 @@ def build_report(records, left_out, kept, refs):
         sources[key] = sources.get(key, 0) + 1
     lines.append("# constants after: " + ", ".join(f"{k} {v}" for k, v in sorted(sources.items())))
     lines.append("#")
-    lines.append(f"# {len(kept)} compounds keep their record (no acceptable constants):")
+    no_reference = sum(1 for _, cas, _, _ in kept if cas not in refs)
+    lines.append(f"# {len(kept)} compounds keep their record (no acceptable constants); "
+                 f"{no_reference} of them have no reference equation:")
     for vapor_id, cas, name, reason in kept:
         lines.append(f"#   {vapor_id} {cas} {name.strip()}: {reason}")
     lines.append("#")
