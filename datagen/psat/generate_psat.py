@@ -435,6 +435,12 @@ def max_deviation(consts, ref, lo_c, hi_c):
 
 
 def vacuum_span(ref, sets):
+    """The vacuum range (see vacuum_span_exact), its ends rounded to 0.01 K."""
+    span = vacuum_span_exact(ref, sets)
+    return None if span is None else (round(span[0], 2), round(span[1], 2))
+
+
+def vacuum_span_exact(ref, sets):
     """(low, high) in deg C: from 1 mmHg to 10 K above the normal boiling
     point, taken from the reference where there is one, else from the first
     published set; with a reference the span also takes in the condenser
@@ -559,14 +565,14 @@ def fit_antoine(ref, lo_c, hi_c):
     c_lo, c_hi = POLE_FRACTION * (lo_c + KELVIN) - lo_c + 1e-6, 1000.0
     if c_lo >= c_hi:
         return None
-    cs = np.linspace(c_lo, c_hi, 401)
+    cs = np.linspace(c_lo, c_hi, 101)
     errs = solve_many(cs)[0]
     k = int(np.argmin(errs))
     lo, hi = cs[max(k - 1, 0)], cs[min(k + 1, len(cs) - 1)]
     g = (math.sqrt(5.0) - 1.0) / 2.0
     x1, x2 = hi - g * (hi - lo), lo + g * (hi - lo)
     f1, f2 = solve(x1)[0], solve(x2)[0]
-    for _ in range(40):
+    for _ in range(30):
         if f1 <= f2:
             hi, x2, f2 = x2, x1, f1
             x1 = hi - g * (hi - lo)
@@ -575,9 +581,11 @@ def fit_antoine(ref, lo_c, hi_c):
             lo, x1, f1 = x1, x2, f2
             x2 = lo + g * (hi - lo)
             f2 = solve(x2)[0]
-    c = 0.5 * (lo + hi)
+    # Constants rounded as published ones are, so that the last bits of the
+    # floating-point search on another machine cannot change the stored file.
+    c = round(0.5 * (lo + hi), 3)
     _, a, b = solve(c)
-    return (a, b, c, lo_c, hi_c)
+    return (round(a, 5), round(b, 3), c, lo_c, hi_c)
 
 
 def fit_fault(consts, ref, lo_c, hi_c):
