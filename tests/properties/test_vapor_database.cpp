@@ -226,7 +226,7 @@ TEST(ShippedPsat, ReproducesEveryListedNormalBoilingPointInsideItsRange) {
     EXPECT_NEAR(nbp, r.tb_listed, 1.5) << r.cas << " " << PsatName(r.id) << " (" << r.source << ")";
     ++checked;
   }
-  EXPECT_GT(checked, 150);
+  EXPECT_GT(checked, 300);
 }
 
 // The shipped vapor pressures against the wide-range reference equations
