@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -187,34 +188,120 @@ TEST(ShippedPsat, IdsAreRowNumbersAndRecordsAreSound) {
   }
 }
 
-// Every vapor whose normal boiling point the sources list boils there: its
-// Antoine equation gives 760 mmHg within 3 %.
-TEST(ShippedPsat, ReproducesEveryListedNormalBoilingPoint) {
-  ASSERT_TRUE(LoadShipped());
-  const fs::path datagen = KESTROVA_PSAT_DATAGEN_DIR;
-  std::map<std::string, double> tb_by_cas;  // deg C
-  for (const auto& row : ReadTsv(datagen / "sources" / "hvap_crc.tsv")) {
-    if (row.size() >= 4 && row[0] != "CAS" && !row[3].empty()) {
-      tb_by_cas[row[0]] = std::stod(row[3]) - 273.15;
-    }
+// Records by ID from the generator's listing, with the source of the Antoine
+// constants and the listed normal boiling point.
+struct ListedRecord {
+  Int16 id = 0;
+  std::string cas, source;
+  double tb_listed = NAN;  // deg C, NAN where the sources list none
+};
+
+std::vector<ListedRecord> ReadListing() {
+  std::vector<ListedRecord> out;
+  for (const auto& row : ReadTsv(fs::path(KESTROVA_PSAT_DATAGEN_DIR) / "psat_listing.tsv")) {
+    if (row.size() < 13 || row[0] == "ID") continue;
+    ListedRecord r;
+    r.id = static_cast<Int16>(std::stoi(row[0]));
+    r.cas = row[1];
+    r.source = row[11];
+    if (row.size() > 13 && !row[13].empty()) r.tb_listed = std::stod(row[13]);
+    out.push_back(r);
   }
+  return out;
+}
+
+// Every vapor whose listed normal boiling point lies inside its valid range
+// boils there: its equation gives 760 mmHg within 1.5 K of it. Constants
+// fitted to a reference equation follow the reference, which is checked by
+// MatchesTheReferenceEquations instead.
+TEST(ShippedPsat, ReproducesEveryListedNormalBoilingPointInsideItsRange) {
+  ASSERT_TRUE(LoadShipped());
   int checked = 0;
-  platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
-  for (const auto& row : ReadTsv(datagen / "assigned_ids.tsv")) {
-    if (row.size() < 2 || row[0].empty() || row[0][0] == '#' || row[0] == "ID") continue;
-    const auto tb = tb_by_cas.find(row[1]);
-    if (tb == tb_by_cas.end()) continue;
-    const Int16 index = static_cast<Int16>(std::stoi(row[0]));
-    ASSERT_LE(index, PsatCount);
-    float p = 0;
-    Int16 flag = -1;
-    AntoineVP(index, ToF(tb->second), p, flag);
-    EXPECT_NEAR(p / 760.0, 1.0, 0.03) << row[1] << " " << PsatName(index) << " at " << tb->second;
+  for (const ListedRecord& r : ReadListing()) {
+    if (std::isnan(r.tb_listed) || r.source.rfind("fit:", 0) == 0) continue;
+    ASSERT_LE(r.id, PsatCount);
+    if (r.tb_listed < PsatData(r.id, kPsatTmin) || r.tb_listed > PsatData(r.id, kPsatTmax)) continue;
+    const double a = PsatData(r.id, kPsatA), b = PsatData(r.id, kPsatB), c = PsatData(r.id, kPsatC);
+    const double nbp = b / (a - std::log10(760.0)) - c;
+    EXPECT_NEAR(nbp, r.tb_listed, 1.5) << r.cas << " " << PsatName(r.id) << " (" << r.source << ")";
     ++checked;
   }
-  EXPECT_GT(checked, 400);
+  EXPECT_GT(checked, 300);
+}
+
+// The shipped vapor pressures against the wide-range reference equations
+// (Wagner, DIPPR-101) the generator worked from: the common vacuum-process
+// solvents from 20 to 80 deg C within 2 %, and every vapor with a reference
+// valid at 40 deg C within 5 % there.
+TEST(ShippedPsat, MatchesTheReferenceEquations) {
+  ASSERT_TRUE(LoadShipped());
+  std::ifstream in(fs::path(KESTROVA_TEST_DIR) / "psat_reference.csv");
+  ASSERT_TRUE(in) << "psat_reference.csv";
+  std::string line;
+  std::getline(in, line);  // header
+  std::map<int, std::vector<double>> solvent_temps;  // ID -> temperatures checked at 2 %
+  int rows = 0;
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  while (std::getline(in, line)) {
+    int id = 0;
+    double t = 0, p_ref = 0, tol = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf,%lf", &id, &t, &p_ref, &tol), 4) << line;
+    ASSERT_LE(id, PsatCount);
+    float p = 0;
+    Int16 flag = -1;
+    AntoineVP(static_cast<Int16>(id), ToF(t), p, flag);
+    EXPECT_NEAR(p / p_ref, 1.0, tol) << PsatName(id) << " at " << t << " C";
+    if (tol <= 0.02) solvent_temps[id].push_back(t);
+    ++rows;
+  }
+  EXPECT_GT(rows, 300);
   EXPECT_TRUE(sink.messages.empty());
+
+  // The solvents are in the data base and checked across 20..80 deg C; two
+  // published figures at 20 deg C as an outside check of the references.
+  const struct {
+    const char* name;
+    double p20;  // mmHg at 20 deg C, 0 where not checked here
+  } solvents[] = {
+      {"TETRAHYDROFURAN", 0}, {"N,N-DIMETHYLFORMAMIDE", 0}, {"DIMETHYL SULFOXIDE", 0.42},
+      {"1,4-DIOXANE", 29.0},  {"GLYCEROL", 0},
+  };
+  for (const auto& s : solvents) {
+    int found = 0;
+    for (int k = 1; k <= PsatCount; ++k) {
+      if (platform::Trim(PsatName(k)) == s.name) found = k;
+    }
+    ASSERT_NE(found, 0) << s.name;
+    EXPECT_EQ(solvent_temps[found], (std::vector<double>{20, 30, 40, 50, 60, 70, 80})) << s.name;
+    for (double t : {20.0, 50.0, 80.0}) {
+      float p = 0;
+      Int16 flag = -1;
+      AntoineVP(static_cast<Int16>(found), ToF(t), p, flag);
+      EXPECT_EQ(flag, 0) << s.name << " valid at " << t << " C";
+      if (t == 20.0 && s.p20 > 0) {
+        EXPECT_NEAR(p / s.p20, 1.0, 0.03) << s.name;
+      }
+    }
+  }
+}
+
+// An ID never moves: every assigned ID is still the same vapor, and the data
+// base still holds every vapor of its first edition.
+TEST(ShippedPsat, EveryAssignedIdKeepsItsName) {
+  ASSERT_TRUE(LoadShipped());
+  constexpr int kFirstEditionCount = 1321;
+  EXPECT_GE(PsatCount, kFirstEditionCount);
+  int checked = 0;
+  for (const auto& row : ReadTsv(fs::path(KESTROVA_PSAT_DATAGEN_DIR) / "assigned_ids.tsv")) {
+    if (row.size() < 3 || row[0].empty() || row[0][0] == '#' || row[0] == "ID") continue;
+    const int id = std::stoi(row[0]);
+    ASSERT_LE(id, PsatCount) << row[2];
+    EXPECT_EQ(PsatID(id), static_cast<float>(id));
+    EXPECT_EQ(platform::Trim(PsatName(id)), row[2]) << "ID " << id;
+    ++checked;
+  }
+  EXPECT_EQ(checked, PsatCount);
 }
 
 // Heats of vaporization at the normal boiling point (kJ/mol, CRC Handbook of
