@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -190,12 +193,16 @@ TEST_F(NativeDialog, OpensInTheDesignFolderWithItsTitleAndMatchesJetInAnyCase) {
   QString title;
   QString folder;
   QStringList filters;
+  bool case_blind = false;
+  bool own_dialog = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     title = dialog->windowTitle();
     folder = dialog->directory().absolutePath();
     filters = dialog->nameFilters();
+    case_blind = !(dialog->filter() & QDir::CaseSensitive);
+    own_dialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
     dialog->selectFile(QString::fromStdString((usrfiles_ / "a.jet").string()));
     static_cast<QDialog*>(dialog)->accept();
   });
@@ -206,13 +213,25 @@ TEST_F(NativeDialog, OpensInTheDesignFolderWithItsTitleAndMatchesJetInAnyCase) {
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->filename(), "a.jet");
 
-  ASSERT_EQ(filters.size(), 1);
-  const QString f = filters.front();
-  const QString pattern = f.mid(f.indexOf('(') + 1).chopped(1);
-  const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
-  for (const char* name : {"A.JET", "b.jet", "c.Jet"})
-    EXPECT_TRUE(re.match(name).hasMatch()) << name;
-  for (const char* name : {"d.txt", "e.JETX"}) EXPECT_FALSE(re.match(name).hasMatch()) << name;
+  // The filter reads as the user knows it, and names match it in any
+  // capitals (the dialog of our own matches with the model's case rule).
+  EXPECT_EQ(filters, QStringList{"JET Files (*.JET)"});
+  EXPECT_TRUE(case_blind);
+  EXPECT_TRUE(own_dialog);
+  QFileSystemModel model;
+  model.setFilter(QDir::Files);
+  model.setNameFilters({"*.JET"});
+  model.setNameFilterDisables(false);
+  for (const char* name : {"A.JET", "b.jet", "c.Jet", "d.txt", "e.JETX"}) std::ofstream(usrfiles_ / name) << "x";
+  QEventLoop loop;
+  QObject::connect(&model, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+  const QModelIndex root = model.setRootPath(QString::fromStdString(usrfiles_.string()));
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  QStringList listed;
+  for (int r = 0; r < model.rowCount(root); ++r) listed << model.fileName(model.index(r, 0, root));
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"A.JET", "a.jet", "b.jet", "c.Jet"}));
 }
 
 }  // namespace
