@@ -10,6 +10,8 @@
 #include "shell/program_paths.h"
 #include "shell/program_paths_qt.h"
 #include "shell/settings.h"
+#include "tools/frmGraph.h"
+#include "tools/register_tools.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -30,7 +32,9 @@ int main(int argc, char** argv) {
     shell::MainForm form;
     jetui::RegisterJetWindows();
     jetui::RegisterJetResultsWindow();
+    tools::RegisterToolWindows();
     code = form.Load() ? QApplication::exec() : form.ExitCode();
+    tools::DiscardGraphWindow();
   }
   platform::SetMessageSink(nullptr);
   return code;

@@ -1,0 +1,3 @@
+list(APPEND TOOLS_CORE_SOURCES
+  chart.cpp
+  vapor_pressure.cpp)

@@ -1,0 +1,5 @@
+list(APPEND TOOLS_UI_SOURCES
+  chart_widget.cpp
+  frmGraph.cpp
+  VaporPressureForm.cpp
+  register_tools.cpp)
