@@ -1,3 +1,4 @@
 list(APPEND TOOLS_CORE_SOURCES
   chart.cpp
-  vapor_pressure.cpp)
+  vapor_pressure.cpp
+  conversion.cpp)
