@@ -1,9 +1,13 @@
 #include "tools/register_tools.h"
 
+#include "tools/ConvertForm.h"
 #include "tools/VaporPressureForm.h"
 
 namespace tools {
 
-void RegisterToolWindows() { RegisterVaporPressureWindow(); }
+void RegisterToolWindows() {
+  RegisterVaporPressureWindow();
+  RegisterConvertWindow();
+}
 
 }  // namespace tools

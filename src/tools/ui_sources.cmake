@@ -2,4 +2,5 @@ list(APPEND TOOLS_UI_SOURCES
   chart_widget.cpp
   frmGraph.cpp
   VaporPressureForm.cpp
+  ConvertForm.cpp
   register_tools.cpp)

@@ -12,7 +12,11 @@
 #include "platform/qt_page_device.h"
 #include "properties/vapor_database.h"
 #include "shell/window_switching.h"
+#include "tools/ConvertForm.h"
 #include "tools/VaporPressureForm.h"
+#include <QScrollBar>
+#include <QTabBar>
+#include "shell/program_paths.h"
 #include "tools/frmGraph.h"
 #include "tools/vapor_pressure.h"
 
@@ -66,5 +70,25 @@ int main(int argc, char** argv) {
   std::cout << (out / "vapor_pressure.pdf").string() << "\n" << (out / "graph.pdf").string() << "\n";
   tools::DiscardGraphWindow();
   delete w;
+
+  // The conversion window on three categories.
+  shell::SetProgramFolders(std::filesystem::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+  auto* c = new tools::ConvertForm;
+  c->show();
+  struct View {
+    int tab, from, to;
+    const char* value;
+    const char* file;
+  } views[] = {{9, 11, 7, "25", "convert_pressure.png"},
+               {8, 3, 2, "212", "convert_temperature.png"},
+               {16, 3, 1, "150", "convert_heat_transfer.png"}};
+  for (const View& v : views) {
+    c->SSTab1->setCurrentIndex(v.tab);
+    c->Text1[0]->setText(v.value);
+    c->VScroll[0]->setValue(v.from);
+    c->VScroll[1]->setValue(v.to);
+    Save(c, out / v.file);
+  }
+  delete c;
   return 0;
 }

@@ -19,7 +19,9 @@
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "properties/vapor_database.h"
+#include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/help_topics.h"
 #include "shell/cell_grid.h"
 #include "shell/window_switching.h"
 #include "tools/VaporPressureForm.h"
@@ -113,6 +115,7 @@ class VaporPressureWindow : public ::testing::Test {
 
 TEST_F(VaporPressureWindow, OpensWithItsDefaultsAndEveryVaporInTheGrid) {
   EXPECT_EQ(w_->windowTitle(), "Kestrova-Vapor Pressures");
+  EXPECT_EQ(shell::HelpTopicOf(w_->Text1[2]), shell::kHelpVaporPressures);
   EXPECT_TRUE(w_->isVisible());
   EXPECT_FALSE(main_->isVisible());
   EXPECT_EQ(w_->Text1[0]->text(), "1");
