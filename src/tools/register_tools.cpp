@@ -2,11 +2,13 @@
 
 #include "tools/ConvertForm.h"
 #include "tools/VaporPressureForm.h"
+#include "tools/frmMollier.h"
 
 namespace tools {
 
 void RegisterToolWindows() {
   RegisterVaporPressureWindow();
+  RegisterMollierWindow();
   RegisterConvertWindow();
 }
 

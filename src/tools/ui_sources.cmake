@@ -3,4 +3,5 @@ list(APPEND TOOLS_UI_SOURCES
   frmGraph.cpp
   VaporPressureForm.cpp
   ConvertForm.cpp
+  frmMollier.cpp
   register_tools.cpp)

@@ -13,6 +13,9 @@
 #include "properties/vapor_database.h"
 #include "shell/window_switching.h"
 #include "tools/ConvertForm.h"
+#include "tools/frmMollier.h"
+#include "properties/steam_table.h"
+#include <QComboBox>
 #include "tools/VaporPressureForm.h"
 #include <QScrollBar>
 #include <QTabBar>
@@ -90,5 +93,20 @@ int main(int argc, char** argv) {
     Save(c, out / v.file);
   }
   delete c;
+
+  // The steam window in standard and metric units.
+  if (!properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"))) return 1;
+  auto* m = new tools::frmMollier;
+  m->show();
+  m->Text1[1]->setText("400");
+  m->cmdCalc->click();
+  Save(m, out / "mollier_standard.png");
+  m->OptionUnits[1]->click();
+  m->Text1[0]->setText("5");
+  m->Text1[1]->setText("");
+  m->cmboUnits->setCurrentIndex(6);
+  m->cmdCalc->click();
+  Save(m, out / "mollier_metric.png");
+  delete m;
   return 0;
 }
