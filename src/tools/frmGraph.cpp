@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -100,6 +101,11 @@ void frmGraph::FormCloseRequest() {
   // Discarded: the next use makes a new window without a chart.
   if (g_graph == this) g_graph = nullptr;
   deleteLater();
+}
+
+void frmGraph::keyPressEvent(QKeyEvent* event) {
+  if (shell::ApplyKeyboardConventions(event)) return;
+  KWindow::keyPressEvent(event);
 }
 
 frmGraph* GraphWindow() {

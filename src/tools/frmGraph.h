@@ -49,6 +49,9 @@ class frmGraph : public shell::KWindow {
  protected:
   void FormDeactivate() override;
   void FormCloseRequest() override;
+  // Keys that reach the window itself (not taken by a button): Enter moves
+  // on like Tab and is swallowed, Down and Up move between the buttons.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   DeviceFactory device_factory_;

@@ -283,6 +283,17 @@ TEST_F(VaporPressureWindow, PrintRecordsTheTableAndTheChart) {
   EXPECT_TRUE(sink_.messages.empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
+  // Without a printer the page went to a PDF, which a message names.
+  struct NoPrinter : platform::RecordingDevice {
+    std::string OutputDescription() const override { return "/u/usrfiles/vp.pdf"; }
+  };
+  w_->SetPrintDeviceFactory([] { return std::make_unique<NoPrinter>(); });
+  w_->cmdPrint->click();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "No printer is installed.  The vapor pressure table was saved as /u/usrfiles/vp.pdf");
+  sink_.messages.clear();
+
   // A failed job names the printout.
   w_->SetPrintDeviceFactory([] {
     auto d = std::make_unique<platform::RecordingDevice>();
