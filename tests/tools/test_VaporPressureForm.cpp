@@ -342,6 +342,20 @@ TEST_F(VaporPressureWindow, ExitKeepsTheWindowAndTheCloseBoxDiscardsIt) {
   EXPECT_EQ(w_->Text1[0]->text(), "1");
 }
 
+TEST_F(VaporPressureWindow, ChartWindowHidesWhenAnotherWindowBecomesActive) {
+  Calculate("34", "50", "150", "5");
+  w_->cmdGraph->click();
+  frmGraph* graph = GraphWindow();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), graph);
+  ASSERT_TRUE(graph->isVisible());
+  QApplication::setActiveWindow(w_);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(graph->isVisible());
+  EXPECT_FALSE(graph->isEnabled());
+  EXPECT_TRUE(w_->isVisible());
+}
+
 TEST_F(VaporPressureWindow, ChartWindowClosedByItsCloseBoxIsMadeAnew) {
   Calculate("34", "50", "150", "5");
   w_->cmdGraph->click();
