@@ -60,6 +60,8 @@ const Case kCases[] = {
      Line(kTooManyInputsMessage), nullptr, true, {337.8821, 1100.0, 1.479239, 3.49654, 10.2117, 0.0}},
     {"temperature below saturation: saturated, with the steam message", In("100", "300", "", ""), "",
      "Input conditions ", true, {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
+    {"standard 0 means saturated", In("100", "0", "", ""), "", nullptr, true,
+     {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
     {"metric 0 means saturated, not 0 C", In("100", "0", "", "", 3, true), "", nullptr, true,
      {(337.8821 - 32) / 1.8, 1189.9522 * 2.325998, 1.592025 * 4.1868, 3.89217 * 0.062428, 0.0, 0.0}},
     {"31 inHgVac is below zero absolute", In("31", "", "", "", 5), Line(kPressureMessage), nullptr, false, {}},
