@@ -1,6 +1,7 @@
 // Kestrova: starts the application, shows the main window and runs its
 // start-up, then waits in the event loop.
 #include <QApplication>
+#include <clocale>
 
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
@@ -15,6 +16,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt takes the user's locale for the C library too; the data files and
+  // the number rules read "." as the decimal point whatever the locale.
+  std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::setApplicationName("Kestrova");
   // Windows are hidden, not closed, when the user moves between them; the
   // program ends through the main window only.

@@ -1,11 +1,13 @@
 #include "tools/conversion.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "platform/sequential_text.h"
+#include "platform/seq_reader.h"
 #include "shell/formatting.h"
 
 namespace tools {
@@ -16,6 +18,44 @@ const std::array<const char*, kCvrtCategories> kCategoryCaptions = {
     "Flow Rate",       "Specific Volume", "Heat Load",    "Entropy",       "Enthalpy",
     "Specific Heat",   "Heat Transfer", "Thermal Conductivity", "Fouling Resistance",
     "Mass Velocity",   "Heating Value"};
+
+namespace {
+
+// The value of a text that is wholly one finite number: "." as the decimal
+// point whatever the locale, exponent E or D.
+bool WholeNumber(std::string_view text, double& out) {
+  if (!platform::IsNumber(text)) return false;
+  std::string t = platform::Trim(text);
+  for (char& c : t)
+    if (c == 'D' || c == 'd') c = 'E';
+  // from_chars takes no "+".
+  const std::size_t start = !t.empty() && t[0] == '+' ? 1 : 0;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(t.data() + start, t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+// A text as a quoted field; false when it cannot read back the same (it
+// holds a double quote or a line end).
+bool QuoteField(std::string_view text, std::string& out) {
+  for (char c : text)
+    if (c == '"' || c == '\r' || c == '\n') return false;
+  out.append("\"").append(text).append("\"");
+  return true;
+}
+
+// The category field: a number rounded to a 16-bit integer.
+std::optional<Int16> ReadCategory(platform::SequentialReader& in) {
+  const std::optional<double> v = in.ReadNumber();
+  if (!v) return std::nullopt;
+  const double r = platform::RoundHalfEven(*v);
+  if (r < -32768 || r > 32767) return std::nullopt;
+  return static_cast<Int16>(r);
+}
+
+}  // namespace
 
 const CvrtTables::Unit& CvrtTables::CvrtUnit(int category, int row) const {
   static const Unit kNone{};
@@ -48,11 +88,20 @@ bool ParseCvrt(const std::string& data, CvrtTables& tables) {
   int previous = 0;
   int row = 0;
   while (!in.AtEnd()) {
-    Int16 c = 0;
     CvrtTables::Unit u;
-    if (!in.ReadInt16(c) || !in.ReadText(u.name) || !in.ReadText(u.display)) return false;
-    for (double& f : u.factor)
-      if (!in.ReadNumber(f)) return false;
+    const std::optional<Int16> category = ReadCategory(in);
+    if (!category) return false;
+    const Int16 c = *category;
+    std::optional<std::string> name = in.ReadText();
+    std::optional<std::string> display = name ? in.ReadText() : std::nullopt;
+    if (!display) return false;
+    u.name = std::move(*name);
+    u.display = std::move(*display);
+    for (double& f : u.factor) {
+      const std::optional<double> v = in.ReadNumber();
+      if (!v) return false;
+      f = *v;
+    }
     if (c < 1 || c > kCvrtCategories) return false;
     if (c == previous) {
       ++row;
@@ -89,9 +138,9 @@ bool WriteCvrt(const CvrtTables& tables, std::string& out) {
     for (int r = 1; r <= tables.CvrtCount(c); ++r) {
       const CvrtTables::Unit& u = tables.CvrtUnit(c, r);
       out += std::to_string(c) + ",";
-      if (!platform::QuoteField(platform::Utf8ToCp1252(u.name), out)) return false;
+      if (!QuoteField(platform::Utf8ToCp1252(u.name), out)) return false;
       out += ",";
-      if (!platform::QuoteField(platform::Utf8ToCp1252(u.display), out)) return false;
+      if (!QuoteField(platform::Utf8ToCp1252(u.display), out)) return false;
       for (double f : u.factor) {
         char buf[40];
         std::snprintf(buf, sizeof buf, ",%.17g", f);
@@ -113,7 +162,7 @@ double FromBase(const CvrtTables::Unit& u, double base) {
 
 std::string CVRT(const CvrtTables& tables, int category, int from, int to, const std::string& value) {
   double x = 0;
-  if (!platform::WholeNumber(value, x)) return " ";
+  if (!WholeNumber(value, x)) return " ";
   const double y = FromBase(tables.CvrtUnit(category, to), ToBase(tables.CvrtUnit(category, from), x));
   if (!std::isfinite(y)) return " ";
   double spec = 20.2;
