@@ -1,6 +1,7 @@
 // Kestrova: starts the application, shows the main window and runs its
 // start-up, then waits in the event loop.
 #include <QApplication>
+#include <clocale>
 
 #include "calculators/GoFigure.h"
 #include "calculators/calculator_windows.h"
@@ -12,9 +13,14 @@
 #include "shell/program_paths.h"
 #include "shell/program_paths_qt.h"
 #include "shell/settings.h"
+#include "tools/frmGraph.h"
+#include "tools/register_tools.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt takes the user's locale for the C library too; the data files and
+  // the number rules read "." as the decimal point whatever the locale.
+  std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::setApplicationName("Kestrova");
   // Windows are hidden, not closed, when the user moves between them; the
   // program ends through the main window only.
@@ -35,7 +41,9 @@ int main(int argc, char** argv) {
     jetui::RegisterJetResultsWindow();
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
+    tools::RegisterToolWindows();
     code = form.Load() ? QApplication::exec() : form.ExitCode();
+    tools::DiscardGraphWindow();
   }
   platform::SetMessageSink(nullptr);
   return code;

@@ -26,11 +26,15 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 
+namespace shell {
+class CellGrid;
+}
+
 namespace jetui {
 
 using platform::Int16;
 
-class CellGrid;
+using shell::CellGrid;
 class frmJetInput;
 struct JetResultsTexts;
 

@@ -31,9 +31,13 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
+namespace shell {
+class CellGrid;
+}
+
 namespace jetui {
 
-class CellGrid;
+using shell::CellGrid;
 
 class frmJetInput : public shell::KWindow {
   Q_OBJECT

@@ -1,0 +1,169 @@
+#include "tools/ConvertForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/help_topics.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kConversionsButton = 4;
+
+}  // namespace
+
+ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
+  setObjectName("ConvertForm");
+  setWindowTitle("Kestrova-Conversions");
+  shell::SetHelpTopic(this, shell::kHelpConversions);
+
+  auto* menu = new QMenuBar(this);
+  QAction* help = menu->addAction("&Help");
+  help->setObjectName("mnuHelp");
+  connect(help, &QAction::triggered, this, [] {
+    if (shell::MainForm* main = shell::MainForm::Instance()) main->ShowHelp(shell::kHelpConversions);
+  });
+
+  SSTab1 = new QTabBar(this);
+  SSTab1->setObjectName("SSTab1");
+  SSTab1->setExpanding(false);
+  SSTab1->setUsesScrollButtons(true);
+  for (const char* caption : kCategoryCaptions) SSTab1->addTab(caption);
+
+  auto* frame = new QGroupBox(this);
+  frame->setObjectName("Frame1");
+  Label2 = new QLabel("Enter Value to Convert Here", frame);
+  Label2->setObjectName("Label2");
+  Text1[0] = new QLineEdit(frame);
+  Text1[0]->setObjectName("Text1_0");
+  shell::UseFocusColours(Text1[0]);
+  Text1[1] = new QLineEdit(frame);
+  Text1[1]->setObjectName("Text1_1");
+  Text1[1]->setReadOnly(true);
+  Text1[1]->setFocusPolicy(Qt::NoFocus);
+  const char* captions[2] = {"Convert From", "Convert To"};
+  auto* grid = new QGridLayout(frame);
+  grid->addWidget(Label2, 0, 0);
+  grid->addWidget(Text1[0], 1, 0);
+  for (int i = 0; i < 2; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    Label1[k] = new QLabel(captions[i], frame);
+    Label1[k]->setObjectName(QString("Label1_%1").arg(i));
+    VScroll[k] = new QScrollBar(Qt::Vertical, frame);
+    VScroll[k]->setObjectName(QString("VScroll_%1").arg(i));
+    VScroll[k]->setFixedHeight(Text1[0]->sizeHint().height() + 8);
+    txtUnits[k] = new QLineEdit(frame);
+    txtUnits[k]->setObjectName(QString("txtUnits_%1").arg(i));
+    txtUnits[k]->setReadOnly(true);
+    txtUnits[k]->setFocusPolicy(Qt::NoFocus);
+    auto* row = new QHBoxLayout;
+    row->addWidget(txtUnits[k], 1);
+    row->addWidget(VScroll[k]);
+    grid->addWidget(Label1[k], 0, 1 + i);
+    grid->addLayout(row, 1, 1 + i);
+    connect(VScroll[k], &QScrollBar::valueChanged, this, [this, i] { VScroll_Change(i); });
+  }
+  auto* result = new QLabel("Result", frame);
+  result->setObjectName("lblResult");
+  grid->addWidget(result, 2, 2);
+  grid->addWidget(Text1[1], 3, 2);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
+
+  cmdExit = new QPushButton("E&xit", this);
+  cmdExit->setObjectName("cmdExit");
+  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  connect(Text1[0], &QLineEdit::textChanged, this, [this] { CVRT(); });
+  connect(SSTab1, &QTabBar::currentChanged, this, [this] { SSTab1_Click(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdExit);
+  auto* root = new QVBoxLayout(this);
+  root->setMenuBar(menu);
+  root->addWidget(SSTab1);
+  root->addWidget(frame);
+  root->addStretch(1);
+  root->addLayout(buttons);
+  resize(860, 250);
+
+  ReadCvrt();
+}
+
+void ConvertForm::ReadCvrt() { tools::ReadCvrt(shell::PgmFile("CVRT.DTA"), tables_); }
+
+void ConvertForm::FormActivate() {
+  KWindow::FormActivate();
+  // Every visit starts at the first category; the typed value stays.
+  if (SSTab1->currentIndex() != 0) {
+    SSTab1->setCurrentIndex(0);  // runs SSTab1_Click
+  } else {
+    SSTab1_Click();
+  }
+  Text1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void ConvertForm::FormCloseRequest() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (main) {
+    shell::SwitchForm(this, main);
+    // Discarded: the next opening reads the table again.
+    main->ForgetWindowLater(this);
+  } else {
+    hide();
+  }
+}
+
+void ConvertForm::SSTab1_Click() {
+  CvrtCategory = static_cast<Int16>(std::max(SSTab1->currentIndex(), 0) + 1);
+  const int count = std::max<int>(tables_.CvrtCount(CvrtCategory), 1);
+  for (int i = 0; i < 2; ++i) {
+    QScrollBar* bar = VScroll[static_cast<std::size_t>(i)];
+    const QSignalBlocker block(bar);
+    bar->setRange(1, count);
+    bar->setValue(1);
+    txtUnits[static_cast<std::size_t>(i)]->setText(QString::fromStdString(tables_.CvrtUnit(CvrtCategory, 1).display));
+  }
+  CVRT();
+}
+
+void ConvertForm::VScroll_Change(int Index) {
+  const auto k = static_cast<std::size_t>(Index);
+  txtUnits[k]->setText(QString::fromStdString(tables_.CvrtUnit(CvrtCategory, VScroll[k]->value()).display));
+  CVRT();
+}
+
+void ConvertForm::CVRT() {
+  Text1[1]->setText(QString::fromStdString(
+      tools::CVRT(tables_, CvrtCategory, VScroll[0]->value(), VScroll[1]->value(), Text1[0]->text().toStdString())));
+}
+
+void ConvertForm::cmdExit_Click() {
+  if (shell::MainForm* main = shell::MainForm::Instance())
+    shell::SwitchForm(this, main);
+  else
+    hide();
+}
+
+void RegisterConvertWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  main->SetWindowForButton(kConversionsButton, [] { return new ConvertForm(); });
+}
+
+}  // namespace tools

@@ -1,0 +1,55 @@
+#pragma once
+// The unit conversion window: a value converted from one unit to another of
+// one of 21 categories, recomputed on every change of the value, a unit or
+// the category. The units come from CVRT.DTA, read when the window is made.
+#include <array>
+
+#include "shell/kwindow.h"
+#include "tools/conversion.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+
+namespace tools {
+
+class ConvertForm : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  ConvertForm();
+
+  // Reads CVRT.DTA of the program's pgmfiles/ into the tables.
+  void ReadCvrt();
+  // Converts the value box into the result box.
+  void CVRT();
+
+  void SSTab1_Click();
+  void VScroll_Change(int Index);
+  void cmdExit_Click();
+
+  const CvrtTables& Tables() const { return tables_; }
+  Int16 CvrtCategory = 1;
+
+  QTabBar* SSTab1 = nullptr;
+  QLabel* Label2 = nullptr;
+  std::array<QLineEdit*, 2> Text1{};
+  std::array<QLabel*, 2> Label1{};
+  std::array<QScrollBar*, 2> VScroll{};
+  std::array<QLineEdit*, 2> txtUnits{};
+  QPushButton* cmdExit = nullptr;
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+
+ private:
+  CvrtTables tables_;
+};
+
+// Gives the main window's "Conversions" button this window.
+void RegisterConvertWindow();
+
+}  // namespace tools

@@ -1,0 +1,391 @@
+#include "tools/VaporPressureForm.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "platform/qt_page_device.h"
+#include "properties/vapor_database.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/cell_grid.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+#include "shell/help_topics.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+#include "tools/frmGraph.h"
+#include "tools/vapor_pressure.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kGridCols = 6;
+constexpr int kVaporPressureButton = 2;
+
+const char* const kBoxLabels[4] = {"Vapor ID#", "Starting Temperature", "Ending Temperature",
+                                   "Temperature Step"};
+const char* const kBoxDefaults[4] = {"1", "50", "150", "5"};
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+bool BoxTextIsNumber(const QLineEdit* box) {
+  const std::string t = platform::Trim(box->text().toStdString());
+  return !t.empty() && platform::IsNumber(t);
+}
+
+}  // namespace
+
+VaporPressureForm::VaporPressureForm() : KWindow(Placement::kShared) {
+  setObjectName("VaporPressureForm");
+  setWindowTitle("Kestrova-Vapor Pressures");
+  shell::SetHelpTopic(this, shell::kHelpVaporPressures);
+  SetKeyboardConventions(true);
+  BuildControls();
+  shell::SetBusyPointer(true);
+  for (int i = 0; i < 4; ++i) Text1[static_cast<std::size_t>(i)]->setText(kBoxDefaults[i]);
+  FillGrid();
+  shell::SetBusyPointer(false);
+}
+
+void VaporPressureForm::BuildControls() {
+  auto* menu = new QMenuBar(this);
+  menu->setObjectName("menuBar");
+  QAction* help = menu->addAction("&Help");
+  help->setObjectName("mnuHelp");
+  connect(help, &QAction::triggered, this, [] {
+    if (shell::MainForm* main = shell::MainForm::Instance()) main->ShowHelp(shell::kHelpVaporPressures);
+  });
+
+  // The calculation: the four boxes, the unit, Calculate and the table.
+  Frame1 = new QGroupBox("Vapor Pressure Calculations", this);
+  Frame1->setObjectName("Frame1");
+  auto* explanation = MakeLabel(
+      "Enter the vapor ID, a temperature range, and then a temperature step to calculate the vapor "
+      "pressures over a range of temperatures.",
+      Frame1, "Label2");
+  explanation->setWordWrap(true);
+  auto* boxes = new QGridLayout;
+  for (int i = 0; i < 4; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    Text1[k] = new QLineEdit(Frame1);
+    Text1[k]->setObjectName(QString("Text1_%1").arg(i));
+    Text1[k]->setMaximumWidth(110);
+    shell::UseFocusColours(Text1[k]);
+    Text1[k]->installEventFilter(this);
+    Label1[k] = MakeLabel(kBoxLabels[i], Frame1, "Label1");
+    Label1[k]->setObjectName(QString("Label1_%1").arg(i));
+    Label1[k]->setBuddy(Text1[k]);
+    boxes->addWidget(Label1[k], i, 0);
+    boxes->addWidget(Text1[k], i, 1);
+  }
+  OptionDegrees[0] = new QRadioButton("\u00B0F", Frame1);
+  OptionDegrees[0]->setObjectName("OptionDegrees_0");
+  OptionDegrees[1] = new QRadioButton("\u00B0C", Frame1);
+  OptionDegrees[1]->setObjectName("OptionDegrees_1");
+  OptionDegrees[0]->setChecked(true);
+  cmdCalculate = new QPushButton("&Calculate", Frame1);
+  cmdCalculate->setObjectName("cmdCalculate");
+  auto* units = new QVBoxLayout;
+  units->addWidget(OptionDegrees[0]);
+  units->addWidget(OptionDegrees[1]);
+  units->addStretch(1);
+  units->addWidget(cmdCalculate);
+  boxes->addLayout(units, 0, 2, 4, 1);
+  boxes->setColumnStretch(3, 1);
+
+  Text2 = new QPlainTextEdit(Frame1);
+  Text2->setObjectName("Text2");
+  Text2->setReadOnly(true);
+  Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  courier.setPointSize(9);
+  Text2->setFont(courier);
+  auto* f1 = new QVBoxLayout(Frame1);
+  f1->addWidget(explanation);
+  f1->addLayout(boxes);
+  f1->addWidget(Text2, 1);
+
+  // The data base and its search.
+  framePropertyData = new QGroupBox("Vapor Property Data Base", this);
+  framePropertyData->setObjectName("framePropertyData");
+  Grid1 = new shell::CellGrid(kGridCols, framePropertyData);
+  Grid1->setObjectName("Grid1");
+  // The columns are wider than the grid together: it scrolls sideways.
+  Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Names and formulas are blank-padded to their fields: no ellipsis.
+  Grid1->setTextElideMode(Qt::ElideNone);
+  auto* note = MakeLabel("* indicates estimated vapor properties", framePropertyData, "Label6");
+  txtSearch = new QLineEdit(framePropertyData);
+  txtSearch->setObjectName("txtSearch");
+  Image1 = new QToolButton(framePropertyData);
+  Image1->setObjectName("Image1");
+  Image1->setArrowType(Qt::LeftArrow);
+  Image1->setToolTip("Search backward");
+  Image2 = new QToolButton(framePropertyData);
+  Image2->setObjectName("Image2");
+  Image2->setArrowType(Qt::RightArrow);
+  Image2->setToolTip("Search forward");
+  for (QToolButton* b : {Image1, Image2}) {
+    b->setFixedSize(34, 24);
+    b->setFocusPolicy(Qt::NoFocus);
+  }
+  lblSrchMessage = MakeLabel(QString(), framePropertyData, "lblSrchMessage");
+  lblSrchMessage->setAlignment(Qt::AlignCenter);
+  lblSrchMessage->setMinimumHeight(lblSrchMessage->fontMetrics().height() + 4);
+  auto* search = new QGridLayout;
+  search->addWidget(MakeLabel("Search", framePropertyData, "Label3_0"), 0, 0, Qt::AlignCenter);
+  search->addWidget(Image1, 1, 0, Qt::AlignCenter);
+  search->addWidget(MakeLabel("Backward", framePropertyData, "Label4_0"), 2, 0, Qt::AlignCenter);
+  search->addWidget(MakeLabel("Search String", framePropertyData, "Label3_1"), 0, 1, Qt::AlignCenter);
+  search->addWidget(txtSearch, 1, 1);
+  search->addWidget(lblSrchMessage, 2, 1);
+  search->addWidget(MakeLabel("Search", framePropertyData, "Label3_2"), 0, 2, Qt::AlignCenter);
+  search->addWidget(Image2, 1, 2, Qt::AlignCenter);
+  search->addWidget(MakeLabel("Forward", framePropertyData, "Label4_1"), 2, 2, Qt::AlignCenter);
+  search->setColumnStretch(1, 1);
+  auto* fp = new QVBoxLayout(framePropertyData);
+  fp->addWidget(Grid1, 1);
+  fp->addWidget(note);
+  fp->addLayout(search);
+
+  cmdGraph = new QPushButton("Graph", this);
+  cmdGraph->setObjectName("cmdGraph");
+  cmdPrint = new QPushButton("&Print", this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdExit = new QPushButton("E&xit", this);
+  cmdExit->setObjectName("cmdExit");
+
+  connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
+  connect(cmdGraph, &QPushButton::clicked, this, [this] { cmdGraph_Click(); });
+  connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  connect(Grid1, &shell::CellGrid::DblClick, this, [this] { Grid1_DblClick(); });
+  connect(Image1, &QToolButton::clicked, this, [this] { Image1_Click(); });
+  connect(Image2, &QToolButton::clicked, this, [this] { Image2_Click(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdGraph);
+  buttons->addWidget(cmdPrint);
+  buttons->addWidget(cmdExit);
+  auto* panes = new QHBoxLayout;
+  panes->addWidget(Frame1, 1);
+  panes->addWidget(framePropertyData, 1);
+  auto* root = new QVBoxLayout(this);
+  root->setMenuBar(menu);
+  root->setContentsMargins(10, 6, 10, 10);
+  root->addLayout(panes, 1);
+  root->addLayout(buttons);
+
+  setTabOrder(Text1[0], Text1[1]);
+  setTabOrder(Text1[1], Text1[2]);
+  setTabOrder(Text1[2], Text1[3]);
+  setTabOrder(Text1[3], OptionDegrees[0]);
+  resize(1000, 640);
+}
+
+void VaporPressureForm::FillGrid() {
+  using namespace properties;
+  Grid1->ClearTexts();
+  // Every vapor of the data base has its row.
+  Grid1->SetRows(PsatCount + 1);
+  const char* titles[kGridCols] = {"ID#", "Name", "Formula", "MW", "Tmin(\u00B0C)", "Tmax(\u00B0C)"};
+  for (int c = 0; c < kGridCols; ++c) Grid1->SetTextMatrix(0, c, titles[c]);
+  for (int k = 1; k <= PsatCount; ++k) {
+    Grid1->SetTextMatrix(k, 0, QString::fromStdString(platform::GeneralTextTrim(PsatID(k))));
+    Grid1->SetTextMatrix(k, 1, QString::fromStdString(PsatName(k)));
+    Grid1->SetTextMatrix(k, 2, QString::fromStdString(PsatFormula(k)));
+    Grid1->SetTextMatrix(k, 3, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatMW), 0.2)));
+    Grid1->SetTextMatrix(k, 4, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatTmin), 0.2)));
+    Grid1->SetTextMatrix(k, 5, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatTmax), 0.2)));
+  }
+  Grid1->SetColumnShares({0.09, 0.54, 0.19, 0.18, 0.2, 0.2});
+  Grid1->SetCurrentCell(0, 0);
+}
+
+void VaporPressureForm::FormActivate() {
+  KWindow::FormActivate();
+  Grid1->SetCurrentCell(0, 0);
+  Grid1->SetTopRow(1);
+  Grid1->SetSelection(1, 0, 1, 0);
+  Text1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void VaporPressureForm::FormCloseRequest() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (main) {
+    shell::SwitchForm(this, main);
+    // Discarded: the next opening makes the window afresh.
+    main->ForgetWindowLater(this);
+  } else {
+    hide();
+  }
+}
+
+bool VaporPressureForm::eventFilter(QObject* watched, QEvent* event) {
+  for (int i = 0; i < 4; ++i) {
+    QLineEdit* box = Text1[static_cast<std::size_t>(i)];
+    if (watched != box) continue;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      Text1_DblClick(i);
+    } else if (event->type() == QEvent::FocusOut) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      // A box left empty or not numeric takes the focus back, without a
+      // message; leaving the window is not leaving the box.
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+          !BoxTextIsNumber(box)) {
+        QPointer<QLineEdit> back(box);
+        QTimer::singleShot(0, this, [back] {
+          if (back && back->isVisible()) back->setFocus(Qt::OtherFocusReason);
+        });
+      }
+    }
+  }
+  return KWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void VaporPressureForm::cmdCalculate_Click() {
+  VaporPressureInput in;
+  in.id = Text1[0]->text().toStdString();
+  in.start = Text1[1]->text().toStdString();
+  in.end = Text1[2]->text().toStdString();
+  in.step = Text1[3]->text().toStdString();
+  in.celsius = OptionDegrees[1]->isChecked();
+  VaporPressureTable table = CalculateVaporPressures(in);
+  lines_ = std::move(table.lines);
+  chart_ = std::move(table.chart);
+  Text2->setPlainText(QString::fromStdString(TableText(lines_)).replace("\r\n", "\n"));
+  for (int i = 0; i < table.beeps; ++i) platform::Beep();
+}
+
+void VaporPressureForm::cmdGraph_Click() {
+  if (chart_.RowCount() < 2) {
+    platform::Beep();
+    return;
+  }
+  GraphWindow()->ShowChart(chart_);
+}
+
+void VaporPressureForm::cmdPrint_Click() {
+  if (lines_.empty()) {
+    platform::Beep();
+    return;
+  }
+  shell::SetBusyPointer(true);
+  std::unique_ptr<platform::PageDevice> device =
+      device_factory_ ? device_factory_()
+                      : platform::OpenPrinterDevice(shell::UserFilesFolder(), kVaporPressurePrintTitle);
+  const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
+  bool printed = false;
+  if (device && device->Ok())
+    printed = PrintVaporPressurePage(*device, lines_, chart_, date, GraphWindowAspect());
+  shell::SetBusyPointer(false);
+  if (!printed) {
+    platform::ShowMessage(kVaporPressurePrintError);
+  } else if (!device->OutputDescription().empty()) {
+    platform::ShowMessage("No printer is installed.  The vapor pressure table was saved as " +
+                          device->OutputDescription());
+  }
+}
+
+void VaporPressureForm::cmdExit_Click() {
+  if (shell::MainForm* main = shell::MainForm::Instance())
+    shell::SwitchForm(this, main);
+  else
+    hide();
+}
+
+void VaporPressureForm::Grid1_DblClick() {
+  if (Grid1->Row() < 1) return;
+  Grid1->SetCurrentCell(Grid1->Row(), 0);
+  const double id = platform::LeadingNumber(Grid1->TextMatrix(Grid1->Row(), 0).toStdString());
+  Text1[0]->setText(QString::fromStdString(platform::GeneralTextTrim(id)));
+  cmdCalculate_Click();
+}
+
+void VaporPressureForm::Text1_DblClick(int Index) {
+  if (Index != 0) return;
+  const int n = platform::ToInt32(platform::LeadingNumber(Text1[0]->text().toStdString()));
+  if (n < 1 || n > properties::PsatCount) return;
+  Grid1->SetCurrentCell(n, 0);
+  Grid1->SetSelection(n, 0, n, 3);
+  Grid1->SetTopRow(std::max(n - 1, 1));
+}
+
+void VaporPressureForm::Image1_Click() { Search(false); }
+void VaporPressureForm::Image2_Click() { Search(true); }
+
+void VaporPressureForm::Search(bool forward) {
+  // A click while the limit message shows does nothing: the search under
+  // way owns the grid and the message until it ends.
+  if (searching_) return;
+  searching_ = true;
+  QToolButton* picture = forward ? Image2 : Image1;
+  picture->setDown(true);
+  lblSrchMessage->clear();
+  platform::ProcessEvents();
+
+  // The name, formula, ID and molecular weight are searched, never the
+  // temperature columns.
+  const shell::SearchResult found =
+      shell::SearchGrid(*Grid1, Grid1->Row(), forward, txtSearch->text(), properties::PsatCount, 3);
+  if (found.match > 0) {
+    Grid1->SetTopRow(std::max(found.match - 1, 1));
+    Grid1->SetCurrentCell(found.match, Grid1->Col());
+    Grid1->SetSelection(found.match, 0, found.match, 3);
+  } else {
+    if (found.last_examined > 0) {
+      Grid1->SetTopRow(std::max(found.last_examined - 1, 1));
+      Grid1->SetCurrentCell(found.last_examined, Grid1->Col());
+    }
+    const QPalette saved = lblSrchMessage->palette();
+    const bool saved_fill = lblSrchMessage->autoFillBackground();
+    QPalette p = saved;
+    p.setColor(QPalette::WindowText, shell::PaletteColour(14));
+    // Yellow reads on a dark ground only.
+    p.setColor(QPalette::Window, shell::PaletteColour(1));
+    lblSrchMessage->setPalette(p);
+    lblSrchMessage->setAutoFillBackground(true);
+    lblSrchMessage->setText(kSearchLimitMessage);
+    platform::ProcessEvents();
+    shell::Pause(1);
+    lblSrchMessage->clear();
+    lblSrchMessage->setPalette(saved);
+    lblSrchMessage->setAutoFillBackground(saved_fill);
+  }
+  picture->setDown(false);
+  searching_ = false;
+}
+
+void RegisterVaporPressureWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  main->SetWindowForButton(kVaporPressureButton, [] { return new VaporPressureForm(); });
+}
+
+}  // namespace tools

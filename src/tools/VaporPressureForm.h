@@ -1,0 +1,95 @@
+#pragma once
+// The vapor pressure window: a table of vapor pressures of one vapor of the
+// built-in data base over a range of temperatures, its chart, its printout,
+// and the data base in a grid with a text search backward and forward.
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/page_device.h"
+#include "shell/kwindow.h"
+#include "tools/chart.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace shell {
+class CellGrid;
+}
+
+namespace tools {
+
+inline constexpr const char* kSearchLimitMessage = "Reached limits of data base";
+inline constexpr const char* kVaporPressurePrintError = "The vapor pressure table could not be printed.";
+
+class VaporPressureForm : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  VaporPressureForm();
+
+  void cmdCalculate_Click();
+  void cmdGraph_Click();
+  void cmdPrint_Click();
+  void cmdExit_Click();
+  void Grid1_DblClick();
+  void Text1_DblClick(int Index);
+  void Image1_Click();  // search backward
+  void Image2_Click();  // search forward
+
+  // The chart of this window's last calculation.
+  const ChartRecord& Chart() const { return chart_; }
+  // The lines of the result table as last calculated.
+  const std::vector<std::string>& TableLines() const { return lines_; }
+
+  // Where Print goes, and the date it prints; tests hand in their own.
+  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
+  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
+
+  // Controls.
+  std::array<QLineEdit*, 4> Text1{};
+  std::array<QLabel*, 4> Label1{};
+  std::array<QRadioButton*, 2> OptionDegrees{};
+  QPushButton* cmdCalculate = nullptr;
+  QPlainTextEdit* Text2 = nullptr;
+  shell::CellGrid* Grid1 = nullptr;
+  QLineEdit* txtSearch = nullptr;
+  QToolButton* Image1 = nullptr;
+  QToolButton* Image2 = nullptr;
+  QLabel* lblSrchMessage = nullptr;
+  QPushButton* cmdGraph = nullptr;
+  QPushButton* cmdPrint = nullptr;
+  QPushButton* cmdExit = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* framePropertyData = nullptr;
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void FillGrid();
+  void Search(bool forward);
+
+  ChartRecord chart_;
+  std::vector<std::string> lines_;
+  bool searching_ = false;
+  DeviceFactory device_factory_;
+  std::function<std::string()> print_date_;
+};
+
+// Gives the main window's "Vapor Pressures" button this window.
+void RegisterVaporPressureWindow();
+
+}  // namespace tools

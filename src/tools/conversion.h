@@ -1,0 +1,74 @@
+#pragma once
+// The unit conversion tables and the conversion of the conversion window:
+// 21 categories of at most 20 units each, read from CVRT.DTA; a value v in a
+// unit is A^B x (v + C) + D in its category's base unit.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/numbers.h"
+
+namespace tools {
+
+using platform::Int16;
+
+inline constexpr int kCvrtCategories = 21;
+inline constexpr int kCvrtUnits = 20;
+
+inline constexpr const char* kCvrtReadMessage =
+    "An error has occurred reading the conversion data file (CVRT.DTA).  Check to make sure this "
+    "file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
+    "Kestrova.  If the problem persists, contact Oxbrin Corporation.";
+
+// The tab captions, category 1 first.
+extern const std::array<const char*, kCvrtCategories> kCategoryCaptions;
+
+struct CvrtTables {
+  struct Unit {
+    std::string name;     // stored name (read and kept, never shown)
+    std::string display;  // display name, UTF-8
+    std::array<double, 4> factor{};  // A, B, C, D
+  };
+  // units[category - 1][row - 1]: 21 x 20, empty units where none is read.
+  std::vector<std::vector<Unit>> units =
+      std::vector<std::vector<Unit>>(kCvrtCategories, std::vector<Unit>(kCvrtUnits));
+  std::vector<Int16> count = std::vector<Int16>(kCvrtCategories, 0);
+
+  // 1-based, as the tables are numbered; rows outside 1..20 or categories
+  // outside 1..21 give an empty unit (all coefficients 0).
+  const Unit& CvrtUnit(int category, int row) const;
+  Int16 CvrtCount(int category) const;
+  // Written out rather than defaulted: clang 14 (the fuzzing compiler)
+  // fails on a defaulted comparison of these nested arrays.
+  bool operator==(const CvrtTables& other) const;
+};
+bool operator==(const CvrtTables::Unit& a, const CvrtTables::Unit& b);
+
+// Reads the records of the file's text into `tables`, which start empty. A
+// record whose category is outside 1..21, a 21st unit of a category, a
+// category that appears again after another one, a field of the wrong type
+// or a record cut short by the end of the data is a damaged file: false,
+// and the tables are left empty (nothing half-read is used).
+bool ParseCvrt(const std::string& data, CvrtTables& tables);
+
+// Reads the file (CVRT.DTA of the program's pgmfiles/); a missing or
+// damaged file gives the message and empty tables. Returns whether it read.
+bool ReadCvrt(const std::filesystem::path& path, CvrtTables& tables);
+
+// The file's text for the tables (display names in the Windows code page;
+// CR LF line ends). False when a name cannot be written in the format.
+bool WriteCvrt(const CvrtTables& tables, std::string& out);
+
+// The value in the base unit and back, as the window converts.
+double ToBase(const CvrtTables::Unit& u, double x);
+double FromBase(const CvrtTables::Unit& u, double base);
+
+// Converts the value box's text from unit row `from` to unit row `to` of
+// `category` and formats the result: 2 decimals, 4 below 1000, 6 below 100,
+// 9 below 1 (every negative result too). A text that is not wholly a number
+// ("." as the decimal point) and a result that is not a finite number give
+// the one blank " ".
+std::string CVRT(const CvrtTables& tables, int category, int from, int to, const std::string& value);
+
+}  // namespace tools

@@ -1,0 +1,5 @@
+list(APPEND TOOLS_CORE_SOURCES
+  chart.cpp
+  vapor_pressure.cpp
+  conversion.cpp
+  mollier.cpp)

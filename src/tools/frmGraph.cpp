@@ -1,0 +1,125 @@
+#include "tools/frmGraph.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
+#include "shell/MainForm.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+#include "tools/chart_widget.h"
+
+namespace tools {
+
+namespace {
+
+QPointer<frmGraph> g_graph;
+
+}  // namespace
+
+frmGraph::frmGraph() : KWindow(Placement::kApplyOnly) {
+  setObjectName("frmGraph");
+  setWindowTitle("Kestrova - Graph");
+
+  FrameGraph = new QGroupBox(this);
+  FrameGraph->setObjectName("FrameGraph");
+  MSChart1 = new ChartWidget(FrameGraph);
+  MSChart1->setObjectName("MSChart1");
+  auto* fl = new QVBoxLayout(FrameGraph);
+  fl->setContentsMargins(4, 4, 4, 4);
+  fl->addWidget(MSChart1);
+
+  cmdPrint = new QPushButton("&Print", this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdExit = new QPushButton("E&xit", this);
+  cmdExit->setObjectName("cmdExit");
+  connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdPrint);
+  buttons->addWidget(cmdExit);
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(10, 10, 10, 10);
+  root->addWidget(FrameGraph, 1);
+  root->addLayout(buttons);
+  resize(800, 560);
+}
+
+void frmGraph::ShowChart(const ChartRecord& chart) {
+  MSChart1->SetChart(chart);
+  setEnabled(true);
+  show();
+  raise();
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}
+
+const ChartRecord& frmGraph::Chart() const { return MSChart1->Chart(); }
+
+double frmGraph::ChartAspect() const { return MSChart1->Aspect(); }
+
+void frmGraph::cmdPrint_Click() {
+  shell::SetBusyPointer(true);
+  std::unique_ptr<platform::PageDevice> device =
+      device_factory_ ? device_factory_()
+                      : platform::OpenPrinterDevice(shell::UserFilesFolder(), "Kestrova Chart");
+  bool printed = false;
+  if (device && device->Ok()) printed = PrintChartPage(Chart(), *device, ChartAspect());
+  shell::SetBusyPointer(false);
+  if (!printed) {
+    platform::ShowMessage(kChartPrintError);
+  } else if (!device->OutputDescription().empty()) {
+    platform::ShowMessage("No printer is installed.  The chart was saved as " + device->OutputDescription());
+  }
+}
+
+void frmGraph::cmdExit_Click() {
+  hide();
+  setEnabled(false);
+}
+
+void frmGraph::FormDeactivate() {
+  // Never saves the shared placement; the chart goes as soon as another
+  // window is active.
+  hide();
+  setEnabled(false);
+}
+
+void frmGraph::FormCloseRequest() {
+  if (shell::MainForm* main = shell::MainForm::Instance()) {
+    shell::SwitchForm(this, main);
+  } else {
+    hide();
+  }
+  // Discarded: the next use makes a new window without a chart.
+  if (g_graph == this) g_graph = nullptr;
+  deleteLater();
+}
+
+void frmGraph::keyPressEvent(QKeyEvent* event) {
+  if (shell::ApplyKeyboardConventions(event)) return;
+  KWindow::keyPressEvent(event);
+}
+
+frmGraph* GraphWindow() {
+  if (!g_graph) g_graph = new frmGraph;
+  return g_graph;
+}
+
+bool GraphWindowExists() { return !g_graph.isNull(); }
+
+double GraphWindowAspect() { return g_graph ? g_graph->ChartAspect() : kDesignChartAspect; }
+
+void DiscardGraphWindow() {
+  delete g_graph.data();
+  g_graph = nullptr;
+}
+
+}  // namespace tools

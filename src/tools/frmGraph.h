@@ -1,0 +1,70 @@
+#pragma once
+// The chart window: shows the chart handed to it by the window that opened
+// it, over that window, and prints it on a page of its own. It takes the
+// shared placement when it opens but never saves it, and it hides itself as
+// soon as another window becomes active.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/page_device.h"
+#include "shell/kwindow.h"
+#include "tools/chart.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace tools {
+
+class ChartWidget;
+
+inline constexpr const char* kChartPrintError = "The chart could not be printed.";
+
+class frmGraph : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  frmGraph();
+
+  // Takes the chart, then enables, shows and focuses the window over the
+  // caller's window (which stays visible).
+  void ShowChart(const ChartRecord& chart);
+  const ChartRecord& Chart() const;
+  // Width / height of the chart on the window.
+  double ChartAspect() const;
+
+  void cmdPrint_Click();
+  void cmdExit_Click();
+
+  // Where Print goes (the default printer, or a PDF in usrfiles/ when none
+  // is installed); tests hand in a recording device.
+  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
+  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+
+  QPushButton* cmdPrint = nullptr;
+  QPushButton* cmdExit = nullptr;
+  QGroupBox* FrameGraph = nullptr;
+  ChartWidget* MSChart1 = nullptr;
+
+ protected:
+  void FormDeactivate() override;
+  void FormCloseRequest() override;
+  // Keys that reach the window itself (not taken by a button): Enter moves
+  // on like Tab and is swallowed, Down and Up move between the buttons.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  DeviceFactory device_factory_;
+};
+
+// The chart window of the run, made on first use.
+frmGraph* GraphWindow();
+// Whether it exists now (it is discarded by its close box).
+bool GraphWindowExists();
+// The aspect a printout gives the chart: the chart window's when it exists,
+// else the design aspect.
+double GraphWindowAspect();
+// Deletes the chart window now (end of the run, tests).
+void DiscardGraphWindow();
+
+}  // namespace tools

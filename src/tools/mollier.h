@@ -1,0 +1,52 @@
+#pragma once
+// The steam-property calculation of the steam window, headless: the state
+// of steam from its pressure and at most one of temperature, enthalpy and
+// entropy (none: dry saturated steam), in standard or metric units, as the
+// nine result texts the window shows and the text of its "Mollier" message.
+#include <array>
+#include <string>
+
+namespace tools {
+
+// The pressure units of the window's list; list index + 1 is the unit code.
+inline constexpr const char* kPressureUnitEntries[7] = {"microns", "mmHgA  ", "inHgA  ", "psig   ",
+                                                       "psia   ", "inHgVac", "bar(g) "};
+inline constexpr int kDefaultPressureUnitIndex = 3;  // psig
+
+inline constexpr const char* kPressureMessage = "ERROR! Check the input pressure... something isn't right...";
+inline constexpr const char* kTooManyInputsMessage =
+    "Warning: Too many input values!!!  Defined priority of input used .......";
+inline constexpr const char* kBelowRangeMessage =
+    "ERROR! The temperature is below 5.43 \u00B0F, outside the range of this window.";
+inline constexpr const char* kNotPossibleMessage = "ERROR! conditions indicated are NOT POSSIBLE!!!";
+// The lowest temperature (deg F) the window shows a state for.
+inline constexpr float kLowestTemperatureF = 5.43f;
+
+// Metric conversions of the window (from standard units).
+inline constexpr double kJPerGramPerBtuPerLb = 2.325998;
+inline constexpr double kJPerGramCPerBtuPerLbF = 4.1868;
+inline constexpr double kM3PerKgPerFt3PerLb = 0.062428;
+
+struct MollierInput {
+  std::string pressure = "100";
+  std::string temperature;
+  std::string enthalpy;
+  std::string entropy;
+  int unit_index = kDefaultPressureUnitIndex;  // 0..6
+  bool metric = false;
+};
+
+struct MollierResult {
+  // Pressure, temperature, enthalpy, entropy, specific volume, wetness,
+  // superheat, saturated liquid enthalpy, heat of vaporisation; " " where
+  // nothing is shown.
+  std::array<std::string, 9> results;
+  // The collected messages, each followed by CR LF; empty for none.
+  std::string message;
+};
+
+// The calculation of the Calculate command. The steam routines show their
+// own messages (outside the table, wet input) through the message sink.
+MollierResult CALCIT(const MollierInput& in);
+
+}  // namespace tools

@@ -1,0 +1,134 @@
+#include "tools/vapor_pressure.h"
+
+#include <cmath>
+
+#include "properties/vapor_database.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+#include "shell/page_frame.h"
+
+namespace tools {
+
+using platform::F32;
+using platform::GeneralText;
+
+namespace {
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in) {
+  using namespace properties;
+  VaporPressureTable out;
+  const Int16 index = platform::ToInt16(platform::LeadingNumber(in.id));
+  if (index < 1 || index > PsatCount) {
+    out.failed = true;
+    ++out.beeps;
+    return out;
+  }
+  const std::string unit = in.celsius ? "\u00B0C" : "\u00B0F";
+  float tmin = PsatData(index, kPsatTmin);
+  float tmax = PsatData(index, kPsatTmax);
+  if (!in.celsius) {
+    tmin = F32(shell::CtoF(tmin));
+    tmax = F32(shell::CtoF(tmax));
+  }
+  const std::string name = TrimRight(PsatName(index));
+  const std::string formula = TrimRight(PsatFormula(index));
+  const float mw = PsatData(index, kPsatMW);
+  out.lines.push_back("     Vapor ID#" + GeneralText(index));
+  out.lines.push_back("     " + name + "    " + formula + "    MW:" + GeneralText(mw));
+  out.lines.push_back("     T-min=" + GeneralText(tmin) + unit + "        T-max=" + GeneralText(tmax) + unit);
+  out.lines.push_back("     " + std::string("            Temp") + unit + "      Vapor Pressure (mmHgA)");
+
+  const float start = F32(platform::LeadingNumber(in.start));
+  float end = F32(platform::LeadingNumber(in.end));
+  const float step = F32(platform::LeadingNumber(in.step));
+  if (step == 0) {
+    out.failed = true;
+    ++out.beeps;
+    return out;
+  }
+  // The steps the range asks for; a longer range is cut to 30 steps, which
+  // with the start make 31 rows whatever the rounding of the 32-bit sum.
+  const double n = (static_cast<double>(end) - start) / step;
+  int max_rows = 0;  // 0: the temperature alone ends the loop
+  if (n > kMaxTableSteps) {
+    end = F32(start + static_cast<double>(kMaxTableSteps) * step);
+    max_rows = kMaxTableSteps + 1;
+    ++out.beeps;
+  }
+
+  bool out_of_range = false;
+  float T = start;
+  while (step > 0 ? T <= end : T >= end) {
+    const int row = out.rows + 1;
+    const float tempF = in.celsius ? F32(shell::CtoF(T)) : T;
+    float P = 0;
+    Int16 flag = 0;
+    AntoineVP(index, tempF, P, flag);
+    if (!std::isfinite(P)) {
+      // A pressure the equation cannot give stops the table here.
+      out.failed = true;
+      ++out.beeps;
+      return out;
+    }
+    out.rows = row;
+    std::string mark;
+    if (T < tmin || T > tmax) {
+      mark = " (*)";
+      out_of_range = true;
+    }
+    double spec = 20.4;
+    if (P < 1.0f) spec = 20.6;
+    if (P < 1e-6f) spec = 20.8;
+    out.lines.push_back(std::string(10, ' ') + shell::FormatFixed(T, 12.1) + shell::FormatFixed(P, spec) + mark);
+    fillgraph(out.chart, static_cast<Int16>(row), T, P);
+
+    if (max_rows > 0 && row >= max_rows) break;
+    const float next = F32(static_cast<double>(T) + step);
+    // A step too small to change the 32-bit temperature would never end.
+    if (next == T || !std::isfinite(next)) break;
+    T = next;
+  }
+  if (out_of_range) out.lines.push_back(kNoteLine);
+
+  // The chart's texts: the vapor, and its valid range to one decimal.
+  float lo = tmin;
+  float hi = tmax;
+  shell::RoundToStep(lo, 0.1);
+  shell::RoundToStep(hi, 0.1);
+  const std::string title = " ID#" + GeneralText(index) + ": " + name + " (" + formula + ") (MW:" + GeneralText(mw) + ")";
+  const std::string footnote = "T-min=" + GeneralText(lo) + unit + "    T-max=" + GeneralText(hi) + unit;
+  GraphSetup(out.chart, title, footnote, "Temperature " + unit, "Vapor Pressure (mmHgA)");
+  return out;
+}
+
+bool PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
+                            const ChartRecord& chart, const std::string& date, double aspect) {
+  shell::PrintPageHeader(device, kVaporPressurePrintTitle, "", date, "");
+  for (const std::string& line : lines) device.PrintLine(TrimRight(line));
+  if (chart.RowCount() > 0) {
+    // Below the table, down to one inch above the page bottom.
+    const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(),
+                                              device.CurrentY(), aspect, false);
+    if (p.w > 0 && p.h > 0) {
+      PageChartCanvas canvas(device);
+      DrawChart(chart, canvas, p.x, p.y, p.w, p.h);
+    }
+    device.SetFont("Courier New", 12, false);
+  }
+  return shell::PrintPageFooter(device);
+}
+
+std::string TableText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
+}  // namespace tools

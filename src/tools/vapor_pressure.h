@@ -1,0 +1,59 @@
+#pragma once
+// The vapor pressure table of the vapor pressure window, headless: one vapor
+// of the built-in data base over a range of temperatures in deg F or deg C,
+// with the marks of temperatures outside the vapor's valid range, and the
+// chart of the same points.
+#include <string>
+#include <vector>
+
+#include "tools/chart.h"
+
+namespace tools {
+
+// The window's four boxes as typed, and its unit option.
+struct VaporPressureInput {
+  std::string id = "1";
+  std::string start = "50";
+  std::string end = "150";
+  std::string step = "5";
+  bool celsius = false;
+};
+
+struct VaporPressureTable {
+  // The lines of the result box, without line ends. Empty when the vapor
+  // index is not one of the data base.
+  std::vector<std::string> lines;
+  // The calculation stopped on a refused input or a failure (the lines
+  // written so far stand).
+  bool failed = false;
+  // Beeps given: a refused input, a failure, the row cap.
+  int beeps = 0;
+  int rows = 0;
+  // The chart of the rows; scaled and labelled when the table was finished.
+  ChartRecord chart;
+};
+
+// At most this many steps from the start temperature; a longer range is cut
+// to start + kMaxTableSteps x step, with a beep.
+inline constexpr int kMaxTableSteps = 30;
+
+inline constexpr const char* kNoteLine =
+    "     Note: (*) Indicates the value is outside the normal range of data.";
+
+// Calculates the table. Runs to its end without processing events.
+VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in);
+
+// The printout's title.
+inline constexpr const char* kVaporPressurePrintTitle = "Kestrova Vapor Pressure Calculation";
+
+// Prints the table and its chart on one page: the page header with the
+// title and the date, the table's lines, the chart below them (when it has
+// points) at the width / height `aspect`, and the page footer, which ends
+// the job. Returns false when the device reports a failure.
+bool PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
+                            const ChartRecord& chart, const std::string& date, double aspect);
+
+// The result box's text: every line followed by CR LF.
+std::string TableText(const std::vector<std::string>& lines);
+
+}  // namespace tools

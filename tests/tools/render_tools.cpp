@@ -1,0 +1,112 @@
+// Renders the property tool windows to PNG files and their printouts to
+// PDF files for a look; not a test: render_tools <output folder>.
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/files.h"
+#include "platform/qt_page_device.h"
+#include "properties/vapor_database.h"
+#include "shell/window_switching.h"
+#include "tools/ConvertForm.h"
+#include "tools/frmMollier.h"
+#include "properties/steam_table.h"
+#include <QComboBox>
+#include "tools/VaporPressureForm.h"
+#include <QScrollBar>
+#include <QTabBar>
+#include "shell/program_paths.h"
+#include "tools/frmGraph.h"
+#include "tools/vapor_pressure.h"
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+}
+
+void Save(QWidget* w, const std::filesystem::path& path) {
+  Settle();
+  w->grab().save(QString::fromStdString(path.string()));
+  std::cout << path.string() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const std::filesystem::path out = argc > 1 ? argv[1] : ".";
+  std::filesystem::create_directories(out);
+  if (!properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"))) return 1;
+
+  auto* w = new tools::VaporPressureForm;
+  w->show();
+  w->Text1[0]->setText("34");
+  w->cmdCalculate->click();
+  w->Text1[0]->setText("34");
+  w->Text1_DblClick(0);
+  Save(w, out / "vapor_pressure_F.png");
+  w->cmdGraph->click();
+  tools::GraphWindow()->resize(800, 560);
+  Save(tools::GraphWindow(), out / "graph_F.png");
+
+  w->OptionDegrees[1]->setChecked(true);
+  w->Text1[1]->setText("-10");
+  w->Text1[2]->setText("110");
+  w->Text1[3]->setText("5");
+  w->cmdCalculate->click();
+  Save(w, out / "vapor_pressure_C.png");
+  w->cmdGraph->click();
+  Save(tools::GraphWindow(), out / "graph_C.png");
+
+  // The printouts: the table with its chart, and the chart on its own page.
+  w->SetPrintDate([] { return std::string("Dec 14, 2026"); });
+  w->SetPrintDeviceFactory([&] { return platform::OpenPdfDevice(out / "vapor_pressure.pdf"); });
+  w->cmdPrint->click();
+  tools::GraphWindow()->SetPrintDeviceFactory([&] { return platform::OpenPdfDevice(out / "graph.pdf"); });
+  tools::GraphWindow()->cmdPrint_Click();
+  std::cout << (out / "vapor_pressure.pdf").string() << "\n" << (out / "graph.pdf").string() << "\n";
+  tools::DiscardGraphWindow();
+  delete w;
+
+  // The conversion window on three categories.
+  shell::SetProgramFolders(std::filesystem::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+  auto* c = new tools::ConvertForm;
+  c->show();
+  struct View {
+    int tab, from, to;
+    const char* value;
+    const char* file;
+  } views[] = {{9, 11, 7, "25", "convert_pressure.png"},
+               {8, 3, 2, "212", "convert_temperature.png"},
+               {16, 3, 1, "150", "convert_heat_transfer.png"}};
+  for (const View& v : views) {
+    c->SSTab1->setCurrentIndex(v.tab);
+    c->Text1[0]->setText(v.value);
+    c->VScroll[0]->setValue(v.from);
+    c->VScroll[1]->setValue(v.to);
+    Save(c, out / v.file);
+  }
+  delete c;
+
+  // The steam window in standard and metric units.
+  if (!properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"))) return 1;
+  auto* m = new tools::frmMollier;
+  m->show();
+  m->Text1[1]->setText("400");
+  m->cmdCalc->click();
+  Save(m, out / "mollier_standard.png");
+  m->OptionUnits[1]->click();
+  m->Text1[0]->setText("5");
+  m->Text1[1]->setText("");
+  m->cmboUnits->setCurrentIndex(6);
+  m->cmdCalc->click();
+  Save(m, out / "mollier_metric.png");
+  delete m;
+  return 0;
+}

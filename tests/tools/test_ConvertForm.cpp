@@ -1,0 +1,157 @@
+// The conversion window on the offscreen platform: the tabs, the unit
+// steppers, the result on every change, the reset at each visit, and a
+// table read again after the close box.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/help_topics.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+#include "tools/ConvertForm.h"
+#include "tools/register_tools.h"
+
+namespace tools {
+namespace {
+
+class ConvertWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    folder_ = dir_.path().toStdString();
+    std::filesystem::create_directories(folder_ / "pgmfiles");
+    std::filesystem::copy_file(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "CVRT.DTA"), folder_ / "pgmfiles" / "CVRT.DTA");
+    shell::SetProgramFolders(folder_, {});
+    scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
+    shell::FormPosition = {};
+    main_ = std::make_unique<shell::MainForm>();
+    RegisterToolWindows();
+    Open();
+  }
+  void TearDown() override {
+    main_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scoped_.reset();
+    shell::SetProgramFolders({}, {});
+  }
+  void Open() {
+    main_->cmdMain[4]->click();
+    w_ = qobject_cast<ConvertForm*>(main_->ButtonWindow(4));
+    ASSERT_NE(w_, nullptr);
+  }
+  // Steps a unit chooser to the unit shown as `display`.
+  void Choose(int i, const QString& display) {
+    QScrollBar* bar = w_->VScroll[static_cast<std::size_t>(i)];
+    for (int v = bar->minimum(); v <= bar->maximum(); ++v) {
+      bar->setValue(v);
+      if (w_->txtUnits[static_cast<std::size_t>(i)]->text() == display) return;
+    }
+    FAIL() << "no unit " << display.toStdString();
+  }
+  QString Result() const { return w_->Text1[1]->text(); }
+
+  QTemporaryDir dir_;
+  std::filesystem::path folder_;
+  platform::RecordingSink sink_;
+  std::unique_ptr<platform::ScopedSink> scoped_;
+  std::unique_ptr<shell::MainForm> main_;
+  ConvertForm* w_ = nullptr;
+};
+
+TEST_F(ConvertWindow, OpensAtLengthWithItsTwentyOneTabs) {
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-Conversions");
+  EXPECT_TRUE(w_->isVisible());
+  ASSERT_EQ(w_->SSTab1->count(), 21);
+  EXPECT_EQ(w_->SSTab1->tabText(0), "Length");
+  EXPECT_EQ(w_->SSTab1->tabText(10), "Flow Rate");
+  EXPECT_EQ(w_->SSTab1->tabText(20), "Heating Value");
+  EXPECT_EQ(w_->CvrtCategory, 1);
+  EXPECT_EQ(w_->txtUnits[0]->text(), "m");
+  EXPECT_EQ(w_->VScroll[0]->minimum(), 1);
+  EXPECT_EQ(w_->VScroll[0]->maximum(), w_->Tables().CvrtCount(1));
+  EXPECT_EQ(Result(), " ");  // nothing typed yet
+  EXPECT_EQ(shell::HelpTopicOf(w_->Text1[0]), shell::kHelpConversions);
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(ConvertWindow, EveryChangeConvertsAtOnce) {
+  w_->Text1[0]->setText("1");
+  EXPECT_EQ(Result(), "1.000000");
+  Choose(0, "in");
+  EXPECT_EQ(Result(), "0.025400000");
+  Choose(1, "mm");
+  EXPECT_EQ(Result(), "25.400000");
+  w_->Text1[0]->setText("1,5");
+  EXPECT_EQ(Result(), " ");
+  w_->Text1[0]->setText("212");
+  w_->SSTab1->setCurrentIndex(8);  // Temperature: both units back to the first
+  EXPECT_EQ(w_->CvrtCategory, 9);
+  EXPECT_EQ(w_->txtUnits[1]->text(), "K");
+  Choose(0, "\u00b0F");
+  Choose(1, "\u00b0C");
+  EXPECT_EQ(Result(), "100.0000");
+  w_->SSTab1->setCurrentIndex(9);  // Pressure
+  w_->Text1[0]->setText("0");
+  Choose(0, "psig");
+  Choose(1, "psia");
+  EXPECT_EQ(Result(), "14.695949");
+}
+
+TEST_F(ConvertWindow, EachVisitStartsAtLengthAndKeepsTheValue) {
+  w_->Text1[0]->setText("3");
+  w_->SSTab1->setCurrentIndex(4);
+  w_->cmdExit->click();
+  EXPECT_FALSE(w_->isVisible());
+  EXPECT_TRUE(main_->isVisible());
+  Open();
+  EXPECT_EQ(w_->SSTab1->currentIndex(), 0);
+  EXPECT_EQ(w_->VScroll[1]->value(), 1);
+  EXPECT_EQ(w_->Text1[0]->text(), "3");
+  EXPECT_EQ(Result(), "3.000000");
+}
+
+TEST_F(ConvertWindow, CloseBoxDiscardsTheWindowAndTheTableIsReadAgain) {
+  QPointer<QWidget> old = w_;
+  std::ofstream(folder_ / "pgmfiles" / "CVRT.DTA", std::ios::binary | std::ios::trunc)
+      << "1,\"x\",\"cubit\",0.4572,1,0,0\r\n";
+  w_->close();
+  EXPECT_TRUE(main_->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(old.isNull());
+  Open();
+  EXPECT_EQ(w_->txtUnits[0]->text(), "cubit");
+  EXPECT_EQ(w_->Tables().CvrtCount(2), 0);
+  // An empty category: the steppers stay at 1 and the value passes through.
+  w_->SSTab1->setCurrentIndex(1);
+  w_->Text1[0]->setText("7");
+  EXPECT_EQ(w_->VScroll[0]->maximum(), 1);
+  EXPECT_EQ(w_->txtUnits[0]->text(), "");
+  EXPECT_EQ(Result(), "7.000000");
+}
+
+TEST_F(ConvertWindow, MissingTableGivesItsMessage) {
+  std::filesystem::remove(folder_ / "pgmfiles" / "CVRT.DTA");
+  w_->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Open();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, kCvrtReadMessage);
+  w_->Text1[0]->setText("42");
+  EXPECT_EQ(Result(), "42.000000");
+}
+
+}  // namespace
+}  // namespace tools

@@ -1,0 +1,208 @@
+// The chart service: axis limits from the step ladder, the scan of the
+// rows, the rows kept by fillgraph, the placement of a printed chart and
+// what the painter puts on a page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/page_device.h"
+#include "tools/chart.h"
+
+namespace tools {
+namespace {
+
+struct LimitsCase {
+  double data_max, data_min;
+  double axis_max, axis_min, step;
+  int major;
+};
+
+// Worked values of the axis scaling, and the edge cases of the ladder.
+const LimitsCase kLimits[] = {
+    {760, 0.5, 800, 0, 50, 16},
+    {212, 32, 220, 20, 20, 10},
+    {150, 50, 150, 50, 10, 10},
+    {165, 5, 170, 0, 10, 17},
+    {0.17, 0, 0.18, 0, 0.02, 9},
+    {-10, -40, -10, -40, 2, 15},
+    {50, 50, 50, 50, 0.01, 0},
+    {0.16, 0, 0.16, 0, 0.01, 16},    // exactly 16 steps takes that step
+    {1e-7, 2e-9, 0.01, 0, 0.01, 1},  // below the smallest step: one division
+};
+
+TEST(GraphLimits, WorkedValuesOnTheAxisAndThroughTheScanOfTheRows) {
+  for (const LimitsCase& c : kLimits) {
+    SCOPED_TRACE(testing::Message() << c.data_max << " to " << c.data_min);
+    // The scan works on 32-bit values, as the chart holds them.
+    const double hi = static_cast<float>(c.data_max);
+    const double lo = static_cast<float>(c.data_min);
+    double amax = -1, amin = -1, step = -1;
+    GraphLimits(hi, lo, amax, amin, step);
+    EXPECT_NEAR(amax, c.axis_max, 1e-12);
+    EXPECT_NEAR(amin, c.axis_min, 1e-12);
+    EXPECT_DOUBLE_EQ(step, c.step);
+
+    // The same data as the y of two rows (the x of two more) of a chart.
+    ChartRecord chart;
+    fillgraph(chart, 1, lo, hi);
+    fillgraph(chart, 2, hi, lo);
+    GraphSetup(chart, "t", "f", "x", "y");
+    for (const ChartAxis* a : {&chart.y_axis, &chart.x_axis}) {
+      EXPECT_TRUE(a->scaled);
+      EXPECT_NEAR(a->max, c.axis_max, 1e-12);
+      EXPECT_NEAR(a->min, c.axis_min, 1e-12);
+      EXPECT_DOUBLE_EQ(a->step, c.step);
+      EXPECT_EQ(a->major, c.major);
+      EXPECT_EQ(a->minor, 2);
+    }
+  }
+}
+
+TEST(GraphLimits, DataThatAreNotFiniteTakeNoStep) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (auto [hi, lo] : {std::pair{inf, 0.0}, {0.0, -inf}, {nan, 1.0}, {inf, -inf}}) {
+    double amax = 1, amin = 1, step = 1;
+    GraphLimits(hi, lo, amax, amin, step);
+    EXPECT_EQ(step, 0);
+  }
+  // The largest finite range still ends, on a step that spans it.
+  double amax = 0, amin = 0, step = 0;
+  GraphLimits(1e307, -1e307, amax, amin, step);
+  EXPECT_GT(step, 1e305);
+  EXPECT_GE(amax, 1e307);
+}
+
+TEST(Chart, FillgraphKeepsExactlyTheRowsUpToTheOneWritten) {
+  ChartRecord chart;
+  for (int r = 1; r <= 20; ++r) fillgraph(chart, static_cast<Int16>(r), r, 10.0 * r);
+  ASSERT_EQ(chart.RowCount(), 20);
+  fillgraph(chart, 1, 7, 8);
+  ASSERT_EQ(chart.RowCount(), 1);
+  EXPECT_EQ(chart.Row(1), (ChartPoint{7, 8}));
+  // A point that is not a finite number, or a row below 1, is never added.
+  fillgraph(chart, 2, std::nan(""), 1);
+  fillgraph(chart, 2, 1, std::numeric_limits<double>::infinity());
+  fillgraph(chart, 2, 1, 1e39);  // beyond a 32-bit float
+  fillgraph(chart, 0, 1, 1);
+  EXPECT_EQ(chart.RowCount(), 1);
+  // Values are kept at 32-bit precision.
+  fillgraph(chart, 2, 0.1, 1.0 / 3);
+  EXPECT_EQ(chart.Row(2).x, 0.1f);
+  EXPECT_EQ(chart.Row(2).y, static_cast<float>(1.0 / 3));
+}
+
+TEST(Chart, SetupOfAChartWithoutRowsSetsTheTextsAndNoAxes) {
+  ChartRecord chart;
+  GraphSetup(chart, "Title", "Foot", "Temperature \u00B0C", "Vapor Pressure (mmHgA)");
+  EXPECT_EQ(chart.title, "Title");
+  EXPECT_EQ(chart.footnote, "Foot");
+  EXPECT_EQ(chart.x_title, "Temperature \u00B0C");
+  EXPECT_FALSE(chart.x_axis.scaled);
+  EXPECT_FALSE(chart.y_axis.scaled);
+  // A chart scaled before loses its old axes with its rows.
+  fillgraph(chart, 1, 1, 2);
+  fillgraph(chart, 2, 3, 4);
+  GraphSetup(chart, "a", "b", "c", "d");
+  ASSERT_TRUE(chart.y_axis.scaled);
+  chart.points.clear();
+  GraphSetup(chart, "a", "b", "c", "d");
+  EXPECT_FALSE(chart.y_axis.scaled);
+}
+
+TEST(Chart, PrintPlacement) {
+  // A letter page in portrait with a chart 1.8 times as wide as high and
+  // the printer at the top of the page.
+  ChartPlacement p = PlaceChartOnPage(12240, 15840, 0, 1.8, true);
+  EXPECT_DOUBLE_EQ(p.w, 10240);
+  EXPECT_NEAR(p.h, 5688.9, 0.1);
+  EXPECT_DOUBLE_EQ(p.x, 0);
+  EXPECT_DOUBLE_EQ(p.y, 1000);
+  // Below a table, without the 1000-twip top: the height limits it and the
+  // picture is centred in the band.
+  p = PlaceChartOnPage(12240, 15840, 11000, 1.8, false);
+  EXPECT_DOUBLE_EQ(p.y, 11000);
+  EXPECT_DOUBLE_EQ(p.h, 15840 - 1440 - 11000);
+  EXPECT_DOUBLE_EQ(p.w, p.h * 1.8);
+  EXPECT_DOUBLE_EQ(p.x, (12240 - p.w) / 2 - 1000);
+}
+
+ChartRecord SampleChart() {
+  ChartRecord chart;
+  for (int r = 1; r <= 21; ++r) {
+    const double t = 45 + 5 * r;
+    fillgraph(chart, static_cast<Int16>(r), t, 0.001 * t * t);
+  }
+  GraphSetup(chart, " ID# 1: SAMPLE", "T-min= 1\u00B0F    T-max= 2\u00B0F", "Temperature \u00B0F",
+             "Vapor Pressure (mmHgA)");
+  return chart;
+}
+
+TEST(Chart, PrintedChartCarriesItsLabelsInsideItsPlaceOnTheDevicesPage) {
+  const ChartRecord chart = SampleChart();
+  ASSERT_EQ(chart.x_axis.major, 10);  // 50 to 150 by 10
+  ASSERT_EQ(chart.y_axis.major, 11);  // 2.5 to 22.5: 2 to 24 by 2
+  platform::RecordingDevice device;
+  ASSERT_TRUE(PrintChartPage(chart, device, 1.8));
+  EXPECT_EQ(device.documents_ended, 1);
+  ASSERT_EQ(device.pages.size(), 1u);
+  const auto& page = device.pages[0];
+
+  // On the device's own page: 11520 twips wide, so the band is 9520.
+  const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), 0, 1.8, true);
+  EXPECT_DOUBLE_EQ(p.w, 9520);
+  for (const auto& s : page.strokes) {
+    EXPECT_GE(std::min(s.x1, s.x2), p.x - 1e-6);
+    EXPECT_LE(std::max(s.x1, s.x2), p.x + p.w + 1e-6);
+    EXPECT_GE(std::min(s.y1, s.y2), p.y - 1e-6);
+    EXPECT_LE(std::max(s.y1, s.y2), p.y + p.h + 1e-6);
+  }
+  std::vector<std::string> texts;
+  for (const auto& t : page.texts) texts.push_back(t.text);
+  for (const char* label : {"50", "60", "100", "150", "2", "4", "24", " ID# 1: SAMPLE",
+                            "T-min= 1\u00B0F    T-max= 2\u00B0F", "Temperature \u00B0F", "Vapor Pressure (mmHgA)"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  // 11 labels on x, 12 on y, and the four texts.
+  EXPECT_EQ(texts.size(), 11u + 12u + 4u);
+  // The x labels stand in a row, in order, left to right.
+  double last = -1;
+  for (const auto& t : page.texts) {
+    if (t.text == "50" || t.text == "100" || t.text == "150") {
+      EXPECT_GT(t.x, last);
+      last = t.x;
+    }
+  }
+}
+
+TEST(Chart, AxisOfZeroWidthAndEmptyChartsAreDrawnWithoutFault) {
+  platform::RecordingDevice device;
+  ChartRecord one;
+  fillgraph(one, 1, 50, 50);
+  GraphSetup(one, "one", "", "x", "y");
+  ASSERT_EQ(one.x_axis.max, one.x_axis.min);
+  PageChartCanvas canvas(device);
+  DrawChart(one, canvas, 0, 0, 9000, 5000);
+  for (const auto& s : device.pages[0].strokes) {
+    EXPECT_TRUE(std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2));
+  }
+  // The one value labels each axis once.
+  EXPECT_EQ(std::count_if(device.pages[0].texts.begin(), device.pages[0].texts.end(),
+                          [](const auto& t) { return t.text == "50.00"; }),
+            2);
+  platform::RecordingDevice empty_device;
+  PageChartCanvas empty_canvas(empty_device);
+  DrawChart(ChartRecord{}, empty_canvas, 0, 0, 9000, 5000);
+  EXPECT_TRUE(empty_device.pages[0].strokes.empty());
+}
+
+TEST(Chart, AxisLabelsCarryTheDecimalsOfTheStep) {
+  const std::tuple<double, double, const char*> cases[] = {
+      {0.18, 0.02, "0.18"}, {0.075, 0.025, "0.075"}, {2.5, 0.5, "2.5"}, {800, 50, "800"},
+      {-40, 2, "-40"},      {-0.0, 0.01, "0.00"},    {1e-17, 0.01, "0.00"}};
+  for (const auto& [v, step, text] : cases) EXPECT_EQ(AxisLabel(v, step), text);
+}
+
+}  // namespace
+}  // namespace tools

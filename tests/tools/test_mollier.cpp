@@ -1,0 +1,119 @@
+// The steam window's calculation: the nine result texts and the message of
+// each case, the states compared with IAPWS-IF97 values (python3-iapws,
+// computed for these inputs) within the tolerances of the steam table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/steam_table.h"
+#include "tools/mollier.h"
+
+namespace tools {
+namespace {
+
+class SteamEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (properties::SteamRowCount == 0) {
+      ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
+    }
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new SteamEnvironment);
+
+double Num(const std::string& s) { return platform::LeadingNumber(s); }
+
+MollierInput In(const char* p, const char* t, const char* h, const char* s, int unit = 3, bool metric = false) {
+  return MollierInput{p, t, h, s, unit, metric};
+}
+
+std::string Line(const char* text) { return std::string(text) + "\r\n"; }
+
+// Expected values: nullopt where the case does not look at the result.
+struct Expect {
+  std::optional<double> T, h, s, v, wet, superheat;
+};
+
+struct Case {
+  const char* what;
+  MollierInput in;
+  std::string message;       // the window's own message text
+  const char* steam_message;  // the start of a steam routine's message, or nullptr
+  bool results;               // whether a state is shown
+  Expect e;
+};
+
+// IAPWS-IF97 at 100 psig (114.696 psia, 0.7908006 MPa): saturation 337.8821 F,
+// hg 1189.9522 Btu/lb, sg 1.592025, vg 3.89217 ft3/lb, hf 309.0798; at 400 F
+// h 1225.4726, s 1.634945, v 4.27770; at h 1100: wetness 10.2117 %,
+// s 1.479239, v 3.49654.
+const Case kCases[] = {
+    {"default 100 psig: dry saturated steam", In("100", "", "", ""), "", nullptr, true,
+     {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
+    {"temperature and enthalpy: the state from the temperature", In("100", "400", "1000", ""),
+     Line(kTooManyInputsMessage), nullptr, true, {400.0, 1225.4726, 1.634945, 4.27770, 0.0, 400 - 337.8821}},
+    {"enthalpy and entropy: the state from the enthalpy", In("100", "", "1100", "1.5"),
+     Line(kTooManyInputsMessage), nullptr, true, {337.8821, 1100.0, 1.479239, 3.49654, 10.2117, 0.0}},
+    {"temperature below saturation: saturated, with the steam message", In("100", "300", "", ""), "",
+     "Input conditions ", true, {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
+    {"standard 0 means saturated", In("100", "0", "", ""), "", nullptr, true,
+     {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
+    {"metric 0 means saturated, not 0 C", In("100", "0", "", "", 3, true), "", nullptr, true,
+     {(337.8821 - 32) / 1.8, 1189.9522 * 2.325998, 1.592025 * 4.1868, 3.89217 * 0.062428, 0.0, 0.0}},
+    {"31 inHgVac is below zero absolute", In("31", "", "", "", 5), Line(kPressureMessage), nullptr, false, {}},
+    {"enthalpy below saturated liquid: only NOT POSSIBLE", In("100", "", "100", "0.1"), Line(kNotPossibleMessage),
+     nullptr, false, {}},
+    {"below 5.43 F: the new message", In("1", "", "", "", 1), Line(kBelowRangeMessage), nullptr, false, {}},
+};
+
+TEST(Mollier, CasesAgainstIapws) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    platform::RecordingSink sink;
+    platform::ScopedSink scoped(&sink);
+    const MollierResult r = CALCIT(c.in);
+    EXPECT_EQ(r.message, c.message);
+    if (c.steam_message) {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text.rfind(c.steam_message, 0), 0u) << sink.messages[0].text;
+    } else {
+      EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    }
+    if (!c.results) {
+      for (const std::string& t : r.results) EXPECT_EQ(t, " ");
+      continue;
+    }
+    const bool metric = c.in.metric;
+    // The pressure is shown in the chosen unit.
+    EXPECT_NEAR(Num(r.results[0]), Num(c.in.pressure), 0.05);
+    EXPECT_NEAR(Num(r.results[1]), *c.e.T, metric ? 0.12 : 0.2);
+    EXPECT_NEAR(Num(r.results[2]), *c.e.h, metric ? 1.2 : 0.5);
+    EXPECT_NEAR(Num(r.results[3]), *c.e.s, metric ? 0.01 : 0.002);
+    EXPECT_NEAR(Num(r.results[4]) / *c.e.v, 1.0, 0.005);
+    EXPECT_NEAR(Num(r.results[5]), *c.e.wet, 0.1);
+    EXPECT_NEAR(Num(r.results[6]), *c.e.superheat, 0.2);
+    EXPECT_EQ(r.results[5].size(), 10u);  // FormatAuto width 10
+  }
+}
+
+TEST(Mollier, MetricSuperheatBelowATenthShowsZero) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  const MollierResult sat = CALCIT(In("100", "0", "", "", 3, true));
+  const double tsat_c = Num(sat.results[1]);
+  ASSERT_GT(tsat_c, 169);
+  const std::string just_above = std::to_string(tsat_c + 0.06);
+  MollierResult r = CALCIT(In("100", just_above.c_str(), "", "", 3, true));
+  EXPECT_EQ(platform::Trim(r.results[6]), "0.0");
+  // In standard units the difference is shown as computed.
+  r = CALCIT(In("100", "338.0", "", ""));
+  EXPECT_NE(platform::Trim(r.results[6]), "0.0");
+  EXPECT_NEAR(Num(r.results[6]), 338.0 - Num(CALCIT(In("100", "", "", "")).results[1]), 0.02);
+}
+
+}  // namespace
+}  // namespace tools

@@ -1,0 +1,186 @@
+// The vapor pressure table: every line of the result box for a table of
+// inputs, the pressures from the Antoine equation computed here from the
+// vapor's constants, the row cap, the refused inputs and the chart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/page_device.h"
+#include "properties/vapor_database.h"
+#include "shell/formatting.h"
+#include "tools/vapor_pressure.h"
+
+namespace tools {
+namespace {
+
+class PsatEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA")));
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new PsatEnvironment);
+
+// The pressure in mmHgA of data-base vapor k at a temperature in deg F,
+// from its constants: 10^(A - B / (C + t)), t in deg C.
+float Antoine(int k, float tempF) {
+  using namespace properties;
+  const float tc = static_cast<float>((tempF - 32.0) * 5.0 / 9.0);
+  const double a = PsatData(k, kPsatA), b = PsatData(k, kPsatB), c = PsatData(k, kPsatC);
+  return static_cast<float>(std::pow(10.0, a - b / (c + tc)));
+}
+
+std::string Row(float t, float p, bool mark) {
+  const double spec = p < 1e-6f ? 20.8 : p < 1.0f ? 20.6 : 20.4;
+  return std::string(10, ' ') + shell::FormatFixed(t, 12.1) + shell::FormatFixed(p, spec) + (mark ? " (*)" : "");
+}
+
+struct Case {
+  const char* what;
+  VaporPressureInput in;
+  std::vector<std::string> heading;  // empty: the index was refused
+  double first = 0, step = 0;        // the table's temperatures: first + k * step
+  int rows = 0;
+  double valid_lo = 0, valid_hi = 0;  // the vapor's valid range in the table's unit
+  int beeps = 0;
+  bool failed = false;
+};
+
+const std::vector<std::string> kFormaldehydeF = {
+    "     Vapor ID# 1", "     FORMALDEHYDE    CH2O    MW: 30.02598",
+    "     T-min=-117.67\u00B0F        T-max= 28.13\u00B0F",
+    "                 Temp\u00B0F      Vapor Pressure (mmHgA)"};
+const std::vector<std::string> kBenzeneF = {
+    "     Vapor ID# 34", "     BENZENE    C6H6    MW: 78.11184",
+    "     T-min= 44.33\u00B0F        T-max= 213.53\u00B0F",
+    "                 Temp\u00B0F      Vapor Pressure (mmHgA)"};
+const std::vector<std::string> kBenzeneC = {
+    "     Vapor ID# 34", "     BENZENE    C6H6    MW: 78.11184",
+    "     T-min= 6.85\u00B0C        T-max= 100.85\u00B0C",
+    "                 Temp\u00B0C      Vapor Pressure (mmHgA)"};
+const std::vector<std::string> kNitroglycerinF = {
+    "     Vapor ID# 2", "     NITROGLYCERIN*    C3H5N3O9    MW: 227.0865",
+    "     T-min= 67.73\u00B0F        T-max= 211.73\u00B0F",
+    "                 Temp\u00B0F      Vapor Pressure (mmHgA)"};
+
+VaporPressureInput In(const char* id, const char* start, const char* end, const char* step,
+                      bool celsius = false) {
+  return VaporPressureInput{id, start, end, step, celsius};
+}
+
+const Case kCases[] = {
+    {"defaults", In("1", "50", "150", "5"), kFormaldehydeF, 50, 5, 21, -117.67, 28.13, 0, false},
+    {"cap at 30 steps", In("1", "0", "100", "3"), kFormaldehydeF, 0, 3, 31, -117.67, 28.13, 1, false},
+    {"descending", In("1", "150", "50", "-5"), kFormaldehydeF, 150, -5, 21, -117.67, 28.13, 0, false},
+    {"start equal to end", In("1", "75", "75", "5"), kFormaldehydeF, 75, 5, 1, -117.67, 28.13, 0, false},
+    {"step 0", In("1", "50", "150", "0"), kFormaldehydeF, 0, 0, 0, 0, 0, 1, true},
+    {"index 0", In("0", "50", "150", "5"), {}, 0, 0, 0, 0, 0, 1, true},
+    {"index past the data base", In("1322", "50", "150", "5"), {}, 0, 0, 0, 0, 0, 1, true},
+    {"marks in deg F", In("34", "32", "230", "18"), kBenzeneF, 32, 18, 12, 44.33, 213.53, 0, false},
+    {"marks in deg C", In("34", "0", "110", "10", true), kBenzeneC, 0, 10, 12, 6.85, 100.85, 0, false},
+    {"4, 6 and 8 decimals", In("2", "-40", "300", "85"), kNitroglycerinF, -40, 85, 5, 67.73, 211.73, 0, false},
+    {"whole span not used: 0 to 3.95 by 0.1", In("1", "0", "3.95", "0.1"), kFormaldehydeF, 0, 0.1, 31, -117.67, 28.13, 1, false},
+    {"0 to 0.99 by 0.01", In("1", "0", "0.99", "0.01"), kFormaldehydeF, 0, 0.01, 31, -117.67, 28.13, 1, false},
+    {"0 to 1 by 0.1: the 32-bit sum passes 1", In("1", "0", "1", "0.1"), kFormaldehydeF, 0, 0.1, 10, -117.67, 28.13, 0, false},
+    {"no rows", In("1", "50", "150", "-5"), kFormaldehydeF, 0, 0, 0, 0, 0, 0, false},
+    {"a step that no longer changes the temperature", In("1", "16777216", "16777300", "1"), kFormaldehydeF, 16777216, 1, 1, -117.67, 28.13, 1, false},
+};
+
+TEST(VaporPressureTable, EveryLineOfTheResultBox) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const VaporPressureTable t = CalculateVaporPressures(c.in);
+    std::vector<std::string> want = c.heading;
+    bool any_mark = false;
+    const int k = static_cast<int>(std::lround(platform::LeadingNumber(c.in.id)));
+    // The temperature is a 32-bit sum, increased by the step after each row.
+    float temp = static_cast<float>(c.first);
+    for (int r = 0; r < c.rows; ++r, temp = static_cast<float>(temp + static_cast<float>(c.step))) {
+      const float tempF = c.in.celsius ? static_cast<float>(temp * 1.8 + 32) : temp;
+      const bool mark = temp < c.valid_lo || temp > c.valid_hi;
+      any_mark = any_mark || mark;
+      want.push_back(Row(temp, Antoine(k, tempF), mark));
+    }
+    if (any_mark) want.push_back(kNoteLine);
+    EXPECT_EQ(t.lines, want);
+    EXPECT_EQ(t.rows, c.rows);
+    EXPECT_EQ(t.beeps, c.beeps);
+    EXPECT_EQ(t.failed, c.failed);
+    // The chart holds the rows of this calculation only.
+    ASSERT_EQ(t.chart.RowCount(), c.rows);
+    if (c.rows > 0) {
+      EXPECT_FLOAT_EQ(t.chart.Row(c.rows).x, static_cast<float>(c.first + (c.rows - 1) * c.step));
+      EXPECT_EQ(t.chart.x_title, c.in.celsius ? "Temperature \u00B0C" : "Temperature \u00B0F");
+    }
+  }
+}
+
+TEST(VaporPressureTable, ResultBoxTextEndsEveryLineWithCrLf) {
+  EXPECT_EQ(TableText({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeToOneDecimal) {
+  VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"));
+  EXPECT_EQ(t.chart.title, " ID# 34: BENZENE (C6H6) (MW: 78.11184)");
+  EXPECT_EQ(t.chart.footnote, "T-min= 44.3\u00B0F    T-max= 213.5\u00B0F");
+  EXPECT_EQ(t.chart.y_title, "Vapor Pressure (mmHgA)");
+  EXPECT_TRUE(t.chart.x_axis.scaled);
+  EXPECT_EQ(t.chart.x_axis.min, 50);
+  EXPECT_EQ(t.chart.x_axis.max, 150);
+  // A calculation without rows leaves an empty chart, with its titles.
+  t = CalculateVaporPressures(In("34", "150", "50", "5"));
+  EXPECT_EQ(t.chart.RowCount(), 0);
+  EXPECT_FALSE(t.chart.y_axis.scaled);
+  EXPECT_EQ(t.chart.title, " ID# 34: BENZENE (C6H6) (MW: 78.11184)");
+}
+
+TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
+  const VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"));
+  platform::RecordingDevice device;
+  ASSERT_TRUE(PrintVaporPressurePage(device, t.lines, t.chart, "Dec 14, 2026", 1.8));
+  EXPECT_EQ(device.documents_ended, 1);
+  ASSERT_EQ(device.pages.size(), 1u);
+  const auto lines = device.pages[0].Lines();
+  auto at = [&](const std::string& s) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == s) return static_cast<int>(i);
+    return -1;
+  };
+  const int title = [&] {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find("Kestrova Vapor Pressure Calculation") != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }();
+  ASSERT_GE(title, 0);
+  const int first = at(t.lines.front());
+  ASSERT_GT(first, title);
+  for (std::size_t i = 0; i < t.lines.size(); ++i) EXPECT_EQ(lines[first + i], t.lines[i]);
+  // The chart follows the table: its labels lie below the last table line.
+  const auto& texts = device.pages[0].texts;
+  double table_bottom = 0;
+  for (const auto& x : texts)
+    if (x.text == t.lines.back()) table_bottom = x.y;
+  bool chart_title = false, axis_label = false;
+  for (const auto& x : texts) {
+    if (x.text == t.chart.title) chart_title = x.y > table_bottom;
+    if (x.text == "150") axis_label = axis_label || x.y > table_bottom;
+  }
+  EXPECT_TRUE(chart_title);
+  EXPECT_TRUE(axis_label);
+  EXPECT_FALSE(device.pages[0].strokes.empty());
+
+  // Without rows, no chart: the page has the table's texts only.
+  const VaporPressureTable none = CalculateVaporPressures(In("34", "150", "50", "5"));
+  platform::RecordingDevice bare;
+  ASSERT_TRUE(PrintVaporPressurePage(bare, none.lines, none.chart, "Dec 14, 2026", 1.8));
+  for (const auto& x : bare.pages[0].texts) EXPECT_NE(x.text, none.chart.title);
+}
+
+}  // namespace
+}  // namespace tools
