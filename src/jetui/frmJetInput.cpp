@@ -1509,10 +1509,13 @@ void RegisterJetWindows() {
   if (!main) return;
   shell::MainForm::ButtonTarget target;
   target.window = [] { return new frmJetInput(); };
-  target.before = [](QWidget*) {
-    // Every visit from the main window starts without a design file.
+  target.before = [](QWidget* w) {
+    // Every visit from the main window starts without a design file, and
+    // the caption names none.
     JetFileName.clear();
     JetFileTitle.clear();
+    JetWindowCaption = std::string(kNewDesignCaption);
+    if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowCaption();
   };
   target.after = [](QWidget* w) {
     if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowPage(0);

@@ -1,6 +1,7 @@
 #include "shell/window_switching.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
@@ -240,12 +241,20 @@ bool ApplyKeyboardConventions(const QKeyEvent* event) {
       event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
   if (mods != Qt::NoModifier) return false;
   const int code = OldKeyCode(event->key());
+  QWidget* focus = QApplication::focusWidget();
   if (code == 13) {
     int key_ascii = 13;
     EnterToTab(key_ascii);
     return key_ascii == 0;
   }
   ArrowToTab(code);
+  // On a list the arrows only move between fields: left to the list, they
+  // would also change its selection on the way (one press turning 304SS
+  // into 316SS). The selection changes by mouse, by typing, or with
+  // Alt+Down, which opens the list.
+  if (code == 38 || code == 40) {
+    if (auto* list = qobject_cast<QComboBox*>(focus)) return !list->isEditable();
+  }
   return false;
 }
 

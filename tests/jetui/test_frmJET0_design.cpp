@@ -347,6 +347,15 @@ TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
   EXPECT_EQ(saved.txtHeadingInput(1), "Road test");
   EXPECT_EQ(saved, JetInput);
   EXPECT_EQ(JetFileChanged, 0);
+
+  // Exit, then System Design again: a new case, and a caption that names no file.
+  input->mnuExit->trigger();
+  Pump();
+  ASSERT_TRUE(main_->isVisible());
+  main_->cmdMain_Click(0);
+  Pump();
+  EXPECT_TRUE(JetFileName.empty());
+  EXPECT_EQ(input->windowTitle().toStdString(), std::string(kNewDesignCaption));
 }
 
 }  // namespace

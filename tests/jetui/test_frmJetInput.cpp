@@ -311,6 +311,29 @@ TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
   EXPECT_EQ(JetFileChanged, 1);
 }
 
+TEST_F(InputWindow, TheArrowsMoveBetweenListsWithoutChangingThem) {
+  w_->ShowPage(2);
+  Pump();
+  QComboBox* lists[] = {w_->cmboSuctionChamberMaterial, w_->cmboSteamNozzleMaterial, w_->cmboSteamChestMaterial,
+                        w_->cmboNozzlePlateMaterial,   w_->cmboJetCode,             w_->cmboProcessSideMaterial,
+                        w_->cmboTubeSheetMaterial,     w_->cmboWaterSideMaterial,   w_->cmboTubeMaterial,
+                        w_->cmboCNDCode,               w_->cmboInletHead,           w_->cmboReturnHead};
+  for (QComboBox* list : lists) {
+    if (!list->isVisibleTo(w_)) continue;
+    const int before = list->currentIndex();
+    list->setFocus();
+    Pump();
+    ASSERT_EQ(Focus(), list) << list->objectName().toStdString();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex(), before) << list->objectName().toStdString();
+    EXPECT_NE(Focus(), list) << list->objectName().toStdString();
+    list->setFocus();
+    Pump();
+    Press(Qt::Key_Up);
+    EXPECT_EQ(list->currentIndex(), before) << list->objectName().toStdString();
+  }
+}
+
 TEST_F(InputWindow, KeysMarkTheCaseChangedButTabDoesNot) {
   JetFileChanged = 0;
   Press(Qt::Key_Tab);
