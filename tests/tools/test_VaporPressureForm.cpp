@@ -122,15 +122,15 @@ TEST_F(VaporPressureWindow, OpensWithItsDefaultsAndEveryVaporInTheGrid) {
   EXPECT_EQ(w_->Text1[3]->text(), "5");
   EXPECT_TRUE(w_->OptionDegrees[0]->isChecked());
   ASSERT_EQ(Grid().Rows(), properties::PsatCount + 1);
-  EXPECT_EQ(Grid().Rows(), 1322);
+  EXPECT_EQ(Grid().Rows(), 1345);
   const char* titles[] = {"ID#", "Name", "Formula", "MW", "Tmin(\u00B0C)", "Tmax(\u00B0C)"};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(Grid().TextMatrix(0, c), QString::fromUtf8(titles[c]));
   EXPECT_EQ(Grid().TextMatrix(34, 0), "34");
   EXPECT_EQ(Grid().TextMatrix(34, 1).trimmed(), "BENZENE");
   EXPECT_EQ(Grid().TextMatrix(34, 3), "78.11");
-  EXPECT_EQ(Grid().TextMatrix(1, 4), "-83.15");
+  EXPECT_EQ(Grid().TextMatrix(1, 4), "-92.00");
   EXPECT_EQ(Grid().TextMatrix(34, 5), "100.85");
-  EXPECT_EQ(Grid().TextMatrix(1321, 0), "1321");
+  EXPECT_EQ(Grid().TextMatrix(1344, 0), "1344");
   EXPECT_EQ(Grid().Row(), 0);
   EXPECT_EQ(Grid().Selection(), (shell::CellGrid::CellRange{1, 0, 1, 0}));
 }
@@ -138,13 +138,13 @@ TEST_F(VaporPressureWindow, OpensWithItsDefaultsAndEveryVaporInTheGrid) {
 TEST_F(VaporPressureWindow, CalculateFillsTheBoxAndDegreesCelsiusChangeTheUnit) {
   w_->cmdCalculate->click();
   const std::vector<std::string> lines = CalculateVaporPressures({}).lines;
-  ASSERT_EQ(lines.size(), 4u + 21u + 1u);
+  ASSERT_EQ(lines.size(), 4u + 21u);
   EXPECT_EQ(w_->TableLines(), lines);
   EXPECT_EQ(Table(), QString::fromStdString(TableText(lines)).replace("\r\n", "\n"));
   EXPECT_EQ(sink_.beeps, 0);
   // The row cap beeps and leaves the end box as typed.
   Calculate("1", "0", "100", "3");
-  EXPECT_EQ(w_->TableLines().size(), 4u + 31u + 1u);
+  EXPECT_EQ(w_->TableLines().size(), 4u + 31u);
   EXPECT_EQ(w_->Text1[2]->text(), "100");
   EXPECT_EQ(sink_.beeps, 1);
   sink_.beeps = 0;
@@ -173,13 +173,13 @@ TEST_F(VaporPressureWindow, IdBoxDoubleClickSelectsItsRow) {
   EXPECT_EQ(Grid().Selection(), (shell::CellGrid::CellRange{400, 0, 400, 3}));
   EXPECT_EQ(Grid().TopRow(), 399);
   // Beyond the data base: nothing moves.
-  w_->Text1[0]->setText("1322");
+  w_->Text1[0]->setText(QString::number(properties::PsatCount + 1));
   w_->Text1_DblClick(0);
   EXPECT_EQ(Grid().Row(), 400);
   // The last vapor: the grid goes as far as it can.
-  w_->Text1[0]->setText("1321");
+  w_->Text1[0]->setText(QString::number(properties::PsatCount));
   w_->Text1_DblClick(0);
-  EXPECT_EQ(Grid().Row(), 1321);
+  EXPECT_EQ(Grid().Row(), properties::PsatCount);
 }
 
 TEST_F(VaporPressureWindow, SearchFindsNamesBothWaysInAnyCaseButNeverTheTemperatures) {
@@ -201,7 +201,7 @@ TEST_F(VaporPressureWindow, SearchFindsNamesBothWaysInAnyCaseButNeverTheTemperat
   sink_.during_events = [&] {
     if (shown.isEmpty()) shown = w_->lblSrchMessage->text();
   };
-  SearchFor("-83.15", true);
+  SearchFor("-92.00", true);
   EXPECT_EQ(shown, "Reached limits of data base");
   EXPECT_EQ(w_->lblSrchMessage->text(), "");
   EXPECT_EQ(Grid().Row(), properties::PsatCount);

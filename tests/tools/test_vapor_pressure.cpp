@@ -54,7 +54,7 @@ struct Case {
 
 const std::vector<std::string> kFormaldehydeF = {
     "     Vapor ID# 1", "     FORMALDEHYDE    CH2O    MW: 30.02598",
-    "     T-min=-117.67\u00B0F        T-max= 28.13\u00B0F",
+    "     T-min=-133.6\u00B0F        T-max= 176\u00B0F",
     "                 Temp\u00B0F      Vapor Pressure (mmHgA)"};
 const std::vector<std::string> kBenzeneF = {
     "     Vapor ID# 34", "     BENZENE    C6H6    MW: 78.11184",
@@ -75,21 +75,21 @@ VaporPressureInput In(const char* id, const char* start, const char* end, const 
 }
 
 const Case kCases[] = {
-    {"defaults", In("1", "50", "150", "5"), kFormaldehydeF, 50, 5, 21, -117.67, 28.13, 0, false},
-    {"cap at 30 steps", In("1", "0", "100", "3"), kFormaldehydeF, 0, 3, 31, -117.67, 28.13, 1, false},
-    {"descending", In("1", "150", "50", "-5"), kFormaldehydeF, 150, -5, 21, -117.67, 28.13, 0, false},
-    {"start equal to end", In("1", "75", "75", "5"), kFormaldehydeF, 75, 5, 1, -117.67, 28.13, 0, false},
+    {"defaults", In("1", "50", "150", "5"), kFormaldehydeF, 50, 5, 21, -133.6, 176, 0, false},
+    {"cap at 30 steps", In("1", "0", "100", "3"), kFormaldehydeF, 0, 3, 31, -133.6, 176, 1, false},
+    {"descending", In("1", "150", "50", "-5"), kFormaldehydeF, 150, -5, 21, -133.6, 176, 0, false},
+    {"start equal to end", In("1", "75", "75", "5"), kFormaldehydeF, 75, 5, 1, -133.6, 176, 0, false},
     {"step 0", In("1", "50", "150", "0"), kFormaldehydeF, 0, 0, 0, 0, 0, 1, true},
     {"index 0", In("0", "50", "150", "5"), {}, 0, 0, 0, 0, 0, 1, true},
-    {"index past the data base", In("1322", "50", "150", "5"), {}, 0, 0, 0, 0, 0, 1, true},
+    {"index past the data base (1344 vapors)", In("1345", "50", "150", "5"), {}, 0, 0, 0, 0, 0, 1, true},
     {"marks in deg F", In("34", "32", "230", "18"), kBenzeneF, 32, 18, 12, 44.33, 213.53, 0, false},
     {"marks in deg C", In("34", "0", "110", "10", true), kBenzeneC, 0, 10, 12, 6.85, 100.85, 0, false},
     {"4, 6 and 8 decimals", In("2", "-40", "300", "85"), kNitroglycerinF, -40, 85, 5, 67.73, 211.73, 0, false},
-    {"whole span not used: 0 to 3.95 by 0.1", In("1", "0", "3.95", "0.1"), kFormaldehydeF, 0, 0.1, 31, -117.67, 28.13, 1, false},
-    {"0 to 0.99 by 0.01", In("1", "0", "0.99", "0.01"), kFormaldehydeF, 0, 0.01, 31, -117.67, 28.13, 1, false},
-    {"0 to 1 by 0.1: the 32-bit sum passes 1", In("1", "0", "1", "0.1"), kFormaldehydeF, 0, 0.1, 10, -117.67, 28.13, 0, false},
+    {"whole span not used: 0 to 3.95 by 0.1", In("1", "0", "3.95", "0.1"), kFormaldehydeF, 0, 0.1, 31, -133.6, 176, 1, false},
+    {"0 to 0.99 by 0.01", In("1", "0", "0.99", "0.01"), kFormaldehydeF, 0, 0.01, 31, -133.6, 176, 1, false},
+    {"0 to 1 by 0.1: the 32-bit sum passes 1", In("1", "0", "1", "0.1"), kFormaldehydeF, 0, 0.1, 10, -133.6, 176, 0, false},
     {"no rows", In("1", "50", "150", "-5"), kFormaldehydeF, 0, 0, 0, 0, 0, 0, false},
-    {"a step that no longer changes the temperature", In("1", "16777216", "16777300", "1"), kFormaldehydeF, 16777216, 1, 1, -117.67, 28.13, 1, false},
+    {"a step that no longer changes the temperature", In("1", "16777216", "16777300", "1"), kFormaldehydeF, 16777216, 1, 1, -133.6, 176, 1, false},
 };
 
 TEST(VaporPressureTable, EveryLineOfTheResultBox) {
