@@ -312,14 +312,16 @@ TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
 }
 
 TEST_F(InputWindow, TheArrowsMoveBetweenListsWithoutChangingThem) {
-  w_->ShowPage(2);
+  w_->ShowPage(3);
   Pump();
   QComboBox* lists[] = {w_->cmboSuctionChamberMaterial, w_->cmboSteamNozzleMaterial, w_->cmboSteamChestMaterial,
                         w_->cmboNozzlePlateMaterial,   w_->cmboJetCode,             w_->cmboProcessSideMaterial,
                         w_->cmboTubeSheetMaterial,     w_->cmboWaterSideMaterial,   w_->cmboTubeMaterial,
                         w_->cmboCNDCode,               w_->cmboInletHead,           w_->cmboReturnHead};
+  int tried = 0;
   for (QComboBox* list : lists) {
-    if (!list->isVisibleTo(w_)) continue;
+    if (!list->isVisibleTo(w_.get())) continue;
+    ++tried;
     const int before = list->currentIndex();
     list->setFocus();
     Pump();
@@ -332,6 +334,7 @@ TEST_F(InputWindow, TheArrowsMoveBetweenListsWithoutChangingThem) {
     Press(Qt::Key_Up);
     EXPECT_EQ(list->currentIndex(), before) << list->objectName().toStdString();
   }
+  EXPECT_GE(tried, 10);
 }
 
 TEST_F(InputWindow, KeysMarkTheCaseChangedButTabDoesNot) {
