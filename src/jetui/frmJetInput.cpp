@@ -999,8 +999,13 @@ void frmJetInput::BoxChanged(BoxId id, const QString& text) {
 // Focus, help paragraphs and the checks on leaving a box
 
 void frmJetInput::SetBackColour(QWidget* box, int palette_index) {
+  // The enabled look only: a disabled box keeps the platform's disabled look,
+  // so an empty disabled twin never looks like a box to type into.
   QPalette p = box->palette();
-  p.setColor(QPalette::Base, shell::PaletteColour(palette_index));
+  const QColor c = shell::PaletteColour(palette_index);
+  p.setColor(QPalette::Active, QPalette::Base, c);
+  p.setColor(QPalette::Inactive, QPalette::Base, c);
+  p.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::Disabled, QPalette::Base));
   box->setPalette(p);
 }
 

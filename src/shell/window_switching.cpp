@@ -138,8 +138,12 @@ QColor PaletteColour(int index) {
 namespace {
 
 void SetBackColour(QWidget* w, const QColor& c) {
+  // Only the enabled look: a disabled box keeps the platform's disabled
+  // colour, so it never looks like a box to type into.
   QPalette p = w->palette();
-  p.setColor(QPalette::Base, c);
+  p.setColor(QPalette::Active, QPalette::Base, c);
+  p.setColor(QPalette::Inactive, QPalette::Base, c);
+  p.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::Disabled, QPalette::Base));
   w->setPalette(p);
 }
 

@@ -311,6 +311,25 @@ TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
   EXPECT_EQ(JetFileChanged, 1);
 }
 
+TEST_F(InputWindow, DisabledTwinsLookDisabled) {
+  // Standard units: the metric column is disabled, empty or not.
+  const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::Base);
+  for (int i = 0; i < 8; ++i) {
+    QLineEdit* twin = w_->txtInputA[static_cast<std::size_t>(i)];
+    ASSERT_FALSE(twin->isEnabled());
+    EXPECT_EQ(twin->palette().color(QPalette::Disabled, QPalette::Base), disabled) << i;
+    EXPECT_NE(twin->palette().color(QPalette::Disabled, QPalette::Base), kWhite) << i;
+  }
+  // After a visit with the focus the enabled box is white again, its
+  // disabled look unchanged.
+  w_->txtInput[1]->setFocus();
+  Pump();
+  w_->txtInput[2]->setFocus();
+  Pump();
+  EXPECT_EQ(w_->txtInput[1]->palette().color(QPalette::Active, QPalette::Base), kWhite);
+  EXPECT_EQ(w_->txtInput[1]->palette().color(QPalette::Disabled, QPalette::Base), disabled);
+}
+
 TEST_F(InputWindow, TheArrowsMoveBetweenListsWithoutChangingThem) {
   w_->ShowPage(3);
   Pump();
