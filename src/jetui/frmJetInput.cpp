@@ -930,9 +930,13 @@ void frmJetInput::SetBoxText(QLineEdit* box, const std::string& text) {
 void frmJetInput::ShowRecord() {
   const bool was = updating_;
   updating_ = true;
+  // A record loaded anew shows every box in its plain state: no red mark of
+  // an earlier case, and green only for the box that has the focus.
   for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
     if (it.value().kind == Box::Search) continue;
-    SetBoxText(BoxOf(it.value().kind, it.value().index), Field(it.value()));
+    QLineEdit* box = BoxOf(it.value().kind, it.value().index);
+    SetBoxText(box, Field(it.value()));
+    SetBackColour(box, box->hasFocus() ? kFocusColour : kLeftColour);
   }
   const JetInputRecord& r = JetInput;
   SetOptionGroup(OptionUnits, r.OptionUnits);
@@ -1168,8 +1172,14 @@ bool frmJetInput::eventFilter(QObject* watched, QEvent* event) {
               if (guard && guard->hasFocus()) guard->selectAll();
             });
           }
-        } else if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
-                   reason != Qt::ActiveWindowFocusReason) {
+        } else if (type == QEvent::FocusOut && reason == Qt::ActiveWindowFocusReason) {
+          // Another window (a message box) takes the focus: no leave check,
+          // but the box no longer looks focused; it turns green again when
+          // the focus comes back.
+          if (id.kind != Box::Search && box->palette().color(QPalette::Active, QPalette::Base) ==
+                                            shell::PaletteColour(kFocusColour))
+            SetBackColour(box, kLeftColour);
+        } else if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason) {
           if (!quiet_)
             BoxLostFocus(box, id);
           else if (id.kind != Box::Search)

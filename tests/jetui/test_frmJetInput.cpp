@@ -164,6 +164,41 @@ TEST_F(InputWindow, LeavingABadMainInputTurnsItRedWithABeepAndLetsTheUserGoOn) {
   EXPECT_EQ(sink_.beeps, 1);
 }
 
+TEST_F(InputWindow, NewClearsTheRedMarksAndOneBoxIsGreenAfterAnotherWindow) {
+  Type(w_->txtInput[0], "abc");
+  w_->OptionCycles[1]->setFocus(Qt::TabFocusReason);
+  Pump();
+  ASSERT_EQ(Colour(w_->txtInput[0]), kRed);
+  sink_.answers = {Answer::No};
+  w_->mnuNew->trigger();
+  Pump();
+  EXPECT_EQ(w_->txtInput[0]->text(), "");
+  for (QLineEdit* box : w_->findChildren<QLineEdit*>()) {
+    if (box->isEnabled()) {
+      EXPECT_EQ(Colour(box), box->hasFocus() ? kGreen : kWhite) << box->objectName().toStdString();
+    }
+  }
+
+  // Another window (as a message box does) takes the focus from a box; the
+  // box is white meanwhile, and only the box with the focus is green after.
+  w_->txtInput[2]->setFocus();
+  Pump();
+  ASSERT_EQ(Colour(w_->txtInput[2]), kGreen);
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  Pump();
+  EXPECT_EQ(Colour(w_->txtInput[2]), kWhite);
+  QApplication::setActiveWindow(w_.get());
+  Pump();
+  w_->txtInput[3]->setFocus();
+  Pump();
+  int green = 0;
+  for (QLineEdit* box : w_->findChildren<QLineEdit*>()) green += Colour(box) == kGreen ? 1 : 0;
+  EXPECT_EQ(green, 1);
+  EXPECT_EQ(Colour(w_->txtInput[3]), kGreen);
+}
+
 TEST_F(InputWindow, AMetricMainInputOutOfRangeShowsItsMessageAsWell) {
   w_->OptionUnits[1]->click();
   Type(w_->txtInputA[0], "0.01");  // 0.075 mmHgA
