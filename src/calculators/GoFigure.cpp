@@ -28,6 +28,7 @@
 #include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/cp1252_guard.h"
 #include "shell/formatting.h"
 #include "shell/help_topics.h"
 #include "shell/program_paths.h"
@@ -109,6 +110,8 @@ GoFigure::GoFigure() : KWindow(Placement::kNone) {
   shell::SetHelpTopic(this, shell::kHelpEvaluator);
   BuildControls();
   dialog_ = NativeGoFigureFileDialog(this);
+  // The boxes go to an 8-bit file: keep out what it cannot hold.
+  shell::GuardCp1252Boxes(this);
 
   // The load state: degrees, no file, nothing changed; centred on the screen.
   OptionDegrees[0]->setChecked(true);

@@ -23,6 +23,7 @@
 #include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/cp1252_guard.h"
 #include "shell/formatting.h"
 #include "shell/help_topics.h"
 #include "shell/page_frame.h"
@@ -128,6 +129,8 @@ dpVac::dpVac() : KWindow(Placement::kShared) {
   SetKeyboardConventions(true);
   BuildControls();
   dialog_ = NativeDpFileDialog(this);
+  // The boxes go to an 8-bit file: keep out what it cannot hold.
+  shell::GuardCp1252Boxes(this);
   // Window load.
   ResetDpVac();
 }

@@ -35,6 +35,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/common_routines.h"
+#include "shell/cp1252_guard.h"
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
 
@@ -120,6 +121,8 @@ frmJetInput::frmJetInput() : KWindow(Placement::kShared) {
 
   SetHelpTopics();
   dialog_ = NativeJetFileDialog(this);
+  // Every box goes to the 8-bit design file: keep out what it cannot hold.
+  shell::GuardCp1252Boxes(this);
 
   FormLoad();
   ResetControlStates();

@@ -11,6 +11,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
+#include "shell/cp1252_guard.h"
 #include "shell/MainForm.h"
 #include "shell/formatting.h"
 #include "shell/help_topics.h"
@@ -77,6 +78,8 @@ frmUserData::frmUserData() : KWindow(Placement::kShared) {
   root->addWidget(frame);
   root->addStretch(1);
   root->addLayout(buttons);
+  // The user information goes to an 8-bit file: keep out what it cannot hold.
+  GuardCp1252Boxes(this);
   resize(648, 460);
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include "properties/udv_database.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/cp1252_guard.h"
 #include "shell/window_switching.h"
 
 namespace jetui::test {
@@ -197,6 +199,35 @@ TEST_F(InputWindow, NewClearsTheRedMarksAndOneBoxIsGreenAfterAnotherWindow) {
   for (QLineEdit* box : w_->findChildren<QLineEdit*>()) green += Colour(box) == kGreen ? 1 : 0;
   EXPECT_EQ(green, 1);
   EXPECT_EQ(Colour(w_->txtInput[3]), kGreen);
+}
+
+TEST_F(InputWindow, BoxesTakeOnlyWhatTheDesignFileCanHold) {
+  w_->ShowPage(3);
+  QLineEdit* box = w_->txtHeadingInput[0];
+  box->setFocus();
+  Pump();
+  // Typed: the characters the file holds are taken, another one beeps.
+  for (QChar c : QString::fromUtf8("Caf\u00e9 \u03a9")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+  }
+  EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 "));
+  EXPECT_EQ(sink_.beeps, 1);
+  EXPECT_TRUE(sink_.messages.empty());
+  // Pasted: refused whole, with one message naming what it brought.
+  // (A paste inserts the clipboard's text at the cursor, as insert() does.)
+  box->insert(QString::fromUtf8("\u5317\u4eac office \u03a9"));
+  EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 "));
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, shell::Cp1252RefusedMessage(QString::fromUtf8("\u5317\u4eac\u03a9")).toStdString());
+  // A paste that the file can hold is taken.
+  box->insert(QString::fromUtf8("office \xe2\x82\xac"));
+  EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 office \u20ac"));
+  EXPECT_EQ(JetInput.txtHeadingInput(0), "Caf\xc3\xa9 office \xe2\x82\xac");
+  // What the box took, the file keeps: a save and reopen changes nothing.
+  JetInputRecord back;
+  ASSERT_EQ(ParseJetFile(JetFileImage(JetInput), back), std::nullopt);
+  EXPECT_EQ(back.txtHeadingInput(0), JetInput.txtHeadingInput(0));
 }
 
 TEST_F(InputWindow, AMetricMainInputOutOfRangeShowsItsMessageAsWell) {
