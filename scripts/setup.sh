@@ -3,7 +3,8 @@
 # machine, skipping what is already there.
 set -euo pipefail
 pkgs=(cmake g++ ninja-build qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-liberation2 python3-iapws python3-periodictable xvfb)
+      libbenchmark-dev fonts-liberation2 python3-iapws python3-periodictable xvfb
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
