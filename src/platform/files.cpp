@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -132,9 +134,73 @@ std::string Utf8ToCp1252(const std::string& s) {
   return out;
 }
 
+namespace {
+
+constexpr const char* kTempMarker = ".tmp";
+
+// The file a save should replace: `path` itself, or the file a chain of
+// symbolic links at `path` ends in (which need not exist yet), so that the
+// link stays a link. Empty with `err` set when the chain does not end.
+fs::path SaveTarget(const fs::path& path, int& err) {
+  fs::path p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) {
+      err = ec.value();
+      return {};
+    }
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  err = ELOOP;
+  return {};
+}
+
+// Removes the temporary files that earlier saves of `target` left behind
+// when their process was killed: "<name>.tmp<pid>" beside it, where no
+// process <pid> runs any more (or it is this one).
+void RemoveLeftoverTemps(const fs::path& target) {
+  const std::string prefix = target.filename().string() + kTempMarker;
+  std::error_code ec;
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    const bool gone = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+    std::error_code rm;
+    if (gone && fs::is_regular_file(fs::symlink_status(it->path(), rm))) fs::remove(it->path(), rm);
+  }
+}
+
+// Flushes the folder's entries, so that a rename in it survives a crash.
+int SyncFolder(const fs::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int err = 0;
+  // Some file systems cannot sync a folder; that is no failure of the save.
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
+  ::close(fd);
+  return err;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error) {
-  fs::path tmp = path;
-  tmp += ".tmp" + std::to_string(::getpid());
+  int link_err = 0;
+  const fs::path target = SaveTarget(path, link_err);
+  if (target.empty()) {
+    if (error) *error = "cannot follow the link " + path.string() + ": " + std::strerror(link_err);
+    return false;
+  }
+  RemoveLeftoverTemps(target);
+
+  fs::path tmp = target;
+  tmp += kTempMarker + std::to_string(::getpid());
   auto fail = [&](const std::string& what, int err) {
     if (error) *error = what + " " + tmp.string() + ": " + std::strerror(err);
     std::error_code ec;
@@ -142,11 +208,25 @@ bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string
     return false;
   };
 
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A file that is replaced keeps its permissions (and, where allowed, its
+  // owner); a new file gets the usual ones.
+  struct stat old{};
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, replacing ? 0600 : 0666);
   if (fd < 0) {
     const int err = errno;
     if (error) *error = "cannot create " + tmp.string() + ": " + std::strerror(err);
     return false;
+  }
+  if (replacing) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Another owner's file: it becomes ours, with its permissions.
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+      const int err = errno;
+      ::close(fd);
+      return fail("cannot set the permissions of", err);
+    }
   }
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -168,22 +248,36 @@ bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string
   if (::close(fd) != 0) return fail("cannot write", errno);
 
   std::error_code ec;
-  fs::rename(tmp, path, ec);
+  fs::rename(tmp, target, ec);
   if (ec) {
-    if (error) *error = "cannot replace " + path.string() + ": " + ec.message();
+    if (error) *error = "cannot replace " + target.string() + ": " + ec.message();
     fs::remove(tmp, ec);
+    return false;
+  }
+  // The new name itself reaches the disk.
+  if (const int err = SyncFolder(target.parent_path()); err != 0) {
+    if (error) *error = "cannot sync the folder of " + target.string() + ": " + std::strerror(err);
     return false;
   }
   return true;
 }
 
+bool LeReader::Take(std::size_t n) {
+  if (Has(n)) return true;
+  ok_ = false;
+  pos_ = bytes_.size();
+  return false;
+}
+
 std::int16_t LeReader::I16() {
+  if (!Take(2)) return 0;
   std::uint16_t v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
   pos_ += 2;
   return static_cast<std::int16_t>(v);
 }
 
 std::int32_t LeReader::I32() {
+  if (!Take(4)) return 0;
   std::uint32_t v = 0;
   for (int k = 3; k >= 0; --k) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(k)];
   pos_ += 4;
@@ -198,6 +292,7 @@ float LeReader::F32() {
 }
 
 double LeReader::F64() {
+  if (!Take(8)) return 0.0;
   std::uint64_t v = 0;
   for (int k = 7; k >= 0; --k) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(k)];
   pos_ += 8;
@@ -207,6 +302,7 @@ double LeReader::F64() {
 }
 
 std::string LeReader::Bytes(std::size_t n) {
+  if (!Take(n)) return std::string();
   std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
   pos_ += n;
   return s;

@@ -32,13 +32,24 @@ std::string Utf8ToCp1252(const std::string& s);
 // Writes the bytes to a temporary file beside `path` and renames it over
 // `path` only when the whole write succeeded. On failure the old file is
 // untouched, the temporary file removed, and `error` (when given) says why.
+// A replaced file keeps its permissions; a symbolic link stays a link and
+// the file it points to is replaced; the folder is synced after the rename;
+// temporary files that killed saves of the same file left behind are
+// removed first.
 bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error = nullptr);
 
-// Little-endian decoding of the binary data files.
+// Little-endian decoding of the binary data files. Every read checks its own
+// bounds: a read that would pass the end of the bytes returns 0 (an empty
+// text for Bytes), leaves the position at the end and marks the reader as
+// failed, so a decoder that forgot a length check yields zeros and Ok() false
+// instead of reading past the buffer.
 class LeReader {
  public:
   explicit LeReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-  bool Has(std::size_t n) const { return pos_ + n <= bytes_.size(); }
+  // Whether n more bytes are there to read.
+  bool Has(std::size_t n) const { return pos_ <= bytes_.size() && n <= bytes_.size() - pos_; }
+  // False once a read has gone past the end.
+  bool Ok() const { return ok_; }
   std::int16_t I16();
   std::int32_t I32();
   float F32();
@@ -49,8 +60,13 @@ class LeReader {
   std::size_t Size() const { return bytes_.size(); }
 
  private:
+  // Whether n bytes can be taken; otherwise marks the failure and moves the
+  // position to the end.
+  bool Take(std::size_t n);
+
   const std::vector<std::uint8_t>& bytes_;
   std::size_t pos_ = 0;
+  bool ok_ = true;
 };
 
 // Little-endian encoding, used by tests and tools that write data files.

@@ -1,11 +1,22 @@
 #include "shell/common_routines.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/message_sink.h"
 
 namespace shell {
+
+namespace {
+// Whether a number text (one that IsNumber accepts) fits in a double: a text
+// such as "1E+999999" is a number in form but would read as 0.
+bool FiniteNumber(std::string text) {
+  for (char& c : text)
+    if (c == 'd' || c == 'D') c = 'E';
+  return std::isfinite(std::strtod(text.c_str(), nullptr));
+}
+}  // namespace
 
 bool CheckNumeric(std::string& Text, Int16& ErrFlag) {
   ErrFlag = 0;
@@ -15,7 +26,7 @@ bool CheckNumeric(std::string& Text, Int16& ErrFlag) {
   // number); the box was refused above whatever the test says.
   std::string plain = Text;
   std::erase(plain, ',');
-  const bool numeric = platform::IsNumber(plain);
+  const bool numeric = platform::IsNumber(plain) && FiniteNumber(plain);
   if (!numeric) ErrFlag = 1;
   return numeric;
 }

@@ -20,7 +20,8 @@ using platform::Int16;
 // Checks the text of a numeric box. A text that is empty after trimming
 // becomes "0". ErrFlag is 1 when the box is invalid: a comma anywhere (a
 // thousands separator is refused even though "1,000" counts as a number) or
-// a text that is not a number. Returns whether the text is a number.
+// a text that is not a number, or whose number is too large for a double
+// ("1E+999999"). Returns whether the text is a number.
 bool CheckNumeric(std::string& Text, Int16& ErrFlag);
 
 // ---------------------------------------------------------------------------

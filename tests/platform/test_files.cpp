@@ -94,6 +94,93 @@ TEST_F(Files, WriteFileAtomicKeepsTheOldFileWhenTheWriteFails) {
   EXPECT_TRUE(Others("DESIGN.JET").empty());
 }
 
+TEST_F(Files, WriteFileAtomicKeepsTheReplacedFilesPermissions) {
+  const mode_t mask = ::umask(0022);
+  ::umask(mask);
+  struct Case {
+    const char* name;
+    int before;  // -1: no file yet
+    int after;
+  };
+  const Case cases[] = {
+      {"PRIVATE.JET", 0600, 0600},
+      {"SHARED.JET", 0640, 0640},
+      {"PLAIN.JET", 0644, 0644},
+      {"RDONLY.JET", 0400, 0400},
+      {"NEW.JET", -1, 0666 & ~static_cast<int>(mask)},
+  };
+  for (const Case& c : cases) {
+    const fs::path p = dir_ / c.name;
+    if (c.before >= 0) {
+      Put(p, "old");
+      fs::permissions(p, static_cast<fs::perms>(c.before));
+    }
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(p, "new", &error)) << c.name << ": " << error;
+    EXPECT_EQ(Get(p), "new") << c.name;
+    EXPECT_EQ(static_cast<int>(fs::status(p).permissions()), c.after) << c.name;
+  }
+}
+
+TEST_F(Files, WriteFileAtomicWritesThroughSymbolicLinks) {
+  fs::create_directories(dir_ / "real");
+  struct Case {
+    const char* link;
+    std::string points_to;  // as stored in the link
+    fs::path target;        // the file that must receive the bytes
+  };
+  const Case cases[] = {
+      {"REL.JET", "real/A.JET", dir_ / "real" / "A.JET"},
+      {"ABS.JET", (dir_ / "real" / "B.JET").string(), dir_ / "real" / "B.JET"},
+      {"DANGLING.JET", "real/NEW.JET", dir_ / "real" / "NEW.JET"},
+      {"CHAIN.JET", "REL.JET", dir_ / "real" / "A.JET"},
+  };
+  Put(dir_ / "real" / "A.JET", "old");
+  Put(dir_ / "real" / "B.JET", "old");
+  for (const Case& c : cases) fs::create_symlink(c.points_to, dir_ / c.link);
+  for (const Case& c : cases) {
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(dir_ / c.link, std::string("via ") + c.link, &error)) << c.link << ": " << error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / c.link)) << c.link;
+    EXPECT_EQ(fs::read_symlink(dir_ / c.link).string(), c.points_to) << c.link;
+    EXPECT_EQ(Get(c.target), std::string("via ") + c.link) << c.link;
+  }
+  // No temporary file stays beside the links or the targets.
+  EXPECT_EQ(Others("real").size(), 4u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 3);
+
+  // A loop of links is refused with a reason.
+  fs::create_symlink("LOOP2", dir_ / "LOOP1");
+  fs::create_symlink("LOOP1", dir_ / "LOOP2");
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomic(dir_ / "LOOP1", "x", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "LOOP1"));
+}
+
+TEST_F(Files, WriteFileAtomicRemovesTheTemporaryFilesOfKilledSaves) {
+  // A process number above any the system hands out stands for a save that
+  // was killed; the parent process is a save still running.
+  const std::string dead = "999999999";
+  const std::string alive = std::to_string(::getppid());
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const std::vector<Case> cases = {
+      {"CASE.JET.tmp" + dead, true},
+      {"CASE.JET.tmp" + std::to_string(::getpid()), true},
+      {"CASE.JET.tmp" + alive, false},   // another save at work
+      {"OTHER.JET.tmp" + dead, false},   // another file's
+      {"CASE.JET.tmpold", false},        // not one of ours
+      {"CASE.JET.tmp", false},
+  };
+  for (const Case& c : cases) Put(dir_ / c.name, "partial");
+  ASSERT_TRUE(WriteFileAtomic(dir_ / "CASE.JET", "whole"));
+  EXPECT_EQ(Get(dir_ / "CASE.JET"), "whole");
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
+}
+
 TEST_F(Files, ReadBytesAndSplitLines) {
   EXPECT_FALSE(ReadBytes(dir_ / "none").has_value());
   EXPECT_FALSE(ReadBytes(dir_).has_value());  // a folder is not a file
@@ -154,6 +241,43 @@ TEST(LittleEndian, WriterAndReaderAgree) {
   EXPECT_FALSE(r.Has(4));
   EXPECT_EQ(r.Bytes(3), "TOO");
   EXPECT_EQ(r.Pos(), r.Size());
+}
+
+TEST(LittleEndian, ReadsPastTheEndGiveZerosAndMarkTheReader) {
+  // Each read is tried on a buffer one byte too short for it, and on one
+  // whose position was moved past the end.
+  struct Case {
+    const char* what;
+    std::size_t width;
+    double (*read)(LeReader&);
+  };
+  const Case cases[] = {
+      {"I16", 2, [](LeReader& r) { return double(r.I16()); }},
+      {"I32", 4, [](LeReader& r) { return double(r.I32()); }},
+      {"F32", 4, [](LeReader& r) { return double(r.F32()); }},
+      {"F64", 8, [](LeReader& r) { return r.F64(); }},
+      {"Bytes", 12, [](LeReader& r) { return double(r.Bytes(12).size()); }},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> bytes(c.width - 1, 0xFF);
+    LeReader short_by_one(bytes);
+    EXPECT_TRUE(short_by_one.Ok()) << c.what;
+    EXPECT_EQ(c.read(short_by_one), 0.0) << c.what;
+    EXPECT_FALSE(short_by_one.Ok()) << c.what;
+    EXPECT_EQ(short_by_one.Pos(), bytes.size()) << c.what;
+
+    const std::vector<std::uint8_t> enough(c.width, 0x01);
+    LeReader moved(enough);
+    moved.Seek(enough.size() + 100);
+    EXPECT_FALSE(moved.Has(0)) << c.what;
+    EXPECT_EQ(c.read(moved), 0.0) << c.what;
+    EXPECT_FALSE(moved.Ok()) << c.what;
+    // A huge length cannot wrap around the size test.
+    LeReader huge(enough);
+    EXPECT_FALSE(huge.Has(std::size_t(-1))) << c.what;
+    EXPECT_NE(c.read(huge), 0.0) << c.what;
+    EXPECT_TRUE(huge.Ok()) << c.what;
+  }
 }
 
 }  // namespace

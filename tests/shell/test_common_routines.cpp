@@ -41,6 +41,10 @@ TEST(CheckNumeric, AcceptsNumbersAndRefusesCommasAndText) {
       {"1e", "1e", false, 1},
       {".", ".", false, 1},
       {"12 34", "12 34", false, 1},
+      {"1E+999999", "1E+999999", false, 1},  // too large for a double
+      {"-1D400", "-1D400", false, 1},
+      {"1E+308", "1E+308", true, 0},
+      {"1E-999999", "1E-999999", true, 0},   // underflows to 0: a number
   };
   for (const CheckCase& c : cases) {
     std::string text = c.text;

@@ -1,0 +1,43 @@
+// The steam table (MOLVBLG.DTA): a file is taken only when it holds every
+// byte its header announces, and a table that was taken is then looked up at
+// and between all its rows.
+#include "fuzz_support.h"
+
+namespace {
+// Header: rows and columns (16-bit each) and 34 grid temperatures; then
+// 75 floats a row.
+constexpr std::size_t kHeader = 4 + 4 * 34;
+constexpr std::size_t kRow = 4 * 75;
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using properties::SteamTable;
+  // A table no file has written: taken tables must replace it.
+  properties::SteamRowCount = 0;
+  properties::SteamColCount = 0;
+  if (!properties::ReadSteamData(fuzz::ScratchFile("MOLVBLG.DTA", fuzz::Text(data, size)))) return 0;
+
+  const int rows = properties::SteamRowCount;
+  FUZZ_CHECK(size >= 4);
+  FUZZ_CHECK(rows == static_cast<std::int16_t>(data[0] | data[1] << 8));
+  FUZZ_CHECK(rows >= 1 && rows <= properties::kSteamMaxRows);
+  FUZZ_CHECK(properties::SteamColCount >= 1 && properties::SteamColCount <= properties::kSteamMaxCols);
+  FUZZ_CHECK(size >= kHeader + kRow * static_cast<std::size_t>(rows));
+
+  properties::SteamRow row;
+  platform::Int16 err = 0;
+  float p = 0.0f;
+  for (int r = 1; r <= rows; ++r) {
+    const float at = SteamTable(r, 1) * static_cast<float>(properties::kSteamMmHgPerPsi);
+    properties::SteamRowAtP(at, row, err);
+    if (r < rows) {
+      const float next = SteamTable(r + 1, 1) * static_cast<float>(properties::kSteamMmHgPerPsi);
+      properties::SteamRowAtP(at / 2 + next / 2, row, err);
+    }
+    properties::SatPress(SteamTable(r, 2), p, err);
+    if (r < rows) properties::SatPress(SteamTable(r, 2) / 2 + SteamTable(r + 1, 2) / 2, p, err);
+    for (platform::Int16 unit = 0; unit <= 8; ++unit)
+      properties::PressUnitsToMmHgA(properties::MmHgAToPressUnits(at, unit), unit);
+  }
+  return 0;
+}

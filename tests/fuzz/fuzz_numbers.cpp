@@ -1,0 +1,48 @@
+// The number texts: the number at the start of a text, the whole-number
+// test, the general text form and the numeric box check agree with each
+// other and with the C library's reading of the same number.
+#include <cmath>
+#include <cstdlib>
+
+#include "fuzz_support.h"
+#include "platform/numbers.h"
+#include "shell/common_routines.h"
+
+namespace {
+// The C library's reading of a text that IsNumber accepts (the exponent
+// letter D read as E).
+double LibraryValue(std::string text) {
+  for (char& c : text)
+    if (c == 'd' || c == 'D') c = 'E';
+  return std::strtod(text.c_str(), nullptr);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text = fuzz::Text(data, size);
+  const double leading = platform::LeadingNumber(text);
+  FUZZ_CHECK(std::isfinite(leading));
+
+  if (platform::IsNumber(text)) {
+    const double lib = LibraryValue(text);
+    FUZZ_CHECK(leading == (std::isfinite(lib) ? lib : 0.0));
+  }
+
+  // The general form is a number text and reads back to 7 significant digits.
+  const std::string general = platform::GeneralText(leading);
+  FUZZ_CHECK(platform::IsNumber(general));
+  const double back = platform::LeadingNumber(general);
+  FUZZ_CHECK(std::fabs(back - leading) <= 1e-6 * std::fabs(leading) + 1e-300);
+
+  // A box the numeric check accepts holds a finite number and no comma.
+  std::string box = text;
+  platform::Int16 err = 9;
+  const bool numeric = shell::CheckNumeric(box, err);
+  if (numeric && err == 0) {
+    FUZZ_CHECK(box.find(',') == std::string::npos);
+    FUZZ_CHECK(std::isfinite(LibraryValue(box)));
+    FUZZ_CHECK(platform::IsNumber(box));
+  }
+  FUZZ_CHECK(err == 0 || err == 1);
+  return 0;
+}

@@ -1,0 +1,56 @@
+// The pump catalogue (VPX.DTA): an image that decodes encodes back to the
+// same catalogue; every pump of a catalogue that decoded is looked up across
+// its curve, and a design with a pump last stage runs on it and ends.
+#include "fuzz_support.h"
+
+namespace {
+bool SameCatalogue(const design::LRVPCatalogData& a, const design::LRVPCatalogData& b) {
+  // Compared through the file image: floats bit for bit, NaNs included.
+  return design::EncodeVPX(a) == design::EncodeVPX(b);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool loaded = (fuzz::LoadProgramData(), true);
+  static const jetui::JetInputRecord pump_case = fuzz::ReferenceCase("ONE_STAGE_LRVP.JET");
+  (void)loaded;
+
+  auto decoded = std::make_unique<design::LRVPCatalogData>();
+  if (!design::DecodeVPX(fuzz::Text(data, size), *decoded)) {
+    FUZZ_CHECK(size < static_cast<std::size_t>(design::kVPXFileBytes));
+    return 0;
+  }
+  FUZZ_CHECK(size >= static_cast<std::size_t>(design::kVPXFileBytes));
+  const std::string image = design::EncodeVPX(*decoded);
+  FUZZ_CHECK(image.size() == static_cast<std::size_t>(design::kVPXFileBytes));
+  auto again = std::make_unique<design::LRVPCatalogData>();
+  FUZZ_CHECK(design::DecodeVPX(image, *again));
+  FUZZ_CHECK(SameCatalogue(*again, *decoded));
+
+  design::LRVPCatalog = *decoded;
+  // Every pump's capacity at each point of its curve and beyond the last,
+  // its connection and its corrections at the low, middle and high end.
+  for (platform::Int16 pump = 0; pump <= design::kLRVPPumps + 1; ++pump) {
+    const bool listed = pump >= 1 && pump <= design::kLRVPPumps;
+    float size_in = 0.0f;
+    design::GetLRVPConnSize(pump, size_in);
+    float last = 100.0f;
+    for (int point = 1; point <= design::kLRVPCurvePoints + 1; ++point) {
+      const float p = !listed ? 100.0f : point <= design::kLRVPCurvePoints ? design::LRVPCurve(point, 1, pump) : last * 1.5f;
+      if (point <= design::kLRVPCurvePoints) last = p;
+      float capacity = 0.0f, bhp = 0.0f, seal = 0.0f, alt = 0.0f;
+      platform::Int16 selector = 1;
+      design::GetLRVPCapacity(p, pump, capacity, bhp, seal, selector, alt);
+    }
+    const platform::Int16 set = listed ? design::LRVPCorrSet(pump) : platform::Int16{1};
+    const platform::Int16 series = listed ? design::LRVPSeries(pump) : platform::Int16{1};
+    for (const float p : {1.0f, 100.0f, last}) {
+      float cap_corr = 0.0f, pow_corr = 0.0f;
+      design::GetLRVPCorrection(set, series, 3.0f, p, cap_corr, pow_corr);
+    }
+  }
+
+  jetui::JetInputRecord rec = pump_case;
+  fuzz::CheckAndDesign(rec);
+  return 0;
+}
