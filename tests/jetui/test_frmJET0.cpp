@@ -84,6 +84,8 @@ void Show(frmJET0* w, int stages) {
   float total = 0;
   for (int k = 1; k <= stages; ++k) total += StageRes(k, 3);
   w->ShowJetResults(n, total);
+  // As a completed run leaves the window.
+  w->EnablePrinting(true);
   w->SetJetView(frmJET0::kResultsView);
 }
 
@@ -341,7 +343,7 @@ TEST_F(ResultsWindow, ClickingAPictureHighlightsItAndASecondClickDimsIt) {
 
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
   EXPECT_EQ(ComponentImageState(0, 3), 0);
-  // The results stay in view: there is no drawing to show yet.
+  // The second click closed the drawing: the results are back.
   EXPECT_TRUE(w->frameEjectors->isVisible());
   EXPECT_FALSE(w->FrameDrawing->isVisible());
 
