@@ -82,8 +82,9 @@ class Cad:
         self.dims.append(((x1, y1, x2, y2, TEXT, L_DIMS, kind, 3, 1), placeholder))
 
     def hdim(self, xa, xb, y, placeholder, ext_from=None):
-        """A horizontal dimension at height y with extension lines from ext_from."""
-        self.dim(xa, y, xb, y, placeholder)
+        """A horizontal dimension at height y with extension lines from ext_from;
+        drawn left to right so that its text reads upright."""
+        self.dim(min(xa, xb), y, max(xa, xb), y, placeholder)
         if ext_from is not None:
             for x, y0 in ((xa, ext_from[0]), (xb, ext_from[1])):
                 self.line(x, y0 + math.copysign(0.04 * self.scale, y - y0), x, y + math.copysign(0.08 * self.scale, y - y0),
@@ -141,7 +142,7 @@ class Cad:
         sheet border on the screen-only pen."""
         s = self.scale
         self.rect(0.1 * s, 0.1 * s, self.w - 0.2 * s, self.h - 0.2 * s, CONSTRUCTION, L_CONSTRUCTION)
-        bw, bh = 3.7 * s, 0.95 * s
+        bw, bh = 4.8 * s, 0.95 * s
         x0, y0 = self.w - 0.2 * s - bw, 0.2 * s
         self.rect(x0, y0, bw, bh, OUTLINE, L_TITLE)
         self.line(x0, y0 + 0.33 * s, x0 + bw, y0 + 0.33 * s, OUTLINE, L_TITLE)
