@@ -44,6 +44,7 @@ bool IsPlaceholder(const std::string& t) {
 bool IsLetterDimension(const std::string& t) { return t.size() == 2 && t[1] == '?' && std::isupper(t[0]); }
 
 class ShippedTemplate : public drawingtest::DrawingTest, public ::testing::WithParamInterface<TemplateCase> {};
+class TailLegSketch : public drawingtest::DrawingTest {};
 
 TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
   const TemplateCase& c = GetParam();
@@ -146,6 +147,25 @@ TEST(SurfaceCondenserTemplates, OddAndEvenPassTemplatesDiffer) {
     ASSERT_FALSE(even.empty()) << head;
     EXPECT_NE(even.substr(even.find("\r\n", even.find("\r\n") + 2)), odd.substr(odd.find("\r\n", odd.find("\r\n") + 2))) << head;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The tail-leg sketch filled as its printout fills it: no placeholder is
+// left.
+TEST_F(TailLegSketch, FilledLeavesNoPlaceholder) {
+  Int16 err = -1;
+  ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD", 0, err);
+  ASSERT_EQ(err, 0);
+  for (int i = 1; i <= 6; ++i) ReplaceDrawingText("?" + std::to_string(i), "LINE " + std::to_string(i));
+  const DrawingModelRec& m = DrawingModel;
+  for (int k = 1; k <= m.Texts.Count; ++k) {
+    const std::string t = platform::Trim(m.Texts(k).Text.Str());
+    EXPECT_FALSE(IsPlaceholder(t)) << t;
+  }
+  for (int k = 1; k <= m.LinearDims.Count; ++k) EXPECT_FALSE(IsPlaceholder(platform::Trim(m.LinearDims(k).Text.Str())));
 }
 
 }  // namespace
