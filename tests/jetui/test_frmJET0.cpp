@@ -3,6 +3,7 @@
 // component strip, the print frame, Revise Data, Exit and the close box.
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -748,6 +749,21 @@ TEST_F(DrawingViewer, UnreadableTemplateOpensNothingAndShowsNoOtherDrawing) {
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
   EXPECT_EQ(drawing::DrawingModel.Lines.Count, 0);
+}
+
+
+TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
+  frmJET0* w = Designed();
+  // The key waits in the queue; the redraw lets input in between entities.
+  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  Pump();
+  EXPECT_TRUE(ResultsBack(w));
+  EXPECT_TRUE(AllDim());
+  EXPECT_NE(drawing::DrawingDevice, &w->DrawingViewer->Picture1->Surface());
+  // The next click opens it again.
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_TRUE(Open(w));
 }
 
 }  // namespace
