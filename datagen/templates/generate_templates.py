@@ -101,7 +101,15 @@ class Cad:
         """A connection: a leader from the text to the nozzle, the size
         placeholder, and its label beneath it (and an extra text after it)."""
         s = self.scale
-        self.leader(x, y, tx, ty)
+        # The leader ends beside the texts, on the nozzle's side, level with
+        # the gap between the size and the label, so that it crosses neither.
+        width = 0.7 * TEXT_H * s * max(len(label), 6)
+        # Origins 1 to 3 place the text by its left end, 4 to 6 by its centre,
+        # 7 to 9 by its right end.
+        left = tx if origin <= 3 else (tx - width / 2 if origin <= 6 else tx - width)
+        right = left + width
+        ex = right + 0.05 * s if x > (left + right) / 2 else left - 0.05 * s
+        self.leader(x, y, ex, ty - 0.015 * s)
         self.text(tx, ty + 0.03 * s, placeholder, origin=origin)
         self.text(tx, ty - 0.22 * s, label, origin=origin)
         if extra:
@@ -224,7 +232,7 @@ def ejector():
     c.hdim(xm, xs, ys + 6.0, "B?", ext_from=(y + 4.0, ys + 0.5))
     c.hdim(xs, xd, ys + 6.0, "C?", ext_from=(ys + 0.5, y + 6.0))
     # Connections.
-    c.connection(xs - 4.0, ys - 2.0, xs - 16.0 - 1.0, ys + 1.0, "SUCTION?", "SUCTION", origin=3)
+    c.connection(xs - 4.0, ys - 2.0, xs - 16.0 - 1.0, ys + 1.0, "SUCTION?", "SUCTION", origin=7)
     c.connection(xd, y - 5.5, xd - 2.0, y - 12.0, "DISCHARGE?", "DISCHARGE", origin=1)
     c.connection(xm + 2.0, y - 1.5, xm, y - 12.0, "MOTIVE?", "MOTIVE STEAM", origin=1, extra="NPT")
     c.title_block("STEAM JET EJECTOR")
@@ -445,7 +453,7 @@ def barometric():
     c.nozzle_side(xc - r, xc - r - 12.0, yvi, 10.0)
     c.nozzle_side(xc + r, xc + r + 8.0, ywi, 4.0)
     c.nozzle_up(xc, y_top, y_top + 8.0, 4.0)
-    c.connection(xc - r - 12.0, yvi - 5.5, xc - r - 16.0, yvi - 14.0, "VI?", "VAPOR IN", origin=3)
+    c.connection(xc - r - 12.0, yvi - 5.5, xc - r - 10.0, yvi - 14.0, "VI?", "VAPOR IN", origin=4)
     c.connection(xc + r + 8.0, ywi + 2.5, xc + r + 12.0, ywi + 8.0, "WI?", "WATER IN", origin=1)
     c.connection(xc + 2.0, y_top + 8.0, xc + 12.0, y_top + 10.0, "VO?", "VENT", origin=1)
     c.connection(xc + 2.5, y0 + 1.0, xc + 14.0, y0 + 4.0, "WO?", "TAIL LEG", origin=1)
