@@ -91,7 +91,7 @@ class Cad:
                           TEXT, L_DIMS)
 
     def vdim(self, ya, yb, x, placeholder, ext_from=None):
-        self.dim(x, ya, x, yb, placeholder)
+        self.dim(x, min(ya, yb), x, max(ya, yb), placeholder)
         if ext_from is not None:
             for y, x0 in ((ya, ext_from[0]), (yb, ext_from[1])):
                 self.line(x0 + math.copysign(0.04 * self.scale, x - x0), y, x + math.copysign(0.08 * self.scale, x - x0), y,
