@@ -1,13 +1,15 @@
 // The full redraw of a drawing filled to every list's capacity (1500 lines,
 // 500 arcs, 200 texts of 80 characters, 60 leaders, 30 linear and 5 angular
 // dimensions) on a 1000 x 700 screen image: fitting the view to the device
-// and rendering, at the whole-sheet view and zoomed in.
+// and rendering, at the whole-sheet view and zoomed in; and the full redraw
+// of the largest shipped template (the one with the most entities).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cmath>
 #include <filesystem>
 
+#include "drawing/drawing_file.h"
 #include "drawing/image_device.h"
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
@@ -59,7 +61,6 @@ struct Setup {
     app = new QGuiApplication(argc, argv);
     InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
     SetEventPump([] {});
-    FillToCapacity();
   }
   QGuiApplication* app;
   ImageDrawingDevice device{1000, 700};
@@ -70,8 +71,35 @@ Setup& TheSetup() {
   return s;
 }
 
-void Redraw(benchmark::State& state, bool zoomed) {
+// Loads the shipped template with the most entities; its name in `name`.
+void LoadLargestTemplate(std::string& name) {
+  std::filesystem::path largest;
+  int most = -1;
+  for (const auto& entry : std::filesystem::directory_iterator(KESTROVA_PGMFILES_DIR)) {
+    if (entry.path().extension() != ".CAD") continue;
+    Int16 err = 0;
+    ReadDrawingFile(entry.path(), 0, err);
+    const DrawingModelRec& m = DrawingModel;
+    const int n = m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.Leaders.Count + m.LinearDims.Count;
+    if (err == 0 && (n > most || (n == most && entry.path() < largest))) {
+      most = n;
+      largest = entry.path();
+    }
+  }
+  Int16 err = 0;
+  ReadDrawingFile(largest, 0, err);
+  name = largest.filename().string() + " (" + std::to_string(most) + " entities)";
+}
+
+void Redraw(benchmark::State& state, bool zoomed, bool shipped = false) {
   Setup& s = TheSetup();
+  if (shipped) {
+    std::string name;
+    LoadLargestTemplate(name);
+    state.SetLabel(name);
+  } else {
+    FillToCapacity();
+  }
   DrawingDevice = &s.device;
   DrawingInput.AbortFlag = 0;
   NormalView(0);
@@ -91,10 +119,13 @@ void Redraw(benchmark::State& state, bool zoomed) {
 
 void BM_FullRedrawWholeSheet(benchmark::State& state) { Redraw(state, false); }
 void BM_FullRedrawZoomedIn(benchmark::State& state) { Redraw(state, true); }
+void BM_FullRedrawLargestTemplate(benchmark::State& state) { Redraw(state, false, true); }
 
 }  // namespace
 
 BENCHMARK(BM_FullRedrawWholeSheet)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FullRedrawZoomedIn)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_FullRedrawLargestTemplate)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -82,15 +82,16 @@ class Cad:
         self.dims.append(((x1, y1, x2, y2, TEXT, L_DIMS, kind, 3, 1), placeholder))
 
     def hdim(self, xa, xb, y, placeholder, ext_from=None):
-        """A horizontal dimension at height y with extension lines from ext_from."""
-        self.dim(xa, y, xb, y, placeholder)
+        """A horizontal dimension at height y with extension lines from ext_from;
+        drawn left to right so that its text reads upright."""
+        self.dim(min(xa, xb), y, max(xa, xb), y, placeholder)
         if ext_from is not None:
             for x, y0 in ((xa, ext_from[0]), (xb, ext_from[1])):
                 self.line(x, y0 + math.copysign(0.04 * self.scale, y - y0), x, y + math.copysign(0.08 * self.scale, y - y0),
                           TEXT, L_DIMS)
 
     def vdim(self, ya, yb, x, placeholder, ext_from=None):
-        self.dim(x, ya, x, yb, placeholder)
+        self.dim(x, min(ya, yb), x, max(ya, yb), placeholder)
         if ext_from is not None:
             for y, x0 in ((ya, ext_from[0]), (yb, ext_from[1])):
                 self.line(x0 + math.copysign(0.04 * self.scale, x - x0), y, x + math.copysign(0.08 * self.scale, x - x0), y,
@@ -100,7 +101,15 @@ class Cad:
         """A connection: a leader from the text to the nozzle, the size
         placeholder, and its label beneath it (and an extra text after it)."""
         s = self.scale
-        self.leader(x, y, tx, ty)
+        # The leader ends beside the texts, on the nozzle's side, level with
+        # the gap between the size and the label, so that it crosses neither.
+        width = 0.7 * TEXT_H * s * max(len(label), 6)
+        # Origins 1 to 3 place the text by its left end, 4 to 6 by its centre,
+        # 7 to 9 by its right end.
+        left = tx if origin <= 3 else (tx - width / 2 if origin <= 6 else tx - width)
+        right = left + width
+        ex = right + 0.05 * s if x > (left + right) / 2 else left - 0.05 * s
+        self.leader(x, y, ex, ty - 0.015 * s)
         self.text(tx, ty + 0.03 * s, placeholder, origin=origin)
         self.text(tx, ty - 0.22 * s, label, origin=origin)
         if extra:
@@ -141,7 +150,7 @@ class Cad:
         sheet border on the screen-only pen."""
         s = self.scale
         self.rect(0.1 * s, 0.1 * s, self.w - 0.2 * s, self.h - 0.2 * s, CONSTRUCTION, L_CONSTRUCTION)
-        bw, bh = 3.7 * s, 0.95 * s
+        bw, bh = 4.8 * s, 0.95 * s
         x0, y0 = self.w - 0.2 * s - bw, 0.2 * s
         self.rect(x0, y0, bw, bh, OUTLINE, L_TITLE)
         self.line(x0, y0 + 0.33 * s, x0 + bw, y0 + 0.33 * s, OUTLINE, L_TITLE)
@@ -223,7 +232,7 @@ def ejector():
     c.hdim(xm, xs, ys + 6.0, "B?", ext_from=(y + 4.0, ys + 0.5))
     c.hdim(xs, xd, ys + 6.0, "C?", ext_from=(ys + 0.5, y + 6.0))
     # Connections.
-    c.connection(xs - 4.0, ys - 2.0, xs - 16.0 - 1.0, ys + 1.0, "SUCTION?", "SUCTION", origin=3)
+    c.connection(xs - 4.0, ys - 2.0, xs - 16.0 - 1.0, ys + 1.0, "SUCTION?", "SUCTION", origin=7)
     c.connection(xd, y - 5.5, xd - 2.0, y - 12.0, "DISCHARGE?", "DISCHARGE", origin=1)
     c.connection(xm + 2.0, y - 1.5, xm, y - 12.0, "MOTIVE?", "MOTIVE STEAM", origin=1, extra="NPT")
     c.title_block("STEAM JET EJECTOR")
@@ -444,7 +453,7 @@ def barometric():
     c.nozzle_side(xc - r, xc - r - 12.0, yvi, 10.0)
     c.nozzle_side(xc + r, xc + r + 8.0, ywi, 4.0)
     c.nozzle_up(xc, y_top, y_top + 8.0, 4.0)
-    c.connection(xc - r - 12.0, yvi - 5.5, xc - r - 16.0, yvi - 14.0, "VI?", "VAPOR IN", origin=3)
+    c.connection(xc - r - 12.0, yvi - 5.5, xc - r - 10.0, yvi - 14.0, "VI?", "VAPOR IN", origin=4)
     c.connection(xc + r + 8.0, ywi + 2.5, xc + r + 12.0, ywi + 8.0, "WI?", "WATER IN", origin=1)
     c.connection(xc + 2.0, y_top + 8.0, xc + 12.0, y_top + 10.0, "VO?", "VENT", origin=1)
     c.connection(xc + 2.5, y0 + 1.0, xc + 14.0, y0 + 4.0, "WO?", "TAIL LEG", origin=1)

@@ -22,6 +22,9 @@
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
+#include "drawing/component_drawings.h"
+#include "drawing/drawing_panel.h"
+#include "drawing/picture_box.h"
 #include "jetui/component_strip.h"
 #include "jetui/diagnostic_grid.h"
 #include "jetui/frmJetInput.h"
@@ -376,9 +379,11 @@ QWidget* frmJET0::BuildResultsPanels() {
   FrameDrawing->setObjectName("FrameDrawing");
   auto* d = new QVBoxLayout(FrameDrawing);
   Tight(d, 6, 4);
-  Picture1 = new QWidget(FrameDrawing);
-  Picture1->setObjectName("Picture1");
-  d->addWidget(Picture1, 1);
+  DrawingViewer = new drawing::DrawingPanel(FrameDrawing);
+  DrawingViewer->setObjectName("DrawingViewer");
+  Picture1 = DrawingViewer->Picture1;
+  d->addWidget(DrawingViewer, 1);
+  connect(DrawingViewer, &drawing::DrawingPanel::Closed, this, [this] { ViewerClosed(); });
   FrameDrawing->hide();
   layout->addWidget(FrameDrawing, 0, 1, 3, 1);
   layout->setColumnStretch(1, 1);
@@ -454,6 +459,11 @@ bool frmJET0::AnyCondenserPresent() const {
 void frmJET0::SetJetView(const Int16& Mode) {
   if (Mode < 0) return;
   const Int16 view = Mode > kInformationView ? static_cast<Int16>(kInformationView) : Mode;
+  // Every change of view closes the drawing viewer (the selected picture
+  // stays bright).
+  view_change_ = true;
+  DrawingViewer->CloseViewer();
+  view_change_ = false;
   view_ = view;
   // What the view hides goes first, so that the window never holds two
   // views at once and grows to fit them; the results' own area goes with
@@ -629,27 +639,53 @@ void frmJET0::PlaceStrip() {
 }
 
 void frmJET0::Image1_Click(int Index) {
-  // Picture 7 belongs to the information panel.
-  if (Index < 0 || Index >= kStripPlaces || Index > LastComponentIndex || busy_) return;
-  if (ComponentImageState(Index, 3) != 1) {
-    DimAllComponents();
-    HighlightComponent(static_cast<Int16>(Index));
-    // The drawing of the component opens here once the drawing engine is
-    // part of the program.
-  } else {
+  // Picture 7 belongs to the information panel. Without a completed design
+  // (printing disabled) there are no results to draw.
+  if (Index < 0 || Index >= kStripPlaces || Index > LastComponentIndex || busy_ || !PrintingEnabled()) return;
+  if (ComponentImageState(Index, 3) == 1) {
     DimAllComponents();
     cmdDwgCtrl_Click(7);
+    return;
   }
+  // The drawing takes the place of the results frames: from the diagnostic
+  // view the window first returns to the results.
+  if (view_ != kResultsView) SetJetView(kResultsView);
+  DimAllComponents();
+  HighlightComponent(static_cast<Int16>(Index));
+  const Int16 metric = design::DesignWindow.OptionUnits == 1 ? 1 : 0;
+  if (drawing::PrepareComponentDrawing(ComponentImageState(Index, 1), ComponentImageState(Index, 2), metric) != 0) {
+    // The template could not be read (its reader said so): no drawing, and
+    // none of another component in its place.
+    DrawingViewer->CloseViewer();
+    ViewerClosed();
+    return;
+  }
+  frameEjectors->hide();
+  FrameCondensers->hide();
+  FrameDrawing->show();
+  DrawingViewer->OpenDrawing();
 }
 
 void frmJET0::cmdDwgCtrl_Click(int Index) {
   if (FrameDrawing->isHidden()) return;
   if (Index == 7) {
-    FrameDrawing->hide();
+    if (DrawingViewer->ViewerOpen())
+      DrawingViewer->CloseViewer();
+    else
+      ViewerClosed();
+    return;
+  }
+  DrawingViewer->cmdDwgCtrl_Click(Index);
+}
+
+void frmJET0::ViewerClosed() {
+  if (view_change_) return;
+  FrameDrawing->hide();
+  if (view_ == kResultsView) {
     frameEjectors->show();
     FrameCondensers->setVisible(AnyCondenserPresent());
-    DimAllComponents();
   }
+  DimAllComponents();
 }
 
 // ---------------------------------------------------------------------------

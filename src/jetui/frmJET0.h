@@ -30,6 +30,10 @@ namespace shell {
 class CellGrid;
 }
 
+namespace drawing {
+class DrawingPanel;
+}
+
 namespace jetui {
 
 using platform::Int16;
@@ -95,8 +99,10 @@ class frmJET0 : public shell::KWindow {
   std::array<QFrame*, 4> frameCND1{};
   std::array<QLabel*, 4> frameCND1Caption{};
   std::array<std::array<QLineEdit*, 5>, 4> txtOutCND{};
-  // The drawing viewer; the drawing engine draws into Picture1.
+  // The drawing viewer: its panel holds the picture box Picture1 that the
+  // drawing engine draws into, the buttons cmdDwgCtrl and the legends.
   QGroupBox* FrameDrawing = nullptr;
+  drawing::DrawingPanel* DrawingViewer = nullptr;
   QWidget* Picture1 = nullptr;
   // The component strip: pictures 0 to 6 and their captions; picture 7 is
   // the information panel's.
@@ -123,7 +129,9 @@ class frmJET0 : public shell::KWindow {
   void DimAllComponents();
   void HighlightComponent(const Int16& Index);
   // A click on picture Index (0 to 6 the strip; 7, the information panel's
-  // picture, does nothing).
+  // picture, does nothing): opens the component's drawing in place of the
+  // ejector and condenser frames, or closes it when the picture was the
+  // selected one. Only while the window holds a completed design.
   void Image1_Click(int Index);
   // The viewer's buttons; 7 ("End") closes the viewer. They act only while
   // the viewer is shown.
@@ -194,6 +202,11 @@ class frmJET0 : public shell::KWindow {
   void ShowPicture(int Index, bool bright);
   void PlaceStrip();
   bool AnyCondenserPresent() const;
+  // The viewer has closed (End, Esc, a second click, a drawing loaded
+  // elsewhere): the results frames return and every picture is dim. A view
+  // change closes it too but leaves the pictures as they are.
+  void ViewerClosed();
+  bool view_change_ = false;
   // One print command: the busy pointer and the information view with the
   // command's text, the printing steps under one error trap, then the
   // results view again.

@@ -3,6 +3,7 @@
 // component strip, the print frame, Revise Data, Exit and the close box.
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,11 +13,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "design/condenser_design.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "drawing/drawing_model.h"
+#include "drawing/drawing_panel.h"
+#include "drawing/picture_box.h"
+#include "drawing/render.h"
 #include "jetui/component_strip.h"
 #include "jetui/diagnostic_grid.h"
 #include "jetui/results_display.h"
@@ -84,6 +90,8 @@ void Show(frmJET0* w, int stages) {
   float total = 0;
   for (int k = 1; k <= stages; ++k) total += StageRes(k, 3);
   w->ShowJetResults(n, total);
+  // As a completed run leaves the window.
+  w->EnablePrinting(true);
   w->SetJetView(frmJET0::kResultsView);
 }
 
@@ -341,7 +349,7 @@ TEST_F(ResultsWindow, ClickingAPictureHighlightsItAndASecondClickDimsIt) {
 
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
   EXPECT_EQ(ComponentImageState(0, 3), 0);
-  // The results stay in view: there is no drawing to show yet.
+  // The second click closed the drawing: the results are back.
   EXPECT_TRUE(w->frameEjectors->isVisible());
   EXPECT_FALSE(w->FrameDrawing->isVisible());
 
@@ -533,6 +541,229 @@ TEST_F(ResultsWindow, CaptionFollowsTheFileCommands) {
   w->show();
   Pump();
   EXPECT_EQ(w->windowTitle().toStdString(), FileCaption("PUMPS.JET"));
+}
+
+
+// ---------------------------------------------------------------------------
+// The drawing viewer
+
+bool DrawingHolds(const std::string& text) {
+  const drawing::DrawingModelRec& m = drawing::DrawingModel;
+  for (int k = 1; k <= m.Texts.Count; ++k)
+    if (platform::Trim(m.Texts(k).Text.Str()) == text) return true;
+  return false;
+}
+
+struct ViewBox {
+  float x0, y0, x1, y1;
+  float Width() const { return x1 - x0; }
+  float CentreX() const { return (x0 + x1) / 2; }
+  float CentreY() const { return (y0 + y1) / 2; }
+};
+ViewBox CurrentView() {
+  const auto& v = drawing::DrawingView;
+  return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
+}
+// The view shows the whole sheet with little more around it.
+bool WholeSheet(const ViewBox& v) {
+  const auto& m = drawing::DrawingModel;
+  const float w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
+  const float h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
+  return w > 0 && v.x0 <= 0 && v.y0 <= 0 && v.x1 >= w && v.y1 >= h && (v.x1 - v.x0 < 1.6f * w || v.y1 - v.y0 < 1.6f * h);
+}
+
+class DrawingViewer : public ResultsWindowTest {
+ protected:
+  // Two ejector stages with the after-condenser and the precondenser:
+  // stage 2, slot 2, stage 1, slot 1.
+  frmJET0* Designed() {
+    frmJET0* w = Results();
+    w->resize(1100, 800);
+    FillDesign(2, {2, 1});
+    Show(w, 2);
+    Pump();
+    return w;
+  }
+  static bool Open(frmJET0* w) {
+    return w->FrameDrawing->isVisible() && w->DrawingViewer->ViewerOpen() && !w->frameEjectors->isVisible() &&
+           !w->FrameCondensers->isVisible();
+  }
+  static bool ResultsBack(frmJET0* w) {
+    return !w->FrameDrawing->isVisible() && !w->DrawingViewer->ViewerOpen() && w->frameEjectors->isVisible() &&
+           w->FrameCondensers->isVisible();
+  }
+  static bool AllDim() {
+    for (int i = 0; i <= LastComponentIndex; ++i)
+      if (ComponentImageState(i, 3) != 0) return false;
+    return true;
+  }
+};
+
+TEST_F(DrawingViewer, ClickOpensTheWholeSheetAnotherSwitchesAndASecondClickCloses) {
+  frmJET0* w = Designed();
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  ASSERT_TRUE(Open(w));
+  EXPECT_TRUE(w->frameUtilities->isVisible());
+  EXPECT_EQ(ComponentImageState(0, 3), 1);
+  EXPECT_TRUE(DrawingHolds(StageModel(2)));  // the ejector of stage 2
+  EXPECT_TRUE(WholeSheet(CurrentView()));
+  EXPECT_EQ(drawing::DrawingDevice, &w->DrawingViewer->Picture1->Surface());
+
+  QTest::mouseClick(w->Image1[1], Qt::LeftButton);
+  ASSERT_TRUE(Open(w));
+  EXPECT_EQ(ComponentImageState(0, 3), 0);
+  EXPECT_EQ(ComponentImageState(1, 3), 1);
+  EXPECT_TRUE(DrawingHolds(CondenserModel(2)));
+  EXPECT_FALSE(DrawingHolds(StageModel(2)));
+
+  QTest::mouseClick(w->Image1[1], Qt::LeftButton);
+  EXPECT_TRUE(ResultsBack(w));
+  EXPECT_TRUE(AllDim());
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
+}
+
+TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
+  frmJET0* w = Designed();
+  // Keys do nothing while the viewer is closed.
+  const ViewBox before = CurrentView();
+  QTest::keyClick(w, Qt::Key_Insert);
+  EXPECT_EQ(CurrentView().Width(), before.Width());
+  w->cmdDwgCtrl_Click(4);
+  EXPECT_EQ(CurrentView().Width(), before.Width());
+
+  QTest::mouseClick(w->Image1[2], Qt::LeftButton);
+  ASSERT_TRUE(Open(w));
+  const ViewBox whole = CurrentView();
+  struct Step { const char* what; std::function<void()> act; std::function<bool(const ViewBox&, const ViewBox&)> changed; };
+  auto* panel = w->DrawingViewer;
+  auto smaller = [](const ViewBox& a, const ViewBox& b) { return b.Width() < a.Width() * 0.99f; };
+  auto larger = [](const ViewBox& a, const ViewBox& b) { return b.Width() > a.Width() * 1.01f; };
+  auto up = [](const ViewBox& a, const ViewBox& b) { return b.CentreY() > a.CentreY(); };
+  auto down = [](const ViewBox& a, const ViewBox& b) { return b.CentreY() < a.CentreY(); };
+  auto left = [](const ViewBox& a, const ViewBox& b) { return b.CentreX() < a.CentreX(); };
+  auto right = [](const ViewBox& a, const ViewBox& b) { return b.CentreX() > a.CentreX(); };
+  auto whole_again = [](const ViewBox&, const ViewBox& b) { return WholeSheet(b); };
+  const QPoint centre = panel->Picture1->rect().center();
+  const Step steps[] = {
+      {"Zoom In button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[4], Qt::LeftButton); }, smaller},
+      {"arrow up button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[0], Qt::LeftButton); }, up},
+      {"arrow left button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[1], Qt::LeftButton); }, left},
+      {"arrow down button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[2], Qt::LeftButton); }, down},
+      {"arrow right button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[3], Qt::LeftButton); }, right},
+      {"Zoom Out button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[5], Qt::LeftButton); }, larger},
+      {"Normal View button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[6], Qt::LeftButton); }, whole_again},
+      {"Insert", [&] { QTest::keyClick(w, Qt::Key_Insert); }, smaller},
+      {"Up", [&] { QTest::keyClick(w, Qt::Key_Up); }, up},
+      {"Left", [&] { QTest::keyClick(w, Qt::Key_Left); }, left},
+      {"Down", [&] { QTest::keyClick(w, Qt::Key_Down); }, down},
+      {"Right", [&] { QTest::keyClick(w, Qt::Key_Right); }, right},
+      {"Delete", [&] { QTest::keyClick(w, Qt::Key_Delete); }, larger},
+      {"Home", [&] { QTest::keyClick(w, Qt::Key_Home); }, whole_again},
+      {"left mouse button", [&] { QTest::mouseClick(panel->Picture1, Qt::LeftButton, {}, centre); }, smaller},
+      {"right mouse button", [&] { QTest::mouseClick(panel->Picture1, Qt::RightButton, {}, centre); }, larger},
+      {"End key", [&] { QTest::keyClick(w, Qt::Key_End); }, whole_again},
+  };
+  (void)whole;
+  for (const Step& s : steps) {
+    const ViewBox a = CurrentView();
+    s.act();
+    Pump();
+    EXPECT_TRUE(s.changed(a, CurrentView())) << s.what;
+    EXPECT_TRUE(Open(w)) << s.what;
+  }
+
+  // Esc and the End button close the viewer and dim the picture.
+  QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_TRUE(ResultsBack(w));
+  EXPECT_TRUE(AllDim());
+  QTest::mouseClick(w->Image1[2], Qt::LeftButton);
+  ASSERT_TRUE(Open(w));
+  QTest::mouseClick(panel->cmdDwgCtrl[7], Qt::LeftButton);
+  EXPECT_TRUE(ResultsBack(w));
+  EXPECT_TRUE(AllDim());
+  // Closing released the picture box: no redraw goes on there.
+  EXPECT_NE(drawing::DrawingDevice, &panel->Picture1->Surface());
+}
+
+TEST_F(DrawingViewer, OpensOnlyOverACompletedDesign) {
+  frmJET0* w = Designed();
+  // A failed or stopped run disables printing and leaves the old strip.
+  w->EnablePrinting(false);
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_FALSE(w->FrameDrawing->isVisible());
+  EXPECT_TRUE(AllDim());
+
+  // Revise Data with a drawing open, then a new design: every picture is
+  // dim and the first click opens its drawing.
+  w->EnablePrinting(true);
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  ASSERT_TRUE(Open(w));
+  w->mnuReviseData_Click();
+  EXPECT_FALSE(w->FrameDrawing->isVisible());
+  EXPECT_FALSE(w->DrawingViewer->ViewerOpen());
+  w->show();
+  Show(w, 2);
+  EXPECT_TRUE(AllDim());
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_TRUE(Open(w));
+}
+
+TEST_F(DrawingViewer, ViewChangesCloseItAndTheDiagnosticViewGivesWayToTheDrawing) {
+  frmJET0* w = Designed();
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  ASSERT_TRUE(Open(w));
+  // A change of view closes the viewer and leaves the picture selected;
+  // the next click only dims it, the one after opens again.
+  w->SetJetView(frmJET0::kDiagnosticView);
+  EXPECT_FALSE(w->FrameDrawing->isVisible());
+  EXPECT_FALSE(w->DrawingViewer->ViewerOpen());
+  EXPECT_FALSE(w->frameEjectors->isVisible());
+  EXPECT_EQ(ComponentImageState(0, 3), 1);
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_TRUE(AllDim());
+  EXPECT_EQ(w->CurrentView(), frmJET0::kDiagnosticView);
+  EXPECT_FALSE(w->frameEjectors->isVisible());
+
+  // From the diagnostic view a click first returns to the results, so that
+  // closing the drawing shows the results frames and not the grid.
+  QTest::mouseClick(w->Image1[3], Qt::LeftButton);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  ASSERT_TRUE(Open(w));
+  EXPECT_FALSE(w->Grid1->isVisible());
+  QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_TRUE(ResultsBack(w));
+  EXPECT_FALSE(w->Grid1->isVisible());
+}
+
+TEST_F(DrawingViewer, UnreadableTemplateOpensNothingAndShowsNoOtherDrawing) {
+  frmJET0* w = Designed();
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  ASSERT_TRUE(Open(w));
+  // A program folder without the templates.
+  const std::filesystem::path empty = std::filesystem::path(folder_->path().toStdString()) / "bare";
+  std::filesystem::create_directories(empty / "pgmfiles");
+  shell::SetProgramFolders(empty, {});
+  QTest::mouseClick(w->Image1[1], Qt::LeftButton);
+  EXPECT_EQ(sink_.messages.size(), 1u);
+  EXPECT_NE(Messages().find("Drawing file read failed"), std::string::npos) << Messages();
+  EXPECT_TRUE(ResultsBack(w));
+  EXPECT_TRUE(AllDim());
+  EXPECT_EQ(drawing::DrawingModel.Lines.Count, 0);
+}
+
+
+TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
+  frmJET0* w = Designed();
+  // The key waits in the queue; the redraw lets input in between entities.
+  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  Pump();
+  EXPECT_TRUE(ResultsBack(w));
+  EXPECT_TRUE(AllDim());
+  EXPECT_NE(drawing::DrawingDevice, &w->DrawingViewer->Picture1->Surface());
+  // The next click opens it again.
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_TRUE(Open(w));
 }
 
 }  // namespace

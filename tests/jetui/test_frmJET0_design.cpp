@@ -12,9 +12,15 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
+#include "drawing/component_drawings.h"
+#include "drawing/drawing_model.h"
+#include "drawing/drawing_panel.h"
+#include "drawing/picture_box.h"
 #include "jetui/component_strip.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -175,6 +181,82 @@ TEST_P(ReferenceCase, FillsEveryBoxInStandardAndMetricUnits) {
   const double m3h = metric ? first_water : water[0];
   EXPECT_NEAR(m3h, gpm / 4.4029, 1.0);
   EXPECT_EQ(diameters, first_diameters);
+}
+
+
+// Every strip entry of the case opens its drawing in both unit systems with
+// every placeholder filled. With KESTROVA_DRAWING_PNG set to a folder, each
+// drawing is also saved there as the viewer shows it.
+TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
+  const std::string file = GetParam();
+  frmJET0* w = RunCase(file);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+  const char* png_dir = std::getenv("KESTROVA_DRAWING_PNG");
+  if (png_dir) {
+    w->resize(1400, 950);
+    Pump();
+  }
+  // The design run's own notes are not the drawings' concern.
+  sink_.messages.clear();
+  const Int16 units = design::DesignWindow.OptionUnits;
+  // Opens entry i, checks its texts, saves its picture, closes it again.
+  auto check = [&](int i, bool metric, const std::string& png) {
+    w->Image1_Click(i);
+    ASSERT_TRUE(w->DrawingViewer->ViewerOpen()) << Messages();
+    const drawing::DrawingModelRec& m = drawing::DrawingModel;
+    ASSERT_GT(m.Lines.Count, 0);
+    for (int k = 1; k <= m.Texts.Count; ++k) {
+      const std::string t = platform::Trim(m.Texts(k).Text.Str());
+      EXPECT_TRUE(t.empty() || t.back() != '?') << t;
+    }
+    for (int k = 1; k <= m.LinearDims.Count; ++k) {
+      const std::string t = platform::Trim(m.LinearDims(k).Text.Str());
+      EXPECT_FALSE(t.empty()) << "dimension " << k;
+      EXPECT_TRUE(t.empty() || t.back() != '?') << t;
+      if (metric && !t.empty()) {
+        EXPECT_EQ(t.substr(t.size() - 2), "mm") << t;
+      }
+    }
+    if (png_dir)
+      w->DrawingViewer->Picture1->grab().save(
+          QString::fromStdString((std::filesystem::path(png_dir) / (file.substr(0, file.find('.')) + "_" + png + ".png")).string()));
+    w->Image1_Click(i);
+    ASSERT_FALSE(w->DrawingViewer->ViewerOpen());
+  };
+  for (Int16 metric : {0, 1}) {
+    design::DesignWindow.OptionUnits = metric;
+    for (int i = 0; i <= LastComponentIndex; ++i) {
+      SCOPED_TRACE(file + " entry " + std::to_string(i) + (metric ? " metric" : " standard"));
+      check(i, metric == 1,
+            std::to_string(i) + "_" + std::to_string(ComponentImageState(i, 1)) + (metric ? "_metric" : ""));
+    }
+  }
+  // The first surface condenser also under the other head choices and pass
+  // parity, so that every condenser template is filled from a design.
+  for (int i = 0; i <= LastComponentIndex; ++i) {
+    if (ComponentImageState(i, 1) != kSurfaceCondenser) continue;
+    const Int16 slot = ComponentImageState(i, 2);
+    const auto saved = design::DesignWindow;
+    const float passes = design::CondRes(slot, 103);
+    design::DesignWindow.OptionUnits = 0;
+    for (Int16 inlet : {0, 1})
+      for (Int16 ret : {0, 1})
+        for (float extra : {0.0f, 1.0f}) {
+          design::DesignWindow.cmboInletHead = inlet;
+          design::DesignWindow.cmboReturnHead = ret;
+          design::CondRes(slot, 103) = passes + extra;
+          const std::string name = drawing::SurfaceCondenserTemplate(
+              inlet ? "A" : "B", ret ? "L" : "M", passes + extra, design::VerticalCondenser == 1);
+          SCOPED_TRACE(file + " " + name);
+          check(i, false, name.substr(0, name.find('.')));
+        }
+    design::CondRes(slot, 103) = passes;
+    design::DesignWindow = saved;
+    break;
+  }
+  design::DesignWindow.OptionUnits = units;
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReferenceCase,

@@ -6,6 +6,7 @@
 
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "drawing/stroke_font.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
 #include "platform/files.h"
@@ -34,6 +35,8 @@ bool LoadProgramData() {
     if (!properties::ReadUDV(platform::FindNoCase(CasesDir(), "UDV.DTA"))) return false;
     if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return false;
     design::InitLRVPTables();
+    // The drawing engine's sheet sizes, pens and stroke font.
+    if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return false;
     return true;
   }();
   return loaded;

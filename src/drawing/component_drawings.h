@@ -1,0 +1,59 @@
+#pragma once
+// The preliminary drawing of one component of a designed system: the
+// component's template from pgmfiles/ loaded into the drawing model, its
+// placeholder texts replaced by the design's values. A preparer draws
+// nothing; its caller renders the model.
+//
+// Lengths are written in inches (feet from 24 in, fractions to 1/64) or, in
+// metric units, as whole millimetres followed by "mm"; connection sizes are
+// pipe sizes in inches in both unit systems. A value the design did not
+// produce leaves its text empty.
+//
+// Each preparer returns the template's load status: 0 loaded and filled,
+// 1 the template could not be read (the reader has shown its message and
+// the model holds no entities).
+#include <string>
+
+#include "drawing/component_values.h"
+#include "platform/numbers.h"
+
+namespace drawing {
+
+using platform::Int16;
+
+// The three written forms of a drawing's values. Empty for an empty value.
+std::string InchLengthText(const OptionalInches& v);
+// Value x 25.4 as a 32-bit float, to the nearest whole millimetre (halves
+// to the even neighbour), then "mm": 24 in gives "610mm". Empty when the
+// value is empty or its millimetres do not fit a 32-bit integer.
+std::string MetricLengthText(const OptionalInches& v);
+std::string PipeSizeText(const OptionalInches& v);
+
+// The template of a shell-and-tube condenser: "V" + front + "E" + rear
+// for vertical units, else "N" + front + "E" + rear + "E" (an even number of
+// passes, rounded halves to even) or "O", then ".CAD".
+std::string SurfaceCondenserTemplate(const std::string& Front, const std::string& Rear,
+                                     float Passes, bool Vertical);
+
+// The ejector drawing NJET.CAD from one stage's values; Metric = 1 selects
+// metric lengths, any other value inches. The thermo-compressor shows its
+// own stage through this.
+Int16 PrepareJetDrawingFrom(const JetStageValues& Values, Int16 Metric);
+
+// The ejector of stage Stage (1..5) of the system design.
+Int16 PrepareJetDrawing(const Int16& Stage, const Int16& Metric);
+// The shell-and-tube condenser of slot Cond (1..3); units from the design
+// input.
+Int16 PrepareSurfaceCondenserDrawing(const Int16& Cond);
+// The direct-contact condenser of slot Cond (1..3), NBARO.CAD.
+Int16 PrepareBarometricCondenserDrawing(const Int16& Cond);
+// The selected liquid ring pump of stage Stage, NLRVP.CAD.
+Int16 PrepareLRVPDrawing(const Int16& Stage);
+
+// The preparer of a strip entry's kind (1 ejector stage, 2 surface
+// condenser, 3 barometric condenser, 4 liquid ring pump) with its stage or
+// slot number; Metric as for PrepareJetDrawing. A kind outside 1..4 loads
+// nothing and returns 1.
+Int16 PrepareComponentDrawing(Int16 Kind, Int16 Number, Int16 Metric);
+
+}  // namespace drawing

@@ -1,0 +1,72 @@
+#pragma once
+// The design values that the component drawings show, gathered from the
+// design's result tables in one place. Every read of the stage, condenser
+// and pump results and of the model designations for a drawing goes through
+// these functions, so that a change in how the design engine keeps its
+// results touches only this file and its source.
+//
+// A value the design did not produce (a condenser slot whose design failed,
+// a pump stage without a selected pump, a number out of its table) is
+// empty, and its drawing text stays empty.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/numbers.h"
+
+namespace drawing {
+
+using platform::Int16;
+using OptionalInches = std::optional<float>;
+
+// One ejector stage: outline A, B, C and the suction, discharge and motive
+// steam connections (inches), and its model designation.
+struct JetStageValues {
+  OptionalInches A, B, C;
+  OptionalInches Suction, Discharge, Motive;
+  std::string Designation;
+};
+
+// A shell-and-tube condenser: outline dimensions A to G, the vapour inlet
+// and outlet, the condensate outlet and the cooling water connection (one
+// size for inlet and outlet), inches; the head letters of its TEMA
+// designation, its tube passes and whether it stands vertical.
+struct SurfaceCondenserValues {
+  std::array<OptionalInches, 7> Dims;
+  OptionalInches VapourIn, VapourOut, CondensateOut, Water;
+  std::string Front = "B", Rear = "M";
+  float Passes = 0;
+  bool Vertical = false;
+  std::string Designation;
+};
+
+// A direct-contact (barometric) condenser: outline A, B, C, D, F, G, the
+// vapour and water connections (inches) and its description text.
+struct BarometricCondenserValues {
+  OptionalInches A, B, C, D, F, G;
+  OptionalInches VapourIn, VapourOut, WaterIn, WaterOut;
+  std::string Description;
+};
+
+// The liquid ring pump of a stage: package A, C, W and the seal liquid
+// connection of the selected pump, the stage's suction and discharge
+// connections (inches), and its model designation.
+struct PumpValues {
+  OptionalInches A, C, W, SealLiquid;
+  OptionalInches Suction, Discharge;
+  std::string Designation;
+};
+
+// Stage 1..5; another number gives every value empty.
+JetStageValues JetStageResults(Int16 Stage);
+// Slot 1..3; another number, or a slot whose design failed, gives every
+// dimension and connection empty (the designation of a failed slot stays
+// its caption).
+SurfaceCondenserValues SurfaceCondenserResults(Int16 Cond);
+BarometricCondenserValues BarometricCondenserResults(Int16 Cond);
+PumpValues PumpResults(Int16 Stage);
+
+// The unit choice of the design input: true for metric.
+bool DesignInMetric();
+
+}  // namespace drawing

@@ -1,0 +1,241 @@
+// The component drawing preparers on the shipped templates, with design
+// results set by hand: the template each condenser takes, the three written
+// forms, "NPT" and "150#RF", the barometric description, entries with
+// nothing designed behind them, and a missing template.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "design/condenser_design.h"
+#include "design/design_model.h"
+#include "design/lrvp_catalog.h"
+#include "drawing/component_drawings.h"
+#include "drawing/drawing_file.h"
+#include "drawing_fixture.h"
+#include "jetui/results_display.h"
+#include "shell/program_paths.h"
+
+namespace {
+
+using namespace drawing;
+namespace fs = std::filesystem;
+
+// Where each placeholder of a template stands: (true: a dimension, index).
+using Places = std::multimap<std::string, std::pair<bool, int>>;
+
+Places PlacesOf(const std::string& file) {
+  Int16 err = 0;
+  ReadDrawingFile(fs::path(KESTROVA_PGMFILES_DIR) / file, 0, err);
+  EXPECT_EQ(err, 0) << file;
+  Places p;
+  const DrawingModelRec& m = DrawingModel;
+  for (int k = 1; k <= m.LinearDims.Count; ++k) p.insert({platform::Trim(m.LinearDims(k).Text.Str()), {true, k}});
+  for (int k = 1; k <= m.Texts.Count; ++k) p.insert({platform::Trim(m.Texts(k).Text.Str()), {false, k}});
+  return p;
+}
+
+class ComponentDrawing : public drawingtest::DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+    design::StageRes.Clear();
+    design::CondRes.Clear();
+    design::LRVPRes.Clear();
+    design::ClearCondDesignStatus();
+    design::VerticalCondenser = 0;
+    design::DesignWindow = {};
+    design::DesignWindow.OptionUnits = 0;
+    design::DesignWindow.cmboInletHead = 0;
+    design::DesignWindow.cmboReturnHead = 0;
+    // Stage 2 an ejector, slot 2 a condenser, the pump catalogue's row 7.
+    const float stage[][2] = {{8, 24}, {9, 7.5f}, {10, 30.25f}, {45, 6}, {47, 4}, {53, 2}};
+    for (const auto& [col, v] : stage) design::StageRes(2, static_cast<int>(col)) = v;
+    for (int i = 0; i < 7; ++i) design::CondRes(2, 17 + i) = 10.0f + static_cast<float>(i);
+    const float cond[][2] = {{24, 8}, {25, 3}, {26, 1.5f}, {27, 6}, {79, 24}, {103, 2},
+                             {99, 10}, {100, 4}, {101, 5}, {102, 8},
+                             {152, 30}, {153, 20}, {154, 60}, {155, 24}, {157, 120}, {158, 18}};
+    for (const auto& [col, v] : cond) design::CondRes(2, static_cast<int>(col)) = v;
+    design::LRVPDim(7, 1) = 48;
+    design::LRVPDim(7, 2) = 36;
+    design::LRVPDim(7, 3) = 24;
+    design::LRVPDim(7, 4) = 0.75f;
+    design::LRVPRes(1, 1) = 7;
+    jetui::StageModel(2) = "4B";
+    jetui::StageModel(1) = "LR-300";
+    jetui::CondenserModel(2) = "24x8BEM";
+  }
+
+  // The texts of a template's placeholders after `prepare`: each
+  // placeholder's value where it stood (every place, in order).
+  template <typename F>
+  std::map<std::string, std::vector<std::string>> Filled(const std::string& file, F prepare) {
+    const Places places = PlacesOf(file);
+    EXPECT_EQ(prepare(), 0);
+    std::map<std::string, std::vector<std::string>> out;
+    const DrawingModelRec& m = DrawingModel;
+    for (const auto& [tag, where] : places) {
+      if (tag.empty() || (tag.back() != '?' && tag != "NPT")) continue;
+      out[tag].push_back(platform::Trim(where.first ? m.LinearDims(where.second).Text.Str()
+                                                    : m.Texts(where.second).Text.Str()));
+    }
+    return out;
+  }
+  static std::string One(const std::map<std::string, std::vector<std::string>>& f, const std::string& tag) {
+    auto it = f.find(tag);
+    return it == f.end() || it->second.empty() ? "<absent>" : it->second.front();
+  }
+};
+
+TEST(SurfaceCondenserTemplate, TwelveChoicesByHeadsPassesAndOrientation) {
+  struct Case { bool vertical; const char* front; const char* rear; float passes; const char* file; };
+  const Case cases[] = {
+      {false, "B", "M", 2, "NBEME.CAD"}, {false, "B", "M", 1, "NBEMO.CAD"}, {false, "A", "L", 4, "NAELE.CAD"},
+      {false, "A", "L", 3, "NAELO.CAD"}, {false, "A", "M", 2, "NAEME.CAD"}, {false, "A", "M", 1, "NAEMO.CAD"},
+      {false, "B", "L", 6, "NBELE.CAD"}, {false, "B", "L", 5, "NBELO.CAD"}, {true, "B", "M", 1, "VBEM.CAD"},
+      {true, "A", "L", 2, "VAEL.CAD"},   {true, "A", "M", 3, "VAEM.CAD"},   {true, "B", "L", 4, "VBEL.CAD"},
+      // Passes are rounded, halves to even: 2.5 gives 2, 3.5 gives 4.
+      {false, "B", "M", 2.5f, "NBEME.CAD"}, {false, "B", "M", 3.5f, "NBEME.CAD"}, {false, "B", "M", 1.4f, "NBEMO.CAD"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SurfaceCondenserTemplate(c.front, c.rear, c.passes, c.vertical), c.file)
+        << c.front << c.rear << " " << c.passes << (c.vertical ? " vertical" : "");
+}
+
+TEST_F(ComponentDrawing, SurfaceCondenserLoadsTheTemplateOfTheInputHeads) {
+  // A channel inlet head, a bonnet return head and 1 pass: NAEMO.CAD.
+  design::DesignWindow.cmboInletHead = 1;
+  design::CondRes(2, 103) = 1;
+  PlacesOf("NAEMO.CAD");
+  const DrawingModelRec expected = DrawingModel;
+  ResetDrawingModel();
+  FillSheetSizes();
+  ASSERT_EQ(PrepareSurfaceCondenserDrawing(2), 0);
+  ASSERT_EQ(DrawingModel.Lines.Count, expected.Lines.Count);
+  for (int k = 1; k <= expected.Lines.Count; ++k) EXPECT_EQ(DrawingModel.Lines(k), expected.Lines(k)) << k;
+  design::VerticalCondenser = 1;
+  design::DesignWindow.cmboReturnHead = 1;
+  const auto f = Filled("VAEL.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
+  EXPECT_EQ(One(f, "DESCRIPTION?"), "24x8BEM");
+}
+
+TEST_F(ComponentDrawing, EjectorTextsInBothUnitSystems) {
+  struct Case { Int16 metric; const char* a; const char* b; const char* c; };
+  const Case cases[] = {{0, "2'-0\"", "7 1/2\"", "2'-6 1/4\""}, {-1, "2'-0\"", "7 1/2\"", "2'-6 1/4\""},
+                        {2, "2'-0\"", "7 1/2\"", "2'-6 1/4\""}, {1, "610mm", "190mm", "768mm"}};
+  for (const Case& c : cases) {
+    const auto f = Filled("NJET.CAD", [&] { return PrepareJetDrawing(2, c.metric); });
+    EXPECT_EQ(One(f, "A?"), c.a) << c.metric;
+    EXPECT_EQ(One(f, "B?"), c.b) << c.metric;
+    EXPECT_EQ(One(f, "C?"), c.c) << c.metric;
+    // Connection sizes stay pipe sizes in inches.
+    EXPECT_EQ(One(f, "SUCTION?"), "6\"") << c.metric;
+    EXPECT_EQ(One(f, "DISCHARGE?"), "4\"") << c.metric;
+    EXPECT_EQ(One(f, "MOTIVE?"), "2\"") << c.metric;
+    EXPECT_EQ(One(f, "DESCRIPTION?"), "4B");
+  }
+}
+
+TEST_F(ComponentDrawing, NptBecomesFlangedAboveTwoInches) {
+  struct Case { float size; const char* text; };
+  for (const Case& c : {Case{2.0f, "NPT"}, Case{2.5f, "150#RF"}, Case{1.0f, "NPT"}}) {
+    design::StageRes(2, 53) = c.size;
+    design::CondRes(2, 26) = c.size;
+    for (const auto& f : {Filled("NJET.CAD", [] { return PrepareJetDrawing(2, 0); }),
+                          Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); })}) {
+      ASSERT_FALSE(f.at("NPT").empty());
+      for (const std::string& t : f.at("NPT")) EXPECT_EQ(t, c.text) << c.size;
+    }
+  }
+}
+
+TEST_F(ComponentDrawing, MetricLengthsAreWholeMillimetresRoundedHalvesToEven) {
+  struct Case { float inches; const char* text; };
+  const Case cases[] = {{24, "610mm"}, {2.5f, "64mm"}, {7.5f, "190mm"}, {0, "0mm"},
+                        {-1, "-25mm"}, {2000, "50800mm"}, {100000, "2540000mm"}};
+  for (const Case& c : cases) EXPECT_EQ(MetricLengthText(c.inches), c.text) << c.inches;
+  EXPECT_EQ(MetricLengthText(std::nullopt), "");
+  EXPECT_EQ(MetricLengthText(1e30f), "");
+}
+
+TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWaterSize) {
+  design::DesignWindow.OptionUnits = 1;
+  const auto f = Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
+  const char* const dims[] = {"254mm", "279mm", "305mm", "330mm", "356mm", "381mm", "406mm"};
+  const char* const tags[] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(One(f, tags[i]), dims[i]) << tags[i];
+  EXPECT_EQ(One(f, "VI?"), "8\"");
+  EXPECT_EQ(One(f, "VO?"), "3\"");
+  EXPECT_EQ(One(f, "CO?"), "1 1/2\"");
+  EXPECT_EQ(One(f, "WI?"), "6\"");
+  EXPECT_EQ(One(f, "WO?"), One(f, "WI?"));
+}
+
+TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {
+  const auto f = Filled("NBARO.CAD", [] { return PrepareBarometricCondenserDrawing(2); });
+  EXPECT_EQ(One(f, "DESCRIPTION?"), "24 MM");
+  EXPECT_EQ(One(f, "A?"), "2'-6\"");
+  EXPECT_EQ(One(f, "F?"), "10'-0\"");
+  EXPECT_EQ(One(f, "WO?"), "8\"");
+  EXPECT_EQ(f.count("E?"), 0u);
+  EXPECT_EQ(f.count("NPT"), 0u);
+  design::CondRes(2, 79) = 12.5f;
+  design::DesignWindow.OptionUnits = 1;
+  const auto g = Filled("NBARO.CAD", [] { return PrepareBarometricCondenserDrawing(2); });
+  EXPECT_EQ(One(g, "DESCRIPTION?"), "12.5 MM");
+  EXPECT_EQ(One(g, "A?"), "762mm");
+  EXPECT_EQ(One(g, "VI?"), "10\"");
+}
+
+TEST_F(ComponentDrawing, PumpSealAndConnectionsStayInchesInMetric) {
+  design::DesignWindow.OptionUnits = 1;
+  const auto f = Filled("NLRVP.CAD", [] { return PrepareLRVPDrawing(2); });
+  EXPECT_EQ(One(f, "A?"), "1219mm");
+  EXPECT_EQ(One(f, "C?"), "914mm");
+  EXPECT_EQ(One(f, "W?"), "610mm");
+  EXPECT_EQ(One(f, "SLC?"), "3/4\"");
+  // Length mode, not pipe size: 24 in of suction would read in feet.
+  EXPECT_EQ(One(f, "VI?"), "6\"");
+  EXPECT_EQ(One(f, "VO?"), "4\"");
+  EXPECT_EQ(One(f, "DESCRIPTION?"), "4B");
+}
+
+// Entries without a design behind them open with empty texts where values
+// are missing; the pump's dimension table is never read outside its rows.
+TEST_F(ComponentDrawing, NothingDesignedLeavesEmptyTexts) {
+  for (float pump : {0.0f, -3.0f, 90.0f, 0.4f, 1e9f}) {
+    design::LRVPRes(1, 1) = pump;
+    const auto f = Filled("NLRVP.CAD", [] { return PrepareLRVPDrawing(1); });
+    for (const char* tag : {"A?", "C?", "W?", "SLC?"}) EXPECT_EQ(One(f, tag), "") << tag << " pump " << pump;
+    EXPECT_EQ(One(f, "DESCRIPTION?"), "LR-300");
+  }
+  design::CondDesignStatus(2) = design::kCondErrorTrap;
+  jetui::CondenserModel(2) = jetui::kNotDesigned;
+  const auto s = Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
+  for (const auto& [tag, texts] : s)
+    for (const std::string& t : texts)
+      if (tag == "NPT") EXPECT_EQ(t, "NPT");
+      else if (tag == "DESCRIPTION?") EXPECT_EQ(t, "Not designed");
+      else EXPECT_EQ(t, "") << tag;
+  const auto b = Filled("NBARO.CAD", [] { return PrepareBarometricCondenserDrawing(2); });
+  for (const auto& [tag, texts] : b)
+    for (const std::string& t : texts) EXPECT_EQ(t, tag == "DESCRIPTION?" ? "Not designed" : "") << tag;
+}
+
+TEST_F(ComponentDrawing, MissingTemplateReportsItsLoadStatusAndLeavesNoDrawing) {
+  ASSERT_EQ(PrepareJetDrawing(2, 0), 0);
+  ASSERT_GT(DrawingModel.Lines.Count, 0);
+  const fs::path empty = fs::path(::testing::TempDir()) / "no_templates";
+  fs::create_directories(empty / "pgmfiles");
+  shell::SetProgramFolders(empty, {});
+  sink_.messages.clear();
+  EXPECT_EQ(PrepareBarometricCondenserDrawing(2), 1);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_NE(sink_.messages[0].text.find("NBARO.CAD"), std::string::npos);
+  EXPECT_EQ(DrawingModel.Lines.Count, 0);
+  EXPECT_EQ(DrawingModel.Texts.Count, 0);
+  EXPECT_EQ(PrepareComponentDrawing(5, 1, 0), 1);
+}
+
+}  // namespace
