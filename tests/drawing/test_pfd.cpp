@@ -3,6 +3,7 @@
 // units, the title block, and the print on the recording page device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -117,6 +118,26 @@ TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
   EXPECT_EQ(PFDTemplates.Pump.TextCount, 8);
   // Neighbours join: the flow line reaches half a pitch to each side.
   EXPECT_DOUBLE_EQ(PFDTemplates.Jet.Lines[0].X1, -0.59375);
+}
+
+// The labels of one symbol stand apart (a line of the stroke font is about
+// 1.2 heights high, so less than 1.4 heights between base lines lets
+// neighbouring labels touch) and within the symbol's pitch.
+TEST_F(ProcessFlowDiagram, LabelsOfASymbolStandApartWithinItsPitch) {
+  for (const PFDSymbol* s : {&PFDTemplates.Jet, &PFDTemplates.Condenser, &PFDTemplates.Pump}) {
+    std::vector<double> xs;
+    for (int i = 0; i < s->TextCount; ++i) {
+      const PFDTextRec& t = s->Texts[static_cast<std::size_t>(i)];
+      EXPECT_DOUBLE_EQ(t.Angle, 90);
+      xs.push_back(t.BaseX);
+    }
+    std::sort(xs.begin(), xs.end());
+    const double h = s->Texts[0].Height;
+    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 1.4 * h) << s->TextCount;
+    // A text at 90 degrees stands to the left of its base line.
+    EXPECT_GE(xs.front() - 1.25 * h, -0.59375) << s->TextCount;
+    EXPECT_LE(xs.back(), 0.59375) << s->TextCount;
+  }
 }
 
 TEST_F(ProcessFlowDiagram, KeysAreFoundWithBlanksAroundThemButNotInLowerCase) {
