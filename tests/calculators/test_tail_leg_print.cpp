@@ -93,6 +93,28 @@ TEST_F(TailLegSketchPrint, FillsThePlaceholdersAndPutsTheModelBack) {
   EXPECT_TRUE(sink_.messages.empty());
 }
 
+TEST_F(TailLegSketchPrint, ConstructionEntitiesOfPen8AreNotPrinted) {
+  // The same sketch printed twice, the second time with its pen-8 lines
+  // given pen 1: the difference is exactly those lines.
+  auto strokes = [&](bool reveal) {
+    platform::RecordingDevice page;
+    int pen8 = 0;
+    PrintTailLegSketch(kTemplate, Texts(), [&]() -> platform::PageDevice* {
+      for (int k = 1; k <= DrawingModel.Lines.Count; ++k) {
+        if (DrawingModel.Lines(k).Pen != 8) continue;
+        ++pen8;
+        if (reveal) DrawingModel.Lines(k).Pen = 1;
+      }
+      return &page;
+    });
+    return std::make_pair(page.pages[0].strokes.size(), pen8);
+  };
+  const auto [hidden, pen8] = strokes(false);
+  const auto [shown, again] = strokes(true);
+  ASSERT_GT(pen8, 0);
+  EXPECT_EQ(shown, hidden + static_cast<std::size_t>(pen8));
+}
+
 TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
   // The template's sheet is 120 x 90 inches.
   struct Case {

@@ -364,6 +364,22 @@ TEST_F(ProcessFlowDiagram, APrinterFailureIsThrownAndEverythingPutBack) {
   EXPECT_EQ(page_.Orientation(), 1);
 }
 
+TEST_F(ProcessFlowDiagram, ATextOfPen8InTheSymbolFileIsNotPrinted) {
+  PFDDesign d = TwoStages();
+  d.NStages = 1;
+  d.Condensers = {};
+  auto strokes = [&] {
+    page_ = platform::RecordingDevice{};
+    EXPECT_TRUE(Print(d));
+    return page_.pages[0].strokes.size();
+  };
+  const std::size_t all = strokes();
+  PFDTemplates.Jet.Texts[0].Pen = 8;  // the motive flow label
+  const std::size_t without = strokes();
+  EXPECT_EQ(DrawingModel.Texts(1).Text.TrimmedRight(), "100 pph (Motive flow)");
+  EXPECT_LT(without + 20, all);
+}
+
 TEST_F(ProcessFlowDiagram, NoComponentsNoPage) {
   PFDDesign d = TwoStages();
   d.NStages = 0;
