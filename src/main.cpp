@@ -5,6 +5,7 @@
 
 #include "calculators/GoFigure.h"
 #include "calculators/calculator_windows.h"
+#include "drawing/pfd_print.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "platform/message_sink.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     shell::MainForm form;
     jetui::RegisterJetWindows();
     jetui::RegisterJetResultsWindow();
+    drawing::RegisterDrawingPrintCommands();
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
     tools::RegisterToolWindows();

@@ -23,7 +23,9 @@ OUT = os.path.join(ROOT, "pgmfiles", "PFD.DTA")
 HALF = 0.59375            # half the pitch between symbols
 LINE_PEN, TEXT_PEN = 1, 2
 LABEL_Y = 0.58            # labels start 0.58 in above the centre line (y = 3.455)
-TEXT_H = 0.09375
+# Label height: the stroke font's lines are about 1.2 heights high, so the
+# steps below keep 1.4 heights or more between base lines.
+TEXT_H = 0.075
 
 
 def num(v):
@@ -47,7 +49,7 @@ def ejector():
     assert len(lines) == 16
     # Labels 1-7 the values, 8 the model; the model stands nearest the left.
     order = [8, 1, 2, 3, 4, 5, 6, 7]
-    return lines, [], label_offsets(order, -0.30, 0.12)
+    return lines, [], label_offsets(order, -0.41, 0.13)
 
 
 def condenser():
@@ -66,7 +68,7 @@ def condenser():
     # Arcs: the two heads (base point offsets, centre, radius, angles).
     arcs = [(-0.3, 0, 0, 0, 0.12, 90, 270), (0.3, 0, 0, 0, 0.12, 270, 450)]
     order = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]
-    return lines, arcs, label_offsets(order, -0.32, 0.095)
+    return lines, arcs, label_offsets(order, -0.45, 0.11)
 
 
 def pump():
@@ -83,7 +85,7 @@ def pump():
     assert len(lines) == 20, len(lines)
     arcs = [(0, 0.05, 0, 0, 0.18, 0, 360), (cx, cy, 0, 0, 0.08, 0, 360)]
     order = [5, 1, 2, 3, 4, 6, 7, 8]
-    return lines, arcs, label_offsets(order, -0.30, 0.12)
+    return lines, arcs, label_offsets(order, -0.41, 0.13)
 
 
 def label_offsets(order, first, step):

@@ -545,8 +545,8 @@ def tail_leg():
     c.text(xc + 6.0, 30.0, "?1", origin=1)
     c.text(xc + 6.0, 27.0, "?2", origin=1)
     c.text(xc + 6.0, 24.0, "?3", origin=1)
-    c.text(c.w - 14.0, c.h - 6.0, "?6", origin=3)
-    c.text(4.0, c.h - 6.0, "TAIL LEG HEIGHT", origin=1, h=0.22)
+    c.text(c.w - 30.0, c.h - 6.0, "?6", origin=3)  # room for "MMM DD, YYYY"
+    c.text(4.0, c.h - 3.5, "TAIL LEG HEIGHT", origin=1, h=0.22)  # clear of the condenser
     return c
 
 

@@ -13,6 +13,13 @@
 
 #include "calculators/box_check.h"
 #include "calculators/tail_leg.h"
+#include "calculators/tail_leg_print.h"
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "platform/qt_page_device.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+#include "shell/program_paths.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
@@ -23,6 +30,7 @@ namespace calculators {
 namespace {
 
 constexpr int kButtonIndex = 6;
+constexpr const char* kSketchPrintoutName = "tail leg sketch";
 
 // The fixed sketch: a vertical condenser, its leg down into a receiver whose
 // outlet lies below the liquid level, and the height dimension from the
@@ -186,13 +194,11 @@ void TailLeg::BuildControls() {
   cmdCalculate->setObjectName("cmdCalculate");
   cmdPrint = new QPushButton("&Print", this);
   cmdPrint->setObjectName("cmdPrint");
-  // The printed sketch needs the drawing engine's templates.
-  cmdPrint->setEnabled(false);
-  cmdPrint->setToolTip("Not available yet");
   Command1 = new QPushButton("E&xit", this);
   Command1->setObjectName("Command1");
   connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(cmdPrint, &QPushButton::clicked, this, [this] { printout(); });
 
   auto* left = new QVBoxLayout;
   left->addWidget(frameTailLeg);
@@ -220,6 +226,30 @@ void TailLeg::cmdCalculate_Click() {
   lblAns[0]->setText(QString::fromStdString(a.lblFeet));
   lblAns[1]->setText(QString::fromStdString(a.lblMeters));
   for (QLabel* l : lblAns) l->adjustSize();
+}
+
+void TailLeg::printout() {
+  // The printed heights always belong to the printed inputs.
+  if (lblAns[0]->text().isEmpty() || lblAns[1]->text().isEmpty()) cmdCalculate_Click();
+  if (lblAns[0]->text().isEmpty()) return;
+  const auto texts = TailLegSketchTexts(
+      txtTailLeg[0]->text().toStdString(), txtTailLeg[1]->text().toStdString(), txtTailLeg[2]->text().toStdString(),
+      lblAns[0]->text().toStdString(), lblAns[1]->text().toStdString(),
+      print_date_ ? print_date_() : shell::TodayPrintDate());
+  shell::SetBusyPointer(true);
+  std::unique_ptr<platform::PageDevice> device;
+  const SketchPrint result = PrintTailLegSketch(shell::PgmFile("ZUVA.CAD"), texts, [&]() -> platform::PageDevice* {
+    device = print_device_ ? print_device_()
+                           : platform::OpenPrinterDevice(shell::UserFilesFolder(), "Kestrova Tail Leg Sketch");
+    return device.get();
+  });
+  shell::SetBusyPointer(false);
+  if (result == SketchPrint::kNoPrinter || result == SketchPrint::kFailed) {
+    platform::ShowMessage(std::string("The ") + kSketchPrintoutName + " could not be printed.");
+  } else if (result == SketchPrint::kPrinted && !device->OutputDescription().empty()) {
+    platform::ShowMessage(std::string("No printer is installed.  The ") + kSketchPrintoutName + " was saved as " +
+                          device->OutputDescription());
+  }
 }
 
 void TailLeg::Command1_Click() {

@@ -868,10 +868,25 @@ bool frmJET0::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------
 // The window of the run and the Design System command
 
+namespace {
+// The print steps that the program installs for every results window.
+std::array<std::function<void()>, 4>& InstalledPrintSteps() {
+  static std::array<std::function<void()>, 4> steps;
+  return steps;
+}
+}  // namespace
+
+void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step) {
+  InstalledPrintSteps()[static_cast<std::size_t>(item)] = step;
+  if (g_results) g_results->SetPrintStep(item, std::move(step));
+}
+
 frmJET0* JetResultsWindow() {
   if (!g_results) {
     auto* w = new frmJET0;
     g_results = w;
+    for (std::size_t i = 0; i < InstalledPrintSteps().size(); ++i)
+      if (InstalledPrintSteps()[i]) w->SetPrintStep(static_cast<frmJET0::PrintItem>(i), InstalledPrintSteps()[i]);
     // The window lives until its close box closes it or the program ends.
     if (shell::MainForm* main = shell::MainForm::Instance())
       QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });

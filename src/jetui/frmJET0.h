@@ -233,6 +233,9 @@ class frmJET0 : public shell::KWindow {
 frmJET0* JetResultsWindow();
 // The results window when it exists, else nullptr.
 frmJET0* ExistingJetResultsWindow();
+// A print step that every results window gets (the one that exists now and
+// every one created later); the program's start installs the printouts.
+void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step);
 
 // The Design System command of the input window: switches to the results
 // window in its information view, checks the case, runs the design with its

@@ -22,6 +22,17 @@ struct InstallationSettings {
       "Oxbrin Corporation  *  410 Millrace Road  *  Harlow Falls, OH 44999",
       "Phone (555) 014-2270  *  Fax (555) 014-2279",
       "Vacuum ejectors, condensers and liquid ring pump systems"};
+  // The company's contact details in the title block of the process flow
+  // diagram.
+  std::string CompanyName = "Oxbrin Corporation";
+  std::string CompanyStreet = "410 Millrace Road";
+  std::string CompanyTown = "Harlow Falls";
+  std::string CompanyState = "OH";
+  std::string CompanyPostalCode = "44999";
+  std::string CompanyTelephone = "(555) 014-2270";
+  std::string CompanyFax = "(555) 014-2279";
+  std::string CompanyEmail = "sales@oxbrin.example";
+  std::string CompanyWebsite = "www.oxbrin.example";
   // Addressee of the registration request.
   struct Addressee {
     std::string Organisation = "Oxbrin Corporation";

@@ -1,14 +1,20 @@
 // The tail leg window driven as a user drives it: Calculate, answers
-// emptied by any edit, the box checks and keys, Print not yet available,
-// and the close box that discards the window while Exit keeps it.
+// emptied by any edit, the box checks and keys, Print (calculating first
+// when the answers are empty, a PDF without a printer), and the close box that discards the window while Exit keeps it.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
+
+#include <filesystem>
 
 #include "calculator_window_fixture.h"
 #include "calculators/TailLeg.h"
 #include "calculators/calculator_windows.h"
 #include "calculators/tail_leg.h"
+#include "drawing/drawing_model.h"
+#include "drawing/render.h"
+#include "drawing/stroke_font.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
@@ -20,6 +26,14 @@ class TailLegWindow : public CalculatorWindowTest {
  protected:
   void SetUp() override {
     CalculatorWindowTest::SetUp();
+    // The sketch's template and the stroke font in the program's folder.
+    const auto pgm = std::filesystem::path(folder_.path().toStdString()) / "pgmfiles";
+    std::filesystem::create_directories(pgm);
+    for (const char* f : {"ZUVA.CAD", "DRAWTEXT.DTA"})
+      std::filesystem::copy_file(std::filesystem::path(KESTROVA_PGMFILES_DIR) / f, pgm / f);
+    drawing::InitDrawing(pgm / "DRAWTEXT.DTA");
+    drawing::FillSheetSizes();
+    drawing::InitPens();
     w_ = std::make_unique<TailLeg>();
     Open(w_.get());
   }
@@ -38,8 +52,7 @@ TEST_F(TailLegWindow, OpensWithDesignValuesAndTheFocusOnTheCondenserPressure) {
   EXPECT_EQ(QApplication::focusWidget(), w_->txtTailLeg[1]);
   EXPECT_EQ(w_->lblCondenser->text(), "Vacuum Condenser");
   EXPECT_EQ(w_->lblMinHeight->text(), "Min Height");
-  EXPECT_FALSE(w_->cmdPrint->isEnabled());
-  EXPECT_EQ(w_->cmdPrint->toolTip(), "Not available yet");
+  EXPECT_TRUE(w_->cmdPrint->isEnabled());
   EXPECT_EQ(shell::HelpTopicOf(w_.get()), shell::kHelpTailLeg);
 }
 
@@ -118,6 +131,55 @@ TEST_F(CalculatorWindowTest, TailLegCloseBoxDiscardsAndExitKeeps) {
   EXPECT_EQ(again->txtTailLeg[0]->text(), "760");
   EXPECT_EQ(again->txtTailLeg[1]->text(), "");
   EXPECT_EQ(again->txtTailLeg[2]->text(), "1");
+}
+
+TEST_F(TailLegWindow, PrintCalculatesFirstAndPrintsTheSketch) {
+  std::vector<platform::RecordingDevice::Page> pages;
+  int opened = 0;
+  w_->SetPrintDevice([&] {
+    ++opened;
+    return std::make_unique<KeptDevice>(&pages, false);
+  });
+  w_->SetPrintDate([] { return std::string("Dec 14, 2026"); });
+  Type(w_->txtTailLeg[1], "50");
+  ASSERT_EQ(w_->lblAns[0]->text(), "");
+  w_->cmdPrint->click();
+  Pump();
+  EXPECT_EQ(w_->lblAns[0]->text(), "31.7 feet");
+  EXPECT_EQ(w_->lblAns[1]->text(), "9.7 meters");
+  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_GT(pages[0].strokes.size(), 100u);
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+
+  // A refused calculation prints nothing; a failing printer is named.
+  Type(w_->txtTailLeg[2], "0");
+  w_->cmdPrint->click();
+  Pump();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(Messages(), kTailLegSgMessage + "\n");
+  sink_.messages.clear();
+  Type(w_->txtTailLeg[2], "1");
+  w_->SetPrintDevice([&] { return std::make_unique<KeptDevice>(&pages, true); });
+  w_->cmdPrint->click();
+  Pump();
+  EXPECT_EQ(Messages(), "The tail leg sketch could not be printed.\n");
+  EXPECT_EQ(drawing::MonoPrint, 0);
+}
+
+TEST_F(TailLegWindow, WithoutAPrinterTheSketchBecomesAPdfNamedInAMessage) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+  w_->cmdPrint->click();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  const std::string prefix = "No printer is installed.  The tail leg sketch was saved as ";
+  const std::string& text = sink_.messages[0].text;
+  ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+  const std::filesystem::path pdf = text.substr(prefix.size());
+  EXPECT_EQ(pdf.parent_path(), usrfiles_);
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
 }  // namespace

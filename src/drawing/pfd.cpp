@@ -1,0 +1,404 @@
+#include "drawing/pfd.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "drawing/drawing_model.h"
+#include "drawing/print_drawing.h"
+#include "drawing/render.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "platform/page_device.h"
+#include "platform/seq_reader.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+#include "shell/program_paths.h"
+#include "shell/settings.h"
+
+namespace drawing {
+
+const char* const kPFDErrorMessage =
+    "An error has occurred reading the process flow diagram file (PFD.DTA).  Check to make sure this file is "
+    "in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing Kestrova.  If the "
+    "problem persists, contact Oxbrin Corporation.";
+
+PFDTemplatesRec PFDTemplates;
+PFDComponentsRec PFDComponents;
+
+namespace {
+
+constexpr double kPitch = 1.1875;
+constexpr double kCentreY = 2.875;
+constexpr double kTextHeight = 0.09375;
+constexpr double kSmallTextHeight = 0.078125;
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool Code16(double v) { return v >= -32768.5 && v <= 32767.5; }
+
+class FieldReader {
+ public:
+  explicit FieldReader(const std::string& bytes) : r_(bytes) {}
+  bool Number(double& v) {
+    auto n = r_.ReadNumber();
+    if (!n) return false;
+    v = *n;
+    return true;
+  }
+  bool Code(double& v) { return Number(v) && Code16(v); }
+  platform::SequentialReader& Raw() { return r_; }
+
+ private:
+  platform::SequentialReader r_;
+};
+
+bool ReadLine(FieldReader& f, PFDLineRec& l) {
+  return f.Number(l.X1) && f.Number(l.Y1) && f.Number(l.X2) && f.Number(l.Y2) && f.Number(l.BaseX) &&
+         f.Number(l.BaseY) && f.Code(l.Pen) && f.Code(l.Transform) && f.Code(l.EndFlag);
+}
+
+bool ReadArc(FieldReader& f, PFDArcRec& a) {
+  return f.Number(a.BaseX) && f.Number(a.BaseY) && f.Number(a.CentreX) && f.Number(a.CentreY) &&
+         f.Number(a.Radius) && f.Number(a.StartAngle) && f.Number(a.EndAngle) && f.Code(a.Pen) &&
+         f.Code(a.Transform) && f.Code(a.EndFlag);
+}
+
+bool ReadText(FieldReader& f, PFDTextRec& t) {
+  return f.Number(t.BaseX) && f.Number(t.BaseY) && f.Number(t.X) && f.Number(t.Y) && f.Number(t.Height) &&
+         f.Number(t.Angle) && f.Number(t.Slant) && f.Code(t.Pen) && f.Number(t.Unused) && f.Code(t.Origin) &&
+         f.Code(t.Frame) && f.Code(t.WidthFactor);
+}
+
+bool ReadSymbol(FieldReader& f, PFDSymbol& s, int lines, int arcs, int texts) {
+  PFDSymbol staged;
+  staged.LineCount = lines;
+  staged.ArcCount = arcs;
+  staged.TextCount = texts;
+  for (int i = 0; i < lines; ++i)
+    if (!ReadLine(f, staged.Lines[static_cast<std::size_t>(i)])) return false;
+  for (int i = 0; i < arcs; ++i)
+    if (!ReadArc(f, staged.Arcs[static_cast<std::size_t>(i)])) return false;
+  for (int i = 0; i < texts; ++i)
+    if (!ReadText(f, staged.Texts[static_cast<std::size_t>(i)])) return false;
+  s = staged;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Labels
+
+std::string Label(double value, double spec, const std::string& unit) {
+  return platform::Trim(shell::FormatFixed(value, spec) + unit);
+}
+
+// Sets the label when the value is not 0: standard or metric form.
+void SetLabel(std::string& label, float value, int metric, double spec, const std::string& unit,
+              double (*convert)(double) = nullptr, const std::string& metricUnit = {}, double metricSpec = -1) {
+  if (value == 0) return;
+  if (metric == 1 && convert) {
+    label = Label(convert(value), metricSpec < 0 ? spec : metricSpec, metricUnit);
+  } else {
+    label = Label(value, spec, unit);
+  }
+}
+
+double PerM3h(double gpm) { return gpm / 4.4029; }
+
+void AddSymbolEntities(const PFDSymbol& s, double X, double Y, int lines) {
+  for (int i = 0; i < lines && i < s.LineCount; ++i) {
+    const PFDLineRec& l = s.Lines[static_cast<std::size_t>(i)];
+    AddLine(X + l.X1, Y + l.Y1, X + l.X2, Y + l.Y2, l.BaseX, l.BaseY, l.Pen, l.Transform, l.EndFlag);
+  }
+  for (int i = 0; i < s.ArcCount; ++i) {
+    const PFDArcRec& a = s.Arcs[static_cast<std::size_t>(i)];
+    AddArc(X + a.BaseX, Y + a.BaseY, a.CentreX, a.CentreY, a.Radius, a.StartAngle, a.EndAngle, a.Pen,
+           a.Transform, a.EndFlag);
+  }
+}
+
+void AddSymbolTexts(const PFDSymbol& s, double X, double Y) {
+  for (int i = 0; i < s.TextCount; ++i) {
+    const PFDTextRec& t = s.Texts[static_cast<std::size_t>(i)];
+    AddText(X + t.BaseX, Y + t.BaseY, t.X, t.Y, t.Height, t.Angle, t.Slant, s.Labels[static_cast<std::size_t>(i)],
+            t.Pen, t.Origin, t.Frame, t.WidthFactor, 0);
+  }
+}
+
+// A text of the diagram's own: 90 degrees, slant 15, frame 0, width 500.
+void AddDiagramText(double x, double y, const std::string& text, int pen, int origin,
+                    double height = kTextHeight) {
+  AddText(x, y, 0, 0, height, 90, 15, text, pen, origin, 0, 500, 0);
+}
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+bool ParsePFDData(const std::string& bytes, PFDTemplatesRec& out) {
+  PFDTemplatesRec staged;
+  bool jet = false, cnd = false, vp = false;
+  FieldReader f(bytes);
+  while (!f.Raw().AtEnd()) {
+    auto field = f.Raw().ReadText();
+    if (!field) break;
+    const std::string key = platform::Trim(*field);
+    if (key == "DATA JETPFD") {
+      if (!ReadSymbol(f, staged.Jet, 16, 0, 8)) return false;
+      jet = true;
+    } else if (key == "DATA CNDPFD") {
+      if (!ReadSymbol(f, staged.Condenser, 22, 2, 10)) return false;
+      cnd = true;
+    } else if (key == "DATA VPPFD") {
+      if (!ReadSymbol(f, staged.Pump, 20, 2, 8)) return false;
+      vp = true;
+    }
+  }
+  if (!(jet && cnd && vp)) return false;
+  staged.Valid = true;
+  out = staged;
+  return true;
+}
+
+bool ReadPFDData(const std::filesystem::path& file) {
+  const auto bytes = platform::ReadBytes(file);
+  PFDTemplatesRec staged;
+  if (!bytes || !ParsePFDData(std::string(bytes->begin(), bytes->end()), staged)) {
+    PFDTemplates = PFDTemplatesRec{};
+    platform::ShowMessage(kPFDErrorMessage);
+    return false;
+  }
+  PFDTemplates = staged;
+  return true;
+}
+
+bool ReadPFDData() { return ReadPFDData(shell::PgmFile("PFD.DTA")); }
+
+// ---------------------------------------------------------------------------
+
+void BuildPFDComponents(const PFDDesign& d) {
+  PFDComponentsRec& c = PFDComponents;
+  int k = 0;
+  auto append = [&](int kind, const std::string& model) -> std::array<float, 16>& {
+    ++k;
+    c.PFDKind[static_cast<std::size_t>(k)] = kind;
+    c.PFDUnits[static_cast<std::size_t>(k)] = 1;
+    std::string m = model.substr(0, std::min<std::size_t>(model.size(), 12));
+    m.resize(12, ' ');
+    c.PFDModel[static_cast<std::size_t>(k)] = m;
+    return c.PFDValue[static_cast<std::size_t>(k)];
+  };
+  auto stage = [&](int s) {
+    const auto& st = d.Stages[static_cast<std::size_t>(s)];
+    if (s == 1 && d.LRVPLastStage == 1) {
+      auto& v = append(3, st.Model);
+      v[1] = st.SuctionPressure;
+      v[2] = d.PumpSuctionTemp;
+      v[3] = st.DischargePressure;
+      v[4] = d.PumpDischargeTemp;
+      v[5] = d.PumpSealWaterFlow;
+      v[6] = d.CoolingWaterTemp;
+      v[7] = d.PumpDischargeTemp;
+      return;
+    }
+    auto& v = append(1, st.Model);
+    v[1] = st.MotiveFlow;
+    v[2] = d.MotivePressure;
+    v[3] = d.MotiveTemp;
+    v[4] = st.SuctionPressure;
+    v[5] = st.SuctionTemp;
+    v[6] = st.DischargePressure;
+    v[7] = st.DischargeTemp;
+  };
+  auto condenser = [&](int slot) {
+    const auto& cn = d.Condensers[static_cast<std::size_t>(slot)];
+    auto& v = append(2, cn.Model);
+    v[1] = cn.WaterFlow;
+    v[2] = cn.WaterIn;
+    v[3] = cn.WaterOut;
+    v[4] = cn.PressureDrop;
+    for (int i = 5; i <= 9; ++i) v[static_cast<std::size_t>(i)] = 0;
+    if (k == 1) {
+      v[6] = cn.InletPressure;
+      v[7] = cn.InletTemp;
+    }
+    if (slot == 1) {
+      v[8] = cn.OutletPressure;
+      v[9] = cn.OutletTemp;
+    }
+  };
+  const int n = d.NStages;
+  if (n >= 4) stage(4);
+  if (n >= 3) stage(3);
+  if (d.Condensers[3].Present) condenser(3);
+  if (n >= 2) stage(2);
+  if (d.Condensers[2].Present) condenser(2);
+  if (n >= 1) stage(1);
+  if (d.Condensers[1].Present) condenser(1);
+  c.PFDCount = k;
+}
+
+double PFDFirstX(int n) { return std::min(0.5 * (10 - kPitch * n) + 0.25, 1.5); }
+
+void AddJetSymbolPFD(double X, double Y, const std::string& Model, float MotiveFlow, float MotivePressure,
+                     float MotiveTemp, float SuctionPressure, float SuctionTemp, float DischargePressure,
+                     float DischargeTemp, int Metric) {
+  PFDSymbol& s = PFDTemplates.Jet;
+  AddSymbolEntities(s, X, Y, s.LineCount);
+  auto& L = s.Labels;
+  L.fill({});
+  L[7] = Model;
+  SetLabel(L[0], MotiveFlow, Metric, 8, " pph (Motive flow)", shell::LbToKg, " kg/hr (Motive flow)");
+  SetLabel(L[1], MotivePressure, Metric, 8.1, " psig (Motive pressure)", shell::PsigToBarg,
+           " bar g (Motive pressure)");
+  SetLabel(L[2], MotiveTemp, Metric, 8.1, " F (Motive temperature)", shell::FtoC, " C (Motive temperature)");
+  SetLabel(L[3], SuctionPressure, Metric, 8.1, " mmHgA (Suction pressure)");
+  SetLabel(L[4], SuctionTemp, Metric, 8.1, " F (Suction temperature)", shell::FtoC, " C (Suction temperature)");
+  SetLabel(L[5], DischargePressure, Metric, 8.1, " mmHgA (Discharge pressure)");
+  SetLabel(L[6], DischargeTemp, Metric, 8.1, " F (Discharge temperature)", shell::FtoC,
+           " C (Discharge temperature)");
+  AddSymbolTexts(s, X, Y);
+}
+
+void AddCondenserSymbolPFD(double X, double Y, const std::string& Model, float WaterFlow, float WaterIn,
+                           float WaterOut, float PressureDrop, float CondensateTemp, float InletPressure,
+                           float InletTemp, float OutletPressure, float OutletTemp, int Metric) {
+  PFDSymbol& s = PFDTemplates.Condenser;
+  AddSymbolEntities(s, X, Y, CondensateTemp == 0 ? 20 : 22);
+  auto& L = s.Labels;
+  L.fill({});
+  L[0] = Model;
+  SetLabel(L[1], WaterFlow, Metric, 8, " gpm (Cooling water flow)", PerM3h, " M3/hr (Cooling water flow)");
+  SetLabel(L[2], WaterIn, Metric, 8.1, " F (Cooling water inlet)", shell::FtoC, " C (Cooling water inlet)");
+  SetLabel(L[3], WaterOut, Metric, 8.1, " F (Cooling water outlet)", shell::FtoC, " C (Cooling water outlet)");
+  SetLabel(L[4], PressureDrop, Metric, 8.1, " psi (Pressure drop)", shell::PsiaToBara, " bar (Pressure drop)");
+  SetLabel(L[5], CondensateTemp, Metric, 8.1, " F (Condensate)", shell::FtoC, " C (Condensate)");
+  SetLabel(L[6], InletPressure, Metric, 8.1, " mmHgA (Inlet pressure)");
+  SetLabel(L[7], InletTemp, Metric, 8.1, " F (Inlet temperature)", shell::FtoC, " C (Inlet temperature)");
+  SetLabel(L[8], OutletPressure, Metric, 8.1, " mmHgA (Outlet pressure)");
+  SetLabel(L[9], OutletTemp, Metric, 8.1, " F (Outlet temperature)", shell::FtoC, " C (Outlet temperature)");
+  AddSymbolTexts(s, X, Y);
+}
+
+void AddPumpSymbolPFD(double X, double Y, const std::string& Model, float SuctionPressure, float SuctionTemp,
+                      float DischargePressure, float DischargeTemp, float SealWaterFlow, float SealWaterIn,
+                      float SealWaterOut, int Metric) {
+  PFDSymbol& s = PFDTemplates.Pump;
+  AddSymbolEntities(s, X, Y, s.LineCount);
+  auto& L = s.Labels;
+  L.fill({});
+  L[4] = Model;
+  SetLabel(L[0], SuctionPressure, Metric, 8.1, " mmHgA (Suction pressure)");
+  SetLabel(L[1], SuctionTemp, Metric, 8.1, " F (Suction temperature)", shell::FtoC, " C (Suction temperature)");
+  SetLabel(L[2], DischargePressure, Metric, 8.1, " mmHgA (Discharge pressure)");
+  SetLabel(L[3], DischargeTemp, Metric, 8.1, " F (Discharge temperature)", shell::FtoC,
+           " C (Discharge temperature)");
+  SetLabel(L[5], SealWaterFlow, Metric, 8, " gpm (Seal water flow)", PerM3h, " M3/hr (Seal water flow)", 8.1);
+  SetLabel(L[6], SealWaterIn, Metric, 8.1, " F (Seal water inlet)", shell::FtoC, " C (Seal water inlet)");
+  SetLabel(L[7], SealWaterOut, Metric, 8.1, " F (Seal water outlet)", shell::FtoC, " C (Seal water outlet)");
+  AddSymbolTexts(s, X, Y);
+}
+
+bool LayoutPFD(const PFDDesign& d, const PFDPrinter& printer) {
+  ClearDrawing();
+  // The diagram never depends on the template shown last: every layer
+  // normal, pen colours, entities on layer 0.
+  DrawingModelRec& m = DrawingModel;
+  for (int l = 0; l <= kLastLayer; ++l) m.LayerTable(l).LayerFlag = 0;
+  m.DrawingHeader.ColourByLayer = 0;
+  m.CurrentLayer = 0;
+  const int metric = d.Metric == 1 ? 1 : 0;
+
+  PFDComponentsRec& c = PFDComponents;
+  const int n = std::clamp(c.PFDCount, 0, 8);
+  int units = 0;
+  for (int i = 1; i <= n; ++i) units = std::max(units, c.PFDUnits[static_cast<std::size_t>(i)]);
+  if (units < 1 || !PFDTemplates.Valid) return false;
+
+  double X = PFDFirstX(n);
+  for (int i = 1; i <= n; ++i) {
+    const auto ui = static_cast<std::size_t>(i);
+    const double Y = 3.75 - 0.875 * c.PFDUnits[ui];
+    auto& v = c.PFDValue[ui];
+    const int kind = c.PFDKind[ui];
+    const bool first = i == 1, last = i == n && i != 1;
+    if (kind == 1) {
+      if (first) v[6] = v[7] = 0;
+      else if (last) v[4] = v[5] = 0;
+      else v[4] = v[5] = v[6] = v[7] = 0;
+      AddJetSymbolPFD(X, Y, c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7], metric);
+    } else if (kind == 3) {
+      if (first) v[3] = v[4] = 0;
+      else if (last) v[1] = v[2] = 0;
+      else v[1] = v[2] = v[3] = v[4] = 0;
+      AddPumpSymbolPFD(X, Y, c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7], metric);
+    } else if (kind == 2) {
+      AddCondenserSymbolPFD(X, Y, c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], metric);
+    }
+    X += kPitch;
+  }
+
+  AddDiagramText(0.6875, 0, "System utilities:", 2, 3);
+  std::string steam, water;
+  if (metric == 1) {
+    steam = platform::Trim(shell::FormatFixed(d.TotalMotiveSteam / 2.205, 8)) + " kg/hr";
+    water = platform::Trim(shell::FormatFixed(d.TotalCoolingWater / 4.4029, 8)) + " M3/hr";
+  } else {
+    steam = platform::Trim(shell::FormatFixed(d.TotalMotiveSteam, 8)) + " #/hr";
+    water = platform::Trim(shell::FormatFixed(d.TotalCoolingWater, 8)) + " gpm";
+  }
+  AddDiagramText(0.875, 0, "   Motive Steam:  " + steam, 2, 3);
+  AddDiagramText(1.0625, 0, "   Cooling Water: " + water, 2, 3);
+
+  m.DrawingHeader.SheetSize = 6;
+  m.DrawingHeader.Scale = 1.0f;
+  platform::PageDevice* page = printer ? printer() : nullptr;
+  if (!page) return false;
+  PrintPFD(d, *page);
+  return true;
+}
+
+bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer) {
+  BuildPFDComponents(design);
+  return LayoutPFD(design, printer);
+}
+
+void PrintPFD(const PFDDesign& d, platform::PageDevice& printer) {
+  const shell::InstallationSettings& s = shell::Settings();
+  AddDiagramText(0, 3.75, Upper(s.CompanyHeading), 1, 6);
+  AddDiagramText(0.25, 3.75, "KESTROVA PROCESS FLOW DIAGRAM", 1, 6);
+  std::string line = "File: " + platform::Trim(d.FileTitle) + std::string(80, ' ');
+  shell::PlaceText(-1, line, "Date: " + d.PrintDate, 57);
+  if (line.size() > 80) line.resize(80);
+  AddDiagramText(0.5, 0, line, 2, 3);
+  AddDiagramText(9.75, 3.75,
+                 s.CompanyName + ", " + s.CompanyStreet + ", " + s.CompanyTown + ", " + s.CompanyState + " " +
+                     s.CompanyPostalCode,
+                 2, 6, kSmallTextHeight);
+  AddDiagramText(9.90625, 3.75, "Telephone:" + s.CompanyTelephone + ", Fax:" + s.CompanyFax, 2, 6,
+                 kSmallTextHeight);
+  AddDiagramText(10.0625, 3.75, "Email:" + s.CompanyEmail + ", WEBSITE:" + s.CompanyWebsite, 2, 6,
+                 kSmallTextHeight);
+
+  DrawingPrintScope scope(printer);
+  printer.SetOrientation(2);
+  printer.SetDrawWidth(3);
+  const DrawingModelRec& m = DrawingModel;
+  const int sheet = std::clamp<int>(m.DrawingHeader.SheetSize, 0, kSheetSizes);
+  const double scale = m.DrawingHeader.Scale;
+  PrintWindow w{-0.25, -0.25, scale * m.SheetSizes(sheet).Width + 0.25, scale * m.SheetSizes(sheet).Height + 0.25};
+  w = FitWindowToAspect(w, printer.PageWidthTwips() / printer.PageHeightTwips());
+  ApplyPrintWindow(scope.Device(), w);
+  RenderModelForPrint({.pen1_as_2 = false, .skip_pen8 = true});
+  if (!printer.EndDoc()) throw std::runtime_error("The printer reported a failure.");
+}
+
+}  // namespace drawing

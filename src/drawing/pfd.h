@@ -1,0 +1,136 @@
+#pragma once
+// The printed process flow diagram: the symbol templates of PFD.DTA, the
+// components of the designed system in flow order with their process values,
+// their layout as a drawing built by program, and its printing on one
+// landscape page with a title block.
+//
+// The design's results reach this code through one plain record, PFDDesign,
+// filled by PFDDesignFromResults (pfd_design.h); everything here works on
+// that record alone.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace platform {
+class PageDevice;
+}
+
+namespace drawing {
+
+extern const char* const kPFDErrorMessage;
+
+// ---------------------------------------------------------------------------
+// Symbol templates
+
+struct PFDLineRec {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, BaseX = 0, BaseY = 0, Pen = 0, Transform = 0, EndFlag = 0;
+};
+struct PFDArcRec {
+  double BaseX = 0, BaseY = 0, CentreX = 0, CentreY = 0, Radius = 0, StartAngle = 0, EndAngle = 0;
+  double Pen = 0, Transform = 0, EndFlag = 0;
+};
+struct PFDTextRec {
+  double BaseX = 0, BaseY = 0, X = 0, Y = 0, Height = 0, Angle = 0, Slant = 0;
+  double Pen = 0, Unused = 0, Origin = 0, Frame = 0, WidthFactor = 0;
+};
+
+// One symbol: its records, at most 22 lines, 2 arcs and 10 texts.
+struct PFDSymbol {
+  int LineCount = 0, ArcCount = 0, TextCount = 0;
+  std::array<PFDLineRec, 22> Lines{};
+  std::array<PFDArcRec, 2> Arcs{};
+  std::array<PFDTextRec, 10> Texts{};
+  std::array<std::string, 10> Labels{};  // label i is Labels[i - 1]
+};
+
+struct PFDTemplatesRec {
+  PFDSymbol Jet, Condenser, Pump;
+  // Whether the last read of the file was complete; the diagram prints only
+  // from templates that were read whole.
+  bool Valid = false;
+};
+extern PFDTemplatesRec PFDTemplates;
+
+// Parses the whole text of a symbol file into `out`. True only when all
+// three sections are present and complete, every value is a number and
+// every code (pen, transform, end flag, origin, frame, width factor) fits in
+// 16 bits; a section that occurs twice is read twice, the later winning.
+bool ParsePFDData(const std::string& bytes, PFDTemplatesRec& out);
+// Reads pgmfiles/PFD.DTA into PFDTemplates. On any failure the file's
+// message is shown, the templates are marked invalid and false is returned.
+bool ReadPFDData();
+bool ReadPFDData(const std::filesystem::path& file);
+
+// ---------------------------------------------------------------------------
+// The design as the diagram sees it
+
+struct PFDDesign {
+  int NStages = 0;         // 1..4
+  int LRVPLastStage = 0;   // 1: stage 1 is a liquid ring pump
+  float MotivePressure = 0;  // psig
+  float MotiveTemp = 0;      // F, 0 = dry and saturated
+  float CoolingWaterTemp = 0;
+  struct Stage {
+    std::string Model;
+    float MotiveFlow = 0, SuctionPressure = 0, SuctionTemp = 0, DischargePressure = 0, DischargeTemp = 0;
+  };
+  std::array<Stage, 5> Stages{};  // 1..4
+  struct Condenser {
+    bool Present = false;
+    std::string Model;
+    float WaterFlow = 0, WaterIn = 0, WaterOut = 0, PressureDrop = 0;
+    float InletPressure = 0, InletTemp = 0, OutletPressure = 0, OutletTemp = 0;
+  };
+  std::array<Condenser, 4> Condensers{};  // slots 1..3
+  float PumpSuctionTemp = 0, PumpDischargeTemp = 0, PumpSealWaterFlow = 0;
+  float TotalMotiveSteam = 0;  // lb/h
+  float TotalCoolingWater = 0; // gpm
+  int Metric = 0;              // 1: metric units
+  std::string FileTitle;       // the design file's title
+  std::string PrintDate;       // "MMM DD, YYYY"
+};
+
+// ---------------------------------------------------------------------------
+// Components
+
+struct PFDComponentsRec {
+  int PFDCount = 0;
+  std::array<int, 9> PFDKind{};   // 1 ejector, 2 condenser, 3 liquid ring pump
+  std::array<int, 9> PFDUnits{};
+  std::array<std::string, 9> PFDModel{};  // unit 1, 12 characters
+  std::array<std::array<float, 16>, 9> PFDValue{};  // unit 1, values 1..15
+};
+extern PFDComponentsRec PFDComponents;
+
+// Fills PFDComponents from the design in flow order.
+void BuildPFDComponents(const PFDDesign& design);
+
+// Gives the page the diagram prints on (nullptr: nothing prints).
+using PFDPrinter = std::function<platform::PageDevice*()>;
+
+// Fills the component list and lays out and prints the diagram. Returns
+// false when nothing was printed (no components, or templates not read).
+// A failing printer throws std::runtime_error.
+bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer);
+bool LayoutPFD(const PFDDesign& design, const PFDPrinter& printer);
+
+void AddJetSymbolPFD(double X, double Y, const std::string& Model, float MotiveFlow, float MotivePressure,
+                     float MotiveTemp, float SuctionPressure, float SuctionTemp, float DischargePressure,
+                     float DischargeTemp, int Metric);
+void AddCondenserSymbolPFD(double X, double Y, const std::string& Model, float WaterFlow, float WaterIn,
+                           float WaterOut, float PressureDrop, float CondensateTemp, float InletPressure,
+                           float InletTemp, float OutletPressure, float OutletTemp, int Metric);
+void AddPumpSymbolPFD(double X, double Y, const std::string& Model, float SuctionPressure, float SuctionTemp,
+                      float DischargePressure, float DischargeTemp, float SealWaterFlow, float SealWaterIn,
+                      float SealWaterOut, int Metric);
+
+// Adds the title block and prints the model on `printer` (one landscape
+// page); the printer, MonoPrint and the drawing device are put back on every
+// way out. A failing end of the job throws std::runtime_error.
+void PrintPFD(const PFDDesign& design, platform::PageDevice& printer);
+
+// The first symbol's x for n components.
+double PFDFirstX(int n);
+
+}  // namespace drawing

@@ -1,0 +1,45 @@
+#include "drawing/pfd_print.h"
+
+#include <stdexcept>
+
+#include "design/design_model.h"
+#include "drawing/pfd.h"
+#include "drawing/pfd_design.h"
+#include "jetui/frmJET0.h"
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "platform/qt_page_device.h"
+#include "shell/program_paths.h"
+
+namespace drawing {
+
+namespace {
+PageOpener& Opener() {
+  static PageOpener opener;
+  return opener;
+}
+}  // namespace
+
+void SetDrawingPageOpener(PageOpener opener) { Opener() = std::move(opener); }
+
+void PrintProcessFlowDiagram() {
+  if (!ReadPFDData()) return;
+  std::unique_ptr<platform::PageDevice> device;
+  const PFDDesign design = PFDDesignFromResults(design::NStages);
+  // The printer is opened only once there is a diagram to print.
+  const bool printed = BuildPFD(design, [&]() -> platform::PageDevice* {
+    device = Opener() ? Opener()() : platform::OpenPrinterDevice(shell::UserFilesFolder(),
+                                                                 "Kestrova Process Flow Diagram");
+    if (!device || !device->Ok()) throw std::runtime_error("The printer could not be opened.");
+    return device.get();
+  });
+  if (printed && !device->OutputDescription().empty())
+    platform::ShowMessage("No printer is installed.  The process flow diagram was saved as " +
+                          device->OutputDescription());
+}
+
+void RegisterDrawingPrintCommands() {
+  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::ProcessFlowDiagram, [] { PrintProcessFlowDiagram(); });
+}
+
+}  // namespace drawing

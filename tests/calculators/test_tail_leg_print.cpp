@@ -1,0 +1,160 @@
+// The printed tail leg sketch on the recording page device: the filled
+// placeholders, the fit of the sheet to the page, a missing template, and
+// the drawing model, MonoPrint and the printer as they were afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calculators/tail_leg.h"
+#include "calculators/tail_leg_print.h"
+#include "drawing/drawing_model.h"
+#include "drawing/render.h"
+#include "drawing/stroke_font.h"
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+
+namespace calculators::test {
+namespace {
+
+using namespace drawing;
+
+const std::filesystem::path kTemplate = std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD";
+
+// A page of another shape than the usual one.
+class ShapedPage : public platform::RecordingDevice {
+ public:
+  ShapedPage(double w, double h) : w_(w), h_(h) {}
+
+ protected:
+  double PortraitWidthTwips() const override { return w_; }
+  double PortraitHeightTwips() const override { return h_; }
+
+ private:
+  double w_, h_;
+};
+
+class TailLegSketchPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDrawingModel();
+    static bool font = false;
+    if (!font) {
+      ASSERT_TRUE(InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA"));
+      font = true;
+    }
+    FillSheetSizes();
+    InitPens();
+    // The drawing a window shows: one line.
+    ClearDrawing();
+    DrawingModel.DrawingHeader.SheetSize = 2;
+    DrawingModel.DrawingHeader.Scale = 1;
+    AddLine(1, 2, 3, 4, 0, 0, 1, 0, 0);
+  }
+  void ExpectModelAsBefore() {
+    EXPECT_EQ(DrawingModel.Lines.Count, 1);
+    EXPECT_EQ(DrawingModel.Texts.Count, 0);
+    EXPECT_EQ(DrawingModel.DrawingHeader.SheetSize, 2);
+    EXPECT_FLOAT_EQ(DrawingModel.Lines(1).X2, 3);
+    EXPECT_EQ(MonoPrint, 0);
+    EXPECT_EQ(DrawingDevice, nullptr);
+  }
+  std::array<SketchText, 6> Texts() {
+    return TailLegSketchTexts("760", "50", "1", "31.7 feet", "9.7 meters", "Dec 14, 2026");
+  }
+
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+};
+
+TEST_F(TailLegSketchPrint, FillsThePlaceholdersAndPutsTheModelBack) {
+  platform::RecordingDevice page;
+  std::vector<std::string> texts;
+  int pen8 = 0;
+  const SketchPrint r = PrintTailLegSketch(kTemplate, Texts(), [&]() -> platform::PageDevice* {
+    for (int k = 1; k <= DrawingModel.Texts.Count; ++k) texts.push_back(DrawingModel.Texts(k).Text.TrimmedRight());
+    for (int k = 1; k <= DrawingModel.Lines.Count; ++k) pen8 += DrawingModel.Lines(k).Pen == 8;
+    return &page;
+  });
+  EXPECT_EQ(r, SketchPrint::kPrinted);
+  auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(has("Dec 14, 2026"));
+  EXPECT_TRUE(has("Condensate Receiver Pressure: 760 mmHgA"));
+  EXPECT_TRUE(has("Condenser Pressure:           50 mmHgA"));
+  EXPECT_TRUE(has("Condensate specific gravity:  1"));
+  EXPECT_TRUE(has("31.7 feet"));
+  EXPECT_TRUE(has("9.7 meters"));
+  for (const char* tag : {"?1", "?2", "?3", "?4", "?5", "?6"}) EXPECT_FALSE(has(tag)) << tag;
+
+  EXPECT_EQ(page.documents_ended, 1);
+  EXPECT_GT(page.pages[0].strokes.size(), 100u);
+  EXPECT_EQ(page.Orientation(), 1);
+  EXPECT_EQ(page.DrawWidth(), 1);
+  ExpectModelAsBefore();
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(TailLegSketchPrint, ConstructionEntitiesOfPen8AreNotPrinted) {
+  // The same sketch printed twice, the second time with its pen-8 lines
+  // given pen 1: the difference is exactly those lines.
+  auto strokes = [&](bool reveal) {
+    platform::RecordingDevice page;
+    int pen8 = 0;
+    PrintTailLegSketch(kTemplate, Texts(), [&]() -> platform::PageDevice* {
+      for (int k = 1; k <= DrawingModel.Lines.Count; ++k) {
+        if (DrawingModel.Lines(k).Pen != 8) continue;
+        ++pen8;
+        if (reveal) DrawingModel.Lines(k).Pen = 1;
+      }
+      return &page;
+    });
+    return std::make_pair(page.pages[0].strokes.size(), pen8);
+  };
+  const auto [hidden, pen8] = strokes(false);
+  const auto [shown, again] = strokes(true);
+  ASSERT_GT(pen8, 0);
+  EXPECT_EQ(shown, hidden + static_cast<std::size_t>(pen8));
+}
+
+TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
+  // The template's sheet is 120 x 90 inches.
+  struct Case {
+    double portrait_w, portrait_h;
+    double width, height;
+  } cases[] = {
+      {11520, 15120, 120, 120 / (15120.0 / 11520)},  // sheet wider than the page: full width
+      {8000, 20000, 90 * 2.5, 90},                    // sheet taller than the page: full height
+  };
+  for (const Case& c : cases) {
+    ShapedPage page(c.portrait_w, c.portrait_h);
+    ASSERT_EQ(PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; }), SketchPrint::kPrinted);
+    EXPECT_NEAR(DrawingView.ViewWidth, c.width, 1e-3);
+    EXPECT_NEAR(DrawingView.ViewHeight, c.height, 1e-3);
+    EXPECT_NEAR(DrawingView.ViewXMin + DrawingView.ViewXMax, 120, 1e-3);  // centred
+    EXPECT_NEAR(DrawingView.ViewYMin + DrawingView.ViewYMax, 90, 1e-3);
+  }
+}
+
+TEST_F(TailLegSketchPrint, AMissingTemplatePrintsNothing) {
+  bool opened = false;
+  const SketchPrint r = PrintTailLegSketch("/nonexistent/ZUVA.CAD", Texts(), [&]() -> platform::PageDevice* {
+    opened = true;
+    return nullptr;
+  });
+  EXPECT_EQ(r, SketchPrint::kNoTemplate);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(sink_.messages.size(), 1u);
+  ExpectModelAsBefore();
+}
+
+TEST_F(TailLegSketchPrint, AFailingPrinterIsReportedAndEverythingPutBack) {
+  platform::RecordingDevice page;
+  page.fail_on_end = true;
+  EXPECT_EQ(PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; }), SketchPrint::kFailed);
+  EXPECT_EQ(page.Orientation(), 1);
+  ExpectModelAsBefore();
+  EXPECT_EQ(PrintTailLegSketch(kTemplate, Texts(), [] { return nullptr; }), SketchPrint::kNoPrinter);
+  ExpectModelAsBefore();
+}
+
+}  // namespace
+}  // namespace calculators::test

@@ -1,0 +1,444 @@
+// The process flow diagram: the symbol file and its damaged forms, the
+// components of a design in flow order, the layout with its label rules and
+// units, the title block, and the print on the recording page device.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing_model.h"
+#include "drawing/pfd.h"
+#include "drawing/print_drawing.h"
+#include "drawing/render.h"
+#include "drawing_fixture.h"
+#include "platform/page_device.h"
+#include "shell/settings.h"
+
+namespace drawingtest {
+namespace {
+
+using namespace drawing;
+
+std::string ShippedFile() { return ReadAll(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "PFD.DTA"); }
+
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+  const auto at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+// A design with distinct values everywhere, so that each value shows where
+// it came from.
+PFDDesign TwoStages() {
+  PFDDesign d;
+  d.NStages = 2;
+  d.MotivePressure = 150;
+  d.MotiveTemp = 0;
+  d.CoolingWaterTemp = 85;
+  for (int s = 1; s <= 4; ++s) {
+    auto& st = d.Stages[static_cast<std::size_t>(s)];
+    st.Model = std::to_string(s) + "A";
+    st.MotiveFlow = 100.0f * s;
+    st.SuctionPressure = 10.0f * s;
+    st.SuctionTemp = 70.0f + s;
+    st.DischargePressure = 20.0f * s;
+    st.DischargeTemp = 200.0f + s;
+  }
+  for (int c = 1; c <= 3; ++c) {
+    auto& cn = d.Condensers[static_cast<std::size_t>(c)];
+    cn.Model = "C" + std::to_string(c);
+    cn.WaterFlow = 50.0f * c;
+    cn.WaterIn = 85;
+    cn.WaterOut = 95.0f + c;
+    cn.PressureDrop = 2.5f + c;
+    cn.InletPressure = 30.0f + c;
+    cn.InletTemp = 110.0f + c;
+    cn.OutletPressure = 29.0f;
+    cn.OutletTemp = 99.0f;
+  }
+  d.Condensers[1].Present = true;
+  d.Condensers[2].Present = true;
+  d.PumpSuctionTemp = 105;
+  d.PumpDischargeTemp = 98;
+  d.PumpSealWaterFlow = 12;
+  d.TotalMotiveSteam = 1234;
+  d.TotalCoolingWater = 456;
+  d.FileTitle = "  CASE1.JET ";
+  d.PrintDate = "Dec 14, 2026";
+  return d;
+}
+
+class ProcessFlowDiagram : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    ASSERT_TRUE(ParsePFDData(ShippedFile(), PFDTemplates));
+    shell::Settings() = shell::InstallationSettings{};
+  }
+  void TearDown() override {
+    PFDTemplates = PFDTemplatesRec{};
+    DrawingTest::TearDown();
+  }
+
+  // Lays out and prints; the page is the recording device.
+  bool Print(const PFDDesign& d) { return BuildPFD(d, [this] { return &page_; }); }
+
+  // The labels of each symbol in order, from the texts of the model.
+  std::vector<std::vector<std::string>> SymbolLabels() const {
+    std::vector<std::vector<std::string>> out;
+    int t = 1;
+    for (int i = 1; i <= PFDComponents.PFDCount; ++i) {
+      const int kind = PFDComponents.PFDKind[static_cast<std::size_t>(i)];
+      const int n = kind == 2 ? 10 : 8;
+      std::vector<std::string> labels;
+      for (int k = 0; k < n; ++k) labels.push_back(DrawingModel.Texts(t++).Text.TrimmedRight());
+      out.push_back(labels);
+    }
+    return out;
+  }
+  std::string TextFromEnd(int back) const {
+    return DrawingModel.Texts(DrawingModel.Texts.Count - back).Text.TrimmedRight();
+  }
+
+  platform::RecordingDevice page_;
+};
+
+TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
+  EXPECT_TRUE(PFDTemplates.Valid);
+  EXPECT_EQ(PFDTemplates.Jet.LineCount, 16);
+  EXPECT_EQ(PFDTemplates.Jet.TextCount, 8);
+  EXPECT_EQ(PFDTemplates.Condenser.LineCount, 22);
+  EXPECT_EQ(PFDTemplates.Condenser.ArcCount, 2);
+  EXPECT_EQ(PFDTemplates.Condenser.TextCount, 10);
+  EXPECT_EQ(PFDTemplates.Pump.LineCount, 20);
+  EXPECT_EQ(PFDTemplates.Pump.ArcCount, 2);
+  EXPECT_EQ(PFDTemplates.Pump.TextCount, 8);
+  // Neighbours join: the flow line reaches half a pitch to each side.
+  EXPECT_DOUBLE_EQ(PFDTemplates.Jet.Lines[0].X1, -0.59375);
+}
+
+// The labels of one symbol stand apart (a line of the stroke font is about
+// 1.2 heights high, so less than 1.4 heights between base lines lets
+// neighbouring labels touch) and within the symbol's pitch.
+TEST_F(ProcessFlowDiagram, LabelsOfASymbolStandApartWithinItsPitch) {
+  for (const PFDSymbol* s : {&PFDTemplates.Jet, &PFDTemplates.Condenser, &PFDTemplates.Pump}) {
+    std::vector<double> xs;
+    for (int i = 0; i < s->TextCount; ++i) {
+      const PFDTextRec& t = s->Texts[static_cast<std::size_t>(i)];
+      EXPECT_DOUBLE_EQ(t.Angle, 90);
+      xs.push_back(t.BaseX);
+    }
+    std::sort(xs.begin(), xs.end());
+    const double h = s->Texts[0].Height;
+    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 1.4 * h) << s->TextCount;
+    // A text at 90 degrees stands to the left of its base line.
+    EXPECT_GE(xs.front() - 1.25 * h, -0.59375) << s->TextCount;
+    EXPECT_LE(xs.back(), 0.59375) << s->TextCount;
+  }
+}
+
+TEST_F(ProcessFlowDiagram, KeysAreFoundWithBlanksAroundThemButNotInLowerCase) {
+  PFDTemplatesRec t;
+  EXPECT_TRUE(ParsePFDData(Replace(ShippedFile(), "\"DATA CNDPFD\"", "\"   DATA CNDPFD  \""), t));
+  EXPECT_TRUE(ParsePFDData(Replace(ShippedFile(), "\"DATA CNDPFD\"", "  DATA CNDPFD  "), t));
+  EXPECT_FALSE(ParsePFDData(Replace(ShippedFile(), "\"DATA CNDPFD\"", "\"data cndpfd\""), t));
+}
+
+TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
+  const std::string good = ShippedFile();
+  const std::string jetEnd = good.substr(0, good.find("\"DATA CNDPFD\""));
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"no pump section", Replace(good, "\"DATA VPPFD\"", "\"DATA XXPFD\"")},
+      {"ends inside a section", good.substr(0, good.size() - 40)},
+      {"ends right after a key", jetEnd + "\"DATA CNDPFD\"\r\n"},
+      {"a field not a number", Replace(good, "-0.59375,0,-0.35,0,0,0", "-0.59375,x,-0.35,0,0,0")},
+      {"a pen beyond 16 bits", Replace(good, "1,0,0\r\n", "40000,0,0\r\n")},
+      {"an empty file", ""},
+  };
+  const auto dir = std::filesystem::temp_directory_path() / "kestrova_pfd_test";
+  std::filesystem::create_directories(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ParsePFDData(good, PFDTemplates));
+    const auto file = dir / "PFD.DTA";
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << c.bytes;
+    }
+    sink_.messages.clear();
+    EXPECT_FALSE(ReadPFDData(file));
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, kPFDErrorMessage);
+    // No symbol of the earlier read is drawn, and no page is printed.
+    EXPECT_FALSE(Print(TwoStages()));
+    EXPECT_EQ(DrawingModel.Lines.Count, 0);
+    EXPECT_EQ(page_.documents_ended, 0);
+  }
+  sink_.messages.clear();
+  EXPECT_FALSE(ReadPFDData(dir / "NONE.DTA"));
+  EXPECT_EQ(sink_.messages.size(), 1u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(ProcessFlowDiagram, ComponentsInFlowOrderWithTheirValues) {
+  // Two stages with condensers 2 and 1.
+  PFDDesign d = TwoStages();
+  BuildPFDComponents(d);
+  const auto& c = PFDComponents;
+  ASSERT_EQ(c.PFDCount, 4);
+  EXPECT_EQ((std::vector<int>{c.PFDKind[1], c.PFDKind[2], c.PFDKind[3], c.PFDKind[4]}),
+            (std::vector<int>{1, 2, 1, 2}));
+  EXPECT_EQ(c.PFDModel[1], "2A          ");
+  EXPECT_EQ(c.PFDModel[2], "C2          ");
+  EXPECT_EQ((std::vector<float>(c.PFDValue[1].begin() + 1, c.PFDValue[1].begin() + 8)),
+            (std::vector<float>{200, 150, 0, 20, 72, 40, 202}));
+  // Condenser 2 carries no inlet or outlet values, condenser 1 its outlet.
+  EXPECT_EQ((std::vector<float>(c.PFDValue[2].begin() + 1, c.PFDValue[2].begin() + 10)),
+            (std::vector<float>{100, 85, 97, 4.5f, 0, 0, 0, 0, 0}));
+  EXPECT_EQ((std::vector<float>(c.PFDValue[4].begin() + 5, c.PFDValue[4].begin() + 10)),
+            (std::vector<float>{0, 0, 0, 29, 99}));
+
+  // A precondenser first, with its inlet values.
+  d.Condensers[3].Present = true;
+  BuildPFDComponents(d);
+  ASSERT_EQ(c.PFDCount, 5);
+  EXPECT_EQ(c.PFDKind[1], 2);
+  EXPECT_EQ(c.PFDModel[1], "C3          ");
+  EXPECT_EQ(c.PFDValue[1][6], 33);
+  EXPECT_EQ(c.PFDValue[1][7], 113);
+  EXPECT_EQ(c.PFDValue[3][6], 0);  // condenser 2 is no longer first
+
+  // A liquid ring pump as the last stage: kind 3, its temperature twice.
+  d = TwoStages();
+  d.NStages = 1;
+  d.LRVPLastStage = 1;
+  d.Condensers[2].Present = false;
+  d.Stages[1].Model = "A VERY LONG PUMP MODEL";
+  BuildPFDComponents(d);
+  ASSERT_EQ(c.PFDCount, 2);
+  EXPECT_EQ(c.PFDKind[1], 3);
+  EXPECT_EQ(c.PFDModel[1], "A VERY LONG ");
+  EXPECT_EQ((std::vector<float>(c.PFDValue[1].begin() + 1, c.PFDValue[1].begin() + 8)),
+            (std::vector<float>{10, 105, 20, 98, 12, 85, 98}));
+}
+
+TEST_F(ProcessFlowDiagram, SymbolsStandOneCentreLineOnePitchApart) {
+  struct Case {
+    int stages;
+    bool condensers;
+    std::vector<double> xs;
+  } cases[] = {
+      {4, false, {1.5, 2.6875, 3.875, 5.0625}},
+      {4, true, {1.09375, 2.28125, 3.46875, 4.65625, 5.84375, 7.03125, 8.21875}},
+  };
+  for (const Case& k : cases) {
+    PFDDesign d = TwoStages();
+    d.NStages = k.stages;
+    for (int c = 1; c <= 3; ++c) d.Condensers[static_cast<std::size_t>(c)].Present = k.condensers;
+    ASSERT_TRUE(Print(d));
+    ASSERT_EQ(PFDComponents.PFDCount, static_cast<int>(k.xs.size()));
+    int line = 1;
+    for (std::size_t i = 0; i < k.xs.size(); ++i) {
+      const bool jet = PFDComponents.PFDKind[i + 1] == 1;
+      const PFDSymbol& s = jet ? PFDTemplates.Jet : PFDTemplates.Condenser;
+      EXPECT_FLOAT_EQ(DrawingModel.Lines(line).X1, static_cast<float>(k.xs[i] + s.Lines[0].X1)) << i;
+      EXPECT_FLOAT_EQ(DrawingModel.Lines(line).Y1, static_cast<float>(2.875 + s.Lines[0].Y1)) << i;
+      line += jet ? 16 : 20;  // the condensate branch is never drawn
+    }
+    EXPECT_EQ(DrawingModel.Lines.Count, line - 1);
+  }
+}
+
+TEST_F(ProcessFlowDiagram, LabelRulesAtFirstMiddleAndLastPlace) {
+  PFDDesign d = TwoStages();
+  d.NStages = 3;
+  d.Condensers[2].Present = false;
+  d.MotiveTemp = 0;  // dry and saturated: no label
+  ASSERT_TRUE(Print(d));
+  const auto labels = SymbolLabels();
+  ASSERT_EQ(labels.size(), 4u);
+  using V = std::vector<std::string>;
+  EXPECT_EQ(labels[0], (V{"300 pph (Motive flow)", "150.0 psig (Motive pressure)", "", "30.0 mmHgA (Suction pressure)",
+                          "73.0 F (Suction temperature)", "", "", "3A"}));
+  EXPECT_EQ(labels[1], (V{"200 pph (Motive flow)", "150.0 psig (Motive pressure)", "", "", "", "", "", "2A"}));
+  EXPECT_EQ(labels[2], (V{"100 pph (Motive flow)", "150.0 psig (Motive pressure)", "", "", "", "", "", "1A"}));
+  EXPECT_EQ(labels[3], (V{"C1", "50 gpm (Cooling water flow)", "85.0 F (Cooling water inlet)",
+                          "96.0 F (Cooling water outlet)", "3.5 psi (Pressure drop)", "", "", "",
+                          "29.0 mmHgA (Outlet pressure)", "99.0 F (Outlet temperature)"}));
+
+  // A single ejector shows its suction conditions only; a pump last shows
+  // its discharge.
+  d = TwoStages();
+  d.NStages = 1;
+  d.Condensers = {};
+  ASSERT_TRUE(Print(d));
+  EXPECT_EQ(SymbolLabels()[0], (V{"100 pph (Motive flow)", "150.0 psig (Motive pressure)", "",
+                                  "10.0 mmHgA (Suction pressure)", "71.0 F (Suction temperature)", "", "", "1A"}));
+  d.NStages = 2;
+  d.LRVPLastStage = 1;
+  ASSERT_TRUE(Print(d));
+  EXPECT_EQ(SymbolLabels()[1], (V{"", "", "20.0 mmHgA (Discharge pressure)", "98.0 F (Discharge temperature)", "1A",
+                                  "12 gpm (Seal water flow)", "85.0 F (Seal water inlet)",
+                                  "98.0 F (Seal water outlet)"}));
+}
+
+TEST_F(ProcessFlowDiagram, MetricLabelsAndUtilities) {
+  PFDDesign d = TwoStages();
+  d.NStages = 1;
+  d.LRVPLastStage = 1;
+  d.Condensers = {};
+  d.Metric = 1;
+  d.MotiveTemp = 0;
+  d.TotalMotiveSteam = 2205;
+  d.TotalCoolingWater = 4.4029f;
+  ASSERT_TRUE(Print(d));
+  using V = std::vector<std::string>;
+  EXPECT_EQ(SymbolLabels()[0], (V{"10.0 mmHgA (Suction pressure)", "40.6 C (Suction temperature)", "", "", "1A",
+                                  "2.7 M3/hr (Seal water flow)", "29.4 C (Seal water inlet)",
+                                  "36.7 C (Seal water outlet)"}));
+  EXPECT_EQ(TextFromEnd(8), "System utilities:");
+  EXPECT_EQ(TextFromEnd(7), "   Motive Steam:  1000 kg/hr");
+  EXPECT_EQ(TextFromEnd(6), "   Cooling Water: 1 M3/hr");
+
+  d = TwoStages();
+  d.Metric = 1;
+  d.MotiveTemp = 350;
+  ASSERT_TRUE(Print(d));
+  EXPECT_EQ(SymbolLabels()[0][0], "91 kg/hr (Motive flow)");
+  EXPECT_EQ(SymbolLabels()[0][1], "10.3 bar g (Motive pressure)");
+  EXPECT_EQ(SymbolLabels()[0][2], "176.7 C (Motive temperature)");
+  EXPECT_EQ(SymbolLabels()[1][1], "23 M3/hr (Cooling water flow)");
+  EXPECT_EQ(SymbolLabels()[1][4], "0.3 bar (Pressure drop)");
+}
+
+TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
+  shell::Settings().CompanyHeading = "Acme Vac";
+  PFDDesign d = TwoStages();
+  d.TotalMotiveSteam = 1234.4f;
+  ASSERT_TRUE(Print(d));
+  EXPECT_EQ(TextFromEnd(7), "   Motive Steam:  1234 #/hr");
+  EXPECT_EQ(TextFromEnd(6), "   Cooling Water: 456 gpm");
+  EXPECT_EQ(TextFromEnd(5), "ACME VAC");
+  EXPECT_EQ(TextFromEnd(4), "KESTROVA PROCESS FLOW DIAGRAM");
+  std::string dateLine = "File: CASE1.JET";
+  dateLine.resize(56, ' ');
+  EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
+  EXPECT_EQ(TextFromEnd(2), "Oxbrin Corporation, 410 Millrace Road, Harlow Falls, OH 44999");
+  EXPECT_EQ(TextFromEnd(1), "Telephone:(555) 014-2270, Fax:(555) 014-2279");
+  EXPECT_EQ(TextFromEnd(0), "Email:sales@oxbrin.example, WEBSITE:www.oxbrin.example");
+  const TextEntity& addr = DrawingModel.Texts(DrawingModel.Texts.Count - 2);
+  EXPECT_FLOAT_EQ(addr.X, 0);
+  EXPECT_FLOAT_EQ(addr.BaseX, 9.75f);
+  EXPECT_FLOAT_EQ(addr.Height, 0.078125f);
+  EXPECT_EQ(addr.Angle, 90);
+  EXPECT_EQ(addr.Origin, 6);
+
+  // One page was drawn and the printer is back as before.
+  EXPECT_EQ(page_.documents_ended, 1);
+  ASSERT_EQ(page_.pages.size(), 1u);
+  EXPECT_GT(page_.pages[0].strokes.size(), 500u);
+  EXPECT_EQ(page_.Orientation(), 1);
+  EXPECT_EQ(MonoPrint, 0);
+  EXPECT_EQ(DrawingDevice, nullptr);
+  EXPECT_EQ(DrawingModel.DrawingHeader.SheetSize, 6);
+
+  // A long file title: the date overlays it from column 57, the line is
+  // cut at 80 characters.
+  d.FileTitle = std::string(90, 'X');
+  ASSERT_TRUE(Print(d));
+  EXPECT_EQ(TextFromEnd(3), "File: " + std::string(50, 'X') + "Date: Dec 14, 2026" + std::string(6, 'X'));
+}
+
+TEST_F(ProcessFlowDiagram, APrinterFailureIsThrownAndEverythingPutBack) {
+  page_.fail_on_end = true;
+  DrawingDevice = &device_;
+  EXPECT_THROW(Print(TwoStages()), std::runtime_error);
+  EXPECT_EQ(MonoPrint, 0);
+  EXPECT_EQ(DrawingDevice, nullptr);
+  EXPECT_EQ(page_.Orientation(), 1);
+}
+
+TEST_F(ProcessFlowDiagram, ATextOfPen8InTheSymbolFileIsNotPrinted) {
+  PFDDesign d = TwoStages();
+  d.NStages = 1;
+  d.Condensers = {};
+  auto strokes = [&] {
+    page_ = platform::RecordingDevice{};
+    EXPECT_TRUE(Print(d));
+    return page_.pages[0].strokes.size();
+  };
+  const std::size_t all = strokes();
+  PFDTemplates.Jet.Texts[0].Pen = 8;  // the motive flow label
+  const std::size_t without = strokes();
+  EXPECT_EQ(DrawingModel.Texts(1).Text.TrimmedRight(), "100 pph (Motive flow)");
+  EXPECT_LT(without + 20, all);
+}
+
+TEST_F(ProcessFlowDiagram, NoComponentsNoPage) {
+  PFDDesign d = TwoStages();
+  d.NStages = 0;
+  d.Condensers = {};
+  EXPECT_FALSE(Print(d));
+  EXPECT_EQ(page_.documents_ended, 0);
+}
+
+TEST_F(ProcessFlowDiagram, LayersOfTheLastTemplateNeverHideTheDiagram) {
+  DrawingModel.LayerTable(0).LayerFlag = 2;
+  DrawingModel.DrawingHeader.ColourByLayer = 1;
+  DrawingModel.CurrentLayer = 5;
+  ASSERT_TRUE(Print(TwoStages()));
+  EXPECT_EQ(DrawingModel.LayerTable(0).LayerFlag, 0);
+  EXPECT_EQ(DrawingModel.DrawingHeader.ColourByLayer, 0);
+  EXPECT_EQ(DrawingModel.Lines(1).Layer, 0);
+  EXPECT_GT(page_.pages[0].strokes.size(), 500u);
+}
+
+// The whole-drawing print routine, on the recording drawing device.
+TEST_F(ProcessFlowDiagram, PrintRoutineSkipsPen8AndGivesPen1AsColour2) {
+  ProgramDrawing();
+  AddLine(0, 0, 1, 0, 0, 0, 1, 0, 0);
+  AddLine(0, 1, 1, 1, 0, 0, 8, 0, 0);
+  AddText(0, 2, 0, 0, 0.2, 0, 0, "AB", 8, 1, 0, 1000, 0);
+  auto run = [&](PrintRenderOptions o) {
+    device_.segments.clear();
+    RenderModelForPrint(o);
+    return device_.segments;
+  };
+  const auto all = run({});
+  const auto skipped = run({.pen1_as_2 = false, .skip_pen8 = true});
+  ASSERT_EQ(skipped.size(), 1u);
+  EXPECT_GT(all.size(), 2u);
+  EXPECT_EQ(skipped[0].colour, PaletteColour(1));
+  const auto pen2 = run({.pen1_as_2 = true, .skip_pen8 = true});
+  ASSERT_EQ(pen2.size(), 1u);
+  EXPECT_EQ(pen2[0].colour, PaletteColour(2));
+}
+
+TEST(PrintWindowFit, TheLongerSideOfTheSheetFillsThePage) {
+  struct Case {
+    PrintWindow in;
+    double aspect;
+    PrintWindow out;
+  } cases[] = {
+      {{0, 0, 20, 5}, 2.0, {0, -2.5, 20, 7.5}},     // wide: full width, height added
+      {{0, 0, 10, 10}, 2.0, {-5, 0, 15, 10}},       // tall: full height, width added
+      {{-0.25, -0.25, 10.25, 7.75}, 1.3, {-0.25, -0.25 - (10.5 / 1.3 - 8) / 2, 10.25, 7.75 + (10.5 / 1.3 - 8) / 2}},
+      {{0, 0, 4, 2}, 2.0, {0, 0, 4, 2}},
+  };
+  for (const Case& c : cases) {
+    const PrintWindow w = FitWindowToAspect(c.in, c.aspect);
+    EXPECT_DOUBLE_EQ(w.x0, c.out.x0);
+    EXPECT_DOUBLE_EQ(w.y0, c.out.y0);
+    EXPECT_DOUBLE_EQ(w.x1, c.out.x1);
+    EXPECT_DOUBLE_EQ(w.y1, c.out.y1);
+  }
+}
+
+}  // namespace
+}  // namespace drawingtest

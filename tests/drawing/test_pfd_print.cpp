@@ -1,0 +1,110 @@
+// Print Process Flow Diagram from the results window after Design System:
+// the design's components reach the diagram, a PDF in usrfiles/ named in a
+// message when no printer is installed, and a failing printer reported by
+// the print command with the window back in its results view.
+#include <QAction>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "../jetui/test_frmJET0_fixture.h"
+#include "design/design_model.h"
+#include "drawing/pfd.h"
+#include "drawing/pfd_print.h"
+#include "drawing/render.h"
+#include "drawing/stroke_font.h"
+#include "jetui/results_display.h"
+#include "platform/page_device.h"
+
+namespace jetui::test {
+namespace {
+
+class KeptPage : public platform::RecordingDevice {
+ public:
+  KeptPage(std::vector<Page>* out, bool fail) : out_(out) { fail_on_end = fail; }
+  ~KeptPage() override { *out_ = pages; }
+
+ private:
+  std::vector<Page>* out_;
+};
+
+class PrintProcessFlowDiagram : public ResultsWindowTest {
+ protected:
+  void SetUp() override {
+    ResultsWindowTest::SetUp();
+    drawing::InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
+    drawing::RegisterDrawingPrintCommands();
+  }
+  void TearDown() override {
+    drawing::SetDrawingPageOpener({});
+    ResultsWindowTest::TearDown();
+  }
+  frmJET0* Design(const std::string& file) {
+    frmJetInput* input = OpenInput();
+    EXPECT_NE(input, nullptr);
+    if (!input) return nullptr;
+    LoadCase(file);
+    input->mnuDesignSystem->trigger();
+    Pump();
+    frmJET0* w = JetResultsWindow();
+    EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+    return w;
+  }
+  void Print(frmJET0* w) {
+    sink_.messages.clear();
+    ASSERT_TRUE(w->mnuPrintProcessFlowDiagram->isEnabled());
+    w->mnuPrintProcessFlowDiagram->trigger();
+    Pump();
+  }
+};
+
+TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
+  std::vector<platform::RecordingDevice::Page> pages;
+  drawing::SetDrawingPageOpener([&] { return std::make_unique<KeptPage>(&pages, false); });
+  frmJET0* w = Design("TWO_STAGE_HS.JET");
+  ASSERT_NE(w, nullptr);
+  Print(w);
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(pages.size(), 1u);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  // The first component is the last stage with its own results.
+  const auto& c = drawing::PFDComponents;
+  ASSERT_GE(c.PFDCount, 2);
+  EXPECT_EQ(c.PFDKind[1], 1);
+  EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(StageModel(design::NStages)));
+  EXPECT_EQ(c.PFDValue[1][1], design::StageRes(design::NStages, 3));
+  EXPECT_EQ(c.PFDValue[1][4], design::StageRes(design::NStages, 1));
+  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+}
+
+TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) {
+  std::vector<platform::RecordingDevice::Page> pages;
+  drawing::SetDrawingPageOpener([&] { return std::make_unique<KeptPage>(&pages, true); });
+  frmJET0* w = Design("ONE_STAGE_LRVP.JET");
+  ASSERT_NE(w, nullptr);
+  Print(w);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_NE(sink_.messages[0].text.find("Print Process Flow Diagram"), std::string::npos)
+      << sink_.messages[0].text;
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+}
+
+TEST_F(PrintProcessFlowDiagram, WithoutAPrinterThePdfIsNamedInAMessage) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+  frmJET0* w = Design("FOUR_STAGE_HS10.JET");
+  ASSERT_NE(w, nullptr);
+  Print(w);
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  const std::string prefix = "No printer is installed.  The process flow diagram was saved as ";
+  const std::string& text = sink_.messages[0].text;
+  ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+  const std::filesystem::path pdf = text.substr(prefix.size());
+  EXPECT_EQ(pdf.parent_path(), usrfiles_);
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+}  // namespace
+}  // namespace jetui::test
