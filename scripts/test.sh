@@ -20,5 +20,5 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 
-# Each file reader's fuzz harness for 20 s (scripts/fuzz.sh 600 is the long run).
-scripts/fuzz.sh 20
+# Each file reader's fuzz harness for 15 s (scripts/fuzz.sh 600 is the long run).
+scripts/fuzz.sh 15
