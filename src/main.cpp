@@ -2,6 +2,7 @@
 // start-up, then waits in the event loop.
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 
 #include "calculators/GoFigure.h"
 #include "calculators/calculator_windows.h"
@@ -10,10 +11,12 @@
 #include "jetui/frmJetInput.h"
 #include "platform/message_sink.h"
 #include "platform/qt_message_sink.h"
+#include "reports/price_data.h"
 #include "shell/MainForm.h"
 #include "shell/program_paths.h"
 #include "shell/program_paths_qt.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "tools/frmGraph.h"
 #include "tools/register_tools.h"
 
@@ -44,6 +47,13 @@ int main(int argc, char** argv) {
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
     tools::RegisterToolWindows();
+    // The price configuration loads silently for the user; why it did not
+    // load goes to the developer's log when an installation has one.
+    shell::SetPriceDataLoader([] {
+      const reports::PriceLoadResult r = reports::LoadPriceData(shell::ProgramFolder());
+      if (!r.loaded && r.failure.rfind("no configuration", 0) != 0)
+        std::fprintf(stderr, "Kestrova: price data not loaded: %s\n", r.failure.c_str());
+    });
     code = form.Load() ? QApplication::exec() : form.ExitCode();
     tools::DiscardGraphWindow();
   }

@@ -14,6 +14,15 @@
 
 namespace shell {
 
+namespace {
+std::function<void()>& PriceDataLoader() {
+  static std::function<void()> loader;
+  return loader;
+}
+}  // namespace
+
+void SetPriceDataLoader(std::function<void()> loader) { PriceDataLoader() = std::move(loader); }
+
 std::vector<StartupStep> BuildStartupSteps(MainForm& form) {
   std::vector<StartupStep> steps;
 
@@ -64,8 +73,10 @@ std::vector<StartupStep> BuildStartupSteps(MainForm& form) {
 
   // The price configuration and price files (silent on failure), while the
   // status label shows the banner.
-  // Hook: LoadPriceData().
-  steps.push_back({Settings().BannerText, "Reading the price data", nullptr});
+  steps.push_back({Settings().BannerText, "Reading the price data", [] {
+                     if (PriceDataLoader()) PriceDataLoader()();
+                     return true;
+                   }});
 
   return steps;
 }

@@ -28,4 +28,9 @@ struct StartupStep {
 // information, price data.
 std::vector<StartupStep> BuildStartupSteps(MainForm& form);
 
+// The loader of the last step, the price configuration and price files. The
+// pricing lives above the shell, so the program gives it here before the
+// start-up runs; without one the step loads nothing.
+void SetPriceDataLoader(std::function<void()> loader);
+
 }  // namespace shell

@@ -52,6 +52,8 @@ class MainWindow : public shelltest::ShellFixture {
 
 TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   WriteUserInfoFile();
+  int price_loads = 0;
+  shell::SetPriceDataLoader([&price_loads] { ++price_loads; });
   std::vector<std::string> shown;
   form_->SetStatusObserver([&shown](const QString& t) { shown.push_back(t.toStdString()); });
 
@@ -82,6 +84,9 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   EXPECT_GT(properties::PsatCount, 1000);
   EXPECT_FALSE(design::LRVPName(1).empty());
   EXPECT_GT(design::LRVPConnSize(36), 0.0f);
+  // The price data, the last step, ran through the loader the program gave.
+  EXPECT_EQ(price_loads, 1);
+  shell::SetPriceDataLoader(nullptr);
 }
 
 TEST_F(MainWindow, MissingUserInfoOpensItsWindowWhenStartupEnds) {
