@@ -30,11 +30,11 @@ void BaffleSpacing(const Int16& Slot, const float& ShellPipeOD, const float& She
   float moles = 0;
   for (int i = 1; i <= kMaxComponents; ++i) {
     const float load = CondComp(slot, 2, i);
-    if (load > kTraceLoad) moles = F32(Db(moles) + CheckedDiv(load, CompTable(i, 2)));
+    if (load > kTraceLoad) moles = F32(Db(moles) + CheckedDiv(load, CompTable(i, kCompMW)));
   }
 
-  const float P = CondRes(slot, 2);
-  double volume = CheckedDiv(Db(moles) * kGasConstant * (Db(CondRes(slot, 3)) + kRankine),
+  const float P = CondRes(slot, kCondOutletPressure);
+  double volume = CheckedDiv(Db(moles) * kGasConstant * (Db(CondRes(slot, kCondTemp)) + kRankine),
                              Db(P) / kMmHgPerPsi) /
                   3600.0;
   if (ShellFlowCode == 2) volume /= 2.0;

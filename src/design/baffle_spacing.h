@@ -14,8 +14,8 @@ namespace design {
 using platform::Int16;
 
 // RNFA: net free area for the gas leaving the condenser of Slot (the loads
-// CondComp(Slot, 2, i) above 0.0001 lb/h at CondRes(Slot, 2) and
-// CondRes(Slot, 3)), in2; half the gas with ShellFlowCode 2 (two outlets).
+// CondComp(Slot, 2, i) above 0.0001 lb/h at CondRes(Slot, kCondOutletPressure) and
+// CondRes(Slot, kCondTemp)), in2; half the gas with ShellFlowCode 2 (two outlets).
 // BSP = RNFA / the shell's inside diameter less one row of tubes across the
 // bundle; PCTCUT = RNFA / (the shell's inside cross-section less the
 // TubeLimit tubes) x 100. ShellPipeOD and ShellWall are the shell pipe's,

@@ -46,8 +46,8 @@ void ClearCondDesignStatus();
 // Designs the condenser of Slot and writes CondRes(Slot, 78..104) and
 // (Slot, 106..151), and (Slot, 152..160) = 0 for shell-and-tube (a
 // direct-contact condenser's dimensions go there). It may lower the cooling
-// water outlet temperature CondInput(Slot, 6) to keep an approach of 5 deg F
-// to the condensing temperature, and sets CondDesignParams(4) to 18 when the
+// water outlet temperature CondInput(Slot, kCondInWaterOut) to keep an approach of 5 deg F
+// to the condensing temperature, and sets CondDesignParams(kParamBWG) to 18 when the
 // tube gauge is outside 7..24.
 //
 // PrecondInletSize and VentSize are the nominal vapour connection sizes of a

@@ -201,9 +201,9 @@ void ZoneCoefficients(const Int16& Zone, const Int16& Slot) {
     for (int k = 1; k <= NumComponents; ++k) {
       if (k == i) continue;
       const float vk = ZoneVapor(z - 1, k, slot);
-      if (vk > 0) others = F32(others + CheckedDiv(vk, CompTable(k, 2)));
+      if (vk > 0) others = F32(others + CheckedDiv(vk, CompTable(k, kCompMW)));
     }
-    const float own = F32(CheckedDiv(entering, CompTable(i, 2)));
+    const float own = F32(CheckedDiv(entering, CompTable(i, kCompMW)));
     const float fraction = F32(CheckedDiv(others, static_cast<double>(own) + others));
     ZoneFilmCoef(z, i, slot) =
         i == 1 ? properties::SteamCondCoef(fraction) : properties::VaporCondCoef(fraction);

@@ -58,8 +58,8 @@ bool Finite(const Array& a, int rows, int cols) {
 // wrong (a division by zero, an overflow) leaves an infinite or undefined
 // value behind.
 bool ResultsFinite() {
-  if (!Finite(StageRes, kMaxStages, 60) || !Finite(StageComp, kMaxStages, kMaxComponents) ||
-      !Finite(CondRes, 3, 160)) {
+  if (!Finite(StageRes, kMaxStages, kStageResColumns) ||
+      !Finite(StageComp, kMaxStages, kMaxComponents) || !Finite(CondRes, 3, kCondResColumns)) {
     return false;
   }
   for (int s = 1; s <= 3; ++s)
@@ -82,7 +82,7 @@ std::string LetterOf(Int16 stage) {
 // The load vector of CompTable column 1.
 void InitialLoads(LoadVector& loads) {
   loads.Clear();
-  for (int i = 1; i <= NumComponents; ++i) loads(i) = CompTable(i, 1);
+  for (int i = 1; i <= NumComponents; ++i) loads(i) = CompTable(i, kCompLoad);
 }
 
 float Sum(const LoadVector& loads) {
@@ -132,7 +132,7 @@ class DesignRun {
 void DesignRun::PrecondenserCheck() {
   const bool one = NStages == 1;
   Int16& present = one ? CondPresent2 : CondPresent3;
-  const Int16 column = one ? 4 : 3;
+  const Int16 column = one ? kCompVpSlot2 : kCompVpSlot3;
   const float tc = one ? CondTemp2 : CondTemp3;
 
   InitialLoads(loads_);
@@ -163,13 +163,13 @@ void DesignRun::PrecondenserCheck() {
 void Precondense(Int16 slot, Int16 column, float condTemp, LoadVector& loads, float& p,
                  float& t) {
   for (int i = 1; i <= kMaxComponents; ++i) CondComp(slot, 1, i) = loads(i);
-  CondRes(slot, 1) = p;
+  CondRes(slot, kCondInletPressure) = p;
   p = F32(kPrecondenserFlash * D(p));
   VaporVector vp;
   GetCompColumn(column, vp);
   CondenseAtPressure(loads, vp, p, kFlashCondenser);
-  CondRes(slot, 2) = p;
-  CondRes(slot, 3) = condTemp;
+  CondRes(slot, kCondOutletPressure) = p;
+  CondRes(slot, kCondTemp) = condTemp;
   t = condTemp;
   for (int i = 1; i <= kMaxComponents; ++i) CondComp(slot, 2, i) = loads(i);
 }
@@ -181,14 +181,14 @@ bool DesignRun::DesignStages() {
   switch (NStages) {
     case 1:
       Progress("Calculating.....single stage design... ");
-      if (CondPresent2 > 0) Precondense(2, 4, CondTemp2, loads_, p_, t_);
+      if (CondPresent2 > 0) Precondense(2, kCompVpSlot2, CondTemp2, loads_, p_, t_);
       DesignSingleStage(p_, pd_, t_, loads_, motive, status);
       break;
     case 2: {
       Progress("Calculating.....two stage design... ");
       float el = 0;
       if (CondPresent3 > 0) {
-        Precondense(3, 3, CondTemp3, loads_, p_, t_);
+        Precondense(3, kCompVpSlot3, CondTemp3, loads_, p_, t_);
         CalcEquivLoad(loads_, CondTemp3, el);
       } else {
         CalcEquivLoad(loads_, t_, el);
@@ -224,7 +224,7 @@ bool DesignRun::DesignStages() {
   // Every ejector stage of the design has its motive steam.
   for (Int16 s = 1; s <= NStages; ++s) {
     if (s == 1 && LRVPLastStage == 1) continue;
-    if (!(StageRes(s, 3) > 0) || !std::isfinite(StageRes(s, 3))) {
+    if (!(StageRes(s, kStageMotiveFlow) > 0) || !std::isfinite(StageRes(s, kStageMotiveFlow))) {
       platform::ShowMessage(StageFailureMessage(s));
       return false;
     }
@@ -236,51 +236,52 @@ bool DesignRun::DesignStages() {
 // each present condenser takes out.
 void DesignRun::CondenserLoads() {
   totalMotive_ = 0;
-  for (int s = 1; s <= NStages; ++s) totalMotive_ = F32(D(totalMotive_) + StageRes(s, 3));
-  UtilSummary(1, 1) = totalMotive_;
+  for (int s = 1; s <= NStages; ++s)
+    totalMotive_ = F32(D(totalMotive_) + StageRes(s, kStageMotiveFlow));
+  UtilSummary(kUtilSteam, kUtilAmount) = totalMotive_;
 
   if (CondPresent1 > 0) {
     // After-condenser: the last stage's discharge with its motive steam,
     // flashed at the design discharge pressure.
-    CondRes(1, 1) = pd_;
-    CondRes(1, 3) = CondTemp1;
+    CondRes(1, kCondInletPressure) = pd_;
+    CondRes(1, kCondTemp) = CondTemp1;
     for (int i = 1; i <= kMaxComponents; ++i) {
       loads_(i) = StageComp(1, i);
       CondComp(1, 1, i) = loads_(i);
     }
-    loads_(1) = F32(D(loads_(1)) + StageRes(1, 3));
-    CondComp(1, 1, 1) = F32(D(CondComp(1, 1, 1)) + StageRes(1, 3));
+    loads_(1) = F32(D(loads_(1)) + StageRes(1, kStageMotiveFlow));
+    CondComp(1, 1, 1) = F32(D(CondComp(1, 1, 1)) + StageRes(1, kStageMotiveFlow));
 
     pd_ = F32(D(pd_) - kAfterCondenserAllowance);
-    GetCompColumn(5, vp_);
+    GetCompColumn(kCompVpSlot1, vp_);
     CondenseAtPressure(loads_, vp_, pd_, kFlashCondenser);
-    CondRes(1, 2) = pd_;
+    CondRes(1, kCondOutletPressure) = pd_;
     for (int i = 1; i <= kMaxComponents; ++i) CondComp(1, 2, i) = loads_(i);
   }
 
   // Intercondensers: what enters the stage before, with that stage's motive
   // steam as water, in; what enters the stage after, out.
   if (NStages >= 3) {
-    CondRes(3, 3) = CondTemp3;
+    CondRes(3, kCondTemp) = CondTemp3;
     for (int i = 1; i <= kMaxComponents; ++i) {
       CondComp(3, 1, i) = StageComp(3, i);
       CondComp(3, 2, i) = StageComp(2, i);
     }
-    CondComp(3, 1, 1) = F32(D(CondComp(3, 1, 1)) + StageRes(3, 3));
+    CondComp(3, 1, 1) = F32(D(CondComp(3, 1, 1)) + StageRes(3, kStageMotiveFlow));
   }
   if (NStages >= 2) {
-    CondRes(2, 3) = CondTemp2;
+    CondRes(2, kCondTemp) = CondTemp2;
     for (int i = 1; i <= kMaxComponents; ++i) {
       CondComp(2, 1, i) = StageComp(2, i);
       CondComp(2, 2, i) = StageComp(1, i);
     }
-    CondComp(2, 1, 1) = F32(D(CondComp(2, 1, 1)) + StageRes(2, 3));
+    CondComp(2, 1, 1) = F32(D(CondComp(2, 1, 1)) + StageRes(2, kStageMotiveFlow));
   }
 
   Progress("Calculating.....condenser heat loads... ");
   const Int16 present[4] = {0, CondPresent1, CondPresent2, CondPresent3};
   for (int c = 1; c <= 3; ++c) {
-    CondRes(c, 105) = 0;
+    CondRes(c, kCondQNoSub) = 0;
     if (!(present[c] > 0)) continue;
     float q = 0;
     for (int i = 1; i <= NumComponents; ++i) {
@@ -289,7 +290,7 @@ void DesignRun::CondenserLoads() {
         q = F32(D(q) + (D(in) - out) * CompLatent(i));
       }
     }
-    CondRes(c, 105) = q;
+    CondRes(c, kCondQNoSub) = q;
   }
 }
 
@@ -366,10 +367,13 @@ bool DesignRun::Run() {
         for (Int16 s = 1; s <= NStages; ++s) {
           if (s == 1 && LRVPLastStage == 1) continue;
           const float stage = s;
-          const float size = StageRes(s, 5), dt = StageRes(s, 6), dm = StageRes(s, 55);
-          const float suction = StageRes(s, 45), discharge = StageRes(s, 47);
-          const float motiveSize = StageRes(s, 53), motivePressure = MotivePressure;
-          const float motiveTemp = MotiveTemp, flow = StageRes(s, 3), p1 = StageRes(s, 1);
+          const float size = StageRes(s, kStageSize), dt = StageRes(s, kStageThroat),
+                      dm = StageRes(s, kStageModelThroat);
+          const float suction = StageRes(s, kStageSuctionConn),
+                      discharge = StageRes(s, kStageDischargeConn);
+          const float motiveSize = StageRes(s, kStageMotiveConn), motivePressure = MotivePressure;
+          const float motiveTemp = MotiveTemp, flow = StageRes(s, kStageMotiveFlow),
+                      p1 = StageRes(s, kStageSuctionPressure);
           EjectorDimensions(stage, size, dt, dm, suction, discharge, motiveSize, motivePressure,
                             motiveTemp, flow, p1);
         }
@@ -408,19 +412,21 @@ void CalcUtilities(const float& TotalMotive) {
   double waterPrice = platform::LeadingNumber(DesignWindow.txtCost[2]);
 
   if (metric) steamPrice = steamPrice / kLbPerKg;
-  UtilSummary(1, 2) = F32(D(TotalMotive) * kHoursPerYear / 1000.0 * steamPrice);
+  UtilSummary(kUtilSteam, kUtilCost) = F32(D(TotalMotive) * kHoursPerYear / 1000.0 * steamPrice);
 
-  float water = F32(D(CondRes(1, 82)) + CondRes(2, 82) + CondRes(3, 82));
-  if (LRVPLastStage == 1) water = F32(D(water) + LRVPRes(1, 4));
-  UtilSummary(2, 1) = water;
+  float water = F32(D(CondRes(1, kCondGPMUSE)) + CondRes(2, kCondGPMUSE) + CondRes(3, kCondGPMUSE));
+  if (LRVPLastStage == 1) water = F32(D(water) + LRVPRes(1, kLRVPResSealFlow));
+  UtilSummary(kUtilWater, kUtilAmount) = water;
   if (metric) waterPrice = waterPrice / kGallonsPerM3 * 1000.0;
-  UtilSummary(2, 2) = F32(D(water) * 60.0 * kHoursPerYear / 1000.0 * waterPrice);
+  UtilSummary(kUtilWater, kUtilCost) = F32(D(water) * 60.0 * kHoursPerYear / 1000.0 * waterPrice);
 
-  const float kw = F32(platform::RoundHalfEven(D(LRVPRes(1, 3)) * kKWPerHP));
-  UtilSummary(3, 1) = kw;
-  UtilSummary(3, 2) = F32(D(kw) * kHoursPerYear * powerPrice / kDriveEfficiency);
+  const float kw = F32(platform::RoundHalfEven(D(LRVPRes(1, kLRVPResBHP)) * kKWPerHP));
+  UtilSummary(kUtilPower, kUtilAmount) = kw;
+  UtilSummary(kUtilPower, kUtilCost) = F32(D(kw) * kHoursPerYear * powerPrice / kDriveEfficiency);
 
-  UtilSummary(0, 0) = F32(D(UtilSummary(2, 2)) + UtilSummary(1, 2) + UtilSummary(3, 2));
+  UtilSummary(kUtilTotalRow, kUtilTotalCost) =
+      F32(D(UtilSummary(kUtilWater, kUtilCost)) + UtilSummary(kUtilSteam, kUtilCost) +
+          UtilSummary(kUtilPower, kUtilCost));
 }
 
 // The condensibles whose vapour pressures lie outside the data they come
@@ -436,7 +442,7 @@ void VaporPressureWarning() {
     std::string name;
     double tmin = 0, tmax = 0;  // deg C, or deg F for water
     bool fahrenheit = false;
-    const Int16 record = platform::ToInt16(CompTable(i, 0));
+    const Int16 record = platform::ToInt16(CompTable(i, kCompRecord));
     if (i == 1) {
       // Water: the saturation range of the steam table.
       name = "WATER";

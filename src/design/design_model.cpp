@@ -37,9 +37,9 @@ platform::Vec1<Int16, kMaxComponents> CompVpSource;
 platform::Array1<float, 0, kMaxComponents> CompLatent;
 platform::Mat1<Int16, 10, 3> CompVpFlag;
 
-platform::Mat1<float, 3, 11> CondInput;
-platform::Vec1<float, 25> CondDesignParams;
-platform::Vec1<float, 11> SealLiquidProps;
+platform::Mat1<float, 3, kCondInputColumns> CondInput;
+platform::Vec1<float, kCondDesignParamCount> CondDesignParams;
+platform::Vec1<float, kSealLiquidPropCount> SealLiquidProps;
 
 StageResData StageRes;
 platform::Mat1<float, kMaxStages, kMaxComponents> StageComp;
@@ -49,7 +49,7 @@ Array3<float, 1, 3, 1, 2, 1, kMaxComponents> CondComp;
 
 platform::Array2<float, 0, 3, 0, 2> UtilSummary;
 
-platform::Mat1<float, kLRVPResRows, 68> LRVPRes;
+platform::Mat1<float, kLRVPResRows, kLRVPResColumns> LRVPRes;
 float LRVPSuctionTemp = 0;
 float RequiredACFM = 0;
 float SealFactor = 0;

@@ -20,6 +20,7 @@
 #include <array>
 #include <string>
 
+#include "design/design_columns.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 
@@ -148,17 +149,17 @@ extern platform::Mat1<Int16, 10, 3> CompVpFlag;
 // water outlet (deg F), 7 given water flow (gpm, 0 = computed), 8 fouling
 // factor, 9 shell flow code, 10 design water velocity of vertical units,
 // 11 surface factor.
-extern platform::Mat1<float, 3, 11> CondInput;
+extern platform::Mat1<float, 3, kCondInputColumns> CondInput;
 
 // Construction parameters 1..25 (3 tube OD, 4 BWG, 5 pitch, 6 layout code,
 // 7 tube material, 15 construction code + 1, 16 water nozzle rule,
 // 17 direct-contact material, 23 condenser kind mark, 24 condensing zones,
 // 25 direct-contact water-side pressure drop).
-extern platform::Vec1<float, 25> CondDesignParams;
+extern platform::Vec1<float, kCondDesignParamCount> CondDesignParams;
 
 // The pump's seal liquid 1..11 (3 specific heat, 4 specific gravity,
 // 5 thermal conductivity).
-extern platform::Vec1<float, 11> SealLiquidProps;
+extern platform::Vec1<float, kSealLiquidPropCount> SealLiquidProps;
 
 // ---------------------------------------------------------------------------
 // Stage results
@@ -174,7 +175,7 @@ extern platform::Vec1<float, 11> SealLiquidProps;
 //   stage model   56 efficiency at the design-curve M/L   57 design-curve M/L
 //   58 motive connection velocity. Others 0.
 inline constexpr int kMaxStages = 5;
-using StageResData = platform::Mat1<float, kMaxStages, 60>;
+using StageResData = platform::Mat1<float, kMaxStages, kStageResColumns>;
 extern StageResData StageRes;
 
 // Stages 1..5 by components 1..60: the load of each component entering the
@@ -187,7 +188,7 @@ extern platform::Mat1<float, kMaxStages, kMaxComponents> StageComp;
 // Slots 1..3 by columns 1..160 (1 inlet pressure, 2 outlet pressure,
 // 3 condensing temperature, 17..27 outline dimensions and connections,
 // 78..160 as the results window's diagnostic grid numbers them).
-using CondResData = platform::Mat1<float, 3, 160>;
+using CondResData = platform::Mat1<float, 3, kCondResColumns>;
 extern CondResData CondRes;
 
 // (slot, 1, i) load of component i entering the condenser; (slot, 2, i) the
@@ -209,7 +210,7 @@ extern platform::Array2<float, 0, 3, 0, 2> UtilSummary;
 // pump; columns 1..68 as the pump selection writes them (1 catalogue number,
 // 3 brake horsepower, 4 seal water gpm, 5 required ACFM, 10 over-size ratio).
 inline constexpr int kLRVPResRows = 89;
-extern platform::Mat1<float, kLRVPResRows, 68> LRVPRes;
+extern platform::Mat1<float, kLRVPResRows, kLRVPResColumns> LRVPRes;
 
 // The pump selection's working values.
 extern float LRVPSuctionTemp;  // deg F, CondTemp2 at every selection

@@ -91,9 +91,9 @@ void EjectorDimensions(const float& StageNo, const float& Size, const float& Dt,
     shell::RoundToStep(total, 1);
     c = F32(static_cast<double>(total) - b);
   }
-  StageRes(s, 8) = a;
-  StageRes(s, 9) = b;
-  StageRes(s, 10) = c;
+  StageRes(s, kStageDimA) = a;
+  StageRes(s, kStageDimB) = b;
+  StageRes(s, kStageDimC) = c;
 }
 
 }  // namespace design

@@ -46,7 +46,7 @@ void CalcEquivLoad(const LoadVector& Loads, const float& T, float& Sum) {
   for (int i = 1; i <= NumComponents; ++i) {
     const double load = Loads(i);
     if (!(load > kTraceLoad)) continue;
-    const float mw = CompTable(i, 2);
+    const float mw = CompTable(i, kCompMW);
     if (IsWater(mw))
       sum = F32(sum + load / SteamTempRatio(T));
     else

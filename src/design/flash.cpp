@@ -68,7 +68,7 @@ void CalcVaporPressures(const float& T, VaporVector& VP) {
         properties::SatPress(t, VP(i), flag);
         break;
       case kVpSourceAntoine:
-        properties::AntoineVP(platform::ToInt16(CompTable(i, 0)), t, VP(i), flag);
+        properties::AntoineVP(platform::ToInt16(CompTable(i, kCompRecord)), t, VP(i), flag);
         break;
       default:
         break;
@@ -92,7 +92,8 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   platform::Vec1<int, kMaxComponents> order;
   for (int i = 1; i <= n; ++i) {
     order(i) = i;
-    key(i) = VP(i) > 0 ? F32(Loads(i) / (static_cast<double>(CompTable(i, 2)) * VP(i))) : 0.0f;
+    key(i) =
+        VP(i) > 0 ? F32(Loads(i) / (static_cast<double>(CompTable(i, kCompMW)) * VP(i))) : 0.0f;
   }
   for (int k = 1; k <= n - 1; ++k) {
     for (int j = 1; j <= n - k; ++j) {
@@ -114,7 +115,7 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
       const int i = order(j);
       if (!takes_part(i)) continue;
       if (VP(i) <= 0)
-        ngas = F32(ngas + static_cast<double>(Loads(i)) / CompTable(i, 2));
+        ngas = F32(ngas + static_cast<double>(Loads(i)) / CompTable(i, kCompMW));
       else
         sumvp = F32(static_cast<double>(sumvp) + VP(i));
     }
@@ -125,9 +126,8 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
       if (!takes_part(i) || VP(i) <= 0) continue;
       // Vapour load of component i that saturates the gas.
       const float d = F32(static_cast<double>(p) - sumvp);
-      const float w = d != 0
-                          ? F32(static_cast<double>(ngas) * CompTable(i, 2) * VP(i) / d)
-                          : kUnboundedLoad;
+      const float w = d != 0 ? F32(static_cast<double>(ngas) * CompTable(i, kCompMW) * VP(i) / d)
+                             : kUnboundedLoad;
       if (w >= 0 && w <= Loads(i)) {
         Loads(i) = w;
       } else if (w > Loads(i) && i == held) {

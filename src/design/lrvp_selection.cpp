@@ -29,7 +29,7 @@ bool MassAndWeight(const LoadVector& loads, int n, float& mass, float& mw) {
   float m = 0, moles = 0;
   for (int i = 1; i <= n; ++i) {
     m = F32(static_cast<double>(m) + loads(i));
-    if (loads(i) > 0) moles = F32(moles + static_cast<double>(loads(i)) / CompTable(i, 2));
+    if (loads(i) > 0) moles = F32(moles + static_cast<double>(loads(i)) / CompTable(i, kCompMW));
   }
   mass = m;
   if (!(m > 0) || !(moles > 0)) return false;
@@ -58,8 +58,9 @@ float CondensedHeat(const LoadVector& loads, const LoadVector& left, int n, bool
 
 // Rise of the seal water that carries away the pump's power and the heat q.
 float SealRiseFor(float bhp, float q, float gpm) {
-  return F32((static_cast<double>(bhp) * 2540.0 + q) /
-             (static_cast<double>(gpm) * 500.0 * SealLiquidProps(3) * SealLiquidProps(4)));
+  return F32(
+      (static_cast<double>(bhp) * 2540.0 + q) /
+      (static_cast<double>(gpm) * 500.0 * SealLiquidProps(kSealCp) * SealLiquidProps(kSealSG)));
 }
 
 // Loads left in the gas after the seal water at `seal_t` has condensed what
@@ -82,7 +83,7 @@ float WaterVaporPressure(float t) {
 // the higher catalogue number comes first. The rows are reversed and then
 // sorted stably (a bubble sort that exchanges only strictly greater keys).
 void SortByPower(int count) {
-  constexpr int kCols = 68;
+  constexpr int kCols = kLRVPResColumns;
   auto exchange = [](int r1, int r2) {
     for (int c = 1; c <= kCols; ++c) std::swap(LRVPRes(r1, c), LRVPRes(r2, c));
   };
@@ -193,7 +194,7 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
     for (int i = 1; i <= kMaxComponents; ++i) {
       if (!(Loads(i) > 0)) continue;
       m = F32(static_cast<double>(m) + Loads(i));
-      moles = F32(moles + static_cast<double>(Loads(i)) / CompTable(i, 2));
+      moles = F32(moles + static_cast<double>(Loads(i)) / CompTable(i, kCompMW));
     }
     if (m > 0 && moles > 0) {
       loaded = true;
@@ -282,7 +283,7 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
       LRVPRes(row, kLRVPResPowCorr) = pow_corr;
       LRVPRes(row, kLRVPResCapCorr) = cap_corr;
       LRVPRes(row, kLRVPResSealVaporP) = pw;
-      LRVPRes(row, 14) = 0;
+      LRVPRes(row, kLRVPResSpare14) = 0;
       LRVPRes(row, kLRVPResAltHP) = alt_hp;
       LRVPRes(row, kLRVPResRiseNotConverged) = not_converged;
       LRVPRes(row, kLRVPResCapRatio2) = x;

@@ -36,7 +36,7 @@ void MolesAndMass(LoadAt load_at, float& moles, float& mass) {
   for (int i = 1; i <= NumComponents; ++i) {
     const float load = load_at(i);
     if (!(load > kTraceLoad)) continue;
-    moles = F32(moles + static_cast<double>(load) / CompTable(i, 2));
+    moles = F32(moles + static_cast<double>(load) / CompTable(i, kCompMW));
     mass = F32(static_cast<double>(mass) + load);
   }
 }
@@ -65,7 +65,9 @@ float GasSpecificVolume(float p, double mw, double t) {
 
 bool IsPumpStage(int s) { return s == 1 && LRVPLastStage == 1; }
 
-bool HasPressures(int s) { return StageRes(s, 1) > 0 && StageRes(s, 2) > 0; }
+bool HasPressures(int s) {
+  return StageRes(s, kStageSuctionPressure) > 0 && StageRes(s, kStageDischargePressure) > 0;
+}
 
 }  // namespace
 
@@ -89,15 +91,15 @@ void CalcVelocities(const Int16& NStages) {
     // Gas entering the stage, and leaving it with the motive steam.
     float moles_in = 0, mass_in = 0;
     MolesAndMass([s](int i) { return StageComp(s, i); }, moles_in, mass_in);
-    const float motive = StageRes(s, 3);
+    const float motive = StageRes(s, kStageMotiveFlow);
     const float moles_out = F32(moles_in + motive / kWaterMW);
     const float mass_out = F32(static_cast<double>(mass_in) + motive);
 
-    const float p1 = StageRes(s, 1);
+    const float p1 = StageRes(s, kStageSuctionPressure);
     if (!(p1 > 0)) continue;
-    const float t_in = StageRes(s, 49);
-    const float t_out = StageRes(s, 50);
-    const float p2 = StageRes(s, 2);
+    const float t_in = StageRes(s, kStageSuctionTemp);
+    const float t_out = StageRes(s, kStageDischargeTemp);
+    const float p2 = StageRes(s, kStageDischargePressure);
 
     const float mw_in = F32(static_cast<double>(mass_in) / moles_in);
     const float v_in = GasSpecificVolume(p1, mw_in, t_in);
@@ -107,12 +109,12 @@ void CalcVelocities(const Int16& NStages) {
     float vmax1 = 0, vmax2 = 0;
     if (pump) {
       float size = 0;
-      GetLRVPConnSize(platform::ToInt16(StageRes(1, 5)), size);
+      GetLRVPConnSize(platform::ToInt16(StageRes(1, kStageSize)), size);
       suction_size = size;
       discharge_size = size;
     } else {
-      if (platform::ToInt16(StageRes(s, 4) * 100.0) <= 0) continue;
-      const float ml = StageRes(s, 4);
+      if (platform::ToInt16(StageRes(s, kStageML) * 100.0) <= 0) continue;
+      const float ml = StageRes(s, kStageML);
       Int16 status = 0;
       float fs = 0, fd = 0;
       shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 2, fs, 0);
@@ -138,16 +140,16 @@ void CalcVelocities(const Int16& NStages) {
       flow_in *= LRVPCapacityFactor;
       flow_out *= LRVPCapacityFactor;
     } else {
-      LookupConnectionSizes(StageRes(s, 5), suction_size, discharge_size);
+      LookupConnectionSizes(StageRes(s, kStageSize), suction_size, discharge_size);
     }
     properties::SizePipe(flow_in, suction_size, od, wall, vmax1, vel1, 1.5);
     properties::SizePipe(flow_out, discharge_size, od, wall, vmax2, vel2, 1.5);
-    StageRes(s, 45) = suction_size;
-    StageRes(s, 46) = vel1;
-    StageRes(s, 47) = discharge_size;
-    StageRes(s, 48) = vel2;
-    StageRes(s, 51) = vmax1;
-    StageRes(s, 52) = vmax2;
+    StageRes(s, kStageSuctionConn) = suction_size;
+    StageRes(s, kStageSuctionVel) = vel1;
+    StageRes(s, kStageDischargeConn) = discharge_size;
+    StageRes(s, kStageDischargeVel) = vel2;
+    StageRes(s, kStageMaxSuctionVel) = vmax1;
+    StageRes(s, kStageMaxDischargeVel) = vmax2;
 
     if (pump) continue;
 
@@ -157,10 +159,10 @@ void CalcVelocities(const Int16& NStages) {
     Int16 err = 0;
     properties::SteamPropsPT(pm, MotiveTemp, h, sm, vm, wet, err);
     float motive_size = 0, motive_vel = 0;
-    properties::SizePipe(StageRes(s, 3) * static_cast<double>(vm) / 3600.0, motive_size, od, wall,
-                         120.0, motive_vel, 0.25);
-    StageRes(s, 53) = motive_size;
-    StageRes(s, 58) = motive_vel;
+    properties::SizePipe(StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
+                         motive_size, od, wall, 120.0, motive_vel, 0.25);
+    StageRes(s, kStageMotiveConn) = motive_size;
+    StageRes(s, kStageMotiveVel) = motive_vel;
   }
 }
 
@@ -172,19 +174,21 @@ void CalcEfficiencies(const Int16& NStages) {
     float ratio = 0, e = 0, dh = 0, tdis = 0, pthroat = 0, tt = 0, wet = 0, vt = 0, pratio = 0;
     float vjet = 0, vmix = 0, eeff = 0;
     Int16 status = 0;
-    EjectorStageModel(StageRes(s, 48), MotivePressure, Int16{4}, MotiveTemp, StageRes(s, 1),
-                      Int16{2}, suction_t, Int16{2}, StageRes(s, 2), StageRes(s, 4),
-                      kModelRatioGiven, ratio, e, dh, tdis, pthroat, tt, wet, vt, pratio, 0.0f,
-                      vjet, vmix, eeff, status);
+    EjectorStageModel(StageRes(s, kStageDischargeVel), MotivePressure, Int16{4}, MotiveTemp,
+                      StageRes(s, kStageSuctionPressure), Int16{2}, suction_t, Int16{2},
+                      StageRes(s, kStageDischargePressure), StageRes(s, kStageML), kModelRatioGiven,
+                      ratio, e, dh, tdis, pthroat, tt, wet, vt, pratio, 0.0f, vjet, vmix, eeff,
+                      status);
     if (status != 0) e = kFailedEfficiency;
-    StageRes(s, 54) = e;
+    StageRes(s, kStageEfficiency) = e;
 
     // Throat diameter for the equivalent load plus the motive steam at the
     // throat state.
-    const float q = F32((static_cast<double>(StageRes(s, 7)) + StageRes(s, 3)) * vt);
+    const float q = F32(
+        (static_cast<double>(StageRes(s, kStageEquivLoad)) + StageRes(s, kStageMotiveFlow)) * vt);
     const float c = F32(std::sqrt((tt + 460.0) * 64631.84 / 18.0));
     const float v = F32(shell::MinOf(0.9 * c, vmix));
-    StageRes(s, 55) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / 3.14159));
+    StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / 3.14159));
   }
 }
 
@@ -192,9 +196,9 @@ void StagePerformance(const Int16& NStages) {
   const int nstages = NStages;
   for (int s = 1; s <= nstages; ++s) {
     if (IsPumpStage(s) || !HasPressures(s)) continue;
-    const float p1 = StageRes(s, 1);
-    const float p2 = StageRes(s, 2);
-    const float exit_velocity = StageRes(s, 48);
+    const float p1 = StageRes(s, kStageSuctionPressure);
+    const float p2 = StageRes(s, kStageDischargePressure);
+    const float exit_velocity = StageRes(s, kStageDischargeVel);
     float f = 0;
     MotiveFactor(p2, MotivePressure, f);
     float k = 0;
@@ -210,7 +214,7 @@ void StagePerformance(const Int16& NStages) {
                       Int16{2}, p2, k, kModelEfficiencyGiven, w, e, dh, tdis, pthroat, tt, wet, vt,
                       pratio, 0.0f, vjet, vmix, eeff, status);
 
-    const float ml = F32(static_cast<double>(f) * w * NozzleCorrection(StageRes(s, 6)));
+    const float ml = F32(static_cast<double>(f) * w * NozzleCorrection(StageRes(s, kStageThroat)));
 
     // Efficiency the stage needs at that ratio with the design motive steam.
     suction_t = 0;
@@ -218,8 +222,8 @@ void StagePerformance(const Int16& NStages) {
     EjectorStageModel(exit_velocity, MotivePressure, Int16{4}, MotiveTemp, p1, Int16{2},
                       suction_t, Int16{2}, p2, ml, kModelRatioGiven, w, e2, dh, tdis, pthroat, tt,
                       wet, vt, pratio, 0.0f, vjet, vmix, eeff, status);
-    StageRes(s, 56) = e2;
-    StageRes(s, 57) = ml;
+    StageRes(s, kStageCurveEfficiency) = e2;
+    StageRes(s, kStageCurveML) = ml;
   }
 }
 
@@ -240,7 +244,7 @@ void VentNozzleFlows(const float& T, const Int16& NStages, float& PrecondInletSi
   if (slot != 0) {
     float moles = 0, mass = 0;
     MolesAndMass([slot](int i) { return CondComp(slot, 1, i); }, moles, mass);
-    const float p = CondRes(slot, 1);
+    const float p = CondRes(slot, kCondInletPressure);
     const float q = GasVolume(t, moles, p);
     const float mw = F32(static_cast<double>(mass) / moles);
     const float vd = properties::DesignVaporVelocity(p, t, mw);
@@ -252,7 +256,7 @@ void VentNozzleFlows(const float& T, const Int16& NStages, float& PrecondInletSi
   if (CondPresent1 != 0) {
     float moles = 0, mass = 0;
     MolesAndMass([](int i) { return CondComp(1, 2, i); }, moles, mass);
-    const float p = CondRes(1, 2);
+    const float p = CondRes(1, kCondOutletPressure);
     const float tc = CondTemp1;
     const float q = GasVolume(tc, moles, p);
     const float mw = F32(static_cast<double>(mass) / moles);

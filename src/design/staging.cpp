@@ -103,7 +103,7 @@ class TwoStageDesign {
     t.Tdis2 = DischargeTemp(t.ML2, pt, t2_);
     t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
     if (slot2_) {
-      t.Pf = FlashThroughSlot(t.Loads, pt, 4);
+      t.Pf = FlashThroughSlot(t.Loads, pt, kCompVpSlot2);
       CalcEquivLoad(t.Loads, CondTemp2, t.Load1);
       t.T1 = CondTemp2;
     } else {
@@ -129,28 +129,28 @@ class TwoStageDesign {
   }
 
   void Store(const TwoStageTrial& t, bool pump, Int16 pumpNumber) const {
-    StageRes(1, 1) = t.Pf;
-    StageRes(1, 2) = pdis_;
-    StageRes(1, 3) = t.Motive1;
-    StageRes(1, 4) = pump ? LRVPRes(1, kLRVPResOverSize) : t.ML1;
-    StageRes(1, 5) = pump ? static_cast<float>(pumpNumber) : t.Size1;
-    StageRes(1, 6) = t.Dia1;
-    StageRes(1, 7) = t.Load1;
+    StageRes(1, kStageSuctionPressure) = t.Pf;
+    StageRes(1, kStageDischargePressure) = pdis_;
+    StageRes(1, kStageMotiveFlow) = t.Motive1;
+    StageRes(1, kStageML) = pump ? LRVPRes(1, kLRVPResOverSize) : t.ML1;
+    StageRes(1, kStageSize) = pump ? static_cast<float>(pumpNumber) : t.Size1;
+    StageRes(1, kStageThroat) = t.Dia1;
+    StageRes(1, kStageEquivLoad) = t.Load1;
     // A pump records its suction temperature too: the connection velocities
     // take the suction volume at it.
-    StageRes(1, 49) = t.T1;
-    StageRes(1, 50) = t.Tdis1;
+    StageRes(1, kStageSuctionTemp) = t.T1;
+    StageRes(1, kStageDischargeTemp) = t.Tdis1;
     CopyRow(StageComp, 1, t.Loads);
-    StageRes(2, 2) = t.Pt;
-    StageRes(2, 3) = t.Motive2;
-    StageRes(2, 4) = t.ML2;
-    StageRes(2, 5) = t.Size2;
-    StageRes(2, 6) = t.Dia2;
-    StageRes(2, 7) = load2_;
-    StageRes(2, 49) = t2_;
-    StageRes(2, 50) = t.Tdis2;
-    CondRes(2, 1) = t.Pt;
-    CondRes(2, 2) = F32(kFlashFraction * t.Pt);
+    StageRes(2, kStageDischargePressure) = t.Pt;
+    StageRes(2, kStageMotiveFlow) = t.Motive2;
+    StageRes(2, kStageML) = t.ML2;
+    StageRes(2, kStageSize) = t.Size2;
+    StageRes(2, kStageThroat) = t.Dia2;
+    StageRes(2, kStageEquivLoad) = load2_;
+    StageRes(2, kStageSuctionTemp) = t2_;
+    StageRes(2, kStageDischargeTemp) = t.Tdis2;
+    CondRes(2, kCondInletPressure) = t.Pt;
+    CondRes(2, kCondOutletPressure) = F32(kFlashFraction * t.Pt);
   }
 
   float load2() const { return load2_; }
@@ -567,7 +567,7 @@ float TwoStageStartPressure(const float& P2, const float& Pdis) {
 void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi) {
   const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   bool ok = false;
-  const float pmin = SaturationPressure(F32(D(CondInput(2, 6)) + 6.0), ok);
+  const float pmin = SaturationPressure(F32(D(CondInput(2, kCondInWaterOut)) + 6.0), ok);
   float chosen = ok && pmin > mean ? pmin : mean;
   shell::RoundUpToStep(chosen, 1);
   if (Given > 0) {
@@ -589,7 +589,7 @@ void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, con
   FailedStage = 0;
   TotalMotive = kNoDesignYet;
   CopyRow(StageComp, 2, Loads);
-  StageRes(2, 1) = P2;
+  StageRes(2, kStageSuctionPressure) = P2;
   const TwoStageDesign design(Load2, P2, Pdis, T2);
   if (LRVPLastStage == 1) {
     DesignTwoStagesPump(design, Loads, TotalMotive, Status);
@@ -672,14 +672,14 @@ void DesignSingleStage(const float& SuctionP, const float& DischargeP, const flo
       return;
     }
     const float number = static_cast<float>(platform::ToInt16(LRVPRes(1, kLRVPResPump)));
-    StageRes(1, 1) = SuctionP;
-    StageRes(1, 2) = DischargeP;
-    StageRes(1, 3) = 0;
-    StageRes(1, 4) = LRVPRes(1, kLRVPResOverSize);
-    StageRes(1, 5) = number;
-    StageRes(1, 6) = 0;
-    StageRes(1, 7) = load;
-    StageRes(1, 49) = SuctionT;
+    StageRes(1, kStageSuctionPressure) = SuctionP;
+    StageRes(1, kStageDischargePressure) = DischargeP;
+    StageRes(1, kStageMotiveFlow) = 0;
+    StageRes(1, kStageML) = LRVPRes(1, kLRVPResOverSize);
+    StageRes(1, kStageSize) = number;
+    StageRes(1, kStageThroat) = 0;
+    StageRes(1, kStageEquivLoad) = load;
+    StageRes(1, kStageSuctionTemp) = SuctionT;
     CopyRow(StageComp, 1, Loads);
     return;
   }
@@ -694,21 +694,21 @@ void DesignSingleStage(const float& SuctionP, const float& DischargeP, const flo
     Status = kStagingStageFailed;
     return;
   }
-  StageRes(1, 1) = SuctionP;
-  StageRes(1, 2) = DischargeP;
-  StageRes(1, 3) = Motive;
-  StageRes(1, 4) = ml;
-  StageRes(1, 5) = size;
-  StageRes(1, 6) = dia;
-  StageRes(1, 7) = load;
+  StageRes(1, kStageSuctionPressure) = SuctionP;
+  StageRes(1, kStageDischargePressure) = DischargeP;
+  StageRes(1, kStageMotiveFlow) = Motive;
+  StageRes(1, kStageML) = ml;
+  StageRes(1, kStageSize) = size;
+  StageRes(1, kStageThroat) = dia;
+  StageRes(1, kStageEquivLoad) = load;
   CopyRow(StageComp, 1, Loads);
-  StageRes(1, 49) = SuctionT;
-  StageRes(1, 50) = DischargeTemp(ml, DischargeP, SuctionT);
+  StageRes(1, kStageSuctionTemp) = SuctionT;
+  StageRes(1, kStageDischargeTemp) = DischargeTemp(ml, DischargeP, SuctionT);
 }
 
 float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin) {
   bool ok = false;
-  Pmin = SaturationPressure(F32(D(CondInput(3, 6)) + 6.0), ok);
+  Pmin = SaturationPressure(F32(D(CondInput(3, kCondInWaterOut)) + 6.0), ok);
   float pi = F32(std::pow(D(DischargeP) / SuctionP, 0.333) * SuctionP);
   if (CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
   shell::RoundToStep(pi, 1);
@@ -721,7 +721,7 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
   FailedStage = 0;
   TotalMotive = kNoDesignYet;
   CopyRow(StageComp, 3, Loads);
-  StageRes(3, 1) = SuctionP;
+  StageRes(3, kStageSuctionPressure) = SuctionP;
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const bool slot3 = CondPresent3 > 0;
 
@@ -755,7 +755,7 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
 
     float pf = pt, load2 = 0, t2 = 0;
     if (slot3) {
-      pf = FlashThroughSlot(Loads, pt, 3);
+      pf = FlashThroughSlot(Loads, pt, kCompVpSlot3);
       CalcEquivLoad(Loads, CondTemp3, load2);
       t2 = CondTemp3;
     } else {
@@ -773,16 +773,16 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
   };
   const StoreTrial store = [&] {
     TotalMotive = F32(D(last.Motive3) + last.Motive12);
-    StageRes(3, 2) = last.Pt;
-    StageRes(3, 3) = last.Motive3;
-    StageRes(3, 4) = last.ML3;
-    StageRes(3, 5) = last.Size3;
-    StageRes(3, 6) = last.Dia3;
-    StageRes(3, 7) = load3;
-    StageRes(3, 49) = suctionT;
-    StageRes(3, 50) = last.Tdis3;
-    CondRes(3, 1) = last.Pt;
-    CondRes(3, 2) = F32(kFlashFraction * last.Pt);
+    StageRes(3, kStageDischargePressure) = last.Pt;
+    StageRes(3, kStageMotiveFlow) = last.Motive3;
+    StageRes(3, kStageML) = last.ML3;
+    StageRes(3, kStageSize) = last.Size3;
+    StageRes(3, kStageThroat) = last.Dia3;
+    StageRes(3, kStageEquivLoad) = load3;
+    StageRes(3, kStageSuctionTemp) = suctionT;
+    StageRes(3, kStageDischargeTemp) = last.Tdis3;
+    CondRes(3, kCondInletPressure) = last.Pt;
+    CondRes(3, kCondOutletPressure) = F32(kFlashFraction * last.Pt);
   };
 
   const SearchResult r = SearchFirstInterstage(pi, pmin, run, store);
@@ -813,7 +813,7 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
   FailedStage = 0;
   TotalMotive = kNoDesignYet;
   CopyRow(StageComp, 4, Loads);
-  StageRes(4, 1) = SuctionP;
+  StageRes(4, kStageSuctionPressure) = SuctionP;
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const float pc = IntercondenserP;
 
@@ -853,23 +853,23 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    StageRes(4, 2) = last.Pt;
-    StageRes(4, 3) = last.Motive4;
-    StageRes(4, 4) = last.ML4;
-    StageRes(4, 5) = last.Size4;
-    StageRes(4, 6) = last.Dia4;
-    StageRes(4, 7) = load4;
-    StageRes(4, 49) = suctionT;
-    StageRes(4, 50) = last.Tdis4;
-    StageRes(3, 1) = last.Pt;
-    StageRes(3, 2) = pc;
-    StageRes(3, 3) = last.Motive3;
-    StageRes(3, 4) = last.ML3;
-    StageRes(3, 5) = last.Size3;
-    StageRes(3, 6) = last.Dia3;
-    StageRes(3, 7) = last.Load3;
-    StageRes(3, 49) = last.Tdis4;
-    StageRes(3, 50) = last.Tdis3;
+    StageRes(4, kStageDischargePressure) = last.Pt;
+    StageRes(4, kStageMotiveFlow) = last.Motive4;
+    StageRes(4, kStageML) = last.ML4;
+    StageRes(4, kStageSize) = last.Size4;
+    StageRes(4, kStageThroat) = last.Dia4;
+    StageRes(4, kStageEquivLoad) = load4;
+    StageRes(4, kStageSuctionTemp) = suctionT;
+    StageRes(4, kStageDischargeTemp) = last.Tdis4;
+    StageRes(3, kStageSuctionPressure) = last.Pt;
+    StageRes(3, kStageDischargePressure) = pc;
+    StageRes(3, kStageMotiveFlow) = last.Motive3;
+    StageRes(3, kStageML) = last.ML3;
+    StageRes(3, kStageSize) = last.Size3;
+    StageRes(3, kStageThroat) = last.Dia3;
+    StageRes(3, kStageEquivLoad) = last.Load3;
+    StageRes(3, kStageSuctionTemp) = last.Tdis4;
+    StageRes(3, kStageDischargeTemp) = last.Tdis3;
     CopyRow(StageComp, 3, Loads);
   };
 
@@ -885,11 +885,11 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
   Loads(1) = F32(D(Loads(1)) + last.Motive3);
   float pf = pc, load2 = 0, t2 = 0;
   if (CondPresent3 > 0) {
-    pf = FlashThroughSlot(Loads, pc, 3);
+    pf = FlashThroughSlot(Loads, pc, kCompVpSlot3);
     CalcEquivLoad(Loads, CondTemp3, load2);
     t2 = CondTemp3;
-    CondRes(3, 1) = pc;
-    CondRes(3, 2) = pf;
+    CondRes(3, kCondInletPressure) = pc;
+    CondRes(3, kCondOutletPressure) = pf;
   } else {
     t2 = last.Tdis3;
     load2 = EquivLoadWithMotiveMargin(Loads, last.Motive3, t2);

@@ -348,17 +348,18 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
   for (int slot = 1; slot <= 3; ++slot) {
     float t = outlet[slot];
     if (max_outlet > 0.0f && max_outlet < t) t = max_outlet;
-    CondInput(slot, 6) = t;
+    CondInput(slot, kCondInWaterOut) = t;
   }
   if (LRVPLastStage == 1) CondPresent1 = 0;
   if (CondenserType == 0) CondPresent1 = CondPresent2 = CondPresent3 = 0;
 
   // Water is always row 1.
   const float temps[4] = {0, CondTemp3, CondTemp2, CondTemp1};
-  CompTable(1, 0) = 0;
-  CompTable(1, 1) = BoxValue(rec.txtCpph(0));
-  CompTable(1, 2) = 18;
-  for (int k = 1; k <= 3; ++k) properties::SatPress(temps[k], CompTable(1, 2 + k), CompVpFlag(1, k));
+  CompTable(1, kCompRecord) = 0;
+  CompTable(1, kCompLoad) = BoxValue(rec.txtCpph(0));
+  CompTable(1, kCompMW) = 18;
+  for (int k = 1; k <= 3; ++k)
+    properties::SatPress(temps[k], CompTable(1, kCompVpSlot3 + k - 1), CompVpFlag(1, k));
   CompVpSource(1) = kVpSourceWater;
   CompLatent(1) = 1100;
   NumComponents = 1;
@@ -371,16 +372,16 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
     if (!(load > 0.0f) || id == 0.0f) continue;
     const int n = ++NumComponents;
     const Int16 index = platform::ToInt16(id);
-    CompTable(n, 0) = id;
-    CompTable(n, 1) = load;
+    CompTable(n, kCompRecord) = id;
+    CompTable(n, kCompLoad) = load;
     for (int k = 1; k <= 3; ++k)
-      properties::AntoineVP(index, temps[k], CompTable(n, 2 + k), CompVpFlag(n, k));
+      properties::AntoineVP(index, temps[k], CompTable(n, kCompVpSlot3 + k - 1), CompVpFlag(n, k));
     if (index > 0) {
-      CompTable(n, 2) = properties::PsatData(index, properties::kPsatMW);
+      CompTable(n, kCompMW) = properties::PsatData(index, properties::kPsatMW);
       CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
     } else {
       const int u = -index;
-      CompTable(n, 2) = properties::UDVData(u, properties::kUDVMW);
+      CompTable(n, kCompMW) = properties::UDVData(u, properties::kUDVMW);
       CompLatent(n) = properties::UDVData(u, properties::kUDVAlcohol) == 1.0f ? 500.0f : 250.0f;
     }
     CompVpSource(n) = kVpSourceAntoine;
@@ -393,8 +394,8 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
     const float mw = BoxValue(rec.txtNCMW(r));
     if (!(load > 0.0f && mw > 0.0f)) continue;
     const int n = ++NumComponents;
-    CompTable(n, 1) = load;
-    CompTable(n, 2) = mw;
+    CompTable(n, kCompLoad) = load;
+    CompTable(n, kCompMW) = mw;
     any_gas = true;
   }
   if (!any_gas) {
@@ -408,27 +409,27 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
                                                   3.0f, 75.0f, 250.0f, 0,  75.0f, 250.0f, 0,
                                                   2.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0,
                                                   0,    0,    0,    50.0f, 7.0f};
-  for (int e = 1; e <= 25; ++e) CondDesignParams(e) = kCondDesignParams[e];
-  CondDesignParams(23) = CondenserType == 2 ? 4.0f : 0.0f;
+  for (int e = 1; e <= kCondDesignParamCount; ++e) CondDesignParams(e) = kCondDesignParams[e];
+  CondDesignParams(kParamKindMark) = CondenserType == 2 ? 4.0f : 0.0f;
 
   // The pump's seal liquid is water at the cooling water temperature.
   SealLiquidProps.Clear();
-  SealLiquidProps(1) = 1.0f;
-  SealLiquidProps(2) = 1.0f;
+  SealLiquidProps(kSealFactor1) = 1.0f;
+  SealLiquidProps(kSealIsWater) = 1.0f;
   {
     float cp = 0, sg = 0, k = 0, visc = 0;
     properties::WaterPropsNoFlag(0, Tw, cp, sg, k, visc, 0);
-    SealLiquidProps(3) = cp;
-    SealLiquidProps(4) = sg;
-    SealLiquidProps(5) = k;
+    SealLiquidProps(kSealCp) = cp;
+    SealLiquidProps(kSealSG) = sg;
+    SealLiquidProps(kSealK) = k;
   }
 
   for (int slot = 1; slot <= 3; ++slot) {
-    for (int c = 1; c <= 11; ++c)
-      if (c != 6) CondInput(slot, c) = 0;
-    CondInput(slot, 5) = Tw;
-    CondInput(slot, 8) = fouling;
-    CondInput(slot, 11) = 1.0f;
+    for (int c = 1; c <= kCondInputColumns; ++c)
+      if (c != kCondInWaterOut) CondInput(slot, c) = 0;
+    CondInput(slot, kCondInWaterIn) = Tw;
+    CondInput(slot, kCondInFouling) = fouling;
+    CondInput(slot, kCondInSurfaceFactor) = 1.0f;
   }
 
   DesignMargin = 1.1f;

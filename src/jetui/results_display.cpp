@@ -37,7 +37,9 @@ float ToSquareMetres(float ft2) { return F32(static_cast<double>(ft2) * 0.092903
 float ToCelsius(float f) { return F32(shell::FtoC(f)); }
 float ToBar(float psi) { return F32(shell::PsigToBarg(psi)); }
 
-bool DirectContact() { return platform::ToInt16(design::CondDesignParams(23)) == 4; }
+bool DirectContact() {
+  return platform::ToInt16(design::CondDesignParams(design::kParamKindMark)) == 4;
+}
 
 Int16 SlotPresent(int n) {
   switch (n) {
@@ -53,7 +55,7 @@ std::string PlainNumberText(float Value) { return platform::GeneralTextTrim(Valu
 
 std::string CondenserModelText(int n) {
   if (design::CondDesignFailed(n)) return kNotDesigned;
-  if (DirectContact()) return PlainNumberText(design::CondRes(n, 79)) + "MM";
+  if (DirectContact()) return PlainNumberText(design::CondRes(n, design::kCondOD)) + "MM";
   std::string front, rear;
   return design::TemaDesignation(static_cast<Int16>(n), front, rear);
 }
@@ -73,13 +75,17 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
 
   // Utilities.
   const auto& u = design::UtilSummary;
-  t.txtOUTA = {Box(Metric ? ToKg(u(1, 1)) : u(1, 1), 8.0),
-               Box(Metric ? ToCubicMetresPerHour(u(2, 1)) : u(2, 1), 8.0),
-               Box(u(3, 1), 8.0),
-               Box(u(1, 2), 8.0),
-               Box(u(2, 2), 8.0),
-               Box(u(3, 2), 8.0),
-               Box(u(0, 0), 8.0)};
+  t.txtOUTA = {Box(Metric ? ToKg(u(design::kUtilSteam, design::kUtilAmount))
+                          : u(design::kUtilSteam, design::kUtilAmount),
+                   8.0),
+               Box(Metric ? ToCubicMetresPerHour(u(design::kUtilWater, design::kUtilAmount))
+                          : u(design::kUtilWater, design::kUtilAmount),
+                   8.0),
+               Box(u(design::kUtilPower, design::kUtilAmount), 8.0),
+               Box(u(design::kUtilSteam, design::kUtilCost), 8.0),
+               Box(u(design::kUtilWater, design::kUtilCost), 8.0),
+               Box(u(design::kUtilPower, design::kUtilCost), 8.0),
+               Box(u(design::kUtilTotalRow, design::kUtilTotalCost), 8.0)};
 
   // Ejector columns: the suction stage (NStages) first, stage 1 last.
   const int stages = NStages < 1 ? 0 : (NStages > 4 ? 4 : NStages);
@@ -87,12 +93,12 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
   t.ejector_columns = stages;
   for (int k = stages; k >= 1; --k) {
     auto& col = t.txtOutJet[static_cast<std::size_t>(stages - k)];
-    const float motive = design::StageRes(k, 3);
+    const float motive = design::StageRes(k, design::kStageMotiveFlow);
     col[0] = WithoutBlanks(StageModel(k));
     col[1] = motive <= 0 ? "-" : Box(Metric ? ToKg(motive) : motive, 12.0);
-    col[2] = Box(design::StageRes(k, 45), 12.2);
-    col[3] = Box(design::StageRes(k, 47), 12.2);
-    col[4] = Box(design::StageRes(k, 53), 12.2);
+    col[2] = Box(design::StageRes(k, design::kStageSuctionConn), 12.2);
+    col[3] = Box(design::StageRes(k, design::kStageDischargeConn), 12.2);
+    col[4] = Box(design::StageRes(k, design::kStageMotiveConn), 12.2);
   }
 
   // Condenser columns: the present slots in the order 3, 2, 1.
@@ -114,11 +120,14 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
     if (DirectContact())
       col[1] = "-";
     else
-      col[1] = Box(Metric ? ToSquareMetres(r(n, 81)) : r(n, 81), 6.1);
-    col[2] = Box(Metric ? ToCubicMetresPerHour(r(n, 82)) : r(n, 82), 6.1);
-    col[3] = Box(Metric ? ToCelsius(r(n, 83)) : r(n, 83), 6.1) + " / " +
-             Box(Metric ? ToCelsius(r(n, 84)) : r(n, 84), 6.1);
-    col[4] = Box(Metric ? ToBar(r(n, 85)) : r(n, 85), 6.1);
+      col[1] = Box(Metric ? ToSquareMetres(r(n, design::kCondAREA)) : r(n, design::kCondAREA), 6.1);
+    col[2] = Box(
+        Metric ? ToCubicMetresPerHour(r(n, design::kCondGPMUSE)) : r(n, design::kCondGPMUSE), 6.1);
+    col[3] =
+        Box(Metric ? ToCelsius(r(n, design::kCondWaterIn)) : r(n, design::kCondWaterIn), 6.1) +
+        " / " +
+        Box(Metric ? ToCelsius(r(n, design::kCondWaterOut)) : r(n, design::kCondWaterOut), 6.1);
+    col[4] = Box(Metric ? ToBar(r(n, design::kCondDELTAP)) : r(n, design::kCondDELTAP), 6.1);
   }
   t.condenser_columns = j;
   return t;
