@@ -29,14 +29,15 @@ void BaffleSpacing(const Int16& Slot, const float& ShellPipeOD, const float& She
 
   float moles = 0;
   for (int i = 1; i <= kMaxComponents; ++i) {
-    const float load = CondComp(slot, 2, i);
-    if (load > kTraceLoad) moles = F32(Db(moles) + CheckedDiv(load, CompTable(i, kCompMW)));
+    const float load = Model().CondComp(slot, 2, i);
+    if (load > kTraceLoad) moles = F32(Db(moles) + CheckedDiv(load, Model().CompTable(i, kCompMW)));
   }
 
-  const float P = CondRes(slot, kCondOutletPressure);
-  double volume = CheckedDiv(Db(moles) * kGasConstant * (Db(CondRes(slot, kCondTemp)) + kRankine),
-                             Db(P) / kMmHgPerPsi) /
-                  3600.0;
+  const float P = Model().CondRes(slot, kCondOutletPressure);
+  double volume =
+      CheckedDiv(Db(moles) * kGasConstant * (Db(Model().CondRes(slot, kCondTemp)) + kRankine),
+                 Db(P) / kMmHgPerPsi) /
+      3600.0;
   if (ShellFlowCode == 2) volume /= 2.0;
   const float V = F32(volume);
 

@@ -16,9 +16,7 @@
 
 namespace design {
 
-platform::Vec1<Int16, 3> CondDesignStatus;
-
-void ClearCondDesignStatus() { CondDesignStatus.Clear(); }
+void ClearCondDesignStatus() { Model().CondDesignStatus.Clear(); }
 
 namespace {
 
@@ -43,26 +41,27 @@ void Add(float& total, double v) { total = F32(D(total) + v); }
 // Step 1: tube construction and the derived codes.
 
 void TubeConstruction(CondenserWork& w) {
-  const float steps = CondDesignParams(kParamZones);
+  const float steps = Model().CondDesignParams(kParamZones);
   w.STEPS = (steps >= 5 && steps <= 50) ? steps : 50.0f;
 
-  w.GaugeIndex = CheckedInt16(D(CondDesignParams(kParamBWG)) - 6.0);
+  w.GaugeIndex = CheckedInt16(D(Model().CondDesignParams(kParamBWG)) - 6.0);
   if (w.GaugeIndex < 1 || w.GaugeIndex > 18) {
     w.GaugeIndex = 12;
-    CondDesignParams(kParamBWG) = 18;
+    Model().CondDesignParams(kParamBWG) = 18;
   }
   w.WALL = properties::BWGThickness(w.GaugeIndex);
-  const int material = CheckedIndex(CheckedInt16(CondDesignParams(kParamTubeMaterial)), 1,
+  const int material = CheckedIndex(CheckedInt16(Model().CondDesignParams(kParamTubeMaterial)), 1,
                                     properties::kTubeMaterials);
   w.WallK = properties::TubeMaterialK(material);
 
-  w.ConstructionCode = static_cast<Int16>(CheckedInt16(CondDesignParams(kParamConstruction)) - 1);
+  w.ConstructionCode =
+      static_cast<Int16>(CheckedInt16(Model().CondDesignParams(kParamConstruction)) - 1);
   if (w.ConstructionCode < 1 || w.ConstructionCode > 6) w.ConstructionCode = 1;
-  w.LayoutCode = CheckedInt16(CondDesignParams(kParamLayout));
+  w.LayoutCode = CheckedInt16(Model().CondDesignParams(kParamLayout));
   if (w.LayoutCode < 1 || w.LayoutCode > 4) w.LayoutCode = 1;
 
-  w.TOD = CondDesignParams(kParamTubeOD);
-  w.Pitch = CondDesignParams(kParamPitch);
+  w.TOD = Model().CondDesignParams(kParamTubeOD);
+  w.Pitch = Model().CondDesignParams(kParamPitch);
   w.TubeID = F32(D(w.TOD) - 2.0 * w.WALL);
   w.WALL_RESIST =
       F32(CheckedDiv(D(w.TOD) * CheckedLog(CheckedDiv(w.TOD, w.TubeID)), 2.0 * w.WallK * 12.0));
@@ -77,22 +76,22 @@ void TubeConstruction(CondenserWork& w) {
 
 void LoadAnalysis(CondenserWork& w) {
   const int slot = w.Slot;
-  w.Win = CondComp(slot, 1, 1);
-  w.Wout = CondComp(slot, 2, 1);
-  w.Pin = CondRes(slot, kCondInletPressure);
-  w.Pout = CondRes(slot, kCondOutletPressure);
-  w.Tsat = CondRes(slot, kCondTemp);
+  w.Win = Model().CondComp(slot, 1, 1);
+  w.Wout = Model().CondComp(slot, 2, 1);
+  w.Pin = Model().CondRes(slot, kCondInletPressure);
+  w.Pout = Model().CondRes(slot, kCondOutletPressure);
+  w.Tsat = Model().CondRes(slot, kCondTemp);
 
   // A component with a vapour pressure at the slot's condensing temperature
   // condenses in this slot.
   const int vpColumn = CompVpColumnOfSlot(slot);
-  for (int i = 2; i <= NumComponents; ++i) {
-    const float in = CondComp(slot, 1, i);
-    const float out = CondComp(slot, 2, i);
-    const float mw = CompTable(i, kCompMW);
+  for (int i = 2; i <= Model().NumComponents; ++i) {
+    const float in = Model().CondComp(slot, 1, i);
+    const float out = Model().CondComp(slot, 2, i);
+    const float mw = Model().CompTable(i, kCompMW);
     if (in > 0) Add(w.MolesIn, CheckedDiv(in, mw));
     if (out > 0) Add(w.MolesOut, CheckedDiv(out, mw));
-    if (CompTable(i, vpColumn) > 0) {
+    if (Model().CompTable(i, vpColumn) > 0) {
       Add(w.PPH_CVIN, in);
       Add(w.CondensableMoles, CheckedDiv(in, mw));
       Add(w.PPH_CVOUT, out);
@@ -111,7 +110,7 @@ void LoadAnalysis(CondenserWork& w) {
 
   // A precondenser sees the suction; any other condenser the discharge of
   // the stage before it.
-  w.T1 = slot <= w.NStages ? StageRes(slot, kStageDischargeTemp) : SuctionTemp;
+  w.T1 = slot <= w.NStages ? Model().StageRes(slot, kStageDischargeTemp) : Model().SuctionTemp;
   w.ACFSin = F32(CheckedDiv(
       CheckedDiv(D(w.Win) + w.PPH_NC + w.PPH_CVIN, w.MWin) * (D(w.T1) + kRankine) * kGasConstant,
       (D(w.Pin) / kMmHgPerPsi) * 3600.0));
@@ -122,10 +121,10 @@ void LoadAnalysis(CondenserWork& w) {
   w.DOMEVMAX = properties::DesignVaporVelocity(w.Pin, w.T1, w.MWin);
   w.VELSLOT = F32(0.8 * w.DOMEVMAX);
 
-  for (int i = 1; i <= NumComponents; ++i) {
-    const float d = F32(D(CondComp(slot, 1, i)) - CondComp(slot, 2, i));
+  for (int i = 1; i <= Model().NumComponents; ++i) {
+    const float d = F32(D(Model().CondComp(slot, 1, i)) - Model().CondComp(slot, 2, i));
     if (d >= kTraceLoad) {
-      const double heat = D(d) * CompLatent(i);
+      const double heat = D(d) * Model().CompLatent(i);
       Add(w.Q_TOTAL, heat);
       if (i == 1) w.QSTEAM = F32(heat);
     }
@@ -149,13 +148,13 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
   w.PCTCUT = 0;
   w.BSP = 0;
   w.BAFFLES = 0;
-  w.Tin = CondInput(slot, kCondInWaterIn);
-  w.Tout = CondInput(slot, kCondInWaterOut);
-  w.GivenFlow = CondInput(slot, kCondInWaterFlow);
-  w.FF = CondInput(slot, kCondInFouling);
-  w.ShellFlowCode = CheckedInt16(CondInput(slot, kCondInShellFlow));
+  w.Tin = Model().CondInput(slot, kCondInWaterIn);
+  w.Tout = Model().CondInput(slot, kCondInWaterOut);
+  w.GivenFlow = Model().CondInput(slot, kCondInWaterFlow);
+  w.FF = Model().CondInput(slot, kCondInFouling);
+  w.ShellFlowCode = CheckedInt16(Model().CondInput(slot, kCondInShellFlow));
   if (w.Vertical || w.ShellFlowCode < 0 || w.ShellFlowCode > 2) w.ShellFlowCode = 0;
-  w.SurfaceFactor = CondInput(slot, kCondInSurfaceFactor);
+  w.SurfaceFactor = Model().CondInput(slot, kCondInSurfaceFactor);
   w.VIF = w.Vertical ? 1.0f : (w.ShellFlowCode == 0 ? 0.8f : 0.4f);
 
   CondInletSize(w.Slot, w.NStages, w.DIAVI, w.DIAVO, VentSize, PrecondInletSize, w.ShellFlowCode);
@@ -216,11 +215,12 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
     const float dew = w.CTSTEAM != 0 ? w.CTSTEAM : w.CTOTHER;
     const float approach = F32(D(dew) - w.Tout);
     if (dew >= w.Tsat && approach < kMinApproach) {
-      const float lowered = F32(D(CondInput(slot, kCondInWaterOut)) - (D(kMinApproach) - approach));
+      const float lowered =
+          F32(D(Model().CondInput(slot, kCondInWaterOut)) - (D(kMinApproach) - approach));
       // A lowering too small to change the stored temperature would repeat
       // the same design.
-      if (lowered != CondInput(slot, kCondInWaterOut)) {
-        CondInput(slot, kCondInWaterOut) = lowered;
+      if (lowered != Model().CondInput(slot, kCondInWaterOut)) {
+        Model().CondInput(slot, kCondInWaterOut) = lowered;
         return Flow::Restart;
       }
     }
@@ -235,7 +235,7 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
     w.GPMUSE = w.Greq;
     if (D(w.Greq) / 1.02 < w.GivenFlow) {
       w.GPMUSE = w.GivenFlow;
-      if (CondInput(slot, kCondInWaterOut) > 1) w.QUSE = w.QL;
+      if (Model().CondInput(slot, kCondInWaterOut) > 1) w.QUSE = w.QL;
     }
 
     if (lastPass) break;
@@ -254,7 +254,7 @@ void SizeBy(double flow, float& nominal, float velocity, float& fps, double mini
 void ShellTubeWaterConnections(CondenserWork& w) {
   double velocity = 8.0;
   if (w.Vertical) {
-    const Int16 rule = CheckedInt16(CondDesignParams(kParamNozzleRule));
+    const Int16 rule = CheckedInt16(Model().CondDesignParams(kParamNozzleRule));
     if (rule >= 3 && rule <= 5) velocity = std::sqrt(CheckedDiv(1500.0, 62.4 * w.SG));
   }
   SizeBy(D(w.GPMUSE) / 7.48 / 60.0, w.DIAWI, F32(velocity), w.FPSWI, 1.5);
@@ -292,7 +292,7 @@ std::vector<std::pair<int, float>> ResultColumns(const CondenserWork& w) {
       {kCondISTANDARD, 0},               {kCondAREQSUB, w.AREQSUB},         {kCondBAFFLES, w.BAFFLES},
       {kCondBSP, w.BSP},                 {kCondCTOTHER, w.CTOTHER},         {kCondCTSTEAM, w.CTSTEAM},
       {kCondDOMEOUT, w.DOMEOUT},         {kCondDOMEVMAX, w.DOMEVMAX},       {kCondFF, w.FF},
-      {kCondWALL, w.WALL},               {kCondIVERT, VerticalCondenser},   {kCondMWCV, w.MW_CV},
+      {kCondWALL, w.WALL},               {kCondIVERT, Model().VerticalCondenser},   {kCondMWCV, w.MW_CV},
       {kCondNCMolWgt, w.NC_MOL_WGT},     {kCondPCTCUT, w.PCTCUT},           {kCondPCTQ, w.PCTQ},
       {kCondPphCVIn, w.PPH_CVIN},        {kCondPphCVOut, w.PPH_CVOUT},      {kCondPphNC, w.PPH_NC},
       {kCondQTotal, w.Q_TOTAL},          {kCondQSTEAM, w.QSTEAM},           {kCondQSUB, w.QSUB},
@@ -314,9 +314,9 @@ void WriteResults(const CondenserWork& w) {
   // A value that is not finite would be an arithmetic fault that slipped
   // past the checked operations: nothing is written then.
   for (const auto& [column, value] : columns) CheckedFinite(value);
-  for (const auto& [column, value] : columns) CondRes(w.Slot, column) = value;
+  for (const auto& [column, value] : columns) Model().CondRes(w.Slot, column) = value;
   if (w.ShellTube) {
-    for (int c = kCondBaroA; c <= kCondResColumns; ++c) CondRes(w.Slot, c) = 0;
+    for (int c = kCondBaroA; c <= kCondResColumns; ++c) Model().CondRes(w.Slot, c) = 0;
   }
 }
 
@@ -340,13 +340,13 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
     platform::ShowMessage(TrapMessage(CondenserFault(kFaultSubscript, "Subscript out of range")));
     return;
   }
-  CondDesignStatus(Slot) = kCondDesigned;
+  Model().CondDesignStatus(Slot) = kCondDesigned;
 
   // The direct-contact dimensions are written before the other results; a
   // fault after them must leave the slot as it was.
   platform::Vec1<float, 9> dimensionsBefore;
   for (int c = kCondBaroA; c <= kCondResColumns; ++c)
-    dimensionsBefore(c - kCondBaroA + 1) = CondRes(Slot, c);
+    dimensionsBefore(c - kCondBaroA + 1) = Model().CondRes(Slot, c);
 
   try {
     CondenserWork w;
@@ -354,18 +354,18 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       w = CondenserWork{};
       w.Slot = Slot;
       w.NStages = NStages;
-      w.ShellTube = CondenserType != 2;
-      w.Vertical = w.ShellTube && VerticalCondenser == 1;
+      w.ShellTube = Model().CondenserType != 2;
+      w.Vertical = w.ShellTube && Model().VerticalCondenser == 1;
 
       TubeConstruction(w);
       LoadAnalysis(w);
 
       Int16 failure = 0;
       CondensingCurve(w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.CTSTEAM, w.Tsat, w.STEPS, w.T1,
-                      w.CTOTHER, failure, w.Slot, w.T1F, w.T2F, w.TCOND, 0.0f, CondTemp3, CondTemp2,
-                      CondTemp1);
+                      w.CTOTHER, failure, w.Slot, w.T1F, w.T2F, w.TCOND, 0.0f, Model().CondTemp3,
+                      Model().CondTemp2, Model().CondTemp1);
       if (failure == 1) {
-        CondDesignStatus(Slot) = kCondNothingCondenses;
+        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
         return;
       }
 
@@ -379,7 +379,7 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       if (flow == Flow::Restart) continue;
       if (flow == Flow::Failed) {
         ErrFlag = 1;
-        CondDesignStatus(Slot) = kCondWaterInput;
+        Model().CondDesignStatus(Slot) = kCondWaterInput;
         return;
       }
       break;
@@ -391,7 +391,7 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       if (!w.Vertical) ShellTubeWaterDrop(w);
     } else {
       DirectContactWater(w);
-      w.DELTAP = CondDesignParams(kParamDCDeltaP);
+      w.DELTAP = Model().CondDesignParams(kParamDCDeltaP);
     }
     CondensateAndVapourConnections(w);
     if (w.ShellTube) {
@@ -401,12 +401,12 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
     }
 
     WriteResults(w);
-    if (w.SizeLimit) CondDesignStatus(Slot) = kCondSizeLimit;
+    if (w.SizeLimit) Model().CondDesignStatus(Slot) = kCondSizeLimit;
   } catch (const CondenserFault& fault) {
     for (int c = kCondBaroA; c <= kCondResColumns; ++c)
-      CondRes(Slot, c) = dimensionsBefore(c - kCondBaroA + 1);
+      Model().CondRes(Slot, c) = dimensionsBefore(c - kCondBaroA + 1);
     ErrFlag = 1;
-    CondDesignStatus(Slot) = kCondErrorTrap;
+    Model().CondDesignStatus(Slot) = kCondErrorTrap;
     platform::ShowMessage(TrapMessage(fault));
   }
 }

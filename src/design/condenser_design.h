@@ -14,6 +14,7 @@
 // (connection and flow areas in2), Btu/h.
 #include <stdexcept>
 
+#include "design/design_model.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 
@@ -36,9 +37,7 @@ enum CondStatusCode : Int16 {
   kCondWaterInput = 4,        // a cooling-water input or balance message
 };
 
-extern platform::Vec1<Int16, 3> CondDesignStatus;
-
-inline bool CondDesignFailed(int Slot) { return CondDesignStatus(Slot) != kCondDesigned; }
+inline bool CondDesignFailed(int Slot) { return Model().CondDesignStatus(Slot) != kCondDesigned; }
 void ClearCondDesignStatus();
 
 // ---------------------------------------------------------------------------

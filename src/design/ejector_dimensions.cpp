@@ -91,9 +91,9 @@ void EjectorDimensions(const float& StageNo, const float& Size, const float& Dt,
     shell::RoundToStep(total, 1);
     c = F32(static_cast<double>(total) - b);
   }
-  StageRes(s, kStageDimA) = a;
-  StageRes(s, kStageDimB) = b;
-  StageRes(s, kStageDimC) = c;
+  Model().StageRes(s, kStageDimA) = a;
+  Model().StageRes(s, kStageDimB) = b;
+  Model().StageRes(s, kStageDimC) = c;
 }
 
 }  // namespace design

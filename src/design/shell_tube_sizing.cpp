@@ -82,7 +82,7 @@ class SurfaceIteration {
       VapourDomes(w_);
     }
 
-    const float givenPasses = CondInput(slot_, kCondInPasses);
+    const float givenPasses = Model().CondInput(slot_, kCondInPasses);
     w_.PASS = (w_.Vertical || givenPasses < 1) ? 1.0f : givenPasses;
 
     // One round of the outer loop per number of passes.
@@ -121,7 +121,7 @@ class SurfaceIteration {
           w_.TUBES = w_.TubeLimit;
           continue;
         }
-        if (CondInput(slot_, kCondInShellFixed) > 0) return true;
+        if (Model().CondInput(slot_, kCondInShellFixed) > 0) return true;
         if (Whole(w_.TUBES) < w_.TubeLimit) {
           w_.TUBES = w_.TubeLimit;
           continue;
@@ -132,8 +132,8 @@ class SurfaceIteration {
 
       const float required = F32(Db(round_.RequiredArea) + Db(w_.AREQSUB));
       if (SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS,
-                         CondInput(slot_, kCondInShellFixed) > 0,
-                         CondInput(slot_, kCondInVerticalVel) > 0)) {
+                         Model().CondInput(slot_, kCondInShellFixed) > 0,
+                         Model().CondInput(slot_, kCondInVerticalVel) > 0)) {
         return true;
       }
     }
@@ -192,7 +192,7 @@ class SurfaceIteration {
       Subcooling();
 
       const bool computeLength =
-          w_.Vertical ? !(CondInput(slot_, kCondInLengthFixed) > 0) : !(w_.TL > 0);
+          w_.Vertical ? !(Model().CondInput(slot_, kCondInLengthFixed) > 0) : !(w_.TL > 0);
       if (!computeLength) {
         w_.AREA = InstalledArea();
         return true;
@@ -251,8 +251,8 @@ class SurfaceIteration {
   // the surface falls short or (with a free tube length) the tubes in ft
   // are longer than the shell in inches. True when a pass was added.
   bool AddPass() {
-    if (Whole(CondInput(slot_, kCondInPasses)) > 0) return false;
-    const bool lengthFree = Whole(CondInput(slot_, kCondInLengthFixed)) <= 0;
+    if (Whole(Model().CondInput(slot_, kCondInPasses)) > 0) return false;
+    const bool lengthFree = Whole(Model().CondInput(slot_, kCondInLengthFixed)) <= 0;
     const bool more = w_.AREA < round_.RequiredArea || (lengthFree && w_.TL > w_.OD);
     if (!more || Whole(w_.PASS) >= kMaxPasses) return false;
     w_.PASS = F32(Db(w_.PASS) + 1.0);

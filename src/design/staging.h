@@ -39,7 +39,6 @@ enum StagingStatus : Int16 {
 
 // The stage (StageNumber) that the last staging call could not size, 0 when
 // every stage was sized.
-extern Int16 FailedStage;
 
 // Bounds of the searches. Every search ends within its bound; a bound that
 // is reached ends the routine with kStagingSearchLimit (interstage walks) or

@@ -26,7 +26,7 @@ constexpr double kInch2PerGpm = 0.32;
 double Db(float v) { return static_cast<double>(v); }
 
 float FreeAreaVelocity(const CondenserWork& w, double standard) {
-  const float given = CondInput(w.Slot, kCondInVerticalVel);
+  const float given = Model().CondInput(w.Slot, kCondInVerticalVel);
   return given > 0 ? given : F32(standard);
 }
 
@@ -71,7 +71,7 @@ void ShellWaterPassage(CondenserWork& w, ShellTubeRound& r) {
 
   // The water inlet nozzle takes room from the baffled length.
   double velocity = 8.0;
-  const Int16 rule = CheckedInt16(CondDesignParams(kParamNozzleRule));
+  const Int16 rule = CheckedInt16(Model().CondDesignParams(kParamNozzleRule));
   if (rule >= 3 && rule <= 5) velocity = std::sqrt(CheckedDiv(1500.0, kWaterDensity * w.SG));
   float nozzleOD = 0, nozzleWall = 0;
   properties::SizePipe(CheckedFinite(Db(w.GPMUSE) / 7.48 / 60.0), w.DIAWI, nozzleOD, nozzleWall,

@@ -56,13 +56,15 @@ bool CoolingWaterOk(float v) { return v >= 35.0f && v <= 125.0f; }
 // 0 (or below) means that no maximum outlet temperature is given.
 bool OutletOk(float v, float tw) { return v <= 0.0f || v >= platform::F32(tw + 15.0f); }
 // The fouling factor is tested with shell-and-tube condensers only.
-bool FoulingOk(float v) { return design::CondenserType != 1 || (v >= 0.001f && v <= 0.004f); }
+bool FoulingOk(float v) {
+  return design::Model().CondenserType != 1 || (v >= 0.001f && v <= 0.004f);
+}
 
 // Stage choice for a suction pressure Ps: a chosen count when it fits,
 // otherwise the automatic choice with its advice.
 void ChooseStages(float Ps) {
-  using design::NStages;
-  using design::NStagesOption;
+  Int16& NStages = design::Model().NStages;
+  Int16& NStagesOption = design::Model().NStagesOption;
   if (NStagesOption >= 1 && NStagesOption <= 4) {
     bool fits = false;
     const char* refusal = "";
@@ -83,7 +85,7 @@ void ChooseStages(float Ps) {
                   "select the number of stages!!!";
         break;
       case 1:
-        fits = Ps >= 80.0f || (design::LRVPLastStage == 1 && Ps >= 25.0f);
+        fits = Ps >= 80.0f || (design::Model().LRVPLastStage == 1 && Ps >= 25.0f);
         refusal = "Suction pressure outside the range of single stage system.... program will "
                   "select the number of stages!!!";
         break;
@@ -151,11 +153,11 @@ void CheckOtherBoxes(const JetInputRecord& rec, std::string& msg) {
 }  // namespace
 
 void SetCondenserTypeFromOption(Int16 OptionCondenserType) {
-  design::CondenserType = 1;
-  design::VerticalCondenser = 0;
-  if (OptionCondenserType == 1) design::VerticalCondenser = 1;
-  if (OptionCondenserType == 2) design::CondenserType = 2;
-  if (OptionCondenserType == 3) design::CondenserType = 0;
+  design::Model().CondenserType = 1;
+  design::Model().VerticalCondenser = 0;
+  if (OptionCondenserType == 1) design::Model().VerticalCondenser = 1;
+  if (OptionCondenserType == 2) design::Model().CondenserType = 2;
+  if (OptionCondenserType == 3) design::Model().CondenserType = 0;
 }
 
 std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
@@ -243,7 +245,7 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
       } else {
         SetCondenserTypeFromOption(rec.OptionCondenserType);
         const float ps = BoxValue(rec.txtInput(0));
-        if (ps < 13.0f && design::CondenserType > 0) {
+        if (ps < 13.0f && design::Model().CondenserType > 0) {
           Int16 rc = 0;
           CheckRc(ps, v, rc);
         }
@@ -282,18 +284,18 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
       Err = 1;
     }
   };
-  SuctionPressure = BoxValue(rec.txtInput(0));
-  test(0, SuctionPressureOk(SuctionPressure), kSuctionPressureMsg);
-  SuctionTemp = BoxValue(rec.txtInput(1));
-  test(1, SuctionTempOk(SuctionTemp), kSuctionTempMsg);
-  DischargePressure = BoxValue(rec.txtInput(2));
-  test(2, DischargeOk(DischargePressure), kDischargeMsg);
-  MotivePressure = BoxValue(rec.txtInput(3));
-  test(3, MotivePressureOk(MotivePressure), kMotivePressureMsg);
-  MotiveTemp = BoxValue(rec.txtInput(4));
+  Model().SuctionPressure = BoxValue(rec.txtInput(0));
+  test(0, SuctionPressureOk(Model().SuctionPressure), kSuctionPressureMsg);
+  Model().SuctionTemp = BoxValue(rec.txtInput(1));
+  test(1, SuctionTempOk(Model().SuctionTemp), kSuctionTempMsg);
+  Model().DischargePressure = BoxValue(rec.txtInput(2));
+  test(2, DischargeOk(Model().DischargePressure), kDischargeMsg);
+  Model().MotivePressure = BoxValue(rec.txtInput(3));
+  test(3, MotivePressureOk(Model().MotivePressure), kMotivePressureMsg);
+  Model().MotiveTemp = BoxValue(rec.txtInput(4));
   test(4, true, "");
-  CoolingWaterTemp = BoxValue(rec.txtInput(5));
-  const float Tw = CoolingWaterTemp;
+  Model().CoolingWaterTemp = BoxValue(rec.txtInput(5));
+  const float Tw = Model().CoolingWaterTemp;
   test(5, CoolingWaterOk(Tw), kCoolingWaterMsg);
   const float max_outlet = BoxValue(rec.txtInput(6));
   test(6, OutletOk(max_outlet, Tw), "Cooling Water Outlet Temperature is outside allowed range");
@@ -312,57 +314,69 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
     return;
   }
 
-  PrecondenserOption = rec.chkboxPreCondenser == 1 ? -1 : 0;
-  if (PrecondenserOption == -1 && CondenserType == 0)
+  Model().PrecondenserOption = rec.chkboxPreCondenser == 1 ? -1 : 0;
+  if (Model().PrecondenserOption == -1 && Model().CondenserType == 0)
     platform::ShowMessage(
         "Warning: Precondenser option cannot be used unless type of condenser (S&T or Direct "
         "Contact) is selected.");
 
-  if (SuctionPressure < 13.0f && CondenserType > 0) {
+  if (Model().SuctionPressure < 13.0f && Model().CondenserType > 0) {
     Int16 rc = 0;
-    CheckRc(SuctionPressure, Tw, rc);
+    CheckRc(Model().SuctionPressure, Tw, rc);
     if (rc == 1) Err = 1;
   }
 
-  LRVPLastStage = rec.chkboxLRVP == 1 ? 1 : 0;
-  CyclesOption = rec.OptionCycles == 0 ? 0 : 1;
+  Model().LRVPLastStage = rec.chkboxLRVP == 1 ? 1 : 0;
+  Model().CyclesOption = rec.OptionCycles == 0 ? 0 : 1;
   switch (rec.OptionStages) {
-    case 1: NStagesOption = 4; break;
-    case 2: NStagesOption = 3; break;
-    case 3: NStagesOption = 2; break;
-    case 4: NStagesOption = 1; break;
-    default: NStagesOption = 0; break;
+    case 1:
+      Model().NStagesOption = 4;
+      break;
+    case 2:
+      Model().NStagesOption = 3;
+      break;
+    case 3:
+      Model().NStagesOption = 2;
+      break;
+    case 4:
+      Model().NStagesOption = 1;
+      break;
+    default:
+      Model().NStagesOption = 0;
+      break;
   }
 
   // The load table and every result of the previous design are cleared
   // before the new case is loaded.
-  ClearRunResults();
+  Model().ClearRunResults();
 
   // Condensing temperatures, condenser slots and water outlet temperatures.
-  CondTemp3 = platform::F32(Tw + (rec.OptionOptimize == 0 ? 10.0f : 15.0f));
-  CondTemp2 = platform::F32(Tw + 20.0f);
-  CondTemp1 = platform::F32(Tw + 30.0f);
-  CondPresent1 = CondPresent2 = CondPresent3 = 1;
+  Model().CondTemp3 = platform::F32(Tw + (rec.OptionOptimize == 0 ? 10.0f : 15.0f));
+  Model().CondTemp2 = platform::F32(Tw + 20.0f);
+  Model().CondTemp1 = platform::F32(Tw + 30.0f);
+  Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 1;
   const float outlet[4] = {0, platform::F32(Tw + 30.0f), platform::F32(Tw + 20.0f),
-                           platform::F32(Tw + (SuctionPressure < 13.0f ? 10.0f : 15.0f))};
+                           platform::F32(Tw + (Model().SuctionPressure < 13.0f ? 10.0f : 15.0f))};
   for (int slot = 1; slot <= 3; ++slot) {
     float t = outlet[slot];
     if (max_outlet > 0.0f && max_outlet < t) t = max_outlet;
-    CondInput(slot, kCondInWaterOut) = t;
+    Model().CondInput(slot, kCondInWaterOut) = t;
   }
-  if (LRVPLastStage == 1) CondPresent1 = 0;
-  if (CondenserType == 0) CondPresent1 = CondPresent2 = CondPresent3 = 0;
+  if (Model().LRVPLastStage == 1) Model().CondPresent1 = 0;
+  if (Model().CondenserType == 0)
+    Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
 
   // Water is always row 1.
-  const float temps[4] = {0, CondTemp3, CondTemp2, CondTemp1};
-  CompTable(1, kCompRecord) = 0;
-  CompTable(1, kCompLoad) = BoxValue(rec.txtCpph(0));
-  CompTable(1, kCompMW) = 18;
+  const float temps[4] = {0, Model().CondTemp3, Model().CondTemp2, Model().CondTemp1};
+  Model().CompTable(1, kCompRecord) = 0;
+  Model().CompTable(1, kCompLoad) = BoxValue(rec.txtCpph(0));
+  Model().CompTable(1, kCompMW) = 18;
   for (int k = 1; k <= 3; ++k)
-    properties::SatPress(temps[k], CompTable(1, kCompVpSlot3 + k - 1), CompVpFlag(1, k));
-  CompVpSource(1) = kVpSourceWater;
-  CompLatent(1) = 1100;
-  NumComponents = 1;
+    properties::SatPress(temps[k], Model().CompTable(1, kCompVpSlot3 + k - 1),
+                         Model().CompVpFlag(1, k));
+  Model().CompVpSource(1) = kVpSourceWater;
+  Model().CompLatent(1) = 1100;
+  Model().NumComponents = 1;
 
   // Condensible vapors by their IDs: built-in vapors by their row, user
   // defined vapors by minus theirs.
@@ -370,21 +384,23 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
     const float load = BoxValue(rec.txtCpph(r));
     const float id = BoxValue(rec.txtCID(r));
     if (!(load > 0.0f) || id == 0.0f) continue;
-    const int n = ++NumComponents;
+    const int n = ++Model().NumComponents;
     const Int16 index = platform::ToInt16(id);
-    CompTable(n, kCompRecord) = id;
-    CompTable(n, kCompLoad) = load;
+    Model().CompTable(n, kCompRecord) = id;
+    Model().CompTable(n, kCompLoad) = load;
     for (int k = 1; k <= 3; ++k)
-      properties::AntoineVP(index, temps[k], CompTable(n, kCompVpSlot3 + k - 1), CompVpFlag(n, k));
+      properties::AntoineVP(index, temps[k], Model().CompTable(n, kCompVpSlot3 + k - 1),
+                            Model().CompVpFlag(n, k));
     if (index > 0) {
-      CompTable(n, kCompMW) = properties::PsatData(index, properties::kPsatMW);
-      CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
+      Model().CompTable(n, kCompMW) = properties::PsatData(index, properties::kPsatMW);
+      Model().CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
     } else {
       const int u = -index;
-      CompTable(n, kCompMW) = properties::UDVData(u, properties::kUDVMW);
-      CompLatent(n) = properties::UDVData(u, properties::kUDVAlcohol) == 1.0f ? 500.0f : 250.0f;
+      Model().CompTable(n, kCompMW) = properties::UDVData(u, properties::kUDVMW);
+      Model().CompLatent(n) =
+          properties::UDVData(u, properties::kUDVAlcohol) == 1.0f ? 500.0f : 250.0f;
     }
-    CompVpSource(n) = kVpSourceAntoine;
+    Model().CompVpSource(n) = kVpSourceAntoine;
   }
 
   // Non-condensible gases.
@@ -393,9 +409,9 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
     const float load = BoxValue(rec.txtNCpph(r));
     const float mw = BoxValue(rec.txtNCMW(r));
     if (!(load > 0.0f && mw > 0.0f)) continue;
-    const int n = ++NumComponents;
-    CompTable(n, kCompLoad) = load;
-    CompTable(n, kCompMW) = mw;
+    const int n = ++Model().NumComponents;
+    Model().CompTable(n, kCompLoad) = load;
+    Model().CompTable(n, kCompMW) = mw;
     any_gas = true;
   }
   if (!any_gas) {
@@ -409,50 +425,52 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
                                                   3.0f, 75.0f, 250.0f, 0,  75.0f, 250.0f, 0,
                                                   2.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0,
                                                   0,    0,    0,    50.0f, 7.0f};
-  for (int e = 1; e <= kCondDesignParamCount; ++e) CondDesignParams(e) = kCondDesignParams[e];
-  CondDesignParams(kParamKindMark) = CondenserType == 2 ? 4.0f : 0.0f;
+  for (int e = 1; e <= kCondDesignParamCount; ++e)
+    Model().CondDesignParams(e) = kCondDesignParams[e];
+  Model().CondDesignParams(kParamKindMark) = Model().CondenserType == 2 ? 4.0f : 0.0f;
 
   // The pump's seal liquid is water at the cooling water temperature.
-  SealLiquidProps.Clear();
-  SealLiquidProps(kSealFactor1) = 1.0f;
-  SealLiquidProps(kSealIsWater) = 1.0f;
+  Model().SealLiquidProps.Clear();
+  Model().SealLiquidProps(kSealFactor1) = 1.0f;
+  Model().SealLiquidProps(kSealIsWater) = 1.0f;
   {
     float cp = 0, sg = 0, k = 0, visc = 0;
     properties::WaterPropsNoFlag(0, Tw, cp, sg, k, visc, 0);
-    SealLiquidProps(kSealCp) = cp;
-    SealLiquidProps(kSealSG) = sg;
-    SealLiquidProps(kSealK) = k;
+    Model().SealLiquidProps(kSealCp) = cp;
+    Model().SealLiquidProps(kSealSG) = sg;
+    Model().SealLiquidProps(kSealK) = k;
   }
 
   for (int slot = 1; slot <= 3; ++slot) {
     for (int c = 1; c <= kCondInputColumns; ++c)
-      if (c != kCondInWaterOut) CondInput(slot, c) = 0;
-    CondInput(slot, kCondInWaterIn) = Tw;
-    CondInput(slot, kCondInFouling) = fouling;
-    CondInput(slot, kCondInSurfaceFactor) = 1.0f;
+      if (c != kCondInWaterOut) Model().CondInput(slot, c) = 0;
+    Model().CondInput(slot, kCondInWaterIn) = Tw;
+    Model().CondInput(slot, kCondInFouling) = fouling;
+    Model().CondInput(slot, kCondInSurfaceFactor) = 1.0f;
   }
 
-  DesignMargin = 1.1f;
-  LRVPCapacityFactor = 1.0f;
-  WaterSaturated = (CondenserType == 2 || LRVPLastStage == 1) ? 1 : 0;
-  WaterSaturatedCond = CondenserType == 2 ? 1 : 0;
-  WaterSaturatedLRVP = LRVPLastStage == 1 ? 1 : 0;
-  LRVPError = 0;
+  Model().DesignMargin = 1.1f;
+  Model().LRVPCapacityFactor = 1.0f;
+  Model().WaterSaturated = (Model().CondenserType == 2 || Model().LRVPLastStage == 1) ? 1 : 0;
+  Model().WaterSaturatedCond = Model().CondenserType == 2 ? 1 : 0;
+  Model().WaterSaturatedLRVP = Model().LRVPLastStage == 1 ? 1 : 0;
+  Model().LRVPError = 0;
 
-  ChooseStages(SuctionPressure);
+  ChooseStages(Model().SuctionPressure);
 
-  if (NStages == 2 && PrecondenserOption == 0) CondPresent3 = 0;
-  if (NStages == 1) {
-    CondPresent3 = 0;
-    if (PrecondenserOption == 0) CondPresent2 = 0;
+  if (Model().NStages == 2 && Model().PrecondenserOption == 0) Model().CondPresent3 = 0;
+  if (Model().NStages == 1) {
+    Model().CondPresent3 = 0;
+    if (Model().PrecondenserOption == 0) Model().CondPresent2 = 0;
   }
 
   // Only a four-stage design has a minimum first interstage pressure; every
   // other count clears it so that no design depends on the one before it.
-  MinInterstagePressure = 0;
-  if (NStages == 4) {
+  Model().MinInterstagePressure = 0;
+  if (Model().NStages == 4) {
     Int16 flag = 0;
-    properties::SatPress(platform::F32(CondTemp3 + 15.0f), MinInterstagePressure, flag);
+    properties::SatPress(platform::F32(Model().CondTemp3 + 15.0f), Model().MinInterstagePressure,
+                         flag);
   }
 
   // Empty condenser design boxes read as 0 on the data sheet.
@@ -460,10 +478,11 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
     if (platform::Trim(rec.txtDesign(i)).empty()) rec.txtDesign(i) = "0";
 
   // The values the design run takes from the window: costs, units, heads.
-  for (int i = 0; i <= 2; ++i) DesignWindow.txtCost[static_cast<std::size_t>(i)] = rec.txtCost(i);
-  DesignWindow.OptionUnits = rec.OptionUnits;
-  DesignWindow.cmboInletHead = rec.cmboInletHead;
-  DesignWindow.cmboReturnHead = rec.cmboReturnHead;
+  for (int i = 0; i <= 2; ++i)
+    Model().DesignWindow.txtCost[static_cast<std::size_t>(i)] = rec.txtCost(i);
+  Model().DesignWindow.OptionUnits = rec.OptionUnits;
+  Model().DesignWindow.cmboInletHead = rec.cmboInletHead;
+  Model().DesignWindow.cmboReturnHead = rec.cmboReturnHead;
 }
 
 void CheckInput(Int16& Err) { CheckInput(JetInput, Err); }

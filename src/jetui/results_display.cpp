@@ -38,14 +38,17 @@ float ToCelsius(float f) { return F32(shell::FtoC(f)); }
 float ToBar(float psi) { return F32(shell::PsigToBarg(psi)); }
 
 bool DirectContact() {
-  return platform::ToInt16(design::CondDesignParams(design::kParamKindMark)) == 4;
+  return platform::ToInt16(design::Model().CondDesignParams(design::kParamKindMark)) == 4;
 }
 
 Int16 SlotPresent(int n) {
   switch (n) {
-    case 1: return design::CondPresent1;
-    case 2: return design::CondPresent2;
-    default: return design::CondPresent3;
+    case 1:
+      return design::Model().CondPresent1;
+    case 2:
+      return design::Model().CondPresent2;
+    default:
+      return design::Model().CondPresent3;
   }
 }
 
@@ -55,7 +58,7 @@ std::string PlainNumberText(float Value) { return platform::GeneralTextTrim(Valu
 
 std::string CondenserModelText(int n) {
   if (design::CondDesignFailed(n)) return kNotDesigned;
-  if (DirectContact()) return PlainNumberText(design::CondRes(n, design::kCondOD)) + "MM";
+  if (DirectContact()) return PlainNumberText(design::Model().CondRes(n, design::kCondOD)) + "MM";
   std::string front, rear;
   return design::TemaDesignation(static_cast<Int16>(n), front, rear);
 }
@@ -74,7 +77,7 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
                Metric ? "Water Pressure Drop (bar)" : "Water Pressure Drop (psi)"};
 
   // Utilities.
-  const auto& u = design::UtilSummary;
+  const auto& u = design::Model().UtilSummary;
   t.txtOUTA = {Box(Metric ? ToKg(u(design::kUtilSteam, design::kUtilAmount))
                           : u(design::kUtilSteam, design::kUtilAmount),
                    8.0),
@@ -93,12 +96,12 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
   t.ejector_columns = stages;
   for (int k = stages; k >= 1; --k) {
     auto& col = t.txtOutJet[static_cast<std::size_t>(stages - k)];
-    const float motive = design::StageRes(k, design::kStageMotiveFlow);
+    const float motive = design::Model().StageRes(k, design::kStageMotiveFlow);
     col[0] = WithoutBlanks(StageModel(k));
     col[1] = motive <= 0 ? "-" : Box(Metric ? ToKg(motive) : motive, 12.0);
-    col[2] = Box(design::StageRes(k, design::kStageSuctionConn), 12.2);
-    col[3] = Box(design::StageRes(k, design::kStageDischargeConn), 12.2);
-    col[4] = Box(design::StageRes(k, design::kStageMotiveConn), 12.2);
+    col[2] = Box(design::Model().StageRes(k, design::kStageSuctionConn), 12.2);
+    col[3] = Box(design::Model().StageRes(k, design::kStageDischargeConn), 12.2);
+    col[4] = Box(design::Model().StageRes(k, design::kStageMotiveConn), 12.2);
   }
 
   // Condenser columns: the present slots in the order 3, 2, 1.
@@ -116,7 +119,7 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
       for (int i = 1; i <= 4; ++i) col[static_cast<std::size_t>(i)] = "-";
       continue;
     }
-    const auto& r = design::CondRes;
+    const auto& r = design::Model().CondRes;
     if (DirectContact())
       col[1] = "-";
     else

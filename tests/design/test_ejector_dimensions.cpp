@@ -8,9 +8,9 @@
 #include "design/ejector_dimensions.h"
 #include "engine_test_support.h"
 
-namespace {
+using design::Model;
 
-using design::StageRes;
+namespace {
 
 struct DimCase {
   const char* name;
@@ -49,10 +49,10 @@ TEST_P(EjectorDimensionsTest, Dimensions) {
   design::EjectorDimensions(c.stage, c.size, c.dt, c.dm, c.suction, c.discharge, c.motive,
                             motive_p, motive_t, motive_flow, suction_p);
   const int s = static_cast<int>(c.stage);
-  EXPECT_NEAR(StageRes(s, 8), c.a, 1e-5) << c.name;
-  EXPECT_NEAR(StageRes(s, 9), c.b, 1e-5) << c.name;
-  EXPECT_NEAR(StageRes(s, 10), c.c, 1e-5) << c.name;
-  for (int col : {1, 2, 3, 5, 6, 7, 11}) EXPECT_EQ(StageRes(s, col), 0.0f) << c.name;
+  EXPECT_NEAR(Model().StageRes(s, 8), c.a, 1e-5) << c.name;
+  EXPECT_NEAR(Model().StageRes(s, 9), c.b, 1e-5) << c.name;
+  EXPECT_NEAR(Model().StageRes(s, 10), c.c, 1e-5) << c.name;
+  for (int col : {1, 2, 3, 5, 6, 7, 11}) EXPECT_EQ(Model().StageRes(s, col), 0.0f) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EjectorDimensionsTest, ::testing::ValuesIn(kDimCases));

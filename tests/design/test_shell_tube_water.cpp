@@ -111,7 +111,7 @@ TEST_F(WaterSideTest, ShellPassageOfVerticalUnits) {
   EXPECT_EQ(w.BAFFLES, std::trunc((120 - od - 12) / (w.BSP + 0.1875f) + 1));
   ShellWaterPassageEnlarged(w);
   EXPECT_FLOAT_EQ(w.RNFA, 333 * 0.32f / 6);
-  CondInput(1, 10) = 5;
+  Model().CondInput(1, 10) = 5;
   ShellWaterPassageEnlarged(w);
   EXPECT_FLOAT_EQ(w.RNFA, 333 * 0.32f / 5);
   ShellWaterPassage(w, round);
@@ -123,7 +123,7 @@ TEST_F(WaterSideTest, NozzleRuleLowersTheInletVelocity) {
   w.GPMUSE = 200;
   ShellWaterPassage(w, round);
   EXPECT_EQ(w.DIAWI, 4);
-  CondDesignParams(16) = 4;
+  Model().CondDesignParams(16) = 4;
   w.SG = 1;
   w.DIAWI = 0;
   ShellWaterPassage(w, round);

@@ -41,22 +41,23 @@ std::string ModelText() {
     std::snprintf(buf, sizeof buf, "%s(%d, %d) = %.9g\r\n", name, a, b, static_cast<double>(v));
     text += buf;
   };
-  for (int i = 1; i <= NumComponents; ++i)
-    for (int c = 0; c <= 7; ++c) put("CompTable", i, c, CompTable(i, c));
+  for (int i = 1; i <= Model().NumComponents; ++i)
+    for (int c = 0; c <= 7; ++c) put("CompTable", i, c, Model().CompTable(i, c));
   for (int s = 1; s <= 3; ++s)
-    for (int c = 1; c <= 11; ++c) put("CondInput", s, c, CondInput(s, c));
+    for (int c = 1; c <= 11; ++c) put("CondInput", s, c, Model().CondInput(s, c));
   for (int s = 1; s <= kMaxStages; ++s)
-    for (int c = 1; c <= 60; ++c) put("StageRes", s, c, StageRes(s, c));
+    for (int c = 1; c <= 60; ++c) put("StageRes", s, c, Model().StageRes(s, c));
   for (int s = 1; s <= kMaxStages; ++s)
-    for (int i = 1; i <= kMaxComponents; ++i) put("StageComp", s, i, StageComp(s, i));
+    for (int i = 1; i <= kMaxComponents; ++i) put("StageComp", s, i, Model().StageComp(s, i));
   for (int s = 1; s <= 3; ++s)
-    for (int c = 1; c <= 160; ++c) put("CondRes", s, c, CondRes(s, c));
+    for (int c = 1; c <= 160; ++c) put("CondRes", s, c, Model().CondRes(s, c));
   for (int s = 1; s <= 3; ++s)
     for (int k = 1; k <= 2; ++k)
-      for (int i = 1; i <= kMaxComponents; ++i) put(k == 1 ? "CondComp in" : "CondComp out", s, i, CondComp(s, k, i));
-  for (int c = 1; c <= 68; ++c) put("LRVPRes", 1, c, LRVPRes(1, c));
+      for (int i = 1; i <= kMaxComponents; ++i)
+        put(k == 1 ? "CondComp in" : "CondComp out", s, i, Model().CondComp(s, k, i));
+  for (int c = 1; c <= 68; ++c) put("LRVPRes", 1, c, Model().LRVPRes(1, c));
   for (int r = 0; r <= 3; ++r)
-    for (int c = 0; c <= 2; ++c) put("UtilSummary", r, c, UtilSummary(r, c));
+    for (int c = 0; c <= 2; ++c) put("UtilSummary", r, c, Model().UtilSummary(r, c));
   return text;
 }
 
@@ -95,13 +96,13 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
   if (err != 0) return failed();
 
   jetui::DiagnosticGrid grid;
-  design::ShowJetResults = [&grid](platform::Int16& n, float& total) {
-    jetui::FillDiagnosticGrid(grid, n, total);
-  };
-  const bool completed = design::DesignSystem();
-  design::ShowJetResults = nullptr;
+  const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+  const bool completed = outcome.Completed;
   // A stopped run shows what the model holds at the stop.
-  if (!completed) jetui::FillDiagnosticGrid(grid, design::NStages, design::UtilSummary(1, 1));
+  if (completed)
+    jetui::FillDiagnosticGrid(grid, outcome.NStages, outcome.TotalMotive);
+  else
+    jetui::FillDiagnosticGrid(grid, design::Model().NStages, design::Model().UtilSummary(1, 1));
   result.status = completed ? kDumpCompleted : kDumpStopped;
   result.text = jetui::DiagnosticDumpText(grid) + MessagesText(sink) + ModelText();
   return result;
