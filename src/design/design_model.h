@@ -136,7 +136,7 @@ struct DesignModel {
   float CondTemp1{};              // CoolingWaterTemp + 30
   float CondTemp2{};              // CoolingWaterTemp + 20
   float CondTemp3{};              // CoolingWaterTemp + 10 or + 15
-  float MinInterstagePressure{};  // four stages only; never cleared
+  float MinInterstagePressure{};  // four stages only; the preparation sets 0 for other counts
   float DesignMargin{};           // 1.1, capacity margin of the pump
   float LRVPCapacityFactor{};     // 1.0
 
