@@ -373,18 +373,16 @@ bool DesignRun::Run() {
   if (!Step("ejector dimensions", [&] {
         for (Int16 s = 1; s <= Model().NStages; ++s) {
           if (s == 1 && Model().LRVPLastStage == 1) continue;
-          const float stage = s;
-          const float size = Model().StageRes(s, kStageSize),
-                      dt = Model().StageRes(s, kStageThroat),
-                      dm = Model().StageRes(s, kStageModelThroat);
-          const float suction = Model().StageRes(s, kStageSuctionConn),
-                      discharge = Model().StageRes(s, kStageDischargeConn);
-          const float motiveSize = Model().StageRes(s, kStageMotiveConn),
-                      motivePressure = Model().MotivePressure;
-          const float motiveTemp = Model().MotiveTemp, flow = Model().StageRes(s, kStageMotiveFlow),
-                      p1 = Model().StageRes(s, kStageSuctionPressure);
-          EjectorDimensions(stage, size, dt, dm, suction, discharge, motiveSize, motivePressure,
-                            motiveTemp, flow, p1);
+          const DesignModel& m = Model();
+          EjectorDimensionsInput in;
+          in.StageNo = s;
+          in.Size = m.StageRes(s, kStageSize);
+          in.Dt = m.StageRes(s, kStageThroat);
+          in.Dm = m.StageRes(s, kStageModelThroat);
+          in.SuctionSize = m.StageRes(s, kStageSuctionConn);
+          in.DischargeSize = m.StageRes(s, kStageDischargeConn);
+          in.MotiveSize = m.StageRes(s, kStageMotiveConn);
+          EjectorDimensions(in);
         }
         return true;
       })) {

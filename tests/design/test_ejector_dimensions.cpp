@@ -45,10 +45,16 @@ class EjectorDimensionsTest : public engine_test::EngineTest,
 
 TEST_P(EjectorDimensionsTest, Dimensions) {
   const DimCase& c = GetParam();
-  const float motive_p = 100, motive_t = 0, motive_flow = 500, suction_p = 25;
-  design::EjectorDimensions(c.stage, c.size, c.dt, c.dm, c.suction, c.discharge, c.motive,
-                            motive_p, motive_t, motive_flow, suction_p);
+  const design::EjectorDimensionsInput in{c.stage,   c.size,      c.dt,    c.dm,
+                                          c.suction, c.discharge, c.motive};
+  // The outline alone, from values in and the dimensions out.
+  const design::EjectorOutline outline = design::EjectorDimensionsOf(in);
+  EXPECT_NEAR(outline.A, c.a, 1e-5) << c.name;
+  EXPECT_NEAR(outline.B, c.b, 1e-5) << c.name;
+  EXPECT_NEAR(outline.C, c.c, 1e-5) << c.name;
   const int s = static_cast<int>(c.stage);
+  EXPECT_EQ(Model().StageRes(s, 8), 0.0f) << "the outline alone writes no model";
+  design::EjectorDimensions(in);
   EXPECT_NEAR(Model().StageRes(s, 8), c.a, 1e-5) << c.name;
   EXPECT_NEAR(Model().StageRes(s, 9), c.b, 1e-5) << c.name;
   EXPECT_NEAR(Model().StageRes(s, 10), c.c, 1e-5) << c.name;
