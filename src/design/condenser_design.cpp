@@ -9,6 +9,8 @@
 #include "design/condenser_fault.h"
 #include "design/condensing_curve.h"
 #include "design/design_model.h"
+#include "design/direct_contact.h"
+#include "design/shell_tube_sizing.h"
 #include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"

@@ -141,24 +141,11 @@ struct CondenserWork {
   bool SizeLimit = false;
 };
 
-// The shell-and-tube steps of the design, provided by the shell-and-tube
-// sizing: the surface (tube passes, tubes, length and shell, iterated until
-// the installed surface matches the zones' requirement), the water-side
-// pressure drop of a horizontal unit (after the connections), and the shell
-// enlargement with the size limit (after the connections). Arithmetic
-// faults raise a CondenserFault.
-void ShellTubeSurface(CondenserWork& w);
-void ShellTubeWaterDrop(CondenserWork& w);
-void ShellTubeFinish(CondenserWork& w);
+// The steps of the two condenser families are declared in shell_tube_sizing.h
+// and direct_contact.h.
 
 // The velocity FPS of Flow (ft3/s) in a connection whose nominal size is
 // already fixed; a size of 0 raises "Division by zero".
 void ConnectionVelocity(double Flow, float& Nominal, float& FPS);
-
-// The direct-contact steps: the water connections (inlet, and outlet for
-// water and condensate together), and the size from the five table
-// look-ups with the dimensions and the final connections.
-void DirectContactWater(CondenserWork& w);
-void DirectContactSize(CondenserWork& w);
 
 }  // namespace design

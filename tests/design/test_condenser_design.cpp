@@ -8,6 +8,7 @@
 
 #include "design/barometric.h"
 #include "design/condenser_design.h"
+#include "design/direct_contact.h"
 #include "design/flash.h"
 #include "engine_test_support.h"
 #include "properties/steam_table.h"
