@@ -126,8 +126,6 @@ struct CondenserWork {
   float DOME = 0, DOMECALC = 0, DOMEOUT = 0, PASS = 0, BAFFLES = 0, BSP = 0;
   float PCTCUT = 0, PCTQ = 0, RNFA = 0, TUBES = 0, VTUBES = 0;
   float WLMTDSTM = 0, WLMTDVAP = 0;
-  // First argument of the tube-side correlations, 0 throughout.
-  float TubeSideMode = 0;
 
   // Shell geometry and water side of the last round of the surface
   // iteration, kept for the steps after the connections (water-side

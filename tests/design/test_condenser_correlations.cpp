@@ -25,16 +25,15 @@ struct Water {
 };
 
 float FilmCoef(const Water& w, float Re) {
-  float H = 0;
-  TubeSideFilmCoef(0, w.D, w.K, w.L, w.Pr, Re, w.SG, w.SGw, w.Tb, w.Tw, w.Tw, w.Mu, w.MuW, 1.0f, H);
-  return H;
+  return TubeSideFilmCoef({w.D, w.L, w.Pr, Re, w.SG, w.SGw, w.Tb, w.Tw, w.Tw, w.Mu, w.MuW}, w.K,
+                          1.0f);
 }
 
 // The Fanning friction factor behind a computed pressure drop.
 double FrictionFactor(const Water& w, float Re) {
   const float G = 1.0e6f;
-  float DP = 0;
-  CalcTubeSideDP(0, w.D, G, w.L, w.Pr, Re, w.SG, w.SGw, w.Tb, w.Tw, w.Tw, w.Mu, w.MuW, DP);
+  const float DP =
+      CalcTubeSideDP({w.D, w.L, w.Pr, Re, w.SG, w.SGw, w.Tb, w.Tw, w.Tw, w.Mu, w.MuW}, G);
   const double rho = 62.4 * w.SG;
   return DP * 144.0 * w.D * 2.0 * rho * 4.17E8 / (4.0 * w.L * static_cast<double>(G) * G);
 }

@@ -69,9 +69,9 @@ TEST_F(WaterSideTest, WallTemperature) {
 TEST_F(WaterSideTest, TubeFilmStartsWithTenFeet) {
   TubeWaterFilm(w);
   EXPECT_EQ(w.PrevTubeLength, 10);
-  float h = 0;
-  TubeSideFilmCoef(0.0f, w.WaterDe, w.K, 10.0f, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw, w.Tw,
-                   w.Visc, w.ViscW, 1.0f, h);
+  const float h = TubeSideFilmCoef(
+      {w.WaterDe, 10.0f, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw, w.Tw, w.Visc, w.ViscW}, w.K,
+      1.0f);
   EXPECT_FLOAT_EQ(w.HT, 0.652f * h / 0.75f);  // referred to the tube outside
   // Mass velocity of 100 gpm in 50 tubes a pass.
   const double de = 0.652 / 12;
@@ -154,9 +154,9 @@ TEST_F(WaterSideTest, ShellFilmDependsOnTheLayout) {
 TEST_F(WaterSideTest, TubeSidePressureDropAddsReturnsAndNozzles) {
   w.TL = 8;
   TubeWaterFilm(w);
-  float friction = 0;
-  CalcTubeSideDP(0.0f, w.WaterDe, w.WaterG, w.TL, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw,
-                 w.Tw, w.Visc, w.ViscW, friction);
+  const float friction = CalcTubeSideDP(
+      {w.WaterDe, w.TL, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw, w.Tw, w.Visc, w.ViscW},
+      w.WaterG);
   w.VEL = 0;
   w.FPSWI = 0;
   TubeWaterPressureDrop(w);
