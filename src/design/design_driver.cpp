@@ -95,6 +95,7 @@ class DesignRun {
  public:
   bool Run();
   float TotalMotive() const { return totalMotive_; }
+  Int16 DroppedPrecondenser() const { return droppedPrecondenser_; }
 
  private:
   // Runs one step; an exception or a result that is not a number stops the
@@ -125,6 +126,7 @@ class DesignRun {
   float totalMotive_ = 0;
   float precondInletSize_ = 0, ventSize_ = 0;
   Int16 condError_ = 0;
+  Int16 droppedPrecondenser_ = 0;
 };
 
 // Whether a precondenser pays: the trial flash of the suction load at 95 %
@@ -147,6 +149,7 @@ void DesignRun::PrecondenserCheck() {
 
   if (std::fabs(D(totalIn) - totalOut) < kNothingCondenses && present > 0) {
     present = 0;
+    droppedPrecondenser_ = one ? 2 : 3;
     platform::ShowMessage(kNothingCondensesAdvice);
     return;
   }
@@ -525,6 +528,7 @@ DesignOutcome DesignSystem(DesignModel& model) {
   outcome.FailedStage = model.FailedStage;
   for (int slot = 1; slot <= 3; ++slot)
     outcome.SlotStatus[static_cast<std::size_t>(slot - 1)] = model.CondDesignStatus(slot);
+  outcome.DroppedPrecondenser = run.DroppedPrecondenser();
   outcome.PrintAllowed = outcome.Completed && model.PrintMenuEnabled;
   outcome.NStages = model.NStages;
   outcome.TotalMotive = run.TotalMotive();

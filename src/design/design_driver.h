@@ -28,6 +28,9 @@ struct DesignOutcome {
   // How the design of condenser slots 1, 2 and 3 (elements 0, 1, 2) ended:
   // kCondDesigned and the other codes of condenser_design.h.
   std::array<Int16, 3> SlotStatus{};
+  // The precondenser slot (2 or 3) the run dropped because nothing condenses
+  // in it, else 0; the model's presence flag of that slot is then 0.
+  Int16 DroppedPrecondenser = 0;
   // The results window may enable its Print menu.
   bool PrintAllowed = false;
   // What the results window shows: the number of stages and the total

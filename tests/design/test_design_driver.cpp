@@ -115,6 +115,7 @@ TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
   ASSERT_TRUE(DesignSystem());
   EXPECT_EQ(CountMessages(kNothingCondensesAdvice), 1);
   EXPECT_EQ(Model().CondPresent2, 0);
+  EXPECT_EQ(last_outcome.DroppedPrecondenser, 2);
   const StageResData with = Model().StageRes;
   const float utilities = Model().UtilSummary(0, 0);
 
@@ -124,6 +125,7 @@ TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
   EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(last_outcome.DroppedPrecondenser, 0);
   EXPECT_EQ(Model().StageRes, with);
   EXPECT_EQ(Model().UtilSummary(0, 0), utilities);
 }

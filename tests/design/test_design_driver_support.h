@@ -78,6 +78,7 @@ class DesignRunTest : public ::testing::Test {
   bool DesignSystem() {
     platform::CommandScope command;
     const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+    last_outcome = outcome;
     if (outcome.Completed) {
       ++shown;
       shown_stages = outcome.NStages;
@@ -109,6 +110,7 @@ class DesignRunTest : public ::testing::Test {
   platform::RecordingSink sink;
   platform::ScopedSink scope{&sink};
   std::function<void()> on_shown;
+  design::DesignOutcome last_outcome;
   int shown = 0;
   platform::Int16 shown_stages = 0;
   float shown_total = 0;
