@@ -17,6 +17,15 @@ namespace design {
 
 namespace {
 
+// The baffle spacing of the shell in w, written into w's results.
+void SpaceBaffles(CondenserWork& w) {
+  const BaffleSpacingResult r = BaffleSpacing({w.Slot, w.ShellPipeOD, w.ShellWall, w.BundleDiameter,
+                                               w.TubeLimit, w.TOD, w.Pitch, w.ShellFlowCode});
+  w.PCTCUT = r.PCTCUT;
+  w.BSP = r.BSP;
+  w.RNFA = r.RNFA;
+}
+
 using platform::F32;
 
 constexpr double kPi = 3.1415927;
@@ -173,8 +182,7 @@ class SurfaceIteration {
         ShellWaterFilm(w_, round_);
       } else {
         if (w_.ShellFlowCode != 1) {
-          BaffleSpacing(w_.Slot, w_.ShellPipeOD, w_.ShellWall, w_.BundleDiameter, w_.TubeLimit,
-                        w_.TOD, w_.Pitch, w_.PCTCUT, w_.BSP, w_.RNFA, w_.ShellFlowCode);
+          SpaceBaffles(w_);
         }
         TubeWaterFilm(w_);
       }
@@ -312,8 +320,7 @@ void ShellTubeFinish(CondenserWork& w) {
     if (w.Vertical) {
       ShellWaterPassageEnlarged(w);
     } else {
-      BaffleSpacing(w.Slot, w.ShellPipeOD, w.ShellWall, w.BundleDiameter, w.TubeLimit, w.TOD,
-                    w.Pitch, w.PCTCUT, w.BSP, w.RNFA, w.ShellFlowCode);
+      SpaceBaffles(w);
     }
   }
 

@@ -272,8 +272,11 @@ TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
   auto passage = [&](float size, float& pctcut, float& bsp, float& rnfa) {
     float shellOD = 0, shellWall = 0;
     properties::StandardPipe(0.0, size, shellOD, shellWall);
-    BaffleSpacing(static_cast<Int16>(c.slot), shellOD, shellWall, otl, limit, 0.75f, 0.9375f,
-                  pctcut, bsp, rnfa, 0);
+    const BaffleSpacingResult b = BaffleSpacing(
+        {static_cast<Int16>(c.slot), shellOD, shellWall, otl, limit, 0.75f, 0.9375f, 0});
+    pctcut = b.PCTCUT;
+    bsp = b.BSP;
+    rnfa = b.RNFA;
   };
   float pctcut = 0, bsp = 0, rnfa = 0;
   passage(r.OD, pctcut, bsp, rnfa);

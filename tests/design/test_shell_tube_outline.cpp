@@ -63,7 +63,11 @@ class BaffleSpacingTest : public engine_test::EngineTest {
   }
   // The 12 in shell of 118 tubes (bundle 11.7775 in).
   void Run(Int16 flowCode) {
-    BaffleSpacing(2, 12.75f, 0.33f, 11.7775f, 118, 0.75f, 0.9375f, pctcut, bsp, rnfa, flowCode);
+    const BaffleSpacingResult r =
+        BaffleSpacing({2, 12.75f, 0.33f, 11.7775f, 118, 0.75f, 0.9375f, flowCode});
+    pctcut = r.PCTCUT;
+    bsp = r.BSP;
+    rnfa = r.RNFA;
   }
   float pctcut = -1, bsp = -1, rnfa = -1;
 };
@@ -98,8 +102,7 @@ TEST_F(BaffleSpacingTest, TracesAndEmptyOutletsGiveNoArea) {
 
 TEST_F(BaffleSpacingTest, NoFreeWidthGoesToTheErrorTrap) {
   // Tubes touching each other across a bundle as wide as the shell.
-  EXPECT_THROW(BaffleSpacing(2, 13, 0.5f, 12, 100, 0.75f, 0.75f, pctcut, bsp, rnfa, 0),
-               CondenserFault);
+  EXPECT_THROW(BaffleSpacing({2, 13, 0.5f, 12, 100, 0.75f, 0.75f, 0}), CondenserFault);
 }
 
 class DimensionsTest : public engine_test::EngineTest {
