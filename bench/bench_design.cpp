@@ -59,7 +59,7 @@ void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {
       break;
     }
     state.ResumeTiming();
-    const bool completed = design::DesignSystem();
+    const bool completed = design::DesignSystem(design::Model()).Completed;
     benchmark::DoNotOptimize(completed);
     if (!completed) {
       state.SkipWithError("the design run stopped");

@@ -20,35 +20,37 @@ double Db(float v) { return static_cast<double>(v); }
 
 }  // namespace
 
-void BaffleSpacing(const Int16& Slot, const float& ShellPipeOD, const float& ShellWall,
-                   const float& BundleDiameter, const float& TubeLimit, const float& TOD,
-                   const float& Pitch, float& PCTCUT, float& BSP, float& RNFA,
-                   const Int16& ShellFlowCode) {
-  const int slot = CheckedIndex(Slot, 1, 3);
-  PCTCUT = 0;
+BaffleSpacingResult BaffleSpacing(const BaffleSpacingInput& In) {
+  const float ShellPipeOD = In.ShellPipeOD, ShellWall = In.ShellWall,
+              BundleDiameter = In.BundleDiameter, TubeLimit = In.TubeLimit, TOD = In.TOD,
+              Pitch = In.Pitch;
+  const int slot = CheckedIndex(In.Slot, 1, 3);
+  BaffleSpacingResult r;
 
   float moles = 0;
   for (int i = 1; i <= kMaxComponents; ++i) {
-    const float load = CondComp(slot, 2, i);
-    if (load > kTraceLoad) moles = F32(Db(moles) + CheckedDiv(load, CompTable(i, 2)));
+    const float load = Model().CondComp(slot, 2, i);
+    if (load > kTraceLoad) moles = F32(Db(moles) + CheckedDiv(load, Model().CompTable(i, kCompMW)));
   }
 
-  const float P = CondRes(slot, 2);
-  double volume = CheckedDiv(Db(moles) * kGasConstant * (Db(CondRes(slot, 3)) + kRankine),
-                             Db(P) / kMmHgPerPsi) /
-                  3600.0;
-  if (ShellFlowCode == 2) volume /= 2.0;
+  const float P = Model().CondRes(slot, kCondOutletPressure);
+  double volume =
+      CheckedDiv(Db(moles) * kGasConstant * (Db(Model().CondRes(slot, kCondTemp)) + kRankine),
+                 Db(P) / kMmHgPerPsi) /
+      3600.0;
+  if (In.ShellFlowCode == 2) volume /= 2.0;
   const float V = F32(volume);
 
-  RNFA = F32(CheckedDiv(V, VaporNozzleVelocity(P)) * 144.0);
+  r.RNFA = F32(CheckedDiv(V, VaporNozzleVelocity(P)) * 144.0);
 
   const double Di = Db(ShellPipeOD) - 2.0 * Db(ShellWall);
   const float freeWidth = F32(Di - CheckedDiv(Db(TOD) * Db(BundleDiameter), Pitch));
   const float freeSection =
       F32(kPi * Di * Di / 4.0 - kPi * Db(TOD) * Db(TOD) / 4.0 * Db(TubeLimit));
 
-  PCTCUT = F32(CheckedDiv(RNFA, freeSection) * 100.0);
-  BSP = F32(CheckedDiv(RNFA, freeWidth));
+  r.PCTCUT = F32(CheckedDiv(r.RNFA, freeSection) * 100.0);
+  r.BSP = F32(CheckedDiv(r.RNFA, freeWidth));
+  return r;
 }
 
 }  // namespace design

@@ -14,8 +14,8 @@ namespace design {
 using platform::Int16;
 
 // RNFA: net free area for the gas leaving the condenser of Slot (the loads
-// CondComp(Slot, 2, i) above 0.0001 lb/h at CondRes(Slot, 2) and
-// CondRes(Slot, 3)), in2; half the gas with ShellFlowCode 2 (two outlets).
+// CondComp(Slot, 2, i) above 0.0001 lb/h at CondRes(Slot, kCondOutletPressure) and
+// CondRes(Slot, kCondTemp)), in2; half the gas with ShellFlowCode 2 (two outlets).
 // BSP = RNFA / the shell's inside diameter less one row of tubes across the
 // bundle; PCTCUT = RNFA / (the shell's inside cross-section less the
 // TubeLimit tubes) x 100. ShellPipeOD and ShellWall are the shell pipe's,
@@ -23,9 +23,21 @@ using platform::Int16;
 //
 // A zero free width, free cross-section or nozzle velocity raises a
 // CondenserFault.
-void BaffleSpacing(const Int16& Slot, const float& ShellPipeOD, const float& ShellWall,
-                   const float& BundleDiameter, const float& TubeLimit, const float& TOD,
-                   const float& Pitch, float& PCTCUT, float& BSP, float& RNFA,
-                   const Int16& ShellFlowCode);
+struct BaffleSpacingInput {
+  Int16 Slot = 0;
+  float ShellPipeOD = 0;     // in
+  float ShellWall = 0;       // in
+  float BundleDiameter = 0;  // outer tube limit, in
+  float TubeLimit = 0;       // tubes
+  float TOD = 0;             // tube outside diameter, in
+  float Pitch = 0;           // in
+  Int16 ShellFlowCode = 0;   // 2: two gas outlets
+};
+struct BaffleSpacingResult {
+  float PCTCUT = 0;  // %
+  float BSP = 0;     // in
+  float RNFA = 0;    // in2
+};
+BaffleSpacingResult BaffleSpacing(const BaffleSpacingInput& In);
 
 }  // namespace design

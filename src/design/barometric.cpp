@@ -82,7 +82,7 @@ float VaporNozzleVelocity(const float& P) {
 void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, float& OutletV,
                           float& InletW, float& OutletW, const Int16& Fit) {
   (void)Fit;
-  for (int c = 152; c <= 160; ++c) CondRes(Slot, c) = 0;
+  for (int c = kCondBaroA; c <= kCondResColumns; ++c) Model().CondRes(Slot, c) = 0;
 
   // The table's smallest size has two rows, so a size below it could not be
   // extrapolated; such a size is built as the smallest one.
@@ -98,7 +98,8 @@ void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, f
   }
   const bool inTable = first > 0;
 
-  if (CondDesignParams(17) == kCastIronMaterial && (!inTable || BaroDimTable(first, 12) == 0)) {
+  if (Model().CondDesignParams(kParamDCMaterial) == kCastIronMaterial &&
+      (!inTable || BaroDimTable(first, 12) == 0)) {
     platform::ShowMessage(" BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
     return;
   }
@@ -114,13 +115,13 @@ void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, f
     const int rv = firstFit(2, InletV);
     const int ro = firstFit(3, OutletV);
     const int r = rv > ro ? rv : ro;
-    CondRes(Slot, 152) = BaroDimTable(r, 5);
-    CondRes(Slot, 153) = BaroDimTable(r, 6);
-    CondRes(Slot, 154) = BaroDimTable(r, 7);
-    CondRes(Slot, 155) = BaroDimTable(r, 8);
-    CondRes(Slot, 156) = BaroDimTable(r, 7) + BaroDimTable(r, 8);
-    CondRes(Slot, 157) = BaroDimTable(r, 4);
-    CondRes(Slot, 158) = BaroDimTable(r, 9);
+    Model().CondRes(Slot, kCondBaroA) = BaroDimTable(r, 5);
+    Model().CondRes(Slot, kCondBaroB) = BaroDimTable(r, 6);
+    Model().CondRes(Slot, kCondBaroC) = BaroDimTable(r, 7);
+    Model().CondRes(Slot, kCondBaroD) = BaroDimTable(r, 8);
+    Model().CondRes(Slot, kCondBaroE) = BaroDimTable(r, 7) + BaroDimTable(r, 8);
+    Model().CondRes(Slot, kCondBaroF) = BaroDimTable(r, 4);
+    Model().CondRes(Slot, kCondBaroG) = BaroDimTable(r, 9);
     InletV = BaroDimTable(r, 2);
     OutletV = BaroDimTable(r, 3);
     InletW = BaroDimTable(r, 10);
@@ -139,13 +140,13 @@ void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, f
     shell::RoundToStep(value, 0.25);
     v(j) = value;
   }
-  CondRes(Slot, 152) = v(5);
-  CondRes(Slot, 153) = v(6);
-  CondRes(Slot, 154) = v(7);
-  CondRes(Slot, 155) = v(8);
-  CondRes(Slot, 156) = v(7) + v(8);
-  CondRes(Slot, 157) = v(4);
-  CondRes(Slot, 158) = v(9);
+  Model().CondRes(Slot, kCondBaroA) = v(5);
+  Model().CondRes(Slot, kCondBaroB) = v(6);
+  Model().CondRes(Slot, kCondBaroC) = v(7);
+  Model().CondRes(Slot, kCondBaroD) = v(8);
+  Model().CondRes(Slot, kCondBaroE) = v(7) + v(8);
+  Model().CondRes(Slot, kCondBaroF) = v(4);
+  Model().CondRes(Slot, kCondBaroG) = v(9);
 
   // Connections of the next larger table size; above the table the
   // extrapolated ones.

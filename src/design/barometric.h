@@ -45,7 +45,7 @@ float VaporNozzleVelocity(const float& P);
 // A size between table sizes is interpolated (quarter inches) and takes the
 // connections of the next larger size; one above the table is extrapolated
 // from its two last sizes. A size below the table's smallest is taken as
-// the smallest. In cast iron (CondDesignParams(17) = 20) only the sizes
+// the smallest. In cast iron (CondDesignParams(kParamDCMaterial) = 20) only the sizes
 // made in cast iron are given dimensions; any other gets a message and
 // none, and the connections are left as they were. Fit is accepted and not
 // read (the design passes 1).

@@ -22,14 +22,14 @@ void CondInletSize(const Int16& Slot, const Int16& NStages, float& DIAVI, float&
   if (Slot == 1) {
     DIAVO = VentSize;
   } else {
-    DIAVO = StandardSize(StageRes(Slot - 1, 45));
+    DIAVO = StandardSize(Model().StageRes(Slot - 1, kStageSuctionConn));
   }
   if (ShellFlowCode == 2) DIAVO = StandardSize(platform::F32(DIAVO / 1.4142));
 
   if (Slot > NStages) {
     DIAVI = PrecondInletSize;
   } else {
-    DIAVI = StandardSize(StageRes(Slot, 47));
+    DIAVI = StandardSize(Model().StageRes(Slot, kStageDischargeConn));
   }
 }
 

@@ -9,6 +9,8 @@
 #include "design/condenser_fault.h"
 #include "design/condensing_curve.h"
 #include "design/design_model.h"
+#include "design/direct_contact.h"
+#include "design/shell_tube_sizing.h"
 #include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
@@ -16,9 +18,7 @@
 
 namespace design {
 
-platform::Vec1<Int16, 3> CondDesignStatus;
-
-void ClearCondDesignStatus() { CondDesignStatus.Clear(); }
+void ClearCondDesignStatus() { Model().CondDesignStatus.Clear(); }
 
 namespace {
 
@@ -43,26 +43,27 @@ void Add(float& total, double v) { total = F32(D(total) + v); }
 // Step 1: tube construction and the derived codes.
 
 void TubeConstruction(CondenserWork& w) {
-  const float steps = CondDesignParams(24);
+  const float steps = Model().CondDesignParams(kParamZones);
   w.STEPS = (steps >= 5 && steps <= 50) ? steps : 50.0f;
 
-  w.GaugeIndex = CheckedInt16(D(CondDesignParams(4)) - 6.0);
+  w.GaugeIndex = CheckedInt16(D(Model().CondDesignParams(kParamBWG)) - 6.0);
   if (w.GaugeIndex < 1 || w.GaugeIndex > 18) {
     w.GaugeIndex = 12;
-    CondDesignParams(4) = 18;
+    Model().CondDesignParams(kParamBWG) = 18;
   }
   w.WALL = properties::BWGThickness(w.GaugeIndex);
-  const int material =
-      CheckedIndex(CheckedInt16(CondDesignParams(7)), 1, properties::kTubeMaterials);
+  const int material = CheckedIndex(CheckedInt16(Model().CondDesignParams(kParamTubeMaterial)), 1,
+                                    properties::kTubeMaterials);
   w.WallK = properties::TubeMaterialK(material);
 
-  w.ConstructionCode = static_cast<Int16>(CheckedInt16(CondDesignParams(15)) - 1);
+  w.ConstructionCode =
+      static_cast<Int16>(CheckedInt16(Model().CondDesignParams(kParamConstruction)) - 1);
   if (w.ConstructionCode < 1 || w.ConstructionCode > 6) w.ConstructionCode = 1;
-  w.LayoutCode = CheckedInt16(CondDesignParams(6));
+  w.LayoutCode = CheckedInt16(Model().CondDesignParams(kParamLayout));
   if (w.LayoutCode < 1 || w.LayoutCode > 4) w.LayoutCode = 1;
 
-  w.TOD = CondDesignParams(3);
-  w.Pitch = CondDesignParams(5);
+  w.TOD = Model().CondDesignParams(kParamTubeOD);
+  w.Pitch = Model().CondDesignParams(kParamPitch);
   w.TubeID = F32(D(w.TOD) - 2.0 * w.WALL);
   w.WALL_RESIST =
       F32(CheckedDiv(D(w.TOD) * CheckedLog(CheckedDiv(w.TOD, w.TubeID)), 2.0 * w.WallK * 12.0));
@@ -77,22 +78,22 @@ void TubeConstruction(CondenserWork& w) {
 
 void LoadAnalysis(CondenserWork& w) {
   const int slot = w.Slot;
-  w.Win = CondComp(slot, 1, 1);
-  w.Wout = CondComp(slot, 2, 1);
-  w.Pin = CondRes(slot, 1);
-  w.Pout = CondRes(slot, 2);
-  w.Tsat = CondRes(slot, 3);
+  w.Win = Model().CondComp(slot, 1, 1);
+  w.Wout = Model().CondComp(slot, 2, 1);
+  w.Pin = Model().CondRes(slot, kCondInletPressure);
+  w.Pout = Model().CondRes(slot, kCondOutletPressure);
+  w.Tsat = Model().CondRes(slot, kCondTemp);
 
   // A component with a vapour pressure at the slot's condensing temperature
   // condenses in this slot.
-  const int vpColumn = 6 - slot;
-  for (int i = 2; i <= NumComponents; ++i) {
-    const float in = CondComp(slot, 1, i);
-    const float out = CondComp(slot, 2, i);
-    const float mw = CompTable(i, 2);
+  const int vpColumn = CompVpColumnOfSlot(slot);
+  for (int i = 2; i <= Model().NumComponents; ++i) {
+    const float in = Model().CondComp(slot, 1, i);
+    const float out = Model().CondComp(slot, 2, i);
+    const float mw = Model().CompTable(i, kCompMW);
     if (in > 0) Add(w.MolesIn, CheckedDiv(in, mw));
     if (out > 0) Add(w.MolesOut, CheckedDiv(out, mw));
-    if (CompTable(i, vpColumn) > 0) {
+    if (Model().CompTable(i, vpColumn) > 0) {
       Add(w.PPH_CVIN, in);
       Add(w.CondensableMoles, CheckedDiv(in, mw));
       Add(w.PPH_CVOUT, out);
@@ -111,7 +112,7 @@ void LoadAnalysis(CondenserWork& w) {
 
   // A precondenser sees the suction; any other condenser the discharge of
   // the stage before it.
-  w.T1 = slot <= w.NStages ? StageRes(slot, 50) : SuctionTemp;
+  w.T1 = slot <= w.NStages ? Model().StageRes(slot, kStageDischargeTemp) : Model().SuctionTemp;
   w.ACFSin = F32(CheckedDiv(
       CheckedDiv(D(w.Win) + w.PPH_NC + w.PPH_CVIN, w.MWin) * (D(w.T1) + kRankine) * kGasConstant,
       (D(w.Pin) / kMmHgPerPsi) * 3600.0));
@@ -122,10 +123,10 @@ void LoadAnalysis(CondenserWork& w) {
   w.DOMEVMAX = properties::DesignVaporVelocity(w.Pin, w.T1, w.MWin);
   w.VELSLOT = F32(0.8 * w.DOMEVMAX);
 
-  for (int i = 1; i <= NumComponents; ++i) {
-    const float d = F32(D(CondComp(slot, 1, i)) - CondComp(slot, 2, i));
+  for (int i = 1; i <= Model().NumComponents; ++i) {
+    const float d = F32(D(Model().CondComp(slot, 1, i)) - Model().CondComp(slot, 2, i));
     if (d >= kTraceLoad) {
-      const double heat = D(d) * CompLatent(i);
+      const double heat = D(d) * Model().CompLatent(i);
       Add(w.Q_TOTAL, heat);
       if (i == 1) w.QSTEAM = F32(heat);
     }
@@ -149,13 +150,13 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
   w.PCTCUT = 0;
   w.BSP = 0;
   w.BAFFLES = 0;
-  w.Tin = CondInput(slot, 5);
-  w.Tout = CondInput(slot, 6);
-  w.GivenFlow = CondInput(slot, 7);
-  w.FF = CondInput(slot, 8);
-  w.ShellFlowCode = CheckedInt16(CondInput(slot, 9));
+  w.Tin = Model().CondInput(slot, kCondInWaterIn);
+  w.Tout = Model().CondInput(slot, kCondInWaterOut);
+  w.GivenFlow = Model().CondInput(slot, kCondInWaterFlow);
+  w.FF = Model().CondInput(slot, kCondInFouling);
+  w.ShellFlowCode = CheckedInt16(Model().CondInput(slot, kCondInShellFlow));
   if (w.Vertical || w.ShellFlowCode < 0 || w.ShellFlowCode > 2) w.ShellFlowCode = 0;
-  w.SurfaceFactor = CondInput(slot, 11);
+  w.SurfaceFactor = Model().CondInput(slot, kCondInSurfaceFactor);
   w.VIF = w.Vertical ? 1.0f : (w.ShellFlowCode == 0 ? 0.8f : 0.4f);
 
   CondInletSize(w.Slot, w.NStages, w.DIAVI, w.DIAVO, VentSize, PrecondInletSize, w.ShellFlowCode);
@@ -216,11 +217,12 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
     const float dew = w.CTSTEAM != 0 ? w.CTSTEAM : w.CTOTHER;
     const float approach = F32(D(dew) - w.Tout);
     if (dew >= w.Tsat && approach < kMinApproach) {
-      const float lowered = F32(D(CondInput(slot, 6)) - (D(kMinApproach) - approach));
+      const float lowered =
+          F32(D(Model().CondInput(slot, kCondInWaterOut)) - (D(kMinApproach) - approach));
       // A lowering too small to change the stored temperature would repeat
       // the same design.
-      if (lowered != CondInput(slot, 6)) {
-        CondInput(slot, 6) = lowered;
+      if (lowered != Model().CondInput(slot, kCondInWaterOut)) {
+        Model().CondInput(slot, kCondInWaterOut) = lowered;
         return Flow::Restart;
       }
     }
@@ -235,7 +237,7 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
     w.GPMUSE = w.Greq;
     if (D(w.Greq) / 1.02 < w.GivenFlow) {
       w.GPMUSE = w.GivenFlow;
-      if (CondInput(slot, 6) > 1) w.QUSE = w.QL;
+      if (Model().CondInput(slot, kCondInWaterOut) > 1) w.QUSE = w.QL;
     }
 
     if (lastPass) break;
@@ -254,7 +256,7 @@ void SizeBy(double flow, float& nominal, float velocity, float& fps, double mini
 void ShellTubeWaterConnections(CondenserWork& w) {
   double velocity = 8.0;
   if (w.Vertical) {
-    const Int16 rule = CheckedInt16(CondDesignParams(16));
+    const Int16 rule = CheckedInt16(Model().CondDesignParams(kParamNozzleRule));
     if (rule >= 3 && rule <= 5) velocity = std::sqrt(CheckedDiv(1500.0, 62.4 * w.SG));
   }
   SizeBy(D(w.GPMUSE) / 7.48 / 60.0, w.DIAWI, F32(velocity), w.FPSWI, 1.5);
@@ -280,25 +282,31 @@ void CondensateAndVapourConnections(CondenserWork& w) {
 std::vector<std::pair<int, float>> ResultColumns(const CondenserWork& w) {
   // clang-format off
   return {
-      {78, w.WLMTD},     {79, w.OD},          {80, w.TL},         {81, w.AREA},
-      {82, w.GPMUSE},    {83, w.Tin},         {84, w.Tout},       {85, w.DELTAP},
-      {86, w.UD},        {87, w.USTM},        {88, w.UVAP},       {89, w.HT},
-      {90, w.HSTM},      {91, w.HVAP},        {92, w.AREQSTM},    {93, w.AREQVAP},
-      {94, w.VEL},       {95, w.FPSWI},       {96, w.FFACT},      {97, w.DOME},
-      {98, w.DOMECALC},  {99, w.DIAVI},       {100, w.DIAVO},     {101, w.DIAWI},
-      {102, w.DIAWO},    {103, w.PASS},       {104, w.DIACOUT},   {106, 0},
-      {107, w.AREQSUB},  {108, w.BAFFLES},    {109, w.BSP},       {110, w.CTOTHER},
-      {111, w.CTSTEAM},  {112, w.DOMEOUT},    {113, w.DOMEVMAX},  {114, w.FF},
-      {115, w.WALL},     {116, VerticalCondenser}, {117, w.MW_CV}, {118, w.NC_MOL_WGT},
-      {119, w.PCTCUT},   {120, w.PCTQ},       {121, w.PPH_CVIN},  {122, w.PPH_CVOUT},
-      {123, w.PPH_NC},   {124, w.Q_TOTAL},    {125, w.QSTEAM},    {126, w.QSUB},
-      {127, w.QUSE},     {128, w.QVAP},       {129, w.RNFA},      {130, w.ShellTube ? 0.0f : 4.0f},
-      {131, 0},          {132, w.STEPS},      {133, w.T1},        {134, w.T1F},
-      {135, w.T2F},      {136, w.TCOND},      {137, 0},           {138, 0},
-      {139, w.TOD},      {140, w.TUBES},      {141, w.VELSLOT},   {142, w.VIF},
-      {143, w.VTUBES},   {144, w.WALL},       {145, w.WALL_RESIST}, {146, w.WLMTDSTM},
-      {147, w.WLMTDVAP}, {148, w.FPSVI},      {149, w.FPSVO},     {150, w.FPSWI},
-      {151, w.FPSWO},
+      {kCondWLMTD, w.WLMTD},             {kCondOD, w.OD},                   {kCondTL, w.TL},
+      {kCondAREA, w.AREA},               {kCondGPMUSE, w.GPMUSE},           {kCondWaterIn, w.Tin},
+      {kCondWaterOut, w.Tout},           {kCondDELTAP, w.DELTAP},           {kCondUD, w.UD},
+      {kCondUSTM, w.USTM},               {kCondUVAP, w.UVAP},               {kCondHT, w.HT},
+      {kCondHSTM, w.HSTM},               {kCondHVAP, w.HVAP},               {kCondAREQSTM, w.AREQSTM},
+      {kCondAREQVAP, w.AREQVAP},         {kCondVEL, w.VEL},                 {kCondFPSWI, w.FPSWI},
+      {kCondFFACT, w.FFACT},             {kCondDOME, w.DOME},               {kCondDOMECALC, w.DOMECALC},
+      {kCondDIAVI, w.DIAVI},             {kCondDIAVO, w.DIAVO},             {kCondDIAWI, w.DIAWI},
+      {kCondDIAWO, w.DIAWO},             {kCondPASS, w.PASS},               {kCondDIACOUT, w.DIACOUT},
+      {kCondISTANDARD, 0},               {kCondAREQSUB, w.AREQSUB},         {kCondBAFFLES, w.BAFFLES},
+      {kCondBSP, w.BSP},                 {kCondCTOTHER, w.CTOTHER},         {kCondCTSTEAM, w.CTSTEAM},
+      {kCondDOMEOUT, w.DOMEOUT},         {kCondDOMEVMAX, w.DOMEVMAX},       {kCondFF, w.FF},
+      {kCondWALL, w.WALL},               {kCondIVERT, Model().VerticalCondenser},   {kCondMWCV, w.MW_CV},
+      {kCondNCMolWgt, w.NC_MOL_WGT},     {kCondPCTCUT, w.PCTCUT},           {kCondPCTQ, w.PCTQ},
+      {kCondPphCVIn, w.PPH_CVIN},        {kCondPphCVOut, w.PPH_CVOUT},      {kCondPphNC, w.PPH_NC},
+      {kCondQTotal, w.Q_TOTAL},          {kCondQSTEAM, w.QSTEAM},           {kCondQSUB, w.QSUB},
+      {kCondQUSE, w.QUSE},               {kCondQVAP, w.QVAP},               {kCondRNFA, w.RNFA},
+      {kCondIHFLOW, w.ShellTube ? 0.0f : 4.0f}, {kCondMODEL, 0},                   {kCondSTEPS, w.STEPS},
+      {kCondT1, w.T1},                   {kCondT1F, w.T1F},                 {kCondT2F, w.T2F},
+      {kCondTCOND, w.TCOND},             {kCondTMSHL, 0},                   {kCondTMTUBE, 0},
+      {kCondTOD, w.TOD},                 {kCondTUBES, w.TUBES},             {kCondVELSLOT, w.VELSLOT},
+      {kCondVIF, w.VIF},                 {kCondVTUBES, w.VTUBES},           {kCondWALL2, w.WALL},
+      {kCondWallResist, w.WALL_RESIST},  {kCondWLMTDSTM, w.WLMTDSTM},       {kCondWLMTDVAP, w.WLMTDVAP},
+      {kCondFPSVI, w.FPSVI},             {kCondFPSVO, w.FPSVO},             {kCondFPSWI2, w.FPSWI},
+      {kCondFPSWO, w.FPSWO},
   };
   // clang-format on
 }
@@ -308,9 +316,9 @@ void WriteResults(const CondenserWork& w) {
   // A value that is not finite would be an arithmetic fault that slipped
   // past the checked operations: nothing is written then.
   for (const auto& [column, value] : columns) CheckedFinite(value);
-  for (const auto& [column, value] : columns) CondRes(w.Slot, column) = value;
+  for (const auto& [column, value] : columns) Model().CondRes(w.Slot, column) = value;
   if (w.ShellTube) {
-    for (int c = 152; c <= 160; ++c) CondRes(w.Slot, c) = 0;
+    for (int c = kCondBaroA; c <= kCondResColumns; ++c) Model().CondRes(w.Slot, c) = 0;
   }
 }
 
@@ -334,12 +342,13 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
     platform::ShowMessage(TrapMessage(CondenserFault(kFaultSubscript, "Subscript out of range")));
     return;
   }
-  CondDesignStatus(Slot) = kCondDesigned;
+  Model().CondDesignStatus(Slot) = kCondDesigned;
 
   // The direct-contact dimensions are written before the other results; a
   // fault after them must leave the slot as it was.
   platform::Vec1<float, 9> dimensionsBefore;
-  for (int c = 152; c <= 160; ++c) dimensionsBefore(c - 151) = CondRes(Slot, c);
+  for (int c = kCondBaroA; c <= kCondResColumns; ++c)
+    dimensionsBefore(c - kCondBaroA + 1) = Model().CondRes(Slot, c);
 
   try {
     CondenserWork w;
@@ -347,18 +356,18 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       w = CondenserWork{};
       w.Slot = Slot;
       w.NStages = NStages;
-      w.ShellTube = CondenserType != 2;
-      w.Vertical = w.ShellTube && VerticalCondenser == 1;
+      w.ShellTube = Model().CondenserType != 2;
+      w.Vertical = w.ShellTube && Model().VerticalCondenser == 1;
 
       TubeConstruction(w);
       LoadAnalysis(w);
 
       Int16 failure = 0;
       CondensingCurve(w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.CTSTEAM, w.Tsat, w.STEPS, w.T1,
-                      w.CTOTHER, failure, w.Slot, w.T1F, w.T2F, w.TCOND, 0.0f, CondTemp3, CondTemp2,
-                      CondTemp1);
+                      w.CTOTHER, failure, w.Slot, w.T1F, w.T2F, w.TCOND, 0.0f, Model().CondTemp3,
+                      Model().CondTemp2, Model().CondTemp1);
       if (failure == 1) {
-        CondDesignStatus(Slot) = kCondNothingCondenses;
+        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
         return;
       }
 
@@ -372,7 +381,7 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       if (flow == Flow::Restart) continue;
       if (flow == Flow::Failed) {
         ErrFlag = 1;
-        CondDesignStatus(Slot) = kCondWaterInput;
+        Model().CondDesignStatus(Slot) = kCondWaterInput;
         return;
       }
       break;
@@ -384,7 +393,7 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       if (!w.Vertical) ShellTubeWaterDrop(w);
     } else {
       DirectContactWater(w);
-      w.DELTAP = CondDesignParams(25);
+      w.DELTAP = Model().CondDesignParams(kParamDCDeltaP);
     }
     CondensateAndVapourConnections(w);
     if (w.ShellTube) {
@@ -394,11 +403,12 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
     }
 
     WriteResults(w);
-    if (w.SizeLimit) CondDesignStatus(Slot) = kCondSizeLimit;
+    if (w.SizeLimit) Model().CondDesignStatus(Slot) = kCondSizeLimit;
   } catch (const CondenserFault& fault) {
-    for (int c = 152; c <= 160; ++c) CondRes(Slot, c) = dimensionsBefore(c - 151);
+    for (int c = kCondBaroA; c <= kCondResColumns; ++c)
+      Model().CondRes(Slot, c) = dimensionsBefore(c - kCondBaroA + 1);
     ErrFlag = 1;
-    CondDesignStatus(Slot) = kCondErrorTrap;
+    Model().CondDesignStatus(Slot) = kCondErrorTrap;
     platform::ShowMessage(TrapMessage(fault));
   }
 }

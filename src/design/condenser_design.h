@@ -14,6 +14,7 @@
 // (connection and flow areas in2), Btu/h.
 #include <stdexcept>
 
+#include "design/design_model.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 
@@ -36,9 +37,7 @@ enum CondStatusCode : Int16 {
   kCondWaterInput = 4,        // a cooling-water input or balance message
 };
 
-extern platform::Vec1<Int16, 3> CondDesignStatus;
-
-inline bool CondDesignFailed(int Slot) { return CondDesignStatus(Slot) != kCondDesigned; }
+inline bool CondDesignFailed(int Slot) { return Model().CondDesignStatus(Slot) != kCondDesigned; }
 void ClearCondDesignStatus();
 
 // ---------------------------------------------------------------------------
@@ -46,8 +45,8 @@ void ClearCondDesignStatus();
 // Designs the condenser of Slot and writes CondRes(Slot, 78..104) and
 // (Slot, 106..151), and (Slot, 152..160) = 0 for shell-and-tube (a
 // direct-contact condenser's dimensions go there). It may lower the cooling
-// water outlet temperature CondInput(Slot, 6) to keep an approach of 5 deg F
-// to the condensing temperature, and sets CondDesignParams(4) to 18 when the
+// water outlet temperature CondInput(Slot, kCondInWaterOut) to keep an approach of 5 deg F
+// to the condensing temperature, and sets CondDesignParams(kParamBWG) to 18 when the
 // tube gauge is outside 7..24.
 //
 // PrecondInletSize and VentSize are the nominal vapour connection sizes of a
@@ -127,8 +126,6 @@ struct CondenserWork {
   float DOME = 0, DOMECALC = 0, DOMEOUT = 0, PASS = 0, BAFFLES = 0, BSP = 0;
   float PCTCUT = 0, PCTQ = 0, RNFA = 0, TUBES = 0, VTUBES = 0;
   float WLMTDSTM = 0, WLMTDVAP = 0;
-  // First argument of the tube-side correlations, 0 throughout.
-  float TubeSideMode = 0;
 
   // Shell geometry and water side of the last round of the surface
   // iteration, kept for the steps after the connections (water-side
@@ -142,24 +139,11 @@ struct CondenserWork {
   bool SizeLimit = false;
 };
 
-// The shell-and-tube steps of the design, provided by the shell-and-tube
-// sizing: the surface (tube passes, tubes, length and shell, iterated until
-// the installed surface matches the zones' requirement), the water-side
-// pressure drop of a horizontal unit (after the connections), and the shell
-// enlargement with the size limit (after the connections). Arithmetic
-// faults raise a CondenserFault.
-void ShellTubeSurface(CondenserWork& w);
-void ShellTubeWaterDrop(CondenserWork& w);
-void ShellTubeFinish(CondenserWork& w);
+// The steps of the two condenser families are declared in shell_tube_sizing.h
+// and direct_contact.h.
 
 // The velocity FPS of Flow (ft3/s) in a connection whose nominal size is
 // already fixed; a size of 0 raises "Division by zero".
 void ConnectionVelocity(double Flow, float& Nominal, float& FPS);
-
-// The direct-contact steps: the water connections (inlet, and outlet for
-// water and condensate together), and the size from the five table
-// look-ups with the dimensions and the final connections.
-void DirectContactWater(CondenserWork& w);
-void DirectContactSize(CondenserWork& w);
 
 }  // namespace design

@@ -40,24 +40,24 @@ float RoundUp(double x, double step) {
 }  // namespace
 
 std::string TemaDesignation(const Int16& Slot, std::string& Front, std::string& Rear) {
-  Front = DesignWindow.cmboInletHead == 1 ? "A" : "B";
-  Rear = DesignWindow.cmboReturnHead == 1 ? "L" : "M";
-  return platform::GeneralTextTrim(CondRes(Slot, 79)) + "x" +
-         platform::GeneralTextTrim(CondRes(Slot, 80)) + Front + "E" + Rear;
+  Front = Model().DesignWindow.cmboInletHead == 1 ? "A" : "B";
+  Rear = Model().DesignWindow.cmboReturnHead == 1 ? "L" : "M";
+  return platform::GeneralTextTrim(Model().CondRes(Slot, kCondOD)) + "x" +
+         platform::GeneralTextTrim(Model().CondRes(Slot, kCondTL)) + Front + "E" + Rear;
 }
 
 void CondenserDimensions(const Int16& Slot) {
-  if (platform::ToInt16(CondRes(Slot, 130)) == 4) return;
+  if (platform::ToInt16(Model().CondRes(Slot, kCondIHFLOW)) == 4) return;
 
-  const double S = CondRes(Slot, 79);
-  const float TL = CondRes(Slot, 80);
-  const double VI = CondRes(Slot, 99);
-  const double VO = CondRes(Slot, 100);
-  const double WI = CondRes(Slot, 101);
-  const double CO = CondRes(Slot, 104);
-  Int16 vertical = platform::ToInt16(CondRes(Slot, 116));
+  const double S = Model().CondRes(Slot, kCondOD);
+  const float TL = Model().CondRes(Slot, kCondTL);
+  const double VI = Model().CondRes(Slot, kCondDIAVI);
+  const double VO = Model().CondRes(Slot, kCondDIAVO);
+  const double WI = Model().CondRes(Slot, kCondDIAWI);
+  const double CO = Model().CondRes(Slot, kCondDIACOUT);
+  Int16 vertical = platform::ToInt16(Model().CondRes(Slot, kCondIVERT));
   if (vertical < 0 || vertical > 1) vertical = 0;
-  const Int16 passes = platform::ToInt16(CondRes(Slot, 103));
+  const Int16 passes = platform::ToInt16(Model().CondRes(Slot, kCondPASS));
   std::string front, rear;
   TemaDesignation(Slot, front, rear);
 
@@ -127,7 +127,7 @@ void CondenserDimensions(const Int16& Slot) {
   }
 
   const float dims[] = {A, B, C, D, E, F, G, F32(VI), F32(VO), F32(CO), F32(WI)};
-  for (int k = 0; k < 11; ++k) CondRes(Slot, 17 + k) = dims[k];
+  for (int k = 0; k < 11; ++k) Model().CondRes(Slot, kCondDimA + k) = dims[k];
 }
 
 }  // namespace design

@@ -9,7 +9,7 @@
 // for a bonnet or no selection; the return head list gives the rear head,
 // "L" for a channel and "M" otherwise.
 //
-// Lengths in inches; the tube length CondRes(Slot, 80) in feet.
+// Lengths in inches; the tube length CondRes(Slot, kCondTL) in feet.
 #include <string>
 
 #include "platform/numbers.h"
@@ -19,14 +19,14 @@ namespace design {
 using platform::Int16;
 
 // The designation of the condenser in Slot from its shell size
-// CondRes(Slot, 79) and tube length CondRes(Slot, 80), with the head letters
+// CondRes(Slot, kCondOD) and tube length CondRes(Slot, kCondTL), with the head letters
 // in Front and Rear.
 std::string TemaDesignation(const Int16& Slot, std::string& Front, std::string& Rear);
 
 // Writes the outline dimensions A to G of the shell-and-tube condenser in
 // Slot into CondRes(Slot, 17..23) and its connections (vapour inlet, vapour
 // outlet, condensate outlet, water inlet and outlet) into (Slot, 24..27).
-// A direct-contact condenser (CondRes(Slot, 130) = 4) is left alone.
+// A direct-contact condenser (CondRes(Slot, kCondIHFLOW) = 4) is left alone.
 void CondenserDimensions(const Int16& Slot);
 
 }  // namespace design

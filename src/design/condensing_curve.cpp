@@ -10,14 +10,6 @@
 
 namespace design {
 
-platform::Array2<float, 0, kMaxZones, 1, 3> ZoneTemp;
-Array3<float, 0, kMaxZones, 1, kMaxComponents, 1, 3> ZoneVapor;
-Array3<float, 1, kMaxZones, 1, kMaxComponents + 1, 1, 3> ZoneHeat;
-Array3<float, 1, kMaxZones, 1, kMaxComponents + 1, 1, 3> ZoneFilmCoef;
-Array3<float, 1, kMaxZones, 1, kMaxComponents + 1, 1, 3> ZoneSurface;
-platform::Array2<float, 1, kMaxZones, 1, 3> ZoneLMTD;
-platform::Vec1<Int16, 3> ZoneCount;
-
 namespace {
 
 using platform::F32;
@@ -30,15 +22,15 @@ constexpr Int16 kMaxFirstPortion = 45;
 
 void ClearSlotTables(int slot) {
   for (int b = 0; b <= kMaxZones; ++b) {
-    ZoneTemp(b, slot) = 0;
-    for (int c = 1; c <= kMaxComponents; ++c) ZoneVapor(b, c, slot) = 0;
+    Model().ZoneTemp(b, slot) = 0;
+    for (int c = 1; c <= kMaxComponents; ++c) Model().ZoneVapor(b, c, slot) = 0;
   }
   for (int z = 1; z <= kMaxZones; ++z) {
-    ZoneLMTD(z, slot) = 0;
+    Model().ZoneLMTD(z, slot) = 0;
     for (int c = 1; c <= kMaxComponents + 1; ++c) {
-      ZoneHeat(z, c, slot) = 0;
-      ZoneFilmCoef(z, c, slot) = 0;
-      ZoneSurface(z, c, slot) = 0;
+      Model().ZoneHeat(z, c, slot) = 0;
+      Model().ZoneFilmCoef(z, c, slot) = 0;
+      Model().ZoneSurface(z, c, slot) = 0;
     }
   }
 }
@@ -84,7 +76,7 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
   ClearSlotTables(slot);
 
   LoadVector E;
-  for (int i = 1; i <= NumComponents; ++i) E(i) = CondComp(slot, 1, i);
+  for (int i = 1; i <= Model().NumComponents; ++i) E(i) = Model().CondComp(slot, 1, i);
 
   T1F = slot == 1 ? Temp1 : (slot == 2 ? Temp2 : Temp3);
   T2F = OtherSlotTemp(slot, T1F, Temp3, Temp2, Temp1);
@@ -125,9 +117,9 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
     CondenseAtPressure(L, VP, Pmid, kFlashCondenser);
     float Q1 = 0;
-    for (int i = 1; i <= NumComponents; ++i) {
+    for (int i = 1; i <= Model().NumComponents; ++i) {
       if (L(i) >= kTraceLoad) {
-        Q1 = F32(Q1 + (static_cast<double>(E(i)) - L(i)) * CompLatent(i));
+        Q1 = F32(Q1 + (static_cast<double>(E(i)) - L(i)) * Model().CompLatent(i));
       }
     }
     Int16 Z1 = CheckedInt16(CheckedDiv(static_cast<double>(Q1) * N, QTOTAL));
@@ -145,28 +137,30 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
   }
 
   // The zone tables hold at most kMaxZones zones.
-  ZoneCount(slot) = static_cast<Int16>(CheckedIndex(zones, 0, kMaxZones));
+  Model().ZoneCount(slot) = static_cast<Int16>(CheckedIndex(zones, 0, kMaxZones));
   const float dP = F32(CheckedDiv(static_cast<double>(Pin) - Pout, N));
-  ZoneTemp(0, slot) = Tdew;
-  for (int i = 1; i <= kMaxComponents; ++i) ZoneVapor(0, i, slot) = E(i);
+  Model().ZoneTemp(0, slot) = Tdew;
+  for (int i = 1; i <= kMaxComponents; ++i) Model().ZoneVapor(0, i, slot) = E(i);
   float P = Pin, T = Tdew, M = 0, S = 0;
 
-  for (Int16 z = 1; z <= ZoneCount(slot); ++z) {
+  for (Int16 z = 1; z <= Model().ZoneCount(slot); ++z) {
     const float step = z <= K1 ? Step1 : Step2;
     P = F32(static_cast<double>(P) - dP);
     T = F32(static_cast<double>(T) - step);
-    ZoneTemp(z, slot) = T;
+    Model().ZoneTemp(z, slot) = T;
 
     CalcVaporPressures(T, VP);
     L = E;
     CondenseAtPressure(L, VP, P, kFlashCondenser);
-    for (int i = 1; i <= NumComponents; ++i) ZoneVapor(z, i, slot) = F32(CheckedFinite(L(i)));
+    for (int i = 1; i <= Model().NumComponents; ++i)
+      Model().ZoneVapor(z, i, slot) = F32(CheckedFinite(L(i)));
 
     ZoneCondensingHeat(z, Slot);
 
     float m = 0;
     for (int k = 1; k <= kMaxComponents; ++k) {
-      if (CompLatent(k) > 0) m = F32(m + static_cast<double>(ZoneHeat(z, k, slot)) / CompLatent(k));
+      if (Model().CompLatent(k) > 0)
+        m = F32(m + static_cast<double>(Model().ZoneHeat(z, k, slot)) / Model().CompLatent(k));
     }
     M = F32(static_cast<double>(M) + m);
     S = F32(static_cast<double>(S) + static_cast<double>(m) * T);
@@ -180,32 +174,33 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
 void ZoneCondensingHeat(const Int16& Zone, const Int16& Slot) {
   const int slot = CheckedIndex(Slot, 1, 3);
   const int z = CheckedIndex(Zone, 1, kMaxZones);
-  for (int i = 1; i <= NumComponents; ++i) {
-    const float d = F32(static_cast<double>(ZoneVapor(z - 1, i, slot)) - ZoneVapor(z, i, slot));
-    ZoneHeat(z, i, slot) =
-        d >= kTraceLoad ? F32(CheckedFinite(static_cast<double>(d) * CompLatent(i))) : 0.0f;
+  for (int i = 1; i <= Model().NumComponents; ++i) {
+    const float d =
+        F32(static_cast<double>(Model().ZoneVapor(z - 1, i, slot)) - Model().ZoneVapor(z, i, slot));
+    Model().ZoneHeat(z, i, slot) =
+        d >= kTraceLoad ? F32(CheckedFinite(static_cast<double>(d) * Model().CompLatent(i))) : 0.0f;
   }
-  ZoneHeat(z, kMaxComponents + 1, slot) = 0;
+  Model().ZoneHeat(z, kMaxComponents + 1, slot) = 0;
 }
 
 void ZoneCoefficients(const Int16& Zone, const Int16& Slot) {
   const int slot = CheckedIndex(Slot, 1, 3);
   const int z = CheckedIndex(Zone, 1, kMaxZones);
-  for (int i = 1; i <= NumComponents; ++i) {
-    const float entering = ZoneVapor(z - 1, i, slot);
-    const float d = F32(static_cast<double>(entering) - ZoneVapor(z, i, slot));
+  for (int i = 1; i <= Model().NumComponents; ++i) {
+    const float entering = Model().ZoneVapor(z - 1, i, slot);
+    const float d = F32(static_cast<double>(entering) - Model().ZoneVapor(z, i, slot));
     if (!(d >= kTraceLoad)) continue;
 
     // Moles per hour of everything else in the vapour entering the zone.
     float others = 0;
-    for (int k = 1; k <= NumComponents; ++k) {
+    for (int k = 1; k <= Model().NumComponents; ++k) {
       if (k == i) continue;
-      const float vk = ZoneVapor(z - 1, k, slot);
-      if (vk > 0) others = F32(others + CheckedDiv(vk, CompTable(k, 2)));
+      const float vk = Model().ZoneVapor(z - 1, k, slot);
+      if (vk > 0) others = F32(others + CheckedDiv(vk, Model().CompTable(k, kCompMW)));
     }
-    const float own = F32(CheckedDiv(entering, CompTable(i, 2)));
+    const float own = F32(CheckedDiv(entering, Model().CompTable(i, kCompMW)));
     const float fraction = F32(CheckedDiv(others, static_cast<double>(own) + others));
-    ZoneFilmCoef(z, i, slot) =
+    Model().ZoneFilmCoef(z, i, slot) =
         i == 1 ? properties::SteamCondCoef(fraction) : properties::VaporCondCoef(fraction);
   }
 }

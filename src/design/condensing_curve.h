@@ -21,32 +21,8 @@ namespace design {
 
 using platform::Int16;
 
-// ---------------------------------------------------------------------------
-// Zone tables of the condenser design, per condenser slot (the last index).
-// Boundary 0 is the vapour-inlet end; zone z lies between boundaries z - 1
-// and z. Entries are component rows of CompTable; entry 61 is reserved and
-// stays 0. A slot's tables hold its last curve until the next curve for the
-// same slot clears them.
-
-inline constexpr int kMaxZones = 50;
-
-// Temperature at each boundary: 0 the initial condensing temperature, z the
-// end of zone z.
-extern platform::Array2<float, 0, kMaxZones, 1, 3> ZoneTemp;
-// Load of each component still in the vapour at each boundary; boundary 0
-// holds the entering loads.
-extern Array3<float, 0, kMaxZones, 1, kMaxComponents, 1, 3> ZoneVapor;
-// Heat released by each component in each zone, Btu/h.
-extern Array3<float, 1, kMaxZones, 1, kMaxComponents + 1, 1, 3> ZoneHeat;
-// Condensing film coefficient of each component in each zone (0 where it
-// does not condense).
-extern Array3<float, 1, kMaxZones, 1, kMaxComponents + 1, 1, 3> ZoneFilmCoef;
-// Required surface of each component in each zone, ft2 (from ZoneAreas).
-extern Array3<float, 1, kMaxZones, 1, kMaxComponents + 1, 1, 3> ZoneSurface;
-// Log-mean temperature difference of each zone (from ZoneAreas).
-extern platform::Array2<float, 1, kMaxZones, 1, 3> ZoneLMTD;
-// Number of zones in use.
-extern platform::Vec1<Int16, 3> ZoneCount;
+// The zone tables (ZoneTemp, ZoneVapor, ZoneHeat, ZoneFilmCoef,
+// ZoneSurface, ZoneLMTD, ZoneCount) are members of the design model.
 
 // ---------------------------------------------------------------------------
 

@@ -21,8 +21,6 @@
 
 namespace design {
 
-std::function<void(Int16& NStages, float& TotalMotive)> ShowJetResults;
-
 namespace {
 
 using platform::F32;
@@ -58,17 +56,18 @@ bool Finite(const Array& a, int rows, int cols) {
 // wrong (a division by zero, an overflow) leaves an infinite or undefined
 // value behind.
 bool ResultsFinite() {
-  if (!Finite(StageRes, kMaxStages, 60) || !Finite(StageComp, kMaxStages, kMaxComponents) ||
-      !Finite(CondRes, 3, 160)) {
+  if (!Finite(Model().StageRes, kMaxStages, kStageResColumns) ||
+      !Finite(Model().StageComp, kMaxStages, kMaxComponents) ||
+      !Finite(Model().CondRes, 3, kCondResColumns)) {
     return false;
   }
   for (int s = 1; s <= 3; ++s)
     for (int k = 1; k <= 2; ++k)
       for (int i = 1; i <= kMaxComponents; ++i)
-        if (!std::isfinite(CondComp(s, k, i))) return false;
+        if (!std::isfinite(Model().CondComp(s, k, i))) return false;
   for (int r = 0; r <= 3; ++r)
     for (int c = 0; c <= 2; ++c)
-      if (!std::isfinite(UtilSummary(r, c))) return false;
+      if (!std::isfinite(Model().UtilSummary(r, c))) return false;
   return true;
 }
 
@@ -82,12 +81,12 @@ std::string LetterOf(Int16 stage) {
 // The load vector of CompTable column 1.
 void InitialLoads(LoadVector& loads) {
   loads.Clear();
-  for (int i = 1; i <= NumComponents; ++i) loads(i) = CompTable(i, 1);
+  for (int i = 1; i <= Model().NumComponents; ++i) loads(i) = Model().CompTable(i, kCompLoad);
 }
 
 float Sum(const LoadVector& loads) {
   float sum = 0;
-  for (int i = 1; i <= NumComponents; ++i) sum = F32(D(sum) + loads(i));
+  for (int i = 1; i <= Model().NumComponents; ++i) sum = F32(D(sum) + loads(i));
   return sum;
 }
 
@@ -95,6 +94,8 @@ float Sum(const LoadVector& loads) {
 class DesignRun {
  public:
   bool Run();
+  float TotalMotive() const { return totalMotive_; }
+  Int16 DroppedPrecondenser() const { return droppedPrecondenser_; }
 
  private:
   // Runs one step; an exception or a result that is not a number stops the
@@ -125,20 +126,21 @@ class DesignRun {
   float totalMotive_ = 0;
   float precondInletSize_ = 0, ventSize_ = 0;
   Int16 condError_ = 0;
+  Int16 droppedPrecondenser_ = 0;
 };
 
 // Whether a precondenser pays: the trial flash of the suction load at 95 %
 // of the suction pressure against the equivalent load it removes.
 void DesignRun::PrecondenserCheck() {
-  const bool one = NStages == 1;
-  Int16& present = one ? CondPresent2 : CondPresent3;
-  const Int16 column = one ? 4 : 3;
-  const float tc = one ? CondTemp2 : CondTemp3;
+  const bool one = Model().NStages == 1;
+  Int16& present = one ? Model().CondPresent2 : Model().CondPresent3;
+  const Int16 column = one ? kCompVpSlot2 : kCompVpSlot3;
+  const float tc = one ? Model().CondTemp2 : Model().CondTemp3;
 
   InitialLoads(loads_);
   const float totalIn = Sum(loads_);
   float el0 = 0, el1 = 0;
-  CalcEquivLoad(loads_, SuctionTemp, el0);
+  CalcEquivLoad(loads_, Model().SuctionTemp, el0);
   GetCompColumn(column, vp_);
   const float pf = F32(kPrecondenserFlash * D(p_));
   CondenseAtPressure(loads_, vp_, pf, kFlashCondenser);
@@ -147,6 +149,7 @@ void DesignRun::PrecondenserCheck() {
 
   if (std::fabs(D(totalIn) - totalOut) < kNothingCondenses && present > 0) {
     present = 0;
+    droppedPrecondenser_ = one ? 2 : 3;
     platform::ShowMessage(kNothingCondensesAdvice);
     return;
   }
@@ -162,34 +165,34 @@ void DesignRun::PrecondenserCheck() {
 // suction of the first stage behind it.
 void Precondense(Int16 slot, Int16 column, float condTemp, LoadVector& loads, float& p,
                  float& t) {
-  for (int i = 1; i <= kMaxComponents; ++i) CondComp(slot, 1, i) = loads(i);
-  CondRes(slot, 1) = p;
+  for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(slot, 1, i) = loads(i);
+  Model().CondRes(slot, kCondInletPressure) = p;
   p = F32(kPrecondenserFlash * D(p));
   VaporVector vp;
   GetCompColumn(column, vp);
   CondenseAtPressure(loads, vp, p, kFlashCondenser);
-  CondRes(slot, 2) = p;
-  CondRes(slot, 3) = condTemp;
+  Model().CondRes(slot, kCondOutletPressure) = p;
+  Model().CondRes(slot, kCondTemp) = condTemp;
   t = condTemp;
-  for (int i = 1; i <= kMaxComponents; ++i) CondComp(slot, 2, i) = loads(i);
+  for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(slot, 2, i) = loads(i);
 }
 
 bool DesignRun::DesignStages() {
   InitialLoads(loads_);
   float motive = 0;
   Int16 status = kStagingDone;
-  switch (NStages) {
+  switch (Model().NStages) {
     case 1:
       Progress("Calculating.....single stage design... ");
-      if (CondPresent2 > 0) Precondense(2, 4, CondTemp2, loads_, p_, t_);
+      if (Model().CondPresent2 > 0) Precondense(2, kCompVpSlot2, Model().CondTemp2, loads_, p_, t_);
       DesignSingleStage(p_, pd_, t_, loads_, motive, status);
       break;
     case 2: {
       Progress("Calculating.....two stage design... ");
       float el = 0;
-      if (CondPresent3 > 0) {
-        Precondense(3, 3, CondTemp3, loads_, p_, t_);
-        CalcEquivLoad(loads_, CondTemp3, el);
+      if (Model().CondPresent3 > 0) {
+        Precondense(3, kCompVpSlot3, Model().CondTemp3, loads_, p_, t_);
+        CalcEquivLoad(loads_, Model().CondTemp3, el);
       } else {
         CalcEquivLoad(loads_, t_, el);
       }
@@ -201,7 +204,7 @@ bool DesignRun::DesignStages() {
       DesignThreeStage(p_, pd_, t_, loads_, motive, status);
       break;
     case 4: {
-      const float intercondenser = MinInterstagePressure;
+      const float intercondenser = Model().MinInterstagePressure;
       DesignFourStage(p_, pd_, t_, intercondenser, loads_, motive, status);
       break;
     }
@@ -209,22 +212,23 @@ bool DesignRun::DesignStages() {
       return true;
   }
 
-  if (LRVPError == 1) {
+  if (Model().LRVPError == 1) {
     platform::ShowMessage(kLRVPFailureMessage);
     return false;
   }
   if (status == kStagingStageFailed) {
-    platform::ShowMessage(StageFailureMessage(FailedStage));
+    platform::ShowMessage(StageFailureMessage(Model().FailedStage));
     return false;
   }
   if (status != kStagingDone) {
-    platform::ShowMessage(SearchLimitMessage(NStages));
+    platform::ShowMessage(SearchLimitMessage(Model().NStages));
     return false;
   }
   // Every ejector stage of the design has its motive steam.
-  for (Int16 s = 1; s <= NStages; ++s) {
-    if (s == 1 && LRVPLastStage == 1) continue;
-    if (!(StageRes(s, 3) > 0) || !std::isfinite(StageRes(s, 3))) {
+  for (Int16 s = 1; s <= Model().NStages; ++s) {
+    if (s == 1 && Model().LRVPLastStage == 1) continue;
+    if (!(Model().StageRes(s, kStageMotiveFlow) > 0) ||
+        !std::isfinite(Model().StageRes(s, kStageMotiveFlow))) {
       platform::ShowMessage(StageFailureMessage(s));
       return false;
     }
@@ -236,71 +240,77 @@ bool DesignRun::DesignStages() {
 // each present condenser takes out.
 void DesignRun::CondenserLoads() {
   totalMotive_ = 0;
-  for (int s = 1; s <= NStages; ++s) totalMotive_ = F32(D(totalMotive_) + StageRes(s, 3));
-  UtilSummary(1, 1) = totalMotive_;
+  for (int s = 1; s <= Model().NStages; ++s)
+    totalMotive_ = F32(D(totalMotive_) + Model().StageRes(s, kStageMotiveFlow));
+  Model().UtilSummary(kUtilSteam, kUtilAmount) = totalMotive_;
 
-  if (CondPresent1 > 0) {
+  if (Model().CondPresent1 > 0) {
     // After-condenser: the last stage's discharge with its motive steam,
     // flashed at the design discharge pressure.
-    CondRes(1, 1) = pd_;
-    CondRes(1, 3) = CondTemp1;
+    Model().CondRes(1, kCondInletPressure) = pd_;
+    Model().CondRes(1, kCondTemp) = Model().CondTemp1;
     for (int i = 1; i <= kMaxComponents; ++i) {
-      loads_(i) = StageComp(1, i);
-      CondComp(1, 1, i) = loads_(i);
+      loads_(i) = Model().StageComp(1, i);
+      Model().CondComp(1, 1, i) = loads_(i);
     }
-    loads_(1) = F32(D(loads_(1)) + StageRes(1, 3));
-    CondComp(1, 1, 1) = F32(D(CondComp(1, 1, 1)) + StageRes(1, 3));
+    loads_(1) = F32(D(loads_(1)) + Model().StageRes(1, kStageMotiveFlow));
+    Model().CondComp(1, 1, 1) =
+        F32(D(Model().CondComp(1, 1, 1)) + Model().StageRes(1, kStageMotiveFlow));
 
     pd_ = F32(D(pd_) - kAfterCondenserAllowance);
-    GetCompColumn(5, vp_);
+    GetCompColumn(kCompVpSlot1, vp_);
     CondenseAtPressure(loads_, vp_, pd_, kFlashCondenser);
-    CondRes(1, 2) = pd_;
-    for (int i = 1; i <= kMaxComponents; ++i) CondComp(1, 2, i) = loads_(i);
+    Model().CondRes(1, kCondOutletPressure) = pd_;
+    for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(1, 2, i) = loads_(i);
   }
 
   // Intercondensers: what enters the stage before, with that stage's motive
   // steam as water, in; what enters the stage after, out.
-  if (NStages >= 3) {
-    CondRes(3, 3) = CondTemp3;
+  if (Model().NStages >= 3) {
+    Model().CondRes(3, kCondTemp) = Model().CondTemp3;
     for (int i = 1; i <= kMaxComponents; ++i) {
-      CondComp(3, 1, i) = StageComp(3, i);
-      CondComp(3, 2, i) = StageComp(2, i);
+      Model().CondComp(3, 1, i) = Model().StageComp(3, i);
+      Model().CondComp(3, 2, i) = Model().StageComp(2, i);
     }
-    CondComp(3, 1, 1) = F32(D(CondComp(3, 1, 1)) + StageRes(3, 3));
+    Model().CondComp(3, 1, 1) =
+        F32(D(Model().CondComp(3, 1, 1)) + Model().StageRes(3, kStageMotiveFlow));
   }
-  if (NStages >= 2) {
-    CondRes(2, 3) = CondTemp2;
+  if (Model().NStages >= 2) {
+    Model().CondRes(2, kCondTemp) = Model().CondTemp2;
     for (int i = 1; i <= kMaxComponents; ++i) {
-      CondComp(2, 1, i) = StageComp(2, i);
-      CondComp(2, 2, i) = StageComp(1, i);
+      Model().CondComp(2, 1, i) = Model().StageComp(2, i);
+      Model().CondComp(2, 2, i) = Model().StageComp(1, i);
     }
-    CondComp(2, 1, 1) = F32(D(CondComp(2, 1, 1)) + StageRes(2, 3));
+    Model().CondComp(2, 1, 1) =
+        F32(D(Model().CondComp(2, 1, 1)) + Model().StageRes(2, kStageMotiveFlow));
   }
 
   Progress("Calculating.....condenser heat loads... ");
-  const Int16 present[4] = {0, CondPresent1, CondPresent2, CondPresent3};
+  const Int16 present[4] = {0, Model().CondPresent1, Model().CondPresent2, Model().CondPresent3};
   for (int c = 1; c <= 3; ++c) {
-    CondRes(c, 105) = 0;
+    Model().CondRes(c, kCondQNoSub) = 0;
     if (!(present[c] > 0)) continue;
     float q = 0;
-    for (int i = 1; i <= NumComponents; ++i) {
-      const float in = CondComp(c, 1, i), out = CondComp(c, 2, i);
+    for (int i = 1; i <= Model().NumComponents; ++i) {
+      const float in = Model().CondComp(c, 1, i), out = Model().CondComp(c, 2, i);
       if (in >= kTraceLoad || out >= kTraceLoad) {
-        q = F32(D(q) + (D(in) - out) * CompLatent(i));
+        q = F32(D(q) + (D(in) - out) * Model().CompLatent(i));
       }
     }
-    CondRes(c, 105) = q;
+    Model().CondRes(c, kCondQNoSub) = q;
   }
 }
 
 void DesignRun::Condensers() {
   int n = 0;
   for (Int16 slot = 3; slot >= 1; --slot) {
-    const Int16 present = slot == 3 ? CondPresent3 : slot == 2 ? CondPresent2 : CondPresent1;
+    const Int16 present = slot == 3   ? Model().CondPresent3
+                          : slot == 2 ? Model().CondPresent2
+                                      : Model().CondPresent1;
     if (!(present > 0)) continue;
     ++n;
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
-    CondenserDesign(NStages, slot, precondInletSize_, ventSize_, condError_);
+    CondenserDesign(Model().NStages, slot, precondInletSize_, ventSize_, condError_);
     // A failed slot gets no outline dimensions.
     if (!CondDesignFailed(slot)) CondenserDimensions(slot);
   }
@@ -309,16 +319,17 @@ void DesignRun::Condensers() {
 bool DesignRun::Run() {
   Progress("Calculating..... ");
   ClearCondDesignStatus();
-  FailedStage = 0;
+  Model().FailedStage = 0;
 
   // The stages discharge 25 mmHg above the design pressure when an
   // after-condenser follows; the after-condenser takes it back.
-  pd_ = DischargePressure;
-  if (CondPresent1 > 0 && NStages > 0) pd_ = F32(D(DischargePressure) + kAfterCondenserAllowance);
-  p_ = SuctionPressure;
-  t_ = SuctionTemp;
+  pd_ = Model().DischargePressure;
+  if (Model().CondPresent1 > 0 && Model().NStages > 0)
+    pd_ = F32(D(Model().DischargePressure) + kAfterCondenserAllowance);
+  p_ = Model().SuctionPressure;
+  t_ = Model().SuctionTemp;
 
-  if (NStages < 3 && !Step("precondenser check", [&] {
+  if (Model().NStages < 3 && !Step("precondenser check", [&] {
         PrecondenserCheck();
         return true;
       })) {
@@ -341,37 +352,40 @@ bool DesignRun::Run() {
       })) {
     return false;
   }
-  if (NStages > 0 && !Step("velocities", [&] {
+  if (Model().NStages > 0 && !Step("velocities", [&] {
         Progress("Calculating.....velocities... ");
-        CalcVelocities(NStages);
+        CalcVelocities(Model().NStages);
         return true;
       })) {
     return false;
   }
   if (!Step("efficiencies", [&] {
         Progress("Calculating.....efficiencies... ");
-        CalcEfficiencies(NStages);
-        StagePerformance(NStages);
+        CalcEfficiencies(Model().NStages);
+        StagePerformance(Model().NStages);
         return true;
       })) {
     return false;
   }
   if (!Step("vent connections", [&] {
-        VentNozzleFlows(SuctionTemp, NStages, precondInletSize_, ventSize_);
+        VentNozzleFlows(Model().SuctionTemp, Model().NStages, precondInletSize_, ventSize_);
         return std::isfinite(precondInletSize_) && std::isfinite(ventSize_);
       })) {
     return false;
   }
   if (!Step("ejector dimensions", [&] {
-        for (Int16 s = 1; s <= NStages; ++s) {
-          if (s == 1 && LRVPLastStage == 1) continue;
-          const float stage = s;
-          const float size = StageRes(s, 5), dt = StageRes(s, 6), dm = StageRes(s, 55);
-          const float suction = StageRes(s, 45), discharge = StageRes(s, 47);
-          const float motiveSize = StageRes(s, 53), motivePressure = MotivePressure;
-          const float motiveTemp = MotiveTemp, flow = StageRes(s, 3), p1 = StageRes(s, 1);
-          EjectorDimensions(stage, size, dt, dm, suction, discharge, motiveSize, motivePressure,
-                            motiveTemp, flow, p1);
+        for (Int16 s = 1; s <= Model().NStages; ++s) {
+          if (s == 1 && Model().LRVPLastStage == 1) continue;
+          const DesignModel& m = Model();
+          EjectorDimensionsInput in;
+          in.StageNo = s;
+          in.Size = m.StageRes(s, kStageSize);
+          in.Dt = m.StageRes(s, kStageThroat);
+          in.Dm = m.StageRes(s, kStageModelThroat);
+          in.SuctionSize = m.StageRes(s, kStageSuctionConn);
+          in.DischargeSize = m.StageRes(s, kStageDischargeConn);
+          in.MotiveSize = m.StageRes(s, kStageMotiveConn);
+          EjectorDimensions(in);
         }
         return true;
       })) {
@@ -390,53 +404,55 @@ bool DesignRun::Run() {
     return false;
   }
 
-  PrintMenuEnabled = true;
+  Model().PrintMenuEnabled = true;
   VaporPressureWarning();
-
-  Int16 stages = NStages;
-  float total = totalMotive_;
-  if (ShowJetResults) ShowJetResults(stages, total);
   return true;
 }
 
 }  // namespace
 
 void CalcUtilities(const float& TotalMotive) {
-  const bool metric = DesignWindow.OptionUnits == 1;
-  double steamPrice = platform::LeadingNumber(DesignWindow.txtCost[0]);
-  const double powerPrice = platform::LeadingNumber(DesignWindow.txtCost[1]);
-  double waterPrice = platform::LeadingNumber(DesignWindow.txtCost[2]);
+  const bool metric = Model().DesignWindow.OptionUnits == 1;
+  double steamPrice = platform::LeadingNumber(Model().DesignWindow.txtCost[0]);
+  const double powerPrice = platform::LeadingNumber(Model().DesignWindow.txtCost[1]);
+  double waterPrice = platform::LeadingNumber(Model().DesignWindow.txtCost[2]);
 
   if (metric) steamPrice = steamPrice / kLbPerKg;
-  UtilSummary(1, 2) = F32(D(TotalMotive) * kHoursPerYear / 1000.0 * steamPrice);
+  Model().UtilSummary(kUtilSteam, kUtilCost) =
+      F32(D(TotalMotive) * kHoursPerYear / 1000.0 * steamPrice);
 
-  float water = F32(D(CondRes(1, 82)) + CondRes(2, 82) + CondRes(3, 82));
-  if (LRVPLastStage == 1) water = F32(D(water) + LRVPRes(1, 4));
-  UtilSummary(2, 1) = water;
+  float water = F32(D(Model().CondRes(1, kCondGPMUSE)) + Model().CondRes(2, kCondGPMUSE) +
+                    Model().CondRes(3, kCondGPMUSE));
+  if (Model().LRVPLastStage == 1) water = F32(D(water) + Model().LRVPRes(1, kLRVPResSealFlow));
+  Model().UtilSummary(kUtilWater, kUtilAmount) = water;
   if (metric) waterPrice = waterPrice / kGallonsPerM3 * 1000.0;
-  UtilSummary(2, 2) = F32(D(water) * 60.0 * kHoursPerYear / 1000.0 * waterPrice);
+  Model().UtilSummary(kUtilWater, kUtilCost) =
+      F32(D(water) * 60.0 * kHoursPerYear / 1000.0 * waterPrice);
 
-  const float kw = F32(platform::RoundHalfEven(D(LRVPRes(1, 3)) * kKWPerHP));
-  UtilSummary(3, 1) = kw;
-  UtilSummary(3, 2) = F32(D(kw) * kHoursPerYear * powerPrice / kDriveEfficiency);
+  const float kw = F32(platform::RoundHalfEven(D(Model().LRVPRes(1, kLRVPResBHP)) * kKWPerHP));
+  Model().UtilSummary(kUtilPower, kUtilAmount) = kw;
+  Model().UtilSummary(kUtilPower, kUtilCost) =
+      F32(D(kw) * kHoursPerYear * powerPrice / kDriveEfficiency);
 
-  UtilSummary(0, 0) = F32(D(UtilSummary(2, 2)) + UtilSummary(1, 2) + UtilSummary(3, 2));
+  Model().UtilSummary(kUtilTotalRow, kUtilTotalCost) =
+      F32(D(Model().UtilSummary(kUtilWater, kUtilCost)) +
+          Model().UtilSummary(kUtilSteam, kUtilCost) + Model().UtilSummary(kUtilPower, kUtilCost));
 }
 
 // The condensibles whose vapour pressures lie outside the data they come
 // from, in one message.
 void VaporPressureWarning() {
-  const bool english = DesignWindow.OptionUnits == 0;
+  const bool english = Model().DesignWindow.OptionUnits == 0;
   std::string text;
   int flags = 0;
   for (int i = 1; i <= 10; ++i) {
-    const int f = CompVpFlag(i, 1) + CompVpFlag(i, 2) + CompVpFlag(i, 3);
+    const int f = Model().CompVpFlag(i, 1) + Model().CompVpFlag(i, 2) + Model().CompVpFlag(i, 3);
     if (!(f > 0)) continue;
 
     std::string name;
     double tmin = 0, tmax = 0;  // deg C, or deg F for water
     bool fahrenheit = false;
-    const Int16 record = platform::ToInt16(CompTable(i, 0));
+    const Int16 record = platform::ToInt16(Model().CompTable(i, kCompRecord));
     if (i == 1) {
       // Water: the saturation range of the steam table.
       name = "WATER";
@@ -502,10 +518,21 @@ std::string StepFaultMessage(const std::string& Step) {
          "The design was stopped." + kCRLF;
 }
 
-bool DesignSystem() {
+DesignOutcome DesignSystem(DesignModel& model) {
   platform::CommandScope command;
+  ModelScope scope(model);
   DesignRun run;
-  return run.Run();
+  DesignOutcome outcome;
+  outcome.Completed = run.Run();
+  outcome.PumpFailed = model.LRVPError == 1;
+  outcome.FailedStage = model.FailedStage;
+  for (int slot = 1; slot <= 3; ++slot)
+    outcome.SlotStatus[static_cast<std::size_t>(slot - 1)] = model.CondDesignStatus(slot);
+  outcome.DroppedPrecondenser = run.DroppedPrecondenser();
+  outcome.PrintAllowed = outcome.Completed && model.PrintMenuEnabled;
+  outcome.NStages = model.NStages;
+  outcome.TotalMotive = run.TotalMotive();
+  return outcome;
 }
 
 }  // namespace design

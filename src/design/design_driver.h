@@ -5,32 +5,49 @@
 // load, the connections, velocities, efficiencies and outline dimensions of
 // the stages, the condensers from slot 3 down to slot 1, the utilities and
 // their annual cost, and the warning about vapour pressures outside their
-// data. Progress texts and messages go through the message sink; the
-// results window is filled through the ShowJetResults hook at the end of a
-// run that was not stopped.
-#include <functional>
+// data. Progress texts and messages go through the message sink; the run
+// returns its outcome, and the caller shows the results after it.
+#include <array>
 #include <string>
 
+#include "design/design_model.h"
 #include "platform/numbers.h"
 
 namespace design {
 
 using platform::Int16;
 
-// Runs the design of the case the input check has just prepared (the input
-// check must have succeeded in the same command). Returns true when the
-// run completed and its results were handed to ShowJetResults; false when
-// it stopped: the liquid ring pump design failed (LRVPError is 1), a stage
-// could not be designed or its search did not settle, or a step gave a
-// result that is not a number. The stop is always reported through the
-// message sink, and the results are then not shown. The run is one
-// command: a message raised inside its loops is shown once.
-bool DesignSystem();
+// How a design run ended.
+struct DesignOutcome {
+  // The run completed: its results may be shown and printed.
+  bool Completed = false;
+  // The liquid ring pump design failed (the model's LRVPError is 1).
+  bool PumpFailed = false;
+  // The stage that could not be designed, else 0.
+  Int16 FailedStage = 0;
+  // How the design of condenser slots 1, 2 and 3 (elements 0, 1, 2) ended:
+  // kCondDesigned and the other codes of condenser_design.h.
+  std::array<Int16, 3> SlotStatus{};
+  // The precondenser slot (2 or 3) the run dropped because nothing condenses
+  // in it, else 0; the model's presence flag of that slot is then 0.
+  Int16 DroppedPrecondenser = 0;
+  // The results window may enable its Print menu.
+  bool PrintAllowed = false;
+  // What the results window shows: the number of stages and the total
+  // motive steam, lb/h.
+  Int16 NStages = 0;
+  float TotalMotive = 0;
+};
 
-// Fills the results window from the design data model (NStages, and the
-// total motive steam in lb/h); set by the results window. Called once at the
-// end of every completed run; nothing is called while it is empty.
-extern std::function<void(Int16& NStages, float& TotalMotive)> ShowJetResults;
+// Runs the design of the case the input check has just prepared in Model
+// (the input check must have succeeded in the same command) and returns
+// how it ended. The run stops, with its message through the message sink,
+// when the liquid ring pump design failed, a stage could not be designed or
+// its search did not settle, or a step gave a result that is not a number;
+// the results are then not to be shown. The run is one command: a message
+// raised inside its loops is shown once. Every value the run reads or
+// writes is Model's; the engine's current model is restored afterwards.
+DesignOutcome DesignSystem(DesignModel& Model);
 
 // Steps of the run that stand on their own:
 //

@@ -2,6 +2,8 @@
 // there is no surface to size. The condenser size is the largest of five
 // table look-ups (water flow, two outlet velocities, vapour load, vapour
 // inlet), and the size's standard dimensions and connections follow.
+#include "design/direct_contact.h"
+
 #include "design/barometric.h"
 #include "design/condenser_design.h"
 #include "design/condenser_fault.h"

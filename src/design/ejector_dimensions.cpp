@@ -46,11 +46,10 @@ constexpr Proportions kOtherStages{1.776, 1.472, 1.95, 0.664};
 
 const platform::Mat1<float, 32, 4> EjectorOutlineTable = MakeOutlineTable();
 
-EjectorOutline EjectorOutlineDimensions(const float& StageNo, const float& Size, const float& Dt,
-                                        const float& Dm, const float& SuctionSize,
-                                        const float& DischargeSize, const float& MotiveSize) {
-  const float size = Size, dt = Dt, dm = Dm;
-  const float suction = SuctionSize, motive = MotiveSize;
+EjectorOutline EjectorDimensionsOf(const EjectorDimensionsInput& In) {
+  const float StageNo = In.StageNo, DischargeSize = In.DischargeSize;
+  const float size = In.Size, dt = In.Dt, dm = In.Dm;
+  const float suction = In.SuctionSize, motive = In.MotiveSize;
   const bool big_motive = motive >= 3;
 
   float a = 0, b = 0, c = 0;
@@ -91,17 +90,12 @@ EjectorOutline EjectorOutlineDimensions(const float& StageNo, const float& Size,
   return EjectorOutline{a, b, c};
 }
 
-void EjectorDimensions(const float& StageNo, const float& Size, const float& Dt, const float& Dm,
-                       const float& SuctionSize, const float& DischargeSize,
-                       const float& MotiveSize, const float& /*MotivePressure*/,
-                       const float& /*MotiveTemp*/, const float& /*MotiveFlow*/,
-                       const float& /*SuctionP*/) {
-  const int s = ToInt16(StageNo);
-  const EjectorOutline o =
-      EjectorOutlineDimensions(StageNo, Size, Dt, Dm, SuctionSize, DischargeSize, MotiveSize);
-  StageRes(s, 8) = o.A;
-  StageRes(s, 9) = o.B;
-  StageRes(s, 10) = o.C;
+void EjectorDimensions(const EjectorDimensionsInput& In) {
+  const int s = ToInt16(In.StageNo);
+  const EjectorOutline outline = EjectorDimensionsOf(In);
+  Model().StageRes(s, kStageDimA) = outline.A;
+  Model().StageRes(s, kStageDimB) = outline.B;
+  Model().StageRes(s, kStageDimC) = outline.C;
 }
 
 }  // namespace design

@@ -10,26 +10,30 @@ namespace design {
 // length Cref (C = Cref - B).
 extern const platform::Mat1<float, 32, 4> EjectorOutlineTable;
 
-// Outline dimensions of one stage, inches.
-struct EjectorOutline {
-  float A = 0, B = 0, C = 0;
+// What the outline of one ejector stage is built from.
+struct EjectorDimensionsInput {
+  float StageNo = 0;      // stage number (1 to 5); stages 4 and 5 take the suction-side proportions
+  float Size = 0;         // ejector size number
+  float Dt = 0;           // throat diameter of the stage design, in
+  float Dm = 0;           // throat diameter from the stage model's throat state, in
+  float SuctionSize = 0;  // nominal suction connection size, in
+  float DischargeSize = 0;  // nominal discharge connection size, in
+  float MotiveSize = 0;     // nominal motive connection size, in; 3 or more adds 4 in to B
 };
 
-// A, B and C of a stage, computed as EjectorDimensions computes them but
-// returned instead of stored, for a design that keeps its own result row.
-EjectorOutline EjectorOutlineDimensions(const float& StageNo, const float& Size, const float& Dt,
-                                        const float& Dm, const float& SuctionSize,
-                                        const float& DischargeSize, const float& MotiveSize);
+// The outline dimensions of one ejector stage, in.
+struct EjectorOutline {
+  float A = 0;
+  float B = 0;
+  float C = 0;
+};
 
-// Writes StageRes(s, 8..10) = A, B, C for the stage s = StageNo rounded.
-// Size: ejector size number; Dt: throat diameter of the stage design; Dm:
-// throat diameter from the stage model's throat state; SuctionSize,
-// DischargeSize, MotiveSize: nominal connection sizes (in). A motive
-// connection of 3 in or more adds 4 in to B. MotivePressure, MotiveTemp,
-// MotiveFlow and SuctionP take no part in the dimensions.
-void EjectorDimensions(const float& StageNo, const float& Size, const float& Dt, const float& Dm,
-                       const float& SuctionSize, const float& DischargeSize,
-                       const float& MotiveSize, const float& MotivePressure,
-                       const float& MotiveTemp, const float& MotiveFlow, const float& SuctionP);
+// The outline dimensions A, B, C of the stage In describes. Reads and writes
+// no design model.
+EjectorOutline EjectorDimensionsOf(const EjectorDimensionsInput& In);
+
+// Writes StageRes(s, kStageDimA..kStageDimC) = A, B, C of EjectorDimensionsOf
+// for the stage s = In.StageNo rounded.
+void EjectorDimensions(const EjectorDimensionsInput& In);
 
 }  // namespace design

@@ -43,10 +43,10 @@ float MolWtRatio(const float& MW) {
 
 void CalcEquivLoad(const LoadVector& Loads, const float& T, float& Sum) {
   float sum = 0;
-  for (int i = 1; i <= NumComponents; ++i) {
+  for (int i = 1; i <= Model().NumComponents; ++i) {
     const double load = Loads(i);
     if (!(load > kTraceLoad)) continue;
-    const float mw = CompTable(i, 2);
+    const float mw = Model().CompTable(i, kCompMW);
     if (IsWater(mw))
       sum = F32(sum + load / SteamTempRatio(T));
     else
@@ -169,7 +169,7 @@ void MotiveSteamProps(const float& MotivePressure, float& MotiveTemp, const floa
 }
 
 void GetCompColumn(const Int16& Col, platform::Vec1<float, kMaxComponents>& Arr) {
-  for (int i = 1; i <= NumComponents; ++i) Arr(i) = CompTable(i, Col);
+  for (int i = 1; i <= Model().NumComponents; ++i) Arr(i) = Model().CompTable(i, Col);
 }
 
 }  // namespace design

@@ -21,7 +21,8 @@ constexpr float kUnboundedLoad = 8999999488.0f;
 
 // The component held at saturation in this mode (1 water), or 0 for none.
 int HeldComponent(Int16 mode) {
-  const Int16 flag = mode == kFlashCondenser ? WaterSaturatedCond : WaterSaturatedLRVP;
+  const Int16 flag =
+      mode == kFlashCondenser ? Model().WaterSaturatedCond : Model().WaterSaturatedLRVP;
   return flag == 1 ? 1 : 0;
 }
 
@@ -32,7 +33,7 @@ int HeldComponent(Int16 mode) {
 template <typename Uncondensed>
 bool SearchDewPoint(const float& p, const LoadVector& loads, float tstart, float w,
                     Uncondensed uncondensed, float& t, float& dew) {
-  const int n = NumComponents;
+  const int n = Model().NumComponents;
   float step = 10;
   t = tstart;
   for (int trial = 0; trial < kMaxDewPointTrials; ++trial) {
@@ -60,15 +61,15 @@ bool SearchDewPoint(const float& p, const LoadVector& loads, float tstart, float
 
 void CalcVaporPressures(const float& T, VaporVector& VP) {
   const float t = T;
-  for (int i = 1; i <= NumComponents; ++i) {
+  for (int i = 1; i <= Model().NumComponents; ++i) {
     VP(i) = 0;
     Int16 flag = 0;
-    switch (CompVpSource(i)) {
+    switch (Model().CompVpSource(i)) {
       case kVpSourceWater:
         properties::SatPress(t, VP(i), flag);
         break;
       case kVpSourceAntoine:
-        properties::AntoineVP(platform::ToInt16(CompTable(i, 0)), t, VP(i), flag);
+        properties::AntoineVP(platform::ToInt16(Model().CompTable(i, kCompRecord)), t, VP(i), flag);
         break;
       default:
         break;
@@ -79,7 +80,7 @@ void CalcVaporPressures(const float& T, VaporVector& VP) {
 void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, const Int16& Mode) {
   const float p = P;
   const int held = HeldComponent(Mode);
-  const int n = NumComponents;
+  const int n = Model().NumComponents;
 
   // A trace load is treated as non-condensable gas.
   for (int i = 1; i <= kMaxComponents; ++i)
@@ -92,7 +93,9 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   platform::Vec1<int, kMaxComponents> order;
   for (int i = 1; i <= n; ++i) {
     order(i) = i;
-    key(i) = VP(i) > 0 ? F32(Loads(i) / (static_cast<double>(CompTable(i, 2)) * VP(i))) : 0.0f;
+    key(i) = VP(i) > 0
+                 ? F32(Loads(i) / (static_cast<double>(Model().CompTable(i, kCompMW)) * VP(i)))
+                 : 0.0f;
   }
   for (int k = 1; k <= n - 1; ++k) {
     for (int j = 1; j <= n - k; ++j) {
@@ -114,7 +117,7 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
       const int i = order(j);
       if (!takes_part(i)) continue;
       if (VP(i) <= 0)
-        ngas = F32(ngas + static_cast<double>(Loads(i)) / CompTable(i, 2));
+        ngas = F32(ngas + static_cast<double>(Loads(i)) / Model().CompTable(i, kCompMW));
       else
         sumvp = F32(static_cast<double>(sumvp) + VP(i));
     }
@@ -125,9 +128,9 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
       if (!takes_part(i) || VP(i) <= 0) continue;
       // Vapour load of component i that saturates the gas.
       const float d = F32(static_cast<double>(p) - sumvp);
-      const float w = d != 0
-                          ? F32(static_cast<double>(ngas) * CompTable(i, 2) * VP(i) / d)
-                          : kUnboundedLoad;
+      const float w =
+          d != 0 ? F32(static_cast<double>(ngas) * Model().CompTable(i, kCompMW) * VP(i) / d)
+                 : kUnboundedLoad;
       if (w >= 0 && w <= Loads(i)) {
         Loads(i) = w;
       } else if (w > Loads(i) && i == held) {
@@ -147,10 +150,10 @@ void FindDewPoint(const float& P, const LoadVector& Loads, const float& TStart, 
                   float& DewWater, float& DewOther, Int16& NothingFlag) {
   const float p = P;
   const float tstart = TStart;
-  const int n = NumComponents;
+  const int n = Model().NumComponents;
   NothingFlag = 0;
 
-  auto condensable = [](int i) { return CompVpSource(i) != 0; };
+  auto condensable = [](int i) { return Model().CompVpSource(i) != 0; };
 
   float wwater = 0;
   if (condensable(1) && Loads(1) > 0) wwater = Loads(1);
@@ -173,7 +176,7 @@ void FindDewPoint(const float& P, const LoadVector& Loads, const float& TStart, 
 
   // With water held at saturation a mixture may only take water up (s < 0)
   // and still count as condensing.
-  const bool nothing = WaterSaturatedCond == 1 ? s == 0 : s <= 0;
+  const bool nothing = Model().WaterSaturatedCond == 1 ? s == 0 : s <= 0;
   auto fail = [&] {
     platform::ShowMessageOnce(kNothingCondensingMessage);
     NothingFlag = 1;

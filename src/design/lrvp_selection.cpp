@@ -29,7 +29,8 @@ bool MassAndWeight(const LoadVector& loads, int n, float& mass, float& mw) {
   float m = 0, moles = 0;
   for (int i = 1; i <= n; ++i) {
     m = F32(static_cast<double>(m) + loads(i));
-    if (loads(i) > 0) moles = F32(moles + static_cast<double>(loads(i)) / CompTable(i, 2));
+    if (loads(i) > 0)
+      moles = F32(moles + static_cast<double>(loads(i)) / Model().CompTable(i, kCompMW));
   }
   mass = m;
   if (!(m > 0) || !(moles > 0)) return false;
@@ -49,7 +50,7 @@ double ActualVolume(double mass, double mw, double p, double t) {
 float CondensedHeat(const LoadVector& loads, const LoadVector& left, int n, bool count_negative) {
   float q = 0;
   for (int i = 1; i <= n; ++i) {
-    double term = (static_cast<double>(loads(i)) - left(i)) * CompLatent(i);
+    double term = (static_cast<double>(loads(i)) - left(i)) * Model().CompLatent(i);
     if (!count_negative && term < 0) term = 0;
     q = F32(q + term);
   }
@@ -59,7 +60,8 @@ float CondensedHeat(const LoadVector& loads, const LoadVector& left, int n, bool
 // Rise of the seal water that carries away the pump's power and the heat q.
 float SealRiseFor(float bhp, float q, float gpm) {
   return F32((static_cast<double>(bhp) * 2540.0 + q) /
-             (static_cast<double>(gpm) * 500.0 * SealLiquidProps(3) * SealLiquidProps(4)));
+             (static_cast<double>(gpm) * 500.0 * Model().SealLiquidProps(kSealCp) *
+              Model().SealLiquidProps(kSealSG)));
 }
 
 // Loads left in the gas after the seal water at `seal_t` has condensed what
@@ -82,14 +84,14 @@ float WaterVaporPressure(float t) {
 // the higher catalogue number comes first. The rows are reversed and then
 // sorted stably (a bubble sort that exchanges only strictly greater keys).
 void SortByPower(int count) {
-  constexpr int kCols = 68;
+  constexpr int kCols = kLRVPResColumns;
   auto exchange = [](int r1, int r2) {
-    for (int c = 1; c <= kCols; ++c) std::swap(LRVPRes(r1, c), LRVPRes(r2, c));
+    for (int c = 1; c <= kCols; ++c) std::swap(Model().LRVPRes(r1, c), Model().LRVPRes(r2, c));
   };
   for (int i = 1, j = count; i < j; ++i, --j) exchange(i, j);
   for (int a = 1; a <= count - 1; ++a)
     for (int b = 1; b <= count - a; ++b)
-      if (LRVPRes(b, kLRVPResBHP) > LRVPRes(b + 1, kLRVPResBHP)) exchange(b, b + 1);
+      if (Model().LRVPRes(b, kLRVPResBHP) > Model().LRVPRes(b + 1, kLRVPResBHP)) exchange(b, b + 1);
 }
 
 }  // namespace
@@ -118,7 +120,7 @@ void CalcSealTempRise(const float& DischargeP, const float& BHP, const float& Se
 void CalcLRVPDuty(const float& SuctionP, const float& SuctionT, const float& SealInT,
                   const float& BHP, const float& SealGPM, float& Rise, float& CapRatio,
                   float& RatingACFM, const LoadVector& Loads) {
-  const int n = NumComponents;
+  const int n = Model().NumComponents;
   const double p = SuctionP;
   const LoadVector l0 = Loads;
 
@@ -177,9 +179,9 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
   const float suction = SuctionP;
   const float discharge = DischargeP;
 
-  LRVPRes.Clear();
+  Model().LRVPRes.Clear();
   Status = kLRVPFound;
-  LRVPSuctionTemp = CondTemp2;
+  Model().LRVPSuctionTemp = Model().CondTemp2;
 
   if (Pump < 1 || Pump > kLRVPPumps) Pump = 0;
   const bool single = Pump != 0;
@@ -193,7 +195,7 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
     for (int i = 1; i <= kMaxComponents; ++i) {
       if (!(Loads(i) > 0)) continue;
       m = F32(static_cast<double>(m) + Loads(i));
-      moles = F32(moles + static_cast<double>(Loads(i)) / CompTable(i, 2));
+      moles = F32(moles + static_cast<double>(Loads(i)) / Model().CompTable(i, kCompMW));
     }
     if (m > 0 && moles > 0) {
       loaded = true;
@@ -203,29 +205,30 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
   }
   if (!loaded) {
     // Nothing to pump: no pump can be sized for it.
-    RequiredACFM = 0;
-    SealFactor = 1.0f;
+    Model().RequiredACFM = 0;
+    Model().SealFactor = 1.0f;
     Count = 0;
     Status = kLRVPNoPump;
     return;
   }
-  RequiredACFM = F32(ActualVolume(mass, mw, suction, LRVPSuctionTemp));
-  RequiredACFM = F32(static_cast<double>(RequiredACFM) * LRVPCapacityFactor);
-  if (RequiredACFM > kLRVPMaxRequiredACFM) {
+  Model().RequiredACFM = F32(ActualVolume(mass, mw, suction, Model().LRVPSuctionTemp));
+  Model().RequiredACFM =
+      F32(static_cast<double>(Model().RequiredACFM) * Model().LRVPCapacityFactor);
+  if (Model().RequiredACFM > kLRVPMaxRequiredACFM) {
     Status = kLRVPOverCapacity;
     return;
   }
 
   // The seal liquid is water.
-  SealFactor = 1.0f;
+  Model().SealFactor = 1.0f;
   Count = 0;
 
   if (discharge <= kLRVPMaxDischargePsig) {
     const int first = single ? Pump : 1;
     const int last = single ? Pump : kLRVPPumps;
     for (int k = first; k <= last; ++k) {
-      if (LRVPType(k) == 1 && LRVPLastStage == 1 && !single) continue;
-      if (platform::ToInt16(LRVPCycles(k)) != CyclesOption) continue;
+      if (LRVPType(k) == 1 && Model().LRVPLastStage == 1 && !single) continue;
+      if (platform::ToInt16(LRVPCycles(k)) != Model().CyclesOption) continue;
       if (suction < LRVPCurve(1, 1, k)) continue;
 
       platform::ShowProgress("Checking LRVP: " + platform::Trim(LRVPName(k)));
@@ -240,52 +243,52 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
       Int16 selector = 1;
       GetLRVPCapacity(suction, static_cast<Int16>(k), capacity, bhp, seal_gpm, selector, alt_hp);
       capacity = F32(static_cast<double>(capacity) * cap_corr);
-      bhp = F32(static_cast<double>(bhp) * pow_corr * SealFactor);
-      alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * SealFactor);
+      bhp = F32(static_cast<double>(bhp) * pow_corr * Model().SealFactor);
+      alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * Model().SealFactor);
 
       float rise = 0;
       Int16 not_converged = 0;
-      CalcSealTempRise(discharge, bhp, seal_gpm, CoolingWaterTemp, rise, not_converged,
-                       NumComponents, Loads);
+      CalcSealTempRise(discharge, bhp, seal_gpm, Model().CoolingWaterTemp, rise, not_converged,
+                       Model().NumComponents, Loads);
 
       float x = 0, duty_rise = 0, rating = 0;
       const float catalogue_bhp = F32(static_cast<double>(bhp) / pow_corr);
-      CalcLRVPDuty(suction, LRVPSuctionTemp, CoolingWaterTemp, catalogue_bhp, seal_gpm, duty_rise,
-                   x, rating, Loads);
+      CalcLRVPDuty(suction, Model().LRVPSuctionTemp, Model().CoolingWaterTemp, catalogue_bhp,
+                   seal_gpm, duty_rise, x, rating, Loads);
 
       // Capacity test: the catalogue capacity the duty needs, with the margin.
-      const float needed = F32(static_cast<double>(RequiredACFM) / x);
-      const float offered = F32(static_cast<double>(capacity) / DesignMargin);
+      const float needed = F32(static_cast<double>(Model().RequiredACFM) / x);
+      const float offered = F32(static_cast<double>(capacity) / Model().DesignMargin);
       if (!(needed <= offered) && !single) continue;
 
       const Int16 high_rise = rise > 20.0f ? 1 : 0;
 
       // The seal water must stay clear of boiling at the suction pressure.
-      const float seal_out = F32(static_cast<double>(CoolingWaterTemp) + rise);
+      const float seal_out = F32(static_cast<double>(Model().CoolingWaterTemp) + rise);
       const float pw = WaterVaporPressure(seal_out);
       const float margin = F32(static_cast<double>(suction) - pw);
       if (!(margin > 5.0f)) continue;
       const Int16 near_vapor = margin <= 10.0f ? 1 : 0;
 
       const int row = ++Count;
-      LRVPRes(row, kLRVPResPump) = static_cast<float>(k);
-      LRVPRes(row, kLRVPResCapacity) = capacity;
-      LRVPRes(row, kLRVPResBHP) = bhp;
-      LRVPRes(row, kLRVPResSealFlow) = LRVPSealFlow(k, 1);
-      LRVPRes(row, kLRVPResRequired) = RequiredACFM;
-      LRVPRes(row, kLRVPResCapRatio) = x;
-      LRVPRes(row, kLRVPResSealOutTemp) = seal_out;
-      LRVPRes(row, kLRVPResNearVapor) = near_vapor;
-      LRVPRes(row, kLRVPResHighRise) = high_rise;
-      LRVPRes(row, kLRVPResOverSize) =
-          F32(static_cast<double>(capacity) * x / RequiredACFM);
-      LRVPRes(row, kLRVPResPowCorr) = pow_corr;
-      LRVPRes(row, kLRVPResCapCorr) = cap_corr;
-      LRVPRes(row, kLRVPResSealVaporP) = pw;
-      LRVPRes(row, 14) = 0;
-      LRVPRes(row, kLRVPResAltHP) = alt_hp;
-      LRVPRes(row, kLRVPResRiseNotConverged) = not_converged;
-      LRVPRes(row, kLRVPResCapRatio2) = x;
+      Model().LRVPRes(row, kLRVPResPump) = static_cast<float>(k);
+      Model().LRVPRes(row, kLRVPResCapacity) = capacity;
+      Model().LRVPRes(row, kLRVPResBHP) = bhp;
+      Model().LRVPRes(row, kLRVPResSealFlow) = LRVPSealFlow(k, 1);
+      Model().LRVPRes(row, kLRVPResRequired) = Model().RequiredACFM;
+      Model().LRVPRes(row, kLRVPResCapRatio) = x;
+      Model().LRVPRes(row, kLRVPResSealOutTemp) = seal_out;
+      Model().LRVPRes(row, kLRVPResNearVapor) = near_vapor;
+      Model().LRVPRes(row, kLRVPResHighRise) = high_rise;
+      Model().LRVPRes(row, kLRVPResOverSize) =
+          F32(static_cast<double>(capacity) * x / Model().RequiredACFM);
+      Model().LRVPRes(row, kLRVPResPowCorr) = pow_corr;
+      Model().LRVPRes(row, kLRVPResCapCorr) = cap_corr;
+      Model().LRVPRes(row, kLRVPResSealVaporP) = pw;
+      Model().LRVPRes(row, kLRVPResSpare14) = 0;
+      Model().LRVPRes(row, kLRVPResAltHP) = alt_hp;
+      Model().LRVPRes(row, kLRVPResRiseNotConverged) = not_converged;
+      Model().LRVPRes(row, kLRVPResCapRatio2) = x;
     }
   }
 

@@ -19,26 +19,6 @@ inline constexpr Int16 kLRVPFound = 0;        // row 1 of LRVPRes is the selecti
 inline constexpr Int16 kLRVPNoPump = 1;       // no pump accepted (Count 0)
 inline constexpr Int16 kLRVPOverCapacity = 2;  // required capacity above 5000 ACFM
 
-// Columns of LRVPRes that the selection writes.
-inline constexpr int kLRVPResPump = 1;             // catalogue number
-inline constexpr int kLRVPResCapacity = 2;         // ACFM after the capacity factor
-inline constexpr int kLRVPResBHP = 3;              // hp after the power factor (sort key)
-inline constexpr int kLRVPResSealFlow = 4;         // gpm
-inline constexpr int kLRVPResRequired = 5;         // RequiredACFM
-inline constexpr int kLRVPResCapRatio = 6;         // ratio X of CalcLRVPDuty
-inline constexpr int kLRVPResSealOutTemp = 7;      // deg F
-inline constexpr int kLRVPResNearVapor = 8;        // 1: suction within 10 mmHg of Pw
-inline constexpr int kLRVPResHighRise = 9;         // 1: seal rise above 20 deg F
-inline constexpr int kLRVPResOverSize = 10;        // capacity over-size ratio
-inline constexpr int kLRVPResPowCorr = 11;
-inline constexpr int kLRVPResCapCorr = 12;
-inline constexpr int kLRVPResSealVaporP = 13;      // mmHgA at column 7
-inline constexpr int kLRVPResAltHP = 15;           // hp
-// 1 when the seal water temperature rise did not settle within its passes
-// (the rise of column 7 is then the last averaged one).
-inline constexpr int kLRVPResRiseNotConverged = 16;
-inline constexpr int kLRVPResCapRatio2 = 18;       // same as column 6
-
 // Largest required capacity the catalogue serves, ACFM.
 inline constexpr float kLRVPMaxRequiredACFM = 5000.0f;
 // Highest discharge pressure the catalogue serves, psig.

@@ -17,6 +17,15 @@ namespace design {
 
 namespace {
 
+// The baffle spacing of the shell in w, written into w's results.
+void SpaceBaffles(CondenserWork& w) {
+  const BaffleSpacingResult r = BaffleSpacing({w.Slot, w.ShellPipeOD, w.ShellWall, w.BundleDiameter,
+                                               w.TubeLimit, w.TOD, w.Pitch, w.ShellFlowCode});
+  w.PCTCUT = r.PCTCUT;
+  w.BSP = r.BSP;
+  w.RNFA = r.RNFA;
+}
+
 using platform::F32;
 
 constexpr double kPi = 3.1415927;
@@ -82,7 +91,7 @@ class SurfaceIteration {
       VapourDomes(w_);
     }
 
-    const float givenPasses = CondInput(slot_, 4);
+    const float givenPasses = Model().CondInput(slot_, kCondInPasses);
     w_.PASS = (w_.Vertical || givenPasses < 1) ? 1.0f : givenPasses;
 
     // One round of the outer loop per number of passes.
@@ -121,7 +130,7 @@ class SurfaceIteration {
           w_.TUBES = w_.TubeLimit;
           continue;
         }
-        if (CondInput(slot_, 3) > 0) return true;
+        if (Model().CondInput(slot_, kCondInShellFixed) > 0) return true;
         if (Whole(w_.TUBES) < w_.TubeLimit) {
           w_.TUBES = w_.TubeLimit;
           continue;
@@ -131,8 +140,9 @@ class SurfaceIteration {
       }
 
       const float required = F32(Db(round_.RequiredArea) + Db(w_.AREQSUB));
-      if (SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS, CondInput(slot_, 3) > 0,
-                         CondInput(slot_, 10) > 0)) {
+      if (SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS,
+                         Model().CondInput(slot_, kCondInShellFixed) > 0,
+                         Model().CondInput(slot_, kCondInVerticalVel) > 0)) {
         return true;
       }
     }
@@ -172,8 +182,7 @@ class SurfaceIteration {
         ShellWaterFilm(w_, round_);
       } else {
         if (w_.ShellFlowCode != 1) {
-          BaffleSpacing(w_.Slot, w_.ShellPipeOD, w_.ShellWall, w_.BundleDiameter, w_.TubeLimit,
-                        w_.TOD, w_.Pitch, w_.PCTCUT, w_.BSP, w_.RNFA, w_.ShellFlowCode);
+          SpaceBaffles(w_);
         }
         TubeWaterFilm(w_);
       }
@@ -190,7 +199,8 @@ class SurfaceIteration {
 
       Subcooling();
 
-      const bool computeLength = w_.Vertical ? !(CondInput(slot_, 2) > 0) : !(w_.TL > 0);
+      const bool computeLength =
+          w_.Vertical ? !(Model().CondInput(slot_, kCondInLengthFixed) > 0) : !(w_.TL > 0);
       if (!computeLength) {
         w_.AREA = InstalledArea();
         return true;
@@ -249,8 +259,8 @@ class SurfaceIteration {
   // the surface falls short or (with a free tube length) the tubes in ft
   // are longer than the shell in inches. True when a pass was added.
   bool AddPass() {
-    if (Whole(CondInput(slot_, 4)) > 0) return false;
-    const bool lengthFree = Whole(CondInput(slot_, 2)) <= 0;
+    if (Whole(Model().CondInput(slot_, kCondInPasses)) > 0) return false;
+    const bool lengthFree = Whole(Model().CondInput(slot_, kCondInLengthFixed)) <= 0;
     const bool more = w_.AREA < round_.RequiredArea || (lengthFree && w_.TL > w_.OD);
     if (!more || Whole(w_.PASS) >= kMaxPasses) return false;
     w_.PASS = F32(Db(w_.PASS) + 1.0);
@@ -310,8 +320,7 @@ void ShellTubeFinish(CondenserWork& w) {
     if (w.Vertical) {
       ShellWaterPassageEnlarged(w);
     } else {
-      BaffleSpacing(w.Slot, w.ShellPipeOD, w.ShellWall, w.BundleDiameter, w.TubeLimit, w.TOD,
-                    w.Pitch, w.PCTCUT, w.BSP, w.RNFA, w.ShellFlowCode);
+      SpaceBaffles(w);
     }
   }
 

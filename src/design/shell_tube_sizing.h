@@ -12,8 +12,8 @@
 // vertical unit condenses in the tubes with the water on the shell side; it
 // computes its tube length in every round and fills its shell with tubes.
 //
-// The hooks ShellTubeSurface, ShellTubeWaterDrop and ShellTubeFinish
-// (declared with the condenser design) are defined here. Arithmetic faults
+// The entry points ShellTubeSurface, ShellTubeWaterDrop and ShellTubeFinish
+// of the condenser design are declared and defined here. Arithmetic faults
 // raise a CondenserFault. An iteration that does not settle within
 // kMaxSurfaceRounds rounds for one number of passes, or a tube length that
 // does not settle within kMaxLengthRounds, stops: when the shell has then
@@ -23,6 +23,16 @@
 #include "design/condenser_design.h"
 
 namespace design {
+
+// The shell-and-tube steps of the design, provided by the shell-and-tube
+// sizing: the surface (tube passes, tubes, length and shell, iterated until
+// the installed surface matches the zones' requirement), the water-side
+// pressure drop of a horizontal unit (after the connections), and the shell
+// enlargement with the size limit (after the connections). Arithmetic
+// faults raise a CondenserFault.
+void ShellTubeSurface(CondenserWork& w);
+void ShellTubeWaterDrop(CondenserWork& w);
+void ShellTubeFinish(CondenserWork& w);
 
 inline constexpr int kMaxSurfaceRounds = 100;
 inline constexpr int kMaxLengthRounds = 20;

@@ -33,10 +33,10 @@ template <typename LoadAt>
 void MolesAndMass(LoadAt load_at, float& moles, float& mass) {
   moles = 0;
   mass = 0;
-  for (int i = 1; i <= NumComponents; ++i) {
+  for (int i = 1; i <= Model().NumComponents; ++i) {
     const float load = load_at(i);
     if (!(load > kTraceLoad)) continue;
-    moles = F32(moles + static_cast<double>(load) / CompTable(i, 2));
+    moles = F32(moles + static_cast<double>(load) / Model().CompTable(i, kCompMW));
     mass = F32(static_cast<double>(mass) + load);
   }
 }
@@ -63,9 +63,12 @@ float GasSpecificVolume(float p, double mw, double t) {
   return F32(v * (kWaterMW / mw) * (t + kRankineOffset) / (ts + kRankineOffset));
 }
 
-bool IsPumpStage(int s) { return s == 1 && LRVPLastStage == 1; }
+bool IsPumpStage(int s) { return s == 1 && Model().LRVPLastStage == 1; }
 
-bool HasPressures(int s) { return StageRes(s, 1) > 0 && StageRes(s, 2) > 0; }
+bool HasPressures(int s) {
+  return Model().StageRes(s, kStageSuctionPressure) > 0 &&
+         Model().StageRes(s, kStageDischargePressure) > 0;
+}
 
 }  // namespace
 
@@ -88,16 +91,16 @@ void CalcVelocities(const Int16& NStages) {
   for (int s = nstages; s >= 1; --s) {
     // Gas entering the stage, and leaving it with the motive steam.
     float moles_in = 0, mass_in = 0;
-    MolesAndMass([s](int i) { return StageComp(s, i); }, moles_in, mass_in);
-    const float motive = StageRes(s, 3);
+    MolesAndMass([s](int i) { return Model().StageComp(s, i); }, moles_in, mass_in);
+    const float motive = Model().StageRes(s, kStageMotiveFlow);
     const float moles_out = F32(moles_in + motive / kWaterMW);
     const float mass_out = F32(static_cast<double>(mass_in) + motive);
 
-    const float p1 = StageRes(s, 1);
+    const float p1 = Model().StageRes(s, kStageSuctionPressure);
     if (!(p1 > 0)) continue;
-    const float t_in = StageRes(s, 49);
-    const float t_out = StageRes(s, 50);
-    const float p2 = StageRes(s, 2);
+    const float t_in = Model().StageRes(s, kStageSuctionTemp);
+    const float t_out = Model().StageRes(s, kStageDischargeTemp);
+    const float p2 = Model().StageRes(s, kStageDischargePressure);
 
     const float mw_in = F32(static_cast<double>(mass_in) / moles_in);
     const float v_in = GasSpecificVolume(p1, mw_in, t_in);
@@ -107,12 +110,12 @@ void CalcVelocities(const Int16& NStages) {
     float vmax1 = 0, vmax2 = 0;
     if (pump) {
       float size = 0;
-      GetLRVPConnSize(platform::ToInt16(StageRes(1, 5)), size);
+      GetLRVPConnSize(platform::ToInt16(Model().StageRes(1, kStageSize)), size);
       suction_size = size;
       discharge_size = size;
     } else {
-      if (platform::ToInt16(StageRes(s, 4) * 100.0) <= 0) continue;
-      const float ml = StageRes(s, 4);
+      if (platform::ToInt16(Model().StageRes(s, kStageML) * 100.0) <= 0) continue;
+      const float ml = Model().StageRes(s, kStageML);
       Int16 status = 0;
       float fs = 0, fd = 0;
       shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 2, fs, 0);
@@ -135,32 +138,32 @@ void CalcVelocities(const Int16& NStages) {
     if (pump) {
       vmax1 = 50;
       vmax2 = 50;
-      flow_in *= LRVPCapacityFactor;
-      flow_out *= LRVPCapacityFactor;
+      flow_in *= Model().LRVPCapacityFactor;
+      flow_out *= Model().LRVPCapacityFactor;
     } else {
-      LookupConnectionSizes(StageRes(s, 5), suction_size, discharge_size);
+      LookupConnectionSizes(Model().StageRes(s, kStageSize), suction_size, discharge_size);
     }
     properties::SizePipe(flow_in, suction_size, od, wall, vmax1, vel1, 1.5);
     properties::SizePipe(flow_out, discharge_size, od, wall, vmax2, vel2, 1.5);
-    StageRes(s, 45) = suction_size;
-    StageRes(s, 46) = vel1;
-    StageRes(s, 47) = discharge_size;
-    StageRes(s, 48) = vel2;
-    StageRes(s, 51) = vmax1;
-    StageRes(s, 52) = vmax2;
+    Model().StageRes(s, kStageSuctionConn) = suction_size;
+    Model().StageRes(s, kStageSuctionVel) = vel1;
+    Model().StageRes(s, kStageDischargeConn) = discharge_size;
+    Model().StageRes(s, kStageDischargeVel) = vel2;
+    Model().StageRes(s, kStageMaxSuctionVel) = vmax1;
+    Model().StageRes(s, kStageMaxDischargeVel) = vmax2;
 
     if (pump) continue;
 
     // Motive steam connection, for 120 ft/s.
-    const float pm = F32((MotivePressure + 14.696) * kMmHgPerPsi);
+    const float pm = F32((Model().MotivePressure + 14.696) * kMmHgPerPsi);
     float h = 0, sm = 0, vm = 0, wet = 0;
     Int16 err = 0;
-    properties::SteamPropsPT(pm, MotiveTemp, h, sm, vm, wet, err);
+    properties::SteamPropsPT(pm, Model().MotiveTemp, h, sm, vm, wet, err);
     float motive_size = 0, motive_vel = 0;
-    properties::SizePipe(StageRes(s, 3) * static_cast<double>(vm) / 3600.0, motive_size, od, wall,
-                         120.0, motive_vel, 0.25);
-    StageRes(s, 53) = motive_size;
-    StageRes(s, 58) = motive_vel;
+    properties::SizePipe(Model().StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
+                         motive_size, od, wall, 120.0, motive_vel, 0.25);
+    Model().StageRes(s, kStageMotiveConn) = motive_size;
+    Model().StageRes(s, kStageMotiveVel) = motive_vel;
   }
 }
 
@@ -172,19 +175,22 @@ void CalcEfficiencies(const Int16& NStages) {
     float ratio = 0, e = 0, dh = 0, tdis = 0, pthroat = 0, tt = 0, wet = 0, vt = 0, pratio = 0;
     float vjet = 0, vmix = 0, eeff = 0;
     Int16 status = 0;
-    EjectorStageModel(StageRes(s, 48), MotivePressure, Int16{4}, MotiveTemp, StageRes(s, 1),
-                      Int16{2}, suction_t, Int16{2}, StageRes(s, 2), StageRes(s, 4),
-                      kModelRatioGiven, ratio, e, dh, tdis, pthroat, tt, wet, vt, pratio, 0.0f,
-                      vjet, vmix, eeff, status);
+    EjectorStageModel(Model().StageRes(s, kStageDischargeVel), Model().MotivePressure, Int16{4},
+                      Model().MotiveTemp, Model().StageRes(s, kStageSuctionPressure), Int16{2},
+                      suction_t, Int16{2}, Model().StageRes(s, kStageDischargePressure),
+                      Model().StageRes(s, kStageML), kModelRatioGiven, ratio, e, dh, tdis, pthroat,
+                      tt, wet, vt, pratio, 0.0f, vjet, vmix, eeff, status);
     if (status != 0) e = kFailedEfficiency;
-    StageRes(s, 54) = e;
+    Model().StageRes(s, kStageEfficiency) = e;
 
     // Throat diameter for the equivalent load plus the motive steam at the
     // throat state.
-    const float q = F32((static_cast<double>(StageRes(s, 7)) + StageRes(s, 3)) * vt);
+    const float q = F32((static_cast<double>(Model().StageRes(s, kStageEquivLoad)) +
+                         Model().StageRes(s, kStageMotiveFlow)) *
+                        vt);
     const float c = F32(std::sqrt((tt + 460.0) * 64631.84 / 18.0));
     const float v = F32(shell::MinOf(0.9 * c, vmix));
-    StageRes(s, 55) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / 3.14159));
+    Model().StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / 3.14159));
   }
 }
 
@@ -192,11 +198,11 @@ void StagePerformance(const Int16& NStages) {
   const int nstages = NStages;
   for (int s = 1; s <= nstages; ++s) {
     if (IsPumpStage(s) || !HasPressures(s)) continue;
-    const float p1 = StageRes(s, 1);
-    const float p2 = StageRes(s, 2);
-    const float exit_velocity = StageRes(s, 48);
+    const float p1 = Model().StageRes(s, kStageSuctionPressure);
+    const float p2 = Model().StageRes(s, kStageDischargePressure);
+    const float exit_velocity = Model().StageRes(s, kStageDischargeVel);
     float f = 0;
-    MotiveFactor(p2, MotivePressure, f);
+    MotiveFactor(p2, Model().MotivePressure, f);
     float k = 0;
     const float r = F32(static_cast<double>(p2) / p1);
     properties::CurveFitByPressure(p1, r, k);
@@ -210,16 +216,17 @@ void StagePerformance(const Int16& NStages) {
                       Int16{2}, p2, k, kModelEfficiencyGiven, w, e, dh, tdis, pthroat, tt, wet, vt,
                       pratio, 0.0f, vjet, vmix, eeff, status);
 
-    const float ml = F32(static_cast<double>(f) * w * NozzleCorrection(StageRes(s, 6)));
+    const float ml =
+        F32(static_cast<double>(f) * w * NozzleCorrection(Model().StageRes(s, kStageThroat)));
 
     // Efficiency the stage needs at that ratio with the design motive steam.
     suction_t = 0;
     float e2 = 0;
-    EjectorStageModel(exit_velocity, MotivePressure, Int16{4}, MotiveTemp, p1, Int16{2},
-                      suction_t, Int16{2}, p2, ml, kModelRatioGiven, w, e2, dh, tdis, pthroat, tt,
-                      wet, vt, pratio, 0.0f, vjet, vmix, eeff, status);
-    StageRes(s, 56) = e2;
-    StageRes(s, 57) = ml;
+    EjectorStageModel(exit_velocity, Model().MotivePressure, Int16{4}, Model().MotiveTemp, p1,
+                      Int16{2}, suction_t, Int16{2}, p2, ml, kModelRatioGiven, w, e2, dh, tdis,
+                      pthroat, tt, wet, vt, pratio, 0.0f, vjet, vmix, eeff, status);
+    Model().StageRes(s, kStageCurveEfficiency) = e2;
+    Model().StageRes(s, kStageCurveML) = ml;
   }
 }
 
@@ -231,16 +238,16 @@ void VentNozzleFlows(const float& T, const Int16& NStages, float& PrecondInletSi
   VentSize = 0;
 
   int slot = 0;
-  if (nstages == 2 && CondPresent3 != 0)
+  if (nstages == 2 && Model().CondPresent3 != 0)
     slot = 3;
-  else if (nstages == 1 && CondPresent2 != 0)
+  else if (nstages == 1 && Model().CondPresent2 != 0)
     slot = 2;
 
   float od = 0, wall = 0, vel = 0;
   if (slot != 0) {
     float moles = 0, mass = 0;
-    MolesAndMass([slot](int i) { return CondComp(slot, 1, i); }, moles, mass);
-    const float p = CondRes(slot, 1);
+    MolesAndMass([slot](int i) { return Model().CondComp(slot, 1, i); }, moles, mass);
+    const float p = Model().CondRes(slot, kCondInletPressure);
     const float q = GasVolume(t, moles, p);
     const float mw = F32(static_cast<double>(mass) / moles);
     const float vd = properties::DesignVaporVelocity(p, t, mw);
@@ -249,11 +256,11 @@ void VentNozzleFlows(const float& T, const Int16& NStages, float& PrecondInletSi
     PrecondInletSize = size;
   }
 
-  if (CondPresent1 != 0) {
+  if (Model().CondPresent1 != 0) {
     float moles = 0, mass = 0;
-    MolesAndMass([](int i) { return CondComp(1, 2, i); }, moles, mass);
-    const float p = CondRes(1, 2);
-    const float tc = CondTemp1;
+    MolesAndMass([](int i) { return Model().CondComp(1, 2, i); }, moles, mass);
+    const float p = Model().CondRes(1, kCondOutletPressure);
+    const float tc = Model().CondTemp1;
     const float q = GasVolume(tc, moles, p);
     const float mw = F32(static_cast<double>(mass) / moles);
     const float vd = F32(properties::DesignVaporVelocity(p, tc, mw) * 0.75);

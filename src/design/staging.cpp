@@ -12,8 +12,6 @@
 
 namespace design {
 
-Int16 FailedStage = 0;
-
 namespace {
 
 using platform::F32;
@@ -30,7 +28,7 @@ bool InBand(float x, float lo, float hi) { return x > lo && x < hi; }
 // throttled to its discharge pressure P.
 float DischargeTemp(float ml, float pDischarge, float tSuction) {
   float tm = 0;
-  MotiveSteamProps(MotivePressure, MotiveTemp, pDischarge, tm);
+  MotiveSteamProps(Model().MotivePressure, Model().MotiveTemp, pDischarge, tm);
   return F32((D(ml) * tm + tSuction) / (D(ml) + 1.0));
 }
 
@@ -90,22 +88,22 @@ struct TwoStageTrial {
 class TwoStageDesign {
  public:
   TwoStageDesign(float load2, float p2, float pdis, float t2)
-      : load2_(load2), p2_(p2), pdis_(pdis), t2_(t2), slot2_(CondPresent2 > 0) {}
+      : load2_(load2), p2_(p2), pdis_(pdis), t2_(t2), slot2_(Model().CondPresent2 > 0) {}
 
   // Stage 2 at Pt, its motive joining the water, and the flash of slot 2.
   void Upstream(float pt, TwoStageTrial& t) const {
     t = TwoStageTrial{};
     t.Pt = pt;
-    LoadRow(StageComp, 2, t.Loads);
-    CalcEjectorStage(p2_, pt, MotivePressure, MotiveTemp, load2_, t.ML2, t.Dia2, t.Size2,
-                     t.Stage2Status);
+    LoadRow(Model().StageComp, 2, t.Loads);
+    CalcEjectorStage(p2_, pt, Model().MotivePressure, Model().MotiveTemp, load2_, t.ML2, t.Dia2,
+                     t.Size2, t.Stage2Status);
     t.Motive2 = F32(D(t.ML2) * load2_ * 1.04);
     t.Tdis2 = DischargeTemp(t.ML2, pt, t2_);
     t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
     if (slot2_) {
-      t.Pf = FlashThroughSlot(t.Loads, pt, 4);
-      CalcEquivLoad(t.Loads, CondTemp2, t.Load1);
-      t.T1 = CondTemp2;
+      t.Pf = FlashThroughSlot(t.Loads, pt, kCompVpSlot2);
+      CalcEquivLoad(t.Loads, Model().CondTemp2, t.Load1);
+      t.T1 = Model().CondTemp2;
     } else {
       t.Pf = pt;
       t.T1 = t.Tdis2;
@@ -115,8 +113,8 @@ class TwoStageDesign {
 
   void EjectorTrial(float pt, TwoStageTrial& t) const {
     Upstream(pt, t);
-    CalcEjectorStage(t.Pf, pdis_, MotivePressure, MotiveTemp, t.Load1, t.ML1, t.Dia1, t.Size1,
-                     t.Stage1Status);
+    CalcEjectorStage(t.Pf, pdis_, Model().MotivePressure, Model().MotiveTemp, t.Load1, t.ML1,
+                     t.Dia1, t.Size1, t.Stage1Status);
     t.Motive1 = LastStageMotive(t.ML1, t.Load1);
     t.Tdis1 = DischargeTemp(t.ML1, pdis_, t.T1);
   }
@@ -129,28 +127,28 @@ class TwoStageDesign {
   }
 
   void Store(const TwoStageTrial& t, bool pump, Int16 pumpNumber) const {
-    StageRes(1, 1) = t.Pf;
-    StageRes(1, 2) = pdis_;
-    StageRes(1, 3) = t.Motive1;
-    StageRes(1, 4) = pump ? LRVPRes(1, kLRVPResOverSize) : t.ML1;
-    StageRes(1, 5) = pump ? static_cast<float>(pumpNumber) : t.Size1;
-    StageRes(1, 6) = t.Dia1;
-    StageRes(1, 7) = t.Load1;
+    Model().StageRes(1, kStageSuctionPressure) = t.Pf;
+    Model().StageRes(1, kStageDischargePressure) = pdis_;
+    Model().StageRes(1, kStageMotiveFlow) = t.Motive1;
+    Model().StageRes(1, kStageML) = pump ? Model().LRVPRes(1, kLRVPResOverSize) : t.ML1;
+    Model().StageRes(1, kStageSize) = pump ? static_cast<float>(pumpNumber) : t.Size1;
+    Model().StageRes(1, kStageThroat) = t.Dia1;
+    Model().StageRes(1, kStageEquivLoad) = t.Load1;
     // A pump records its suction temperature too: the connection velocities
     // take the suction volume at it.
-    StageRes(1, 49) = t.T1;
-    StageRes(1, 50) = t.Tdis1;
-    CopyRow(StageComp, 1, t.Loads);
-    StageRes(2, 2) = t.Pt;
-    StageRes(2, 3) = t.Motive2;
-    StageRes(2, 4) = t.ML2;
-    StageRes(2, 5) = t.Size2;
-    StageRes(2, 6) = t.Dia2;
-    StageRes(2, 7) = load2_;
-    StageRes(2, 49) = t2_;
-    StageRes(2, 50) = t.Tdis2;
-    CondRes(2, 1) = t.Pt;
-    CondRes(2, 2) = F32(kFlashFraction * t.Pt);
+    Model().StageRes(1, kStageSuctionTemp) = t.T1;
+    Model().StageRes(1, kStageDischargeTemp) = t.Tdis1;
+    CopyRow(Model().StageComp, 1, t.Loads);
+    Model().StageRes(2, kStageDischargePressure) = t.Pt;
+    Model().StageRes(2, kStageMotiveFlow) = t.Motive2;
+    Model().StageRes(2, kStageML) = t.ML2;
+    Model().StageRes(2, kStageSize) = t.Size2;
+    Model().StageRes(2, kStageThroat) = t.Dia2;
+    Model().StageRes(2, kStageEquivLoad) = load2_;
+    Model().StageRes(2, kStageSuctionTemp) = t2_;
+    Model().StageRes(2, kStageDischargeTemp) = t.Tdis2;
+    Model().CondRes(2, kCondInletPressure) = t.Pt;
+    Model().CondRes(2, kCondOutletPressure) = F32(kFlashFraction * t.Pt);
   }
 
   float load2() const { return load2_; }
@@ -185,7 +183,7 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads, flo
   const SearchResult r =
       WalkTwoStageInterstage(TwoStageStartPressure(design.p2(), design.pdis()), run, store);
   if (!r.stored) {
-    FailedStage = lastFailed;
+    Model().FailedStage = lastFailed;
     Status = kStagingStageFailed;
     return;
   }
@@ -197,7 +195,7 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads, flo
 
 void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float& TotalMotive,
                          Int16& Status) {
-  const float dm = DesignMargin;
+  const float dm = Model().DesignMargin;
   const bool slot2 = design.slot2();
   const float fl = slot2 ? F32(1.2 * design.p2() / kFlashFraction) : F32(1.2 * design.p2());
 
@@ -210,17 +208,17 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
   Loads = last.Loads;
   if (last.PumpStatus > 0) {
     Status = kStagingPumpFailed;
-    LRVPError = 1;
+    Model().LRVPError = 1;
     return;
   }
   platform::ShowProgress("Optimizing Interstage Pressure...");
   platform::ProcessEvents();
 
   const int count = last.Count;
-  Int16 pump = platform::ToInt16(LRVPRes(1, kLRVPResPump));
+  Int16 pump = platform::ToInt16(Model().LRVPRes(1, kLRVPResPump));
   if (pump < 1 || pump > kLRVPPumps) {
     Status = kStagingPumpFailed;
-    LRVPError = 1;
+    Model().LRVPError = 1;
     return;
   }
   const Int16 series = LRVPSeries(pump);
@@ -228,7 +226,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
   if (series == 1) {
     const int n = count < 10 ? count : 10;
     for (int j = 1; j <= n; ++j) {
-      const Int16 candidate = platform::ToInt16(LRVPRes(j, kLRVPResPump));
+      const Int16 candidate = platform::ToInt16(Model().LRVPRes(j, kLRVPResPump));
       if (candidate >= 1 && candidate <= kLRVPPumps && LRVPSeries(candidate) == 2) {
         alternative = candidate;
         break;
@@ -245,12 +243,12 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
     return RunPumpTrial([&design, &last, &Loads, p](float pt) {
       design.PumpTrial(pt, p, last);
       Loads = last.Loads;
-      return PumpTrialResult{last.PumpStatus, LRVPRes(1, kLRVPResOverSize)};
+      return PumpTrialResult{last.PumpStatus, Model().LRVPRes(1, kLRVPResOverSize)};
     });
   };
 
   float pt = pi;
-  const PumpTrialResult first{last.PumpStatus, LRVPRes(1, kLRVPResOverSize)};
+  const PumpTrialResult first{last.PumpStatus, Model().LRVPRes(1, kLRVPResOverSize)};
   bool ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), &first, runFor(pump));
   if (ok && series != 2 && alternative != 0) {
     const float motive2 = last.Motive2;
@@ -259,20 +257,21 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
     const float psig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
     FindLRVPInterstagePressure(alternative, pAlt, design.load2(), design.p2(), psig, design.t2(),
                                Loads, motive2Alt, altStatus);
-    if (LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > motive2Alt) pump = alternative;
+    if (Model().LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > motive2Alt)
+      pump = alternative;
     // The search runs once more for the pump kept; its result is final.
     ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
   }
   if (!ok) {
     Status = kStagingPumpFailed;
-    LRVPError = 1;
+    Model().LRVPError = 1;
     return;
   }
 
   TotalMotive = last.Motive2;
   design.Store(last, true, pump);
   if (last.Stage2Status != 0 || !std::isfinite(last.Motive2)) {
-    FailedStage = 2;
+    Model().FailedStage = 2;
     Status = kStagingStageFailed;
     return;
   }
@@ -553,9 +552,9 @@ bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
 float TwoStageStartPressure(const float& P2, const float& Pdis) {
   float pi = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   shell::RoundToStep(pi, 1);
-  if (CondPresent2 > 0) {
+  if (Model().CondPresent2 > 0) {
     bool ok = false;
-    float pmin = SaturationPressure(F32(D(CondTemp2) + 15.0), ok);
+    float pmin = SaturationPressure(F32(D(Model().CondTemp2) + 15.0), ok);
     if (ok) {
       shell::RoundToStep(pmin, 1);
       if (pmin > pi) pi = pmin;
@@ -567,7 +566,7 @@ float TwoStageStartPressure(const float& P2, const float& Pdis) {
 void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi) {
   const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   bool ok = false;
-  const float pmin = SaturationPressure(F32(D(CondInput(2, 6)) + 6.0), ok);
+  const float pmin = SaturationPressure(F32(D(Model().CondInput(2, kCondInWaterOut)) + 6.0), ok);
   float chosen = ok && pmin > mean ? pmin : mean;
   shell::RoundUpToStep(chosen, 1);
   if (Given > 0) {
@@ -586,12 +585,12 @@ void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, f
 void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, const float& T2,
                      LoadVector& Loads, float& TotalMotive, Int16& Status) {
   Status = kStagingDone;
-  FailedStage = 0;
+  Model().FailedStage = 0;
   TotalMotive = kNoDesignYet;
-  CopyRow(StageComp, 2, Loads);
-  StageRes(2, 1) = P2;
+  CopyRow(Model().StageComp, 2, Loads);
+  Model().StageRes(2, kStageSuctionPressure) = P2;
   const TwoStageDesign design(Load2, P2, Pdis, T2);
-  if (LRVPLastStage == 1) {
+  if (Model().LRVPLastStage == 1) {
     DesignTwoStagesPump(design, Loads, TotalMotive, Status);
   } else {
     DesignTwoStagesEjector(design, Loads, TotalMotive, Status);
@@ -601,7 +600,7 @@ void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, con
 void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2, const float& P2,
                                 const float& DischargePsig, const float& T2, LoadVector& Loads,
                                 float& Motive2, Int16& Status) {
-  const bool slot2 = CondPresent2 > 0;
+  const bool slot2 = Model().CondPresent2 > 0;
   const double divisor = slot2 ? kFlashFraction : 1.0;
   const Int16 pump = Pump;
   const float curveMin = (pump >= 1 && pump <= kLRVPPumps) ? LRVPCurve(1, 1, pump) : 0.0f;
@@ -611,8 +610,8 @@ void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2
   float a = Pi;
   const float pdis = F32((D(DischargePsig) + kAtmPsi) * kMmHgPerPsi);
   const TwoStageDesign design(Load2, P2, pdis, T2);
-  const float lo = F32(D(DesignMargin) * 0.99);
-  const float hi = F32(D(DesignMargin) * 1.15);
+  const float lo = F32(D(Model().DesignMargin) * 0.99);
+  const float hi = F32(D(Model().DesignMargin) * 1.15);
 
   Pi = F32((D(b) + a) * 0.5);
   int n = 0;
@@ -626,7 +625,7 @@ void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2
     Int16 p = pump;
     SelectLRVP(t.Pf, DischargePsig, Loads, Status, p, count);
     ++n;
-    const float ratio = LRVPRes(1, kLRVPResOverSize);
+    const float ratio = Model().LRVPRes(1, kLRVPResOverSize);
     if (n > kAltPumpTrials) {
       // Out of trials: one evaluation at the upper end, whose status is
       // the answer (repeating it could not change it).
@@ -655,62 +654,62 @@ void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2
 void DesignSingleStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
                        LoadVector& Loads, float& Motive, Int16& Status) {
   Status = kStagingDone;
-  FailedStage = 0;
+  Model().FailedStage = 0;
   float load = 0;
   CalcEquivLoad(Loads, SuctionT, load);
 
-  if (LRVPLastStage == 1) {
+  if (Model().LRVPLastStage == 1) {
     Motive = 0;
     const float psig = F32(DischargeP / kMmHgPerPsi - kAtmPsi);
     Int16 pump = 0, count = 0;
-    SelectLRVP(SuctionP, psig, Loads, LRVPError, pump, count);
-    if (LRVPError != 0) {
+    SelectLRVP(SuctionP, psig, Loads, Model().LRVPError, pump, count);
+    if (Model().LRVPError != 0) {
       // No pump (1) or more than the catalogue's capacity (2): the pump
       // design failed.
-      LRVPError = 1;
+      Model().LRVPError = 1;
       Status = kStagingPumpFailed;
       return;
     }
-    const float number = static_cast<float>(platform::ToInt16(LRVPRes(1, kLRVPResPump)));
-    StageRes(1, 1) = SuctionP;
-    StageRes(1, 2) = DischargeP;
-    StageRes(1, 3) = 0;
-    StageRes(1, 4) = LRVPRes(1, kLRVPResOverSize);
-    StageRes(1, 5) = number;
-    StageRes(1, 6) = 0;
-    StageRes(1, 7) = load;
-    StageRes(1, 49) = SuctionT;
-    CopyRow(StageComp, 1, Loads);
+    const float number = static_cast<float>(platform::ToInt16(Model().LRVPRes(1, kLRVPResPump)));
+    Model().StageRes(1, kStageSuctionPressure) = SuctionP;
+    Model().StageRes(1, kStageDischargePressure) = DischargeP;
+    Model().StageRes(1, kStageMotiveFlow) = 0;
+    Model().StageRes(1, kStageML) = Model().LRVPRes(1, kLRVPResOverSize);
+    Model().StageRes(1, kStageSize) = number;
+    Model().StageRes(1, kStageThroat) = 0;
+    Model().StageRes(1, kStageEquivLoad) = load;
+    Model().StageRes(1, kStageSuctionTemp) = SuctionT;
+    CopyRow(Model().StageComp, 1, Loads);
     return;
   }
 
   float ml = 0, dia = 0, size = 0;
   Int16 stageStatus = 0;
-  CalcEjectorStage(SuctionP, DischargeP, MotivePressure, MotiveTemp, load, ml, dia, size,
-                   stageStatus);
+  CalcEjectorStage(SuctionP, DischargeP, Model().MotivePressure, Model().MotiveTemp, load, ml, dia,
+                   size, stageStatus);
   Motive = LastStageMotive(ml, load);
   if (stageStatus != 0 || !std::isfinite(Motive)) {
-    FailedStage = 1;
+    Model().FailedStage = 1;
     Status = kStagingStageFailed;
     return;
   }
-  StageRes(1, 1) = SuctionP;
-  StageRes(1, 2) = DischargeP;
-  StageRes(1, 3) = Motive;
-  StageRes(1, 4) = ml;
-  StageRes(1, 5) = size;
-  StageRes(1, 6) = dia;
-  StageRes(1, 7) = load;
-  CopyRow(StageComp, 1, Loads);
-  StageRes(1, 49) = SuctionT;
-  StageRes(1, 50) = DischargeTemp(ml, DischargeP, SuctionT);
+  Model().StageRes(1, kStageSuctionPressure) = SuctionP;
+  Model().StageRes(1, kStageDischargePressure) = DischargeP;
+  Model().StageRes(1, kStageMotiveFlow) = Motive;
+  Model().StageRes(1, kStageML) = ml;
+  Model().StageRes(1, kStageSize) = size;
+  Model().StageRes(1, kStageThroat) = dia;
+  Model().StageRes(1, kStageEquivLoad) = load;
+  CopyRow(Model().StageComp, 1, Loads);
+  Model().StageRes(1, kStageSuctionTemp) = SuctionT;
+  Model().StageRes(1, kStageDischargeTemp) = DischargeTemp(ml, DischargeP, SuctionT);
 }
 
 float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin) {
   bool ok = false;
-  Pmin = SaturationPressure(F32(D(CondInput(3, 6)) + 6.0), ok);
+  Pmin = SaturationPressure(F32(D(Model().CondInput(3, kCondInWaterOut)) + 6.0), ok);
   float pi = F32(std::pow(D(DischargeP) / SuctionP, 0.333) * SuctionP);
-  if (CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
+  if (Model().CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
   shell::RoundToStep(pi, 1);
   return pi;
 }
@@ -718,12 +717,12 @@ float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, fl
 void DesignThreeStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
                       LoadVector& Loads, float& TotalMotive, Int16& Status) {
   Status = kStagingDone;
-  FailedStage = 0;
+  Model().FailedStage = 0;
   TotalMotive = kNoDesignYet;
-  CopyRow(StageComp, 3, Loads);
-  StageRes(3, 1) = SuctionP;
+  CopyRow(Model().StageComp, 3, Loads);
+  Model().StageRes(3, kStageSuctionPressure) = SuctionP;
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
-  const bool slot3 = CondPresent3 > 0;
+  const bool slot3 = Model().CondPresent3 > 0;
 
   float pmin = 0;
   const float pi = ThreeStageStartPressure(suctionP, dischargeP, pmin);
@@ -741,10 +740,10 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
     lastDone = false;
     last = Trial{};
     last.Pt = pt;
-    LoadRow(StageComp, 3, Loads);
+    LoadRow(Model().StageComp, 3, Loads);
     Int16 stageStatus = 0;
-    CalcEjectorStage(suctionP, pt, MotivePressure, MotiveTemp, load3, last.ML3, last.Dia3,
-                     last.Size3, stageStatus);
+    CalcEjectorStage(suctionP, pt, Model().MotivePressure, Model().MotiveTemp, load3, last.ML3,
+                     last.Dia3, last.Size3, stageStatus);
     last.Motive3 = F32(D(last.ML3) * load3 * 1.07);
     if (stageStatus != 0 || !std::isfinite(last.Motive3)) {
       lastFailed = 3;
@@ -755,9 +754,9 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
 
     float pf = pt, load2 = 0, t2 = 0;
     if (slot3) {
-      pf = FlashThroughSlot(Loads, pt, 3);
-      CalcEquivLoad(Loads, CondTemp3, load2);
-      t2 = CondTemp3;
+      pf = FlashThroughSlot(Loads, pt, kCompVpSlot3);
+      CalcEquivLoad(Loads, Model().CondTemp3, load2);
+      t2 = Model().CondTemp3;
     } else {
       t2 = last.Tdis3;
       load2 = EquivLoadWithMotiveMargin(Loads, last.Motive3, t2);
@@ -765,7 +764,7 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
     DesignTwoStages(load2, pf, dischargeP, t2, Loads, last.Motive12, innerStatus);
     if (innerStatus == kStagingPumpFailed) return TrialResult{TrialOutcome::Abort, 0};
     if (innerStatus != kStagingDone) {
-      lastFailed = FailedStage;
+      lastFailed = Model().FailedStage;
       return TrialResult{TrialOutcome::Failed, 0};
     }
     lastDone = true;
@@ -773,16 +772,16 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
   };
   const StoreTrial store = [&] {
     TotalMotive = F32(D(last.Motive3) + last.Motive12);
-    StageRes(3, 2) = last.Pt;
-    StageRes(3, 3) = last.Motive3;
-    StageRes(3, 4) = last.ML3;
-    StageRes(3, 5) = last.Size3;
-    StageRes(3, 6) = last.Dia3;
-    StageRes(3, 7) = load3;
-    StageRes(3, 49) = suctionT;
-    StageRes(3, 50) = last.Tdis3;
-    CondRes(3, 1) = last.Pt;
-    CondRes(3, 2) = F32(kFlashFraction * last.Pt);
+    Model().StageRes(3, kStageDischargePressure) = last.Pt;
+    Model().StageRes(3, kStageMotiveFlow) = last.Motive3;
+    Model().StageRes(3, kStageML) = last.ML3;
+    Model().StageRes(3, kStageSize) = last.Size3;
+    Model().StageRes(3, kStageThroat) = last.Dia3;
+    Model().StageRes(3, kStageEquivLoad) = load3;
+    Model().StageRes(3, kStageSuctionTemp) = suctionT;
+    Model().StageRes(3, kStageDischargeTemp) = last.Tdis3;
+    Model().CondRes(3, kCondInletPressure) = last.Pt;
+    Model().CondRes(3, kCondOutletPressure) = F32(kFlashFraction * last.Pt);
   };
 
   const SearchResult r = SearchFirstInterstage(pi, pmin, run, store);
@@ -791,18 +790,18 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
     return;
   }
   if (!r.stored) {
-    FailedStage = lastFailed;
+    Model().FailedStage = lastFailed;
     Status = kStagingStageFailed;
     return;
   }
   // The search always ends with the trial at the best pressure; a failure
   // there leaves the last two stages without a design.
   if (!lastDone || last.Pt != r.best) {
-    FailedStage = lastFailed;
+    Model().FailedStage = lastFailed;
     Status = kStagingStageFailed;
     return;
   }
-  FailedStage = 0;
+  Model().FailedStage = 0;
   Status = r.status;
 }
 
@@ -810,10 +809,10 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
                      const float& IntercondenserP, LoadVector& Loads, float& TotalMotive,
                      Int16& Status) {
   Status = kStagingDone;
-  FailedStage = 0;
+  Model().FailedStage = 0;
   TotalMotive = kNoDesignYet;
-  CopyRow(StageComp, 4, Loads);
-  StageRes(4, 1) = SuctionP;
+  CopyRow(Model().StageComp, 4, Loads);
+  Model().StageRes(4, kStageSuctionPressure) = SuctionP;
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const float pc = IntercondenserP;
 
@@ -832,16 +831,16 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
     lastDone = false;
     last = Trial{};
     last.Pt = pt;
-    LoadRow(StageComp, 4, Loads);
+    LoadRow(Model().StageComp, 4, Loads);
     Int16 status4 = 0, status3 = 0;
-    CalcEjectorStage(suctionP, pt, MotivePressure, MotiveTemp, load4, last.ML4, last.Dia4,
-                     last.Size4, status4);
+    CalcEjectorStage(suctionP, pt, Model().MotivePressure, Model().MotiveTemp, load4, last.ML4,
+                     last.Dia4, last.Size4, status4);
     last.Motive4 = F32(D(last.ML4) * load4 * 1.07);
     last.Tdis4 = DischargeTemp(last.ML4, pt, suctionT);
     Loads(1) = F32(D(Loads(1)) + last.Motive4);
     last.Load3 = EquivLoadWithMotiveMargin(Loads, last.Motive4, last.Tdis4);
-    CalcEjectorStage(pt, pc, MotivePressure, MotiveTemp, last.Load3, last.ML3, last.Dia3,
-                     last.Size3, status3);
+    CalcEjectorStage(pt, pc, Model().MotivePressure, Model().MotiveTemp, last.Load3, last.ML3,
+                     last.Dia3, last.Size3, status3);
     last.Motive3 = F32(D(last.ML3) * last.Load3 * 1.07);
     last.Tdis3 = DischargeTemp(last.ML3, pc, last.Tdis4);
     const float total = F32(D(last.Motive3) + last.Motive4);
@@ -853,29 +852,29 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    StageRes(4, 2) = last.Pt;
-    StageRes(4, 3) = last.Motive4;
-    StageRes(4, 4) = last.ML4;
-    StageRes(4, 5) = last.Size4;
-    StageRes(4, 6) = last.Dia4;
-    StageRes(4, 7) = load4;
-    StageRes(4, 49) = suctionT;
-    StageRes(4, 50) = last.Tdis4;
-    StageRes(3, 1) = last.Pt;
-    StageRes(3, 2) = pc;
-    StageRes(3, 3) = last.Motive3;
-    StageRes(3, 4) = last.ML3;
-    StageRes(3, 5) = last.Size3;
-    StageRes(3, 6) = last.Dia3;
-    StageRes(3, 7) = last.Load3;
-    StageRes(3, 49) = last.Tdis4;
-    StageRes(3, 50) = last.Tdis3;
-    CopyRow(StageComp, 3, Loads);
+    Model().StageRes(4, kStageDischargePressure) = last.Pt;
+    Model().StageRes(4, kStageMotiveFlow) = last.Motive4;
+    Model().StageRes(4, kStageML) = last.ML4;
+    Model().StageRes(4, kStageSize) = last.Size4;
+    Model().StageRes(4, kStageThroat) = last.Dia4;
+    Model().StageRes(4, kStageEquivLoad) = load4;
+    Model().StageRes(4, kStageSuctionTemp) = suctionT;
+    Model().StageRes(4, kStageDischargeTemp) = last.Tdis4;
+    Model().StageRes(3, kStageSuctionPressure) = last.Pt;
+    Model().StageRes(3, kStageDischargePressure) = pc;
+    Model().StageRes(3, kStageMotiveFlow) = last.Motive3;
+    Model().StageRes(3, kStageML) = last.ML3;
+    Model().StageRes(3, kStageSize) = last.Size3;
+    Model().StageRes(3, kStageThroat) = last.Dia3;
+    Model().StageRes(3, kStageEquivLoad) = last.Load3;
+    Model().StageRes(3, kStageSuctionTemp) = last.Tdis4;
+    Model().StageRes(3, kStageDischargeTemp) = last.Tdis3;
+    CopyRow(Model().StageComp, 3, Loads);
   };
 
   const SearchResult r = SearchFourStageInterstage(pi, run, store);
   if (!r.stored || !lastDone || last.Pt != r.best) {
-    FailedStage = lastFailed;
+    Model().FailedStage = lastFailed;
     Status = kStagingStageFailed;
     return;
   }
@@ -884,12 +883,12 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
   // and the last two stages.
   Loads(1) = F32(D(Loads(1)) + last.Motive3);
   float pf = pc, load2 = 0, t2 = 0;
-  if (CondPresent3 > 0) {
-    pf = FlashThroughSlot(Loads, pc, 3);
-    CalcEquivLoad(Loads, CondTemp3, load2);
-    t2 = CondTemp3;
-    CondRes(3, 1) = pc;
-    CondRes(3, 2) = pf;
+  if (Model().CondPresent3 > 0) {
+    pf = FlashThroughSlot(Loads, pc, kCompVpSlot3);
+    CalcEquivLoad(Loads, Model().CondTemp3, load2);
+    t2 = Model().CondTemp3;
+    Model().CondRes(3, kCondInletPressure) = pc;
+    Model().CondRes(3, kCondOutletPressure) = pf;
   } else {
     t2 = last.Tdis3;
     load2 = EquivLoadWithMotiveMargin(Loads, last.Motive3, t2);

@@ -39,7 +39,6 @@ enum StagingStatus : Int16 {
 
 // The stage (StageNumber) that the last staging call could not size, 0 when
 // every stage was sized.
-extern Int16 FailedStage;
 
 // Bounds of the searches. Every search ends within its bound; a bound that
 // is reached ends the routine with kStagingSearchLimit (interstage walks) or
@@ -62,7 +61,7 @@ inline constexpr float kNoDesignYet = 8999999488.0f;
 // SuctionT: an ejector, or the liquid ring pump alone (LRVPLastStage 1, with
 // the selection's status in LRVPError: 1 no pump, 2 over capacity turned
 // into 1). Motive: the stage's motive steam (0 for the pump). A pump stage
-// records its suction temperature in StageRes(1, 49).
+// records its suction temperature in StageRes(1, kStageSuctionTemp).
 void DesignSingleStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
                        LoadVector& Loads, float& Motive, Int16& Status);
 
@@ -132,7 +131,7 @@ float TwoStageStartPressure(const float& P2, const float& Pdis);
 float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin);
 
 // The starting interstage pressure of a pump last stage: the geometric mean
-// of P2 and Pdis, never below the minimum Psat(CondInput(2, 6) + 6) (the
+// of P2 and Pdis, never below the minimum Psat(CondInput(2, kCondInWaterOut) + 6) (the
 // saturation pressure 6 deg F above the slot-2 cooling-water outlet, when
 // the steam table has it), rounded up to a whole mmHg. Given: an
 // interstage pressure the user chose (0 when none); one below the minimum
@@ -193,7 +192,7 @@ SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
 SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store);
 
 // One evaluation of the pump at a trial pressure: the selection's status
-// and the pump's over-size ratio LRVPRes(1, 10).
+// and the pump's over-size ratio LRVPRes(1, kLRVPResOverSize).
 struct PumpTrialResult {
   Int16 status = 0;
   float ratio = 0;

@@ -52,11 +52,10 @@ float TurbulentNu(double R, double Pr, double Mu, double MuW, double Factor) {
 
 }  // namespace
 
-void TubeSideFilmCoef(const float& Mode, const float& D, const float& K, const float& L,
-                      const float& Pr, const float& Re, const float& SG, const float& SGw,
-                      const float& Tb, const float& Tw, const float& Ts, const float& Mu,
-                      const float& MuW, const float& Factor, float& H) {
-  (void)Mode;
+float TubeSideFilmCoef(const TubeSideWater& Water, float K, float Factor) {
+  const float D = Water.D, L = Water.L, Pr = Water.Pr, Re = Water.Re, SG = Water.SG,
+              SGw = Water.SGw, Tb = Water.Tb, Tw = Water.Tw, Ts = Water.Ts, Mu = Water.Mu,
+              MuW = Water.MuW;
   float Nu = 0;
   if (Re >= 10000.0f) {
     Nu = TurbulentNu(Re, Pr, Mu, MuW, Factor);
@@ -74,14 +73,13 @@ void TubeSideFilmCoef(const float& Mode, const float& D, const float& K, const f
       Nu = LaminarNu(Re, D, L, Pr, Mu, MuW, fc.Gr);
     }
   }
-  H = F32(static_cast<double>(Nu) * K / D);
+  return F32(static_cast<double>(Nu) * K / D);
 }
 
-void CalcTubeSideDP(const float& Mode, const float& D, const float& G, const float& L,
-                    const float& Pr, const float& Re, const float& SG, const float& SGw,
-                    const float& Tb, const float& Tw, const float& Ts, const float& Mu,
-                    const float& MuW, float& DP) {
-  (void)Mode;
+float CalcTubeSideDP(const TubeSideWater& Water, float G) {
+  const float D = Water.D, L = Water.L, Pr = Water.Pr, Re = Water.Re, SG = Water.SG,
+              SGw = Water.SGw, Tb = Water.Tb, Tw = Water.Tw, Ts = Water.Ts, Mu = Water.Mu,
+              MuW = Water.MuW;
   const double re = Re;
   const double muRatio = static_cast<double>(Mu) / MuW;
   float f = 0;
@@ -104,7 +102,7 @@ void CalcTubeSideDP(const float& Mode, const float& D, const float& G, const flo
   }
   const double rhoB = kWaterDensity * SG;
   const double g = G;
-  DP = F32(g * g / (2.0 * rhoB * kGravity) * 4.0 * f * L / D / 144.0);
+  return F32(g * g / (2.0 * rhoB * kGravity) * 4.0 * f * L / D / 144.0);
 }
 
 }  // namespace design

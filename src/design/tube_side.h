@@ -16,22 +16,30 @@
 // results are not finite, and the condenser design's error trap reports it.
 namespace design {
 
-// H: film coefficient of the water inside a tube of inside diameter D and
-// length L. Pr and Re at the mean water temperature Tb; SG and SGw, Mu and
-// MuW at Tb and at the wall temperature Tw; Ts drives free convection (the
-// condenser passes Tw again). Factor multiplies the turbulent Nusselt number
-// (1.0 in the condenser). Mode is accepted and not read (the condenser
-// passes 0, for which these correlations hold).
-void TubeSideFilmCoef(const float& Mode, const float& D, const float& K, const float& L,
-                      const float& Pr, const float& Re, const float& SG, const float& SGw,
-                      const float& Tb, const float& Tw, const float& Ts, const float& Mu,
-                      const float& MuW, const float& Factor, float& H);
+// The water in the tubes: inside diameter D and length L (ft); Pr and Re at
+// the mean water temperature Tb; SG and SGw, Mu and MuW at Tb and at the
+// wall temperature Tw; Ts drives free convection (the condenser passes Tw
+// again).
+struct TubeSideWater {
+  float D = 0;
+  float L = 0;
+  float Pr = 0;
+  float Re = 0;
+  float SG = 0;
+  float SGw = 0;
+  float Tb = 0;
+  float Tw = 0;
+  float Ts = 0;
+  float Mu = 0;
+  float MuW = 0;
+};
 
-// DP: friction pressure drop of one pass, psi, for the mass velocity G in
-// the tubes; the other arguments as for TubeSideFilmCoef.
-void CalcTubeSideDP(const float& Mode, const float& D, const float& G, const float& L,
-                    const float& Pr, const float& Re, const float& SG, const float& SGw,
-                    const float& Tb, const float& Tw, const float& Ts, const float& Mu,
-                    const float& MuW, float& DP);
+// The film coefficient H of Water, with the water's conductivity K. Factor
+// multiplies the turbulent Nusselt number (1.0 in the condenser).
+float TubeSideFilmCoef(const TubeSideWater& Water, float K, float Factor);
+
+// The friction pressure drop of one pass, psi, for the mass velocity G
+// (lb/h ft2) of Water in the tubes.
+float CalcTubeSideDP(const TubeSideWater& Water, float G);
 
 }  // namespace design

@@ -26,7 +26,7 @@ constexpr double kInch2PerGpm = 0.32;
 double Db(float v) { return static_cast<double>(v); }
 
 float FreeAreaVelocity(const CondenserWork& w, double standard) {
-  const float given = CondInput(w.Slot, 10);
+  const float given = Model().CondInput(w.Slot, kCondInVerticalVel);
   return given > 0 ? given : F32(standard);
 }
 
@@ -71,7 +71,7 @@ void ShellWaterPassage(CondenserWork& w, ShellTubeRound& r) {
 
   // The water inlet nozzle takes room from the baffled length.
   double velocity = 8.0;
-  const Int16 rule = CheckedInt16(CondDesignParams(16));
+  const Int16 rule = CheckedInt16(Model().CondDesignParams(kParamNozzleRule));
   if (rule >= 3 && rule <= 5) velocity = std::sqrt(CheckedDiv(1500.0, kWaterDensity * w.SG));
   float nozzleOD = 0, nozzleWall = 0;
   properties::SizePipe(CheckedFinite(Db(w.GPMUSE) / 7.48 / 60.0), w.DIAWI, nozzleOD, nozzleWall,
@@ -95,9 +95,10 @@ void TubeWaterFilm(CondenserWork& w) {
   if (w.TL > 0) w.PrevTubeLength = w.TL;
   if (w.PrevTubeLength <= 1) w.PrevTubeLength = 10;
 
-  float h = 0;
-  TubeSideFilmCoef(w.TubeSideMode, w.WaterDe, w.K, w.PrevTubeLength, w.WaterPr, w.WaterRe, w.SG,
-                   w.SGw, w.Tp, w.Tw, w.Tw, w.Visc, w.ViscW, 1.0f, h);
+  const TubeSideWater water{
+      w.WaterDe, w.PrevTubeLength, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw,
+      w.Tw,      w.Visc,           w.ViscW};
+  const float h = TubeSideFilmCoef(water, w.K, 1.0f);
   w.HT = F32(CheckedDiv(Db(w.TubeID) * CheckedFinite(h), w.TOD));
 }
 
@@ -138,9 +139,9 @@ void ShellWaterFilm(CondenserWork& w, const ShellTubeRound& r) {
 }
 
 void TubeWaterPressureDrop(CondenserWork& w) {
-  float friction = 0;
-  CalcTubeSideDP(w.TubeSideMode, w.WaterDe, w.WaterG, w.TL, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp,
-                 w.Tw, w.Tw, w.Visc, w.ViscW, friction);
+  const TubeSideWater water{w.WaterDe, w.TL, w.WaterPr, w.WaterRe, w.SG,   w.SGw,
+                            w.Tp,      w.Tw, w.Tw,      w.Visc,    w.ViscW};
+  const float friction = CalcTubeSideDP(water, w.WaterG);
   const double head = Db(w.SG) * kWaterDensity / kTwoG / 144.0;  // psi per ft2/s2
   const double r1 = Db(w.VEL) * Db(w.VEL) * 1.15 * head;
   const double fps2 = Db(w.FPSWI) * Db(w.FPSWI);

@@ -34,7 +34,7 @@ struct ShellTubeRound {
 void WaterTemperatures(CondenserWork& w, const ShellTubeRound& r);
 
 // Shell-side water passage of a vertical unit: the net free area RNFA for
-// the water at the free-area velocity (3 ft/s, or CondInput(Slot, 10) when
+// the water at the free-area velocity (3 ft/s, or CondInput(Slot, kCondInVerticalVel) when
 // above 0), PCTCUT, the baffle spacing BSP (a multiple of 0.125 in, at
 // least 2 in), the water inlet nozzle (DIAWI, FPSWI; its design velocity as
 // the water connection's) and the number of BAFFLES along the baffled
@@ -43,7 +43,7 @@ void WaterTemperatures(CondenserWork& w, const ShellTubeRound& r);
 void ShellWaterPassage(CondenserWork& w, ShellTubeRound& r);
 
 // RNFA, PCTCUT and BSP again for an enlarged shell, at 6 ft/s (or
-// CondInput(Slot, 10) when above 0).
+// CondInput(Slot, kCondInVerticalVel) when above 0).
 void ShellWaterPassageEnlarged(CondenserWork& w);
 
 // Water film inside the tubes of a horizontal unit, referred to the tube

@@ -35,7 +35,7 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
                const float& SurfaceFactor) {
   const int slot = CheckedIndex(Slot, 1, 3);
   const double F = VerticalCondenser == 1 ? kVerticalFilmFactor : 1.0;
-  const int zones = CheckedIndex(ZoneCount(slot), 0, kMaxZones);
+  const int zones = CheckedIndex(Model().ZoneCount(slot), 0, kMaxZones);
 
   // The water leaves at the vapour-inlet end: boundary 0 meets the warmest
   // water, and each zone cools it on the way back towards the inlet.
@@ -43,23 +43,23 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
   for (int z = 1; z <= zones; ++z) {
     float Qz = 0;
     for (int k = 1; k <= kMaxComponents + 1; ++k)
-      Qz = F32(Qz + static_cast<double>(ZoneHeat(z, k, slot)));
+      Qz = F32(Qz + static_cast<double>(Model().ZoneHeat(z, k, slot)));
     const float Twc = F32(Tw - CheckedDiv(Qz, 500.0 * Greq * Cp * SG));
-    const float dTh = F32(static_cast<double>(ZoneTemp(z - 1, slot)) - Tw);
-    const float dTc = F32(static_cast<double>(ZoneTemp(z, slot)) - Twc);
+    const float dTh = F32(static_cast<double>(Model().ZoneTemp(z - 1, slot)) - Tw);
+    const float dTc = F32(static_cast<double>(Model().ZoneTemp(z, slot)) - Twc);
     if (std::fabs(F32(static_cast<double>(dTh) - dTc)) < 0.01f) {
-      ZoneLMTD(z, slot) = dTh;
+      Model().ZoneLMTD(z, slot) = dTh;
     } else {
-      ZoneLMTD(z, slot) =
+      Model().ZoneLMTD(z, slot) =
           F32(CheckedDiv(static_cast<double>(dTh) - dTc, CheckedLog(CheckedDiv(dTh, dTc))));
     }
     for (int k = 1; k <= kMaxComponents + 1; ++k) {
-      const float heat = ZoneHeat(z, k, slot);
+      const float heat = Model().ZoneHeat(z, k, slot);
       if (!(heat >= kTraceHeat)) continue;
-      const double film = CheckedDiv(1.0, F * ZoneFilmCoef(z, k, slot));
+      const double film = CheckedDiv(1.0, F * Model().ZoneFilmCoef(z, k, slot));
       const double U = CheckedDiv(1.0, film + FF + WALL_RESIST + CheckedDiv(1.0, HT));
-      ZoneSurface(z, k, slot) =
-          F32(CheckedDiv(heat, U * SurfaceFactor * static_cast<double>(ZoneLMTD(z, slot))));
+      Model().ZoneSurface(z, k, slot) =
+          F32(CheckedDiv(heat, U * SurfaceFactor * static_cast<double>(Model().ZoneLMTD(z, slot))));
     }
     Tw = Twc;
   }
@@ -72,12 +72,12 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
   AREQVAP = 0;
   for (int z = 1; z <= zones; ++z) {
     for (int k = 1; k <= kMaxComponents + 1; ++k) {
-      const float heat = ZoneHeat(z, k, slot);
-      const float surface = ZoneSurface(z, k, slot);
+      const float heat = Model().ZoneHeat(z, k, slot);
+      const float surface = Model().ZoneSurface(z, k, slot);
       heatSum = F32(static_cast<double>(heatSum) + heat);
       Areq = F32(static_cast<double>(Areq) + surface);
       float share = 0;
-      if (heat != 0) share = F32(CheckedDiv(heat, ZoneLMTD(z, slot)));
+      if (heat != 0) share = F32(CheckedDiv(heat, Model().ZoneLMTD(z, slot)));
       S = F32(static_cast<double>(S) + share);
       if (k == 1) {
         S1 = F32(static_cast<double>(S1) + share);

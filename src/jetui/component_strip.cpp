@@ -27,7 +27,7 @@ void BuildComponentStrip() {
   LastComponentIndex = -1;
 
   const Int16 condenser_kind =
-      design::CondenserType == 2 ? kBarometricCondenser : kSurfaceCondenser;
+      design::Model().CondenserType == 2 ? kBarometricCondenser : kSurfaceCondenser;
   auto add = [](Int16 kind, Int16 number, const std::string& caption) {
     // At most four stages and three condensers: the seven places suffice.
     if (LastComponentIndex >= kStripPlaces - 1) return;
@@ -40,14 +40,14 @@ void BuildComponentStrip() {
     ComponentDesignation(i) = caption;
   };
 
-  const Int16 n = design::NStages;
+  const Int16 n = design::Model().NStages;
   if (n == 4) add(kEjectorStage, 4, StageModel(4));
   if (n >= 3) add(kEjectorStage, 3, StageModel(3));
-  if (design::CondPresent3 > 0) add(condenser_kind, 3, CondenserModel(3));
+  if (design::Model().CondPresent3 > 0) add(condenser_kind, 3, CondenserModel(3));
   if (n >= 2) add(kEjectorStage, 2, StageModel(2));
-  if (design::CondPresent2 > 0) add(condenser_kind, 2, CondenserModel(2));
-  add(design::LRVPLastStage != 0 ? kVacuumPump : kEjectorStage, 1, StageModel(1));
-  if (design::CondPresent1 > 0) add(condenser_kind, 1, CondenserModel(1));
+  if (design::Model().CondPresent2 > 0) add(condenser_kind, 2, CondenserModel(2));
+  add(design::Model().LRVPLastStage != 0 ? kVacuumPump : kEjectorStage, 1, StageModel(1));
+  if (design::Model().CondPresent1 > 0) add(condenser_kind, 1, CondenserModel(1));
 }
 
 void DimAllComponents() {

@@ -64,7 +64,9 @@ class GridWriter {
 };
 
 bool SlotPresent(int slot) {
-  const Int16 flag = slot == 1 ? CondPresent1 : slot == 2 ? CondPresent2 : CondPresent3;
+  const Int16 flag = slot == 1   ? Model().CondPresent1
+                     : slot == 2 ? Model().CondPresent2
+                                 : Model().CondPresent3;
   return flag > 0;
 }
 
@@ -86,22 +88,22 @@ void DiagnosticGrid::Clear() {
 
 std::string StageModelText(int k) {
   if (k < 1 || k > kMaxStages) return {};
-  if (k == 1 && LRVPLastStage == 1) {
-    if (!(LRVPRes(1, 1) > 0)) return std::string(12, ' ');
-    const Int16 n = platform::ToInt16(LRVPRes(1, 1));
+  if (k == 1 && Model().LRVPLastStage == 1) {
+    if (!(Model().LRVPRes(1, kLRVPResPump) > 0)) return std::string(12, ' ');
+    const Int16 n = platform::ToInt16(Model().LRVPRes(1, kLRVPResPump));
     if (n < 1 || n > kLRVPPumps) return std::string(12, ' ');
     const std::string& name = LRVPName(n);
     return platform::Trim(name.size() > 2 ? name.substr(2, 6) : std::string());
   }
   const std::string letter = properties::StageLetter(k);
-  return PlainNumber(StageRes(k, 5)) + letter;
+  return PlainNumber(Model().StageRes(k, kStageSize)) + letter;
 }
 
 std::string StageColumnHead(int s) {
   if (s < 1 || s > 5) return {};
   std::string head = kStageHeads[static_cast<std::size_t>(s - 1)];
   head.replace(7, 4, "100%");
-  if (s == 1 && LRVPLastStage == 1) head.replace(3, 4, "LRVP");
+  if (s == 1 && Model().LRVPLastStage == 1) head.replace(3, 4, "LRVP");
   return head;
 }
 
@@ -109,11 +111,11 @@ std::string CondResLabel(int j) {
   std::string number = std::to_string(j);
   number.insert(0, 3 - std::min<std::size_t>(3, number.size()), ' ');
   std::string name;
-  if (j >= 17 && j <= 27) {
-    name = "dim #" + std::to_string(j - 16);
+  if (j >= kCondDimA && j <= kCondDimWater) {
+    name = "dim #" + std::to_string(j - kCondDimA + 1);
     name.resize(7, ' ');
-  } else if (j >= 78 && j <= 158) {
-    name = kCondResNames[static_cast<std::size_t>(j - 78)];
+  } else if (j >= kCondWLMTD && j <= kCondBaroG) {
+    name = kCondResNames[static_cast<std::size_t>(j - kCondWLMTD)];
   }
   return number + " " + name;
 }
@@ -131,62 +133,78 @@ int FillDiagnosticGrid(DiagnosticGrid& Grid1, Int16 NStages, float TotalMotive) 
     };
     perStage(totalLabel, [](int s) { return StageColumnHead(s); });
     perStage("Size ", [](int s) { return StageModelText(s); });
-    perStage("Motive (#/hr)  ", [](int s) { return F(StageRes(s, 3), 12.0); });
+    perStage("Motive (#/hr)  ",
+             [](int s) { return F(Model().StageRes(s, kStageMotiveFlow), 12.0); });
     perStage("P in/out (mm)     ", [&](int s) {
       const double p = (NStages == 4 && s == 4) ? 5.2 : 5.1;
-      return F(StageRes(s, 1), p) + "/" + F(StageRes(s, 2), p) + " ";
+      return F(Model().StageRes(s, kStageSuctionPressure), p) + "/" +
+             F(Model().StageRes(s, kStageDischargePressure), p) + " ";
     });
-    perStage("M/L Ratio (over size (LRVP))", [](int s) { return F(StageRes(s, 4), 12.3); });
-    perStage("Throat dia (in)  ", [](int s) { return F(StageRes(s, 6), 12.3); });
-    perStage("VE (#/hr)  ", [](int s) { return F(StageRes(s, 7), 12.1); });
+    perStage("M/L Ratio (over size (LRVP))",
+             [](int s) { return F(Model().StageRes(s, kStageML), 12.3); });
+    perStage("Throat dia (in)  ", [](int s) { return F(Model().StageRes(s, kStageThroat), 12.3); });
+    perStage("VE (#/hr)  ", [](int s) { return F(Model().StageRes(s, kStageEquivLoad), 12.1); });
     auto pair = [](int s, int a, int b, double spec) {
-      return F(StageRes(s, a), spec) + "/" + F(StageRes(s, b), spec) + " ";
+      return F(Model().StageRes(s, a), spec) + "/" + F(Model().StageRes(s, b), spec) + " ";
     };
-    perStage("DIA S/D (in)     ", [&](int s) { return pair(s, 45, 47, 5.1); });
-    perStage("VEL S/D (fps)     ", [&](int s) { return pair(s, 46, 48, 5.0); });
-    perStage("Vmax S/D (fps)     ", [&](int s) { return pair(s, 51, 52, 5.0); });
-    perStage("Temp S/D (degF)     ", [&](int s) { return pair(s, 49, 50, 5.0); });
-    perStage("DIA Motive (in)  ", [](int s) { return F(StageRes(s, 53), 12.2); });
-    perStage("Vel Motive (fps)  ", [](int s) { return F(StageRes(s, 58), 12.0); });
-    perStage("BTU 3-5 Eff. ", [](int s) { return F(StageRes(s, 54), 12.2); });
-    perStage("BTU35 THR.(in.)  ", [](int s) { return F(StageRes(s, 55), 12.2); });
-    perStage("*Eff-Curve  ", [](int s) { return F(StageRes(s, 56), 12.2); });
-    perStage("*M/L calc curve  ", [](int s) { return F(StageRes(s, 57), 12.2); });
+    perStage("DIA S/D (in)     ",
+             [&](int s) { return pair(s, kStageSuctionConn, kStageDischargeConn, 5.1); });
+    perStage("VEL S/D (fps)     ",
+             [&](int s) { return pair(s, kStageSuctionVel, kStageDischargeVel, 5.0); });
+    perStage("Vmax S/D (fps)     ",
+             [&](int s) { return pair(s, kStageMaxSuctionVel, kStageMaxDischargeVel, 5.0); });
+    perStage("Temp S/D (degF)     ",
+             [&](int s) { return pair(s, kStageSuctionTemp, kStageDischargeTemp, 5.0); });
+    perStage("DIA Motive (in)  ",
+             [](int s) { return F(Model().StageRes(s, kStageMotiveConn), 12.2); });
+    perStage("Vel Motive (fps)  ",
+             [](int s) { return F(Model().StageRes(s, kStageMotiveVel), 12.0); });
+    perStage("BTU 3-5 Eff. ", [](int s) { return F(Model().StageRes(s, kStageEfficiency), 12.2); });
+    perStage("BTU35 THR.(in.)  ",
+             [](int s) { return F(Model().StageRes(s, kStageModelThroat), 12.2); });
+    perStage("*Eff-Curve  ",
+             [](int s) { return F(Model().StageRes(s, kStageCurveEfficiency), 12.2); });
+    perStage("*M/L calc curve  ",
+             [](int s) { return F(Model().StageRes(s, kStageCurveML), 12.2); });
     w.Row("");
     perStage(totalLabel, [](int s) { return StageColumnHead(s); });
-    for (int i = 1; i <= NumComponents; ++i) {
-      if (!(CompTable(i, 1) >= 0.0001f)) continue;
-      perStage(" Load#" + F(i, 3.0) + "    (" + F(CompTable(i, 2), 5.1) + ")  ",
-               [i](int s) { return F(StageComp(s, i), 12.1); });
+    for (int i = 1; i <= Model().NumComponents; ++i) {
+      if (!(Model().CompTable(i, kCompLoad) >= 0.0001f)) continue;
+      perStage(" Load#" + F(i, 3.0) + "    (" + F(Model().CompTable(i, kCompMW), 5.1) + ")  ",
+               [i](int s) { return F(Model().StageComp(s, i), 12.1); });
     }
   }
 
-  if (CondPresent1 + CondPresent2 + CondPresent3 > 0) {
+  if (Model().CondPresent1 + Model().CondPresent2 + Model().CondPresent3 > 0) {
     auto perSlot = [&](const std::string& label, auto&& value) {
       w.Row(label);
       for (int n = 3; n >= 1; --n)
         if (SlotPresent(n)) w.Value(value(n));
     };
-    const double q = static_cast<double>(CondRes(1, 105)) + CondRes(2, 105) + CondRes(3, 105);
+    const double q = static_cast<double>(Model().CondRes(1, kCondQNoSub)) +
+                     Model().CondRes(2, kCondQNoSub) + Model().CondRes(3, kCondQNoSub);
     static constexpr std::array<const char*, 3> kSlotHeads = {
         " <------ AC ------>", " <------ C2 ------>", " <------ C1 ------>"};
     perSlot("QT" + F(static_cast<float>(q), 13.0) + std::string(7, ' '),
             [](int n) { return std::string(kSlotHeads[static_cast<std::size_t>(n - 1)]); });
     perSlot("P in/out (mm)      ", [](int n) {
-      return F(CondRes(n, 1), 9.1) + "/" + F(CondRes(n, 2), 8.1) + " ";
+      return F(Model().CondRes(n, kCondInletPressure), 9.1) + "/" +
+             F(Model().CondRes(n, kCondOutletPressure), 8.1) + " ";
     });
-    perSlot("Sat. Temp.", [](int n) { return F(CondRes(n, 3), 19.1); });
-    for (int i = 1; i <= NumComponents; ++i) {
-      perSlot("Loads in/out#" + F(i, 3.0) + "    (" + F(CompTable(i, 2), 5.1) + ")", [i](int n) {
-        return F(CondComp(n, 1, i), 9.1) + "/" + F(CondComp(n, 2, i), 8.1) + " ";
-      });
+    perSlot("Sat. Temp.", [](int n) { return F(Model().CondRes(n, kCondTemp), 19.1); });
+    for (int i = 1; i <= Model().NumComponents; ++i) {
+      perSlot("Loads in/out#" + F(i, 3.0) + "    (" + F(Model().CompTable(i, kCompMW), 5.1) + ")",
+              [i](int n) {
+                return F(Model().CondComp(n, 1, i), 9.1) + "/" + F(Model().CondComp(n, 2, i), 8.1) +
+                       " ";
+              });
     }
-    perSlot("*** Q (100%)", [](int n) { return F(CondRes(n, 105), 19.0); });
+    perSlot("*** Q (100%)", [](int n) { return F(Model().CondRes(n, kCondQNoSub), 19.0); });
     auto column = [&](int j) {
-      perSlot(CondResLabel(j), [j](int n) { return F(CondRes(n, j), 12.4); });
+      perSlot(CondResLabel(j), [j](int n) { return F(Model().CondRes(n, j), 12.4); });
     };
-    for (int j = 17; j <= 27; ++j) column(j);
-    for (int j = 78; j <= 160; ++j) column(j);
+    for (int j = kCondDimA; j <= kCondDimWater; ++j) column(j);
+    for (int j = kCondWLMTD; j <= kCondResColumns; ++j) column(j);
   }
   return w.rows() < kGridRows ? w.rows() : kGridRows;
 }

@@ -453,7 +453,8 @@ void frmJET0::FormLoad() {
 // Views
 
 bool frmJET0::AnyCondenserPresent() const {
-  return design::CondPresent3 > 0 || design::CondPresent2 > 0 || design::CondPresent1 > 0;
+  return design::Model().CondPresent3 > 0 || design::Model().CondPresent2 > 0 ||
+         design::Model().CondPresent1 > 0;
 }
 
 void frmJET0::SetJetView(const Int16& Mode) {
@@ -925,17 +926,11 @@ void RunDesignSystem(frmJetInput& input) {
 
     DesignRunSink sink(platform::Sink(), *w, w->message_observer_);
     platform::ScopedSink scoped(&sink);
-    auto previous = design::ShowJetResults;
-    design::ShowJetResults = [w](Int16& NStages, float& TotalMotive) {
-      w->ShowJetResults(NStages, TotalMotive);
-    };
-    try {
-      completed = design::DesignSystem();
-    } catch (...) {
-      design::ShowJetResults = previous;
-      throw;
-    }
-    design::ShowJetResults = previous;
+    // The run and the display of its results are one command.
+    platform::CommandScope command;
+    design::DesignOutcome outcome = design::DesignSystem(design::ProgramModel());
+    completed = outcome.Completed;
+    if (completed) w->ShowJetResults(outcome.NStages, outcome.TotalMotive);
   } catch (const std::exception& e) {
     failed = true;
     failure = e.what();
@@ -951,7 +946,7 @@ void RunDesignSystem(frmJetInput& input) {
     platform::ShowMessage(FailureMessage("Design System", failure));
     return;
   }
-  if (design::LRVPError != 0) {
+  if (design::ProgramModel().LRVPError != 0) {
     // The pump design failed and said so; the window stays in the
     // information view with the mark of the failure.
     w->lblMessage->setText("LRVP Error");

@@ -1310,7 +1310,7 @@ void frmJetInput::SStabInput_GotFocus() {
       }
       EnableColumn(design, design_metric, 4);
       SetCondenserTypeFromOption(JetInput.OptionCondenserType);
-      switch (design::CondenserType) {
+      switch (design::Model().CondenserType) {
         case 0: FrameCondensers->setVisible(false); break;
         case 1:
           FrameCondensers->setVisible(true);

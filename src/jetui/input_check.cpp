@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "design/design_model.h"
+#include "design/design_prepare.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/steam_states.h"
@@ -56,64 +57,8 @@ bool CoolingWaterOk(float v) { return v >= 35.0f && v <= 125.0f; }
 // 0 (or below) means that no maximum outlet temperature is given.
 bool OutletOk(float v, float tw) { return v <= 0.0f || v >= platform::F32(tw + 15.0f); }
 // The fouling factor is tested with shell-and-tube condensers only.
-bool FoulingOk(float v) { return design::CondenserType != 1 || (v >= 0.001f && v <= 0.004f); }
-
-// Stage choice for a suction pressure Ps: a chosen count when it fits,
-// otherwise the automatic choice with its advice.
-void ChooseStages(float Ps) {
-  using design::NStages;
-  using design::NStagesOption;
-  if (NStagesOption >= 1 && NStagesOption <= 4) {
-    bool fits = false;
-    const char* refusal = "";
-    switch (NStagesOption) {
-      case 4:
-        fits = Ps >= 1.0f && Ps <= 5.0f;
-        refusal = "Suction pressure outside the range of four stage system.... program will "
-                  "select the number of stages!!!";
-        break;
-      case 3:
-        fits = Ps >= 5.0f && Ps <= 50.0f;
-        refusal = "Suction pressure outside the range of three stage system.... program will "
-                  "select the number of stages!!!";
-        break;
-      case 2:
-        fits = Ps >= 10.0f && Ps <= 200.0f;
-        refusal = "Suction pressure outside the range of two stage system.... program will "
-                  "select the number of stages!!!";
-        break;
-      case 1:
-        fits = Ps >= 80.0f || (design::LRVPLastStage == 1 && Ps >= 25.0f);
-        refusal = "Suction pressure outside the range of single stage system.... program will "
-                  "select the number of stages!!!";
-        break;
-    }
-    if (fits) {
-      NStages = NStagesOption;
-      return;
-    }
-    platform::ShowMessage(refusal);
-    NStagesOption = 0;
-  }
-
-  if (Ps < 5.0f) {
-    NStages = 4;
-  } else if (Ps <= 25.0f) {
-    NStages = 3;
-    if (Ps > 12.0f)
-      platform::ShowMessage(
-          "Selecting 3 stage system automatically... but suggest 2 stage system be reviewed!");
-  } else if (Ps <= 100.0f) {
-    NStages = 2;
-    if (Ps > 80.0f)
-      platform::ShowMessage(
-          "Selecting 2 stage system automatically... but suggest 1 stage system be reviewed!");
-  } else {
-    NStages = 1;
-    if (Ps <= 200.0f)
-      platform::ShowMessage(
-          "Selecting 1 stage system automatically... but suggest 2 stage system be reviewed!");
-  }
+bool FoulingOk(float v) {
+  return design::Model().CondenserType != 1 || (v >= 0.001f && v <= 0.004f);
 }
 
 // Field names of the boxes the full check refuses when they hold no number.
@@ -151,11 +96,11 @@ void CheckOtherBoxes(const JetInputRecord& rec, std::string& msg) {
 }  // namespace
 
 void SetCondenserTypeFromOption(Int16 OptionCondenserType) {
-  design::CondenserType = 1;
-  design::VerticalCondenser = 0;
-  if (OptionCondenserType == 1) design::VerticalCondenser = 1;
-  if (OptionCondenserType == 2) design::CondenserType = 2;
-  if (OptionCondenserType == 3) design::CondenserType = 0;
+  design::Model().CondenserType = 1;
+  design::Model().VerticalCondenser = 0;
+  if (OptionCondenserType == 1) design::Model().VerticalCondenser = 1;
+  if (OptionCondenserType == 2) design::Model().CondenserType = 2;
+  if (OptionCondenserType == 3) design::Model().CondenserType = 0;
 }
 
 std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
@@ -182,22 +127,6 @@ bool txtCID_LostFocus(const JetInputRecord& rec, int row) {
     return false;
   }
   return true;
-}
-
-void CheckRc(float Ps, float Tw, Int16& Err) {
-  Err = 0;
-  if (Ps == 0.0f) return;
-  float p1 = 0;
-  Int16 flag = 0;
-  properties::SatPress(platform::F32(Tw + 16.0f), p1, flag);
-  const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
-  if (r > 12.0f) {
-    platform::ShowMessage(
-        "Error: The compression range of the first stage ejector exceeds the capability of "
-        "this program. Consult Oxbrin Corporation.  To avoid this error, either increase the "
-        "suction pressure or decrease the cooling water temperature.");
-    Err = 1;
-  }
 }
 
 void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
@@ -243,7 +172,7 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
       } else {
         SetCondenserTypeFromOption(rec.OptionCondenserType);
         const float ps = BoxValue(rec.txtInput(0));
-        if (ps < 13.0f && design::CondenserType > 0) {
+        if (ps < 13.0f && design::Model().CondenserType > 0) {
           Int16 rc = 0;
           CheckRc(ps, v, rc);
         }
@@ -282,18 +211,18 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
       Err = 1;
     }
   };
-  SuctionPressure = BoxValue(rec.txtInput(0));
-  test(0, SuctionPressureOk(SuctionPressure), kSuctionPressureMsg);
-  SuctionTemp = BoxValue(rec.txtInput(1));
-  test(1, SuctionTempOk(SuctionTemp), kSuctionTempMsg);
-  DischargePressure = BoxValue(rec.txtInput(2));
-  test(2, DischargeOk(DischargePressure), kDischargeMsg);
-  MotivePressure = BoxValue(rec.txtInput(3));
-  test(3, MotivePressureOk(MotivePressure), kMotivePressureMsg);
-  MotiveTemp = BoxValue(rec.txtInput(4));
+  Model().SuctionPressure = BoxValue(rec.txtInput(0));
+  test(0, SuctionPressureOk(Model().SuctionPressure), kSuctionPressureMsg);
+  Model().SuctionTemp = BoxValue(rec.txtInput(1));
+  test(1, SuctionTempOk(Model().SuctionTemp), kSuctionTempMsg);
+  Model().DischargePressure = BoxValue(rec.txtInput(2));
+  test(2, DischargeOk(Model().DischargePressure), kDischargeMsg);
+  Model().MotivePressure = BoxValue(rec.txtInput(3));
+  test(3, MotivePressureOk(Model().MotivePressure), kMotivePressureMsg);
+  Model().MotiveTemp = BoxValue(rec.txtInput(4));
   test(4, true, "");
-  CoolingWaterTemp = BoxValue(rec.txtInput(5));
-  const float Tw = CoolingWaterTemp;
+  Model().CoolingWaterTemp = BoxValue(rec.txtInput(5));
+  const float Tw = Model().CoolingWaterTemp;
   test(5, CoolingWaterOk(Tw), kCoolingWaterMsg);
   const float max_outlet = BoxValue(rec.txtInput(6));
   test(6, OutletOk(max_outlet, Tw), "Cooling Water Outlet Temperature is outside allowed range");
@@ -312,157 +241,66 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
     return;
   }
 
-  PrecondenserOption = rec.chkboxPreCondenser == 1 ? -1 : 0;
-  if (PrecondenserOption == -1 && CondenserType == 0)
+  Model().PrecondenserOption = rec.chkboxPreCondenser == 1 ? -1 : 0;
+  if (Model().PrecondenserOption == -1 && Model().CondenserType == 0)
     platform::ShowMessage(
         "Warning: Precondenser option cannot be used unless type of condenser (S&T or Direct "
         "Contact) is selected.");
 
-  if (SuctionPressure < 13.0f && CondenserType > 0) {
-    Int16 rc = 0;
-    CheckRc(SuctionPressure, Tw, rc);
-    if (rc == 1) Err = 1;
-  }
-
-  LRVPLastStage = rec.chkboxLRVP == 1 ? 1 : 0;
-  CyclesOption = rec.OptionCycles == 0 ? 0 : 1;
+  // The case in plain numbers, and the design run prepared from it.
+  design::CaseInputs c;
+  c.SuctionPressure = Model().SuctionPressure;
+  c.SuctionTemp = Model().SuctionTemp;
+  c.DischargePressure = Model().DischargePressure;
+  c.MotivePressure = Model().MotivePressure;
+  c.MotiveTemp = Model().MotiveTemp;
+  c.CoolingWaterTemp = Tw;
+  c.MaxOutletTemp = max_outlet;
+  c.FoulingFactor = fouling;
+  c.CondenserType = Model().CondenserType;
+  c.VerticalCondenser = Model().VerticalCondenser;
+  c.PrecondenserOption = Model().PrecondenserOption;
+  c.LRVPLastStage = rec.chkboxLRVP == 1 ? 1 : 0;
+  c.CyclesOption = rec.OptionCycles == 0 ? 0 : 1;
   switch (rec.OptionStages) {
-    case 1: NStagesOption = 4; break;
-    case 2: NStagesOption = 3; break;
-    case 3: NStagesOption = 2; break;
-    case 4: NStagesOption = 1; break;
-    default: NStagesOption = 0; break;
+    case 1:
+      c.NStagesOption = 4;
+      break;
+    case 2:
+      c.NStagesOption = 3;
+      break;
+    case 3:
+      c.NStagesOption = 2;
+      break;
+    case 4:
+      c.NStagesOption = 1;
+      break;
+    default:
+      c.NStagesOption = 0;
+      break;
   }
-
-  // The load table and every result of the previous design are cleared
-  // before the new case is loaded.
-  ClearRunResults();
-
-  // Condensing temperatures, condenser slots and water outlet temperatures.
-  CondTemp3 = platform::F32(Tw + (rec.OptionOptimize == 0 ? 10.0f : 15.0f));
-  CondTemp2 = platform::F32(Tw + 20.0f);
-  CondTemp1 = platform::F32(Tw + 30.0f);
-  CondPresent1 = CondPresent2 = CondPresent3 = 1;
-  const float outlet[4] = {0, platform::F32(Tw + 30.0f), platform::F32(Tw + 20.0f),
-                           platform::F32(Tw + (SuctionPressure < 13.0f ? 10.0f : 15.0f))};
-  for (int slot = 1; slot <= 3; ++slot) {
-    float t = outlet[slot];
-    if (max_outlet > 0.0f && max_outlet < t) t = max_outlet;
-    CondInput(slot, 6) = t;
-  }
-  if (LRVPLastStage == 1) CondPresent1 = 0;
-  if (CondenserType == 0) CondPresent1 = CondPresent2 = CondPresent3 = 0;
-
-  // Water is always row 1.
-  const float temps[4] = {0, CondTemp3, CondTemp2, CondTemp1};
-  CompTable(1, 0) = 0;
-  CompTable(1, 1) = BoxValue(rec.txtCpph(0));
-  CompTable(1, 2) = 18;
-  for (int k = 1; k <= 3; ++k) properties::SatPress(temps[k], CompTable(1, 2 + k), CompVpFlag(1, k));
-  CompVpSource(1) = kVpSourceWater;
-  CompLatent(1) = 1100;
-  NumComponents = 1;
-
-  // Condensible vapors by their IDs: built-in vapors by their row, user
-  // defined vapors by minus theirs.
+  c.MinimizeUtilityCosts = rec.OptionOptimize == 0;
+  c.WaterLoad = BoxValue(rec.txtCpph(0));
   for (int r = 1; r <= 9; ++r) {
-    const float load = BoxValue(rec.txtCpph(r));
-    const float id = BoxValue(rec.txtCID(r));
-    if (!(load > 0.0f) || id == 0.0f) continue;
-    const int n = ++NumComponents;
-    const Int16 index = platform::ToInt16(id);
-    CompTable(n, 0) = id;
-    CompTable(n, 1) = load;
-    for (int k = 1; k <= 3; ++k)
-      properties::AntoineVP(index, temps[k], CompTable(n, 2 + k), CompVpFlag(n, k));
-    if (index > 0) {
-      CompTable(n, 2) = properties::PsatData(index, properties::kPsatMW);
-      CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
-    } else {
-      const int u = -index;
-      CompTable(n, 2) = properties::UDVData(u, properties::kUDVMW);
-      CompLatent(n) = properties::UDVData(u, properties::kUDVAlcohol) == 1.0f ? 500.0f : 250.0f;
-    }
-    CompVpSource(n) = kVpSourceAntoine;
+    c.CondensibleLoad[static_cast<std::size_t>(r)] = BoxValue(rec.txtCpph(r));
+    c.CondensibleID[static_cast<std::size_t>(r)] = BoxValue(rec.txtCID(r));
   }
-
-  // Non-condensible gases.
-  bool any_gas = false;
   for (int r = 0; r <= 9; ++r) {
-    const float load = BoxValue(rec.txtNCpph(r));
-    const float mw = BoxValue(rec.txtNCMW(r));
-    if (!(load > 0.0f && mw > 0.0f)) continue;
-    const int n = ++NumComponents;
-    CompTable(n, 1) = load;
-    CompTable(n, 2) = mw;
-    any_gas = true;
+    c.GasLoad[static_cast<std::size_t>(r)] = BoxValue(rec.txtNCpph(r));
+    c.GasMW[static_cast<std::size_t>(r)] = BoxValue(rec.txtNCMW(r));
   }
-  if (!any_gas) {
-    Err = 1;
-    msg += std::string("NOTE: A minimum of 1 non-condensible load is required!") + kBreak;
-  }
-  if (Err == 1 && !platform::Trim(msg).empty()) platform::ShowMessage(msg);
-
-  // Fixed condenser construction parameters.
-  static constexpr float kCondDesignParams[26] = {0,   0,    0,   0.75f, 18.0f, 0.9375f, 1.0f,
-                                                  3.0f, 75.0f, 250.0f, 0,  75.0f, 250.0f, 0,
-                                                  2.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0,
-                                                  0,    0,    0,    50.0f, 7.0f};
-  for (int e = 1; e <= 25; ++e) CondDesignParams(e) = kCondDesignParams[e];
-  CondDesignParams(23) = CondenserType == 2 ? 4.0f : 0.0f;
-
-  // The pump's seal liquid is water at the cooling water temperature.
-  SealLiquidProps.Clear();
-  SealLiquidProps(1) = 1.0f;
-  SealLiquidProps(2) = 1.0f;
-  {
-    float cp = 0, sg = 0, k = 0, visc = 0;
-    properties::WaterPropsNoFlag(0, Tw, cp, sg, k, visc, 0);
-    SealLiquidProps(3) = cp;
-    SealLiquidProps(4) = sg;
-    SealLiquidProps(5) = k;
-  }
-
-  for (int slot = 1; slot <= 3; ++slot) {
-    for (int c = 1; c <= 11; ++c)
-      if (c != 6) CondInput(slot, c) = 0;
-    CondInput(slot, 5) = Tw;
-    CondInput(slot, 8) = fouling;
-    CondInput(slot, 11) = 1.0f;
-  }
-
-  DesignMargin = 1.1f;
-  LRVPCapacityFactor = 1.0f;
-  WaterSaturated = (CondenserType == 2 || LRVPLastStage == 1) ? 1 : 0;
-  WaterSaturatedCond = CondenserType == 2 ? 1 : 0;
-  WaterSaturatedLRVP = LRVPLastStage == 1 ? 1 : 0;
-  LRVPError = 0;
-
-  ChooseStages(SuctionPressure);
-
-  if (NStages == 2 && PrecondenserOption == 0) CondPresent3 = 0;
-  if (NStages == 1) {
-    CondPresent3 = 0;
-    if (PrecondenserOption == 0) CondPresent2 = 0;
-  }
-
-  // Only a four-stage design has a minimum first interstage pressure; every
-  // other count clears it so that no design depends on the one before it.
-  MinInterstagePressure = 0;
-  if (NStages == 4) {
-    Int16 flag = 0;
-    properties::SatPress(platform::F32(CondTemp3 + 15.0f), MinInterstagePressure, flag);
-  }
+  // The values the design run takes from the window: costs, units, heads.
+  for (int i = 0; i <= 2; ++i) c.Window.txtCost[static_cast<std::size_t>(i)] = rec.txtCost(i);
+  c.Window.OptionUnits = rec.OptionUnits;
+  c.Window.cmboInletHead = rec.cmboInletHead;
+  c.Window.cmboReturnHead = rec.cmboReturnHead;
+  Int16 prepared = 0;
+  design::PrepareDesign(c, prepared);
+  if (prepared != 0) Err = 1;
 
   // Empty condenser design boxes read as 0 on the data sheet.
   for (int i = 0; i <= 3; ++i)
     if (platform::Trim(rec.txtDesign(i)).empty()) rec.txtDesign(i) = "0";
-
-  // The values the design run takes from the window: costs, units, heads.
-  for (int i = 0; i <= 2; ++i) DesignWindow.txtCost[static_cast<std::size_t>(i)] = rec.txtCost(i);
-  DesignWindow.OptionUnits = rec.OptionUnits;
-  DesignWindow.cmboInletHead = rec.cmboInletHead;
-  DesignWindow.cmboReturnHead = rec.cmboReturnHead;
 }
 
 void CheckInput(Int16& Err) { CheckInput(JetInput, Err); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "design/design_prepare.h"
 #include "jetui/jet_input.h"
 #include "platform/numbers.h"
 
@@ -14,20 +15,18 @@ namespace jetui {
 
 using platform::Int16;
 
-// Checks the case (standard column only) and prepares the design run: the
-// operating conditions, options, load table, condenser and pump parameters
-// of the design data model, cleared results, and the number of stages.
+// Checks the case (standard column only) and prepares the design run from
+// its numbers (design::PrepareDesign): the operating conditions, options,
+// load table, condenser and pump parameters of the design data model,
+// cleared results, and the number of stages.
 // Every numeric box is checked as a whole number text; range failures and
 // refused boxes are listed in one message box. Err is 1 when the design must
 // not run, else 0. Empty condenser design boxes receive "0".
 void CheckInput(JetInputRecord& rec, Int16& Err);
 void CheckInput(Int16& Err);  // the window's case
 
-// The first-stage compression check: with Ps the suction pressure (mmHgA)
-// and Tw the cooling water inlet temperature (deg F), the compression ratio
-// sqrt(Psat(Tw + 16) / Ps) may not exceed 12. Shows its message and sets
-// Err = 1 when it does.
-void CheckRc(float Ps, float Tw, Int16& Err);
+// The first-stage compression check belongs to the design preparation.
+using design::CheckRc;
 
 // The range check of main input Index (0..7) of the standard column, made
 // when a main input box is left. Mode 0 shows the message of a failed test,

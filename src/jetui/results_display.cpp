@@ -37,13 +37,18 @@ float ToSquareMetres(float ft2) { return F32(static_cast<double>(ft2) * 0.092903
 float ToCelsius(float f) { return F32(shell::FtoC(f)); }
 float ToBar(float psi) { return F32(shell::PsigToBarg(psi)); }
 
-bool DirectContact() { return platform::ToInt16(design::CondDesignParams(23)) == 4; }
+bool DirectContact() {
+  return platform::ToInt16(design::Model().CondDesignParams(design::kParamKindMark)) == 4;
+}
 
 Int16 SlotPresent(int n) {
   switch (n) {
-    case 1: return design::CondPresent1;
-    case 2: return design::CondPresent2;
-    default: return design::CondPresent3;
+    case 1:
+      return design::Model().CondPresent1;
+    case 2:
+      return design::Model().CondPresent2;
+    default:
+      return design::Model().CondPresent3;
   }
 }
 
@@ -53,7 +58,7 @@ std::string PlainNumberText(float Value) { return platform::GeneralTextTrim(Valu
 
 std::string CondenserModelText(int n) {
   if (design::CondDesignFailed(n)) return kNotDesigned;
-  if (DirectContact()) return PlainNumberText(design::CondRes(n, 79)) + "MM";
+  if (DirectContact()) return PlainNumberText(design::Model().CondRes(n, design::kCondOD)) + "MM";
   std::string front, rear;
   return design::TemaDesignation(static_cast<Int16>(n), front, rear);
 }
@@ -72,14 +77,18 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
                Metric ? "Water Pressure Drop (bar)" : "Water Pressure Drop (psi)"};
 
   // Utilities.
-  const auto& u = design::UtilSummary;
-  t.txtOUTA = {Box(Metric ? ToKg(u(1, 1)) : u(1, 1), 8.0),
-               Box(Metric ? ToCubicMetresPerHour(u(2, 1)) : u(2, 1), 8.0),
-               Box(u(3, 1), 8.0),
-               Box(u(1, 2), 8.0),
-               Box(u(2, 2), 8.0),
-               Box(u(3, 2), 8.0),
-               Box(u(0, 0), 8.0)};
+  const auto& u = design::Model().UtilSummary;
+  t.txtOUTA = {Box(Metric ? ToKg(u(design::kUtilSteam, design::kUtilAmount))
+                          : u(design::kUtilSteam, design::kUtilAmount),
+                   8.0),
+               Box(Metric ? ToCubicMetresPerHour(u(design::kUtilWater, design::kUtilAmount))
+                          : u(design::kUtilWater, design::kUtilAmount),
+                   8.0),
+               Box(u(design::kUtilPower, design::kUtilAmount), 8.0),
+               Box(u(design::kUtilSteam, design::kUtilCost), 8.0),
+               Box(u(design::kUtilWater, design::kUtilCost), 8.0),
+               Box(u(design::kUtilPower, design::kUtilCost), 8.0),
+               Box(u(design::kUtilTotalRow, design::kUtilTotalCost), 8.0)};
 
   // Ejector columns: the suction stage (NStages) first, stage 1 last.
   const int stages = NStages < 1 ? 0 : (NStages > 4 ? 4 : NStages);
@@ -87,12 +96,12 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
   t.ejector_columns = stages;
   for (int k = stages; k >= 1; --k) {
     auto& col = t.txtOutJet[static_cast<std::size_t>(stages - k)];
-    const float motive = design::StageRes(k, 3);
+    const float motive = design::Model().StageRes(k, design::kStageMotiveFlow);
     col[0] = WithoutBlanks(StageModel(k));
     col[1] = motive <= 0 ? "-" : Box(Metric ? ToKg(motive) : motive, 12.0);
-    col[2] = Box(design::StageRes(k, 45), 12.2);
-    col[3] = Box(design::StageRes(k, 47), 12.2);
-    col[4] = Box(design::StageRes(k, 53), 12.2);
+    col[2] = Box(design::Model().StageRes(k, design::kStageSuctionConn), 12.2);
+    col[3] = Box(design::Model().StageRes(k, design::kStageDischargeConn), 12.2);
+    col[4] = Box(design::Model().StageRes(k, design::kStageMotiveConn), 12.2);
   }
 
   // Condenser columns: the present slots in the order 3, 2, 1.
@@ -110,15 +119,18 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
       for (int i = 1; i <= 4; ++i) col[static_cast<std::size_t>(i)] = "-";
       continue;
     }
-    const auto& r = design::CondRes;
+    const auto& r = design::Model().CondRes;
     if (DirectContact())
       col[1] = "-";
     else
-      col[1] = Box(Metric ? ToSquareMetres(r(n, 81)) : r(n, 81), 6.1);
-    col[2] = Box(Metric ? ToCubicMetresPerHour(r(n, 82)) : r(n, 82), 6.1);
-    col[3] = Box(Metric ? ToCelsius(r(n, 83)) : r(n, 83), 6.1) + " / " +
-             Box(Metric ? ToCelsius(r(n, 84)) : r(n, 84), 6.1);
-    col[4] = Box(Metric ? ToBar(r(n, 85)) : r(n, 85), 6.1);
+      col[1] = Box(Metric ? ToSquareMetres(r(n, design::kCondAREA)) : r(n, design::kCondAREA), 6.1);
+    col[2] = Box(
+        Metric ? ToCubicMetresPerHour(r(n, design::kCondGPMUSE)) : r(n, design::kCondGPMUSE), 6.1);
+    col[3] =
+        Box(Metric ? ToCelsius(r(n, design::kCondWaterIn)) : r(n, design::kCondWaterIn), 6.1) +
+        " / " +
+        Box(Metric ? ToCelsius(r(n, design::kCondWaterOut)) : r(n, design::kCondWaterOut), 6.1);
+    col[4] = Box(Metric ? ToBar(r(n, design::kCondDELTAP)) : r(n, design::kCondDELTAP), 6.1);
   }
   t.condenser_columns = j;
   return t;

@@ -37,9 +37,15 @@ float TCSizeFromDia(float dia) {
 
 TCOutline TCEjectorDimensions(float size, float throat_dia, float second_dia, float suction_size,
                               float discharge_size, float motive_size) {
-  const float stage = 1;
-  const design::EjectorOutline o = design::EjectorOutlineDimensions(
-      stage, size, throat_dia, second_dia, suction_size, discharge_size, motive_size);
+  design::EjectorDimensionsInput in;
+  in.StageNo = 1;
+  in.Size = size;
+  in.Dt = throat_dia;
+  in.Dm = second_dia;
+  in.SuctionSize = suction_size;
+  in.DischargeSize = discharge_size;
+  in.MotiveSize = motive_size;
+  const design::EjectorOutline o = design::EjectorDimensionsOf(in);
   return TCOutline{o.A, o.B, o.C};
 }
 

@@ -5,3 +5,5 @@ kestrova_test(test_staging SOURCES test_staging.cpp LIBS design)
 kestrova_test(test_design_driver
   SOURCES test_design_driver.cpp test_design_driver_grid.cpp test_reference_cases.cpp
   LIBS jetui_core)
+# The whole output of every reference case against the one checked in.
+kestrova_test(test_reference_outputs SOURCES test_reference_outputs.cpp LIBS design_dump_text)

@@ -33,24 +33,24 @@ inline bool LoadEngineData() {
 // Every input, flag and result of the design data model back to 0.
 inline void ResetDesignModel() {
   using namespace design;
-  ClearRunResults();
-  SuctionPressure = SuctionTemp = DischargePressure = 0;
-  MotivePressure = MotiveTemp = CoolingWaterTemp = 0;
-  NStagesOption = NStages = CondenserType = VerticalCondenser = 0;
-  PrecondenserOption = LRVPLastStage = CyclesOption = 0;
-  CondPresent1 = CondPresent2 = CondPresent3 = 0;
-  WaterSaturatedCond = WaterSaturatedLRVP = 0;
-  CondTemp1 = CondTemp2 = CondTemp3 = 0;
-  MinInterstagePressure = DesignMargin = 0;
-  LRVPCapacityFactor = 1;
-  NumComponents = 0;
+  Model().ClearRunResults();
+  Model().SuctionPressure = Model().SuctionTemp = Model().DischargePressure = 0;
+  Model().MotivePressure = Model().MotiveTemp = Model().CoolingWaterTemp = 0;
+  Model().NStagesOption = Model().NStages = Model().CondenserType = Model().VerticalCondenser = 0;
+  Model().PrecondenserOption = Model().LRVPLastStage = Model().CyclesOption = 0;
+  Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
+  Model().WaterSaturatedCond = Model().WaterSaturatedLRVP = 0;
+  Model().CondTemp1 = Model().CondTemp2 = Model().CondTemp3 = 0;
+  Model().MinInterstagePressure = Model().DesignMargin = 0;
+  Model().LRVPCapacityFactor = 1;
+  Model().NumComponents = 0;
 }
 
 // A component row: vapour record, molecular weight and vapour-pressure source.
 inline void SetComponent(int i, float record, float mw, platform::Int16 source) {
-  design::CompTable(i, 0) = record;
-  design::CompTable(i, 2) = mw;
-  design::CompVpSource(i) = source;
+  design::Model().CompTable(i, 0) = record;
+  design::Model().CompTable(i, 2) = mw;
+  design::Model().CompVpSource(i) = source;
 }
 
 // Test base: the engine data loaded, a clean design model, and a recording

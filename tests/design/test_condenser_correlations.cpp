@@ -25,16 +25,15 @@ struct Water {
 };
 
 float FilmCoef(const Water& w, float Re) {
-  float H = 0;
-  TubeSideFilmCoef(0, w.D, w.K, w.L, w.Pr, Re, w.SG, w.SGw, w.Tb, w.Tw, w.Tw, w.Mu, w.MuW, 1.0f, H);
-  return H;
+  return TubeSideFilmCoef({w.D, w.L, w.Pr, Re, w.SG, w.SGw, w.Tb, w.Tw, w.Tw, w.Mu, w.MuW}, w.K,
+                          1.0f);
 }
 
 // The Fanning friction factor behind a computed pressure drop.
 double FrictionFactor(const Water& w, float Re) {
   const float G = 1.0e6f;
-  float DP = 0;
-  CalcTubeSideDP(0, w.D, G, w.L, w.Pr, Re, w.SG, w.SGw, w.Tb, w.Tw, w.Tw, w.Mu, w.MuW, DP);
+  const float DP =
+      CalcTubeSideDP({w.D, w.L, w.Pr, Re, w.SG, w.SGw, w.Tb, w.Tw, w.Tw, w.Mu, w.MuW}, G);
   const double rho = 62.4 * w.SG;
   return DP * 144.0 * w.D * 2.0 * rho * 4.17E8 / (4.0 * w.L * static_cast<double>(G) * G);
 }
@@ -162,11 +161,11 @@ class ZoneAreasTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    for (int z = 0; z <= kMaxZones; ++z) ZoneTemp(z, 1) = 0;
-    ZoneHeat.Clear();
-    ZoneFilmCoef.Clear();
-    ZoneSurface.Clear();
-    ZoneLMTD.Clear();
+    for (int z = 0; z <= kMaxZones; ++z) Model().ZoneTemp(z, 1) = 0;
+    Model().ZoneHeat.Clear();
+    Model().ZoneFilmCoef.Clear();
+    Model().ZoneSurface.Clear();
+    Model().ZoneLMTD.Clear();
   }
 
   struct Result {
@@ -188,13 +187,13 @@ class ZoneAreasTest : public engine_test::EngineTest {
 TEST_F(ZoneAreasTest, EqualEndDifferencesNeedNoLogarithm) {
   // Water heated from 70 to 80 deg F against vapour cooling from 100 to 90:
   // 20 deg F at both ends.
-  ZoneCount(1) = 1;
-  ZoneTemp(0, 1) = 100;
-  ZoneTemp(1, 1) = 90;
-  ZoneHeat(1, 1, 1) = 50000;
-  ZoneFilmCoef(1, 1, 1) = 1000;
+  Model().ZoneCount(1) = 1;
+  Model().ZoneTemp(0, 1) = 100;
+  Model().ZoneTemp(1, 1) = 90;
+  Model().ZoneHeat(1, 1, 1) = 50000;
+  Model().ZoneFilmCoef(1, 1, 1) = 1000;
   const Result r = Run(10, 80, 50000, 50000);
-  EXPECT_FLOAT_EQ(ZoneLMTD(1, 1), 20);
+  EXPECT_FLOAT_EQ(Model().ZoneLMTD(1, 1), 20);
   const double area = 50000 / (U(1000) * 20);
   EXPECT_NEAR(r.Areq, area, 1e-5 * area);
   EXPECT_EQ(r.AREQSTM, r.Areq);
@@ -211,19 +210,19 @@ TEST_F(ZoneAreasTest, EqualEndDifferencesNeedNoLogarithm) {
 
 TEST_F(ZoneAreasTest, ZonesAreTakenInCounterflowWithLogMeanDifferences) {
   // Two zones; the water leaves at 80 at the vapour inlet end.
-  ZoneCount(1) = 2;
-  ZoneTemp(0, 1) = 110;
-  ZoneTemp(1, 1) = 95;
-  ZoneTemp(2, 1) = 88;
-  ZoneHeat(1, 1, 1) = 30000;  // water, heats the water 6 deg F
-  ZoneFilmCoef(1, 1, 1) = 800;
-  ZoneHeat(2, 2, 1) = 20000;  // another vapour, 4 deg F
-  ZoneFilmCoef(2, 2, 1) = 150;
+  Model().ZoneCount(1) = 2;
+  Model().ZoneTemp(0, 1) = 110;
+  Model().ZoneTemp(1, 1) = 95;
+  Model().ZoneTemp(2, 1) = 88;
+  Model().ZoneHeat(1, 1, 1) = 30000;  // water, heats the water 6 deg F
+  Model().ZoneFilmCoef(1, 1, 1) = 800;
+  Model().ZoneHeat(2, 2, 1) = 20000;  // another vapour, 4 deg F
+  Model().ZoneFilmCoef(2, 2, 1) = 150;
   const Result r = Run(10, 80, 50000, 30000);
   const double lm1 = (30.0 - 21.0) / std::log(30.0 / 21.0);  // 110-80, 95-74
   const double lm2 = (21.0 - 18.0) / std::log(21.0 / 18.0);  // 95-74, 88-70
-  EXPECT_NEAR(ZoneLMTD(1, 1), lm1, 1e-5);
-  EXPECT_NEAR(ZoneLMTD(2, 1), lm2, 1e-5);
+  EXPECT_NEAR(Model().ZoneLMTD(1, 1), lm1, 1e-5);
+  EXPECT_NEAR(Model().ZoneLMTD(2, 1), lm2, 1e-5);
   EXPECT_NEAR(r.AREQSTM, 30000 / (U(800) * lm1), 1e-4);
   EXPECT_NEAR(r.AREQVAP, 20000 / (U(150) * lm2), 1e-4);
   EXPECT_NEAR(r.WLMTD, 50000 / (30000 / lm1 + 20000 / lm2), 1e-4);
@@ -233,18 +232,18 @@ TEST_F(ZoneAreasTest, ZonesAreTakenInCounterflowWithLogMeanDifferences) {
 }
 
 TEST_F(ZoneAreasTest, SmallRemainderAndNoWaterLeaveTheirFiguresAtZero) {
-  ZoneCount(1) = 1;
-  ZoneTemp(0, 1) = 100;
-  ZoneTemp(1, 1) = 90;
-  ZoneHeat(1, 1, 1) = 50000;
-  ZoneFilmCoef(1, 1, 1) = 1000;
+  Model().ZoneCount(1) = 1;
+  Model().ZoneTemp(0, 1) = 100;
+  Model().ZoneTemp(1, 1) = 90;
+  Model().ZoneHeat(1, 1, 1) = 50000;
+  Model().ZoneFilmCoef(1, 1, 1) = 1000;
   Result r = Run(10, 80, 50000.25f, 50000);  // remainder below 0.5 Btu/h
   EXPECT_EQ(r.WLMTDVAP, 0);
   EXPECT_EQ(r.HVAP, 0);
 
-  ZoneHeat(1, 1, 1) = 0;
-  ZoneHeat(1, 3, 1) = 50000;
-  ZoneFilmCoef(1, 3, 1) = 1000;
+  Model().ZoneHeat(1, 1, 1) = 0;
+  Model().ZoneHeat(1, 3, 1) = 50000;
+  Model().ZoneFilmCoef(1, 3, 1) = 1000;
   r = Run(10, 80, 50000, 0);
   EXPECT_EQ(r.WLMTDSTM, 0);
   EXPECT_EQ(r.USTM, 0);
@@ -253,22 +252,22 @@ TEST_F(ZoneAreasTest, SmallRemainderAndNoWaterLeaveTheirFiguresAtZero) {
 }
 
 TEST_F(ZoneAreasTest, VerticalUnitsRateTheFilmAtEightyFivePercent) {
-  ZoneCount(1) = 1;
-  ZoneTemp(0, 1) = 100;
-  ZoneTemp(1, 1) = 90;
-  ZoneHeat(1, 1, 1) = 50000;
-  ZoneFilmCoef(1, 1, 1) = 1000;
+  Model().ZoneCount(1) = 1;
+  Model().ZoneTemp(0, 1) = 100;
+  Model().ZoneTemp(1, 1) = 90;
+  Model().ZoneHeat(1, 1, 1) = 50000;
+  Model().ZoneFilmCoef(1, 1, 1) = 1000;
   const Result r = Run(10, 80, 50000, 50000, 1);
   EXPECT_NEAR(r.Areq, 50000 / (U(850) * 20), 1e-4);
   EXPECT_NEAR(r.HSTM, 850, 0.05);
 }
 
 TEST_F(ZoneAreasTest, TemperatureCrossRaisesAFault) {
-  ZoneCount(1) = 1;
-  ZoneTemp(0, 1) = 100;
-  ZoneTemp(1, 1) = 65;  // colder than the water entering the zone (70)
-  ZoneHeat(1, 1, 1) = 50000;
-  ZoneFilmCoef(1, 1, 1) = 1000;
+  Model().ZoneCount(1) = 1;
+  Model().ZoneTemp(0, 1) = 100;
+  Model().ZoneTemp(1, 1) = 65;  // colder than the water entering the zone (70)
+  Model().ZoneHeat(1, 1, 1) = 50000;
+  Model().ZoneFilmCoef(1, 1, 1) = 1000;
   try {
     Run(10, 80, 50000, 50000);
     FAIL() << "no fault";

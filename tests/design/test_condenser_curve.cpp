@@ -33,9 +33,9 @@ class CondensingCurveTest : public engine_test::EngineTest {
     properties::PsatData(1, properties::kPsatTmin) = -20;
     properties::PsatData(1, properties::kPsatTmax) = 200;
     properties::PsatData(1, properties::kPsatHcond) = 473;
-    CondTemp1 = 115;
-    CondTemp2 = 105;
-    CondTemp3 = 100;
+    Model().CondTemp1 = 115;
+    Model().CondTemp2 = 105;
+    Model().CondTemp3 = 100;
   }
   void TearDown() override {
     properties::PsatCount = 0;
@@ -43,25 +43,25 @@ class CondensingCurveTest : public engine_test::EngineTest {
   }
 
   void Load(float water, float methanol, float air) {
-    NumComponents = 3;
+    Model().NumComponents = 3;
     engine_test::SetComponent(1, 0, 18, kVpSourceWater);
     engine_test::SetComponent(2, 1, 32.04f, kVpSourceAntoine);
     engine_test::SetComponent(3, 0, 29, 0);
-    CompLatent(1) = 1100;
-    CompLatent(2) = 473;
-    CondComp(1, 1, 1) = water;
-    CondComp(1, 1, 2) = methanol;
-    CondComp(1, 1, 3) = air;
+    Model().CompLatent(1) = 1100;
+    Model().CompLatent(2) = 473;
+    Model().CondComp(1, 1, 1) = water;
+    Model().CondComp(1, 1, 2) = methanol;
+    Model().CondComp(1, 1, 3) = air;
     // Condensing heat down to the end of the range, as the condenser design
     // computes it from the flash at the outlet.
     LoadVector out;
-    for (int i = 1; i <= 3; ++i) out(i) = CondComp(1, 1, i);
+    for (int i = 1; i <= 3; ++i) out(i) = Model().CondComp(1, 1, i);
     VaporVector vp;
     CalcVaporPressures(kTsat, vp);
     CondenseAtPressure(out, vp, kPout, kFlashCondenser);
     QTOTAL = QSTEAM = 0;
     for (int i = 1; i <= 3; ++i) {
-      const float heat = (CondComp(1, 1, i) - out(i)) * CompLatent(i);
+      const float heat = (Model().CondComp(1, 1, i) - out(i)) * Model().CompLatent(i);
       QTOTAL += heat;
       if (i == 1) QSTEAM = heat;
     }
@@ -70,14 +70,14 @@ class CondensingCurveTest : public engine_test::EngineTest {
   Int16 Run(float steps, float T1) {
     Int16 failure = -1;
     CondensingCurve(QTOTAL, QSTEAM, kPin, kPout, CTSTEAM, kTsat, steps, T1, CTOTHER, failure, 1,
-                    T1F, T2F, TCOND, 0.0f, CondTemp3, CondTemp2, CondTemp1);
+                    T1F, T2F, TCOND, 0.0f, Model().CondTemp3, Model().CondTemp2, Model().CondTemp1);
     return failure;
   }
 
   // The boundary at which the temperature reaches `t`, or -1.
   int BoundaryAt(float t) const {
-    for (int z = 0; z <= ZoneCount(1); ++z) {
-      if (std::fabs(ZoneTemp(z, 1) - t) < 2e-3) return z;
+    for (int z = 0; z <= Model().ZoneCount(1); ++z) {
+      if (std::fabs(Model().ZoneTemp(z, 1) - t) < 2e-3) return z;
     }
     return -1;
   }
@@ -92,14 +92,14 @@ TEST_F(CondensingCurveTest, TwoPortionsAreCutAtTheLowerDewPoint) {
   ASSERT_EQ(Run(50, 300), 0);
   ASSERT_GT(CTSTEAM, kTsat);
   ASSERT_GT(CTOTHER, kTsat);
-  EXPECT_EQ(ZoneCount(1), 50);
-  EXPECT_EQ(ZoneTemp(0, 1), std::max(CTSTEAM, CTOTHER));
+  EXPECT_EQ(Model().ZoneCount(1), 50);
+  EXPECT_EQ(Model().ZoneTemp(0, 1), std::max(CTSTEAM, CTOTHER));
   const int cut = BoundaryAt(std::min(CTSTEAM, CTOTHER));
   EXPECT_GE(cut, 5);
   EXPECT_LE(cut, 45);
-  EXPECT_NEAR(ZoneTemp(50, 1), kTsat, 2e-3);
+  EXPECT_NEAR(Model().ZoneTemp(50, 1), kTsat, 2e-3);
   EXPECT_GT(TCOND, kTsat);
-  EXPECT_LT(TCOND, ZoneTemp(0, 1));
+  EXPECT_LT(TCOND, Model().ZoneTemp(0, 1));
   EXPECT_EQ(T1F, 115);
   EXPECT_EQ(T2F, 100);  // slot 1 prefers slot 3's temperature
   EXPECT_TRUE(sink_.messages.empty());
@@ -109,12 +109,12 @@ TEST_F(CondensingCurveTest, TwoPortionsAreCutAtTheLowerDewPoint) {
   double heat = 0, condensed = 0;
   for (int z = 1; z <= 50; ++z) {
     for (int k = 1; k <= 61; ++k) {
-      heat += ZoneHeat(z, k, 1);
-      EXPECT_EQ(ZoneHeat(z, k, 1) > 0, ZoneFilmCoef(z, k, 1) > 0) << z << ", " << k;
+      heat += Model().ZoneHeat(z, k, 1);
+      EXPECT_EQ(Model().ZoneHeat(z, k, 1) > 0, Model().ZoneFilmCoef(z, k, 1) > 0) << z << ", " << k;
     }
   }
   for (int i = 1; i <= 3; ++i)
-    condensed += (ZoneVapor(0, i, 1) - ZoneVapor(50, i, 1)) * CompLatent(i);
+    condensed += (Model().ZoneVapor(0, i, 1) - Model().ZoneVapor(50, i, 1)) * Model().CompLatent(i);
   EXPECT_NEAR(heat, condensed, 1e-3 * condensed);
   EXPECT_NEAR(heat, QTOTAL, 1e-3 * QTOTAL);
 }
@@ -123,12 +123,12 @@ TEST_F(CondensingCurveTest, BothPortionsKeepAZoneForEveryZoneCount) {
   Load(200, 200, 10);
   for (float steps : {5.0f, 6.0f, 10.0f, 50.0f}) {
     ASSERT_NO_THROW(Run(steps, 300)) << steps;
-    const int zones = ZoneCount(1);
+    const int zones = Model().ZoneCount(1);
     EXPECT_EQ(zones, steps);
     const int cut = BoundaryAt(std::min(CTSTEAM, CTOTHER));
     EXPECT_GE(cut, 1) << steps;
     EXPECT_LE(cut, zones - 1) << steps;
-    EXPECT_NEAR(ZoneTemp(zones, 1), kTsat, 2e-3) << steps;
+    EXPECT_NEAR(Model().ZoneTemp(zones, 1), kTsat, 2e-3) << steps;
     EXPECT_TRUE(std::isfinite(TCOND));
   }
 }
@@ -137,14 +137,14 @@ TEST_F(CondensingCurveTest, OnePortionTakesEqualSteps) {
   Load(200, 0, 10);
   ASSERT_EQ(Run(50, 300), 0);
   EXPECT_EQ(CTOTHER, 0);
-  EXPECT_EQ(ZoneTemp(0, 1), CTSTEAM);
+  EXPECT_EQ(Model().ZoneTemp(0, 1), CTSTEAM);
   const float step = (CTSTEAM - kTsat) / 50;
   for (int z = 1; z <= 50; ++z) {
-    EXPECT_NEAR(ZoneTemp(z - 1, 1) - ZoneTemp(z, 1), step, 1e-4) << z;
+    EXPECT_NEAR(Model().ZoneTemp(z - 1, 1) - Model().ZoneTemp(z, 1), step, 1e-4) << z;
   }
-  EXPECT_NEAR(ZoneTemp(50, 1), kTsat, 2e-3);
+  EXPECT_NEAR(Model().ZoneTemp(50, 1), kTsat, 2e-3);
   // No film coefficient for the methanol that is not there.
-  for (int z = 1; z <= 50; ++z) EXPECT_EQ(ZoneFilmCoef(z, 2, 1), 0);
+  for (int z = 1; z <= 50; ++z) EXPECT_EQ(Model().ZoneFilmCoef(z, 2, 1), 0);
 }
 
 TEST_F(CondensingCurveTest, ColdInletWarnsAndStartsAtTheInletOrTheSteamDewPoint) {
@@ -161,7 +161,7 @@ TEST_F(CondensingCurveTest, ColdInletWarnsAndStartsAtTheInletOrTheSteamDewPoint)
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "*Warning: The calculated initial condensing temperature," +
                                         platform::GeneralText(steamDew) + tail);
-  EXPECT_EQ(ZoneTemp(0, 1), steamDew);
+  EXPECT_EQ(Model().ZoneTemp(0, 1), steamDew);
 
   // Only methanol condenses: the curve starts at the inlet temperature.
   sink_.messages.clear();
@@ -173,7 +173,7 @@ TEST_F(CondensingCurveTest, ColdInletWarnsAndStartsAtTheInletOrTheSteamDewPoint)
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "*Warning: The calculated initial condensing temperature," +
                                         platform::GeneralText(otherDew) + tail);
-  EXPECT_EQ(ZoneTemp(0, 1), otherDew - 10);
+  EXPECT_EQ(Model().ZoneTemp(0, 1), otherDew - 10);
 
   // Within 0.2 deg F of the dew point: no warning.
   sink_.messages.clear();
@@ -184,17 +184,17 @@ TEST_F(CondensingCurveTest, ColdInletWarnsAndStartsAtTheInletOrTheSteamDewPoint)
 TEST_F(CondensingCurveTest, NothingCondensingLeavesTheTablesCleared) {
   Load(200, 0, 10);
   Run(50, 300);
-  ASSERT_GT(ZoneTemp(0, 1), 0);
-  ZoneCount(1) = 7;
+  ASSERT_GT(Model().ZoneTemp(0, 1), 0);
+  Model().ZoneCount(1) = 7;
 
   Load(0, 0, 10);
   CTSTEAM = CTOTHER = TCOND = -1;
   EXPECT_EQ(Run(50, 300), 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "ERROR: NOTHING CONDENSING !!!!!!!!!!!!!!!!");
-  EXPECT_EQ(ZoneTemp(0, 1), 0);
-  EXPECT_EQ(ZoneHeat(1, 1, 1), 0);
-  EXPECT_EQ(ZoneCount(1), 7);  // not written
+  EXPECT_EQ(Model().ZoneTemp(0, 1), 0);
+  EXPECT_EQ(Model().ZoneHeat(1, 1, 1), 0);
+  EXPECT_EQ(Model().ZoneCount(1), 7);  // not written
   EXPECT_EQ(CTSTEAM, -1);
   EXPECT_EQ(CTOTHER, -1);
   EXPECT_EQ(TCOND, -1);
@@ -212,19 +212,19 @@ class ZoneTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    NumComponents = 3;
+    Model().NumComponents = 3;
     engine_test::SetComponent(1, 0, 18, kVpSourceWater);
     engine_test::SetComponent(2, 1, 32, kVpSourceAntoine);
     engine_test::SetComponent(3, 0, 29, 0);
-    CompLatent(1) = 1100;
-    CompLatent(2) = 400;
-    ZoneVapor.Clear();
-    ZoneHeat.Clear();
-    ZoneFilmCoef.Clear();
-    ZoneVapor(0, 1, 2) = 18;
-    ZoneVapor(0, 3, 2) = 29;
-    ZoneVapor(1, 1, 2) = 9;
-    ZoneVapor(1, 3, 2) = 29;
+    Model().CompLatent(1) = 1100;
+    Model().CompLatent(2) = 400;
+    Model().ZoneVapor.Clear();
+    Model().ZoneHeat.Clear();
+    Model().ZoneFilmCoef.Clear();
+    Model().ZoneVapor(0, 1, 2) = 18;
+    Model().ZoneVapor(0, 3, 2) = 29;
+    Model().ZoneVapor(1, 1, 2) = 9;
+    Model().ZoneVapor(1, 3, 2) = 29;
   }
 };
 
@@ -234,33 +234,34 @@ TEST_F(ZoneTest, TraceThresholdAndTheCurveOfEachComponent) {
     bool condenses;
   };
   for (const Case& c : {Case{0.0001f, 0, true}, Case{0.00009f, 0, false}, Case{32, 16, true}}) {
-    ZoneVapor(0, 2, 2) = c.entering;
-    ZoneVapor(1, 2, 2) = c.leaving;
-    ZoneFilmCoef.Clear();  // the curve clears the tables before its zones
+    Model().ZoneVapor(0, 2, 2) = c.entering;
+    Model().ZoneVapor(1, 2, 2) = c.leaving;
+    Model().ZoneFilmCoef.Clear();  // the curve clears the tables before its zones
     ZoneCondensingHeat(1, 2);
     ZoneCoefficients(1, 2);
     // Water: 9 lb/h condense; the rest of the vapour entering is air and the
     // vapour.
-    EXPECT_FLOAT_EQ(ZoneHeat(1, 1, 2), 9 * 1100);
+    EXPECT_FLOAT_EQ(Model().ZoneHeat(1, 1, 2), 9 * 1100);
     const float others = 1 + c.entering / 32;
-    EXPECT_FLOAT_EQ(ZoneFilmCoef(1, 1, 2), properties::SteamCondCoef(others / (1 + others)));
-    EXPECT_EQ(ZoneHeat(1, 3, 2), 0);  // air gives no heat
-    EXPECT_EQ(ZoneFilmCoef(1, 3, 2), 0);
-    EXPECT_EQ(ZoneHeat(1, 61, 2), 0);
+    EXPECT_FLOAT_EQ(Model().ZoneFilmCoef(1, 1, 2),
+                    properties::SteamCondCoef(others / (1 + others)));
+    EXPECT_EQ(Model().ZoneHeat(1, 3, 2), 0);  // air gives no heat
+    EXPECT_EQ(Model().ZoneFilmCoef(1, 3, 2), 0);
+    EXPECT_EQ(Model().ZoneHeat(1, 61, 2), 0);
     if (c.condenses) {
       const float own = c.entering / 32;
-      EXPECT_FLOAT_EQ(ZoneHeat(1, 2, 2), (c.entering - c.leaving) * 400) << c.entering;
-      EXPECT_FLOAT_EQ(ZoneFilmCoef(1, 2, 2), properties::VaporCondCoef(2 / (own + 2)));
+      EXPECT_FLOAT_EQ(Model().ZoneHeat(1, 2, 2), (c.entering - c.leaving) * 400) << c.entering;
+      EXPECT_FLOAT_EQ(Model().ZoneFilmCoef(1, 2, 2), properties::VaporCondCoef(2 / (own + 2)));
     } else {
-      EXPECT_EQ(ZoneHeat(1, 2, 2), 0);
-      EXPECT_EQ(ZoneFilmCoef(1, 2, 2), 0);
+      EXPECT_EQ(Model().ZoneHeat(1, 2, 2), 0);
+      EXPECT_EQ(Model().ZoneFilmCoef(1, 2, 2), 0);
     }
   }
   // Half the vapour's mixture is the other two moles: the vapour curve at 2/3.
   EXPECT_NEAR(properties::VaporCondCoef(2.0f / 3), 75 - 20 * (2.0 / 3 - 0.6) / 0.1, 1e-3);
   // Water in an equimolar mixture with the air and the vapour: the steam
   // curve at 2/3 (70 % lies at 75, 60 % at 105).
-  EXPECT_NEAR(ZoneFilmCoef(1, 1, 2), 105 - 30 * (2.0 / 3 * 100 - 60) / 10, 1e-3);
+  EXPECT_NEAR(Model().ZoneFilmCoef(1, 1, 2), 105 - 30 * (2.0 / 3 * 100 - 60) / 10, 1e-3);
 }
 
 }  // namespace

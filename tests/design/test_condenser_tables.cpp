@@ -17,7 +17,7 @@ class BarometricTables : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    CondDesignParams.Clear();  // not cast iron
+    Model().CondDesignParams.Clear();  // not cast iron
   }
 };
 
@@ -94,17 +94,17 @@ TEST_F(BarometricTables, VaporNozzleVelocityFollowsTheVacuum) {
 // Dimensions A..G of CondRes(slot, 152..158) as one array.
 std::array<float, 7> Dimensions(int slot) {
   std::array<float, 7> d{};
-  for (int k = 0; k < 7; ++k) d[k] = CondRes(slot, 152 + k);
+  for (int k = 0; k < 7; ++k) d[k] = Model().CondRes(slot, 152 + k);
   return d;
 }
 
 TEST_F(BarometricTables, SizeEightPicksTheRowWhoseInletFits) {
   float inV = 3.5f, outV = 2, inW = 0, outW = 0;
-  CondRes(2, 159) = 9;
+  Model().CondRes(2, 159) = 9;
   BarometricDimensions(8, 2, inV, outV, inW, outW, 1);
   // Third row of size 8: inlet 4, outlet 3.
   EXPECT_EQ(Dimensions(2), (std::array<float, 7>{8.75f, 16, 26, 11, 37, 44, 8}));
-  EXPECT_EQ(CondRes(2, 159), 0);
+  EXPECT_EQ(Model().CondRes(2, 159), 0);
   EXPECT_EQ(inV, 4);
   EXPECT_EQ(outV, 3);
   EXPECT_EQ(inW, 1.5f);
@@ -155,7 +155,7 @@ TEST_F(BarometricTables, SizeBelowTheTableIsBuiltAsTheSmallestSize) {
 }
 
 TEST_F(BarometricTables, CastIronRefusesSizesNotMadeInIt) {
-  CondDesignParams(17) = 20;
+  Model().CondDesignParams(17) = 20;
   float inV = 5, outV = 5, inW = 5, outW = 5;
   BarometricDimensions(14, 1, inV, outV, inW, outW, 1);
   ASSERT_EQ(sink_.messages.size(), 1u);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,11 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/staging.h"
-#include "test_design_driver_support.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
 #include "shell/common_routines.h"
 #include "shell/formatting.h"
+#include "test_design_driver_support.h"
 
 namespace {
 
@@ -28,6 +29,75 @@ using jetui::JetInputRecord;
 using platform::Int16;
 
 class DesignDriver : public driver_test::DesignRunTest {};
+
+// ---------------------------------------------------------------------------
+// Two designs, two models
+
+// Every result of a design (stage, condenser and pump tables, loads and
+// utilities) is the same in both models.
+void ExpectSameResults(const DesignModel& a, const DesignModel& b) {
+  EXPECT_EQ(a.NStages, b.NStages);
+  for (int s = 1; s <= kMaxStages; ++s)
+    for (int c = 1; c <= kStageResColumns; ++c)
+      ASSERT_EQ(a.StageRes(s, c), b.StageRes(s, c)) << "StageRes(" << s << ", " << c << ")";
+  for (int slot = 1; slot <= 3; ++slot)
+    for (int c = 1; c <= kCondResColumns; ++c)
+      ASSERT_EQ(a.CondRes(slot, c), b.CondRes(slot, c)) << "CondRes(" << slot << ", " << c << ")";
+  for (int slot = 1; slot <= 3; ++slot)
+    for (int k = 1; k <= 2; ++k)
+      for (int i = 1; i <= kMaxComponents; ++i)
+        ASSERT_EQ(a.CondComp(slot, k, i), b.CondComp(slot, k, i));
+  for (int c = 1; c <= kLRVPResColumns; ++c) ASSERT_EQ(a.LRVPRes(1, c), b.LRVPRes(1, c));
+  for (int r = 0; r <= 3; ++r)
+    for (int c = 0; c <= 2; ++c) ASSERT_EQ(a.UtilSummary(r, c), b.UtilSummary(r, c));
+}
+
+TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
+  // A two-stage design with direct-contact condensers and a four-stage
+  // design with a pump last stage and shell-and-tube condensers.
+  JetInputRecord first = BasicCase(50, 100, 10);
+  JetInputRecord second = BasicCase(3, 20, 5);
+  second.OptionCondenserType = 0;
+  second.chkboxLRVP = 1;
+  auto a = std::make_unique<DesignModel>();
+  auto b = std::make_unique<DesignModel>();
+  const Int16 programStages = ProgramModel().NStages;
+
+  // Both cases checked first, then both designed, each on its own model.
+  {
+    ModelScope scope(*a);
+    Prepare(first);
+  }
+  {
+    ModelScope scope(*b);
+    Prepare(second);
+  }
+  const DesignOutcome ra = design::DesignSystem(*a);
+  const DesignOutcome rb = design::DesignSystem(*b);
+  ASSERT_TRUE(ra.Completed);
+  ASSERT_TRUE(rb.Completed);
+  EXPECT_EQ(ra.NStages, 2);
+  EXPECT_EQ(rb.NStages, 4);
+  EXPECT_EQ(a->CondenserType, 2);
+  EXPECT_EQ(b->LRVPLastStage, 1);
+  EXPECT_EQ(ra.TotalMotive, a->UtilSummary(kUtilSteam, kUtilAmount));
+  EXPECT_EQ(rb.TotalMotive, b->UtilSummary(kUtilSteam, kUtilAmount));
+  EXPECT_NE(a->StageRes(1, kStageMotiveFlow), b->StageRes(1, kStageMotiveFlow));
+  // The program's own model saw neither run.
+  EXPECT_EQ(ProgramModel().NStages, programStages);
+
+  // Each design alone on a fresh model gives the same figures: neither run
+  // took anything from the other.
+  for (const auto& [rec, model] : {std::pair{&first, a.get()}, std::pair{&second, b.get()}}) {
+    auto alone = std::make_unique<DesignModel>();
+    {
+      ModelScope scope(*alone);
+      Prepare(*rec);
+    }
+    ASSERT_TRUE(design::DesignSystem(*alone).Completed);
+    ExpectSameResults(*model, *alone);
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Precondenser advice
@@ -40,13 +110,14 @@ TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
   rec.OptionStages = 4;  // one stage
   rec.chkboxPreCondenser = 1;
   Prepare(rec);
-  ASSERT_EQ(NStages, 1);
-  ASSERT_EQ(CondPresent2, 1);
+  ASSERT_EQ(Model().NStages, 1);
+  ASSERT_EQ(Model().CondPresent2, 1);
   ASSERT_TRUE(DesignSystem());
   EXPECT_EQ(CountMessages(kNothingCondensesAdvice), 1);
-  EXPECT_EQ(CondPresent2, 0);
-  const StageResData with = StageRes;
-  const float utilities = UtilSummary(0, 0);
+  EXPECT_EQ(Model().CondPresent2, 0);
+  EXPECT_EQ(last_outcome.DroppedPrecondenser, 2);
+  const StageResData with = Model().StageRes;
+  const float utilities = Model().UtilSummary(0, 0);
 
   // The same design as a plain one-stage system.
   sink.messages.clear();
@@ -54,8 +125,9 @@ TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(StageRes, with);
-  EXPECT_EQ(UtilSummary(0, 0), utilities);
+  EXPECT_EQ(last_outcome.DroppedPrecondenser, 0);
+  EXPECT_EQ(Model().StageRes, with);
+  EXPECT_EQ(Model().UtilSummary(0, 0), utilities);
 }
 
 TEST_F(DesignDriver, PrecondenserAdvice) {
@@ -81,7 +153,7 @@ TEST_F(DesignDriver, PrecondenserAdvice) {
     JetInputRecord rec = BasicCase(c.suction, c.water, c.air);
     rec.chkboxPreCondenser = c.precondenser ? 1 : 0;
     Prepare(rec);
-    ASSERT_EQ(NStages, c.stages);
+    ASSERT_EQ(Model().NStages, c.stages);
     ASSERT_TRUE(DesignSystem());
     for (const char* advice :
          {kNothingCondensesAdvice, kSmallBenefitAdvice, kConsiderPrecondenserAdvice}) {
@@ -89,10 +161,10 @@ TEST_F(DesignDriver, PrecondenserAdvice) {
     }
     if (c.precondenser) {
       // The precondenser stays and is designed in front of stage 2.
-      EXPECT_EQ(CondPresent3, 1);
-      EXPECT_EQ(CondRes(3, 1), c.suction);
-      EXPECT_EQ(StageRes(2, 1), platform::F32(0.95 * c.suction));
-      EXPECT_GT(CondRes(3, 82), 0);
+      EXPECT_EQ(Model().CondPresent3, 1);
+      EXPECT_EQ(Model().CondRes(3, 1), c.suction);
+      EXPECT_EQ(Model().StageRes(2, 1), platform::F32(0.95 * c.suction));
+      EXPECT_GT(Model().CondRes(3, 82), 0);
     }
   }
 }
@@ -106,13 +178,13 @@ TEST_F(DesignDriver, PumpFailureStopsTheRunBeforeTheCondensers) {
   rec.OptionStages = 3;  // two stages
   rec.chkboxLRVP = 1;
   Prepare(rec);
-  ASSERT_EQ(CondPresent2, 1);
+  ASSERT_EQ(Model().CondPresent2, 1);
   EXPECT_FALSE(DesignSystem());
-  EXPECT_EQ(LRVPError, 1);
+  EXPECT_EQ(Model().LRVPError, 1);
   EXPECT_EQ(CountMessages(kLRVPFailureMessage), 1);
   EXPECT_EQ(shown, 0);
-  EXPECT_EQ(CondRes(2, 82), 0);  // no condenser designed
-  EXPECT_EQ(UtilSummary(1, 1), 0);
+  EXPECT_EQ(Model().CondRes(2, 82), 0);  // no condenser designed
+  EXPECT_EQ(Model().UtilSummary(1, 1), 0);
   EXPECT_FALSE(std::count(sink.progress.begin(), sink.progress.end(),
                           "Optimizing Interstage Pressure..."));
 }
@@ -120,9 +192,9 @@ TEST_F(DesignDriver, PumpFailureStopsTheRunBeforeTheCondensers) {
 TEST_F(DesignDriver, StageThatCannotBeDesignedIsNamed) {
   JetInputRecord rec = BasicCase(250, 50, 10);
   Prepare(rec);
-  ASSERT_EQ(NStages, 1);
+  ASSERT_EQ(Model().NStages, 1);
   // One stage from 1 mmHgA cannot reach the atmosphere.
-  SuctionPressure = 1;
+  Model().SuctionPressure = 1;
   EXPECT_FALSE(DesignSystem());
   EXPECT_EQ(CountMessages(StageFailureMessage(1)), 1);
   EXPECT_NE(StageFailureMessage(1).find("(C)"), std::string::npos);
@@ -132,7 +204,7 @@ TEST_F(DesignDriver, StageThatCannotBeDesignedIsNamed) {
 TEST_F(DesignDriver, StepWithoutANumberIsNamed) {
   JetInputRecord rec = BasicCase(50, 100, 10);
   Prepare(rec);
-  CompLatent(1) = std::numeric_limits<float>::infinity();
+  Model().CompLatent(1) = std::numeric_limits<float>::infinity();
   EXPECT_FALSE(DesignSystem());
   EXPECT_EQ(CountMessages(StepFaultMessage("condenser loads")), 1);
   EXPECT_EQ(shown, 0);
@@ -145,19 +217,19 @@ TEST_F(DesignDriver, AfterCondenserTakesBackItsAllowance) {
   JetInputRecord rec = BasicCase(50, 100, 10);
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
-  EXPECT_EQ(StageRes(1, 2), 810);
-  EXPECT_EQ(CondRes(1, 1), 810);
-  EXPECT_EQ(CondRes(1, 2), 785);
+  EXPECT_EQ(Model().StageRes(1, 2), 810);
+  EXPECT_EQ(Model().CondRes(1, 1), 810);
+  EXPECT_EQ(Model().CondRes(1, 2), 785);
   // The after-condenser receives the last stage's load and motive steam.
-  EXPECT_FLOAT_EQ(CondComp(1, 1, 1), StageComp(1, 1) + StageRes(1, 3));
+  EXPECT_FLOAT_EQ(Model().CondComp(1, 1, 1), Model().StageComp(1, 1) + Model().StageRes(1, 3));
 
   // Without condensers the last stage discharges at the design pressure.
   rec.OptionCondenserType = 3;
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
-  EXPECT_EQ(StageRes(1, 2), 785);
-  EXPECT_EQ(CondRes(1, 105), 0);
-  EXPECT_EQ(UtilSummary(2, 1), 0);
+  EXPECT_EQ(Model().StageRes(1, 2), 785);
+  EXPECT_EQ(Model().CondRes(1, 105), 0);
+  EXPECT_EQ(Model().UtilSummary(2, 1), 0);
 }
 
 TEST_F(DesignDriver, ProgressTextsInRunOrder) {
@@ -181,7 +253,7 @@ TEST_F(DesignDriver, ProgressTextsInRunOrder) {
   JetInputRecord four = BasicCase(3, 20, 5);
   four.txtInput(5) = "60";
   Prepare(four);
-  ASSERT_EQ(NStages, 4);
+  ASSERT_EQ(Model().NStages, 4);
   ASSERT_TRUE(DesignSystem());
   EXPECT_EQ(sink.progress[1], "Calculating.....condenser heat loads... ");
 
@@ -198,10 +270,7 @@ TEST_F(DesignDriver, ProgressTextsInRunOrder) {
 TEST_F(DesignDriver, ResultsAreHandedOverOncePerRunAndMessagesShownOncePerRun) {
   JetInputRecord rec = BasicCase(50, 100, 10);
   Prepare(rec);
-  ShowJetResults = [this](Int16& n, float& total) {
-    ++shown;
-    shown_stages = n;
-    shown_total = total;
+  on_shown = [] {
     // A message raised again and again inside one run is shown once.
     platform::ShowMessageOnce("inner loop");
     platform::ShowMessageOnce("inner loop");
@@ -209,9 +278,9 @@ TEST_F(DesignDriver, ResultsAreHandedOverOncePerRunAndMessagesShownOncePerRun) {
   ASSERT_TRUE(DesignSystem());
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(shown_stages, 2);
-  EXPECT_EQ(shown_total, StageRes(1, 3) + StageRes(2, 3));
-  EXPECT_EQ(shown_total, UtilSummary(1, 1));
-  EXPECT_TRUE(PrintMenuEnabled);
+  EXPECT_EQ(shown_total, Model().StageRes(1, 3) + Model().StageRes(2, 3));
+  EXPECT_EQ(shown_total, Model().UtilSummary(1, 1));
+  EXPECT_TRUE(Model().PrintMenuEnabled);
   EXPECT_EQ(CountMessages("inner loop"), 1);
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
@@ -225,59 +294,59 @@ class Utilities : public driver_test::DesignRunTest {
  protected:
   void SetUp() override {
     DesignRunTest::SetUp();
-    ClearRunResults();
-    DesignWindow.OptionUnits = 0;
-    DesignWindow.txtCost = {"10", "0.1", "2"};
-    LRVPLastStage = 0;
+    Model().ClearRunResults();
+    Model().DesignWindow.OptionUnits = 0;
+    Model().DesignWindow.txtCost = {"10", "0.1", "2"};
+    Model().LRVPLastStage = 0;
   }
   void TearDown() override {
-    ClearRunResults();
-    LRVPLastStage = 0;
+    Model().ClearRunResults();
+    Model().LRVPLastStage = 0;
     DesignRunTest::TearDown();
   }
 };
 
 TEST_F(Utilities, PumpPowerIsAWholeNumberOfKilowatts) {
-  LRVPLastStage = 1;
+  Model().LRVPLastStage = 1;
   for (const auto& [hp, kw] : {std::pair{10.0f, 7.0f}, std::pair{2.0f, 1.0f}}) {
-    LRVPRes(1, 3) = hp;
-    LRVPRes(1, 4) = 5;  // seal water, gpm
-    CondRes(2, 82) = 20;
+    Model().LRVPRes(1, 3) = hp;
+    Model().LRVPRes(1, 4) = 5;  // seal water, gpm
+    Model().CondRes(2, 82) = 20;
     CalcUtilities(100);
-    EXPECT_EQ(UtilSummary(3, 1), kw);
-    EXPECT_FLOAT_EQ(UtilSummary(3, 2), kw * 8000 * 0.1f / 0.9f);
-    EXPECT_EQ(UtilSummary(2, 1), 25);
+    EXPECT_EQ(Model().UtilSummary(3, 1), kw);
+    EXPECT_FLOAT_EQ(Model().UtilSummary(3, 2), kw * 8000 * 0.1f / 0.9f);
+    EXPECT_EQ(Model().UtilSummary(2, 1), 25);
   }
   // Seal water counts only with a pump last stage.
-  LRVPLastStage = 0;
+  Model().LRVPLastStage = 0;
   CalcUtilities(100);
-  EXPECT_EQ(UtilSummary(2, 1), 20);
+  EXPECT_EQ(Model().UtilSummary(2, 1), 20);
 }
 
 TEST_F(Utilities, CostsInStandardAndMetricUnits) {
-  CondRes(1, 82) = 10;
-  CondRes(3, 82) = 5;
+  Model().CondRes(1, 82) = 10;
+  Model().CondRes(3, 82) = 5;
   CalcUtilities(500);
-  EXPECT_FLOAT_EQ(UtilSummary(1, 1), 0);  // written by the run, not here
-  EXPECT_FLOAT_EQ(UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
-  EXPECT_FLOAT_EQ(UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 2);
-  EXPECT_EQ(UtilSummary(3, 1), 0);
-  EXPECT_FLOAT_EQ(UtilSummary(0, 0), UtilSummary(1, 2) + UtilSummary(2, 2));
+  EXPECT_FLOAT_EQ(Model().UtilSummary(1, 1), 0);  // written by the run, not here
+  EXPECT_FLOAT_EQ(Model().UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
+  EXPECT_FLOAT_EQ(Model().UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 2);
+  EXPECT_EQ(Model().UtilSummary(3, 1), 0);
+  EXPECT_FLOAT_EQ(Model().UtilSummary(0, 0), Model().UtilSummary(1, 2) + Model().UtilSummary(2, 2));
 
   // Metric: 22.05 per 1000 kg of steam is 10 per 1000 lb; 0.264173 per
   // cubic metre of water is 1 per 1000 gallons.
-  DesignWindow.OptionUnits = 1;
-  DesignWindow.txtCost = {"22.05", "0.1", "0.264173"};
+  Model().DesignWindow.OptionUnits = 1;
+  Model().DesignWindow.txtCost = {"22.05", "0.1", "0.264173"};
   CalcUtilities(500);
-  EXPECT_FLOAT_EQ(UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
-  EXPECT_FLOAT_EQ(UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 1);
+  EXPECT_FLOAT_EQ(Model().UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
+  EXPECT_FLOAT_EQ(Model().UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 1);
 
   // Texts read as their leading number; none gives 0.
-  DesignWindow.txtCost = {"", "abc", "3 $"};
-  DesignWindow.OptionUnits = 0;
+  Model().DesignWindow.txtCost = {"", "abc", "3 $"};
+  Model().DesignWindow.OptionUnits = 0;
   CalcUtilities(500);
-  EXPECT_EQ(UtilSummary(1, 2), 0);
-  EXPECT_FLOAT_EQ(UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 3);
+  EXPECT_EQ(Model().UtilSummary(1, 2), 0);
+  EXPECT_FLOAT_EQ(Model().UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 3);
 }
 
 // ---------------------------------------------------------------------------
@@ -287,11 +356,11 @@ class Warning : public driver_test::DesignRunTest {
  protected:
   void SetUp() override {
     DesignRunTest::SetUp();
-    ClearRunResults();
-    DesignWindow.OptionUnits = 0;
+    Model().ClearRunResults();
+    Model().DesignWindow.OptionUnits = 0;
   }
   void TearDown() override {
-    ClearRunResults();
+    Model().ClearRunResults();
     DesignRunTest::TearDown();
   }
   static std::string Range(double lo, double hi, const char* unit) {
@@ -306,8 +375,8 @@ class Warning : public driver_test::DesignRunTest {
 };
 
 TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
-  CompVpFlag(1, 1) = 1;
-  CompVpFlag(1, 3) = 1;
+  Model().CompVpFlag(1, 1) = 1;
+  Model().CompVpFlag(1, 3) = 1;
   VaporPressureWarning();
   ASSERT_EQ(sink.messages.size(), 1u);
   const std::string& text = sink.messages[0].text;
@@ -327,7 +396,7 @@ TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
             std::string::npos);
 
   sink.messages.clear();
-  DesignWindow.OptionUnits = 1;
+  Model().DesignWindow.OptionUnits = 1;
   VaporPressureWarning();
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_NE(sink.messages[0].text.find(Range(shell::FtoC(lo), shell::FtoC(hi), " deg.C")),
@@ -337,10 +406,10 @@ TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
 TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
   // A data-base vapour flagged at all three temperatures and a user-defined
   // vapour at one: two lines.
-  CompTable(2, 0) = 18;  // ethanol
-  CompVpFlag(2, 1) = CompVpFlag(2, 2) = CompVpFlag(2, 3) = 1;
-  CompTable(3, 0) = -2;
-  CompVpFlag(3, 2) = 1;
+  Model().CompTable(2, 0) = 18;  // ethanol
+  Model().CompVpFlag(2, 1) = Model().CompVpFlag(2, 2) = Model().CompVpFlag(2, 3) = 1;
+  Model().CompTable(3, 0) = -2;
+  Model().CompVpFlag(3, 2) = 1;
   VaporPressureWarning();
   ASSERT_EQ(sink.messages.size(), 1u);
   const std::string& text = sink.messages[0].text;
@@ -357,7 +426,7 @@ TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
             std::string::npos);
 
   sink.messages.clear();
-  CompVpFlag.Clear();
+  Model().CompVpFlag.Clear();
   VaporPressureWarning();
   EXPECT_TRUE(sink.messages.empty());
 }

@@ -21,23 +21,23 @@ class Grid : public driver_test::DesignRunTest {
  protected:
   void SetUp() override {
     DesignRunTest::SetUp();
-    ClearRunResults();
-    LRVPLastStage = 0;
-    CondPresent1 = CondPresent2 = CondPresent3 = 0;
+    Model().ClearRunResults();
+    Model().LRVPLastStage = 0;
+    Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
     // Water, a trace of carbon dioxide and air.
-    NumComponents = 3;
-    CompTable(1, 1) = 100;
-    CompTable(1, 2) = 18;
-    CompTable(2, 1) = 0.00005f;
-    CompTable(2, 2) = 44;
-    CompTable(3, 1) = 10;
-    CompTable(3, 2) = 29;
+    Model().NumComponents = 3;
+    Model().CompTable(1, 1) = 100;
+    Model().CompTable(1, 2) = 18;
+    Model().CompTable(2, 1) = 0.00005f;
+    Model().CompTable(2, 2) = 44;
+    Model().CompTable(3, 1) = 10;
+    Model().CompTable(3, 2) = 29;
   }
   void TearDown() override {
-    ClearRunResults();
-    LRVPLastStage = 0;
-    CondPresent1 = CondPresent2 = CondPresent3 = 0;
-    NumComponents = 0;
+    Model().ClearRunResults();
+    Model().LRVPLastStage = 0;
+    Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
+    Model().NumComponents = 0;
     DesignRunTest::TearDown();
   }
   // The row whose label is `label`, -1 when none.
@@ -51,14 +51,14 @@ class Grid : public driver_test::DesignRunTest {
 
 TEST_F(Grid, StageColumnsRunFromTheSuctionStage) {
   // An ejector in front of a liquid ring pump.
-  LRVPLastStage = 1;
-  StageRes(2, 5) = 2.5f;
-  StageRes(2, 3) = 141.4f;
-  StageRes(2, 1) = 50;
-  StageRes(2, 2) = 133.26f;
-  LRVPRes(1, 1) = 7;
-  StageComp(2, 1) = 100;
-  StageComp(1, 1) = 17.44f;
+  Model().LRVPLastStage = 1;
+  Model().StageRes(2, 5) = 2.5f;
+  Model().StageRes(2, 3) = 141.4f;
+  Model().StageRes(2, 1) = 50;
+  Model().StageRes(2, 2) = 133.26f;
+  Model().LRVPRes(1, 1) = 7;
+  Model().StageComp(2, 1) = 100;
+  Model().StageComp(1, 1) = 17.44f;
   FillDiagnosticGrid(grid, 2, 141.4f);
 
   EXPECT_EQ(grid.Cell(0, 0), "Total Motive:         141");
@@ -81,10 +81,10 @@ TEST_F(Grid, StageColumnsRunFromTheSuctionStage) {
 }
 
 TEST_F(Grid, FourStagesGiveTheFirstStageTwoDecimals) {
-  StageRes(4, 1) = 2;
-  StageRes(4, 2) = 6.123f;
-  StageRes(3, 1) = 6.123f;
-  StageRes(3, 2) = 30.9f;
+  Model().StageRes(4, 1) = 2;
+  Model().StageRes(4, 2) = 6.123f;
+  Model().StageRes(3, 1) = 6.123f;
+  Model().StageRes(3, 2) = 30.9f;
   FillDiagnosticGrid(grid, 4, 255);
   EXPECT_EQ(grid.Cell(0, 1), " <-AA--100%>");
   EXPECT_EQ(grid.Cell(0, 4), " <-C---100%>");
@@ -93,16 +93,16 @@ TEST_F(Grid, FourStagesGiveTheFirstStageTwoDecimals) {
 }
 
 TEST_F(Grid, CondenserSectionFollowsTheStages) {
-  CondPresent1 = CondPresent2 = 1;
-  CondRes(2, 1) = 203;
-  CondRes(2, 2) = 192.85f;
-  CondRes(2, 3) = 105;
-  CondRes(2, 105) = 377133;
-  CondRes(1, 105) = 200443;
-  CondRes(1, 17) = 116;
-  CondRes(1, 82) = 12.3456f;
-  CondComp(2, 1, 2) = 0.00005f;
-  CondComp(2, 2, 2) = 0.00005f;
+  Model().CondPresent1 = Model().CondPresent2 = 1;
+  Model().CondRes(2, 1) = 203;
+  Model().CondRes(2, 2) = 192.85f;
+  Model().CondRes(2, 3) = 105;
+  Model().CondRes(2, 105) = 377133;
+  Model().CondRes(1, 105) = 200443;
+  Model().CondRes(1, 17) = 116;
+  Model().CondRes(1, 82) = 12.3456f;
+  Model().CondComp(2, 1, 2) = 0.00005f;
+  Model().CondComp(2, 2, 2) = 0.00005f;
   const int rows = FillDiagnosticGrid(grid, 1, 100);
 
   const int first = RowOf(grid, "QT       577576       ");
@@ -138,7 +138,7 @@ TEST_F(Grid, ResultColumnLabels) {
 }
 
 TEST_F(Grid, DumpLayoutAndASecondSmallerRun) {
-  CondPresent1 = 1;
+  Model().CondPresent1 = 1;
   FillDiagnosticGrid(grid, 2, 100);
   const std::string dump = jetui::DiagnosticDumpText(grid);
   const auto lines = platform::SplitLines(dump);
@@ -151,7 +151,7 @@ TEST_F(Grid, DumpLayoutAndASecondSmallerRun) {
   EXPECT_EQ(crlf, 162u);
 
   // Fewer rows the next time: nothing of the first run is left.
-  CondPresent1 = 0;
+  Model().CondPresent1 = 0;
   const int rows = FillDiagnosticGrid(grid, 1, 50);
   EXPECT_EQ(rows, 21);
   for (int r = rows; r < jetui::kGridRows; ++r)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "design/design_driver.h"
@@ -69,13 +70,23 @@ class DesignRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LoadProgramData()) << "the shipped data files could not be read";
-    design::ShowJetResults = [this](platform::Int16& n, float& total) {
-      ++shown;
-      shown_stages = n;
-      shown_total = total;
-    };
   }
-  void TearDown() override { design::ShowJetResults = nullptr; }
+
+  // The design run of the prepared case, as the Design System command runs
+  // it: the run and the display of its results are one command. A completed
+  // run's results are handed over (counted in shown, then on_shown).
+  bool DesignSystem() {
+    platform::CommandScope command;
+    const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+    last_outcome = outcome;
+    if (outcome.Completed) {
+      ++shown;
+      shown_stages = outcome.NStages;
+      shown_total = outcome.TotalMotive;
+      if (on_shown) on_shown();
+    }
+    return outcome.Completed;
+  }
 
   // The input check of the case; the test stops when it refuses it.
   void Prepare(jetui::JetInputRecord& rec) {
@@ -98,6 +109,8 @@ class DesignRunTest : public ::testing::Test {
 
   platform::RecordingSink sink;
   platform::ScopedSink scope{&sink};
+  std::function<void()> on_shown;
+  design::DesignOutcome last_outcome;
   int shown = 0;
   platform::Int16 shown_stages = 0;
   float shown_total = 0;

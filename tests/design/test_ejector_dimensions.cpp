@@ -8,9 +8,9 @@
 #include "design/ejector_dimensions.h"
 #include "engine_test_support.h"
 
-namespace {
+using design::Model;
 
-using design::StageRes;
+namespace {
 
 struct DimCase {
   const char* name;
@@ -45,14 +45,20 @@ class EjectorDimensionsTest : public engine_test::EngineTest,
 
 TEST_P(EjectorDimensionsTest, Dimensions) {
   const DimCase& c = GetParam();
-  const float motive_p = 100, motive_t = 0, motive_flow = 500, suction_p = 25;
-  design::EjectorDimensions(c.stage, c.size, c.dt, c.dm, c.suction, c.discharge, c.motive,
-                            motive_p, motive_t, motive_flow, suction_p);
+  const design::EjectorDimensionsInput in{c.stage,   c.size,      c.dt,    c.dm,
+                                          c.suction, c.discharge, c.motive};
+  // The outline alone, from values in and the dimensions out.
+  const design::EjectorOutline outline = design::EjectorDimensionsOf(in);
+  EXPECT_NEAR(outline.A, c.a, 1e-5) << c.name;
+  EXPECT_NEAR(outline.B, c.b, 1e-5) << c.name;
+  EXPECT_NEAR(outline.C, c.c, 1e-5) << c.name;
   const int s = static_cast<int>(c.stage);
-  EXPECT_NEAR(StageRes(s, 8), c.a, 1e-5) << c.name;
-  EXPECT_NEAR(StageRes(s, 9), c.b, 1e-5) << c.name;
-  EXPECT_NEAR(StageRes(s, 10), c.c, 1e-5) << c.name;
-  for (int col : {1, 2, 3, 5, 6, 7, 11}) EXPECT_EQ(StageRes(s, col), 0.0f) << c.name;
+  EXPECT_EQ(Model().StageRes(s, 8), 0.0f) << "the outline alone writes no model";
+  design::EjectorDimensions(in);
+  EXPECT_NEAR(Model().StageRes(s, 8), c.a, 1e-5) << c.name;
+  EXPECT_NEAR(Model().StageRes(s, 9), c.b, 1e-5) << c.name;
+  EXPECT_NEAR(Model().StageRes(s, 10), c.c, 1e-5) << c.name;
+  for (int col : {1, 2, 3, 5, 6, 7, 11}) EXPECT_EQ(Model().StageRes(s, col), 0.0f) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EjectorDimensionsTest, ::testing::ValuesIn(kDimCases));

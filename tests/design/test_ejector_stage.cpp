@@ -56,7 +56,7 @@ class EquivLoadTest : public EjectorStageTest,
 
 TEST_P(EquivLoadTest, OneComponent) {
   const EquivCase& c = GetParam();
-  design::NumComponents = 1;
+  design::Model().NumComponents = 1;
   SetComponent(1, 0, c.mw, 0);
   LoadVector loads;
   loads(1) = c.load;
@@ -68,7 +68,7 @@ TEST_P(EquivLoadTest, OneComponent) {
 INSTANTIATE_TEST_SUITE_P(Cases, EquivLoadTest, ::testing::ValuesIn(kEquivCases));
 
 TEST_F(EjectorStageTest, EquivalentLoadSumsTheComponentsInTheTable) {
-  design::NumComponents = 3;
+  design::Model().NumComponents = 3;
   SetComponent(1, 0, 18, design::kVpSourceWater);
   SetComponent(2, 0, 29, 0);
   SetComponent(3, 0, 29, 0);
@@ -212,10 +212,10 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
 }
 
 TEST_F(EjectorStageTest, CompColumnCopiesTheRowsInUse) {
-  design::NumComponents = 2;
-  design::CompTable(1, 4) = 11;
-  design::CompTable(2, 4) = 22;
-  design::CompTable(3, 4) = 33;
+  design::Model().NumComponents = 2;
+  design::Model().CompTable(1, 4) = 11;
+  design::Model().CompTable(2, 4) = 22;
+  design::Model().CompTable(3, 4) = 33;
   platform::Vec1<float, design::kMaxComponents> arr;
   arr.Fill(-1);
   design::GetCompColumn(Int16{4}, arr);

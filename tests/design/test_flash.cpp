@@ -14,9 +14,10 @@
 #include "engine_test_support.h"
 #include "properties/vapor_database.h"
 
+using design::Model;
+
 namespace {
 
-using design::CompTable;
 using design::LoadVector;
 using design::VaporVector;
 using engine_test::SetComponent;
@@ -87,7 +88,7 @@ class FlashTest : public ::testing::Test {
 // CalcVaporPressures
 
 TEST_F(FlashTest, VapourPressuresBySourceAndNothingAboveTheTable) {
-  design::NumComponents = 3;
+  design::Model().NumComponents = 3;
   SetComponent(1, 1, 18, kAntoine);  // water through its Antoine record
   SetComponent(2, 2, 78.11f, kAntoine);
   SetComponent(3, 0, 29, kGas);
@@ -147,12 +148,12 @@ class SplitTest : public FlashTest, public ::testing::WithParamInterface<SplitCa
 
 TEST_P(SplitTest, LeavesTheSaturatedLoads) {
   const SplitCase& c = GetParam();
-  design::NumComponents = 3;
+  design::Model().NumComponents = 3;
   SetComponent(1, 0, 18, design::kVpSourceWater);
   SetComponent(2, 2, 78, kAntoine);
   SetComponent(3, 0, 29, kGas);
-  design::WaterSaturatedCond = c.saturated_cond;
-  design::WaterSaturatedLRVP = c.saturated_lrvp;
+  design::Model().WaterSaturatedCond = c.saturated_cond;
+  design::Model().WaterSaturatedLRVP = c.saturated_lrvp;
 
   LoadVector loads;
   loads(1) = c.water;
@@ -185,14 +186,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTest, ::testing::ValuesIn(kSplitCases),
 TEST_F(FlashTest, NeverCreatesMassAndSaturatesWhatRemainsCondensable) {
   constexpr int kN = 6;  // water, four vapours, one gas
   const float mw[kN + 1] = {0, 18, 46, 78, 120, 60, 29};
-  design::NumComponents = kN;
+  design::Model().NumComponents = kN;
   for (int i = 1; i <= kN; ++i) SetComponent(i, 0, mw[i], i == kN ? kGas : kAntoine);
 
   std::mt19937 rng(20261214);
   std::uniform_real_distribution<float> load(0, 50), vpd(0, 300), pd(50, 900);
   std::bernoulli_distribution absent(0.2), held(0.5);
   for (int trial = 0; trial < 400; ++trial) {
-    design::WaterSaturatedCond = held(rng) ? 1 : 0;
+    design::Model().WaterSaturatedCond = held(rng) ? 1 : 0;
     LoadVector in;
     VaporVector vp;
     for (int i = 1; i <= kN; ++i) {
@@ -204,7 +205,7 @@ TEST_F(FlashTest, NeverCreatesMassAndSaturatesWhatRemainsCondensable) {
     VaporVector vp_out = vp;
     design::CondenseAtPressure(out, vp_out, p, design::kFlashCondenser);
 
-    const bool water_held = design::WaterSaturatedCond == 1;
+    const bool water_held = design::Model().WaterSaturatedCond == 1;
     EXPECT_EQ(out(kN), in(kN));
     double moles = 0;
     for (int i = 1; i <= kN; ++i) {
@@ -234,7 +235,7 @@ class DewPointTest : public FlashTest {
  protected:
   void SetUp() override {
     FlashTest::SetUp();
-    design::NumComponents = 3;
+    design::Model().NumComponents = 3;
     SetComponent(1, 1, 18, kAntoine);
     SetComponent(2, 2, 78.11f, kAntoine);
     SetComponent(3, 0, 29, kGas);
@@ -320,7 +321,7 @@ TEST_F(DewPointTest, NothingCondensingIsReportedOnceAndLeavesTheResults) {
 // With water held at saturation a mixture that only takes water up is not
 // "nothing condensing", and there is no dew point to search.
 TEST_F(DewPointTest, HeldWaterOnlyTakenUp) {
-  design::WaterSaturatedCond = 1;
+  design::Model().WaterSaturatedCond = 1;
   const LoadVector loads = Moles(0, 0, 10);
   float t = 55, dew_water = -1, dew_other = -1;
   Int16 nothing = -1;

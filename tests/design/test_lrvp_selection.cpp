@@ -45,27 +45,27 @@ class LRVPSelectionTest : public engine_test::EngineTest {
   void SetUp() override {
     engine_test::EngineTest::SetUp();
     InitLRVPTables();
-    NumComponents = 2;
+    Model().NumComponents = 2;
     engine_test::SetComponent(1, 0, 18, kWaterSource);
     engine_test::SetComponent(2, 0, 29, kGasSource);
-    CompLatent(1) = 1100;
-    LRVPLastStage = 1;
-    WaterSaturatedLRVP = 1;
-    CyclesOption = 0;
+    Model().CompLatent(1) = 1100;
+    Model().LRVPLastStage = 1;
+    Model().WaterSaturatedLRVP = 1;
+    Model().CyclesOption = 0;
     SetCoolingWater(60);
-    DesignMargin = 1.1f;
-    LRVPCapacityFactor = 1.0f;
-    SealLiquidProps(1) = SealLiquidProps(2) = 1;
-    SealLiquidProps(3) = 1;
-    SealLiquidProps(4) = 1;
+    Model().DesignMargin = 1.1f;
+    Model().LRVPCapacityFactor = 1.0f;
+    Model().SealLiquidProps(1) = Model().SealLiquidProps(2) = 1;
+    Model().SealLiquidProps(3) = 1;
+    Model().SealLiquidProps(4) = 1;
     loads_.Clear();
     loads_(1) = 20;
     loads_(2) = 80;
   }
 
   void SetCoolingWater(float t) {
-    CoolingWaterTemp = t;
-    CondTemp2 = t + 20;
+    Model().CoolingWaterTemp = t;
+    Model().CondTemp2 = t + 20;
   }
 
   struct Pump {
@@ -126,7 +126,7 @@ class LRVPSelectionTest : public engine_test::EngineTest {
 
   std::vector<int> RankedPumps(int count) const {
     std::vector<int> out;
-    for (int r = 1; r <= count; ++r) out.push_back(static_cast<int>(LRVPRes(r, 1)));
+    for (int r = 1; r <= count; ++r) out.push_back(static_cast<int>(Model().LRVPRes(r, 1)));
     return out;
   }
 
@@ -140,7 +140,7 @@ class LRVPSelectionTest : public engine_test::EngineTest {
   bool ResultsAllZero() const {
     for (int r = 1; r <= kLRVPResRows; ++r)
       for (int c = 1; c <= 68; ++c)
-        if (LRVPRes(r, c) != 0) return false;
+        if (Model().LRVPRes(r, c) != 0) return false;
     return true;
   }
 
@@ -152,16 +152,17 @@ class LRVPSelectionTest : public engine_test::EngineTest {
 
 TEST_F(LRVPSelectionTest, AcceptedPumpRowHoldsEveryColumn) {
   Install({{.k = 5, .capacity = 1000, .bhp = 20, .seal = 20, .series = 1, .corr_set = 1}});
-  LRVPRes.Fill(99);
+  Model().LRVPRes.Fill(99);
   const float suction = 100, discharge = 1.5f;
   const Result r = Select(suction, discharge);
   ASSERT_EQ(r.status, kLRVPFound);
   ASSERT_EQ(r.count, 1);
 
-  EXPECT_EQ(LRVPSuctionTemp, CondTemp2);
-  EXPECT_EQ(SealFactor, 1.0f);
+  EXPECT_EQ(Model().LRVPSuctionTemp, Model().CondTemp2);
+  EXPECT_EQ(Model().SealFactor, 1.0f);
   const double mw = 100 / (20.0 / 18 + 80.0 / 29);
-  EXPECT_NEAR(RequiredACFM, Acfm(100, mw, suction, CondTemp2), 1e-6 * RequiredACFM);
+  EXPECT_NEAR(Model().RequiredACFM, Acfm(100, mw, suction, Model().CondTemp2),
+              1e-6 * Model().RequiredACFM);
 
   // The same sub-calculations made here.
   float cap_corr = 0, pow_corr = 0;
@@ -171,31 +172,34 @@ TEST_F(LRVPSelectionTest, AcceptedPumpRowHoldsEveryColumn) {
   const float bhp = static_cast<float>(20.0 * pow_corr);
   float rise = 0;
   Int16 not_converged = -1;
-  CalcSealTempRise(discharge, bhp, 20, CoolingWaterTemp, rise, not_converged, NumComponents, loads_);
+  CalcSealTempRise(discharge, bhp, 20, Model().CoolingWaterTemp, rise, not_converged,
+                   Model().NumComponents, loads_);
   float x = 0, duty_rise = 0, rating = 0;
-  CalcLRVPDuty(suction, CondTemp2, CoolingWaterTemp, 20, 20, duty_rise, x, rating, loads_);
+  CalcLRVPDuty(suction, Model().CondTemp2, Model().CoolingWaterTemp, 20, 20, duty_rise, x, rating,
+               loads_);
   const float capacity = static_cast<float>(1000.0 * cap_corr);
-  const float seal_out = CoolingWaterTemp + rise;
+  const float seal_out = Model().CoolingWaterTemp + rise;
 
-  EXPECT_EQ(LRVPRes(1, 1), 5.0f);
-  EXPECT_FLOAT_EQ(LRVPRes(1, 2), capacity);
-  EXPECT_FLOAT_EQ(LRVPRes(1, 3), bhp);
-  EXPECT_EQ(LRVPRes(1, 4), 20.0f);
-  EXPECT_EQ(LRVPRes(1, 5), RequiredACFM);
-  EXPECT_FLOAT_EQ(LRVPRes(1, 6), x);
-  EXPECT_FLOAT_EQ(LRVPRes(1, 7), seal_out);
-  EXPECT_EQ(LRVPRes(1, 8), 0.0f);
-  EXPECT_EQ(LRVPRes(1, 9), 0.0f);
-  EXPECT_FLOAT_EQ(LRVPRes(1, 10), capacity * x / RequiredACFM);
-  EXPECT_EQ(LRVPRes(1, 11), pow_corr);
-  EXPECT_EQ(LRVPRes(1, 12), cap_corr);
-  EXPECT_FLOAT_EQ(LRVPRes(1, 13), WaterVP(seal_out));
-  EXPECT_FLOAT_EQ(LRVPRes(1, 15), 25.0f * pow_corr);
-  EXPECT_EQ(LRVPRes(1, 16), 0.0f);
-  EXPECT_FLOAT_EQ(LRVPRes(1, 18), x);
-  for (int c : {14, 17}) EXPECT_EQ(LRVPRes(1, c), 0.0f);
-  for (int c = 19; c <= 68; ++c) EXPECT_EQ(LRVPRes(1, c), 0.0f) << "column " << c;
-  for (int c = 1; c <= 68; ++c) EXPECT_EQ(LRVPRes(2, c), 0.0f) << "the table is cleared first";
+  EXPECT_EQ(Model().LRVPRes(1, 1), 5.0f);
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 2), capacity);
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 3), bhp);
+  EXPECT_EQ(Model().LRVPRes(1, 4), 20.0f);
+  EXPECT_EQ(Model().LRVPRes(1, 5), Model().RequiredACFM);
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 6), x);
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 7), seal_out);
+  EXPECT_EQ(Model().LRVPRes(1, 8), 0.0f);
+  EXPECT_EQ(Model().LRVPRes(1, 9), 0.0f);
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 10), capacity * x / Model().RequiredACFM);
+  EXPECT_EQ(Model().LRVPRes(1, 11), pow_corr);
+  EXPECT_EQ(Model().LRVPRes(1, 12), cap_corr);
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 13), WaterVP(seal_out));
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 15), 25.0f * pow_corr);
+  EXPECT_EQ(Model().LRVPRes(1, 16), 0.0f);
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 18), x);
+  for (int c : {14, 17}) EXPECT_EQ(Model().LRVPRes(1, c), 0.0f);
+  for (int c = 19; c <= 68; ++c) EXPECT_EQ(Model().LRVPRes(1, c), 0.0f) << "column " << c;
+  for (int c = 1; c <= 68; ++c)
+    EXPECT_EQ(Model().LRVPRes(2, c), 0.0f) << "the table is cleared first";
 
   ASSERT_EQ(sink_.progress.size(), 2u);
   EXPECT_EQ(sink_.progress[0], "Checking LRVP: PUMP 5");
@@ -217,9 +221,9 @@ TEST_F(LRVPSelectionTest, RequiredCapacityOf5000IsEvaluatedAndAboveIsStatus2) {
     const double mid = 0.5 * (lo + hi);
     loads_(2) = static_cast<float>(mid);
     Select(400, 11);
-    if (RequiredACFM == 5000.0f)
+    if (Model().RequiredACFM == 5000.0f)
       at_limit = loads_(2);
-    else if (RequiredACFM < 5000.0f)
+    else if (Model().RequiredACFM < 5000.0f)
       lo = mid;
     else
       hi = mid;
@@ -228,7 +232,7 @@ TEST_F(LRVPSelectionTest, RequiredCapacityOf5000IsEvaluatedAndAboveIsStatus2) {
 
   loads_(2) = at_limit;
   Result r = Select(400, 0);
-  EXPECT_EQ(RequiredACFM, 5000.0f);
+  EXPECT_EQ(Model().RequiredACFM, 5000.0f);
   EXPECT_EQ(r.status, kLRVPFound);
   EXPECT_EQ(r.count, 1);
 
@@ -238,12 +242,12 @@ TEST_F(LRVPSelectionTest, RequiredCapacityOf5000IsEvaluatedAndAboveIsStatus2) {
     above = std::nextafter(above, 1e9f);
     loads_(2) = above;
     Select(400, 11);
-  } while (RequiredACFM == 5000.0f);
+  } while (Model().RequiredACFM == 5000.0f);
   sink_.progress.clear();
-  LRVPRes.Fill(99);
+  Model().LRVPRes.Fill(99);
   r.count = 77;
   SelectLRVP(400, 0, loads_, r.status, r.pump, r.count);
-  EXPECT_GT(RequiredACFM, 5000.0f);
+  EXPECT_GT(Model().RequiredACFM, 5000.0f);
   EXPECT_EQ(r.status, kLRVPOverCapacity);
   EXPECT_EQ(r.count, 77) << "the count is not written";
   EXPECT_TRUE(ResultsAllZero());
@@ -297,7 +301,7 @@ TEST_F(LRVPSelectionTest, CycleFilterRoundsTheSupplyCode) {
            {.k = 4, .cycles = 0.6f},
            {.k = 5, .cycles = 1.5f}});  // rounds to 2: no supply
   for (Int16 supply : {Int16{0}, Int16{1}}) {
-    CyclesOption = supply;
+    Model().CyclesOption = supply;
     const Result r = Select(150, 0);
     std::vector<int> got = RankedPumps(r.count);
     std::sort(got.begin(), got.end());
@@ -342,7 +346,7 @@ TEST_F(LRVPSelectionTest, SinglePumpModeAndTypeOnePumps) {
   r = Select(150, 0, 10);
   EXPECT_EQ(r.pump, 10);
   ASSERT_EQ(r.count, 1);
-  EXPECT_LT(LRVPRes(1, 10), DesignMargin);
+  EXPECT_LT(Model().LRVPRes(1, 10), Model().DesignMargin);
   r = Select(150, 0, 11);
   EXPECT_EQ(RankedPumps(r.count), std::vector<int>{11});
   r = Select(150, 0, 89);
@@ -362,13 +366,13 @@ TEST_F(LRVPSelectionTest, SealWaterNearBoilingAtTheSuction) {
   SetCoolingWater(85);
   float rise = 0;
   Int16 nc = 0;
-  CalcSealTempRise(0, 20, 20, CoolingWaterTemp, rise, nc, NumComponents, loads_);
-  const float pw = WaterVP(CoolingWaterTemp + rise);
+  CalcSealTempRise(0, 20, 20, Model().CoolingWaterTemp, rise, nc, Model().NumComponents, loads_);
+  const float pw = WaterVP(Model().CoolingWaterTemp + rise);
 
   // 7 mmHg above the seal water's vapour pressure: accepted with the flag.
   Result r = Select(pw + 7, 0, 6);
   ASSERT_EQ(r.count, 1);
-  EXPECT_EQ(LRVPRes(1, 8), 1.0f);
+  EXPECT_EQ(Model().LRVPRes(1, 8), 1.0f);
   // 4 mmHg above: skipped, even when asked for alone.
   r = Select(pw + 4, 0, 6);
   EXPECT_EQ(r.status, kLRVPNoPump);
@@ -379,8 +383,8 @@ TEST_F(LRVPSelectionTest, HighSealRiseIsFlagged) {
   Install({{.k = 6, .bhp = 40, .seal = 4}});
   const Result r = Select(300, 0, 6);
   ASSERT_EQ(r.count, 1);
-  EXPECT_GT(LRVPRes(1, 7) - CoolingWaterTemp, 20.0f);
-  EXPECT_EQ(LRVPRes(1, 9), 1.0f);
+  EXPECT_GT(Model().LRVPRes(1, 7) - Model().CoolingWaterTemp, 20.0f);
+  EXPECT_EQ(Model().LRVPRes(1, 9), 1.0f);
 }
 
 TEST_F(LRVPSelectionTest, UnsettledSealRiseIsRecordedInThePumpsRow) {
@@ -394,14 +398,14 @@ TEST_F(LRVPSelectionTest, UnsettledSealRiseIsRecordedInThePumpsRow) {
   GetLRVPCorrection(1, 1, discharge, 700, cap_corr, pow_corr);
   float rise = 0;
   Int16 not_converged = 0;
-  CalcSealTempRise(discharge, static_cast<float>(20.0 * pow_corr), 20, CoolingWaterTemp, rise,
-                   not_converged, NumComponents, loads_);
+  CalcSealTempRise(discharge, static_cast<float>(20.0 * pow_corr), 20, Model().CoolingWaterTemp,
+                   rise, not_converged, Model().NumComponents, loads_);
   ASSERT_EQ(not_converged, 1);
 
   const Result r = Select(700, discharge, 6);
   ASSERT_EQ(r.count, 1);
-  EXPECT_EQ(LRVPRes(1, 16), 1.0f);
-  EXPECT_FLOAT_EQ(LRVPRes(1, 7), CoolingWaterTemp + rise);
+  EXPECT_EQ(Model().LRVPRes(1, 16), 1.0f);
+  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 7), Model().CoolingWaterTemp + rise);
 }
 
 TEST_F(LRVPSelectionTest, NoLoadIsNoPump) {
@@ -423,11 +427,11 @@ TEST_F(LRVPSelectionTest, SealRiseAveragesUntilItSettles) {
   loads_(1) = 0;
   float rise = 0;
   Int16 nc = -1;
-  CalcSealTempRise(0, 20, 5.08f, 60, rise, nc, NumComponents, loads_);
+  CalcSealTempRise(0, 20, 5.08f, 60, rise, nc, Model().NumComponents, loads_);
   EXPECT_EQ(rise, 19.921875f);
   EXPECT_EQ(nc, 0);
   // A rise of exactly 10 settles at once.
-  CalcSealTempRise(0, 10, 5.08f, 60, rise, nc, NumComponents, loads_);
+  CalcSealTempRise(0, 10, 5.08f, 60, rise, nc, Model().NumComponents, loads_);
   EXPECT_EQ(rise, 10.0f);
 }
 
@@ -437,7 +441,7 @@ TEST_F(LRVPSelectionTest, DutyRatioAgainstSaturatedRatingAir) {
   // the suction and the seal outlet times the rating air's volume ratio:
   // 519/528 below the vapour pressure of water at 59 deg F, and
   // P / (P - Pw59) x 519/528 above it.
-  WaterSaturatedLRVP = 0;
+  Model().WaterSaturatedLRVP = 0;
   loads_(1) = 0;
   const double pw59 = WaterVP(59);
   ASSERT_NEAR(pw59, 12.79, 0.05);
@@ -513,7 +517,7 @@ class ShippedCatalogueTest : public LRVPSelectionTest {
   // Water and air, one part in five water, that need `acfm` at p.
   void LoadFor(double acfm, double p) {
     const double mw = 5 / (1.0 / 18 + 4.0 / 29);
-    const double mass = acfm / Acfm(1, mw, p, CondTemp2);
+    const double mass = acfm / Acfm(1, mw, p, Model().CondTemp2);
     loads_(1) = static_cast<float>(mass / 5);
     loads_(2) = static_cast<float>(mass * 4 / 5);
   }
@@ -526,7 +530,7 @@ TEST_F(ShippedCatalogueTest, SweepOfDutiesSelectsOrReportsAStatus) {
   for (float cw : {60.0f, 85.0f}) {
     SetCoolingWater(cw);
     for (Int16 supply : {Int16{0}, Int16{1}}) {
-      CyclesOption = supply;
+      Model().CyclesOption = supply;
       for (float p : {25.0f, 30.0f, 40.0f, 60.0f, 100.0f, 150.0f, 250.0f, 400.0f, 500.0f}) {
         for (double acfm : {1.0, 3.0, 10.0, 30.0, 100.0, 300.0, 1000.0, 2000.0, 3500.0, 5000.0}) {
           SCOPED_TRACE(testing::Message() << cw << " F, supply " << supply << ", " << p
@@ -537,29 +541,29 @@ TEST_F(ShippedCatalogueTest, SweepOfDutiesSelectsOrReportsAStatus) {
           ASSERT_GE(r.status, 0);
           ASSERT_LE(r.status, 2);
           if (r.status == kLRVPOverCapacity) {
-            EXPECT_GT(RequiredACFM, 5000.0f);
+            EXPECT_GT(Model().RequiredACFM, 5000.0f);
             continue;
           }
-          EXPECT_NEAR(RequiredACFM, acfm, 1e-4 * acfm);
+          EXPECT_NEAR(Model().RequiredACFM, acfm, 1e-4 * acfm);
           EXPECT_EQ(r.count == 0, r.status == kLRVPNoPump);
           for (int row = 1; row <= r.count; ++row) {
-            const int k = static_cast<int>(LRVPRes(row, 1));
+            const int k = static_cast<int>(Model().LRVPRes(row, 1));
             ASSERT_GE(k, 1);
             ASSERT_LE(k, 89);
             EXPECT_EQ(platform::ToInt16(LRVPCycles(k)), supply);
             EXPECT_EQ(LRVPType(k), 0);
             EXPECT_GE(p, LRVPCurve(1, 1, k));
-            EXPECT_GE(LRVPRes(row, 10), DesignMargin * 0.999f);
-            EXPECT_GT(p - LRVPRes(row, 13), 5.0f);
+            EXPECT_GE(Model().LRVPRes(row, 10), Model().DesignMargin * 0.999f);
+            EXPECT_GT(p - Model().LRVPRes(row, 13), 5.0f);
             if (row > 1) {
-              EXPECT_LE(LRVPRes(row - 1, 3), LRVPRes(row, 3));
+              EXPECT_LE(Model().LRVPRes(row - 1, 3), Model().LRVPRes(row, 3));
             }
-            flags8.insert(static_cast<Int16>(LRVPRes(row, 8)));
-            flags9.insert(static_cast<Int16>(LRVPRes(row, 9)));
+            flags8.insert(static_cast<Int16>(Model().LRVPRes(row, 8)));
+            flags9.insert(static_cast<Int16>(Model().LRVPRes(row, 9)));
             series.insert(LRVPSeries(k));
             if (LRVPSeries(k) == 1) corr_sets.insert(LRVPCorrSet(k));
           }
-          if (r.count > 0) chosen.insert(static_cast<int>(LRVPRes(1, 1)));
+          if (r.count > 0) chosen.insert(static_cast<int>(Model().LRVPRes(1, 1)));
         }
       }
     }

@@ -57,7 +57,7 @@ struct Result {
   float PCTCUT, PCTQ, QTOTAL, QSUB, QUSE, RNFA, TUBES, VTUBES, FPSWI, TOD;
 
   static Result Of(int slot) {
-    auto c = [slot](int column) { return CondRes(slot, column); };
+    auto c = [slot](int column) { return Model().CondRes(slot, column); };
     return Result{c(78),  c(79),  c(80),  c(81),  c(82),  c(83),  c(84),  c(85),  c(86),
                   c(89),  c(94),  c(96),  c(97),  c(98),  c(99),  c(100), c(101), c(103),
                   c(104), c(92),  c(93),  c(107), c(108), c(109), c(112), c(119), c(120),
@@ -85,8 +85,8 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     const float params[][2] = {{3, 0.75f}, {4, 18},  {5, 0.9375f}, {6, 1},   {7, 3},  {8, 75},
                                {9, 250},   {11, 75}, {12, 250},    {14, 2},  {15, 1}, {16, 1},
                                {17, 1},    {18, 1},  {19, 1},      {24, 50}, {25, 7}};
-    for (const auto& p : params) CondDesignParams(static_cast<int>(p[0])) = p[1];
-    CondenserType = 1;
+    for (const auto& p : params) Model().CondDesignParams(static_cast<int>(p[0])) = p[1];
+    Model().CondenserType = 1;
   }
   void TearDown() override {
     properties::PsatCount = 0;
@@ -95,56 +95,57 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
 
   // Sets up the design model for one condenser as the staging leaves it.
   void Prepare(const LoadCase& c) {
-    VerticalCondenser = static_cast<Int16>(c.vertical);
-    NStages = static_cast<Int16>(c.slot);
-    CoolingWaterTemp = c.tin;
-    CondTemp1 = c.tin + 30;
-    CondTemp2 = c.tin + 20;
-    CondTemp3 = c.tin + 15;
-    SuctionTemp = c.t1;
+    Model().VerticalCondenser = static_cast<Int16>(c.vertical);
+    Model().NStages = static_cast<Int16>(c.slot);
+    Model().CoolingWaterTemp = c.tin;
+    Model().CondTemp1 = c.tin + 30;
+    Model().CondTemp2 = c.tin + 20;
+    Model().CondTemp3 = c.tin + 15;
+    Model().SuctionTemp = c.t1;
 
-    NumComponents = 3;
+    Model().NumComponents = 3;
     engine_test::SetComponent(1, 0, 18, kVpSourceWater);
     engine_test::SetComponent(2, 1, 32.04f, kVpSourceAntoine);
     engine_test::SetComponent(3, 0, 29, 0);
-    CompLatent(1) = 1100;
-    CompLatent(2) = 473;
-    const float temps[] = {CondTemp3, CondTemp2, CondTemp1};  // columns 3, 4, 5
+    Model().CompLatent(1) = 1100;
+    Model().CompLatent(2) = 473;
+    const float temps[] = {Model().CondTemp3, Model().CondTemp2,
+                           Model().CondTemp1};  // columns 3, 4, 5
     for (int k = 0; k < 3; ++k) {
       Int16 flag = 0;
-      properties::SatPress(temps[k], CompTable(1, 3 + k), flag);
-      properties::AntoineVP(1, temps[k], CompTable(2, 3 + k), flag);
+      properties::SatPress(temps[k], Model().CompTable(1, 3 + k), flag);
+      properties::AntoineVP(1, temps[k], Model().CompTable(2, 3 + k), flag);
     }
 
     const int slot = c.slot;
-    StageRes(slot, 50) = c.t1;
-    StageRes(slot, 47) = c.inlet;
-    if (slot > 1) StageRes(slot - 1, 45) = c.outlet;
+    Model().StageRes(slot, 50) = c.t1;
+    Model().StageRes(slot, 47) = c.inlet;
+    if (slot > 1) Model().StageRes(slot - 1, 45) = c.outlet;
     vent_ = c.outlet;
-    CondRes(slot, 1) = c.pin;
-    CondRes(slot, 2) = c.pout;
-    CondRes(slot, 3) = c.tsat;
+    Model().CondRes(slot, 1) = c.pin;
+    Model().CondRes(slot, 2) = c.pout;
+    Model().CondRes(slot, 3) = c.tsat;
     const float in[] = {c.steam, c.methanol, c.air};
     LoadVector loads;
     for (int i = 1; i <= 3; ++i) {
-      CondComp(slot, 1, i) = in[i - 1];
+      Model().CondComp(slot, 1, i) = in[i - 1];
       loads(i) = in[i - 1];
     }
     VaporVector vp;
     CalcVaporPressures(c.tsat, vp);
     CondenseAtPressure(loads, vp, c.pout, kFlashCondenser);
-    for (int i = 1; i <= 3; ++i) CondComp(slot, 2, i) = loads(i);
+    for (int i = 1; i <= 3; ++i) Model().CondComp(slot, 2, i) = loads(i);
 
-    CondInput(slot, 5) = c.tin;
-    CondInput(slot, 6) = c.tin + c.rise;
-    CondInput(slot, 8) = 0.002f;
-    CondInput(slot, 11) = 1;
+    Model().CondInput(slot, 5) = c.tin;
+    Model().CondInput(slot, 6) = c.tin + c.rise;
+    Model().CondInput(slot, 8) = 0.002f;
+    Model().CondInput(slot, 11) = 1;
   }
 
   Int16 Design(int slot) {
     Int16 err = -1;
     float precond = 0;
-    CondenserDesign(NStages, static_cast<Int16>(slot), precond, vent_, err);
+    CondenserDesign(Model().NStages, static_cast<Int16>(slot), precond, vent_, err);
     return err;
   }
 
@@ -180,12 +181,12 @@ TEST_F(ShellTubeDesignTest, FixtureLoadsReachTheirSurfaceAndBalanceTheirHeat) {
     const bool sizeLimit = c.outcome == "size-limit";
 
     if (sizeLimit) {
-      EXPECT_EQ(CondDesignStatus(c.slot), kCondSizeLimit);
+      EXPECT_EQ(Model().CondDesignStatus(c.slot), kCondSizeLimit);
       EXPECT_EQ(r.OD, 0);
       ASSERT_EQ(sink_.messages.size(), 1u);
       EXPECT_EQ(sink_.messages[0].text, kSizeLimitMessage);
     } else {
-      EXPECT_EQ(CondDesignStatus(c.slot), kCondDesigned);
+      EXPECT_EQ(Model().CondDesignStatus(c.slot), kCondDesigned);
       EXPECT_TRUE(sink_.messages.empty());
       EXPECT_GE(r.OD, 6);
       EXPECT_LE(r.OD, 120);
@@ -241,7 +242,7 @@ TEST_F(ShellTubeDesignTest, FixtureLoadsReachTheirSurfaceAndBalanceTheirHeat) {
 
     // The outline of the slot follows from the design.
     CondenserDimensions(static_cast<Int16>(c.slot));
-    EXPECT_GE(CondRes(c.slot, 17), r.TL * 12);
+    EXPECT_GE(Model().CondRes(c.slot, 17), r.TL * 12);
     std::string front, rear;
     EXPECT_EQ(TemaDesignation(static_cast<Int16>(c.slot), front, rear),
               platform::GeneralTextTrim(r.OD) + "x" + platform::GeneralTextTrim(r.TL) + "BEM");
@@ -271,8 +272,11 @@ TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
   auto passage = [&](float size, float& pctcut, float& bsp, float& rnfa) {
     float shellOD = 0, shellWall = 0;
     properties::StandardPipe(0.0, size, shellOD, shellWall);
-    BaffleSpacing(static_cast<Int16>(c.slot), shellOD, shellWall, otl, limit, 0.75f, 0.9375f,
-                  pctcut, bsp, rnfa, 0);
+    const BaffleSpacingResult b = BaffleSpacing(
+        {static_cast<Int16>(c.slot), shellOD, shellWall, otl, limit, 0.75f, 0.9375f, 0});
+    pctcut = b.PCTCUT;
+    bsp = b.BSP;
+    rnfa = b.RNFA;
   };
   float pctcut = 0, bsp = 0, rnfa = 0;
   passage(r.OD, pctcut, bsp, rnfa);
@@ -290,7 +294,7 @@ TEST_F(ShellTubeDesignTest, GivenPassesAndShellFlowCodes) {
 
   // Passes given: kept, whatever the surface.
   Prepare(c);
-  CondInput(1, 4) = 4;
+  Model().CondInput(1, 4) = 4;
   ASSERT_EQ(Design(1), 0);
   Result r = Result::Of(1);
   EXPECT_EQ(r.PASS, 4);
@@ -300,7 +304,7 @@ TEST_F(ShellTubeDesignTest, GivenPassesAndShellFlowCodes) {
   // counts (the inlet velocity factor is 0.4).
   SetUp();
   Prepare(c);
-  CondInput(1, 9) = 1;
+  Model().CondInput(1, 9) = 1;
   ASSERT_EQ(Design(1), 0);
   r = Result::Of(1);
   EXPECT_EQ(r.RNFA, 0);
@@ -312,12 +316,12 @@ TEST_F(ShellTubeDesignTest, GivenPassesAndShellFlowCodes) {
   // Shell flow code 2: two outlets, each with half the gas.
   SetUp();
   Prepare(c);
-  CondInput(1, 9) = 2;
+  Model().CondInput(1, 9) = 2;
   ASSERT_EQ(Design(1), 0);
   r = Result::Of(1);
   EXPECT_GT(r.RNFA, 0);
   EXPECT_GT(r.DOMEOUT, 18);
-  EXPECT_EQ(CondDesignStatus(1), kCondDesigned);
+  EXPECT_EQ(Model().CondDesignStatus(1), kCondDesigned);
 }
 
 TEST_F(ShellTubeDesignTest, UnsettledIterationEndsTheSlotThroughTheTrap) {
@@ -325,15 +329,15 @@ TEST_F(ShellTubeDesignTest, UnsettledIterationEndsTheSlotThroughTheTrap) {
   // tube length of a horizontal unit never settles: the iteration stops at
   // its bound and the slot fails.
   Prepare(ReadLoadCases().at(0));
-  CondInput(1, 11) = -1;
-  for (int col = 78; col <= 160; ++col) CondRes(1, col) = -1;
+  Model().CondInput(1, 11) = -1;
+  for (int col = 78; col <= 160; ++col) Model().CondRes(1, col) = -1;
   EXPECT_EQ(Design(1), 1);
-  EXPECT_EQ(CondDesignStatus(1), kCondErrorTrap);
+  EXPECT_EQ(Model().CondDesignStatus(1), kCondErrorTrap);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text,
             "Error during Condenser Calculation: Error #  6 was generated by Kestrova\r\n"
             "Overflow");
-  EXPECT_EQ(CondRes(1, 81), -1);  // nothing written
+  EXPECT_EQ(Model().CondRes(1, 81), -1);  // nothing written
 }
 
 TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHundred) {

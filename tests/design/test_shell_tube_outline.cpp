@@ -20,10 +20,10 @@ using namespace design;
 using OutlineTest = engine_test::EngineTest;
 
 TEST_F(OutlineTest, VapourConnectionsTakeTheStageSizes) {
-  StageRes(1, 45) = 3.5f;  // suction of stage 1
-  StageRes(2, 45) = 5;     // suction of stage 2
-  StageRes(2, 47) = 5;     // discharge of stage 2
-  StageRes(1, 47) = 2.7f;  // discharge of stage 1
+  Model().StageRes(1, 45) = 3.5f;  // suction of stage 1
+  Model().StageRes(2, 45) = 5;     // suction of stage 2
+  Model().StageRes(2, 47) = 5;     // discharge of stage 2
+  Model().StageRes(1, 47) = 2.7f;  // discharge of stage 1
   struct Case {
     Int16 slot, nstages, flow;
     float vent, precond, inlet, outlet;
@@ -43,7 +43,7 @@ TEST_F(OutlineTest, VapourConnectionsTakeTheStageSizes) {
   }
   // Two 6 in outlets stay 6 in (4.24 in is no standard size); 8 in become 6.
   for (const auto& [size, halved] : {std::pair{6.0f, 6.0f}, std::pair{8.0f, 6.0f}}) {
-    StageRes(1, 45) = size;
+    Model().StageRes(1, 45) = size;
     float inlet = 0, outlet = 0;
     CondInletSize(2, 2, inlet, outlet, 1.5f, 0.0f, 2);
     EXPECT_EQ(outlet, halved) << size;
@@ -54,16 +54,20 @@ class BaffleSpacingTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    CompTable(1, 2) = 18;
-    CompTable(2, 2) = 29;
-    CondRes(2, 2) = 100;  // outlet pressure
-    CondRes(2, 3) = 105;  // condensing temperature
-    CondComp(2, 2, 1) = 40;
-    CondComp(2, 2, 2) = 30;
+    Model().CompTable(1, 2) = 18;
+    Model().CompTable(2, 2) = 29;
+    Model().CondRes(2, 2) = 100;  // outlet pressure
+    Model().CondRes(2, 3) = 105;  // condensing temperature
+    Model().CondComp(2, 2, 1) = 40;
+    Model().CondComp(2, 2, 2) = 30;
   }
   // The 12 in shell of 118 tubes (bundle 11.7775 in).
   void Run(Int16 flowCode) {
-    BaffleSpacing(2, 12.75f, 0.33f, 11.7775f, 118, 0.75f, 0.9375f, pctcut, bsp, rnfa, flowCode);
+    const BaffleSpacingResult r =
+        BaffleSpacing({2, 12.75f, 0.33f, 11.7775f, 118, 0.75f, 0.9375f, flowCode});
+    pctcut = r.PCTCUT;
+    bsp = r.BSP;
+    rnfa = r.RNFA;
   }
   float pctcut = -1, bsp = -1, rnfa = -1;
 };
@@ -88,8 +92,8 @@ TEST_F(BaffleSpacingTest, FreeAreaForTheLeavingGas) {
 }
 
 TEST_F(BaffleSpacingTest, TracesAndEmptyOutletsGiveNoArea) {
-  CondComp(2, 2, 1) = 0.0001f;
-  CondComp(2, 2, 2) = 0;
+  Model().CondComp(2, 2, 1) = 0.0001f;
+  Model().CondComp(2, 2, 2) = 0;
   Run(0);
   EXPECT_EQ(rnfa, 0);
   EXPECT_EQ(bsp, 0);
@@ -98,33 +102,32 @@ TEST_F(BaffleSpacingTest, TracesAndEmptyOutletsGiveNoArea) {
 
 TEST_F(BaffleSpacingTest, NoFreeWidthGoesToTheErrorTrap) {
   // Tubes touching each other across a bundle as wide as the shell.
-  EXPECT_THROW(BaffleSpacing(2, 13, 0.5f, 12, 100, 0.75f, 0.75f, pctcut, bsp, rnfa, 0),
-               CondenserFault);
+  EXPECT_THROW(BaffleSpacing({2, 13, 0.5f, 12, 100, 0.75f, 0.75f, 0}), CondenserFault);
 }
 
 class DimensionsTest : public engine_test::EngineTest {
  protected:
   // The 12 in condenser with 8 ft tubes of the examples.
   void Unit(float vertical, float passes, Int16 front, Int16 rear, float shell = 12) {
-    CondRes(1, 79) = shell;
-    CondRes(1, 80) = 8;
-    CondRes(1, 99) = 6;   // vapour inlet
-    CondRes(1, 100) = 3;  // vapour outlet
-    CondRes(1, 101) = 4;  // water
-    CondRes(1, 103) = passes;
-    CondRes(1, 104) = 1.5f;  // condensate
-    CondRes(1, 116) = vertical;
-    DesignWindow.cmboInletHead = front;
-    DesignWindow.cmboReturnHead = rear;
+    Model().CondRes(1, 79) = shell;
+    Model().CondRes(1, 80) = 8;
+    Model().CondRes(1, 99) = 6;   // vapour inlet
+    Model().CondRes(1, 100) = 3;  // vapour outlet
+    Model().CondRes(1, 101) = 4;  // water
+    Model().CondRes(1, 103) = passes;
+    Model().CondRes(1, 104) = 1.5f;  // condensate
+    Model().CondRes(1, 116) = vertical;
+    Model().DesignWindow.cmboInletHead = front;
+    Model().DesignWindow.cmboReturnHead = rear;
     CondenserDimensions(1);
   }
   void TearDown() override {
-    DesignWindow.cmboInletHead = DesignWindow.cmboReturnHead = -1;
+    Model().DesignWindow.cmboInletHead = Model().DesignWindow.cmboReturnHead = -1;
     EngineTest::TearDown();
   }
   static void ExpectDimensions(const std::vector<float>& expected) {
     for (int k = 0; k < static_cast<int>(expected.size()); ++k) {
-      EXPECT_EQ(CondRes(1, 17 + k), expected[k]) << "dim #" << k + 1;
+      EXPECT_EQ(Model().CondRes(1, 17 + k), expected[k]) << "dim #" << k + 1;
     }
   }
 };
@@ -139,7 +142,7 @@ TEST_F(DimensionsTest, HorizontalUnitWithBonnets) {
 
   // One pass: the rear bonnet is as long as the front one.
   Unit(0, 1, 0, 0);
-  EXPECT_EQ(CondRes(1, 17), 130);
+  EXPECT_EQ(Model().CondRes(1, 17), 130);
 }
 
 TEST_F(DimensionsTest, VerticalUnitWithChannels) {
@@ -149,7 +152,7 @@ TEST_F(DimensionsTest, VerticalUnitWithChannels) {
   EXPECT_EQ(TemaDesignation(1, front, rear), "12x8AEL");
   // A vertical flag outside 0..1 counts as horizontal.
   Unit(2, 2, 0, 0);
-  EXPECT_EQ(CondRes(1, 17), 122);
+  EXPECT_EQ(Model().CondRes(1, 17), 122);
 }
 
 TEST_F(DimensionsTest, HeadLettersFollowTheInputRecord) {
@@ -174,9 +177,9 @@ TEST_F(DimensionsTest, ShellSizesSetHeadsAndFlanges) {
   ExpectDimensions({130, 94, 9, 31, 0, 72, 35});
   // The allowance beside the shell changes at 66 in.
   Unit(0, 2, 0, 0, 66);
-  EXPECT_EQ(CondRes(1, 23), 38);
+  EXPECT_EQ(Model().CondRes(1, 23), 38);
   Unit(0, 2, 0, 0, 65);
-  EXPECT_EQ(CondRes(1, 23), 43);
+  EXPECT_EQ(Model().CondRes(1, 23), 43);
 }
 
 TEST_F(DimensionsTest, SizeLimitStillGetsDimensions) {
@@ -188,10 +191,10 @@ TEST_F(DimensionsTest, SizeLimitStillGetsDimensions) {
 }
 
 TEST_F(DimensionsTest, DirectContactIsLeftAlone) {
-  for (int c = 17; c <= 27; ++c) CondRes(1, c) = -1;
-  CondRes(1, 130) = 4;
+  for (int c = 17; c <= 27; ++c) Model().CondRes(1, c) = -1;
+  Model().CondRes(1, 130) = 4;
   Unit(0, 2, 0, 0);
-  for (int c = 17; c <= 27; ++c) EXPECT_EQ(CondRes(1, c), -1) << c;
+  for (int c = 17; c <= 27; ++c) EXPECT_EQ(Model().CondRes(1, c), -1) << c;
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ TEST_F(WaterSideTest, WallTemperature) {
 TEST_F(WaterSideTest, TubeFilmStartsWithTenFeet) {
   TubeWaterFilm(w);
   EXPECT_EQ(w.PrevTubeLength, 10);
-  float h = 0;
-  TubeSideFilmCoef(0.0f, w.WaterDe, w.K, 10.0f, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw, w.Tw,
-                   w.Visc, w.ViscW, 1.0f, h);
+  const float h = TubeSideFilmCoef(
+      {w.WaterDe, 10.0f, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw, w.Tw, w.Visc, w.ViscW}, w.K,
+      1.0f);
   EXPECT_FLOAT_EQ(w.HT, 0.652f * h / 0.75f);  // referred to the tube outside
   // Mass velocity of 100 gpm in 50 tubes a pass.
   const double de = 0.652 / 12;
@@ -111,7 +111,7 @@ TEST_F(WaterSideTest, ShellPassageOfVerticalUnits) {
   EXPECT_EQ(w.BAFFLES, std::trunc((120 - od - 12) / (w.BSP + 0.1875f) + 1));
   ShellWaterPassageEnlarged(w);
   EXPECT_FLOAT_EQ(w.RNFA, 333 * 0.32f / 6);
-  CondInput(1, 10) = 5;
+  Model().CondInput(1, 10) = 5;
   ShellWaterPassageEnlarged(w);
   EXPECT_FLOAT_EQ(w.RNFA, 333 * 0.32f / 5);
   ShellWaterPassage(w, round);
@@ -123,7 +123,7 @@ TEST_F(WaterSideTest, NozzleRuleLowersTheInletVelocity) {
   w.GPMUSE = 200;
   ShellWaterPassage(w, round);
   EXPECT_EQ(w.DIAWI, 4);
-  CondDesignParams(16) = 4;
+  Model().CondDesignParams(16) = 4;
   w.SG = 1;
   w.DIAWI = 0;
   ShellWaterPassage(w, round);
@@ -154,9 +154,9 @@ TEST_F(WaterSideTest, ShellFilmDependsOnTheLayout) {
 TEST_F(WaterSideTest, TubeSidePressureDropAddsReturnsAndNozzles) {
   w.TL = 8;
   TubeWaterFilm(w);
-  float friction = 0;
-  CalcTubeSideDP(0.0f, w.WaterDe, w.WaterG, w.TL, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw,
-                 w.Tw, w.Visc, w.ViscW, friction);
+  const float friction = CalcTubeSideDP(
+      {w.WaterDe, w.TL, w.WaterPr, w.WaterRe, w.SG, w.SGw, w.Tp, w.Tw, w.Tw, w.Visc, w.ViscW},
+      w.WaterG);
   w.VEL = 0;
   w.FPSWI = 0;
   TubeWaterPressureDrop(w);

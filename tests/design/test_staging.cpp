@@ -271,24 +271,24 @@ class StagingData : public engine_test::EngineTest {
   void SetUp() override {
     engine_test::EngineTest::SetUp();
     // Water and air.
-    NumComponents = 2;
+    Model().NumComponents = 2;
     engine_test::SetComponent(1, 0, 18, kVpSourceWater);
     engine_test::SetComponent(2, 0, 29, 0);
-    CompLatent(1) = 1100;
-    MotivePressure = 150;
-    MotiveTemp = 0;
-    CoolingWaterTemp = 85;
-    CondTemp3 = 95;
-    CondTemp2 = 105;
-    CondTemp1 = 115;
+    Model().CompLatent(1) = 1100;
+    Model().MotivePressure = 150;
+    Model().MotiveTemp = 0;
+    Model().CoolingWaterTemp = 85;
+    Model().CondTemp3 = 95;
+    Model().CondTemp2 = 105;
+    Model().CondTemp1 = 115;
     for (int slot = 1; slot <= 3; ++slot) {
-      CondInput(slot, 5) = 85;
-      CondInput(slot, 6) = slot == 1 ? 115.0f : slot == 2 ? 105.0f : 100.0f;
+      Model().CondInput(slot, 5) = 85;
+      Model().CondInput(slot, 6) = slot == 1 ? 115.0f : slot == 2 ? 105.0f : 100.0f;
     }
-    CompTable(1, 3) = WaterPsat(CondTemp3);
-    CompTable(1, 4) = WaterPsat(CondTemp2);
-    CompTable(1, 5) = WaterPsat(CondTemp1);
-    DesignMargin = 1.1f;
+    Model().CompTable(1, 3) = WaterPsat(Model().CondTemp3);
+    Model().CompTable(1, 4) = WaterPsat(Model().CondTemp2);
+    Model().CompTable(1, 5) = WaterPsat(Model().CondTemp1);
+    Model().DesignMargin = 1.1f;
   }
   LoadVector Loads(float water, float air) {
     LoadVector v;
@@ -300,23 +300,23 @@ class StagingData : public engine_test::EngineTest {
 
 TEST_F(StagingData, StartPressures) {
   // Two stages: the geometric mean of P2 and Pdis to the nearest mmHg.
-  CondPresent2 = 0;
+  Model().CondPresent2 = 0;
   EXPECT_EQ(TwoStageStartPressure(25, 785), 140);
   // With slot 2 the saturation pressure 15 deg F above its condensing
   // temperature is the start when it is higher.
-  CondPresent2 = 1;
-  CondTemp2 = 150;
+  Model().CondPresent2 = 1;
+  Model().CondTemp2 = 150;
   const float pmin = std::floor(WaterPsat(165) + 0.5f);
   EXPECT_GT(pmin, 140);
   EXPECT_EQ(TwoStageStartPressure(25, 785), pmin);
 
   // Three stages: 2 and 785 mmHgA give 14.6, rounded to 15.
-  CondPresent3 = 0;
+  Model().CondPresent3 = 0;
   float minimum = 0;
   EXPECT_EQ(ThreeStageStartPressure(2, 785, minimum), 15);
-  EXPECT_FLOAT_EQ(minimum, WaterPsat(CondInput(3, 6) + 6));
+  EXPECT_FLOAT_EQ(minimum, WaterPsat(Model().CondInput(3, 6) + 6));
   // With slot 3 the minimum is the start when the formula is not above it.
-  CondPresent3 = 1;
+  Model().CondPresent3 = 1;
   EXPECT_EQ(ThreeStageStartPressure(2, 785, minimum), std::floor(minimum + 0.5f));
 }
 
@@ -324,7 +324,7 @@ TEST_F(StagingData, PumpStartPressureIsRoundedUpAndNeverBelowItsMinimum) {
   // P2 = 2, Pdis = 800: the mean is 40 mmHg; the minimum 6 deg F above the
   // slot-2 water outlet (89 deg F) lies above it, with a fraction below one
   // half that the nearest whole mmHg would lose.
-  CondInput(2, 6) = 89;
+  Model().CondInput(2, 6) = 89;
   const float pmin = WaterPsat(95);
   ASSERT_GT(pmin, 40);
   ASSERT_LT(pmin - std::floor(pmin), 0.5f);
@@ -335,12 +335,12 @@ TEST_F(StagingData, PumpStartPressureIsRoundedUpAndNeverBelowItsMinimum) {
   EXPECT_TRUE(sink_.messages.empty());
 
   // A low minimum leaves the mean, rounded up.
-  CondInput(2, 6) = 40;
+  Model().CondInput(2, 6) = 40;
   LRVPStartPressure(2, 801, 0, pi);
   EXPECT_EQ(pi, std::ceil(std::sqrt(801.0f / 2) * 2));
 
   // A pressure the user gave below the minimum is refused with the rule.
-  CondInput(2, 6) = 89;
+  Model().CondInput(2, 6) = 89;
   LRVPStartPressure(2, 800, 30, pi);
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[0].text, kInterstageTooLowMessage);
@@ -359,14 +359,14 @@ TEST_F(StagingData, SingleEjectorStage) {
   DesignSingleStage(250, 785, 100, loads, motive, status);
   ASSERT_EQ(status, kStagingDone);
   EXPECT_GT(motive, 0);
-  EXPECT_EQ(StageRes(1, 3), motive);
-  EXPECT_EQ(StageRes(1, 1), 250);
-  EXPECT_EQ(StageRes(1, 2), 785);
-  EXPECT_GT(StageRes(1, 5), 0);
-  EXPECT_EQ(StageRes(1, 49), 100);
-  EXPECT_GT(StageRes(1, 50), 100);
-  EXPECT_EQ(StageComp(1, 1), 100);
-  EXPECT_EQ(StageComp(1, 2), 10);
+  EXPECT_EQ(Model().StageRes(1, 3), motive);
+  EXPECT_EQ(Model().StageRes(1, 1), 250);
+  EXPECT_EQ(Model().StageRes(1, 2), 785);
+  EXPECT_GT(Model().StageRes(1, 5), 0);
+  EXPECT_EQ(Model().StageRes(1, 49), 100);
+  EXPECT_GT(Model().StageRes(1, 50), 100);
+  EXPECT_EQ(Model().StageComp(1, 1), 100);
+  EXPECT_EQ(Model().StageComp(1, 2), 10);
 }
 
 TEST_F(StagingData, AStageThatCannotBeSizedIsNamedAndNotStored) {
@@ -377,13 +377,13 @@ TEST_F(StagingData, AStageThatCannotBeSizedIsNamedAndNotStored) {
   Int16 status = 0;
   DesignSingleStage(1, 785, 70, loads, motive, status);
   EXPECT_EQ(status, kStagingStageFailed);
-  EXPECT_EQ(FailedStage, 1);
-  EXPECT_EQ(StageRes(1, 3), 0);
-  EXPECT_EQ(StageRes(1, 5), 0);
+  EXPECT_EQ(Model().FailedStage, 1);
+  EXPECT_EQ(Model().StageRes(1, 3), 0);
+  EXPECT_EQ(Model().StageRes(1, 5), 0);
 }
 
 TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
-  CondPresent2 = 1;
+  Model().CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
   float load2 = 0;
   CalcEquivLoad(loads, 100, load2);
@@ -391,21 +391,21 @@ TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   Int16 status = -1;
   DesignTwoStages(load2, 50, 800, 100, loads, total, status);
   ASSERT_EQ(status, kStagingDone);
-  EXPECT_FLOAT_EQ(total, StageRes(1, 3) + StageRes(2, 3));
+  EXPECT_FLOAT_EQ(total, Model().StageRes(1, 3) + Model().StageRes(2, 3));
   // The interstage pressure ties the stored stages together.
-  EXPECT_EQ(StageRes(2, 1), 50);
-  EXPECT_EQ(CondRes(2, 1), StageRes(2, 2));
-  EXPECT_EQ(StageRes(1, 1), platform::F32(0.95 * StageRes(2, 2)));
-  EXPECT_EQ(StageRes(1, 2), 800);
+  EXPECT_EQ(Model().StageRes(2, 1), 50);
+  EXPECT_EQ(Model().CondRes(2, 1), Model().StageRes(2, 2));
+  EXPECT_EQ(Model().StageRes(1, 1), platform::F32(0.95 * Model().StageRes(2, 2)));
+  EXPECT_EQ(Model().StageRes(1, 2), 800);
   // Stage 1 takes what the slot-2 flash leaves of stage 2's discharge.
   LoadVector in;
-  for (int i = 1; i <= 2; ++i) in(i) = StageComp(2, i);
-  in(1) = platform::F32(in(1) + static_cast<double>(StageRes(2, 3)));
+  for (int i = 1; i <= 2; ++i) in(i) = Model().StageComp(2, i);
+  in(1) = platform::F32(in(1) + static_cast<double>(Model().StageRes(2, 3)));
   VaporVector vp;
   GetCompColumn(4, vp);
-  CondenseAtPressure(in, vp, StageRes(1, 1), kFlashCondenser);
-  EXPECT_EQ(StageComp(1, 1), in(1));
-  EXPECT_EQ(StageComp(1, 2), 10);
+  CondenseAtPressure(in, vp, Model().StageRes(1, 1), kFlashCondenser);
+  EXPECT_EQ(Model().StageComp(1, 1), in(1));
+  EXPECT_EQ(Model().StageComp(1, 2), 10);
 }
 
 class StagingPump : public StagingData {
@@ -414,13 +414,13 @@ class StagingPump : public StagingData {
     StagingData::SetUp();
     ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
     InitLRVPTables();
-    LRVPLastStage = 1;
-    WaterSaturatedLRVP = 1;
-    CyclesOption = 0;
-    SealLiquidProps(1) = SealLiquidProps(2) = 1;
-    SealLiquidProps(3) = 1;
-    SealLiquidProps(4) = 1;
-    LRVPCapacityFactor = 1;
+    Model().LRVPLastStage = 1;
+    Model().WaterSaturatedLRVP = 1;
+    Model().CyclesOption = 0;
+    Model().SealLiquidProps(1) = Model().SealLiquidProps(2) = 1;
+    Model().SealLiquidProps(3) = 1;
+    Model().SealLiquidProps(4) = 1;
+    Model().LRVPCapacityFactor = 1;
   }
 };
 
@@ -430,13 +430,13 @@ TEST_F(StagingPump, PumpAloneRecordsItsNumberAndRatio) {
   Int16 status = -1;
   DesignSingleStage(120, 780, 90, loads, motive, status);
   ASSERT_EQ(status, kStagingDone);
-  ASSERT_EQ(LRVPError, 0);
+  ASSERT_EQ(Model().LRVPError, 0);
   EXPECT_EQ(motive, 0);
-  EXPECT_EQ(StageRes(1, 3), 0);
-  EXPECT_EQ(StageRes(1, 4), LRVPRes(1, kLRVPResOverSize));
-  EXPECT_EQ(StageRes(1, 5), LRVPRes(1, kLRVPResPump));
-  EXPECT_EQ(StageRes(1, 6), 0);
-  EXPECT_EQ(StageRes(1, 49), 90);
+  EXPECT_EQ(Model().StageRes(1, 3), 0);
+  EXPECT_EQ(Model().StageRes(1, 4), Model().LRVPRes(1, kLRVPResOverSize));
+  EXPECT_EQ(Model().StageRes(1, 5), Model().LRVPRes(1, kLRVPResPump));
+  EXPECT_EQ(Model().StageRes(1, 6), 0);
+  EXPECT_EQ(Model().StageRes(1, 49), 90);
 }
 
 TEST_F(StagingPump, PumpBeyondTheCatalogueSetsTheError) {
@@ -446,8 +446,8 @@ TEST_F(StagingPump, PumpBeyondTheCatalogueSetsTheError) {
   Int16 status = 0;
   DesignSingleStage(30, 780, 90, loads, motive, status);
   EXPECT_EQ(status, kStagingPumpFailed);
-  EXPECT_EQ(LRVPError, 1);
-  EXPECT_EQ(StageRes(1, 5), 0);
+  EXPECT_EQ(Model().LRVPError, 1);
+  EXPECT_EQ(Model().StageRes(1, 5), 0);
 }
 
 TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
@@ -457,9 +457,9 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
   for (int k = 1; k <= kLRVPPumps && pump == 0; ++k)
     if (platform::ToInt16(LRVPCycles(k)) == 1) pump = static_cast<Int16>(k);
   ASSERT_NE(pump, 0);
-  CondPresent2 = 1;
+  Model().CondPresent2 = 1;
   LoadVector loads = Loads(30, 10);
-  for (int i = 1; i <= 2; ++i) StageComp(2, i) = loads(i);
+  for (int i = 1; i <= 2; ++i) Model().StageComp(2, i) = loads(i);
   float pi = 120, motive2 = 0;
   Int16 status = 0;
   float load2 = 0;
@@ -471,7 +471,7 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
 }
 
 TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
-  CondPresent2 = 1;
+  Model().CondPresent2 = 1;
   LoadVector loads = Loads(60, 15);
   float load2 = 0;
   CalcEquivLoad(loads, 95, load2);
@@ -479,15 +479,15 @@ TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
   Int16 status = -1;
   DesignTwoStages(load2, 40, 780, 95, loads, total, status);
   ASSERT_EQ(status, kStagingDone);
-  ASSERT_EQ(LRVPError, 0);
-  EXPECT_EQ(total, StageRes(2, 3));
-  EXPECT_EQ(StageRes(1, 3), 0);
-  EXPECT_EQ(StageRes(1, 5), LRVPRes(1, kLRVPResPump));
+  ASSERT_EQ(Model().LRVPError, 0);
+  EXPECT_EQ(total, Model().StageRes(2, 3));
+  EXPECT_EQ(Model().StageRes(1, 3), 0);
+  EXPECT_EQ(Model().StageRes(1, 5), Model().LRVPRes(1, kLRVPResPump));
   // The pump is just big enough at the pressure stored.
-  EXPECT_GE(StageRes(1, 4), platform::F32(1.1 * 0.99));
-  EXPECT_LT(StageRes(1, 4), platform::F32(1.1 * 1.15));
-  EXPECT_EQ(StageRes(1, 49), CondTemp2);
-  EXPECT_EQ(StageRes(1, 1), platform::F32(0.95 * StageRes(2, 2)));
+  EXPECT_GE(Model().StageRes(1, 4), platform::F32(1.1 * 0.99));
+  EXPECT_LT(Model().StageRes(1, 4), platform::F32(1.1 * 1.15));
+  EXPECT_EQ(Model().StageRes(1, 49), Model().CondTemp2);
+  EXPECT_EQ(Model().StageRes(1, 1), platform::F32(0.95 * Model().StageRes(2, 2)));
 }
 
 }  // namespace

@@ -35,60 +35,61 @@
 namespace jetui::test {
 namespace {
 
-using design::CondRes;
-using design::StageRes;
+using design::Model;
 
 // A design of NStages ejector stages (or a pump last stage) with the given
 // condenser slots, written into the design data model as a run leaves it.
 void FillDesign(int stages, std::vector<int> condensers, bool pump = false, int pump_number = 7) {
-  design::ClearRunResults();
+  design::Model().ClearRunResults();
   design::ClearCondDesignStatus();
-  design::NStages = static_cast<Int16>(stages);
-  design::CondPresent1 = design::CondPresent2 = design::CondPresent3 = 0;
-  design::CondenserType = condensers.empty() ? 0 : 1;
-  design::CondDesignParams(23) = 0;
-  design::LRVPLastStage = pump ? 1 : 0;
-  design::NumComponents = 2;
-  design::CompTable(1, 1) = 50;
-  design::CompTable(1, 2) = 18.02f;
-  design::CompTable(2, 1) = 10;
-  design::CompTable(2, 2) = 29;
+  design::Model().NStages = static_cast<Int16>(stages);
+  design::Model().CondPresent1 = design::Model().CondPresent2 = design::Model().CondPresent3 = 0;
+  design::Model().CondenserType = condensers.empty() ? 0 : 1;
+  design::Model().CondDesignParams(23) = 0;
+  design::Model().LRVPLastStage = pump ? 1 : 0;
+  design::Model().NumComponents = 2;
+  design::Model().CompTable(1, 1) = 50;
+  design::Model().CompTable(1, 2) = 18.02f;
+  design::Model().CompTable(2, 1) = 10;
+  design::Model().CompTable(2, 2) = 29;
   const float sizes[] = {1.5f, 2.5f, 3, 4};
   for (int k = 1; k <= stages; ++k) {
-    StageRes(k, 1) = 10.0f * static_cast<float>(k);
-    StageRes(k, 2) = 10.0f * static_cast<float>(k + 1);
-    StageRes(k, 3) = 100.0f * static_cast<float>(k);
-    StageRes(k, 5) = sizes[k - 1];
-    StageRes(k, 45) = static_cast<float>(k) + 1;
-    StageRes(k, 47) = static_cast<float>(k);
-    StageRes(k, 53) = 1;
-    design::StageComp(k, 1) = 50;
-    design::StageComp(k, 2) = 10;
+    Model().StageRes(k, 1) = 10.0f * static_cast<float>(k);
+    Model().StageRes(k, 2) = 10.0f * static_cast<float>(k + 1);
+    Model().StageRes(k, 3) = 100.0f * static_cast<float>(k);
+    Model().StageRes(k, 5) = sizes[k - 1];
+    Model().StageRes(k, 45) = static_cast<float>(k) + 1;
+    Model().StageRes(k, 47) = static_cast<float>(k);
+    Model().StageRes(k, 53) = 1;
+    design::Model().StageComp(k, 1) = 50;
+    design::Model().StageComp(k, 2) = 10;
   }
   if (pump) {
-    StageRes(1, 3) = 0;
-    design::LRVPRes(1, 1) = static_cast<float>(pump_number);
+    Model().StageRes(1, 3) = 0;
+    design::Model().LRVPRes(1, 1) = static_cast<float>(pump_number);
     design::LRVPName(7) = "LRS00120-60 ";
   }
   for (int n : condensers) {
-    (n == 1 ? design::CondPresent1 : n == 2 ? design::CondPresent2 : design::CondPresent3) = 1;
-    CondRes(n, 79) = 10.0f + static_cast<float>(n);
-    CondRes(n, 80) = 6;
-    CondRes(n, 81) = 100.0f * static_cast<float>(n);
-    CondRes(n, 82) = 50;
-    CondRes(n, 83) = 85;
-    CondRes(n, 84) = 95;
-    CondRes(n, 85) = 1.5f;
+    (n == 1   ? design::Model().CondPresent1
+     : n == 2 ? design::Model().CondPresent2
+              : design::Model().CondPresent3) = 1;
+    Model().CondRes(n, 79) = 10.0f + static_cast<float>(n);
+    Model().CondRes(n, 80) = 6;
+    Model().CondRes(n, 81) = 100.0f * static_cast<float>(n);
+    Model().CondRes(n, 82) = 50;
+    Model().CondRes(n, 83) = 85;
+    Model().CondRes(n, 84) = 95;
+    Model().CondRes(n, 85) = 1.5f;
   }
-  design::UtilSummary(1, 1) = 1000;
-  design::UtilSummary(2, 1) = 200;
-  design::UtilSummary(0, 0) = 45000;
+  design::Model().UtilSummary(1, 1) = 1000;
+  design::Model().UtilSummary(2, 1) = 200;
+  design::Model().UtilSummary(0, 0) = 45000;
 }
 
 void Show(frmJET0* w, int stages) {
   Int16 n = static_cast<Int16>(stages);
   float total = 0;
-  for (int k = 1; k <= stages; ++k) total += StageRes(k, 3);
+  for (int k = 1; k <= stages; ++k) total += Model().StageRes(k, 3);
   w->ShowJetResults(n, total);
   // As a completed run leaves the window.
   w->EnablePrinting(true);

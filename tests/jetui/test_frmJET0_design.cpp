@@ -80,7 +80,7 @@ class DesignSystemCommand : public ResultsWindowTest {
 // each shown condenser column; hidden columns match the design.
 void ExpectFilledResults(frmJET0* w, const std::string& file) {
   SCOPED_TRACE(file);
-  const int stages = design::NStages;
+  const int stages = design::Model().NStages;
   for (int i = 0; i < 7; ++i)
     EXPECT_TRUE(IsNumberText(w->txtOUTA[static_cast<std::size_t>(i)]->text())) << "utility " << i;
   for (int k = 1; k <= 4; ++k) {
@@ -88,7 +88,7 @@ void ExpectFilledResults(frmJET0* w, const std::string& file) {
     ASSERT_EQ(w->frameJet1[col]->isVisible(), k <= stages) << "stage column " << k;
     if (k > stages) continue;
     const int stage = stages - k + 1;
-    const bool pump = stage == 1 && design::LRVPLastStage == 1;
+    const bool pump = stage == 1 && design::Model().LRVPLastStage == 1;
     QString model = QString::fromStdString(StageModel(stage)).remove(' ');
     EXPECT_EQ(w->txtOutJet[col][0]->text(), model);
     EXPECT_FALSE(model.isEmpty()) << "column " << k;
@@ -101,7 +101,8 @@ void ExpectFilledResults(frmJET0* w, const std::string& file) {
       EXPECT_TRUE(IsNumberText(w->txtOutJet[col][static_cast<std::size_t>(i)]->text()))
           << "column " << k << " item " << i;
   }
-  const int present = design::CondPresent1 + design::CondPresent2 + design::CondPresent3;
+  const int present =
+      design::Model().CondPresent1 + design::Model().CondPresent2 + design::Model().CondPresent3;
   EXPECT_EQ(w->FrameCondensers->isVisible(), present > 0);
   for (int n = 1; n <= 3; ++n) {
     const auto col = static_cast<std::size_t>(n);
@@ -129,7 +130,7 @@ TEST_P(ReferenceCase, FillsEveryBoxInStandardAndMetricUnits) {
   const std::string file = GetParam();
   frmJET0* w = RunCase(file);
   ASSERT_NE(w, nullptr);
-  ASSERT_EQ(design::LRVPError, 0) << Messages();
+  ASSERT_EQ(design::Model().LRVPError, 0) << Messages();
   ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->lblMessage->isVisible());
@@ -157,7 +158,7 @@ TEST_P(ReferenceCase, FillsEveryBoxInStandardAndMetricUnits) {
     motive = {Number(w->txtOUTA[0])};
     water = {Number(w->txtOUTA[1])};
     diameters.clear();
-    for (int k = 1; k <= design::NStages; ++k)
+    for (int k = 1; k <= design::Model().NStages; ++k)
       for (int i = 2; i <= 4; ++i)
         diameters.push_back(Number(w->txtOutJet[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]));
   };
@@ -286,7 +287,7 @@ TEST_F(DesignSystemCommand, FailedPumpDesignLeavesLRVPErrorOverTheInformationPan
   sink_.messages.clear();
   RunDesign(JetInputWindow());
 
-  EXPECT_NE(design::LRVPError, 0);
+  EXPECT_NE(design::Model().LRVPError, 0);
   EXPECT_NE(Messages().find(design::kLRVPFailureMessage), std::string::npos) << Messages();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->lblMessage->text(), "LRVP Error");

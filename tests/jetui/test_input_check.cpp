@@ -14,6 +14,8 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 
+using design::Model;
+
 namespace jetui {
 namespace {
 
@@ -63,13 +65,13 @@ TEST_F(InputCheck, TheBaseCasePasses) {
   JetInputRecord r = BaseCase();
   EXPECT_EQ(Check(r), 0);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(design::SuctionPressure, 50.0f);
-  EXPECT_EQ(design::SuctionTemp, 100.0f);
-  EXPECT_EQ(design::DischargePressure, 800.0f);
-  EXPECT_EQ(design::MotivePressure, 150.0f);
-  EXPECT_EQ(design::MotiveTemp, 0.0f);
-  EXPECT_EQ(design::CoolingWaterTemp, 85.0f);
-  EXPECT_EQ(design::NStages, 2);
+  EXPECT_EQ(design::Model().SuctionPressure, 50.0f);
+  EXPECT_EQ(design::Model().SuctionTemp, 100.0f);
+  EXPECT_EQ(design::Model().DischargePressure, 800.0f);
+  EXPECT_EQ(design::Model().MotivePressure, 150.0f);
+  EXPECT_EQ(design::Model().MotiveTemp, 0.0f);
+  EXPECT_EQ(design::Model().CoolingWaterTemp, 85.0f);
+  EXPECT_EQ(design::Model().NStages, 2);
 }
 
 TEST_F(InputCheck, OperatingConditionRanges) {
@@ -131,8 +133,8 @@ TEST_F(InputCheck, OperatingConditionRanges) {
 }
 
 TEST_F(InputCheck, AllFailuresInOneMessageAndNothingPrepared) {
-  design::NStages = 3;
-  design::StageRes(1, 1) = 123;
+  design::Model().NStages = 3;
+  design::Model().StageRes(1, 1) = 123;
   JetInputRecord r = BaseCase();
   r.txtInput(0) = "600";
   r.txtInput(3) = "40";
@@ -142,10 +144,10 @@ TEST_F(InputCheck, AllFailuresInOneMessageAndNothingPrepared) {
             "Suction pressure outside the range: (1 - 500 mmHga)\r\n"
             "Motive pressure outside the range: (50 - 250 psig)\r\n");
   // The values were stored before they were tested; nothing further ran.
-  EXPECT_EQ(design::SuctionPressure, 600.0f);
-  EXPECT_EQ(design::MotivePressure, 40.0f);
-  EXPECT_EQ(design::NStages, 3);
-  EXPECT_EQ(design::StageRes(1, 1), 123.0f);
+  EXPECT_EQ(design::Model().SuctionPressure, 600.0f);
+  EXPECT_EQ(design::Model().MotivePressure, 40.0f);
+  EXPECT_EQ(design::Model().NStages, 3);
+  EXPECT_EQ(design::Model().StageRes(1, 1), 123.0f);
 }
 
 TEST_F(InputCheck, BoxesThatHoldNoNumberAreRefusedByName) {
@@ -256,12 +258,12 @@ TEST_F(InputCheck, LoadTable) {
   r.txtNCpph(3) = "2";        // no molecular weight: skipped
   r.txtNCpph(9) = "1.5";
   r.txtNCMW(9) = "44";
-  design::CompTable(20, 1) = 99;  // left over from an earlier run
+  design::Model().CompTable(20, 1) = 99;  // left over from an earlier run
   ASSERT_EQ(Check(r), 0);
   EXPECT_TRUE(sink.messages.empty());
 
-  using design::CompTable;
-  ASSERT_EQ(design::NumComponents, 7);
+  using design::Model;
+  ASSERT_EQ(design::Model().NumComponents, 7);
   struct Row {
     float id, load, mw, latent;
     Int16 source;
@@ -276,12 +278,12 @@ TEST_F(InputCheck, LoadTable) {
   for (int n = 1; n <= 7; ++n) {
     const Row& e = rows[n - 1];
     SCOPED_TRACE(n);
-    EXPECT_EQ(CompTable(n, 0), e.id);
-    EXPECT_EQ(CompTable(n, 1), e.load);
-    EXPECT_EQ(CompTable(n, 2), e.mw);
-    EXPECT_EQ(design::CompLatent(n), e.latent);
-    EXPECT_EQ(design::CompVpSource(n), e.source);
-    EXPECT_EQ(CompTable(n, 6), 0.0f);
+    EXPECT_EQ(Model().CompTable(n, 0), e.id);
+    EXPECT_EQ(Model().CompTable(n, 1), e.load);
+    EXPECT_EQ(Model().CompTable(n, 2), e.mw);
+    EXPECT_EQ(design::Model().CompLatent(n), e.latent);
+    EXPECT_EQ(design::Model().CompVpSource(n), e.source);
+    EXPECT_EQ(Model().CompTable(n, 6), 0.0f);
   }
   // Vapour pressures at CondTemp3, CondTemp2, CondTemp1 (95, 105, 115 F).
   const float temps[3] = {95, 105, 115};
@@ -289,27 +291,27 @@ TEST_F(InputCheck, LoadTable) {
     float p = 0;
     Int16 flag = 0;
     properties::SatPress(temps[k - 1], p, flag);
-    EXPECT_EQ(CompTable(1, 2 + k), p);
-    EXPECT_EQ(design::CompVpFlag(1, k), flag);
+    EXPECT_EQ(Model().CompTable(1, 2 + k), p);
+    EXPECT_EQ(design::Model().CompVpFlag(1, k), flag);
     properties::AntoineVP(Int16{1}, temps[k - 1], p, flag);
-    EXPECT_EQ(CompTable(2, 2 + k), p);
-    EXPECT_EQ(design::CompVpFlag(2, k), flag);
-    EXPECT_EQ(CompTable(6, 2 + k), 0.0f);
+    EXPECT_EQ(Model().CompTable(2, 2 + k), p);
+    EXPECT_EQ(design::Model().CompVpFlag(2, k), flag);
+    EXPECT_EQ(Model().CompTable(6, 2 + k), 0.0f);
   }
-  EXPECT_GT(CompTable(3, 3), 0.0f);
-  EXPECT_EQ(CompTable(20, 1), 0.0f);
+  EXPECT_GT(Model().CompTable(3, 3), 0.0f);
+  EXPECT_EQ(Model().CompTable(20, 1), 0.0f);
 }
 
 TEST_F(InputCheck, CondensibleLoadsOnlyGiveTheNoteAndStillPrepare) {
   JetInputRecord r = BaseCase();
   r.txtNCpph(0) = "";
-  design::NStages = 0;
-  design::CondDesignParams(4) = 0;
+  design::Model().NStages = 0;
+  design::Model().CondDesignParams(4) = 0;
   EXPECT_EQ(Check(r), 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "NOTE: A minimum of 1 non-condensible load is required!\r\n");
-  EXPECT_EQ(design::NStages, 2);
-  EXPECT_EQ(design::CondDesignParams(4), 18.0f);
+  EXPECT_EQ(design::Model().NStages, 2);
+  EXPECT_EQ(design::Model().CondDesignParams(4), 18.0f);
   EXPECT_EQ(r.txtDesign(0), "0");
 }
 
@@ -333,8 +335,8 @@ TEST_F(InputCheck, AutomaticStageBands) {
     JetInputRecord r = BaseCase();
     r.txtInput(0) = platform::GeneralTextTrim(c.ps);
     EXPECT_EQ(Check(r), 0);
-    EXPECT_EQ(design::NStages, c.stages);
-    EXPECT_EQ(design::NStagesOption, 0);
+    EXPECT_EQ(design::Model().NStages, c.stages);
+    EXPECT_EQ(design::Model().NStagesOption, 0);
     if (c.advice) {
       ASSERT_EQ(sink.messages.size(), 1u);
       EXPECT_EQ(sink.messages[0].text, c.advice);
@@ -369,14 +371,14 @@ TEST_F(InputCheck, ChosenStageCounts) {
     r.OptionStages = c.option;
     r.chkboxLRVP = c.lrvp;
     EXPECT_EQ(Check(r), 0);
-    EXPECT_EQ(design::NStages, c.stages);
+    EXPECT_EQ(design::Model().NStages, c.stages);
     if (c.refusal) {
       ASSERT_GE(sink.messages.size(), 1u);
       EXPECT_EQ(sink.messages[0].text, c.refusal);
-      EXPECT_EQ(design::NStagesOption, 0);
+      EXPECT_EQ(design::Model().NStagesOption, 0);
     } else {
       EXPECT_TRUE(sink.messages.empty());
-      EXPECT_EQ(design::NStagesOption, 5 - c.option);
+      EXPECT_EQ(design::Model().NStagesOption, 5 - c.option);
     }
   }
 }
@@ -385,17 +387,17 @@ TEST_F(InputCheck, MinimumInterstagePressureBelongsToFourStagesOnly) {
   JetInputRecord r = BaseCase();
   r.txtInput(0) = "4";
   ASSERT_EQ(Check(r), 0);
-  ASSERT_EQ(design::NStages, 4);
+  ASSERT_EQ(design::Model().NStages, 4);
   float expected = 0;
   Int16 flag = 0;
   properties::SatPress(85.0f + 10 + 15, expected, flag);
-  EXPECT_EQ(design::MinInterstagePressure, expected);
+  EXPECT_EQ(design::Model().MinInterstagePressure, expected);
   EXPECT_GT(expected, 60.0f);
 
   r.txtInput(0) = "20";
   ASSERT_EQ(Check(r), 0);
-  ASSERT_EQ(design::NStages, 3);
-  EXPECT_EQ(design::MinInterstagePressure, 0.0f);
+  ASSERT_EQ(design::Model().NStages, 3);
+  EXPECT_EQ(design::Model().MinInterstagePressure, 0.0f);
 }
 
 TEST_F(InputCheck, CondenserInputsAndSlots) {
@@ -403,9 +405,9 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
   r.txtInput(6) = "110";
   r.txtInput(7) = "0.003";
   ASSERT_EQ(Check(r), 0);
-  EXPECT_EQ(design::CondTemp3, 95.0f);
-  EXPECT_EQ(design::CondTemp2, 105.0f);
-  EXPECT_EQ(design::CondTemp1, 115.0f);
+  EXPECT_EQ(design::Model().CondTemp3, 95.0f);
+  EXPECT_EQ(design::Model().CondTemp2, 105.0f);
+  EXPECT_EQ(design::Model().CondTemp1, 115.0f);
   const float outlet[4] = {0, 110, 105, 100};
   for (int slot = 1; slot <= 3; ++slot) {
     SCOPED_TRACE(slot);
@@ -415,18 +417,19 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
       if (c == 6) expected = outlet[slot];
       if (c == 8) expected = 0.003f;
       if (c == 11) expected = 1;
-      EXPECT_EQ(design::CondInput(slot, c), expected) << c;
+      EXPECT_EQ(design::Model().CondInput(slot, c), expected) << c;
     }
   }
   // Elements 1 to 25 (element 0 unused).
   const float params[26] = {0, 0, 0, 0.75f, 18, 0.9375f, 1, 3, 75, 250, 0, 75, 250,
                             0, 2, 1, 1,     1,  1,       1, 0, 0, 0,  0,   50, 7};
-  for (int e = 1; e <= 25; ++e) EXPECT_EQ(design::CondDesignParams(e), params[e]) << e;
-  EXPECT_EQ(design::DesignMargin, 1.1f);
-  EXPECT_EQ(design::LRVPCapacityFactor, 1.0f);
-  EXPECT_EQ(design::SealLiquidProps(1), 1.0f);
-  EXPECT_NEAR(design::SealLiquidProps(4), 0.995f, 0.01f);  // specific gravity of water at 85 F
-  EXPECT_EQ(design::SealLiquidProps(6), 0.0f);
+  for (int e = 1; e <= 25; ++e) EXPECT_EQ(design::Model().CondDesignParams(e), params[e]) << e;
+  EXPECT_EQ(design::Model().DesignMargin, 1.1f);
+  EXPECT_EQ(design::Model().LRVPCapacityFactor, 1.0f);
+  EXPECT_EQ(design::Model().SealLiquidProps(1), 1.0f);
+  EXPECT_NEAR(design::Model().SealLiquidProps(4), 0.995f,
+              0.01f);  // specific gravity of water at 85 F
+  EXPECT_EQ(design::Model().SealLiquidProps(6), 0.0f);
 
   // Below 13 mmHgA the first condenser takes 10 F of rise; capital costs
   // raise its condensing temperature by 5 F; without a maximum the rises
@@ -436,16 +439,16 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
   r.OptionOptimize = 1;
   r.OptionCondenserType = 2;
   ASSERT_EQ(Check(r), 0);
-  EXPECT_EQ(design::CondInput(3, 6), 95.0f);
-  EXPECT_EQ(design::CondInput(2, 6), 105.0f);
-  EXPECT_EQ(design::CondInput(1, 6), 115.0f);
-  EXPECT_EQ(design::CondTemp3, 100.0f);
-  EXPECT_EQ(design::CondTemp2, 105.0f);
-  EXPECT_EQ(design::CondDesignParams(23), 4.0f);
-  EXPECT_EQ(design::CondenserType, 2);
-  EXPECT_EQ(design::WaterSaturated, 1);
-  EXPECT_EQ(design::WaterSaturatedCond, 1);
-  EXPECT_EQ(design::WaterSaturatedLRVP, 0);
+  EXPECT_EQ(design::Model().CondInput(3, 6), 95.0f);
+  EXPECT_EQ(design::Model().CondInput(2, 6), 105.0f);
+  EXPECT_EQ(design::Model().CondInput(1, 6), 115.0f);
+  EXPECT_EQ(design::Model().CondTemp3, 100.0f);
+  EXPECT_EQ(design::Model().CondTemp2, 105.0f);
+  EXPECT_EQ(design::Model().CondDesignParams(23), 4.0f);
+  EXPECT_EQ(design::Model().CondenserType, 2);
+  EXPECT_EQ(design::Model().WaterSaturated, 1);
+  EXPECT_EQ(design::Model().WaterSaturatedCond, 1);
+  EXPECT_EQ(design::Model().WaterSaturatedLRVP, 0);
 
   struct Slots {
     Int16 condenser_option;
@@ -465,24 +468,24 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
     s.chkboxLRVP = c.lrvp;
     s.chkboxPreCondenser = c.precondenser;
     ASSERT_EQ(Check(s), 0);
-    EXPECT_EQ(design::NStages, c.stages);
-    EXPECT_EQ(design::CondPresent1, c.present1);
-    EXPECT_EQ(design::CondPresent2, c.present2);
-    EXPECT_EQ(design::CondPresent3, c.present3);
-    EXPECT_EQ(design::VerticalCondenser, c.condenser_option == 1 ? 1 : 0);
-    EXPECT_EQ(design::LRVPLastStage, c.lrvp);
-    EXPECT_EQ(design::PrecondenserOption, c.precondenser ? -1 : 0);
+    EXPECT_EQ(design::Model().NStages, c.stages);
+    EXPECT_EQ(design::Model().CondPresent1, c.present1);
+    EXPECT_EQ(design::Model().CondPresent2, c.present2);
+    EXPECT_EQ(design::Model().CondPresent3, c.present3);
+    EXPECT_EQ(design::Model().VerticalCondenser, c.condenser_option == 1 ? 1 : 0);
+    EXPECT_EQ(design::Model().LRVPLastStage, c.lrvp);
+    EXPECT_EQ(design::Model().PrecondenserOption, c.precondenser ? -1 : 0);
   }
 }
 
 TEST_F(InputCheck, PreparationCopiesOptionsAndClearsResults) {
-  design::StageRes(2, 5) = 7;
-  design::CondRes(3, 81) = 100;
-  design::LRVPRes(1, 1) = 5;
-  design::UtilSummary(0, 0) = 1000;
-  design::StageComp(1, 3) = 2;
-  design::CondComp(1, 2, 4) = 3;
-  design::LRVPError = 1;
+  design::Model().StageRes(2, 5) = 7;
+  design::Model().CondRes(3, 81) = 100;
+  design::Model().LRVPRes(1, 1) = 5;
+  design::Model().UtilSummary(0, 0) = 1000;
+  design::Model().StageComp(1, 3) = 2;
+  design::Model().CondComp(1, 2, 4) = 3;
+  design::Model().LRVPError = 1;
   JetInputRecord r = BaseCase();
   r.OptionCycles = 1;
   r.txtCost(0) = "12";
@@ -492,18 +495,18 @@ TEST_F(InputCheck, PreparationCopiesOptionsAndClearsResults) {
   r.txtDesign(1) = "300";
   r.txtDesignA(0) = "";
   ASSERT_EQ(Check(r), 0);
-  EXPECT_EQ(design::StageRes(2, 5), 0.0f);
-  EXPECT_EQ(design::CondRes(3, 81), 0.0f);
-  EXPECT_EQ(design::LRVPRes(1, 1), 0.0f);
-  EXPECT_EQ(design::UtilSummary(0, 0), 0.0f);
-  EXPECT_EQ(design::StageComp(1, 3), 0.0f);
-  EXPECT_EQ(design::CondComp(1, 2, 4), 0.0f);
-  EXPECT_EQ(design::LRVPError, 0);
-  EXPECT_EQ(design::CyclesOption, 1);
-  EXPECT_EQ(design::DesignWindow.txtCost[0], "12");
-  EXPECT_EQ(design::DesignWindow.OptionUnits, 1);
-  EXPECT_EQ(design::DesignWindow.cmboInletHead, 1);
-  EXPECT_EQ(design::DesignWindow.cmboReturnHead, 0);
+  EXPECT_EQ(design::Model().StageRes(2, 5), 0.0f);
+  EXPECT_EQ(design::Model().CondRes(3, 81), 0.0f);
+  EXPECT_EQ(design::Model().LRVPRes(1, 1), 0.0f);
+  EXPECT_EQ(design::Model().UtilSummary(0, 0), 0.0f);
+  EXPECT_EQ(design::Model().StageComp(1, 3), 0.0f);
+  EXPECT_EQ(design::Model().CondComp(1, 2, 4), 0.0f);
+  EXPECT_EQ(design::Model().LRVPError, 0);
+  EXPECT_EQ(design::Model().CyclesOption, 1);
+  EXPECT_EQ(design::Model().DesignWindow.txtCost[0], "12");
+  EXPECT_EQ(design::Model().DesignWindow.OptionUnits, 1);
+  EXPECT_EQ(design::Model().DesignWindow.cmboInletHead, 1);
+  EXPECT_EQ(design::Model().DesignWindow.cmboReturnHead, 0);
   // Empty design boxes read "0" afterwards; their metric twins stay.
   EXPECT_EQ(r.txtDesign(0), "0");
   EXPECT_EQ(r.txtDesign(1), "300");
@@ -519,8 +522,8 @@ TEST_F(InputCheck, PrecondenserWithoutCondensersIsAWarningOnly) {
   EXPECT_EQ(sink.messages[0].text,
             "Warning: Precondenser option cannot be used unless type of condenser (S&T or Direct "
             "Contact) is selected.");
-  EXPECT_EQ(design::PrecondenserOption, -1);
-  EXPECT_EQ(design::CondenserType, 0);
+  EXPECT_EQ(design::Model().PrecondenserOption, -1);
+  EXPECT_EQ(design::Model().CondenserType, 0);
 }
 
 TEST_F(InputCheck, CompressionCheck) {
@@ -552,7 +555,7 @@ TEST_F(InputCheck, CompressionCheck) {
   EXPECT_EQ(Check(r), 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, kMessage);
-  EXPECT_EQ(design::NStages, 4) << "the preparation completes";
+  EXPECT_EQ(design::Model().NStages, 4) << "the preparation completes";
   sink.messages.clear();
   r.OptionCondenserType = 3;
   EXPECT_EQ(Check(r), 0);
@@ -627,14 +630,14 @@ TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {
   EXPECT_EQ(err, 0) << "the compression check does not change the field's result";
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text.rfind("Error: The compression range", 0), 0u);
-  EXPECT_EQ(design::CondenserType, 2);
+  EXPECT_EQ(design::Model().CondenserType, 2);
 
   sink.messages.clear();
   r.OptionCondenserType = 3;
   ChkTxtInput(r, 5, 1, err);
   EXPECT_EQ(err, 0);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(design::CondenserType, 0);
+  EXPECT_EQ(design::Model().CondenserType, 0);
 }
 
 }  // namespace

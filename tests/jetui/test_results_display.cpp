@@ -13,11 +13,10 @@
 #include "jetui/results_display.h"
 #include "properties/program_constants.h"
 
+using design::Model;
+
 namespace jetui {
 namespace {
-
-using design::CondRes;
-using design::StageRes;
 
 // A design data model filled by hand: NStages ejector stages (sizes 1.5,
 // 2.5, 3, 4 for stages 1 to 4), the given condenser slots designed, and a
@@ -27,50 +26,52 @@ class ResultsModel : public ::testing::Test {
   void SetUp() override {
     const char* letters[] = {"C", "B", "A", "AA", "AAA"};
     for (int i = 1; i <= 5; ++i) properties::StageLetter(i) = letters[i - 1];
-    design::ClearRunResults();
+    design::Model().ClearRunResults();
     design::ClearCondDesignStatus();
     design::LRVPName.Clear();
-    design::CondPresent1 = design::CondPresent2 = design::CondPresent3 = 0;
-    design::LRVPLastStage = 0;
-    design::CondenserType = 1;
-    design::CondDesignParams(23) = 0;
-    design::DesignWindow.cmboInletHead = 0;
-    design::DesignWindow.cmboReturnHead = 0;
+    design::Model().CondPresent1 = design::Model().CondPresent2 = design::Model().CondPresent3 = 0;
+    design::Model().LRVPLastStage = 0;
+    design::Model().CondenserType = 1;
+    design::Model().CondDesignParams(23) = 0;
+    design::Model().DesignWindow.cmboInletHead = 0;
+    design::Model().DesignWindow.cmboReturnHead = 0;
     StageModel.Clear();
     CondenserModel.Clear();
   }
 
   void Stages(int n) {
-    design::NStages = static_cast<Int16>(n);
+    design::Model().NStages = static_cast<Int16>(n);
     const float sizes[] = {1.5f, 2.5f, 3, 4};
     for (int k = 1; k <= n; ++k) {
-      StageRes(k, 3) = 100.0f * static_cast<float>(k) + 0.4f;  // motive, lb/h
-      StageRes(k, 5) = sizes[k - 1];
-      StageRes(k, 45) = static_cast<float>(k) + 0.5f;  // suction connection
-      StageRes(k, 47) = static_cast<float>(k);         // discharge connection
-      StageRes(k, 53) = 0.75f;                         // motive connection
+      Model().StageRes(k, 3) = 100.0f * static_cast<float>(k) + 0.4f;  // motive, lb/h
+      Model().StageRes(k, 5) = sizes[k - 1];
+      Model().StageRes(k, 45) = static_cast<float>(k) + 0.5f;  // suction connection
+      Model().StageRes(k, 47) = static_cast<float>(k);         // discharge connection
+      Model().StageRes(k, 53) = 0.75f;                         // motive connection
     }
   }
 
   void Pump(float number) {
-    design::LRVPLastStage = 1;
-    StageRes(1, 3) = 0;
-    StageRes(1, 5) = number;
-    design::LRVPRes(1, 1) = number;
+    design::Model().LRVPLastStage = 1;
+    Model().StageRes(1, 3) = 0;
+    Model().StageRes(1, 5) = number;
+    design::Model().LRVPRes(1, 1) = number;
     design::LRVPName(7) = "LRS00120-60 ";
   }
 
   void Condenser(int slot, bool direct_contact = false) {
-    (slot == 1 ? design::CondPresent1 : slot == 2 ? design::CondPresent2 : design::CondPresent3) = 1;
-    design::CondenserType = direct_contact ? 2 : 1;
-    design::CondDesignParams(23) = direct_contact ? 4.0f : 0.0f;
-    CondRes(slot, 79) = direct_contact ? 24.0f : 12.0f;  // shell or barometric diameter
-    CondRes(slot, 80) = 8;                               // tube length
-    CondRes(slot, 81) = 215.37f;                         // surface, ft2
-    CondRes(slot, 82) = 120.25f;                         // water, gpm
-    CondRes(slot, 83) = 85;                              // water in, F
-    CondRes(slot, 84) = 95.5f;                           // water out, F
-    CondRes(slot, 85) = 2.9007f;                         // pressure drop, psi
+    (slot == 1   ? design::Model().CondPresent1
+     : slot == 2 ? design::Model().CondPresent2
+                 : design::Model().CondPresent3) = 1;
+    design::Model().CondenserType = direct_contact ? 2 : 1;
+    design::Model().CondDesignParams(23) = direct_contact ? 4.0f : 0.0f;
+    Model().CondRes(slot, 79) = direct_contact ? 24.0f : 12.0f;  // shell or barometric diameter
+    Model().CondRes(slot, 80) = 8;                               // tube length
+    Model().CondRes(slot, 81) = 215.37f;                         // surface, ft2
+    Model().CondRes(slot, 82) = 120.25f;                         // water, gpm
+    Model().CondRes(slot, 83) = 85;                              // water in, F
+    Model().CondRes(slot, 84) = 95.5f;                           // water out, F
+    Model().CondRes(slot, 85) = 2.9007f;                         // pressure drop, psi
   }
 };
 
@@ -90,8 +91,8 @@ TEST_F(ResultsModel, StageModelsAreSizeAndLetterOrThePumpModel) {
   EXPECT_EQ(CondenserModel(2), "12x8BEM");
 
   // Channel heads change the front and rear letters.
-  design::DesignWindow.cmboInletHead = 1;
-  design::DesignWindow.cmboReturnHead = 1;
+  design::Model().DesignWindow.cmboInletHead = 1;
+  design::Model().DesignWindow.cmboReturnHead = 1;
   BuildJetResultsTexts(4, false);
   EXPECT_EQ(CondenserModel(3), "12x8AEL");
 }
@@ -131,7 +132,7 @@ TEST_F(ResultsModel, FailedCondenserShowsAsNotDesigned) {
   Condenser(3);
   Condenser(2);
   Condenser(1);
-  design::CondDesignStatus(2) = design::kCondErrorTrap;
+  design::Model().CondDesignStatus(2) = design::kCondErrorTrap;
   const JetResultsTexts t = BuildJetResultsTexts(3, false);
   EXPECT_EQ(CondenserModel(2), kNotDesigned);
   EXPECT_EQ(t.txtOutCND[1], (std::array<std::string, 5>{kNotDesigned, "-", "-", "-", "-"}));
@@ -147,13 +148,13 @@ TEST_F(ResultsModel, ThreeStagesWithAllCondensersInStandardUnits) {
   Condenser(3);
   Condenser(2);
   Condenser(1);
-  design::UtilSummary(1, 1) = 1234.4f;
-  design::UtilSummary(2, 1) = 250.5f;
-  design::UtilSummary(3, 1) = 0;
-  design::UtilSummary(1, 2) = 49376.2f;
-  design::UtilSummary(2, 2) = 12024;
-  design::UtilSummary(3, 2) = 0;
-  design::UtilSummary(0, 0) = 61400.2f;
+  design::Model().UtilSummary(1, 1) = 1234.4f;
+  design::Model().UtilSummary(2, 1) = 250.5f;
+  design::Model().UtilSummary(3, 1) = 0;
+  design::Model().UtilSummary(1, 2) = 49376.2f;
+  design::Model().UtilSummary(2, 2) = 12024;
+  design::Model().UtilSummary(3, 2) = 0;
+  design::Model().UtilSummary(0, 0) = 61400.2f;
   const JetResultsTexts t = BuildJetResultsTexts(3, false);
 
   EXPECT_EQ(t.lblOUTA, (std::array<std::string, 3>{"Total Motive Steam (#/hr)", "Total Water (gpm)",
@@ -181,9 +182,9 @@ TEST_F(ResultsModel, ThreeStagesWithAllCondensersInStandardUnits) {
 TEST_F(ResultsModel, MetricConvertsFlowsAreasTemperaturesAndPressuresButNotDiameters) {
   Stages(2);
   Condenser(1);
-  design::UtilSummary(1, 1) = 2204.6f;  // lb/h: 1000 kg/h
-  design::UtilSummary(2, 1) = 440.29f;  // gpm: 100 m3/h
-  design::UtilSummary(3, 1) = 15;
+  design::Model().UtilSummary(1, 1) = 2204.6f;  // lb/h: 1000 kg/h
+  design::Model().UtilSummary(2, 1) = 440.29f;  // gpm: 100 m3/h
+  design::Model().UtilSummary(3, 1) = 15;
   const JetResultsTexts t = BuildJetResultsTexts(2, true);
 
   EXPECT_EQ(t.lblOUTA[0], "Total Motive Steam (kg/h)");

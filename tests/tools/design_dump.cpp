@@ -1,7 +1,8 @@
 // design_dump: a developer tool, not part of the program. Reads a .JET
 // design file, runs the input check and the design run without windows, and
 // writes the diagnostic grid in its dump layout to standard output, followed
-// by every message the run raised.
+// by every message the run raised and every non-zero value of the design's
+// result tables at full single precision.
 //
 //   design_dump [--pgmfiles DIR] [--udv FILE] CASE.JET
 //
@@ -15,20 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design_driver.h"
-#include "design/design_model.h"
-#include "design/lrvp_catalog.h"
-#include "jetui/diagnostic_grid.h"
-#include "jetui/input_check.h"
-#include "jetui/jet_files.h"
-#include "jetui/jet_input.h"
-#include "platform/files.h"
-#include "platform/message_sink.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
-#include "properties/udv_database.h"
-#include "properties/vapor_database.h"
+#include "design_dump_text.h"
 
 namespace fs = std::filesystem;
 
@@ -37,22 +25,6 @@ namespace {
 int Usage() {
   std::cerr << "usage: design_dump [--pgmfiles DIR] [--udv FILE] CASE.JET\n";
   return 1;
-}
-
-void PrintMessages(const platform::RecordingSink& sink) {
-  std::cout << "--- messages: " << sink.messages.size() << " ---\r\n";
-  int n = 0;
-  for (const auto& m : sink.messages) std::cout << "[" << ++n << "] " << m.text << "\r\n";
-}
-
-bool LoadData(const fs::path& pgmfiles, const fs::path& udv) {
-  if (!properties::ReadSteamData(platform::FindNoCase(pgmfiles, "MOLVBLG.DTA"))) return false;
-  properties::SetCurveTables();
-  if (!properties::ReadPSAT(platform::FindNoCase(pgmfiles, "PSAT.DTA"))) return false;
-  if (!udv.empty()) properties::ReadUDV(udv);
-  if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgmfiles); })) return false;
-  design::InitLRVPTables();
-  return true;
 }
 
 }  // namespace
@@ -74,38 +46,9 @@ int main(int argc, char** argv) {
     }
   }
   if (jet.empty()) return Usage();
-  if (udv.empty()) {
-    const fs::path beside = platform::FindNoCase(jet.parent_path(), "UDV.DTA");
-    udv = fs::exists(beside) ? beside : platform::FindNoCase(pgmfiles, "UDV.DTA");
-  }
+  if (udv.empty()) udv = design_dump::DefaultUdv(jet, pgmfiles);
 
-  platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
-  if (!LoadData(pgmfiles, udv)) {
-    PrintMessages(sink);
-    return 1;
-  }
-
-  jetui::JetInputRecord rec;
-  if (!jetui::ReadJetFile(jet, rec)) {
-    PrintMessages(sink);
-    return 1;
-  }
-  platform::Int16 err = 0;
-  jetui::CheckInput(rec, err);
-  if (err != 0) {
-    PrintMessages(sink);
-    return 1;
-  }
-
-  jetui::DiagnosticGrid grid;
-  design::ShowJetResults = [&grid](platform::Int16& n, float& total) {
-    jetui::FillDiagnosticGrid(grid, n, total);
-  };
-  const bool completed = design::DesignSystem();
-  // A stopped run shows what the model holds at the stop.
-  if (!completed) jetui::FillDiagnosticGrid(grid, design::NStages, design::UtilSummary(1, 1));
-  std::cout << jetui::DiagnosticDumpText(grid);
-  PrintMessages(sink);
-  return completed ? 0 : 2;
+  const design_dump::DumpResult result = design_dump::DumpCase(jet, pgmfiles, udv);
+  std::cout << result.text;
+  return result.status;
 }

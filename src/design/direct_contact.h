@@ -1,0 +1,17 @@
+#pragma once
+// Direct-contact condensers inside the condenser design: the cooling water
+// mixes with the vapour, so there is no surface to size. The condenser size
+// is the largest of five table look-ups (water flow, two outlet velocities,
+// vapour load, vapour inlet), and the size's standard dimensions and
+// connections follow. Arithmetic faults raise a CondenserFault.
+#include "design/condenser_design.h"
+
+namespace design {
+
+// The direct-contact steps: the water connections (inlet, and outlet for
+// water and condensate together), and the size from the five table
+// look-ups with the dimensions and the final connections.
+void DirectContactWater(CondenserWork& w);
+void DirectContactSize(CondenserWork& w);
+
+}  // namespace design

@@ -1,0 +1,75 @@
+// The whole output of every reference case in tests/cases (the diagnostic
+// grid and the messages of its design run, as design_dump prints them)
+// against the output checked in beside the case as <CASE>.out. Any number
+// that moves fails here; scripts/regen_case_outputs.sh rewrites the outputs
+// on purpose, and the diff shows what moved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design_dump_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CasesDir() { return fs::path(KESTROVA_TEST_DIR) / ".." / "cases"; }
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(CasesDir())) {
+    std::string ext = entry.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (ext == ".JET") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The first line where two outputs part, for the failure message.
+std::string FirstDifference(const std::string& want, const std::string& got) {
+  std::istringstream a(want), b(got);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    const bool ma = static_cast<bool>(std::getline(a, la));
+    const bool mb = static_cast<bool>(std::getline(b, lb));
+    if (!ma && !mb) return "outputs differ in length only";
+    if (la != lb || ma != mb)
+      return "line " + std::to_string(line) + "\n  checked in: " + (ma ? la : "<end>") +
+             "\n  now:        " + (mb ? lb : "<end>");
+  }
+}
+
+class ReferenceOutputs : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReferenceOutputs, AreUnchanged) {
+  const fs::path jet = CasesDir() / (GetParam() + ".JET");
+  const fs::path out = CasesDir() / (GetParam() + ".out");
+  ASSERT_TRUE(fs::exists(out)) << out << " is missing: run scripts/regen_case_outputs.sh";
+  const design_dump::DumpResult result =
+      design_dump::DumpCase(jet, KESTROVA_PGMFILES_DIR, design_dump::DefaultUdv(jet, KESTROVA_PGMFILES_DIR));
+  EXPECT_EQ(result.status, design_dump::kDumpCompleted);
+  const std::string want = ReadBytes(out);
+  EXPECT_TRUE(result.text == want) << FirstDifference(want, result.text);
+}
+
+// Every case has its output, and the list of cases is not empty.
+TEST(ReferenceOutputsList, EveryCaseIsHeld) { EXPECT_GE(CaseNames().size(), 12u); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReferenceOutputs, ::testing::ValuesIn(CaseNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "design_dump_text.h"
+
+#include <cstdio>
+
+#include "design/design_driver.h"
+#include "design/design_model.h"
+#include "design/lrvp_catalog.h"
+#include "jetui/diagnostic_grid.h"
+#include "jetui/input_check.h"
+#include "jetui/jet_files.h"
+#include "jetui/jet_input.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+
+namespace fs = std::filesystem;
+
+namespace design_dump {
+
+namespace {
+
+std::string MessagesText(const platform::RecordingSink& sink) {
+  std::string text = "--- messages: " + std::to_string(sink.messages.size()) + " ---\r\n";
+  int n = 0;
+  for (const auto& m : sink.messages) text += "[" + std::to_string(++n) + "] " + m.text + "\r\n";
+  return text;
+}
+
+// Every non-zero value of the design's result tables at full single
+// precision, one per line, so that a change below the grid's rounding shows.
+std::string ModelText() {
+  using namespace design;
+  std::string text = "--- model ---\r\n";
+  char buf[96];
+  auto put = [&](const char* name, int a, int b, float v) {
+    if (v == 0) return;
+    std::snprintf(buf, sizeof buf, "%s(%d, %d) = %.9g\r\n", name, a, b, static_cast<double>(v));
+    text += buf;
+  };
+  for (int i = 1; i <= Model().NumComponents; ++i)
+    for (int c = 0; c <= 7; ++c) put("CompTable", i, c, Model().CompTable(i, c));
+  for (int s = 1; s <= 3; ++s)
+    for (int c = 1; c <= 11; ++c) put("CondInput", s, c, Model().CondInput(s, c));
+  for (int s = 1; s <= kMaxStages; ++s)
+    for (int c = 1; c <= 60; ++c) put("StageRes", s, c, Model().StageRes(s, c));
+  for (int s = 1; s <= kMaxStages; ++s)
+    for (int i = 1; i <= kMaxComponents; ++i) put("StageComp", s, i, Model().StageComp(s, i));
+  for (int s = 1; s <= 3; ++s)
+    for (int c = 1; c <= 160; ++c) put("CondRes", s, c, Model().CondRes(s, c));
+  for (int s = 1; s <= 3; ++s)
+    for (int k = 1; k <= 2; ++k)
+      for (int i = 1; i <= kMaxComponents; ++i)
+        put(k == 1 ? "CondComp in" : "CondComp out", s, i, Model().CondComp(s, k, i));
+  for (int c = 1; c <= 68; ++c) put("LRVPRes", 1, c, Model().LRVPRes(1, c));
+  for (int r = 0; r <= 3; ++r)
+    for (int c = 0; c <= 2; ++c) put("UtilSummary", r, c, Model().UtilSummary(r, c));
+  return text;
+}
+
+bool LoadData(const fs::path& pgmfiles, const fs::path& udv) {
+  if (!properties::ReadSteamData(platform::FindNoCase(pgmfiles, "MOLVBLG.DTA"))) return false;
+  properties::SetCurveTables();
+  if (!properties::ReadPSAT(platform::FindNoCase(pgmfiles, "PSAT.DTA"))) return false;
+  if (!udv.empty()) properties::ReadUDV(udv);
+  if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgmfiles); })) return false;
+  design::InitLRVPTables();
+  return true;
+}
+
+}  // namespace
+
+fs::path DefaultUdv(const fs::path& jet, const fs::path& pgmfiles) {
+  const fs::path beside = platform::FindNoCase(jet.parent_path(), "UDV.DTA");
+  return fs::exists(beside) ? beside : platform::FindNoCase(pgmfiles, "UDV.DTA");
+}
+
+DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::path& udv) {
+  DumpResult result;
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  auto failed = [&] {
+    result.status = kDumpFailed;
+    result.text = MessagesText(sink);
+    return result;
+  };
+  if (!LoadData(pgmfiles, udv)) return failed();
+
+  jetui::JetInputRecord rec;
+  if (!jetui::ReadJetFile(jet, rec)) return failed();
+  platform::Int16 err = 0;
+  jetui::CheckInput(rec, err);
+  if (err != 0) return failed();
+
+  jetui::DiagnosticGrid grid;
+  const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+  const bool completed = outcome.Completed;
+  // A stopped run shows what the model holds at the stop.
+  if (completed)
+    jetui::FillDiagnosticGrid(grid, outcome.NStages, outcome.TotalMotive);
+  else
+    jetui::FillDiagnosticGrid(grid, design::Model().NStages, design::Model().UtilSummary(1, 1));
+  result.status = completed ? kDumpCompleted : kDumpStopped;
+  result.text = jetui::DiagnosticDumpText(grid) + MessagesText(sink) + ModelText();
+  return result;
+}
+
+}  // namespace design_dump
