@@ -5,6 +5,7 @@
 #include "design/condenser_design.h"
 #include "drawing/dimensions.h"
 #include "design/condenser_dimensions.h"
+#include "design/design_columns.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "jetui/results_display.h"
@@ -22,27 +23,27 @@ OptionalInches Value(float v) {
   return v;
 }
 
-OptionalInches Stage(Int16 s, int column) { return Value(design::StageRes(s, column)); }
-OptionalInches Cond(Int16 c, int column) { return Value(design::CondRes(c, column)); }
+OptionalInches Stage(Int16 s, int column) { return Value(design::Model().StageRes(s, column)); }
+OptionalInches Cond(Int16 c, int column) { return Value(design::Model().CondRes(c, column)); }
 
 }  // namespace
 
 JetStageValues JetStageResults(Int16 s) {
   JetStageValues v;
   if (!ValidStage(s)) return v;
-  v.A = Stage(s, 8);
-  v.B = Stage(s, 9);
-  v.C = Stage(s, 10);
-  v.Suction = Stage(s, 45);
-  v.Discharge = Stage(s, 47);
-  v.Motive = Stage(s, 53);
+  v.A = Stage(s, design::kStageDimA);
+  v.B = Stage(s, design::kStageDimB);
+  v.C = Stage(s, design::kStageDimC);
+  v.Suction = Stage(s, design::kStageSuctionConn);
+  v.Discharge = Stage(s, design::kStageDischargeConn);
+  v.Motive = Stage(s, design::kStageMotiveConn);
   v.Designation = jetui::StageModel(s);
   return v;
 }
 
 SurfaceCondenserValues SurfaceCondenserResults(Int16 c) {
   SurfaceCondenserValues v;
-  v.Vertical = design::VerticalCondenser == 1;
+  v.Vertical = design::Model().VerticalCondenser == 1;
   std::string front, rear;
   if (!ValidSlot(c)) {
     design::TemaDesignation(1, front, rear);
@@ -53,12 +54,12 @@ SurfaceCondenserValues SurfaceCondenserResults(Int16 c) {
   v.Front = front;
   v.Rear = rear;
   if (!ValidSlot(c) || design::CondDesignFailed(c)) return v;
-  for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(c, 17 + i);
-  v.VapourIn = Cond(c, 24);
-  v.VapourOut = Cond(c, 25);
-  v.CondensateOut = Cond(c, 26);
-  v.Water = Cond(c, 27);
-  v.Passes = design::CondRes(c, 103);
+  for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(c, design::kCondDimA + i);
+  v.VapourIn = Cond(c, design::kCondDimVapourIn);
+  v.VapourOut = Cond(c, design::kCondDimVapourOut);
+  v.CondensateOut = Cond(c, design::kCondDimCondensate);
+  v.Water = Cond(c, design::kCondDimWater);
+  v.Passes = design::Model().CondRes(c, design::kCondPASS);
   return v;
 }
 
@@ -69,30 +70,30 @@ BarometricCondenserValues BarometricCondenserResults(Int16 c) {
     v.Description = jetui::CondenserModel(c);
     return v;
   }
-  v.A = Cond(c, 152);
-  v.B = Cond(c, 153);
-  v.C = Cond(c, 154);
-  v.D = Cond(c, 155);
-  v.F = Cond(c, 157);
-  v.G = Cond(c, 158);
-  v.VapourIn = Cond(c, 99);
-  v.VapourOut = Cond(c, 100);
-  v.WaterIn = Cond(c, 101);
-  v.WaterOut = Cond(c, 102);
+  v.A = Cond(c, design::kCondBaroA);
+  v.B = Cond(c, design::kCondBaroB);
+  v.C = Cond(c, design::kCondBaroC);
+  v.D = Cond(c, design::kCondBaroD);
+  v.F = Cond(c, design::kCondBaroF);
+  v.G = Cond(c, design::kCondBaroG);
+  v.VapourIn = Cond(c, design::kCondDIAVI);
+  v.VapourOut = Cond(c, design::kCondDIAVO);
+  v.WaterIn = Cond(c, design::kCondDIAWI);
+  v.WaterOut = Cond(c, design::kCondDIAWO);
   // The shell's outside diameter as plain decimal text, then " MM".
-  v.Description = platform::Trim(PlainDecimal(design::CondRes(c, 79)) + " MM");
+  v.Description = platform::Trim(PlainDecimal(design::Model().CondRes(c, design::kCondOD)) + " MM");
   return v;
 }
 
 PumpValues PumpResults(Int16 s) {
   PumpValues v;
   if (!ValidStage(s)) return v;
-  v.Suction = Stage(s, 45);
-  v.Discharge = Stage(s, 47);
+  v.Suction = Stage(s, design::kStageSuctionConn);
+  v.Discharge = Stage(s, design::kStageDischargeConn);
   v.Designation = jetui::StageModel(s);
   // The selected pump is row 1 of the pump results; its catalogue number
   // is read only when it names a row of the dimension table.
-  const float number = design::LRVPRes(1, 1);
+  const float number = design::Model().LRVPRes(1, design::kLRVPResPump);
   if (!(number >= 0.5f && number < design::kLRVPPumps + 0.5f)) return v;
   const int p = static_cast<int>(platform::RoundHalfEven(number));
   if (p < 1 || p > design::kLRVPPumps) return v;
@@ -103,6 +104,6 @@ PumpValues PumpResults(Int16 s) {
   return v;
 }
 
-bool DesignInMetric() { return design::DesignWindow.OptionUnits == 1; }
+bool DesignInMetric() { return design::Model().DesignWindow.OptionUnits == 1; }
 
 }  // namespace drawing

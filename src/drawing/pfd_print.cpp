@@ -25,7 +25,7 @@ void SetDrawingPageOpener(PageOpener opener) { Opener() = std::move(opener); }
 void PrintProcessFlowDiagram() {
   if (!ReadPFDData()) return;
   std::unique_ptr<platform::PageDevice> device;
-  const PFDDesign design = PFDDesignFromResults(design::NStages);
+  const PFDDesign design = PFDDesignFromResults(design::Model().NStages);
   // The printer is opened only once there is a diagram to print.
   const bool printed = BuildPFD(design, [&]() -> platform::PageDevice* {
     device = Opener() ? Opener()() : platform::OpenPrinterDevice(shell::UserFilesFolder(),

@@ -653,7 +653,7 @@ void frmJET0::Image1_Click(int Index) {
   if (view_ != kResultsView) SetJetView(kResultsView);
   DimAllComponents();
   HighlightComponent(static_cast<Int16>(Index));
-  const Int16 metric = design::DesignWindow.OptionUnits == 1 ? 1 : 0;
+  const Int16 metric = design::Model().DesignWindow.OptionUnits == 1 ? 1 : 0;
   if (drawing::PrepareComponentDrawing(ComponentImageState(Index, 1), ComponentImageState(Index, 2), metric) != 0) {
     // The template could not be read (its reader said so): no drawing, and
     // none of another component in its place.

@@ -40,28 +40,28 @@ class ComponentDrawing : public drawingtest::DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-    design::StageRes.Clear();
-    design::CondRes.Clear();
-    design::LRVPRes.Clear();
+    design::Model().StageRes.Clear();
+    design::Model().CondRes.Clear();
+    design::Model().LRVPRes.Clear();
     design::ClearCondDesignStatus();
-    design::VerticalCondenser = 0;
-    design::DesignWindow = {};
-    design::DesignWindow.OptionUnits = 0;
-    design::DesignWindow.cmboInletHead = 0;
-    design::DesignWindow.cmboReturnHead = 0;
+    design::Model().VerticalCondenser = 0;
+    design::Model().DesignWindow = {};
+    design::Model().DesignWindow.OptionUnits = 0;
+    design::Model().DesignWindow.cmboInletHead = 0;
+    design::Model().DesignWindow.cmboReturnHead = 0;
     // Stage 2 an ejector, slot 2 a condenser, the pump catalogue's row 7.
     const float stage[][2] = {{8, 24}, {9, 7.5f}, {10, 30.25f}, {45, 6}, {47, 4}, {53, 2}};
-    for (const auto& [col, v] : stage) design::StageRes(2, static_cast<int>(col)) = v;
-    for (int i = 0; i < 7; ++i) design::CondRes(2, 17 + i) = 10.0f + static_cast<float>(i);
+    for (const auto& [col, v] : stage) design::Model().StageRes(2, static_cast<int>(col)) = v;
+    for (int i = 0; i < 7; ++i) design::Model().CondRes(2, 17 + i) = 10.0f + static_cast<float>(i);
     const float cond[][2] = {{24, 8}, {25, 3}, {26, 1.5f}, {27, 6}, {79, 24}, {103, 2},
                              {99, 10}, {100, 4}, {101, 5}, {102, 8},
                              {152, 30}, {153, 20}, {154, 60}, {155, 24}, {157, 120}, {158, 18}};
-    for (const auto& [col, v] : cond) design::CondRes(2, static_cast<int>(col)) = v;
+    for (const auto& [col, v] : cond) design::Model().CondRes(2, static_cast<int>(col)) = v;
     design::LRVPDim(7, 1) = 48;
     design::LRVPDim(7, 2) = 36;
     design::LRVPDim(7, 3) = 24;
     design::LRVPDim(7, 4) = 0.75f;
-    design::LRVPRes(1, 1) = 7;
+    design::Model().LRVPRes(1, 1) = 7;
     jetui::StageModel(2) = "4B";
     jetui::StageModel(1) = "LR-300";
     jetui::CondenserModel(2) = "24x8BEM";
@@ -105,8 +105,8 @@ TEST(SurfaceCondenserTemplate, TwelveChoicesByHeadsPassesAndOrientation) {
 
 TEST_F(ComponentDrawing, SurfaceCondenserLoadsTheTemplateOfTheInputHeads) {
   // A channel inlet head, a bonnet return head and 1 pass: NAEMO.CAD.
-  design::DesignWindow.cmboInletHead = 1;
-  design::CondRes(2, 103) = 1;
+  design::Model().DesignWindow.cmboInletHead = 1;
+  design::Model().CondRes(2, 103) = 1;
   PlacesOf("NAEMO.CAD");
   const DrawingModelRec expected = DrawingModel;
   ResetDrawingModel();
@@ -114,8 +114,8 @@ TEST_F(ComponentDrawing, SurfaceCondenserLoadsTheTemplateOfTheInputHeads) {
   ASSERT_EQ(PrepareSurfaceCondenserDrawing(2), 0);
   ASSERT_EQ(DrawingModel.Lines.Count, expected.Lines.Count);
   for (int k = 1; k <= expected.Lines.Count; ++k) EXPECT_EQ(DrawingModel.Lines(k), expected.Lines(k)) << k;
-  design::VerticalCondenser = 1;
-  design::DesignWindow.cmboReturnHead = 1;
+  design::Model().VerticalCondenser = 1;
+  design::Model().DesignWindow.cmboReturnHead = 1;
   const auto f = Filled("VAEL.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
   EXPECT_EQ(One(f, "DESCRIPTION?"), "24x8BEM");
 }
@@ -140,8 +140,8 @@ TEST_F(ComponentDrawing, EjectorTextsInBothUnitSystems) {
 TEST_F(ComponentDrawing, NptBecomesFlangedAboveTwoInches) {
   struct Case { float size; const char* text; };
   for (const Case& c : {Case{2.0f, "NPT"}, Case{2.5f, "150#RF"}, Case{1.0f, "NPT"}}) {
-    design::StageRes(2, 53) = c.size;
-    design::CondRes(2, 26) = c.size;
+    design::Model().StageRes(2, 53) = c.size;
+    design::Model().CondRes(2, 26) = c.size;
     for (const auto& f : {Filled("NJET.CAD", [] { return PrepareJetDrawing(2, 0); }),
                           Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); })}) {
       ASSERT_FALSE(f.at("NPT").empty());
@@ -160,7 +160,7 @@ TEST_F(ComponentDrawing, MetricLengthsAreWholeMillimetresRoundedHalvesToEven) {
 }
 
 TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWaterSize) {
-  design::DesignWindow.OptionUnits = 1;
+  design::Model().DesignWindow.OptionUnits = 1;
   const auto f = Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
   const char* const dims[] = {"254mm", "279mm", "305mm", "330mm", "356mm", "381mm", "406mm"};
   const char* const tags[] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
@@ -180,8 +180,8 @@ TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {
   EXPECT_EQ(One(f, "WO?"), "8\"");
   EXPECT_EQ(f.count("E?"), 0u);
   EXPECT_EQ(f.count("NPT"), 0u);
-  design::CondRes(2, 79) = 12.5f;
-  design::DesignWindow.OptionUnits = 1;
+  design::Model().CondRes(2, 79) = 12.5f;
+  design::Model().DesignWindow.OptionUnits = 1;
   const auto g = Filled("NBARO.CAD", [] { return PrepareBarometricCondenserDrawing(2); });
   EXPECT_EQ(One(g, "DESCRIPTION?"), "12.5 MM");
   EXPECT_EQ(One(g, "A?"), "762mm");
@@ -189,7 +189,7 @@ TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {
 }
 
 TEST_F(ComponentDrawing, PumpSealAndConnectionsStayInchesInMetric) {
-  design::DesignWindow.OptionUnits = 1;
+  design::Model().DesignWindow.OptionUnits = 1;
   const auto f = Filled("NLRVP.CAD", [] { return PrepareLRVPDrawing(2); });
   EXPECT_EQ(One(f, "A?"), "1219mm");
   EXPECT_EQ(One(f, "C?"), "914mm");
@@ -205,12 +205,12 @@ TEST_F(ComponentDrawing, PumpSealAndConnectionsStayInchesInMetric) {
 // are missing; the pump's dimension table is never read outside its rows.
 TEST_F(ComponentDrawing, NothingDesignedLeavesEmptyTexts) {
   for (float pump : {0.0f, -3.0f, 90.0f, 0.4f, 1e9f}) {
-    design::LRVPRes(1, 1) = pump;
+    design::Model().LRVPRes(1, 1) = pump;
     const auto f = Filled("NLRVP.CAD", [] { return PrepareLRVPDrawing(1); });
     for (const char* tag : {"A?", "C?", "W?", "SLC?"}) EXPECT_EQ(One(f, tag), "") << tag << " pump " << pump;
     EXPECT_EQ(One(f, "DESCRIPTION?"), "LR-300");
   }
-  design::CondDesignStatus(2) = design::kCondErrorTrap;
+  design::Model().CondDesignStatus(2) = design::kCondErrorTrap;
   jetui::CondenserModel(2) = jetui::kNotDesigned;
   const auto s = Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
   for (const auto& [tag, texts] : s)

@@ -71,9 +71,9 @@ TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
   const auto& c = drawing::PFDComponents;
   ASSERT_GE(c.PFDCount, 2);
   EXPECT_EQ(c.PFDKind[1], 1);
-  EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(StageModel(design::NStages)));
-  EXPECT_EQ(c.PFDValue[1][1], design::StageRes(design::NStages, 3));
-  EXPECT_EQ(c.PFDValue[1][4], design::StageRes(design::NStages, 1));
+  EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(StageModel(design::Model().NStages)));
+  EXPECT_EQ(c.PFDValue[1][1], design::Model().StageRes(design::Model().NStages, 3));
+  EXPECT_EQ(c.PFDValue[1][4], design::Model().StageRes(design::Model().NStages, 1));
   EXPECT_EQ(drawing::MonoPrint, 0);
   EXPECT_EQ(drawing::DrawingDevice, nullptr);
 }

@@ -200,7 +200,7 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
   }
   // The design run's own notes are not the drawings' concern.
   sink_.messages.clear();
-  const Int16 units = design::DesignWindow.OptionUnits;
+  const Int16 units = design::Model().DesignWindow.OptionUnits;
   // Opens entry i, checks its texts, saves its picture, closes it again.
   auto check = [&](int i, bool metric, const std::string& png) {
     w->Image1_Click(i);
@@ -226,7 +226,7 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
     ASSERT_FALSE(w->DrawingViewer->ViewerOpen());
   };
   for (Int16 metric : {0, 1}) {
-    design::DesignWindow.OptionUnits = metric;
+    design::Model().DesignWindow.OptionUnits = metric;
     for (int i = 0; i <= LastComponentIndex; ++i) {
       SCOPED_TRACE(file + " entry " + std::to_string(i) + (metric ? " metric" : " standard"));
       check(i, metric == 1,
@@ -238,25 +238,25 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
   for (int i = 0; i <= LastComponentIndex; ++i) {
     if (ComponentImageState(i, 1) != kSurfaceCondenser) continue;
     const Int16 slot = ComponentImageState(i, 2);
-    const auto saved = design::DesignWindow;
-    const float passes = design::CondRes(slot, 103);
-    design::DesignWindow.OptionUnits = 0;
+    const auto saved = design::Model().DesignWindow;
+    const float passes = design::Model().CondRes(slot, 103);
+    design::Model().DesignWindow.OptionUnits = 0;
     for (Int16 inlet : {0, 1})
       for (Int16 ret : {0, 1})
         for (float extra : {0.0f, 1.0f}) {
-          design::DesignWindow.cmboInletHead = inlet;
-          design::DesignWindow.cmboReturnHead = ret;
-          design::CondRes(slot, 103) = passes + extra;
+          design::Model().DesignWindow.cmboInletHead = inlet;
+          design::Model().DesignWindow.cmboReturnHead = ret;
+          design::Model().CondRes(slot, 103) = passes + extra;
           const std::string name = drawing::SurfaceCondenserTemplate(
-              inlet ? "A" : "B", ret ? "L" : "M", passes + extra, design::VerticalCondenser == 1);
+              inlet ? "A" : "B", ret ? "L" : "M", passes + extra, design::Model().VerticalCondenser == 1);
           SCOPED_TRACE(file + " " + name);
           check(i, false, name.substr(0, name.find('.')));
         }
-    design::CondRes(slot, 103) = passes;
-    design::DesignWindow = saved;
+    design::Model().CondRes(slot, 103) = passes;
+    design::Model().DesignWindow = saved;
     break;
   }
-  design::DesignWindow.OptionUnits = units;
+  design::Model().DesignWindow.OptionUnits = units;
   EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "design/design_columns.h"
 #include "design/design_model.h"
 #include "properties/water_pipe.h"
 #include "tc_test_support.h"
@@ -336,21 +337,22 @@ struct DesignModelSnapshot {
   design::CondResData cond_res;
   bool operator==(const DesignModelSnapshot&) const = default;
   static DesignModelSnapshot Take() {
-    return {design::SuctionPressure, design::SuctionTemp, design::DischargePressure,
-            design::MotivePressure,  design::MotiveTemp,  design::StageRes,
-            design::CondRes};
+    const design::DesignModel& m = design::Model();
+    return {m.SuctionPressure, m.SuctionTemp, m.DischargePressure, m.MotivePressure, m.MotiveTemp, m.StageRes,
+            m.CondRes};
   }
 };
 
 TEST_F(TCDesign, LeavesTheSystemDesignModelAlone) {
-  design::SuctionPressure = 25;   // mmHgA
-  design::SuctionTemp = 100;
-  design::DischargePressure = 800;
-  design::MotivePressure = 120;
-  design::MotiveTemp = 0;
+  design::DesignModel& m = design::Model();
+  m.SuctionPressure = 25;  // mmHgA
+  m.SuctionTemp = 100;
+  m.DischargePressure = 800;
+  m.MotivePressure = 120;
+  m.MotiveTemp = 0;
   for (int s = 1; s <= design::kMaxStages; ++s)
-    for (int c = 1; c <= 60; ++c) design::StageRes(s, c) = static_cast<float>(s * 100 + c);
-  design::CondRes(1, 79) = 24;
+    for (int c = 1; c <= 60; ++c) m.StageRes(s, c) = static_cast<float>(s * 100 + c);
+  m.CondRes(1, design::kCondOD) = 24;
   const DesignModelSnapshot before = DesignModelSnapshot::Take();
 
   // A failed check, a passing check with a design, and the field checks.
