@@ -14,6 +14,7 @@
 #include <string>
 
 #include "design/design_driver.h"
+#include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "jetui/input_check.h"
 #include "jetui/jet_files.h"
@@ -79,8 +80,7 @@ inline fs::path ShippedFile(const char* name) { return platform::FindNoCase(KEST
 
 // The start-up's data loading from the shipped files: steam table, curve
 // tables, vapor data base, program constants and pump catalogue; aborts when
-// they cannot be read. Also gives the design run a results window that
-// takes nothing.
+// they cannot be read.
 inline void LoadProgramData() {
   bool ok = properties::ReadSteamData(ShippedFile("MOLVBLG.DTA"));
   properties::SetCurveTables();
@@ -91,7 +91,6 @@ inline void LoadProgramData() {
     std::abort();
   }
   design::InitLRVPTables();
-  design::ShowJetResults = [](platform::Int16&, float&) {};
 }
 
 // Reads a design file of tests/cases; aborts when it cannot.
@@ -107,12 +106,12 @@ inline jetui::JetInputRecord ReferenceCase(const char* name) {
 enum class DesignOutcome { Refused, Completed, Stopped };
 
 // The input check of the case and, when it passes, the design run, as the
-// Design command makes them.
+// Design command makes them, on the program's design model.
 inline DesignOutcome CheckAndDesign(jetui::JetInputRecord& rec) {
   platform::Int16 err = 0;
   jetui::CheckInput(rec, err);
   if (err != 0) return DesignOutcome::Refused;
-  return design::DesignSystem() ? DesignOutcome::Completed : DesignOutcome::Stopped;
+  return design::DesignSystem(design::Model()).Completed ? DesignOutcome::Completed : DesignOutcome::Stopped;
 }
 
 }  // namespace fuzz
