@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +28,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/cp1252_guard.h"
+#include "shell/file_dialog.h"
 #include "shell/formatting.h"
 #include "shell/help_topics.h"
 #include "shell/program_paths.h"
@@ -49,25 +49,6 @@ const QString kCaptionGap(9, ' ');
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-// "GoFigure Files (*.GFR)|*.GFR" as a Qt name filter that also finds
-// lower-case names.
-QString DialogFilter(const std::string& filter) {
-  const QString f = Q(filter);
-  const int bar = f.indexOf('|');
-  QString description = bar < 0 ? f : f.left(bar);
-  const QString pattern = bar < 0 ? QString("*") : f.mid(bar + 1);
-  QString any_case;
-  for (QChar c : pattern) {
-    if (c.isLetter())
-      any_case += QString("[%1%2]").arg(c.toUpper(), c.toLower());
-    else
-      any_case += c;
-  }
-  const int paren = description.indexOf('(');
-  if (paren >= 0) description = description.left(paren).trimmed();
-  return QString("%1 (%2)").arg(description, any_case);
-}
-
 GoFigureDialogRequest DialogRequest(bool save) {
   GoFigureDialogRequest r;
   r.save = save;
@@ -82,22 +63,8 @@ GoFigureDialogRequest DialogRequest(bool save) {
 
 GoFigureFileDialog NativeGoFigureFileDialog(QWidget* parent) {
   QPointer<QWidget> owner(parent);
-  return [owner](const GoFigureDialogRequest& r) -> std::optional<std::filesystem::path> {
-    std::error_code ec;
-    std::filesystem::create_directories(r.folder, ec);
-    QFileDialog dialog(owner, Q(r.title), Q(r.folder.string()));
-    dialog.setNameFilter(DialogFilter(r.filter));
-    dialog.setDefaultSuffix(Q(r.default_extension));
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (r.save) {
-      dialog.setAcceptMode(QFileDialog::AcceptSave);
-      dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-      dialog.setAcceptMode(QFileDialog::AcceptOpen);
-      dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(S(dialog.selectedFiles().front()));
+  return [owner](const GoFigureDialogRequest& r) {
+    return shell::RunFileDialog(owner, r.title, r.folder, r.filter, r.default_extension, r.save);
   };
 }
 

@@ -1,7 +1,6 @@
 #include "calculators/dpVac.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +23,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/cp1252_guard.h"
+#include "shell/file_dialog.h"
 #include "shell/formatting.h"
 #include "shell/help_topics.h"
 #include "shell/page_frame.h"
@@ -63,24 +63,6 @@ const char* const kLabelCaptions[kDpBoxes + 1] = {
     "# of 90 deg Wld Elbows r/d=1.5(L/D= 16)",
     "# of 90 deg Wld Elbows r/d=2.0(L/D= 12)"};
 
-// The filter in the dialog's form, matching the extension in any case.
-QString DialogFilter(const std::string& filter) {
-  const QString f = Q(filter);
-  const int bar = f.indexOf('|');
-  QString description = bar < 0 ? f : f.left(bar);
-  const QString pattern = bar < 0 ? QString("*") : f.mid(bar + 1);
-  QString any_case;
-  for (QChar c : pattern) {
-    if (c.isLetter())
-      any_case += QString("[%1%2]").arg(c.toUpper(), c.toLower());
-    else
-      any_case += c;
-  }
-  const int paren = description.indexOf('(');
-  if (paren >= 0) description = description.left(paren).trimmed();
-  return QString("%1 (%2)").arg(description, any_case);
-}
-
 std::string RTrim(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
   return s;
@@ -98,24 +80,8 @@ bool PrintDpReport(platform::PageDevice& device, const std::string& report, cons
 
 DpFileDialog NativeDpFileDialog(QWidget* parent) {
   QPointer<QWidget> owner(parent);
-  return [owner](const DpFileDialogRequest& r) -> std::optional<std::filesystem::path> {
-    QFileDialog dialog(owner, Q(r.title), Q(r.folder.string()));
-    dialog.setNameFilter(DialogFilter(r.filter));
-    dialog.setDefaultSuffix(Q(r.default_extension));
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (r.save) {
-      dialog.setAcceptMode(QFileDialog::AcceptSave);
-      dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-      dialog.setAcceptMode(QFileDialog::AcceptOpen);
-      dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    const bool busy = QApplication::overrideCursor() != nullptr;
-    if (busy) shell::SetBusyPointer(false);
-    const int answer = dialog.exec();
-    if (busy) shell::SetBusyPointer(true);
-    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+  return [owner](const DpFileDialogRequest& r) {
+    return shell::RunFileDialog(owner, r.title, r.folder, r.filter, r.default_extension, r.save);
   };
 }
 

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,6 +34,7 @@
 #include "shell/MainForm.h"
 #include "shell/common_routines.h"
 #include "shell/cp1252_guard.h"
+#include "shell/file_dialog.h"
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
 
@@ -82,15 +81,6 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name = nullp
   auto* l = new QLabel(text, parent);
   if (name) l->setObjectName(name);
   return l;
-}
-
-// The file dialog's filter as the user reads it: the description before
-// "|" ("JET Files (*.JET)"). The dialog matches it without regard to case
-// (see the dialog below), so "case1.jet" is listed too.
-QString DialogFilter(const std::string& filter) {
-  const QString f = Q(filter);
-  const int bar = f.indexOf('|');
-  return bar < 0 ? f : f.left(bar);
 }
 
 }  // namespace
@@ -1490,30 +1480,8 @@ void frmJetInput::SetDesignSystemHandler(std::function<void()> handler) {
 
 JetFileDialog NativeJetFileDialog(QWidget* parent) {
   QPointer<QWidget> owner(parent);
-  return [owner](const JetFileDialogRequest& r) -> std::optional<std::filesystem::path> {
-    QFileDialog dialog(owner, QString::fromStdString(r.title),
-                       QString::fromStdString(r.folder.string()));
-    dialog.setNameFilter(DialogFilter(r.filter));
-    // Names match the filter whatever their capitals.
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    // The platform's own dialog would match the pattern in its own way.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setDefaultSuffix(QString::fromStdString(r.default_extension));
-    if (r.save) {
-      dialog.setAcceptMode(QFileDialog::AcceptSave);
-      dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-      dialog.setAcceptMode(QFileDialog::AcceptOpen);
-      dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    // The busy pointer of a command would hide that the dialog waits for
-    // the user; it comes back afterwards.
-    const bool busy = QApplication::overrideCursor() != nullptr;
-    if (busy) shell::SetBusyPointer(false);
-    const int answer = dialog.exec();
-    if (busy) shell::SetBusyPointer(true);
-    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+  return [owner](const JetFileDialogRequest& r) {
+    return shell::RunFileDialog(owner, r.title, r.folder, r.filter, r.default_extension, r.save);
   };
 }
 
