@@ -12,6 +12,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_message_sink.h"
 #include "reports/price_data.h"
+#include "reports/report_print.h"
 #include "shell/MainForm.h"
 #include "shell/program_paths.h"
 #include "shell/program_paths_qt.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     jetui::RegisterJetWindows();
     jetui::RegisterJetResultsWindow();
     drawing::RegisterDrawingPrintCommands();
+    reports::RegisterReportPrintCommands();
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
     tools::RegisterToolWindows();

@@ -5,6 +5,7 @@
 #include "design/design_model.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
+#include "drawing/preliminary_drawings.h"
 #include "jetui/frmJET0.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -38,7 +39,22 @@ void PrintProcessFlowDiagram() {
                           device->OutputDescription());
 }
 
+void PrintDrawings() {
+  std::unique_ptr<platform::PageDevice> device;
+  // One device serves both jobs of a seven-component system; without a
+  // printer each job becomes its own PDF file.
+  const int jobs = PrintPreliminaryDrawings([&]() -> platform::PageDevice* {
+    if (!device)
+      device = Opener() ? Opener()() : platform::OpenPrinterDevice(shell::UserFilesFolder(),
+                                                                   "Kestrova Preliminary Drawings");
+    return device.get();
+  });
+  if (jobs > 0 && !device->OutputDescription().empty())
+    platform::ShowMessage("No printer is installed.  The drawings were saved as " + device->OutputDescription());
+}
+
 void RegisterDrawingPrintCommands() {
+  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::Drawings, [] { PrintDrawings(); });
   jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::ProcessFlowDiagram, [] { PrintProcessFlowDiagram(); });
 }
 

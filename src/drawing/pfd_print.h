@@ -1,8 +1,9 @@
 #pragma once
-// The results window's Print Process Flow Diagram: reads the symbols, builds
-// the diagram of the current design and prints it on the default printer,
-// or into a PDF file in usrfiles/ named in a message when no printer is
-// installed.
+// The results window's Print Drawing(s) and Print Process Flow Diagram: the
+// preliminary drawings of the design's components, and the flow diagram
+// built from the symbols and the current design, each on the default
+// printer, or into PDF files in usrfiles/ named in a message when no printer
+// is installed.
 #include <functional>
 #include <memory>
 
@@ -22,7 +23,13 @@ void SetDrawingPageOpener(PageOpener opener);
 // reports it).
 void PrintProcessFlowDiagram();
 
-// Gives the results window its Print Process Flow Diagram command.
+// The Print Drawing(s) step: the preliminary drawings of the design's
+// components on the default printer, or PDF files in usrfiles/ named in a
+// message. A printer failure throws.
+void PrintDrawings();
+
+// Gives the results window its Print Drawing(s) and Print Process Flow
+// Diagram commands.
 void RegisterDrawingPrintCommands();
 
 }  // namespace drawing

@@ -1,0 +1,59 @@
+#pragma once
+// The printed preliminary drawings of a designed system: a short header and
+// the drawing of every entry of the results window's component strip, each
+// scaled into its cell of a grid of two columns and three rows on a portrait
+// page. A seventh entry prints alone, top left, as a second print job with
+// the same header.
+#include <functional>
+#include <string>
+
+#include "drawing/print_drawing.h"
+
+namespace platform {
+class PageDevice;
+}
+
+namespace drawing {
+
+// The header's texts.
+struct DrawingsHeader {
+  std::string CompanyHeading;  // printed in capitals
+  std::string Item, Description, Engineer;
+  std::string Date;  // "MMM DD, YYYY"
+};
+
+// The five header lines: a blank line, the company heading in capitals
+// behind 32 blanks, "Preliminary Drawings" behind 31 blanks, then the item
+// and date line and the description and engineer line, 80 columns each
+// (item from column 7, date from 67, description from 14, engineer from 71;
+// what passes column 80 is cut).
+std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h);
+
+// Strip slot k (1 to 7): its column (1 left, 2 right) and row (3 the top
+// band of the page, 1 the bottom band).
+struct GridCell {
+  int col = 1, row = 3;
+};
+GridCell DrawingsGridCell(int slot);
+
+// The page window of a sheet of `sheet_width` x `sheet_height` drawing
+// units placed in its cell: the sheet grown about its centre to the cell's
+// aspect (cell_aspect = cell width / cell height), the page two such
+// windows wide and three high, and the window lowered on the page by a
+// tenth of a cell height per row above the bottom one.
+PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell);
+
+// Opens the printer for the next print job (the same device may be given
+// for both jobs); throws when no printer can be opened.
+using DrawingsPrinter = std::function<platform::PageDevice*()>;
+
+// Prints the drawings of strip entries 0 to LastComponentIndex of the
+// component strip, prepared by the component preparers with the design
+// input's units. Nothing is printed (and no printer opened) while the strip
+// is empty. A cell whose drawing could not be prepared stays empty. The
+// drawing state (MonoPrint, the drawing device, the printer's scale) is
+// restored on every way out; a printer that reports a failure at the end of
+// a job throws std::runtime_error. Returns the number of print jobs.
+int PrintPreliminaryDrawings(const DrawingsPrinter& printer);
+
+}  // namespace drawing

@@ -1,0 +1,25 @@
+#pragma once
+// The one place where the specification sheet and the quotation request read
+// the program's state: the design data model, the design input record, the
+// model designations and component strip of the results display, the design
+// file's name, the user information, the vapor data bases and the
+// installation's settings. Each builder copies what its page shows into the
+// plain case of data_sheet.h or quotation_request.h.
+#include "reports/data_sheet.h"
+#include "reports/quotation_request.h"
+
+namespace reports {
+
+// The sheet of the design last run, as the design input record stands.
+DataSheetCase DataSheetCaseFromDesign();
+
+// The request of the design last run, as the design input record stands.
+QuotationCase QuotationCaseFromDesign();
+
+// The vapor that a load row's number box names: a positive whole number up
+// to the data base's count names that vapor, a negative one up to the
+// number of user-defined vapors names that user-defined vapor; any other
+// number (0 among them) names none.
+RequestVapor RequestVaporOf(const std::string& id_box);
+
+}  // namespace reports

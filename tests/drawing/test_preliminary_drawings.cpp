@@ -1,0 +1,244 @@
+// The printed preliminary drawings on the recording page device: the header
+// and its columns, one job for up to six strip entries and a second for the
+// seventh, each sheet framed in its own cell of the two-by-three grid, the
+// cells of drawings that could not be prepared left empty, and the drawing
+// state restored after a print and after a printer failure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "design/design_model.h"
+#include "drawing/drawing_model.h"
+#include "drawing/preliminary_drawings.h"
+#include "drawing/render.h"
+#include "drawing_fixture.h"
+#include "jetui/component_strip.h"
+#include "jetui/jet_input.h"
+#include "jetui/results_display.h"
+#include "platform/page_device.h"
+#include "shell/formatting.h"
+#include "shell/program_paths.h"
+#include "shell/settings.h"
+
+namespace {
+
+using namespace drawing;
+namespace fs = std::filesystem;
+using platform::RecordingDevice;
+
+std::string Cols(std::initializer_list<std::pair<int, std::string>> parts, int width = 80) {
+  std::string line(static_cast<std::size_t>(width), ' ');
+  for (const auto& [col, text] : parts) line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  line.resize(static_cast<std::size_t>(width));
+  return line;
+}
+
+TEST(DrawingsHeader, ColumnsAndCuts) {
+  DrawingsHeader h{"Oxbrin Corporation", "  Item 7 ", "Two stages", "ABC", "Dec 14, 2026"};
+  const std::vector<std::string> lines = DrawingsHeaderLines(h);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], " ");
+  EXPECT_EQ(lines[1], std::string(32, ' ') + "OXBRIN CORPORATION");
+  EXPECT_EQ(lines[2], std::string(31, ' ') + "Preliminary Drawings");
+  EXPECT_EQ(lines[3], Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}));
+  EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "ABC"}}));
+
+  // A long item runs over "Date:" and the date overwrites it from column 67;
+  // a long engineer's name is cut at column 80.
+  h.Item = std::string(60, 'x');
+  h.Engineer = "Engineer Longname";
+  const std::vector<std::string> cut = DrawingsHeaderLines(h);
+  EXPECT_EQ(cut[3], "Item: " + std::string(60, 'x') + "Dec 14, 2026" + "  ");
+  EXPECT_EQ(cut[3].size(), 80u);
+  EXPECT_EQ(cut[4], Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "Engineer L"}}));
+}
+
+TEST(DrawingsGrid, SlotsTakeTheirCells) {
+  const std::pair<int, int> want[8] = {{0, 0}, {1, 3}, {2, 3}, {1, 2}, {2, 2}, {1, 1}, {2, 1}, {1, 3}};
+  for (int k = 1; k <= 7; ++k) {
+    EXPECT_EQ(DrawingsGridCell(k).col, want[k].first) << k;
+    EXPECT_EQ(DrawingsGridCell(k).row, want[k].second) << k;
+  }
+}
+
+TEST(DrawingsGrid, TallAndWideSheetsInTheirCells) {
+  const double A = 8.0 / 7.0;  // a cell of a letter page: 4 in by 3.5 in
+  // A wide sheet 20 x 10 fills its cell's width: the window is 20 x 17.5,
+  // centred up and down; top left, lowered a fifth of a cell.
+  const PrintWindow wide = DrawingsPageWindow(20, 10, A, {1, 3});
+  EXPECT_NEAR(wide.x0, 0, 1e-9);
+  EXPECT_NEAR(wide.x1, 40, 1e-9);
+  EXPECT_NEAR(wide.y0, -3.75 - 35 + 3.5, 1e-9);
+  EXPECT_NEAR(wide.y1, 13.75 + 3.5, 1e-9);
+  // A tall sheet 10 x 20 fills its cell's height: the window is 160/7 x 20,
+  // centred across; bottom right, not shifted.
+  const PrintWindow tall = DrawingsPageWindow(10, 20, A, {2, 1});
+  const double W = A * 20;
+  EXPECT_NEAR(tall.x0, 5 - W / 2 - W, 1e-9);
+  EXPECT_NEAR(tall.x1, 5 + W / 2, 1e-9);
+  EXPECT_NEAR(tall.y0, 0, 1e-9);
+  EXPECT_NEAR(tall.y1, 60, 1e-9);
+  // The middle row is lowered by a tenth of a cell height.
+  const PrintWindow middle = DrawingsPageWindow(20, 10, A, {2, 2});
+  EXPECT_NEAR(middle.x0, -20, 1e-9);
+  EXPECT_NEAR(middle.y0, -3.75 - 17.5 + 1.75, 1e-9);
+  EXPECT_NEAR(middle.y1, 13.75 + 17.5 + 1.75, 1e-9);
+}
+
+class PrintDrawings : public drawingtest::DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
+    shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+    design::Model().StageRes.Clear();
+    design::Model().CondRes.Clear();
+    for (int s = 1; s <= 4; ++s) {
+      design::Model().StageRes(s, 8) = 20.0f + s;
+      design::Model().StageRes(s, 9) = 6;
+      design::Model().StageRes(s, 10) = 12;
+      jetui::StageModel(s) = std::to_string(s) + "C";
+    }
+    jetui::JetInput = jetui::JetInputRecord();
+    jetui::JetInput.txtHeadingInput(0) = "Item 7";
+    jetui::JetInput.txtHeadingInput(1) = "Drawings test";
+    jetui::JetInput.txtHeadingInput(2) = "ABC";
+    shell::Settings().CompanyHeading = "Oxbrin Corporation";
+    jetui::LastComponentIndex = -1;
+  }
+  void TearDown() override {
+    jetui::LastComponentIndex = -1;
+    scoped_.reset();
+    DrawingTest::TearDown();
+  }
+  // n strip entries, every one an ejector stage.
+  void Strip(int n) {
+    for (int i = 0; i < n; ++i) {
+      jetui::ComponentImageState(i, 1) = jetui::kEjectorStage;
+      jetui::ComponentImageState(i, 2) = static_cast<Int16>(1 + i % 4);
+    }
+    jetui::LastComponentIndex = static_cast<Int16>(n - 1);
+  }
+  int Print() {
+    opened_ = 0;
+    return PrintPreliminaryDrawings([this]() -> platform::PageDevice* {
+      ++opened_;
+      return &page_;
+    });
+  }
+  // Whether the page holds the sheet border of the NJET drawing in slot k:
+  // its bottom edge from (0, 0) to (w, 0) in the page's twips.
+  bool HasBorder(const RecordingDevice::Page& page, int slot) const {
+    const DrawingModelRec& m = DrawingModel;
+    const double w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
+    const double h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
+    const double A = (11520.0 / 2) / (15120.0 / 3);
+    const PrintWindow win = DrawingsPageWindow(w, h, A, DrawingsGridCell(slot));
+    auto tx = [&](double x) { return (x - win.x0) / (win.x1 - win.x0) * 11520.0; };
+    auto ty = [&](double y) { return (win.y1 - y) / (win.y1 - win.y0) * 15120.0; };
+    for (const auto& s : page.strokes) {
+      const bool same = std::abs(s.x1 - tx(0)) < 1 && std::abs(s.y1 - ty(0)) < 1 &&
+                        std::abs(s.x2 - tx(w)) < 1 && std::abs(s.y2 - ty(0)) < 1;
+      const bool reversed = std::abs(s.x2 - tx(0)) < 1 && std::abs(s.y2 - ty(0)) < 1 &&
+                            std::abs(s.x1 - tx(w)) < 1 && std::abs(s.y1 - ty(0)) < 1;
+      if (same || reversed) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> Header() const {
+    DrawingsHeader h{"Oxbrin Corporation", "Item 7", "Drawings test", "ABC", shell::TodayPrintDate()};
+    return DrawingsHeaderLines(h);
+  }
+  static std::vector<std::string> FirstLines(const RecordingDevice::Page& page, std::size_t n) {
+    std::vector<std::string> lines = page.Lines();
+    if (lines.size() > n) lines.resize(n);
+    return lines;
+  }
+
+  platform::RecordingSink sink_;
+  std::unique_ptr<platform::ScopedSink> scoped_;
+  RecordingDevice page_;
+  int opened_ = 0;
+};
+
+TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
+  Strip(1);
+  EXPECT_EQ(Print(), 1);
+  ASSERT_EQ(page_.pages.size(), 1u);
+  EXPECT_EQ(page_.documents_ended, 1);
+  EXPECT_EQ(FirstLines(page_.pages[0], 5), Header());
+  EXPECT_TRUE(HasBorder(page_.pages[0], 1));
+  EXPECT_FALSE(HasBorder(page_.pages[0], 2));
+  EXPECT_EQ(MonoPrint, 0);
+  EXPECT_EQ(DrawingDevice, nullptr);
+  EXPECT_EQ(sink_.messages.size(), 0u);
+}
+
+TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoJobs) {
+  Strip(6);
+  EXPECT_EQ(Print(), 1);
+  ASSERT_EQ(page_.pages.size(), 1u);
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(HasBorder(page_.pages[0], k)) << k;
+
+  page_ = RecordingDevice();
+  Strip(7);
+  EXPECT_EQ(Print(), 2);
+  EXPECT_EQ(opened_, 2);
+  ASSERT_EQ(page_.pages.size(), 2u);
+  EXPECT_EQ(page_.documents_ended, 2);
+  EXPECT_EQ(FirstLines(page_.pages[0], 5), Header());
+  EXPECT_EQ(FirstLines(page_.pages[1], 5), Header());
+  EXPECT_TRUE(HasBorder(page_.pages[1], 7));
+  // The second page holds the seventh drawing alone: one sheet border.
+  int borders = 0;
+  for (int k = 1; k <= 6; ++k) borders += HasBorder(page_.pages[1], k) ? 1 : 0;
+  EXPECT_EQ(borders, 1);  // slot 1's cell is slot 7's
+}
+
+TEST_F(PrintDrawings, ACellWithoutADrawingStaysEmpty) {
+  Strip(3);
+  jetui::ComponentImageState(1, 1) = 9;  // a kind without a drawing
+  EXPECT_EQ(Print(), 1);
+  EXPECT_TRUE(HasBorder(page_.pages[0], 1));
+  EXPECT_FALSE(HasBorder(page_.pages[0], 2));
+  EXPECT_TRUE(HasBorder(page_.pages[0], 3));
+}
+
+TEST_F(PrintDrawings, AFailingTemplateLeavesItsCellEmpty) {
+  // A program folder whose pgmfiles/ holds the ejector template only.
+  const fs::path root = fs::temp_directory_path() / "kestrova_drawings_test";
+  fs::remove_all(root);
+  fs::create_directories(root / "pgmfiles");
+  fs::copy_file(fs::path(KESTROVA_PGMFILES_DIR) / "NJET.CAD", root / "pgmfiles" / "NJET.CAD");
+  shell::SetProgramFolders(root, {});
+  Strip(3);
+  jetui::ComponentImageState(1, 1) = jetui::kBarometricCondenser;
+  jetui::ComponentImageState(1, 2) = 1;
+  EXPECT_EQ(Print(), 1);
+  EXPECT_TRUE(HasBorder(page_.pages[0], 1));
+  EXPECT_FALSE(HasBorder(page_.pages[0], 2));
+  EXPECT_TRUE(HasBorder(page_.pages[0], 3));
+  ASSERT_EQ(sink_.messages.size(), 1u);  // the reader's message
+  fs::remove_all(root);
+}
+
+TEST_F(PrintDrawings, NothingWithoutStripEntries) {
+  EXPECT_EQ(Print(), 0);
+  EXPECT_EQ(opened_, 0);
+  EXPECT_EQ(page_.documents_ended, 0);
+}
+
+TEST_F(PrintDrawings, StateRestoredAfterAPrinterFailure) {
+  Strip(2);
+  page_.fail_on_end = true;
+  EXPECT_THROW(Print(), std::runtime_error);
+  EXPECT_EQ(MonoPrint, 0);
+  EXPECT_EQ(DrawingDevice, nullptr);
+  // The printer is back in twips with its whole page as the window.
+  EXPECT_DOUBLE_EQ(page_.ScaleWidth(), 11520.0);
+  EXPECT_EQ(page_.DrawWidth(), 1);
+}
+
+}  // namespace

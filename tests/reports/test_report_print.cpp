@@ -1,0 +1,207 @@
+// The results window's print commands of a designed reference case, on
+// recording devices: the specification sheet and the quotation request
+// carry the design's own figures (checked against the case's reference
+// output), the request's text copy lands beside the design file, Print All
+// Output prints the four documents in their order, and without a printer
+// the printouts become PDF files in usrfiles/ named in messages.
+#include <QAction>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../jetui/test_frmJET0_fixture.h"
+#include "design/design_model.h"
+#include "drawing/pfd_print.h"
+#include "drawing/render.h"
+#include "jetui/component_strip.h"
+#include "jetui/results_display.h"
+#include "platform/page_device.h"
+#include "reports/report_print.h"
+#include "shell/formatting.h"
+#include "shell/user_info.h"
+
+namespace jetui::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A recording device that hands its pages to the test when the printout
+// lets it go, with the name of the printout that opened it.
+class KeptPage : public platform::RecordingDevice {
+ public:
+  struct Log {
+    std::vector<std::string> order;
+    std::vector<std::vector<Page>> jobs;
+  };
+  KeptPage(Log* log, std::string what) : log_(log) { log_->order.push_back(std::move(what)); }
+  ~KeptPage() override { log_->jobs.push_back(pages); }
+
+ private:
+  Log* log_;
+};
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+
+class ReportPrint : public ResultsWindowTest {
+ protected:
+  void SetUp() override {
+    ResultsWindowTest::SetUp();
+    drawing::RegisterDrawingPrintCommands();
+    reports::RegisterReportPrintCommands();
+    reports::SetReportPageOpener([this] { return std::make_unique<KeptPage>(&log_, "report"); });
+    drawing::SetDrawingPageOpener([this] { return std::make_unique<KeptPage>(&log_, "drawing"); });
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = "";
+    shell::UserInfo(1) = "Acme Process Co.";
+    shell::UserInfo(8) = "J. Smith";
+  }
+  void TearDown() override {
+    reports::SetReportPageOpener({});
+    drawing::SetDrawingPageOpener({});
+    ResultsWindowTest::TearDown();
+  }
+  frmJET0* Design(const std::string& file) {
+    frmJetInput* input = OpenInput();
+    EXPECT_NE(input, nullptr);
+    if (!input) return nullptr;
+    LoadCase(file);
+    // The case as if opened from usrfiles/.
+    JetFileName = (usrfiles_ / "case1.jet").string();
+    JetFileTitle = "case1.jet";
+    input->mnuDesignSystem->trigger();
+    Pump();
+    frmJET0* w = JetResultsWindow();
+    EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+    return w;
+  }
+  void Run(QAction* item) {
+    sink_.messages.clear();
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    Pump();
+  }
+  // The printed lines of job j, without the blanks in front.
+  std::vector<std::string> Lines(std::size_t job) const {
+    std::vector<std::string> out;
+    if (job >= log_.jobs.size() || log_.jobs[job].empty()) return out;
+    for (const std::string& l : log_.jobs[job][0].Lines()) out.push_back(platform::Trim(l));
+    return out;
+  }
+  KeptPage::Log log_;
+};
+
+TEST_F(ReportPrint, DataSheetCarriesTheDesignsFigures) {
+  frmJET0* w = Design("TWO_STAGE_HS.JET");
+  ASSERT_NE(w, nullptr);
+  Run(w->mnuPrintDataSheet);
+  EXPECT_EQ(Messages(), "");
+  ASSERT_EQ(log_.jobs.size(), 1u);
+  ASSERT_EQ(log_.jobs[0].size(), 1u);  // one page
+  const std::vector<std::string> L = Lines(0);
+  ASSERT_EQ(L.size(), 59u);  // lines 2 to 60
+  // Sheet line n is L[n - 2]. Figures of the reference output
+  // TWO_STAGE_HS.out: stages 22B and 3C, 421 lb/h of motive steam,
+  // 51.5 gpm of water, $29650 a year.
+  EXPECT_EQ(L[4 - 2], "VACUUM SYSTEM SPECIFICATION SHEET");
+  // The file title from column 61 (this case's long description runs under
+  // it, as the sheet's overlays do).
+  EXPECT_EQ(L[8 - 2].substr(57, 5), "case1") << L[8 - 2];
+  EXPECT_EQ(L[10 - 2], "Two Stage Vacuum System Performance");
+  EXPECT_TRUE(Has(L[13 - 2], "inlet_____50.0 mmHgA")) << L[13 - 2];
+  EXPECT_TRUE(Has(L[27 - 2], "1st") && Has(L[27 - 2], "22B")) << L[27 - 2];
+  EXPECT_TRUE(Has(L[34 - 2], "2nd") && Has(L[34 - 2], "3C")) << L[34 - 2];
+  EXPECT_TRUE(Has(L[37 - 2], CondenserModel(1))) << L[37 - 2];
+  EXPECT_TRUE(Has(L[52 - 2], "Oxbrin Designation: 22B-")) << L[52 - 2];
+  EXPECT_TRUE(Has(L[53 - 2], "Steam_____421 #/hr, Water_____52  gpm")) << L[53 - 2];
+  EXPECT_TRUE(Has(L[54 - 2], "$29650_")) << L[54 - 2];
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+}
+
+TEST_F(ReportPrint, QuotationRequestAndItsTextCopy) {
+  frmJET0* w = Design("TWO_STAGE_HS.JET");
+  ASSERT_NE(w, nullptr);
+  Run(w->mnuPrintQuotationRequest);
+  EXPECT_EQ(Messages(), "");
+  ASSERT_EQ(log_.jobs.size(), 1u);
+  ASSERT_EQ(log_.jobs[0].size(), 1u);
+  const std::vector<std::string> L = Lines(0);
+  ASSERT_EQ(L.size(), 67u);  // a blank line, then lines 1 to 66
+  EXPECT_EQ(L[2], "VACUUM SYSTEM DESIGN PROGRAM DATA");
+  EXPECT_TRUE(Has(L[7], "From:  Acme Process Co.")) << L[7];
+  EXPECT_TRUE(Has(L[9], "Name: J. Smith")) << L[9];
+  EXPECT_TRUE(Has(L[18], "Suction Pressure") && Has(L[18], "50.00")) << L[18];
+  EXPECT_TRUE(Has(L[64], "Oxbrin Designation: 22B-")) << L[64];
+  EXPECT_TRUE(Has(L[65], "Steam_____421 #/hr, Water_____52 gpm")) << L[65];
+  // The text copy beside the design file, the page's lines behind three
+  // blanks, CR LF.
+  const std::string copy = ReadAll(usrfiles_ / "case1.TXT");
+  ASSERT_FALSE(copy.empty());
+  EXPECT_EQ(copy.rfind(" \r\n   ", 0), 0u);
+  EXPECT_NE(copy.find("   VACUUM SYSTEM DESIGN PROGRAM DATA"), std::string::npos);
+  EXPECT_NE(copy.find("Steam_____421 #/hr"), std::string::npos);
+}
+
+TEST_F(ReportPrint, PrintAllOutputPrintsTheFourDocumentsInOrder) {
+  frmJET0* w = Design("FOUR_STAGE_HS10.JET");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(LastComponentIndex, 6);  // seven components: the drawings take two jobs
+  Run(w->mnuPrintAllOutput);
+  EXPECT_EQ(Messages(), "");
+  ASSERT_EQ(log_.order, (std::vector<std::string>{"report", "report", "drawing", "drawing"}));
+  ASSERT_EQ(log_.jobs.size(), 4u);
+  EXPECT_EQ(Lines(0)[4 - 2], "VACUUM SYSTEM SPECIFICATION SHEET");
+  EXPECT_EQ(Lines(1)[2], "VACUUM SYSTEM DESIGN PROGRAM DATA");
+  ASSERT_EQ(log_.jobs[2].size(), 2u);  // the drawings: six, then the seventh
+  EXPECT_EQ(Lines(2)[2], "Preliminary Drawings");
+  EXPECT_EQ(log_.jobs[3].size(), 1u);  // the flow diagram
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+}
+
+TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {
+  reports::SetReportPageOpener([this] {
+    auto page = std::make_unique<KeptPage>(&log_, "report");
+    page->fail_on_end = true;
+    return page;
+  });
+  frmJET0* w = Design("ONE_STAGE_LRVP.JET");
+  ASSERT_NE(w, nullptr);
+  Run(w->mnuPrintDataSheet);
+  EXPECT_EQ(Messages(), std::string(reports::kDataSheetError) + " 482Printer error\n");
+  Run(w->mnuPrintQuotationRequest);
+  EXPECT_EQ(Messages(), "Error printing input data!   482Printer error\n");
+  // The copy was written whole all the same.
+  EXPECT_NE(ReadAll(usrfiles_ / "case1.TXT").find("Total annual utility cost"), std::string::npos);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+}
+
+TEST_F(ReportPrint, WithoutAPrinterEveryDocumentIsAPdfNamedInAMessage) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+  reports::SetReportPageOpener({});
+  drawing::SetDrawingPageOpener({});
+  frmJET0* w = Design("TWO_STAGE_HS.JET");
+  ASSERT_NE(w, nullptr);
+  Run(w->mnuPrintAllOutput);
+  ASSERT_EQ(sink_.messages.size(), 4u) << Messages();
+  const char* const what[4] = {"specification sheet", "quotation request", "drawings", "process flow diagram"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string& text = sink_.messages[static_cast<std::size_t>(i)].text;
+    const std::string prefix = std::string("No printer is installed.  The ") + what[i];
+    ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+    const fs::path pdf = text.substr(text.find(" as ") + 4);
+    EXPECT_EQ(pdf.parent_path(), usrfiles_) << text;
+    EXPECT_GT(fs::file_size(pdf), 1000u) << text;
+  }
+}
+
+}  // namespace
+}  // namespace jetui::test
