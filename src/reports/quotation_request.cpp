@@ -58,7 +58,8 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   std::vector<std::string> L(kRequestLines + 1, std::string(kWidth, ' '));
   L[kWideLine] = std::string(kWideWidth, ' ');
   // The template.
-  L[1] = From(1, c.CompanyHeading);
+  // The company line stands centred over the page like the sheet's.
+  PlaceText(0, L[1], c.CompanyHeading, 36);
   L[2] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
   L[4] = From(4, "To:");
   PlaceText(-1, L[4], c.AddresseeCompany, 16);

@@ -86,7 +86,7 @@ QuotationCase Request() {
 
 TEST(QuotationRequest, WholePage) {
   std::vector<std::string> want = {
-      At(1, "Oxbrin Corporation"),
+      At(27, "Oxbrin Corporation"),
       At(20, "VACUUM SYSTEM DESIGN PROGRAM DATA"),
       kBlank,
       At({{4, "To:"}, {16, "Oxbrin Corporation"}, {53, "Fax: (555) 014-2279"}}),
@@ -274,7 +274,7 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   for (int i = 1; i <= 66; ++i) {
     EXPECT_EQ(lines[static_cast<std::size_t>(i)].size(), i == 29 ? 88u : 79u) << i;
   }
-  EXPECT_EQ(lines[1], "   " + At(1, "Oxbrin Corporation"));
+  EXPECT_EQ(lines[1], "   " + At(27, "Oxbrin Corporation"));
   EXPECT_EQ(lines[67], " ");
   EXPECT_EQ(lines[70], "Address three");
   EXPECT_EQ(bytes.find('\n') - 1, bytes.find("\r\n"));

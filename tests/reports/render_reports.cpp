@@ -1,0 +1,88 @@
+// Prints the specification sheet, quotation request, preliminary drawings
+// and process flow diagram of reference design cases to PDF files, as Print
+// All Output does; not a test. Usage: render_reports OUTDIR CASE.JET...
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+
+#include "design/design_driver.h"
+#include "design/design_model.h"
+#include "design/lrvp_catalog.h"
+#include "drawing/pfd.h"
+#include "drawing/pfd_design.h"
+#include "drawing/preliminary_drawings.h"
+#include "drawing/stroke_font.h"
+#include "jetui/component_strip.h"
+#include "jetui/input_check.h"
+#include "jetui/jet_files.h"
+#include "jetui/jet_input.h"
+#include "jetui/results_display.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+#include "reports/design_cases.h"
+#include "shell/program_paths.h"
+#include "shell/user_info.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: render_reports OUTDIR CASE.JET...\n");
+    return 2;
+  }
+  const fs::path out = argv[1];
+  fs::create_directories(out);
+  const fs::path pgm = KESTROVA_PGMFILES_DIR;
+  const fs::path cases = fs::path(KESTROVA_TEST_DIR) / ".." / "cases";
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  shell::SetProgramFolders(pgm.parent_path(), {});
+  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return 1;
+  properties::SetCurveTables();
+  if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return 1;
+  if (!properties::ReadUDV(platform::FindNoCase(cases, "UDV.DTA"))) return 1;
+  if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return 1;
+  design::InitLRVPTables();
+  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return 1;
+  const char* info[8] = {"Acme Process Co.", "12 Refinery Row", "Port Able, TX 77999", "",
+                         "(555) 010-2000", "(555) 010-2001", "j.smith@acme.example", "J. Smith"};
+  for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = info[i - 1];
+
+  for (int a = 2; a < argc; ++a) {
+    const std::string file = argv[a];
+    const std::string stem = fs::path(file).stem().string();
+    jetui::JetInputRecord rec;
+    if (!jetui::ReadJetFile(cases / file, rec)) return 1;
+    jetui::JetInput = rec;
+    jetui::JetFileName = (out / file).string();
+    jetui::JetFileTitle = file;
+    platform::Int16 err = 0;
+    jetui::CheckInput(jetui::JetInput, err);
+    if (err != 0) return 1;
+    const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+    if (!outcome.Completed) return 1;
+    jetui::BuildJetResultsTexts(design::Model().NStages, jetui::JetInput.OptionUnits == 1);
+    jetui::BuildComponentStrip();
+
+    auto sheet = platform::OpenPdfDevice(out / (stem + "_sheet.pdf"));
+    reports::PrintDataSheetPage(*sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign()));
+    auto request = platform::OpenPdfDevice(out / (stem + "_request.pdf"));
+    reports::PrintQuotationRequestPage(*request, reports::QuotationCaseFromDesign(), out / (stem + ".TXT"));
+    auto drawings = platform::OpenPdfDevice(out / (stem + "_drawings.pdf"));
+    drawing::PrintPreliminaryDrawings([&] { return drawings.get(); });
+    auto pfd = platform::OpenPdfDevice(out / (stem + "_pfd.pdf"));
+    if (drawing::ReadPFDData())
+      drawing::BuildPFD(drawing::PFDDesignFromResults(design::Model().NStages), [&] { return pfd.get(); });
+    std::printf("%s: %d messages\n", file.c_str(), static_cast<int>(sink.messages.size()));
+    for (const auto& m : sink.messages) std::printf("  %s\n", m.text.c_str());
+    sink.messages.clear();
+  }
+  return 0;
+}
