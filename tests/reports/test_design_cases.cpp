@@ -1,0 +1,86 @@
+// The sheet and request cases filled from a designed reference case: the
+// precondenser named only when the design holds one, and every load row's
+// molecular weight that of its own vapor whatever the rows above it hold.
+#include <gtest/gtest.h>
+
+#include "../design/test_design_driver_support.h"
+#include "design/design_columns.h"
+#include "jetui/component_strip.h"
+#include "jetui/jet_files.h"
+#include "jetui/results_display.h"
+#include "platform/numbers.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+#include "reports/design_cases.h"
+#include "shell/formatting.h"
+
+namespace {
+
+using namespace reports;
+
+class DesignCases : public driver_test::DesignRunTest {
+ protected:
+  jetui::JetInputRecord Read(const char* file) {
+    jetui::JetInputRecord rec;
+    EXPECT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
+    return rec;
+  }
+  // The case designed as the results window does, then shown.
+  void Design(jetui::JetInputRecord& rec) {
+    jetui::JetInput = rec;
+    Prepare(jetui::JetInput);
+    ASSERT_TRUE(DesignSystem());
+    jetui::BuildJetResultsTexts(design::Model().NStages, false);
+    jetui::BuildComponentStrip();
+  }
+};
+
+TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
+  jetui::JetInputRecord pre = Read("ONE_STAGE_PRECOND_HS.JET");
+  Design(pre);
+  std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign());
+  EXPECT_EQ(platform::Trim(L[10 - 1]), "Precondenser and One Stage Vacuum System Performance");
+  EXPECT_EQ(L[13 - 1].substr(35, 7), "precond");
+  EXPECT_NE(L[13 - 1].find(platform::Trim(shell::FormatFixed(design::Model().CondRes(2, design::kCondInletPressure), 12.1))),
+            std::string::npos)
+      << L[13 - 1];
+
+  // Three stages with the option ticked: no precondenser is designed.
+  jetui::JetInputRecord three = Read("THREE_STAGE_HS_UDV.JET");
+  three.chkboxPreCondenser = 1;
+  Design(three);
+  ASSERT_EQ(design::Model().PrecondenserOption, -1);
+  L = BuildDataSheet(DataSheetCaseFromDesign());
+  EXPECT_EQ(platform::Trim(L[10 - 1]), "Three Stage Vacuum System Performance");
+  EXPECT_EQ(L[13 - 1].substr(35, 7), "ejector");
+  // The designation joins the strip's captions.
+  std::string designation;
+  for (int i = 0; i <= jetui::LastComponentIndex; ++i)
+    designation += (i ? "-" : "") + platform::Trim(jetui::ComponentDesignation(i));
+  EXPECT_EQ(L[52 - 1].substr(23, designation.size()), designation);
+}
+
+TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
+  jetui::JetInputRecord rec = Read("THREE_STAGE_HS_UDV.JET");
+  // Row 1 emptied (a gap above the others) and row 4 without a load.
+  rec.txtCID(1) = "";
+  rec.txtCpph(1) = "";
+  rec.txtCpphA(1) = "";
+  rec.txtCpph(4) = "";
+  rec.txtCpphA(4) = "";
+  Design(rec);
+  const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign());
+  auto mw = [&](int row) { return platform::Trim(L[static_cast<std::size_t>(37 + row)].substr(24, 4)); };
+  auto text = [](float v) { return platform::Trim(shell::FormatFixed(v, 6.0)); };
+  EXPECT_EQ(mw(2), text(properties::UDVData(1, properties::kUDVMW))) << L[39];
+  EXPECT_EQ(mw(3), text(properties::UDVData(2, properties::kUDVMW))) << L[40];
+  EXPECT_EQ(mw(4), text(properties::PsatData(191, properties::kPsatMW))) << L[41];
+  EXPECT_EQ(L[41].substr(29, 15), properties::PsatName(191).substr(0, 15)) << L[41];
+  EXPECT_EQ(L[39].substr(29, 8), properties::UDVName(1).substr(0, 8)) << L[39];
+  // A number that names no vapor.
+  EXPECT_EQ(RequestVaporOf("9999").kind, RequestVapor::kNone);
+  EXPECT_EQ(RequestVaporOf("-99").kind, RequestVapor::kNone);
+  EXPECT_EQ(RequestVaporOf("").kind, RequestVapor::kNone);
+}
+
+}  // namespace
