@@ -1,13 +1,16 @@
 // Prints the thermo-compressor's specification sheet and quotation request
 // into PDF files for a look: the traced case (10 psia to 15 psia, 250 psig,
 // 100 lb/h) in standard and metric units, a body type 1 unit and a large
-// body type 8 unit; not a test: render_tc_print <output folder>.
-#include <QGuiApplication>
+// body type 8 unit, and the traced case's drawing on the drawing panel as a
+// PNG; not a test: render_tc_print <output folder>.
+#include <QApplication>
+#include <QImage>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "drawing/drawing_model.h"
+#include "drawing/drawing_panel.h"
 #include "drawing/stroke_font.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -24,7 +27,7 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: render_tc_print OUTPUT_FOLDER\n");
     return 2;
@@ -83,5 +86,21 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+
+  // The traced case's drawing on the drawing viewer's panel.
+  tc::TCInput = tc::TCInputRecord{};
+  for (int i = 0; i <= 5; ++i) {
+    tc::TCInput.txtInput(i) = cases[0].input[static_cast<std::size_t>(i)];
+    tc::MoveVariables(tc::TCInput, i);
+  }
+  if (tc::CheckTCInput() != 0 || !tc::DesignTC().ok || tc::PrepareTCDrawing() != 0) return 1;
+  drawing::DrawingPanel panel;
+  panel.resize(900, 640);
+  panel.show();
+  QApplication::processEvents();
+  panel.OpenDrawing();
+  QApplication::processEvents();
+  if (!panel.grab().toImage().save(QString::fromStdString((out / "tc_drawing_panel.png").string()))) return 1;
+  panel.CloseViewer();
   return 0;
 }

@@ -433,6 +433,28 @@ TEST_F(TCPrint, NoPrinterAtAll) {
   EXPECT_EQ(ReadAll(dir_ / "OUT.QTC.TXT").substr(0, 3), " \r\n");
 }
 
+// Without a printer the pages go to PDF files, which one message names.
+TEST_F(TCPrint, PdfFilesNamedInOneMessage) {
+  struct PdfLike : KeptRecording {
+    PdfLike(KeptPages& out, std::string path) : KeptRecording(out, false), path_(std::move(path)) {}
+    std::string OutputDescription() const override { return path_; }
+    std::string path_;
+  };
+  KeptPages sheet, request;
+  const tc::TCPrintOutcome o = tc::PrintTCDocuments(
+      c_,
+      [&](const std::string& doc) -> std::unique_ptr<platform::PageDevice> {
+        if (doc == tc::kTCSheetDocName) return std::make_unique<PdfLike>(sheet, "/u/sheet.pdf");
+        return std::make_unique<PdfLike>(request, "/u/request.pdf");
+      },
+      dir_);
+  EXPECT_TRUE(o.sheet && o.request);
+  EXPECT_EQ(o.pdf_outputs, (std::vector<std::string>{"/u/sheet.pdf", "/u/request.pdf"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "No printer is installed.  The thermo compressor printouts were saved as\r\n"
+                            "/u/sheet.pdf\r\n/u/request.pdf"}));
+}
+
 TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
   platform::RecordingDevice device;
   EXPECT_FALSE(tc::PrintTCQuotationRequest(&device, c_, dir_ / "no such folder" / "x.QTC.TXT"));
