@@ -577,6 +577,21 @@ TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
   for (const auto& s : rec.segments) EXPECT_EQ(s.colour, drawing::MakeRgb(0, 0, 0));
 }
 
+// A printer failing at the end of the sheet's job: its message, and the
+// printer and the drawing state put back all the same.
+TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
+  platform::RecordingDevice device;
+  device.fail_on_end = true;
+  EXPECT_FALSE(tc::PrintTCSpecSheet(device, c_));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  482Printer error"}));
+  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(device.ScaleWidth(), 11520);
+  EXPECT_EQ(device.ScaleHeight(), 15120);
+  EXPECT_EQ(device.DrawWidth(), 1);
+  EXPECT_EQ(device.Orientation(), 1);
+}
+
 // A template that cannot be read: the drawing engine's message, then the
 // sheet's; no page is started, the model holds nothing of another drawing,
 // and the drawing state is as before.
