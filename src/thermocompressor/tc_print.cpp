@@ -1,0 +1,486 @@
+#include "thermocompressor/tc_print.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <system_error>
+
+#include "drawing/component_drawings.h"
+#include "drawing/drawing_file.h"
+#include "drawing/drawing_model.h"
+#include "drawing/print_drawing.h"
+#include "drawing/render.h"
+#include "platform/file_errors.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "reports/quotation_request.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+#include "shell/program_paths.h"
+#include "shell/settings.h"
+#include "shell/user_info.h"
+
+namespace thermocompressor {
+
+namespace fs = std::filesystem;
+using shell::FormatFixed;
+using shell::PlaceText;
+
+namespace {
+
+// The errors as the old runtime numbered them.
+constexpr const char* kPrinterError = " 482Printer error";
+constexpr const char* kDivisionByZero = " 11Division by zero";
+constexpr const char* kInternalError = " 51Internal error";
+
+// At the natural line height a page of 53 lines at 12 point and 6 at 10
+// point runs about half an inch past the printable height of a letter page;
+// every line is set at 0.94 of it, as on the system's sheets.
+constexpr double kPitch = 0.94;
+
+std::string Blank() { return std::string(kTCPageWidth, ' '); }
+
+// A template line: the text from column `col`, padded with blanks to 76.
+std::string From(int col, const std::string& text) {
+  std::string line = Blank();
+  line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  line.resize(kTCPageWidth, ' ');
+  return line;
+}
+
+// A label followed by underscores up to column `last`, from column 4.
+std::string Underlined(const std::string& text, int last) {
+  std::string s = text;
+  while (static_cast<int>(s.size()) + 3 < last) s += '_';
+  return From(4, s);
+}
+
+std::string Rule() { return From(2, std::string(72, '_')); }
+
+// An error number as the messages write it: a blank before a number that is
+// not negative, then the description.
+std::string ErrorText(int number, std::string_view description) {
+  return (number >= 0 ? " " : "") + std::to_string(number) + std::string(description);
+}
+
+// The file title up to its first "." (the whole title when the "." is its
+// first character or there is none), trimmed.
+std::string TitleStem(const std::string& title) {
+  const std::size_t dot = title.find('.');
+  if (dot != std::string::npos && dot > 0) return platform::Trim(title.substr(0, dot));
+  return platform::Trim(title);
+}
+
+std::string Selected(int list, const TCInputRecord& rec) {
+  return std::string(SelectedItem(TCFileLists()[static_cast<std::size_t>(list)], rec));
+}
+
+// Why NJET.CAD could not be loaded, as the template reader found it.
+std::string TemplateFailure() {
+  const fs::path path = shell::PgmFile("NJET.CAD");
+  std::error_code ec;
+  std::optional<std::vector<std::uint8_t>> bytes;
+  if (fs::is_regular_file(path, ec)) bytes = platform::ReadBytes(path);
+  if (!bytes) return ErrorText(platform::kErrFileNotFound.number, platform::kErrFileNotFound.description);
+  auto staging = std::make_unique<drawing::DrawingModelRec>(drawing::DrawingModel);
+  drawing::TemplateError error;
+  if (!drawing::ParseDrawingTemplate(std::string(bytes->begin(), bytes->end()), *staging, error)) {
+    return ErrorText(error.number, error.description);
+  }
+  return ErrorText(platform::kErrAccess.number, platform::kErrAccess.description);
+}
+
+// Prints a text at the left edge at height y.
+void PrintAt(platform::PageDevice& d, double y, const std::string& text) {
+  d.SetCurrentX(0);
+  d.SetCurrentY(y);
+  d.Print(text);
+}
+
+// The 10-point foot of both documents: three lines of two blanks and the
+// address block behind eleven blanks, the block starting no higher than
+// `block_top`.
+void PrintFoot(platform::PageDevice& d, double y, double block_top, const std::array<std::string, 3>& address) {
+  d.SetFontSize(10);
+  const double h10 = d.TextHeight() * kPitch;
+  for (int i = 0; i < 3; ++i) {
+    PrintAt(d, y, "  ");
+    y += h10;
+  }
+  y = std::max(y, block_top);
+  for (const std::string& a : address) {
+    PrintAt(d, y, "           " + a);
+    y += h10;
+  }
+}
+
+// Whatever drawing was in memory before a printout is there again after it.
+class KeepDrawingModel {
+ public:
+  KeepDrawingModel() : saved_(std::make_unique<drawing::DrawingModelRec>(drawing::DrawingModel)) {}
+  ~KeepDrawingModel() {
+    drawing::DrawingModel = *saved_;
+    drawing::ModelChanged();
+  }
+  KeepDrawingModel(const KeepDrawingModel&) = delete;
+  KeepDrawingModel& operator=(const KeepDrawingModel&) = delete;
+
+ private:
+  std::unique_ptr<drawing::DrawingModelRec> saved_;
+};
+
+}  // namespace
+
+TCPrintCase CurrentTCPrintCase(const std::string& date) {
+  TCPrintCase c;
+  c.Input = TCInput;
+  c.InputArray = TCData.TCInputArray;
+  c.FileName = TCData.TCFileName;
+  c.FileTitle = TCData.TCFileTitle;
+  c.Res = TCStageRes;
+  c.Designation = TCStageModel;
+  const shell::InstallationSettings& s = shell::Settings();
+  c.CompanyHeading = s.CompanyHeading;
+  c.AddressBlock = s.CompanyAddressBlock;
+  c.AddresseeCompany = s.QuotationAddressee.Company;
+  c.AddresseeFax = s.QuotationAddressee.Fax;
+  c.AddresseeDepartment = s.QuotationAddressee.Department;
+  for (int i = 1; i <= shell::kUserInfoFields; ++i) c.UserInfo[static_cast<std::size_t>(i - 1)] = shell::UserInfo(i);
+  c.Date = date;
+  return c;
+}
+
+std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
+  std::vector<std::string> L(kTCSheetLines + 1, Blank());  // L[1]..L[33]
+  // The template.
+  PlaceText(0, L[3], c.CompanyHeading, 36);
+  L[4] = From(18, "THERMO COMPRESSOR SPECIFICATION SHEET");
+  L[6] = From(4, "Item:");
+  PlaceText(-1, L[6], "Date:", 55);
+  L[7] = From(55, "User:");
+  L[8] = From(4, "Description:");
+  PlaceText(-1, L[8], "File:", 55);
+  L[11] = Rule();
+  struct Row {
+    int line;
+    const char* label;
+    const char* unit;
+  };
+  static const Row kRows[] = {
+      {12, "Motive Steam Pressure", "  psig"}, {13, "Motive Steam Temperature", "  degF"},
+      {14, "Motive Flow Rate", "  #/hr"},      {16, "Suction Pressure", "  psia"},
+      {17, "Suction Temperature", "  degF"},   {18, "Load (steam)", "  #/hr"},
+      {19, "Discharge Pressure", "  psia"},    {20, "Discharge Temperature", "  degF"}};
+  for (const Row& r : kRows) {
+    L[static_cast<std::size_t>(r.line)] = Underlined(r.label, 65);
+    L[static_cast<std::size_t>(r.line)].replace(65, 6, r.unit);
+  }
+  L[21] = Rule();
+  L[23] = From(31, "*** MATERIALS ***");
+  L[24] = Underlined("Suction Chamber and Diffuser", 71);
+  L[25] = Underlined("Steam Nozzle", 71);
+  L[26] = Underlined("Steam Chest", 71);
+  L[27] = Underlined("Nozzle Plate", 71);
+  L[28] = Rule();
+  L[30] = Underlined("Construction Code Ejectors: ", 71);
+  L[31] = Rule();
+  L[33] = From(26, "*** PRELIMINARY DRAWING ***");
+
+  // Heading.
+  PlaceText(-1, L[6], platform::Trim(c.Input.txtHeadingInput(0)), 17);
+  PlaceText(-1, L[6], c.Date, 61);
+  PlaceText(-1, L[7], platform::Trim(c.Input.txtHeadingInput(2)), 61);
+  PlaceText(-1, L[8], platform::Trim(c.Input.txtHeadingInput(1)), 17);
+  PlaceText(-1, L[8], TitleStem(c.FileTitle), 61);
+  PlaceText(0, L[10], "Size: " + platform::Trim(c.Designation), 38);
+
+  // Conditions: standard units as the design took them, or converted.
+  const bool metric = c.Input.OptionUnits == 1;
+  const TCInputValues& in = c.InputArray;
+  enum Conv { kBarg, kC, kKg, kBara };
+  struct Value {
+    int line;
+    float value;
+    double spec;
+    Conv conv;
+  };
+  const Value values[] = {{12, in(kMotivePressure), 12.1, kBarg},
+                          {13, in(kMotiveTemperature), 12.2, kC},
+                          {14, c.Res(kTCMotiveFlow), 12.2, kKg},
+                          {16, in(kSuctionPressure), 12.2, kBara},
+                          {17, in(kSuctionTemperature), 12.2, kC},
+                          {18, in(kLoad), 12.2, kKg},
+                          {19, in(kDischargePressure), 12.2, kBara},
+                          {20, c.Res(kTCDischargeTemp), 12.2, kC}};
+  for (const Value& v : values) {
+    std::string& line = L[static_cast<std::size_t>(v.line)];
+    if (!metric) {
+      PlaceText(1, line, FormatFixed(v.value, v.spec), 65);
+      continue;
+    }
+    float converted = 0;
+    const char* unit = "";
+    switch (v.conv) {
+      case kBarg: converted = static_cast<float>(shell::PsigToBarg(v.value)); unit = "barg"; break;
+      case kC: converted = static_cast<float>(shell::FtoC(v.value)); unit = "C"; break;
+      case kKg: converted = static_cast<float>(shell::LbToKg(v.value)); unit = "kg/h"; break;
+      case kBara: converted = static_cast<float>(shell::PsiaToBara(v.value)); unit = "bara"; break;
+    }
+    PlaceText(1, line, FormatFixed(converted, 12.2), 65);
+    PlaceText(1, line, unit, 71);
+  }
+
+  // Materials and code.
+  for (int i = 0; i < 4; ++i) PlaceText(1, L[static_cast<std::size_t>(24 + i)], Selected(i, c.Input), 71);
+  PlaceText(-1, L[30], Selected(4, c.Input), 32);
+  return std::vector<std::string>(L.begin() + 1, L.end());
+}
+
+std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
+  std::vector<std::string> L(kTCRequestLines + 1, Blank());  // L[1]..L[35]
+  L[1] = From(1, c.CompanyHeading);
+  L[2] = From(18, "THERMO COMPRESSOR DESIGN PROGRAM DATA");
+  // The addressee and sender block is the system request's, line for line.
+  {
+    reports::QuotationCase q;
+    q.AddresseeCompany = c.AddresseeCompany;
+    q.AddresseeFax = c.AddresseeFax;
+    q.AddresseeDepartment = c.AddresseeDepartment;
+    q.UserInfo = c.UserInfo;
+    q.Date = c.Date;
+    const std::vector<std::string> system = reports::BuildQuotationRequest(q);
+    for (int n = 4; n <= 12; ++n) L[static_cast<std::size_t>(n)] = system[static_cast<std::size_t>(n - 1)];
+  }
+  L[13] = From(4, "Please provide a thermo compressor quotation based on the following:");
+  L[14] = From(4, "Item:");
+  PlaceText(-1, L[14], "User:", 55);
+  L[15] = From(4, "Description:");
+  PlaceText(-1, L[15], "File:", 55);
+  L[17] = From(4, "============================ MAIN  INPUT ===========================");
+  L[18] = From(4, "Input Units:");
+  PlaceText(-1, L[18], "Standard", 44);
+  PlaceText(-1, L[18], "Metric", 64);
+  static const char* const kInputs[6] = {"Suction Pressure",  "Suction Temperature (0=D&S)",
+                                         "Discharge Pressure", "Motive Pressure",
+                                         "Motive Temp (0=D&S)", "Load (steam)"};
+  for (int i = 0; i < 6; ++i) L[static_cast<std::size_t>(19 + i)] = Underlined(kInputs[i], 38);
+  L[26] = From(4, "=========================== MATERIALS ==============================");
+  L[27] = Underlined("Suction Chamber/Diff.", 71);
+  L[28] = Underlined("Steam Nozzle", 71);
+  L[29] = Underlined("Steam Chest", 71);
+  L[30] = Underlined("Nozzle Plate", 71);
+  L[31] = Underlined("Code of Construction:", 71);
+  L[33] = From(4, "============================== RESULTS =============================");
+  L[34] = Underlined("Size:", 71);
+  L[35] = Underlined("Motive Steam Flow", 66);
+  L[35].replace(66, 5, " #/hr");
+
+  PlaceText(-1, L[14], platform::Trim(c.Input.txtHeadingInput(0)), 17);
+  PlaceText(-1, L[14], platform::Trim(c.Input.txtHeadingInput(2)), 61);
+  PlaceText(-1, L[15], platform::Trim(c.Input.txtHeadingInput(1)), 17);
+  PlaceText(-1, L[15], TitleStem(c.FileTitle), 61);
+  PlaceText(-1, L[18], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
+  // The inputs as typed, in both columns.
+  for (int i = 0; i <= 5; ++i) {
+    std::string& line = L[static_cast<std::size_t>(19 + i)];
+    PlaceText(1, line, FormatFixed(platform::LeadingNumber(c.Input.txtInput(i)), 12.2), 50);
+    PlaceText(1, line, FormatFixed(platform::LeadingNumber(c.Input.txtInputA(i)), 12.2), 69);
+  }
+  for (int i = 0; i < 5; ++i) PlaceText(1, L[static_cast<std::size_t>(27 + i)], Selected(i, c.Input), 71);
+  PlaceText(1, L[34], c.Designation, 71);
+  PlaceText(1, L[35], FormatFixed(c.Res(kTCMotiveFlow), 12.0), 66);
+  return std::vector<std::string>(L.begin() + 1, L.end());
+}
+
+std::string TCQuotationCopyText(const TCPrintCase& c, const std::vector<std::string>& lines) {
+  reports::QuotationCase q;
+  q.AddressBlock = c.AddressBlock;
+  return reports::QuotationCopyText(q, lines);
+}
+
+fs::path TCQuotationCopyPath(const std::string& TCFileName, const fs::path& usrfiles) {
+  return reports::QuotationCopyPath(TCFileName, usrfiles, ".QTC");
+}
+
+Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation, Int16 Metric) {
+  auto value = [&](int column) -> drawing::OptionalInches {
+    const float v = Res(column);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+  };
+  drawing::JetStageValues v;
+  v.A = value(kTCDimA);
+  v.B = value(kTCDimB);
+  v.C = value(kTCDimC);
+  v.Suction = value(kTCSuctionConnection);
+  v.Discharge = value(kTCDischargeConnection);
+  v.Motive = value(kTCMotiveConnection);
+  v.Designation = Designation;
+  return drawing::PrepareJetDrawingFrom(v, Metric);
+}
+
+Int16 PrepareTCDrawing() { return PrepareTCDrawing(TCStageRes, TCStageModel, TCInput.OptionUnits == 1 ? 1 : 0); }
+
+bool TCDrawingWindow(double W, double H, double page_width, double page_height, TCSheetWindow& out) {
+  if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H)) return false;
+  if (!(page_width > 0) || !(page_height > 0)) return false;
+  // The area is half the page wide and a third of it high.
+  const double a = (page_width / 2) / (page_height / 3);
+  // The sheet's extent grown to the area's shape about its centre.
+  double dx = W, dy = H;
+  if (dy > dx / a) {
+    dx = a * dy;
+  } else {
+    dy = dx / a;
+  }
+  const double x1 = W / 2 - dx / 2, x2 = W / 2 + dx / 2;
+  const double y1 = H / 2 - dy / 2, y2 = H / 2 + dy / 2;
+  // Twice the extent wide and three times it high: the sheet's right edge at
+  // three quarters of the page width and, unless its height was raised, its
+  // top and bottom at 7/12 and 11/12 of the page height.
+  out.left = W / 2 + (x1 - dx);
+  out.right = W / 2 + x2;
+  out.bottom = 0.75 * H + (y1 - dy);
+  out.top = 0.75 * H + (y2 + dy);
+  return true;
+}
+
+bool PrintTCSpecSheet(const TCPrintCase& c, const std::function<platform::PageDevice*()>& open_page) {
+  platform::PageDevice* device = nullptr;
+  auto fail = [&](const std::string& error) {
+    if (device) drawing::ResetPrinterScale(*device);
+    drawing::MonoPrint = 0;
+    platform::ShowMessage(std::string(kTCSheetError) + error);
+    return false;
+  };
+  try {
+    const std::vector<std::string> lines = BuildTCSpecSheet(c);
+    KeepDrawingModel keep;
+    // The drawing is ready before the job starts: a failure prints nothing.
+    if (PrepareTCDrawing(c.Res, c.Designation, c.Input.OptionUnits == 1 ? 1 : 0) != 0) return fail(TemplateFailure());
+    const drawing::DrawingModelRec& m = drawing::DrawingModel;
+    const int size = m.DrawingHeader.SheetSize;
+    double W = 0, H = 0;
+    if (size >= 1 && size <= drawing::kSheetSizes) {
+      W = static_cast<double>(m.DrawingHeader.Scale) * m.SheetSizes(size).Width;
+      H = static_cast<double>(m.DrawingHeader.Scale) * m.SheetSizes(size).Height;
+    }
+    if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H)) return fail(kDivisionByZero);
+
+    device = open_page ? open_page() : nullptr;
+    if (!device || !device->Ok()) return fail(kPrinterError);
+    device->ScaleTwips();
+    device->SetOrientation(1);
+    TCSheetWindow w;
+    if (!TCDrawingWindow(W, H, device->PageWidthTwips(), device->PageHeightTwips(), w)) return fail(kDivisionByZero);
+
+    // The text: lines 2 to 33, then blank lines over the drawing's room.
+    device->SetFont("Courier New", 12, false);
+    const double h12 = device->TextHeight() * kPitch;
+    double y = 0;
+    for (int n = 2; n <= kTCSheetLines; ++n) {
+      PrintAt(*device, y, "   " + lines[static_cast<std::size_t>(n - 1)]);
+      y += h12;
+    }
+    for (int i = 0; i < kTCSheetDrawingRoomLines; ++i) {
+      PrintAt(*device, y, " ");
+      y += h12;
+    }
+    PrintFoot(*device, y, device->PageHeightTwips() * 11.0 / 12.0, c.AddressBlock);
+
+    // The drawing, in black, on the same page.
+    {
+      drawing::DrawingPrintScope scope(*device);
+      device->SetDrawWidth(3);
+      drawing::ApplyPrintWindow(scope.Device(), {w.left, w.bottom, w.right, w.top});
+      scope.Device().Box(0, 0, W, H, drawing::MakeRgb(0, 0, 0));
+      drawing::RenderModelForPrint({.pen1_as_2 = true, .skip_pen8 = false});
+      if (!device->EndDoc()) return fail(kPrinterError);
+    }
+    return true;
+  } catch (const std::exception&) {
+    return fail(kInternalError);
+  }
+}
+
+bool PrintTCSpecSheet(platform::PageDevice& device, const TCPrintCase& c) {
+  return PrintTCSpecSheet(c, [&device] { return &device; });
+}
+
+bool PrintTCQuotationRequest(platform::PageDevice* device, const TCPrintCase& c, const fs::path& copy_path) {
+  auto report = [](const std::string& error) { platform::ShowMessage(std::string(kTCRequestError) + error); };
+  std::vector<std::string> lines;
+  try {
+    lines = BuildTCQuotationRequest(c);
+  } catch (const std::exception&) {
+    report(kInternalError);
+    return false;
+  }
+  bool ok = true;
+  // The copy is built whole and written first, whatever the printer does.
+  if (!platform::WriteFileAtomic(copy_path, TCQuotationCopyText(c, lines))) {
+    report(ErrorText(platform::kErrAccess.number, platform::kErrAccess.description));
+    ok = false;
+  }
+  if (!device || !device->Ok()) {
+    report(kPrinterError);
+    return false;
+  }
+  device->ScaleTwips();
+  device->SetOrientation(1);
+  device->SetFont("Courier New", 12, false);
+  const double h12 = device->TextHeight() * kPitch;
+  double y = 0;
+  PrintAt(*device, y, " ");
+  y += h12;
+  for (const std::string& line : lines) {
+    PrintAt(*device, y, "   " + line);
+    y += h12;
+  }
+  for (int i = 0; i < kTCRequestBlankLines; ++i) {
+    PrintAt(*device, y, " ");
+    y += h12;
+  }
+  PrintFoot(*device, y, 0, c.AddressBlock);
+  if (!device->EndDoc()) {
+    report(kPrinterError);
+    ok = false;
+  }
+  return ok;
+}
+
+TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const TCDeviceOpener& open_device, const fs::path& usrfiles) {
+  TCPrintOutcome out;
+  auto note_pdf = [&out](const platform::PageDevice* d) {
+    if (d && !d->OutputDescription().empty()) out.pdf_outputs.push_back(d->OutputDescription());
+  };
+  {
+    std::unique_ptr<platform::PageDevice> device;
+    out.sheet = PrintTCSpecSheet(c, [&]() -> platform::PageDevice* {
+      if (open_device) device = open_device(std::string(kTCSheetDocName));
+      return device.get();
+    });
+    if (out.sheet) note_pdf(device.get());
+  }
+  {
+    std::unique_ptr<platform::PageDevice> device;
+    if (open_device) device = open_device(std::string(kTCRequestDocName));
+    const bool printed = device && device->Ok();
+    out.request = PrintTCQuotationRequest(device.get(), c, TCQuotationCopyPath(c.FileName, usrfiles));
+    if (printed) note_pdf(device.get());
+  }
+  if (!out.pdf_outputs.empty()) {
+    std::string text = "No printer is installed.  The thermo compressor printouts were saved as";
+    for (const std::string& p : out.pdf_outputs) text += "\r\n" + p;
+    platform::ShowMessage(text);
+  }
+  return out;
+}
+
+TCPrintOutcome PrintTCDocuments(const TCDeviceOpener& open_device) {
+  return PrintTCDocuments(CurrentTCPrintCase(shell::TodayPrintDate()), open_device, shell::UserFilesFolder());
+}
+
+}  // namespace thermocompressor

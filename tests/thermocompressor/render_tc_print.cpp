@@ -1,0 +1,106 @@
+// Prints the thermo-compressor's specification sheet and quotation request
+// into PDF files for a look: the traced case (10 psia to 15 psia, 250 psig,
+// 100 lb/h) in standard and metric units, a body type 1 unit and a large
+// body type 8 unit, and the traced case's drawing on the drawing panel as a
+// PNG; not a test: render_tc_print <output folder>.
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "drawing/drawing_model.h"
+#include "drawing/drawing_panel.h"
+#include "drawing/stroke_font.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_table.h"
+#include "shell/program_paths.h"
+#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_print.h"
+
+namespace tc = thermocompressor;
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: render_tc_print OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const fs::path out = argv[1];
+  fs::create_directories(out);
+  const fs::path pgm = KESTROVA_PGMFILES_DIR;
+  shell::SetProgramFolders(pgm.parent_path(), {});
+  if (!drawing::InitDrawing(pgm / "DRAWTEXT.DTA")) return 1;
+  drawing::FillSheetSizes();
+  drawing::InitPens();
+  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return 1;
+  properties::SetCurveTables();
+  properties::SetProgramConstants();
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+
+  struct Case {
+    const char* name;
+    std::array<std::string, 6> input;
+    platform::Int16 units;
+  };
+  const Case cases[] = {{"traced", {"10", "0", "15", "250", "0", "100"}, 0},
+                        {"traced_metric", {"10", "0", "15", "250", "0", "100"}, 1},
+                        {"body1", {"25", "0", "45", "250", "0", "100"}, 0},
+                        {"body8_metric", {"10", "0", "11", "250", "0", "50000"}, 1}};
+  for (const Case& k : cases) {
+    tc::TCInputRecord rec;
+    for (int i = 0; i <= 5; ++i) {
+      rec.txtInput(i) = k.input[static_cast<std::size_t>(i)];
+      tc::MoveVariables(rec, i);
+    }
+    rec.txtHeadingInput(0) = "TC-7";
+    rec.txtHeadingInput(1) = "Evaporator vapour recompression";
+    rec.txtHeadingInput(2) = "JQ";
+    rec.cmboSuctionChamberMaterial = 1;
+    rec.cmboJetCode = 1;
+    tc::TCInput = rec;
+    if (tc::CheckTCInput() != 0 || !tc::DesignTC().ok) {
+      std::fprintf(stderr, "%s: design failed\n", k.name);
+      return 1;
+    }
+    tc::TCInput.OptionUnits = k.units;
+    tc::TCData.TCFileName = (out / "unit7.qtc").string();
+    tc::TCData.TCFileTitle = "unit7.qtc";
+    tc::TCPrintCase c = tc::CurrentTCPrintCase("Dec 14, 2026");
+    const tc::TCPrintOutcome o = tc::PrintTCDocuments(
+        c,
+        [&](const std::string& doc) {
+          const std::string which = doc.find("Sheet") != std::string::npos ? "_sheet.pdf" : "_request.pdf";
+          return platform::OpenPdfDevice(out / (std::string(k.name) + which));
+        },
+        out);
+    if (!o.sheet || !o.request) {
+      for (const auto& m : sink.messages) std::fprintf(stderr, "%s\n", m.text.c_str());
+      return 1;
+    }
+  }
+
+  // The traced case's drawing on the drawing viewer's panel.
+  tc::TCInput = tc::TCInputRecord{};
+  for (int i = 0; i <= 5; ++i) {
+    tc::TCInput.txtInput(i) = cases[0].input[static_cast<std::size_t>(i)];
+    tc::MoveVariables(tc::TCInput, i);
+  }
+  if (tc::CheckTCInput() != 0 || !tc::DesignTC().ok || tc::PrepareTCDrawing() != 0) return 1;
+  drawing::DrawingPanel panel;
+  panel.resize(900, 640);
+  panel.show();
+  QApplication::processEvents();
+  panel.OpenDrawing();
+  QApplication::processEvents();
+  if (!panel.grab().toImage().save(QString::fromStdString((out / "tc_drawing_panel.png").string()))) return 1;
+  panel.CloseViewer();
+  return 0;
+}

@@ -1,0 +1,687 @@
+// The thermo-compressor's specification sheet and quotation request on the
+// recording device, with the traced case (10 psia saturated suction to
+// 15 psia, 250 psig saturated motive steam, 100 lb/h): the lines against
+// pages written out by hand, the page layout, the text copy's bytes and
+// name, the printer failing, the drawing on the sheet (placement, outline,
+// entities, restored state, a missing template, a sheet without extent) and
+// the drawing's values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "design/design_columns.h"
+#include "design/design_model.h"
+#include "drawing/drawing_file.h"
+#include "drawing/drawing_model.h"
+#include "drawing/print_drawing.h"
+#include "drawing/render.h"
+#include "drawing/stroke_font.h"
+#include "jetui/results_display.h"
+#include "platform/page_device.h"
+#include "reports/quotation_request.h"
+#include "shell/program_paths.h"
+#include "shell/settings.h"
+#include "tc_test_support.h"
+#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_print.h"
+
+namespace {
+
+namespace tc = thermocompressor;
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The traced case's sheet, standard units, saved as unit7.qtc.
+const Lines kSheetStandard = {
+    "                                                                            ",
+    "                                                                            ",
+    "                          Oxbrin Corporation                                ",
+    "                 THERMO COMPRESSOR SPECIFICATION SHEET                      ",
+    "                                                                            ",
+    "   Item:        TC-7                                  Date: Dec 14, 2026    ",
+    "                                                      User: JQ              ",
+    "   Description: Evaporator vapour recompression       File: unit7           ",
+    "                                                                            ",
+    "                                Size: 2x2TC                                 ",
+    " ________________________________________________________________________   ",
+    "   Motive Steam Pressure____________________________________250.0  psig     ",
+    "   Motive Steam Temperature________________________________405.98  degF     ",
+    "   Motive Flow Rate_________________________________________64.21  #/hr     ",
+    "                                                                            ",
+    "   Suction Pressure_________________________________________10.00  psia     ",
+    "   Suction Temperature_____________________________________193.12  degF     ",
+    "   Load (steam)____________________________________________100.00  #/hr     ",
+    "   Discharge Pressure_______________________________________15.00  psia     ",
+    "   Discharge Temperature___________________________________244.69  degF     ",
+    " ________________________________________________________________________   ",
+    "                                                                            ",
+    "                              *** MATERIALS ***                             ",
+    "   Suction Chamber and Diffuser___________________________________STEEL     ",
+    "   Steam Nozzle___________________________________________________316SS     ",
+    "   Steam Chest____________________________________________________STEEL     ",
+    "   Nozzle Plate___________________________________________________304SS     ",
+    " ________________________________________________________________________   ",
+    "                                                                            ",
+    "   Construction Code Ejectors: HEI_____________________________________     ",
+    " ________________________________________________________________________   ",
+    "                                                                            ",
+    "                         *** PRELIMINARY DRAWING ***                        ",
+};
+
+// Lines 12 to 20 in metric units: two decimals everywhere, the unit words in
+// columns 68 to 71.
+const Lines kSheetMetricValues = {
+    "   Motive Steam Pressure____________________________________17.24  barg     ",
+    "   Motive Steam Temperature________________________________207.77  degC     ",
+    "   Motive Flow Rate_________________________________________29.12  kg/h     ",
+    "                                                                            ",
+    "   Suction Pressure__________________________________________0.69  bara     ",
+    "   Suction Temperature______________________________________89.51  degC     ",
+    "   Load (steam)_____________________________________________45.36  kg/h     ",
+    "   Discharge Pressure________________________________________1.03  bara     ",
+    "   Discharge Temperature___________________________________118.16  degC     ",
+};
+
+const Lines kRequestStandard = {
+    "Oxbrin Corporation                                                          ",
+    "                 THERMO COMPRESSOR DESIGN PROGRAM DATA                      ",
+    "                                                                            ",
+    "   To:         Oxbrin Corporation                   Fax: (555) 014-2279     ",
+    "   Attention:  Applications Engineering             Date: Dec 14, 2026      ",
+    "                                                                            ",
+    "   From:  Millbank Paper Co.                        Phone:(555) 010-3344    ",
+    "          12 River Street                           Fax:  (555) 010-3345    ",
+    "          Suite 4                                   Name: J. Quill          ",
+    "          Dayton, OH 45402                                                  ",
+    "   Email: jq@millbank.example                                               ",
+    "   ____________________________________________________________________     ",
+    "   Please provide a thermo compressor quotation based on the following:     ",
+    "   Item:        TC-7                                  User: JQ              ",
+    "   Description: Evaporator vapour recompression       File: unit7           ",
+    "                                                                            ",
+    "   ============================ MAIN  INPUT ===========================     ",
+    "   Input Units: Standard                   Standard            Metric       ",
+    "   Suction Pressure___________________       10.00               0.69       ",
+    "   Suction Temperature (0=D&S)________        0.00               0.00       ",
+    "   Discharge Pressure_________________       15.00               1.03       ",
+    "   Motive Pressure____________________      250.00              17.24       ",
+    "   Motive Temp (0=D&S)________________        0.00               0.00       ",
+    "   Load (steam)_______________________      100.00              45.36       ",
+    "                                                                            ",
+    "   =========================== MATERIALS ==============================     ",
+    "   Suction Chamber/Diff.__________________________________________STEEL     ",
+    "   Steam Nozzle___________________________________________________316SS     ",
+    "   Steam Chest____________________________________________________STEEL     ",
+    "   Nozzle Plate___________________________________________________304SS     ",
+    "   Code of Construction:____________________________________________HEI     ",
+    "                                                                            ",
+    "   ============================== RESULTS =============================     ",
+    "   Size:__________________________________________________________2x2TC     ",
+    "   Motive Steam Flow____________________________________________64 #/hr     ",
+};
+
+const std::array<std::string, 3> kAddress = {"Oxbrin Corporation * 410 Millrace Road",
+                                             "Phone (555) 014-2270", "Vacuum systems"};
+
+// A recording device whose pages outlive it, for the devices the print
+// sequence opens and drops.
+struct KeptPages {
+  std::vector<platform::RecordingDevice::Page> pages;
+  int documents_ended = 0;
+};
+class KeptRecording : public platform::RecordingDevice {
+ public:
+  explicit KeptRecording(KeptPages& out, bool fail) : out_(out) { fail_on_end = fail; }
+  ~KeptRecording() override {
+    for (const Page& p : pages)
+      if (!p.texts.empty() || !p.strokes.empty()) out_.pages.push_back(p);
+    out_.documents_ended += documents_ended;
+  }
+
+ private:
+  KeptPages& out_;
+};
+
+class TCPrint : public tc_test::TCTest {
+ protected:
+  void SetUp() override {
+    tc_test::TCTest::SetUp();
+    static bool font = drawing::InitDrawing(fs::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
+    ASSERT_TRUE(font);
+    drawing::ResetDrawingModel();
+    drawing::FillSheetSizes();
+    drawing::InitPens();
+    drawing::MonoPrint = 0;
+    drawing::DrawingDevice = nullptr;
+    shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+    dir_ = fs::path(testing::TempDir()) /
+           (std::string("tc_print_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+
+    tc::TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
+    ASSERT_EQ(tc::CheckTCInput(), 0);
+    ASSERT_TRUE(tc::DesignTC().ok);
+    tc::TCInput.txtHeadingInput(0) = " TC-7 ";
+    tc::TCInput.txtHeadingInput(1) = "Evaporator vapour recompression";
+    tc::TCInput.txtHeadingInput(2) = "JQ";
+    tc::TCInput.cmboSuctionChamberMaterial = 1;
+    tc::TCInput.cmboSteamNozzleMaterial = 2;
+    tc::TCInput.cmboNozzlePlateMaterial = 1;
+    tc::TCInput.cmboJetCode = 2;
+    tc::TCData.TCFileName = (dir_ / "unit7.qtc").string();
+    tc::TCData.TCFileTitle = "unit7.qtc";
+    c_ = tc::CurrentTCPrintCase("Dec 14, 2026");
+    c_.CompanyHeading = "Oxbrin Corporation";
+    c_.AddresseeCompany = "Oxbrin Corporation";
+    c_.AddresseeFax = "(555) 014-2279";
+    c_.AddresseeDepartment = "Applications Engineering";
+    c_.AddressBlock = kAddress;
+    c_.UserInfo = {"Millbank Paper Co.", "12 River Street", "Suite 4", "Dayton, OH 45402",
+                   "(555) 010-3344",     "(555) 010-3345",  "jq@millbank.example", "J. Quill"};
+  }
+  void TearDown() override {
+    drawing::DrawingDevice = nullptr;
+    drawing::MonoPrint = 0;
+  }
+
+  tc::TCPrintCase Metric() const {
+    tc::TCPrintCase m = c_;
+    m.Input.OptionUnits = 1;
+    return m;
+  }
+  // Each device the print sequence opens, kept after it is dropped.
+  tc::TCDeviceOpener Opener(KeptPages& sheet, KeptPages& request, bool sheet_fails = false) {
+    return [&sheet, &request, sheet_fails](const std::string& doc) -> std::unique_ptr<platform::PageDevice> {
+      if (doc == tc::kTCSheetDocName) return std::make_unique<KeptRecording>(sheet, sheet_fails);
+      return std::make_unique<KeptRecording>(request, false);
+    };
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const auto& m : sink.messages) out.push_back(m.text);
+    return out;
+  }
+
+  fs::path dir_;
+  tc::TCPrintCase c_;
+};
+
+// --- The lines ------------------------------------------------------------
+
+TEST_F(TCPrint, SpecSheetLinesStandardAndMetric) {
+  EXPECT_EQ(tc::BuildTCSpecSheet(c_), kSheetStandard);
+
+  // Metric, without a file: the converted values and the empty File field.
+  tc::TCPrintCase m = Metric();
+  m.FileTitle.clear();
+  m.FileName.clear();
+  const Lines metric = tc::BuildTCSpecSheet(m);
+  ASSERT_EQ(metric.size(), 33u);
+  EXPECT_EQ(Lines(metric.begin() + 11, metric.begin() + 20), kSheetMetricValues);
+  EXPECT_EQ(metric[7], "   Description: Evaporator vapour recompression       File:                 ");
+  // Everything else is the standard page.
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33})
+    EXPECT_EQ(metric[static_cast<std::size_t>(n - 1)], kSheetStandard[static_cast<std::size_t>(n - 1)]) << n;
+}
+
+TEST_F(TCPrint, FileTitleUpToItsFirstDot) {
+  struct Case {
+    const char* title;
+    const char* shown;
+  } cases[] = {{"unit7.qtc", "unit7"}, {"UNIT7.QTC", "UNIT7"}, {"a.b.qtc", "a"}, {".qtc", ".qtc"},
+               {"plain", "plain"},     {"", ""}};
+  for (const Case& k : cases) {
+    c_.FileTitle = k.title;
+    const std::string want = std::string("File: ") + k.shown;
+    EXPECT_EQ(platform::Trim(tc::BuildTCSpecSheet(c_)[7].substr(54)), platform::Trim(want)) << k.title;
+    EXPECT_EQ(platform::Trim(tc::BuildTCQuotationRequest(c_)[14].substr(54)), platform::Trim(want)) << k.title;
+  }
+}
+
+TEST_F(TCPrint, RequestLinesStandardAndMetric) {
+  EXPECT_EQ(tc::BuildTCQuotationRequest(c_), kRequestStandard);
+
+  // Metric: only the units word changes; both columns print as typed and a
+  // temperature typed as 0 (its metric box empty) prints 0.00 in both.
+  tc::TCPrintCase m = Metric();
+  ASSERT_EQ(m.Input.txtInputA(tc::kSuctionTemperature), "");
+  Lines want = kRequestStandard;
+  want[17] = "   Input Units: Metric                     Standard            Metric       ";
+  EXPECT_EQ(tc::BuildTCQuotationRequest(m), want);
+
+  // Typed texts are read by their leading number.
+  m.Input.txtInput(tc::kLoad) = "100 lb/h";
+  m.Input.txtInputA(tc::kLoad) = "45.3597";
+  EXPECT_EQ(tc::BuildTCQuotationRequest(m)[23], kRequestStandard[23]);
+
+  // No e-mail: "Email:" alone.
+  m.UserInfo[6] = "  ";
+  EXPECT_EQ(tc::BuildTCQuotationRequest(m)[10], "   Email:" + std::string(67, ' '));
+}
+
+TEST_F(TCPrint, DocumentsReadTheToolsStateNotTheSystemDesign) {
+  const tc::TCPrintCase now = tc::CurrentTCPrintCase("Dec 14, 2026");
+  EXPECT_EQ(now.Designation, "2x2TC");
+  EXPECT_EQ(now.Res(tc::kTCMotiveFlow), tc::TCStageRes(tc::kTCMotiveFlow));
+  EXPECT_EQ(now.FileTitle, "unit7.qtc");
+  EXPECT_EQ(now.AddresseeCompany, shell::Settings().QuotationAddressee.Company);
+  EXPECT_EQ(now.AddresseeDepartment, shell::Settings().QuotationAddressee.Department);
+  EXPECT_EQ(now.AddressBlock, shell::Settings().CompanyAddressBlock);
+
+  // A system design's stage 1 does not reach either document or the drawing.
+  design::Model().StageRes(1, design::kStageMotiveFlow) = 9999;
+  design::Model().StageRes(1, design::kStageDimA) = 99;
+  jetui::StageModel(1) = "9Z";
+  tc::TCPrintCase again = tc::CurrentTCPrintCase("Dec 14, 2026");
+  again.CompanyHeading = c_.CompanyHeading;
+  again.AddressBlock = c_.AddressBlock;
+  again.UserInfo = c_.UserInfo;
+  again.AddresseeCompany = c_.AddresseeCompany;
+  again.AddresseeFax = c_.AddresseeFax;
+  again.AddresseeDepartment = c_.AddresseeDepartment;
+  EXPECT_EQ(tc::BuildTCSpecSheet(again), kSheetStandard);
+  EXPECT_EQ(tc::BuildTCQuotationRequest(again), kRequestStandard);
+  ASSERT_EQ(tc::PrepareTCDrawing(), 0);
+  const auto& m = drawing::DrawingModel;
+  for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
+  design::Model().StageRes.Clear();
+  jetui::StageModel(1) = "";
+}
+
+// --- The printed pages ----------------------------------------------------
+
+// The sheet's page: lines 2 to 33, 21 blank lines, three 10-point blank
+// lines and the address block, all on one letter page; the drawing's room
+// holds no text and the address block stands below it.
+TEST_F(TCPrint, SheetPageLayout) {
+  platform::RecordingDevice device;
+  ASSERT_TRUE(tc::PrintTCSpecSheet(device, c_));
+  EXPECT_TRUE(sink.messages.empty());
+  ASSERT_EQ(device.pages.size(), 1u);
+  EXPECT_EQ(device.documents_ended, 1);
+  Lines want;
+  for (int n = 2; n <= 33; ++n) want.push_back("   " + kSheetStandard[static_cast<std::size_t>(n - 1)]);
+  for (int i = 0; i < 21; ++i) want.push_back(" ");
+  for (int i = 0; i < 3; ++i) want.push_back("  ");
+  for (const std::string& a : kAddress) want.push_back("           " + a);
+  const auto& page = device.pages[0];
+  EXPECT_EQ(page.Lines(), want);
+
+  const double H = device.PageHeightTwips();
+  const double room_top = H * 7 / 12, room_bottom = H * 11 / 12;
+  ASSERT_EQ(page.texts.size(), want.size());
+  for (std::size_t i = 0; i < page.texts.size(); ++i) {
+    const auto& t = page.texts[i];
+    const double size = i < 53 ? 12.0 : 10.0;
+    EXPECT_EQ(t.font, (platform::FontSpec{"Courier New", size, false})) << i;
+    const bool blank = platform::Trim(t.text).empty();
+    const double bottom = t.y + (size == 12 ? 272.0 : 226.67);
+    EXPECT_LE(bottom, H) << i;  // on the page
+    if (!blank) {
+      EXPECT_TRUE(bottom <= room_top || t.y >= room_bottom) << i << " " << t.text;
+    }
+  }
+  for (std::size_t i = want.size() - 3; i < want.size(); ++i) EXPECT_GE(page.texts[i].y, room_bottom);
+}
+
+TEST_F(TCPrint, RequestPageAndTextCopy) {
+  platform::RecordingDevice device;
+  const fs::path copy = tc::TCQuotationCopyPath(c_.FileName, dir_);
+  EXPECT_EQ(copy, dir_ / "unit7.QTC.TXT");
+  ASSERT_TRUE(tc::PrintTCQuotationRequest(&device, c_, copy));
+  EXPECT_TRUE(sink.messages.empty());
+  ASSERT_EQ(device.pages.size(), 1u);
+  Lines want = {" "};
+  for (const std::string& l : kRequestStandard) want.push_back("   " + l);
+  for (int i = 0; i < 17; ++i) want.push_back(" ");
+  for (int i = 0; i < 3; ++i) want.push_back("  ");
+  for (const std::string& a : kAddress) want.push_back("           " + a);
+  const auto& page = device.pages[0];
+  EXPECT_EQ(page.Lines(), want);
+  for (const auto& t : page.texts) EXPECT_LE(t.y + 272.0, device.PageHeightTwips()) << t.text;
+  EXPECT_EQ(page.texts.back().font.size, 10.0);
+  EXPECT_EQ(page.texts[52].font.size, 12.0);
+
+  std::string bytes = " \r\n";
+  for (const std::string& l : kRequestStandard) bytes += "   " + l + "\r\n";
+  bytes += " \r\n";
+  for (const std::string& a : kAddress) bytes += a + "\r\n";
+  EXPECT_EQ(ReadAll(copy), bytes);
+  // 35 lines of 79 characters between the blank lines.
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1 + 35 + 1 + 3);
+}
+
+TEST_F(TCPrint, TextCopyNames) {
+  const fs::path usr = dir_ / "usrfiles";
+  const fs::path qtc_folder = dir_ / "cases.qtc";
+  struct Case {
+    std::string file;
+    fs::path copy;
+  } cases[] = {
+      {(dir_ / "unit7.qtc").string(), dir_ / "unit7.QTC.TXT"},
+      {(dir_ / "UNIT7.QTC").string(), dir_ / "UNIT7.QTC.TXT"},
+      {(dir_ / "Unit7.Qtc").string(), dir_ / "Unit7.QTC.TXT"},
+      {"", usr / "OUT.QTC.TXT"},
+      {(dir_ / "unit7.jet").string(), usr / "OUT.QTC.TXT"},
+      {(dir_ / "unit7.qtc.bak").string(), usr / "OUT.QTC.TXT"},
+      {(qtc_folder / "unit7.qtc").string(), qtc_folder / "unit7.QTC.TXT"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(tc::TCQuotationCopyPath(k.file, usr), k.copy) << k.file;
+
+  // A .JET and a .QTC of one name in one folder: two copies that never meet.
+  const fs::path jet_copy = reports::QuotationCopyPath((dir_ / "unit7.jet").string(), usr);
+  EXPECT_NE(jet_copy, tc::TCQuotationCopyPath((dir_ / "unit7.qtc").string(), usr));
+  EXPECT_EQ(jet_copy, dir_ / "unit7.TXT");
+}
+
+TEST_F(TCPrint, PrintSequenceWithoutAPrinterFailure) {
+  KeptPages sheet, request;
+  const tc::TCPrintOutcome o = tc::PrintTCDocuments(c_, Opener(sheet, request), dir_ / "usr");
+  EXPECT_TRUE(o.sheet);
+  EXPECT_TRUE(o.request);
+  EXPECT_TRUE(o.pdf_outputs.empty());
+  EXPECT_TRUE(sink.messages.empty());
+  ASSERT_EQ(sheet.pages.size(), 1u);
+  ASSERT_EQ(request.pages.size(), 1u);
+  EXPECT_EQ(sheet.pages[0].Lines()[2], "   " + kSheetStandard[3]);
+  EXPECT_EQ(request.pages[0].Lines()[2], "   " + kRequestStandard[1]);
+  EXPECT_FALSE(sheet.pages[0].strokes.empty());  // the drawing
+  EXPECT_TRUE(fs::exists(dir_ / "unit7.QTC.TXT"));
+}
+
+// The sheet's job fails at its end: its message, and the request is still
+// printed with its copy complete; the drawing state is put back.
+TEST_F(TCPrint, PrinterFailingAtTheEndOfTheSheet) {
+  KeptPages sheet, request;
+  const tc::TCPrintOutcome o = tc::PrintTCDocuments(c_, Opener(sheet, request, true), dir_ / "usr");
+  EXPECT_FALSE(o.sheet);
+  EXPECT_TRUE(o.request);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  482Printer error"}));
+  ASSERT_EQ(request.pages.size(), 1u);
+  EXPECT_EQ(request.pages[0].Lines().size(), 1u + 35 + 17 + 6);
+  std::string bytes = " \r\n";
+  for (const std::string& l : kRequestStandard) bytes += "   " + l + "\r\n";
+  bytes += " \r\n";
+  for (const std::string& a : kAddress) bytes += a + "\r\n";
+  EXPECT_EQ(ReadAll(dir_ / "unit7.QTC.TXT"), bytes);
+  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+}
+
+TEST_F(TCPrint, NoPrinterAtAll) {
+  c_.FileName.clear();
+  const tc::TCPrintOutcome o = tc::PrintTCDocuments(c_, [](const std::string&) { return nullptr; }, dir_);
+  EXPECT_FALSE(o.sheet);
+  EXPECT_FALSE(o.request);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Error creating thermo compressor specification sheet!  482Printer error",
+                            "Error printing thermo compressor input data!   482Printer error"}));
+  // The copy does not depend on the printer.
+  EXPECT_EQ(ReadAll(dir_ / "OUT.QTC.TXT").substr(0, 3), " \r\n");
+}
+
+// Without a printer the pages go to PDF files, which one message names.
+TEST_F(TCPrint, PdfFilesNamedInOneMessage) {
+  struct PdfLike : KeptRecording {
+    PdfLike(KeptPages& out, std::string path) : KeptRecording(out, false), path_(std::move(path)) {}
+    std::string OutputDescription() const override { return path_; }
+    std::string path_;
+  };
+  KeptPages sheet, request;
+  const tc::TCPrintOutcome o = tc::PrintTCDocuments(
+      c_,
+      [&](const std::string& doc) -> std::unique_ptr<platform::PageDevice> {
+        if (doc == tc::kTCSheetDocName) return std::make_unique<PdfLike>(sheet, "/u/sheet.pdf");
+        return std::make_unique<PdfLike>(request, "/u/request.pdf");
+      },
+      dir_);
+  EXPECT_TRUE(o.sheet && o.request);
+  EXPECT_EQ(o.pdf_outputs, (std::vector<std::string>{"/u/sheet.pdf", "/u/request.pdf"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "No printer is installed.  The thermo compressor printouts were saved as\r\n"
+                            "/u/sheet.pdf\r\n/u/request.pdf"}));
+}
+
+TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
+  platform::RecordingDevice device;
+  EXPECT_FALSE(tc::PrintTCQuotationRequest(&device, c_, dir_ / "no such folder" / "x.QTC.TXT"));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error printing thermo compressor input data!   75Path/File access error"}));
+  ASSERT_EQ(device.pages.size(), 1u);
+  EXPECT_EQ(device.documents_ended, 1);
+}
+
+// --- The drawing on the sheet ---------------------------------------------
+
+// Where the sheet lands, as fractions of the page: its right edge at three
+// quarters of the width; a relatively tall sheet from 7/12 to 11/12 of the
+// height, narrower, its left edge right of the quarter mark; a relatively
+// wide one over the middle half of the width, its top edge moved up.
+TEST_F(TCPrint, DrawingPlacementOnThePage) {
+  struct Case {
+    const char* what;
+    float width, height;  // the sheet size's inches (scale 6 in NJET.CAD)
+    bool tall;
+  } cases[] = {{"tall", 4, 10, true}, {"wide", 16, 10, false}, {"wide and flat", 20, 3, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    sink.messages.clear();
+    drawing::FillSheetSizes();
+    drawing::DrawingModel.SheetSizes(7) = {k.width, k.height};
+    platform::RecordingDevice device;
+    ASSERT_TRUE(tc::PrintTCSpecSheet(device, c_));
+    const double PW = device.PageWidthTwips(), PH = device.PageHeightTwips();
+    ASSERT_EQ(device.pages.size(), 1u);
+    const auto& strokes = device.pages[0].strokes;
+    ASSERT_GE(strokes.size(), 4u);
+    // The outline comes first: four sides of a box.
+    double l = 1e9, r = -1e9, t = 1e9, b = -1e9;
+    for (int i = 0; i < 4; ++i) {
+      const auto& s = strokes[static_cast<std::size_t>(i)];
+      l = std::min({l, s.x1, s.x2});
+      r = std::max({r, s.x1, s.x2});
+      t = std::min({t, s.y1, s.y2});
+      b = std::max({b, s.y1, s.y2});
+      EXPECT_TRUE(s.x1 == s.x2 || s.y1 == s.y2);
+      EXPECT_EQ(s.width, 3);
+    }
+    EXPECT_NEAR(r, 0.75 * PW, 1);
+    if (k.tall) {
+      EXPECT_NEAR(t, PH * 7 / 12, 1);
+      EXPECT_NEAR(b, PH * 11 / 12, 1);
+      EXPECT_GT(l, 0.25 * PW + 1);
+    } else {
+      EXPECT_NEAR(l, 0.25 * PW, 1);
+      EXPECT_LT(t, PH * 7 / 12 - 1);
+      EXPECT_LT(b, PH * 11 / 12 - 1);
+    }
+    // The aspect ratio of the sheet is kept.
+    EXPECT_NEAR((r - l) / (b - t), k.width / k.height, 1e-3);
+  }
+}
+
+TEST(TCDrawingWindow, TwiceTheExtentWideAndThreeTimesItHigh) {
+  // Page 8 x 10.5 in: the area's aspect (4 / 3.5).
+  tc::TCSheetWindow w;
+  ASSERT_TRUE(tc::TCDrawingWindow(96, 60, 8, 10.5, w));
+  const double dx = 96, dy = 96 / (4 / 3.5);
+  EXPECT_DOUBLE_EQ(w.right - w.left, 2 * dx);
+  EXPECT_NEAR(w.top - w.bottom, 3 * dy, 1e-9);
+  EXPECT_DOUBLE_EQ(w.right, 96 + dx / 2);
+  EXPECT_NEAR(w.top, 1.25 * 60 + 1.5 * dy, 1e-9);
+  for (const auto& [W, H] : std::vector<std::pair<double, double>>{{0.0, 60.0}, {96.0, 0.0}, {-1.0, 5.0}, {std::nan(""), 5.0}, {5.0, INFINITY}})
+    EXPECT_FALSE(tc::TCDrawingWindow(W, H, 8, 10.5, w)) << W << " " << H;
+  EXPECT_FALSE(tc::TCDrawingWindow(96, 60, 0, 10.5, w));
+}
+
+// Every entity is drawn after the outline, as the engine's print routine
+// draws them through the same window (pen 1 given as 2); afterwards
+// MonoPrint is off, no device is set, the printer is back in twips, the view
+// holds the window, and the drawing model holds what it held before.
+TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
+  platform::Int16 err = 0;
+  drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0, err);
+  ASSERT_EQ(err, 0);
+  const auto before = std::make_unique<drawing::DrawingModelRec>(drawing::DrawingModel);
+
+  platform::RecordingDevice device;
+  ASSERT_TRUE(tc::PrintTCSpecSheet(device, c_));
+  const auto& strokes = device.pages.at(0).strokes;
+  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(device.ScaleWidth(), 11520);
+  EXPECT_EQ(device.ScaleHeight(), 15120);
+  EXPECT_EQ(device.DrawWidth(), 1);
+  EXPECT_EQ(drawing::DrawingModel.Lines.Count, before->Lines.Count);
+  EXPECT_EQ(drawing::DrawingModel.LoadSerial, before->LoadSerial);
+  tc::TCSheetWindow w;
+  ASSERT_TRUE(tc::TCDrawingWindow(96, 60, device.PageWidthTwips(), device.PageHeightTwips(), w));
+  EXPECT_FLOAT_EQ(drawing::DrawingView.ViewXMin, static_cast<float>(w.left));
+  EXPECT_FLOAT_EQ(drawing::DrawingView.ViewYMax, static_cast<float>(w.top));
+  EXPECT_FLOAT_EQ(drawing::DrawingView.ViewHeight, static_cast<float>(w.top - w.bottom));
+
+  // The same drawing through the same window on a recording drawing device.
+  ASSERT_EQ(tc::PrepareTCDrawing(c_.Res, c_.Designation, 0), 0);
+  drawing::RecordingDrawingDevice rec(8, 10.5);
+  drawing::DrawingDevice = &rec;
+  drawing::MonoPrint = -1;
+  drawing::ApplyPrintWindow(rec, {w.left, w.bottom, w.right, w.top});
+  drawing::RenderModelForPrint({.pen1_as_2 = true, .skip_pen8 = false});
+  drawing::DrawingDevice = nullptr;
+  drawing::MonoPrint = 0;
+  ASSERT_GT(rec.segments.size(), 50u);
+  ASSERT_EQ(strokes.size(), 4 + rec.segments.size());
+  // Spot checks: the first and the last entity strokes land where the
+  // recorded world segments map to on the page.
+  auto to_page = [&](double x, double y) {
+    return std::pair{(x - w.left) / (w.right - w.left) * device.PageWidthTwips(),
+                     (w.top - y) / (w.top - w.bottom) * device.PageHeightTwips()};
+  };
+  for (std::size_t i : {std::size_t{0}, rec.segments.size() - 1}) {
+    const auto [x, y] = to_page(rec.segments[i].x1, rec.segments[i].y1);
+    EXPECT_NEAR(strokes[4 + i].x1, x, 0.5) << i;
+    EXPECT_NEAR(strokes[4 + i].y1, y, 0.5) << i;
+  }
+  for (const auto& s : rec.segments) EXPECT_EQ(s.colour, drawing::MakeRgb(0, 0, 0));
+}
+
+// A printer failing at the end of the sheet's job: its message, and the
+// printer and the drawing state put back all the same.
+TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
+  platform::RecordingDevice device;
+  device.fail_on_end = true;
+  EXPECT_FALSE(tc::PrintTCSpecSheet(device, c_));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  482Printer error"}));
+  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(device.ScaleWidth(), 11520);
+  EXPECT_EQ(device.ScaleHeight(), 15120);
+  EXPECT_EQ(device.DrawWidth(), 1);
+  EXPECT_EQ(device.Orientation(), 1);
+}
+
+// A template that cannot be read: the drawing engine's message, then the
+// sheet's; no page is started, the model holds nothing of another drawing,
+// and the drawing state is as before.
+TEST_F(TCPrint, MissingTemplateNoSheet) {
+  const fs::path program = dir_ / "program";
+  fs::create_directories(program / "pgmfiles");
+  shell::SetProgramFolders(program, {});
+  bool opened = false;
+  EXPECT_FALSE(tc::PrintTCSpecSheet(c_, [&]() -> platform::PageDevice* {
+    opened = true;
+    return nullptr;
+  }));
+  EXPECT_FALSE(opened);
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].rfind("Drawing file read failed...ERROR: ", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[1], "Error creating thermo compressor specification sheet!  53File not found");
+  EXPECT_EQ(drawing::MonoPrint, 0);
+
+  // The panel's preparation: failure, and no entities of an earlier drawing.
+  shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+  platform::Int16 err = 0;
+  drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0, err);
+  ASSERT_EQ(err, 0);
+  shell::SetProgramFolders(program, {});
+  EXPECT_EQ(tc::PrepareTCDrawing(), 1);
+  const auto& m = drawing::DrawingModel;
+  EXPECT_EQ(m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count, 0);
+
+  // The whole print sequence: the sheet's message, the request printed.
+  sink.messages.clear();
+  KeptPages sheet, request;
+  const tc::TCPrintOutcome o = tc::PrintTCDocuments(c_, Opener(sheet, request), dir_);
+  EXPECT_FALSE(o.sheet);
+  EXPECT_TRUE(o.request);
+  EXPECT_TRUE(sheet.pages.empty());
+  EXPECT_EQ(request.pages.size(), 1u);
+}
+
+TEST_F(TCPrint, SheetWithoutExtentIsRefused) {
+  for (int i = 0; i <= drawing::kSheetSizes; ++i) drawing::DrawingModel.SheetSizes(i) = {0, 0};
+  bool opened = false;
+  EXPECT_FALSE(tc::PrintTCSpecSheet(c_, [&]() -> platform::PageDevice* {
+    opened = true;
+    return nullptr;
+  }));
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  11Division by zero"}));
+}
+
+// --- The drawing's values -------------------------------------------------
+
+// The placeholders of NJET.CAD filled from the tool's results: A, B, C as
+// dimension texts (millimetres in metric), the connections in inches, NPT
+// or 150#RF, the designation; no placeholder left.
+TEST_F(TCPrint, DrawingValues) {
+  struct Case {
+    const char* what;
+    std::array<std::string, 6> input;
+    platform::Int16 metric;
+    Lines dims;                    // A, B, C
+    std::vector<std::string> has;  // texts present
+    const char* absent;
+  } cases[] = {
+      {"traced, standard", {"10", "0", "15", "250", "0", "100"}, 0, {"4\"", "3 1/2\"", "19 1/2\""},
+       {"2\"", "1/2\"", "NPT", "2x2TC"}, "150#RF"},
+      {"traced, metric", {"10", "0", "15", "250", "0", "100"}, 1, {"102mm", "89mm", "495mm"},
+       {"2\"", "1/2\"", "NPT", "2x2TC"}, "150#RF"},
+      {"body 1", {"25", "0", "45", "250", "0", "100"}, 0, {"4\"", "3 1/2\"", "9 1/2\""},
+       {"2\"", "1/2\"", "NPT", "2x2TC"}, "150#RF"},
+      {"body 8, metric, 3 in motive", {"10", "0", "11", "250", "0", "50000"}, 1, {"660mm", "711mm", "6020mm"},
+       {"36\"", "3\"", "150#RF", "36x36TC"}, "NPT"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    tc::TCInput = tc_test::MakeCase(k.input);
+    ASSERT_EQ(tc::CheckTCInput(), 0);
+    ASSERT_TRUE(tc::DesignTC().ok);
+    tc::TCInput.OptionUnits = k.metric;
+    ASSERT_EQ(tc::PrepareTCDrawing(), 0);
+    const auto& m = drawing::DrawingModel;
+    Lines dims, texts;
+    for (int i = 1; i <= m.LinearDims.Count; ++i) dims.push_back(platform::Trim(m.LinearDims(i).Text.Str()));
+    for (int i = 1; i <= m.Texts.Count; ++i) texts.push_back(platform::Trim(m.Texts(i).Text.Str()));
+    EXPECT_EQ(dims, k.dims);
+    for (const std::string& h : k.has) EXPECT_NE(std::find(texts.begin(), texts.end(), h), texts.end()) << h;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), k.absent), texts.end());
+    for (const std::string& t : dims) EXPECT_NE(t.back(), '?') << t;
+    for (const std::string& t : texts) EXPECT_TRUE(t.empty() || t.back() != '?') << t;
+  }
+}
+
+}  // namespace
