@@ -191,6 +191,8 @@ QWidget* TCInput::BuildMainPage() {
                                     QString("lblUnitsStandard_%1").arg(i));
     lblUnitsMetric[k] = MakeLabel(Q(thermocompressor::lblUnitsMetric[k]), frameDesignData,
                                   QString("lblUnitsMetric_%1").arg(i));
+    // With a buddy the label reads "&&" as one ampersand.
+    lblInput[k]->setBuddy(txtInput[k]);
     dg->addWidget(lblInput[k], i + 1, 0);
     dg->addWidget(txtInput[k], i + 1, 1);
     dg->addWidget(lblUnitsStandard[k], i + 1, 2);

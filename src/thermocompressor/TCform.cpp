@@ -96,7 +96,8 @@ TCform::TCform() : KWindow(Placement::kShared) {
   lblMessage->setFont(bold);
   root->addWidget(lblMessage);
   root->addWidget(BuildCompanyPanel(), 1);
-  root->addWidget(BuildResultPanel(), 1);
+  root->addWidget(BuildResultPanel(), 0);
+  root->addStretch(0);
 
   native_dialog_ = NativeTCFileDialog(this);
   FormLoad();
@@ -199,8 +200,7 @@ QWidget* TCform::BuildResultPanel() {
   Text3->setWordWrap(true);
 
   auto* picture = new QVBoxLayout;
-  picture->setSpacing(4);
-  picture->addStretch(1);
+  picture->setSpacing(6);
   picture->addWidget(Image1, 0, Qt::AlignCenter);
   picture->addWidget(Text3);
   picture->addStretch(1);
