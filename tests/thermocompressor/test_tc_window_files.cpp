@@ -208,6 +208,57 @@ TEST_F(TCWindowTest, CancelInTheSaveAsDialogStartedByYesKeepsTheEdits) {
   EXPECT_EQ(w->txtInput[5]->text(), "5000");
 }
 
+TEST_F(TCWindowTest, NewAndOpenFromTheResultsWindowTurnPrintingOffAndReviseTheData) {
+  thermocompressor::ui::SetTCPrintHandler([] {});
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  TCform* f = Form();
+  ASSERT_TRUE(f->PrintingEnabled());
+  sink_.answers = {Answer::No};
+  f->mnuNew->trigger();
+  Pump();
+  EXPECT_FALSE(f->PrintingEnabled());
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(Focus(), w->txtInput[0]);
+  EXPECT_EQ(w->txtInput[5]->text(), "");
+  EXPECT_EQ(f->windowTitle(), "Kestrova-Thermo Compressor Design ");
+
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  ASSERT_TRUE(f->PrintingEnabled());
+  sink_.answers = {Answer::No};
+  AnswerDialog(CopyFixture(usrfiles_, "TC_CASE.QTC", "other.QTC"));
+  f->mnuOpen->trigger();
+  Pump();
+  EXPECT_FALSE(f->PrintingEnabled());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txtHeadingInput[0]->text(), "TC-101");
+  EXPECT_EQ(w->windowTitle(), "Kestrova-Thermo Compressor Design       Current File:other.QTC");
+}
+
+TEST_F(TCWindowTest, AFailedWriteStopsTheCommandThatAskedForIt) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  const fs::path file = CopyFixture(usrfiles_, "TC_CASE.QTC", "gone.QTC");
+  AnswerDialog(file);
+  w->mnuOpen->trigger();
+  ASSERT_EQ(tc::TCData.TCFileTitle, "gone.QTC");
+  Type(w->txtInput[5], "7000");
+  // The file's folder disappears: the save cannot be written.
+  tc::TCData.TCFileName = (usrfiles_ / "missing" / "gone.QTC").string();
+  sink_.answers = {Answer::Yes};
+  w->mnuExit->trigger();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
+  EXPECT_EQ(sink_.messages[1].text.rfind("WriteTCFile Error:", 0), 0u);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txtInput[5]->text(), "7000");
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+}
+
 TEST_F(TCWindowTest, TheResultsWindowsCloseBoxAsksResetsAndReturnsToTheMainWindow) {
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
