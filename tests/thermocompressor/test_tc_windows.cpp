@@ -305,6 +305,31 @@ TEST_F(TCWindowTest, AMotiveTemperatureBelowSaturationWarnsAndTheDesignRuns) {
   EXPECT_EQ(f->txtOutJet1[0]->text(), "8x8TC");
 }
 
+TEST_F(TCWindowTest, ADesignThatFailsShowsEmptyBoxesNotThePreviousResult) {
+  thermocompressor::ui::SetTCPrintHandler([] {});
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  TCform* f = Form();
+  ASSERT_EQ(f->txtOutJet1[0]->text(), "8x8TC");
+  f->mnuReviseData->trigger();
+  Pump();
+  // The stage model finds no motive-to-load ratio for this compression.
+  TypeCase(w, {"3.8", "0", "45", "50", "0", "1000"});
+  sink_.messages.clear();
+  w->mnuDesignSystem->trigger();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text.rfind(tc::kTCDesignFailed, 0), 0u) << Messages();
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->CurrentView(), 0);
+  for (QLineEdit* box : f->txtOutJet1) EXPECT_EQ(box->text(), "");
+  EXPECT_FALSE(f->PrintingEnabled());
+  EXPECT_EQ(tc::TCStageModel, "");
+  EXPECT_TRUE(f->menuBar->isEnabledTo(f));
+}
+
 TEST_F(TCWindowTest, TheMenusAreDisabledWhileTheDesignRuns) {
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
