@@ -76,7 +76,11 @@ int main(int argc, char** argv) {
   TCform* form = tc::ui::TCformWindow();
   Save(form, out / "tc_results_standard.png");
   form->mnuReviseData_Click();
+  // Revise Data hides the window; shown again, it holds the company panel.
+  form->setEnabled(true);
+  form->show();
   Save(form, out / "tc_results_company.png");
+  form->hide();
   tc::TCInput.OptionUnits = 1;
   input.ShowRecord();
   Save(&input, out / "tc_input_metric.png");
