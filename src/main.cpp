@@ -18,6 +18,7 @@
 #include "shell/program_paths_qt.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "thermocompressor/TCform.h"
 #include "tools/frmGraph.h"
 #include "tools/register_tools.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
     tools::RegisterToolWindows();
+    thermocompressor::ui::RegisterTCWindows();
     // The price configuration loads silently for the user; why it did not
     // load goes to the developer's log when an installation has one.
     shell::SetPriceDataLoader([] {

@@ -1,0 +1,705 @@
+#include "thermocompressor/TCInput.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <span>
+
+#include "platform/message_sink.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/common_routines.h"
+#include "shell/cp1252_guard.h"
+#include "shell/file_dialog.h"
+#include "shell/help_topics.h"
+#include "shell/window_switching.h"
+#include "thermocompressor/TCform.h"
+#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_input.h"
+
+namespace thermocompressor::ui {
+
+namespace {
+
+// Palette colours of the boxes: light green with the focus, white when left
+// with an accepted or empty value, light red for a refused value.
+constexpr int kFocusColour = 10;
+constexpr int kLeftColour = 15;
+constexpr int kRejectedColour = 12;
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// A caption for a toolkit that reads "&" as the mark of an access key.
+QString Caption(std::string_view s) { return Q(s).replace("&", "&&"); }
+
+QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setTabChangesFocus(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setMinimumHeight(box->fontMetrics().lineSpacing() * 4 + 10);
+  return box;
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name = {}) {
+  auto* l = new QLabel(text, parent);
+  if (!name.isEmpty()) l->setObjectName(name);
+  return l;
+}
+
+QGroupBox* MakeFrame(const char* title, const char* name, QWidget* parent) {
+  auto* f = new QGroupBox(title, parent);
+  f->setObjectName(name);
+  return f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+TCInput::TCInput() : KWindow(Placement::kShared) {
+  setObjectName("TCInput");
+  setWindowTitle(kCaption);
+  SetKeyboardConventions(true);
+  QFont font("Arial");
+  font.setPointSize(9);
+  setFont(font);
+
+  BuildMenus();
+  SStabInput = new QTabWidget(this);
+  SStabInput->setObjectName("SStabInput");
+  SStabInput->addTab(BuildMainPage(), "Main Input");
+  SStabInput->addTab(BuildMaterialPage(), "Material / Design");
+
+  lblFluidNote = MakeLabel(Q(kTCFluidNote), this, "lblFluidNote");
+  lblFluidNote->setWordWrap(true);
+  QFont bold = lblFluidNote->font();
+  bold.setBold(true);
+  lblFluidNote->setFont(bold);
+
+  auto* root = new QVBoxLayout(this);
+  root->setMenuBar(menuBar);
+  root->setContentsMargins(6, 4, 6, 6);
+  root->setSpacing(4);
+  root->addWidget(SStabInput, 1);
+  root->addWidget(lblFluidNote);
+
+  SetHelpTopics();
+  dialog_ = NativeTCFileDialog(this);
+  // The boxes go to the 8-bit case file: keep out what it cannot hold.
+  shell::GuardCp1252Boxes(this);
+
+  FormLoad();
+  connect(SStabInput, &QTabWidget::currentChanged, this, [this] { SStabInput_GotFocus(); });
+  resize(sizeHint().expandedTo(QSize(640, 440)));
+}
+
+TCInput::~TCInput() = default;
+
+void TCInput::BuildMenus() {
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName("menuBar");
+  mnuFile = menuBar->addMenu("&File");
+  mnuFile->setObjectName("mnuFile");
+  mnuNew = mnuFile->addAction("&New");
+  mnuOpen = mnuFile->addAction("&Open");
+  mnuFile->addSeparator();
+  mnuSave = mnuFile->addAction("&Save");
+  mnuSaveAs = mnuFile->addAction("Save &As");
+  mnuFile->addSeparator();
+  mnuExit = mnuFile->addAction("E&xit");
+  mnuDesignSystem = menuBar->addAction("&Design Thermo Compressor");
+  mnuHelp = menuBar->addAction("&Help");
+  mnuNew->setObjectName("mnuNew");
+  mnuOpen->setObjectName("mnuOpen");
+  mnuSave->setObjectName("mnuSave");
+  mnuSaveAs->setObjectName("mnuSaveAs");
+  mnuExit->setObjectName("mnuExit");
+  mnuDesignSystem->setObjectName("mnuDesignSystem");
+  mnuHelp->setObjectName("mnuHelp");
+
+  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
+  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
+  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
+  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+  connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
+  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+}
+
+QLineEdit* TCInput::MakeBox(Box kind, int index, QWidget* parent) {
+  static const char* const kNames[] = {"txtInput", "txtInputA", "txtHeadingInput"};
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString("%1_%2").arg(kNames[static_cast<int>(kind)]).arg(index));
+  if (kind != Box::Heading) {
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance("0000.0000") + 12);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("00000.000000") + 12);
+  }
+  SetBackColour(box, kLeftColour);
+  const BoxId id{kind, index};
+  boxes_.insert(box, id);
+  connect(box, &QLineEdit::textChanged, this, [this, id](const QString& text) {
+    if (!updating_) BoxChanged(id, text);
+  });
+  return box;
+}
+
+QComboBox* TCInput::MakeList(const char* name, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return list;
+}
+
+QWidget* TCInput::BuildMainPage() {
+  auto* page = new QWidget;
+  page->setObjectName("pageMainInput");
+  Frame1 = MakeFrame("Thermo Compressor Input", "Frame1", page);
+
+  // Design data: caption, standard box and unit, metric box and unit.
+  frameDesignData = MakeFrame("Design Data", "frameDesignData", Frame1);
+  auto* dg = new QGridLayout(frameDesignData);
+  dg->setContentsMargins(6, 4, 6, 6);
+  dg->setHorizontalSpacing(6);
+  dg->setVerticalSpacing(4);
+  dg->addWidget(MakeLabel("Standard Units", frameDesignData, "lblStandardUnits"), 0, 1, 1, 2);
+  dg->addWidget(MakeLabel("Metric Units", frameDesignData, "lblMetricUnits"), 0, 3, 1, 2);
+  for (int i = 0; i <= 5; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    lblInput[k] = MakeLabel(Caption(kTCInputCaptions[k]), frameDesignData,
+                            QString("lblInput_%1").arg(i));
+    txtInput[k] = MakeBox(Box::Input, i, frameDesignData);
+    txtInputA[k] = MakeBox(Box::InputA, i, frameDesignData);
+    lblUnitsStandard[k] = MakeLabel(Q(thermocompressor::lblUnitsStandard[k]), frameDesignData,
+                                    QString("lblUnitsStandard_%1").arg(i));
+    lblUnitsMetric[k] = MakeLabel(Q(thermocompressor::lblUnitsMetric[k]), frameDesignData,
+                                  QString("lblUnitsMetric_%1").arg(i));
+    // With a buddy the label reads "&&" as one ampersand.
+    lblInput[k]->setBuddy(txtInput[k]);
+    dg->addWidget(lblInput[k], i + 1, 0);
+    dg->addWidget(txtInput[k], i + 1, 1);
+    dg->addWidget(lblUnitsStandard[k], i + 1, 2);
+    dg->addWidget(txtInputA[k], i + 1, 3);
+    dg->addWidget(lblUnitsMetric[k], i + 1, 4);
+  }
+  dg->setColumnStretch(5, 1);
+
+  frameUnits = MakeFrame("Units", "frameUnits", Frame1);
+  auto* ul = new QVBoxLayout(frameUnits);
+  ul->setContentsMargins(6, 2, 6, 4);
+  ul->setSpacing(2);
+  for (int i = 0; i <= 1; ++i) {
+    auto* b = new QRadioButton(Caption(OptionUnitsCaptions[static_cast<std::size_t>(i)]), frameUnits);
+    b->setObjectName(QString("OptionUnits_%1").arg(i));
+    ul->addWidget(b);
+    OptionUnits[static_cast<std::size_t>(i)] = b;
+  }
+  ul->addStretch(1);
+
+  txtboxMainInputDescription = MakeHelpBox("txtboxMainInputDescription", Frame1);
+
+  auto* fl = new QGridLayout(Frame1);
+  fl->setContentsMargins(6, 4, 6, 6);
+  fl->setHorizontalSpacing(8);
+  fl->setVerticalSpacing(6);
+  fl->addWidget(frameDesignData, 0, 0);
+  fl->addWidget(frameUnits, 0, 1, Qt::AlignTop);
+  fl->addWidget(txtboxMainInputDescription, 1, 0, 1, 2);
+  fl->setRowStretch(1, 1);
+  fl->setColumnStretch(0, 1);
+
+  // Tab order: the pairs row by row, then the units.
+  QWidget* previous = nullptr;
+  for (int i = 0; i <= 5; ++i) {
+    for (QWidget* w : {static_cast<QWidget*>(txtInput[static_cast<std::size_t>(i)]),
+                       static_cast<QWidget*>(txtInputA[static_cast<std::size_t>(i)])}) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+  QWidget::setTabOrder(previous, OptionUnits[0]);
+  QWidget::setTabOrder(OptionUnits[0], OptionUnits[1]);
+
+  auto* pl = new QVBoxLayout(page);
+  pl->setContentsMargins(4, 4, 4, 4);
+  pl->addWidget(Frame1);
+  return page;
+}
+
+QWidget* TCInput::BuildMaterialPage() {
+  auto* page = new QWidget;
+  page->setObjectName("pageMaterialDesign");
+
+  frameHeading = MakeFrame("Heading Input", "frameHeading", page);
+  auto* hg = new QGridLayout(frameHeading);
+  hg->setContentsMargins(6, 4, 6, 6);
+  hg->setVerticalSpacing(4);
+  for (int i = 0; i <= 2; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    lblHeadingInput[k] = MakeLabel(Q(thermocompressor::lblHeadingInput[k]), frameHeading,
+                                   QString("lblHeadingInput_%1").arg(i));
+    txtHeadingInput[k] = MakeBox(Box::Heading, i, frameHeading);
+    lblHeadingInput[k]->setBuddy(txtHeadingInput[k]);
+    hg->addWidget(lblHeadingInput[k], i, 0);
+    hg->addWidget(txtHeadingInput[k], i, 1);
+  }
+  hg->setColumnStretch(1, 1);
+
+  FrameEjector = MakeFrame("Ejector Parameters", "FrameEjector", page);
+  frameMaterials = MakeFrame("Materials", "frameMaterials", FrameEjector);
+  frameConstructionCode = MakeFrame("Construction Code", "frameConstructionCode", FrameEjector);
+  cmboSuctionChamberMaterial = MakeList("cmboSuctionChamberMaterial", frameMaterials);
+  cmboSteamNozzleMaterial = MakeList("cmboSteamNozzleMaterial", frameMaterials);
+  cmboSteamChestMaterial = MakeList("cmboSteamChestMaterial", frameMaterials);
+  cmboNozzlePlateMaterial = MakeList("cmboNozzlePlateMaterial", frameMaterials);
+  cmboJetCode = MakeList("cmboJetCode", frameConstructionCode);
+
+  // A caption over its list.
+  auto labelled = [](QGridLayout* g, int row, int col, QLabel* label, QComboBox* list) {
+    label->setBuddy(list);
+    g->addWidget(label, row, col);
+    g->addWidget(list, row + 1, col);
+  };
+  auto* mg = new QGridLayout(frameMaterials);
+  mg->setContentsMargins(6, 4, 6, 6);
+  mg->setVerticalSpacing(1);
+  mg->setHorizontalSpacing(10);
+  labelled(mg, 0, 0, MakeLabel("Suction Chamber / Diffuser", frameMaterials),
+           cmboSuctionChamberMaterial);
+  labelled(mg, 0, 1, MakeLabel("Steam Nozzle", frameMaterials), cmboSteamNozzleMaterial);
+  mg->setRowMinimumHeight(2, 6);
+  labelled(mg, 3, 0, MakeLabel("Steam Chest", frameMaterials), cmboSteamChestMaterial);
+  labelled(mg, 3, 1, MakeLabel("Nozzle Plate", frameMaterials), cmboNozzlePlateMaterial);
+  mg->setColumnStretch(2, 1);
+  auto* cl = new QVBoxLayout(frameConstructionCode);
+  cl->setContentsMargins(6, 4, 6, 6);
+  cl->addWidget(cmboJetCode);
+  cl->addStretch(1);
+
+  auto* el = new QHBoxLayout(FrameEjector);
+  el->setContentsMargins(6, 4, 6, 6);
+  el->setSpacing(8);
+  el->addWidget(frameMaterials, 1);
+  el->addWidget(frameConstructionCode, 0);
+
+  txtboxinputdescription = MakeHelpBox("txtboxinputdescription", page);
+
+  // Tab order: the headings, then the lists as they stand.
+  QWidget* chain[] = {txtHeadingInput[0],       txtHeadingInput[1],      txtHeadingInput[2],
+                      cmboSuctionChamberMaterial, cmboSteamNozzleMaterial, cmboSteamChestMaterial,
+                      cmboNozzlePlateMaterial,  cmboJetCode};
+  for (std::size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+  auto* pl = new QVBoxLayout(page);
+  pl->setContentsMargins(4, 4, 4, 4);
+  pl->setSpacing(6);
+  pl->addWidget(frameHeading);
+  pl->addWidget(FrameEjector);
+  pl->addWidget(txtboxinputdescription, 1);
+  return page;
+}
+
+void TCInput::SetHelpTopics() {
+  shell::SetHelpTopic(this, shell::kHelpThermoCompressor);
+}
+
+// ---------------------------------------------------------------------------
+// Creation, activation, closing
+
+void TCInput::FormLoad() {
+  updating_ = true;
+  const std::pair<QComboBox*, std::span<const std::string_view>> lists[] = {
+      {cmboSuctionChamberMaterial, cmboSuctionChamberMaterialItems},
+      {cmboSteamNozzleMaterial, cmboSteamNozzleMaterialItems},
+      {cmboSteamChestMaterial, cmboSteamChestMaterialItems},
+      {cmboNozzlePlateMaterial, cmboNozzlePlateMaterialItems},
+      {cmboJetCode, cmboJetCodeItems}};
+  for (const auto& [list, items] : lists) {
+    list->clear();
+    for (std::string_view item : items) list->addItem(Q(item));
+  }
+  updating_ = false;
+  if (!handlers_connected_) {
+    handlers_connected_ = true;
+    for (const TCListInfo& info : TCFileLists()) {
+      auto* list = findChild<QComboBox*>(Q(info.name));
+      if (!list) continue;
+      Int16 TCInputRecord::*position = info.position;
+      connect(list, &QComboBox::currentIndexChanged, this, [this, position](int index) {
+        if (updating_) return;
+        thermocompressor::TCInput.*position = static_cast<Int16>(index);
+        MarkChanged();
+      });
+    }
+    for (std::size_t i = 0; i < OptionUnits.size(); ++i) {
+      connect(OptionUnits[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        if (updating_ || !on) return;
+        thermocompressor::TCInput.OptionUnits = static_cast<Int16>(i);
+        OptionUnits_Click();
+        MarkChanged();
+      });
+    }
+  }
+  ResetTCInput();
+  ShowRecord();
+  for (QPlainTextEdit* help : {txtboxMainInputDescription, txtboxinputdescription}) help->clear();
+  SStabInput->blockSignals(true);
+  SStabInput->setCurrentIndex(0);
+  SStabInput->blockSignals(false);
+}
+
+void TCInput::FormActivate() {
+  if (needs_creation_) {
+    // Closed by its close box: this opening is a new window with a new case.
+    needs_creation_ = false;
+    FormLoad();
+  }
+  KWindow::FormActivate();
+  ShowCaption();
+}
+
+void TCInput::FormCloseRequest() {
+  if (TCform* form = ExistingTCformWindow(); form && form->Busy()) return;
+  if (!CheckToStoreTCFile()) {
+    ShowCaption();
+    return;
+  }
+  LeaveTool();
+  needs_creation_ = true;
+}
+
+void TCInput::LeaveTool() {
+  TCLeaveCase();
+  if (TCform* form = ExistingTCformWindow()) {
+    form->EnablePrinting(false);
+    form->ShowCaption();
+  }
+  ShowRecord();
+  ShowCaption();
+  if (shell::MainForm* main = shell::MainForm::Instance();
+      main && static_cast<QWidget*>(main) != this)
+    shell::SwitchForm(this, main);
+  else
+    hide();
+}
+
+// ---------------------------------------------------------------------------
+// The record in the controls
+
+std::string& TCInput::Field(BoxId id) {
+  TCInputRecord& r = thermocompressor::TCInput;
+  switch (id.kind) {
+    case Box::Input: return r.txtInput(id.index);
+    case Box::InputA: return r.txtInputA(id.index);
+    case Box::Heading: break;
+  }
+  return r.txtHeadingInput(id.index);
+}
+
+void TCInput::SetBoxText(QLineEdit* box, const std::string& text) {
+  const QString t = QString::fromStdString(text);
+  // Writing the text a box already holds would move its cursor and drop its
+  // selection.
+  if (box->text() == t) return;
+  const bool was = updating_;
+  updating_ = true;
+  box->setText(t);
+  updating_ = was;
+}
+
+void TCInput::ShowRecord() {
+  const bool was = updating_;
+  updating_ = true;
+  // A case shown anew has every box in its plain state: no red mark of an
+  // earlier case, green only for the box that has the focus.
+  for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+    auto* box = static_cast<QLineEdit*>(const_cast<QObject*>(it.key()));
+    SetBoxText(box, Field(it.value()));
+    SetBackColour(box, box->hasFocus() ? kFocusColour : kLeftColour);
+  }
+  const TCInputRecord& r = thermocompressor::TCInput;
+  if (r.OptionUnits == 0 || r.OptionUnits == 1) {
+    OptionUnits[static_cast<std::size_t>(r.OptionUnits)]->setChecked(true);
+  } else {
+    for (QRadioButton* b : OptionUnits) b->setAutoExclusive(false);
+    for (QRadioButton* b : OptionUnits) b->setChecked(false);
+    for (QRadioButton* b : OptionUnits) b->setAutoExclusive(true);
+  }
+  for (const TCListInfo& info : TCFileLists()) {
+    if (auto* list = findChild<QComboBox*>(Q(info.name))) list->setCurrentIndex(r.*info.position);
+  }
+  updating_ = was;
+  ApplyUnits();
+}
+
+void TCInput::ShowCaption() {
+  setWindowTitle(TCWindowCaption.empty() ? QString(kCaption) : Q(TCWindowCaption));
+}
+
+void TCInput::ShowTwin(int index) {
+  const auto k = static_cast<std::size_t>(index);
+  SetBoxText(txtInput[k], thermocompressor::TCInput.txtInput(index));
+  SetBoxText(txtInputA[k], thermocompressor::TCInput.txtInputA(index));
+}
+
+void TCInput::MoveVariables(int Index) {
+  if (Index < 0 || Index > 5) return;
+  thermocompressor::MoveVariables(thermocompressor::TCInput, Index);
+  ShowTwin(Index);
+}
+
+void TCInput::BoxChanged(BoxId id, const QString& text) {
+  Field(id) = text.toStdString();
+  MarkChanged();
+  // The other column follows while the user types.
+  if (id.kind != Box::Heading) MoveVariables(id.index);
+}
+
+void TCInput::MarkChanged() { TCData.TCChanged = 1; }
+
+// ---------------------------------------------------------------------------
+// Focus, help paragraphs and the checks on leaving a box
+
+void TCInput::SetBackColour(QWidget* box, int palette_index) {
+  // The enabled look only: a disabled box keeps the platform's disabled look.
+  QPalette p = box->palette();
+  const QColor c = shell::PaletteColour(palette_index);
+  p.setColor(QPalette::Active, QPalette::Base, c);
+  p.setColor(QPalette::Inactive, QPalette::Base, c);
+  p.setColor(QPalette::Disabled, QPalette::Base,
+             QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+  box->setPalette(p);
+}
+
+void TCInput::SetHelp(QPlainTextEdit* box, const std::string& text) {
+  box->setPlainText(QString::fromStdString(text));
+}
+
+void TCInput::txtMainInputMessages(int Index) {
+  SetHelp(txtboxMainInputDescription, thermocompressor::txtMainInputMessages(Index));
+}
+
+void TCInput::ChkTxtInput(int Index, Int16 Quiet, Int16& Result) {
+  thermocompressor::ChkTxtInput(thermocompressor::TCInput, Index, Quiet, Result);
+}
+
+void TCInput::BoxGotFocus(QLineEdit* box, BoxId id) {
+  SetBackColour(box, kFocusColour);
+  box->selectAll();
+  if (id.kind == Box::Heading)
+    SetHelp(txtboxinputdescription, std::string(kHeadingHelp));
+  else
+    txtMainInputMessages(id.index);
+}
+
+void TCInput::BoxLostFocus(QLineEdit* box, BoxId id) {
+  if (id.kind == Box::Heading) {
+    SetBackColour(box, kLeftColour);
+    return;
+  }
+  const std::string text = box->text().toStdString();
+  if (platform::Trim(text).empty()) {
+    SetBackColour(box, kLeftColour);
+    return;
+  }
+  std::string copy = text;  // the check may rewrite its argument
+  Int16 err = 0;
+  shell::CheckNumeric(copy, err);
+  auto refuse = [this, box] {
+    SetBackColour(box, kRejectedColour);
+    platform::Beep();
+  };
+  if (err != 0) {
+    refuse();
+  } else if (id.kind == Box::Input) {
+    Int16 result = 0;
+    ChkTxtInput(id.index, 1, result);
+    if (result == 1) {
+      refuse();
+    } else {
+      SetBackColour(box, kLeftColour);
+      MoveVariables(id.index);
+    }
+  } else {
+    // The metric value is taken first; the check then runs on the standard
+    // value it gives.
+    SetBackColour(box, kLeftColour);
+    MoveVariables(id.index);
+    Int16 result = 0;
+    ChkTxtInput(id.index, 1, result);
+    if (result == 1) refuse();
+  }
+  SetHelp(txtboxMainInputDescription, std::string());
+}
+
+bool TCInput::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (auto it = boxes_.constFind(watched); it != boxes_.cend()) {
+      auto* box = static_cast<QLineEdit*>(watched);
+      const BoxId id = it.value();
+      if (type == QEvent::FocusIn && reason != Qt::PopupFocusReason) {
+        BoxGotFocus(box, id);
+        if (reason == Qt::MouseFocusReason) {
+          // The click places the cursor after the focus arrives; select the
+          // whole text again once it is done.
+          QPointer<QLineEdit> guard(box);
+          QTimer::singleShot(0, this, [guard] {
+            if (guard && guard->hasFocus()) guard->selectAll();
+          });
+        }
+      } else if (type == QEvent::FocusOut && reason == Qt::ActiveWindowFocusReason) {
+        // Another window (a message box) takes the focus: no leave check,
+        // but the box no longer looks focused.
+        if (box->palette().color(QPalette::Active, QPalette::Base) ==
+            shell::PaletteColour(kFocusColour))
+          SetBackColour(box, kLeftColour);
+      } else if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason) {
+        if (!quiet_)
+          BoxLostFocus(box, id);
+        else
+          SetBackColour(box, kLeftColour);
+      }
+    } else if (type == QEvent::FocusIn && reason != Qt::PopupFocusReason &&
+               reason != Qt::ActiveWindowFocusReason) {
+      if (watched == OptionUnits[0] || watched == OptionUnits[1]) {
+        SetHelp(txtboxMainInputDescription, std::string(kUnitsHelp));
+      } else if (watched == SStabInput->tabBar() && reason != Qt::MouseFocusReason) {
+        // The focus came onto the tabs from the keyboard: on to the page's
+        // first box. A click on a tab does this through the page change.
+        SStabInput_GotFocus();
+      }
+    }
+  }
+  return KWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Units and pages
+
+void TCInput::ApplyUnits() {
+  const bool standard = thermocompressor::TCInput.OptionUnits != 1;
+  // Disabling the box in use moves the focus; that is the window's doing,
+  // not the user leaving the box: no leave check, and the focus goes to the
+  // box's twin.
+  const bool was = quiet_;
+  quiet_ = true;
+  QWidget* focus = QApplication::focusWidget();
+  QLineEdit* twin = nullptr;
+  for (std::size_t i = 0; i < 6; ++i) {
+    QLineEdit* on = standard ? txtInput[i] : txtInputA[i];
+    QLineEdit* off = standard ? txtInputA[i] : txtInput[i];
+    on->setEnabled(true);
+    if (off == focus) twin = on;
+    off->setEnabled(false);
+  }
+  if (twin && twin->isVisible()) twin->setFocus(Qt::OtherFocusReason);
+  quiet_ = was;
+}
+
+void TCInput::OptionUnits_Click() { ApplyUnits(); }
+
+void TCInput::ShowPage(int index) {
+  if (SStabInput->currentIndex() != index)
+    SStabInput->setCurrentIndex(index);  // the page change puts the focus
+  else
+    SStabInput_GotFocus();
+}
+
+void TCInput::SStabInput_GotFocus() {
+  if (SStabInput->currentIndex() == 1) {
+    txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const bool standard = thermocompressor::TCInput.OptionUnits != 1;
+  (standard ? txtInput[0] : txtInputA[0])->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TCInput::SetCommandsEnabled(bool on) { menuBar->setEnabled(on); }
+
+bool TCInput::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(dialog_); }
+
+void TCInput::AfterFileCommand(bool replaced) {
+  if (replaced) {
+    if (TCform* form = ExistingTCformWindow()) form->EnablePrinting(false);
+  }
+  ShowRecord();
+  ShowCaption();
+  if (TCform* form = ExistingTCformWindow()) form->ShowCaption();
+}
+
+void TCInput::mnuNew_Click() {
+  const bool ok = TCFileNew(dialog_);
+  AfterFileCommand(ok);
+  if (!ok) return;
+  ShowPage(0);
+  txtInput[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void TCInput::mnuOpen_Click() { AfterFileCommand(TCFileOpen(dialog_)); }
+
+void TCInput::mnuSave_Click() {
+  shell::SetBusyPointer(true);
+  TCFileSave(dialog_);
+  shell::SetBusyPointer(false);
+  AfterFileCommand(false);
+}
+
+void TCInput::mnuSaveAs_Click() {
+  TCFileSaveAs(dialog_);
+  AfterFileCommand(false);
+}
+
+void TCInput::mnuExit_Click() {
+  // Cancel in the save question, or a save that did not happen, keeps the
+  // window and the case as they are.
+  if (!CheckToStoreTCFile()) {
+    ShowCaption();
+    return;
+  }
+  LeaveTool();
+}
+
+void TCInput::mnuHelp_Click() {
+  // As if F1 were pressed on the field in use.
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != this) target = this;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+}
+
+void TCInput::mnuDesignSystem_Click() { RunDesignTC(*this); }
+
+// ---------------------------------------------------------------------------
+
+TCFileDialog NativeTCFileDialog(QWidget* parent) {
+  QPointer<QWidget> owner(parent);
+  return [owner](const TCFileDialogRequest& r) {
+    return shell::RunFileDialog(owner, r.title, r.folder, r.filter, r.default_extension, r.save);
+  };
+}
+
+}  // namespace thermocompressor::ui

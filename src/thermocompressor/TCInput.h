@@ -1,0 +1,174 @@
+#pragma once
+// The thermo-compressor input window: one steam-to-steam thermo-compressor
+// case on two pages (the six operating values in standard or metric units;
+// the heading, the materials and the construction code), with the File
+// commands for .QTC files, a help paragraph for the field in use and the
+// Design Thermo Compressor command.
+//
+// The window shows and edits the case record thermocompressor::TCInput;
+// every edit goes into the record at once. The units option chooses the
+// column that is typed in; the other follows by conversion. A box left with
+// a value the checks refuse turns light red with a beep, without a message.
+#include <QHash>
+#include <array>
+#include <string>
+
+#include "platform/numbers.h"
+#include "shell/kwindow.h"
+#include "thermocompressor/tc_file_commands.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+
+namespace thermocompressor::ui {
+
+using platform::Int16;
+
+class TCInput : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  TCInput();
+  ~TCInput() override;
+
+  static constexpr const char* kCaption = "Thermo Compressor Input";
+
+  // ---- Menus
+  QMenuBar* menuBar = nullptr;
+  QMenu* mnuFile = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuDesignSystem = nullptr;
+  QAction* mnuHelp = nullptr;
+
+  QTabWidget* SStabInput = nullptr;
+  QLabel* lblFluidNote = nullptr;
+
+  // ---- Page 0, "Main Input"
+  QGroupBox* Frame1 = nullptr;  // "Thermo Compressor Input"
+  QGroupBox* frameDesignData = nullptr;
+  QGroupBox* frameUnits = nullptr;
+  std::array<QLabel*, 6> lblInput{};
+  std::array<QLineEdit*, 6> txtInput{};
+  std::array<QLineEdit*, 6> txtInputA{};
+  std::array<QLabel*, 6> lblUnitsStandard{};
+  std::array<QLabel*, 6> lblUnitsMetric{};
+  std::array<QRadioButton*, 2> OptionUnits{};
+  QPlainTextEdit* txtboxMainInputDescription = nullptr;
+
+  // ---- Page 1, "Material / Design"
+  QGroupBox* frameHeading = nullptr;
+  std::array<QLabel*, 3> lblHeadingInput{};
+  std::array<QLineEdit*, 3> txtHeadingInput{};
+  QGroupBox* FrameEjector = nullptr;  // "Ejector Parameters"
+  QGroupBox* frameMaterials = nullptr;
+  QGroupBox* frameConstructionCode = nullptr;
+  QComboBox* cmboSuctionChamberMaterial = nullptr;
+  QComboBox* cmboSteamNozzleMaterial = nullptr;
+  QComboBox* cmboSteamChestMaterial = nullptr;
+  QComboBox* cmboNozzlePlateMaterial = nullptr;
+  QComboBox* cmboJetCode = nullptr;
+  QPlainTextEdit* txtboxinputdescription = nullptr;
+
+  // ---- Fields
+  // The help paragraph of operating value Index (0 to 5) into the page's
+  // help box.
+  void txtMainInputMessages(int Index);
+  // The check of operating value Index of the standard column (Result 1:
+  // refused); Quiet 0 shows the refused line in a message.
+  void ChkTxtInput(int Index, Int16 Quiet, Int16& Result);
+  // Operating value Index from the selected column into the other one.
+  void MoveVariables(int Index);
+
+  // ---- Pages
+  // The focus to the first box of the page in view: on page 0 the first box
+  // of the selected units, on page 1 "Item:".
+  void SStabInput_GotFocus();
+  // Shows page `index` and puts the focus on its first box.
+  void ShowPage(int index);
+
+  // ---- Commands
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuExit_Click();
+  void mnuHelp_Click();
+  void mnuDesignSystem_Click();
+  // The save question of this window; false when it stopped the command.
+  bool CheckToStoreTCFile();
+
+  // Shows the case record in the controls, and the caption of the File
+  // commands. Other windows call them after they changed the record.
+  void ShowRecord();
+  void ShowCaption();
+
+  // The menus usable or not (a design runs).
+  void SetCommandsEnabled(bool on);
+
+  // The file dialog of the File commands (Qt's own unless another is set,
+  // as tests do).
+  void SetFileDialog(TCFileDialog dialog) { dialog_ = std::move(dialog); }
+  const TCFileDialog& FileDialog() const { return dialog_; }
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Box { Input, InputA, Heading };
+  struct BoxId {
+    Box kind;
+    int index;
+  };
+
+  void BuildMenus();
+  QWidget* BuildMainPage();
+  QWidget* BuildMaterialPage();
+  QLineEdit* MakeBox(Box kind, int index, QWidget* parent);
+  QComboBox* MakeList(const char* name, QWidget* parent);
+  void SetHelpTopics();
+  void FormLoad();
+
+  std::string& Field(BoxId id);
+  void SetBoxText(QLineEdit* box, const std::string& text);
+  void ShowTwin(int index);
+  void BoxChanged(BoxId id, const QString& text);
+  void BoxGotFocus(QLineEdit* box, BoxId id);
+  void BoxLostFocus(QLineEdit* box, BoxId id);
+  void SetBackColour(QWidget* box, int palette_index);
+  void SetHelp(QPlainTextEdit* box, const std::string& text);
+  void OptionUnits_Click();
+  void ApplyUnits();
+  void MarkChanged();
+  // After a File command: the record and the captions shown, printing of
+  // the results window off when the case was replaced.
+  void AfterFileCommand(bool replaced);
+  // Exit and the close box after the save question: the case and the file
+  // forgotten, back to the main window.
+  void LeaveTool();
+
+  QHash<const QObject*, BoxId> boxes_;
+  TCFileDialog dialog_;
+  bool updating_ = false;        // the window itself writes its controls
+  bool quiet_ = false;           // the window moves the focus itself: no leave checks
+  bool needs_creation_ = false;  // closed by its close box: a new window at the next opening
+  bool handlers_connected_ = false;
+};
+
+// The Qt file dialog of the File commands.
+TCFileDialog NativeTCFileDialog(QWidget* parent);
+
+}  // namespace thermocompressor::ui

@@ -1,0 +1,553 @@
+#include "thermocompressor/TCform.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/message_sink.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/common_routines.h"
+#include "shell/decoration.h"
+#include "shell/formatting.h"
+#include "shell/help_topics.h"
+#include "shell/program_paths.h"
+#include "shell/settings.h"
+#include "shell/window_switching.h"
+#include "thermocompressor/TCInput.h"
+#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_files.h"
+#include "thermocompressor/tc_input.h"
+
+namespace thermocompressor::ui {
+
+namespace {
+
+// The main window's button of the thermo-compressor.
+constexpr int kThermoCompressorButton = 1;
+
+constexpr const char* kDimPicture = "JSMdim.bmp";
+constexpr const char* kBrightPicture = "JSMbrt.bmp";
+
+QPointer<TCform> g_form;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::function<void()>& InstalledPrintHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+std::function<void()>& InstalledPictureClickHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+void Tight(QLayout* layout, int margin = 4, int spacing = 2) {
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->setSpacing(spacing);
+}
+
+// The captions of the result panel: standard units, metric units.
+constexpr const char* kOutCaptions[5][2] = {
+    {"Model                ", "Model                "},
+    {"Motive (#/hr)", "Motive (kg/hr)"},
+    {"Suction Dia. (in.)", "Suction Dia. (in.)"},
+    {"Discharge Dia. (in.)", "Discharge Dia. (in.)"},
+    {"Motive Dia. (in.)", "Motive Dia. (in.)"}};
+
+std::string Trimmed(double value, double spec) {
+  return platform::Trim(shell::FormatFixed(value, spec));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+TCform::TCform() : KWindow(Placement::kShared) {
+  setObjectName("TCform");
+  setWindowTitle(kCaption);
+  shell::SetHelpTopic(this, shell::kHelpThermoCompressorResults);
+  QFont font("Arial");
+  font.setPointSize(9);
+  setFont(font);
+
+  BuildMenus();
+  auto* root = new QVBoxLayout(this);
+  Tight(root, 6, 4);
+  root->setMenuBar(menuBar);
+
+  lblMessage = new QLabel(this);
+  lblMessage->setObjectName("lblMessage");
+  QFont bold = lblMessage->font();
+  bold.setBold(true);
+  lblMessage->setFont(bold);
+  root->addWidget(lblMessage);
+  root->addWidget(BuildCompanyPanel(), 1);
+  root->addWidget(BuildResultPanel(), 0);
+  root->addStretch(0);
+
+  native_dialog_ = NativeTCFileDialog(this);
+  FormLoad();
+  resize(QSize(620, 360));
+}
+
+TCform::~TCform() = default;
+
+void TCform::BuildMenus() {
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName("menuBar");
+  mnuFile = menuBar->addMenu("&File");
+  mnuNew = mnuFile->addAction("&New");
+  mnuOpen = mnuFile->addAction("&Open");
+  mnuFile->addSeparator();
+  mnuSave = mnuFile->addAction("&Save");
+  mnuSaveAs = mnuFile->addAction("Save &As");
+  mnuFile->addSeparator();
+  mnuExit = mnuFile->addAction("E&xit");
+  mnuReviseData = menuBar->addAction("&Revise Data");
+  mnuPrint = menuBar->addAction("&Print");
+  mnuHelp = menuBar->addAction("&Help");
+
+  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
+  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
+  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
+  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+  connect(mnuReviseData, &QAction::triggered, this, [this] { mnuReviseData_Click(); });
+  connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
+  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+}
+
+QWidget* TCform::BuildCompanyPanel() {
+  AdvertizeFrameNew = new QFrame(this);
+  AdvertizeFrameNew->setObjectName("AdvertizeFrameNew");
+  AdvertizeFrameNew->setFrameShape(QFrame::StyledPanel);
+  auto* layout = new QHBoxLayout(AdvertizeFrameNew);
+  Tight(layout, 12, 16);
+
+  auto* emblem = new QLabel(AdvertizeFrameNew);
+  emblem->setPixmap(shell::EjectorEmblem(200, 140));
+  emblem->setAlignment(Qt::AlignCenter);
+  layout->addWidget(emblem);
+
+  const shell::InstallationSettings& s = shell::Settings();
+  auto* texts = new QVBoxLayout;
+  texts->addStretch(1);
+  auto* heading = new QLabel(Q(s.CompanyHeading), AdvertizeFrameNew);
+  QFont big = heading->font();
+  big.setPointSizeF(big.pointSizeF() * 1.6);
+  big.setBold(true);
+  heading->setFont(big);
+  texts->addWidget(heading);
+  auto* products = new QLabel(Q(s.CompanyAddressBlock[2]), AdvertizeFrameNew);
+  products->setWordWrap(true);
+  texts->addWidget(products);
+  texts->addSpacing(10);
+  for (int i = 0; i < 2; ++i) {
+    auto* line =
+        new QLabel(Q(s.CompanyAddressBlock[static_cast<std::size_t>(i)]), AdvertizeFrameNew);
+    line->setWordWrap(true);
+    texts->addWidget(line);
+  }
+  texts->addStretch(1);
+  layout->addLayout(texts, 1);
+  return AdvertizeFrameNew;
+}
+
+QWidget* TCform::BuildResultPanel() {
+  frameEjectors = new QGroupBox("Ejector Data", this);
+  frameEjectors->setObjectName("frameEjectors");
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(6);
+  for (int i = 0; i <= 4; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    lblOUTB[k] = new QLabel(kOutCaptions[i][0], frameEjectors);
+    lblOUTB[k]->setObjectName(QString("lblOUTB_%1").arg(i));
+    auto* box = new QLineEdit(frameEjectors);
+    box->setObjectName(QString("txtOutJet1_%1").arg(i));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setAlignment(Qt::AlignRight);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance("00000x00000TC") + 12);
+    txtOutJet1[k] = box;
+    grid->addWidget(lblOUTB[k], i, 0);
+    grid->addWidget(box, i, 1);
+  }
+  grid->setRowStretch(5, 1);
+
+  Image1 = new QLabel(frameEjectors);
+  Image1->setObjectName("Image1");
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setMinimumSize(120, 96);
+  Text3 = new QLabel(kText3, frameEjectors);
+  Text3->setObjectName("Text3");
+  Text3->setAlignment(Qt::AlignCenter);
+  Text3->setWordWrap(true);
+
+  auto* picture = new QVBoxLayout;
+  picture->setSpacing(6);
+  picture->addWidget(Image1, 0, Qt::AlignCenter);
+  picture->addWidget(Text3);
+  picture->addStretch(1);
+
+  auto* layout = new QHBoxLayout(frameEjectors);
+  Tight(layout, 10, 24);
+  layout->addLayout(grid, 0);
+  layout->addLayout(picture, 1);
+  return frameEjectors;
+}
+
+// What a newly created window does: the company panel, no message, no
+// result and printing disabled.
+void TCform::FormLoad() {
+  lblMessage->clear();
+  lblMessage->hide();
+  ClearTCGrid();
+  ShowPicture(false);
+  EnablePrinting(false);
+  print_ = InstalledPrintHandler();
+  picture_click_ = InstalledPictureClickHandler();
+  UpdatePrintItem();
+  ShowTCView(2);
+}
+
+const TCFileDialog& TCform::Dialog() { return dialog_ ? dialog_ : native_dialog_; }
+
+// ---------------------------------------------------------------------------
+// Results and views
+
+void TCform::FillTCGrid() {
+  const bool metric = thermocompressor::TCInput.OptionUnits == 1;
+  for (int i = 0; i <= 4; ++i)
+    lblOUTB[static_cast<std::size_t>(i)]->setText(kOutCaptions[i][metric ? 1 : 0]);
+  TCStageModel =
+      TCDesignation(TCStageRes(kTCSuctionConnection), TCStageRes(kTCDischargeConnection));
+  txtOutJet1[0]->setText(Q(platform::Trim(TCStageModel)));
+  const float motive = TCStageRes(kTCMotiveFlow);
+  if (motive <= 0.0f)
+    txtOutJet1[1]->setText("-");
+  else
+    txtOutJet1[1]->setText(Q(Trimmed(metric ? shell::LbToKg(motive) : motive, 12.0)));
+  txtOutJet1[2]->setText(Q(Trimmed(TCStageRes(kTCSuctionConnection), 12.2)));
+  txtOutJet1[3]->setText(Q(Trimmed(TCStageRes(kTCDischargeConnection), 12.2)));
+  txtOutJet1[4]->setText(Q(Trimmed(TCStageRes(kTCMotiveConnection), 12.2)));
+}
+
+void TCform::ClearTCGrid() {
+  const bool metric = thermocompressor::TCInput.OptionUnits == 1;
+  for (int i = 0; i <= 4; ++i) {
+    lblOUTB[static_cast<std::size_t>(i)]->setText(kOutCaptions[i][metric ? 1 : 0]);
+    txtOutJet1[static_cast<std::size_t>(i)]->clear();
+  }
+}
+
+void TCform::ShowTCView(const Int16& Mode) {
+  if (Mode < 0) return;
+  view_ = Mode == 0 ? 0 : 2;
+  if (view_ == 0) {
+    AdvertizeFrameNew->hide();
+    frameEjectors->show();
+    ShowPicture(false);
+  } else {
+    frameEjectors->hide();
+    AdvertizeFrameNew->show();
+  }
+}
+
+void TCform::ShowPicture(bool bright) {
+  picture_bright_ = bright;
+  QPixmap pixmap;
+  // A picture that cannot be read leaves the place empty.
+  if (!pixmap.load(Q(shell::PgmFile(bright ? kBrightPicture : kDimPicture).string())))
+    pixmap = QPixmap();
+  Image1->setPixmap(pixmap);
+}
+
+void TCform::EnablePrinting(bool on) {
+  designed_ = on;
+  UpdatePrintItem();
+}
+
+bool TCform::PrintingEnabled() const { return mnuPrint->isEnabled(); }
+
+void TCform::SetPrintHandler(std::function<void()> handler) {
+  print_ = std::move(handler);
+  UpdatePrintItem();
+}
+
+void TCform::UpdatePrintItem() { mnuPrint->setEnabled(designed_ && static_cast<bool>(print_)); }
+
+void TCform::SetCommandsEnabled(bool on) {
+  busy_ = !on;
+  menuBar->setEnabled(on);
+}
+
+void TCform::ShowCaption() {
+  setWindowTitle(TCWindowCaption.empty() ? QString(kCaption) : Q(TCWindowCaption));
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+bool TCform::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(Dialog()); }
+
+void TCform::mnuReviseData_Click() {
+  if (busy_) return;
+  ShowTCView(2);
+  EnablePrinting(false);
+  if (TCInput* input = TCInputWindow()) shell::SwitchForm(this, input);
+}
+
+void TCform::AfterFileCommand(bool replaced) {
+  ShowCaption();
+  TCInput* input = TCInputWindow();
+  if (input) {
+    input->ShowCaption();
+    input->ShowRecord();
+  }
+  if (replaced) mnuReviseData_Click();
+}
+
+void TCform::mnuNew_Click() {
+  const bool ok = TCFileNew(Dialog());
+  AfterFileCommand(ok);
+  if (!ok) return;
+  if (TCInput* input = TCInputWindow()) {
+    input->ShowPage(0);
+    input->txtInput[0]->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TCform::mnuOpen_Click() { AfterFileCommand(TCFileOpen(Dialog())); }
+
+void TCform::mnuSave_Click() {
+  shell::SetBusyPointer(true);
+  TCFileSave(Dialog());
+  shell::SetBusyPointer(false);
+  AfterFileCommand(false);
+}
+
+void TCform::mnuSaveAs_Click() {
+  TCFileSaveAs(Dialog());
+  AfterFileCommand(false);
+}
+
+void TCform::mnuExit_Click() {
+  if (busy_) return;
+  // Cancel in the save question keeps the window and the case as they are.
+  if (!CheckToStoreTCFile()) return;
+  TCLeaveCase();
+  EnablePrinting(false);
+  ShowCaption();
+  if (TCInput* input = TCInputWindow()) {
+    input->ShowRecord();
+    input->ShowCaption();
+  }
+  if (shell::MainForm* main = shell::MainForm::Instance())
+    shell::SwitchForm(this, main);
+  else
+    hide();
+}
+
+void TCform::FormCloseRequest() {
+  if (busy_) return;
+  if (!CheckToStoreTCFile()) return;
+  TCLeaveCase();
+  if (TCInput* input = TCInputWindow()) {
+    input->ShowRecord();
+    input->ShowCaption();
+  }
+  if (shell::MainForm* main = shell::MainForm::Instance())
+    shell::SwitchForm(this, main);
+  else
+    hide();
+  // Closed for good: the next use creates the window afresh.
+  if (g_form == this) g_form = nullptr;
+  deleteLater();
+}
+
+void TCform::mnuPrint_Click() {
+  if (busy_ || !print_ || !PrintingEnabled()) return;
+  SetCommandsEnabled(false);
+  shell::SetBusyPointer(true);
+  ShowTCView(2);
+  lblMessage->setText(kPrintingMessage);
+  lblMessage->show();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  std::string failure;
+  bool failed = false;
+  try {
+    print_();
+  } catch (const std::exception& e) {
+    failed = true;
+    failure = e.what();
+  } catch (...) {
+    failed = true;
+  }
+  SetCommandsEnabled(true);
+  ShowTCView(0);
+  lblMessage->clear();
+  lblMessage->hide();
+  shell::SetBusyPointer(false);
+  if (failed) {
+    std::string text = "An error has occurred during Print.";
+    if (!failure.empty()) text += "\r\n" + failure;
+    platform::ShowMessage(text);
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TCform::mnuHelp_Click() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  QWidget* focus = QApplication::focusWidget();
+  main->ShowHelp(shell::HelpTopicOf(focus && focus->window() == this ? focus : this));
+}
+
+void TCform::Image1_Click() {
+  // The drawing opens only over a result.
+  if (busy_ || view_ != 0 || !designed_) return;
+  if (picture_click_) picture_click_();
+}
+
+// ---------------------------------------------------------------------------
+// Window events
+
+void TCform::FormActivate() {
+  KWindow::FormActivate();
+  ShowCaption();
+}
+
+bool TCform::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Image1_Click();
+    return true;
+  }
+  return KWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The windows of the run and the Design command
+
+TCInput* TCInputWindow() {
+  if (shell::MainForm* main = shell::MainForm::Instance()) {
+    if (auto* input = qobject_cast<TCInput*>(main->ButtonWindow(kThermoCompressorButton)))
+      return input;
+  }
+  // Without the main window's button: the input window that exists.
+  TCInput* found = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* input = qobject_cast<TCInput*>(w)) found = input;
+  return found;
+}
+
+TCform* TCformWindow() {
+  if (!g_form) {
+    auto* w = new TCform;
+    g_form = w;
+    // The window lives until its close box closes it or the program ends.
+    if (shell::MainForm* main = shell::MainForm::Instance())
+      QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });
+  }
+  return g_form;
+}
+
+TCform* ExistingTCformWindow() { return g_form; }
+
+void SetTCPrintHandler(std::function<void()> handler) {
+  InstalledPrintHandler() = handler;
+  if (g_form) g_form->SetPrintHandler(std::move(handler));
+}
+
+void SetTCPictureClickHandler(std::function<void()> handler) {
+  InstalledPictureClickHandler() = handler;
+  if (g_form) g_form->SetPictureClickHandler(std::move(handler));
+}
+
+void RunDesignTC(TCInput& input) {
+  TCform* w = TCformWindow();
+  if (w->Busy()) return;
+  // Whatever happens below, nothing shows or prints the previous result.
+  w->EnablePrinting(false);
+  w->ClearTCGrid();
+  w->ShowTCView(2);
+  w->ShowCaption();
+  shell::SwitchForm(&input, w);
+
+  if (CheckTCInput() == 1) {
+    shell::SwitchForm(w, &input);
+    return;
+  }
+
+  shell::SetBusyPointer(true);
+  input.SetCommandsEnabled(false);
+  w->SetCommandsEnabled(false);
+  w->lblMessage->clear();
+  w->lblMessage->show();
+  platform::ProcessEvents();
+
+  bool ok = false;
+  std::string failure;
+  try {
+    platform::CommandScope command;
+    ok = DesignTC().ok;
+  } catch (const std::exception& e) {
+    failure = std::string("An error has occurred during Design Thermo Compressor.\r\n") + e.what();
+  } catch (...) {
+    failure = "An error has occurred during Design Thermo Compressor.";
+  }
+  w->lblMessage->clear();
+  w->lblMessage->hide();
+  if (ok) {
+    w->FillTCGrid();
+  } else {
+    ClearTCResults();
+    w->ClearTCGrid();
+  }
+  w->ShowTCView(0);
+  input.SetCommandsEnabled(true);
+  w->SetCommandsEnabled(true);
+  w->EnablePrinting(ok);
+  shell::SetBusyPointer(false);
+  if (!failure.empty()) platform::ShowMessage(failure);
+}
+
+void RegisterTCWindows() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  shell::MainForm::ButtonTarget target;
+  target.window = [] { return new TCInput(); };
+  target.before = [](QWidget* w) {
+    // Every visit from the main window starts without a case file.
+    TCData.TCFileName.clear();
+    TCData.TCFileTitle.clear();
+    if (!TCWindowCaption.empty()) TCWindowCaption = std::string(kTCNewCaption);
+    if (auto* input = qobject_cast<TCInput*>(w)) {
+      input->ShowCaption();
+      input->SStabInput->blockSignals(true);
+      input->SStabInput->setCurrentIndex(0);
+      input->SStabInput->blockSignals(false);
+    }
+  };
+  target.after = [](QWidget* w) {
+    if (auto* input = qobject_cast<TCInput*>(w)) input->ShowPage(0);
+  };
+  main->SetButtonTarget(kThermoCompressorButton, std::move(target));
+}
+
+}  // namespace thermocompressor::ui

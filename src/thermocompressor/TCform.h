@@ -1,0 +1,159 @@
+#pragma once
+// The thermo-compressor results window: the model designation, the motive
+// steam flow and the three connection sizes of the last design beside a
+// picture of the unit. From here the case is revised, saved or left; the
+// company panel stands in for the results after Revise Data and while
+// printing.
+//
+// The window is created on first use and hidden when the user moves on;
+// its close box closes it, and its next use creates it afresh.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/numbers.h"
+#include "shell/kwindow.h"
+#include "thermocompressor/tc_file_commands.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+
+namespace thermocompressor::ui {
+
+using platform::Int16;
+
+class TCInput;
+
+class TCform : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  TCform();
+  ~TCform() override;
+
+  static constexpr const char* kCaption = "Kestrova-Thermo Compressor Design";
+  static constexpr const char* kText3 = "Click ejector icon for dimensional information";
+  static constexpr const char* kPrintingMessage = "Patience....printing........ ";
+
+  // ---- Menus
+  QMenuBar* menuBar = nullptr;
+  QMenu* mnuFile = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuReviseData = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuHelp = nullptr;
+
+  // ---- Controls
+  QLabel* lblMessage = nullptr;
+  QFrame* AdvertizeFrameNew = nullptr;
+  QGroupBox* frameEjectors = nullptr;  // "Ejector Data"
+  std::array<QLabel*, 5> lblOUTB{};
+  std::array<QLineEdit*, 5> txtOutJet1{};
+  QLabel* Image1 = nullptr;
+  QLabel* Text3 = nullptr;
+
+  // ---- Results
+  // The designation and the result panel from the last design, in the units
+  // of the input window's units option.
+  void FillTCGrid();
+  // The result panel without a result: every box empty.
+  void ClearTCGrid();
+  // 0: the result panel with the dim picture; 2 and above: the company
+  // panel; below 0: nothing changes.
+  void ShowTCView(const Int16& Mode);
+  Int16 CurrentView() const { return view_; }
+  // The picture: the dim one, or the bright one while a drawing is shown.
+  // A picture file that cannot be read leaves the picture empty.
+  void ShowPicture(bool bright);
+  bool PictureBright() const { return picture_bright_; }
+
+  // ---- Commands
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuExit_Click();
+  void mnuReviseData_Click();
+  void mnuPrint_Click();
+  void mnuHelp_Click();
+  void Image1_Click();
+  // The save question of this window; false when it stopped the command.
+  bool CheckToStoreTCFile();
+
+  // Printing is possible after a completed design only, and only once a
+  // print step has been given.
+  void EnablePrinting(bool on);
+  bool PrintingEnabled() const;
+  // What Print prints (the specification sheet, then the quotation
+  // request), and what a click on the picture does (the drawing).
+  void SetPrintHandler(std::function<void()> handler);
+  void SetPictureClickHandler(std::function<void()> handler) {
+    picture_click_ = std::move(handler);
+  }
+
+  // The menus usable or not (a design or a printout runs).
+  void SetCommandsEnabled(bool on);
+  bool Busy() const { return busy_; }
+
+  void ShowCaption();
+
+  void SetFileDialog(TCFileDialog dialog) { dialog_ = std::move(dialog); }
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend void RunDesignTC(TCInput& input);
+
+  void BuildMenus();
+  QWidget* BuildCompanyPanel();
+  QWidget* BuildResultPanel();
+  void FormLoad();
+  void UpdatePrintItem();
+  void AfterFileCommand(bool replaced);
+  const TCFileDialog& Dialog();
+
+  Int16 view_ = 2;
+  bool busy_ = false;
+  bool designed_ = false;  // a completed design is shown
+  bool picture_bright_ = false;
+  std::function<void()> print_;
+  std::function<void()> picture_click_;
+  TCFileDialog dialog_;
+  TCFileDialog native_dialog_;
+};
+
+// The windows of the run: the input window of the main window's Thermo
+// Compressor button (or the last one made, where there is no main window),
+// and the results window, created on first use.
+TCInput* TCInputWindow();
+TCform* TCformWindow();
+TCform* ExistingTCformWindow();
+
+// Print and picture-click steps that every results window gets, the one
+// that exists now and each one created later.
+void SetTCPrintHandler(std::function<void()> handler);
+void SetTCPictureClickHandler(std::function<void()> handler);
+
+// The Design Thermo Compressor command of the input window: switches to
+// the results window, checks the case (a refused case returns to the input
+// window), designs it with the menus of both windows disabled, and shows
+// the result, or empty boxes when the design failed.
+void RunDesignTC(TCInput& input);
+
+// Gives the main window's "&Thermo Compressor" button its window: before
+// the switch the case loses its file name and the first page is selected.
+void RegisterTCWindows();
+
+}  // namespace thermocompressor::ui

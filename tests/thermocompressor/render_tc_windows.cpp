@@ -1,0 +1,92 @@
+// Renders the two pages of the thermo-compressor input window and the
+// results window (standard and metric units, and the company panel) to PNG
+// files for a look: render_tc_windows <output folder>.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTabWidget>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_table.h"
+#include "shell/program_paths.h"
+#include "thermocompressor/TCInput.h"
+#include "thermocompressor/TCform.h"
+#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_input.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Save(QWidget* w, const fs::path& file) {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const bool ok = w->grab().save(QString::fromStdString(file.string()));
+  std::cout << (ok ? "wrote " : "could not write ") << file.string() << "\n";
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: render_tc_windows <output folder>\n";
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const fs::path out = argv[1];
+  fs::create_directories(out);
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  const fs::path pgm = KESTROVA_PGMFILES_DIR;
+  shell::SetProgramFolders(pgm.parent_path(), {});
+  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return 1;
+  properties::SetCurveTables();
+  properties::SetProgramConstants();
+
+  namespace tc = thermocompressor;
+  using tc::ui::TCform;
+  using tc::ui::TCInput;
+  TCInput input;
+  const char* values[6] = {"10", "0", "20", "150", "0", "5000"};
+  tc::TCInput.txtHeadingInput(0) = "TC-101";
+  tc::TCInput.txtHeadingInput(1) = "Evaporator vapour recompression";
+  tc::TCInput.txtHeadingInput(2) = "KS";
+  for (int i = 0; i <= 5; ++i) {
+    tc::TCInput.txtInput(i) = values[i];
+    tc::MoveVariables(tc::TCInput, i);
+  }
+  tc::TCInput.cmboSteamNozzleMaterial = 1;
+  input.ShowRecord();
+  input.show();
+  input.ShowPage(0);
+  input.txtInput[2]->setFocus();
+  Save(&input, out / "tc_input_page0.png");
+  input.ShowPage(1);
+  Save(&input, out / "tc_input_page1.png");
+
+  input.ShowPage(0);
+  tc::ui::RunDesignTC(input);
+  TCform* form = tc::ui::TCformWindow();
+  Save(form, out / "tc_results_standard.png");
+  form->mnuReviseData_Click();
+  // Revise Data hides the window; shown again, it holds the company panel.
+  form->setEnabled(true);
+  form->show();
+  Save(form, out / "tc_results_company.png");
+  form->hide();
+  tc::TCInput.OptionUnits = 1;
+  input.ShowRecord();
+  Save(&input, out / "tc_input_metric.png");
+  tc::ui::RunDesignTC(input);
+  Save(form, out / "tc_results_metric.png");
+  for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
+  delete form;
+  return 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The thermo-compressor windows on the offscreen platform, opened from the
+// main window's button and driven as a user drives them. The program folder
+// is a temporary one whose pgmfiles/ is the shipped one and whose usrfiles/
+// receives the case files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/message_sink.h"
+#include "shell/MainForm.h"
+#include "thermocompressor/TCInput.h"
+#include "thermocompressor/TCform.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace tc_window_test {
+
+using thermocompressor::ui::TCform;
+using thermocompressor::ui::TCInput;
+
+// Messages and beeps are recorded; window events are processed where the
+// program processes them.
+class EventSink : public platform::RecordingSink {
+ public:
+  void ProcessEvents() override;
+};
+
+void Pump();
+
+class TCWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The main window's Thermo Compressor button.
+  TCInput* OpenFromMain();
+  // The results window with the test's file dialog.
+  TCform* Form();
+  // Gives a box the focus as Tab does, then types `text` over its whole text.
+  void Type(QLineEdit* box, const QString& text);
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Types the six standard values, leaving each box with Enter.
+  void TypeCase(TCInput* w, const std::vector<QString>& standard);
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+  static QColor Colour(const QWidget* box) { return box->palette().color(QPalette::Base); }
+  std::string Messages() const;
+
+  // The file dialog answers with the paths queued (nullopt: Cancel) and
+  // keeps every request.
+  thermocompressor::TCFileDialog Dialog();
+  void AnswerDialog(std::optional<std::filesystem::path> path) {
+    answers_.push_back(std::move(path));
+  }
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::filesystem::path usrfiles_;
+  EventSink sink_;
+  std::unique_ptr<platform::ScopedSink> scoped_;
+  std::unique_ptr<shell::MainForm> main_;
+  std::vector<thermocompressor::TCFileDialogRequest> requests_;
+  std::vector<std::optional<std::filesystem::path>> answers_;
+};
+
+}  // namespace tc_window_test

@@ -1,0 +1,346 @@
+// The File commands of both thermo-compressor windows and the save question:
+// Save and Open, New forgetting the file, a refused file, Cancel at the
+// question and in the dialog, the close boxes, and the whole road from the
+// main window and back.
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "platform/files.h"
+#include "tc_window_fixture.h"
+#include "thermocompressor/tc_file_commands.h"
+#include "thermocompressor/tc_files.h"
+#include "thermocompressor/tc_input.h"
+
+namespace tc_window_test {
+namespace {
+
+namespace tc = thermocompressor;
+namespace fs = std::filesystem;
+using platform::Answer;
+
+const std::vector<QString> kGoodCase = {"10", "0", "20", "150", "0", "5000"};
+
+// A file beside the fixtures, copied into usrfiles.
+fs::path CopyFixture(const fs::path& usrfiles, const std::string& name, const std::string& as) {
+  const fs::path to = usrfiles / as;
+  fs::copy_file(fs::path(KESTROVA_TEST_DIR) / "fixtures" / name, to,
+                fs::copy_options::overwrite_existing);
+  return to;
+}
+
+TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+  w->ShowPage(1);
+  Type(w->txtHeadingInput[1], "Vapour, \"recompression\"");
+  w->cmboSteamNozzleMaterial->setCurrentIndex(2);
+  const tc::TCInputRecord typed = tc::TCInput;
+
+  AnswerDialog(usrfiles_ / "case1");
+  w->mnuSave->trigger();
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_TRUE(requests_[0].save);
+  EXPECT_EQ(requests_[0].title, "Save File As");
+  EXPECT_EQ(requests_[0].filter, "QTC Files (*.QTC)|*.QTC");
+  EXPECT_EQ(requests_[0].default_extension, "QTC");
+  EXPECT_EQ(requests_[0].folder, usrfiles_);
+  ASSERT_TRUE(fs::exists(usrfiles_ / "case1.QTC"));
+  EXPECT_EQ(tc::TCData.TCFileTitle, "case1.QTC");
+  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  EXPECT_EQ(w->windowTitle(), "Kestrova-Thermo Compressor Design       Current File:case1.QTC");
+  EXPECT_EQ(Form()->windowTitle(), w->windowTitle());
+
+  // A second Save writes without asking.
+  w->ShowPage(0);
+  Type(w->txtInputA[5], "2300");
+  w->mnuSave->trigger();
+  EXPECT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  const tc::TCInputRecord saved = tc::TCInput;
+  EXPECT_NE(saved, typed);
+
+  // New, then Open the file from the results window's menu.
+  w->mnuNew->trigger();
+  EXPECT_EQ(w->txtInput[0]->text(), "");
+  EXPECT_TRUE(w->OptionUnits[0]->isChecked());
+  AnswerDialog(usrfiles_ / "CASE1.qtc");
+  TCform* f = Form();
+  f->mnuOpen_Click();
+  Pump();
+  EXPECT_EQ(Messages(), "");
+  // The column of the units saved holds the texts saved; the other one
+  // their conversion with four decimals.
+  EXPECT_EQ(tc::TCInput.txtInputA, saved.txtInputA);
+  EXPECT_EQ(tc::TCInput.txtHeadingInput, saved.txtHeadingInput);
+  EXPECT_EQ(tc::TCInput.OptionUnits, 1);
+  EXPECT_EQ(tc::TCInput.cmboSteamNozzleMaterial, 2);
+  EXPECT_EQ(w->txtInput[0]->text(), "10.0004");
+  EXPECT_EQ(w->txtInput[1]->text(), "");
+  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  // Saved again and reopened, the case no longer moves.
+  const tc::TCInputRecord reopened = tc::TCInput;
+  w->mnuSave->trigger();
+  AnswerDialog(usrfiles_ / "case1.QTC");
+  w->mnuOpen->trigger();
+  EXPECT_EQ(tc::TCInput, reopened);
+  EXPECT_TRUE(w->isVisible());  // Revise Data
+  EXPECT_TRUE(w->OptionUnits[1]->isChecked());
+  EXPECT_EQ(w->txtInputA[5]->text(), "2300");
+  EXPECT_EQ(w->txtInput[5]->text(), "5070.5800");
+  EXPECT_EQ(w->txtHeadingInput[1]->text(), "Vapour, \"recompression\"");
+  EXPECT_EQ(w->cmboSteamNozzleMaterial->currentIndex(), 2);
+  EXPECT_FALSE(w->txtInput[0]->isEnabled());
+  EXPECT_EQ(requests_.back().title, "Get Existing Design");
+  EXPECT_FALSE(requests_.back().save);
+}
+
+TEST_F(TCWindowTest, NewForgetsTheFileSoSaveAsksForAName) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  const fs::path file = CopyFixture(usrfiles_, "TC_CASE.QTC", "first.QTC");
+  const auto before = platform::ReadBytes(file);
+  AnswerDialog(file);
+  w->mnuOpen->trigger();
+  ASSERT_EQ(tc::TCData.TCFileTitle, "first.QTC");
+  EXPECT_EQ(w->txtHeadingInput[0]->text(), "TC-101");
+
+  w->mnuNew->trigger();
+  EXPECT_EQ(tc::TCData.TCFileName, "");
+  EXPECT_EQ(w->windowTitle(), "Kestrova-Thermo Compressor Design ");
+  EXPECT_EQ(Focus(), w->txtInput[0]);
+  TypeCase(w, {"12"});
+  const std::size_t asked = requests_.size();
+  w->mnuSave->trigger();  // the dialog is cancelled
+  ASSERT_EQ(requests_.size(), asked + 1);
+  EXPECT_TRUE(requests_.back().save);
+  EXPECT_EQ(platform::ReadBytes(file), before);
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+}
+
+TEST_F(TCWindowTest, OpenOfARefusedFileKeepsTheCaseTheFileAndTheCaptions) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  const fs::path good = CopyFixture(usrfiles_, "TC_CASE.QTC", "good.QTC");
+  AnswerDialog(good);
+  w->mnuOpen->trigger();
+  ASSERT_EQ(tc::TCData.TCFileTitle, "good.QTC");
+  Type(w->txtInput[5], "6000");
+  const tc::TCInputRecord before = tc::TCInput;
+  const QString caption = w->windowTitle();
+
+  // Line 20 holds 7: outside the steam nozzle list.
+  std::string bytes = tc::TCFileImage(tc::TCInput);
+  const fs::path bad = usrfiles_ / "bad.QTC";
+  {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t p; (p = bytes.find("\r\n", start)) != std::string::npos; start = p + 2)
+      lines.push_back(bytes.substr(start, p - start));
+    lines[19] = " 7 ";
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    ASSERT_TRUE(platform::WriteFileAtomic(bad, out, nullptr));
+  }
+  sink_.answers = {Answer::No};  // the save question: do not save
+  AnswerDialog(bad);
+  w->mnuOpen->trigger();
+  ASSERT_EQ(sink_.messages.size(), 2u);
+  EXPECT_EQ(sink_.messages[1].text.rfind("ReadTCFile Error:380 ", 0), 0u) << Messages();
+  EXPECT_EQ(tc::TCInput, before);
+  EXPECT_EQ(w->txtInput[5]->text(), "6000");
+  EXPECT_EQ(tc::TCData.TCFileTitle, "good.QTC");
+  EXPECT_EQ(w->windowTitle(), caption);
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+}
+
+TEST_F(TCWindowTest, TheQuestionNamesTheFileAndCancelKeepsTheWindowAndItsEdits) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  const fs::path file = CopyFixture(usrfiles_, "TC_CASE.QTC", "named.QTC");
+  AnswerDialog(file);
+  w->mnuOpen->trigger();
+  Type(w->txtInput[0], "11");
+
+  // Cancel at the question: Exit stops; the window and the edit stay.
+  sink_.answers = {Answer::Cancel};
+  w->mnuExit->trigger();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "The file \"named.QTC\" has been changed!\r\n\r\nDo you want to save changes?");
+  EXPECT_EQ(sink_.messages[0].caption, "Thermo Compressor");
+  EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::YesNoCancel);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txtInput[0]->text(), "11");
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+
+  // The same question in the results window.
+  TCform* f = Form();
+  sink_.answers = {Answer::Cancel};
+  f->mnuNew_Click();
+  ASSERT_EQ(sink_.messages.size(), 2u);
+  EXPECT_EQ(sink_.messages[1].text, sink_.messages[0].text);
+  EXPECT_EQ(tc::TCInput.txtInput(0), "11");
+}
+
+TEST_F(TCWindowTest, CancelInTheSaveAsDialogStartedByYesKeepsTheEdits) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  const int beeps = sink_.beeps;
+  sink_.answers = {Answer::Yes};
+  w->mnuNew->trigger();  // the dialog answers Cancel
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Save file?");
+  EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::YesNoCancel);
+  EXPECT_EQ(sink_.beeps - beeps, 1);
+  EXPECT_EQ(w->txtInput[5]->text(), "5000");
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+
+  // The close box likewise.
+  sink_.answers = {Answer::Yes};
+  w->close();
+  Pump();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txtInput[5]->text(), "5000");
+}
+
+TEST_F(TCWindowTest, NewAndOpenFromTheResultsWindowTurnPrintingOffAndReviseTheData) {
+  thermocompressor::ui::SetTCPrintHandler([] {});
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  TCform* f = Form();
+  ASSERT_TRUE(f->PrintingEnabled());
+  sink_.answers = {Answer::No};
+  f->mnuNew->trigger();
+  Pump();
+  EXPECT_FALSE(f->PrintingEnabled());
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(Focus(), w->txtInput[0]);
+  EXPECT_EQ(w->txtInput[5]->text(), "");
+  EXPECT_EQ(f->windowTitle(), "Kestrova-Thermo Compressor Design ");
+
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  ASSERT_TRUE(f->PrintingEnabled());
+  sink_.answers = {Answer::No};
+  AnswerDialog(CopyFixture(usrfiles_, "TC_CASE.QTC", "other.QTC"));
+  f->mnuOpen->trigger();
+  Pump();
+  EXPECT_FALSE(f->PrintingEnabled());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txtHeadingInput[0]->text(), "TC-101");
+  EXPECT_EQ(w->windowTitle(), "Kestrova-Thermo Compressor Design       Current File:other.QTC");
+}
+
+TEST_F(TCWindowTest, AFailedWriteStopsTheCommandThatAskedForIt) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  const fs::path file = CopyFixture(usrfiles_, "TC_CASE.QTC", "gone.QTC");
+  AnswerDialog(file);
+  w->mnuOpen->trigger();
+  ASSERT_EQ(tc::TCData.TCFileTitle, "gone.QTC");
+  Type(w->txtInput[5], "7000");
+  // The file's folder disappears: the save cannot be written.
+  tc::TCData.TCFileName = (usrfiles_ / "missing" / "gone.QTC").string();
+  sink_.answers = {Answer::Yes};
+  w->mnuExit->trigger();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
+  EXPECT_EQ(sink_.messages[1].text.rfind("WriteTCFile Error:", 0), 0u);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txtInput[5]->text(), "7000");
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+}
+
+TEST_F(TCWindowTest, TheResultsWindowsCloseBoxAsksResetsAndReturnsToTheMainWindow) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  Pump();
+  TCform* f = Form();
+  ASSERT_TRUE(f->isVisible());
+  QPointer<TCform> guard(f);
+  sink_.answers = {Answer::No};
+  f->close();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Save file?");
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(tc::TCInput.txtInput(5), "");
+  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
+  // A new results window starts without printing.
+  EXPECT_FALSE(Form()->PrintingEnabled());
+}
+
+TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
+  thermocompressor::ui::SetTCPrintHandler([] {});
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  Pump();
+  TCform* f = Form();
+  ASSERT_TRUE(f->isVisible());
+  EXPECT_EQ(f->txtOutJet1[0]->text(), "8x8TC");
+
+  AnswerDialog(usrfiles_ / "road.qtc");
+  f->mnuSave->trigger();
+  ASSERT_TRUE(fs::exists(usrfiles_ / "road.qtc"));
+  EXPECT_EQ(f->windowTitle(), "Kestrova-Thermo Compressor Design       Current File:road.qtc");
+  EXPECT_TRUE(f->isVisible());
+  const tc::TCInputRecord saved = tc::TCInput;
+
+  f->mnuExit->trigger();
+  Pump();
+  EXPECT_EQ(Messages(), "");
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(f->PrintingEnabled());
+
+  TCInput* again = OpenFromMain();
+  ASSERT_EQ(again, w);
+  EXPECT_TRUE(w->isVisible());
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(w->txtInput[i]->text(), "") << i;
+  EXPECT_EQ(tc::TCData.TCFileName, "");
+  EXPECT_EQ(w->windowTitle(), "Kestrova-Thermo Compressor Design ");
+  EXPECT_EQ(w->SStabInput->currentIndex(), 0);
+
+  // The file holds the case.
+  tc::TCInputRecord read;
+  ASSERT_TRUE(tc::ReadTCFile(usrfiles_ / "road.qtc", read));
+  EXPECT_EQ(read, saved);
+  EXPECT_EQ(read.txtInput(5), "5000");
+}
+
+TEST_F(TCWindowTest, TheInputWindowsCloseBoxGivesAFreshWindowNextTime) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  w->ShowPage(1);
+  Type(w->txtHeadingInput[0], "X");
+  w->cmboJetCode->setCurrentIndex(2);
+  sink_.answers = {Answer::No};
+  w->close();
+  Pump();
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_FALSE(w->isVisible());
+  TCInput* again = OpenFromMain();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->txtHeadingInput[0]->text(), "");
+  EXPECT_EQ(again->cmboJetCode->currentIndex(), 0);
+  EXPECT_EQ(again->SStabInput->currentIndex(), 0);
+  EXPECT_EQ(tc::TCData.TCChanged, 0);
+}
+
+}  // namespace
+}  // namespace tc_window_test

@@ -1,0 +1,415 @@
+// The thermo-compressor input and results windows driven as a user drives
+// them: the main window's button, typing with the twin column following,
+// the units option, the leave checks, the tabs, the Design command and the
+// result panel in both unit systems, Revise Data, Print and the picture.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <functional>
+
+#include "shell/HelpWindow.h"
+#include "shell/program_paths.h"
+
+#include "shell/window_switching.h"
+#include "tc_window_fixture.h"
+#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_input.h"
+
+namespace tc_window_test {
+namespace {
+
+namespace tc = thermocompressor;
+
+const QColor kWhite = shell::PaletteColour(15);
+const QColor kGreen = shell::PaletteColour(10);
+const QColor kRed = shell::PaletteColour(12);
+
+// Suction 10 psia dry saturated, discharge 20 psia, motive 150 psig dry
+// saturated, 5000 lb/h of steam.
+const std::vector<QString> kGoodCase = {"10", "0", "20", "150", "0", "5000"};
+
+TEST_F(TCWindowTest, TheMainButtonOpensTheEmptyCaseOnTheFirstPage) {
+  ASSERT_TRUE(main_->cmdMain[1]->isEnabled());
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(main_->isVisible());
+  EXPECT_EQ(w->windowTitle(), "Thermo Compressor Input");
+  EXPECT_EQ(w->SStabInput->currentIndex(), 0);
+  EXPECT_EQ(w->SStabInput->tabText(0), "Main Input");
+  EXPECT_EQ(w->SStabInput->tabText(1), "Material / Design");
+  EXPECT_EQ(Focus(), w->txtInput[0]);
+  EXPECT_EQ(Colour(w->txtInput[0]), kGreen);
+  for (int i = 0; i <= 5; ++i) {
+    EXPECT_TRUE(w->txtInput[i]->text().isEmpty());
+    EXPECT_TRUE(w->txtInput[i]->isEnabled());
+    EXPECT_FALSE(w->txtInputA[i]->isEnabled());
+  }
+  EXPECT_TRUE(w->OptionUnits[0]->isChecked());
+  EXPECT_EQ(w->lblInput[1]->text(), "Suction Temperature (0=D&&S)");  // shown with one ampersand
+  EXPECT_EQ(w->lblUnitsMetric[3]->text(), "Bar (g)");
+  EXPECT_EQ(w->lblUnitsStandard[4]->text(), "°F");
+  // The help paragraph of the focused box.
+  EXPECT_EQ(w->txtboxMainInputDescription->toPlainText().toStdString(),
+            tc::txtMainInputMessages(0));
+  // The lists hold their items, the first selected.
+  EXPECT_EQ(w->cmboSuctionChamberMaterial->count(), 3);
+  EXPECT_EQ(w->cmboSuctionChamberMaterial->itemText(2), "STAINLESS STEEL");
+  EXPECT_EQ(w->cmboSteamChestMaterial->count(), 1);
+  EXPECT_EQ(w->cmboJetCode->itemText(1), "ASME Sect. VIII, Div I");
+  EXPECT_EQ(w->cmboJetCode->currentIndex(), 0);
+  EXPECT_EQ(w->lblFluidNote->text().toStdString(), tc::kTCFluidNote);
+  const QStringList menus = {w->mnuFile->title(), w->mnuDesignSystem->text(),
+                             w->mnuHelp->text()};
+  EXPECT_EQ(menus, QStringList({"&File", "&Design Thermo Compressor", "&Help"}));
+}
+
+TEST_F(TCWindowTest, TypingFillsTheOtherColumnAndTheUnitsMoveTheEditableColumn) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  // Moving between fields alone changes nothing.
+  Press(Qt::Key_Return);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(tc::TCData.TCChanged, 0);
+
+  Type(w->txtInput[0], "100");
+  EXPECT_EQ(w->txtInputA[0]->text(), "6.8947");
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  Type(w->txtInput[1], "0");
+  EXPECT_EQ(w->txtInputA[1]->text(), "");
+  Type(w->txtInput[1], "212");
+  EXPECT_EQ(w->txtInputA[1]->text(), "100.0000");
+  Type(w->txtInput[5], "2204.6");
+  EXPECT_EQ(w->txtInputA[5]->text(), "1000.0000");
+
+  // Metric units: the other column becomes editable, no value changes.
+  QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+  Pump();
+  EXPECT_TRUE(w->OptionUnits[1]->isChecked());
+  for (int i = 0; i <= 5; ++i) {
+    EXPECT_FALSE(w->txtInput[i]->isEnabled()) << i;
+    EXPECT_TRUE(w->txtInputA[i]->isEnabled()) << i;
+  }
+  EXPECT_EQ(w->txtInput[0]->text(), "100");
+  EXPECT_EQ(w->txtInputA[0]->text(), "6.8947");
+  EXPECT_EQ(w->txtInput[5]->text(), "2204.6");
+  EXPECT_EQ(tc::TCInput.OptionUnits, 1);
+  EXPECT_EQ(w->txtboxMainInputDescription->toPlainText().toStdString(), tc::kUnitsHelp);
+  Type(w->txtInputA[3], "1");
+  EXPECT_EQ(w->txtInput[3]->text(), "14.5038");
+  EXPECT_EQ(tc::TCInput.txtInput(3), "14.5038");
+}
+
+TEST_F(TCWindowTest, AListOrTheUnitsChosenWithTheMouseMarkTheCaseChanged) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  w->cmboNozzlePlateMaterial->setCurrentIndex(2);
+  EXPECT_EQ(tc::TCInput.cmboNozzlePlateMaterial, 2);
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  tc::TCData.TCChanged = 0;
+  QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+  EXPECT_EQ(tc::TCData.TCChanged, 1);
+}
+
+TEST_F(TCWindowTest, ABadBoxTurnsLightRedWithABeepAndNoMessage) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    int index;
+    QString text;
+    bool refused;
+  };
+  // Each box is left with Enter; the rows before it hold a good case.
+  const Case cases[] = {
+      {0, "2", true},     {0, "1,5", true},   {0, "abc", true}, {0, "10", false},
+      {1, "100", true},   {1, "500.1", true}, {1, "0", false},  {1, "300", false},
+      {2, "10", true},    {2, "45.01", true}, {2, "45", false}, {3, "49.9", true},
+      {3, "250", false},  {4, "300", true},   {4, "0", false},  {5, "0", true},
+      {5, "100", false},
+  };
+  for (const Case& c : cases) {
+    const int beeps = sink_.beeps;
+    Type(w->txtInput[c.index], c.text);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Colour(w->txtInput[c.index]), c.refused ? kRed : kWhite)
+        << c.index << " " << c.text.toStdString();
+    EXPECT_EQ(sink_.beeps - beeps, c.refused ? 1 : 0) << c.index << " " << c.text.toStdString();
+    // The focus goes on in every case.
+    EXPECT_NE(Focus(), w->txtInput[c.index]);
+  }
+  EXPECT_EQ(Messages(), "");
+  // An emptied box is white again without a beep.
+  const int beeps = sink_.beeps;
+  Type(w->txtInput[0], "2");
+  Press(Qt::Key_Return);
+  Type(w->txtInput[0], "");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Colour(w->txtInput[0]), kWhite);
+  EXPECT_EQ(sink_.beeps - beeps, 1);
+
+  // A metric box is checked through the standard value it gives.
+  QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+  Type(w->txtInputA[0], "0.1");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Colour(w->txtInputA[0]), kRed);
+  EXPECT_EQ(w->txtInput[0]->text(), "1.4504");
+  Type(w->txtInputA[0], "1");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Colour(w->txtInputA[0]), kWhite);
+  EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(TCWindowTest, TabbingOntoTheTabsFocusesTheFirstBoxOfThePage) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(w->SStabInput->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                    w->SStabInput->tabBar()->tabRect(1).center());
+  Pump();
+  EXPECT_EQ(w->SStabInput->currentIndex(), 1);
+  EXPECT_EQ(Focus(), w->txtHeadingInput[0]);
+  EXPECT_EQ(w->txtboxinputdescription->toPlainText().toStdString(), tc::kHeadingHelp);
+  // From the last list the Tab key goes round to the tabs, and on into
+  // "Item:".
+  w->cmboJetCode->setFocus(Qt::TabFocusReason);
+  Pump();
+  for (int i = 0; i < 3 && Focus() != w->txtHeadingInput[0]; ++i) Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), w->txtHeadingInput[0]);
+  w->SStabInput->tabBar()->setFocus(Qt::BacktabFocusReason);
+  Pump();
+  EXPECT_EQ(Focus(), w->txtHeadingInput[0]);
+  // On page 0 with metric units: the first metric box.
+  QTest::mouseClick(w->SStabInput->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                    w->SStabInput->tabBar()->tabRect(0).center());
+  QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+  w->SStabInput->tabBar()->setFocus(Qt::TabFocusReason);
+  Pump();
+  EXPECT_EQ(Focus(), w->txtInputA[0]);
+}
+
+TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndReturns) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, {"2", "0", "50", "300", "0", "0"});
+  sink_.messages.clear();
+  w->mnuDesignSystem->trigger();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            std::string(tc::kSuctionPressureLine) + "\r\n" + std::string(tc::kDischargeMaxLine) +
+                "\r\n" + std::string(tc::kMotivePressureLine) + "\r\n" +
+                std::string(tc::kLoadLine) + "\r\n");
+  EXPECT_TRUE(w->isVisible());
+  TCform* f = Form();
+  EXPECT_FALSE(f->isVisible());
+  for (QLineEdit* box : f->txtOutJet1) EXPECT_TRUE(box->text().isEmpty());
+  EXPECT_FALSE(f->PrintingEnabled());
+  EXPECT_TRUE(w->menuBar->isEnabledTo(w));
+}
+
+TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsTheCase) {
+  int printed = 0;
+  thermocompressor::ui::SetTCPrintHandler([&printed] { ++printed; });
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  w->txtHeadingInput[0]->setText("TC-7");
+  sink_.messages.clear();
+  w->mnuDesignSystem->trigger();
+  Pump();
+  EXPECT_EQ(Messages(), "");
+  TCform* f = Form();
+  ASSERT_TRUE(f->isVisible());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(f->CurrentView(), 0);
+  EXPECT_TRUE(f->frameEjectors->isVisible());
+  EXPECT_FALSE(f->AdvertizeFrameNew->isVisible());
+  EXPECT_FALSE(f->lblMessage->isVisible());
+  EXPECT_EQ(f->frameEjectors->title(), "Ejector Data");
+  EXPECT_EQ(f->Text3->text(), "Click ejector icon for dimensional information");
+  EXPECT_FALSE(f->Image1->pixmap().isNull());
+
+  const QStringList standard_captions = {"Model                ", "Motive (#/hr)",
+                                         "Suction Dia. (in.)", "Discharge Dia. (in.)",
+                                         "Motive Dia. (in.)"};
+  QStringList captions, values;
+  for (int i = 0; i <= 4; ++i) {
+    captions << f->lblOUTB[i]->text();
+    values << f->txtOutJet1[i]->text();
+  }
+  EXPECT_EQ(captions, standard_captions);
+  EXPECT_EQ(values, QStringList({"8x8TC", "5864", "8.00", "8.00", "3.00"}));
+  EXPECT_EQ(tc::TCStageModel, "8x8TC");
+  EXPECT_TRUE(f->PrintingEnabled());
+
+  // Print: the company panel and the message while the step runs.
+  bool company_shown = false;
+  QString message;
+  thermocompressor::ui::SetTCPrintHandler([&] {
+    ++printed;
+    company_shown = f->AdvertizeFrameNew->isVisible() && !f->frameEjectors->isVisible();
+    message = f->lblMessage->text();
+  });
+  f->mnuPrint->trigger();
+  EXPECT_EQ(printed, 1);
+  EXPECT_TRUE(company_shown);
+  EXPECT_EQ(message, "Patience....printing........ ");
+  EXPECT_EQ(f->CurrentView(), 0);
+  EXPECT_FALSE(f->lblMessage->isVisible());
+
+  // Revise Data: back to the input with the case intact; no printing.
+  f->mnuReviseData->trigger();
+  Pump();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(f->PrintingEnabled());
+  EXPECT_EQ(f->CurrentView(), 2);
+  EXPECT_EQ(w->txtInput[3]->text(), "150");
+  EXPECT_EQ(w->txtInput[5]->text(), "5000");
+  EXPECT_EQ(w->txtHeadingInput[0]->text(), "TC-7");
+
+  // Metric units: the motive flow in kg/h, the sizes in inches.
+  QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+  w->mnuDesignSystem->trigger();
+  Pump();
+  ASSERT_TRUE(f->isVisible());
+  captions.clear();
+  values.clear();
+  for (int i = 0; i <= 4; ++i) {
+    captions << f->lblOUTB[i]->text();
+    values << f->txtOutJet1[i]->text();
+  }
+  EXPECT_EQ(captions[1], "Motive (kg/hr)");
+  EXPECT_EQ(captions[2], "Suction Dia. (in.)");
+  EXPECT_EQ(values, QStringList({"8x8TC", "2660", "8.00", "8.00", "3.00"}));
+}
+
+TEST_F(TCWindowTest, AMotiveTemperatureBelowSaturationWarnsAndTheDesignRuns) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, {"10", "0", "20", "150", "300", "5000"});
+  sink_.messages.clear();
+  w->mnuDesignSystem->trigger();
+  Pump();
+  EXPECT_EQ(Messages(), std::string(tc::kMotiveTempWarningLine) + "\r\n\n");
+  TCform* f = Form();
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->txtOutJet1[0]->text(), "8x8TC");
+}
+
+TEST_F(TCWindowTest, ADesignThatFailsShowsEmptyBoxesNotThePreviousResult) {
+  thermocompressor::ui::SetTCPrintHandler([] {});
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  TCform* f = Form();
+  ASSERT_EQ(f->txtOutJet1[0]->text(), "8x8TC");
+  f->mnuReviseData->trigger();
+  Pump();
+  // The stage model finds no motive-to-load ratio for this compression.
+  TypeCase(w, {"3.8", "0", "45", "50", "0", "1000"});
+  sink_.messages.clear();
+  w->mnuDesignSystem->trigger();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text.rfind(tc::kTCDesignFailed, 0), 0u) << Messages();
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->CurrentView(), 0);
+  for (QLineEdit* box : f->txtOutJet1) EXPECT_EQ(box->text(), "");
+  EXPECT_FALSE(f->PrintingEnabled());
+  EXPECT_EQ(tc::TCStageModel, "");
+  EXPECT_TRUE(f->menuBar->isEnabledTo(f));
+}
+
+TEST_F(TCWindowTest, TheMenusAreDisabledWhileTheDesignRuns) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  // The design's message pump shows what the windows look like meanwhile.
+  bool input_menus = true, form_menus = true, label_shown = false;
+  struct Watch : EventSink {
+    std::function<void()> on_events;
+    void ProcessEvents() override {
+      if (on_events) on_events();
+      EventSink::ProcessEvents();
+    }
+  } watch;
+  TCform* f = Form();
+  watch.on_events = [&] {
+    if (!f->isVisible() || !f->Busy()) return;
+    input_menus = w->menuBar->isEnabledTo(w);
+    form_menus = f->menuBar->isEnabledTo(f);
+    label_shown = f->lblMessage->isVisible();
+  };
+  {
+    platform::ScopedSink scope(&watch);
+    thermocompressor::ui::RunDesignTC(*w);
+  }
+  EXPECT_FALSE(input_menus);
+  EXPECT_FALSE(form_menus);
+  EXPECT_TRUE(label_shown);
+  EXPECT_TRUE(f->menuBar->isEnabledTo(f));
+  EXPECT_TRUE(w->menuBar->isEnabledTo(w));
+}
+
+TEST_F(TCWindowTest, ThePictureClickAndPrintWaitForACompletedDesign) {
+  int clicks = 0;
+  thermocompressor::ui::SetTCPictureClickHandler([&clicks] { ++clicks; });
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TCform* f = Form();
+  // No print step yet: Print stays disabled even after a design.
+  TypeCase(w, kGoodCase);
+  w->mnuDesignSystem->trigger();
+  Pump();
+  EXPECT_FALSE(f->PrintingEnabled());
+  QTest::mouseClick(f->Image1, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  // Once a print step is given, the window that shows a result can print.
+  thermocompressor::ui::SetTCPrintHandler([] {});
+  EXPECT_TRUE(f->PrintingEnabled());
+  f->mnuReviseData->trigger();
+  Pump();
+  QTest::mouseClick(f->Image1, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TCWindowTest, AMissingPictureLeavesThePlaceEmptyWithoutAMessage) {
+  const std::filesystem::path empty = folder_->path().toStdString() + "/empty";
+  std::filesystem::create_directories(empty / "pgmfiles");
+  shell::SetProgramFolders(empty, {});
+  TCform* f = Form();
+  f->ShowTCView(0);
+  EXPECT_TRUE(f->Image1->pixmap().isNull());
+  f->ShowPicture(true);
+  EXPECT_TRUE(f->Image1->pixmap().isNull());
+  EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(TCWindowTest, HelpOpensEachWindowsPage) {
+  main_->HelpFile = QString(KESTROVA_PGMFILES_DIR) + "/help/index.html";
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  w->mnuHelp->trigger();
+  Pump();
+  ASSERT_TRUE(main_->Help()->isVisible());
+  EXPECT_EQ(main_->Help()->Browser()->source().fragment(), "topic-1004");
+  TCform* f = Form();
+  f->mnuHelp->trigger();
+  Pump();
+  EXPECT_EQ(main_->Help()->Browser()->source().fragment(), "topic-1040");
+  const std::string page = main_->Help()->Browser()->toHtml().toStdString();
+  EXPECT_NE(page.find("Thermo-compressor results"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tc_window_test
