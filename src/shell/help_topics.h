@@ -25,6 +25,7 @@ enum HelpTopic : int {
   kHelpAbout = 1014,
   kHelpKeyboard = 1015,
   kHelpFiles = 1016,
+  kHelpPricingInput = 1026,
 };
 
 }  // namespace shell
