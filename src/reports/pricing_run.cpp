@@ -117,7 +117,9 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   PlaceText(-1, Line(L, 7), c.Engineer, 66);
   PlaceText(-1, Line(L, 8), c.Item, 17);
   PlaceText(-1, Line(L, 8), in.EGNumber, 59);
-  PlaceText(-1, Line(L, 9), c.Description, 17);
+  // A long description stops short of "File:" so that the label and the
+  // file name stay readable.
+  PlaceText(-1, Line(L, 9), platform::Trim(c.Description).substr(0, 37), 17);
   PlaceText(-1, Line(L, 9), c.FileTitle, 61);
   PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
 

@@ -151,6 +151,12 @@ TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
   ASSERT_EQ(r.Breakdown.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r.Breakdown[i], want[i]) << "line " << i + 1;
   EXPECT_FLOAT_EQ(r.TotalCost, 22600);
+
+  // A description that would run into "File:" stops before it.
+  PricingCase long_text = TwoStageCase();
+  long_text.Description = "Two stages, horizontal surface condensers, automatic stages";
+  EXPECT_EQ(PriceDesign(long_text, Inputs(), p).Breakdown[8],
+            At({{4, "Description:"}, {17, "Two stages, horizontal surface conden"}, {55, "File:"}, {61, "COLUMN.JET"}}));
   EXPECT_FLOAT_EQ(r.TotalWeight, 700 + 2 * (420 + tube_weight));
 }
 
