@@ -504,9 +504,9 @@ PricingCase PricingCaseFromDesign() {
   c.ProcessSideList = rec.cmboProcessSideMaterial;
   c.CondenserCodeList = rec.cmboCNDCode;
   for (int i = 0; i < 4; ++i) c.DesignBoxes[static_cast<std::size_t>(i)] = rec.txtDesign(i);
-  auto entry = [&rec](std::string_view name) {
+  auto entry = [](std::string_view name) {
     for (const jetui::JetListInfo& list : jetui::JetFileLists())
-      if (list.name == name) return std::string(jetui::SelectedItem(list, rec));
+      if (list.name == name) return std::string(jetui::SelectedItem(list, jetui::JetInput));
     return std::string();
   };
   c.ProcessSideMaterial = entry("cmboProcessSideMaterial");
