@@ -11,6 +11,7 @@
 #include "jetui/frmJetInput.h"
 #include "platform/message_sink.h"
 #include "platform/qt_message_sink.h"
+#include "reports/KSPrice.h"
 #include "reports/price_data.h"
 #include "reports/report_print.h"
 #include "shell/MainForm.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     calculators::RegisterCalculatorWindows();
     tools::RegisterToolWindows();
     thermocompressor::ui::RegisterTCWindows();
+    reports::RegisterPricingWindow();
     // The price configuration loads silently for the user; why it did not
     // load goes to the developer's log when an installation has one.
     shell::SetPriceDataLoader([] {

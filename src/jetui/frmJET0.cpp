@@ -877,6 +877,16 @@ std::array<std::function<void()>, 4>& InstalledPrintSteps() {
 }
 }  // namespace
 
+static std::function<QWidget*()>& InstalledPricingWindow() {
+  static std::function<QWidget*()> window;
+  return window;
+}
+
+void SetJetPricingWindow(std::function<QWidget*()> window) {
+  InstalledPricingWindow() = window;
+  if (g_results) g_results->SetPricingWindow(std::move(window));
+}
+
 void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step) {
   InstalledPrintSteps()[static_cast<std::size_t>(item)] = step;
   if (g_results) g_results->SetPrintStep(item, std::move(step));
@@ -888,6 +898,7 @@ frmJET0* JetResultsWindow() {
     g_results = w;
     for (std::size_t i = 0; i < InstalledPrintSteps().size(); ++i)
       if (InstalledPrintSteps()[i]) w->SetPrintStep(static_cast<frmJET0::PrintItem>(i), InstalledPrintSteps()[i]);
+    if (InstalledPricingWindow()) w->SetPricingWindow(InstalledPricingWindow());
     // The window lives until its close box closes it or the program ends.
     if (shell::MainForm* main = shell::MainForm::Instance())
       QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });

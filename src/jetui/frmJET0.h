@@ -236,6 +236,8 @@ frmJET0* ExistingJetResultsWindow();
 // A print step that every results window gets (the one that exists now and
 // every one created later); the program's start installs the printouts.
 void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step);
+// The pricing window that Print Price opens in every results window.
+void SetJetPricingWindow(std::function<QWidget*()> window);
 
 // The Design System command of the input window: switches to the results
 // window in its information view, checks the case, runs the design with its

@@ -26,6 +26,7 @@ enum HelpTopic : int {
   kHelpKeyboard = 1015,
   kHelpFiles = 1016,
   kHelpThermoCompressorResults = 1040,
+  kHelpPricingInput = 1026,
 };
 
 }  // namespace shell

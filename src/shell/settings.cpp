@@ -50,6 +50,10 @@ std::vector<std::pair<std::string, std::string*>> Keys(InstallationSettings& s) 
       {"RequestCompany", &q.Company},
       {"RequestFax", &q.Fax},
       {"RequestDepartment", &q.Department},
+      {"WorksLocation", &s.WorksLocation},
+      {"ConditionsOfSaleForm", &s.ConditionsOfSaleForm},
+      {"FaxSenderName", &s.FaxSenderName},
+      {"FaxSenderTitle", &s.FaxSenderTitle},
       {"UsageNotice", &s.UsageNotice},
       {"SupportContact", &s.SupportContact},
   };

@@ -50,6 +50,12 @@ struct InstallationSettings {
     std::string Department = "Applications Engineering";
     bool operator==(const RequestAddressee&) const = default;
   } QuotationAddressee;
+  // The pricing printouts: where the prices are ex works, the number of the
+  // conditions-of-sale form, and the sender of the quotation cover fax.
+  std::string WorksLocation = "Harlow Falls, Ohio";
+  std::string ConditionsOfSaleForm = "OX-114";
+  std::string FaxSenderName = "Jules R. Hartwell";
+  std::string FaxSenderTitle = "Manager, Sales Support";
   // The About window's two text boxes.
   std::string UsageNotice =
       "This program gives preliminary designs for budget and planning purposes. "

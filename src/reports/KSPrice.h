@@ -1,0 +1,95 @@
+#pragma once
+// The pricing input window: the customer and inquiry data that the pricing
+// documents carry (company name, user name, EG number, inquiry date, the
+// shipment and certified-drawings lead times and the sales agent). Print
+// Price in the results window opens it; Done returns to the results window
+// and runs the pricing. Typing an EG number chooses the agent whose code it
+// contains. The window is created on first use and afterwards only hidden
+// and shown, so its entries stay for the next pricing run.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "reports/agent_data.h"
+#include "reports/pricing_run.h"
+#include "shell/kwindow.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace reports {
+
+class KSPrice : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kCaption = "Kestrova pricing input";
+
+  // Fills the lists and reads the agents from the installation in
+  // `program_folder` (AgentPath.dta and the agent file it names).
+  explicit KSPrice(const std::filesystem::path& program_folder);
+  ~KSPrice() override;
+
+  QGroupBox* Frame9 = nullptr;
+  std::array<QLabel*, 4> lblKSPrice{};
+  // 0 company name, 1 user name, 2 EG number, 3 date of the inquiry.
+  std::array<QLineEdit*, 4> txtKSPrice{};
+  QLabel* lblShip = nullptr;
+  QComboBox* cmboShipment = nullptr;
+  QLabel* lblDrawings = nullptr;
+  QComboBox* cmboDrawings = nullptr;
+  QLabel* lblAgent = nullptr;
+  QComboBox* cmboAgent = nullptr;
+  QPushButton* cmdDone = nullptr;
+
+  // Reads the agent list (shows a message when it could not be read whole).
+  void ReadAgentData();
+  const AgentData& Agents() const { return agents_; }
+
+  // What the pricing run takes from the window.
+  PricingInputs Inputs() const;
+  std::string AgentText() const;
+
+  // Chooses the agent by the EG number box (as leaving the box does).
+  void SelectAgentByEG();
+
+  void cmdDone_Click();
+
+  // What Done runs after returning to the results window (the pricing run
+  // unless another is set, as tests do).
+  void SetPricingRun(std::function<void(KSPrice&)> run) { run_ = std::move(run); }
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ReturnToResults();
+
+  std::filesystem::path program_folder_;
+  AgentData agents_;
+  std::function<void(KSPrice&)> run_;
+};
+
+// The pricing run of the current design with the window's entries: the
+// documents of the price level, each on the printer (or a PDF in usrfiles
+// when none is installed).
+void PrintPricingOutput(KSPrice& window);
+
+// The device of each pricing document (tests give a recording device); an
+// empty opener restores the printer.
+void SetPricingDeviceOpener(PricingDeviceOpener opener);
+
+// The program's pricing window, created on first use.
+KSPrice* PricingWindow();
+// Gives the results window's Print Price button the pricing window.
+void RegisterPricingWindow();
+
+}  // namespace reports

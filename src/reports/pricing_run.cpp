@@ -1,0 +1,528 @@
+#include "reports/pricing_run.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "design/condenser_dimensions.h"
+#include "design/design_columns.h"
+#include "design/design_model.h"
+#include "jetui/component_strip.h"
+#include "jetui/jet_files.h"
+#include "jetui/jet_input.h"
+#include "platform/message_sink.h"
+#include "reports/price_calc.h"
+#include "shell/formatting.h"
+#include "shell/settings.h"
+
+namespace reports {
+
+using platform::F32;
+using shell::FormatFixed;
+using shell::PlaceText;
+
+const char* const kIncompletePricingMessage =
+    "Pricing could not be completed!\r\n\r\n"
+    "Condenser size must be <= 42inch and materials must be steel, 304SS or 316SS.\r\n"
+    "Contact Oxbrin Corporation for assistance.\r\n\r\n";
+
+namespace {
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+  return s;
+}
+
+// A page of blank lines of the pricing width.
+std::vector<std::string> BlankPage(int lines) {
+  return std::vector<std::string>(static_cast<std::size_t>(lines), std::string(kPricingWidth, ' '));
+}
+
+// Fixed text written from a column (1-based), never past the line's end.
+void Put(std::string& line, int column, const std::string& text) {
+  const auto pos = static_cast<std::size_t>(column - 1);
+  if (pos >= line.size()) return;
+  line.replace(pos, std::min(text.size(), line.size() - pos), text, 0, std::min(text.size(), line.size() - pos));
+}
+
+void Underscores(std::string& line, int from, int to) {
+  Put(line, from, std::string(static_cast<std::size_t>(to - from + 1), '_'));
+}
+
+std::string& Line(std::vector<std::string>& page, int n) { return page[static_cast<std::size_t>(n - 1)]; }
+
+std::string Figure(float v) { return FormatFixed(v, 12.0); }
+
+// Four figures on a row ending at the columns of the headings.
+void PlaceRow(std::string& line, float materials, float hours, float cost, float weight) {
+  PlaceText(1, line, Figure(materials), 30);
+  PlaceText(1, line, Figure(hours), 43);
+  PlaceText(1, line, Figure(cost), 56);
+  PlaceText(1, line, Figure(weight), 70);
+}
+
+// The number at the start of a design box (0 when it holds none).
+float BoxNumber(const std::string& text) {
+  return platform::LeadingNumberIsFinite(text) ? F32(platform::LeadingNumber(text)) : 0.0f;
+}
+
+}  // namespace
+
+Int16 TubeSheetCode(Int16 code) {
+  switch (code) {
+    case 2: return 6;
+    case 3: return 2;
+    case 4: return 3;
+    case 5: return 2;
+    case 6: return 3;
+    default: return code;
+  }
+}
+
+PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices) {
+  PricingResult r;
+  std::vector<std::string> L = BlankPage(kBreakdownLines);
+  Put(Line(L, 3), 27, Upper(c.CompanyHeading));
+  Put(Line(L, 4), 20, "Kestrova Pricing Breakdown Summary");
+  Put(Line(L, 6), 4, "Customer:");
+  Put(Line(L, 6), 55, "Date:");
+  Put(Line(L, 7), 4, "User Name:");
+  Put(Line(L, 7), 55, "Estimator:");
+  Put(Line(L, 8), 4, "Item:");
+  Put(Line(L, 8), 55, "EG:");
+  Put(Line(L, 9), 4, "Description:");
+  Put(Line(L, 9), 55, "File:");
+  Underscores(Line(L, 11), 2, 73);
+  Put(Line(L, 14), 32, "PRICING BREAKDOWN");
+  Put(Line(L, 17), 4, "Description");
+  Put(Line(L, 17), 22, "Materials");
+  Put(Line(L, 17), 39, "Hours");
+  Put(Line(L, 17), 53, "Cost");
+  Put(Line(L, 17), 65, "Weight");
+  Put(Line(L, 18), 4, "AA............");
+  Put(Line(L, 19), 4, "A.............");
+  Put(Line(L, 20), 4, "B.............");
+  Put(Line(L, 21), 4, "C.............");
+  for (const auto& [first, label] : {std::pair{22, "C1-less tubes."}, {26, "C2-less tubes."}, {30, "AC-less tubes."}}) {
+    Put(Line(L, first), 4, label);
+    Put(Line(L, first + 1), 6, "-tubes......");
+    Put(Line(L, first + 2), 6, "-total......");
+  }
+  Put(Line(L, 34), 4, "TOTALS:------>");
+  Put(Line(L, 35), 4, "*Note: Tubing prices shown have 50% premium over mill $");
+
+  PlaceText(-1, Line(L, 6), in.CompanyName, 17);
+  PlaceText(-1, Line(L, 6), c.Date, 61);
+  PlaceText(-1, Line(L, 7), in.UserName, 17);
+  PlaceText(-1, Line(L, 7), c.Engineer, 66);
+  PlaceText(-1, Line(L, 8), c.Item, 17);
+  PlaceText(-1, Line(L, 8), in.EGNumber, 59);
+  // A long description stops short of "File:" so that the label and the
+  // file name stay readable.
+  PlaceText(-1, Line(L, 9), platform::Trim(c.Description).substr(0, 37), 17);
+  PlaceText(-1, Line(L, 9), c.FileTitle, 61);
+  PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
+
+  const Int16 condensers = static_cast<Int16>((c.Slots[1].Present ? 1 : 0) + (c.Slots[2].Present ? 1 : 0) +
+                                              (c.Slots[3].Present ? 1 : 0));
+
+  // Ejector stages, the suction stage first.
+  const Int16 material = static_cast<Int16>(c.SuctionChamberList + 1);
+  for (int s = std::min(c.NStages, 4); s >= 1; --s) {
+    std::string& row = Line(L, 22 - s);
+    if (s == 1 && c.PumpLastStage) {
+      // A liquid ring pump is not priced here.
+      r.Complete = false;
+      continue;
+    }
+    const PricingStage& st = c.Stages[static_cast<std::size_t>(s)];
+    const EjectorPrice p = PriceEjector(static_cast<Int16>(s), material, st.Size, st.SuctionDia, st.DischargeDia,
+                                        condensers, prices);
+    PlaceRow(row, p.MaterialCost, p.Hours, p.Cost, p.Weight);
+    r.TotalMaterials = F32(r.TotalMaterials + p.MaterialCost);
+    r.TotalHours = F32(r.TotalHours + p.Hours);
+    r.TotalCost = F32(r.TotalCost + p.Cost);
+    r.TotalWeight = F32(r.TotalWeight + p.Weight);
+    if (!(p.Cost > 0)) r.Complete = false;
+  }
+
+  // Surface condensers, slot 3 first.
+  CondenserPriceCase pc;
+  pc.TubeMaterial = static_cast<Int16>(c.TubeMaterialList + 1);
+  pc.WaterSide = static_cast<Int16>(c.WaterSideList + 1);
+  pc.TubeSheet = TubeSheetCode(static_cast<Int16>(c.TubeSheetList + 1));
+  pc.ProcessSide = static_cast<Int16>(c.ProcessSideList + 1);
+  pc.ConstructionCode = static_cast<Int16>(c.CondenserCodeList + 1);
+  pc.Vertical = c.Vertical;
+  for (int slot = 3; slot >= 1; --slot) {
+    const PricingSlot& sl = c.Slots[static_cast<std::size_t>(slot)];
+    if (!sl.Present) continue;
+    if (!(sl.ShellDiameter > 0 && sl.TubeLength > 0 && sl.Tubes > 0)) {
+      // A present condenser that cannot be priced (direct contact, or a
+      // slot whose design failed) leaves the pricing incomplete.
+      r.Complete = false;
+      continue;
+    }
+    pc.ShellDiameter = sl.ShellDiameter;
+    pc.TubeLength = sl.TubeLength;
+    pc.Tubes = sl.Tubes;
+    pc.FrontHead = sl.FrontHead;
+    pc.RearHead = sl.RearHead;
+    const CondenserPrice p = PriceCondenser(pc, prices);
+    const float less_materials = F32(p.CostLessTubes - F32(prices.BLABOR * p.Hours));
+    const float materials = F32(p.TubeCost + less_materials);
+    const int first = slot == 3 ? 22 : slot == 2 ? 26 : 30;
+    PlaceRow(Line(L, first), less_materials, p.Hours, p.CostLessTubes, p.WeightLessTubes);
+    std::string& tubes = Line(L, first + 1);
+    PlaceText(1, tubes, Figure(p.TubeCost), 30);
+    PlaceText(1, tubes, Figure(p.TubeCost), 56);
+    PlaceText(1, tubes, Figure(p.TubeWeight), 70);
+    PlaceRow(Line(L, first + 2), materials, p.Hours, p.TotalCost, p.TotalWeight);
+    r.TotalMaterials = F32(r.TotalMaterials + materials);
+    r.TotalHours = F32(r.TotalHours + p.Hours);
+    r.TotalCost = F32(r.TotalCost + p.TotalCost);
+    r.TotalWeight = F32(r.TotalWeight + p.TotalWeight);
+    if (!(p.CostLessTubes > 0) || !(p.TubeCost > 0)) r.Complete = false;
+  }
+
+  if (r.Complete)
+    PlaceRow(Line(L, 34), r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight);
+  else
+    PlaceText(0, Line(L, 34), "NOT COMPLETE!", 45);
+  r.Breakdown = std::move(L);
+  return r;
+}
+
+std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                             Int16 level) {
+  std::vector<std::string> L = BlankPage(kQuotationSheetLines);
+  if (level == 1) Put(Line(L, 2), 27, Upper(c.CompanyHeading));
+  Put(Line(L, 4), 25, "Kestrova Quotation Sheet");
+  Put(Line(L, 6), 4, "Customer:");
+  Put(Line(L, 6), 55, "Date:");
+  Put(Line(L, 7), 4, "User Name:");
+  Put(Line(L, 7), 55, "Estimator:");
+  Put(Line(L, 8), 4, "Item:");
+  Put(Line(L, 8), 55, "EG:");
+  Put(Line(L, 9), 4, "Description:");
+  Underscores(Line(L, 11), 2, 73);
+  Put(Line(L, 13), 4, "Pricing data for the Kestrova inquiry dated:");
+  Underscores(Line(L, 13), 49, 73);
+  Put(Line(L, 15), 4, "Oxbrin Designation:");
+  Underscores(Line(L, 15), 24, 71);
+  Underscores(Line(L, 16), 2, 73);
+  Put(Line(L, 18), 17, "*** CONDENSER MATERIALS & DESIGN ***");
+  Put(Line(L, 20), 50, "PROCESS");
+  Put(Line(L, 20), 61, "WATER");
+  Put(Line(L, 21), 4, "Process Side");
+  Underscores(Line(L, 21), 16, 29);
+  Put(Line(L, 21), 33, "Design Press");
+  Put(Line(L, 21), 47, "FV&");
+  Put(Line(L, 22), 4, "Tube Sheets");
+  Underscores(Line(L, 22), 15, 29);
+  Put(Line(L, 22), 33, "Hydro Test Press");
+  Put(Line(L, 23), 4, "Water Side");
+  Underscores(Line(L, 23), 14, 29);
+  Put(Line(L, 23), 33, "Design Temp");
+  for (int n = 21; n <= 23; ++n) {
+    Underscores(Line(L, n), 51, 56);
+    Underscores(Line(L, n), 60, 65);
+    Put(Line(L, n), 68, n == 23 ? "degF" : "psig");
+  }
+  Put(Line(L, 24), 4, "Tubes");
+  Underscores(Line(L, 24), 10, 29);
+  Put(Line(L, 24), 33, "O.D.");
+  Underscores(Line(L, 24), 37, 48);
+  Put(Line(L, 24), 50, "in");
+  Put(Line(L, 24), 54, "BWG");
+  Underscores(Line(L, 24), 57, 62);
+  Put(Line(L, 24), 64, "avg wall");
+  Put(Line(L, 25), 4, "Construction Code Condensers:");
+  Underscores(Line(L, 25), 34, 71);
+  Underscores(Line(L, 26), 2, 73);
+  Put(Line(L, 28), 23, "*** EJECTOR MATERIALS ***");
+  const std::pair<const char*, int> ejector_rows[] = {{"Suction Chamber and Diffuser", 32},
+                                                      {"Steam Nozzle", 16},
+                                                      {"Steam Chest", 15},
+                                                      {"Nozzle Plate", 16},
+                                                      {"Construction Code Ejectors:", 32}};
+  for (int i = 0; i < 5; ++i) {
+    Put(Line(L, 30 + i), 4, ejector_rows[i].first);
+    Underscores(Line(L, 30 + i), ejector_rows[i].second, 71);
+  }
+  Underscores(Line(L, 35), 2, 73);
+  Put(Line(L, 37), 28, "*** PRICING ***");
+  const std::pair<const char*, int> pricing_rows[] = {
+      {"Price:", 11}, {"Weight:", 12}, {"Shipment:", 14}, {"Certified Drawings:", 24}};
+  for (int i = 0; i < 4; ++i) {
+    Put(Line(L, 39 + i), 4, pricing_rows[i].first);
+    Underscores(Line(L, 39 + i), pricing_rows[i].second, 71);
+  }
+  Put(Line(L, 44), 4, "Note: - Pricing is US$, ex-works " + c.WorksLocation + ".");
+  Put(Line(L, 45), 10, "- Pricing is based on components only.");
+  Put(Line(L, 46), 10, "- Terms per Oxbrin General Conditions of Sale Form " + c.ConditionsOfSaleForm + ".");
+  if (level == 1)
+    for (int i = 0; i < 3; ++i) Put(Line(L, 53 + i), 1, c.AddressBlock[static_cast<std::size_t>(i)]);
+
+  // Heading values.
+  PlaceText(-1, Line(L, 6), in.CompanyName, 17);
+  PlaceText(-1, Line(L, 6), c.Date, 61);
+  PlaceText(-1, Line(L, 7), in.UserName, 17);
+  PlaceText(-1, Line(L, 7), c.Engineer, 66);
+  PlaceText(-1, Line(L, 8), c.Item, 17);
+  PlaceText(-1, Line(L, 8), in.EGNumber, 59);
+  PlaceText(-1, Line(L, 9), c.Description, 17);
+  PlaceText(-1, Line(L, 13), in.InquiryDate, 49);
+
+  // The system designation: the strip's captions joined by "-".
+  std::string designation;
+  const std::size_t n = c.ComponentDesignations.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    designation += c.ComponentDesignations[i];
+    if (i + 1 < n) designation = platform::Trim(designation) + "-";
+  }
+  PlaceText(-1, Line(L, 15), designation, 24);
+
+  const bool condensers = c.Slots[1].Present || c.Slots[2].Present || c.Slots[3].Present;
+  if (condensers) {
+    const float tube_p = BoxNumber(c.DesignBoxes[0]);
+    const float tube_t = BoxNumber(c.DesignBoxes[1]);
+    const float shell_p = BoxNumber(c.DesignBoxes[2]);
+    const float shell_t = BoxNumber(c.DesignBoxes[3]);
+    PlaceText(1, Line(L, 21), c.ProcessSideMaterial, 29);
+    PlaceText(1, Line(L, 21), FormatFixed(shell_p, 7.1), 56);
+    PlaceText(1, Line(L, 21), FormatFixed(tube_p, 7.1), 65);
+    PlaceText(1, Line(L, 22), c.TubeSheetMaterial, 29);
+    PlaceText(1, Line(L, 22), FormatFixed(F32(1.5 * shell_p), 7.1), 56);
+    PlaceText(1, Line(L, 22), FormatFixed(F32(1.5 * tube_p), 7.1), 65);
+    PlaceText(1, Line(L, 23), c.WaterSideMaterial, 29);
+    PlaceText(1, Line(L, 23), FormatFixed(shell_t, 7.1), 56);
+    PlaceText(1, Line(L, 23), FormatFixed(tube_t, 7.1), 65);
+    PlaceText(1, Line(L, 24), c.TubeMaterial, 29);
+    PlaceText(1, Line(L, 24), FormatFixed(c.TubeOD, 12.3), 48);
+    PlaceText(1, Line(L, 24), FormatFixed(c.TubeBWG, 12.0), 62);
+    PlaceText(1, Line(L, 25), c.CondenserCode, 71);
+  }
+  const std::string* ejector_texts[] = {&c.SuctionChamberMaterial, &c.SteamNozzleMaterial, &c.SteamChestMaterial,
+                                        &c.NozzlePlateMaterial, &c.EjectorCode};
+  for (int i = 0; i < 5; ++i) PlaceText(1, Line(L, 30 + i), *ejector_texts[i], 71);
+  PlaceText(1, Line(L, 41), in.Shipment, 71);
+  PlaceText(1, Line(L, 42), in.Drawings, 71);
+  if (r.Complete) PlaceText(1, Line(L, 40), platform::Trim(Figure(r.TotalWeight)) + " lbs.", 71);
+  return L;
+}
+
+std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                       const std::string& agent) {
+  std::vector<std::string> L = BlankPage(kCoverFaxLines);
+  Put(Line(L, 4), 4, "URGENT - KESTROVA QUOTATION");
+  Put(Line(L, 6), 4, "DATE:");
+  Put(Line(L, 6), 45, "PAGE:");
+  Put(Line(L, 6), 54, "1 of");
+  Underscores(Line(L, 6), 59, 61);
+  Put(Line(L, 8), 4, "TO:");
+  Put(Line(L, 8), 45, "EG NO:");
+  Put(Line(L, 10), 4, "FAX:");
+  Put(Line(L, 10), 45, "SUBJECT:");
+  Put(Line(L, 12), 4, "FROM:");
+  Put(Line(L, 12), 11, c.FaxSenderName.substr(0, 33));
+  Put(Line(L, 12), 45, "ITEM:");
+  Underscores(Line(L, 15), 2, 73);
+  Put(Line(L, 18), 2, "Attached are copies of a Kestrova inquiry and quotation for a customer in");
+  Put(Line(L, 19), 2, "your territory.  Oxbrin is committed to turn around Kestrova inquiries");
+  Put(Line(L, 20), 2, "within 48 hours or less.  The Group C Level 1 price is");
+  Underscores(Line(L, 20), 57, 73);
+  Put(Line(L, 21), 2, "Subject to your sales contract with Oxbrin and based on your assessment");
+  Put(Line(L, 22), 2, "of the customer and sales situation, discount the price as appropriate");
+  Put(Line(L, 23), 2, "but not below level 2.  Please fill in the price to be quoted on the");
+  Put(Line(L, 24), 2, "data sheet and transmit as soon as possible.");
+  Put(Line(L, 26), 2, "If you have any questions or require additional information, please");
+  Put(Line(L, 27), 2, "contact me.");
+  Put(Line(L, 30), 33, "Sincerely,");
+  Put(Line(L, 32), 33, Upper(c.CompanyHeading));
+  Put(Line(L, 33), 33, c.FaxSenderName);
+  Put(Line(L, 34), 33, c.FaxSenderTitle);
+
+  PlaceText(-1, Line(L, 10), in.CompanyName, 54);
+  PlaceText(-1, Line(L, 12), c.Item, 54);
+  PlaceText(-1, Line(L, 8), in.EGNumber, 54);
+  PlaceText(-1, Line(L, 6), c.Date, 11);
+  PlaceText(-1, Line(L, 8), agent, 11);
+  if (r.Complete) {
+    const double price = static_cast<double>(r.TotalCost) * 1.65;
+    PlaceText(1, Line(L, 20), "$" + platform::Trim(FormatFixed(price, 12.0)) + ".", 74);
+  }
+  return L;
+}
+
+namespace {
+
+// Prints lines first..last of a page at the device's current font, each
+// behind three blanks, from y; returns the y after them. Lines whose foot
+// would fall below the printable area are left out when they are blank, so
+// trailing blank lines never reach past the page.
+double PrintLines(platform::PageDevice& device, const std::vector<std::string>& lines, int first, int last, double y,
+                  double pitch) {
+  const double h = device.TextHeight() * pitch;
+  for (int n = first; n <= last && n <= static_cast<int>(lines.size()); ++n) {
+    const std::string& text = lines[static_cast<std::size_t>(n - 1)];
+    if (y + h > device.ScaleHeight() + 0.5 && platform::Trim(text).empty()) break;
+    device.SetCurrentX(0);
+    device.SetCurrentY(y);
+    device.Print("   " + text);
+    y += h;
+  }
+  return y;
+}
+
+double BlankLines(platform::PageDevice& device, int count, double y, double pitch) {
+  const double h = device.TextHeight() * pitch;
+  for (int i = 0; i < count; ++i) {
+    device.SetCurrentX(0);
+    device.SetCurrentY(y);
+    device.Print(" ");
+    y += h;
+  }
+  return y;
+}
+
+void StartJob(platform::PageDevice& device) {
+  device.ScaleTwips();
+  device.SetOrientation(1);
+  device.SetFont("Courier New", 12, false);
+}
+
+}  // namespace
+
+bool PrintBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+  StartJob(device);
+  double y = BlankLines(device, 5, 0, 1.0);
+  y = PrintLines(device, lines, 1, kBreakdownLines, y, 1.0);
+  y = BlankLines(device, 3, y, 1.0);
+  device.SetFontSize(20);
+  device.SetCurrentX(0);
+  device.SetCurrentY(y);
+  device.Print("  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
+  return device.EndDoc();
+}
+
+bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+  StartJob(device);
+  // 59 lines at the natural 12-point height run past the printable height
+  // of a letter page; every line is set at 0.94 of it, so the sheet stays
+  // on one page as the specification sheet does.
+  constexpr double kPitch = 0.94;
+  double y = BlankLines(device, 4, 0, kPitch);
+  PrintLines(device, lines, 1, kQuotationSheetLines, y, kPitch);
+  return device.EndDoc();
+}
+
+bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+  StartJob(device);
+  double y = BlankLines(device, 7, 0, 1.0);
+  device.SetFont("Courier New", 24, true);
+  y = PrintLines(device, lines, 4, 4, y, 1.0);
+  device.SetFont("Courier New", 12, false);
+  PrintLines(device, lines, 5, kCoverFaxLines, y, 1.0);
+  return device.EndDoc();
+}
+
+PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
+                             const PricingDeviceOpener& open, const PriceData& prices) {
+  PricingRunOutcome out;
+  if (level != 1 && level != 2) return out;
+  out.Result = PriceDesign(c, in, prices);
+
+  // One job per document; a failure stops the run with its message.
+  auto print = [&](const std::string& doc_name, const std::vector<std::string>& lines,
+                   bool (*page)(platform::PageDevice&, const std::vector<std::string>&)) {
+    std::shared_ptr<platform::PageDevice> device = open ? open(doc_name) : nullptr;
+    const bool ok = device && device->Ok() && page(*device, lines);
+    if (device && !device->OutputDescription().empty()) out.Outputs.push_back(device->OutputDescription());
+    if (!ok) {
+      out.Failed = true;
+      platform::ShowMessage(std::string(kPricingPrintError) + " 482Printer error");
+    }
+    return ok;
+  };
+
+  if (level == 2 && !print("Kestrova Pricing Breakdown Summary", out.Result.Breakdown, PrintBreakdownPage))
+    return out;
+  const std::vector<std::string> sheet = BuildQuotationSheet(c, in, out.Result, level);
+  if (!out.Result.Complete) platform::ShowMessage(kIncompletePricingMessage);
+  if (!print("Kestrova Quotation Sheet", sheet, PrintQuotationSheetPage)) return out;
+  if (level == 2 &&
+      !print("Kestrova Quotation Cover Fax", BuildCoverFax(c, in, out.Result, agent), PrintCoverFaxPage))
+    return out;
+  out.Printed = true;
+  return out;
+}
+
+PricingCase PricingCaseFromDesign() {
+  const design::DesignModel& m = design::Model();
+  const jetui::JetInputRecord& rec = jetui::JetInput;
+  const shell::InstallationSettings& s = shell::Settings();
+  PricingCase c;
+  c.CompanyHeading = s.CompanyHeading;
+  c.AddressBlock = s.CompanyAddressBlock;
+  c.WorksLocation = s.WorksLocation;
+  c.ConditionsOfSaleForm = s.ConditionsOfSaleForm;
+  c.FaxSenderName = s.FaxSenderName;
+  c.FaxSenderTitle = s.FaxSenderTitle;
+  c.Date = shell::TodayPrintDate();
+  c.Item = platform::Trim(rec.txtHeadingInput(0));
+  c.Description = platform::Trim(rec.txtHeadingInput(1));
+  c.Engineer = platform::Trim(rec.txtHeadingInput(2));
+  c.FileTitle = platform::Trim(jetui::JetFileTitle);
+  c.NStages = m.NStages;
+  c.PumpLastStage = m.LRVPLastStage == 1;
+  for (int st = 1; st <= 4; ++st) {
+    PricingStage& p = c.Stages[static_cast<std::size_t>(st)];
+    p.Size = m.StageRes(st, design::kStageSize);
+    p.SuctionDia = m.StageRes(st, design::kStageSuctionConn);
+    p.DischargeDia = m.StageRes(st, design::kStageDischargeConn);
+  }
+  const Int16 present[4] = {0, m.CondPresent1, m.CondPresent2, m.CondPresent3};
+  for (Int16 slot = 1; slot <= 3; ++slot) {
+    PricingSlot& p = c.Slots[static_cast<std::size_t>(slot)];
+    p.Present = present[slot] != 0;
+    p.ShellDiameter = m.CondRes(slot, design::kCondOD);
+    p.TubeLength = m.CondRes(slot, design::kCondTL);
+    p.Tubes = m.CondRes(slot, design::kCondTUBES);
+    if (p.Present && m.CondenserType == 1) {
+      std::string front, rear;
+      design::TemaDesignation(slot, front, rear);
+      if (!front.empty()) p.FrontHead = front[0];
+      if (!rear.empty()) p.RearHead = rear[0];
+    }
+  }
+  c.Vertical = m.VerticalCondenser == 1;
+  c.SuctionChamberList = rec.cmboSuctionChamberMaterial;
+  c.TubeMaterialList = rec.cmboTubeMaterial;
+  c.WaterSideList = rec.cmboWaterSideMaterial;
+  c.TubeSheetList = rec.cmboTubeSheetMaterial;
+  c.ProcessSideList = rec.cmboProcessSideMaterial;
+  c.CondenserCodeList = rec.cmboCNDCode;
+  for (int i = 0; i < 4; ++i) c.DesignBoxes[static_cast<std::size_t>(i)] = rec.txtDesign(i);
+  auto entry = [](std::string_view name) {
+    for (const jetui::JetListInfo& list : jetui::JetFileLists())
+      if (list.name == name) return std::string(jetui::SelectedItem(list, jetui::JetInput));
+    return std::string();
+  };
+  c.ProcessSideMaterial = entry("cmboProcessSideMaterial");
+  c.TubeSheetMaterial = entry("cmboTubeSheetMaterial");
+  c.WaterSideMaterial = entry("cmboWaterSideMaterial");
+  c.TubeMaterial = entry("cmboTubeMaterial");
+  c.CondenserCode = entry("cmboCNDCode");
+  c.SuctionChamberMaterial = entry("cmboSuctionChamberMaterial");
+  c.SteamNozzleMaterial = entry("cmboSteamNozzleMaterial");
+  c.SteamChestMaterial = entry("cmboSteamChestMaterial");
+  c.NozzlePlateMaterial = entry("cmboNozzlePlateMaterial");
+  c.EjectorCode = entry("cmboJetCode");
+  c.TubeOD = m.CondDesignParams(3);
+  c.TubeBWG = m.CondDesignParams(4);
+  for (int i = 0; i <= jetui::LastComponentIndex; ++i) c.ComponentDesignations.push_back(jetui::ComponentDesignation(i));
+  return c;
+}
+
+}  // namespace reports

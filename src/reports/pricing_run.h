@@ -1,0 +1,134 @@
+#pragma once
+// The pricing run of a system design: every ejector stage and every surface
+// condenser priced from the installation's price tables, and the documents
+// of the price level printed one job each: at level 2 the internal pricing
+// breakdown summary, the customer quotation sheet and the cover fax to the
+// sales agent; at level 1 the quotation sheet only; at any other level
+// nothing. The run works on a plain case taken from the design (the design
+// model, the input record and the results' component strip), so it never
+// writes the design, and tests build pages without windows or a printer.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/numbers.h"
+#include "platform/page_device.h"
+#include "reports/price_data.h"
+
+namespace reports {
+
+using platform::Int16;
+
+// What the pricing window gives each run.
+struct PricingInputs {
+  std::string CompanyName, UserName, EGNumber, InquiryDate, Shipment, Drawings;
+};
+
+struct PricingStage {
+  float Size = 0;          // ejector size number
+  float SuctionDia = 0;    // suction connection, in
+  float DischargeDia = 0;  // discharge connection, in
+};
+
+struct PricingSlot {
+  bool Present = false;
+  float ShellDiameter = 0;  // in
+  float TubeLength = 0;     // ft
+  float Tubes = 0;          // number of tubes
+  char FrontHead = 'B';
+  char RearHead = 'M';
+};
+
+// The design as the pricing reads it.
+struct PricingCase {
+  // Installation texts.
+  std::string CompanyHeading;  // printed in capitals
+  std::array<std::string, 3> AddressBlock;
+  std::string WorksLocation, ConditionsOfSaleForm, FaxSenderName, FaxSenderTitle;
+  std::string Date;  // "MMM DD, YYYY"
+  // The heading boxes and the design file's name part.
+  std::string Item, Description, Engineer, FileTitle;
+  int NStages = 0;
+  bool PumpLastStage = false;
+  std::array<PricingStage, 5> Stages{};  // 1..4 by stage number (1 the last stage)
+  std::array<PricingSlot, 4> Slots{};    // condenser slots 1..3
+  bool Vertical = false;
+  // List positions (0-based, -1 none) of the input window's lists.
+  Int16 SuctionChamberList = 0, TubeMaterialList = 1, WaterSideList = 0, TubeSheetList = 0,
+        ProcessSideList = 0, CondenserCodeList = 0;
+  // The design boxes as typed: 0 tube-side pressure, 1 tube-side
+  // temperature, 2 shell-side pressure, 3 shell-side temperature.
+  std::array<std::string, 4> DesignBoxes;
+  // Selected entry texts.
+  std::string ProcessSideMaterial, TubeSheetMaterial, WaterSideMaterial, TubeMaterial, CondenserCode;
+  std::string SuctionChamberMaterial, SteamNozzleMaterial, SteamChestMaterial, NozzlePlateMaterial,
+      EjectorCode;
+  float TubeOD = 0;   // in
+  float TubeBWG = 0;
+  // The component strip's captions, suction side first.
+  std::vector<std::string> ComponentDesignations;
+};
+
+inline constexpr int kBreakdownLines = 35;
+inline constexpr int kQuotationSheetLines = 55;
+inline constexpr int kCoverFaxLines = 55;
+inline constexpr int kPricingWidth = 76;
+
+// The pricing of a case and its breakdown page.
+struct PricingResult {
+  std::vector<std::string> Breakdown;  // 35 lines
+  bool Complete = true;
+  float TotalMaterials = 0, TotalHours = 0, TotalCost = 0, TotalWeight = 0;
+};
+
+// The tube-sheet list position folded onto the material families the
+// condenser price reads (STEEL 1, NRB 6, 304 kinds 2, 316 kinds 3, others as
+// listed).
+Int16 TubeSheetCode(Int16 list_position_plus_1);
+
+// Prices every stage and condenser and builds the breakdown page.
+PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices = PriceTables);
+
+// The quotation sheet (level 1 carries the company heading and address
+// block) and the cover fax to `agent`.
+std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                             Int16 level);
+std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                       const std::string& agent);
+
+// Printing of each document on a device, one job each; false when the
+// device failed.
+bool PrintBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+
+// The message of incomplete pricing and the printer failure's fixed text.
+extern const char* const kIncompletePricingMessage;
+inline constexpr const char* kPricingPrintError = "Error printing pricing output! ";
+
+// Opens the device of one document (its name for the print queue or the
+// PDF file); null or a device that is not Ok counts as a printer failure.
+using PricingDeviceOpener = std::function<std::shared_ptr<platform::PageDevice>(const std::string& doc_name)>;
+
+struct PricingRunOutcome {
+  bool Printed = false;            // every document of the level was printed
+  bool Failed = false;             // a printer failure stopped the run
+  std::vector<std::string> Outputs;  // the devices' output descriptions (PDF paths)
+  PricingResult Result;
+};
+
+// The whole run at `level`: prices the case, prints the documents of the
+// level in order, shows the incomplete-pricing message once (after the
+// breakdown, before the sheet) and, on a printer failure, the error message
+// and stops.
+PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
+                             const PricingDeviceOpener& open, const PriceData& prices = PriceTables);
+
+// The case of the design in the program: the design model, the input
+// record, the component strip and the design file's title, with the
+// installation settings and today's date.
+PricingCase PricingCaseFromDesign();
+
+}  // namespace reports

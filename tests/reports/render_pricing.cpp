@@ -1,0 +1,111 @@
+// Prints the pricing documents of reference designs with the sample prices
+// to PDF files (a complete two-stage design at levels 2 and 1, and a design
+// with a liquid ring pump last stage, incomplete), and renders the pricing
+// input window to a PNG file, for a look: render_pricing <output folder>.
+// Not a test.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "jetui/component_strip.h"
+#include "jetui/jet_files.h"
+#include "jetui/results_display.h"
+#include "platform/qt_page_device.h"
+#include "reports/KSPrice.h"
+#include "reports/pricing_run.h"
+#include "shell/program_paths.h"
+#include "shell/settings.h"
+#include "test_design_driver_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool DesignCase(const char* file) {
+  jetui::JetInputRecord rec;
+  if (!jetui::ReadJetFile(driver_test::CasesDir() / file, rec)) return false;
+  platform::Int16 err = 0;
+  jetui::CheckInput(rec, err);
+  if (err != 0) return false;
+  platform::CommandScope command;
+  const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+  if (!outcome.Completed) return false;
+  jetui::BuildJetResultsTexts(design::Model().NStages, false);
+  jetui::BuildComponentStrip();
+  jetui::JetInput = rec;
+  jetui::JetFileTitle = file;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: render_pricing <output folder>\n";
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  platform::RecordingSink sink;
+  platform::SetMessageSink(&sink);
+  const fs::path out = fs::absolute(argv[1]);
+  fs::create_directories(out);
+  if (!driver_test::LoadProgramData()) {
+    std::cerr << "the program's data files could not be read\n";
+    return 1;
+  }
+  shell::LoadSettings(fs::path(KESTROVA_PGMFILES_DIR) / "SETTINGS.INI", nullptr);
+
+  // An installation folder with the sample prices and agents.
+  const fs::path pgm = out / "program";
+  fs::create_directories(pgm);
+  std::ofstream(pgm / "RARorore.DTA", std::ios::binary)
+      << "2,\"" << (fs::path(KESTROVA_PGMFILES_DIR) / "prices").string() << "/\"\r\n";
+  std::ofstream(pgm / "AgentPath.dta", std::ios::binary)
+      << "\"" << (fs::path(KESTROVA_PGMFILES_DIR) / "prices" / "AGENTS.DTA").string() << "\"\r\n";
+  const reports::PriceLoadResult loaded = reports::LoadPriceData(pgm);
+  if (!loaded.loaded) {
+    std::cerr << "sample prices: " << loaded.failure << "\n";
+    return 1;
+  }
+
+  reports::KSPrice w(pgm);
+  w.txtKSPrice[0]->setText("Riverbend Chemical Co.");
+  w.txtKSPrice[1]->setText("Pat Lindgren");
+  w.txtKSPrice[2]->setText("GLT-2207-14");
+  w.txtKSPrice[3]->setText("Dec 10, 2026");
+  w.cmboShipment->setCurrentIndex(1);
+  w.cmboDrawings->setCurrentIndex(2);
+  w.SelectAgentByEG();
+  w.show();
+  QApplication::processEvents();
+  w.txtKSPrice[2]->setFocus();
+  QApplication::processEvents();
+  w.grab().save(QString::fromStdString((out / "pricing_window.png").string()));
+
+  auto run = [&](const char* file, platform::Int16 level, const std::string& stem) {
+    if (!DesignCase(file)) {
+      std::cerr << file << ": the design did not complete\n";
+      return false;
+    }
+    int n = 0;
+    const reports::PricingRunOutcome r = reports::RunPricing(
+        level, reports::PricingCaseFromDesign(), w.Inputs(), w.AgentText(),
+        [&](const std::string&) -> std::shared_ptr<platform::PageDevice> {
+          return std::shared_ptr<platform::PageDevice>(
+              platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf")));
+        });
+    std::cout << stem << ": " << (r.Result.Complete ? "complete" : "incomplete") << ", " << n << " documents\n";
+    return r.Printed;
+  };
+  bool ok = run("TWO_STAGE_HS.JET", 2, "level2_complete");
+  ok = run("TWO_STAGE_HS.JET", 1, "level1_complete") && ok;
+  ok = run("TWO_STAGE_LRVP_HS.JET", 2, "level2_pump_incomplete") && ok;
+  for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
+  platform::SetMessageSink(nullptr);
+  return ok ? 0 : 1;
+}

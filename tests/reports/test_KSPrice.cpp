@@ -1,0 +1,304 @@
+// The pricing input window driven as a user drives it: the lists, the focus
+// colours and keys, the agent chosen by EG number, a second opening, agent
+// files that cannot be read whole, the close box, and Done with the pricing
+// run from the results window (also when the printer fails).
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "jetui/results_display.h"
+#include "reports/KSPrice.h"
+#include "reports/price_data.h"
+#include "shell/HelpWindow.h"
+#include "shell/help_topics.h"
+#include "shell/window_switching.h"
+#include "test_frmJET0_fixture.h"
+
+namespace reports {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Pump() { jetui::test::Pump(); }
+
+void Open(QWidget* w) {
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  Pump();
+}
+
+void Type(QLineEdit* box, const QString& text) {
+  if (QApplication::focusWidget() != box) {
+    box->setFocus(Qt::TabFocusReason);
+    Pump();
+  }
+  box->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(box, Qt::Key_Delete);
+  else
+    QTest::keyClicks(box, text);
+}
+
+void Press(Qt::Key key) {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, key);
+  Pump();
+}
+
+std::string Record(const std::string& code, const std::string& name, int values = kAgentValues) {
+  std::string r = "\"" + code + "\"";
+  for (int v = 2; v <= values; ++v) r += ",\"" + (v == 3 ? name : std::string("x")) + "\"";
+  return r + "\r\n";
+}
+
+std::string Agents(int n) {
+  std::string text = Record("CODE", "AGENT");
+  for (int i = 1; i <= n; ++i) text += Record("Q" + std::to_string(i), "AGENT " + std::to_string(i));
+  return text;
+}
+
+// A program folder of its own with an agent file.
+class PricingWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    folder_ = dir_.path().toStdString();
+    shell::FormPosition = {};
+  }
+  void WriteAgents(const std::string& text) {
+    std::ofstream(folder_ / "AgentPath.dta", std::ios::binary) << "\"agents.dta\"\r\n";
+    std::ofstream(folder_ / "AGENTS.DTA", std::ios::binary) << text;
+  }
+  std::unique_ptr<KSPrice> Make() {
+    auto w = std::make_unique<KSPrice>(folder_);
+    return w;
+  }
+  QStringList Items(QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+  }
+  QTemporaryDir dir_;
+  fs::path folder_;
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+};
+
+TEST_F(PricingWindowTest, ListsCaptionsAndTheBlankAgent) {
+  WriteAgents(Agents(2));
+  auto w = Make();
+  EXPECT_EQ(w->windowTitle(), "Kestrova pricing input");
+  EXPECT_EQ(Items(w->cmboShipment), (QStringList{"6-8 weeks AAD.", "8-10 weeks AAD.", "10-12 weeks AAD.",
+                                                 "12-14 weeks AAD.", "14-16 weeks AAD."}));
+  EXPECT_EQ(Items(w->cmboDrawings), (QStringList{"1-2 weeks ARO.", "2-3 weeks ARO.", "3-4 weeks ARO.",
+                                                 "4-5 weeks ARO.", "6-8 weeks ARO."}));
+  EXPECT_EQ(Items(w->cmboAgent), (QStringList{"  ", "AGENT 1", "AGENT 2"}));
+  EXPECT_EQ(w->cmboShipment->currentIndex(), 0);
+  EXPECT_EQ(w->cmboAgent->currentIndex(), 0);
+  EXPECT_EQ(w->cmdDone->text(), "&Done");
+  EXPECT_EQ(shell::HelpTopicOf(w.get()), shell::kHelpPricingInput);
+  EXPECT_TRUE(sink_.messages.empty());
+  // The lead times take a typed text; a chosen entry prints as listed.
+  w->cmboShipment->setCurrentIndex(3);
+  w->cmboDrawings->setEditText("ten days");
+  const PricingInputs in = w->Inputs();
+  EXPECT_EQ(in.Shipment, "12-14 weeks AAD.");
+  EXPECT_EQ(in.Drawings, "ten days");
+  EXPECT_EQ(w->AgentText(), "  ");
+}
+
+TEST_F(PricingWindowTest, FocusColoursEnterAndArrows) {
+  WriteAgents(Agents(1));
+  auto w = Make();
+  Open(w.get());
+  EXPECT_EQ(QApplication::focusWidget(), w->txtKSPrice[0]);
+  EXPECT_EQ(w->txtKSPrice[0]->palette().color(QPalette::Base), shell::PaletteColour(10));
+  Press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->txtKSPrice[1]);
+  EXPECT_EQ(w->txtKSPrice[0]->palette().color(QPalette::Base), shell::PaletteColour(15));
+  Press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w->txtKSPrice[2]);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), w->txtKSPrice[1]);
+  Press(Qt::Key_Return);
+  Press(Qt::Key_Return);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->cmboShipment);
+  w->hide();
+}
+
+TEST_F(PricingWindowTest, AgentByEGNumberOnLeavingTheBox) {
+  std::string text = Record("CODE", "AGENT");
+  text += Record("NW", "NORTHWEST");
+  text += Record("GL", "GREAT LAKES");
+  text += Record("   ", "BLANK CODE");
+  text += Record("lc", "LOWER CASE");
+  text += Record("GLT", "GREAT LAKES THERMAL");
+  WriteAgents(text);
+  auto w = Make();
+  Open(w.get());
+  struct {
+    const char* eg;
+    int hand;  // agent chosen by hand before (-1 none)
+    int row;
+  } cases[] = {
+      {"nw-1234", -1, 1},  // lower case finds a code in capitals
+      {"GLT-55", -1, 5},   // GL and GLT: the later row
+      {"lc-9", -1, 0},     // a code in lower case is never found
+      {"   ", 2, 0},       // blanks find nothing, replacing a hand choice
+      {"XY-00", 4, 0},     // no code after a hand choice: the blank choice
+  };
+  for (const auto& c : cases) {
+    if (c.hand >= 0) w->cmboAgent->setCurrentIndex(c.hand);
+    Type(w->txtKSPrice[2], c.eg);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(w->cmboAgent->currentIndex(), c.row) << c.eg;
+  }
+  // Leaving another box leaves the agent alone.
+  w->cmboAgent->setCurrentIndex(2);
+  Type(w->txtKSPrice[3], "Dec 1");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(w->cmboAgent->currentIndex(), 2);
+  EXPECT_EQ(w->AgentText(), "GREAT LAKES");
+  w->hide();
+}
+
+TEST_F(PricingWindowTest, AgentFilesThatCannotBeReadWhole) {
+  struct {
+    const char* name;
+    std::string text;  // empty: no AgentPath.dta
+    int agents;
+    bool message;
+  } cases[] = {
+      {"one record", Agents(0), 0, false},
+      {"101 records", Agents(100), 100, false},
+      {"102 records", Agents(101), 100, true},
+      {"short last record", Agents(2) + Record("Z", "ZED", 5), 2, true},
+      {"missing files", "", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(folder_ / "AgentPath.dta");
+    if (!c.text.empty()) WriteAgents(c.text);
+    sink_.messages.clear();
+    auto w = Make();
+    EXPECT_EQ(w->cmboAgent->count(), c.agents + 1);
+    EXPECT_EQ(w->cmboAgent->itemText(0), "  ");
+    ASSERT_EQ(sink_.messages.size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_NE(sink_.messages[0].text.find(c.text.empty() ? "AgentPath.dta" : "AGENTS.DTA"), std::string::npos)
+          << sink_.messages[0].text;
+    }
+  }
+}
+
+// With the results window of a designed case and the sample prices.
+class PricingFromResults : public jetui::test::ResultsWindowTest {
+ protected:
+  void SetUp() override {
+    ResultsWindowTest::SetUp();
+    const fs::path folder = folder_->path().toStdString();
+    std::ofstream(folder / "RARorore.DTA", std::ios::binary) << "2,\"pgmfiles/prices/\"\r\n";
+    std::ofstream(folder / "AgentPath.dta", std::ios::binary) << "\"pgmfiles/prices/AGENTS.DTA\"\r\n";
+    ASSERT_TRUE(LoadPriceData(folder).loaded);
+    ASSERT_EQ(jetui::UserLevel, 2);
+    RegisterPricingWindow();
+    SetPricingDeviceOpener([this](const std::string& name) -> std::shared_ptr<platform::PageDevice> {
+      auto d = std::make_shared<platform::RecordingDevice>();
+      d->fail_on_end = static_cast<int>(devices_.size()) + 1 == fail_at_;
+      devices_.push_back(d);
+      names_.push_back(name);
+      return d;
+    });
+  }
+  void TearDown() override {
+    SetPricingDeviceOpener({});
+    delete PricingWindow();
+    ResultsWindowTest::TearDown();
+  }
+  jetui::frmJET0* Designed(const char* file) {
+    jetui::frmJetInput* input = OpenInput();
+    LoadCase(file);
+    input->mnuDesignSystem->trigger();
+    Pump();
+    jetui::frmJET0* w = jetui::JetResultsWindow();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->cmdPricePrint->isVisible());
+    return w;
+  }
+  std::vector<std::shared_ptr<platform::RecordingDevice>> devices_;
+  std::vector<std::string> names_;
+  int fail_at_ = 0;
+};
+
+TEST_F(PricingFromResults, PrintPriceDoneAndTheCloseBox) {
+  jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
+  results->cmdPricePrint->click();
+  Pump();
+  KSPrice* w = PricingWindow();
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_FALSE(results->isVisible());
+  EXPECT_FALSE(results->isEnabled());
+
+  // The close box: back to the results window, nothing printed.
+  Type(w->txtKSPrice[0], "ACME PROCESS");
+  w->cmboDrawings->setCurrentIndex(2);
+  w->close();
+  Pump();
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_TRUE(results->isEnabled());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(devices_.empty());
+
+  // A second opening keeps the entries; Done prints the three documents.
+  results->cmdPricePrint->click();
+  Pump();
+  ASSERT_EQ(PricingWindow(), w);
+  EXPECT_EQ(w->txtKSPrice[0]->text(), "ACME PROCESS");
+  EXPECT_EQ(w->cmboDrawings->currentIndex(), 2);
+  Type(w->txtKSPrice[2], "glt-2207");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(w->AgentText(), "GREAT LAKES THERMAL INC.");
+  w->cmdDone->click();
+  Pump();
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_TRUE(results->isEnabled());
+  EXPECT_FALSE(w->isVisible());
+  ASSERT_EQ(devices_.size(), 3u);
+  EXPECT_EQ(names_[2], "Kestrova Quotation Cover Fax");
+  const auto fax = devices_[2]->pages[0].Lines();
+  EXPECT_NE(fax[8 + 3].find("GREAT LAKES THERMAL INC."), std::string::npos);
+  const auto sheet = devices_[1]->pages[0].Lines();
+  EXPECT_NE(sheet[4 + 41].find("3-4 weeks ARO."), std::string::npos);
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
+}
+
+TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
+  jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
+  fail_at_ = 2;
+  results->cmdPricePrint->click();
+  Pump();
+  PricingWindow()->cmdDone->click();
+  Pump();
+  EXPECT_EQ(devices_.size(), 2u);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Error printing pricing output!  482Printer error");
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_TRUE(results->isEnabled());
+  // Still usable: Print Price opens the window again.
+  results->cmdPricePrint->click();
+  Pump();
+  EXPECT_TRUE(PricingWindow()->isVisible());
+}
+
+}  // namespace
+}  // namespace reports

@@ -1,0 +1,112 @@
+// The pricing of reference designs of tests/cases with the sample price
+// files: a design run, then the run's case taken from the design model, the
+// input record and the component strip as the program takes it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "jetui/component_strip.h"
+#include "jetui/jet_files.h"
+#include "jetui/results_display.h"
+#include "reports/pricing_run.h"
+#include "shell/formatting.h"
+#include "test_design_driver_support.h"
+
+namespace reports {
+namespace {
+
+namespace fs = std::filesystem;
+
+const PriceData& SamplePrices() {
+  static const PriceData data = [] {
+    PriceData d;
+    const fs::path dir = fs::temp_directory_path() / "kestrova_pricing_design";
+    fs::create_directories(dir);
+    std::ofstream(dir / "RARorore.DTA", std::ios::binary)
+        << "2,\"" << (fs::path(KESTROVA_PGMFILES_DIR) / "prices").string() << "/\"\r\n";
+    const PriceLoadResult r = ReadPriceFiles(dir, d);
+    EXPECT_TRUE(r.loaded) << r.failure;
+    return d;
+  }();
+  return data;
+}
+
+class PricedDesign : public driver_test::DesignRunTest {
+ protected:
+  // Reads, checks and designs a case, then builds the results' texts and
+  // strip as the results window does.
+  void Design(const char* file) {
+    jetui::JetInputRecord rec;
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
+    Prepare(rec);
+    ASSERT_TRUE(DesignSystem());
+    jetui::BuildJetResultsTexts(design::Model().NStages, false);
+    jetui::BuildComponentStrip();
+    jetui::JetInput = rec;
+    sink.messages.clear();
+  }
+
+  PricingRunOutcome Run(Int16 level) {
+    return RunPricing(level, PricingCaseFromDesign(), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"}, "AGENT",
+                      [this](const std::string&) {
+                        devices.push_back(std::make_shared<platform::RecordingDevice>());
+                        return devices.back();
+                      },
+                      SamplePrices());
+  }
+
+  int Messages(const std::string& text) const { return CountMessages(text); }
+  std::vector<std::shared_ptr<platform::RecordingDevice>> devices;
+};
+
+double Field(const std::string& line, int end) {
+  return std::atof(line.substr(static_cast<std::size_t>(end - 12), 12).c_str());
+}
+
+TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
+  Design("TWO_STAGE_HS.JET");
+  const PricingRunOutcome out = Run(2);
+  const PricingResult& r = out.Result;
+  ASSERT_TRUE(r.Complete) << r.Breakdown[33];
+  EXPECT_EQ(devices.size(), 3u);
+  EXPECT_EQ(Messages(kIncompletePricingMessage), 0);
+  // The totals are the sums of the stage rows and the condensers' total rows.
+  const int rows[] = {20, 21, 28, 32};
+  for (int col : {30, 43, 56, 70}) {
+    double sum = 0;
+    for (int n : rows) sum += Field(r.Breakdown[static_cast<std::size_t>(n - 1)], col);
+    EXPECT_NEAR(Field(r.Breakdown[33], col), sum, 2.0) << "column " << col;
+  }
+  // The weight on the sheet, the price on the fax.
+  const auto sheet = devices[1]->pages[0].Lines();
+  EXPECT_NE(sheet[4 + 39].find(platform::Trim(shell::FormatFixed(r.TotalWeight, 12.0)) + " lbs."), std::string::npos);
+  const std::string price = "$" + platform::Trim(shell::FormatFixed(r.TotalCost * 1.65, 12.0)) + ".";
+  const auto fax = devices[2]->pages[0].Lines();
+  EXPECT_EQ(fax[8 + 15].substr(3 + 74 - price.size(), price.size()), price);
+}
+
+TEST_F(PricedDesign, PumpLastStageIsIncompleteAndTheDesignKeepsItsDimensions) {
+  Design("TWO_STAGE_LRVP_HS.JET");
+  const design::DesignModel before = design::Model();
+  const PricingRunOutcome out = Run(2);
+  EXPECT_FALSE(out.Result.Complete);
+  EXPECT_EQ(out.Result.Breakdown[20].find_first_of("0123456789"), std::string::npos);
+  EXPECT_NE(out.Result.Breakdown[33].find("NOT COMPLETE!"), std::string::npos);
+  EXPECT_EQ(Messages(kIncompletePricingMessage), 1);
+  for (int col : {8, 9, 59, 60}) EXPECT_EQ(design::Model().StageRes(1, col), before.StageRes(1, col)) << col;
+}
+
+TEST_F(PricedDesign, DirectContactDesignIsIncomplete) {
+  Design("THREE_STAGE_DC.JET");
+  const PricingRunOutcome out = Run(1);
+  EXPECT_FALSE(out.Result.Complete);
+  EXPECT_EQ(devices.size(), 1u);
+  EXPECT_EQ(Messages(kIncompletePricingMessage), 1);
+}
+
+}  // namespace
+}  // namespace reports

@@ -1,0 +1,469 @@
+// The pricing run: the breakdown summary, the quotation sheet and the cover
+// fax built on a fixture price set whose figures can be worked by hand
+// (column c at key k holds c x k), compared line by line with pages laid
+// out from the documents' descriptions; the order and number of print jobs
+// by price level; incomplete pricing; a printer failure.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "reports/price_calc.h"
+#include "reports/pricing_run.h"
+
+namespace reports {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+PriceData Fixture() {
+  PriceData p;
+  p.AMFCI = 1;
+  p.AMFSTEEL = 2;
+  p.AMF304 = 3;
+  p.AMF316 = 4;
+  p.AMFCAST316 = 5;
+  p.BLABOR = 10;
+  for (int t = 0; t < kPriceTableCount; ++t) {
+    PriceTable& table = p.Tables[static_cast<std::size_t>(t)];
+    for (int r = 1; r <= table.Rows(); ++r) {
+      const float key = static_cast<float>(10 * r);
+      table(r, 1) = key;
+      for (int c = 2; c <= table.Cols(); ++c) table(r, c) = static_cast<float>(c) * key;
+    }
+  }
+  for (int r = 1; r <= 85; ++r) {
+    p.Tables[CSTA](r, 5) = 8;
+    p.Tables[CSTA](r, 6) = 6;
+  }
+  for (int r = 1; r <= 26; ++r) p.Tables[PCTSTLCF](r, 2) = 0.5f;
+  for (int t = XALLSTL; t <= X316SS; ++t)
+    for (int r = 1; r <= 19; ++r) p.Tables[static_cast<std::size_t>(t)](r, 2) = 10;
+  p.TubePrice[0](2, 1) = 2.0f;  // admiralty, BWG 18, 0.75 in
+  return p;
+}
+
+// Two steel stages of size 50 (cast bodies: 500 material, 300 h, 3500 $,
+// 350 lb each) and an after-condenser and intercondenser of 20 in with 100
+// admiralty tubes of 12 ft (shell 600 material, 360 h, 4200 $, 420 lb;
+// tubes 3600 $).
+PricingCase TwoStageCase() {
+  PricingCase c;
+  c.CompanyHeading = "Oxbrin Corporation";
+  c.AddressBlock = {"ADDRESS ONE", "ADDRESS TWO", "ADDRESS THREE"};
+  c.WorksLocation = "Harlow Falls, Ohio";
+  c.ConditionsOfSaleForm = "OX-114";
+  c.FaxSenderName = "Jules R. Hartwell";
+  c.FaxSenderTitle = "Manager, Sales Support";
+  c.Date = "Dec 14, 2026";
+  c.Item = "J-101";
+  c.Description = "Column overhead";
+  c.Engineer = "RMK";
+  c.FileTitle = "COLUMN.JET";
+  c.NStages = 2;
+  c.Stages[1] = {50, 0, 0};
+  c.Stages[2] = {50, 0, 0};
+  for (int slot : {1, 2}) c.Slots[static_cast<std::size_t>(slot)] = {true, 20, 12, 100, 'B', 'M'};
+  c.SuctionChamberList = 1;  // STEEL
+  c.TubeMaterialList = 0;    // ADMIRALTY
+  c.DesignBoxes = {"50", "150", "75", "300"};
+  c.ProcessSideMaterial = "STEEL";
+  c.TubeSheetMaterial = "STEEL";
+  c.WaterSideMaterial = "STEEL";
+  c.TubeMaterial = "ADMIRALTY";
+  c.CondenserCode = "Oxbrin Standard";
+  c.SuctionChamberMaterial = "STEEL";
+  c.SteamNozzleMaterial = "416SS";
+  c.SteamChestMaterial = "STEEL";
+  c.NozzlePlateMaterial = "STEEL";
+  c.EjectorCode = "Oxbrin Standard";
+  c.TubeOD = 0.75f;
+  c.TubeBWG = 18;
+  c.ComponentDesignations = {"B-50 ", "C2-20x12 ", "C-50", "AC-20x12"};
+  return c;
+}
+
+PricingInputs Inputs() { return {"ACME PROCESS", "J. DOE", "nw-2207", "Nov 30, 2026", "8-10 weeks AAD.", "2-3 weeks ARO."}; }
+
+// A line of 76 blanks with texts written from the given columns.
+std::string At(std::initializer_list<std::pair<int, std::string>> parts) {
+  std::string line(76, ' ');
+  for (const auto& [col, text] : parts) line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  return line;
+}
+std::string Blank() { return std::string(76, ' '); }
+std::string U(int a, int b) { return std::string(static_cast<std::size_t>(b - a + 1), '_'); }
+// A number right-aligned so that it ends at column `end`.
+std::pair<int, std::string> R(int end, const std::string& text) {
+  return {end - static_cast<int>(text.size()) + 1, text};
+}
+std::string N(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+  return buf;
+}
+
+Lines ExpectedBreakdown(float tube_weight) {
+  auto figures = [](const char* label, int col, float m, float h, float c, float w) {
+    return At({{col, label}, R(30, N(m)), R(43, N(h)), R(56, N(c)), R(70, N(w))});
+  };
+  const float total_w = 420 + tube_weight;
+  Lines L(35, Blank());
+  L[2] = At({{27, "OXBRIN CORPORATION"}});
+  L[3] = At({{20, "Kestrova Pricing Breakdown Summary"}});
+  L[5] = At({{4, "Customer:"}, {17, "ACME PROCESS"}, {55, "Date:"}, {61, "Dec 14, 2026"}});
+  L[6] = At({{4, "User Name:"}, {17, "J. DOE"}, {55, "Estimator:"}, {66, "RMK"}});
+  L[7] = At({{4, "Item:"}, {17, "J-101"}, {55, "EG:"}, {59, "nw-2207"}});
+  L[8] = At({{4, "Description:"}, {17, "Column overhead"}, {55, "File:"}, {61, "COLUMN.JET"}});
+  L[10] = At({{2, U(2, 73)}});
+  L[13] = At({{32, "PRICING BREAKDOWN"}});
+  L[14] = At({{4, "Burdened Labor Rate: $10"}});
+  L[16] = At({{4, "Description"}, {22, "Materials"}, {39, "Hours"}, {53, "Cost"}, {65, "Weight"}});
+  L[17] = At({{4, "AA............"}});
+  L[18] = At({{4, "A............."}});
+  L[19] = figures("B.............", 4, 500, 300, 3500, 350);
+  L[20] = figures("C.............", 4, 500, 300, 3500, 350);
+  L[21] = At({{4, "C1-less tubes."}});
+  L[22] = At({{6, "-tubes......"}});
+  L[23] = At({{6, "-total......"}});
+  for (int first : {26, 30}) {
+    L[static_cast<std::size_t>(first - 1)] = figures(first == 26 ? "C2-less tubes." : "AC-less tubes.", 4, 600, 360, 4200, 420);
+    L[static_cast<std::size_t>(first)] = At({{6, "-tubes......"}, R(30, "3600"), R(56, "3600"), R(70, N(tube_weight))});
+    L[static_cast<std::size_t>(first + 1)] = figures("-total......", 6, 4200, 360, 7800, total_w);
+  }
+  L[33] = figures("TOTALS:------>", 4, 9400, 1320, 22600, 700 + 2 * total_w);
+  L[34] = At({{4, "*Note: Tubing prices shown have 50% premium over mill $"}});
+  return L;
+}
+
+TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
+  const PriceData p = Fixture();
+  const float tube_weight = PriceCondenser({20, 100, 1, 12, 1, 1, 1, 1, 'B', 'M', false}, p).TubeWeight;
+  const PricingResult r = PriceDesign(TwoStageCase(), Inputs(), p);
+  EXPECT_TRUE(r.Complete);
+  const Lines want = ExpectedBreakdown(tube_weight);
+  ASSERT_EQ(r.Breakdown.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r.Breakdown[i], want[i]) << "line " << i + 1;
+  EXPECT_FLOAT_EQ(r.TotalCost, 22600);
+
+  // A description that would run into "File:" stops before it.
+  PricingCase long_text = TwoStageCase();
+  long_text.Description = "Two stages, horizontal surface condensers, automatic stages";
+  EXPECT_EQ(PriceDesign(long_text, Inputs(), p).Breakdown[8],
+            At({{4, "Description:"}, {17, "Two stages, horizontal surface conden"}, {55, "File:"}, {61, "COLUMN.JET"}}));
+  EXPECT_FLOAT_EQ(r.TotalWeight, 700 + 2 * (420 + tube_weight));
+}
+
+Lines ExpectedSheet(Int16 level, const std::string& weight) {
+  Lines L(55, Blank());
+  if (level == 1) L[1] = At({{27, "OXBRIN CORPORATION"}});
+  L[3] = At({{25, "Kestrova Quotation Sheet"}});
+  L[5] = At({{4, "Customer:"}, {17, "ACME PROCESS"}, {55, "Date:"}, {61, "Dec 14, 2026"}});
+  L[6] = At({{4, "User Name:"}, {17, "J. DOE"}, {55, "Estimator:"}, {66, "RMK"}});
+  L[7] = At({{4, "Item:"}, {17, "J-101"}, {55, "EG:"}, {59, "nw-2207"}});
+  L[8] = At({{4, "Description:"}, {17, "Column overhead"}});
+  L[10] = At({{2, U(2, 73)}});
+  L[12] = At({{4, "Pricing data for the Kestrova inquiry dated:"}, {49, "Nov 30, 2026" + U(61, 73)}});
+  L[14] = At({{4, "Oxbrin Designation:"}, {24, "B-50-C2-20x12-C-50-AC-20x12" + U(51, 71)}});
+  L[15] = At({{2, U(2, 73)}});
+  L[17] = At({{17, "*** CONDENSER MATERIALS & DESIGN ***"}});
+  L[19] = At({{50, "PROCESS"}, {61, "WATER"}});
+  L[20] = At({{4, "Process Side"}, {16, U(16, 24) + "STEEL"}, {33, "Design Press"}, {47, "FV&"},
+              {51, U(51, 52) + "75.0"}, {60, U(60, 61) + "50.0"}, {68, "psig"}});
+  L[21] = At({{4, "Tube Sheets"}, {15, U(15, 24) + "STEEL"}, {33, "Hydro Test Press"},
+              {51, "_112.5"}, {60, U(60, 61) + "75.0"}, {68, "psig"}});
+  L[22] = At({{4, "Water Side"}, {14, U(14, 24) + "STEEL"}, {33, "Design Temp"},
+              {51, "_300.0"}, {60, "_150.0"}, {68, "degF"}});
+  L[23] = At({{4, "Tubes"}, {10, U(10, 20) + "ADMIRALTY"}, {33, "O.D."}, {37, U(37, 43) + "0.750"}, {50, "in"},
+              {54, "BWG"}, {57, U(57, 60) + "18"}, {64, "avg wall"}});
+  L[24] = At({{4, "Construction Code Condensers:"}, {34, U(34, 56) + "Oxbrin Standard"}});
+  L[25] = At({{2, U(2, 73)}});
+  L[27] = At({{23, "*** EJECTOR MATERIALS ***"}});
+  L[29] = At({{4, "Suction Chamber and Diffuser"}, {32, U(32, 66) + "STEEL"}});
+  L[30] = At({{4, "Steam Nozzle"}, {16, U(16, 66) + "416SS"}});
+  L[31] = At({{4, "Steam Chest"}, {15, U(15, 66) + "STEEL"}});
+  L[32] = At({{4, "Nozzle Plate"}, {16, U(16, 66) + "STEEL"}});
+  L[33] = At({{4, "Construction Code Ejectors:"}, {32, U(32, 56) + "Oxbrin Standard"}});
+  L[34] = At({{2, U(2, 73)}});
+  L[36] = At({{28, "*** PRICING ***"}});
+  L[38] = At({{4, "Price:"}, {11, U(11, 71)}});
+  const std::string w = weight.empty() ? "" : weight + " lbs.";
+  L[39] = At({{4, "Weight:"}, {12, U(12, 71 - static_cast<int>(w.size())) + w}});
+  L[40] = At({{4, "Shipment:"}, {14, U(14, 56) + "8-10 weeks AAD."}});
+  L[41] = At({{4, "Certified Drawings:"}, {24, U(24, 57) + "2-3 weeks ARO."}});
+  L[43] = At({{4, "Note: - Pricing is US$, ex-works Harlow Falls, Ohio."}});
+  L[44] = At({{10, "- Pricing is based on components only."}});
+  L[45] = At({{10, "- Terms per Oxbrin General Conditions of Sale Form OX-114."}});
+  if (level == 1) {
+    L[52] = At({{1, "ADDRESS ONE"}});
+    L[53] = At({{1, "ADDRESS TWO"}});
+    L[54] = At({{1, "ADDRESS THREE"}});
+  }
+  return L;
+}
+
+Lines ExpectedFax(const std::string& agent, const std::string& price) {
+  Lines L(55, Blank());
+  L[3] = At({{4, "URGENT - KESTROVA QUOTATION"}});
+  L[5] = At({{4, "DATE:"}, {11, "Dec 14, 2026"}, {45, "PAGE:"}, {54, "1 of"}, {59, "___"}});
+  L[7] = At({{4, "TO:"}, {11, agent}, {45, "EG NO:"}, {54, "nw-2207"}});
+  L[9] = At({{4, "FAX:"}, {45, "SUBJECT:"}, {54, "ACME PROCESS"}});
+  L[11] = At({{4, "FROM:"}, {11, "Jules R. Hartwell"}, {45, "ITEM:"}, {54, "J-101"}});
+  L[14] = At({{2, U(2, 73)}});
+  L[17] = At({{2, "Attached are copies of a Kestrova inquiry and quotation for a customer in"}});
+  L[18] = At({{2, "your territory.  Oxbrin is committed to turn around Kestrova inquiries"}});
+  L[19] = At({{2, "within 48 hours or less.  The Group C Level 1 price is"}, {57, U(57, 73)}});
+  if (!price.empty()) L[19] = At({{2, "within 48 hours or less.  The Group C Level 1 price is"}, {57, U(57, 73)}, R(74, price)});
+  L[20] = At({{2, "Subject to your sales contract with Oxbrin and based on your assessment"}});
+  L[21] = At({{2, "of the customer and sales situation, discount the price as appropriate"}});
+  L[22] = At({{2, "but not below level 2.  Please fill in the price to be quoted on the"}});
+  L[23] = At({{2, "data sheet and transmit as soon as possible."}});
+  L[25] = At({{2, "If you have any questions or require additional information, please"}});
+  L[26] = At({{2, "contact me."}});
+  L[29] = At({{33, "Sincerely,"}});
+  L[31] = At({{33, "OXBRIN CORPORATION"}});
+  L[32] = At({{33, "Jules R. Hartwell"}});
+  L[33] = At({{33, "Manager, Sales Support"}});
+  return L;
+}
+
+void ExpectLines(const Lines& got, const Lines& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+}
+
+TEST(QuotationSheet, LevelsTwoAndOne) {
+  const PriceData p = Fixture();
+  const PricingCase c = TwoStageCase();
+  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const std::string weight = N(r.TotalWeight);
+  ExpectLines(BuildQuotationSheet(c, Inputs(), r, 2), ExpectedSheet(2, weight));
+  ExpectLines(BuildQuotationSheet(c, Inputs(), r, 1), ExpectedSheet(1, weight));
+}
+
+TEST(QuotationSheet, DesignBoxesWithoutANumberAndNoCondensers) {
+  PricingCase c = TwoStageCase();
+  c.DesignBoxes = {"abc", "", "75 psig", "-"};
+  PricingResult r;
+  r.Complete = false;
+  const Lines s = BuildQuotationSheet(c, Inputs(), r, 2);
+  EXPECT_EQ(s[20].substr(50, 6), "__75.0");
+  EXPECT_EQ(s[20].substr(59, 6), "___0.0");
+  EXPECT_EQ(s[22].substr(50, 6), "___0.0");
+  EXPECT_EQ(s[22].substr(59, 6), "___0.0");
+  EXPECT_EQ(s[39], At({{4, "Weight:"}, {12, U(12, 71)}}));
+
+  c.Slots[1].Present = c.Slots[2].Present = false;
+  c.ComponentDesignations = {"C-50"};
+  const Lines none = BuildQuotationSheet(c, Inputs(), r, 2);
+  for (int n = 21; n <= 25; ++n) EXPECT_EQ(none[static_cast<std::size_t>(n - 1)].find_first_of("0123456789"), std::string::npos);
+  EXPECT_EQ(none[24], At({{4, "Construction Code Condensers:"}, {34, U(34, 71)}}));
+  EXPECT_EQ(none[14], At({{4, "Oxbrin Designation:"}, {24, "C-50" + U(28, 71)}}));
+}
+
+TEST(CoverFax, PriceIsTheTotalCostTimes165) {
+  const PricingCase c = TwoStageCase();
+  PricingResult r;
+  r.TotalCost = 10000;
+  ExpectLines(BuildCoverFax(c, Inputs(), r, "NORTHWIND PROCESS SALES"), ExpectedFax("NORTHWIND PROCESS SALES", "$16500."));
+  EXPECT_EQ(BuildCoverFax(c, Inputs(), r, "x")[19].substr(64, 10), "___$16500.");
+  r.Complete = false;
+  ExpectLines(BuildCoverFax(c, Inputs(), r, "  "), ExpectedFax("", ""));
+}
+
+TEST(PricingCompleteness, UnpricedItemsMakeThePricingIncomplete) {
+  const PriceData p = Fixture();
+  struct {
+    const char* name;
+    void (*change)(PricingCase&);
+    int empty_line;  // a line that keeps its label only (0: none)
+  } cases[] = {
+      {"pump last stage", [](PricingCase& c) { c.PumpLastStage = true; }, 21},
+      {"present slot without tubes (direct contact)", [](PricingCase& c) { c.Slots[1] = {true, 0, 0, 0}; }, 30},
+      {"ejector material not chosen", [](PricingCase& c) { c.SuctionChamberList = -1; }, 0},
+      {"tube material without a price", [](PricingCase& c) { c.TubeMaterialList = 12; }, 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    PricingCase c = TwoStageCase();
+    k.change(c);
+    const PricingResult r = PriceDesign(c, Inputs(), p);
+    EXPECT_FALSE(r.Complete);
+    EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+    if (k.empty_line == 21) {
+      EXPECT_EQ(r.Breakdown[20], At({{4, "C............."}}));
+    }
+    if (k.empty_line == 30) {
+      EXPECT_EQ(r.Breakdown[29], At({{4, "AC-less tubes."}}));
+      EXPECT_EQ(r.Breakdown[31], At({{6, "-total......"}}));
+    }
+  }
+  // An absent slot is simply not there: still complete.
+  PricingCase c = TwoStageCase();
+  c.Slots[1] = {false, 0, 0, 0};
+  EXPECT_TRUE(PriceDesign(c, Inputs(), p).Complete);
+}
+
+TEST(PricingCompleteness, TubePriceWithoutShellPrice) {
+  PricingCase c = TwoStageCase();
+  c.Slots[2].Present = false;
+  c.Slots[1].ShellDiameter = 43;  // beyond the shell tables' 42 in
+  const PriceData p = Fixture();
+  const CondenserPrice cp = PriceCondenser({43, 100, 1, 12, 1, 1, 1, 1, 'B', 'M', false}, p);
+  ASSERT_EQ(cp.CostLessTubes, 0);
+  ASSERT_GT(cp.TubeCost, 0);
+  const PricingResult r = PriceDesign(c, Inputs(), p);
+  EXPECT_FALSE(r.Complete);
+  EXPECT_EQ(r.Breakdown[29], At({{4, "AC-less tubes."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+  EXPECT_EQ(r.Breakdown[30], At({{6, "-tubes......"}, R(30, N(cp.TubeCost)), R(56, N(cp.TubeCost)), R(70, N(cp.TubeWeight))}));
+  EXPECT_EQ(r.Breakdown[31], At({{6, "-total......"}, R(30, N(cp.TubeCost)), R(43, "0"), R(56, N(cp.TotalCost)),
+                                 R(70, N(cp.TotalWeight))}));
+  EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+}
+
+// Print jobs: one recording device per document.
+struct Jobs {
+  std::vector<std::shared_ptr<platform::RecordingDevice>> devices;
+  std::vector<std::string> names;
+  int fail_at = 0;  // the document whose job fails (1-based; 0 none)
+  PricingDeviceOpener Opener() {
+    return [this](const std::string& name) -> std::shared_ptr<platform::PageDevice> {
+      auto d = std::make_shared<platform::RecordingDevice>();
+      d->fail_on_end = static_cast<int>(devices.size()) + 1 == fail_at;
+      devices.push_back(d);
+      names.push_back(name);
+      return d;
+    };
+  }
+};
+
+Lines Printed(const Lines& page, int first, int last) {
+  Lines out;
+  for (int n = first; n <= last; ++n) out.push_back("   " + page[static_cast<std::size_t>(n - 1)]);
+  return out;
+}
+
+TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  const PriceData p = Fixture();
+  Jobs jobs;
+  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND PROCESS SALES", jobs.Opener(), p);
+  EXPECT_TRUE(out.Printed);
+  EXPECT_TRUE(sink.messages.empty());
+  ASSERT_EQ(jobs.devices.size(), 3u);
+  EXPECT_EQ(jobs.names, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
+                                                  "Kestrova Quotation Cover Fax"}));
+  for (const auto& d : jobs.devices) {
+    EXPECT_EQ(d->documents_ended, 1);
+    EXPECT_EQ(d->pages.size(), 1u);
+  }
+  // Breakdown: five blank lines, the 35 lines, three blank lines and the
+  // confidentiality line at 20 point.
+  Lines want(5, " ");
+  for (const std::string& l : Printed(out.Result.Breakdown, 1, 35)) want.push_back(l);
+  for (int i = 0; i < 3; ++i) want.push_back(" ");
+  want.push_back("  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
+  EXPECT_EQ(jobs.devices[0]->pages[0].Lines(), want);
+  EXPECT_EQ(jobs.devices[0]->pages[0].texts.back().font.size, 20);
+  // Sheet: four blank lines and the 55 lines, all inside the page.
+  Lines sheet(4, " ");
+  for (const std::string& l : Printed(ExpectedSheet(2, N(out.Result.TotalWeight)), 1, 55)) sheet.push_back(l);
+  EXPECT_EQ(jobs.devices[1]->pages[0].Lines(), sheet);
+  for (const auto& t : jobs.devices[1]->pages[0].texts) EXPECT_LE(t.y + 272 * 0.94, jobs.devices[1]->PageHeightTwips() + 1);
+  // Fax: seven blank lines, the title at 24 point bold, then lines 5 on as
+  // far as the page reaches (only blank lines are left off).
+  const auto& fax = jobs.devices[2]->pages[0];
+  const Lines fax_lines = fax.Lines();
+  ASSERT_GE(fax_lines.size(), 8u + 30u);
+  EXPECT_EQ(Lines(fax_lines.begin(), fax_lines.begin() + 7), Lines(7, " "));
+  EXPECT_EQ(fax_lines[7], "   " + ExpectedFax("", "")[3]);
+  EXPECT_EQ(fax.texts[7].font, (platform::FontSpec{"Courier New", 24, true}));
+  const Lines fax_want = Printed(ExpectedFax("NORTHWIND PROCESS SALES", "$" + N(out.Result.TotalCost * 1.65f) + "."), 5, 55);
+  for (std::size_t i = 8; i < fax_lines.size(); ++i) EXPECT_EQ(fax_lines[i], fax_want[i - 8]) << "fax line " << i - 3;
+  for (const auto& t : fax.texts) EXPECT_LE(t.y + 272, jobs.devices[2]->PageHeightTwips() + 1);
+}
+
+TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  const PriceData p = Fixture();
+  Jobs one;
+  RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), p);
+  ASSERT_EQ(one.devices.size(), 1u);
+  const Lines lines = one.devices[0]->pages[0].Lines();
+  ASSERT_EQ(lines.size(), 59u);
+  EXPECT_EQ(lines[5], "   " + At({{27, "OXBRIN CORPORATION"}}));
+  EXPECT_EQ(lines[58], "   " + At({{1, "ADDRESS THREE"}}));
+  for (Int16 level : {Int16(0), Int16(3), Int16(-1)}) {
+    Jobs none;
+    const PricingRunOutcome out = RunPricing(level, TwoStageCase(), Inputs(), "", none.Opener(), p);
+    EXPECT_TRUE(none.devices.empty());
+    EXPECT_FALSE(out.Printed);
+  }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(PricingRun, IncompleteMessageOnceBeforeTheSheet) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  PricingCase c = TwoStageCase();
+  c.PumpLastStage = true;
+  Jobs jobs;
+  int devices_at_message = -1;
+  struct Probe : platform::RecordingSink {
+    Jobs* jobs = nullptr;
+    int* at = nullptr;
+    platform::Answer Show(const std::string& t, platform::Buttons b, const std::string& cap) override {
+      *at = static_cast<int>(jobs->devices.size());
+      return RecordingSink::Show(t, b, cap);
+    }
+  } probe;
+  probe.jobs = &jobs;
+  probe.at = &devices_at_message;
+  platform::ScopedSink inner(&probe);
+  const PricingRunOutcome out = RunPricing(2, c, Inputs(), "", jobs.Opener(), Fixture());
+  ASSERT_EQ(probe.messages.size(), 1u);
+  EXPECT_EQ(probe.messages[0].text,
+            "Pricing could not be completed!\r\n\r\nCondenser size must be <= 42inch and materials must be steel, "
+            "304SS or 316SS.\r\nContact Oxbrin Corporation for assistance.\r\n\r\n");
+  EXPECT_EQ(devices_at_message, 1);  // after the breakdown, before the sheet
+  EXPECT_EQ(jobs.devices.size(), 3u);
+  EXPECT_TRUE(out.Printed);
+  // No weight on the sheet and no price on the fax.
+  EXPECT_EQ(jobs.devices[1]->pages[0].Lines()[43], "   " + At({{4, "Weight:"}, {12, U(12, 71)}}));
+  EXPECT_EQ(jobs.devices[2]->pages[0].Lines()[8 + 15], "   " + ExpectedFax("", "")[19]);
+}
+
+TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  Jobs jobs;
+  jobs.fail_at = 2;
+  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "", jobs.Opener(), Fixture());
+  EXPECT_TRUE(out.Failed);
+  EXPECT_FALSE(out.Printed);
+  EXPECT_EQ(jobs.devices.size(), 2u);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Error printing pricing output!  482Printer error");
+
+  Jobs no_printer;
+  const PricingRunOutcome none =
+      RunPricing(2, TwoStageCase(), Inputs(), "", [](const std::string&) { return nullptr; }, Fixture());
+  EXPECT_TRUE(none.Failed);
+  EXPECT_EQ(sink.messages.size(), 2u);
+}
+
+TEST(TubeSheetCodes, FoldedOntoTheFamilies) {
+  const Int16 want[15] = {0, 1, 6, 2, 3, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14};
+  for (Int16 k = 1; k <= 14; ++k) EXPECT_EQ(TubeSheetCode(k), want[k]) << k;
+}
+
+}  // namespace
+}  // namespace reports
