@@ -10,6 +10,7 @@
 #include "design/condensing_curve.h"
 #include "design/design_model.h"
 #include "design/direct_contact.h"
+#include "design/flash.h"
 #include "design/shell_tube_sizing.h"
 #include "platform/message_sink.h"
 #include "properties/design_curves.h"
@@ -361,6 +362,13 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
 
       TubeConstruction(w);
       LoadAnalysis(w);
+      // No heat to take out (the gas leaves as it came, or takes water up):
+      // there is nothing to design a condenser for.
+      if (!(w.Q_TOTAL > 0)) {
+        platform::ShowMessageOnce(kNothingCondensingMessage);
+        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
+        return;
+      }
 
       Int16 failure = 0;
       CondensingCurve(w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.CTSTEAM, w.Tsat, w.STEPS, w.T1,
