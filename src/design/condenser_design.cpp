@@ -246,6 +246,35 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
   return Flow::Continue;
 }
 
+// The smallest difference between the vapour and the cooling water kept at
+// every zone boundary of a surface condenser.
+constexpr float kMinZoneApproach = 1;  // deg F
+// Each lowering brings the water closer to a profile without a crossing;
+// the design goes on (to the trap, should one remain) after this many.
+constexpr int kMaxCrossingRestarts = 50;
+
+// How far the water outlet must come down so that the water, running back
+// through the zones from the vapour inlet, stays kMinZoneApproach below the
+// vapour at every zone boundary (0 when it does). A crossing would leave a
+// zone without a temperature difference to transfer its heat.
+float ZoneCrossing(const CondenserWork& w) {
+  const int slot = w.Slot;
+  const int zones = Model().ZoneCount(slot);
+  const double perDegree = 500.0 * D(w.Greq) * w.Cp * w.SG;
+  if (!(perDegree > 0) || zones < 1 || zones > kMaxZones) return 0;
+  double tw = w.Tout;
+  double worst = 0;
+  for (int z = 0; z <= zones; ++z) {
+    const double shortfall = D(kMinZoneApproach) - (D(Model().ZoneTemp(z, slot)) - tw);
+    if (shortfall > worst) worst = shortfall;
+    if (z == zones) break;
+    double qz = 0;
+    for (int k = 1; k <= kMaxComponents + 1; ++k) qz += Model().ZoneHeat(z + 1, k, slot);
+    tw -= qz / perDegree;
+  }
+  return F32(worst);
+}
+
 // ---------------------------------------------------------------------------
 // Steps 11 to 14: connections.
 
@@ -353,6 +382,7 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
 
   try {
     CondenserWork w;
+    int crossingRestarts = 0;
     for (;;) {
       w = CondenserWork{};
       w.Slot = Slot;
@@ -391,6 +421,20 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
         ErrFlag = 1;
         Model().CondDesignStatus(Slot) = kCondWaterInput;
         return;
+      }
+      // A surface condenser whose water would cross the vapour temperature
+      // inside the zones: the water leaves cooler, as with the approach to
+      // the dew point.
+      if (w.ShellTube && crossingRestarts < kMaxCrossingRestarts) {
+        const float crossing = ZoneCrossing(w);
+        if (crossing > 0) {
+          ++crossingRestarts;
+          const float lowered = F32(D(Model().CondInput(Slot, kCondInWaterOut)) - crossing);
+          if (lowered != Model().CondInput(Slot, kCondInWaterOut)) {
+            Model().CondInput(Slot, kCondInWaterOut) = lowered;
+            continue;
+          }
+        }
       }
       break;
     }

@@ -419,6 +419,20 @@ TEST_F(StagingData, AStageThatCannotBeSizedIsNamedAndNotStored) {
   EXPECT_EQ(Model().StageRes(1, 5), 0);
 }
 
+TEST_F(StagingData, TwoStagesWhoseMotiveIsBeyondAnyDesignNameTheStage) {
+  // An equivalent load so large that every trial's motive steam is beyond
+  // the "no design yet" total: nothing can be stored, and the stage whose
+  // motive did it is named (never stage 0). Slot 2 takes stage 2's motive
+  // steam out, so stage 2 carries the larger motive.
+  Model().CondPresent2 = 1;
+  LoadVector loads = Loads(100, 10);
+  float total = 0;
+  Int16 status = -1;
+  DesignTwoStages(1e10f, 50, 800, 100, loads, total, status);
+  EXPECT_EQ(status, kStagingStageFailed);
+  EXPECT_EQ(Model().FailedStage, 2);
+}
+
 TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   Model().CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
