@@ -135,6 +135,18 @@ void LoadAnalysis(CondenserWork& w) {
   w.QVAP = F32(D(w.Q_TOTAL) - w.QSTEAM);
 }
 
+// The heat the slot's loads give up between inlet and outlet, every
+// component counted with its sign (water that the gas takes up counts
+// against what condenses).
+double NetCondensingHeat(int slot) {
+  double q = 0;
+  for (int i = 1; i <= Model().NumComponents; ++i) {
+    const float in = Model().CondComp(slot, 1, i), out = Model().CondComp(slot, 2, i);
+    if (in >= kTraceLoad || out >= kTraceLoad) q += (D(in) - out) * Model().CompLatent(i);
+  }
+  return q;
+}
+
 // ---------------------------------------------------------------------------
 // Step 9: the cooling water.
 
@@ -392,9 +404,9 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
 
       TubeConstruction(w);
       LoadAnalysis(w);
-      // No heat to take out (the gas leaves as it came, or takes water up):
-      // there is nothing to design a condenser for.
-      if (!(w.Q_TOTAL > 0)) {
+      // No heat to take out (the gas leaves as it came, or takes up more
+      // water than it gives): there is nothing to design a condenser for.
+      if (!(w.Q_TOTAL > 0) || !(NetCondensingHeat(Slot) > 0)) {
         platform::ShowMessageOnce(kNothingCondensingMessage);
         Model().CondDesignStatus(Slot) = kCondNothingCondenses;
         return;
@@ -420,6 +432,12 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       if (flow == Flow::Failed) {
         ErrFlag = 1;
         Model().CondDesignStatus(Slot) = kCondWaterInput;
+        return;
+      }
+      // The duty with the condensate's cooling leaves no water to heat.
+      if (!(w.GPMUSE > 0)) {
+        platform::ShowMessageOnce(kNothingCondensingMessage);
+        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
         return;
       }
       // A surface condenser whose water would cross the vapour temperature

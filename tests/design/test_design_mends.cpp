@@ -63,12 +63,14 @@ TEST_F(DesignMends, WarmWaterWithTheCapitalOptionInBothCondenserFamilies) {
   }
 }
 
-// A slot whose loads leave as they came (no condensing heat), in both
-// families: the NOTHING CONDENSING status and message, no trap, nothing
-// written as designed.
+// A slot whose loads leave as they came, or whose gas takes up more water
+// than the rest gives up (no net condensing heat), in both families: the
+// NOTHING CONDENSING status and message, no trap, nothing written as
+// designed.
 TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
-  for (const platform::Int16 option : {platform::Int16{2}, platform::Int16{0}}) {
-    SCOPED_TRACE(option);
+  for (const platform::Int16 option : {platform::Int16{2}, platform::Int16{0}})
+  for (const bool takesWater : {false, true}) {
+    SCOPED_TRACE(std::to_string(option) + (takesWater ? " takes water up" : " as it came"));
     jetui::JetInputRecord rec;
     ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "THREE_STAGE_DC.JET", rec));
     rec.OptionCondenserType = option;
@@ -76,6 +78,13 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
     ASSERT_TRUE(DesignSystem());
     // Slot 2 once more, with its outlet loads those of its inlet.
     for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(2, 2, i) = Model().CondComp(2, 1, i);
+    if (takesWater) {
+      // Some air "condenses" (a latent heat of its own), while the gas
+      // leaves with twice the water it brought.
+      Model().CompLatent(2) = 10;
+      Model().CondComp(2, 2, 2) = 0.5f * Model().CondComp(2, 1, 2);
+      Model().CondComp(2, 2, 1) = 2 * Model().CondComp(2, 1, 1);
+    }
     for (int c = kCondWLMTD; c <= kCondResColumns; ++c) Model().CondRes(2, c) = 0;
     sink.messages.clear();
     float precond = 0, vent = 0;

@@ -175,7 +175,11 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
           << where << ": slot " << slot << " hit the error trap: " << TrapText();
       if (status == kCondDesigned) {
         EXPECT_GT(Model().CondRes(slot, kCondGPMUSE), 0.0f)
-            << where << ": slot " << slot << " designed without cooling water";
+            << where << ": slot " << slot << " designed without cooling water (heat "
+            << Model().CondRes(slot, kCondQTotal) << " Btu/h, subcooling "
+            << Model().CondRes(slot, kCondQSUB) << ", water " << Model().CondRes(slot, kCondWaterIn)
+            << " to " << Model().CondRes(slot, kCondWaterOut) << " F, condensing at "
+            << Model().CondRes(slot, kCondTCOND) << " F)";
       }
     }
   }
