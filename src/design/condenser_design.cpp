@@ -10,6 +10,7 @@
 #include "design/condensing_curve.h"
 #include "design/design_model.h"
 #include "design/direct_contact.h"
+#include "design/flash.h"
 #include "design/shell_tube_sizing.h"
 #include "platform/message_sink.h"
 #include "properties/design_curves.h"
@@ -134,6 +135,18 @@ void LoadAnalysis(CondenserWork& w) {
   w.QVAP = F32(D(w.Q_TOTAL) - w.QSTEAM);
 }
 
+// The heat the slot's loads give up between inlet and outlet, every
+// component counted with its sign (water that the gas takes up counts
+// against what condenses).
+double NetCondensingHeat(int slot) {
+  double q = 0;
+  for (int i = 1; i <= Model().NumComponents; ++i) {
+    const float in = Model().CondComp(slot, 1, i), out = Model().CondComp(slot, 2, i);
+    if (in >= kTraceLoad || out >= kTraceLoad) q += (D(in) - out) * Model().CompLatent(i);
+  }
+  return q;
+}
+
 // ---------------------------------------------------------------------------
 // Step 9: the cooling water.
 
@@ -245,6 +258,35 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
   return Flow::Continue;
 }
 
+// The smallest difference between the vapour and the cooling water kept at
+// every zone boundary of a surface condenser.
+constexpr float kMinZoneApproach = 1;  // deg F
+// Each lowering brings the water closer to a profile without a crossing;
+// the design goes on (to the trap, should one remain) after this many.
+constexpr int kMaxCrossingRestarts = 50;
+
+// How far the water outlet must come down so that the water, running back
+// through the zones from the vapour inlet, stays kMinZoneApproach below the
+// vapour at every zone boundary (0 when it does). A crossing would leave a
+// zone without a temperature difference to transfer its heat.
+float ZoneCrossing(const CondenserWork& w) {
+  const int slot = w.Slot;
+  const int zones = Model().ZoneCount(slot);
+  const double perDegree = 500.0 * D(w.Greq) * w.Cp * w.SG;
+  if (!(perDegree > 0) || zones < 1 || zones > kMaxZones) return 0;
+  double tw = w.Tout;
+  double worst = 0;
+  for (int z = 0; z <= zones; ++z) {
+    const double shortfall = D(kMinZoneApproach) - (D(Model().ZoneTemp(z, slot)) - tw);
+    if (shortfall > worst) worst = shortfall;
+    if (z == zones) break;
+    double qz = 0;
+    for (int k = 1; k <= kMaxComponents + 1; ++k) qz += Model().ZoneHeat(z + 1, k, slot);
+    tw -= qz / perDegree;
+  }
+  return F32(worst);
+}
+
 // ---------------------------------------------------------------------------
 // Steps 11 to 14: connections.
 
@@ -352,6 +394,7 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
 
   try {
     CondenserWork w;
+    int crossingRestarts = 0;
     for (;;) {
       w = CondenserWork{};
       w.Slot = Slot;
@@ -361,6 +404,13 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
 
       TubeConstruction(w);
       LoadAnalysis(w);
+      // No heat to take out (the gas leaves as it came, or takes up more
+      // water than it gives): there is nothing to design a condenser for.
+      if (!(w.Q_TOTAL > 0) || !(NetCondensingHeat(Slot) > 0)) {
+        platform::ShowMessageOnce(kNothingCondensingMessage);
+        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
+        return;
+      }
 
       Int16 failure = 0;
       CondensingCurve(w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.CTSTEAM, w.Tsat, w.STEPS, w.T1,
@@ -383,6 +433,26 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
         ErrFlag = 1;
         Model().CondDesignStatus(Slot) = kCondWaterInput;
         return;
+      }
+      // The duty with the condensate's cooling leaves no water to heat.
+      if (!(w.GPMUSE > 0)) {
+        platform::ShowMessageOnce(kNothingCondensingMessage);
+        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
+        return;
+      }
+      // A surface condenser whose water would cross the vapour temperature
+      // inside the zones: the water leaves cooler, as with the approach to
+      // the dew point.
+      if (w.ShellTube && crossingRestarts < kMaxCrossingRestarts) {
+        const float crossing = ZoneCrossing(w);
+        if (crossing > 0) {
+          ++crossingRestarts;
+          const float lowered = F32(D(Model().CondInput(Slot, kCondInWaterOut)) - crossing);
+          if (lowered != Model().CondInput(Slot, kCondInWaterOut)) {
+            Model().CondInput(Slot, kCondInWaterOut) = lowered;
+            continue;
+          }
+        }
       }
       break;
     }

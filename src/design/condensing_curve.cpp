@@ -168,6 +168,13 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
     ZoneCoefficients(z, Slot);
   }
 
+  // Zones that condense nothing between them: the slot has nothing to
+  // condense (the gas leaves unsaturated).
+  if (!(M > 0)) {
+    platform::ShowMessageOnce(kNothingCondensingMessage);
+    Failure = 1;
+    return;
+  }
   TCOND = F32(CheckedDiv(S, M));
 }
 

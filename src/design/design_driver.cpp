@@ -105,15 +105,26 @@ class DesignRun {
     try {
       if (!fn()) return false;
     } catch (const std::exception&) {
-      platform::ShowMessage(StepFaultMessage(name));
+      if (!SteamLimitHit()) platform::ShowMessage(StepFaultMessage(name));
       return false;
     }
+    // The steam table's limit message ends the design on its own: what
+    // the step computed from beyond the table is not to be used.
+    if (SteamLimitHit()) return false;
     if (!ResultsFinite()) {
       platform::ShowMessage(StepFaultMessage(name));
       return false;
     }
     return true;
   }
+
+ public:
+  // A steam look-up of this run went beyond the steam data (its message has
+  // been shown).
+  bool SteamLimitHit() const { return properties::SteamLimitReports() != steamLimitsAtStart_; }
+
+ private:
+  int steamLimitsAtStart_ = properties::SteamLimitReports();
 
   void PrecondenserCheck();
   bool DesignStages();
@@ -212,6 +223,8 @@ bool DesignRun::DesignStages() {
       return true;
   }
 
+  // Beyond the steam data: its message stands alone.
+  if (SteamLimitHit()) return false;
   if (Model().LRVPError == 1) {
     platform::ShowMessage(kLRVPFailureMessage);
     return false;

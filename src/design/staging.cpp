@@ -71,6 +71,23 @@ float SaturationPressure(float t, bool& ok) {
   return ok ? p : 0.0f;
 }
 
+// The lowest inlet pressure of an intercondenser (slot 2 or 3, when present):
+// the saturation pressure of water 6 deg F above the slot's design
+// condensing temperature, so that its outlet (95 % of the inlet) stays
+// above the saturation pressure there and the slot has water to condense.
+// The same margin as the minimum above the water outlet, taken from the
+// temperature the slot is designed at. 0 when the slot is absent or the
+// steam table does not reach that temperature.
+constexpr double kFloorMargin = 6.0;  // deg F
+float SlotFloor(int slot) {
+  const bool present = (slot == 2 ? Model().CondPresent2 : Model().CondPresent3) > 0;
+  if (!present) return 0;
+  bool ok = false;
+  const float tc = slot == 2 ? Model().CondTemp2 : Model().CondTemp3;
+  const float p = SaturationPressure(F32(D(tc) + kFloorMargin), ok);
+  return ok ? p : 0.0f;
+}
+
 // ---------------------------------------------------------------------------
 // One trial of the two-stage design at the interstage pressure Pt.
 
@@ -170,8 +187,13 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads, flo
     design.EjectorTrial(pt, last);
     Loads = last.Loads;
     const float total = F32(D(last.Motive1) + last.Motive2);
-    if (last.Stage2Status != 0 || last.Stage1Status != 0 || !std::isfinite(total)) {
-      lastFailed = last.Stage2Status != 0 ? 2 : 1;
+    if (last.Stage2Status != 0 || last.Stage1Status != 0 || !(total < kNoDesignYet)) {
+      // A stage that failed, or the one whose motive steam left the total
+      // without a number or beyond any design.
+      lastFailed = last.Stage2Status != 0   ? 2
+                   : last.Stage1Status != 0 ? 1
+                   : last.Motive1 >= last.Motive2 ? 1
+                                                  : 2;
       return TrialResult{TrialOutcome::Failed, total};
     }
     return TrialResult{TrialOutcome::Done, total};
@@ -180,8 +202,8 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads, flo
     TotalMotive = F32(D(last.Motive1) + last.Motive2);
     design.Store(last, false, 0);
   };
-  const SearchResult r =
-      WalkTwoStageInterstage(TwoStageStartPressure(design.p2(), design.pdis()), run, store);
+  const SearchResult r = WalkTwoStageInterstage(TwoStageStartPressure(design.p2(), design.pdis()),
+                                                run, store, SlotFloor(2));
   if (!r.stored) {
     Model().FailedStage = lastFailed;
     Status = kStagingStageFailed;
@@ -234,10 +256,11 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
     }
   }
 
+  const float slotFloor = SlotFloor(2);
   auto floorOf = [&](Int16 p) {
     float c = LRVPCurve(1, 1, p) > fl ? LRVPCurve(1, 1, p) : fl;
     if (slot2) c = F32(D(c) / kFlashFraction);
-    return c;
+    return c > slotFloor ? c : slotFloor;
   };
   auto runFor = [&](Int16 p) {
     return RunPumpTrial([&design, &last, &Loads, p](float pt) {
@@ -288,7 +311,8 @@ float LastStageMotive(const float& ML, const float& Load) {
 // ---------------------------------------------------------------------------
 // Search rules
 
-SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store) {
+SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store,
+                                    float Pmin) {
   SearchResult result;
   float best = kNoDesignYet;
   float step = 10;
@@ -335,6 +359,11 @@ SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTr
       next = F32(D(next) + step);
     }
     if (!(next > 0)) return result;
+    // No trial below the floor: the walk ends there.
+    if (next < Pmin) {
+      if (!(base > Pmin)) return result;
+      next = Pmin;
+    }
     pt = next;
   }
 }
@@ -566,9 +595,20 @@ float TwoStageStartPressure(const float& P2, const float& Pdis) {
 void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi) {
   const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   bool ok = false;
-  const float pmin = SaturationPressure(F32(D(Model().CondInput(2, kCondInWaterOut)) + 6.0), ok);
+  float pmin = SaturationPressure(F32(D(Model().CondInput(2, kCondInWaterOut)) + 6.0), ok);
+  const float slotFloor = SlotFloor(2);
+  if (slotFloor > pmin) {
+    pmin = slotFloor;
+    ok = true;
+  }
+  // The nearest whole mmHg; only when that lies below the minimum, the
+  // minimum rounded up.
   float chosen = ok && pmin > mean ? pmin : mean;
-  shell::RoundUpToStep(chosen, 1);
+  shell::RoundToStep(chosen, 1);
+  if (ok && chosen < pmin) {
+    chosen = pmin;
+    shell::RoundUpToStep(chosen, 1);
+  }
   if (Given > 0) {
     if (ok && Given < pmin) {
       platform::ShowMessage(kInterstageTooLowMessage);
@@ -708,6 +748,11 @@ void DesignSingleStage(const float& SuctionP, const float& DischargeP, const flo
 float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin) {
   bool ok = false;
   Pmin = SaturationPressure(F32(D(Model().CondInput(3, kCondInWaterOut)) + 6.0), ok);
+  const float slotFloor = SlotFloor(3);
+  if (slotFloor > Pmin) {
+    Pmin = slotFloor;
+    ok = true;
+  }
   float pi = F32(std::pow(D(DischargeP) / SuctionP, 0.333) * SuctionP);
   if (Model().CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
   shell::RoundToStep(pi, 1);
@@ -764,11 +809,18 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
     DesignTwoStages(load2, pf, dischargeP, t2, Loads, last.Motive12, innerStatus);
     if (innerStatus == kStagingPumpFailed) return TrialResult{TrialOutcome::Abort, 0};
     if (innerStatus != kStagingDone) {
-      lastFailed = Model().FailedStage;
+      // A search of the last two stages that ran out of trials names the
+      // stage it was searching for.
+      lastFailed = Model().FailedStage != 0 ? Model().FailedStage : Int16{2};
+      return TrialResult{TrialOutcome::Failed, 0};
+    }
+    const float total = F32(D(last.Motive3) + last.Motive12);
+    if (!(total < kNoDesignYet)) {
+      lastFailed = last.Motive3 >= last.Motive12 ? 3 : 2;
       return TrialResult{TrialOutcome::Failed, 0};
     }
     lastDone = true;
-    return TrialResult{TrialOutcome::Done, F32(D(last.Motive3) + last.Motive12)};
+    return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
     TotalMotive = F32(D(last.Motive3) + last.Motive12);
@@ -844,8 +896,8 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
     last.Motive3 = F32(D(last.ML3) * last.Load3 * 1.07);
     last.Tdis3 = DischargeTemp(last.ML3, pc, last.Tdis4);
     const float total = F32(D(last.Motive3) + last.Motive4);
-    if (status4 != 0 || status3 != 0 || !std::isfinite(total)) {
-      lastFailed = status4 != 0 ? 4 : 3;
+    if (status4 != 0 || status3 != 0 || !(total < kNoDesignYet)) {
+      lastFailed = status4 != 0 ? 4 : status3 != 0 ? 3 : !(last.Motive3 >= last.Motive4) ? 4 : 3;
       return TrialResult{TrialOutcome::Failed, total};
     }
     lastDone = true;

@@ -126,14 +126,17 @@ float TwoStageStartPressure(const float& P2, const float& Pdis);
 // The starting pressure of the three-stage search: (DischargeP / SuctionP)
 // ^ 0.333 x SuctionP, raised to the minimum when condenser slot 3 is present
 // and the start is not above it, to the nearest mmHg. Pmin: the saturation
-// pressure 6 deg F above the slot-3 cooling-water outlet, 0 when the steam
-// table does not reach that temperature.
+// pressure 6 deg F above the slot-3 cooling-water outlet, raised with slot 3
+// to the pressure whose 95 % is the saturation pressure at CondTemp3 (the
+// slot's outlet never below it); 0 when the steam table has neither.
 float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin);
 
 // The starting interstage pressure of a pump last stage: the geometric mean
 // of P2 and Pdis, never below the minimum Psat(CondInput(2, kCondInWaterOut) + 6) (the
 // saturation pressure 6 deg F above the slot-2 cooling-water outlet, when
-// the steam table has it), rounded up to a whole mmHg. Given: an
+// the steam table has it) nor below the slot-2 floor (its outlet at the
+// saturation pressure of CondTemp2), to the nearest whole mmHg; when that
+// lies below the minimum, the minimum rounded up. Given: an
 // interstage pressure the user chose (0 when none); one below the minimum
 // is refused with two messages and the program's own choice is taken.
 void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi);
@@ -176,8 +179,11 @@ struct SearchResult {
 // each trial is better, the direction reversed once (from Pi - 10), ending
 // when a trial changes the best total by less than 3 %, when a worse trial
 // follows a better one, after the reversed walk's first worse trial, when no
-// positive pressure is left, or after kMaxTwoStageTrials.
-SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store);
+// positive pressure is left, or after kMaxTwoStageTrials. No trial lies below
+// Pmin (the floor ahead of an intercondenser): a step that would pass it
+// tries Pmin itself, and the walk ends at Pmin.
+SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store,
+                                    float Pmin = 0);
 
 // The search of the three-stage design from Pi (step 16 from 15 mmHg up,
 // else 4) with the minimum Pmin (0 for none), ending with a trial at the

@@ -106,7 +106,9 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
   WLMTDVAP = 0;
   UVAP = 0;
   HVAP = 0;
-  if (Qv > 0) {
+  // A remainder of the float sums with no zone heat of any other vapour
+  // behind it (S2 = 0) is no vapour duty.
+  if (Qv > 0 && S2 > 0) {
     WLMTDVAP = F32(CheckedDiv(Qv, S2));
     UVAP = F32(CheckedDiv(Qv, static_cast<double>(WLMTDVAP) * AREQVAP));
     HVAP = FilmFromOverall(UVAP, WALL_RESIST, FF, HT);

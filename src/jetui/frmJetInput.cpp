@@ -1054,6 +1054,18 @@ void frmJetInput::FocusBack(QLineEdit* box) {
   });
 }
 
+// A load or molecular weight outside the range the design takes: the box
+// turns red with a beep, as a rejected main input does; the full check
+// refuses the case.
+void frmJetInput::MarkLoadBox(QLineEdit* box, LoadField field, int row) {
+  Int16 err = 0;
+  ChkLoadBox(JetInput, field, row, err);
+  if (err == 1) {
+    SetBackColour(box, kRejectedColour);
+    platform::Beep();
+  }
+}
+
 void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
   const std::string text = box->text().toStdString();
   const int i = id.index;
@@ -1104,6 +1116,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
         FocusBack(box);
       } else {
         SetBackColour(box, kLeftColour);
+        if (id.kind == Box::NCMW) MarkLoadBox(box, LoadField::GasMW, i);
       }
       return;
     case Box::CID:
@@ -1127,6 +1140,9 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       else
         MOVEtxtNCpph(JetInput, i);
       ShowTwin(id.kind, i);
+      MarkLoadBox(box, id.kind == Box::Cpph || id.kind == Box::CpphA ? LoadField::Condensible
+                                                                       : LoadField::Gas,
+                  i);
       return;
     case Box::Design:
     case Box::DesignA: {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "jetui/input_check.h"
 #include "jetui/jet_files.h"
 #include "shell/kwindow.h"
 
@@ -231,6 +232,7 @@ class frmJetInput : public shell::KWindow {
   void BoxChanged(BoxId id, const QString& text);
   void BoxGotFocus(QLineEdit* box, BoxId id);
   void BoxLostFocus(QLineEdit* box, BoxId id);
+  void MarkLoadBox(QLineEdit* box, LoadField field, int row);
   void FocusBack(QLineEdit* box);
   void SetBackColour(QWidget* box, int palette_index);
 

@@ -49,6 +49,11 @@ constexpr const char* kCoolingWaterMsg =
     "Cooling Water Temperature outside the range: (35 - 125 degF)";
 constexpr const char* kFoulingMsg = "Overall fouling factor outside the range.";
 
+// Loads and molecular weights the design can take.
+constexpr float kMaxLoadLbPerHour = 1000000.0f;  // 453,592 kg/h
+constexpr float kMinMolWeight = 2.0f;
+constexpr float kMaxMolWeight = 1000.0f;
+
 bool SuctionPressureOk(float v) { return v >= 1.0f && v <= 500.0f; }
 bool SuctionTempOk(float v) { return v >= 35.0f && v <= 500.0f; }
 bool DischargeOk(float v) { return v >= 759.9f && v <= 900.1f; }
@@ -56,9 +61,14 @@ bool MotivePressureOk(float v) { return v >= 50.0f && v <= 250.0f; }
 bool CoolingWaterOk(float v) { return v >= 35.0f && v <= 125.0f; }
 // 0 (or below) means that no maximum outlet temperature is given.
 bool OutletOk(float v, float tw) { return v <= 0.0f || v >= platform::F32(tw + 15.0f); }
-// The fouling factor is tested with shell-and-tube condensers only.
-bool FoulingOk(float v) {
-  return design::Model().CondenserType != 1 || (v >= 0.001f && v <= 0.004f);
+// The fouling factor is tested with shell-and-tube condensers only: the full
+// check admits 0.001 to 0.1, the check on leaving the box the narrower 0.001
+// to 0.004 of a clean service.
+constexpr float kFoulingMin = 0.001f;
+constexpr float kFoulingMaxFull = 0.1f;
+constexpr float kFoulingMaxField = 0.004f;
+bool FoulingOk(float v, float max) {
+  return design::Model().CondenserType != 1 || (v >= kFoulingMin && v <= max);
 }
 
 // Field names of the boxes the full check refuses when they hold no number.
@@ -69,7 +79,8 @@ constexpr std::string_view kDesignNames[4] = {
     "Shell Side Design Temperature"};
 
 // The numeric checks of every box the design reads apart from the main
-// inputs, in the order of the window's pages.
+// inputs, in the order of the window's pages, then the range checks of the
+// loads and molecular weights.
 void CheckOtherBoxes(const JetInputRecord& rec, std::string& msg) {
   auto check = [&](const std::string& text, const std::string& field) {
     if (!IsNumericBox(text)) msg += NotANumber(field, text) + kBreak;
@@ -91,6 +102,13 @@ void CheckOtherBoxes(const JetInputRecord& rec, std::string& msg) {
     check(rec.txtNCMW(r), "Molecular weight, non-condensible loads " + RowText(r));
   }
   for (int i = 0; i <= 3; ++i) check(rec.txtDesign(i), std::string(kDesignNames[i]));
+  if (!msg.empty()) return;
+  for (int r = 0; r <= 9; ++r)
+    if (auto problem = LoadRangeProblem(rec, LoadField::Condensible, r)) msg += *problem + kBreak;
+  for (int r = 0; r <= 9; ++r) {
+    if (auto problem = LoadRangeProblem(rec, LoadField::Gas, r)) msg += *problem + kBreak;
+    if (auto problem = LoadRangeProblem(rec, LoadField::GasMW, r)) msg += *problem + kBreak;
+  }
 }
 
 }  // namespace
@@ -117,6 +135,30 @@ std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
   if (udv > 0) msg += " or -1 to -" + std::to_string(udv) + " (user-defined vapors)";
   msg += ".";
   return msg;
+}
+
+std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField field, int row) {
+  if (row < 0 || row > 9) return std::nullopt;
+  const std::string& text = field == LoadField::Condensible ? rec.txtCpph(row)
+                            : field == LoadField::Gas       ? rec.txtNCpph(row)
+                                                            : rec.txtNCMW(row);
+  if (!IsNumericBox(text)) return std::nullopt;  // the numeric check names it
+  const float v = BoxValue(text);
+  if (field == LoadField::GasMW) {
+    // An empty box leaves the row out of the load table (with its load).
+    if (platform::Trim(text).empty()) return std::nullopt;
+    if (std::isfinite(v) && v >= kMinMolWeight && v <= kMaxMolWeight) return std::nullopt;
+    return "Molecular weight, non-condensible loads " + RowText(row) +
+           ": outside the range (2 - 1000).";
+  }
+  if (std::isfinite(v) && v >= 0.0f && v <= kMaxLoadLbPerHour) return std::nullopt;
+  const std::string name = field == LoadField::Condensible ? "Condensible load, "
+                                                           : "Non-condensible load, ";
+  return name + RowText(row) + ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,592 kg/hr).";
+}
+
+void ChkLoadBox(const JetInputRecord& rec, LoadField field, int row, Int16& Err) {
+  Err = LoadRangeProblem(rec, field, row) ? 1 : 0;
 }
 
 bool txtCID_LostFocus(const JetInputRecord& rec, int row) {
@@ -185,7 +227,7 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
       break;
     case 7:
       SetCondenserTypeFromOption(rec.OptionCondenserType);
-      if (!FoulingOk(v)) fail(kFoulingMsg);
+      if (!FoulingOk(v, kFoulingMaxField)) fail(kFoulingMsg);
       break;
   }
   if (Err > 0 && Mode == 0 && !platform::Trim(msg).empty()) platform::ShowMessage(msg);
@@ -228,7 +270,7 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
   test(6, OutletOk(max_outlet, Tw), "Cooling Water Outlet Temperature is outside allowed range");
   SetCondenserTypeFromOption(rec.OptionCondenserType);
   const float fouling = BoxValue(rec.txtInput(7));
-  test(7, FoulingOk(fouling), kFoulingMsg);
+  test(7, FoulingOk(fouling, kFoulingMaxFull), kFoulingMsg);
 
   // The other boxes the design reads must hold numbers, and the vapor IDs
   // must name vapors.

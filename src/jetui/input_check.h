@@ -44,6 +44,17 @@ void SetCondenserTypeFromOption(Int16 OptionCondenserType);
 // to -1 (a user-defined vapor). A text that is not a number is left to the
 // numeric check. Returns the message naming the row (0..9) when refused.
 std::optional<std::string> VaporIDProblem(const std::string& text, int row);
+// The range rule of the load tables: a load (condensible or
+// non-condensible, standard column) from 0 to 1,000,000 lb/h (453,592 kg/h),
+// a finite number; a molecular weight of a non-condensible, when its box is
+// not empty, from 2 to 1,000. Returns the message naming the row (0..9)
+// when the box breaks it; a box that is not a number is left to the numeric
+// check.
+enum class LoadField { Condensible, Gas, GasMW };
+std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField field, int row);
+// The field check of a load or molecular weight box when it is left: Err is
+// 1 when the box breaks the range rule (no message; the window marks it).
+void ChkLoadBox(const JetInputRecord& rec, LoadField field, int row, Int16& Err);
 // Leaving vapor ID box `row`: false (the focus goes back) when the text is
 // not a number or not an ID the rule accepts; a refused ID shows its message.
 bool txtCID_LostFocus(const JetInputRecord& rec, int row);

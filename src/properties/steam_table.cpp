@@ -1,5 +1,6 @@
 #include "properties/steam_table.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -52,11 +53,19 @@ bool ParseSteamFile(const std::vector<std::uint8_t>& bytes, StagedTable& out) {
 }
 
 void ShowBeyondLimits(const char* what, double value) {
+  CountSteamLimitReport();
   platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
                             " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
 }
 
 }  // namespace
+
+namespace {
+std::atomic<int> steam_limit_reports{0};
+}  // namespace
+
+int SteamLimitReports() { return steam_limit_reports.load(); }
+void CountSteamLimitReport() { ++steam_limit_reports; }
 
 bool ReadSteamData(const std::filesystem::path& path) {
   const auto bytes = platform::ReadBytes(path);
@@ -104,6 +113,7 @@ void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag) {
     }
   }
   // Reached only when the pressure column does not ascend (or P is not a number).
+  CountSteamLimitReport();
   platform::ShowMessageOnce("Mollier: PRESSURE ERROR (FATAL)\r\n");
   ErrFlag = 1;
 }
@@ -129,6 +139,7 @@ void SatPress(const float& T, float& P, Int16& ErrFlag) {
       return;
     }
   }
+  CountSteamLimitReport();
   platform::ShowMessageOnce("Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
   ErrFlag = 1;
 }

@@ -61,6 +61,14 @@ void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag);
 // untouched, when T is outside the table's saturation temperatures.
 void SatPress(const float& T, float& P, Int16& ErrFlag);
 
+// How many times a steam look-up reported that it lies beyond the steam
+// data ("... IS BEYOND LIMITS OF STEAM DATA...ABORTED", the fatal Mollier
+// errors) since the program started, whether or not the message was shown
+// again. A calculation compares it before and after to learn that its
+// steam properties are not to be trusted.
+int SteamLimitReports();
+void CountSteamLimitReport();
+
 // Pressure-unit codes: 1 microns Hg abs, 2 mmHg abs, 3 inHg abs, 4 psig,
 // 5 psia, 6 inHg vacuum (referred to 30 inHg), 7 bar gauge (referred to
 // 1 bar). Any other code converts to 0.

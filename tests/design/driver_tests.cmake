@@ -7,3 +7,6 @@ kestrova_test(test_design_driver
   LIBS jetui_core)
 # The whole output of every reference case against the one checked in.
 kestrova_test(test_reference_outputs SOURCES test_reference_outputs.cpp LIBS design_dump_text)
+# The seeded random sweep over in-range cases (KESTROVA_SWEEP_CASES cases).
+kestrova_test(test_design_sweep SOURCES test_design_sweep.cpp LIBS jetui_core)
+kestrova_test(test_design_mends SOURCES test_design_mends.cpp LIBS jetui_core)

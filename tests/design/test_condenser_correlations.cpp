@@ -240,6 +240,14 @@ TEST_F(ZoneAreasTest, SmallRemainderAndNoWaterLeaveTheirFiguresAtZero) {
   Result r = Run(10, 80, 50000.25f, 50000);  // remainder below 0.5 Btu/h
   EXPECT_EQ(r.WLMTDVAP, 0);
   EXPECT_EQ(r.HVAP, 0);
+  // A remainder of 0.5 Btu/h or more that no zone heat of another vapour
+  // stands behind (a rounding remainder of the float sums) is no duty
+  // either: no division by the empty sum.
+  for (const float qtotal : {50000.5f, 50001.0f}) {
+    r = Run(10, 80, qtotal, 50000);
+    EXPECT_EQ(r.WLMTDVAP, 0);
+    EXPECT_EQ(r.UVAP, 0);
+  }
 
   Model().ZoneHeat(1, 1, 1) = 0;
   Model().ZoneHeat(1, 3, 1) = 50000;

@@ -62,6 +62,16 @@ TEST(StagingSearch, TwoStageWalkTurnsOnceAndStopsAtTheFirstWorseTrialBack) {
   EXPECT_EQ(s.status, kStagingDone);
 }
 
+TEST(StagingSearch, TwoStageWalkNeverGoesBelowTheFloorAheadOfSlot2) {
+  // The same walk with a floor of 115 mmHg: the step past it tries the floor
+  // itself, and the walk ends there.
+  Recorder r;
+  r.total = [](float p) { return 1000.0f + (p - 100) * (p - 100); };
+  const SearchResult s = WalkTwoStageInterstage(140, r.Run(), r.Store(), 115);
+  EXPECT_EQ(r.tried, (std::vector<float>{140, 150, 130, 120, 115}));
+  EXPECT_EQ(s.best, 115);
+}
+
 TEST(StagingSearch, TwoStageWalkStopsWithinThreePerCent) {
   Recorder r;
   // The first trial is always stored; 150 is within 3 % of it.
@@ -318,29 +328,56 @@ TEST_F(StagingData, StartPressures) {
   // With slot 3 the minimum is the start when the formula is not above it.
   Model().CondPresent3 = 1;
   EXPECT_EQ(ThreeStageStartPressure(2, 785, minimum), std::floor(minimum + 0.5f));
+  // A slot 3 designed above its water outlet (the capital option below
+  // 13 mmHgA: water out at Tw + 10, condensing at Tw + 15): the minimum is
+  // taken 6 deg F above the condensing temperature, so the outlet stays
+  // above the saturation pressure there.
+  Model().CondInput(3, 6) = 95;
+  Model().CondTemp3 = 100;
+  ThreeStageStartPressure(2, 785, minimum);
+  EXPECT_FLOAT_EQ(minimum, WaterPsat(106));
+  EXPECT_GT(0.95f * minimum, WaterPsat(100));
 }
 
-TEST_F(StagingData, PumpStartPressureIsRoundedUpAndNeverBelowItsMinimum) {
-  // P2 = 2, Pdis = 800: the mean is 40 mmHg; the minimum 6 deg F above the
-  // slot-2 water outlet (89 deg F) lies above it, with a fraction below one
-  // half that the nearest whole mmHg would lose.
-  Model().CondInput(2, 6) = 89;
+TEST_F(StagingData, PumpStartPressureIsTheNearestMmHgAndNeverBelowItsMinimum) {
+  // The minimum 6 deg F above a water outlet of 89 deg F, with a fraction
+  // below one half that the nearest whole mmHg would lose.
   const float pmin = WaterPsat(95);
-  ASSERT_GT(pmin, 40);
-  ASSERT_LT(pmin - std::floor(pmin), 0.5f);
-  float pi = 0;
-  LRVPStartPressure(2, 800, 0, pi);
-  EXPECT_EQ(pi, std::ceil(pmin));
-  EXPECT_GE(pi, pmin);
-  EXPECT_TRUE(sink_.messages.empty());
-
-  // A low minimum leaves the mean, rounded up.
-  Model().CondInput(2, 6) = 40;
-  LRVPStartPressure(2, 801, 0, pi);
-  EXPECT_EQ(pi, std::ceil(std::sqrt(801.0f / 2) * 2));
+  ASSERT_GT(pmin, 41);
+  ASSERT_LT(pmin - std::floor(pmin), 0.4f);
+  // Pdis giving a geometric mean m with P2 = 2.
+  auto pdisFor = [](double m) { return static_cast<float>(2.0 * (m / 2) * (m / 2)); };
+  struct Case {
+    const char* what;
+    float waterOut2;   // CondInput(2, 6)
+    Int16 slot2;       // CondPresent2
+    float condTemp2;   // CondTemp2
+    float pdis;
+    float expected;
+  };
+  const Case cases[] = {
+      {"no minimum applies: the mean 40.03 to the nearest mmHg", 40, 0, 105, 801, 40},
+      {"no minimum applies: the mean 40.6 to the nearest mmHg", 40, 0, 105, pdisFor(40.6), 41},
+      {"the minimum governs: rounded up", 89, 0, 105, 800, std::ceil(pmin)},
+      {"the mean lies just above the minimum, its nearest below it: the minimum rounded up", 89, 0,
+       105, pdisFor(pmin + 0.1), std::ceil(pmin)},
+      {"slot 2 is designed at 89 deg F: its floor governs", 40, 1, 89, 800, std::ceil(pmin)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model().CondInput(2, 6) = c.waterOut2;
+    Model().CondPresent2 = c.slot2;
+    Model().CondTemp2 = c.condTemp2;
+    float pi = 0;
+    LRVPStartPressure(2, c.pdis, 0, pi);
+    EXPECT_EQ(pi, c.expected);
+    EXPECT_TRUE(sink_.messages.empty());
+  }
 
   // A pressure the user gave below the minimum is refused with the rule.
+  Model().CondPresent2 = 0;
   Model().CondInput(2, 6) = 89;
+  float pi = 0;
   LRVPStartPressure(2, 800, 30, pi);
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[0].text, kInterstageTooLowMessage);
@@ -380,6 +417,20 @@ TEST_F(StagingData, AStageThatCannotBeSizedIsNamedAndNotStored) {
   EXPECT_EQ(Model().FailedStage, 1);
   EXPECT_EQ(Model().StageRes(1, 3), 0);
   EXPECT_EQ(Model().StageRes(1, 5), 0);
+}
+
+TEST_F(StagingData, TwoStagesWhoseMotiveIsBeyondAnyDesignNameTheStage) {
+  // An equivalent load so large that every trial's motive steam is beyond
+  // the "no design yet" total: nothing can be stored, and the stage whose
+  // motive did it is named (never stage 0). Slot 2 takes stage 2's motive
+  // steam out, so stage 2 carries the larger motive.
+  Model().CondPresent2 = 1;
+  LoadVector loads = Loads(100, 10);
+  float total = 0;
+  Int16 status = -1;
+  DesignTwoStages(1e10f, 50, 800, 100, loads, total, status);
+  EXPECT_EQ(status, kStagingStageFailed);
+  EXPECT_EQ(Model().FailedStage, 2);
 }
 
 TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {

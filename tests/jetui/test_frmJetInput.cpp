@@ -166,6 +166,32 @@ TEST_F(InputWindow, LeavingABadMainInputTurnsItRedWithABeepAndLetsTheUserGoOn) {
   EXPECT_EQ(sink_.beeps, 1);
 }
 
+TEST_F(InputWindow, LeavingALoadOrMolecularWeightOutOfRangeTurnsItRed) {
+  const struct {
+    QLineEdit* box;
+    const char* bad;
+    const char* good;
+  } cases[] = {
+      {w_->txtCpph[0], "-5", "100"},       // a negative water load
+      {w_->txtNCpph[1], "2E+6", "25"},     // above 1,000,000 lb/h
+      {w_->txtNCMW[1], "1E-6", "29"},      // a molecular weight below 2
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bad);
+    sink_.beeps = 0;
+    Type(c.box, c.bad);
+    Press(Qt::Key_Tab);
+    Pump();
+    EXPECT_EQ(Colour(c.box), kRed);
+    EXPECT_EQ(sink_.beeps, 1);
+    Type(c.box, c.good);
+    Press(Qt::Key_Tab);
+    Pump();
+    EXPECT_EQ(Colour(c.box), kWhite);
+  }
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
 TEST_F(InputWindow, NewClearsTheRedMarksAndOneBoxIsGreenAfterAnotherWindow) {
   Type(w_->txtInput[0], "abc");
   w_->OptionCycles[1]->setFocus(Qt::TabFocusReason);

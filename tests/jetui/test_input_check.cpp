@@ -105,11 +105,15 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       {6, "0", 0, nullptr},
       {6, "99.9", 0, kOutlet},
       {6, "100", 0, nullptr},
-      // The fouling factor, with shell-and-tube condensers only.
+      // The fouling factor, with shell-and-tube condensers only: 0.001 to
+      // 0.1 in the full check (the field check stops at 0.004).
       {7, "0.001", 0, nullptr},
       {7, "0.004", 1, nullptr},
       {7, "0.0009", 0, kFouling},
-      {7, "0.005", 0, kFouling},
+      {7, "0.005", 0, nullptr},
+      {7, "0.05", 0, nullptr},
+      {7, "0.1", 1, nullptr},
+      {7, "0.11", 0, kFouling},
       {7, "0.05", 2, nullptr},
       {7, "0", 3, nullptr},
   };
@@ -300,6 +304,71 @@ TEST_F(InputCheck, LoadTable) {
   }
   EXPECT_GT(Model().CompTable(3, 3), 0.0f);
   EXPECT_EQ(Model().CompTable(20, 1), 0.0f);
+}
+
+// Loads and molecular weights out of range are refused by row, in one
+// message, and nothing is prepared; the field check marks the same boxes.
+TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
+  enum Box { Cond, Gas, MW };
+  struct Case {
+    Box box;
+    int row;
+    const char* text;
+    const char* message;  // nullptr: passes
+  };
+  const std::string kLoad = ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,592 kg/hr).";
+  const std::string kMW = ": outside the range (2 - 1000).";
+  const std::string water = "Condensible load, row 1" + kLoad;
+  const std::string cond = "Condensible load, row 3" + kLoad;
+  const std::string gas = "Non-condensible load, row 2" + kLoad;
+  const std::string mw = "Molecular weight, non-condensible loads row 2" + kMW;
+  const Case cases[] = {
+      {Cond, 0, "-5", water.c_str()},       // a negative water load
+      {Cond, 0, "1E+39", water.c_str()},    // infinite as a single
+      {Cond, 0, "1000001", water.c_str()},
+      {Cond, 0, "1000000", nullptr},
+      {Cond, 0, "0", nullptr},
+      {Cond, 2, "-1", cond.c_str()},        // was dropped silently
+      {Gas, 1, "-0.5", gas.c_str()},
+      {Gas, 1, "2E+6", gas.c_str()},
+      {Gas, 1, "25", nullptr},
+      {MW, 1, "1E-6", mw.c_str()},          // the design ended in NaN
+      {MW, 1, "1.99", mw.c_str()},
+      {MW, 1, "2", nullptr},
+      {MW, 1, "1000", nullptr},
+      {MW, 1, "1000.5", mw.c_str()},
+      {MW, 1, "", nullptr},                 // no molecular weight: the row is skipped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " row " + std::to_string(c.row) + " \"" + c.text + "\"");
+    JetInputRecord r = BaseCase();
+    if (c.box == Cond) {
+      r.txtCpph(c.row) = c.text;
+      if (c.row > 0) r.txtCID(c.row) = "1";
+    } else {
+      r.txtNCpph(c.row) = c.box == Gas ? c.text : "25";
+      r.txtNCMW(c.row) = c.box == MW ? c.text : "29";
+    }
+    sink.messages.clear();
+    design::Model().NumComponents = 0;
+    const Int16 err = Check(r);
+    if (c.message) {
+      EXPECT_EQ(err, 1);
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
+      EXPECT_EQ(design::Model().NumComponents, 0);  // nothing prepared
+    } else {
+      EXPECT_EQ(err, 0);
+      EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    }
+    // The field check when the box is left: marked, no message.
+    sink.messages.clear();
+    Int16 field = -1;
+    ChkLoadBox(r, c.box == Cond ? LoadField::Condensible : c.box == Gas ? LoadField::Gas : LoadField::GasMW,
+               c.row, field);
+    EXPECT_EQ(field, c.message ? 1 : 0);
+    EXPECT_TRUE(sink.messages.empty());
+  }
 }
 
 TEST_F(InputCheck, CondensibleLoadsOnlyGiveTheNoteAndStillPrepare) {
@@ -592,7 +661,9 @@ TEST_F(InputCheck, FieldRangeCheck) {
       {6, "100", "85", 0, nullptr},
       {6, "99", "85", 0, kOutlet},
       {6, "0", "85", 0, nullptr},
+      // The field check keeps 0.004 as the fouling factor's upper limit.
       {7, "0.005", "", 0, "Overall fouling factor outside the range."},
+      {7, "0.05", "", 1, "Overall fouling factor outside the range."},
       {7, "0.004", "", 1, nullptr},
       {7, "0.005", "", 2, nullptr},
       {8, "", "", 0, nullptr},

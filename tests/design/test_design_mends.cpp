@@ -1,0 +1,117 @@
+// Design runs that once ended wrongly: a condenser "designed" with nothing
+// to condense (0 gpm of water, or the arithmetic trap), a motive temperature
+// beyond the steam table answered by a second "not a number" error.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "design/condenser_design.h"
+#include "design/design_columns.h"
+#include "design/flash.h"
+#include "jetui/jet_files.h"
+#include "properties/steam_table.h"
+#include "test_design_driver_support.h"
+
+namespace {
+
+using namespace design;
+
+class DesignMends : public driver_test::DesignRunTest {};
+
+float WaterPsat(float t) {
+  float p = 0;
+  platform::Int16 flag = 0;
+  properties::SatPress(t, p, flag);
+  return p;
+}
+
+// THREE_STAGE_DC.JET (10 mmHgA) with 95 deg F water and "Minimize Capital
+// Costs": slot 3 is designed at Tw + 15 while its water leaves at Tw + 10.
+// Both condenser families must give a sound unit in every slot.
+TEST_F(DesignMends, WarmWaterWithTheCapitalOptionInBothCondenserFamilies) {
+  const struct {
+    const char* family;
+    platform::Int16 option;
+  } cases[] = {{"direct contact", 2}, {"shell and tube", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.family);
+    sink.messages.clear();
+    jetui::JetInputRecord rec;
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "THREE_STAGE_DC.JET", rec));
+    rec.txtInput(5) = "95";
+    rec.OptionOptimize = 1;
+    rec.OptionCondenserType = c.option;
+    Prepare(rec);
+    ASSERT_EQ(Model().NStages, 3);
+    ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
+    // The slot-3 outlet lies above the saturation pressure of water at the
+    // slot's condensing temperature.
+    EXPECT_GT(Model().CondRes(3, kCondOutletPressure), WaterPsat(Model().CondTemp3));
+    for (int slot = 1; slot <= 3; ++slot) {
+      SCOPED_TRACE(slot);
+      const platform::Int16 status = last_outcome.SlotStatus[static_cast<std::size_t>(slot - 1)];
+      EXPECT_NE(status, kCondErrorTrap);
+      if (status == kCondDesigned) {
+        EXPECT_GT(Model().CondRes(slot, kCondGPMUSE), 1.0f);
+        EXPECT_GT(Model().CondRes(slot, kCondTCOND), Model().CoolingWaterTemp);
+      } else {
+        EXPECT_EQ(status, kCondNothingCondenses);
+        EXPECT_TRUE(HasMessage(kNothingCondensingMessage));
+      }
+    }
+    for (const auto& m : sink.messages) EXPECT_EQ(m.text.find("Error #"), std::string::npos) << m.text;
+  }
+}
+
+// A slot whose loads leave as they came, or whose gas takes up more water
+// than the rest gives up (no net condensing heat), in both families: the
+// NOTHING CONDENSING status and message, no trap, nothing written as
+// designed.
+TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
+  for (const platform::Int16 option : {platform::Int16{2}, platform::Int16{0}})
+  for (const bool takesWater : {false, true}) {
+    SCOPED_TRACE(std::to_string(option) + (takesWater ? " takes water up" : " as it came"));
+    jetui::JetInputRecord rec;
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "THREE_STAGE_DC.JET", rec));
+    rec.OptionCondenserType = option;
+    Prepare(rec);
+    ASSERT_TRUE(DesignSystem());
+    // Slot 2 once more, with its outlet loads those of its inlet.
+    for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(2, 2, i) = Model().CondComp(2, 1, i);
+    if (takesWater) {
+      // Some air "condenses" (a latent heat of its own), while the gas
+      // leaves with twice the water it brought.
+      Model().CompLatent(2) = 10;
+      Model().CondComp(2, 2, 2) = 0.5f * Model().CondComp(2, 1, 2);
+      Model().CondComp(2, 2, 1) = 2 * Model().CondComp(2, 1, 1);
+    }
+    for (int c = kCondWLMTD; c <= kCondResColumns; ++c) Model().CondRes(2, c) = 0;
+    sink.messages.clear();
+    float precond = 0, vent = 0;
+    platform::Int16 err = -1;
+    {
+      platform::CommandScope command;
+      CondenserDesign(Model().NStages, 2, precond, vent, err);
+    }
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(Model().CondDesignStatus(2), kCondNothingCondenses);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, kNothingCondensingMessage);
+    EXPECT_EQ(Model().CondRes(2, kCondGPMUSE), 0.0f);
+  }
+}
+
+// A motive temperature beyond the steam table: the table's limit message
+// ends the design on its own.
+TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableEndsWithItsMessageAlone) {
+  jetui::JetInputRecord rec = driver_test::BasicCase(50, 100, 10);
+  rec.txtInput(4) = "5000";
+  Prepare(rec);
+  sink.messages.clear();
+  EXPECT_FALSE(DesignSystem());
+  EXPECT_EQ(shown, 0);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "TEMPERATURE OF 5000 IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
+}
+
+}  // namespace
