@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
   {
     shell::MainForm form;
     jetui::RegisterJetWindows();
-    jetui::RegisterJetResultsWindow();
     drawing::RegisterDrawingPrintCommands();
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
