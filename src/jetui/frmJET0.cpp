@@ -228,8 +228,15 @@ QWidget* frmJET0::BuildInformationPanel() {
   AdvertizeFrameNew = new QFrame(this);
   AdvertizeFrameNew->setObjectName("AdvertizeFrameNew");
   AdvertizeFrameNew->setFrameShape(QFrame::StyledPanel);
-  auto* layout = new QHBoxLayout(AdvertizeFrameNew);
-  Tight(layout, 12, 16);
+  // The emblem and the company texts, and under them, across the panel, the
+  // message of a design that stopped.
+  auto* outer = new QVBoxLayout(AdvertizeFrameNew);
+  Tight(outer, 12, 8);
+  advert_ = new QWidget(AdvertizeFrameNew);
+  auto* layout = new QHBoxLayout(advert_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(16);
+  outer->addWidget(advert_, 1);
 
   Image1[7] = new QLabel(AdvertizeFrameNew);
   Image1[7]->setPixmap(shell::EjectorEmblem(200, 140));
@@ -261,9 +268,9 @@ QWidget* frmJET0::BuildInformationPanel() {
   lblStopMessage->setMargin(8);
   lblStopMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lblStopMessage->setTextFormat(Qt::PlainText);
+  lblStopMessage->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   lblStopMessage->hide();
-  texts->addSpacing(10);
-  texts->addWidget(lblStopMessage);
+  outer->addWidget(lblStopMessage);
   texts->addStretch(1);
   layout->addLayout(texts, 1);
   return AdvertizeFrameNew;
@@ -477,6 +484,16 @@ bool frmJET0::AnyCondenserPresent() const {
 void frmJET0::ShowStopMessage(const std::string& text) {
   lblStopMessage->setText(Q(text));
   lblStopMessage->setVisible(!text.empty());
+  // The emblem and the company texts give way to the message; the strip
+  // shows no components of an earlier design under it.
+  advert_->setVisible(text.empty());
+  if (!text.empty()) {
+    LastComponentIndex = -1;
+    for (int i = 0; i < kStripPlaces; ++i) {
+      Image1[static_cast<std::size_t>(i)]->hide();
+      txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
+    }
+  }
 }
 
 void frmJET0::SetJetView(const Int16& Mode) {

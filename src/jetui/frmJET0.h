@@ -123,8 +123,9 @@ class frmJET0 : public shell::KWindow {
   void SetJetView(const Int16& Mode);
   Int16 CurrentView() const { return view_; }
 
-  // The message of a design that stopped on the information panel (an
-  // empty text hides it).
+  // The message of a design that stopped on the information panel, in
+  // place of its emblem and company texts, with the component strip emptied (an empty text
+  // hides it and shows the emblem).
   void ShowStopMessage(const std::string& text);
 
   // ---- Results
@@ -233,6 +234,7 @@ class frmJET0 : public shell::KWindow {
   JetFileDialog dialog_;
   std::function<void(const QString&)> message_observer_;
   QWidget* strip_area_ = nullptr;
+  QWidget* advert_ = nullptr;  // the emblem and company texts of the panel
   QWidget* results_panels_ = nullptr;
   int row_height_ = 22;
 };

@@ -137,12 +137,12 @@ int main(int argc, char** argv) {
     w->mnuReviseData->trigger();
     Pump();
   }
-  // A design that stops: one ejector stage from 1 mmHgA.
+  // A design that stops: no pump of the catalogue takes the load.
   {
     jetui::JetInputRecord rec;
-    if (jetui::ReadJetFile(cases / "TWO_STAGE_HS.JET", rec)) {
-      rec.OptionStages = 4;
-      rec.txtInput(0) = "1";
+    if (jetui::ReadJetFile(cases / "ONE_STAGE_LRVP.JET", rec)) {
+      rec.txtCpph(0) = "500000";
+      jetui::MOVEtxtCpph(rec, 0);
       jetui::JetInput = rec;
       input->ShowRecord();
       input->mnuDesignSystem->trigger();

@@ -384,6 +384,11 @@ TEST_F(DesignSystemCommand, ANegativeOrAbsurdCostIsRefusedByNameBeforeTheRun) {
 TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
   frmJetInput* input = OpenInput();
   ASSERT_NE(input, nullptr);
+  // A completed design first fills the component strip.
+  LoadCase("TWO_STAGE_HS.JET");
+  RunDesign(input)->mnuReviseData->trigger();
+  Pump();
+  ASSERT_GE(LastComponentIndex, 0);
   // No pump of the catalogue takes half a million pounds of water vapour
   // an hour: the run stops.
   LoadCase("ONE_STAGE_LRVP.JET");
@@ -405,6 +410,9 @@ TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
   EXPECT_TRUE(shown.endsWith("Use Revise Data to change the case and design it again."))
       << shown.toStdString();
   EXPECT_FALSE(shown.contains('\r'));
+  // No component of an earlier design stays in the strip.
+  EXPECT_EQ(LastComponentIndex, -1);
+  for (int i = 0; i < kStripPlaces; ++i) EXPECT_FALSE(w->Image1[static_cast<std::size_t>(i)]->isVisible()) << i;
   EXPECT_FALSE(w->PrintingEnabled());
   EXPECT_TRUE(w->menuBar->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
