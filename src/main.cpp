@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
   {
     shell::MainForm form;
     jetui::RegisterJetWindows();
-    jetui::RegisterJetResultsWindow();
     drawing::RegisterDrawingPrintCommands();
     reports::RegisterReportPrintCommands();
     calculators::RegisterGoFigureWindow();

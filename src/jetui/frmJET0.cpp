@@ -29,6 +29,7 @@
 #include "jetui/diagnostic_grid.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/input_check.h"
+#include "jetui/jet_file_menu.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
 #include "jetui/vapor_grids.h"
@@ -96,8 +97,12 @@ class DesignRunSink : public platform::MessageSink {
 
   platform::Answer Show(const std::string& text, platform::Buttons buttons,
                         const std::string& caption) override {
+    last_message_ = text;
     return outer_.Show(text, buttons, caption);
   }
+  // The last message the run showed: the one it stopped with, when it
+  // stopped.
+  const std::string& LastMessage() const { return last_message_; }
   void Progress(const std::string& text) override {
     const QString t = Q(text);
     window_.lblMessage->setText(t);
@@ -113,7 +118,9 @@ class DesignRunSink : public platform::MessageSink {
   platform::MessageSink& outer_;
   frmJET0& window_;
   std::function<void(const QString&)> observer_;
+  std::string last_message_;
 };
+
 
 // The message of a command that failed unexpectedly.
 std::string FailureMessage(const std::string& command, const std::string& reason) {
@@ -123,6 +130,18 @@ std::string FailureMessage(const std::string& command, const std::string& reason
 }
 
 }  // namespace
+
+// The text of the information panel after a stopped run: the message the
+// run stopped with, one paragraph a line, and the way on.
+std::string StoppedDesignText(const design::DesignOutcome& outcome, const std::string& shown) {
+  std::string text = shown;
+  if (outcome.PumpFailed) text = design::kLRVPFailureMessage;
+  else if (outcome.FailedStage > 0) text = design::StageFailureMessage(outcome.FailedStage);
+  std::erase(text, '\r');
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  if (text.empty()) text = "The design was stopped.";
+  return text + "\n\nUse Revise Data to change the case and design it again.";
+}
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -184,14 +203,7 @@ frmJET0::~frmJET0() = default;
 
 void frmJET0::BuildMenus() {
   menuBar = new QMenuBar(this);
-  mnuFile = menuBar->addMenu("&File");
-  mnuNew = mnuFile->addAction("&New");
-  mnuOpen = mnuFile->addAction("&Open");
-  mnuFile->addSeparator();
-  mnuSave = mnuFile->addAction("&Save");
-  mnuSaveAs = mnuFile->addAction("Save &As");
-  mnuFile->addSeparator();
-  mnuExit = mnuFile->addAction("E&xit");
+  BuildJetFileMenu(this);
   mnuReviseData = menuBar->addAction("&Revise Data");
   mnuPrint = menuBar->addMenu("&Print");
   mnuPrintDataSheet = mnuPrint->addAction("Print Data Sheet");
@@ -201,11 +213,6 @@ void frmJET0::BuildMenus() {
   mnuPrintAllOutput = mnuPrint->addAction("Print All Output");
   mnuHelp = menuBar->addAction("&Help");
 
-  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
-  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
-  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuReviseData, &QAction::triggered, this, [this] { mnuReviseData_Click(); });
   connect(mnuPrintDataSheet, &QAction::triggered, this, [this] { mnuPrintDataSheet_Click(); });
   connect(mnuPrintQuotationRequest, &QAction::triggered, this,
@@ -221,8 +228,15 @@ QWidget* frmJET0::BuildInformationPanel() {
   AdvertizeFrameNew = new QFrame(this);
   AdvertizeFrameNew->setObjectName("AdvertizeFrameNew");
   AdvertizeFrameNew->setFrameShape(QFrame::StyledPanel);
-  auto* layout = new QHBoxLayout(AdvertizeFrameNew);
-  Tight(layout, 12, 16);
+  // The emblem and the company texts, and under them, across the panel, the
+  // message of a design that stopped.
+  auto* outer = new QVBoxLayout(AdvertizeFrameNew);
+  Tight(outer, 12, 8);
+  advert_ = new QWidget(AdvertizeFrameNew);
+  auto* layout = new QHBoxLayout(advert_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(16);
+  outer->addWidget(advert_, 1);
 
   Image1[7] = new QLabel(AdvertizeFrameNew);
   Image1[7]->setPixmap(shell::EjectorEmblem(200, 140));
@@ -247,6 +261,16 @@ QWidget* frmJET0::BuildInformationPanel() {
     line->setWordWrap(true);
     texts->addWidget(line);
   }
+  lblStopMessage = new QLabel(AdvertizeFrameNew);
+  lblStopMessage->setObjectName("lblStopMessage");
+  lblStopMessage->setWordWrap(true);
+  lblStopMessage->setFrameShape(QFrame::StyledPanel);
+  lblStopMessage->setMargin(8);
+  lblStopMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblStopMessage->setTextFormat(Qt::PlainText);
+  lblStopMessage->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  lblStopMessage->hide();
+  outer->addWidget(lblStopMessage);
   texts->addStretch(1);
   layout->addLayout(texts, 1);
   return AdvertizeFrameNew;
@@ -455,6 +479,21 @@ void frmJET0::FormLoad() {
 bool frmJET0::AnyCondenserPresent() const {
   return design::Model().CondPresent3 > 0 || design::Model().CondPresent2 > 0 ||
          design::Model().CondPresent1 > 0;
+}
+
+void frmJET0::ShowStopMessage(const std::string& text) {
+  lblStopMessage->setText(Q(text));
+  lblStopMessage->setVisible(!text.empty());
+  // The emblem and the company texts give way to the message; the strip
+  // shows no components of an earlier design under it.
+  advert_->setVisible(text.empty());
+  if (!text.empty()) {
+    LastComponentIndex = -1;
+    for (int i = 0; i < kStripPlaces; ++i) {
+      Image1[static_cast<std::size_t>(i)]->hide();
+      txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
+    }
+  }
 }
 
 void frmJET0::SetJetView(const Int16& Mode) {
@@ -762,7 +801,7 @@ void frmJET0::mnuHelp_Click() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
   QWidget* focus = QApplication::focusWidget();
-  main->ShowHelp(shell::HelpTopicOf(focus && focus->window() == this ? focus : this));
+  main->ShowHelp(shell::HelpTopicOf(focus && focus->window() == this ? focus : this), this);
 }
 
 void frmJET0::cmdDebugger_Click() {
@@ -915,8 +954,11 @@ void RunDesignSystem(frmJetInput& input) {
   w->EnablePrinting(false);
   shell::SwitchForm(&input, w);
   w->SetJetView(frmJET0::kInformationView);
+  w->ShowStopMessage({});
 
   bool completed = false;
+  design::DesignOutcome outcome;
+  std::string last_message;
   bool failed = false;
   std::string failure;
   try {
@@ -939,7 +981,8 @@ void RunDesignSystem(frmJetInput& input) {
     platform::ScopedSink scoped(&sink);
     // The run and the display of its results are one command.
     platform::CommandScope command;
-    design::DesignOutcome outcome = design::DesignSystem(design::ProgramModel());
+    outcome = design::DesignSystem(design::ProgramModel());
+    last_message = sink.LastMessage();
     completed = outcome.Completed;
     if (completed) w->ShowJetResults(outcome.NStages, outcome.TotalMotive);
   } catch (const std::exception& e) {
@@ -963,15 +1006,19 @@ void RunDesignSystem(frmJetInput& input) {
     w->lblMessage->setText("LRVP Error");
     w->lblMessage->show();
     w->Grid1->hide();
+    w->ShowStopMessage(StoppedDesignText(outcome, last_message));
   } else if (completed) {
     w->lblMessage->clear();
     w->lblMessage->hide();
     w->EnablePrinting(true);
     w->SetJetView(frmJET0::kResultsView);
   } else {
-    // Stopped with its own message: no results to show.
-    w->lblMessage->clear();
-    w->lblMessage->hide();
+    // Stopped with its own message: no results to show. The information
+    // view keeps the message and names the way on.
+    w->lblMessage->setText("Design stopped");
+    w->lblMessage->show();
+    w->Grid1->hide();
+    w->ShowStopMessage(StoppedDesignText(outcome, last_message));
   }
   shell::SetBusyPointer(false);
 }
@@ -986,32 +1033,6 @@ void ConnectJetInputWindow(frmJetInput& input) {
       w->Grid1->hide();
     }
   });
-}
-
-namespace {
-
-// Connects each design input window when it is shown, before its own
-// activation runs.
-class InputWindowWatcher : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* input = qobject_cast<frmJetInput*>(watched)) ConnectJetInputWindow(*input);
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
-void RegisterJetResultsWindow() {
-  static QPointer<QObject> watcher;
-  if (watcher || !qApp) return;
-  watcher = new InputWindowWatcher(qApp);
-  qApp->installEventFilter(watcher);
 }
 
 }  // namespace jetui

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "design/design_driver.h"
 #include "jetui/jet_files.h"
 #include "platform/numbers.h"
 #include "shell/kwindow.h"
@@ -78,6 +79,10 @@ class frmJET0 : public shell::KWindow {
   // ---- Controls
   QLabel* lblMessage = nullptr;
   QFrame* AdvertizeFrameNew = nullptr;
+  // On the information panel after a design that stopped: the message the
+  // run stopped with (which names the stage in words, "Stage 2 (B)") and
+  // the way on. Hidden otherwise.
+  QLabel* lblStopMessage = nullptr;
   CellGrid* Grid1 = nullptr;
   QGroupBox* frameUtilities = nullptr;
   // Captions 0 to 3 and boxes 0 to 6 of the utilities: quantities 0 to 2,
@@ -117,6 +122,11 @@ class frmJET0 : public shell::KWindow {
   // negative values change nothing.
   void SetJetView(const Int16& Mode);
   Int16 CurrentView() const { return view_; }
+
+  // The message of a design that stopped on the information panel, in
+  // place of its emblem and company texts, with the component strip emptied (an empty text
+  // hides it and shows the emblem).
+  void ShowStopMessage(const std::string& text);
 
   // ---- Results
   // Fills the panels, the diagnostic grid (and its dump at price level 2)
@@ -224,6 +234,7 @@ class frmJET0 : public shell::KWindow {
   JetFileDialog dialog_;
   std::function<void(const QString&)> message_observer_;
   QWidget* strip_area_ = nullptr;
+  QWidget* advert_ = nullptr;  // the emblem and company texts of the panel
   QWidget* results_panels_ = nullptr;
   int row_height_ = 22;
 };
@@ -246,15 +257,16 @@ void SetJetPricingWindow(std::function<QWidget*()> window);
 // returns to the input window at once.
 void RunDesignSystem(frmJetInput& input);
 
+// The text of the information panel after a design that stopped: the
+// message it stopped with (the pump's, or the failed stage's, which names
+// the stage in words, "Stage 2 (B)"; else the last message `shown` during
+// the run), one paragraph a line, and the way on by Revise Data.
+std::string StoppedDesignText(const design::DesignOutcome& outcome, const std::string& shown);
+
 // Gives an input window its Design System command (RunDesignSystem on that
 // window) and its activation step for the results window (which hides the
 // message label and the diagnostic grid). The results window returns to
 // the last input window connected.
 void ConnectJetInputWindow(frmJetInput& input);
-
-// Wires the results window into the program: every design input window is
-// connected when it is first shown. Called once by the program's start,
-// after the input window is registered.
-void RegisterJetResultsWindow();
 
 }  // namespace jetui

@@ -22,7 +22,9 @@
 #include <span>
 
 #include "design/design_model.h"
+#include "jetui/frmJET0.h"
 #include "jetui/input_check.h"
+#include "jetui/jet_file_menu.h"
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
 #include "jetui/vapor_grids.h"
@@ -125,32 +127,14 @@ frmJetInput::~frmJetInput() = default;
 void frmJetInput::BuildMenus() {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName("menuBar");
-  mnuFile = menuBar->addMenu("&File");
-  mnuFile->setObjectName("mnuFile");
-  mnuNew = mnuFile->addAction("&New");
-  mnuOpen = mnuFile->addAction("&Open");
-  mnuFile->addSeparator();
-  mnuSave = mnuFile->addAction("&Save");
-  mnuSaveAs = mnuFile->addAction("Save &As");
-  mnuFile->addSeparator();
-  mnuExit = mnuFile->addAction("E&xit");
+  BuildJetFileMenu(this);
   mnuDesignSystem = menuBar->addAction("Design &System");
   mnuHelp = menuBar->addAction("&Help");
-  mnuNew->setObjectName("mnuNew");
-  mnuOpen->setObjectName("mnuOpen");
-  mnuSave->setObjectName("mnuSave");
-  mnuSaveAs->setObjectName("mnuSaveAs");
-  mnuExit->setObjectName("mnuExit");
   mnuDesignSystem->setObjectName("mnuDesignSystem");
   mnuHelp->setObjectName("mnuHelp");
   // No results window to go to yet.
   mnuDesignSystem->setEnabled(false);
 
-  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
-  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
-  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
   connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 }
@@ -375,6 +359,7 @@ QWidget* frmJetInput::BuildCondensiblePage() {
   framePropertyData = new QGroupBox("Kestrova Built-In Vapor Property Data Base", page);
   framePropertyData->setObjectName("framePropertyData");
   Grid1 = new CellGrid(4, framePropertyData);
+  Grid1->SetWholeRows(true);
   Grid1->setObjectName("Grid1");
   txtSearch = MakeBox(Box::Search, 0, framePropertyData);
   Image1 = new QToolButton(framePropertyData);
@@ -423,6 +408,7 @@ QWidget* frmJetInput::BuildCondensiblePage() {
   frameUDV = new QGroupBox("User Defined Vapor Pressure Data Base", page);
   frameUDV->setObjectName("frameUDV");
   GridUDV = new CellGrid(3, frameUDV);
+  GridUDV->SetWholeRows(true);
   GridUDV->setObjectName("GridUDV");
   auto* ug = new QVBoxLayout(frameUDV);
   ug->setContentsMargins(6, 4, 6, 6);
@@ -1111,6 +1097,16 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       return;
     }
     case Box::Cost:
+      if (!numeric()) {
+        FocusBack(box);
+      } else if (CostProblem(text, i)) {
+        // A price the design would refuse: marked, the full check names it.
+        SetBackColour(box, kRejectedColour);
+        platform::Beep();
+      } else {
+        SetBackColour(box, kLeftColour);
+      }
+      return;
     case Box::NCMW:
       if (!numeric()) {
         FocusBack(box);
@@ -1510,7 +1506,12 @@ void RegisterJetWindows() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
   shell::MainForm::ButtonTarget target;
-  target.window = [] { return new frmJetInput(); };
+  // The window is connected to the results window where it is made.
+  target.window = [] {
+    auto* w = new frmJetInput();
+    ConnectJetInputWindow(*w);
+    return w;
+  };
   target.before = [](QWidget* w) {
     // Every visit from the main window starts without a design file, and
     // the caption names none.

@@ -33,6 +33,15 @@ bool IsNumericBox(const std::string& text) {
   return err != 1;
 }
 
+// A box text (a vapor ID, a price) as a message shows it: a long one is cut
+// with "..." so that the message box does not clip it mid-line.
+constexpr std::size_t kShownTextLength = 20;
+std::string ShownText(const std::string& text) {
+  std::string shown = platform::Trim(text);
+  if (shown.size() > kShownTextLength) shown = shown.substr(0, kShownTextLength - 3) + "...";
+  return shown;
+}
+
 std::string RowText(int row) { return "row " + std::to_string(row + 1); }
 
 std::string NotANumber(std::string_view field, const std::string& text) {
@@ -90,7 +99,7 @@ void CheckOtherBoxes(const JetInputRecord& rec, std::string& msg) {
     if (r >= 1) {
       const std::string field = "Vapor ID #, condensible loads " + RowText(r);
       if (!IsNumericBox(rec.txtCID(r))) {
-        msg += NotANumber(field, rec.txtCID(r)) + kBreak;
+        msg += NotANumber(field, ShownText(rec.txtCID(r))) + kBreak;
       } else if (auto problem = VaporIDProblem(rec.txtCID(r), r)) {
         msg += *problem + kBreak;
       }
@@ -121,6 +130,20 @@ void SetCondenserTypeFromOption(Int16 OptionCondenserType) {
   if (OptionCondenserType == 3) design::Model().CondenserType = 0;
 }
 
+std::string CondenserTypeDefaultedMessage() {
+  return "The design file selected no condenser type: the system is designed with " +
+         std::string(OptionCondenserTypeCaptions[0]) + " condensers.";
+}
+
+std::optional<std::string> CostProblem(const std::string& text, int index) {
+  if (index < 0 || index > 2) return std::nullopt;
+  if (platform::Trim(text).empty() || !IsNumericBox(text)) return std::nullopt;
+  const double price = platform::LeadingNumber(text);
+  if (std::isfinite(price) && price >= 0.0 && price <= kMaxCost) return std::nullopt;
+  return std::string(kCostNames[static_cast<std::size_t>(index)]) + ": \"" + ShownText(text) +
+         "\" is not a valid cost; enter a price from 0 to 1,000,000.";
+}
+
 std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
   if (platform::Trim(text).empty() || !IsNumericBox(text)) return std::nullopt;
   const double id = platform::LeadingNumber(text);
@@ -129,7 +152,7 @@ std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
   const bool whole = id == std::floor(id);
   if (whole && (id == 0 || (id >= 1 && id <= psat) || (id <= -1 && id >= -udv)))
     return std::nullopt;
-  std::string msg = "Vapor ID # " + platform::Trim(text) + " in " + RowText(row) +
+  std::string msg = "Vapor ID # " + ShownText(text) + " in " + RowText(row) +
                     " of the condensible loads names no vapor: use 1 to " +
                     std::to_string(psat) + " (built-in vapors)";
   if (udv > 0) msg += " or -1 to -" + std::to_string(udv) + " (user-defined vapors)";
@@ -276,11 +299,21 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
   // must name vapors.
   const std::size_t before = msg.size();
   CheckOtherBoxes(rec, msg);
+  for (int i = 0; i <= 2; ++i)
+    if (auto problem = CostProblem(rec.txtCost(i), i)) msg += *problem + kBreak;
   if (msg.size() != before) Err = 1;
 
   if (Err == 1) {
     if (!platform::Trim(msg).empty()) platform::ShowMessage(msg);
     return;
+  }
+
+  if (rec.Read.CondenserTypeDefaulted) {
+    // Said once for the file; a condenser type the user chose since needs
+    // no word.
+    rec.Read.CondenserTypeDefaulted = false;
+    if (rec.OptionCondenserType == 0)
+      platform::ShowMessage(CondenserTypeDefaultedMessage());
   }
 
   Model().PrecondenserOption = rec.chkboxPreCondenser == 1 ? -1 : 0;

@@ -59,4 +59,17 @@ void ChkLoadBox(const JetInputRecord& rec, LoadField field, int row, Int16& Err)
 // not a number or not an ID the rule accepts; a refused ID shows its message.
 bool txtCID_LostFocus(const JetInputRecord& rec, int row);
 
+// The price in cost box `index` (0 steam, 1 electricity, 2 water) must be
+// a number from 0 to kMaxCost: a negative price gives a negative annual
+// cost, a huge one a figure no sheet can print. Returns the message naming
+// the box when a numeric text is negative, not finite or above the limit;
+// nothing for an empty box or a text that is not a number (the numeric
+// check refuses that one).
+// What the input check says once after a design file that selected no
+// condenser type was read (the first type was taken).
+std::string CondenserTypeDefaultedMessage();
+
+inline constexpr double kMaxCost = 1000000.0;
+std::optional<std::string> CostProblem(const std::string& text, int index);
+
 }  // namespace jetui

@@ -270,7 +270,8 @@ void RecomputeTwinsAfterRead(JetInputRecord& r) {
   using namespace shell;
   // A group of option buttons that the file leaves without a selection
   // takes its first option, as a new case does, so the window shows what
-  // the design will use.
+  // the design will use; the input check names the condenser type taken.
+  r.Read.CondenserTypeDefaulted = r.OptionCondenserType < 0;
   for (Int16* group : {&r.OptionCondenserType, &r.OptionStages, &r.OptionUnits, &r.OptionCycles,
                        &r.OptionOptimize}) {
     if (*group < 0) *group = 0;

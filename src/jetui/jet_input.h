@@ -148,6 +148,15 @@ struct JetInputRecord {
   Int16 cmboTubeSheetMaterial = 0;
   Int16 cmboWaterSideMaterial = 0;
 
+  // How the record was read, not part of the case (records that differ
+  // only here are equal): the design file selected no condenser type and
+  // the first one was taken, which the input check then says once.
+  struct ReadNote {
+    bool CondenserTypeDefaulted = false;
+    bool operator==(const ReadNote&) const { return true; }
+  };
+  ReadNote Read;
+
   bool operator==(const JetInputRecord&) const = default;
 };
 

@@ -2,4 +2,5 @@ list(APPEND JETUI_UI_SOURCES
   frmJetInput.cpp
   vapor_grids.cpp
   jet_help_texts.cpp
-  frmJET0.cpp)
+  frmJET0.cpp
+  jet_file_menu.cpp)

@@ -1,6 +1,8 @@
 #include "shell/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -8,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <algorithm>
 
 #include "platform/message_sink.h"
 
@@ -38,7 +41,19 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(640, 560);
 }
 
-bool HelpWindow::ShowHelpTopic(int topic) {
+QRect PlaceBeside(const QRect& caller, const QSize& size, const QRect& screen) {
+  const int w = std::min(size.width(), screen.width());
+  const int h = std::min(size.height(), screen.height());
+  int x = screen.right() + 1 - w;  // against the right edge
+  if (caller.right() + 1 + w <= screen.right() + 1)
+    x = caller.right() + 1;
+  else if (caller.left() - w >= screen.left())
+    x = caller.left() - w;
+  const int y = std::clamp(caller.top(), screen.top(), screen.bottom() + 1 - h);
+  return QRect(x, y, w, h);
+}
+
+bool HelpWindow::ShowHelpTopic(int topic, const QWidget* caller) {
   if (help_file_.isEmpty() || !QFileInfo(help_file_).isFile()) {
     platform::ShowMessage("The help file " + help_file_.toStdString() +
                           " cannot be found.  Check that the 'pgmfiles' folder of Kestrova holds "
@@ -49,6 +64,22 @@ bool HelpWindow::ShowHelpTopic(int topic) {
   if (topic > 0) url.setFragment(QString("topic-%1").arg(topic));
   browser_->setSource(url);
   if (topic <= 0) browser_->verticalScrollBar()->setValue(0);
+  if (!isVisible() && caller && caller->window() != this) {
+    const QWidget* from = caller->window();
+    QScreen* s = from->screen() ? from->screen() : QGuiApplication::primaryScreen();
+    if (s) {
+      // A window not shown yet has no frame to measure: it will have one
+      // like its caller's.
+      const QWidget* framed = testAttribute(Qt::WA_WState_Created) ? this : from;
+      const QRect outer = framed->frameGeometry();
+      const QRect inner = framed->geometry();
+      const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+      const QRect place = PlaceBeside(from->frameGeometry(), size().grownBy(frame),
+                                      s->availableGeometry());
+      setGeometry(place - frame);
+    }
+  }
   show();
   raise();
   activateWindow();

@@ -3,6 +3,8 @@
 // program's own. Each topic is an anchor "topic-N" of the index page; a
 // control names its topic with SetHelpTopic, and F1 opens the topic of the
 // focused control (or of the nearest parent that names one).
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -21,8 +23,10 @@ class HelpWindow : public QWidget {
   const QString& HelpFile() const { return help_file_; }
 
   // Shows the window at the topic's anchor (0: the top of the index page).
-  // Returns false, after a message, when the help file cannot be found.
-  bool ShowHelpTopic(int topic);
+  // A window not on the screen yet opens beside `caller` (the window the
+  // user asked from) on the caller's screen. Returns false, after a
+  // message, when the help file cannot be found.
+  bool ShowHelpTopic(int topic, const QWidget* caller = nullptr);
 
   QTextBrowser* Browser() const { return browser_; }
 
@@ -30,6 +34,13 @@ class HelpWindow : public QWidget {
   QString help_file_;
   QTextBrowser* browser_;
 };
+
+// Where a window of frame size `size` opens beside the frame `caller` inside
+// the screen's free area `screen`: on the right of the caller where it fits,
+// else on its left, else against the screen's right edge; level with the
+// caller's top; never partly off the screen (a window larger than the
+// screen is made smaller).
+QRect PlaceBeside(const QRect& caller, const QSize& size, const QRect& screen);
 
 // The help topic of a control, kept as a property of the widget.
 void SetHelpTopic(QWidget* w, int topic);

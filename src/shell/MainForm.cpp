@@ -46,6 +46,7 @@ constexpr const char* kNotAvailable = "Not available yet";
 
 MainForm::MainForm() : KWindow(Placement::kShared) {
   g_main_form = this;
+  SetHomeWindow(this);
   setObjectName("MainForm");
   setWindowTitle("Kestrova");
   SetHelpTopic(this, kHelpMainWindow);
@@ -60,6 +61,7 @@ MainForm::~MainForm() {
   about_.reset();
   help_.reset();
   if (g_main_form == this) g_main_form = nullptr;
+  if (HomeWindow() == this) SetHomeWindow(nullptr);
 }
 
 MainForm* MainForm::Instance() { return g_main_form; }
@@ -230,7 +232,11 @@ HelpWindow* MainForm::Help() {
   return help_.get();
 }
 
-void MainForm::ShowHelp(int topic) { Help()->ShowHelpTopic(topic); }
+void MainForm::ShowHelp(int topic, const QWidget* caller) {
+  if (!caller) caller = QApplication::activeWindow();
+  if (!caller || !caller->isVisible()) caller = this;
+  Help()->ShowHelpTopic(topic, caller);
+}
 
 void MainForm::SetStatusText(const QString& text) {
   Label3->setText(text);
@@ -368,7 +374,7 @@ void MainForm::cmdAbout_Click() {
   about->cmdDone->setFocus(Qt::OtherFocusReason);
 }
 
-void MainForm::cmdHelp_Click() { ShowHelp(HelpTopicOf(this)); }
+void MainForm::cmdHelp_Click() { ShowHelp(HelpTopicOf(this), this); }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
@@ -378,7 +384,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* e) {
       QWidget* focus = QApplication::focusWidget();
       // Only the key's first delivery, not its way up to the window.
       if (focus ? w == focus : w->isWindow()) {
-        ShowHelp(HelpTopicOf(focus ? focus : w));
+        ShowHelp(HelpTopicOf(focus ? focus : w), w->window());
         return true;
       }
     }

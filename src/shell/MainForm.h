@@ -90,7 +90,8 @@ class MainForm : public KWindow {
   frmUserData* UserData();
   HelpWindow* Help();
   // Opens the help at a topic (0: the contents).
-  void ShowHelp(int topic);
+  // The help window opens beside `caller` (none: the active window).
+  void ShowHelp(int topic, const QWidget* caller = nullptr);
 
   // The help file: the index page of the help pages under pgmfiles/.
   QString HelpFile;

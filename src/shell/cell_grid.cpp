@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace shell {
 
 CellGrid::CellGrid(int cols, QWidget* parent) : QTableWidget(1, cols, parent) {
@@ -128,6 +127,21 @@ void CellGrid::ApplyColumnShares() {
 void CellGrid::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
   ApplyColumnShares();
+}
+
+void CellGrid::updateGeometries() {
+  // Setting the margins below resizes the view, which asks for this again.
+  if (fitting_rows_) return;
+  QTableWidget::updateGeometries();
+  if (!whole_rows_) return;
+  const QMargins m = viewportMargins();
+  const int row_height = verticalHeader()->defaultSectionSize();
+  const int room = contentsRect().height() - m.top();
+  const int spare = row_height > 0 && room > row_height ? room % row_height : 0;
+  if (spare == m.bottom()) return;
+  fitting_rows_ = true;
+  setViewportMargins(m.left(), m.top(), m.right(), spare);
+  fitting_rows_ = false;
 }
 
 void CellGrid::focusInEvent(QFocusEvent* event) {

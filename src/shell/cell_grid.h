@@ -49,6 +49,12 @@ class CellGrid : public QTableWidget {
   void SetSelection(int row1, int col1, int row2, int col2);
   std::optional<CellRange> Selection() const;
 
+  // Whole rows only in view (see updateGeometries); off by default.
+  void SetWholeRows(bool on) {
+    whole_rows_ = on;
+    updateGeometries();
+  }
+
   // Column widths as shares of the width inside the grid's frame.
   void SetColumnShares(std::vector<double> shares);
 
@@ -61,9 +67,15 @@ class CellGrid : public QTableWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // With whole rows on, the view shows whole rows only: the space below the
+  // last whole row is kept out of it, so that a grid scrolled to its end
+  // leaves no half row under its header.
+  void updateGeometries() override;
 
  private:
   void ApplyColumnShares();
+  bool fitting_rows_ = false;
+  bool whole_rows_ = false;
 
   int row_ = 0;
   int col_ = 0;

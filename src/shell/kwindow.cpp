@@ -4,12 +4,19 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShowEvent>
 
-#include "shell/MainForm.h"
 #include "shell/window_switching.h"
 
 namespace shell {
+
+namespace {
+QPointer<QWidget> g_home;
+}  // namespace
+
+void KWindow::SetHomeWindow(QWidget* home) { g_home = home; }
+QWidget* KWindow::HomeWindow() { return g_home.data(); }
 
 KWindow::KWindow(Placement placement, QWidget* parent) : QWidget(parent, Qt::Window), placement_(placement) {
   // Key presses of the controls pass the window first.
@@ -25,9 +32,9 @@ void KWindow::FormDeactivate() {
 }
 
 void KWindow::FormCloseRequest() {
-  MainForm* main = MainForm::Instance();
-  if (main && main != this)
-    SwitchForm(this, main);
+  QWidget* home = HomeWindow();
+  if (home && home != this)
+    SwitchForm(this, home);
   else
     hide();
 }

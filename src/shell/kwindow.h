@@ -23,6 +23,11 @@ class KWindow : public QWidget {
 
   Placement placement() const { return placement_; }
 
+  // The window a close box returns to (the program's main window, which
+  // names itself here); none: a closed window is only hidden.
+  static void SetHomeWindow(QWidget* home);
+  static QWidget* HomeWindow();
+
   // With the keyboard conventions on, the window sees key presses before
   // its controls: Enter moves to the next field and is swallowed, Down and
   // Up move to the next and previous field.
@@ -37,7 +42,7 @@ class KWindow : public QWidget {
   // Runs on every deactivation; the base saves the placement.
   virtual void FormDeactivate();
   // A close request from the window's close box or the system. The base
-  // returns to the main window.
+  // returns to the home window.
   virtual void FormCloseRequest();
   // Key presses addressed to any control of the window, before the control
   // sees them. Return true to swallow the key. The base applies the keyboard

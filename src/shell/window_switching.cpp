@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMetaObject>
 #include <QPalette>
 #include <QPointer>
@@ -57,30 +58,64 @@ double TwipsPerPixelY(const QWidget* w) {
   return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
 
-QRect FrameRect(const QWidget* w) { return w->frameGeometry(); }
+namespace {
+
+// The frame of the last window seen on the screen with a frame: a window
+// not shown yet has none of its own to measure, and takes this one.
+QMargins g_known_frame;
+
+QMargins MarginsOf(const QRect& outer, const QRect& inner) {
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// The window's frame margins: its own once the platform has framed it,
+// else those of the windows framed before it.
+QMargins FrameMargins(const QWidget* w) {
+  const QMargins own = MarginsOf(w->frameGeometry(), w->geometry());
+  if (w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && !own.isNull()) {
+    g_known_frame = own;
+    return own;
+  }
+  return w->isVisible() ? own : g_known_frame;
+}
+
+// The smallest frame the window can have.
+QSize MinimumFrameSize(const QWidget* w) {
+  const QMargins m = FrameMargins(w);
+  const QSize inner = w->minimumSize().expandedTo(w->minimumSizeHint());
+  return QSize(inner.width() + m.left() + m.right(), inner.height() + m.top() + m.bottom());
+}
+
+}  // namespace
+
+QRect FrameRect(const QWidget* w) {
+  // A window not shown yet: where its frame will be, around its client area.
+  return w->geometry() + FrameMargins(w);
+}
 
 void SetFrameRect(QWidget* w, const QRect& frame) {
-  // Qt places a window by its client area; the frame's margins are those the
-  // window has now (none before it was first shown).
-  const QRect outer = w->frameGeometry();
-  const QRect inner = w->geometry();
-  const int left = inner.left() - outer.left();
-  const int top = inner.top() - outer.top();
-  const int extra_w = outer.width() - inner.width();
-  const int extra_h = outer.height() - inner.height();
-  w->setGeometry(frame.left() + left, frame.top() + top, frame.width() - extra_w,
-                 frame.height() - extra_h);
+  // Qt places a window by its client area: the frame's margins come off.
+  w->setGeometry(frame - FrameMargins(w));
 }
 
 void SaveFormPosition(const QWidget* frm) {
   const double tx = TwipsPerPixelX(frm);
   const double ty = TwipsPerPixelY(frm);
   const QRect r = FrameRect(frm);
+  // A window that cannot be as small as the shared size keeps its own size
+  // without passing it on: where it stands at its minimum in a direction
+  // and the shared size is smaller, the shared size stays.
+  const QSize least = MinimumFrameSize(frm);
+  const bool keep_width = r.width() <= least.width() && FormPosition.Width > 0 &&
+                          FormPosition.Width / tx < r.width();
+  const bool keep_height = r.height() <= least.height() && FormPosition.Height > 0 &&
+                           FormPosition.Height / ty < r.height();
   FormPosition.WindowState = static_cast<float>(StateOf(frm));
   FormPosition.Left = static_cast<float>(r.x() * tx);
   FormPosition.Top = static_cast<float>(r.y() * ty);
-  FormPosition.Width = static_cast<float>(r.width() * tx);
-  FormPosition.Height = static_cast<float>(r.height() * ty);
+  if (!keep_width) FormPosition.Width = static_cast<float>(r.width() * tx);
+  if (!keep_height) FormPosition.Height = static_cast<float>(r.height() * ty);
 }
 
 void SaveFormPositionOnResize(const QWidget* frm) { SaveFormPosition(frm); }
@@ -104,8 +139,11 @@ bool RestoreFormPosition(QWidget* frm) {
                      static_cast<int>(std::lround(saved.Width / tx)),
                      static_cast<int>(std::lround(saved.Height / ty)));
   if (target.width() <= 0 || target.height() <= 0) return false;
-  if (FrameRect(frm) == target) return false;
-  SetFrameRect(frm, target);
+  // A window that cannot be as small as the shared size takes the shared
+  // position with the least size it can have.
+  const QRect placed(target.topLeft(), target.size().expandedTo(MinimumFrameSize(frm)));
+  if (FrameRect(frm) == placed) return false;
+  SetFrameRect(frm, placed);
   return true;
 }
 

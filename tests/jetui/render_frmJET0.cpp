@@ -83,7 +83,6 @@ int main(int argc, char** argv) {
 
   shell::MainForm main;
   jetui::RegisterJetWindows();
-  jetui::RegisterJetResultsWindow();
   main.show();
   main.cmdMain_Click(0);
   Pump();
@@ -137,6 +136,28 @@ int main(int argc, char** argv) {
     }
     w->mnuReviseData->trigger();
     Pump();
+  }
+  // A design that stops: no pump of the catalogue takes the load.
+  {
+    jetui::JetInputRecord rec;
+    if (jetui::ReadJetFile(cases / "ONE_STAGE_LRVP.JET", rec)) {
+      rec.txtCpph(0) = "500000";
+      jetui::MOVEtxtCpph(rec, 0);
+      jetui::JetInput = rec;
+      input->ShowRecord();
+      input->mnuDesignSystem->trigger();
+      Pump();
+      jetui::frmJET0* w = jetui::ExistingJetResultsWindow();
+      if (w && w->isVisible() && w->CurrentView() == jetui::frmJET0::kInformationView) {
+        Resize(w, 9720, 6900);
+        failures += !Save(w, out / "results_stopped.png");
+        w->mnuReviseData->trigger();
+        Pump();
+      } else {
+        std::cerr << "the stopped design did not stop\n";
+        ++failures;
+      }
+    }
   }
   delete jetui::ExistingJetResultsWindow();
   return failures == 0 ? 0 : 1;

@@ -337,6 +337,149 @@ TEST_F(DesignSystemCommand, RefusedCaseReturnsToTheInputAtOnce) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Types over a box's whole text as the user does.
+void TypeInto(QLineEdit* box, const QString& text) {
+  box->setFocus(Qt::TabFocusReason);
+  Pump();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Tab);
+  Pump();
+}
+
+TEST_F(DesignSystemCommand, ANegativeOrAbsurdCostIsRefusedByNameBeforeTheRun) {
+  struct CostCase {
+    int box;
+    const char* typed;
+    const char* named;
+  };
+  const CostCase cases[] = {{0, "-1", "Cost of steam"},
+                            {1, "1e30", "Cost of electricity"},
+                            {2, "1000000.01", "Cost of water"},
+                            {0, "1e400", "Cost of steam"}};  // beyond any number
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  LoadCase("TWO_STAGE_HS.JET");
+  for (const CostCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    LoadCase("TWO_STAGE_HS.JET");
+    TypeInto(input->txtCost[static_cast<std::size_t>(c.box)], c.typed);
+    sink_.messages.clear();
+    frmJET0* w = RunDesign(input);
+    ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+    const std::string& text = sink_.messages[0].text;
+    EXPECT_EQ(text.rfind(std::string(c.named) + ": \"" + c.typed + "\"", 0), 0u) << text;
+    EXPECT_TRUE(moments_.empty());
+    EXPECT_TRUE(input->isVisible());
+    EXPECT_FALSE(w->isVisible());
+  }
+  // The largest price the check takes designs.
+  LoadCase("TWO_STAGE_HS.JET");
+  TypeInto(input->txtCost[0], "1000000");
+  sink_.messages.clear();
+  frmJET0* w = RunDesign(input);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+}
+
+TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  // A completed design first fills the component strip.
+  LoadCase("TWO_STAGE_HS.JET");
+  RunDesign(input)->mnuReviseData->trigger();
+  Pump();
+  ASSERT_GE(LastComponentIndex, 0);
+  // No pump of the catalogue takes half a million pounds of water vapour
+  // an hour: the run stops.
+  LoadCase("ONE_STAGE_LRVP.JET");
+  input->ShowPage(1);
+  TypeInto(input->txtCpph[0], "500000");
+  sink_.messages.clear();
+  frmJET0* w = RunDesign(input);
+
+  ASSERT_TRUE(w->isVisible()) << Messages();
+  EXPECT_EQ(w->CurrentView(), frmJET0::kInformationView);
+  EXPECT_TRUE(w->AdvertizeFrameNew->isVisible());
+  EXPECT_FALSE(w->frameEjectors->isVisible());
+  EXPECT_FALSE(w->Grid1->isVisible());
+  EXPECT_EQ(w->lblMessage->text(), "LRVP Error");
+  ASSERT_TRUE(w->lblStopMessage->isVisible());
+  const QString shown = w->lblStopMessage->text();
+  EXPECT_TRUE(shown.startsWith("Error encountered in liquid ring vacuum pump design.\n"))
+      << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("Use Revise Data to change the case and design it again."))
+      << shown.toStdString();
+  EXPECT_FALSE(shown.contains('\r'));
+  // No component of an earlier design stays in the strip.
+  EXPECT_EQ(LastComponentIndex, -1);
+  for (int i = 0; i < kStripPlaces; ++i) EXPECT_FALSE(w->Image1[static_cast<std::size_t>(i)]->isVisible()) << i;
+  EXPECT_FALSE(w->PrintingEnabled());
+  EXPECT_TRUE(w->menuBar->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // Revise Data leads back to the case; the next run that completes shows
+  // its results and no stop message.
+  ASSERT_TRUE(w->mnuReviseData->isEnabled());
+  w->mnuReviseData->trigger();
+  Pump();
+  EXPECT_TRUE(input->isVisible());
+  EXPECT_EQ(input->txtCpph[0]->text(), "500000");
+  LoadCase("TWO_STAGE_HS.JET");
+  RunDesign(input);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+  EXPECT_FALSE(w->lblStopMessage->isVisible());
+  EXPECT_FALSE(w->lblMessage->isVisible());
+}
+
+TEST(StoppedDesign, ThePanelNamesTheStageInWordsOrShowsTheRunsLastMessage) {
+  design::DesignOutcome stage;
+  stage.FailedStage = 2;
+  EXPECT_EQ(StoppedDesignText(stage, "earlier message"),
+            "Stage 2 (B) could not be designed: no motive steam ratio reaches the design "
+            "efficiency at the pressures tried.\nThe design was stopped. Review the number of "
+            "stages and the operating conditions.\n\nUse Revise Data to change the case and "
+            "design it again.");
+  design::DesignOutcome other;
+  EXPECT_EQ(StoppedDesignText(other, "The interstage pressure search did not settle.\r\n"),
+            "The interstage pressure search did not settle.\n\nUse Revise Data to change the "
+            "case and design it again.");
+  EXPECT_EQ(StoppedDesignText(other, ""),
+            "The design was stopped.\n\nUse Revise Data to change the case and design it again.");
+}
+
+TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSaysSo) {
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  // A reference case whose four condenser type lines are all 0.
+  JetInputRecord known;
+  ASSERT_TRUE(ReadJetFile(CasesDir() / "TWO_STAGE_HS.JET", known));
+  std::vector<std::string> lines = platform::SplitLines(JetFileImage(known));
+  for (int l = 23; l <= 26; ++l) lines[static_cast<std::size_t>(l)] = " 0 ";
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  const auto file = usrfiles_ / "NOTYPE.JET";
+  ASSERT_TRUE(platform::WriteFileAtomic(file, bytes));
+  AnswerDialog(file);
+  input->mnuOpen->trigger();
+  Pump();
+  ASSERT_EQ(JetFileName, file.string()) << Messages();
+  EXPECT_TRUE(input->OptionCondenserType[0]->isChecked());
+
+  sink_.messages.clear();
+  frmJET0* w = RunDesign(input);
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text,
+            "The design file selected no condenser type: the system is designed with Shell & "
+            "Tube (SS condensing) condensers.");
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+  // Said once: the next run says nothing.
+  w->mnuReviseData->trigger();
+  Pump();
+  sink_.messages.clear();
+  RunDesign(input);
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
+}
+
 TEST_F(DesignSystemCommand, ReviseDataKeepsTheCaseAndTheNextRunGivesTheSameResults) {
   frmJET0* w = RunCase("THREE_STAGE_DC.JET");
   ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();

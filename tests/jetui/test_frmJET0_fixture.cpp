@@ -68,7 +68,6 @@ void ResultsWindowTest::SetUp() {
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
   RegisterJetWindows();
-  RegisterJetResultsWindow();
 }
 
 void ResultsWindowTest::TearDown() {

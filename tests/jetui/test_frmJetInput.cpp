@@ -292,6 +292,47 @@ TEST_F(InputWindow, OtherNumericBoxesTakeTheFocusBackUntilTheyHoldANumber) {
   EXPECT_EQ(Focus(), w_->txtCpph[1]);
 }
 
+TEST_F(InputWindow, ACostOutsideZeroToAMillionIsMarkedWhenLeft) {
+  struct CostCase {
+    const char* typed;
+    bool refused;
+  };
+  const CostCase cases[] = {{"-1", true},     {"-0.01", true},   {"1e30", true},
+                            {"1000000.5", true}, {"1000000", false}, {"0", false},
+                            {"12.5", false}};
+  for (int i = 0; i <= 2; ++i) {
+    for (const CostCase& c : cases) {
+      SCOPED_TRACE(std::to_string(i) + " " + c.typed);
+      sink_.beeps = 0;
+      Type(w_->txtCost[static_cast<std::size_t>(i)], c.typed);
+      Press(Qt::Key_Tab);
+      // The user goes on either way; the full check names the box.
+      EXPECT_NE(Focus(), w_->txtCost[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(Colour(w_->txtCost[static_cast<std::size_t>(i)]), c.refused ? kRed : kWhite);
+      EXPECT_EQ(sink_.beeps, c.refused ? 1 : 0);
+    }
+  }
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
+  // A case loaded anew shows no mark.
+  Type(w_->txtCost[0], "-5");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Colour(w_->txtCost[0]), kRed);
+  sink_.answers = {Answer::No};
+  w_->mnuNew->trigger();
+  Pump();
+  EXPECT_EQ(Colour(w_->txtCost[0]), w_->txtCost[0]->hasFocus() ? kGreen : kWhite);
+}
+
+TEST_F(InputWindow, ALongVaporIDIsCutInItsMessage) {
+  w_->ShowPage(1);
+  Type(w_->txtCID[2], "123456789012345678901234567890");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text.rfind("Vapor ID # 12345678901234567... in row 3 ", 0), 0u)
+      << sink_.messages[0].text;
+  EXPECT_EQ(Focus(), w_->txtCID[2]);
+}
+
 TEST_F(InputWindow, LeavingADesignBoxConvertsItIntoItsTwinWhateverTheUnits) {
   w_->OptionUnits[1]->click();
   w_->ShowPage(3);  // the metric design column is the open one now

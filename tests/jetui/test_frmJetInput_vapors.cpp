@@ -1,5 +1,6 @@
 // The vapor grids of the condensible loads page: their contents, the double
 // clicks that copy an ID or bring a vapor into view, and the search.
+#include <QHeaderView>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -57,6 +58,29 @@ TEST_F(VaporGrids, ShowingThePageBringsTheGridToItsTop) {
   EXPECT_EQ(Grid().TopRow(), 1);
   EXPECT_EQ(Grid().Row(), 0);
   EXPECT_EQ(Grid().Selection(), (CellGrid::CellRange{1, 0, 1, 2}));
+}
+
+TEST_F(VaporGrids, ScrolledAnywhereTheGridShowsWholeRowsUnderItsHeader) {
+  CellGrid& grid = Grid();
+  const int row_height = grid.rowHeight(0);
+  // Heights that leave a part of a row spare, and one that does not.
+  for (int extra : {0, 1, row_height / 2, row_height - 1}) {
+    SCOPED_TRACE(extra);
+    grid.setFixedHeight(grid.horizontalHeader()->height() + 2 * grid.frameWidth() +
+                        7 * row_height + extra);
+    Pump();
+    EXPECT_EQ(grid.viewport()->height() % row_height, 0);
+    for (int top : {1, 200, grid.Rows()}) {
+      grid.SetTopRow(top);
+      Pump();
+      // The first row in view starts right under the header, and the last
+      // row of the data base can be seen whole.
+      EXPECT_EQ(grid.rowViewportPosition(grid.TopRow() - 1), 0) << top;
+    }
+    const int last = grid.rowCount() - 1;
+    EXPECT_LE(grid.rowViewportPosition(last) + row_height, grid.viewport()->height());
+    EXPECT_GE(grid.rowViewportPosition(last), 0);
+  }
 }
 
 TEST_F(VaporGrids, ADoubleClickCopiesTheIDIntoTheFirstEmptyBox) {

@@ -13,6 +13,7 @@ target_compile_definitions(render_jet_input PRIVATE KESTROVA_PGMFILES_DIR="${KES
 # ui tests: the results window, its strip and the Design System command
 kestrova_test(test_jetui_results
   SOURCES test_frmJET0.cpp test_frmJET0_design.cpp test_frmJET0_fixture.cpp
+          test_window_placement.cpp
   LIBS jetui Qt6::Test QT)
 # Renders the results window of reference designs to PNG files for a look;
 # not a test: render_results <output folder>.

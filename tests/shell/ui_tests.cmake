@@ -1,13 +1,13 @@
 # The user information, registration request and program folders (headless).
 kestrova_test(test_shell_user
-  SOURCES user_info_test.cpp registration_test.cpp program_paths_test.cpp test_files.cpp
+  SOURCES test_user_info.cpp test_registration.cpp test_program_paths.cpp test_files.cpp
   LIBS shell_core)
 
 # The main window, window switching, About, user information window and help
 # on the offscreen platform.
 kestrova_test(test_shell_ui
-  SOURCES placement_test.cpp window_switching_test.cpp main_form_test.cpp
-          user_data_form_test.cpp qt_test_app.cpp test_files.cpp
+  SOURCES test_placement.cpp test_window_switching.cpp test_main_form.cpp
+          test_user_data_form.cpp qt_test_app.cpp test_files.cpp
   LIBS shell QT)
 
 # Renders the windows to PNG and the registration request to PDF for a look

@@ -20,6 +20,7 @@
 #include "shell/help_topics.h"
 #include "shell/placement.h"
 #include "shell/settings.h"
+#include "shell/window_switching.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -370,6 +371,54 @@ TEST_F(MainWindow, HelpButtonAndF1OpenTheHelpAtTheTopic) {
   Pump();
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->Browser()->source().fragment(), "topic-1013");
+}
+
+TEST(HelpPlacement, BesideTheCallerAndNeverOffTheScreen) {
+  const QRect screen(0, 0, 1600, 900);
+  struct Case {
+    const char* name;
+    QRect caller;
+    QSize size;
+    QRect placed;
+  };
+  const Case cases[] = {
+      {"room on the right", {100, 100, 700, 500}, {640, 560}, {800, 100, 640, 560}},
+      {"room on the left only", {800, 100, 700, 500}, {640, 560}, {160, 100, 640, 560}},
+      {"no room either side", {300, 50, 1000, 500}, {640, 560}, {960, 50, 640, 560}},
+      {"caller low on the screen", {100, 600, 700, 280}, {640, 560}, {800, 340, 640, 560}},
+      {"caller partly above", {100, -40, 700, 500}, {640, 560}, {800, 0, 640, 560}},
+      {"larger than the screen", {100, 100, 700, 500}, {1800, 1000}, {0, 0, 1600, 900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QRect placed = shell::PlaceBeside(c.caller, c.size, screen);
+    EXPECT_EQ(placed, c.placed);
+    EXPECT_TRUE(screen.contains(placed));
+  }
+}
+
+TEST_F(MainWindow, TheHelpWindowOpensBesideItsCallerOnTheScreen) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  // The main window against the screen's right edge: the help opens on its
+  // left, whole on the screen.
+  const QRect screen = form_->screen()->availableGeometry();
+  const QRect frame = form_->frameGeometry();
+  shell::SetFrameRect(form_.get(), QRect(screen.right() + 1 - frame.width(), screen.top() + 20,
+                                         frame.width(), frame.height()));
+  Pump();
+  form_->cmdhelp->click();
+  Pump();
+  shell::HelpWindow* help = form_->Help();
+  ASSERT_TRUE(help->isVisible());
+  const QRect placed = help->frameGeometry();
+  EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width()
+                                       << "x" << placed.height();
+  EXPECT_EQ(placed.top(), form_->frameGeometry().top());
+  if (form_->frameGeometry().left() - screen.left() >= placed.width()) {
+    EXPECT_LE(placed.right(), form_->frameGeometry().left());
+  }
 }
 
 TEST(HelpPages, EveryTopicHasItsAnchor) {

@@ -75,6 +75,27 @@ TEST_F(Switching, TargetTakesThePlacementOfTheSource) {
   EXPECT_EQ(FormPosition.WindowState, 0.0f);
 }
 
+TEST_F(Switching, AWindowNotFramedYetIsPlacedByTheFrameOfTheWindowsBeforeIt) {
+  // The platform frames a window only once it is shown; a window placed
+  // before that takes the frame of the windows already on the screen, so
+  // that the shared frame rectangle does not become its client area.
+  QWidget framed;
+  framed.resize(200, 150);
+  framed.show();
+  Pump();
+  const QRect outer = framed.frameGeometry();
+  if (outer == framed.geometry()) GTEST_SKIP() << "this platform draws no window frames";
+  shell::FrameRect(&framed);
+
+  QWidget fresh;
+  const QRect target(60, 45, 420, 330);
+  shell::SetFrameRect(&fresh, target);
+  EXPECT_EQ(shell::FrameRect(&fresh), target);
+  fresh.show();
+  Pump();
+  EXPECT_EQ(fresh.frameGeometry(), target);
+}
+
 TEST_F(Switching, MaximisedStateTravelsAndNormalPlacementComesBack) {
   a_.showMaximized();
   Pump();
