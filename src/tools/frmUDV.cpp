@@ -238,7 +238,7 @@ void frmUDV::BuildControls() {
   setTabOrder(OptionAlcohol[0], cmdUpDate);
   setTabOrder(cmdUpDate, cmdAbortChange);
   frameUDV->hide();
-  resize(900, 560);
+  resize(980, 560);
 }
 
 bool frmUDV::Celsius() const { return celsius_; }
