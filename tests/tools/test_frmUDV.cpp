@@ -127,7 +127,7 @@ class UDVWindow : public ::testing::Test {
 
 TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
   Start(2);
-  EXPECT_TRUE(main_->cmdMain[kButton]->isEnabled());
+  EXPECT_TRUE(main_->cmdMain[kButton]->isEnabledTo(main_.get()));
   EXPECT_EQ(w_->windowTitle(), "User Defined Vapor Pressure Data ");
   EXPECT_TRUE(w_->isVisible());
   EXPECT_FALSE(main_->isVisible());
