@@ -402,7 +402,7 @@ void frmUDV::mnuDeleteVapor_Click() {
   const platform::Answer answer =
       platform::ShowMessage("You are about to delete the data for " + TrimmedName(R) + "\r\n\r\n" +
                                 "  Confirm Delete?",
-                            platform::Buttons::YesNo);
+                            platform::Buttons::YesNoDefaultNo);
   if (answer != platform::Answer::Yes) {
     platform::Beep();
     return;

@@ -327,7 +327,7 @@ TEST_F(UDVWindow, DeletingTheMiddleVaporRenumbersAndSelectsTheLast) {
   w_->mnuDeleteVapor->trigger();
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "You are about to delete the data for VAPOR 2\r\n\r\n  Confirm Delete?");
-  EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::YesNo);
+  EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::YesNoDefaultNo);
   EXPECT_EQ(sink_.beeps, 1);
   EXPECT_EQ(UDVCount, 3);
 
