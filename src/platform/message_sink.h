@@ -10,7 +10,9 @@
 
 namespace platform {
 
-enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No as the default button and the stop
+// icon, for the confirmation of something that cannot be undone.
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { OK, Cancel, Yes, No };
 
 inline const char* const kAppTitle = "Kestrova";

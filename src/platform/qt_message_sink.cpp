@@ -36,10 +36,16 @@ Answer QtMessageSink::Show(const std::string& text, Buttons buttons, const std::
       set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
       escape = QMessageBox::Cancel;
       break;
+    case Buttons::YesNoDefaultNo:
+      set = QMessageBox::Yes | QMessageBox::No;
+      escape = QMessageBox::No;
+      box.setIcon(QMessageBox::Critical);
+      break;
   }
   box.setStandardButtons(set);
-  box.setDefaultButton(buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? QMessageBox::Yes
-                                                                                   : QMessageBox::Ok);
+  box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? QMessageBox::No
+                       : buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? QMessageBox::Yes
+                                                                                      : QMessageBox::Ok);
   box.setEscapeButton(escape);
   box.exec();
 

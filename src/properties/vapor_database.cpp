@@ -108,6 +108,51 @@ void AntoineVP(const Int16& Index, const float& TempF, float& P, Int16& RangeFla
   }
 }
 
+namespace {
+
+// The curve through a user-defined vapor's three points (deg C, mmHgA):
+// log10 P = A - B / (C + t), or the straight line of log10 P against t when
+// the points lie on one. `rises` is false when neither gives a pressure that
+// rises with the temperature over T1..T3.
+struct UDVCurve {
+  bool rises = false;
+  bool line = false;
+  double slope = 0;  // the line's
+  float a = 0, b = 0, c = 0;
+};
+
+UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3) {
+  UDVCurve curve;
+  const float x = F32((t1 - t2) * shell::Log10(p2 / p3));
+  const float y = F32((t2 - t3) * shell::Log10(p1 / p2));
+  if (x == y) {
+    // The points lie on one straight line of log10 P against t: the limit of
+    // the Antoine equation as C grows without bound. The line through the
+    // end points serves, as long as the pressure rises along it.
+    curve.line = true;
+    curve.slope = shell::Log10(p3 / p1) / (t3 - t1);
+    curve.rises = curve.slope > 0.0 && std::isfinite(curve.slope);
+    return curve;
+  }
+  // Closed-form fit of log10 P = A - B / (C + t) through the three points:
+  // X / Y = (C + T1) / (C + T3).
+  const float r = F32(static_cast<double>(x) / y);
+  curve.c = F32((t1 - static_cast<double>(r) * t3) / (static_cast<double>(r) - 1.0));
+  curve.b = F32(shell::Log10(p2 / p3) / (1.0 / (t3 + curve.c) - 1.0 / (t2 + curve.c)));
+  curve.a = F32(shell::Log10(p2) + static_cast<double>(curve.b) / (t2 + curve.c));
+  // A fit is usable only where the pressure rises with the temperature over
+  // the whole of T1..T3: B above 0 and C + t above 0 from T1 on.
+  curve.rises = std::isfinite(curve.a) && std::isfinite(curve.b) && std::isfinite(curve.c) &&
+                curve.b > 0.0f && curve.c + t1 > 0.0;
+  return curve;
+}
+
+}  // namespace
+
+bool UDVPointsGiveCurve(float T1, float P1, float T2, float P2, float T3, float P3) {
+  return FitUDV(T1, P1, T2, P2, T3, P3).rises;
+}
+
 void AntoineUDV(const Int16& Index, const float& TempF, float& P, Int16& Flag) {
   Flag = 0;
   if (Index < 1 || Index > UDVCount || Index > kUDVMax) {
@@ -122,38 +167,17 @@ void AntoineUDV(const Int16& Index, const float& TempF, float& P, Int16& Flag) {
   const bool outside = tc < t1 || tc > t3;
   P = static_cast<float>(p3);
 
-  const float x = F32((t1 - t2) * shell::Log10(p2 / p3));
-  const float y = F32((t2 - t3) * shell::Log10(p1 / p2));
-  if (x == y) {
-    // The points lie on one straight line of log10 P against t: the limit of
-    // the Antoine equation as C grows without bound. The line through the
-    // end points serves, as long as the pressure rises along it.
-    const double slope = shell::Log10(p3 / p1) / (t3 - t1);
-    if (!(slope > 0.0) || !std::isfinite(slope)) {
-      platform::ShowMessageOnce(kNoFitMessage);
-      Flag = 2;
-      return;
-    }
-    P = F32(std::pow(10.0, shell::Log10(p1) + slope * (tc - t1)));
-    if (outside) Flag = 1;
-    return;
-  }
-
-  // Closed-form fit of log10 P = A - B / (C + t) through the three points:
-  // X / Y = (C + T1) / (C + T3).
-  const float r = F32(static_cast<double>(x) / y);
-  const float c = F32((t1 - static_cast<double>(r) * t3) / (static_cast<double>(r) - 1.0));
-  const float b = F32(shell::Log10(p2 / p3) / (1.0 / (t3 + c) - 1.0 / (t2 + c)));
-  const float a = F32(shell::Log10(p2) + static_cast<double>(b) / (t2 + c));
-  // A fit is usable only where the pressure rises with the temperature over
-  // the whole of T1..T3: B above 0 and C + t above 0 from T1 on.
-  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !(b > 0.0f) ||
-      !(c + t1 > 0.0)) {
+  const UDVCurve curve = FitUDV(t1, p1, t2, p2, t3, p3);
+  if (!curve.rises) {
     platform::ShowMessageOnce(kNoFitMessage);
     Flag = 2;
     return;
   }
-  P = AntoinePressure(a, b, c, tc);
+  if (curve.line) {
+    P = F32(std::pow(10.0, shell::Log10(p1) + curve.slope * (tc - t1)));
+  } else {
+    P = AntoinePressure(curve.a, curve.b, curve.c, tc);
+  }
   if (outside) Flag = 1;
 }
 

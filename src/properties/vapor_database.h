@@ -67,4 +67,9 @@ void AntoineVP(const Int16& Index, const float& TempF, float& P, Int16& RangeFla
 // straight line of log10 P against t are served by that line.
 void AntoineUDV(const Int16& Index, const float& TempF, float& P, Int16& Flag);
 
+// Whether three points (deg C, mmHgA) give AntoineUDV a curve whose pressure
+// rises with the temperature (AntoineUDV's flag 2 is the case where they do
+// not). Shows no message.
+bool UDVPointsGiveCurve(float T1, float P1, float T2, float P2, float T3, float P3);
+
 }  // namespace properties

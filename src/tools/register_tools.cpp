@@ -3,6 +3,7 @@
 #include "tools/ConvertForm.h"
 #include "tools/VaporPressureForm.h"
 #include "tools/frmMollier.h"
+#include "tools/frmUDV.h"
 
 namespace tools {
 
@@ -10,6 +11,7 @@ void RegisterToolWindows() {
   RegisterVaporPressureWindow();
   RegisterMollierWindow();
   RegisterConvertWindow();
+  RegisterUDVWindow();
 }
 
 }  // namespace tools

@@ -4,4 +4,5 @@ list(APPEND TOOLS_UI_SOURCES
   VaporPressureForm.cpp
   ConvertForm.cpp
   frmMollier.cpp
+  frmUDV.cpp
   register_tools.cpp)

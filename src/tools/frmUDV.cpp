@@ -1,0 +1,534 @@
+#include "tools/frmUDV.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "platform/qt_page_device.h"
+#include "properties/udv_database.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/cell_grid.h"
+#include "shell/formatting.h"
+#include "shell/help_topics.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+#include "tools/frmGraph.h"
+#include "tools/udv_editor.h"
+
+namespace tools {
+
+using namespace properties;
+using platform::GeneralTextTrim;
+
+namespace {
+
+constexpr int kUDVButton = 5;
+constexpr int kGridCols = 10;
+constexpr const char* kUDVFileName = "UDV.DTA";
+
+const char* const kGridHeads[kGridCols] = {"ID#",      "Name",           "MW",       "T1 \u00B0C",
+                                           "P1 mmHgA", "T2 \u00B0C",     "P2 mmHgA", "T3 \u00B0C",
+                                           "P3 mmHgA", "Alcohol=1"};
+const double kGridShares[kGridCols] = {0.05, 0.25, 0.07, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.1};
+
+const char* const kBoxLabels[9] = {"User Defined Vapor ID#",    "Temperature #1",
+                                   "Vapor Press. # 1  (mmHgA)", "Temperature #2",
+                                   "Vapor Press. # 2  (mmHgA)", "Temperature #3",
+                                   "Vapor Press. # 3  (mmHgA)", "Vapor Molecular Weight",
+                                   "Vapor Name"};
+const char* const kRangeLabels[3] = {"(lowest temperature)", "(middle temperature)",
+                                     "(highest temperature)"};
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QLineEdit* MakeShowBox(QWidget* parent, const char* name, int width) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setFixedWidth(width);
+  return box;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string TrimmedName(int row) { return platform::Trim(UDVName(row)); }
+
+}  // namespace
+
+frmUDV::frmUDV() : KWindow(Placement::kShared) {
+  setObjectName("frmUDV");
+  setWindowTitle("User Defined Vapor Pressure Data ");
+  shell::SetHelpTopic(this, shell::kHelpUserDefinedVapors);
+  SetKeyboardConventions(true);
+  BuildControls();
+
+  // The grid's heads and widths, and the first vapor selected.
+  TextUnits->setText(Celsius() ? "\u00B0C" : "\u00B0F");
+  UDVGrid->SetCurrentCell(0, 0);
+  for (int c = 0; c < kGridCols; ++c) UDVGrid->SetTextMatrix(0, c, kGridHeads[c]);
+  UDVGrid->SetColumnShares(std::vector<double>(std::begin(kGridShares), std::end(kGridShares)));
+  UDVGrid->SetRows(UDVCount + 1);
+  if (UDVCount >= 1) UDVGrid->SetCurrentCell(1, 0);
+}
+
+void frmUDV::BuildControls() {
+  auto* menu = new QMenuBar(this);
+  menu->setObjectName("menuBar");
+  auto action = [this, menu](const char* text, const char* name, void (frmUDV::*slot)()) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+    return a;
+  };
+  mnuAddVapor = action("&Add Vapor", "mnuAddVapor", &frmUDV::mnuAddVapor_Click);
+  mnuEditVapor = action("&Edit Vapor", "mnuEditVapor", &frmUDV::mnuEditVapor_Click);
+  mnuDeleteVapor = action("&Delete Vapor", "mnuDeleteVapor", &frmUDV::mnuDeleteVapor_Click);
+  mnuGraph = action("&Graph Vapor", "mnuGraph", &frmUDV::mnuGraph_Click);
+
+  QMenu* print = menu->addMenu("&Print");
+  print->setObjectName("mnuPrintMenu");
+  mnuPrint = print->menuAction();
+  mnuPrint->setObjectName("mnuPrint");
+  mnuPrintCurrent = print->addAction("Print &Current Vapor (with graph)");
+  mnuPrintCurrent->setObjectName("mnuPrintCurrent");
+  mnuPrintAll = print->addAction("Print &Table of all vapors");
+  mnuPrintAll->setObjectName("mnuPrintAll");
+  connect(mnuPrintCurrent, &QAction::triggered, this, [this] { mnuPrintCurrent_Click(); });
+  connect(mnuPrintAll, &QAction::triggered, this, [this] { mnuPrintAll_Click(); });
+
+  QMenu* units = menu->addMenu("&Units");
+  units->setObjectName("mnuUnitsMenu");
+  mnuUnits = units->menuAction();
+  mnuUnits->setObjectName("mnuUnits");
+  mnudegF = units->addAction("\u00B0&F");
+  mnudegF->setObjectName("mnudegF");
+  mnudegC = units->addAction("\u00B0&C");
+  mnudegC->setObjectName("mnudegC");
+  for (QAction* a : {mnudegF, mnudegC}) a->setCheckable(true);
+  mnudegF->setChecked(true);
+  connect(mnudegF, &QAction::triggered, this, [this] { mnudegF_Click(); });
+  connect(mnudegC, &QAction::triggered, this, [this] { mnudegC_Click(); });
+
+  mnuHelp = menu->addAction("&Help");
+  mnuHelp->setObjectName("mnuHelp");
+  connect(mnuHelp, &QAction::triggered, this, [] {
+    if (shell::MainForm* main = shell::MainForm::Instance()) main->ShowHelp(shell::kHelpUserDefinedVapors);
+  });
+
+  // The selected vapor and the unit, always in view.
+  Label5 = MakeLabel("ID#: ", this, "Label5");
+  TextID = MakeShowBox(this, "TextID", 60);
+  Label6 = MakeLabel("Vapor:", this, "Label6");
+  TextVapor = MakeShowBox(this, "TextVapor", 200);
+  Label7 = MakeLabel("Units:", this, "Label7");
+  TextUnits = MakeShowBox(this, "TextUnits", 40);
+  auto* top = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{Label5, TextID, Label6, TextVapor, Label7, TextUnits})
+    top->addWidget(w);
+  top->addStretch(1);
+
+  Label3 = MakeLabel("Up to 50 vapors can be defined for use in  the vacuum system design calculations.",
+                     this, "Label3");
+  Label4 = MakeLabel(
+      "Note: Negative IDs are used to distinguish user defined vapors from the supplied data base vapors.",
+      this, "Label4");
+  Label2 = MakeLabel(
+      "Note: Temperature can be entered as \u00B0F or \u00B0C.  However, the data file stores the "
+      "temperature in \u00B0C only.",
+      this, "Label2");
+  for (QLabel* l : {Label3, Label4, Label2}) l->setWordWrap(true);
+
+  // The grid view.
+  UDVGrid = new shell::CellGrid(kGridCols, this);
+  UDVGrid->setObjectName("UDVGrid");
+  UDVGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(UDVGrid, &QTableWidget::cellClicked, this, [this](int, int) { GridClick(); });
+  connect(UDVGrid, &shell::CellGrid::DblClick, this, [this] { UDVGrid_DblClick(); });
+
+  // The edit view.
+  frameUDV = new QGroupBox("Vapor Data", this);
+  frameUDV->setObjectName("frameUDV");
+  auto* boxes = new QGridLayout;
+  for (int i = 0; i < 9; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    TextUDV[k] = new QLineEdit(frameUDV);
+    TextUDV[k]->setObjectName(QString("TextUDV_%1").arg(i));
+    TextUDV[k]->setFixedWidth(i == 8 ? 200 : 110);
+    shell::UseFocusColours(TextUDV[k]);
+    TextUDV[k]->installEventFilter(this);
+    lbl1UDV[k] = MakeLabel(kBoxLabels[i], frameUDV, QString("lbl1UDV_%1").arg(i));
+    lbl1UDV[k]->setBuddy(TextUDV[k]);
+    boxes->addWidget(lbl1UDV[k], i, 0);
+    boxes->addWidget(TextUDV[k], i, 1);
+  }
+  TextUDV[0]->setReadOnly(true);
+  TextUDV[0]->setFocusPolicy(Qt::NoFocus);
+  TextUDV[8]->setMaxLength(kUDVNameWidth);
+  for (int j = 0; j < 3; ++j) {
+    Label1[static_cast<std::size_t>(j)] = MakeLabel(kRangeLabels[j], frameUDV, QString("Label1_%1").arg(j));
+    boxes->addWidget(Label1[static_cast<std::size_t>(j)], 1 + 2 * j, 2);
+  }
+  frameVaporType = new QGroupBox("Vapor Type", frameUDV);
+  frameVaporType->setObjectName("frameVaporType");
+  OptionAlcohol[0] = new QRadioButton("Non-alcohol", frameVaporType);
+  OptionAlcohol[0]->setObjectName("OptionAlcohol_0");
+  OptionAlcohol[1] = new QRadioButton("Alcohol", frameVaporType);
+  OptionAlcohol[1]->setObjectName("OptionAlcohol_1");
+  OptionAlcohol[0]->setChecked(true);
+  auto* type = new QVBoxLayout(frameVaporType);
+  type->addWidget(OptionAlcohol[0]);
+  type->addWidget(OptionAlcohol[1]);
+  cmdUpDate = new QPushButton("&Update  Database", frameUDV);
+  cmdUpDate->setObjectName("cmdUpDate");
+  cmdAbortChange = new QPushButton("A&bort Change", frameUDV);
+  cmdAbortChange->setObjectName("cmdAbortChange");
+  connect(cmdUpDate, &QPushButton::clicked, this, [this] { cmdUpDate_Click(); });
+  connect(cmdAbortChange, &QPushButton::clicked, this, [this] { cmdAbortChange_Click(); });
+  auto* side = new QVBoxLayout;
+  side->addWidget(frameVaporType);
+  side->addStretch(1);
+  side->addWidget(cmdUpDate);
+  side->addWidget(cmdAbortChange);
+  auto* frame = new QHBoxLayout(frameUDV);
+  frame->addLayout(boxes);
+  frame->addSpacing(30);
+  frame->addLayout(side);
+  frame->addStretch(1);
+
+  cmdExit = new QPushButton("E&xit", this);
+  cmdExit->setObjectName("cmdExit");
+  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(Label2, 1);
+  bottom->addWidget(cmdExit);
+
+  auto* root = new QVBoxLayout(this);
+  root->setMenuBar(menu);
+  root->setContentsMargins(10, 6, 10, 10);
+  root->addLayout(top);
+  root->addWidget(Label3);
+  root->addWidget(Label4);
+  root->addWidget(UDVGrid, 1);
+  root->addWidget(frameUDV, 1);
+  root->addLayout(bottom);
+
+  for (int i = 1; i < 8; ++i)
+    setTabOrder(TextUDV[static_cast<std::size_t>(i)], TextUDV[static_cast<std::size_t>(i + 1)]);
+  setTabOrder(TextUDV[8], OptionAlcohol[0]);
+  setTabOrder(OptionAlcohol[0], cmdUpDate);
+  setTabOrder(cmdUpDate, cmdAbortChange);
+  frameUDV->hide();
+  resize(980, 560);
+}
+
+bool frmUDV::Celsius() const { return celsius_; }
+bool frmUDV::Editing() const { return !frameUDV->isHidden(); }
+
+// ---------------------------------------------------------------------------
+// The data base's file
+
+bool frmUDV::WriteUDV() { return properties::WriteUDV(shell::WritableFile(kUDVFileName)); }
+bool frmUDV::ReadUDV() { return properties::ReadUDV(shell::ReadableFile(kUDVFileName)); }
+
+// ---------------------------------------------------------------------------
+// Views
+
+void frmUDV::FormActivate() {
+  KWindow::FormActivate();
+  UDVGridFiller();
+  DisableInput();
+}
+
+void frmUDV::FormCloseRequest() {
+  // The edit view's boxes go with the window: an Add that was never stored
+  // leaves nothing behind.
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (main) {
+    shell::SwitchForm(this, main);
+    main->ForgetWindowLater(this);
+  } else {
+    hide();
+  }
+}
+
+void frmUDV::UDVGridFiller() {
+  int S = UDVGrid->Row();
+  UDVGrid->SetRows(UDVCount + 1);
+  for (int r = 1; r <= UDVCount; ++r) {
+    const auto cell = [&](int c, const std::string& text) {
+      UDVGrid->SetTextMatrix(r, c, Q(text));
+      if (QTableWidgetItem* it = UDVGrid->item(r - 1, c))
+        it->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    };
+    cell(0, GeneralTextTrim(UDVData(r, kUDVId)));
+    cell(1, TrimmedName(r));
+    cell(2, GeneralTextTrim(UDVData(r, kUDVMW)));
+    for (int c = kUDVT1; c <= kUDVT3; c += 2) {
+      cell(c + 2, platform::Trim(shell::FormatFixed(UDVData(r, c), 10.2)));
+      cell(c + 3, GeneralTextTrim(UDVData(r, c + 1)));
+    }
+    cell(9, UDVData(r, kUDVAlcohol) != 0.0f ? "1" : "0");
+  }
+  if (S > UDVGrid->Rows() - 1) S = UDVGrid->Rows() - 1;
+  UDVGrid->SetCurrentCell(S, 0);
+  GridClick();
+}
+
+void frmUDV::UDVGrid_DblClick() { GridClick(); }
+
+void frmUDV::GridClick() {
+  const int R = UDVGrid->Row();
+  if (R < 1 || R > UDVCount) {
+    // Nothing selected: the boxes that name the selected vapor say so.
+    TextID->clear();
+    TextVapor->clear();
+    platform::Beep();
+    return;
+  }
+  UDVGrid->SetSelection(R, 1, R, 1);
+  UDVGrid->SetCurrentCell(R, 0);
+  for (int c = 0; c <= 7; ++c) TextUDV[static_cast<std::size_t>(c)]->setText(Q(GeneralTextTrim(UDVData(R, c))));
+  for (int c = kUDVT1; c <= kUDVT3; c += 2)
+    TextUDV[static_cast<std::size_t>(c)]->setText(Q(UDVTemperatureText(UDVData(R, c), celsius_)));
+  OptionAlcohol[UDVData(R, kUDVAlcohol) != 0.0f ? 1 : 0]->setChecked(true);
+  TextUDV[8]->setText(Q(TrimmedName(R)));
+  TextID->setText(Q(GeneralTextTrim(-R)));
+  TextVapor->setText(Q(TrimmedName(R)));
+}
+
+void frmUDV::EnableInput() {
+  frameUDV->show();
+  UDVGrid->hide();
+  for (QAction* a : {mnuAddVapor, mnuEditVapor, mnuDeleteVapor, mnuGraph, mnuPrint}) a->setEnabled(false);
+  cmdExit->setEnabled(false);
+}
+
+void frmUDV::DisableInput() {
+  frameUDV->hide();
+  UDVGrid->show();
+  for (QAction* a : {mnuAddVapor, mnuEditVapor, mnuDeleteVapor, mnuGraph, mnuPrint}) a->setEnabled(true);
+  cmdExit->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// Add, edit, store, abort, delete
+
+void frmUDV::mnuAddVapor_Click() {
+  if (UDVCount >= kUDVMax) {
+    platform::Beep();
+    return;
+  }
+  // The new vapor lives in the boxes until Update Database stores it; the
+  // count rises only then.
+  EnableInput();
+  TextUDV[0]->setText(Q(GeneralTextTrim(-(UDVCount + 1))));
+  TextUDV[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmUDV::mnuEditVapor_Click() {
+  if (UDVGrid->Row() < 1) {
+    platform::Beep();
+    return;
+  }
+  EnableInput();
+  TextUDV[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmUDV::cmdUpDate_Click() {
+  int flag = 0;
+  ValidateInfo(flag);
+  if (flag != 0) {
+    TextUDV[1]->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  UDVGridFiller();
+  DisableInput();
+}
+
+void frmUDV::ValidateInfo(int& Flag) {
+  Flag = 0;
+  const int row = std::abs(platform::ToInt16(platform::LeadingNumber(TextUDV[0]->text().toStdString())));
+  UDVBoxes boxes;
+  for (std::size_t i = 0; i < 9; ++i) boxes.text[i] = TextUDV[i]->text().toStdString();
+  boxes.alcohol = OptionAlcohol[1]->isChecked();
+  UDVVapor vapor;
+  if (const char* message = CheckUDVInput(boxes, celsius_, vapor)) {
+    platform::ShowMessage(message);
+    Flag = 1;
+    return;
+  }
+  if (!StoreUDV(row, vapor)) {
+    // The ID box names no row that can be stored (it is not typed into).
+    platform::Beep();
+    Flag = 1;
+    return;
+  }
+  // A failed write has said so; the vapor stays in memory for this run.
+  WriteUDV();
+}
+
+void frmUDV::cmdAbortChange_Click() {
+  // Memory holds everything stored: the boxes are simply shown afresh.
+  UDVGridFiller();
+  DisableInput();
+}
+
+void frmUDV::mnuDeleteVapor_Click() {
+  const int R = UDVGrid->Row();
+  if (R < 1 || R > UDVCount) {
+    platform::Beep();
+    return;
+  }
+  const platform::Answer answer =
+      platform::ShowMessage("You are about to delete the data for " + TrimmedName(R) + "\r\n\r\n" +
+                                "  Confirm Delete?",
+                            platform::Buttons::YesNoDefaultNo);
+  if (answer != platform::Answer::Yes) {
+    platform::Beep();
+    return;
+  }
+  DeleteUDV(R);
+  WriteUDV();
+  UDVGridFiller();
+  UDVGrid->SetCurrentCell(UDVCount, 0);
+  GridClick();
+}
+
+// ---------------------------------------------------------------------------
+// Units
+
+void frmUDV::mnudegF_Click() { SetUnit(!celsius_); }
+void frmUDV::mnudegC_Click() { SetUnit(!celsius_); }
+
+void frmUDV::SetUnit(bool celsius) {
+  celsius_ = celsius;
+  mnudegF->setChecked(!celsius);
+  mnudegC->setChecked(celsius);
+  TextUnits->setText(celsius ? "\u00B0C" : "\u00B0F");
+  if (Editing()) {
+    // The vapor being edited or added keeps its ID and boxes; only its
+    // temperatures change unit.
+    for (std::size_t i : {1u, 3u, 5u})
+      TextUDV[i]->setText(Q(ConvertUDVTemperatureText(TextUDV[i]->text().toStdString(), celsius)));
+    return;
+  }
+  GridClick();
+}
+
+// ---------------------------------------------------------------------------
+// Chart and printouts
+
+void frmUDV::mnuGraph_Click() { GraphVapor(1); }
+
+void frmUDV::GraphVapor(int mode) {
+  platform::CommandScope command;
+  const UDVGraph graph = GraphVaporPoints(UDVGrid->Row(), celsius_);
+  if (graph.beep) platform::Beep();
+  if (!graph.plotted) return;
+  if (mode == 1) GraphWindow()->ShowChart(graph.chart);
+}
+
+std::unique_ptr<platform::PageDevice> frmUDV::OpenDevice(const char* document) {
+  if (device_factory_) return device_factory_();
+  return platform::OpenPrinterDevice(shell::UserFilesFolder(), document);
+}
+
+std::string frmUDV::PrintDate() const { return print_date_ ? print_date_() : shell::TodayPrintDate(); }
+
+namespace {
+
+void ReportPrint(bool printed, const platform::PageDevice* device, const char* error, const char* what) {
+  if (!printed) {
+    platform::ShowMessage(error);
+  } else if (!device->OutputDescription().empty()) {
+    platform::ShowMessage(std::string("No printer is installed.  The ") + what + " was saved as " +
+                          device->OutputDescription());
+  }
+}
+
+}  // namespace
+
+void frmUDV::mnuPrintAll_Click() {
+  if (UDVCount < 1) {
+    platform::Beep();
+    return;
+  }
+  shell::SetBusyPointer(true);
+  std::unique_ptr<platform::PageDevice> device = OpenDevice(kUDVPrintTitle);
+  const bool printed = device && device->Ok() && PrintUDVTable(*device, PrintDate());
+  shell::SetBusyPointer(false);
+  ReportPrint(printed, device.get(), kUDVTablePrintError, "table of user defined vapors");
+}
+
+void frmUDV::mnuPrintCurrent_Click() {
+  const int R = UDVGrid->Row();
+  if (R < 1 || R > UDVCount) {
+    platform::Beep();
+    return;
+  }
+  platform::CommandScope command;
+  shell::SetBusyPointer(true);
+  std::unique_ptr<platform::PageDevice> device = OpenDevice(kUDVPrintTitle);
+  const bool printed =
+      device && device->Ok() && PrintUDVCurrent(*device, R, celsius_, PrintDate(), GraphWindowAspect());
+  shell::SetBusyPointer(false);
+  ReportPrint(printed, device.get(), kUDVCurrentPrintError, "user defined vapor");
+}
+
+void frmUDV::cmdExit_Click() {
+  if (shell::MainForm* main = shell::MainForm::Instance())
+    shell::SwitchForm(this, main);
+  else
+    hide();
+}
+
+// ---------------------------------------------------------------------------
+// Leaving a box
+
+bool frmUDV::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    for (int i = 1; i <= 7; ++i) {
+      QLineEdit* box = TextUDV[static_cast<std::size_t>(i)];
+      if (watched != box) continue;
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      // A box that fails its check takes the focus back, without a message;
+      // leaving the window is not leaving the box.
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+          !UDVBoxPasses(i, box->text().toStdString())) {
+        QPointer<QLineEdit> back(box);
+        QTimer::singleShot(0, this, [back] {
+          if (back && back->isVisible()) back->setFocus(Qt::OtherFocusReason);
+        });
+      }
+    }
+  }
+  return KWindow::eventFilter(watched, event);
+}
+
+void RegisterUDVWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return;
+  main->SetWindowForButton(kUDVButton, [] { return new frmUDV(); });
+}
+
+}  // namespace tools

@@ -1,0 +1,125 @@
+#pragma once
+// The user-defined vapor editor: the vapors of the user in a grid, added,
+// edited and deleted through an edit view with checks, every stored change
+// written to UDV.DTA at once; a vapor's vapor pressure curve in the chart
+// window; one vapor with its chart, or a table of all vapors, printed.
+// Temperatures are shown and typed in deg F or deg C and stored in deg C.
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/page_device.h"
+#include "shell/kwindow.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace shell {
+class CellGrid;
+}
+
+namespace tools {
+
+inline constexpr const char* kUDVTablePrintError = "The table of user defined vapors could not be printed.";
+inline constexpr const char* kUDVCurrentPrintError = "The user defined vapor could not be printed.";
+
+class frmUDV : public shell::KWindow {
+  Q_OBJECT
+
+ public:
+  frmUDV();
+
+  // Checks the edit view's vapor and, when it passes, stores it and writes
+  // UDV.DTA. Flag 1 after a refused vapor (its message shown), else 0.
+  void ValidateInfo(int& Flag);
+  // The data base's file, where the program keeps it (pgmfiles/UDV.DTA, or
+  // the user's data folder's copy).
+  static bool WriteUDV();
+  static bool ReadUDV();
+  void UDVGridFiller();
+  void UDVGrid_DblClick();
+  void EnableInput();
+  void DisableInput();
+  void GridClick();
+
+  void mnuAddVapor_Click();
+  void mnuEditVapor_Click();
+  void mnuDeleteVapor_Click();
+  void mnuGraph_Click();
+  void mnuPrintCurrent_Click();
+  void mnuPrintAll_Click();
+  void mnudegF_Click();
+  void mnudegC_Click();
+  void cmdUpDate_Click();
+  void cmdAbortChange_Click();
+  void cmdExit_Click();
+
+  // The unit in use: deg C when mnudegC is checked.
+  bool Celsius() const;
+  // Whether the edit view is showing.
+  bool Editing() const;
+
+  // Where the printouts go, and the date they print; tests hand in their own.
+  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
+  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
+
+  // Controls.
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLineEdit* TextID = nullptr;
+  QLineEdit* TextVapor = nullptr;
+  QLineEdit* TextUnits = nullptr;
+  QPushButton* cmdExit = nullptr;
+  shell::CellGrid* UDVGrid = nullptr;
+  QGroupBox* frameUDV = nullptr;
+  std::array<QLineEdit*, 9> TextUDV{};
+  std::array<QLabel*, 9> lbl1UDV{};
+  std::array<QLabel*, 3> Label1{};
+  QGroupBox* frameVaporType = nullptr;
+  std::array<QRadioButton*, 2> OptionAlcohol{};
+  QPushButton* cmdUpDate = nullptr;
+  QPushButton* cmdAbortChange = nullptr;
+  QAction* mnuAddVapor = nullptr;
+  QAction* mnuEditVapor = nullptr;
+  QAction* mnuDeleteVapor = nullptr;
+  QAction* mnuGraph = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuPrintCurrent = nullptr;
+  QAction* mnuPrintAll = nullptr;
+  QAction* mnuUnits = nullptr;
+  QAction* mnudegF = nullptr;
+  QAction* mnudegC = nullptr;
+  QAction* mnuHelp = nullptr;
+
+ protected:
+  void FormActivate() override;
+  void FormCloseRequest() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void GraphVapor(int mode);
+  void SetUnit(bool celsius);
+  std::unique_ptr<platform::PageDevice> OpenDevice(const char* document);
+  std::string PrintDate() const;
+
+  bool celsius_ = false;
+  DeviceFactory device_factory_;
+  std::function<std::string()> print_date_;
+};
+
+// Gives the main window's "User Defined Vapors" button this window.
+void RegisterUDVWindow();
+
+}  // namespace tools

@@ -1,0 +1,240 @@
+#include "tools/udv_editor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/numbers.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+#include "shell/common_routines.h"
+#include "shell/formatting.h"
+#include "shell/page_frame.h"
+
+namespace tools {
+
+using platform::F32;
+using platform::GeneralText;
+using platform::GeneralTextTrim;
+using namespace properties;
+
+namespace {
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  return s;
+}
+
+// The number a box holds, as a 32-bit value; false when the box does not
+// hold exactly one number that a 32-bit value can carry.
+bool BoxNumber(const std::string& text, float& value) {
+  const std::string t = platform::Trim(text);
+  if (t.empty() || !platform::IsNumber(t) || !platform::LeadingNumberIsFinite(t)) return false;
+  value = F32(platform::LeadingNumber(t));
+  return std::isfinite(value);
+}
+
+float Rounded(double v, double step) {
+  float x = F32(v);
+  shell::RoundToStep(x, step);
+  return x;
+}
+
+// A temperature of a row in the unit in use, rounded to 0.01.
+float RowTemperature(int row, int col, bool celsius) {
+  const float t = UDVData(row, col);
+  return Rounded(celsius ? static_cast<double>(t) : shell::CtoF(t), 0.01);
+}
+
+std::string UnitText(bool celsius) { return celsius ? "\u00B0C" : "\u00B0F"; }
+
+std::string TypeText(int row) { return UDVData(row, kUDVAlcohol) == 1.0f ? "Alcohol" : "Non-alcohol"; }
+
+double TablePressureSpec(float p) { return p < 1e-6f ? 10.8 : (p < 1.0f ? 10.6 : 10.4); }
+double CurrentPressureSpec(float p) { return p < 1e-6f ? 15.8 : (p < 1.0f ? 15.6 : 15.4); }
+
+}  // namespace
+
+const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out) {
+  const auto& t = boxes.text;
+  float T1 = 0, T2 = 0, T3 = 0;
+  if (!BoxNumber(t[1], T1) || !BoxNumber(t[3], T2) || !BoxNumber(t[5], T3) || T1 >= T2 ||
+      T1 >= T3 || T2 >= T3)
+    return kUDVTemperatureMessage;
+  float P1 = 0, P2 = 0, P3 = 0, MW = 0;
+  if (!BoxNumber(t[2], P1) || !BoxNumber(t[4], P2) || !BoxNumber(t[6], P3) || !BoxNumber(t[7], MW) ||
+      !(P1 > 0) || !(P2 > 0) || !(P3 > 0) || !(MW > 0))
+    return kUDVPositiveMessage;
+  if (P1 == P2 || P1 == P3 || P2 == P3) return kUDVPressureMessage;
+  const std::string name = platform::Trim(t[8]);
+  if (name.empty()) return kUDVNameMessage;
+  if (!celsius) {
+    T1 = F32(shell::FtoC(T1));
+    T2 = F32(shell::FtoC(T2));
+    T3 = F32(shell::FtoC(T3));
+    // Temperatures a few hundredths apart may meet in 32 bits once converted.
+    if (T1 >= T2 || T2 >= T3) return kUDVTemperatureMessage;
+  }
+  if (!UDVPointsGiveCurve(T1, P1, T2, P2, T3, P3)) return kUDVCurveMessage;
+  out = UDVVapor{T1, P1, T2, P2, T3, P3, MW, boxes.alcohol ? 1.0f : 0.0f, name};
+  return nullptr;
+}
+
+bool UDVBoxPasses(int index, const std::string& text) {
+  if (index < 1 || index > 7) return true;
+  std::string t = platform::Trim(text);
+  if (t.empty()) return true;
+  platform::Int16 err = 0;
+  if (!shell::CheckNumeric(t, err) || err != 0) return false;
+  const double v = platform::LeadingNumber(t);
+  const bool temperature = index == 1 || index == 3 || index == 5;
+  return temperature ? v != 0.0 : v > 0.0;
+}
+
+bool StoreUDV(int row, const UDVVapor& v) {
+  if (row < 1 || row > UDVCount + 1 || row > kUDVMax) return false;
+  UDVData(row, kUDVId) = F32(-row);
+  UDVData(row, kUDVT1) = v.T1;
+  UDVData(row, kUDVP1) = v.P1;
+  UDVData(row, kUDVT2) = v.T2;
+  UDVData(row, kUDVP2) = v.P2;
+  UDVData(row, kUDVT3) = v.T3;
+  UDVData(row, kUDVP3) = v.P3;
+  UDVData(row, kUDVMW) = v.MW;
+  UDVData(row, kUDVAlcohol) = v.alcohol;
+  UDVName(row) = UDVNameField(v.name);
+  if (row == UDVCount + 1) UDVCount = static_cast<platform::Int16>(row);
+  return true;
+}
+
+bool DeleteUDV(int row) {
+  if (row < 1 || row > UDVCount) return false;
+  for (int i = row; i < UDVCount; ++i) {
+    UDVData(i, kUDVId) = F32(-i);
+    for (int c = 1; c <= 8; ++c) UDVData(i, c) = UDVData(i + 1, c);
+    UDVName(i) = UDVName(i + 1);
+  }
+  UDVCount = static_cast<platform::Int16>(UDVCount - 1);
+  return true;
+}
+
+std::string UDVTemperatureText(float celsius_value, bool celsius) {
+  if (celsius) return GeneralTextTrim(celsius_value);
+  return GeneralTextTrim(Rounded(shell::CtoF(celsius_value), 0.01));
+}
+
+std::string ConvertUDVTemperatureText(const std::string& text, bool to_celsius) {
+  float v = 0;
+  if (!BoxNumber(text, v)) return text;
+  return GeneralTextTrim(Rounded(to_celsius ? shell::FtoC(v) : shell::CtoF(v), 0.01));
+}
+
+std::string UDVGraphTitle(int row) {
+  return " ID# " + GeneralTextTrim(-row) + ": " + TrimRight(UDVName(row)) + "   (MW:" +
+         GeneralText(UDVData(row, kUDVMW)) + ")";
+}
+
+std::string UDVGraphFootnote(int row, bool celsius) {
+  const std::string unit = UnitText(celsius);
+  return "T-min=" + GeneralText(RowTemperature(row, kUDVT1, celsius)) + unit +
+         "    T-max=" + GeneralText(RowTemperature(row, kUDVT3, celsius)) + unit;
+}
+
+UDVGraph GraphVaporPoints(int row, bool celsius) {
+  UDVGraph g;
+  if (row < 1 || row > UDVCount) {
+    g.beep = true;
+    return g;
+  }
+  const float T1 = UDVData(row, kUDVT1);
+  const float T3 = UDVData(row, kUDVT3);
+  // A row whose range is empty or reversed (only a hand-edited file holds
+  // one) has no curve to plot.
+  if (!(T1 < T3)) {
+    g.beep = true;
+    return g;
+  }
+  const float step = F32((static_cast<double>(T3) - T1) / 40.0);
+  const float end = F32(static_cast<double>(T3) + 0.1);
+  const auto R = static_cast<platform::Int16>(row);
+  int n = 0;
+  for (float T = T1; T <= end;) {
+    float P = 0;
+    platform::Int16 flag = 0;
+    AntoineUDV(R, F32(shell::CtoF(T)), P, flag);
+    if (flag > 1) return g;  // AntoineUDV has said why
+    ++n;
+    const float X = celsius ? T : Rounded(shell::CtoF(T), 0.001);
+    fillgraph(g.chart, static_cast<platform::Int16>(n), X, P);
+    // The chart's last row, or a step too small to move T in 32 bits,
+    // ends the points.
+    if (n >= std::numeric_limits<platform::Int16>::max()) break;
+    const float next = F32(static_cast<double>(T) + step);
+    if (next == T) break;
+    T = next;
+  }
+  const std::string unit = UnitText(celsius);
+  GraphSetup(g.chart, UDVGraphTitle(row), UDVGraphFootnote(row, celsius), "Temperature " + unit,
+             "Vapor Pressure (mmHgA)");
+  g.plotted = g.chart.RowCount() > 0;
+  return g;
+}
+
+bool PrintUDVTable(platform::PageDevice& device, const std::string& date) {
+  const std::string left(5, ' ');
+  bool ok = true;
+  shell::PrintPageHeader(device, kUDVPrintTitle, "", date, left);
+  for (int i = 1; i <= UDVCount; ++i) {
+    device.PrintLine("      Vapor Name: " + TrimRight(UDVName(i)) + "     Type: " + TypeText(i));
+    device.PrintLine("     " + std::string("  ID#") + "   MW" + "      T1\u00B0C" + "  P1 mmHgA" +
+                     "      T2\u00B0C" + "  P2 mmHgA" + "      T3\u00B0C" + "  P3 mmHgA");
+    std::string values = "     " + shell::FormatFixed(-i, 5.0) + shell::FormatFixed(UDVData(i, kUDVMW), 5.0);
+    for (int c = kUDVT1; c <= kUDVT3; c += 2) {
+      const float p = UDVData(i, c + 1);
+      values += shell::FormatFixed(UDVData(i, c), 10.2) + shell::FormatFixed(p, TablePressureSpec(p));
+    }
+    device.PrintLine(values + " ");
+    device.PrintLine(" ");
+    if (device.CurrentY() > device.PageHeightTwips() - 2000) {
+      ok = shell::PrintPageFooter(device) && ok;
+      shell::PrintPageHeader(device, kUDVPrintTitle, "", date, left);
+    }
+  }
+  return shell::PrintPageFooter(device) && ok;
+}
+
+bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date,
+                     double aspect) {
+  const std::string unit = UnitText(celsius);
+  shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
+  device.PrintLine("      Vapor Name: " + TrimRight(UDVName(row)));
+  device.PrintLine("             ID#: " + GeneralTextTrim(-row));
+  device.PrintLine("              MW: " + GeneralTextTrim(UDVData(row, kUDVMW)));
+  device.PrintLine("            Type: " + TypeText(row));
+  device.PrintLine(" ");
+  device.PrintLine("      Valid temperature range:");
+  device.PrintLine("      T-min=" + GeneralText(RowTemperature(row, kUDVT1, celsius)) + unit +
+                   "    T-max=" + GeneralText(RowTemperature(row, kUDVT3, celsius)) + unit);
+  device.PrintLine(" ");
+  device.PrintLine(" ");
+  device.PrintLine("      Temperature & Vapor Pressure Data:");
+  const std::string indent(23, ' ');
+  device.PrintLine(indent + "      " + "Temp(" + unit + ")" + "   " + "Vapor Press(mmHgA)");
+  for (int c = kUDVT1; c <= kUDVT3; c += 2) {
+    const float p = UDVData(row, c + 1);
+    device.PrintLine(indent + "   " + shell::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " +
+                     shell::FormatFixed(p, CurrentPressureSpec(p)));
+  }
+  const UDVGraph graph = GraphVaporPoints(row, celsius);
+  if (graph.plotted) {
+    const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(),
+                                              device.CurrentY(), aspect, false);
+    if (p.w > 0 && p.h > 0) {
+      PageChartCanvas canvas(device);
+      DrawChart(graph.chart, canvas, p.x, p.y, p.w, p.h);
+    }
+    device.SetFont("Courier New", 12, false);
+  }
+  return shell::PrintPageFooter(device);
+}
+
+}  // namespace tools

@@ -1,0 +1,102 @@
+#pragma once
+// The user-defined vapor editor, headless: the checks of its input boxes and
+// of a whole vapor before it is stored, storing a vapor into the data base,
+// deleting one, the chart of a vapor's vapor pressure curve, and the two
+// printouts (one vapor with its chart, a table of all vapors).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/page_device.h"
+#include "tools/chart.h"
+
+namespace tools {
+
+// The editor's messages for a vapor that cannot be stored.
+inline constexpr const char* kUDVTemperatureMessage =
+    "ERROR: Temperatures may not be equal and must be in ascending order!";
+inline constexpr const char* kUDVPressureMessage = "ERROR: Pressures may not be equal!";
+inline constexpr const char* kUDVNameMessage = "ERROR: User defined vapors must be named!";
+inline constexpr const char* kUDVPositiveMessage =
+    "ERROR: Pressures and the molecular weight must be greater than 0!";
+inline constexpr const char* kUDVCurveMessage =
+    "ERROR: These three points give no vapor pressure curve that rises with temperature!";
+
+// The edit view's boxes as typed: 0 the ID, 1 T1, 2 P1, 3 T2, 4 P2, 5 T3,
+// 6 P3, 7 the molecular weight, 8 the name; and the vapor type.
+struct UDVBoxes {
+  std::array<std::string, 9> text;
+  bool alcohol = false;
+};
+
+// A vapor ready to be stored: temperatures in deg C.
+struct UDVVapor {
+  float T1 = 0, P1 = 0, T2 = 0, P2 = 0, T3 = 0, P3 = 0;
+  float MW = 0;
+  float alcohol = 0;
+  std::string name;  // trimmed
+};
+
+// Checks a vapor as typed, with its temperatures in deg F (`celsius`
+// false) or deg C, in this order: the temperatures are numbers and ascend;
+// the pressures and the molecular weight are numbers above 0; no two
+// pressures are equal; the name is not blank; the three points give a curve
+// whose pressure rises with the temperature (checked on the values as they
+// would be stored). Returns the message of the first check that fails, or
+// nullptr; `out` then holds the vapor with its temperatures in deg C.
+const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out);
+
+// Whether the focus may leave box `index` with `text` in it: boxes 0 and 8
+// always; boxes 1 to 7 when empty, or numeric and, for a temperature (1, 3,
+// 5), not exactly 0, for a pressure or the molecular weight (2, 4, 6, 7),
+// above 0.
+bool UDVBoxPasses(int index, const std::string& text);
+
+// Stores the vapor into row `row` of the data base (ID -row, the name cut or
+// padded to 20 characters). A row one past UDVCount (a new vapor) raises the
+// count. False, and nothing changed, for a row outside 1..UDVCount + 1 or
+// beyond the room of the data base.
+bool StoreUDV(int row, const UDVVapor& vapor);
+
+// Deletes row `row` (1..UDVCount): the rows after it move up one and are
+// renumbered, and the count falls by one. False for another row.
+bool DeleteUDV(int row);
+
+// The text of a temperature box: a value in deg C shown in deg F (rounded to
+// 0.01) or as it is.
+std::string UDVTemperatureText(float celsius_value, bool celsius);
+// A temperature box's number converted to the other unit and rounded to
+// 0.01, as text; a box that holds no number is returned as it is.
+std::string ConvertUDVTemperatureText(const std::string& text, bool to_celsius);
+
+// The chart of the vapor in row `row`, 41 points and more from T1 to just
+// above T3, in deg F or deg C.
+struct UDVGraph {
+  // False when nothing can be plotted: no such row, T1 not below T3, or a
+  // curve that does not rise (AntoineUDV has then said so).
+  bool plotted = false;
+  bool beep = false;  // no such row, or T1 not below T3
+  ChartRecord chart;
+};
+UDVGraph GraphVaporPoints(int row, bool celsius);
+
+// The chart's texts of the vapor in row `row`.
+std::string UDVGraphTitle(int row);
+std::string UDVGraphFootnote(int row, bool celsius);
+
+inline constexpr const char* kUDVPrintTitle = "Kestrova User Defined Vapor Pressure";
+
+// Prints the table of all vapors: each page (a print job of its own) has the
+// page header, four lines a vapor and the page footer; a new page starts
+// after a vapor whose lines end below the page height less 2000 twips.
+// Returns false when the device reports a failure.
+bool PrintUDVTable(platform::PageDevice& device, const std::string& date);
+
+// Prints the vapor in row `row`: its lines, then its chart below them at the
+// width / height `aspect` (without a chart when its curve cannot be
+// plotted), and the page footer. Returns false when the device reports a
+// failure.
+bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date,
+                     double aspect);
+
+}  // namespace tools

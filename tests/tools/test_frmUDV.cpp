@@ -1,0 +1,428 @@
+// The user-defined vapor editor on the offscreen platform, driven as a user
+// drives it: the menus, typing into the boxes, Update Database, Abort
+// Change, the delete confirmation, the unit items, Graph, Print, Exit and
+// the close box. UDV.DTA is compared byte for byte after each change.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "properties/udv_database.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainForm.h"
+#include "shell/cell_grid.h"
+#include "shell/help_topics.h"
+#include "shell/program_paths.h"
+#include "shell/window_switching.h"
+#include "tools/chart_widget.h"
+#include "tools/frmGraph.h"
+#include "tools/frmUDV.h"
+#include "tools/register_tools.h"
+#include "tools/udv_editor.h"
+
+namespace tools {
+namespace {
+
+using namespace properties;
+namespace fs = std::filesystem;
+
+constexpr int kButton = 5;
+
+// A recording device whose pages outlive it.
+class KeptDevice : public platform::RecordingDevice {
+ public:
+  explicit KeptDevice(std::vector<Page>* out) : out_(out) {}
+  ~KeptDevice() override { *out_ = pages; }
+
+ private:
+  std::vector<Page>* out_;
+};
+
+const UDVVapor kSolventA{20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A"};
+
+class UDVWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    folder_ = fs::path(dir_.path().toStdString());
+    fs::create_directories(folder_ / "pgmfiles");
+    shell::SetProgramFolders(folder_, {});
+    UDVCount = 0;
+    scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
+    shell::FormPosition = {};
+    main_ = std::make_unique<shell::MainForm>();
+    RegisterToolWindows();
+  }
+  void TearDown() override {
+    DiscardGraphWindow();
+    main_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scoped_.reset();
+    shell::SetBusyPointer(false);
+    shell::SetProgramFolders({}, {});
+    UDVCount = 0;
+  }
+  // Stores vapors as the file of an earlier run, then opens the window.
+  void Start(int vapors) {
+    UDVVapor v = kSolventA;
+    for (int r = 1; r <= vapors; ++r) {
+      v.name = "VAPOR " + std::to_string(r);
+      v.MW = static_cast<float>(40 + r);
+      ASSERT_TRUE(StoreUDV(r, v));
+    }
+    if (vapors > 0) {
+      ASSERT_TRUE(WriteUDV(File()));
+    }
+    Open();
+  }
+  void Open() {
+    main_->cmdMain[kButton]->click();
+    w_ = qobject_cast<frmUDV*>(main_->ButtonWindow(kButton));
+    ASSERT_NE(w_, nullptr);
+    w_->SetPrintDate([] { return std::string("Dec 14, 2026"); });
+    w_->SetPrintDeviceFactory([this] { return std::make_unique<KeptDevice>(&printed_); });
+  }
+  void CloseBox() {
+    QPointer<frmUDV> old = w_;
+    w_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    w_ = nullptr;
+  }
+  fs::path File() const { return folder_ / "pgmfiles" / "UDV.DTA"; }
+  std::optional<std::string> FileText() const {
+    const auto bytes = platform::ReadBytes(File());
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+  }
+  void Type(std::array<const char*, 8> texts, bool alcohol = false) {
+    for (std::size_t i = 1; i <= 8; ++i) w_->TextUDV[i]->setText(texts[i - 1]);
+    w_->OptionAlcohol[alcohol ? 1 : 0]->setChecked(true);
+  }
+  shell::CellGrid& Grid() { return *w_->UDVGrid; }
+  QString Box(int i) const { return w_->TextUDV[static_cast<std::size_t>(i)]->text(); }
+
+  QTemporaryDir dir_;
+  fs::path folder_;
+  platform::RecordingSink sink_;
+  std::unique_ptr<platform::ScopedSink> scoped_;
+  std::unique_ptr<shell::MainForm> main_;
+  frmUDV* w_ = nullptr;
+  std::vector<platform::RecordingDevice::Page> printed_;
+};
+
+TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
+  Start(2);
+  EXPECT_TRUE(main_->cmdMain[kButton]->isEnabledTo(main_.get()));
+  EXPECT_EQ(w_->windowTitle(), "User Defined Vapor Pressure Data ");
+  EXPECT_TRUE(w_->isVisible());
+  EXPECT_FALSE(main_->isVisible());
+  EXPECT_EQ(shell::HelpTopicOf(w_->TextUDV[1]), shell::kHelpUserDefinedVapors);
+  EXPECT_FALSE(w_->Editing());
+  EXPECT_TRUE(w_->UDVGrid->isVisible());
+  EXPECT_FALSE(w_->frameUDV->isVisible());
+  EXPECT_EQ(w_->Label3->text(), "Up to 50 vapors can be defined for use in  the vacuum system design calculations.");
+  EXPECT_EQ(w_->lbl1UDV[2]->text(), "Vapor Press. # 1  (mmHgA)");
+  EXPECT_EQ(w_->cmdUpDate->text(), "&Update  Database");
+  EXPECT_EQ(w_->mnuPrintCurrent->text(), "Print &Current Vapor (with graph)");
+  EXPECT_EQ(w_->TextUnits->text(), "\u00B0F");
+  // The grid: heads in deg C, row 1 selected and shown in the boxes.
+  EXPECT_EQ(Grid().Rows(), 3);
+  EXPECT_EQ(Grid().TextMatrix(0, 3), "T1 \u00B0C");
+  EXPECT_EQ(Grid().TextMatrix(0, 9), "Alcohol=1");
+  const QStringList row2 = {"-2", "VAPOR 2", "42", "20.00", "44.5", "50.00", "222", "78.00", "760", "1"};
+  for (int c = 0; c < 10; ++c) EXPECT_EQ(Grid().TextMatrix(2, c), row2[c]) << c;
+  EXPECT_EQ(Grid().Row(), 1);
+  EXPECT_EQ(w_->TextID->text(), "-1");
+  EXPECT_EQ(w_->TextVapor->text(), "VAPOR 1");
+  EXPECT_EQ(Box(1), "68");  // 20 deg C in deg F
+  EXPECT_EQ(Box(8), "VAPOR 1");
+  EXPECT_TRUE(w_->OptionAlcohol[1]->isChecked());
+  // Exit goes back to the main window and keeps the window.
+  w_->cmdExit->click();
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_FALSE(w_->isVisible());
+}
+
+TEST_F(UDVWindow, AnAddedVaporIsStoredWrittenAndSeenWhenReopened) {
+  Start(0);
+  EXPECT_FALSE(FileText().has_value());
+  w_->mnuAddVapor->trigger();
+  EXPECT_TRUE(w_->Editing());
+  EXPECT_FALSE(w_->mnuAddVapor->isEnabled());
+  EXPECT_FALSE(w_->mnuPrint->isEnabled());
+  EXPECT_FALSE(w_->cmdExit->isEnabled());
+  EXPECT_EQ(Box(0), "-1");
+  EXPECT_EQ(UDVCount, 0) << "nothing is counted before it is stored";
+  w_->mnudegC->trigger();
+  Type({"20", "44.5", "50", "222", "78", "760", "46.07", "SOLVENT A"}, true);
+  w_->cmdUpDate->click();
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_FALSE(w_->Editing());
+  EXPECT_EQ(UDVCount, 1);
+  EXPECT_EQ(FileText(), " 1 \r\n-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,SOLVENT A           \r\n");
+  EXPECT_EQ(Grid().Rows(), 2);
+  EXPECT_EQ(Grid().TextMatrix(1, 1), "SOLVENT A");
+
+  // The close box discards the window; the next opening shows the vapor.
+  CloseBox();
+  EXPECT_TRUE(main_->isVisible());
+  Open();
+  EXPECT_EQ(w_->TextUnits->text(), "\u00B0F") << "a new window starts in deg F";
+  EXPECT_EQ(Grid().TextMatrix(1, 1), "SOLVENT A");
+  EXPECT_EQ(w_->TextVapor->text(), "SOLVENT A");
+  // And the next start of the program reads it back.
+  UDVCount = 0;
+  ASSERT_TRUE(frmUDV::ReadUDV());
+  EXPECT_EQ(UDVCount, 1);
+  EXPECT_EQ(UDVData(1, kUDVMW), 46.07f);
+}
+
+TEST_F(UDVWindow, TheFiftiethVaporCanBeAddedAndNoMore) {
+  Start(49);
+  w_->mnuAddVapor->trigger();
+  EXPECT_EQ(Box(0), "-50");
+  Type({"68", "44.5", "122", "222", "172.4", "760", "50", "LAST"});
+  w_->cmdUpDate->click();
+  ASSERT_EQ(UDVCount, 50);
+  EXPECT_EQ(FileText(), UDVFileText());
+  EXPECT_EQ(UDVName(50), UDVNameField("LAST"));
+  EXPECT_EQ(UDVData(50, kUDVT3), 78.0f);
+  EXPECT_EQ(Grid().Rows(), 51);
+  const int beeps = sink_.beeps;
+  w_->mnuAddVapor->trigger();
+  EXPECT_EQ(sink_.beeps, beeps + 1);
+  EXPECT_FALSE(w_->Editing());
+  EXPECT_EQ(UDVCount, 50);
+}
+
+TEST_F(UDVWindow, AnAddThatIsNotStoredLeavesCountAndFileAsTheyWere) {
+  enum Ending { kAbort, kCloseBox, kUnitChange };
+  for (Ending ending : {kAbort, kCloseBox, kUnitChange}) {
+    SCOPED_TRACE(ending);
+    if (!w_) {
+      Start(2);
+    }
+    const std::optional<std::string> before = FileText();
+    w_->mnuAddVapor->trigger();
+    Type({"100", "10", "200", "20", "212", "30", "18", "NEW"});
+    if (ending == kAbort) {
+      w_->cmdAbortChange->click();
+      EXPECT_FALSE(w_->Editing());
+      EXPECT_EQ(Box(8), "VAPOR 1") << "the boxes show the data base again";
+    } else if (ending == kCloseBox) {
+      CloseBox();
+      Open();
+      EXPECT_FALSE(w_->Editing());
+    } else {
+      // A unit change converts the temperatures and keeps the new vapor's ID.
+      w_->mnudegC->trigger();
+      EXPECT_TRUE(w_->Editing());
+      EXPECT_EQ(Box(0), "-3");
+      EXPECT_EQ(Box(1), "37.78");
+      EXPECT_EQ(Box(5), "100");
+      EXPECT_EQ(Box(2), "10");
+      EXPECT_EQ(Box(8), "NEW");
+      w_->cmdAbortChange->click();
+    }
+    EXPECT_EQ(UDVCount, 2);
+    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(Grid().Rows(), 3);
+  }
+}
+
+TEST_F(UDVWindow, AnEditInDegreesFStoresTheRoundedValuesConverted) {
+  Start(1);
+  UDVData(1, kUDVT1) = 21.3f;  // 70.34 deg F
+  w_->UDVGridFiller();
+  EXPECT_EQ(Box(1), "70.34");
+  w_->mnuEditVapor->trigger();
+  EXPECT_TRUE(w_->Editing());
+  EXPECT_EQ(Box(0), "-1");
+  w_->TextUDV[5]->setText("212");
+  w_->cmdUpDate->click();
+  ASSERT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(UDVCount, 1);
+  EXPECT_EQ(UDVData(1, kUDVT1), static_cast<float>((70.34f - 32.0) / 1.8));
+  EXPECT_EQ(UDVData(1, kUDVT3), 100.0f);
+  EXPECT_EQ(UDVData(1, kUDVT2), 50.0f);
+  EXPECT_EQ(FileText(), UDVFileText());
+}
+
+TEST_F(UDVWindow, BadValuesAreRefusedAndNothingIsStored) {
+  Start(1);
+  const std::optional<std::string> before = FileText();
+  QApplication::setActiveWindow(w_);
+  w_->mnuEditVapor->trigger();
+  struct Case {
+    std::array<const char*, 8> boxes;
+    const char* message;
+  } cases[] = {
+      {{"50", "10", "50", "5", "60", "1", "50", "A"}, kUDVTemperatureMessage},
+      {{"50", "10", "60", "5", "70", "1", "50", "A"}, kUDVCurveMessage},
+      {{"50", "10", "60", "10", "70", "20", "50", "A"}, kUDVPressureMessage},
+      {{"50", "10", "60", "20", "70", "30", "", "A"}, kUDVPositiveMessage},
+      {{"50", "10", "60", "20", "70", "30", "50", " "}, kUDVNameMessage},
+  };
+  for (const Case& c : cases) {
+    sink_.messages.clear();
+    Type(c.boxes);
+    w_->cmdUpDate->click();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, c.message);
+    EXPECT_EQ(sink_.messages[0].caption, platform::kAppTitle);
+    EXPECT_TRUE(w_->Editing());
+    EXPECT_EQ(QApplication::focusWidget(), w_->TextUDV[1]);
+  }
+  EXPECT_EQ(UDVCount, 1);
+  EXPECT_EQ(UDVData(1, kUDVT1), 20.0f);
+  EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(UDVWindow, ABoxThatFailsItsCheckKeepsTheFocus) {
+  Start(1);
+  QApplication::setActiveWindow(w_);
+  w_->mnuEditVapor->trigger();
+  struct Case {
+    int box;
+    const char* text;
+    bool leaves;
+  } cases[] = {{1, "0", false}, {1, "0.01", true}, {1, "-5", true}, {2, "0", false},
+               {7, "-2", false}, {3, "", true},     {4, "x", false}};
+  for (const Case& c : cases) {
+    QLineEdit* box = w_->TextUDV[static_cast<std::size_t>(c.box)];
+    box->setFocus(Qt::OtherFocusReason);
+    box->setText(c.text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    if (c.leaves) {
+      EXPECT_NE(QApplication::focusWidget(), box) << c.box << " '" << c.text << "'";
+    } else {
+      EXPECT_EQ(QApplication::focusWidget(), box) << c.box << " '" << c.text << "'";
+    }
+    box->setText("1");
+  }
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(UDVWindow, DeletingTheMiddleVaporRenumbersAndSelectsTheLast) {
+  Start(3);
+  // A delete that is not confirmed beeps and changes nothing.
+  Grid().SetCurrentCell(2, 0);
+  sink_.answers = {platform::Answer::No};
+  w_->mnuDeleteVapor->trigger();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "You are about to delete the data for VAPOR 2\r\n\r\n  Confirm Delete?");
+  EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::YesNoDefaultNo);
+  EXPECT_EQ(sink_.beeps, 1);
+  EXPECT_EQ(UDVCount, 3);
+
+  sink_.answers = {platform::Answer::Yes};
+  w_->mnuDeleteVapor->trigger();
+  ASSERT_EQ(UDVCount, 2);
+  EXPECT_EQ(Grid().Rows(), 3);
+  EXPECT_EQ(Grid().TextMatrix(1, 0), "-1");
+  EXPECT_EQ(Grid().TextMatrix(2, 0), "-2");
+  EXPECT_EQ(Grid().TextMatrix(2, 1), "VAPOR 3");
+  EXPECT_EQ(Grid().TextMatrix(2, 2), "43");
+  EXPECT_EQ(Grid().Row(), 2);
+  EXPECT_EQ(w_->TextVapor->text(), "VAPOR 3");
+  EXPECT_EQ(w_->TextID->text(), "-2");
+  EXPECT_EQ(FileText(), UDVFileText());
+  EXPECT_NE(FileText()->find("-2 ,"), std::string::npos);
+  EXPECT_EQ(FileText()->find("VAPOR 2"), std::string::npos);
+}
+
+TEST_F(UDVWindow, DeletingTheOnlyVaporLeavesTheHeaderRowAlone) {
+  Start(1);
+  sink_.answers = {platform::Answer::Yes};
+  w_->mnuDeleteVapor->trigger();
+  EXPECT_EQ(UDVCount, 0);
+  EXPECT_EQ(Grid().Rows(), 1);
+  EXPECT_EQ(Grid().Row(), 0);
+  EXPECT_GE(sink_.beeps, 1);
+  EXPECT_EQ(FileText(), " 0 \r\n");
+  EXPECT_EQ(w_->TextVapor->text(), "");
+  // Nothing is selected now: Edit, Delete, Graph and the printouts beep.
+  for (QAction* a : {w_->mnuEditVapor, w_->mnuDeleteVapor, w_->mnuGraph, w_->mnuPrintCurrent, w_->mnuPrintAll}) {
+    const int beeps = sink_.beeps;
+    a->trigger();
+    EXPECT_EQ(sink_.beeps, beeps + 1) << a->objectName().toStdString();
+  }
+  EXPECT_TRUE(printed_.empty());
+}
+
+TEST_F(UDVWindow, TheUnitItemsToggleAndTheGridStaysInDegreesC) {
+  Start(1);
+  EXPECT_TRUE(w_->mnudegF->isChecked());
+  EXPECT_FALSE(w_->mnudegC->isChecked());
+  w_->mnudegF->trigger();  // the checked item: switches to deg C
+  EXPECT_TRUE(w_->Celsius());
+  EXPECT_TRUE(w_->mnudegC->isChecked());
+  EXPECT_FALSE(w_->mnudegF->isChecked());
+  EXPECT_EQ(w_->TextUnits->text(), "\u00B0C");
+  EXPECT_EQ(Box(1), "20");
+  w_->mnudegC->trigger();  // checked again: back to deg F
+  EXPECT_FALSE(w_->Celsius());
+  EXPECT_TRUE(w_->mnudegF->isChecked());
+  EXPECT_EQ(Box(1), "68");
+  w_->mnudegC->trigger();  // the unchecked item: deg C
+  EXPECT_TRUE(w_->Celsius());
+  EXPECT_EQ(Grid().TextMatrix(1, 3), "20.00");
+  EXPECT_EQ(Grid().TextMatrix(0, 5), "T2 \u00B0C");
+}
+
+TEST_F(UDVWindow, GraphShowsTheCurveInTheChartWindow) {
+  Start(1);
+  w_->mnuGraph->trigger();
+  ASSERT_TRUE(GraphWindowExists());
+  EXPECT_TRUE(GraphWindow()->isVisible());
+  const ChartRecord& chart = GraphWindow()->Chart();
+  EXPECT_EQ(chart.RowCount(), 41);
+  EXPECT_EQ(chart.title, " ID# -1: VAPOR 1   (MW: 41)");
+  EXPECT_EQ(chart.x_title, "Temperature \u00B0F");
+  EXPECT_EQ(chart.Row(1).x, 68.0f);
+  EXPECT_EQ(chart, GraphVaporPoints(1, false).chart);
+}
+
+TEST_F(UDVWindow, PrintsGoToTheDeviceAndAFailureIsNamed) {
+  Start(2);
+  w_->mnuPrintAll->trigger();
+  ASSERT_EQ(printed_.size(), 1u);
+  EXPECT_EQ(printed_[0].Lines()[6], "      Vapor Name: VAPOR 1     Type: Alcohol");
+  Grid().SetCurrentCell(2, 0);
+  w_->GridClick();
+  w_->mnuPrintCurrent->trigger();
+  ASSERT_EQ(printed_.size(), 1u);
+  EXPECT_EQ(printed_[0].Lines()[6], "      Vapor Name: VAPOR 2");
+  EXPECT_FALSE(printed_[0].strokes.empty());
+  EXPECT_TRUE(sink_.messages.empty());
+
+  w_->SetPrintDeviceFactory([] {
+    auto dev = std::make_unique<platform::RecordingDevice>();
+    dev->fail_on_end = true;
+    return dev;
+  });
+  w_->mnuPrintCurrent->trigger();
+  w_->mnuPrintAll->trigger();
+  ASSERT_EQ(sink_.messages.size(), 2u);
+  EXPECT_EQ(sink_.messages[0].text, kUDVCurrentPrintError);
+  EXPECT_EQ(sink_.messages[1].text, kUDVTablePrintError);
+}
+
+}  // namespace
+}  // namespace tools

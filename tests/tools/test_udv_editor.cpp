@@ -1,0 +1,332 @@
+// The user-defined vapor editor without a window: the checks of a vapor
+// before it is stored and of a box the focus leaves, storing and deleting
+// rows, the points and texts of a vapor's chart, and both printouts line by
+// line on the recording device.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+#include "shell/formatting.h"
+#include "tools/udv_editor.h"
+
+namespace tools {
+namespace {
+
+using namespace properties;
+
+UDVBoxes Boxes(std::array<const char*, 9> text, bool alcohol = false) {
+  UDVBoxes b;
+  for (std::size_t i = 0; i < 9; ++i) b.text[i] = text[i];
+  b.alcohol = alcohol;
+  return b;
+}
+
+// SOLVENT A: an ethanol-like alcohol.
+const UDVVapor kSolventA{20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A"};
+
+class UDVEditor : public ::testing::Test {
+ protected:
+  void SetUp() override { UDVCount = 0; }
+  void TearDown() override { UDVCount = 0; }
+  platform::RecordingSink sink_;
+  platform::ScopedSink scoped_{&sink_};
+};
+
+TEST_F(UDVEditor, ValidateInfoRefusesEachBadVaporWithItsMessage) {
+  struct Case {
+    const char* what;
+    std::array<const char*, 9> boxes;
+    const char* message;  // nullptr: stored
+  };
+  const Case cases[] = {
+      {"two equal temperatures", {"-1", "10", "100", "10", "200", "20", "300", "50", "A"}, kUDVTemperatureMessage},
+      {"temperatures out of order", {"-1", "30", "100", "20", "200", "40", "300", "50", "A"}, kUDVTemperatureMessage},
+      {"a temperature that is no number", {"-1", "10", "100", "x", "200", "40", "300", "50", "A"}, kUDVTemperatureMessage},
+      {"an empty temperature", {"-1", "-10", "100", "", "200", "40", "300", "50", "A"}, kUDVTemperatureMessage},
+      {"0 and negative temperatures", {"-1", "-10", "100", "0", "200", "40", "300", "50", "A"}, nullptr},
+      {"equal pressures", {"-1", "10", "100", "20", "100", "30", "300", "50", "A"}, kUDVPressureMessage},
+      {"a blank name", {"-1", "10", "100", "20", "200", "30", "300", "50", "    "}, kUDVNameMessage},
+      {"an empty molecular weight", {"-1", "10", "100", "20", "200", "30", "300", "", "A"}, kUDVPositiveMessage},
+      {"a zero molecular weight", {"-1", "10", "100", "20", "200", "30", "300", "0", "A"}, kUDVPositiveMessage},
+      {"an empty pressure", {"-1", "10", "", "20", "200", "30", "300", "50", "A"}, kUDVPositiveMessage},
+      {"a zero pressure", {"-1", "10", "100", "20", "0", "30", "300", "50", "A"}, kUDVPositiveMessage},
+      {"a negative pressure", {"-1", "10", "100", "20", "200", "30", "-300", "50", "A"}, kUDVPositiveMessage},
+      {"pressures that fall", {"-1", "10", "10", "20", "5", "30", "1", "50", "A"}, kUDVCurveMessage},
+      {"a good vapor", {"-1", "20", "44.5", "50", "222", "78", "760", "46.07", " SOLVENT A "}, nullptr},
+  };
+  for (const Case& c : cases) {
+    UDVVapor v;
+    const char* got = CheckUDVInput(Boxes(c.boxes), true, v);
+    if (c.message == nullptr) {
+      EXPECT_EQ(got, nullptr) << c.what << ": " << got;
+    } else {
+      ASSERT_NE(got, nullptr) << c.what;
+      EXPECT_STREQ(got, c.message) << c.what;
+    }
+  }
+  EXPECT_TRUE(sink_.messages.empty()) << "the fit is checked without AntoineUDV's message";
+}
+
+TEST_F(UDVEditor, AGoodVaporIsStoredInDegreesC) {
+  UDVVapor v;
+  // Typed in deg F: 68, 122 and 212 deg F are 20, 50 and 100 deg C.
+  ASSERT_EQ(CheckUDVInput(Boxes({"-1", "68", "44.5", "122", "222", "212", "1690", "46.07", " SOLVENT A"}, true),
+                          false, v),
+            nullptr);
+  EXPECT_EQ(v.T1, 20.0f);
+  EXPECT_EQ(v.T2, 50.0f);
+  EXPECT_EQ(v.T3, 100.0f);
+  EXPECT_EQ(v.P3, 1690.0f);
+  EXPECT_EQ(v.MW, 46.07f);
+  EXPECT_EQ(v.alcohol, 1.0f);
+  EXPECT_EQ(v.name, "SOLVENT A");
+}
+
+TEST_F(UDVEditor, LeavingABoxChecksItsValue) {
+  struct Case {
+    int box;
+    const char* text;
+    bool passes;
+  } cases[] = {
+      {1, "0", false}, {3, " 0 ", false}, {5, "0.0", false}, {1, "0.01", true}, {1, "-5", true},
+      {3, "", true},   {2, "0", false},   {4, "-1", false},  {7, "0", false},   {6, "0.001", true},
+      {7, "", true},   {2, "abc", false}, {1, "1,5", false}, {0, "abc", true},  {8, "", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UDVBoxPasses(c.box, c.text), c.passes) << c.box << " '" << c.text << "'";
+}
+
+TEST_F(UDVEditor, StoreAddsOnlyTheNextRowAndDeleteRenumbers) {
+  EXPECT_FALSE(StoreUDV(2, kSolventA));
+  EXPECT_TRUE(StoreUDV(1, kSolventA));
+  EXPECT_EQ(UDVCount, 1);
+  EXPECT_EQ(UDVName(1), "SOLVENT A           ");
+  UDVVapor b = kSolventA;
+  b.name = "B";
+  UDVVapor c = kSolventA;
+  c.name = "C";
+  c.alcohol = 0;
+  ASSERT_TRUE(StoreUDV(2, b));
+  ASSERT_TRUE(StoreUDV(3, c));
+  EXPECT_TRUE(StoreUDV(2, c));  // an edit keeps the count
+  EXPECT_EQ(UDVCount, 3);
+  ASSERT_TRUE(DeleteUDV(1));
+  EXPECT_EQ(UDVCount, 2);
+  EXPECT_EQ(UDVData(1, kUDVId), -1.0f);
+  EXPECT_EQ(UDVData(2, kUDVId), -2.0f);
+  EXPECT_EQ(UDVName(2), UDVNameField("C"));
+  EXPECT_EQ(UDVData(2, kUDVAlcohol), 0.0f);
+  EXPECT_FALSE(DeleteUDV(3));
+}
+
+TEST_F(UDVEditor, TemperatureTextsInEitherUnit) {
+  EXPECT_EQ(UDVTemperatureText(20, false), "68");
+  EXPECT_EQ(UDVTemperatureText(21.3f, false), "70.34");
+  EXPECT_EQ(UDVTemperatureText(21.3f, true), "21.3");
+  EXPECT_EQ(ConvertUDVTemperatureText("212", true), "100");
+  EXPECT_EQ(ConvertUDVTemperatureText("-40", false), "-40");
+  EXPECT_EQ(ConvertUDVTemperatureText("70.34", true), "21.3");
+  EXPECT_EQ(ConvertUDVTemperatureText("abc", true), "abc");
+}
+
+TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
+  UDVVapor v = kSolventA;
+  v.T1 = 20;
+  v.T2 = 25;
+  v.T3 = 30;
+  ASSERT_TRUE(StoreUDV(1, v));
+  UDVGraph g = GraphVaporPoints(1, true);
+  ASSERT_TRUE(g.plotted);
+  ASSERT_EQ(g.chart.RowCount(), 41);  // step 0.25
+  EXPECT_EQ(g.chart.Row(1).x, 20.0f);
+  EXPECT_EQ(g.chart.Row(41).x, 30.0f);
+  EXPECT_EQ(g.chart.title, " ID# -1: SOLVENT A   (MW: 46.07)");
+  EXPECT_EQ(g.chart.footnote, "T-min= 20\u00B0C    T-max= 30\u00B0C");
+  EXPECT_EQ(g.chart.x_title, "Temperature \u00B0C");
+  EXPECT_EQ(g.chart.y_title, "Vapor Pressure (mmHgA)");
+  // Pressures rise through the given points.
+  float p = 0;
+  platform::Int16 flag = 0;
+  AntoineUDV(1, 68.0f, p, flag);
+  EXPECT_EQ(g.chart.Row(1).y, p);
+  for (int r = 2; r <= 41; ++r) EXPECT_GT(g.chart.Row(r).y, g.chart.Row(r - 1).y);
+
+  // In deg F the x values are rounded to 0.001.
+  g = GraphVaporPoints(1, false);
+  ASSERT_EQ(g.chart.RowCount(), 41);
+  EXPECT_EQ(g.chart.Row(1).x, 68.0f);
+  EXPECT_EQ(g.chart.Row(2).x, 68.45f);
+  EXPECT_EQ(g.chart.footnote, "T-min= 68\u00B0F    T-max= 86\u00B0F");
+  EXPECT_EQ(g.chart.x_title, "Temperature \u00B0F");
+
+  // 20 to 22: step 0.05, so two points beyond T3, the last just below 22.1.
+  v.T3 = 22;
+  v.T2 = 21;
+  ASSERT_TRUE(StoreUDV(1, v));
+  g = GraphVaporPoints(1, true);
+  ASSERT_EQ(g.chart.RowCount(), 43);
+  EXPECT_GT(g.chart.Row(43).x, 22.05f);
+  EXPECT_LT(g.chart.Row(43).x, 22.1f);
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(UDVEditor, GraphVaporRefusesRowsItCannotPlot) {
+  ASSERT_TRUE(StoreUDV(1, kSolventA));
+  // No such row.
+  UDVGraph g = GraphVaporPoints(2, true);
+  EXPECT_FALSE(g.plotted);
+  EXPECT_TRUE(g.beep);
+  EXPECT_EQ(GraphVaporPoints(0, true).beep, true);
+  // A hand-edited row with T1 not below T3: a beep and no points.
+  UDVData(1, kUDVT3) = 20;
+  g = GraphVaporPoints(1, true);
+  EXPECT_FALSE(g.plotted);
+  EXPECT_TRUE(g.beep);
+  EXPECT_EQ(g.chart.RowCount(), 0);
+  UDVData(1, kUDVT3) = 10;
+  EXPECT_FALSE(GraphVaporPoints(1, true).plotted);
+  // A range so narrow that the 32-bit step cannot move T ends at once.
+  UDVData(1, kUDVT1) = 1.0e6f;
+  UDVData(1, kUDVT2) = 1.0e6f + 0.0625f;
+  UDVData(1, kUDVT3) = 1.0e6f + 0.125f;  // step 0.003: below the spacing
+  g = GraphVaporPoints(1, true);
+  EXPECT_LE(g.chart.RowCount(), 1);
+  // Points that give no rising curve: AntoineUDV says so, nothing plotted.
+  sink_.messages.clear();
+  UDVData(1, kUDVT1) = 10;
+  UDVData(1, kUDVP1) = 10;
+  UDVData(1, kUDVT2) = 20;
+  UDVData(1, kUDVP2) = 5;
+  UDVData(1, kUDVT3) = 30;
+  UDVData(1, kUDVP3) = 1;
+  g = GraphVaporPoints(1, true);
+  EXPECT_FALSE(g.plotted);
+  EXPECT_FALSE(g.beep);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Printouts
+
+const std::string kHeaderLeft(5, ' ');
+
+std::vector<std::string> Body(const platform::RecordingDevice::Page& page, std::size_t count) {
+  const std::vector<std::string> lines = page.Lines();
+  // Below the six lines of the page header.
+  return std::vector<std::string>(lines.begin() + 6,
+                                  lines.begin() + 6 + static_cast<std::ptrdiff_t>(count));
+}
+
+TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
+  ASSERT_TRUE(StoreUDV(1, kSolventA));
+  platform::RecordingDevice dev;
+  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6));
+  ASSERT_EQ(dev.pages.size(), 1u);
+  EXPECT_EQ(dev.documents_ended, 1);
+  const std::vector<std::string> lines = dev.pages[0].Lines();
+  EXPECT_EQ(lines[3], std::string(22, ' ') + kUDVPrintTitle);
+  EXPECT_NE(lines[5].find("Date: Dec 14, 2026"), std::string::npos);
+  const std::string in(23, ' ');
+  const std::vector<std::string> expected = {
+      "      Vapor Name: SOLVENT A",
+      "             ID#: -1",
+      "              MW: 46.07",
+      "            Type: Alcohol",
+      " ",
+      "      Valid temperature range:",
+      "      T-min= 20\u00B0C    T-max= 78\u00B0C",
+      " ",
+      " ",
+      "      Temperature & Vapor Pressure Data:",
+      in + "      Temp(\u00B0C)   Vapor Press(mmHgA)",
+      in + "        20.00         44.5000",
+      in + "        50.00        222.0000",
+      in + "        78.00        760.0000",
+  };
+  EXPECT_EQ(Body(dev.pages[0], expected.size()), expected);
+  // The chart: its title among the texts, and its strokes.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " ID# -1: SOLVENT A   (MW: 46.07)"), lines.end());
+  EXPECT_GT(dev.pages[0].strokes.size(), 40u);
+
+  // In deg F, a pressure below 1 and a non-alcohol.
+  UDVData(1, kUDVP1) = 0.5f;
+  UDVData(1, kUDVAlcohol) = 0;
+  platform::RecordingDevice f;
+  ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6));
+  const std::vector<std::string> body = Body(f.pages[0], 14);
+  EXPECT_EQ(body[3], "            Type: Non-alcohol");
+  EXPECT_EQ(body[6], "      T-min= 68\u00B0F    T-max= 172.4\u00B0F");
+  EXPECT_EQ(body[10], in + "      Temp(\u00B0F)   Vapor Press(mmHgA)");
+  EXPECT_EQ(body[11], in + "        68.00        0.500000");
+  EXPECT_EQ(body[13], in + "       172.40        760.0000");
+}
+
+TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
+  ASSERT_TRUE(StoreUDV(1, kSolventA));
+  UDVData(1, kUDVP2) = 20;  // 44.5, 20, 760: no rising curve
+  platform::RecordingDevice dev;
+  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6));
+  EXPECT_TRUE(dev.pages[0].strokes.empty());
+  const std::vector<std::string> lines = dev.pages[0].Lines();
+  EXPECT_EQ(lines[6 + 13], std::string(23, ' ') + "        78.00        760.0000");
+  // Then only the footer's address block.
+  EXPECT_EQ(dev.documents_ended, 1);
+  dev.fail_on_end = true;
+  EXPECT_FALSE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6));
+}
+
+TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
+  UDVVapor v = kSolventA;
+  for (int r = 1; r <= 12; ++r) {
+    v.name = "VAPOR " + std::to_string(r);
+    v.alcohol = r % 2 == 1 ? 1.0f : 0.0f;
+    v.P1 = r == 2 ? 0.5f : (r == 3 ? 5e-7f : 44.5f);
+    ASSERT_TRUE(StoreUDV(r, v));
+  }
+  const std::string heads =
+      "       ID#   MW      T1\u00B0C  P1 mmHgA      T2\u00B0C  P2 mmHgA      T3\u00B0C  P3 mmHgA";
+  {
+    platform::RecordingDevice dev;
+    ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026"));
+    // 6 header lines of 272 twips and 4 lines a vapor: the 11th vapor ends
+    // below 15120 - 2000 twips, so the 12th goes on a second page.
+    ASSERT_EQ(dev.pages.size(), 2u);
+    EXPECT_EQ(dev.documents_ended, 2);
+    const std::vector<std::string> first = {
+        "      Vapor Name: VAPOR 1     Type: Alcohol",
+        heads,
+        "        -1   46     20.00   44.5000     50.00  222.0000     78.00  760.0000 ",
+        " ",
+        "      Vapor Name: VAPOR 2     Type: Non-alcohol",
+        heads,
+        "        -2   46     20.00  0.500000     50.00  222.0000     78.00  760.0000 ",
+        " ",
+        "      Vapor Name: VAPOR 3     Type: Alcohol",
+        heads,
+        "        -3   46     20.000.00000050     50.00  222.0000     78.00  760.0000 ",
+        " ",
+    };
+    EXPECT_EQ(Body(dev.pages[0], first.size()), first);
+    EXPECT_EQ(Body(dev.pages[0], 44).back(), " ");
+    EXPECT_EQ(Body(dev.pages[1], 1)[0], "      Vapor Name: VAPOR 12     Type: Non-alcohol");
+    EXPECT_EQ(dev.pages[1].Lines()[3], dev.pages[0].Lines()[3]);
+  }
+  {
+    // With 11 vapors the last one's lines end below the limit: a further
+    // page with the header and the footer only.
+    UDVCount = 11;
+    platform::RecordingDevice dev;
+    ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026"));
+    ASSERT_EQ(dev.pages.size(), 2u);
+    const std::vector<std::string> second = dev.pages[1].Lines();
+    EXPECT_EQ(second.size(), dev.pages[0].Lines().size() - 44) << "header and footer";
+  }
+}
+
+}  // namespace
+}  // namespace tools
