@@ -12,6 +12,7 @@
 #include "drawing/stroke_font.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
@@ -94,6 +95,12 @@ int main(int argc, char** argv) {
   form->Image1_Click();
   Save(form, out / "tc_results_drawing_metric.png");
   form->Image1_Click();
+  // Print from the window, both documents as PDF files.
+  tc::ui::SetTCPrintHandler(tc::ui::TCPrintStep([&out](const std::string& doc) {
+    return platform::OpenPdfDevice(out / (doc + ".pdf"));
+  }));
+  form->mnuPrint_Click();
+  Save(form, out / "tc_results_after_print.png");
   for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
   delete form;
   return 0;
