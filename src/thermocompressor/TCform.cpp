@@ -461,8 +461,11 @@ void TCform::Image1_Click() {
     return;
   }
   FrameDrawing->show();
-  // Room for the drawing under the results.
-  if (height() < 700 || width() < 760) resize(std::max(width(), 760), std::max(height(), 700));
+  // Room for the drawing under the results; closing gives the room back.
+  if (height() < 700 || width() < 760) {
+    size_before_drawing_ = size();
+    resize(std::max(width(), 760), std::max(height(), 700));
+  }
   DrawingViewer->OpenDrawing();
 }
 
@@ -478,6 +481,10 @@ void TCform::CloseDrawing() {
 void TCform::DrawingClosed() {
   FrameDrawing->hide();
   if (picture_bright_) ShowPicture(false);
+  if (size_before_drawing_.isValid()) {
+    resize(size_before_drawing_);
+    size_before_drawing_ = QSize();
+  }
 }
 
 void TCform::cmdDwgCtrl_Click(int Index) {

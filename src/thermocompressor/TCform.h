@@ -7,6 +7,7 @@
 //
 // The window is created on first use and hidden when the user moves on;
 // its close box closes it, and its next use creates it afresh.
+#include <QSize>
 #include <array>
 #include <functional>
 #include <string>
@@ -153,6 +154,7 @@ class TCform : public shell::KWindow {
   bool busy_ = false;
   bool designed_ = false;  // a completed design is shown
   bool picture_bright_ = false;
+  QSize size_before_drawing_;  // the window's size before the drawing enlarged it
   std::function<void()> print_;
   TCFileDialog dialog_;
   TCFileDialog native_dialog_;
