@@ -1,5 +1,7 @@
 #include "thermocompressor/TCform.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,10 +14,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "drawing/drawing_panel.h"
 #include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/common_routines.h"
@@ -30,6 +35,7 @@
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
+#include "thermocompressor/tc_print.h"
 
 namespace thermocompressor::ui {
 
@@ -46,10 +52,6 @@ QPointer<TCform> g_form;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::function<void()>& InstalledPrintHandler() {
-  static std::function<void()> handler;
-  return handler;
-}
-std::function<void()>& InstalledPictureClickHandler() {
   static std::function<void()> handler;
   return handler;
 }
@@ -97,6 +99,7 @@ TCform::TCform() : KWindow(Placement::kShared) {
   root->addWidget(lblMessage);
   root->addWidget(BuildCompanyPanel(), 1);
   root->addWidget(BuildResultPanel(), 0);
+  root->addWidget(BuildDrawingPanel(), 1);
   root->addStretch(0);
 
   native_dialog_ = NativeTCFileDialog(this);
@@ -212,6 +215,24 @@ QWidget* TCform::BuildResultPanel() {
   return frameEjectors;
 }
 
+QWidget* TCform::BuildDrawingPanel() {
+  FrameDrawing = new QGroupBox("Preliminary Drawing", this);
+  FrameDrawing->setObjectName("FrameDrawing");
+  auto* layout = new QVBoxLayout(FrameDrawing);
+  Tight(layout, 6, 4);
+  DrawingViewer = new drawing::DrawingPanel(FrameDrawing);
+  DrawingViewer->setObjectName("DrawingViewer");
+  layout->addWidget(DrawingViewer, 1);
+  Picture1 = DrawingViewer->Picture1;
+  cmdDwgCtrl = DrawingViewer->cmdDwgCtrl;
+  txtboxDrawing = DrawingViewer->lblLegendKeys;
+  txtboxDrawing->setObjectName("txtboxDrawing");
+  // End, Esc, or a drawing loaded elsewhere since: the panel goes away.
+  connect(DrawingViewer, &drawing::DrawingPanel::Closed, this, [this] { DrawingClosed(); });
+  FrameDrawing->hide();
+  return FrameDrawing;
+}
+
 // What a newly created window does: the company panel, no message, no
 // result and printing disabled.
 void TCform::FormLoad() {
@@ -221,7 +242,6 @@ void TCform::FormLoad() {
   ShowPicture(false);
   EnablePrinting(false);
   print_ = InstalledPrintHandler();
-  picture_click_ = InstalledPictureClickHandler();
   UpdatePrintItem();
   ShowTCView(2);
 }
@@ -259,6 +279,9 @@ void TCform::ClearTCGrid() {
 void TCform::ShowTCView(const Int16& Mode) {
   if (Mode < 0) return;
   view_ = Mode == 0 ? 0 : 2;
+  // Neither view keeps a drawing open: it belongs to the result it was
+  // opened from.
+  CloseDrawing();
   if (view_ == 0) {
     AdvertizeFrameNew->hide();
     frameEjectors->show();
@@ -352,6 +375,7 @@ void TCform::mnuExit_Click() {
   // Cancel in the save question keeps the window and the case as they are.
   if (!CheckToStoreTCFile()) return;
   TCLeaveCase();
+  CloseDrawing();
   EnablePrinting(false);
   ShowCaption();
   if (TCInput* input = TCInputWindow()) {
@@ -368,6 +392,7 @@ void TCform::FormCloseRequest() {
   if (busy_) return;
   if (!CheckToStoreTCFile()) return;
   TCLeaveCase();
+  CloseDrawing();
   if (TCInput* input = TCInputWindow()) {
     input->ShowRecord();
     input->ShowCaption();
@@ -420,9 +445,65 @@ void TCform::mnuHelp_Click() {
 }
 
 void TCform::Image1_Click() {
-  // The drawing opens only over a result.
-  if (busy_ || view_ != 0 || !designed_) return;
-  if (picture_click_) picture_click_();
+  if (busy_) return;
+  if (DrawingShown()) {
+    CloseDrawing();
+    return;
+  }
+  // The drawing opens only over a completed result.
+  if (view_ != 0 || !designed_) return;
+  ShowPicture(true);
+  // Prepared afresh from the result shown. A template that cannot be read
+  // has said so and left the model empty: nothing opens, not even the
+  // drawing some other window loaded before.
+  if (PrepareTCDrawing() != 0) {
+    ShowPicture(false);
+    return;
+  }
+  FrameDrawing->show();
+  // Room for the drawing under the results; closing gives the room back.
+  if (height() < 700 || width() < 760) {
+    size_before_drawing_ = size();
+    resize(std::max(width(), 760), std::max(height(), 700));
+  }
+  DrawingViewer->OpenDrawing();
+}
+
+bool TCform::DrawingShown() const { return !FrameDrawing->isHidden(); }
+
+void TCform::CloseDrawing() {
+  if (DrawingViewer->ViewerOpen())
+    DrawingViewer->CloseViewer();  // reports Closed
+  else
+    DrawingClosed();
+}
+
+void TCform::DrawingClosed() {
+  FrameDrawing->hide();
+  if (picture_bright_) ShowPicture(false);
+  if (size_before_drawing_.isValid()) {
+    resize(size_before_drawing_);
+    size_before_drawing_ = QSize();
+  }
+}
+
+void TCform::cmdDwgCtrl_Click(int Index) {
+  if (!DrawingShown()) return;
+  if (Index == 7) {
+    CloseDrawing();
+    return;
+  }
+  DrawingViewer->cmdDwgCtrl_Click(Index);
+}
+
+bool TCform::Form_KeyDown(int KeyCode) {
+  if (!DrawingShown()) return false;
+  return DrawingViewer->KeyDown(KeyCode);
+}
+
+void TCform::Picture1_MouseDown(int Button, double X, double Y) {
+  if (!DrawingShown()) return;
+  DrawingViewer->Picture1_MouseDown(Button, X, Y);
 }
 
 // ---------------------------------------------------------------------------
@@ -474,9 +555,14 @@ void SetTCPrintHandler(std::function<void()> handler) {
   if (g_form) g_form->SetPrintHandler(std::move(handler));
 }
 
-void SetTCPictureClickHandler(std::function<void()> handler) {
-  InstalledPictureClickHandler() = handler;
-  if (g_form) g_form->SetPictureClickHandler(std::move(handler));
+TCDeviceOpener TCPrinterOpener() {
+  return [](const std::string& doc_name) {
+    return platform::OpenPrinterDevice(shell::UserFilesFolder(), doc_name);
+  };
+}
+
+std::function<void()> TCPrintStep(TCDeviceOpener open_device) {
+  return [open_device = std::move(open_device)] { PrintTCDocuments(open_device); };
 }
 
 void RunDesignTC(TCInput& input) {
@@ -548,6 +634,7 @@ void RegisterTCWindows() {
     if (auto* input = qobject_cast<TCInput*>(w)) input->ShowPage(0);
   };
   main->SetButtonTarget(kThermoCompressorButton, std::move(target));
+  SetTCPrintHandler(TCPrintStep(TCPrinterOpener()));
 }
 
 }  // namespace thermocompressor::ui

@@ -7,6 +7,7 @@
 //
 // The window is created on first use and hidden when the user moves on;
 // its close box closes it, and its next use creates it afresh.
+#include <QSize>
 #include <array>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/numbers.h"
 #include "shell/kwindow.h"
 #include "thermocompressor/tc_file_commands.h"
+#include "thermocompressor/tc_print.h"
 
 class QAction;
 class QFrame;
@@ -22,6 +24,12 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPushButton;
+
+namespace drawing {
+class DrawingPanel;
+class DrawingPictureBox;
+}  // namespace drawing
 
 namespace thermocompressor::ui {
 
@@ -60,6 +68,13 @@ class TCform : public shell::KWindow {
   std::array<QLineEdit*, 5> txtOutJet1{};
   QLabel* Image1 = nullptr;
   QLabel* Text3 = nullptr;
+  // The drawing panel: the unit's preliminary drawing with pan and zoom,
+  // shown under the result panel while open.
+  QGroupBox* FrameDrawing = nullptr;  // "Preliminary Drawing"
+  drawing::DrawingPanel* DrawingViewer = nullptr;
+  drawing::DrawingPictureBox* Picture1 = nullptr;
+  std::array<QPushButton*, 8> cmdDwgCtrl{};
+  QLabel* txtboxDrawing = nullptr;
 
   // ---- Results
   // The designation and the result panel from the last design, in the units
@@ -85,7 +100,19 @@ class TCform : public shell::KWindow {
   void mnuReviseData_Click();
   void mnuPrint_Click();
   void mnuHelp_Click();
+  // Opens the drawing of the result shown (bright picture) or closes it
+  // (dim picture). A drawing that cannot be prepared stays closed.
   void Image1_Click();
+  // The drawing buttons 0 to 7 (pan up, left, down, right, Zoom In, Zoom
+  // Out, Normal View, End), the keys (old key codes: 27, 33 to 40, 45, 46;
+  // true when taken) and the mouse on the drawing at world (X, Y); all do
+  // nothing while the drawing panel is hidden.
+  void cmdDwgCtrl_Click(int Index);
+  bool Form_KeyDown(int KeyCode);
+  void Picture1_MouseDown(int Button, double X, double Y);
+  bool DrawingShown() const;
+  // Closes the drawing panel and dims the picture.
+  void CloseDrawing();
   // The save question of this window; false when it stopped the command.
   bool CheckToStoreTCFile();
 
@@ -94,11 +121,8 @@ class TCform : public shell::KWindow {
   void EnablePrinting(bool on);
   bool PrintingEnabled() const;
   // What Print prints (the specification sheet, then the quotation
-  // request), and what a click on the picture does (the drawing).
+  // request).
   void SetPrintHandler(std::function<void()> handler);
-  void SetPictureClickHandler(std::function<void()> handler) {
-    picture_click_ = std::move(handler);
-  }
 
   // The menus usable or not (a design or a printout runs).
   void SetCommandsEnabled(bool on);
@@ -119,17 +143,19 @@ class TCform : public shell::KWindow {
   void BuildMenus();
   QWidget* BuildCompanyPanel();
   QWidget* BuildResultPanel();
+  QWidget* BuildDrawingPanel();
   void FormLoad();
   void UpdatePrintItem();
   void AfterFileCommand(bool replaced);
+  void DrawingClosed();
   const TCFileDialog& Dialog();
 
   Int16 view_ = 2;
   bool busy_ = false;
   bool designed_ = false;  // a completed design is shown
   bool picture_bright_ = false;
+  QSize size_before_drawing_;  // the window's size before the drawing enlarged it
   std::function<void()> print_;
-  std::function<void()> picture_click_;
   TCFileDialog dialog_;
   TCFileDialog native_dialog_;
 };
@@ -141,10 +167,15 @@ TCInput* TCInputWindow();
 TCform* TCformWindow();
 TCform* ExistingTCformWindow();
 
-// Print and picture-click steps that every results window gets, the one
-// that exists now and each one created later.
+// The print step that every results window gets, the one that exists now
+// and each one created later. Without one, Print stays disabled.
 void SetTCPrintHandler(std::function<void()> handler);
-void SetTCPictureClickHandler(std::function<void()> handler);
+
+// The print step of the program: the specification sheet and the quotation
+// request on the devices `open_device` opens (TCPrinterOpener: the default
+// printer, or PDF files in usrfiles when none is installed).
+std::function<void()> TCPrintStep(TCDeviceOpener open_device);
+TCDeviceOpener TCPrinterOpener();
 
 // The Design Thermo Compressor command of the input window: switches to
 // the results window, checks the case (a refused case returns to the input
@@ -154,6 +185,7 @@ void RunDesignTC(TCInput& input);
 
 // Gives the main window's "&Thermo Compressor" button its window: before
 // the switch the case loses its file name and the first page is selected.
+// Installs the print step on the printer.
 void RegisterTCWindows();
 
 }  // namespace thermocompressor::ui

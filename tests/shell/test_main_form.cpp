@@ -427,6 +427,7 @@ TEST(HelpPages, EveryTopicHasItsAnchor) {
   ASSERT_FALSE(page.empty());
   std::vector<int> topics = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 44, 45};
   for (int t = shell::kHelpMainWindow; t <= shell::kHelpFiles; ++t) topics.push_back(t);
+  topics.push_back(shell::kHelpThermoCompressorResults);
   for (int t : topics)
     EXPECT_NE(page.find("name=\"topic-" + std::to_string(t) + "\""), std::string::npos) << t;
 }

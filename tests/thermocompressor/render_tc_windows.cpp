@@ -1,6 +1,7 @@
 // Renders the two pages of the thermo-compressor input window and the
-// results window (standard and metric units, and the company panel) to PNG
-// files for a look: render_tc_windows <output folder>.
+// results window (standard and metric units, the company panel, and the
+// open drawing panel) to PNG files for a look:
+// render_tc_windows <output folder>.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -8,8 +9,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "drawing/stroke_font.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "platform/qt_page_device.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
   if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return 1;
   properties::SetCurveTables();
   properties::SetProgramConstants();
+  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return 1;
 
   namespace tc = thermocompressor;
   using tc::ui::TCform;
@@ -86,6 +90,17 @@ int main(int argc, char** argv) {
   Save(&input, out / "tc_input_metric.png");
   tc::ui::RunDesignTC(input);
   Save(form, out / "tc_results_metric.png");
+  // The drawing panel opened with a click on the picture.
+  form->resize(900, 760);
+  form->Image1_Click();
+  Save(form, out / "tc_results_drawing_metric.png");
+  form->Image1_Click();
+  // Print from the window, both documents as PDF files.
+  tc::ui::SetTCPrintHandler(tc::ui::TCPrintStep([&out](const std::string& doc) {
+    return platform::OpenPdfDevice(out / (doc + ".pdf"));
+  }));
+  form->mnuPrint_Click();
+  Save(form, out / "tc_results_after_print.png");
   for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
   delete form;
   return 0;

@@ -41,7 +41,6 @@ void TCWindowTest::SetUp() {
   main_->SetEndProgramHandler([](int) {});
   thermocompressor::ui::RegisterTCWindows();
   thermocompressor::ui::SetTCPrintHandler({});
-  thermocompressor::ui::SetTCPictureClickHandler({});
 }
 
 void TCWindowTest::TearDown() {

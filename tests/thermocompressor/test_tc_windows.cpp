@@ -362,25 +362,28 @@ TEST_F(TCWindowTest, TheMenusAreDisabledWhileTheDesignRuns) {
 }
 
 TEST_F(TCWindowTest, ThePictureClickAndPrintWaitForACompletedDesign) {
-  int clicks = 0;
-  thermocompressor::ui::SetTCPictureClickHandler([&clicks] { ++clicks; });
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TCform* f = Form();
+  // Before a design the picture opens nothing.
+  f->ShowTCView(0);
+  QTest::mouseClick(f->Image1, Qt::LeftButton);
+  EXPECT_FALSE(f->DrawingShown());
   // No print step yet: Print stays disabled even after a design.
   TypeCase(w, kGoodCase);
   w->mnuDesignSystem->trigger();
   Pump();
   EXPECT_FALSE(f->PrintingEnabled());
   QTest::mouseClick(f->Image1, Qt::LeftButton);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(f->DrawingShown());
   // Once a print step is given, the window that shows a result can print.
   thermocompressor::ui::SetTCPrintHandler([] {});
   EXPECT_TRUE(f->PrintingEnabled());
   f->mnuReviseData->trigger();
   Pump();
+  EXPECT_FALSE(f->DrawingShown());
   QTest::mouseClick(f->Image1, Qt::LeftButton);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(f->DrawingShown());
 }
 
 TEST_F(TCWindowTest, AMissingPictureLeavesThePlaceEmptyWithoutAMessage) {
