@@ -14,6 +14,7 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "design/program_data.h"
 #include "jetui/input_check.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
@@ -37,14 +38,7 @@ platform::RecordingSink& Sink() {
 }
 
 bool LoadData() {
-  const fs::path pgm = KESTROVA_PGMFILES_DIR;
-  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return false;
-  properties::SetCurveTables();
-  if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return false;
-  properties::ReadUDV(platform::FindNoCase(kCases, "UDV.DTA"));
-  if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return false;
-  design::InitLRVPTables();
-  return true;
+  return design::LoadProgramData(KESTROVA_PGMFILES_DIR, platform::FindNoCase(kCases, "UDV.DTA"));
 }
 
 void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {

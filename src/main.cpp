@@ -6,7 +6,9 @@
 
 #include "calculators/GoFigure.h"
 #include "calculators/calculator_windows.h"
+#include "design/program_data.h"
 #include "drawing/pfd_print.h"
+#include "drawing/stroke_font.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "platform/message_sink.h"
@@ -15,7 +17,7 @@
 #include "reports/price_data.h"
 #include "reports/report_print.h"
 #include "shell/MainForm.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/program_paths_qt.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -52,6 +54,16 @@ int main(int argc, char** argv) {
     tools::RegisterToolWindows();
     thermocompressor::ui::RegisterTCWindows();
     reports::RegisterPricingWindow();
+    // The data files and tables in their one order, the drawing engine's
+    // among them.
+    shell::SetProgramDataSteps([] {
+      design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
+                                     [] { return drawing::InitDrawing(); }};
+      std::vector<shell::StartupStep> steps;
+      for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
+        steps.push_back({s.Text, s.Name, s.Load});
+      return steps;
+    });
     // The price configuration loads silently for the user; why it did not
     // load goes to the developer's log when an installation has one.
     shell::SetPriceDataLoader([] {

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "platform/numbers.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 #include "shell/window_switching.h"
 
 namespace calculators {

@@ -24,10 +24,10 @@
 #include "shell/MainForm.h"
 #include "shell/cp1252_guard.h"
 #include "shell/file_dialog.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "shell/help_topics.h"
 #include "shell/page_frame.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace calculators {

@@ -2,17 +2,18 @@
 
 #include <cmath>
 
+#include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 
 namespace calculators {
 
 namespace {
 
 // The calculator's own conversion constants (not the steam table's).
-constexpr double kMmHgPerPsiDp = 51.7144;
-constexpr double kRankineOffsetVelocity = 459.59;
+constexpr double kMmHgPerPsiDp = platform::kMmHgPerPsi;
+constexpr double kRankineOffsetVelocity = platform::kRankineOffset;
 constexpr double kRankineOffsetPowerLaw = 460.0;
 constexpr double kFtPerM = 3.28084;
 constexpr double kMPerFt = 0.3048;

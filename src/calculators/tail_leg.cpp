@@ -4,7 +4,7 @@
 
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace calculators {
 

@@ -3,6 +3,7 @@
 #include "design/barometric.h"
 #include "design/condenser_fault.h"
 #include "design/design_model.h"
+#include "platform/conversion_constants.h"
 
 namespace design {
 
@@ -10,9 +11,9 @@ namespace {
 
 using platform::F32;
 
-constexpr double kPi = 3.14159;
-constexpr double kMmHgPerPsi = 51.7144;
-constexpr double kRankine = 459.59;
+constexpr double kPi = platform::kPiShort;
+using platform::kMmHgPerPsi;
+constexpr double kRankine = platform::kRankineOffset;
 constexpr double kGasConstant = 10.73;  // psia ft3 / lbmol R
 constexpr float kTraceLoad = 0.0001f;
 

@@ -3,7 +3,7 @@
 #include "design/design_model.h"
 #include "platform/message_sink.h"
 #include "properties/program_constants.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 

@@ -12,6 +12,7 @@
 #include "design/direct_contact.h"
 #include "design/flash.h"
 #include "design/shell_tube_sizing.h"
+#include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
@@ -25,9 +26,9 @@ namespace {
 
 using platform::F32;
 
-constexpr double kPi = 3.1415927;
-constexpr double kMmHgPerPsi = 51.7144;
-constexpr double kRankine = 459.59;
+using platform::kMmHgPerPsi;
+using platform::kPi;
+constexpr double kRankine = platform::kRankineOffset;
 constexpr double kGasConstant = 10.73;  // psia ft3 / lbmol R
 constexpr float kTraceLoad = 0.0001f;
 constexpr float kMinApproach = 5;
@@ -35,7 +36,7 @@ constexpr float kMinApproach = 5;
 // What a step of the water balance decided.
 enum class Flow { Continue, Restart, Failed };
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 // Adds to a running 32-bit total.
 void Add(float& total, double v) { total = F32(D(total) + v); }
@@ -412,14 +413,18 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
         return;
       }
 
-      Int16 failure = 0;
-      CondensingCurve(w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.CTSTEAM, w.Tsat, w.STEPS, w.T1,
-                      w.CTOTHER, failure, w.Slot, w.T1F, w.T2F, w.TCOND, 0.0f, Model().CondTemp3,
-                      Model().CondTemp2, Model().CondTemp1);
-      if (failure == 1) {
+      const CondensingCurveResult curve = CondensingCurve(
+          {w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.Tsat, w.STEPS, w.T1, w.Slot, Model().CondTemp3,
+           Model().CondTemp2, Model().CondTemp1});
+      w.T1F = curve.T1F;
+      w.T2F = curve.T2F;
+      if (curve.Failure == 1) {
         Model().CondDesignStatus(Slot) = kCondNothingCondenses;
         return;
       }
+      w.CTSTEAM = curve.CTSTEAM;
+      w.CTOTHER = curve.CTOTHER;
+      w.TCOND = curve.TCOND;
 
       // Condensate subcooled to the mean condensing temperature in the
       // tubes of a vertical unit.

@@ -2,7 +2,7 @@
 
 #include "design/design_model.h"
 #include "platform/array1.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 

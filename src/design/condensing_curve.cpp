@@ -6,7 +6,7 @@
 #include "design/flash.h"
 #include "platform/message_sink.h"
 #include "properties/design_curves.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 
@@ -21,16 +21,17 @@ constexpr Int16 kMinFirstPortion = 5;
 constexpr Int16 kMaxFirstPortion = 45;
 
 void ClearSlotTables(int slot) {
+  DesignModel& model = Model();
   for (int b = 0; b <= kMaxZones; ++b) {
-    Model().ZoneTemp(b, slot) = 0;
-    for (int c = 1; c <= kMaxComponents; ++c) Model().ZoneVapor(b, c, slot) = 0;
+    model.ZoneTemp(b, slot) = 0;
+    for (int c = 1; c <= kMaxComponents; ++c) model.ZoneVapor(b, c, slot) = 0;
   }
   for (int z = 1; z <= kMaxZones; ++z) {
-    Model().ZoneLMTD(z, slot) = 0;
+    model.ZoneLMTD(z, slot) = 0;
     for (int c = 1; c <= kMaxComponents + 1; ++c) {
-      Model().ZoneHeat(z, c, slot) = 0;
-      Model().ZoneFilmCoef(z, c, slot) = 0;
-      Model().ZoneSurface(z, c, slot) = 0;
+      model.ZoneHeat(z, c, slot) = 0;
+      model.ZoneFilmCoef(z, c, slot) = 0;
+      model.ZoneSurface(z, c, slot) = 0;
     }
   }
 }
@@ -66,17 +67,20 @@ float OtherSlotTemp(int slot, float own, float temp3, float temp2, float temp1) 
 
 }  // namespace
 
-void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin, const float& Pout,
-                     float& CTSTEAM, const float& Tsat, const float& STEPS, const float& T1,
-                     float& CTOTHER, Int16& Failure, const Int16& Slot, float& T1F, float& T2F,
-                     float& TCOND, const float& TGiven, const float& Temp3, const float& Temp2,
-                     const float& Temp1) {
-  (void)TGiven;
+CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
+  const float QTOTAL = In.QTOTAL, QSTEAM = In.QSTEAM, Pin = In.Pin, Pout = In.Pout;
+  const float Tsat = In.Tsat, STEPS = In.STEPS, T1 = In.T1;
+  const float Temp3 = In.Temp3, Temp2 = In.Temp2, Temp1 = In.Temp1;
+  const Int16 Slot = In.Slot;
+  CondensingCurveResult r;
+  float &CTSTEAM = r.CTSTEAM, &CTOTHER = r.CTOTHER, &T1F = r.T1F, &T2F = r.T2F, &TCOND = r.TCOND;
+  Int16& Failure = r.Failure;
   const int slot = CheckedIndex(Slot, 1, 3);
   ClearSlotTables(slot);
+  DesignModel& model = Model();
 
   LoadVector E;
-  for (int i = 1; i <= Model().NumComponents; ++i) E(i) = Model().CondComp(slot, 1, i);
+  for (int i = 1; i <= model.NumComponents; ++i) E(i) = model.CondComp(slot, 1, i);
 
   T1F = slot == 1 ? Temp1 : (slot == 2 ? Temp2 : Temp3);
   T2F = OtherSlotTemp(slot, T1F, Temp3, Temp2, Temp1);
@@ -85,7 +89,7 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
   // design condensing temperature.
   float lastTried = 0;
   FindDewPoint(Pin, E, Tsat, lastTried, CTSTEAM, CTOTHER, Failure);
-  if (Failure == 1) return;
+  if (Failure == 1) return r;
 
   float Tdew = F32(shell::MaxOf(CTSTEAM, CTOTHER));
 
@@ -117,9 +121,9 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
     CondenseAtPressure(L, VP, Pmid, kFlashCondenser);
     float Q1 = 0;
-    for (int i = 1; i <= Model().NumComponents; ++i) {
+    for (int i = 1; i <= model.NumComponents; ++i) {
       if (L(i) >= kTraceLoad) {
-        Q1 = F32(Q1 + (static_cast<double>(E(i)) - L(i)) * Model().CompLatent(i));
+        Q1 = F32(Q1 + (static_cast<double>(E(i)) - L(i)) * model.CompLatent(i));
       }
     }
     Int16 Z1 = CheckedInt16(CheckedDiv(static_cast<double>(Q1) * N, QTOTAL));
@@ -137,30 +141,30 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
   }
 
   // The zone tables hold at most kMaxZones zones.
-  Model().ZoneCount(slot) = static_cast<Int16>(CheckedIndex(zones, 0, kMaxZones));
+  model.ZoneCount(slot) = static_cast<Int16>(CheckedIndex(zones, 0, kMaxZones));
   const float dP = F32(CheckedDiv(static_cast<double>(Pin) - Pout, N));
-  Model().ZoneTemp(0, slot) = Tdew;
-  for (int i = 1; i <= kMaxComponents; ++i) Model().ZoneVapor(0, i, slot) = E(i);
+  model.ZoneTemp(0, slot) = Tdew;
+  for (int i = 1; i <= kMaxComponents; ++i) model.ZoneVapor(0, i, slot) = E(i);
   float P = Pin, T = Tdew, M = 0, S = 0;
 
-  for (Int16 z = 1; z <= Model().ZoneCount(slot); ++z) {
+  for (Int16 z = 1; z <= model.ZoneCount(slot); ++z) {
     const float step = z <= K1 ? Step1 : Step2;
     P = F32(static_cast<double>(P) - dP);
     T = F32(static_cast<double>(T) - step);
-    Model().ZoneTemp(z, slot) = T;
+    model.ZoneTemp(z, slot) = T;
 
     CalcVaporPressures(T, VP);
     L = E;
     CondenseAtPressure(L, VP, P, kFlashCondenser);
-    for (int i = 1; i <= Model().NumComponents; ++i)
-      Model().ZoneVapor(z, i, slot) = F32(CheckedFinite(L(i)));
+    for (int i = 1; i <= model.NumComponents; ++i)
+      model.ZoneVapor(z, i, slot) = F32(CheckedFinite(L(i)));
 
     ZoneCondensingHeat(z, Slot);
 
     float m = 0;
     for (int k = 1; k <= kMaxComponents; ++k) {
-      if (Model().CompLatent(k) > 0)
-        m = F32(m + static_cast<double>(Model().ZoneHeat(z, k, slot)) / Model().CompLatent(k));
+      if (model.CompLatent(k) > 0)
+        m = F32(m + static_cast<double>(model.ZoneHeat(z, k, slot)) / model.CompLatent(k));
     }
     M = F32(static_cast<double>(M) + m);
     S = F32(static_cast<double>(S) + static_cast<double>(m) * T);
@@ -176,38 +180,41 @@ void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin,
     return;
   }
   TCOND = F32(CheckedDiv(S, M));
+  return r;
 }
 
 void ZoneCondensingHeat(const Int16& Zone, const Int16& Slot) {
   const int slot = CheckedIndex(Slot, 1, 3);
   const int z = CheckedIndex(Zone, 1, kMaxZones);
-  for (int i = 1; i <= Model().NumComponents; ++i) {
+  DesignModel& model = Model();
+  for (int i = 1; i <= model.NumComponents; ++i) {
     const float d =
-        F32(static_cast<double>(Model().ZoneVapor(z - 1, i, slot)) - Model().ZoneVapor(z, i, slot));
-    Model().ZoneHeat(z, i, slot) =
-        d >= kTraceLoad ? F32(CheckedFinite(static_cast<double>(d) * Model().CompLatent(i))) : 0.0f;
+        F32(static_cast<double>(model.ZoneVapor(z - 1, i, slot)) - model.ZoneVapor(z, i, slot));
+    model.ZoneHeat(z, i, slot) =
+        d >= kTraceLoad ? F32(CheckedFinite(static_cast<double>(d) * model.CompLatent(i))) : 0.0f;
   }
-  Model().ZoneHeat(z, kMaxComponents + 1, slot) = 0;
+  model.ZoneHeat(z, kMaxComponents + 1, slot) = 0;
 }
 
 void ZoneCoefficients(const Int16& Zone, const Int16& Slot) {
   const int slot = CheckedIndex(Slot, 1, 3);
   const int z = CheckedIndex(Zone, 1, kMaxZones);
-  for (int i = 1; i <= Model().NumComponents; ++i) {
-    const float entering = Model().ZoneVapor(z - 1, i, slot);
-    const float d = F32(static_cast<double>(entering) - Model().ZoneVapor(z, i, slot));
+  DesignModel& model = Model();
+  for (int i = 1; i <= model.NumComponents; ++i) {
+    const float entering = model.ZoneVapor(z - 1, i, slot);
+    const float d = F32(static_cast<double>(entering) - model.ZoneVapor(z, i, slot));
     if (!(d >= kTraceLoad)) continue;
 
     // Moles per hour of everything else in the vapour entering the zone.
     float others = 0;
-    for (int k = 1; k <= Model().NumComponents; ++k) {
+    for (int k = 1; k <= model.NumComponents; ++k) {
       if (k == i) continue;
-      const float vk = Model().ZoneVapor(z - 1, k, slot);
-      if (vk > 0) others = F32(others + CheckedDiv(vk, Model().CompTable(k, kCompMW)));
+      const float vk = model.ZoneVapor(z - 1, k, slot);
+      if (vk > 0) others = F32(others + CheckedDiv(vk, model.CompTable(k, kCompMW)));
     }
-    const float own = F32(CheckedDiv(entering, Model().CompTable(i, kCompMW)));
+    const float own = F32(CheckedDiv(entering, model.CompTable(i, kCompMW)));
     const float fraction = F32(CheckedDiv(others, static_cast<double>(own) + others));
-    Model().ZoneFilmCoef(z, i, slot) =
+    model.ZoneFilmCoef(z, i, slot) =
         i == 1 ? properties::SteamCondCoef(fraction) : properties::VaporCondCoef(fraction);
   }
 }

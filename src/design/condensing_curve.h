@@ -26,22 +26,40 @@ using platform::Int16;
 
 // ---------------------------------------------------------------------------
 
-// Builds the zones of the condenser in Slot from its entering loads
-// CondComp(Slot, 1, i).
-//
-// In: QTOTAL (condensing heat of all components, Btu/h), QSTEAM (its water
-// part), Pin and Pout (mmHgA), Tsat (the slot's design condensing
-// temperature, where the range ends), STEPS (number of zones, 5 to 50), T1
-// (temperature of the entering vapour), Slot, TGiven (accepted, not read) and
-// the three slots' design condensing temperatures Temp3, Temp2, Temp1.
-//
-// Out: CTSTEAM and CTOTHER, the dew points of the steam and of the other
-// condensable vapours at Pin (0 for one that does not condense); T1F, this
-// slot's design condensing temperature, and T2F, that of another slot (both
-// reported only); TCOND, the mean condensing temperature weighted by the
-// condensed mass; Failure 1 when nothing condenses (after the flash's
-// message), else 0. On failure the slot's tables stay cleared and ZoneCount,
-// TCOND, CTSTEAM and CTOTHER are not written.
+// What CondensingCurve needs: the slot's heat loads, pressures and
+// temperatures.
+struct CondensingCurveInput {
+  float QTOTAL = 0;  // condensing heat of all components, Btu/h
+  float QSTEAM = 0;  // its water part, Btu/h
+  float Pin = 0;     // inlet pressure, mmHgA
+  float Pout = 0;    // outlet pressure, mmHgA
+  float Tsat = 0;    // the slot's design condensing temperature, where the range ends
+  float STEPS = 0;   // number of zones, 5 to 50
+  float T1 = 0;      // temperature of the entering vapour, deg F
+  Int16 Slot = 1;
+  // The three slots' design condensing temperatures.
+  float Temp3 = 0, Temp2 = 0, Temp1 = 0;
+};
+
+// What CondensingCurve reports. On failure the slot's tables stay cleared,
+// ZoneCount is not written and only T1F and T2F are set.
+struct CondensingCurveResult {
+  // 1 when nothing condenses (after the flash's message), else 0.
+  Int16 Failure = 0;
+  // The dew points of the steam and of the other condensable vapours at Pin
+  // (0 for one that does not condense).
+  float CTSTEAM = 0;
+  float CTOTHER = 0;
+  // This slot's design condensing temperature, and that of another slot
+  // (both reported only).
+  float T1F = 0;
+  float T2F = 0;
+  // The mean condensing temperature weighted by the condensed mass.
+  float TCOND = 0;
+};
+
+// Builds the zones of the condenser in In.Slot from its entering loads
+// CondComp(Slot, 1, i) of the current design model.
 //
 // A vapour entering colder than its dew point (by more than 0.2 deg F) gets a
 // warning, and the curve then starts at T1, or at the steam dew point when
@@ -50,11 +68,7 @@ using platform::Int16;
 // Arithmetic faults (a zero QTOTAL with two portions, nothing condensing in
 // any zone, a zero molecular weight, more zones than the tables hold) raise
 // a CondenserFault.
-void CondensingCurve(const float& QTOTAL, const float& QSTEAM, const float& Pin, const float& Pout,
-                     float& CTSTEAM, const float& Tsat, const float& STEPS, const float& T1,
-                     float& CTOTHER, Int16& Failure, const Int16& Slot, float& T1F, float& T2F,
-                     float& TCOND, const float& TGiven, const float& Temp3, const float& Temp2,
-                     const float& Temp1);
+CondensingCurveResult CondensingCurve(const CondensingCurveInput& In);
 
 // ZoneHeat(Zone, i, Slot) = load of component i condensing in the zone times
 // its heat of condensation, for a condensing load of at least 0.0001 lb/h;

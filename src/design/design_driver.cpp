@@ -11,13 +11,14 @@
 #include "design/flash.h"
 #include "design/stage_performance.h"
 #include "design/staging.h"
+#include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 
 namespace design {
 
@@ -37,7 +38,7 @@ constexpr double kDriveEfficiency = 0.9;
 constexpr double kLbPerKg = 2.205;
 constexpr double kGallonsPerM3 = 264.173;
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 void Progress(const std::string& text) {
   platform::ShowProgress(text);

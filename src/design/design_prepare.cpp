@@ -13,6 +13,10 @@ namespace design {
 
 namespace {
 
+// The suction pressure (mmHgA) below which a design with condensers gets the
+// compression check and a first intercondenser 10 deg F above the water.
+constexpr float kCompressionCheckBelow = 13.0f;
+
 // Stage choice for a suction pressure Ps: a chosen count when it fits,
 // otherwise the automatic choice with its advice.
 void ChooseStages(float Ps) {
@@ -77,6 +81,10 @@ void ChooseStages(float Ps) {
 
 }  // namespace
 
+bool CompressionCheckApplies(float Ps, Int16 CondenserType) {
+  return Ps < kCompressionCheckBelow && CondenserType > 0;
+}
+
 void CheckRc(float Ps, float Tw, Int16& Err) {
   Err = 0;
   if (Ps == 0.0f) return;
@@ -106,7 +114,7 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err) {
   Model().VerticalCondenser = Case.VerticalCondenser;
   Model().PrecondenserOption = Case.PrecondenserOption;
 
-  if (Model().SuctionPressure < 13.0f && Model().CondenserType > 0) {
+  if (CompressionCheckApplies(Model().SuctionPressure, Model().CondenserType)) {
     Int16 rc = 0;
     CheckRc(Model().SuctionPressure, Tw, rc);
     if (rc == 1) Err = 1;
@@ -126,7 +134,7 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err) {
   Model().CondTemp1 = platform::F32(Tw + 30.0f);
   Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 1;
   const float outlet[4] = {0, platform::F32(Tw + 30.0f), platform::F32(Tw + 20.0f),
-                           platform::F32(Tw + (Model().SuctionPressure < 13.0f ? 10.0f : 15.0f))};
+                           platform::F32(Tw + (Model().SuctionPressure < kCompressionCheckBelow ? 10.0f : 15.0f))};
   for (int slot = 1; slot <= 3; ++slot) {
     float t = outlet[slot];
     if (Case.MaxOutletTemp > 0.0f && Case.MaxOutletTemp < t) t = Case.MaxOutletTemp;

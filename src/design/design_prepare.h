@@ -59,4 +59,9 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err);
 // Err = 1 when it does.
 void CheckRc(float Ps, float Tw, Int16& Err);
 
+// Whether the compression check applies: a suction below 13 mmHgA with
+// condensers (CondenserType 1 or 2). Below that suction the first
+// intercondenser also condenses 10 deg F above the water instead of 15.
+bool CompressionCheckApplies(float Ps, Int16 CondenserType);
+
 }  // namespace design

@@ -9,7 +9,7 @@
 #include "design/condenser_fault.h"
 #include "platform/message_sink.h"
 #include "properties/water_pipe.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 

@@ -5,7 +5,7 @@
 #include "design/design_model.h"
 #include "platform/numbers.h"
 #include "properties/water_pipe.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 

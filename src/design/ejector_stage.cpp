@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "design/stage_model.h"
+#include "platform/conversion_constants.h"
 #include "properties/program_constants.h"
 #include "properties/design_curves.h"
 #include "properties/steam_states.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 
@@ -95,7 +96,7 @@ void CalcEjectorStage(const float& P1, const float& P2, const float& MotivePress
   const float q = F32((static_cast<double>(ml) * load + load) * vt);
   const float c = F32(SonicVelocity(tt));
   const float v = F32(shell::MinOf(0.9 * c, vm));
-  const float d = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / 3.14159));
+  const float d = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
   const float dia = p2 <= 700 ? F32(d / 1.05) : F32(d / 1.1);
 
   ml = F32(static_cast<double>(ml) * NozzleCorrection(dia));
@@ -125,7 +126,7 @@ void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
   // Design motive steam, dry saturated, at most 200 psig.
   float pm = MotivePressure;
   if (pm > 200) pm = 200;
-  const float p = F32((pm + 14.696) * 51.7149);
+  const float p = F32((pm + 14.696) * platform::kSteamMmHgPerPsi);
   float t2 = 0, h2 = 0, s2 = 0, s3 = 0;
   SteamPropsPT(p, t2, h2, s2, v, wet, err);
   SteamPropsPH(p2, t, h2, s3, v, wet, err);
@@ -161,7 +162,7 @@ void SizeFromDia(const float& Dia, float& Size) {
 
 void MotiveSteamProps(const float& MotivePressure, float& MotiveTemp, const float& P, float& T) {
   const float p = P;
-  const float p0 = F32((MotivePressure + 14.696) * 51.7144);
+  const float p0 = F32((MotivePressure + 14.696) * platform::kMmHgPerPsi);
   Int16 err = 0;
   float h = 0, s = 0, v = 0, wet = 0;
   properties::SteamPropsPT(p0, MotiveTemp, h, s, v, wet, err);

@@ -6,6 +6,7 @@
 
 #include "design/flash.h"
 #include "design/lrvp_catalog.h"
+#include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "properties/steam_table.h"
 
@@ -16,8 +17,8 @@ namespace {
 using platform::F32;
 
 // mmHg per psi in the pump routines.
-constexpr double kMmHgPerPsi = 51.7311609;
-constexpr double kMmHgPerPsiDP = 51.7;
+constexpr double kMmHgPerPsi = platform::kPumpMmHgPerPsi;
+constexpr double kMmHgPerPsiDP = platform::kPumpDropMmHgPerPsi;
 
 // Standard cubic feet per lbmol at 520 R and 760 mmHg.
 constexpr double kScfPerMol = 379.0;

@@ -5,9 +5,10 @@
 
 #include "design/condenser_fault.h"
 #include "platform/array1.h"
+#include "platform/conversion_constants.h"
 #include "properties/program_constants.h"
 #include "properties/water_pipe.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 
@@ -24,7 +25,7 @@ const platform::Array1<float, 0, 7> LaneLengthFactor = [] {
 
 using platform::F32;
 
-constexpr double kPi = 3.1415927;
+using platform::kPi;
 // Width of one pass-partition lane before a triangular pitch widens it.
 constexpr float kLaneWidth = 0.75f;
 

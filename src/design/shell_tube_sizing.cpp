@@ -8,10 +8,11 @@
 #include "design/shell_tube_geometry.h"
 #include "design/water_side.h"
 #include "design/zone_areas.h"
+#include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "properties/water_pipe.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 
@@ -28,9 +29,9 @@ void SpaceBaffles(CondenserWork& w) {
 
 using platform::F32;
 
-constexpr double kPi = 3.1415927;
-constexpr double kMmHgPerPsi = 51.7144;
-constexpr double kRankine = 459.59;
+using platform::kMmHgPerPsi;
+using platform::kPi;
+constexpr double kRankine = platform::kRankineOffset;
 constexpr double kGasConstant = 10.73;  // psia ft3 / lbmol R
 // Subcooling coefficient of the condensate in the tubes of a vertical unit.
 constexpr double kSubcoolingU = 50;

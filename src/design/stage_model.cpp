@@ -4,7 +4,7 @@
 
 #include "properties/steam_states.h"
 #include "properties/steam_table.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 

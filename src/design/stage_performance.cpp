@@ -6,11 +6,12 @@
 #include "design/ejector_stage.h"
 #include "design/lrvp_catalog.h"
 #include "design/stage_model.h"
+#include "platform/conversion_constants.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/steam_states.h"
 #include "properties/water_pipe.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 
@@ -19,8 +20,8 @@ namespace {
 using platform::F32;
 
 constexpr double kTraceLoad = 0.0001;  // lb/h
-constexpr double kMmHgPerPsi = 51.7144;
-constexpr double kRankineOffset = 459.59;
+using platform::kMmHgPerPsi;
+using platform::kRankineOffset;
 constexpr double kGasConstant = 10.73;  // psia ft3 / (lbmol R)
 constexpr double kWaterMW = 18;
 
@@ -190,7 +191,7 @@ void CalcEfficiencies(const Int16& NStages) {
                         vt);
     const float c = F32(std::sqrt((tt + 460.0) * 64631.84 / 18.0));
     const float v = F32(shell::MinOf(0.9 * c, vmix));
-    Model().StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / 3.14159));
+    Model().StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
   }
 }
 

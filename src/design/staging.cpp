@@ -6,9 +6,10 @@
 #include "design/flash.h"
 #include "design/lrvp_catalog.h"
 #include "design/lrvp_selection.h"
+#include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "properties/steam_table.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 
@@ -16,11 +17,11 @@ namespace {
 
 using platform::F32;
 
-constexpr double kMmHgPerPsi = 51.7144;
+using platform::kMmHgPerPsi;
 constexpr double kAtmPsi = 14.696;
 constexpr double kFlashFraction = 0.95;  // intercondenser outlet / inlet pressure
 
-double D(float v) { return static_cast<double>(v); }
+using platform::D;
 
 bool InBand(float x, float lo, float hi) { return x > lo && x < hi; }
 

@@ -94,14 +94,16 @@ void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2
 // steps of 16 mmHg (4 below 15 mmHg), then in halved steps; a step that
 // would go below the saturation pressure 6 deg F above the slot-3
 // cooling-water outlet tries that pressure instead. One final trial at the
-// best pressure stores the consistent design of all three stages. The
-// design has no fixed first interstage pressure (MinInterstagePressure
-// belongs to four-stage designs).
+// best pressure stores the consistent design of all three stages. Slot 3's
+// pressure is searched here; only a four-stage design fixes it
+// (MinInterstagePressure).
 void DesignThreeStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
                       LoadVector& Loads, float& TotalMotive, Int16& Status);
 
 // Stages 4 and 3 in series compressing to IntercondenserP, condenser slot 3
-// and stages 2 and 1. The pressure between stages 4 and 3 is searched in
+// and stages 2 and 1. The driver gives MinInterstagePressure as
+// IntercondenserP: the saturation pressure of water 15 deg F above CondTemp3,
+// which the preparation sets for four stages (0 for any other count). The pressure between stages 4 and 3 is searched in
 // steps of 1 and 0.5 mmHg from the geometric mean of SuctionP and
 // IntercondenserP; the search always ends with a trial at the best
 // pressure, whose loads go on to slot 3 and the last two stages.

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "platform/conversion_constants.h"
 #include "platform/numbers.h"
 
 namespace design {
 namespace {
 
-constexpr double kPi = 3.1415927;
+using platform::kPi;
 constexpr double kGravity = 4.17E8;  // ft/h2
 constexpr double kCpToLbFtH = 2.42;
 constexpr double kWaterDensity = 62.4;  // lb/ft3 at SG 1

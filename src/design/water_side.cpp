@@ -6,9 +6,10 @@
 #include "design/design_model.h"
 #include "design/tube_side.h"
 #include "design/zone_areas.h"
+#include "platform/conversion_constants.h"
 #include "platform/numbers.h"
 #include "properties/water_pipe.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 
@@ -16,7 +17,7 @@ namespace {
 
 using platform::F32;
 
-constexpr double kPi = 3.1415927;
+using platform::kPi;
 constexpr double kCpToLbFtH = 2.42;
 constexpr double kWaterDensity = 62.4;  // lb/ft3
 constexpr double kTwoG = 64.4;          // ft/s2
@@ -36,7 +37,7 @@ double WaterPassage(CondenserWork& w, float Vf) {
   w.RNFA = F32(CheckedDiv(Db(w.GPMUSE) * kInch2PerGpm, Vf));
   const double Di = Db(w.ShellPipeOD) - 2.0 * Db(w.ShellWall);
   const float freeWidth = F32(Di - CheckedDiv(Db(w.BundleDiameter) * Db(w.TOD), w.Pitch));
-  const double shellArea = 3.14159 / 4.0 * Di * Di;
+  const double shellArea = platform::kPiShort / 4.0 * Di * Di;
   w.PCTCUT =
       F32(CheckedDiv(w.RNFA, shellArea - kPi / 4.0 * Db(w.TOD) * Db(w.TOD) * Db(w.TUBES)) * 100.0);
   float bsp = F32(CheckedDiv(w.RNFA, freeWidth) + 0.25);

@@ -6,7 +6,7 @@
 #include "design/condenser_fault.h"
 #include "design/condensing_curve.h"
 #include "design/design_model.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace design {
 
@@ -35,31 +35,43 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
                const float& SurfaceFactor) {
   const int slot = CheckedIndex(Slot, 1, 3);
   const double F = VerticalCondenser == 1 ? kVerticalFilmFactor : 1.0;
-  const int zones = CheckedIndex(Model().ZoneCount(slot), 0, kMaxZones);
+  // The zone tables are read in the inner loops: take them once, not through
+  // the current-model pointer at every entry.
+  DesignModel& model = Model();
+  const auto& zoneHeat = model.ZoneHeat;
+  const auto& zoneFilmCoef = model.ZoneFilmCoef;
+  const auto& zoneTemp = model.ZoneTemp;
+  auto& zoneLMTD = model.ZoneLMTD;
+  auto& zoneSurface = model.ZoneSurface;
+  const int zones = CheckedIndex(model.ZoneCount(slot), 0, kMaxZones);
+  // Only the component rows in use carry heat: the condensing curve leaves
+  // the rows past them (and the reserved last row) at 0, which would add
+  // nothing to any sum below.
+  const int rows = CheckedIndex(model.NumComponents, 0, kMaxComponents);
 
   // The water leaves at the vapour-inlet end: boundary 0 meets the warmest
   // water, and each zone cools it on the way back towards the inlet.
   float Tw = Tout;
   for (int z = 1; z <= zones; ++z) {
     float Qz = 0;
-    for (int k = 1; k <= kMaxComponents + 1; ++k)
-      Qz = F32(Qz + static_cast<double>(Model().ZoneHeat(z, k, slot)));
+    for (int k = 1; k <= rows; ++k)
+      Qz = F32(Qz + static_cast<double>(zoneHeat(z, k, slot)));
     const float Twc = F32(Tw - CheckedDiv(Qz, 500.0 * Greq * Cp * SG));
-    const float dTh = F32(static_cast<double>(Model().ZoneTemp(z - 1, slot)) - Tw);
-    const float dTc = F32(static_cast<double>(Model().ZoneTemp(z, slot)) - Twc);
+    const float dTh = F32(static_cast<double>(zoneTemp(z - 1, slot)) - Tw);
+    const float dTc = F32(static_cast<double>(zoneTemp(z, slot)) - Twc);
     if (std::fabs(F32(static_cast<double>(dTh) - dTc)) < 0.01f) {
-      Model().ZoneLMTD(z, slot) = dTh;
+      zoneLMTD(z, slot) = dTh;
     } else {
-      Model().ZoneLMTD(z, slot) =
+      zoneLMTD(z, slot) =
           F32(CheckedDiv(static_cast<double>(dTh) - dTc, CheckedLog(CheckedDiv(dTh, dTc))));
     }
-    for (int k = 1; k <= kMaxComponents + 1; ++k) {
-      const float heat = Model().ZoneHeat(z, k, slot);
+    for (int k = 1; k <= rows; ++k) {
+      const float heat = zoneHeat(z, k, slot);
       if (!(heat >= kTraceHeat)) continue;
-      const double film = CheckedDiv(1.0, F * Model().ZoneFilmCoef(z, k, slot));
+      const double film = CheckedDiv(1.0, F * zoneFilmCoef(z, k, slot));
       const double U = CheckedDiv(1.0, film + FF + WALL_RESIST + CheckedDiv(1.0, HT));
-      Model().ZoneSurface(z, k, slot) =
-          F32(CheckedDiv(heat, U * SurfaceFactor * static_cast<double>(Model().ZoneLMTD(z, slot))));
+      zoneSurface(z, k, slot) =
+          F32(CheckedDiv(heat, U * SurfaceFactor * static_cast<double>(zoneLMTD(z, slot))));
     }
     Tw = Twc;
   }
@@ -71,13 +83,13 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
   AREQSTM = 0;
   AREQVAP = 0;
   for (int z = 1; z <= zones; ++z) {
-    for (int k = 1; k <= kMaxComponents + 1; ++k) {
-      const float heat = Model().ZoneHeat(z, k, slot);
-      const float surface = Model().ZoneSurface(z, k, slot);
+    for (int k = 1; k <= rows; ++k) {
+      const float heat = zoneHeat(z, k, slot);
+      const float surface = zoneSurface(z, k, slot);
       heatSum = F32(static_cast<double>(heatSum) + heat);
       Areq = F32(static_cast<double>(Areq) + surface);
       float share = 0;
-      if (heat != 0) share = F32(CheckedDiv(heat, Model().ZoneLMTD(z, slot)));
+      if (heat != 0) share = F32(CheckedDiv(heat, zoneLMTD(z, slot)));
       S = F32(static_cast<double>(S) + share);
       if (k == 1) {
         S1 = F32(static_cast<double>(S1) + share);

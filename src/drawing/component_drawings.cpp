@@ -6,7 +6,7 @@
 
 #include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace drawing {
 

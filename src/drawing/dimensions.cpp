@@ -6,7 +6,7 @@
 
 #include "drawing/render.h"
 #include "drawing/text_engine.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace drawing {
 

@@ -12,9 +12,9 @@
 #include "platform/numbers.h"
 #include "platform/page_device.h"
 #include "platform/seq_reader.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
-#include "shell/program_paths.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 
 namespace drawing {

@@ -5,7 +5,7 @@
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 
 namespace drawing {
 

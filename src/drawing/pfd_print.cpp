@@ -10,7 +10,7 @@
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "platform/qt_page_device.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace drawing {
 

@@ -11,7 +11,7 @@
 #include "jetui/jet_input.h"
 #include "platform/numbers.h"
 #include "platform/page_device.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "shell/settings.h"
 
 namespace drawing {

@@ -10,7 +10,7 @@
 #include "drawing/drawing_model.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace drawing {
 

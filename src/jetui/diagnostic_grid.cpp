@@ -7,7 +7,7 @@
 #include "platform/array1.h"
 #include "platform/files.h"
 #include "properties/program_constants.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 
 namespace jetui {
 

@@ -38,7 +38,7 @@
 #include "shell/MainForm.h"
 #include "shell/decoration.h"
 #include "shell/help_topics.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "shell/window_switching.h"
 

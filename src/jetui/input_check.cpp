@@ -5,6 +5,7 @@
 
 #include "design/design_model.h"
 #include "design/design_prepare.h"
+#include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/steam_states.h"
@@ -12,7 +13,7 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "properties/water_pipe.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace jetui {
 
@@ -221,7 +222,7 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
       // pressure; 0 asks for saturated steam.
       const float p = BoxValue(rec.txtInput(3));
       if (v > 0.0f && p > 0.0f) {
-        const float pabs = platform::F32((static_cast<double>(p) + 14.696) * 51.7144);
+        const float pabs = platform::F32((static_cast<double>(p) + 14.696) * platform::kMmHgPerPsi);
         float t = 0, h = 0, s = 0, vol = 0, wet = 0;
         properties::SteamPropsPT(pabs, t, h, s, vol, wet, Err);
         if (v < t)
@@ -237,7 +238,7 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
       } else {
         SetCondenserTypeFromOption(rec.OptionCondenserType);
         const float ps = BoxValue(rec.txtInput(0));
-        if (ps < 13.0f && design::Model().CondenserType > 0) {
+        if (design::CompressionCheckApplies(ps, design::Model().CondenserType)) {
           Int16 rc = 0;
           CheckRc(ps, v, rc);
         }

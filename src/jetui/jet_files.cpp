@@ -6,8 +6,8 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
-#include "shell/common_routines.h"
-#include "shell/program_paths.h"
+#include "platform/common_routines.h"
+#include "platform/program_paths.h"
 
 namespace jetui {
 

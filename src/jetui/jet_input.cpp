@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 
 namespace jetui {
 

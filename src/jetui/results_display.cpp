@@ -6,8 +6,8 @@
 #include "design/condenser_dimensions.h"
 #include "design/design_model.h"
 #include "jetui/diagnostic_grid.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 
 namespace jetui {
 

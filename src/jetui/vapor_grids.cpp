@@ -3,7 +3,7 @@
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 
 namespace jetui {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "properties/table_fill.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace properties {
 

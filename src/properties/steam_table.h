@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/array1.h"
+#include "platform/conversion_constants.h"
 #include "platform/numbers.h"
 
 namespace properties {
@@ -20,7 +21,7 @@ inline constexpr int kSteamMaxCols = 75;
 inline constexpr int kSteamGridTemps = 34;
 
 // mmHg per psi in the steam and pressure-unit routines.
-inline constexpr double kSteamMmHgPerPsi = 51.7149;
+using platform::kSteamMmHgPerPsi;
 
 // Columns of a table row.
 //   1 absolute pressure (psia)          2 saturation temperature (deg F)

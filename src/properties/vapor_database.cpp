@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "properties/udv_database.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace properties {
 

@@ -8,9 +8,10 @@
 #include <cmath>
 #include <type_traits>
 
+#include "platform/conversion_constants.h"
 #include "platform/numbers.h"
 #include "properties/program_constants.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace properties {
 
@@ -106,7 +107,7 @@ void SizePipe(double Flow, NomT& Nominal, OdT& OD, WallT& Wall, double DesignVel
   if (platform::RoundHalfEven(static_cast<double>(Nominal) * 100.0) >= 1.0) {
     StandardPipe(0.0, Nominal, OD, Wall);
   } else {
-    const double d = std::sqrt(Flow / DesignVelocity * 144.0 * 4.0 / 3.14159);
+    const double d = std::sqrt(Flow / DesignVelocity * 144.0 * 4.0 / platform::kPiShort);
     StandardPipe(d, Nominal, OD, Wall);
     if (static_cast<double>(Nominal) < minimum) {
       Nominal = static_cast<NomT>(minimum);
@@ -114,7 +115,7 @@ void SizePipe(double Flow, NomT& Nominal, OdT& OD, WallT& Wall, double DesignVel
     }
   }
   const double inside_ft = (static_cast<double>(OD) - 2.0 * static_cast<double>(Wall)) / 12.0;
-  Velocity = static_cast<VelT>(Flow / (3.14159 * inside_ft * inside_ft / 4.0));
+  Velocity = static_cast<VelT>(Flow / (platform::kPiShort * inside_ft * inside_ft / 4.0));
 }
 
 }  // namespace properties

@@ -17,7 +17,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace reports {

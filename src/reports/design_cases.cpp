@@ -12,7 +12,7 @@
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "shell/settings.h"
 #include "shell/user_info.h"
 

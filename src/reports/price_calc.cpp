@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace reports {
 

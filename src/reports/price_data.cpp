@@ -5,7 +5,7 @@
 #include "jetui/results_display.h"
 #include "platform/files.h"
 #include "platform/seq_reader.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace reports {
 

@@ -11,7 +11,7 @@
 #include "jetui/jet_input.h"
 #include "platform/message_sink.h"
 #include "reports/price_calc.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "shell/settings.h"
 
 namespace reports {

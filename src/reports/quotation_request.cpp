@@ -7,8 +7,8 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 
 namespace reports {
 

@@ -6,7 +6,7 @@
 #include "platform/page_device.h"
 #include "platform/qt_page_device.h"
 #include "reports/design_cases.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace reports {
 

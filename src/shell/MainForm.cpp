@@ -23,7 +23,7 @@
 #include "shell/frmUserData.h"
 #include "shell/help_topics.h"
 #include "shell/placement.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "shell/window_switching.h"
 

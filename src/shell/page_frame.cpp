@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "shell/settings.h"
 
 namespace shell {

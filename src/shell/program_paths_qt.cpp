@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace shell {
 

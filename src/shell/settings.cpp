@@ -1,6 +1,6 @@
 #include "shell/settings.h"
 
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 #include <algorithm>
 #include <cctype>

@@ -23,10 +23,15 @@ struct StartupStep {
   std::function<bool()> loader;
 };
 
-// The steps in their order: steam table, design curves, vapor data bases,
-// constant tables, drawing engine, liquid ring pump tables, user
-// information, price data.
+// The steps in their order: the program's data steps (steam table, design
+// curves, vapor data bases, constant tables, drawing engine, liquid ring pump
+// tables), user information, price data.
 std::vector<StartupStep> BuildStartupSteps(MainForm& form);
+
+// The program's data steps. The loaders live above the shell (the design
+// engine's LoadProgramData sequence), so the program gives them here before
+// the start-up runs; without them the start-up loads no program data.
+void SetProgramDataSteps(std::function<std::vector<StartupStep>()> steps);
 
 // The loader of the last step, the price configuration and price files. The
 // pricing lives above the shell, so the program gives it here before the

@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace shell {
 

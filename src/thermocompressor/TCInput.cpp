@@ -23,7 +23,7 @@
 #include "platform/message_sink.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 #include "shell/cp1252_guard.h"
 #include "shell/file_dialog.h"
 #include "shell/help_topics.h"

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/design_curves.h"
 #include "properties/steam_states.h"
 #include "properties/steam_table.h"
 #include "properties/water_pipe.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 #include "thermocompressor/tc_engine_calls.h"
 
 namespace thermocompressor {
@@ -26,7 +27,7 @@ namespace {
 using platform::F32;
 
 // mmHg per psi of the design's suction and discharge pressures.
-constexpr double kTCMmHgPerPsi = 51.7144;
+constexpr double kTCMmHgPerPsi = platform::kMmHgPerPsi;
 constexpr Int16 kUnitPsig = 4;
 constexpr float kStartVelocity = 250;
 constexpr double kMotiveDesignVelocity = 1.05 * 100.0;
@@ -185,7 +186,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
       const float motive_flow = F32(load * static_cast<double>(ml));
       const float w = F32(static_cast<double>(motive_flow) + load);
       d = Finite(std::sqrt((mo.throat_volume * static_cast<double>(w) / 3600.0) / vt * 144.0 *
-                           4.0 / 3.14159),
+                           4.0 / platform::kPiShort),
                  "throat diameter");
 
       float t_discharge = mo.discharge_temp;

@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
 

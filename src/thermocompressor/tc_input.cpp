@@ -1,8 +1,8 @@
 #include "thermocompressor/tc_input.h"
 
 #include "platform/numbers.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 
 namespace thermocompressor {
 

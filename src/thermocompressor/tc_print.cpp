@@ -16,9 +16,9 @@
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "reports/quotation_request.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
-#include "shell/program_paths.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "shell/user_info.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace tools {
 

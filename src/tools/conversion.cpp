@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/seq_reader.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 
 namespace tools {
 

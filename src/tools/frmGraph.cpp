@@ -10,7 +10,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "shell/MainForm.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "tools/chart_widget.h"
 

@@ -17,7 +17,7 @@
 #include "platform/message_sink.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
 

@@ -3,8 +3,8 @@
 #include "platform/numbers.h"
 #include "properties/steam_states.h"
 #include "properties/steam_table.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 
 namespace tools {
 

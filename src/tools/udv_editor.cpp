@@ -6,8 +6,8 @@
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 #include "shell/page_frame.h"
 
 namespace tools {

@@ -16,7 +16,7 @@
 
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -13,7 +13,7 @@
 #include "calculators/dpVac.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace fs = std::filesystem;

@@ -27,7 +27,7 @@
 #include "platform/page_device.h"
 #include "shell/MainForm.h"
 #include "shell/HelpWindow.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "shell/window_switching.h"
 

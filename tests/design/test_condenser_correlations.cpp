@@ -166,6 +166,7 @@ class ZoneAreasTest : public engine_test::EngineTest {
     Model().ZoneFilmCoef.Clear();
     Model().ZoneSurface.Clear();
     Model().ZoneLMTD.Clear();
+    Model().NumComponents = 3;
   }
 
   struct Result {

@@ -68,10 +68,17 @@ class CondensingCurveTest : public engine_test::EngineTest {
   }
 
   Int16 Run(float steps, float T1) {
-    Int16 failure = -1;
-    CondensingCurve(QTOTAL, QSTEAM, kPin, kPout, CTSTEAM, kTsat, steps, T1, CTOTHER, failure, 1,
-                    T1F, T2F, TCOND, 0.0f, Model().CondTemp3, Model().CondTemp2, Model().CondTemp1);
-    return failure;
+    const CondensingCurveResult r =
+        CondensingCurve({QTOTAL, QSTEAM, kPin, kPout, kTsat, steps, T1, 1, Model().CondTemp3,
+                         Model().CondTemp2, Model().CondTemp1});
+    T1F = r.T1F;
+    T2F = r.T2F;
+    if (r.Failure == 0) {
+      CTSTEAM = r.CTSTEAM;
+      CTOTHER = r.CTOTHER;
+      TCOND = r.TCOND;
+    }
+    return r.Failure;
   }
 
   // The boundary at which the temperature reaches `t`, or -1.

@@ -17,8 +17,8 @@
 #include "design/staging.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
-#include "shell/common_routines.h"
-#include "shell/formatting.h"
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 #include "test_design_driver_support.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "design/program_data.h"
 #include "jetui/input_check.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
@@ -35,13 +36,7 @@ inline bool LoadProgramData() {
     platform::RecordingSink quiet;
     platform::ScopedSink scope(&quiet);
     const std::filesystem::path pgm = KESTROVA_PGMFILES_DIR;
-    if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return false;
-    properties::SetCurveTables();
-    if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return false;
-    if (!properties::ReadUDV(platform::FindNoCase(CasesDir(), "UDV.DTA"))) return false;
-    if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return false;
-    design::InitLRVPTables();
-    return true;
+    return design::LoadProgramData(pgm, platform::FindNoCase(CasesDir(), "UDV.DTA"));
   }();
   return loaded;
 }

@@ -14,7 +14,7 @@
 #include "design/lrvp_catalog.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace {
 

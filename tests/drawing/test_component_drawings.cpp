@@ -14,7 +14,7 @@
 #include "drawing/drawing_file.h"
 #include "drawing_fixture.h"
 #include "jetui/results_display.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
-#include "shell/formatting.h"
-#include "shell/program_paths.h"
+#include "platform/formatting.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 
 namespace {

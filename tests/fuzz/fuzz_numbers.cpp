@@ -6,7 +6,7 @@
 
 #include "fuzz_support.h"
 #include "platform/numbers.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace {
 // The C library's reading of a text that IsNumber accepts (the exponent

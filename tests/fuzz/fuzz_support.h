@@ -16,6 +16,7 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "design/program_data.h"
 #include "jetui/input_check.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
@@ -82,15 +83,10 @@ inline fs::path ShippedFile(const char* name) { return platform::FindNoCase(KEST
 // tables, vapor data base, program constants and pump catalogue; aborts when
 // they cannot be read.
 inline void LoadProgramData() {
-  bool ok = properties::ReadSteamData(ShippedFile("MOLVBLG.DTA"));
-  properties::SetCurveTables();
-  ok = ok && properties::ReadPSAT(ShippedFile("PSAT.DTA"));
-  ok = ok && properties::SetProgramConstants([] { return design::ReadVPX(KESTROVA_PGMFILES_DIR); });
-  if (!ok) {
+  if (!design::LoadProgramData(KESTROVA_PGMFILES_DIR)) {
     std::fprintf(stderr, "the shipped data files in %s cannot be read\n", KESTROVA_PGMFILES_DIR);
     std::abort();
   }
-  design::InitLRVPTables();
 }
 
 // Reads a design file of tests/cases; aborts when it cannot.

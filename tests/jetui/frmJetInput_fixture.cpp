@@ -10,7 +10,7 @@
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace jetui::test {

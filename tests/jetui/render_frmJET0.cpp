@@ -12,6 +12,7 @@
 
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "design/program_data.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/jet_files.h"
@@ -24,7 +25,7 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "shell/MainForm.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace fs = std::filesystem;
@@ -71,15 +72,10 @@ int main(int argc, char** argv) {
   platform::ScopedSink scoped(&sink);
   const fs::path pgm = KESTROVA_PGMFILES_DIR;
   const fs::path cases = fs::path(KESTROVA_TEST_DIR) / ".." / "cases";
-  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA")) ||
-      !properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA")) ||
-      !properties::ReadUDV(platform::FindNoCase(cases, "UDV.DTA"))) {
+  if (!design::LoadProgramData(pgm, platform::FindNoCase(cases, "UDV.DTA"))) {
     std::cerr << "could not read the data files\n";
     return 1;
   }
-  properties::SetCurveTables();
-  if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return 1;
-  design::InitLRVPTables();
 
   shell::MainForm main;
   jetui::RegisterJetWindows();

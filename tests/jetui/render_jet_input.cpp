@@ -14,7 +14,7 @@
 #include "platform/message_sink.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace fs = std::filesystem;

@@ -28,8 +28,8 @@
 #include "jetui/results_display.h"
 #include "jetui/vapor_grids.h"
 #include "platform/files.h"
-#include "shell/formatting.h"
-#include "shell/program_paths.h"
+#include "platform/formatting.h"
+#include "platform/program_paths.h"
 #include "test_frmJET0_fixture.h"
 
 namespace jetui::test {

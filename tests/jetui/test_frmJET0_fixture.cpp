@@ -6,6 +6,7 @@
 
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "design/program_data.h"
 #include "drawing/stroke_font.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -15,7 +16,7 @@
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace jetui::test {
@@ -29,12 +30,7 @@ bool LoadProgramData() {
     platform::RecordingSink quiet;
     platform::ScopedSink scope(&quiet);
     const std::filesystem::path pgm = KESTROVA_PGMFILES_DIR;
-    if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return false;
-    properties::SetCurveTables();
-    if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return false;
-    if (!properties::ReadUDV(platform::FindNoCase(CasesDir(), "UDV.DTA"))) return false;
-    if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return false;
-    design::InitLRVPTables();
+    if (!design::LoadProgramData(pgm, platform::FindNoCase(CasesDir(), "UDV.DTA"))) return false;
     // The drawing engine's sheet sizes, pens and stroke font.
     if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return false;
     return true;

@@ -21,7 +21,7 @@
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace jetui::test {

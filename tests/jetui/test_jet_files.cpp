@@ -12,7 +12,7 @@
 #include "jetui/jet_files.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 namespace jetui {
 namespace {

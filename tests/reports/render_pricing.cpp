@@ -17,7 +17,7 @@
 #include "platform/qt_page_device.h"
 #include "reports/KSPrice.h"
 #include "reports/pricing_run.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "test_design_driver_support.h"
 

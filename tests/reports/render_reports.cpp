@@ -26,7 +26,7 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "reports/design_cases.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/user_info.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "reports/design_cases.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "jetui/jet_files.h"
 #include "jetui/results_display.h"
 #include "reports/pricing_run.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "test_design_driver_support.h"
 
 namespace reports {

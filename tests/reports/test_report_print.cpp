@@ -19,7 +19,7 @@
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
 #include "reports/report_print.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "shell/user_info.h"
 
 namespace jetui::test {

@@ -10,7 +10,7 @@
 #include "platform/message_sink.h"
 #include "qt_test_app.h"
 #include "shell/MainForm.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/user_info.h"
 #include "shell/window_switching.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/array1.h"
 #include "platform/message_sink.h"
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 namespace shell {
 namespace {

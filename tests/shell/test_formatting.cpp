@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 
 namespace shell {
 namespace {

@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include "design/lrvp_catalog.h"
+#include "design/program_data.h"
+#include "drawing/stroke_font.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 #include "shell/HelpWindow.h"
@@ -32,6 +34,23 @@ using shelltest::ReadFile;
 
 class MainWindow : public shelltest::ShellFixture {
  protected:
+  // The program's data steps, as the program gives them to the start-up.
+  void SetUp() override {
+    ShellFixture::SetUp();
+    shell::SetProgramDataSteps([] {
+      design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
+                                     [] { return drawing::InitDrawing(); }};
+      std::vector<StartupStep> steps;
+      for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
+        steps.push_back({s.Text, s.Name, s.Load});
+      return steps;
+    });
+  }
+  void TearDown() override {
+    shell::SetProgramDataSteps(nullptr);
+    ShellFixture::TearDown();
+  }
+
   // The program's steps, each loader wrapped so that it notes the status
   // text and the pointer it runs under before doing its own work.
   std::vector<StartupStep> RecordedSteps() {

@@ -1,7 +1,7 @@
 // The program's folders: names without regard to case, usrfiles/ created
 // when missing, and the user's data folder standing in for a program
 // folder that cannot be written.
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 #include <gtest/gtest.h>
 

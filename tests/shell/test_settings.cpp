@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 
 namespace shell {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_sink.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "test_files.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_print.h"
 

@@ -16,7 +16,7 @@
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "thermocompressor/TCInput.h"
 #include "thermocompressor/TCform.h"
 #include "thermocompressor/tc_check.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "tc_test_support.h"
 #include "thermocompressor/tc_design.h"

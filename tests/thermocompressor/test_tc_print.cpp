@@ -24,7 +24,7 @@
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
 #include "reports/quotation_request.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "tc_test_support.h"
 #include "thermocompressor/tc_check.h"

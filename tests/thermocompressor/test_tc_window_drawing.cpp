@@ -19,7 +19,7 @@
 #include "platform/files.h"
 #include "platform/page_device.h"
 #include "platform/qt_page_device.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "tc_window_fixture.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_print.h"

@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "shell/HelpWindow.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 #include "shell/window_switching.h"
 #include "tc_window_fixture.h"

@@ -5,6 +5,7 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "design/program_data.h"
 #include "jetui/diagnostic_grid.h"
 #include "jetui/input_check.h"
 #include "jetui/jet_files.h"
@@ -62,13 +63,7 @@ std::string ModelText() {
 }
 
 bool LoadData(const fs::path& pgmfiles, const fs::path& udv) {
-  if (!properties::ReadSteamData(platform::FindNoCase(pgmfiles, "MOLVBLG.DTA"))) return false;
-  properties::SetCurveTables();
-  if (!properties::ReadPSAT(platform::FindNoCase(pgmfiles, "PSAT.DTA"))) return false;
-  if (!udv.empty()) properties::ReadUDV(udv);
-  if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgmfiles); })) return false;
-  design::InitLRVPTables();
-  return true;
+  return design::LoadProgramData(pgmfiles, udv);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "design/program_data.h"
 #include "platform/files.h"
 #include "platform/qt_page_device.h"
 #include "properties/vapor_database.h"
@@ -19,7 +20,7 @@
 #include "tools/VaporPressureForm.h"
 #include <QScrollBar>
 #include <QTabBar>
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "tools/frmGraph.h"
 #include "tools/vapor_pressure.h"
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::filesystem::path out = argc > 1 ? argv[1] : ".";
   std::filesystem::create_directories(out);
-  if (!properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"))) return 1;
+  if (!design::LoadProgramData(KESTROVA_PGMFILES_DIR)) return 1;
 
   auto* w = new tools::VaporPressureForm;
   w->show();
@@ -95,7 +96,6 @@ int main(int argc, char** argv) {
   delete c;
 
   // The steam window in standard and metric units.
-  if (!properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"))) return 1;
   auto* m = new tools::frmMollier;
   m->show();
   m->Text1[1]->setText("400");

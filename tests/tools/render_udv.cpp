@@ -11,7 +11,7 @@
 #include "platform/qt_page_device.h"
 #include "properties/udv_database.h"
 #include "shell/cell_grid.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "tools/frmGraph.h"
 #include "tools/frmUDV.h"
 #include "tools/udv_editor.h"

@@ -26,7 +26,7 @@
 #include "shell/MainForm.h"
 #include "shell/cell_grid.h"
 #include "shell/help_topics.h"
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "tools/chart_widget.h"
 #include "tools/frmGraph.h"

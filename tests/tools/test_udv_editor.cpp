@@ -12,7 +12,7 @@
 #include "platform/page_device.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "tools/udv_editor.h"
 
 namespace tools {

@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/page_device.h"
 #include "properties/vapor_database.h"
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 #include "tools/vapor_pressure.h"
 
 namespace tools {

@@ -1,4 +1,4 @@
-#include "shell/common_routines.h"
+#include "platform/common_routines.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shell/program_paths.h"
+#include "platform/program_paths.h"
 
 #include <fstream>
 #include <system_error>

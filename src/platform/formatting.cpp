@@ -1,4 +1,4 @@
-#include "shell/formatting.h"
+#include "platform/formatting.h"
 
 #include <algorithm>
 #include <cmath>

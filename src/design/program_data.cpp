@@ -1,0 +1,65 @@
+#include "design/program_data.h"
+
+#include "design/lrvp_catalog.h"
+#include "platform/files.h"
+#include "properties/design_curves.h"
+#include "properties/program_constants.h"
+#include "properties/steam_table.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
+
+namespace design {
+
+std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
+  const std::filesystem::path pgm = Files.PgmFiles;
+  const std::filesystem::path udv = Files.UserVapors;
+  std::vector<ProgramDataStep> steps;
+
+  // The steam table; required.
+  steps.push_back({"Reading Steam Data....", "Reading the steam table", [pgm] {
+                     return properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"));
+                   }});
+
+  // The design curves.
+  steps.push_back({"Setting Mollier Data......", "Setting the design curves", [] {
+                     properties::SetCurveTables();
+                     return true;
+                   }});
+
+  // The vapor data base (required), then the user-defined vapors (silent on
+  // failure).
+  steps.push_back({"Reading Vapor Pressure Data....", "Reading the vapor data base", [pgm, udv] {
+                     if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return false;
+                     if (!udv.empty()) properties::ReadUDV(udv);
+                     return true;
+                   }});
+
+  // The constant tables, the pipe table and the pump catalogue VPX.DTA
+  // (required).
+  steps.push_back({"Setting program constants.........", "Setting the program constants", [pgm] {
+                     return properties::SetProgramConstants([pgm] { return ReadVPX(pgm); });
+                   }});
+
+  // The drawing engine: sheet sizes, pens and the stroke font DRAWTEXT.DTA
+  // (required). The engine keeps no window: each drawing window sets its own
+  // picture box as the device when it shows a drawing.
+  if (Files.LoadDrawing)
+    steps.push_back({"Reading drawing information.........", "Reading the drawing information",
+                     Files.LoadDrawing});
+
+  // The liquid ring pump tables.
+  steps.push_back({"Reading LRVP Data.....................", "Reading the LRVP data", [] {
+                     InitLRVPTables();
+                     return true;
+                   }});
+  return steps;
+}
+
+bool LoadProgramData(const std::filesystem::path& PgmFiles,
+                     const std::filesystem::path& UserVapors) {
+  for (const ProgramDataStep& step : ProgramDataSteps({PgmFiles, UserVapors, {}}))
+    if (!step.Load()) return false;
+  return true;
+}
+
+}  // namespace design

@@ -1,0 +1,41 @@
+#pragma once
+// The conversion constants of the calculations, each exactly as its
+// routines use it. Some quantities have more than one value here on
+// purpose: the routines that use them were built and checked with their own
+// value, and changing one would move their results. Each name says whose
+// value it is.
+//
+// Every store of an engineering value rounds to a 32-bit float with F32
+// (platform/numbers.h); the arithmetic between stores is double, and D
+// below widens a stored value for it.
+#include "platform/numbers.h"
+
+namespace platform {
+
+// mmHg per psi.
+// The design engine's pressure conversions (ejector stages, condensers,
+// staging, the input check, the thermo-compressor, the pressure loss
+// calculator).
+inline constexpr double kMmHgPerPsi = 51.7144;
+// The steam table's: its pressures are psia, its callers give mmHgA.
+inline constexpr double kSteamMmHgPerPsi = 51.7149;
+// The liquid ring pump selection's conversion of suction pressures.
+inline constexpr double kPumpMmHgPerPsi = 51.7311609;
+// The liquid ring pump selection's conversion of the pressure drop.
+inline constexpr double kPumpDropMmHgPerPsi = 51.7;
+
+// Pi.
+// Areas and diameters of the condensers' tubes, shells and nozzles.
+inline constexpr double kPi = 3.1415927;
+// Throat and connection diameters of the ejector stages, pipe sizes, the
+// baffle cut and the shell area of vertical units.
+inline constexpr double kPiShort = 3.14159;
+
+// Degrees Rankine at 0 deg F.
+inline constexpr double kRankineOffset = 459.59;
+
+// A stored 32-bit value widened for double arithmetic, so that a sum or
+// product of stored values is computed in double as the routines compute it.
+inline constexpr double D(float v) { return static_cast<double>(v); }
+
+}  // namespace platform
