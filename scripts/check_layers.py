@@ -19,7 +19,9 @@ FLOORS = [
     ["design"],
     ["jetui"],
     ["drawing"],
-    ["reports", "thermocompressor", "tools", "calculators"],
+    ["reports", "tools", "calculators"],
+    # The thermo-compressor's quotation request is built on the system's.
+    ["thermocompressor"],
 ]
 
 # Includes that still run upward, each with the reason it is left for now.

@@ -177,7 +177,7 @@ CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
   if (!(M > 0)) {
     platform::ShowMessageOnce(kNothingCondensingMessage);
     Failure = 1;
-    return;
+    return r;
   }
   TCOND = F32(CheckedDiv(S, M));
   return r;
