@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "design/condenser_dimensions.h"
-#include "design/design_columns.h"
 #include "design/design_model.h"
 #include "jetui/component_strip.h"
 #include "jetui/jet_files.h"
@@ -68,17 +66,6 @@ float BoxNumber(const std::string& text) {
 
 }  // namespace
 
-Int16 TubeSheetCode(Int16 code) {
-  switch (code) {
-    case 2: return 6;
-    case 3: return 2;
-    case 4: return 3;
-    case 5: return 2;
-    case 6: return 3;
-    default: return code;
-  }
-}
-
 PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices) {
   PricingResult r;
   std::vector<std::string> L = BlankPage(kBreakdownLines);
@@ -123,22 +110,12 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   PlaceText(-1, Line(L, 9), c.FileTitle, 61);
   PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
 
-  const Int16 condensers = static_cast<Int16>((c.Slots[1].Present ? 1 : 0) + (c.Slots[2].Present ? 1 : 0) +
-                                              (c.Slots[3].Present ? 1 : 0));
-
-  // Ejector stages, the suction stage first.
-  const Int16 material = static_cast<Int16>(c.SuctionChamberList + 1);
-  for (int s = std::min(c.NStages, 4); s >= 1; --s) {
-    std::string& row = Line(L, 22 - s);
-    if (s == 1 && c.PumpLastStage) {
-      // A liquid ring pump is not priced here.
-      r.Complete = false;
-      continue;
-    }
-    const PricingStage& st = c.Stages[static_cast<std::size_t>(s)];
-    const EjectorPrice p = PriceEjector(static_cast<Int16>(s), material, st.Size, st.SuctionDia, st.DischargeDia,
-                                        condensers, prices);
-    PlaceRow(row, p.MaterialCost, p.Hours, p.Cost, p.Weight);
+  // Ejector stages, the suction stage first. A liquid ring pump last stage
+  // is not priced here.
+  if (c.PumpLastStage && c.NStages >= 1) r.Complete = false;
+  for (const EjectorPriceCase& e : EjectorPriceCases(c)) {
+    const EjectorPrice p = PriceEjectorCase(e, prices);
+    PlaceRow(Line(L, 22 - e.Stage), p.MaterialCost, p.Hours, p.Cost, p.Weight);
     r.TotalMaterials = F32(r.TotalMaterials + p.MaterialCost);
     r.TotalHours = F32(r.TotalHours + p.Hours);
     r.TotalCost = F32(r.TotalCost + p.Cost);
@@ -146,32 +123,17 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
     if (!(p.Cost > 0)) r.Complete = false;
   }
 
-  // Surface condensers, slot 3 first.
-  CondenserPriceCase pc;
-  pc.TubeMaterial = static_cast<Int16>(c.TubeMaterialList + 1);
-  pc.WaterSide = static_cast<Int16>(c.WaterSideList + 1);
-  pc.TubeSheet = TubeSheetCode(static_cast<Int16>(c.TubeSheetList + 1));
-  pc.ProcessSide = static_cast<Int16>(c.ProcessSideList + 1);
-  pc.ConstructionCode = static_cast<Int16>(c.CondenserCodeList + 1);
-  pc.Vertical = c.Vertical;
-  for (int slot = 3; slot >= 1; --slot) {
-    const PricingSlot& sl = c.Slots[static_cast<std::size_t>(slot)];
-    if (!sl.Present) continue;
-    if (!(sl.ShellDiameter > 0 && sl.TubeLength > 0 && sl.Tubes > 0)) {
-      // A present condenser that cannot be priced (direct contact, or a
-      // slot whose design failed) leaves the pricing incomplete.
-      r.Complete = false;
-      continue;
-    }
-    pc.ShellDiameter = sl.ShellDiameter;
-    pc.TubeLength = sl.TubeLength;
-    pc.Tubes = sl.Tubes;
-    pc.FrontHead = sl.FrontHead;
-    pc.RearHead = sl.RearHead;
-    const CondenserPrice p = PriceCondenser(pc, prices);
+  // Surface condensers, slot 3 first. A present condenser that cannot be
+  // priced (direct contact, or a slot whose design failed) leaves the
+  // pricing incomplete; its lines keep their labels.
+  const std::vector<CondenserSlotCase> slots = CondenserPriceCases(c);
+  const int present = (c.Slots[1].Present ? 1 : 0) + (c.Slots[2].Present ? 1 : 0) + (c.Slots[3].Present ? 1 : 0);
+  if (static_cast<int>(slots.size()) != present) r.Complete = false;
+  for (const CondenserSlotCase& sc : slots) {
+    const CondenserPrice p = PriceCondenser(sc.Case, prices);
     const float less_materials = F32(p.CostLessTubes - F32(prices.BLABOR * p.Hours));
     const float materials = F32(p.TubeCost + less_materials);
-    const int first = slot == 3 ? 22 : slot == 2 ? 26 : 30;
+    const int first = sc.Slot == 3 ? 22 : sc.Slot == 2 ? 26 : 30;
     PlaceRow(Line(L, first), less_materials, p.Hours, p.CostLessTubes, p.WeightLessTubes);
     std::string& tubes = Line(L, first + 1);
     PlaceText(1, tubes, Figure(p.TubeCost), 30);
@@ -474,35 +436,7 @@ PricingCase PricingCaseFromDesign() {
   c.Description = platform::Trim(rec.txtHeadingInput(1));
   c.Engineer = platform::Trim(rec.txtHeadingInput(2));
   c.FileTitle = platform::Trim(jetui::JetFileTitle);
-  c.NStages = m.NStages;
-  c.PumpLastStage = m.LRVPLastStage == 1;
-  for (int st = 1; st <= 4; ++st) {
-    PricingStage& p = c.Stages[static_cast<std::size_t>(st)];
-    p.Size = m.StageRes(st, design::kStageSize);
-    p.SuctionDia = m.StageRes(st, design::kStageSuctionConn);
-    p.DischargeDia = m.StageRes(st, design::kStageDischargeConn);
-  }
-  const Int16 present[4] = {0, m.CondPresent1, m.CondPresent2, m.CondPresent3};
-  for (Int16 slot = 1; slot <= 3; ++slot) {
-    PricingSlot& p = c.Slots[static_cast<std::size_t>(slot)];
-    p.Present = present[slot] != 0;
-    p.ShellDiameter = m.CondRes(slot, design::kCondOD);
-    p.TubeLength = m.CondRes(slot, design::kCondTL);
-    p.Tubes = m.CondRes(slot, design::kCondTUBES);
-    if (p.Present && m.CondenserType == 1) {
-      std::string front, rear;
-      design::TemaDesignation(slot, front, rear);
-      if (!front.empty()) p.FrontHead = front[0];
-      if (!rear.empty()) p.RearHead = rear[0];
-    }
-  }
-  c.Vertical = m.VerticalCondenser == 1;
-  c.SuctionChamberList = rec.cmboSuctionChamberMaterial;
-  c.TubeMaterialList = rec.cmboTubeMaterial;
-  c.WaterSideList = rec.cmboWaterSideMaterial;
-  c.TubeSheetList = rec.cmboTubeSheetMaterial;
-  c.ProcessSideList = rec.cmboProcessSideMaterial;
-  c.CondenserCodeList = rec.cmboCNDCode;
+  static_cast<PricingSystem&>(c) = PricingSystemOf(m, rec);
   for (int i = 0; i < 4; ++i) c.DesignBoxes[static_cast<std::size_t>(i)] = rec.txtDesign(i);
   auto entry = [](std::string_view name) {
     for (const jetui::JetListInfo& list : jetui::JetFileLists())

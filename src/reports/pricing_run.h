@@ -15,6 +15,7 @@
 
 #include "platform/numbers.h"
 #include "platform/page_device.h"
+#include "reports/price_case.h"
 #include "reports/price_data.h"
 
 namespace reports {
@@ -26,23 +27,9 @@ struct PricingInputs {
   std::string CompanyName, UserName, EGNumber, InquiryDate, Shipment, Drawings;
 };
 
-struct PricingStage {
-  float Size = 0;          // ejector size number
-  float SuctionDia = 0;    // suction connection, in
-  float DischargeDia = 0;  // discharge connection, in
-};
-
-struct PricingSlot {
-  bool Present = false;
-  float ShellDiameter = 0;  // in
-  float TubeLength = 0;     // ft
-  float Tubes = 0;          // number of tubes
-  char FrontHead = 'B';
-  char RearHead = 'M';
-};
-
-// The design as the pricing reads it.
-struct PricingCase {
+// The design as the pricing reads it: the priced system and the texts of
+// the documents.
+struct PricingCase : PricingSystem {
   // Installation texts.
   std::string CompanyHeading;  // printed in capitals
   std::array<std::string, 3> AddressBlock;
@@ -50,14 +37,6 @@ struct PricingCase {
   std::string Date;  // "MMM DD, YYYY"
   // The heading boxes and the design file's name part.
   std::string Item, Description, Engineer, FileTitle;
-  int NStages = 0;
-  bool PumpLastStage = false;
-  std::array<PricingStage, 5> Stages{};  // 1..4 by stage number (1 the last stage)
-  std::array<PricingSlot, 4> Slots{};    // condenser slots 1..3
-  bool Vertical = false;
-  // List positions (0-based, -1 none) of the input window's lists.
-  Int16 SuctionChamberList = 0, TubeMaterialList = 1, WaterSideList = 0, TubeSheetList = 0,
-        ProcessSideList = 0, CondenserCodeList = 0;
   // The design boxes as typed: 0 tube-side pressure, 1 tube-side
   // temperature, 2 shell-side pressure, 3 shell-side temperature.
   std::array<std::string, 4> DesignBoxes;
@@ -82,11 +61,6 @@ struct PricingResult {
   bool Complete = true;
   float TotalMaterials = 0, TotalHours = 0, TotalCost = 0, TotalWeight = 0;
 };
-
-// The tube-sheet list position folded onto the material families the
-// condenser price reads (STEEL 1, NRB 6, 304 kinds 2, 316 kinds 3, others as
-// listed).
-Int16 TubeSheetCode(Int16 list_position_plus_1);
 
 // Prices every stage and condenser and builds the breakdown page.
 PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices = PriceTables);

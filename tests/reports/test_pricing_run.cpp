@@ -462,7 +462,7 @@ TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
 
 TEST(TubeSheetCodes, FoldedOntoTheFamilies) {
   const Int16 want[15] = {0, 1, 6, 2, 3, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14};
-  for (Int16 k = 1; k <= 14; ++k) EXPECT_EQ(TubeSheetCode(k), want[k]) << k;
+  for (Int16 k = 1; k <= 14; ++k) EXPECT_EQ(TubeSheetPriceCode(k), want[k]) << k;
 }
 
 }  // namespace
