@@ -1,31 +1,26 @@
 #pragma once
-// Helpers shared by the design engine tests: the shipped steam table and the
-// constant tables loaded once, the design data model reset between tests,
-// and small component tables built in the test.
+// Helpers shared by the design engine tests: the program's shipped data
+// loaded once, the design data model reset between tests, and small
+// component tables built in the test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "design/design_model.h"
+#include "design/program_data.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
 
 namespace engine_test {
 
-// Loads the shipped steam table and fills the constant tables and design
-// curves, once per test program. False when the steam table cannot be read.
+// Loads the program's shipped data (steam table, design curves, vapor data
+// base, constant tables, pump tables), once per test program. False when a
+// file cannot be read.
 inline bool LoadEngineData() {
   static const bool loaded = [] {
     platform::RecordingSink quiet;
     platform::ScopedSink scope(&quiet);
-    const auto path = platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA");
-    const bool ok = properties::ReadSteamData(path);
-    properties::SetCurveTables();
-    properties::SetProgramConstants();
-    return ok;
+    return design::LoadProgramData(KESTROVA_PGMFILES_DIR);
   }();
   return loaded;
 }

@@ -3,7 +3,7 @@
 // check is designed, and the design ends with a result or its failure (a
 // hang is a finding of the fuzzer's time limit).
 //
-// The steam table comes from the folder named by KESTROVA_PGMFILES (default:
+// The program data comes from the folder named by KESTROVA_PGMFILES (default:
 // the pgmfiles folder of the source tree when built with
 // KESTROVA_PGMFILES_DIR defined).
 #include <cstdint>
@@ -11,11 +11,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "design/program_data.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_files.h"
@@ -37,10 +35,7 @@ bool LoadSteam() {
 #else
   const std::string dir = env ? env : "pgmfiles";
 #endif
-  const bool ok = properties::ReadSteamData(platform::FindNoCase(dir, "MOLVBLG.DTA"));
-  properties::SetCurveTables();
-  properties::SetProgramConstants();
-  return ok;
+  return design::LoadProgramData(dir);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
-#include "design/lrvp_catalog.h"
+#include "design/program_data.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
@@ -20,11 +20,6 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
-#include "properties/udv_database.h"
-#include "properties/vapor_database.h"
 #include "reports/design_cases.h"
 #include "platform/program_paths.h"
 #include "shell/user_info.h"
@@ -44,12 +39,7 @@ int main(int argc, char** argv) {
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
   shell::SetProgramFolders(pgm.parent_path(), {});
-  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return 1;
-  properties::SetCurveTables();
-  if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return 1;
-  if (!properties::ReadUDV(platform::FindNoCase(cases, "UDV.DTA"))) return 1;
-  if (!properties::SetProgramConstants([&] { return design::ReadVPX(pgm); })) return 1;
-  design::InitLRVPTables();
+  if (!design::LoadProgramData(pgm, platform::FindNoCase(cases, "UDV.DTA"))) return 1;
   if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return 1;
   const char* info[8] = {"Acme Process Co.", "12 Refinery Row", "Port Able, TX 77999", "",
                          "(555) 010-2000", "(555) 010-2001", "j.smith@acme.example", "J. Smith"};

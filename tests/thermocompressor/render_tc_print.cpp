@@ -9,15 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "design/program_data.h"
 #include "drawing/drawing_model.h"
 #include "drawing/drawing_panel.h"
 #include "drawing/stroke_font.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
 #include "platform/program_paths.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_print.h"
@@ -39,9 +37,7 @@ int main(int argc, char** argv) {
   if (!drawing::InitDrawing(pgm / "DRAWTEXT.DTA")) return 1;
   drawing::FillSheetSizes();
   drawing::InitPens();
-  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return 1;
-  properties::SetCurveTables();
-  properties::SetProgramConstants();
+  if (!design::LoadProgramData(pgm)) return 1;
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
 

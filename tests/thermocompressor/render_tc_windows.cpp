@@ -9,13 +9,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "design/program_data.h"
 #include "drawing/stroke_font.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
 #include "platform/program_paths.h"
 #include "thermocompressor/TCInput.h"
 #include "thermocompressor/TCform.h"
@@ -49,9 +47,7 @@ int main(int argc, char** argv) {
   platform::ScopedSink scope(&sink);
   const fs::path pgm = KESTROVA_PGMFILES_DIR;
   shell::SetProgramFolders(pgm.parent_path(), {});
-  if (!properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"))) return 1;
-  properties::SetCurveTables();
-  properties::SetProgramConstants();
+  if (!design::LoadProgramData(pgm)) return 1;
   if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return 1;
 
   namespace tc = thermocompressor;

@@ -1,17 +1,14 @@
 #pragma once
-// Shared by the thermo-compressor tests: the shipped steam table and the
-// constant tables loaded once, a recording sink, and a case built from six
+// Shared by the thermo-compressor tests: the program's shipped data loaded
+// once, a recording sink, and a case built from six
 // standard-unit texts.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "platform/files.h"
+#include "design/program_data.h"
 #include "platform/message_sink.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
 #include "thermocompressor/tc_input.h"
 
 namespace tc_test {
@@ -20,11 +17,7 @@ inline bool LoadTCData() {
   static const bool loaded = [] {
     platform::RecordingSink quiet;
     platform::ScopedSink scope(&quiet);
-    const bool ok =
-        properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"));
-    properties::SetCurveTables();
-    properties::SetProgramConstants();
-    return ok;
+    return design::LoadProgramData(KESTROVA_PGMFILES_DIR);
   }();
   return loaded;
 }

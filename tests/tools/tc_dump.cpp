@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "design/program_data.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_files.h"
@@ -61,12 +59,10 @@ int main(int argc, char** argv) {
 
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
-  if (!properties::ReadSteamData(platform::FindNoCase(pgmfiles, "MOLVBLG.DTA"))) {
+  if (!design::LoadProgramData(pgmfiles)) {
     PrintMessages(sink);
     return 1;
   }
-  properties::SetCurveTables();
-  properties::SetProgramConstants();
 
   tc::TCInputRecord rec;
   platform::Int16 changed = 0;
