@@ -59,6 +59,25 @@ void PlaceRow(std::string& line, float materials, float hours, float cost, float
   PlaceText(1, line, Figure(weight), 70);
 }
 
+// The heading box of the breakdown and the quotation sheet (lines 6 to 9):
+// customer, date, user, estimator, item and EG number with their labels,
+// and the description's label; each page places the description itself.
+void PutHeadingBox(std::vector<std::string>& L, const PricingCase& c, const PricingInputs& in) {
+  Put(Line(L, 6), 4, "Customer:");
+  Put(Line(L, 6), 55, "Date:");
+  Put(Line(L, 7), 4, "User Name:");
+  Put(Line(L, 7), 55, "Estimator:");
+  Put(Line(L, 8), 4, "Item:");
+  Put(Line(L, 8), 55, "EG:");
+  Put(Line(L, 9), 4, "Description:");
+  PlaceText(-1, Line(L, 6), in.CompanyName, 17);
+  PlaceText(-1, Line(L, 6), c.Date, 61);
+  PlaceText(-1, Line(L, 7), in.UserName, 17);
+  PlaceText(-1, Line(L, 7), c.Engineer, 66);
+  PlaceText(-1, Line(L, 8), c.Item, 17);
+  PlaceText(-1, Line(L, 8), in.EGNumber, 59);
+}
+
 // The number at the start of a design box (0 when it holds none).
 float BoxNumber(const std::string& text) {
   return platform::LeadingNumberIsFinite(text) ? F32(platform::LeadingNumber(text)) : 0.0f;
@@ -71,13 +90,7 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   std::vector<std::string> L = BlankPage(kBreakdownLines);
   Put(Line(L, 3), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 20, "Kestrova Pricing Breakdown Summary");
-  Put(Line(L, 6), 4, "Customer:");
-  Put(Line(L, 6), 55, "Date:");
-  Put(Line(L, 7), 4, "User Name:");
-  Put(Line(L, 7), 55, "Estimator:");
-  Put(Line(L, 8), 4, "Item:");
-  Put(Line(L, 8), 55, "EG:");
-  Put(Line(L, 9), 4, "Description:");
+  PutHeadingBox(L, c, in);
   Put(Line(L, 9), 55, "File:");
   Underscores(Line(L, 11), 2, 73);
   Put(Line(L, 14), 32, "PRICING BREAKDOWN");
@@ -98,12 +111,6 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   Put(Line(L, 34), 4, "TOTALS:------>");
   Put(Line(L, 35), 4, "*Note: Tubing prices shown have 50% premium over mill $");
 
-  PlaceText(-1, Line(L, 6), in.CompanyName, 17);
-  PlaceText(-1, Line(L, 6), c.Date, 61);
-  PlaceText(-1, Line(L, 7), in.UserName, 17);
-  PlaceText(-1, Line(L, 7), c.Engineer, 66);
-  PlaceText(-1, Line(L, 8), c.Item, 17);
-  PlaceText(-1, Line(L, 8), in.EGNumber, 59);
   // A long description stops short of "File:" so that the label and the
   // file name stay readable.
   PlaceText(-1, Line(L, 9), platform::Trim(c.Description).substr(0, 37), 17);
@@ -160,13 +167,7 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
   std::vector<std::string> L = BlankPage(kQuotationSheetLines);
   if (level == 1) Put(Line(L, 2), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 25, "Kestrova Quotation Sheet");
-  Put(Line(L, 6), 4, "Customer:");
-  Put(Line(L, 6), 55, "Date:");
-  Put(Line(L, 7), 4, "User Name:");
-  Put(Line(L, 7), 55, "Estimator:");
-  Put(Line(L, 8), 4, "Item:");
-  Put(Line(L, 8), 55, "EG:");
-  Put(Line(L, 9), 4, "Description:");
+  PutHeadingBox(L, c, in);
   Underscores(Line(L, 11), 2, 73);
   Put(Line(L, 13), 4, "Pricing data for the Kestrova inquiry dated:");
   Underscores(Line(L, 13), 49, 73);
@@ -227,12 +228,6 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
     for (int i = 0; i < 3; ++i) Put(Line(L, 53 + i), 1, c.AddressBlock[static_cast<std::size_t>(i)]);
 
   // Heading values.
-  PlaceText(-1, Line(L, 6), in.CompanyName, 17);
-  PlaceText(-1, Line(L, 6), c.Date, 61);
-  PlaceText(-1, Line(L, 7), in.UserName, 17);
-  PlaceText(-1, Line(L, 7), c.Engineer, 66);
-  PlaceText(-1, Line(L, 8), c.Item, 17);
-  PlaceText(-1, Line(L, 8), in.EGNumber, 59);
   PlaceText(-1, Line(L, 9), c.Description, 17);
   PlaceText(-1, Line(L, 13), in.InquiryDate, 49);
 

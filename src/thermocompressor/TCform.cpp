@@ -378,6 +378,10 @@ void TCform::mnuExit_Click() {
   CloseDrawing();
   EnablePrinting(false);
   ShowCaption();
+  ReturnToMainWindow();
+}
+
+void TCform::ReturnToMainWindow() {
   if (TCInput* input = TCInputWindow()) {
     input->ShowRecord();
     input->ShowCaption();
@@ -393,14 +397,7 @@ void TCform::FormCloseRequest() {
   if (!CheckToStoreTCFile()) return;
   TCLeaveCase();
   CloseDrawing();
-  if (TCInput* input = TCInputWindow()) {
-    input->ShowRecord();
-    input->ShowCaption();
-  }
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  ReturnToMainWindow();
   // Closed for good: the next use creates the window afresh.
   if (g_form == this) g_form = nullptr;
   deleteLater();

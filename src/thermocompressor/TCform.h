@@ -148,6 +148,9 @@ class TCform : public shell::KWindow {
   void UpdatePrintItem();
   void AfterFileCommand(bool replaced);
   void DrawingClosed();
+  // Shows the input window's record and caption again and returns to the
+  // main window (hides this one when there is none).
+  void ReturnToMainWindow();
   const TCFileDialog& Dialog();
 
   Int16 view_ = 2;
