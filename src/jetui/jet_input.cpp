@@ -144,10 +144,13 @@ const std::array<JetListInfo, 13>& JetFileLists() {
   return lists;
 }
 
+std::string_view SelectedItem(std::span<const std::string_view> items, Int16 position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return {};
+  return items[static_cast<std::size_t>(position)];
+}
+
 std::string_view SelectedItem(const JetListInfo& list, const JetInputRecord& rec) {
-  const Int16 pos = rec.*list.position;
-  if (pos < 0 || static_cast<std::size_t>(pos) >= list.items.size()) return {};
-  return list.items[static_cast<std::size_t>(pos)];
+  return SelectedItem(list.items, rec.*list.position);
 }
 
 std::string TwinText(double value, int decimals) {

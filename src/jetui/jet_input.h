@@ -170,6 +170,9 @@ struct JetListInfo {
 const std::array<JetListInfo, 13>& JetFileLists();
 // The text of a list's selected item; empty when none is selected.
 std::string_view SelectedItem(const JetListInfo& list, const JetInputRecord& rec);
+// The entry of a list at a position; empty when the position is outside it
+// (-1: no selection).
+std::string_view SelectedItem(std::span<const std::string_view> items, Int16 position);
 
 // The case of the design input window, and whether it was changed since it
 // was last reset, read or written (only 1 counts as changed).

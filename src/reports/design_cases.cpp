@@ -1,5 +1,6 @@
 #include "reports/design_cases.h"
 
+#include <span>
 #include <string_view>
 
 #include "design/design_columns.h"
@@ -23,10 +24,8 @@ namespace {
 using namespace design;
 
 // The text of the selected entry of a list (empty without a selection).
-template <std::size_t N>
-std::string Item(const std::array<std::string_view, N>& items, platform::Int16 position) {
-  if (position < 0 || static_cast<std::size_t>(position) >= N) return {};
-  return std::string(items[static_cast<std::size_t>(position)]);
+std::string Item(std::span<const std::string_view> items, platform::Int16 position) {
+  return std::string(jetui::SelectedItem(items, position));
 }
 
 std::vector<std::string> Designations() {

@@ -433,21 +433,17 @@ PricingCase PricingCaseFromDesign() {
   c.FileTitle = platform::Trim(jetui::JetFileTitle);
   static_cast<PricingSystem&>(c) = PricingSystemOf(m, rec);
   for (int i = 0; i < 4; ++i) c.DesignBoxes[static_cast<std::size_t>(i)] = rec.txtDesign(i);
-  auto entry = [](std::string_view name) {
-    for (const jetui::JetListInfo& list : jetui::JetFileLists())
-      if (list.name == name) return std::string(jetui::SelectedItem(list, jetui::JetInput));
-    return std::string();
-  };
-  c.ProcessSideMaterial = entry("cmboProcessSideMaterial");
-  c.TubeSheetMaterial = entry("cmboTubeSheetMaterial");
-  c.WaterSideMaterial = entry("cmboWaterSideMaterial");
-  c.TubeMaterial = entry("cmboTubeMaterial");
-  c.CondenserCode = entry("cmboCNDCode");
-  c.SuctionChamberMaterial = entry("cmboSuctionChamberMaterial");
-  c.SteamNozzleMaterial = entry("cmboSteamNozzleMaterial");
-  c.SteamChestMaterial = entry("cmboSteamChestMaterial");
-  c.NozzlePlateMaterial = entry("cmboNozzlePlateMaterial");
-  c.EjectorCode = entry("cmboJetCode");
+  using jetui::SelectedItem;
+  c.ProcessSideMaterial = SelectedItem(jetui::cmboProcessSideMaterialItems, rec.cmboProcessSideMaterial);
+  c.TubeSheetMaterial = SelectedItem(jetui::cmboTubeSheetMaterialItems, rec.cmboTubeSheetMaterial);
+  c.WaterSideMaterial = SelectedItem(jetui::cmboWaterSideMaterialItems, rec.cmboWaterSideMaterial);
+  c.TubeMaterial = SelectedItem(jetui::cmboTubeMaterialItems, rec.cmboTubeMaterial);
+  c.CondenserCode = SelectedItem(jetui::cmboCNDCodeItems, rec.cmboCNDCode);
+  c.SuctionChamberMaterial = SelectedItem(jetui::cmboSuctionChamberMaterialItems, rec.cmboSuctionChamberMaterial);
+  c.SteamNozzleMaterial = SelectedItem(jetui::cmboSteamNozzleMaterialItems, rec.cmboSteamNozzleMaterial);
+  c.SteamChestMaterial = SelectedItem(jetui::cmboSteamChestMaterialItems, rec.cmboSteamChestMaterial);
+  c.NozzlePlateMaterial = SelectedItem(jetui::cmboNozzlePlateMaterialItems, rec.cmboNozzlePlateMaterial);
+  c.EjectorCode = SelectedItem(jetui::cmboJetCodeItems, rec.cmboJetCode);
   c.TubeOD = m.CondDesignParams(3);
   c.TubeBWG = m.CondDesignParams(4);
   for (int i = 0; i <= jetui::LastComponentIndex; ++i) c.ComponentDesignations.push_back(jetui::ComponentDesignation(i));
