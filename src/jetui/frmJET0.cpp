@@ -605,6 +605,7 @@ void frmJET0::ShowJetResults(Int16& NStages, float& TotalMotive) {
     for (int c = 0; c < kGridCols; ++c) Grid1->SetTextMatrix(r, c, Q(grid->Cell(r, c)));
   Grid1->SetColumnShares({2.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7});
   Grid1->SetCurrentCell(1, 1);
+  Grid1->SetTopRow(1);
   if (UserLevel == 2) WriteDiagnosticDump(*grid, DiagnosticDumpPath());
 
   BuildComponentStrip();

@@ -25,6 +25,7 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "shell/MainForm.h"
+#include "shell/cell_grid.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
@@ -123,6 +124,10 @@ int main(int argc, char** argv) {
       w->Image1_Click(1);
       w->SetJetView(jetui::frmJET0::kDiagnosticView);
       failures += !Save(w, out / "results_grid.png");
+      // Scrolled: whole rows under the header.
+      w->Grid1->SetCurrentCell(5, 2);
+      w->Grid1->SetTopRow(20);
+      failures += !Save(w, out / "results_grid_scrolled.png");
       w->SetJetView(jetui::frmJET0::kInformationView);
       failures += !Save(w, out / "results_information.png");
       w->SetJetView(jetui::frmJET0::kResultsView);

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -260,6 +262,65 @@ TEST_F(ResultsWindow, GridHoldsTheDiagnosticCellsAndAFreshGridEachRun) {
   const int rows = FillDiagnosticGrid(small, 1, 100);
   for (int r = rows; r < kGridRows; ++r)
     for (int c = 0; c < kGridCols; ++c) ASSERT_TRUE(w->Grid1->TextMatrix(r, c).isEmpty()) << r;
+}
+
+TEST_F(ResultsWindow, ScrolledGridShowsWholeRowsUnderItsHeaderAndKeepsItsCurrentRow) {
+  frmJET0* w = Results();
+  FillDesign(4, {3, 2, 1});
+  Show(w, 4);
+  w->SetJetView(frmJET0::kDiagnosticView);
+  Pump();
+  CellGrid& grid = *w->Grid1;
+  // The user picks a row with the mouse.
+  const QRect cell = grid.visualItemRect(grid.item(4, 2));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+  ASSERT_EQ(grid.Row(), 5);
+  ASSERT_EQ(grid.Col(), 2);
+  const int row_height = grid.rowHeight(0);
+  const int last = grid.rowCount() - 1;
+  const std::vector<std::pair<const char*, std::function<void()>>> scrolls = {
+      {"top row 60", [&] { grid.SetTopRow(60); }},
+      {"wheel", [&] {
+         const QPointF at = grid.viewport()->rect().center();
+         QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(grid.viewport(), &wheel);
+       }},
+      {"scroll bar to its end",
+       [&] { grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum()); }},
+      {"top row past the end", [&] { grid.SetTopRow(grid.Rows()); }},
+      {"top row 1", [&] { grid.SetTopRow(1); }},
+  };
+  // Window heights that leave a part of a row spare, and one that does not.
+  const int height = w->height();
+  for (int extra : {0, 1, row_height / 2, row_height - 1}) {
+    w->resize(w->width(), height + extra);
+    Pump();
+    SCOPED_TRACE(extra);
+    EXPECT_EQ(grid.viewport()->height() % row_height, 0);
+    for (const auto& [what, scroll] : scrolls) {
+      scroll();
+      Pump();
+      // The first row in view starts right under the header.
+      EXPECT_EQ(grid.rowViewportPosition(grid.TopRow() - 1), 0) << what;
+      EXPECT_EQ(grid.Row(), 5) << what;
+      EXPECT_EQ(grid.Col(), 2) << what;
+    }
+    grid.SetTopRow(grid.Rows());
+    Pump();
+    EXPECT_EQ(grid.rowViewportPosition(last) + row_height, grid.viewport()->height());
+  }
+  // A new run starts at its top with the first value current, whichever
+  // row was current before.
+  for (int current : {5, 1}) {
+    grid.SetCurrentCell(current, 1);
+    grid.SetTopRow(100);
+    Show(w, 4);
+    w->SetJetView(frmJET0::kDiagnosticView);
+    Pump();
+    EXPECT_EQ(grid.TopRow(), 1) << current;
+    EXPECT_EQ(grid.Row(), 1) << current;
+  }
 }
 
 TEST_F(ResultsWindow, DumpIsWrittenAtPriceLevelTwoOnlyAndFailsSilently) {
@@ -769,3 +830,4 @@ TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
 
 }  // namespace
 }  // namespace jetui::test
+
