@@ -13,6 +13,7 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/program_data.h"
+#include "drawing/results_viewer.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/jet_files.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
 
   shell::MainForm main;
   jetui::RegisterJetWindows();
+  drawing::RegisterResultsDrawingViewer();
   main.show();
   main.cmdMain_Click(0);
   Pump();

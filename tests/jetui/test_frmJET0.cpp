@@ -647,11 +647,11 @@ class DrawingViewer : public ResultsWindowTest {
     return w;
   }
   static bool Open(frmJET0* w) {
-    return w->FrameDrawing->isVisible() && w->DrawingViewer->ViewerOpen() && !w->frameEjectors->isVisible() &&
+    return w->FrameDrawing->isVisible() && ViewerPanel(w)->ViewerOpen() && !w->frameEjectors->isVisible() &&
            !w->FrameCondensers->isVisible();
   }
   static bool ResultsBack(frmJET0* w) {
-    return !w->FrameDrawing->isVisible() && !w->DrawingViewer->ViewerOpen() && w->frameEjectors->isVisible() &&
+    return !w->FrameDrawing->isVisible() && !ViewerPanel(w)->ViewerOpen() && w->frameEjectors->isVisible() &&
            w->FrameCondensers->isVisible();
   }
   static bool AllDim() {
@@ -669,7 +669,7 @@ TEST_F(DrawingViewer, ClickOpensTheWholeSheetAnotherSwitchesAndASecondClickClose
   EXPECT_EQ(ComponentImageState(0, 3), 1);
   EXPECT_TRUE(DrawingHolds(StageModel(2)));  // the ejector of stage 2
   EXPECT_TRUE(WholeSheet(CurrentView()));
-  EXPECT_EQ(drawing::DrawingDevice, &w->DrawingViewer->Picture1->Surface());
+  EXPECT_EQ(drawing::DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
 
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
   ASSERT_TRUE(Open(w));
@@ -697,7 +697,7 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   ASSERT_TRUE(Open(w));
   const ViewBox whole = CurrentView();
   struct Step { const char* what; std::function<void()> act; std::function<bool(const ViewBox&, const ViewBox&)> changed; };
-  auto* panel = w->DrawingViewer;
+  auto* panel = ViewerPanel(w);
   auto smaller = [](const ViewBox& a, const ViewBox& b) { return b.Width() < a.Width() * 0.99f; };
   auto larger = [](const ViewBox& a, const ViewBox& b) { return b.Width() > a.Width() * 1.01f; };
   auto up = [](const ViewBox& a, const ViewBox& b) { return b.CentreY() > a.CentreY(); };
@@ -762,7 +762,7 @@ TEST_F(DrawingViewer, OpensOnlyOverACompletedDesign) {
   ASSERT_TRUE(Open(w));
   w->mnuReviseData_Click();
   EXPECT_FALSE(w->FrameDrawing->isVisible());
-  EXPECT_FALSE(w->DrawingViewer->ViewerOpen());
+  EXPECT_FALSE(ViewerPanel(w)->ViewerOpen());
   w->show();
   Show(w, 2);
   EXPECT_TRUE(AllDim());
@@ -778,7 +778,7 @@ TEST_F(DrawingViewer, ViewChangesCloseItAndTheDiagnosticViewGivesWayToTheDrawing
   // the next click only dims it, the one after opens again.
   w->SetJetView(frmJET0::kDiagnosticView);
   EXPECT_FALSE(w->FrameDrawing->isVisible());
-  EXPECT_FALSE(w->DrawingViewer->ViewerOpen());
+  EXPECT_FALSE(ViewerPanel(w)->ViewerOpen());
   EXPECT_FALSE(w->frameEjectors->isVisible());
   EXPECT_EQ(ComponentImageState(0, 3), 1);
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
@@ -795,6 +795,21 @@ TEST_F(DrawingViewer, ViewChangesCloseItAndTheDiagnosticViewGivesWayToTheDrawing
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_FALSE(w->Grid1->isVisible());
+}
+
+TEST_F(DrawingViewer, WithoutAViewerTheWindowShowsNoDrawingAndStaysUsable) {
+  // A window made while no viewer is registered.
+  SetResultsDrawingViewerFactory({});
+  frmJET0* w = Designed();
+  EXPECT_EQ(w->DrawingViewer, nullptr);
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_FALSE(w->FrameDrawing->isVisible());
+  EXPECT_TRUE(w->frameEjectors->isVisible());
+  EXPECT_TRUE(AllDim());
+  w->cmdDwgCtrl_Click(4);
+  w->SetJetView(frmJET0::kDiagnosticView);
+  EXPECT_TRUE(w->Grid1->isVisible());
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 TEST_F(DrawingViewer, UnreadableTemplateOpensNothingAndShowsNoOtherDrawing) {
@@ -822,7 +837,7 @@ TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
   Pump();
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
-  EXPECT_NE(drawing::DrawingDevice, &w->DrawingViewer->Picture1->Surface());
+  EXPECT_NE(drawing::DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
   // The next click opens it again.
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
   EXPECT_TRUE(Open(w));
