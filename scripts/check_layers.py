@@ -26,13 +26,7 @@ FLOORS = [
 
 # Includes that still run upward, each with the reason it is left for now.
 # A new upward include is never added here: invert the dependency instead.
-KNOWN = {
-    # The results window shows the drawing viewer; giving the window its
-    # viewer from above is part of the window work still to come.
-    ("jetui/frmJET0.cpp", "drawing/component_drawings.h"),
-    ("jetui/frmJET0.cpp", "drawing/drawing_panel.h"),
-    ("jetui/frmJET0.cpp", "drawing/picture_box.h"),
-}
+KNOWN: set = set()
 
 INCLUDE = re.compile(r'\s*#\s*include\s+"([A-Za-z_]+)/([^"]+)"')
 

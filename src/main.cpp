@@ -8,6 +8,7 @@
 #include "calculators/calculator_windows.h"
 #include "design/program_data.h"
 #include "drawing/pfd_print.h"
+#include "drawing/results_viewer.h"
 #include "drawing/stroke_font.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     shell::MainForm form;
     jetui::RegisterJetWindows();
     drawing::RegisterDrawingPrintCommands();
+    drawing::RegisterResultsDrawingViewer();
     reports::RegisterReportPrintCommands();
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();

@@ -22,11 +22,9 @@
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
-#include "drawing/component_drawings.h"
-#include "drawing/drawing_panel.h"
-#include "drawing/picture_box.h"
 #include "jetui/component_strip.h"
 #include "jetui/diagnostic_grid.h"
+#include "jetui/results_drawing_viewer.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/input_check.h"
 #include "jetui/jet_file_menu.h"
@@ -403,11 +401,15 @@ QWidget* frmJET0::BuildResultsPanels() {
   FrameDrawing->setObjectName("FrameDrawing");
   auto* d = new QVBoxLayout(FrameDrawing);
   Tight(d, 6, 4);
-  DrawingViewer = new drawing::DrawingPanel(FrameDrawing);
-  DrawingViewer->setObjectName("DrawingViewer");
-  Picture1 = DrawingViewer->Picture1;
-  d->addWidget(DrawingViewer, 1);
-  connect(DrawingViewer, &drawing::DrawingPanel::Closed, this, [this] { ViewerClosed(); });
+  if (const ResultsDrawingViewerFactory& make = InstalledResultsDrawingViewerFactory()) {
+    viewer_ = make(FrameDrawing, [this] { ViewerClosed(); });
+    if (viewer_) {
+      DrawingViewer = viewer_->Panel();
+      DrawingViewer->setObjectName("DrawingViewer");
+      Picture1 = viewer_->Picture();
+      d->addWidget(DrawingViewer, 1);
+    }
+  }
   FrameDrawing->hide();
   layout->addWidget(FrameDrawing, 0, 1, 3, 1);
   layout->setColumnStretch(1, 1);
@@ -502,7 +504,7 @@ void frmJET0::SetJetView(const Int16& Mode) {
   // Every change of view closes the drawing viewer (the selected picture
   // stays bright).
   view_change_ = true;
-  DrawingViewer->CloseViewer();
+  if (viewer_) viewer_->CloseViewer();
   view_change_ = false;
   view_ = view;
   // What the view hides goes first, so that the window never holds two
@@ -605,6 +607,7 @@ void frmJET0::ShowJetResults(Int16& NStages, float& TotalMotive) {
     for (int c = 0; c < kGridCols; ++c) Grid1->SetTextMatrix(r, c, Q(grid->Cell(r, c)));
   Grid1->SetColumnShares({2.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7});
   Grid1->SetCurrentCell(1, 1);
+  Grid1->SetTopRow(1);
   if (UserLevel == 2) WriteDiagnosticDump(*grid, DiagnosticDumpPath());
 
   BuildComponentStrip();
@@ -693,29 +696,29 @@ void frmJET0::Image1_Click(int Index) {
   DimAllComponents();
   HighlightComponent(static_cast<Int16>(Index));
   const Int16 metric = design::Model().DesignWindow.OptionUnits == 1 ? 1 : 0;
-  if (drawing::PrepareComponentDrawing(ComponentImageState(Index, 1), ComponentImageState(Index, 2), metric) != 0) {
-    // The template could not be read (its reader said so): no drawing, and
-    // none of another component in its place.
-    DrawingViewer->CloseViewer();
+  if (!viewer_ || !viewer_->PrepareComponent(ComponentImageState(Index, 1), ComponentImageState(Index, 2), metric)) {
+    // The template could not be read (its reader said so), or the program
+    // has no viewer: no drawing, and none of another component in its place.
+    if (viewer_) viewer_->CloseViewer();
     ViewerClosed();
     return;
   }
   frameEjectors->hide();
   FrameCondensers->hide();
   FrameDrawing->show();
-  DrawingViewer->OpenDrawing();
+  viewer_->OpenDrawing();
 }
 
 void frmJET0::cmdDwgCtrl_Click(int Index) {
   if (FrameDrawing->isHidden()) return;
   if (Index == 7) {
-    if (DrawingViewer->ViewerOpen())
-      DrawingViewer->CloseViewer();
+    if (viewer_ && viewer_->ViewerOpen())
+      viewer_->CloseViewer();
     else
       ViewerClosed();
     return;
   }
-  DrawingViewer->cmdDwgCtrl_Click(Index);
+  if (viewer_) viewer_->ButtonClick(Index);
 }
 
 void frmJET0::ViewerClosed() {
@@ -925,6 +928,15 @@ void SetJetPricingWindow(std::function<QWidget*()> window) {
   InstalledPricingWindow() = window;
   if (g_results) g_results->SetPricingWindow(std::move(window));
 }
+
+static ResultsDrawingViewerFactory& ViewerFactory() {
+  static ResultsDrawingViewerFactory factory;
+  return factory;
+}
+
+void SetResultsDrawingViewerFactory(ResultsDrawingViewerFactory factory) { ViewerFactory() = std::move(factory); }
+
+const ResultsDrawingViewerFactory& InstalledResultsDrawingViewerFactory() { return ViewerFactory(); }
 
 void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step) {
   InstalledPrintSteps()[static_cast<std::size_t>(item)] = step;

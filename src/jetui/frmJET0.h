@@ -10,11 +10,13 @@
 // only its close box closes it, and its next use creates it afresh.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "design/design_driver.h"
 #include "jetui/jet_files.h"
+#include "jetui/results_drawing_viewer.h"
 #include "platform/numbers.h"
 #include "shell/kwindow.h"
 
@@ -29,10 +31,6 @@ class QPushButton;
 
 namespace shell {
 class CellGrid;
-}
-
-namespace drawing {
-class DrawingPanel;
 }
 
 namespace jetui {
@@ -106,8 +104,11 @@ class frmJET0 : public shell::KWindow {
   std::array<std::array<QLineEdit*, 5>, 4> txtOutCND{};
   // The drawing viewer: its panel holds the picture box Picture1 that the
   // drawing engine draws into, the buttons cmdDwgCtrl and the legends.
+  // The viewer comes from the factory installed at start-up
+  // (SetResultsDrawingViewerFactory); without one these stay empty and the
+  // window shows no drawings.
   QGroupBox* FrameDrawing = nullptr;
-  drawing::DrawingPanel* DrawingViewer = nullptr;
+  QWidget* DrawingViewer = nullptr;
   QWidget* Picture1 = nullptr;
   // The component strip: pictures 0 to 6 and their captions; picture 7 is
   // the information panel's.
@@ -199,6 +200,7 @@ class frmJET0 : public shell::KWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::unique_ptr<ResultsDrawingViewer> viewer_;
   friend void RunDesignSystem(frmJetInput& input);
 
   void BuildMenus();

@@ -49,7 +49,7 @@ class CellGrid : public QTableWidget {
   void SetSelection(int row1, int col1, int row2, int col2);
   std::optional<CellRange> Selection() const;
 
-  // Whole rows only in view (see updateGeometries); off by default.
+  // Whole rows only in view (see updateGeometries); on unless turned off.
   void SetWholeRows(bool on) {
     whole_rows_ = on;
     updateGeometries();
@@ -75,7 +75,7 @@ class CellGrid : public QTableWidget {
  private:
   void ApplyColumnShares();
   bool fitting_rows_ = false;
-  bool whole_rows_ = false;
+  bool whole_rows_ = true;
 
   int row_ = 0;
   int col_ = 0;

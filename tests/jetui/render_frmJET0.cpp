@@ -13,6 +13,7 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/program_data.h"
+#include "drawing/results_viewer.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/jet_files.h"
@@ -25,6 +26,7 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "shell/MainForm.h"
+#include "shell/cell_grid.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
 
   shell::MainForm main;
   jetui::RegisterJetWindows();
+  drawing::RegisterResultsDrawingViewer();
   main.show();
   main.cmdMain_Click(0);
   Pump();
@@ -123,6 +126,10 @@ int main(int argc, char** argv) {
       w->Image1_Click(1);
       w->SetJetView(jetui::frmJET0::kDiagnosticView);
       failures += !Save(w, out / "results_grid.png");
+      // Scrolled: whole rows under the header.
+      w->Grid1->SetCurrentCell(5, 2);
+      w->Grid1->SetTopRow(20);
+      failures += !Save(w, out / "results_grid_scrolled.png");
       w->SetJetView(jetui::frmJET0::kInformationView);
       failures += !Save(w, out / "results_information.png");
       w->SetJetView(jetui::frmJET0::kResultsView);

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -260,6 +262,65 @@ TEST_F(ResultsWindow, GridHoldsTheDiagnosticCellsAndAFreshGridEachRun) {
   const int rows = FillDiagnosticGrid(small, 1, 100);
   for (int r = rows; r < kGridRows; ++r)
     for (int c = 0; c < kGridCols; ++c) ASSERT_TRUE(w->Grid1->TextMatrix(r, c).isEmpty()) << r;
+}
+
+TEST_F(ResultsWindow, ScrolledGridShowsWholeRowsUnderItsHeaderAndKeepsItsCurrentRow) {
+  frmJET0* w = Results();
+  FillDesign(4, {3, 2, 1});
+  Show(w, 4);
+  w->SetJetView(frmJET0::kDiagnosticView);
+  Pump();
+  CellGrid& grid = *w->Grid1;
+  // The user picks a row with the mouse.
+  const QRect cell = grid.visualItemRect(grid.item(4, 2));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+  ASSERT_EQ(grid.Row(), 5);
+  ASSERT_EQ(grid.Col(), 2);
+  const int row_height = grid.rowHeight(0);
+  const int last = grid.rowCount() - 1;
+  const std::vector<std::pair<const char*, std::function<void()>>> scrolls = {
+      {"top row 60", [&] { grid.SetTopRow(60); }},
+      {"wheel", [&] {
+         const QPointF at = grid.viewport()->rect().center();
+         QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(grid.viewport(), &wheel);
+       }},
+      {"scroll bar to its end",
+       [&] { grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum()); }},
+      {"top row past the end", [&] { grid.SetTopRow(grid.Rows()); }},
+      {"top row 1", [&] { grid.SetTopRow(1); }},
+  };
+  // Window heights that leave a part of a row spare, and one that does not.
+  const int height = w->height();
+  for (int extra : {0, 1, row_height / 2, row_height - 1}) {
+    w->resize(w->width(), height + extra);
+    Pump();
+    SCOPED_TRACE(extra);
+    EXPECT_EQ(grid.viewport()->height() % row_height, 0);
+    for (const auto& [what, scroll] : scrolls) {
+      scroll();
+      Pump();
+      // The first row in view starts right under the header.
+      EXPECT_EQ(grid.rowViewportPosition(grid.TopRow() - 1), 0) << what;
+      EXPECT_EQ(grid.Row(), 5) << what;
+      EXPECT_EQ(grid.Col(), 2) << what;
+    }
+    grid.SetTopRow(grid.Rows());
+    Pump();
+    EXPECT_EQ(grid.rowViewportPosition(last) + row_height, grid.viewport()->height());
+  }
+  // A new run starts at its top with the first value current, whichever
+  // row was current before.
+  for (int current : {5, 1}) {
+    grid.SetCurrentCell(current, 1);
+    grid.SetTopRow(100);
+    Show(w, 4);
+    w->SetJetView(frmJET0::kDiagnosticView);
+    Pump();
+    EXPECT_EQ(grid.TopRow(), 1) << current;
+    EXPECT_EQ(grid.Row(), 1) << current;
+  }
 }
 
 TEST_F(ResultsWindow, DumpIsWrittenAtPriceLevelTwoOnlyAndFailsSilently) {
@@ -586,11 +647,11 @@ class DrawingViewer : public ResultsWindowTest {
     return w;
   }
   static bool Open(frmJET0* w) {
-    return w->FrameDrawing->isVisible() && w->DrawingViewer->ViewerOpen() && !w->frameEjectors->isVisible() &&
+    return w->FrameDrawing->isVisible() && ViewerPanel(w)->ViewerOpen() && !w->frameEjectors->isVisible() &&
            !w->FrameCondensers->isVisible();
   }
   static bool ResultsBack(frmJET0* w) {
-    return !w->FrameDrawing->isVisible() && !w->DrawingViewer->ViewerOpen() && w->frameEjectors->isVisible() &&
+    return !w->FrameDrawing->isVisible() && !ViewerPanel(w)->ViewerOpen() && w->frameEjectors->isVisible() &&
            w->FrameCondensers->isVisible();
   }
   static bool AllDim() {
@@ -608,7 +669,7 @@ TEST_F(DrawingViewer, ClickOpensTheWholeSheetAnotherSwitchesAndASecondClickClose
   EXPECT_EQ(ComponentImageState(0, 3), 1);
   EXPECT_TRUE(DrawingHolds(StageModel(2)));  // the ejector of stage 2
   EXPECT_TRUE(WholeSheet(CurrentView()));
-  EXPECT_EQ(drawing::DrawingDevice, &w->DrawingViewer->Picture1->Surface());
+  EXPECT_EQ(drawing::DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
 
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
   ASSERT_TRUE(Open(w));
@@ -636,7 +697,7 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   ASSERT_TRUE(Open(w));
   const ViewBox whole = CurrentView();
   struct Step { const char* what; std::function<void()> act; std::function<bool(const ViewBox&, const ViewBox&)> changed; };
-  auto* panel = w->DrawingViewer;
+  auto* panel = ViewerPanel(w);
   auto smaller = [](const ViewBox& a, const ViewBox& b) { return b.Width() < a.Width() * 0.99f; };
   auto larger = [](const ViewBox& a, const ViewBox& b) { return b.Width() > a.Width() * 1.01f; };
   auto up = [](const ViewBox& a, const ViewBox& b) { return b.CentreY() > a.CentreY(); };
@@ -701,7 +762,7 @@ TEST_F(DrawingViewer, OpensOnlyOverACompletedDesign) {
   ASSERT_TRUE(Open(w));
   w->mnuReviseData_Click();
   EXPECT_FALSE(w->FrameDrawing->isVisible());
-  EXPECT_FALSE(w->DrawingViewer->ViewerOpen());
+  EXPECT_FALSE(ViewerPanel(w)->ViewerOpen());
   w->show();
   Show(w, 2);
   EXPECT_TRUE(AllDim());
@@ -717,7 +778,7 @@ TEST_F(DrawingViewer, ViewChangesCloseItAndTheDiagnosticViewGivesWayToTheDrawing
   // the next click only dims it, the one after opens again.
   w->SetJetView(frmJET0::kDiagnosticView);
   EXPECT_FALSE(w->FrameDrawing->isVisible());
-  EXPECT_FALSE(w->DrawingViewer->ViewerOpen());
+  EXPECT_FALSE(ViewerPanel(w)->ViewerOpen());
   EXPECT_FALSE(w->frameEjectors->isVisible());
   EXPECT_EQ(ComponentImageState(0, 3), 1);
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
@@ -734,6 +795,21 @@ TEST_F(DrawingViewer, ViewChangesCloseItAndTheDiagnosticViewGivesWayToTheDrawing
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_FALSE(w->Grid1->isVisible());
+}
+
+TEST_F(DrawingViewer, WithoutAViewerTheWindowShowsNoDrawingAndStaysUsable) {
+  // A window made while no viewer is registered.
+  SetResultsDrawingViewerFactory({});
+  frmJET0* w = Designed();
+  EXPECT_EQ(w->DrawingViewer, nullptr);
+  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+  EXPECT_FALSE(w->FrameDrawing->isVisible());
+  EXPECT_TRUE(w->frameEjectors->isVisible());
+  EXPECT_TRUE(AllDim());
+  w->cmdDwgCtrl_Click(4);
+  w->SetJetView(frmJET0::kDiagnosticView);
+  EXPECT_TRUE(w->Grid1->isVisible());
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 TEST_F(DrawingViewer, UnreadableTemplateOpensNothingAndShowsNoOtherDrawing) {
@@ -761,7 +837,7 @@ TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
   Pump();
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
-  EXPECT_NE(drawing::DrawingDevice, &w->DrawingViewer->Picture1->Surface());
+  EXPECT_NE(drawing::DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
   // The next click opens it again.
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
   EXPECT_TRUE(Open(w));
@@ -769,3 +845,4 @@ TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
 
 }  // namespace
 }  // namespace jetui::test
+

@@ -204,7 +204,7 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
   // Opens entry i, checks its texts, saves its picture, closes it again.
   auto check = [&](int i, bool metric, const std::string& png) {
     w->Image1_Click(i);
-    ASSERT_TRUE(w->DrawingViewer->ViewerOpen()) << Messages();
+    ASSERT_TRUE(ViewerPanel(w)->ViewerOpen()) << Messages();
     const drawing::DrawingModelRec& m = drawing::DrawingModel;
     ASSERT_GT(m.Lines.Count, 0);
     for (int k = 1; k <= m.Texts.Count; ++k) {
@@ -220,10 +220,10 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
       }
     }
     if (png_dir)
-      w->DrawingViewer->Picture1->grab().save(
+      ViewerPanel(w)->Picture1->grab().save(
           QString::fromStdString((std::filesystem::path(png_dir) / (file.substr(0, file.find('.')) + "_" + png + ".png")).string()));
     w->Image1_Click(i);
-    ASSERT_FALSE(w->DrawingViewer->ViewerOpen());
+    ASSERT_FALSE(ViewerPanel(w)->ViewerOpen());
   };
   for (Int16 metric : {0, 1}) {
     design::Model().DesignWindow.OptionUnits = metric;

@@ -7,6 +7,8 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/program_data.h"
+#include "drawing/drawing_panel.h"
+#include "drawing/results_viewer.h"
 #include "drawing/stroke_font.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -64,6 +66,11 @@ void ResultsWindowTest::SetUp() {
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
   RegisterJetWindows();
+  drawing::RegisterResultsDrawingViewer();
+}
+
+drawing::DrawingPanel* ViewerPanel(const frmJET0* w) {
+  return qobject_cast<drawing::DrawingPanel*>(w->DrawingViewer);
 }
 
 void ResultsWindowTest::TearDown() {

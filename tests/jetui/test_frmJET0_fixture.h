@@ -22,6 +22,10 @@
 
 class QTemporaryDir;
 
+namespace drawing {
+class DrawingPanel;
+}
+
 namespace jetui::test {
 
 // Loads the data files of the start-up once per test program (the steam
@@ -34,6 +38,10 @@ std::filesystem::path CasesDir();
 
 // Processes pending events a few times.
 void Pump();
+
+// The drawing panel of a results window's viewer (the fixture registers
+// the program's viewer).
+drawing::DrawingPanel* ViewerPanel(const frmJET0* w);
 
 class ResultsWindowTest : public ::testing::Test {
  protected:

@@ -14,10 +14,10 @@ target_compile_definitions(render_jet_input PRIVATE KESTROVA_PGMFILES_DIR="${KES
 kestrova_test(test_jetui_results
   SOURCES test_frmJET0.cpp test_frmJET0_design.cpp test_frmJET0_fixture.cpp
           test_window_placement.cpp
-  LIBS jetui Qt6::Test QT)
+  LIBS jetui drawing_print Qt6::Test QT)
 # Renders the results window of reference designs to PNG files for a look;
 # not a test: render_results <output folder>.
 add_executable(render_results ${CMAKE_CURRENT_LIST_DIR}/render_frmJET0.cpp)
-target_link_libraries(render_results PRIVATE jetui)
+target_link_libraries(render_results PRIVATE jetui drawing_print)
 target_compile_definitions(render_results PRIVATE KESTROVA_PGMFILES_DIR="${KESTROVA_SOURCE_PGMFILES}"
                                                   KESTROVA_TEST_DIR="${CMAKE_CURRENT_LIST_DIR}")
