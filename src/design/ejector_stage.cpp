@@ -56,10 +56,10 @@ void CalcEquivLoad(const LoadVector& Loads, const float& T, float& Sum) {
   Sum = sum;
 }
 
-void CalcEjectorStage(const float& P1, const float& P2, const float& MotivePressure,
-                      const float& /*MotiveTemp*/, const float& Load, float& ML, float& Dia,
-                      float& Size, Int16& Status) {
+CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure,
+                                        float /*MotiveTemp*/, float Load) {
   const float p1 = P1, p2 = P2, load = Load, motive_pressure = MotivePressure;
+  CalcEjectorStageResult out;
 
   // Target compression efficiency from the design curves for this suction
   // pressure and compression ratio.
@@ -68,43 +68,43 @@ void CalcEjectorStage(const float& P1, const float& P2, const float& MotivePress
   properties::CurveFitByPressure(p1, r, k);
 
   // Motive ratio for the reference motive steam at that efficiency.
-  float motive_temp = 0, suction_temp = 0;
-  float w = 0, eff = 0, dh = 0, tdis = 0, pthroat = 0, tt = 0, wet = 0, vt = 0, pratio = 0;
-  float vjet = 0, vm = 0, eeff = 0;
-  Int16 model_status = 0;
-  EjectorStageModel(200.0f, kReferenceMotivePsig, Int16{4}, motive_temp, p1, Int16{2},
-                    suction_temp, Int16{2}, p2, k, kModelEfficiencyGiven, w, eff, dh, tdis,
-                    pthroat, tt, wet, vt, pratio, 0.0f, vjet, vm, eeff, model_status);
+  EjectorStageModelInput in;
+  in.ExitVelocity = 200.0f;
+  in.MotiveP = kReferenceMotivePsig;
+  in.SuctionP = p1;
+  in.DischargeP = p2;
+  in.Given = k;
+  in.Mode = kModelEfficiencyGiven;
+  const EjectorStageModelResult m = EjectorStageModel(in);
+  const float w = m.Ratio;
 
   float f = 0;
   MotiveFactor(p2, motive_pressure, f);
   float ml = F32(static_cast<double>(f) * w);
 
-  if (model_status != 0) {
+  if (m.Status != 0) {
     // No ratio reaches the design efficiency: the throat state was never
     // computed, so there is no size to give.
-    ML = ml;
-    Dia = 0;
-    Size = 0;
-    Status = 1;
-    return;
+    out.ML = ml;
+    out.Status = 1;
+    return out;
   }
-  Status = 0;
 
   // Throat: volume of motive steam and load at the throat state, at the
   // smaller of 90 % of sonic velocity and the mixed-stream velocity.
-  const float q = F32((static_cast<double>(ml) * load + load) * vt);
-  const float c = F32(SonicVelocity(tt));
-  const float v = F32(shell::MinOf(0.9 * c, vm));
+  const float q = F32((static_cast<double>(ml) * load + load) * m.ThroatV);
+  const float c = F32(SonicVelocity(m.ThroatT));
+  const float v = F32(shell::MinOf(0.9 * c, m.MixVelocity));
   const float d = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
   const float dia = p2 <= 700 ? F32(d / 1.05) : F32(d / 1.1);
 
   ml = F32(static_cast<double>(ml) * NozzleCorrection(dia));
   float size = 0;
   SizeFromDia(dia, size);
-  ML = ml;
-  Dia = dia;
-  Size = size;
+  out.ML = ml;
+  out.Dia = dia;
+  out.Size = size;
+  return out;
 }
 
 void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {

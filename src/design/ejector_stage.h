@@ -28,19 +28,25 @@ float SteamTempRatio(const float& T);
 // extended linearly beyond the ends of its curve.
 float MolWtRatio(const float& MW);
 
-// Sizes one steam ejector stage from suction P1 to discharge P2 (mmHgA) for
-// the equivalent load Load (lb/h) with motive steam at MotivePressure (psig).
-// MotiveTemp is accepted and not used: stage sizing treats the motive steam as
-// dry saturated. Out: ML (lb motive steam per lb of equivalent load, before
-// the caller's margin), Dia (throat diameter, in) and Size (size number).
+// One sized ejector stage.
 //
 // Status 0: sized. Status 1: the stage model found no motive ratio for the
 // stage's design-curve efficiency (the pressures lie outside what one stage
 // can do); ML then holds the motive factor times the last ratio the model
 // tried, Dia and Size are 0, and the stage must not be used.
-void CalcEjectorStage(const float& P1, const float& P2, const float& MotivePressure,
-                      const float& MotiveTemp, const float& Load, float& ML, float& Dia,
-                      float& Size, Int16& Status);
+struct CalcEjectorStageResult {
+  Int16 Status = 0;
+  float ML = 0;    // lb motive steam per lb of equivalent load, before the caller's margin
+  float Dia = 0;   // throat diameter, in
+  float Size = 0;  // size number
+};
+
+// Sizes one steam ejector stage from suction P1 to discharge P2 (mmHgA) for
+// the equivalent load Load (lb/h) with motive steam at MotivePressure (psig).
+// MotiveTemp is accepted and not used: stage sizing treats the motive steam as
+// dry saturated.
+CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure, float MotiveTemp,
+                                        float Load);
 
 // Scales a motive ratio computed for 100 psig dry saturated steam to the
 // motive pressure (capped at 200 psig), by the entropy rise of each motive

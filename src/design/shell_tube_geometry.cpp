@@ -108,10 +108,20 @@ void PassLanes(float& Passes, const Int16& ConstructionCode, float& LanesA, floa
   }
 }
 
-void TubeCount(float& D, float& WA, float& WB, float& OTL, const float& TOD,
-               const Int16& ConstructionCode, const Int16& LayoutCode, const Int16& Passes,
-               const float& LanesA, const float& Pitch, const float& LanesB, const float& Required,
-               float& Fitted) {
+TubeCountResult TubeCount(const TubeCountInput& In) {
+  TubeCountResult out;
+  out.D = In.D;
+  out.OTL = In.OTL;
+  out.WA = In.WA;
+  out.WB = In.WB;
+  float& D = out.D;
+  float& OTL = out.OTL;
+  float& WA = out.WA;
+  float& WB = out.WB;
+  const float TOD = In.TOD, Pitch = In.Pitch, LanesA = In.LanesA, LanesB = In.LanesB;
+  const float Required = In.Required;
+  const Int16 ConstructionCode = In.ConstructionCode, LayoutCode = In.LayoutCode;
+  const Int16 Passes = In.Passes;
   const bool triangular = LayoutCode % 2 != 0;
   // Area factor of one tube's share of the bundle, in pitch squared.
   const float c = triangular ? 0.866f : 1.0f;
@@ -149,7 +159,7 @@ void TubeCount(float& D, float& WA, float& WB, float& OTL, const float& TOD,
   const float N = F32(0.7854 * Db(D) * Db(K) - laneWidths * Db(K) * ratio - Db(K) * Db(X));
   double n = Whole(N);
   if (Passes > 1 && n > 0 && std::fmod(n, 2.0) != 0.0) n += 1.0;
-  Fitted = F32(n);
+  out.Fitted = F32(n);
 
   if (OTL < 0.1f && Required > 1.1f) {
     const double a = CheckedDiv(0.7854, cp2);
@@ -157,6 +167,7 @@ void TubeCount(float& D, float& WA, float& WB, float& OTL, const float& TOD,
     D = F32(CheckedDiv(-b + CheckedSqrt(b * b + 4.0 * a * Db(Required)), 2.0 * a));
     OTL = F32(Db(D) + Db(TOD));
   }
+  return out;
 }
 
 void SegmentArea(const float& E, const float& Required, const float& Outlet, float& ShellID,
@@ -204,24 +215,44 @@ void SegmentArea(const float& E, const float& Required, const float& Outlet, flo
   }
 }
 
-void ShellTubeGeometry(const float& RequiredTubes, const float& Pitch, const Int16& LayoutCode,
-                       const float& TOD, const float& Passes, const float& LanesA,
-                       const float& LanesB, const Int16& ConstructionCode, const float& DOME,
-                       const float& DOMEOUT, float& DOMECALC, float& GivenShell, float& OD,
-                       float& OTL, float& ShellPipeOD, float& ShellWall, float& TubeLimit) {
-  const Int16 code = ConstructionCode;
+ShellTubeGeometryResult ShellTubeGeometry(const ShellTubeGeometryInput& In) {
+  ShellTubeGeometryResult out;
+  out.GivenShell = In.GivenShell;
+  float& DOMECALC = out.DOMECALC;
+  float& GivenShell = out.GivenShell;
+  float& OD = out.OD;
+  float& OTL = out.OTL;
+  float& ShellPipeOD = out.ShellPipeOD;
+  float& ShellWall = out.ShellWall;
+  float& TubeLimit = out.TubeLimit;
+  const float RequiredTubes = In.RequiredTubes, TOD = In.TOD, DOME = In.DOME;
+  const float DOMEOUT = In.DOMEOUT;
+  const Int16 code = In.ConstructionCode;
   const float a = ShellAllowance(code);
-  DOMECALC = 0;
-  TubeLimit = 0;
-  OTL = 0;
-  float Dc = 0;
-  float wA = kLaneWidth, wB = kLaneWidth;
-  const Int16 passes = CheckedInt16(Passes);
-  float fitted = 0;
+  const Int16 passes = CheckedInt16(In.Passes);
+
+  // The tubes that fit a bundle of centre-line diameter D inside OTL, with
+  // lanes of the standard width; with Required tubes and no OTL, also the
+  // bundle that holds them.
+  auto count = [&](float D, float otl, float required) {
+    TubeCountInput tc;
+    tc.D = D;
+    tc.WA = kLaneWidth;
+    tc.WB = kLaneWidth;
+    tc.OTL = otl;
+    tc.TOD = TOD;
+    tc.ConstructionCode = code;
+    tc.LayoutCode = In.LayoutCode;
+    tc.Passes = passes;
+    tc.LanesA = In.LanesA;
+    tc.Pitch = In.Pitch;
+    tc.LanesB = In.LanesB;
+    tc.Required = required;
+    return TubeCount(tc);
+  };
 
   // The bundle that holds the tubes, and the smallest shell around it.
-  TubeCount(Dc, wA, wB, OTL, TOD, code, LayoutCode, passes, LanesA, Pitch, LanesB, RequiredTubes,
-            fitted);
+  OTL = count(0.0f, 0.0f, RequiredTubes).OTL;
   float y = Clearance(OTL);
   const float E = F32(Db(OTL) + Db(y) + Db(a));
   properties::StandardPipe(Db(E) - 0.1, OD, ShellPipeOD, ShellWall);
@@ -233,10 +264,7 @@ void ShellTubeGeometry(const float& RequiredTubes, const float& Pitch, const Int
 
   auto fit = [&](double less) {
     OTL = F32(Db(ShellPipeOD) - 2.0 * Db(ShellWall) - Db(y) - Db(a) - less);
-    Dc = F32(Db(OTL) - Db(TOD));
-    wA = wB = kLaneWidth;
-    TubeCount(Dc, wA, wB, OTL, TOD, code, LayoutCode, passes, LanesA, Pitch, LanesB, 0.0f,
-              TubeLimit);
+    TubeLimit = count(F32(Db(OTL) - Db(TOD)), OTL, 0.0f).Fitted;
   };
 
   for (;;) {
@@ -259,7 +287,7 @@ void ShellTubeGeometry(const float& RequiredTubes, const float& Pitch, const Int
         SegmentArea(E, DOME, DOMEOUT, shellID, DOMECALC, *shellSize);
         properties::StandardPipe(Db(shellID), OD, ShellPipeOD, ShellWall);
         fit(0.1);
-        if (Whole(TubeLimit) >= Whole(RequiredTubes)) return;
+        if (Whole(TubeLimit) >= Whole(RequiredTubes)) return out;
         larger = OD;
         NextShellSize(larger);
         shellSize = &larger;
@@ -291,10 +319,10 @@ void ShellTubeGeometry(const float& RequiredTubes, const float& Pitch, const Int
     }
 
     if (given) {
-      if (!(Whole(Nf) < Whole(RequiredTubes) || Whole(DOMECALC) < 0)) return;
+      if (!(Whole(Nf) < Whole(RequiredTubes) || Whole(DOMECALC) < 0)) return out;
       GivenShell = 0;
     } else if (Nf >= RequiredTubes && (DOMECALC >= DOME || platform::Int(10.0 * Db(DOME)) <= 0)) {
-      return;
+      return out;
     }
 
     NextShellSize(OD);

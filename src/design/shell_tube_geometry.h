@@ -29,29 +29,79 @@ using platform::Int16;
 // and gives the numbers of pass-partition lanes of the two kinds.
 void PassLanes(float& Passes, const Int16& ConstructionCode, float& LanesA, float& LanesB);
 
-// Fitted: the tubes that fit the centre-line diameter D (even when there is
-// more than one pass and the count is positive). With layout 1 or 3 one lane
-// width (WB for layout 1, WA for layout 3) is widened in place for the
-// tubes that a triangular pitch loses beside the lane.
-//
-// When OTL is below 0.1 and Required is above 1.1, D and OTL are also set to
-// the bundle that holds Required tubes.
-void TubeCount(float& D, float& WA, float& WB, float& OTL, const float& TOD,
-               const Int16& ConstructionCode, const Int16& LayoutCode, const Int16& Passes,
-               const float& LanesA, const float& Pitch, const float& LanesB, const float& Required,
-               float& Fitted);
+// What TubeCount needs: a bundle, its tubes and its pass lanes.
+struct TubeCountInput {
+  float D = 0;       // centre-line diameter
+  float WA = 0;      // width of the lanes of the first kind
+  float WB = 0;      // width of the lanes of the second kind
+  float OTL = 0;     // bundle diameter; see Required
+  float TOD = 0;     // tube outside diameter
+  Int16 ConstructionCode = 1;
+  Int16 LayoutCode = 1;
+  Int16 Passes = 1;
+  float LanesA = 0;  // number of lanes of the first kind
+  float Pitch = 0;
+  float LanesB = 0;  // number of lanes of the second kind
+  // With OTL below 0.1 and Required above 1.1, the bundle that holds
+  // Required tubes is also computed.
+  float Required = 0;
+};
 
-// The shell for RequiredTubes tubes: the nominal shell size OD with the
-// shell pipe's outside diameter ShellPipeOD and wall ShellWall, the bundle
-// diameter OTL and the number of tubes that fit it (TubeLimit). The shell is
-// enlarged in 2 in steps, from the smallest that holds the bundle (at least
-// 6 in), until the tubes fit and the vapour area DOMECALC left beside them
-// reaches DOME (DOME below 0.1 asks for none). DOMEOUT is the area kept for
-// the vapour outlet.
+// What TubeCount reports. It cannot fail; arithmetic faults (a zero pitch)
+// raise a CondenserFault.
+struct TubeCountResult {
+  // The tubes that fit the centre-line diameter D (even when there is more
+  // than one pass and the count is positive).
+  float Fitted = 0;
+  // D and OTL as given, or the bundle that holds Required tubes.
+  float D = 0;
+  float OTL = 0;
+  // The lane widths as given; with layout 1 or 3 one of them (WB for layout
+  // 1, WA for layout 3) widened for the tubes a triangular pitch loses beside
+  // the lane.
+  float WA = 0;
+  float WB = 0;
+};
+
+TubeCountResult TubeCount(const TubeCountInput& In);
+
+// What ShellTubeGeometry needs: the tubes, their layout and passes, the
+// construction code and the vapour areas.
+struct ShellTubeGeometryInput {
+  float RequiredTubes = 0;
+  float Pitch = 0;
+  Int16 LayoutCode = 1;
+  float TOD = 0;     // tube outside diameter
+  float Passes = 1;  // a standard pass count (PassLanes)
+  float LanesA = 0;
+  float LanesB = 0;
+  Int16 ConstructionCode = 1;
+  float DOME = 0;     // vapour area required beside the tubes; below 0.1 none
+  float DOMEOUT = 0;  // area kept for the vapour outlet
+  // Above 1.0: a nominal shell size to use while it holds the tubes with a
+  // vapour area of at least 0.
+  float GivenShell = 0;
+};
+
+// The shell ShellTubeGeometry chose. It cannot fail; arithmetic faults
+// raise a CondenserFault.
+struct ShellTubeGeometryResult {
+  float DOMECALC = 0;     // vapour area left beside the tubes
+  float GivenShell = 0;   // as given, or 0 when the given shell was enlarged
+  float OD = 0;           // nominal shell size
+  float OTL = 0;          // bundle diameter
+  float ShellPipeOD = 0;  // the shell pipe's outside diameter
+  float ShellWall = 0;    // and its wall
+  float TubeLimit = 0;    // the tubes that fit the bundle
+};
+
+// The shell for In.RequiredTubes tubes. The shell is enlarged in 2 in
+// steps, from the smallest that holds the bundle (at least 6 in), until the
+// tubes fit and the vapour area DOMECALC left beside them reaches DOME.
 //
-// GivenShell above 1.0 is a nominal shell size to use while it holds the
-// tubes with a vapour area of at least 0; otherwise it is set to 0 and the
-// shell enlarged.
+// A given shell (GivenShell above 1.0) is used while it holds the tubes with
+// a vapour area of at least 0; otherwise the result's GivenShell is 0 and
+// the shell enlarged.
 //
 // Construction code 6 takes the shell whose vapour space above the bundle
 // reaches DOME (SegmentArea) and counts its tubes; DOMECALC is that space.
@@ -59,11 +109,7 @@ void TubeCount(float& D, float& WA, float& WB, float& OTL, const float& TOD,
 //
 // A shell in which no tube fits leaves no vapour area beside tubes: DOMECALC
 // is then made of the allowances alone.
-void ShellTubeGeometry(const float& RequiredTubes, const float& Pitch, const Int16& LayoutCode,
-                       const float& TOD, const float& Passes, const float& LanesA,
-                       const float& LanesB, const Int16& ConstructionCode, const float& DOME,
-                       const float& DOMEOUT, float& DOMECALC, float& GivenShell, float& OD,
-                       float& OTL, float& ShellPipeOD, float& ShellWall, float& TubeLimit);
+ShellTubeGeometryResult ShellTubeGeometry(const ShellTubeGeometryInput& In);
 
 // For a bundle of envelope diameter E lying low in the shell: the smallest
 // shell (from the nominal size E rounded up to an even number) whose space

@@ -174,9 +174,26 @@ class SurfaceIteration {
         StopUnsettled(w_);
         return false;
       }
-      ShellTubeGeometry(w_.TUBES, w_.Pitch, w_.LayoutCode, w_.TOD, w_.PASS, lanesA_, lanesB_,
-                        w_.ConstructionCode, w_.DOME, w_.DOMEOUT, w_.DOMECALC, givenShell_, w_.OD,
-                        w_.BundleDiameter, w_.ShellPipeOD, w_.ShellWall, w_.TubeLimit);
+      ShellTubeGeometryInput shell;
+      shell.RequiredTubes = w_.TUBES;
+      shell.Pitch = w_.Pitch;
+      shell.LayoutCode = w_.LayoutCode;
+      shell.TOD = w_.TOD;
+      shell.Passes = w_.PASS;
+      shell.LanesA = lanesA_;
+      shell.LanesB = lanesB_;
+      shell.ConstructionCode = w_.ConstructionCode;
+      shell.DOME = w_.DOME;
+      shell.DOMEOUT = w_.DOMEOUT;
+      shell.GivenShell = givenShell_;
+      const ShellTubeGeometryResult chosen = ShellTubeGeometry(shell);
+      w_.DOMECALC = chosen.DOMECALC;
+      givenShell_ = chosen.GivenShell;
+      w_.OD = chosen.OD;
+      w_.BundleDiameter = chosen.OTL;
+      w_.ShellPipeOD = chosen.ShellPipeOD;
+      w_.ShellWall = chosen.ShellWall;
+      w_.TubeLimit = chosen.TubeLimit;
 
       if (w_.Vertical) {
         ShellWaterPassage(w_, round_);

@@ -19,30 +19,35 @@ constexpr double kFt2PerS2PerBtu = 50100;
 
 }  // namespace
 
-void EjectorStageModel(const float& ExitVelocity, const float& MotiveP, const Int16& MotiveUnit,
-                       float& MotiveT, const float& SuctionP, const Int16& SuctionUnit,
-                       float& SuctionT, const Int16& DischargeUnit, const float& DischargeP,
-                       const float& Given, const Int16& Mode, float& Ratio, float& Efficiency,
-                       float& CompressionDH, float& DischargeT, float& ThroatP, float& ThroatT,
-                       float& ThroatWet, float& ThroatV, float& PressureRatio,
-                       const float& LoadVelocity, float& JetVelocity, float& MixVelocity,
-                       float& EntropyEfficiency, Int16& Status) {
+EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   using properties::SteamPropsPH;
   using properties::SteamPropsPS;
   using properties::SteamPropsPT;
 
-  // Read every input before any output is written: a caller may pass one
-  // variable in two places.
-  const float vexit = ExitVelocity;
-  const float given = Given;
-  const Int16 mode = Mode;
-  const float vload = LoadVelocity;
-  const Int16 suction_unit = SuctionUnit;
+  EjectorStageModelResult out;
+  out.MotiveT = In.MotiveT;
+  out.SuctionT = In.SuctionT;
+  float& MotiveT = out.MotiveT;
+  float& SuctionT = out.SuctionT;
+  float& Ratio = out.Ratio;
+  float& Efficiency = out.Efficiency;
+  float& CompressionDH = out.CompressionDH;
+  float& DischargeT = out.DischargeT;
+  float& ThroatT = out.ThroatT;
+  float& ThroatWet = out.ThroatWet;
+  float& ThroatV = out.ThroatV;
+  float& JetVelocity = out.JetVelocity;
+  float& MixVelocity = out.MixVelocity;
 
-  Status = 0;
-  const float pm = properties::PressUnitsToMmHgA(MotiveP, MotiveUnit);
-  const float ps = properties::PressUnitsToMmHgA(SuctionP, SuctionUnit);
-  const float pd = properties::PressUnitsToMmHgA(DischargeP, DischargeUnit);
+  const float vexit = In.ExitVelocity;
+  const float given = In.Given;
+  const Int16 mode = In.Mode;
+  const float vload = In.LoadVelocity;
+  const Int16 suction_unit = In.SuctionUnit;
+
+  const float pm = properties::PressUnitsToMmHgA(In.MotiveP, In.MotiveUnit);
+  const float ps = properties::PressUnitsToMmHgA(In.SuctionP, In.SuctionUnit);
+  const float pd = properties::PressUnitsToMmHgA(In.DischargeP, In.DischargeUnit);
 
   Int16 err = 0;
   float v = 0, wet = 0, t = 0;
@@ -119,8 +124,8 @@ void EjectorStageModel(const float& ExitVelocity, const float& MotiveP, const In
       if (n == 1 && r > 1) dir = -1;
       if (r >= 1.0f && r < 1.0005f) {
         if (w > 100) {
-          Status = 1;
-          return;
+          out.Status = 1;
+          return out;
         }
         break;
       }
@@ -129,8 +134,8 @@ void EjectorStageModel(const float& ExitVelocity, const float& MotiveP, const In
         step = F32(step / 10.0);
       }
       if (n > 1000 || w > 100) {
-        Status = 1;
-        return;
+        out.Status = 1;
+        return out;
       }
     }
   }
@@ -141,16 +146,17 @@ void EjectorStageModel(const float& ExitVelocity, const float& MotiveP, const In
   SteamPropsPH(pd, t, h0, smt, v, wet, err);
   SteamPropsPH(pd, t, hs, slt, v, wet, err);
   const float ft = F32((375.0 - ts) / 305.0 * 0.1 + 0.9);
-  EntropyEfficiency = F32((static_cast<double>(ss) - slt) /
-                          ((static_cast<double>(smt) - s0) * w * ft) * 100.0);
-  PressureRatio = F32(static_cast<double>(pd) / ps);
+  out.EntropyEfficiency = F32((static_cast<double>(ss) - slt) /
+                              ((static_cast<double>(smt) - s0) * w * ft) * 100.0);
+  out.PressureRatio = F32(static_cast<double>(pd) / ps);
 
   // Throat: the mixture compressed isentropically to the larger of 0.56 x the
   // discharge pressure and the suction pressure.
   const float pt = F32(shell::MaxOf(0.56 * pd, ps));
   float ht = 0;
   SteamPropsPS(pt, ThroatT, ht, sm, ThroatV, ThroatWet, err);
-  ThroatP = properties::MmHgAToPressUnits(pt, suction_unit);
+  out.ThroatP = properties::MmHgAToPressUnits(pt, suction_unit);
+  return out;
 }
 
 }  // namespace design

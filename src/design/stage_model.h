@@ -20,39 +20,50 @@ using platform::Int16;
 inline constexpr Int16 kModelRatioGiven = 1;
 inline constexpr Int16 kModelEfficiencyGiven = 2;
 
-// Inputs are read once on entry, so the caller's pressures come back as they
-// went in. MotiveT and SuctionT are in/out: 0 asks for dry saturated steam
-// (saturated vapour) and comes back as the saturation temperature.
+// What one run of the model needs. Pressures are in the unit of their unit
+// code (2 mmHgA, 4 psig, ...).
+struct EjectorStageModelInput {
+  float ExitVelocity = 0;   // leaving the diffuser, ft/s
+  float MotiveP = 0;
+  Int16 MotiveUnit = 4;     // unit code of MotiveP
+  float MotiveT = 0;        // 0: dry saturated steam
+  float SuctionP = 0;
+  Int16 SuctionUnit = 2;    // unit code of SuctionP and of the result's ThroatP
+  float SuctionT = 0;       // 0: saturated vapour
+  Int16 DischargeUnit = 2;  // unit code of DischargeP
+  float DischargeP = 0;
+  float Given = 0;          // ratio (kModelRatioGiven) or target efficiency %
+  Int16 Mode = kModelRatioGiven;
+  float LoadVelocity = 0;   // ratio-given mode only, ft/s
+};
+
+// What the model reports.
 //
 // Status 0: done. Status 1: the ratio search failed (more than 1000 trials,
 // or a ratio above 100); Ratio, Efficiency, CompressionDH, DischargeT,
-// JetVelocity and MixVelocity then hold the last trial's values and the
-// throat state, the pressure ratio and EntropyEfficiency are not computed
-// (left as they were). The ratio-given mode never fails.
-void EjectorStageModel(const float& ExitVelocity,   // 1 leaving the diffuser
-                       const float& MotiveP,        // 2
-                       const Int16& MotiveUnit,     // 3 unit code of 2
-                       float& MotiveT,              // 4 in/out
-                       const float& SuctionP,       // 5
-                       const Int16& SuctionUnit,    // 6 unit code of 5 and 16
-                       float& SuctionT,             // 7 in/out
-                       const Int16& DischargeUnit,  // 8 unit code of 9
-                       const float& DischargeP,     // 9
-                       const float& Given,          // 10 ratio or target %
-                       const Int16& Mode,           // 11
-                       float& Ratio,                // 12 w, lb motive / lb load
-                       float& Efficiency,           // 13 %
-                       float& CompressionDH,        // 14 Btu/lb
-                       float& DischargeT,           // 15
-                       float& ThroatP,              // 16 in the suction unit
-                       float& ThroatT,              // 17
-                       float& ThroatWet,            // 18 %
-                       float& ThroatV,              // 19 ft3/lb
-                       float& PressureRatio,        // 20 discharge / suction
-                       const float& LoadVelocity,   // 21 ratio-given mode only
-                       float& JetVelocity,          // 22
-                       float& MixVelocity,          // 23
-                       float& EntropyEfficiency,    // 24 %
-                       Int16& Status);              // 25
+// JetVelocity and MixVelocity then hold the last trial's values, and the
+// throat state, PressureRatio and EntropyEfficiency are not computed (0).
+// The ratio-given mode never fails.
+struct EjectorStageModelResult {
+  Int16 Status = 0;
+  // The motive and load temperatures the model used: a 0 given (or steam
+  // given wetter than saturated) comes back as the saturation temperature.
+  float MotiveT = 0;
+  float SuctionT = 0;
+  float Ratio = 0;              // w, lb motive / lb load
+  float Efficiency = 0;         // compression efficiency the stage needs, %
+  float CompressionDH = 0;      // Btu/lb
+  float DischargeT = 0;         // deg F
+  float ThroatP = 0;            // in the suction unit
+  float ThroatT = 0;            // deg F
+  float ThroatWet = 0;          // %
+  float ThroatV = 0;            // ft3/lb
+  float PressureRatio = 0;      // discharge / suction
+  float JetVelocity = 0;        // ft/s
+  float MixVelocity = 0;        // ft/s
+  float EntropyEfficiency = 0;  // %
+};
+
+EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In);
 
 }  // namespace design

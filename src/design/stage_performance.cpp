@@ -172,25 +172,26 @@ void CalcEfficiencies(const Int16& NStages) {
   const int nstages = NStages;
   for (int s = 1; s <= nstages; ++s) {
     if (IsPumpStage(s) || !HasPressures(s)) continue;
-    float suction_t = 0;
-    float ratio = 0, e = 0, dh = 0, tdis = 0, pthroat = 0, tt = 0, wet = 0, vt = 0, pratio = 0;
-    float vjet = 0, vmix = 0, eeff = 0;
-    Int16 status = 0;
-    EjectorStageModel(Model().StageRes(s, kStageDischargeVel), Model().MotivePressure, Int16{4},
-                      Model().MotiveTemp, Model().StageRes(s, kStageSuctionPressure), Int16{2},
-                      suction_t, Int16{2}, Model().StageRes(s, kStageDischargePressure),
-                      Model().StageRes(s, kStageML), kModelRatioGiven, ratio, e, dh, tdis, pthroat,
-                      tt, wet, vt, pratio, 0.0f, vjet, vmix, eeff, status);
-    if (status != 0) e = kFailedEfficiency;
+    EjectorStageModelInput in;
+    in.ExitVelocity = Model().StageRes(s, kStageDischargeVel);
+    in.MotiveP = Model().MotivePressure;
+    in.MotiveT = Model().MotiveTemp;
+    in.SuctionP = Model().StageRes(s, kStageSuctionPressure);
+    in.DischargeP = Model().StageRes(s, kStageDischargePressure);
+    in.Given = Model().StageRes(s, kStageML);
+    in.Mode = kModelRatioGiven;
+    const EjectorStageModelResult m = EjectorStageModel(in);
+    Model().MotiveTemp = m.MotiveT;
+    const float e = m.Status != 0 ? kFailedEfficiency : m.Efficiency;
     Model().StageRes(s, kStageEfficiency) = e;
 
     // Throat diameter for the equivalent load plus the motive steam at the
     // throat state.
     const float q = F32((static_cast<double>(Model().StageRes(s, kStageEquivLoad)) +
                          Model().StageRes(s, kStageMotiveFlow)) *
-                        vt);
-    const float c = F32(std::sqrt((tt + 460.0) * 64631.84 / 18.0));
-    const float v = F32(shell::MinOf(0.9 * c, vmix));
+                        m.ThroatV);
+    const float c = F32(std::sqrt((m.ThroatT + 460.0) * 64631.84 / 18.0));
+    const float v = F32(shell::MinOf(0.9 * c, m.MixVelocity));
     Model().StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
   }
 }
@@ -209,23 +210,26 @@ void StagePerformance(const Int16& NStages) {
     properties::CurveFitByPressure(p1, r, k);
 
     // Ratio at the design-curve efficiency for the reference motive steam.
-    float motive_t = 0, suction_t = 0;
-    float w = 0, e = 0, dh = 0, tdis = 0, pthroat = 0, tt = 0, wet = 0, vt = 0, pratio = 0;
-    float vjet = 0, vmix = 0, eeff = 0;
-    Int16 status = 0;
-    EjectorStageModel(exit_velocity, 100.0f, Int16{4}, motive_t, p1, Int16{2}, suction_t,
-                      Int16{2}, p2, k, kModelEfficiencyGiven, w, e, dh, tdis, pthroat, tt, wet, vt,
-                      pratio, 0.0f, vjet, vmix, eeff, status);
+    EjectorStageModelInput in;
+    in.ExitVelocity = exit_velocity;
+    in.MotiveP = 100.0f;
+    in.SuctionP = p1;
+    in.DischargeP = p2;
+    in.Given = k;
+    in.Mode = kModelEfficiencyGiven;
+    const float w = EjectorStageModel(in).Ratio;
 
     const float ml =
         F32(static_cast<double>(f) * w * NozzleCorrection(Model().StageRes(s, kStageThroat)));
 
     // Efficiency the stage needs at that ratio with the design motive steam.
-    suction_t = 0;
-    float e2 = 0;
-    EjectorStageModel(exit_velocity, Model().MotivePressure, Int16{4}, Model().MotiveTemp, p1,
-                      Int16{2}, suction_t, Int16{2}, p2, ml, kModelRatioGiven, w, e2, dh, tdis,
-                      pthroat, tt, wet, vt, pratio, 0.0f, vjet, vmix, eeff, status);
+    in.MotiveP = Model().MotivePressure;
+    in.MotiveT = Model().MotiveTemp;
+    in.Given = ml;
+    in.Mode = kModelRatioGiven;
+    const EjectorStageModelResult m = EjectorStageModel(in);
+    Model().MotiveTemp = m.MotiveT;
+    const float e2 = m.Efficiency;
     Model().StageRes(s, kStageCurveEfficiency) = e2;
     Model().StageRes(s, kStageCurveML) = ml;
   }

@@ -113,8 +113,12 @@ class TwoStageDesign {
     t = TwoStageTrial{};
     t.Pt = pt;
     LoadRow(Model().StageComp, 2, t.Loads);
-    CalcEjectorStage(p2_, pt, Model().MotivePressure, Model().MotiveTemp, load2_, t.ML2, t.Dia2,
-                     t.Size2, t.Stage2Status);
+    const CalcEjectorStageResult stage2 =
+        CalcEjectorStage(p2_, pt, Model().MotivePressure, Model().MotiveTemp, load2_);
+    t.ML2 = stage2.ML;
+    t.Dia2 = stage2.Dia;
+    t.Size2 = stage2.Size;
+    t.Stage2Status = stage2.Status;
     t.Motive2 = F32(D(t.ML2) * load2_ * 1.04);
     t.Tdis2 = DischargeTemp(t.ML2, pt, t2_);
     t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
@@ -131,8 +135,12 @@ class TwoStageDesign {
 
   void EjectorTrial(float pt, TwoStageTrial& t) const {
     Upstream(pt, t);
-    CalcEjectorStage(t.Pf, pdis_, Model().MotivePressure, Model().MotiveTemp, t.Load1, t.ML1,
-                     t.Dia1, t.Size1, t.Stage1Status);
+    const CalcEjectorStageResult stage1 =
+        CalcEjectorStage(t.Pf, pdis_, Model().MotivePressure, Model().MotiveTemp, t.Load1);
+    t.ML1 = stage1.ML;
+    t.Dia1 = stage1.Dia;
+    t.Size1 = stage1.Size;
+    t.Stage1Status = stage1.Status;
     t.Motive1 = LastStageMotive(t.ML1, t.Load1);
     t.Tdis1 = DischargeTemp(t.ML1, pdis_, t.T1);
   }
@@ -724,10 +732,10 @@ void DesignSingleStage(const float& SuctionP, const float& DischargeP, const flo
     return;
   }
 
-  float ml = 0, dia = 0, size = 0;
-  Int16 stageStatus = 0;
-  CalcEjectorStage(SuctionP, DischargeP, Model().MotivePressure, Model().MotiveTemp, load, ml, dia,
-                   size, stageStatus);
+  const CalcEjectorStageResult stage =
+      CalcEjectorStage(SuctionP, DischargeP, Model().MotivePressure, Model().MotiveTemp, load);
+  const float ml = stage.ML, dia = stage.Dia, size = stage.Size;
+  const Int16 stageStatus = stage.Status;
   Motive = LastStageMotive(ml, load);
   if (stageStatus != 0 || !std::isfinite(Motive)) {
     Model().FailedStage = 1;
@@ -787,9 +795,12 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
     last = Trial{};
     last.Pt = pt;
     LoadRow(Model().StageComp, 3, Loads);
-    Int16 stageStatus = 0;
-    CalcEjectorStage(suctionP, pt, Model().MotivePressure, Model().MotiveTemp, load3, last.ML3,
-                     last.Dia3, last.Size3, stageStatus);
+    const CalcEjectorStageResult stage3 =
+        CalcEjectorStage(suctionP, pt, Model().MotivePressure, Model().MotiveTemp, load3);
+    last.ML3 = stage3.ML;
+    last.Dia3 = stage3.Dia;
+    last.Size3 = stage3.Size;
+    const Int16 stageStatus = stage3.Status;
     last.Motive3 = F32(D(last.ML3) * load3 * 1.07);
     if (stageStatus != 0 || !std::isfinite(last.Motive3)) {
       lastFailed = 3;
@@ -885,15 +896,22 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
     last = Trial{};
     last.Pt = pt;
     LoadRow(Model().StageComp, 4, Loads);
-    Int16 status4 = 0, status3 = 0;
-    CalcEjectorStage(suctionP, pt, Model().MotivePressure, Model().MotiveTemp, load4, last.ML4,
-                     last.Dia4, last.Size4, status4);
+    const CalcEjectorStageResult stage4 =
+        CalcEjectorStage(suctionP, pt, Model().MotivePressure, Model().MotiveTemp, load4);
+    last.ML4 = stage4.ML;
+    last.Dia4 = stage4.Dia;
+    last.Size4 = stage4.Size;
+    const Int16 status4 = stage4.Status;
     last.Motive4 = F32(D(last.ML4) * load4 * 1.07);
     last.Tdis4 = DischargeTemp(last.ML4, pt, suctionT);
     Loads(1) = F32(D(Loads(1)) + last.Motive4);
     last.Load3 = EquivLoadWithMotiveMargin(Loads, last.Motive4, last.Tdis4);
-    CalcEjectorStage(pt, pc, Model().MotivePressure, Model().MotiveTemp, last.Load3, last.ML3,
-                     last.Dia3, last.Size3, status3);
+    const CalcEjectorStageResult stage3 =
+        CalcEjectorStage(pt, pc, Model().MotivePressure, Model().MotiveTemp, last.Load3);
+    last.ML3 = stage3.ML;
+    last.Dia3 = stage3.Dia;
+    last.Size3 = stage3.Size;
+    const Int16 status3 = stage3.Status;
     last.Motive3 = F32(D(last.ML3) * last.Load3 * 1.07);
     last.Tdis3 = DischargeTemp(last.ML3, pc, last.Tdis4);
     const float total = F32(D(last.Motive3) + last.Motive4);

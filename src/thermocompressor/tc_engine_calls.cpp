@@ -12,18 +12,31 @@ constexpr Int16 kUnitMmHgA = 2;
 }  // namespace
 
 TCStageModelOutput RunTCStageModel(const TCStageModelInput& in) {
+  design::EjectorStageModelInput model_in;
+  model_in.ExitVelocity = in.outlet_velocity;
+  model_in.MotiveP = in.motive_psig;
+  model_in.MotiveUnit = kUnitPsig;
+  model_in.MotiveT = in.motive_temp;
+  model_in.SuctionP = in.suction_mmhga;
+  model_in.SuctionUnit = kUnitMmHgA;
+  model_in.SuctionT = in.suction_temp;
+  model_in.DischargeUnit = kUnitMmHgA;
+  model_in.DischargeP = in.discharge_mmhga;
+  model_in.Given = in.given;
+  model_in.Mode = in.ratio_given ? design::kModelRatioGiven : design::kModelEfficiencyGiven;
+  model_in.LoadVelocity = 0;
+  const design::EjectorStageModelResult m = design::EjectorStageModel(model_in);
   TCStageModelOutput out;
-  out.motive_temp = in.motive_temp;
-  out.suction_temp = in.suction_temp;
-  const Int16 mode = in.ratio_given ? design::kModelRatioGiven : design::kModelEfficiencyGiven;
-  float dh = 0, throat_p = 0, throat_wet = 0, jet_velocity = 0, entropy_eff = 0;
-  const float load_velocity = 0;
-  design::EjectorStageModel(in.outlet_velocity, in.motive_psig, kUnitPsig, out.motive_temp,
-                            in.suction_mmhga, kUnitMmHgA, out.suction_temp, kUnitMmHgA,
-                            in.discharge_mmhga, in.given, mode, out.ratio, out.efficiency, dh,
-                            out.discharge_temp, throat_p, out.throat_temp, throat_wet,
-                            out.throat_volume, out.compression_ratio, load_velocity,
-                            jet_velocity, out.mix_velocity, entropy_eff, out.status);
+  out.ratio = m.Ratio;
+  out.efficiency = m.Efficiency;
+  out.discharge_temp = m.DischargeT;
+  out.throat_temp = m.ThroatT;
+  out.throat_volume = m.ThroatV;
+  out.mix_velocity = m.MixVelocity;
+  out.compression_ratio = m.PressureRatio;
+  out.motive_temp = m.MotiveT;
+  out.suction_temp = m.SuctionT;
+  out.status = m.Status;
   return out;
 }
 

@@ -141,9 +141,8 @@ struct Stage {
   Int16 status = -1;
 };
 Stage SizeStage(float p1, float p2, float load, float motive_psig = 100) {
-  Stage s;
-  design::CalcEjectorStage(p1, p2, motive_psig, 0.0f, load, s.ml, s.dia, s.size, s.status);
-  return s;
+  const design::CalcEjectorStageResult r = design::CalcEjectorStage(p1, p2, motive_psig, 0.0f, load);
+  return Stage{r.ML, r.Dia, r.Size, r.Status};
 }
 
 TEST_F(EjectorStageTest, StageSizedFromTheThroat) {

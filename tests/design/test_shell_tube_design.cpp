@@ -260,12 +260,22 @@ TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
   // The tubes and the vapour domes alone need a smaller shell.
   float passes = r.PASS, lanesA = 0, lanesB = 0;
   PassLanes(passes, 1, lanesA, lanesB);
-  float domecalc = 0, given = 0, od = 0, otl = 0, pipe = 0, wall = 0, limit = 0;
-  ShellTubeGeometry(r.TUBES, 0.9375f, 1, 0.75f, passes, lanesA, lanesB, 1, r.DOME, r.DOMEOUT,
-                    domecalc, given, od, otl, pipe, wall, limit);
-  EXPECT_LT(od, r.OD);
-  EXPECT_EQ(domecalc, r.DOMECALC);
-  limit = EvenTubeLimit(limit);
+  ShellTubeGeometryInput in;
+  in.RequiredTubes = r.TUBES;
+  in.Pitch = 0.9375f;
+  in.LayoutCode = 1;
+  in.TOD = 0.75f;
+  in.Passes = passes;
+  in.LanesA = lanesA;
+  in.LanesB = lanesB;
+  in.ConstructionCode = 1;
+  in.DOME = r.DOME;
+  in.DOMEOUT = r.DOMEOUT;
+  const ShellTubeGeometryResult g = ShellTubeGeometry(in);
+  EXPECT_LT(g.OD, r.OD);
+  EXPECT_EQ(g.DOMECALC, r.DOMECALC);
+  const float otl = g.OTL;
+  const float limit = EvenTubeLimit(g.TubeLimit);
 
   // The passage in the shell chosen, and in the next smaller one, around
   // the same bundle.

@@ -27,22 +27,50 @@ class ShellTubeGeometryTest : public ::testing::Test {
                         float given = 0, float pitch = 0.9375f, Int16 layout = 1) {
     float lanesA = 0, lanesB = 0;
     PassLanes(passes, code, lanesA, lanesB);
-    Shell s;
-    s.Given = given;
-    ShellTubeGeometry(tubes, pitch, layout, 0.75f, passes, lanesA, lanesB, code, dome, domeOut,
-                      s.DOMECALC, s.Given, s.OD, s.OTL, s.PipeOD, s.Wall, s.Limit);
-    return s;
+    ShellTubeGeometryInput in;
+    in.RequiredTubes = tubes;
+    in.Pitch = pitch;
+    in.LayoutCode = layout;
+    in.TOD = 0.75f;
+    in.Passes = passes;
+    in.LanesA = lanesA;
+    in.LanesB = lanesB;
+    in.ConstructionCode = code;
+    in.DOME = dome;
+    in.DOMEOUT = domeOut;
+    in.GivenShell = given;
+    const ShellTubeGeometryResult g = ShellTubeGeometry(in);
+    return Shell{g.DOMECALC, g.GivenShell, g.OD, g.OTL, g.ShellPipeOD, g.ShellWall, g.TubeLimit};
+  }
+
+  // TubeCount for the standard tubes (0.75 in, construction code 1) with
+  // lanes of width 0.75 in.
+  static TubeCountResult Count(float D, float otl, Int16 layout, Int16 passes, float lanesA,
+                               float lanesB, float required) {
+    TubeCountInput in;
+    in.D = D;
+    in.WA = 0.75f;
+    in.WB = 0.75f;
+    in.OTL = otl;
+    in.TOD = 0.75f;
+    in.ConstructionCode = 1;
+    in.LayoutCode = layout;
+    in.Passes = passes;
+    in.LanesA = lanesA;
+    in.Pitch = 0.9375f;
+    in.LanesB = lanesB;
+    in.Required = required;
+    return TubeCount(in);
   }
 
   // Tubes that fit a centre-line diameter, with fresh lane widths.
   static float Fit(float D, float passes, Int16 layout = 1, float* wB = nullptr) {
     float lanesA = 0, lanesB = 0;
     PassLanes(passes, 1, lanesA, lanesB);
-    float wa = 0.75f, wb = 0.75f, otl = D + 0.75f, n = 0;
-    TubeCount(D, wa, wb, otl, 0.75f, 1, layout, static_cast<Int16>(passes), lanesA, 0.9375f, lanesB,
-              0.0f, n);
-    if (wB) *wB = wb;
-    return n;
+    const TubeCountResult t =
+        Count(D, D + 0.75f, layout, static_cast<Int16>(passes), lanesA, lanesB, 0.0f);
+    if (wB) *wB = t.WB;
+    return t.Fitted;
   }
 };
 
@@ -69,11 +97,11 @@ TEST_F(ShellTubeGeometryTest, PassLanesGivesStandardCounts) {
 
 TEST_F(ShellTubeGeometryTest, HundredTubesTakeTheTwelveInchShell) {
   // The bundle that holds 100 tubes.
-  float D = 0, wa = 0.75f, wb = 0.75f, otl = 0, n = -1;
-  TubeCount(D, wa, wb, otl, 0.75f, 1, 1, 2, 1.0f, 0.9375f, 0.0f, 100.0f, n);
-  EXPECT_NEAR(otl, 10.98f, 0.005f);
-  EXPECT_EQ(n, 0);       // nothing fits a centre-line diameter of 0
-  EXPECT_EQ(wb, 0.75f);  // no B lanes: no widening
+  const TubeCountResult t = Count(0, 0, 1, 2, 1.0f, 0.0f, 100.0f);
+  EXPECT_NEAR(t.OTL, 10.98f, 0.005f);
+  EXPECT_FLOAT_EQ(t.D, t.OTL - 0.75f);
+  EXPECT_EQ(t.Fitted, 0);  // nothing fits a centre-line diameter of 0
+  EXPECT_EQ(t.WB, 0.75f);  // no B lanes: no widening
 
   const Shell s = Geometry(100, 2, 1, 0);
   EXPECT_EQ(s.OD, 12);
@@ -98,10 +126,9 @@ TEST_F(ShellTubeGeometryTest, VapourAreaEnlargesTheShell) {
 TEST_F(ShellTubeGeometryTest, WideBundlesWidenTheirLanes) {
   // 2000 tubes in 8 passes (lanes 3 and 1): the solve widens the B lane by
   // half a tube only, the fit in a shell of 24 in and more by a quarter more.
-  float D = 0, wa = 0.75f, wb = 0.75f, otl = 0, n = 0;
-  TubeCount(D, wa, wb, otl, 0.75f, 1, 1, 8, 3.0f, 0.9375f, 1.0f, 2000.0f, n);
-  EXPECT_FLOAT_EQ(wb, 1.125f);
-  EXPECT_FLOAT_EQ(wa, 0.75f);
+  const TubeCountResult t = Count(0, 0, 1, 8, 3.0f, 1.0f, 2000.0f);
+  EXPECT_FLOAT_EQ(t.WB, 1.125f);
+  EXPECT_FLOAT_EQ(t.WA, 0.75f);
 
   float fitB = 0;
   EXPECT_EQ(Fit(48 - 1 - 0.5f - 0.75f, 8, 1, &fitB), 1996);

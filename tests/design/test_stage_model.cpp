@@ -1,6 +1,6 @@
 // The ejector stage model on the shipped steam table: the ratio search and
-// its failure, the ratio-given mode, the throat pressure and the in/out
-// temperatures.
+// its failure, the ratio-given mode, the throat pressure and the saturation
+// temperatures it gives back.
 #include <gtest/gtest.h>
 
 #include "design/stage_model.h"
@@ -12,55 +12,41 @@ namespace {
 using design::EjectorStageModel;
 using platform::Int16;
 
-// One call of the model with its 25 arguments gathered.
+// One call of the model: the reference stage (100 psig saturated motive
+// steam, 25 to 140 mmHgA) unless a test changes it.
 struct ModelRun {
-  // In.
-  float exit_velocity = 200;
-  float motive_p = 100;
-  Int16 motive_unit = 4;
-  float motive_t = 0;
-  float suction_p = 25;
-  Int16 suction_unit = 2;
-  float suction_t = 0;
-  Int16 discharge_unit = 2;
-  float discharge_p = 140;
-  float given = 0;
-  Int16 mode = design::kModelRatioGiven;
-  float load_velocity = 0;
-  // Out, preset to a marker so that untouched outputs show.
-  static constexpr float kUntouched = -12345;
-  float ratio = kUntouched, efficiency = kUntouched, compression_dh = kUntouched;
-  float discharge_t = kUntouched, throat_p = kUntouched, throat_t = kUntouched;
-  float throat_wet = kUntouched, throat_v = kUntouched, pressure_ratio = kUntouched;
-  float jet_velocity = kUntouched, mix_velocity = kUntouched, entropy_eff = kUntouched;
-  Int16 status = -1;
+  design::EjectorStageModelInput in;
+  design::EjectorStageModelResult out;
 
-  void Run() {
-    EjectorStageModel(exit_velocity, motive_p, motive_unit, motive_t, suction_p, suction_unit,
-                      suction_t, discharge_unit, discharge_p, given, mode, ratio, efficiency,
-                      compression_dh, discharge_t, throat_p, throat_t, throat_wet, throat_v,
-                      pressure_ratio, load_velocity, jet_velocity, mix_velocity, entropy_eff,
-                      status);
+  ModelRun() {
+    in.ExitVelocity = 200;
+    in.MotiveP = 100;
+    in.MotiveUnit = 4;
+    in.SuctionP = 25;
+    in.SuctionUnit = 2;
+    in.DischargeUnit = 2;
+    in.DischargeP = 140;
   }
+  void Run() { out = EjectorStageModel(in); }
 };
 
 // Efficiency the stage needs at ratio w (25 to 140 mmHgA, reference steam).
 float EfficiencyAt(float w) {
   ModelRun run;
-  run.given = w;
+  run.in.Given = w;
   run.Run();
-  return run.efficiency;
+  return run.out.Efficiency;
 }
 
 using StageModelTest = engine_test::EngineTest;
 
 TEST_F(StageModelTest, TargetMetByTheFirstTrialReturnsRatioOnePointFive) {
   ModelRun run;
-  run.mode = design::kModelEfficiencyGiven;
-  run.given = EfficiencyAt(1.5f) * 1.0002f;
+  run.in.Mode = design::kModelEfficiencyGiven;
+  run.in.Given = EfficiencyAt(1.5f) * 1.0002f;
   run.Run();
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.ratio, 1.5f);
+  EXPECT_EQ(run.out.Status, 0);
+  EXPECT_EQ(run.out.Ratio, 1.5f);
 }
 
 // The search ends with the efficiency at most 0.05 % below the target and
@@ -69,20 +55,20 @@ TEST_F(StageModelTest, SearchConvergesBelowTheTargetFromEitherSide) {
   const float e15 = EfficiencyAt(1.5f);
   for (float target : {e15 * 0.8f, e15 * 0.95f, e15 * 1.3f, e15 * 2.2f}) {
     ModelRun run;
-    run.mode = design::kModelEfficiencyGiven;
-    run.given = target;
+    run.in.Mode = design::kModelEfficiencyGiven;
+    run.in.Given = target;
     run.Run();
-    ASSERT_EQ(run.status, 0) << "target " << target;
+    ASSERT_EQ(run.out.Status, 0) << "target " << target;
     if (target < e15)
-      EXPECT_GT(run.ratio, 1.5f);  // efficiency falls as the ratio grows
+      EXPECT_GT(run.out.Ratio, 1.5f);  // efficiency falls as the ratio grows
     else
-      EXPECT_LT(run.ratio, 1.5f);
-    EXPECT_GT(run.ratio, 0.0f);
-    const float r = target / run.efficiency;
+      EXPECT_LT(run.out.Ratio, 1.5f);
+    EXPECT_GT(run.out.Ratio, 0.0f);
+    const float r = target / run.out.Efficiency;
     EXPECT_GE(r, 1.0f) << "target " << target;
     EXPECT_LT(r, 1.0005f) << "target " << target;
     // The reported efficiency is that of the reported ratio.
-    EXPECT_FLOAT_EQ(run.efficiency, EfficiencyAt(run.ratio));
+    EXPECT_FLOAT_EQ(run.out.Efficiency, EfficiencyAt(run.out.Ratio));
   }
 }
 
@@ -91,38 +77,41 @@ TEST_F(StageModelTest, SearchConvergesBelowTheTargetFromEitherSide) {
 TEST_F(StageModelTest, TargetOutOfReachFailsAboveRatio100AndLeavesTheThroat) {
   ASSERT_GT(EfficiencyAt(500.0f), 30.0f);
   ModelRun run;
-  run.mode = design::kModelEfficiencyGiven;
-  run.given = 30;
+  run.in.Mode = design::kModelEfficiencyGiven;
+  run.in.Given = 30;
   run.Run();
-  EXPECT_EQ(run.status, 1);
-  EXPECT_GT(run.ratio, 100.0f);
-  EXPECT_LT(run.ratio, 102.0f);
-  EXPECT_NE(run.efficiency, ModelRun::kUntouched);  // the last trial's values
-  EXPECT_NE(run.mix_velocity, ModelRun::kUntouched);
-  for (float v : {run.throat_p, run.throat_t, run.throat_wet, run.throat_v, run.pressure_ratio,
-                  run.entropy_eff})
-    EXPECT_EQ(v, ModelRun::kUntouched);
+  EXPECT_EQ(run.out.Status, 1);
+  EXPECT_GT(run.out.Ratio, 100.0f);
+  EXPECT_LT(run.out.Ratio, 102.0f);
+  EXPECT_GT(run.out.Efficiency, 0.0f);  // the last trial's values
+  EXPECT_GT(run.out.MixVelocity, 0.0f);
+  EXPECT_GT(run.out.DischargeT, 0.0f);
+  // The throat state, the pressure ratio and the entropy efficiency are not
+  // computed.
+  for (float v : {run.out.ThroatP, run.out.ThroatT, run.out.ThroatWet, run.out.ThroatV,
+                  run.out.PressureRatio, run.out.EntropyEfficiency})
+    EXPECT_EQ(v, 0.0f);
 }
 
 TEST_F(StageModelTest, RatioGivenNeverFails) {
   ModelRun run;
-  run.given = 500;
+  run.in.Given = 500;
   run.Run();
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.ratio, 500.0f);
-  EXPECT_FLOAT_EQ(run.pressure_ratio, 140.0f / 25.0f);
+  EXPECT_EQ(run.out.Status, 0);
+  EXPECT_EQ(run.out.Ratio, 500.0f);
+  EXPECT_FLOAT_EQ(run.out.PressureRatio, 140.0f / 25.0f);
 }
 
 TEST_F(StageModelTest, SaturatedTemperaturesComeBack) {
   ModelRun run;
-  run.given = 2;
+  run.in.Given = 2;
   run.Run();
   // 114.696 psia and 25 mmHgA: saturation at 337.9 and 78.5 deg F.
-  EXPECT_NEAR(run.motive_t, 337.9, 0.3);
-  EXPECT_NEAR(run.suction_t, 78.5, 0.3);
+  EXPECT_NEAR(run.out.MotiveT, 337.9, 0.3);
+  EXPECT_NEAR(run.out.SuctionT, 78.5, 0.3);
   // The jet leaves the nozzle at about 4100 ft/s; the mixed stream is slower.
-  EXPECT_NEAR(run.jet_velocity, 4100, 100);
-  EXPECT_LT(run.mix_velocity, run.jet_velocity);
+  EXPECT_NEAR(run.out.JetVelocity, 4100, 100);
+  EXPECT_LT(run.out.MixVelocity, run.out.JetVelocity);
 }
 
 // Throat pressure: the larger of 0.56 x discharge and suction pressure, given
@@ -142,13 +131,13 @@ TEST_F(StageModelTest, ThroatPressureInTheSuctionUnit) {
   };
   for (const Case& c : cases) {
     ModelRun run;
-    run.suction_p = c.suction_p;
-    run.suction_unit = c.unit;
-    run.discharge_p = c.discharge_mmhg;
-    run.given = 3;
+    run.in.SuctionP = c.suction_p;
+    run.in.SuctionUnit = c.unit;
+    run.in.DischargeP = c.discharge_mmhg;
+    run.in.Given = 3;
     run.Run();
-    EXPECT_NEAR(run.throat_p, c.throat, 1e-5 * c.throat) << c.suction_p << " unit " << c.unit;
-    EXPECT_EQ(run.status, 0);
+    EXPECT_NEAR(run.out.ThroatP, c.throat, 1e-5 * c.throat) << c.suction_p << " unit " << c.unit;
+    EXPECT_EQ(run.out.Status, 0);
   }
 }
 

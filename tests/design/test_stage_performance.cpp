@@ -183,10 +183,10 @@ class RatedStageTest : public StagePerformanceTest {
   void SizeStage(float motive_psig) {
     design::Model().MotivePressure = motive_psig;
     design::Model().MotiveTemp = 0;
-    float ml = 0, dia = 0, size = 0;
-    Int16 status = -1;
-    design::CalcEjectorStage(25.0f, 140.0f, motive_psig, 0.0f, kLoad, ml, dia, size, status);
-    ASSERT_EQ(status, 0);
+    const design::CalcEjectorStageResult stage =
+        design::CalcEjectorStage(25.0f, 140.0f, motive_psig, 0.0f, kLoad);
+    ASSERT_EQ(stage.Status, 0);
+    const float ml = stage.ML, dia = stage.Dia, size = stage.Size;
     ASSERT_GT(dia, 3.1f);
     ml_ = ml;
     dia_ = dia;
