@@ -1,5 +1,5 @@
 #pragma once
-// The one place where the specification sheet and the quotation request read
+// The one place where the vacuum system data sheet and the quotation request read
 // the program's state: the design data model, the design input record, the
 // model designations and component strip of the results display, the design
 // file's name, the user information, the vapor data bases and the

@@ -367,7 +367,7 @@ bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std
   StartJob(device);
   // 59 lines at the natural 12-point height run past the printable height
   // of a letter page; every line is set at 0.94 of it, so the sheet stays
-  // on one page as the specification sheet does.
+  // on one page as the vacuum system data sheet does.
   constexpr double kPitch = 0.94;
   double y = BlankLines(device, 4, 0, kPitch);
   PrintLines(device, lines, 1, kQuotationSheetLines, y, kPitch);

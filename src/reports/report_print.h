@@ -23,7 +23,7 @@ void SetReportPageOpener(ReportPageOpener opener);
 void PrintDataSheet();
 void PrintQuotationRequest();
 
-// The error message of a failed specification sheet.
+// The error message of a failed vacuum system data sheet.
 inline constexpr const char* kDataSheetError = "Error creating specification sheet! ";
 
 // Gives the results window its Print Data Sheet and Print Quotation Request

@@ -120,7 +120,7 @@ class TCform : public shell::KWindow {
   // print step has been given.
   void EnablePrinting(bool on);
   bool PrintingEnabled() const;
-  // What Print prints (the specification sheet, then the quotation
+  // What Print prints (the thermo compressor data sheet, then the quotation
   // request).
   void SetPrintHandler(std::function<void()> handler);
 
@@ -174,7 +174,7 @@ TCform* ExistingTCformWindow();
 // and each one created later. Without one, Print stays disabled.
 void SetTCPrintHandler(std::function<void()> handler);
 
-// The print step of the program: the specification sheet and the quotation
+// The print step of the program: the thermo compressor data sheet and the quotation
 // request on the devices `open_device` opens (TCPrinterOpener: the default
 // printer, or PDF files in usrfiles when none is installed).
 std::function<void()> TCPrintStep(TCDeviceOpener open_device);

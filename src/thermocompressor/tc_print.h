@@ -1,5 +1,5 @@
 #pragma once
-// The thermo-compressor's printouts: the one-page specification sheet with
+// The thermo-compressor's printouts: the one-page data sheet with
 // the unit's preliminary drawing, and the quotation request with its text
 // copy; and the preliminary drawing itself, which the results window shows
 // on its drawing panel.
@@ -54,7 +54,7 @@ inline constexpr int kTCPageWidth = 76;
 inline constexpr int kTCSheetDrawingRoomLines = 21;
 inline constexpr int kTCRequestBlankLines = 17;
 
-// The 33 lines of the specification sheet (index 0 is line 1).
+// The 33 lines of the data sheet (index 0 is line 1).
 std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c);
 // The 35 lines of the quotation request (index 0 is line 1).
 std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c);
@@ -95,7 +95,7 @@ struct TCSheetWindow {
 };
 bool TCDrawingWindow(double W, double H, double page_width, double page_height, TCSheetWindow& out);
 
-// Prints the specification sheet on `device` as one job: the drawing is
+// Prints the data sheet on `device` as one job: the drawing is
 // prepared first, and when it fails (no template, a sheet without extent)
 // nothing is printed. Every failure shows kTCSheetError with its error;
 // MonoPrint, the drawing device and the printer's scale are put back on
@@ -126,7 +126,7 @@ struct TCPrintOutcome {
   std::vector<std::string> pdf_outputs;  // where the pages went when no printer is installed
 };
 
-// The results window's Print, without the window: the specification sheet,
+// The results window's Print, without the window: the data sheet,
 // then the quotation request with its text copy in `usrfiles` or beside the
 // case's file, each under its own error trap with its own message. When the
 // pages went to PDF files (no printer installed), one message names them.

@@ -1,4 +1,4 @@
-// Prints the specification sheet, quotation request, preliminary drawings
+// Prints the vacuum system data sheet, quotation request, preliminary drawings
 // and process flow diagram of reference design cases to PDF files, as Print
 // All Output does; not a test. Usage: render_reports OUTDIR CASE.JET...
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // The results window's print commands of a designed reference case, on
-// recording devices: the specification sheet and the quotation request
+// recording devices: the vacuum system data sheet and the quotation request
 // carry the design's own figures (checked against the case's reference
 // output), the request's text copy lands beside the design file, Print All
 // Output prints the four documents in their order, and without a printer

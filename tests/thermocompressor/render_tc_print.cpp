@@ -1,4 +1,4 @@
-// Prints the thermo-compressor's specification sheet and quotation request
+// Prints the thermo-compressor's data sheet and quotation request
 // into PDF files for a look: the traced case (10 psia to 15 psia, 250 psig,
 // 100 lb/h) in standard and metric units, a body type 1 unit and a large
 // body type 8 unit, and the traced case's drawing on the drawing panel as a

@@ -1,4 +1,4 @@
-// The thermo-compressor's specification sheet and quotation request on the
+// The thermo-compressor's data sheet and quotation request on the
 // recording device, with the traced case (10 psia saturated suction to
 // 15 psia, 250 psig saturated motive steam, 100 lb/h): the lines against
 // pages written out by hand, the page layout, the text copy's bytes and
