@@ -165,7 +165,7 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
   w.BSP = 0;
   w.BAFFLES = 0;
   w.Tin = Model().CondInput(slot, kCondInWaterIn);
-  w.Tout = Model().CondInput(slot, kCondInWaterOut);
+  w.Tout = w.WaterOutTarget;
   w.GivenFlow = Model().CondInput(slot, kCondInWaterFlow);
   w.FF = Model().CondInput(slot, kCondInFouling);
   w.ShellFlowCode = CheckedInt16(Model().CondInput(slot, kCondInShellFlow));
@@ -231,12 +231,11 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
     const float dew = w.CTSTEAM != 0 ? w.CTSTEAM : w.CTOTHER;
     const float approach = F32(D(dew) - w.Tout);
     if (dew >= w.Tsat && approach < kMinApproach) {
-      const float lowered =
-          F32(D(Model().CondInput(slot, kCondInWaterOut)) - (D(kMinApproach) - approach));
-      // A lowering too small to change the stored temperature would repeat
-      // the same design.
-      if (lowered != Model().CondInput(slot, kCondInWaterOut)) {
-        Model().CondInput(slot, kCondInWaterOut) = lowered;
+      const float lowered = F32(D(w.WaterOutTarget) - (D(kMinApproach) - approach));
+      // A lowering too small to change the temperature would repeat the
+      // same design.
+      if (lowered != w.WaterOutTarget) {
+        w.WaterOutTarget = lowered;
         return Flow::Restart;
       }
     }
@@ -251,7 +250,7 @@ Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
     w.GPMUSE = w.Greq;
     if (D(w.Greq) / 1.02 < w.GivenFlow) {
       w.GPMUSE = w.GivenFlow;
-      if (Model().CondInput(slot, kCondInWaterOut) > 1) w.QUSE = w.QL;
+      if (w.WaterOutTarget > 1) w.QUSE = w.QL;
     }
 
     if (lastPass) break;
@@ -396,8 +395,12 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
   try {
     CondenserWork w;
     int crossingRestarts = 0;
+    // The water outlet the design aims at: the case's, lowered by each
+    // restart. The case's own value stays as it was given.
+    float waterOut = Model().CondInput(Slot, kCondInWaterOut);
     for (;;) {
       w = CondenserWork{};
+      w.WaterOutTarget = waterOut;
       w.Slot = Slot;
       w.NStages = NStages;
       w.ShellTube = Model().CondenserType != 2;
@@ -433,7 +436,10 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       if (w.Vertical) w.QSUB = F32((D(w.TCOND) - w.Tsat) * w.Lc);
 
       const Flow flow = CoolingWater(w, VentSize, PrecondInletSize);
-      if (flow == Flow::Restart) continue;
+      if (flow == Flow::Restart) {
+        waterOut = w.WaterOutTarget;
+        continue;
+      }
       if (flow == Flow::Failed) {
         ErrFlag = 1;
         Model().CondDesignStatus(Slot) = kCondWaterInput;
@@ -452,9 +458,9 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
         const float crossing = ZoneCrossing(w);
         if (crossing > 0) {
           ++crossingRestarts;
-          const float lowered = F32(D(Model().CondInput(Slot, kCondInWaterOut)) - crossing);
-          if (lowered != Model().CondInput(Slot, kCondInWaterOut)) {
-            Model().CondInput(Slot, kCondInWaterOut) = lowered;
+          const float lowered = F32(D(waterOut) - crossing);
+          if (lowered != waterOut) {
+            waterOut = lowered;
             continue;
           }
         }

@@ -44,10 +44,12 @@ void ClearCondDesignStatus();
 
 // Designs the condenser of Slot and writes CondRes(Slot, 78..104) and
 // (Slot, 106..151), and (Slot, 152..160) = 0 for shell-and-tube (a
-// direct-contact condenser's dimensions go there). It may lower the cooling
-// water outlet temperature CondInput(Slot, kCondInWaterOut) to keep an approach of 5 deg F
-// to the condensing temperature, and sets CondDesignParams(kParamBWG) to 18 when the
-// tube gauge is outside 7..24.
+// direct-contact condenser's dimensions go there). The cooling water may
+// leave cooler than CondInput(Slot, kCondInWaterOut) asks, to keep an
+// approach of 5 deg F to the condensing temperature or to keep the water
+// from crossing the vapour temperature; CondRes(Slot, kCondWaterOut) holds
+// the outlet designed, and CondInput keeps the case's value. Sets
+// CondDesignParams(kParamBWG) to 18 when the tube gauge is outside 7..24.
 //
 // PrecondInletSize and VentSize are the nominal vapour connection sizes of a
 // precondenser's inlet and of the after-condenser's vent (from the design
@@ -72,6 +74,7 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
 struct CondenserWork {
   Int16 Slot = 0;
   Int16 NStages = 0;
+  float WaterOutTarget = 0;  // water outlet aimed at, deg F (0: from the flow)
   bool ShellTube = false;  // CondenserType 1
   bool Vertical = false;   // shell-and-tube condensing in the tubes
 

@@ -99,15 +99,16 @@ struct DesignWindowInputs {
 // disturb each other.
 struct DesignModel {
   // ---------------------------------------------------------------------------
-  // Operating inputs (set by the input check from the standard-unit column)
+  // Operating inputs (set by PrepareDesign from the checked case)
 
   float SuctionPressure{};    // mmHgA, 1 to 500
   float SuctionTemp{};        // deg F, 35 to 500
   float DischargePressure{};  // mmHgA, 759.9 to 900.1
   float MotivePressure{};     // psig, 50 to 250
-  float MotiveTemp{};         // deg F; 0 = dry and saturated. The steam
-                              // routines write the saturation temperature
-                              // back into it during a design run.
+  float MotiveTemp{};         // deg F; 0 = dry and saturated. The
+                              // preparation of a design with ejector
+                              // stages puts the saturation temperature in
+                              // place of 0.
   float CoolingWaterTemp{};   // deg F, 35 to 125; also the pump seal water
 
   // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/ejector_stage.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/steam_table.h"
@@ -250,6 +251,12 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err) {
                          flag);
   }
   Model().DesignWindow = Case.Window;
+
+  // Dry saturated motive steam is designed at the saturation temperature of
+  // the motive pressure, which every ejector stage then reads. A design
+  // whose only stage is the pump uses no motive steam and keeps the 0.
+  const bool ejectors = Model().NStages > (Model().LRVPLastStage == 1 ? 1 : 0);
+  if (ejectors) Model().MotiveTemp = MotiveSteamTemp(Model().MotivePressure, Model().MotiveTemp);
 }
 
 }  // namespace design

@@ -4,8 +4,9 @@
 // condensing temperatures, the condenser slots present, the condenser and
 // pump parameters, the load table with the vapour pressures at the three
 // condensing temperatures, the first-stage compression check, the number of
-// stages and the minimum interstage pressure of a four-stage design. Every
-// result of an earlier design in the model is cleared.
+// stages, the minimum interstage pressure of a four-stage design and the
+// temperature of dry saturated motive steam. Every result of an earlier
+// design in the model is cleared.
 #include <array>
 
 #include "design/design_model.h"

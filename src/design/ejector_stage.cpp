@@ -160,12 +160,26 @@ void SizeFromDia(const float& Dia, float& Size) {
   }
 }
 
-void MotiveSteamProps(const float& MotivePressure, float& MotiveTemp, const float& P, float& T) {
+namespace {
+
+float MotivePressureMmHgA(float MotivePressure) {
+  return F32((MotivePressure + 14.696) * platform::kMmHgPerPsi);
+}
+
+}  // namespace
+
+float MotiveSteamTemp(float MotivePressure, float MotiveTemp) {
+  Int16 err = 0;
+  float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
+  properties::SteamPropsPT(MotivePressureMmHgA(MotivePressure), t, h, s, v, wet, err);
+  return t;
+}
+
+void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, float& T) {
   const float p = P;
-  const float p0 = F32((MotivePressure + 14.696) * platform::kMmHgPerPsi);
   Int16 err = 0;
   float h = 0, s = 0, v = 0, wet = 0;
-  properties::SteamPropsPT(p0, MotiveTemp, h, s, v, wet, err);
+  properties::SteamPropsPT(MotivePressureMmHgA(MotivePressure), MotiveTemp, h, s, v, wet, err);
   properties::SteamPropsPH(p, T, h, s, v, wet, err);
 }
 

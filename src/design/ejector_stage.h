@@ -62,10 +62,15 @@ float NozzleCorrection(const float& Dia);
 // (3.56 in) (Dia / 3.85)^2 x 385 x 1.1 rounded to a multiple of 10.
 void SizeFromDia(const float& Dia, float& Size);
 
+// The temperature (deg F) the design takes for motive steam at
+// MotivePressure (psig) and MotiveTemp (deg F): MotiveTemp itself, or the
+// saturation temperature when MotiveTemp is 0 (dry saturated steam).
+float MotiveSteamTemp(float MotivePressure, float MotiveTemp);
+
 // T: temperature of motive steam at MotivePressure (psig) and MotiveTemp
 // throttled at constant enthalpy to P (mmHgA). MotiveTemp 0 means dry
-// saturated steam and comes back as the saturation temperature.
-void MotiveSteamProps(const float& MotivePressure, float& MotiveTemp, const float& P, float& T);
+// saturated steam.
+void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, float& T);
 
 // Arr(i) = CompTable(i, Col) for i = 1..NumComponents (Col 0..7); the entries
 // above NumComponents are left as they are.

@@ -159,7 +159,8 @@ void CalcVelocities(const Int16& NStages) {
     const float pm = F32((Model().MotivePressure + 14.696) * kMmHgPerPsi);
     float h = 0, sm = 0, vm = 0, wet = 0;
     Int16 err = 0;
-    properties::SteamPropsPT(pm, Model().MotiveTemp, h, sm, vm, wet, err);
+    float tm = Model().MotiveTemp;
+    properties::SteamPropsPT(pm, tm, h, sm, vm, wet, err);
     float motive_size = 0, motive_vel = 0;
     properties::SizePipe(Model().StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
                          motive_size, od, wall, 120.0, motive_vel, 0.25);
@@ -181,7 +182,6 @@ void CalcEfficiencies(const Int16& NStages) {
     in.Given = Model().StageRes(s, kStageML);
     in.Mode = kModelRatioGiven;
     const EjectorStageModelResult m = EjectorStageModel(in);
-    Model().MotiveTemp = m.MotiveT;
     const float e = m.Status != 0 ? kFailedEfficiency : m.Efficiency;
     Model().StageRes(s, kStageEfficiency) = e;
 
@@ -228,7 +228,6 @@ void StagePerformance(const Int16& NStages) {
     in.Given = ml;
     in.Mode = kModelRatioGiven;
     const EjectorStageModelResult m = EjectorStageModel(in);
-    Model().MotiveTemp = m.MotiveT;
     const float e2 = m.Efficiency;
     Model().StageRes(s, kStageCurveEfficiency) = e2;
     Model().StageRes(s, kStageCurveML) = ml;

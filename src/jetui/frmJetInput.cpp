@@ -1311,8 +1311,7 @@ void frmJetInput::SStabInput_GotFocus() {
         design_metric[i] = txtDesignA[i];
       }
       EnableColumn(design, design_metric, 4);
-      SetCondenserTypeFromOption(JetInput.OptionCondenserType);
-      switch (design::Model().CondenserType) {
+      switch (CondenserChoiceOf(JetInput.OptionCondenserType).CondenserType) {
         case 0: FrameCondensers->setVisible(false); break;
         case 1:
           FrameCondensers->setVisible(true);

@@ -77,8 +77,8 @@ bool OutletOk(float v, float tw) { return v <= 0.0f || v >= platform::F32(tw + 1
 constexpr float kFoulingMin = 0.001f;
 constexpr float kFoulingMaxFull = 0.1f;
 constexpr float kFoulingMaxField = 0.004f;
-bool FoulingOk(float v, float max) {
-  return design::Model().CondenserType != 1 || (v >= kFoulingMin && v <= max);
+bool FoulingOk(float v, float max, Int16 condenserType) {
+  return condenserType != 1 || (v >= kFoulingMin && v <= max);
 }
 
 // Field names of the boxes the full check refuses when they hold no number.
@@ -123,12 +123,12 @@ void CheckOtherBoxes(const JetInputRecord& rec, std::string& msg) {
 
 }  // namespace
 
-void SetCondenserTypeFromOption(Int16 OptionCondenserType) {
-  design::Model().CondenserType = 1;
-  design::Model().VerticalCondenser = 0;
-  if (OptionCondenserType == 1) design::Model().VerticalCondenser = 1;
-  if (OptionCondenserType == 2) design::Model().CondenserType = 2;
-  if (OptionCondenserType == 3) design::Model().CondenserType = 0;
+CondenserChoice CondenserChoiceOf(Int16 OptionCondenserType) {
+  CondenserChoice choice;
+  if (OptionCondenserType == 1) choice.VerticalCondenser = 1;
+  if (OptionCondenserType == 2) choice.CondenserType = 2;
+  if (OptionCondenserType == 3) choice.CondenserType = 0;
+  return choice;
 }
 
 std::string CondenserTypeDefaultedMessage() {
@@ -236,9 +236,9 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
       if (!CoolingWaterOk(v)) {
         fail(kCoolingWaterMsg);
       } else {
-        SetCondenserTypeFromOption(rec.OptionCondenserType);
         const float ps = BoxValue(rec.txtInput(0));
-        if (design::CompressionCheckApplies(ps, design::Model().CondenserType)) {
+        const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
+        if (design::CompressionCheckApplies(ps, type)) {
           Int16 rc = 0;
           CheckRc(ps, v, rc);
         }
@@ -250,8 +250,8 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
              "temperature!");
       break;
     case 7:
-      SetCondenserTypeFromOption(rec.OptionCondenserType);
-      if (!FoulingOk(v, kFoulingMaxField)) fail(kFoulingMsg);
+      if (!FoulingOk(v, kFoulingMaxField, CondenserChoiceOf(rec.OptionCondenserType).CondenserType))
+        fail(kFoulingMsg);
       break;
   }
   if (Err > 0 && Mode == 0 && !platform::Trim(msg).empty()) platform::ShowMessage(msg);
@@ -260,12 +260,10 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
 void ChkTxtInput(int Index, int Mode, Int16& Err) { ChkTxtInput(JetInput, Index, Mode, Err); }
 
 void CheckInput(JetInputRecord& rec, Int16& Err) {
-  using namespace design;
   Err = 0;
   std::string msg;
 
-  // Operating conditions: each value is stored into its design input, then
-  // tested. A box that holds no number is refused by name instead.
+  // Operating conditions: each value is read into the case, then tested. A box that holds no number is refused by name instead.
   bool numeric[8];
   for (int i = 0; i <= 7; ++i) numeric[i] = IsNumericBox(rec.txtInput(i));
   auto test = [&](int i, bool ok, const char* failure) {
@@ -277,24 +275,30 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
       Err = 1;
     }
   };
-  Model().SuctionPressure = BoxValue(rec.txtInput(0));
-  test(0, SuctionPressureOk(Model().SuctionPressure), kSuctionPressureMsg);
-  Model().SuctionTemp = BoxValue(rec.txtInput(1));
-  test(1, SuctionTempOk(Model().SuctionTemp), kSuctionTempMsg);
-  Model().DischargePressure = BoxValue(rec.txtInput(2));
-  test(2, DischargeOk(Model().DischargePressure), kDischargeMsg);
-  Model().MotivePressure = BoxValue(rec.txtInput(3));
-  test(3, MotivePressureOk(Model().MotivePressure), kMotivePressureMsg);
-  Model().MotiveTemp = BoxValue(rec.txtInput(4));
+  // The case in plain numbers, which the design run is prepared from. The
+  // design model is not touched until the whole input has passed.
+  design::CaseInputs c;
+  c.SuctionPressure = BoxValue(rec.txtInput(0));
+  test(0, SuctionPressureOk(c.SuctionPressure), kSuctionPressureMsg);
+  c.SuctionTemp = BoxValue(rec.txtInput(1));
+  test(1, SuctionTempOk(c.SuctionTemp), kSuctionTempMsg);
+  c.DischargePressure = BoxValue(rec.txtInput(2));
+  test(2, DischargeOk(c.DischargePressure), kDischargeMsg);
+  c.MotivePressure = BoxValue(rec.txtInput(3));
+  test(3, MotivePressureOk(c.MotivePressure), kMotivePressureMsg);
+  c.MotiveTemp = BoxValue(rec.txtInput(4));
   test(4, true, "");
-  Model().CoolingWaterTemp = BoxValue(rec.txtInput(5));
-  const float Tw = Model().CoolingWaterTemp;
+  c.CoolingWaterTemp = BoxValue(rec.txtInput(5));
+  const float Tw = c.CoolingWaterTemp;
   test(5, CoolingWaterOk(Tw), kCoolingWaterMsg);
-  const float max_outlet = BoxValue(rec.txtInput(6));
-  test(6, OutletOk(max_outlet, Tw), "Cooling Water Outlet Temperature is outside allowed range");
-  SetCondenserTypeFromOption(rec.OptionCondenserType);
-  const float fouling = BoxValue(rec.txtInput(7));
-  test(7, FoulingOk(fouling, kFoulingMaxFull), kFoulingMsg);
+  c.MaxOutletTemp = BoxValue(rec.txtInput(6));
+  test(6, OutletOk(c.MaxOutletTemp, Tw),
+       "Cooling Water Outlet Temperature is outside allowed range");
+  const CondenserChoice condenser = CondenserChoiceOf(rec.OptionCondenserType);
+  c.CondenserType = condenser.CondenserType;
+  c.VerticalCondenser = condenser.VerticalCondenser;
+  c.FoulingFactor = BoxValue(rec.txtInput(7));
+  test(7, FoulingOk(c.FoulingFactor, kFoulingMaxFull, c.CondenserType), kFoulingMsg);
 
   // The other boxes the design reads must hold numbers, and the vapor IDs
   // must name vapors.
@@ -317,25 +321,12 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
       platform::ShowMessage(CondenserTypeDefaultedMessage());
   }
 
-  Model().PrecondenserOption = rec.chkboxPreCondenser == 1 ? -1 : 0;
-  if (Model().PrecondenserOption == -1 && Model().CondenserType == 0)
+  c.PrecondenserOption = rec.chkboxPreCondenser == 1 ? -1 : 0;
+  if (c.PrecondenserOption == -1 && c.CondenserType == 0)
     platform::ShowMessage(
         "Warning: Precondenser option cannot be used unless type of condenser (S&T or Direct "
         "Contact) is selected.");
 
-  // The case in plain numbers, and the design run prepared from it.
-  design::CaseInputs c;
-  c.SuctionPressure = Model().SuctionPressure;
-  c.SuctionTemp = Model().SuctionTemp;
-  c.DischargePressure = Model().DischargePressure;
-  c.MotivePressure = Model().MotivePressure;
-  c.MotiveTemp = Model().MotiveTemp;
-  c.CoolingWaterTemp = Tw;
-  c.MaxOutletTemp = max_outlet;
-  c.FoulingFactor = fouling;
-  c.CondenserType = Model().CondenserType;
-  c.VerticalCondenser = Model().VerticalCondenser;
-  c.PrecondenserOption = Model().PrecondenserOption;
   c.LRVPLastStage = rec.chkboxLRVP == 1 ? 1 : 0;
   c.CyclesOption = rec.OptionCycles == 0 ? 0 : 1;
   switch (rec.OptionStages) {

@@ -30,14 +30,20 @@ using design::CheckRc;
 
 // The range check of main input Index (0..7) of the standard column, made
 // when a main input box is left. Mode 0 shows the message of a failed test,
-// any other Mode shows none. Err is 1 when the value fails. Rows 5 and 7 set
-// the design model's condenser type from the condenser option.
+// any other Mode shows none. Err is 1 when the value fails. Rows 5 and 7
+// test against the condenser type of the record's condenser option.
 void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err);
 void ChkTxtInput(int Index, int Mode, Int16& Err);  // the window's case
 
-// CondenserType and VerticalCondenser of the design model from the
-// condenser type option.
-void SetCondenserTypeFromOption(Int16 OptionCondenserType);
+// The design's CondenserType (1 shell-and-tube, 2 direct contact, 0 none)
+// and VerticalCondenser (1 when the shell-and-tube unit is vertical) of a
+// condenser type option (0 horizontal, 1 vertical shell-and-tube, 2 direct
+// contact, 3 none).
+struct CondenserChoice {
+  Int16 CondenserType = 1;
+  Int16 VerticalCondenser = 0;
+};
+CondenserChoice CondenserChoiceOf(Int16 OptionCondenserType);
 
 // The vapor ID rule: an ID box is accepted when it is empty, 0 (no vapor),
 // a whole number from 1 to PsatCount (a built-in vapor) or from -UDVCount

@@ -209,10 +209,15 @@ TEST_F(DirectContactTest, LowApproachLowersTheOutletAndDesignsAgain) {
   Model().CondInput(1, 6) = dew - 3;
   sink_.messages.clear();
   ASSERT_EQ(Design(1), 0);
-  EXPECT_NEAR(Model().CondInput(1, 6), dew - 5, 1e-4);
-  EXPECT_EQ(Model().CondRes(1, 84), Model().CondInput(1, 6));
+  EXPECT_NEAR(Model().CondRes(1, 84), dew - 5, 1e-4);
   EXPECT_NEAR(Model().CondRes(1, 111) - Model().CondRes(1, 84), 5, 1e-4);
   EXPECT_TRUE(sink_.messages.empty());
+  // The lowered outlet is a result: the case keeps the outlet it asked for,
+  // and designing it again gives the same condenser.
+  EXPECT_EQ(Model().CondInput(1, 6), dew - 3);
+  const float lowered = Model().CondRes(1, 84);
+  ASSERT_EQ(Design(1), 0);
+  EXPECT_EQ(Model().CondRes(1, 84), lowered);
 }
 
 TEST_F(DirectContactTest, WaterMessagesEndTheSlotWithItsErrorFlag) {

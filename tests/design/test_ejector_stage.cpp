@@ -195,19 +195,24 @@ TEST_F(EjectorStageTest, StageBeyondOneEjectorIsReportedNotSized) {
 // MotiveSteamProps and GetCompColumn
 
 TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
-  float motive_t = 0, t = 0;
-  design::MotiveSteamProps(100.0f, motive_t, 140.0f, t);
+  const float motive_t = design::MotiveSteamTemp(100.0f, 0.0f);
   EXPECT_NEAR(motive_t, 337.9, 0.3);  // saturation at 114.696 psia
+  float t = 0;
+  design::MotiveSteamProps(100.0f, 0.0f, 140.0f, t);
   // Throttled to 140 mmHgA (saturation about 141 deg F) the steam is
   // superheated but cooler than it started.
   EXPECT_GT(t, 200.0f);
   EXPECT_LT(t, motive_t);
 
   // A superheated motive temperature keeps its value and gives hotter steam.
-  float superheated = 450, t2 = 0;
-  design::MotiveSteamProps(100.0f, superheated, 140.0f, t2);
-  EXPECT_EQ(superheated, 450.0f);
+  EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f), 450.0f);
+  float t2 = 0;
+  design::MotiveSteamProps(100.0f, 450.0f, 140.0f, t2);
   EXPECT_GT(t2, t);
+  // Saturated steam named by its temperature throttles like the 0 asking for it.
+  float t3 = 0;
+  design::MotiveSteamProps(100.0f, motive_t, 140.0f, t3);
+  EXPECT_NEAR(t3, t, 0.05);
 }
 
 TEST_F(EjectorStageTest, CompColumnCopiesTheRowsInUse) {

@@ -97,8 +97,8 @@ TEST_F(StagePerformanceTest, TableSizeConnectionsAndMaximumVelocities) {
   // needs the smallest pipe.
   EXPECT_EQ(Model().StageRes(1, 53), 0.25f);
   EXPECT_NEAR(Model().StageRes(1, 58), Velocity(18 * 3.884, 0.302), 0.01 * 39);
-  // The motive temperature of the design comes back saturated.
-  EXPECT_NEAR(design::Model().MotiveTemp, 337.9, 0.3);
+  // The stage routines read the design's motive temperature and leave it.
+  EXPECT_EQ(design::Model().MotiveTemp, 0.0f);
 }
 
 // A size outside the table chooses the connections for the maximum

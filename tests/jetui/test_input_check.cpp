@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "design/design_model.h"
@@ -59,6 +60,9 @@ class InputCheck : public ::testing::Test {
 
   RecordingSink sink;
   ScopedSink scope{&sink};
+  // Each test starts from an empty design model of its own.
+  std::unique_ptr<design::DesignModel> model = std::make_unique<design::DesignModel>();
+  design::ModelScope model_scope{*model};
 };
 
 TEST_F(InputCheck, TheBaseCasePasses) {
@@ -69,7 +73,9 @@ TEST_F(InputCheck, TheBaseCasePasses) {
   EXPECT_EQ(design::Model().SuctionTemp, 100.0f);
   EXPECT_EQ(design::Model().DischargePressure, 800.0f);
   EXPECT_EQ(design::Model().MotivePressure, 150.0f);
-  EXPECT_EQ(design::Model().MotiveTemp, 0.0f);
+  // An empty motive temperature is dry saturated steam, which the design
+  // takes at its saturation temperature: 365.87 deg F at 150 psig (IAPWS-IF97).
+  EXPECT_NEAR(design::Model().MotiveTemp, 365.87, 0.1);
   EXPECT_EQ(design::Model().CoolingWaterTemp, 85.0f);
   EXPECT_EQ(design::Model().NStages, 2);
 }
@@ -137,6 +143,7 @@ TEST_F(InputCheck, OperatingConditionRanges) {
 }
 
 TEST_F(InputCheck, AllFailuresInOneMessageAndNothingPrepared) {
+  design::Model().SuctionPressure = 50;
   design::Model().NStages = 3;
   design::Model().StageRes(1, 1) = 123;
   JetInputRecord r = BaseCase();
@@ -147,9 +154,9 @@ TEST_F(InputCheck, AllFailuresInOneMessageAndNothingPrepared) {
   EXPECT_EQ(sink.messages[0].text,
             "Suction pressure outside the range: (1 - 500 mmHga)\r\n"
             "Motive pressure outside the range: (50 - 250 psig)\r\n");
-  // The values were stored before they were tested; nothing further ran.
-  EXPECT_EQ(design::Model().SuctionPressure, 600.0f);
-  EXPECT_EQ(design::Model().MotivePressure, 40.0f);
+  // A refused input leaves the design model as it was.
+  EXPECT_EQ(design::Model().SuctionPressure, 50.0f);
+  EXPECT_EQ(design::Model().MotivePressure, 0.0f);
   EXPECT_EQ(design::Model().NStages, 3);
   EXPECT_EQ(design::Model().StageRes(1, 1), 123.0f);
 }
@@ -701,14 +708,16 @@ TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {
   EXPECT_EQ(err, 0) << "the compression check does not change the field's result";
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text.rfind("Error: The compression range", 0), 0u);
-  EXPECT_EQ(design::Model().CondenserType, 2);
 
+  // Without condensers the check does not apply; leaving a box changes no
+  // design input.
   sink.messages.clear();
   r.OptionCondenserType = 3;
   ChkTxtInput(r, 5, 1, err);
   EXPECT_EQ(err, 0);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(design::Model().CondenserType, 0);
+  EXPECT_EQ(design::Model().CoolingWaterTemp, 0.0f);
 }
 
 }  // namespace
