@@ -118,12 +118,10 @@ void CalcSealTempRise(const float& DischargeP, const float& BHP, const float& Se
   Rise = rise;
 }
 
-void CalcLRVPDuty(const float& SuctionP, const float& SuctionT, const float& SealInT,
-                  const float& BHP, const float& SealGPM, float& Rise, float& CapRatio,
-                  float& RatingACFM, const LoadVector& Loads) {
+CalcLRVPDutyResult CalcLRVPDuty(const CalcLRVPDutyInput& In) {
+  CalcLRVPDutyResult R;
   const int n = Model().NumComponents;
-  const double p = SuctionP;
-  const LoadVector l0 = Loads;
+  const double p = In.SuctionP;
 
   // The catalogue rates its capacities for air saturated with water vapour
   // at 59 deg F; Rcurve is the volume of such air against dry air at 68 deg F.
@@ -133,8 +131,9 @@ void CalcLRVPDuty(const float& SuctionP, const float& SuctionT, const float& Sea
   properties::SatPress(59.0f, pw59, flag);
   if (p == static_cast<double>(pw59)) {
     // The saturated water load of the rating air is unbounded here.
-    CapRatio = kLRVPFailedCapRatio;
-    return;
+    R.Status = kLRVPDutyFailed;
+    R.CapRatio = kLRVPFailedCapRatio;
+    return R;
   }
   float xw = F32(18.0 / 29.0 * pw59 / (p - pw59));
   if (xw < 0) xw = 0;
@@ -144,17 +143,18 @@ void CalcLRVPDuty(const float& SuctionP, const float& SuctionT, const float& Sea
   // Actual suction volume (without the capacity factor).
   float mass = 0, mw = 0;
   float vsuct = 0;
-  if (MassAndWeight(l0, n, mass, mw)) vsuct = F32(ActualVolume(mass, mw, p, SuctionT));
+  if (MassAndWeight(In.Loads, n, mass, mw)) vsuct = F32(ActualVolume(mass, mw, p, In.SuctionT));
 
   float rise = 10;
   LoadVector left;
   for (int pass = 1;; ++pass) {
-    FlashInPump(l0, F32(static_cast<double>(SealInT) + rise), SuctionP, left);
-    const float q = CondensedHeat(Loads, left, n, true);
-    const float new_rise = SealRiseFor(BHP, q, SealGPM);
+    FlashInPump(In.Loads, F32(static_cast<double>(In.SealInT) + rise), In.SuctionP, left);
+    const float q = CondensedHeat(In.Loads, left, n, true);
+    const float new_rise = SealRiseFor(In.BHP, q, In.SealGPM);
     if (new_rise < -25 || pass > kSealRisePasses) {
-      CapRatio = kLRVPFailedCapRatio;
-      return;
+      R.Status = kLRVPDutyFailed;
+      R.CapRatio = kLRVPFailedCapRatio;
+      return R;
     }
     if (!(F32(std::fabs(static_cast<double>(new_rise) - rise)) > 0.5f)) break;
     rise = F32((static_cast<double>(rise) + new_rise) * 0.5);
@@ -166,13 +166,14 @@ void CalcLRVPDuty(const float& SuctionP, const float& SuctionT, const float& Sea
   float left_mass = 0, left_mw = 0;
   float vin = 0;
   if (MassAndWeight(left, n, left_mass, left_mw))
-    vin = F32(ActualVolume(left_mass, left_mw, p, static_cast<double>(SealInT) + rise));
-  RatingACFM = F32(static_cast<double>(vin) / rcurve);
-  float ratio = RatingACFM > 0 ? F32(static_cast<double>(vsuct) / RatingACFM) : 3.0f;
+    vin = F32(ActualVolume(left_mass, left_mw, p, static_cast<double>(In.SealInT) + rise));
+  R.RatingACFM = F32(static_cast<double>(vin) / rcurve);
+  float ratio = R.RatingACFM > 0 ? F32(static_cast<double>(vsuct) / R.RatingACFM) : 3.0f;
   if (ratio > 3.0f) ratio = 3.0f;
   if (ratio < 0.5f) ratio = 0.5f;
-  CapRatio = ratio;
-  Rise = rise;
+  R.CapRatio = ratio;
+  R.Rise = rise;
+  return R;
 }
 
 void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
@@ -252,10 +253,14 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
       CalcSealTempRise(discharge, bhp, seal_gpm, Model().CoolingWaterTemp, rise, not_converged,
                        Model().NumComponents, Loads);
 
-      float x = 0, duty_rise = 0, rating = 0;
-      const float catalogue_bhp = F32(static_cast<double>(bhp) / pow_corr);
-      CalcLRVPDuty(suction, Model().LRVPSuctionTemp, Model().CoolingWaterTemp, catalogue_bhp,
-                   seal_gpm, duty_rise, x, rating, Loads);
+      CalcLRVPDutyInput duty;
+      duty.SuctionP = suction;
+      duty.SuctionT = Model().LRVPSuctionTemp;
+      duty.SealInT = Model().CoolingWaterTemp;
+      duty.BHP = F32(static_cast<double>(bhp) / pow_corr);  // the catalogue's power
+      duty.SealGPM = seal_gpm;
+      duty.Loads = Loads;
+      const float x = CalcLRVPDuty(duty).CapRatio;
 
       // Capacity test: the catalogue capacity the duty needs, with the margin.
       const float needed = F32(static_cast<double>(Model().RequiredACFM) / x);

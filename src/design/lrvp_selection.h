@@ -50,16 +50,39 @@ void CalcSealTempRise(const float& DischargeP, const float& BHP, const float& Se
                       const float& SealInT, float& Rise, Int16& NotConverged, const Int16& NComp,
                       const LoadVector& Loads);
 
-// Ratio CapRatio (0.5..3.0) of the actual suction volume of Loads at
+// What CalcLRVPDuty needs: the suction state, the seal water and the pump's
+// power.
+struct CalcLRVPDutyInput {
+  float SuctionP = 0;  // mmHgA
+  float SuctionT = 0;  // deg F
+  float SealInT = 0;   // seal water inlet temperature, deg F
+  float BHP = 0;       // the pump's power, hp
+  float SealGPM = 0;   // seal water flow, gpm
+  LoadVector Loads;    // the component loads entering the pump, lb/h
+};
+
+// Statuses of CalcLRVPDuty.
+inline constexpr Int16 kLRVPDutyDone = 0;
+// The seal rise did not settle in 100 passes, fell below -25 deg F, or the
+// suction pressure equals the vapour pressure of water at 59 deg F.
+inline constexpr Int16 kLRVPDutyFailed = 1;
+
+// What CalcLRVPDuty reports. On failure CapRatio is kLRVPFailedCapRatio and
+// Rise and RatingACFM are not computed (0).
+struct CalcLRVPDutyResult {
+  Int16 Status = kLRVPDutyDone;
+  float Rise = 0;        // seal water temperature rise, deg F
+  float CapRatio = 0;    // actual suction volume / rating volume, 0.5..3.0
+  float RatingACFM = 0;  // the pump's rating volume, ACFM
+};
+
+// Ratio CapRatio (0.5..3.0) of the actual suction volume of In.Loads at
 // SuctionP and SuctionT to the pump's rating volume RatingACFM (the gas left
 // after the seal water has condensed what it can, at the seal outlet
 // temperature, referred to saturated air at 59 deg F), with the seal rise
-// Rise from the power BHP. When the rise does not settle, falls below -25
-// deg F, or the suction pressure equals the vapour pressure of water at
-// 59 deg F, CapRatio is kLRVPFailedCapRatio and Rise and RatingACFM are not
-// written.
-void CalcLRVPDuty(const float& SuctionP, const float& SuctionT, const float& SealInT,
-                  const float& BHP, const float& SealGPM, float& Rise, float& CapRatio,
-                  float& RatingACFM, const LoadVector& Loads);
+// Rise from the power BHP. Components 1..NumComponents of the current design
+// model count. When nothing is left to pump, RatingACFM is 0 and CapRatio
+// 3.0.
+CalcLRVPDutyResult CalcLRVPDuty(const CalcLRVPDutyInput& In);
 
 }  // namespace design

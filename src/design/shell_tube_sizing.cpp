@@ -205,12 +205,33 @@ class SurfaceIteration {
         TubeWaterFilm(w_);
       }
 
-      float overall = 0;
-      const Int16 vertical = w_.Vertical ? 1 : 0;
-      ZoneAreas(w_.Greq, w_.Tout, w_.HT, w_.FF, w_.WALL_RESIST, w_.Q_TOTAL, w_.QSTEAM, overall,
-                w_.HSTM, w_.HVAP, w_.WLMTD, w_.WLMTDSTM, w_.WLMTDVAP, w_.USTM, w_.UVAP,
-                round_.RequiredArea, w_.AREQSTM, w_.AREQVAP, w_.PCTQ, vertical, w_.Slot, w_.Cp,
-                w_.SG, w_.SurfaceFactor);
+      ZoneAreasInput zones;
+      zones.Greq = w_.Greq;
+      zones.Tout = w_.Tout;
+      zones.HT = w_.HT;
+      zones.FF = w_.FF;
+      zones.WALL_RESIST = w_.WALL_RESIST;
+      zones.QTOTAL = w_.Q_TOTAL;
+      zones.QSTEAM = w_.QSTEAM;
+      zones.VerticalCondenser = w_.Vertical ? 1 : 0;
+      zones.Slot = w_.Slot;
+      zones.Cp = w_.Cp;
+      zones.SG = w_.SG;
+      zones.SurfaceFactor = w_.SurfaceFactor;
+      // The whole condenser's overall coefficient is not used here: the
+      // coefficients of the installed surface follow once its length is set.
+      const ZoneAreasResult areas = ZoneAreas(zones);
+      w_.HSTM = areas.HSTM;
+      w_.HVAP = areas.HVAP;
+      w_.WLMTD = areas.WLMTD;
+      w_.WLMTDSTM = areas.WLMTDSTM;
+      w_.WLMTDVAP = areas.WLMTDVAP;
+      w_.USTM = areas.USTM;
+      w_.UVAP = areas.UVAP;
+      round_.RequiredArea = areas.Areq;
+      w_.AREQSTM = areas.AREQSTM;
+      w_.AREQVAP = areas.AREQVAP;
+      w_.PCTQ = areas.PCTQ;
       if (w_.PCTQ < 0.99f || w_.PCTQ > 1.01f) {
         platform::ShowMessageOnce("**** POSSIBLE ERROR ---> %QSUM");
       }

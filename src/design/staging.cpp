@@ -284,12 +284,16 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
   bool ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), &first, runFor(pump));
   if (ok && series != 2 && alternative != 0) {
     const float motive2 = last.Motive2;
-    float pAlt = pt, motive2Alt = 0;
-    Int16 altStatus = 0;
-    const float psig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
-    FindLRVPInterstagePressure(alternative, pAlt, design.load2(), design.p2(), psig, design.t2(),
-                               Loads, motive2Alt, altStatus);
-    if (Model().LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > motive2Alt)
+    FindLRVPInterstagePressureInput altIn;
+    altIn.Pump = alternative;
+    altIn.Pi = pt;
+    altIn.Load2 = design.load2();
+    altIn.P2 = design.p2();
+    altIn.DischargePsig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
+    altIn.T2 = design.t2();
+    const FindLRVPInterstagePressureResult alt = FindLRVPInterstagePressure(altIn);
+    Loads = alt.Loads;
+    if (Model().LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > alt.Motive2)
       pump = alternative;
     // The search runs once more for the pump kept; its result is final.
     ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
@@ -646,54 +650,54 @@ void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, con
   }
 }
 
-void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2, const float& P2,
-                                const float& DischargePsig, const float& T2, LoadVector& Loads,
-                                float& Motive2, Int16& Status) {
+FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
+    const FindLRVPInterstagePressureInput& In) {
+  FindLRVPInterstagePressureResult R;
   const bool slot2 = Model().CondPresent2 > 0;
   const double divisor = slot2 ? kFlashFraction : 1.0;
-  const Int16 pump = Pump;
+  const Int16 pump = In.Pump;
   const float curveMin = (pump >= 1 && pump <= kLRVPPumps) ? LRVPCurve(1, 1, pump) : 0.0f;
   float b = F32(D(curveMin) / divisor);
-  const float fl = F32(1.2 * P2 / divisor);
+  const float fl = F32(1.2 * In.P2 / divisor);
   if (fl > b) b = fl;
-  float a = Pi;
-  const float pdis = F32((D(DischargePsig) + kAtmPsi) * kMmHgPerPsi);
-  const TwoStageDesign design(Load2, P2, pdis, T2);
+  float a = In.Pi;
+  const float pdis = F32((D(In.DischargePsig) + kAtmPsi) * kMmHgPerPsi);
+  const TwoStageDesign design(In.Load2, In.P2, pdis, In.T2);
   const float lo = F32(D(Model().DesignMargin) * 0.99);
   const float hi = F32(D(Model().DesignMargin) * 1.15);
 
-  Pi = F32((D(b) + a) * 0.5);
+  R.Pi = F32((D(b) + a) * 0.5);
   int n = 0;
   bool atUpperEnd = false;
   for (;;) {
     TwoStageTrial t;
-    design.Upstream(Pi, t);
-    Loads = t.Loads;
-    Motive2 = t.Motive2;
+    design.Upstream(R.Pi, t);
+    R.Loads = t.Loads;
+    R.Motive2 = t.Motive2;
     Int16 count = 0;
     Int16 p = pump;
-    SelectLRVP(t.Pf, DischargePsig, Loads, Status, p, count);
+    SelectLRVP(t.Pf, In.DischargePsig, R.Loads, R.Status, p, count);
     ++n;
     const float ratio = Model().LRVPRes(1, kLRVPResOverSize);
     if (n > kAltPumpTrials) {
       // Out of trials: one evaluation at the upper end, whose status is
       // the answer (repeating it could not change it).
-      if (Status == 0 || atUpperEnd) return;
-      Pi = a;
+      if (R.Status == 0 || atUpperEnd) return R;
+      R.Pi = a;
       atUpperEnd = true;
       continue;
     }
-    if (Status != 0 || ratio < lo) {
-      b = Pi;
-      Pi = F32((D(b) + a) * 0.5);
+    if (R.Status != 0 || ratio < lo) {
+      b = R.Pi;
+      R.Pi = F32((D(b) + a) * 0.5);
       continue;
     }
     if (ratio >= hi) {
-      a = Pi;
-      Pi = F32((D(b) + a) * 0.5);
+      a = R.Pi;
+      R.Pi = F32((D(b) + a) * 0.5);
       continue;
     }
-    return;
+    return R;
   }
 }
 

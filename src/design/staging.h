@@ -79,15 +79,32 @@ void DesignSingleStage(const float& SuctionP, const float& DischargeP, const flo
 void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, const float& T2,
                      LoadVector& Loads, float& TotalMotive, Int16& Status);
 
-// The interstage pressure at which the pump Pump is just big enough, by
+// What FindLRVPInterstagePressure needs: the pump and the two-stage duty.
+struct FindLRVPInterstagePressureInput {
+  Int16 Pump = 0;           // catalogue number of the pump
+  float Pi = 0;             // upper end of the bisection, mmHgA
+  float Load2 = 0;          // equivalent load of stage 2, lb/h
+  float P2 = 0;             // stage-2 suction pressure, mmHgA
+  float DischargePsig = 0;  // the pump's discharge pressure, psig
+  float T2 = 0;             // stage-2 suction temperature, deg F
+};
+
+// What FindLRVPInterstagePressure reports.
+struct FindLRVPInterstagePressureResult {
+  // That of the last pump evaluation (a SelectLRVP status, 0: found).
+  Int16 Status = 0;
+  float Pi = 0;       // the last pressure tried, mmHgA
+  float Motive2 = 0;  // the stage-2 motive steam at that pressure, lb/h
+  LoadVector Loads;   // the stage-1 inlet loads at that pressure, lb/h
+};
+
+// The interstage pressure at which the pump In.Pump is just big enough, by
 // bisection between its lowest suction pressure (or 1.2 x P2, the larger)
-// and Pi. Pi: in, the upper end; out, the last pressure tried. Motive2: the
-// stage-2 motive steam at that pressure. Status: that of the last pump
-// evaluation; after kAltPumpTrials evaluations one more is made at the upper
-// end, and the routine then returns whatever that gives.
-void FindLRVPInterstagePressure(const Int16& Pump, float& Pi, const float& Load2, const float& P2,
-                                const float& DischargePsig, const float& T2, LoadVector& Loads,
-                                float& Motive2, Int16& Status);
+// and the upper end In.Pi. After kAltPumpTrials evaluations one more is made
+// at the upper end, and the routine then returns whatever that gives.
+// LRVPRes holds the selection of the last evaluation.
+FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
+    const FindLRVPInterstagePressureInput& In);
 
 // Stage 3, condenser slot 3 (when CondPresent3 is set) and stages 2 and 1:
 // the first interstage pressure is searched from ThreeStageStartPressure in

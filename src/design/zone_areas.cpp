@@ -27,14 +27,10 @@ float FilmFromOverall(double U, double wallResist, double fouling, double ht) {
 
 }  // namespace
 
-void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const float& FF,
-               const float& WALL_RESIST, const float& QTOTAL, const float& QSTEAM, float& Uall,
-               float& HSTM, float& HVAP, float& WLMTD, float& WLMTDSTM, float& WLMTDVAP,
-               float& USTM, float& UVAP, float& Areq, float& AREQSTM, float& AREQVAP, float& PCTQ,
-               const Int16& VerticalCondenser, const Int16& Slot, const float& Cp, const float& SG,
-               const float& SurfaceFactor) {
-  const int slot = CheckedIndex(Slot, 1, 3);
-  const double F = VerticalCondenser == 1 ? kVerticalFilmFactor : 1.0;
+ZoneAreasResult ZoneAreas(const ZoneAreasInput& In) {
+  ZoneAreasResult R;  // every figure starts at 0
+  const int slot = CheckedIndex(In.Slot, 1, 3);
+  const double F = In.VerticalCondenser == 1 ? kVerticalFilmFactor : 1.0;
   // The zone tables are read in the inner loops: take them once, not through
   // the current-model pointer at every entry.
   DesignModel& model = Model();
@@ -51,12 +47,12 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
 
   // The water leaves at the vapour-inlet end: boundary 0 meets the warmest
   // water, and each zone cools it on the way back towards the inlet.
-  float Tw = Tout;
+  float Tw = In.Tout;
   for (int z = 1; z <= zones; ++z) {
     float Qz = 0;
     for (int k = 1; k <= rows; ++k)
       Qz = F32(Qz + static_cast<double>(zoneHeat(z, k, slot)));
-    const float Twc = F32(Tw - CheckedDiv(Qz, 500.0 * Greq * Cp * SG));
+    const float Twc = F32(Tw - CheckedDiv(Qz, 500.0 * In.Greq * In.Cp * In.SG));
     const float dTh = F32(static_cast<double>(zoneTemp(z - 1, slot)) - Tw);
     const float dTc = F32(static_cast<double>(zoneTemp(z, slot)) - Twc);
     if (std::fabs(F32(static_cast<double>(dTh) - dTc)) < 0.01f) {
@@ -69,9 +65,9 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
       const float heat = zoneHeat(z, k, slot);
       if (!(heat >= kTraceHeat)) continue;
       const double film = CheckedDiv(1.0, F * zoneFilmCoef(z, k, slot));
-      const double U = CheckedDiv(1.0, film + FF + WALL_RESIST + CheckedDiv(1.0, HT));
+      const double U = CheckedDiv(1.0, film + In.FF + In.WALL_RESIST + CheckedDiv(1.0, In.HT));
       zoneSurface(z, k, slot) =
-          F32(CheckedDiv(heat, U * SurfaceFactor * static_cast<double>(zoneLMTD(z, slot))));
+          F32(CheckedDiv(heat, U * In.SurfaceFactor * static_cast<double>(zoneLMTD(z, slot))));
     }
     Tw = Twc;
   }
@@ -79,54 +75,46 @@ void ZoneAreas(const float& Greq, const float& Tout, const float& HT, const floa
   // Heat over temperature difference and surface, in total, for water
   // (entry 1) and for the other components.
   float S = 0, S1 = 0, S2 = 0, heatSum = 0;
-  Areq = 0;
-  AREQSTM = 0;
-  AREQVAP = 0;
   for (int z = 1; z <= zones; ++z) {
     for (int k = 1; k <= rows; ++k) {
       const float heat = zoneHeat(z, k, slot);
       const float surface = zoneSurface(z, k, slot);
       heatSum = F32(static_cast<double>(heatSum) + heat);
-      Areq = F32(static_cast<double>(Areq) + surface);
+      R.Areq = F32(static_cast<double>(R.Areq) + surface);
       float share = 0;
       if (heat != 0) share = F32(CheckedDiv(heat, zoneLMTD(z, slot)));
       S = F32(static_cast<double>(S) + share);
       if (k == 1) {
         S1 = F32(static_cast<double>(S1) + share);
-        AREQSTM = F32(static_cast<double>(AREQSTM) + surface);
+        R.AREQSTM = F32(static_cast<double>(R.AREQSTM) + surface);
       } else {
         S2 = F32(static_cast<double>(S2) + share);
-        AREQVAP = F32(static_cast<double>(AREQVAP) + surface);
+        R.AREQVAP = F32(static_cast<double>(R.AREQVAP) + surface);
       }
     }
   }
 
-  WLMTD = F32(CheckedDiv(QTOTAL, S));
-  Uall = F32(CheckedDiv(QTOTAL, static_cast<double>(WLMTD) * Areq));
+  R.WLMTD = F32(CheckedDiv(In.QTOTAL, S));
+  R.Uall = F32(CheckedDiv(In.QTOTAL, static_cast<double>(R.WLMTD) * R.Areq));
 
-  WLMTDSTM = 0;
-  USTM = 0;
-  HSTM = 0;
-  if (QSTEAM > 0) {
-    WLMTDSTM = F32(CheckedDiv(QSTEAM, S1));
-    USTM = F32(CheckedDiv(QSTEAM, static_cast<double>(WLMTDSTM) * AREQSTM));
-    HSTM = FilmFromOverall(USTM, WALL_RESIST, FF, HT);
+  if (In.QSTEAM > 0) {
+    R.WLMTDSTM = F32(CheckedDiv(In.QSTEAM, S1));
+    R.USTM = F32(CheckedDiv(In.QSTEAM, static_cast<double>(R.WLMTDSTM) * R.AREQSTM));
+    R.HSTM = FilmFromOverall(R.USTM, In.WALL_RESIST, In.FF, In.HT);
   }
 
-  float Qv = F32(static_cast<double>(QTOTAL) - QSTEAM);
+  float Qv = F32(static_cast<double>(In.QTOTAL) - In.QSTEAM);
   if (Qv < 0.5f) Qv = 0;
-  WLMTDVAP = 0;
-  UVAP = 0;
-  HVAP = 0;
   // A remainder of the float sums with no zone heat of any other vapour
   // behind it (S2 = 0) is no vapour duty.
   if (Qv > 0 && S2 > 0) {
-    WLMTDVAP = F32(CheckedDiv(Qv, S2));
-    UVAP = F32(CheckedDiv(Qv, static_cast<double>(WLMTDVAP) * AREQVAP));
-    HVAP = FilmFromOverall(UVAP, WALL_RESIST, FF, HT);
+    R.WLMTDVAP = F32(CheckedDiv(Qv, S2));
+    R.UVAP = F32(CheckedDiv(Qv, static_cast<double>(R.WLMTDVAP) * R.AREQVAP));
+    R.HVAP = FilmFromOverall(R.UVAP, In.WALL_RESIST, In.FF, In.HT);
   }
 
-  PCTQ = F32(CheckedDiv(heatSum, QTOTAL));
+  R.PCTQ = F32(CheckedDiv(heatSum, In.QTOTAL));
+  return R;
 }
 
 float ShellFrictionFactor(const float& Re) {

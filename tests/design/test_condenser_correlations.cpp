@@ -169,15 +169,22 @@ class ZoneAreasTest : public engine_test::EngineTest {
     Model().NumComponents = 3;
   }
 
-  struct Result {
-    float Uall, HSTM, HVAP, WLMTD, WLMTDSTM, WLMTDVAP, USTM, UVAP, Areq, AREQSTM, AREQVAP, PCTQ;
-  };
+  using Result = ZoneAreasResult;
   Result Run(float Greq, float Tout, float QTOTAL, float QSTEAM, Int16 vertical = 0) {
-    Result r{};
-    ZoneAreas(Greq, Tout, HT, FF, WR, QTOTAL, QSTEAM, r.Uall, r.HSTM, r.HVAP, r.WLMTD, r.WLMTDSTM,
-              r.WLMTDVAP, r.USTM, r.UVAP, r.Areq, r.AREQSTM, r.AREQVAP, r.PCTQ, vertical, 1, 1.0f,
-              1.0f, 1.0f);
-    return r;
+    ZoneAreasInput in;
+    in.Greq = Greq;
+    in.Tout = Tout;
+    in.HT = HT;
+    in.FF = FF;
+    in.WALL_RESIST = WR;
+    in.QTOTAL = QTOTAL;
+    in.QSTEAM = QSTEAM;
+    in.VerticalCondenser = vertical;
+    in.Slot = 1;
+    in.Cp = 1.0f;
+    in.SG = 1.0f;
+    in.SurfaceFactor = 1.0f;
+    return ZoneAreas(in);
   }
   // Overall coefficient from a film coefficient and the fixed resistances.
   double U(double h) const { return 1.0 / (1.0 / h + FF + WR + 1.0 / HT); }

@@ -174,9 +174,8 @@ TEST_F(LRVPSelectionTest, AcceptedPumpRowHoldsEveryColumn) {
   Int16 not_converged = -1;
   CalcSealTempRise(discharge, bhp, 20, Model().CoolingWaterTemp, rise, not_converged,
                    Model().NumComponents, loads_);
-  float x = 0, duty_rise = 0, rating = 0;
-  CalcLRVPDuty(suction, Model().CondTemp2, Model().CoolingWaterTemp, 20, 20, duty_rise, x, rating,
-               loads_);
+  const float x =
+      CalcLRVPDuty({suction, Model().CondTemp2, Model().CoolingWaterTemp, 20, 20, loads_}).CapRatio;
   const float capacity = static_cast<float>(1000.0 * cap_corr);
   const float seal_out = Model().CoolingWaterTemp + rise;
 
@@ -458,10 +457,11 @@ TEST_F(LRVPSelectionTest, DutyRatioAgainstSaturatedRatingAir) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.suction);
-    float rise = -1, ratio = -1, rating = -1;
-    CalcLRVPDuty(c.suction, c.suction_t, 60, 10, 5.08f, rise, ratio, rating, loads_);
-    EXPECT_EQ(rise, 10.0f);
-    EXPECT_NEAR(ratio, c.ratio, 2e-6 * c.ratio);
+    const CalcLRVPDutyResult r = CalcLRVPDuty({c.suction, c.suction_t, 60, 10, 5.08f, loads_});
+    const float rating = r.RatingACFM;
+    EXPECT_EQ(r.Status, kLRVPDutyDone);
+    EXPECT_EQ(r.Rise, 10.0f);
+    EXPECT_NEAR(r.CapRatio, c.ratio, 2e-6 * c.ratio);
     const double vin = Acfm(80, 29, c.suction, 70);
     const double rcurve = c.suction < pw59 ? 519.0 / 528 : c.suction / (c.suction - pw59) * 519 / 528;
     EXPECT_NEAR(rating, vin / rcurve, 2e-6 * rating);
@@ -485,11 +485,11 @@ TEST_F(LRVPSelectionTest, DutyFailuresGiveTheFailureRatio) {
     SCOPED_TRACE(c.what);
     loads_(1) = c.water;
     loads_(2) = c.air;
-    float rise = -1, ratio = -1, rating = -1;
-    CalcLRVPDuty(c.suction, 80, 60, 5, 5, rise, ratio, rating, loads_);
-    EXPECT_EQ(ratio, kLRVPFailedCapRatio);
-    EXPECT_EQ(rise, -1.0f) << "not written";
-    EXPECT_EQ(rating, -1.0f) << "not written";
+    const CalcLRVPDutyResult r = CalcLRVPDuty({c.suction, 80, 60, 5, 5, loads_});
+    EXPECT_EQ(r.Status, kLRVPDutyFailed);
+    EXPECT_EQ(r.CapRatio, kLRVPFailedCapRatio);
+    EXPECT_EQ(r.Rise, 0.0f) << "not computed";
+    EXPECT_EQ(r.RatingACFM, 0.0f) << "not computed";
   }
 }
 
@@ -497,11 +497,11 @@ TEST_F(LRVPSelectionTest, LoadThatCondensesWhollyGivesTheHighestRatio) {
   // Steam alone: the seal water condenses all of it, nothing is left to pump.
   loads_(2) = 0;
   loads_(1) = 50;
-  float rise = -1, ratio = -1, rating = -1;
-  CalcLRVPDuty(100, 80, 60, 10, 20, rise, ratio, rating, loads_);
-  EXPECT_EQ(ratio, 3.0f);
-  EXPECT_EQ(rating, 0.0f);
-  EXPECT_GT(rise, 0.0f);
+  const CalcLRVPDutyResult r = CalcLRVPDuty({100, 80, 60, 10, 20, loads_});
+  EXPECT_EQ(r.Status, kLRVPDutyDone);
+  EXPECT_EQ(r.CapRatio, 3.0f);
+  EXPECT_EQ(r.RatingACFM, 0.0f);
+  EXPECT_GT(r.Rise, 0.0f);
 }
 
 // ---------------------------------------------------------------------------

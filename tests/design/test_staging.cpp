@@ -511,14 +511,13 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
   Model().CondPresent2 = 1;
   LoadVector loads = Loads(30, 10);
   for (int i = 1; i <= 2; ++i) Model().StageComp(2, i) = loads(i);
-  float pi = 120, motive2 = 0;
-  Int16 status = 0;
   float load2 = 0;
   CalcEquivLoad(loads, 100, load2);
-  FindLRVPInterstagePressure(pump, pi, load2, 40, 0.5f, 100, loads, motive2, status);
-  EXPECT_NE(status, 0);
-  EXPECT_EQ(pi, 120);
-  EXPECT_GT(motive2, 0);
+  const FindLRVPInterstagePressureResult r =
+      FindLRVPInterstagePressure({pump, 120, load2, 40, 0.5f, 100});
+  EXPECT_NE(r.Status, 0);
+  EXPECT_EQ(r.Pi, 120);
+  EXPECT_GT(r.Motive2, 0);
 }
 
 TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
