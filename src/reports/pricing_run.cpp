@@ -444,8 +444,8 @@ PricingCase PricingCaseFromDesign() {
   c.SteamChestMaterial = SelectedItem(jetui::cmboSteamChestMaterialItems, rec.cmboSteamChestMaterial);
   c.NozzlePlateMaterial = SelectedItem(jetui::cmboNozzlePlateMaterialItems, rec.cmboNozzlePlateMaterial);
   c.EjectorCode = SelectedItem(jetui::cmboJetCodeItems, rec.cmboJetCode);
-  c.TubeOD = m.CondDesignParams(3);
-  c.TubeBWG = m.CondDesignParams(4);
+  c.TubeOD = m.CondDesignParams(design::kParamTubeOD);
+  c.TubeBWG = m.CondDesignParams(design::kParamBWG);
   for (int i = 0; i <= jetui::LastComponentIndex; ++i) c.ComponentDesignations.push_back(jetui::ComponentDesignation(i));
   return c;
 }
