@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../common/vpx_fixture.h"
@@ -104,6 +105,17 @@ std::vector<ListedPump> ReadListing() {
   }
   return pumps;
 }
+
+// The loaded catalogue is read-only to everything but ReadVPX.
+template <typename T>
+constexpr bool kReadOnly = std::is_const_v<std::remove_reference_t<T>>;
+static_assert(kReadOnly<decltype(LRVPCatalog)> && kReadOnly<decltype(LRVPName)> &&
+              kReadOnly<decltype(LRVPSpeed)> && kReadOnly<decltype(LRVPMotorHP)> &&
+              kReadOnly<decltype(LRVPSpare)> && kReadOnly<decltype(LRVPSizeCode)> &&
+              kReadOnly<decltype(LRVPCycles)> && kReadOnly<decltype(LRVPSeries)> &&
+              kReadOnly<decltype(LRVPCorrSet)> && kReadOnly<decltype(LRVPType)> &&
+              kReadOnly<decltype(LRVPSealFlow)> && kReadOnly<decltype(LRVPAltHP)> &&
+              kReadOnly<decltype(LRVPCurve)>);
 
 TEST_F(LRVPCatalogTest, ShippedFileDecodesFieldByFieldAndRoundTrips) {
   ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 #include "drawing/text_engine.h"
 #include "drawing_fixture.h"
@@ -52,6 +53,9 @@ std::string FontText(const std::string& extra_records = "", int records = 216) {
   for (int g = 1; g <= records; ++g) text += std::to_string(g) + ",0\r\n";
   return text + extra_records;
 }
+
+// The loaded font is read-only to everything but InitDrawing.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(StrokeFont)>>);
 
 TEST(StrokeFontFile, ErrorsAreRefused) {
   struct Case {

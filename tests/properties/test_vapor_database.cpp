@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../common/udv_fixture.h"
@@ -98,6 +99,15 @@ bool LoadShipped() {
 
 // ---------------------------------------------------------------------------
 // PSAT.DTA layout
+
+// The loaded vapors are read-only to everything but their readers (and the
+// editor's StoreUDVRow and DeleteUDVRow).
+template <typename T>
+constexpr bool kReadOnly = std::is_const_v<std::remove_reference_t<T>>;
+static_assert(kReadOnly<decltype(PsatCount)> && kReadOnly<decltype(PsatID)> &&
+              kReadOnly<decltype(PsatFormula)> && kReadOnly<decltype(PsatName)> &&
+              kReadOnly<decltype(PsatData)>);
+static_assert(kReadOnly<decltype(UDVCount)> && kReadOnly<decltype(UDVData)> && kReadOnly<decltype(UDVName)>);
 
 TEST(PsatFile, ReadsCountsZeroOneAndTwoThousand) {
   TempDir dir;
