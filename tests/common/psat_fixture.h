@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file_data_fixture.h"
@@ -19,6 +20,14 @@ struct PsatRecord {
   std::string formula;
   float id = 0;  // 0: the record number
 };
+
+// A record with a name and its columns, the formula blank.
+inline PsatRecord PsatVapor(std::string name, const std::array<float, 7>& data) {
+  PsatRecord r;
+  r.name = std::move(name);
+  r.data = data;
+  return r;
+}
 
 // The PSAT.DTA image of the records.
 inline std::string PsatImage(const std::vector<PsatRecord>& records) {

@@ -26,7 +26,8 @@ class CondensingCurveTest : public engine_test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     // Methanol as data-base vapour 1: Antoine constants for mmHg and deg C.
-    ASSERT_TRUE(fixture::LoadPsat({{"METHANOL", {32.04f, 8.08097f, 1582.271f, 239.726f, -20, 200, 473}}}));
+    ASSERT_TRUE(fixture::LoadPsat(
+        {fixture::PsatVapor("METHANOL", {32.04f, 8.08097f, 1582.271f, 239.726f, -20, 200, 473})}));
     Model().CondTemp1 = 115;
     Model().CondTemp2 = 105;
     Model().CondTemp3 = 100;

@@ -60,7 +60,7 @@ class FlashTest : public ::testing::Test {
   }
 
   static fixture::PsatRecord Vapour(const AntoineRow& r) {
-    return {"", {r.mw, r.a, r.b, r.c, -50, 500, 300}};
+    return fixture::PsatVapor("", {r.mw, r.a, r.b, r.c, -50, 500, 300});
   }
 
   platform::RecordingSink sink_;

@@ -74,7 +74,8 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     EngineTest::SetUp();
     ClearCondDesignStatus();
     // Methanol as data-base vapour 1 (Antoine constants for mmHg and deg C).
-    ASSERT_TRUE(fixture::LoadPsat({{"METHANOL", {32.04f, 8.08097f, 1582.271f, 239.726f, -20, 200, 473}}}));
+    ASSERT_TRUE(fixture::LoadPsat(
+        {fixture::PsatVapor("METHANOL", {32.04f, 8.08097f, 1582.271f, 239.726f, -20, 200, 473})}));
 
     const float params[][2] = {{3, 0.75f}, {4, 18},  {5, 0.9375f}, {6, 1},   {7, 3},  {8, 75},
                                {9, 250},   {11, 75}, {12, 250},    {14, 2},  {15, 1}, {16, 1},
