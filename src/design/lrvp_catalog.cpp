@@ -13,7 +13,24 @@ namespace design {
 
 using platform::F32;
 
-LRVPCatalogData LRVPCatalog;
+namespace {
+LRVPCatalogData catalog;  // written only by ReadVPX
+}  // namespace
+
+// Bound to the catalogue of this file, so constant-initialised.
+const LRVPCatalogData& LRVPCatalog = catalog;
+const platform::Vec1<std::string, kLRVPPumps>& LRVPName = catalog.LRVPName;
+const platform::Vec1<float, kLRVPPumps>& LRVPSpeed = catalog.LRVPSpeed;
+const platform::Vec1<float, kLRVPPumps>& LRVPMotorHP = catalog.LRVPMotorHP;
+const platform::Vec1<Int16, kLRVPPumps>& LRVPSpare = catalog.LRVPSpare;
+const platform::Vec1<Int16, kLRVPPumps>& LRVPSizeCode = catalog.LRVPSizeCode;
+const platform::Vec1<float, kLRVPPumps>& LRVPCycles = catalog.LRVPCycles;
+const platform::Vec1<Int16, kLRVPPumps>& LRVPSeries = catalog.LRVPSeries;
+const platform::Vec1<Int16, kLRVPPumps>& LRVPCorrSet = catalog.LRVPCorrSet;
+const platform::Vec1<Int16, kLRVPPumps>& LRVPType = catalog.LRVPType;
+const platform::Mat1<float, kLRVPPumps, 3>& LRVPSealFlow = catalog.LRVPSealFlow;
+const platform::Vec1<float, kLRVPPumps>& LRVPAltHP = catalog.LRVPAltHP;
+const LRVPCurveData& LRVPCurve = catalog.LRVPCurve;
 
 platform::Vec1<float, kLRVPSizeCodes> LRVPConnSize;
 platform::Mat1<float, kLRVPPumps, 4> LRVPDim;
@@ -78,7 +95,7 @@ std::string EncodeVPX(const LRVPCatalogData& c) {
 
 bool ReadVPX(const std::filesystem::path& pgmfiles_dir) {
   const auto bytes = platform::ReadBytes(platform::FindNoCase(pgmfiles_dir, "VPX.DTA"));
-  if (bytes && DecodeVPX(std::string(bytes->begin(), bytes->end()), LRVPCatalog)) return true;
+  if (bytes && DecodeVPX(std::string(bytes->begin(), bytes->end()), catalog)) return true;
   platform::ShowMessage(kVPXReadErrorMessage);
   return false;
 }

@@ -63,23 +63,23 @@ struct LRVPCatalogData {
   LRVPCurveData LRVPCurve;
 };
 
-// The catalogue. Written only by ReadVPX (and by tests that install a
-// catalogue of their own); all zero until ReadVPX has succeeded.
-extern LRVPCatalogData LRVPCatalog;
+// The catalogue, a read-only view of the copy that ReadVPX alone writes;
+// all zero until ReadVPX has succeeded.
+extern const LRVPCatalogData& LRVPCatalog;
 
-// The catalogue's arrays by their own names.
-inline platform::Vec1<std::string, kLRVPPumps>& LRVPName = LRVPCatalog.LRVPName;
-inline platform::Vec1<float, kLRVPPumps>& LRVPSpeed = LRVPCatalog.LRVPSpeed;
-inline platform::Vec1<float, kLRVPPumps>& LRVPMotorHP = LRVPCatalog.LRVPMotorHP;
-inline platform::Vec1<Int16, kLRVPPumps>& LRVPSpare = LRVPCatalog.LRVPSpare;
-inline platform::Vec1<Int16, kLRVPPumps>& LRVPSizeCode = LRVPCatalog.LRVPSizeCode;
-inline platform::Vec1<float, kLRVPPumps>& LRVPCycles = LRVPCatalog.LRVPCycles;
-inline platform::Vec1<Int16, kLRVPPumps>& LRVPSeries = LRVPCatalog.LRVPSeries;
-inline platform::Vec1<Int16, kLRVPPumps>& LRVPCorrSet = LRVPCatalog.LRVPCorrSet;
-inline platform::Vec1<Int16, kLRVPPumps>& LRVPType = LRVPCatalog.LRVPType;
-inline platform::Mat1<float, kLRVPPumps, 3>& LRVPSealFlow = LRVPCatalog.LRVPSealFlow;
-inline platform::Vec1<float, kLRVPPumps>& LRVPAltHP = LRVPCatalog.LRVPAltHP;
-inline LRVPCurveData& LRVPCurve = LRVPCatalog.LRVPCurve;
+// The catalogue's arrays by their own names (views of the same copy).
+extern const platform::Vec1<std::string, kLRVPPumps>& LRVPName;
+extern const platform::Vec1<float, kLRVPPumps>& LRVPSpeed;
+extern const platform::Vec1<float, kLRVPPumps>& LRVPMotorHP;
+extern const platform::Vec1<Int16, kLRVPPumps>& LRVPSpare;
+extern const platform::Vec1<Int16, kLRVPPumps>& LRVPSizeCode;
+extern const platform::Vec1<float, kLRVPPumps>& LRVPCycles;
+extern const platform::Vec1<Int16, kLRVPPumps>& LRVPSeries;
+extern const platform::Vec1<Int16, kLRVPPumps>& LRVPCorrSet;
+extern const platform::Vec1<Int16, kLRVPPumps>& LRVPType;
+extern const platform::Mat1<float, kLRVPPumps, 3>& LRVPSealFlow;
+extern const platform::Vec1<float, kLRVPPumps>& LRVPAltHP;
+extern const LRVPCurveData& LRVPCurve;
 
 // ---------------------------------------------------------------------------
 // Built-in tables (filled by InitLRVPTables)

@@ -14,7 +14,11 @@
 
 namespace drawing {
 
-StrokeFontRec StrokeFont;
+namespace {
+StrokeFontRec stroke_font;  // written only by InitDrawing
+}  // namespace
+
+const StrokeFontRec& StrokeFont = stroke_font;
 
 const char* const kFontErrorMessage =
     "An error has occurred reading the drawing text file (DRAWTEXT.DTA).  Check to make sure this file is in "
@@ -87,7 +91,7 @@ bool InitDrawing(const std::filesystem::path& font_file) {
     platform::ShowMessage(kFontErrorMessage);
     return false;
   }
-  StrokeFont = *staging;
+  stroke_font = *staging;
   return true;
 }
 

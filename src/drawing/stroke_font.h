@@ -23,7 +23,9 @@ struct StrokeFontRec {
   platform::Array2<GlyphStroke, 1, kGlyphs, 1, kMaxGlyphStrokes> Strokes;
 };
 
-extern StrokeFontRec StrokeFont;
+// The loaded font, a read-only view of the copy that InitDrawing alone
+// writes; every glyph empty until it has succeeded.
+extern const StrokeFontRec& StrokeFont;
 
 // Parses font bytes: a stream of numbers separated by commas, blanks or line
 // breaks, 216 records of glyph number (1..216), stroke count (0..15) and

@@ -11,10 +11,20 @@ namespace properties {
 
 using platform::F32;
 
-SteamTableData SteamTable;
-SteamGrid SteamTempGrid;
-Int16 SteamRowCount = 0;
-Int16 SteamColCount = 0;
+namespace {
+// The loaded table; only ReadSteamData writes it.
+SteamTableData steam_table;
+SteamGrid steam_grid;
+Int16 steam_rows = 0;
+Int16 steam_cols = 0;
+}  // namespace
+
+// Bound to objects of this file, so constant-initialised: safe to read from
+// any other static initialiser.
+const SteamTableData& SteamTable = steam_table;
+const SteamGrid& SteamTempGrid = steam_grid;
+const Int16& SteamRowCount = steam_rows;
+const Int16& SteamColCount = steam_cols;
 
 namespace {
 
@@ -75,10 +85,10 @@ bool ReadSteamData(const std::filesystem::path& path) {
     platform::ShowMessage(kSteamFileMessage);
     return false;
   }
-  SteamTable = staged->table;
-  SteamTempGrid = staged->grid;
-  SteamRowCount = staged->rows;
-  SteamColCount = staged->cols;
+  steam_table = staged->table;
+  steam_grid = staged->grid;
+  steam_rows = staged->rows;
+  steam_cols = staged->cols;
   return true;
 }
 

@@ -36,12 +36,12 @@ using SteamRow = platform::Vec1<float, kSteamMaxCols>;
 // Grid temperatures in deg F divided by 10; slots 1..34 used, 35 stays 0.
 using SteamGrid = platform::Vec1<float, 35>;
 
-// The shared table. Written only by ReadSteamData; empty (0 rows, 0 columns)
-// until it has succeeded.
-extern SteamTableData SteamTable;
-extern SteamGrid SteamTempGrid;
-extern Int16 SteamRowCount;  // NP: rows read, 1..147
-extern Int16 SteamColCount;  // NC: columns in use per row (75)
+// The shared table, read-only views of the copy that ReadSteamData alone
+// writes; empty (0 rows, 0 columns) until it has succeeded.
+extern const SteamTableData& SteamTable;
+extern const SteamGrid& SteamTempGrid;
+extern const Int16& SteamRowCount;  // NP: rows read, 1..147
+extern const Int16& SteamColCount;  // NC: columns in use per row (75)
 
 // Reads the steam table file at `path`. The file is parsed whole into a
 // staging table and adopted only when complete. On any failure (missing or

@@ -11,9 +11,17 @@
 
 namespace properties {
 
-Int16 UDVCount = 0;
-platform::Array2<float, 1, kUDVMax, 0, 8> UDVData;
-platform::Vec1<std::string, kUDVMax> UDVName;
+namespace {
+// The vapors; only ReadUDV, StoreUDVRow and DeleteUDVRow write them.
+Int16 udv_count = 0;
+platform::Array2<float, 1, kUDVMax, 0, 8> udv_data;
+platform::Vec1<std::string, kUDVMax> udv_name;
+}  // namespace
+
+// Bound to objects of this file, so constant-initialised.
+const Int16& UDVCount = udv_count;
+const platform::Array2<float, 1, kUDVMax, 0, 8>& UDVData = udv_data;
+const platform::Vec1<std::string, kUDVMax>& UDVName = udv_name;
 
 namespace {
 
@@ -145,12 +153,31 @@ bool ReadUDV(const std::filesystem::path& path) {
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
-    for (int c = 0; c <= 8; ++c) UDVData(r, c) = rows[i].data(c + 1);
-    UDVName(r) = rows[i].name;
+    for (int c = 0; c <= 8; ++c) udv_data(r, c) = rows[i].data(c + 1);
+    udv_name(r) = rows[i].name;
   }
-  UDVCount = static_cast<Int16>(rows.size());
+  udv_count = static_cast<Int16>(rows.size());
   if (damaged) ReportDamage(static_cast<int>(rows.size()), announced);
   return !damaged;
+}
+
+bool StoreUDVRow(int row, const UDVRowValues& values, std::string_view name) {
+  if (row < 1 || row > udv_count + 1 || row > kUDVMax) return false;
+  for (int c = 0; c <= 8; ++c) udv_data(row, c) = values[static_cast<std::size_t>(c)];
+  udv_name(row) = UDVNameField(name);
+  if (row == udv_count + 1) udv_count = static_cast<Int16>(row);
+  return true;
+}
+
+bool DeleteUDVRow(int row) {
+  if (row < 1 || row > udv_count) return false;
+  for (int i = row; i < udv_count; ++i) {
+    udv_data(i, kUDVId) = platform::F32(-i);
+    for (int c = 1; c <= 8; ++c) udv_data(i, c) = udv_data(i + 1, c);
+    udv_name(i) = udv_name(i + 1);
+  }
+  udv_count = static_cast<Int16>(udv_count - 1);
+  return true;
 }
 
 std::string UDVFileText() {

@@ -2,6 +2,7 @@
 // The user-defined vapors: up to 50 vapors that the user defines by three
 // points of their vapor pressure curve, kept in the text file UDV.DTA.
 // Headless file and data part; the editor window is built on it.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,13 +32,26 @@ enum UDVColumn : int {
 };
 
 // The shared data base: rows 1..UDVCount are the vapors; rows above it may
-// hold old values and are never read. Written by ReadUDV and by the editor.
+// hold old values and are never read. These are read-only views of the copy
+// that only ReadUDV and the editor's StoreUDVRow and DeleteUDVRow write.
 // The vapor in row r has the ID -r.
-extern Int16 UDVCount;
-extern platform::Array2<float, 1, kUDVMax, 0, 8> UDVData;
+extern const Int16& UDVCount;
+extern const platform::Array2<float, 1, kUDVMax, 0, 8>& UDVData;
 // Names, left-justified and padded with blanks to 20 characters (UTF-8 in
 // memory, the Windows code page in the file).
-extern platform::Vec1<std::string, kUDVMax> UDVName;
+extern const platform::Vec1<std::string, kUDVMax>& UDVName;
+
+// One row's values by UDVColumn, kUDVId to kUDVAlcohol.
+using UDVRowValues = std::array<float, 9>;
+
+// The editor's changes to the vapors (the file changes only with WriteUDV):
+// StoreUDVRow puts the values, as given, and the name (through UDVNameField)
+// into row `row`; a row one past UDVCount adds a vapor. False, and nothing
+// changed, for a row outside 1..UDVCount + 1 or above 50.
+bool StoreUDVRow(int row, const UDVRowValues& values, std::string_view name);
+// Removes row `row` (1..UDVCount): the rows after it move up one and take
+// the IDs of their new rows. False, and nothing changed, for another row.
+bool DeleteUDVRow(int row);
 
 // A name as a row stores it: cut to or padded with blanks to 20 characters.
 std::string UDVNameField(std::string_view name);

@@ -12,11 +12,21 @@ namespace properties {
 
 using platform::F32;
 
-Int16 PsatCount = 0;
-platform::Vec1<float, kPsatMax> PsatID;
-platform::Vec1<std::string, kPsatMax> PsatFormula;
-platform::Vec1<std::string, kPsatMax> PsatName;
-platform::Array2<float, 1, kPsatMax, 0, 6> PsatData;
+namespace {
+// The loaded data base; only ReadPSAT writes it.
+Int16 psat_count = 0;
+platform::Vec1<float, kPsatMax> psat_id;
+platform::Vec1<std::string, kPsatMax> psat_formula;
+platform::Vec1<std::string, kPsatMax> psat_name;
+platform::Array2<float, 1, kPsatMax, 0, 6> psat_data;
+}  // namespace
+
+// Bound to objects of this file, so constant-initialised.
+const Int16& PsatCount = psat_count;
+const platform::Vec1<float, kPsatMax>& PsatID = psat_id;
+const platform::Vec1<std::string, kPsatMax>& PsatFormula = psat_formula;
+const platform::Vec1<std::string, kPsatMax>& PsatName = psat_name;
+const platform::Array2<float, 1, kPsatMax, 0, 6>& PsatData = psat_data;
 
 namespace {
 
@@ -78,11 +88,11 @@ bool ReadPSAT(const std::filesystem::path& path) {
     platform::ShowMessage(kPsatFileMessage);
     return false;
   }
-  PsatCount = staging->count;
-  PsatID = staging->id;
-  PsatFormula = std::move(staging->formula);
-  PsatName = std::move(staging->name);
-  PsatData = staging->data;
+  psat_count = staging->count;
+  psat_id = staging->id;
+  psat_formula = std::move(staging->formula);
+  psat_name = std::move(staging->name);
+  psat_data = staging->data;
   return true;
 }
 

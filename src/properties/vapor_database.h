@@ -29,16 +29,16 @@ enum PsatColumn : int {
   kPsatHcond = 6,  // heat of condensation, Btu/lb
 };
 
-// The shared data base, vapors 1..PsatCount. Written only by ReadPSAT; empty
-// until it has succeeded. A vapor's index is its record number, which is also
-// its ID number.
-extern Int16 PsatCount;
-extern platform::Vec1<float, kPsatMax> PsatID;
+// The shared data base, vapors 1..PsatCount: read-only views of the copy
+// that ReadPSAT alone writes; empty until it has succeeded. A vapor's index
+// is its record number, which is also its ID number.
+extern const Int16& PsatCount;
+extern const platform::Vec1<float, kPsatMax>& PsatID;
 // Fixed-width texts as the file holds them (15 and 50 characters, blank
 // padded), converted from the Windows code page to UTF-8.
-extern platform::Vec1<std::string, kPsatMax> PsatFormula;
-extern platform::Vec1<std::string, kPsatMax> PsatName;
-extern platform::Array2<float, 1, kPsatMax, 0, 6> PsatData;
+extern const platform::Vec1<std::string, kPsatMax>& PsatFormula;
+extern const platform::Vec1<std::string, kPsatMax>& PsatName;
+extern const platform::Array2<float, 1, kPsatMax, 0, 6>& PsatData;
 
 // Reads the data base file at `path` (the program's pgmfiles/PSAT.DTA). The
 // file is parsed whole into a staging copy and adopted only when complete. A

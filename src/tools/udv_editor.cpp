@@ -91,31 +91,10 @@ bool UDVBoxPasses(int index, const std::string& text) {
 }
 
 bool StoreUDV(int row, const UDVVapor& v) {
-  if (row < 1 || row > UDVCount + 1 || row > kUDVMax) return false;
-  UDVData(row, kUDVId) = F32(-row);
-  UDVData(row, kUDVT1) = v.T1;
-  UDVData(row, kUDVP1) = v.P1;
-  UDVData(row, kUDVT2) = v.T2;
-  UDVData(row, kUDVP2) = v.P2;
-  UDVData(row, kUDVT3) = v.T3;
-  UDVData(row, kUDVP3) = v.P3;
-  UDVData(row, kUDVMW) = v.MW;
-  UDVData(row, kUDVAlcohol) = v.alcohol;
-  UDVName(row) = UDVNameField(v.name);
-  if (row == UDVCount + 1) UDVCount = static_cast<platform::Int16>(row);
-  return true;
+  return properties::StoreUDVRow(row, {F32(-row), v.T1, v.P1, v.T2, v.P2, v.T3, v.P3, v.MW, v.alcohol}, v.name);
 }
 
-bool DeleteUDV(int row) {
-  if (row < 1 || row > UDVCount) return false;
-  for (int i = row; i < UDVCount; ++i) {
-    UDVData(i, kUDVId) = F32(-i);
-    for (int c = 1; c <= 8; ++c) UDVData(i, c) = UDVData(i + 1, c);
-    UDVName(i) = UDVName(i + 1);
-  }
-  UDVCount = static_cast<platform::Int16>(UDVCount - 1);
-  return true;
-}
+bool DeleteUDV(int row) { return properties::DeleteUDVRow(row); }
 
 std::string UDVTemperatureText(float celsius_value, bool celsius) {
   if (celsius) return GeneralTextTrim(celsius_value);

@@ -10,6 +10,7 @@
 #include "design/condenser_fault.h"
 #include "design/condensing_curve.h"
 #include "design/flash.h"
+#include "../common/psat_fixture.h"
 #include "engine_test_support.h"
 #include "properties/design_curves.h"
 #include "properties/vapor_database.h"
@@ -25,20 +26,14 @@ class CondensingCurveTest : public engine_test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     // Methanol as data-base vapour 1: Antoine constants for mmHg and deg C.
-    properties::PsatCount = 1;
-    properties::PsatData(1, properties::kPsatMW) = 32.04f;
-    properties::PsatData(1, properties::kPsatA) = 8.08097f;
-    properties::PsatData(1, properties::kPsatB) = 1582.271f;
-    properties::PsatData(1, properties::kPsatC) = 239.726f;
-    properties::PsatData(1, properties::kPsatTmin) = -20;
-    properties::PsatData(1, properties::kPsatTmax) = 200;
-    properties::PsatData(1, properties::kPsatHcond) = 473;
+    ASSERT_TRUE(fixture::LoadPsat(
+        {fixture::PsatVapor("METHANOL", {32.04f, 8.08097f, 1582.271f, 239.726f, -20, 200, 473})}));
     Model().CondTemp1 = 115;
     Model().CondTemp2 = 105;
     Model().CondTemp3 = 100;
   }
   void TearDown() override {
-    properties::PsatCount = 0;
+    fixture::LoadPsat({});
     EngineTest::TearDown();
   }
 

@@ -11,6 +11,7 @@
 
 #include "design/design_model.h"
 #include "design/flash.h"
+#include "../common/psat_fixture.h"
 #include "engine_test_support.h"
 #include "properties/vapor_database.h"
 
@@ -50,38 +51,23 @@ class FlashTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine_test::ResetDesignModel();
-    saved_count_ = properties::PsatCount;
-    for (int k = 1; k <= 3; ++k)
-      for (int j = 0; j <= 6; ++j) saved_rows_.push_back(properties::PsatData(k, j));
-    properties::PsatCount = 3;
-    SetVapour(1, kWater);
-    SetVapour(2, kBenzene);
-    SetVapour(3, kFalling);
+    saved_ = fixture::LoadedPsat();
+    ASSERT_TRUE(fixture::LoadPsat({Vapour(kWater), Vapour(kBenzene), Vapour(kFalling)}));
   }
   void TearDown() override {
-    properties::PsatCount = saved_count_;
-    int n = 0;
-    for (int k = 1; k <= 3; ++k)
-      for (int j = 0; j <= 6; ++j) properties::PsatData(k, j) = saved_rows_[n++];
+    fixture::LoadPsat(saved_);
     engine_test::ResetDesignModel();
   }
 
-  static void SetVapour(int k, const AntoineRow& r) {
-    properties::PsatData(k, properties::kPsatMW) = r.mw;
-    properties::PsatData(k, properties::kPsatA) = r.a;
-    properties::PsatData(k, properties::kPsatB) = r.b;
-    properties::PsatData(k, properties::kPsatC) = r.c;
-    properties::PsatData(k, properties::kPsatTmin) = -50;
-    properties::PsatData(k, properties::kPsatTmax) = 500;
-    properties::PsatData(k, properties::kPsatHcond) = 300;
+  static fixture::PsatRecord Vapour(const AntoineRow& r) {
+    return fixture::PsatVapor("", {r.mw, r.a, r.b, r.c, -50, 500, 300});
   }
 
   platform::RecordingSink sink_;
   platform::ScopedSink scope_{&sink_};
 
  private:
-  Int16 saved_count_ = 0;
-  std::vector<float> saved_rows_;
+  std::vector<fixture::PsatRecord> saved_;
 };
 
 // ---------------------------------------------------------------------------

@@ -9,8 +9,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "../common/vpx_fixture.h"
 #include "design/lrvp_catalog.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -104,6 +106,17 @@ std::vector<ListedPump> ReadListing() {
   return pumps;
 }
 
+// The loaded catalogue is read-only to everything but ReadVPX.
+template <typename T>
+constexpr bool kReadOnly = std::is_const_v<std::remove_reference_t<T>>;
+static_assert(kReadOnly<decltype(LRVPCatalog)> && kReadOnly<decltype(LRVPName)> &&
+              kReadOnly<decltype(LRVPSpeed)> && kReadOnly<decltype(LRVPMotorHP)> &&
+              kReadOnly<decltype(LRVPSpare)> && kReadOnly<decltype(LRVPSizeCode)> &&
+              kReadOnly<decltype(LRVPCycles)> && kReadOnly<decltype(LRVPSeries)> &&
+              kReadOnly<decltype(LRVPCorrSet)> && kReadOnly<decltype(LRVPType)> &&
+              kReadOnly<decltype(LRVPSealFlow)> && kReadOnly<decltype(LRVPAltHP)> &&
+              kReadOnly<decltype(LRVPCurve)>);
+
 TEST_F(LRVPCatalogTest, ShippedFileDecodesFieldByFieldAndRoundTrips) {
   ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
   EXPECT_TRUE(sink_.messages.empty());
@@ -157,7 +170,7 @@ TEST_F(LRVPCatalogTest, ProgramFolderFormReadsThePgmfilesFolder) {
   const fs::path old_program = shell::ProgramFolder();
   const fs::path old_user = shell::UserDataFolder();
   shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-  LRVPCatalog = LRVPCatalogData{};
+  ASSERT_TRUE(fixture::LoadVPX(LRVPCatalogData{}));
   EXPECT_TRUE(ReadVPX());
   shell::SetProgramFolders(old_program, old_user);
   EXPECT_EQ(EncodeVPX(LRVPCatalog), ShippedBytes());
@@ -184,8 +197,8 @@ TEST_F(LRVPCatalogTest, FileShorterThan89RecordsIsRefusedWhole) {
     TempFolder folder;
     // Other pump data in the catalogue before the failed read.
     LRVPCatalogData before = LRVPCatalog;
-    LRVPSpeed(1) = 1234;
     before.LRVPSpeed(1) = 1234;
+    ASSERT_TRUE(fixture::LoadVPX(before));
     if (c.present) folder.Write("VPX.DTA", shipped.substr(0, c.size));
     sink_.messages.clear();
 
@@ -200,7 +213,7 @@ TEST_F(LRVPCatalogTest, FileShorterThan89RecordsIsRefusedWhole) {
 TEST_F(LRVPCatalogTest, FileNameMatchesWithoutCaseAndTrailingBytesAreNotRead) {
   TempFolder folder;
   folder.Write("vpx.dta", ShippedBytes() + std::string(16, '\x7f'));
-  LRVPCatalog = LRVPCatalogData{};
+  ASSERT_TRUE(fixture::LoadVPX(LRVPCatalogData{}));
   EXPECT_TRUE(ReadVPX(folder.path()));
   EXPECT_TRUE(sink_.messages.empty());
   EXPECT_EQ(EncodeVPX(LRVPCatalog), ShippedBytes());
@@ -307,7 +320,7 @@ class LRVPLookUpTest : public LRVPCatalogTest {
     c->LRVPSizeCode(7) = 12;
     c->LRVPSizeCode(8) = 37;
     c->LRVPSizeCode(9) = 0;
-    LRVPCatalog = *c;
+    ASSERT_TRUE(fixture::LoadVPX(*c));
   }
 };
 

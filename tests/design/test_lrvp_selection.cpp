@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/vpx_fixture.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/lrvp_selection.h"
@@ -111,7 +112,7 @@ class LRVPSelectionTest : public engine_test::EngineTest {
       }
       c->LRVPCurve(1, 4, k) = p.bhp;
     }
-    LRVPCatalog = *c;
+    ASSERT_TRUE(fixture::LoadVPX(*c));
   }
 
   struct Result {

@@ -16,6 +16,7 @@
 #include "design/flash.h"
 #include "design/shell_tube_geometry.h"
 #include "design/shell_tube_sizing.h"
+#include "../common/psat_fixture.h"
 #include "engine_test_support.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
@@ -73,14 +74,8 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     EngineTest::SetUp();
     ClearCondDesignStatus();
     // Methanol as data-base vapour 1 (Antoine constants for mmHg and deg C).
-    properties::PsatCount = 1;
-    properties::PsatData(1, properties::kPsatMW) = 32.04f;
-    properties::PsatData(1, properties::kPsatA) = 8.08097f;
-    properties::PsatData(1, properties::kPsatB) = 1582.271f;
-    properties::PsatData(1, properties::kPsatC) = 239.726f;
-    properties::PsatData(1, properties::kPsatTmin) = -20;
-    properties::PsatData(1, properties::kPsatTmax) = 200;
-    properties::PsatData(1, properties::kPsatHcond) = 473;
+    ASSERT_TRUE(fixture::LoadPsat(
+        {fixture::PsatVapor("METHANOL", {32.04f, 8.08097f, 1582.271f, 239.726f, -20, 200, 473})}));
 
     const float params[][2] = {{3, 0.75f}, {4, 18},  {5, 0.9375f}, {6, 1},   {7, 3},  {8, 75},
                                {9, 250},   {11, 75}, {12, 250},    {14, 2},  {15, 1}, {16, 1},
@@ -89,7 +84,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     Model().CondenserType = 1;
   }
   void TearDown() override {
-    properties::PsatCount = 0;
+    fixture::LoadPsat({});
     EngineTest::TearDown();
   }
 

@@ -3,7 +3,12 @@
 // bounded working lists and the text entity's colours.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <charconv>
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 #include "drawing/text_engine.h"
 #include "drawing_fixture.h"
@@ -13,12 +18,44 @@ namespace {
 using namespace drawing;
 using Segment = RecordingDrawingDevice::Segment;
 
+// The shortest fixed-point text that reads back as the same float.
+std::string FontNumber(float v) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return std::string(buf, res.ptr);
+}
+
+// Loads, through InitDrawing, the font `base` with glyph 'I' made of
+// `strokes` strokes from (0, 0) to (0, 8).
+void LoadFontWithI(const StrokeFontRec& base, int strokes) {
+  std::string text;
+  for (int g = 1; g <= kGlyphs; ++g) {
+    const bool letter_i = g == 'I';
+    const int count = letter_i ? strokes : base.StrokeCount(g);
+    text += std::to_string(g) + "," + std::to_string(count) + "\r\n";
+    for (int s = 1; s <= count; ++s) {
+      const GlyphStroke st = letter_i ? GlyphStroke{0, 0, 0, 8} : base.Strokes(g, s);
+      text += FontNumber(st.x1) + "," + FontNumber(st.y1) + "," + FontNumber(st.x2) + "," + FontNumber(st.y2) +
+              "\r\n";
+    }
+  }
+  const std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) / ("FONT_I_" + std::to_string(::getpid()) + ".DTA");
+  std::ofstream(file, std::ios::binary) << text;
+  ASSERT_TRUE(InitDrawing(file));
+  std::filesystem::remove(file);
+  ASSERT_EQ(StrokeFont.StrokeCount('I'), strokes);
+}
+
 // A font text with every glyph empty except those given.
 std::string FontText(const std::string& extra_records = "", int records = 216) {
   std::string text;
   for (int g = 1; g <= records; ++g) text += std::to_string(g) + ",0\r\n";
   return text + extra_records;
 }
+
+// The loaded font is read-only to everything but InitDrawing.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(StrokeFont)>>);
 
 TEST(StrokeFontFile, ErrorsAreRefused) {
   struct Case {
@@ -104,13 +141,13 @@ class TextEngine : public drawingtest::DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     saved_ = std::make_unique<StrokeFontRec>(StrokeFont);
-    StrokeFont.StrokeCount('I') = 1;
-    StrokeFont.Strokes('I', 1) = {0, 0, 0, 8};
+    LoadFontWithI(*saved_, 1);
     ProgramDrawing();
     DrawingModel.DrawingHeader.Scale = 2.0f;
   }
   void TearDown() override {
-    StrokeFont = *saved_;
+    // The shipped font again for the tests after this one.
+    EXPECT_TRUE(InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA"));
     DrawingTest::TearDown();
   }
   // Draws with h = 1, s = 2, w = 500 at (10, 20).
@@ -258,8 +295,7 @@ TEST_F(TextEngine, WorkingListsAreBounded) {
   for (int i = 0; i < 60; ++i) many_lines += "I||";
   Draw(many_lines, 1);
   EXPECT_EQ(device_.segments.size(), 50u);
-  StrokeFont.StrokeCount('I') = 15;
-  for (int s = 1; s <= 15; ++s) StrokeFont.Strokes('I', s) = {0, 0, 0, 8};
+  LoadFontWithI(*saved_, 15);
   Draw(std::string(120, 'I'), 1);  // 1800 strokes on one line
   EXPECT_EQ(device_.segments.size(), 1500u);
 }

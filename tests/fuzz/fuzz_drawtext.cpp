@@ -10,6 +10,7 @@
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "drawing/text_engine.h"
+#include "fuzz_support.h"
 
 using namespace drawing;
 
@@ -20,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int g = 1; g <= kGlyphs; ++g)
     if (font->StrokeCount(g) < 0 || font->StrokeCount(g) > kMaxGlyphStrokes) std::abort();
 
-  StrokeFont = *font;
+  // Loaded as the program loads it, through the scratch file.
+  if (!InitDrawing(fuzz::ScratchFile("DRAWTEXT.DTA", bytes))) std::abort();
+  if (!(StrokeFont.StrokeCount == font->StrokeCount)) std::abort();
   RecordingDrawingDevice device(100, 70);
   DrawingDevice = &device;
   DrawingView = {-10, -10, 10, 10, 20, 20, -10, -10, 10, 10};

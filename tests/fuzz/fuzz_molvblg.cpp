@@ -1,6 +1,8 @@
 // The steam table (MOLVBLG.DTA): a file is taken only when it holds every
-// byte its header announces, and a table that was taken is then looked up at
-// and between all its rows.
+// byte its header announces, a table that was taken holds the file's rows,
+// and it is then looked up at and between all its rows.
+#include <cstring>
+
 #include "fuzz_support.h"
 
 namespace {
@@ -12,9 +14,6 @@ constexpr std::size_t kRow = 4 * 75;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using properties::SteamTable;
-  // A table no file has written: taken tables must replace it.
-  properties::SteamRowCount = 0;
-  properties::SteamColCount = 0;
   if (!properties::ReadSteamData(fuzz::ScratchFile("MOLVBLG.DTA", fuzz::Text(data, size)))) return 0;
 
   const int rows = properties::SteamRowCount;
@@ -23,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(rows >= 1 && rows <= properties::kSteamMaxRows);
   FUZZ_CHECK(properties::SteamColCount >= 1 && properties::SteamColCount <= properties::kSteamMaxCols);
   FUZZ_CHECK(size >= kHeader + kRow * static_cast<std::size_t>(rows));
+  // The taken table is this file's, not one an earlier input left: the
+  // first and last value of every row, bit for bit.
+  for (int r = 1; r <= rows; ++r) {
+    const std::uint8_t* row = data + kHeader + kRow * static_cast<std::size_t>(r - 1);
+    FUZZ_CHECK(std::memcmp(&SteamTable(r, 1), row, 4) == 0);
+    FUZZ_CHECK(std::memcmp(&SteamTable(r, properties::kSteamMaxCols), row + kRow - 4, 4) == 0);
+  }
 
   properties::SteamRow row;
   platform::Int16 err = 0;

@@ -1,6 +1,8 @@
 // The vapor data base (PSAT.DTA): a file is taken only when it holds every
 // record its count announces, and every vapor of a data base that was taken
 // is then evaluated across and beyond its temperature range.
+#include <cstring>
+
 #include "fuzz_support.h"
 
 namespace {
@@ -11,7 +13,6 @@ constexpr std::size_t kRecord = 4 + 15 + 50 + 4 * 7;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using properties::PsatData;
-  properties::PsatCount = 0;
   if (!properties::ReadPSAT(fuzz::ScratchFile("PSAT.DTA", fuzz::Text(data, size)))) return 0;
 
   FUZZ_CHECK(size >= 2);
@@ -20,6 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(count == (announced > 0 ? announced : 0));
   FUZZ_CHECK(count <= properties::kPsatMax);
   FUZZ_CHECK(size >= 2 + kRecord * static_cast<std::size_t>(count));
+  // The taken data base is this file's, not one an earlier input left: every
+  // vapor's ID and heat of condensation, bit for bit.
+  for (int i = 1; i <= count; ++i) {
+    const std::uint8_t* record = data + 2 + kRecord * static_cast<std::size_t>(i - 1);
+    FUZZ_CHECK(std::memcmp(&properties::PsatID(i), record, 4) == 0);
+    FUZZ_CHECK(std::memcmp(&PsatData(i, properties::kPsatHcond), record + kRecord - 4, 4) == 0);
+  }
 
   platform::CommandScope command;
   for (platform::Int16 i = 1; i <= count + 1; ++i) {

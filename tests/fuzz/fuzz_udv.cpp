@@ -14,11 +14,12 @@ struct Vapors {
 };
 
 // The rows in use, and rows above them cleared so that a read cannot pass
-// off old rows as its own.
+// off old rows as its own (through the editor's changes, the only writers
+// besides the reader).
 void Clear() {
-  properties::UDVCount = 0;
-  properties::UDVData = {};
-  properties::UDVName = {};
+  while (properties::UDVCount > 0) properties::DeleteUDVRow(properties::UDVCount);
+  for (int r = 1; r <= properties::kUDVMax; ++r) properties::StoreUDVRow(r, {}, "");
+  while (properties::UDVCount > 0) properties::DeleteUDVRow(properties::UDVCount);
 }
 
 std::unique_ptr<Vapors> Snapshot() {

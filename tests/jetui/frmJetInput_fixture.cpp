@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../common/udv_fixture.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
@@ -37,11 +38,11 @@ QTemporaryDir* g_folder = nullptr;
 void UserVapors() {
   using namespace properties;
   const char* names[] = {"Solvent blend", "Terpene cut", "Wash ether"};
-  UDVCount = 3;
+  fixture::SetUDVCount(3);
   for (int k = 1; k <= 3; ++k) {
-    UDVData(k, kUDVId) = static_cast<float>(-k);
-    UDVData(k, kUDVMW) = 50.0f + static_cast<float>(k);
-    UDVName(k) = UDVNameField(names[k - 1]);
+    fixture::SetUDVValue(k, kUDVId, static_cast<float>(-k));
+    fixture::SetUDVValue(k, kUDVMW, 50.0f + static_cast<float>(k));
+    fixture::SetUDVName(k, UDVNameField(names[k - 1]));
   }
 }
 
@@ -76,7 +77,7 @@ void JetWindowTest::TearDown() {
   w_.reset();
   scoped_.reset();
   shell::SetBusyPointer(false);
-  properties::UDVCount = 0;
+  fixture::SetUDVCount(0);
   shell::SetProgramFolders({}, {});
   delete g_folder;
   g_folder = nullptr;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "../common/udv_fixture.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
@@ -56,11 +57,11 @@ void FillCase() {
 void UserVapors() {
   using namespace properties;
   const char* names[] = {"Plant solvent blend", "Recovered terpenes"};
-  UDVCount = 2;
+  fixture::SetUDVCount(2);
   for (int k = 1; k <= 2; ++k) {
-    UDVData(k, kUDVId) = static_cast<float>(-k);
-    UDVData(k, kUDVMW) = k == 1 ? 86.2f : 136.2f;
-    UDVName(k) = UDVNameField(names[k - 1]);
+    fixture::SetUDVValue(k, kUDVId, static_cast<float>(-k));
+    fixture::SetUDVValue(k, kUDVMW, k == 1 ? 86.2f : 136.2f);
+    fixture::SetUDVName(k, UDVNameField(names[k - 1]));
   }
 }
 

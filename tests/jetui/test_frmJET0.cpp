@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
+#include "../common/vpx_fixture.h"
 #include "design/condenser_design.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
@@ -69,7 +71,10 @@ void FillDesign(int stages, std::vector<int> condensers, bool pump = false, int 
   if (pump) {
     Model().StageRes(1, 3) = 0;
     design::Model().LRVPRes(1, 1) = static_cast<float>(pump_number);
-    design::LRVPName(7) = "LRS00120-60 ";
+    // The loaded catalogue with pump 7 renamed, loaded through ReadVPX.
+    auto catalogue = std::make_unique<design::LRVPCatalogData>(design::LRVPCatalog);
+    catalogue->LRVPName(7) = "LRS00120-60 ";
+    EXPECT_TRUE(fixture::LoadVPX(*catalogue));
   }
   for (int n : condensers) {
     (n == 1   ? design::Model().CondPresent1

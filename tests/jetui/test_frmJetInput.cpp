@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include "../common/udv_fixture.h"
 #include "frmJetInput_fixture.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_help_texts.h"
@@ -625,12 +626,12 @@ TEST_F(InputWindow, TheUserVaporFrameFollowsTheVaporsEachTimeTheWindowIsShown) {
   EXPECT_FALSE(w_->frameUDV->isHidden());
   EXPECT_EQ(w_->GridUDV->Rows(), 4);
   w_->hide();
-  properties::UDVCount = 0;
+  fixture::SetUDVCount(0);
   w_->show();
   Pump();
   EXPECT_TRUE(w_->frameUDV->isHidden());
   w_->hide();
-  properties::UDVCount = 2;
+  fixture::SetUDVCount(2);
   w_->show();
   Pump();
   EXPECT_FALSE(w_->frameUDV->isHidden());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../common/udv_fixture.h"
 #include "design/design_model.h"
 #include "jet_record_print.h"
 #include "jetui/input_check.h"
@@ -30,11 +31,11 @@ class InputCheck : public ::testing::Test {
     ASSERT_TRUE(properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA")));
     ASSERT_GE(properties::PsatCount, 2);
     // Two user-defined vapors: an alcohol and another one.
-    properties::UDVCount = 2;
+    fixture::SetUDVCount(2);
     const float rows[2][9] = {{-1, 20, 40, 50, 200, 80, 800, 46.07f, 1},
                               {-2, 10, 10, 60, 150, 110, 700, 86.2f, 0}};
     for (int r = 1; r <= 2; ++r)
-      for (int c = 0; c <= 8; ++c) properties::UDVData(r, c) = rows[r - 1][c];
+      for (int c = 0; c <= 8; ++c) fixture::SetUDVValue(r, c, rows[r - 1][c]);
   }
 
   // A case that passes: 50 mmHgA, 100 F, 800 mmHgA, 150 psig, saturated

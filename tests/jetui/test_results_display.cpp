@@ -3,9 +3,11 @@
 // kinds, pictures and captions of the strip.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../common/vpx_fixture.h"
 #include "design/condenser_design.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
@@ -28,7 +30,7 @@ class ResultsModel : public ::testing::Test {
     for (int i = 1; i <= 5; ++i) properties::StageLetter(i) = letters[i - 1];
     design::Model().ClearRunResults();
     design::ClearCondDesignStatus();
-    design::LRVPName.Clear();
+    ASSERT_TRUE(fixture::LoadVPX(design::LRVPCatalogData{}));  // no pump named
     design::Model().CondPresent1 = design::Model().CondPresent2 = design::Model().CondPresent3 = 0;
     design::Model().LRVPLastStage = 0;
     design::Model().CondenserType = 1;
@@ -56,7 +58,9 @@ class ResultsModel : public ::testing::Test {
     Model().StageRes(1, 3) = 0;
     Model().StageRes(1, 5) = number;
     design::Model().LRVPRes(1, 1) = number;
-    design::LRVPName(7) = "LRS00120-60 ";
+    auto catalogue = std::make_unique<design::LRVPCatalogData>();
+    catalogue->LRVPName(7) = "LRS00120-60 ";
+    ASSERT_TRUE(fixture::LoadVPX(*catalogue));
   }
 
   void Condenser(int slot, bool direct_contact = false) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <type_traits>
 
 #include "platform/message_sink.h"
 #include "properties/steam_table.h"
@@ -34,6 +35,12 @@ class SteamTableTest : public ::testing::Test {
 // ---------------------------------------------------------------------------
 // The shipped table
 // ---------------------------------------------------------------------------
+
+// The loaded table is read-only to everything but ReadSteamData.
+template <typename T>
+constexpr bool kReadOnly = std::is_const_v<std::remove_reference_t<T>>;
+static_assert(kReadOnly<decltype(SteamTable)> && kReadOnly<decltype(SteamTempGrid)> &&
+              kReadOnly<decltype(SteamRowCount)> && kReadOnly<decltype(SteamColCount)>);
 
 TEST_F(SteamTableTest, ShippedTableLoadsWithItsLayout) {
   ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath()));

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "../common/udv_fixture.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "properties/udv_database.h"
@@ -24,19 +25,17 @@ class UDVFileTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     file_ = dir_ / "UDV.DTA";
-    UDVCount = 0;
-    UDVData.Clear();
-    UDVName.Fill(std::string(kUDVNameWidth, ' '));
+    fixture::ClearUDV();
   }
   void TearDown() override {
     fs::remove_all(dir_);
-    UDVCount = 0;
+    fixture::SetUDVCount(0);
   }
   static void SetRow(int r, float t1, float p1, float t2, float p2, float t3, float p3, float mw,
                      float alcohol, const std::string& name) {
     const float v[9] = {static_cast<float>(-r), t1, p1, t2, p2, t3, p3, mw, alcohol};
-    for (int c = 0; c <= 8; ++c) UDVData(r, c) = v[c];
-    UDVName(r) = UDVNameField(name);
+    for (int c = 0; c <= 8; ++c) fixture::SetUDVValue(r, c, v[c]);
+    fixture::SetUDVName(r, UDVNameField(name));
   }
   void WriteRaw(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
   std::string ReadRaw() {
@@ -55,7 +54,7 @@ TEST_F(UDVFileTest, WritesTheLayoutExactly) {
   ASSERT_TRUE(WriteUDV(file_));
   EXPECT_EQ(ReadRaw(), " 0 \r\n");
 
-  UDVCount = 1;
+  fixture::SetUDVCount(1);
   SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A");
   ASSERT_TRUE(WriteUDV(file_));
   EXPECT_EQ(ReadRaw(),
@@ -76,25 +75,23 @@ TEST_F(UDVFileTest, WritesTheLayoutExactly) {
 TEST_F(UDVFileTest, RoundTripRestoresEveryValueBitForBit) {
   std::mt19937 rng(20240611);
   std::uniform_real_distribution<double> mag(-30.0, 30.0);
-  UDVCount = kUDVMax;
+  fixture::SetUDVCount(kUDVMax);
   for (int r = 1; r <= kUDVMax; ++r) {
     for (int c = 0; c <= 8; ++c) {
       const float v = static_cast<float>((rng() % 2 ? 1 : -1) * std::pow(10.0, mag(rng) / 3.0));
-      UDVData(r, c) = v;
+      fixture::SetUDVValue(r, c, v);
     }
-    UDVName(r) = UDVNameField("VAPOR, NO. " + std::to_string(r) + ", A,B");
+    fixture::SetUDVName(r, UDVNameField("VAPOR, NO. " + std::to_string(r) + ", A,B"));
   }
-  UDVData(1, 1) = 0.1f;
-  UDVData(1, 2) = 16777217.0f;  // not a whole float: rounds to 16777216
-  UDVData(1, 3) = 1.0e-30f;
-  UDVData(1, 4) = 3.4e38f;
+  fixture::SetUDVValue(1, 1, 0.1f);
+  fixture::SetUDVValue(1, 2, 16777217.0f);  // not a whole float: rounds to 16777216
+  fixture::SetUDVValue(1, 3, 1.0e-30f);
+  fixture::SetUDVValue(1, 4, 3.4e38f);
   const auto saved_data = UDVData;
   const auto saved_names = UDVName;
   ASSERT_TRUE(WriteUDV(file_));
 
-  UDVData.Clear();
-  UDVName.Fill("");
-  UDVCount = 0;
+  fixture::ClearUDV();
   ASSERT_TRUE(ReadUDV(file_));
   EXPECT_EQ(UDVCount, kUDVMax);
   for (int r = 1; r <= kUDVMax; ++r) {
@@ -122,7 +119,7 @@ TEST_F(UDVFileTest, ReadingLeavesRowsAboveTheCountAndAcceptsOtherNumberForms) {
 }
 
 TEST_F(UDVFileTest, MissingFileChangesNothingSilently) {
-  UDVCount = 1;
+  fixture::SetUDVCount(1);
   SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "KEPT");
   EXPECT_FALSE(ReadUDV(dir_ / "none.dta"));
   EXPECT_EQ(UDVCount, 1);
@@ -149,7 +146,7 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
       {"an empty file", "", 0},
   };
   for (const auto& c : cases) {
-    UDVCount = 7;
+    fixture::SetUDVCount(7);
     sink_.messages.clear();
     WriteRaw(c.text);
     EXPECT_FALSE(ReadUDV(file_)) << c.what;
@@ -163,7 +160,7 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
 }
 
 TEST_F(UDVFileTest, FailedWriteIsReported) {
-  UDVCount = 1;
+  fixture::SetUDVCount(1);
   SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A");
   EXPECT_FALSE(WriteUDV(dir_ / "no such folder" / "UDV.DTA"));
   ASSERT_EQ(sink_.messages.size(), 1u);

@@ -10,8 +10,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "../common/udv_fixture.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "properties/udv_database.h"
@@ -97,6 +99,15 @@ bool LoadShipped() {
 
 // ---------------------------------------------------------------------------
 // PSAT.DTA layout
+
+// The loaded vapors are read-only to everything but their readers (and the
+// editor's StoreUDVRow and DeleteUDVRow).
+template <typename T>
+constexpr bool kReadOnly = std::is_const_v<std::remove_reference_t<T>>;
+static_assert(kReadOnly<decltype(PsatCount)> && kReadOnly<decltype(PsatID)> &&
+              kReadOnly<decltype(PsatFormula)> && kReadOnly<decltype(PsatName)> &&
+              kReadOnly<decltype(PsatData)>);
+static_assert(kReadOnly<decltype(UDVCount)> && kReadOnly<decltype(UDVData)> && kReadOnly<decltype(UDVName)>);
 
 TEST(PsatFile, ReadsCountsZeroOneAndTwoThousand) {
   TempDir dir;
@@ -413,20 +424,20 @@ class AntoineUDVTest : public ::testing::Test {
                                 double t3) {
     const double t[3] = {t1, t2, t3};
     for (int i = 0; i < 3; ++i) {
-      UDVData(row, 1 + 2 * i) = static_cast<float>(t[i]);
-      UDVData(row, 2 + 2 * i) = static_cast<float>(std::pow(10.0, a - b / (c + t[i])));
+      fixture::SetUDVValue(row, 1 + 2 * i, static_cast<float>(t[i]));
+      fixture::SetUDVValue(row, 2 + 2 * i, static_cast<float>(std::pow(10.0, a - b / (c + t[i]))));
     }
   }
   static void StorePoints(int row, float t1, float p1, float t2, float p2, float t3, float p3) {
-    UDVData(row, 1) = t1;
-    UDVData(row, 2) = p1;
-    UDVData(row, 3) = t2;
-    UDVData(row, 4) = p2;
-    UDVData(row, 5) = t3;
-    UDVData(row, 6) = p3;
+    fixture::SetUDVValue(row, 1, t1);
+    fixture::SetUDVValue(row, 2, p1);
+    fixture::SetUDVValue(row, 3, t2);
+    fixture::SetUDVValue(row, 4, p2);
+    fixture::SetUDVValue(row, 5, t3);
+    fixture::SetUDVValue(row, 6, p3);
   }
-  void SetUp() override { UDVCount = 4; }
-  void TearDown() override { UDVCount = 0; }
+  void SetUp() override { fixture::SetUDVCount(4); }
+  void TearDown() override { fixture::SetUDVCount(0); }
   platform::RecordingSink sink_;
   platform::ScopedSink scoped_{&sink_};
 };

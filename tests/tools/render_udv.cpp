@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "../common/udv_fixture.h"
 #include "platform/qt_page_device.h"
 #include "properties/udv_database.h"
 #include "shell/cell_grid.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
       {"DMSO", 50, 3.6f, 100, 36, 189, 760, 78.13f, 0},
       {"GLYCOL ETHER", -10, 0.8f, 40, 11, 120, 300, 90.12f, 1},
   };
-  properties::UDVCount = 0;
+  fixture::SetUDVCount(0);
   int r = 0;
   for (const Row& row : rows) {
     tools::StoreUDV(++r, tools::UDVVapor{row.t1, row.p1, row.t2, row.p2, row.t3, row.p3, row.mw,

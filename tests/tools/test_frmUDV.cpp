@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "../common/udv_fixture.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -61,7 +62,7 @@ class UDVWindow : public ::testing::Test {
     folder_ = fs::path(dir_.path().toStdString());
     fs::create_directories(folder_ / "pgmfiles");
     shell::SetProgramFolders(folder_, {});
-    UDVCount = 0;
+    fixture::SetUDVCount(0);
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};
     main_ = std::make_unique<shell::MainForm>();
@@ -74,7 +75,7 @@ class UDVWindow : public ::testing::Test {
     scoped_.reset();
     shell::SetBusyPointer(false);
     shell::SetProgramFolders({}, {});
-    UDVCount = 0;
+    fixture::SetUDVCount(0);
   }
   // Stores vapors as the file of an earlier run, then opens the window.
   void Start(int vapors) {
@@ -186,7 +187,7 @@ TEST_F(UDVWindow, AnAddedVaporIsStoredWrittenAndSeenWhenReopened) {
   EXPECT_EQ(Grid().TextMatrix(1, 1), "SOLVENT A");
   EXPECT_EQ(w_->TextVapor->text(), "SOLVENT A");
   // And the next start of the program reads it back.
-  UDVCount = 0;
+  fixture::SetUDVCount(0);
   ASSERT_TRUE(frmUDV::ReadUDV());
   EXPECT_EQ(UDVCount, 1);
   EXPECT_EQ(UDVData(1, kUDVMW), 46.07f);
@@ -247,7 +248,7 @@ TEST_F(UDVWindow, AnAddThatIsNotStoredLeavesCountAndFileAsTheyWere) {
 
 TEST_F(UDVWindow, AnEditInDegreesFStoresTheRoundedValuesConverted) {
   Start(1);
-  UDVData(1, kUDVT1) = 21.3f;  // 70.34 deg F
+  fixture::SetUDVValue(1, kUDVT1, 21.3f);  // 70.34 deg F
   w_->UDVGridFiller();
   EXPECT_EQ(Box(1), "70.34");
   w_->mnuEditVapor->trigger();

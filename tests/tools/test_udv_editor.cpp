@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/udv_fixture.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "properties/udv_database.h"
@@ -32,8 +33,8 @@ const UDVVapor kSolventA{20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A"};
 
 class UDVEditor : public ::testing::Test {
  protected:
-  void SetUp() override { UDVCount = 0; }
-  void TearDown() override { UDVCount = 0; }
+  void SetUp() override { fixture::SetUDVCount(0); }
+  void TearDown() override { fixture::SetUDVCount(0); }
   platform::RecordingSink sink_;
   platform::ScopedSink scoped_{&sink_};
 };
@@ -183,27 +184,27 @@ TEST_F(UDVEditor, GraphVaporRefusesRowsItCannotPlot) {
   EXPECT_TRUE(g.beep);
   EXPECT_EQ(GraphVaporPoints(0, true).beep, true);
   // A hand-edited row with T1 not below T3: a beep and no points.
-  UDVData(1, kUDVT3) = 20;
+  fixture::SetUDVValue(1, kUDVT3, 20);
   g = GraphVaporPoints(1, true);
   EXPECT_FALSE(g.plotted);
   EXPECT_TRUE(g.beep);
   EXPECT_EQ(g.chart.RowCount(), 0);
-  UDVData(1, kUDVT3) = 10;
+  fixture::SetUDVValue(1, kUDVT3, 10);
   EXPECT_FALSE(GraphVaporPoints(1, true).plotted);
   // A range so narrow that the 32-bit step cannot move T ends at once.
-  UDVData(1, kUDVT1) = 1.0e6f;
-  UDVData(1, kUDVT2) = 1.0e6f + 0.0625f;
-  UDVData(1, kUDVT3) = 1.0e6f + 0.125f;  // step 0.003: below the spacing
+  fixture::SetUDVValue(1, kUDVT1, 1.0e6f);
+  fixture::SetUDVValue(1, kUDVT2, 1.0e6f + 0.0625f);
+  fixture::SetUDVValue(1, kUDVT3, 1.0e6f + 0.125f);  // step 0.003: below the spacing
   g = GraphVaporPoints(1, true);
   EXPECT_LE(g.chart.RowCount(), 1);
   // Points that give no rising curve: AntoineUDV says so, nothing plotted.
   sink_.messages.clear();
-  UDVData(1, kUDVT1) = 10;
-  UDVData(1, kUDVP1) = 10;
-  UDVData(1, kUDVT2) = 20;
-  UDVData(1, kUDVP2) = 5;
-  UDVData(1, kUDVT3) = 30;
-  UDVData(1, kUDVP3) = 1;
+  fixture::SetUDVValue(1, kUDVT1, 10);
+  fixture::SetUDVValue(1, kUDVP1, 10);
+  fixture::SetUDVValue(1, kUDVT2, 20);
+  fixture::SetUDVValue(1, kUDVP2, 5);
+  fixture::SetUDVValue(1, kUDVT3, 30);
+  fixture::SetUDVValue(1, kUDVP3, 1);
   g = GraphVaporPoints(1, true);
   EXPECT_FALSE(g.plotted);
   EXPECT_FALSE(g.beep);
@@ -254,8 +255,8 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   EXPECT_GT(dev.pages[0].strokes.size(), 40u);
 
   // In deg F, a pressure below 1 and a non-alcohol.
-  UDVData(1, kUDVP1) = 0.5f;
-  UDVData(1, kUDVAlcohol) = 0;
+  fixture::SetUDVValue(1, kUDVP1, 0.5f);
+  fixture::SetUDVValue(1, kUDVAlcohol, 0);
   platform::RecordingDevice f;
   ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6));
   const std::vector<std::string> body = Body(f.pages[0], 14);
@@ -268,7 +269,7 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
 
 TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
   ASSERT_TRUE(StoreUDV(1, kSolventA));
-  UDVData(1, kUDVP2) = 20;  // 44.5, 20, 760: no rising curve
+  fixture::SetUDVValue(1, kUDVP2, 20);  // 44.5, 20, 760: no rising curve
   platform::RecordingDevice dev;
   ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6));
   EXPECT_TRUE(dev.pages[0].strokes.empty());
@@ -319,7 +320,7 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
   {
     // With 11 vapors the last one's lines end below the limit: a further
     // page with the header and the footer only.
-    UDVCount = 11;
+    fixture::SetUDVCount(11);
     platform::RecordingDevice dev;
     ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026"));
     ASSERT_EQ(dev.pages.size(), 2u);

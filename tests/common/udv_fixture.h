@@ -1,0 +1,54 @@
+#pragma once
+// User-defined vapors of a test's own, put in place through the editor's
+// named changes (StoreUDVRow, DeleteUDVRow), the only writers of the loaded
+// vapors besides ReadUDV. Rows above the count keep what they hold, as they
+// do in the program, so a test can hide rows and show them again.
+#include <string>
+#include <string_view>
+
+#include "properties/udv_database.h"
+
+namespace fixture {
+
+// Row r's values as the row holds them.
+inline properties::UDVRowValues UDVRow(int r) {
+  properties::UDVRowValues v{};
+  for (int c = 0; c <= 8; ++c) v[static_cast<std::size_t>(c)] = properties::UDVData(r, c);
+  return v;
+}
+
+// Sets the count to n (0..50): rows above n are no longer vapors, and rows
+// up to n are vapors with what they hold.
+inline void SetUDVCount(int n) {
+  while (properties::UDVCount > n) properties::DeleteUDVRow(properties::UDVCount);
+  while (properties::UDVCount < n) {
+    const int r = properties::UDVCount + 1;
+    if (r < 1 || r > properties::kUDVMax) break;
+    properties::StoreUDVRow(r, UDVRow(r), properties::UDVName(r));
+  }
+}
+
+// Writes row r (1..50) and leaves the count as it is.
+inline void PutUDVRow(int r, const properties::UDVRowValues& v, std::string_view name) {
+  const int n = properties::UDVCount;
+  SetUDVCount(r - 1);
+  properties::StoreUDVRow(r, v, name);
+  SetUDVCount(n);
+}
+
+// One value or the name of row r changed, the count left as it is.
+inline void SetUDVValue(int r, int column, float value) {
+  properties::UDVRowValues v = UDVRow(r);
+  v[static_cast<std::size_t>(column)] = value;
+  PutUDVRow(r, v, properties::UDVName(r));
+}
+inline void SetUDVName(int r, std::string_view name) { PutUDVRow(r, UDVRow(r), name); }
+
+// No vapors, and every row 0 with a blank name.
+inline void ClearUDV() {
+  SetUDVCount(0);
+  for (int r = 1; r <= properties::kUDVMax; ++r) properties::StoreUDVRow(r, {}, "");
+  SetUDVCount(0);
+}
+
+}  // namespace fixture
