@@ -46,7 +46,8 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
 
   // The liquid ring pump tables are built into the program (lrvp_catalog.h):
   // the step keeps its place and text in the start-up and has nothing to read.
-  steps.push_back({"Reading LRVP Data.....................", "Reading the LRVP data", [] { return true; }});
+  steps.push_back(
+      {"Reading LRVP Data.....................", "Reading the LRVP data", [] { return true; }});
   return steps;
 }
 

@@ -38,6 +38,7 @@ inline constexpr platform::Mat1<float, 23, 2> SteamCondCurve = platform::MakeMat
     {90, 30},
     {100, 20},
 });
+
 // Column 1 the mole share of the other components as a fraction, column 2 the
 // condensing coefficient of condensible vapors other than water.
 inline constexpr platform::Mat1<float, 11, 2> VaporCondCurve = platform::MakeMat1<float>({
@@ -53,6 +54,7 @@ inline constexpr platform::Mat1<float, 11, 2> VaporCondCurve = platform::MakeMat
     {0.9, 25},
     {1, 20},
 });
+
 // Column 1 absolute pressure in inHg, column 2 the design vapor velocity in
 // ft/s at 70 deg F and molecular weight 18.
 inline constexpr platform::Mat1<float, 17, 2> VaporVelocityCurve = platform::MakeMat1<float>({
@@ -74,8 +76,11 @@ inline constexpr platform::Mat1<float, 17, 2> VaporVelocityCurve = platform::Mak
     {25, 181},
     {30, 159},
 });
+
 // Lower ends of the eight suction-pressure ranges, mmHg absolute.
-inline constexpr platform::Vec1<float, 8> PressureBreakpoints = platform::MakeVec1<float>({0.04, 1, 5, 10, 25, 40, 90, 600});
+inline constexpr platform::Vec1<float, 8> PressureBreakpoints =
+    platform::MakeVec1<float>({0.04, 1, 5, 10, 25, 40, 90, 600});
+
 // For range J: ln y = F(J,1) + F(J,2) u + F(J,3) u^2 + F(J,4) u^3 + F(J,5) u^4,
 // u = ln X.
 inline constexpr platform::Mat1<float, 8, 5> CurveFitCoef = platform::MakeMat1<float>({
