@@ -16,7 +16,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "pgmfiles", "prices")
-CONSTANTS_CPP = os.path.join(ROOT, "src", "properties", "program_constants.cpp")
+CONSTANTS_H = os.path.join(ROOT, "src", "properties", "program_constants.h")
 
 STEEL_DENSITY = 0.2836  # lb per cubic inch, carbon and stainless steel plate
 
@@ -46,9 +46,9 @@ SHELLS = list(range(6, 43, 2))  # 19 shell diameters, in
 
 def ejector_sizes():
     """The 32 standard ejector size numbers of the program's size table."""
-    with open(CONSTANTS_CPP, encoding="utf-8") as f:
+    with open(CONSTANTS_H, encoding="utf-8") as f:
         src = f.read()
-    block = re.search(r"kEjectorSizeTable\[32\]\[2\]\s*=\s*\{(.*?)\};", src, re.S).group(1)
+    block = re.search(r"Mat1<float, 32, 2> EjectorSizeTable\s*=\s*platform::MakeMat1<float>\(\{(.*?)\}\);", src, re.S).group(1)
     pairs = re.findall(r"\{\s*([0-9.]+)\s*,\s*([0-9.]+)\s*\}", block)
     sizes = [(float(a), float(b)) for a, b in pairs]
     assert len(sizes) == 32
@@ -57,9 +57,9 @@ def ejector_sizes():
 
 def pipe_sizes():
     """The nominal sizes of the program's standard pipe table, in."""
-    with open(CONSTANTS_CPP, encoding="utf-8") as f:
+    with open(CONSTANTS_H, encoding="utf-8") as f:
         src = f.read()
-    block = re.search(r"kPipeTable\[20\]\[3\]\s*=\s*\{(.*?)\};", src, re.S).group(1)
+    block = re.search(r"Mat1<float, 20, 3> PipeTable\s*=\s*platform::MakeMat1<float>\(\{(.*?)\}\);", src, re.S).group(1)
     rows = re.findall(r"\{\s*([0-9.]+)\s*,", block)
     assert len(rows) == 20
     return [float(r) for r in rows]

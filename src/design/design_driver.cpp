@@ -73,10 +73,7 @@ bool ResultsFinite() {
 }
 
 std::string LetterOf(Int16 stage) {
-  if (stage >= 1 && stage <= 5 && !properties::StageLetter(stage).empty())
-    return properties::StageLetter(stage);
-  static const char* const kLetters[] = {"C", "B", "A", "AA", "AAA"};
-  return stage >= 1 && stage <= 5 ? kLetters[stage - 1] : "?";
+  return stage >= 1 && stage <= 5 ? std::string(properties::StageLetter(stage)) : "?";
 }
 
 // The load vector of CompTable column 1.

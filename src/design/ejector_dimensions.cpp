@@ -14,27 +14,6 @@ namespace {
 using platform::F32;
 using platform::ToInt16;
 
-platform::Mat1<float, 32, 4> MakeOutlineTable() {
-  // size, A, B, Cref
-  static constexpr float kRows[32][4] = {
-      {1, 4, 3.5f, 13},          {1.5f, 4, 3.5f, 13},       {2, 4, 3.5f, 19.5625f},
-      {2.5f, 4, 3.5f, 19.5625f}, {3, 4, 3.5f, 19.5625f},    {3.5f, 4, 3.5f, 19.5625f},
-      {4, 4, 3.6875f, 19.75f},   {4.5f, 4, 3.6875f, 19.75f}, {5, 4, 3.6875f, 19.75f},
-      {6, 4, 3.6875f, 19.75f},   {7, 4, 3.875f, 19.9375f},  {8, 5.5f, 5.0625f, 31.75f},
-      {9, 5.5f, 5.0625f, 31.75f}, {10, 5.5f, 5.3125f, 32},   {12, 5.5f, 5.3125f, 32},
-      {14, 5.5f, 5.3125f, 32},   {16, 5.5f, 5.3125f, 32},   {18, 7, 7.0625f, 40.125f},
-      {22, 7, 7.0625f, 40.125f}, {26, 7, 7.4375f, 40.125f}, {31, 7, 7.4375f, 48.9375f},
-      {36, 7, 7.4375f, 48.9375f}, {40, 7, 8.0625f, 49.5625f}, {50, 7, 8.0625f, 49.5625f},
-      {60, 7, 10, 70.125f},      {70, 7, 10, 70.125f},      {80, 7, 10, 70.125f},
-      {90, 12, 12.1875f, 74.5f}, {100, 12, 12.1875f, 74.5f}, {110, 12, 12.1875f, 84.9375f},
-      {120, 12, 12.1875f, 84.9375f}, {130, 12, 12.1875f, 84.9375f},
-  };
-  platform::Mat1<float, 32, 4> t;
-  for (int i = 1; i <= 32; ++i)
-    for (int j = 1; j <= 4; ++j) t(i, j) = kRows[i - 1][j - 1];
-  return t;
-}
-
 // Proportions of the diffuser and throat sections by stage position.
 struct Proportions {
   double k1, k2, k3, k4;
@@ -43,8 +22,6 @@ constexpr Proportions kSuctionSideStages{2.143, 1.464, 1.88, 0.692};  // stages 
 constexpr Proportions kOtherStages{1.776, 1.472, 1.95, 0.664};
 
 }  // namespace
-
-const platform::Mat1<float, 32, 4> EjectorOutlineTable = MakeOutlineTable();
 
 EjectorOutline EjectorDimensionsOf(const EjectorDimensionsInput& In) {
   const float StageNo = In.StageNo, DischargeSize = In.DischargeSize;

@@ -32,15 +32,6 @@ const platform::Mat1<float, kLRVPPumps, 3>& LRVPSealFlow = catalog.LRVPSealFlow;
 const platform::Vec1<float, kLRVPPumps>& LRVPAltHP = catalog.LRVPAltHP;
 const LRVPCurveData& LRVPCurve = catalog.LRVPCurve;
 
-platform::Vec1<float, kLRVPSizeCodes> LRVPConnSize;
-platform::Mat1<float, kLRVPPumps, 4> LRVPDim;
-platform::Mat1<float, 13, 5> LRVPCapCorr1;
-platform::Mat1<float, 13, 5> LRVPPowCorr1;
-platform::Mat1<float, 12, 5> LRVPCapCorr2;
-platform::Mat1<float, 12, 5> LRVPPowCorr2;
-platform::Mat1<float, 11, 2> LRVPCapCorrDP;
-platform::Mat1<float, 4, 2> LRVPCorrAtVac;
-
 // ---------------------------------------------------------------------------
 // VPX.DTA
 
@@ -103,86 +94,21 @@ bool ReadVPX(const std::filesystem::path& pgmfiles_dir) {
 bool ReadVPX() { return ReadVPX(shell::PgmFilesFolder()); }
 
 // ---------------------------------------------------------------------------
-// Built-in tables
-
-namespace {
-
-template <typename Table, std::size_t R, std::size_t C>
-void Fill(Table& t, const float (&values)[R][C]) {
-  for (std::size_t i = 0; i < R; ++i)
-    for (std::size_t j = 0; j < C; ++j) t(static_cast<int>(i) + 1, static_cast<int>(j) + 1) = values[i][j];
-}
-
-}  // namespace
-
-void InitLRVPTables() {
-  static constexpr float kConnSize[kLRVPSizeCodes] = {
-      1.5f, 1.5f, 1.5f, 2, 2, 2, 2.5f, 4, 4, 5,    5, 8,    8,    8, 1.5f, 1.5f, 1.5f, 1.5f,
-      2,    2,    2,    3, 3, 4, 4,    6, 6, 6, 2.5f, 6, 6, 10, 10, 4, 10,   10};
-  for (int i = 1; i <= kLRVPSizeCodes; ++i) LRVPConnSize(i) = kConnSize[i - 1];
-
-  // Package dimensions by groups of catalogue numbers: first, last, A, C, W, SLC.
-  static constexpr float kDimGroups[16][6] = {
-      {1, 6, 52, 15.75f, 17, 0.5f},      {7, 8, 56, 19, 17, 0.75f},
-      {9, 16, 68.75f, 22, 20, 1},        {17, 20, 90, 27.5f, 23, 1.25f},
-      {21, 26, 110, 36, 27.5f, 1.5f},    {27, 32, 142, 49, 46, 1},
-      {33, 38, 138, 50.5f, 34, 2.5f},    {39, 44, 142, 49, 46, 1},
-      {45, 47, 138, 50.5f, 34, 2.5f},    {48, 51, 156, 66.5f, 46, 3},
-      {52, 55, 52, 15.75f, 17, 0.5f},    {56, 59, 56, 19, 17, 0.75f},
-      {60, 68, 68.75f, 22, 20, 1},       {69, 74, 90, 27.5f, 23, 1.25f},
-      {75, 80, 110, 36, 27.5f, 1.5f},    {81, 89, 138, 50.5f, 34, 2.5f}};
-  for (const auto& g : kDimGroups)
-    for (int k = static_cast<int>(g[0]); k <= static_cast<int>(g[1]); ++k)
-      for (int d = 1; d <= 4; ++d) LRVPDim(k, d) = g[d + 1];
-
-  static constexpr float kCapCorr1[13][5] = {
-      {4, 1, 1, 1, 0.99f},        {8, 1, 1, 1, 0.99f},        {10, 1, 1, 1, 0.99f},
-      {12, 1, 1, 1, 0.98f},       {14, 1, 1, 0.99f, 0.97f},   {16, 1, 0.99f, 0.98f, 0.95f},
-      {18, 1, 0.99f, 0.97f, 0.92f}, {20, 1, 0.98f, 0.95f, 0.88f}, {22, 1, 0.98f, 0.94f, 0.85f},
-      {24, 1, 0.98f, 0.92f, 0.83f}, {25, 1, 0.96f, 0.9f, 0.01f}, {26, 1, 0.96f, 0.88f, 0.01f},
-      {27, 1, 0.95f, 0.86f, 0.01f}};
-  static constexpr float kPowCorr1[13][5] = {
-      {4, 1, 1.25f, 1.42f, 1.54f},  {8, 1, 1.2f, 1.35f, 1.47f},   {10, 1, 1.17f, 1.33f, 1.45f},
-      {12, 1, 1.15f, 1.32f, 1.44f}, {14, 1, 1.14f, 1.29f, 1.4f},  {16, 1, 1.14f, 1.26f, 1.36f},
-      {18, 1, 1.13f, 1.24f, 1.33f}, {20, 1, 1.13f, 1.22f, 1.28f}, {22, 1, 1.1f, 1.19f, 1.24f},
-      {24, 1, 1.06f, 1.14f, 1.22f}, {25, 1, 1.05f, 1.12f, 0.01f}, {26, 1, 1.05f, 1.1f, 0.01f},
-      {27, 1, 1.03f, 1.05f, 0.01f}};
-  static constexpr float kCapCorr2[12][5] = {
-      {4, 1, 0.98f, 0.96f, 0.81f},  {6, 1, 0.98f, 0.96f, 0.81f},   {8, 1, 0.98f, 0.96f, 0.81f},
-      {10, 1, 0.98f, 0.96f, 0.81f}, {12, 1, 0.98f, 0.96f, 0.81f},  {14, 1, 0.98f, 0.96f, 0.81f},
-      {16, 1, 0.98f, 0.935f, 0.81f}, {18, 1, 0.92f, 0.85f, 0.74f}, {20, 1, 0.92f, 0.795f, 0.66f},
-      {22, 1, 0.86f, 0.715f, 0.56f}, {24, 1, 0.8f, 0.6f, 0},       {25, 1, 0.74f, 0.48f, 0.01f}};
-  static constexpr float kPowCorr2[12][5] = {
-      {4, 1, 1.12f, 1.24f, 1.31f},  {6, 1, 1.12f, 1.24f, 1.31f},   {8, 1, 1.12f, 1.24f, 1.31f},
-      {10, 1, 1.12f, 1.24f, 1.31f}, {12, 1, 1.12f, 1.24f, 1.31f},  {14, 1, 1.12f, 1.24f, 1.31f},
-      {16, 1, 1.12f, 1.24f, 1.31f}, {18, 1, 1.1f, 1.15f, 1.28f},   {20, 1, 1.05f, 1.15f, 1.28f},
-      {22, 1, 1.05f, 1.155f, 1.28f}, {24, 1, 1.05f, 1.155f, 0.01f}, {25, 1, 1.05f, 1.155f, 0.01f}};
-  static constexpr float kCapCorrDP[11][2] = {{0, 1},     {1, 1},     {2, 1},     {3, 1},
-                                              {4, 1},     {5, 1},     {6, 0.99f}, {7, 0.98f},
-                                              {8, 0.97f}, {9, 0.96f}, {10, 0.95f}};
-  Fill(LRVPCapCorr1, kCapCorr1);
-  Fill(LRVPPowCorr1, kPowCorr1);
-  Fill(LRVPCapCorr2, kCapCorr2);
-  Fill(LRVPPowCorr2, kPowCorr2);
-  Fill(LRVPCapCorrDP, kCapCorrDP);
-
-  for (int r = 1; r <= 4; ++r) LRVPCorrAtVac(r, 1) = static_cast<float>(3 * (r - 1));
-}
-
-// ---------------------------------------------------------------------------
 // Look-ups
 
 namespace {
 
 // The factor of one series-1 table at the vacuum and then at the discharge
 // pressure: the table's four discharge columns are read at the vacuum into
-// LRVPCorrAtVac, which is then read at the discharge pressure.
+// column 2 of a copy of LRVPCorrAtVac, which is then read at the discharge
+// pressure. The copy is the look-up's own, so no look-up sees another's.
 template <typename Table>
 float SeriesOneFactor(const Table& table, int rows, float vac, float discharge) {
   Int16 status = 0;
-  for (int c = 2; c <= 5; ++c) shell::TableInterp(table, rows, 5, vac, status, 1, c, LRVPCorrAtVac(c - 1, 2), 0);
+  platform::Mat1<float, 4, 2> at_vac = LRVPCorrAtVac;
+  for (int c = 2; c <= 5; ++c) shell::TableInterp(table, rows, 5, vac, status, 1, c, at_vac(c - 1, 2), 0);
   float factor = 0;
-  shell::TableInterp(LRVPCorrAtVac, 4, 2, discharge, status, 1, 2, factor, 0);
+  shell::TableInterp(at_vac, 4, 2, discharge, status, 1, 2, factor, 0);
   return factor;
 }
 

@@ -3,12 +3,13 @@
 // at start-up, and the tables built into the program that complete them
 // (capacity and power corrections for the discharge pressure, connection
 // sizes, package dimensions), with the look-ups the design engine makes in
-// them. Everything here stays unchanged after start-up except the scratch
-// table LRVPCorrAtVac, which every correction look-up rewrites.
+// them. The built-in tables are constexpr data; the catalogue stays unchanged
+// after start-up.
 //
 // Units: suction pressures mmHg absolute, discharge pressures psig,
 // capacities actual ft3/min (ACFM), powers hp, seal flows US gpm, sizes and
 // dimensions inches.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -82,25 +83,81 @@ extern const platform::Vec1<float, kLRVPPumps>& LRVPAltHP;
 extern const LRVPCurveData& LRVPCurve;
 
 // ---------------------------------------------------------------------------
-// Built-in tables (filled by InitLRVPTables)
+// Built-in tables (constexpr data)
 
 // Connection size in inches by size code 1..36.
-extern platform::Vec1<float, kLRVPSizeCodes> LRVPConnSize;
+inline constexpr platform::Vec1<float, kLRVPSizeCodes> LRVPConnSize = platform::MakeVec1<float>(
+    {1.5f, 1.5f, 1.5f, 2, 2, 2, 2.5f, 4, 4, 5,    5, 8,    8,    8, 1.5f, 1.5f, 1.5f, 1.5f,
+     2,    2,    2,    3, 3, 4, 4,    6, 6, 6, 2.5f, 6, 6, 10, 10, 4, 10,   10});
+
+namespace detail {
+// Package dimensions by groups of catalogue numbers: first, last, A, C, W, SLC.
+inline constexpr float kLRVPDimGroups[16][6] = {
+    {1, 6, 52, 15.75f, 17, 0.5f},      {7, 8, 56, 19, 17, 0.75f},
+    {9, 16, 68.75f, 22, 20, 1},        {17, 20, 90, 27.5f, 23, 1.25f},
+    {21, 26, 110, 36, 27.5f, 1.5f},    {27, 32, 142, 49, 46, 1},
+    {33, 38, 138, 50.5f, 34, 2.5f},    {39, 44, 142, 49, 46, 1},
+    {45, 47, 138, 50.5f, 34, 2.5f},    {48, 51, 156, 66.5f, 46, 3},
+    {52, 55, 52, 15.75f, 17, 0.5f},    {56, 59, 56, 19, 17, 0.75f},
+    {60, 68, 68.75f, 22, 20, 1},       {69, 74, 90, 27.5f, 23, 1.25f},
+    {75, 80, 110, 36, 27.5f, 1.5f},    {81, 89, 138, 50.5f, 34, 2.5f}};
+// The groups spread over their pumps. A pump outside the catalogue, in two
+// groups or in none stops the build (std::abort cannot run in a constant
+// expression).
+constexpr platform::Mat1<float, kLRVPPumps, 4> LRVPDimFromGroups() {
+  platform::Mat1<float, kLRVPPumps, 4> dim;
+  platform::Vec1<bool, kLRVPPumps> seen;
+  for (const auto& g : kLRVPDimGroups) {
+    for (int k = static_cast<int>(g[0]); k <= static_cast<int>(g[1]); ++k) {
+      if (k < 1 || k > kLRVPPumps || seen(k)) std::abort();
+      seen(k) = true;
+      for (int d = 1; d <= 4; ++d) dim(k, d) = g[d + 1];
+    }
+  }
+  for (int k = 1; k <= kLRVPPumps; ++k)
+    if (!seen(k)) std::abort();
+  return dim;
+}
+}  // namespace detail
+
 // Package dimensions A, C, W and SLC (inches) by catalogue number.
-extern platform::Mat1<float, kLRVPPumps, 4> LRVPDim;
+inline constexpr platform::Mat1<float, kLRVPPumps, 4> LRVPDim = detail::LRVPDimFromGroups();
+
 // Capacity and power factors of series-1 pumps: column 1 the vacuum in inHg
 // (29.92 minus the suction pressure in inHg absolute), columns 2 to 5 the
 // factors at a discharge pressure of 0, 3, 6 and 9 psig. Set 1 has 13 rows,
 // set 2 has 12.
-extern platform::Mat1<float, 13, 5> LRVPCapCorr1;
-extern platform::Mat1<float, 13, 5> LRVPPowCorr1;
-extern platform::Mat1<float, 12, 5> LRVPCapCorr2;
-extern platform::Mat1<float, 12, 5> LRVPPowCorr2;
+inline constexpr platform::Mat1<float, 13, 5> LRVPCapCorr1 = platform::MakeMat1<float>({
+    {4, 1, 1, 1, 0.99f},        {8, 1, 1, 1, 0.99f},        {10, 1, 1, 1, 0.99f},
+    {12, 1, 1, 1, 0.98f},       {14, 1, 1, 0.99f, 0.97f},   {16, 1, 0.99f, 0.98f, 0.95f},
+    {18, 1, 0.99f, 0.97f, 0.92f}, {20, 1, 0.98f, 0.95f, 0.88f}, {22, 1, 0.98f, 0.94f, 0.85f},
+    {24, 1, 0.98f, 0.92f, 0.83f}, {25, 1, 0.96f, 0.9f, 0.01f}, {26, 1, 0.96f, 0.88f, 0.01f},
+    {27, 1, 0.95f, 0.86f, 0.01f}});
+inline constexpr platform::Mat1<float, 13, 5> LRVPPowCorr1 = platform::MakeMat1<float>({
+    {4, 1, 1.25f, 1.42f, 1.54f},  {8, 1, 1.2f, 1.35f, 1.47f},   {10, 1, 1.17f, 1.33f, 1.45f},
+    {12, 1, 1.15f, 1.32f, 1.44f}, {14, 1, 1.14f, 1.29f, 1.4f},  {16, 1, 1.14f, 1.26f, 1.36f},
+    {18, 1, 1.13f, 1.24f, 1.33f}, {20, 1, 1.13f, 1.22f, 1.28f}, {22, 1, 1.1f, 1.19f, 1.24f},
+    {24, 1, 1.06f, 1.14f, 1.22f}, {25, 1, 1.05f, 1.12f, 0.01f}, {26, 1, 1.05f, 1.1f, 0.01f},
+    {27, 1, 1.03f, 1.05f, 0.01f}});
+inline constexpr platform::Mat1<float, 12, 5> LRVPCapCorr2 = platform::MakeMat1<float>({
+    {4, 1, 0.98f, 0.96f, 0.81f},  {6, 1, 0.98f, 0.96f, 0.81f},   {8, 1, 0.98f, 0.96f, 0.81f},
+    {10, 1, 0.98f, 0.96f, 0.81f}, {12, 1, 0.98f, 0.96f, 0.81f},  {14, 1, 0.98f, 0.96f, 0.81f},
+    {16, 1, 0.98f, 0.935f, 0.81f}, {18, 1, 0.92f, 0.85f, 0.74f}, {20, 1, 0.92f, 0.795f, 0.66f},
+    {22, 1, 0.86f, 0.715f, 0.56f}, {24, 1, 0.8f, 0.6f, 0},       {25, 1, 0.74f, 0.48f, 0.01f}});
+inline constexpr platform::Mat1<float, 12, 5> LRVPPowCorr2 = platform::MakeMat1<float>({
+    {4, 1, 1.12f, 1.24f, 1.31f},  {6, 1, 1.12f, 1.24f, 1.31f},   {8, 1, 1.12f, 1.24f, 1.31f},
+    {10, 1, 1.12f, 1.24f, 1.31f}, {12, 1, 1.12f, 1.24f, 1.31f},  {14, 1, 1.12f, 1.24f, 1.31f},
+    {16, 1, 1.12f, 1.24f, 1.31f}, {18, 1, 1.1f, 1.15f, 1.28f},   {20, 1, 1.05f, 1.15f, 1.28f},
+    {22, 1, 1.05f, 1.155f, 1.28f}, {24, 1, 1.05f, 1.155f, 0.01f}, {25, 1, 1.05f, 1.155f, 0.01f}});
 // Capacity factor of the other pumps by discharge pressure 0..10 psig.
-extern platform::Mat1<float, 11, 2> LRVPCapCorrDP;
-// Column 1 the discharge pressures 0, 3, 6, 9 psig; column 2 scratch,
-// rewritten by every GetLRVPCorrection.
-extern platform::Mat1<float, 4, 2> LRVPCorrAtVac;
+inline constexpr platform::Mat1<float, 11, 2> LRVPCapCorrDP = platform::MakeMat1<float>({
+    {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
+    {6, 0.99f}, {7, 0.98f}, {8, 0.97f}, {9, 0.96f}, {10, 0.95f}});
+// The table a series-1 look-up interpolates in last: column 1 the discharge
+// pressures 0, 3, 6 and 9 psig of the factor columns 2 to 5; column 2 is
+// filled, in a copy of the look-up's own, with the factors at the vacuum.
+inline constexpr platform::Mat1<float, 4, 2> LRVPCorrAtVac =
+    platform::MakeMat1<float>({{0, 0}, {3, 0}, {6, 0}, {9, 0}});
 
 // ---------------------------------------------------------------------------
 // Loading
@@ -121,10 +178,6 @@ bool ReadVPX();
 bool DecodeVPX(const std::string& bytes, LRVPCatalogData& catalog);
 // The VPX.DTA image of a catalogue (40050 bytes).
 std::string EncodeVPX(const LRVPCatalogData& catalog);
-
-// Fills LRVPConnSize, LRVPDim, the five correction tables and column 1 of
-// LRVPCorrAtVac.
-void InitLRVPTables();
 
 // ---------------------------------------------------------------------------
 // Look-ups

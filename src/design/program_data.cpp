@@ -2,7 +2,6 @@
 
 #include "design/lrvp_catalog.h"
 #include "platform/files.h"
-#include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
@@ -20,11 +19,9 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
                      return properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"));
                    }});
 
-  // The design curves.
-  steps.push_back({"Setting Mollier Data......", "Setting the design curves", [] {
-                     properties::SetCurveTables();
-                     return true;
-                   }});
+  // The design curves are built into the program (design_curves.h): the step
+  // keeps its place and text in the start-up and has nothing to read.
+  steps.push_back({"Setting Mollier Data......", "Setting the design curves", [] { return true; }});
 
   // The vapor data base (required), then the user-defined vapors (silent on
   // failure).
@@ -34,8 +31,8 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
                      return true;
                    }});
 
-  // The constant tables, the pipe table and the pump catalogue VPX.DTA
-  // (required).
+  // The pump catalogue VPX.DTA (required); the constant tables beside it are
+  // built into the program (program_constants.h).
   steps.push_back({"Setting program constants.........", "Setting the program constants", [pgm] {
                      return properties::SetProgramConstants([pgm] { return ReadVPX(pgm); });
                    }});
@@ -47,11 +44,10 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
     steps.push_back({"Reading drawing information.........", "Reading the drawing information",
                      Files.LoadDrawing});
 
-  // The liquid ring pump tables.
-  steps.push_back({"Reading LRVP Data.....................", "Reading the LRVP data", [] {
-                     InitLRVPTables();
-                     return true;
-                   }});
+  // The liquid ring pump tables are built into the program (lrvp_catalog.h):
+  // the step keeps its place and text in the start-up and has nothing to read.
+  steps.push_back(
+      {"Reading LRVP Data.....................", "Reading the LRVP data", [] { return true; }});
   return steps;
 }
 

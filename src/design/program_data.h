@@ -1,8 +1,9 @@
 #pragma once
 // The program's data, loaded once in its one order: the steam table, the
-// design curves, the vapor data bases, the constant tables with the liquid
-// ring pump catalogue, and the pump tables. The start-up runs the steps one
-// by one under its status texts; tests, tools and benchmarks call
+// vapor data bases and the liquid ring pump catalogue. The start-up runs the
+// steps one by one under its status texts, including the steps of the design
+// curves, the constant tables and the pump tables, which are built into the
+// program and have nothing left to read; tests, tools and benchmarks call
 // LoadProgramData. Everything loaded here is read-only afterwards (the
 // user-defined vapor editor alone writes its own data base back).
 #include <filesystem>

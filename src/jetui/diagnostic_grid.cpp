@@ -95,7 +95,7 @@ std::string StageModelText(int k) {
     const std::string& name = LRVPName(n);
     return platform::Trim(name.size() > 2 ? name.substr(2, 6) : std::string());
   }
-  const std::string letter = properties::StageLetter(k);
+  const std::string letter(properties::StageLetter(k));
   return PlainNumber(Model().StageRes(k, kStageSize)) + letter;
 }
 

@@ -56,8 +56,6 @@ class TempFolder {
 
 class LRVPCatalogTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitLRVPTables(); }
-
   platform::RecordingSink sink_;
   platform::ScopedSink scope_{&sink_};
 };
@@ -287,14 +285,19 @@ TEST_F(LRVPCatalogTest, CorrectionsAtTablePointsBetweenThemAndBeyond) {
   }
 }
 
-TEST_F(LRVPCatalogTest, CorrectionRewritesTheScratchColumn) {
-  float cap = 0, pow = 0;
-  GetLRVPCorrection(1, 1, 0, SuctionAtVacuum(20), cap, pow);
-  const float set1_power[4] = {1, 1.13f, 1.22f, 1.28f};
-  for (int r = 1; r <= 4; ++r) EXPECT_NEAR(LRVPCorrAtVac(r, 2), set1_power[r - 1], 1e-6);
-  GetLRVPCorrection(2, 1, 0, SuctionAtVacuum(20), cap, pow);
-  const float set2_power[4] = {1, 1.05f, 1.15f, 1.28f};
-  for (int r = 1; r <= 4; ++r) EXPECT_NEAR(LRVPCorrAtVac(r, 2), set2_power[r - 1], 1e-6);
+// At the four discharge pressures of the series-1 tables each look-up gives
+// its own set's column at the vacuum, whatever was looked up before.
+TEST_F(LRVPCatalogTest, CorrectionAtEachDischargeColumn) {
+  const float set_power[2][4] = {{1, 1.13f, 1.22f, 1.28f}, {1, 1.05f, 1.15f, 1.28f}};
+  for (int round = 0; round < 2; ++round) {
+    for (Int16 set : {Int16{1}, Int16{2}}) {
+      for (int r = 1; r <= 4; ++r) {
+        float cap = 0, pow = 0;
+        GetLRVPCorrection(set, 1, 3.0f * (r - 1), SuctionAtVacuum(20), cap, pow);
+        EXPECT_NEAR(pow, set_power[set - 1][r - 1], 1e-6) << "set " << set << ", row " << r;
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -45,7 +45,6 @@ class LRVPSelectionTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     engine_test::EngineTest::SetUp();
-    InitLRVPTables();
     Model().NumComponents = 2;
     engine_test::SetComponent(1, 0, 18, kWaterSource);
     engine_test::SetComponent(2, 0, 29, kGasSource);

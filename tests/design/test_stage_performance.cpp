@@ -149,7 +149,6 @@ TEST_F(StagePerformanceTest, PumpStageConnections) {
     platform::ScopedSink scope(&quiet);
     ASSERT_TRUE(design::ReadVPX(KESTROVA_PGMFILES_DIR));
   }
-  design::InitLRVPTables();
   const Int16 pump = 10;
   float catalogue = 0;
   design::GetLRVPConnSize(pump, catalogue);

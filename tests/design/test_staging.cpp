@@ -464,7 +464,6 @@ class StagingPump : public StagingData {
   void SetUp() override {
     StagingData::SetUp();
     ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
-    InitLRVPTables();
     Model().LRVPLastStage = 1;
     Model().WaterSaturatedLRVP = 1;
     Model().CyclesOption = 0;

@@ -49,7 +49,8 @@ class ComponentDrawing : public drawingtest::DrawingTest {
     design::Model().DesignWindow.OptionUnits = 0;
     design::Model().DesignWindow.cmboInletHead = 0;
     design::Model().DesignWindow.cmboReturnHead = 0;
-    // Stage 2 an ejector, slot 2 a condenser, the pump catalogue's row 7.
+    // Stage 2 an ejector, slot 2 a condenser, the pump catalogue's row 7
+    // (package A 56 in, C 19 in, W 17 in, seal liquid connection 3/4 in).
     const float stage[][2] = {{8, 24}, {9, 7.5f}, {10, 30.25f}, {45, 6}, {47, 4}, {53, 2}};
     for (const auto& [col, v] : stage) design::Model().StageRes(2, static_cast<int>(col)) = v;
     for (int i = 0; i < 7; ++i) design::Model().CondRes(2, 17 + i) = 10.0f + static_cast<float>(i);
@@ -57,10 +58,6 @@ class ComponentDrawing : public drawingtest::DrawingTest {
                              {99, 10}, {100, 4}, {101, 5}, {102, 8},
                              {152, 30}, {153, 20}, {154, 60}, {155, 24}, {157, 120}, {158, 18}};
     for (const auto& [col, v] : cond) design::Model().CondRes(2, static_cast<int>(col)) = v;
-    design::LRVPDim(7, 1) = 48;
-    design::LRVPDim(7, 2) = 36;
-    design::LRVPDim(7, 3) = 24;
-    design::LRVPDim(7, 4) = 0.75f;
     design::Model().LRVPRes(1, 1) = 7;
     jetui::StageModel(2) = "4B";
     jetui::StageModel(1) = "LR-300";
@@ -191,9 +188,9 @@ TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {
 TEST_F(ComponentDrawing, PumpSealAndConnectionsStayInchesInMetric) {
   design::Model().DesignWindow.OptionUnits = 1;
   const auto f = Filled("NLRVP.CAD", [] { return PrepareLRVPDrawing(2); });
-  EXPECT_EQ(One(f, "A?"), "1219mm");
-  EXPECT_EQ(One(f, "C?"), "914mm");
-  EXPECT_EQ(One(f, "W?"), "610mm");
+  EXPECT_EQ(One(f, "A?"), "1422mm");  // 1422.4
+  EXPECT_EQ(One(f, "C?"), "483mm");   // 482.6
+  EXPECT_EQ(One(f, "W?"), "432mm");   // 431.8
   EXPECT_EQ(One(f, "SLC?"), "3/4\"");
   // Length mode, not pipe size: 24 in of suction would read in feet.
   EXPECT_EQ(One(f, "VI?"), "6\"");

@@ -26,8 +26,6 @@ namespace {
 class ResultsModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* letters[] = {"C", "B", "A", "AA", "AAA"};
-    for (int i = 1; i <= 5; ++i) properties::StageLetter(i) = letters[i - 1];
     design::Model().ClearRunResults();
     design::ClearCondDesignStatus();
     ASSERT_TRUE(fixture::LoadVPX(design::LRVPCatalogData{}));  // no pump named

@@ -28,14 +28,9 @@ bool Monotonic(const Table& t, int col, int dir) {
   return true;
 }
 
-class ProgramConstantsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(SetProgramConstants()); }
-};
-
 }  // namespace
 
-TEST_F(ProgramConstantsTest, StageLettersTubeMaterialsAndGauges) {
+TEST(ProgramConstants, StageLettersTubeMaterialsAndGauges) {
   const char* letters[] = {"C", "B", "A", "AA", "AAA"};
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(StageLetter(i), letters[i - 1]);
 
@@ -57,7 +52,7 @@ TEST_F(ProgramConstantsTest, StageLettersTubeMaterialsAndGauges) {
   for (int i = 2; i <= 18; ++i) EXPECT_LT(BWGThickness(i), BWGThickness(i - 1)) << i;
 }
 
-TEST_F(ProgramConstantsTest, PipeTable) {
+TEST(ProgramConstants, PipeTable) {
   ExpectShape(PipeTable, 20, 3, "PipeTable");
   EXPECT_TRUE(Monotonic(PipeTable, 1, 1));
   EXPECT_TRUE(Monotonic(PipeTable, 3, 1));
@@ -67,7 +62,7 @@ TEST_F(ProgramConstantsTest, PipeTable) {
   EXPECT_EQ(PipeTable(20, 3), 23.25f);
 }
 
-TEST_F(ProgramConstantsTest, DesignTablesShapes) {
+TEST(ProgramConstants, DesignTablesShapes) {
   ExpectShape(BaroDimTable, 39, 12, "BaroDimTable");
   ExpectShape(BaroWaterCapTable, 28, 2, "BaroWaterCapTable");
   ExpectShape(BaroVaporCapTable, 27, 5, "BaroVaporCapTable");
@@ -84,7 +79,7 @@ TEST_F(ProgramConstantsTest, DesignTablesShapes) {
   ExpectShape(VelocityHeadTable, 14, 3, "VelocityHeadTable");
 }
 
-TEST_F(ProgramConstantsTest, BarometricCondenserTables) {
+TEST(ProgramConstants, BarometricCondenserTables) {
   // Sizes 6 to 96 in; cast iron for rows 1 to 13 (sizes 6 to 16) only.
   EXPECT_EQ(BaroDimTable(1, 1), 6.0f);
   EXPECT_EQ(BaroDimTable(39, 1), 96.0f);
@@ -128,7 +123,7 @@ TEST_F(ProgramConstantsTest, BarometricCondenserTables) {
   EXPECT_EQ(VaporNozzleVelTable(14, 2), 100.0f);
 }
 
-TEST_F(ProgramConstantsTest, ShellAndPassLaneTables) {
+TEST(ProgramConstants, ShellAndPassLaneTables) {
   // Pairs of rows: the clearance is constant over each pair.
   for (int r = 1; r <= 11; r += 2) {
     EXPECT_EQ(ShellClearanceTable(r, 2), ShellClearanceTable(r + 1, 2)) << r;
@@ -148,7 +143,7 @@ TEST_F(ProgramConstantsTest, ShellAndPassLaneTables) {
   }
 }
 
-TEST_F(ProgramConstantsTest, EjectorTables) {
+TEST(ProgramConstants, EjectorTables) {
   // Entrainment ratio 0.8 at molecular weight 18 and 1 at 29.
   EXPECT_EQ(MWRatioCurve(8, 1), 18.0f);
   EXPECT_EQ(MWRatioCurve(8, 2), 0.8f);
@@ -183,39 +178,20 @@ TEST_F(ProgramConstantsTest, EjectorTables) {
   EXPECT_EQ(VelocityHeadTable(14, 2), 0.04f);
 }
 
-TEST(SetProgramConstants, ReadsThePumpCatalogueAfterThePipesAndStopsWhenItFails) {
-  StageLetter.Fill("");
-  PipeTable.Clear();
-  TubeMaterialK.Clear();
-  BaroDimTable.Clear();
+// The start-up step of the constant tables reads the pump catalogue, and the
+// program ends when it cannot.
+TEST(SetProgramConstants, ReportsWhetherThePumpCatalogueWasRead) {
   int calls = 0;
-  EXPECT_FALSE(SetProgramConstants([&] {
-    ++calls;
-    EXPECT_EQ(StageLetter(1), "C");
-    EXPECT_EQ(PipeTable(20, 1), 24.0f);
-    EXPECT_EQ(TubeMaterialK(1), 0.0f);
-    return false;
-  }));
-  EXPECT_EQ(calls, 1);
-  // The tables after the catalogue are not filled.
-  EXPECT_EQ(TubeMaterialK(1), 0.0f);
-  EXPECT_EQ(BaroDimTable(1, 1), 0.0f);
-
+  EXPECT_FALSE(SetProgramConstants([&] { return ++calls < 0; }));
   EXPECT_TRUE(SetProgramConstants([&] { return ++calls > 0; }));
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(TubeMaterialK(1), 26.0f);
-  EXPECT_EQ(BaroDimTable(1, 1), 6.0f);
+  EXPECT_TRUE(SetProgramConstants());
 }
 
 // ---------------------------------------------------------------------------
 // Design curves
 
-class DesignCurvesTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetCurveTables(); }
-};
-
-TEST_F(DesignCurvesTest, TablesShapesAndValues) {
+TEST(DesignCurves, TablesShapesAndValues) {
   ExpectShape(SteamCondCurve, 23, 2, "SteamCondCurve");
   ExpectShape(VaporCondCurve, 11, 2, "VaporCondCurve");
   ExpectShape(VaporVelocityCurve, 17, 2, "VaporVelocityCurve");
@@ -235,7 +211,7 @@ TEST_F(DesignCurvesTest, TablesShapesAndValues) {
   EXPECT_EQ(CurveFitCoef(8, 1), 4.60479f);
 }
 
-TEST_F(DesignCurvesTest, CondensingCoefficients) {
+TEST(DesignCurves, CondensingCoefficients) {
   EXPECT_FLOAT_EQ(SteamCondCoef(0.0f), 1350.0f);
   EXPECT_FLOAT_EQ(SteamCondCoef(1.0f), 20.0f);
   EXPECT_NEAR(SteamCondCoef(0.45f), 172.5f, 1e-3);  // between 40 and 50 percent
@@ -244,7 +220,7 @@ TEST_F(DesignCurvesTest, CondensingCoefficients) {
   EXPECT_FLOAT_EQ(VaporCondCoef(1.1f), 15.0f);
 }
 
-TEST_F(DesignCurvesTest, DesignVaporVelocity) {
+TEST(DesignCurves, DesignVaporVelocity) {
   EXPECT_FLOAT_EQ(DesignVaporVelocity(25.4f, 70.0f, 18.0f), 395.0f);  // 1 inHgA
   EXPECT_FLOAT_EQ(DesignVaporVelocity(762.0f, 70.0f, 18.0f), 159.0f);  // 30 inHgA
   // A molecular weight of 2 raises it by 9^0.4: 159 becomes 382.9, 395 is
@@ -258,7 +234,7 @@ TEST_F(DesignCurvesTest, DesignVaporVelocity) {
               1e-3);
 }
 
-TEST_F(DesignCurvesTest, CurveFitByPressure) {
+TEST(DesignCurves, CurveFitByPressure) {
   const float x = 2.0f;
   auto fit = [&](double f1, double f2, double f3, double f4, double f5) {
     const double u = std::log(2.0);

@@ -58,12 +58,7 @@ TEST(WaterProps, RangeLeavesOutputsUntouched) {
   EXPECT_NEAR(cp, 0.9987, 5e-5);
 }
 
-class PipeTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetPipeTable(); }
-};
-
-TEST_F(PipeTest, StandardPipeByNominalSize) {
+TEST(Pipe, StandardPipeByNominalSize) {
   const struct {
     float nominal_in, nominal, id, wall, od;
   } cases[] = {
@@ -85,7 +80,7 @@ TEST_F(PipeTest, StandardPipeByNominalSize) {
   }
 }
 
-TEST_F(PipeTest, StandardPipeByInsideDiameter) {
+TEST(Pipe, StandardPipeByInsideDiameter) {
   const struct {
     float id, nominal, wall, od;
   } cases[] = {
@@ -106,7 +101,7 @@ TEST_F(PipeTest, StandardPipeByInsideDiameter) {
   }
 }
 
-TEST_F(PipeTest, SizePipe) {
+TEST(Pipe, SizePipe) {
   const double velocity = 50.0;
   // The flow that needs an inside diameter of 0.3 in at 50 ft/s.
   const double flow = velocity * 0.3 * 0.3 * 3.14159 / (144.0 * 4.0);

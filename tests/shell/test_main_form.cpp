@@ -103,7 +103,6 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   EXPECT_EQ(properties::SteamRowCount, 147);
   EXPECT_GT(properties::PsatCount, 1000);
   EXPECT_FALSE(design::LRVPName(1).empty());
-  EXPECT_GT(design::LRVPConnSize(36), 0.0f);
   // The price data, the last step, ran through the loader the program gave.
   EXPECT_EQ(price_loads, 1);
   shell::SetPriceDataLoader(nullptr);
