@@ -30,7 +30,6 @@ PFDComponentsRec PFDComponents;
 namespace {
 
 constexpr double kPitch = 1.1875;
-constexpr double kCentreY = 2.875;
 constexpr double kTextHeight = 0.09375;
 constexpr double kSmallTextHeight = 0.078125;
 
