@@ -1,7 +1,8 @@
 #pragma once
-// The File menu that both design windows (input and results) carry: New,
-// Open, a separator, Save, Save As, a separator, Exit, each item calling the
-// window's command of the same name.
+// The File menu that the design windows (input and results) and the
+// thermo-compressor input window carry: New, Open, a separator, Save,
+// Save As, a separator, Exit, each item calling the window's command of the
+// same name.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <span>
 
+#include "jetui/jet_file_menu.h"
 #include "platform/message_sink.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
@@ -116,30 +117,12 @@ TCInput::~TCInput() = default;
 void TCInput::BuildMenus() {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName("menuBar");
-  mnuFile = menuBar->addMenu("&File");
-  mnuFile->setObjectName("mnuFile");
-  mnuNew = mnuFile->addAction("&New");
-  mnuOpen = mnuFile->addAction("&Open");
-  mnuFile->addSeparator();
-  mnuSave = mnuFile->addAction("&Save");
-  mnuSaveAs = mnuFile->addAction("Save &As");
-  mnuFile->addSeparator();
-  mnuExit = mnuFile->addAction("E&xit");
+  jetui::BuildJetFileMenu(this);
   mnuDesignSystem = menuBar->addAction("&Design Thermo Compressor");
   mnuHelp = menuBar->addAction("&Help");
-  mnuNew->setObjectName("mnuNew");
-  mnuOpen->setObjectName("mnuOpen");
-  mnuSave->setObjectName("mnuSave");
-  mnuSaveAs->setObjectName("mnuSaveAs");
-  mnuExit->setObjectName("mnuExit");
   mnuDesignSystem->setObjectName("mnuDesignSystem");
   mnuHelp->setObjectName("mnuHelp");
 
-  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
-  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
-  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
   connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 }
