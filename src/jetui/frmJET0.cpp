@@ -27,6 +27,7 @@
 #include "jetui/results_drawing_viewer.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/input_check.h"
+#include "jetui/company_block.h"
 #include "jetui/jet_file_menu.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -34,10 +35,8 @@
 #include "platform/message_sink.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
-#include "shell/decoration.h"
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
-#include "shell/settings.h"
 #include "shell/window_switching.h"
 
 namespace jetui {
@@ -236,29 +235,8 @@ QWidget* frmJET0::BuildInformationPanel() {
   layout->setSpacing(16);
   outer->addWidget(advert_, 1);
 
-  Image1[7] = new QLabel(AdvertizeFrameNew);
-  Image1[7]->setPixmap(shell::EjectorEmblem(200, 140));
-  Image1[7]->setAlignment(Qt::AlignCenter);
-  layout->addWidget(Image1[7]);
+  Image1[7] = AddCompanyBlock(layout, AdvertizeFrameNew);
 
-  const shell::InstallationSettings& s = shell::Settings();
-  auto* texts = new QVBoxLayout;
-  texts->addStretch(1);
-  auto* heading = new QLabel(Q(s.CompanyHeading), AdvertizeFrameNew);
-  QFont big = heading->font();
-  big.setPointSizeF(big.pointSizeF() * 1.6);
-  big.setBold(true);
-  heading->setFont(big);
-  texts->addWidget(heading);
-  auto* products = new QLabel(Q(s.CompanyAddressBlock[2]), AdvertizeFrameNew);
-  products->setWordWrap(true);
-  texts->addWidget(products);
-  texts->addSpacing(10);
-  for (int i = 0; i < 2; ++i) {
-    auto* line = new QLabel(Q(s.CompanyAddressBlock[static_cast<std::size_t>(i)]), AdvertizeFrameNew);
-    line->setWordWrap(true);
-    texts->addWidget(line);
-  }
   lblStopMessage = new QLabel(AdvertizeFrameNew);
   lblStopMessage->setObjectName("lblStopMessage");
   lblStopMessage->setWordWrap(true);
@@ -269,8 +247,6 @@ QWidget* frmJET0::BuildInformationPanel() {
   lblStopMessage->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   lblStopMessage->hide();
   outer->addWidget(lblStopMessage);
-  texts->addStretch(1);
-  layout->addLayout(texts, 1);
   return AdvertizeFrameNew;
 }
 

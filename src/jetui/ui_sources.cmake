@@ -3,4 +3,5 @@ list(APPEND JETUI_UI_SOURCES
   vapor_grids.cpp
   jet_help_texts.cpp
   frmJET0.cpp
-  jet_file_menu.cpp)
+  jet_file_menu.cpp
+  company_block.cpp)

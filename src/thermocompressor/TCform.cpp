@@ -19,16 +19,15 @@
 #include <QVBoxLayout>
 
 #include "drawing/drawing_panel.h"
+#include "jetui/company_block.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "platform/common_routines.h"
-#include "shell/decoration.h"
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
-#include "shell/settings.h"
 #include "shell/window_switching.h"
 #include "thermocompressor/TCInput.h"
 #include "thermocompressor/tc_check.h"
@@ -141,32 +140,7 @@ QWidget* TCform::BuildCompanyPanel() {
   auto* layout = new QHBoxLayout(AdvertizeFrameNew);
   Tight(layout, 12, 16);
 
-  auto* emblem = new QLabel(AdvertizeFrameNew);
-  emblem->setPixmap(shell::EjectorEmblem(200, 140));
-  emblem->setAlignment(Qt::AlignCenter);
-  layout->addWidget(emblem);
-
-  const shell::InstallationSettings& s = shell::Settings();
-  auto* texts = new QVBoxLayout;
-  texts->addStretch(1);
-  auto* heading = new QLabel(Q(s.CompanyHeading), AdvertizeFrameNew);
-  QFont big = heading->font();
-  big.setPointSizeF(big.pointSizeF() * 1.6);
-  big.setBold(true);
-  heading->setFont(big);
-  texts->addWidget(heading);
-  auto* products = new QLabel(Q(s.CompanyAddressBlock[2]), AdvertizeFrameNew);
-  products->setWordWrap(true);
-  texts->addWidget(products);
-  texts->addSpacing(10);
-  for (int i = 0; i < 2; ++i) {
-    auto* line =
-        new QLabel(Q(s.CompanyAddressBlock[static_cast<std::size_t>(i)]), AdvertizeFrameNew);
-    line->setWordWrap(true);
-    texts->addWidget(line);
-  }
-  texts->addStretch(1);
-  layout->addLayout(texts, 1);
+  jetui::AddCompanyBlock(layout, AdvertizeFrameNew);
   return AdvertizeFrameNew;
 }
 
