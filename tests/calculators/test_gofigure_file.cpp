@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/scratch_folder.h"
 #include "calculators/gofigure_file.h"
 #include "calculators/gofigure_print.h"
 #include "platform/files.h"
@@ -138,7 +139,7 @@ TEST(GoFigureFile, BrokenFilesAreRefusedWhole) {
 }
 
 TEST(GoFigureFile, FilesOnDiskAndTheirMessages) {
-  const fs::path dir = fs::temp_directory_path() / "kestrova_gofigure_file_test";
+  const fs::path dir = fixture::ScratchPath("gofigure");
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path file = dir / "CALC.GFR";

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "../common/scratch_folder.h"
 #include "design/condenser_design.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
@@ -223,7 +224,7 @@ TEST_F(ComponentDrawing, NothingDesignedLeavesEmptyTexts) {
 TEST_F(ComponentDrawing, MissingTemplateReportsItsLoadStatusAndLeavesNoDrawing) {
   ASSERT_EQ(PrepareJetDrawing(2, 0), 0);
   ASSERT_GT(DrawingModel.Lines.Count, 0);
-  const fs::path empty = fs::path(::testing::TempDir()) / "no_templates";
+  const fs::path empty = fixture::ScratchPath("no_templates");
   fs::create_directories(empty / "pgmfiles");
   shell::SetProgramFolders(empty, {});
   sink_.messages.clear();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "../common/scratch_folder.h"
 #include "drawing/drawing_file.h"
 #include "drawing_fixture.h"
 
@@ -28,7 +29,7 @@ class TemplateFile : public drawingtest::DrawingTest {
     return lines;
   }
   fs::path Write(const std::vector<std::string>& lines, const std::string& name = "DAMAGED.CAD") {
-    const fs::path p = fs::path(::testing::TempDir()) / name;
+    const fs::path p = fixture::ScratchPath(name);
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
     std::ofstream(p, std::ios::binary) << text;
@@ -88,7 +89,7 @@ TEST_F(TemplateFile, LfLinesAndANegativeCountAreAccepted) {
   lines.resize(151);
   std::string text;
   for (const std::string& l : lines) text += l + "\n";
-  const fs::path p = fs::path(::testing::TempDir()) / "LF.CAD";
+  const fs::path p = fixture::ScratchPath("LF.CAD");
   std::ofstream(p, std::ios::binary) << text;
   ASSERT_EQ(Load(p), 0);
   EXPECT_EQ(DrawingModel.AngularDims.Count, 0);
@@ -157,7 +158,7 @@ TEST_F(TemplateFile, DamagedCopiesAreRefusedWholeWithTheModelEmpty) {
 }
 
 TEST_F(TemplateFile, MissingFileShowsItsMessageOnceWithThePath) {
-  const fs::path missing = fs::path(::testing::TempDir()) / "NO SUCH DRAWING.CAD";
+  const fs::path missing = fixture::ScratchPath("NO SUCH DRAWING.CAD");
   EXPECT_EQ(Load(missing), 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text,
@@ -171,7 +172,7 @@ TEST_F(TemplateFile, ALoadLeavesPendingRecordsAndCountsItsLoads) {
   ASSERT_EQ(Load(drawingtest::Fixture("FIXTURE.CAD")), 0);
   EXPECT_EQ(DrawingModel.Lines.PendingCount, 1);
   EXPECT_EQ(DrawingModel.LoadSerial, serial + 1);
-  Load(fs::path(::testing::TempDir()) / "MISSING.CAD");
+  Load(fixture::ScratchPath("MISSING.CAD"));
   EXPECT_EQ(DrawingModel.LoadSerial, serial + 2);
 }
 

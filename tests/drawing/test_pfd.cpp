@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/scratch_folder.h"
 #include "drawing/drawing_model.h"
 #include "drawing/pfd.h"
 #include "drawing/print_drawing.h"
@@ -161,7 +162,7 @@ TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
       {"a pen beyond 16 bits", Replace(good, "1,0,0\r\n", "40000,0,0\r\n")},
       {"an empty file", ""},
   };
-  const auto dir = std::filesystem::temp_directory_path() / "kestrova_pfd_test";
+  const auto dir = fixture::ScratchPath("pfd");
   std::filesystem::create_directories(dir);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "../common/scratch_folder.h"
 #include "design/design_model.h"
 #include "drawing/drawing_model.h"
 #include "drawing/preliminary_drawings.h"
@@ -208,7 +209,7 @@ TEST_F(PrintDrawings, ACellWithoutADrawingStaysEmpty) {
 
 TEST_F(PrintDrawings, AFailingTemplateLeavesItsCellEmpty) {
   // A program folder whose pgmfiles/ holds the ejector template only.
-  const fs::path root = fs::temp_directory_path() / "kestrova_drawings_test";
+  const fs::path root = fixture::ScratchPath("drawings");
   fs::remove_all(root);
   fs::create_directories(root / "pgmfiles");
   fs::copy_file(fs::path(KESTROVA_PGMFILES_DIR) / "NJET.CAD", root / "pgmfiles" / "NJET.CAD");

@@ -3,13 +3,12 @@
 // bounded working lists and the text entity's colours.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <type_traits>
 
+#include "../common/scratch_folder.h"
 #include "drawing/text_engine.h"
 #include "drawing_fixture.h"
 
@@ -40,7 +39,7 @@ void LoadFontWithI(const StrokeFontRec& base, int strokes) {
     }
   }
   const std::filesystem::path file =
-      std::filesystem::path(::testing::TempDir()) / ("FONT_I_" + std::to_string(::getpid()) + ".DTA");
+      fixture::ScratchPath("FONT_I.DTA");
   std::ofstream(file, std::ios::binary) << text;
   ASSERT_TRUE(InitDrawing(file));
   std::filesystem::remove(file);
@@ -90,7 +89,7 @@ TEST(StrokeFontFile, ErrorsAreRefused) {
 TEST(StrokeFontFile, AFontThatCannotBeReadShowsTheMessage) {
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
-  const std::filesystem::path dir = ::testing::TempDir();
+  const std::filesystem::path dir = fixture::ScratchFolder::Path();
   std::ofstream(dir / "BADFONT.DTA", std::ios::binary) << FontText("", 100);
   for (const auto& p : {dir / "NOFONT.DTA", dir / "BADFONT.DTA"}) {
     sink.messages.clear();

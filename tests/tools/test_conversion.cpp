@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../common/scratch_folder.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "tools/conversion.h"
@@ -105,7 +106,7 @@ class ReaderFixture : public ::testing::Test {
  protected:
   void SetUp() override { scoped_ = std::make_unique<platform::ScopedSink>(&sink_); }
   bool Read(const std::string& text) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "CVRT_TEST.DTA";
+    const auto path = fixture::ScratchPath("CVRT_TEST.DTA");
     std::ofstream(path, std::ios::binary) << text;
     return ReadCvrt(path, tables_);
   }
@@ -160,7 +161,7 @@ TEST_F(ReaderFixture, DamagedFilesAreRefusedWholeWithTheMessage) {
 }
 
 TEST_F(ReaderFixture, WithoutTheFileTheResultIsTheTypedValue) {
-  EXPECT_FALSE(ReadCvrt(std::filesystem::path(::testing::TempDir()) / "NO_SUCH.DTA", tables_));
+  EXPECT_FALSE(ReadCvrt(fixture::ScratchPath("NO_SUCH.DTA"), tables_));
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, kCvrtReadMessage);
   EXPECT_EQ(tables_.CvrtCount(1), 0);
