@@ -22,12 +22,11 @@
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
+#include "jetui/company_block.h"
 #include "jetui/component_strip.h"
 #include "jetui/diagnostic_grid.h"
-#include "jetui/results_drawing_viewer.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/input_check.h"
-#include "jetui/company_block.h"
 #include "jetui/jet_file_menu.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"

@@ -263,7 +263,8 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
   Err = 0;
   std::string msg;
 
-  // Operating conditions: each value is read into the case, then tested. A box that holds no number is refused by name instead.
+  // Operating conditions: each value is read into the case, then tested. A
+  // box that holds no number is refused by name instead.
   bool numeric[8];
   for (int i = 0; i <= 7; ++i) numeric[i] = IsNumericBox(rec.txtInput(i));
   auto test = [&](int i, bool ok, const char* failure) {

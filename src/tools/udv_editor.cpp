@@ -91,7 +91,17 @@ bool UDVBoxPasses(int index, const std::string& text) {
 }
 
 bool StoreUDV(int row, const UDVVapor& v) {
-  return properties::StoreUDVRow(row, {F32(-row), v.T1, v.P1, v.T2, v.P2, v.T3, v.P3, v.MW, v.alcohol}, v.name);
+  properties::UDVRowValues values{};
+  values[kUDVId] = F32(-row);
+  values[kUDVT1] = v.T1;
+  values[kUDVP1] = v.P1;
+  values[kUDVT2] = v.T2;
+  values[kUDVP2] = v.P2;
+  values[kUDVT3] = v.T3;
+  values[kUDVP3] = v.P3;
+  values[kUDVMW] = v.MW;
+  values[kUDVAlcohol] = v.alcohol;
+  return properties::StoreUDVRow(row, values, v.name);
 }
 
 bool DeleteUDV(int row) { return properties::DeleteUDVRow(row); }

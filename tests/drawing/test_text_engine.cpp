@@ -38,8 +38,7 @@ void LoadFontWithI(const StrokeFontRec& base, int strokes) {
               "\r\n";
     }
   }
-  const std::filesystem::path file =
-      fixture::ScratchPath("FONT_I.DTA");
+  const std::filesystem::path file = fixture::ScratchPath("FONT_I.DTA");
   std::ofstream(file, std::ios::binary) << text;
   ASSERT_TRUE(InitDrawing(file));
   std::filesystem::remove(file);

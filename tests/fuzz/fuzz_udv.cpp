@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "../common/udv_fixture.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -12,15 +13,6 @@ struct Vapors {
   platform::Array2<float, 1, properties::kUDVMax, 0, 8> data;
   platform::Vec1<std::string, properties::kUDVMax> names;
 };
-
-// The rows in use, and rows above them cleared so that a read cannot pass
-// off old rows as its own (through the editor's changes, the only writers
-// besides the reader).
-void Clear() {
-  while (properties::UDVCount > 0) properties::DeleteUDVRow(properties::UDVCount);
-  for (int r = 1; r <= properties::kUDVMax; ++r) properties::StoreUDVRow(r, {}, "");
-  while (properties::UDVCount > 0) properties::DeleteUDVRow(properties::UDVCount);
-}
 
 std::unique_ptr<Vapors> Snapshot() {
   auto v = std::make_unique<Vapors>();
@@ -44,7 +36,9 @@ bool Same(const Vapors& a, const Vapors& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Clear();
+  // No vapors and every row cleared, so that a read cannot pass off old rows
+  // as its own.
+  fixture::ClearUDV();
   if (!properties::ReadUDV(fuzz::ScratchFile("UDV.DTA", fuzz::Text(data, size)))) return 0;
   FUZZ_CHECK(properties::UDVCount >= 0 && properties::UDVCount <= properties::kUDVMax);
 
@@ -55,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto bytes = platform::ReadBytes(written);
   FUZZ_CHECK(bytes && std::string(bytes->begin(), bytes->end()) == text);
 
-  Clear();
+  fixture::ClearUDV();
   FUZZ_CHECK(properties::ReadUDV(written));
   FUZZ_CHECK(Same(*Snapshot(), *first));
   FUZZ_CHECK(properties::UDVFileText() == text);

@@ -850,4 +850,3 @@ TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
 
 }  // namespace
 }  // namespace jetui::test
-
