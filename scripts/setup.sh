@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake g++ ninja-build qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
       libbenchmark-dev libmuparser-dev fonts-liberation2 python3-iapws python3-periodictable python3-numpy
-      python3-pint xvfb hershey-fonts-data clang libclang-rt-14-dev)
+      python3-pint xvfb hershey-fonts-data clang libclang-rt-14-dev poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -134,11 +134,16 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
   return page;
 }
 
+DrawingsHeader CurrentDrawingsHeader() { return CurrentHeader(); }
+
 int PrintPreliminaryDrawings(const DrawingsPrinter& printer) {
+  return PrintPreliminaryDrawings(printer, CurrentHeader());
+}
+
+int PrintPreliminaryDrawings(const DrawingsPrinter& printer, const DrawingsHeader& header) {
   const int last = jetui::LastComponentIndex;
   if (last < 0) return 0;
   const int entries = std::min(last + 1, jetui::kStripPlaces);
-  const DrawingsHeader header = CurrentHeader();
   int jobs = 0;
   for (int first = 1; first <= entries; first += kCellsPerPage) {
     platform::PageDevice* page = printer();

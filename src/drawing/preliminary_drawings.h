@@ -55,5 +55,11 @@ using DrawingsPrinter = std::function<platform::PageDevice*()>;
 // restored on every way out; a printer that reports a failure at the end of
 // a job throws std::runtime_error. Returns the number of print jobs.
 int PrintPreliminaryDrawings(const DrawingsPrinter& printer);
+// The same with a header of the caller's (a fixed date for pages that must
+// not change from one day to the next).
+int PrintPreliminaryDrawings(const DrawingsPrinter& printer, const DrawingsHeader& header);
+// The header the drawings print: the installation's company heading, the
+// design input's item, description and engineer, and today's date.
+DrawingsHeader CurrentDrawingsHeader();
 
 }  // namespace drawing

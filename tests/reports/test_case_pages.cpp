@@ -1,0 +1,95 @@
+// The printed documents of every reference case in tests/cases (the design
+// cases' specification sheet, quotation request with its text copy,
+// preliminary drawings and process flow diagram; the thermo-compressor
+// case's sheet and request with its copy), as the recording page device
+// keeps them, against the page text checked in beside the case as
+// <CASE>.<document>.txt. A text, label or stroke that moves fails here;
+// scripts/regen_case_pages.sh rewrites the pages on purpose, and the diff
+// shows what moved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../common/scratch_folder.h"
+#include "page_dump_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CasesDir() { return fs::path(KESTROVA_TEST_DIR) / ".." / "cases"; }
+
+// Every design (.JET) and thermo-compressor (.QTC) case of the folder.
+std::vector<std::string> CaseFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(CasesDir())) {
+    std::string ext = entry.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (ext == ".JET" || ext == ".QTC") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The first line where two documents part, with its number.
+std::string FirstDifference(const std::string& want, const std::string& got) {
+  std::istringstream a(want), b(got);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    const bool ma = static_cast<bool>(std::getline(a, la));
+    const bool mb = static_cast<bool>(std::getline(b, lb));
+    if (!ma && !mb) return "they differ in their last line's end only";
+    if (la != lb || ma != mb)
+      return "line " + std::to_string(line) + "\n  checked in: " + (ma ? la : "<end>") +
+             "\n  now:        " + (mb ? lb : "<end>");
+  }
+}
+
+class CasePages : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CasePages, AreUnchanged) {
+  const fs::path file = CasesDir() / GetParam();
+  const page_dump::CasePages pages =
+      page_dump::DumpCasePages(file, KESTROVA_PGMFILES_DIR, {}, fixture::ScratchFolder::Path());
+  ASSERT_TRUE(pages.ok) << pages.error;
+  // The documents printed now are those checked in, no more, no fewer.
+  const std::string prefix = file.stem().string() + ".";
+  std::vector<std::string> held, printed;
+  for (const auto& entry : fs::directory_iterator(CasesDir())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(".txt")) held.push_back(name);
+  }
+  for (const page_dump::Document& doc : pages.documents) printed.push_back(prefix + doc.name + ".txt");
+  std::sort(held.begin(), held.end());
+  std::sort(printed.begin(), printed.end());
+  EXPECT_EQ(held, printed) << "run scripts/regen_case_pages.sh";
+  for (const page_dump::Document& doc : pages.documents) {
+    const fs::path pinned = CasesDir() / (prefix + doc.name + ".txt");
+    if (!fs::exists(pinned)) continue;
+    const std::string want = ReadBytes(pinned);
+    EXPECT_TRUE(doc.text == want) << pinned.filename().string() << " differs at "
+                                  << FirstDifference(want, doc.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CasePages, ::testing::ValuesIn(CaseFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
+
+}  // namespace

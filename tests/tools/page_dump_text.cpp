@@ -1,0 +1,320 @@
+#include "page_dump_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "design/design_driver.h"
+#include "design/design_model.h"
+#include "design/program_data.h"
+#include "drawing/drawing_model.h"
+#include "drawing/pfd.h"
+#include "drawing/pfd_design.h"
+#include "drawing/preliminary_drawings.h"
+#include "drawing/render.h"
+#include "drawing/stroke_font.h"
+#include "drawing/text_engine.h"
+#include "jetui/component_strip.h"
+#include "jetui/input_check.h"
+#include "jetui/jet_files.h"
+#include "jetui/jet_input.h"
+#include "jetui/results_display.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "platform/program_paths.h"
+#include "reports/design_cases.h"
+#include "shell/settings.h"
+#include "shell/user_info.h"
+#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_files.h"
+#include "thermocompressor/tc_input.h"
+#include "thermocompressor/tc_print.h"
+
+namespace fs = std::filesystem;
+
+namespace page_dump {
+
+namespace {
+
+// The sender of the quotation requests.
+constexpr const char* kUserInfo[shell::kUserInfoFields] = {
+    "Acme Process Co.", "12 Refinery Row", "Suite 5",          "Port Able, TX 77999",
+    "(555) 010-2000",   "(555) 010-2001",  "j.smith@acme.example", "J. Smith"};
+
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// Whole twips; never "-0".
+std::string Twips(double v) {
+  const long long n = std::llround(v);
+  return std::to_string(n);
+}
+
+// Drawing units with four decimals; never "-0.0000".
+std::string Units(double v) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  std::string s = buf;
+  if (s == "-0.0000") s = "0.0000";
+  return s;
+}
+
+std::string Size(double points) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", points);
+  return buf;
+}
+
+// The texts a drawing draws in strokes, with the page they landed on.
+struct Label {
+  std::size_t page = 0;
+  drawing::StrokeTextCall call;
+};
+
+// Records the pages of one document: every print job on a device of its
+// own (pages end to end) and every stroke text traced while it is the
+// current job.
+class DocumentRecorder {
+ public:
+  DocumentRecorder() {
+    drawing::SetStrokeTextTrace([this](const drawing::StrokeTextCall& c) {
+      std::size_t before = 0;
+      for (std::size_t j = 0; j + 1 < jobs_.size(); ++j) before += jobs_[j]->pages.size();
+      const std::size_t page = jobs_.empty() ? 0 : before + jobs_.back()->pages.size() - 1;
+      labels_.push_back({page, c});
+    });
+  }
+  ~DocumentRecorder() { drawing::SetStrokeTextTrace(nullptr); }
+  DocumentRecorder(const DocumentRecorder&) = delete;
+  DocumentRecorder& operator=(const DocumentRecorder&) = delete;
+
+  platform::RecordingDevice* NewJob() {
+    jobs_.push_back(std::make_unique<platform::RecordingDevice>());
+    return jobs_.back().get();
+  }
+
+  std::string Text(const platform::RecordingSink& sink) const {
+    // A job's device starts with an empty page: a job that printed nothing
+    // leaves it, and it is no page of the document.
+    std::vector<const platform::RecordingDevice::Page*> pages;
+    for (const auto& job : jobs_) {
+      const bool blank = job->pages.size() == 1 && job->pages[0].texts.empty() && job->pages[0].strokes.empty();
+      for (const auto& p : job->pages) pages.push_back(blank ? nullptr : &p);
+    }
+    std::string out;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (!pages[i]) continue;
+      const auto& page = *pages[i];
+      out += "page " + std::to_string(++shown) + "\n";
+      const platform::FontSpec* font = nullptr;
+      for (const auto& t : page.texts) {
+        if (!font || !(*font == t.font)) {
+          font = &t.font;
+          out += "font " + Quoted(t.font.name) + " " + Size(t.font.size) + (t.font.bold ? " bold" : "") + "\n";
+        }
+        out += "text " + Twips(t.x) + " " + Twips(t.y) + " " + Quoted(t.text) + "\n";
+      }
+      for (const Label& l : labels_) {
+        if (l.page != i) continue;
+        const auto& c = l.call;
+        out += "label " + Units(c.X) + " " + Units(c.Y) + " " + Units(c.Height) + " " + std::to_string(c.Origin) +
+               " " + Units(c.Angle) + " " + Quoted(c.Text) + "\n";
+      }
+      int width = -1, style = -1;
+      for (const auto& s : page.strokes) {
+        if (s.width != width || s.style != style) {
+          width = s.width;
+          style = s.style;
+          out += "pen " + std::to_string(width) + " " + std::to_string(style) + "\n";
+        }
+        if (s.kind == platform::RecordingDevice::Stroke::kCircle)
+          out += "circle " + Twips(s.x1) + " " + Twips(s.y1) + " " + Twips(s.x2) + "\n";
+        else
+          out += "line " + Twips(s.x1) + " " + Twips(s.y1) + " " + Twips(s.x2) + " " + Twips(s.y2) + "\n";
+      }
+    }
+    for (const auto& m : sink.messages) out += "message " + Quoted(m.text) + "\n";
+    return out;
+  }
+
+ private:
+  std::vector<std::unique_ptr<platform::RecordingDevice>> jobs_;
+  std::vector<Label> labels_;
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Messages(const platform::RecordingSink& sink) {
+  std::string text;
+  for (const auto& m : sink.messages) text += (text.empty() ? "" : "; ") + m.text;
+  return text;
+}
+
+// The state every case starts from, whatever ran before it in the process.
+bool StartCase(const fs::path& pgmfiles) {
+  // The drawing templates are read from the program's folder.
+  shell::SetProgramFolders(pgmfiles.parent_path(), {});
+  shell::Settings() = shell::InstallationSettings{};
+  for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = kUserInfo[i - 1];
+  drawing::MonoPrint = 0;
+  drawing::DrawingDevice = nullptr;
+  drawing::ResetDrawingModel();
+  drawing::FillSheetSizes();
+  drawing::InitPens();
+  return drawing::InitDrawing(platform::FindNoCase(pgmfiles, "DRAWTEXT.DTA"));
+}
+
+// Runs one document's printing with its own recorder and messages.
+template <typename Print>
+Document Record(const std::string& name, Print print) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  DocumentRecorder recorder;
+  try {
+    print(recorder);
+  } catch (const std::exception& e) {
+    sink.messages.push_back({std::string("exception: ") + e.what(), platform::Buttons{}, {}});
+  }
+  return {name, recorder.Text(sink)};
+}
+
+// Reads and removes the text copy a request wrote.
+std::string TakeCopy(const fs::path& copy) {
+  std::string bytes = ReadBytes(copy);
+  std::error_code ec;
+  fs::remove(copy, ec);
+  return bytes;
+}
+
+CasePages DumpDesign(const fs::path& jet, const fs::path& pgmfiles, const fs::path& udv,
+                     const fs::path& scratch) {
+  CasePages out;
+  {
+    platform::RecordingSink sink;
+    platform::ScopedSink scope(&sink);
+    auto fail = [&](const std::string& why) {
+      out.error = why + (sink.messages.empty() ? "" : ": " + Messages(sink));
+      return out;
+    };
+    if (!StartCase(pgmfiles)) return fail("the stroke font could not be read");
+    fs::path vapors = udv;
+    if (vapors.empty()) {
+      vapors = platform::FindNoCase(jet.parent_path(), "UDV.DTA");
+      if (!fs::exists(vapors)) vapors = platform::FindNoCase(pgmfiles, "UDV.DTA");
+    }
+    if (!design::LoadProgramData(pgmfiles, vapors)) return fail("the program data could not be read");
+    jetui::JetInputRecord rec;
+    if (!jetui::ReadJetFile(jet, rec)) return fail("the case could not be read");
+    jetui::JetInput = rec;
+    jetui::JetFileName = jet.filename().string();
+    jetui::JetFileTitle = jet.filename().string();
+    platform::Int16 err = 0;
+    jetui::CheckInput(jetui::JetInput, err);
+    if (err != 0) return fail("the input check failed");
+    for (int s = 1; s <= 5; ++s) jetui::StageModel(s).clear();
+    for (int n = 1; n <= 3; ++n) jetui::CondenserModel(n).clear();
+    const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+    if (!outcome.Completed) return fail("the design did not complete");
+    jetui::BuildJetResultsTexts(design::Model().NStages, jetui::JetInput.OptionUnits == 1);
+    jetui::BuildComponentStrip();
+    if (!drawing::ReadPFDData(platform::FindNoCase(pgmfiles, "PFD.DTA")))
+      return fail("the flow diagram's symbols could not be read");
+  }
+  // The design run's messages belong to the design's own output; from here
+  // each document records those of its printing.
+
+  out.documents.push_back(Record("sheet", [](DocumentRecorder& r) {
+    reports::DataSheetCase c = reports::DataSheetCaseFromDesign();
+    c.Date = kFixedPrintDate;
+    reports::PrintDataSheetPage(*r.NewJob(), reports::BuildDataSheet(c));
+  }));
+  const fs::path copy = scratch / (jet.stem().string() + ".TXT");
+  out.documents.push_back(Record("request", [&](DocumentRecorder& r) {
+    reports::QuotationCase c = reports::QuotationCaseFromDesign();
+    c.Date = kFixedPrintDate;
+    reports::PrintQuotationRequestPage(*r.NewJob(), c, copy);
+  }));
+  out.documents.push_back({"request_copy", TakeCopy(copy)});
+  out.documents.push_back(Record("drawings", [](DocumentRecorder& r) {
+    drawing::DrawingsHeader h = drawing::CurrentDrawingsHeader();
+    h.Date = kFixedPrintDate;
+    drawing::PrintPreliminaryDrawings([&r] { return r.NewJob(); }, h);
+  }));
+  out.documents.push_back(Record("pfd", [](DocumentRecorder& r) {
+    drawing::PFDDesign d = drawing::PFDDesignFromResults(design::Model().NStages);
+    d.PrintDate = kFixedPrintDate;
+    drawing::BuildPFD(d, [&r] { return r.NewJob(); });
+  }));
+  out.ok = true;
+  return out;
+}
+
+CasePages DumpThermoCompressor(const fs::path& qtc, const fs::path& pgmfiles, const fs::path& scratch) {
+  namespace tc = thermocompressor;
+  CasePages out;
+  tc::TCPrintCase c;
+  {
+    platform::RecordingSink sink;
+    platform::ScopedSink scope(&sink);
+    auto fail = [&](const std::string& why) {
+      out.error = why + (sink.messages.empty() ? "" : ": " + Messages(sink));
+      return out;
+    };
+    if (!StartCase(pgmfiles)) return fail("the stroke font could not be read");
+    if (!design::LoadProgramData(pgmfiles)) return fail("the program data could not be read");
+    tc::TCInputRecord rec;
+    platform::Int16 changed = 0;
+    tc::ResetTCInput(rec, changed);
+    if (!tc::ReadTCFile(qtc, rec)) return fail("the case could not be read");
+    tc::TCInput = rec;
+    if (tc::CheckTCInput() != 0) return fail("the input check failed");
+    if (!tc::DesignTC().ok) return fail("the design failed");
+    tc::TCData.TCFileName = qtc.filename().string();
+    tc::TCData.TCFileTitle = qtc.filename().string();
+    c = tc::CurrentTCPrintCase(kFixedPrintDate);
+  }
+  out.documents.push_back(Record("sheet", [&](DocumentRecorder& r) { tc::PrintTCSpecSheet(*r.NewJob(), c); }));
+  const fs::path copy = scratch / (qtc.filename().string() + ".TXT");
+  out.documents.push_back(
+      Record("request", [&](DocumentRecorder& r) { tc::PrintTCQuotationRequest(r.NewJob(), c, copy); }));
+  out.documents.push_back({"request_copy", TakeCopy(copy)});
+  out.ok = true;
+  return out;
+}
+
+}  // namespace
+
+CasePages DumpCasePages(const fs::path& case_file, const fs::path& pgmfiles, const fs::path& udv,
+                        const fs::path& scratch) {
+  std::string ext = case_file.extension().string();
+  for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (ext == ".QTC") return DumpThermoCompressor(case_file, pgmfiles, scratch);
+  return DumpDesign(case_file, pgmfiles, udv, scratch);
+}
+
+}  // namespace page_dump

@@ -1,0 +1,59 @@
+#pragma once
+// The printed documents of a case as page text, one record per line, as the
+// developer tool page_dump writes them. Shared by the tool and by the test
+// that holds the pages checked in beside the reference cases.
+//
+// A design case (.JET) gives five documents: the specification sheet, the
+// quotation request, the request's text copy, the preliminary drawings and
+// the process flow diagram. A thermo-compressor case (.QTC) gives three:
+// its specification sheet, its quotation request and the request's text
+// copy. Whatever depends on the machine or the day is fixed: the date
+// printed on the pages, the installation's settings (their defaults), the
+// user information, and the file title (the case's file name, no folder).
+//
+// The page text, per document:
+//   page N                       each page, from 1
+//   font "NAME" SIZE [bold]      the font of the texts that follow
+//   text X Y "TEXT"              a printed text at (X, Y) twips from the
+//                                page's top-left corner
+//   label X Y H O A "TEXT"       a text of a drawing, drawn in strokes: its
+//                                position and height in drawing units (four
+//                                decimals), origin code and angle in degrees
+//   pen W S                      the width and line style of the strokes
+//                                that follow
+//   line X1 Y1 X2 Y2             a stroke, twips from the top-left corner
+//   circle X Y R                 a circle, twips
+//   message "TEXT"               a message the printing raised
+// Twips are rounded to whole numbers. A page lists its texts, then its
+// labels, then its strokes, each in the order they were drawn; a font or
+// pen line appears where the value changes and at the start of each page.
+// The text copy is kept as the program writes it (Windows-1252, CR LF).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace page_dump {
+
+struct Document {
+  std::string name;  // the file suffix: "sheet", "request", "request_copy", "drawings", "pfd"
+  std::string text;
+};
+
+struct CasePages {
+  bool ok = false;
+  std::string error;  // why the case could not be printed
+  std::vector<Document> documents;
+};
+
+// The documents of `case_file` (.JET or .QTC, by its extension in any
+// case), with the data files of `pgmfiles` and, for a design, the
+// user-defined vapors of `udv` (when empty: a UDV.DTA beside the case, else
+// the one of `pgmfiles`). The text copies are written into `scratch`, which
+// must exist, and removed once read.
+CasePages DumpCasePages(const std::filesystem::path& case_file, const std::filesystem::path& pgmfiles,
+                        const std::filesystem::path& udv, const std::filesystem::path& scratch);
+
+// The date every dumped page prints.
+inline constexpr const char* kFixedPrintDate = "Jan 02, 2026";
+
+}  // namespace page_dump
