@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 constexpr double kQuarterTurn = 282.74333886 / 180.0;
-constexpr int kNoSplit = 11;
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
