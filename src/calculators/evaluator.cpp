@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/numbers.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 constexpr double kQuarterTurn = 282.74333886 / 180.0;
-constexpr int kNoSplit = 11;
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -54,11 +54,13 @@ std::string Operation(float l, char op, float r) {
   throw EvalError("Overflow: " + what + " lies beyond the range of 32-bit numbers");
 }
 
-// The result of one operation rounded to 32 bits; beyond the range is an overflow.
-float Store(double d, const std::string& what) {
-  if (std::isnan(d)) throw EvalError("Invalid operation: " + what + " has no numeric result");
+// The result of one operation rounded to 32 bits; beyond the range is an
+// overflow. The description of the operation is built only for an error:
+// a long sum combines thousands of terms.
+float Store(double d, float l, char op, float r) {
+  if (std::isnan(d)) throw EvalError("Invalid operation: " + Operation(l, op, r) + " has no numeric result");
   float f = platform::F32(d);
-  if (!std::isfinite(f)) Overflow(what);
+  if (!std::isfinite(f)) Overflow(Operation(l, op, r));
   return f;
 }
 
@@ -69,19 +71,19 @@ float Combine(float l, char op, float r) {
       if (a == 0.0 && b < 0.0) throw EvalError("Division by zero in " + Operation(l, op, r));
       if (a < 0.0 && b != std::trunc(b))
         throw EvalError("Negative number raised to a non-integer power: " + Operation(l, op, r));
-      return Store(std::pow(a, b), Operation(l, op, r));
-    case '*': return Store(a * b, Operation(l, op, r));
+      return Store(std::pow(a, b), l, op, r);
+    case '*': return Store(a * b, l, op, r);
     case '/':
       if (b == 0.0) throw EvalError("Division by zero in " + Operation(l, op, r));
-      return Store(a / b, Operation(l, op, r));
-    case '+': return Store(a + b, Operation(l, op, r));
-    case '-': return Store(a - b, Operation(l, op, r));
+      return Store(a / b, l, op, r);
+    case '+': return Store(a + b, l, op, r);
+    case '-': return Store(a - b, l, op, r);
     case '\\':
     case '%': {
       // Both operands are first rounded to whole numbers, halves to even.
       double ia = platform::RoundHalfEven(a), ib = platform::RoundHalfEven(b);
       if (ib == 0.0) throw EvalError("Division by zero in " + Operation(l, op, r));
-      return Store(op == '\\' ? std::trunc(ia / ib) : std::fmod(ia, ib), Operation(l, op, r));
+      return Store(op == '\\' ? std::trunc(ia / ib) : std::fmod(ia, ib), l, op, r);
     }
     default: break;
   }
@@ -154,15 +156,13 @@ float Evaluator::Eval(std::string_view raw, int depth) {
   const std::string_view text = TrimView(raw);
   if (text.empty()) return 0.0f;
 
-  // Scan for the loosest operator at parenthesis depth 0; among equal ones
-  // the rightmost, so that equal operators group from the left. A sign where
-  // an operand is expected is unary, and the sign of an exponent ("1E-05")
-  // belongs to its number.
+  // Find the binary operators at parenthesis depth 0. A sign where an operand
+  // is expected is unary, and the sign of an exponent ("1E-05") belongs to
+  // its number; neither splits the text.
   enum class Num { kNone, kMantissa, kAfterExponent };
   int parens = 0;
   bool operand_expected = true;
-  int best = kNoSplit;
-  std::size_t split = 0;
+  std::vector<std::size_t> ops;
   Num num = Num::kNone;
   int digits = 0, points = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -192,12 +192,9 @@ float Evaluator::Eval(std::string_view raw, int depth) {
       operand_expected = false;
       continue;
     }
-    if (int prec = Precedence(c)) {
+    if (Precedence(c)) {
       const bool sign = (c == '+' || c == '-') && operand_expected;
-      if (!sign && prec <= best) {
-        best = prec;
-        split = i;
-      }
+      if (!sign) ops.push_back(i);
       operand_expected = true;
       num = Num::kNone;
       continue;
@@ -218,16 +215,41 @@ float Evaluator::Eval(std::string_view raw, int depth) {
     operand_expected = false;
   }
   if (parens != 0) throw EvalError("Missing ) in '" + std::string(text) + "'");
+  if (ops.empty()) return Operand(text, depth);
 
-  if (best < kNoSplit) {
-    const char op = text[split];
-    const float l = Eval(text.substr(0, split), depth + 1);
+  // Operands and operators from left to right. An operator waits until the
+  // next one binds no tighter; then it combines, so that the loosest
+  // operator is applied last and equal operators group from the left, "^"
+  // included: 8/4/2 is 1, 2^3^2 is 64. This loop, not a recursion, walks a
+  // long sum, so only brackets, signs and function calls count as depth.
+  std::vector<float> values;
+  std::vector<char> waiting;
+  auto reduce = [&] {
+    const float r = values.back();
+    values.pop_back();
+    values.back() = Combine(values.back(), waiting.back(), r);
+    waiting.pop_back();
+  };
+  auto operand = [&](std::size_t from, std::size_t to) {
+    const std::string_view part = TrimView(text.substr(from, to - from));
+    values.push_back(part.empty() ? 0.0f : Operand(part, depth));
+  };
+  operand(0, ops.front());
+  for (std::size_t k = 0; k < ops.size(); ++k) {
+    const char op = text[ops[k]];
+    while (!waiting.empty() && Precedence(waiting.back()) >= Precedence(op)) reduce();
     TraceText += ' ';
     TraceText += op;
-    const float r = Eval(text.substr(split + 1), depth + 1);
-    return Combine(l, op, r);
+    waiting.push_back(op);
+    operand(ops[k] + 1, k + 1 < ops.size() ? ops[k + 1] : text.size());
   }
+  while (!waiting.empty()) reduce();
+  return values.front();
+}
 
+// An operand: a text without a binary operator outside brackets, trimmed and
+// not empty.
+float Evaluator::Operand(std::string_view text, int depth) {
   if (text.front() == '(' && text.back() == ')') {
     TraceText += " (";
     const float v = Eval(text.substr(1, text.size() - 2), depth + 1);
@@ -245,7 +267,7 @@ float Evaluator::Eval(std::string_view raw, int depth) {
   if (text.back() == ')' && text.size() >= 5) {
     const std::size_t open = text.find('(');
     std::string name;
-    for (std::size_t i = 0; i <= open; ++i) name += Lower(text[i]);
+    for (std::size_t i = 0; i <= open && i < 5; ++i) name += Lower(text[i]);
     static constexpr std::string_view kNames[] = {"sin(", "cos(", "tan(", "sqr(", "exp(",
                                                   "ln(",  "log(", "asn(", "atn("};
     for (std::string_view known : kNames) {
@@ -286,10 +308,10 @@ float Evaluator::CallFunction(const std::string& name, float x) {
   else if (name == "log(") d = ALOG10(a);
   else if (name == "asn(") d = ASN(a) * to_degrees;
   else if (name == "atn(") d = std::atan(a) * to_degrees;
-  const std::string call = name + ResultText(x) + ")";
-  if (!std::isfinite(d)) throw EvalError("Invalid argument: " + call + " has no finite result");
+  auto call = [&] { return name + ResultText(x) + ")"; };
+  if (!std::isfinite(d)) throw EvalError("Invalid argument: " + call() + " has no finite result");
   float f = platform::F32(d);
-  if (!std::isfinite(f)) Overflow(call);
+  if (!std::isfinite(f)) Overflow(call());
   return f;
 }
 

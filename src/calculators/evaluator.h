@@ -58,8 +58,9 @@ std::string ResultText(float v);
 // text is not a number or lies beyond the 32-bit range.
 float ConstantValue(const std::string& text);
 
-// The deepest nesting EvaluateExpr follows before it gives up with
-// "Expression too complex".
+// The deepest nesting of brackets, function calls and signs EvaluateExpr
+// follows before it gives up with "Expression too complex". The number of
+// operators does not count: a sum of any length evaluates.
 constexpr int kMaxDepth = 300;
 
 // The evaluation state of the calculator window and its recursive evaluation.
@@ -77,6 +78,7 @@ class Evaluator {
 
  private:
   float Eval(std::string_view text, int depth);
+  float Operand(std::string_view text, int depth);
   float CallFunction(const std::string& name, float x);
 };
 

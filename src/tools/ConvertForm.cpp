@@ -55,6 +55,10 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   Text1[1]->setObjectName("Text1_1");
   Text1[1]->setReadOnly(true);
   Text1[1]->setFocusPolicy(Qt::NoFocus);
+  // Wide enough for the longest result CVRT gives.
+  Text1[1]->setMinimumWidth(Text1[1]->fontMetrics().horizontalAdvance(
+                                QString(static_cast<int>(kCvrtResultWidth), QChar('0'))) +
+                            Text1[1]->textMargins().left() + Text1[1]->textMargins().right() + 12);
   const char* captions[2] = {"Convert From", "Convert To"};
   auto* grid = new QGridLayout(frame);
   grid->addWidget(Label2, 0, 0);

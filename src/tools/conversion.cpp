@@ -118,6 +118,9 @@ bool ParseCvrt(const std::string& data, CvrtTables& tables) {
     staging.units[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(row - 1)] = std::move(u);
     staging.count[static_cast<std::size_t>(c - 1)] = static_cast<Int16>(row);
   }
+  // An empty file (or one of blanks and line ends) holds no unit at all:
+  // damaged, not an empty table.
+  if (previous == 0) return false;
   tables = std::move(staging);
   return true;
 }
@@ -169,7 +172,11 @@ std::string CVRT(const CvrtTables& tables, int category, int from, int to, const
   if (y < 1000) spec = 20.4;
   if (y < 100) spec = 20.6;
   if (y < 1) spec = 20.9;
-  return platform::Trim(shell::FormatFixed(y, spec));
+  std::string text = platform::Trim(shell::FormatFixed(y, spec));
+  // Beyond the box (1e308 has 309 digits before the point): the general
+  // text form, an exponent form for such magnitudes.
+  if (text.size() > kCvrtResultWidth) text = platform::GeneralTextTrim(y);
+  return text;
 }
 
 }  // namespace tools

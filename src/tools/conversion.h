@@ -3,6 +3,7 @@
 // 21 categories of at most 20 units each, read from CVRT.DTA; a value v in a
 // unit is A^B x (v + C) + D in its category's base unit.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ struct CvrtTables {
 bool operator==(const CvrtTables::Unit& a, const CvrtTables::Unit& b);
 
 // Reads the records of the file's text into `tables`, which start empty. A
+// file without a single record (empty, or blanks and line ends only), a
 // record whose category is outside 1..21, a 21st unit of a category, a
 // category that appears again after another one, a field of the wrong type
 // or a record cut short by the end of the data is a damaged file: false,
@@ -64,11 +66,17 @@ bool WriteCvrt(const CvrtTables& tables, std::string& out);
 double ToBase(const CvrtTables::Unit& u, double x);
 double FromBase(const CvrtTables::Unit& u, double base);
 
+// The characters the result box shows: the width of the result's fixed form.
+inline constexpr std::size_t kCvrtResultWidth = 20;
+
 // Converts the value box's text from unit row `from` to unit row `to` of
 // `category` and formats the result: 2 decimals, 4 below 1000, 6 below 100,
-// 9 below 1 (every negative result too). A text that is not wholly a number
-// ("." as the decimal point) and a result that is not a finite number give
-// the one blank " ".
+// 9 below 1 (every negative result too). A result whose fixed form is longer
+// than kCvrtResultWidth (from 1e17, or -1e9 and below) is shown in the
+// general text form instead: seven significant digits with an exponent
+// ("1E+308", "-1.234568E+09"). A text that is not wholly a number ("." as
+// the decimal point) and a result that is not a finite number give the one
+// blank " ".
 std::string CVRT(const CvrtTables& tables, int category, int from, int to, const std::string& value);
 
 }  // namespace tools

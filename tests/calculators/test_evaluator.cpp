@@ -84,8 +84,6 @@ TEST(EvaluateExpr, FailuresNameTheirCause) {
     std::string description;
   };
   const std::string deep = std::string(10000, '(') + "1" + std::string(10000, ')');
-  std::string long_sum = "1";
-  for (int i = 0; i < 5000; ++i) long_sum += "+1";
   const FailCase cases[] = {
       {"1/0", "Division by zero in 1 / 0"},
       {"0^-1", "Division by zero in 0 ^ -1"},
@@ -114,7 +112,6 @@ TEST(EvaluateExpr, FailuresNameTheirCause) {
       {"1.2.3", "Error evaluating '1.2.3' as a constant."},
       {deep, "Expression too complex"},
       {std::string(10000, '-') + "1", "Expression too complex"},
-      {long_sum, "Expression too complex"},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.expr.substr(0, 40));
@@ -140,12 +137,54 @@ TEST(EvaluateExpr, FailuresNameTheirCause) {
   }
 }
 
-TEST(EvaluateExpr, ModestNestingStillEvaluates) {
-  Evaluator ev;
-  EXPECT_EQ(ev.EvaluateExpr(std::string(100, '(') + "2" + std::string(100, ')')), 2.0f);
-  std::string sum = "1";
-  for (int i = 0; i < 99; ++i) sum += "+1";
-  EXPECT_EQ(ev.EvaluateExpr(sum), 100.0f);
+std::string Repeat(const std::string& piece, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += piece;
+  return s;
+}
+
+// Brackets, function calls and signs count towards the nesting limit; the
+// number of operators does not, however long the expression.
+TEST(EvaluateExpr, LongExpressionsEvaluateAndDeepNestingIsRefused) {
+  struct DepthCase {
+    std::string expr;
+    const char* result;  // nullptr: "Expression too complex"
+  };
+  const int max = kMaxDepth;
+  const DepthCase cases[] = {
+      {"1" + Repeat("+1", 301), "302"},
+      {"1" + Repeat("+1", 9999), "10000"},
+      {"1" + Repeat("+1", 99999), "100000"},
+      {Repeat("-1", 10000), "-10000"},
+      {"2" + Repeat("*1", 9999), "2"},
+      {"2" + Repeat("^1", 9999), "2"},
+      {Repeat("(1*2)+", 9999) + "(1*2)", "20000"},
+      {std::string(max, '(') + "1" + Repeat("+1", 9999) + std::string(max, ')'), "10000"},
+      {std::string(max, '(') + "2" + std::string(max, ')'), "2"},
+      {std::string(max + 1, '(') + "2" + std::string(max + 1, ')'), nullptr},
+      {std::string(max, '-') + "2", "2"},
+      {std::string(max + 1, '-') + "2", nullptr},
+      {Repeat("sqr(", max) + "1" + std::string(max, ')'), "1"},
+      {Repeat("sqr(", max + 1) + "1" + std::string(max + 1, ')'), nullptr},
+      {Repeat("(-", max / 2) + "1" + std::string(max / 2, ')'), "1"},
+      {Repeat("(-", max / 2 + 1) + "1" + std::string(max / 2 + 1, ')'), nullptr},
+  };
+  for (const DepthCase& c : cases) {
+    SCOPED_TRACE(c.expr.substr(0, 40) + "... (" + std::to_string(c.expr.size()) + " characters)");
+    Evaluator ev;
+    if (c.result) {
+      float v = 0;
+      ASSERT_NO_THROW(v = ev.EvaluateExpr(c.expr));
+      EXPECT_EQ(ResultText(v), c.result);
+    } else {
+      try {
+        ev.EvaluateExpr(c.expr);
+        ADD_FAILURE() << "no error";
+      } catch (const EvalError& e) {
+        EXPECT_EQ(std::string(e.what()), "Expression too complex");
+      }
+    }
+  }
 }
 
 TEST(EvaluateExpr, EveryOperationIsRoundedTo32Bits) {

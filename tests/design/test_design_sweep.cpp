@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "../common/design_finite.h"
 #include "design/condenser_design.h"
 #include "design/design_columns.h"
 #include "test_design_driver_support.h"
@@ -82,30 +83,6 @@ jetui::JetInputRecord RandomCase(std::mt19937& rng) {
   return r;
 }
 
-template <typename Array>
-bool AllFinite(const Array& a, int rows, int cols) {
-  for (int i = 1; i <= rows; ++i)
-    for (int j = 1; j <= cols; ++j)
-      if (!std::isfinite(a(i, j))) return false;
-  return true;
-}
-
-bool ResultsFinite() {
-  const DesignModel& m = Model();
-  if (!AllFinite(m.StageRes, kMaxStages, kStageResColumns)) return false;
-  if (!AllFinite(m.StageComp, kMaxStages, kMaxComponents)) return false;
-  if (!AllFinite(m.CondRes, 3, kCondResColumns)) return false;
-  if (!AllFinite(m.LRVPRes, kLRVPResRows, kLRVPResColumns)) return false;
-  for (int s = 1; s <= 3; ++s)
-    for (int k = 1; k <= 2; ++k)
-      for (int i = 1; i <= kMaxComponents; ++i)
-        if (!std::isfinite(m.CondComp(s, k, i))) return false;
-  for (int r = 0; r <= 3; ++r)
-    for (int c = 0; c <= 2; ++c)
-      if (!std::isfinite(m.UtilSummary(r, c))) return false;
-  return true;
-}
-
 bool SlotPresent(int slot) {
   return (slot == 1 ? Model().CondPresent1 : slot == 2 ? Model().CondPresent2 : Model().CondPresent3) > 0;
 }
@@ -165,7 +142,7 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
       continue;
     }
     ++completed;
-    EXPECT_TRUE(ResultsFinite()) << where << " completed with a value that is not a number";
+    EXPECT_EQ(fixture::FirstNonFiniteFigure(Model()), "") << where << " completed with a value that is not a number";
     for (int slot = 1; slot <= 3; ++slot) {
       if (!SlotPresent(slot)) continue;
       ++condensers;

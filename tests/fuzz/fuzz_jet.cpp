@@ -1,7 +1,7 @@
 // Design files (.JET): a file that reads is written and read again to the
 // same case and the same bytes; a case that passes the input check is
-// designed, and the design ends (a hang is a finding of the fuzzer's time
-// limit).
+// designed, the design ends (a hang is a finding of the fuzzer's time limit)
+// and, when it completes, holds only finite figures.
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,14 +2,16 @@
 // into RARorore.DTA, MULTIPLE.PRC, TUBE.PRC and JETPRC.PRC, written into a
 // scratch program folder and loaded. A load either fails whole (level 0, the
 // staging tables dropped) or gives tables that the price calculations can be
-// run over without a fault.
+// run over without a fault, every figure of every price a finite number.
 #include <stdlib.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,20 @@ const fs::path& Folder() {
 }
 
 void Put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// Every figure of a price is a finite number (0 where nothing is priced);
+// the figures are named in order by `names`.
+void Finite(std::initializer_list<float> figures, const char* names, const std::string& what) {
+  int n = 0;
+  for (float f : figures) {
+    ++n;
+    if (!std::isfinite(f)) {
+      std::fprintf(stderr, "FUZZ PROPERTY BROKEN: %s: figure %d of (%s) is %g\n", what.c_str(), n, names,
+                   static_cast<double>(f));
+      std::abort();
+    }
+  }
+}
 
 }  // namespace
 
@@ -75,7 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every figure the calculations can reach, over the keys a design gives.
   for (float s : {1.0f, 2.0f, 50.0f, 130.0f, 131.0f, 660.0f}) {
     for (platform::Int16 stage = 1; stage <= 4; ++stage) {
-      for (platform::Int16 m = 1; m <= 3; ++m) reports::PriceEjector(stage, m, s, 6, 4, 1, prices);
+      for (platform::Int16 m = 1; m <= 3; ++m) {
+        const reports::EjectorPrice p = reports::PriceEjector(stage, m, s, 6, 4, 1, prices);
+        Finite({p.MaterialCost, p.Hours, p.Cost, p.Weight}, "material cost, hours, cost, weight",
+               "ejector stage " + std::to_string(stage) + ", material " + std::to_string(m) + ", size " +
+                   std::to_string(s));
+      }
     }
   }
   reports::CondenserPriceCase c;
@@ -86,7 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     c.ConstructionCode = code;
     c.TubeMaterial = static_cast<platform::Int16>(code * 2);
     c.ProcessSide = c.TubeSheet = c.WaterSide = static_cast<platform::Int16>(code % 4);
-    reports::PriceCondenser(c, prices);
+    const reports::CondenserPrice p = reports::PriceCondenser(c, prices);
+    Finite({p.CostLessTubes, p.WeightLessTubes, p.Hours, p.TubePricePerFoot, p.TubeCost, p.TubeWeight,
+            p.TotalCost, p.TotalWeight},
+           "cost less tubes, weight less tubes, hours, tube price per foot, tube cost, tube weight, total "
+           "cost, total weight",
+           "condenser of construction code " + std::to_string(code));
   }
   return 0;
 }

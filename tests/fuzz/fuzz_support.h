@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "../common/design_finite.h"
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
@@ -102,12 +103,16 @@ inline jetui::JetInputRecord ReferenceCase(const char* name) {
 enum class DesignOutcome { Refused, Completed, Stopped };
 
 // The input check of the case and, when it passes, the design run, as the
-// Design command makes them, on the program's design model.
+// Design command makes them, on the program's design model. A design that
+// completes must hold only finite figures: the first other one is a finding.
 inline DesignOutcome CheckAndDesign(jetui::JetInputRecord& rec) {
   platform::Int16 err = 0;
   jetui::CheckInput(rec, err);
   if (err != 0) return DesignOutcome::Refused;
-  return design::DesignSystem(design::Model()).Completed ? DesignOutcome::Completed : DesignOutcome::Stopped;
+  if (!design::DesignSystem(design::Model()).Completed) return DesignOutcome::Stopped;
+  const std::string figure = fixture::FirstNonFiniteFigure(design::Model());
+  if (!figure.empty()) Fail(__FILE__, __LINE__, ("a completed design holds " + figure).c_str());
+  return DesignOutcome::Completed;
 }
 
 }  // namespace fuzz

@@ -1,6 +1,7 @@
 // The pump catalogue (VPX.DTA): an image that decodes encodes back to the
 // same catalogue; every pump of a catalogue that decoded is looked up across
-// its curve, and a design with a pump last stage runs on it and ends.
+// its curve, and a design with a pump last stage runs on it and ends (with
+// only finite figures when it completes).
 #include "fuzz_support.h"
 
 namespace {

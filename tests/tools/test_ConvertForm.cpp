@@ -142,15 +142,30 @@ TEST_F(ConvertWindow, CloseBoxDiscardsTheWindowAndTheTableIsReadAgain) {
   EXPECT_EQ(Result(), "7.000000");
 }
 
-TEST_F(ConvertWindow, MissingTableGivesItsMessage) {
-  std::filesystem::remove(folder_ / "pgmfiles" / "CVRT.DTA");
-  w_->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Open();
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, kCvrtReadMessage);
-  w_->Text1[0]->setText("42");
-  EXPECT_EQ(Result(), "42.000000");
+TEST_F(ConvertWindow, MissingOrEmptyTableGivesItsMessage) {
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty ? "0 bytes" : "missing");
+    sink_.messages.clear();
+    std::filesystem::remove(folder_ / "pgmfiles" / "CVRT.DTA");
+    if (empty) std::ofstream(folder_ / "pgmfiles" / "CVRT.DTA", std::ios::binary);
+    w_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Open();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, kCvrtReadMessage);
+    w_->Text1[0]->setText(empty ? "43" : "42");
+    EXPECT_EQ(Result(), empty ? "43.000000" : "42.000000");
+  }
+}
+
+TEST_F(ConvertWindow, AResultTooLongForItsBoxIsShownWithAnExponent) {
+  w_->Text1[0]->setText("1e308");
+  EXPECT_EQ(Result(), "1E+308");
+  w_->Text1[0]->setText("1e16");
+  EXPECT_EQ(Result(), "10000000000000000.00");
+  // The box shows a result of its full width whole.
+  const QLineEdit* box = w_->Text1[1];
+  EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(Result()));
 }
 
 }  // namespace

@@ -47,6 +47,25 @@ TEST(Conversion, ResultFormatsFollowTheSizeOfTheResult) {
   EXPECT_EQ(CVRT(zero, 1, 1, 1, "5"), " ");
 }
 
+// A fixed form longer than the box (20 characters) gives the general text
+// form; up to that width the fixed form stays.
+TEST(Conversion, ResultsTooLongForTheBoxTakeAnExponent) {
+  const CvrtTables t = OneUnit();
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e308", "1E+308"},
+      {"-1e308", "-1E+308"},
+      {"1.5e17", "1.5E+17"},
+      {"1e16", "10000000000000000.00"},
+      {"-123456789", "-123456789.000000000"},
+      {"-1234567890", "-1.234568E+09"},
+      {"1e-300", "0.000000000"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(CVRT(t, 1, 1, 1, value), text) << value;
+    EXPECT_LE(std::string(text).size(), kCvrtResultWidth) << value;
+  }
+}
+
 TEST(Conversion, ExactConversionsThroughTheShippedFile) {
   CvrtTables t;
   ASSERT_TRUE(ReadCvrt(Shipped(), t));
@@ -143,6 +162,8 @@ TEST_F(ReaderFixture, DamagedFilesAreRefusedWholeWithTheMessage) {
       {"split category", "1,\"a\",\"a\",1,1,0,0\r\n2,\"b\",\"b\",1,1,0,0\r\n1,\"c\",\"c\",1,1,0,0\r\n"},
       {"text for a number", "1,\"a\",\"a\",one,1,0,0\r\n"},
       {"record cut short", "1,\"a\",\"a\",1,1\r\n"},
+      {"0 bytes", ""},
+      {"blanks and line ends only", "  \r\n\r\n "},
   };
   for (const auto& [what, text] : cases) {
     sink_.messages.clear();
