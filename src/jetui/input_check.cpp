@@ -61,6 +61,10 @@ constexpr const char* kFoulingMsg = "Overall fouling factor outside the range.";
 
 // Loads and molecular weights the design can take.
 constexpr float kMaxLoadLbPerHour = 1000000.0f;  // 453,592 kg/h
+// The design counts a component of 0.0001 lb/h or less in a stage as a
+// trace and leaves it out, so a gas that small leaves later stages without
+// any load to design for. A gas row with a load carries at least this much.
+constexpr float kMinGasLoadLbPerHour = 0.001f;  // 0.00045 kg/h
 constexpr float kMinMolWeight = 2.0f;
 constexpr float kMaxMolWeight = 1000.0f;
 
@@ -175,10 +179,15 @@ std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField
     return "Molecular weight, non-condensible loads " + RowText(row) +
            ": outside the range (2 - 1000).";
   }
-  if (std::isfinite(v) && v >= 0.0f && v <= kMaxLoadLbPerHour) return std::nullopt;
   const std::string name = field == LoadField::Condensible ? "Condensible load, "
                                                            : "Non-condensible load, ";
-  return name + RowText(row) + ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,592 kg/hr).";
+  if (!(std::isfinite(v) && v >= 0.0f && v <= kMaxLoadLbPerHour))
+    return name + RowText(row) + ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,592 kg/hr).";
+  if (field == LoadField::Gas && v > 0.0f && v < kMinGasLoadLbPerHour)
+    return name + RowText(row) +
+           ": below 0.001 lbs/hr (0.00045 kg/hr), the smallest load the program designs; enter 0 "
+           "to leave the row out.";
+  return std::nullopt;
 }
 
 void ChkLoadBox(const JetInputRecord& rec, LoadField field, int row, Int16& Err) {

@@ -52,7 +52,8 @@ CondenserChoice CondenserChoiceOf(Int16 OptionCondenserType);
 std::optional<std::string> VaporIDProblem(const std::string& text, int row);
 // The range rule of the load tables: a load (condensible or
 // non-condensible, standard column) from 0 to 1,000,000 lb/h (453,592 kg/h),
-// a finite number; a molecular weight of a non-condensible, when its box is
+// a finite number, and a non-condensible load that is not 0 at least
+// 0.001 lb/h (0.00045 kg/h); a molecular weight of a non-condensible, when its box is
 // not empty, from 2 to 1,000. Returns the message naming the row (0..9)
 // when the box breaks it; a box that is not a number is left to the numeric
 // check.

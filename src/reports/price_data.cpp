@@ -1,6 +1,7 @@
 #include "reports/price_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "jetui/results_display.h"
 #include "platform/files.h"
@@ -33,7 +34,10 @@ float PriceTable::At(int c, float x) const {
   Int16 status = 0;
   float y = 0.0f;
   shell::TableInterp(*this, rows_, cols_, x, status, 1, c, y, 0);
-  return y;
+  // A table the price file did not fill has no segment to interpolate on
+  // (its keys are all 0, so the slope is 0 / 0): it prices nothing, and the
+  // pricing reports a zero figure as incomplete.
+  return std::isfinite(y) ? y : 0.0f;
 }
 
 namespace {
@@ -48,6 +52,16 @@ std::optional<platform::SequentialReader> OpenSequential(const fs::path& path) {
 struct Failure {
   std::string why;
 };
+
+// The next number as the 32-bit value the tables keep; a number beyond the
+// range of one is refused like a text where a number belongs.
+std::optional<float> ReadPrice(platform::SequentialReader& in) {
+  const std::optional<double> v = in.ReadNumber();
+  if (!v) return std::nullopt;
+  const float f = platform::F32(*v);
+  if (!std::isfinite(f)) return std::nullopt;
+  return f;
+}
 
 }  // namespace
 
@@ -75,7 +89,10 @@ std::optional<float> GetMultiplier(const fs::path& multiple_prc, const std::stri
     if (!number) return std::nullopt;
     auto name = in->ReadText();
     if (!name) return std::nullopt;
-    if (name->find(Key) != std::string::npos) return platform::F32(*number);
+    if (name->find(Key) == std::string::npos) continue;
+    const float value = platform::F32(*number);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
   }
 }
 
@@ -117,9 +134,9 @@ PriceLoadResult ReadPriceFiles(const fs::path& program_folder, PriceData& data) 
     for (int od = 1; od <= 8; ++od) {
       for (int m = 1; m <= 6; ++m) {
         for (int g = 1; g <= 5; ++g) {
-          auto v = tin->ReadNumber();
+          auto v = ReadPrice(*tin);
           if (!v) throw Failure{tube.string() + ": fewer than 380 numbers, or one that is not a number"};
-          data.TubePrice[static_cast<std::size_t>(m - 1)](g, od) = platform::F32(*v);
+          data.TubePrice[static_cast<std::size_t>(m - 1)](g, od) = *v;
         }
       }
     }
@@ -137,9 +154,9 @@ PriceLoadResult ReadPriceFiles(const fs::path& program_folder, PriceData& data) 
         PriceTable& table = data.Tables[t];
         for (int r = 1; r <= table.Rows(); ++r) {
           for (int c = 1; c <= table.Cols(); ++c) {
-            auto v = jin->ReadNumber();
+            auto v = ReadPrice(*jin);
             if (!v) throw Failure{jet.string() + ": section " + head + " is short or holds a value that is not a number"};
-            table(r, c) = platform::F32(*v);
+            table(r, c) = *v;
           }
         }
         break;

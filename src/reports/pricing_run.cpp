@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "design/design_model.h"
 #include "jetui/component_strip.h"
@@ -78,6 +79,23 @@ void PutHeadingBox(std::vector<std::string>& L, const PricingCase& c, const Pric
   PlaceText(-1, Line(L, 8), in.EGNumber, 59);
 }
 
+// Figures that overflow (huge table values times a multiplier) are not
+// prices: all of them become 0, which marks the pricing incomplete, so that
+// no page shows a figure that is not a number.
+bool AllFinite(std::initializer_list<float> figures) {
+  return std::all_of(figures.begin(), figures.end(), [](float v) { return std::isfinite(v); });
+}
+
+void ZeroUnlessFinite(EjectorPrice& p) {
+  if (!AllFinite({p.MaterialCost, p.Hours, p.Cost, p.Weight})) p = EjectorPrice{};
+}
+
+void ZeroUnlessFinite(CondenserPrice& p) {
+  if (!AllFinite({p.CostLessTubes, p.WeightLessTubes, p.Hours, p.TubePricePerFoot, p.TubeCost,
+                  p.TubeWeight, p.TotalCost, p.TotalWeight}))
+    p = CondenserPrice{};
+}
+
 // The number at the start of a design box (0 when it holds none).
 float BoxNumber(const std::string& text) {
   return platform::LeadingNumberIsFinite(text) ? F32(platform::LeadingNumber(text)) : 0.0f;
@@ -121,7 +139,8 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   // is not priced here.
   if (c.PumpLastStage && c.NStages >= 1) r.Complete = false;
   for (const EjectorPriceCase& e : EjectorPriceCases(c)) {
-    const EjectorPrice p = PriceEjectorCase(e, prices);
+    EjectorPrice p = PriceEjectorCase(e, prices);
+    ZeroUnlessFinite(p);
     PlaceRow(Line(L, 22 - e.Stage), p.MaterialCost, p.Hours, p.Cost, p.Weight);
     r.TotalMaterials = F32(r.TotalMaterials + p.MaterialCost);
     r.TotalHours = F32(r.TotalHours + p.Hours);
@@ -137,7 +156,8 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   const int present = (c.Slots[1].Present ? 1 : 0) + (c.Slots[2].Present ? 1 : 0) + (c.Slots[3].Present ? 1 : 0);
   if (static_cast<int>(slots.size()) != present) r.Complete = false;
   for (const CondenserSlotCase& sc : slots) {
-    const CondenserPrice p = PriceCondenser(sc.Case, prices);
+    CondenserPrice p = PriceCondenser(sc.Case, prices);
+    ZeroUnlessFinite(p);
     const float less_materials = F32(p.CostLessTubes - F32(prices.BLABOR * p.Hours));
     const float materials = F32(p.TubeCost + less_materials);
     const int first = sc.Slot == 3 ? 22 : sc.Slot == 2 ? 26 : 30;
@@ -154,6 +174,7 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
     if (!(p.CostLessTubes > 0) || !(p.TubeCost > 0)) r.Complete = false;
   }
 
+  if (!AllFinite({r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight})) r.Complete = false;
   if (r.Complete)
     PlaceRow(Line(L, 34), r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight);
   else

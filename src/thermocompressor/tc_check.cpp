@@ -1,5 +1,7 @@
 #include "thermocompressor/tc_check.h"
 
+#include <cmath>
+
 #include "platform/message_sink.h"
 #include "properties/steam_states.h"
 #include "thermocompressor/tc_design.h"
@@ -18,8 +20,25 @@ constexpr float kSuctionMin = 3.8f, kSuctionMax = 25.0f;
 constexpr float kDischargeMax = 45.0f;
 constexpr float kMotiveMin = 50.0f, kMotiveMax = 250.0f;
 constexpr float kTempMax = 500.0f;
+// The largest load the system design takes as well (453,592 kg/h).
+constexpr float kLoadMax = 1000000.0f;
 
 float Value(const std::string& box) { return F32(platform::LeadingNumber(box)); }
+
+// A box's number beyond the range of a number ("1e999", "1e39") reads as
+// not finite here, where Value reads it as 0.
+bool FiniteValue(const std::string& box) {
+  return platform::LeadingNumberIsFinite(box) && std::isfinite(Value(box));
+}
+
+// The load line of a box, empty when the load passes.
+std::string_view LoadProblem(const std::string& box) {
+  if (!FiniteValue(box)) return kLoadMaxLine;
+  const float load = Value(box);
+  if (!(load > 0.0f)) return kLoadLine;
+  if (load > kLoadMax) return kLoadMaxLine;
+  return {};
+}
 
 bool SuctionInRange(float p) { return p >= kSuctionMin && p <= kSuctionMax; }
 bool MotiveInRange(float p) { return p >= kMotiveMin && p <= kMotiveMax; }
@@ -86,7 +105,7 @@ Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray) {
   }
 
   const float load = Value(rec.txtInput(kLoad));
-  if (!(load > 0.0f)) fail(kLoadLine);
+  if (const std::string_view line = LoadProblem(rec.txtInput(kLoad)); !line.empty()) fail(line);
 
   if (result == 1 || warned) platform::ShowMessage(msg, platform::Buttons::OK);
 
@@ -138,7 +157,7 @@ void ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, Int16& Result
       break;
     }
     case kLoad:
-      if (!(v > 0.0f)) fail(kLoadLine);
+      if (const std::string_view line = LoadProblem(rec.txtInput(kLoad)); !line.empty()) fail(line);
       break;
     default:
       return;

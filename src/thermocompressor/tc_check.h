@@ -5,7 +5,7 @@
 // Limits (standard units): suction 3.8 to 25 psia; suction temperature from
 // saturation to 500 deg F (0 = saturation); discharge above the suction and
 // at most 45 psia; motive 50 to 250 psig; motive temperature 0 or at least
-// saturation; load above 0. A saturation temperature is looked up only for a
+// saturation; load above 0 and at most 1,000,000 lb/h. A saturation temperature is looked up only for a
 // pressure inside its range, so a check never raises a steam-table message.
 #include <string>
 #include <string_view>
@@ -30,6 +30,8 @@ inline constexpr std::string_view kMotiveTempWarningLine =
     "Motive temperature less than saturation! Changed to saturation and continuing.";
 inline constexpr std::string_view kLoadLine =
     "The load (#/hr of steam) must be greater than zero!";
+inline constexpr std::string_view kLoadMaxLine =
+    "Load (mass flow rate of steam) outside the range: (0 - 1,000,000 #/hr, 0 - 453,592 kg/hr)";
 
 // Saturation temperature (deg F) of the suction at SuctionPsia and of the
 // motive steam at MotivePsig, both at 51.7147 mmHg per psi; 0 when the

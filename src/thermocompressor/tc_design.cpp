@@ -38,6 +38,20 @@ struct TCFault {
   std::string cause;
 };
 
+// A steam look-up beyond the steam data shows the steam table's own message;
+// that message ends the design alone: nothing computed from beyond the table
+// is used, and no second message follows it.
+class SteamLimitWatch {
+ public:
+  bool Hit() const { return properties::SteamLimitReports() != at_start_; }
+  void Check() const {
+    if (Hit()) throw TCFault{std::string(kTCSteamLimitCause)};
+  }
+
+ private:
+  int at_start_ = properties::SteamLimitReports();
+};
+
 float Finite(double v, const char* what) {
   const float f = F32(v);
   if (!std::isfinite(f)) throw TCFault{std::string("a non-finite ") + what};
@@ -132,6 +146,7 @@ std::string TCDesignation(float SuctionSize, float DischargeSize) {
 
 TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seams) {
   platform::CommandScope scope;
+  const SteamLimitWatch steam;
   TCDesignResult res;
   PipeSizer pipes(seams);
   try {
@@ -165,6 +180,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
         SpecificVolume(properties::PressUnitsToMmHgA(motive_psig, kUnitPsig), t_motive);
     float t_suction = suction_temp;
     const float vs = SpecificVolume(ps, t_suction);
+    steam.Check();
 
     // Outlet-velocity iteration: the model's outlet velocity V must match
     // the velocity in the discharge connection it leads to.
@@ -176,6 +192,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
       mi.motive_temp = motive_temp;
       mi.suction_temp = suction_temp;
       const TCStageModelOutput mo = Model(mi);
+      steam.Check();
       motive_temp = mo.motive_temp;
       suction_temp = mo.suction_temp;
       ml = Finite(mo.ratio, "motive-to-load ratio");
@@ -221,6 +238,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     mi.given = ml_corrected;
     mi.ratio_given = true;
     const TCStageModelOutput fin = Model(mi);
+    steam.Check();
     const float efficiency = Finite(fin.efficiency, "compression efficiency");
     const float discharge_temp = Finite(fin.discharge_temp, "discharge temperature");
     const float cr = Finite(fin.compression_ratio, "compression ratio");
@@ -287,12 +305,15 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     res.suction_volume = vs;
     res.discharge_volume = vd;
     for (int col = 1; col <= 60; ++col) Finite(row(col), "result");
+    steam.Check();
     res.ok = true;
   } catch (const TCFault& fault) {
     res.ok = false;
     res.row = TCStageResRow{};
-    res.failure = std::string(kTCDesignFailed) + fault.cause;
-    platform::ShowMessage(res.failure, platform::Buttons::OK);
+    res.steam_limit = steam.Hit();
+    res.failure = std::string(kTCDesignFailed) +
+                  (res.steam_limit ? std::string(kTCSteamLimitCause) : fault.cause);
+    if (!res.steam_limit) platform::ShowMessage(res.failure, platform::Buttons::OK);
   }
   return res;
 }

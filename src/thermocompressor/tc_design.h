@@ -50,6 +50,7 @@ void ClearTCResults();
 
 inline constexpr int kTCMaxPasses = 100;
 inline constexpr std::string_view kTCDesignFailed = "The thermo compressor could not be designed: ";
+inline constexpr std::string_view kTCSteamLimitCause = "a steam state lies beyond the steam data";
 
 // One pass of the outlet-velocity iteration.
 struct TCPass {
@@ -69,6 +70,7 @@ struct TCPass {
 struct TCDesignResult {
   bool ok = false;
   std::string failure;          // the whole message when not ok
+  bool steam_limit = false;     // ended by the steam table's limit message (failure not shown)
   TCStageResRow row{};          // all 0 when not ok
   Int16 body_type = 0;          // 1, 8 or 9
   float compression_ratio = 0;  // Pd / Ps
@@ -104,9 +106,10 @@ void CalcTCDimensions(Int16 BodyType, float Size, float T, float Ns, float Nd, f
 std::string TCDesignation(float SuctionSize, float DischargeSize);
 
 // Designs the accepted input (see TCInputArray). A design that cannot finish
-// (the model finds no ratio, a steam state outside the steam data, the
-// outlet velocity unsettled after 100 passes, an arithmetic fault) shows its
-// failure message once and returns no result.
+// (the model finds no ratio, the outlet velocity unsettled after 100 passes,
+// an arithmetic fault) shows its failure message once and returns no result.
+// A steam look-up beyond the steam data ends the design with the steam
+// table's own message alone: no result, and no message of the design's.
 TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seams = nullptr);
 
 // TCData.TCInputArray designed into TCStageRes and TCStageModel (both

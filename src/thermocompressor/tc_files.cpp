@@ -89,7 +89,20 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
     if (pos < 0 || pos >= static_cast<double>(list.items.size())) return kInvalidValue;
     staging.*list.position = static_cast<Int16>(pos);
   }
-  for (int i = 0; i <= 5; ++i) MoveVariables(staging, i);
+  // Both columns as written: converting again would move the values the
+  // case was saved with (10 psia typed, saved as 0.6895 bar, would come
+  // back as 10.0004 psia). Only a standard box the file left empty is
+  // filled from its metric box, since the checks and the design read the
+  // standard column.
+  for (int i = 0; i <= 5; ++i) {
+    if (!platform::Trim(staging.txtInput(i)).empty() || platform::Trim(staging.txtInputA(i)).empty())
+      continue;
+    TCInputRecord from_metric;
+    from_metric.OptionUnits = 1;
+    from_metric.txtInputA(i) = staging.txtInputA(i);
+    MoveVariables(from_metric, i);
+    staging.txtInput(i) = from_metric.txtInput(i);
+  }
   return std::nullopt;
 }
 

@@ -12,8 +12,9 @@
 // Number lines hold the number with a blank before it when it is not
 // negative and a blank after it. A line break inside a text is written as a
 // blank. A file is parsed whole into a staging record and adopted only when
-// it passes; the column not chosen by the file's units option is recomputed
-// from the chosen one. Writes replace the old file only when complete.
+// it passes; both columns are taken as written, and only a standard box the
+// file left empty (with its metric box filled) is converted from the metric
+// one. Writes replace the old file only when complete.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -201,4 +201,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReferenceCases, ::testing::ValuesIn(kCases),
                            return name.substr(0, name.find('.'));
                          });
 
+// TWO_STAGE_HS.JET at 400 mmHgA with air alone: 0.0001 lb/h is a trace the
+// design leaves out, so no stage would have a load; the check refuses it
+// and names the row, and the smallest load it names designs.
+class TinyGasLoad : public driver_test::DesignRunTest {};
+
+TEST_F(TinyGasLoad, RefusedByTheCheckAndTheSmallestLoadDesigns) {
+  jetui::JetInputRecord rec;
+  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "TWO_STAGE_HS.JET", rec));
+  rec.txtInput(0) = "400";
+  rec.txtCpph(0) = "";  // no water
+  rec.txtCpph(1) = "";  // no methanol
+  rec.txtNCpph(1) = "";  // air alone
+  rec.txtNCpph(0) = "0.0001";
+  Int16 err = 0;
+  jetui::CheckInput(rec, err);
+  EXPECT_EQ(err, 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "Non-condensible load, row 1: below 0.001 lbs/hr (0.00045 kg/hr), the smallest load the "
+            "program designs; enter 0 to leave the row out.\r\n");
+
+  for (const char* suction : {"400", "1"}) {
+    SCOPED_TRACE(suction);
+    sink.messages.clear();
+    rec.txtInput(0) = suction;
+    rec.txtNCpph(0) = "0.001";
+    Prepare(rec);
+    EXPECT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
+  }
+}
+
 }  // namespace

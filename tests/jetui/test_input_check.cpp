@@ -330,6 +330,9 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
   const std::string cond = "Condensible load, row 3" + kLoad;
   const std::string gas = "Non-condensible load, row 2" + kLoad;
   const std::string mw = "Molecular weight, non-condensible loads row 2" + kMW;
+  const std::string tiny =
+      "Non-condensible load, row 2: below 0.001 lbs/hr (0.00045 kg/hr), the smallest load the "
+      "program designs; enter 0 to leave the row out.";
   const Case cases[] = {
       {Cond, 0, "-5", water.c_str()},       // a negative water load
       {Cond, 0, "1E+39", water.c_str()},    // infinite as a single
@@ -340,6 +343,10 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
       {Gas, 1, "-0.5", gas.c_str()},
       {Gas, 1, "2E+6", gas.c_str()},
       {Gas, 1, "25", nullptr},
+      {Gas, 1, "0.0001", tiny.c_str()},     // the design ended in NaN
+      {Gas, 1, "0.000999", tiny.c_str()},
+      {Gas, 1, "0.001", nullptr},
+      {Gas, 1, "0", nullptr},               // no load: the row is skipped
       {MW, 1, "1E-6", mw.c_str()},          // the design ended in NaN
       {MW, 1, "1.99", mw.c_str()},
       {MW, 1, "2", nullptr},

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -408,6 +409,43 @@ TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
     EXPECT_FALSE(out.Printed);
   }
   EXPECT_TRUE(sink.messages.empty());
+}
+
+// A price table the file did not fill (a misspelt "DATA CASTJETS" header
+// leaves it zero), or figures beyond the range of a number: the stage is
+// priced 0, the pricing is incomplete, and no page shows a figure that is
+// not a number.
+TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
+  struct Case {
+    const char* name;
+    void (*change)(PriceData&);
+  };
+  const Case cases[] = {
+      {"the cast body table empty", [](PriceData& p) { p.Tables[CASTJETS] = PriceTable(32, 10); }},
+      {"every table empty", [](PriceData& p) { p.Tables = PriceData().Tables; }},
+      {"a multiplier that overflows the material cost", [](PriceData& p) { p.AMFSTEEL = 3e38f; }},
+  };
+  // "NaN", "inf", "-Infinity" as a word of its own ("information" is fine).
+  const std::regex kNotANumber("(^|[^a-z])-?(nan|inf|infinity)([^a-z]|$)", std::regex::icase);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    platform::RecordingSink sink;
+    platform::ScopedSink scope(&sink);
+    PriceData p = Fixture();
+    k.change(p);
+    Jobs jobs;
+    const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND", jobs.Opener(), p);
+    EXPECT_FALSE(out.Result.Complete);
+    EXPECT_EQ(out.Result.Breakdown[19], At({{4, "B............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+    EXPECT_EQ(out.Result.Breakdown[20], At({{4, "C............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+    EXPECT_EQ(out.Result.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+    ASSERT_EQ(jobs.devices.size(), 3u);
+    for (const auto& d : jobs.devices)
+      for (const auto& page : d->pages)
+        for (const std::string& line : page.Lines()) EXPECT_FALSE(std::regex_search(line, kNotANumber)) << line;
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, kIncompletePricingMessage);
+  }
 }
 
 TEST(PricingRun, IncompleteMessageOnceBeforeTheSheet) {

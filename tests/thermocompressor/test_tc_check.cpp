@@ -69,6 +69,13 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{{4, "300"}}, 0, {tc::kMotiveTempWarningLine}},  // a warning alone
       {{{5, "0"}}, 1, {tc::kLoadLine}},
       {{{5, ""}}, 1, {tc::kLoadLine}},
+      // Loads up to the system design's 1,000,000 lb/h; beyond it, or beyond
+      // any number, the range line.
+      {{{5, "1000000"}}, 0, {}},
+      {{{5, "1000001"}}, 1, {tc::kLoadMaxLine}},
+      {{{5, "1e12"}}, 1, {tc::kLoadMaxLine}},
+      {{{5, "1e39"}}, 1, {tc::kLoadMaxLine}},   // beyond a 32-bit number
+      {{{5, "1e999"}}, 1, {tc::kLoadMaxLine}},  // beyond any number
       {{{0, "3.79"}}, 1, {tc::kSuctionPressureLine}},
       {{{0, "3.8"}}, 0, {}},
       {{{0, "25"}, {2, "30"}}, 0, {}},
@@ -157,6 +164,9 @@ TEST_F(TCCheck, ChkTxtInputTable) {
       {4, "0", kBase, 0, {}},
       {4, "300", {"10", "", "", "20", "", ""}, 0, {}},  // motive out of range: no look-up
       {5, "0", kBase, 1, tc::kLoadLine},
+      {5, "1000000", kBase, 0, {}},
+      {5, "1e12", kBase, 1, tc::kLoadMaxLine},
+      {5, "1e39", kBase, 1, tc::kLoadMaxLine},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("index " + std::to_string(c.index) + " text " + c.text);

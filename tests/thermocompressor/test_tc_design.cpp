@@ -310,8 +310,6 @@ TEST_F(TCDesign, FailuresEndTheDesignWithTheirCause) {
        "a zero pipe velocity"},
       {"a non-finite pipe velocity", Saturated(10, 15, 250, 100), nan_velocity,
        "a non-finite pipe velocity"},
-      {"a motive temperature beyond the steam data", Input(10, 0, 15, 150, 5000, 100), nullptr,
-       "a steam state lies outside the steam data"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -327,6 +325,33 @@ TEST_F(TCDesign, FailuresEndTheDesignWithTheirCause) {
     // Each message once per run.
     std::set<std::string> seen;
     for (const auto& m : sink.messages) EXPECT_TRUE(seen.insert(m.text).second) << m.text;
+  }
+}
+
+// A steam state beyond the steam data (motive steam hotter than the table
+// holds, or mixed states whose enthalpy lies above it) ends the design with
+// the steam table's message alone and no result.
+TEST_F(TCDesign, SteamBeyondTheSteamDataEndsTheDesignWithItsMessageAlone) {
+  const std::pair<float, const char*> cases[] = {
+      {1600, "ENTHALPY OF "},
+      {5000, "TEMPERATURE OF 5000 "},
+  };
+  for (const auto& [motive_temp, what] : cases) {
+    SCOPED_TRACE(motive_temp);
+    sink.messages.clear();
+    tc::TCData.TCInputArray = Input(10, tc::SuctionSaturationTemp(10), 20, 150, motive_temp, 5000);
+    tc::TCStageModel = "old";
+    const tc::TCDesignResult r = tc::DesignTC();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.steam_limit);
+    EXPECT_EQ(r.row, tc::TCStageResRow{});
+    EXPECT_EQ(tc::TCStageRes, tc::TCStageResRow{});
+    EXPECT_EQ(tc::TCStageModel, "");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const std::string& text = sink.messages[0].text;
+    EXPECT_EQ(text.rfind(what, 0), 0u) << text;
+    const std::string end = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
+    EXPECT_TRUE(text.size() > end.size() && text.substr(text.size() - end.size()) == end) << text;
   }
 }
 

@@ -90,19 +90,42 @@ TEST_F(TCFiles, VersionLineIsNotUsed) {
   EXPECT_EQ(back, MetricCase());
 }
 
-TEST_F(TCFiles, TwinsFollowTheFilesOwnUnits) {
-  // Metric units in the file: the metric texts stay as typed and the standard
-  // column is recomputed, whatever the record showed before.
-  std::vector<std::string> lines = Lines(tc::TCFileImage(MetricCase()));
-  lines[4] = "999";  // standard suction pressure, stale in the file
-  std::string bytes;
-  for (const auto& l : lines) bytes += l + "\r\n";
-  tc::TCInputRecord rec;  // standard units selected before the read
-  ASSERT_FALSE(tc::ParseTCFile(bytes, rec).has_value());
-  EXPECT_EQ(rec.OptionUnits, 1);
-  EXPECT_EQ(rec.txtInputA(0), "0.5");
-  EXPECT_EQ(rec.txtInput(0), "7.2519");
-  EXPECT_EQ(rec.txtInput(1), "");  // 0 degC: no twin
+// Both columns come back as the file holds them, whichever units it chose:
+// a reopened case designs what was saved. Only an empty standard box is
+// filled from its metric twin.
+TEST_F(TCFiles, BothColumnsAreTakenAsWritten) {
+  struct Case {
+    int row;
+    const char* standard;
+    const char* metric;
+    int units;
+    const char* standard_read;
+  };
+  const Case cases[] = {
+      {0, "10", "0.6895", 1, "10"},        // not recomputed to 10.0004
+      {0, "10", "0.6895", 0, "10"},
+      {0, "999", "0.5", 1, "999"},         // even when the two disagree
+      {0, "", "0.5", 1, "7.2519"},         // an empty standard box is filled
+      {0, "", "0.5", 0, "7.2519"},
+      {0, "10", "", 1, "10"},              // an empty metric box stays empty
+      {1, "", "0", 1, ""},                 // 0 deg C: no twin
+      {5, "5000", "2267.9600", 1, "5000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.standard) + " | " + c.metric);
+    std::vector<std::string> lines = Lines(tc::TCFileImage(MetricCase()));
+    lines[static_cast<std::size_t>(4 + 2 * c.row)] = c.standard;
+    lines[static_cast<std::size_t>(5 + 2 * c.row)] = c.metric;
+    lines[16] = c.units == 0 ? "-1 " : " 0 ";
+    lines[17] = c.units == 1 ? "-1 " : " 0 ";
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    tc::TCInputRecord rec;
+    ASSERT_FALSE(tc::ParseTCFile(bytes, rec).has_value());
+    EXPECT_EQ(rec.OptionUnits, c.units);
+    EXPECT_EQ(rec.txtInput(c.row), c.standard_read);
+    EXPECT_EQ(rec.txtInputA(c.row), c.metric);
+  }
 }
 
 TEST_F(TCFiles, LineBreakInAHeadingIsWrittenAsABlank) {

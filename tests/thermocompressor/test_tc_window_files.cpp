@@ -71,14 +71,14 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
   f->mnuOpen_Click();
   Pump();
   EXPECT_EQ(Messages(), "");
-  // The column of the units saved holds the texts saved; the other one
-  // their conversion with four decimals.
-  EXPECT_EQ(tc::TCInput.txtInputA, saved.txtInputA);
-  EXPECT_EQ(tc::TCInput.txtHeadingInput, saved.txtHeadingInput);
+  // Both columns hold the texts saved.
+  EXPECT_EQ(tc::TCInput, saved);
   EXPECT_EQ(tc::TCInput.OptionUnits, 1);
   EXPECT_EQ(tc::TCInput.cmboSteamNozzleMaterial, 2);
-  EXPECT_EQ(w->txtInput[0]->text(), "10.0004");
-  EXPECT_EQ(w->txtInput[1]->text(), "");
+  for (int i = 0; i <= 5; ++i) {
+    EXPECT_EQ(w->txtInput[static_cast<std::size_t>(i)]->text().toStdString(), saved.txtInput(i));
+    EXPECT_EQ(w->txtInputA[static_cast<std::size_t>(i)]->text().toStdString(), saved.txtInputA(i));
+  }
   EXPECT_EQ(tc::TCData.TCChanged, 0);
   // Saved again and reopened, the case no longer moves.
   const tc::TCInputRecord reopened = tc::TCInput;
@@ -95,6 +95,40 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
   EXPECT_FALSE(w->txtInput[0]->isEnabled());
   EXPECT_EQ(requests_.back().title, "Get Existing Design");
   EXPECT_FALSE(requests_.back().save);
+}
+
+// Typed in standard units, saved with metric units selected and reopened,
+// a case designs exactly what it designed before it was saved.
+TEST_F(TCWindowTest, ACaseSavedInMetricDesignsTheSameWhenReopened) {
+  thermocompressor::ui::SetTCPrintHandler([] {});
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, kGoodCase);
+  QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+  w->mnuDesignSystem->trigger();
+  Pump();
+  const tc::TCInputValues designed = tc::TCData.TCInputArray;
+  const tc::TCStageResRow results = tc::TCStageRes;
+  EXPECT_EQ(designed(0), 10.0f);
+  EXPECT_EQ(designed(2), 20.0f);
+  EXPECT_EQ(designed(3), 150.0f);
+  EXPECT_EQ(designed(5), 5000.0f);
+
+  TCform* f = Form();
+  AnswerDialog(usrfiles_ / "metric.QTC");
+  f->mnuSave->trigger();
+  f->mnuNew->trigger();
+  Pump();
+  ASSERT_EQ(tc::TCInput.txtInput(0), "");
+  AnswerDialog(usrfiles_ / "metric.QTC");
+  w->mnuOpen->trigger();
+  Pump();
+  EXPECT_TRUE(w->OptionUnits[1]->isChecked());
+  w->mnuDesignSystem->trigger();
+  Pump();
+  EXPECT_EQ(tc::TCData.TCInputArray, designed);
+  EXPECT_EQ(tc::TCStageRes, results);
+  EXPECT_EQ(Messages(), "");
 }
 
 TEST_F(TCWindowTest, NewForgetsTheFileSoSaveAsksForAName) {
