@@ -464,13 +464,7 @@ void frmJET0::ShowStopMessage(const std::string& text) {
   // The emblem and the company texts give way to the message; the strip
   // shows no components of an earlier design under it.
   advert_->setVisible(text.empty());
-  if (!text.empty()) {
-    LastComponentIndex = -1;
-    for (int i = 0; i < kStripPlaces; ++i) {
-      Image1[static_cast<std::size_t>(i)]->hide();
-      txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
-    }
-  }
+  if (!text.empty()) ClearComponentStrip();
 }
 
 void frmJET0::SetJetView(const Int16& Mode) {
@@ -622,6 +616,14 @@ void frmJET0::BuildComponentStrip() {
     caption->show();
   }
   PlaceStrip();
+}
+
+void frmJET0::ClearComponentStrip() {
+  LastComponentIndex = -1;
+  for (int i = 0; i < kStripPlaces; ++i) {
+    Image1[static_cast<std::size_t>(i)]->hide();
+    txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
+  }
 }
 
 void frmJET0::DimAllComponents() {
@@ -942,6 +944,9 @@ void RunDesignSystem(frmJetInput& input) {
   shell::SwitchForm(&input, w);
   w->SetJetView(frmJET0::kInformationView);
   w->ShowStopMessage({});
+  // The new case is not designed yet: no components of the previous one
+  // stand under its check.
+  w->ClearComponentStrip();
 
   bool completed = false;
   design::DesignOutcome outcome;
@@ -950,12 +955,14 @@ void RunDesignSystem(frmJetInput& input) {
   std::string failure;
   try {
     Int16 err = 0;
-    CheckInput(err);
+    const std::optional<InputBox> named = CheckInputNamingBox(JetInput, err);
     // The check writes "0" into empty design boxes: the input window shows
     // the case as it now stands (and as Save would write it).
     input.ShowRecord();
     if (err == 1) {
       shell::SwitchForm(w, &input);
+      // The user mends the case where the message points.
+      input.FocusNamedBox(named);
       return;
     }
 

@@ -137,6 +137,9 @@ class frmJET0 : public shell::KWindow {
   // The strip on screen from its record (component_strip.h): rebuilt after a
   // design run, every picture dim, or one picture bright.
   void BuildComponentStrip();
+  // No components on the strip (and none in its record): what an earlier
+  // design showed goes as soon as a new case is checked or a design stops.
+  void ClearComponentStrip();
   void DimAllComponents();
   void HighlightComponent(const Int16& Index);
   // A click on picture Index (0 to 6 the strip; 7, the information panel's

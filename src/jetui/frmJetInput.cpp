@@ -1288,6 +1288,52 @@ void frmJetInput::ShowPage(int index) {
     SStabInput_GotFocus();
 }
 
+void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
+  const bool metric = JetInput.OptionUnits == 1;
+  int page = SStabInput->currentIndex();
+  QLineEdit* box = nullptr;
+  if (named) {
+    const auto i = static_cast<std::size_t>(named->index);
+    switch (named->kind) {
+      case InputBoxKind::Main:
+        if (i < txtInput.size()) box = metric ? txtInputA[i] : txtInput[i];
+        page = 0;
+        break;
+      case InputBoxKind::Cost:
+        if (i < txtCost.size()) box = txtCost[i];
+        page = 0;
+        break;
+      case InputBoxKind::CID:
+        if (i < txtCID.size()) box = txtCID[i];
+        page = 1;
+        break;
+      case InputBoxKind::Cpph:
+        if (i < txtCpph.size()) box = metric ? txtCpphA[i] : txtCpph[i];
+        page = 1;
+        break;
+      case InputBoxKind::NCpph:
+        if (i < txtNCpph.size()) box = metric ? txtNCpphA[i] : txtNCpph[i];
+        page = 2;
+        break;
+      case InputBoxKind::NCMW:
+        if (i < txtNCMW.size()) box = txtNCMW[i];
+        page = 2;
+        break;
+      case InputBoxKind::Design:
+        if (i < txtDesign.size()) box = metric ? txtDesignA[i] : txtDesign[i];
+        page = 3;
+        break;
+    }
+  }
+  // The window moves the focus itself: the box the page starts in is not
+  // left by the user, so it runs no leave check.
+  const bool was = quiet_;
+  quiet_ = true;
+  ShowPage(page);
+  if (box && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+  quiet_ = was;
+}
+
 void frmJetInput::SStabInput_GotFocus() {
   const bool standard = JetInput.OptionUnits != 1;
   switch (SStabInput->currentIndex()) {

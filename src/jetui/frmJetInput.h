@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "jetui/input_check.h"
@@ -157,6 +158,10 @@ class frmJetInput : public shell::KWindow {
   void SStabInput_GotFocus();
   // Shows page `index` and prepares it.
   void ShowPage(int index);
+  // After a refused case: shows the page of the box the input check named
+  // and puts the focus in it (in the column the units option types in);
+  // with none named, the focus goes to the first box of the page in view.
+  void FocusNamedBox(const std::optional<InputBox>& named);
 
   // The vapor look-ups.
   void Grid1_DblClick();

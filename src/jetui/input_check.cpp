@@ -95,33 +95,46 @@ constexpr std::string_view kDesignNames[4] = {
 // The numeric checks of every box the design reads apart from the main
 // inputs, in the order of the window's pages, then the range checks of the
 // loads and molecular weights.
-void CheckOtherBoxes(const JetInputRecord& rec, std::string& msg) {
-  auto check = [&](const std::string& text, const std::string& field) {
-    if (!IsNumericBox(text)) msg += NotANumber(field, text) + kBreak;
+// Each refusal adds its line to the message and, when it is the first,
+// names its box.
+struct Refusals {
+  std::string msg;
+  std::optional<InputBox> first;
+  void Add(const std::string& line, InputBoxKind kind, int index) {
+    msg += line + kBreak;
+    if (!first) first = InputBox{kind, index};
+  }
+};
+
+void CheckOtherBoxes(const JetInputRecord& rec, Refusals& out) {
+  const std::size_t before = out.msg.size();
+  auto check = [&](const std::string& text, const std::string& field, InputBoxKind kind, int index) {
+    if (!IsNumericBox(text)) out.Add(NotANumber(field, text), kind, index);
   };
-  for (int i = 0; i <= 2; ++i) check(rec.txtCost(i), std::string(kCostNames[i]));
+  for (int i = 0; i <= 2; ++i) check(rec.txtCost(i), std::string(kCostNames[i]), InputBoxKind::Cost, i);
   for (int r = 0; r <= 9; ++r) {
     if (r >= 1) {
       const std::string field = "Vapor ID #, condensible loads " + RowText(r);
       if (!IsNumericBox(rec.txtCID(r))) {
-        msg += NotANumber(field, ShownText(rec.txtCID(r))) + kBreak;
+        out.Add(NotANumber(field, ShownText(rec.txtCID(r))), InputBoxKind::CID, r);
       } else if (auto problem = VaporIDProblem(rec.txtCID(r), r)) {
-        msg += *problem + kBreak;
+        out.Add(*problem, InputBoxKind::CID, r);
       }
     }
-    check(rec.txtCpph(r), "Condensible load (lbs/hr), " + RowText(r));
+    check(rec.txtCpph(r), "Condensible load (lbs/hr), " + RowText(r), InputBoxKind::Cpph, r);
   }
   for (int r = 0; r <= 9; ++r) {
-    check(rec.txtNCpph(r), "Non-condensible load (lbs/hr), " + RowText(r));
-    check(rec.txtNCMW(r), "Molecular weight, non-condensible loads " + RowText(r));
+    check(rec.txtNCpph(r), "Non-condensible load (lbs/hr), " + RowText(r), InputBoxKind::NCpph, r);
+    check(rec.txtNCMW(r), "Molecular weight, non-condensible loads " + RowText(r), InputBoxKind::NCMW, r);
   }
-  for (int i = 0; i <= 3; ++i) check(rec.txtDesign(i), std::string(kDesignNames[i]));
-  if (!msg.empty()) return;
+  for (int i = 0; i <= 3; ++i) check(rec.txtDesign(i), std::string(kDesignNames[i]), InputBoxKind::Design, i);
+  if (out.msg.size() != before) return;
   for (int r = 0; r <= 9; ++r)
-    if (auto problem = LoadRangeProblem(rec, LoadField::Condensible, r)) msg += *problem + kBreak;
+    if (auto problem = LoadRangeProblem(rec, LoadField::Condensible, r))
+      out.Add(*problem, InputBoxKind::Cpph, r);
   for (int r = 0; r <= 9; ++r) {
-    if (auto problem = LoadRangeProblem(rec, LoadField::Gas, r)) msg += *problem + kBreak;
-    if (auto problem = LoadRangeProblem(rec, LoadField::GasMW, r)) msg += *problem + kBreak;
+    if (auto problem = LoadRangeProblem(rec, LoadField::Gas, r)) out.Add(*problem, InputBoxKind::NCpph, r);
+    if (auto problem = LoadRangeProblem(rec, LoadField::GasMW, r)) out.Add(*problem, InputBoxKind::NCMW, r);
   }
 }
 
@@ -268,9 +281,9 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
 
 void ChkTxtInput(int Index, int Mode, Int16& Err) { ChkTxtInput(JetInput, Index, Mode, Err); }
 
-void CheckInput(JetInputRecord& rec, Int16& Err) {
+std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, Int16& Err) {
   Err = 0;
-  std::string msg;
+  Refusals refused;
 
   // Operating conditions: each value is read into the case, then tested. A
   // box that holds no number is refused by name instead.
@@ -278,10 +291,11 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
   for (int i = 0; i <= 7; ++i) numeric[i] = IsNumericBox(rec.txtInput(i));
   auto test = [&](int i, bool ok, const char* failure) {
     if (!numeric[i]) {
-      msg += NotANumber(kMainInputCaptions[static_cast<std::size_t>(i)], rec.txtInput(i)) + kBreak;
+      refused.Add(NotANumber(kMainInputCaptions[static_cast<std::size_t>(i)], rec.txtInput(i)),
+                  InputBoxKind::Main, i);
       Err = 1;
     } else if (!ok) {
-      msg += std::string(failure) + kBreak;
+      refused.Add(failure, InputBoxKind::Main, i);
       Err = 1;
     }
   };
@@ -312,15 +326,15 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
 
   // The other boxes the design reads must hold numbers, and the vapor IDs
   // must name vapors.
-  const std::size_t before = msg.size();
-  CheckOtherBoxes(rec, msg);
+  const std::size_t before = refused.msg.size();
+  CheckOtherBoxes(rec, refused);
   for (int i = 0; i <= 2; ++i)
-    if (auto problem = CostProblem(rec.txtCost(i), i)) msg += *problem + kBreak;
-  if (msg.size() != before) Err = 1;
+    if (auto problem = CostProblem(rec.txtCost(i), i)) refused.Add(*problem, InputBoxKind::Cost, i);
+  if (refused.msg.size() != before) Err = 1;
 
   if (Err == 1) {
-    if (!platform::Trim(msg).empty()) platform::ShowMessage(msg);
-    return;
+    if (!platform::Trim(refused.msg).empty()) platform::ShowMessage(refused.msg);
+    return refused.first;
   }
 
   if (rec.Read.CondenserTypeDefaulted) {
@@ -373,12 +387,26 @@ void CheckInput(JetInputRecord& rec, Int16& Err) {
   c.Window.cmboReturnHead = rec.cmboReturnHead;
   Int16 prepared = 0;
   design::PrepareDesign(c, prepared);
-  if (prepared != 0) Err = 1;
+  std::optional<InputBox> named;
+  if (prepared != 0) {
+    Err = 1;
+    // The preparation refuses a case without a non-condensible load (named
+    // by the first row of the loads) or a first stage compressing beyond
+    // what the program designs (named by the suction pressure).
+    bool any_gas = false;
+    for (int r = 0; r <= 9; ++r)
+      any_gas = any_gas || (c.GasLoad[static_cast<std::size_t>(r)] > 0.0f &&
+                            c.GasMW[static_cast<std::size_t>(r)] > 0.0f);
+    named = any_gas ? InputBox{InputBoxKind::Main, 0} : InputBox{InputBoxKind::NCpph, 0};
+  }
 
   // Empty condenser design boxes read as 0 on the data sheet.
   for (int i = 0; i <= 3; ++i)
     if (platform::Trim(rec.txtDesign(i)).empty()) rec.txtDesign(i) = "0";
+  return named;
 }
+
+void CheckInput(JetInputRecord& rec, Int16& Err) { CheckInputNamingBox(rec, Err); }
 
 void CheckInput(Int16& Err) { CheckInput(JetInput, Err); }
 

@@ -25,6 +25,20 @@ using platform::Int16;
 void CheckInput(JetInputRecord& rec, Int16& Err);
 void CheckInput(Int16& Err);  // the window's case
 
+// A box of the design input window, by its row of the record: main input
+// 0..7 (standard column), cost 0..2, vapor ID, condensible load,
+// non-condensible load and molecular weight rows 0..9, condenser design
+// box 0..3.
+enum class InputBoxKind { Main, Cost, CID, Cpph, NCpph, NCMW, Design };
+struct InputBox {
+  InputBoxKind kind = InputBoxKind::Main;
+  int index = 0;
+  bool operator==(const InputBox&) const = default;
+};
+// CheckInput, also saying which box its message names first: where the
+// user goes to mend a refused case. None when the case passed.
+std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, Int16& Err);
+
 // The first-stage compression check belongs to the design preparation.
 using design::CheckRc;
 

@@ -6,9 +6,18 @@
 
 namespace platform {
 
+QWidget* ModalBoxParent(QWidget* wanted) {
+  // A box takes the enabled state of its parent: over a hidden or disabled
+  // window (one that a switch is just leaving, or one busy with long work)
+  // it would be greyed out and could never be closed. Such a box opens on
+  // its own, still modal to the whole program.
+  QWidget* parent = wanted ? wanted->window() : QApplication::activeWindow();
+  if (parent && parent->isVisible() && parent->isEnabled()) return parent;
+  return nullptr;
+}
+
 Answer QtMessageSink::Show(const std::string& text, Buttons buttons, const std::string& caption) {
-  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
-  QMessageBox box(parent);
+  QMessageBox box(ModalBoxParent(parent_));
   box.setWindowTitle(QString::fromStdString(caption.empty() ? std::string(kAppTitle) : caption));
   // Message texts join their lines with CR LF; the box wants plain LF, and
   // a '<' in a file name must not turn the text into markup.

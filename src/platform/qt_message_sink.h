@@ -22,7 +22,8 @@ class QtMessageSink : public MessageSink {
   void ProcessEvents() override;
   void Beep() override;
 
-  // The window over which message boxes open (none: the active window).
+  // The window over which message boxes open (none: the active window);
+  // a box never opens over a window that is hidden or disabled.
   void SetParent(QWidget* parent) { parent_ = parent; }
   // Where progress texts go (the main window's status label, the results
   // window's message label); none: they are dropped.
@@ -34,5 +35,10 @@ class QtMessageSink : public MessageSink {
   QWidget* parent_;
   std::function<void(const std::string&)> progress_;
 };
+
+// The parent a modal box opens over: the window of `wanted` (none: the
+// active window) when it is shown and enabled, else none, so that the box
+// is never disabled with its parent.
+QWidget* ModalBoxParent(QWidget* wanted);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "platform/qt_message_sink.h"
 #include "shell/window_switching.h"
 
 namespace shell {
@@ -13,7 +14,7 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* owner, const std::st
                                                    const std::string& default_extension, bool save) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  QFileDialog dialog(owner, QString::fromStdString(title), QString::fromStdString(folder.string()));
+  QFileDialog dialog(platform::ModalBoxParent(owner), QString::fromStdString(title), QString::fromStdString(folder.string()));
   // The filter as the user reads it: the description before "|".
   const QString f = QString::fromStdString(filter);
   const int bar = f.indexOf('|');

@@ -43,8 +43,18 @@ bool KWindow::PreviewKey(QKeyEvent* event) {
   return keyboard_conventions_ && ApplyKeyboardConventions(event);
 }
 
+bool KWindow::DeactivatedByModalBox() const {
+  // A modal box (a message, a file dialog) takes the activation from the
+  // window it opens over, which stays on the screen beneath it and gets the
+  // activation back when the box closes: that is no leaving of the window.
+  // A window that hid or disabled itself here would take the box with it
+  // and leave the program with a box nobody can close.
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal != this;
+}
+
 bool KWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate) FormDeactivate();
+  if (e->type() == QEvent::WindowDeactivate && !DeactivatedByModalBox()) FormDeactivate();
   return QWidget::event(e);
 }
 

@@ -39,7 +39,8 @@ class KWindow : public QWidget {
   // opened (shown), before it is on the screen. The base applies the shared
   // placement; windows that override it call the base.
   virtual void FormActivate();
-  // Runs on every deactivation; the base saves the placement.
+  // Runs when another window becomes active (not when a modal box opens
+  // over this one); the base saves the placement.
   virtual void FormDeactivate();
   // A close request from the window's close box or the system. The base
   // returns to the home window.
@@ -56,6 +57,9 @@ class KWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Whether the window loses the activation to a modal box open over it.
+  bool DeactivatedByModalBox() const;
+
   Placement placement_;
   bool keyboard_conventions_ = false;
 };

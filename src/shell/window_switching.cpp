@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 #include "shell/kwindow.h"
 
@@ -60,24 +61,38 @@ double TwipsPerPixelY(const QWidget* w) {
 
 namespace {
 
-// The frame of the last window seen on the screen with a frame: a window
-// not shown yet has none of its own to measure, and takes this one.
-QMargins g_known_frame;
-
 QMargins MarginsOf(const QRect& outer, const QRect& inner) {
   return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-// The window's frame margins: its own once the platform has framed it,
-// else those of the windows framed before it.
-QMargins FrameMargins(const QWidget* w) {
+std::optional<QMargins> PlatformFrameMargins(const QWidget* w) {
+  // Until the window manager has put its frame around a window, the window
+  // has none to measure: neither before it is shown nor for a while after.
+  if (!w->isVisible() || !w->testAttribute(Qt::WA_WState_Created)) return std::nullopt;
   const QMargins own = MarginsOf(w->frameGeometry(), w->geometry());
-  if (w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && !own.isNull()) {
-    g_known_frame = own;
-    return own;
+  if (own.isNull()) return std::nullopt;
+  return own;
+}
+
+FrameMarginsProbe g_probe;
+
+// The frame of the last window seen on the screen with a frame: a window
+// that has no frame of its own yet takes this one.
+QMargins g_known_frame;
+
+// The window's frame margins: its own once the platform has framed it,
+// else those of the windows framed before it. A window first shown gets
+// its frame only after it was placed; placing it by its client area would
+// put the frame around the shared rectangle instead of on it.
+QMargins FrameMargins(const QWidget* w) {
+  if (w->windowFlags() & Qt::FramelessWindowHint) return {};
+  const std::optional<QMargins> own = g_probe ? g_probe(w) : PlatformFrameMargins(w);
+  if (own) {
+    g_known_frame = *own;
+    return *own;
   }
-  return w->isVisible() ? own : g_known_frame;
+  return g_known_frame;
 }
 
 // The smallest frame the window can have.
@@ -88,6 +103,11 @@ QSize MinimumFrameSize(const QWidget* w) {
 }
 
 }  // namespace
+
+void SetFrameMarginsProbe(FrameMarginsProbe probe) {
+  g_probe = std::move(probe);
+  g_known_frame = QMargins();
+}
 
 QRect FrameRect(const QWidget* w) {
   // A window not shown yet: where its frame will be, around its client area.

@@ -6,7 +6,10 @@
 // and the arrow keys move between fields, the focused box turns light
 // green) and the mouse pointer of long work.
 #include <QColor>
+#include <QMargins>
 #include <QRect>
+#include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QWidget;
@@ -48,8 +51,18 @@ double TwipsPerPixelX(const QWidget* w);
 double TwipsPerPixelY(const QWidget* w);
 // The window's frame rectangle (position and size including the frame) in
 // pixels, and a setter that moves and sizes the frame in one step.
+// A window not framed yet (not shown, or shown but not yet decorated by the
+// window manager) is measured with the frame of the windows framed before
+// it.
 QRect FrameRect(const QWidget* w);
 void SetFrameRect(QWidget* w, const QRect& frame);
+
+// How far the frame of a window reaches around its client area, once the
+// window manager has framed it; nothing while it has not, or when there is
+// no frame. The platform's measurement unless another probe is set (a test
+// stands in for a window manager); setting one forgets the frame known.
+using FrameMarginsProbe = std::function<std::optional<QMargins>(const QWidget*)>;
+void SetFrameMarginsProbe(FrameMarginsProbe probe);
 
 // The old 16-colour palette (0 black ... 7 light grey, 8 dark grey ... 10
 // bright green ... 15 white).

@@ -87,7 +87,8 @@ void frmGraph::cmdExit_Click() {
 
 void frmGraph::FormDeactivate() {
   // Never saves the shared placement; the chart goes as soon as another
-  // window is active.
+  // window is active. A message box opened over it (Print's) is no other
+  // window: the chart stays, enabled, under the box.
   hide();
   setEnabled(false);
 }

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
@@ -379,6 +380,61 @@ TEST_F(DesignSystemCommand, ANegativeOrAbsurdCostIsRefusedByNameBeforeTheRun) {
   sink_.messages.clear();
   frmJET0* w = RunDesign(input);
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+}
+
+// Records whether the component strip shows anything when a message opens.
+class StripSink : public platform::RecordingSink {
+ public:
+  platform::Answer Show(const std::string& text, platform::Buttons buttons,
+                        const std::string& caption) override {
+    if (frmJET0* w = ExistingJetResultsWindow())
+      for (int i = 0; i < kStripPlaces; ++i)
+        strip_at_message = strip_at_message || w->Image1[static_cast<std::size_t>(i)]->isVisible();
+    return RecordingSink::Show(text, buttons, caption);
+  }
+  bool strip_at_message = false;
+};
+
+// A refused case comes back with the focus in the box its message names,
+// on that box's page and in the column typed in, so the next keys mend it;
+// the components of the design before are not shown under the check.
+TEST_F(DesignSystemCommand, ARefusedCaseLeavesTheFocusInTheBoxItNames) {
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  LoadCase("TWO_STAGE_HS.JET");
+  RunDesign(input)->mnuReviseData->trigger();
+  Pump();
+  ASSERT_GE(LastComponentIndex, 0);
+  struct Case {
+    const char* name;
+    bool metric;
+    int page;
+    QLineEdit* box;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"cost of steam", false, 0, input->txtCost[0], "-1"},
+      {"metric suction pressure", true, 0, input->txtInputA[0], "0.01"},
+      {"condensible load, row 3", false, 1, input->txtCpph[2], "2000000"},
+      {"tube side design temperature", false, 3, input->txtDesign[1], "hot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadCase("TWO_STAGE_HS.JET");
+    if (c.metric) input->OptionUnits[1]->click();
+    input->ShowPage(c.page);
+    TypeInto(c.box, c.typed);
+    input->ShowPage((c.page + 2) % 4);  // elsewhere when Design System is chosen
+    Pump();
+    StripSink sink;
+    platform::ScopedSink scoped(&sink);
+    RunDesign(input);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_FALSE(sink.strip_at_message);
+    EXPECT_TRUE(input->isVisible());
+    EXPECT_EQ(input->SStabInput->currentIndex(), c.page);
+    EXPECT_EQ(QApplication::focusWidget(), c.box);
+  }
 }
 
 TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {

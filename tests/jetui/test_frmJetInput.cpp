@@ -244,6 +244,7 @@ TEST_F(InputWindow, BoxesTakeOnlyWhatTheDesignFileCanHold) {
   // Pasted: refused whole, with one message naming what it brought.
   // (A paste inserts the clipboard's text at the cursor, as insert() does.)
   box->insert(QString::fromUtf8("\u5317\u4eac office \u03a9"));
+  Pump();
   EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 "));
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, shell::Cp1252RefusedMessage(QString::fromUtf8("\u5317\u4eac\u03a9")).toStdString());

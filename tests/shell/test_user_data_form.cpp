@@ -2,13 +2,16 @@
 // write, and the registration request printed from the boxes.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "platform/page_device.h"
+#include "shell/cp1252_guard.h"
 #include "shell/frmUserData.h"
 #include "shell/registration.h"
 #include "shell_fixture.h"
@@ -170,6 +173,74 @@ TEST_F(UserWindow, EnterAndArrowsMoveBetweenTheBoxes) {
   press(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), user_->Text1[0]);
   EXPECT_TRUE(user_->isVisible());  // Enter did not press Done
+}
+
+// A message box takes the focus from the box in use while it is open (a
+// box opened over another takes none) and runs the program's events.
+class ModalSink : public platform::RecordingSink {
+ public:
+  platform::Answer Show(const std::string& text, platform::Buttons buttons,
+                        const std::string& caption) override {
+    const platform::Answer answer = RecordingSink::Show(text, buttons, caption);
+    QWidget* focus = open_++ == 0 ? QApplication::focusWidget() : nullptr;
+    if (focus) {
+      QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+      QApplication::sendEvent(focus, &out);
+    }
+    QCoreApplication::processEvents();
+    if (focus) {
+      QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+      QApplication::sendEvent(focus, &in);
+    }
+    --open_;
+    return answer;
+  }
+
+ private:
+  int open_ = 0;
+};
+
+// Characters the user file cannot hold: a paste of them is refused with
+// one message, whatever the box held and however the paste came (the
+// shortcut or the context menu); a typed one beeps.
+TEST_F(UserWindow, ARefusedPasteGivesOneMessageAndATypedCharacterABeep) {
+  ModalSink sink;
+  platform::ScopedSink scoped(&sink);
+  Open();
+  QLineEdit* phone = user_->Text1[4];
+  phone->setFocus();
+  QApplication::clipboard()->setText(QString::fromUtf8("\u5317\u4eac \u03a9"));
+  const std::string refused =
+      shell::Cp1252RefusedMessage(QString::fromUtf8("\u5317\u4eac\u03a9")).toStdString();
+  const std::function<void()> pastes[] = {
+      [phone] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(phone, &e);
+      },
+      [phone] { phone->paste(); }};
+  const char* befores[] = {"", "555-0100 ext 12", "5"};  // empty, longer, shorter
+  for (const auto& paste : pastes) {
+    for (const char* before : befores) {
+      SCOPED_TRACE(before);
+      phone->setText(before);
+      phone->selectAll();
+      sink.messages.clear();
+      paste();
+      Pump();
+      EXPECT_EQ(phone->text(), before);
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, refused);
+      EXPECT_EQ(sink.beeps, 0);
+    }
+  }
+  phone->setText("555");
+  sink.messages.clear();
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u03a9"));
+  QApplication::sendEvent(phone, &typed);
+  Pump();
+  EXPECT_EQ(phone->text(), "555");
+  EXPECT_EQ(sink.beeps, 1);
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

@@ -10,9 +10,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
+#include <ostream>
+#include <set>
 
 #include "qt_test_app.h"
 #include "shell/kwindow.h"
+
+// Rectangles in failure messages as x, y, width x height.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
+}
 
 namespace {
 
@@ -94,6 +102,49 @@ TEST_F(Switching, AWindowNotFramedYetIsPlacedByTheFrameOfTheWindowsBeforeIt) {
   fresh.show();
   Pump();
   EXPECT_EQ(fresh.frameGeometry(), target);
+}
+
+TEST_F(Switching, WindowsShownForTheFirstTimeTakeTheSharedFrameExactly) {
+  // A stand-in for a window manager: it puts a frame of 1, 20, 1 and 5 px
+  // around a window once the events after its showing have run, as a real
+  // one does some time after the window was placed.
+  std::set<const QWidget*> framed;
+  shell::SetFrameMarginsProbe([&framed](const QWidget* w) -> std::optional<QMargins> {
+    if (framed.count(w) && w->isVisible()) return QMargins(1, 20, 1, 5);
+    return std::nullopt;
+  });
+  struct ProbeReset {
+    ~ProbeReset() { shell::SetFrameMarginsProbe({}); }
+  } reset;
+  framed.insert(&a_);
+  const QRect shared(100, 80, 400, 300);
+  shell::SetFrameRect(&a_, shared);
+  Pump();
+  shell::SaveFormPosition(&a_);
+  const shell::FormPositionRecord saved = FormPosition;
+
+  TestWindow c("C"), d("D");
+  TestWindow chart("chart", KWindow::Placement::kApplyOnly);
+  QWidget* from = &a_;
+  for (TestWindow* to : {&b_, &c, &d}) {
+    SCOPED_TRACE(to->objectName().toStdString());
+    shell::SwitchForm(from, to);
+    framed.insert(to);
+    Pump();
+    EXPECT_EQ(shell::FrameRect(to), shared);
+    EXPECT_EQ(FormPosition, saved);
+    from = to;
+  }
+  // A window shown over another without a switch (the chart window).
+  chart.show();
+  framed.insert(&chart);
+  Pump();
+  EXPECT_EQ(shell::FrameRect(&chart), shared);
+  chart.hide();
+  shell::SwitchForm(from, &a_);
+  Pump();
+  EXPECT_EQ(shell::FrameRect(&a_), shared);
+  EXPECT_EQ(FormPosition, saved);
 }
 
 TEST_F(Switching, MaximisedStateTravelsAndNormalPlacementComesBack) {
