@@ -21,11 +21,18 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "pgmfiles", "PFD.DTA")
 
 HALF = 0.59375            # half the pitch between symbols
+# Every symbol stands this far right of its place on the diagram, so that the
+# first symbol's inlet line, which reaches half a pitch back, starts clear of
+# the title block's file line at x = 0.5 when seven components start at
+# x = 1.09375 (it then starts at 0.6; the line's ink lies between 0.375 and
+# 0.5). Neighbours still join, since all of them move alike.
+SHIFT = 0.1
 LINE_PEN, TEXT_PEN = 1, 2
 LABEL_Y = 0.58            # labels start 0.58 in above the centre line (y = 3.455)
-# Label height: the stroke font's lines are about 1.2 heights high, so the
-# steps below keep 1.4 heights or more between base lines.
+# Label height. A label's ink, descenders included, is 1.33 heights deep
+# (0.1 in), so a step of 0.13 in leaves 0.03 in between neighbouring labels.
 TEXT_H = 0.075
+LABEL_STEP = 0.13
 
 
 def num(v):
@@ -49,7 +56,7 @@ def ejector():
     assert len(lines) == 16
     # Labels 1-7 the values, 8 the model; the model stands nearest the left.
     order = [8, 1, 2, 3, 4, 5, 6, 7]
-    return lines, [], label_offsets(order, -0.41, 0.13)
+    return lines, [], label_offsets(order, -0.41)
 
 
 def condenser():
@@ -67,8 +74,11 @@ def condenser():
     assert len(lines) == 22
     # Arcs: the two heads (base point offsets, centre, radius, angles).
     arcs = [(-0.3, 0, 0, 0, 0.12, 90, 270), (0.3, 0, 0, 0, 0.12, 270, 450)]
-    order = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]
-    return lines, arcs, label_offsets(order, -0.45, 0.11)
+    # Label 6, the condensate temperature, is always empty on the diagram
+    # (the component list never gives one), so it takes the last place and
+    # the nine that can show stand a full step apart.
+    order = [1, 2, 3, 4, 5, 7, 8, 9, 10, 6]
+    return lines, arcs, label_offsets(order, -0.45)
 
 
 def pump():
@@ -85,14 +95,14 @@ def pump():
     assert len(lines) == 20, len(lines)
     arcs = [(0, 0.05, 0, 0, 0.18, 0, 360), (cx, cy, 0, 0, 0.08, 0, 360)]
     order = [5, 1, 2, 3, 4, 6, 7, 8]
-    return lines, arcs, label_offsets(order, -0.41, 0.13)
+    return lines, arcs, label_offsets(order, -0.41)
 
 
-def label_offsets(order, first, step):
+def label_offsets(order, first):
     """Base x offsets of the label texts, by label number, in display order."""
     offsets = {}
     for k, label in enumerate(order):
-        offsets[label] = first + step * k
+        offsets[label] = first + LABEL_STEP * k
     return [offsets[i] for i in range(1, len(order) + 1)]
 
 
@@ -100,15 +110,15 @@ def section(key, lines, arcs, labels):
     out = ['"DATA %s"' % key]
     for x1, y1, x2, y2 in lines:
         # Offsets of the end points, base point (0, 0); then pen, transform, end flag.
-        out.append(",".join(num(v) for v in (x1, y1, x2, y2, 0, 0)))
+        out.append(",".join(num(v) for v in (x1 + SHIFT, y1, x2 + SHIFT, y2, 0, 0)))
         out.append("%d,%d,%d" % (LINE_PEN, 0, 0))
     for bx, by, cx, cy, r, a0, a1 in arcs:
-        out.append(",".join(num(v) for v in (bx, by, cx, cy, r, a0, a1)))
+        out.append(",".join(num(v) for v in (bx + SHIFT, by, cx, cy, r, a0, a1)))
         out.append("%d,%d,%d" % (LINE_PEN, 1, 0))
     for bx in labels:
         # Base offsets, insertion point, height, angle, slant; then pen, an
         # unused number, origin (bottom left), frame, width factor.
-        out.append(",".join(num(v) for v in (bx, LABEL_Y, 0, 0, TEXT_H, 90, 15)))
+        out.append(",".join(num(v) for v in (bx + SHIFT, LABEL_Y, 0, 0, TEXT_H, 90, 15)))
         out.append("%d,%d,%d,%d,%d" % (TEXT_PEN, 0, 1, 0, 500))
     return out
 

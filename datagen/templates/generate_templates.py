@@ -36,6 +36,17 @@ SHEET_SIZES = {1: (9.75, 6.75), 2: (15, 9.75), 6: (10, 7.5), 7: (16, 10)}
 TEXT_H = 0.16       # paper inches: connection texts and labels
 TITLE_H = 0.16
 DIM_H = 0.16
+# The stroke font advances 1.03 text heights per character (width factor
+# 500); capitals are one height high, standing 0.33 heights above the text's
+# insertion point (origin codes 1, 4, 7).
+ADVANCE = 1.03
+# The longest texts the program writes into a template: a connection size
+# ("1 1/2\"", or "150#RF" for "NPT") and an outline length ("10 3/4\""; a
+# metric length has at most six: "2845mm").
+SIZE_CHARS = 6
+DIM_CHARS = 7
+ARROW = 0.125       # the arrowhead's length on paper
+LEADER_GAP = 0.1    # paper inches between a leader's end and its texts
 
 
 def num(v):
@@ -78,40 +89,63 @@ class Cad:
         s = self.scale
         self.leaders.append((x1 / s, y1 / s, x2 / s, y2 / s, 0, 0, TEXT, layer, arrow))
 
-    def dim(self, x1, y1, x2, y2, placeholder, kind=1):
+    def dim(self, x1, y1, x2, y2, placeholder, outside=None):
+        """A text-only dimension from (x1, y1) to (x2, y2). Its text stands
+        between the arrows (kind 1), or, when `outside` names an end, outside
+        the span with the arrows pointing in, beyond that end: "low" the
+        first point (kind 3), "high" the second (kind 2). A span that cannot
+        hold the longest length text and both arrowheads must say where its
+        text goes; so must one whose text would stand on an outline."""
+        span = math.hypot(x2 - x1, y2 - y1) / self.scale
+        assert outside in (None, "low", "high")
+        assert outside or span >= DIM_CHARS * ADVANCE * DIM_H + 2 * ARROW + 0.05, \
+            "%s %s: %.2f in does not hold its text; say where it goes" % (self.name, placeholder, span)
+        kind = {None: 1, "low": 3, "high": 2}[outside]
         self.dims.append(((x1, y1, x2, y2, TEXT, L_DIMS, kind, 3, 1), placeholder))
 
-    def hdim(self, xa, xb, y, placeholder, ext_from=None):
+    def hdim(self, xa, xb, y, placeholder, ext_from=None, outside=None):
         """A horizontal dimension at height y with extension lines from ext_from;
         drawn left to right so that its text reads upright."""
-        self.dim(min(xa, xb), y, max(xa, xb), y, placeholder)
+        self.dim(min(xa, xb), y, max(xa, xb), y, placeholder, outside)
         if ext_from is not None:
             for x, y0 in ((xa, ext_from[0]), (xb, ext_from[1])):
                 self.line(x, y0 + math.copysign(0.04 * self.scale, y - y0), x, y + math.copysign(0.08 * self.scale, y - y0),
                           TEXT, L_DIMS)
 
-    def vdim(self, ya, yb, x, placeholder, ext_from=None):
-        self.dim(x, min(ya, yb), x, max(ya, yb), placeholder)
+    def vdim(self, ya, yb, x, placeholder, ext_from=None, outside=None):
+        self.dim(x, min(ya, yb), x, max(ya, yb), placeholder, outside)
         if ext_from is not None:
             for y, x0 in ((ya, ext_from[0]), (yb, ext_from[1])):
                 self.line(x0 + math.copysign(0.04 * self.scale, x - x0), y, x + math.copysign(0.08 * self.scale, x - x0), y,
                           TEXT, L_DIMS)
 
     def connection(self, x, y, tx, ty, placeholder, label, origin=1, extra=None):
-        """A connection: a leader from the text to the nozzle, the size
-        placeholder, and its label beneath it (and an extra text after it)."""
+        """A connection: a leader from the nozzle at (x, y) to its texts, the
+        size placeholder at (tx, ty), its label beneath it (and an extra text
+        under the label).
+
+        The leader ends LEADER_GAP short of the texts' side that faces the
+        nozzle, level with the gap between the size and the label, so it
+        crosses neither; the nozzle must stand beyond that side."""
         s = self.scale
-        # The leader ends beside the texts, on the nozzle's side, level with
-        # the gap between the size and the label, so that it crosses neither.
-        width = 0.7 * TEXT_H * s * max(len(label), 6)
-        # Origins 1 to 3 place the text by its left end, 4 to 6 by its centre,
-        # 7 to 9 by its right end.
+        adv = ADVANCE * TEXT_H * s
+        width = adv * max(SIZE_CHARS, len(label), len(extra or ""))
+        # Origins 1 to 3 place the texts by their left end, 4 to 6 by their
+        # centre, 7 to 9 by their right end.
         left = tx if origin <= 3 else (tx - width / 2 if origin <= 6 else tx - width)
         right = left + width
-        ex = right + 0.05 * s if x > (left + right) / 2 else left - 0.05 * s
-        self.leader(x, y, ex, ty - 0.015 * s)
-        self.text(tx, ty + 0.03 * s, placeholder, origin=origin)
-        self.text(tx, ty - 0.22 * s, label, origin=origin)
+        gap = LEADER_GAP * s
+        size_y, label_y = ty + 0.03 * s, ty - 0.22 * s
+        # Between the label's capitals and the size's baseline.
+        ey = (label_y + 1.33 * TEXT_H * s + size_y + 0.33 * TEXT_H * s) / 2
+        if x >= right + gap:
+            ex = right + gap
+        else:
+            assert x <= left - gap, "%s %s: the nozzle stands under its texts" % (self.name, label)
+            ex = left - gap
+        self.leader(x, y, ex, ey)
+        self.text(tx, size_y, placeholder, origin=origin)
+        self.text(tx, label_y, label, origin=origin)
         if extra:
             self.text(tx, ty - 0.44 * s, extra, origin=origin)
 
@@ -211,7 +245,7 @@ def ejector():
     s = c.scale
     y = 24.0                      # ejector axis
     xm, xs, xd = 10.0, 26.0, 80.0  # motive face, suction centre line, discharge face
-    ys = y + 14.0                 # suction flange face
+    ys = y + 16.0                 # suction flange face
     # Steam chest and motive nozzle.
     c.nozzle_side(16.0, xm, y, 2.5)
     c.rect(16.0, y - 3.0, 4.0, 6.0)
@@ -233,8 +267,8 @@ def ejector():
     c.hdim(xs, xd, ys + 6.0, "C?", ext_from=(ys + 0.5, y + 6.0))
     # Connections.
     c.connection(xs - 4.0, ys - 2.0, xs - 16.0 - 1.0, ys + 1.0, "SUCTION?", "SUCTION", origin=7)
-    c.connection(xd, y - 5.5, xd - 2.0, y - 12.0, "DISCHARGE?", "DISCHARGE", origin=1)
-    c.connection(xm + 2.0, y - 1.5, xm, y - 12.0, "MOTIVE?", "MOTIVE STEAM", origin=1, extra="NPT")
+    c.connection(xd, y - 5.5, xd + 2.5, y - 12.0, "DISCHARGE?", "DISCHARGE", origin=1)
+    c.connection(xm + 2.0, y - 1.5, xm + 4.0, y - 12.0, "MOTIVE?", "MOTIVE STEAM", origin=1, extra="NPT")
     c.title_block("STEAM JET EJECTOR")
     return c
 
@@ -302,22 +336,22 @@ def horizontal_condenser(front, rear, even):
     if even:
         c.nozzle_up(xw, yc + hw, yc + r + 8.0, 5.0)
         c.line(x_front + 1.0, yc, x_ts1 - 1.0, yc, DETAIL)  # pass partition
-        c.connection(xw, yc + r + 8.0, xw - 12.0, yc + r + 14.0, "WO?", "WATER OUT", origin=1)
+        c.connection(xw, yc + r + 8.0, xw + 3.0, yc + r + 14.0, "WO?", "WATER OUT", origin=1)
     else:
         xo = x_rear - 7.0
         c.nozzle_up(xo, yc + surface(xo, x_rear, x_ts2, rear), yc + r + 8.0, 5.0)
-        c.connection(xo, yc + r + 8.0, xo + 4.0, yc + r + 14.0, "WO?", "WATER OUT", origin=1)
-    c.connection(xw, yc - r - 8.0, xw - 16.0, yc - r - 12.0, "WI?", "WATER IN", origin=1)
+        c.connection(xo, yc + r + 8.0, xo - 2.0, yc + r + 14.0, "WO?", "WATER OUT", origin=7)
+    c.connection(xw, yc - r - 8.0, xw - 4.0, yc - r - 14.0, "WI?", "WATER IN", origin=7)
     # Vapour inlet near the rear, vent near the front, condensate outlet.
     xvi = x_ts2 - 16.0
     c.nozzle_up(xvi, yc + r, yc + r + 6.0, 10.0)
     xvo = x_ts1 + 12.0
     c.nozzle_up(xvo, yc + r, yc + r + 5.0, 3.0)
     xco = x_ts2 - 28.0
-    c.nozzle_down(xco, yc - r, yc - r - 4.0, 2.5)
+    c.nozzle_down(xco, yc - r, yc - r - 6.0, 2.5)
     c.connection(xvi, yc + r + 6.0, xvi - 22.0, yc + r + 20.0, "VI?", "VAPOR IN", origin=1)
     c.connection(xvo, yc + r + 5.0, xvo + 4.0, yc + r + 24.0, "VO?", "VENT", origin=1)
-    c.connection(xco, yc - r - 4.0, xco - 18.0, yc - r - 14.0, "CO?", "CONDENSATE", origin=1, extra="NPT")
+    c.connection(xco, yc - r - 6.0, xco - 2.0, yc - r - 12.0, "CO?", "CONDENSATE", origin=7, extra="NPT")
     # Saddles.
     xs1, xs2 = x_ts1 + 12.0, x_ts2 - 12.0
     for xs in (xs1, xs2):
@@ -329,9 +363,10 @@ def horizontal_condenser(front, rear, even):
     end_rear = yc + r + 2.0 if rear == "L" else yc + 1.0
     c.hdim(x_front, x_rear, ytop + 6.0, "A?", ext_from=(end_front, end_rear))
     c.hdim(xw, xvi, ytop, "B?", ext_from=(yc + r + 9.0, yc + r + 7.0))
-    c.hdim(x_front, xw, floor - 8.0, "C?", ext_from=(yc - r - 2.0, yc - r - 9.0))
+    # C above, on the extension lines of A and B, its text left of the span.
+    c.hdim(x_front, xw, ytop - 6.0, "C?", outside="low")
     c.vdim(yc, yc + r + 6.0, x_rear + 8.0, "D?", ext_from=(x_rear + 1.0 if rear == "L" else x_rear + 0.5, xvi + 6.0))
-    c.vdim(yc - r - 4.0, yc, x_ts2 + 4.0, "E?", ext_from=(xco + 2.0, x_ts2 + 1.0))
+    c.vdim(yc - r - 6.0, yc, x_rear + 8.0, "E?", ext_from=(xco + 2.0, x_rear + 1.0))
     c.hdim(xs1, xs2, floor - 8.0, "F?", ext_from=(floor - 1.0, floor - 1.0))
     c.vdim(floor, yc, x_rear + 14.0, "G?", ext_from=(xs2 + 7.0, x_rear + 1.0))
     c.title_block("HORIZONTAL SURFACE CONDENSER")
@@ -353,7 +388,7 @@ def vertical_condenser(front, rear):
     S = 20.0
     r = S / 2
     xc = 84.0
-    y_top, y_bot = 104.0, 16.0     # head faces
+    y_top, y_bot = 98.0, 10.0      # head faces
     y_ts1, y_ts2 = y_top - 14.0, y_bot + 14.0
     c.line(xc - r, y_ts1, xc - r, y_ts2)
     c.line(xc + r, y_ts1, xc + r, y_ts2)
@@ -398,7 +433,7 @@ def vertical_condenser(front, rear):
     c.nozzle_side(xc - side(yvo, y_bot, y_ts2, rear), xc - r - 7.0, yvo, 3.0)
     c.nozzle_down(xc, y_bot, y_bot - 6.0, 2.0)
     # Shell-side water nozzles.
-    yw1, yw2 = y_ts1 - 8.0, y_ts2 + 10.0
+    yw1, yw2 = y_ts1 - 12.0, y_ts2 + 10.0
     c.nozzle_side(xc - r, xc - r - 8.0, yw1, 4.0)
     c.nozzle_side(xc + r, xc + r + 8.0, yw2, 4.0)
     c.connection(xc + r + 9.0, yvi + 3.0, xc + r + 18.0, yvi + 8.0, "VI?", "VAPOR IN", origin=1)
@@ -411,12 +446,12 @@ def vertical_condenser(front, rear):
         c.rect(xc + sgn * r - (0 if sgn > 0 else 4.0), y_ts1 - 20.0, 4.0, 3.0)
     # Dimensions along the height at the left.
     xd = xc - r - 44.0
-    c.vdim(yvi, y_top, xd, "C?", ext_from=(xc + r + 9.0, xc - r - 2.0))
+    c.vdim(yvi, y_top, xd, "C?", ext_from=(xc + r + 9.0, xc - r - 2.0), outside="high")
     c.vdim(yw1, yvi, xd, "E?")
     c.vdim(yw2, yw1, xd, "B?", ext_from=(xc + r + 8.0, xc - r - 8.0))
     c.vdim(y_bot, yw2, xd, "F?", ext_from=(xc - r - 2.0, xc + r + 8.0))
     c.vdim(y_bot, y_top, xd - 10.0, "A?", ext_from=(xc - r - 2.0, xc - r - 2.0))
-    c.hdim(xc, xc - r - 8.0, yw1 - 6.0, "D?", ext_from=(yw1 - 4.0, yw1 - 3.0))
+    c.hdim(xc, xc - r - 8.0, yw1 + 6.0, "D?", ext_from=(yw1 + 4.0, yw1 + 3.5), outside="low")
     c.hdim(xc, xc + r + 9.0, y_top + 8.0, "G?", ext_from=(y_top + 2.0, yvi + 4.0))
     c.title_block("VERTICAL SURFACE CONDENSER")
     return c
@@ -453,17 +488,17 @@ def barometric():
     c.nozzle_side(xc - r, xc - r - 12.0, yvi, 10.0)
     c.nozzle_side(xc + r, xc + r + 8.0, ywi, 4.0)
     c.nozzle_up(xc, y_top, y_top + 8.0, 4.0)
-    c.connection(xc - r - 12.0, yvi - 5.5, xc - r - 10.0, yvi - 14.0, "VI?", "VAPOR IN", origin=4)
+    c.connection(xc - r - 12.0, yvi - 5.5, xc - r - 14.0, yvi - 14.0, "VI?", "VAPOR IN", origin=7)
     c.connection(xc + r + 8.0, ywi + 2.5, xc + r + 12.0, ywi + 8.0, "WI?", "WATER IN", origin=1)
     c.connection(xc + 2.0, y_top + 8.0, xc + 12.0, y_top + 10.0, "VO?", "VENT", origin=1)
     c.connection(xc + 2.5, y0 + 1.0, xc + 14.0, y0 + 4.0, "WO?", "TAIL LEG", origin=1)
     # Dimensions.
     c.hdim(xc - r, xc + r, y_top + 18.0, "A?", ext_from=(y_top + 1.0, y_top + 1.0))
-    c.hdim(xc - r - 12.0, xc, yvi + 12.0, "B?", ext_from=(yvi + 6.0, yvi + 2.0))
+    c.hdim(xc - r - 12.0, xc, yvi + 8.0, "B?", ext_from=(yvi + 6.0, yvi + 2.0), outside="low")  # between trays
     c.vdim(y0, yvi, xc - r - 30.0, "C?", ext_from=(xc - 5.0, xc - r - 13.0))
     c.vdim(yvi, ywi, xc - r - 30.0, "D?", ext_from=(xc - r - 13.0, xc - r - 1.0))
     c.vdim(y0, y_top + 8.0, xc - r - 40.0, "F?", ext_from=(xc - 5.0, xc - 5.0))
-    c.hdim(xc, xc + r + 8.0, ywi - 10.0, "G?", ext_from=(ywi - 3.0, ywi - 4.0))
+    c.hdim(xc, xc + r + 8.0, ywi - 10.0, "G?", ext_from=(ywi - 3.0, ywi - 4.0), outside="high")
     c.title_block("BAROMETRIC CONDENSER")
     return c
 
@@ -499,7 +534,7 @@ def lrvp():
     c.poly([(x0 + 24.0, y0 + 11.0), (x0 + 28.0, y0 + 14.0), (x0 + 28.0, y0 + 20.0)], DETAIL)
     c.connection(x0 + 28.0, y0 + 20.0, x0 + 34.0, y0 + 24.0, "SLC?", "SEAL LIQUID", origin=1)
     c.connection(x0 + 21.5, y0 + 23.0, x0 + 26.0, y0 + 30.0, "VI?", "SUCTION", origin=1)
-    c.connection(x0 + 5.0, y0 + H + 3.0, x0 + 0.5, y0 + H + 9.0, "VO?", "DISCHARGE", origin=1)
+    c.connection(x0 + 8.5, y0 + H + 3.2, x0 + 11.0, y0 + H + 9.0, "VO?", "DISCHARGE", origin=1)
     # End view.
     xe, W = x0 + A + 12.0, 22.0
     c.rect(xe, y0, W, 3.0)
@@ -534,7 +569,7 @@ def tail_leg():
     c.rect(xc - 12.0, y_recv - 6.0, 24.0, 16.0)
     c.line(xc - 12.0, y_recv + 6.0, xc + 12.0, y_recv + 6.0, DETAIL)  # liquid level
     c.text(xc + 14.0, y_recv, "CONDENSATE RECEIVER", origin=1)
-    c.line(xc, y_recv - 8.0, xc, 86.0, CENTRE, L_CENTRE)
+    c.line(xc, y_recv - 8.0, xc, 85.4, CENTRE, L_CENTRE)
     c.line(xc - 18.0, y_recv + 6.0, xc - 12.0, y_recv + 6.0, CONSTRUCTION, L_CONSTRUCTION)
     # The height: from the receiver's liquid level to the leg's top.
     c.vdim(y_recv + 6.0, y_leg_top, xc - 16.0, "MINIMUM", ext_from=(xc - 12.0, xc - 3.0))
@@ -546,7 +581,7 @@ def tail_leg():
     c.text(xc + 6.0, 27.0, "?2", origin=1)
     c.text(xc + 6.0, 24.0, "?3", origin=1)
     c.text(c.w - 30.0, c.h - 6.0, "?6", origin=3)  # room for "MMM DD, YYYY"
-    c.text(4.0, c.h - 3.5, "TAIL LEG HEIGHT", origin=1, h=0.22)  # clear of the condenser
+    c.text(4.0, c.h - 4.2, "TAIL LEG HEIGHT", origin=1, h=0.22)  # above the centre line, below the top edge
     return c
 
 

@@ -45,6 +45,15 @@ std::string TrimRight(std::string s) {
   return s;
 }
 
+// Whether a dimension's text shows a length of 0 as lengths are written on
+// the drawings: a lone inch mark, 0", 0'-0", 0mm (nothing but zeros, points,
+// feet and inch marks, dashes and blanks, before an optional "mm").
+bool ShowsZeroLength(const std::string& text) {
+  std::string t = Trimmed(text);
+  if (t.size() >= 2 && t.compare(t.size() - 2, 2, "mm") == 0) t.resize(t.size() - 2);
+  return !t.empty() && t.find_first_not_of("0.\"'- ") == std::string::npos;
+}
+
 // The colour of a leader or linear dimension: layer colour or pen 2's, the
 // colour argument, grey when dimmed; black while printing; the background
 // when erasing.
@@ -185,15 +194,17 @@ void DrawLinearDim(int Index, float Colour, float Mode) {
   const LinearDimEntity& e = m.LinearDims(Index);
   if (!EntityDrawable(e.Pen, e.Layer)) return;
   if (!SegmentInView(e.X1, e.Y1, e.X2, e.Y2)) return;
+  float D = 0, A = 0;
+  shell::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
+  shell::RoundToStep(D, 0.0001);
+  // A length of 0 (a measured one, or the value a drawing's preparer wrote
+  // into a text-only one) has nothing to show: no arrows around a lone mark.
+  if (e.TextOnly == 1 ? ShowsZeroLength(e.Text.Str()) : D == 0) return;
   LinearColour(e.Layer, Colour, Mode);
   Device* dev = DrawingDevice;
   const double s = m.DrawingHeader.Scale;
   const double h = m.DrawingHeader.DimTextHeight;
-
-  float D = 0, A = 0;
-  shell::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
   const double ux = std::cos(A * kRad), uy = std::sin(A * kRad);
-  shell::RoundToStep(D, 0.0001);
   float M = F32(D * 25.4);
   shell::RoundToStep(M, m.DrawingHeader.DimMetricTenths == 1 ? 0.1 : 1.0);
   float D64 = D;

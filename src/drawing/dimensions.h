@@ -26,6 +26,8 @@ std::string PlainDecimal(double v);
 void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds);
 
 void DrawLeader(int Index, float Colour, float Mode);
+// A linear dimension whose length is 0 (its points equal, or a text-only
+// one whose text shows 0: a lone inch mark, 0", 0mm) is not drawn.
 void DrawLinearDim(int Index, float Colour, float Mode);
 void DrawAngularDim(int Index, int Colour, int Mode);
 

@@ -91,7 +91,7 @@ std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h) {
   shell::PlaceText(-1, item, h.Date, 67);
   lines.push_back(item);
   std::string description = LabelLine("Description:", "Engineer:");
-  shell::PlaceText(-1, description, platform::Trim(h.Description), 14);
+  shell::PlaceTextBefore(description, h.Description, 14, 61);  // stops short of "Engineer:"
   shell::PlaceText(-1, description, platform::Trim(h.Engineer), 71);
   lines.push_back(description);
   return lines;

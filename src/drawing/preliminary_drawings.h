@@ -26,7 +26,8 @@ struct DrawingsHeader {
 // behind 32 blanks, "Preliminary Drawings" behind 31 blanks, then the item
 // and date line and the description and engineer line, 80 columns each
 // (item from column 7, date from 67, description from 14, engineer from 71;
-// what passes column 80 is cut).
+// what passes column 80 is cut, and the description stops one blank short
+// of "Engineer:").
 std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h);
 
 // Strip slot k (1 to 7): its column (1 left, 2 right) and row (3 the top

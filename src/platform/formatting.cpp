@@ -131,6 +131,18 @@ void PlaceText(int Align, std::string& Line, const std::string& Text, int Column
   Line.replace(pos, std::min(t.size(), Line.size() - pos), t, 0, std::min(t.size(), Line.size() - pos));
 }
 
+void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn) {
+  const int room = LabelColumn - 1 - Column;  // the columns from Column up to the blank before the label
+  if (room <= 0) return;
+  std::string t = platform::Trim(Text);
+  if (t.size() > static_cast<std::size_t>(room)) {
+    std::size_t cut = static_cast<std::size_t>(room);
+    while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;  // a continuation byte
+    t.resize(cut);
+  }
+  PlaceText(-1, Line, t, Column);
+}
+
 std::string FormatPrintDate(int year, int month, int day) {
   static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -21,6 +21,12 @@ std::string FormatAuto(double Value, double Width);
 // before column 1 leaves the line as it is.
 void PlaceText(int Align, std::string& Line, const std::string& Text, int Column);
 
+// Overlays Text, trimmed, from Column as PlaceText does with Align -1, cut so
+// that at least one blank stays before the label at LabelColumn: a long text
+// (a heading's description, say) never runs into the label that follows it
+// on its line. A UTF-8 character is never cut in two.
+void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn);
+
 // A printout date "MMM DD, YYYY" ("Dec 03, 2026"). Month 1..12; a month out
 // of range gives "???".
 std::string FormatPrintDate(int year, int month, int day);

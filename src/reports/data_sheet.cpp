@@ -10,6 +10,7 @@ namespace reports {
 
 using shell::FormatFixed;
 using shell::PlaceText;
+using shell::PlaceTextBefore;
 
 namespace {
 
@@ -123,7 +124,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   PlaceText(-1, P[6], platform::Trim(c.Item), 17);
   PlaceText(-1, P[6], c.Date, 61);
   PlaceText(-1, P[7], platform::Trim(c.Engineer), 61);
-  PlaceText(-1, P[8], platform::Trim(c.Description), 17);
+  PlaceTextBefore(P[8], c.Description, 17, 55);  // stops short of "File:"
   {
     std::string title = c.FileTitle;
     const std::size_t dot = title.find('.');

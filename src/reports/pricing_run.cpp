@@ -18,6 +18,7 @@ namespace reports {
 using platform::F32;
 using shell::FormatFixed;
 using shell::PlaceText;
+using shell::PlaceTextBefore;
 
 const char* const kIncompletePricingMessage =
     "Pricing could not be completed!\r\n\r\n"
@@ -129,9 +130,7 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   Put(Line(L, 34), 4, "TOTALS:------>");
   Put(Line(L, 35), 4, "*Note: Tubing prices shown have 50% premium over mill $");
 
-  // A long description stops short of "File:" so that the label and the
-  // file name stay readable.
-  PlaceText(-1, Line(L, 9), platform::Trim(c.Description).substr(0, 37), 17);
+  PlaceTextBefore(Line(L, 9), c.Description, 17, 55);  // stops short of "File:"
   PlaceText(-1, Line(L, 9), c.FileTitle, 61);
   PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
 

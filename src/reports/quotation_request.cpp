@@ -15,6 +15,7 @@ namespace reports {
 namespace fs = std::filesystem;
 using shell::FormatFixed;
 using shell::PlaceText;
+using shell::PlaceTextBefore;
 
 namespace {
 
@@ -129,7 +130,7 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   if (!platform::Trim(c.UserInfo[6]).empty()) PlaceText(-1, L[11], platform::Trim(c.UserInfo[6]), 11);
   PlaceText(-1, L[14], platform::Trim(c.Item), 17);
   PlaceText(-1, L[14], platform::Trim(c.Engineer), 61);
-  PlaceText(-1, L[15], platform::Trim(c.Description), 17);
+  PlaceTextBefore(L[15], c.Description, 17, 55);  // stops short of "File:"
   {
     std::string title = c.FileTitle;
     const std::size_t dot = title.find('.');

@@ -27,6 +27,7 @@ namespace thermocompressor {
 namespace fs = std::filesystem;
 using shell::FormatFixed;
 using shell::PlaceText;
+using shell::PlaceTextBefore;
 
 namespace {
 
@@ -192,7 +193,7 @@ std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
   PlaceText(-1, L[6], platform::Trim(c.Input.txtHeadingInput(0)), 17);
   PlaceText(-1, L[6], c.Date, 61);
   PlaceText(-1, L[7], platform::Trim(c.Input.txtHeadingInput(2)), 61);
-  PlaceText(-1, L[8], platform::Trim(c.Input.txtHeadingInput(1)), 17);
+  PlaceTextBefore(L[8], c.Input.txtHeadingInput(1), 17, 55);  // stops short of "File:"
   PlaceText(-1, L[8], TitleStem(c.FileTitle), 61);
   PlaceText(0, L[10], "Size: " + platform::Trim(c.Designation), 38);
 
@@ -279,7 +280,7 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
 
   PlaceText(-1, L[14], platform::Trim(c.Input.txtHeadingInput(0)), 17);
   PlaceText(-1, L[14], platform::Trim(c.Input.txtHeadingInput(2)), 61);
-  PlaceText(-1, L[15], platform::Trim(c.Input.txtHeadingInput(1)), 17);
+  PlaceTextBefore(L[15], c.Input.txtHeadingInput(1), 17, 55);  // stops short of "File:"
   PlaceText(-1, L[15], TitleStem(c.FileTitle), 61);
   PlaceText(-1, L[18], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
   // The inputs as typed, in both columns.

@@ -2,14 +2,17 @@
 // placeholders its preparer fills (outline dimensions as text-only linear
 // dimensions, connections and the description as texts), uses only pens,
 // layers and text origins of their tables, and keeps every entity on its
-// sheet.
+// sheet; filled with the longest texts the program writes into it, no
+// leader runs into a text, no text crosses a line and no two texts overlap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
+#include "drawing/text_engine.h"
 #include "drawing_fixture.h"
 #include "platform/numbers.h"
 
@@ -134,6 +137,146 @@ TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ShippedTemplate, ::testing::ValuesIn(kTemplates),
+                         [](const ::testing::TestParamInfo<TemplateCase>& info) {
+                           std::string n = info.param.file;
+                           return n.substr(0, n.find('.'));
+                         });
+
+// An axis-parallel box in world coordinates.
+struct Box {
+  double x1, y1, x2, y2;
+  Box Grown(double d) const { return {x1 - d, y1 - d, x2 + d, y2 + d}; }
+  bool Overlaps(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+// Whether the segment from (ax, ay) to (bx, by) touches the box (clipped
+// against its four sides).
+bool SegmentTouches(double ax, double ay, double bx, double by, const Box& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - b.x1, b.x2 - ax, ay - b.y1, b.y2 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+// A text as drawn: what it says, what it belongs to and the box of its ink.
+struct DrawnText {
+  std::string text, owner;
+  Box ink;
+};
+
+class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithParamInterface<TemplateCase> {
+ protected:
+  // The longest texts the preparers and the tail-leg print write: a
+  // connection size of six characters, "150#RF" for "NPT", a length of
+  // seven (10 3/4"; metric lengths have at most six: 2845mm), a model of
+  // twelve, and the tail-leg sketch's lines.
+  static void FillLongest() {
+    const DrawingModelRec& m = DrawingModel;
+    std::set<std::string> tags;
+    for (int k = 1; k <= m.Texts.Count; ++k) tags.insert(platform::Trim(m.Texts(k).Text.Str()));
+    for (int k = 1; k <= m.LinearDims.Count; ++k) tags.insert(platform::Trim(m.LinearDims(k).Text.Str()));
+    for (const std::string& t : tags) {
+      if (!IsPlaceholder(t)) continue;
+      if (t == "NPT") ReplaceDrawingText(t, "150#RF");
+      else if (t == "DESCRIPTION?") ReplaceDrawingText(t, "120x12BEMW-2");
+      else if (IsLetterDimension(t)) ReplaceDrawingText(t, "10 3/4\"");
+      else if (t == "?6") ReplaceDrawingText(t, "Dec 14, 2026");
+      else if (t == "?4" || t == "?5") ReplaceDrawingText(t, "34.12345 meters");
+      else if (t[0] == '?') ReplaceDrawingText(t, "Condensate Receiver Pressure: 1234.567 mmHgA");
+      else ReplaceDrawingText(t, "1 1/2\"");
+    }
+  }
+  // The box of the strokes a text draws on paper.
+  Box Ink(const StrokeTextCall& c, double scale) {
+    device_.segments.clear();
+    DrawStrokeText(c.X, c.Y, c.Height, c.Origin, 500, c.Angle, 0, 0, 0, c.Text, scale, 0);
+    Box b{1e9, 1e9, -1e9, -1e9};
+    for (const auto& g : device_.segments) {
+      b.x1 = std::min({b.x1, static_cast<double>(g.x1), static_cast<double>(g.x2)});
+      b.x2 = std::max({b.x2, static_cast<double>(g.x1), static_cast<double>(g.x2)});
+      b.y1 = std::min({b.y1, static_cast<double>(g.y1), static_cast<double>(g.y2)});
+      b.y2 = std::max({b.y2, static_cast<double>(g.y1), static_cast<double>(g.y2)});
+    }
+    return b;
+  }
+  // Every text of the drawing and of its dimensions, as the printer draws
+  // them.
+  std::vector<DrawnText> Texts() {
+    const DrawingModelRec& m = DrawingModel;
+    const double s = m.DrawingHeader.Scale;
+    std::vector<std::pair<std::string, StrokeTextCall>> calls;
+    std::string owner;
+    SetStrokeTextTrace([&](const StrokeTextCall& c) { calls.push_back({owner, c}); });
+    for (int k = 1; k <= m.Texts.Count; ++k) {
+      owner = "text " + std::to_string(k);
+      DrawText(k, 0, 0);
+    }
+    for (int k = 1; k <= m.LinearDims.Count; ++k) {
+      owner = "dimension " + std::to_string(k);
+      DrawLinearDim(k, 2.0f, 0.0f);
+    }
+    SetStrokeTextTrace(nullptr);
+    std::vector<DrawnText> out;
+    for (const auto& [who, c] : calls)
+      if (!platform::Trim(c.Text).empty()) out.push_back({c.Text, who, Ink(c, s)});
+    return out;
+  }
+};
+
+// Filled with its longest texts, a template keeps every leader short of every
+// text (by 0.08 in on paper, half a text height) and every text clear of the
+// lines and of the other texts.
+TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
+  const TemplateCase& c = GetParam();
+  Int16 err = -1;
+  ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, err);
+  ASSERT_EQ(err, 0) << c.file;
+  FillLongest();
+  const DrawingModelRec& m = DrawingModel;
+  const double s = m.DrawingHeader.Scale;
+  const double W = s * m.SheetSizes(m.DrawingHeader.SheetSize).Width, H = s * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
+  SetView(0, 0, static_cast<float>(W), static_cast<float>(H));
+  MonoPrint = -1;  // texts drawn as strokes, as on paper
+  const std::vector<DrawnText> texts = Texts();
+  MonoPrint = 0;
+  ASSERT_FALSE(texts.empty());
+
+  const double clearance = 0.08 * s;
+  for (int k = 1; k <= m.Leaders.Count; ++k) {
+    const auto& e = m.Leaders(k);
+    const double ax = s * e.X1 + e.BaseX, ay = s * e.Y1 + e.BaseY, bx = s * e.X2 + e.BaseX, by = s * e.Y2 + e.BaseY;
+    for (const DrawnText& t : texts)
+      EXPECT_FALSE(SegmentTouches(ax, ay, bx, by, t.ink.Grown(clearance)))
+          << c.file << ": leader " << k << " runs into '" << t.text << "' (" << t.owner << ")";
+  }
+  for (const DrawnText& t : texts) {
+    EXPECT_TRUE(t.ink.x1 >= 0 && t.ink.x2 <= W && t.ink.y1 >= 0 && t.ink.y2 <= H)
+        << c.file << ": '" << t.text << "' (" << t.owner << ") leaves the sheet";
+    for (int k = 1; k <= m.Lines.Count; ++k) {
+      const auto& e = m.Lines(k);
+      EXPECT_FALSE(SegmentTouches(e.X1, e.Y1, e.X2, e.Y2, t.ink))
+          << c.file << ": '" << t.text << "' (" << t.owner << ") crosses line " << k << " (pen " << e.Pen
+          << ", layer " << e.Layer << ")";
+    }
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(texts[i].ink.Overlaps(texts[j].ink))
+          << c.file << ": '" << texts[i].text << "' (" << texts[i].owner << ") and '" << texts[j].text << "' ("
+          << texts[j].owner << ") overlap";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TemplateLayout, ::testing::ValuesIn(kTemplates),
                          [](const ::testing::TestParamInfo<TemplateCase>& info) {
                            std::string n = info.param.file;
                            return n.substr(0, n.find('.'));

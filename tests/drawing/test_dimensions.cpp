@@ -257,12 +257,6 @@ TEST_F(Dimension, TextOnlyEqualPointsAndTextAngles) {
   DrawLinear();
   ExpectSegment(device_.segments[3], 4, 0, 4.5, 0, "E2");
   ExpectSegment(device_.segments[7], 0, 0, -0.3, 0, "E1");
-  // P1 = P2: length 0, direction 0.
-  Linear(2, 2, 2, 2, 1);
-  DrawLinear();
-  ASSERT_EQ(texts_.size(), 1u);
-  EXPECT_EQ(texts_[0].Text, "\"");
-  EXPECT_EQ(texts_[0].Angle, 0);
   struct Case {
     int kind;
     float x1, y1, x2, y2;
@@ -281,6 +275,40 @@ TEST_F(Dimension, TextOnlyEqualPointsAndTextAngles) {
   DrawLinear();
   ExpectSegment(device_.segments[4], 4, 0, 4.3, 0, "kind 7 extension");
   EXPECT_NEAR(texts_[0].X, 4.15, 1e-5);
+}
+
+// A length of 0 is not drawn: neither arrows nor a lone inch mark. A
+// text-only dimension shows the length its preparer wrote.
+TEST_F(Dimension, ZeroLengthIsNotDrawn) {
+  struct Case {
+    float x2;
+    const char* text;
+    int text_only;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {2, "", 0, false},          // measured, P1 = P2
+      {2.00004f, "", 0, false},   // below the 0.0001 step
+      {3, "", 0, true},           // measured, 1"
+      {3, "\"", 1, false},        // a length of 0 as standard lengths write it
+      {3, "0\"", 1, false},
+      {3, " 0'-0\" ", 1, false},
+      {3, "0mm", 1, false},       // and as metric lengths do
+      {3, "1/2\"", 1, true},
+      {3, "10\"", 1, true},
+      {3, "203mm", 1, true},
+      {3, "mm", 1, true},         // not a length
+      {3, "MINIMUM", 1, true},
+      {3, "", 1, true},           // an empty text is no value: the arrows stand
+  };
+  for (const Case& c : cases) {
+    Linear(2, 2, c.x2, 2, 1, c.text, c.text_only);
+    DrawLinear();
+    EXPECT_EQ(!device_.segments.empty(), c.drawn) << "'" << c.text << "' to " << c.x2;
+    if (!c.drawn) {
+      EXPECT_TRUE(texts_.empty()) << c.text;
+    }
+  }
 }
 
 TEST_F(Dimension, LinearColoursAndCulling) {

@@ -117,27 +117,44 @@ TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
   EXPECT_EQ(PFDTemplates.Pump.LineCount, 20);
   EXPECT_EQ(PFDTemplates.Pump.ArcCount, 2);
   EXPECT_EQ(PFDTemplates.Pump.TextCount, 8);
-  // Neighbours join: the flow line reaches half a pitch to each side.
-  EXPECT_DOUBLE_EQ(PFDTemplates.Jet.Lines[0].X1, -0.59375);
+  // Neighbours join: each symbol's flow line runs one pitch (1.1875 in), and
+  // the first of seven symbols (at x = 1.09375) starts clear of the file line
+  // of the title block, whose ink ends at x = 0.5.
+  for (const PFDSymbol* s : {&PFDTemplates.Jet, &PFDTemplates.Condenser, &PFDTemplates.Pump}) {
+    double x_min = 1e9, x_max = -1e9;
+    for (int i = 0; i < s->LineCount; ++i) {
+      const PFDLineRec& l = s->Lines[static_cast<std::size_t>(i)];
+      x_min = std::min({x_min, l.X1, l.X2});
+      x_max = std::max({x_max, l.X1, l.X2});
+    }
+    EXPECT_NEAR(x_max - x_min, 1.1875, 1e-9) << s->LineCount;
+    EXPECT_GE(1.09375 + x_min, 0.55) << s->LineCount;
+  }
 }
 
-// The labels of one symbol stand apart (a line of the stroke font is about
-// 1.2 heights high, so less than 1.4 heights between base lines lets
-// neighbouring labels touch) and within the symbol's pitch.
+// The labels of one symbol that can show stand apart (a label's ink, with
+// its descenders, is 1.33 heights deep, so base lines 1.7 heights apart
+// leave a gap) and within the pitch its flow line spans. The condenser's
+// sixth, the condensate temperature, never shows: the component list always
+// gives it as 0.
 TEST_F(ProcessFlowDiagram, LabelsOfASymbolStandApartWithinItsPitch) {
   for (const PFDSymbol* s : {&PFDTemplates.Jet, &PFDTemplates.Condenser, &PFDTemplates.Pump}) {
+    double inlet = 1e9;
+    for (int i = 0; i < s->LineCount; ++i) inlet = std::min({inlet, s->Lines[static_cast<std::size_t>(i)].X1,
+                                                             s->Lines[static_cast<std::size_t>(i)].X2});
     std::vector<double> xs;
     for (int i = 0; i < s->TextCount; ++i) {
       const PFDTextRec& t = s->Texts[static_cast<std::size_t>(i)];
       EXPECT_DOUBLE_EQ(t.Angle, 90);
+      if (s == &PFDTemplates.Condenser && i == 5) continue;
       xs.push_back(t.BaseX);
     }
     std::sort(xs.begin(), xs.end());
     const double h = s->Texts[0].Height;
-    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 1.4 * h) << s->TextCount;
+    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 1.7 * h) << s->TextCount;
     // A text at 90 degrees stands to the left of its base line.
-    EXPECT_GE(xs.front() - 1.25 * h, -0.59375) << s->TextCount;
-    EXPECT_LE(xs.back(), 0.59375) << s->TextCount;
+    EXPECT_GE(xs.front() - 1.33 * h, inlet) << s->TextCount;
+    EXPECT_LE(xs.back(), inlet + 1.1875) << s->TextCount;
   }
 }
 
@@ -158,7 +175,7 @@ TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
       {"no pump section", Replace(good, "\"DATA VPPFD\"", "\"DATA XXPFD\"")},
       {"ends inside a section", good.substr(0, good.size() - 40)},
       {"ends right after a key", jetEnd + "\"DATA CNDPFD\"\r\n"},
-      {"a field not a number", Replace(good, "-0.59375,0,-0.35,0,0,0", "-0.59375,x,-0.35,0,0,0")},
+      {"a field not a number", Replace(good, "-0.49375,0,-0.25,0,0,0", "-0.49375,x,-0.25,0,0,0")},
       {"a pen beyond 16 bits", Replace(good, "1,0,0\r\n", "40000,0,0\r\n")},
       {"an empty file", ""},
   };

@@ -177,6 +177,19 @@ TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
   EXPECT_EQ(sink_.messages.size(), 0u);
 }
 
+// A description that would run into "Engineer:" stops one blank before it,
+// on the printed page.
+TEST_F(PrintDrawings, ALongDescriptionStopsShortOfEngineer) {
+  jetui::JetInput.txtHeadingInput(1) = "One stage, direct-contact after-condenser, automatic stages";
+  Strip(1);
+  EXPECT_EQ(Print(), 1);
+  ASSERT_EQ(page_.pages.size(), 1u);
+  const std::vector<std::string> lines = FirstLines(page_.pages[0], 5);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "One stage, direct-contact after-condenser, aut"},
+                            {61, "Engineer:"}, {71, "ABC"}}));
+}
+
 TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoJobs) {
   Strip(6);
   EXPECT_EQ(Print(), 1);

@@ -267,5 +267,19 @@ TEST(DataSheet, PrintsEveryLineOnOnePage) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
+// A description that would run into "File:" stops one blank before it, on
+// the printed page.
+TEST(DataSheet, ALongDescriptionStopsShortOfFile) {
+  DataSheetCase c = TwoStage();
+  c.Description = "Two stages, horizontal surface condensers, automatic stages";
+  platform::RecordingDevice device;
+  ASSERT_TRUE(PrintDataSheetPage(device, BuildDataSheet(c)));
+  ASSERT_EQ(device.pages.size(), 1u);
+  const std::vector<std::string> lines = device.pages[0].Lines();
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[6], "   " + At({{4, "Description:"}, {17, "Two stages, horizontal surface conden"}, {55, "File:"},
+                                  {61, "case1"}}));
+}
+
 }  // namespace
 }  // namespace reports

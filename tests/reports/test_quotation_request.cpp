@@ -290,6 +290,24 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
+// A description that would run into "File:" stops one blank before it, on
+// the printed page and in the text copy.
+TEST_F(RequestOutput, ALongDescriptionStopsShortOfFile) {
+  QuotationCase c = Request();
+  c.Description = "Two stages, horizontal surface condensers, automatic stages";
+  const std::string want =
+      At({{4, "Description:"}, {17, "Two stages, horizontal surface conden"}, {55, "File:"}, {61, "case1"}});
+  platform::RecordingDevice device;
+  const fs::path copy = dir_ / "case1.TXT";
+  ASSERT_TRUE(PrintQuotationRequestPage(device, c, copy));
+  ASSERT_EQ(device.pages.size(), 1u);
+  ASSERT_EQ(device.pages[0].texts.size(), 67u);
+  EXPECT_EQ(device.pages[0].texts[15].text, "           " + want);
+  const std::vector<std::string> lines = platform::SplitLines(Read(copy));
+  ASSERT_GT(lines.size(), 15u);
+  EXPECT_EQ(lines[15], "   " + want);
+}
+
 TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
   const fs::path copy = dir_ / "case1.TXT";
   std::ofstream(copy, std::ios::binary) << "old copy";

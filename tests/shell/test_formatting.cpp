@@ -100,6 +100,30 @@ TEST(PlaceText, OverlaysWithoutChangingTheLength) {
   EXPECT_EQ(line80[79], 'x');
 }
 
+TEST(PlaceTextBefore, StopsOneBlankShortOfTheLabel) {
+  const std::string dots(20, '.');
+  struct Case {
+    std::string text;
+    int column, label;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"abc", 3, 10, "..abc..............."},         // room enough: as PlaceText
+      {"abcdef", 3, 10, "..abcdef............"},      // exactly fits: column 8, blank at 9
+      {"abcdefgh", 3, 10, "..abcdef............"},    // cut at column 8
+      {"  abcdefgh", 3, 10, "..abcdef............"},  // trimmed before it is cut
+      {"abcde fgh", 3, 10, "..abcde............."},   // a cut that leaves a blank last
+      {"abc", 3, 4, dots},                            // no room: nothing
+      {"x\xc3\xa9y", 3, 7, "..x\xc3\xa9" + std::string(15, '.')},  // "xé" fits, "xéy" does not
+      {"xy\xc3\xa9", 3, 7, "..xy" + std::string(16, '.')},     // "é" is not cut in two
+  };
+  for (const Case& c : cases) {
+    std::string line = dots;
+    PlaceTextBefore(line, c.text, c.column, c.label);
+    EXPECT_EQ(line, c.line) << "'" << c.text << "' " << c.column << " " << c.label;
+  }
+}
+
 TEST(PrintDate, MonthNameTwoDigitDayAndYear) {
   EXPECT_EQ(FormatPrintDate(2026, 12, 3), "Dec 03, 2026");
   EXPECT_EQ(FormatPrintDate(2024, 1, 31), "Jan 31, 2024");

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
       tc::MoveVariables(rec, i);
     }
     rec.txtHeadingInput(0) = "TC-7";
-    rec.txtHeadingInput(1) = "Evaporator vapour recompression";
+    rec.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect of the concentrator";
     rec.txtHeadingInput(2) = "JQ";
     rec.cmboSuctionChamberMaterial = 1;
     rec.cmboJetCode = 1;

@@ -251,6 +251,23 @@ TEST_F(TCPrint, FileTitleUpToItsFirstDot) {
   }
 }
 
+// A description that would run into "File:" stops one blank before it, on
+// both printed pages.
+TEST_F(TCPrint, ALongDescriptionStopsShortOfFile) {
+  c_.Input.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect";
+  const std::string want =
+      "   Description: Evaporator vapour recompression for t File: unit7           ";
+  platform::RecordingDevice sheet, request;
+  ASSERT_TRUE(tc::PrintTCSpecSheet(sheet, c_));
+  ASSERT_TRUE(tc::PrintTCQuotationRequest(&request, c_, dir_ / "unit7.TXT"));
+  ASSERT_EQ(sheet.pages.size(), 1u);
+  ASSERT_EQ(request.pages.size(), 1u);
+  ASSERT_GT(sheet.pages[0].Lines().size(), 6u);
+  ASSERT_GT(request.pages[0].Lines().size(), 15u);
+  EXPECT_EQ(sheet.pages[0].Lines()[6], "   " + want);    // sheet line 8
+  EXPECT_EQ(request.pages[0].Lines()[15], "   " + want);  // request line 15
+}
+
 TEST_F(TCPrint, RequestLinesStandardAndMetric) {
   EXPECT_EQ(tc::BuildTCQuotationRequest(c_), kRequestStandard);
 
