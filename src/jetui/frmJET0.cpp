@@ -371,7 +371,9 @@ QWidget* frmJET0::BuildResultsPanels() {
   layout->addWidget(FrameCondensers, 1, 0, 1, 2);
 
   // The drawing viewer takes the place of the ejector and condenser frames
-  // while a component's drawing is shown; the utilities stay.
+  // while a component's drawing is shown: its legends stand beside the
+  // utilities, which stay, and the picture with its buttons has the whole
+  // width under them.
   FrameDrawing = new QGroupBox("Preliminary Drawing", panels);
   FrameDrawing->setObjectName("FrameDrawing");
   auto* d = new QVBoxLayout(FrameDrawing);
@@ -383,10 +385,15 @@ QWidget* frmJET0::BuildResultsPanels() {
       DrawingViewer->setObjectName("DrawingViewer");
       Picture1 = viewer_->Picture();
       d->addWidget(DrawingViewer, 1);
+      DrawingLegends = viewer_->Legends();
+      if (DrawingLegends) {
+        DrawingLegends->hide();
+        layout->addWidget(DrawingLegends, 0, 1);
+      }
     }
   }
   FrameDrawing->hide();
-  layout->addWidget(FrameDrawing, 0, 1, 3, 1);
+  layout->addWidget(FrameDrawing, 1, 0, 2, 2);
   layout->setColumnStretch(1, 1);
   // In a tall window the results stay together at the top.
   layout->setRowStretch(2, 1);
@@ -492,11 +499,14 @@ void frmJET0::SetJetView(const Int16& Mode) {
       {frameUtilities, view == kResultsView},
       {frameEjectors, view == kResultsView},
       {FrameCondensers, view == kResultsView && AnyCondenserPresent()},
-      {FrameDrawing, false}};
+      {FrameDrawing, false},
+      {DrawingLegends, false}};
   for (const auto& [part, shown] : parts)
-    if (!shown) part->hide();
+    if (part && !shown) part->hide();
+  // A drawing that made the window grow gives the room back.
+  GiveBackDrawingRoom(this, room_before_);
   for (const auto& [part, shown] : parts)
-    if (shown) part->show();
+    if (part && shown) part->show();
   // Enabling a button does not show it; nor does a view enable it while a
   // command is running.
   cmdPricePrint->setEnabled(view != kInformationView && !busy_);
@@ -678,9 +688,14 @@ void frmJET0::Image1_Click(int Index) {
     ViewerClosed();
     return;
   }
+  const QRect before = geometry();
   frameEjectors->hide();
   FrameCondensers->hide();
   FrameDrawing->show();
+  if (DrawingLegends) DrawingLegends->show();
+  // A window too small for a useful picture grows while the drawing is
+  // open (once: a drawing opened over another keeps the room it has).
+  if (room_before_.isEmpty()) room_before_ = MakeDrawingRoom(this, before, Picture1);
   viewer_->OpenDrawing();
 }
 
@@ -699,6 +714,8 @@ void frmJET0::cmdDwgCtrl_Click(int Index) {
 void frmJET0::ViewerClosed() {
   if (view_change_) return;
   FrameDrawing->hide();
+  if (DrawingLegends) DrawingLegends->hide();
+  GiveBackDrawingRoom(this, room_before_);
   if (view_ == kResultsView) {
     frameEjectors->show();
     FrameCondensers->setVisible(AnyCondenserPresent());

@@ -8,6 +8,7 @@
 //
 // The window is created on first use and hidden when the user moves on;
 // only its close box closes it, and its next use creates it afresh.
+#include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
@@ -110,6 +111,9 @@ class frmJET0 : public shell::KWindow {
   QGroupBox* FrameDrawing = nullptr;
   QWidget* DrawingViewer = nullptr;
   QWidget* Picture1 = nullptr;
+  // The viewer's legend boxes, beside the utilities while a drawing is
+  // shown, so that the picture has the width of the window under them.
+  QWidget* DrawingLegends = nullptr;
   // The component strip: pictures 0 to 6 and their captions; picture 7 is
   // the information panel's.
   QGroupBox* Frame4 = nullptr;
@@ -219,6 +223,9 @@ class frmJET0 : public shell::KWindow {
   // change closes it too but leaves the pictures as they are.
   void ViewerClosed();
   bool view_change_ = false;
+  // The window's geometry before an opened drawing made it grow (empty when
+  // it did not).
+  QRect room_before_;
   // One print command: the busy pointer and the information view with the
   // command's text, the printing steps under one error trap, then the
   // results view again.
