@@ -118,6 +118,13 @@ class DesignRunSink : public platform::MessageSink {
 };
 
 
+// The notes of the print command that runs (none: notes are told at once).
+struct SavedNote {
+  std::string message;
+  std::string files;
+};
+std::vector<SavedNote>* g_saved_notes = nullptr;
+
 // The message of a command that failed unexpectedly.
 std::string FailureMessage(const std::string& command, const std::string& reason) {
   std::string text = "An error has occurred during " + command + ".";
@@ -826,6 +833,8 @@ void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
 
   std::string failure;
   bool failed = false;
+  std::vector<SavedNote> notes;
+  g_saved_notes = &notes;
   try {
     for (PrintItem item : steps) {
       const auto& step = print_steps_[static_cast<std::size_t>(item)];
@@ -837,12 +846,24 @@ void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
   } catch (...) {
     failed = true;
   }
+  g_saved_notes = nullptr;
 
   SetCommandsEnabled(true);
-  SetJetView(kResultsView);
+  // The label goes before the results return: an empty label left in the
+  // window would take a line of its height.
   lblMessage->clear();
+  lblMessage->hide();
+  SetJetView(kResultsView);
   shell::SetBusyPointer(false);
   if (failed) platform::ShowMessage(FailureMessage(name, failure));
+  // Where the printouts went, once for the whole command.
+  if (notes.size() == 1) {
+    platform::ShowMessage(notes[0].message);
+  } else if (notes.size() > 1) {
+    std::vector<std::string> files;
+    for (const SavedNote& note : notes) files.push_back(note.files);
+    platform::ShowMessage(SavedPrintoutsMessage(files));
+  }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -929,6 +950,19 @@ static ResultsDrawingViewerFactory& ViewerFactory() {
 void SetResultsDrawingViewerFactory(ResultsDrawingViewerFactory factory) { ViewerFactory() = std::move(factory); }
 
 const ResultsDrawingViewerFactory& InstalledResultsDrawingViewerFactory() { return ViewerFactory(); }
+
+void TellPrintoutSaved(const std::string& message, const std::string& files) {
+  if (g_saved_notes)
+    g_saved_notes->push_back({message, files});
+  else
+    platform::ShowMessage(message);
+}
+
+std::string SavedPrintoutsMessage(const std::vector<std::string>& files) {
+  std::string text = "No printer is installed.  The printouts were saved as";
+  for (const std::string& f : files) text += "\r\n" + f;
+  return text;
+}
 
 void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step) {
   InstalledPrintSteps()[static_cast<std::size_t>(item)] = step;

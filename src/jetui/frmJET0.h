@@ -259,6 +259,17 @@ void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step);
 // The pricing window that Print Price opens in every results window.
 void SetJetPricingWindow(std::function<QWidget*()> window);
 
+// A print step's output went to files, not to a printer (none is
+// installed): `message` tells the user so and names `files` (one path a
+// line, CR LF between them). During a print command of the results window
+// the notes are kept and told in one message when the command ends, so
+// that Print All Output names every file once; elsewhere `message` is shown
+// at once.
+void TellPrintoutSaved(const std::string& message, const std::string& files);
+// The one message of several printouts saved to files: every file, one a
+// line, as the pricing run names its files.
+std::string SavedPrintoutsMessage(const std::vector<std::string>& files);
+
 // The Design System command of the input window: switches to the results
 // window in its information view, checks the case, runs the design with its
 // progress texts in the message label, and shows the results (or "LRVP

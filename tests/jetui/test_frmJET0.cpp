@@ -479,9 +479,9 @@ TEST_F(ResultsWindow, PrintCommandPassesThroughTheInformationViewToTheResults) {
   EXPECT_TRUE(seen.message_shown);
   EXPECT_TRUE(seen.busy);
   EXPECT_FALSE(seen.menus);
-  // After printing: the results (not the grid), the label empty but shown.
+  // After printing: the results (not the grid), the label empty and hidden.
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
-  EXPECT_TRUE(w->lblMessage->isVisible());
+  EXPECT_FALSE(w->lblMessage->isVisible());
   EXPECT_TRUE(w->lblMessage->text().isEmpty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(w->menuBar->isEnabled());
