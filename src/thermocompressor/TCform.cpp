@@ -185,7 +185,7 @@ QWidget* TCform::BuildResultPanel() {
   picture->addStretch(1);
 
   auto* layout = new QHBoxLayout(frameEjectors);
-  Tight(layout, 10, 24);
+  Tight(layout, 10, 16);
   layout->addLayout(grid, 0);
   layout->addLayout(picture, 1);
   return frameEjectors;
