@@ -14,7 +14,7 @@
 
 namespace drawing {
 
-DrawingPanel::DrawingPanel(QWidget* parent) : QWidget(parent) {
+DrawingPanel::DrawingPanel(QWidget* parent, LegendPlace legends) : QWidget(parent) {
   Picture1 = new DrawingPictureBox(this);
   Picture1->setObjectName("Picture1");
 
@@ -33,13 +33,25 @@ DrawingPanel::DrawingPanel(QWidget* parent) : QWidget(parent) {
     cmdDwgCtrl[static_cast<std::size_t>(i)] = b;
   }
 
+  const bool apart = legends == LegendPlace::kByWindow;
+  legends_ = new QWidget(apart ? parent : this);
+  legends_->setObjectName("DrawingLegends");
   lblLegendButtons = new QLabel(
-      "Zoom In\nZoom Out\nPan Up\nPan Down\nPan Left\nPan Right\nNormal View\nEnd", this);
+      "Zoom In\nZoom Out\nPan Up\nPan Down\nPan Left\nPan Right\nNormal View\nEnd", legends_);
   lblLegendKeys = new QLabel(
       "The following Keys can also be\nused to view the drawings:\n\"INSERT\"\n\"DELETE\"\n\"UP ARROW\"\n"
       "\"DOWN ARROW\"\n\"LEFT ARROW\"\n\"RIGHT ARROW\"\n\"HOME\"\n\"ESC\"",
-      this);
-  for (QLabel* l : {lblLegendButtons, lblLegendKeys}) l->setFrameShape(QFrame::Box);
+      legends_);
+  QBoxLayout* legend_layout = apart ? static_cast<QBoxLayout*>(new QHBoxLayout(legends_))
+                                    : static_cast<QBoxLayout*>(new QVBoxLayout(legends_));
+  legend_layout->setContentsMargins(0, 0, 0, 0);
+  for (QLabel* l : {lblLegendButtons, lblLegendKeys}) {
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setMargin(2);
+    legend_layout->addWidget(l, 0, Qt::AlignTop);
+  }
+  if (apart) legend_layout->addStretch(1);
 
   auto* cross = new QGridLayout;
   cross->addWidget(cmdDwgCtrl[0], 0, 1);
@@ -49,10 +61,10 @@ DrawingPanel::DrawingPanel(QWidget* parent) : QWidget(parent) {
   auto* side = new QVBoxLayout;
   side->addLayout(cross);
   for (int i = 4; i < 8; ++i) side->addWidget(cmdDwgCtrl[static_cast<std::size_t>(i)]);
-  side->addWidget(lblLegendButtons);
-  side->addWidget(lblLegendKeys);
+  if (!apart) side->addWidget(legends_);
   side->addStretch();
   auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Picture1, 1);
   layout->addLayout(side);
 

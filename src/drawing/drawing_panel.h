@@ -5,6 +5,10 @@
 // two legend boxes, and the handlers that fill the input mailbox. Keys reach
 // the panel before the focused control of its window.
 //
+// The legends stand under the buttons, or, in a window that is short of
+// room, wherever the window puts them (LegendsByWindow): then the side
+// column holds the buttons only and the picture keeps the rest.
+//
 // A panel draws only the drawing it opened: when another window or a
 // printout has loaded another drawing since, its next redraw closes the
 // viewer as End does.
@@ -23,7 +27,8 @@ class DrawingPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DrawingPanel(QWidget* parent = nullptr);
+  enum class LegendPlace { kUnderButtons, kByWindow };
+  explicit DrawingPanel(QWidget* parent = nullptr, LegendPlace legends = LegendPlace::kUnderButtons);
   ~DrawingPanel() override;
 
   // Shows the drawing now in the model: the picture box becomes the drawing
@@ -48,6 +53,9 @@ class DrawingPanel : public QWidget {
   std::array<QPushButton*, 8> cmdDwgCtrl{};
   QLabel* lblLegendButtons = nullptr;
   QLabel* lblLegendKeys = nullptr;
+  // The two legend boxes side by side (kByWindow: for the window to place
+  // and show with the panel) or one above the other under the buttons.
+  QWidget* Legends() const { return legends_; }
 
  signals:
   // The viewer was closed (End, Esc, or a drawing loaded elsewhere).
@@ -63,6 +71,7 @@ class DrawingPanel : public QWidget {
   bool StillOurs();
   void AfterView();
 
+  QWidget* legends_ = nullptr;
   bool open_ = false;
   bool pump_set_ = false;  // this panel installed the event pump
   std::uint32_t serial_ = 0;

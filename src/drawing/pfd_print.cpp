@@ -7,7 +7,6 @@
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
 #include "jetui/frmJET0.h"
-#include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "platform/qt_page_device.h"
 #include "platform/program_paths.h"
@@ -35,8 +34,9 @@ void PrintProcessFlowDiagram() {
     return device.get();
   });
   if (printed && !device->OutputDescription().empty())
-    platform::ShowMessage("No printer is installed.  The process flow diagram was saved as " +
-                          device->OutputDescription());
+    jetui::TellPrintoutSaved(
+        "No printer is installed.  The process flow diagram was saved as " + device->OutputDescription(),
+        device->OutputDescription());
 }
 
 void PrintDrawings() {
@@ -50,7 +50,8 @@ void PrintDrawings() {
     return device.get();
   });
   if (jobs > 0 && !device->OutputDescription().empty())
-    platform::ShowMessage("No printer is installed.  The drawings were saved as " + device->OutputDescription());
+    jetui::TellPrintoutSaved("No printer is installed.  The drawings were saved as " + device->OutputDescription(),
+                             device->OutputDescription());
 }
 
 void RegisterDrawingPrintCommands() {

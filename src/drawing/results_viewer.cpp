@@ -14,13 +14,14 @@ namespace {
 
 class PanelViewer : public jetui::ResultsDrawingViewer {
  public:
-  PanelViewer(QWidget* parent, std::function<void()> closed) : panel_(new DrawingPanel(parent)) {
+  PanelViewer(QWidget* parent, std::function<void()> closed) : panel_(new DrawingPanel(parent, DrawingPanel::LegendPlace::kByWindow)) {
     QObject::connect(panel_, &DrawingPanel::Closed, panel_, [closed = std::move(closed)] {
       if (closed) closed();
     });
   }
   QWidget* Panel() override { return panel_; }
   QWidget* Picture() override { return panel_->Picture1; }
+  QWidget* Legends() override { return panel_->Legends(); }
   bool PrepareComponent(Int16 Kind, Int16 Number, Int16 Metric) override {
     return PrepareComponentDrawing(Kind, Number, Metric) == 0;
   }

@@ -118,6 +118,13 @@ class DesignRunSink : public platform::MessageSink {
 };
 
 
+// The notes of the print command that runs (none: notes are told at once).
+struct SavedNote {
+  std::string message;
+  std::string files;
+};
+std::vector<SavedNote>* g_saved_notes = nullptr;
+
 // The message of a command that failed unexpectedly.
 std::string FailureMessage(const std::string& command, const std::string& reason) {
   std::string text = "An error has occurred during " + command + ".";
@@ -371,7 +378,9 @@ QWidget* frmJET0::BuildResultsPanels() {
   layout->addWidget(FrameCondensers, 1, 0, 1, 2);
 
   // The drawing viewer takes the place of the ejector and condenser frames
-  // while a component's drawing is shown; the utilities stay.
+  // while a component's drawing is shown: its legends stand beside the
+  // utilities, which stay, and the picture with its buttons has the whole
+  // width under them.
   FrameDrawing = new QGroupBox("Preliminary Drawing", panels);
   FrameDrawing->setObjectName("FrameDrawing");
   auto* d = new QVBoxLayout(FrameDrawing);
@@ -383,10 +392,15 @@ QWidget* frmJET0::BuildResultsPanels() {
       DrawingViewer->setObjectName("DrawingViewer");
       Picture1 = viewer_->Picture();
       d->addWidget(DrawingViewer, 1);
+      DrawingLegends = viewer_->Legends();
+      if (DrawingLegends) {
+        DrawingLegends->hide();
+        layout->addWidget(DrawingLegends, 0, 1);
+      }
     }
   }
   FrameDrawing->hide();
-  layout->addWidget(FrameDrawing, 0, 1, 3, 1);
+  layout->addWidget(FrameDrawing, 1, 0, 2, 2);
   layout->setColumnStretch(1, 1);
   // In a tall window the results stay together at the top.
   layout->setRowStretch(2, 1);
@@ -486,11 +500,14 @@ void frmJET0::SetJetView(const Int16& Mode) {
       {frameUtilities, view == kResultsView},
       {frameEjectors, view == kResultsView},
       {FrameCondensers, view == kResultsView && AnyCondenserPresent()},
-      {FrameDrawing, false}};
+      {FrameDrawing, false},
+      {DrawingLegends, false}};
   for (const auto& [part, shown] : parts)
-    if (!shown) part->hide();
+    if (part && !shown) part->hide();
+  // A drawing that made the window grow gives the room back.
+  GiveBackDrawingRoom(this, room_before_);
   for (const auto& [part, shown] : parts)
-    if (shown) part->show();
+    if (part && shown) part->show();
   // Enabling a button does not show it; nor does a view enable it while a
   // command is running.
   cmdPricePrint->setEnabled(view != kInformationView && !busy_);
@@ -680,9 +697,14 @@ void frmJET0::Image1_Click(int Index) {
     ViewerClosed();
     return;
   }
+  const QRect before = geometry();
   frameEjectors->hide();
   FrameCondensers->hide();
   FrameDrawing->show();
+  if (DrawingLegends) DrawingLegends->show();
+  // A window too small for a useful picture grows while the drawing is
+  // open (once: a drawing opened over another keeps the room it has).
+  if (room_before_.isEmpty()) room_before_ = MakeDrawingRoom(this, before, Picture1);
   viewer_->OpenDrawing();
 }
 
@@ -701,6 +723,8 @@ void frmJET0::cmdDwgCtrl_Click(int Index) {
 void frmJET0::ViewerClosed() {
   if (view_change_) return;
   FrameDrawing->hide();
+  if (DrawingLegends) DrawingLegends->hide();
+  GiveBackDrawingRoom(this, room_before_);
   if (view_ == kResultsView) {
     frameEjectors->show();
     FrameCondensers->setVisible(AnyCondenserPresent());
@@ -811,6 +835,8 @@ void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
 
   std::string failure;
   bool failed = false;
+  std::vector<SavedNote> notes;
+  g_saved_notes = &notes;
   try {
     for (PrintItem item : steps) {
       const auto& step = print_steps_[static_cast<std::size_t>(item)];
@@ -822,12 +848,24 @@ void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
   } catch (...) {
     failed = true;
   }
+  g_saved_notes = nullptr;
 
   SetCommandsEnabled(true);
-  SetJetView(kResultsView);
+  // The label goes before the results return: an empty label left in the
+  // window would take a line of its height.
   lblMessage->clear();
+  lblMessage->hide();
+  SetJetView(kResultsView);
   shell::SetBusyPointer(false);
   if (failed) platform::ShowMessage(FailureMessage(name, failure));
+  // Where the printouts went, once for the whole command.
+  if (notes.size() == 1) {
+    platform::ShowMessage(notes[0].message);
+  } else if (notes.size() > 1) {
+    std::vector<std::string> files;
+    for (const SavedNote& note : notes) files.push_back(note.files);
+    platform::ShowMessage(SavedPrintoutsMessage(files));
+  }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -914,6 +952,19 @@ static ResultsDrawingViewerFactory& ViewerFactory() {
 void SetResultsDrawingViewerFactory(ResultsDrawingViewerFactory factory) { ViewerFactory() = std::move(factory); }
 
 const ResultsDrawingViewerFactory& InstalledResultsDrawingViewerFactory() { return ViewerFactory(); }
+
+void TellPrintoutSaved(const std::string& message, const std::string& files) {
+  if (g_saved_notes)
+    g_saved_notes->push_back({message, files});
+  else
+    platform::ShowMessage(message);
+}
+
+std::string SavedPrintoutsMessage(const std::vector<std::string>& files) {
+  std::string text = "No printer is installed.  The printouts were saved as";
+  for (const std::string& f : files) text += "\r\n" + f;
+  return text;
+}
 
 void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step) {
   InstalledPrintSteps()[static_cast<std::size_t>(item)] = step;

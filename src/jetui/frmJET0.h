@@ -8,6 +8,7 @@
 //
 // The window is created on first use and hidden when the user moves on;
 // only its close box closes it, and its next use creates it afresh.
+#include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
@@ -110,6 +111,9 @@ class frmJET0 : public shell::KWindow {
   QGroupBox* FrameDrawing = nullptr;
   QWidget* DrawingViewer = nullptr;
   QWidget* Picture1 = nullptr;
+  // The viewer's legend boxes, beside the utilities while a drawing is
+  // shown, so that the picture has the width of the window under them.
+  QWidget* DrawingLegends = nullptr;
   // The component strip: pictures 0 to 6 and their captions; picture 7 is
   // the information panel's.
   QGroupBox* Frame4 = nullptr;
@@ -222,6 +226,9 @@ class frmJET0 : public shell::KWindow {
   // change closes it too but leaves the pictures as they are.
   void ViewerClosed();
   bool view_change_ = false;
+  // The window's geometry before an opened drawing made it grow (empty when
+  // it did not).
+  QRect room_before_;
   // One print command: the busy pointer and the information view with the
   // command's text, the printing steps under one error trap, then the
   // results view again.
@@ -254,6 +261,17 @@ frmJET0* ExistingJetResultsWindow();
 void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step);
 // The pricing window that Print Price opens in every results window.
 void SetJetPricingWindow(std::function<QWidget*()> window);
+
+// A print step's output went to files, not to a printer (none is
+// installed): `message` tells the user so and names `files` (one path a
+// line, CR LF between them). During a print command of the results window
+// the notes are kept and told in one message when the command ends, so
+// that Print All Output names every file once; elsewhere `message` is shown
+// at once.
+void TellPrintoutSaved(const std::string& message, const std::string& files);
+// The one message of several printouts saved to files: every file, one a
+// line, as the pricing run names its files.
+std::string SavedPrintoutsMessage(const std::vector<std::string>& files);
 
 // The Design System command of the input window: switches to the results
 // window in its information view, checks the case, runs the design with its

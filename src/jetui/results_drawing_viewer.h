@@ -4,6 +4,8 @@
 // start-up (SetResultsDrawingViewerFactory), so that the window's folder
 // needs nothing of the drawing engine. Without a factory the window shows
 // no drawings (its pictures still highlight).
+#include <QRect>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -20,6 +22,9 @@ class ResultsDrawingViewer {
   // picture box in it that the drawing is drawn into.
   virtual QWidget* Panel() = 0;
   virtual QWidget* Picture() = 0;
+  // The legend boxes of the buttons and keys, for the window to place
+  // beside its other controls and show while the viewer is.
+  virtual QWidget* Legends() = 0;
   // Loads the drawing of a component: Kind (1 ejector stage, 2 condenser,
   // 3 barometric condenser, 4 liquid ring pump), its stage or slot Number,
   // Metric 1 for metric dimensions. False when its template could not be
@@ -41,5 +46,21 @@ using ResultsDrawingViewerFactory =
 // The factory of every results window created from now on.
 void SetResultsDrawingViewerFactory(ResultsDrawingViewerFactory factory);
 const ResultsDrawingViewerFactory& InstalledResultsDrawingViewerFactory();
+
+// The smallest picture a drawing is worth looking at in.
+inline constexpr QSize kMinDrawingPicture{480, 360};
+
+// Room for a drawing that has just been shown in `window`, whose geometry
+// was `before` until then: when `picture` is smaller than `wanted`, the
+// window grows by what is missing, as far as the screen's free area allows,
+// and moves to stay on it. Returns `before` when the window no longer has
+// that geometry (the panel's smallest size or this routine made it grow),
+// else an empty rectangle; GiveBackDrawingRoom restores it when the drawing
+// closes.
+QRect MakeDrawingRoom(QWidget* window, const QRect& before, const QWidget* picture,
+                      QSize wanted = kMinDrawingPicture);
+// Restores the geometry MakeDrawingRoom returned (nothing when it is empty)
+// once the drawing's panel is hidden, and empties it.
+void GiveBackDrawingRoom(QWidget* window, QRect& before);
 
 }  // namespace jetui

@@ -3,5 +3,6 @@ list(APPEND JETUI_UI_SOURCES
   vapor_grids.cpp
   jet_help_texts.cpp
   frmJET0.cpp
+  results_drawing_viewer.cpp
   jet_file_menu.cpp
   company_block.cpp)

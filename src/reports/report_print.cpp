@@ -25,7 +25,8 @@ std::unique_ptr<platform::PageDevice> OpenPage(const std::string& name) {
 // Where the output went, when it is not the printer.
 void TellWhereSaved(const platform::PageDevice& device, const std::string& what) {
   const std::string where = device.OutputDescription();
-  if (!where.empty()) platform::ShowMessage("No printer is installed.  The " + what + " was saved as " + where);
+  if (!where.empty())
+    jetui::TellPrintoutSaved("No printer is installed.  The " + what + " was saved as " + where, where);
 }
 
 }  // namespace

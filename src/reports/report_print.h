@@ -19,7 +19,8 @@ using ReportPageOpener = std::function<std::unique_ptr<platform::PageDevice>()>;
 void SetReportPageOpener(ReportPageOpener opener);
 
 // The print steps. Each reports its own failures in a message with the
-// printout's fixed text and returns.
+// printout's fixed text and returns; PDF files written in place of a
+// printer are told through the results window's print command.
 void PrintDataSheet();
 void PrintQuotationRequest();
 

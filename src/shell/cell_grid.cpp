@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -110,16 +111,67 @@ void CellGrid::SetColumnShares(std::vector<double> shares) {
   ApplyColumnShares();
 }
 
+void CellGrid::FitColumnsToTexts() {
+  text_widths_.assign(static_cast<std::size_t>(columnCount()), 0);
+  // A cell's text stands between the delegate's margins and the grid line;
+  // the delegate's own layout of the text may round a pixel up.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int pad = 2 * margin + (showGrid() ? 1 : 0) + 2;
+  const QFontMetrics metrics(font());
+  const QFontMetrics head_metrics(horizontalHeader()->font());
+  const int head_pad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+  for (int c = 0; c < columnCount(); ++c) {
+    const QString head = horizontalHeaderItem(c) ? horizontalHeaderItem(c)->text() : QString();
+    int widest = head.isEmpty() ? 0 : head_metrics.horizontalAdvance(head) + head_pad;
+    for (int r = 0; r < rowCount(); ++r) {
+      const QTableWidgetItem* it = item(r, c);
+      if (!it) continue;
+      QString text = it->text();
+      while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+      if (!text.isEmpty()) widest = std::max(widest, metrics.horizontalAdvance(text) + pad);
+    }
+    text_widths_[static_cast<std::size_t>(c)] = widest;
+  }
+  ApplyColumnShares();
+}
+
+int CellGrid::ColumnTextWidth(int c) const {
+  return c >= 0 && c < static_cast<int>(text_widths_.size()) ? text_widths_[static_cast<std::size_t>(c)] : 0;
+}
+
 void CellGrid::ApplyColumnShares() {
-  // Widths from the running sum of the shares, so that the columns fill the
-  // width exactly whatever the rounding.
+  const int n = std::min(columnCount(), static_cast<int>(shares_.size()));
   const double width = viewport()->width();
+  std::vector<double> widths(static_cast<std::size_t>(n));
+  double intended = 0;
+  for (int c = 0; c < n; ++c) {
+    widths[static_cast<std::size_t>(c)] = shares_[static_cast<std::size_t>(c)] * width;
+    intended += widths[static_cast<std::size_t>(c)];
+  }
+  // Columns narrower than their texts widen; the room comes from the
+  // columns that have more than their texts need, as far as they have it.
+  double total = 0, slack = 0;
+  for (int c = 0; c < n; ++c) {
+    double& w = widths[static_cast<std::size_t>(c)];
+    w = std::max(w, static_cast<double>(ColumnTextWidth(c)));
+    total += w;
+    slack += w - ColumnTextWidth(c);
+  }
+  if (total > intended && slack > 0) {
+    const double give = std::min(1.0, (total - intended) / slack);
+    for (int c = 0; c < n; ++c) {
+      double& w = widths[static_cast<std::size_t>(c)];
+      w -= (w - ColumnTextWidth(c)) * give;
+    }
+  }
+  // Widths from the running sum, so that the columns fill their width
+  // exactly whatever the rounding.
   double sum = 0;
   int left = 0;
-  for (int c = 0; c < columnCount() && c < static_cast<int>(shares_.size()); ++c) {
-    sum += shares_[static_cast<std::size_t>(c)];
-    const int right = static_cast<int>(std::lround(sum * width));
-    setColumnWidth(c, std::max(right - left, 1));
+  for (int c = 0; c < n; ++c) {
+    sum += widths[static_cast<std::size_t>(c)];
+    const int right = static_cast<int>(std::lround(sum));
+    setColumnWidth(c, std::max({right - left, ColumnTextWidth(c), 1}));
     left = right;
   }
 }

@@ -57,6 +57,14 @@ class CellGrid : public QTableWidget {
 
   // Column widths as shares of the width inside the grid's frame.
   void SetColumnShares(std::vector<double> shares);
+  // Keeps every column at least as wide as its texts need: its head and its
+  // widest cell as shown (trailing blanks left out), measured now, once the
+  // cells are filled. A column that needs more than its share takes the
+  // room from the slack of the others before the columns together grow
+  // wider than the shares make them (the grid then scrolls sideways).
+  void FitColumnsToTexts();
+  // The width column c needs for its texts (0 before FitColumnsToTexts).
+  int ColumnTextWidth(int c) const;
 
  signals:
   // A data row was double-clicked (it is then the current row).
@@ -80,6 +88,7 @@ class CellGrid : public QTableWidget {
   int row_ = 0;
   int col_ = 0;
   std::vector<double> shares_;
+  std::vector<int> text_widths_;
 };
 
 // Where a search of a grid ends.

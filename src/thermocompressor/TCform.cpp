@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 
 #include "drawing/drawing_panel.h"
+#include "drawing/picture_box.h"
 #include "jetui/company_block.h"
+#include "jetui/results_drawing_viewer.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
@@ -183,7 +185,7 @@ QWidget* TCform::BuildResultPanel() {
   picture->addStretch(1);
 
   auto* layout = new QHBoxLayout(frameEjectors);
-  Tight(layout, 10, 24);
+  Tight(layout, 10, 16);
   layout->addLayout(grid, 0);
   layout->addLayout(picture, 1);
   return frameEjectors;
@@ -194,13 +196,18 @@ QWidget* TCform::BuildDrawingPanel() {
   FrameDrawing->setObjectName("FrameDrawing");
   auto* layout = new QVBoxLayout(FrameDrawing);
   Tight(layout, 6, 4);
-  DrawingViewer = new drawing::DrawingPanel(FrameDrawing);
+  DrawingViewer = new drawing::DrawingPanel(FrameDrawing, drawing::DrawingPanel::LegendPlace::kByWindow);
   DrawingViewer->setObjectName("DrawingViewer");
   layout->addWidget(DrawingViewer, 1);
   Picture1 = DrawingViewer->Picture1;
   cmdDwgCtrl = DrawingViewer->cmdDwgCtrl;
   txtboxDrawing = DrawingViewer->lblLegendKeys;
   txtboxDrawing->setObjectName("txtboxDrawing");
+  // The legends stand in the result panel beside the picture of the unit,
+  // so that the drawing has the panel's height beside its buttons.
+  DrawingLegends = DrawingViewer->Legends();
+  DrawingLegends->hide();
+  frameEjectors->layout()->addWidget(DrawingLegends);
   // End, Esc, or a drawing loaded elsewhere since: the panel goes away.
   connect(DrawingViewer, &drawing::DrawingPanel::Closed, this, [this] { DrawingClosed(); });
   FrameDrawing->hide();
@@ -431,12 +438,12 @@ void TCform::Image1_Click() {
     ShowPicture(false);
     return;
   }
+  const QRect before = geometry();
   FrameDrawing->show();
-  // Room for the drawing under the results; closing gives the room back.
-  if (height() < 700 || width() < 760) {
-    size_before_drawing_ = size();
-    resize(std::max(width(), 760), std::max(height(), 700));
-  }
+  DrawingLegends->show();
+  // A window too small for a useful picture grows while the drawing is
+  // open; closing it gives the room back.
+  room_before_ = jetui::MakeDrawingRoom(this, before, Picture1);
   DrawingViewer->OpenDrawing();
 }
 
@@ -451,11 +458,9 @@ void TCform::CloseDrawing() {
 
 void TCform::DrawingClosed() {
   FrameDrawing->hide();
+  DrawingLegends->hide();
   if (picture_bright_) ShowPicture(false);
-  if (size_before_drawing_.isValid()) {
-    resize(size_before_drawing_);
-    size_before_drawing_ = QSize();
-  }
+  jetui::GiveBackDrawingRoom(this, room_before_);
 }
 
 void TCform::cmdDwgCtrl_Click(int Index) {

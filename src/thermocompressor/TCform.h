@@ -7,7 +7,7 @@
 //
 // The window is created on first use and hidden when the user moves on;
 // its close box closes it, and its next use creates it afresh.
-#include <QSize>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <string>
@@ -75,6 +75,9 @@ class TCform : public shell::KWindow {
   drawing::DrawingPictureBox* Picture1 = nullptr;
   std::array<QPushButton*, 8> cmdDwgCtrl{};
   QLabel* txtboxDrawing = nullptr;
+  // The legends of the buttons and keys, in the result panel while the
+  // drawing is shown.
+  QWidget* DrawingLegends = nullptr;
 
   // ---- Results
   // The designation and the result panel from the last design, in the units
@@ -157,7 +160,7 @@ class TCform : public shell::KWindow {
   bool busy_ = false;
   bool designed_ = false;  // a completed design is shown
   bool picture_bright_ = false;
-  QSize size_before_drawing_;  // the window's size before the drawing enlarged it
+  QRect room_before_;  // the window's geometry before the drawing made it grow
   std::function<void()> print_;
   TCFileDialog dialog_;
   TCFileDialog native_dialog_;

@@ -14,9 +14,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
@@ -38,6 +41,11 @@ namespace tools {
 namespace {
 
 constexpr int kGridCols = 6;
+// The widest line of the result table that has to be shown whole, in
+// characters: the heading of the two columns, 5 + 16 ("Temp" right-aligned
+// over the temperatures) + 2 (the unit) + 28 (the pressure's heading). The
+// rows, with their mark, are 46.
+constexpr int kTableWidthChars = 51;
 constexpr int kVaporPressureButton = 2;
 
 const char* const kBoxLabels[4] = {"Vapor ID#", "Starting Temperature", "Ending Temperature",
@@ -118,10 +126,19 @@ void VaporPressureForm::BuildControls() {
   Text2 = new QPlainTextEdit(Frame1);
   Text2->setObjectName("Text2");
   Text2->setReadOnly(true);
-  Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A small fixed-pitch font, so that the table beside the data base fits
+  // the size the program gives its windows.
   QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  courier.setPointSize(9);
+  courier.setPointSize(8);
   Text2->setFont(courier);
+  // The table's columns are shown whole: the box is as wide as its widest
+  // fixed line, the heading of the temperature and pressure columns. A
+  // longer line (a long vapor name, the note) wraps rather than being cut.
+  Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  const QFontMetrics fixed(courier);
+  const int margin = static_cast<int>(std::ceil(Text2->document()->documentMargin()));
+  Text2->setMinimumWidth(fixed.horizontalAdvance(QString(kTableWidthChars, QLatin1Char('0'))) + 2 * margin +
+                         2 * Text2->frameWidth() + Text2->verticalScrollBar()->sizeHint().width() + 2);
   auto* f1 = new QVBoxLayout(Frame1);
   f1->addWidget(explanation);
   f1->addLayout(boxes);
@@ -137,6 +154,7 @@ void VaporPressureForm::BuildControls() {
   // Names and formulas are blank-padded to their fields: no ellipsis.
   Grid1->setTextElideMode(Qt::ElideNone);
   auto* note = MakeLabel("* indicates estimated vapor properties", framePropertyData, "Label6");
+  note->setWordWrap(true);
   txtSearch = new QLineEdit(framePropertyData);
   txtSearch->setObjectName("txtSearch");
   Image1 = new QToolButton(framePropertyData);
@@ -221,6 +239,9 @@ void VaporPressureForm::FillGrid() {
     Grid1->SetTextMatrix(k, 4, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatTmin), 0.2)));
     Grid1->SetTextMatrix(k, 5, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatTmax), 0.2)));
   }
+  // Names and formulas are shown whole: no column is narrower than its
+  // texts.
+  Grid1->FitColumnsToTexts();
   Grid1->SetColumnShares({0.09, 0.54, 0.19, 0.18, 0.2, 0.2});
   Grid1->SetCurrentCell(0, 0);
 }

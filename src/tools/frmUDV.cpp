@@ -71,6 +71,13 @@ QLineEdit* MakeShowBox(QWidget* parent, const char* name, int width) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A box that shows a vapor's name whole: the longest name in capitals.
+int NameBoxWidth(const QLineEdit* box) {
+  const QMargins m = box->textMargins();
+  return box->fontMetrics().horizontalAdvance(QString(kUDVNameWidth, QLatin1Char('N'))) + m.left() + m.right() +
+         12;
+}
+
 std::string TrimmedName(int row) { return platform::Trim(UDVName(row)); }
 
 }  // namespace
@@ -139,7 +146,8 @@ void frmUDV::BuildControls() {
   Label5 = MakeLabel("ID#: ", this, "Label5");
   TextID = MakeShowBox(this, "TextID", 60);
   Label6 = MakeLabel("Vapor:", this, "Label6");
-  TextVapor = MakeShowBox(this, "TextVapor", 200);
+  TextVapor = MakeShowBox(this, "TextVapor", 0);
+  TextVapor->setFixedWidth(NameBoxWidth(TextVapor));
   Label7 = MakeLabel("Units:", this, "Label7");
   TextUnits = MakeShowBox(this, "TextUnits", 40);
   auto* top = new QHBoxLayout;
@@ -162,24 +170,30 @@ void frmUDV::BuildControls() {
   UDVGrid = new shell::CellGrid(kGridCols, this);
   UDVGrid->setObjectName("UDVGrid");
   UDVGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every head and value is shown whole; a grid too narrow for them
+  // scrolls sideways.
+  UDVGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   connect(UDVGrid, &QTableWidget::cellClicked, this, [this](int, int) { GridClick(); });
   connect(UDVGrid, &shell::CellGrid::DblClick, this, [this] { UDVGrid_DblClick(); });
 
   // The edit view.
   frameUDV = new QGroupBox("Vapor Data", this);
   frameUDV->setObjectName("frameUDV");
+  // The edit view fits the window at the size the grid view has: rows close
+  // together, and the name box reaching under the range labels.
   auto* boxes = new QGridLayout;
+  boxes->setVerticalSpacing(1);
   for (int i = 0; i < 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
     TextUDV[k] = new QLineEdit(frameUDV);
     TextUDV[k]->setObjectName(QString("TextUDV_%1").arg(i));
-    TextUDV[k]->setFixedWidth(i == 8 ? 200 : 110);
+    TextUDV[k]->setFixedWidth(i == 8 ? NameBoxWidth(TextUDV[k]) : 110);
     shell::UseFocusColours(TextUDV[k]);
     TextUDV[k]->installEventFilter(this);
     lbl1UDV[k] = MakeLabel(kBoxLabels[i], frameUDV, QString("lbl1UDV_%1").arg(i));
     lbl1UDV[k]->setBuddy(TextUDV[k]);
     boxes->addWidget(lbl1UDV[k], i, 0);
-    boxes->addWidget(TextUDV[k], i, 1);
+    boxes->addWidget(TextUDV[k], i, 1, 1, i == 8 ? 2 : 1);
   }
   TextUDV[0]->setReadOnly(true);
   TextUDV[0]->setFocusPolicy(Qt::NoFocus);
@@ -210,8 +224,9 @@ void frmUDV::BuildControls() {
   side->addWidget(cmdUpDate);
   side->addWidget(cmdAbortChange);
   auto* frame = new QHBoxLayout(frameUDV);
+  frame->setContentsMargins(8, 4, 8, 4);
   frame->addLayout(boxes);
-  frame->addSpacing(30);
+  frame->addSpacing(16);
   frame->addLayout(side);
   frame->addStretch(1);
 
@@ -289,6 +304,7 @@ void frmUDV::UDVGridFiller() {
     }
     cell(9, UDVData(r, kUDVAlcohol) != 0.0f ? "1" : "0");
   }
+  UDVGrid->FitColumnsToTexts();
   if (S > UDVGrid->Rows() - 1) S = UDVGrid->Rows() - 1;
   UDVGrid->SetCurrentCell(S, 0);
   GridClick();

@@ -14,6 +14,7 @@
 #include "design/lrvp_catalog.h"
 #include "design/program_data.h"
 #include "drawing/results_viewer.h"
+#include "drawing/stroke_font.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/jet_files.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     std::cerr << "could not read the data files\n";
     return 1;
   }
+  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) {
+    std::cerr << "could not read the stroke font\n";
+    return 1;
+  }
 
   shell::MainForm main;
   jetui::RegisterJetWindows();
@@ -120,10 +125,18 @@ int main(int argc, char** argv) {
     Resize(w, 9720, 6900);
     failures += !Save(w, out / (std::string("results_") + c.name + ".png"));
     if (first) {
-      // One picture selected, then the other views and a larger window.
+      // The other views and a larger window.
+      // One picture selected: its drawing at the window's opening size.
+      const QSize opening = w->size();
       w->Image1_Click(1);
       failures += !Save(w, out / "results_selected.png");
+      const QSize open = w->size();
+      const QSize picture = w->Picture1->size();
       w->Image1_Click(1);
+      Pump();
+      std::cout << "window " << opening.width() << "x" << opening.height() << ", with the drawing "
+                << open.width() << "x" << open.height() << ", picture " << picture.width() << "x"
+                << picture.height() << ", after it " << w->width() << "x" << w->height() << "\n";
       w->SetJetView(jetui::frmJET0::kDiagnosticView);
       failures += !Save(w, out / "results_grid.png");
       // Scrolled: whole rows under the header.

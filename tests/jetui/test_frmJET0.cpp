@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -478,9 +479,9 @@ TEST_F(ResultsWindow, PrintCommandPassesThroughTheInformationViewToTheResults) {
   EXPECT_TRUE(seen.message_shown);
   EXPECT_TRUE(seen.busy);
   EXPECT_FALSE(seen.menus);
-  // After printing: the results (not the grid), the label empty but shown.
+  // After printing: the results (not the grid), the label empty and hidden.
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
-  EXPECT_TRUE(w->lblMessage->isVisible());
+  EXPECT_FALSE(w->lblMessage->isVisible());
   EXPECT_TRUE(w->lblMessage->text().isEmpty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(w->menuBar->isEnabled());
@@ -750,6 +751,41 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   EXPECT_TRUE(AllDim());
   // Closing released the picture box: no redraw goes on there.
   EXPECT_NE(drawing::DrawingDevice, &panel->Picture1->Surface());
+}
+
+// At the size the program first gives its windows the picture is too small
+// for a drawing: the window makes room (the legends move beside the
+// utilities, the window grows within the screen) and every way of closing
+// the drawing gives the room back.
+TEST_F(DrawingViewer, OpensWithAUsablePictureAndClosingGivesTheRoomBack) {
+  frmJET0* w = Results();
+  FillDesign(4, {3, 2, 1});
+  Show(w, 4);
+  w->resize(648, 460);  // the main window's first placement
+  Pump();
+  const QRect opening = w->geometry();
+  auto* panel = ViewerPanel(w);
+  const std::pair<const char*, std::function<void()>> closers[] = {
+      {"End button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[7], Qt::LeftButton); }},
+      {"Esc", [&] { QTest::keyClick(w, Qt::Key_Escape); }},
+      {"second click", [&] { QTest::mouseClick(w->Image1[0], Qt::LeftButton); }},
+      {"change of view", [&] { w->SetJetView(frmJET0::kDiagnosticView); }},  // the last: it keeps the selection
+  };
+  for (const auto& [how, close] : closers) {
+    QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+    Pump();
+    ASSERT_TRUE(Open(w)) << how;
+    EXPECT_GE(panel->Picture1->width(), 480) << how;
+    EXPECT_GE(panel->Picture1->height(), 360) << how;
+    EXPECT_TRUE(w->frameUtilities->isVisible());
+    EXPECT_TRUE(w->DrawingLegends->isVisible());
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry())) << how;
+    close();
+    Pump();
+    EXPECT_FALSE(w->FrameDrawing->isVisible()) << how;
+    EXPECT_FALSE(w->DrawingLegends->isVisible()) << how;
+    EXPECT_EQ(w->geometry(), opening) << how;
+  }
 }
 
 TEST_F(DrawingViewer, OpensOnlyOverACompletedDesign) {

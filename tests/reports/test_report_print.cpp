@@ -5,6 +5,7 @@
 // Output prints the four documents in their order, and without a printer
 // the printouts become PDF files in usrfiles/ named in messages.
 #include <QAction>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -184,23 +185,44 @@ TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
 }
 
-TEST_F(ReportPrint, WithoutAPrinterEveryDocumentIsAPdfNamedInAMessage) {
+// Without a printer every document is a PDF file in usrfiles/. A single
+// command names its file; Print All Output names all of them in one
+// message at its end, and leaves the window as it found it.
+TEST_F(ReportPrint, WithoutAPrinterEveryDocumentIsAPdfNamedInOneMessage) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
   reports::SetReportPageOpener({});
   drawing::SetDrawingPageOpener({});
   frmJET0* w = Design("TWO_STAGE_HS.JET");
   ASSERT_NE(w, nullptr);
+  Pump();
+  const QSize size = w->size();
+
+  Run(w->mnuPrintDataSheet);
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  const std::string& one = sink_.messages[0].text;
+  const std::string prefix = "No printer is installed.  The specification sheet was saved as ";
+  ASSERT_EQ(one.rfind(prefix, 0), 0u) << one;
+  EXPECT_EQ(fs::path(one.substr(prefix.size())).parent_path(), usrfiles_) << one;
+
   Run(w->mnuPrintAllOutput);
-  ASSERT_EQ(sink_.messages.size(), 4u) << Messages();
-  const char* const what[4] = {"specification sheet", "quotation request", "drawings", "process flow diagram"};
-  for (int i = 0; i < 4; ++i) {
-    const std::string& text = sink_.messages[static_cast<std::size_t>(i)].text;
-    const std::string prefix = std::string("No printer is installed.  The ") + what[i];
-    ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
-    const fs::path pdf = text.substr(text.find(" as ") + 4);
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  const std::string& text = sink_.messages[0].text;
+  const std::string head = "No printer is installed.  The printouts were saved as\r\n";
+  ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+  std::vector<fs::path> files;
+  for (std::size_t at = head.size(); at < text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", at), text.size());
+    files.emplace_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(files.size(), 4u) << text;  // sheet, request, drawings, diagram
+  for (const fs::path& pdf : files) {
     EXPECT_EQ(pdf.parent_path(), usrfiles_) << text;
     EXPECT_GT(fs::file_size(pdf), 1000u) << text;
   }
+  Pump();
+  EXPECT_EQ(w->size(), size);
+  EXPECT_FALSE(w->lblMessage->isVisible());
 }
 
 }  // namespace

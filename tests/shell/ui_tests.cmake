@@ -15,3 +15,6 @@ kestrova_test(test_shell_ui
 add_executable(render_shell ${CMAKE_CURRENT_LIST_DIR}/render_shell.cpp)
 target_link_libraries(render_shell PRIVATE shell)
 target_compile_definitions(render_shell PRIVATE KESTROVA_PGMFILES_DIR="${KESTROVA_SOURCE_PGMFILES}")
+
+# The cell grid of the data-base windows on the offscreen platform.
+kestrova_test(test_cell_grid SOURCES test_cell_grid.cpp LIBS shell QT)

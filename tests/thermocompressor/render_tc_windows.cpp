@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "design/program_data.h"
+#include "drawing/picture_box.h"
 #include "drawing/stroke_font.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -86,11 +87,20 @@ int main(int argc, char** argv) {
   Save(&input, out / "tc_input_metric.png");
   tc::ui::RunDesignTC(input);
   Save(form, out / "tc_results_metric.png");
-  // The drawing panel opened with a click on the picture.
-  form->resize(900, 760);
+  // The drawing panel opened with a click on the picture, at the size the
+  // program first gives its windows.
+  form->resize(648, 460);
+  Save(form, out / "tc_results_before_drawing.png");
+  const QSize before = form->size();
   form->Image1_Click();
   Save(form, out / "tc_results_drawing_metric.png");
+  const QSize open = form->size();
+  const QSize picture = form->Picture1->size();
   form->Image1_Click();
+  QCoreApplication::processEvents();
+  std::cout << "window " << before.width() << "x" << before.height() << ", with the drawing " << open.width()
+            << "x" << open.height() << ", picture " << picture.width() << "x" << picture.height()
+            << ", after it " << form->width() << "x" << form->height() << "\n";
   // Print from the window, both documents as PDF files.
   tc::ui::SetTCPrintHandler(tc::ui::TCPrintStep([&out](const std::string& doc) {
     return platform::OpenPdfDevice(out / (doc + ".pdf"));

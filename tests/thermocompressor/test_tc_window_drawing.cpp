@@ -288,6 +288,35 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   EXPECT_EQ(Messages(), "");
 }
 
+// At the size the program first gives its windows the drawing opens with a
+// usable picture, and End, Esc and a second click each give back the room
+// it took.
+TEST_F(TCDrawingWindowTest, TheDrawingHasAUsablePictureAndClosingGivesTheRoomBack) {
+  TCform* f = Designed();
+  ASSERT_NE(f, nullptr);
+  f->resize(648, 460);  // the main window's first placement
+  Pump();
+  const QRect opening = f->geometry();
+  const std::pair<const char*, std::function<void()>> closers[] = {
+      {"End button", [f] { QTest::mouseClick(f->cmdDwgCtrl[7], Qt::LeftButton); }},
+      {"Esc", [f] { QTest::keyClick(f, Qt::Key_Escape); }},
+      {"second click", [f] { QTest::mouseClick(f->Image1, Qt::LeftButton); }},
+  };
+  for (const auto& [how, close] : closers) {
+    QTest::mouseClick(f->Image1, Qt::LeftButton);
+    Pump();
+    ASSERT_TRUE(Open(f)) << how;
+    EXPECT_GE(f->Picture1->width(), 480) << how;
+    EXPECT_GE(f->Picture1->height(), 360) << how;
+    EXPECT_TRUE(f->DrawingLegends->isVisible()) << how;
+    close();
+    Pump();
+    EXPECT_TRUE(Closed(f)) << how;
+    EXPECT_FALSE(f->DrawingLegends->isVisible()) << how;
+    EXPECT_EQ(f->geometry(), opening) << how;
+  }
+}
+
 // Revise Data, New and a new design close the drawing: it never shows an
 // earlier design's unit. Each opening prepares the drawing afresh.
 TEST_F(TCDrawingWindowTest, CommandsThatLeaveTheResultCloseTheDrawing) {

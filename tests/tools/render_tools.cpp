@@ -10,6 +10,7 @@
 
 #include "design/program_data.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/qt_page_device.h"
 #include "properties/vapor_database.h"
 #include "shell/window_switching.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
   if (!design::LoadProgramData(KESTROVA_PGMFILES_DIR)) return 1;
 
   auto* w = new tools::VaporPressureForm;
+  // At the size the program first gives its windows (the main window's).
+  w->resize(648, 460);
   w->show();
   w->Text1[0]->setText("34");
   w->cmdCalculate->click();
@@ -64,6 +67,17 @@ int main(int argc, char** argv) {
   Save(w, out / "vapor_pressure_C.png");
   w->cmdGraph->click();
   Save(tools::GraphWindow(), out / "graph_C.png");
+
+  // The vapor with the longest name: its name line wraps in the result box,
+  // the table does not.
+  int longest = 1;
+  for (int k = 1; k <= properties::PsatCount; ++k)
+    if (platform::Trim(properties::PsatName(k)).size() > platform::Trim(properties::PsatName(longest)).size())
+      longest = k;
+  w->Text1[0]->setText(QString::number(longest));
+  w->cmdCalculate->click();
+  w->Text1_DblClick(0);
+  Save(w, out / "vapor_pressure_long_name.png");
 
   // The printouts: the table with its chart, and the chart on its own page.
   w->SetPrintDate([] { return std::string("Dec 14, 2026"); });

@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
   }
 
   auto* w = new tools::frmUDV;
+  // At the size the program first gives its windows (the main window's).
+  w->resize(648, 460);
   w->show();
   w->UDVGrid->SetCurrentCell(1, 0);
   w->GridClick();

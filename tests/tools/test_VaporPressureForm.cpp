@@ -10,12 +10,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <memory>
 
+#include "../common/grid_texts.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "properties/vapor_database.h"
@@ -133,6 +137,35 @@ TEST_F(VaporPressureWindow, OpensWithItsDefaultsAndEveryVaporInTheGrid) {
   EXPECT_EQ(Grid().TextMatrix(1344, 0), "1344");
   EXPECT_EQ(Grid().Row(), 0);
   EXPECT_EQ(Grid().Selection(), (shell::CellGrid::CellRange{1, 0, 1, 0}));
+}
+
+// At the size the program first gives its windows, the result table and
+// the data base are shown whole: the table's heading and rows fit the
+// result box (a longer line, the vapor's name or the note, wraps instead of
+// being cut), and every grid column is as wide as its head and widest text.
+TEST_F(VaporPressureWindow, TableAndDataBaseFitTheirTextsAtTheFirstWindowSize) {
+  w_->resize(648, 460);  // the main window's first placement
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w_->size(), QSize(648, 460));
+  int longest = 1;
+  for (int k = 1; k <= properties::PsatCount; ++k)
+    if (platform::Trim(properties::PsatName(k)).size() > platform::Trim(properties::PsatName(longest)).size())
+      longest = k;
+  // From far below its valid range: marked rows and the note.
+  Calculate(std::to_string(longest).c_str(), "-200", "100", "10");
+  QCoreApplication::processEvents();
+  const std::vector<std::string>& lines = w_->TableLines();
+  ASSERT_GT(lines.size(), 5u);
+  ASSERT_EQ(lines.back(), kNoteLine);
+  const QFontMetrics fixed(w_->Text2->font());
+  const int room = w_->Text2->viewport()->width() - 2 * static_cast<int>(w_->Text2->document()->documentMargin());
+  for (std::size_t i = 3; i + 1 < lines.size(); ++i)
+    EXPECT_LE(fixed.horizontalAdvance(QString::fromStdString(lines[i])), room) << lines[i];
+  EXPECT_GT(fixed.horizontalAdvance(QString::fromStdString(lines[1])), room);  // the name line wraps
+  EXPECT_EQ(w_->Text2->horizontalScrollBar()->maximum(), 0);
+  for (int c = 0; c < Grid().Cols(); ++c)
+    EXPECT_GE(Grid().columnWidth(c), fixture::ColumnWidthForTexts(Grid(), c)) << Grid().TextMatrix(0, c).toStdString();
+  EXPECT_EQ(w_->size(), QSize(648, 460));
 }
 
 TEST_F(VaporPressureWindow, CalculateFillsTheBoxAndDegreesCelsiusChangeTheUnit) {

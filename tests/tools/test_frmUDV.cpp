@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "../common/grid_texts.h"
 #include "../common/udv_fixture.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -157,6 +158,29 @@ TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
   w_->cmdExit->click();
   EXPECT_TRUE(main_->isVisible());
   EXPECT_FALSE(w_->isVisible());
+}
+
+// At the size the program first gives its windows every head and value of
+// the grid is shown whole, and the edit view fits the window: it neither
+// widens nor lengthens it, and its name box shows a name of full length.
+TEST_F(UDVWindow, GridAndEditViewFitTheFirstWindowSize) {
+  ASSERT_TRUE(StoreUDV(1, UDVVapor{-10, 0.000123f, 40, 11, 120.5f, 300, 90.12f, 1, "TETRAHYDROFURAN-DIOL"}));
+  ASSERT_TRUE(StoreUDV(2, kSolventA));
+  ASSERT_TRUE(WriteUDV(File()));
+  Open();
+  w_->resize(648, 460);  // the main window's first placement
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w_->size(), QSize(648, 460));
+  for (int c = 0; c < Grid().Cols(); ++c)
+    EXPECT_GE(Grid().columnWidth(c), fixture::ColumnWidthForTexts(Grid(), c)) << Grid().TextMatrix(0, c).toStdString();
+
+  w_->mnuEditVapor->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w_->Editing());
+  EXPECT_EQ(w_->size(), QSize(648, 460));
+  QLineEdit* name = w_->TextUDV[8];
+  ASSERT_EQ(name->text(), "TETRAHYDROFURAN-DIOL");
+  EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width() - 4);
 }
 
 TEST_F(UDVWindow, AnAddedVaporIsStoredWrittenAndSeenWhenReopened) {

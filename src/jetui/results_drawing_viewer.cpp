@@ -1,0 +1,53 @@
+#include "jetui/results_drawing_viewer.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace jetui {
+
+namespace {
+
+// Lets the layouts take in the panels just shown or hidden, so that sizes
+// and the window's smallest size are current.
+void SettleLayouts(QWidget* window) {
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (window->layout()) window->layout()->activate();
+}
+
+}  // namespace
+
+QRect MakeDrawingRoom(QWidget* window, const QRect& before, const QWidget* picture, QSize wanted) {
+  SettleLayouts(window);
+  const int short_w = std::max(0, wanted.width() - picture->width());
+  const int short_h = std::max(0, wanted.height() - picture->height());
+  const QScreen* screen = window->screen();
+  if ((short_w > 0 || short_h > 0) && screen) {
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int grow_w = std::clamp(free.width() - frame.width(), 0, short_w);
+    const int grow_h = std::clamp(free.height() - frame.height(), 0, short_h);
+    if (grow_w > 0 || grow_h > 0) {
+      // The grown frame moves left and up as far as it has to to stay on
+      // the screen.
+      QRect grown = frame.adjusted(0, 0, grow_w, grow_h);
+      if (grown.right() > free.right()) grown.moveRight(free.right());
+      if (grown.bottom() > free.bottom()) grown.moveBottom(free.bottom());
+      const QRect now = window->geometry();
+      window->setGeometry(QRect(now.topLeft() + (grown.topLeft() - frame.topLeft()),
+                                now.size() + QSize(grow_w, grow_h)));
+    }
+  }
+  return window->geometry() == before ? QRect() : before;
+}
+
+void GiveBackDrawingRoom(QWidget* window, QRect& before) {
+  if (before.isEmpty()) return;
+  SettleLayouts(window);
+  window->setGeometry(before);
+  before = QRect();
+}
+
+}  // namespace jetui
