@@ -458,7 +458,7 @@ TEST_F(TCPrint, PdfFilesNamedInOneMessage) {
 TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
   platform::RecordingDevice device;
   EXPECT_FALSE(tc::PrintTCQuotationRequest(&device, c_, dir_ / "no such folder" / "x.QTC.TXT"));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error printing thermo compressor input data!   75Path/File access error"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error printing thermo compressor input data!   76Path not found"}));
   ASSERT_EQ(device.pages.size(), 1u);
   EXPECT_EQ(device.documents_ended, 1);
 }
