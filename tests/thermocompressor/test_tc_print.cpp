@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "../common/scratch_folder.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "drawing/drawing_file.h"
@@ -166,9 +167,7 @@ class TCPrint : public tc_test::TCTest {
     drawing::MonoPrint = 0;
     drawing::DrawingDevice = nullptr;
     shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-    dir_ = fs::path(testing::TempDir()) /
-           (std::string("tc_print_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = fixture::ScratchPath(testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
 
     tc::TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
