@@ -8,17 +8,28 @@ scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# Every test removes what it makes: the runs below get a temporary folder of
+# their own, which must be empty when they are done.
+run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/kestrova_test_run-XXXXXX")
+trap 'rm -rf "$run_tmp"' EXIT
+
 # The tests are switched on explicitly: scripts/run.sh configures the same
 # build folder without them.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+TMPDIR=$run_tmp ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_BENCH=OFF \
   -DKESTROVA_TESTS=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+TMPDIR=$run_tmp ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 
 # Each file reader's fuzz harness for 15 s (scripts/fuzz.sh 600 is the long run).
-scripts/fuzz.sh 15
+TMPDIR=$run_tmp scripts/fuzz.sh 15
+
+if [ -n "$(ls -A "$run_tmp")" ]; then
+  echo "The tests left these in the temporary folder $run_tmp:" >&2
+  ls -A "$run_tmp" >&2
+  exit 1
+fi

@@ -71,7 +71,9 @@ bool WriteDpFile(const std::filesystem::path& path, const DpCase& c, std::string
       return false;
     }
   }
-  return platform::WriteFileAtomic(path, DpFileText(c), error);
+  const platform::FileWriteResult written = platform::WriteFileAtomic(path, DpFileText(c));
+  if (!written && error) *error = written.Describe();
+  return written.ok;
 }
 
 }  // namespace calculators

@@ -27,7 +27,9 @@ std::optional<DpCase> ParseDpFile(const std::string& bytes, std::string* error =
 std::optional<DpCase> ReadDpFile(const std::filesystem::path& path, std::string* error = nullptr);
 // Writes the case through a temporary file that replaces `path` only when
 // the whole write succeeded. A box text holding a line break is refused
-// (it would shift the later boxes when read back).
+// (it would shift the later boxes when read back), and so is a
+// write-protected file; a failure's `error` gives its number and
+// description, and what failed.
 bool WriteDpFile(const std::filesystem::path& path, const DpCase& c, std::string* error = nullptr);
 
 }  // namespace calculators

@@ -129,9 +129,9 @@ bool ReadGoFigureFile(const std::filesystem::path& path, GoFigureRecord& rec, st
 }
 
 bool WriteGoFigureFile(const std::filesystem::path& path, const GoFigureRecord& rec, std::string* error) {
-  std::string why;
-  if (platform::WriteFileAtomic(path, GoFigureFileBytes(rec), &why)) return true;
-  if (error) *error = "The file " + path.string() + " could not be saved: " + why;
+  const platform::FileWriteResult written = platform::WriteFileAtomic(path, GoFigureFileBytes(rec));
+  if (written) return true;
+  if (error) *error = "The file " + path.string() + " could not be saved: " + written.Describe();
   return false;
 }
 

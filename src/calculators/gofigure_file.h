@@ -35,7 +35,9 @@ bool ParseGoFigureFile(const std::string& bytes, GoFigureRecord& rec, std::strin
 // Reads a file into `rec`; false with a message naming the file and the
 // failing line (rec unchanged).
 bool ReadGoFigureFile(const std::filesystem::path& path, GoFigureRecord& rec, std::string* error = nullptr);
-// Writes a file atomically; false with a message naming the file and the reason.
+// Writes a file atomically; false with a message naming the file, the
+// failure's number and description, and what failed. A write-protected file
+// is refused.
 bool WriteGoFigureFile(const std::filesystem::path& path, const GoFigureRecord& rec, std::string* error = nullptr);
 
 // The history after Open: the file's items first, in file order, then the

@@ -223,7 +223,7 @@ std::string DiagnosticDumpText(const DiagnosticGrid& Grid1) {
 
 bool WriteDiagnosticDump(const DiagnosticGrid& Grid1, const std::filesystem::path& Path) {
   // A failed write leaves the previous dump whole rather than half of a new one.
-  return platform::WriteFileAtomic(Path, DiagnosticDumpText(Grid1));
+  return platform::WriteFileAtomic(Path, DiagnosticDumpText(Grid1)).ok;
 }
 
 }  // namespace jetui

@@ -335,26 +335,10 @@ std::optional<JetFileError> ParseJetFile(const std::string& bytes, JetInputRecor
   return std::nullopt;
 }
 
-namespace {
-
-// Whether a design file may be replaced: a folder or a read-only file may not
-// (the write goes through a new file renamed over the old one, which the
-// system would allow even where the old file is write-protected).
-bool MayReplace(const std::filesystem::path& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (ec || !fs::exists(st)) return true;
-  if (fs::is_directory(st)) return false;
-  const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return (st.permissions() & write) != fs::perms::none;
-}
-
-}  // namespace
-
 bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec) {
-  if (!MayReplace(path) || !platform::WriteFileAtomic(path, JetFileImage(rec))) {
-    ShowWriteError(kAccessError, path);
+  // A write-protected file or a folder of that name is refused by the write.
+  if (const platform::FileWriteResult written = platform::WriteFileAtomic(path, JetFileImage(rec)); !written) {
+    ShowWriteError(FromPlatform(written.cause), path);
     return false;
   }
   JetFileChanged = 0;

@@ -69,8 +69,9 @@ std::optional<JetFileError> ReadOldJetFile(float version, const std::vector<std:
 // emptied), loads only from a non-empty box (else the twin is kept).
 void RecomputeTwinsAfterRead(JetInputRecord& rec);
 
-// Writes the case to `path`. On failure the "WriteFile Routine Error:"
-// message naming `path` is shown and false returned; the old file is kept.
+// Writes the case to `path`. On failure (a write-protected file among them)
+// the "WriteFile Routine Error:" message with the failure's number and
+// description and `path` is shown and false returned; the old file is kept.
 // Success clears JetFileChanged.
 bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec);
 // The window's case to JetFileName.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -188,35 +189,59 @@ int SyncFolder(const fs::path& dir) {
   return err;
 }
 
+// Whether this user may replace the existing file `target` (see
+// WriteFileAtomic): false for a file without any write permission, whoever
+// asks, and for one the system would not open for this user's writing.
+bool MayReplace(const fs::path& target, const struct stat& st) {
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
+  return true;
+}
+
+FileWriteResult Failure(int err, std::string detail) {
+  return FileWriteResult{false, FileErrorOfSystemError(err), std::move(detail)};
+}
+
 }  // namespace
 
-bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error) {
+std::string FileWriteResult::Describe() const {
+  if (ok) return {};
+  return std::to_string(cause.number) + " " + std::string(cause.description) + " (" + detail + ")";
+}
+
+FileWriteResult WriteFileAtomic(const fs::path& path, const std::string& bytes) {
   int link_err = 0;
   const fs::path target = SaveTarget(path, link_err);
   if (target.empty()) {
-    if (error) *error = "cannot follow the link " + path.string() + ": " + std::strerror(link_err);
-    return false;
+    return Failure(link_err, "cannot follow the link " + path.string() + ": " + std::strerror(link_err));
+  }
+
+  // A file that is replaced keeps its permissions (and, where allowed, its
+  // owner); a new file gets the usual ones.
+  struct stat old{};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) {
+    return Failure(EISDIR, "cannot replace " + target.string() + ": " + std::strerror(EISDIR));
+  }
+  const bool replacing = exists && S_ISREG(old.st_mode);
+  if (replacing && !MayReplace(target, old)) {
+    return Failure(EACCES, target.string() + " is write-protected");
   }
   RemoveLeftoverTemps(target);
 
   fs::path tmp = target;
   tmp += kTempMarker + std::to_string(::getpid());
   auto fail = [&](const std::string& what, int err) {
-    if (error) *error = what + " " + tmp.string() + ": " + std::strerror(err);
     std::error_code ec;
     fs::remove(tmp, ec);
-    return false;
+    return Failure(err, what + " " + tmp.string() + ": " + std::strerror(err));
   };
 
-  // A file that is replaced keeps its permissions (and, where allowed, its
-  // owner); a new file gets the usual ones.
-  struct stat old{};
-  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, replacing ? 0600 : 0666);
   if (fd < 0) {
     const int err = errno;
-    if (error) *error = "cannot create " + tmp.string() + ": " + std::strerror(err);
-    return false;
+    return Failure(err, "cannot create " + tmp.string() + ": " + std::strerror(err));
   }
   if (replacing) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
@@ -247,19 +272,17 @@ bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string
   }
   if (::close(fd) != 0) return fail("cannot write", errno);
 
-  std::error_code ec;
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    if (error) *error = "cannot replace " + target.string() + ": " + ec.message();
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    std::error_code ec;
     fs::remove(tmp, ec);
-    return false;
+    return Failure(err, "cannot replace " + target.string() + ": " + std::strerror(err));
   }
   // The new name itself reaches the disk.
   if (const int err = SyncFolder(target.parent_path()); err != 0) {
-    if (error) *error = "cannot sync the folder of " + target.string() + ": " + std::strerror(err);
-    return false;
+    return Failure(err, "cannot sync the folder of " + target.string() + ": " + std::strerror(err));
   }
-  return true;
+  return {};
 }
 
 bool LeReader::Take(std::size_t n) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_errors.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -29,14 +31,33 @@ std::vector<std::string> SplitLines(const std::string& text);
 std::string Cp1252ToUtf8(const std::string& s);
 std::string Utf8ToCp1252(const std::string& s);
 
+// How a write went. When it failed, `cause` is the error of the old file
+// routines that the messages report (61 Disk full, 70 Permission denied, ...)
+// and `detail` says what failed, with the path and the system's own words.
+struct FileWriteResult {
+  bool ok = true;
+  FileErrorCode cause{0, ""};
+  std::string detail;
+
+  explicit operator bool() const { return ok; }
+  // The cause's number and description, then the detail in brackets:
+  // "61 Disk full (cannot write /a/B.GFR.tmp42: No space left on device)".
+  std::string Describe() const;
+};
+
 // Writes the bytes to a temporary file beside `path` and renames it over
 // `path` only when the whole write succeeded. On failure the old file is
-// untouched, the temporary file removed, and `error` (when given) says why.
-// A replaced file keeps its permissions; a symbolic link stays a link and
-// the file it points to is replaced; the folder is synced after the rename;
-// temporary files that killed saves of the same file left behind are
-// removed first.
-bool WriteFileAtomic(const fs::path& path, const std::string& bytes, std::string* error = nullptr);
+// untouched and the temporary file removed.
+//   - A file that the user may not write is refused before anything is
+//     written (Permission denied): a file without any write permission, for
+//     every user (even one whom the system would let replace it), and a file
+//     the system would not let this user open for writing. The rename alone
+//     would need only the folder's permission.
+//   - A replaced file keeps its permissions; a symbolic link stays a link and
+//     the file it points to is replaced; the folder is synced after the
+//     rename; temporary files that killed saves of the same file left
+//     behind are removed first.
+FileWriteResult WriteFileAtomic(const fs::path& path, const std::string& bytes);
 
 // Little-endian decoding of the binary data files. Every read checks its own
 // bounds: a read that would pass the end of the bytes returns 0 (an empty

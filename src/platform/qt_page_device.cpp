@@ -1,5 +1,6 @@
 #include "platform/qt_page_device.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFont>
 #include <QFontDatabase>
@@ -18,6 +19,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/files.h"
+#include "platform/message_sink.h"
+
 namespace platform {
 
 namespace {
@@ -27,8 +31,6 @@ namespace fs = std::filesystem;
 // Thickness of a drawn line per unit of DrawWidth, in twips (a pixel of a
 // 300 dpi printer).
 constexpr double kTwipsPerDrawWidth = 4.8;
-
-QString ToQString(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 // The PDF page: US Letter with quarter-inch margins, which gives the
 // 8 x 10.5 inch printable area the page model assumes.
@@ -90,7 +92,10 @@ QtPageDevice::QtPageDevice(Kind kind) : kind_(kind) {}
 QtPageDevice::~QtPageDevice() {
   // A job left open is finished, so that the printer is not left waiting
   // and a PDF file is complete.
-  if (painter_ && painter_->isActive()) painter_->end();
+  if (painter_ && painter_->isActive()) {
+    painter_->end();
+    if (kind_ == Kind::PdfFile) WritePdfFile(false);
+  }
 }
 
 std::unique_ptr<QtPageDevice> QtPageDevice::ForDefaultPrinter() {
@@ -105,7 +110,11 @@ std::unique_ptr<QtPageDevice> QtPageDevice::ForDefaultPrinter() {
 std::unique_ptr<QtPageDevice> QtPageDevice::ForPdfFile(const fs::path& path) {
   std::unique_ptr<QtPageDevice> dev(new QtPageDevice(Kind::PdfFile));
   dev->pdf_files_.push_back(path);
-  auto writer = std::make_unique<QPdfWriter>(ToQString(path));
+  dev->first_pdf_ = path;
+  // The writer writes into memory; EndDoc writes the file whole.
+  dev->pdf_bytes_ = std::make_unique<QBuffer>();
+  dev->pdf_bytes_->open(QIODevice::WriteOnly);
+  auto writer = std::make_unique<QPdfWriter>(dev->pdf_bytes_.get());
   writer->setPageLayout(PdfPageLayout());
   writer->setCreator("Kestrova");
   dev->pdf_ = std::move(writer);
@@ -139,11 +148,11 @@ void QtPageDevice::ApplyOrientation() {
 }
 
 fs::path QtPageDevice::NextPdfPath() const {
-  const fs::path& first = pdf_files_.front();
+  const fs::path& first = first_pdf_;
   const std::string stem = first.stem().string();
   const std::string ext = first.has_extension() ? first.extension().string() : std::string(".pdf");
   std::error_code ec;
-  for (std::size_t k = pdf_files_.size() + 1;; ++k) {
+  for (int k = pdf_jobs_ + 1;; ++k) {
     fs::path candidate = first.parent_path() / (stem + "-" + std::to_string(k) + ext);
     if (!fs::exists(candidate, ec)) return candidate;
   }
@@ -155,7 +164,9 @@ bool QtPageDevice::EnsureJob() {
   if (kind_ == Kind::PdfFile && !pdf_) {
     // A further job after EndDoc: a new file beside the first.
     pdf_files_.push_back(NextPdfPath());
-    auto writer = std::make_unique<QPdfWriter>(ToQString(pdf_files_.back()));
+    pdf_bytes_ = std::make_unique<QBuffer>();
+    pdf_bytes_->open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(pdf_bytes_.get());
     writer->setPageLayout(PdfPageLayout());
     writer->setCreator("Kestrova");
     writer->setTitle(QString::fromStdString(doc_name_));
@@ -164,6 +175,7 @@ bool QtPageDevice::EnsureJob() {
   }
   ApplyOrientation();
   painter_ = std::make_unique<QPainter>();
+  if (kind_ == Kind::PdfFile) ++pdf_jobs_;
   if (!painter_->begin(device_)) {
     job_failed_ = true;
     return false;
@@ -243,12 +255,31 @@ bool QtPageDevice::DoEndDoc() {
   if (started) ok = painter_->end() && ok;
   painter_.reset();
   if (kind_ == Kind::PdfFile && started) {
-    // The file is complete; a further job gets a new one.
-    pdf_.reset();
-    device_ = nullptr;
+    // The document is complete: its file is written, and a further job
+    // gets a new one.
+    ok = WritePdfFile(true) && ok;
   }
   job_failed_ = false;
   return ok;
+}
+
+bool QtPageDevice::WritePdfFile(bool report_failure) {
+  pdf_.reset();
+  device_ = nullptr;
+  const QByteArray& bytes = pdf_bytes_->data();
+  const fs::path path = pdf_files_.back();
+  const FileWriteResult written =
+      WriteFileAtomic(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  pdf_bytes_.reset();
+  if (written) return true;
+  // Nothing of the file is left (the write replaces a file only when it
+  // is whole), so it is no longer named as an output.
+  pdf_files_.pop_back();
+  if (report_failure) {
+    ShowMessage("The printout could not be saved as " + path.string() + ": " + std::to_string(written.cause.number) +
+                " " + std::string(written.cause.description) + ". No part of the file was kept.");
+  }
+  return false;
 }
 
 std::unique_ptr<PageDevice> OpenPdfDevice(const fs::path& path) { return QtPageDevice::ForPdfFile(path); }

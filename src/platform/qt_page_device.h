@@ -10,6 +10,7 @@
 
 #include "platform/page_device.h"
 
+class QBuffer;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -30,6 +31,9 @@ class QtPageDevice final : public PageDevice {
   // when the file cannot be created. When the device is used again after
   // EndDoc, each further job goes to its own file beside the first one
   // ("name-2.pdf", "name-3.pdf", ...), so no job overwrites another.
+  // A job's file is written whole at EndDoc: when that fails (a full disk,
+  // a write-protected file) no part of it is left, EndDoc returns false and
+  // a message names the file and the failure's number and description.
   static std::unique_ptr<QtPageDevice> ForPdfFile(const std::filesystem::path& path);
 
   Kind DeviceKind() const { return kind_; }
@@ -37,7 +41,8 @@ class QtPageDevice final : public PageDevice {
   void SetDocName(const std::string& name);
   bool Ok() const override { return ok_; }
   // Printer: empty. PDF: the path of every file written or being written by
-  // this device, one per line (CR LF between them).
+  // this device, one per line (CR LF between them); a file that could not
+  // be written is not named.
   std::string OutputDescription() const override;
   // The PDF files of the jobs so far (empty for a printer).
   const std::vector<std::filesystem::path>& PdfFiles() const { return pdf_files_; }
@@ -58,6 +63,9 @@ class QtPageDevice final : public PageDevice {
   bool EnsureJob();
   void ApplyOrientation();
   std::filesystem::path NextPdfPath() const;
+  // Ends the PDF writer of the current job and writes its file whole; false
+  // (and the path dropped from the list) when the file cannot be written.
+  bool WritePdfFile(bool report_failure);
   void ReadPortraitSize();
   double Px(double twips) const;  // twips to device pixels across
   double Py(double twips) const;  // and down
@@ -65,10 +73,13 @@ class QtPageDevice final : public PageDevice {
   Kind kind_;
   bool ok_ = false;
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QBuffer> pdf_bytes_;       // what the current job's writer has written
   std::unique_ptr<QPagedPaintDevice> pdf_;  // the QPdfWriter of the current job
   std::unique_ptr<QPainter> painter_;
   QPagedPaintDevice* device_ = nullptr;  // printer_ or pdf_
   std::vector<std::filesystem::path> pdf_files_;
+  std::filesystem::path first_pdf_;  // the path the device was opened with
+  int pdf_jobs_ = 0;                 // PDF jobs begun
   bool job_failed_ = false;
   std::string doc_name_;
   double portrait_w_ = 11520.0;

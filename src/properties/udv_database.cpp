@@ -16,6 +16,10 @@ namespace {
 Int16 udv_count = 0;
 platform::Array2<float, 1, kUDVMax, 0, 8> udv_data;
 platform::Vec1<std::string, kUDVMax> udv_name;
+// The file last read as damaged, until it has been rewritten: before its
+// first rewrite it is kept whole beside itself, so that the rows that could
+// not be read are not lost.
+std::filesystem::path udv_damaged_file;
 }  // namespace
 
 // Bound to objects of this file, so constant-initialised.
@@ -90,7 +94,21 @@ struct UDVRow {
   std::string name;
 };
 
-void ReportDamage(int rows_read, long announced) {
+// Where a damaged file is kept: beside it, its name followed by ".bak".
+std::filesystem::path BackupPath(const std::filesystem::path& path) {
+  std::filesystem::path bak = path;
+  bak += ".bak";
+  return bak;
+}
+
+// Whether two paths name one file (the file need not exist).
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
+void ReportDamage(const std::filesystem::path& path, int rows_read, long announced) {
   std::string text = "The user defined vapor file UDV.DTA is damaged.\r\n";
   if (announced < 0) {
     text += "Its first line does not give the number of vapors; no vapors were read.";
@@ -100,7 +118,29 @@ void ReportDamage(int rows_read, long announced) {
     if (announced > kUDVMax) text += " (there is room for " + std::to_string(kUDVMax) + ")";
     text += ".";
   }
+  text += "\r\nBefore the vapors are next saved, the file will be kept whole as " +
+          BackupPath(path).filename().string() + ".";
   platform::ShowMessage(text);
+}
+
+// Keeps the damaged file `path` whole beside itself before it is rewritten.
+// A file that is gone has nothing to keep; one that cannot be read or kept
+// stops the save, with a message.
+bool KeepDamagedFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) return true;
+  const std::filesystem::path bak = BackupPath(path);
+  const auto bytes = platform::ReadBytes(path);
+  platform::FileWriteResult kept;
+  if (!bytes) {
+    kept = platform::FileWriteResult{false, platform::kErrPermission, "cannot read " + path.string()};
+  } else {
+    kept = platform::WriteFileAtomic(bak, std::string(bytes->begin(), bytes->end()));
+  }
+  if (kept) return true;
+  platform::ShowMessage("The user defined vapors were not saved: the damaged file UDV.DTA could not be kept as " +
+                        bak.filename().string() + ".\r\n" + kept.Describe());
+  return false;
 }
 
 }  // namespace
@@ -157,7 +197,12 @@ bool ReadUDV(const std::filesystem::path& path) {
     udv_name(r) = rows[i].name;
   }
   udv_count = static_cast<Int16>(rows.size());
-  if (damaged) ReportDamage(static_cast<int>(rows.size()), announced);
+  if (damaged) {
+    udv_damaged_file = path;
+    ReportDamage(path, static_cast<int>(rows.size()), announced);
+  } else if (!udv_damaged_file.empty() && SameFile(path, udv_damaged_file)) {
+    udv_damaged_file.clear();
+  }
   return !damaged;
 }
 
@@ -193,10 +238,15 @@ std::string UDVFileText() {
 }
 
 bool WriteUDV(const std::filesystem::path& path) {
-  std::string error;
-  if (platform::WriteFileAtomic(path, UDVFileText(), &error)) return true;
-  platform::ShowMessage("The user defined vapors could not be saved in UDV.DTA.\r\n" + error);
-  return false;
+  const bool replaces_damaged = !udv_damaged_file.empty() && SameFile(path, udv_damaged_file);
+  if (replaces_damaged && !KeepDamagedFile(path)) return false;
+  const platform::FileWriteResult written = platform::WriteFileAtomic(path, UDVFileText());
+  if (!written) {
+    platform::ShowMessage("The user defined vapors could not be saved in UDV.DTA.\r\n" + written.Describe());
+    return false;
+  }
+  if (replaces_damaged) udv_damaged_file.clear();
+  return true;
 }
 
 }  // namespace properties

@@ -63,13 +63,19 @@ std::string UDVNameField(std::string_view name);
 //     they were, and UDVCount becomes the number of rows read (never above
 //     50). A file that holds fewer rows than its first line announces, more
 //     than 50, or a field that is not a number, is damaged: the rows before
-//     the damage are kept, a message says so, and the result is false.
+//     the damage are kept, a message says so (and that the file will be
+//     kept as "UDV.DTA.bak" before it is next saved), and the result is
+//     false.
 bool ReadUDV(const std::filesystem::path& path);
 
 // Writes rows 1..UDVCount to `path`, replacing the file only when the whole
 // file has been written. Numbers are written in the shortest form that reads
-// back as the same 32-bit value. A failed write leaves the old file, shows a
-// message and returns false.
+// back as the same 32-bit value. A failed write (a write-protected file among
+// them) leaves the old file, shows a message with the failure's number and
+// description, and returns false. The first write over a file that ReadUDV
+// found damaged first keeps that file whole beside it, its name followed by
+// ".bak" (replacing an older copy); when it cannot be kept, nothing is
+// written, a message says so and the result is false.
 bool WriteUDV(const std::filesystem::path& path);
 
 // The text of the file WriteUDV writes (CR LF line ends, Windows code page).

@@ -25,7 +25,12 @@ constexpr int kWideWidth = 85;
 
 // The errors as the old runtime numbered them.
 constexpr const char* kPrinterError = " 482Printer error";
-constexpr const char* kFileError = " 75Path/File access error";
+
+// A write failure as the message gives it: the number after its sign blank,
+// then the description.
+std::string FileError(const platform::FileErrorCode& cause) {
+  return " " + std::to_string(cause.number) + std::string(cause.description);
+}
 
 std::string From(int col, const std::string& text, int width = kWidth) {
   std::string line(static_cast<std::size_t>(width), ' ');
@@ -270,9 +275,9 @@ bool PrintQuotationRequestPage(platform::PageDevice& device, const QuotationCase
   const std::vector<std::string> lines = BuildQuotationRequest(c);
   bool ok = true;
   // The copy is written whole first, independent of the printer.
-  std::string why;
-  if (!platform::WriteFileAtomic(copy_path, QuotationCopyText(c, lines), &why)) {
-    platform::ShowMessage(std::string(kRequestError) + kFileError);
+  if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, QuotationCopyText(c, lines));
+      !written) {
+    platform::ShowMessage(std::string(kRequestError) + FileError(written.cause));
     ok = false;
   }
   if (!device.Ok()) {

@@ -65,9 +65,9 @@ std::string UserInfoFileText(const std::array<std::string, kUserInfoFields>& fie
 bool WriteUserInfo(const std::filesystem::path& file) {
   std::array<std::string, kUserInfoFields> fields;
   for (int i = 1; i <= kUserInfoFields; ++i) fields[static_cast<std::size_t>(i - 1)] = UserInfo(i);
-  std::string why;
-  if (!platform::WriteFileAtomic(file, UserInfoFileText(fields), &why)) {
-    platform::ShowMessage("Error with user data! " + ErrorText(platform::kErrAccess));
+  if (const platform::FileWriteResult written = platform::WriteFileAtomic(file, UserInfoFileText(fields));
+      !written) {
+    platform::ShowMessage("Error with user data! " + ErrorText(written.cause));
     return false;
   }
   return true;

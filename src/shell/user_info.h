@@ -33,8 +33,9 @@ UserInfoRead ReadUserInfo(const std::filesystem::path& file);
 UserInfoRead ReadUserInfo();
 
 // Writes fields 1 to 8 as eight lines, replacing the file only when the
-// whole write succeeded. A failure shows "Error with user data! " with the
-// error number and description and returns false; the old file stays.
+// whole write succeeded. A failure (a write-protected file among them) shows
+// "Error with user data! " with the failure's number and description and
+// returns false; the old file stays.
 bool WriteUserInfo(const std::filesystem::path& file);
 // The same with the program's USERINFO.DTA.
 bool WriteUserInfo();

@@ -107,9 +107,10 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
 }
 
 bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec) {
-  std::string why;
-  if (platform::WriteFileAtomic(path, TCFileImage(rec), &why)) return true;
-  platform::ShowMessage("WriteTCFile Error:75 Path/File access error  " + path.string());
+  const platform::FileWriteResult written = platform::WriteFileAtomic(path, TCFileImage(rec));
+  if (written) return true;
+  platform::ShowMessage("WriteTCFile Error:" + std::to_string(written.cause.number) + " " +
+                        std::string(written.cause.description) + "  " + path.string());
   return false;
 }
 

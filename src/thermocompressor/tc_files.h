@@ -42,8 +42,9 @@ std::string TCFileImage(const TCInputRecord& rec);
 // caller drops it.
 std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& staging);
 
-// Writes the case to `path`; on failure shows "WriteTCFile Error:" with the
-// reason and the path, keeps the old file and returns false.
+// Writes the case to `path`; on failure (a write-protected file among them)
+// shows "WriteTCFile Error:" with the failure's number and description and
+// the path, keeps the old file and returns false.
 bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec);
 // The window's case to TCData.TCFileName; success clears TCChanged.
 bool WriteTCFile();

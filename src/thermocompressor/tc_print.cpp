@@ -421,8 +421,9 @@ bool PrintTCQuotationRequest(platform::PageDevice* device, const TCPrintCase& c,
   }
   bool ok = true;
   // The copy is built whole and written first, whatever the printer does.
-  if (!platform::WriteFileAtomic(copy_path, TCQuotationCopyText(c, lines))) {
-    report(ErrorText(platform::kErrAccess.number, platform::kErrAccess.description));
+  if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, TCQuotationCopyText(c, lines));
+      !written) {
+    report(ErrorText(written.cause.number, written.cause.description));
     ok = false;
   }
   if (!device || !device->Ok()) {

@@ -65,9 +65,13 @@ void RenderTailLeg(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: render_calculators <output folder>\n";
+    return 2;
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const fs::path out = argc > 1 ? fs::path(argv[1]) : fs::current_path();
+  const fs::path out = argv[1];
   fs::create_directories(out);
   shell::SetProgramFolders(out, {});
   platform::RecordingSink sink;

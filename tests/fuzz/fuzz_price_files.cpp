@@ -28,6 +28,12 @@ const fs::path& Folder() {
     std::string pattern = (fs::temp_directory_path() / "kestrova_fuzz_prices-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     fs::create_directories(fs::path(pattern) / "p");
+    // Removed when the run ends.
+    static const std::string kept = pattern;
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(kept, ec);
+    });
     return fs::path(pattern);
   }();
   return dir;

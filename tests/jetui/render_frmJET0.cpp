@@ -28,7 +28,7 @@
 #include "properties/vapor_database.h"
 #include "shell/MainForm.h"
 #include "shell/cell_grid.h"
-#include "platform/program_paths.h"
+#include "../common/render_program_folder.h"
 #include "shell/window_switching.h"
 
 namespace fs = std::filesystem;
@@ -64,12 +64,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   const fs::path out = fs::absolute(argv[1]);
-  const fs::path program = out / "program";
-  fs::create_directories(program);
-  std::error_code ec;
-  fs::remove(program / "pgmfiles", ec);
-  fs::create_directory_symlink(KESTROVA_PGMFILES_DIR, program / "pgmfiles", ec);
-  shell::SetProgramFolders(program, {});
+  const fs::path program = fixture::UseProgramFolderIn(out);
 
   platform::RecordingSink sink;  // no message boxes while rendering
   platform::ScopedSink scoped(&sink);

@@ -517,7 +517,7 @@ TEST_F(JetFiles, FailedSaveAsKeepsTheOldNameAndFile) {
   EXPECT_FALSE(JetFileSaveAs(JetWindow::Input, Dialog()));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
-            "WriteFile Routine Error: 75 Path/File access error  " + nowhere.string());
+            "WriteFile Routine Error: 76 Path not found  " + nowhere.string());
   EXPECT_EQ(JetFileTitle, "case.JET");
   EXPECT_EQ(JetWindowCaption, FileCaption("case.JET"));
   EXPECT_EQ(JetFileChanged, 1);
@@ -530,7 +530,7 @@ TEST_F(JetFiles, FailedSaveAsKeepsTheOldNameAndFile) {
   dialog_answers = {locked};
   EXPECT_FALSE(JetFileSaveAs(JetWindow::Results, Dialog()));
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text.rfind("WriteFile Routine Error: 75 ", 0), 0u);
+  EXPECT_EQ(sink.messages[0].text, "WriteFile Routine Error: 70 Permission denied  " + locked.string());
   EXPECT_EQ(FileBytes(locked), "old contents");
   EXPECT_EQ(JetFileTitle, "case.JET");
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
+#include <sys/stat.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "../common/full_disk.h"
+#include "../common/scratch_folder.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -18,11 +18,9 @@ namespace {
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kestrova_files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = fixture::ScratchPath(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void Put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
   std::string Get(const fs::path& p) {
@@ -53,45 +51,78 @@ TEST_F(Files, FindNoCaseMatchesNamesWithoutRegardToCase) {
 
 TEST_F(Files, WriteFileAtomicReplacesWholeFilesOnly) {
   const fs::path p = dir_ / "USERINFO.DTA";
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomic(p, "old\r\n", &error)) << error;
+  FileWriteResult r = WriteFileAtomic(p, "old\r\n");
+  ASSERT_TRUE(r) << r.detail;
   EXPECT_EQ(Get(p), "old\r\n");
-  ASSERT_TRUE(WriteFileAtomic(p, "new\r\n", &error)) << error;
+  r = WriteFileAtomic(p, "new\r\n");
+  ASSERT_TRUE(r) << r.detail;
   EXPECT_EQ(Get(p), "new\r\n");
   EXPECT_TRUE(Others("USERINFO.DTA").empty());
 
-  // A folder that does not exist: refused with a reason.
-  error.clear();
-  EXPECT_FALSE(WriteFileAtomic(dir_ / "nope" / "X.DTA", "data", &error));
-  EXPECT_FALSE(error.empty());
+  // A folder that does not exist: refused with its cause.
+  r = WriteFileAtomic(dir_ / "nope" / "X.DTA", "data");
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.cause.number, kErrPathNotFound.number);
+  EXPECT_EQ(r.Describe().rfind("76 Path not found (", 0), 0u) << r.Describe();
 
   // A target that cannot be replaced (a folder of that name): the folder
   // stays and no temporary file is left behind.
   fs::create_directories(dir_ / "BUSY" / "inner");
-  EXPECT_FALSE(WriteFileAtomic(dir_ / "BUSY", "data", &error));
+  r = WriteFileAtomic(dir_ / "BUSY", "data");
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.cause.number, kErrAccess.number);
   EXPECT_TRUE(fs::is_directory(dir_ / "BUSY" / "inner"));
+  EXPECT_EQ(Others("USERINFO.DTA"), std::vector<std::string>{"BUSY"});
 }
 
-TEST_F(Files, WriteFileAtomicKeepsTheOldFileWhenTheWriteFails) {
+TEST_F(Files, WriteFileAtomicKeepsTheOldFileWhenTheDiskIsFull) {
   const fs::path p = dir_ / "DESIGN.JET";
   ASSERT_TRUE(WriteFileAtomic(p, "the old design\r\n"));
-
-  // Make writes beyond 1 KiB fail (as on a full disk) for this process.
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old_limit;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::string error;
-  const bool ok = WriteFileAtomic(p, std::string(64 * 1024, 'x'), &error);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
-
-  EXPECT_FALSE(ok);
-  EXPECT_FALSE(error.empty());
+  FileWriteResult r;
+  {
+    fixture::FullDisk full(1024);
+    r = WriteFileAtomic(p, std::string(64 * 1024, 'x'));
+  }
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.cause.number, 61);
+  EXPECT_EQ(r.cause.description, "Disk full");
   EXPECT_EQ(Get(p), "the old design\r\n");
   EXPECT_TRUE(Others("DESIGN.JET").empty());
+}
+
+TEST_F(Files, WriteFileAtomicRefusesFilesTheUserMayNotWrite) {
+  // Refused for every user, the system's administrator included (whom the
+  // system would let replace them): the file keeps its bytes and no
+  // temporary file is left.
+  struct Case {
+    const char* name;
+    int mode;
+    bool through_link;
+  };
+  const Case cases[] = {
+      {"READONLY.JET", 0444, false},
+      {"OWNERREAD.JET", 0400, false},
+      {"NOACCESS.JET", 0000, false},
+      {"LINKED.JET", 0444, true},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir_ / c.name;
+    Put(file, "kept");
+    fs::permissions(file, static_cast<fs::perms>(c.mode));
+    fs::path written = file;
+    if (c.through_link) {
+      written = dir_ / (std::string("LINK_TO_") + c.name);
+      fs::create_symlink(c.name, written);
+    }
+    const FileWriteResult r = WriteFileAtomic(written, "replaced");
+    EXPECT_FALSE(r) << c.name;
+    EXPECT_EQ(r.Describe(), "70 Permission denied (" + file.string() + " is write-protected)") << c.name;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Get(file), "kept") << c.name;
+    fs::remove(file);
+    fs::remove(written);
+    EXPECT_TRUE(Others("").empty()) << c.name;
+  }
 }
 
 TEST_F(Files, WriteFileAtomicKeepsTheReplacedFilesPermissions) {
@@ -106,7 +137,7 @@ TEST_F(Files, WriteFileAtomicKeepsTheReplacedFilesPermissions) {
       {"PRIVATE.JET", 0600, 0600},
       {"SHARED.JET", 0640, 0640},
       {"PLAIN.JET", 0644, 0644},
-      {"RDONLY.JET", 0400, 0400},
+      {"WRITEONLY.JET", 0200, 0200},
       {"NEW.JET", -1, 0666 & ~static_cast<int>(mask)},
   };
   for (const Case& c : cases) {
@@ -115,10 +146,31 @@ TEST_F(Files, WriteFileAtomicKeepsTheReplacedFilesPermissions) {
       Put(p, "old");
       fs::permissions(p, static_cast<fs::perms>(c.before));
     }
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomic(p, "new", &error)) << c.name << ": " << error;
-    EXPECT_EQ(Get(p), "new") << c.name;
+    const FileWriteResult r = WriteFileAtomic(p, "new");
+    ASSERT_TRUE(r) << c.name << ": " << r.detail;
     EXPECT_EQ(static_cast<int>(fs::status(p).permissions()), c.after) << c.name;
+    fs::permissions(p, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(Get(p), "new") << c.name;
+  }
+}
+
+// The causes the writes above do not meet on this system.
+TEST(FileErrors, SystemErrorsGiveTheOldRoutinesNumbers) {
+  struct Case {
+    int system_error;
+    int number;
+    const char* description;
+  };
+  const Case cases[] = {
+      {ENOSPC, 61, "Disk full"},
+      {EDQUOT, 61, "Disk full"},
+      {EROFS, 70, "Permission denied"},
+      {EIO, 57, "Device I/O error"},
+  };
+  for (const Case& c : cases) {
+    const FileErrorCode e = FileErrorOfSystemError(c.system_error);
+    EXPECT_EQ(e.number, c.number) << c.system_error;
+    EXPECT_EQ(e.description, c.description) << c.system_error;
   }
 }
 
@@ -139,8 +191,8 @@ TEST_F(Files, WriteFileAtomicWritesThroughSymbolicLinks) {
   Put(dir_ / "real" / "B.JET", "old");
   for (const Case& c : cases) fs::create_symlink(c.points_to, dir_ / c.link);
   for (const Case& c : cases) {
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomic(dir_ / c.link, std::string("via ") + c.link, &error)) << c.link << ": " << error;
+    const FileWriteResult r = WriteFileAtomic(dir_ / c.link, std::string("via ") + c.link);
+    ASSERT_TRUE(r) << c.link << ": " << r.detail;
     EXPECT_TRUE(fs::is_symlink(dir_ / c.link)) << c.link;
     EXPECT_EQ(fs::read_symlink(dir_ / c.link).string(), c.points_to) << c.link;
     EXPECT_EQ(Get(c.target), std::string("via ") + c.link) << c.link;
@@ -152,9 +204,9 @@ TEST_F(Files, WriteFileAtomicWritesThroughSymbolicLinks) {
   // A loop of links is refused with a reason.
   fs::create_symlink("LOOP2", dir_ / "LOOP1");
   fs::create_symlink("LOOP1", dir_ / "LOOP2");
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomic(dir_ / "LOOP1", "x", &error));
-  EXPECT_FALSE(error.empty());
+  const FileWriteResult r = WriteFileAtomic(dir_ / "LOOP1", "x");
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.detail.find("LOOP1"), std::string::npos) << r.detail;
   EXPECT_TRUE(fs::is_symlink(dir_ / "LOOP1"));
 }
 

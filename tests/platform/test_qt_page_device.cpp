@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <QFontDatabase>
 #include <QPrinterInfo>
 
@@ -9,6 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "../common/full_disk.h"
+#include "../common/scratch_folder.h"
+#include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "qt_test_app.h"
 
@@ -21,11 +22,9 @@ class QtPageDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TestApp();
-    std::string pattern = (fs::temp_directory_path() / "kestrova_qtpage-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = fixture::ScratchPath(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   static std::string Head(const fs::path& p, std::size_t n) {
     std::ifstream in(p, std::ios::binary);
@@ -86,6 +85,34 @@ TEST_F(QtPageDeviceTest, LandscapeJobAndFurtherJobsGetTheirOwnFiles) {
   EXPECT_EQ(Head(dir_ / "report-2.pdf", 5), "%PDF-");
   EXPECT_FALSE(fs::exists(dir_ / "report-3.pdf"));
   EXPECT_EQ(dev->OutputDescription(), pdf.string() + "\r\n" + (dir_ / "report-2.pdf").string());
+}
+
+// A document that runs out of disk leaves no part of its file and says so;
+// the device's next document still gets its own file.
+TEST_F(QtPageDeviceTest, FullDiskLeavesNoPartialPdfAndSaysSo) {
+  const fs::path pdf = dir_ / "chart.pdf";
+  RecordingSink sink;
+  ScopedSink scope(&sink);
+  auto dev = OpenPdfDevice(pdf);
+  ASSERT_TRUE(dev->Ok());
+  PrintSample(*dev);
+  bool ended = true;
+  {
+    fixture::FullDisk full(4096);
+    ended = dev->EndDoc();
+  }
+  EXPECT_FALSE(ended);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text.rfind("The printout could not be saved as " + pdf.string() + ": 61 Disk full. ", 0),
+            0u)
+      << sink.messages[0].text;
+  EXPECT_EQ(dev->OutputDescription(), "");
+  EXPECT_TRUE(fs::is_empty(dir_));
+
+  dev->Print("next job");
+  EXPECT_TRUE(dev->EndDoc());
+  EXPECT_EQ(dev->OutputDescription(), (dir_ / "chart-2.pdf").string());
+  EXPECT_EQ(Head(dir_ / "chart-2.pdf", 5), "%PDF-");
 }
 
 TEST_F(QtPageDeviceTest, UnwritablePathIsNotOk) {

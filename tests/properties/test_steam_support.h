@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "../common/scratch_folder.h"
 #include "platform/files.h"
 #include "properties/steam_table.h"
 
@@ -22,15 +21,10 @@ namespace fs = std::filesystem;
 
 inline fs::path ShippedTablePath() { return fs::path(KESTROVA_PGMFILES_DIR) / "MOLVBLG.DTA"; }
 
-// A file in a per-process scratch folder, removed with the object.
+// A file in this process's scratch folder, removed with the object.
 class TempFile {
  public:
-  explicit TempFile(const std::string& name) {
-    const auto dir = fs::temp_directory_path() /
-                     ("kestrova_steam_" + std::to_string(static_cast<long>(::getpid())));
-    fs::create_directories(dir);
-    path_ = dir / name;
-  }
+  explicit TempFile(const std::string& name) : path_(fixture::ScratchPath(name)) {}
   ~TempFile() {
     std::error_code ec;
     fs::remove(path_, ec);

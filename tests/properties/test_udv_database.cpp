@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "../common/scratch_folder.h"
 #include "../common/udv_fixture.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -21,16 +22,12 @@ class UDVFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir_ = fs::temp_directory_path() / ("kestrova_udv_" + test);
-    fs::remove_all(dir_);
+    dir_ = fixture::ScratchPath(test);
     fs::create_directories(dir_);
     file_ = dir_ / "UDV.DTA";
     fixture::ClearUDV();
   }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    fixture::SetUDVCount(0);
-  }
+  void TearDown() override { fixture::SetUDVCount(0); }
   static void SetRow(int r, float t1, float p1, float t2, float p2, float t3, float p3, float mw,
                      float alcohol, const std::string& name) {
     const float v[9] = {static_cast<float>(-r), t1, p1, t2, p2, t3, p3, mw, alcohol};
@@ -156,6 +153,63 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
     if (c.count > 0) {
       EXPECT_EQ(UDVName(1), UDVNameField("FIRST")) << c.what;
     }
+  }
+}
+
+// Row 2 damaged, row 3 intact: the first save after the read keeps the file
+// whole as UDV.DTA.bak (row 3 stays on disk), later saves leave that copy.
+TEST_F(UDVFileTest, DamagedFileIsKeptWholeBeforeItsFirstRewrite) {
+  const std::string original = " 3 \r\n-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n"
+                               "-2 , 20 , ?? , 50 , 222 , 78 , 760 , 46.07 , 0 ,DAMAGED\r\n"
+                               "-3 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,THIRD\r\n";
+  const UDVRowValues added = {-2, 10, 5, 20, 50, 30, 500, 32, 1};
+  const fs::path bak = dir_ / "UDV.DTA.bak";
+  const struct {
+    const char* edit;
+    bool bak_protected;  // a write-protected copy of an earlier damage is in the way
+  } cases[] = {{"store", false}, {"delete", false}, {"store", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edit) + (c.bak_protected ? ", copy in the way" : ""));
+    fs::remove(bak);
+    if (c.bak_protected) {
+      std::ofstream(bak, std::ios::binary) << "older copy";
+      fs::permissions(bak, fs::perms::owner_read);
+    }
+    WriteRaw(original);
+    sink_.messages.clear();
+    EXPECT_FALSE(ReadUDV(file_));
+    ASSERT_EQ(UDVCount, 1);
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_NE(sink_.messages[0].text.find("kept whole as UDV.DTA.bak"), std::string::npos)
+        << sink_.messages[0].text;
+
+    sink_.messages.clear();
+    if (std::string(c.edit) == "store") {
+      ASSERT_TRUE(StoreUDVRow(2, added, "ADDED"));
+    } else {
+      ASSERT_TRUE(DeleteUDVRow(1));
+    }
+    if (c.bak_protected) {
+      // Nothing is written while the damaged file cannot be kept.
+      EXPECT_FALSE(WriteUDV(file_));
+      ASSERT_EQ(sink_.messages.size(), 1u);
+      EXPECT_NE(sink_.messages[0].text.find("70 Permission denied"), std::string::npos) << sink_.messages[0].text;
+      EXPECT_EQ(ReadRaw(), original);
+      fs::permissions(bak, fs::perms::owner_read | fs::perms::owner_write);
+      continue;
+    }
+    ASSERT_TRUE(WriteUDV(file_));
+    EXPECT_TRUE(sink_.messages.empty());
+    const auto kept = platform::ReadBytes(bak);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), original);
+    EXPECT_EQ(ReadRaw(), UDVFileText());
+
+    // A later save replaces the file only.
+    ASSERT_TRUE(StoreUDVRow(UDVCount + 1, added, "LATER"));
+    ASSERT_TRUE(WriteUDV(file_));
+    const auto still = platform::ReadBytes(bak);
+    EXPECT_EQ(std::string(still->begin(), still->end()), original);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/qt_page_device.h"
 #include "reports/KSPrice.h"
 #include "reports/pricing_run.h"
+#include "../common/render_program_folder.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "test_design_driver_support.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   platform::SetMessageSink(&sink);
   const fs::path out = fs::absolute(argv[1]);
   fs::create_directories(out);
+  fixture::UseProgramFolderIn(out);
   if (!driver_test::LoadProgramData()) {
     std::cerr << "the program's data files could not be read\n";
     return 1;

@@ -21,7 +21,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "reports/design_cases.h"
-#include "platform/program_paths.h"
+#include "../common/render_program_folder.h"
 #include "shell/user_info.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   const fs::path cases = fs::path(KESTROVA_TEST_DIR) / ".." / "cases";
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
-  shell::SetProgramFolders(pgm.parent_path(), {});
+  fixture::UseProgramFolderIn(out);
   if (!design::LoadProgramData(pgm, platform::FindNoCase(cases, "UDV.DTA"))) return 1;
   if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return 1;
   const char* info[8] = {"Acme Process Co.", "12 Refinery Row", "Port Able, TX 77999", "",
@@ -46,13 +46,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = info[i - 1];
 
   for (int a = 2; a < argc; ++a) {
-    const std::string file = argv[a];
-    const std::string stem = fs::path(file).stem().string();
+    // A case named with or without its folder (relative to tests/cases).
+    const fs::path file = argv[a];
+    const std::string title = file.filename().string();
+    const std::string stem = file.stem().string();
     jetui::JetInputRecord rec;
     if (!jetui::ReadJetFile(cases / file, rec)) return 1;
     jetui::JetInput = rec;
-    jetui::JetFileName = (out / file).string();
-    jetui::JetFileTitle = file;
+    // As the file dialog gives them: the whole path and the file-name part.
+    jetui::JetFileName = (out / title).string();
+    jetui::JetFileTitle = title;
     platform::Int16 err = 0;
     jetui::CheckInput(jetui::JetInput, err);
     if (err != 0) return 1;
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
     auto pfd = platform::OpenPdfDevice(out / (stem + "_pfd.pdf"));
     if (drawing::ReadPFDData())
       drawing::BuildPFD(drawing::PFDDesignFromResults(design::Model().NStages), [&] { return pfd.get(); });
-    std::printf("%s: %d messages\n", file.c_str(), static_cast<int>(sink.messages.size()));
+    std::printf("%s: %d messages\n", title.c_str(), static_cast<int>(sink.messages.size()));
     for (const auto& m : sink.messages) std::printf("  %s\n", m.text.c_str());
     sink.messages.clear();
   }

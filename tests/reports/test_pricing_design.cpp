@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../common/scratch_folder.h"
 #include "jetui/component_strip.h"
 #include "jetui/jet_files.h"
 #include "jetui/results_display.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 const PriceData& SamplePrices() {
   static const PriceData data = [] {
     PriceData d;
-    const fs::path dir = fs::temp_directory_path() / "kestrova_pricing_design";
+    const fs::path dir = fixture::ScratchPath("pricing_design");
     fs::create_directories(dir);
     std::ofstream(dir / "RARorore.DTA", std::ios::binary)
         << "2,\"" << (fs::path(KESTROVA_PGMFILES_DIR) / "prices").string() << "/\"\r\n";

@@ -2,16 +2,13 @@
 // from its template lines and placements; its text copy's bytes and name.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "../common/full_disk.h"
+#include "../common/scratch_folder.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -245,15 +242,11 @@ TEST(QuotationRequest, CopyPaths) {
 class RequestOutput : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kestrova_request-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = fixture::ScratchPath(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
     platform::SetMessageSink(&sink_);
   }
-  void TearDown() override {
-    platform::SetMessageSink(nullptr);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { platform::SetMessageSink(nullptr); }
   std::string Read(const fs::path& p) {
     auto b = platform::ReadBytes(p);
     return b ? std::string(b->begin(), b->end()) : std::string();
@@ -311,21 +304,16 @@ TEST_F(RequestOutput, ALongDescriptionStopsShortOfFile) {
 TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
   const fs::path copy = dir_ / "case1.TXT";
   std::ofstream(copy, std::ios::binary) << "old copy";
-  // Writes beyond 1 KiB fail for this process, as on a full disk.
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old_limit;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   platform::RecordingDevice device;
-  const bool ok = PrintQuotationRequestPage(device, Request(), copy);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  bool ok = true;
+  {
+    fixture::FullDisk full(1024);
+    ok = PrintQuotationRequestPage(device, Request(), copy);
+  }
   EXPECT_FALSE(ok);
   EXPECT_EQ(Read(copy), "old copy");
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error printing input data!   75Path/File access error");
+  EXPECT_EQ(sink_.messages[0].text, "Error printing input data!   61Disk full");
   EXPECT_EQ(device.documents_ended, 1);
 }
 

@@ -16,7 +16,7 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
-#include "platform/program_paths.h"
+#include "../common/render_program_folder.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_print.h"
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   const fs::path out = argv[1];
   fs::create_directories(out);
   const fs::path pgm = KESTROVA_PGMFILES_DIR;
-  shell::SetProgramFolders(pgm.parent_path(), {});
+  fixture::UseProgramFolderIn(out);
   if (!drawing::InitDrawing(pgm / "DRAWTEXT.DTA")) return 1;
   drawing::FillSheetSizes();
   drawing::InitPens();

@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
-#include "platform/program_paths.h"
+#include "../common/render_program_folder.h"
 #include "thermocompressor/TCInput.h"
 #include "thermocompressor/TCform.h"
 #include "thermocompressor/tc_check.h"
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
   const fs::path pgm = KESTROVA_PGMFILES_DIR;
-  shell::SetProgramFolders(pgm.parent_path(), {});
+  fixture::UseProgramFolderIn(out);
   if (!design::LoadProgramData(pgm)) return 1;
   if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return 1;
 

@@ -210,7 +210,7 @@ TEST_F(TCFiles, WindowCommandsUseTheFileNameAndClearTheChangedFlag) {
   EXPECT_FALSE(tc::WriteTCFile());
   EXPECT_EQ(tc::TCData.TCChanged, 1);
   EXPECT_EQ(sink.messages.back().text,
-            "WriteTCFile Error:75 Path/File access error  " + tc::TCData.TCFileName);
+            "WriteTCFile Error:76 Path not found  " + tc::TCData.TCFileName);
 }
 
 TEST(TCCaptions, FileAndNewCaptions) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "../common/scratch_folder.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "drawing/drawing_file.h"
@@ -166,9 +167,7 @@ class TCPrint : public tc_test::TCTest {
     drawing::MonoPrint = 0;
     drawing::DrawingDevice = nullptr;
     shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-    dir_ = fs::path(testing::TempDir()) /
-           (std::string("tc_print_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = fixture::ScratchPath(testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
 
     tc::TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
@@ -475,7 +474,7 @@ TEST_F(TCPrint, PdfFilesNamedInOneMessage) {
 TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
   platform::RecordingDevice device;
   EXPECT_FALSE(tc::PrintTCQuotationRequest(&device, c_, dir_ / "no such folder" / "x.QTC.TXT"));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error printing thermo compressor input data!   75Path/File access error"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error printing thermo compressor input data!   76Path not found"}));
   ASSERT_EQ(device.pages.size(), 1u);
   EXPECT_EQ(device.documents_ended, 1);
 }

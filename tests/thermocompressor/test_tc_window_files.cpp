@@ -176,7 +176,7 @@ TEST_F(TCWindowTest, OpenOfARefusedFileKeepsTheCaseTheFileAndTheCaptions) {
     lines[19] = " 7 ";
     std::string out;
     for (const auto& l : lines) out += l + "\r\n";
-    ASSERT_TRUE(platform::WriteFileAtomic(bad, out, nullptr));
+    ASSERT_TRUE(platform::WriteFileAtomic(bad, out));
   }
   sink_.answers = {Answer::No};  // the save question: do not save
   AnswerDialog(bad);

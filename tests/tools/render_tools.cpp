@@ -21,7 +21,7 @@
 #include "tools/VaporPressureForm.h"
 #include <QScrollBar>
 #include <QTabBar>
-#include "platform/program_paths.h"
+#include "../common/render_program_folder.h"
 #include "tools/frmGraph.h"
 #include "tools/vapor_pressure.h"
 
@@ -40,10 +40,15 @@ void Save(QWidget* w, const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: render_tools <output folder>\n";
+    return 2;
+  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const std::filesystem::path out = argc > 1 ? argv[1] : ".";
+  const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
+  fixture::UseProgramFolderIn(out);
   if (!design::LoadProgramData(KESTROVA_PGMFILES_DIR)) return 1;
 
   auto* w = new tools::VaporPressureForm;
@@ -90,7 +95,6 @@ int main(int argc, char** argv) {
   delete w;
 
   // The conversion window on three categories.
-  shell::SetProgramFolders(std::filesystem::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
   auto* c = new tools::ConvertForm;
   c->show();
   struct View {

@@ -32,9 +32,13 @@ void Save(QWidget* w, const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: render_udv <output folder>\n";
+    return 2;
+  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const std::filesystem::path out = argc > 1 ? argv[1] : ".";
+  const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out / "program" / "pgmfiles");
   shell::SetProgramFolders(out / "program", {});
 

@@ -1,0 +1,152 @@
+// Every writer of the user's files on the two failures a user meets: a file
+// that is write-protected and a disk that is full. Each refuses or fails
+// with a message that names the failure's own number and description, and
+// the old file keeps its bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "../common/full_disk.h"
+#include "../common/scratch_folder.h"
+#include "calculators/dp_file.h"
+#include "calculators/gofigure_file.h"
+#include "jetui/jet_files.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "platform/page_device.h"
+#include "properties/udv_database.h"
+#include "reports/quotation_request.h"
+#include "shell/user_info.h"
+#include "thermocompressor/tc_files.h"
+#include "thermocompressor/tc_print.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Writer {
+  const char* file;
+  // Writes `path` and returns whether it succeeded; `said` gets what the
+  // user is told (the messages shown, or the text the window shows).
+  std::function<bool(const fs::path& path, std::string& said)> write;
+};
+
+// What the messages shown while `run` ran said, one after the other.
+std::string Shown(const std::function<void()>& run) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  run();
+  std::string said;
+  for (const auto& m : sink.messages) said += m.text + "\n";
+  return said;
+}
+
+const std::vector<Writer>& Writers() {
+  static const std::vector<Writer> writers = {
+      {"CASE.JET",
+       [](const fs::path& p, std::string& said) {
+         bool ok = false;
+         said = Shown([&] { ok = jetui::WriteJetFile(p, jetui::JetInputRecord()); });
+         return ok;
+       }},
+      {"CASE.QTC",
+       [](const fs::path& p, std::string& said) {
+         bool ok = false;
+         said = Shown([&] { ok = thermocompressor::WriteTCFile(p, thermocompressor::TCInputRecord()); });
+         return ok;
+       }},
+      {"CASE.GFR",
+       [](const fs::path& p, std::string& said) {
+         return calculators::WriteGoFigureFile(p, calculators::GoFigureRecord(), &said);
+       }},
+      {"CASE.QDP",
+       [](const fs::path& p, std::string& said) {
+         return calculators::WriteDpFile(p, calculators::DpCase(), &said);
+       }},
+      {"UDV.DTA",
+       [](const fs::path& p, std::string& said) {
+         bool ok = false;
+         said = Shown([&] { ok = properties::WriteUDV(p); });
+         return ok;
+       }},
+      {"USERINFO.DTA",
+       [](const fs::path& p, std::string& said) {
+         bool ok = false;
+         said = Shown([&] { ok = shell::WriteUserInfo(p); });
+         return ok;
+       }},
+      {"CASE.TXT",
+       [](const fs::path& p, std::string& said) {
+         bool ok = false;
+         platform::RecordingDevice device;
+         said = Shown([&] { ok = reports::PrintQuotationRequestPage(device, reports::QuotationCase(), p); });
+         return ok;
+       }},
+      {"CASE.QTC.TXT",
+       [](const fs::path& p, std::string& said) {
+         bool ok = false;
+         platform::RecordingDevice device;
+         said = Shown([&] {
+           ok = thermocompressor::PrintTCQuotationRequest(&device, thermocompressor::TCPrintCase(), p);
+         });
+         return ok;
+       }},
+  };
+  return writers;
+}
+
+std::string Bytes(const fs::path& p) {
+  const auto b = platform::ReadBytes(p);
+  return b ? std::string(b->begin(), b->end()) : std::string("<unreadable>");
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  return names;
+}
+
+struct Failure {
+  const char* what;
+  const char* cause;  // the number and description the message must name
+  int mode;           // the old file's permissions
+  bool full_disk;
+};
+
+TEST(FileWriters, RefuseWriteProtectedFilesAndNameAFullDisk) {
+  const Failure failures[] = {
+      {"write-protected", "70 ?Permission denied", 0444, false},
+      {"full disk", "61 ?Disk full", 0644, true},
+  };
+  for (const Failure& f : failures) {
+    for (const Writer& w : Writers()) {
+      SCOPED_TRACE(std::string(f.what) + ", " + w.file);
+      const fs::path dir = fixture::ScratchPath(std::string(f.what) + "_" + w.file);
+      fs::create_directories(dir);
+      const fs::path file = dir / w.file;
+      std::ofstream(file, std::ios::binary) << "the old bytes\r\n";
+      fs::permissions(file, static_cast<fs::perms>(f.mode));
+
+      std::string said;
+      bool ok = true;
+      if (f.full_disk) {
+        fixture::FullDisk full;
+        ok = w.write(file, said);
+      } else {
+        ok = w.write(file, said);
+      }
+      EXPECT_FALSE(ok);
+      EXPECT_TRUE(std::regex_search(said, std::regex(f.cause))) << said;
+      EXPECT_EQ(Bytes(file), "the old bytes\r\n");
+      EXPECT_EQ(Entries(dir), std::vector<std::string>{w.file});
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
+}
+
+}  // namespace
