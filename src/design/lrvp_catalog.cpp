@@ -41,24 +41,32 @@ bool DecodeVPX(const std::string& bytes, LRVPCatalogData& catalog) {
   platform::LeReader in(raw);
 
   // Decode into a staging catalogue first, so that the caller's is replaced
-  // only by a complete one.
+  // only by a complete one. A figure that is not a finite number (NaN or an
+  // infinity) is no pump data: the file does not match its layout.
   auto staged = std::make_unique<LRVPCatalogData>();
   LRVPCatalogData& c = *staged;
+  bool finite = true;
+  auto number = [&in, &finite] {
+    const float v = in.F32();
+    finite = finite && std::isfinite(v);
+    return v;
+  };
   for (int k = 1; k <= kLRVPPumps; ++k) {
     in.Seek(static_cast<std::size_t>(kVPXRecordBytes) * (k - 1));
     c.LRVPName(k) = platform::Cp1252ToUtf8(in.Bytes(kLRVPNameWidth));
-    c.LRVPSpeed(k) = in.F32();
-    c.LRVPMotorHP(k) = in.F32();
+    c.LRVPSpeed(k) = number();
+    c.LRVPMotorHP(k) = number();
     c.LRVPSpare(k) = in.I16();
     c.LRVPSizeCode(k) = in.I16();
-    c.LRVPCycles(k) = in.F32();
+    c.LRVPCycles(k) = number();
     c.LRVPSeries(k) = in.I16();
     c.LRVPCorrSet(k) = in.I16();
     c.LRVPType(k) = in.I16();
-    for (int s = 1; s <= 3; ++s) c.LRVPSealFlow(k, s) = in.F32();
-    c.LRVPAltHP(k) = in.F32();
+    for (int s = 1; s <= 3; ++s) c.LRVPSealFlow(k, s) = number();
+    c.LRVPAltHP(k) = number();
     for (int p = 1; p <= kLRVPCurvePoints; ++p)
-      for (int v = 1; v <= kLRVPCurveValues; ++v) c.LRVPCurve(p, v, k) = in.F32();
+      for (int v = 1; v <= kLRVPCurveValues; ++v) c.LRVPCurve(p, v, k) = number();
+    if (!finite) return false;
   }
   catalog = c;
   return true;

@@ -168,13 +168,15 @@ inline constexpr platform::Mat1<float, 4, 2> LRVPCorrAtVac =
 // after the 89th record are not read. When the file is missing, unreadable
 // or shorter than 89 records, the read-error message is shown through the
 // message sink, the catalogue is left as it was and the result is false: the
-// caller ends the program.
+// caller ends the program. A record holding a figure that is not a finite
+// number (NaN, an infinity) is refused the same way.
 bool ReadVPX(const std::filesystem::path& pgmfiles_dir);
 // The same with the program's own pgmfiles folder.
 bool ReadVPX();
 
 // Decodes the 89 records of a VPX.DTA image into `catalog`; false (with
-// `catalog` untouched) when the image is shorter than 89 records.
+// `catalog` untouched) when the image is shorter than 89 records or a
+// record holds a figure that is not a finite number.
 bool DecodeVPX(const std::string& bytes, LRVPCatalogData& catalog);
 // The VPX.DTA image of a catalogue (40050 bytes).
 std::string EncodeVPX(const LRVPCatalogData& catalog);

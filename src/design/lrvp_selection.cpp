@@ -1,6 +1,7 @@
 #include "design/lrvp_selection.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -78,6 +79,12 @@ float WaterVaporPressure(float t) {
   VaporVector vp;
   CalcVaporPressures(t, vp);
   return vp(1);
+}
+
+bool AllFinite(std::initializer_list<float> figures) {
+  for (const float f : figures)
+    if (!std::isfinite(f)) return false;
+  return true;
 }
 
 // Orders rows 1..count by brake horsepower, ascending; pumps of equal power
@@ -276,6 +283,14 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
       if (!(margin > 5.0f)) continue;
       const Int16 near_vapor = margin <= 10.0f ? 1 : 0;
 
+      // A pump whose catalogue figures drive a figure of its row beyond the
+      // numbers (a seal flow of next to nothing against an enormous power,
+      // say) cannot be sized: it is skipped like a pump that does not fit.
+      const float over_size = F32(static_cast<double>(capacity) * x / Model().RequiredACFM);
+      if (!AllFinite({capacity, bhp, LRVPSealFlow(k, 1), Model().RequiredACFM, x, seal_out, over_size,
+                      pow_corr, cap_corr, pw, alt_hp}))
+        continue;
+
       const int row = ++Count;
       Model().LRVPRes(row, kLRVPResPump) = static_cast<float>(k);
       Model().LRVPRes(row, kLRVPResCapacity) = capacity;
@@ -286,8 +301,7 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
       Model().LRVPRes(row, kLRVPResSealOutTemp) = seal_out;
       Model().LRVPRes(row, kLRVPResNearVapor) = near_vapor;
       Model().LRVPRes(row, kLRVPResHighRise) = high_rise;
-      Model().LRVPRes(row, kLRVPResOverSize) =
-          F32(static_cast<double>(capacity) * x / Model().RequiredACFM);
+      Model().LRVPRes(row, kLRVPResOverSize) = over_size;
       Model().LRVPRes(row, kLRVPResPowCorr) = pow_corr;
       Model().LRVPRes(row, kLRVPResCapCorr) = cap_corr;
       Model().LRVPRes(row, kLRVPResSealVaporP) = pw;

@@ -32,7 +32,9 @@ inline constexpr float kLRVPFailedCapRatio = 0.01f;
 // pressure DischargeP (psig) and the component loads Loads (not changed).
 // Pump 0 evaluates the whole catalogue; 1..89 evaluates that pump alone
 // (single-pump mode: it is kept even when it is too small, the caller
-// judges it by the over-size ratio); any other value is set to 0. Writes
+// judges it by the over-size ratio); any other value is set to 0. A pump
+// whose row would hold a figure that is not a finite number is skipped in
+// either mode, as a pump that does not fit. Writes
 // LRVPRes (cleared first), LRVPSuctionTemp, RequiredACFM and SealFactor;
 // Count is the number of rows written. Status kLRVPFound, kLRVPNoPump (also
 // above 10 psig, and when no component carries a load) or kLRVPOverCapacity

@@ -1,1 +1,2 @@
-kestrova_test(test_lrvp SOURCES test_lrvp_catalog.cpp test_lrvp_selection.cpp LIBS design)
+kestrova_test(test_lrvp SOURCES test_lrvp_catalog.cpp test_lrvp_selection.cpp test_lrvp_design.cpp
+  LIBS jetui_core)

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -174,21 +175,36 @@ TEST_F(LRVPCatalogTest, ProgramFolderFormReadsThePgmfilesFolder) {
   EXPECT_EQ(EncodeVPX(LRVPCatalog), ShippedBytes());
 }
 
-TEST_F(LRVPCatalogTest, FileShorterThan89RecordsIsRefusedWhole) {
+// A 32-bit float field of a VPX.DTA image set to the given bits.
+std::string WithFloatBits(std::string image, std::size_t offset, std::uint32_t bits) {
+  for (int b = 0; b < 4; ++b) image[offset + static_cast<std::size_t>(b)] = static_cast<char>(bits >> (8 * b));
+  return image;
+}
+
+// Byte offset of a field of record k.
+constexpr std::size_t At(int k, std::size_t field) { return 450u * static_cast<std::size_t>(k - 1) + field; }
+
+TEST_F(LRVPCatalogTest, FileNotMatchingItsLayoutIsRefusedWhole) {
   const std::string shipped = ShippedBytes();
   ASSERT_EQ(shipped.size(), 40050u);
   ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
 
+  constexpr std::uint32_t kNaN = 0x7fc00000u, kInf = 0x7f800000u, kMinusInf = 0xff800000u;
   struct Case {
     const char* what;
     bool present;
-    std::size_t size;
+    std::string bytes;
   };
   const Case cases[] = {
-      {"missing", false, 0},
-      {"empty", true, 0},
-      {"88 records", true, 88 * 450},
-      {"one byte short", true, 40049},
+      {"missing", false, ""},
+      {"empty", true, ""},
+      {"88 records", true, shipped.substr(0, 88 * 450)},
+      {"one byte short", true, shipped.substr(0, 40049)},
+      // Figures that are not numbers, anywhere a float is stored.
+      {"speed of pump 1 NaN", true, WithFloatBits(shipped, At(1, 12), kNaN)},
+      {"seal flow of pump 17 infinite", true, WithFloatBits(shipped, At(17, 34), kInf)},
+      {"second power of pump 89 minus infinity", true, WithFloatBits(shipped, At(89, 46), kMinusInf)},
+      {"unused curve value of pump 40 NaN", true, WithFloatBits(shipped, At(40, 50 + 16 * 24 + 8), kNaN)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,7 +213,7 @@ TEST_F(LRVPCatalogTest, FileShorterThan89RecordsIsRefusedWhole) {
     LRVPCatalogData before = LRVPCatalog;
     before.LRVPSpeed(1) = 1234;
     ASSERT_TRUE(fixture::LoadVPX(before));
-    if (c.present) folder.Write("VPX.DTA", shipped.substr(0, c.size));
+    if (c.present) folder.Write("VPX.DTA", c.bytes);
     sink_.messages.clear();
 
     EXPECT_FALSE(ReadVPX(folder.path()));

@@ -78,6 +78,7 @@ class LRVPSelectionTest : public engine_test::EngineTest {
     float cycles = 0;
     Int16 type = 0;
     float lowest = 20;  // mmHgA
+    float alt_hp = 0;   // 0: 1.25 x bhp
   };
 
   // A catalogue of the given pumps; every other catalogue number is a
@@ -104,7 +105,7 @@ class LRVPSelectionTest : public engine_test::EngineTest {
       c->LRVPSealFlow(k, 1) = p.seal;
       c->LRVPSealFlow(k, 2) = p.seal / 2;
       c->LRVPSealFlow(k, 3) = p.seal / 10;
-      c->LRVPAltHP(k) = 1.25f * p.bhp;
+      c->LRVPAltHP(k) = p.alt_hp != 0 ? p.alt_hp : 1.25f * p.bhp;
       for (int i = 1; i <= kLRVPCurvePoints; ++i) {
         c->LRVPCurve(i, 1, k) = p.lowest + 40.0f * (i - 1);
         c->LRVPCurve(i, 2, k) = p.capacity;
@@ -414,6 +415,39 @@ TEST_F(LRVPSelectionTest, NoLoadIsNoPump) {
   EXPECT_EQ(r.status, kLRVPNoPump);
   EXPECT_EQ(r.count, 0);
   EXPECT_EQ(CheckedPumps(), 0);
+}
+
+// Finite catalogue figures that drive a figure of the pump's row beyond the
+// numbers: the pump is skipped, whether the catalogue is searched or it is
+// asked for alone, and a search with no other pump finds none.
+TEST_F(LRVPSelectionTest, PumpWhoseRowWouldNotBeFiniteIsSkipped) {
+  const struct {
+    const char* what;
+    Pump pump;
+  } cases[] = {
+      {"a seal flow of next to nothing against an enormous power", {.k = 9, .bhp = 1e36f, .seal = -4e-23f}},
+      {"a second power that the discharge correction overflows", {.k = 9, .alt_hp = 3.4e38f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Install({{.k = 5}, c.pump});
+    Result r = Select(100, 1.5f);
+    ASSERT_EQ(r.status, kLRVPFound);
+    EXPECT_EQ(RankedPumps(r.count), std::vector<int>{5});
+    for (int row = 1; row <= kLRVPResRows; ++row)
+      for (int col = 1; col <= kLRVPResColumns; ++col)
+        ASSERT_TRUE(std::isfinite(Model().LRVPRes(row, col))) << row << ", " << col;
+
+    r = Select(100, 1.5f, 9);
+    EXPECT_EQ(r.status, kLRVPNoPump);
+    EXPECT_EQ(r.count, 0);
+    EXPECT_TRUE(ResultsAllZero());
+
+    Install({c.pump});
+    r = Select(100, 1.5f);
+    EXPECT_EQ(r.status, kLRVPNoPump);
+    EXPECT_EQ(r.count, 0);
+  }
 }
 
 // ---------------------------------------------------------------------------

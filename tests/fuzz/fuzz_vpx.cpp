@@ -1,4 +1,5 @@
-// The pump catalogue (VPX.DTA): an image that decodes encodes back to the
+// The pump catalogue (VPX.DTA): an image is refused exactly when it is short
+// or holds a figure that is not finite; an image that decodes encodes back to the
 // same catalogue; every pump of a catalogue that decoded is looked up across
 // its curve, and a design with a pump last stage runs on it and ends (with
 // only finite figures when it completes).
@@ -9,6 +10,24 @@ bool SameCatalogue(const design::LRVPCatalogData& a, const design::LRVPCatalogDa
   // Compared through the file image: floats bit for bit, NaNs included.
   return design::EncodeVPX(a) == design::EncodeVPX(b);
 }
+
+// Whether any 32-bit float field of the 89 records is NaN or an infinity,
+// read from the bytes independently of the decoder.
+bool HoldsNonFinite(const std::uint8_t* data) {
+  auto at = [data](std::size_t offset) {
+    std::uint32_t bits = 0;
+    for (int b = 3; b >= 0; --b) bits = (bits << 8) | data[offset + static_cast<std::size_t>(b)];
+    return (bits & 0x7f800000u) == 0x7f800000u;  // exponent all ones
+  };
+  for (std::size_t k = 0; k < static_cast<std::size_t>(design::kLRVPPumps); ++k) {
+    const std::size_t rec = k * static_cast<std::size_t>(design::kVPXRecordBytes);
+    for (std::size_t off : {12u, 16u, 24u, 34u, 38u, 42u, 46u})
+      if (at(rec + off)) return true;
+    for (std::size_t off = 50; off < static_cast<std::size_t>(design::kVPXRecordBytes); off += 4)
+      if (at(rec + off)) return true;
+  }
+  return false;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto decoded = std::make_unique<design::LRVPCatalogData>();
   if (!design::DecodeVPX(fuzz::Text(data, size), *decoded)) {
-    FUZZ_CHECK(size < static_cast<std::size_t>(design::kVPXFileBytes));
+    FUZZ_CHECK(size < static_cast<std::size_t>(design::kVPXFileBytes) || HoldsNonFinite(data));
     return 0;
   }
+  FUZZ_CHECK(!HoldsNonFinite(data));
   FUZZ_CHECK(size >= static_cast<std::size_t>(design::kVPXFileBytes));
   const std::string image = design::EncodeVPX(*decoded);
   FUZZ_CHECK(image.size() == static_cast<std::size_t>(design::kVPXFileBytes));
