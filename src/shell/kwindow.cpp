@@ -50,7 +50,14 @@ bool KWindow::DeactivatedByModalBox() const {
   // A window that hid or disabled itself here would take the box with it
   // and leave the program with a box nobody can close.
   const QWidget* modal = QApplication::activeModalWidget();
-  return modal && modal != this;
+  if (modal && modal != this) return true;
+  // The platform reports activation changes in its own time: the change to
+  // a box can reach the program only after the box has closed again, when
+  // no modal widget is left. While the deactivation is delivered, the
+  // window that took the activation is already the active one; when that
+  // is a modal box, the box caused it, however late it comes.
+  const QWidget* taker = QApplication::activeWindow();
+  return taker && taker != this && taker->isModal();
 }
 
 bool KWindow::event(QEvent* e) {

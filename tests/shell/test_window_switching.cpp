@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 #include <ostream>
@@ -39,11 +41,16 @@ class TestWindow : public KWindow {
     resize(300, 200);
   }
   int activations = 0;
+  int deactivations = 0;
 
  protected:
   void FormActivate() override {
     ++activations;
     KWindow::FormActivate();
+  }
+  void FormDeactivate() override {
+    ++deactivations;
+    KWindow::FormDeactivate();
   }
 };
 
@@ -216,6 +223,36 @@ TEST_F(Switching, ApplyOnlyAndNonParticipatingWindows) {
   shell::SwitchForm(&chart, &evaluator);
   Pump();
   EXPECT_EQ(evaluator.frameGeometry(), QRect(5, 5, 150, 120));
+}
+
+TEST_F(Switching, AModalBoxTakesTheActivationWithoutTheWindowLeaving) {
+  b_.show();
+  Pump();
+  QApplication::setActiveWindow(&a_);
+  Pump();
+  ASSERT_EQ(QApplication::activeWindow(), &a_);
+  a_.deactivations = 0;
+  // The platform tells of the box taking the activation while the box is
+  // up, or only once it has closed again; neither is a leaving of the
+  // window beneath.
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "reported after the box closed" : "reported while the box is up");
+    QMessageBox box(&a_);
+    box.setText("A message");
+    QTimer::singleShot(0, &box, [&box, late] {
+      if (late) box.done(QMessageBox::Ok);
+      QApplication::setActiveWindow(&box);
+      if (!late) box.done(QMessageBox::Ok);
+    });
+    box.exec();
+    QApplication::setActiveWindow(&a_);
+    Pump();
+    EXPECT_EQ(a_.deactivations, 0);
+  }
+  // Another window of the program taking the activation is a leaving.
+  QApplication::setActiveWindow(&b_);
+  Pump();
+  EXPECT_EQ(a_.deactivations, 1);
 }
 
 // ---------------------------------------------------------------------------
