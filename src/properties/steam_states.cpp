@@ -48,19 +48,17 @@ double ExtrapolatedEntropy(double stop, double cm, double mid) {
 
 // The top grid point the downward searches start from must hold data; a
 // table that lacks it cannot answer above its last saturated point.
-bool TopGridHasData(const SteamRow& Row, int nc) {
+bool TopGridHasData(const SteamPressureRow& Row, int nc) {
   return nc >= 9 && Row(nc - 1) > 0.0f && Row(nc) > 0.0f;
 }
 
 }  // namespace
 
-void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet,
+void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, float& v, float& Wet,
                   Int16& ErrFlag) {
-  const float p = P;
+  const float p = Row.P();
   const float t = T;
-  ErrFlag = 0;
-  SteamRow Row;
-  SteamRowAtP(p, Row, ErrFlag);
+  ErrFlag = Row.Check();
   if (ErrFlag != 0) return;
 
   const int nc = SteamColCount;
@@ -112,13 +110,11 @@ void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float&
   KeenanKeyesVolume(p, t, v, Row(kVg), ts, ErrFlag);
 }
 
-void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, float& Wet,
+void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& s, float& v, float& Wet,
                   Int16& ErrFlag) {
-  const float p = P;
+  const float p = Row.P();
   const float hh = h;
-  ErrFlag = 0;
-  SteamRow Row;
-  SteamRowAtP(p, Row, ErrFlag);
+  ErrFlag = Row.Check();
   if (ErrFlag != 0) return;
   if (!(hh >= kMinEnthalpy && hh <= kMaxEnthalpy)) {
     ShowBeyondLimits("ENTHALPY OF", hh);
@@ -211,13 +207,11 @@ void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, 
   KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
 }
 
-void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, float& Wet,
+void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& s, float& v, float& Wet,
                   Int16& ErrFlag) {
-  const float p = P;
+  const float p = Row.P();
   const float ss = s;
-  ErrFlag = 0;
-  SteamRow Row;
-  SteamRowAtP(p, Row, ErrFlag);
+  ErrFlag = Row.Check();
   if (ErrFlag != 0) return;
   if (!(ss >= kMinEntropy && ss <= kMaxEntropy)) {
     ShowBeyondLimits("ENTROPY OF", ss);
@@ -304,6 +298,21 @@ void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, 
     }
   }
   KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+}
+
+void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  SteamPropsPT(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
+}
+
+void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  SteamPropsPH(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
+}
+
+void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  SteamPropsPS(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
 }
 
 void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg,

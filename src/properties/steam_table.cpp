@@ -1,6 +1,7 @@
 #include "properties/steam_table.h"
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,11 @@ SteamTableData steam_table;
 SteamGrid steam_grid;
 Int16 steam_rows = 0;
 Int16 steam_cols = 0;
+// Whether the pressure column (1) and the saturation-temperature column (2)
+// are finite and never descend, so that the first row at or above a value
+// can be found by bisection instead of a scan.
+bool steam_p_ascends = false;
+bool steam_t_ascends = false;
 }  // namespace
 
 // Bound to objects of this file, so constant-initialised: safe to read from
@@ -62,6 +68,28 @@ bool ParseSteamFile(const std::vector<std::uint8_t>& bytes, StagedTable& out) {
   return true;
 }
 
+bool ColumnAscends(const SteamTableData& table, int rows, int col) {
+  for (int r = 1; r <= rows; ++r) {
+    if (!std::isfinite(table(r, col))) return false;
+    if (r > 1 && table(r - 1, col) > table(r, col)) return false;
+  }
+  return true;
+}
+
+// The first row whose value in column `col` is at or above x, in a column
+// that ascends and whose last row is at or above x: a bisection.
+int FirstRowAtOrAbove(int col, float x) {
+  int lo = 1, hi = steam_rows;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (steam_table(mid, col) >= x)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+
 void ShowBeyondLimits(const char* what, double value) {
   CountSteamLimitReport();
   platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
@@ -89,43 +117,65 @@ bool ReadSteamData(const std::filesystem::path& path) {
   steam_grid = staged->grid;
   steam_rows = staged->rows;
   steam_cols = staged->cols;
+  steam_p_ascends = ColumnAscends(steam_table, steam_rows, 1);
+  steam_t_ascends = ColumnAscends(steam_table, steam_rows, 2);
   return true;
 }
 
-void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag) {
-  const float p_mmhg = P;
-  ErrFlag = 0;
+SteamPressureRow::SteamPressureRow(const float& P) : p_(P) {
   const int np = SteamRowCount;
-  const int nc = SteamColCount;
-  const float pp = F32(p_mmhg / kSteamMmHgPerPsi);
+  nc_ = SteamColCount;
+  const float pp = F32(p_ / kSteamMmHgPerPsi);
   // An empty table (never read) has no limits to be within.
   if (np < 1 || pp < SteamTable(1, 1) || pp > SteamTable(np, 1)) {
-    ShowBeyondLimits("PRESSURE OF", p_mmhg);
-    ErrFlag = 1;
+    where_ = Where::kBeyondLimits;
     return;
   }
-  for (int i = 1; i <= np; ++i) {
-    if (pp < SteamTable(i, 1)) {
-      // i > 1 here: the range test put pp at or above the first row.
-      const float f =
-          F32((double(pp) - SteamTable(i - 1, 1)) / (double(SteamTable(i, 1)) - SteamTable(i - 1, 1)));
-      for (int j = 1; j <= nc; ++j) {
-        const float hi = SteamTable(i, j);
-        const float lo = SteamTable(i - 1, j);
-        // No superheat data at the higher pressure: none in the result.
-        Row(j) = (j >= 8 && hi == 0.0f) ? 0.0f : F32(lo + double(f) * (double(hi) - lo));
-      }
-      return;
-    }
-    if (pp == SteamTable(i, 1)) {
-      for (int j = 1; j <= nc; ++j) Row(j) = SteamTable(i, j);
-      return;
-    }
+  // The first row at or above pp: below it, pp lies between that row and the
+  // one before (which exists: the range test put pp at or above the first).
+  int i = 0;
+  if (steam_p_ascends) {
+    if (!std::isnan(pp)) i = FirstRowAtOrAbove(1, pp);
+  } else {
+    for (int r = 1; r <= np && i == 0; ++r)
+      if (pp < SteamTable(r, 1) || pp == SteamTable(r, 1)) i = r;
   }
-  // Reached only when the pressure column does not ascend (or P is not a number).
+  // None only when the pressure column does not ascend (or P is not a number).
+  if (i == 0) return;
+  hi_ = &SteamTable(i, 1);
+  if (pp == hi_[0]) {
+    where_ = Where::kOnRow;
+    return;
+  }
+  lo_ = &SteamTable(i - 1, 1);
+  f_ = F32((double(pp) - lo_[0]) / (double(hi_[0]) - lo_[0]));
+  where_ = Where::kBetween;
+}
+
+Int16 SteamPressureRow::Check() const {
+  switch (where_) {
+    case Where::kBetween:
+    case Where::kOnRow:
+      return 0;
+    case Where::kBeyondLimits:
+      ShowBeyondLimits("PRESSURE OF", p_);
+      return 1;
+    case Where::kNowhere:
+      break;
+  }
   CountSteamLimitReport();
   platform::ShowMessageOnce("Mollier: PRESSURE ERROR (FATAL)\r\n");
-  ErrFlag = 1;
+  return 1;
+}
+
+void SteamPressureRow::CopyTo(SteamRow& Row) const {
+  for (int j = 1; j <= nc_; ++j) Row(j) = (*this)(j);
+}
+
+void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag) {
+  const SteamPressureRow row(P);
+  ErrFlag = row.Check();
+  if (ErrFlag == 0) row.CopyTo(Row);
 }
 
 void SatPress(const float& T, float& P, Int16& ErrFlag) {
@@ -136,7 +186,15 @@ void SatPress(const float& T, float& P, Int16& ErrFlag) {
     ErrFlag = 1;
     return;
   }
-  for (int i = 1; i <= np; ++i) {
+  // The first row at or above t (d <= 0 below).
+  int i = 0;
+  if (steam_t_ascends) {
+    i = FirstRowAtOrAbove(2, t);
+  } else {
+    for (int r = 1; r <= np && i == 0; ++r)
+      if (F32(double(t) - SteamTable(r, 2)) <= 0.0f) i = r;
+  }
+  if (i > 0) {
     const float d = F32(double(t) - SteamTable(i, 2));
     if (d < 0.0f) {
       const double p0 = SteamTable(i - 1, 1), p1 = SteamTable(i, 1);
