@@ -55,7 +55,7 @@ bool TopGridHasData(const SteamPressureRow& Row, int nc) {
 }  // namespace
 
 void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
+                  Int16& ErrFlag, SteamVolume volume) {
   const float p = Row.P();
   const float t = T;
   ErrFlag = Row.Check();
@@ -107,11 +107,11 @@ void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, flo
     s = F32(slo + f * (sup - slo));
   }
   Wet = 0;
-  KeenanKeyesVolume(p, t, v, Row(kVg), ts, ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, t, v, Row(kVg), ts, ErrFlag);
 }
 
-void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
+void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& s, float& v,
+                  float& Wet, Int16& ErrFlag, SteamVolume volume) {
   const float p = Row.P();
   const float hh = h;
   ErrFlag = Row.Check();
@@ -204,11 +204,11 @@ void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& 
       T = tt;
     }
   }
-  KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
 }
 
-void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
+void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& s, float& v,
+                  float& Wet, Int16& ErrFlag, SteamVolume volume) {
   const float p = Row.P();
   const float ss = s;
   ErrFlag = Row.Check();
@@ -297,7 +297,7 @@ void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& 
       T = tt;
     }
   }
-  KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
 }
 
 void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet,

@@ -260,6 +260,61 @@ TEST_F(SteamStatesTest, MessagesInsideACommandAreShownOnce) {
   EXPECT_EQ(sink.messages.size(), 2u);
 }
 
+TEST_F(SteamStatesTest, StatesOnALocatedRowMatchThoseByPressure) {
+  // Several states at one pressure share one located row; without the
+  // volume they are the same states with v left as it was where superheated.
+  struct Case {
+    float P;
+    char kind;  // 'T', 'h' or 's': the second property given
+    float value;
+    bool superheated;
+  };
+  const float between = static_cast<float>(0.5 * (RowPressure(80) + RowPressure(81)));
+  const Case cases[] = {
+      {between, 'T', 0.0f, false},     {between, 'T', 400.0f, true},  {between, 'h', 900.0f, false},
+      {between, 'h', 1250.0f, true},   {between, 's', 1.5f, false},   {between, 's', 2.1f, true},
+      {RowPressure(120), 'T', 700.0f, true}, {RowPressure(120), 'h', 1300.0f, true},
+      {1.0f, 'h', 1100.0f, true},      {1e7f, 'T', 400.0f, false},  // beyond the table
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.kind) + " " + std::to_string(c.value) + " at " + std::to_string(c.P));
+    const SteamPressureRow row(c.P);
+    for (auto volume : {SteamVolume::kWanted, SteamVolume::kNotWanted}) {
+      State by_p, on_row;
+      sink.messages.clear();
+      switch (c.kind) {
+        case 'T':
+          by_p = PT(c.P, c.value);
+          on_row.T = c.value;
+          SteamPropsPT(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          break;
+        case 'h':
+          by_p = PH(c.P, c.value);
+          on_row.h = c.value;
+          SteamPropsPH(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          break;
+        default:
+          by_p = PS(c.P, c.value);
+          on_row.s = c.value;
+          SteamPropsPS(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          break;
+      }
+      // Each call reports a bad pressure, as a call by pressure does.
+      EXPECT_EQ(sink.messages.size(), by_p.err == 1 ? 2u : 0u);
+      EXPECT_EQ(on_row.err, by_p.err);
+      EXPECT_EQ(on_row.T, by_p.T);
+      EXPECT_EQ(on_row.h, by_p.h);
+      EXPECT_EQ(on_row.s, by_p.s);
+      EXPECT_EQ(on_row.Wet, by_p.Wet);
+      const bool skipped = volume == SteamVolume::kNotWanted && c.superheated;
+      EXPECT_EQ(on_row.v, skipped ? -999.0f : by_p.v);
+      if (!skipped && by_p.err == 0) {
+        EXPECT_GT(on_row.v, 0.0f);
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // SteamPropsPH and SteamPropsPS
 // ---------------------------------------------------------------------------
