@@ -82,9 +82,12 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   const int held = HeldComponent(Mode);
   const int n = Model().NumComponents;
 
-  // A trace load is treated as non-condensable gas.
-  for (int i = 1; i <= kMaxComponents; ++i)
-    if (Loads(i) <= kTraceLoad && i != held) VP(i) = 0;
+  // A trace load is treated as non-condensable gas, except for the held
+  // component. (Written as one select over the whole vector, which the
+  // compiler turns into vector instructions, with the held entry put back.)
+  const float heldVP = held > 0 ? VP(held) : 0.0f;
+  for (int i = 1; i <= kMaxComponents; ++i) VP(i) = Loads(i) <= kTraceLoad ? 0.0f : VP(i);
+  if (held > 0) VP(held) = heldVP;
 
   // Order the components by load over (molecular weight x vapour pressure),
   // ascending, the gases (key 0) first; a stable bubble sort, so that equal
