@@ -152,7 +152,24 @@ void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& 
     // search stops there and the extrapolation below takes over.
     const double hs = (hh > Row(nc - 1)) ? double(Row(nc - 1)) : double(hh);
     tt = T;
-    for (int j = nc - 1; j >= 8; j -= 2) {
+    // The search stops at the first grid point from the top that has no data
+    // or an enthalpy at or below hs. Where the grid enthalpies are zeros and
+    // then rising, those points are the ones up to some m: bisect for it and
+    // start the search there (m = 0: none, the search does not run).
+    int jtop = nc - 1;
+    if (nc == kSteamMaxCols && Row.EnthalpyGridRises()) {
+      auto stops = [&](int m) {
+        const float hm = Row(6 + 2 * m);
+        return hm == 0.0f || hs >= hm;
+      };
+      int below = 0, above = kSteamGridTemps + 1;  // stops at `below`, not at `above`
+      while (above - below > 1) {
+        const int mid = (below + above) / 2;
+        (stops(mid) ? below : above) = mid;
+      }
+      jtop = 6 + 2 * below;
+    }
+    for (int j = jtop; j >= 8; j -= 2) {
       const int m = (j - 6) / 2;
       if (Row(j) == 0.0f) {
         // Grid point m is not superheated: between saturation and m + 1.

@@ -1,5 +1,6 @@
 #include "properties/steam_table.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -23,6 +24,10 @@ Int16 steam_cols = 0;
 // can be found by bisection instead of a scan.
 bool steam_p_ascends = false;
 bool steam_t_ascends = false;
+// Per row r: whether the superheat enthalpies of every row interpolated
+// between rows r - 1 and r (or of row r itself) are 0 up to some grid
+// temperature and rise strictly from there (see EnthalpyGridRises).
+platform::Vec1<bool, kSteamMaxRows> steam_h_grid_rises;
 }  // namespace
 
 // Bound to objects of this file, so constant-initialised: safe to read from
@@ -76,6 +81,42 @@ bool ColumnAscends(const SteamTableData& table, int rows, int col) {
   return true;
 }
 
+// Superheat enthalpy of grid temperature m in a row of the table.
+float GridEnthalpy(const SteamTableData& table, int r, int m) { return table(r, 6 + 2 * m); }
+
+// Row r's superheat enthalpies are 0 up to some grid temperature and
+// positive and strictly rising from there.
+bool GridEnthalpiesRise(const SteamTableData& table, int r) {
+  int m = 1;
+  while (m <= kSteamGridTemps && GridEnthalpy(table, r, m) == 0.0f) ++m;
+  for (; m <= kSteamGridTemps; ++m) {
+    const float h = GridEnthalpy(table, r, m);
+    if (!(h > 0.0f)) return false;
+    if (m < kSteamGridTemps && !(h < GridEnthalpy(table, r, m + 1))) return false;
+  }
+  return true;
+}
+
+// Every row interpolated between rows r - 1 and r has the same shape, when
+// row r has it and, wherever row r has data: row r - 1 has data within a
+// factor 2 of it (so their difference is exact and an interpolated value
+// lies between the two), and the span between the two values at one grid
+// temperature lies wholly below the span at the next.
+bool InterpolatedGridEnthalpiesRise(const SteamTableData& table, int r) {
+  if (!GridEnthalpiesRise(table, r)) return false;
+  if (r == 1) return true;
+  float below_max = 0;
+  for (int m = 1; m <= kSteamGridTemps; ++m) {
+    const float hi = GridEnthalpy(table, r, m);
+    if (hi == 0.0f) continue;
+    const float lo = GridEnthalpy(table, r - 1, m);
+    if (!(lo > 0.0f && hi <= 2.0f * lo && lo <= 2.0f * hi)) return false;
+    if (!(below_max < std::min(lo, hi))) return false;
+    below_max = std::max(lo, hi);
+  }
+  return true;
+}
+
 // The first row whose value in column `col` is at or above x, in a column
 // that ascends and whose last row is at or above x: a bisection.
 int FirstRowAtOrAbove(int col, float x) {
@@ -119,6 +160,9 @@ bool ReadSteamData(const std::filesystem::path& path) {
   steam_cols = staged->cols;
   steam_p_ascends = ColumnAscends(steam_table, steam_rows, 1);
   steam_t_ascends = ColumnAscends(steam_table, steam_rows, 2);
+  // The grid columns the check reads exist only in a full row.
+  for (int r = 1; r <= steam_rows; ++r)
+    steam_h_grid_rises(r) = steam_cols == kSteamMaxCols && InterpolatedGridEnthalpiesRise(steam_table, r);
   return true;
 }
 
@@ -143,6 +187,7 @@ SteamPressureRow::SteamPressureRow(const float& P) : p_(P) {
   // None only when the pressure column does not ascend (or P is not a number).
   if (i == 0) return;
   hi_ = &SteamTable(i, 1);
+  h_grid_rises_ = steam_h_grid_rises(i);
   if (pp == hi_[0]) {
     where_ = Where::kOnRow;
     return;

@@ -460,6 +460,23 @@ TEST_F(SteamExtrapolationTest, EntropyBeyond2000FailsAt1600Values) {
   EXPECT_EQ(sink.messages[0].text, "ENTROPY OF 3.5" + kLimits);
 }
 
+TEST_F(SteamExtrapolationTest, EnthalpySearchRunsDownFromTheTopOnIrregularRows) {
+  // 1 psia, saturation at 100 F: h = 940 + 0.4 (T - 100) on the grid, so
+  // 1000 Btu/lb lies at 250 F. With the 1280 F point (grid 30) lowered to
+  // 950, the search from the top stops there first: between 1280 and 1320 F.
+  steam_test::TableImage t = steam_test::SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f});
+  const int grid30 = 8 + 2 * (30 - 1);
+  t.rows[0][grid30 - 1] = 950.0f;
+  steam_test::LoadImage(t, "irregular.dta");
+  const float h31 = t.rows[0][grid30 + 1];
+  const State st = PH(P(), 1000.0f);
+  ASSERT_EQ(st.err, 0);
+  EXPECT_NEAR(st.T, 1320 - (h31 - 1000.0) / (h31 - 950.0) * 40, 1e-3);
+
+  steam_test::LoadImage(steam_test::SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f}), "regular.dta");
+  EXPECT_NEAR(PH(P(), 1000.0f).T, 250.0, 1e-3);
+}
+
 // ---------------------------------------------------------------------------
 // KeenanKeyesVolume
 // ---------------------------------------------------------------------------
