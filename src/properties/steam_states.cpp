@@ -1,5 +1,6 @@
 #include "properties/steam_states.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,7 +63,8 @@ void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, flo
   if (ErrFlag != 0) return;
 
   const int nc = SteamColCount;
-  const int k = platform::ToInt16((nc - 7) / 2.0);  // the last grid temperature, 34
+  // The last grid temperature, 34 in a full row.
+  const int k = nc == kSteamMaxCols ? kSteamGridTemps : platform::ToInt16((nc - 7) / 2.0);
   if (!(t == 0.0f || (k >= 1 && t >= kMinTemp && t <= Tg(k)))) {
     ShowBeyondLimits("TEMPERATURE OF", t);
     ErrFlag = 1;
@@ -89,18 +91,37 @@ void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, flo
     h = F32(hg + double(f) * (double(Row(8)) - hg));
     s = F32(sg + double(f) * (double(Row(9)) - sg));
   } else {
-    // Walk up the grid from the saturated state to the points around T.
+    // Walk up the grid from the saturated state to the points around T:
+    // the upper point is the first grid point with data above T, the lower
+    // the one with data before it.
     double tlo = ts, hlo = hg, slo = sg;
     double tup = Tg(k), hup = Row(nc - 1), sup = Row(nc);
-    for (int m = 1; m <= kSteamGridTemps; ++m) {
-      const int j = 8 + 2 * (m - 1);
-      if (j > nc) break;
-      if (Row(j) <= 0.0f) continue;
-      if (t < Tg(m)) {
-        tup = Tg(m), hup = Row(j), sup = Row(j + 1);
-        break;
+    if (nc == kSteamMaxCols && Row.GridRises()) {
+      // The points with data are those from the first non-zero enthalpy up,
+      // and the grid temperatures ascend: find both ends by bisection.
+      auto first = [](auto above) {  // the first m of 1..34 where above(m), else 35
+        int lo = 0, hi = kSteamGridTemps + 1;
+        while (hi - lo > 1) {
+          const int mid = (lo + hi) / 2;
+          (above(mid) ? hi : lo) = mid;
+        }
+        return hi;
+      };
+      const int data = first([&](int m) { return Row(6 + 2 * m) != 0.0f; });
+      const int up = std::max(data, first([&](int m) { return t < Tg(m); }));
+      if (up <= kSteamGridTemps) tup = Tg(up), hup = Row(6 + 2 * up), sup = Row(7 + 2 * up);
+      if (up - 1 >= data) tlo = Tg(up - 1), hlo = Row(4 + 2 * up), slo = Row(5 + 2 * up);
+    } else {
+      for (int m = 1; m <= kSteamGridTemps; ++m) {
+        const int j = 8 + 2 * (m - 1);
+        if (j > nc) break;
+        if (Row(j) <= 0.0f) continue;
+        if (t < Tg(m)) {
+          tup = Tg(m), hup = Row(j), sup = Row(j + 1);
+          break;
+        }
+        tlo = Tg(m), hlo = Row(j), slo = Row(j + 1);
       }
-      tlo = Tg(m), hlo = Row(j), slo = Row(j + 1);
     }
     const float f = (tlo == tup) ? 0.0f : F32((t - tlo) / (tup - tlo));
     h = F32(hlo + f * (hup - hlo));
@@ -157,7 +178,7 @@ void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& 
     // then rising, those points are the ones up to some m: bisect for it and
     // start the search there (m = 0: none, the search does not run).
     int jtop = nc - 1;
-    if (nc == kSteamMaxCols && Row.EnthalpyGridRises()) {
+    if (nc == kSteamMaxCols && Row.GridRises()) {
       auto stops = [&](int m) {
         const float hm = Row(6 + 2 * m);
         return hm == 0.0f || hs >= hm;

@@ -24,10 +24,11 @@ Int16 steam_cols = 0;
 // can be found by bisection instead of a scan.
 bool steam_p_ascends = false;
 bool steam_t_ascends = false;
-// Per row r: whether the superheat enthalpies of every row interpolated
-// between rows r - 1 and r (or of row r itself) are 0 up to some grid
-// temperature and rise strictly from there (see EnthalpyGridRises).
-platform::Vec1<bool, kSteamMaxRows> steam_h_grid_rises;
+// Per row r: whether the grid temperatures ascend and the superheat
+// enthalpies of every row interpolated between rows r - 1 and r (or of row
+// r itself) are 0 up to some grid temperature and rise strictly from there
+// (see GridRises).
+platform::Vec1<bool, kSteamMaxRows> steam_grid_rises;
 }  // namespace
 
 // Bound to objects of this file, so constant-initialised: safe to read from
@@ -161,8 +162,11 @@ bool ReadSteamData(const std::filesystem::path& path) {
   steam_p_ascends = ColumnAscends(steam_table, steam_rows, 1);
   steam_t_ascends = ColumnAscends(steam_table, steam_rows, 2);
   // The grid columns the check reads exist only in a full row.
+  bool grid_ascends = steam_cols == kSteamMaxCols;
+  for (int m = 1; m < kSteamGridTemps; ++m)
+    grid_ascends = grid_ascends && std::isfinite(steam_grid(m)) && steam_grid(m) < steam_grid(m + 1);
   for (int r = 1; r <= steam_rows; ++r)
-    steam_h_grid_rises(r) = steam_cols == kSteamMaxCols && InterpolatedGridEnthalpiesRise(steam_table, r);
+    steam_grid_rises(r) = grid_ascends && InterpolatedGridEnthalpiesRise(steam_table, r);
   return true;
 }
 
@@ -187,7 +191,7 @@ SteamPressureRow::SteamPressureRow(const float& P) : p_(P) {
   // None only when the pressure column does not ascend (or P is not a number).
   if (i == 0) return;
   hi_ = &SteamTable(i, 1);
-  h_grid_rises_ = steam_h_grid_rises(i);
+  grid_rises_ = steam_grid_rises(i);
   if (pp == hi_[0]) {
     where_ = Where::kOnRow;
     return;

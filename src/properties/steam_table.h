@@ -86,11 +86,12 @@ class SteamPressureRow {
   }
   // Columns 1..NC into Row, as SteamRowAtP does.
   void CopyTo(SteamRow& Row) const;
-  // Whether the superheat enthalpies of the row (columns 8, 10, ..., 74)
-  // are 0 up to some grid temperature and rise strictly from there, which
-  // the table guarantees for the rows around P when it says so: a search
-  // over them may then bisect. Meaningful only when Check() is 0.
-  bool EnthalpyGridRises() const { return h_grid_rises_; }
+  // Whether the grid temperatures ascend and the superheat enthalpies of
+  // the row (columns 8, 10, ..., 74) are 0 up to some grid temperature and
+  // positive and strictly rising from there, which the table guarantees for
+  // the rows around P when it says so: a search over the grid may then
+  // bisect. Meaningful only when Check() is 0.
+  bool GridRises() const { return grid_rises_; }
 
  private:
   enum class Where : unsigned char { kBetween, kOnRow, kBeyondLimits, kNowhere };
@@ -98,7 +99,7 @@ class SteamPressureRow {
   float f_ = 0;                 // fraction of the way from the lower row
   int nc_ = 0;
   Where where_ = Where::kNowhere;
-  bool h_grid_rises_ = false;
+  bool grid_rises_ = false;
   const float* lo_ = nullptr;   // the rows around P, column 1 first
   const float* hi_ = nullptr;
 };

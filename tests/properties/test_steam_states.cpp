@@ -460,11 +460,17 @@ TEST_F(SteamExtrapolationTest, EntropyBeyond2000FailsAt1600Values) {
   EXPECT_EQ(sink.messages[0].text, "ENTROPY OF 3.5" + kLimits);
 }
 
-TEST_F(SteamExtrapolationTest, EnthalpySearchRunsDownFromTheTopOnIrregularRows) {
-  // 1 psia, saturation at 100 F: h = 940 + 0.4 (T - 100) on the grid, so
-  // 1000 Btu/lb lies at 250 F. With the 1280 F point (grid 30) lowered to
-  // 950, the search from the top stops there first: between 1280 and 1320 F.
-  steam_test::TableImage t = steam_test::SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f});
+TEST_F(SteamExtrapolationTest, GridSearchesKeepTheirOrderOnIrregularRows) {
+  // 1 psia, saturation at 100 F: h = 940 + 0.4 (T - 100) on the grid (120 F
+  // and up in steps of 40), so 1000 Btu/lb lies at 250 F.
+  const steam_test::TableImage regular = steam_test::SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f});
+  steam_test::LoadImage(regular, "regular.dta");
+  EXPECT_NEAR(PH(P(), 1000.0f).T, 250.0, 1e-3);
+  EXPECT_NEAR(PT(P(), 470.0f).h, 1088.0, 1e-3);
+
+  // With the 1280 F point (grid 30) lowered to 950, the search from the top
+  // stops there first: between 1280 and 1320 F.
+  steam_test::TableImage t = regular;
   const int grid30 = 8 + 2 * (30 - 1);
   t.rows[0][grid30 - 1] = 950.0f;
   steam_test::LoadImage(t, "irregular.dta");
@@ -473,8 +479,13 @@ TEST_F(SteamExtrapolationTest, EnthalpySearchRunsDownFromTheTopOnIrregularRows) 
   ASSERT_EQ(st.err, 0);
   EXPECT_NEAR(st.T, 1320 - (h31 - 1000.0) / (h31 - 950.0) * 40, 1e-3);
 
-  steam_test::LoadImage(steam_test::SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f}), "regular.dta");
-  EXPECT_NEAR(PH(P(), 1000.0f).T, 250.0, 1e-3);
+  // A hole at 480 F (grid 10): the walk up by temperature passes over it,
+  // from 440 F to 520 F (h is linear in T here, so still 1088 at 470 F).
+  t = regular;
+  const int grid10 = 8 + 2 * (10 - 1);
+  t.rows[0][grid10 - 1] = t.rows[0][grid10] = 0.0f;
+  steam_test::LoadImage(t, "hole.dta");
+  EXPECT_NEAR(PT(P(), 470.0f).h, 1088.0, 1e-3);
 }
 
 // ---------------------------------------------------------------------------
