@@ -47,6 +47,42 @@ double ExtrapolatedEntropy(double stop, double cm, double mid) {
   return stop + cm * std::log(mid / kTR0) + 0.0015 - 0.0008 * tf / 480;
 }
 
+// The integer powers of a float-valued x that the volume equation takes, as
+// products. x * x is exact (a float has 24 significant bits), so x^3 and x^4
+// carry one rounding, x^12 seven units of the last place at most, x^13
+// eight and x^24 fifteen. `normal` is false where x^24 (and so possibly a
+// lower power) leaves the normal range of a double, where those bounds do
+// not hold.
+struct Powers {
+  explicit Powers(double x) {
+    const double x2 = x * x;
+    x3 = x2 * x;
+    x4 = x2 * x2;
+    const double x6 = x3 * x3;
+    x12 = x6 * x6;
+    x13 = x12 * x;
+    x24 = x12 * x12;
+    normal = std::isnormal(x24);
+  }
+  double x3, x4, x12, x13, x24;
+  bool normal;
+};
+
+// std::pow is within a unit in the last place of the true power, and the
+// products above within fifteen, so a term built from either differs by far
+// less than 2^-40 of its size (plus of `spread`, the size of a part of it
+// that cancels). Where every value in that band around y rounds to the same
+// float, that float is the one the form with std::pow gives: it goes into
+// `out` and the result is true. Otherwise (about one case in 2^16) the
+// caller takes the form with std::pow.
+bool RoundsToOneFloat(double y, double spread, double& out) {
+  const double band = (std::fabs(y) + spread) * 0x1p-40;
+  const float f = F32(y);
+  if (F32(y - band) != f || F32(y + band) != f || !std::isfinite(f)) return false;
+  out = f;
+  return true;
+}
+
 // The top grid point the downward searches start from must hold data; a
 // table that lacks it cannot answer above its last saturated point.
 bool TopGridHasData(const SteamPressureRow& Row, int nc) {
@@ -97,18 +133,15 @@ void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, flo
     double tlo = ts, hlo = hg, slo = sg;
     double tup = Tg(k), hup = Row(nc - 1), sup = Row(nc);
     if (nc == kSteamMaxCols && Row.GridRises()) {
-      // The points with data are those from the first non-zero enthalpy up,
-      // and the grid temperatures ascend: find both ends by bisection.
-      auto first = [](auto above) {  // the first m of 1..34 where above(m), else 35
-        int lo = 0, hi = kSteamGridTemps + 1;
-        while (hi - lo > 1) {
-          const int mid = (lo + hi) / 2;
-          (above(mid) ? hi : lo) = mid;
-        }
-        return hi;
-      };
-      const int data = first([&](int m) { return Row(6 + 2 * m) != 0.0f; });
-      const int up = std::max(data, first([&](int m) { return t < Tg(m); }));
+      // The points with data are those from the first with data up, and the
+      // grid temperatures ascend: the first above T is found by bisection.
+      int below = 0, above = kSteamGridTemps + 1;
+      while (above - below > 1) {
+        const int mid = (below + above) / 2;
+        (t < Tg(mid) ? above : below) = mid;
+      }
+      const int data = Row.FirstGridWithData();
+      const int up = std::max(data, above);
       if (up <= kSteamGridTemps) tup = Tg(up), hup = Row(6 + 2 * up), sup = Row(7 + 2 * up);
       if (up - 1 >= data) tlo = Tg(up - 1), hlo = Row(4 + 2 * up), slo = Row(5 + 2 * up);
     } else {
@@ -369,10 +402,19 @@ void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg
   const double b0 = F32(1.89 - 2641.62 * tau * std::pow(10.0, 80870 * tau2));
   const double g1 = F32(82.546 * tau - 1.6246E+05 * tau2);
   const double g2 = F32(0.21828 - 1.2697E+05 * tau2);
-  const double g3 = F32(3.635E-04 - 6.768E+64 * std::pow(tau, 24));
+  // The integer powers, as products: see RoundsToOneFloat.
+  const Powers tp(tau), pp(p), bp(b0);
+  double g3 = 0, b2 = 0, b3 = 0;
+  const double k3 = 6.768E+64 * tp.x24;
+  if (!(tp.normal && pp.normal && bp.normal &&
+        RoundsToOneFloat(3.635E-04 - k3, std::fabs(k3), g3) &&
+        RoundsToOneFloat(bp.x4 * g2 * tp.x3 * pp.x3, 0, b2) &&
+        RoundsToOneFloat(bp.x13 * g3 * tp.x12 * pp.x12, 0, b3))) {
+    g3 = F32(3.635E-04 - 6.768E+64 * std::pow(tau, 24));
+    b2 = F32(std::pow(b0, 4) * g2 * std::pow(tau, 3) * std::pow(p, 3));
+    b3 = F32(std::pow(b0, 13) * g3 * std::pow(tau, 12) * std::pow(p, 12));
+  }
   const double b1 = F32(b0 * b0 * g1 * tau * p);
-  const double b2 = F32(std::pow(b0, 4) * g2 * std::pow(tau, 3) * std::pow(p, 3));
-  const double b3 = F32(std::pow(b0, 13) * g3 * std::pow(tau, 12) * std::pow(p, 12));
   const double b = b0 + b1 + b2 - b3;
   v = F32((4.55504 * tk / p + b) / 62.43);
 }

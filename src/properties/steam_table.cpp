@@ -29,6 +29,8 @@ bool steam_t_ascends = false;
 // r itself) are 0 up to some grid temperature and rise strictly from there
 // (see GridRises).
 platform::Vec1<bool, kSteamMaxRows> steam_grid_rises;
+// Per row: the first grid temperature with superheat data (35: none).
+platform::Vec1<int, kSteamMaxRows> steam_first_data;
 }  // namespace
 
 // Bound to objects of this file, so constant-initialised: safe to read from
@@ -165,8 +167,12 @@ bool ReadSteamData(const std::filesystem::path& path) {
   bool grid_ascends = steam_cols == kSteamMaxCols;
   for (int m = 1; m < kSteamGridTemps; ++m)
     grid_ascends = grid_ascends && std::isfinite(steam_grid(m)) && steam_grid(m) < steam_grid(m + 1);
-  for (int r = 1; r <= steam_rows; ++r)
+  for (int r = 1; r <= steam_rows; ++r) {
     steam_grid_rises(r) = grid_ascends && InterpolatedGridEnthalpiesRise(steam_table, r);
+    int m = 1;
+    while (m <= kSteamGridTemps && GridEnthalpy(steam_table, r, m) == 0.0f) ++m;
+    steam_first_data(r) = m;
+  }
   return true;
 }
 
@@ -192,6 +198,7 @@ SteamPressureRow::SteamPressureRow(const float& P) : p_(P) {
   if (i == 0) return;
   hi_ = &SteamTable(i, 1);
   grid_rises_ = steam_grid_rises(i);
+  first_data_ = steam_first_data(i);
   if (pp == hi_[0]) {
     where_ = Where::kOnRow;
     return;

@@ -92,6 +92,10 @@ class SteamPressureRow {
   // the rows around P when it says so: a search over the grid may then
   // bisect. Meaningful only when Check() is 0.
   bool GridRises() const { return grid_rises_; }
+  // Where GridRises: the first grid temperature m (1..34) whose superheat
+  // columns hold data, 35 where none does. A superheat column is 0 exactly
+  // below it.
+  int FirstGridWithData() const { return first_data_; }
 
  private:
   enum class Where : unsigned char { kBetween, kOnRow, kBeyondLimits, kNowhere };
@@ -100,6 +104,7 @@ class SteamPressureRow {
   int nc_ = 0;
   Where where_ = Where::kNowhere;
   bool grid_rises_ = false;
+  int first_data_ = 0;
   const float* lo_ = nullptr;   // the rows around P, column 1 first
   const float* hi_ = nullptr;
 };
