@@ -492,6 +492,28 @@ TEST_F(SteamExtrapolationTest, GridSearchesKeepTheirOrderOnIrregularRows) {
 // KeenanKeyesVolume
 // ---------------------------------------------------------------------------
 
+TEST(SteamVolume, EquationGivesTheSameFloatsAsWithPow) {
+  // The volume equation evaluated with std::pow for every power (and Vg = 1,
+  // Ts = 100 F), to the last bit: the floats must not move.
+  struct Case {
+    float P, T, v;
+  };
+  const Case cases[] = {
+      {10.343f, 250, 0x1.082ee8p+11f}, {10.343f, 1600, 0x1.7f6bap+12f},
+      {100, 250, 0x1.b49acap+7f},      {100, 700, 0x1.652f8cp+8f},
+      {760, 250, 0x1.c6d7eep+4f},      {760, 400, 0x1.156686p+5f},
+      {760, 1200, 0x1.0cfe26p+6f},     {5000, 400, 0x1.473bdep+2f},
+      {5000, 1600, 0x1.95b1ep+3f},     {13700, 400, 0x1.b8f42ap+0f},
+      {13700, 700, 0x1.442fb4p+1f},    {13700, 1600, 0x1.27ap+2f},
+  };
+  for (const auto& c : cases) {
+    float v = 0;
+    Int16 err = 0;
+    KeenanKeyesVolume(c.P, c.T, v, 1.0f, 100.0f, err);
+    EXPECT_EQ(v, c.v) << c.P << " mmHgA, " << c.T << " F";
+  }
+}
+
 TEST_F(SteamStatesTest, VolumeSwitchesToTheEquationAt10343) {
   const float switch_p = 10.343f;
   const float below = std::nextafter(switch_p, 0.0f);
