@@ -1,5 +1,6 @@
 #include "design/flash.h"
 
+#include <array>
 #include <utility>
 
 #include "platform/message_sink.h"
@@ -90,24 +91,45 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   if (held > 0) VP(held) = heldVP;
 
   // Order the components by load over (molecular weight x vapour pressure),
-  // ascending, the gases (key 0) first; a stable bubble sort, so that equal
-  // keys keep component order.
-  platform::Vec1<float, kMaxComponents> key;
-  platform::Vec1<int, kMaxComponents> order;
-  for (int i = 1; i <= n; ++i) {
-    order(i) = i;
-    key(i) = VP(i) > 0
+  // ascending, the gases (key 0) first, equal keys in component order: a
+  // stable sort (by insertion; a key that is not a number compares with
+  // nothing, and there the bubble sort's own order is kept).
+  std::array<float, kMaxComponents> key;
+  std::array<int, kMaxComponents> order;  // the components, 1-based, in that order
+  bool keys_compare = true;
+  for (int j = 0; j < n; ++j) {
+    const int i = j + 1;
+    order[j] = i;
+    key[j] = VP(i) > 0
                  ? F32(Loads(i) / (static_cast<double>(Model().CompTable(i, kCompMW)) * VP(i)))
                  : 0.0f;
+    keys_compare = keys_compare && key[j] == key[j];
   }
-  for (int k = 1; k <= n - 1; ++k) {
-    for (int j = 1; j <= n - k; ++j) {
-      if (key(j) > key(j + 1)) {
-        std::swap(key(j), key(j + 1));
-        std::swap(order(j), order(j + 1));
+  if (keys_compare) {
+    for (int j = 1; j < n; ++j) {
+      const float k = key[j];
+      const int c = order[j];
+      int at = j;
+      for (; at > 0 && key[at - 1] > k; --at) {
+        key[at] = key[at - 1];
+        order[at] = order[at - 1];
+      }
+      key[at] = k;
+      order[at] = c;
+    }
+  } else {
+    for (int k = 1; k <= n - 1; ++k) {
+      for (int j = 0; j < n - k; ++j) {
+        if (key[j] > key[j + 1]) {
+          std::swap(key[j], key[j + 1]);
+          std::swap(order[j], order[j + 1]);
+        }
       }
     }
   }
+  // Their molecular weights, in the same order.
+  std::array<double, kMaxComponents> mw;
+  for (int j = 0; j < n; ++j) mw[j] = Model().CompTable(order[j], kCompMW);
 
   auto takes_part = [&](int i) { return Loads(i) > 0 || i == held; };
 
@@ -116,24 +138,22 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   for (;;) {
     float ngas = 0;   // lbmol/h of non-condensable gas
     float sumvp = 0;  // sum of the condensable components' vapour pressures
-    for (int j = 1; j <= n; ++j) {
-      const int i = order(j);
+    for (int j = 0; j < n; ++j) {
+      const int i = order[j];
       if (!takes_part(i)) continue;
       if (VP(i) <= 0)
-        ngas = F32(ngas + static_cast<double>(Loads(i)) / Model().CompTable(i, kCompMW));
+        ngas = F32(ngas + static_cast<double>(Loads(i)) / mw[j]);
       else
         sumvp = F32(static_cast<double>(sumvp) + VP(i));
     }
 
+    // Vapour load of a condensable component that saturates the gas.
+    const float d = F32(static_cast<double>(p) - sumvp);
     bool restart = false;
-    for (int j = 1; j <= n && !restart; ++j) {
-      const int i = order(j);
+    for (int j = 0; j < n && !restart; ++j) {
+      const int i = order[j];
       if (!takes_part(i) || VP(i) <= 0) continue;
-      // Vapour load of component i that saturates the gas.
-      const float d = F32(static_cast<double>(p) - sumvp);
-      const float w =
-          d != 0 ? F32(static_cast<double>(ngas) * Model().CompTable(i, kCompMW) * VP(i) / d)
-                 : kUnboundedLoad;
+      const float w = d != 0 ? F32(static_cast<double>(ngas) * mw[j] * VP(i) / d) : kUnboundedLoad;
       if (w >= 0 && w <= Loads(i)) {
         Loads(i) = w;
       } else if (w > Loads(i) && i == held) {
