@@ -20,6 +20,16 @@ constexpr double kTraceLoad = 0.0001;
 // total pressure (9.0E9 as a 32-bit float).
 constexpr float kUnboundedLoad = 8999999488.0f;
 
+// A record number kept in the component table: a whole number as a float,
+// which converts as it is; anything else converts as ToInt16 does.
+Int16 RecordNumber(float v) {
+  if (v >= -32768.0f && v <= 32767.0f) {
+    const int whole = static_cast<int>(v);
+    if (static_cast<float>(whole) == v) return static_cast<Int16>(whole);
+  }
+  return platform::ToInt16(v);
+}
+
 // The component held at saturation in this mode (1 water), or 0 for none.
 int HeldComponent(Int16 mode) {
   const Int16 flag =
@@ -70,7 +80,7 @@ void CalcVaporPressures(const float& T, VaporVector& VP) {
         properties::SatPress(t, VP(i), flag);
         break;
       case kVpSourceAntoine:
-        properties::AntoineVP(platform::ToInt16(Model().CompTable(i, kCompRecord)), t, VP(i), flag);
+        properties::AntoineVP(RecordNumber(Model().CompTable(i, kCompRecord)), t, VP(i), flag);
         break;
       default:
         break;
