@@ -37,7 +37,10 @@ inline bool BothZero(float a, float b) {
 
 }  // namespace
 
-ZoneAreasResult ZoneAreas(const ZoneAreasInput& In) {
+ZoneAreasResult ZoneAreas(const ZoneAreasInput& Input) {
+  // A copy the zone tables cannot overlap, so that the inner loops need not
+  // read it again after every store.
+  const ZoneAreasInput In = Input;
   ZoneAreasResult R;  // every figure starts at 0
   const int slot = CheckedIndex(In.Slot, 1, 3);
   const double F = In.VerticalCondenser == 1 ? kVerticalFilmFactor : 1.0;
