@@ -5,7 +5,8 @@
 // After the benchmarks, the same states are timed once more with this
 // program's routines and with python3-iapws (IAPWS-IF97 by pressure with
 // temperature, enthalpy or entropy), when /usr/bin/python3 can import it, and
-// the ratio of the times per call is printed. The Python side runs in a child
+// the ratio of the times per call is printed. Both sides take the fastest of
+// seven rounds. The Python side runs in a child
 // process that reads the states from a scratch file.
 #include <benchmark/benchmark.h>
 
@@ -99,8 +100,9 @@ BENCHMARK(BM_Steam<CallPS>)->Name("BM_SteamPropsPS");
 // Against python3-iapws
 // ---------------------------------------------------------------------------
 
-// Mean time of one call over the states, in seconds: the median of seven
-// rounds of at least 0.1 s each.
+// Mean time of one call over the states, in seconds: the fastest of seven
+// rounds of at least 0.1 s each (other work on the machine only slows a
+// round down).
 template <void (*Call)(const Input&)>
 double SecondsPerCall(const std::vector<Input>& in) {
   using Clock = std::chrono::steady_clock;
@@ -116,13 +118,12 @@ double SecondsPerCall(const std::vector<Input>& in) {
     } while (elapsed < 0.1);
     rounds.push_back(elapsed / calls);
   }
-  std::sort(rounds.begin(), rounds.end());
-  return rounds[rounds.size() / 2];
+  return *std::min_element(rounds.begin(), rounds.end());
 }
 
 // Times IAPWS97(P=, T=), (P=, h=) and (P=, s=) over the states of the file
 // named by argv[1] (one "P T h s" line each, MPa, K, kJ/kg, kJ/kg K): the
-// median of seven rounds of at least 0.5 s, as "PT seconds" lines.
+// fastest of seven rounds of at least 0.5 s, as "PT seconds" lines.
 const char* const kIapwsTiming = R"(import sys, time
 from iapws import IAPWS97
 states = [tuple(map(float, line.split())) for line in open(sys.argv[1])]
@@ -140,8 +141,7 @@ for kind in ("PT", "PH", "PS"):
             elapsed = time.perf_counter() - start
             if elapsed >= 0.5: break
         rounds.append(elapsed / calls)
-    rounds.sort()
-    print(kind, rounds[len(rounds) // 2], flush=True)
+    print(kind, min(rounds), flush=True)
 )";
 
 // The units of the Python side; the table's own enthalpy and entropy share
