@@ -25,37 +25,16 @@ const char* Description(int number) {
 
 void RaiseCondenserFault(int number) { throw CondenserFault(number, Description(number)); }
 
-double CheckedDiv(double a, double b) {
-  if (b == 0.0) RaiseCondenserFault(a == 0.0 ? kFaultOverflow : kFaultDivisionByZero);
-  return CheckedFinite(a / b);
-}
-
-double CheckedLog(double x) {
-  if (!(x > 0.0)) RaiseCondenserFault(kFaultInvalidArgument);
-  return std::log(x);
-}
-
 double CheckedPow(double x, double y) {
   if (x < 0.0 && y != std::floor(y)) RaiseCondenserFault(kFaultInvalidArgument);
   if (x == 0.0 && y < 0.0) RaiseCondenserFault(kFaultDivisionByZero);
   return CheckedFinite(std::pow(x, y));
 }
 
-double CheckedFinite(double v) {
-  if (std::isnan(v)) RaiseCondenserFault(kFaultInvalidArgument);
-  if (std::isinf(v)) RaiseCondenserFault(kFaultOverflow);
-  return v;
-}
-
 platform::Int16 CheckedInt16(double v) {
   const double r = platform::RoundHalfEven(CheckedFinite(v));
   if (r < -32768.0 || r > 32767.0) RaiseCondenserFault(kFaultOverflow);
   return static_cast<platform::Int16>(r);
-}
-
-int CheckedIndex(int i, int lo, int hi) {
-  if (i < lo || i > hi) RaiseCondenserFault(kFaultSubscript);
-  return i;
 }
 
 }  // namespace design

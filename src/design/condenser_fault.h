@@ -6,6 +6,7 @@
 // the design of that condenser with the trap's message. The routines below
 // the trap have no fault handling of their own; they compute through these
 // checked operations, and the trap catches what they raise.
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -31,21 +32,40 @@ class CondenserFault : public std::runtime_error {
 
 [[noreturn]] void RaiseCondenserFault(int number);
 
+// The checks below run in the inner loops of the condenser design: they are
+// inline, and only raising a fault leaves the line.
+
+// v itself; NaN raises "Invalid procedure call or argument", an infinite
+// value "Overflow".
+inline double CheckedFinite(double v) {
+  if (!std::isfinite(v)) [[unlikely]]
+    RaiseCondenserFault(std::isnan(v) ? kFaultInvalidArgument : kFaultOverflow);
+  return v;
+}
 // a / b; a zero divisor raises "Division by zero" (0 / 0 "Overflow"), a
 // result that is not finite "Overflow".
-double CheckedDiv(double a, double b);
+inline double CheckedDiv(double a, double b) {
+  if (b == 0.0) [[unlikely]]
+    RaiseCondenserFault(a == 0.0 ? kFaultOverflow : kFaultDivisionByZero);
+  return CheckedFinite(a / b);
+}
 // Natural logarithm; x <= 0 raises "Invalid procedure call or argument".
-double CheckedLog(double x);
+inline double CheckedLog(double x) {
+  if (!(x > 0.0)) [[unlikely]]
+    RaiseCondenserFault(kFaultInvalidArgument);
+  return std::log(x);
+}
 // x ^ y; a negative base with a fractional exponent raises "Invalid
 // procedure call or argument", an infinite result "Overflow".
 double CheckedPow(double x, double y);
-// v itself; NaN raises "Invalid procedure call or argument", an infinite
-// value "Overflow".
-double CheckedFinite(double v);
 // v rounded to the nearest integer (halves to even) in 16 bits; outside
 // -32768..32767 raises "Overflow".
 platform::Int16 CheckedInt16(double v);
 // i itself when lo <= i <= hi, else "Subscript out of range".
-int CheckedIndex(int i, int lo, int hi);
+inline int CheckedIndex(int i, int lo, int hi) {
+  if (i < lo || i > hi) [[unlikely]]
+    RaiseCondenserFault(kFaultSubscript);
+  return i;
+}
 
 }  // namespace design

@@ -59,6 +59,9 @@ class Array3 {
   }
   void Fill(const T& v) { data_.fill(v); }
   void Clear() { data_.fill(T{}); }
+  // Entries (i, j, k) and (i, j + 1, k) lie this many places apart, for
+  // loops that walk the middle index by pointer.
+  static constexpr std::ptrdiff_t kStride2 = kN3;
 
  private:
   static std::size_t Offset(int i, int j, int k) {

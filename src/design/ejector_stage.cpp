@@ -112,24 +112,28 @@ void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
     Factor = 1.0f;
     return;
   }
+  using properties::SteamPressureRow;
   using properties::SteamPropsPH;
   using properties::SteamPropsPT;
+  // The volumes are not used.
+  constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
   const float p2 = P2;
+  const SteamPressureRow atP2(p2);
   Int16 err = 0;
   float v = 0, wet = 0, t = 0;
 
   // Reference motive steam throttled to the discharge pressure.
   float t0 = 0, h0 = 0, s0 = 0, s1 = 0;
-  SteamPropsPT(kReferenceMotiveMmHgA, t0, h0, s0, v, wet, err);
-  SteamPropsPH(p2, t, h0, s1, v, wet, err);
+  SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), t0, h0, s0, v, wet, err, kNoVolume);
+  SteamPropsPH(atP2, t, h0, s1, v, wet, err, kNoVolume);
 
   // Design motive steam, dry saturated, at most 200 psig.
   float pm = MotivePressure;
   if (pm > 200) pm = 200;
   const float p = F32((pm + 14.696) * platform::kSteamMmHgPerPsi);
   float t2 = 0, h2 = 0, s2 = 0, s3 = 0;
-  SteamPropsPT(p, t2, h2, s2, v, wet, err);
-  SteamPropsPH(p2, t, h2, s3, v, wet, err);
+  SteamPropsPT(SteamPressureRow(p), t2, h2, s2, v, wet, err, kNoVolume);
+  SteamPropsPH(atP2, t, h2, s3, v, wet, err, kNoVolume);
 
   Factor = F32((static_cast<double>(s0) - s1) / (static_cast<double>(s2) - s3));
 }
@@ -171,7 +175,8 @@ float MotivePressureMmHgA(float MotivePressure) {
 float MotiveSteamTemp(float MotivePressure, float MotiveTemp) {
   Int16 err = 0;
   float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
-  properties::SteamPropsPT(MotivePressureMmHgA(MotivePressure), t, h, s, v, wet, err);
+  properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)), t, h, s,
+                           v, wet, err, properties::SteamVolume::kNotWanted);
   return t;
 }
 
@@ -179,8 +184,11 @@ void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, fl
   const float p = P;
   Int16 err = 0;
   float h = 0, s = 0, v = 0, wet = 0;
-  properties::SteamPropsPT(MotivePressureMmHgA(MotivePressure), MotiveTemp, h, s, v, wet, err);
-  properties::SteamPropsPH(p, T, h, s, v, wet, err);
+  // The volumes are not used.
+  constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
+  properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
+                           MotiveTemp, h, s, v, wet, err, kNoVolume);
+  properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, err, kNoVolume);
 }
 
 void GetCompColumn(const Int16& Col, platform::Vec1<float, kMaxComponents>& Arr) {

@@ -1,5 +1,6 @@
 #include "design/flash.h"
 
+#include <array>
 #include <utility>
 
 #include "platform/message_sink.h"
@@ -18,6 +19,16 @@ constexpr double kTraceLoad = 0.0001;
 // Saturated load of a component when its vapour pressures alone reach the
 // total pressure (9.0E9 as a 32-bit float).
 constexpr float kUnboundedLoad = 8999999488.0f;
+
+// A record number kept in the component table: a whole number as a float,
+// which converts as it is; anything else converts as ToInt16 does.
+Int16 RecordNumber(float v) {
+  if (v >= -32768.0f && v <= 32767.0f) {
+    const int whole = static_cast<int>(v);
+    if (static_cast<float>(whole) == v) return static_cast<Int16>(whole);
+  }
+  return platform::ToInt16(v);
+}
 
 // The component held at saturation in this mode (1 water), or 0 for none.
 int HeldComponent(Int16 mode) {
@@ -69,7 +80,7 @@ void CalcVaporPressures(const float& T, VaporVector& VP) {
         properties::SatPress(t, VP(i), flag);
         break;
       case kVpSourceAntoine:
-        properties::AntoineVP(platform::ToInt16(Model().CompTable(i, kCompRecord)), t, VP(i), flag);
+        properties::AntoineVP(RecordNumber(Model().CompTable(i, kCompRecord)), t, VP(i), flag);
         break;
       default:
         break;
@@ -82,29 +93,53 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   const int held = HeldComponent(Mode);
   const int n = Model().NumComponents;
 
-  // A trace load is treated as non-condensable gas.
-  for (int i = 1; i <= kMaxComponents; ++i)
-    if (Loads(i) <= kTraceLoad && i != held) VP(i) = 0;
+  // A trace load is treated as non-condensable gas, except for the held
+  // component. (Written as one select over the whole vector, which the
+  // compiler turns into vector instructions, with the held entry put back.)
+  const float heldVP = held > 0 ? VP(held) : 0.0f;
+  for (int i = 1; i <= kMaxComponents; ++i) VP(i) = Loads(i) <= kTraceLoad ? 0.0f : VP(i);
+  if (held > 0) VP(held) = heldVP;
 
   // Order the components by load over (molecular weight x vapour pressure),
-  // ascending, the gases (key 0) first; a stable bubble sort, so that equal
-  // keys keep component order.
-  platform::Vec1<float, kMaxComponents> key;
-  platform::Vec1<int, kMaxComponents> order;
-  for (int i = 1; i <= n; ++i) {
-    order(i) = i;
-    key(i) = VP(i) > 0
+  // ascending, the gases (key 0) first, equal keys in component order: a
+  // stable sort (by insertion; a key that is not a number compares with
+  // nothing, and there the bubble sort's own order is kept).
+  std::array<float, kMaxComponents> key;
+  std::array<int, kMaxComponents> order;  // the components, 1-based, in that order
+  bool keys_compare = true;
+  for (int j = 0; j < n; ++j) {
+    const int i = j + 1;
+    order[j] = i;
+    key[j] = VP(i) > 0
                  ? F32(Loads(i) / (static_cast<double>(Model().CompTable(i, kCompMW)) * VP(i)))
                  : 0.0f;
+    keys_compare = keys_compare && key[j] == key[j];
   }
-  for (int k = 1; k <= n - 1; ++k) {
-    for (int j = 1; j <= n - k; ++j) {
-      if (key(j) > key(j + 1)) {
-        std::swap(key(j), key(j + 1));
-        std::swap(order(j), order(j + 1));
+  if (keys_compare) {
+    for (int j = 1; j < n; ++j) {
+      const float k = key[j];
+      const int c = order[j];
+      int at = j;
+      for (; at > 0 && key[at - 1] > k; --at) {
+        key[at] = key[at - 1];
+        order[at] = order[at - 1];
+      }
+      key[at] = k;
+      order[at] = c;
+    }
+  } else {
+    for (int k = 1; k <= n - 1; ++k) {
+      for (int j = 0; j < n - k; ++j) {
+        if (key[j] > key[j + 1]) {
+          std::swap(key[j], key[j + 1]);
+          std::swap(order[j], order[j + 1]);
+        }
       }
     }
   }
+  // Their molecular weights, in the same order.
+  std::array<double, kMaxComponents> mw;
+  for (int j = 0; j < n; ++j) mw[j] = Model().CompTable(order[j], kCompMW);
 
   auto takes_part = [&](int i) { return Loads(i) > 0 || i == held; };
 
@@ -113,24 +148,22 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   for (;;) {
     float ngas = 0;   // lbmol/h of non-condensable gas
     float sumvp = 0;  // sum of the condensable components' vapour pressures
-    for (int j = 1; j <= n; ++j) {
-      const int i = order(j);
+    for (int j = 0; j < n; ++j) {
+      const int i = order[j];
       if (!takes_part(i)) continue;
       if (VP(i) <= 0)
-        ngas = F32(ngas + static_cast<double>(Loads(i)) / Model().CompTable(i, kCompMW));
+        ngas = F32(ngas + static_cast<double>(Loads(i)) / mw[j]);
       else
         sumvp = F32(static_cast<double>(sumvp) + VP(i));
     }
 
+    // Vapour load of a condensable component that saturates the gas.
+    const float d = F32(static_cast<double>(p) - sumvp);
     bool restart = false;
-    for (int j = 1; j <= n && !restart; ++j) {
-      const int i = order(j);
+    for (int j = 0; j < n && !restart; ++j) {
+      const int i = order[j];
       if (!takes_part(i) || VP(i) <= 0) continue;
-      // Vapour load of component i that saturates the gas.
-      const float d = F32(static_cast<double>(p) - sumvp);
-      const float w =
-          d != 0 ? F32(static_cast<double>(ngas) * Model().CompTable(i, kCompMW) * VP(i) / d)
-                 : kUnboundedLoad;
+      const float w = d != 0 ? F32(static_cast<double>(ngas) * mw[j] * VP(i) / d) : kUnboundedLoad;
       if (w >= 0 && w <= Loads(i)) {
         Loads(i) = w;
       } else if (w > Loads(i) && i == held) {

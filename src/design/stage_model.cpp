@@ -20,9 +20,12 @@ constexpr double kFt2PerS2PerBtu = 50100;
 }  // namespace
 
 EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
+  using properties::SteamPressureRow;
   using properties::SteamPropsPH;
   using properties::SteamPropsPS;
   using properties::SteamPropsPT;
+  // The scratch volume v below is never read: skip working it out.
+  constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
 
   EjectorStageModelResult out;
   out.MotiveT = In.MotiveT;
@@ -49,24 +52,29 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   const float ps = properties::PressUnitsToMmHgA(In.SuctionP, In.SuctionUnit);
   const float pd = properties::PressUnitsToMmHgA(In.DischargeP, In.DischargeUnit);
 
+  // The states at suction and at discharge pressure are many (two in every
+  // trial of the balance): find the table rows at each pressure once.
+  const SteamPressureRow atSuction(ps);
+  const SteamPressureRow atDischarge(pd);
+
   Int16 err = 0;
   float v = 0, wet = 0, t = 0;
 
   // Motive state.
   float h0 = 0, s0 = 0;
-  SteamPropsPT(pm, MotiveT, h0, s0, v, wet, err);
+  SteamPropsPT(SteamPressureRow(pm), MotiveT, h0, s0, v, wet, err, kNoVolume);
 
   // Isentropic expansion in the nozzle down to the suction pressure; only the
   // vapour part of the jet carries momentum into the mixing.
   float h1 = 0, w1 = 0;
-  SteamPropsPS(ps, t, h1, s0, v, w1, err);
+  SteamPropsPS(atSuction, t, h1, s0, v, w1, err, kNoVolume);
   const float q = F32(1.0 - static_cast<double>(w1) / 100.0);
   const float vj = F32(kVelocityPerRootBtu * std::sqrt(static_cast<double>(h0) - h1));
   JetVelocity = vj;
 
   // Load state at suction (saturated vapour when SuctionT is 0).
   float hs = 0, ss = 0;
-  SteamPropsPT(ps, SuctionT, hs, ss, v, wet, err);
+  SteamPropsPT(atSuction, SuctionT, hs, ss, v, wet, err, kNoVolume);
   const float ts = SuctionT;
 
   // Mixture entropy of the latest balance (read by the throat state) and the
@@ -84,8 +92,8 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
       vm = wd * q * vj / (wd * q + 1);
     MixVelocity = F32(vm);
     const float hm = F32((static_cast<double>(h0) * wd + hs) / (wd + 1));
-    SteamPropsPH(pd, DischargeT, hm, sm, v, wet, err);
-    SteamPropsPS(ps, tx, hx, sm, v, wet, err);
+    SteamPropsPH(atDischarge, DischargeT, hm, sm, v, wet, err, kNoVolume);
+    SteamPropsPS(atSuction, tx, hx, sm, v, wet, err, kNoVolume);
     CompressionDH = F32(static_cast<double>(hm) - hx);
     const double vmix = MixVelocity;
     const float kem = F32(vmix * vmix * (q * wd + 1) / kFt2PerS2PerBtu);
@@ -143,8 +151,8 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   // Entropy-based efficiency: the entropy rise of the load over that of the
   // motive steam, both throttled to the discharge pressure.
   float smt = 0, slt = 0;
-  SteamPropsPH(pd, t, h0, smt, v, wet, err);
-  SteamPropsPH(pd, t, hs, slt, v, wet, err);
+  SteamPropsPH(atDischarge, t, h0, smt, v, wet, err, kNoVolume);
+  SteamPropsPH(atDischarge, t, hs, slt, v, wet, err, kNoVolume);
   const float ft = F32((375.0 - ts) / 305.0 * 0.1 + 0.9);
   out.EntropyEfficiency = F32((static_cast<double>(ss) - slt) /
                               ((static_cast<double>(smt) - s0) * w * ft) * 100.0);

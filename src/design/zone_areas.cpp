@@ -1,7 +1,11 @@
 #include "design/zone_areas.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "design/condenser_fault.h"
 #include "design/condensing_curve.h"
@@ -25,9 +29,18 @@ float FilmFromOverall(double U, double wallResist, double fouling, double ht) {
   return F32(CheckedDiv(1.0, CheckedDiv(1.0, U) - wallResist - fouling - CheckedDiv(1.0, ht)));
 }
 
+// Whether a and b are both zero (of either sign), tested on their bits: a
+// short test for the inner loops. A NaN is not zero.
+inline bool BothZero(float a, float b) {
+  return ((std::bit_cast<std::uint32_t>(a) | std::bit_cast<std::uint32_t>(b)) & 0x7fffffffu) == 0;
+}
+
 }  // namespace
 
-ZoneAreasResult ZoneAreas(const ZoneAreasInput& In) {
+ZoneAreasResult ZoneAreas(const ZoneAreasInput& Input) {
+  // A copy the zone tables cannot overlap, so that the inner loops need not
+  // read it again after every store.
+  const ZoneAreasInput In = Input;
   ZoneAreasResult R;  // every figure starts at 0
   const int slot = CheckedIndex(In.Slot, 1, 3);
   const double F = In.VerticalCondenser == 1 ? kVerticalFilmFactor : 1.0;
@@ -45,54 +58,79 @@ ZoneAreasResult ZoneAreas(const ZoneAreasInput& In) {
   // nothing to any sum below.
   const int rows = CheckedIndex(model.NumComponents, 0, kMaxComponents);
 
+  // A zone's entries of the slot lie a fixed stride apart in the zone
+  // tables: the loops walk them by pointer. Most entries have neither heat
+  // nor surface and would add 0 to every sum, which leaves a sum as it is:
+  // each zone keeps the list of its other entries (as offsets), and only
+  // those are visited.
+  constexpr std::ptrdiff_t kStride = std::remove_reference_t<decltype(zoneHeat)>::kStride2;
+  const std::ptrdiff_t end = rows * kStride;
+  std::array<std::array<std::ptrdiff_t, kMaxComponents + 1>, kMaxZones + 1> live;
+  std::array<int, kMaxZones + 1> liveCount;
+
   // The water leaves at the vapour-inlet end: boundary 0 meets the warmest
   // water, and each zone cools it on the way back towards the inlet.
   float Tw = In.Tout;
   for (int z = 1; z <= zones; ++z) {
+    const float* heat = &zoneHeat(z, 1, slot);
+    float* surface = &zoneSurface(z, 1, slot);
+    auto& list = live[z];
+    int n = 0;
+    for (std::ptrdiff_t e = 0; e < end; e += kStride) {
+      list[n] = e;
+      n += BothZero(heat[e], surface[e]) ? 0 : 1;
+    }
+    liveCount[z] = n;
+
     float Qz = 0;
-    for (int k = 1; k <= rows; ++k)
-      Qz = F32(Qz + static_cast<double>(zoneHeat(z, k, slot)));
+    for (int i = 0; i < n; ++i) Qz = F32(Qz + static_cast<double>(heat[list[i]]));
     const float Twc = F32(Tw - CheckedDiv(Qz, 500.0 * In.Greq * In.Cp * In.SG));
     const float dTh = F32(static_cast<double>(zoneTemp(z - 1, slot)) - Tw);
     const float dTc = F32(static_cast<double>(zoneTemp(z, slot)) - Twc);
+    float lmtd;
     if (std::fabs(F32(static_cast<double>(dTh) - dTc)) < 0.01f) {
-      zoneLMTD(z, slot) = dTh;
+      lmtd = dTh;
     } else {
-      zoneLMTD(z, slot) =
-          F32(CheckedDiv(static_cast<double>(dTh) - dTc, CheckedLog(CheckedDiv(dTh, dTc))));
+      lmtd = F32(CheckedDiv(static_cast<double>(dTh) - dTc, CheckedLog(CheckedDiv(dTh, dTc))));
     }
-    for (int k = 1; k <= rows; ++k) {
-      const float heat = zoneHeat(z, k, slot);
-      if (!(heat >= kTraceHeat)) continue;
-      const double film = CheckedDiv(1.0, F * zoneFilmCoef(z, k, slot));
-      const double U = CheckedDiv(1.0, film + In.FF + In.WALL_RESIST + CheckedDiv(1.0, In.HT));
-      zoneSurface(z, k, slot) =
-          F32(CheckedDiv(heat, U * In.SurfaceFactor * static_cast<double>(zoneLMTD(z, slot))));
+    zoneLMTD(z, slot) = lmtd;
+    const float* film = &zoneFilmCoef(z, 1, slot);
+    for (int i = 0; i < n; ++i) {
+      const std::ptrdiff_t e = list[i];
+      if (!(heat[e] >= kTraceHeat)) continue;
+      const double resist = CheckedDiv(1.0, F * film[e]);
+      const double U = CheckedDiv(1.0, resist + In.FF + In.WALL_RESIST + CheckedDiv(1.0, In.HT));
+      surface[e] = F32(CheckedDiv(heat[e], U * In.SurfaceFactor * static_cast<double>(lmtd)));
     }
     Tw = Twc;
   }
 
   // Heat over temperature difference and surface, in total, for water
   // (entry 1) and for the other components.
-  float S = 0, S1 = 0, S2 = 0, heatSum = 0;
+  float S = 0, S1 = 0, S2 = 0, heatSum = 0, areq = 0, areqStm = 0, areqVap = 0;
   for (int z = 1; z <= zones; ++z) {
-    for (int k = 1; k <= rows; ++k) {
-      const float heat = zoneHeat(z, k, slot);
-      const float surface = zoneSurface(z, k, slot);
-      heatSum = F32(static_cast<double>(heatSum) + heat);
-      R.Areq = F32(static_cast<double>(R.Areq) + surface);
+    const float* heat = &zoneHeat(z, 1, slot);
+    const float* surface = &zoneSurface(z, 1, slot);
+    const float lmtd = zoneLMTD(z, slot);
+    for (int i = 0; i < liveCount[z]; ++i) {
+      const std::ptrdiff_t e = live[z][i];
+      heatSum = F32(static_cast<double>(heatSum) + heat[e]);
+      areq = F32(static_cast<double>(areq) + surface[e]);
       float share = 0;
-      if (heat != 0) share = F32(CheckedDiv(heat, zoneLMTD(z, slot)));
+      if (heat[e] != 0) share = F32(CheckedDiv(heat[e], lmtd));
       S = F32(static_cast<double>(S) + share);
-      if (k == 1) {
+      if (e == 0) {
         S1 = F32(static_cast<double>(S1) + share);
-        R.AREQSTM = F32(static_cast<double>(R.AREQSTM) + surface);
+        areqStm = F32(static_cast<double>(areqStm) + surface[e]);
       } else {
         S2 = F32(static_cast<double>(S2) + share);
-        R.AREQVAP = F32(static_cast<double>(R.AREQVAP) + surface);
+        areqVap = F32(static_cast<double>(areqVap) + surface[e]);
       }
     }
   }
+  R.Areq = areq;
+  R.AREQSTM = areqStm;
+  R.AREQVAP = areqVap;
 
   R.WLMTD = F32(CheckedDiv(In.QTOTAL, S));
   R.Uall = F32(CheckedDiv(In.QTOTAL, static_cast<double>(R.WLMTD) * R.Areq));

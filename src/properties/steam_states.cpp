@@ -1,5 +1,6 @@
 #include "properties/steam_states.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -46,25 +47,60 @@ double ExtrapolatedEntropy(double stop, double cm, double mid) {
   return stop + cm * std::log(mid / kTR0) + 0.0015 - 0.0008 * tf / 480;
 }
 
+// The integer powers of a float-valued x that the volume equation takes, as
+// products. x * x is exact (a float has 24 significant bits), so x^3 and x^4
+// carry one rounding, x^12 seven units of the last place at most, x^13
+// eight and x^24 fifteen. `normal` is false where x^24 (and so possibly a
+// lower power) leaves the normal range of a double, where those bounds do
+// not hold.
+struct Powers {
+  explicit Powers(double x) {
+    const double x2 = x * x;
+    x3 = x2 * x;
+    x4 = x2 * x2;
+    const double x6 = x3 * x3;
+    x12 = x6 * x6;
+    x13 = x12 * x;
+    x24 = x12 * x12;
+    normal = std::isnormal(x24);
+  }
+  double x3, x4, x12, x13, x24;
+  bool normal;
+};
+
+// std::pow is within a unit in the last place of the true power, and the
+// products above within fifteen, so a term built from either differs by far
+// less than 2^-40 of its size (plus of `spread`, the size of a part of it
+// that cancels). Where every value in that band around y rounds to the same
+// float, that float is the one the form with std::pow gives: it goes into
+// `out` and the result is true. Otherwise (about one case in 2^16) the
+// caller takes the form with std::pow.
+bool RoundsToOneFloat(double y, double spread, double& out) {
+  const double band = (std::fabs(y) + spread) * 0x1p-40;
+  const float f = F32(y);
+  if (F32(y - band) != f || F32(y + band) != f || !std::isfinite(f)) return false;
+  out = f;
+  return true;
+}
+
 // The top grid point the downward searches start from must hold data; a
 // table that lacks it cannot answer above its last saturated point.
-bool TopGridHasData(const SteamRow& Row, int nc) {
+bool TopGridHasData(const SteamPressureRow& Row, int nc) {
   return nc >= 9 && Row(nc - 1) > 0.0f && Row(nc) > 0.0f;
 }
 
 }  // namespace
 
-void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
-  const float p = P;
+void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag, SteamVolume volume) {
+  const float p = Row.P();
   const float t = T;
-  ErrFlag = 0;
-  SteamRow Row;
-  SteamRowAtP(p, Row, ErrFlag);
+  ErrFlag = Row.Check();
   if (ErrFlag != 0) return;
 
   const int nc = SteamColCount;
-  const int k = platform::ToInt16((nc - 7) / 2.0);  // the last grid temperature, 34
+  // The last grid temperature, 34 in a full row.
+  const int k = nc == kSteamMaxCols ? kSteamGridTemps : platform::ToInt16((nc - 7) / 2.0);
   if (!(t == 0.0f || (k >= 1 && t >= kMinTemp && t <= Tg(k)))) {
     ShowBeyondLimits("TEMPERATURE OF", t);
     ErrFlag = 1;
@@ -91,34 +127,48 @@ void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float&
     h = F32(hg + double(f) * (double(Row(8)) - hg));
     s = F32(sg + double(f) * (double(Row(9)) - sg));
   } else {
-    // Walk up the grid from the saturated state to the points around T.
+    // Walk up the grid from the saturated state to the points around T:
+    // the upper point is the first grid point with data above T, the lower
+    // the one with data before it.
     double tlo = ts, hlo = hg, slo = sg;
     double tup = Tg(k), hup = Row(nc - 1), sup = Row(nc);
-    for (int m = 1; m <= kSteamGridTemps; ++m) {
-      const int j = 8 + 2 * (m - 1);
-      if (j > nc) break;
-      if (Row(j) <= 0.0f) continue;
-      if (t < Tg(m)) {
-        tup = Tg(m), hup = Row(j), sup = Row(j + 1);
-        break;
+    if (nc == kSteamMaxCols && Row.GridRises()) {
+      // The points with data are those from the first with data up, and the
+      // grid temperatures ascend: the first above T is found by bisection.
+      int below = 0, above = kSteamGridTemps + 1;
+      while (above - below > 1) {
+        const int mid = (below + above) / 2;
+        (t < Tg(mid) ? above : below) = mid;
       }
-      tlo = Tg(m), hlo = Row(j), slo = Row(j + 1);
+      const int data = Row.FirstGridWithData();
+      const int up = std::max(data, above);
+      if (up <= kSteamGridTemps) tup = Tg(up), hup = Row(6 + 2 * up), sup = Row(7 + 2 * up);
+      if (up - 1 >= data) tlo = Tg(up - 1), hlo = Row(4 + 2 * up), slo = Row(5 + 2 * up);
+    } else {
+      for (int m = 1; m <= kSteamGridTemps; ++m) {
+        const int j = 8 + 2 * (m - 1);
+        if (j > nc) break;
+        if (Row(j) <= 0.0f) continue;
+        if (t < Tg(m)) {
+          tup = Tg(m), hup = Row(j), sup = Row(j + 1);
+          break;
+        }
+        tlo = Tg(m), hlo = Row(j), slo = Row(j + 1);
+      }
     }
     const float f = (tlo == tup) ? 0.0f : F32((t - tlo) / (tup - tlo));
     h = F32(hlo + f * (hup - hlo));
     s = F32(slo + f * (sup - slo));
   }
   Wet = 0;
-  KeenanKeyesVolume(p, t, v, Row(kVg), ts, ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, t, v, Row(kVg), ts, ErrFlag);
 }
 
-void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
-  const float p = P;
+void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& s, float& v,
+                  float& Wet, Int16& ErrFlag, SteamVolume volume) {
+  const float p = Row.P();
   const float hh = h;
-  ErrFlag = 0;
-  SteamRow Row;
-  SteamRowAtP(p, Row, ErrFlag);
+  ErrFlag = Row.Check();
   if (ErrFlag != 0) return;
   if (!(hh >= kMinEnthalpy && hh <= kMaxEnthalpy)) {
     ShowBeyondLimits("ENTHALPY OF", hh);
@@ -156,7 +206,24 @@ void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, 
     // search stops there and the extrapolation below takes over.
     const double hs = (hh > Row(nc - 1)) ? double(Row(nc - 1)) : double(hh);
     tt = T;
-    for (int j = nc - 1; j >= 8; j -= 2) {
+    // The search stops at the first grid point from the top that has no data
+    // or an enthalpy at or below hs. Where the grid enthalpies are zeros and
+    // then rising, those points are the ones up to some m: bisect for it and
+    // start the search there (m = 0: none, the search does not run).
+    int jtop = nc - 1;
+    if (nc == kSteamMaxCols && Row.GridRises()) {
+      auto stops = [&](int m) {
+        const float hm = Row(6 + 2 * m);
+        return hm == 0.0f || hs >= hm;
+      };
+      int below = 0, above = kSteamGridTemps + 1;  // stops at `below`, not at `above`
+      while (above - below > 1) {
+        const int mid = (below + above) / 2;
+        (stops(mid) ? below : above) = mid;
+      }
+      jtop = 6 + 2 * below;
+    }
+    for (int j = jtop; j >= 8; j -= 2) {
       const int m = (j - 6) / 2;
       if (Row(j) == 0.0f) {
         // Grid point m is not superheated: between saturation and m + 1.
@@ -208,16 +275,14 @@ void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, 
       T = tt;
     }
   }
-  KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
 }
 
-void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
-  const float p = P;
+void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& s, float& v,
+                  float& Wet, Int16& ErrFlag, SteamVolume volume) {
+  const float p = Row.P();
   const float ss = s;
-  ErrFlag = 0;
-  SteamRow Row;
-  SteamRowAtP(p, Row, ErrFlag);
+  ErrFlag = Row.Check();
   if (ErrFlag != 0) return;
   if (!(ss >= kMinEntropy && ss <= kMaxEntropy)) {
     ShowBeyondLimits("ENTROPY OF", ss);
@@ -303,7 +368,22 @@ void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, 
       T = tt;
     }
   }
-  KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+}
+
+void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  SteamPropsPT(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
+}
+
+void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  SteamPropsPH(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
+}
+
+void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, float& Wet,
+                  Int16& ErrFlag) {
+  SteamPropsPS(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
 }
 
 void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg,
@@ -322,10 +402,19 @@ void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg
   const double b0 = F32(1.89 - 2641.62 * tau * std::pow(10.0, 80870 * tau2));
   const double g1 = F32(82.546 * tau - 1.6246E+05 * tau2);
   const double g2 = F32(0.21828 - 1.2697E+05 * tau2);
-  const double g3 = F32(3.635E-04 - 6.768E+64 * std::pow(tau, 24));
+  // The integer powers, as products: see RoundsToOneFloat.
+  const Powers tp(tau), pp(p), bp(b0);
+  double g3 = 0, b2 = 0, b3 = 0;
+  const double k3 = 6.768E+64 * tp.x24;
+  if (!(tp.normal && pp.normal && bp.normal &&
+        RoundsToOneFloat(3.635E-04 - k3, std::fabs(k3), g3) &&
+        RoundsToOneFloat(bp.x4 * g2 * tp.x3 * pp.x3, 0, b2) &&
+        RoundsToOneFloat(bp.x13 * g3 * tp.x12 * pp.x12, 0, b3))) {
+    g3 = F32(3.635E-04 - 6.768E+64 * std::pow(tau, 24));
+    b2 = F32(std::pow(b0, 4) * g2 * std::pow(tau, 3) * std::pow(p, 3));
+    b3 = F32(std::pow(b0, 13) * g3 * std::pow(tau, 12) * std::pow(p, 12));
+  }
   const double b1 = F32(b0 * b0 * g1 * tau * p);
-  const double b2 = F32(std::pow(b0, 4) * g2 * std::pow(tau, 3) * std::pow(p, 3));
-  const double b3 = F32(std::pow(b0, 13) * g3 * std::pow(tau, 12) * std::pow(p, 12));
   const double b = b0 + b1 + b2 - b3;
   v = F32((4.55504 * tk / p + b) / 62.43);
 }

@@ -37,6 +37,22 @@ void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, 
 void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, float& Wet,
                   Int16& ErrFlag);
 
+// Whether a state routine works out the specific volume of a superheated
+// state, its costliest part. A caller that has no use for v asks for
+// kNotWanted; v is then left as it was for a superheated state (a wet or
+// saturated state still sets it, at no cost).
+enum class SteamVolume : unsigned char { kWanted, kNotWanted };
+
+// The same three on a row already located at its pressure (Row.P()), for
+// several states at one pressure: the rows around it are found once. A
+// pressure beyond the table is reported on every call, as with P.
+void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, float& v, float& Wet,
+                  Int16& ErrFlag, SteamVolume volume = SteamVolume::kWanted);
+void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& s, float& v,
+                  float& Wet, Int16& ErrFlag, SteamVolume volume = SteamVolume::kWanted);
+void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& s, float& v,
+                  float& Wet, Int16& ErrFlag, SteamVolume volume = SteamVolume::kWanted);
+
 // Specific volume v (ft3/lb) of superheated steam at P (mmHg abs) and T
 // (deg F), given the saturated-vapour volume Vg and saturation temperature Ts
 // at P. Below 10.343 mmHg abs the saturated volume is scaled as an ideal gas;

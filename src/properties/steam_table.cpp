@@ -1,6 +1,8 @@
 #include "properties/steam_table.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,18 @@ SteamTableData steam_table;
 SteamGrid steam_grid;
 Int16 steam_rows = 0;
 Int16 steam_cols = 0;
+// Whether the pressure column (1) and the saturation-temperature column (2)
+// are finite and never descend, so that the first row at or above a value
+// can be found by bisection instead of a scan.
+bool steam_p_ascends = false;
+bool steam_t_ascends = false;
+// Per row r: whether the grid temperatures ascend and the superheat
+// enthalpies of every row interpolated between rows r - 1 and r (or of row
+// r itself) are 0 up to some grid temperature and rise strictly from there
+// (see GridRises).
+platform::Vec1<bool, kSteamMaxRows> steam_grid_rises;
+// Per row: the first grid temperature with superheat data (35: none).
+platform::Vec1<int, kSteamMaxRows> steam_first_data;
 }  // namespace
 
 // Bound to objects of this file, so constant-initialised: safe to read from
@@ -62,6 +76,64 @@ bool ParseSteamFile(const std::vector<std::uint8_t>& bytes, StagedTable& out) {
   return true;
 }
 
+bool ColumnAscends(const SteamTableData& table, int rows, int col) {
+  for (int r = 1; r <= rows; ++r) {
+    if (!std::isfinite(table(r, col))) return false;
+    if (r > 1 && table(r - 1, col) > table(r, col)) return false;
+  }
+  return true;
+}
+
+// Superheat enthalpy of grid temperature m in a row of the table.
+float GridEnthalpy(const SteamTableData& table, int r, int m) { return table(r, 6 + 2 * m); }
+
+// Row r's superheat enthalpies are 0 up to some grid temperature and
+// positive and strictly rising from there.
+bool GridEnthalpiesRise(const SteamTableData& table, int r) {
+  int m = 1;
+  while (m <= kSteamGridTemps && GridEnthalpy(table, r, m) == 0.0f) ++m;
+  for (; m <= kSteamGridTemps; ++m) {
+    const float h = GridEnthalpy(table, r, m);
+    if (!(h > 0.0f)) return false;
+    if (m < kSteamGridTemps && !(h < GridEnthalpy(table, r, m + 1))) return false;
+  }
+  return true;
+}
+
+// Every row interpolated between rows r - 1 and r has the same shape, when
+// row r has it and, wherever row r has data: row r - 1 has data within a
+// factor 2 of it (so their difference is exact and an interpolated value
+// lies between the two), and the span between the two values at one grid
+// temperature lies wholly below the span at the next.
+bool InterpolatedGridEnthalpiesRise(const SteamTableData& table, int r) {
+  if (!GridEnthalpiesRise(table, r)) return false;
+  if (r == 1) return true;
+  float below_max = 0;
+  for (int m = 1; m <= kSteamGridTemps; ++m) {
+    const float hi = GridEnthalpy(table, r, m);
+    if (hi == 0.0f) continue;
+    const float lo = GridEnthalpy(table, r - 1, m);
+    if (!(lo > 0.0f && hi <= 2.0f * lo && lo <= 2.0f * hi)) return false;
+    if (!(below_max < std::min(lo, hi))) return false;
+    below_max = std::max(lo, hi);
+  }
+  return true;
+}
+
+// The first row whose value in column `col` is at or above x, in a column
+// that ascends and whose last row is at or above x: a bisection.
+int FirstRowAtOrAbove(int col, float x) {
+  int lo = 1, hi = steam_rows;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (steam_table(mid, col) >= x)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+
 void ShowBeyondLimits(const char* what, double value) {
   CountSteamLimitReport();
   platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
@@ -89,43 +161,77 @@ bool ReadSteamData(const std::filesystem::path& path) {
   steam_grid = staged->grid;
   steam_rows = staged->rows;
   steam_cols = staged->cols;
+  steam_p_ascends = ColumnAscends(steam_table, steam_rows, 1);
+  steam_t_ascends = ColumnAscends(steam_table, steam_rows, 2);
+  // The grid columns the check reads exist only in a full row.
+  bool grid_ascends = steam_cols == kSteamMaxCols;
+  for (int m = 1; m < kSteamGridTemps; ++m)
+    grid_ascends = grid_ascends && std::isfinite(steam_grid(m)) && steam_grid(m) < steam_grid(m + 1);
+  for (int r = 1; r <= steam_rows; ++r) {
+    steam_grid_rises(r) = grid_ascends && InterpolatedGridEnthalpiesRise(steam_table, r);
+    int m = 1;
+    while (m <= kSteamGridTemps && GridEnthalpy(steam_table, r, m) == 0.0f) ++m;
+    steam_first_data(r) = m;
+  }
   return true;
 }
 
-void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag) {
-  const float p_mmhg = P;
-  ErrFlag = 0;
+SteamPressureRow::SteamPressureRow(const float& P) : p_(P) {
   const int np = SteamRowCount;
-  const int nc = SteamColCount;
-  const float pp = F32(p_mmhg / kSteamMmHgPerPsi);
+  nc_ = SteamColCount;
+  const float pp = F32(p_ / kSteamMmHgPerPsi);
   // An empty table (never read) has no limits to be within.
   if (np < 1 || pp < SteamTable(1, 1) || pp > SteamTable(np, 1)) {
-    ShowBeyondLimits("PRESSURE OF", p_mmhg);
-    ErrFlag = 1;
+    where_ = Where::kBeyondLimits;
     return;
   }
-  for (int i = 1; i <= np; ++i) {
-    if (pp < SteamTable(i, 1)) {
-      // i > 1 here: the range test put pp at or above the first row.
-      const float f =
-          F32((double(pp) - SteamTable(i - 1, 1)) / (double(SteamTable(i, 1)) - SteamTable(i - 1, 1)));
-      for (int j = 1; j <= nc; ++j) {
-        const float hi = SteamTable(i, j);
-        const float lo = SteamTable(i - 1, j);
-        // No superheat data at the higher pressure: none in the result.
-        Row(j) = (j >= 8 && hi == 0.0f) ? 0.0f : F32(lo + double(f) * (double(hi) - lo));
-      }
-      return;
-    }
-    if (pp == SteamTable(i, 1)) {
-      for (int j = 1; j <= nc; ++j) Row(j) = SteamTable(i, j);
-      return;
-    }
+  // The first row at or above pp: below it, pp lies between that row and the
+  // one before (which exists: the range test put pp at or above the first).
+  int i = 0;
+  if (steam_p_ascends) {
+    if (!std::isnan(pp)) i = FirstRowAtOrAbove(1, pp);
+  } else {
+    for (int r = 1; r <= np && i == 0; ++r)
+      if (pp < SteamTable(r, 1) || pp == SteamTable(r, 1)) i = r;
   }
-  // Reached only when the pressure column does not ascend (or P is not a number).
+  // None only when the pressure column does not ascend (or P is not a number).
+  if (i == 0) return;
+  hi_ = &SteamTable(i, 1);
+  grid_rises_ = steam_grid_rises(i);
+  first_data_ = steam_first_data(i);
+  if (pp == hi_[0]) {
+    where_ = Where::kOnRow;
+    return;
+  }
+  lo_ = &SteamTable(i - 1, 1);
+  f_ = F32((double(pp) - lo_[0]) / (double(hi_[0]) - lo_[0]));
+  where_ = Where::kBetween;
+}
+
+Int16 SteamPressureRow::Check() const {
+  switch (where_) {
+    case Where::kBetween:
+    case Where::kOnRow:
+      return 0;
+    case Where::kBeyondLimits:
+      ShowBeyondLimits("PRESSURE OF", p_);
+      return 1;
+    case Where::kNowhere:
+      break;
+  }
   CountSteamLimitReport();
   platform::ShowMessageOnce("Mollier: PRESSURE ERROR (FATAL)\r\n");
-  ErrFlag = 1;
+  return 1;
+}
+
+void SteamPressureRow::CopyTo(SteamRow& Row) const {
+  for (int j = 1; j <= nc_; ++j) Row(j) = (*this)(j);
+}
+
+void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag) {
+  const SteamPressureRow row(P);
+  ErrFlag = row.Check();
+  if (ErrFlag == 0) row.CopyTo(Row);
 }
 
 void SatPress(const float& T, float& P, Int16& ErrFlag) {
@@ -136,7 +242,15 @@ void SatPress(const float& T, float& P, Int16& ErrFlag) {
     ErrFlag = 1;
     return;
   }
-  for (int i = 1; i <= np; ++i) {
+  // The first row at or above t (d <= 0 below).
+  int i = 0;
+  if (steam_t_ascends) {
+    i = FirstRowAtOrAbove(2, t);
+  } else {
+    for (int r = 1; r <= np && i == 0; ++r)
+      if (F32(double(t) - SteamTable(r, 2)) <= 0.0f) i = r;
+  }
+  if (i > 0) {
     const float d = F32(double(t) - SteamTable(i, 2));
     if (d < 0.0f) {
       const double p0 = SteamTable(i - 1, 1), p1 = SteamTable(i, 1);

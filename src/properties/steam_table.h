@@ -57,6 +57,58 @@ bool ReadSteamData(const std::filesystem::path& path);
 // shown, once per command) with Row untouched.
 void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag);
 
+// The table at one pressure P (mmHg absolute), for callers that read a few
+// columns or look up several states at the same pressure: the two rows
+// around P are found once, by bisection, and a column is interpolated only
+// when it is read. Column(j) is exactly the value SteamRowAtP writes into
+// Row(j); columns above NC read 0. Small and cheap to copy; it reads the
+// shared table, so it is not to be kept across a new ReadSteamData.
+class SteamPressureRow {
+ public:
+  explicit SteamPressureRow(const float& P);
+
+  // The pressure it was made for, mmHg absolute.
+  float P() const { return p_; }
+  // Shows the message SteamRowAtP shows for this pressure, if any (once per
+  // command), and returns SteamRowAtP's ErrFlag: 0 when the columns can be
+  // read, 1 when P lies beyond the table.
+  Int16 Check() const;
+  // Column j (1..75) at P; meaningful only when Check() is 0.
+  float operator()(int j) const {
+    KESTROVA_CHECK_INDEX(j >= 1 && j <= kSteamMaxCols &&
+                         (where_ == Where::kBetween || where_ == Where::kOnRow));
+    if (j > nc_) return 0.0f;
+    const float hi = hi_[j - 1];
+    if (where_ == Where::kOnRow) return hi;
+    const float lo = lo_[j - 1];
+    // No superheat data at the higher pressure: none at P.
+    return (j >= 8 && hi == 0.0f) ? 0.0f : platform::F32(lo + double(f_) * (double(hi) - lo));
+  }
+  // Columns 1..NC into Row, as SteamRowAtP does.
+  void CopyTo(SteamRow& Row) const;
+  // Whether the grid temperatures ascend and the superheat enthalpies of
+  // the row (columns 8, 10, ..., 74) are 0 up to some grid temperature and
+  // positive and strictly rising from there, which the table guarantees for
+  // the rows around P when it says so: a search over the grid may then
+  // bisect. Meaningful only when Check() is 0.
+  bool GridRises() const { return grid_rises_; }
+  // Where GridRises: the first grid temperature m (1..34) whose superheat
+  // columns hold data, 35 where none does. A superheat column is 0 exactly
+  // below it.
+  int FirstGridWithData() const { return first_data_; }
+
+ private:
+  enum class Where : unsigned char { kBetween, kOnRow, kBeyondLimits, kNowhere };
+  float p_;
+  float f_ = 0;                 // fraction of the way from the lower row
+  int nc_ = 0;
+  Where where_ = Where::kNowhere;
+  bool grid_rises_ = false;
+  int first_data_ = 0;
+  const float* lo_ = nullptr;   // the rows around P, column 1 first
+  const float* hi_ = nullptr;
+};
+
 // Saturation pressure P (mmHg absolute) at temperature T (deg F),
 // interpolated linearly in temperature. ErrFlag 1 without a message, P
 // untouched, when T is outside the table's saturation temperatures.

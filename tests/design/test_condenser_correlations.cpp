@@ -267,6 +267,26 @@ TEST_F(ZoneAreasTest, SmallRemainderAndNoWaterLeaveTheirFiguresAtZero) {
   EXPECT_GT(r.AREQVAP, 0);
 }
 
+TEST_F(ZoneAreasTest, EntriesBelowTheTraceKeepTheirSurfaceInTheTotals) {
+  // Beside the water, a trace of heat with no surface of its own and a
+  // surface left from an earlier round beside no heat: neither gets a new
+  // surface, both still count in the totals.
+  Model().ZoneCount(1) = 1;
+  Model().ZoneTemp(0, 1) = 100;
+  Model().ZoneTemp(1, 1) = 90;
+  Model().ZoneHeat(1, 1, 1) = 50000;
+  Model().ZoneFilmCoef(1, 1, 1) = 1000;
+  Model().ZoneHeat(1, 2, 1) = 0.00005f;
+  Model().ZoneFilmCoef(1, 2, 1) = 500;
+  Model().ZoneSurface(1, 3, 1) = 2.5f;
+  const Result r = Run(10, 80, 50000, 50000);
+  EXPECT_EQ(Model().ZoneSurface(1, 2, 1), 0.0f);
+  EXPECT_EQ(Model().ZoneSurface(1, 3, 1), 2.5f);
+  EXPECT_EQ(r.AREQVAP, 2.5f);
+  EXPECT_FLOAT_EQ(r.Areq, r.AREQSTM + 2.5f);
+  EXPECT_GT(r.AREQSTM, 0.0f);
+}
+
 TEST_F(ZoneAreasTest, VerticalUnitsRateTheFilmAtEightyFivePercent) {
   Model().ZoneCount(1) = 1;
   Model().ZoneTemp(0, 1) = 100;

@@ -1,9 +1,11 @@
 // The steam table (MOLVBLG.DTA): a file is taken only when it holds every
 // byte its header announces, a table that was taken holds the file's rows,
-// and it is then looked up at and between all its rows.
+// and it is then looked up at and between all its rows, with steam states at
+// each row's pressure.
 #include <cstring>
 
 #include "fuzz_support.h"
+#include "properties/steam_states.h"
 
 namespace {
 // Header: rows and columns (16-bit each) and 34 grid temperatures; then
@@ -44,6 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r < rows) properties::SatPress(SteamTable(r, 2) / 2 + SteamTable(r + 1, 2) / 2, p, err);
     for (platform::Int16 unit = 0; unit <= 8; ++unit)
       properties::PressUnitsToMmHgA(properties::MmHgAToPressUnits(at, unit), unit);
+    // Steam states at the row's pressure, wet, superheated and beyond: the
+    // searches over the superheat grid follow the table's shape.
+    float T = 0, h = 0, s = 0, v = 0, wet = 0;
+    for (const float t : {0.0f, SteamTable(r, 2) + 1.0f, 119.0f, 500.0f, 1600.0f}) {
+      T = t;
+      properties::SteamPropsPT(at, T, h, s, v, wet, err);
+    }
+    for (const float hh : {SteamTable(r, 6) + 1.0f, 1200.0f, 1700.0f})
+      properties::SteamPropsPH(at, T, hh, s, v, wet, err);
+    for (const float ss : {SteamTable(r, 7) + 0.01f, 1.8f, 2.5f})
+      properties::SteamPropsPS(at, T, h, ss, v, wet, err);
   }
   return 0;
 }

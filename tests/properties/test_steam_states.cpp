@@ -260,6 +260,61 @@ TEST_F(SteamStatesTest, MessagesInsideACommandAreShownOnce) {
   EXPECT_EQ(sink.messages.size(), 2u);
 }
 
+TEST_F(SteamStatesTest, StatesOnALocatedRowMatchThoseByPressure) {
+  // Several states at one pressure share one located row; without the
+  // volume they are the same states with v left as it was where superheated.
+  struct Case {
+    float P;
+    char kind;  // 'T', 'h' or 's': the second property given
+    float value;
+    bool superheated;
+  };
+  const float between = static_cast<float>(0.5 * (RowPressure(80) + RowPressure(81)));
+  const Case cases[] = {
+      {between, 'T', 0.0f, false},     {between, 'T', 400.0f, true},  {between, 'h', 900.0f, false},
+      {between, 'h', 1250.0f, true},   {between, 's', 1.5f, false},   {between, 's', 2.1f, true},
+      {RowPressure(120), 'T', 700.0f, true}, {RowPressure(120), 'h', 1300.0f, true},
+      {1.0f, 'h', 1100.0f, true},      {1e7f, 'T', 400.0f, false},  // beyond the table
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.kind) + " " + std::to_string(c.value) + " at " + std::to_string(c.P));
+    const SteamPressureRow row(c.P);
+    for (auto volume : {SteamVolume::kWanted, SteamVolume::kNotWanted}) {
+      State by_p, on_row;
+      sink.messages.clear();
+      switch (c.kind) {
+        case 'T':
+          by_p = PT(c.P, c.value);
+          on_row.T = c.value;
+          SteamPropsPT(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          break;
+        case 'h':
+          by_p = PH(c.P, c.value);
+          on_row.h = c.value;
+          SteamPropsPH(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          break;
+        default:
+          by_p = PS(c.P, c.value);
+          on_row.s = c.value;
+          SteamPropsPS(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          break;
+      }
+      // Each call reports a bad pressure, as a call by pressure does.
+      EXPECT_EQ(sink.messages.size(), by_p.err == 1 ? 2u : 0u);
+      EXPECT_EQ(on_row.err, by_p.err);
+      EXPECT_EQ(on_row.T, by_p.T);
+      EXPECT_EQ(on_row.h, by_p.h);
+      EXPECT_EQ(on_row.s, by_p.s);
+      EXPECT_EQ(on_row.Wet, by_p.Wet);
+      const bool skipped = volume == SteamVolume::kNotWanted && c.superheated;
+      EXPECT_EQ(on_row.v, skipped ? -999.0f : by_p.v);
+      if (!skipped && by_p.err == 0) {
+        EXPECT_GT(on_row.v, 0.0f);
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // SteamPropsPH and SteamPropsPS
 // ---------------------------------------------------------------------------
@@ -405,9 +460,59 @@ TEST_F(SteamExtrapolationTest, EntropyBeyond2000FailsAt1600Values) {
   EXPECT_EQ(sink.messages[0].text, "ENTROPY OF 3.5" + kLimits);
 }
 
+TEST_F(SteamExtrapolationTest, GridSearchesKeepTheirOrderOnIrregularRows) {
+  // 1 psia, saturation at 100 F: h = 940 + 0.4 (T - 100) on the grid (120 F
+  // and up in steps of 40), so 1000 Btu/lb lies at 250 F.
+  const steam_test::TableImage regular = steam_test::SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f});
+  steam_test::LoadImage(regular, "regular.dta");
+  EXPECT_NEAR(PH(P(), 1000.0f).T, 250.0, 1e-3);
+  EXPECT_NEAR(PT(P(), 470.0f).h, 1088.0, 1e-3);
+
+  // With the 1280 F point (grid 30) lowered to 950, the search from the top
+  // stops there first: between 1280 and 1320 F.
+  steam_test::TableImage t = regular;
+  const int grid30 = 8 + 2 * (30 - 1);
+  t.rows[0][grid30 - 1] = 950.0f;
+  steam_test::LoadImage(t, "irregular.dta");
+  const float h31 = t.rows[0][grid30 + 1];
+  const State st = PH(P(), 1000.0f);
+  ASSERT_EQ(st.err, 0);
+  EXPECT_NEAR(st.T, 1320 - (h31 - 1000.0) / (h31 - 950.0) * 40, 1e-3);
+
+  // A hole at 480 F (grid 10): the walk up by temperature passes over it,
+  // from 440 F to 520 F (h is linear in T here, so still 1088 at 470 F).
+  t = regular;
+  const int grid10 = 8 + 2 * (10 - 1);
+  t.rows[0][grid10 - 1] = t.rows[0][grid10] = 0.0f;
+  steam_test::LoadImage(t, "hole.dta");
+  EXPECT_NEAR(PT(P(), 470.0f).h, 1088.0, 1e-3);
+}
+
 // ---------------------------------------------------------------------------
 // KeenanKeyesVolume
 // ---------------------------------------------------------------------------
+
+TEST(SteamVolume, EquationGivesTheSameFloatsAsWithPow) {
+  // The volume equation evaluated with std::pow for every power (and Vg = 1,
+  // Ts = 100 F), to the last bit: the floats must not move.
+  struct Case {
+    float P, T, v;
+  };
+  const Case cases[] = {
+      {10.343f, 250, 0x1.082ee8p+11f}, {10.343f, 1600, 0x1.7f6bap+12f},
+      {100, 250, 0x1.b49acap+7f},      {100, 700, 0x1.652f8cp+8f},
+      {760, 250, 0x1.c6d7eep+4f},      {760, 400, 0x1.156686p+5f},
+      {760, 1200, 0x1.0cfe26p+6f},     {5000, 400, 0x1.473bdep+2f},
+      {5000, 1600, 0x1.95b1ep+3f},     {13700, 400, 0x1.b8f42ap+0f},
+      {13700, 700, 0x1.442fb4p+1f},    {13700, 1600, 0x1.27ap+2f},
+  };
+  for (const auto& c : cases) {
+    float v = 0;
+    Int16 err = 0;
+    KeenanKeyesVolume(c.P, c.T, v, 1.0f, 100.0f, err);
+    EXPECT_EQ(v, c.v) << c.P << " mmHgA, " << c.T << " F";
+  }
+}
 
 TEST_F(SteamStatesTest, VolumeSwitchesToTheEquationAt10343) {
   const float switch_p = 10.343f;

@@ -256,6 +256,56 @@ TEST_F(SteamRowTest, NotANumberFallsThroughTheScan) {
   EXPECT_EQ(sink.messages[0].text, "Mollier: PRESSURE ERROR (FATAL)\r\n");
 }
 
+TEST_F(SteamTableTest, ShippedRowsAreFoundAtAndBesideEveryTabulatedPressure) {
+  steam_test::LoadShipped();
+  auto psia_of = [](float p) { return static_cast<float>(p / 51.7149); };
+  for (int r = 1; r <= SteamRowCount; ++r) {
+    SCOPED_TRACE(r);
+    const float psia = SteamTable(r, 1);
+    // The lowest pressure that converts to the row's psia or above.
+    float p = static_cast<float>(psia * 51.7149);
+    while (psia_of(p) < psia) p = std::nextafter(p, 1e9f);
+    while (psia_of(std::nextafter(p, 0.0f)) >= psia) p = std::nextafter(p, 0.0f);
+    SteamRow row;
+    Int16 err = 1;
+    // Converting to exactly the row's psia returns the row (not every psia
+    // value is reached by some pressure in mmHg).
+    if (psia_of(p) == psia) {
+      SteamRowAtP(p, row, err);
+      ASSERT_EQ(err, 0);
+      for (int j = 1; j <= 75; ++j) ASSERT_EQ(row(j), SteamTable(r, j)) << j;
+      p = std::nextafter(p, 1e9f);
+    }
+    if (r == SteamRowCount) continue;
+    // Just above it: between this row and the next.
+    SteamRowAtP(p, row, err);
+    ASSERT_EQ(err, 0);
+    EXPECT_GE(row(1), psia);
+    EXPECT_LT(row(1), SteamTable(r + 1, 1));
+    EXPECT_GE(row(2), SteamTable(r, 2));
+    EXPECT_LE(row(2), SteamTable(r + 1, 2));
+  }
+}
+
+TEST_F(SteamTableTest, RowsOutOfOrderAreTakenInFileOrder) {
+  // Pressures 1, 3, 1.5, 1.8, 2 psia: the first row at or above a pressure,
+  // in file order, brackets it with the row before, as does the first row at
+  // or above a temperature.
+  LoadImage(SimpleTable({1.0f, 3.0f, 1.5f, 1.8f, 2.0f}, {100.0f, 160.0f, 115.0f, 125.0f, 130.0f}),
+            "unordered.dta");
+  SteamRow row;
+  Int16 err = 1;
+  SteamRowAtP(static_cast<float>(1.9 * 51.7149), row, err);
+  ASSERT_EQ(err, 0);
+  EXPECT_NEAR(row(1), 1.9, 1e-5);
+  EXPECT_NEAR(row(2), 100 + 0.45 * 60, 1e-3);  // rows 1 and 2, not 4 and 5
+  float p = -1;
+  SatPress(127.0f, p, err);
+  ASSERT_EQ(err, 0);
+  EXPECT_NEAR(p, 1.9 * 51.7149, 1e-3);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(SteamTableTest, OneRowTableAnswersAtItsOnePressure) {
   TableImage t = SimpleTable({1.0f}, {100.0f});
   LoadImage(t, "one_row.dta");
