@@ -198,40 +198,42 @@ PFDComponentsRec BuildPFDComponents(const PFDDesign& d) {
   auto stage = [&](int s) {
     const auto& st = d.Stages[static_cast<std::size_t>(s)];
     if (s == 1 && d.LRVPLastStage == 1) {
-      auto& v = append(3, st.Model);
-      v[1] = st.SuctionPressure;
-      v[2] = d.PumpSuctionTemp;
-      v[3] = st.DischargePressure;
-      v[4] = d.PumpDischargeTemp;
-      v[5] = d.PumpSealWaterFlow;
-      v[6] = d.CoolingWaterTemp;
-      v[7] = d.PumpDischargeTemp;
+      auto& v = append(kPFDPump, st.Model);
+      v[kPFDPumpSuctionPressure] = st.SuctionPressure;
+      v[kPFDPumpSuctionTemp] = d.PumpSuctionTemp;
+      v[kPFDPumpDischargePressure] = st.DischargePressure;
+      v[kPFDPumpDischargeTemp] = d.PumpDischargeTemp;
+      v[kPFDPumpSealWaterFlow] = d.PumpSealWaterFlow;
+      v[kPFDPumpSealWaterIn] = d.CoolingWaterTemp;
+      v[kPFDPumpSealWaterOut] = d.PumpDischargeTemp;
       return;
     }
-    auto& v = append(1, st.Model);
-    v[1] = st.MotiveFlow;
-    v[2] = d.MotivePressure;
-    v[3] = d.MotiveTemp;
-    v[4] = st.SuctionPressure;
-    v[5] = st.SuctionTemp;
-    v[6] = st.DischargePressure;
-    v[7] = st.DischargeTemp;
+    auto& v = append(kPFDEjector, st.Model);
+    v[kPFDJetMotiveFlow] = st.MotiveFlow;
+    v[kPFDJetMotivePressure] = d.MotivePressure;
+    v[kPFDJetMotiveTemp] = d.MotiveTemp;
+    v[kPFDJetSuctionPressure] = st.SuctionPressure;
+    v[kPFDJetSuctionTemp] = st.SuctionTemp;
+    v[kPFDJetDischargePressure] = st.DischargePressure;
+    v[kPFDJetDischargeTemp] = st.DischargeTemp;
   };
   auto condenser = [&](int slot) {
     const auto& cn = d.Condensers[static_cast<std::size_t>(slot)];
-    auto& v = append(2, cn.Model);
-    v[1] = cn.WaterFlow;
-    v[2] = cn.WaterIn;
-    v[3] = cn.WaterOut;
-    v[4] = cn.PressureDrop;
-    for (int i = 5; i <= 9; ++i) v[static_cast<std::size_t>(i)] = 0;
+    auto& v = append(kPFDCondenser, cn.Model);
+    v[kPFDCondWaterFlow] = cn.WaterFlow;
+    v[kPFDCondWaterIn] = cn.WaterIn;
+    v[kPFDCondWaterOut] = cn.WaterOut;
+    v[kPFDCondPressureDrop] = cn.PressureDrop;
+    for (int i = kPFDCondCondensateTemp; i <= kPFDCondOutletTemp; ++i) v[static_cast<std::size_t>(i)] = 0;
+    // The first component shows what enters the system, condenser 1 what
+    // leaves it.
     if (k == 1) {
-      v[6] = cn.InletPressure;
-      v[7] = cn.InletTemp;
+      v[kPFDCondInletPressure] = cn.InletPressure;
+      v[kPFDCondInletTemp] = cn.InletTemp;
     }
     if (slot == 1) {
-      v[8] = cn.OutletPressure;
-      v[9] = cn.OutletTemp;
+      v[kPFDCondOutletPressure] = cn.OutletPressure;
+      v[kPFDCondOutletTemp] = cn.OutletTemp;
     }
   };
   const int n = d.NStages;
@@ -326,18 +328,30 @@ bool LayoutPFD(Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d, const 
     auto& v = c.PFDValue[ui];
     const int kind = c.PFDKind[ui];
     const bool first = i == 1, last = i == n && i != 1;
-    if (kind == 1) {
-      if (first) v[6] = v[7] = 0;
-      else if (last) v[4] = v[5] = 0;
-      else v[4] = v[5] = v[6] = v[7] = 0;
-      AddJetSymbolPFD(m, X, Y, {c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7]}, metric);
-    } else if (kind == 3) {
-      if (first) v[3] = v[4] = 0;
-      else if (last) v[1] = v[2] = 0;
-      else v[1] = v[2] = v[3] = v[4] = 0;
-      AddPumpSymbolPFD(m, X, Y, {c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7]}, metric);
-    } else if (kind == 2) {
-      AddCondenserSymbolPFD(m, X, Y, {c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]},
+    // Of an ejector's or pump's pressures and temperatures, the first symbol
+    // shows its suction only, the last its discharge only, one between
+    // them neither.
+    if (kind == kPFDEjector) {
+      if (!first) v[kPFDJetSuctionPressure] = v[kPFDJetSuctionTemp] = 0;
+      if (!last) v[kPFDJetDischargePressure] = v[kPFDJetDischargeTemp] = 0;
+      AddJetSymbolPFD(m, X, Y,
+                      {c.PFDModel[ui], v[kPFDJetMotiveFlow], v[kPFDJetMotivePressure], v[kPFDJetMotiveTemp],
+                       v[kPFDJetSuctionPressure], v[kPFDJetSuctionTemp], v[kPFDJetDischargePressure],
+                       v[kPFDJetDischargeTemp]},
+                      metric);
+    } else if (kind == kPFDPump) {
+      if (!first) v[kPFDPumpSuctionPressure] = v[kPFDPumpSuctionTemp] = 0;
+      if (!last) v[kPFDPumpDischargePressure] = v[kPFDPumpDischargeTemp] = 0;
+      AddPumpSymbolPFD(m, X, Y,
+                       {c.PFDModel[ui], v[kPFDPumpSuctionPressure], v[kPFDPumpSuctionTemp],
+                        v[kPFDPumpDischargePressure], v[kPFDPumpDischargeTemp], v[kPFDPumpSealWaterFlow],
+                        v[kPFDPumpSealWaterIn], v[kPFDPumpSealWaterOut]},
+                       metric);
+    } else if (kind == kPFDCondenser) {
+      AddCondenserSymbolPFD(m, X, Y,
+                            {c.PFDModel[ui], v[kPFDCondWaterFlow], v[kPFDCondWaterIn], v[kPFDCondWaterOut],
+                             v[kPFDCondPressureDrop], v[kPFDCondCondensateTemp], v[kPFDCondInletPressure],
+                             v[kPFDCondInletTemp], v[kPFDCondOutletPressure], v[kPFDCondOutletTemp]},
                             metric);
     }
     X += kPitch;

@@ -100,12 +100,46 @@ struct PFDDesign {
 struct Drawing;
 struct DrawingModelRec;
 
+// The kinds of component.
+constexpr int kPFDEjector = 1;
+constexpr int kPFDCondenser = 2;
+constexpr int kPFDPump = 3;
+
+// The columns of a component's values; what a column holds depends on the
+// component's kind.
+// An ejector:
+constexpr int kPFDJetMotiveFlow = 1;        // lb/h
+constexpr int kPFDJetMotivePressure = 2;    // psig
+constexpr int kPFDJetMotiveTemp = 3;        // F
+constexpr int kPFDJetSuctionPressure = 4;   // mmHgA
+constexpr int kPFDJetSuctionTemp = 5;       // F
+constexpr int kPFDJetDischargePressure = 6; // mmHgA
+constexpr int kPFDJetDischargeTemp = 7;     // F
+// A condenser:
+constexpr int kPFDCondWaterFlow = 1;        // gpm
+constexpr int kPFDCondWaterIn = 2;          // F
+constexpr int kPFDCondWaterOut = 3;         // F
+constexpr int kPFDCondPressureDrop = 4;     // psi
+constexpr int kPFDCondCondensateTemp = 5;   // F, 0: no condensate leg
+constexpr int kPFDCondInletPressure = 6;    // mmHgA
+constexpr int kPFDCondInletTemp = 7;        // F
+constexpr int kPFDCondOutletPressure = 8;   // mmHgA
+constexpr int kPFDCondOutletTemp = 9;       // F
+// A liquid ring pump:
+constexpr int kPFDPumpSuctionPressure = 1;   // mmHgA
+constexpr int kPFDPumpSuctionTemp = 2;       // F
+constexpr int kPFDPumpDischargePressure = 3; // mmHgA
+constexpr int kPFDPumpDischargeTemp = 4;     // F
+constexpr int kPFDPumpSealWaterFlow = 5;     // gpm
+constexpr int kPFDPumpSealWaterIn = 6;       // F
+constexpr int kPFDPumpSealWaterOut = 7;      // F
+
 struct PFDComponentsRec {
   int PFDCount = 0;
-  std::array<int, 9> PFDKind{};   // 1 ejector, 2 condenser, 3 liquid ring pump
+  std::array<int, 9> PFDKind{};   // kPFDEjector, kPFDCondenser or kPFDPump
   std::array<int, 9> PFDUnits{};
   std::array<std::string, 9> PFDModel{};  // unit 1, 12 characters
-  std::array<std::array<float, 16>, 9> PFDValue{};  // unit 1, values 1..15
+  std::array<std::array<float, 16>, 9> PFDValue{};  // unit 1, values 1..15 by the columns above
 };
 // The design's components in flow order.
 PFDComponentsRec BuildPFDComponents(const PFDDesign& design);

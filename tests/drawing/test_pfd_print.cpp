@@ -74,8 +74,8 @@ TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
   ASSERT_GE(c.PFDCount, 2);
   EXPECT_EQ(c.PFDKind[1], 1);
   EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(StageModel(design::Model().NStages)));
-  EXPECT_EQ(c.PFDValue[1][1], design::Model().StageRes(design::Model().NStages, 3));
-  EXPECT_EQ(c.PFDValue[1][4], design::Model().StageRes(design::Model().NStages, 1));
+  EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetMotiveFlow], design::Model().StageRes(design::Model().NStages, 3));
+  EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetSuctionPressure], design::Model().StageRes(design::Model().NStages, 1));
   EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
   EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
 }
