@@ -2,8 +2,14 @@
 // RoundTo, the printer's reset and the print scope, and the redraw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 
+#include "drawing/dimensions.h"
+#include "drawing/drawing_file.h"
+#include "drawing/print_drawing.h"
 #include "drawing_fixture.h"
 #include "platform/page_device.h"
 
@@ -287,3 +293,82 @@ TEST_F(Render, AbortFlagStopsTheRedrawBeforeTheNextEntity) {
 }
 
 }  // namespace
+
+// Two drawings printed at the same time on two pages, their entities drawn
+// in turn, each with its own view window: every page holds what its drawing
+// alone puts on it, and the program's drawing is not touched.
+TEST_F(Render, TwoDrawingsPrintedInterleavedGetTheirOwnPages) {
+  auto load = [](const char* name) {
+    auto d = std::make_unique<Drawing>();
+    Int16 err = 0;
+    ReadDrawingFile(d->DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / name, 0, err);
+    EXPECT_EQ(err, 0) << name;
+    return d;
+  };
+  const auto jet = load("NJET.CAD");
+  const auto baro = load("NBARO.CAD");
+  const PrintWindow jet_window{0, 0, 100, 75}, baro_window{-20, -10, 140, 110};
+  const std::uint32_t serial = ProgramDrawing().DrawingModel.LoadSerial;
+
+  auto alone = [](Drawing& d, const PrintWindow& w) {
+    platform::RecordingDevice page;
+    {
+      DrawingPrintScope scope(page);
+      ApplyPrintWindow(d, scope.Device(), w);
+      RenderModelForPrint(d, scope.Target(), {});
+      page.EndDoc();
+    }
+    return page.pages.at(0).strokes;
+  };
+  const auto jet_alone = alone(*jet, jet_window);
+  const auto baro_alone = alone(*baro, baro_window);
+
+  platform::RecordingDevice jet_page, baro_page;
+  {
+    DrawingPrintScope a(jet_page), b(baro_page);
+    ApplyPrintWindow(*jet, a.Device(), jet_window);
+    ApplyPrintWindow(*baro, b.Device(), baro_window);
+    const DrawingModelRec &ja = jet->DrawingModel, &ba = baro->DrawingModel;
+    // In the print order, one entity of each drawing in turn.
+    auto both = [&](int count_a, int count_b, auto draw) {
+      for (int k = 1; k <= std::max(count_a, count_b); ++k) {
+        if (k <= count_a) draw(*jet, a.Target(), k);
+        if (k <= count_b) draw(*baro, b.Target(), k);
+      }
+    };
+    both(ja.Lines.Count, ba.Lines.Count, [](const Drawing& d, const RenderTarget& t, int k) {
+      DrawLine(d, t, k, d.DrawingModel.Lines(k).Pen, 0);
+    });
+    both(ja.Arcs.Count, ba.Arcs.Count, [](const Drawing& d, const RenderTarget& t, int k) {
+      DrawArc(d, t, k, d.DrawingModel.Arcs(k).Pen, 0);
+    });
+    both(ja.Texts.Count, ba.Texts.Count, [](const Drawing& d, const RenderTarget& t, int k) {
+      DrawText(d, t, k, d.DrawingModel.Texts(k).Pen, 0);
+    });
+    both(ja.Leaders.Count, ba.Leaders.Count,
+         [](const Drawing& d, const RenderTarget& t, int k) { DrawLeader(d, t, k, 2.0f, 0.0f); });
+    both(ja.LinearDims.Count, ba.LinearDims.Count,
+         [](const Drawing& d, const RenderTarget& t, int k) { DrawLinearDim(d, t, k, 2.0f, 0.0f); });
+    both(ja.AngularDims.Count, ba.AngularDims.Count,
+         [](const Drawing& d, const RenderTarget& t, int k) { DrawAngularDim(d, t, k, 2, 0); });
+    jet_page.EndDoc();
+    baro_page.EndDoc();
+  }
+
+  auto same = [](const std::vector<platform::RecordingDevice::Stroke>& x,
+                 const std::vector<platform::RecordingDevice::Stroke>& y) {
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+      if (x[i].x1 != y[i].x1 || x[i].y1 != y[i].y1 || x[i].x2 != y[i].x2 || x[i].y2 != y[i].y2 ||
+          x[i].style != y[i].style)
+        return false;
+    return true;
+  };
+  ASSERT_GT(jet_alone.size(), 100u);
+  ASSERT_GT(baro_alone.size(), 100u);
+  EXPECT_FALSE(same(jet_alone, baro_alone));
+  EXPECT_TRUE(same(jet_page.pages.at(0).strokes, jet_alone));
+  EXPECT_TRUE(same(baro_page.pages.at(0).strokes, baro_alone));
+  EXPECT_EQ(ProgramDrawing().DrawingModel.LoadSerial, serial);
+  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+}
