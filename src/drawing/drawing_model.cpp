@@ -56,8 +56,8 @@ void Appended(const DrawingModelRec& m, List& list, double end_flag) {
 
 }  // namespace
 
-void AddLine(DrawingModelRec& m, double X1, double Y1, double X2, double Y2, double BaseX, double BaseY, double Pen,
-             double Transform, double EndFlag) {
+void AddLine(DrawingModelRec& m, const LineAppend& l) {
+  const auto& [X1, Y1, X2, Y2, BaseX, BaseY, Pen, Transform, EndFlag] = l;
   const Int16 transform = ToInt16(Transform);
   if (transform == 0 && X1 == X2 && Y1 == Y2) return;
   auto& list = m.Lines;
@@ -67,8 +67,8 @@ void AddLine(DrawingModelRec& m, double X1, double Y1, double X2, double Y2, dou
   Appended(m, list, EndFlag);
 }
 
-void AddArc(DrawingModelRec& m, double BaseX, double BaseY, double CentreX, double CentreY, double Radius, double StartAngle,
-            double EndAngle, double Pen, double Transform, double EndFlag) {
+void AddArc(DrawingModelRec& m, const ArcAppend& a) {
+  const auto& [BaseX, BaseY, CentreX, CentreY, Radius, StartAngle, EndAngle, Pen, Transform, EndFlag] = a;
   auto& list = m.Arcs;
   ArcEntity* e = NextSlot(list);
   if (!e) return;
@@ -124,12 +124,12 @@ void FillSheetSizes() { FillSheetSizes(ProgramDrawing().DrawingModel); }
 void InitPens() { InitPens(ProgramDrawing().DrawingModel); }
 void AddLine(double X1, double Y1, double X2, double Y2, double BaseX, double BaseY, double Pen,
              double Transform, double EndFlag) {
-  AddLine(ProgramDrawing().DrawingModel, X1, Y1, X2, Y2, BaseX, BaseY, Pen, Transform, EndFlag);
+  AddLine(ProgramDrawing().DrawingModel, {X1, Y1, X2, Y2, BaseX, BaseY, Pen, Transform, EndFlag});
 }
 void AddArc(double BaseX, double BaseY, double CentreX, double CentreY, double Radius, double StartAngle,
             double EndAngle, double Pen, double Transform, double EndFlag) {
-  AddArc(ProgramDrawing().DrawingModel, BaseX, BaseY, CentreX, CentreY, Radius, StartAngle, EndAngle, Pen,
-         Transform, EndFlag);
+  AddArc(ProgramDrawing().DrawingModel,
+         {BaseX, BaseY, CentreX, CentreY, Radius, StartAngle, EndAngle, Pen, Transform, EndFlag});
 }
 void AddText(double BaseX, double BaseY, double X, double Y, double Height, double Angle, double Slant,
              const std::string& Text, double Pen, double Origin, double Frame, double WidthFactor,

@@ -192,10 +192,26 @@ void InitPens(DrawingModelRec& m);
 // other than 1 commits the list's pending records with this one. An append
 // to a full list stores nothing. A text is UTF-8 and is stored in
 // Windows-1252, cut after 80 characters.
-void AddLine(DrawingModelRec& m, double X1, double Y1, double X2, double Y2, double BaseX, double BaseY,
-             double Pen, double Transform, double EndFlag);
-void AddArc(DrawingModelRec& m, double BaseX, double BaseY, double CentreX, double CentreY, double Radius,
-            double StartAngle, double EndAngle, double Pen, double Transform, double EndFlag);
+// A line entity's values as AddLine takes them.
+struct LineAppend {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  double BaseX = 0, BaseY = 0;
+  double Pen = 0;
+  double Transform = 0;
+  double EndFlag = 0;
+};
+void AddLine(DrawingModelRec& m, const LineAppend& l);
+// An arc entity's values as AddArc takes them.
+struct ArcAppend {
+  double BaseX = 0, BaseY = 0;
+  double CentreX = 0, CentreY = 0;
+  double Radius = 0;
+  double StartAngle = 0, EndAngle = 0;
+  double Pen = 0;
+  double Transform = 0;
+  double EndFlag = 0;
+};
+void AddArc(DrawingModelRec& m, const ArcAppend& a);
 // A text entity's values as AddText takes them.
 struct TextAppend {
   double BaseX = 0, BaseY = 0;

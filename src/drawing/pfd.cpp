@@ -109,12 +109,12 @@ double PerM3h(double gpm) { return gpm / 4.4029; }
 void AddSymbolEntities(DrawingModelRec& m, const PFDSymbol& s, double X, double Y, int lines) {
   for (int i = 0; i < lines && i < s.LineCount; ++i) {
     const PFDLineRec& l = s.Lines[static_cast<std::size_t>(i)];
-    AddLine(m, X + l.X1, Y + l.Y1, X + l.X2, Y + l.Y2, l.BaseX, l.BaseY, l.Pen, l.Transform, l.EndFlag);
+    AddLine(m, {X + l.X1, Y + l.Y1, X + l.X2, Y + l.Y2, l.BaseX, l.BaseY, l.Pen, l.Transform, l.EndFlag});
   }
   for (int i = 0; i < s.ArcCount; ++i) {
     const PFDArcRec& a = s.Arcs[static_cast<std::size_t>(i)];
-    AddArc(m, X + a.BaseX, Y + a.BaseY, a.CentreX, a.CentreY, a.Radius, a.StartAngle, a.EndAngle, a.Pen,
-           a.Transform, a.EndFlag);
+    AddArc(m, {X + a.BaseX, Y + a.BaseY, a.CentreX, a.CentreY, a.Radius, a.StartAngle, a.EndAngle, a.Pen,
+               a.Transform, a.EndFlag});
   }
 }
 
