@@ -1,6 +1,6 @@
 #pragma once
 // Printing the drawing model: the coordinate window of a printed page and
-// the one routine that draws every entity list on the current drawing device
+// the one routine that draws every entity list of a drawing on a target
 // (the printer, under DrawingPrintScope) in the printed order.
 
 namespace drawing {
