@@ -21,7 +21,7 @@ namespace {
 
 void FillToCapacity() {
   ClearDrawing();
-  DrawingModelRec& m = DrawingModel;
+  DrawingModelRec& m = ProgramDrawing().DrawingModel;
   m.DrawingHeader = {1, 4, 1.0f, 0.125f, 1, 0, 15.0f, 0};  // 32 x 20.75 in
   for (int i = 0; i < kMaxLines; ++i) {
     const double y = 0.5 + 19.5 * i / kMaxLines;
@@ -79,7 +79,7 @@ void LoadLargestTemplate(std::string& name) {
     if (entry.path().extension() != ".CAD") continue;
     Int16 err = 0;
     ReadDrawingFile(entry.path(), 0, err);
-    const DrawingModelRec& m = DrawingModel;
+    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
     const int n = m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.Leaders.Count + m.LinearDims.Count;
     if (err == 0 && (n > most || (n == most && entry.path() < largest))) {
       most = n;
@@ -100,21 +100,21 @@ void Redraw(benchmark::State& state, bool zoomed, bool shipped = false) {
   } else {
     FillToCapacity();
   }
-  DrawingDevice = &s.device;
-  DrawingInput.AbortFlag = 0;
+  ProgramTarget().DrawingDevice = &s.device;
+  ProgramDrawing().DrawingInput.AbortFlag = 0;
   NormalView(0);
   if (zoomed) {
-    DrawingView.ReqXMin = 12;
-    DrawingView.ReqXMax = 16;
-    DrawingView.ReqYMin = 8;
-    DrawingView.ReqYMax = 11;
+    ProgramDrawing().DrawingView.ReqXMin = 12;
+    ProgramDrawing().DrawingView.ReqXMax = 16;
+    ProgramDrawing().DrawingView.ReqYMin = 8;
+    ProgramDrawing().DrawingView.ReqYMax = 11;
   }
   for (auto _ : state) {
     ApplyViewToDevice();
     RenderDrawing();
     benchmark::DoNotOptimize(s.device.Image().constBits());
   }
-  DrawingDevice = nullptr;
+  ProgramTarget().DrawingDevice = nullptr;
 }
 
 void BM_FullRedrawWholeSheet(benchmark::State& state) { Redraw(state, false); }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "calculators/tail_leg.h"
+#include "drawing/render.h"
 
 namespace platform {
 class PageDevice;
@@ -16,13 +17,18 @@ namespace calculators {
 
 enum class SketchPrint { kPrinted, kNoTemplate, kNoPrinter, kFailed };
 
-// Loads `templ` into the drawing model, fills the placeholders in the order
-// given, opens the page with `open_page` (only once the template has been
-// read) and prints the sheet. The drawing model is put back as it was in
-// every case, and the printer, MonoPrint and the drawing device are restored.
+// Loads `templ` into a drawing of its own, fills the placeholders in the
+// order given, opens the page with `open_page` (only once the template has
+// been read) and prints the sheet; the program's drawing is not touched and
+// the printer is put back in every case.
 // A template that cannot be read shows the drawing engine's message and
 // prints nothing.
 SketchPrint PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
+                               const std::function<platform::PageDevice*()>& open_page);
+// The same in `sketch`, which keeps the filled drawing and the window it was
+// printed through.
+SketchPrint PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
+                               const std::array<SketchText, 6>& texts,
                                const std::function<platform::PageDevice*()>& open_page);
 
 }  // namespace calculators

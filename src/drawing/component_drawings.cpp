@@ -6,6 +6,7 @@
 
 #include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
+#include "drawing/render.h"
 #include "platform/program_paths.h"
 
 namespace drawing {
@@ -25,9 +26,9 @@ std::string Length(const OptionalInches& v, bool metric) {
   return metric ? MetricLengthText(v) : InchLengthText(v);
 }
 
-Int16 Load(const std::string& name) {
+Int16 Load(DrawingModelRec& m, const std::string& name) {
   Int16 err = 0;
-  ReadDrawingFile(shell::PgmFile(name), 0, err);
+  ReadDrawingFile(m, shell::PgmFile(name), 0, err);
   return err;
 }
 
@@ -56,86 +57,103 @@ std::string SurfaceCondenserTemplate(const std::string& Front, const std::string
   return "N" + Front + "E" + Rear + (even ? "E" : "O") + ".CAD";
 }
 
-Int16 PrepareJetDrawingFrom(const JetStageValues& v, Int16 Metric) {
-  const Int16 err = Load("NJET.CAD");
+Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& v, Int16 Metric) {
+  const Int16 err = Load(m, "NJET.CAD");
   if (err != 0) return err;
   const bool metric = Metric == 1;
-  ReplaceDrawingText("A?", Length(v.A, metric));
-  ReplaceDrawingText("B?", Length(v.B, metric));
-  ReplaceDrawingText("C?", Length(v.C, metric));
-  ReplaceDrawingText("SUCTION?", PipeSizeText(v.Suction));
-  ReplaceDrawingText("DISCHARGE?", PipeSizeText(v.Discharge));
-  ReplaceDrawingText("MOTIVE?", PipeSizeText(v.Motive));
-  if (v.Motive && *v.Motive > 2.0f) ReplaceDrawingText("NPT", "150#RF");
-  ReplaceDrawingText("DESCRIPTION?", v.Designation);
+  ReplaceDrawingText(m, "A?", Length(v.A, metric));
+  ReplaceDrawingText(m, "B?", Length(v.B, metric));
+  ReplaceDrawingText(m, "C?", Length(v.C, metric));
+  ReplaceDrawingText(m, "SUCTION?", PipeSizeText(v.Suction));
+  ReplaceDrawingText(m, "DISCHARGE?", PipeSizeText(v.Discharge));
+  ReplaceDrawingText(m, "MOTIVE?", PipeSizeText(v.Motive));
+  if (v.Motive && *v.Motive > 2.0f) ReplaceDrawingText(m, "NPT", "150#RF");
+  ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
   return 0;
 }
 
-Int16 PrepareJetDrawing(const Int16& Stage, const Int16& Metric) {
-  return PrepareJetDrawingFrom(JetStageResults(Stage), Metric);
+Int16 PrepareJetDrawing(DrawingModelRec& m, const Int16& Stage, const Int16& Metric) {
+  return PrepareJetDrawingFrom(m, JetStageResults(Stage), Metric);
 }
 
-Int16 PrepareSurfaceCondenserDrawing(const Int16& Cond) {
+Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const Int16& Cond) {
   const SurfaceCondenserValues v = SurfaceCondenserResults(Cond);
-  const Int16 err = Load(SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical));
+  const Int16 err = Load(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical));
   if (err != 0) return err;
   const bool metric = DesignInMetric();
   static const char* const kDims[7] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
-  for (int i = 0; i < 7; ++i) ReplaceDrawingText(kDims[i], Length(v.Dims[static_cast<std::size_t>(i)], metric));
-  ReplaceDrawingText("VI?", PipeSizeText(v.VapourIn));
-  ReplaceDrawingText("VO?", PipeSizeText(v.VapourOut));
-  ReplaceDrawingText("WI?", PipeSizeText(v.Water));
-  ReplaceDrawingText("WO?", PipeSizeText(v.Water));
-  ReplaceDrawingText("CO?", PipeSizeText(v.CondensateOut));
-  if (v.CondensateOut && *v.CondensateOut > 2.0f) ReplaceDrawingText("NPT", "150#RF");
-  ReplaceDrawingText("DESCRIPTION?", v.Designation);
+  for (int i = 0; i < 7; ++i) ReplaceDrawingText(m, kDims[i], Length(v.Dims[static_cast<std::size_t>(i)], metric));
+  ReplaceDrawingText(m, "VI?", PipeSizeText(v.VapourIn));
+  ReplaceDrawingText(m, "VO?", PipeSizeText(v.VapourOut));
+  ReplaceDrawingText(m, "WI?", PipeSizeText(v.Water));
+  ReplaceDrawingText(m, "WO?", PipeSizeText(v.Water));
+  ReplaceDrawingText(m, "CO?", PipeSizeText(v.CondensateOut));
+  if (v.CondensateOut && *v.CondensateOut > 2.0f) ReplaceDrawingText(m, "NPT", "150#RF");
+  ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
   return 0;
 }
 
-Int16 PrepareBarometricCondenserDrawing(const Int16& Cond) {
+Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const Int16& Cond) {
   const BarometricCondenserValues v = BarometricCondenserResults(Cond);
-  const Int16 err = Load("NBARO.CAD");
+  const Int16 err = Load(m, "NBARO.CAD");
   if (err != 0) return err;
   const bool metric = DesignInMetric();
-  ReplaceDrawingText("A?", Length(v.A, metric));
-  ReplaceDrawingText("B?", Length(v.B, metric));
-  ReplaceDrawingText("C?", Length(v.C, metric));
-  ReplaceDrawingText("D?", Length(v.D, metric));
-  ReplaceDrawingText("F?", Length(v.F, metric));
-  ReplaceDrawingText("G?", Length(v.G, metric));
-  ReplaceDrawingText("VI?", PipeSizeText(v.VapourIn));
-  ReplaceDrawingText("VO?", PipeSizeText(v.VapourOut));
-  ReplaceDrawingText("WI?", PipeSizeText(v.WaterIn));
-  ReplaceDrawingText("WO?", PipeSizeText(v.WaterOut));
-  ReplaceDrawingText("DESCRIPTION?", v.Description);
+  ReplaceDrawingText(m, "A?", Length(v.A, metric));
+  ReplaceDrawingText(m, "B?", Length(v.B, metric));
+  ReplaceDrawingText(m, "C?", Length(v.C, metric));
+  ReplaceDrawingText(m, "D?", Length(v.D, metric));
+  ReplaceDrawingText(m, "F?", Length(v.F, metric));
+  ReplaceDrawingText(m, "G?", Length(v.G, metric));
+  ReplaceDrawingText(m, "VI?", PipeSizeText(v.VapourIn));
+  ReplaceDrawingText(m, "VO?", PipeSizeText(v.VapourOut));
+  ReplaceDrawingText(m, "WI?", PipeSizeText(v.WaterIn));
+  ReplaceDrawingText(m, "WO?", PipeSizeText(v.WaterOut));
+  ReplaceDrawingText(m, "DESCRIPTION?", v.Description);
   return 0;
 }
 
-Int16 PrepareLRVPDrawing(const Int16& Stage) {
+Int16 PrepareLRVPDrawing(DrawingModelRec& m, const Int16& Stage) {
   const PumpValues v = PumpResults(Stage);
-  const Int16 err = Load("NLRVP.CAD");
+  const Int16 err = Load(m, "NLRVP.CAD");
   if (err != 0) return err;
   const bool metric = DesignInMetric();
-  ReplaceDrawingText("A?", Length(v.A, metric));
-  ReplaceDrawingText("C?", Length(v.C, metric));
-  ReplaceDrawingText("W?", Length(v.W, metric));
+  ReplaceDrawingText(m, "A?", Length(v.A, metric));
+  ReplaceDrawingText(m, "C?", Length(v.C, metric));
+  ReplaceDrawingText(m, "W?", Length(v.W, metric));
   // The seal liquid and the pump's own connections are written as inch
   // lengths in both unit systems.
-  ReplaceDrawingText("SLC?", InchLengthText(v.SealLiquid));
-  ReplaceDrawingText("VI?", InchLengthText(v.Suction));
-  ReplaceDrawingText("VO?", InchLengthText(v.Discharge));
-  ReplaceDrawingText("DESCRIPTION?", v.Designation);
+  ReplaceDrawingText(m, "SLC?", InchLengthText(v.SealLiquid));
+  ReplaceDrawingText(m, "VI?", InchLengthText(v.Suction));
+  ReplaceDrawingText(m, "VO?", InchLengthText(v.Discharge));
+  ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
   return 0;
 }
 
-Int16 PrepareComponentDrawing(Int16 Kind, Int16 Number, Int16 Metric) {
+Int16 PrepareComponentDrawing(DrawingModelRec& m, Int16 Kind, Int16 Number, Int16 Metric) {
   switch (Kind) {
-    case 1: return PrepareJetDrawing(Number, Metric);
-    case 2: return PrepareSurfaceCondenserDrawing(Number);
-    case 3: return PrepareBarometricCondenserDrawing(Number);
-    case 4: return PrepareLRVPDrawing(Number);
+    case 1: return PrepareJetDrawing(m, Number, Metric);
+    case 2: return PrepareSurfaceCondenserDrawing(m, Number);
+    case 3: return PrepareBarometricCondenserDrawing(m, Number);
+    case 4: return PrepareLRVPDrawing(m, Number);
     default: return 1;
   }
+}
+
+Int16 PrepareJetDrawingFrom(const JetStageValues& Values, Int16 Metric) {
+  return PrepareJetDrawingFrom(ProgramDrawing().DrawingModel, Values, Metric);
+}
+Int16 PrepareJetDrawing(const Int16& Stage, const Int16& Metric) {
+  return PrepareJetDrawing(ProgramDrawing().DrawingModel, Stage, Metric);
+}
+Int16 PrepareSurfaceCondenserDrawing(const Int16& Cond) {
+  return PrepareSurfaceCondenserDrawing(ProgramDrawing().DrawingModel, Cond);
+}
+Int16 PrepareBarometricCondenserDrawing(const Int16& Cond) {
+  return PrepareBarometricCondenserDrawing(ProgramDrawing().DrawingModel, Cond);
+}
+Int16 PrepareLRVPDrawing(const Int16& Stage) { return PrepareLRVPDrawing(ProgramDrawing().DrawingModel, Stage); }
+Int16 PrepareComponentDrawing(Int16 Kind, Int16 Number, Int16 Metric) {
+  return PrepareComponentDrawing(ProgramDrawing().DrawingModel, Kind, Number, Metric);
 }
 
 }  // namespace drawing

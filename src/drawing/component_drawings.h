@@ -15,6 +15,7 @@
 #include <string>
 
 #include "drawing/component_values.h"
+#include "drawing/drawing_model.h"
 #include "platform/numbers.h"
 
 namespace drawing {
@@ -49,6 +50,15 @@ Int16 PrepareSurfaceCondenserDrawing(const Int16& Cond);
 Int16 PrepareBarometricCondenserDrawing(const Int16& Cond);
 // The selected liquid ring pump of stage Stage, NLRVP.CAD.
 Int16 PrepareLRVPDrawing(const Int16& Stage);
+
+// The preparers fill `m`; the forms without it fill the program's drawing
+// (render.h).
+Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& Values, Int16 Metric);
+Int16 PrepareJetDrawing(DrawingModelRec& m, const Int16& Stage, const Int16& Metric);
+Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const Int16& Cond);
+Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const Int16& Cond);
+Int16 PrepareLRVPDrawing(DrawingModelRec& m, const Int16& Stage);
+Int16 PrepareComponentDrawing(DrawingModelRec& m, Int16 Kind, Int16 Number, Int16 Metric);
 
 // The preparer of a strip entry's kind (1 ejector stage, 2 surface
 // condenser, 3 barometric condenser, 4 liquid ring pump) with its stage or

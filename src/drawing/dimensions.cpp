@@ -57,9 +57,8 @@ bool ShowsZeroLength(const std::string& text) {
 // The colour of a leader or linear dimension: layer colour or pen 2's, the
 // colour argument, grey when dimmed; black while printing; the background
 // when erasing.
-void LinearColour(int layer, float colour, float mode) {
-  Device* dev = DrawingDevice;
-  const DrawingModelRec& m = DrawingModel;
+void LinearColour(const DrawingModelRec& m, const RenderTarget& target, int layer, float colour, float mode) {
+  Device* dev = target.DrawingDevice;
   Rgb c = m.DrawingHeader.ColourByLayer == 1 ? m.LayerTable(layer).LayerColour
                                              : PaletteColour(m.PenTable(2).PenColour);
   if (colour > 0) {
@@ -67,7 +66,7 @@ void LinearColour(int layer, float colour, float mode) {
     if (n >= 1 && n <= 15) c = PaletteColour(n);
   }
   if (m.LayerTable(layer).LayerFlag > 0) c = kDimmedGrey;
-  if (MonoPrint != 0) c = MakeRgb(0, 0, 0);
+  if (target.MonoPrint != 0) c = MakeRgb(0, 0, 0);
   dev->SetForeColor(c);
   dev->SetDrawStyle(0);
   if (mode == 1.0f) dev->SetForeColor(dev->BackColor());
@@ -147,10 +146,11 @@ void FormatDimension(float Value, std::string& Text, Int16& Digits, Int16 Mode) 
   if (F > 0) Text = WholeText(F) + "'-" + Text;
 }
 
-void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds) {
-  Device* dev = DrawingDevice;
+void DrawArrowhead(const Drawing& d, const RenderTarget& target, float X1, float Y1, float X2, float Y2,
+                   float BothEnds) {
+  Device* dev = target.DrawingDevice;
   if (!dev) return;
-  const double L = 0.125 * DrawingModel.DrawingHeader.Scale;
+  const double L = 0.125 * d.DrawingModel.DrawingHeader.Scale;
   double dist = 0, A = 0;
   shell::PolarFromPoints(X1, Y1, X2, Y2, dist, A);
   auto point = [&](float x, float y, double angle, float& px, float& py) {
@@ -174,34 +174,34 @@ void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds) {
   }
 }
 
-void DrawLeader(int Index, float Colour, float Mode) {
-  if (!DrawingDevice || Index < 1 || Index > kMaxLeaders) return;
-  const DrawingModelRec& m = DrawingModel;
+void DrawLeader(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode) {
+  if (!target.DrawingDevice || Index < 1 || Index > kMaxLeaders) return;
+  const DrawingModelRec& m = d.DrawingModel;
   const LeaderEntity& e = m.Leaders(Index);
-  if (!EntityDrawable(e.Pen, e.Layer)) return;
+  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
   const float s = m.DrawingHeader.Scale;
   const float x1 = F32(s * e.X1 + e.BaseX), y1 = F32(s * e.Y1 + e.BaseY);
   const float x2 = F32(s * e.X2 + e.BaseX), y2 = F32(s * e.Y2 + e.BaseY);
-  if (!SegmentInView(x1, y1, x2, y2)) return;
-  LinearColour(e.Layer, Colour, Mode);
-  if (e.Arrow == 1) DrawArrowhead(x1, y1, x2, y2, 0.0f);
-  else DrawingDevice->Line(x1, y1, x2, y2);
+  if (!SegmentInView(d.DrawingView, x1, y1, x2, y2)) return;
+  LinearColour(m, target, e.Layer, Colour, Mode);
+  if (e.Arrow == 1) DrawArrowhead(d, target, x1, y1, x2, y2, 0.0f);
+  else target.DrawingDevice->Line(x1, y1, x2, y2);
 }
 
-void DrawLinearDim(int Index, float Colour, float Mode) {
-  if (!DrawingDevice || Index < 1 || Index > kMaxLinearDims) return;
-  const DrawingModelRec& m = DrawingModel;
+void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode) {
+  if (!target.DrawingDevice || Index < 1 || Index > kMaxLinearDims) return;
+  const DrawingModelRec& m = d.DrawingModel;
   const LinearDimEntity& e = m.LinearDims(Index);
-  if (!EntityDrawable(e.Pen, e.Layer)) return;
-  if (!SegmentInView(e.X1, e.Y1, e.X2, e.Y2)) return;
+  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
+  if (!SegmentInView(d.DrawingView, e.X1, e.Y1, e.X2, e.Y2)) return;
   float D = 0, A = 0;
   shell::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
   shell::RoundToStep(D, 0.0001);
   // A length of 0 (a measured one, or the value a drawing's preparer wrote
   // into a text-only one) has nothing to show: no arrows around a lone mark.
   if (e.TextOnly == 1 ? ShowsZeroLength(e.Text.Str()) : D == 0) return;
-  LinearColour(e.Layer, Colour, Mode);
-  Device* dev = DrawingDevice;
+  LinearColour(m, target, e.Layer, Colour, Mode);
+  Device* dev = target.DrawingDevice;
   const double s = m.DrawingHeader.Scale;
   const double h = m.DrawingHeader.DimTextHeight;
   const double ux = std::cos(A * kRad), uy = std::sin(A * kRad);
@@ -223,7 +223,7 @@ void DrawLinearDim(int Index, float Colour, float Mode) {
     T += stored;
   }
   T = TrimRight(T);
-  int mlen = TextExtents(0, 0, h, 1, 0, 500, T).MaxLineLength;
+  int mlen = TextExtents(m, 0, 0, h, 1, 0, 500, T).MaxLineLength;
   if (mlen == 0) mlen = 3;
 
   const float x1 = e.X1, y1 = e.Y1, x2 = e.X2, y2 = e.Y2;
@@ -234,30 +234,30 @@ void DrawLinearDim(int Index, float Colour, float Mode) {
   float qx = F32((x1 + static_cast<double>(x2)) / 2), qy = F32((y1 + static_cast<double>(y2)) / 2);
   float ex, ey, fx, fy;
   switch (e.Kind) {
-    case 1: DrawArrowhead(x1, y1, x2, y2, 1.0f); break;
+    case 1: DrawArrowhead(d, target, x1, y1, x2, y2, 1.0f); break;
     case 2:
     case 4:
       along(x2, y2, (mlen + 2) * h * s, ex, ey);
-      DrawArrowhead(x2, y2, ex, ey, 0.0f);
+      DrawArrowhead(d, target, x2, y2, ex, ey, 0.0f);
       if (e.Kind == 2) {
         along(x1, y1, -3 * h * s, fx, fy);
-        DrawArrowhead(x1, y1, fx, fy, 0.0f);
+        DrawArrowhead(d, target, x1, y1, fx, fy, 0.0f);
       }
       along(F32((x2 + static_cast<double>(ex)) / 2), F32((y2 + static_cast<double>(ey)) / 2), 0.0625 * s, qx, qy);
       break;
     case 3:
     case 5:
       along(x1, y1, -(mlen + 2) * h * s, ex, ey);
-      DrawArrowhead(x1, y1, ex, ey, 0.0f);
+      DrawArrowhead(d, target, x1, y1, ex, ey, 0.0f);
       if (e.Kind == 3) {
         along(x2, y2, 3 * h * s, fx, fy);
-        DrawArrowhead(x2, y2, fx, fy, 0.0f);
+        DrawArrowhead(d, target, x2, y2, fx, fy, 0.0f);
       }
       along(F32((x1 + static_cast<double>(ex)) / 2), F32((y1 + static_cast<double>(ey)) / 2), -0.0625 * s, qx, qy);
       break;
-    case 6: DrawArrowhead(x2, y2, x1, y1, 0.0f); break;
+    case 6: DrawArrowhead(d, target, x2, y2, x1, y1, 0.0f); break;
     case 7:
-      DrawArrowhead(x2, y2, x1, y1, 0.0f);
+      DrawArrowhead(d, target, x2, y2, x1, y1, 0.0f);
       along(x2, y2, (mlen + 1) * h * s, ex, ey);
       dev->Line(x2, y2, ex, ey);
       qx = F32((x2 + static_cast<double>(ex)) / 2);
@@ -271,7 +271,7 @@ void DrawLinearDim(int Index, float Colour, float Mode) {
   const int flag = m.LayerTable(e.Layer).LayerFlag;
   auto text = [&](const std::string& t, int origin) {
     if (t == "()") return;
-    DrawStrokeText(qx, qy, h, origin, 500, angle, m.DrawingHeader.DimTextSlant, 0, flag, t, s, 0);
+    DrawStrokeText(d, target, {qx, qy, h, origin, 500, angle, m.DrawingHeader.DimTextSlant, 0, flag, t, s, 0});
   };
   if (e.TextOnly == 1) {
     text(T, 4);
@@ -296,12 +296,12 @@ void DrawLinearDim(int Index, float Colour, float Mode) {
   }
 }
 
-void DrawAngularDim(int Index, int Colour, int Mode) {
-  Device* dev = DrawingDevice;
+void DrawAngularDim(const Drawing& d, const RenderTarget& target, int Index, int Colour, int Mode) {
+  Device* dev = target.DrawingDevice;
   if (!dev || Index < 1 || Index > kMaxAngularDims) return;
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = d.DrawingModel;
   const AngularDimEntity& e = m.AngularDims(Index);
-  if (!EntityDrawable(e.Pen, e.Layer)) return;
+  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
   const double r = e.Radius;
   if (r == 0 || !std::isfinite(r)) return;  // the arrowhead angle divides by it
   const double s = m.DrawingHeader.Scale;
@@ -315,7 +315,7 @@ void DrawAngularDim(int Index, int Colour, int Mode) {
   if (Colour > 0 && Colour <= 15) c = PaletteColour(Colour);
   dev->SetForeColor(Mode == 1 ? dev->BackColor() : c);
   dev->SetDrawStyle(0);
-  if (MonoPrint != 0) dev->SetForeColor(MakeRgb(0, 0, 0));
+  if (target.MonoPrint != 0) dev->SetForeColor(MakeRgb(0, 0, 0));
 
   const float V = RoundTo(static_cast<double>(e.EndAngle) - e.StartAngle, -1);
   const std::string T = Trimmed(e.TextOnly == 1 ? e.Text.Str() : PlainDecimal(V) + e.Text.Str());
@@ -333,7 +333,7 @@ void DrawAngularDim(int Index, int Colour, int Mode) {
   auto ry = [&](double t) { return F32(cy + r * std::sin(t * kRad)); };
   const float qx = rx(am), qy = ry(am);
   if (!T.empty())
-    DrawStrokeText(qx, qy, h, 5, 500, 0, m.DrawingHeader.DimTextSlant, 0, flag, T, s, Mode);
+    DrawStrokeText(d, target, {qx, qy, h, 5, 500, 0, m.DrawingHeader.DimTextSlant, 0, flag, T, s, Mode});
 
   // A run of exactly 20 chords from one angle to another; nothing when the
   // sweep is 0 or less.
@@ -366,17 +366,30 @@ void DrawAngularDim(int Index, int Colour, int Mode) {
     if (gmax < a0) gmax += 360;
     if (gmin < a0) gmin += 360;
     if (gmax > a1) gmax = a1;
-    DrawArrowhead(rx(a0), ry(a0), rx(a0 + dA), ry(a0 + dA), 0.0f);
+    DrawArrowhead(d, target, rx(a0), ry(a0), rx(a0 + dA), ry(a0 + dA), 0.0f);
     run(a0, gmin);
     run(gmax, a1);
-    DrawArrowhead(rx(a1), ry(a1), rx(a1 - dA), ry(a1 - dA), 0.0f);
+    DrawArrowhead(d, target, rx(a1), ry(a1), rx(a1 - dA), ry(a1 - dA), 0.0f);
   } else {
     const double ext = 0.375 * s / (r * 3.141592654) * 180;
-    DrawArrowhead(rx(a0), ry(a0), rx(a0 - dA), ry(a0 - dA), 0.0f);
+    DrawArrowhead(d, target, rx(a0), ry(a0), rx(a0 - dA), ry(a0 - dA), 0.0f);
     run(a0 - ext, a0);
     run(a1, a1 + ext);
-    DrawArrowhead(rx(a1), ry(a1), rx(a1 + dA), ry(a1 + dA), 0.0f);
+    DrawArrowhead(d, target, rx(a1), ry(a1), rx(a1 + dA), ry(a1 + dA), 0.0f);
   }
+}
+
+void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds) {
+  DrawArrowhead(ProgramDrawing(), ProgramTarget(), X1, Y1, X2, Y2, BothEnds);
+}
+void DrawLeader(int Index, float Colour, float Mode) {
+  DrawLeader(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode);
+}
+void DrawLinearDim(int Index, float Colour, float Mode) {
+  DrawLinearDim(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode);
+}
+void DrawAngularDim(int Index, int Colour, int Mode) {
+  DrawAngularDim(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode);
 }
 
 }  // namespace drawing

@@ -6,6 +6,11 @@
 #include "platform/numbers.h"
 
 namespace drawing {
+struct Drawing;
+struct RenderTarget;
+}  // namespace drawing
+
+namespace drawing {
 
 // The text of a length in inches: feet from 24 inches (never with Mode 1),
 // whole inches, a fraction by Digits (3: n/d down to 1/64, else five
@@ -23,11 +28,18 @@ std::string PlainDecimal(double v);
 // A closed arrowhead 0.125 x Scale long with its tip on (X1, Y1), pointing
 // away from (X2, Y2), and the line between the points; with BothEnds exactly
 // 1 a second head on (X2, Y2). In the device's foreground colour, solid.
-void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds);
+void DrawArrowhead(const Drawing& d, const RenderTarget& target, float X1, float Y1, float X2, float Y2,
+                   float BothEnds);
 
-void DrawLeader(int Index, float Colour, float Mode);
+void DrawLeader(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode);
 // A linear dimension whose length is 0 (its points equal, or a text-only
 // one whose text shows 0: a lone inch mark, 0", 0mm) is not drawn.
+void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode);
+void DrawAngularDim(const Drawing& d, const RenderTarget& target, int Index, int Colour, int Mode);
+
+// The same on the program's drawing and target.
+void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds);
+void DrawLeader(int Index, float Colour, float Mode);
 void DrawLinearDim(int Index, float Colour, float Mode);
 void DrawAngularDim(int Index, int Colour, int Mode);
 

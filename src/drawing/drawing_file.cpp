@@ -1,5 +1,6 @@
 #include "drawing/drawing_file.h"
 
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/render.h"
 #include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -254,7 +256,8 @@ bool ParseDrawingTemplate(const std::string& bytes, DrawingModelRec& staging, Te
   }
 }
 
-void ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode, Int16& ErrFlag) {
+void ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode,
+                     Int16& ErrFlag) {
   (void)Mode;
   ErrFlag = 0;
   TemplateError error;
@@ -281,17 +284,23 @@ void ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode, Int16& ErrFl
                           ">>>  " + error.description + " <<<   " + Path.string());
     ErrFlag = 1;
   }
-  ModelChanged();
+  ModelChanged(DrawingModel);
 }
 
-void ReplaceDrawingText(const std::string& Tag, const std::string& NewText) {
+void ReplaceDrawingText(DrawingModelRec& m, const std::string& Tag, const std::string& NewText) {
   const std::string tag = platform::Trim(platform::Utf8ToCp1252(Tag));
   const std::string text = platform::Utf8ToCp1252(NewText);
-  DrawingModelRec& m = DrawingModel;
   for (int k = 1; k <= m.LinearDims.Count && k <= kMaxLinearDims; ++k)
     if (platform::Trim(m.LinearDims(k).Text.Str()) == tag) m.LinearDims(k).Text.Set(text);
   for (int k = 1; k <= m.Texts.Count && k <= kMaxTexts; ++k)
     if (platform::Trim(m.Texts(k).Text.Str()) == tag) m.Texts(k).Text.Set(text);
+}
+
+void ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode, Int16& ErrFlag) {
+  ReadDrawingFile(ProgramDrawing().DrawingModel, Path, Mode, ErrFlag);
+}
+void ReplaceDrawingText(const std::string& Tag, const std::string& NewText) {
+  ReplaceDrawingText(ProgramDrawing().DrawingModel, Tag, NewText);
 }
 
 }  // namespace drawing

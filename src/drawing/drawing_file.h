@@ -9,13 +9,16 @@
 
 namespace drawing {
 
-// Loads the template at `Path` into DrawingModel. The file is read whole into
+// Loads the template at `Path` into `DrawingModel`. The file is read whole into
 // a staging model and adopted only when complete. On any failure (missing
 // file, a value that is not a finite number, an early end, a refused header,
 // a count above its list's capacity, a layer outside 0..63 or a pen above 8)
 // the failure message is shown once, the model is left with no entities
 // (every count 0; header, layers and current layer as they were) and
 // ErrFlag is 1. `Mode` is not used.
+void ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode,
+                     Int16& ErrFlag);
+// The same into the program's drawing.
 void ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode, Int16& ErrFlag);
 
 // Parses template bytes into `staging` (a copy of the model to fill).
@@ -32,6 +35,8 @@ bool ParseDrawingTemplate(const std::string& bytes, DrawingModelRec& staging, Te
 // blanks at both ends removed, equals `Tag` likewise trimmed (exact, case
 // sensitive) by `NewText`, cut to the field (32 or 80 characters). Both
 // arguments are UTF-8.
+void ReplaceDrawingText(DrawingModelRec& m, const std::string& Tag, const std::string& NewText);
+// The same in the program's drawing.
 void ReplaceDrawingText(const std::string& Tag, const std::string& NewText);
 
 }  // namespace drawing

@@ -1,5 +1,6 @@
 #include "drawing/drawing_model.h"
 
+#include "drawing/render.h"
 #include "platform/files.h"
 
 namespace drawing {
@@ -7,10 +8,7 @@ namespace drawing {
 using platform::F32;
 using platform::ToInt16;
 
-DrawingModelRec DrawingModel;
-
-void ResetDrawingModel() {
-  DrawingModelRec& m = DrawingModel;
+void ResetDrawingModel(DrawingModelRec& m) {
   m.DrawingHeader = {};
   m.LayerTable.Clear();
   m.CurrentLayer = 0;
@@ -21,20 +19,20 @@ void ResetDrawingModel() {
   m.AngularDims.Count = m.AngularDims.PendingCount = 0;
   m.Leaders.Count = m.Leaders.PendingCount = 0;
   ++m.LoadSerial;
-  ModelChanged();
+  ModelChanged(m);
 }
 
-void FillSheetSizes() {
+void FillSheetSizes(DrawingModelRec& m) {
   static constexpr float kSizes[kSheetSizes + 1][2] = {
       {0, 0},       {9.75f, 6.75f}, {15, 9.75f}, {19.75f, 15.75f}, {32, 20.75f}, {42, 32.75f},
       {10, 7.5f}, {16, 10},       {21, 15.75f}, {32.5f, 21},      {42, 32.75f}};
-  for (int i = 0; i <= kSheetSizes; ++i) DrawingModel.SheetSizes(i) = {kSizes[i][0], kSizes[i][1]};
+  for (int i = 0; i <= kSheetSizes; ++i) m.SheetSizes(i) = {kSizes[i][0], kSizes[i][1]};
 }
 
-void InitPens() {
+void InitPens(DrawingModelRec& m) {
   static constexpr Int16 kColour[kPens] = {15, 14, 11, 10, 13, 11, 13, 9};
   static constexpr Int16 kStyle[kPens] = {0, 0, 3, 2, 1, 2, 4, 0};
-  for (int p = 1; p <= kPens; ++p) DrawingModel.PenTable(p) = {kColour[p - 1], kStyle[p - 1]};
+  for (int p = 1; p <= kPens; ++p) m.PenTable(p) = {kColour[p - 1], kStyle[p - 1]};
 }
 
 namespace {
@@ -47,32 +45,31 @@ auto* NextSlot(List& list) {
 }
 
 template <typename List>
-void Appended(List& list, double end_flag) {
+void Appended(const DrawingModelRec& m, List& list, double end_flag) {
   ++list.PendingCount;
   if (end_flag != 1) {
     list.Count = static_cast<Int16>(list.Count + list.PendingCount);
     list.PendingCount = 0;
   }
-  ModelChanged();
+  ModelChanged(m);
 }
 
 }  // namespace
 
-void AddLine(double X1, double Y1, double X2, double Y2, double BaseX, double BaseY, double Pen,
-             double Transform, double EndFlag) {
+void AddLine(DrawingModelRec& m, const LineAppend& l) {
+  const auto& [X1, Y1, X2, Y2, BaseX, BaseY, Pen, Transform, EndFlag] = l;
   const Int16 transform = ToInt16(Transform);
   if (transform == 0 && X1 == X2 && Y1 == Y2) return;
-  auto& list = DrawingModel.Lines;
+  auto& list = m.Lines;
   LineEntity* e = NextSlot(list);
   if (!e) return;
-  *e = {F32(X1), F32(Y1), F32(X2), F32(Y2), F32(BaseX), F32(BaseY), ToInt16(Pen), DrawingModel.CurrentLayer,
-        transform};
-  Appended(list, EndFlag);
+  *e = {F32(X1), F32(Y1), F32(X2), F32(Y2), F32(BaseX), F32(BaseY), ToInt16(Pen), m.CurrentLayer, transform};
+  Appended(m, list, EndFlag);
 }
 
-void AddArc(double BaseX, double BaseY, double CentreX, double CentreY, double Radius, double StartAngle,
-            double EndAngle, double Pen, double Transform, double EndFlag) {
-  auto& list = DrawingModel.Arcs;
+void AddArc(DrawingModelRec& m, const ArcAppend& a) {
+  const auto& [BaseX, BaseY, CentreX, CentreY, Radius, StartAngle, EndAngle, Pen, Transform, EndFlag] = a;
+  auto& list = m.Arcs;
   ArcEntity* e = NextSlot(list);
   if (!e) return;
   float radius = F32(Radius);
@@ -81,40 +78,37 @@ void AddArc(double BaseX, double BaseY, double CentreX, double CentreY, double R
   float end = F32(EndAngle);
   if (end < start) end = F32(static_cast<double>(end) + 360.0);
   *e = {F32(BaseX), F32(BaseY), F32(CentreX), F32(CentreY), radius, start, end, ToInt16(Pen),
-        DrawingModel.CurrentLayer, ToInt16(Transform)};
-  Appended(list, EndFlag);
+        m.CurrentLayer, ToInt16(Transform)};
+  Appended(m, list, EndFlag);
 }
 
-void AddText(double BaseX, double BaseY, double X, double Y, double Height, double Angle, double Slant,
-             const std::string& Text, double Pen, double Origin, double Frame, double WidthFactor,
-             double EndFlag) {
-  auto& list = DrawingModel.Texts;
+void AddText(DrawingModelRec& m, const TextAppend& t) {
+  auto& list = m.Texts;
   TextEntity* e = NextSlot(list);
   if (!e) return;
-  float height = F32(Height);
+  float height = F32(t.Height);
   if (height <= 0) height = 0.09375f;
-  Int16 pen = ToInt16(Pen);
+  Int16 pen = ToInt16(t.Pen);
   if (pen != 1 && pen != 2 && pen != 8) pen = 2;
-  Int16 origin = ToInt16(Origin);
+  Int16 origin = ToInt16(t.Origin);
   if (origin < 1 || origin > 9) origin = 2;
-  e->BaseX = F32(BaseX);
-  e->BaseY = F32(BaseY);
-  e->X = F32(X);
-  e->Y = F32(Y);
+  e->BaseX = F32(t.BaseX);
+  e->BaseY = F32(t.BaseY);
+  e->X = F32(t.X);
+  e->Y = F32(t.Y);
   e->Height = height;
-  e->Angle = F32(Angle);
-  e->Slant = F32(Slant);
-  e->Text.Set(platform::Utf8ToCp1252(Text));
+  e->Angle = F32(t.Angle);
+  e->Slant = F32(t.Slant);
+  e->Text.Set(platform::Utf8ToCp1252(t.Text));
   e->Pen = pen;
-  e->Layer = DrawingModel.CurrentLayer;
+  e->Layer = m.CurrentLayer;
   e->Origin = origin;
-  e->Frame = ToInt16(Frame);
-  e->WidthFactor = ToInt16(WidthFactor);
-  Appended(list, EndFlag);
+  e->Frame = ToInt16(t.Frame);
+  e->WidthFactor = ToInt16(t.WidthFactor);
+  Appended(m, list, t.EndFlag);
 }
 
-void ClearDrawing() {
-  DrawingModelRec& m = DrawingModel;
+void ClearDrawing(DrawingModelRec& m) {
   m.Lines.Count = m.Lines.PendingCount = 0;
   m.Arcs.Count = m.Arcs.PendingCount = 0;
   m.Texts.Count = m.Texts.PendingCount = 0;
@@ -122,7 +116,27 @@ void ClearDrawing() {
   m.AngularDims.Count = m.AngularDims.PendingCount = 0;
   m.Leaders.Count = m.Leaders.PendingCount = 0;
   ++m.LoadSerial;
-  ModelChanged();
+  ModelChanged(m);
 }
+
+void ResetDrawingModel() { ResetDrawingModel(ProgramDrawing().DrawingModel); }
+void FillSheetSizes() { FillSheetSizes(ProgramDrawing().DrawingModel); }
+void InitPens() { InitPens(ProgramDrawing().DrawingModel); }
+void AddLine(double X1, double Y1, double X2, double Y2, double BaseX, double BaseY, double Pen,
+             double Transform, double EndFlag) {
+  AddLine(ProgramDrawing().DrawingModel, {X1, Y1, X2, Y2, BaseX, BaseY, Pen, Transform, EndFlag});
+}
+void AddArc(double BaseX, double BaseY, double CentreX, double CentreY, double Radius, double StartAngle,
+            double EndAngle, double Pen, double Transform, double EndFlag) {
+  AddArc(ProgramDrawing().DrawingModel,
+         {BaseX, BaseY, CentreX, CentreY, Radius, StartAngle, EndAngle, Pen, Transform, EndFlag});
+}
+void AddText(double BaseX, double BaseY, double X, double Y, double Height, double Angle, double Slant,
+             const std::string& Text, double Pen, double Origin, double Frame, double WidthFactor,
+             double EndFlag) {
+  AddText(ProgramDrawing().DrawingModel,
+          {BaseX, BaseY, X, Y, Height, Angle, Slant, Text, Pen, Origin, Frame, WidthFactor, EndFlag});
+}
+void ClearDrawing() { ClearDrawing(ProgramDrawing().DrawingModel); }
 
 }  // namespace drawing

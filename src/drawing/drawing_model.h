@@ -1,6 +1,6 @@
 #pragma once
-// The one vector drawing in memory: header, sheet sizes, layers, pens and
-// six entity lists of fixed capacity. Filled by a template load or entity by
+// A vector drawing in memory: header, sheet sizes, layers, pens and six
+// entity lists of fixed capacity. Filled by a template load or entity by
 // entity (AddLine, AddArc, AddText); read by the renderers.
 //
 // Coordinates are world inches (y upwards), angles degrees counter-clockwise,
@@ -179,23 +179,65 @@ struct DrawingModelRec {
   std::uint32_t LoadSerial = 0;
 };
 
-// The program's one drawing.
-extern DrawingModelRec DrawingModel;
+// Puts `m` into its state at program start: everything zero (sheet size 0,
+// scale 0, no entities); the sheet sizes and pens stay as they are.
+void ResetDrawingModel(DrawingModelRec& m);
 
-// Puts the model into its state at program start: everything zero (sheet
-// size 0, scale 0, no entities); the sheet sizes and pens stay as they are.
-// Tests use it to start afresh.
-void ResetDrawingModel();
+// Fills the sheet-size table.
+void FillSheetSizes(DrawingModelRec& m);
+// Fills the pen table.
+void InitPens(DrawingModelRec& m);
 
-// Fills the sheet-size table (done by the engine's start-up).
-void FillSheetSizes();
-// Fills the pen table (done by the engine's start-up).
-void InitPens();
-
-// Appends. Codes are rounded to 16 bits halves-to-even; an EndFlag other
-// than 1 commits the list's pending records with this one. An append to a
-// full list stores nothing. AddText's text is UTF-8 and is stored in
+// Appends to `m`. Codes are rounded to 16 bits halves-to-even; an EndFlag
+// other than 1 commits the list's pending records with this one. An append
+// to a full list stores nothing. A text is UTF-8 and is stored in
 // Windows-1252, cut after 80 characters.
+// A line entity's values as AddLine takes them.
+struct LineAppend {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  double BaseX = 0, BaseY = 0;
+  double Pen = 0;
+  double Transform = 0;
+  double EndFlag = 0;
+};
+void AddLine(DrawingModelRec& m, const LineAppend& l);
+// An arc entity's values as AddArc takes them.
+struct ArcAppend {
+  double BaseX = 0, BaseY = 0;
+  double CentreX = 0, CentreY = 0;
+  double Radius = 0;
+  double StartAngle = 0, EndAngle = 0;
+  double Pen = 0;
+  double Transform = 0;
+  double EndFlag = 0;
+};
+void AddArc(DrawingModelRec& m, const ArcAppend& a);
+// A text entity's values as AddText takes them.
+struct TextAppend {
+  double BaseX = 0, BaseY = 0;
+  double X = 0, Y = 0;
+  double Height = 0;
+  double Angle = 0;
+  double Slant = 0;
+  std::string Text;
+  double Pen = 0;
+  double Origin = 0;
+  double Frame = 0;
+  double WidthFactor = 0;
+  double EndFlag = 0;
+};
+void AddText(DrawingModelRec& m, const TextAppend& t);
+// Empties all six lists of `m` (counts only).
+void ClearDrawing(DrawingModelRec& m);
+
+// Called whenever `m` changes: a redraw of it that is running stops (see
+// render.h).
+void ModelChanged(const DrawingModelRec& m);
+
+// The same on the program's drawing (render.h).
+void ResetDrawingModel();
+void FillSheetSizes();
+void InitPens();
 void AddLine(double X1, double Y1, double X2, double Y2, double BaseX, double BaseY, double Pen,
              double Transform, double EndFlag);
 void AddArc(double BaseX, double BaseY, double CentreX, double CentreY, double Radius, double StartAngle,
@@ -203,10 +245,6 @@ void AddArc(double BaseX, double BaseY, double CentreX, double CentreY, double R
 void AddText(double BaseX, double BaseY, double X, double Y, double Height, double Angle, double Slant,
              const std::string& Text, double Pen, double Origin, double Frame, double WidthFactor,
              double EndFlag);
-// Empties all six lists (counts only).
 void ClearDrawing();
-
-// Called whenever the model changes under a running redraw (see render.h).
-void ModelChanged();
 
 }  // namespace drawing

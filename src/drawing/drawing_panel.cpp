@@ -88,12 +88,12 @@ DrawingPanel::~DrawingPanel() {
 
 void DrawingPanel::OpenDrawing() {
   open_ = true;
-  serial_ = DrawingModel.LoadSerial;
+  serial_ = ProgramDrawing().DrawingModel.LoadSerial;
   // Input handlers run between the entities of a redraw.
   SetEventPump([] { QCoreApplication::processEvents(); });
   pump_set_ = true;
-  DrawingDevice = &Picture1->Surface();
-  DrawingInput.AbortFlag = 0;
+  ProgramTarget().DrawingDevice = &Picture1->Surface();
+  ProgramDrawing().DrawingInput.AbortFlag = 0;
   NormalView(0);
   AfterView();
 }
@@ -102,16 +102,16 @@ void DrawingPanel::CloseViewer() {
   if (!open_) return;
   open_ = false;
   StopRedraw();
-  if (DrawingDevice == &Picture1->Surface()) DrawingDevice = nullptr;
+  if (ProgramTarget().DrawingDevice == &Picture1->Surface()) ProgramTarget().DrawingDevice = nullptr;
   emit Closed();
 }
 
 bool DrawingPanel::StillOurs() {
-  if (DrawingModel.LoadSerial != serial_) {
+  if (ProgramDrawing().DrawingModel.LoadSerial != serial_) {
     CloseViewer();
     return false;
   }
-  DrawingDevice = &Picture1->Surface();
+  ProgramTarget().DrawingDevice = &Picture1->Surface();
   return true;
 }
 
@@ -132,17 +132,17 @@ void DrawingPanel::cmdDwgCtrl_Click(int Index) {
 bool DrawingPanel::KeyDown(int KeyCode) {
   if (!open_) return false;
   if (KeyCode == kKeyEsc) {
-    DrawingInput.AbortFlag = 0;
-    DrawingInput.InputCode = 0;
+    ProgramDrawing().DrawingInput.AbortFlag = 0;
+    ProgramDrawing().DrawingInput.InputCode = 0;
     CloseViewer();
     return true;
   }
   const bool view_key = (KeyCode >= kKeyPageUp && KeyCode <= kKeyDown) || KeyCode == kKeyInsert ||
                         KeyCode == kKeyDelete;
   if (!view_key) return false;
-  DrawingInput.AbortFlag = -1;
+  ProgramDrawing().DrawingInput.AbortFlag = -1;
   if (!StillOurs()) return true;
-  DrawingInput.InputCode = static_cast<Int16>(KeyCode);
+  ProgramDrawing().DrawingInput.InputCode = static_cast<Int16>(KeyCode);
   HandleDrawingInput();
   AfterView();
   return true;
@@ -150,12 +150,12 @@ bool DrawingPanel::KeyDown(int KeyCode) {
 
 void DrawingPanel::Picture1_MouseDown(int Button, double X, double Y) {
   if (!open_) return;
-  DrawingInput.AbortFlag = -1;
+  ProgramDrawing().DrawingInput.AbortFlag = -1;
   if (!StillOurs()) return;
-  DrawingInput.InputCode = kMouseInput;
-  DrawingInput.MouseButton = static_cast<Int16>(Button);
-  DrawingInput.MouseX = static_cast<float>(X);
-  DrawingInput.MouseY = static_cast<float>(Y);
+  ProgramDrawing().DrawingInput.InputCode = kMouseInput;
+  ProgramDrawing().DrawingInput.MouseButton = static_cast<Int16>(Button);
+  ProgramDrawing().DrawingInput.MouseX = static_cast<float>(X);
+  ProgramDrawing().DrawingInput.MouseY = static_cast<float>(Y);
   HandleDrawingInput();
   AfterView();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <stdexcept>
 
 #include "drawing/drawing_model.h"
@@ -25,7 +26,6 @@ const char* const kPFDErrorMessage =
     "problem persists, contact Oxbrin Corporation.";
 
 PFDTemplatesRec PFDTemplates;
-PFDComponentsRec PFDComponents;
 
 namespace {
 
@@ -106,30 +106,30 @@ void SetLabel(std::string& label, float value, int metric, double spec, const st
 
 double PerM3h(double gpm) { return gpm / 4.4029; }
 
-void AddSymbolEntities(const PFDSymbol& s, double X, double Y, int lines) {
+void AddSymbolEntities(DrawingModelRec& m, const PFDSymbol& s, double X, double Y, int lines) {
   for (int i = 0; i < lines && i < s.LineCount; ++i) {
     const PFDLineRec& l = s.Lines[static_cast<std::size_t>(i)];
-    AddLine(X + l.X1, Y + l.Y1, X + l.X2, Y + l.Y2, l.BaseX, l.BaseY, l.Pen, l.Transform, l.EndFlag);
+    AddLine(m, {X + l.X1, Y + l.Y1, X + l.X2, Y + l.Y2, l.BaseX, l.BaseY, l.Pen, l.Transform, l.EndFlag});
   }
   for (int i = 0; i < s.ArcCount; ++i) {
     const PFDArcRec& a = s.Arcs[static_cast<std::size_t>(i)];
-    AddArc(X + a.BaseX, Y + a.BaseY, a.CentreX, a.CentreY, a.Radius, a.StartAngle, a.EndAngle, a.Pen,
-           a.Transform, a.EndFlag);
+    AddArc(m, {X + a.BaseX, Y + a.BaseY, a.CentreX, a.CentreY, a.Radius, a.StartAngle, a.EndAngle, a.Pen,
+               a.Transform, a.EndFlag});
   }
 }
 
-void AddSymbolTexts(const PFDSymbol& s, double X, double Y) {
+void AddSymbolTexts(DrawingModelRec& m, const PFDSymbol& s, const PFDLabels& labels, double X, double Y) {
   for (int i = 0; i < s.TextCount; ++i) {
     const PFDTextRec& t = s.Texts[static_cast<std::size_t>(i)];
-    AddText(X + t.BaseX, Y + t.BaseY, t.X, t.Y, t.Height, t.Angle, t.Slant, s.Labels[static_cast<std::size_t>(i)],
-            t.Pen, t.Origin, t.Frame, t.WidthFactor, 0);
+    AddText(m, {X + t.BaseX, Y + t.BaseY, t.X, t.Y, t.Height, t.Angle, t.Slant,
+                labels[static_cast<std::size_t>(i)], t.Pen, t.Origin, t.Frame, t.WidthFactor, 0});
   }
 }
 
 // A text of the diagram's own: 90 degrees, slant 15, frame 0, width 500.
-void AddDiagramText(double x, double y, const std::string& text, int pen, int origin,
+void AddDiagramText(DrawingModelRec& m, double x, double y, const std::string& text, int pen, int origin,
                     double height = kTextHeight) {
-  AddText(x, y, 0, 0, height, 90, 15, text, pen, origin, 0, 500, 0);
+  AddText(m, {x, y, 0, 0, height, 90, 15, text, static_cast<double>(pen), static_cast<double>(origin), 0, 500, 0});
 }
 
 std::string Upper(std::string s) {
@@ -183,8 +183,8 @@ bool ReadPFDData() { return ReadPFDData(shell::PgmFile("PFD.DTA")); }
 
 // ---------------------------------------------------------------------------
 
-void BuildPFDComponents(const PFDDesign& d) {
-  PFDComponentsRec& c = PFDComponents;
+PFDComponentsRec BuildPFDComponents(const PFDDesign& d) {
+  PFDComponentsRec c;
   int k = 0;
   auto append = [&](int kind, const std::string& model) -> std::array<float, 16>& {
     ++k;
@@ -198,40 +198,42 @@ void BuildPFDComponents(const PFDDesign& d) {
   auto stage = [&](int s) {
     const auto& st = d.Stages[static_cast<std::size_t>(s)];
     if (s == 1 && d.LRVPLastStage == 1) {
-      auto& v = append(3, st.Model);
-      v[1] = st.SuctionPressure;
-      v[2] = d.PumpSuctionTemp;
-      v[3] = st.DischargePressure;
-      v[4] = d.PumpDischargeTemp;
-      v[5] = d.PumpSealWaterFlow;
-      v[6] = d.CoolingWaterTemp;
-      v[7] = d.PumpDischargeTemp;
+      auto& v = append(kPFDPump, st.Model);
+      v[kPFDPumpSuctionPressure] = st.SuctionPressure;
+      v[kPFDPumpSuctionTemp] = d.PumpSuctionTemp;
+      v[kPFDPumpDischargePressure] = st.DischargePressure;
+      v[kPFDPumpDischargeTemp] = d.PumpDischargeTemp;
+      v[kPFDPumpSealWaterFlow] = d.PumpSealWaterFlow;
+      v[kPFDPumpSealWaterIn] = d.CoolingWaterTemp;
+      v[kPFDPumpSealWaterOut] = d.PumpDischargeTemp;
       return;
     }
-    auto& v = append(1, st.Model);
-    v[1] = st.MotiveFlow;
-    v[2] = d.MotivePressure;
-    v[3] = d.MotiveTemp;
-    v[4] = st.SuctionPressure;
-    v[5] = st.SuctionTemp;
-    v[6] = st.DischargePressure;
-    v[7] = st.DischargeTemp;
+    auto& v = append(kPFDEjector, st.Model);
+    v[kPFDJetMotiveFlow] = st.MotiveFlow;
+    v[kPFDJetMotivePressure] = d.MotivePressure;
+    v[kPFDJetMotiveTemp] = d.MotiveTemp;
+    v[kPFDJetSuctionPressure] = st.SuctionPressure;
+    v[kPFDJetSuctionTemp] = st.SuctionTemp;
+    v[kPFDJetDischargePressure] = st.DischargePressure;
+    v[kPFDJetDischargeTemp] = st.DischargeTemp;
   };
   auto condenser = [&](int slot) {
     const auto& cn = d.Condensers[static_cast<std::size_t>(slot)];
-    auto& v = append(2, cn.Model);
-    v[1] = cn.WaterFlow;
-    v[2] = cn.WaterIn;
-    v[3] = cn.WaterOut;
-    v[4] = cn.PressureDrop;
-    for (int i = 5; i <= 9; ++i) v[static_cast<std::size_t>(i)] = 0;
+    auto& v = append(kPFDCondenser, cn.Model);
+    v[kPFDCondWaterFlow] = cn.WaterFlow;
+    v[kPFDCondWaterIn] = cn.WaterIn;
+    v[kPFDCondWaterOut] = cn.WaterOut;
+    v[kPFDCondPressureDrop] = cn.PressureDrop;
+    for (int i = kPFDCondCondensateTemp; i <= kPFDCondOutletTemp; ++i) v[static_cast<std::size_t>(i)] = 0;
+    // The first component shows what enters the system, condenser 1 what
+    // leaves it.
     if (k == 1) {
-      v[6] = cn.InletPressure;
-      v[7] = cn.InletTemp;
+      v[kPFDCondInletPressure] = cn.InletPressure;
+      v[kPFDCondInletTemp] = cn.InletTemp;
     }
     if (slot == 1) {
-      v[8] = cn.OutletPressure;
-      v[9] = cn.OutletTemp;
+      v[kPFDCondOutletPressure] = cn.OutletPressure;
+      v[kPFDCondOutletTemp] = cn.OutletTemp;
     }
   };
   const int n = d.NStages;
@@ -243,17 +245,17 @@ void BuildPFDComponents(const PFDDesign& d) {
   if (n >= 1) stage(1);
   if (d.Condensers[1].Present) condenser(1);
   c.PFDCount = k;
+  return c;
 }
 
 double PFDFirstX(int n) { return std::min(0.5 * (10 - kPitch * n) + 0.25, 1.5); }
 
-void AddJetSymbolPFD(double X, double Y, const std::string& Model, float MotiveFlow, float MotivePressure,
-                     float MotiveTemp, float SuctionPressure, float SuctionTemp, float DischargePressure,
-                     float DischargeTemp, int Metric) {
-  PFDSymbol& s = PFDTemplates.Jet;
-  AddSymbolEntities(s, X, Y, s.LineCount);
-  auto& L = s.Labels;
-  L.fill({});
+void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues& v, int Metric) {
+  const PFDSymbol& s = PFDTemplates.Jet;
+  AddSymbolEntities(m, s, X, Y, s.LineCount);
+  const auto& [Model, MotiveFlow, MotivePressure, MotiveTemp, SuctionPressure, SuctionTemp, DischargePressure,
+               DischargeTemp] = v;
+  PFDLabels L{};
   L[7] = Model;
   SetLabel(L[0], MotiveFlow, Metric, 8, " pph (Motive flow)", shell::LbToKg, " kg/hr (Motive flow)");
   SetLabel(L[1], MotivePressure, Metric, 8.1, " psig (Motive pressure)", shell::PsigToBarg,
@@ -264,16 +266,15 @@ void AddJetSymbolPFD(double X, double Y, const std::string& Model, float MotiveF
   SetLabel(L[5], DischargePressure, Metric, 8.1, " mmHgA (Discharge pressure)");
   SetLabel(L[6], DischargeTemp, Metric, 8.1, " F (Discharge temperature)", shell::FtoC,
            " C (Discharge temperature)");
-  AddSymbolTexts(s, X, Y);
+  AddSymbolTexts(m, s, L, X, Y);
 }
 
-void AddCondenserSymbolPFD(double X, double Y, const std::string& Model, float WaterFlow, float WaterIn,
-                           float WaterOut, float PressureDrop, float CondensateTemp, float InletPressure,
-                           float InletTemp, float OutletPressure, float OutletTemp, int Metric) {
-  PFDSymbol& s = PFDTemplates.Condenser;
-  AddSymbolEntities(s, X, Y, CondensateTemp == 0 ? 20 : 22);
-  auto& L = s.Labels;
-  L.fill({});
+void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCondenserValues& v, int Metric) {
+  const PFDSymbol& s = PFDTemplates.Condenser;
+  const auto& [Model, WaterFlow, WaterIn, WaterOut, PressureDrop, CondensateTemp, InletPressure, InletTemp,
+               OutletPressure, OutletTemp] = v;
+  AddSymbolEntities(m, s, X, Y, CondensateTemp == 0 ? 20 : 22);
+  PFDLabels L{};
   L[0] = Model;
   SetLabel(L[1], WaterFlow, Metric, 8, " gpm (Cooling water flow)", PerM3h, " M3/hr (Cooling water flow)");
   SetLabel(L[2], WaterIn, Metric, 8.1, " F (Cooling water inlet)", shell::FtoC, " C (Cooling water inlet)");
@@ -284,16 +285,15 @@ void AddCondenserSymbolPFD(double X, double Y, const std::string& Model, float W
   SetLabel(L[7], InletTemp, Metric, 8.1, " F (Inlet temperature)", shell::FtoC, " C (Inlet temperature)");
   SetLabel(L[8], OutletPressure, Metric, 8.1, " mmHgA (Outlet pressure)");
   SetLabel(L[9], OutletTemp, Metric, 8.1, " F (Outlet temperature)", shell::FtoC, " C (Outlet temperature)");
-  AddSymbolTexts(s, X, Y);
+  AddSymbolTexts(m, s, L, X, Y);
 }
 
-void AddPumpSymbolPFD(double X, double Y, const std::string& Model, float SuctionPressure, float SuctionTemp,
-                      float DischargePressure, float DischargeTemp, float SealWaterFlow, float SealWaterIn,
-                      float SealWaterOut, int Metric) {
-  PFDSymbol& s = PFDTemplates.Pump;
-  AddSymbolEntities(s, X, Y, s.LineCount);
-  auto& L = s.Labels;
-  L.fill({});
+void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& v, int Metric) {
+  const PFDSymbol& s = PFDTemplates.Pump;
+  AddSymbolEntities(m, s, X, Y, s.LineCount);
+  const auto& [Model, SuctionPressure, SuctionTemp, DischargePressure, DischargeTemp, SealWaterFlow, SealWaterIn,
+               SealWaterOut] = v;
+  PFDLabels L{};
   L[4] = Model;
   SetLabel(L[0], SuctionPressure, Metric, 8.1, " mmHgA (Suction pressure)");
   SetLabel(L[1], SuctionTemp, Metric, 8.1, " F (Suction temperature)", shell::FtoC, " C (Suction temperature)");
@@ -303,20 +303,19 @@ void AddPumpSymbolPFD(double X, double Y, const std::string& Model, float Suctio
   SetLabel(L[5], SealWaterFlow, Metric, 8, " gpm (Seal water flow)", PerM3h, " M3/hr (Seal water flow)", 8.1);
   SetLabel(L[6], SealWaterIn, Metric, 8.1, " F (Seal water inlet)", shell::FtoC, " C (Seal water inlet)");
   SetLabel(L[7], SealWaterOut, Metric, 8.1, " F (Seal water outlet)", shell::FtoC, " C (Seal water outlet)");
-  AddSymbolTexts(s, X, Y);
+  AddSymbolTexts(m, s, L, X, Y);
 }
 
-bool LayoutPFD(const PFDDesign& d, const PFDPrinter& printer) {
-  ClearDrawing();
+bool LayoutPFD(Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d, const PFDPrinter& printer) {
+  DrawingModelRec& m = drawing.DrawingModel;
+  ClearDrawing(m);
   // The diagram never depends on the template shown last: every layer
   // normal, pen colours, entities on layer 0.
-  DrawingModelRec& m = DrawingModel;
   for (int l = 0; l <= kLastLayer; ++l) m.LayerTable(l).LayerFlag = 0;
   m.DrawingHeader.ColourByLayer = 0;
   m.CurrentLayer = 0;
   const int metric = d.Metric == 1 ? 1 : 0;
 
-  PFDComponentsRec& c = PFDComponents;
   const int n = std::clamp(c.PFDCount, 0, 8);
   int units = 0;
   for (int i = 1; i <= n; ++i) units = std::max(units, c.PFDUnits[static_cast<std::size_t>(i)]);
@@ -329,23 +328,36 @@ bool LayoutPFD(const PFDDesign& d, const PFDPrinter& printer) {
     auto& v = c.PFDValue[ui];
     const int kind = c.PFDKind[ui];
     const bool first = i == 1, last = i == n && i != 1;
-    if (kind == 1) {
-      if (first) v[6] = v[7] = 0;
-      else if (last) v[4] = v[5] = 0;
-      else v[4] = v[5] = v[6] = v[7] = 0;
-      AddJetSymbolPFD(X, Y, c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7], metric);
-    } else if (kind == 3) {
-      if (first) v[3] = v[4] = 0;
-      else if (last) v[1] = v[2] = 0;
-      else v[1] = v[2] = v[3] = v[4] = 0;
-      AddPumpSymbolPFD(X, Y, c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7], metric);
-    } else if (kind == 2) {
-      AddCondenserSymbolPFD(X, Y, c.PFDModel[ui], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], metric);
+    // Of an ejector's or pump's pressures and temperatures, the first symbol
+    // shows its suction only, the last its discharge only, one between
+    // them neither.
+    if (kind == kPFDEjector) {
+      if (!first) v[kPFDJetSuctionPressure] = v[kPFDJetSuctionTemp] = 0;
+      if (!last) v[kPFDJetDischargePressure] = v[kPFDJetDischargeTemp] = 0;
+      AddJetSymbolPFD(m, X, Y,
+                      {c.PFDModel[ui], v[kPFDJetMotiveFlow], v[kPFDJetMotivePressure], v[kPFDJetMotiveTemp],
+                       v[kPFDJetSuctionPressure], v[kPFDJetSuctionTemp], v[kPFDJetDischargePressure],
+                       v[kPFDJetDischargeTemp]},
+                      metric);
+    } else if (kind == kPFDPump) {
+      if (!first) v[kPFDPumpSuctionPressure] = v[kPFDPumpSuctionTemp] = 0;
+      if (!last) v[kPFDPumpDischargePressure] = v[kPFDPumpDischargeTemp] = 0;
+      AddPumpSymbolPFD(m, X, Y,
+                       {c.PFDModel[ui], v[kPFDPumpSuctionPressure], v[kPFDPumpSuctionTemp],
+                        v[kPFDPumpDischargePressure], v[kPFDPumpDischargeTemp], v[kPFDPumpSealWaterFlow],
+                        v[kPFDPumpSealWaterIn], v[kPFDPumpSealWaterOut]},
+                       metric);
+    } else if (kind == kPFDCondenser) {
+      AddCondenserSymbolPFD(m, X, Y,
+                            {c.PFDModel[ui], v[kPFDCondWaterFlow], v[kPFDCondWaterIn], v[kPFDCondWaterOut],
+                             v[kPFDCondPressureDrop], v[kPFDCondCondensateTemp], v[kPFDCondInletPressure],
+                             v[kPFDCondInletTemp], v[kPFDCondOutletPressure], v[kPFDCondOutletTemp]},
+                            metric);
     }
     X += kPitch;
   }
 
-  AddDiagramText(0.6875, 0, "System utilities:", 2, 3);
+  AddDiagramText(m, 0.6875, 0, "System utilities:", 2, 3);
   std::string steam, water;
   if (metric == 1) {
     steam = platform::Trim(shell::FormatFixed(d.TotalMotiveSteam / 2.205, 8)) + " kg/hr";
@@ -354,49 +366,57 @@ bool LayoutPFD(const PFDDesign& d, const PFDPrinter& printer) {
     steam = platform::Trim(shell::FormatFixed(d.TotalMotiveSteam, 8)) + " #/hr";
     water = platform::Trim(shell::FormatFixed(d.TotalCoolingWater, 8)) + " gpm";
   }
-  AddDiagramText(0.875, 0, "   Motive Steam:  " + steam, 2, 3);
-  AddDiagramText(1.0625, 0, "   Cooling Water: " + water, 2, 3);
+  AddDiagramText(m, 0.875, 0, "   Motive Steam:  " + steam, 2, 3);
+  AddDiagramText(m, 1.0625, 0, "   Cooling Water: " + water, 2, 3);
 
   m.DrawingHeader.SheetSize = 6;
   m.DrawingHeader.Scale = 1.0f;
   platform::PageDevice* page = printer ? printer() : nullptr;
   if (!page) return false;
-  PrintPFD(d, *page);
+  PrintPFD(drawing, d, *page);
   return true;
 }
 
-bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer) {
-  BuildPFDComponents(design);
-  return LayoutPFD(design, printer);
+bool BuildPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
+              const PFDPrinter& printer) {
+  components = BuildPFDComponents(design);
+  return LayoutPFD(drawing, components, design, printer);
 }
 
-void PrintPFD(const PFDDesign& d, platform::PageDevice& printer) {
+bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer) {
+  // The diagram's own drawing: the one the results window shows stays as it is.
+  const auto drawing = std::make_unique<Drawing>();
+  PFDComponentsRec components;
+  return BuildPFD(*drawing, components, design, printer);
+}
+
+void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printer) {
+  DrawingModelRec& m = drawing.DrawingModel;
   const shell::InstallationSettings& s = shell::Settings();
-  AddDiagramText(0, 3.75, Upper(s.CompanyHeading), 1, 6);
-  AddDiagramText(0.25, 3.75, "KESTROVA PROCESS FLOW DIAGRAM", 1, 6);
+  AddDiagramText(m, 0, 3.75, Upper(s.CompanyHeading), 1, 6);
+  AddDiagramText(m, 0.25, 3.75, "KESTROVA PROCESS FLOW DIAGRAM", 1, 6);
   std::string line = "File: " + platform::Trim(d.FileTitle) + std::string(80, ' ');
   shell::PlaceText(-1, line, "Date: " + d.PrintDate, 57);
   if (line.size() > 80) line.resize(80);
-  AddDiagramText(0.5, 0, line, 2, 3);
-  AddDiagramText(9.75, 3.75,
+  AddDiagramText(m, 0.5, 0, line, 2, 3);
+  AddDiagramText(m, 9.75, 3.75,
                  s.CompanyName + ", " + s.CompanyStreet + ", " + s.CompanyTown + ", " + s.CompanyState + " " +
                      s.CompanyPostalCode,
                  2, 6, kSmallTextHeight);
-  AddDiagramText(9.90625, 3.75, "Telephone:" + s.CompanyTelephone + ", Fax:" + s.CompanyFax, 2, 6,
+  AddDiagramText(m, 9.90625, 3.75, "Telephone:" + s.CompanyTelephone + ", Fax:" + s.CompanyFax, 2, 6,
                  kSmallTextHeight);
-  AddDiagramText(10.0625, 3.75, "Email:" + s.CompanyEmail + ", WEBSITE:" + s.CompanyWebsite, 2, 6,
+  AddDiagramText(m, 10.0625, 3.75, "Email:" + s.CompanyEmail + ", WEBSITE:" + s.CompanyWebsite, 2, 6,
                  kSmallTextHeight);
 
   DrawingPrintScope scope(printer);
   printer.SetOrientation(2);
   printer.SetDrawWidth(3);
-  const DrawingModelRec& m = DrawingModel;
   const int sheet = std::clamp<int>(m.DrawingHeader.SheetSize, 0, kSheetSizes);
   const double scale = m.DrawingHeader.Scale;
   PrintWindow w{-0.25, -0.25, scale * m.SheetSizes(sheet).Width + 0.25, scale * m.SheetSizes(sheet).Height + 0.25};
   w = FitWindowToAspect(w, printer.PageWidthTwips() / printer.PageHeightTwips());
-  ApplyPrintWindow(scope.Device(), w);
-  RenderModelForPrint({.pen1_as_2 = false, .skip_pen8 = true});
+  ApplyPrintWindow(drawing, scope.Device(), w);
+  RenderModelForPrint(drawing, scope.Target(), {.pen1_as_2 = false, .skip_pen8 = true});
   if (!printer.EndDoc()) throw std::runtime_error("The printer reported a failure.");
 }
 

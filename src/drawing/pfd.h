@@ -41,8 +41,11 @@ struct PFDSymbol {
   std::array<PFDLineRec, 22> Lines{};
   std::array<PFDArcRec, 2> Arcs{};
   std::array<PFDTextRec, 10> Texts{};
-  std::array<std::string, 10> Labels{};  // label i is Labels[i - 1]
 };
+
+// The texts of one placed symbol: the symbol's text record i + 1 gets
+// label i.
+using PFDLabels = std::array<std::string, 10>;
 
 struct PFDTemplatesRec {
   PFDSymbol Jet, Condenser, Pump;
@@ -94,41 +97,91 @@ struct PFDDesign {
 // ---------------------------------------------------------------------------
 // Components
 
+struct Drawing;
+struct DrawingModelRec;
+
+// The kinds of component.
+constexpr int kPFDEjector = 1;
+constexpr int kPFDCondenser = 2;
+constexpr int kPFDPump = 3;
+
+// The columns of a component's values; what a column holds depends on the
+// component's kind.
+// An ejector:
+constexpr int kPFDJetMotiveFlow = 1;        // lb/h
+constexpr int kPFDJetMotivePressure = 2;    // psig
+constexpr int kPFDJetMotiveTemp = 3;        // F
+constexpr int kPFDJetSuctionPressure = 4;   // mmHgA
+constexpr int kPFDJetSuctionTemp = 5;       // F
+constexpr int kPFDJetDischargePressure = 6; // mmHgA
+constexpr int kPFDJetDischargeTemp = 7;     // F
+// A condenser:
+constexpr int kPFDCondWaterFlow = 1;        // gpm
+constexpr int kPFDCondWaterIn = 2;          // F
+constexpr int kPFDCondWaterOut = 3;         // F
+constexpr int kPFDCondPressureDrop = 4;     // psi
+constexpr int kPFDCondCondensateTemp = 5;   // F, 0: no condensate leg
+constexpr int kPFDCondInletPressure = 6;    // mmHgA
+constexpr int kPFDCondInletTemp = 7;        // F
+constexpr int kPFDCondOutletPressure = 8;   // mmHgA
+constexpr int kPFDCondOutletTemp = 9;       // F
+// A liquid ring pump:
+constexpr int kPFDPumpSuctionPressure = 1;   // mmHgA
+constexpr int kPFDPumpSuctionTemp = 2;       // F
+constexpr int kPFDPumpDischargePressure = 3; // mmHgA
+constexpr int kPFDPumpDischargeTemp = 4;     // F
+constexpr int kPFDPumpSealWaterFlow = 5;     // gpm
+constexpr int kPFDPumpSealWaterIn = 6;       // F
+constexpr int kPFDPumpSealWaterOut = 7;      // F
+
 struct PFDComponentsRec {
   int PFDCount = 0;
-  std::array<int, 9> PFDKind{};   // 1 ejector, 2 condenser, 3 liquid ring pump
+  std::array<int, 9> PFDKind{};   // kPFDEjector, kPFDCondenser or kPFDPump
   std::array<int, 9> PFDUnits{};
   std::array<std::string, 9> PFDModel{};  // unit 1, 12 characters
-  std::array<std::array<float, 16>, 9> PFDValue{};  // unit 1, values 1..15
+  std::array<std::array<float, 16>, 9> PFDValue{};  // unit 1, values 1..15 by the columns above
 };
-extern PFDComponentsRec PFDComponents;
-
-// Fills PFDComponents from the design in flow order.
-void BuildPFDComponents(const PFDDesign& design);
+// The design's components in flow order.
+PFDComponentsRec BuildPFDComponents(const PFDDesign& design);
 
 // Gives the page the diagram prints on (nullptr: nothing prints).
 using PFDPrinter = std::function<platform::PageDevice*()>;
 
-// Fills the component list and lays out and prints the diagram. Returns
-// false when nothing was printed (no components, or templates not read).
-// A failing printer throws std::runtime_error.
+// Fills `components` from the design, lays the diagram out in `drawing`
+// and prints it. Returns false when nothing was printed (no components, or
+// templates not read). A failing printer throws std::runtime_error.
+bool BuildPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
+              const PFDPrinter& printer);
+bool LayoutPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
+               const PFDPrinter& printer);
+// The same in a drawing and component list of its own.
 bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer);
-bool LayoutPFD(const PFDDesign& design, const PFDPrinter& printer);
 
-void AddJetSymbolPFD(double X, double Y, const std::string& Model, float MotiveFlow, float MotivePressure,
-                     float MotiveTemp, float SuctionPressure, float SuctionTemp, float DischargePressure,
-                     float DischargeTemp, int Metric);
-void AddCondenserSymbolPFD(double X, double Y, const std::string& Model, float WaterFlow, float WaterIn,
-                           float WaterOut, float PressureDrop, float CondensateTemp, float InletPressure,
-                           float InletTemp, float OutletPressure, float OutletTemp, int Metric);
-void AddPumpSymbolPFD(double X, double Y, const std::string& Model, float SuctionPressure, float SuctionTemp,
-                      float DischargePressure, float DischargeTemp, float SealWaterFlow, float SealWaterIn,
-                      float SealWaterOut, int Metric);
+// The values a symbol shows, in the order of its labels.
+struct PFDJetValues {
+  std::string Model;
+  float MotiveFlow = 0, MotivePressure = 0, MotiveTemp = 0;
+  float SuctionPressure = 0, SuctionTemp = 0, DischargePressure = 0, DischargeTemp = 0;
+};
+struct PFDCondenserValues {
+  std::string Model;
+  float WaterFlow = 0, WaterIn = 0, WaterOut = 0, PressureDrop = 0, CondensateTemp = 0;
+  float InletPressure = 0, InletTemp = 0, OutletPressure = 0, OutletTemp = 0;
+};
+struct PFDPumpValues {
+  std::string Model;
+  float SuctionPressure = 0, SuctionTemp = 0, DischargePressure = 0, DischargeTemp = 0;
+  float SealWaterFlow = 0, SealWaterIn = 0, SealWaterOut = 0;
+};
+// Adds a symbol with its values at (X, Y) to `m`.
+void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues& values, int Metric);
+void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCondenserValues& values, int Metric);
+void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& values, int Metric);
 
-// Adds the title block and prints the model on `printer` (one landscape
-// page); the printer, MonoPrint and the drawing device are put back on every
-// way out. A failing end of the job throws std::runtime_error.
-void PrintPFD(const PFDDesign& design, platform::PageDevice& printer);
+// Adds the title block to `drawing` and prints it on `printer` (one
+// landscape page); the printer is put back on every way out. A failing end
+// of the job throws std::runtime_error.
+void PrintPFD(Drawing& drawing, const PFDDesign& design, platform::PageDevice& printer);
 
 // The first symbol's x for n components.
 double PFDFirstX(int n);

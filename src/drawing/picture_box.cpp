@@ -15,9 +15,9 @@ DrawingPictureBox::DrawingPictureBox(QWidget* parent) : QWidget(parent), device_
 }
 
 DrawingPictureBox::~DrawingPictureBox() {
-  if (DrawingDevice == &device_) {
+  if (ProgramTarget().DrawingDevice == &device_) {
     StopRedraw();
-    DrawingDevice = nullptr;
+    ProgramTarget().DrawingDevice = nullptr;
   }
 }
 

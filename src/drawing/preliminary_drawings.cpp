@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <stdexcept>
 
 #include "drawing/component_drawings.h"
@@ -59,22 +60,24 @@ void PrintDrawingsJob(platform::PageDevice& printer, const DrawingsHeader& heade
   for (const std::string& line : DrawingsHeaderLines(header)) printer.Print(line);
 
   const Int16 metric = jetui::JetInput.OptionUnits == 1 ? 1 : 0;
+  // The printout's own drawing: the one the results window shows stays as it is.
+  const auto drawing = std::make_unique<Drawing>();
   for (int slot = first_slot; slot <= last_slot; ++slot) {
     const int entry = slot - 1;
     const Int16 kind = jetui::ComponentImageState(entry, 1);
     const Int16 number = jetui::ComponentImageState(entry, 2);
     // A drawing that could not be prepared (its template failed, or a kind
     // without a drawing) leaves its cell empty.
-    if (PrepareComponentDrawing(kind, number, metric) != 0) continue;
+    if (PrepareComponentDrawing(drawing->DrawingModel, kind, number, metric) != 0) continue;
 
-    const DrawingModelRec& m = DrawingModel;
+    const DrawingModelRec& m = drawing->DrawingModel;
     const int sheet = std::clamp<int>(m.DrawingHeader.SheetSize, 0, kSheetSizes);
     const double scale = m.DrawingHeader.Scale;
     const double w = scale * m.SheetSizes(sheet).Width;
     const double h = scale * m.SheetSizes(sheet).Height;
-    ApplyPrintWindow(scope.Device(), DrawingsPageWindow(w, h, aspect, DrawingsGridCell(slot)));
+    ApplyPrintWindow(*drawing, scope.Device(), DrawingsPageWindow(w, h, aspect, DrawingsGridCell(slot)));
     scope.Device().Box(0, 0, w, h, PaletteColour(0));
-    RenderModelForPrint({.pen1_as_2 = true, .skip_pen8 = false});
+    RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
   }
   if (!printer.EndDoc()) throw std::runtime_error("The printer reported a failure.");
 }

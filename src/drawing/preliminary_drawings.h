@@ -52,8 +52,9 @@ using DrawingsPrinter = std::function<platform::PageDevice*()>;
 // component strip, prepared by the component preparers with the design
 // input's units. Nothing is printed (and no printer opened) while the strip
 // is empty. A cell whose drawing could not be prepared stays empty. The
-// drawing state (MonoPrint, the drawing device, the printer's scale) is
-// restored on every way out; a printer that reports a failure at the end of
+// drawings are prepared in a drawing of the printout's own (the program's
+// drawing is not touched) and the printer's scale is restored on every way
+// out; a printer that reports a failure at the end of
 // a job throws std::runtime_error. Returns the number of print jobs.
 int PrintPreliminaryDrawings(const DrawingsPrinter& printer);
 // The same with a header of the caller's (a fixed date for pages that must

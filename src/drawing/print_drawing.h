@@ -1,11 +1,13 @@
 #pragma once
 // Printing the drawing model: the coordinate window of a printed page and
-// the one routine that draws every entity list on the current drawing device
+// the one routine that draws every entity list of a drawing on a target
 // (the printer, under DrawingPrintScope) in the printed order.
 
 namespace drawing {
 
 class Device;
+struct Drawing;
+struct RenderTarget;
 
 // A window in world coordinates.
 struct PrintWindow {
@@ -18,9 +20,9 @@ struct PrintWindow {
 // width grows, otherwise its height.
 PrintWindow FitWindowToAspect(PrintWindow w, double aspect);
 
-// Makes `w` the device's coordinate window (y upwards) and the current view
-// window that the renderers cull against.
-void ApplyPrintWindow(Device& device, const PrintWindow& w);
+// Makes `w` the device's coordinate window (y upwards) and the view window
+// of `d` that the renderers cull against.
+void ApplyPrintWindow(Drawing& d, Device& device, const PrintWindow& w);
 
 struct PrintRenderOptions {
   // Entities of pen 1 are drawn with colour argument 2 instead of 1.
@@ -29,10 +31,14 @@ struct PrintRenderOptions {
   bool skip_pen8 = false;
 };
 
-// Draws the whole model on the current drawing device: lines, arcs and texts
+// Draws the whole model of `d` on `t`: lines, arcs and texts
 // with their pen as the colour argument, then the leaders, linear and
 // angular dimensions with colour 2; every list from its first to its last
-// committed entity. Nothing when no device is set.
+// committed entity. Nothing when `t` has no device.
+void RenderModelForPrint(const Drawing& d, const RenderTarget& t, const PrintRenderOptions& options);
+
+// The same on the program's drawing and target (render.h).
+void ApplyPrintWindow(Device& device, const PrintWindow& w);
 void RenderModelForPrint(const PrintRenderOptions& options);
 
 }  // namespace drawing

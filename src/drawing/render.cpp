@@ -11,10 +11,20 @@ namespace drawing {
 
 using platform::F32;
 
-Device* DrawingDevice = nullptr;
-Int16 MonoPrint = 0;
-DrawingViewRec DrawingView;
-DrawingInputRec DrawingInput;
+Drawing::Drawing() {
+  FillSheetSizes(DrawingModel);
+  InitPens(DrawingModel);
+}
+
+Drawing& ProgramDrawing() {
+  static Drawing program;
+  return program;
+}
+
+RenderTarget& ProgramTarget() {
+  static RenderTarget program;
+  return program;
+}
 
 namespace {
 
@@ -22,6 +32,7 @@ constexpr double kDegToRad = 0.017453292;
 
 std::function<void()> g_pump;
 bool g_rendering = false;  // a redraw is running
+const DrawingModelRec* g_model = nullptr;  // the model it draws
 bool g_pending = false;    // a redraw was asked for while one ran
 bool g_stop = false;       // the running redraw is to stop
 long g_started = 0;
@@ -36,8 +47,8 @@ void PumpEvents() {
 
 void SetEventPump(std::function<void()> pump) { g_pump = std::move(pump); }
 
-void ModelChanged() {
-  if (g_rendering) g_stop = true;
+void ModelChanged(const DrawingModelRec& m) {
+  if (g_rendering && g_model == &m) g_stop = true;
 }
 
 void StopRedraw() {
@@ -48,25 +59,23 @@ bool RedrawRunning() { return g_rendering; }
 long RedrawPassesStarted() { return g_started; }
 long RedrawPassesFinished() { return g_finished; }
 
-bool EntityDrawable(int pen, int layer) {
+bool EntityDrawable(const DrawingModelRec& m, int pen, int layer) {
   if (layer < 0 || layer > kLastLayer) return false;
   if (pen < 1 || pen > kPens) return false;
-  return DrawingModel.LayerTable(layer).LayerFlag < 2;
+  return m.LayerTable(layer).LayerFlag < 2;
 }
 
-bool EntityColour(int pen, int layer, int colour, Rgb& out) {
-  if (!EntityDrawable(pen, layer)) return false;
-  const DrawingModelRec& m = DrawingModel;
+bool EntityColour(const DrawingModelRec& m, const RenderTarget& t, int pen, int layer, int colour, Rgb& out) {
+  if (!EntityDrawable(m, pen, layer)) return false;
   out = m.DrawingHeader.ColourByLayer == 1 ? m.LayerTable(layer).LayerColour
                                            : PaletteColour(m.PenTable(pen).PenColour);
   if (colour > 0 && colour <= 15) out = PaletteColour(colour);
   if (m.LayerTable(layer).LayerFlag == 1) out = kDimmedGrey;
-  if (MonoPrint != 0) out = MakeRgb(0, 0, 0);
+  if (t.MonoPrint != 0) out = MakeRgb(0, 0, 0);
   return true;
 }
 
-bool SegmentInView(double X1, double Y1, double X2, double Y2) {
-  const DrawingViewRec& v = DrawingView;
+bool SegmentInView(const DrawingViewRec& v, double X1, double Y1, double X2, double Y2) {
   if (X1 < v.ViewXMin && X2 < v.ViewXMin) return false;
   if (X1 > v.ViewXMax && X2 > v.ViewXMax) return false;
   if (Y1 < v.ViewYMin && Y2 < v.ViewYMin) return false;
@@ -79,13 +88,13 @@ float RoundTo(double X, double N) {
   return F32(platform::Fix(X / step + 0.5) * step);
 }
 
-void DrawLine(int Index, int Colour, int Mode) {
+void DrawLine(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode) {
   (void)Mode;  // lines are never erased
-  Device* dev = DrawingDevice;
+  Device* dev = t.DrawingDevice;
   if (!dev || Index < 1 || Index > kMaxLines) return;
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = d.DrawingModel;
   const LineEntity& e = m.Lines(Index);
-  if (!EntityDrawable(e.Pen, e.Layer)) return;
+  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
   float x1 = e.X1, y1 = e.Y1, x2 = e.X2, y2 = e.Y2;
   if (e.Transform == 1) {
     const float s = m.DrawingHeader.Scale;
@@ -94,29 +103,29 @@ void DrawLine(int Index, int Colour, int Mode) {
     x2 = F32(s * e.X2 + e.BaseX);
     y2 = F32(s * e.Y2 + e.BaseY);
   }
-  if (!SegmentInView(x1, y1, x2, y2)) return;
+  if (!SegmentInView(d.DrawingView, x1, y1, x2, y2)) return;
   Rgb colour = 0;
-  EntityColour(e.Pen, e.Layer, Colour, colour);
+  EntityColour(m, t, e.Pen, e.Layer, Colour, colour);
   dev->SetForeColor(colour);
   dev->SetDrawStyle(m.PenTable(e.Pen).PenStyle);
   dev->Line(x1, y1, x2, y2);
   dev->SetDrawStyle(0);
 }
 
-void DrawArc(int Index, int Colour, int Mode) {
-  Device* dev = DrawingDevice;
+void DrawArc(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode) {
+  Device* dev = t.DrawingDevice;
   if (!dev || Index < 1 || Index > kMaxArcs) return;
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = d.DrawingModel;
   const ArcEntity& e = m.Arcs(Index);
-  if (!EntityDrawable(e.Pen, e.Layer)) return;
+  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
   const float s = m.DrawingHeader.Scale;
   const float cx = F32(s * e.CentreX + e.BaseX);
   const float cy = F32(s * e.CentreY + e.BaseY);
   const float r = e.Transform != 0 ? F32(static_cast<double>(e.Radius) * s) : e.Radius;
-  const DrawingViewRec& v = DrawingView;
+  const DrawingViewRec& v = d.DrawingView;
   if (cx + r < v.ViewXMin || cy + r < v.ViewYMin || cx - r > v.ViewXMax || cy - r > v.ViewYMax) return;
   Rgb colour = 0;
-  EntityColour(e.Pen, e.Layer, Colour, colour);
+  EntityColour(m, t, e.Pen, e.Layer, Colour, colour);
   dev->SetForeColor(colour);
   dev->SetDrawStyle(m.PenTable(e.Pen).PenStyle);
   dev->SetDrawMode(13);
@@ -140,15 +149,15 @@ void DrawArc(int Index, int Colour, int Mode) {
 namespace {
 
 // One pass over the model; returns when done or told to stop.
-void RenderPassBody();
-void RenderPass() {
+void RenderPassBody(Drawing& d, const RenderTarget& t);
+void RenderPass(Drawing& d, const RenderTarget& t) {
   ++g_started;
-  RenderPassBody();
+  RenderPassBody(d, t);
 }
-void RenderPassBody() {
-  Device* const dev = DrawingDevice;
+void RenderPassBody(Drawing& d, const RenderTarget& t) {
+  Device* const dev = t.DrawingDevice;
   if (!dev) return;
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = d.DrawingModel;
   const std::uint32_t serial = m.LoadSerial;
   const int sheet = m.DrawingHeader.SheetSize;
   if (sheet < 0 || sheet > kSheetSizes) return;
@@ -161,39 +170,39 @@ void RenderPassBody() {
   // Before each entity: let input arrive, then stop when asked to.
   auto stop = [&] {
     PumpEvents();
-    return DrawingInput.AbortFlag != 0 || g_stop || DrawingDevice != dev || m.LoadSerial != serial;
+    return d.DrawingInput.AbortFlag != 0 || g_stop || t.DrawingDevice != dev || m.LoadSerial != serial;
   };
   // Counts are read afresh at every step: a redraw never reads past them.
   for (int k = 1; k <= m.Lines.Count && k <= kMaxLines; ++k) {
     if (stop()) return;
-    DrawLine(k, 0, 0);
+    DrawLine(d, t, k, 0, 0);
   }
   for (int k = 1; k <= m.Arcs.Count && k <= kMaxArcs; ++k) {
     if (stop()) return;
-    DrawArc(k, 0, 0);
+    DrawArc(d, t, k, 0, 0);
   }
   for (int k = 1; k <= m.Texts.Count && k <= kMaxTexts; ++k) {
     if (stop()) return;
-    DrawText(k, 0, 0);
+    DrawText(d, t, k, 0, 0);
   }
   for (int k = 1; k <= m.Leaders.Count && k <= kMaxLeaders; ++k) {
     if (stop()) return;
-    DrawLeader(k, 0, 0);
+    DrawLeader(d, t, k, 0, 0);
   }
   for (int k = 1; k <= m.LinearDims.Count && k <= kMaxLinearDims; ++k) {
     if (stop()) return;
-    DrawLinearDim(k, 0, 0);
+    DrawLinearDim(d, t, k, 0, 0);
   }
   for (int k = 1; k <= m.AngularDims.Count && k <= kMaxAngularDims; ++k) {
     if (stop()) return;
-    DrawAngularDim(k, 0, 0);
+    DrawAngularDim(d, t, k, 0, 0);
   }
   ++g_finished;
 }
 
 }  // namespace
 
-void RenderDrawing() {
+void RenderDrawing(Drawing& d, const RenderTarget& t) {
   if (g_rendering) {
     // Asked from an input handler that ran inside the redraw: stop that one
     // and draw afresh once it has returned.
@@ -202,26 +211,38 @@ void RenderDrawing() {
     return;
   }
   struct Running {
-    Running() { g_rendering = true; }
-    ~Running() { g_rendering = false; }
-  } running;
+    explicit Running(const DrawingModelRec& m) {
+      g_rendering = true;
+      g_model = &m;
+    }
+    ~Running() {
+      g_rendering = false;
+      g_model = nullptr;
+    }
+  } running(d.DrawingModel);
   do {
     g_pending = false;
     g_stop = false;
-    DrawingInput.AbortFlag = 0;
-    RenderPass();
+    d.DrawingInput.AbortFlag = 0;
+    RenderPass(d, t);
   } while (g_pending);
 }
 
-DrawingPrintScope::DrawingPrintScope(platform::PageDevice& printer) : printer_(printer), device_(printer) {
-  MonoPrint = -1;
-  DrawingDevice = &device_;
-}
+DrawingPrintScope::DrawingPrintScope(platform::PageDevice& printer)
+    : printer_(printer), device_(printer), target_{&device_, -1} {}
 
-DrawingPrintScope::~DrawingPrintScope() {
-  ResetPrinterScale(printer_);
-  DrawingDevice = nullptr;
-  MonoPrint = 0;
+DrawingPrintScope::~DrawingPrintScope() { ResetPrinterScale(printer_); }
+
+void RenderDrawing() { RenderDrawing(ProgramDrawing(), ProgramTarget()); }
+void DrawLine(int Index, int Colour, int Mode) { DrawLine(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode); }
+void DrawArc(int Index, int Colour, int Mode) { DrawArc(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode); }
+void DrawText(int Index, int Colour, int Mode) { DrawText(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode); }
+bool SegmentInView(double X1, double Y1, double X2, double Y2) {
+  return SegmentInView(ProgramDrawing().DrawingView, X1, Y1, X2, Y2);
 }
+bool EntityColour(int pen, int layer, int colour, Rgb& out) {
+  return EntityColour(ProgramDrawing().DrawingModel, ProgramTarget(), pen, layer, colour, out);
+}
+bool EntityDrawable(int pen, int layer) { return EntityDrawable(ProgramDrawing().DrawingModel, pen, layer); }
 
 }  // namespace drawing

@@ -13,12 +13,6 @@ class PageDevice;
 
 namespace drawing {
 
-// Where the renderers draw; nullptr when no drawing is shown or printed.
-// A redraw that finds another device than the one it started on stops.
-extern Device* DrawingDevice;
-// -1 while a printout draws (everything black), 0 otherwise.
-extern Int16 MonoPrint;
-
 // The view window: what the device shows (current) and what a view
 // operation asked for (requested), in world coordinates.
 struct DrawingViewRec {
@@ -26,7 +20,6 @@ struct DrawingViewRec {
   float ViewWidth = 0, ViewHeight = 0;
   float ReqXMin = 0, ReqYMin = 0, ReqXMax = 0, ReqYMax = 0;
 };
-extern DrawingViewRec DrawingView;
 
 // The mailbox that the drawing windows' input handlers fill.
 struct DrawingInputRec {
@@ -35,7 +28,31 @@ struct DrawingInputRec {
   Int16 MouseButton = 0;
   float MouseX = 0, MouseY = 0;
 };
-extern DrawingInputRec DrawingInput;
+
+// One drawing: the model, the window it is seen through and the mailbox of
+// the window that shows it. A new drawing has its sheet sizes and pens and
+// no entities.
+struct Drawing {
+  Drawing();
+  DrawingModelRec DrawingModel;
+  DrawingViewRec DrawingView;
+  DrawingInputRec DrawingInput;
+};
+
+// Where the renderers draw and how.
+struct RenderTarget {
+  // nullptr when nothing is shown or printed. A redraw that finds another
+  // device than the one it started on stops.
+  Device* DrawingDevice = nullptr;
+  // -1 while a printout draws (everything black), 0 otherwise.
+  Int16 MonoPrint = 0;
+};
+
+// The program's drawing, shown by the results window's viewer, and the
+// target that viewer draws on; created on first use. Printouts and tools
+// make their own drawings and targets.
+Drawing& ProgramDrawing();
+RenderTarget& ProgramTarget();
 
 // What the redraw calls before each entity to let the window's input
 // handlers run (the Qt library installs the event loop's processing; the
@@ -47,17 +64,17 @@ void SetEventPump(std::function<void()> pump);
 // values are ignored): layer colour or pen colour, the argument, grey when
 // dimmed, black while printing. False when the entity is not drawn (hidden
 // layer, pen 0 or less) or its pen or layer lies outside the tables.
-bool EntityColour(int pen, int layer, int colour, Rgb& out);
+bool EntityColour(const DrawingModelRec& m, const RenderTarget& t, int pen, int layer, int colour, Rgb& out);
 // Whether layer and pen index the tables (layer 0..63, pen 1..8) and the
 // layer is not hidden.
-bool EntityDrawable(int pen, int layer);
+bool EntityDrawable(const DrawingModelRec& m, int pen, int layer);
 
 // Clears the device and draws the whole model: border, lines, arcs, texts,
 // leaders, linear and angular dimensions. Stops when the abort flag is set,
 // when the model, the view or the device changes, or when a view operation
 // asks for another redraw meanwhile; a redraw requested while one runs is
 // never nested: it is done once, after the running one has returned.
-void RenderDrawing();
+void RenderDrawing(Drawing& d, const RenderTarget& t);
 // Whether a redraw is running.
 bool RedrawRunning();
 // Passes over the model started and run to their end since program start
@@ -68,14 +85,15 @@ long RedrawPassesFinished();
 // the model or of the device).
 void StopRedraw();
 
-void DrawLine(int Index, int Colour, int Mode);
-void DrawArc(int Index, int Colour, int Mode);
-bool SegmentInView(double X1, double Y1, double X2, double Y2);
+// The renderers of one entity of `d` on `t`.
+void DrawLine(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode);
+void DrawArc(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode);
+bool SegmentInView(const DrawingViewRec& v, double X1, double Y1, double X2, double Y2);
 float RoundTo(double X, double N);
 
-// Sets MonoPrint and DrawingDevice for a printout of a drawing on `printer`
-// and restores them on every way out: ResetPrinterScale, no device,
-// MonoPrint 0. The caller ends the document before the scope ends.
+// The target of a printout of a drawing on `printer`: MonoPrint set, the
+// printer as the drawing device; the printer is put back on every way out
+// (ResetPrinterScale). The caller ends the document before the scope ends.
 class DrawingPrintScope {
  public:
   explicit DrawingPrintScope(platform::PageDevice& printer);
@@ -83,14 +101,25 @@ class DrawingPrintScope {
   DrawingPrintScope(const DrawingPrintScope&) = delete;
   DrawingPrintScope& operator=(const DrawingPrintScope&) = delete;
   PageDrawingDevice& Device() { return device_; }
+  const RenderTarget& Target() const { return target_; }
 
  private:
   platform::PageDevice& printer_;
   PageDrawingDevice device_;
+  RenderTarget target_;
 };
 
 // The text entity renderer (text_engine.cpp); leaders and dimensions are in
 // dimensions.h.
+void DrawText(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode);
+
+// The same on the program's drawing and target.
+void RenderDrawing();
+void DrawLine(int Index, int Colour, int Mode);
+void DrawArc(int Index, int Colour, int Mode);
 void DrawText(int Index, int Colour, int Mode);
+bool SegmentInView(double X1, double Y1, double X2, double Y2);
+bool EntityColour(int pen, int layer, int colour, Rgb& out);
+bool EntityDrawable(int pen, int layer);
 
 }  // namespace drawing

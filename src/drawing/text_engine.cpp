@@ -81,10 +81,10 @@ void BuildTextMatrix(float* Xs, float* Ys, int Count, double X0, double Y0, doub
   }
 }
 
-TextBox TextExtents(double X, double Y, double Height, int Origin, double Angle, int WidthFactor,
-                    const std::string& Text) {
+TextBox TextExtents(const DrawingModelRec& m, double X, double Y, double Height, int Origin, double Angle,
+                    int WidthFactor, const std::string& Text) {
   const double h = std::fabs(Height);
-  const double s = DrawingModel.DrawingHeader.Scale;
+  const double s = m.DrawingHeader.Scale;
   const std::string t = TrimBlanks(Text);
   int lines = 1;
   int longest = 0;
@@ -144,16 +144,16 @@ TextBox TextExtents(double X, double Y, double Height, int Origin, double Angle,
   return box;
 }
 
-void DrawTextFrame(double X, double Y, double Height, int WidthFactor, double Angle, int Origin,
-                   const std::string& Text) {
-  Device* dev = DrawingDevice;
+void DrawTextFrame(const Drawing& d, const RenderTarget& t, const StrokeText& st) {
+  Device* dev = t.DrawingDevice;
   if (!dev) return;
-  const TextBox b = TextExtents(X, Y, Height, Origin, Angle, WidthFactor, Text);
+  const double X = st.X, Y = st.Y, Angle = st.Angle;
+  const TextBox b = TextExtents(d.DrawingModel, X, Y, st.Height, st.Origin, Angle, st.WidthFactor, st.Text);
   const double lx = (b.X1 + b.X4) / 2.0, ly = (b.Y1 + b.Y4) / 2.0;
   const double rx = (b.X2 + b.X3) / 2.0, ry = (b.Y2 + b.Y3) / 2.0;
   const double r = std::hypot(b.X1 - lx, b.Y1 - ly);
   auto segment = [&](double x1, double y1, double x2, double y2) {
-    if (SegmentInView(x1, y1, x2, y2)) dev->Line(F32(x1), F32(y1), F32(x2), F32(y2));
+    if (SegmentInView(d.DrawingView, x1, y1, x2, y2)) dev->Line(F32(x1), F32(y1), F32(x2), F32(y2));
   };
   auto cap = [&](double cx, double cy, double from) {
     double px = cx + r * std::cos(from * kRad), py = cy + r * std::sin(from * kRad);
@@ -171,10 +171,13 @@ void DrawTextFrame(double X, double Y, double Height, int WidthFactor, double An
   segment(b.X3, b.Y3, b.X4, b.Y4);
 }
 
-void DrawStrokeText(double X, double Y, double Height, int Origin, int WidthFactor, double Angle, double Slant,
-                    double Frame, int Dimmed, const std::string& Text, double Scale, int Mode) {
-  Device* dev = DrawingDevice;
+void DrawStrokeText(const Drawing& d, const RenderTarget& t, const StrokeText& st) {
+  Device* dev = t.DrawingDevice;
   if (!dev) return;
+  const double X = st.X, Y = st.Y, Height = st.Height, Angle = st.Angle, Slant = st.Slant;
+  const int Origin = st.Origin, WidthFactor = st.WidthFactor, Dimmed = st.Dimmed, Mode = st.Mode;
+  const std::string& Text = st.Text;
+  const double Scale = st.Scale;
   if (g_trace) g_trace({X, Y, Height, Origin, Angle, Text});
   const double h = std::fabs(Height);
   const double s = Scale;
@@ -182,8 +185,8 @@ void DrawStrokeText(double X, double Y, double Height, int Origin, int WidthFact
   const int w = WidthFactor;
 
   // Too small to read on the screen: the outline of its box only.
-  if (MonoPrint == 0 && Height * 500 * s < DrawingView.ViewHeight) {
-    const TextBox b = TextExtents(X, Y, Height, Origin, a, w, Text);
+  if (t.MonoPrint == 0 && Height * 500 * s < d.DrawingView.ViewHeight) {
+    const TextBox b = TextExtents(d.DrawingModel, X, Y, Height, Origin, a, w, Text);
     Rgb colour = PaletteColour(9);
     if (Dimmed > 0) colour = kDimmedGrey;
     if (Mode == 1) colour = dev->BackColor();
@@ -267,15 +270,15 @@ void DrawStrokeText(double X, double Y, double Height, int Origin, int WidthFact
     }
   }
 
-  if (Frame == 1) DrawTextFrame(X, Y, Height, w, a, Origin, Text);
+  if (st.Frame == 1) DrawTextFrame(d, t, st);
 }
 
-void DrawText(int Index, int Colour, int Mode) {
-  Device* dev = DrawingDevice;
+void DrawText(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode) {
+  Device* dev = t.DrawingDevice;
   if (!dev || Index < 1 || Index > kMaxTexts) return;
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = d.DrawingModel;
   const TextEntity& e = m.Texts(Index);
-  if (!EntityDrawable(e.Pen, e.Layer)) return;
+  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
   dev->SetDrawMode(13);
   Rgb colour = m.DrawingHeader.ColourByLayer == 1 ? m.LayerTable(e.Layer).LayerColour
                                                   : PaletteColour(m.PenTable(e.Pen).PenColour);
@@ -283,12 +286,37 @@ void DrawText(int Index, int Colour, int Mode) {
   const int flag = m.LayerTable(e.Layer).LayerFlag;
   if (flag > 0) colour = kDimmedGrey;
   if (Mode == 1) colour = dev->BackColor();
-  if (MonoPrint != 0) colour = MakeRgb(0, 0, 0);
+  if (t.MonoPrint != 0) colour = MakeRgb(0, 0, 0);
   dev->SetForeColor(colour);
   dev->SetDrawStyle(0);
   const float s = m.DrawingHeader.Scale;
-  DrawStrokeText(F32(s * e.X + e.BaseX), F32(s * e.Y + e.BaseY), e.Height, e.Origin, e.WidthFactor, e.Angle,
-                 e.Slant, e.Frame, flag, e.Text.Str(), s, Mode);
+  DrawStrokeText(d, t,
+                 {F32(s * e.X + e.BaseX), F32(s * e.Y + e.BaseY), e.Height, e.Origin, e.WidthFactor, e.Angle,
+                  e.Slant, static_cast<double>(e.Frame), flag, e.Text.Str(), s, Mode});
+}
+
+TextBox TextExtents(double X, double Y, double Height, int Origin, double Angle, int WidthFactor,
+                    const std::string& Text) {
+  return TextExtents(ProgramDrawing().DrawingModel, X, Y, Height, Origin, Angle, WidthFactor, Text);
+}
+
+void DrawTextFrame(double X, double Y, double Height, int WidthFactor, double Angle, int Origin,
+                   const std::string& Text) {
+  StrokeText st;
+  st.X = X;
+  st.Y = Y;
+  st.Height = Height;
+  st.Origin = Origin;
+  st.WidthFactor = WidthFactor;
+  st.Angle = Angle;
+  st.Text = Text;
+  DrawTextFrame(ProgramDrawing(), ProgramTarget(), st);
+}
+
+void DrawStrokeText(double X, double Y, double Height, int Origin, int WidthFactor, double Angle, double Slant,
+                    double Frame, int Dimmed, const std::string& Text, double Scale, int Mode) {
+  DrawStrokeText(ProgramDrawing(), ProgramTarget(),
+                 {X, Y, Height, Origin, WidthFactor, Angle, Slant, Frame, Dimmed, Text, Scale, Mode});
 }
 
 }  // namespace drawing

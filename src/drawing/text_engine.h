@@ -12,6 +12,12 @@
 #include "platform/array1.h"
 
 namespace drawing {
+struct Drawing;
+struct DrawingModelRec;
+struct RenderTarget;
+}  // namespace drawing
+
+namespace drawing {
 
 // 3 x 3 homogeneous transform, rows and columns 1..3 (0 unused).
 using TextMatrix = platform::Array2<float, 0, 3, 0, 3>;
@@ -31,6 +37,27 @@ struct TextBox {
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0;  // corners 1 BL, 2 BR, 3 TR, 4 TL
   int MaxLineLength = 0;
 };
+// What DrawStrokeText draws: a text at (X, Y) of `Height`, justified by
+// `Origin`, widened by WidthFactor / 500, turned by Angle and slanted by
+// Slant degrees, framed when Frame is 1, grey when Dimmed is above 0, at the
+// drawing's Scale; Mode 1 erases.
+struct StrokeText {
+  double X = 0, Y = 0, Height = 0;
+  int Origin = 0;
+  int WidthFactor = 0;
+  double Angle = 0;
+  double Slant = 0;
+  double Frame = 0;
+  int Dimmed = 0;
+  std::string Text;
+  double Scale = 0;
+  int Mode = 0;
+};
+TextBox TextExtents(const DrawingModelRec& m, double X, double Y, double Height, int Origin, double Angle,
+                    int WidthFactor, const std::string& Text);
+void DrawTextFrame(const Drawing& d, const RenderTarget& t, const StrokeText& text);
+void DrawStrokeText(const Drawing& d, const RenderTarget& t, const StrokeText& text);
+// The same on the program's drawing and target.
 TextBox TextExtents(double X, double Y, double Height, int Origin, double Angle, int WidthFactor,
                     const std::string& Text);
 

@@ -13,8 +13,7 @@ using platform::F32;
 namespace {
 
 // The sheet in world units, or false before a drawing is loaded.
-bool SheetExtent(float& w, float& h) {
-  const DrawingModelRec& m = DrawingModel;
+bool SheetExtent(const DrawingModelRec& m, float& w, float& h) {
   const int sheet = m.DrawingHeader.SheetSize;
   if (sheet < 1 || sheet > kSheetSizes) return false;
   w = F32(m.DrawingHeader.Scale * m.SheetSizes(sheet).Width);
@@ -24,24 +23,24 @@ bool SheetExtent(float& w, float& h) {
 
 // The largest window zoom out may reach: pressed often enough it would
 // otherwise overflow single precision.
-double ZoomOutBound() {
+double ZoomOutBound(const DrawingModelRec& m) {
   float w = 0, h = 0;
-  if (!SheetExtent(w, h)) return 1.0e6;
+  if (!SheetExtent(m, w, h)) return 1.0e6;
   return 1000.0 * std::max(std::fabs(w), std::fabs(h));
 }
 
-void ApplyAndRedraw() {
-  if (ApplyViewToDevice()) RenderDrawing();
+void ApplyAndRedraw(Drawing& d, const RenderTarget& t) {
+  if (ApplyViewToDevice(d, t)) RenderDrawing(d, t);
 }
 
 }  // namespace
 
-bool ApplyViewToDevice() {
-  Device* dev = DrawingDevice;
+bool ApplyViewToDevice(Drawing& d, const RenderTarget& t) {
+  Device* dev = t.DrawingDevice;
   if (!dev) return false;
   const double dw = dev->Width(), dh = dev->Height();
   if (!(dw > 0 && dh > 0) || !std::isfinite(dw) || !std::isfinite(dh)) return false;
-  DrawingViewRec& v = DrawingView;
+  DrawingViewRec& v = d.DrawingView;
   float xmin = std::min(v.ReqXMin, v.ReqXMax), xmax = std::max(v.ReqXMin, v.ReqXMax);
   float ymin = std::min(v.ReqYMin, v.ReqYMax), ymax = std::max(v.ReqYMin, v.ReqYMax);
   if (!std::isfinite(xmin) || !std::isfinite(xmax) || !std::isfinite(ymin) || !std::isfinite(ymax)) return false;
@@ -70,7 +69,7 @@ bool ApplyViewToDevice() {
     xmin = F32(cx - width / 2.0);
     xmax = F32(xmin + static_cast<double>(width));
   }
-  const double bound = ZoomOutBound();
+  const double bound = ZoomOutBound(d.DrawingModel);
   if (width > bound || height > bound) {
     const double k = bound / std::max(width, height);
     width = F32(width * k);
@@ -94,16 +93,16 @@ bool ApplyViewToDevice() {
   return true;
 }
 
-void NormalView(int Flag) {
+void NormalView(Drawing& d, const RenderTarget& t, int Flag) {
   (void)Flag;
   float W = 0, H = 0;
-  if (!SheetExtent(W, H)) return;
-  DrawingViewRec& v = DrawingView;
+  if (!SheetExtent(d.DrawingModel, W, H)) return;
+  DrawingViewRec& v = d.DrawingView;
   v.ReqXMin = 0;
   v.ReqYMin = 0;
   v.ReqXMax = W;
   v.ReqYMax = H;
-  Device* dev = DrawingDevice;
+  Device* dev = t.DrawingDevice;
   const bool sized = dev && dev->Width() > 0 && dev->Height() > 0;
   // Without a size yet, both axes get the margin: fitted later, that is
   // the same window.
@@ -115,11 +114,11 @@ void NormalView(int Flag) {
     v.ReqXMin = F32(-0.02 * W);
     v.ReqXMax = F32(1.02 * W);
   }
-  ApplyAndRedraw();
+  ApplyAndRedraw(d, t);
 }
 
-void ViewCommand(int Cmd) {
-  DrawingViewRec& v = DrawingView;
+void ViewCommand(Drawing& d, const RenderTarget& t, int Cmd) {
+  DrawingViewRec& v = d.DrawingView;
   const double dx = 0.1 * v.ViewWidth, dy = 0.1 * v.ViewHeight;
   switch (Cmd) {
     case 0:
@@ -152,7 +151,7 @@ void ViewCommand(int Cmd) {
       break;
     case 6: {
       float W = 0, H = 0;
-      if (!SheetExtent(W, H)) return;
+      if (!SheetExtent(d.DrawingModel, W, H)) return;
       v.ReqXMin = 0;
       v.ReqYMin = 0;
       v.ReqXMax = W;
@@ -162,11 +161,11 @@ void ViewCommand(int Cmd) {
     default:
       break;
   }
-  ApplyAndRedraw();
+  ApplyAndRedraw(d, t);
 }
 
-void ZoomAtPoint(double X, double Y, int Button) {
-  DrawingViewRec& v = DrawingView;
+void ZoomAtPoint(Drawing& d, const RenderTarget& t, double X, double Y, int Button) {
+  DrawingViewRec& v = d.DrawingView;
   const double dx = 0.1 * v.ViewWidth, dy = 0.1 * v.ViewHeight;
   // The current window moved, keeping its size, so that (X, Y) is its centre.
   const double xmin = X - v.ViewWidth / 2.0, xmax = X + v.ViewWidth / 2.0;
@@ -176,11 +175,11 @@ void ZoomAtPoint(double X, double Y, int Button) {
   v.ReqXMax = F32(xmax - k * dx);
   v.ReqYMin = F32(ymin + k * dy);
   v.ReqYMax = F32(ymax - k * dy);
-  ApplyAndRedraw();
+  ApplyAndRedraw(d, t);
 }
 
-void HandleDrawingInput() {
-  DrawingInputRec& in = DrawingInput;
+void HandleDrawingInput(Drawing& d, const RenderTarget& t) {
+  DrawingInputRec& in = d.DrawingInput;
   const int code = in.InputCode;
   in.InputCode = 0;
   // A redraw that is running stops through the request that follows; the
@@ -190,16 +189,22 @@ void HandleDrawingInput() {
     case kKeyPageUp:
     case kKeyPageDown:
     case kKeyEnd:
-    case kKeyHome: ViewCommand(6); break;
-    case kKeyLeft: ViewCommand(1); break;
-    case kKeyUp: ViewCommand(2); break;
-    case kKeyRight: ViewCommand(3); break;
-    case kKeyDown: ViewCommand(0); break;
-    case kKeyInsert: ViewCommand(4); break;
-    case kKeyDelete: ViewCommand(5); break;
-    case kMouseInput: ZoomAtPoint(in.MouseX, in.MouseY, in.MouseButton); break;
+    case kKeyHome: ViewCommand(d, t, 6); break;
+    case kKeyLeft: ViewCommand(d, t, 1); break;
+    case kKeyUp: ViewCommand(d, t, 2); break;
+    case kKeyRight: ViewCommand(d, t, 3); break;
+    case kKeyDown: ViewCommand(d, t, 0); break;
+    case kKeyInsert: ViewCommand(d, t, 4); break;
+    case kKeyDelete: ViewCommand(d, t, 5); break;
+    case kMouseInput: ZoomAtPoint(d, t, in.MouseX, in.MouseY, in.MouseButton); break;
     default: break;
   }
 }
+
+bool ApplyViewToDevice() { return ApplyViewToDevice(ProgramDrawing(), ProgramTarget()); }
+void NormalView(int Flag) { NormalView(ProgramDrawing(), ProgramTarget(), Flag); }
+void ViewCommand(int Cmd) { ViewCommand(ProgramDrawing(), ProgramTarget(), Cmd); }
+void ZoomAtPoint(double X, double Y, int Button) { ZoomAtPoint(ProgramDrawing(), ProgramTarget(), X, Y, Button); }
+void HandleDrawingInput() { HandleDrawingInput(ProgramDrawing(), ProgramTarget()); }
 
 }  // namespace drawing

@@ -85,9 +85,9 @@ std::string TemplateFailure() {
   std::optional<std::vector<std::uint8_t>> bytes;
   if (fs::is_regular_file(path, ec)) bytes = platform::ReadBytes(path);
   if (!bytes) return ErrorText(platform::kErrFileNotFound.number, platform::kErrFileNotFound.description);
-  auto staging = std::make_unique<drawing::DrawingModelRec>(drawing::DrawingModel);
+  auto staging = std::make_unique<drawing::Drawing>();
   drawing::TemplateError error;
-  if (!drawing::ParseDrawingTemplate(std::string(bytes->begin(), bytes->end()), *staging, error)) {
+  if (!drawing::ParseDrawingTemplate(std::string(bytes->begin(), bytes->end()), staging->DrawingModel, error)) {
     return ErrorText(error.number, error.description);
   }
   return ErrorText(platform::kErrAccess.number, platform::kErrAccess.description);
@@ -116,21 +116,6 @@ void PrintFoot(platform::PageDevice& d, double y, double block_top, const std::a
     y += h10;
   }
 }
-
-// Whatever drawing was in memory before a printout is there again after it.
-class KeepDrawingModel {
- public:
-  KeepDrawingModel() : saved_(std::make_unique<drawing::DrawingModelRec>(drawing::DrawingModel)) {}
-  ~KeepDrawingModel() {
-    drawing::DrawingModel = *saved_;
-    drawing::ModelChanged();
-  }
-  KeepDrawingModel(const KeepDrawingModel&) = delete;
-  KeepDrawingModel& operator=(const KeepDrawingModel&) = delete;
-
- private:
-  std::unique_ptr<drawing::DrawingModelRec> saved_;
-};
 
 }  // namespace
 
@@ -305,7 +290,8 @@ fs::path TCQuotationCopyPath(const std::string& TCFileName, const fs::path& usrf
   return reports::QuotationCopyPath(TCFileName, usrfiles, ".QTC");
 }
 
-Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation, Int16 Metric) {
+Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, const std::string& Designation,
+                       Int16 Metric) {
   auto value = [&](int column) -> drawing::OptionalInches {
     const float v = Res(column);
     if (!std::isfinite(v)) return std::nullopt;
@@ -319,7 +305,11 @@ Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation,
   v.Discharge = value(kTCDischargeConnection);
   v.Motive = value(kTCMotiveConnection);
   v.Designation = Designation;
-  return drawing::PrepareJetDrawingFrom(v, Metric);
+  return drawing::PrepareJetDrawingFrom(m, v, Metric);
+}
+
+Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation, Int16 Metric) {
+  return PrepareTCDrawing(drawing::ProgramDrawing().DrawingModel, Res, Designation, Metric);
 }
 
 Int16 PrepareTCDrawing() { return PrepareTCDrawing(TCStageRes, TCStageModel, TCInput.OptionUnits == 1 ? 1 : 0); }
@@ -348,20 +338,21 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
   return true;
 }
 
-bool PrintTCSpecSheet(const TCPrintCase& c, const std::function<platform::PageDevice*()>& open_page) {
+bool PrintTCSpecSheet(drawing::Drawing& sheet, const TCPrintCase& c,
+                      const std::function<platform::PageDevice*()>& open_page) {
   platform::PageDevice* device = nullptr;
   auto fail = [&](const std::string& error) {
     if (device) drawing::ResetPrinterScale(*device);
-    drawing::MonoPrint = 0;
     platform::ShowMessage(std::string(kTCSheetError) + error);
     return false;
   };
   try {
     const std::vector<std::string> lines = BuildTCSpecSheet(c);
-    KeepDrawingModel keep;
+    drawing::Drawing* const drawing = &sheet;
     // The drawing is ready before the job starts: a failure prints nothing.
-    if (PrepareTCDrawing(c.Res, c.Designation, c.Input.OptionUnits == 1 ? 1 : 0) != 0) return fail(TemplateFailure());
-    const drawing::DrawingModelRec& m = drawing::DrawingModel;
+    if (PrepareTCDrawing(drawing->DrawingModel, c.Res, c.Designation, c.Input.OptionUnits == 1 ? 1 : 0) != 0)
+      return fail(TemplateFailure());
+    const drawing::DrawingModelRec& m = drawing->DrawingModel;
     const int size = m.DrawingHeader.SheetSize;
     double W = 0, H = 0;
     if (size >= 1 && size <= drawing::kSheetSizes) {
@@ -395,15 +386,21 @@ bool PrintTCSpecSheet(const TCPrintCase& c, const std::function<platform::PageDe
     {
       drawing::DrawingPrintScope scope(*device);
       device->SetDrawWidth(3);
-      drawing::ApplyPrintWindow(scope.Device(), {w.left, w.bottom, w.right, w.top});
+      drawing::ApplyPrintWindow(*drawing, scope.Device(), {w.left, w.bottom, w.right, w.top});
       scope.Device().Box(0, 0, W, H, drawing::MakeRgb(0, 0, 0));
-      drawing::RenderModelForPrint({.pen1_as_2 = true, .skip_pen8 = false});
+      drawing::RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
       if (!device->EndDoc()) return fail(kPrinterError);
     }
     return true;
   } catch (const std::exception&) {
     return fail(kInternalError);
   }
+}
+
+bool PrintTCSpecSheet(const TCPrintCase& c, const std::function<platform::PageDevice*()>& open_page) {
+  // The sheet's own drawing: the one the results window shows stays as it is.
+  const auto sheet = std::make_unique<drawing::Drawing>();
+  return PrintTCSpecSheet(*sheet, c, open_page);
 }
 
 bool PrintTCSpecSheet(platform::PageDevice& device, const TCPrintCase& c) {

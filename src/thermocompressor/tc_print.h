@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/drawing_model.h"
+#include "drawing/render.h"
 #include "platform/numbers.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_input.h"
@@ -81,6 +83,9 @@ inline constexpr std::string_view kTCPrintingMessage = "Patience....printing....
 // its designation (Metric = 1: lengths in millimetres). Returns 0 when the
 // drawing is ready, 1 when the template could not be read (its message has
 // been shown and the model holds no entities: nothing of another drawing).
+Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, const std::string& Designation,
+                       Int16 Metric);
+// The same in the program's drawing.
 Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation, Int16 Metric);
 // The last design's drawing, in the units the input window selects: what
 // the results window's drawing panel shows after a 0 result.
@@ -98,12 +103,15 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
 // Prints the data sheet on `device` as one job: the drawing is
 // prepared first, and when it fails (no template, a sheet without extent)
 // nothing is printed. Every failure shows kTCSheetError with its error;
-// MonoPrint, the drawing device and the printer's scale are put back on
-// every way out, and the drawing model afterwards holds what it held
-// before. Returns true when the sheet was printed.
+// the printer's scale is put back on every way out. The sheet draws in a
+// drawing of its own: the program's drawing is not touched. Returns true when the sheet was printed.
 // `open_page` is called only once the drawing is ready; it may return
 // nullptr (no printer).
 bool PrintTCSpecSheet(const TCPrintCase& c, const std::function<platform::PageDevice*()>& open_page);
+// The same in `sheet`, which keeps the drawing and the window it was
+// printed through.
+bool PrintTCSpecSheet(drawing::Drawing& sheet, const TCPrintCase& c,
+                      const std::function<platform::PageDevice*()>& open_page);
 bool PrintTCSpecSheet(platform::PageDevice& device, const TCPrintCase& c);
 
 // Prints the quotation request on `device` (one job) and writes its text

@@ -151,8 +151,8 @@ TEST_F(TailLegWindow, PrintCalculatesFirstAndPrintsTheSketch) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_GT(pages[0].strokes.size(), 100u);
   EXPECT_EQ(Messages(), "");
-  EXPECT_EQ(drawing::MonoPrint, 0);
-  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
 
   // A refused calculation prints nothing; a failing printer is named.
   Type(w_->txtTailLeg[2], "0");
@@ -166,7 +166,7 @@ TEST_F(TailLegWindow, PrintCalculatesFirstAndPrintsTheSketch) {
   w_->cmdPrint->click();
   Pump();
   EXPECT_EQ(Messages(), "The tail leg sketch could not be printed.\n");
-  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
 }
 
 TEST_F(TailLegWindow, WithoutAPrinterTheSketchBecomesAPdfNamedInAMessage) {

@@ -1,9 +1,10 @@
 // The printed tail leg sketch on the recording page device: the filled
 // placeholders, the fit of the sheet to the page, a missing template, and
-// the drawing model, MonoPrint and the printer as they were afterwards.
+// the drawing model, ProgramTarget().MonoPrint and the printer as they were afterwards.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "calculators/tail_leg.h"
 #include "calculators/tail_leg_print.h"
@@ -46,17 +47,17 @@ class TailLegSketchPrint : public ::testing::Test {
     InitPens();
     // The drawing a window shows: one line.
     ClearDrawing();
-    DrawingModel.DrawingHeader.SheetSize = 2;
-    DrawingModel.DrawingHeader.Scale = 1;
+    ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 2;
+    ProgramDrawing().DrawingModel.DrawingHeader.Scale = 1;
     AddLine(1, 2, 3, 4, 0, 0, 1, 0, 0);
   }
   void ExpectModelAsBefore() {
-    EXPECT_EQ(DrawingModel.Lines.Count, 1);
-    EXPECT_EQ(DrawingModel.Texts.Count, 0);
-    EXPECT_EQ(DrawingModel.DrawingHeader.SheetSize, 2);
-    EXPECT_FLOAT_EQ(DrawingModel.Lines(1).X2, 3);
-    EXPECT_EQ(MonoPrint, 0);
-    EXPECT_EQ(DrawingDevice, nullptr);
+    EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, 1);
+    EXPECT_EQ(ProgramDrawing().DrawingModel.Texts.Count, 0);
+    EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.SheetSize, 2);
+    EXPECT_FLOAT_EQ(ProgramDrawing().DrawingModel.Lines(1).X2, 3);
+    EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+    EXPECT_EQ(ProgramTarget().DrawingDevice, nullptr);
   }
   std::array<SketchText, 6> Texts() {
     return TailLegSketchTexts("760", "50", "1", "31.7 feet", "9.7 meters", "Dec 14, 2026");
@@ -70,9 +71,11 @@ TEST_F(TailLegSketchPrint, FillsThePlaceholdersAndPutsTheModelBack) {
   platform::RecordingDevice page;
   std::vector<std::string> texts;
   int pen8 = 0;
-  const SketchPrint r = PrintTailLegSketch(kTemplate, Texts(), [&]() -> platform::PageDevice* {
-    for (int k = 1; k <= DrawingModel.Texts.Count; ++k) texts.push_back(DrawingModel.Texts(k).Text.TrimmedRight());
-    for (int k = 1; k <= DrawingModel.Lines.Count; ++k) pen8 += DrawingModel.Lines(k).Pen == 8;
+  const auto sketch = std::make_unique<Drawing>();
+  const DrawingModelRec& m = sketch->DrawingModel;
+  const SketchPrint r = PrintTailLegSketch(*sketch, kTemplate, Texts(), [&]() -> platform::PageDevice* {
+    for (int k = 1; k <= m.Texts.Count; ++k) texts.push_back(m.Texts(k).Text.TrimmedRight());
+    for (int k = 1; k <= m.Lines.Count; ++k) pen8 += m.Lines(k).Pen == 8;
     return &page;
   });
   EXPECT_EQ(r, SketchPrint::kPrinted);
@@ -99,11 +102,13 @@ TEST_F(TailLegSketchPrint, ConstructionEntitiesOfPen8AreNotPrinted) {
   auto strokes = [&](bool reveal) {
     platform::RecordingDevice page;
     int pen8 = 0;
-    PrintTailLegSketch(kTemplate, Texts(), [&]() -> platform::PageDevice* {
-      for (int k = 1; k <= DrawingModel.Lines.Count; ++k) {
-        if (DrawingModel.Lines(k).Pen != 8) continue;
+    const auto sketch = std::make_unique<Drawing>();
+    DrawingModelRec& m = sketch->DrawingModel;
+    PrintTailLegSketch(*sketch, kTemplate, Texts(), [&]() -> platform::PageDevice* {
+      for (int k = 1; k <= m.Lines.Count; ++k) {
+        if (m.Lines(k).Pen != 8) continue;
         ++pen8;
-        if (reveal) DrawingModel.Lines(k).Pen = 1;
+        if (reveal) m.Lines(k).Pen = 1;
       }
       return &page;
     });
@@ -126,11 +131,13 @@ TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
   };
   for (const Case& c : cases) {
     ShapedPage page(c.portrait_w, c.portrait_h);
-    ASSERT_EQ(PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; }), SketchPrint::kPrinted);
-    EXPECT_NEAR(DrawingView.ViewWidth, c.width, 1e-3);
-    EXPECT_NEAR(DrawingView.ViewHeight, c.height, 1e-3);
-    EXPECT_NEAR(DrawingView.ViewXMin + DrawingView.ViewXMax, 120, 1e-3);  // centred
-    EXPECT_NEAR(DrawingView.ViewYMin + DrawingView.ViewYMax, 90, 1e-3);
+    const auto sketch = std::make_unique<Drawing>();
+    ASSERT_EQ(PrintTailLegSketch(*sketch, kTemplate, Texts(), [&] { return &page; }), SketchPrint::kPrinted);
+    const DrawingViewRec& v = sketch->DrawingView;
+    EXPECT_NEAR(v.ViewWidth, c.width, 1e-3);
+    EXPECT_NEAR(v.ViewHeight, c.height, 1e-3);
+    EXPECT_NEAR(v.ViewXMin + v.ViewXMax, 120, 1e-3);  // centred
+    EXPECT_NEAR(v.ViewYMin + v.ViewYMax, 90, 1e-3);
   }
 }
 

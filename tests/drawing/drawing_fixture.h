@@ -39,30 +39,30 @@ class DrawingTest : public ::testing::Test {
     }
     drawing::FillSheetSizes();
     drawing::InitPens();
-    drawing::MonoPrint = 0;
-    drawing::DrawingInput = {};
-    drawing::DrawingDevice = &device_;
+    drawing::ProgramTarget().MonoPrint = 0;
+    drawing::ProgramDrawing().DrawingInput = {};
+    drawing::ProgramTarget().DrawingDevice = &device_;
     SetView(-100, -100, 100, 100);
     drawing::SetEventPump([] {});
   }
   void TearDown() override {
-    drawing::DrawingDevice = nullptr;
-    drawing::MonoPrint = 0;
+    drawing::ProgramTarget().DrawingDevice = nullptr;
+    drawing::ProgramTarget().MonoPrint = 0;
     drawing::SetEventPump(nullptr);
   }
   static void SetView(float x1, float y1, float x2, float y2) {
-    drawing::DrawingView.ViewXMin = x1;
-    drawing::DrawingView.ViewYMin = y1;
-    drawing::DrawingView.ViewXMax = x2;
-    drawing::DrawingView.ViewYMax = y2;
-    drawing::DrawingView.ViewWidth = x2 - x1;
-    drawing::DrawingView.ViewHeight = y2 - y1;
+    drawing::ProgramDrawing().DrawingView.ViewXMin = x1;
+    drawing::ProgramDrawing().DrawingView.ViewYMin = y1;
+    drawing::ProgramDrawing().DrawingView.ViewXMax = x2;
+    drawing::ProgramDrawing().DrawingView.ViewYMax = y2;
+    drawing::ProgramDrawing().DrawingView.ViewWidth = x2 - x1;
+    drawing::ProgramDrawing().DrawingView.ViewHeight = y2 - y1;
   }
   // A drawing of scale 1 on sheet 6, as a program builds it.
-  static void ProgramDrawing() {
+  static void BuiltDrawing() {
     drawing::ClearDrawing();
-    drawing::DrawingModel.DrawingHeader.SheetSize = 6;
-    drawing::DrawingModel.DrawingHeader.Scale = 1.0f;
+    drawing::ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 6;
+    drawing::ProgramDrawing().DrawingModel.DrawingHeader.Scale = 1.0f;
   }
 
   platform::RecordingSink sink_;

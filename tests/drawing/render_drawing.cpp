@@ -22,7 +22,7 @@ namespace {
 
 // The whole sheet with a 2 % margin, fitted to a device of aspect w / h.
 void WholeSheet(double w, double h, double& left, double& top, double& width, double& height) {
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
   const double sw = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
   const double sh = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
   width = sw * 1.04;
@@ -31,15 +31,15 @@ void WholeSheet(double w, double h, double& left, double& top, double& width, do
   else width = height * w / h;
   left = sw / 2 - width / 2;
   top = sh / 2 + height / 2;
-  DrawingView = {static_cast<float>(left), static_cast<float>(top - height), static_cast<float>(left + width),
+  ProgramDrawing().DrawingView = {static_cast<float>(left), static_cast<float>(top - height), static_cast<float>(left + width),
                  static_cast<float>(top), static_cast<float>(width), static_cast<float>(height)};
 }
 
 void GlyphSheet() {
   ClearDrawing();
-  DrawingModel.DrawingHeader.SheetSize = 6;
-  DrawingModel.DrawingHeader.Scale = 1.0f;
-  DrawingModel.LayerTable.Clear();
+  ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 6;
+  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 1.0f;
+  ProgramDrawing().DrawingModel.LayerTable.Clear();
   int n = 0;
   for (int g = 1; g <= kGlyphs; ++g) {
     if (StrokeFont.StrokeCount(g) == 0) continue;
@@ -82,9 +82,9 @@ int main(int argc, char** argv) {
   image.SetScaleWidth(width);
   image.SetScaleTop(top);
   image.SetScaleLeft(left);
-  DrawingDevice = &image;
+  ProgramTarget().DrawingDevice = &image;
   RenderDrawing();
-  DrawingDevice = nullptr;
+  ProgramTarget().DrawingDevice = nullptr;
   if (!image.Image().save(QString::fromLocal8Bit(argv[2]))) return 1;
 
   if (argc > 3) {
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
       scope.Device().SetScaleWidth(width);
       scope.Device().SetScaleTop(top);
       scope.Device().SetScaleLeft(left);
-      const DrawingModelRec& m = DrawingModel;
+      const DrawingModelRec& m = ProgramDrawing().DrawingModel;
       for (int k = 1; k <= m.Lines.Count; ++k) DrawLine(k, 0, 0);
       for (int k = 1; k <= m.Arcs.Count; ++k) DrawArc(k, 0, 0);
       for (int k = 1; k <= m.Texts.Count; ++k) DrawText(k, 0, 0);

@@ -30,7 +30,7 @@ Places PlacesOf(const std::string& file) {
   ReadDrawingFile(fs::path(KESTROVA_PGMFILES_DIR) / file, 0, err);
   EXPECT_EQ(err, 0) << file;
   Places p;
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.LinearDims.Count; ++k) p.insert({platform::Trim(m.LinearDims(k).Text.Str()), {true, k}});
   for (int k = 1; k <= m.Texts.Count; ++k) p.insert({platform::Trim(m.Texts(k).Text.Str()), {false, k}});
   return p;
@@ -72,7 +72,7 @@ class ComponentDrawing : public drawingtest::DrawingTest {
     const Places places = PlacesOf(file);
     EXPECT_EQ(prepare(), 0);
     std::map<std::string, std::vector<std::string>> out;
-    const DrawingModelRec& m = DrawingModel;
+    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
     for (const auto& [tag, where] : places) {
       if (tag.empty() || (tag.back() != '?' && tag != "NPT")) continue;
       out[tag].push_back(platform::Trim(where.first ? m.LinearDims(where.second).Text.Str()
@@ -106,12 +106,12 @@ TEST_F(ComponentDrawing, SurfaceCondenserLoadsTheTemplateOfTheInputHeads) {
   design::Model().DesignWindow.cmboInletHead = 1;
   design::Model().CondRes(2, 103) = 1;
   PlacesOf("NAEMO.CAD");
-  const DrawingModelRec expected = DrawingModel;
+  const DrawingModelRec expected = ProgramDrawing().DrawingModel;
   ResetDrawingModel();
   FillSheetSizes();
   ASSERT_EQ(PrepareSurfaceCondenserDrawing(2), 0);
-  ASSERT_EQ(DrawingModel.Lines.Count, expected.Lines.Count);
-  for (int k = 1; k <= expected.Lines.Count; ++k) EXPECT_EQ(DrawingModel.Lines(k), expected.Lines(k)) << k;
+  ASSERT_EQ(ProgramDrawing().DrawingModel.Lines.Count, expected.Lines.Count);
+  for (int k = 1; k <= expected.Lines.Count; ++k) EXPECT_EQ(ProgramDrawing().DrawingModel.Lines(k), expected.Lines(k)) << k;
   design::Model().VerticalCondenser = 1;
   design::Model().DesignWindow.cmboReturnHead = 1;
   const auto f = Filled("VAEL.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
@@ -223,7 +223,7 @@ TEST_F(ComponentDrawing, NothingDesignedLeavesEmptyTexts) {
 
 TEST_F(ComponentDrawing, MissingTemplateReportsItsLoadStatusAndLeavesNoDrawing) {
   ASSERT_EQ(PrepareJetDrawing(2, 0), 0);
-  ASSERT_GT(DrawingModel.Lines.Count, 0);
+  ASSERT_GT(ProgramDrawing().DrawingModel.Lines.Count, 0);
   const fs::path empty = fixture::ScratchPath("no_templates");
   fs::create_directories(empty / "pgmfiles");
   shell::SetProgramFolders(empty, {});
@@ -231,8 +231,8 @@ TEST_F(ComponentDrawing, MissingTemplateReportsItsLoadStatusAndLeavesNoDrawing) 
   EXPECT_EQ(PrepareBarometricCondenserDrawing(2), 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_NE(sink_.messages[0].text.find("NBARO.CAD"), std::string::npos);
-  EXPECT_EQ(DrawingModel.Lines.Count, 0);
-  EXPECT_EQ(DrawingModel.Texts.Count, 0);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, 0);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts.Count, 0);
   EXPECT_EQ(PrepareComponentDrawing(5, 1, 0), 1);
 }
 

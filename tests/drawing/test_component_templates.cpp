@@ -55,7 +55,7 @@ TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
   ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, err);
   ASSERT_EQ(err, 0) << c.file;
   EXPECT_TRUE(sink_.messages.empty());
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
 
   // Placeholders: every one expected is there, nothing else is; outline
   // dimensions are text-only linear dimensions, the rest texts.
@@ -181,7 +181,7 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
   // seven (10 3/4"; metric lengths have at most six: 2845mm), a model of
   // twelve, and the tail-leg sketch's lines.
   static void FillLongest() {
-    const DrawingModelRec& m = DrawingModel;
+    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
     std::set<std::string> tags;
     for (int k = 1; k <= m.Texts.Count; ++k) tags.insert(platform::Trim(m.Texts(k).Text.Str()));
     for (int k = 1; k <= m.LinearDims.Count; ++k) tags.insert(platform::Trim(m.LinearDims(k).Text.Str()));
@@ -212,7 +212,7 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
   // Every text of the drawing and of its dimensions, as the printer draws
   // them.
   std::vector<DrawnText> Texts() {
-    const DrawingModelRec& m = DrawingModel;
+    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
     const double s = m.DrawingHeader.Scale;
     std::vector<std::pair<std::string, StrokeTextCall>> calls;
     std::string owner;
@@ -242,13 +242,13 @@ TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, err);
   ASSERT_EQ(err, 0) << c.file;
   FillLongest();
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
   const double s = m.DrawingHeader.Scale;
   const double W = s * m.SheetSizes(m.DrawingHeader.SheetSize).Width, H = s * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
   SetView(0, 0, static_cast<float>(W), static_cast<float>(H));
-  MonoPrint = -1;  // texts drawn as strokes, as on paper
+  ProgramTarget().MonoPrint = -1;  // texts drawn as strokes, as on paper
   const std::vector<DrawnText> texts = Texts();
-  MonoPrint = 0;
+  ProgramTarget().MonoPrint = 0;
   ASSERT_FALSE(texts.empty());
 
   const double clearance = 0.08 * s;
@@ -303,7 +303,7 @@ TEST_F(TailLegSketch, FilledLeavesNoPlaceholder) {
   ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD", 0, err);
   ASSERT_EQ(err, 0);
   for (int i = 1; i <= 6; ++i) ReplaceDrawingText("?" + std::to_string(i), "LINE " + std::to_string(i));
-  const DrawingModelRec& m = DrawingModel;
+  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) {
     const std::string t = platform::Trim(m.Texts(k).Text.Str());
     EXPECT_FALSE(IsPlaceholder(t)) << t;

@@ -75,9 +75,9 @@ class Dimension : public drawingtest::DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    ProgramDrawing();
-    DrawingModel.DrawingHeader.DimTextHeight = 0.1f;
-    DrawingModel.DrawingHeader.DimTextSlant = 15;
+    BuiltDrawing();
+    ProgramDrawing().DrawingModel.DrawingHeader.DimTextHeight = 0.1f;
+    ProgramDrawing().DrawingModel.DrawingHeader.DimTextSlant = 15;
     SetStrokeTextTrace([this](const StrokeTextCall& c) { texts_.push_back(c); });
   }
   void TearDown() override {
@@ -86,8 +86,8 @@ class Dimension : public drawingtest::DrawingTest {
   }
   LinearDimEntity& Linear(float x1, float y1, float x2, float y2, int kind, const std::string& text = "",
                           int text_only = 0, int digits = 3) {
-    DrawingModel.LinearDims.Count = 1;
-    LinearDimEntity& e = DrawingModel.LinearDims(1);
+    ProgramDrawing().DrawingModel.LinearDims.Count = 1;
+    LinearDimEntity& e = ProgramDrawing().DrawingModel.LinearDims(1);
     e = {};
     e.X1 = x1;
     e.Y1 = y1;
@@ -114,7 +114,7 @@ class Dimension : public drawingtest::DrawingTest {
   // The three lines of a head with its tip on (x, y) opening towards
   // direction a (degrees), then the shaft to (sx, sy) when given.
   void ExpectHead(std::size_t at, double x, double y, double a, const std::string& what) {
-    const double r = 3.141592654 / 180, L = 0.125 * DrawingModel.DrawingHeader.Scale;
+    const double r = 3.141592654 / 180, L = 0.125 * ProgramDrawing().DrawingModel.DrawingHeader.Scale;
     const double b1x = x + L * std::cos((a + 8.5) * r), b1y = y + L * std::sin((a + 8.5) * r);
     const double b2x = x + L * std::cos((a - 8.5) * r), b2y = y + L * std::sin((a - 8.5) * r);
     ASSERT_GE(device_.segments.size(), at + 3) << what;
@@ -140,9 +140,9 @@ TEST_F(Dimension, ArrowheadsAndBothEnds) {
 }
 
 TEST_F(Dimension, Leaders) {
-  DrawingModel.DrawingHeader.Scale = 2;
-  DrawingModel.LayerTable(1).LayerFlag = 1;
-  DrawingModel.LayerTable(2).LayerFlag = 2;
+  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2;
+  ProgramDrawing().DrawingModel.LayerTable(1).LayerFlag = 1;
+  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
   SetView(0, 0, 10, 10);
   struct Case {
     const char* what;
@@ -164,10 +164,10 @@ TEST_F(Dimension, Leaders) {
       {"pen 0", {1, 1, 3, 1, 0, 0, 0, 0, 1}, 0, 0, 0, 0},
       {"printed", {1, 1, 3, 1, 0, 0, 1, 0, 1}, 2, -1, 4, MakeRgb(0, 0, 0)},
   };
-  DrawingModel.Leaders.Count = 1;
+  ProgramDrawing().DrawingModel.Leaders.Count = 1;
   for (const Case& c : cases) {
-    DrawingModel.Leaders(1) = c.leader;
-    MonoPrint = static_cast<Int16>(c.mono);
+    ProgramDrawing().DrawingModel.Leaders(1) = c.leader;
+    ProgramTarget().MonoPrint = static_cast<Int16>(c.mono);
     device_.segments.clear();
     DrawLeader(1, c.colour, 0);
     ASSERT_EQ(device_.segments.size(), c.segments) << c.what;
@@ -176,8 +176,8 @@ TEST_F(Dimension, Leaders) {
     }
   }
   // World points are scale x local + base; the head sits on the first.
-  DrawingModel.Leaders(1) = {1, 1, 3, 1, 0.5f, 0.5f, 1, 0, 1};
-  MonoPrint = 0;
+  ProgramDrawing().DrawingModel.Leaders(1) = {1, 1, 3, 1, 0.5f, 0.5f, 1, 0, 1};
+  ProgramTarget().MonoPrint = 0;
   device_.segments.clear();
   DrawLeader(1, 0, 0);
   ExpectHead(0, 2.5, 2.5, 0, "leader head");
@@ -234,8 +234,8 @@ TEST_F(Dimension, MeasuredValuesSnapsAndMetricTexts) {
       {"feet otherwise", 30, 0, 0, "", {{"2'-6\"", 4}}},
   };
   for (const Case& c : cases) {
-    DrawingModel.DrawingHeader.DimMetricTenths = static_cast<Int16>(c.tenths);
-    DrawingModel.DrawingHeader.DimTextMode = static_cast<Int16>(c.mode);
+    ProgramDrawing().DrawingModel.DrawingHeader.DimMetricTenths = static_cast<Int16>(c.tenths);
+    ProgramDrawing().DrawingModel.DrawingHeader.DimTextMode = static_cast<Int16>(c.mode);
     Linear(0, 0, c.x2, 0, 1, c.stored);
     DrawLinear();
     ASSERT_EQ(texts_.size(), c.texts.size()) << c.what;
@@ -312,8 +312,8 @@ TEST_F(Dimension, ZeroLengthIsNotDrawn) {
 }
 
 TEST_F(Dimension, LinearColoursAndCulling) {
-  DrawingModel.LayerTable(1).LayerFlag = 1;
-  DrawingModel.LayerTable(2).LayerFlag = 2;
+  ProgramDrawing().DrawingModel.LayerTable(1).LayerFlag = 1;
+  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
   Linear(0, 0, 4, 0, 1).Layer = 1;
   DrawLinear(5);
   EXPECT_EQ(device_.segments[0].colour, kDimmedGrey);
@@ -321,10 +321,10 @@ TEST_F(Dimension, LinearColoursAndCulling) {
   DrawLinear();
   EXPECT_TRUE(device_.segments.empty());
   Linear(0, 0, 4, 0, 1);
-  MonoPrint = -1;
+  ProgramTarget().MonoPrint = -1;
   DrawLinear(2);
   EXPECT_EQ(device_.segments[0].colour, MakeRgb(0, 0, 0));
-  MonoPrint = 0;
+  ProgramTarget().MonoPrint = 0;
   SetView(10, 10, 20, 20);
   DrawLinear();
   EXPECT_TRUE(device_.segments.empty());
@@ -334,8 +334,8 @@ TEST_F(Dimension, LinearColoursAndCulling) {
 class Angular : public Dimension {
  protected:
   AngularDimEntity& Arc(int outside, int text_only = 0, const std::string& text = "") {
-    DrawingModel.AngularDims.Count = 1;
-    AngularDimEntity& e = DrawingModel.AngularDims(1);
+    ProgramDrawing().DrawingModel.AngularDims.Count = 1;
+    AngularDimEntity& e = ProgramDrawing().DrawingModel.AngularDims(1);
     e = {};
     e.Radius = 2;
     e.StartAngle = 30;
@@ -412,8 +412,8 @@ TEST_F(Angular, WorkedExampleArrowsOutside) {
 }
 
 TEST_F(Angular, ColoursTextOnlyRadiusZeroAndEmptyRuns) {
-  DrawingModel.LayerTable(1).LayerFlag = 1;
-  DrawingModel.LayerTable(2).LayerFlag = 2;
+  ProgramDrawing().DrawingModel.LayerTable(1).LayerFlag = 1;
+  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
   Arc(0, 1, "30\xb0");
   Draw();
   EXPECT_EQ(device_.segments.back().colour, PaletteColour(12));  // TextOnly: light red
@@ -427,10 +427,10 @@ TEST_F(Angular, ColoursTextOnlyRadiusZeroAndEmptyRuns) {
   Draw();
   EXPECT_TRUE(device_.segments.empty());
   Arc(0);
-  MonoPrint = -1;
+  ProgramTarget().MonoPrint = -1;
   Draw(2);
   EXPECT_EQ(device_.segments.back().colour, MakeRgb(0, 0, 0));
-  MonoPrint = 0;
+  ProgramTarget().MonoPrint = 0;
   for (float radius : {0.0f, std::nanf(""), INFINITY}) {
     Arc(0).Radius = radius;
     Draw();
@@ -456,18 +456,18 @@ TEST_F(Angular, ColoursTextOnlyRadiusZeroAndEmptyRuns) {
 }
 
 TEST_F(Dimension, RedrawDrawsLeadersAndDimensionsAfterTexts) {
-  DrawingModel.Leaders.Count = 1;
-  DrawingModel.Leaders(1) = {1, 1, 3, 1, 0, 0, 1, 0, 1};
+  ProgramDrawing().DrawingModel.Leaders.Count = 1;
+  ProgramDrawing().DrawingModel.Leaders(1) = {1, 1, 3, 1, 0, 0, 1, 0, 1};
   Linear(0, 0, 4, 0, 1);
-  DrawingModel.AngularDims.Count = 1;
-  DrawingModel.AngularDims(1) = {0, 0, 30, 75, 2, {}, 1, 0, 0, 0};
-  DrawingModel.Texts.Count = 1;
-  DrawingModel.Texts(1) = {};
-  DrawingModel.Texts(1).Height = 1;
-  DrawingModel.Texts(1).Pen = 1;
-  DrawingModel.Texts(1).Origin = 1;
-  DrawingModel.Texts(1).WidthFactor = 500;
-  DrawingModel.Texts(1).Text.Set("T");
+  ProgramDrawing().DrawingModel.AngularDims.Count = 1;
+  ProgramDrawing().DrawingModel.AngularDims(1) = {0, 0, 30, 75, 2, {}, 1, 0, 0, 0};
+  ProgramDrawing().DrawingModel.Texts.Count = 1;
+  ProgramDrawing().DrawingModel.Texts(1) = {};
+  ProgramDrawing().DrawingModel.Texts(1).Height = 1;
+  ProgramDrawing().DrawingModel.Texts(1).Pen = 1;
+  ProgramDrawing().DrawingModel.Texts(1).Origin = 1;
+  ProgramDrawing().DrawingModel.Texts(1).WidthFactor = 500;
+  ProgramDrawing().DrawingModel.Texts(1).Text.Set("T");
   texts_.clear();
   RenderDrawing();
   ASSERT_EQ(texts_.size(), 3u);

@@ -27,7 +27,7 @@ TEST_F(DrawingModelTest, AppendsCommitWithEndFlagAndListsAreSeparate) {
   };
   for (const Step& s : steps) {
     s.append();
-    const DrawingModelRec& m = DrawingModel;
+    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
     EXPECT_EQ(m.Lines.Count, s.lines) << s.what;
     EXPECT_EQ(m.Lines.PendingCount, s.lines_pending) << s.what;
     EXPECT_EQ(m.Arcs.Count, s.arcs) << s.what;
@@ -35,12 +35,12 @@ TEST_F(DrawingModelTest, AppendsCommitWithEndFlagAndListsAreSeparate) {
     EXPECT_EQ(m.Texts.Count, s.texts) << s.what;
     EXPECT_EQ(m.Texts.PendingCount, s.texts_pending) << s.what;
   }
-  EXPECT_EQ(DrawingModel.Lines(3).Transform, 1);
-  EXPECT_EQ(DrawingModel.Lines(4).X2, 4.0f);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines(3).Transform, 1);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines(4).X2, 4.0f);
 }
 
 TEST_F(DrawingModelTest, PendingRecordsAreNotDrawn) {
-  ProgramDrawing();
+  BuiltDrawing();
   for (int i = 0; i < 3; ++i) AddLine(0, i, 5, i, 0, 0, 1, 0, 1);
   RenderDrawing();
   EXPECT_EQ(device_.segments.size(), 1u);  // the sheet border only
@@ -58,7 +58,7 @@ TEST_F(DrawingModelTest, ArcAndTextAppendRules) {
                           {1, 350, -30, 1.0f, 330}};
   for (const ArcCase& c : arcs) {
     AddArc(0, 0, 0, 0, c.radius, c.start, c.end, 1, 0, 0);
-    const ArcEntity& e = DrawingModel.Arcs(DrawingModel.Arcs.Count);
+    const ArcEntity& e = ProgramDrawing().DrawingModel.Arcs(ProgramDrawing().DrawingModel.Arcs.Count);
     EXPECT_EQ(e.Radius, c.stored_radius) << c.radius;
     EXPECT_EQ(e.EndAngle, c.stored_end) << c.start << " " << c.end;
   }
@@ -72,7 +72,7 @@ TEST_F(DrawingModelTest, ArcAndTextAppendRules) {
                             {0.2, 2.5, 9, 0.2f, 2, 9}, {0.2, 3.5, 4.5, 0.2f, 2, 4}};
   for (const TextCase& c : texts) {
     AddText(1, 2, 3, 4, c.height, 0, 0, "X", c.pen, c.origin, 7, 480, 0);
-    const TextEntity& e = DrawingModel.Texts(DrawingModel.Texts.Count);
+    const TextEntity& e = ProgramDrawing().DrawingModel.Texts(ProgramDrawing().DrawingModel.Texts.Count);
     EXPECT_EQ(e.Height, c.stored_height) << c.height;
     EXPECT_EQ(e.Pen, c.stored_pen) << c.pen;
     EXPECT_EQ(e.Origin, c.stored_origin) << c.origin;
@@ -83,33 +83,33 @@ TEST_F(DrawingModelTest, ArcAndTextAppendRules) {
 
 TEST_F(DrawingModelTest, TextsAreStoredAsWindows1252CutAt80Characters) {
   AddText(0, 0, 0, 0, 1, 0, 0, "45\u00b0 \u00b1 \u00d8", 1, 1, 0, 500, 0);
-  EXPECT_EQ(DrawingModel.Texts(1).Text.TrimmedRight(), "45\xb0 \xb1 \xd8");
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(1).Text.TrimmedRight(), "45\xb0 \xb1 \xd8");
   // 85 characters of which the first is two bytes in UTF-8: cut by characters.
   AddText(0, 0, 0, 0, 1, 0, 0, "\u00b0" + std::string(84, 'x'), 1, 1, 0, 500, 0);
-  EXPECT_EQ(DrawingModel.Texts(2).Text.Str(), "\xb0" + std::string(79, 'x'));
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(2).Text.Str(), "\xb0" + std::string(79, 'x'));
 }
 
 TEST_F(DrawingModelTest, AppendToAFullListStoresNothing) {
   for (int i = 1; i <= kMaxLines; ++i) AddLine(0, 0, i, 1, 0, 0, 1, 0, 0);
-  const LineEntity last = DrawingModel.Lines(kMaxLines);
+  const LineEntity last = ProgramDrawing().DrawingModel.Lines(kMaxLines);
   AddLine(0, 0, 9999, 1, 0, 0, 1, 0, 0);
   AddLine(0, 0, 9999, 1, 0, 0, 1, 0, 1);
-  EXPECT_EQ(DrawingModel.Lines.Count, kMaxLines);
-  EXPECT_EQ(DrawingModel.Lines.PendingCount, 0);
-  EXPECT_EQ(DrawingModel.Lines(kMaxLines), last);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, kMaxLines);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.PendingCount, 0);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines(kMaxLines), last);
 }
 
 TEST_F(DrawingModelTest, ClearDrawingKeepsHeaderLayersAndStyle) {
-  DrawingModel.DrawingHeader.ColourByLayer = 1;
-  DrawingModel.DrawingHeader.DimTextMode = 3;
-  DrawingModel.LayerTable(5).LayerFlag = 1;
+  ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer = 1;
+  ProgramDrawing().DrawingModel.DrawingHeader.DimTextMode = 3;
+  ProgramDrawing().DrawingModel.LayerTable(5).LayerFlag = 1;
   AddLine(0, 0, 1, 1, 0, 0, 1, 0, 1);
   AddText(0, 0, 0, 0, 1, 0, 0, "T", 1, 1, 0, 500, 0);
   ClearDrawing();
-  EXPECT_EQ(DrawingModel.Lines.Count + DrawingModel.Lines.PendingCount + DrawingModel.Texts.Count, 0);
-  EXPECT_EQ(DrawingModel.DrawingHeader.ColourByLayer, 1);
-  EXPECT_EQ(DrawingModel.DrawingHeader.DimTextMode, 3);
-  EXPECT_EQ(DrawingModel.LayerTable(5).LayerFlag, 1);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count + ProgramDrawing().DrawingModel.Lines.PendingCount + ProgramDrawing().DrawingModel.Texts.Count, 0);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer, 1);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.DimTextMode, 3);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.LayerTable(5).LayerFlag, 1);
 }
 
 }  // namespace

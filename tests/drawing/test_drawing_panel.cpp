@@ -51,7 +51,7 @@ class Panel : public drawingtest::DrawingTest {
     DrawingTest::TearDown();
   }
   static std::vector<float> Current() {
-    const DrawingViewRec& v = DrawingView;
+    const DrawingViewRec& v = ProgramDrawing().DrawingView;
     return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
   }
   // The window that ViewCommand(cmd) gives from the whole sheet.
@@ -70,7 +70,7 @@ class Panel : public drawingtest::DrawingTest {
 
 TEST_F(Panel, OpensOnTheWholeSheetWithCaptionsAndLegends) {
   EXPECT_TRUE(panel_->ViewerOpen());
-  EXPECT_EQ(DrawingDevice, &panel_->Picture1->Surface());
+  EXPECT_EQ(ProgramTarget().DrawingDevice, &panel_->Picture1->Surface());
   EXPECT_EQ(panel_->Picture1->Surface().Width(), panel_->Picture1->width());
   const std::vector<QString> captions = {"", "", "", "", "Zoom In", "Zoom Out", "Normal View", "End"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(panel_->cmdDwgCtrl[static_cast<std::size_t>(i)]->text(), captions[static_cast<std::size_t>(i)]);
@@ -95,7 +95,7 @@ TEST_F(Panel, EachButtonGivesItsViewCommand) {
   panel_->cmdDwgCtrl[7]->click();
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(panel_->ViewerOpen());
-  EXPECT_EQ(DrawingDevice, nullptr);
+  EXPECT_EQ(ProgramTarget().DrawingDevice, nullptr);
   // Closed: buttons and keys do nothing.
   const std::vector<float> before = Current();
   panel_->cmdDwgCtrl[4]->click();
@@ -117,7 +117,7 @@ TEST_F(Panel, KeysReachThePanelBeforeTheFocusedControl) {
     const std::vector<float> expected = AfterCommand(c.cmd);
     QTest::keyClick(edit_, c.key);
     EXPECT_EQ(Current(), expected) << c.key;
-    EXPECT_EQ(DrawingInput.InputCode, 0);
+    EXPECT_EQ(ProgramDrawing().DrawingInput.InputCode, 0);
   }
   EXPECT_EQ(edit_->text(), "text");  // Delete never reached the box
   EXPECT_EQ(edit_->cursorPosition(), 2);
@@ -127,7 +127,7 @@ TEST_F(Panel, KeysReachThePanelBeforeTheFocusedControl) {
   QSignalSpy closed(panel_, &DrawingPanel::Closed);
   QTest::keyClick(edit_, Qt::Key_Escape);
   EXPECT_EQ(closed.count(), 1);
-  EXPECT_EQ(DrawingInput.AbortFlag, 0);
+  EXPECT_EQ(ProgramDrawing().DrawingInput.AbortFlag, 0);
 }
 
 TEST(ImageDevice, MapsWorldCoordinatesWithYUpwards) {
@@ -170,22 +170,22 @@ TEST_F(Panel, ClicksCentreOnTheWorldPointAndZoom) {
   };
   for (const Case& c : {Case{Qt::LeftButton, 0.8}, Case{Qt::RightButton, 1.2}, Case{Qt::MiddleButton, 1.2}}) {
     panel_->cmdDwgCtrl[6]->click();
-    const DrawingViewRec before = DrawingView;
+    const DrawingViewRec before = ProgramDrawing().DrawingView;
     const QPoint pixel(panel_->Picture1->width() / 4, panel_->Picture1->height() / 3);
     const QPointF world = panel_->Picture1->ToWorld(pixel);
     EXPECT_NEAR(world.x(), before.ViewXMin + before.ViewWidth / 4, before.ViewWidth / 200);
     EXPECT_NEAR(world.y(), before.ViewYMax - before.ViewHeight / 3, before.ViewHeight / 200);
     QTest::mouseClick(panel_->Picture1, c.button, Qt::NoModifier, pixel);
-    EXPECT_NEAR((DrawingView.ViewXMin + DrawingView.ViewXMax) / 2, world.x(), 1e-3) << c.button;
-    EXPECT_NEAR((DrawingView.ViewYMin + DrawingView.ViewYMax) / 2, world.y(), 1e-3) << c.button;
-    EXPECT_NEAR(DrawingView.ViewWidth, before.ViewWidth * c.factor, 1e-3) << c.button;
+    EXPECT_NEAR((ProgramDrawing().DrawingView.ViewXMin + ProgramDrawing().DrawingView.ViewXMax) / 2, world.x(), 1e-3) << c.button;
+    EXPECT_NEAR((ProgramDrawing().DrawingView.ViewYMin + ProgramDrawing().DrawingView.ViewYMax) / 2, world.y(), 1e-3) << c.button;
+    EXPECT_NEAR(ProgramDrawing().DrawingView.ViewWidth, before.ViewWidth * c.factor, 1e-3) << c.button;
   }
 }
 
 TEST_F(Panel, AKeyDuringASlowRedrawStopsItAndGivesOneMoreRedraw) {
   ClearDrawing();
-  DrawingModel.DrawingHeader.SheetSize = 6;
-  DrawingModel.DrawingHeader.Scale = 1;
+  ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 6;
+  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 1;
   for (int i = 0; i < 1500; ++i) AddLine(0, i * 0.005, 10, i * 0.005, 0, 0, 1, 0, 0);
   panel_->OpenDrawing();
   const std::vector<float> normal = Current();
@@ -197,7 +197,7 @@ TEST_F(Panel, AKeyDuringASlowRedrawStopsItAndGivesOneMoreRedraw) {
   panel_->cmdDwgCtrl[4]->click();
   EXPECT_EQ(RedrawPassesStarted(), started + 2);
   EXPECT_EQ(RedrawPassesFinished(), finished + 1);
-  EXPECT_NEAR(DrawingView.ViewWidth, (normal[2] - normal[0]) * 0.64, 1e-3);  // zoomed twice
+  EXPECT_NEAR(ProgramDrawing().DrawingView.ViewWidth, (normal[2] - normal[0]) * 0.64, 1e-3);  // zoomed twice
   EXPECT_FALSE(RedrawRunning());
 }
 
@@ -218,7 +218,7 @@ TEST_F(Panel, AResizeFitsTheLastRequestedWindowAgain) {
   QApplication::processEvents();
   EXPECT_GT(RedrawPassesFinished(), finished);
   const double aspect = panel_->Picture1->Surface().Width() / panel_->Picture1->Surface().Height();
-  EXPECT_NEAR(DrawingView.ViewWidth / DrawingView.ViewHeight, aspect, 1e-3);
+  EXPECT_NEAR(ProgramDrawing().DrawingView.ViewWidth / ProgramDrawing().DrawingView.ViewHeight, aspect, 1e-3);
   if (const char* out = std::getenv("KESTROVA_PANEL_PNG")) window_->grab().save(out);
 }
 

@@ -85,26 +85,27 @@ class ProcessFlowDiagram : public DrawingTest {
   }
 
   // Lays out and prints; the page is the recording device.
-  bool Print(const PFDDesign& d) { return BuildPFD(d, [this] { return &page_; }); }
+  bool Print(const PFDDesign& d) { return BuildPFD(ProgramDrawing(), components_, d, [this] { return &page_; }); }
 
   // The labels of each symbol in order, from the texts of the model.
   std::vector<std::vector<std::string>> SymbolLabels() const {
     std::vector<std::vector<std::string>> out;
     int t = 1;
-    for (int i = 1; i <= PFDComponents.PFDCount; ++i) {
-      const int kind = PFDComponents.PFDKind[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= components_.PFDCount; ++i) {
+      const int kind = components_.PFDKind[static_cast<std::size_t>(i)];
       const int n = kind == 2 ? 10 : 8;
       std::vector<std::string> labels;
-      for (int k = 0; k < n; ++k) labels.push_back(DrawingModel.Texts(t++).Text.TrimmedRight());
+      for (int k = 0; k < n; ++k) labels.push_back(ProgramDrawing().DrawingModel.Texts(t++).Text.TrimmedRight());
       out.push_back(labels);
     }
     return out;
   }
   std::string TextFromEnd(int back) const {
-    return DrawingModel.Texts(DrawingModel.Texts.Count - back).Text.TrimmedRight();
+    return ProgramDrawing().DrawingModel.Texts(ProgramDrawing().DrawingModel.Texts.Count - back).Text.TrimmedRight();
   }
 
   platform::RecordingDevice page_;
+  PFDComponentsRec components_;
 };
 
 TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
@@ -195,7 +196,7 @@ TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
     EXPECT_EQ(sink_.messages[0].text, kPFDErrorMessage);
     // No symbol of the earlier read is drawn, and no page is printed.
     EXPECT_FALSE(Print(TwoStages()));
-    EXPECT_EQ(DrawingModel.Lines.Count, 0);
+    EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, 0);
     EXPECT_EQ(page_.documents_ended, 0);
   }
   sink_.messages.clear();
@@ -207,8 +208,7 @@ TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
 TEST_F(ProcessFlowDiagram, ComponentsInFlowOrderWithTheirValues) {
   // Two stages with condensers 2 and 1.
   PFDDesign d = TwoStages();
-  BuildPFDComponents(d);
-  const auto& c = PFDComponents;
+  PFDComponentsRec c = BuildPFDComponents(d);
   ASSERT_EQ(c.PFDCount, 4);
   EXPECT_EQ((std::vector<int>{c.PFDKind[1], c.PFDKind[2], c.PFDKind[3], c.PFDKind[4]}),
             (std::vector<int>{1, 2, 1, 2}));
@@ -224,7 +224,7 @@ TEST_F(ProcessFlowDiagram, ComponentsInFlowOrderWithTheirValues) {
 
   // A precondenser first, with its inlet values.
   d.Condensers[3].Present = true;
-  BuildPFDComponents(d);
+  c = BuildPFDComponents(d);
   ASSERT_EQ(c.PFDCount, 5);
   EXPECT_EQ(c.PFDKind[1], 2);
   EXPECT_EQ(c.PFDModel[1], "C3          ");
@@ -238,7 +238,7 @@ TEST_F(ProcessFlowDiagram, ComponentsInFlowOrderWithTheirValues) {
   d.LRVPLastStage = 1;
   d.Condensers[2].Present = false;
   d.Stages[1].Model = "A VERY LONG PUMP MODEL";
-  BuildPFDComponents(d);
+  c = BuildPFDComponents(d);
   ASSERT_EQ(c.PFDCount, 2);
   EXPECT_EQ(c.PFDKind[1], 3);
   EXPECT_EQ(c.PFDModel[1], "A VERY LONG ");
@@ -260,16 +260,16 @@ TEST_F(ProcessFlowDiagram, SymbolsStandOneCentreLineOnePitchApart) {
     d.NStages = k.stages;
     for (int c = 1; c <= 3; ++c) d.Condensers[static_cast<std::size_t>(c)].Present = k.condensers;
     ASSERT_TRUE(Print(d));
-    ASSERT_EQ(PFDComponents.PFDCount, static_cast<int>(k.xs.size()));
+    ASSERT_EQ(components_.PFDCount, static_cast<int>(k.xs.size()));
     int line = 1;
     for (std::size_t i = 0; i < k.xs.size(); ++i) {
-      const bool jet = PFDComponents.PFDKind[i + 1] == 1;
+      const bool jet = components_.PFDKind[i + 1] == 1;
       const PFDSymbol& s = jet ? PFDTemplates.Jet : PFDTemplates.Condenser;
-      EXPECT_FLOAT_EQ(DrawingModel.Lines(line).X1, static_cast<float>(k.xs[i] + s.Lines[0].X1)) << i;
-      EXPECT_FLOAT_EQ(DrawingModel.Lines(line).Y1, static_cast<float>(2.875 + s.Lines[0].Y1)) << i;
+      EXPECT_FLOAT_EQ(ProgramDrawing().DrawingModel.Lines(line).X1, static_cast<float>(k.xs[i] + s.Lines[0].X1)) << i;
+      EXPECT_FLOAT_EQ(ProgramDrawing().DrawingModel.Lines(line).Y1, static_cast<float>(2.875 + s.Lines[0].Y1)) << i;
       line += jet ? 16 : 20;  // the condensate branch is never drawn
     }
-    EXPECT_EQ(DrawingModel.Lines.Count, line - 1);
+    EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, line - 1);
   }
 }
 
@@ -350,7 +350,7 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   EXPECT_EQ(TextFromEnd(2), "Oxbrin Corporation, 410 Millrace Road, Harlow Falls, OH 44999");
   EXPECT_EQ(TextFromEnd(1), "Telephone:(555) 014-2270, Fax:(555) 014-2279");
   EXPECT_EQ(TextFromEnd(0), "Email:sales@oxbrin.example, WEBSITE:www.oxbrin.example");
-  const TextEntity& addr = DrawingModel.Texts(DrawingModel.Texts.Count - 2);
+  const TextEntity& addr = ProgramDrawing().DrawingModel.Texts(ProgramDrawing().DrawingModel.Texts.Count - 2);
   EXPECT_FLOAT_EQ(addr.X, 0);
   EXPECT_FLOAT_EQ(addr.BaseX, 9.75f);
   EXPECT_FLOAT_EQ(addr.Height, 0.078125f);
@@ -362,9 +362,9 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   ASSERT_EQ(page_.pages.size(), 1u);
   EXPECT_GT(page_.pages[0].strokes.size(), 500u);
   EXPECT_EQ(page_.Orientation(), 1);
-  EXPECT_EQ(MonoPrint, 0);
-  EXPECT_EQ(DrawingDevice, nullptr);
-  EXPECT_EQ(DrawingModel.DrawingHeader.SheetSize, 6);
+  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);  // the printout has its own target
+  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.SheetSize, 6);
 
   // A long file title: the date overlays it from column 57, the line is
   // cut at 80 characters.
@@ -375,10 +375,9 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
 
 TEST_F(ProcessFlowDiagram, APrinterFailureIsThrownAndEverythingPutBack) {
   page_.fail_on_end = true;
-  DrawingDevice = &device_;
   EXPECT_THROW(Print(TwoStages()), std::runtime_error);
-  EXPECT_EQ(MonoPrint, 0);
-  EXPECT_EQ(DrawingDevice, nullptr);
+  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);
   EXPECT_EQ(page_.Orientation(), 1);
 }
 
@@ -394,7 +393,7 @@ TEST_F(ProcessFlowDiagram, ATextOfPen8InTheSymbolFileIsNotPrinted) {
   const std::size_t all = strokes();
   PFDTemplates.Jet.Texts[0].Pen = 8;  // the motive flow label
   const std::size_t without = strokes();
-  EXPECT_EQ(DrawingModel.Texts(1).Text.TrimmedRight(), "100 pph (Motive flow)");
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(1).Text.TrimmedRight(), "100 pph (Motive flow)");
   EXPECT_LT(without + 20, all);
 }
 
@@ -407,19 +406,19 @@ TEST_F(ProcessFlowDiagram, NoComponentsNoPage) {
 }
 
 TEST_F(ProcessFlowDiagram, LayersOfTheLastTemplateNeverHideTheDiagram) {
-  DrawingModel.LayerTable(0).LayerFlag = 2;
-  DrawingModel.DrawingHeader.ColourByLayer = 1;
-  DrawingModel.CurrentLayer = 5;
+  ProgramDrawing().DrawingModel.LayerTable(0).LayerFlag = 2;
+  ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer = 1;
+  ProgramDrawing().DrawingModel.CurrentLayer = 5;
   ASSERT_TRUE(Print(TwoStages()));
-  EXPECT_EQ(DrawingModel.LayerTable(0).LayerFlag, 0);
-  EXPECT_EQ(DrawingModel.DrawingHeader.ColourByLayer, 0);
-  EXPECT_EQ(DrawingModel.Lines(1).Layer, 0);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.LayerTable(0).LayerFlag, 0);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer, 0);
+  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines(1).Layer, 0);
   EXPECT_GT(page_.pages[0].strokes.size(), 500u);
 }
 
 // The whole-drawing print routine, on the recording drawing device.
 TEST_F(ProcessFlowDiagram, PrintRoutineSkipsPen8AndGivesPen1AsColour2) {
-  ProgramDrawing();
+  BuiltDrawing();
   AddLine(0, 0, 1, 0, 0, 0, 1, 0, 0);
   AddLine(0, 1, 1, 1, 0, 0, 8, 0, 0);
   AddText(0, 2, 0, 0, 0.2, 0, 0, "AB", 8, 1, 0, 1000, 0);

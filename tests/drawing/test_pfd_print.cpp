@@ -10,6 +10,7 @@
 #include "../jetui/test_frmJET0_fixture.h"
 #include "design/design_model.h"
 #include "drawing/pfd.h"
+#include "drawing/pfd_design.h"
 #include "drawing/pfd_print.h"
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
@@ -68,14 +69,15 @@ TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
   EXPECT_EQ(pages.size(), 1u);
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   // The first component is the last stage with its own results.
-  const auto& c = drawing::PFDComponents;
+  const drawing::PFDComponentsRec c =
+      drawing::BuildPFDComponents(drawing::PFDDesignFromResults(design::Model().NStages));
   ASSERT_GE(c.PFDCount, 2);
   EXPECT_EQ(c.PFDKind[1], 1);
   EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(StageModel(design::Model().NStages)));
-  EXPECT_EQ(c.PFDValue[1][1], design::Model().StageRes(design::Model().NStages, 3));
-  EXPECT_EQ(c.PFDValue[1][4], design::Model().StageRes(design::Model().NStages, 1));
-  EXPECT_EQ(drawing::MonoPrint, 0);
-  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetMotiveFlow], design::Model().StageRes(design::Model().NStages, 3));
+  EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetSuctionPressure], design::Model().StageRes(design::Model().NStages, 1));
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
 }
 
 TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) {
@@ -88,8 +90,8 @@ TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) 
   EXPECT_NE(sink_.messages[0].text.find("Print Process Flow Diagram"), std::string::npos)
       << sink_.messages[0].text;
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
-  EXPECT_EQ(drawing::MonoPrint, 0);
-  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
 }
 
 TEST_F(PrintProcessFlowDiagram, WithoutAPrinterThePdfIsNamedInAMessage) {

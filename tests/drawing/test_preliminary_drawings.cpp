@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "../common/scratch_folder.h"
 #include "design/design_model.h"
+#include "drawing/drawing_file.h"
 #include "drawing/drawing_model.h"
 #include "drawing/preliminary_drawings.h"
 #include "drawing/render.h"
@@ -132,7 +134,12 @@ class PrintDrawings : public drawingtest::DrawingTest {
   // Whether the page holds the sheet border of the NJET drawing in slot k:
   // its bottom edge from (0, 0) to (w, 0) in the page's twips.
   bool HasBorder(const RecordingDevice::Page& page, int slot) const {
-    const DrawingModelRec& m = DrawingModel;
+    // The printout draws in a drawing of its own: the template's sheet is
+    // read here alike.
+    const auto njet = std::make_unique<Drawing>();
+    const DrawingModelRec& m = njet->DrawingModel;
+    Int16 err = 0;
+    ReadDrawingFile(njet->DrawingModel, shell::PgmFile("NJET.CAD"), 0, err);
     const double w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
     const double h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
     const double A = (11520.0 / 2) / (15120.0 / 3);
@@ -172,8 +179,8 @@ TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
   EXPECT_EQ(FirstLines(page_.pages[0], 5), Header());
   EXPECT_TRUE(HasBorder(page_.pages[0], 1));
   EXPECT_FALSE(HasBorder(page_.pages[0], 2));
-  EXPECT_EQ(MonoPrint, 0);
-  EXPECT_EQ(DrawingDevice, nullptr);
+  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);  // the printout has its own target
   EXPECT_EQ(sink_.messages.size(), 0u);
 }
 
@@ -248,8 +255,8 @@ TEST_F(PrintDrawings, StateRestoredAfterAPrinterFailure) {
   Strip(2);
   page_.fail_on_end = true;
   EXPECT_THROW(Print(), std::runtime_error);
-  EXPECT_EQ(MonoPrint, 0);
-  EXPECT_EQ(DrawingDevice, nullptr);
+  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);  // the printout has its own target
   // The printer is back in twips with its whole page as the window.
   EXPECT_DOUBLE_EQ(page_.ScaleWidth(), 11520.0);
   EXPECT_EQ(page_.DrawWidth(), 1);

@@ -2,8 +2,14 @@
 // RoundTo, the printer's reset and the print scope, and the redraw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 
+#include "drawing/dimensions.h"
+#include "drawing/drawing_file.h"
+#include "drawing/print_drawing.h"
 #include "drawing_fixture.h"
 #include "platform/page_device.h"
 
@@ -16,20 +22,20 @@ class Render : public drawingtest::DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    ProgramDrawing();
+    BuiltDrawing();
   }
   // One line entity (world coordinates) on `layer` with `pen`.
   static void OneLine(int pen, int layer, float x1 = 0, float y1 = 0, float x2 = 1, float y2 = 1) {
-    ProgramDrawing();
-    DrawingModel.Lines.Count = 1;
-    DrawingModel.Lines(1) = {x1, y1, x2, y2, 0, 0, static_cast<Int16>(pen), static_cast<Int16>(layer), 0};
+    BuiltDrawing();
+    ProgramDrawing().DrawingModel.Lines.Count = 1;
+    ProgramDrawing().DrawingModel.Lines(1) = {x1, y1, x2, y2, 0, 0, static_cast<Int16>(pen), static_cast<Int16>(layer), 0};
   }
 };
 
 TEST_F(Render, ColourRuleOfLines) {
-  DrawingModel.LayerTable(1) = {1, MakeRgb(1, 2, 3)};    // dimmed
-  DrawingModel.LayerTable(2) = {2, MakeRgb(1, 2, 3)};    // hidden
-  DrawingModel.LayerTable(3) = {0, MakeRgb(10, 20, 30)};
+  ProgramDrawing().DrawingModel.LayerTable(1) = {1, MakeRgb(1, 2, 3)};    // dimmed
+  ProgramDrawing().DrawingModel.LayerTable(2) = {2, MakeRgb(1, 2, 3)};    // hidden
+  ProgramDrawing().DrawingModel.LayerTable(3) = {0, MakeRgb(10, 20, 30)};
   struct Case {
     const char* what;
     int pen, layer, colour_by_layer, colour_arg, mono;
@@ -62,8 +68,8 @@ TEST_F(Render, ColourRuleOfLines) {
   };
   for (const Case& c : cases) {
     OneLine(c.pen, c.layer);
-    DrawingModel.DrawingHeader.ColourByLayer = static_cast<Int16>(c.colour_by_layer);
-    MonoPrint = static_cast<Int16>(c.mono);
+    ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer = static_cast<Int16>(c.colour_by_layer);
+    ProgramTarget().MonoPrint = static_cast<Int16>(c.mono);
     device_.segments.clear();
     DrawLine(1, c.colour_arg, 0);
     ASSERT_EQ(device_.segments.size(), c.drawn ? 1u : 0u) << c.what;
@@ -95,10 +101,10 @@ TEST_F(Render, LinesOutsideTheViewAreCulled) {
 }
 
 TEST_F(Render, TransformedLinesAreScaledAndMoved) {
-  DrawingModel.DrawingHeader.Scale = 2.0f;
-  DrawingModel.Lines.Count = 2;
-  DrawingModel.Lines(1) = {1, 1, 2, 3, 10, 20, 1, 0, 1};
-  DrawingModel.Lines(2) = {1, 1, 2, 3, 10, 20, 1, 0, 2};  // not 1: world points
+  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
+  ProgramDrawing().DrawingModel.Lines.Count = 2;
+  ProgramDrawing().DrawingModel.Lines(1) = {1, 1, 2, 3, 10, 20, 1, 0, 1};
+  ProgramDrawing().DrawingModel.Lines(2) = {1, 1, 2, 3, 10, 20, 1, 0, 2};  // not 1: world points
   DrawLine(1, 0, 0);
   DrawLine(2, 0, 0);
   ASSERT_EQ(device_.segments.size(), 2u);
@@ -109,8 +115,8 @@ TEST_F(Render, TransformedLinesAreScaledAndMoved) {
 }
 
 TEST_F(Render, ArcsAreExactly72ChordsOrNothing) {
-  DrawingModel.DrawingHeader.Scale = 2.0f;
-  DrawingModel.Arcs.Count = 1;
+  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
+  ProgramDrawing().DrawingModel.Arcs.Count = 1;
   struct Case {
     const char* what;
     ArcEntity arc;
@@ -124,15 +130,15 @@ TEST_F(Render, ArcsAreExactly72ChordsOrNothing) {
       {"a large angle", {0, 0, 1, 1, 3, 100000, 100000.0078125f, 1, 0, 1}, 72},
       {"hidden layer", {0, 0, 1, 1, 3, 0, 360, 1, 2, 1}, 0},
   };
-  DrawingModel.LayerTable(2).LayerFlag = 2;
+  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
   for (const Case& c : cases) {
-    DrawingModel.Arcs(1) = c.arc;
+    ProgramDrawing().DrawingModel.Arcs(1) = c.arc;
     device_.segments.clear();
     DrawArc(1, 0, 0);
     EXPECT_EQ(device_.segments.size(), c.chords) << c.what;
   }
   // The full circle closes on its start; centre (2, 2) scaled, radius 6.
-  DrawingModel.Arcs(1) = {0, 0, 1, 1, 3, 0, 360, 1, 0, 1};
+  ProgramDrawing().DrawingModel.Arcs(1) = {0, 0, 1, 1, 3, 0, 360, 1, 0, 1};
   device_.segments.clear();
   DrawArc(1, 0, 0);
   const Segment& first = device_.segments.front();
@@ -148,9 +154,9 @@ TEST_F(Render, ArcsAreExactly72ChordsOrNothing) {
 }
 
 TEST_F(Render, ArcWithTransformZeroKeepsItsRadiusButItsCentreIsPlaced) {
-  DrawingModel.DrawingHeader.Scale = 2.0f;
-  DrawingModel.Arcs.Count = 1;
-  DrawingModel.Arcs(1) = {10, 20, 1, 1, 3, 0, 90, 1, 0, 0};
+  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
+  ProgramDrawing().DrawingModel.Arcs.Count = 1;
+  ProgramDrawing().DrawingModel.Arcs(1) = {10, 20, 1, 1, 3, 0, 90, 1, 0, 0};
   DrawArc(1, 0, 0);
   ASSERT_EQ(device_.segments.size(), 72u);
   EXPECT_FLOAT_EQ(device_.segments.front().x1, 15.0f);  // centre (12, 22), radius 3
@@ -161,7 +167,7 @@ TEST_F(Render, ArcWithTransformZeroKeepsItsRadiusButItsCentreIsPlaced) {
 
 TEST_F(Render, ArcCullingAndErasing) {
   SetView(0, 0, 10, 10);
-  DrawingModel.Arcs.Count = 1;
+  ProgramDrawing().DrawingModel.Arcs.Count = 1;
   struct Case {
     float cx, cy, r;
     bool drawn;
@@ -169,14 +175,14 @@ TEST_F(Render, ArcCullingAndErasing) {
   const Case cases[] = {{-2, 5, 1.9f, false}, {-2, 5, 2, true},  {12, 5, 1.9f, false},
                         {5, -2, 1.9f, false}, {5, 12, 1.9f, false}, {5, 12, 2.1f, true}};
   for (const Case& c : cases) {
-    DrawingModel.Arcs(1) = {0, 0, c.cx, c.cy, c.r, 0, 360, 1, 0, 0};
+    ProgramDrawing().DrawingModel.Arcs(1) = {0, 0, c.cx, c.cy, c.r, 0, 360, 1, 0, 0};
     device_.segments.clear();
     DrawArc(1, 0, 0);
     EXPECT_EQ(!device_.segments.empty(), c.drawn) << c.cx << "," << c.cy << " r " << c.r;
   }
   // Mode 1 draws in the background colour, also while printing.
-  DrawingModel.Arcs(1) = {0, 0, 5, 5, 1, 0, 360, 1, 0, 0};
-  MonoPrint = -1;
+  ProgramDrawing().DrawingModel.Arcs(1) = {0, 0, 5, 5, 1, 0, 360, 1, 0, 0};
+  ProgramTarget().MonoPrint = -1;
   device_.segments.clear();
   DrawArc(1, 0, 1);
   EXPECT_EQ(device_.segments[0].colour, device_.BackColor());
@@ -198,18 +204,19 @@ TEST_F(Render, PrintScopeRestoresOnEveryWayOut) {
   printer.SetScale(0, 10, 10, 0);
   printer.SetDrawWidth(3);
   printer.SetDrawStyle(2);
-  DrawingModel.Lines.Count = 1;
-  DrawingModel.Lines(1) = {1, 1, 2, 2, 0, 0, 3, 0, 0};
+  ProgramDrawing().DrawingModel.Lines.Count = 1;
+  ProgramDrawing().DrawingModel.Lines(1) = {1, 1, 2, 2, 0, 0, 3, 0, 0};
   try {
     DrawingPrintScope scope(printer);
-    EXPECT_EQ(MonoPrint, -1);
-    EXPECT_EQ(DrawingDevice, &scope.Device());
-    DrawLine(1, 0, 0);
+    EXPECT_EQ(scope.Target().MonoPrint, -1);
+    EXPECT_EQ(scope.Target().DrawingDevice, &scope.Device());
+    DrawLine(ProgramDrawing(), scope.Target(), 1, 0, 0);
     throw std::runtime_error("printer failed");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_EQ(MonoPrint, 0);
-  EXPECT_EQ(DrawingDevice, nullptr);
+  // The program's target is not the printout's.
+  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);
   EXPECT_EQ(printer.Orientation(), 1);
   EXPECT_EQ(printer.ScaleWidth(), 11520.0);
   EXPECT_EQ(printer.ScaleHeight(), 15120.0);
@@ -244,13 +251,13 @@ TEST_F(Render, PageDeviceTakesTheCoordinateWindow) {
 }
 
 TEST_F(Render, RedrawDrawsBorderThenEntitiesAndSkipsWhatIsOutsideTheTables) {
-  DrawingModel.DrawingHeader.Scale = 2.0f;
-  DrawingModel.Lines.Count = 3;
-  DrawingModel.Lines(1) = {1, 1, 2, 2, 0, 0, 1, 0, 0};
-  DrawingModel.Lines(2) = {1, 1, 2, 2, 0, 0, 9, 0, 0};   // pen outside the table
-  DrawingModel.Lines(3) = {3, 3, 4, 4, 0, 0, 2, 70, 0};  // layer outside the table
-  DrawingModel.Arcs.Count = 1;
-  DrawingModel.Arcs(1) = {0, 0, 1, 1, 1, 0, 90, 1, 0, 0};
+  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
+  ProgramDrawing().DrawingModel.Lines.Count = 3;
+  ProgramDrawing().DrawingModel.Lines(1) = {1, 1, 2, 2, 0, 0, 1, 0, 0};
+  ProgramDrawing().DrawingModel.Lines(2) = {1, 1, 2, 2, 0, 0, 9, 0, 0};   // pen outside the table
+  ProgramDrawing().DrawingModel.Lines(3) = {3, 3, 4, 4, 0, 0, 2, 70, 0};  // layer outside the table
+  ProgramDrawing().DrawingModel.Arcs.Count = 1;
+  ProgramDrawing().DrawingModel.Arcs(1) = {0, 0, 1, 1, 1, 0, 90, 1, 0, 0};
   RenderDrawing();
   EXPECT_EQ(device_.clears, 1);
   ASSERT_EQ(device_.segments.size(), 1u + 1u + 72u);
@@ -259,18 +266,18 @@ TEST_F(Render, RedrawDrawsBorderThenEntitiesAndSkipsWhatIsOutsideTheTables) {
   EXPECT_EQ((std::vector<float>{border.x1, border.y1, border.x2, border.y2}), (std::vector<float>{0, 0, 20, 15}));
   EXPECT_EQ(border.colour, MakeRgb(192, 192, 192));
   // A count beyond its list's capacity ends the walk at the capacity.
-  for (int k = 2; k <= kMaxArcs; ++k) DrawingModel.Arcs(k) = {};
-  DrawingModel.Arcs.Count = 600;
+  for (int k = 2; k <= kMaxArcs; ++k) ProgramDrawing().DrawingModel.Arcs(k) = {};
+  ProgramDrawing().DrawingModel.Arcs.Count = 600;
   RenderDrawing();
   EXPECT_EQ(device_.segments.size(), 1u + 1u + 72u);
 }
 
 TEST_F(Render, RedrawWithoutDeviceOrWithABadSheetDrawsNothing) {
-  DrawingModel.DrawingHeader.SheetSize = 11;
+  ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 11;
   RenderDrawing();
   EXPECT_EQ(device_.clears, 0);
-  DrawingModel.DrawingHeader.SheetSize = 6;
-  DrawingDevice = nullptr;
+  ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 6;
+  ProgramTarget().DrawingDevice = nullptr;
   RenderDrawing();
   EXPECT_EQ(device_.clears, 0);
 }
@@ -279,10 +286,89 @@ TEST_F(Render, AbortFlagStopsTheRedrawBeforeTheNextEntity) {
   for (int i = 0; i < 10; ++i) AddLine(0, i, 5, i, 0, 0, 1, 0, 0);
   int pumped = 0;
   SetEventPump([&] {
-    if (++pumped == 4) DrawingInput.AbortFlag = -1;
+    if (++pumped == 4) ProgramDrawing().DrawingInput.AbortFlag = -1;
   });
   RenderDrawing();
   EXPECT_EQ(device_.segments.size(), 1u + 3u);  // border and three lines
 }
 
 }  // namespace
+
+// Two drawings printed at the same time on two pages, their entities drawn
+// in turn, each with its own view window: every page holds what its drawing
+// alone puts on it, and the program's drawing is not touched.
+TEST_F(Render, TwoDrawingsPrintedInterleavedGetTheirOwnPages) {
+  auto load = [](const char* name) {
+    auto d = std::make_unique<Drawing>();
+    Int16 err = 0;
+    ReadDrawingFile(d->DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / name, 0, err);
+    EXPECT_EQ(err, 0) << name;
+    return d;
+  };
+  const auto jet = load("NJET.CAD");
+  const auto baro = load("NBARO.CAD");
+  const PrintWindow jet_window{0, 0, 100, 75}, baro_window{-20, -10, 140, 110};
+  const std::uint32_t serial = ProgramDrawing().DrawingModel.LoadSerial;
+
+  auto alone = [](Drawing& d, const PrintWindow& w) {
+    platform::RecordingDevice page;
+    {
+      DrawingPrintScope scope(page);
+      ApplyPrintWindow(d, scope.Device(), w);
+      RenderModelForPrint(d, scope.Target(), {});
+      page.EndDoc();
+    }
+    return page.pages.at(0).strokes;
+  };
+  const auto jet_alone = alone(*jet, jet_window);
+  const auto baro_alone = alone(*baro, baro_window);
+
+  platform::RecordingDevice jet_page, baro_page;
+  {
+    DrawingPrintScope a(jet_page), b(baro_page);
+    ApplyPrintWindow(*jet, a.Device(), jet_window);
+    ApplyPrintWindow(*baro, b.Device(), baro_window);
+    const DrawingModelRec &ja = jet->DrawingModel, &ba = baro->DrawingModel;
+    // In the print order, one entity of each drawing in turn.
+    auto both = [&](int count_a, int count_b, auto draw) {
+      for (int k = 1; k <= std::max(count_a, count_b); ++k) {
+        if (k <= count_a) draw(*jet, a.Target(), k);
+        if (k <= count_b) draw(*baro, b.Target(), k);
+      }
+    };
+    both(ja.Lines.Count, ba.Lines.Count, [](const Drawing& d, const RenderTarget& t, int k) {
+      DrawLine(d, t, k, d.DrawingModel.Lines(k).Pen, 0);
+    });
+    both(ja.Arcs.Count, ba.Arcs.Count, [](const Drawing& d, const RenderTarget& t, int k) {
+      DrawArc(d, t, k, d.DrawingModel.Arcs(k).Pen, 0);
+    });
+    both(ja.Texts.Count, ba.Texts.Count, [](const Drawing& d, const RenderTarget& t, int k) {
+      DrawText(d, t, k, d.DrawingModel.Texts(k).Pen, 0);
+    });
+    both(ja.Leaders.Count, ba.Leaders.Count,
+         [](const Drawing& d, const RenderTarget& t, int k) { DrawLeader(d, t, k, 2.0f, 0.0f); });
+    both(ja.LinearDims.Count, ba.LinearDims.Count,
+         [](const Drawing& d, const RenderTarget& t, int k) { DrawLinearDim(d, t, k, 2.0f, 0.0f); });
+    both(ja.AngularDims.Count, ba.AngularDims.Count,
+         [](const Drawing& d, const RenderTarget& t, int k) { DrawAngularDim(d, t, k, 2, 0); });
+    jet_page.EndDoc();
+    baro_page.EndDoc();
+  }
+
+  auto same = [](const std::vector<platform::RecordingDevice::Stroke>& x,
+                 const std::vector<platform::RecordingDevice::Stroke>& y) {
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+      if (x[i].x1 != y[i].x1 || x[i].y1 != y[i].y1 || x[i].x2 != y[i].x2 || x[i].y2 != y[i].y2 ||
+          x[i].style != y[i].style)
+        return false;
+    return true;
+  };
+  ASSERT_GT(jet_alone.size(), 100u);
+  ASSERT_GT(baro_alone.size(), 100u);
+  EXPECT_FALSE(same(jet_alone, baro_alone));
+  EXPECT_TRUE(same(jet_page.pages.at(0).strokes, jet_alone));
+  EXPECT_TRUE(same(baro_page.pages.at(0).strokes, baro_alone));
+  EXPECT_EQ(ProgramDrawing().DrawingModel.LoadSerial, serial);
+  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+}

@@ -140,8 +140,8 @@ class TextEngine : public drawingtest::DrawingTest {
     DrawingTest::SetUp();
     saved_ = std::make_unique<StrokeFontRec>(StrokeFont);
     LoadFontWithI(*saved_, 1);
-    ProgramDrawing();
-    DrawingModel.DrawingHeader.Scale = 2.0f;
+    BuiltDrawing();
+    ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
   }
   void TearDown() override {
     // The shipped font again for the tests after this one.
@@ -279,10 +279,10 @@ TEST_F(TextEngine, SmallTextsAreABoxOnScreenAndStrokesOnPaper) {
   DrawStrokeText(10, 20, 1, 1, 500, 30, 0, 1, 1, "III", 2, 0);  // turned, dimmed: four grey lines, no frame
   ASSERT_EQ(device_.segments.size(), 4u);
   EXPECT_EQ(device_.segments[0].colour, kDimmedGrey);
-  MonoPrint = -1;
+  ProgramTarget().MonoPrint = -1;
   Draw("III", 1);
   EXPECT_EQ(device_.segments.size(), 3u);
-  MonoPrint = 0;
+  ProgramTarget().MonoPrint = 0;
   SetView(0, 0, 1000, 1000);
   Draw("III", 1);
   EXPECT_EQ(device_.segments.size(), 3u);
@@ -299,8 +299,8 @@ TEST_F(TextEngine, WorkingListsAreBounded) {
 }
 
 TEST_F(TextEngine, TextEntityColours) {
-  DrawingModel.LayerTable(1).LayerFlag = 1;
-  DrawingModel.LayerTable(2).LayerFlag = 2;
+  ProgramDrawing().DrawingModel.LayerTable(1).LayerFlag = 1;
+  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
   struct Case {
     const char* what;
     int pen, layer, colour, mode, mono;
@@ -320,8 +320,8 @@ TEST_F(TextEngine, TextEntityColours) {
       {"layer 64", 1, 64, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    DrawingModel.Texts.Count = 1;
-    TextEntity& t = DrawingModel.Texts(1);
+    ProgramDrawing().DrawingModel.Texts.Count = 1;
+    TextEntity& t = ProgramDrawing().DrawingModel.Texts(1);
     t = {};
     t.X = 5;
     t.Y = 10;  // world (10, 20) at scale 2
@@ -331,7 +331,7 @@ TEST_F(TextEngine, TextEntityColours) {
     t.Layer = static_cast<Int16>(c.layer);
     t.Origin = 1;
     t.WidthFactor = 500;
-    MonoPrint = static_cast<Int16>(c.mono);
+    ProgramTarget().MonoPrint = static_cast<Int16>(c.mono);
     device_.segments.clear();
     DrawText(1, c.colour, c.mode);
     ASSERT_EQ(device_.segments.size(), c.strokes) << c.what;

@@ -16,15 +16,15 @@ class View : public drawingtest::DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     device_.Resize(200, 100);  // twice as wide as high
-    ProgramDrawing();          // sheet 6 (10 x 7.5) at scale 1
+    BuiltDrawing();          // sheet 6 (10 x 7.5) at scale 1
     NormalView(0);
   }
   static std::vector<float> Current() {
-    const DrawingViewRec& v = DrawingView;
+    const DrawingViewRec& v = ProgramDrawing().DrawingView;
     return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
   }
   static void ExpectWindow(const std::vector<double>& w, const char* what) {
-    const DrawingViewRec& v = DrawingView;
+    const DrawingViewRec& v = ProgramDrawing().DrawingView;
     EXPECT_NEAR(v.ViewXMin, w[0], 1e-4) << what;
     EXPECT_NEAR(v.ViewYMin, w[1], 1e-4) << what;
     EXPECT_NEAR(v.ViewXMax, w[2], 1e-4) << what;
@@ -35,7 +35,7 @@ class View : public drawingtest::DrawingTest {
 };
 
 TEST_F(View, NormalViewOfSheet6OnAWideDevice) {
-  const DrawingViewRec& v = DrawingView;
+  const DrawingViewRec& v = ProgramDrawing().DrawingView;
   EXPECT_EQ((std::vector<float>{v.ReqXMin, v.ReqXMax}), (std::vector<float>{0, 10}));
   EXPECT_NEAR(v.ReqYMin, -0.15, 1e-6);
   EXPECT_NEAR(v.ReqYMax, 7.65, 1e-6);
@@ -80,11 +80,11 @@ TEST_F(View, ViewCommandsFromTheNormalView) {
 
 TEST_F(View, APanKeepsTheOtherAxisRequested) {
   ViewCommand(4);  // requested y 0.63..6.87
-  DrawingView.ReqYMin = 1;
-  DrawingView.ReqYMax = 2;  // a request the device widened
+  ProgramDrawing().DrawingView.ReqYMin = 1;
+  ProgramDrawing().DrawingView.ReqYMax = 2;  // a request the device widened
   ViewCommand(1);
-  EXPECT_NEAR(DrawingView.ReqYMin, 1, 1e-6);
-  EXPECT_NEAR(DrawingView.ViewHeight, (DrawingView.ViewWidth) / 2, 1e-4);
+  EXPECT_NEAR(ProgramDrawing().DrawingView.ReqYMin, 1, 1e-6);
+  EXPECT_NEAR(ProgramDrawing().DrawingView.ViewHeight, (ProgramDrawing().DrawingView.ViewWidth) / 2, 1e-4);
 }
 
 TEST_F(View, ZoomInThenOutDoesNotReturnExactly) {
@@ -95,17 +95,17 @@ TEST_F(View, ZoomInThenOutDoesNotReturnExactly) {
 }
 
 TEST_F(View, MinimumSizeAndReversedCorners) {
-  DrawingView.ReqXMin = 5.01f;
-  DrawingView.ReqXMax = 5.0f;  // reversed and too narrow
-  DrawingView.ReqYMin = 4.0f;
-  DrawingView.ReqYMax = 3.0f;  // reversed
+  ProgramDrawing().DrawingView.ReqXMin = 5.01f;
+  ProgramDrawing().DrawingView.ReqXMax = 5.0f;  // reversed and too narrow
+  ProgramDrawing().DrawingView.ReqYMin = 4.0f;
+  ProgramDrawing().DrawingView.ReqYMax = 3.0f;  // reversed
   ViewCommand(7);
   // Height 1 limits: width 2 about x 5.005.
   ExpectWindow({4.005, 3, 6.005, 4}, "reversed");
-  DrawingView.ReqXMin = 5.0f;
-  DrawingView.ReqXMax = 5.01f;
-  DrawingView.ReqYMin = 3.0f;
-  DrawingView.ReqYMax = 3.02f;
+  ProgramDrawing().DrawingView.ReqXMin = 5.0f;
+  ProgramDrawing().DrawingView.ReqXMax = 5.01f;
+  ProgramDrawing().DrawingView.ReqYMin = 3.0f;
+  ProgramDrawing().DrawingView.ReqYMax = 3.02f;
   ViewCommand(7);
   ExpectWindow({5.005 - 0.0625, 3.01 - 0.03125, 5.005 + 0.0625, 3.01 + 0.03125}, "minimum");
 }
@@ -117,14 +117,14 @@ TEST_F(View, ClicksCentreAndZoom) {
   };
   for (const Case& c : {Case{1, 0.8}, Case{2, 1.2}, Case{4, 1.2}, Case{3, 1.2}}) {
     NormalView(0);
-    DrawingInput.AbortFlag = -1;
-    DrawingInput.InputCode = kMouseInput;
-    DrawingInput.MouseButton = static_cast<Int16>(c.button);
-    DrawingInput.MouseX = 3;
-    DrawingInput.MouseY = 2;
+    ProgramDrawing().DrawingInput.AbortFlag = -1;
+    ProgramDrawing().DrawingInput.InputCode = kMouseInput;
+    ProgramDrawing().DrawingInput.MouseButton = static_cast<Int16>(c.button);
+    ProgramDrawing().DrawingInput.MouseX = 3;
+    ProgramDrawing().DrawingInput.MouseY = 2;
     HandleDrawingInput();
-    EXPECT_EQ(DrawingInput.InputCode, 0);
-    EXPECT_EQ(DrawingInput.AbortFlag, 0);
+    EXPECT_EQ(ProgramDrawing().DrawingInput.InputCode, 0);
+    EXPECT_EQ(ProgramDrawing().DrawingInput.AbortFlag, 0);
     ExpectWindow({3 - 7.8 * c.factor, 2 - 3.9 * c.factor, 3 + 7.8 * c.factor, 2 + 3.9 * c.factor},
                  ("button " + std::to_string(c.button)).c_str());
   }
@@ -147,9 +147,9 @@ TEST_F(View, EveryKeyOfTheDispatchTable) {
     NormalView(0);
     if (c.same_as_cmd < 0) expected = Current();
     const long started = RedrawPassesStarted();
-    DrawingInput.InputCode = static_cast<Int16>(c.code);
+    ProgramDrawing().DrawingInput.InputCode = static_cast<Int16>(c.code);
     HandleDrawingInput();
-    EXPECT_EQ(DrawingInput.InputCode, 0) << c.code;
+    EXPECT_EQ(ProgramDrawing().DrawingInput.InputCode, 0) << c.code;
     EXPECT_EQ(Current(), expected) << c.code;
     EXPECT_EQ(RedrawPassesStarted(), started + (c.same_as_cmd >= 0 ? 1 : 0)) << c.code;
   }
@@ -168,17 +168,17 @@ TEST_F(View, ADeviceWithoutSizeLeavesTheViewAndDrawsNothing) {
     EXPECT_EQ(Current(), before);
     EXPECT_EQ(device_.clears, clears);
     EXPECT_EQ(RedrawPassesStarted(), started);
-    EXPECT_FALSE(std::isnan(DrawingView.ViewWidth));
+    EXPECT_FALSE(std::isnan(ProgramDrawing().DrawingView.ViewWidth));
   }
   // Laid out at last: the last requested window is fitted and drawn.
   device_.Resize(200, 100);
   ViewCommand(7);
-  EXPECT_NEAR(DrawingView.ViewHeight * 2, DrawingView.ViewWidth, 1e-4);
+  EXPECT_NEAR(ProgramDrawing().DrawingView.ViewHeight * 2, ProgramDrawing().DrawingView.ViewWidth, 1e-4);
   EXPECT_EQ(device_.clears > 0, true);
 }
 
 TEST_F(View, NothingLoadedMeansNoWholeSheet) {
-  DrawingModel.DrawingHeader.SheetSize = 0;
+  ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 0;
   const std::vector<float> before = Current();
   const long started = RedrawPassesStarted();
   NormalView(0);
@@ -189,13 +189,13 @@ TEST_F(View, NothingLoadedMeansNoWholeSheet) {
 
 TEST_F(View, ZoomOutStopsAtABound) {
   for (int i = 0; i < 200; ++i) ViewCommand(5);
-  EXPECT_LE(DrawingView.ViewWidth, 10000.0f * 1.0001f);
-  EXPECT_NEAR(std::max(DrawingView.ViewWidth, DrawingView.ViewHeight), 10000.0, 1.0);
+  EXPECT_LE(ProgramDrawing().DrawingView.ViewWidth, 10000.0f * 1.0001f);
+  EXPECT_NEAR(std::max(ProgramDrawing().DrawingView.ViewWidth, ProgramDrawing().DrawingView.ViewHeight), 10000.0, 1.0);
   for (int i = 0; i < 50; ++i) ZoomAtPoint(5, 5, 2);
-  EXPECT_TRUE(std::isfinite(DrawingView.ViewWidth));
-  EXPECT_LE(DrawingView.ViewWidth, 10000.0f * 1.0001f);
+  EXPECT_TRUE(std::isfinite(ProgramDrawing().DrawingView.ViewWidth));
+  EXPECT_LE(ProgramDrawing().DrawingView.ViewWidth, 10000.0f * 1.0001f);
   ViewCommand(4);
-  EXPECT_LT(DrawingView.ViewWidth, 9000.0f);
+  EXPECT_LT(ProgramDrawing().DrawingView.ViewWidth, 9000.0f);
 }
 
 // Builds a drawing of many lines.
@@ -211,8 +211,8 @@ TEST_F(View, AnInputDuringARedrawStopsItAndGivesOneRedrawAfterIt) {
     if (pumped == 10 || pumped == 20) {  // two keys while drawing
       ++depth;
       max_depth = std::max(max_depth, depth);
-      DrawingInput.AbortFlag = -1;
-      DrawingInput.InputCode = kKeyInsert;
+      ProgramDrawing().DrawingInput.AbortFlag = -1;
+      ProgramDrawing().DrawingInput.InputCode = kKeyInsert;
       HandleDrawingInput();
       --depth;
     }
@@ -233,7 +233,7 @@ TEST_F(View, ADeviceChangeDuringARedrawStopsIt) {
   RecordingDrawingDevice other;
   int pumped = 0;
   SetEventPump([&] {
-    if (++pumped == 10) DrawingDevice = &other;
+    if (++pumped == 10) ProgramTarget().DrawingDevice = &other;
   });
   const long finished = RedrawPassesFinished();
   NormalView(0);

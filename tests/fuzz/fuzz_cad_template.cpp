@@ -106,16 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (TemplateText(*again) != TemplateText(*model)) std::abort();
 
   // The renderers draw it (lists at capacity at most, a small view).
-  DrawingModel = *model;
+  ProgramDrawing().DrawingModel = *model;
   FillSheetSizes();
   InitPens();
   RecordingDrawingDevice device(100, 70);
   device.on_segment = [&device] {
     if (device.segments.size() > 10000) device.segments.clear();
   };
-  DrawingDevice = &device;
-  DrawingView = {-1000, -1000, 1000, 1000, 2000, 2000, -1000, -1000, 1000, 1000};
+  ProgramTarget().DrawingDevice = &device;
+  ProgramDrawing().DrawingView = {-1000, -1000, 1000, 1000, 2000, 2000, -1000, -1000, 1000, 1000};
   RenderDrawing();
-  DrawingDevice = nullptr;
+  ProgramTarget().DrawingDevice = nullptr;
   return 0;
 }

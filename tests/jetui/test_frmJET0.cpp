@@ -616,7 +616,7 @@ TEST_F(ResultsWindow, CaptionFollowsTheFileCommands) {
 // The drawing viewer
 
 bool DrawingHolds(const std::string& text) {
-  const drawing::DrawingModelRec& m = drawing::DrawingModel;
+  const drawing::DrawingModelRec& m = drawing::ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k)
     if (platform::Trim(m.Texts(k).Text.Str()) == text) return true;
   return false;
@@ -629,12 +629,12 @@ struct ViewBox {
   float CentreY() const { return (y0 + y1) / 2; }
 };
 ViewBox CurrentView() {
-  const auto& v = drawing::DrawingView;
+  const auto& v = drawing::ProgramDrawing().DrawingView;
   return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
 }
 // The view shows the whole sheet with little more around it.
 bool WholeSheet(const ViewBox& v) {
-  const auto& m = drawing::DrawingModel;
+  const auto& m = drawing::ProgramDrawing().DrawingModel;
   const float w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
   const float h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
   return w > 0 && v.x0 <= 0 && v.y0 <= 0 && v.x1 >= w && v.y1 >= h && (v.x1 - v.x0 < 1.6f * w || v.y1 - v.y0 < 1.6f * h);
@@ -675,7 +675,7 @@ TEST_F(DrawingViewer, ClickOpensTheWholeSheetAnotherSwitchesAndASecondClickClose
   EXPECT_EQ(ComponentImageState(0, 3), 1);
   EXPECT_TRUE(DrawingHolds(StageModel(2)));  // the ejector of stage 2
   EXPECT_TRUE(WholeSheet(CurrentView()));
-  EXPECT_EQ(drawing::DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
+  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
 
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
   ASSERT_TRUE(Open(w));
@@ -750,7 +750,7 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
   // Closing released the picture box: no redraw goes on there.
-  EXPECT_NE(drawing::DrawingDevice, &panel->Picture1->Surface());
+  EXPECT_NE(drawing::ProgramTarget().DrawingDevice, &panel->Picture1->Surface());
 }
 
 // At the size the program first gives its windows the picture is too small
@@ -866,7 +866,7 @@ TEST_F(DrawingViewer, UnreadableTemplateOpensNothingAndShowsNoOtherDrawing) {
   EXPECT_NE(Messages().find("Drawing file read failed"), std::string::npos) << Messages();
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
-  EXPECT_EQ(drawing::DrawingModel.Lines.Count, 0);
+  EXPECT_EQ(drawing::ProgramDrawing().DrawingModel.Lines.Count, 0);
 }
 
 
@@ -878,7 +878,7 @@ TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
   Pump();
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
-  EXPECT_NE(drawing::DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
+  EXPECT_NE(drawing::ProgramTarget().DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
   // The next click opens it again.
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
   EXPECT_TRUE(Open(w));

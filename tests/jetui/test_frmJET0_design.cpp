@@ -22,6 +22,7 @@
 #include "drawing/drawing_model.h"
 #include "drawing/drawing_panel.h"
 #include "drawing/picture_box.h"
+#include "drawing/render.h"
 #include "jetui/component_strip.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -206,7 +207,7 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
   auto check = [&](int i, bool metric, const std::string& png) {
     w->Image1_Click(i);
     ASSERT_TRUE(ViewerPanel(w)->ViewerOpen()) << Messages();
-    const drawing::DrawingModelRec& m = drawing::DrawingModel;
+    const drawing::DrawingModelRec& m = drawing::ProgramDrawing().DrawingModel;
     ASSERT_GT(m.Lines.Count, 0);
     for (int k = 1; k <= m.Texts.Count; ++k) {
       const std::string t = platform::Trim(m.Texts(k).Text.Str());

@@ -164,8 +164,8 @@ TEST_F(ReportPrint, PrintAllOutputPrintsTheFourDocumentsInOrder) {
   EXPECT_EQ(Lines(2)[2], "Preliminary Drawings");
   EXPECT_EQ(log_.jobs[3].size(), 1u);  // the flow diagram
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
-  EXPECT_EQ(drawing::MonoPrint, 0);
-  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
 }
 
 TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {

@@ -164,8 +164,8 @@ class TCPrint : public tc_test::TCTest {
     drawing::ResetDrawingModel();
     drawing::FillSheetSizes();
     drawing::InitPens();
-    drawing::MonoPrint = 0;
-    drawing::DrawingDevice = nullptr;
+    drawing::ProgramTarget().MonoPrint = 0;
+    drawing::ProgramTarget().DrawingDevice = nullptr;
     shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
     dir_ = fixture::ScratchPath(testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
@@ -192,8 +192,8 @@ class TCPrint : public tc_test::TCTest {
                    "(555) 010-3344",     "(555) 010-3345",  "jq@millbank.example", "J. Quill"};
   }
   void TearDown() override {
-    drawing::DrawingDevice = nullptr;
-    drawing::MonoPrint = 0;
+    drawing::ProgramTarget().DrawingDevice = nullptr;
+    drawing::ProgramTarget().MonoPrint = 0;
   }
 
   tc::TCPrintCase Metric() const {
@@ -311,7 +311,7 @@ TEST_F(TCPrint, DocumentsReadTheToolsStateNotTheSystemDesign) {
   EXPECT_EQ(tc::BuildTCSpecSheet(again), kSheetStandard);
   EXPECT_EQ(tc::BuildTCQuotationRequest(again), kRequestStandard);
   ASSERT_EQ(tc::PrepareTCDrawing(), 0);
-  const auto& m = drawing::DrawingModel;
+  const auto& m = drawing::ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
   design::Model().StageRes.Clear();
   jetui::StageModel(1) = "";
@@ -433,8 +433,8 @@ TEST_F(TCPrint, PrinterFailingAtTheEndOfTheSheet) {
   bytes += " \r\n";
   for (const std::string& a : kAddress) bytes += a + "\r\n";
   EXPECT_EQ(ReadAll(dir_ / "unit7.QTC.TXT"), bytes);
-  EXPECT_EQ(drawing::MonoPrint, 0);
-  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
 }
 
 TEST_F(TCPrint, NoPrinterAtAll) {
@@ -494,10 +494,10 @@ TEST_F(TCPrint, DrawingPlacementOnThePage) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     sink.messages.clear();
-    drawing::FillSheetSizes();
-    drawing::DrawingModel.SheetSizes(7) = {k.width, k.height};
+    const auto sheet = std::make_unique<drawing::Drawing>();
+    sheet->DrawingModel.SheetSizes(7) = {k.width, k.height};
     platform::RecordingDevice device;
-    ASSERT_TRUE(tc::PrintTCSpecSheet(device, c_));
+    ASSERT_TRUE(tc::PrintTCSpecSheet(*sheet, c_, [&] { return &device; }));
     const double PW = device.PageWidthTwips(), PH = device.PageHeightTwips();
     ASSERT_EQ(device.pages.size(), 1u);
     const auto& strokes = device.pages[0].strokes;
@@ -544,39 +544,40 @@ TEST(TCDrawingWindow, TwiceTheExtentWideAndThreeTimesItHigh) {
 
 // Every entity is drawn after the outline, as the engine's print routine
 // draws them through the same window (pen 1 given as 2); afterwards
-// MonoPrint is off, no device is set, the printer is back in twips, the view
-// holds the window, and the drawing model holds what it held before.
+// the program's target has no device, the printer is back in twips, the
+// sheet's view holds the window, and the program's drawing is untouched.
 TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
   platform::Int16 err = 0;
   drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0, err);
   ASSERT_EQ(err, 0);
-  const auto before = std::make_unique<drawing::DrawingModelRec>(drawing::DrawingModel);
+  const auto before = std::make_unique<drawing::DrawingModelRec>(drawing::ProgramDrawing().DrawingModel);
 
   platform::RecordingDevice device;
-  ASSERT_TRUE(tc::PrintTCSpecSheet(device, c_));
+  const auto sheet = std::make_unique<drawing::Drawing>();
+  ASSERT_TRUE(tc::PrintTCSpecSheet(*sheet, c_, [&] { return &device; }));
   const auto& strokes = device.pages.at(0).strokes;
-  EXPECT_EQ(drawing::MonoPrint, 0);
-  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
   EXPECT_EQ(device.ScaleWidth(), 11520);
   EXPECT_EQ(device.ScaleHeight(), 15120);
   EXPECT_EQ(device.DrawWidth(), 1);
-  EXPECT_EQ(drawing::DrawingModel.Lines.Count, before->Lines.Count);
-  EXPECT_EQ(drawing::DrawingModel.LoadSerial, before->LoadSerial);
+  EXPECT_EQ(drawing::ProgramDrawing().DrawingModel.Lines.Count, before->Lines.Count);
+  EXPECT_EQ(drawing::ProgramDrawing().DrawingModel.LoadSerial, before->LoadSerial);
   tc::TCSheetWindow w;
   ASSERT_TRUE(tc::TCDrawingWindow(96, 60, device.PageWidthTwips(), device.PageHeightTwips(), w));
-  EXPECT_FLOAT_EQ(drawing::DrawingView.ViewXMin, static_cast<float>(w.left));
-  EXPECT_FLOAT_EQ(drawing::DrawingView.ViewYMax, static_cast<float>(w.top));
-  EXPECT_FLOAT_EQ(drawing::DrawingView.ViewHeight, static_cast<float>(w.top - w.bottom));
+  EXPECT_FLOAT_EQ(sheet->DrawingView.ViewXMin, static_cast<float>(w.left));
+  EXPECT_FLOAT_EQ(sheet->DrawingView.ViewYMax, static_cast<float>(w.top));
+  EXPECT_FLOAT_EQ(sheet->DrawingView.ViewHeight, static_cast<float>(w.top - w.bottom));
 
   // The same drawing through the same window on a recording drawing device.
   ASSERT_EQ(tc::PrepareTCDrawing(c_.Res, c_.Designation, 0), 0);
   drawing::RecordingDrawingDevice rec(8, 10.5);
-  drawing::DrawingDevice = &rec;
-  drawing::MonoPrint = -1;
+  drawing::ProgramTarget().DrawingDevice = &rec;
+  drawing::ProgramTarget().MonoPrint = -1;
   drawing::ApplyPrintWindow(rec, {w.left, w.bottom, w.right, w.top});
   drawing::RenderModelForPrint({.pen1_as_2 = true, .skip_pen8 = false});
-  drawing::DrawingDevice = nullptr;
-  drawing::MonoPrint = 0;
+  drawing::ProgramTarget().DrawingDevice = nullptr;
+  drawing::ProgramTarget().MonoPrint = 0;
   ASSERT_GT(rec.segments.size(), 50u);
   ASSERT_EQ(strokes.size(), 4 + rec.segments.size());
   // Spot checks: the first and the last entity strokes land where the
@@ -600,8 +601,8 @@ TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
   device.fail_on_end = true;
   EXPECT_FALSE(tc::PrintTCSpecSheet(device, c_));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  482Printer error"}));
-  EXPECT_EQ(drawing::MonoPrint, 0);
-  EXPECT_EQ(drawing::DrawingDevice, nullptr);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
   EXPECT_EQ(device.ScaleWidth(), 11520);
   EXPECT_EQ(device.ScaleHeight(), 15120);
   EXPECT_EQ(device.DrawWidth(), 1);
@@ -625,7 +626,7 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].rfind("Drawing file read failed...ERROR: ", 0), 0u) << messages[0];
   EXPECT_EQ(messages[1], "Error creating thermo compressor specification sheet!  53File not found");
-  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
 
   // The panel's preparation: failure, and no entities of an earlier drawing.
   shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
@@ -634,7 +635,7 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   ASSERT_EQ(err, 0);
   shell::SetProgramFolders(program, {});
   EXPECT_EQ(tc::PrepareTCDrawing(), 1);
-  const auto& m = drawing::DrawingModel;
+  const auto& m = drawing::ProgramDrawing().DrawingModel;
   EXPECT_EQ(m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count, 0);
 
   // The whole print sequence: the sheet's message, the request printed.
@@ -648,9 +649,10 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
 }
 
 TEST_F(TCPrint, SheetWithoutExtentIsRefused) {
-  for (int i = 0; i <= drawing::kSheetSizes; ++i) drawing::DrawingModel.SheetSizes(i) = {0, 0};
+  const auto sheet = std::make_unique<drawing::Drawing>();
+  for (int i = 0; i <= drawing::kSheetSizes; ++i) sheet->DrawingModel.SheetSizes(i) = {0, 0};
   bool opened = false;
-  EXPECT_FALSE(tc::PrintTCSpecSheet(c_, [&]() -> platform::PageDevice* {
+  EXPECT_FALSE(tc::PrintTCSpecSheet(*sheet, c_, [&]() -> platform::PageDevice* {
     opened = true;
     return nullptr;
   }));
@@ -688,7 +690,7 @@ TEST_F(TCPrint, DrawingValues) {
     ASSERT_TRUE(tc::DesignTC().ok);
     tc::TCInput.OptionUnits = k.metric;
     ASSERT_EQ(tc::PrepareTCDrawing(), 0);
-    const auto& m = drawing::DrawingModel;
+    const auto& m = drawing::ProgramDrawing().DrawingModel;
     Lines dims, texts;
     for (int i = 1; i <= m.LinearDims.Count; ++i) dims.push_back(platform::Trim(m.LinearDims(i).Text.Str()));
     for (int i = 1; i <= m.Texts.Count; ++i) texts.push_back(platform::Trim(m.Texts(i).Text.Str()));

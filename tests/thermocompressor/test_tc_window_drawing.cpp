@@ -55,13 +55,13 @@ bool PageHolds(const platform::RecordingDevice::Page& page, const std::string& t
 }
 
 bool DrawingHolds(const std::string& text) {
-  const drawing::DrawingModelRec& m = drawing::DrawingModel;
+  const drawing::DrawingModelRec& m = drawing::ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k)
     if (platform::Trim(m.Texts(k).Text.Str()) == text) return true;
   return false;
 }
 int EntityCount() {
-  const auto& m = drawing::DrawingModel;
+  const auto& m = drawing::ProgramDrawing().DrawingModel;
   return m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count;
 }
 
@@ -72,11 +72,11 @@ struct ViewBox {
   float CentreY() const { return (y0 + y1) / 2; }
 };
 ViewBox CurrentView() {
-  const auto& v = drawing::DrawingView;
+  const auto& v = drawing::ProgramDrawing().DrawingView;
   return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
 }
 bool WholeSheet(const ViewBox& v) {
-  const auto& m = drawing::DrawingModel;
+  const auto& m = drawing::ProgramDrawing().DrawingModel;
   const float w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
   const float h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
   return w > 0 && v.x0 <= 0 && v.y0 <= 0 && v.x1 >= w && v.y1 >= h &&
@@ -89,7 +89,7 @@ class TCDrawingWindowTest : public TCWindowTest {
     TCWindowTest::SetUp();
     static const bool font = drawing::InitDrawing(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "DRAWTEXT.DTA"));
     ASSERT_TRUE(font);
-    drawing::MonoPrint = 0;
+    drawing::ProgramTarget().MonoPrint = 0;
   }
 
   // The traced case designed from the input window; the results window.
@@ -119,7 +119,7 @@ class TCDrawingWindowTest : public TCWindowTest {
 
   static bool Open(TCform* f) {
     return f->FrameDrawing->isVisible() && f->DrawingViewer->ViewerOpen() && f->PictureBright() &&
-           drawing::DrawingDevice == &f->Picture1->Surface();
+           drawing::ProgramTarget().DrawingDevice == &f->Picture1->Surface();
   }
   static bool Closed(TCform* f) {
     return !f->FrameDrawing->isVisible() && !f->DrawingViewer->ViewerOpen() && !f->PictureBright();
@@ -166,7 +166,7 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
   EXPECT_FALSE(f->lblMessage->isVisible());
   EXPECT_TRUE(Closed(f));
   EXPECT_TRUE(f->menuBar->isEnabledTo(f));
-  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
 }
 
 // The program's own print step (installed with the windows): without an
@@ -203,8 +203,8 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   EXPECT_TRUE(Closed(f));
 
   // Hidden: buttons, keys, Esc and the mouse change nothing.
-  drawing::DrawingView.ViewXMin = 1;
-  drawing::DrawingView.ViewXMax = 2;
+  drawing::ProgramDrawing().DrawingView.ViewXMin = 1;
+  drawing::ProgramDrawing().DrawingView.ViewXMax = 2;
   const ViewBox before = CurrentView();
   QTest::keyClick(f, Qt::Key_Insert);
   QTest::keyClick(f, Qt::Key_Escape);
@@ -276,7 +276,7 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   // second click on the picture closes too.
   QTest::keyClick(f, Qt::Key_Escape);
   EXPECT_TRUE(Closed(f));
-  EXPECT_NE(drawing::DrawingDevice, &f->Picture1->Surface());
+  EXPECT_NE(drawing::ProgramTarget().DrawingDevice, &f->Picture1->Surface());
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   ASSERT_TRUE(Open(f));
   QTest::mouseClick(f->cmdDwgCtrl[7], Qt::LeftButton);
@@ -391,7 +391,7 @@ TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
       << Messages();
   EXPECT_EQ(f->CurrentView(), 0);
   EXPECT_TRUE(Closed(f));
-  EXPECT_EQ(drawing::MonoPrint, 0);
+  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
 }
 
 }  // namespace

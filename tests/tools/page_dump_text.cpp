@@ -181,8 +181,8 @@ bool StartCase(const fs::path& pgmfiles) {
   shell::SetProgramFolders(pgmfiles.parent_path(), {});
   shell::Settings() = shell::InstallationSettings{};
   for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = kUserInfo[i - 1];
-  drawing::MonoPrint = 0;
-  drawing::DrawingDevice = nullptr;
+  drawing::ProgramTarget().MonoPrint = 0;
+  drawing::ProgramTarget().DrawingDevice = nullptr;
   drawing::ResetDrawingModel();
   drawing::FillSheetSizes();
   drawing::InitPens();
