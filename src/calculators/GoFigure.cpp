@@ -28,9 +28,11 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/cp1252_guard.h"
+#include "shell/document_window.h"
 #include "shell/file_dialog.h"
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
+#include "shell/input_form.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
@@ -97,29 +99,11 @@ GoFigure::~GoFigure() = default;
 void GoFigure::BuildControls() {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName("menuBar");
-  mnuFile = menuBar->addMenu("&File");
-  mnuFile->setObjectName("mnuFile");
-  mnuNew = mnuFile->addAction("&New");
-  mnuOpen = mnuFile->addAction("&Open");
-  mnuFile->addSeparator();
-  mnuSave = mnuFile->addAction("&Save");
-  mnuSaveAs = mnuFile->addAction("Save &As");
-  mnuFile->addSeparator();
-  mnuExit = mnuFile->addAction("E&xit");
+  shell::BuildFileMenu(this, [this] { CloseWindow(); });
   mnuPrint = menuBar->addAction("&Print");
   mnuHelp = menuBar->addAction("&Help");
-  mnuNew->setObjectName("mnuNew");
-  mnuOpen->setObjectName("mnuOpen");
-  mnuSave->setObjectName("mnuSave");
-  mnuSaveAs->setObjectName("mnuSaveAs");
-  mnuExit->setObjectName("mnuExit");
   mnuPrint->setObjectName("mnuPrint");
   mnuHelp->setObjectName("mnuHelp");
-  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
-  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
-  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [this] { CloseWindow(); });
   connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
   connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 
@@ -484,50 +468,23 @@ bool GoFigure::mnuSave_Click() {
 }
 
 bool GoFigure::mnuSaveAs_Click() {
-  const auto path = dialog_ ? dialog_(DialogRequest(true)) : std::nullopt;
-  if (!path) {
-    platform::Beep();
-    return false;
-  }
-  // The chosen name is taken once the file is written.
-  const std::string old_path = FilePath;
-  FilePath = path->string();
-  if (!WriteGoFigure()) {
-    FilePath = old_path;
-    return false;
-  }
-  FileTitle = path->filename().string();
-  SetFileCaption();
-  return true;
+  return shell::SaveDocumentAs(dialog_ ? dialog_(DialogRequest(true)) : std::nullopt, {FilePath, FileTitle},
+                               [this] { return WriteGoFigure(); }, [this] { SetFileCaption(); });
 }
 
 // ---------------------------------------------------------------------------
 // Printout, help, keys and leaving
 
 void GoFigure::mnuPrint_Click() {
-  shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device =
-      print_device_ ? print_device_() : platform::OpenPrinterDevice(shell::UserFilesFolder(), kPrintoutName);
-  const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
-  const bool printed = device && device->Ok() && PrintGoFigure(*device, Record(), FileTitle, date);
-  shell::SetBusyPointer(false);
-  if (!printed) {
-    platform::ShowMessage(std::string("The ") + kPrintoutName + " could not be printed.");
-  } else if (!device->OutputDescription().empty()) {
-    platform::ShowMessage(std::string("No printer is installed.  The ") + kPrintoutName + " was saved as " +
-                          device->OutputDescription());
-  }
+  shell::PrintDocument(
+      shell::NamedPrintout(kPrintoutName), kPrintoutName, print_device_,
+      [this](platform::PageDevice& device) {
+        const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
+        return PrintGoFigure(device, Record(), FileTitle, date);
+      });
 }
 
-void GoFigure::mnuHelp_Click() {
-  // As if F1 were pressed: the main window opens the help at this window's topic.
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != this) target = this;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &release);
-}
+void GoFigure::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 bool GoFigure::CloseWindow() {
   if (!CheckToStoreGoFigureFile()) return false;

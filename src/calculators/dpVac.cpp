@@ -23,9 +23,11 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/cp1252_guard.h"
+#include "shell/document_window.h"
 #include "shell/file_dialog.h"
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
+#include "shell/input_form.h"
 #include "shell/page_frame.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
@@ -106,14 +108,7 @@ dpVac::~dpVac() = default;
 void dpVac::BuildControls() {
   menuBar = new QMenuBar(this);
   menuBar->setNativeMenuBar(false);
-  mnuFile = menuBar->addMenu("&File");
-  mnuNew = mnuFile->addAction("&New");
-  mnuOpen = mnuFile->addAction("&Open");
-  mnuFile->addSeparator();
-  mnuSave = mnuFile->addAction("&Save");
-  mnuSaveAs = mnuFile->addAction("Save &As");
-  mnuFile->addSeparator();
-  mnuExit = mnuFile->addAction("E&xit");
+  shell::BuildFileMenu(this, [this] { cmdExit_Click(); });
   mnuReviseData = menuBar->addAction("&Revise Data");
   mnuPrint = menuBar->addAction("&Print");
   mnuUnits = menuBar->addMenu("&Units");
@@ -125,11 +120,6 @@ void dpVac::BuildControls() {
   mnuStandardUnits->setChecked(true);
   mnuReviseData->setEnabled(false);
   mnuPrint->setEnabled(false);
-  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
-  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
-  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [this] { cmdExit_Click(); });
   connect(mnuReviseData, &QAction::triggered, this, [this] { mnuReviseData_Click(); });
   connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
   connect(mnuStandardUnits, &QAction::triggered, this, [this] { mnuUnits_Click(mnuStandardUnits); });
@@ -422,38 +412,20 @@ bool dpVac::mnuSaveAs_Click() {
   r.folder = shell::UserFilesFolder();
   r.filter = kDialogFilter;
   r.default_extension = "QDP";
-  const auto path = dialog_ ? dialog_(r) : std::nullopt;
-  if (!path) {
-    platform::Beep();
-    return false;
-  }
-  const std::string oldPath = FilePath;
-  FilePath = path->string();
-  if (!WriteDpFile()) {
-    FilePath = oldPath;
-    return false;
-  }
-  FileTitle = path->filename().string();
-  SetCaptionForFile();
-  return true;
+  return shell::SaveDocumentAs(dialog_ ? dialog_(r) : std::nullopt, {FilePath, FileTitle},
+                               [this] { return WriteDpFile(); }, [this] { SetCaptionForFile(); });
 }
 
 void dpVac::mnuPrint_Click() {
-  shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device =
-      device_factory_ ? device_factory_()
-                      : platform::OpenPrinterDevice(shell::UserFilesFolder(), kDpPrintTitle);
-  const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
-  std::string report = txtOutput->toPlainText().toStdString();
-  std::string crlf;
-  for (char ch : report) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  const bool printed = device && PrintDpReport(*device, crlf, FileTitle, date);
-  shell::SetBusyPointer(false);
-  if (!printed)
-    platform::ShowMessage("The " + kPrintoutName + " could not be printed.");
-  else if (!device->OutputDescription().empty())
-    platform::ShowMessage("No printer is installed.  The " + kPrintoutName + " was saved as " +
-                          device->OutputDescription());
+  shell::PrintDocument(
+      shell::NamedPrintout(kPrintoutName), kDpPrintTitle, device_factory_,
+      [this](platform::PageDevice& device) {
+        const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
+        std::string crlf;
+        for (char ch : txtOutput->toPlainText().toStdString())
+          crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        return PrintDpReport(device, crlf, FileTitle, date);
+      });
 }
 
 void dpVac::mnuUnits_Click(QAction* clicked) {
@@ -465,14 +437,7 @@ void dpVac::mnuUnits_Click(QAction* clicked) {
   UnitsCheck();
 }
 
-void dpVac::mnuHelp_Click() {
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != this) target = this;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &release);
-}
+void dpVac::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 void RegisterPressureLossWindow() {
   shell::MainForm* main = shell::MainForm::Instance();

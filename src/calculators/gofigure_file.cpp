@@ -23,8 +23,8 @@ std::string OneLine(const std::string& s) {
   return out;
 }
 
-// A number line: " 0 ", " 13 " as the writer puts them.
-std::string NumberLine(long n) { return " " + std::to_string(n) + " "; }
+// Number lines: " 0 ", " 13 " as the writer puts them.
+using platform::NumberLine;
 
 bool NumberOf(const std::string& line, double& value) {
   if (!platform::IsNumber(line)) return false;
@@ -52,7 +52,7 @@ std::string GoFigureFileBytes(const GoFigureRecord& rec) {
     line(OneLine(row.Value));
   }
   line(OneLine(rec.Expression));
-  line(NumberLine(static_cast<long>(rec.History.size())));
+  line(NumberLine(static_cast<double>(rec.History.size())));
   for (const std::string& item : rec.History) line(OneLine(item));
   // The log as it stands, then a line break; its own line breaks become CR LF.
   std::string log;

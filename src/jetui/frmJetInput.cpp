@@ -38,24 +38,20 @@
 #include "shell/cp1252_guard.h"
 #include "shell/file_dialog.h"
 #include "shell/help_topics.h"
+#include "shell/input_form.h"
+#include "shell/vapor_search.h"
 #include "shell/window_switching.h"
 
 namespace jetui {
 
 namespace {
 
-constexpr const char* kSearchLimitMessage = "Reached limits of data base";
 
-// Palette colours of the boxes: light green with the focus, white when left
-// with an accepted or empty value, light red for a rejected main input.
-constexpr int kFocusColour = 10;
-constexpr int kLeftColour = 15;
-constexpr int kRejectedColour = 12;
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
-// A caption for a toolkit that reads "&" as the mark of an access key.
-QString Caption(std::string_view s) { return Q(s).replace("&", "&&"); }
+using shell::Caption;
+using shell::kFocusColour;
+using shell::kLeftColour;
+using shell::kRejectedColour;
+using shell::Q;
 
 template <std::size_t N>
 void SetOptionGroup(const std::array<QRadioButton*, N>& group, int index) {
@@ -70,14 +66,7 @@ void SetOptionGroup(const std::array<QRadioButton*, N>& group, int index) {
   group[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
-QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent) {
-  auto* box = new QPlainTextEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setTabChangesFocus(true);
-  box->setMinimumHeight(box->fontMetrics().lineSpacing() * 4 + 10);
-  return box;
-}
+QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent) { return shell::MakeHelpBox(name, parent, true); }
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name = nullptr) {
   auto* l = new QLabel(text, parent);
@@ -160,12 +149,7 @@ QLineEdit* frmJetInput::MakeBox(Box kind, int index, QWidget* parent) {
   return box;
 }
 
-QComboBox* frmJetInput::MakeList(const char* name, QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
-  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  return list;
-}
+QComboBox* frmJetInput::MakeList(const char* name, QWidget* parent) { return shell::MakeList(name, parent); }
 
 QWidget* frmJetInput::BuildMainPage() {
   auto* page = new QWidget;
@@ -896,14 +880,7 @@ QLineEdit* frmJetInput::BoxOf(Box kind, int index) const {
 }
 
 void frmJetInput::SetBoxText(QLineEdit* box, const std::string& text) {
-  const QString t = QString::fromStdString(text);
-  // Writing the text a box already holds would move its cursor and drop its
-  // selection; a box only changes when its text does.
-  if (box->text() == t) return;
-  const bool was = updating_;
-  updating_ = true;
-  box->setText(t);
-  updating_ = was;
+  shell::SetBoxTextQuietly(box, QString::fromStdString(text), updating_);
 }
 
 void frmJetInput::ShowRecord() {
@@ -1428,43 +1405,9 @@ void frmJetInput::Image1_Click() { Search(false); }
 void frmJetInput::Image2_Click() { Search(true); }
 
 void frmJetInput::Search(bool forward) {
-  // A click while a search shows its message waits for nothing: the search
-  // under way owns the grid and the message until it ends.
-  if (searching_) return;
-  searching_ = true;
-  QToolButton* picture = forward ? Image2 : Image1;
-  picture->setDown(true);
-  lblSrchMessage->clear();
-  platform::ProcessEvents();
-
-  const SearchResult found =
-      SearchGrid(*Grid1, Grid1->Row(), forward, txtSearch->text(), properties::PsatCount);
-  if (found.match > 0) {
-    Grid1->SetTopRow(found.match);
-    Grid1->SetCurrentCell(found.match, Grid1->Col());
-    Grid1->SetSelection(found.match, 0, found.match, 3);
-  } else {
-    if (found.last_examined > 0) {
-      Grid1->SetTopRow(found.last_examined);
-      Grid1->SetCurrentCell(found.last_examined, Grid1->Col());
-    }
-    const QPalette saved = lblSrchMessage->palette();
-    const bool saved_fill = lblSrchMessage->autoFillBackground();
-    QPalette p = saved;
-    p.setColor(QPalette::WindowText, shell::PaletteColour(14));
-    // Yellow reads on a dark ground only.
-    p.setColor(QPalette::Window, shell::PaletteColour(1));
-    lblSrchMessage->setPalette(p);
-    lblSrchMessage->setAutoFillBackground(true);
-    lblSrchMessage->setText(kSearchLimitMessage);
-    platform::ProcessEvents();
-    shell::Pause(1);
-    lblSrchMessage->clear();
-    lblSrchMessage->setPalette(saved);
-    lblSrchMessage->setAutoFillBackground(saved_fill);
-  }
-  picture->setDown(false);
-  searching_ = false;
+  // The found row becomes the grid's first visible row.
+  shell::SearchVaporGrid(*Grid1, forward ? *Image2 : *Image1, *lblSrchMessage, txtSearch->text(),
+                         {.last_row = properties::PsatCount}, forward, searching_);
 }
 
 // ---------------------------------------------------------------------------
@@ -1514,15 +1457,7 @@ void frmJetInput::mnuExit_Click() {
     hide();
 }
 
-void frmJetInput::mnuHelp_Click() {
-  // As if F1 were pressed on the field in use.
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != this) target = this;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &release);
-}
+void frmJetInput::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 void frmJetInput::mnuDesignSystem_Click() {
   if (design_system_) design_system_();

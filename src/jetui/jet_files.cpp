@@ -28,26 +28,8 @@ const JetFileError kInvalidValue{380, "Invalid property value"};
 const JetFileError kNotDesignFile{321, "not a design file"};
 const JetFileError kAccessError = FromPlatform(platform::kErrAccess);
 
-// A number line: the number, a blank before it when it is not negative, and
-// a blank after it.
-std::string NumberLine(double v) { return platform::GeneralText(v) + " "; }
-
-// A text line: the text in the file's code page, each line break inside it
-// (CR LF, CR or LF) replaced by one blank so that the layout keeps its lines.
-std::string TextLine(const std::string& text) {
-  std::string one_line;
-  one_line.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      one_line += ' ';
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      one_line += c;
-    }
-  }
-  return platform::Utf8ToCp1252(one_line);
-}
+using platform::NumberLine;
+using platform::TextLine;
 
 // Walks the lines of a layout in file order. The visitor receives every
 // value's control; `old` selects the older layout, whose missing values the

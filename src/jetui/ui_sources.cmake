@@ -4,5 +4,4 @@ list(APPEND JETUI_UI_SOURCES
   jet_help_texts.cpp
   frmJET0.cpp
   results_drawing_viewer.cpp
-  jet_file_menu.cpp
   company_block.cpp)

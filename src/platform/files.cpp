@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -133,6 +134,23 @@ std::string Utf8ToCp1252(const std::string& s) {
     out += mapped;
   }
   return out;
+}
+
+std::string NumberLine(double v) { return GeneralText(v) + " "; }
+
+std::string TextLine(const std::string& text) {
+  std::string one_line;
+  one_line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      one_line += ' ';
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      one_line += c;
+    }
+  }
+  return Utf8ToCp1252(one_line);
 }
 
 namespace {

@@ -31,6 +31,14 @@ std::vector<std::string> SplitLines(const std::string& text);
 std::string Cp1252ToUtf8(const std::string& s);
 std::string Utf8ToCp1252(const std::string& s);
 
+// The lines of the user's text files (.JET, .QTC, .GFR), without their line
+// end. A number line: the number in its general text form (a blank before it
+// when it is not negative) and a blank after it: " 13 ", "-1 ".
+std::string NumberLine(double v);
+// A text line: the text in the file's code page, each line break inside it
+// (CR LF, CR or LF) replaced by one blank so that the layout keeps its lines.
+std::string TextLine(const std::string& text);
+
 // How a write went. When it failed, `cause` is the error of the old file
 // routines that the messages report (61 Disk full, 70 Permission denied, ...)
 // and `detail` says what failed, with the path and the system's own words.

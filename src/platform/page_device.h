@@ -93,6 +93,9 @@ class PageDevice {
   // A text that tells the user where the output went (a printer's name or a
   // PDF file's path); empty when nothing needs saying.
   virtual std::string OutputDescription() const { return {}; }
+  // Whether the device has told the user itself why the document failed, so
+  // that the command that printed adds no second message for one failure.
+  virtual bool FailureReported() const { return false; }
 
  protected:
   PageDevice() = default;

@@ -276,6 +276,7 @@ bool QtPageDevice::WritePdfFile(bool report_failure) {
   // is whole), so it is no longer named as an output.
   pdf_files_.pop_back();
   if (report_failure) {
+    failure_reported_ = true;
     ShowMessage("The printout could not be saved as " + path.string() + ": " + std::to_string(written.cause.number) +
                 " " + std::string(written.cause.description) + ". No part of the file was kept.");
   }

@@ -40,6 +40,7 @@ class QtPageDevice final : public PageDevice {
   // The job's name in the printer queue, and the PDF's title.
   void SetDocName(const std::string& name);
   bool Ok() const override { return ok_; }
+  bool FailureReported() const override { return failure_reported_; }
   // Printer: empty. PDF: the path of every file written or being written by
   // this device, one per line (CR LF between them); a file that could not
   // be written is not named.
@@ -81,6 +82,7 @@ class QtPageDevice final : public PageDevice {
   std::filesystem::path first_pdf_;  // the path the device was opened with
   int pdf_jobs_ = 0;                 // PDF jobs begun
   bool job_failed_ = false;
+  bool failure_reported_ = false;  // the user was told why the last document failed
   std::string doc_name_;
   double portrait_w_ = 11520.0;
   double portrait_h_ = 15120.0;

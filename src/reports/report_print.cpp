@@ -41,7 +41,7 @@ void PrintDataSheet() {
     return;
   }
   if (!PrintDataSheetPage(*device, lines)) {
-    platform::ShowMessage(std::string(kDataSheetError) + " 482Printer error");
+    if (!device->FailureReported()) platform::ShowMessage(std::string(kDataSheetError) + " 482Printer error");
     return;
   }
   TellWhereSaved(*device, "specification sheet");

@@ -28,6 +28,7 @@
 #include "shell/cp1252_guard.h"
 #include "shell/file_dialog.h"
 #include "shell/help_topics.h"
+#include "shell/input_form.h"
 #include "shell/window_switching.h"
 #include "thermocompressor/TCform.h"
 #include "thermocompressor/tc_check.h"
@@ -37,26 +38,13 @@ namespace thermocompressor::ui {
 
 namespace {
 
-// Palette colours of the boxes: light green with the focus, white when left
-// with an accepted or empty value, light red for a refused value.
-constexpr int kFocusColour = 10;
-constexpr int kLeftColour = 15;
-constexpr int kRejectedColour = 12;
+using shell::Caption;
+using shell::kFocusColour;
+using shell::kLeftColour;
+using shell::kRejectedColour;
+using shell::Q;
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
-// A caption for a toolkit that reads "&" as the mark of an access key.
-QString Caption(std::string_view s) { return Q(s).replace("&", "&&"); }
-
-QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent) {
-  auto* box = new QPlainTextEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setTabChangesFocus(true);
-  box->setFocusPolicy(Qt::NoFocus);
-  box->setMinimumHeight(box->fontMetrics().lineSpacing() * 4 + 10);
-  return box;
-}
+QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent) { return shell::MakeHelpBox(name, parent, false); }
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name = {}) {
   auto* l = new QLabel(text, parent);
@@ -144,12 +132,7 @@ QLineEdit* TCInput::MakeBox(Box kind, int index, QWidget* parent) {
   return box;
 }
 
-QComboBox* TCInput::MakeList(const char* name, QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
-  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  return list;
-}
+QComboBox* TCInput::MakeList(const char* name, QWidget* parent) { return shell::MakeList(name, parent); }
 
 QWidget* TCInput::BuildMainPage() {
   auto* page = new QWidget;
@@ -397,14 +380,7 @@ std::string& TCInput::Field(BoxId id) {
 }
 
 void TCInput::SetBoxText(QLineEdit* box, const std::string& text) {
-  const QString t = QString::fromStdString(text);
-  // Writing the text a box already holds would move its cursor and drop its
-  // selection.
-  if (box->text() == t) return;
-  const bool was = updating_;
-  updating_ = true;
-  box->setText(t);
-  updating_ = was;
+  shell::SetBoxTextQuietly(box, QString::fromStdString(text), updating_);
 }
 
 void TCInput::ShowRecord() {
@@ -664,15 +640,7 @@ void TCInput::mnuExit_Click() {
   LeaveTool();
 }
 
-void TCInput::mnuHelp_Click() {
-  // As if F1 were pressed on the field in use.
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != this) target = this;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(target, &release);
-}
+void TCInput::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 void TCInput::mnuDesignSystem_Click() { RunDesignTC(*this); }
 

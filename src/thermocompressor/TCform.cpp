@@ -24,6 +24,7 @@
 #include "jetui/results_drawing_viewer.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
+#include "shell/document_window.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "platform/common_routines.h"
@@ -113,23 +114,11 @@ TCform::~TCform() = default;
 void TCform::BuildMenus() {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName("menuBar");
-  mnuFile = menuBar->addMenu("&File");
-  mnuNew = mnuFile->addAction("&New");
-  mnuOpen = mnuFile->addAction("&Open");
-  mnuFile->addSeparator();
-  mnuSave = mnuFile->addAction("&Save");
-  mnuSaveAs = mnuFile->addAction("Save &As");
-  mnuFile->addSeparator();
-  mnuExit = mnuFile->addAction("E&xit");
+  shell::BuildFileMenu(this, [this] { mnuExit_Click(); });
   mnuReviseData = menuBar->addAction("&Revise Data");
   mnuPrint = menuBar->addAction("&Print");
   mnuHelp = menuBar->addAction("&Help");
 
-  connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
-  connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
-  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-  connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuReviseData, &QAction::triggered, this, [this] { mnuReviseData_Click(); });
   connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
   connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });

@@ -16,24 +16,8 @@ const TCFileError kPastEnd{62, "Input past end of file"};
 const TCFileError kTypeMismatch{13, "Type mismatch"};
 const TCFileError kInvalidValue{380, "Invalid property value"};
 
-std::string NumberLine(double v) { return platform::GeneralText(v) + " "; }
-
-// A text in the file's code page on one line: each line break inside it
-// (CR LF, CR or LF) becomes one blank.
-std::string TextLine(const std::string& text) {
-  std::string one_line;
-  one_line.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      one_line += ' ';
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      one_line += c;
-    }
-  }
-  return platform::Utf8ToCp1252(one_line);
-}
+using platform::NumberLine;
+using platform::TextLine;
 
 std::optional<float> NumberOf(const std::string& line) {
   if (!platform::IsNumber(line)) return std::nullopt;

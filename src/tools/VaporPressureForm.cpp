@@ -28,6 +28,8 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/cell_grid.h"
+#include "shell/document_window.h"
+#include "shell/vapor_search.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
@@ -317,21 +319,12 @@ void VaporPressureForm::cmdPrint_Click() {
     platform::Beep();
     return;
   }
-  shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device =
-      device_factory_ ? device_factory_()
-                      : platform::OpenPrinterDevice(shell::UserFilesFolder(), kVaporPressurePrintTitle);
-  const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
-  bool printed = false;
-  if (device && device->Ok())
-    printed = PrintVaporPressurePage(*device, lines_, chart_, date, GraphWindowAspect());
-  shell::SetBusyPointer(false);
-  if (!printed) {
-    platform::ShowMessage(kVaporPressurePrintError);
-  } else if (!device->OutputDescription().empty()) {
-    platform::ShowMessage("No printer is installed.  The vapor pressure table was saved as " +
-                          device->OutputDescription());
-  }
+  shell::PrintDocument(
+      {"vapor pressure table", kVaporPressurePrintError}, kVaporPressurePrintTitle, device_factory_,
+      [this](platform::PageDevice& device) {
+        const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
+        return PrintVaporPressurePage(device, lines_, chart_, date, GraphWindowAspect());
+      });
 }
 
 void VaporPressureForm::cmdExit_Click() {
@@ -362,45 +355,11 @@ void VaporPressureForm::Image1_Click() { Search(false); }
 void VaporPressureForm::Image2_Click() { Search(true); }
 
 void VaporPressureForm::Search(bool forward) {
-  // A click while the limit message shows does nothing: the search under
-  // way owns the grid and the message until it ends.
-  if (searching_) return;
-  searching_ = true;
-  QToolButton* picture = forward ? Image2 : Image1;
-  picture->setDown(true);
-  lblSrchMessage->clear();
-  platform::ProcessEvents();
-
   // The name, formula, ID and molecular weight are searched, never the
-  // temperature columns.
-  const shell::SearchResult found =
-      shell::SearchGrid(*Grid1, Grid1->Row(), forward, txtSearch->text(), properties::PsatCount, 3);
-  if (found.match > 0) {
-    Grid1->SetTopRow(std::max(found.match - 1, 1));
-    Grid1->SetCurrentCell(found.match, Grid1->Col());
-    Grid1->SetSelection(found.match, 0, found.match, 3);
-  } else {
-    if (found.last_examined > 0) {
-      Grid1->SetTopRow(std::max(found.last_examined - 1, 1));
-      Grid1->SetCurrentCell(found.last_examined, Grid1->Col());
-    }
-    const QPalette saved = lblSrchMessage->palette();
-    const bool saved_fill = lblSrchMessage->autoFillBackground();
-    QPalette p = saved;
-    p.setColor(QPalette::WindowText, shell::PaletteColour(14));
-    // Yellow reads on a dark ground only.
-    p.setColor(QPalette::Window, shell::PaletteColour(1));
-    lblSrchMessage->setPalette(p);
-    lblSrchMessage->setAutoFillBackground(true);
-    lblSrchMessage->setText(kSearchLimitMessage);
-    platform::ProcessEvents();
-    shell::Pause(1);
-    lblSrchMessage->clear();
-    lblSrchMessage->setPalette(saved);
-    lblSrchMessage->setAutoFillBackground(saved_fill);
-  }
-  picture->setDown(false);
-  searching_ = false;
+  // temperature columns; the found row shows second from the top.
+  shell::SearchVaporGrid(*Grid1, forward ? *Image2 : *Image1, *lblSrchMessage, txtSearch->text(),
+                         {.last_row = properties::PsatCount, .last_col = 3, .rows_above = 1},
+                         forward, searching_);
 }
 
 void RegisterVaporPressureWindow() {

@@ -27,7 +27,6 @@ class CellGrid;
 
 namespace tools {
 
-inline constexpr const char* kSearchLimitMessage = "Reached limits of data base";
 inline constexpr const char* kVaporPressurePrintError = "The vapor pressure table could not be printed.";
 
 class VaporPressureForm : public shell::KWindow {

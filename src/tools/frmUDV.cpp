@@ -23,6 +23,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/cell_grid.h"
+#include "shell/document_window.h"
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
@@ -464,36 +465,16 @@ void frmUDV::GraphVapor(int mode) {
   if (mode == 1) GraphWindow()->ShowChart(graph.chart);
 }
 
-std::unique_ptr<platform::PageDevice> frmUDV::OpenDevice(const char* document) {
-  if (device_factory_) return device_factory_();
-  return platform::OpenPrinterDevice(shell::UserFilesFolder(), document);
-}
-
 std::string frmUDV::PrintDate() const { return print_date_ ? print_date_() : shell::TodayPrintDate(); }
-
-namespace {
-
-void ReportPrint(bool printed, const platform::PageDevice* device, const char* error, const char* what) {
-  if (!printed) {
-    platform::ShowMessage(error);
-  } else if (!device->OutputDescription().empty()) {
-    platform::ShowMessage(std::string("No printer is installed.  The ") + what + " was saved as " +
-                          device->OutputDescription());
-  }
-}
-
-}  // namespace
 
 void frmUDV::mnuPrintAll_Click() {
   if (UDVCount < 1) {
     platform::Beep();
     return;
   }
-  shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device = OpenDevice(kUDVPrintTitle);
-  const bool printed = device && device->Ok() && PrintUDVTable(*device, PrintDate());
-  shell::SetBusyPointer(false);
-  ReportPrint(printed, device.get(), kUDVTablePrintError, "table of user defined vapors");
+  shell::PrintDocument(
+      {"table of user defined vapors", kUDVTablePrintError}, kUDVPrintTitle, device_factory_,
+      [this](platform::PageDevice& device) { return PrintUDVTable(device, PrintDate()); });
 }
 
 void frmUDV::mnuPrintCurrent_Click() {
@@ -503,12 +484,10 @@ void frmUDV::mnuPrintCurrent_Click() {
     return;
   }
   platform::CommandScope command;
-  shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device = OpenDevice(kUDVPrintTitle);
-  const bool printed =
-      device && device->Ok() && PrintUDVCurrent(*device, R, celsius_, PrintDate(), GraphWindowAspect());
-  shell::SetBusyPointer(false);
-  ReportPrint(printed, device.get(), kUDVCurrentPrintError, "user defined vapor");
+  shell::PrintDocument({"user defined vapor", kUDVCurrentPrintError}, kUDVPrintTitle, device_factory_,
+                       [this, R](platform::PageDevice& device) {
+                         return PrintUDVCurrent(device, R, celsius_, PrintDate(), GraphWindowAspect());
+                       });
 }
 
 void frmUDV::cmdExit_Click() {

@@ -111,7 +111,6 @@ class frmUDV : public shell::KWindow {
   void BuildControls();
   void GraphVapor(int mode);
   void SetUnit(bool celsius);
-  std::unique_ptr<platform::PageDevice> OpenDevice(const char* document);
   std::string PrintDate() const;
 
   bool celsius_ = false;

@@ -13,11 +13,14 @@
 #include <fstream>
 #include <optional>
 
+#include "../common/full_disk.h"
+#include "../common/scratch_folder.h"
 #include "calculator_window_fixture.h"
 #include "calculators/calculator_windows.h"
 #include "calculators/dpVac.h"
 #include "calculators/dp_file.h"
 #include "platform/files.h"
+#include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
@@ -255,6 +258,23 @@ TEST_F(DpWindow, FailedPrintJobIsReported) {
   w_->mnuPrint->trigger();
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "The gas pressure drop report could not be printed.");
+}
+
+// One failure, one message: the PDF device tells why the report was lost,
+// and the print command adds nothing.
+TEST_F(DpWindow, APdfLostToAFullDiskIsReportedOnce) {
+  Fill({"1000", "70", "0", "", "50", "6"});
+  w_->cmdCalculate->click();
+  const fs::path pdf = fixture::ScratchPath("dp_report_on_full_disk.pdf");
+  w_->SetPrintDeviceFactory([pdf] { return platform::OpenPdfDevice(pdf); });
+  {
+    fixture::FullDisk full;
+    w_->mnuPrint->trigger();
+  }
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text.rfind("The printout could not be saved as " + pdf.string() + ": 61 Disk full", 0), 0u)
+      << Messages();
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(DpWindow, SaveAsThenOpenGivesTheCaseBackWithMetricLabelsAndBox4Hidden) {

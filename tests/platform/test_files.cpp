@@ -269,6 +269,15 @@ TEST(Cp1252, ConvertsBothWays) {
   EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
 }
 
+TEST(UserFileLines, NumberAndTextLinesKeepTheLayoutsLines) {
+  EXPECT_EQ(NumberLine(13), " 13 ");
+  EXPECT_EQ(NumberLine(0), " 0 ");
+  EXPECT_EQ(NumberLine(-1), "-1 ");
+  EXPECT_EQ(NumberLine(2.5), " 2.5 ");
+  EXPECT_EQ(TextLine("a\r\nb\rc\nd"), "a b c d");
+  EXPECT_EQ(TextLine("\xC2\xB0" "F"), "\xB0" "F");  // the degree sign in the file's code page
+}
+
 TEST(LittleEndian, WriterAndReaderAgree) {
   LeWriter w;
   w.I16(0x1234);

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "../common/full_disk.h"
+#include "../common/scratch_folder.h"
 #include "../jetui/test_frmJET0_fixture.h"
 #include "design/design_model.h"
 #include "drawing/pfd_print.h"
@@ -19,6 +21,7 @@
 #include "jetui/component_strip.h"
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
+#include "platform/qt_page_device.h"
 #include "reports/report_print.h"
 #include "platform/formatting.h"
 #include "shell/user_info.h"
@@ -183,6 +186,23 @@ TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {
   // The copy was written whole all the same.
   EXPECT_NE(ReadAll(usrfiles_ / "case1.TXT").find("Total annual utility cost"), std::string::npos);
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+}
+
+// A PDF that the full disk keeps from being written: the device says so, and
+// the command adds no message of its own.
+TEST_F(ReportPrint, APdfLostToAFullDiskIsReportedOnce) {
+  const fs::path pdf = fixture::ScratchPath("sheet_on_full_disk.pdf");
+  reports::SetReportPageOpener([pdf] { return platform::OpenPdfDevice(pdf); });
+  frmJET0* w = Design("ONE_STAGE_LRVP.JET");
+  ASSERT_NE(w, nullptr);
+  {
+    fixture::FullDisk full;
+    Run(w->mnuPrintDataSheet);
+  }
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text.rfind("The printout could not be saved as " + pdf.string() + ": 61 Disk full", 0), 0u)
+      << Messages();
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 // Without a printer every document is a PDF file in usrfiles/. A single

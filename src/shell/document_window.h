@@ -1,0 +1,83 @@
+#pragma once
+// The parts every document window has the same way: the File menu, Save As
+// that takes the name chosen in the file dialog once the file is written,
+// and Print that runs a printout on a page device with the busy pointer and
+// tells the user how it went.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/page_device.h"
+
+namespace shell {
+
+// The File menu: New, Open, a separator, Save, Save As, a separator, Exit.
+struct FileMenu {
+  QMenu* menu = nullptr;
+  QAction* New = nullptr;
+  QAction* Open = nullptr;
+  QAction* Save = nullptr;
+  QAction* SaveAs = nullptr;
+  QAction* Exit = nullptr;
+};
+
+// Adds the menu and its items (with their object names) to `bar`.
+FileMenu AddFileMenu(QMenuBar* bar);
+
+// Adds the menu to the window's menu bar, keeps its items in the window's
+// mnuFile, mnuNew, ... and connects each to the window's command of the same
+// name; Exit runs `exit`.
+template <class Window, class Exit>
+void BuildFileMenu(Window* w, Exit exit) {
+  const FileMenu m = AddFileMenu(w->menuBar);
+  w->mnuFile = m.menu;
+  w->mnuNew = m.New;
+  w->mnuOpen = m.Open;
+  w->mnuSave = m.Save;
+  w->mnuSaveAs = m.SaveAs;
+  w->mnuExit = m.Exit;
+  QObject::connect(m.New, &QAction::triggered, w, [w] { w->mnuNew_Click(); });
+  QObject::connect(m.Open, &QAction::triggered, w, [w] { w->mnuOpen_Click(); });
+  QObject::connect(m.Save, &QAction::triggered, w, [w] { w->mnuSave_Click(); });
+  QObject::connect(m.SaveAs, &QAction::triggered, w, [w] { w->mnuSaveAs_Click(); });
+  QObject::connect(m.Exit, &QAction::triggered, w, exit);
+}
+
+// The window's file: its full path and the title its caption shows.
+struct DocumentFile {
+  std::string& path;
+  std::string& title;
+};
+
+// Save As with the path the dialog gave (nullopt when it was cancelled: a
+// beep, nothing changes). The window's file becomes `chosen` only when
+// `write` (which writes to file.path) succeeds; then `show_caption` runs.
+bool SaveDocumentAs(const std::optional<std::filesystem::path>& chosen, DocumentFile file,
+                    const std::function<bool()>& write, const std::function<void()>& show_caption);
+
+// How a printout is named in the messages of its print command.
+struct PrintoutTexts {
+  std::string what;     // "vapor pressure table": "The <what> was saved as <path>"
+  std::string failure;  // the message when it could not be printed
+};
+// The usual failure message: "The <what> could not be printed."
+PrintoutTexts NamedPrintout(const std::string& what);
+
+// Opens a page device for a printout.
+using DeviceOpener = std::function<std::unique_ptr<platform::PageDevice>()>;
+
+// Opens the default printer for the job `job` (where none is installed, a
+// PDF in usrfiles/), or the device `seam` gives when it is set (tests,
+// previews), and runs `print` on it while the busy pointer shows. Then tells
+// the user of a failure (unless the device has told the user itself) or
+// where the output went when it is not the printer. Returns whether the
+// printout was made.
+bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const DeviceOpener& seam,
+                   const std::function<bool(platform::PageDevice&)>& print);
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+// The pieces of the input forms (the design and thermo-compressor input
+// windows and the calculators): box colours, captions, the help box, lists,
+// quiet writes into a box and the Help command.
+#include <QString>
+#include <string_view>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace shell {
+
+// Palette colours of the boxes: light green with the focus, white when left
+// with an accepted or empty value, light red for a refused value.
+inline constexpr int kFocusColour = 10;
+inline constexpr int kLeftColour = 15;
+inline constexpr int kRejectedColour = 12;
+
+// A text of the program (UTF-8) for a control.
+inline QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+// A caption for a toolkit that reads "&" as the mark of an access key.
+inline QString Caption(std::string_view s) { return Q(s).replace("&", "&&"); }
+
+// The read-only box that shows the help of the field in use, four lines
+// high; `takes_focus` false keeps Tab and clicks from landing in it.
+QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent, bool takes_focus);
+// A drop-down list as wide as its longest item.
+QComboBox* MakeList(const char* name, QWidget* parent);
+
+// Writes `text` into `box` with `updating` set, so that the window's change
+// handler knows the program wrote it. A box that already holds the text is
+// left alone: writing it again would move its cursor and drop its selection.
+void SetBoxTextQuietly(QLineEdit* box, const QString& text, bool& updating);
+
+// The Help command of a window: as if F1 were pressed on the field in use
+// (on the window when the focus is elsewhere).
+void PressHelpKey(QWidget* window);
+
+}  // namespace shell
