@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../common/golden_text.h"
 #include "design_dump_text.h"
 
 namespace {
@@ -32,27 +31,6 @@ std::vector<std::string> CaseNames() {
   return names;
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The first line where two outputs part, for the failure message.
-std::string FirstDifference(const std::string& want, const std::string& got) {
-  std::istringstream a(want), b(got);
-  std::string la, lb;
-  for (int line = 1;; ++line) {
-    const bool ma = static_cast<bool>(std::getline(a, la));
-    const bool mb = static_cast<bool>(std::getline(b, lb));
-    if (!ma && !mb) return "outputs differ in length only";
-    if (la != lb || ma != mb)
-      return "line " + std::to_string(line) + "\n  checked in: " + (ma ? la : "<end>") +
-             "\n  now:        " + (mb ? lb : "<end>");
-  }
-}
-
 class ReferenceOutputs : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReferenceOutputs, AreUnchanged) {
@@ -62,8 +40,8 @@ TEST_P(ReferenceOutputs, AreUnchanged) {
   const design_dump::DumpResult result =
       design_dump::DumpCase(jet, KESTROVA_PGMFILES_DIR, design_dump::DefaultUdv(jet, KESTROVA_PGMFILES_DIR));
   EXPECT_EQ(result.status, design_dump::kDumpCompleted);
-  const std::string want = ReadBytes(out);
-  EXPECT_TRUE(result.text == want) << FirstDifference(want, result.text);
+  const std::string want = fixture::ReadBytes(out);
+  EXPECT_TRUE(result.text == want) << fixture::FirstDifference(want, result.text);
 }
 
 // Every case has its output, and the list of cases is not empty.

@@ -1,5 +1,5 @@
 // The printed documents of every reference case in tests/cases (the design
-// cases' specification sheet, quotation request with its text copy,
+// cases' data sheet, quotation request with its text copy,
 // preliminary drawings and process flow diagram; the thermo-compressor
 // case's sheet and request with its copy), as the recording page device
 // keeps them, against the page text checked in beside the case as
@@ -11,11 +11,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../common/golden_text.h"
 #include "../common/scratch_folder.h"
 #include "page_dump_text.h"
 
@@ -35,27 +34,6 @@ std::vector<std::string> CaseFiles() {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The first line where two documents part, with its number.
-std::string FirstDifference(const std::string& want, const std::string& got) {
-  std::istringstream a(want), b(got);
-  std::string la, lb;
-  for (int line = 1;; ++line) {
-    const bool ma = static_cast<bool>(std::getline(a, la));
-    const bool mb = static_cast<bool>(std::getline(b, lb));
-    if (!ma && !mb) return "they differ in their last line's end only";
-    if (la != lb || ma != mb)
-      return "line " + std::to_string(line) + "\n  checked in: " + (ma ? la : "<end>") +
-             "\n  now:        " + (mb ? lb : "<end>");
-  }
 }
 
 class CasePages : public ::testing::TestWithParam<std::string> {};
@@ -79,9 +57,9 @@ TEST_P(CasePages, AreUnchanged) {
   for (const page_dump::Document& doc : pages.documents) {
     const fs::path pinned = CasesDir() / (prefix + doc.name + ".txt");
     if (!fs::exists(pinned)) continue;
-    const std::string want = ReadBytes(pinned);
+    const std::string want = fixture::ReadBytes(pinned);
     EXPECT_TRUE(doc.text == want) << pinned.filename().string() << " differs at "
-                                  << FirstDifference(want, doc.text);
+                                  << fixture::FirstDifference(want, doc.text);
   }
 }
 

@@ -3,10 +3,10 @@
 // developer tool page_dump writes them. Shared by the tool and by the test
 // that holds the pages checked in beside the reference cases.
 //
-// A design case (.JET) gives five documents: the specification sheet, the
+// A design case (.JET) gives five documents: the data sheet, the
 // quotation request, the request's text copy, the preliminary drawings and
 // the process flow diagram. A thermo-compressor case (.QTC) gives three:
-// its specification sheet, its quotation request and the request's text
+// its data sheet, its quotation request and the request's text
 // copy. Whatever depends on the machine or the day is fixed: the date
 // printed on the pages, the installation's settings (their defaults), the
 // user information, and the file title (the case's file name, no folder).
