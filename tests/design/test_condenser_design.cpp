@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "design/barometric.h"
@@ -219,6 +220,27 @@ TEST_F(DirectContactTest, LowApproachLowersTheOutletAndDesignsAgain) {
   const float lowered = model.CondRes(1, 84);
   ASSERT_EQ(Design(1), 0);
   EXPECT_EQ(model.CondRes(1, 84), lowered);
+}
+
+// Two designs in turn, each on its own model, get what each gets alone: the
+// design keeps nothing of one model that a design on another could see.
+TEST_F(DirectContactTest, DesignsOnTwoModelsInTurnKeepTheirOwnResults) {
+  auto other = std::make_unique<DesignModel>(model);
+  other->CondInput(1, 6) = model.CondInput(1, 6) - 10;  // cooler water out
+  auto alone = std::make_unique<DesignModel>(model);
+  auto otherAlone = std::make_unique<DesignModel>(*other);
+  auto design = [](DesignModel& m) { return CondenserDesign(m, m.NStages, 1, 0, 1.5f).ErrFlag; };
+  ASSERT_EQ(design(*alone), 0);
+  ASSERT_EQ(design(*otherAlone), 0);
+
+  ASSERT_EQ(design(model), 0);
+  ASSERT_EQ(design(*other), 0);
+  ASSERT_EQ(design(model), 0);
+  EXPECT_NE(model.CondRes(1, 82), other->CondRes(1, 82));  // GPMUSE
+  for (int c = 78; c <= 160; ++c) {
+    EXPECT_EQ(model.CondRes(1, c), alone->CondRes(1, c)) << "column " << c;
+    EXPECT_EQ(other->CondRes(1, c), otherAlone->CondRes(1, c)) << "column " << c;
+  }
 }
 
 TEST_F(DirectContactTest, WaterMessagesEndTheSlotWithItsErrorFlag) {
