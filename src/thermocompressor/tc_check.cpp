@@ -5,6 +5,7 @@
 #include "platform/message_sink.h"
 #include "properties/steam_states.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_document.h"
 
 namespace thermocompressor {
 
@@ -118,14 +119,14 @@ Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray) {
   return result;
 }
 
-Int16 CheckTCInput() {
-  const Int16 result = CheckTCInput(TCInput, TCData.TCInputArray);
-  ClearTCResults();
+Int16 CheckTCInput(TCDocument& doc) {
+  const Int16 result = CheckTCInput(doc.TCInput, doc.TCData.TCInputArray);
+  ClearTCResults(doc);
   return result;
 }
 
-void ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, Int16& Result) {
-  Result = 0;
+Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {
+  Int16 Result = 0;
   std::string msg;
   auto fail = [&](std::string_view line) {
     Append(msg, line);
@@ -160,9 +161,10 @@ void ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, Int16& Result
       if (const std::string_view line = LoadProblem(rec.txtInput(kLoad)); !line.empty()) fail(line);
       break;
     default:
-      return;
+      return 0;
   }
   if (Result == 1 && Quiet == 0) platform::ShowMessage(msg, platform::Buttons::OK);
+  return Result;
 }
 
 }  // namespace thermocompressor

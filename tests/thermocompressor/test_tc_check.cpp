@@ -8,6 +8,7 @@
 #include "tc_test_support.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_document.h"
 
 namespace tc = thermocompressor;
 
@@ -128,16 +129,17 @@ TEST_F(TCCheck, CheckTCInputTable) {
   EXPECT_EQ(accepted(4), 400.0f);
 }
 
-TEST_F(TCCheck, TheWindowsCheckWritesTheAcceptedInputAndClearsTheResultsWhateverTheResult) {
-  tc::TCInput = tc_test::MakeCase(kBase);
-  tc::TCInput.txtInput(5) = "0";
-  tc::TCStageRes(5) = 7;
-  tc::TCStageModel = "6x8TC";
-  EXPECT_EQ(tc::CheckTCInput(), 1);
-  EXPECT_EQ(tc::TCData.TCInputArray(0), 10.0f);
-  EXPECT_EQ(tc::TCData.TCInputArray(5), 0.0f);
-  EXPECT_EQ(tc::TCStageRes, tc::TCStageResRow{});
-  EXPECT_EQ(tc::TCStageModel, "");
+TEST_F(TCCheck, TheDocumentsCheckWritesTheAcceptedInputAndClearsTheResultsWhateverTheResult) {
+  tc::TCDocument doc;
+  doc.TCInput = tc_test::MakeCase(kBase);
+  doc.TCInput.txtInput(5) = "0";
+  doc.TCStageRes(5) = 7;
+  doc.TCStageModel = "6x8TC";
+  EXPECT_EQ(tc::CheckTCInput(doc), 1);
+  EXPECT_EQ(doc.TCData.TCInputArray(0), 10.0f);
+  EXPECT_EQ(doc.TCData.TCInputArray(5), 0.0f);
+  EXPECT_EQ(doc.TCStageRes, tc::TCStageResRow{});
+  EXPECT_EQ(doc.TCStageModel, "");
 }
 
 TEST_F(TCCheck, ChkTxtInputTable) {
@@ -175,9 +177,7 @@ TEST_F(TCCheck, ChkTxtInputTable) {
     const tc::TCInputRecord rec = tc_test::MakeCase(texts);
     for (platform::Int16 quiet : {1, 0}) {
       sink.messages.clear();
-      platform::Int16 result = -1;
-      tc::ChkTxtInput(rec, c.index, quiet, result);
-      EXPECT_EQ(result, c.result);
+      EXPECT_EQ(tc::ChkTxtInput(rec, c.index, quiet), c.result);
       if (quiet == 0 && c.result == 1) {
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, std::string(c.line) + "\r\n");

@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
   }
 
   tc::TCInputRecord rec;
-  platform::Int16 changed = 0;
-  tc::ResetTCInput(rec, changed);
+  tc::ResetTCInput(rec);
   if (!tc::ReadTCFile(qtc, rec)) {
     PrintMessages(sink);
     return 1;
