@@ -34,7 +34,7 @@ struct TCPrintCase {
   TCInputValues InputArray{};   // the accepted input (psia, deg F, psig, lb/h)
   std::string FileName;         // full path of the .QTC file, empty when none
   std::string FileTitle;        // its name part
-  TCStageResRow Res{};          // the tool's result row
+  TCStageResRow Res{};          // the design's result row
   std::string Designation;      // "2x2TC"
   // Installation texts.
   std::string CompanyHeading;

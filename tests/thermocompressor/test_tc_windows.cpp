@@ -401,6 +401,21 @@ TEST_F(TCWindowTest, AMissingPictureLeavesThePlaceEmptyWithoutAMessage) {
   EXPECT_EQ(Messages(), "");
 }
 
+// The input window's document is the results window's; a results window
+// asked for another document is replaced by one of that document.
+TEST_F(TCWindowTest, TheWindowsWorkOnTheDocumentTheyWereGiven) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(&w->Document(), &doc_);
+  EXPECT_EQ(&Form()->Document(), &doc_);
+  thermocompressor::TCDocument other;
+  TCform* f = thermocompressor::ui::TCformWindow(other);
+  EXPECT_EQ(&f->Document(), &other);
+  EXPECT_EQ(thermocompressor::ui::ExistingTCformWindow(), f);
+  delete f;  // before `other` goes
+  Pump();
+}
+
 TEST_F(TCWindowTest, HelpOpensEachWindowsPage) {
   main_->HelpFile = QString(KESTROVA_PGMFILES_DIR) + "/help/index.html";
   TCInput* w = OpenFromMain();
