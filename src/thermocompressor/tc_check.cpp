@@ -69,7 +69,7 @@ float MotiveSaturationTemp(float MotivePsig) {
   return SaturationAt(F32((MotivePsig + kAtmospherePsi) * kCheckMmHgPerPsi));
 }
 
-Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray) {
+TCCheckResult CheckTCInput(const TCInputRecord& rec) {
   Int16 result = 0;
   bool warned = false;
   std::string msg;
@@ -110,19 +110,22 @@ Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray) {
 
   if (result == 1 || warned) platform::ShowMessage(msg, platform::Buttons::OK);
 
-  TCInputArray(0) = sp;
-  TCInputArray(1) = st;
-  TCInputArray(2) = dp;
-  TCInputArray(3) = mp;
-  TCInputArray(4) = mt;
-  TCInputArray(5) = load;
-  return result;
+  TCCheckResult out;
+  out.Result = result;
+  out.TCInputArray(0) = sp;
+  out.TCInputArray(1) = st;
+  out.TCInputArray(2) = dp;
+  out.TCInputArray(3) = mp;
+  out.TCInputArray(4) = mt;
+  out.TCInputArray(5) = load;
+  return out;
 }
 
 Int16 CheckTCInput(TCDocument& doc) {
-  const Int16 result = CheckTCInput(doc.TCInput, doc.TCData.TCInputArray);
+  const TCCheckResult checked = CheckTCInput(doc.TCInput);
+  doc.TCData.TCInputArray = checked.TCInputArray;
   ClearTCResults(doc);
-  return result;
+  return checked.Result;
 }
 
 Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {

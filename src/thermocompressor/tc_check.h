@@ -41,11 +41,15 @@ inline constexpr std::string_view kLoadMaxLine =
 float SuctionSaturationTemp(float SuctionPsia);
 float MotiveSaturationTemp(float MotivePsig);
 
-// The full check of the case's standard column. Returns 1 when any value is
-// out of range, else 0. The failed lines, and the motive temperature warning,
-// are shown together in one message box. Accepted or not, the values (with
-// the saturation temperatures put in) are written to TCInputArray.
-Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray);
+// The full check of the case's standard column: Result 1 when any value is
+// out of range, else 0, and the values (with the saturation temperatures put
+// in) as TCInputArray, accepted or not. The failed lines, and the motive
+// temperature warning, are shown together in one message box.
+struct TCCheckResult {
+  Int16 Result = 0;
+  TCInputValues TCInputArray{};
+};
+TCCheckResult CheckTCInput(const TCInputRecord& rec);
 // The document's case into its TCData.TCInputArray; also clears the
 // document's result row and designation, whatever the result.
 Int16 CheckTCInput(TCDocument& doc);

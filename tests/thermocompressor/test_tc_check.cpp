@@ -102,8 +102,7 @@ TEST_F(TCCheck, CheckTCInputTable) {
     auto texts = kBase;
     for (const auto& [i, t] : c.edits) texts[static_cast<std::size_t>(i)] = t;
     const tc::TCInputRecord rec = tc_test::MakeCase(texts);
-    tc::TCInputValues accepted{};
-    EXPECT_EQ(tc::CheckTCInput(rec, accepted), c.result);
+    EXPECT_EQ(tc::CheckTCInput(rec).Result, c.result);
     if (c.lines.empty()) {
       EXPECT_TRUE(sink.messages.empty());
     } else {
@@ -114,10 +113,9 @@ TEST_F(TCCheck, CheckTCInputTable) {
   }
   // What the accepted input holds: saturation for a 0 and for a motive
   // temperature below saturation; the values otherwise as typed.
-  tc::TCInputValues accepted{};
   auto texts = kBase;
   texts[4] = "300";
-  tc::CheckTCInput(tc_test::MakeCase(texts), accepted);
+  const tc::TCInputValues accepted = tc::CheckTCInput(tc_test::MakeCase(texts)).TCInputArray;
   EXPECT_EQ(accepted(0), 10.0f);
   EXPECT_EQ(accepted(1), tss);
   EXPECT_EQ(accepted(2), 20.0f);
@@ -125,8 +123,7 @@ TEST_F(TCCheck, CheckTCInputTable) {
   EXPECT_EQ(accepted(4), tsm);
   EXPECT_EQ(accepted(5), 1000.0f);
   texts[4] = "400";
-  tc::CheckTCInput(tc_test::MakeCase(texts), accepted);
-  EXPECT_EQ(accepted(4), 400.0f);
+  EXPECT_EQ(tc::CheckTCInput(tc_test::MakeCase(texts)).TCInputArray(4), 400.0f);
 }
 
 TEST_F(TCCheck, TheDocumentsCheckWritesTheAcceptedInputAndClearsTheResultsWhateverTheResult) {
