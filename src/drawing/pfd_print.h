@@ -10,6 +10,9 @@
 namespace platform {
 class PageDevice;
 }
+namespace jetui {
+class JetDocument;
+}
 
 namespace drawing {
 
@@ -19,14 +22,14 @@ using PageOpener = std::function<std::unique_ptr<platform::PageDevice>()>;
 // an empty opener restores the default printer.
 void SetDrawingPageOpener(PageOpener opener);
 
-// The print step. A printer failure throws (the print command's error trap
+// The print step, for the document's design. A printer failure throws (the print command's error trap
 // reports it).
-void PrintProcessFlowDiagram();
+void PrintProcessFlowDiagram(const jetui::JetDocument& doc);
 
-// The Print Drawing(s) step: the preliminary drawings of the design's
+// The Print Drawing(s) step: the preliminary drawings of the document's
 // components on the default printer, or PDF files in usrfiles/ named in a
 // message. A printer failure throws.
-void PrintDrawings();
+void PrintDrawings(const jetui::JetDocument& doc);
 
 // Gives the results window its Print Drawing(s) and Print Process Flow
 // Diagram commands.
