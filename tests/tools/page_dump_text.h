@@ -35,6 +35,9 @@
 namespace jetui {
 class JetDocument;
 }
+namespace thermocompressor {
+struct TCDocument;
+}
 
 namespace page_dump {
 
@@ -73,5 +76,15 @@ std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const std::
 
 // The date every dumped page prints.
 inline constexpr const char* kFixedPrintDate = "Jan 02, 2026";
+
+// The two steps of a thermo-compressor case, for tests that hold several
+// documents at once. DesignTCCase reads `qtc` into `doc` and designs it, with
+// the fixed settings and the data files of `pgmfiles` (its file name and
+// title: the case's file name, no folder); it returns why it failed, empty
+// when the document is designed. TCDocumentPages prints a designed document
+// (its text copy written into `scratch` and removed once read).
+std::string DesignTCCase(const std::filesystem::path& qtc, const std::filesystem::path& pgmfiles,
+                         thermocompressor::TCDocument& doc);
+CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const std::filesystem::path& scratch);
 
 }  // namespace page_dump
