@@ -1,7 +1,7 @@
 #pragma once
 // The results window's Print Drawing(s) and Print Process Flow Diagram: the
 // preliminary drawings of the design's components, and the flow diagram
-// built from the symbols and the current design, each on the default
+// built from the symbols and the document's design, each on the default
 // printer, or into PDF files in usrfiles/ named in a message when no printer
 // is installed.
 #include <functional>

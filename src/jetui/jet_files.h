@@ -103,7 +103,7 @@ JetFileDialogRequest OpenDialogRequest();
 JetFileDialogRequest SaveAsDialogRequest();
 
 // The save question asked before New, Open, Exit and closing a window, when
-// the case was changed (JetFileChanged 1): Yes, No or Cancel. Yes saves the
+// the document's case was changed (JetFileChanged 1): Yes, No or Cancel. Yes saves the
 // file (Save As when the case has no file yet). Returns whether the command
 // that asked may go on: false after Cancel, a cancelled Save As dialog or a
 // failed write, so that no changes are lost.
