@@ -49,14 +49,14 @@ SurfaceCondenserValues SurfaceCondenserResults(const jetui::JetDocument& doc, In
   v.Vertical = m.VerticalCondenser == 1;
   std::string front, rear;
   if (!ValidSlot(c)) {
-    jetui::TemaDesignationOf(m, 1, front, rear);
+    design::TemaDesignation(m, 1, front, rear);
   } else {
-    jetui::TemaDesignationOf(m, c, front, rear);
+    design::TemaDesignation(m, c, front, rear);
     v.Designation = doc.CondenserModel(c);
   }
   v.Front = front;
   v.Rear = rear;
-  if (!ValidSlot(c) || jetui::CondenserFailed(m, c)) return v;
+  if (!ValidSlot(c) || design::CondDesignFailed(m, c)) return v;
   for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(m, c, design::kCondDimA + i);
   v.VapourIn = Cond(m, c, design::kCondDimVapourIn);
   v.VapourOut = Cond(m, c, design::kCondDimVapourOut);
@@ -70,7 +70,7 @@ BarometricCondenserValues BarometricCondenserResults(const jetui::JetDocument& d
   const design::DesignModel& m = doc.Design();
   BarometricCondenserValues v;
   if (!ValidSlot(c)) return v;
-  if (jetui::CondenserFailed(m, c)) {
+  if (design::CondDesignFailed(m, c)) {
     v.Description = doc.CondenserModel(c);
     return v;
   }

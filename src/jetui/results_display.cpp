@@ -55,24 +55,11 @@ Int16 SlotPresent(const design::DesignModel& model, int n) {
 
 std::string PlainNumberText(float Value) { return platform::GeneralTextTrim(Value); }
 
-// The engine's condenser routines below read the model of the run in
-// progress, which is `model` for the span of the call; they only read it.
-bool CondenserFailed(const design::DesignModel& model, int n) {
-  design::ModelScope scope(const_cast<design::DesignModel&>(model));
-  return design::CondDesignFailed(n);
-}
-
-std::string TemaDesignationOf(const design::DesignModel& model, Int16 Slot, std::string& Front,
-                              std::string& Rear) {
-  design::ModelScope scope(const_cast<design::DesignModel&>(model));
-  return design::TemaDesignation(Slot, Front, Rear);
-}
-
 std::string CondenserModelText(const design::DesignModel& model, int n) {
-  if (CondenserFailed(model, n)) return kNotDesigned;
+  if (design::CondDesignFailed(model, n)) return kNotDesigned;
   if (DirectContact(model)) return PlainNumberText(model.CondRes(n, design::kCondOD)) + "MM";
   std::string front, rear;
-  return TemaDesignationOf(model, static_cast<Int16>(n), front, rear);
+  return design::TemaDesignation(model, static_cast<Int16>(n), front, rear);
 }
 
 JetResultsTexts BuildJetResultsTexts(JetDocument& doc, Int16 NStages, bool Metric) {
@@ -126,7 +113,7 @@ JetResultsTexts BuildJetResultsTexts(JetDocument& doc, Int16 NStages, bool Metri
     t.condenser_slot[static_cast<std::size_t>(j)] = static_cast<Int16>(n);
     ++j;
     col[0] = doc.CondenserModel(n);
-    if (CondenserFailed(model, n)) {
+    if (design::CondDesignFailed(model, n)) {
       // Nothing was designed: no numbers from results that were never
       // written.
       for (int i = 1; i <= 4; ++i) col[static_cast<std::size_t>(i)] = "-";

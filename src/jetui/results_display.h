@@ -48,14 +48,6 @@ inline const std::string kNoPumpModel(12, ' ');
 // blank, no trailing zeros (4, 2.5, 12).
 std::string PlainNumberText(float Value);
 
-// Whether the design of condenser slot n of a design failed
-// (design::CondDesignFailed).
-bool CondenserFailed(const design::DesignModel& model, int n);
-// The TEMA designation of condenser slot Slot of a design, with its front and
-// rear head letters (design::TemaDesignation).
-std::string TemaDesignationOf(const design::DesignModel& model, Int16 Slot, std::string& Front,
-                              std::string& Rear);
-
 // The designation of condenser slot n (1 to 3) of a design. (That of a
 // stage is StageModelText of diagnostic_grid.h.)
 std::string CondenserModelText(const design::DesignModel& model, int n);

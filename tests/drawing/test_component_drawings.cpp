@@ -45,10 +45,7 @@ class ComponentDrawing : public drawingtest::DrawingTest {
     doc_.Design().StageRes.Clear();
     doc_.Design().CondRes.Clear();
     doc_.Design().LRVPRes.Clear();
-    {
-      design::ModelScope scope(doc_.Design());
-      design::ClearCondDesignStatus();
-    }
+    design::ClearCondDesignStatus(doc_.Design());
     doc_.Design().VerticalCondenser = 0;
     doc_.Design().DesignWindow = {};
     doc_.Design().DesignWindow.OptionUnits = 0;

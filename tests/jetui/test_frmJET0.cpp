@@ -45,10 +45,7 @@ namespace {
 void FillDesign(JetDocument& doc, int stages, std::vector<int> condensers, bool pump = false, int pump_number = 7) {
   design::DesignModel& m = doc.Design();
   m.ClearRunResults();
-  {
-    design::ModelScope scope(m);
-    design::ClearCondDesignStatus();
-  }
+  design::ClearCondDesignStatus(m);
   m.NStages = static_cast<Int16>(stages);
   m.CondPresent1 = m.CondPresent2 = m.CondPresent3 = 0;
   m.CondenserType = condensers.empty() ? 0 : 1;

@@ -27,10 +27,7 @@ class ResultsModel : public ::testing::Test {
  protected:
   void SetUp() override {
     doc_.Design().ClearRunResults();
-    {
-      design::ModelScope scope(doc_.Design());
-      design::ClearCondDesignStatus();
-    }
+    design::ClearCondDesignStatus(doc_.Design());
     ASSERT_TRUE(fixture::LoadVPX(design::LRVPCatalogData{}));  // no pump named
     doc_.Design().CondPresent1 = doc_.Design().CondPresent2 = doc_.Design().CondPresent3 = 0;
     doc_.Design().LRVPLastStage = 0;
