@@ -47,13 +47,13 @@ void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {
     Sink().messages.clear();
     Sink().progress.clear();
     platform::Int16 err = 0;
-    jetui::CheckInput(rec, design::Model(), err);
+    jetui::CheckInput(rec, design::ProgramModel(), err);
     if (err != 0) {
       state.SkipWithError("the input check refused the case");
       break;
     }
     state.ResumeTiming();
-    const bool completed = design::DesignSystem(design::Model()).Completed;
+    const bool completed = design::DesignSystem(design::ProgramModel()).Completed;
     benchmark::DoNotOptimize(completed);
     if (!completed) {
       state.SkipWithError("the design run stopped");

@@ -8,15 +8,7 @@ DesignModel program_model;
 
 }  // namespace
 
-DesignModel* detail::current_model = &program_model;
-
 DesignModel& ProgramModel() { return program_model; }
-
-ModelScope::ModelScope(DesignModel& Model) : previous_(detail::current_model) {
-  detail::current_model = &Model;
-}
-
-ModelScope::~ModelScope() { detail::current_model = previous_; }
 
 void DesignModel::ClearRunResults() {
   CompTable.Clear();

@@ -297,26 +297,9 @@ struct DesignModel {
   platform::Vec1<Int16, 3> ZoneCount{};
 };
 
-namespace detail {
-extern DesignModel* current_model;
-}  // namespace detail
-
-// The design model the engine works on now: the one of the innermost
-// ModelScope, else the program's own.
-inline DesignModel& Model() { return *detail::current_model; }
-// The program's own design model, the one the windows show.
+// The program's own design model, the one the windows show. Everything else
+// (a tool, a test, a second design) makes its own, and every engine routine
+// works on the model it is handed.
 DesignModel& ProgramModel();
-
-// Makes Model the model the engine works on for the scope's lifetime.
-class ModelScope {
- public:
-  explicit ModelScope(DesignModel& Model);
-  ~ModelScope();
-  ModelScope(const ModelScope&) = delete;
-  ModelScope& operator=(const ModelScope&) = delete;
-
- private:
-  DesignModel* previous_;
-};
 
 }  // namespace design

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GasTable, ::testing::ValuesIn(kCases),
 TEST(GasFlow, ActualFlowIsAThirtyTwoBitValueAndRequiredACFMIsLeftAlone) {
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
-  design::Model().RequiredACFM = 1234.5f;
+  design::ProgramModel().RequiredACFM = 1234.5f;
   GasFlowRecord r;
   r.txtMassFlow[kLbPerHour] = "100";
   ASSERT_TRUE(GasFlowCalculate(r));
@@ -152,7 +152,7 @@ TEST(GasFlow, ActualFlowIsAThirtyTwoBitValueAndRequiredACFMIsLeftAlone) {
   r.OptionMassVolume = kEnterVolumetricFlow;
   r.OptionVolFlow = kSCFM;
   ASSERT_TRUE(GasFlowCalculate(r));
-  EXPECT_EQ(design::Model().RequiredACFM, 1234.5f);
+  EXPECT_EQ(design::ProgramModel().RequiredACFM, 1234.5f);
 }
 
 TEST(GasFlow, ClearInputsEmptiesTheUnselectedBoxesOnly) {

@@ -64,14 +64,8 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   const Int16 programStages = ProgramModel().NStages;
 
   // Both cases checked first, then both designed, each on its own model.
-  {
-    ModelScope scope(*a);
-    Prepare(first);
-  }
-  {
-    ModelScope scope(*b);
-    Prepare(second);
-  }
+  Prepare(first, *a);
+  Prepare(second, *b);
   const DesignOutcome ra = design::DesignSystem(*a);
   const DesignOutcome rb = design::DesignSystem(*b);
   ASSERT_TRUE(ra.Completed);
@@ -86,9 +80,8 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   EXPECT_GT(a->UtilSummary(kUtilTotalRow, kUtilTotalCost), 0);
   EXPECT_GT(b->UtilSummary(kUtilTotalRow, kUtilTotalCost), 0);
   EXPECT_NE(a->StageRes(1, kStageMotiveFlow), b->StageRes(1, kStageMotiveFlow));
-  // The program's own model saw neither run, nor did the engine's current
-  // one (the test's, where the input check prepared no case): every step
-  // wrote the model the run was handed.
+  // The program's own model saw neither run, nor did the test's own model:
+  // every step wrote the model the run was handed.
   EXPECT_EQ(ProgramModel().NStages, programStages);
   ExpectSameResults(model, *std::make_unique<DesignModel>());
 
@@ -97,10 +90,7 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   for (const auto& [rec, designed] :
        {std::pair{&first, a.get()}, std::pair{&second, b.get()}}) {
     auto alone = std::make_unique<DesignModel>();
-    {
-      ModelScope scope(*alone);
-      Prepare(*rec);
-    }
+    Prepare(*rec, *alone);
     ASSERT_TRUE(design::DesignSystem(*alone).Completed);
     ExpectSameResults(*designed, *alone);
   }

@@ -84,10 +84,12 @@ class DesignRunTest : public ::testing::Test {
     return outcome.Completed;
   }
 
-  // The input check of the case; the test stops when it refuses it.
-  void Prepare(jetui::JetInputRecord& rec) {
+  // The input check of the case, preparing it in `into` (by default the
+  // test's model); the test stops when it refuses it.
+  void Prepare(jetui::JetInputRecord& rec) { Prepare(rec, model); }
+  void Prepare(jetui::JetInputRecord& rec, design::DesignModel& into) {
     platform::Int16 err = -1;
-    jetui::CheckInput(rec, design::Model(), err);
+    jetui::CheckInput(rec, into, err);
     ASSERT_EQ(err, 0) << (sink.messages.empty() ? "" : sink.messages.front().text);
   }
 
@@ -105,11 +107,9 @@ class DesignRunTest : public ::testing::Test {
 
   platform::RecordingSink sink;
   platform::ScopedSink scope{&sink};
-  // The test's own design model. The input check prepares the case in the
-  // engine's current model, which is this one for the test's lifetime.
+  // The test's own design model.
   std::unique_ptr<design::DesignModel> model_owner = std::make_unique<design::DesignModel>();
   design::DesignModel& model = *model_owner;
-  design::ModelScope model_scope{model};
   std::function<void()> on_shown;
   design::DesignOutcome last_outcome;
   int shown = 0;

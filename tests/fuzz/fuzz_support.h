@@ -107,10 +107,10 @@ enum class DesignOutcome { Refused, Completed, Stopped };
 // completes must hold only finite figures: the first other one is a finding.
 inline DesignOutcome CheckAndDesign(jetui::JetInputRecord& rec) {
   platform::Int16 err = 0;
-  jetui::CheckInput(rec, design::Model(), err);
+  jetui::CheckInput(rec, design::ProgramModel(), err);
   if (err != 0) return DesignOutcome::Refused;
-  if (!design::DesignSystem(design::Model()).Completed) return DesignOutcome::Stopped;
-  const std::string figure = fixture::FirstNonFiniteFigure(design::Model());
+  if (!design::DesignSystem(design::ProgramModel()).Completed) return DesignOutcome::Stopped;
+  const std::string figure = fixture::FirstNonFiniteFigure(design::ProgramModel());
   if (!figure.empty()) Fail(__FILE__, __LINE__, ("a completed design holds " + figure).c_str());
   return DesignOutcome::Completed;
 }

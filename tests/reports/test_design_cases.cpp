@@ -36,7 +36,7 @@ class DesignCases : public driver_test::DesignRunTest {
   }
 
   // The document of the designs: the design model the runs work on.
-  jetui::JetDocument doc_{design::Model()};
+  jetui::JetDocument doc_{model};
 };
 
 TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {

@@ -62,7 +62,7 @@ TEST_P(ReferencePricing, EveryStageAndSurfaceCondenserPrices) {
   ASSERT_TRUE(DesignSystem());
   const PriceData& prices = SamplePrices();
 
-  const std::vector<EjectorPriceCase> stages = EjectorPriceCases(design::Model(), rec);
+  const std::vector<EjectorPriceCase> stages = EjectorPriceCases(model, rec);
   ASSERT_EQ(static_cast<int>(stages.size()), pc.ejectors);
   for (const EjectorPriceCase& s : stages) {
     const EjectorPrice p = PriceEjectorCase(s, prices);
@@ -73,7 +73,7 @@ TEST_P(ReferencePricing, EveryStageAndSurfaceCondenserPrices) {
     EXPECT_TRUE(Priced(p.Weight)) << p.Weight;
   }
 
-  const std::vector<CondenserSlotCase> slots = CondenserPriceCases(design::Model(), rec);
+  const std::vector<CondenserSlotCase> slots = CondenserPriceCases(model, rec);
   ASSERT_EQ(static_cast<int>(slots.size()), pc.condensers);
   for (const CondenserSlotCase& s : slots) {
     const CondenserPrice p = PriceCondenser(s.Case, prices);

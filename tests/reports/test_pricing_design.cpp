@@ -64,7 +64,7 @@ class PricedDesign : public driver_test::DesignRunTest {
   int Messages(const std::string& text) const { return CountMessages(text); }
   std::vector<std::shared_ptr<platform::RecordingDevice>> devices;
   // The document of the designs: the design model the runs work on.
-  jetui::JetDocument doc_{design::Model()};
+  jetui::JetDocument doc_{model};
 };
 
 double Field(const std::string& line, int end) {
@@ -95,13 +95,13 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
 
 TEST_F(PricedDesign, PumpLastStageIsIncompleteAndTheDesignKeepsItsDimensions) {
   Design("TWO_STAGE_LRVP_HS.JET");
-  const design::DesignModel before = design::Model();
+  const design::DesignModel before = model;
   const PricingRunOutcome out = Run(2);
   EXPECT_FALSE(out.Result.Complete);
   EXPECT_EQ(out.Result.Breakdown[20].find_first_of("0123456789"), std::string::npos);
   EXPECT_NE(out.Result.Breakdown[33].find("NOT COMPLETE!"), std::string::npos);
   EXPECT_EQ(Messages(kIncompletePricingMessage), 1);
-  for (int col : {8, 9, 59, 60}) EXPECT_EQ(design::Model().StageRes(1, col), before.StageRes(1, col)) << col;
+  for (int col : {8, 9, 59, 60}) EXPECT_EQ(model.StageRes(1, col), before.StageRes(1, col)) << col;
 }
 
 TEST_F(PricedDesign, DirectContactDesignIsIncomplete) {

@@ -365,14 +365,14 @@ struct DesignModelSnapshot {
   design::CondResData cond_res;
   bool operator==(const DesignModelSnapshot&) const = default;
   static DesignModelSnapshot Take() {
-    const design::DesignModel& m = design::Model();
+    const design::DesignModel& m = design::ProgramModel();
     return {m.SuctionPressure, m.SuctionTemp, m.DischargePressure, m.MotivePressure, m.MotiveTemp, m.StageRes,
             m.CondRes};
   }
 };
 
 TEST_F(TCDesign, LeavesTheSystemDesignModelAlone) {
-  design::DesignModel& m = design::Model();
+  design::DesignModel& m = design::ProgramModel();
   m.SuctionPressure = 25;  // mmHgA
   m.SuctionTemp = 100;
   m.DischargePressure = 800;

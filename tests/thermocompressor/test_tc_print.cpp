@@ -301,8 +301,8 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   EXPECT_EQ(now.AddressBlock, shell::Settings().CompanyAddressBlock);
 
   // A system design's stage 1 does not reach either document or the drawing.
-  design::Model().StageRes(1, design::kStageMotiveFlow) = 9999;
-  design::Model().StageRes(1, design::kStageDimA) = 99;
+  design::ProgramModel().StageRes(1, design::kStageMotiveFlow) = 9999;
+  design::ProgramModel().StageRes(1, design::kStageDimA) = 99;
   jetui::ProgramDocument().StageModel(1) = "9Z";
   tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
   again.CompanyHeading = c_.CompanyHeading;
@@ -316,7 +316,7 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   ASSERT_EQ(tc::PrepareTCDrawing(doc_), 0);
   const auto& m = drawing::ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
-  design::Model().StageRes.Clear();
+  design::ProgramModel().StageRes.Clear();
   jetui::ProgramDocument().StageModel(1) = "";
 }
 

@@ -1,6 +1,7 @@
 #include "design_dump_text.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
@@ -33,7 +34,7 @@ std::string MessagesText(const platform::RecordingSink& sink) {
 
 // Every non-zero value of the design's result tables at full single
 // precision, one per line, so that a change below the grid's rounding shows.
-std::string ModelText() {
+std::string ModelText(const design::DesignModel& model) {
   using namespace design;
   std::string text = "--- model ---\r\n";
   char buf[96];
@@ -42,23 +43,23 @@ std::string ModelText() {
     std::snprintf(buf, sizeof buf, "%s(%d, %d) = %.9g\r\n", name, a, b, static_cast<double>(v));
     text += buf;
   };
-  for (int i = 1; i <= Model().NumComponents; ++i)
-    for (int c = 0; c <= 7; ++c) put("CompTable", i, c, Model().CompTable(i, c));
+  for (int i = 1; i <= model.NumComponents; ++i)
+    for (int c = 0; c <= 7; ++c) put("CompTable", i, c, model.CompTable(i, c));
   for (int s = 1; s <= 3; ++s)
-    for (int c = 1; c <= 11; ++c) put("CondInput", s, c, Model().CondInput(s, c));
+    for (int c = 1; c <= 11; ++c) put("CondInput", s, c, model.CondInput(s, c));
   for (int s = 1; s <= kMaxStages; ++s)
-    for (int c = 1; c <= 60; ++c) put("StageRes", s, c, Model().StageRes(s, c));
+    for (int c = 1; c <= 60; ++c) put("StageRes", s, c, model.StageRes(s, c));
   for (int s = 1; s <= kMaxStages; ++s)
-    for (int i = 1; i <= kMaxComponents; ++i) put("StageComp", s, i, Model().StageComp(s, i));
+    for (int i = 1; i <= kMaxComponents; ++i) put("StageComp", s, i, model.StageComp(s, i));
   for (int s = 1; s <= 3; ++s)
-    for (int c = 1; c <= 160; ++c) put("CondRes", s, c, Model().CondRes(s, c));
+    for (int c = 1; c <= 160; ++c) put("CondRes", s, c, model.CondRes(s, c));
   for (int s = 1; s <= 3; ++s)
     for (int k = 1; k <= 2; ++k)
       for (int i = 1; i <= kMaxComponents; ++i)
-        put(k == 1 ? "CondComp in" : "CondComp out", s, i, Model().CondComp(s, k, i));
-  for (int c = 1; c <= 68; ++c) put("LRVPRes", 1, c, Model().LRVPRes(1, c));
+        put(k == 1 ? "CondComp in" : "CondComp out", s, i, model.CondComp(s, k, i));
+  for (int c = 1; c <= 68; ++c) put("LRVPRes", 1, c, model.LRVPRes(1, c));
   for (int r = 0; r <= 3; ++r)
-    for (int c = 0; c <= 2; ++c) put("UtilSummary", r, c, Model().UtilSummary(r, c));
+    for (int c = 0; c <= 2; ++c) put("UtilSummary", r, c, model.UtilSummary(r, c));
   return text;
 }
 
@@ -87,19 +88,22 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
   jetui::JetInputRecord rec;
   if (!jetui::ReadJetFile(jet, rec)) return failed();
   platform::Int16 err = 0;
-  jetui::CheckInput(rec, design::Model(), err);
+  // The case is designed in a model of its own, as a second design would be.
+  const auto model_owner = std::make_unique<design::DesignModel>();
+  design::DesignModel& model = *model_owner;
+  jetui::CheckInput(rec, model, err);
   if (err != 0) return failed();
 
   jetui::DiagnosticGrid grid;
-  const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+  const design::DesignOutcome outcome = design::DesignSystem(model);
   const bool completed = outcome.Completed;
   // A stopped run shows what the model holds at the stop.
   if (completed)
-    jetui::FillDiagnosticGrid(design::Model(), grid, outcome.NStages, outcome.TotalMotive);
+    jetui::FillDiagnosticGrid(model, grid, outcome.NStages, outcome.TotalMotive);
   else
-    jetui::FillDiagnosticGrid(design::Model(), grid, design::Model().NStages, design::Model().UtilSummary(1, 1));
+    jetui::FillDiagnosticGrid(model, grid, model.NStages, model.UtilSummary(1, 1));
   result.status = completed ? kDumpCompleted : kDumpStopped;
-  result.text = jetui::DiagnosticDumpText(grid) + MessagesText(sink) + ModelText();
+  result.text = jetui::DiagnosticDumpText(grid) + MessagesText(sink) + ModelText(model);
   return result;
 }
 
