@@ -90,8 +90,8 @@ void CheckRc(float Ps, float Tw, Int16& Err) {
   Err = 0;
   if (Ps == 0.0f) return;
   float p1 = 0;
-  Int16 flag = 0;
-  properties::SatPress(platform::F32(Tw + 16.0f), p1, flag);
+  properties::SteamStatus steam{};
+  steam |= properties::SatPress(platform::F32(Tw + 16.0f), p1);
   const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
   if (r > 12.0f) {
     platform::ShowMessage(
@@ -151,8 +151,8 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err) {
   Model().CompTable(1, kCompLoad) = Case.WaterLoad;
   Model().CompTable(1, kCompMW) = 18;
   for (int k = 1; k <= 3; ++k)
-    properties::SatPress(temps[k], Model().CompTable(1, kCompVpSlot3 + k - 1),
-                         Model().CompVpFlag(1, k));
+    Model().CompVpFlag(1, k) = properties::SteamStatusFlag(
+        properties::SatPress(temps[k], Model().CompTable(1, kCompVpSlot3 + k - 1)));
   Model().CompVpSource(1) = kVpSourceWater;
   Model().CompLatent(1) = 1100;
   Model().NumComponents = 1;
@@ -246,9 +246,9 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err) {
   // other count clears it so that no design depends on the one before it.
   Model().MinInterstagePressure = 0;
   if (Model().NStages == 4) {
-    Int16 flag = 0;
-    properties::SatPress(platform::F32(Model().CondTemp3 + 15.0f), Model().MinInterstagePressure,
-                         flag);
+    properties::SteamStatus steam{};
+    steam |=
+        properties::SatPress(platform::F32(Model().CondTemp3 + 15.0f), Model().MinInterstagePressure);
   }
   Model().DesignWindow = Case.Window;
 

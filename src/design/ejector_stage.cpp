@@ -119,21 +119,21 @@ void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
   constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
   const float p2 = P2;
   const SteamPressureRow atP2(p2);
-  Int16 err = 0;
+  properties::SteamStatus steam{};
   float v = 0, wet = 0, t = 0;
 
   // Reference motive steam throttled to the discharge pressure.
   float t0 = 0, h0 = 0, s0 = 0, s1 = 0;
-  SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), t0, h0, s0, v, wet, err, kNoVolume);
-  SteamPropsPH(atP2, t, h0, s1, v, wet, err, kNoVolume);
+  steam |= SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), t0, h0, s0, v, wet, kNoVolume);
+  steam |= SteamPropsPH(atP2, t, h0, s1, v, wet, kNoVolume);
 
   // Design motive steam, dry saturated, at most 200 psig.
   float pm = MotivePressure;
   if (pm > 200) pm = 200;
   const float p = F32((pm + 14.696) * platform::kSteamMmHgPerPsi);
   float t2 = 0, h2 = 0, s2 = 0, s3 = 0;
-  SteamPropsPT(SteamPressureRow(p), t2, h2, s2, v, wet, err, kNoVolume);
-  SteamPropsPH(atP2, t, h2, s3, v, wet, err, kNoVolume);
+  steam |= SteamPropsPT(SteamPressureRow(p), t2, h2, s2, v, wet, kNoVolume);
+  steam |= SteamPropsPH(atP2, t, h2, s3, v, wet, kNoVolume);
 
   Factor = F32((static_cast<double>(s0) - s1) / (static_cast<double>(s2) - s3));
 }
@@ -173,22 +173,22 @@ float MotivePressureMmHgA(float MotivePressure) {
 }  // namespace
 
 float MotiveSteamTemp(float MotivePressure, float MotiveTemp) {
-  Int16 err = 0;
+  properties::SteamStatus steam{};
   float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
-  properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)), t, h, s,
-                           v, wet, err, properties::SteamVolume::kNotWanted);
+  steam |= properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
+                                    t, h, s, v, wet, properties::SteamVolume::kNotWanted);
   return t;
 }
 
 void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, float& T) {
   const float p = P;
-  Int16 err = 0;
+  properties::SteamStatus steam{};
   float h = 0, s = 0, v = 0, wet = 0;
   // The volumes are not used.
   constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
-  properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
-                           MotiveTemp, h, s, v, wet, err, kNoVolume);
-  properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, err, kNoVolume);
+  steam |= properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
+                                    MotiveTemp, h, s, v, wet, kNoVolume);
+  steam |= properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, kNoVolume);
 }
 
 void GetCompColumn(const Int16& Col, platform::Vec1<float, kMaxComponents>& Arr) {

@@ -77,7 +77,7 @@ void CalcVaporPressures(const float& T, VaporVector& VP) {
     Int16 flag = 0;
     switch (Model().CompVpSource(i)) {
       case kVpSourceWater:
-        properties::SatPress(t, VP(i), flag);
+        flag = properties::SteamStatusFlag(properties::SatPress(t, VP(i)));
         break;
       case kVpSourceAntoine:
         properties::AntoineVP(RecordNumber(Model().CompTable(i, kCompRecord)), t, VP(i), flag);

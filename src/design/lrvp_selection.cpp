@@ -134,8 +134,8 @@ CalcLRVPDutyResult CalcLRVPDuty(const CalcLRVPDutyInput& In) {
   // at 59 deg F; Rcurve is the volume of such air against dry air at 68 deg F.
   const float vdry = F32(1.0 / 60.0 * kScfPerMol / 29.0 * 760.0 / p * 528.0 / 520.0);
   float pw59 = 0;
-  Int16 flag = 0;
-  properties::SatPress(59.0f, pw59, flag);
+  properties::SteamStatus steam{};
+  steam |= properties::SatPress(59.0f, pw59);
   if (p == static_cast<double>(pw59)) {
     // The saturated water load of the rating air is unbounded here.
     R.Status = kLRVPDutyFailed;

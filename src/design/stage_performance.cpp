@@ -59,8 +59,8 @@ float MaxVelocity(double p, double fraction, double v) {
 // saturated steam at p scaled by molecular weight and temperature.
 float GasSpecificVolume(float p, double mw, double t) {
   float ts = 0, h = 0, s = 0, v = 0, wet = 0;
-  Int16 err = 0;
-  properties::SteamPropsPT(p, ts, h, s, v, wet, err);
+  properties::SteamStatus steam{};
+  steam |= properties::SteamPropsPT(p, ts, h, s, v, wet);
   return F32(v * (kWaterMW / mw) * (t + kRankineOffset) / (ts + kRankineOffset));
 }
 
@@ -158,9 +158,9 @@ void CalcVelocities(const Int16& NStages) {
     // Motive steam connection, for 120 ft/s.
     const float pm = F32((Model().MotivePressure + 14.696) * kMmHgPerPsi);
     float h = 0, sm = 0, vm = 0, wet = 0;
-    Int16 err = 0;
+    properties::SteamStatus steam{};
     float tm = Model().MotiveTemp;
-    properties::SteamPropsPT(pm, tm, h, sm, vm, wet, err);
+    steam |= properties::SteamPropsPT(pm, tm, h, sm, vm, wet);
     float motive_size = 0, motive_vel = 0;
     properties::SizePipe(Model().StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
                          motive_size, od, wall, 120.0, motive_vel, 0.25);

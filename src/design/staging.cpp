@@ -67,7 +67,7 @@ void LoadRow(const platform::Mat1<float, kMaxStages, kMaxComponents>& table, int
 float SaturationPressure(float t, bool& ok) {
   float p = 0;
   Int16 flag = 0;
-  properties::SatPress(t, p, flag);
+  flag = properties::SteamStatusFlag(properties::SatPress(t, p));
   ok = flag == 0;
   return ok ? p : 0.0f;
 }

@@ -68,9 +68,8 @@ float Velocity(double v, const char* what) {
 // Specific volume of steam at P (mmHgA) and T (deg F; 0 dry saturated).
 float SpecificVolume(float p, float& t) {
   float h = 0, s = 0, v = 0, wet = 0;
-  Int16 err = 0;
-  properties::SteamPropsPT(p, t, h, s, v, wet, err);
-  if (err != 0) throw TCFault{"a steam state lies outside the steam data"};
+  if (properties::SteamPropsPT(p, t, h, s, v, wet) != properties::SteamStatus::kOk)
+    throw TCFault{"a steam state lies outside the steam data"};
   return Finite(v, "specific volume");
 }
 

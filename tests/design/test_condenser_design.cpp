@@ -44,10 +44,7 @@ class DirectContactTest : public engine_test::EngineTest {
     Model().CompLatent(1) = 1100;
     const float temps[] = {Model().CondTemp3, Model().CondTemp2,
                            Model().CondTemp1};  // columns 3, 4, 5
-    for (int c = 0; c < 3; ++c) {
-      Int16 flag = 0;
-      properties::SatPress(temps[c], Model().CompTable(1, 3 + c), flag);
-    }
+    for (int c = 0; c < 3; ++c) (void)properties::SatPress(temps[c], Model().CompTable(1, 3 + c));
 
     const float params[][2] = {{3, 0.75f}, {4, 18},  {5, 0.9375f}, {6, 1},  {7, 3},   {8, 75},
                                {9, 250},   {11, 75}, {12, 250},    {14, 2}, {15, 1},  {16, 1},
