@@ -63,7 +63,7 @@ QGroupBox* MakeFrame(const char* title, const char* name, QWidget* parent) {
 // ---------------------------------------------------------------------------
 // Building the window
 
-TCInput::TCInput() : KWindow(Placement::kShared) {
+TCInput::TCInput(TCDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
   setObjectName("TCInput");
   setWindowTitle(kCaption);
   SetKeyboardConventions(true);
@@ -310,20 +310,20 @@ void TCInput::FormLoad() {
       Int16 TCInputRecord::*position = info.position;
       connect(list, &QComboBox::currentIndexChanged, this, [this, position](int index) {
         if (updating_) return;
-        thermocompressor::TCInput.*position = static_cast<Int16>(index);
+        doc_.TCInput.*position = static_cast<Int16>(index);
         MarkChanged();
       });
     }
     for (std::size_t i = 0; i < OptionUnits.size(); ++i) {
       connect(OptionUnits[i], &QRadioButton::toggled, this, [this, i](bool on) {
         if (updating_ || !on) return;
-        thermocompressor::TCInput.OptionUnits = static_cast<Int16>(i);
+        doc_.TCInput.OptionUnits = static_cast<Int16>(i);
         OptionUnits_Click();
         MarkChanged();
       });
     }
   }
-  ResetTCInput();
+  ResetTCInput(doc_);
   ShowRecord();
   for (QPlainTextEdit* help : {txtboxMainInputDescription, txtboxinputdescription}) help->clear();
   SStabInput->blockSignals(true);
@@ -352,7 +352,7 @@ void TCInput::FormCloseRequest() {
 }
 
 void TCInput::LeaveTool() {
-  TCLeaveCase();
+  TCLeaveCase(doc_);
   if (TCform* form = ExistingTCformWindow()) {
     form->EnablePrinting(false);
     form->ShowCaption();
@@ -370,7 +370,7 @@ void TCInput::LeaveTool() {
 // The record in the controls
 
 std::string& TCInput::Field(BoxId id) {
-  TCInputRecord& r = thermocompressor::TCInput;
+  TCInputRecord& r = doc_.TCInput;
   switch (id.kind) {
     case Box::Input: return r.txtInput(id.index);
     case Box::InputA: return r.txtInputA(id.index);
@@ -393,7 +393,7 @@ void TCInput::ShowRecord() {
     SetBoxText(box, Field(it.value()));
     SetBackColour(box, box->hasFocus() ? kFocusColour : kLeftColour);
   }
-  const TCInputRecord& r = thermocompressor::TCInput;
+  const TCInputRecord& r = doc_.TCInput;
   if (r.OptionUnits == 0 || r.OptionUnits == 1) {
     OptionUnits[static_cast<std::size_t>(r.OptionUnits)]->setChecked(true);
   } else {
@@ -409,18 +409,18 @@ void TCInput::ShowRecord() {
 }
 
 void TCInput::ShowCaption() {
-  setWindowTitle(TCWindowCaption.empty() ? QString(kCaption) : Q(TCWindowCaption));
+  setWindowTitle(doc_.TCWindowCaption.empty() ? QString(kCaption) : Q(doc_.TCWindowCaption));
 }
 
 void TCInput::ShowTwin(int index) {
   const auto k = static_cast<std::size_t>(index);
-  SetBoxText(txtInput[k], thermocompressor::TCInput.txtInput(index));
-  SetBoxText(txtInputA[k], thermocompressor::TCInput.txtInputA(index));
+  SetBoxText(txtInput[k], doc_.TCInput.txtInput(index));
+  SetBoxText(txtInputA[k], doc_.TCInput.txtInputA(index));
 }
 
 void TCInput::MoveVariables(int Index) {
   if (Index < 0 || Index > 5) return;
-  thermocompressor::MoveVariables(thermocompressor::TCInput, Index);
+  thermocompressor::MoveVariables(doc_.TCInput, Index);
   ShowTwin(Index);
 }
 
@@ -431,7 +431,7 @@ void TCInput::BoxChanged(BoxId id, const QString& text) {
   if (id.kind != Box::Heading) MoveVariables(id.index);
 }
 
-void TCInput::MarkChanged() { TCData.TCChanged = 1; }
+void TCInput::MarkChanged() { doc_.TCData.TCChanged = 1; }
 
 // ---------------------------------------------------------------------------
 // Focus, help paragraphs and the checks on leaving a box
@@ -456,7 +456,7 @@ void TCInput::txtMainInputMessages(int Index) {
 }
 
 void TCInput::ChkTxtInput(int Index, Int16 Quiet, Int16& Result) {
-  thermocompressor::ChkTxtInput(thermocompressor::TCInput, Index, Quiet, Result);
+  Result = thermocompressor::ChkTxtInput(doc_.TCInput, Index, Quiet);
 }
 
 void TCInput::BoxGotFocus(QLineEdit* box, BoxId id) {
@@ -555,7 +555,7 @@ bool TCInput::eventFilter(QObject* watched, QEvent* event) {
 // Units and pages
 
 void TCInput::ApplyUnits() {
-  const bool standard = thermocompressor::TCInput.OptionUnits != 1;
+  const bool standard = doc_.TCInput.OptionUnits != 1;
   // Disabling the box in use moves the focus; that is the window's doing,
   // not the user leaving the box: no leave check, and the focus goes to the
   // box's twin.
@@ -588,7 +588,7 @@ void TCInput::SStabInput_GotFocus() {
     txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
     return;
   }
-  const bool standard = thermocompressor::TCInput.OptionUnits != 1;
+  const bool standard = doc_.TCInput.OptionUnits != 1;
   (standard ? txtInput[0] : txtInputA[0])->setFocus(Qt::OtherFocusReason);
 }
 
@@ -597,7 +597,7 @@ void TCInput::SStabInput_GotFocus() {
 
 void TCInput::SetCommandsEnabled(bool on) { menuBar->setEnabled(on); }
 
-bool TCInput::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(dialog_); }
+bool TCInput::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(doc_, dialog_); }
 
 void TCInput::AfterFileCommand(bool replaced) {
   if (replaced) {
@@ -609,24 +609,24 @@ void TCInput::AfterFileCommand(bool replaced) {
 }
 
 void TCInput::mnuNew_Click() {
-  const bool ok = TCFileNew(dialog_);
+  const bool ok = TCFileNew(doc_, dialog_);
   AfterFileCommand(ok);
   if (!ok) return;
   ShowPage(0);
   txtInput[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void TCInput::mnuOpen_Click() { AfterFileCommand(TCFileOpen(dialog_)); }
+void TCInput::mnuOpen_Click() { AfterFileCommand(TCFileOpen(doc_, dialog_)); }
 
 void TCInput::mnuSave_Click() {
   shell::SetBusyPointer(true);
-  TCFileSave(dialog_);
+  TCFileSave(doc_, dialog_);
   shell::SetBusyPointer(false);
   AfterFileCommand(false);
 }
 
 void TCInput::mnuSaveAs_Click() {
-  TCFileSaveAs(dialog_);
+  TCFileSaveAs(doc_, dialog_);
   AfterFileCommand(false);
 }
 

@@ -5,8 +5,8 @@
 // commands for .QTC files, a help paragraph for the field in use and the
 // Design Thermo Compressor command.
 //
-// The window shows and edits the case record thermocompressor::TCInput;
-// every edit goes into the record at once. The units option chooses the
+// The window shows and edits the case record of the document it was given
+// (its member TCInput); every edit goes into the record at once. The units option chooses the
 // column that is typed in; the other follows by conversion. A box left with
 // a value the checks refuse turns light red with a beep, without a message.
 #include <QHash>
@@ -15,6 +15,7 @@
 
 #include "platform/numbers.h"
 #include "shell/kwindow.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_file_commands.h"
 
 class QAction;
@@ -36,8 +37,11 @@ class TCInput : public shell::KWindow {
   Q_OBJECT
 
  public:
-  TCInput();
+  // The window of document `doc`, which outlives it.
+  explicit TCInput(TCDocument& doc);
   ~TCInput() override;
+
+  TCDocument& Document() const { return doc_; }
 
   static constexpr const char* kCaption = "Thermo Compressor Input";
 
@@ -160,6 +164,7 @@ class TCInput : public shell::KWindow {
   // forgotten, back to the main window.
   void LeaveTool();
 
+  TCDocument& doc_;
   QHash<const QObject*, BoxId> boxes_;
   TCFileDialog dialog_;
   bool updating_ = false;        // the window itself writes its controls
