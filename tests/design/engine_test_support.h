@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "design/design_model.h"
 #include "design/program_data.h"
@@ -25,41 +26,52 @@ inline bool LoadEngineData() {
   return loaded;
 }
 
-// Every input, flag and result of the design data model back to 0.
-inline void ResetDesignModel() {
-  using namespace design;
-  Model().ClearRunResults();
-  Model().SuctionPressure = Model().SuctionTemp = Model().DischargePressure = 0;
-  Model().MotivePressure = Model().MotiveTemp = Model().CoolingWaterTemp = 0;
-  Model().NStagesOption = Model().NStages = Model().CondenserType = Model().VerticalCondenser = 0;
-  Model().PrecondenserOption = Model().LRVPLastStage = Model().CyclesOption = 0;
-  Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
-  Model().WaterSaturatedCond = Model().WaterSaturatedLRVP = 0;
-  Model().CondTemp1 = Model().CondTemp2 = Model().CondTemp3 = 0;
-  Model().MinInterstagePressure = Model().DesignMargin = 0;
-  Model().LRVPCapacityFactor = 1;
-  Model().NumComponents = 0;
+// Every input, flag and result of the design data model m back to 0.
+inline void ResetDesignModel(design::DesignModel& m) {
+  m.ClearRunResults();
+  m.SuctionPressure = m.SuctionTemp = m.DischargePressure = 0;
+  m.MotivePressure = m.MotiveTemp = m.CoolingWaterTemp = 0;
+  m.NStagesOption = m.NStages = m.CondenserType = m.VerticalCondenser = 0;
+  m.PrecondenserOption = m.LRVPLastStage = m.CyclesOption = 0;
+  m.CondPresent1 = m.CondPresent2 = m.CondPresent3 = 0;
+  m.WaterSaturatedCond = m.WaterSaturatedLRVP = 0;
+  m.CondTemp1 = m.CondTemp2 = m.CondTemp3 = 0;
+  m.MinInterstagePressure = m.DesignMargin = 0;
+  m.LRVPCapacityFactor = 1;
+  m.NumComponents = 0;
 }
+// The same for the engine's current model.
+inline void ResetDesignModel() { ResetDesignModel(design::Model()); }
 
-// A component row: vapour record, molecular weight and vapour-pressure source.
+// A component row of m: vapour record, molecular weight and vapour-pressure
+// source.
+inline void SetComponent(design::DesignModel& m, int i, float record, float mw,
+                         platform::Int16 source) {
+  m.CompTable(i, 0) = record;
+  m.CompTable(i, 2) = mw;
+  m.CompVpSource(i) = source;
+}
+// The same in the engine's current model.
 inline void SetComponent(int i, float record, float mw, platform::Int16 source) {
-  design::Model().CompTable(i, 0) = record;
-  design::Model().CompTable(i, 2) = mw;
-  design::Model().CompVpSource(i) = source;
+  SetComponent(design::Model(), i, record, mw, source);
 }
 
-// Test base: the engine data loaded, a clean design model, and a recording
-// message sink.
+// Test base: the engine data loaded, a clean design model of the test's own
+// (model), and a recording message sink.
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LoadEngineData()) << "the shipped steam table could not be read";
-    ResetDesignModel();
+    ResetDesignModel(model);
   }
-  void TearDown() override { ResetDesignModel(); }
 
   platform::RecordingSink sink_;
   platform::ScopedSink scope_{&sink_};
+  std::unique_ptr<design::DesignModel> model_owner_ = std::make_unique<design::DesignModel>();
+  design::DesignModel& model = *model_owner_;
+  // Routines that are not yet handed their model read the engine's current
+  // one: the test's own, for the test's lifetime.
+  design::ModelScope model_scope_{model};
 };
 
 }  // namespace engine_test
