@@ -154,7 +154,7 @@ void DesignRun::PrecondenserCheck() {
   CalcEquivLoad(model_, loads_, model_.SuctionTemp, el0);
   GetCompColumn(model_, column, vp_);
   const float pf = F32(kPrecondenserFlash * D(p_));
-  CondenseAtPressure(loads_, vp_, pf, kFlashCondenser);
+  CondenseAtPressure(model_, loads_, vp_, pf, kFlashCondenser);
   CalcEquivLoad(model_, loads_, tc, el1);
   const float totalOut = Sum(model_, loads_);
 
@@ -181,7 +181,7 @@ void Precondense(DesignModel& model, Int16 slot, Int16 column, float condTemp, L
   p = F32(kPrecondenserFlash * D(p));
   VaporVector vp;
   GetCompColumn(model, column, vp);
-  CondenseAtPressure(loads, vp, p, kFlashCondenser);
+  CondenseAtPressure(model, loads, vp, p, kFlashCondenser);
   model.CondRes(slot, kCondOutletPressure) = p;
   model.CondRes(slot, kCondTemp) = condTemp;
   t = condTemp;
@@ -272,7 +272,7 @@ void DesignRun::CondenserLoads() {
 
     pd_ = F32(D(pd_) - kAfterCondenserAllowance);
     GetCompColumn(model_, kCompVpSlot1, vp_);
-    CondenseAtPressure(loads_, vp_, pd_, kFlashCondenser);
+    CondenseAtPressure(model_, loads_, vp_, pd_, kFlashCondenser);
     model_.CondRes(1, kCondOutletPressure) = pd_;
     for (int i = 1; i <= kMaxComponents; ++i) model_.CondComp(1, 2, i) = loads_(i);
   }
@@ -323,15 +323,16 @@ void DesignRun::Condensers() {
     if (!(present > 0)) continue;
     ++n;
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
-    CondenserDesign(model_.NStages, slot, precondInletSize_, ventSize_, condError_);
+    condError_ =
+        CondenserDesign(model_, model_.NStages, slot, precondInletSize_, ventSize_).ErrFlag;
     // A failed slot gets no outline dimensions.
-    if (!CondDesignFailed(slot)) CondenserDimensions(slot);
+    if (!CondDesignFailed(model_, slot)) CondenserDimensions(model_, slot);
   }
 }
 
 bool DesignRun::Run() {
   Progress("Calculating..... ");
-  ClearCondDesignStatus();
+  ClearCondDesignStatus(model_);
   model_.FailedStage = 0;
 
   // The stages discharge 25 mmHg above the design pressure when an
@@ -533,7 +534,6 @@ std::string StepFaultMessage(const std::string& Step) {
 
 DesignOutcome DesignSystem(DesignModel& model) {
   platform::CommandScope command;
-  ModelScope scope(model);
   DesignRun run(model);
   DesignOutcome outcome;
   outcome.Completed = run.Run();

@@ -51,7 +51,7 @@ float FlashThroughSlot(const DesignModel& model, LoadVector& loads, float p, Int
   const float pf = F32(kFlashFraction * p);
   VaporVector vp;
   GetCompColumn(model, column, vp);
-  CondenseAtPressure(loads, vp, pf, kFlashCondenser);
+  CondenseAtPressure(model, loads, vp, pf, kFlashCondenser);
   return pf;
 }
 
@@ -150,8 +150,9 @@ class TwoStageDesign {
   void PumpTrial(float pt, Int16 pump, TwoStageTrial& t) const {
     Upstream(pt, t);
     const float psig = F32(pdis_ / kMmHgPerPsi - kAtmPsi);
-    Int16 p = pump;
-    SelectLRVP(t.Pf, psig, t.Loads, t.PumpStatus, p, t.Count);
+    const SelectLRVPResult r = SelectLRVP(model_, t.Pf, psig, t.Loads, pump);
+    t.PumpStatus = r.Status;
+    t.Count = r.Count;
   }
 
   void Store(const TwoStageTrial& t, bool pump, Int16 pumpNumber) const {
@@ -682,9 +683,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
     design.Upstream(R.Pi, t);
     R.Loads = t.Loads;
     R.Motive2 = t.Motive2;
-    Int16 count = 0;
-    Int16 p = pump;
-    SelectLRVP(t.Pf, In.DischargePsig, R.Loads, R.Status, p, count);
+    R.Status = SelectLRVP(model, t.Pf, In.DischargePsig, R.Loads, pump).Status;
     ++n;
     const float ratio = model.LRVPRes(1, kLRVPResOverSize);
     if (n > kAltPumpTrials) {
@@ -722,8 +721,7 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
   if (model.LRVPLastStage == 1) {
     result.TotalMotive = 0;
     const float psig = F32(DischargeP / kMmHgPerPsi - kAtmPsi);
-    Int16 pump = 0, count = 0;
-    SelectLRVP(SuctionP, psig, Loads, model.LRVPError, pump, count);
+    model.LRVPError = SelectLRVP(model, SuctionP, psig, Loads, 0).Status;
     if (model.LRVPError != 0) {
       // No pump (1) or more than the catalogue's capacity (2): the pump
       // design failed.

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the design engine tests: the program's shipped data
-// loaded once, the design data model reset between tests, and small
-// component tables built in the test.
+// loaded once, a fresh design model for every test, and small component
+// tables built in the test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,52 +26,30 @@ inline bool LoadEngineData() {
   return loaded;
 }
 
-// Every input, flag and result of the design data model m back to 0.
-inline void ResetDesignModel(design::DesignModel& m) {
-  m.ClearRunResults();
-  m.SuctionPressure = m.SuctionTemp = m.DischargePressure = 0;
-  m.MotivePressure = m.MotiveTemp = m.CoolingWaterTemp = 0;
-  m.NStagesOption = m.NStages = m.CondenserType = m.VerticalCondenser = 0;
-  m.PrecondenserOption = m.LRVPLastStage = m.CyclesOption = 0;
-  m.CondPresent1 = m.CondPresent2 = m.CondPresent3 = 0;
-  m.WaterSaturatedCond = m.WaterSaturatedLRVP = 0;
-  m.CondTemp1 = m.CondTemp2 = m.CondTemp3 = 0;
-  m.MinInterstagePressure = m.DesignMargin = 0;
-  m.LRVPCapacityFactor = 1;
-  m.NumComponents = 0;
-}
-// The same for the engine's current model.
-inline void ResetDesignModel() { ResetDesignModel(design::Model()); }
-
 // A component row of m: vapour record, molecular weight and vapour-pressure
 // source.
 inline void SetComponent(design::DesignModel& m, int i, float record, float mw,
                          platform::Int16 source) {
-  m.CompTable(i, 0) = record;
-  m.CompTable(i, 2) = mw;
+  m.CompTable(i, design::kCompRecord) = record;
+  m.CompTable(i, design::kCompMW) = mw;
   m.CompVpSource(i) = source;
 }
-// The same in the engine's current model.
-inline void SetComponent(int i, float record, float mw, platform::Int16 source) {
-  SetComponent(design::Model(), i, record, mw, source);
-}
 
-// Test base: the engine data loaded, a clean design model of the test's own
-// (model), and a recording message sink.
+// Test base: the engine data loaded, a recording message sink, and a design
+// model of the test's own (model: every input, flag and result 0, the pump
+// capacity factor 1), kept on the heap as it is large. The routines under
+// test are handed this model; nothing a test does reaches the program's.
 class EngineTest : public ::testing::Test {
  protected:
+  EngineTest() { model.LRVPCapacityFactor = 1; }
   void SetUp() override {
     ASSERT_TRUE(LoadEngineData()) << "the shipped steam table could not be read";
-    ResetDesignModel(model);
   }
 
   platform::RecordingSink sink_;
   platform::ScopedSink scope_{&sink_};
   std::unique_ptr<design::DesignModel> model_owner_ = std::make_unique<design::DesignModel>();
   design::DesignModel& model = *model_owner_;
-  // Routines that are not yet handed their model read the engine's current
-  // one: the test's own, for the test's lifetime.
-  design::ModelScope model_scope_{model};
 };
 
 }  // namespace engine_test

@@ -82,9 +82,15 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   EXPECT_EQ(b->LRVPLastStage, 1);
   EXPECT_EQ(ra.TotalMotive, a->UtilSummary(kUtilSteam, kUtilAmount));
   EXPECT_EQ(rb.TotalMotive, b->UtilSummary(kUtilSteam, kUtilAmount));
+  // Each run priced its utilities at its own case's prices.
+  EXPECT_GT(a->UtilSummary(kUtilTotalRow, kUtilTotalCost), 0);
+  EXPECT_GT(b->UtilSummary(kUtilTotalRow, kUtilTotalCost), 0);
   EXPECT_NE(a->StageRes(1, kStageMotiveFlow), b->StageRes(1, kStageMotiveFlow));
-  // The program's own model saw neither run.
+  // The program's own model saw neither run, nor did the engine's current
+  // one (the test's, where the input check prepared no case): every step
+  // wrote the model the run was handed.
   EXPECT_EQ(ProgramModel().NStages, programStages);
+  ExpectSameResults(model, *std::make_unique<DesignModel>());
 
   // Each design alone on a fresh model gives the same figures: neither run
   // took anything from the other.

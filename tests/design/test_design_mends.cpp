@@ -90,7 +90,7 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
     platform::Int16 err = -1;
     {
       platform::CommandScope command;
-      CondenserDesign(model.NStages, 2, precond, vent, err);
+      err = CondenserDesign(model, model.NStages, 2, precond, vent).ErrFlag;
     }
     EXPECT_EQ(err, 0);
     EXPECT_EQ(model.CondDesignStatus(2), kCondNothingCondenses);
