@@ -90,8 +90,8 @@ CheckRcResult CheckRc(float Ps, float Tw) {
   CheckRcResult result;
   if (Ps == 0.0f) return result;
   float p1 = 0;
-  properties::SteamStatus steam{};
-  steam |= properties::SatPress(platform::F32(Tw + 16.0f), p1);
+  // Beyond the steam table p1 stays 0, and the range is not exceeded.
+  (void)properties::SatPress(platform::F32(Tw + 16.0f), p1);
   const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
   if (r > 12.0f) {
     platform::ShowMessage(
@@ -245,9 +245,8 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   // other count clears it so that no design depends on the one before it.
   model.MinInterstagePressure = 0;
   if (model.NStages == 4) {
-    properties::SteamStatus steam{};
-    steam |=
-        properties::SatPress(platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure);
+    // Beyond the steam table the minimum stays 0: none.
+    (void)properties::SatPress(platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure);
   }
   model.DesignWindow = Case.Window;
 

@@ -77,9 +77,10 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   in.Mode = kModelEfficiencyGiven;
   const EjectorStageModelResult m = EjectorStageModel(in);
   const float w = m.Ratio;
+  out.Steam = m.Steam;
 
   float f = 0;
-  MotiveFactor(p2, motive_pressure, f);
+  out.Steam |= MotiveFactor(p2, motive_pressure, f);
   float ml = F32(static_cast<double>(f) * w);
 
   if (m.Status != 0) {
@@ -107,10 +108,10 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   return out;
 }
 
-void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
+properties::SteamStatus MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
   if (MotivePressure == kReferenceMotivePsig) {
     Factor = 1.0f;
-    return;
+    return properties::SteamStatus::kOk;
   }
   using properties::SteamPressureRow;
   using properties::SteamPropsPH;
@@ -136,6 +137,7 @@ void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
   steam |= SteamPropsPH(atP2, t, h2, s3, v, wet, kNoVolume);
 
   Factor = F32((static_cast<double>(s0) - s1) / (static_cast<double>(s2) - s3));
+  return steam;
 }
 
 float NozzleCorrection(const float& Dia) {
@@ -173,14 +175,16 @@ float MotivePressureMmHgA(float MotivePressure) {
 }  // namespace
 
 float MotiveSteamTemp(float MotivePressure, float MotiveTemp) {
-  properties::SteamStatus steam{};
   float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
-  steam |= properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
-                                    t, h, s, v, wet, properties::SteamVolume::kNotWanted);
+  // A state beyond the steam data keeps MotiveTemp; the table's message has
+  // been shown, and the design run meets the same state and ends on it.
+  (void)properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
+                                 t, h, s, v, wet, properties::SteamVolume::kNotWanted);
   return t;
 }
 
-void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, float& T) {
+properties::SteamStatus MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,
+                                         float& T) {
   const float p = P;
   properties::SteamStatus steam{};
   float h = 0, s = 0, v = 0, wet = 0;
@@ -189,6 +193,7 @@ void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, fl
   steam |= properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
                                     MotiveTemp, h, s, v, wet, kNoVolume);
   steam |= properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, kNoVolume);
+  return steam;
 }
 
 void GetCompColumn(const DesignModel& model, const Int16& Col,

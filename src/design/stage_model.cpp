@@ -57,7 +57,7 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   const SteamPressureRow atSuction(ps);
   const SteamPressureRow atDischarge(pd);
 
-  properties::SteamStatus steam{};
+  properties::SteamStatus& steam = out.Steam;
   float v = 0, wet = 0, t = 0;
 
   // Motive state.

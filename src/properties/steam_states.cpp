@@ -26,7 +26,6 @@ constexpr double kTRMax = 2459.7;
 constexpr int kTs = 2, kVg = 3, kHf = 4, kSf = 5, kHg = 6, kSg = 7;
 
 void ShowBeyondLimits(const char* what, double value) {
-  CountSteamLimitReport();
   platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
                             " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
 }

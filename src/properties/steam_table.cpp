@@ -1,7 +1,6 @@
 #include "properties/steam_table.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -135,19 +134,11 @@ int FirstRowAtOrAbove(int col, float x) {
 }
 
 void ShowBeyondLimits(const char* what, double value) {
-  CountSteamLimitReport();
   platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
                             " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
 }
 
 }  // namespace
-
-namespace {
-std::atomic<int> steam_limit_reports{0};
-}  // namespace
-
-int SteamLimitReports() { return steam_limit_reports.load(); }
-void CountSteamLimitReport() { ++steam_limit_reports; }
 
 bool ReadSteamData(const std::filesystem::path& path) {
   const auto bytes = platform::ReadBytes(path);
@@ -219,7 +210,6 @@ SteamStatus SteamPressureRow::Check() const {
     case Where::kNowhere:
       break;
   }
-  CountSteamLimitReport();
   platform::ShowMessageOnce("Mollier: PRESSURE ERROR (FATAL)\r\n");
   return SteamStatus::kTableError;
 }
@@ -260,7 +250,6 @@ SteamStatus SatPress(const float& T, float& P) {
       return SteamStatus::kOk;
     }
   }
-  CountSteamLimitReport();
   platform::ShowMessageOnce("Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
   return SteamStatus::kTableError;
 }

@@ -149,14 +149,6 @@ class SteamPressureRow {
 // kTableError (with its message) when that column does not ascend around T.
 SteamStatus SatPress(const float& T, float& P);
 
-// How many times a steam look-up reported that it lies beyond the steam
-// data ("... IS BEYOND LIMITS OF STEAM DATA...ABORTED", the fatal Mollier
-// errors) since the program started, whether or not the message was shown
-// again. A calculation compares it before and after to learn that its
-// steam properties are not to be trusted.
-int SteamLimitReports();
-void CountSteamLimitReport();
-
 // Pressure-unit codes: 1 microns Hg abs, 2 mmHg abs, 3 inHg abs, 4 psig,
 // 5 psia, 6 inHg vacuum (referred to 30 inHg), 7 bar gauge (referred to
 // 1 bar). Any other code converts to 0.
