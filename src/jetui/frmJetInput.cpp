@@ -24,6 +24,7 @@
 #include "design/design_model.h"
 #include "jetui/frmJET0.h"
 #include "jetui/input_check.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_file_menu.h"
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
@@ -79,7 +80,7 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name = nullp
 // ---------------------------------------------------------------------------
 // Building the window
 
-frmJetInput::frmJetInput() : KWindow(Placement::kShared) {
+frmJetInput::frmJetInput(JetDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
   setObjectName("frmJetInput");
   setWindowTitle(kCaption);
   SetKeyboardConventions(true);
@@ -684,7 +685,7 @@ void frmJetInput::SetHelpTopics() {
 // Creation, activation, closing
 
 void frmJetInput::FormLoad() {
-  JetFileChanged = 0;
+  doc_.JetFileChanged = 0;
   shell::SetBusyPointer(true);
 
   // The thirteen lists and their items.
@@ -716,14 +717,14 @@ void frmJetInput::FormLoad() {
       Int16 JetInputRecord::*position = info.position;
       connect(list, &QComboBox::currentIndexChanged, this, [this, position](int index) {
         if (updating_) return;
-        JetInput.*position = static_cast<Int16>(index);
+        doc_.JetInput.*position = static_cast<Int16>(index);
         MarkChanged();
       });
     }
     ConnectOptions();
   }
 
-  ResetJetInput();
+  ResetJetInput(doc_);
   ShowRecord();
 
   FillPsatGrid(*Grid1);
@@ -736,7 +737,7 @@ void frmJetInput::ConnectOptions() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       connect(buttons[i], &QRadioButton::toggled, this, [this, i, member, reaction](bool on) {
         if (updating_ || !on) return;
-        JetInput.*member = static_cast<Int16>(i);
+        doc_.JetInput.*member = static_cast<Int16>(i);
         reaction();
       });
     }
@@ -757,13 +758,13 @@ void frmJetInput::ConnectOptions() {
 
   connect(chkboxLRVP, &QCheckBox::toggled, this, [this](bool on) {
     if (updating_) return;
-    JetInput.chkboxLRVP = on ? 1 : 0;
+    doc_.JetInput.chkboxLRVP = on ? 1 : 0;
     SetHelp(txtboxMainInputDescription, kLRVPHelp);
     MarkChanged();
   });
   connect(chkboxPreCondenser, &QCheckBox::toggled, this, [this](bool on) {
     if (updating_) return;
-    JetInput.chkboxPreCondenser = on ? 1 : 0;
+    doc_.JetInput.chkboxPreCondenser = on ? 1 : 0;
     SetHelp(txtboxMainInputDescription, kPreCondenserHelp);
     MarkChanged();
   });
@@ -825,7 +826,7 @@ void frmJetInput::FormActivate() {
 }
 
 void frmJetInput::FormCloseRequest() {
-  if (!CheckToStoreJetFile(JetWindow::Input, dialog_)) return;
+  if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_)) return;
   if (shell::MainForm* main = shell::MainForm::Instance();
       main && static_cast<QWidget*>(main) != this)
     shell::SwitchForm(this, main);
@@ -838,7 +839,7 @@ void frmJetInput::FormCloseRequest() {
 // The record in the controls
 
 std::string& frmJetInput::Field(BoxId id) {
-  JetInputRecord& r = JetInput;
+  JetInputRecord& r = doc_.JetInput;
   switch (id.kind) {
     case Box::Input: return r.txtInput(id.index);
     case Box::InputA: return r.txtInputA(id.index);
@@ -894,7 +895,7 @@ void frmJetInput::ShowRecord() {
     SetBoxText(box, Field(it.value()));
     SetBackColour(box, box->hasFocus() ? kFocusColour : kLeftColour);
   }
-  const JetInputRecord& r = JetInput;
+  const JetInputRecord& r = doc_.JetInput;
   SetOptionGroup(OptionUnits, r.OptionUnits);
   SetOptionGroup(OptionCondenserType, r.OptionCondenserType);
   SetOptionGroup(OptionStages, r.OptionStages);
@@ -910,30 +911,30 @@ void frmJetInput::ShowRecord() {
 }
 
 void frmJetInput::ShowCaption() {
-  if (!JetWindowCaption.empty()) setWindowTitle(QString::fromStdString(JetWindowCaption));
+  if (!doc_.JetWindowCaption.empty()) setWindowTitle(QString::fromStdString(doc_.JetWindowCaption));
 }
 
 void frmJetInput::ShowTwin(Box kind, int index) {
   switch (kind) {
     case Box::Input:
     case Box::InputA:
-      SetBoxText(txtInput[static_cast<std::size_t>(index)], JetInput.txtInput(index));
-      SetBoxText(txtInputA[static_cast<std::size_t>(index)], JetInput.txtInputA(index));
+      SetBoxText(txtInput[static_cast<std::size_t>(index)], doc_.JetInput.txtInput(index));
+      SetBoxText(txtInputA[static_cast<std::size_t>(index)], doc_.JetInput.txtInputA(index));
       break;
     case Box::Cpph:
     case Box::CpphA:
-      SetBoxText(txtCpph[static_cast<std::size_t>(index)], JetInput.txtCpph(index));
-      SetBoxText(txtCpphA[static_cast<std::size_t>(index)], JetInput.txtCpphA(index));
+      SetBoxText(txtCpph[static_cast<std::size_t>(index)], doc_.JetInput.txtCpph(index));
+      SetBoxText(txtCpphA[static_cast<std::size_t>(index)], doc_.JetInput.txtCpphA(index));
       break;
     case Box::NCpph:
     case Box::NCpphA:
-      SetBoxText(txtNCpph[static_cast<std::size_t>(index)], JetInput.txtNCpph(index));
-      SetBoxText(txtNCpphA[static_cast<std::size_t>(index)], JetInput.txtNCpphA(index));
+      SetBoxText(txtNCpph[static_cast<std::size_t>(index)], doc_.JetInput.txtNCpph(index));
+      SetBoxText(txtNCpphA[static_cast<std::size_t>(index)], doc_.JetInput.txtNCpphA(index));
       break;
     case Box::Design:
     case Box::DesignA:
-      SetBoxText(txtDesign[static_cast<std::size_t>(index)], JetInput.txtDesign(index));
-      SetBoxText(txtDesignA[static_cast<std::size_t>(index)], JetInput.txtDesignA(index));
+      SetBoxText(txtDesign[static_cast<std::size_t>(index)], doc_.JetInput.txtDesign(index));
+      SetBoxText(txtDesignA[static_cast<std::size_t>(index)], doc_.JetInput.txtDesignA(index));
       break;
     default: break;
   }
@@ -945,11 +946,11 @@ void frmJetInput::BoxChanged(BoxId id, const QString& text) {
   // The twin follows while the user types.
   switch (id.kind) {
     case Box::Input:
-    case Box::InputA: MoveTxtInput(JetInput, id.index); break;
+    case Box::InputA: MoveTxtInput(doc_.JetInput, id.index); break;
     case Box::Cpph:
-    case Box::CpphA: MOVEtxtCpph(JetInput, id.index); break;
+    case Box::CpphA: MOVEtxtCpph(doc_.JetInput, id.index); break;
     case Box::NCpph:
-    case Box::NCpphA: MOVEtxtNCpph(JetInput, id.index); break;
+    case Box::NCpphA: MOVEtxtNCpph(doc_.JetInput, id.index); break;
     default: return;
   }
   ShowTwin(id.kind, id.index);
@@ -1022,7 +1023,7 @@ void frmJetInput::FocusBack(QLineEdit* box) {
 // refuses the case.
 void frmJetInput::MarkLoadBox(QLineEdit* box, LoadField field, int row) {
   Int16 err = 0;
-  ChkLoadBox(JetInput, field, row, err);
+  ChkLoadBox(doc_.JetInput, field, row, err);
   if (err == 1) {
     SetBackColour(box, kRejectedColour);
     platform::Beep();
@@ -1050,21 +1051,21 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
         platform::Beep();
       } else if (id.kind == Box::Input) {
         Int16 err = 0;
-        ChkTxtInput(JetInput, i, 1, err);
+        ChkTxtInput(doc_.JetInput, i, 1, err);
         if (err == 1) {
           SetBackColour(box, kRejectedColour);
           platform::Beep();
         } else {
           SetBackColour(box, kLeftColour);
-          MoveTxtInput(JetInput, i);
+          MoveTxtInput(doc_.JetInput, i);
           ShowTwin(id.kind, i);
         }
       } else {
         SetBackColour(box, kLeftColour);
-        MoveTxtInput(JetInput, i);
+        MoveTxtInput(doc_.JetInput, i);
         ShowTwin(id.kind, i);
         Int16 err = 0;
-        ChkTxtInput(JetInput, i, 0, err);
+        ChkTxtInput(doc_.JetInput, i, 0, err);
         if (err == 1) {
           SetBackColour(box, kRejectedColour);
           platform::Beep();
@@ -1093,7 +1094,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       }
       return;
     case Box::CID:
-      if (!txtCID_LostFocus(JetInput, i)) {
+      if (!txtCID_LostFocus(doc_.JetInput, i)) {
         FocusBack(box);
       } else {
         SetBackColour(box, kLeftColour);
@@ -1109,9 +1110,9 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       }
       SetBackColour(box, kLeftColour);
       if (id.kind == Box::Cpph || id.kind == Box::CpphA)
-        MOVEtxtCpph(JetInput, i);
+        MOVEtxtCpph(doc_.JetInput, i);
       else
-        MOVEtxtNCpph(JetInput, i);
+        MOVEtxtNCpph(doc_.JetInput, i);
       ShowTwin(id.kind, i);
       MarkLoadBox(box, id.kind == Box::Cpph || id.kind == Box::CpphA ? LoadField::Condensible
                                                                        : LoadField::Gas,
@@ -1119,8 +1120,8 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       return;
     case Box::Design:
     case Box::DesignA: {
-      const bool ok = id.kind == Box::Design ? txtDesign_LostFocus(JetInput, i)
-                                             : txtDesignA_LostFocus(JetInput, i);
+      const bool ok = id.kind == Box::Design ? txtDesign_LostFocus(doc_.JetInput, i)
+                                             : txtDesignA_LostFocus(doc_.JetInput, i);
       if (!ok) {
         FocusBack(box);
         return;
@@ -1209,22 +1210,22 @@ bool frmJetInput::PreviewKey(QKeyEvent* event) {
   return KWindow::PreviewKey(event);
 }
 
-void frmJetInput::MarkChanged() { JetFileChanged = 1; }
+void frmJetInput::MarkChanged() { doc_.JetFileChanged = 1; }
 
 // ---------------------------------------------------------------------------
 // Units and pages
 
 void frmJetInput::ApplyUnitsToMainInputs() {
-  const bool standard = JetInput.OptionUnits != 1;
+  const bool standard = doc_.JetInput.OptionUnits != 1;
   std::array<QLineEdit*, 8> on{}, off{};
   for (std::size_t i = 0; i < 8; ++i) {
     on[i] = standard ? txtInput[i] : txtInputA[i];
     off[i] = standard ? txtInputA[i] : txtInput[i];
   }
   SwitchColumns(on, off);
-  lblInput[7]->setText(Q(CostCaption(0, JetInput.OptionUnits)));
-  lblInput[8]->setText(Q(CostCaption(1, JetInput.OptionUnits)));
-  lblInput[9]->setText(Q(CostCaption(2, JetInput.OptionUnits)));
+  lblInput[7]->setText(Q(CostCaption(0, doc_.JetInput.OptionUnits)));
+  lblInput[8]->setText(Q(CostCaption(1, doc_.JetInput.OptionUnits)));
+  lblInput[9]->setText(Q(CostCaption(2, doc_.JetInput.OptionUnits)));
 }
 
 template <std::size_t N>
@@ -1253,7 +1254,7 @@ void frmJetInput::OptionUnits_Click() {
 
 void frmJetInput::EnableColumn(const std::array<QLineEdit*, 10>& standard,
                                const std::array<QLineEdit*, 10>& metric, int rows) {
-  const bool is_standard = JetInput.OptionUnits != 1;
+  const bool is_standard = doc_.JetInput.OptionUnits != 1;
   SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard,
                 static_cast<std::size_t>(rows));
 }
@@ -1266,7 +1267,7 @@ void frmJetInput::ShowPage(int index) {
 }
 
 void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
-  const bool metric = JetInput.OptionUnits == 1;
+  const bool metric = doc_.JetInput.OptionUnits == 1;
   int page = SStabInput->currentIndex();
   QLineEdit* box = nullptr;
   if (named) {
@@ -1312,7 +1313,7 @@ void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
 }
 
 void frmJetInput::SStabInput_GotFocus() {
-  const bool standard = JetInput.OptionUnits != 1;
+  const bool standard = doc_.JetInput.OptionUnits != 1;
   switch (SStabInput->currentIndex()) {
     case 0: (standard ? txtInput[0] : txtInputA[0])->setFocus(Qt::OtherFocusReason); break;
     case 1:
@@ -1334,7 +1335,7 @@ void frmJetInput::SStabInput_GotFocus() {
         design_metric[i] = txtDesignA[i];
       }
       EnableColumn(design, design_metric, 4);
-      switch (CondenserChoiceOf(JetInput.OptionCondenserType).CondenserType) {
+      switch (CondenserChoiceOf(doc_.JetInput.OptionCondenserType).CondenserType) {
         case 0: FrameCondensers->setVisible(false); break;
         case 1:
           FrameCondensers->setVisible(true);
@@ -1360,7 +1361,7 @@ void frmJetInput::SStabInput_GotFocus() {
           break;
         default: break;
       }
-      FrameLRVP->setVisible(JetInput.chkboxLRVP == 1);
+      FrameLRVP->setVisible(doc_.JetInput.chkboxLRVP == 1);
       break;
     }
     default: break;
@@ -1373,9 +1374,9 @@ void frmJetInput::SStabInput_GotFocus() {
 void frmJetInput::CopyIDToFirstEmptyBox(CellGrid* grid) {
   const std::string id = CurrentRowID(*grid);
   for (int r = 0; r <= 9; ++r) {
-    if (!JetInput.txtCID(r).empty()) continue;
+    if (!doc_.JetInput.txtCID(r).empty()) continue;
     // A copy, not an edit: no check and no changed flag.
-    JetInput.txtCID(r) = id;
+    doc_.JetInput.txtCID(r) = id;
     SetBoxText(txtCID[static_cast<std::size_t>(r)], id);
     return;
   }
@@ -1393,7 +1394,7 @@ void frmJetInput::ShowVaporRow(CellGrid* grid, int row, int last_col) {
 
 void frmJetInput::txtCID_DblClick(int Index) {
   if (Index < 0 || Index > 9) return;
-  const int n = platform::ToInt32(platform::LeadingNumber(JetInput.txtCID(Index)));
+  const int n = platform::ToInt32(platform::LeadingNumber(doc_.JetInput.txtCID(Index)));
   if (n > 0) {
     if (n <= properties::PsatCount) ShowVaporRow(Grid1, n, 2);
   } else if (n < 0) {
@@ -1421,33 +1422,33 @@ bool frmJetInput::RunFileCommand(const std::function<bool()>& command) {
 }
 
 void frmJetInput::mnuNew_Click() {
-  if (!RunFileCommand([this] { return JetFileNew(JetWindow::Input, dialog_); })) return;
+  if (!RunFileCommand([this] { return JetFileNew(doc_, JetWindow::Input, dialog_); })) return;
   ShowPage(0);
   txtInput[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmJetInput::mnuOpen_Click() {
-  RunFileCommand([this] { return JetFileOpen(JetWindow::Input, dialog_); });
+  RunFileCommand([this] { return JetFileOpen(doc_, JetWindow::Input, dialog_); });
 }
 
 void frmJetInput::mnuSave_Click() {
   shell::SetBusyPointer(true);
-  RunFileCommand([this] { return JetFileSave(JetWindow::Input, dialog_); });
+  RunFileCommand([this] { return JetFileSave(doc_, JetWindow::Input, dialog_); });
   shell::SetBusyPointer(false);
 }
 
 void frmJetInput::mnuSaveAs_Click() {
-  RunFileCommand([this] { return JetFileSaveAs(JetWindow::Input, dialog_); });
+  RunFileCommand([this] { return JetFileSaveAs(doc_, JetWindow::Input, dialog_); });
 }
 
 void frmJetInput::mnuExit_Click() {
   // The save question may stop the way out (Cancel, or a save that did not
   // happen): the window stays with the case as it is.
-  if (!CheckToStoreJetFile(JetWindow::Input, dialog_)) {
+  if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_)) {
     ShowCaption();
     return;
   }
-  ResetJetInput();
+  ResetJetInput(doc_);
   ShowRecord();
   ShowCaption();
   if (shell::MainForm* main = shell::MainForm::Instance();
@@ -1482,22 +1483,22 @@ frmJetInput* JetInputWindow() {
   return main ? qobject_cast<frmJetInput*>(main->ButtonWindow(0)) : nullptr;
 }
 
-void RegisterJetWindows() {
+void RegisterJetWindows(JetDocument& doc) {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
   shell::MainForm::ButtonTarget target;
   // The window is connected to the results window where it is made.
-  target.window = [] {
-    auto* w = new frmJetInput();
+  target.window = [&doc] {
+    auto* w = new frmJetInput(doc);
     ConnectJetInputWindow(*w);
     return w;
   };
-  target.before = [](QWidget* w) {
+  target.before = [&doc](QWidget* w) {
     // Every visit from the main window starts without a design file, and
     // the caption names none.
-    JetFileName.clear();
-    JetFileTitle.clear();
-    JetWindowCaption = std::string(kNewDesignCaption);
+    doc.JetFileName.clear();
+    doc.JetFileTitle.clear();
+    doc.JetWindowCaption = std::string(kNewDesignCaption);
     if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowCaption();
   };
   target.after = [](QWidget* w) {

@@ -53,17 +53,15 @@ class InputCheck : public ::testing::Test {
 
   Int16 Check(JetInputRecord& r) {
     Int16 err = -1;
-    CheckInput(r, err);
+    CheckInput(r, *model, err);
     return err;
   }
 
   RecordingSink sink;
   ScopedSink scope{&sink};
-  // Each test starts from an empty design model of its own. The check
-  // prepares the case in the engine's current model: this one, while the
-  // test runs.
+  // Each test starts from an empty design model of its own, which the check
+  // is handed.
   std::unique_ptr<design::DesignModel> model = std::make_unique<design::DesignModel>();
-  design::ModelScope model_scope{*model};
 };
 
 TEST_F(InputCheck, TheBaseCasePasses) {
