@@ -28,7 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using properties::Int16;
 
 struct Input {
   float P, T, h, s;
@@ -47,13 +46,12 @@ const std::vector<Input>& Inputs() {
     for (int i = 0; i < 16; ++i) {
       const float P = static_cast<float>(p_lo * std::pow(p_hi / p_lo, i / 15.0));
       float T = 0, h = 0, s = 0, v = 0, wet = 0;
-      Int16 err = 0;
-      properties::SteamPropsPT(P, T, h, s, v, wet, err);  // T = 0: saturation
+      (void)properties::SteamPropsPT(P, T, h, s, v, wet);  // T = 0: saturation
       const float ts = T;
       for (int k = 0; k < 16; ++k) {
         Input in{P, static_cast<float>(ts + 1 + (1200 - ts - 1) * k / 15.0), 0, 0};
-        properties::SteamPropsPT(in.P, in.T, in.h, in.s, v, wet, err);
-        if (err == 0) out.push_back(in);
+        if (properties::SteamPropsPT(in.P, in.T, in.h, in.s, v, wet) == properties::SteamStatus::kOk)
+          out.push_back(in);
       }
     }
     return out;
@@ -64,22 +62,19 @@ const std::vector<Input>& Inputs() {
 // One state by pressure and the second property of `kind`.
 void CallPT(const Input& x) {
   float T = x.T, h, s, v, wet;
-  Int16 err;
-  properties::SteamPropsPT(x.P, T, h, s, v, wet, err);
+  (void)properties::SteamPropsPT(x.P, T, h, s, v, wet);
   benchmark::DoNotOptimize(h);
   benchmark::DoNotOptimize(v);
 }
 void CallPH(const Input& x) {
   float T, s, v, wet;
-  Int16 err;
-  properties::SteamPropsPH(x.P, T, x.h, s, v, wet, err);
+  (void)properties::SteamPropsPH(x.P, T, x.h, s, v, wet);
   benchmark::DoNotOptimize(T);
   benchmark::DoNotOptimize(v);
 }
 void CallPS(const Input& x) {
   float T, h, v, wet;
-  Int16 err;
-  properties::SteamPropsPS(x.P, T, h, x.s, v, wet, err);
+  (void)properties::SteamPropsPS(x.P, T, h, x.s, v, wet);
   benchmark::DoNotOptimize(T);
   benchmark::DoNotOptimize(v);
 }

@@ -120,10 +120,9 @@ class DesignRun {
  public:
   // A steam look-up of this run went beyond the steam data (its message has
   // been shown).
-  bool SteamLimitHit() const { return properties::SteamLimitReports() != steamLimitsAtStart_; }
+  bool SteamLimitHit() const { return properties::SteamLimitReported(model_.SteamLookups); }
 
  private:
-  int steamLimitsAtStart_ = properties::SteamLimitReports();
 
   void PrecondenserCheck();
   bool DesignStages();
@@ -334,6 +333,7 @@ bool DesignRun::Run() {
   Progress("Calculating..... ");
   ClearCondDesignStatus(model_);
   model_.FailedStage = 0;
+  model_.SteamLookups = {};
 
   // The stages discharge 25 mmHg above the design pressure when an
   // after-condenser follows; the after-condenser takes it back.

@@ -23,6 +23,7 @@
 #include "design/design_columns.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
+#include "properties/steam_table.h"
 
 namespace design {
 
@@ -267,6 +268,10 @@ struct DesignModel {
 
   // The stage that could not be designed when a staging routine failed, else 0.
   Int16 FailedStage{};
+  // The worst of the run's steam look-ups; cleared at the start of every run.
+  // One that went beyond the steam data has shown the steam table's message,
+  // which ends the run on its own.
+  properties::SteamStatus SteamLookups{};
   // How the design of each condenser slot ended (kCondDesigned and so on,
   // condenser_design.h); cleared at the start of every run.
   platform::Vec1<Int16, 3> CondDesignStatus{};

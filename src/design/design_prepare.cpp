@@ -90,8 +90,8 @@ CheckRcResult CheckRc(float Ps, float Tw) {
   CheckRcResult result;
   if (Ps == 0.0f) return result;
   float p1 = 0;
-  Int16 flag = 0;
-  properties::SatPress(platform::F32(Tw + 16.0f), p1, flag);
+  // Beyond the steam table p1 stays 0, and the range is not exceeded.
+  (void)properties::SatPress(platform::F32(Tw + 16.0f), p1);
   const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
   if (r > 12.0f) {
     platform::ShowMessage(
@@ -150,8 +150,8 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   model.CompTable(1, kCompLoad) = Case.WaterLoad;
   model.CompTable(1, kCompMW) = 18;
   for (int k = 1; k <= 3; ++k)
-    properties::SatPress(temps[k], model.CompTable(1, kCompVpSlot3 + k - 1),
-                         model.CompVpFlag(1, k));
+    model.CompVpFlag(1, k) = properties::SteamStatusFlag(
+        properties::SatPress(temps[k], model.CompTable(1, kCompVpSlot3 + k - 1)));
   model.CompVpSource(1) = kVpSourceWater;
   model.CompLatent(1) = 1100;
   model.NumComponents = 1;
@@ -245,9 +245,8 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   // other count clears it so that no design depends on the one before it.
   model.MinInterstagePressure = 0;
   if (model.NStages == 4) {
-    Int16 flag = 0;
-    properties::SatPress(platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure,
-                         flag);
+    // Beyond the steam table the minimum stays 0: none.
+    (void)properties::SatPress(platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure);
   }
   model.DesignWindow = Case.Window;
 

@@ -77,9 +77,10 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   in.Mode = kModelEfficiencyGiven;
   const EjectorStageModelResult m = EjectorStageModel(in);
   const float w = m.Ratio;
+  out.Steam = m.Steam;
 
   float f = 0;
-  MotiveFactor(p2, motive_pressure, f);
+  out.Steam |= MotiveFactor(p2, motive_pressure, f);
   float ml = F32(static_cast<double>(f) * w);
 
   if (m.Status != 0) {
@@ -107,10 +108,10 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   return out;
 }
 
-void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
+properties::SteamStatus MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
   if (MotivePressure == kReferenceMotivePsig) {
     Factor = 1.0f;
-    return;
+    return properties::SteamStatus::kOk;
   }
   using properties::SteamPressureRow;
   using properties::SteamPropsPH;
@@ -119,23 +120,24 @@ void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
   constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
   const float p2 = P2;
   const SteamPressureRow atP2(p2);
-  Int16 err = 0;
+  properties::SteamStatus steam{};
   float v = 0, wet = 0, t = 0;
 
   // Reference motive steam throttled to the discharge pressure.
   float t0 = 0, h0 = 0, s0 = 0, s1 = 0;
-  SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), t0, h0, s0, v, wet, err, kNoVolume);
-  SteamPropsPH(atP2, t, h0, s1, v, wet, err, kNoVolume);
+  steam |= SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), t0, h0, s0, v, wet, kNoVolume);
+  steam |= SteamPropsPH(atP2, t, h0, s1, v, wet, kNoVolume);
 
   // Design motive steam, dry saturated, at most 200 psig.
   float pm = MotivePressure;
   if (pm > 200) pm = 200;
   const float p = F32((pm + 14.696) * platform::kSteamMmHgPerPsi);
   float t2 = 0, h2 = 0, s2 = 0, s3 = 0;
-  SteamPropsPT(SteamPressureRow(p), t2, h2, s2, v, wet, err, kNoVolume);
-  SteamPropsPH(atP2, t, h2, s3, v, wet, err, kNoVolume);
+  steam |= SteamPropsPT(SteamPressureRow(p), t2, h2, s2, v, wet, kNoVolume);
+  steam |= SteamPropsPH(atP2, t, h2, s3, v, wet, kNoVolume);
 
   Factor = F32((static_cast<double>(s0) - s1) / (static_cast<double>(s2) - s3));
+  return steam;
 }
 
 float NozzleCorrection(const float& Dia) {
@@ -173,22 +175,25 @@ float MotivePressureMmHgA(float MotivePressure) {
 }  // namespace
 
 float MotiveSteamTemp(float MotivePressure, float MotiveTemp) {
-  Int16 err = 0;
   float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
-  properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)), t, h, s,
-                           v, wet, err, properties::SteamVolume::kNotWanted);
+  // A state beyond the steam data keeps MotiveTemp; the table's message has
+  // been shown, and the design run meets the same state and ends on it.
+  (void)properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
+                                 t, h, s, v, wet, properties::SteamVolume::kNotWanted);
   return t;
 }
 
-void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, float& T) {
+properties::SteamStatus MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,
+                                         float& T) {
   const float p = P;
-  Int16 err = 0;
+  properties::SteamStatus steam{};
   float h = 0, s = 0, v = 0, wet = 0;
   // The volumes are not used.
   constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
-  properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
-                           MotiveTemp, h, s, v, wet, err, kNoVolume);
-  properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, err, kNoVolume);
+  steam |= properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
+                                    MotiveTemp, h, s, v, wet, kNoVolume);
+  steam |= properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, kNoVolume);
+  return steam;
 }
 
 void GetCompColumn(const DesignModel& model, const Int16& Col,

@@ -9,6 +9,7 @@
 // lb/h, diameters inches.
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "properties/steam_table.h"
 
 namespace design {
 
@@ -40,6 +41,9 @@ struct CalcEjectorStageResult {
   float ML = 0;    // lb motive steam per lb of equivalent load, before the caller's margin
   float Dia = 0;   // throat diameter, in
   float Size = 0;  // size number
+  // The worst of the stage's steam look-ups (a failed one has shown the
+  // steam table's message).
+  properties::SteamStatus Steam{};
 };
 
 // Sizes one steam ejector stage from suction P1 to discharge P2 (mmHgA) for
@@ -52,7 +56,8 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
 // Scales a motive ratio computed for 100 psig dry saturated steam to the
 // motive pressure (capped at 200 psig), by the entropy rise of each motive
 // steam throttled to the stage discharge P2 (mmHgA). Exactly 1 at 100 psig.
-void MotiveFactor(const float& P2, const float& MotivePressure, float& Factor);
+// Returns the worst of its steam look-ups.
+properties::SteamStatus MotiveFactor(const float& P2, const float& MotivePressure, float& Factor);
 
 // Correction factor on the motive ratio for a throat diameter Dia (in),
 // 1.0 from 3.1 in up; extended linearly below the smallest diameter.
@@ -71,7 +76,8 @@ float MotiveSteamTemp(float MotivePressure, float MotiveTemp);
 // T: temperature of motive steam at MotivePressure (psig) and MotiveTemp
 // throttled at constant enthalpy to P (mmHgA). MotiveTemp 0 means dry
 // saturated steam.
-void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, float& T);
+properties::SteamStatus MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,
+                                         float& T);
 
 // Arr(i) = CompTable(i, Col) of model for i = 1..NumComponents (Col 0..7);
 // the entries above NumComponents are left as they are.

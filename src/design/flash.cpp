@@ -41,7 +41,7 @@ int HeldComponent(const DesignModel& model, Int16 mode) {
 // vector that counts. Returns false when no such temperature is found within
 // kMaxDewPointTrials temperatures.
 template <typename Uncondensed>
-bool SearchDewPoint(const DesignModel& model, const float& p, const LoadVector& loads, float tstart,
+bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads, float tstart,
                     float w, Uncondensed uncondensed, float& t, float& dew) {
   const int n = model.NumComponents;
   float step = 10;
@@ -69,14 +69,14 @@ bool SearchDewPoint(const DesignModel& model, const float& p, const LoadVector& 
 
 }  // namespace
 
-void CalcVaporPressures(const DesignModel& model, const float& T, VaporVector& VP) {
+void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP) {
   const float t = T;
   for (int i = 1; i <= model.NumComponents; ++i) {
     VP(i) = 0;
     Int16 flag = 0;
     switch (model.CompVpSource(i)) {
       case kVpSourceWater:
-        properties::SatPress(t, VP(i), flag);
+        model.SteamLookups |= properties::SatPress(t, VP(i));
         break;
       case kVpSourceAntoine:
         properties::AntoineVP(RecordNumber(model.CompTable(i, kCompRecord)), t, VP(i), flag);
@@ -178,7 +178,7 @@ void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector
   }
 }
 
-FindDewPointResult FindDewPoint(const DesignModel& model, const float& P, const LoadVector& Loads,
+FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVector& Loads,
                                 const float& TStart) {
   const float p = P;
   const float tstart = TStart;

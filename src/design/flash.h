@@ -29,8 +29,9 @@ inline constexpr const char* kNothingCondensingMessage =
 // VP(i) for i = 1..NumComponents at T (deg F): water from the steam table,
 // data-base and user-defined vapours from their Antoine equations, 0 for a
 // gas. Range flags are not passed on: a vapour pressure outside its data is
-// used as it comes. Entries above NumComponents are left as they are.
-void CalcVaporPressures(const DesignModel& model, const float& T, VaporVector& VP);
+// used as it comes. Entries above NumComponents are left as they are. The
+// steam look-ups go into the run's status (DesignModel::SteamLookups).
+void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP);
 
 // Splits the mixture Loads at the total pressure P (mmHgA): on return Loads
 // holds the load of each component that stays vapour, each condensable
@@ -61,7 +62,7 @@ struct FindDewPointResult {
   float DewOther = 0;
   float T = 0;
 };
-FindDewPointResult FindDewPoint(const DesignModel& model, const float& P, const LoadVector& Loads,
+FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVector& Loads,
                                 const float& TStart);
 
 }  // namespace design

@@ -70,7 +70,7 @@ float SealRiseFor(const DesignModel& model, float bhp, float q, float gpm) {
 
 // Loads left in the gas after the seal water at `seal_t` has condensed what
 // it can at pressure p (pump-mode flash).
-void FlashInPump(const DesignModel& model, const LoadVector& loads, float seal_t, float p,
+void FlashInPump(DesignModel& model, const LoadVector& loads, float seal_t, float p,
                  LoadVector& left) {
   left = loads;
   VaporVector vp;
@@ -78,7 +78,7 @@ void FlashInPump(const DesignModel& model, const LoadVector& loads, float seal_t
   CondenseAtPressure(model, left, vp, p, kFlashPump);
 }
 
-float WaterVaporPressure(const DesignModel& model, float t) {
+float WaterVaporPressure(DesignModel& model, float t) {
   VaporVector vp;
   CalcVaporPressures(model, t, vp);
   return vp(1);
@@ -107,7 +107,7 @@ void SortByPower(DesignModel& model, int count) {
 
 }  // namespace
 
-CalcSealTempRiseResult CalcSealTempRise(const DesignModel& model, const float& DischargeP,
+CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& DischargeP,
                                         const float& BHP, const float& SealGPM,
                                         const float& SealInT, const Int16& NComp,
                                         const LoadVector& Loads) {
@@ -130,7 +130,7 @@ CalcSealTempRiseResult CalcSealTempRise(const DesignModel& model, const float& D
   return R;
 }
 
-CalcLRVPDutyResult CalcLRVPDuty(const DesignModel& model, const CalcLRVPDutyInput& In) {
+CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In) {
   CalcLRVPDutyResult R;
   const int n = model.NumComponents;
   const double p = In.SuctionP;
@@ -139,8 +139,7 @@ CalcLRVPDutyResult CalcLRVPDuty(const DesignModel& model, const CalcLRVPDutyInpu
   // at 59 deg F; Rcurve is the volume of such air against dry air at 68 deg F.
   const float vdry = F32(1.0 / 60.0 * kScfPerMol / 29.0 * 760.0 / p * 528.0 / 520.0);
   float pw59 = 0;
-  Int16 flag = 0;
-  properties::SatPress(59.0f, pw59, flag);
+  model.SteamLookups |= properties::SatPress(59.0f, pw59);
   if (p == static_cast<double>(pw59)) {
     // The saturated water load of the rating air is unbounded here.
     R.Status = kLRVPDutyFailed;

@@ -61,7 +61,7 @@ struct CalcSealTempRiseResult {
   Int16 NotConverged = 0;
   float Rise = 0;
 };
-CalcSealTempRiseResult CalcSealTempRise(const DesignModel& model, const float& DischargeP,
+CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& DischargeP,
                                         const float& BHP, const float& SealGPM,
                                         const float& SealInT, const Int16& NComp,
                                         const LoadVector& Loads);
@@ -98,6 +98,6 @@ struct CalcLRVPDutyResult {
 // temperature, referred to saturated air at 59 deg F), with the seal rise
 // Rise from the power BHP. Components 1..NumComponents of model count. When nothing is left to
 // pump, RatingACFM is 0 and CapRatio 3.0.
-CalcLRVPDutyResult CalcLRVPDuty(const DesignModel& model, const CalcLRVPDutyInput& In);
+CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In);
 
 }  // namespace design

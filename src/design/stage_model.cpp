@@ -57,24 +57,24 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   const SteamPressureRow atSuction(ps);
   const SteamPressureRow atDischarge(pd);
 
-  Int16 err = 0;
+  properties::SteamStatus& steam = out.Steam;
   float v = 0, wet = 0, t = 0;
 
   // Motive state.
   float h0 = 0, s0 = 0;
-  SteamPropsPT(SteamPressureRow(pm), MotiveT, h0, s0, v, wet, err, kNoVolume);
+  steam |= SteamPropsPT(SteamPressureRow(pm), MotiveT, h0, s0, v, wet, kNoVolume);
 
   // Isentropic expansion in the nozzle down to the suction pressure; only the
   // vapour part of the jet carries momentum into the mixing.
   float h1 = 0, w1 = 0;
-  SteamPropsPS(atSuction, t, h1, s0, v, w1, err, kNoVolume);
+  steam |= SteamPropsPS(atSuction, t, h1, s0, v, w1, kNoVolume);
   const float q = F32(1.0 - static_cast<double>(w1) / 100.0);
   const float vj = F32(kVelocityPerRootBtu * std::sqrt(static_cast<double>(h0) - h1));
   JetVelocity = vj;
 
   // Load state at suction (saturated vapour when SuctionT is 0).
   float hs = 0, ss = 0;
-  SteamPropsPT(atSuction, SuctionT, hs, ss, v, wet, err, kNoVolume);
+  steam |= SteamPropsPT(atSuction, SuctionT, hs, ss, v, wet, kNoVolume);
   const float ts = SuctionT;
 
   // Mixture entropy of the latest balance (read by the throat state) and the
@@ -92,8 +92,8 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
       vm = wd * q * vj / (wd * q + 1);
     MixVelocity = F32(vm);
     const float hm = F32((static_cast<double>(h0) * wd + hs) / (wd + 1));
-    SteamPropsPH(atDischarge, DischargeT, hm, sm, v, wet, err, kNoVolume);
-    SteamPropsPS(atSuction, tx, hx, sm, v, wet, err, kNoVolume);
+    steam |= SteamPropsPH(atDischarge, DischargeT, hm, sm, v, wet, kNoVolume);
+    steam |= SteamPropsPS(atSuction, tx, hx, sm, v, wet, kNoVolume);
     CompressionDH = F32(static_cast<double>(hm) - hx);
     const double vmix = MixVelocity;
     const float kem = F32(vmix * vmix * (q * wd + 1) / kFt2PerS2PerBtu);
@@ -151,8 +151,8 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   // Entropy-based efficiency: the entropy rise of the load over that of the
   // motive steam, both throttled to the discharge pressure.
   float smt = 0, slt = 0;
-  SteamPropsPH(atDischarge, t, h0, smt, v, wet, err, kNoVolume);
-  SteamPropsPH(atDischarge, t, hs, slt, v, wet, err, kNoVolume);
+  steam |= SteamPropsPH(atDischarge, t, h0, smt, v, wet, kNoVolume);
+  steam |= SteamPropsPH(atDischarge, t, hs, slt, v, wet, kNoVolume);
   const float ft = F32((375.0 - ts) / 305.0 * 0.1 + 0.9);
   out.EntropyEfficiency = F32((static_cast<double>(ss) - slt) /
                               ((static_cast<double>(smt) - s0) * w * ft) * 100.0);
@@ -162,7 +162,7 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   // discharge pressure and the suction pressure.
   const float pt = F32(shell::MaxOf(0.56 * pd, ps));
   float ht = 0;
-  SteamPropsPS(pt, ThroatT, ht, sm, ThroatV, ThroatWet, err);
+  steam |= SteamPropsPS(pt, ThroatT, ht, sm, ThroatV, ThroatWet);
   out.ThroatP = properties::MmHgAToPressUnits(pt, suction_unit);
   return out;
 }

@@ -9,6 +9,7 @@
 // temperatures deg F; enthalpies Btu/lb; entropies Btu/lb F; specific volumes
 // ft3/lb; velocities ft/s; wetness in percent.
 #include "platform/numbers.h"
+#include "properties/steam_table.h"
 
 namespace design {
 
@@ -62,6 +63,9 @@ struct EjectorStageModelResult {
   float JetVelocity = 0;        // ft/s
   float MixVelocity = 0;        // ft/s
   float EntropyEfficiency = 0;  // %
+  // The worst of the model's steam look-ups (a failed one has shown the
+  // steam table's message).
+  properties::SteamStatus Steam{};
 };
 
 EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In);

@@ -56,11 +56,11 @@ float MaxVelocity(double p, double fraction, double v) {
 }
 
 // Specific volume (ft3/lb) of the stage gas at p (mmHgA) and t (deg F):
-// saturated steam at p scaled by molecular weight and temperature.
-float GasSpecificVolume(float p, double mw, double t) {
+// saturated steam at p scaled by molecular weight and temperature. The steam
+// look-up goes into the run's status.
+float GasSpecificVolume(DesignModel& model, float p, double mw, double t) {
   float ts = 0, h = 0, s = 0, v = 0, wet = 0;
-  Int16 err = 0;
-  properties::SteamPropsPT(p, ts, h, s, v, wet, err);
+  model.SteamLookups |= properties::SteamPropsPT(p, ts, h, s, v, wet);
   return F32(v * (kWaterMW / mw) * (t + kRankineOffset) / (ts + kRankineOffset));
 }
 
@@ -104,7 +104,7 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
     const float p2 = model.StageRes(s, kStageDischargePressure);
 
     const float mw_in = F32(static_cast<double>(mass_in) / moles_in);
-    const float v_in = GasSpecificVolume(p1, mw_in, t_in);
+    const float v_in = GasSpecificVolume(model, p1, mw_in, t_in);
 
     const bool pump = IsPumpStage(model, s);
     float suction_size = 0, discharge_size = 0;
@@ -122,7 +122,7 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
       shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 2, fs, 0);
       vmax1 = MaxVelocity(p1, fs, v_in);
       const float mw_out = F32(static_cast<double>(mass_out) / moles_out);
-      const float v_out = GasSpecificVolume(p2, mw_out, t_out);
+      const float v_out = GasSpecificVolume(model, p2, mw_out, t_out);
       shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 3, fd, 0);
       vmax2 = MaxVelocity(p2, fd, v_out);
     }
@@ -158,9 +158,8 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
     // Motive steam connection, for 120 ft/s.
     const float pm = F32((model.MotivePressure + 14.696) * kMmHgPerPsi);
     float h = 0, sm = 0, vm = 0, wet = 0;
-    Int16 err = 0;
     float tm = model.MotiveTemp;
-    properties::SteamPropsPT(pm, tm, h, sm, vm, wet, err);
+    model.SteamLookups |= properties::SteamPropsPT(pm, tm, h, sm, vm, wet);
     float motive_size = 0, motive_vel = 0;
     properties::SizePipe(model.StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
                          motive_size, od, wall, 120.0, motive_vel, 0.25);
@@ -182,6 +181,7 @@ void CalcEfficiencies(DesignModel& model, const Int16& NStages) {
     in.Given = model.StageRes(s, kStageML);
     in.Mode = kModelRatioGiven;
     const EjectorStageModelResult m = EjectorStageModel(in);
+    model.SteamLookups |= m.Steam;
     const float e = m.Status != 0 ? kFailedEfficiency : m.Efficiency;
     model.StageRes(s, kStageEfficiency) = e;
 
@@ -204,7 +204,7 @@ void StagePerformance(DesignModel& model, const Int16& NStages) {
     const float p2 = model.StageRes(s, kStageDischargePressure);
     const float exit_velocity = model.StageRes(s, kStageDischargeVel);
     float f = 0;
-    MotiveFactor(p2, model.MotivePressure, f);
+    model.SteamLookups |= MotiveFactor(p2, model.MotivePressure, f);
     float k = 0;
     const float r = F32(static_cast<double>(p2) / p1);
     properties::CurveFitByPressure(p1, r, k);
@@ -217,7 +217,9 @@ void StagePerformance(DesignModel& model, const Int16& NStages) {
     in.DischargeP = p2;
     in.Given = k;
     in.Mode = kModelEfficiencyGiven;
-    const float w = EjectorStageModel(in).Ratio;
+    const EjectorStageModelResult reference = EjectorStageModel(in);
+    model.SteamLookups |= reference.Steam;
+    const float w = reference.Ratio;
 
     const float ml =
         F32(static_cast<double>(f) * w * NozzleCorrection(model.StageRes(s, kStageThroat)));
@@ -228,6 +230,7 @@ void StagePerformance(DesignModel& model, const Int16& NStages) {
     in.Given = ml;
     in.Mode = kModelRatioGiven;
     const EjectorStageModelResult m = EjectorStageModel(in);
+    model.SteamLookups |= m.Steam;
     const float e2 = m.Efficiency;
     model.StageRes(s, kStageCurveEfficiency) = e2;
     model.StageRes(s, kStageCurveML) = ml;

@@ -27,9 +27,9 @@ bool InBand(float x, float lo, float hi) { return x > lo && x < hi; }
 
 // The temperature of the mixture leaving a stage whose motive steam is
 // throttled to its discharge pressure P.
-float DischargeTemp(const DesignModel& model, float ml, float pDischarge, float tSuction) {
+float DischargeTemp(DesignModel& model, float ml, float pDischarge, float tSuction) {
   float tm = 0;
-  MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge, tm);
+  model.SteamLookups |= MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge, tm);
   return F32((D(ml) * tm + tSuction) / (D(ml) + 1.0));
 }
 
@@ -65,11 +65,13 @@ void LoadRow(const platform::Mat1<float, kMaxStages, kMaxComponents>& table, int
   for (int i = 1; i <= kMaxComponents; ++i) loads(i) = table(stage, i);
 }
 
-float SaturationPressure(float t, bool& ok) {
+// The saturation pressure of water at t; ok false (and 0) where the steam
+// table does not reach t. The look-up goes into the run's status.
+float SaturationPressure(DesignModel& model, float t, bool& ok) {
   float p = 0;
-  Int16 flag = 0;
-  properties::SatPress(t, p, flag);
-  ok = flag == 0;
+  const properties::SteamStatus steam = properties::SatPress(t, p);
+  model.SteamLookups |= steam;
+  ok = steam == properties::SteamStatus::kOk;
   return ok ? p : 0.0f;
 }
 
@@ -81,12 +83,12 @@ float SaturationPressure(float t, bool& ok) {
 // temperature the slot is designed at. 0 when the slot is absent or the
 // steam table does not reach that temperature.
 constexpr double kFloorMargin = 6.0;  // deg F
-float SlotFloor(const DesignModel& model, int slot) {
+float SlotFloor(DesignModel& model, int slot) {
   const bool present = (slot == 2 ? model.CondPresent2 : model.CondPresent3) > 0;
   if (!present) return 0;
   bool ok = false;
   const float tc = slot == 2 ? model.CondTemp2 : model.CondTemp3;
-  const float p = SaturationPressure(F32(D(tc) + kFloorMargin), ok);
+  const float p = SaturationPressure(model, F32(D(tc) + kFloorMargin), ok);
   return ok ? p : 0.0f;
 }
 
@@ -117,6 +119,7 @@ class TwoStageDesign {
     LoadRow(model_.StageComp, 2, t.Loads);
     const CalcEjectorStageResult stage2 =
         CalcEjectorStage(p2_, pt, model_.MotivePressure, model_.MotiveTemp, load2_);
+    model_.SteamLookups |= stage2.Steam;
     t.ML2 = stage2.ML;
     t.Dia2 = stage2.Dia;
     t.Size2 = stage2.Size;
@@ -139,6 +142,7 @@ class TwoStageDesign {
     Upstream(pt, t);
     const CalcEjectorStageResult stage1 =
         CalcEjectorStage(t.Pf, pdis_, model_.MotivePressure, model_.MotiveTemp, t.Load1);
+    model_.SteamLookups |= stage1.Steam;
     t.ML1 = stage1.ML;
     t.Dia1 = stage1.Dia;
     t.Size1 = stage1.Size;
@@ -598,12 +602,12 @@ bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
 // ---------------------------------------------------------------------------
 // Two stages
 
-float TwoStageStartPressure(const DesignModel& model, const float& P2, const float& Pdis) {
+float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis) {
   float pi = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   shell::RoundToStep(pi, 1);
   if (model.CondPresent2 > 0) {
     bool ok = false;
-    float pmin = SaturationPressure(F32(D(model.CondTemp2) + 15.0), ok);
+    float pmin = SaturationPressure(model, F32(D(model.CondTemp2) + 15.0), ok);
     if (ok) {
       shell::RoundToStep(pmin, 1);
       if (pmin > pi) pi = pmin;
@@ -612,11 +616,11 @@ float TwoStageStartPressure(const DesignModel& model, const float& P2, const flo
   return pi;
 }
 
-void LRVPStartPressure(const DesignModel& model, const float& P2, const float& Pdis,
+void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
                        const float& Given, float& Pi) {
   const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   bool ok = false;
-  float pmin = SaturationPressure(F32(D(model.CondInput(2, kCondInWaterOut)) + 6.0), ok);
+  float pmin = SaturationPressure(model, F32(D(model.CondInput(2, kCondInWaterOut)) + 6.0), ok);
   const float slotFloor = SlotFloor(model, 2);
   if (slotFloor > pmin) {
     pmin = slotFloor;
@@ -744,6 +748,7 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
 
   const CalcEjectorStageResult stage =
       CalcEjectorStage(SuctionP, DischargeP, model.MotivePressure, model.MotiveTemp, load);
+  model.SteamLookups |= stage.Steam;
   const float ml = stage.ML, dia = stage.Dia, size = stage.Size;
   const Int16 stageStatus = stage.Status;
   const float motive = LastStageMotive(ml, load);
@@ -766,10 +771,10 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
   return result;
 }
 
-float ThreeStageStartPressure(const DesignModel& model, const float& SuctionP,
+float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
                               const float& DischargeP, float& Pmin) {
   bool ok = false;
-  Pmin = SaturationPressure(F32(D(model.CondInput(3, kCondInWaterOut)) + 6.0), ok);
+  Pmin = SaturationPressure(model, F32(D(model.CondInput(3, kCondInWaterOut)) + 6.0), ok);
   const float slotFloor = SlotFloor(model, 3);
   if (slotFloor > Pmin) {
     Pmin = slotFloor;
@@ -809,6 +814,7 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
     LoadRow(model.StageComp, 3, Loads);
     const CalcEjectorStageResult stage3 =
         CalcEjectorStage(suctionP, pt, model.MotivePressure, model.MotiveTemp, load3);
+    model.SteamLookups |= stage3.Steam;
     last.ML3 = stage3.ML;
     last.Dia3 = stage3.Dia;
     last.Size3 = stage3.Size;
@@ -913,6 +919,7 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
     LoadRow(model.StageComp, 4, Loads);
     const CalcEjectorStageResult stage4 =
         CalcEjectorStage(suctionP, pt, model.MotivePressure, model.MotiveTemp, load4);
+    model.SteamLookups |= stage4.Steam;
     last.ML4 = stage4.ML;
     last.Dia4 = stage4.Dia;
     last.Size4 = stage4.Size;
@@ -923,6 +930,7 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
     last.Load3 = EquivLoadWithMotiveMargin(model, Loads, last.Motive4, last.Tdis4);
     const CalcEjectorStageResult stage3 =
         CalcEjectorStage(pt, pc, model.MotivePressure, model.MotiveTemp, last.Load3);
+    model.SteamLookups |= stage3.Steam;
     last.ML3 = stage3.ML;
     last.Dia3 = stage3.Dia;
     last.Size3 = stage3.Size;

@@ -150,7 +150,7 @@ float LastStageMotive(const float& ML, const float& Load);
 // design: the geometric mean of P2 and Pdis to the nearest mmHg; with
 // condenser slot 2 at least the saturation pressure at CondTemp2 + 15 deg F,
 // rounded the same way.
-float TwoStageStartPressure(const DesignModel& model, const float& P2, const float& Pdis);
+float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis);
 
 // The starting pressure of the three-stage search: (DischargeP / SuctionP)
 // ^ 0.333 x SuctionP, raised to the minimum when condenser slot 3 is present
@@ -158,7 +158,7 @@ float TwoStageStartPressure(const DesignModel& model, const float& P2, const flo
 // pressure 6 deg F above the slot-3 cooling-water outlet, raised with slot 3
 // to the pressure whose 95 % is the saturation pressure at CondTemp3 (the
 // slot's outlet never below it); 0 when the steam table has neither.
-float ThreeStageStartPressure(const DesignModel& model, const float& SuctionP,
+float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
                               const float& DischargeP, float& Pmin);
 
 // The starting interstage pressure of a pump last stage: the geometric mean
@@ -169,7 +169,7 @@ float ThreeStageStartPressure(const DesignModel& model, const float& SuctionP,
 // lies below the minimum, the minimum rounded up. Given: an
 // interstage pressure the user chose (0 when none); one below the minimum
 // is refused with two messages and the program's own choice is taken.
-void LRVPStartPressure(const DesignModel& model, const float& P2, const float& Pdis,
+void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
                        const float& Given, float& Pi);
 
 // The message that refuses a given interstage pressure below the minimum. It

@@ -246,7 +246,7 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
       if (v > 0.0f && p > 0.0f) {
         const float pabs = platform::F32((static_cast<double>(p) + 14.696) * platform::kMmHgPerPsi);
         float t = 0, h = 0, s = 0, vol = 0, wet = 0;
-        properties::SteamPropsPT(pabs, t, h, s, vol, wet, Err);
+        Err = properties::SteamStatusFlag(properties::SteamPropsPT(pabs, t, h, s, vol, wet));
         if (v < t)
           fail("Motive temperature must be greater than or equal to the saturation "
                "temperature.  If you leave the temperature as 0, the program will use the "

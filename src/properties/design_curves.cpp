@@ -8,8 +8,6 @@ namespace properties {
 
 using platform::F32;
 
-platform::Vec1<Int16, 2> CurveRangeIdx;
-
 float SteamCondCoef(const float& F) {
   Int16 status = 0;
   float y = 0;
@@ -35,13 +33,14 @@ float DesignVaporVelocity(const float& P, const float& T, const float& MW) {
   return v;
 }
 
-void CurveFitByPressure(const float& P, const float& X, float& Y) {
+CurveFitResult CurveFitByPressure(const float& P, const float& X) {
+  CurveFitResult out;
   int j = 1;
   for (int i = 2; i <= 8; ++i) {
     if (P >= PressureBreakpoints(i)) j = i;
   }
-  CurveRangeIdx(1) = static_cast<Int16>(j);
-  CurveRangeIdx(2) = static_cast<Int16>(j + 1);
+  out.CurveRangeIdx(1) = static_cast<Int16>(j);
+  out.CurveRangeIdx(2) = static_cast<Int16>(j + 1);
 
   const double u = std::log(static_cast<double>(X));
   auto fit = [u](int k) {
@@ -49,15 +48,20 @@ void CurveFitByPressure(const float& P, const float& X, float& Y) {
                     CurveFitCoef(k, 4) * u * u * u + CurveFitCoef(k, 5) * u * u * u * u);
   };
   if (j == 8) {
-    Y = F32(fit(8));
-    return;
+    out.Y = F32(fit(8));
+    return out;
   }
   // Between the fits of ranges J and J + 1, linear in the logarithm of the
   // pressure; below the first range this extends the line of range 1.
   const double x1 = std::log(1000.0 * PressureBreakpoints(j));
   const double x2 = std::log(1000.0 * PressureBreakpoints(j + 1));
   const double x = std::log(1000.0 * P);
-  Y = F32(shell::LinInterp(x1, fit(j), x2, fit(j + 1), x));
+  out.Y = F32(shell::LinInterp(x1, fit(j), x2, fit(j + 1), x));
+  return out;
+}
+
+void CurveFitByPressure(const float& P, const float& X, float& Y) {
+  Y = CurveFitByPressure(P, X).Y;
 }
 
 }  // namespace properties

@@ -94,11 +94,6 @@ inline constexpr platform::Mat1<float, 8, 5> CurveFitCoef = platform::MakeMat1<f
     {4.60479, -0.02698863, -0.3730058, 0.2299625, -0.04189189},
 });
 
-// Two 16-bit work variables of the design engine: CurveFitByPressure leaves
-// its range J and J + 1 in them; the condensing curve and the pump selection
-// use them as their own working storage too.
-extern platform::Vec1<Int16, 2> CurveRangeIdx;
-
 // Condensing coefficient of water vapor at F, the mole fraction (0..1) of
 // all other components in the mixture; the curve is extended linearly
 // beyond its ends.
@@ -109,10 +104,19 @@ float VaporCondCoef(const float& F);
 // Design vapor velocity (ft/s, limited to 100..400) at P (mmHg absolute),
 // T (deg F) and molecular weight MW.
 float DesignVaporVelocity(const float& P, const float& T, const float& MW);
+// The fitted curve at one suction pressure and argument.
+struct CurveFitResult {
+  float Y = 0;
+  // The ranges the fit read: J, the highest range whose lower end P reaches
+  // (1 below it), and J + 1 (9 when J = 8).
+  platform::Vec1<Int16, 2> CurveRangeIdx;
+};
+
 // Y of the fitted curve at X for suction pressure P (mmHg absolute),
 // interpolated in ln P between the fits of the two ranges around P (range 8,
-// from 600 mmHg absolute on, without interpolation). Leaves the range pair
-// in CurveRangeIdx.
+// from 600 mmHg absolute on, without interpolation), with the ranges it read.
+CurveFitResult CurveFitByPressure(const float& P, const float& X);
+// The same, Y only.
 void CurveFitByPressure(const float& P, const float& X, float& Y);
 
 }  // namespace properties

@@ -26,7 +26,6 @@ constexpr double kTRMax = 2459.7;
 constexpr int kTs = 2, kVg = 3, kHf = 4, kSf = 5, kHg = 6, kSg = 7;
 
 void ShowBeyondLimits(const char* what, double value) {
-  CountSteamLimitReport();
   platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
                             " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
 }
@@ -91,20 +90,18 @@ bool TopGridHasData(const SteamPressureRow& Row, int nc) {
 
 }  // namespace
 
-void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, float& v, float& Wet,
-                  Int16& ErrFlag, SteamVolume volume) {
+SteamStatus SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, float& v,
+                         float& Wet, SteamVolume volume) {
   const float p = Row.P();
   const float t = T;
-  ErrFlag = Row.Check();
-  if (ErrFlag != 0) return;
+  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk) return status;
 
   const int nc = SteamColCount;
   // The last grid temperature, 34 in a full row.
   const int k = nc == kSteamMaxCols ? kSteamGridTemps : platform::ToInt16((nc - 7) / 2.0);
   if (!(t == 0.0f || (k >= 1 && t >= kMinTemp && t <= Tg(k)))) {
     ShowBeyondLimits("TEMPERATURE OF", t);
-    ErrFlag = 1;
-    return;
+    return SteamStatus::kBeyondLimits;
   }
 
   const float ts = Row(kTs);
@@ -117,7 +114,7 @@ void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, flo
     h = Row(kHg);
     s = Row(kSg);
     v = Row(kVg);
-    return;
+    return SteamStatus::kOk;
   }
 
   const float hg = Row(kHg), sg = Row(kSg);
@@ -161,19 +158,18 @@ void SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, flo
     s = F32(slo + f * (sup - slo));
   }
   Wet = 0;
-  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, t, v, Row(kVg), ts, ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, t, v, Row(kVg), ts);
+  return SteamStatus::kOk;
 }
 
-void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& s, float& v,
-                  float& Wet, Int16& ErrFlag, SteamVolume volume) {
+SteamStatus SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& s,
+                         float& v, float& Wet, SteamVolume volume) {
   const float p = Row.P();
   const float hh = h;
-  ErrFlag = Row.Check();
-  if (ErrFlag != 0) return;
+  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk) return status;
   if (!(hh >= kMinEnthalpy && hh <= kMaxEnthalpy)) {
     ShowBeyondLimits("ENTHALPY OF", hh);
-    ErrFlag = 1;
-    return;
+    return SteamStatus::kBeyondLimits;
   }
 
   const int nc = SteamColCount;
@@ -185,7 +181,7 @@ void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& 
     T = Row(kTs);
     s = F32(sf + x * (sg - sf));
     v = F32(x * double(Row(kVg)));
-    return;
+    return SteamStatus::kOk;
   }
 
   float tt;  // the temperature found, kept in T only at the end
@@ -199,8 +195,7 @@ void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& 
   } else {
     if (!TopGridHasData(Row, nc)) {
       ShowBeyondLimits("ENTHALPY OF", hh);
-      ErrFlag = 1;
-      return;
+      return SteamStatus::kBeyondLimits;
     }
     // Search the grid downwards from the last grid temperature; above it the
     // search stops there and the extrapolation below takes over.
@@ -263,8 +258,7 @@ void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& 
         mid = lo + (hi - lo) / 2;
         if (std::fabs(hi - lo) <= 0.001) {
           ShowBeyondLimits("ENTHALPY OF", hh);
-          ErrFlag = 1;
-          return;
+          return SteamStatus::kBeyondLimits;
         }
         hcalc = F32(ExtrapolatedEnthalpy(htop, mid));
         if (std::fabs(double(hcalc) / hh - 1) <= 0.00001) break;
@@ -275,19 +269,18 @@ void SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& 
       T = tt;
     }
   }
-  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs));
+  return SteamStatus::kOk;
 }
 
-void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& s, float& v,
-                  float& Wet, Int16& ErrFlag, SteamVolume volume) {
+SteamStatus SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& s,
+                         float& v, float& Wet, SteamVolume volume) {
   const float p = Row.P();
   const float ss = s;
-  ErrFlag = Row.Check();
-  if (ErrFlag != 0) return;
+  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk) return status;
   if (!(ss >= kMinEntropy && ss <= kMaxEntropy)) {
     ShowBeyondLimits("ENTROPY OF", ss);
-    ErrFlag = 1;
-    return;
+    return SteamStatus::kBeyondLimits;
   }
 
   const int nc = SteamColCount;
@@ -299,7 +292,7 @@ void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& 
     T = Row(kTs);
     h = F32(hf + x * (hg - hf));
     v = F32(x * double(Row(kVg)));
-    return;
+    return SteamStatus::kOk;
   }
 
   float tt;
@@ -312,8 +305,7 @@ void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& 
   } else {
     if (!TopGridHasData(Row, nc)) {
       ShowBeyondLimits("ENTROPY OF", ss);
-      ErrFlag = 1;
-      return;
+      return SteamStatus::kBeyondLimits;
     }
     const double sx = (ss > Row(nc)) ? double(Row(nc)) : double(ss);
     tt = T;
@@ -355,8 +347,7 @@ void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& 
         mid = lo + (hi - lo) / 2;
         if (std::fabs(hi - lo) <= 0.0001) {
           ShowBeyondLimits("ENTROPY OF", ss);
-          ErrFlag = 1;
-          return;
+          return SteamStatus::kBeyondLimits;
         }
         hcalc = F32(ExtrapolatedEnthalpy(htop, mid));
         const float cm = F32((hcalc - htop) / (mid - kTR0));
@@ -368,27 +359,26 @@ void SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& 
       T = tt;
     }
   }
-  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs), ErrFlag);
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs));
+  return SteamStatus::kOk;
 }
 
-void SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
-  SteamPropsPT(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
+SteamStatus SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet) {
+  return SteamPropsPT(SteamPressureRow(P), T, h, s, v, Wet);
 }
 
-void SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
-  SteamPropsPH(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
+SteamStatus SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v,
+                         float& Wet) {
+  return SteamPropsPH(SteamPressureRow(P), T, h, s, v, Wet);
 }
 
-void SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v, float& Wet,
-                  Int16& ErrFlag) {
-  SteamPropsPS(SteamPressureRow(P), T, h, s, v, Wet, ErrFlag);
+SteamStatus SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v,
+                         float& Wet) {
+  return SteamPropsPS(SteamPressureRow(P), T, h, s, v, Wet);
 }
 
 void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg,
-                       const float& Ts, Int16& ErrFlag) {
-  (void)ErrFlag;  // part of the argument list; never set here
+                       const float& Ts) {
   const double pm = P, t = T, vg = Vg, ts = Ts;
   if (pm < 10.343) {
     // Low pressure: the saturated vapour scaled as an ideal gas.

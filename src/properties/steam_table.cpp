@@ -1,7 +1,6 @@
 #include "properties/steam_table.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -135,19 +134,11 @@ int FirstRowAtOrAbove(int col, float x) {
 }
 
 void ShowBeyondLimits(const char* what, double value) {
-  CountSteamLimitReport();
   platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
                             " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
 }
 
 }  // namespace
-
-namespace {
-std::atomic<int> steam_limit_reports{0};
-}  // namespace
-
-int SteamLimitReports() { return steam_limit_reports.load(); }
-void CountSteamLimitReport() { ++steam_limit_reports; }
 
 bool ReadSteamData(const std::filesystem::path& path) {
   const auto bytes = platform::ReadBytes(path);
@@ -208,40 +199,36 @@ SteamPressureRow::SteamPressureRow(const float& P) : p_(P) {
   where_ = Where::kBetween;
 }
 
-Int16 SteamPressureRow::Check() const {
+SteamStatus SteamPressureRow::Check() const {
   switch (where_) {
     case Where::kBetween:
     case Where::kOnRow:
-      return 0;
+      return SteamStatus::kOk;
     case Where::kBeyondLimits:
       ShowBeyondLimits("PRESSURE OF", p_);
-      return 1;
+      return SteamStatus::kBeyondLimits;
     case Where::kNowhere:
       break;
   }
-  CountSteamLimitReport();
   platform::ShowMessageOnce("Mollier: PRESSURE ERROR (FATAL)\r\n");
-  return 1;
+  return SteamStatus::kTableError;
 }
 
 void SteamPressureRow::CopyTo(SteamRow& Row) const {
   for (int j = 1; j <= nc_; ++j) Row(j) = (*this)(j);
 }
 
-void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag) {
+SteamStatus SteamRowAtP(const float& P, SteamRow& Row) {
   const SteamPressureRow row(P);
-  ErrFlag = row.Check();
-  if (ErrFlag == 0) row.CopyTo(Row);
+  const SteamStatus status = row.Check();
+  if (status == SteamStatus::kOk) row.CopyTo(Row);
+  return status;
 }
 
-void SatPress(const float& T, float& P, Int16& ErrFlag) {
+SteamStatus SatPress(const float& T, float& P) {
   const float t = T;
-  ErrFlag = 0;
   const int np = SteamRowCount;
-  if (np < 1 || t < SteamTable(1, 2) || t > SteamTable(np, 2)) {
-    ErrFlag = 1;
-    return;
-  }
+  if (np < 1 || t < SteamTable(1, 2) || t > SteamTable(np, 2)) return SteamStatus::kOutsideTable;
   // The first row at or above t (d <= 0 below).
   int i = 0;
   if (steam_t_ascends) {
@@ -256,16 +243,15 @@ void SatPress(const float& T, float& P, Int16& ErrFlag) {
       const double p0 = SteamTable(i - 1, 1), p1 = SteamTable(i, 1);
       const double t0 = SteamTable(i - 1, 2), t1 = SteamTable(i, 2);
       P = F32((p0 + (p1 - p0) * (t - t0) / (t1 - t0)) * kSteamMmHgPerPsi);
-      return;
+      return SteamStatus::kOk;
     }
     if (d == 0.0f) {
       P = F32(SteamTable(i, 1) * kSteamMmHgPerPsi);
-      return;
+      return SteamStatus::kOk;
     }
   }
-  CountSteamLimitReport();
   platform::ShowMessageOnce("Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
-  ErrFlag = 1;
+  return SteamStatus::kTableError;
 }
 
 float MmHgAToPressUnits(const float& p, const Int16& Unit) {

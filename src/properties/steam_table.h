@@ -51,11 +51,45 @@ extern const Int16& SteamColCount;  // NC: columns in use per row (75)
 // caller ends the program.
 bool ReadSteamData(const std::filesystem::path& path);
 
+// What a steam look-up found. The routines below return it; on anything but
+// kOk their outputs keep the caller's values (except where a routine says
+// otherwise). Ordered from harmless to worst, for operator|= below.
+enum class [[nodiscard]] SteamStatus : unsigned char {
+  kOk,
+  // SatPress only: the temperature lies outside the table's saturation
+  // temperatures. No message; the caller decides what follows.
+  kOutsideTable,
+  // An input lies beyond the steam data: the message "... IS BEYOND LIMITS
+  // OF STEAM DATA...ABORTED" has been shown (once per command).
+  kBeyondLimits,
+  // The table's pressure or saturation-temperature column does not ascend
+  // where the input lies (or the input is not a number): "Mollier: ...
+  // (FATAL)" has been shown (once per command).
+  kTableError,
+};
+
+// The 16-bit flag of the old interface: 0 for kOk, 1 for any failure, for
+// the records that keep a look-up's outcome as a number.
+constexpr Int16 SteamStatusFlag(SteamStatus s) { return s == SteamStatus::kOk ? 0 : 1; }
+
+// Whether the look-up reported a failure with the steam table's own message:
+// what the calculation asking for it computes from there is not to be
+// trusted, and no second message should follow.
+constexpr bool SteamLimitReported(SteamStatus s) {
+  return s == SteamStatus::kBeyondLimits || s == SteamStatus::kTableError;
+}
+
+// Gathers the look-ups of one calculation: `into` keeps the worse of the two.
+constexpr void operator|=(SteamStatus& into, SteamStatus s) {
+  if (s > into) into = s;
+}
+
 // Every column of the table interpolated linearly in pressure at P (mmHg
 // absolute). A superheat column is 0 wherever the higher-pressure row has no
-// data. ErrFlag 0 on success; 1 when P is outside the table (a message is
-// shown, once per command) with Row untouched.
-void SteamRowAtP(const float& P, SteamRow& Row, Int16& ErrFlag);
+// data. kBeyondLimits when P is outside the table (a message is shown, once
+// per command), kTableError when the pressure column does not ascend around
+// it; Row untouched on either.
+SteamStatus SteamRowAtP(const float& P, SteamRow& Row);
 
 // The table at one pressure P (mmHg absolute), for callers that read a few
 // columns or look up several states at the same pressure: the two rows
@@ -70,10 +104,10 @@ class SteamPressureRow {
   // The pressure it was made for, mmHg absolute.
   float P() const { return p_; }
   // Shows the message SteamRowAtP shows for this pressure, if any (once per
-  // command), and returns SteamRowAtP's ErrFlag: 0 when the columns can be
-  // read, 1 when P lies beyond the table.
-  Int16 Check() const;
-  // Column j (1..75) at P; meaningful only when Check() is 0.
+  // command), and returns SteamRowAtP's status: kOk when the columns can be
+  // read.
+  SteamStatus Check() const;
+  // Column j (1..75) at P; meaningful only when Check() is kOk.
   float operator()(int j) const {
     KESTROVA_CHECK_INDEX(j >= 1 && j <= kSteamMaxCols &&
                          (where_ == Where::kBetween || where_ == Where::kOnRow));
@@ -90,7 +124,7 @@ class SteamPressureRow {
   // the row (columns 8, 10, ..., 74) are 0 up to some grid temperature and
   // positive and strictly rising from there, which the table guarantees for
   // the rows around P when it says so: a search over the grid may then
-  // bisect. Meaningful only when Check() is 0.
+  // bisect. Meaningful only when Check() is kOk.
   bool GridRises() const { return grid_rises_; }
   // Where GridRises: the first grid temperature m (1..34) whose superheat
   // columns hold data, 35 where none does. A superheat column is 0 exactly
@@ -110,17 +144,10 @@ class SteamPressureRow {
 };
 
 // Saturation pressure P (mmHg absolute) at temperature T (deg F),
-// interpolated linearly in temperature. ErrFlag 1 without a message, P
-// untouched, when T is outside the table's saturation temperatures.
-void SatPress(const float& T, float& P, Int16& ErrFlag);
-
-// How many times a steam look-up reported that it lies beyond the steam
-// data ("... IS BEYOND LIMITS OF STEAM DATA...ABORTED", the fatal Mollier
-// errors) since the program started, whether or not the message was shown
-// again. A calculation compares it before and after to learn that its
-// steam properties are not to be trusted.
-int SteamLimitReports();
-void CountSteamLimitReport();
+// interpolated linearly in temperature. kOutsideTable without a message, P
+// untouched, when T is outside the table's saturation temperatures;
+// kTableError (with its message) when that column does not ascend around T.
+SteamStatus SatPress(const float& T, float& P);
 
 // Pressure-unit codes: 1 microns Hg abs, 2 mmHg abs, 3 inHg abs, 4 psig,
 // 5 psia, 6 inHg vacuum (referred to 30 inHg), 7 bar gauge (referred to

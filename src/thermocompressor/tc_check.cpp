@@ -47,9 +47,8 @@ bool MotiveInRange(float p) { return p >= kMotiveMin && p <= kMotiveMax; }
 // Dry saturated steam at P (mmHgA): its temperature, 0 when the look-up fails.
 float SaturationAt(float p) {
   float t = 0, h = 0, s = 0, v = 0, wet = 0;
-  Int16 err = 0;
-  properties::SteamPropsPT(p, t, h, s, v, wet, err);
-  return err == 0 ? t : 0.0f;
+  const properties::SteamStatus status = properties::SteamPropsPT(p, t, h, s, v, wet);
+  return status == properties::SteamStatus::kOk ? t : 0.0f;
 }
 
 void Append(std::string& msg, std::string_view line) {

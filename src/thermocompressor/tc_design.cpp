@@ -36,18 +36,19 @@ struct TCFault {
   std::string cause;
 };
 
-// A steam look-up beyond the steam data shows the steam table's own message;
-// that message ends the design alone: nothing computed from beyond the table
-// is used, and no second message follows it.
-class SteamLimitWatch {
+// The run's steam look-ups. One beyond the steam data shows the steam
+// table's own message; that message ends the design alone: nothing computed
+// from beyond the table is used, and no second message follows it.
+class SteamLookups {
  public:
-  bool Hit() const { return properties::SteamLimitReports() != at_start_; }
+  void Note(properties::SteamStatus status) { status_ |= status; }
+  bool Hit() const { return properties::SteamLimitReported(status_); }
   void Check() const {
     if (Hit()) throw TCFault{std::string(kTCSteamLimitCause)};
   }
 
  private:
-  int at_start_ = properties::SteamLimitReports();
+  properties::SteamStatus status_{};
 };
 
 float Finite(double v, const char* what) {
@@ -64,11 +65,12 @@ float Velocity(double v, const char* what) {
 }
 
 // Specific volume of steam at P (mmHgA) and T (deg F; 0 dry saturated).
-float SpecificVolume(float p, float& t) {
+float SpecificVolume(float p, float& t, SteamLookups& steam) {
   float h = 0, s = 0, v = 0, wet = 0;
-  Int16 err = 0;
-  properties::SteamPropsPT(p, t, h, s, v, wet, err);
-  if (err != 0) throw TCFault{"a steam state lies outside the steam data"};
+  const properties::SteamStatus status = properties::SteamPropsPT(p, t, h, s, v, wet);
+  steam.Note(status);
+  if (status != properties::SteamStatus::kOk)
+    throw TCFault{"a steam state lies outside the steam data"};
   return Finite(v, "specific volume");
 }
 
@@ -93,8 +95,9 @@ class PipeSizer {
   const TCDesignSeams* seams_;
 };
 
-TCStageModelOutput Model(const TCStageModelInput& in) {
+TCStageModelOutput Model(const TCStageModelInput& in, SteamLookups& steam) {
   TCStageModelOutput out = RunTCStageModel(in);
+  steam.Note(out.steam);
   if (out.status != 0)
     throw TCFault{"the stage model found no motive-to-load ratio for the design efficiency"};
   return out;
@@ -144,7 +147,7 @@ std::string TCDesignation(float SuctionSize, float DischargeSize) {
 
 TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seams) {
   platform::CommandScope scope;
-  const SteamLimitWatch steam;
+  SteamLookups steam;
   TCDesignResult res;
   PipeSizer pipes(seams);
   try {
@@ -175,9 +178,9 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     // runs on it.
     float t_motive = motive_temp;
     const float vm =
-        SpecificVolume(properties::PressUnitsToMmHgA(motive_psig, kUnitPsig), t_motive);
+        SpecificVolume(properties::PressUnitsToMmHgA(motive_psig, kUnitPsig), t_motive, steam);
     float t_suction = suction_temp;
-    const float vs = SpecificVolume(ps, t_suction);
+    const float vs = SpecificVolume(ps, t_suction, steam);
     steam.Check();
 
     // Outlet-velocity iteration: the model's outlet velocity V must match
@@ -189,7 +192,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
       mi.outlet_velocity = v;
       mi.motive_temp = motive_temp;
       mi.suction_temp = suction_temp;
-      const TCStageModelOutput mo = Model(mi);
+      const TCStageModelOutput mo = Model(mi, steam);
       steam.Check();
       motive_temp = mo.motive_temp;
       suction_temp = mo.suction_temp;
@@ -205,7 +208,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
                  "throat diameter");
 
       float t_discharge = mo.discharge_temp;
-      vd = SpecificVolume(pd, t_discharge);
+      vd = SpecificVolume(pd, t_discharge, steam);
 
       dv = pass == 1 ? F32(shell::MinOf(0.25 * vt, 250.0)) : F32(1.05 * v);
       discharge_nominal = 0;
@@ -235,7 +238,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     mi.suction_temp = suction_temp;
     mi.given = ml_corrected;
     mi.ratio_given = true;
-    const TCStageModelOutput fin = Model(mi);
+    const TCStageModelOutput fin = Model(mi, steam);
     steam.Check();
     const float efficiency = Finite(fin.efficiency, "compression efficiency");
     const float discharge_temp = Finite(fin.discharge_temp, "discharge temperature");

@@ -37,6 +37,7 @@ TCStageModelOutput RunTCStageModel(const TCStageModelInput& in) {
   out.motive_temp = m.MotiveT;
   out.suction_temp = m.SuctionT;
   out.status = m.Status;
+  out.steam = m.Steam;
   return out;
 }
 

@@ -4,6 +4,7 @@
 // and the outline dimensions. The thermo-compressor passes values in and gets
 // values back; none of these writes the system design's data model.
 #include "platform/numbers.h"
+#include "properties/steam_table.h"
 
 namespace thermocompressor {
 
@@ -31,6 +32,7 @@ struct TCStageModelOutput {
   float motive_temp = 0;        // the motive temperature as the model left it
   float suction_temp = 0;       // the suction temperature as the model left it
   Int16 status = 0;             // 1: the ratio search failed
+  properties::SteamStatus steam{};  // the worst of the model's steam look-ups
 };
 
 TCStageModelOutput RunTCStageModel(const TCStageModelInput& in);

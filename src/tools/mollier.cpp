@@ -37,24 +37,24 @@ MollierResult CALCIT(const MollierInput& in) {
   if (given > 1) line(kTooManyInputsMessage);
 
   float v = 0, x = 0;
-  Int16 err = 0;
+  SteamStatus status;
   // Priority: temperature, then enthalpy, then entropy.
   if (T != 0 || given == 0) {
-    SteamPropsPT(P, T, h, s, v, x, err);
+    status = SteamPropsPT(P, T, h, s, v, x);
   } else if (h != 0) {
-    SteamPropsPH(P, T, h, s, v, x, err);
+    status = SteamPropsPH(P, T, h, s, v, x);
   } else {
-    SteamPropsPS(P, T, h, s, v, x, err);
+    status = SteamPropsPS(P, T, h, s, v, x);
   }
-  if (err == 0 && T < kLowestTemperatureF) {
+  if (status != SteamStatus::kOk) return out;
+  if (T < kLowestTemperatureF) {
     line(kBelowRangeMessage);
-    err = 1;
+    return out;
   }
-  if (err != 0) return out;
 
+  // The state routine found P within the table, so the row look-up does too.
   SteamRow row;
-  Int16 row_err = 0;
-  SteamRowAtP(P, row, row_err);
+  (void)SteamRowAtP(P, row);
   const float tsat = row(2), hf = row(4), hg = row(6);
   const double p_shown = MmHgAToPressUnits(P, unit);
   if (in.metric) {

@@ -20,8 +20,7 @@ class DesignMends : public driver_test::DesignRunTest {};
 
 float WaterPsat(float t) {
   float p = 0;
-  platform::Int16 flag = 0;
-  properties::SatPress(t, p, flag);
+  (void)properties::SatPress(t, p);
   return p;
 }
 

@@ -120,7 +120,7 @@ TEST_F(EjectorStageTest, NozzleCorrectionAlongItsTable) {
 TEST_F(EjectorStageTest, MotiveFactorAgainstMotivePressure) {
   auto factor = [](float psig) {
     float f = 0;
-    design::MotiveFactor(140.0f, psig, f);
+    EXPECT_EQ(design::MotiveFactor(140.0f, psig, f), properties::SteamStatus::kOk);
     return f;
   };
   EXPECT_EQ(factor(100), 1.0f);
@@ -198,7 +198,7 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
   const float motive_t = design::MotiveSteamTemp(100.0f, 0.0f);
   EXPECT_NEAR(motive_t, 337.9, 0.3);  // saturation at 114.696 psia
   float t = 0;
-  design::MotiveSteamProps(100.0f, 0.0f, 140.0f, t);
+  EXPECT_EQ(design::MotiveSteamProps(100.0f, 0.0f, 140.0f, t), properties::SteamStatus::kOk);
   // Throttled to 140 mmHgA (saturation about 141 deg F) the steam is
   // superheated but cooler than it started.
   EXPECT_GT(t, 200.0f);
@@ -207,11 +207,11 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
   // A superheated motive temperature keeps its value and gives hotter steam.
   EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f), 450.0f);
   float t2 = 0;
-  design::MotiveSteamProps(100.0f, 450.0f, 140.0f, t2);
+  EXPECT_EQ(design::MotiveSteamProps(100.0f, 450.0f, 140.0f, t2), properties::SteamStatus::kOk);
   EXPECT_GT(t2, t);
   // Saturated steam named by its temperature throttles like the 0 asking for it.
   float t3 = 0;
-  design::MotiveSteamProps(100.0f, motive_t, 140.0f, t3);
+  EXPECT_EQ(design::MotiveSteamProps(100.0f, motive_t, 140.0f, t3), properties::SteamStatus::kOk);
   EXPECT_NEAR(t3, t, 0.05);
 }
 

@@ -30,8 +30,7 @@ constexpr Int16 kGasSource = 0;
 
 float WaterVP(float t) {
   float p = 0;
-  Int16 flag = 0;
-  properties::SatPress(t, p, flag);
+  (void)properties::SatPress(t, p);
   return p;
 }
 

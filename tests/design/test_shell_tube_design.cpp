@@ -107,7 +107,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5
     for (int k = 0; k < 3; ++k) {
       Int16 flag = 0;
-      properties::SatPress(temps[k], model.CompTable(1, 3 + k), flag);
+      (void)properties::SatPress(temps[k], model.CompTable(1, 3 + k));
       properties::AntoineVP(1, temps[k], model.CompTable(2, 3 + k), flag);
     }
 

@@ -114,6 +114,30 @@ TEST_F(StageModelTest, SaturatedTemperaturesComeBack) {
   EXPECT_LT(run.out.MixVelocity, run.out.JetVelocity);
 }
 
+// A state beyond the steam data comes back in the result, once its message
+// has been shown; a stage within the data says it is all right.
+TEST_F(StageModelTest, StatesBeyondTheSteamDataAreReportedInTheResult) {
+  struct Case {
+    const char* name;
+    float motive_t, discharge_mmhg;
+    properties::SteamStatus steam;
+  };
+  const Case cases[] = {
+      {"within", 0, 140, properties::SteamStatus::kOk},
+      {"motive at 5000 F", 5000, 140, properties::SteamStatus::kBeyondLimits},
+      {"discharge beyond the table", 0, 1e7f, properties::SteamStatus::kBeyondLimits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelRun run;
+    run.in.MotiveT = c.motive_t;
+    run.in.DischargeP = c.discharge_mmhg;
+    run.in.Given = 2;
+    run.Run();
+    EXPECT_EQ(run.out.Steam, c.steam);
+  }
+}
+
 // Throat pressure: the larger of 0.56 x discharge and suction pressure, given
 // back in the suction pressure's unit.
 TEST_F(StageModelTest, ThroatPressureInTheSuctionUnit) {

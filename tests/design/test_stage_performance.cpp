@@ -221,7 +221,7 @@ TEST_F(RatedStageTest, DesignCurveRatioCarriesTheMotiveFactor) {
   design::StagePerformance(model, Int16{1});
   EXPECT_NEAR(model.StageRes(1, 57), ml_, 1e-6 * ml_);
   float f = 0;
-  design::MotiveFactor(140.0f, 150.0f, f);
+  EXPECT_EQ(design::MotiveFactor(140.0f, 150.0f, f), properties::SteamStatus::kOk);
   EXPECT_LT(f, 1.0f);
   EXPECT_GT(model.StageRes(1, 56), 0.0f);
 }

@@ -24,8 +24,7 @@ using platform::Int16;
 
 float WaterPsat(float t) {
   float p = 0;
-  Int16 flag = 0;
-  properties::SatPress(t, p, flag);
+  (void)properties::SatPress(t, p);
   return p;
 }
 

@@ -33,17 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   properties::SteamRow row;
-  platform::Int16 err = 0;
   float p = 0.0f;
   for (int r = 1; r <= rows; ++r) {
     const float at = SteamTable(r, 1) * static_cast<float>(properties::kSteamMmHgPerPsi);
-    properties::SteamRowAtP(at, row, err);
+    (void)properties::SteamRowAtP(at, row);
     if (r < rows) {
       const float next = SteamTable(r + 1, 1) * static_cast<float>(properties::kSteamMmHgPerPsi);
-      properties::SteamRowAtP(at / 2 + next / 2, row, err);
+      (void)properties::SteamRowAtP(at / 2 + next / 2, row);
     }
-    properties::SatPress(SteamTable(r, 2), p, err);
-    if (r < rows) properties::SatPress(SteamTable(r, 2) / 2 + SteamTable(r + 1, 2) / 2, p, err);
+    (void)properties::SatPress(SteamTable(r, 2), p);
+    if (r < rows) (void)properties::SatPress(SteamTable(r, 2) / 2 + SteamTable(r + 1, 2) / 2, p);
     for (platform::Int16 unit = 0; unit <= 8; ++unit)
       properties::PressUnitsToMmHgA(properties::MmHgAToPressUnits(at, unit), unit);
     // Steam states at the row's pressure, wet, superheated and beyond: the
@@ -51,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     float T = 0, h = 0, s = 0, v = 0, wet = 0;
     for (const float t : {0.0f, SteamTable(r, 2) + 1.0f, 119.0f, 500.0f, 1600.0f}) {
       T = t;
-      properties::SteamPropsPT(at, T, h, s, v, wet, err);
+      (void)properties::SteamPropsPT(at, T, h, s, v, wet);
     }
     for (const float hh : {SteamTable(r, 6) + 1.0f, 1200.0f, 1700.0f})
-      properties::SteamPropsPH(at, T, hh, s, v, wet, err);
+      (void)properties::SteamPropsPH(at, T, hh, s, v, wet);
     for (const float ss : {SteamTable(r, 7) + 0.01f, 1.8f, 2.5f})
-      properties::SteamPropsPS(at, T, h, ss, v, wet, err);
+      (void)properties::SteamPropsPS(at, T, h, ss, v, wet);
   }
   return 0;
 }

@@ -298,8 +298,7 @@ TEST_F(InputCheck, LoadTable) {
   const float temps[3] = {95, 105, 115};
   for (int k = 1; k <= 3; ++k) {
     float p = 0;
-    Int16 flag = 0;
-    properties::SatPress(temps[k - 1], p, flag);
+    Int16 flag = properties::SteamStatusFlag(properties::SatPress(temps[k - 1], p));
     EXPECT_EQ(model->CompTable(1, 2 + k), p);
     EXPECT_EQ(model->CompVpFlag(1, k), flag);
     properties::AntoineVP(Int16{1}, temps[k - 1], p, flag);
@@ -470,8 +469,7 @@ TEST_F(InputCheck, MinimumInterstagePressureBelongsToFourStagesOnly) {
   ASSERT_EQ(Check(r), 0);
   ASSERT_EQ(model->NStages, 4);
   float expected = 0;
-  Int16 flag = 0;
-  properties::SatPress(85.0f + 10 + 15, expected, flag);
+  (void)properties::SatPress(85.0f + 10 + 15, expected);
   EXPECT_EQ(model->MinInterstagePressure, expected);
   EXPECT_GT(expected, 60.0f);
 
@@ -614,8 +612,7 @@ TEST_F(InputCheck, CompressionCheck) {
       "pressure or decrease the cooling water temperature.";
   const float tw = 85;
   float p1 = 0;
-  Int16 flag = 0;
-  properties::SatPress(tw + 16, p1, flag);
+  (void)properties::SatPress(tw + 16, p1);
   EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw).Err, 0);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(CheckRc(p1 / 144 * 0.999f, tw).Err, 1);

@@ -243,23 +243,32 @@ TEST(DesignCurves, CurveFitByPressure) {
   const double y3 = fit(3.806246, 0.106575, 0.3107873, -0.1760795, 0.01981982);
   const double y8 = fit(4.60479, -0.02698863, -0.3730058, 0.2299625, -0.04189189);
 
-  float y = 0;
-  CurveFitByPressure(5.0f, x, y);  // the lower end of range 3
-  EXPECT_NEAR(y / y3, 1.0, 1e-6);
-  EXPECT_EQ(CurveRangeIdx(1), 3);
-  EXPECT_EQ(CurveRangeIdx(2), 4);
-
-  for (float p : {600.0f, 5000.0f}) {
-    CurveFitByPressure(p, x, y);
-    EXPECT_NEAR(y / y8, 1.0, 1e-6) << p;
-    EXPECT_EQ(CurveRangeIdx(1), 8);
-    EXPECT_EQ(CurveRangeIdx(2), 9);
+  // Pressure, range pair read, and the fit it reproduces (0: just positive).
+  struct Case {
+    float p;
+    Int16 lower, upper;
+    double y;
+  };
+  const Case cases[] = {
+      {5.0f, 3, 4, y3},    // the lower end of range 3
+      {600.0f, 8, 9, y8},  // range 8 on: no interpolation
+      {5000.0f, 8, 9, y8},
+      {0.01f, 1, 2, 0},  // below range 1: its line extended
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p);
+    const CurveFitResult got = CurveFitByPressure(c.p, x);
+    EXPECT_EQ(got.CurveRangeIdx(1), c.lower);
+    EXPECT_EQ(got.CurveRangeIdx(2), c.upper);
+    if (c.y > 0) {
+      EXPECT_NEAR(got.Y / c.y, 1.0, 1e-6);
+    } else {
+      EXPECT_GT(got.Y, 0.0f);
+    }
+    float y = 0;
+    CurveFitByPressure(c.p, x, y);  // the Y-only form agrees
+    EXPECT_EQ(y, got.Y);
   }
-
-  CurveFitByPressure(0.01f, x, y);  // below range 1: its line extended
-  EXPECT_EQ(CurveRangeIdx(1), 1);
-  EXPECT_EQ(CurveRangeIdx(2), 2);
-  EXPECT_GT(y, 0.0f);
 
   // The curve is continuous across every range boundary.
   for (int i = 2; i <= 8; ++i) {

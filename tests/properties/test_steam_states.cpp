@@ -21,33 +21,31 @@ const std::string kLimits = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
 // that a test sees which ones were written.
 struct State {
   float T = -999, h = -999, s = -999, v = -999, Wet = -999;
-  Int16 err = 9;
+  SteamStatus status{};
 };
 
 State PT(float P, float T) {
   State st;
   st.T = T;
-  SteamPropsPT(P, st.T, st.h, st.s, st.v, st.Wet, st.err);
+  st.status = SteamPropsPT(P, st.T, st.h, st.s, st.v, st.Wet);
   return st;
 }
 State PH(float P, float h) {
   State st;
   st.h = h;
-  SteamPropsPH(P, st.T, st.h, st.s, st.v, st.Wet, st.err);
+  st.status = SteamPropsPH(P, st.T, st.h, st.s, st.v, st.Wet);
   return st;
 }
 State PS(float P, float s) {
   State st;
   st.s = s;
-  SteamPropsPS(P, st.T, st.h, st.s, st.v, st.Wet, st.err);
+  st.status = SteamPropsPS(P, st.T, st.h, st.s, st.v, st.Wet);
   return st;
 }
 
 SteamRow RowAt(float P) {
   SteamRow row;
-  Int16 err = 1;
-  SteamRowAtP(P, row, err);
-  EXPECT_EQ(err, 0);
+  EXPECT_EQ(SteamRowAtP(P, row), SteamStatus::kOk);
   return row;
 }
 
@@ -79,7 +77,7 @@ TEST_F(SteamStatesTest, SuperheatedStatesAgreeWithIapws) {
     if (ref.kind != "sup") continue;
     ++n;
     const State st = PT(ref.p_mmhg, ref.t_f);
-    ASSERT_EQ(st.err, 0) << ref.p_mmhg << " " << ref.t_f;
+    ASSERT_EQ(st.status, SteamStatus::kOk) << ref.p_mmhg << " " << ref.t_f;
     const double dh = std::fabs(st.h - ref.h), ds = std::fabs(st.s - ref.s);
     worst_h = std::max(worst_h, dh);
     worst_s = std::max(worst_s, ds);
@@ -111,11 +109,11 @@ TEST_F(SteamStatesTest, EnthalpyAndEntropyLeadBackToTheTemperature) {
   for (const auto& ref : steam_test::ReadReference()) {
     if (ref.kind != "sup") continue;
     const State st = PT(ref.p_mmhg, ref.t_f);
-    ASSERT_EQ(st.err, 0);
+    ASSERT_EQ(st.status, SteamStatus::kOk);
     const State back_h = PH(ref.p_mmhg, st.h);
     const State back_s = PS(ref.p_mmhg, st.s);
-    ASSERT_EQ(back_h.err, 0);
-    ASSERT_EQ(back_s.err, 0);
+    ASSERT_EQ(back_h.status, SteamStatus::kOk);
+    ASSERT_EQ(back_s.status, SteamStatus::kOk);
     EXPECT_NEAR(back_h.T, ref.t_f, 0.1) << "P " << ref.p_mmhg << " T " << ref.t_f;
     EXPECT_NEAR(back_s.T, ref.t_f, 0.1) << "P " << ref.p_mmhg << " T " << ref.t_f;
     EXPECT_NEAR(back_h.s, st.s, 2e-5);
@@ -144,7 +142,7 @@ TEST_F(SteamStatesTest, ZeroTemperatureGivesDrySaturatedSteam) {
   const int r = AtmosphereRow();
   ASSERT_GT(r, 0);
   const State st = PT(RowPressure(r), 0.0f);
-  EXPECT_EQ(st.err, 0);
+  EXPECT_EQ(st.status, SteamStatus::kOk);
   EXPECT_EQ(st.T, SteamTable(r, 2));
   EXPECT_NEAR(st.T, 212.0, 0.1);
   EXPECT_EQ(st.h, SteamTable(r, 6));
@@ -161,7 +159,7 @@ TEST_F(SteamStatesTest, TemperatureJustBelowSaturation) {
 
   // Within 0.01 F: taken as superheated, no message.
   const State close = PT(P, ts - 0.005f);
-  EXPECT_EQ(close.err, 0);
+  EXPECT_EQ(close.status, SteamStatus::kOk);
   EXPECT_EQ(close.T, ts - 0.005f);
   EXPECT_EQ(close.Wet, 0.0f);
   EXPECT_NEAR(close.h, SteamTable(r, 6), 0.01);
@@ -170,7 +168,7 @@ TEST_F(SteamStatesTest, TemperatureJustBelowSaturation) {
   // Further below: the wet message, then dry saturated steam.
   const float wet_t = ts - 0.02f;
   const State wet = PT(P, wet_t);
-  EXPECT_EQ(wet.err, 0);
+  EXPECT_EQ(wet.status, SteamStatus::kOk);
   EXPECT_EQ(wet.T, ts);
   EXPECT_EQ(wet.h, SteamTable(r, 6));
   EXPECT_EQ(wet.s, SteamTable(r, 7));
@@ -208,7 +206,7 @@ TEST_F(SteamStatesTest, GridTemperaturesGiveTheirColumns) {
   for (int m : {2, 17, 23, 24, 33, 34}) {
     const float t = SteamTempGrid(m) * 10;
     const State st = PT(P, t);
-    EXPECT_EQ(st.err, 0);
+    EXPECT_EQ(st.status, SteamStatus::kOk);
     EXPECT_EQ(st.h, row(8 + 2 * (m - 1))) << t;
     EXPECT_EQ(st.s, row(9 + 2 * (m - 1))) << t;
   }
@@ -234,7 +232,7 @@ TEST_F(SteamStatesTest, OutOfRangeInputsAreRefusedWithOutputsUntouched) {
     SCOPED_TRACE(c.name);
     sink.messages.clear();
     const State st = c.call(P, c.value);
-    EXPECT_EQ(st.err, 1);
+    EXPECT_EQ(st.status, SteamStatus::kBeyondLimits);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, c.message);
     EXPECT_EQ(st.v, -999.0f);
@@ -244,7 +242,7 @@ TEST_F(SteamStatesTest, OutOfRangeInputsAreRefusedWithOutputsUntouched) {
   // reports only the pressure.
   sink.messages.clear();
   const State both = PT(1e7f, 5000.0f);
-  EXPECT_EQ(both.err, 1);
+  EXPECT_EQ(both.status, SteamStatus::kBeyondLimits);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "PRESSURE OF 1E+07" + kLimits);
   EXPECT_EQ(both.h, -999.0f);
@@ -286,29 +284,29 @@ TEST_F(SteamStatesTest, StatesOnALocatedRowMatchThoseByPressure) {
         case 'T':
           by_p = PT(c.P, c.value);
           on_row.T = c.value;
-          SteamPropsPT(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          on_row.status = SteamPropsPT(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, volume);
           break;
         case 'h':
           by_p = PH(c.P, c.value);
           on_row.h = c.value;
-          SteamPropsPH(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          on_row.status = SteamPropsPH(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, volume);
           break;
         default:
           by_p = PS(c.P, c.value);
           on_row.s = c.value;
-          SteamPropsPS(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, on_row.err, volume);
+          on_row.status = SteamPropsPS(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, volume);
           break;
       }
       // Each call reports a bad pressure, as a call by pressure does.
-      EXPECT_EQ(sink.messages.size(), by_p.err == 1 ? 2u : 0u);
-      EXPECT_EQ(on_row.err, by_p.err);
+      EXPECT_EQ(sink.messages.size(), by_p.status != SteamStatus::kOk ? 2u : 0u);
+      EXPECT_EQ(on_row.status, by_p.status);
       EXPECT_EQ(on_row.T, by_p.T);
       EXPECT_EQ(on_row.h, by_p.h);
       EXPECT_EQ(on_row.s, by_p.s);
       EXPECT_EQ(on_row.Wet, by_p.Wet);
       const bool skipped = volume == SteamVolume::kNotWanted && c.superheated;
       EXPECT_EQ(on_row.v, skipped ? -999.0f : by_p.v);
-      if (!skipped && by_p.err == 0) {
+      if (!skipped && by_p.status == SteamStatus::kOk) {
         EXPECT_GT(on_row.v, 0.0f);
       }
     }
@@ -324,7 +322,7 @@ TEST_F(SteamStatesTest, SaturatedVapourAndFirstGridPoint) {
   const SteamRow row = RowAt(P);
 
   const State h_sat = PH(P, row(6));
-  EXPECT_EQ(h_sat.err, 0);
+  EXPECT_EQ(h_sat.status, SteamStatus::kOk);
   EXPECT_EQ(h_sat.T, row(2));
   EXPECT_EQ(h_sat.Wet, 0.0f);
   EXPECT_EQ(h_sat.v, row(3));
@@ -352,7 +350,7 @@ TEST_F(SteamStatesTest, WetStatesGiveMoistureAndMixedProperties) {
     const SteamRow row = RowAt(P);
     const float h = row(4) + 0.75f * (row(6) - row(4));
     const State by_h = PH(P, h);
-    EXPECT_EQ(by_h.err, 0);
+    EXPECT_EQ(by_h.status, SteamStatus::kOk);
     EXPECT_NEAR(by_h.Wet, 25.0, 1e-3);
     EXPECT_EQ(by_h.T, row(2));
     EXPECT_NEAR(by_h.s, row(5) + 0.75 * (row(7) - row(5)), 1e-5);
@@ -380,7 +378,7 @@ TEST_F(SteamStatesTest, LastGridPointAndExtrapolationAboveIt) {
   // heat capacity; its result satisfies the fit to the convergence test.
   const float h = row(74) + 20.0f;
   const State ext = PH(P, h);
-  ASSERT_EQ(ext.err, 0);
+  ASSERT_EQ(ext.status, SteamStatus::kOk);
   EXPECT_GT(ext.T, 1600.0f);
   EXPECT_LT(ext.T, 2000.0f);
   const double mid = ext.T + 459.7, tr0 = 2059.7;
@@ -402,7 +400,7 @@ TEST_F(SteamStatesTest, EntropyAboveTheLastGridPointAgainstIapws) {
     if (ref.kind != "ext" || ref.s > 4.07026) continue;
     ++n;
     const State st = PS(ref.p_mmhg, static_cast<float>(ref.s));
-    ASSERT_EQ(st.err, 0) << ref.p_mmhg << " " << ref.t_f;
+    ASSERT_EQ(st.status, SteamStatus::kOk) << ref.p_mmhg << " " << ref.t_f;
     EXPECT_GT(st.T, 1600.0f);
     EXPECT_LE(st.T, ref.t_f + 1.0);
     EXPECT_GE(st.T, ref.t_f - 0.15 * (ref.t_f - 1600)) << ref.p_mmhg << " " << ref.t_f;
@@ -429,13 +427,13 @@ class SteamExtrapolationTest : public SteamStatesTest {
 
 TEST_F(SteamExtrapolationTest, EnthalpyBeyond2000FailsAt1600Values) {
   const State ok = PH(P(), 1700.0f);
-  EXPECT_EQ(ok.err, 0);
+  EXPECT_EQ(ok.status, SteamStatus::kOk);
   EXPECT_GT(ok.T, 1600.0f);
   EXPECT_LT(ok.T, 2000.0f);
   EXPECT_TRUE(sink.messages.empty());
 
   const State beyond = PH(P(), 1850.0f);
-  EXPECT_EQ(beyond.err, 1);
+  EXPECT_EQ(beyond.status, SteamStatus::kBeyondLimits);
   EXPECT_EQ(beyond.T, 1600.0f);
   EXPECT_FLOAT_EQ(beyond.s, 3.3f);
   EXPECT_EQ(beyond.Wet, 0.0f);
@@ -446,12 +444,12 @@ TEST_F(SteamExtrapolationTest, EnthalpyBeyond2000FailsAt1600Values) {
 
 TEST_F(SteamExtrapolationTest, EntropyBeyond2000FailsAt1600Values) {
   const State ok = PS(P(), 3.35f);
-  EXPECT_EQ(ok.err, 0);
+  EXPECT_EQ(ok.status, SteamStatus::kOk);
   EXPECT_GT(ok.T, 1600.0f);
   EXPECT_LT(ok.T, 2000.0f);
 
   const State beyond = PS(P(), 3.5f);
-  EXPECT_EQ(beyond.err, 1);
+  EXPECT_EQ(beyond.status, SteamStatus::kBeyondLimits);
   EXPECT_EQ(beyond.T, 1600.0f);
   EXPECT_FLOAT_EQ(beyond.h, 1540.0f);
   EXPECT_EQ(beyond.Wet, 0.0f);
@@ -476,7 +474,7 @@ TEST_F(SteamExtrapolationTest, GridSearchesKeepTheirOrderOnIrregularRows) {
   steam_test::LoadImage(t, "irregular.dta");
   const float h31 = t.rows[0][grid30 + 1];
   const State st = PH(P(), 1000.0f);
-  ASSERT_EQ(st.err, 0);
+  ASSERT_EQ(st.status, SteamStatus::kOk);
   EXPECT_NEAR(st.T, 1320 - (h31 - 1000.0) / (h31 - 950.0) * 40, 1e-3);
 
   // A hole at 480 F (grid 10): the walk up by temperature passes over it,
@@ -508,8 +506,7 @@ TEST(SteamVolume, EquationGivesTheSameFloatsAsWithPow) {
   };
   for (const auto& c : cases) {
     float v = 0;
-    Int16 err = 0;
-    KeenanKeyesVolume(c.P, c.T, v, 1.0f, 100.0f, err);
+    KeenanKeyesVolume(c.P, c.T, v, 1.0f, 100.0f);
     EXPECT_EQ(v, c.v) << c.P << " mmHgA, " << c.T << " F";
   }
 }
@@ -519,11 +516,9 @@ TEST_F(SteamStatesTest, VolumeSwitchesToTheEquationAt10343) {
   const float below = std::nextafter(switch_p, 0.0f);
   const SteamRow row = RowAt(switch_p);
   const float T = 300.0f;
-  Int16 err = 5;
   float v_ideal = 0, v_eq = 0;
-  KeenanKeyesVolume(below, T, v_ideal, row(3), row(2), err);
-  KeenanKeyesVolume(switch_p, T, v_eq, row(3), row(2), err);
-  EXPECT_EQ(err, 5);  // never touched
+  KeenanKeyesVolume(below, T, v_ideal, row(3), row(2));
+  KeenanKeyesVolume(switch_p, T, v_eq, row(3), row(2));
   EXPECT_FLOAT_EQ(v_ideal, static_cast<float>(row(3) * (T + 459.69) / (row(2) + 459.69)));
   EXPECT_NE(v_ideal, v_eq);
   // Both forms describe nearly ideal steam there.

@@ -173,12 +173,10 @@ class SteamRowTest : public SteamTableTest {
 TEST_F(SteamRowTest, EndRowsComeBackUnchanged) {
   for (int r : {1, 3}) {
     SteamRow row;
-    Int16 err = 9;
     // The pressure that converts back to exactly the row's psia value.
     const float p = static_cast<float>(image.rows[r - 1][0] * 51.7149);
     ASSERT_EQ(static_cast<float>(p / 51.7149), image.rows[r - 1][0]);
-    SteamRowAtP(p, row, err);
-    EXPECT_EQ(err, 0);
+    EXPECT_EQ(SteamRowAtP(p, row), SteamStatus::kOk);
     for (int j = 1; j <= 75; ++j) EXPECT_EQ(row(j), image.rows[r - 1][j - 1]) << "row " << r << " col " << j;
   }
   EXPECT_TRUE(sink.messages.empty());
@@ -188,19 +186,16 @@ TEST_F(SteamRowTest, PressuresJustOutsideAreRefusedWithRowUntouched) {
   for (float p : {MmHg(1.0 * (1 - 1e-6)), MmHg(4.0 * (1 + 1e-6)), 0.5f, 1e6f}) {
     SteamRow row;
     row.Fill(-7.0f);
-    Int16 err = 0;
     sink.messages.clear();
-    SteamRowAtP(p, row, err);
-    EXPECT_EQ(err, 1) << p;
+    EXPECT_EQ(SteamRowAtP(p, row), SteamStatus::kBeyondLimits) << p;
     EXPECT_EQ(row(1), -7.0f);
     EXPECT_EQ(row(75), -7.0f);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "PRESSURE OF" + platform::GeneralText(p) + kLimits);
   }
   SteamRow row;
-  Int16 err = 0;
   sink.messages.clear();
-  SteamRowAtP(0.5f, row, err);
+  (void)SteamRowAtP(0.5f, row);
   EXPECT_EQ(sink.messages.at(0).text, "PRESSURE OF .5" + kLimits);
 }
 
@@ -208,9 +203,7 @@ TEST_F(SteamRowTest, BetweenRowsEveryColumnIsLinearInPressure) {
   // 1.5 psia: halfway between rows 1 and 2; the 120 F column has data in row
   // 1 (Ts 100) but not in row 2 (Ts 130), so the result has none there.
   SteamRow row;
-  Int16 err = 1;
-  SteamRowAtP(MmHg(1.5), row, err);
-  ASSERT_EQ(err, 0);
+  ASSERT_EQ(SteamRowAtP(MmHg(1.5), row), SteamStatus::kOk);
   const auto& lo = image.rows[0];
   const auto& hi = image.rows[1];
   const double f = (static_cast<float>(MmHg(1.5) / 51.7149) - 1.0) / 1.0;
@@ -228,30 +221,26 @@ TEST_F(SteamRowTest, ZeroInTheLowerRowOnlyIsInterpolated) {
   t.rows[0][9] = 0.0f;  // 160 F enthalpy missing in row 1 only
   LoadImage(t, "lower_zero.dta");
   SteamRow row;
-  Int16 err = 1;
-  SteamRowAtP(MmHg(1.5), row, err);
-  ASSERT_EQ(err, 0);
+  ASSERT_EQ(SteamRowAtP(MmHg(1.5), row), SteamStatus::kOk);
   EXPECT_NEAR(row(10), 0.5 * t.rows[1][9], 1e-3);
 }
 
 TEST_F(SteamRowTest, MessagesRepeatOncePerCommand) {
   SteamRow row;
-  Int16 err = 0;
   {
     platform::CommandScope command;
-    for (int i = 0; i < 5; ++i) SteamRowAtP(0.5f, row, err);
-    SteamRowAtP(0.25f, row, err);
+    // A repeat says nothing but still reports its failure.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(SteamRowAtP(0.5f, row), SteamStatus::kBeyondLimits);
+    EXPECT_EQ(SteamRowAtP(0.25f, row), SteamStatus::kBeyondLimits);
   }
   EXPECT_EQ(sink.messages.size(), 2u);
-  SteamRowAtP(0.5f, row, err);
+  EXPECT_EQ(SteamRowAtP(0.5f, row), SteamStatus::kBeyondLimits);
   EXPECT_EQ(sink.messages.size(), 3u);
 }
 
 TEST_F(SteamRowTest, NotANumberFallsThroughTheScan) {
   SteamRow row;
-  Int16 err = 0;
-  SteamRowAtP(std::numeric_limits<float>::quiet_NaN(), row, err);
-  EXPECT_EQ(err, 1);
+  EXPECT_EQ(SteamRowAtP(std::numeric_limits<float>::quiet_NaN(), row), SteamStatus::kTableError);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Mollier: PRESSURE ERROR (FATAL)\r\n");
 }
@@ -267,19 +256,16 @@ TEST_F(SteamTableTest, ShippedRowsAreFoundAtAndBesideEveryTabulatedPressure) {
     while (psia_of(p) < psia) p = std::nextafter(p, 1e9f);
     while (psia_of(std::nextafter(p, 0.0f)) >= psia) p = std::nextafter(p, 0.0f);
     SteamRow row;
-    Int16 err = 1;
     // Converting to exactly the row's psia returns the row (not every psia
     // value is reached by some pressure in mmHg).
     if (psia_of(p) == psia) {
-      SteamRowAtP(p, row, err);
-      ASSERT_EQ(err, 0);
+      ASSERT_EQ(SteamRowAtP(p, row), SteamStatus::kOk);
       for (int j = 1; j <= 75; ++j) ASSERT_EQ(row(j), SteamTable(r, j)) << j;
       p = std::nextafter(p, 1e9f);
     }
     if (r == SteamRowCount) continue;
     // Just above it: between this row and the next.
-    SteamRowAtP(p, row, err);
-    ASSERT_EQ(err, 0);
+    ASSERT_EQ(SteamRowAtP(p, row), SteamStatus::kOk);
     EXPECT_GE(row(1), psia);
     EXPECT_LT(row(1), SteamTable(r + 1, 1));
     EXPECT_GE(row(2), SteamTable(r, 2));
@@ -294,14 +280,11 @@ TEST_F(SteamTableTest, RowsOutOfOrderAreTakenInFileOrder) {
   LoadImage(SimpleTable({1.0f, 3.0f, 1.5f, 1.8f, 2.0f}, {100.0f, 160.0f, 115.0f, 125.0f, 130.0f}),
             "unordered.dta");
   SteamRow row;
-  Int16 err = 1;
-  SteamRowAtP(static_cast<float>(1.9 * 51.7149), row, err);
-  ASSERT_EQ(err, 0);
+  ASSERT_EQ(SteamRowAtP(static_cast<float>(1.9 * 51.7149), row), SteamStatus::kOk);
   EXPECT_NEAR(row(1), 1.9, 1e-5);
   EXPECT_NEAR(row(2), 100 + 0.45 * 60, 1e-3);  // rows 1 and 2, not 4 and 5
   float p = -1;
-  SatPress(127.0f, p, err);
-  ASSERT_EQ(err, 0);
+  ASSERT_EQ(SatPress(127.0f, p), SteamStatus::kOk);
   EXPECT_NEAR(p, 1.9 * 51.7149, 1e-3);
   EXPECT_TRUE(sink.messages.empty());
 }
@@ -310,13 +293,34 @@ TEST_F(SteamTableTest, OneRowTableAnswersAtItsOnePressure) {
   TableImage t = SimpleTable({1.0f}, {100.0f});
   LoadImage(t, "one_row.dta");
   SteamRow row;
-  Int16 err = 0;
-  SteamRowAtP(51.7149f, row, err);
-  EXPECT_EQ(err, 0);
+  EXPECT_EQ(SteamRowAtP(51.7149f, row), SteamStatus::kOk);
   float p = -1;
-  SatPress(100.0f, p, err);
-  EXPECT_EQ(err, 0);
+  EXPECT_EQ(SatPress(100.0f, p), SteamStatus::kOk);
   EXPECT_FLOAT_EQ(p, 51.7149f);
+}
+
+// A calculation gathers the statuses of its look-ups: the worst one stays,
+// and only a failure that showed the table's message counts as reported.
+TEST(SteamStatusTest, GatheringKeepsTheWorst) {
+  using S = SteamStatus;
+  struct Case {
+    std::vector<S> calls;
+    S gathered;
+    bool reported;
+  };
+  const Case cases[] = {
+      {{}, S::kOk, false},
+      {{S::kOk, S::kOutsideTable, S::kOk}, S::kOutsideTable, false},
+      {{S::kBeyondLimits, S::kOutsideTable, S::kOk}, S::kBeyondLimits, true},
+      {{S::kOutsideTable, S::kTableError, S::kBeyondLimits}, S::kTableError, true},
+  };
+  for (const auto& c : cases) {
+    S status{};
+    for (S call : c.calls) status |= call;
+    EXPECT_EQ(status, c.gathered);
+    EXPECT_EQ(SteamLimitReported(status), c.reported);
+    EXPECT_EQ(SteamStatusFlag(status), c.gathered == S::kOk ? 0 : 1);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -339,22 +343,19 @@ TEST_F(SteamRowTest, SatPressAtRowsBetweenRowsAndOutside) {
   };
   for (const auto& c : cases) {
     float p = -42.0f;
-    Int16 err = 9;
-    SatPress(c.t, p, err);
+    const SteamStatus status = SatPress(c.t, p);
     if (c.p_mmhg < 0) {
-      EXPECT_EQ(err, 1) << c.t;
+      EXPECT_EQ(status, SteamStatus::kOutsideTable) << c.t;
       EXPECT_EQ(p, -42.0f);
     } else {
-      EXPECT_EQ(err, 0) << c.t;
+      EXPECT_EQ(status, SteamStatus::kOk) << c.t;
       EXPECT_FLOAT_EQ(p, static_cast<float>(c.p_mmhg)) << c.t;
     }
   }
   EXPECT_TRUE(sink.messages.empty());  // out of range says nothing
 
   float p = 0;
-  Int16 err = 0;
-  SatPress(std::numeric_limits<float>::quiet_NaN(), p, err);
-  EXPECT_EQ(err, 1);
+  EXPECT_EQ(SatPress(std::numeric_limits<float>::quiet_NaN(), p), SteamStatus::kTableError);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
 }
@@ -415,15 +416,12 @@ TEST_F(SteamTableTest, SaturationAgreesWithIapwsBetweenRows) {
     if (ref.kind != "sat") continue;
     ++n;
     SteamRow row;
-    Int16 err = 1;
-    SteamRowAtP(ref.p_mmhg, row, err);
-    ASSERT_EQ(err, 0) << ref.p_mmhg;
+    ASSERT_EQ(SteamRowAtP(ref.p_mmhg, row), SteamStatus::kOk) << ref.p_mmhg;
     EXPECT_NEAR(row(2), ref.t_f, 0.2) << "P " << ref.p_mmhg;
     worst_t = std::max(worst_t, std::fabs(double(row(2)) - ref.t_f));
 
     float p = 0;
-    SatPress(ref.t_f, p, err);
-    ASSERT_EQ(err, 0) << ref.t_f;
+    ASSERT_EQ(SatPress(ref.t_f, p), SteamStatus::kOk) << ref.t_f;
     const double rel = std::fabs(p / ref.p_mmhg - 1);
     EXPECT_LT(rel, 0.005) << "T " << ref.t_f;
     worst_p = std::max(worst_p, rel);
