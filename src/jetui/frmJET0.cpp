@@ -35,6 +35,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
+#include "shell/input_form.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
@@ -68,10 +69,7 @@ QLineEdit* ResultBox(QWidget* parent) {
   return box;
 }
 
-void Tight(QLayout* layout, int margin = 4, int spacing = 2) {
-  layout->setContentsMargins(margin, margin, margin, margin);
-  layout->setSpacing(spacing);
-}
+using shell::Tight;
 
 // A picture of the strip, from the program's data folder (null when the
 // file cannot be read).
@@ -125,13 +123,6 @@ struct SavedNote {
 };
 std::vector<SavedNote>* g_saved_notes = nullptr;
 
-// The message of a command that failed unexpectedly.
-std::string FailureMessage(const std::string& command, const std::string& reason) {
-  std::string text = "An error has occurred during " + command + ".";
-  if (!reason.empty()) text += "\r\n" + reason;
-  return text;
-}
-
 }  // namespace
 
 // The text of the information panel after a stopped run: the message the
@@ -149,22 +140,14 @@ std::string StoppedDesignText(const design::DesignOutcome& outcome, const std::s
 // ---------------------------------------------------------------------------
 // Construction
 
-frmJET0::frmJET0() : KWindow(Placement::kShared) {
+frmJET0::frmJET0() : DocumentWindow(Placement::kShared) {
   setObjectName("frmJET0");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpSystemDesignResults);
 
   BuildMenus();
   auto* root = new QVBoxLayout(this);
-  Tight(root, 6, 4);
-  root->setMenuBar(menuBar);
-
-  lblMessage = new QLabel(this);
-  lblMessage->setObjectName("lblMessage");
-  QFont bold = lblMessage->font();
-  bold.setBold(true);
-  lblMessage->setFont(bold);
-  root->addWidget(lblMessage);
+  lblMessage = AddMessageLine(root);
 
   root->addWidget(BuildInformationPanel(), 1);
 
@@ -205,7 +188,7 @@ frmJET0::frmJET0() : KWindow(Placement::kShared) {
 frmJET0::~frmJET0() = default;
 
 void frmJET0::BuildMenus() {
-  menuBar = new QMenuBar(this);
+  MakeMenuBar();
   BuildJetFileMenu(this);
   mnuReviseData = menuBar->addAction("&Revise Data");
   mnuPrint = menuBar->addMenu("&Print");
@@ -792,10 +775,7 @@ void frmJET0::FormCloseRequest() {
   if (busy_) return;
   if (!CheckToStoreJetFile(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
     return;
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
   // Closed for good: the next use creates the window afresh.
   if (g_results == this) g_results = nullptr;
   deleteLater();
@@ -826,47 +806,41 @@ void frmJET0::cmdPricePrint_Click() {
 void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
                               const std::vector<PrintItem>& steps) {
   if (busy_) return;
-  SetCommandsEnabled(false);
-  shell::SetBusyPointer(true);
-  SetJetView(kInformationView);
-  lblMessage->setText(Q(text));
-  lblMessage->show();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-  std::string failure;
-  bool failed = false;
   std::vector<SavedNote> notes;
-  g_saved_notes = &notes;
-  try {
+  shell::PrintCommandHooks hooks;
+  hooks.set_commands_enabled = [this](bool on) { SetCommandsEnabled(on); };
+  hooks.show_printing = [this, &text] {
+    SetJetView(kInformationView);
+    lblMessage->setText(Q(text));
+    lblMessage->show();
+  };
+  hooks.show_results = [this] {
+    // The label goes before the results return: an empty label left in the
+    // window would take a line of its height.
+    lblMessage->clear();
+    lblMessage->hide();
+    SetJetView(kResultsView);
+  };
+  hooks.after = [&notes] {
+    // Where the printouts went, once for the whole command.
+    if (notes.size() == 1) {
+      platform::ShowMessage(notes[0].message);
+    } else if (notes.size() > 1) {
+      std::vector<std::string> files;
+      for (const SavedNote& note : notes) files.push_back(note.files);
+      platform::ShowMessage(SavedPrintoutsMessage(files));
+    }
+  };
+  shell::RunPrintCommand(name, hooks, [this, &steps, &notes] {
+    g_saved_notes = &notes;
+    struct Forget {
+      ~Forget() { g_saved_notes = nullptr; }
+    } forget;
     for (PrintItem item : steps) {
       const auto& step = print_steps_[static_cast<std::size_t>(item)];
       if (step) step();
     }
-  } catch (const std::exception& e) {
-    failed = true;
-    failure = e.what();
-  } catch (...) {
-    failed = true;
-  }
-  g_saved_notes = nullptr;
-
-  SetCommandsEnabled(true);
-  // The label goes before the results return: an empty label left in the
-  // window would take a line of its height.
-  lblMessage->clear();
-  lblMessage->hide();
-  SetJetView(kResultsView);
-  shell::SetBusyPointer(false);
-  if (failed) platform::ShowMessage(FailureMessage(name, failure));
-  // Where the printouts went, once for the whole command.
-  if (notes.size() == 1) {
-    platform::ShowMessage(notes[0].message);
-  } else if (notes.size() > 1) {
-    std::vector<std::string> files;
-    for (const SavedNote& note : notes) files.push_back(note.files);
-    platform::ShowMessage(SavedPrintoutsMessage(files));
-  }
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
 }
 
 void frmJET0::mnuPrintDataSheet_Click() {
@@ -895,7 +869,7 @@ void frmJET0::mnuPrintAllOutput_Click() {
 }
 
 void frmJET0::ShowCaption() {
-  setWindowTitle(JetWindowCaption.empty() ? QString(kCaption) : Q(JetWindowCaption));
+  ShowDocumentCaption(JetWindowCaption, kCaption);
 }
 
 // ---------------------------------------------------------------------------
@@ -1042,7 +1016,7 @@ void RunDesignSystem(frmJetInput& input) {
     w->lblMessage->hide();
     w->SetJetView(frmJET0::kResultsView);
     shell::SetBusyPointer(false);
-    platform::ShowMessage(FailureMessage("Design System", failure));
+    platform::ShowMessage(shell::CommandFailureMessage("Design System", failure));
     return;
   }
   if (design::ProgramModel().LRVPError != 0) {

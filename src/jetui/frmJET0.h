@@ -19,16 +19,8 @@
 #include "jetui/jet_files.h"
 #include "jetui/results_drawing_viewer.h"
 #include "platform/numbers.h"
-#include "shell/kwindow.h"
-
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
+#include "shell/document_window.h"
+#include "shell/widgets_fwd.h"
 
 namespace shell {
 class CellGrid;
@@ -46,7 +38,7 @@ struct JetResultsTexts;
 // Kept for the whole run, also when the window is created afresh.
 extern Int16 JetDebugView;
 
-class frmJET0 : public shell::KWindow {
+class frmJET0 : public shell::DocumentWindow {
   Q_OBJECT
 
  public:
@@ -58,14 +50,7 @@ class frmJET0 : public shell::KWindow {
   // The views of SetJetView.
   enum JetViewMode : Int16 { kResultsView = 0, kDiagnosticView = 1, kInformationView = 2 };
 
-  // ---- Menus
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
+  // ---- Menus (beside File and Help)
   QAction* mnuReviseData = nullptr;
   QMenu* mnuPrint = nullptr;
   QAction* mnuPrintDataSheet = nullptr;
@@ -73,7 +58,6 @@ class frmJET0 : public shell::KWindow {
   QAction* mnuPrintDrawings = nullptr;
   QAction* mnuPrintProcessFlowDiagram = nullptr;
   QAction* mnuPrintAllOutput = nullptr;
-  QAction* mnuHelp = nullptr;
 
   // ---- Controls
   QLabel* lblMessage = nullptr;

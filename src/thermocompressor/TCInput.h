@@ -9,30 +9,20 @@
 // every edit goes into the record at once. The units option chooses the
 // column that is typed in; the other follows by conversion. A box left with
 // a value the checks refuse turns light red with a beep, without a message.
-#include <QHash>
 #include <array>
 #include <string>
 
 #include "platform/numbers.h"
-#include "shell/kwindow.h"
+#include "shell/document_window.h"
+#include "shell/twin_unit_form.h"
 #include "thermocompressor/tc_file_commands.h"
-
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QRadioButton;
-class QTabWidget;
+#include "shell/widgets_fwd.h"
 
 namespace thermocompressor::ui {
 
 using platform::Int16;
 
-class TCInput : public shell::KWindow {
+class TCInput : public shell::DocumentWindow {
   Q_OBJECT
 
  public:
@@ -41,16 +31,8 @@ class TCInput : public shell::KWindow {
 
   static constexpr const char* kCaption = "Thermo Compressor Input";
 
-  // ---- Menus
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
+  // ---- Menus (beside File and Help)
   QAction* mnuDesignSystem = nullptr;
-  QAction* mnuHelp = nullptr;
 
   QTabWidget* SStabInput = nullptr;
   QLabel* lblFluidNote = nullptr;
@@ -129,10 +111,8 @@ class TCInput : public shell::KWindow {
 
  private:
   enum class Box { Input, InputA, Heading };
-  struct BoxId {
-    Box kind;
-    int index;
-  };
+  using BoxId = shell::BoxId;
+  static Box KindOf(BoxId id) { return static_cast<Box>(id.kind); }
 
   void BuildMenus();
   QWidget* BuildMainPage();
@@ -143,13 +123,10 @@ class TCInput : public shell::KWindow {
   void FormLoad();
 
   std::string& Field(BoxId id);
-  void SetBoxText(QLineEdit* box, const std::string& text);
   void ShowTwin(int index);
   void BoxChanged(BoxId id, const QString& text);
   void BoxGotFocus(QLineEdit* box, BoxId id);
   void BoxLostFocus(QLineEdit* box, BoxId id);
-  void SetBackColour(QWidget* box, int palette_index);
-  void SetHelp(QPlainTextEdit* box, const std::string& text);
   void OptionUnits_Click();
   void ApplyUnits();
   void MarkChanged();
@@ -160,10 +137,8 @@ class TCInput : public shell::KWindow {
   // forgotten, back to the main window.
   void LeaveTool();
 
-  QHash<const QObject*, BoxId> boxes_;
+  shell::TwinUnitForm form_;
   TCFileDialog dialog_;
-  bool updating_ = false;        // the window itself writes its controls
-  bool quiet_ = false;           // the window moves the focus itself: no leave checks
   bool needs_creation_ = false;  // closed by its close box: a new window at the next opening
   bool handlers_connected_ = false;
 };

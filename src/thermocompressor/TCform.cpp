@@ -30,6 +30,7 @@
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
+#include "shell/input_form.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "thermocompressor/TCInput.h"
@@ -58,10 +59,7 @@ std::function<void()>& InstalledPrintHandler() {
   return handler;
 }
 
-void Tight(QLayout* layout, int margin = 4, int spacing = 2) {
-  layout->setContentsMargins(margin, margin, margin, margin);
-  layout->setSpacing(spacing);
-}
+using shell::Tight;
 
 // The captions of the result panel: standard units, metric units.
 constexpr const char* kOutCaptions[5][2] = {
@@ -80,25 +78,15 @@ std::string Trimmed(double value, double spec) {
 // ---------------------------------------------------------------------------
 // Construction
 
-TCform::TCform() : KWindow(Placement::kShared) {
+TCform::TCform() : DocumentWindow(Placement::kShared) {
   setObjectName("TCform");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpThermoCompressorResults);
-  QFont font("Arial");
-  font.setPointSize(9);
-  setFont(font);
+  shell::SetFormFont(this);
 
   BuildMenus();
   auto* root = new QVBoxLayout(this);
-  Tight(root, 6, 4);
-  root->setMenuBar(menuBar);
-
-  lblMessage = new QLabel(this);
-  lblMessage->setObjectName("lblMessage");
-  QFont bold = lblMessage->font();
-  bold.setBold(true);
-  lblMessage->setFont(bold);
-  root->addWidget(lblMessage);
+  lblMessage = AddMessageLine(root);
   root->addWidget(BuildCompanyPanel(), 1);
   root->addWidget(BuildResultPanel(), 0);
   root->addWidget(BuildDrawingPanel(), 1);
@@ -112,8 +100,7 @@ TCform::TCform() : KWindow(Placement::kShared) {
 TCform::~TCform() = default;
 
 void TCform::BuildMenus() {
-  menuBar = new QMenuBar(this);
-  menuBar->setObjectName("menuBar");
+  MakeMenuBar();
   shell::BuildFileMenu(this, [this] { mnuExit_Click(); });
   mnuReviseData = menuBar->addAction("&Revise Data");
   mnuPrint = menuBar->addAction("&Print");
@@ -291,7 +278,7 @@ void TCform::SetCommandsEnabled(bool on) {
 }
 
 void TCform::ShowCaption() {
-  setWindowTitle(TCWindowCaption.empty() ? QString(kCaption) : Q(TCWindowCaption));
+  ShowDocumentCaption(TCWindowCaption, kCaption);
 }
 
 // ---------------------------------------------------------------------------
@@ -356,10 +343,7 @@ void TCform::ReturnToMainWindow() {
     input->ShowRecord();
     input->ShowCaption();
   }
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
 }
 
 void TCform::FormCloseRequest() {
@@ -375,33 +359,19 @@ void TCform::FormCloseRequest() {
 
 void TCform::mnuPrint_Click() {
   if (busy_ || !print_ || !PrintingEnabled()) return;
-  SetCommandsEnabled(false);
-  shell::SetBusyPointer(true);
-  ShowTCView(2);
-  lblMessage->setText(kPrintingMessage);
-  lblMessage->show();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  std::string failure;
-  bool failed = false;
-  try {
-    print_();
-  } catch (const std::exception& e) {
-    failed = true;
-    failure = e.what();
-  } catch (...) {
-    failed = true;
-  }
-  SetCommandsEnabled(true);
-  ShowTCView(0);
-  lblMessage->clear();
-  lblMessage->hide();
-  shell::SetBusyPointer(false);
-  if (failed) {
-    std::string text = "An error has occurred during Print.";
-    if (!failure.empty()) text += "\r\n" + failure;
-    platform::ShowMessage(text);
-  }
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  shell::PrintCommandHooks hooks;
+  hooks.set_commands_enabled = [this](bool on) { SetCommandsEnabled(on); };
+  hooks.show_printing = [this] {
+    ShowTCView(2);
+    lblMessage->setText(kPrintingMessage);
+    lblMessage->show();
+  };
+  hooks.show_results = [this] {
+    ShowTCView(0);
+    lblMessage->clear();
+    lblMessage->hide();
+  };
+  shell::RunPrintCommand("Print", hooks, print_);
 }
 
 void TCform::mnuHelp_Click() {
@@ -558,9 +528,9 @@ void RunDesignTC(TCInput& input) {
     platform::CommandScope command;
     ok = DesignTC().ok;
   } catch (const std::exception& e) {
-    failure = std::string("An error has occurred during Design Thermo Compressor.\r\n") + e.what();
+    failure = shell::CommandFailureMessage("Design Thermo Compressor", e.what());
   } catch (...) {
-    failure = "An error has occurred during Design Thermo Compressor.";
+    failure = shell::CommandFailureMessage("Design Thermo Compressor", {});
   }
   w->lblMessage->clear();
   w->lblMessage->hide();

@@ -13,18 +13,10 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "shell/kwindow.h"
+#include "shell/document_window.h"
 #include "thermocompressor/tc_file_commands.h"
 #include "thermocompressor/tc_print.h"
-
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
+#include "shell/widgets_fwd.h"
 
 namespace drawing {
 class DrawingPanel;
@@ -37,7 +29,7 @@ using platform::Int16;
 
 class TCInput;
 
-class TCform : public shell::KWindow {
+class TCform : public shell::DocumentWindow {
   Q_OBJECT
 
  public:
@@ -48,17 +40,9 @@ class TCform : public shell::KWindow {
   static constexpr const char* kText3 = "Click ejector icon for dimensional information";
   static constexpr const char* kPrintingMessage = "Patience....printing........ ";
 
-  // ---- Menus
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
+  // ---- Menus (beside File and Help)
   QAction* mnuReviseData = nullptr;
   QAction* mnuPrint = nullptr;
-  QAction* mnuHelp = nullptr;
 
   // ---- Controls
   QLabel* lblMessage = nullptr;
