@@ -78,20 +78,16 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name = nullp
 // ---------------------------------------------------------------------------
 // Building the window
 
-frmJetInput::frmJetInput()
-    : DocumentWindow(Placement::kShared),
-      form_(this, {.got_focus = [this](QLineEdit* box, BoxId id) { BoxGotFocus(box, id); },
-                   .left = [this](QLineEdit* box, BoxId id) { BoxLostFocus(box, id); },
-                   .changed = [this](BoxId id, const QString& text) { BoxChanged(id, text); }}) {
+frmJetInput::frmJetInput() : InputFormWindow(Placement::kShared) {
   setObjectName("frmJetInput");
   setWindowTitle(kCaption);
   shell::SetFormFont(this);
 
   BuildMenus();
-  SStabInput = shell::MakeInputPages(this, {{"Main Input", [this] { return BuildMainPage(); }},
-                                            {"Condensible Loads", [this] { return BuildCondensiblePage(); }},
-                                            {"Non-condensible Loads", [this] { return BuildNonCondensiblePage(); }},
-                                            {"Material / Design Data", [this] { return BuildMaterialPage(); }}});
+  MakePages({{"Main Input", [this] { return BuildMainPage(); }},
+              {"Condensible Loads", [this] { return BuildCondensiblePage(); }},
+              {"Non-condensible Loads", [this] { return BuildNonCondensiblePage(); }},
+              {"Material / Design Data", [this] { return BuildMaterialPage(); }}});
 
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(menuBar);
@@ -114,15 +110,9 @@ frmJetInput::~frmJetInput() = default;
 void frmJetInput::BuildMenus() {
   MakeMenuBar();
   BuildJetFileMenu(this);
-  mnuDesignSystem = menuBar->addAction("Design &System");
-  mnuHelp = menuBar->addAction("&Help");
-  mnuDesignSystem->setObjectName("mnuDesignSystem");
-  mnuHelp->setObjectName("mnuHelp");
+  AddDesignAndHelpItems("Design &System");
   // No results window to go to yet.
   mnuDesignSystem->setEnabled(false);
-
-  connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
-  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 }
 
 QLineEdit* frmJetInput::MakeBox(Box kind, int index, QWidget* parent) {
@@ -1095,13 +1085,6 @@ void frmJetInput::EnableColumn(std::span<QLineEdit* const> standard,
   form_.SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard);
 }
 
-void frmJetInput::ShowPage(int index) {
-  if (SStabInput->currentIndex() != index)
-    SStabInput->setCurrentIndex(index);  // prepares the page through the page change
-  else
-    SStabInput_GotFocus();
-}
-
 void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
   const bool metric = JetInput.OptionUnits == 1;
   int page = SStabInput->currentIndex();
@@ -1284,7 +1267,6 @@ void frmJetInput::mnuExit_Click() {
   shell::ReturnToMainWindow(this);
 }
 
-void frmJetInput::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 void frmJetInput::mnuDesignSystem_Click() {
   if (design_system_) design_system_();

@@ -30,7 +30,7 @@ namespace jetui {
 
 using shell::CellGrid;
 
-class frmJetInput : public shell::DocumentWindow {
+class frmJetInput : public shell::InputFormWindow {
   Q_OBJECT
 
  public:
@@ -39,10 +39,6 @@ class frmJetInput : public shell::DocumentWindow {
 
   static constexpr const char* kCaption = "Kestrova - Vacuum System Design Input";
 
-  // ---- Menus (beside File and Help)
-  QAction* mnuDesignSystem = nullptr;
-
-  QTabWidget* SStabInput = nullptr;
 
   // ---- Page 0, "Main Input"
   QGroupBox* Frame1 = nullptr;
@@ -131,14 +127,11 @@ class frmJetInput : public shell::DocumentWindow {
   void mnuSave_Click();
   void mnuSaveAs_Click();
   void mnuExit_Click();
-  void mnuHelp_Click();
-  void mnuDesignSystem_Click();
+  void mnuDesignSystem_Click() override;
 
   // Prepares the page in view: enabled columns, the focus, and on the
   // material page the frames that follow the condenser type and the pump.
-  void SStabInput_GotFocus();
-  // Shows page `index` and prepares it.
-  void ShowPage(int index);
+  void SStabInput_GotFocus() override;
   // After a refused case: shows the page of the box the input check named
   // and puts the focus in it (in the column the units option types in);
   // with none named, the focus goes to the first box of the page in view.
@@ -191,7 +184,6 @@ class frmJetInput : public shell::DocumentWindow {
     Heading,
     Search
   };
-  using BoxId = shell::BoxId;
   static Box KindOf(BoxId id) { return static_cast<Box>(id.kind); }
 
   void BuildMenus();
@@ -210,9 +202,9 @@ class frmJetInput : public shell::DocumentWindow {
 
   std::string& Field(BoxId id);
   void ShowTwin(Box kind, int index);
-  void BoxChanged(BoxId id, const QString& text);
-  void BoxGotFocus(QLineEdit* box, BoxId id);
-  void BoxLostFocus(QLineEdit* box, BoxId id);
+  void BoxChanged(BoxId id, const QString& text) override;
+  void BoxGotFocus(QLineEdit* box, BoxId id) override;
+  void BoxLostFocus(QLineEdit* box, BoxId id) override;
   void MarkLoadBox(QLineEdit* box, LoadField field, int row);
 
   void OptionUnits_Click();
@@ -224,7 +216,6 @@ class frmJetInput : public shell::DocumentWindow {
   void MarkChanged();
   bool RunFileCommand(const std::function<bool()>& command);
 
-  shell::TwinUnitForm form_;
   JetFileDialog dialog_;
   std::function<void()> design_system_;
   std::function<void()> activation_hook_;

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "platform/common_routines.h"
@@ -159,5 +160,33 @@ bool TwinUnitForm::IsNumber(const std::string& text) {
   CheckNumeric(copy, err);
   return err == 0;
 }
+
+InputFormWindow::InputFormWindow(Placement placement)
+    : DocumentWindow(placement),
+      form_(this, {.got_focus = [this](QLineEdit* box, BoxId id) { BoxGotFocus(box, id); },
+                   .left = [this](QLineEdit* box, BoxId id) { BoxLostFocus(box, id); },
+                   .changed = [this](BoxId id, const QString& text) { BoxChanged(id, text); }}) {}
+
+void InputFormWindow::MakePages(std::initializer_list<PageBuilder> pages) {
+  SStabInput = MakeInputPages(this, pages);
+}
+
+void InputFormWindow::AddDesignAndHelpItems(const char* caption) {
+  mnuDesignSystem = menuBar->addAction(caption);
+  mnuHelp = menuBar->addAction("&Help");
+  mnuDesignSystem->setObjectName("mnuDesignSystem");
+  mnuHelp->setObjectName("mnuHelp");
+  connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
+  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+}
+
+void InputFormWindow::ShowPage(int index) {
+  if (SStabInput->currentIndex() != index)
+    SStabInput->setCurrentIndex(index);  // prepares the page through the page change
+  else
+    SStabInput_GotFocus();
+}
+
+void InputFormWindow::mnuHelp_Click() { PressHelpKey(this); }
 
 }  // namespace shell

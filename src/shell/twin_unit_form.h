@@ -15,12 +15,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <initializer_list>
+
+#include "shell/input_form.h"
 
 #include "platform/numbers.h"
+#include "shell/document_window.h"
 #include "shell/kwindow.h"
 
 class QEvent;
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 
 namespace shell {
@@ -140,5 +145,41 @@ class TwinUnitForm {
 // Colours a box with a palette colour (kFocusColour, ...) in its enabled
 // look; a disabled box keeps the platform's disabled look.
 void SetBackColour(QWidget* box, int palette_index);
+
+// An input window on the twin-unit form: its pages in the tab strip
+// SStabInput, the File menu, the design command and Help. The window gives
+// its boxes' help paragraphs, checks and edits, and what preparing a page
+// does.
+class InputFormWindow : public DocumentWindow {
+  Q_OBJECT
+
+ public:
+  explicit InputFormWindow(Placement placement);
+
+  QAction* mnuDesignSystem = nullptr;
+  QTabWidget* SStabInput = nullptr;
+
+  // Prepares the page in view (the focus to its first box).
+  virtual void SStabInput_GotFocus() = 0;
+  // Shows page `index` and prepares it.
+  void ShowPage(int index);
+  // The Help command: as if F1 were pressed on the field in use.
+  void mnuHelp_Click();
+  virtual void mnuDesignSystem_Click() = 0;
+
+ protected:
+  using BoxId = shell::BoxId;
+  // The handlers of the form's boxes (TwinUnitForm::Handlers).
+  virtual void BoxGotFocus(QLineEdit* box, BoxId id) = 0;
+  virtual void BoxLostFocus(QLineEdit* box, BoxId id) = 0;
+  virtual void BoxChanged(BoxId id, const QString& text) = 0;
+
+  // The tab strip with its pages, built in order.
+  void MakePages(std::initializer_list<PageBuilder> pages);
+  // The design command `caption` and Help on the menu bar.
+  void AddDesignAndHelpItems(const char* caption);
+
+  TwinUnitForm form_;
+};
 
 }  // namespace shell

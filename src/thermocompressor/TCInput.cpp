@@ -62,18 +62,14 @@ QGroupBox* MakeFrame(const char* title, const char* name, QWidget* parent) {
 // ---------------------------------------------------------------------------
 // Building the window
 
-TCInput::TCInput()
-    : DocumentWindow(Placement::kShared),
-      form_(this, {.got_focus = [this](QLineEdit* box, BoxId id) { BoxGotFocus(box, id); },
-                   .left = [this](QLineEdit* box, BoxId id) { BoxLostFocus(box, id); },
-                   .changed = [this](BoxId id, const QString& text) { BoxChanged(id, text); }}) {
+TCInput::TCInput() : InputFormWindow(Placement::kShared) {
   setObjectName("TCInput");
   setWindowTitle(kCaption);
   shell::SetFormFont(this);
 
   BuildMenus();
-  SStabInput = shell::MakeInputPages(this, {{"Main Input", [this] { return BuildMainPage(); }},
-                                            {"Material / Design", [this] { return BuildMaterialPage(); }}});
+  MakePages({{"Main Input", [this] { return BuildMainPage(); }},
+              {"Material / Design", [this] { return BuildMaterialPage(); }}});
 
   lblFluidNote = MakeLabel(Q(kTCFluidNote), this, "lblFluidNote");
   lblFluidNote->setWordWrap(true);
@@ -103,13 +99,7 @@ TCInput::~TCInput() = default;
 void TCInput::BuildMenus() {
   MakeMenuBar();
   jetui::BuildJetFileMenu(this);
-  mnuDesignSystem = menuBar->addAction("&Design Thermo Compressor");
-  mnuHelp = menuBar->addAction("&Help");
-  mnuDesignSystem->setObjectName("mnuDesignSystem");
-  mnuHelp->setObjectName("mnuHelp");
-
-  connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
-  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+  AddDesignAndHelpItems("&Design Thermo Compressor");
 }
 
 QLineEdit* TCInput::MakeBox(Box kind, int index, QWidget* parent) {
@@ -467,13 +457,6 @@ void TCInput::ApplyUnits() {
 
 void TCInput::OptionUnits_Click() { ApplyUnits(); }
 
-void TCInput::ShowPage(int index) {
-  if (SStabInput->currentIndex() != index)
-    SStabInput->setCurrentIndex(index);  // the page change puts the focus
-  else
-    SStabInput_GotFocus();
-}
-
 void TCInput::SStabInput_GotFocus() {
   if (SStabInput->currentIndex() == 1) {
     txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
@@ -531,7 +514,6 @@ void TCInput::mnuExit_Click() {
   LeaveTool();
 }
 
-void TCInput::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 void TCInput::mnuDesignSystem_Click() { RunDesignTC(*this); }
 

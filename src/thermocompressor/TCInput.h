@@ -22,7 +22,7 @@ namespace thermocompressor::ui {
 
 using platform::Int16;
 
-class TCInput : public shell::DocumentWindow {
+class TCInput : public shell::InputFormWindow {
   Q_OBJECT
 
  public:
@@ -31,10 +31,6 @@ class TCInput : public shell::DocumentWindow {
 
   static constexpr const char* kCaption = "Thermo Compressor Input";
 
-  // ---- Menus (beside File and Help)
-  QAction* mnuDesignSystem = nullptr;
-
-  QTabWidget* SStabInput = nullptr;
   QLabel* lblFluidNote = nullptr;
 
   // ---- Page 0, "Main Input"
@@ -76,9 +72,7 @@ class TCInput : public shell::DocumentWindow {
   // ---- Pages
   // The focus to the first box of the page in view: on page 0 the first box
   // of the selected units, on page 1 "Item:".
-  void SStabInput_GotFocus();
-  // Shows page `index` and puts the focus on its first box.
-  void ShowPage(int index);
+  void SStabInput_GotFocus() override;
 
   // ---- Commands
   void mnuNew_Click();
@@ -86,8 +80,7 @@ class TCInput : public shell::DocumentWindow {
   void mnuSave_Click();
   void mnuSaveAs_Click();
   void mnuExit_Click();
-  void mnuHelp_Click();
-  void mnuDesignSystem_Click();
+  void mnuDesignSystem_Click() override;
   // The save question of this window; false when it stopped the command.
   bool CheckToStoreTCFile();
 
@@ -111,7 +104,6 @@ class TCInput : public shell::DocumentWindow {
 
  private:
   enum class Box { Input, InputA, Heading };
-  using BoxId = shell::BoxId;
   static Box KindOf(BoxId id) { return static_cast<Box>(id.kind); }
 
   void BuildMenus();
@@ -124,9 +116,9 @@ class TCInput : public shell::DocumentWindow {
 
   std::string& Field(BoxId id);
   void ShowTwin(int index);
-  void BoxChanged(BoxId id, const QString& text);
-  void BoxGotFocus(QLineEdit* box, BoxId id);
-  void BoxLostFocus(QLineEdit* box, BoxId id);
+  void BoxChanged(BoxId id, const QString& text) override;
+  void BoxGotFocus(QLineEdit* box, BoxId id) override;
+  void BoxLostFocus(QLineEdit* box, BoxId id) override;
   void OptionUnits_Click();
   void ApplyUnits();
   void MarkChanged();
@@ -137,7 +129,6 @@ class TCInput : public shell::DocumentWindow {
   // forgotten, back to the main window.
   void LeaveTool();
 
-  shell::TwinUnitForm form_;
   TCFileDialog dialog_;
   bool needs_creation_ = false;  // closed by its close box: a new window at the next opening
   bool handlers_connected_ = false;
