@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
 
   int code = 0;
   {
+    // The thermo-compressor's design, one for the run; its windows receive it.
+    thermocompressor::TCDocument tc_document;
     shell::MainForm form;
     jetui::RegisterJetWindows();
     drawing::RegisterDrawingPrintCommands();
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
     tools::RegisterToolWindows();
-    thermocompressor::ui::RegisterTCWindows();
+    thermocompressor::ui::RegisterTCWindows(tc_document);
     reports::RegisterPricingWindow();
     // The data files and tables in their one order, the drawing engine's
     // among them.

@@ -25,7 +25,7 @@ const char* const kPFDErrorMessage =
     "in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing Kestrova.  If the "
     "problem persists, contact Oxbrin Corporation.";
 
-PFDTemplatesRec PFDTemplates;
+PFDTemplatesRec program_templates;
 
 namespace {
 
@@ -171,13 +171,15 @@ bool ReadPFDData(const std::filesystem::path& file) {
   const auto bytes = platform::ReadBytes(file);
   PFDTemplatesRec staged;
   if (!bytes || !ParsePFDData(std::string(bytes->begin(), bytes->end()), staged)) {
-    PFDTemplates = PFDTemplatesRec{};
+    program_templates = PFDTemplatesRec{};
     platform::ShowMessage(kPFDErrorMessage);
     return false;
   }
-  PFDTemplates = staged;
+  program_templates = staged;
   return true;
 }
+
+const PFDTemplatesRec& PFDTemplates() { return program_templates; }
 
 bool ReadPFDData() { return ReadPFDData(shell::PgmFile("PFD.DTA")); }
 
@@ -250,8 +252,8 @@ PFDComponentsRec BuildPFDComponents(const PFDDesign& d) {
 
 double PFDFirstX(int n) { return std::min(0.5 * (10 - kPitch * n) + 0.25, 1.5); }
 
-void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues& v, int Metric) {
-  const PFDSymbol& s = PFDTemplates.Jet;
+void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues& v, int Metric,
+                     const PFDSymbol& s) {
   AddSymbolEntities(m, s, X, Y, s.LineCount);
   const auto& [Model, MotiveFlow, MotivePressure, MotiveTemp, SuctionPressure, SuctionTemp, DischargePressure,
                DischargeTemp] = v;
@@ -269,8 +271,8 @@ void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues&
   AddSymbolTexts(m, s, L, X, Y);
 }
 
-void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCondenserValues& v, int Metric) {
-  const PFDSymbol& s = PFDTemplates.Condenser;
+void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCondenserValues& v, int Metric,
+                           const PFDSymbol& s) {
   const auto& [Model, WaterFlow, WaterIn, WaterOut, PressureDrop, CondensateTemp, InletPressure, InletTemp,
                OutletPressure, OutletTemp] = v;
   AddSymbolEntities(m, s, X, Y, CondensateTemp == 0 ? 20 : 22);
@@ -288,8 +290,8 @@ void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCond
   AddSymbolTexts(m, s, L, X, Y);
 }
 
-void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& v, int Metric) {
-  const PFDSymbol& s = PFDTemplates.Pump;
+void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& v, int Metric,
+                      const PFDSymbol& s) {
   AddSymbolEntities(m, s, X, Y, s.LineCount);
   const auto& [Model, SuctionPressure, SuctionTemp, DischargePressure, DischargeTemp, SealWaterFlow, SealWaterIn,
                SealWaterOut] = v;
@@ -306,7 +308,8 @@ void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValue
   AddSymbolTexts(m, s, L, X, Y);
 }
 
-bool LayoutPFD(Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d, const PFDPrinter& printer) {
+bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d,
+               const PFDPrinter& printer) {
   DrawingModelRec& m = drawing.DrawingModel;
   ClearDrawing(m);
   // The diagram never depends on the template shown last: every layer
@@ -319,7 +322,7 @@ bool LayoutPFD(Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d, const 
   const int n = std::clamp(c.PFDCount, 0, 8);
   int units = 0;
   for (int i = 1; i <= n; ++i) units = std::max(units, c.PFDUnits[static_cast<std::size_t>(i)]);
-  if (units < 1 || !PFDTemplates.Valid) return false;
+  if (units < 1 || !templates.Valid) return false;
 
   double X = PFDFirstX(n);
   for (int i = 1; i <= n; ++i) {
@@ -338,7 +341,7 @@ bool LayoutPFD(Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d, const 
                       {c.PFDModel[ui], v[kPFDJetMotiveFlow], v[kPFDJetMotivePressure], v[kPFDJetMotiveTemp],
                        v[kPFDJetSuctionPressure], v[kPFDJetSuctionTemp], v[kPFDJetDischargePressure],
                        v[kPFDJetDischargeTemp]},
-                      metric);
+                      metric, templates.Jet);
     } else if (kind == kPFDPump) {
       if (!first) v[kPFDPumpSuctionPressure] = v[kPFDPumpSuctionTemp] = 0;
       if (!last) v[kPFDPumpDischargePressure] = v[kPFDPumpDischargeTemp] = 0;
@@ -346,13 +349,13 @@ bool LayoutPFD(Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d, const 
                        {c.PFDModel[ui], v[kPFDPumpSuctionPressure], v[kPFDPumpSuctionTemp],
                         v[kPFDPumpDischargePressure], v[kPFDPumpDischargeTemp], v[kPFDPumpSealWaterFlow],
                         v[kPFDPumpSealWaterIn], v[kPFDPumpSealWaterOut]},
-                       metric);
+                       metric, templates.Pump);
     } else if (kind == kPFDCondenser) {
       AddCondenserSymbolPFD(m, X, Y,
                             {c.PFDModel[ui], v[kPFDCondWaterFlow], v[kPFDCondWaterIn], v[kPFDCondWaterOut],
                              v[kPFDCondPressureDrop], v[kPFDCondCondensateTemp], v[kPFDCondInletPressure],
                              v[kPFDCondInletTemp], v[kPFDCondOutletPressure], v[kPFDCondOutletTemp]},
-                            metric);
+                            metric, templates.Condenser);
     }
     X += kPitch;
   }
@@ -377,10 +380,20 @@ bool LayoutPFD(Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d, const 
   return true;
 }
 
+bool LayoutPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
+               const PFDPrinter& printer) {
+  return LayoutPFD(PFDTemplates(), drawing, components, design, printer);
+}
+
+bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
+              const PFDDesign& design, const PFDPrinter& printer) {
+  components = BuildPFDComponents(design);
+  return LayoutPFD(templates, drawing, components, design, printer);
+}
+
 bool BuildPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
               const PFDPrinter& printer) {
-  components = BuildPFDComponents(design);
-  return LayoutPFD(drawing, components, design, printer);
+  return BuildPFD(PFDTemplates(), drawing, components, design, printer);
 }
 
 bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer) {

@@ -53,14 +53,16 @@ struct PFDTemplatesRec {
   // from templates that were read whole.
   bool Valid = false;
 };
-extern PFDTemplatesRec PFDTemplates;
+// The templates as ReadPFDData last read them. Only the reader writes them; a
+// test that wants other templates passes its own to LayoutPFD or BuildPFD.
+const PFDTemplatesRec& PFDTemplates();
 
 // Parses the whole text of a symbol file into `out`. True only when all
 // three sections are present and complete, every value is a number and
 // every code (pen, transform, end flag, origin, frame, width factor) fits in
 // 16 bits; a section that occurs twice is read twice, the later winning.
 bool ParsePFDData(const std::string& bytes, PFDTemplatesRec& out);
-// Reads pgmfiles/PFD.DTA into PFDTemplates. On any failure the file's
+// Reads pgmfiles/PFD.DTA into PFDTemplates(). On any failure the file's
 // message is shown, the templates are marked invalid and false is returned.
 bool ReadPFDData();
 bool ReadPFDData(const std::filesystem::path& file);
@@ -154,6 +156,11 @@ bool BuildPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& d
               const PFDPrinter& printer);
 bool LayoutPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
                const PFDPrinter& printer);
+// The same from the given templates in place of the program's.
+bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
+              const PFDDesign& design, const PFDPrinter& printer);
+bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
+               const PFDDesign& design, const PFDPrinter& printer);
 // The same in a drawing and component list of its own.
 bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer);
 
@@ -173,10 +180,14 @@ struct PFDPumpValues {
   float SuctionPressure = 0, SuctionTemp = 0, DischargePressure = 0, DischargeTemp = 0;
   float SealWaterFlow = 0, SealWaterIn = 0, SealWaterOut = 0;
 };
-// Adds a symbol with its values at (X, Y) to `m`.
-void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues& values, int Metric);
-void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCondenserValues& values, int Metric);
-void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& values, int Metric);
+// Adds a symbol with its values at (X, Y) to `m`, drawn from the given
+// template (by default the program's).
+void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues& values, int Metric,
+                     const PFDSymbol& symbol = PFDTemplates().Jet);
+void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCondenserValues& values, int Metric,
+                           const PFDSymbol& symbol = PFDTemplates().Condenser);
+void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& values, int Metric,
+                      const PFDSymbol& symbol = PFDTemplates().Pump);
 
 // Adds the title block to `drawing` and prints it on `printer` (one
 // landscape page); the printer is put back on every way out. A failing end

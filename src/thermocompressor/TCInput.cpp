@@ -62,7 +62,7 @@ QGroupBox* MakeFrame(const char* title, const char* name, QWidget* parent) {
 // ---------------------------------------------------------------------------
 // Building the window
 
-TCInput::TCInput() : InputFormWindow(Placement::kShared) {
+TCInput::TCInput(TCDocument& doc) : InputFormWindow(Placement::kShared), doc_(doc) {
   setObjectName("TCInput");
   setWindowTitle(kCaption);
   shell::SetFormFont(this);
@@ -270,20 +270,18 @@ void TCInput::FormLoad() {
   form_.FillLists(TCFileLists());
   if (!handlers_connected_) {
     handlers_connected_ = true;
-    form_.ConnectLists(TCFileLists(), std::function<TCInputRecord&()>([]() -> TCInputRecord& {
-                         return thermocompressor::TCInput;
-                       }),
+    form_.ConnectLists(TCFileLists(), std::function<TCInputRecord&()>([this]() -> TCInputRecord& { return doc_.TCInput; }),
                        [this] { MarkChanged(); });
     for (std::size_t i = 0; i < OptionUnits.size(); ++i) {
       connect(OptionUnits[i], &QRadioButton::toggled, this, [this, i](bool on) {
         if (form_.updating || !on) return;
-        thermocompressor::TCInput.OptionUnits = static_cast<Int16>(i);
+        doc_.TCInput.OptionUnits = static_cast<Int16>(i);
         OptionUnits_Click();
         MarkChanged();
       });
     }
   }
-  ResetTCInput();
+  ResetTCInput(doc_);
   ShowRecord();
   for (QPlainTextEdit* help : {txtboxMainInputDescription, txtboxinputdescription}) help->clear();
   SStabInput->blockSignals(true);
@@ -312,7 +310,7 @@ void TCInput::FormCloseRequest() {
 }
 
 void TCInput::LeaveTool() {
-  TCLeaveCase();
+  TCLeaveCase(doc_);
   if (TCform* form = ExistingTCformWindow()) {
     form->EnablePrinting(false);
     form->ShowCaption();
@@ -326,7 +324,7 @@ void TCInput::LeaveTool() {
 // The record in the controls
 
 std::string& TCInput::Field(BoxId id) {
-  TCInputRecord& r = thermocompressor::TCInput;
+  TCInputRecord& r = doc_.TCInput;
   switch (KindOf(id)) {
     case Box::Input: return r.txtInput(id.index);
     case Box::InputA: return r.txtInputA(id.index);
@@ -341,7 +339,7 @@ void TCInput::ShowRecord() {
   form_.ShowFields([this](BoxId id) { return Field(id); });
   const bool was = form_.updating;
   form_.updating = true;
-  const TCInputRecord& r = thermocompressor::TCInput;
+  const TCInputRecord& r = doc_.TCInput;
   if (r.OptionUnits == 0 || r.OptionUnits == 1) {
     OptionUnits[static_cast<std::size_t>(r.OptionUnits)]->setChecked(true);
   } else {
@@ -355,18 +353,18 @@ void TCInput::ShowRecord() {
 }
 
 void TCInput::ShowCaption() {
-  ShowDocumentCaption(TCWindowCaption, kCaption);
+  ShowDocumentCaption(doc_.TCWindowCaption, kCaption);
 }
 
 void TCInput::ShowTwin(int index) {
   const auto k = static_cast<std::size_t>(index);
-  form_.SetBoxText(txtInput[k], thermocompressor::TCInput.txtInput(index));
-  form_.SetBoxText(txtInputA[k], thermocompressor::TCInput.txtInputA(index));
+  form_.SetBoxText(txtInput[k], doc_.TCInput.txtInput(index));
+  form_.SetBoxText(txtInputA[k], doc_.TCInput.txtInputA(index));
 }
 
 void TCInput::MoveVariables(int Index) {
   if (Index < 0 || Index > 5) return;
-  thermocompressor::MoveVariables(thermocompressor::TCInput, Index);
+  thermocompressor::MoveVariables(doc_.TCInput, Index);
   ShowTwin(Index);
 }
 
@@ -377,7 +375,7 @@ void TCInput::BoxChanged(BoxId id, const QString& text) {
   if (KindOf(id) != Box::Heading) MoveVariables(id.index);
 }
 
-void TCInput::MarkChanged() { TCData.TCChanged = 1; }
+void TCInput::MarkChanged() { doc_.TCData.TCChanged = 1; }
 
 // ---------------------------------------------------------------------------
 // Focus, help paragraphs and the checks on leaving a box
@@ -387,7 +385,7 @@ void TCInput::txtMainInputMessages(int Index) {
 }
 
 void TCInput::ChkTxtInput(int Index, Int16 Quiet, Int16& Result) {
-  thermocompressor::ChkTxtInput(thermocompressor::TCInput, Index, Quiet, Result);
+  Result = thermocompressor::ChkTxtInput(doc_.TCInput, Index, Quiet);
 }
 
 void TCInput::BoxGotFocus(QLineEdit*, BoxId id) {
@@ -451,7 +449,7 @@ bool TCInput::eventFilter(QObject* watched, QEvent* event) {
 // Units and pages
 
 void TCInput::ApplyUnits() {
-  const bool standard = thermocompressor::TCInput.OptionUnits != 1;
+  const bool standard = doc_.TCInput.OptionUnits != 1;
   form_.SwitchColumns(standard ? txtInput : txtInputA, standard ? txtInputA : txtInput);
 }
 
@@ -462,7 +460,7 @@ void TCInput::SStabInput_GotFocus() {
     txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
     return;
   }
-  const bool standard = thermocompressor::TCInput.OptionUnits != 1;
+  const bool standard = doc_.TCInput.OptionUnits != 1;
   (standard ? txtInput[0] : txtInputA[0])->setFocus(Qt::OtherFocusReason);
 }
 
@@ -471,7 +469,7 @@ void TCInput::SStabInput_GotFocus() {
 
 void TCInput::SetCommandsEnabled(bool on) { menuBar->setEnabled(on); }
 
-bool TCInput::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(dialog_); }
+bool TCInput::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(doc_, dialog_); }
 
 void TCInput::AfterFileCommand(bool replaced) {
   if (replaced) {
@@ -483,24 +481,24 @@ void TCInput::AfterFileCommand(bool replaced) {
 }
 
 void TCInput::mnuNew_Click() {
-  const bool ok = TCFileNew(dialog_);
+  const bool ok = TCFileNew(doc_, dialog_);
   AfterFileCommand(ok);
   if (!ok) return;
   ShowPage(0);
   txtInput[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void TCInput::mnuOpen_Click() { AfterFileCommand(TCFileOpen(dialog_)); }
+void TCInput::mnuOpen_Click() { AfterFileCommand(TCFileOpen(doc_, dialog_)); }
 
 void TCInput::mnuSave_Click() {
   shell::SetBusyPointer(true);
-  TCFileSave(dialog_);
+  TCFileSave(doc_, dialog_);
   shell::SetBusyPointer(false);
   AfterFileCommand(false);
 }
 
 void TCInput::mnuSaveAs_Click() {
-  TCFileSaveAs(dialog_);
+  TCFileSaveAs(doc_, dialog_);
   AfterFileCommand(false);
 }
 

@@ -5,8 +5,8 @@
 // commands for .QTC files, a help paragraph for the field in use and the
 // Design Thermo Compressor command.
 //
-// The window shows and edits the case record thermocompressor::TCInput;
-// every edit goes into the record at once. The units option chooses the
+// The window shows and edits the case record of the document it was given
+// (its member TCInput); every edit goes into the record at once. The units option chooses the
 // column that is typed in; the other follows by conversion. A box left with
 // a value the checks refuse turns light red with a beep, without a message.
 #include <array>
@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "shell/document_window.h"
 #include "shell/twin_unit_form.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_file_commands.h"
 #include "shell/widgets_fwd.h"
 
@@ -26,8 +27,11 @@ class TCInput : public shell::InputFormWindow {
   Q_OBJECT
 
  public:
-  TCInput();
+  // The window of document `doc`, which outlives it.
+  explicit TCInput(TCDocument& doc);
   ~TCInput() override;
+
+  TCDocument& Document() const { return doc_; }
 
   static constexpr const char* kCaption = "Thermo Compressor Input";
 
@@ -129,6 +133,7 @@ class TCInput : public shell::InputFormWindow {
   // forgotten, back to the main window.
   void LeaveTool();
 
+  TCDocument& doc_;
   TCFileDialog dialog_;
   bool needs_creation_ = false;  // closed by its close box: a new window at the next opening
   bool handlers_connected_ = false;

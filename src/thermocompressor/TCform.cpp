@@ -54,8 +54,8 @@ QPointer<TCform> g_form;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::function<void()>& InstalledPrintHandler() {
-  static std::function<void()> handler;
+std::function<void(const TCDocument&)>& InstalledPrintHandler() {
+  static std::function<void(const TCDocument&)> handler;
   return handler;
 }
 
@@ -78,7 +78,7 @@ std::string Trimmed(double value, double spec) {
 // ---------------------------------------------------------------------------
 // Construction
 
-TCform::TCform() : DocumentWindow(Placement::kShared) {
+TCform::TCform(TCDocument& doc) : DocumentWindow(Placement::kShared), doc_(doc) {
   setObjectName("TCform");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpThermoCompressorResults);
@@ -209,24 +209,24 @@ const TCFileDialog& TCform::Dialog() { return dialog_ ? dialog_ : native_dialog_
 // Results and views
 
 void TCform::FillTCGrid() {
-  const bool metric = thermocompressor::TCInput.OptionUnits == 1;
+  const bool metric = doc_.TCInput.OptionUnits == 1;
+  const TCStageResRow& res = doc_.TCStageRes;
   for (int i = 0; i <= 4; ++i)
     lblOUTB[static_cast<std::size_t>(i)]->setText(kOutCaptions[i][metric ? 1 : 0]);
-  TCStageModel =
-      TCDesignation(TCStageRes(kTCSuctionConnection), TCStageRes(kTCDischargeConnection));
-  txtOutJet1[0]->setText(Q(platform::Trim(TCStageModel)));
-  const float motive = TCStageRes(kTCMotiveFlow);
+  doc_.TCStageModel = TCDesignation(res(kTCSuctionConnection), res(kTCDischargeConnection));
+  txtOutJet1[0]->setText(Q(platform::Trim(doc_.TCStageModel)));
+  const float motive = res(kTCMotiveFlow);
   if (motive <= 0.0f)
     txtOutJet1[1]->setText("-");
   else
     txtOutJet1[1]->setText(Q(Trimmed(metric ? shell::LbToKg(motive) : motive, 12.0)));
-  txtOutJet1[2]->setText(Q(Trimmed(TCStageRes(kTCSuctionConnection), 12.2)));
-  txtOutJet1[3]->setText(Q(Trimmed(TCStageRes(kTCDischargeConnection), 12.2)));
-  txtOutJet1[4]->setText(Q(Trimmed(TCStageRes(kTCMotiveConnection), 12.2)));
+  txtOutJet1[2]->setText(Q(Trimmed(res(kTCSuctionConnection), 12.2)));
+  txtOutJet1[3]->setText(Q(Trimmed(res(kTCDischargeConnection), 12.2)));
+  txtOutJet1[4]->setText(Q(Trimmed(res(kTCMotiveConnection), 12.2)));
 }
 
 void TCform::ClearTCGrid() {
-  const bool metric = thermocompressor::TCInput.OptionUnits == 1;
+  const bool metric = doc_.TCInput.OptionUnits == 1;
   for (int i = 0; i <= 4; ++i) {
     lblOUTB[static_cast<std::size_t>(i)]->setText(kOutCaptions[i][metric ? 1 : 0]);
     txtOutJet1[static_cast<std::size_t>(i)]->clear();
@@ -265,7 +265,7 @@ void TCform::EnablePrinting(bool on) {
 
 bool TCform::PrintingEnabled() const { return mnuPrint->isEnabled(); }
 
-void TCform::SetPrintHandler(std::function<void()> handler) {
+void TCform::SetPrintHandler(std::function<void(const TCDocument&)> handler) {
   print_ = std::move(handler);
   UpdatePrintItem();
 }
@@ -278,13 +278,13 @@ void TCform::SetCommandsEnabled(bool on) {
 }
 
 void TCform::ShowCaption() {
-  ShowDocumentCaption(TCWindowCaption, kCaption);
+  ShowDocumentCaption(doc_.TCWindowCaption, kCaption);
 }
 
 // ---------------------------------------------------------------------------
 // Commands
 
-bool TCform::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(Dialog()); }
+bool TCform::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(doc_, Dialog()); }
 
 void TCform::mnuReviseData_Click() {
   if (busy_) return;
@@ -304,7 +304,7 @@ void TCform::AfterFileCommand(bool replaced) {
 }
 
 void TCform::mnuNew_Click() {
-  const bool ok = TCFileNew(Dialog());
+  const bool ok = TCFileNew(doc_, Dialog());
   AfterFileCommand(ok);
   if (!ok) return;
   if (TCInput* input = TCInputWindow()) {
@@ -313,17 +313,17 @@ void TCform::mnuNew_Click() {
   }
 }
 
-void TCform::mnuOpen_Click() { AfterFileCommand(TCFileOpen(Dialog())); }
+void TCform::mnuOpen_Click() { AfterFileCommand(TCFileOpen(doc_, Dialog())); }
 
 void TCform::mnuSave_Click() {
   shell::SetBusyPointer(true);
-  TCFileSave(Dialog());
+  TCFileSave(doc_, Dialog());
   shell::SetBusyPointer(false);
   AfterFileCommand(false);
 }
 
 void TCform::mnuSaveAs_Click() {
-  TCFileSaveAs(Dialog());
+  TCFileSaveAs(doc_, Dialog());
   AfterFileCommand(false);
 }
 
@@ -331,7 +331,7 @@ void TCform::mnuExit_Click() {
   if (busy_) return;
   // Cancel in the save question keeps the window and the case as they are.
   if (!CheckToStoreTCFile()) return;
-  TCLeaveCase();
+  TCLeaveCase(doc_);
   CloseDrawing();
   EnablePrinting(false);
   ShowCaption();
@@ -349,7 +349,7 @@ void TCform::ReturnToMainWindow() {
 void TCform::FormCloseRequest() {
   if (busy_) return;
   if (!CheckToStoreTCFile()) return;
-  TCLeaveCase();
+  TCLeaveCase(doc_);
   CloseDrawing();
   ReturnToMainWindow();
   // Closed for good: the next use creates the window afresh.
@@ -371,7 +371,7 @@ void TCform::mnuPrint_Click() {
     lblMessage->clear();
     lblMessage->hide();
   };
-  shell::RunPrintCommand("Print", hooks, print_);
+  shell::RunPrintCommand("Print", hooks, [this] { print_(doc_); });
 }
 
 void TCform::mnuHelp_Click() {
@@ -393,7 +393,7 @@ void TCform::Image1_Click() {
   // Prepared afresh from the result shown. A template that cannot be read
   // has said so and left the model empty: nothing opens, not even the
   // drawing some other window loaded before.
-  if (PrepareTCDrawing() != 0) {
+  if (PrepareTCDrawing(doc_) != 0) {
     ShowPicture(false);
     return;
   }
@@ -472,9 +472,14 @@ TCInput* TCInputWindow() {
   return found;
 }
 
-TCform* TCformWindow() {
+TCform* TCformWindow(TCDocument& doc) {
+  if (g_form && &g_form->Document() != &doc) {
+    g_form->hide();
+    g_form->deleteLater();
+    g_form = nullptr;
+  }
   if (!g_form) {
-    auto* w = new TCform;
+    auto* w = new TCform(doc);
     g_form = w;
     // The window lives until its close box closes it or the program ends.
     if (shell::MainForm* main = shell::MainForm::Instance())
@@ -485,7 +490,7 @@ TCform* TCformWindow() {
 
 TCform* ExistingTCformWindow() { return g_form; }
 
-void SetTCPrintHandler(std::function<void()> handler) {
+void SetTCPrintHandler(std::function<void(const TCDocument&)> handler) {
   InstalledPrintHandler() = handler;
   if (g_form) g_form->SetPrintHandler(std::move(handler));
 }
@@ -496,12 +501,13 @@ TCDeviceOpener TCPrinterOpener() {
   };
 }
 
-std::function<void()> TCPrintStep(TCDeviceOpener open_device) {
-  return [open_device = std::move(open_device)] { PrintTCDocuments(open_device); };
+std::function<void(const TCDocument&)> TCPrintStep(TCDeviceOpener open_device) {
+  return [open_device = std::move(open_device)](const TCDocument& doc) { PrintTCDocuments(doc, open_device); };
 }
 
 void RunDesignTC(TCInput& input) {
-  TCform* w = TCformWindow();
+  TCDocument& doc = input.Document();
+  TCform* w = TCformWindow(doc);
   if (w->Busy()) return;
   // Whatever happens below, nothing shows or prints the previous result.
   w->EnablePrinting(false);
@@ -510,7 +516,7 @@ void RunDesignTC(TCInput& input) {
   w->ShowCaption();
   shell::SwitchForm(&input, w);
 
-  if (CheckTCInput() == 1) {
+  if (CheckTCInput(doc) == 1) {
     shell::SwitchForm(w, &input);
     return;
   }
@@ -526,7 +532,7 @@ void RunDesignTC(TCInput& input) {
   std::string failure;
   try {
     platform::CommandScope command;
-    ok = DesignTC().ok;
+    ok = DesignTC(doc).ok;
   } catch (const std::exception& e) {
     failure = shell::CommandFailureMessage("Design Thermo Compressor", e.what());
   } catch (...) {
@@ -537,7 +543,7 @@ void RunDesignTC(TCInput& input) {
   if (ok) {
     w->FillTCGrid();
   } else {
-    ClearTCResults();
+    ClearTCResults(doc);
     w->ClearTCGrid();
   }
   w->ShowTCView(0);
@@ -548,16 +554,13 @@ void RunDesignTC(TCInput& input) {
   if (!failure.empty()) platform::ShowMessage(failure);
 }
 
-void RegisterTCWindows() {
+void RegisterTCWindows(TCDocument& doc) {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
   shell::MainForm::ButtonTarget target;
-  target.window = [] { return new TCInput(); };
-  target.before = [](QWidget* w) {
-    // Every visit from the main window starts without a case file.
-    TCData.TCFileName.clear();
-    TCData.TCFileTitle.clear();
-    if (!TCWindowCaption.empty()) TCWindowCaption = std::string(kTCNewCaption);
+  target.window = [&doc] { return new TCInput(doc); };
+  target.before = [&doc](QWidget* w) {
+    TCStartVisit(doc);
     if (auto* input = qobject_cast<TCInput*>(w)) {
       input->ShowCaption();
       input->SStabInput->blockSignals(true);

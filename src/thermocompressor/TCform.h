@@ -14,6 +14,7 @@
 
 #include "platform/numbers.h"
 #include "shell/document_window.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_file_commands.h"
 #include "thermocompressor/tc_print.h"
 #include "shell/widgets_fwd.h"
@@ -33,8 +34,11 @@ class TCform : public shell::DocumentWindow {
   Q_OBJECT
 
  public:
-  TCform();
+  // The results window of document `doc`, which outlives it.
+  explicit TCform(TCDocument& doc);
   ~TCform() override;
+
+  TCDocument& Document() const { return doc_; }
 
   static constexpr const char* kCaption = "Kestrova-Thermo Compressor Design";
   static constexpr const char* kText3 = "Click ejector icon for dimensional information";
@@ -108,8 +112,8 @@ class TCform : public shell::DocumentWindow {
   void EnablePrinting(bool on);
   bool PrintingEnabled() const;
   // What Print prints (the thermo compressor data sheet, then the quotation
-  // request).
-  void SetPrintHandler(std::function<void()> handler);
+  // request) of the window's document.
+  void SetPrintHandler(std::function<void(const TCDocument&)> handler);
 
   // The menus usable or not (a design or a printout runs).
   void SetCommandsEnabled(bool on);
@@ -140,42 +144,47 @@ class TCform : public shell::DocumentWindow {
   void ReturnToMainWindow();
   const TCFileDialog& Dialog();
 
+  TCDocument& doc_;
   Int16 view_ = 2;
   bool busy_ = false;
   bool designed_ = false;  // a completed design is shown
   bool picture_bright_ = false;
   QRect room_before_;  // the window's geometry before the drawing made it grow
-  std::function<void()> print_;
+  std::function<void(const TCDocument&)> print_;
   TCFileDialog dialog_;
   TCFileDialog native_dialog_;
 };
 
 // The windows of the run: the input window of the main window's Thermo
 // Compressor button (or the last one made, where there is no main window),
-// and the results window, created on first use.
+// and the results window of `doc`, created on first use (a results window
+// of another document is closed and replaced).
 TCInput* TCInputWindow();
-TCform* TCformWindow();
+TCform* TCformWindow(TCDocument& doc);
 TCform* ExistingTCformWindow();
 
 // The print step that every results window gets, the one that exists now
-// and each one created later. Without one, Print stays disabled.
-void SetTCPrintHandler(std::function<void()> handler);
+// and each one created later; it prints the document it is given. Without
+// one, Print stays disabled.
+void SetTCPrintHandler(std::function<void(const TCDocument&)> handler);
 
 // The print step of the program: the thermo compressor data sheet and the quotation
-// request on the devices `open_device` opens (TCPrinterOpener: the default
-// printer, or PDF files in usrfiles when none is installed).
-std::function<void()> TCPrintStep(TCDeviceOpener open_device);
+// request of a document on the devices `open_device` opens (TCPrinterOpener:
+// the default printer, or PDF files in usrfiles when none is installed).
+std::function<void(const TCDocument&)> TCPrintStep(TCDeviceOpener open_device);
 TCDeviceOpener TCPrinterOpener();
 
 // The Design Thermo Compressor command of the input window: switches to
-// the results window, checks the case (a refused case returns to the input
-// window), designs it with the menus of both windows disabled, and shows
-// the result, or empty boxes when the design failed.
+// the results window, checks the case of the window's document (a refused
+// case returns to the input window), designs it with the menus of both
+// windows disabled, and shows the result, or empty boxes when the design
+// failed.
 void RunDesignTC(TCInput& input);
 
-// Gives the main window's "&Thermo Compressor" button its window: before
-// the switch the case loses its file name and the first page is selected.
-// Installs the print step on the printer.
-void RegisterTCWindows();
+// Gives the main window's "&Thermo Compressor" button its window, an input
+// window of `doc` (the program's document, which outlives the main window):
+// before the switch the case loses its file name and the first page is
+// selected. Installs the print step on the printer.
+void RegisterTCWindows(TCDocument& doc);
 
 }  // namespace thermocompressor::ui

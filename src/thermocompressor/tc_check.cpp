@@ -5,6 +5,7 @@
 #include "platform/message_sink.h"
 #include "properties/steam_states.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_document.h"
 
 namespace thermocompressor {
 
@@ -68,7 +69,7 @@ float MotiveSaturationTemp(float MotivePsig) {
   return SaturationAt(F32((MotivePsig + kAtmospherePsi) * kCheckMmHgPerPsi));
 }
 
-Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray) {
+TCCheckResult CheckTCInput(const TCInputRecord& rec) {
   Int16 result = 0;
   bool warned = false;
   std::string msg;
@@ -109,23 +110,26 @@ Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray) {
 
   if (result == 1 || warned) platform::ShowMessage(msg, platform::Buttons::OK);
 
-  TCInputArray(0) = sp;
-  TCInputArray(1) = st;
-  TCInputArray(2) = dp;
-  TCInputArray(3) = mp;
-  TCInputArray(4) = mt;
-  TCInputArray(5) = load;
-  return result;
+  TCCheckResult out;
+  out.Result = result;
+  out.TCInputArray(0) = sp;
+  out.TCInputArray(1) = st;
+  out.TCInputArray(2) = dp;
+  out.TCInputArray(3) = mp;
+  out.TCInputArray(4) = mt;
+  out.TCInputArray(5) = load;
+  return out;
 }
 
-Int16 CheckTCInput() {
-  const Int16 result = CheckTCInput(TCInput, TCData.TCInputArray);
-  ClearTCResults();
-  return result;
+Int16 CheckTCInput(TCDocument& doc) {
+  const TCCheckResult checked = CheckTCInput(doc.TCInput);
+  doc.TCData.TCInputArray = checked.TCInputArray;
+  ClearTCResults(doc);
+  return checked.Result;
 }
 
-void ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, Int16& Result) {
-  Result = 0;
+Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {
+  Int16 Result = 0;
   std::string msg;
   auto fail = [&](std::string_view line) {
     Append(msg, line);
@@ -160,9 +164,10 @@ void ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, Int16& Result
       if (const std::string_view line = LoadProblem(rec.txtInput(kLoad)); !line.empty()) fail(line);
       break;
     default:
-      return;
+      return 0;
   }
   if (Result == 1 && Quiet == 0) platform::ShowMessage(msg, platform::Buttons::OK);
+  return Result;
 }
 
 }  // namespace thermocompressor

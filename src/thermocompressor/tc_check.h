@@ -15,6 +15,8 @@
 
 namespace thermocompressor {
 
+struct TCDocument;
+
 // The lines the checks report; each is followed by CR LF in the message.
 inline constexpr std::string_view kSuctionPressureLine =
     "Suction pressure outside the range: (3.8 - 25 psia)";
@@ -39,18 +41,22 @@ inline constexpr std::string_view kLoadMaxLine =
 float SuctionSaturationTemp(float SuctionPsia);
 float MotiveSaturationTemp(float MotivePsig);
 
-// The full check of the case's standard column. Returns 1 when any value is
-// out of range, else 0. The failed lines, and the motive temperature warning,
-// are shown together in one message box. Accepted or not, the values (with
-// the saturation temperatures put in) are written to TCInputArray.
-Int16 CheckTCInput(const TCInputRecord& rec, TCInputValues& TCInputArray);
-// The window's case into TCData.TCInputArray; also clears the tool's result
-// row and designation, whatever the result.
-Int16 CheckTCInput();
+// The full check of the case's standard column: Result 1 when any value is
+// out of range, else 0, and the values (with the saturation temperatures put
+// in) as TCInputArray, accepted or not. The failed lines, and the motive
+// temperature warning, are shown together in one message box.
+struct TCCheckResult {
+  Int16 Result = 0;
+  TCInputValues TCInputArray{};
+};
+TCCheckResult CheckTCInput(const TCInputRecord& rec);
+// The document's case into its TCData.TCInputArray; also clears the
+// document's result row and designation, whatever the result.
+Int16 CheckTCInput(TCDocument& doc);
 
-// The check of operating value Index (0..5) of the standard column. Result 1
-// when the value fails; a motive temperature below saturation fails here
-// (with the warning line). With Quiet 0 the failed line is shown.
-void ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, Int16& Result);
+// The check of operating value Index (0..5) of the standard column. Returns
+// 1 when the value fails, else 0; a motive temperature below saturation fails
+// here (with the warning line). With Quiet 0 the failed line is shown.
+Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet);
 
 }  // namespace thermocompressor

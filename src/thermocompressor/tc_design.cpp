@@ -10,16 +10,14 @@
 #include "properties/steam_table.h"
 #include "properties/water_pipe.h"
 #include "platform/common_routines.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_engine_calls.h"
 
 namespace thermocompressor {
 
-TCStageResRow TCStageRes{};
-std::string TCStageModel;
-
-void ClearTCResults() {
-  TCStageRes = TCStageResRow{};
-  TCStageModel.clear();
+void ClearTCResults(TCDocument& doc) {
+  doc.TCStageRes = TCStageResRow{};
+  doc.TCStageModel.clear();
 }
 
 namespace {
@@ -318,13 +316,13 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
   return res;
 }
 
-TCDesignResult DesignTC(const TCDesignSeams* seams) {
-  ClearTCResults();
-  TCDesignResult res = RunTCDesign(TCData.TCInputArray, seams);
+TCDesignResult DesignTC(TCDocument& doc, const TCDesignSeams* seams) {
+  ClearTCResults(doc);
+  TCDesignResult res = RunTCDesign(doc.TCData.TCInputArray, seams);
   if (res.ok) {
-    TCStageRes = res.row;
-    TCStageModel = TCDesignation(TCStageRes(kTCSuctionConnection),
-                                 TCStageRes(kTCDischargeConnection));
+    doc.TCStageRes = res.row;
+    doc.TCStageModel = TCDesignation(doc.TCStageRes(kTCSuctionConnection),
+                                     doc.TCStageRes(kTCDischargeConnection));
   }
   return res;
 }

@@ -4,8 +4,8 @@
 // the one-stage ejector model needs for the design-curve efficiency, sizes
 // the throat and the three connections, and gives the outline dimensions.
 //
-// The results go into the tool's own result row TCStageRes, laid out as row
-// 1 of the system design's stage results, and its own designation
+// The results go into the document's own result row TCStageRes, laid out as
+// row 1 of the system design's stage results, and its own designation
 // TCStageModel; the system design's data model is neither read nor written.
 #include <functional>
 #include <string>
@@ -42,11 +42,10 @@ inline constexpr int kTCMotiveVelocity = 58;      // ft/s
 
 using TCStageResRow = platform::Vec1<float, 60>;
 
-// The tool's results: the row and the designation of the last design.
-extern TCStageResRow TCStageRes;
-extern std::string TCStageModel;
-// Both back to "no result".
-void ClearTCResults();
+struct TCDocument;
+
+// The document's result row and designation back to "no result".
+void ClearTCResults(TCDocument& doc);
 
 inline constexpr int kTCMaxPasses = 100;
 inline constexpr std::string_view kTCDesignFailed = "The thermo compressor could not be designed: ";
@@ -112,8 +111,8 @@ std::string TCDesignation(float SuctionSize, float DischargeSize);
 // table's own message alone: no result, and no message of the design's.
 TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seams = nullptr);
 
-// TCData.TCInputArray designed into TCStageRes and TCStageModel (both
-// cleared when the design fails).
-TCDesignResult DesignTC(const TCDesignSeams* seams = nullptr);
+// The document's TCData.TCInputArray designed into its TCStageRes and
+// TCStageModel (both cleared when the design fails).
+TCDesignResult DesignTC(TCDocument& doc, const TCDesignSeams* seams = nullptr);
 
 }  // namespace thermocompressor

@@ -5,12 +5,11 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/program_paths.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
 
 namespace thermocompressor {
-
-std::string TCWindowCaption;
 
 namespace {
 
@@ -24,18 +23,18 @@ std::filesystem::path WithQTCExtension(std::filesystem::path p, bool opening) {
 }
 
 // The case now belongs to file `p`: its full path, its title and the caption.
-void SetFile(const std::filesystem::path& p) {
+void SetFile(TCDocument& doc, const std::filesystem::path& p) {
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(p, ec);
-  TCData.TCFileName = (ec ? p : full).string();
-  TCData.TCFileTitle = p.filename().string();
-  TCWindowCaption = TCFileCaption(TCData.TCFileTitle);
+  doc.TCData.TCFileName = (ec ? p : full).string();
+  doc.TCData.TCFileTitle = p.filename().string();
+  doc.TCWindowCaption = TCFileCaption(doc.TCData.TCFileTitle);
 }
 
-void ForgetFile() {
-  TCData.TCFileName.clear();
-  TCData.TCFileTitle.clear();
-  TCWindowCaption = std::string(kTCNewCaption);
+void ForgetFile(TCDocument& doc) {
+  doc.TCData.TCFileName.clear();
+  doc.TCData.TCFileTitle.clear();
+  doc.TCWindowCaption = std::string(kTCNewCaption);
 }
 
 }  // namespace
@@ -61,32 +60,32 @@ TCFileDialogRequest TCSaveAsDialogRequest() {
   return r;
 }
 
-bool CheckToStoreTCFile(const TCFileDialog& dialog) {
-  if (TCData.TCChanged != 1) return true;
-  if (TCData.TCFileName.empty()) {
+bool CheckToStoreTCFile(TCDocument& doc, const TCFileDialog& dialog) {
+  if (doc.TCData.TCChanged != 1) return true;
+  if (doc.TCData.TCFileName.empty()) {
     const platform::Answer a = platform::ShowMessage(std::string(kTCSaveQuestion),
                                                      platform::Buttons::YesNoCancel);
     if (a == platform::Answer::Cancel) return false;
     if (a != platform::Answer::Yes) return true;
-    return TCFileSaveAs(dialog);
+    return TCFileSaveAs(doc, dialog);
   }
   const platform::Answer a =
-      platform::ShowMessage(TCChangedFileQuestion(TCData.TCFileTitle),
+      platform::ShowMessage(TCChangedFileQuestion(doc.TCData.TCFileTitle),
                             platform::Buttons::YesNoCancel, std::string(kTCSaveQuestionTitle));
   if (a == platform::Answer::Cancel) return false;
   if (a != platform::Answer::Yes) return true;
-  return WriteTCFile();
+  return WriteTCFile(doc);
 }
 
-bool TCFileNew(const TCFileDialog& dialog) {
-  if (!CheckToStoreTCFile(dialog)) return false;
-  ResetTCInput();
-  ForgetFile();
+bool TCFileNew(TCDocument& doc, const TCFileDialog& dialog) {
+  if (!CheckToStoreTCFile(doc, dialog)) return false;
+  ResetTCInput(doc);
+  ForgetFile(doc);
   return true;
 }
 
-bool TCFileOpen(const TCFileDialog& dialog) {
-  if (!CheckToStoreTCFile(dialog)) return false;
+bool TCFileOpen(TCDocument& doc, const TCFileDialog& dialog) {
+  if (!CheckToStoreTCFile(doc, dialog)) return false;
   const std::optional<std::filesystem::path> chosen =
       dialog ? dialog(TCOpenDialogRequest()) : std::nullopt;
   if (!chosen || chosen->empty()) {
@@ -101,18 +100,18 @@ bool TCFileOpen(const TCFileDialog& dialog) {
         platform::FindNoCase(path.parent_path(), path.filename().string());
     if (!found.empty() && std::filesystem::exists(found, ec)) path = found;
   }
-  if (!ReadTCFile(path, TCInput)) return false;
-  TCData.TCChanged = 0;
-  SetFile(path);
+  if (!ReadTCFile(path, doc.TCInput)) return false;
+  doc.TCData.TCChanged = 0;
+  SetFile(doc, path);
   return true;
 }
 
-bool TCFileSave(const TCFileDialog& dialog) {
-  if (TCData.TCFileName.empty()) return TCFileSaveAs(dialog);
-  return WriteTCFile();
+bool TCFileSave(TCDocument& doc, const TCFileDialog& dialog) {
+  if (doc.TCData.TCFileName.empty()) return TCFileSaveAs(doc, dialog);
+  return WriteTCFile(doc);
 }
 
-bool TCFileSaveAs(const TCFileDialog& dialog) {
+bool TCFileSaveAs(TCDocument& doc, const TCFileDialog& dialog) {
   const std::optional<std::filesystem::path> chosen =
       dialog ? dialog(TCSaveAsDialogRequest()) : std::nullopt;
   if (!chosen || chosen->empty()) {
@@ -120,15 +119,21 @@ bool TCFileSaveAs(const TCFileDialog& dialog) {
     return false;
   }
   const std::filesystem::path path = WithQTCExtension(*chosen, false);
-  if (!WriteTCFile(path, TCInput)) return false;
-  TCData.TCChanged = 0;
-  SetFile(path);
+  if (!WriteTCFile(path, doc.TCInput)) return false;
+  doc.TCData.TCChanged = 0;
+  SetFile(doc, path);
   return true;
 }
 
-void TCLeaveCase() {
-  ResetTCInput();
-  ForgetFile();
+void TCLeaveCase(TCDocument& doc) {
+  ResetTCInput(doc);
+  ForgetFile(doc);
+}
+
+void TCStartVisit(TCDocument& doc) {
+  doc.TCData.TCFileName.clear();
+  doc.TCData.TCFileTitle.clear();
+  if (!doc.TCWindowCaption.empty()) doc.TCWindowCaption = std::string(kTCNewCaption);
 }
 
 }  // namespace thermocompressor

@@ -1,8 +1,8 @@
 #pragma once
 // The File commands of both thermo-compressor windows (New, Open, Save, Save
 // As) and the save question asked before a changed case is discarded. They
-// work on the window's case TCInput and the tool's state TCData; the windows
-// show the case and the caption afterwards.
+// work on the document they are given: its case TCInput, its TCData and its
+// TCWindowCaption; the windows show the case and the caption afterwards.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,9 +11,7 @@
 
 namespace thermocompressor {
 
-// The caption both windows show, as the File commands left it; empty until
-// a command set one (each window then shows its own first caption).
-extern std::string TCWindowCaption;
+struct TCDocument;
 
 // What the window's file dialog is asked to show.
 struct TCFileDialogRequest {
@@ -34,25 +32,28 @@ TCFileDialogRequest TCSaveAsDialogRequest();
 // Cancel. Yes saves (Save As when the case has no file yet). Returns whether
 // the command that asked may go on: false after Cancel, a cancelled Save As
 // dialog or a failed write, so that no change is lost.
-bool CheckToStoreTCFile(const TCFileDialog& dialog);
+bool CheckToStoreTCFile(TCDocument& doc, const TCFileDialog& dialog);
 
 // New: the save question, the case emptied, no file, the caption without a
 // file. False when the save question stopped it.
-bool TCFileNew(const TCFileDialog& dialog);
+bool TCFileNew(TCDocument& doc, const TCFileDialog& dialog);
 // Open: the save question, the open dialog, the read, then the file's name
 // and caption. False, with the case, the file and the caption as they were,
 // when the question or the dialog was cancelled (a beep) or the file was
 // refused (its message).
-bool TCFileOpen(const TCFileDialog& dialog);
+bool TCFileOpen(TCDocument& doc, const TCFileDialog& dialog);
 // Save: Save As when the case has no file yet, else the write.
-bool TCFileSave(const TCFileDialog& dialog);
+bool TCFileSave(TCDocument& doc, const TCFileDialog& dialog);
 // Save As: the save dialog, the write, then the new name and caption. A
 // cancelled dialog (a beep) or a failed write keeps the old name and caption.
-bool TCFileSaveAs(const TCFileDialog& dialog);
+bool TCFileSaveAs(TCDocument& doc, const TCFileDialog& dialog);
 
 // Leaving the tool (Exit, a close box): the case emptied, no file, the
 // caption without a file. The save question comes first, from the caller.
-void TCLeaveCase();
+void TCLeaveCase(TCDocument& doc);
+// A visit from the main window starts without a case file: the file name
+// and title emptied, and a caption the File commands set shows no file.
+void TCStartVisit(TCDocument& doc);
 
 // The texts of the save question.
 inline constexpr std::string_view kTCSaveQuestion = "Save file?";

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
+#include "thermocompressor/tc_document.h"
 
 namespace thermocompressor {
 
@@ -98,9 +99,9 @@ bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec) {
   return false;
 }
 
-bool WriteTCFile() {
-  if (!WriteTCFile(TCData.TCFileName, TCInput)) return false;
-  TCData.TCChanged = 0;
+bool WriteTCFile(TCDocument& doc) {
+  if (!WriteTCFile(doc.TCData.TCFileName, doc.TCInput)) return false;
+  doc.TCData.TCChanged = 0;
   return true;
 }
 
@@ -127,9 +128,9 @@ bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec) {
   return true;
 }
 
-bool ReadTCFile() {
-  if (!ReadTCFile(TCData.TCFileName, TCInput)) return false;
-  TCData.TCChanged = 0;
+bool ReadTCFile(TCDocument& doc) {
+  if (!ReadTCFile(doc.TCData.TCFileName, doc.TCInput)) return false;
+  doc.TCData.TCChanged = 0;
   return true;
 }
 

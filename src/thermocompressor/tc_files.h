@@ -24,6 +24,8 @@
 
 namespace thermocompressor {
 
+struct TCDocument;
+
 inline constexpr std::string_view kTCFileVersion = "2.01";
 inline constexpr int kTCFileLines = 23;
 
@@ -46,15 +48,15 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
 // shows "WriteTCFile Error:" with the failure's number and description and
 // the path, keeps the old file and returns false.
 bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec);
-// The window's case to TCData.TCFileName; success clears TCChanged.
-bool WriteTCFile();
+// The document's case to its TCData.TCFileName; success clears TCChanged.
+bool WriteTCFile(TCDocument& doc);
 
 // Reads `path` into `rec` when the whole file passes; otherwise shows
 // "ReadTCFile Error:" with the reason and the path, leaves `rec` as it was
 // and returns false.
 bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec);
-// TCData.TCFileName into the window's case; success clears TCChanged.
-bool ReadTCFile();
+// The document's TCData.TCFileName into its case; success clears TCChanged.
+bool ReadTCFile(TCDocument& doc);
 
 // The captions of both thermo-compressor windows, with a file and after New.
 inline constexpr std::string_view kTCNewCaption = "Kestrova-Thermo Compressor Design ";

@@ -3,11 +3,9 @@
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
+#include "thermocompressor/tc_document.h"
 
 namespace thermocompressor {
-
-TCInputRecord TCInput;
-TCDataRecord TCData;
 
 const std::array<TCListInfo, 5>& TCFileLists() {
   static const std::array<TCListInfo, 5> lists = {{
@@ -30,7 +28,7 @@ std::string_view SelectedItem(const TCListInfo& list, const TCInputRecord& rec) 
   return list.items[static_cast<std::size_t>(pos)];
 }
 
-void ResetTCInput(TCInputRecord& rec, Int16& TCChanged) {
+void ResetTCInput(TCInputRecord& rec) {
   for (int i = 0; i <= 2; ++i) rec.txtHeadingInput(i).clear();
   for (int i = 0; i <= 5; ++i) {
     rec.txtInput(i).clear();
@@ -42,10 +40,12 @@ void ResetTCInput(TCInputRecord& rec, Int16& TCChanged) {
   rec.cmboSteamChestMaterial = 0;
   rec.cmboSteamNozzleMaterial = 0;
   rec.cmboSuctionChamberMaterial = 0;
-  TCChanged = 0;
 }
 
-void ResetTCInput() { ResetTCInput(TCInput, TCData.TCChanged); }
+void ResetTCInput(TCDocument& doc) {
+  ResetTCInput(doc.TCInput);
+  doc.TCData.TCChanged = 0;
+}
 
 std::string TwinText(double value) { return platform::Trim(shell::FormatFixed(value, 12.4)); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The thermo-compressor case: one steam-to-steam thermo-compressor as its
-// input window shows and edits it, the state the tool keeps for the whole
-// run (accepted input, file name, changed flag), and the rules that keep the
+// input window shows and edits it, the state a document keeps beside it
+// (accepted input, file name, changed flag), and the rules that keep the
 // standard and metric columns in step.
 //
 // The tool keeps its own state: nothing here reads or writes the system
@@ -96,7 +96,7 @@ std::string_view SelectedItem(const TCListInfo& list, const TCInputRecord& rec);
 // when 0 or less than saturation was entered), 5 load (lb/h of steam).
 using TCInputValues = platform::Array1<float, 0, 5>;
 
-// What the tool keeps for the whole run.
+// What a document keeps beside its case.
 struct TCDataRecord {
   TCInputValues TCInputArray{};  // written by every CheckTCInput
   Int16 TCChanged = 0;           // 1: the case changed since reset, read or write
@@ -104,15 +104,14 @@ struct TCDataRecord {
   std::string TCFileTitle;       // its file name without folder
 };
 
-// The case of the input window and the tool's state.
-extern TCInputRecord TCInput;
-extern TCDataRecord TCData;
+struct TCDocument;
 
 // Empties the case: headings and both columns emptied, standard units
-// selected, every list on its first item, and TCChanged cleared. The file
-// name and title are kept.
-void ResetTCInput(TCInputRecord& rec, Int16& TCChanged);
-void ResetTCInput();  // the window's case
+// selected, every list on its first item.
+void ResetTCInput(TCInputRecord& rec);
+// The document's case emptied and its TCChanged cleared. The file name and
+// title are kept.
+void ResetTCInput(TCDocument& doc);
 
 // Brings operating value Index (0..5) into step: from the standard column to
 // the metric one when OptionUnits is 0, else the reverse. An empty source

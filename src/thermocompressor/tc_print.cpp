@@ -21,6 +21,7 @@
 #include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "shell/user_info.h"
+#include "thermocompressor/tc_document.h"
 
 namespace thermocompressor {
 
@@ -119,14 +120,14 @@ void PrintFoot(platform::PageDevice& d, double y, double block_top, const std::a
 
 }  // namespace
 
-TCPrintCase CurrentTCPrintCase(const std::string& date) {
+TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date) {
   TCPrintCase c;
-  c.Input = TCInput;
-  c.InputArray = TCData.TCInputArray;
-  c.FileName = TCData.TCFileName;
-  c.FileTitle = TCData.TCFileTitle;
-  c.Res = TCStageRes;
-  c.Designation = TCStageModel;
+  c.Input = doc.TCInput;
+  c.InputArray = doc.TCData.TCInputArray;
+  c.FileName = doc.TCData.TCFileName;
+  c.FileTitle = doc.TCData.TCFileTitle;
+  c.Res = doc.TCStageRes;
+  c.Designation = doc.TCStageModel;
   const shell::InstallationSettings& s = shell::Settings();
   c.CompanyHeading = s.CompanyHeading;
   c.AddressBlock = s.CompanyAddressBlock;
@@ -312,7 +313,9 @@ Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation,
   return PrepareTCDrawing(drawing::ProgramDrawing().DrawingModel, Res, Designation, Metric);
 }
 
-Int16 PrepareTCDrawing() { return PrepareTCDrawing(TCStageRes, TCStageModel, TCInput.OptionUnits == 1 ? 1 : 0); }
+Int16 PrepareTCDrawing(const TCDocument& doc) {
+  return PrepareTCDrawing(doc.TCStageRes, doc.TCStageModel, doc.TCInput.OptionUnits == 1 ? 1 : 0);
+}
 
 bool TCDrawingWindow(double W, double H, double page_width, double page_height, TCSheetWindow& out) {
   if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H)) return false;
@@ -478,8 +481,8 @@ TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const TCDeviceOpener& open
   return out;
 }
 
-TCPrintOutcome PrintTCDocuments(const TCDeviceOpener& open_device) {
-  return PrintTCDocuments(CurrentTCPrintCase(shell::TodayPrintDate()), open_device, shell::UserFilesFolder());
+TCPrintOutcome PrintTCDocuments(const TCDocument& doc, const TCDeviceOpener& open_device) {
+  return PrintTCDocuments(TCPrintCaseOf(doc, shell::TodayPrintDate()), open_device, shell::UserFilesFolder());
 }
 
 }  // namespace thermocompressor

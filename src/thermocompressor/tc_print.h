@@ -4,9 +4,9 @@
 // copy; and the preliminary drawing itself, which the results window shows
 // on its drawing panel.
 //
-// Both documents are built from a plain case (the input window's record,
-// the accepted input, the tool's own results and file name, and the
-// installation's texts), so tests read them without a window or a printer.
+// Both documents are built from a plain case (a document's record, accepted
+// input, results and file name, and the installation's texts), so tests
+// read them without a window or a printer.
 // Nothing here reads the system design's results.
 #include <array>
 #include <filesystem>
@@ -34,7 +34,7 @@ struct TCPrintCase {
   TCInputValues InputArray{};   // the accepted input (psia, deg F, psig, lb/h)
   std::string FileName;         // full path of the .QTC file, empty when none
   std::string FileTitle;        // its name part
-  TCStageResRow Res{};          // the tool's result row
+  TCStageResRow Res{};          // the design's result row
   std::string Designation;      // "2x2TC"
   // Installation texts.
   std::string CompanyHeading;
@@ -45,10 +45,12 @@ struct TCPrintCase {
   std::string Date;  // "MMM DD, YYYY"
 };
 
-// The case as the tool holds it now: TCInput, TCData, TCStageRes,
-// TCStageModel, the installation settings, the user information and
+struct TCDocument;
+
+// The case of document `doc` (its TCInput, TCData, TCStageRes and
+// TCStageModel) with the installation settings, the user information and
 // `date`.
-TCPrintCase CurrentTCPrintCase(const std::string& date);
+TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date);
 
 inline constexpr int kTCSheetLines = 33;
 inline constexpr int kTCRequestLines = 35;
@@ -87,9 +89,10 @@ Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, co
                        Int16 Metric);
 // The same in the program's drawing.
 Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation, Int16 Metric);
-// The last design's drawing, in the units the input window selects: what
-// the results window's drawing panel shows after a 0 result.
-Int16 PrepareTCDrawing();
+// The last design of `doc` drawn in the program's drawing, in the units its
+// case selects: what the results window's drawing panel shows after a 0
+// result.
+Int16 PrepareTCDrawing(const TCDocument& doc);
 
 // Where the sheet's drawing goes on the page: the window applied to the
 // printer (y upward) for a sheet of W x H drawing units on a page of the
@@ -140,8 +143,8 @@ struct TCPrintOutcome {
 // pages went to PDF files (no printer installed), one message names them.
 TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const TCDeviceOpener& open_device,
                                 const std::filesystem::path& usrfiles);
-// The same for the tool's current case, today's date, the program's
-// usrfiles folder and the printer (or PDF files).
-TCPrintOutcome PrintTCDocuments(const TCDeviceOpener& open_device);
+// The same for the case of `doc`, today's date and the program's usrfiles
+// folder.
+TCPrintOutcome PrintTCDocuments(const TCDocument& doc, const TCDeviceOpener& open_device);
 
 }  // namespace thermocompressor

@@ -76,16 +76,19 @@ class ProcessFlowDiagram : public DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    ASSERT_TRUE(ParsePFDData(ShippedFile(), PFDTemplates));
+    ASSERT_TRUE(ParsePFDData(ShippedFile(), templates_));
     shell::Settings() = shell::InstallationSettings{};
   }
-  void TearDown() override {
-    PFDTemplates = PFDTemplatesRec{};
-    DrawingTest::TearDown();
-  }
 
-  // Lays out and prints; the page is the recording device.
-  bool Print(const PFDDesign& d) { return BuildPFD(ProgramDrawing(), components_, d, [this] { return &page_; }); }
+  // Lays out and prints from the test's templates; the page is the
+  // recording device.
+  bool Print(const PFDDesign& d) {
+    return BuildPFD(templates_, ProgramDrawing(), components_, d, [this] { return &page_; });
+  }
+  // The same from the templates the program read last.
+  bool PrintFromProgramTemplates(const PFDDesign& d) {
+    return BuildPFD(ProgramDrawing(), components_, d, [this] { return &page_; });
+  }
 
   // The labels of each symbol in order, from the texts of the model.
   std::vector<std::vector<std::string>> SymbolLabels() const {
@@ -104,24 +107,25 @@ class ProcessFlowDiagram : public DrawingTest {
     return ProgramDrawing().DrawingModel.Texts(ProgramDrawing().DrawingModel.Texts.Count - back).Text.TrimmedRight();
   }
 
+  PFDTemplatesRec templates_;
   platform::RecordingDevice page_;
   PFDComponentsRec components_;
 };
 
 TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
-  EXPECT_TRUE(PFDTemplates.Valid);
-  EXPECT_EQ(PFDTemplates.Jet.LineCount, 16);
-  EXPECT_EQ(PFDTemplates.Jet.TextCount, 8);
-  EXPECT_EQ(PFDTemplates.Condenser.LineCount, 22);
-  EXPECT_EQ(PFDTemplates.Condenser.ArcCount, 2);
-  EXPECT_EQ(PFDTemplates.Condenser.TextCount, 10);
-  EXPECT_EQ(PFDTemplates.Pump.LineCount, 20);
-  EXPECT_EQ(PFDTemplates.Pump.ArcCount, 2);
-  EXPECT_EQ(PFDTemplates.Pump.TextCount, 8);
+  EXPECT_TRUE(templates_.Valid);
+  EXPECT_EQ(templates_.Jet.LineCount, 16);
+  EXPECT_EQ(templates_.Jet.TextCount, 8);
+  EXPECT_EQ(templates_.Condenser.LineCount, 22);
+  EXPECT_EQ(templates_.Condenser.ArcCount, 2);
+  EXPECT_EQ(templates_.Condenser.TextCount, 10);
+  EXPECT_EQ(templates_.Pump.LineCount, 20);
+  EXPECT_EQ(templates_.Pump.ArcCount, 2);
+  EXPECT_EQ(templates_.Pump.TextCount, 8);
   // Neighbours join: each symbol's flow line runs one pitch (1.1875 in), and
   // the first of seven symbols (at x = 1.09375) starts clear of the file line
   // of the title block, whose ink ends at x = 0.5.
-  for (const PFDSymbol* s : {&PFDTemplates.Jet, &PFDTemplates.Condenser, &PFDTemplates.Pump}) {
+  for (const PFDSymbol* s : {&templates_.Jet, &templates_.Condenser, &templates_.Pump}) {
     double x_min = 1e9, x_max = -1e9;
     for (int i = 0; i < s->LineCount; ++i) {
       const PFDLineRec& l = s->Lines[static_cast<std::size_t>(i)];
@@ -139,7 +143,7 @@ TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
 // sixth, the condensate temperature, never shows: the component list always
 // gives it as 0.
 TEST_F(ProcessFlowDiagram, LabelsOfASymbolStandApartWithinItsPitch) {
-  for (const PFDSymbol* s : {&PFDTemplates.Jet, &PFDTemplates.Condenser, &PFDTemplates.Pump}) {
+  for (const PFDSymbol* s : {&templates_.Jet, &templates_.Condenser, &templates_.Pump}) {
     double inlet = 1e9;
     for (int i = 0; i < s->LineCount; ++i) inlet = std::min({inlet, s->Lines[static_cast<std::size_t>(i)].X1,
                                                              s->Lines[static_cast<std::size_t>(i)].X2});
@@ -147,7 +151,7 @@ TEST_F(ProcessFlowDiagram, LabelsOfASymbolStandApartWithinItsPitch) {
     for (int i = 0; i < s->TextCount; ++i) {
       const PFDTextRec& t = s->Texts[static_cast<std::size_t>(i)];
       EXPECT_DOUBLE_EQ(t.Angle, 90);
-      if (s == &PFDTemplates.Condenser && i == 5) continue;
+      if (s == &templates_.Condenser && i == 5) continue;
       xs.push_back(t.BaseX);
     }
     std::sort(xs.begin(), xs.end());
@@ -182,20 +186,23 @@ TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
   };
   const auto dir = fixture::ScratchPath("pfd");
   std::filesystem::create_directories(dir);
+  const auto write = [&](const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+  };
+  write(dir / "GOOD.DTA", good);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(ParsePFDData(good, PFDTemplates));
+    ASSERT_TRUE(ReadPFDData(dir / "GOOD.DTA"));
+    ASSERT_TRUE(PFDTemplates().Valid);
     const auto file = dir / "PFD.DTA";
-    {
-      std::ofstream out(file, std::ios::binary);
-      out << c.bytes;
-    }
+    write(file, c.bytes);
     sink_.messages.clear();
     EXPECT_FALSE(ReadPFDData(file));
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_EQ(sink_.messages[0].text, kPFDErrorMessage);
     // No symbol of the earlier read is drawn, and no page is printed.
-    EXPECT_FALSE(Print(TwoStages()));
+    EXPECT_FALSE(PrintFromProgramTemplates(TwoStages()));
     EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, 0);
     EXPECT_EQ(page_.documents_ended, 0);
   }
@@ -264,7 +271,7 @@ TEST_F(ProcessFlowDiagram, SymbolsStandOneCentreLineOnePitchApart) {
     int line = 1;
     for (std::size_t i = 0; i < k.xs.size(); ++i) {
       const bool jet = components_.PFDKind[i + 1] == 1;
-      const PFDSymbol& s = jet ? PFDTemplates.Jet : PFDTemplates.Condenser;
+      const PFDSymbol& s = jet ? templates_.Jet : templates_.Condenser;
       EXPECT_FLOAT_EQ(ProgramDrawing().DrawingModel.Lines(line).X1, static_cast<float>(k.xs[i] + s.Lines[0].X1)) << i;
       EXPECT_FLOAT_EQ(ProgramDrawing().DrawingModel.Lines(line).Y1, static_cast<float>(2.875 + s.Lines[0].Y1)) << i;
       line += jet ? 16 : 20;  // the condensate branch is never drawn
@@ -391,7 +398,7 @@ TEST_F(ProcessFlowDiagram, ATextOfPen8InTheSymbolFileIsNotPrinted) {
     return page_.pages[0].strokes.size();
   };
   const std::size_t all = strokes();
-  PFDTemplates.Jet.Texts[0].Pen = 8;  // the motive flow label
+  templates_.Jet.Texts[0].Pen = 8;  // the motive flow label
   const std::size_t without = strokes();
   EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(1).Text.TrimmedRight(), "100 pph (Motive flow)");
   EXPECT_LT(without + 20, all);

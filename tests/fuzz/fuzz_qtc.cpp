@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(tc::TCFileImage(again) == image);
 
   if (!steam) return 0;
-  tc::TCInputValues accepted{};
-  if (tc::CheckTCInput(rec, accepted) != 0) return 0;
-  const tc::TCDesignResult r = tc::RunTCDesign(accepted);
+  const tc::TCCheckResult checked = tc::CheckTCInput(rec);
+  if (checked.Result != 0) return 0;
+  const tc::TCDesignResult r = tc::RunTCDesign(checked.TCInputArray);
   FUZZ_CHECK(r.ok || r.failure.rfind(tc::kTCDesignFailed, 0) == 0);
   FUZZ_CHECK(r.ok || r.row == tc::TCStageResRow{});
   return 0;

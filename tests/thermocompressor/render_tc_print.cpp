@@ -18,6 +18,7 @@
 #include "platform/qt_page_device.h"
 #include "../common/render_program_folder.h"
 #include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_print.h"
 
 namespace tc = thermocompressor;
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
                         {"traced_metric", {"10", "0", "15", "250", "0", "100"}, 1},
                         {"body1", {"25", "0", "45", "250", "0", "100"}, 0},
                         {"body8_metric", {"10", "0", "11", "250", "0", "50000"}, 1}};
+  tc::TCDocument doc;
   for (const Case& k : cases) {
     tc::TCInputRecord rec;
     for (int i = 0; i <= 5; ++i) {
@@ -61,15 +63,15 @@ int main(int argc, char** argv) {
     rec.txtHeadingInput(2) = "JQ";
     rec.cmboSuctionChamberMaterial = 1;
     rec.cmboJetCode = 1;
-    tc::TCInput = rec;
-    if (tc::CheckTCInput() != 0 || !tc::DesignTC().ok) {
+    doc.TCInput = rec;
+    if (tc::CheckTCInput(doc) != 0 || !tc::DesignTC(doc).ok) {
       std::fprintf(stderr, "%s: design failed\n", k.name);
       return 1;
     }
-    tc::TCInput.OptionUnits = k.units;
-    tc::TCData.TCFileName = (out / "unit7.qtc").string();
-    tc::TCData.TCFileTitle = "unit7.qtc";
-    tc::TCPrintCase c = tc::CurrentTCPrintCase("Dec 14, 2026");
+    doc.TCInput.OptionUnits = k.units;
+    doc.TCData.TCFileName = (out / "unit7.qtc").string();
+    doc.TCData.TCFileTitle = "unit7.qtc";
+    tc::TCPrintCase c = tc::TCPrintCaseOf(doc, "Dec 14, 2026");
     const tc::TCPrintOutcome o = tc::PrintTCDocuments(
         c,
         [&](const std::string& doc) {
@@ -84,12 +86,12 @@ int main(int argc, char** argv) {
   }
 
   // The traced case's drawing on the drawing viewer's panel.
-  tc::TCInput = tc::TCInputRecord{};
+  doc.TCInput = tc::TCInputRecord{};
   for (int i = 0; i <= 5; ++i) {
-    tc::TCInput.txtInput(i) = cases[0].input[static_cast<std::size_t>(i)];
-    tc::MoveVariables(tc::TCInput, i);
+    doc.TCInput.txtInput(i) = cases[0].input[static_cast<std::size_t>(i)];
+    tc::MoveVariables(doc.TCInput, i);
   }
-  if (tc::CheckTCInput() != 0 || !tc::DesignTC().ok || tc::PrepareTCDrawing() != 0) return 1;
+  if (tc::CheckTCInput(doc) != 0 || !tc::DesignTC(doc).ok || tc::PrepareTCDrawing(doc) != 0) return 1;
   drawing::DrawingPanel panel;
   panel.resize(900, 640);
   panel.show();

@@ -54,16 +54,17 @@ int main(int argc, char** argv) {
   namespace tc = thermocompressor;
   using tc::ui::TCform;
   using tc::ui::TCInput;
-  TCInput input;
+  tc::TCDocument doc;
+  TCInput input(doc);
   const char* values[6] = {"10", "0", "20", "150", "0", "5000"};
-  tc::TCInput.txtHeadingInput(0) = "TC-101";
-  tc::TCInput.txtHeadingInput(1) = "Evaporator vapour recompression";
-  tc::TCInput.txtHeadingInput(2) = "KS";
+  doc.TCInput.txtHeadingInput(0) = "TC-101";
+  doc.TCInput.txtHeadingInput(1) = "Evaporator vapour recompression";
+  doc.TCInput.txtHeadingInput(2) = "KS";
   for (int i = 0; i <= 5; ++i) {
-    tc::TCInput.txtInput(i) = values[i];
-    tc::MoveVariables(tc::TCInput, i);
+    doc.TCInput.txtInput(i) = values[i];
+    tc::MoveVariables(doc.TCInput, i);
   }
-  tc::TCInput.cmboSteamNozzleMaterial = 1;
+  doc.TCInput.cmboSteamNozzleMaterial = 1;
   input.ShowRecord();
   input.show();
   input.ShowPage(0);
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
 
   input.ShowPage(0);
   tc::ui::RunDesignTC(input);
-  TCform* form = tc::ui::TCformWindow();
+  TCform* form = tc::ui::TCformWindow(doc);
   Save(form, out / "tc_results_standard.png");
   form->mnuReviseData_Click();
   // Revise Data hides the window; shown again, it holds the company panel.
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   form->show();
   Save(form, out / "tc_results_company.png");
   form->hide();
-  tc::TCInput.OptionUnits = 1;
+  doc.TCInput.OptionUnits = 1;
   input.ShowRecord();
   Save(&input, out / "tc_input_metric.png");
   tc::ui::RunDesignTC(input);
@@ -102,8 +103,8 @@ int main(int argc, char** argv) {
             << "x" << open.height() << ", picture " << picture.width() << "x" << picture.height()
             << ", after it " << form->width() << "x" << form->height() << "\n";
   // Print from the window, both documents as PDF files.
-  tc::ui::SetTCPrintHandler(tc::ui::TCPrintStep([&out](const std::string& doc) {
-    return platform::OpenPdfDevice(out / (doc + ".pdf"));
+  tc::ui::SetTCPrintHandler(tc::ui::TCPrintStep([&out](const std::string& job) {
+    return platform::OpenPdfDevice(out / (job + ".pdf"));
   }));
   form->mnuPrint_Click();
   Save(form, out / "tc_results_after_print.png");

@@ -5,9 +5,6 @@
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "tc_test_support.h"
-#include "thermocompressor/tc_design.h"
-#include "thermocompressor/tc_file_commands.h"
-#include "thermocompressor/tc_input.h"
 
 namespace tc_window_test {
 
@@ -30,16 +27,11 @@ void TCWindowTest::SetUp() {
   usrfiles_ = shell::UserFilesFolder();
   scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
 
-  namespace tc = thermocompressor;
-  tc::TCInput = tc::TCInputRecord();
-  tc::TCData = tc::TCDataRecord();
-  tc::TCWindowCaption.clear();
-  tc::ClearTCResults();
   shell::FormPosition = {};
 
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
-  thermocompressor::ui::RegisterTCWindows();
+  thermocompressor::ui::RegisterTCWindows(doc_);
   thermocompressor::ui::SetTCPrintHandler({});
 }
 
@@ -64,7 +56,7 @@ TCInput* TCWindowTest::OpenFromMain() {
 }
 
 TCform* TCWindowTest::Form() {
-  TCform* f = thermocompressor::ui::TCformWindow();
+  TCform* f = thermocompressor::ui::TCformWindow(doc_);
   f->SetFileDialog(Dialog());
   return f;
 }

@@ -20,6 +20,7 @@
 #include "shell/MainForm.h"
 #include "thermocompressor/TCInput.h"
 #include "thermocompressor/TCform.h"
+#include "thermocompressor/tc_document.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -44,7 +45,7 @@ class TCWindowTest : public ::testing::Test {
 
   // The main window's Thermo Compressor button.
   TCInput* OpenFromMain();
-  // The results window with the test's file dialog.
+  // The results window of the test's document with the test's file dialog.
   TCform* Form();
   // Gives a box the focus as Tab does, then types `text` over its whole text.
   void Type(QLineEdit* box, const QString& text);
@@ -62,6 +63,8 @@ class TCWindowTest : public ::testing::Test {
     answers_.push_back(std::move(path));
   }
 
+  // The document the windows work on, fresh for each test.
+  thermocompressor::TCDocument doc_;
   std::unique_ptr<QTemporaryDir> folder_;
   std::filesystem::path usrfiles_;
   EventSink sink_;

@@ -8,6 +8,7 @@
 #include "tc_test_support.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_document.h"
 
 namespace tc = thermocompressor;
 
@@ -101,8 +102,7 @@ TEST_F(TCCheck, CheckTCInputTable) {
     auto texts = kBase;
     for (const auto& [i, t] : c.edits) texts[static_cast<std::size_t>(i)] = t;
     const tc::TCInputRecord rec = tc_test::MakeCase(texts);
-    tc::TCInputValues accepted{};
-    EXPECT_EQ(tc::CheckTCInput(rec, accepted), c.result);
+    EXPECT_EQ(tc::CheckTCInput(rec).Result, c.result);
     if (c.lines.empty()) {
       EXPECT_TRUE(sink.messages.empty());
     } else {
@@ -113,10 +113,9 @@ TEST_F(TCCheck, CheckTCInputTable) {
   }
   // What the accepted input holds: saturation for a 0 and for a motive
   // temperature below saturation; the values otherwise as typed.
-  tc::TCInputValues accepted{};
   auto texts = kBase;
   texts[4] = "300";
-  tc::CheckTCInput(tc_test::MakeCase(texts), accepted);
+  const tc::TCInputValues accepted = tc::CheckTCInput(tc_test::MakeCase(texts)).TCInputArray;
   EXPECT_EQ(accepted(0), 10.0f);
   EXPECT_EQ(accepted(1), tss);
   EXPECT_EQ(accepted(2), 20.0f);
@@ -124,20 +123,20 @@ TEST_F(TCCheck, CheckTCInputTable) {
   EXPECT_EQ(accepted(4), tsm);
   EXPECT_EQ(accepted(5), 1000.0f);
   texts[4] = "400";
-  tc::CheckTCInput(tc_test::MakeCase(texts), accepted);
-  EXPECT_EQ(accepted(4), 400.0f);
+  EXPECT_EQ(tc::CheckTCInput(tc_test::MakeCase(texts)).TCInputArray(4), 400.0f);
 }
 
-TEST_F(TCCheck, TheWindowsCheckWritesTheAcceptedInputAndClearsTheResultsWhateverTheResult) {
-  tc::TCInput = tc_test::MakeCase(kBase);
-  tc::TCInput.txtInput(5) = "0";
-  tc::TCStageRes(5) = 7;
-  tc::TCStageModel = "6x8TC";
-  EXPECT_EQ(tc::CheckTCInput(), 1);
-  EXPECT_EQ(tc::TCData.TCInputArray(0), 10.0f);
-  EXPECT_EQ(tc::TCData.TCInputArray(5), 0.0f);
-  EXPECT_EQ(tc::TCStageRes, tc::TCStageResRow{});
-  EXPECT_EQ(tc::TCStageModel, "");
+TEST_F(TCCheck, TheDocumentsCheckWritesTheAcceptedInputAndClearsTheResultsWhateverTheResult) {
+  tc::TCDocument doc;
+  doc.TCInput = tc_test::MakeCase(kBase);
+  doc.TCInput.txtInput(5) = "0";
+  doc.TCStageRes(5) = 7;
+  doc.TCStageModel = "6x8TC";
+  EXPECT_EQ(tc::CheckTCInput(doc), 1);
+  EXPECT_EQ(doc.TCData.TCInputArray(0), 10.0f);
+  EXPECT_EQ(doc.TCData.TCInputArray(5), 0.0f);
+  EXPECT_EQ(doc.TCStageRes, tc::TCStageResRow{});
+  EXPECT_EQ(doc.TCStageModel, "");
 }
 
 TEST_F(TCCheck, ChkTxtInputTable) {
@@ -175,9 +174,7 @@ TEST_F(TCCheck, ChkTxtInputTable) {
     const tc::TCInputRecord rec = tc_test::MakeCase(texts);
     for (platform::Int16 quiet : {1, 0}) {
       sink.messages.clear();
-      platform::Int16 result = -1;
-      tc::ChkTxtInput(rec, c.index, quiet, result);
-      EXPECT_EQ(result, c.result);
+      EXPECT_EQ(tc::ChkTxtInput(rec, c.index, quiet), c.result);
       if (quiet == 0 && c.result == 1) {
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, std::string(c.line) + "\r\n");

@@ -14,6 +14,7 @@
 #include "tc_test_support.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_document.h"
 
 namespace tc = thermocompressor;
 
@@ -269,10 +270,11 @@ TEST_F(TCDesign, PassLimitEndsTheDesignWithoutAResult) {
     properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
     velocity = ++calls % 2 ? 100.0f : 300.0f;
   };
-  tc::TCData.TCInputArray = Saturated(10, 15, 250, 100);
-  tc::TCStageRes(3) = 1;
-  tc::TCStageModel = "old";
-  const tc::TCDesignResult r = tc::DesignTC(&seams);
+  tc::TCDocument doc;
+  doc.TCData.TCInputArray = Saturated(10, 15, 250, 100);
+  doc.TCStageRes(3) = 1;
+  doc.TCStageModel = "old";
+  const tc::TCDesignResult r = tc::DesignTC(doc, &seams);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.passes.size(), 100u);
   const std::string msg =
@@ -282,8 +284,8 @@ TEST_F(TCDesign, PassLimitEndsTheDesignWithoutAResult) {
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, msg);
   EXPECT_EQ(r.row, tc::TCStageResRow{});
-  EXPECT_EQ(tc::TCStageRes, tc::TCStageResRow{});
-  EXPECT_EQ(tc::TCStageModel, "");
+  EXPECT_EQ(doc.TCStageRes, tc::TCStageResRow{});
+  EXPECT_EQ(doc.TCStageModel, "");
 }
 
 TEST_F(TCDesign, FailuresEndTheDesignWithTheirCause) {
@@ -339,14 +341,15 @@ TEST_F(TCDesign, SteamBeyondTheSteamDataEndsTheDesignWithItsMessageAlone) {
   for (const auto& [motive_temp, what] : cases) {
     SCOPED_TRACE(motive_temp);
     sink.messages.clear();
-    tc::TCData.TCInputArray = Input(10, tc::SuctionSaturationTemp(10), 20, 150, motive_temp, 5000);
-    tc::TCStageModel = "old";
-    const tc::TCDesignResult r = tc::DesignTC();
+    tc::TCDocument doc;
+    doc.TCData.TCInputArray = Input(10, tc::SuctionSaturationTemp(10), 20, 150, motive_temp, 5000);
+    doc.TCStageModel = "old";
+    const tc::TCDesignResult r = tc::DesignTC(doc);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.steam_limit);
     EXPECT_EQ(r.row, tc::TCStageResRow{});
-    EXPECT_EQ(tc::TCStageRes, tc::TCStageResRow{});
-    EXPECT_EQ(tc::TCStageModel, "");
+    EXPECT_EQ(doc.TCStageRes, tc::TCStageResRow{});
+    EXPECT_EQ(doc.TCStageModel, "");
     ASSERT_EQ(sink.messages.size(), 1u);
     const std::string& text = sink.messages[0].text;
     EXPECT_EQ(text.rfind(what, 0), 0u) << text;
@@ -381,17 +384,15 @@ TEST_F(TCDesign, LeavesTheSystemDesignModelAlone) {
   const DesignModelSnapshot before = DesignModelSnapshot::Take();
 
   // A failed check, a passing check with a design, and the field checks.
-  tc::TCInput = tc_test::MakeCase({"10", "0", "5", "300", "0", "0"});
-  EXPECT_EQ(tc::CheckTCInput(), 1);
-  tc::TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
-  for (int i = 0; i <= 5; ++i) {
-    platform::Int16 result = 0;
-    tc::ChkTxtInput(tc::TCInput, i, 1, result);
-  }
-  ASSERT_EQ(tc::CheckTCInput(), 0);
-  ASSERT_TRUE(tc::DesignTC().ok);
-  EXPECT_EQ(tc::TCStageModel, "2x2TC");
-  EXPECT_EQ(tc::TCStageRes(tc::kTCSize), 3.5f);
+  tc::TCDocument doc;
+  doc.TCInput = tc_test::MakeCase({"10", "0", "5", "300", "0", "0"});
+  EXPECT_EQ(tc::CheckTCInput(doc), 1);
+  doc.TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
+  for (int i = 0; i <= 5; ++i) tc::ChkTxtInput(doc.TCInput, i, 1);
+  ASSERT_EQ(tc::CheckTCInput(doc), 0);
+  ASSERT_TRUE(tc::DesignTC(doc).ok);
+  EXPECT_EQ(doc.TCStageModel, "2x2TC");
+  EXPECT_EQ(doc.TCStageRes(tc::kTCSize), 3.5f);
 
   EXPECT_TRUE(DesignModelSnapshot::Take() == before);
 }

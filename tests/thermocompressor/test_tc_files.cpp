@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
 
@@ -187,30 +188,32 @@ TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
   EXPECT_EQ(rec.cmboJetCode, 2);
 }
 
-TEST_F(TCFiles, WindowCommandsUseTheFileNameAndClearTheChangedFlag) {
-  tc::TCInput = MetricCase();
-  tc::TCData.TCFileName = (dir / "W.QTC").string();
-  tc::TCData.TCChanged = 1;
-  ASSERT_TRUE(tc::WriteTCFile());
-  EXPECT_EQ(tc::TCData.TCChanged, 0);
-  tc::TCInput = tc::TCInputRecord{};
-  tc::TCData.TCChanged = 1;
-  ASSERT_TRUE(tc::ReadTCFile());
-  EXPECT_EQ(tc::TCData.TCChanged, 0);
-  EXPECT_EQ(tc::TCInput, MetricCase());
+TEST_F(TCFiles, DocumentCommandsUseTheFileNameAndClearTheChangedFlag) {
+  tc::TCDocument doc;
+  doc.TCInput = MetricCase();
+  doc.TCData.TCFileName = (dir / "W.QTC").string();
+  doc.TCData.TCChanged = 1;
+  ASSERT_TRUE(tc::WriteTCFile(doc));
+  EXPECT_EQ(doc.TCData.TCChanged, 0);
+  doc.TCInput = tc::TCInputRecord{};
+  doc.TCData.TCChanged = 1;
+  ASSERT_TRUE(tc::ReadTCFile(doc));
+  EXPECT_EQ(doc.TCData.TCChanged, 0);
+  EXPECT_EQ(doc.TCInput, MetricCase());
 
   // A missing file and a failed write keep the flag and the case.
-  tc::TCData.TCChanged = 1;
-  tc::TCData.TCFileName = (dir / "MISSING.QTC").string();
-  EXPECT_FALSE(tc::ReadTCFile());
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  doc.TCData.TCChanged = 1;
+  doc.TCData.TCFileName = (dir / "MISSING.QTC").string();
+  EXPECT_FALSE(tc::ReadTCFile(doc));
+  EXPECT_EQ(doc.TCData.TCChanged, 1);
+  EXPECT_EQ(doc.TCInput, MetricCase());
   EXPECT_EQ(sink.messages.back().text,
-            "ReadTCFile Error:53 File not found  " + tc::TCData.TCFileName);
-  tc::TCData.TCFileName = (dir / "no_such_folder" / "X.QTC").string();
-  EXPECT_FALSE(tc::WriteTCFile());
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+            "ReadTCFile Error:53 File not found  " + doc.TCData.TCFileName);
+  doc.TCData.TCFileName = (dir / "no_such_folder" / "X.QTC").string();
+  EXPECT_FALSE(tc::WriteTCFile(doc));
+  EXPECT_EQ(doc.TCData.TCChanged, 1);
   EXPECT_EQ(sink.messages.back().text,
-            "WriteTCFile Error:76 Path not found  " + tc::TCData.TCFileName);
+            "WriteTCFile Error:76 Path not found  " + doc.TCData.TCFileName);
 }
 
 TEST(TCCaptions, FileAndNewCaptions) {

@@ -2,6 +2,7 @@
 // the help paragraphs.
 #include <gtest/gtest.h>
 
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_input.h"
 
 namespace tc = thermocompressor;
@@ -46,17 +47,18 @@ TEST(TCMoveVariables, ConvertsFromTheSelectedColumnWithFourDecimals) {
 }
 
 TEST(TCResetTCInput, EmptiesTheCaseAndKeepsTheFile) {
-  tc::TCInputRecord rec;
+  tc::TCDocument doc;
+  tc::TCInputRecord& rec = doc.TCInput;
   for (int i = 0; i <= 2; ++i) rec.txtHeadingInput(i) = "h";
   for (int i = 0; i <= 5; ++i) rec.txtInput(i) = rec.txtInputA(i) = "1";
   rec.OptionUnits = 1;
   rec.cmboSuctionChamberMaterial = rec.cmboSteamNozzleMaterial = rec.cmboNozzlePlateMaterial =
       rec.cmboJetCode = 2;
-  tc::TCDataRecord data;
+  tc::TCDataRecord& data = doc.TCData;
   data.TCChanged = 1;
   data.TCFileName = "/x/A.QTC";
   data.TCFileTitle = "A.QTC";
-  tc::ResetTCInput(rec, data.TCChanged);
+  tc::ResetTCInput(doc);
   EXPECT_EQ(rec, tc::TCInputRecord{});
   EXPECT_EQ(data.TCChanged, 0);
   EXPECT_EQ(data.TCFileName, "/x/A.QTC");

@@ -29,6 +29,7 @@
 #include "shell/settings.h"
 #include "tc_test_support.h"
 #include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_print.h"
 
 namespace {
@@ -170,19 +171,19 @@ class TCPrint : public tc_test::TCTest {
     dir_ = fixture::ScratchPath(testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
 
-    tc::TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
-    ASSERT_EQ(tc::CheckTCInput(), 0);
-    ASSERT_TRUE(tc::DesignTC().ok);
-    tc::TCInput.txtHeadingInput(0) = " TC-7 ";
-    tc::TCInput.txtHeadingInput(1) = "Evaporator vapour recompression";
-    tc::TCInput.txtHeadingInput(2) = "JQ";
-    tc::TCInput.cmboSuctionChamberMaterial = 1;
-    tc::TCInput.cmboSteamNozzleMaterial = 2;
-    tc::TCInput.cmboNozzlePlateMaterial = 1;
-    tc::TCInput.cmboJetCode = 2;
-    tc::TCData.TCFileName = (dir_ / "unit7.qtc").string();
-    tc::TCData.TCFileTitle = "unit7.qtc";
-    c_ = tc::CurrentTCPrintCase("Dec 14, 2026");
+    doc_.TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
+    ASSERT_EQ(tc::CheckTCInput(doc_), 0);
+    ASSERT_TRUE(tc::DesignTC(doc_).ok);
+    doc_.TCInput.txtHeadingInput(0) = " TC-7 ";
+    doc_.TCInput.txtHeadingInput(1) = "Evaporator vapour recompression";
+    doc_.TCInput.txtHeadingInput(2) = "JQ";
+    doc_.TCInput.cmboSuctionChamberMaterial = 1;
+    doc_.TCInput.cmboSteamNozzleMaterial = 2;
+    doc_.TCInput.cmboNozzlePlateMaterial = 1;
+    doc_.TCInput.cmboJetCode = 2;
+    doc_.TCData.TCFileName = (dir_ / "unit7.qtc").string();
+    doc_.TCData.TCFileTitle = "unit7.qtc";
+    c_ = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
     c_.CompanyHeading = "Oxbrin Corporation";
     c_.AddresseeCompany = "Oxbrin Corporation";
     c_.AddresseeFax = "(555) 014-2279";
@@ -215,6 +216,7 @@ class TCPrint : public tc_test::TCTest {
   }
 
   fs::path dir_;
+  tc::TCDocument doc_;  // the designed case
   tc::TCPrintCase c_;
 };
 
@@ -288,10 +290,10 @@ TEST_F(TCPrint, RequestLinesStandardAndMetric) {
   EXPECT_EQ(tc::BuildTCQuotationRequest(m)[10], "   Email:" + std::string(67, ' '));
 }
 
-TEST_F(TCPrint, DocumentsReadTheToolsStateNotTheSystemDesign) {
-  const tc::TCPrintCase now = tc::CurrentTCPrintCase("Dec 14, 2026");
+TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
+  const tc::TCPrintCase now = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
   EXPECT_EQ(now.Designation, "2x2TC");
-  EXPECT_EQ(now.Res(tc::kTCMotiveFlow), tc::TCStageRes(tc::kTCMotiveFlow));
+  EXPECT_EQ(now.Res(tc::kTCMotiveFlow), doc_.TCStageRes(tc::kTCMotiveFlow));
   EXPECT_EQ(now.FileTitle, "unit7.qtc");
   EXPECT_EQ(now.AddresseeCompany, shell::Settings().QuotationAddressee.Company);
   EXPECT_EQ(now.AddresseeDepartment, shell::Settings().QuotationAddressee.Department);
@@ -301,7 +303,7 @@ TEST_F(TCPrint, DocumentsReadTheToolsStateNotTheSystemDesign) {
   design::Model().StageRes(1, design::kStageMotiveFlow) = 9999;
   design::Model().StageRes(1, design::kStageDimA) = 99;
   jetui::StageModel(1) = "9Z";
-  tc::TCPrintCase again = tc::CurrentTCPrintCase("Dec 14, 2026");
+  tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
   again.CompanyHeading = c_.CompanyHeading;
   again.AddressBlock = c_.AddressBlock;
   again.UserInfo = c_.UserInfo;
@@ -310,7 +312,7 @@ TEST_F(TCPrint, DocumentsReadTheToolsStateNotTheSystemDesign) {
   again.AddresseeDepartment = c_.AddresseeDepartment;
   EXPECT_EQ(tc::BuildTCSpecSheet(again), kSheetStandard);
   EXPECT_EQ(tc::BuildTCQuotationRequest(again), kRequestStandard);
-  ASSERT_EQ(tc::PrepareTCDrawing(), 0);
+  ASSERT_EQ(tc::PrepareTCDrawing(doc_), 0);
   const auto& m = drawing::ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
   design::Model().StageRes.Clear();
@@ -634,7 +636,7 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0, err);
   ASSERT_EQ(err, 0);
   shell::SetProgramFolders(program, {});
-  EXPECT_EQ(tc::PrepareTCDrawing(), 1);
+  EXPECT_EQ(tc::PrepareTCDrawing(doc_), 1);
   const auto& m = drawing::ProgramDrawing().DrawingModel;
   EXPECT_EQ(m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count, 0);
 
@@ -685,11 +687,11 @@ TEST_F(TCPrint, DrawingValues) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    tc::TCInput = tc_test::MakeCase(k.input);
-    ASSERT_EQ(tc::CheckTCInput(), 0);
-    ASSERT_TRUE(tc::DesignTC().ok);
-    tc::TCInput.OptionUnits = k.metric;
-    ASSERT_EQ(tc::PrepareTCDrawing(), 0);
+    doc_.TCInput = tc_test::MakeCase(k.input);
+    ASSERT_EQ(tc::CheckTCInput(doc_), 0);
+    ASSERT_TRUE(tc::DesignTC(doc_).ok);
+    doc_.TCInput.OptionUnits = k.metric;
+    ASSERT_EQ(tc::PrepareTCDrawing(doc_), 0);
     const auto& m = drawing::ProgramDrawing().DrawingModel;
     Lines dims, texts;
     for (int i = 1; i <= m.LinearDims.Count; ++i) dims.push_back(platform::Trim(m.LinearDims(i).Text.Str()));

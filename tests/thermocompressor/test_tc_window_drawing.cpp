@@ -173,7 +173,7 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
 // installed printer both documents become PDF files in usrfiles, named in
 // one message.
 TEST_F(TCDrawingWindowTest, TheProgramsPrintStepWritesPdfFilesWithoutAPrinter) {
-  thermocompressor::ui::RegisterTCWindows();
+  thermocompressor::ui::RegisterTCWindows(doc_);
   TCform* f = Designed();
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->PrintingEnabled());

@@ -37,7 +37,7 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
   w->ShowPage(1);
   Type(w->txtHeadingInput[1], "Vapour, \"recompression\"");
   w->cmboSteamNozzleMaterial->setCurrentIndex(2);
-  const tc::TCInputRecord typed = tc::TCInput;
+  const tc::TCInputRecord typed = doc_.TCInput;
 
   AnswerDialog(usrfiles_ / "case1");
   w->mnuSave->trigger();
@@ -48,8 +48,8 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
   EXPECT_EQ(requests_[0].default_extension, "QTC");
   EXPECT_EQ(requests_[0].folder, usrfiles_);
   ASSERT_TRUE(fs::exists(usrfiles_ / "case1.QTC"));
-  EXPECT_EQ(tc::TCData.TCFileTitle, "case1.QTC");
-  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  EXPECT_EQ(doc_.TCData.TCFileTitle, "case1.QTC");
+  EXPECT_EQ(doc_.TCData.TCChanged, 0);
   EXPECT_EQ(w->windowTitle(), "Kestrova-Thermo Compressor Design       Current File:case1.QTC");
   EXPECT_EQ(Form()->windowTitle(), w->windowTitle());
 
@@ -58,8 +58,8 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
   Type(w->txtInputA[5], "2300");
   w->mnuSave->trigger();
   EXPECT_EQ(requests_.size(), 1u);
-  EXPECT_EQ(tc::TCData.TCChanged, 0);
-  const tc::TCInputRecord saved = tc::TCInput;
+  EXPECT_EQ(doc_.TCData.TCChanged, 0);
+  const tc::TCInputRecord saved = doc_.TCInput;
   EXPECT_NE(saved, typed);
 
   // New, then Open the file from the results window's menu.
@@ -72,20 +72,20 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
   Pump();
   EXPECT_EQ(Messages(), "");
   // Both columns hold the texts saved.
-  EXPECT_EQ(tc::TCInput, saved);
-  EXPECT_EQ(tc::TCInput.OptionUnits, 1);
-  EXPECT_EQ(tc::TCInput.cmboSteamNozzleMaterial, 2);
+  EXPECT_EQ(doc_.TCInput, saved);
+  EXPECT_EQ(doc_.TCInput.OptionUnits, 1);
+  EXPECT_EQ(doc_.TCInput.cmboSteamNozzleMaterial, 2);
   for (int i = 0; i <= 5; ++i) {
     EXPECT_EQ(w->txtInput[static_cast<std::size_t>(i)]->text().toStdString(), saved.txtInput(i));
     EXPECT_EQ(w->txtInputA[static_cast<std::size_t>(i)]->text().toStdString(), saved.txtInputA(i));
   }
-  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  EXPECT_EQ(doc_.TCData.TCChanged, 0);
   // Saved again and reopened, the case no longer moves.
-  const tc::TCInputRecord reopened = tc::TCInput;
+  const tc::TCInputRecord reopened = doc_.TCInput;
   w->mnuSave->trigger();
   AnswerDialog(usrfiles_ / "case1.QTC");
   w->mnuOpen->trigger();
-  EXPECT_EQ(tc::TCInput, reopened);
+  EXPECT_EQ(doc_.TCInput, reopened);
   EXPECT_TRUE(w->isVisible());  // Revise Data
   EXPECT_TRUE(w->OptionUnits[1]->isChecked());
   EXPECT_EQ(w->txtInputA[5]->text(), "2300");
@@ -100,15 +100,15 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
 // Typed in standard units, saved with metric units selected and reopened,
 // a case designs exactly what it designed before it was saved.
 TEST_F(TCWindowTest, ACaseSavedInMetricDesignsTheSameWhenReopened) {
-  thermocompressor::ui::SetTCPrintHandler([] {});
+  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
   QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
   w->mnuDesignSystem->trigger();
   Pump();
-  const tc::TCInputValues designed = tc::TCData.TCInputArray;
-  const tc::TCStageResRow results = tc::TCStageRes;
+  const tc::TCInputValues designed = doc_.TCData.TCInputArray;
+  const tc::TCStageResRow results = doc_.TCStageRes;
   EXPECT_EQ(designed(0), 10.0f);
   EXPECT_EQ(designed(2), 20.0f);
   EXPECT_EQ(designed(3), 150.0f);
@@ -119,15 +119,15 @@ TEST_F(TCWindowTest, ACaseSavedInMetricDesignsTheSameWhenReopened) {
   f->mnuSave->trigger();
   f->mnuNew->trigger();
   Pump();
-  ASSERT_EQ(tc::TCInput.txtInput(0), "");
+  ASSERT_EQ(doc_.TCInput.txtInput(0), "");
   AnswerDialog(usrfiles_ / "metric.QTC");
   w->mnuOpen->trigger();
   Pump();
   EXPECT_TRUE(w->OptionUnits[1]->isChecked());
   w->mnuDesignSystem->trigger();
   Pump();
-  EXPECT_EQ(tc::TCData.TCInputArray, designed);
-  EXPECT_EQ(tc::TCStageRes, results);
+  EXPECT_EQ(doc_.TCData.TCInputArray, designed);
+  EXPECT_EQ(doc_.TCStageRes, results);
   EXPECT_EQ(Messages(), "");
 }
 
@@ -138,11 +138,11 @@ TEST_F(TCWindowTest, NewForgetsTheFileSoSaveAsksForAName) {
   const auto before = platform::ReadBytes(file);
   AnswerDialog(file);
   w->mnuOpen->trigger();
-  ASSERT_EQ(tc::TCData.TCFileTitle, "first.QTC");
+  ASSERT_EQ(doc_.TCData.TCFileTitle, "first.QTC");
   EXPECT_EQ(w->txtHeadingInput[0]->text(), "TC-101");
 
   w->mnuNew->trigger();
-  EXPECT_EQ(tc::TCData.TCFileName, "");
+  EXPECT_EQ(doc_.TCData.TCFileName, "");
   EXPECT_EQ(w->windowTitle(), "Kestrova-Thermo Compressor Design ");
   EXPECT_EQ(Focus(), w->txtInput[0]);
   TypeCase(w, {"12"});
@@ -151,7 +151,7 @@ TEST_F(TCWindowTest, NewForgetsTheFileSoSaveAsksForAName) {
   ASSERT_EQ(requests_.size(), asked + 1);
   EXPECT_TRUE(requests_.back().save);
   EXPECT_EQ(platform::ReadBytes(file), before);
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
 }
 
 TEST_F(TCWindowTest, OpenOfARefusedFileKeepsTheCaseTheFileAndTheCaptions) {
@@ -160,13 +160,13 @@ TEST_F(TCWindowTest, OpenOfARefusedFileKeepsTheCaseTheFileAndTheCaptions) {
   const fs::path good = CopyFixture(usrfiles_, "TC_CASE.QTC", "good.QTC");
   AnswerDialog(good);
   w->mnuOpen->trigger();
-  ASSERT_EQ(tc::TCData.TCFileTitle, "good.QTC");
+  ASSERT_EQ(doc_.TCData.TCFileTitle, "good.QTC");
   Type(w->txtInput[5], "6000");
-  const tc::TCInputRecord before = tc::TCInput;
+  const tc::TCInputRecord before = doc_.TCInput;
   const QString caption = w->windowTitle();
 
   // Line 20 holds 7: outside the steam nozzle list.
-  std::string bytes = tc::TCFileImage(tc::TCInput);
+  std::string bytes = tc::TCFileImage(doc_.TCInput);
   const fs::path bad = usrfiles_ / "bad.QTC";
   {
     std::vector<std::string> lines;
@@ -183,11 +183,11 @@ TEST_F(TCWindowTest, OpenOfARefusedFileKeepsTheCaseTheFileAndTheCaptions) {
   w->mnuOpen->trigger();
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[1].text.rfind("ReadTCFile Error:380 ", 0), 0u) << Messages();
-  EXPECT_EQ(tc::TCInput, before);
+  EXPECT_EQ(doc_.TCInput, before);
   EXPECT_EQ(w->txtInput[5]->text(), "6000");
-  EXPECT_EQ(tc::TCData.TCFileTitle, "good.QTC");
+  EXPECT_EQ(doc_.TCData.TCFileTitle, "good.QTC");
   EXPECT_EQ(w->windowTitle(), caption);
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
 }
 
 TEST_F(TCWindowTest, TheQuestionNamesTheFileAndCancelKeepsTheWindowAndItsEdits) {
@@ -209,7 +209,7 @@ TEST_F(TCWindowTest, TheQuestionNamesTheFileAndCancelKeepsTheWindowAndItsEdits) 
   EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::YesNoCancel);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->txtInput[0]->text(), "11");
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
 
   // The same question in the results window.
   TCform* f = Form();
@@ -217,7 +217,7 @@ TEST_F(TCWindowTest, TheQuestionNamesTheFileAndCancelKeepsTheWindowAndItsEdits) 
   f->mnuNew_Click();
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[1].text, sink_.messages[0].text);
-  EXPECT_EQ(tc::TCInput.txtInput(0), "11");
+  EXPECT_EQ(doc_.TCInput.txtInput(0), "11");
 }
 
 TEST_F(TCWindowTest, CancelInTheSaveAsDialogStartedByYesKeepsTheEdits) {
@@ -232,7 +232,7 @@ TEST_F(TCWindowTest, CancelInTheSaveAsDialogStartedByYesKeepsTheEdits) {
   EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::YesNoCancel);
   EXPECT_EQ(sink_.beeps - beeps, 1);
   EXPECT_EQ(w->txtInput[5]->text(), "5000");
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
 
   // The close box likewise.
   sink_.answers = {Answer::Yes};
@@ -243,7 +243,7 @@ TEST_F(TCWindowTest, CancelInTheSaveAsDialogStartedByYesKeepsTheEdits) {
 }
 
 TEST_F(TCWindowTest, NewAndOpenFromTheResultsWindowTurnPrintingOffAndReviseTheData) {
-  thermocompressor::ui::SetTCPrintHandler([] {});
+  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -279,10 +279,10 @@ TEST_F(TCWindowTest, AFailedWriteStopsTheCommandThatAskedForIt) {
   const fs::path file = CopyFixture(usrfiles_, "TC_CASE.QTC", "gone.QTC");
   AnswerDialog(file);
   w->mnuOpen->trigger();
-  ASSERT_EQ(tc::TCData.TCFileTitle, "gone.QTC");
+  ASSERT_EQ(doc_.TCData.TCFileTitle, "gone.QTC");
   Type(w->txtInput[5], "7000");
   // The file's folder disappears: the save cannot be written.
-  tc::TCData.TCFileName = (usrfiles_ / "missing" / "gone.QTC").string();
+  doc_.TCData.TCFileName = (usrfiles_ / "missing" / "gone.QTC").string();
   sink_.answers = {Answer::Yes};
   w->mnuExit->trigger();
   Pump();
@@ -290,7 +290,7 @@ TEST_F(TCWindowTest, AFailedWriteStopsTheCommandThatAskedForIt) {
   EXPECT_EQ(sink_.messages[1].text.rfind("WriteTCFile Error:", 0), 0u);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->txtInput[5]->text(), "7000");
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
 }
 
 TEST_F(TCWindowTest, TheResultsWindowsCloseBoxAsksResetsAndReturnsToTheMainWindow) {
@@ -309,8 +309,8 @@ TEST_F(TCWindowTest, TheResultsWindowsCloseBoxAsksResetsAndReturnsToTheMainWindo
   EXPECT_EQ(sink_.messages[0].text, "Save file?");
   EXPECT_TRUE(main_->isVisible());
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(tc::TCInput.txtInput(5), "");
-  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  EXPECT_EQ(doc_.TCInput.txtInput(5), "");
+  EXPECT_EQ(doc_.TCData.TCChanged, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull());
   // A new results window starts without printing.
@@ -318,7 +318,7 @@ TEST_F(TCWindowTest, TheResultsWindowsCloseBoxAsksResetsAndReturnsToTheMainWindo
 }
 
 TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
-  thermocompressor::ui::SetTCPrintHandler([] {});
+  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -333,7 +333,7 @@ TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
   ASSERT_TRUE(fs::exists(usrfiles_ / "road.qtc"));
   EXPECT_EQ(f->windowTitle(), "Kestrova-Thermo Compressor Design       Current File:road.qtc");
   EXPECT_TRUE(f->isVisible());
-  const tc::TCInputRecord saved = tc::TCInput;
+  const tc::TCInputRecord saved = doc_.TCInput;
 
   f->mnuExit->trigger();
   Pump();
@@ -346,7 +346,7 @@ TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
   ASSERT_EQ(again, w);
   EXPECT_TRUE(w->isVisible());
   for (int i = 0; i <= 5; ++i) EXPECT_EQ(w->txtInput[i]->text(), "") << i;
-  EXPECT_EQ(tc::TCData.TCFileName, "");
+  EXPECT_EQ(doc_.TCData.TCFileName, "");
   EXPECT_EQ(w->windowTitle(), "Kestrova-Thermo Compressor Design ");
   EXPECT_EQ(w->SStabInput->currentIndex(), 0);
 
@@ -373,7 +373,7 @@ TEST_F(TCWindowTest, TheInputWindowsCloseBoxGivesAFreshWindowNextTime) {
   EXPECT_EQ(again->txtHeadingInput[0]->text(), "");
   EXPECT_EQ(again->cmboJetCode->currentIndex(), 0);
   EXPECT_EQ(again->SStabInput->currentIndex(), 0);
-  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  EXPECT_EQ(doc_.TCData.TCChanged, 0);
 }
 
 }  // namespace

@@ -79,11 +79,11 @@ TEST_F(TCWindowTest, TypingFillsTheOtherColumnAndTheUnitsMoveTheEditableColumn) 
   Press(Qt::Key_Return);
   Press(Qt::Key_Down);
   Press(Qt::Key_Up);
-  EXPECT_EQ(tc::TCData.TCChanged, 0);
+  EXPECT_EQ(doc_.TCData.TCChanged, 0);
 
   Type(w->txtInput[0], "100");
   EXPECT_EQ(w->txtInputA[0]->text(), "6.8947");
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
   Type(w->txtInput[1], "0");
   EXPECT_EQ(w->txtInputA[1]->text(), "");
   Type(w->txtInput[1], "212");
@@ -102,22 +102,22 @@ TEST_F(TCWindowTest, TypingFillsTheOtherColumnAndTheUnitsMoveTheEditableColumn) 
   EXPECT_EQ(w->txtInput[0]->text(), "100");
   EXPECT_EQ(w->txtInputA[0]->text(), "6.8947");
   EXPECT_EQ(w->txtInput[5]->text(), "2204.6");
-  EXPECT_EQ(tc::TCInput.OptionUnits, 1);
+  EXPECT_EQ(doc_.TCInput.OptionUnits, 1);
   EXPECT_EQ(w->txtboxMainInputDescription->toPlainText().toStdString(), tc::kUnitsHelp);
   Type(w->txtInputA[3], "1");
   EXPECT_EQ(w->txtInput[3]->text(), "14.5038");
-  EXPECT_EQ(tc::TCInput.txtInput(3), "14.5038");
+  EXPECT_EQ(doc_.TCInput.txtInput(3), "14.5038");
 }
 
 TEST_F(TCWindowTest, AListOrTheUnitsChosenWithTheMouseMarkTheCaseChanged) {
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   w->cmboNozzlePlateMaterial->setCurrentIndex(2);
-  EXPECT_EQ(tc::TCInput.cmboNozzlePlateMaterial, 2);
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
-  tc::TCData.TCChanged = 0;
+  EXPECT_EQ(doc_.TCInput.cmboNozzlePlateMaterial, 2);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
+  doc_.TCData.TCChanged = 0;
   QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
-  EXPECT_EQ(tc::TCData.TCChanged, 1);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
 }
 
 TEST_F(TCWindowTest, ABadBoxTurnsLightRedWithABeepAndNoMessage) {
@@ -217,7 +217,10 @@ TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndReturns) {
 
 TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsTheCase) {
   int printed = 0;
-  thermocompressor::ui::SetTCPrintHandler([&printed] { ++printed; });
+  thermocompressor::ui::SetTCPrintHandler([&](const thermocompressor::TCDocument& d) {
+    EXPECT_EQ(&d, &doc_);  // the window prints its own document
+    ++printed;
+  });
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -247,13 +250,13 @@ TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsT
   }
   EXPECT_EQ(captions, standard_captions);
   EXPECT_EQ(values, QStringList({"8x8TC", "5864", "8.00", "8.00", "3.00"}));
-  EXPECT_EQ(tc::TCStageModel, "8x8TC");
+  EXPECT_EQ(doc_.TCStageModel, "8x8TC");
   EXPECT_TRUE(f->PrintingEnabled());
 
   // Print: the company panel and the message while the step runs.
   bool company_shown = false;
   QString message;
-  thermocompressor::ui::SetTCPrintHandler([&] {
+  thermocompressor::ui::SetTCPrintHandler([&](const thermocompressor::TCDocument&) {
     ++printed;
     company_shown = f->AdvertizeFrameNew->isVisible() && !f->frameEjectors->isVisible();
     message = f->lblMessage->text();
@@ -306,7 +309,7 @@ TEST_F(TCWindowTest, AMotiveTemperatureBelowSaturationWarnsAndTheDesignRuns) {
 }
 
 TEST_F(TCWindowTest, ADesignThatFailsShowsEmptyBoxesNotThePreviousResult) {
-  thermocompressor::ui::SetTCPrintHandler([] {});
+  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -326,7 +329,7 @@ TEST_F(TCWindowTest, ADesignThatFailsShowsEmptyBoxesNotThePreviousResult) {
   EXPECT_EQ(f->CurrentView(), 0);
   for (QLineEdit* box : f->txtOutJet1) EXPECT_EQ(box->text(), "");
   EXPECT_FALSE(f->PrintingEnabled());
-  EXPECT_EQ(tc::TCStageModel, "");
+  EXPECT_EQ(doc_.TCStageModel, "");
   EXPECT_TRUE(f->menuBar->isEnabledTo(f));
 }
 
@@ -377,7 +380,7 @@ TEST_F(TCWindowTest, ThePictureClickAndPrintWaitForACompletedDesign) {
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   EXPECT_TRUE(f->DrawingShown());
   // Once a print step is given, the window that shows a result can print.
-  thermocompressor::ui::SetTCPrintHandler([] {});
+  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
   EXPECT_TRUE(f->PrintingEnabled());
   f->mnuReviseData->trigger();
   Pump();
@@ -396,6 +399,21 @@ TEST_F(TCWindowTest, AMissingPictureLeavesThePlaceEmptyWithoutAMessage) {
   f->ShowPicture(true);
   EXPECT_TRUE(f->Image1->pixmap().isNull());
   EXPECT_EQ(Messages(), "");
+}
+
+// The input window's document is the results window's; a results window
+// asked for another document is replaced by one of that document.
+TEST_F(TCWindowTest, TheWindowsWorkOnTheDocumentTheyWereGiven) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(&w->Document(), &doc_);
+  EXPECT_EQ(&Form()->Document(), &doc_);
+  thermocompressor::TCDocument other;
+  TCform* f = thermocompressor::ui::TCformWindow(other);
+  EXPECT_EQ(&f->Document(), &other);
+  EXPECT_EQ(thermocompressor::ui::ExistingTCformWindow(), f);
+  delete f;  // before `other` goes
+  Pump();
 }
 
 TEST_F(TCWindowTest, HelpOpensEachWindowsPage) {

@@ -31,6 +31,7 @@
 #include "shell/user_info.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
 #include "thermocompressor/tc_print.h"
@@ -274,37 +275,49 @@ CasePages DumpDesign(const fs::path& jet, const fs::path& pgmfiles, const fs::pa
   return out;
 }
 
-CasePages DumpThermoCompressor(const fs::path& qtc, const fs::path& pgmfiles, const fs::path& scratch) {
+}  // namespace
+
+std::string DesignTCCase(const fs::path& qtc, const fs::path& pgmfiles, thermocompressor::TCDocument& doc) {
+  namespace tc = thermocompressor;
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  auto fail = [&](const std::string& why) { return why + (sink.messages.empty() ? "" : ": " + Messages(sink)); };
+  if (!StartCase(pgmfiles)) return fail("the stroke font could not be read");
+  if (!design::LoadProgramData(pgmfiles)) return fail("the program data could not be read");
+  tc::TCInputRecord rec;
+  tc::ResetTCInput(rec);
+  if (!tc::ReadTCFile(qtc, rec)) return fail("the case could not be read");
+  doc.TCInput = rec;
+  if (tc::CheckTCInput(doc) != 0) return fail("the input check failed");
+  if (!tc::DesignTC(doc).ok) return fail("the design failed");
+  doc.TCData.TCFileName = qtc.filename().string();
+  doc.TCData.TCFileTitle = qtc.filename().string();
+  return {};
+}
+
+CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const fs::path& scratch) {
   namespace tc = thermocompressor;
   CasePages out;
-  tc::TCPrintCase c;
-  {
-    platform::RecordingSink sink;
-    platform::ScopedSink scope(&sink);
-    auto fail = [&](const std::string& why) {
-      out.error = why + (sink.messages.empty() ? "" : ": " + Messages(sink));
-      return out;
-    };
-    if (!StartCase(pgmfiles)) return fail("the stroke font could not be read");
-    if (!design::LoadProgramData(pgmfiles)) return fail("the program data could not be read");
-    tc::TCInputRecord rec;
-    platform::Int16 changed = 0;
-    tc::ResetTCInput(rec, changed);
-    if (!tc::ReadTCFile(qtc, rec)) return fail("the case could not be read");
-    tc::TCInput = rec;
-    if (tc::CheckTCInput() != 0) return fail("the input check failed");
-    if (!tc::DesignTC().ok) return fail("the design failed");
-    tc::TCData.TCFileName = qtc.filename().string();
-    tc::TCData.TCFileTitle = qtc.filename().string();
-    c = tc::CurrentTCPrintCase(kFixedPrintDate);
-  }
+  const tc::TCPrintCase c = tc::TCPrintCaseOf(doc, kFixedPrintDate);
   out.documents.push_back(Record("sheet", [&](DocumentRecorder& r) { tc::PrintTCSpecSheet(*r.NewJob(), c); }));
-  const fs::path copy = scratch / (qtc.filename().string() + ".TXT");
+  const fs::path copy = scratch / (doc.TCData.TCFileTitle + ".TXT");
   out.documents.push_back(
       Record("request", [&](DocumentRecorder& r) { tc::PrintTCQuotationRequest(r.NewJob(), c, copy); }));
   out.documents.push_back({"request_copy", TakeCopy(copy)});
   out.ok = true;
   return out;
+}
+
+namespace {
+
+CasePages DumpThermoCompressor(const fs::path& qtc, const fs::path& pgmfiles, const fs::path& scratch) {
+  thermocompressor::TCDocument doc;
+  if (std::string error = DesignTCCase(qtc, pgmfiles, doc); !error.empty()) {
+    CasePages out;
+    out.error = std::move(error);
+    return out;
+  }
+  return TCDocumentPages(doc, scratch);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@
 #include <string>
 #include <vector>
 
+namespace thermocompressor {
+struct TCDocument;
+}
+
 namespace page_dump {
 
 struct Document {
@@ -55,5 +59,15 @@ CasePages DumpCasePages(const std::filesystem::path& case_file, const std::files
 
 // The date every dumped page prints.
 inline constexpr const char* kFixedPrintDate = "Jan 02, 2026";
+
+// The two steps of a thermo-compressor case, for tests that hold several
+// documents at once. DesignTCCase reads `qtc` into `doc` and designs it, with
+// the fixed settings and the data files of `pgmfiles` (its file name and
+// title: the case's file name, no folder); it returns why it failed, empty
+// when the document is designed. TCDocumentPages prints a designed document
+// (its text copy written into `scratch` and removed once read).
+std::string DesignTCCase(const std::filesystem::path& qtc, const std::filesystem::path& pgmfiles,
+                         thermocompressor::TCDocument& doc);
+CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const std::filesystem::path& scratch);
 
 }  // namespace page_dump

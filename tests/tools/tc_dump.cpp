@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
   }
 
   tc::TCInputRecord rec;
-  platform::Int16 changed = 0;
-  tc::ResetTCInput(rec, changed);
+  tc::ResetTCInput(rec);
   if (!tc::ReadTCFile(qtc, rec)) {
     PrintMessages(sink);
     return 1;
@@ -81,8 +80,9 @@ int main(int argc, char** argv) {
   for (const auto& list : tc::TCFileLists())
     std::cout << list.name << ": " << tc::SelectedItem(list, rec) << "\n";
 
-  tc::TCInputValues accepted{};
-  const platform::Int16 err = tc::CheckTCInput(rec, accepted);
+  const tc::TCCheckResult checked = tc::CheckTCInput(rec);
+  const tc::TCInputValues& accepted = checked.TCInputArray;
+  const platform::Int16 err = checked.Result;
   std::cout << "--- accepted input (TCInputArray) ---\n";
   for (int i = 0; i <= 5; ++i) std::cout << i << " " << Num(accepted(i)) << "\n";
   if (err != 0) {
