@@ -12,15 +12,14 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-#include <initializer_list>
-
-#include "shell/input_form.h"
 
 #include "platform/numbers.h"
 #include "shell/document_window.h"
+#include "shell/input_form.h"
 #include "shell/kwindow.h"
 
 class QEvent;
@@ -29,7 +28,6 @@ class QTabWidget;
 class QWidget;
 
 namespace shell {
-
 
 // A box of the form: the window's own kind of box and its row.
 struct BoxId {
@@ -60,6 +58,9 @@ class TwinUnitForm {
 
   // Turns the keyboard conventions of `window` on.
   TwinUnitForm(KWindow* window, Handlers handlers);
+  // The boxes' connections hold the form: it stays where it was made.
+  TwinUnitForm(const TwinUnitForm&) = delete;
+  TwinUnitForm& operator=(const TwinUnitForm&) = delete;
 
   // A new box named `name` in `parent`.
   QLineEdit* AddBox(BoxId id, const QString& name, QWidget* parent, BoxLook look);
@@ -100,7 +101,7 @@ class TwinUnitForm {
     for (const auto& info : infos)
       if (QComboBox* list = List(info.name)) {
         list->clear();
-        for (std::string_view item : info.items) list->addItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())));
+        for (std::string_view item : info.items) list->addItem(Q(item));
       }
     updating = was;
   }
