@@ -21,7 +21,7 @@ double Db(float v) { return static_cast<double>(v); }
 
 }  // namespace
 
-BaffleSpacingResult BaffleSpacing(const BaffleSpacingInput& In) {
+BaffleSpacingResult BaffleSpacing(const DesignModel& model, const BaffleSpacingInput& In) {
   const float ShellPipeOD = In.ShellPipeOD, ShellWall = In.ShellWall,
               BundleDiameter = In.BundleDiameter, TubeLimit = In.TubeLimit, TOD = In.TOD,
               Pitch = In.Pitch;
@@ -30,13 +30,13 @@ BaffleSpacingResult BaffleSpacing(const BaffleSpacingInput& In) {
 
   float moles = 0;
   for (int i = 1; i <= kMaxComponents; ++i) {
-    const float load = Model().CondComp(slot, 2, i);
-    if (load > kTraceLoad) moles = F32(Db(moles) + CheckedDiv(load, Model().CompTable(i, kCompMW)));
+    const float load = model.CondComp(slot, 2, i);
+    if (load > kTraceLoad) moles = F32(Db(moles) + CheckedDiv(load, model.CompTable(i, kCompMW)));
   }
 
-  const float P = Model().CondRes(slot, kCondOutletPressure);
+  const float P = model.CondRes(slot, kCondOutletPressure);
   double volume =
-      CheckedDiv(Db(moles) * kGasConstant * (Db(Model().CondRes(slot, kCondTemp)) + kRankine),
+      CheckedDiv(Db(moles) * kGasConstant * (Db(model.CondRes(slot, kCondTemp)) + kRankine),
                  Db(P) / kMmHgPerPsi) /
       3600.0;
   if (In.ShellFlowCode == 2) volume /= 2.0;

@@ -7,13 +7,14 @@
 //
 // Units: inches and square inches; the gas from the slot's leaving loads at
 // its outlet pressure (mmHgA) and condensing temperature (deg F).
+#include "design/design_model.h"
 #include "platform/numbers.h"
 
 namespace design {
 
 using platform::Int16;
 
-// RNFA: net free area for the gas leaving the condenser of Slot (the loads
+// RNFA: net free area for the gas leaving the condenser of Slot in model (the loads
 // CondComp(Slot, 2, i) above 0.0001 lb/h at CondRes(Slot, kCondOutletPressure) and
 // CondRes(Slot, kCondTemp)), in2; half the gas with ShellFlowCode 2 (two outlets).
 // BSP = RNFA / the shell's inside diameter less one row of tubes across the
@@ -38,6 +39,6 @@ struct BaffleSpacingResult {
   float BSP = 0;     // in
   float RNFA = 0;    // in2
 };
-BaffleSpacingResult BaffleSpacing(const BaffleSpacingInput& In);
+BaffleSpacingResult BaffleSpacing(const DesignModel& model, const BaffleSpacingInput& In);
 
 }  // namespace design

@@ -79,10 +79,10 @@ float VaporNozzleVelocity(const float& P) {
   return v;
 }
 
-void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, float& OutletV,
-                          float& InletW, float& OutletW, const Int16& Fit) {
+void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Slot, float& InletV,
+                          float& OutletV, float& InletW, float& OutletW, const Int16& Fit) {
   (void)Fit;
-  for (int c = kCondBaroA; c <= kCondResColumns; ++c) Model().CondRes(Slot, c) = 0;
+  for (int c = kCondBaroA; c <= kCondResColumns; ++c) model.CondRes(Slot, c) = 0;
 
   // The table's smallest size has two rows, so a size below it could not be
   // extrapolated; such a size is built as the smallest one.
@@ -98,7 +98,7 @@ void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, f
   }
   const bool inTable = first > 0;
 
-  if (Model().CondDesignParams(kParamDCMaterial) == kCastIronMaterial &&
+  if (model.CondDesignParams(kParamDCMaterial) == kCastIronMaterial &&
       (!inTable || BaroDimTable(first, 12) == 0)) {
     platform::ShowMessage(" BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
     return;
@@ -115,13 +115,13 @@ void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, f
     const int rv = firstFit(2, InletV);
     const int ro = firstFit(3, OutletV);
     const int r = rv > ro ? rv : ro;
-    Model().CondRes(Slot, kCondBaroA) = BaroDimTable(r, 5);
-    Model().CondRes(Slot, kCondBaroB) = BaroDimTable(r, 6);
-    Model().CondRes(Slot, kCondBaroC) = BaroDimTable(r, 7);
-    Model().CondRes(Slot, kCondBaroD) = BaroDimTable(r, 8);
-    Model().CondRes(Slot, kCondBaroE) = BaroDimTable(r, 7) + BaroDimTable(r, 8);
-    Model().CondRes(Slot, kCondBaroF) = BaroDimTable(r, 4);
-    Model().CondRes(Slot, kCondBaroG) = BaroDimTable(r, 9);
+    model.CondRes(Slot, kCondBaroA) = BaroDimTable(r, 5);
+    model.CondRes(Slot, kCondBaroB) = BaroDimTable(r, 6);
+    model.CondRes(Slot, kCondBaroC) = BaroDimTable(r, 7);
+    model.CondRes(Slot, kCondBaroD) = BaroDimTable(r, 8);
+    model.CondRes(Slot, kCondBaroE) = BaroDimTable(r, 7) + BaroDimTable(r, 8);
+    model.CondRes(Slot, kCondBaroF) = BaroDimTable(r, 4);
+    model.CondRes(Slot, kCondBaroG) = BaroDimTable(r, 9);
     InletV = BaroDimTable(r, 2);
     OutletV = BaroDimTable(r, 3);
     InletW = BaroDimTable(r, 10);
@@ -140,13 +140,13 @@ void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, f
     shell::RoundToStep(value, 0.25);
     v(j) = value;
   }
-  Model().CondRes(Slot, kCondBaroA) = v(5);
-  Model().CondRes(Slot, kCondBaroB) = v(6);
-  Model().CondRes(Slot, kCondBaroC) = v(7);
-  Model().CondRes(Slot, kCondBaroD) = v(8);
-  Model().CondRes(Slot, kCondBaroE) = v(7) + v(8);
-  Model().CondRes(Slot, kCondBaroF) = v(4);
-  Model().CondRes(Slot, kCondBaroG) = v(9);
+  model.CondRes(Slot, kCondBaroA) = v(5);
+  model.CondRes(Slot, kCondBaroB) = v(6);
+  model.CondRes(Slot, kCondBaroC) = v(7);
+  model.CondRes(Slot, kCondBaroD) = v(8);
+  model.CondRes(Slot, kCondBaroE) = v(7) + v(8);
+  model.CondRes(Slot, kCondBaroF) = v(4);
+  model.CondRes(Slot, kCondBaroG) = v(9);
 
   // Connections of the next larger table size; above the table the
   // extrapolated ones.

@@ -9,6 +9,7 @@
 // Sizes are condenser sizes in inches (6 to 120); connections are nominal
 // pipe sizes in inches; pressures mmHg absolute; water flows gpm; loads lb/h
 // of water-vapour equivalent; velocities ft/s.
+#include "design/design_model.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -37,7 +38,7 @@ void BaroOutletVelocity(const float& P, float& V, const Int16& Which);
 float VaporNozzleVelocity(const float& P);
 
 // Outline dimensions A to G of a condenser of the given size into
-// CondRes(Slot, 152..158) (159 and 160 set to 0), and its standard
+// CondRes(Slot, 152..158) of model (159 and 160 set to 0), and its standard
 // connections into InletV, OutletV (vapour) and InletW, OutletW (water).
 //
 // A size found in the table uses the later of the first rows of the size
@@ -49,7 +50,7 @@ float VaporNozzleVelocity(const float& P);
 // made in cast iron are given dimensions; any other gets a message and
 // none, and the connections are left as they were. Fit is accepted and not
 // read (the design passes 1).
-void BarometricDimensions(const float& Size, const Int16& Slot, float& InletV, float& OutletV,
-                          float& InletW, float& OutletW, const Int16& Fit);
+void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Slot, float& InletV,
+                          float& OutletV, float& InletW, float& OutletW, const Int16& Fit);
 
 }  // namespace design

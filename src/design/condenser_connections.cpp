@@ -16,20 +16,20 @@ float StandardSize(float nominal) {
 
 }  // namespace
 
-void CondInletSize(const Int16& Slot, const Int16& NStages, float& DIAVI, float& DIAVO,
-                   const float& VentSize, const float& PrecondInletSize,
+void CondInletSize(const DesignModel& model, const Int16& Slot, const Int16& NStages, float& DIAVI,
+                   float& DIAVO, const float& VentSize, const float& PrecondInletSize,
                    const Int16& ShellFlowCode) {
   if (Slot == 1) {
     DIAVO = VentSize;
   } else {
-    DIAVO = StandardSize(Model().StageRes(Slot - 1, kStageSuctionConn));
+    DIAVO = StandardSize(model.StageRes(Slot - 1, kStageSuctionConn));
   }
   if (ShellFlowCode == 2) DIAVO = StandardSize(platform::F32(DIAVO / 1.4142));
 
   if (Slot > NStages) {
     DIAVI = PrecondInletSize;
   } else {
-    DIAVI = StandardSize(Model().StageRes(Slot, kStageDischargeConn));
+    DIAVI = StandardSize(model.StageRes(Slot, kStageDischargeConn));
   }
 }
 

@@ -4,6 +4,7 @@
 // connections take the sizes of those stage connections; a precondenser's
 // inlet and the after-condenser's vent come from sizes the design driver
 // computed beforehand.
+#include "design/design_model.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -11,14 +12,14 @@ namespace design {
 using platform::Int16;
 
 // DIAVI and DIAVO (out): the nominal vapour inlet and outlet sizes of the
-// condenser in Slot, in. The outlet of slots 2 and 3 is the suction
+// condenser in Slot of model, in. The outlet of slots 2 and 3 is the suction
 // connection of the stage after the condenser, that of slot 1 the vent size
 // as passed; with shell flow code 2 (two outlets) it is divided by 1.4142.
 // The inlet of a precondenser (Slot above NStages) is the inlet size as
 // passed, otherwise the discharge connection of the stage before it. Stage
 // sizes and divided sizes are brought to standard pipe sizes.
-void CondInletSize(const Int16& Slot, const Int16& NStages, float& DIAVI, float& DIAVO,
-                   const float& VentSize, const float& PrecondInletSize,
+void CondInletSize(const DesignModel& model, const Int16& Slot, const Int16& NStages, float& DIAVI,
+                   float& DIAVO, const float& VentSize, const float& PrecondInletSize,
                    const Int16& ShellFlowCode);
 
 }  // namespace design

@@ -20,7 +20,7 @@
 
 namespace design {
 
-void ClearCondDesignStatus() { Model().CondDesignStatus.Clear(); }
+void ClearCondDesignStatus(DesignModel& model) { model.CondDesignStatus.Clear(); }
 
 namespace {
 
@@ -44,28 +44,28 @@ void Add(float& total, double v) { total = F32(D(total) + v); }
 // ---------------------------------------------------------------------------
 // Step 1: tube construction and the derived codes.
 
-void TubeConstruction(CondenserWork& w) {
-  const float steps = Model().CondDesignParams(kParamZones);
+void TubeConstruction(DesignModel& model, CondenserWork& w) {
+  const float steps = model.CondDesignParams(kParamZones);
   w.STEPS = (steps >= 5 && steps <= 50) ? steps : 50.0f;
 
-  w.GaugeIndex = CheckedInt16(D(Model().CondDesignParams(kParamBWG)) - 6.0);
+  w.GaugeIndex = CheckedInt16(D(model.CondDesignParams(kParamBWG)) - 6.0);
   if (w.GaugeIndex < 1 || w.GaugeIndex > 18) {
     w.GaugeIndex = 12;
-    Model().CondDesignParams(kParamBWG) = 18;
+    model.CondDesignParams(kParamBWG) = 18;
   }
   w.WALL = properties::BWGThickness(w.GaugeIndex);
-  const int material = CheckedIndex(CheckedInt16(Model().CondDesignParams(kParamTubeMaterial)), 1,
+  const int material = CheckedIndex(CheckedInt16(model.CondDesignParams(kParamTubeMaterial)), 1,
                                     properties::kTubeMaterials);
   w.WallK = properties::TubeMaterialK(material);
 
   w.ConstructionCode =
-      static_cast<Int16>(CheckedInt16(Model().CondDesignParams(kParamConstruction)) - 1);
+      static_cast<Int16>(CheckedInt16(model.CondDesignParams(kParamConstruction)) - 1);
   if (w.ConstructionCode < 1 || w.ConstructionCode > 6) w.ConstructionCode = 1;
-  w.LayoutCode = CheckedInt16(Model().CondDesignParams(kParamLayout));
+  w.LayoutCode = CheckedInt16(model.CondDesignParams(kParamLayout));
   if (w.LayoutCode < 1 || w.LayoutCode > 4) w.LayoutCode = 1;
 
-  w.TOD = Model().CondDesignParams(kParamTubeOD);
-  w.Pitch = Model().CondDesignParams(kParamPitch);
+  w.TOD = model.CondDesignParams(kParamTubeOD);
+  w.Pitch = model.CondDesignParams(kParamPitch);
   w.TubeID = F32(D(w.TOD) - 2.0 * w.WALL);
   w.WALL_RESIST =
       F32(CheckedDiv(D(w.TOD) * CheckedLog(CheckedDiv(w.TOD, w.TubeID)), 2.0 * w.WallK * 12.0));
@@ -78,24 +78,24 @@ void TubeConstruction(CondenserWork& w) {
 // ---------------------------------------------------------------------------
 // Steps 2 to 6: loads, molecular weights, volumes, vapour velocity, heats.
 
-void LoadAnalysis(CondenserWork& w) {
+void LoadAnalysis(const DesignModel& model, CondenserWork& w) {
   const int slot = w.Slot;
-  w.Win = Model().CondComp(slot, 1, 1);
-  w.Wout = Model().CondComp(slot, 2, 1);
-  w.Pin = Model().CondRes(slot, kCondInletPressure);
-  w.Pout = Model().CondRes(slot, kCondOutletPressure);
-  w.Tsat = Model().CondRes(slot, kCondTemp);
+  w.Win = model.CondComp(slot, 1, 1);
+  w.Wout = model.CondComp(slot, 2, 1);
+  w.Pin = model.CondRes(slot, kCondInletPressure);
+  w.Pout = model.CondRes(slot, kCondOutletPressure);
+  w.Tsat = model.CondRes(slot, kCondTemp);
 
   // A component with a vapour pressure at the slot's condensing temperature
   // condenses in this slot.
   const int vpColumn = CompVpColumnOfSlot(slot);
-  for (int i = 2; i <= Model().NumComponents; ++i) {
-    const float in = Model().CondComp(slot, 1, i);
-    const float out = Model().CondComp(slot, 2, i);
-    const float mw = Model().CompTable(i, kCompMW);
+  for (int i = 2; i <= model.NumComponents; ++i) {
+    const float in = model.CondComp(slot, 1, i);
+    const float out = model.CondComp(slot, 2, i);
+    const float mw = model.CompTable(i, kCompMW);
     if (in > 0) Add(w.MolesIn, CheckedDiv(in, mw));
     if (out > 0) Add(w.MolesOut, CheckedDiv(out, mw));
-    if (Model().CompTable(i, vpColumn) > 0) {
+    if (model.CompTable(i, vpColumn) > 0) {
       Add(w.PPH_CVIN, in);
       Add(w.CondensableMoles, CheckedDiv(in, mw));
       Add(w.PPH_CVOUT, out);
@@ -114,7 +114,7 @@ void LoadAnalysis(CondenserWork& w) {
 
   // A precondenser sees the suction; any other condenser the discharge of
   // the stage before it.
-  w.T1 = slot <= w.NStages ? Model().StageRes(slot, kStageDischargeTemp) : Model().SuctionTemp;
+  w.T1 = slot <= w.NStages ? model.StageRes(slot, kStageDischargeTemp) : model.SuctionTemp;
   w.ACFSin = F32(CheckedDiv(
       CheckedDiv(D(w.Win) + w.PPH_NC + w.PPH_CVIN, w.MWin) * (D(w.T1) + kRankine) * kGasConstant,
       (D(w.Pin) / kMmHgPerPsi) * 3600.0));
@@ -125,10 +125,10 @@ void LoadAnalysis(CondenserWork& w) {
   w.DOMEVMAX = properties::DesignVaporVelocity(w.Pin, w.T1, w.MWin);
   w.VELSLOT = F32(0.8 * w.DOMEVMAX);
 
-  for (int i = 1; i <= Model().NumComponents; ++i) {
-    const float d = F32(D(Model().CondComp(slot, 1, i)) - Model().CondComp(slot, 2, i));
+  for (int i = 1; i <= model.NumComponents; ++i) {
+    const float d = F32(D(model.CondComp(slot, 1, i)) - model.CondComp(slot, 2, i));
     if (d >= kTraceLoad) {
-      const double heat = D(d) * Model().CompLatent(i);
+      const double heat = D(d) * model.CompLatent(i);
       Add(w.Q_TOTAL, heat);
       if (i == 1) w.QSTEAM = F32(heat);
     }
@@ -139,11 +139,11 @@ void LoadAnalysis(CondenserWork& w) {
 // The heat the slot's loads give up between inlet and outlet, every
 // component counted with its sign (water that the gas takes up counts
 // against what condenses).
-double NetCondensingHeat(int slot) {
+double NetCondensingHeat(const DesignModel& model, int slot) {
   double q = 0;
-  for (int i = 1; i <= Model().NumComponents; ++i) {
-    const float in = Model().CondComp(slot, 1, i), out = Model().CondComp(slot, 2, i);
-    if (in >= kTraceLoad || out >= kTraceLoad) q += (D(in) - out) * Model().CompLatent(i);
+  for (int i = 1; i <= model.NumComponents; ++i) {
+    const float in = model.CondComp(slot, 1, i), out = model.CondComp(slot, 2, i);
+    if (in >= kTraceLoad || out >= kTraceLoad) q += (D(in) - out) * model.CompLatent(i);
   }
   return q;
 }
@@ -157,23 +157,25 @@ Flow WaterMessage(const std::string& text) {
   return Flow::Failed;
 }
 
-Flow CoolingWater(CondenserWork& w, float& VentSize, float& PrecondInletSize) {
+Flow CoolingWater(const DesignModel& model, CondenserWork& w, float VentSize,
+                  float PrecondInletSize) {
   const int slot = w.Slot;
   const bool direct = !w.ShellTube;
   w.RNFA = 0;
   w.PCTCUT = 0;
   w.BSP = 0;
   w.BAFFLES = 0;
-  w.Tin = Model().CondInput(slot, kCondInWaterIn);
+  w.Tin = model.CondInput(slot, kCondInWaterIn);
   w.Tout = w.WaterOutTarget;
-  w.GivenFlow = Model().CondInput(slot, kCondInWaterFlow);
-  w.FF = Model().CondInput(slot, kCondInFouling);
-  w.ShellFlowCode = CheckedInt16(Model().CondInput(slot, kCondInShellFlow));
+  w.GivenFlow = model.CondInput(slot, kCondInWaterFlow);
+  w.FF = model.CondInput(slot, kCondInFouling);
+  w.ShellFlowCode = CheckedInt16(model.CondInput(slot, kCondInShellFlow));
   if (w.Vertical || w.ShellFlowCode < 0 || w.ShellFlowCode > 2) w.ShellFlowCode = 0;
-  w.SurfaceFactor = Model().CondInput(slot, kCondInSurfaceFactor);
+  w.SurfaceFactor = model.CondInput(slot, kCondInSurfaceFactor);
   w.VIF = w.Vertical ? 1.0f : (w.ShellFlowCode == 0 ? 0.8f : 0.4f);
 
-  CondInletSize(w.Slot, w.NStages, w.DIAVI, w.DIAVO, VentSize, PrecondInletSize, w.ShellFlowCode);
+  CondInletSize(model, w.Slot, w.NStages, w.DIAVI, w.DIAVO, VentSize, PrecondInletSize,
+                w.ShellFlowCode);
 
   const bool flowGiven = CheckedInt16(w.GivenFlow) > 0;
   if (CheckedInt16(w.Tin) == 0) return WaterMessage("Inlet liquid temp must be input........");
@@ -269,19 +271,19 @@ constexpr int kMaxCrossingRestarts = 50;
 // through the zones from the vapour inlet, stays kMinZoneApproach below the
 // vapour at every zone boundary (0 when it does). A crossing would leave a
 // zone without a temperature difference to transfer its heat.
-float ZoneCrossing(const CondenserWork& w) {
+float ZoneCrossing(const DesignModel& model, const CondenserWork& w) {
   const int slot = w.Slot;
-  const int zones = Model().ZoneCount(slot);
+  const int zones = model.ZoneCount(slot);
   const double perDegree = 500.0 * D(w.Greq) * w.Cp * w.SG;
   if (!(perDegree > 0) || zones < 1 || zones > kMaxZones) return 0;
   double tw = w.Tout;
   double worst = 0;
   for (int z = 0; z <= zones; ++z) {
-    const double shortfall = D(kMinZoneApproach) - (D(Model().ZoneTemp(z, slot)) - tw);
+    const double shortfall = D(kMinZoneApproach) - (D(model.ZoneTemp(z, slot)) - tw);
     if (shortfall > worst) worst = shortfall;
     if (z == zones) break;
     double qz = 0;
-    for (int k = 1; k <= kMaxComponents + 1; ++k) qz += Model().ZoneHeat(z + 1, k, slot);
+    for (int k = 1; k <= kMaxComponents + 1; ++k) qz += model.ZoneHeat(z + 1, k, slot);
     tw -= qz / perDegree;
   }
   return F32(worst);
@@ -295,10 +297,10 @@ void SizeBy(double flow, float& nominal, float velocity, float& fps, double mini
   properties::SizePipe(CheckedFinite(flow), nominal, od, wall, velocity, fps, minimum);
 }
 
-void ShellTubeWaterConnections(CondenserWork& w) {
+void ShellTubeWaterConnections(const DesignModel& model, CondenserWork& w) {
   double velocity = 8.0;
   if (w.Vertical) {
-    const Int16 rule = CheckedInt16(Model().CondDesignParams(kParamNozzleRule));
+    const Int16 rule = CheckedInt16(model.CondDesignParams(kParamNozzleRule));
     if (rule >= 3 && rule <= 5) velocity = std::sqrt(CheckedDiv(1500.0, 62.4 * w.SG));
   }
   SizeBy(D(w.GPMUSE) / 7.48 / 60.0, w.DIAWI, F32(velocity), w.FPSWI, 1.5);
@@ -321,7 +323,7 @@ void CondensateAndVapourConnections(CondenserWork& w) {
 // ---------------------------------------------------------------------------
 // Step 16: the results.
 
-std::vector<std::pair<int, float>> ResultColumns(const CondenserWork& w) {
+std::vector<std::pair<int, float>> ResultColumns(const DesignModel& model, const CondenserWork& w) {
   // clang-format off
   return {
       {kCondWLMTD, w.WLMTD},             {kCondOD, w.OD},                   {kCondTL, w.TL},
@@ -336,7 +338,7 @@ std::vector<std::pair<int, float>> ResultColumns(const CondenserWork& w) {
       {kCondISTANDARD, 0},               {kCondAREQSUB, w.AREQSUB},         {kCondBAFFLES, w.BAFFLES},
       {kCondBSP, w.BSP},                 {kCondCTOTHER, w.CTOTHER},         {kCondCTSTEAM, w.CTSTEAM},
       {kCondDOMEOUT, w.DOMEOUT},         {kCondDOMEVMAX, w.DOMEVMAX},       {kCondFF, w.FF},
-      {kCondWALL, w.WALL},               {kCondIVERT, Model().VerticalCondenser},   {kCondMWCV, w.MW_CV},
+      {kCondWALL, w.WALL},               {kCondIVERT, model.VerticalCondenser},   {kCondMWCV, w.MW_CV},
       {kCondNCMolWgt, w.NC_MOL_WGT},     {kCondPCTCUT, w.PCTCUT},           {kCondPCTQ, w.PCTQ},
       {kCondPphCVIn, w.PPH_CVIN},        {kCondPphCVOut, w.PPH_CVOUT},      {kCondPphNC, w.PPH_NC},
       {kCondQTotal, w.Q_TOTAL},          {kCondQSTEAM, w.QSTEAM},           {kCondQSUB, w.QSUB},
@@ -353,14 +355,14 @@ std::vector<std::pair<int, float>> ResultColumns(const CondenserWork& w) {
   // clang-format on
 }
 
-void WriteResults(const CondenserWork& w) {
-  const auto columns = ResultColumns(w);
+void WriteResults(DesignModel& model, const CondenserWork& w) {
+  const auto columns = ResultColumns(model, w);
   // A value that is not finite would be an arithmetic fault that slipped
   // past the checked operations: nothing is written then.
   for (const auto& [column, value] : columns) CheckedFinite(value);
-  for (const auto& [column, value] : columns) Model().CondRes(w.Slot, column) = value;
+  for (const auto& [column, value] : columns) model.CondRes(w.Slot, column) = value;
   if (w.ShellTube) {
-    for (int c = kCondBaroA; c <= kCondResColumns; ++c) Model().CondRes(w.Slot, c) = 0;
+    for (int c = kCondBaroA; c <= kCondResColumns; ++c) model.CondRes(w.Slot, c) = 0;
   }
 }
 
@@ -376,55 +378,54 @@ void ConnectionVelocity(double Flow, float& Nominal, float& FPS) {
   SizeBy(Flow, Nominal, 0, FPS, 0);
 }
 
-void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInletSize,
-                     float& VentSize, Int16& ErrFlag) {
-  ErrFlag = 0;
+CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, const Int16& Slot,
+                                      const float& PrecondInletSize, const float& VentSize) {
   if (Slot < 1 || Slot > 3) {
-    ErrFlag = 1;
     platform::ShowMessage(TrapMessage(CondenserFault(kFaultSubscript, "Subscript out of range")));
-    return;
+    return {1, kCondErrorTrap};
   }
-  Model().CondDesignStatus(Slot) = kCondDesigned;
+  // Records the slot's outcome in the model and returns it.
+  auto outcome = [&](Int16 errFlag, CondStatusCode status) {
+    model.CondDesignStatus(Slot) = status;
+    return CondenserDesignResult{errFlag, status};
+  };
+  model.CondDesignStatus(Slot) = kCondDesigned;
 
   // The direct-contact dimensions are written before the other results; a
   // fault after them must leave the slot as it was.
   platform::Vec1<float, 9> dimensionsBefore;
   for (int c = kCondBaroA; c <= kCondResColumns; ++c)
-    dimensionsBefore(c - kCondBaroA + 1) = Model().CondRes(Slot, c);
+    dimensionsBefore(c - kCondBaroA + 1) = model.CondRes(Slot, c);
 
   try {
     CondenserWork w;
     int crossingRestarts = 0;
     // The water outlet the design aims at: the case's, lowered by each
     // restart. The case's own value stays as it was given.
-    float waterOut = Model().CondInput(Slot, kCondInWaterOut);
+    float waterOut = model.CondInput(Slot, kCondInWaterOut);
     for (;;) {
       w = CondenserWork{};
       w.WaterOutTarget = waterOut;
       w.Slot = Slot;
       w.NStages = NStages;
-      w.ShellTube = Model().CondenserType != 2;
-      w.Vertical = w.ShellTube && Model().VerticalCondenser == 1;
+      w.ShellTube = model.CondenserType != 2;
+      w.Vertical = w.ShellTube && model.VerticalCondenser == 1;
 
-      TubeConstruction(w);
-      LoadAnalysis(w);
+      TubeConstruction(model, w);
+      LoadAnalysis(model, w);
       // No heat to take out (the gas leaves as it came, or takes up more
       // water than it gives): there is nothing to design a condenser for.
-      if (!(w.Q_TOTAL > 0) || !(NetCondensingHeat(Slot) > 0)) {
+      if (!(w.Q_TOTAL > 0) || !(NetCondensingHeat(model, Slot) > 0)) {
         platform::ShowMessageOnce(kNothingCondensingMessage);
-        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
-        return;
+        return outcome(0, kCondNothingCondenses);
       }
 
-      const CondensingCurveResult curve = CondensingCurve(
-          {w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.Tsat, w.STEPS, w.T1, w.Slot, Model().CondTemp3,
-           Model().CondTemp2, Model().CondTemp1});
+      const CondensingCurveResult curve =
+          CondensingCurve(model, {w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.Tsat, w.STEPS, w.T1, w.Slot,
+                                  model.CondTemp3, model.CondTemp2, model.CondTemp1});
       w.T1F = curve.T1F;
       w.T2F = curve.T2F;
-      if (curve.Failure == 1) {
-        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
-        return;
-      }
+      if (curve.Failure == 1) return outcome(0, kCondNothingCondenses);
       w.CTSTEAM = curve.CTSTEAM;
       w.CTOTHER = curve.CTOTHER;
       w.TCOND = curve.TCOND;
@@ -435,27 +436,22 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
       w.AREQSUB = 0;
       if (w.Vertical) w.QSUB = F32((D(w.TCOND) - w.Tsat) * w.Lc);
 
-      const Flow flow = CoolingWater(w, VentSize, PrecondInletSize);
+      const Flow flow = CoolingWater(model, w, VentSize, PrecondInletSize);
       if (flow == Flow::Restart) {
         waterOut = w.WaterOutTarget;
         continue;
       }
-      if (flow == Flow::Failed) {
-        ErrFlag = 1;
-        Model().CondDesignStatus(Slot) = kCondWaterInput;
-        return;
-      }
+      if (flow == Flow::Failed) return outcome(1, kCondWaterInput);
       // The duty with the condensate's cooling leaves no water to heat.
       if (!(w.GPMUSE > 0)) {
         platform::ShowMessageOnce(kNothingCondensingMessage);
-        Model().CondDesignStatus(Slot) = kCondNothingCondenses;
-        return;
+        return outcome(0, kCondNothingCondenses);
       }
       // A surface condenser whose water would cross the vapour temperature
       // inside the zones: the water leaves cooler, as with the approach to
       // the dew point.
       if (w.ShellTube && crossingRestarts < kMaxCrossingRestarts) {
-        const float crossing = ZoneCrossing(w);
+        const float crossing = ZoneCrossing(model, w);
         if (crossing > 0) {
           ++crossingRestarts;
           const float lowered = F32(D(waterOut) - crossing);
@@ -469,28 +465,28 @@ void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInle
     }
 
     if (w.ShellTube) {
-      ShellTubeSurface(w);
-      ShellTubeWaterConnections(w);
+      ShellTubeSurface(model, w);
+      ShellTubeWaterConnections(model, w);
       if (!w.Vertical) ShellTubeWaterDrop(w);
     } else {
       DirectContactWater(w);
-      w.DELTAP = Model().CondDesignParams(kParamDCDeltaP);
+      w.DELTAP = model.CondDesignParams(kParamDCDeltaP);
     }
     CondensateAndVapourConnections(w);
     if (w.ShellTube) {
-      ShellTubeFinish(w);
+      ShellTubeFinish(model, w);
     } else {
-      DirectContactSize(w);
+      DirectContactSize(model, w);
     }
 
-    WriteResults(w);
-    if (w.SizeLimit) Model().CondDesignStatus(Slot) = kCondSizeLimit;
+    WriteResults(model, w);
+    return outcome(0, w.SizeLimit ? kCondSizeLimit : kCondDesigned);
   } catch (const CondenserFault& fault) {
     for (int c = kCondBaroA; c <= kCondResColumns; ++c)
-      Model().CondRes(Slot, c) = dimensionsBefore(c - kCondBaroA + 1);
-    ErrFlag = 1;
-    Model().CondDesignStatus(Slot) = kCondErrorTrap;
+      model.CondRes(Slot, c) = dimensionsBefore(c - kCondBaroA + 1);
+    const CondenserDesignResult failed = outcome(1, kCondErrorTrap);
     platform::ShowMessage(TrapMessage(fault));
+    return failed;
   }
 }
 

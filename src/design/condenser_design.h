@@ -26,8 +26,8 @@ using platform::Int16;
 // Outcome of each slot's last condenser design. A non-zero status marks a
 // slot whose design failed: its results show it as not designed, and its
 // outline dimensions are not computed. CondenserDesign writes the status of
-// its slot on every call; ClearCondDesignStatus resets all three for a new
-// design run.
+// its slot into the model's CondDesignStatus on every call and returns it;
+// ClearCondDesignStatus resets all three for a new design run.
 
 enum CondStatusCode : Int16 {
   kCondDesigned = 0,          // designed (or not asked for in this run)
@@ -37,12 +37,14 @@ enum CondStatusCode : Int16 {
   kCondWaterInput = 4,        // a cooling-water input or balance message
 };
 
-inline bool CondDesignFailed(int Slot) { return Model().CondDesignStatus(Slot) != kCondDesigned; }
-void ClearCondDesignStatus();
+inline bool CondDesignFailed(const DesignModel& model, int Slot) {
+  return model.CondDesignStatus(Slot) != kCondDesigned;
+}
+void ClearCondDesignStatus(DesignModel& model);
 
 // ---------------------------------------------------------------------------
 
-// Designs the condenser of Slot and writes CondRes(Slot, 78..104) and
+// Designs the condenser of Slot in model and writes CondRes(Slot, 78..104) and
 // (Slot, 106..151), and (Slot, 152..160) = 0 for shell-and-tube (a
 // direct-contact condenser's dimensions go there). The cooling water may
 // leave cooler than CondInput(Slot, kCondInWaterOut) asks, to keep an
@@ -55,15 +57,21 @@ void ClearCondDesignStatus();
 // precondenser's inlet and of the after-condenser's vent (from the design
 // driver).
 //
-// ErrFlag is 0 on success, and also when nothing condenses or the size limit
-// is passed. It is 1 after a cooling-water message (a missing or
-// inconsistent water temperature or flow, a heat balance off by more than
+// The result's ErrFlag is 0 on success, and also when nothing condenses or
+// the size limit is passed. It is 1 after a cooling-water message (a missing
+// or inconsistent water temperature or flow, a heat balance off by more than
 // 2 %, an inlet hotter than the condensing temperature) and after an
-// arithmetic fault (reported with the error trap's message). Except at the size
-// limit, a failed design writes no result column: they keep the values they
-// had before the call. CondDesignStatus(Slot) tells the outcome.
-void CondenserDesign(const Int16& NStages, const Int16& Slot, float& PrecondInletSize,
-                     float& VentSize, Int16& ErrFlag);
+// arithmetic fault (reported with the error trap's message). Except at the
+// size limit, a failed design writes no result column: they keep the values
+// they had before the call. Status tells the outcome, as CondDesignStatus(Slot)
+// then does; a slot outside 1..3 is refused with the error trap's message
+// (ErrFlag 1, kCondErrorTrap, nothing written).
+struct CondenserDesignResult {
+  Int16 ErrFlag = 0;
+  CondStatusCode Status = kCondDesigned;
+};
+CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, const Int16& Slot,
+                                      const float& PrecondInletSize, const float& VentSize);
 
 // ---------------------------------------------------------------------------
 // The quantities of one condenser design that its steps share. The frame

@@ -39,27 +39,28 @@ float RoundUp(double x, double step) {
 
 }  // namespace
 
-std::string TemaDesignation(const Int16& Slot, std::string& Front, std::string& Rear) {
-  Front = Model().DesignWindow.cmboInletHead == 1 ? "A" : "B";
-  Rear = Model().DesignWindow.cmboReturnHead == 1 ? "L" : "M";
-  return platform::GeneralTextTrim(Model().CondRes(Slot, kCondOD)) + "x" +
-         platform::GeneralTextTrim(Model().CondRes(Slot, kCondTL)) + Front + "E" + Rear;
+std::string TemaDesignation(const DesignModel& model, const Int16& Slot, std::string& Front,
+                            std::string& Rear) {
+  Front = model.DesignWindow.cmboInletHead == 1 ? "A" : "B";
+  Rear = model.DesignWindow.cmboReturnHead == 1 ? "L" : "M";
+  return platform::GeneralTextTrim(model.CondRes(Slot, kCondOD)) + "x" +
+         platform::GeneralTextTrim(model.CondRes(Slot, kCondTL)) + Front + "E" + Rear;
 }
 
-void CondenserDimensions(const Int16& Slot) {
-  if (platform::ToInt16(Model().CondRes(Slot, kCondIHFLOW)) == 4) return;
+void CondenserDimensions(DesignModel& model, const Int16& Slot) {
+  if (platform::ToInt16(model.CondRes(Slot, kCondIHFLOW)) == 4) return;
 
-  const double S = Model().CondRes(Slot, kCondOD);
-  const float TL = Model().CondRes(Slot, kCondTL);
-  const double VI = Model().CondRes(Slot, kCondDIAVI);
-  const double VO = Model().CondRes(Slot, kCondDIAVO);
-  const double WI = Model().CondRes(Slot, kCondDIAWI);
-  const double CO = Model().CondRes(Slot, kCondDIACOUT);
-  Int16 vertical = platform::ToInt16(Model().CondRes(Slot, kCondIVERT));
+  const double S = model.CondRes(Slot, kCondOD);
+  const float TL = model.CondRes(Slot, kCondTL);
+  const double VI = model.CondRes(Slot, kCondDIAVI);
+  const double VO = model.CondRes(Slot, kCondDIAVO);
+  const double WI = model.CondRes(Slot, kCondDIAWI);
+  const double CO = model.CondRes(Slot, kCondDIACOUT);
+  Int16 vertical = platform::ToInt16(model.CondRes(Slot, kCondIVERT));
   if (vertical < 0 || vertical > 1) vertical = 0;
-  const Int16 passes = platform::ToInt16(Model().CondRes(Slot, kCondPASS));
+  const Int16 passes = platform::ToInt16(model.CondRes(Slot, kCondPASS));
   std::string front, rear;
-  TemaDesignation(Slot, front, rear);
+  TemaDesignation(model, Slot, front, rear);
 
   const double L = RoundUp(Db(TL) * 12.0, 1.0);
   float t1 = RoundUp(S / 40.0, 0.25);
@@ -127,7 +128,7 @@ void CondenserDimensions(const Int16& Slot) {
   }
 
   const float dims[] = {A, B, C, D, E, F, G, F32(VI), F32(VO), F32(CO), F32(WI)};
-  for (int k = 0; k < 11; ++k) Model().CondRes(Slot, kCondDimA + k) = dims[k];
+  for (int k = 0; k < 11; ++k) model.CondRes(Slot, kCondDimA + k) = dims[k];
 }
 
 }  // namespace design

@@ -12,6 +12,7 @@
 // Lengths in inches; the tube length CondRes(Slot, kCondTL) in feet.
 #include <string>
 
+#include "design/design_model.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -21,12 +22,13 @@ using platform::Int16;
 // The designation of the condenser in Slot from its shell size
 // CondRes(Slot, kCondOD) and tube length CondRes(Slot, kCondTL), with the head letters
 // in Front and Rear.
-std::string TemaDesignation(const Int16& Slot, std::string& Front, std::string& Rear);
+std::string TemaDesignation(const DesignModel& model, const Int16& Slot, std::string& Front,
+                            std::string& Rear);
 
 // Writes the outline dimensions A to G of the shell-and-tube condenser in
 // Slot into CondRes(Slot, 17..23) and its connections (vapour inlet, vapour
 // outlet, condensate outlet, water inlet and outlet) into (Slot, 24..27).
 // A direct-contact condenser (CondRes(Slot, kCondIHFLOW) = 4) is left alone.
-void CondenserDimensions(const Int16& Slot);
+void CondenserDimensions(DesignModel& model, const Int16& Slot);
 
 }  // namespace design

@@ -20,8 +20,7 @@ constexpr float kTraceLoad = 0.0001f;
 constexpr Int16 kMinFirstPortion = 5;
 constexpr Int16 kMaxFirstPortion = 45;
 
-void ClearSlotTables(int slot) {
-  DesignModel& model = Model();
+void ClearSlotTables(DesignModel& model, int slot) {
   for (int b = 0; b <= kMaxZones; ++b) {
     model.ZoneTemp(b, slot) = 0;
     for (int c = 1; c <= kMaxComponents; ++c) model.ZoneVapor(b, c, slot) = 0;
@@ -67,7 +66,7 @@ float OtherSlotTemp(int slot, float own, float temp3, float temp2, float temp1) 
 
 }  // namespace
 
-CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
+CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In) {
   const float QTOTAL = In.QTOTAL, QSTEAM = In.QSTEAM, Pin = In.Pin, Pout = In.Pout;
   const float Tsat = In.Tsat, STEPS = In.STEPS, T1 = In.T1;
   const float Temp3 = In.Temp3, Temp2 = In.Temp2, Temp1 = In.Temp1;
@@ -76,8 +75,7 @@ CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
   float &CTSTEAM = r.CTSTEAM, &CTOTHER = r.CTOTHER, &T1F = r.T1F, &T2F = r.T2F, &TCOND = r.TCOND;
   Int16& Failure = r.Failure;
   const int slot = CheckedIndex(Slot, 1, 3);
-  ClearSlotTables(slot);
-  DesignModel& model = Model();
+  ClearSlotTables(model, slot);
 
   LoadVector E;
   for (int i = 1; i <= model.NumComponents; ++i) E(i) = model.CondComp(slot, 1, i);
@@ -87,9 +85,11 @@ CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
 
   // Dew points at the inlet pressure, searched upward from the slot's
   // design condensing temperature.
-  float lastTried = 0;
-  FindDewPoint(Pin, E, Tsat, lastTried, CTSTEAM, CTOTHER, Failure);
+  const FindDewPointResult dew = FindDewPoint(model, Pin, E, Tsat);
+  Failure = dew.NothingFlag;
   if (Failure == 1) return r;
+  CTSTEAM = dew.DewWater;
+  CTOTHER = dew.DewOther;
 
   float Tdew = F32(shell::MaxOf(CTSTEAM, CTOTHER));
 
@@ -115,11 +115,11 @@ CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
     // Two portions, cut at the lower dew point. The zones of the first
     // portion follow its share of the heat.
     const float Tmid = F32(shell::MinOf(CTSTEAM, CTOTHER));
-    CalcVaporPressures(Tmid, VP);
+    CalcVaporPressures(model, Tmid, VP);
     L = E;
     const float basis = CTOTHER <= CTSTEAM ? QSTEAM : F32(static_cast<double>(QTOTAL) - QSTEAM);
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
-    CondenseAtPressure(L, VP, Pmid, kFlashCondenser);
+    CondenseAtPressure(model, L, VP, Pmid, kFlashCondenser);
     float Q1 = 0;
     for (int i = 1; i <= model.NumComponents; ++i) {
       if (L(i) >= kTraceLoad) {
@@ -153,13 +153,13 @@ CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
     T = F32(static_cast<double>(T) - step);
     model.ZoneTemp(z, slot) = T;
 
-    CalcVaporPressures(T, VP);
+    CalcVaporPressures(model, T, VP);
     L = E;
-    CondenseAtPressure(L, VP, P, kFlashCondenser);
+    CondenseAtPressure(model, L, VP, P, kFlashCondenser);
     for (int i = 1; i <= model.NumComponents; ++i)
       model.ZoneVapor(z, i, slot) = F32(CheckedFinite(L(i)));
 
-    ZoneCondensingHeat(z, Slot);
+    ZoneCondensingHeat(model, z, Slot);
 
     float m = 0;
     for (int k = 1; k <= kMaxComponents; ++k) {
@@ -169,7 +169,7 @@ CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
     M = F32(static_cast<double>(M) + m);
     S = F32(static_cast<double>(S) + static_cast<double>(m) * T);
 
-    ZoneCoefficients(z, Slot);
+    ZoneCoefficients(model, z, Slot);
   }
 
   // Zones that condense nothing between them: the slot has nothing to
@@ -183,10 +183,9 @@ CondensingCurveResult CondensingCurve(const CondensingCurveInput& In) {
   return r;
 }
 
-void ZoneCondensingHeat(const Int16& Zone, const Int16& Slot) {
+void ZoneCondensingHeat(DesignModel& model, const Int16& Zone, const Int16& Slot) {
   const int slot = CheckedIndex(Slot, 1, 3);
   const int z = CheckedIndex(Zone, 1, kMaxZones);
-  DesignModel& model = Model();
   for (int i = 1; i <= model.NumComponents; ++i) {
     const float d =
         F32(static_cast<double>(model.ZoneVapor(z - 1, i, slot)) - model.ZoneVapor(z, i, slot));
@@ -196,10 +195,9 @@ void ZoneCondensingHeat(const Int16& Zone, const Int16& Slot) {
   model.ZoneHeat(z, kMaxComponents + 1, slot) = 0;
 }
 
-void ZoneCoefficients(const Int16& Zone, const Int16& Slot) {
+void ZoneCoefficients(DesignModel& model, const Int16& Zone, const Int16& Slot) {
   const int slot = CheckedIndex(Slot, 1, 3);
   const int z = CheckedIndex(Zone, 1, kMaxZones);
-  DesignModel& model = Model();
   for (int i = 1; i <= model.NumComponents; ++i) {
     const float entering = model.ZoneVapor(z - 1, i, slot);
     const float d = F32(static_cast<double>(entering) - model.ZoneVapor(z, i, slot));

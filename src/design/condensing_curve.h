@@ -59,7 +59,7 @@ struct CondensingCurveResult {
 };
 
 // Builds the zones of the condenser in In.Slot from its entering loads
-// CondComp(Slot, 1, i) of the current design model.
+// CondComp(Slot, 1, i) of model, into model's zone tables.
 //
 // A vapour entering colder than its dew point (by more than 0.2 deg F) gets a
 // warning, and the curve then starts at T1, or at the steam dew point when
@@ -68,16 +68,16 @@ struct CondensingCurveResult {
 // Arithmetic faults (a zero QTOTAL with two portions, nothing condensing in
 // any zone, a zero molecular weight, more zones than the tables hold) raise
 // a CondenserFault.
-CondensingCurveResult CondensingCurve(const CondensingCurveInput& In);
+CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In);
 
 // ZoneHeat(Zone, i, Slot) = load of component i condensing in the zone times
 // its heat of condensation, for a condensing load of at least 0.0001 lb/h;
 // else 0. Entry 61 is set to 0.
-void ZoneCondensingHeat(const Int16& Zone, const Int16& Slot);
+void ZoneCondensingHeat(DesignModel& model, const Int16& Zone, const Int16& Slot);
 
 // ZoneFilmCoef(Zone, i, Slot) for every component with a zone heat: the
 // steam curve for water, the vapour curve for the others, at the mole
 // fraction of the rest of the vapour entering the zone.
-void ZoneCoefficients(const Int16& Zone, const Int16& Slot);
+void ZoneCoefficients(DesignModel& model, const Int16& Zone, const Int16& Slot);
 
 }  // namespace design

@@ -152,7 +152,7 @@ void DesignRun::PrecondenserCheck() {
   CalcEquivLoad(loads_, Model().SuctionTemp, el0);
   GetCompColumn(column, vp_);
   const float pf = F32(kPrecondenserFlash * D(p_));
-  CondenseAtPressure(loads_, vp_, pf, kFlashCondenser);
+  CondenseAtPressure(Model(), loads_, vp_, pf, kFlashCondenser);
   CalcEquivLoad(loads_, tc, el1);
   const float totalOut = Sum(loads_);
 
@@ -179,7 +179,7 @@ void Precondense(Int16 slot, Int16 column, float condTemp, LoadVector& loads, fl
   p = F32(kPrecondenserFlash * D(p));
   VaporVector vp;
   GetCompColumn(column, vp);
-  CondenseAtPressure(loads, vp, p, kFlashCondenser);
+  CondenseAtPressure(Model(), loads, vp, p, kFlashCondenser);
   Model().CondRes(slot, kCondOutletPressure) = p;
   Model().CondRes(slot, kCondTemp) = condTemp;
   t = condTemp;
@@ -270,7 +270,7 @@ void DesignRun::CondenserLoads() {
 
     pd_ = F32(D(pd_) - kAfterCondenserAllowance);
     GetCompColumn(kCompVpSlot1, vp_);
-    CondenseAtPressure(loads_, vp_, pd_, kFlashCondenser);
+    CondenseAtPressure(Model(), loads_, vp_, pd_, kFlashCondenser);
     Model().CondRes(1, kCondOutletPressure) = pd_;
     for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(1, 2, i) = loads_(i);
   }
@@ -321,15 +321,16 @@ void DesignRun::Condensers() {
     if (!(present > 0)) continue;
     ++n;
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
-    CondenserDesign(Model().NStages, slot, precondInletSize_, ventSize_, condError_);
+    condError_ =
+        CondenserDesign(Model(), Model().NStages, slot, precondInletSize_, ventSize_).ErrFlag;
     // A failed slot gets no outline dimensions.
-    if (!CondDesignFailed(slot)) CondenserDimensions(slot);
+    if (!CondDesignFailed(Model(), slot)) CondenserDimensions(Model(), slot);
   }
 }
 
 bool DesignRun::Run() {
   Progress("Calculating..... ");
-  ClearCondDesignStatus();
+  ClearCondDesignStatus(Model());
   Model().FailedStage = 0;
 
   // The stages discharge 25 mmHg above the design pressure when an

@@ -42,7 +42,7 @@ void DirectContactWater(CondenserWork& w) {
   if (outlet > 0) properties::SizePipe(outlet, w.DIAWO, od, wall, 4.0, w.FPSWO, 1.25);
 }
 
-void DirectContactSize(CondenserWork& w) {
+void DirectContactSize(DesignModel& model, CondenserWork& w) {
   float S1 = 0, S4 = 0, S5 = 0, V = 0;
   BaroSizeByWater(S1, w.GPMUSE);
   BaroOutletVelocity(w.Pout, V, 0);
@@ -67,7 +67,7 @@ void DirectContactSize(CondenserWork& w) {
   w.OD = size;
 
   if (size > 0) {
-    BarometricDimensions(size, w.Slot, w.DIAVI, w.DIAVO, w.DIAWI, w.DIAWO, 1);
+    BarometricDimensions(model, size, w.Slot, w.DIAVI, w.DIAVO, w.DIAWI, w.DIAWO, 1);
     ConnectionVelocity(w.ACFSin, w.DIAVI, w.FPSVI);
     ConnectionVelocity(w.ACFSout, w.DIAVO, w.FPSVO);
     ConnectionVelocity(WaterVolume(w), w.DIAWI, w.FPSWI);

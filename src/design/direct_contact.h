@@ -10,8 +10,9 @@ namespace design {
 
 // The direct-contact steps: the water connections (inlet, and outlet for
 // water and condensate together), and the size from the five table
-// look-ups with the dimensions and the final connections.
+// look-ups with the dimensions (written into the slot's CondRes in model)
+// and the final connections.
 void DirectContactWater(CondenserWork& w);
-void DirectContactSize(CondenserWork& w);
+void DirectContactSize(DesignModel& model, CondenserWork& w);
 
 }  // namespace design

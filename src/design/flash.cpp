@@ -31,9 +31,8 @@ Int16 RecordNumber(float v) {
 }
 
 // The component held at saturation in this mode (1 water), or 0 for none.
-int HeldComponent(Int16 mode) {
-  const Int16 flag =
-      mode == kFlashCondenser ? Model().WaterSaturatedCond : Model().WaterSaturatedLRVP;
+int HeldComponent(const DesignModel& model, Int16 mode) {
+  const Int16 flag = mode == kFlashCondenser ? model.WaterSaturatedCond : model.WaterSaturatedLRVP;
   return flag == 1 ? 1 : 0;
 }
 
@@ -42,9 +41,9 @@ int HeldComponent(Int16 mode) {
 // vector that counts. Returns false when no such temperature is found within
 // kMaxDewPointTrials temperatures.
 template <typename Uncondensed>
-bool SearchDewPoint(const float& p, const LoadVector& loads, float tstart, float w,
-                    Uncondensed uncondensed, float& t, float& dew) {
-  const int n = Model().NumComponents;
+bool SearchDewPoint(const DesignModel& model, const float& p, const LoadVector& loads, float tstart,
+                    float w, Uncondensed uncondensed, float& t, float& dew) {
+  const int n = model.NumComponents;
   float step = 10;
   t = tstart;
   for (int trial = 0; trial < kMaxDewPointTrials; ++trial) {
@@ -52,8 +51,8 @@ bool SearchDewPoint(const float& p, const LoadVector& loads, float tstart, float
     LoadVector l;
     for (int i = 1; i <= n; ++i) l(i) = loads(i);
     VaporVector vp;
-    CalcVaporPressures(t, vp);
-    CondenseAtPressure(l, vp, p, kFlashCondenser);
+    CalcVaporPressures(model, t, vp);
+    CondenseAtPressure(model, l, vp, p, kFlashCondenser);
     const float u = uncondensed(l);
     const float fraction = F32((static_cast<double>(w) - u) / w);
     if (fraction > 0.005f) continue;
@@ -70,17 +69,17 @@ bool SearchDewPoint(const float& p, const LoadVector& loads, float tstart, float
 
 }  // namespace
 
-void CalcVaporPressures(const float& T, VaporVector& VP) {
+void CalcVaporPressures(const DesignModel& model, const float& T, VaporVector& VP) {
   const float t = T;
-  for (int i = 1; i <= Model().NumComponents; ++i) {
+  for (int i = 1; i <= model.NumComponents; ++i) {
     VP(i) = 0;
     Int16 flag = 0;
-    switch (Model().CompVpSource(i)) {
+    switch (model.CompVpSource(i)) {
       case kVpSourceWater:
         properties::SatPress(t, VP(i), flag);
         break;
       case kVpSourceAntoine:
-        properties::AntoineVP(RecordNumber(Model().CompTable(i, kCompRecord)), t, VP(i), flag);
+        properties::AntoineVP(RecordNumber(model.CompTable(i, kCompRecord)), t, VP(i), flag);
         break;
       default:
         break;
@@ -88,10 +87,11 @@ void CalcVaporPressures(const float& T, VaporVector& VP) {
   }
 }
 
-void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, const Int16& Mode) {
+void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector& VP,
+                        const float& P, const Int16& Mode) {
   const float p = P;
-  const int held = HeldComponent(Mode);
-  const int n = Model().NumComponents;
+  const int held = HeldComponent(model, Mode);
+  const int n = model.NumComponents;
 
   // A trace load is treated as non-condensable gas, except for the held
   // component. (Written as one select over the whole vector, which the
@@ -110,9 +110,8 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   for (int j = 0; j < n; ++j) {
     const int i = j + 1;
     order[j] = i;
-    key[j] = VP(i) > 0
-                 ? F32(Loads(i) / (static_cast<double>(Model().CompTable(i, kCompMW)) * VP(i)))
-                 : 0.0f;
+    key[j] = VP(i) > 0 ? F32(Loads(i) / (static_cast<double>(model.CompTable(i, kCompMW)) * VP(i)))
+                       : 0.0f;
     keys_compare = keys_compare && key[j] == key[j];
   }
   if (keys_compare) {
@@ -139,7 +138,7 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   }
   // Their molecular weights, in the same order.
   std::array<double, kMaxComponents> mw;
-  for (int j = 0; j < n; ++j) mw[j] = Model().CompTable(order[j], kCompMW);
+  for (int j = 0; j < n; ++j) mw[j] = model.CompTable(order[j], kCompMW);
 
   auto takes_part = [&](int i) { return Loads(i) > 0 || i == held; };
 
@@ -179,14 +178,15 @@ void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, cons
   }
 }
 
-void FindDewPoint(const float& P, const LoadVector& Loads, const float& TStart, float& T,
-                  float& DewWater, float& DewOther, Int16& NothingFlag) {
+FindDewPointResult FindDewPoint(const DesignModel& model, const float& P, const LoadVector& Loads,
+                                const float& TStart) {
   const float p = P;
   const float tstart = TStart;
-  const int n = Model().NumComponents;
-  NothingFlag = 0;
+  const int n = model.NumComponents;
+  FindDewPointResult R;
+  R.T = tstart;
 
-  auto condensable = [](int i) { return Model().CompVpSource(i) != 0; };
+  auto condensable = [&model](int i) { return model.CompVpSource(i) != 0; };
 
   float wwater = 0;
   if (condensable(1) && Loads(1) > 0) wwater = Loads(1);
@@ -198,8 +198,8 @@ void FindDewPoint(const float& P, const LoadVector& Loads, const float& TStart, 
   LoadVector l;
   for (int i = 1; i <= n; ++i) l(i) = Loads(i);
   VaporVector vp;
-  CalcVaporPressures(tstart, vp);
-  CondenseAtPressure(l, vp, p, kFlashCondenser);
+  CalcVaporPressures(model, tstart, vp);
+  CondenseAtPressure(model, l, vp, p, kFlashCondenser);
   float cwater = 0;
   if (condensable(1)) cwater = F32(static_cast<double>(Loads(1)) - l(1));
   float cother = 0;
@@ -209,23 +209,21 @@ void FindDewPoint(const float& P, const LoadVector& Loads, const float& TStart, 
 
   // With water held at saturation a mixture may only take water up (s < 0)
   // and still count as condensing.
-  const bool nothing = Model().WaterSaturatedCond == 1 ? s == 0 : s <= 0;
+  const bool nothing = model.WaterSaturatedCond == 1 ? s == 0 : s <= 0;
   auto fail = [&] {
     platform::ShowMessageOnce(kNothingCondensingMessage);
-    NothingFlag = 1;
+    FindDewPointResult failed;
+    failed.NothingFlag = 1;
+    failed.T = R.T;
+    return failed;
   };
-  if (nothing) {
-    fail();
-    return;
-  }
+  if (nothing) return fail();
 
   float dew_water = 0;
   if (cwater > 0) {
     auto uncondensed_water = [&](const LoadVector& lv) { return condensable(1) ? lv(1) : 0.0f; };
-    if (!SearchDewPoint(p, Loads, tstart, wwater, uncondensed_water, T, dew_water)) {
-      fail();
-      return;
-    }
+    if (!SearchDewPoint(model, p, Loads, tstart, wwater, uncondensed_water, R.T, dew_water))
+      return fail();
   }
 
   float dew_other = 0;
@@ -236,14 +234,13 @@ void FindDewPoint(const float& P, const LoadVector& Loads, const float& TStart, 
         if (condensable(i)) u = F32(static_cast<double>(u) + lv(i));
       return u;
     };
-    if (!SearchDewPoint(p, Loads, tstart, wother, uncondensed_other, T, dew_other)) {
-      fail();
-      return;
-    }
+    if (!SearchDewPoint(model, p, Loads, tstart, wother, uncondensed_other, R.T, dew_other))
+      return fail();
   }
 
-  DewWater = dew_water;
-  DewOther = dew_other;
+  R.DewWater = dew_water;
+  R.DewOther = dew_other;
+  return R;
 }
 
 }  // namespace design

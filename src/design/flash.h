@@ -5,8 +5,9 @@
 // condensable components.
 //
 // Pure calculations on the caller's vectors plus the component table of the
-// design data model (NumComponents, CompTable columns 0 and 2, CompVpSource,
-// WaterSaturatedCond, WaterSaturatedLRVP); nothing is kept between calls.
+// design model passed (NumComponents, CompTable columns 0 and 2,
+// CompVpSource, WaterSaturatedCond, WaterSaturatedLRVP), which they only
+// read; nothing is kept between calls.
 // Units: mmHgA, deg F, lb/h, lb/lbmol.
 #include "design/design_model.h"
 #include "platform/numbers.h"
@@ -29,7 +30,7 @@ inline constexpr const char* kNothingCondensingMessage =
 // data-base and user-defined vapours from their Antoine equations, 0 for a
 // gas. Range flags are not passed on: a vapour pressure outside its data is
 // used as it comes. Entries above NumComponents are left as they are.
-void CalcVaporPressures(const float& T, VaporVector& VP);
+void CalcVaporPressures(const DesignModel& model, const float& T, VaporVector& VP);
 
 // Splits the mixture Loads at the total pressure P (mmHgA): on return Loads
 // holds the load of each component that stays vapour, each condensable
@@ -39,21 +40,28 @@ void CalcVaporPressures(const float& T, VaporVector& VP);
 // its saturated load even beyond what entered. Entries of VP whose component
 // was treated as non-condensable (a trace load of 0.0001 lb/h or less, or a
 // component that could not be saturated) are 0 on return.
-void CondenseAtPressure(LoadVector& Loads, VaporVector& VP, const float& P, const Int16& Mode);
+void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector& VP,
+                        const float& P, const Int16& Mode);
 
 // Dew points at the total pressure P (mmHgA) of the mixture Loads (not
 // changed), searched upward from TStart (deg F) in steps of 10, 1 and
 // 0.1 deg F until less than 0.5 % of the water (DewWater) or of the other
 // condensable components (DewOther) still condenses. A dew point whose
-// component does not condense at TStart is 0. T (out) is the last temperature
-// tried.
+// component does not condense at TStart is 0. T is the last temperature
+// tried (TStart when no search ran).
 //
 // NothingFlag 1 (with the "nothing condensing" message, once per design run)
 // when nothing condenses at TStart, or when a search finds no dew point within
 // kMaxDewPointTrials temperatures (a vapour whose pressure does not rise with
-// temperature); DewWater and DewOther are then not written. Otherwise 0.
+// temperature); DewWater and DewOther are then 0. Otherwise 0.
 inline constexpr int kMaxDewPointTrials = 1000;
-void FindDewPoint(const float& P, const LoadVector& Loads, const float& TStart, float& T,
-                  float& DewWater, float& DewOther, Int16& NothingFlag);
+struct FindDewPointResult {
+  Int16 NothingFlag = 0;
+  float DewWater = 0;
+  float DewOther = 0;
+  float T = 0;
+};
+FindDewPointResult FindDewPoint(const DesignModel& model, const float& P, const LoadVector& Loads,
+                                const float& TStart);
 
 }  // namespace design

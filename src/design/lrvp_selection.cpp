@@ -27,12 +27,13 @@ constexpr double kScfPerMol = 379.0;
 // Total mass and mean molecular weight of a load vector over components
 // 1..n; the moles count only the entries above 0. Returns false when the
 // vector carries no mass.
-bool MassAndWeight(const LoadVector& loads, int n, float& mass, float& mw) {
+bool MassAndWeight(const DesignModel& model, const LoadVector& loads, int n, float& mass,
+                   float& mw) {
   float m = 0, moles = 0;
   for (int i = 1; i <= n; ++i) {
     m = F32(static_cast<double>(m) + loads(i));
     if (loads(i) > 0)
-      moles = F32(moles + static_cast<double>(loads(i)) / Model().CompTable(i, kCompMW));
+      moles = F32(moles + static_cast<double>(loads(i)) / model.CompTable(i, kCompMW));
   }
   mass = m;
   if (!(m > 0) || !(moles > 0)) return false;
@@ -49,10 +50,11 @@ double ActualVolume(double mass, double mw, double p, double t) {
 // Heat of what a flash condensed out of `loads` into `left`, Btu/h.
 // Without `count_negative` a component that the gas took up (more left than
 // came in) adds nothing.
-float CondensedHeat(const LoadVector& loads, const LoadVector& left, int n, bool count_negative) {
+float CondensedHeat(const DesignModel& model, const LoadVector& loads, const LoadVector& left,
+                    int n, bool count_negative) {
   float q = 0;
   for (int i = 1; i <= n; ++i) {
-    double term = (static_cast<double>(loads(i)) - left(i)) * Model().CompLatent(i);
+    double term = (static_cast<double>(loads(i)) - left(i)) * model.CompLatent(i);
     if (!count_negative && term < 0) term = 0;
     q = F32(q + term);
   }
@@ -60,24 +62,25 @@ float CondensedHeat(const LoadVector& loads, const LoadVector& left, int n, bool
 }
 
 // Rise of the seal water that carries away the pump's power and the heat q.
-float SealRiseFor(float bhp, float q, float gpm) {
+float SealRiseFor(const DesignModel& model, float bhp, float q, float gpm) {
   return F32((static_cast<double>(bhp) * 2540.0 + q) /
-             (static_cast<double>(gpm) * 500.0 * Model().SealLiquidProps(kSealCp) *
-              Model().SealLiquidProps(kSealSG)));
+             (static_cast<double>(gpm) * 500.0 * model.SealLiquidProps(kSealCp) *
+              model.SealLiquidProps(kSealSG)));
 }
 
 // Loads left in the gas after the seal water at `seal_t` has condensed what
 // it can at pressure p (pump-mode flash).
-void FlashInPump(const LoadVector& loads, float seal_t, float p, LoadVector& left) {
+void FlashInPump(const DesignModel& model, const LoadVector& loads, float seal_t, float p,
+                 LoadVector& left) {
   left = loads;
   VaporVector vp;
-  CalcVaporPressures(seal_t, vp);
-  CondenseAtPressure(left, vp, p, kFlashPump);
+  CalcVaporPressures(model, seal_t, vp);
+  CondenseAtPressure(model, left, vp, p, kFlashPump);
 }
 
-float WaterVaporPressure(float t) {
+float WaterVaporPressure(const DesignModel& model, float t) {
   VaporVector vp;
-  CalcVaporPressures(t, vp);
+  CalcVaporPressures(model, t, vp);
   return vp(1);
 }
 
@@ -91,43 +94,45 @@ bool AllFinite(std::initializer_list<float> figures) {
 // rank in the reverse of their evaluation order, so that of two equal pumps
 // the higher catalogue number comes first. The rows are reversed and then
 // sorted stably (a bubble sort that exchanges only strictly greater keys).
-void SortByPower(int count) {
+void SortByPower(DesignModel& model, int count) {
   constexpr int kCols = kLRVPResColumns;
-  auto exchange = [](int r1, int r2) {
-    for (int c = 1; c <= kCols; ++c) std::swap(Model().LRVPRes(r1, c), Model().LRVPRes(r2, c));
+  auto exchange = [&model](int r1, int r2) {
+    for (int c = 1; c <= kCols; ++c) std::swap(model.LRVPRes(r1, c), model.LRVPRes(r2, c));
   };
   for (int i = 1, j = count; i < j; ++i, --j) exchange(i, j);
   for (int a = 1; a <= count - 1; ++a)
     for (int b = 1; b <= count - a; ++b)
-      if (Model().LRVPRes(b, kLRVPResBHP) > Model().LRVPRes(b + 1, kLRVPResBHP)) exchange(b, b + 1);
+      if (model.LRVPRes(b, kLRVPResBHP) > model.LRVPRes(b + 1, kLRVPResBHP)) exchange(b, b + 1);
 }
 
 }  // namespace
 
-void CalcSealTempRise(const float& DischargeP, const float& BHP, const float& SealGPM,
-                      const float& SealInT, float& Rise, Int16& NotConverged, const Int16& NComp,
-                      const LoadVector& Loads) {
-  NotConverged = 0;
+CalcSealTempRiseResult CalcSealTempRise(const DesignModel& model, const float& DischargeP,
+                                        const float& BHP, const float& SealGPM,
+                                        const float& SealInT, const Int16& NComp,
+                                        const LoadVector& Loads) {
+  CalcSealTempRiseResult R;
   float rise = 10;
   const float pd = F32((static_cast<double>(DischargeP) + 14.696) * kMmHgPerPsi);
   for (int pass = 1;; ++pass) {
     LoadVector left;
-    FlashInPump(Loads, F32(static_cast<double>(SealInT) + rise), pd, left);
-    const float q = CondensedHeat(Loads, left, NComp, false);
-    const float new_rise = SealRiseFor(BHP, q, SealGPM);
+    FlashInPump(model, Loads, F32(static_cast<double>(SealInT) + rise), pd, left);
+    const float q = CondensedHeat(model, Loads, left, NComp, false);
+    const float new_rise = SealRiseFor(model, BHP, q, SealGPM);
     if (F32(std::fabs(static_cast<double>(new_rise) - rise)) <= 0.1f) break;
     if (pass >= kSealRisePasses) {
-      NotConverged = 1;
+      R.NotConverged = 1;
       break;
     }
     rise = F32((static_cast<double>(rise) + new_rise) * 0.5);
   }
-  Rise = rise;
+  R.Rise = rise;
+  return R;
 }
 
-CalcLRVPDutyResult CalcLRVPDuty(const CalcLRVPDutyInput& In) {
+CalcLRVPDutyResult CalcLRVPDuty(const DesignModel& model, const CalcLRVPDutyInput& In) {
   CalcLRVPDutyResult R;
-  const int n = Model().NumComponents;
+  const int n = model.NumComponents;
   const double p = In.SuctionP;
 
   // The catalogue rates its capacities for air saturated with water vapour
@@ -150,14 +155,15 @@ CalcLRVPDutyResult CalcLRVPDuty(const CalcLRVPDutyInput& In) {
   // Actual suction volume (without the capacity factor).
   float mass = 0, mw = 0;
   float vsuct = 0;
-  if (MassAndWeight(In.Loads, n, mass, mw)) vsuct = F32(ActualVolume(mass, mw, p, In.SuctionT));
+  if (MassAndWeight(model, In.Loads, n, mass, mw))
+    vsuct = F32(ActualVolume(mass, mw, p, In.SuctionT));
 
   float rise = 10;
   LoadVector left;
   for (int pass = 1;; ++pass) {
-    FlashInPump(In.Loads, F32(static_cast<double>(In.SealInT) + rise), In.SuctionP, left);
-    const float q = CondensedHeat(In.Loads, left, n, true);
-    const float new_rise = SealRiseFor(In.BHP, q, In.SealGPM);
+    FlashInPump(model, In.Loads, F32(static_cast<double>(In.SealInT) + rise), In.SuctionP, left);
+    const float q = CondensedHeat(model, In.Loads, left, n, true);
+    const float new_rise = SealRiseFor(model, In.BHP, q, In.SealGPM);
     if (new_rise < -25 || pass > kSealRisePasses) {
       R.Status = kLRVPDutyFailed;
       R.CapRatio = kLRVPFailedCapRatio;
@@ -172,7 +178,7 @@ CalcLRVPDutyResult CalcLRVPDuty(const CalcLRVPDutyInput& In) {
   // rating volume is 0 and the ratio its upper limit.
   float left_mass = 0, left_mw = 0;
   float vin = 0;
-  if (MassAndWeight(left, n, left_mass, left_mw))
+  if (MassAndWeight(model, left, n, left_mass, left_mw))
     vin = F32(ActualVolume(left_mass, left_mw, p, static_cast<double>(In.SealInT) + rise));
   R.RatingACFM = F32(static_cast<double>(vin) / rcurve);
   float ratio = R.RatingACFM > 0 ? F32(static_cast<double>(vsuct) / R.RatingACFM) : 3.0f;
@@ -183,16 +189,19 @@ CalcLRVPDutyResult CalcLRVPDuty(const CalcLRVPDutyInput& In) {
   return R;
 }
 
-void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
-                Int16& Status, Int16& Pump, Int16& Count) {
+SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const float& DischargeP,
+                            const LoadVector& Loads, Int16 Pump) {
   const float suction = SuctionP;
   const float discharge = DischargeP;
+  SelectLRVPResult R;
+  Int16& Status = R.Status;
+  Int16& Count = R.Count;
 
-  Model().LRVPRes.Clear();
-  Status = kLRVPFound;
-  Model().LRVPSuctionTemp = Model().CondTemp2;
+  model.LRVPRes.Clear();
+  model.LRVPSuctionTemp = model.CondTemp2;
 
   if (Pump < 1 || Pump > kLRVPPumps) Pump = 0;
+  R.Pump = Pump;
   const bool single = Pump != 0;
 
   // Required capacity: the load as gas at the suction pressure and the pump's
@@ -204,7 +213,7 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
     for (int i = 1; i <= kMaxComponents; ++i) {
       if (!(Loads(i) > 0)) continue;
       m = F32(static_cast<double>(m) + Loads(i));
-      moles = F32(moles + static_cast<double>(Loads(i)) / Model().CompTable(i, kCompMW));
+      moles = F32(moles + static_cast<double>(Loads(i)) / model.CompTable(i, kCompMW));
     }
     if (m > 0 && moles > 0) {
       loaded = true;
@@ -214,30 +223,29 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
   }
   if (!loaded) {
     // Nothing to pump: no pump can be sized for it.
-    Model().RequiredACFM = 0;
-    Model().SealFactor = 1.0f;
+    model.RequiredACFM = 0;
+    model.SealFactor = 1.0f;
     Count = 0;
     Status = kLRVPNoPump;
-    return;
+    return R;
   }
-  Model().RequiredACFM = F32(ActualVolume(mass, mw, suction, Model().LRVPSuctionTemp));
-  Model().RequiredACFM =
-      F32(static_cast<double>(Model().RequiredACFM) * Model().LRVPCapacityFactor);
-  if (Model().RequiredACFM > kLRVPMaxRequiredACFM) {
+  model.RequiredACFM = F32(ActualVolume(mass, mw, suction, model.LRVPSuctionTemp));
+  model.RequiredACFM = F32(static_cast<double>(model.RequiredACFM) * model.LRVPCapacityFactor);
+  if (model.RequiredACFM > kLRVPMaxRequiredACFM) {
     Status = kLRVPOverCapacity;
-    return;
+    return R;
   }
 
   // The seal liquid is water.
-  Model().SealFactor = 1.0f;
+  model.SealFactor = 1.0f;
   Count = 0;
 
   if (discharge <= kLRVPMaxDischargePsig) {
     const int first = single ? Pump : 1;
     const int last = single ? Pump : kLRVPPumps;
     for (int k = first; k <= last; ++k) {
-      if (LRVPType(k) == 1 && Model().LRVPLastStage == 1 && !single) continue;
-      if (platform::ToInt16(LRVPCycles(k)) != Model().CyclesOption) continue;
+      if (LRVPType(k) == 1 && model.LRVPLastStage == 1 && !single) continue;
+      if (platform::ToInt16(LRVPCycles(k)) != model.CyclesOption) continue;
       if (suction < LRVPCurve(1, 1, k)) continue;
 
       platform::ShowProgress("Checking LRVP: " + platform::Trim(LRVPName(k)));
@@ -252,33 +260,33 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
       Int16 selector = 1;
       GetLRVPCapacity(suction, static_cast<Int16>(k), capacity, bhp, seal_gpm, selector, alt_hp);
       capacity = F32(static_cast<double>(capacity) * cap_corr);
-      bhp = F32(static_cast<double>(bhp) * pow_corr * Model().SealFactor);
-      alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * Model().SealFactor);
+      bhp = F32(static_cast<double>(bhp) * pow_corr * model.SealFactor);
+      alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * model.SealFactor);
 
-      float rise = 0;
-      Int16 not_converged = 0;
-      CalcSealTempRise(discharge, bhp, seal_gpm, Model().CoolingWaterTemp, rise, not_converged,
-                       Model().NumComponents, Loads);
+      const CalcSealTempRiseResult seal = CalcSealTempRise(
+          model, discharge, bhp, seal_gpm, model.CoolingWaterTemp, model.NumComponents, Loads);
+      const float rise = seal.Rise;
+      const Int16 not_converged = seal.NotConverged;
 
       CalcLRVPDutyInput duty;
       duty.SuctionP = suction;
-      duty.SuctionT = Model().LRVPSuctionTemp;
-      duty.SealInT = Model().CoolingWaterTemp;
+      duty.SuctionT = model.LRVPSuctionTemp;
+      duty.SealInT = model.CoolingWaterTemp;
       duty.BHP = F32(static_cast<double>(bhp) / pow_corr);  // the catalogue's power
       duty.SealGPM = seal_gpm;
       duty.Loads = Loads;
-      const float x = CalcLRVPDuty(duty).CapRatio;
+      const float x = CalcLRVPDuty(model, duty).CapRatio;
 
       // Capacity test: the catalogue capacity the duty needs, with the margin.
-      const float needed = F32(static_cast<double>(Model().RequiredACFM) / x);
-      const float offered = F32(static_cast<double>(capacity) / Model().DesignMargin);
+      const float needed = F32(static_cast<double>(model.RequiredACFM) / x);
+      const float offered = F32(static_cast<double>(capacity) / model.DesignMargin);
       if (!(needed <= offered) && !single) continue;
 
       const Int16 high_rise = rise > 20.0f ? 1 : 0;
 
       // The seal water must stay clear of boiling at the suction pressure.
-      const float seal_out = F32(static_cast<double>(Model().CoolingWaterTemp) + rise);
-      const float pw = WaterVaporPressure(seal_out);
+      const float seal_out = F32(static_cast<double>(model.CoolingWaterTemp) + rise);
+      const float pw = WaterVaporPressure(model, seal_out);
       const float margin = F32(static_cast<double>(suction) - pw);
       if (!(margin > 5.0f)) continue;
       const Int16 near_vapor = margin <= 10.0f ? 1 : 0;
@@ -286,39 +294,40 @@ void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector
       // A pump whose catalogue figures drive a figure of its row beyond the
       // numbers (a seal flow of next to nothing against an enormous power,
       // say) cannot be sized: it is skipped like a pump that does not fit.
-      const float over_size = F32(static_cast<double>(capacity) * x / Model().RequiredACFM);
-      if (!AllFinite({capacity, bhp, LRVPSealFlow(k, 1), Model().RequiredACFM, x, seal_out, over_size,
+      const float over_size = F32(static_cast<double>(capacity) * x / model.RequiredACFM);
+      if (!AllFinite({capacity, bhp, LRVPSealFlow(k, 1), model.RequiredACFM, x, seal_out, over_size,
                       pow_corr, cap_corr, pw, alt_hp}))
         continue;
 
       const int row = ++Count;
-      Model().LRVPRes(row, kLRVPResPump) = static_cast<float>(k);
-      Model().LRVPRes(row, kLRVPResCapacity) = capacity;
-      Model().LRVPRes(row, kLRVPResBHP) = bhp;
-      Model().LRVPRes(row, kLRVPResSealFlow) = LRVPSealFlow(k, 1);
-      Model().LRVPRes(row, kLRVPResRequired) = Model().RequiredACFM;
-      Model().LRVPRes(row, kLRVPResCapRatio) = x;
-      Model().LRVPRes(row, kLRVPResSealOutTemp) = seal_out;
-      Model().LRVPRes(row, kLRVPResNearVapor) = near_vapor;
-      Model().LRVPRes(row, kLRVPResHighRise) = high_rise;
-      Model().LRVPRes(row, kLRVPResOverSize) = over_size;
-      Model().LRVPRes(row, kLRVPResPowCorr) = pow_corr;
-      Model().LRVPRes(row, kLRVPResCapCorr) = cap_corr;
-      Model().LRVPRes(row, kLRVPResSealVaporP) = pw;
-      Model().LRVPRes(row, kLRVPResSpare14) = 0;
-      Model().LRVPRes(row, kLRVPResAltHP) = alt_hp;
-      Model().LRVPRes(row, kLRVPResRiseNotConverged) = not_converged;
-      Model().LRVPRes(row, kLRVPResCapRatio2) = x;
+      model.LRVPRes(row, kLRVPResPump) = static_cast<float>(k);
+      model.LRVPRes(row, kLRVPResCapacity) = capacity;
+      model.LRVPRes(row, kLRVPResBHP) = bhp;
+      model.LRVPRes(row, kLRVPResSealFlow) = LRVPSealFlow(k, 1);
+      model.LRVPRes(row, kLRVPResRequired) = model.RequiredACFM;
+      model.LRVPRes(row, kLRVPResCapRatio) = x;
+      model.LRVPRes(row, kLRVPResSealOutTemp) = seal_out;
+      model.LRVPRes(row, kLRVPResNearVapor) = near_vapor;
+      model.LRVPRes(row, kLRVPResHighRise) = high_rise;
+      model.LRVPRes(row, kLRVPResOverSize) = over_size;
+      model.LRVPRes(row, kLRVPResPowCorr) = pow_corr;
+      model.LRVPRes(row, kLRVPResCapCorr) = cap_corr;
+      model.LRVPRes(row, kLRVPResSealVaporP) = pw;
+      model.LRVPRes(row, kLRVPResSpare14) = 0;
+      model.LRVPRes(row, kLRVPResAltHP) = alt_hp;
+      model.LRVPRes(row, kLRVPResRiseNotConverged) = not_converged;
+      model.LRVPRes(row, kLRVPResCapRatio2) = x;
     }
   }
 
   if (Count > 0) {
     platform::ShowProgress("Analyzing Vacuum Pump Selections...... ");
     platform::ProcessEvents();
-    SortByPower(Count);
+    SortByPower(model, Count);
   } else {
     Status = kLRVPNoPump;
   }
+  return R;
 }
 
 }  // namespace design

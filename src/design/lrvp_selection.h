@@ -28,29 +28,43 @@ inline constexpr int kSealRisePasses = 100;
 // The capacity ratio of a failed duty calculation.
 inline constexpr float kLRVPFailedCapRatio = 0.01f;
 
-// Chooses the pump for the suction pressure SuctionP (mmHgA), the discharge
-// pressure DischargeP (psig) and the component loads Loads (not changed).
-// Pump 0 evaluates the whole catalogue; 1..89 evaluates that pump alone
-// (single-pump mode: it is kept even when it is too small, the caller
-// judges it by the over-size ratio); any other value is set to 0. A pump
-// whose row would hold a figure that is not a finite number is skipped in
-// either mode, as a pump that does not fit. Writes
-// LRVPRes (cleared first), LRVPSuctionTemp, RequiredACFM and SealFactor;
-// Count is the number of rows written. Status kLRVPFound, kLRVPNoPump (also
-// above 10 psig, and when no component carries a load) or kLRVPOverCapacity
-// (Count and the rows then not written). Progress texts go to the message
-// sink.
-void SelectLRVP(const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
-                Int16& Status, Int16& Pump, Int16& Count);
+// What SelectLRVP reports: its status, the pump it evaluated (Pump as
+// passed, or 0 for the whole catalogue) and the number of rows of LRVPRes it
+// wrote.
+struct SelectLRVPResult {
+  Int16 Status = kLRVPFound;
+  Int16 Pump = 0;
+  Int16 Count = 0;
+};
 
-// Temperature rise (deg F) of the seal water of SealGPM gpm entering at
+// Chooses the pump for the suction pressure SuctionP (mmHgA), the discharge
+// pressure DischargeP (psig) and the component loads Loads (not changed),
+// with the pump settings and components of model. Pump 0 evaluates the
+// whole catalogue; 1..89 evaluates that pump alone (single-pump mode: it is
+// kept even when it is too small, the caller judges it by the over-size
+// ratio); any other value counts as 0. A pump whose row would hold a figure
+// that is not a finite number is skipped in either mode, as a pump that does
+// not fit. Writes model's LRVPRes (cleared first), LRVPSuctionTemp,
+// RequiredACFM and SealFactor. Status kLRVPFound, kLRVPNoPump (also above
+// 10 psig, and when no component carries a load) or kLRVPOverCapacity (no
+// rows written, Count 0). Progress texts go to the message sink.
+SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const float& DischargeP,
+                            const LoadVector& Loads, Int16 Pump);
+
+// Temperature rise Rise (deg F) of the seal water of SealGPM gpm entering at
 // SealInT, from the pump's power BHP and the heat of what condenses from
 // Loads at the discharge pressure DischargeP (psig); components 1..NComp
-// count. NotConverged 1 when 100 passes did not settle the rise to 0.1 deg F
-// (Rise is then the last averaged value).
-void CalcSealTempRise(const float& DischargeP, const float& BHP, const float& SealGPM,
-                      const float& SealInT, float& Rise, Int16& NotConverged, const Int16& NComp,
-                      const LoadVector& Loads);
+// count, with the seal liquid and components of model. NotConverged 1 when
+// 100 passes did not settle the rise to 0.1 deg F (Rise is then the last
+// averaged value).
+struct CalcSealTempRiseResult {
+  Int16 NotConverged = 0;
+  float Rise = 0;
+};
+CalcSealTempRiseResult CalcSealTempRise(const DesignModel& model, const float& DischargeP,
+                                        const float& BHP, const float& SealGPM,
+                                        const float& SealInT, const Int16& NComp,
+                                        const LoadVector& Loads);
 
 // What CalcLRVPDuty needs: the suction state, the seal water and the pump's
 // power.
@@ -82,9 +96,8 @@ struct CalcLRVPDutyResult {
 // SuctionP and SuctionT to the pump's rating volume RatingACFM (the gas left
 // after the seal water has condensed what it can, at the seal outlet
 // temperature, referred to saturated air at 59 deg F), with the seal rise
-// Rise from the power BHP. Components 1..NumComponents of the current design
-// model count. When nothing is left to pump, RatingACFM is 0 and CapRatio
-// 3.0.
-CalcLRVPDutyResult CalcLRVPDuty(const CalcLRVPDutyInput& In);
+// Rise from the power BHP. Components 1..NumComponents of model count. When nothing is left to
+// pump, RatingACFM is 0 and CapRatio 3.0.
+CalcLRVPDutyResult CalcLRVPDuty(const DesignModel& model, const CalcLRVPDutyInput& In);
 
 }  // namespace design

@@ -19,9 +19,10 @@ namespace design {
 namespace {
 
 // The baffle spacing of the shell in w, written into w's results.
-void SpaceBaffles(CondenserWork& w) {
-  const BaffleSpacingResult r = BaffleSpacing({w.Slot, w.ShellPipeOD, w.ShellWall, w.BundleDiameter,
-                                               w.TubeLimit, w.TOD, w.Pitch, w.ShellFlowCode});
+void SpaceBaffles(const DesignModel& model, CondenserWork& w) {
+  const BaffleSpacingResult r =
+      BaffleSpacing(model, {w.Slot, w.ShellPipeOD, w.ShellWall, w.BundleDiameter, w.TubeLimit,
+                            w.TOD, w.Pitch, w.ShellFlowCode});
   w.PCTCUT = r.PCTCUT;
   w.BSP = r.BSP;
   w.RNFA = r.RNFA;
@@ -77,7 +78,7 @@ void VapourDomes(CondenserWork& w) {
 // The surface iteration of one design.
 class SurfaceIteration {
  public:
-  explicit SurfaceIteration(CondenserWork& w) : w_(w), slot_(w.Slot) {}
+  SurfaceIteration(DesignModel& model, CondenserWork& w) : model_(model), w_(w), slot_(w.Slot) {}
 
   void Run() {
     // Tubes that carry the entering vapour of a vertical unit at the slot
@@ -92,7 +93,7 @@ class SurfaceIteration {
       VapourDomes(w_);
     }
 
-    const float givenPasses = Model().CondInput(slot_, kCondInPasses);
+    const float givenPasses = model_.CondInput(slot_, kCondInPasses);
     w_.PASS = (w_.Vertical || givenPasses < 1) ? 1.0f : givenPasses;
 
     // One round of the outer loop per number of passes.
@@ -131,7 +132,7 @@ class SurfaceIteration {
           w_.TUBES = w_.TubeLimit;
           continue;
         }
-        if (Model().CondInput(slot_, kCondInShellFixed) > 0) return true;
+        if (model_.CondInput(slot_, kCondInShellFixed) > 0) return true;
         if (Whole(w_.TUBES) < w_.TubeLimit) {
           w_.TUBES = w_.TubeLimit;
           continue;
@@ -142,8 +143,8 @@ class SurfaceIteration {
 
       const float required = F32(Db(round_.RequiredArea) + Db(w_.AREQSUB));
       if (SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS,
-                         Model().CondInput(slot_, kCondInShellFixed) > 0,
-                         Model().CondInput(slot_, kCondInVerticalVel) > 0)) {
+                         model_.CondInput(slot_, kCondInShellFixed) > 0,
+                         model_.CondInput(slot_, kCondInVerticalVel) > 0)) {
         return true;
       }
     }
@@ -196,11 +197,11 @@ class SurfaceIteration {
       w_.TubeLimit = chosen.TubeLimit;
 
       if (w_.Vertical) {
-        ShellWaterPassage(w_, round_);
+        ShellWaterPassage(model_, w_, round_);
         ShellWaterFilm(w_, round_);
       } else {
         if (w_.ShellFlowCode != 1) {
-          SpaceBaffles(w_);
+          SpaceBaffles(model_, w_);
         }
         TubeWaterFilm(w_);
       }
@@ -220,7 +221,7 @@ class SurfaceIteration {
       zones.SurfaceFactor = w_.SurfaceFactor;
       // The whole condenser's overall coefficient is not used here: the
       // coefficients of the installed surface follow once its length is set.
-      const ZoneAreasResult areas = ZoneAreas(zones);
+      const ZoneAreasResult areas = ZoneAreas(model_, zones);
       w_.HSTM = areas.HSTM;
       w_.HVAP = areas.HVAP;
       w_.WLMTD = areas.WLMTD;
@@ -239,7 +240,7 @@ class SurfaceIteration {
       Subcooling();
 
       const bool computeLength =
-          w_.Vertical ? !(Model().CondInput(slot_, kCondInLengthFixed) > 0) : !(w_.TL > 0);
+          w_.Vertical ? !(model_.CondInput(slot_, kCondInLengthFixed) > 0) : !(w_.TL > 0);
       if (!computeLength) {
         w_.AREA = InstalledArea();
         return true;
@@ -298,14 +299,15 @@ class SurfaceIteration {
   // the surface falls short or (with a free tube length) the tubes in ft
   // are longer than the shell in inches. True when a pass was added.
   bool AddPass() {
-    if (Whole(Model().CondInput(slot_, kCondInPasses)) > 0) return false;
-    const bool lengthFree = Whole(Model().CondInput(slot_, kCondInLengthFixed)) <= 0;
+    if (Whole(model_.CondInput(slot_, kCondInPasses)) > 0) return false;
+    const bool lengthFree = Whole(model_.CondInput(slot_, kCondInLengthFixed)) <= 0;
     const bool more = w_.AREA < round_.RequiredArea || (lengthFree && w_.TL > w_.OD);
     if (!more || Whole(w_.PASS) >= kMaxPasses) return false;
     w_.PASS = F32(Db(w_.PASS) + 1.0);
     return true;
   }
 
+  DesignModel& model_;
   CondenserWork& w_;
   const int slot_;
   ShellTubeRound round_;
@@ -344,11 +346,11 @@ bool SurfaceSettled(bool Vertical, float Required, float AREA, float& Tubes, flo
   return false;
 }
 
-void ShellTubeSurface(CondenserWork& w) { SurfaceIteration(w).Run(); }
+void ShellTubeSurface(DesignModel& model, CondenserWork& w) { SurfaceIteration(model, w).Run(); }
 
 void ShellTubeWaterDrop(CondenserWork& w) { TubeWaterPressureDrop(w); }
 
-void ShellTubeFinish(CondenserWork& w) {
+void ShellTubeFinish(const DesignModel& model, CondenserWork& w) {
   // A larger shell for the passage while it takes more than 35 % of the
   // shell's free cross-section; 22 in shells are not used.
   while (w.PCTCUT > 35) {
@@ -357,9 +359,9 @@ void ShellTubeFinish(CondenserWork& w) {
     if (w.OD == 22) w.OD = 24;
     properties::StandardPipe(0.0, w.OD, w.ShellPipeOD, w.ShellWall);
     if (w.Vertical) {
-      ShellWaterPassageEnlarged(w);
+      ShellWaterPassageEnlarged(model, w);
     } else {
-      SpaceBaffles(w);
+      SpaceBaffles(model, w);
     }
   }
 

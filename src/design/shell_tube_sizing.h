@@ -28,11 +28,12 @@ namespace design {
 // sizing: the surface (tube passes, tubes, length and shell, iterated until
 // the installed surface matches the zones' requirement), the water-side
 // pressure drop of a horizontal unit (after the connections), and the shell
-// enlargement with the size limit (after the connections). Arithmetic
-// faults raise a CondenserFault.
-void ShellTubeSurface(CondenserWork& w);
+// enlargement with the size limit (after the connections). They read the
+// slot's condenser inputs, loads and zone tables in model; the surface writes
+// the slot's zone surfaces there. Arithmetic faults raise a CondenserFault.
+void ShellTubeSurface(DesignModel& model, CondenserWork& w);
 void ShellTubeWaterDrop(CondenserWork& w);
-void ShellTubeFinish(CondenserWork& w);
+void ShellTubeFinish(const DesignModel& model, CondenserWork& w);
 
 inline constexpr int kMaxSurfaceRounds = 100;
 inline constexpr int kMaxLengthRounds = 20;

@@ -50,7 +50,7 @@ float FlashThroughSlot(LoadVector& loads, float p, Int16 column) {
   const float pf = F32(kFlashFraction * p);
   VaporVector vp;
   GetCompColumn(column, vp);
-  CondenseAtPressure(loads, vp, pf, kFlashCondenser);
+  CondenseAtPressure(Model(), loads, vp, pf, kFlashCondenser);
   return pf;
 }
 
@@ -148,8 +148,9 @@ class TwoStageDesign {
   void PumpTrial(float pt, Int16 pump, TwoStageTrial& t) const {
     Upstream(pt, t);
     const float psig = F32(pdis_ / kMmHgPerPsi - kAtmPsi);
-    Int16 p = pump;
-    SelectLRVP(t.Pf, psig, t.Loads, t.PumpStatus, p, t.Count);
+    const SelectLRVPResult r = SelectLRVP(Model(), t.Pf, psig, t.Loads, pump);
+    t.PumpStatus = r.Status;
+    t.Count = r.Count;
   }
 
   void Store(const TwoStageTrial& t, bool pump, Int16 pumpNumber) const {
@@ -674,9 +675,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
     design.Upstream(R.Pi, t);
     R.Loads = t.Loads;
     R.Motive2 = t.Motive2;
-    Int16 count = 0;
-    Int16 p = pump;
-    SelectLRVP(t.Pf, In.DischargePsig, R.Loads, R.Status, p, count);
+    R.Status = SelectLRVP(Model(), t.Pf, In.DischargePsig, R.Loads, pump).Status;
     ++n;
     const float ratio = Model().LRVPRes(1, kLRVPResOverSize);
     if (n > kAltPumpTrials) {
@@ -714,8 +713,7 @@ void DesignSingleStage(const float& SuctionP, const float& DischargeP, const flo
   if (Model().LRVPLastStage == 1) {
     Motive = 0;
     const float psig = F32(DischargeP / kMmHgPerPsi - kAtmPsi);
-    Int16 pump = 0, count = 0;
-    SelectLRVP(SuctionP, psig, Loads, Model().LRVPError, pump, count);
+    Model().LRVPError = SelectLRVP(Model(), SuctionP, psig, Loads, 0).Status;
     if (Model().LRVPError != 0) {
       // No pump (1) or more than the catalogue's capacity (2): the pump
       // design failed.

@@ -26,8 +26,8 @@ constexpr double kInch2PerGpm = 0.32;
 
 double Db(float v) { return static_cast<double>(v); }
 
-float FreeAreaVelocity(const CondenserWork& w, double standard) {
-  const float given = Model().CondInput(w.Slot, kCondInVerticalVel);
+float FreeAreaVelocity(const DesignModel& model, const CondenserWork& w, double standard) {
+  const float given = model.CondInput(w.Slot, kCondInVerticalVel);
   return given > 0 ? given : F32(standard);
 }
 
@@ -60,8 +60,8 @@ void WaterTemperatures(CondenserWork& w, const ShellTubeRound& r) {
   properties::WaterPropsNoFlag(0, w.Tw, cpw, w.SGw, kw, w.ViscW, 0);
 }
 
-void ShellWaterPassage(CondenserWork& w, ShellTubeRound& r) {
-  WaterPassage(w, FreeAreaVelocity(w, 3.0));
+void ShellWaterPassage(const DesignModel& model, CondenserWork& w, ShellTubeRound& r) {
+  WaterPassage(w, FreeAreaVelocity(model, w, 3.0));
 
   if (w.TL > 0) {
     r.BaffledLength = w.TL;
@@ -72,7 +72,7 @@ void ShellWaterPassage(CondenserWork& w, ShellTubeRound& r) {
 
   // The water inlet nozzle takes room from the baffled length.
   double velocity = 8.0;
-  const Int16 rule = CheckedInt16(Model().CondDesignParams(kParamNozzleRule));
+  const Int16 rule = CheckedInt16(model.CondDesignParams(kParamNozzleRule));
   if (rule >= 3 && rule <= 5) velocity = std::sqrt(CheckedDiv(1500.0, kWaterDensity * w.SG));
   float nozzleOD = 0, nozzleWall = 0;
   properties::SizePipe(CheckedFinite(Db(w.GPMUSE) / 7.48 / 60.0), w.DIAWI, nozzleOD, nozzleWall,
@@ -82,7 +82,9 @@ void ShellWaterPassage(CondenserWork& w, ShellTubeRound& r) {
       CheckedDiv(Db(r.BaffledLength) * 12.0 - Db(nozzleOD) - 12.0, Db(w.BSP) + 0.1875) + 1.0));
 }
 
-void ShellWaterPassageEnlarged(CondenserWork& w) { WaterPassage(w, FreeAreaVelocity(w, 6.0)); }
+void ShellWaterPassageEnlarged(const DesignModel& model, CondenserWork& w) {
+  WaterPassage(w, FreeAreaVelocity(model, w, 6.0));
+}
 
 void TubeWaterFilm(CondenserWork& w) {
   w.WaterDe = F32(Db(w.TubeID) / 12.0);

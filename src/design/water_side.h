@@ -7,7 +7,8 @@
 // drop.
 //
 // The routines work on the condenser's shared quantities (CondenserWork)
-// and on the state of the surface iteration below.
+// and on the state of the surface iteration below; the shell-side passage
+// reads the slot's condenser inputs in the design model.
 //
 // Units: deg F, gpm, ft/s, inches (lengths of the tubes in ft), in2 for the
 // water passage, Btu/h ft2 F, psi. Water properties: Cp Btu/lb F, SG,
@@ -40,11 +41,11 @@ void WaterTemperatures(CondenserWork& w, const ShellTubeRound& r);
 // the water connection's) and the number of BAFFLES along the baffled
 // length (the tube length, or while it is 0 the length of the required
 // surface).
-void ShellWaterPassage(CondenserWork& w, ShellTubeRound& r);
+void ShellWaterPassage(const DesignModel& model, CondenserWork& w, ShellTubeRound& r);
 
 // RNFA, PCTCUT and BSP again for an enlarged shell, at 6 ft/s (or
 // CondInput(Slot, kCondInVerticalVel) when above 0).
-void ShellWaterPassageEnlarged(CondenserWork& w);
+void ShellWaterPassageEnlarged(const DesignModel& model, CondenserWork& w);
 
 // Water film inside the tubes of a horizontal unit, referred to the tube
 // outside (HT). Keeps the mass velocity, Reynolds and Prandtl numbers and

@@ -37,16 +37,14 @@ inline bool BothZero(float a, float b) {
 
 }  // namespace
 
-ZoneAreasResult ZoneAreas(const ZoneAreasInput& Input) {
+ZoneAreasResult ZoneAreas(DesignModel& model, const ZoneAreasInput& Input) {
   // A copy the zone tables cannot overlap, so that the inner loops need not
   // read it again after every store.
   const ZoneAreasInput In = Input;
   ZoneAreasResult R;  // every figure starts at 0
   const int slot = CheckedIndex(In.Slot, 1, 3);
   const double F = In.VerticalCondenser == 1 ? kVerticalFilmFactor : 1.0;
-  // The zone tables are read in the inner loops: take them once, not through
-  // the current-model pointer at every entry.
-  DesignModel& model = Model();
+  // The zone tables are read in the inner loops: take them once.
   const auto& zoneHeat = model.ZoneHeat;
   const auto& zoneFilmCoef = model.ZoneFilmCoef;
   const auto& zoneTemp = model.ZoneTemp;

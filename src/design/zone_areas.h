@@ -10,6 +10,7 @@
 // Also the friction factor of the shell-side water flow of vertical units.
 //
 // Units: deg F, Btu/h, ft2, Btu/h ft2 F, h ft2 F/Btu, gpm.
+#include "design/design_model.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -55,12 +56,12 @@ struct ZoneAreasResult {
   float PCTQ = 0;  // heat of the zones as a fraction of QTOTAL
 };
 
-// Reads ZoneCount, ZoneTemp, ZoneHeat and ZoneFilmCoef of In.Slot in the
-// current design model and writes its ZoneLMTD and ZoneSurface.
+// Reads ZoneCount, ZoneTemp, ZoneHeat and ZoneFilmCoef of In.Slot in model
+// and writes its ZoneLMTD and ZoneSurface.
 //
 // A temperature cross in a zone, a zero water flow or a zone with heat and
 // no temperature difference raise a CondenserFault.
-ZoneAreasResult ZoneAreas(const ZoneAreasInput& In);
+ZoneAreasResult ZoneAreas(DesignModel& model, const ZoneAreasInput& In);
 
 // Friction factor of the shell-side water flow at the Reynolds number Re: a
 // straight line on log-log axes through the neighbouring points of a

@@ -46,14 +46,14 @@ SurfaceCondenserValues SurfaceCondenserResults(Int16 c) {
   v.Vertical = design::Model().VerticalCondenser == 1;
   std::string front, rear;
   if (!ValidSlot(c)) {
-    design::TemaDesignation(1, front, rear);
+    design::TemaDesignation(design::Model(), 1, front, rear);
   } else {
-    design::TemaDesignation(c, front, rear);
+    design::TemaDesignation(design::Model(), c, front, rear);
     v.Designation = jetui::CondenserModel(c);
   }
   v.Front = front;
   v.Rear = rear;
-  if (!ValidSlot(c) || design::CondDesignFailed(c)) return v;
+  if (!ValidSlot(c) || design::CondDesignFailed(design::Model(), c)) return v;
   for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(c, design::kCondDimA + i);
   v.VapourIn = Cond(c, design::kCondDimVapourIn);
   v.VapourOut = Cond(c, design::kCondDimVapourOut);
@@ -66,7 +66,7 @@ SurfaceCondenserValues SurfaceCondenserResults(Int16 c) {
 BarometricCondenserValues BarometricCondenserResults(Int16 c) {
   BarometricCondenserValues v;
   if (!ValidSlot(c)) return v;
-  if (design::CondDesignFailed(c)) {
+  if (design::CondDesignFailed(design::Model(), c)) {
     v.Description = jetui::CondenserModel(c);
     return v;
   }

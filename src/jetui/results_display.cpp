@@ -57,10 +57,10 @@ Int16 SlotPresent(int n) {
 std::string PlainNumberText(float Value) { return platform::GeneralTextTrim(Value); }
 
 std::string CondenserModelText(int n) {
-  if (design::CondDesignFailed(n)) return kNotDesigned;
+  if (design::CondDesignFailed(design::Model(), n)) return kNotDesigned;
   if (DirectContact()) return PlainNumberText(design::Model().CondRes(n, design::kCondOD)) + "MM";
   std::string front, rear;
-  return design::TemaDesignation(static_cast<Int16>(n), front, rear);
+  return design::TemaDesignation(design::Model(), static_cast<Int16>(n), front, rear);
 }
 
 JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
@@ -113,7 +113,7 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
     t.condenser_slot[static_cast<std::size_t>(j)] = static_cast<Int16>(n);
     ++j;
     col[0] = CondenserModel(n);
-    if (design::CondDesignFailed(n)) {
+    if (design::CondDesignFailed(design::Model(), n)) {
       // Nothing was designed: no numbers from results that were never
       // written.
       for (int i = 1; i <= 4; ++i) col[static_cast<std::size_t>(i)] = "-";

@@ -9,7 +9,7 @@
 #include "design/condensing_curve.h"
 #include "design/tube_side.h"
 #include "design/zone_areas.h"
-#include "engine_test_support.h"
+#include "model_test_support.h"
 
 namespace {
 
@@ -157,16 +157,16 @@ TEST(ShellFrictionFactor, CurvePointsAndLogLogLines) {
 // ---------------------------------------------------------------------------
 // Zone areas
 
-class ZoneAreasTest : public engine_test::EngineTest {
+class ZoneAreasTest : public model_test::ModelTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    for (int z = 0; z <= kMaxZones; ++z) Model().ZoneTemp(z, 1) = 0;
-    Model().ZoneHeat.Clear();
-    Model().ZoneFilmCoef.Clear();
-    Model().ZoneSurface.Clear();
-    Model().ZoneLMTD.Clear();
-    Model().NumComponents = 3;
+    for (int z = 0; z <= kMaxZones; ++z) model.ZoneTemp(z, 1) = 0;
+    model.ZoneHeat.Clear();
+    model.ZoneFilmCoef.Clear();
+    model.ZoneSurface.Clear();
+    model.ZoneLMTD.Clear();
+    model.NumComponents = 3;
   }
 
   using Result = ZoneAreasResult;
@@ -184,7 +184,7 @@ class ZoneAreasTest : public engine_test::EngineTest {
     in.Cp = 1.0f;
     in.SG = 1.0f;
     in.SurfaceFactor = 1.0f;
-    return ZoneAreas(in);
+    return ZoneAreas(model, in);
   }
   // Overall coefficient from a film coefficient and the fixed resistances.
   double U(double h) const { return 1.0 / (1.0 / h + FF + WR + 1.0 / HT); }
@@ -195,13 +195,13 @@ class ZoneAreasTest : public engine_test::EngineTest {
 TEST_F(ZoneAreasTest, EqualEndDifferencesNeedNoLogarithm) {
   // Water heated from 70 to 80 deg F against vapour cooling from 100 to 90:
   // 20 deg F at both ends.
-  Model().ZoneCount(1) = 1;
-  Model().ZoneTemp(0, 1) = 100;
-  Model().ZoneTemp(1, 1) = 90;
-  Model().ZoneHeat(1, 1, 1) = 50000;
-  Model().ZoneFilmCoef(1, 1, 1) = 1000;
+  model.ZoneCount(1) = 1;
+  model.ZoneTemp(0, 1) = 100;
+  model.ZoneTemp(1, 1) = 90;
+  model.ZoneHeat(1, 1, 1) = 50000;
+  model.ZoneFilmCoef(1, 1, 1) = 1000;
   const Result r = Run(10, 80, 50000, 50000);
-  EXPECT_FLOAT_EQ(Model().ZoneLMTD(1, 1), 20);
+  EXPECT_FLOAT_EQ(model.ZoneLMTD(1, 1), 20);
   const double area = 50000 / (U(1000) * 20);
   EXPECT_NEAR(r.Areq, area, 1e-5 * area);
   EXPECT_EQ(r.AREQSTM, r.Areq);
@@ -218,19 +218,19 @@ TEST_F(ZoneAreasTest, EqualEndDifferencesNeedNoLogarithm) {
 
 TEST_F(ZoneAreasTest, ZonesAreTakenInCounterflowWithLogMeanDifferences) {
   // Two zones; the water leaves at 80 at the vapour inlet end.
-  Model().ZoneCount(1) = 2;
-  Model().ZoneTemp(0, 1) = 110;
-  Model().ZoneTemp(1, 1) = 95;
-  Model().ZoneTemp(2, 1) = 88;
-  Model().ZoneHeat(1, 1, 1) = 30000;  // water, heats the water 6 deg F
-  Model().ZoneFilmCoef(1, 1, 1) = 800;
-  Model().ZoneHeat(2, 2, 1) = 20000;  // another vapour, 4 deg F
-  Model().ZoneFilmCoef(2, 2, 1) = 150;
+  model.ZoneCount(1) = 2;
+  model.ZoneTemp(0, 1) = 110;
+  model.ZoneTemp(1, 1) = 95;
+  model.ZoneTemp(2, 1) = 88;
+  model.ZoneHeat(1, 1, 1) = 30000;  // water, heats the water 6 deg F
+  model.ZoneFilmCoef(1, 1, 1) = 800;
+  model.ZoneHeat(2, 2, 1) = 20000;  // another vapour, 4 deg F
+  model.ZoneFilmCoef(2, 2, 1) = 150;
   const Result r = Run(10, 80, 50000, 30000);
   const double lm1 = (30.0 - 21.0) / std::log(30.0 / 21.0);  // 110-80, 95-74
   const double lm2 = (21.0 - 18.0) / std::log(21.0 / 18.0);  // 95-74, 88-70
-  EXPECT_NEAR(Model().ZoneLMTD(1, 1), lm1, 1e-5);
-  EXPECT_NEAR(Model().ZoneLMTD(2, 1), lm2, 1e-5);
+  EXPECT_NEAR(model.ZoneLMTD(1, 1), lm1, 1e-5);
+  EXPECT_NEAR(model.ZoneLMTD(2, 1), lm2, 1e-5);
   EXPECT_NEAR(r.AREQSTM, 30000 / (U(800) * lm1), 1e-4);
   EXPECT_NEAR(r.AREQVAP, 20000 / (U(150) * lm2), 1e-4);
   EXPECT_NEAR(r.WLMTD, 50000 / (30000 / lm1 + 20000 / lm2), 1e-4);
@@ -240,11 +240,11 @@ TEST_F(ZoneAreasTest, ZonesAreTakenInCounterflowWithLogMeanDifferences) {
 }
 
 TEST_F(ZoneAreasTest, SmallRemainderAndNoWaterLeaveTheirFiguresAtZero) {
-  Model().ZoneCount(1) = 1;
-  Model().ZoneTemp(0, 1) = 100;
-  Model().ZoneTemp(1, 1) = 90;
-  Model().ZoneHeat(1, 1, 1) = 50000;
-  Model().ZoneFilmCoef(1, 1, 1) = 1000;
+  model.ZoneCount(1) = 1;
+  model.ZoneTemp(0, 1) = 100;
+  model.ZoneTemp(1, 1) = 90;
+  model.ZoneHeat(1, 1, 1) = 50000;
+  model.ZoneFilmCoef(1, 1, 1) = 1000;
   Result r = Run(10, 80, 50000.25f, 50000);  // remainder below 0.5 Btu/h
   EXPECT_EQ(r.WLMTDVAP, 0);
   EXPECT_EQ(r.HVAP, 0);
@@ -257,9 +257,9 @@ TEST_F(ZoneAreasTest, SmallRemainderAndNoWaterLeaveTheirFiguresAtZero) {
     EXPECT_EQ(r.UVAP, 0);
   }
 
-  Model().ZoneHeat(1, 1, 1) = 0;
-  Model().ZoneHeat(1, 3, 1) = 50000;
-  Model().ZoneFilmCoef(1, 3, 1) = 1000;
+  model.ZoneHeat(1, 1, 1) = 0;
+  model.ZoneHeat(1, 3, 1) = 50000;
+  model.ZoneFilmCoef(1, 3, 1) = 1000;
   r = Run(10, 80, 50000, 0);
   EXPECT_EQ(r.WLMTDSTM, 0);
   EXPECT_EQ(r.USTM, 0);
@@ -271,39 +271,39 @@ TEST_F(ZoneAreasTest, EntriesBelowTheTraceKeepTheirSurfaceInTheTotals) {
   // Beside the water, a trace of heat with no surface of its own and a
   // surface left from an earlier round beside no heat: neither gets a new
   // surface, both still count in the totals.
-  Model().ZoneCount(1) = 1;
-  Model().ZoneTemp(0, 1) = 100;
-  Model().ZoneTemp(1, 1) = 90;
-  Model().ZoneHeat(1, 1, 1) = 50000;
-  Model().ZoneFilmCoef(1, 1, 1) = 1000;
-  Model().ZoneHeat(1, 2, 1) = 0.00005f;
-  Model().ZoneFilmCoef(1, 2, 1) = 500;
-  Model().ZoneSurface(1, 3, 1) = 2.5f;
+  model.ZoneCount(1) = 1;
+  model.ZoneTemp(0, 1) = 100;
+  model.ZoneTemp(1, 1) = 90;
+  model.ZoneHeat(1, 1, 1) = 50000;
+  model.ZoneFilmCoef(1, 1, 1) = 1000;
+  model.ZoneHeat(1, 2, 1) = 0.00005f;
+  model.ZoneFilmCoef(1, 2, 1) = 500;
+  model.ZoneSurface(1, 3, 1) = 2.5f;
   const Result r = Run(10, 80, 50000, 50000);
-  EXPECT_EQ(Model().ZoneSurface(1, 2, 1), 0.0f);
-  EXPECT_EQ(Model().ZoneSurface(1, 3, 1), 2.5f);
+  EXPECT_EQ(model.ZoneSurface(1, 2, 1), 0.0f);
+  EXPECT_EQ(model.ZoneSurface(1, 3, 1), 2.5f);
   EXPECT_EQ(r.AREQVAP, 2.5f);
   EXPECT_FLOAT_EQ(r.Areq, r.AREQSTM + 2.5f);
   EXPECT_GT(r.AREQSTM, 0.0f);
 }
 
 TEST_F(ZoneAreasTest, VerticalUnitsRateTheFilmAtEightyFivePercent) {
-  Model().ZoneCount(1) = 1;
-  Model().ZoneTemp(0, 1) = 100;
-  Model().ZoneTemp(1, 1) = 90;
-  Model().ZoneHeat(1, 1, 1) = 50000;
-  Model().ZoneFilmCoef(1, 1, 1) = 1000;
+  model.ZoneCount(1) = 1;
+  model.ZoneTemp(0, 1) = 100;
+  model.ZoneTemp(1, 1) = 90;
+  model.ZoneHeat(1, 1, 1) = 50000;
+  model.ZoneFilmCoef(1, 1, 1) = 1000;
   const Result r = Run(10, 80, 50000, 50000, 1);
   EXPECT_NEAR(r.Areq, 50000 / (U(850) * 20), 1e-4);
   EXPECT_NEAR(r.HSTM, 850, 0.05);
 }
 
 TEST_F(ZoneAreasTest, TemperatureCrossRaisesAFault) {
-  Model().ZoneCount(1) = 1;
-  Model().ZoneTemp(0, 1) = 100;
-  Model().ZoneTemp(1, 1) = 65;  // colder than the water entering the zone (70)
-  Model().ZoneHeat(1, 1, 1) = 50000;
-  Model().ZoneFilmCoef(1, 1, 1) = 1000;
+  model.ZoneCount(1) = 1;
+  model.ZoneTemp(0, 1) = 100;
+  model.ZoneTemp(1, 1) = 65;  // colder than the water entering the zone (70)
+  model.ZoneHeat(1, 1, 1) = 50000;
+  model.ZoneFilmCoef(1, 1, 1) = 1000;
   try {
     Run(10, 80, 50000, 50000);
     FAIL() << "no fault";

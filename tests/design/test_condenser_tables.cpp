@@ -7,17 +7,17 @@
 
 #include "design/barometric.h"
 #include "design/design_model.h"
-#include "engine_test_support.h"
+#include "model_test_support.h"
 
 namespace {
 
 using namespace design;
 
-class BarometricTables : public engine_test::EngineTest {
+class BarometricTables : public model_test::ModelTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Model().CondDesignParams.Clear();  // not cast iron
+    model.CondDesignParams.Clear();  // not cast iron
   }
 };
 
@@ -92,19 +92,19 @@ TEST_F(BarometricTables, VaporNozzleVelocityFollowsTheVacuum) {
 }
 
 // Dimensions A..G of CondRes(slot, 152..158) as one array.
-std::array<float, 7> Dimensions(int slot) {
+std::array<float, 7> Dimensions(const DesignModel& model, int slot) {
   std::array<float, 7> d{};
-  for (int k = 0; k < 7; ++k) d[k] = Model().CondRes(slot, 152 + k);
+  for (int k = 0; k < 7; ++k) d[k] = model.CondRes(slot, 152 + k);
   return d;
 }
 
 TEST_F(BarometricTables, SizeEightPicksTheRowWhoseInletFits) {
   float inV = 3.5f, outV = 2, inW = 0, outW = 0;
-  Model().CondRes(2, 159) = 9;
-  BarometricDimensions(8, 2, inV, outV, inW, outW, 1);
+  model.CondRes(2, 159) = 9;
+  BarometricDimensions(model, 8, 2, inV, outV, inW, outW, 1);
   // Third row of size 8: inlet 4, outlet 3.
-  EXPECT_EQ(Dimensions(2), (std::array<float, 7>{8.75f, 16, 26, 11, 37, 44, 8}));
-  EXPECT_EQ(Model().CondRes(2, 159), 0);
+  EXPECT_EQ(Dimensions(model, 2), (std::array<float, 7>{8.75f, 16, 26, 11, 37, 44, 8}));
+  EXPECT_EQ(model.CondRes(2, 159), 0);
   EXPECT_EQ(inV, 4);
   EXPECT_EQ(outV, 3);
   EXPECT_EQ(inW, 1.5f);
@@ -114,17 +114,17 @@ TEST_F(BarometricTables, SizeEightPicksTheRowWhoseInletFits) {
 
 TEST_F(BarometricTables, OutletCanChooseALaterRowThanTheInlet) {
   float inV = 2, outV = 6, inW = 0, outW = 0;
-  BarometricDimensions(12, 1, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, 12, 1, inV, outV, inW, outW, 1);
   EXPECT_EQ(inV, 6);  // row 10, the first of size 12 with a 6 in outlet
   EXPECT_EQ(outV, 6);
-  EXPECT_EQ(Dimensions(1)[0], 13);
+  EXPECT_EQ(Dimensions(model, 1)[0], 13);
 }
 
 TEST_F(BarometricTables, SizeBetweenTableSizesIsInterpolatedToQuarterInches) {
   float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(14, 3, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, 14, 3, inV, outV, inW, outW, 1);
   // Halfway between 12 and 16; F = (59.5 + 70) / 2 = 64.75, G = 10.75.
-  EXPECT_EQ(Dimensions(3), (std::array<float, 7>{14.5f, 25, 40, 15, 55, 64.75f, 10.75f}));
+  EXPECT_EQ(Dimensions(model, 3), (std::array<float, 7>{14.5f, 25, 40, 15, 55, 64.75f, 10.75f}));
   // Connections of the first row of size 16.
   EXPECT_EQ(inV, 6);
   EXPECT_EQ(outV, 3);
@@ -134,8 +134,8 @@ TEST_F(BarometricTables, SizeBetweenTableSizesIsInterpolatedToQuarterInches) {
 
 TEST_F(BarometricTables, SizeAboveTheTableIsExtrapolatedFromItsLastTwoSizes) {
   float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(100, 1, inV, outV, inW, outW, 1);
-  const auto d = Dimensions(1);
+  BarometricDimensions(model, 100, 1, inV, outV, inW, outW, 1);
+  const auto d = Dimensions(model, 1);
   EXPECT_EQ(d[0], 100);      // A: 90, 96 -> 100
   EXPECT_EQ(d[5], 307.25f);  // F: 269, 292 -> 307.33, to the quarter inch
   EXPECT_EQ(inV, 94);
@@ -146,8 +146,8 @@ TEST_F(BarometricTables, SizeAboveTheTableIsExtrapolatedFromItsLastTwoSizes) {
 
 TEST_F(BarometricTables, SizeBelowTheTableIsBuiltAsTheSmallestSize) {
   float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(4, 1, inV, outV, inW, outW, 1);
-  EXPECT_EQ(Dimensions(1), (std::array<float, 7>{6.75f, 16, 26, 11, 37, 44, 7}));
+  BarometricDimensions(model, 4, 1, inV, outV, inW, outW, 1);
+  EXPECT_EQ(Dimensions(model, 1), (std::array<float, 7>{6.75f, 16, 26, 11, 37, 44, 7}));
   EXPECT_EQ(inV, 2.5f);
   EXPECT_EQ(outV, 2);
   EXPECT_EQ(inW, 1.25f);
@@ -155,22 +155,22 @@ TEST_F(BarometricTables, SizeBelowTheTableIsBuiltAsTheSmallestSize) {
 }
 
 TEST_F(BarometricTables, CastIronRefusesSizesNotMadeInIt) {
-  Model().CondDesignParams(17) = 20;
+  model.CondDesignParams(17) = 20;
   float inV = 5, outV = 5, inW = 5, outW = 5;
-  BarometricDimensions(14, 1, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, 14, 1, inV, outV, inW, outW, 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, " BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
-  EXPECT_EQ(Dimensions(1), (std::array<float, 7>{}));
+  EXPECT_EQ(Dimensions(model, 1), (std::array<float, 7>{}));
   EXPECT_EQ(inV, 5);
   EXPECT_EQ(outW, 5);
 
-  BarometricDimensions(18, 1, inV, outV, inW, outW, 1);  // in the table, not in cast iron
+  BarometricDimensions(model, 18, 1, inV, outV, inW, outW, 1);  // in the table, not in cast iron
   EXPECT_EQ(sink_.messages.size(), 2u);
 
   sink_.messages.clear();
-  BarometricDimensions(16, 1, inV, outV, inW, outW, 1);  // made in cast iron
+  BarometricDimensions(model, 16, 1, inV, outV, inW, outW, 1);  // made in cast iron
   EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_EQ(Dimensions(1)[0], 16);
+  EXPECT_EQ(Dimensions(model, 1)[0], 16);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
     platform::Int16 err = -1;
     {
       platform::CommandScope command;
-      CondenserDesign(Model().NStages, 2, precond, vent, err);
+      err = CondenserDesign(Model(), Model().NStages, 2, precond, vent).ErrFlag;
     }
     EXPECT_EQ(err, 0);
     EXPECT_EQ(Model().CondDesignStatus(2), kCondNothingCondenses);

@@ -5,23 +5,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "../common/psat_fixture.h"
 #include "design/design_model.h"
 #include "design/flash.h"
-#include "../common/psat_fixture.h"
-#include "engine_test_support.h"
+#include "model_test_support.h"
 #include "properties/vapor_database.h"
-
-using design::Model;
 
 namespace {
 
 using design::LoadVector;
 using design::VaporVector;
-using engine_test::SetComponent;
 using platform::Int16;
 
 constexpr Int16 kGas = 0;
@@ -50,19 +48,21 @@ double AntoineTemperature(const AntoineRow& r, double p) {
 class FlashTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine_test::ResetDesignModel();
     saved_ = fixture::LoadedPsat();
     ASSERT_TRUE(fixture::LoadPsat({Vapour(kWater), Vapour(kBenzene), Vapour(kFalling)}));
   }
-  void TearDown() override {
-    fixture::LoadPsat(saved_);
-    engine_test::ResetDesignModel();
-  }
+  void TearDown() override { fixture::LoadPsat(saved_); }
 
   static fixture::PsatRecord Vapour(const AntoineRow& r) {
     return fixture::PsatVapor("", {r.mw, r.a, r.b, r.c, -50, 500, 300});
   }
 
+  void SetComponent(int i, float record, float mw, Int16 source) {
+    model_test::SetComponent(model, i, record, mw, source);
+  }
+
+  std::unique_ptr<design::DesignModel> owned_model_ = std::make_unique<design::DesignModel>();
+  design::DesignModel& model = *owned_model_;
   platform::RecordingSink sink_;
   platform::ScopedSink scope_{&sink_};
 
@@ -74,13 +74,13 @@ class FlashTest : public ::testing::Test {
 // CalcVaporPressures
 
 TEST_F(FlashTest, VapourPressuresBySourceAndNothingAboveTheTable) {
-  design::Model().NumComponents = 3;
+  model.NumComponents = 3;
   SetComponent(1, 1, 18, kAntoine);  // water through its Antoine record
   SetComponent(2, 2, 78.11f, kAntoine);
   SetComponent(3, 0, 29, kGas);
   VaporVector vp;
   vp.Fill(-7);
-  design::CalcVaporPressures(212.0f, vp);
+  design::CalcVaporPressures(model, 212.0f, vp);
   EXPECT_NEAR(vp(1), 760.0, 0.5);  // water boils at 212 deg F
   EXPECT_NEAR(vp(2), AntoineMmHg(kBenzene, 212), 1e-3 * AntoineMmHg(kBenzene, 212));
   EXPECT_EQ(vp(3), 0.0f);
@@ -134,12 +134,12 @@ class SplitTest : public FlashTest, public ::testing::WithParamInterface<SplitCa
 
 TEST_P(SplitTest, LeavesTheSaturatedLoads) {
   const SplitCase& c = GetParam();
-  design::Model().NumComponents = 3;
+  model.NumComponents = 3;
   SetComponent(1, 0, 18, design::kVpSourceWater);
   SetComponent(2, 2, 78, kAntoine);
   SetComponent(3, 0, 29, kGas);
-  design::Model().WaterSaturatedCond = c.saturated_cond;
-  design::Model().WaterSaturatedLRVP = c.saturated_lrvp;
+  model.WaterSaturatedCond = c.saturated_cond;
+  model.WaterSaturatedLRVP = c.saturated_lrvp;
 
   LoadVector loads;
   loads(1) = c.water;
@@ -148,7 +148,7 @@ TEST_P(SplitTest, LeavesTheSaturatedLoads) {
   VaporVector vp;
   vp(1) = c.vp_water;
   vp(2) = c.vp_vapour;
-  design::CondenseAtPressure(loads, vp, c.p, c.mode);
+  design::CondenseAtPressure(model, loads, vp, c.p, c.mode);
 
   EXPECT_NEAR(loads(1), c.out_water, 1e-5 * std::max(1.0f, c.out_water)) << c.name;
   EXPECT_NEAR(loads(2), c.out_vapour, 1e-5 * std::max(1e-6f, c.out_vapour)) << c.name;
@@ -172,14 +172,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTest, ::testing::ValuesIn(kSplitCases),
 TEST_F(FlashTest, NeverCreatesMassAndSaturatesWhatRemainsCondensable) {
   constexpr int kN = 6;  // water, four vapours, one gas
   const float mw[kN + 1] = {0, 18, 46, 78, 120, 60, 29};
-  design::Model().NumComponents = kN;
+  model.NumComponents = kN;
   for (int i = 1; i <= kN; ++i) SetComponent(i, 0, mw[i], i == kN ? kGas : kAntoine);
 
   std::mt19937 rng(20261214);
   std::uniform_real_distribution<float> load(0, 50), vpd(0, 300), pd(50, 900);
   std::bernoulli_distribution absent(0.2), held(0.5);
   for (int trial = 0; trial < 400; ++trial) {
-    design::Model().WaterSaturatedCond = held(rng) ? 1 : 0;
+    model.WaterSaturatedCond = held(rng) ? 1 : 0;
     LoadVector in;
     VaporVector vp;
     for (int i = 1; i <= kN; ++i) {
@@ -189,9 +189,9 @@ TEST_F(FlashTest, NeverCreatesMassAndSaturatesWhatRemainsCondensable) {
     const float p = pd(rng);
     LoadVector out = in;
     VaporVector vp_out = vp;
-    design::CondenseAtPressure(out, vp_out, p, design::kFlashCondenser);
+    design::CondenseAtPressure(model, out, vp_out, p, design::kFlashCondenser);
 
-    const bool water_held = design::Model().WaterSaturatedCond == 1;
+    const bool water_held = model.WaterSaturatedCond == 1;
     EXPECT_EQ(out(kN), in(kN));
     double moles = 0;
     for (int i = 1; i <= kN; ++i) {
@@ -221,7 +221,7 @@ class DewPointTest : public FlashTest {
  protected:
   void SetUp() override {
     FlashTest::SetUp();
-    design::Model().NumComponents = 3;
+    model.NumComponents = 3;
     SetComponent(1, 1, 18, kAntoine);
     SetComponent(2, 2, 78.11f, kAntoine);
     SetComponent(3, 0, 29, kGas);
@@ -249,55 +249,47 @@ TEST_F(DewPointTest, FindsBothDewPointsJustBelowTheTrueOnes) {
     (excess > 0 ? hi : lo) = mid;
   }
   const double true_benzene = lo;
-  float t = -1, dew_water = -1, dew_other = -1;
-  Int16 nothing = -1;
-  design::FindDewPoint(100.0f, loads, 0.0f, t, dew_water, dew_other, nothing);
-  EXPECT_EQ(nothing, 0);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 0.0f);
+  EXPECT_EQ(r.NothingFlag, 0);
   // The search stops at the first 0.1 deg F step where less than 0.5 % still
   // condenses: a little below the true dew point, never above it.
-  EXPECT_LE(dew_water, true_water + 0.1);
-  EXPECT_GT(dew_water, true_water - 0.5);
-  EXPECT_LE(dew_other, true_benzene + 0.1);
-  EXPECT_GT(dew_other, true_benzene - 0.5);
-  EXPECT_EQ(t, dew_other);  // left at the last search's result
+  EXPECT_LE(r.DewWater, true_water + 0.1);
+  EXPECT_GT(r.DewWater, true_water - 0.5);
+  EXPECT_LE(r.DewOther, true_benzene + 0.1);
+  EXPECT_GT(r.DewOther, true_benzene - 0.5);
+  EXPECT_EQ(r.T, r.DewOther);  // left at the last search's result
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(DewPointTest, OnlyWaterCondensing) {
   const LoadVector loads = Moles(4, 0.002, 4);  // benzene far above its dew point
-  float t = 0, dew_water = -1, dew_other = -1;
-  Int16 nothing = -1;
-  design::FindDewPoint(100.0f, loads, 40.0f, t, dew_water, dew_other, nothing);
-  EXPECT_EQ(nothing, 0);
-  EXPECT_GT(dew_water, 40.0f);
-  EXPECT_EQ(dew_other, 0.0f);
-  EXPECT_EQ(t, dew_water);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 40.0f);
+  EXPECT_EQ(r.NothingFlag, 0);
+  EXPECT_GT(r.DewWater, 40.0f);
+  EXPECT_EQ(r.DewOther, 0.0f);
+  EXPECT_EQ(r.T, r.DewWater);
 }
 
 TEST_F(DewPointTest, DewPointWithinTheFirstStepIsRefinedBackward) {
   const LoadVector loads = Moles(4, 0, 6);
   const double true_water = AntoineTemperature(kWater, 40);
   const float tstart = static_cast<float>(true_water - 4);
-  float t = 0, dew_water = -1, dew_other = -1;
-  Int16 nothing = -1;
-  design::FindDewPoint(100.0f, loads, tstart, t, dew_water, dew_other, nothing);
-  EXPECT_EQ(nothing, 0);
-  EXPECT_GE(dew_water, tstart + 0.1f - 1e-4f);
-  EXPECT_LE(dew_water, tstart + 10.0f);
-  EXPECT_NEAR(dew_water, true_water, 1.0);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, tstart);
+  EXPECT_EQ(r.NothingFlag, 0);
+  EXPECT_GE(r.DewWater, tstart + 0.1f - 1e-4f);
+  EXPECT_LE(r.DewWater, tstart + 10.0f);
+  EXPECT_NEAR(r.DewWater, true_water, 1.0);
 }
 
-TEST_F(DewPointTest, NothingCondensingIsReportedOnceAndLeavesTheResults) {
+TEST_F(DewPointTest, NothingCondensingIsReportedOnceWithoutDewPoints) {
   const LoadVector loads = Moles(0.1, 0.1, 10);  // both far above their dew points
   platform::CommandScope run;
   for (int call = 0; call < 3; ++call) {
-    float t = 123, dew_water = -1, dew_other = -2;
-    Int16 nothing = -1;
-    design::FindDewPoint(100.0f, loads, 80.0f, t, dew_water, dew_other, nothing);
-    EXPECT_EQ(nothing, 1);
-    EXPECT_EQ(dew_water, -1.0f);
-    EXPECT_EQ(dew_other, -2.0f);
-    EXPECT_EQ(t, 123.0f);
+    const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f);
+    EXPECT_EQ(r.NothingFlag, 1);
+    EXPECT_EQ(r.DewWater, 0.0f);
+    EXPECT_EQ(r.DewOther, 0.0f);
+    EXPECT_EQ(r.T, 80.0f);  // no search ran
   }
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "ERROR: NOTHING CONDENSING !!!!!!!!!!!!!!!!");
@@ -307,15 +299,13 @@ TEST_F(DewPointTest, NothingCondensingIsReportedOnceAndLeavesTheResults) {
 // With water held at saturation a mixture that only takes water up is not
 // "nothing condensing", and there is no dew point to search.
 TEST_F(DewPointTest, HeldWaterOnlyTakenUp) {
-  design::Model().WaterSaturatedCond = 1;
+  model.WaterSaturatedCond = 1;
   const LoadVector loads = Moles(0, 0, 10);
-  float t = 55, dew_water = -1, dew_other = -1;
-  Int16 nothing = -1;
-  design::FindDewPoint(100.0f, loads, 80.0f, t, dew_water, dew_other, nothing);
-  EXPECT_EQ(nothing, 0);
-  EXPECT_EQ(dew_water, 0.0f);
-  EXPECT_EQ(dew_other, 0.0f);
-  EXPECT_EQ(t, 55.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f);
+  EXPECT_EQ(r.NothingFlag, 0);
+  EXPECT_EQ(r.DewWater, 0.0f);
+  EXPECT_EQ(r.DewOther, 0.0f);
+  EXPECT_EQ(r.T, 80.0f);
   EXPECT_TRUE(sink_.messages.empty());
 }
 
@@ -327,12 +317,10 @@ TEST_F(DewPointTest, SearchWithoutDewPointEnds) {
   loads(2) = 600;  // 10 lbmol/h
   loads(3) = 29;
   ASSERT_LT(AntoineMmHg(kFalling, 50), 100 * 10.0 / 11);  // condenses at the start
-  float t = 0, dew_water = -1, dew_other = -1;
-  Int16 nothing = -1;
-  design::FindDewPoint(100.0f, loads, 50.0f, t, dew_water, dew_other, nothing);
-  EXPECT_EQ(nothing, 1);
-  EXPECT_EQ(dew_water, -1.0f);
-  EXPECT_EQ(dew_other, -1.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 50.0f);
+  EXPECT_EQ(r.NothingFlag, 1);
+  EXPECT_EQ(r.DewWater, 0.0f);
+  EXPECT_EQ(r.DewOther, 0.0f);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, design::kNothingCondensingMessage);
 }

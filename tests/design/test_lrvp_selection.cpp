@@ -4,8 +4,8 @@
 // catalogue.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -17,7 +17,7 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/lrvp_selection.h"
-#include "engine_test_support.h"
+#include "model_test_support.h"
 #include "properties/steam_table.h"
 
 namespace {
@@ -41,31 +41,31 @@ double Acfm(double mass, double mw, double p, double t) {
 }
 
 // Water (row 1) and air (row 2), the pump last stage, 60 deg F cooling water.
-class LRVPSelectionTest : public engine_test::EngineTest {
+class LRVPSelectionTest : public model_test::ModelTest {
  protected:
   void SetUp() override {
-    engine_test::EngineTest::SetUp();
-    Model().NumComponents = 2;
-    engine_test::SetComponent(1, 0, 18, kWaterSource);
-    engine_test::SetComponent(2, 0, 29, kGasSource);
-    Model().CompLatent(1) = 1100;
-    Model().LRVPLastStage = 1;
-    Model().WaterSaturatedLRVP = 1;
-    Model().CyclesOption = 0;
+    model_test::ModelTest::SetUp();
+    model.NumComponents = 2;
+    model_test::SetComponent(model, 1, 0, 18, kWaterSource);
+    model_test::SetComponent(model, 2, 0, 29, kGasSource);
+    model.CompLatent(1) = 1100;
+    model.LRVPLastStage = 1;
+    model.WaterSaturatedLRVP = 1;
+    model.CyclesOption = 0;
     SetCoolingWater(60);
-    Model().DesignMargin = 1.1f;
-    Model().LRVPCapacityFactor = 1.0f;
-    Model().SealLiquidProps(1) = Model().SealLiquidProps(2) = 1;
-    Model().SealLiquidProps(3) = 1;
-    Model().SealLiquidProps(4) = 1;
+    model.DesignMargin = 1.1f;
+    model.LRVPCapacityFactor = 1.0f;
+    model.SealLiquidProps(1) = model.SealLiquidProps(2) = 1;
+    model.SealLiquidProps(3) = 1;
+    model.SealLiquidProps(4) = 1;
     loads_.Clear();
     loads_(1) = 20;
     loads_(2) = 80;
   }
 
   void SetCoolingWater(float t) {
-    Model().CoolingWaterTemp = t;
-    Model().CondTemp2 = t + 20;
+    model.CoolingWaterTemp = t;
+    model.CondTemp2 = t + 20;
   }
 
   struct Pump {
@@ -119,15 +119,13 @@ class LRVPSelectionTest : public engine_test::EngineTest {
     Int16 status = -1, pump = 0, count = -1;
   };
   Result Select(float suction, float discharge, Int16 pump = 0) {
-    Result r;
-    r.pump = pump;
-    SelectLRVP(suction, discharge, loads_, r.status, r.pump, r.count);
-    return r;
+    const SelectLRVPResult r = SelectLRVP(model, suction, discharge, loads_, pump);
+    return {r.Status, r.Pump, r.Count};
   }
 
   std::vector<int> RankedPumps(int count) const {
     std::vector<int> out;
-    for (int r = 1; r <= count; ++r) out.push_back(static_cast<int>(Model().LRVPRes(r, 1)));
+    for (int r = 1; r <= count; ++r) out.push_back(static_cast<int>(model.LRVPRes(r, 1)));
     return out;
   }
 
@@ -141,7 +139,7 @@ class LRVPSelectionTest : public engine_test::EngineTest {
   bool ResultsAllZero() const {
     for (int r = 1; r <= kLRVPResRows; ++r)
       for (int c = 1; c <= 68; ++c)
-        if (Model().LRVPRes(r, c) != 0) return false;
+        if (model.LRVPRes(r, c) != 0) return false;
     return true;
   }
 
@@ -153,17 +151,17 @@ class LRVPSelectionTest : public engine_test::EngineTest {
 
 TEST_F(LRVPSelectionTest, AcceptedPumpRowHoldsEveryColumn) {
   Install({{.k = 5, .capacity = 1000, .bhp = 20, .seal = 20, .series = 1, .corr_set = 1}});
-  Model().LRVPRes.Fill(99);
+  model.LRVPRes.Fill(99);
   const float suction = 100, discharge = 1.5f;
   const Result r = Select(suction, discharge);
   ASSERT_EQ(r.status, kLRVPFound);
   ASSERT_EQ(r.count, 1);
 
-  EXPECT_EQ(Model().LRVPSuctionTemp, Model().CondTemp2);
-  EXPECT_EQ(Model().SealFactor, 1.0f);
+  EXPECT_EQ(model.LRVPSuctionTemp, model.CondTemp2);
+  EXPECT_EQ(model.SealFactor, 1.0f);
   const double mw = 100 / (20.0 / 18 + 80.0 / 29);
-  EXPECT_NEAR(Model().RequiredACFM, Acfm(100, mw, suction, Model().CondTemp2),
-              1e-6 * Model().RequiredACFM);
+  EXPECT_NEAR(model.RequiredACFM, Acfm(100, mw, suction, model.CondTemp2),
+              1e-6 * model.RequiredACFM);
 
   // The same sub-calculations made here.
   float cap_corr = 0, pow_corr = 0;
@@ -171,35 +169,36 @@ TEST_F(LRVPSelectionTest, AcceptedPumpRowHoldsEveryColumn) {
   ASSERT_LT(cap_corr, 1.0f);
   ASSERT_GT(pow_corr, 1.0f);
   const float bhp = static_cast<float>(20.0 * pow_corr);
-  float rise = 0;
-  Int16 not_converged = -1;
-  CalcSealTempRise(discharge, bhp, 20, Model().CoolingWaterTemp, rise, not_converged,
-                   Model().NumComponents, loads_);
+  const CalcSealTempRiseResult seal = CalcSealTempRise(
+      model, discharge, bhp, 20, model.CoolingWaterTemp, model.NumComponents, loads_);
+  const float rise = seal.Rise;
+  ASSERT_EQ(seal.NotConverged, 0);
   const float x =
-      CalcLRVPDuty({suction, Model().CondTemp2, Model().CoolingWaterTemp, 20, 20, loads_}).CapRatio;
+      CalcLRVPDuty(model, {suction, model.CondTemp2, model.CoolingWaterTemp, 20, 20, loads_})
+          .CapRatio;
   const float capacity = static_cast<float>(1000.0 * cap_corr);
-  const float seal_out = Model().CoolingWaterTemp + rise;
+  const float seal_out = model.CoolingWaterTemp + rise;
 
-  EXPECT_EQ(Model().LRVPRes(1, 1), 5.0f);
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 2), capacity);
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 3), bhp);
-  EXPECT_EQ(Model().LRVPRes(1, 4), 20.0f);
-  EXPECT_EQ(Model().LRVPRes(1, 5), Model().RequiredACFM);
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 6), x);
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 7), seal_out);
-  EXPECT_EQ(Model().LRVPRes(1, 8), 0.0f);
-  EXPECT_EQ(Model().LRVPRes(1, 9), 0.0f);
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 10), capacity * x / Model().RequiredACFM);
-  EXPECT_EQ(Model().LRVPRes(1, 11), pow_corr);
-  EXPECT_EQ(Model().LRVPRes(1, 12), cap_corr);
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 13), WaterVP(seal_out));
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 15), 25.0f * pow_corr);
-  EXPECT_EQ(Model().LRVPRes(1, 16), 0.0f);
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 18), x);
-  for (int c : {14, 17}) EXPECT_EQ(Model().LRVPRes(1, c), 0.0f);
-  for (int c = 19; c <= 68; ++c) EXPECT_EQ(Model().LRVPRes(1, c), 0.0f) << "column " << c;
+  EXPECT_EQ(model.LRVPRes(1, 1), 5.0f);
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 2), capacity);
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 3), bhp);
+  EXPECT_EQ(model.LRVPRes(1, 4), 20.0f);
+  EXPECT_EQ(model.LRVPRes(1, 5), model.RequiredACFM);
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 6), x);
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 7), seal_out);
+  EXPECT_EQ(model.LRVPRes(1, 8), 0.0f);
+  EXPECT_EQ(model.LRVPRes(1, 9), 0.0f);
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 10), capacity * x / model.RequiredACFM);
+  EXPECT_EQ(model.LRVPRes(1, 11), pow_corr);
+  EXPECT_EQ(model.LRVPRes(1, 12), cap_corr);
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 13), WaterVP(seal_out));
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 15), 25.0f * pow_corr);
+  EXPECT_EQ(model.LRVPRes(1, 16), 0.0f);
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 18), x);
+  for (int c : {14, 17}) EXPECT_EQ(model.LRVPRes(1, c), 0.0f);
+  for (int c = 19; c <= 68; ++c) EXPECT_EQ(model.LRVPRes(1, c), 0.0f) << "column " << c;
   for (int c = 1; c <= 68; ++c)
-    EXPECT_EQ(Model().LRVPRes(2, c), 0.0f) << "the table is cleared first";
+    EXPECT_EQ(model.LRVPRes(2, c), 0.0f) << "the table is cleared first";
 
   ASSERT_EQ(sink_.progress.size(), 2u);
   EXPECT_EQ(sink_.progress[0], "Checking LRVP: PUMP 5");
@@ -221,9 +220,9 @@ TEST_F(LRVPSelectionTest, RequiredCapacityOf5000IsEvaluatedAndAboveIsStatus2) {
     const double mid = 0.5 * (lo + hi);
     loads_(2) = static_cast<float>(mid);
     Select(400, 11);
-    if (Model().RequiredACFM == 5000.0f)
+    if (model.RequiredACFM == 5000.0f)
       at_limit = loads_(2);
-    else if (Model().RequiredACFM < 5000.0f)
+    else if (model.RequiredACFM < 5000.0f)
       lo = mid;
     else
       hi = mid;
@@ -232,7 +231,7 @@ TEST_F(LRVPSelectionTest, RequiredCapacityOf5000IsEvaluatedAndAboveIsStatus2) {
 
   loads_(2) = at_limit;
   Result r = Select(400, 0);
-  EXPECT_EQ(Model().RequiredACFM, 5000.0f);
+  EXPECT_EQ(model.RequiredACFM, 5000.0f);
   EXPECT_EQ(r.status, kLRVPFound);
   EXPECT_EQ(r.count, 1);
 
@@ -242,14 +241,13 @@ TEST_F(LRVPSelectionTest, RequiredCapacityOf5000IsEvaluatedAndAboveIsStatus2) {
     above = std::nextafter(above, 1e9f);
     loads_(2) = above;
     Select(400, 11);
-  } while (Model().RequiredACFM == 5000.0f);
+  } while (model.RequiredACFM == 5000.0f);
   sink_.progress.clear();
-  Model().LRVPRes.Fill(99);
-  r.count = 77;
-  SelectLRVP(400, 0, loads_, r.status, r.pump, r.count);
-  EXPECT_GT(Model().RequiredACFM, 5000.0f);
+  model.LRVPRes.Fill(99);
+  r = Select(400, 0);
+  EXPECT_GT(model.RequiredACFM, 5000.0f);
   EXPECT_EQ(r.status, kLRVPOverCapacity);
-  EXPECT_EQ(r.count, 77) << "the count is not written";
+  EXPECT_EQ(r.count, 0);
   EXPECT_TRUE(ResultsAllZero());
   EXPECT_TRUE(sink_.progress.empty());
 }
@@ -301,7 +299,7 @@ TEST_F(LRVPSelectionTest, CycleFilterRoundsTheSupplyCode) {
            {.k = 4, .cycles = 0.6f},
            {.k = 5, .cycles = 1.5f}});  // rounds to 2: no supply
   for (Int16 supply : {Int16{0}, Int16{1}}) {
-    Model().CyclesOption = supply;
+    model.CyclesOption = supply;
     const Result r = Select(150, 0);
     std::vector<int> got = RankedPumps(r.count);
     std::sort(got.begin(), got.end());
@@ -346,7 +344,7 @@ TEST_F(LRVPSelectionTest, SinglePumpModeAndTypeOnePumps) {
   r = Select(150, 0, 10);
   EXPECT_EQ(r.pump, 10);
   ASSERT_EQ(r.count, 1);
-  EXPECT_LT(Model().LRVPRes(1, 10), Model().DesignMargin);
+  EXPECT_LT(model.LRVPRes(1, 10), model.DesignMargin);
   r = Select(150, 0, 11);
   EXPECT_EQ(RankedPumps(r.count), std::vector<int>{11});
   r = Select(150, 0, 89);
@@ -364,15 +362,14 @@ TEST_F(LRVPSelectionTest, SinglePumpModeAndTypeOnePumps) {
 TEST_F(LRVPSelectionTest, SealWaterNearBoilingAtTheSuction) {
   Install({{.k = 6, .bhp = 20, .seal = 20, .lowest = 5}});
   SetCoolingWater(85);
-  float rise = 0;
-  Int16 nc = 0;
-  CalcSealTempRise(0, 20, 20, Model().CoolingWaterTemp, rise, nc, Model().NumComponents, loads_);
-  const float pw = WaterVP(Model().CoolingWaterTemp + rise);
+  const float rise =
+      CalcSealTempRise(model, 0, 20, 20, model.CoolingWaterTemp, model.NumComponents, loads_).Rise;
+  const float pw = WaterVP(model.CoolingWaterTemp + rise);
 
   // 7 mmHg above the seal water's vapour pressure: accepted with the flag.
   Result r = Select(pw + 7, 0, 6);
   ASSERT_EQ(r.count, 1);
-  EXPECT_EQ(Model().LRVPRes(1, 8), 1.0f);
+  EXPECT_EQ(model.LRVPRes(1, 8), 1.0f);
   // 4 mmHg above: skipped, even when asked for alone.
   r = Select(pw + 4, 0, 6);
   EXPECT_EQ(r.status, kLRVPNoPump);
@@ -383,8 +380,8 @@ TEST_F(LRVPSelectionTest, HighSealRiseIsFlagged) {
   Install({{.k = 6, .bhp = 40, .seal = 4}});
   const Result r = Select(300, 0, 6);
   ASSERT_EQ(r.count, 1);
-  EXPECT_GT(Model().LRVPRes(1, 7) - Model().CoolingWaterTemp, 20.0f);
-  EXPECT_EQ(Model().LRVPRes(1, 9), 1.0f);
+  EXPECT_GT(model.LRVPRes(1, 7) - model.CoolingWaterTemp, 20.0f);
+  EXPECT_EQ(model.LRVPRes(1, 9), 1.0f);
 }
 
 TEST_F(LRVPSelectionTest, UnsettledSealRiseIsRecordedInThePumpsRow) {
@@ -396,16 +393,16 @@ TEST_F(LRVPSelectionTest, UnsettledSealRiseIsRecordedInThePumpsRow) {
   const float discharge = -13.5f;
   float cap_corr = 0, pow_corr = 0;
   GetLRVPCorrection(1, 1, discharge, 700, cap_corr, pow_corr);
-  float rise = 0;
-  Int16 not_converged = 0;
-  CalcSealTempRise(discharge, static_cast<float>(20.0 * pow_corr), 20, Model().CoolingWaterTemp,
-                   rise, not_converged, Model().NumComponents, loads_);
-  ASSERT_EQ(not_converged, 1);
+  const CalcSealTempRiseResult seal =
+      CalcSealTempRise(model, discharge, static_cast<float>(20.0 * pow_corr), 20,
+                       model.CoolingWaterTemp, model.NumComponents, loads_);
+  ASSERT_EQ(seal.NotConverged, 1);
+  const float rise = seal.Rise;
 
   const Result r = Select(700, discharge, 6);
   ASSERT_EQ(r.count, 1);
-  EXPECT_EQ(Model().LRVPRes(1, 16), 1.0f);
-  EXPECT_FLOAT_EQ(Model().LRVPRes(1, 7), Model().CoolingWaterTemp + rise);
+  EXPECT_EQ(model.LRVPRes(1, 16), 1.0f);
+  EXPECT_FLOAT_EQ(model.LRVPRes(1, 7), model.CoolingWaterTemp + rise);
 }
 
 TEST_F(LRVPSelectionTest, NoLoadIsNoPump) {
@@ -436,7 +433,7 @@ TEST_F(LRVPSelectionTest, PumpWhoseRowWouldNotBeFiniteIsSkipped) {
     EXPECT_EQ(RankedPumps(r.count), std::vector<int>{5});
     for (int row = 1; row <= kLRVPResRows; ++row)
       for (int col = 1; col <= kLRVPResColumns; ++col)
-        ASSERT_TRUE(std::isfinite(Model().LRVPRes(row, col))) << row << ", " << col;
+        ASSERT_TRUE(std::isfinite(model.LRVPRes(row, col))) << row << ", " << col;
 
     r = Select(100, 1.5f, 9);
     EXPECT_EQ(r.status, kLRVPNoPump);
@@ -458,14 +455,12 @@ TEST_F(LRVPSelectionTest, SealRiseAveragesUntilItSettles) {
   // the power's alone, 20 x 2540 / (5.08 x 500) = 20 deg F. From 10 the
   // averages are 15, 17.5 ... 19.921875, within 0.1 of 20.
   loads_(1) = 0;
-  float rise = 0;
-  Int16 nc = -1;
-  CalcSealTempRise(0, 20, 5.08f, 60, rise, nc, Model().NumComponents, loads_);
-  EXPECT_EQ(rise, 19.921875f);
-  EXPECT_EQ(nc, 0);
+  const CalcSealTempRiseResult averaged =
+      CalcSealTempRise(model, 0, 20, 5.08f, 60, model.NumComponents, loads_);
+  EXPECT_EQ(averaged.Rise, 19.921875f);
+  EXPECT_EQ(averaged.NotConverged, 0);
   // A rise of exactly 10 settles at once.
-  CalcSealTempRise(0, 10, 5.08f, 60, rise, nc, Model().NumComponents, loads_);
-  EXPECT_EQ(rise, 10.0f);
+  EXPECT_EQ(CalcSealTempRise(model, 0, 10, 5.08f, 60, model.NumComponents, loads_).Rise, 10.0f);
 }
 
 TEST_F(LRVPSelectionTest, DutyRatioAgainstSaturatedRatingAir) {
@@ -474,7 +469,7 @@ TEST_F(LRVPSelectionTest, DutyRatioAgainstSaturatedRatingAir) {
   // the suction and the seal outlet times the rating air's volume ratio:
   // 519/528 below the vapour pressure of water at 59 deg F, and
   // P / (P - Pw59) x 519/528 above it.
-  Model().WaterSaturatedLRVP = 0;
+  model.WaterSaturatedLRVP = 0;
   loads_(1) = 0;
   const double pw59 = WaterVP(59);
   ASSERT_NEAR(pw59, 12.79, 0.05);
@@ -491,7 +486,8 @@ TEST_F(LRVPSelectionTest, DutyRatioAgainstSaturatedRatingAir) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.suction);
-    const CalcLRVPDutyResult r = CalcLRVPDuty({c.suction, c.suction_t, 60, 10, 5.08f, loads_});
+    const CalcLRVPDutyResult r =
+        CalcLRVPDuty(model, {c.suction, c.suction_t, 60, 10, 5.08f, loads_});
     const float rating = r.RatingACFM;
     EXPECT_EQ(r.Status, kLRVPDutyDone);
     EXPECT_EQ(r.Rise, 10.0f);
@@ -519,7 +515,7 @@ TEST_F(LRVPSelectionTest, DutyFailuresGiveTheFailureRatio) {
     SCOPED_TRACE(c.what);
     loads_(1) = c.water;
     loads_(2) = c.air;
-    const CalcLRVPDutyResult r = CalcLRVPDuty({c.suction, 80, 60, 5, 5, loads_});
+    const CalcLRVPDutyResult r = CalcLRVPDuty(model, {c.suction, 80, 60, 5, 5, loads_});
     EXPECT_EQ(r.Status, kLRVPDutyFailed);
     EXPECT_EQ(r.CapRatio, kLRVPFailedCapRatio);
     EXPECT_EQ(r.Rise, 0.0f) << "not computed";
@@ -531,7 +527,7 @@ TEST_F(LRVPSelectionTest, LoadThatCondensesWhollyGivesTheHighestRatio) {
   // Steam alone: the seal water condenses all of it, nothing is left to pump.
   loads_(2) = 0;
   loads_(1) = 50;
-  const CalcLRVPDutyResult r = CalcLRVPDuty({100, 80, 60, 10, 20, loads_});
+  const CalcLRVPDutyResult r = CalcLRVPDuty(model, {100, 80, 60, 10, 20, loads_});
   EXPECT_EQ(r.Status, kLRVPDutyDone);
   EXPECT_EQ(r.CapRatio, 3.0f);
   EXPECT_EQ(r.RatingACFM, 0.0f);
@@ -551,7 +547,7 @@ class ShippedCatalogueTest : public LRVPSelectionTest {
   // Water and air, one part in five water, that need `acfm` at p.
   void LoadFor(double acfm, double p) {
     const double mw = 5 / (1.0 / 18 + 4.0 / 29);
-    const double mass = acfm / Acfm(1, mw, p, Model().CondTemp2);
+    const double mass = acfm / Acfm(1, mw, p, model.CondTemp2);
     loads_(1) = static_cast<float>(mass / 5);
     loads_(2) = static_cast<float>(mass * 4 / 5);
   }
@@ -564,7 +560,7 @@ TEST_F(ShippedCatalogueTest, SweepOfDutiesSelectsOrReportsAStatus) {
   for (float cw : {60.0f, 85.0f}) {
     SetCoolingWater(cw);
     for (Int16 supply : {Int16{0}, Int16{1}}) {
-      Model().CyclesOption = supply;
+      model.CyclesOption = supply;
       for (float p : {25.0f, 30.0f, 40.0f, 60.0f, 100.0f, 150.0f, 250.0f, 400.0f, 500.0f}) {
         for (double acfm : {1.0, 3.0, 10.0, 30.0, 100.0, 300.0, 1000.0, 2000.0, 3500.0, 5000.0}) {
           SCOPED_TRACE(testing::Message() << cw << " F, supply " << supply << ", " << p
@@ -575,29 +571,29 @@ TEST_F(ShippedCatalogueTest, SweepOfDutiesSelectsOrReportsAStatus) {
           ASSERT_GE(r.status, 0);
           ASSERT_LE(r.status, 2);
           if (r.status == kLRVPOverCapacity) {
-            EXPECT_GT(Model().RequiredACFM, 5000.0f);
+            EXPECT_GT(model.RequiredACFM, 5000.0f);
             continue;
           }
-          EXPECT_NEAR(Model().RequiredACFM, acfm, 1e-4 * acfm);
+          EXPECT_NEAR(model.RequiredACFM, acfm, 1e-4 * acfm);
           EXPECT_EQ(r.count == 0, r.status == kLRVPNoPump);
           for (int row = 1; row <= r.count; ++row) {
-            const int k = static_cast<int>(Model().LRVPRes(row, 1));
+            const int k = static_cast<int>(model.LRVPRes(row, 1));
             ASSERT_GE(k, 1);
             ASSERT_LE(k, 89);
             EXPECT_EQ(platform::ToInt16(LRVPCycles(k)), supply);
             EXPECT_EQ(LRVPType(k), 0);
             EXPECT_GE(p, LRVPCurve(1, 1, k));
-            EXPECT_GE(Model().LRVPRes(row, 10), Model().DesignMargin * 0.999f);
-            EXPECT_GT(p - Model().LRVPRes(row, 13), 5.0f);
+            EXPECT_GE(model.LRVPRes(row, 10), model.DesignMargin * 0.999f);
+            EXPECT_GT(p - model.LRVPRes(row, 13), 5.0f);
             if (row > 1) {
-              EXPECT_LE(Model().LRVPRes(row - 1, 3), Model().LRVPRes(row, 3));
+              EXPECT_LE(model.LRVPRes(row - 1, 3), model.LRVPRes(row, 3));
             }
-            flags8.insert(static_cast<Int16>(Model().LRVPRes(row, 8)));
-            flags9.insert(static_cast<Int16>(Model().LRVPRes(row, 9)));
+            flags8.insert(static_cast<Int16>(model.LRVPRes(row, 8)));
+            flags9.insert(static_cast<Int16>(model.LRVPRes(row, 9)));
             series.insert(LRVPSeries(k));
             if (LRVPSeries(k) == 1) corr_sets.insert(LRVPCorrSet(k));
           }
-          if (r.count > 0) chosen.insert(static_cast<int>(Model().LRVPRes(1, 1)));
+          if (r.count > 0) chosen.insert(static_cast<int>(model.LRVPRes(1, 1)));
         }
       }
     }

@@ -149,7 +149,7 @@ TEST_P(ReferenceCases, DesignsSoundly) {
     for (int i = 1; i <= Model().NumComponents; ++i) flashed(i) = Model().CondComp(slot, 1, i);
     VaporVector vp;
     GetCompColumn(static_cast<Int16>(6 - slot), vp);
-    CondenseAtPressure(flashed, vp, Model().CondRes(slot, 2), kFlashCondenser);
+    CondenseAtPressure(Model(), flashed, vp, Model().CondRes(slot, 2), kFlashCondenser);
     for (int i = 1; i <= Model().NumComponents; ++i) {
       EXPECT_EQ(Model().CondComp(slot, 2, i), flashed(i)) << "component " << i;
     }

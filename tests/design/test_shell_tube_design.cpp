@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "../common/psat_fixture.h"
 #include "design/baffle_spacing.h"
 #include "design/condenser_design.h"
 #include "design/condenser_dimensions.h"
 #include "design/flash.h"
 #include "design/shell_tube_geometry.h"
 #include "design/shell_tube_sizing.h"
-#include "../common/psat_fixture.h"
-#include "engine_test_support.h"
+#include "model_test_support.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 #include "properties/water_pipe.h"
@@ -57,8 +57,8 @@ struct Result {
   float DIAVI, DIAVO, DIAWI, PASS, DIACOUT, AREQSTM, AREQVAP, AREQSUB, BAFFLES, BSP, DOMEOUT;
   float PCTCUT, PCTQ, QTOTAL, QSUB, QUSE, RNFA, TUBES, VTUBES, FPSWI, TOD;
 
-  static Result Of(int slot) {
-    auto c = [slot](int column) { return Model().CondRes(slot, column); };
+  static Result Of(const DesignModel& model, int slot) {
+    auto c = [&model, slot](int column) { return model.CondRes(slot, column); };
     return Result{c(78),  c(79),  c(80),  c(81),  c(82),  c(83),  c(84),  c(85),  c(86),
                   c(89),  c(94),  c(96),  c(97),  c(98),  c(99),  c(100), c(101), c(103),
                   c(104), c(92),  c(93),  c(107), c(108), c(109), c(112), c(119), c(120),
@@ -68,11 +68,11 @@ struct Result {
   double Ratio() const { return AREA / Required(); }
 };
 
-class ShellTubeDesignTest : public engine_test::EngineTest {
+class ShellTubeDesignTest : public model_test::ModelTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ClearCondDesignStatus();
+    ClearCondDesignStatus(model);
     // Methanol as data-base vapour 1 (Antoine constants for mmHg and deg C).
     ASSERT_TRUE(fixture::LoadPsat(
         {fixture::PsatVapor("METHANOL", {32.04f, 8.08097f, 1582.271f, 239.726f, -20, 200, 473})}));
@@ -80,8 +80,8 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     const float params[][2] = {{3, 0.75f}, {4, 18},  {5, 0.9375f}, {6, 1},   {7, 3},  {8, 75},
                                {9, 250},   {11, 75}, {12, 250},    {14, 2},  {15, 1}, {16, 1},
                                {17, 1},    {18, 1},  {19, 1},      {24, 50}, {25, 7}};
-    for (const auto& p : params) Model().CondDesignParams(static_cast<int>(p[0])) = p[1];
-    Model().CondenserType = 1;
+    for (const auto& p : params) model.CondDesignParams(static_cast<int>(p[0])) = p[1];
+    model.CondenserType = 1;
   }
   void TearDown() override {
     fixture::LoadPsat({});
@@ -90,58 +90,58 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
 
   // Sets up the design model for one condenser as the staging leaves it.
   void Prepare(const LoadCase& c) {
-    Model().VerticalCondenser = static_cast<Int16>(c.vertical);
-    Model().NStages = static_cast<Int16>(c.slot);
-    Model().CoolingWaterTemp = c.tin;
-    Model().CondTemp1 = c.tin + 30;
-    Model().CondTemp2 = c.tin + 20;
-    Model().CondTemp3 = c.tin + 15;
-    Model().SuctionTemp = c.t1;
+    model.VerticalCondenser = static_cast<Int16>(c.vertical);
+    model.NStages = static_cast<Int16>(c.slot);
+    model.CoolingWaterTemp = c.tin;
+    model.CondTemp1 = c.tin + 30;
+    model.CondTemp2 = c.tin + 20;
+    model.CondTemp3 = c.tin + 15;
+    model.SuctionTemp = c.t1;
 
-    Model().NumComponents = 3;
-    engine_test::SetComponent(1, 0, 18, kVpSourceWater);
-    engine_test::SetComponent(2, 1, 32.04f, kVpSourceAntoine);
-    engine_test::SetComponent(3, 0, 29, 0);
-    Model().CompLatent(1) = 1100;
-    Model().CompLatent(2) = 473;
-    const float temps[] = {Model().CondTemp3, Model().CondTemp2,
-                           Model().CondTemp1};  // columns 3, 4, 5
+    model.NumComponents = 3;
+    model_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
+    model_test::SetComponent(model, 2, 1, 32.04f, kVpSourceAntoine);
+    model_test::SetComponent(model, 3, 0, 29, 0);
+    model.CompLatent(1) = 1100;
+    model.CompLatent(2) = 473;
+    const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5
     for (int k = 0; k < 3; ++k) {
       Int16 flag = 0;
-      properties::SatPress(temps[k], Model().CompTable(1, 3 + k), flag);
-      properties::AntoineVP(1, temps[k], Model().CompTable(2, 3 + k), flag);
+      properties::SatPress(temps[k], model.CompTable(1, 3 + k), flag);
+      properties::AntoineVP(1, temps[k], model.CompTable(2, 3 + k), flag);
     }
 
     const int slot = c.slot;
-    Model().StageRes(slot, 50) = c.t1;
-    Model().StageRes(slot, 47) = c.inlet;
-    if (slot > 1) Model().StageRes(slot - 1, 45) = c.outlet;
+    model.StageRes(slot, 50) = c.t1;
+    model.StageRes(slot, 47) = c.inlet;
+    if (slot > 1) model.StageRes(slot - 1, 45) = c.outlet;
     vent_ = c.outlet;
-    Model().CondRes(slot, 1) = c.pin;
-    Model().CondRes(slot, 2) = c.pout;
-    Model().CondRes(slot, 3) = c.tsat;
+    model.CondRes(slot, 1) = c.pin;
+    model.CondRes(slot, 2) = c.pout;
+    model.CondRes(slot, 3) = c.tsat;
     const float in[] = {c.steam, c.methanol, c.air};
     LoadVector loads;
     for (int i = 1; i <= 3; ++i) {
-      Model().CondComp(slot, 1, i) = in[i - 1];
+      model.CondComp(slot, 1, i) = in[i - 1];
       loads(i) = in[i - 1];
     }
     VaporVector vp;
-    CalcVaporPressures(c.tsat, vp);
-    CondenseAtPressure(loads, vp, c.pout, kFlashCondenser);
-    for (int i = 1; i <= 3; ++i) Model().CondComp(slot, 2, i) = loads(i);
+    CalcVaporPressures(model, c.tsat, vp);
+    CondenseAtPressure(model, loads, vp, c.pout, kFlashCondenser);
+    for (int i = 1; i <= 3; ++i) model.CondComp(slot, 2, i) = loads(i);
 
-    Model().CondInput(slot, 5) = c.tin;
-    Model().CondInput(slot, 6) = c.tin + c.rise;
-    Model().CondInput(slot, 8) = 0.002f;
-    Model().CondInput(slot, 11) = 1;
+    model.CondInput(slot, 5) = c.tin;
+    model.CondInput(slot, 6) = c.tin + c.rise;
+    model.CondInput(slot, 8) = 0.002f;
+    model.CondInput(slot, 11) = 1;
   }
 
+  // The design's error flag; the status it returns is the one the slot keeps.
   Int16 Design(int slot) {
-    Int16 err = -1;
-    float precond = 0;
-    CondenserDesign(Model().NStages, static_cast<Int16>(slot), precond, vent_, err);
-    return err;
+    const CondenserDesignResult r =
+        CondenserDesign(model, model.NStages, static_cast<Int16>(slot), 0, vent_);
+    EXPECT_EQ(r.Status, model.CondDesignStatus(slot));
+    return r.ErrFlag;
   }
 
   // Heat taken up by the cooling water, with the water's properties at its
@@ -172,16 +172,16 @@ TEST_F(ShellTubeDesignTest, FixtureLoadsReachTheirSurfaceAndBalanceTheirHeat) {
     sink_.messages.clear();
     Prepare(c);
     ASSERT_EQ(Design(c.slot), 0);
-    const Result r = Result::Of(c.slot);
+    const Result r = Result::Of(model, c.slot);
     const bool sizeLimit = c.outcome == "size-limit";
 
     if (sizeLimit) {
-      EXPECT_EQ(Model().CondDesignStatus(c.slot), kCondSizeLimit);
+      EXPECT_EQ(model.CondDesignStatus(c.slot), kCondSizeLimit);
       EXPECT_EQ(r.OD, 0);
       ASSERT_EQ(sink_.messages.size(), 1u);
       EXPECT_EQ(sink_.messages[0].text, kSizeLimitMessage);
     } else {
-      EXPECT_EQ(Model().CondDesignStatus(c.slot), kCondDesigned);
+      EXPECT_EQ(model.CondDesignStatus(c.slot), kCondDesigned);
       EXPECT_TRUE(sink_.messages.empty());
       EXPECT_GE(r.OD, 6);
       EXPECT_LE(r.OD, 120);
@@ -236,10 +236,10 @@ TEST_F(ShellTubeDesignTest, FixtureLoadsReachTheirSurfaceAndBalanceTheirHeat) {
     }
 
     // The outline of the slot follows from the design.
-    CondenserDimensions(static_cast<Int16>(c.slot));
-    EXPECT_GE(Model().CondRes(c.slot, 17), r.TL * 12);
+    CondenserDimensions(model, static_cast<Int16>(c.slot));
+    EXPECT_GE(model.CondRes(c.slot, 17), r.TL * 12);
     std::string front, rear;
-    EXPECT_EQ(TemaDesignation(static_cast<Int16>(c.slot), front, rear),
+    EXPECT_EQ(TemaDesignation(model, static_cast<Int16>(c.slot), front, rear),
               platform::GeneralTextTrim(r.OD) + "x" + platform::GeneralTextTrim(r.TL) + "BEM");
   }
 }
@@ -250,7 +250,7 @@ TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
   ASSERT_EQ(c.name, "gassy-intercondenser");
   Prepare(c);
   ASSERT_EQ(Design(c.slot), 0);
-  const Result r = Result::Of(c.slot);
+  const Result r = Result::Of(model, c.slot);
 
   // The tubes and the vapour domes alone need a smaller shell.
   float passes = r.PASS, lanesA = 0, lanesB = 0;
@@ -278,7 +278,7 @@ TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
     float shellOD = 0, shellWall = 0;
     properties::StandardPipe(0.0, size, shellOD, shellWall);
     const BaffleSpacingResult b = BaffleSpacing(
-        {static_cast<Int16>(c.slot), shellOD, shellWall, otl, limit, 0.75f, 0.9375f, 0});
+        model, {static_cast<Int16>(c.slot), shellOD, shellWall, otl, limit, 0.75f, 0.9375f, 0});
     pctcut = b.PCTCUT;
     bsp = b.BSP;
     rnfa = b.RNFA;
@@ -299,9 +299,9 @@ TEST_F(ShellTubeDesignTest, GivenPassesAndShellFlowCodes) {
 
   // Passes given: kept, whatever the surface.
   Prepare(c);
-  Model().CondInput(1, 4) = 4;
+  model.CondInput(1, 4) = 4;
   ASSERT_EQ(Design(1), 0);
-  Result r = Result::Of(1);
+  Result r = Result::Of(model, 1);
   EXPECT_EQ(r.PASS, 4);
   EXPECT_EQ(std::fmod(r.TUBES, 8.0f), 0);
 
@@ -309,9 +309,9 @@ TEST_F(ShellTubeDesignTest, GivenPassesAndShellFlowCodes) {
   // counts (the inlet velocity factor is 0.4).
   SetUp();
   Prepare(c);
-  Model().CondInput(1, 9) = 1;
+  model.CondInput(1, 9) = 1;
   ASSERT_EQ(Design(1), 0);
-  r = Result::Of(1);
+  r = Result::Of(model, 1);
   EXPECT_EQ(r.RNFA, 0);
   EXPECT_EQ(r.BSP, 0);
   EXPECT_EQ(r.PCTCUT, 0);
@@ -321,12 +321,12 @@ TEST_F(ShellTubeDesignTest, GivenPassesAndShellFlowCodes) {
   // Shell flow code 2: two outlets, each with half the gas.
   SetUp();
   Prepare(c);
-  Model().CondInput(1, 9) = 2;
+  model.CondInput(1, 9) = 2;
   ASSERT_EQ(Design(1), 0);
-  r = Result::Of(1);
+  r = Result::Of(model, 1);
   EXPECT_GT(r.RNFA, 0);
   EXPECT_GT(r.DOMEOUT, 18);
-  EXPECT_EQ(Model().CondDesignStatus(1), kCondDesigned);
+  EXPECT_EQ(model.CondDesignStatus(1), kCondDesigned);
 }
 
 TEST_F(ShellTubeDesignTest, UnsettledIterationEndsTheSlotThroughTheTrap) {
@@ -334,15 +334,15 @@ TEST_F(ShellTubeDesignTest, UnsettledIterationEndsTheSlotThroughTheTrap) {
   // tube length of a horizontal unit never settles: the iteration stops at
   // its bound and the slot fails.
   Prepare(ReadLoadCases().at(0));
-  Model().CondInput(1, 11) = -1;
-  for (int col = 78; col <= 160; ++col) Model().CondRes(1, col) = -1;
+  model.CondInput(1, 11) = -1;
+  for (int col = 78; col <= 160; ++col) model.CondRes(1, col) = -1;
   EXPECT_EQ(Design(1), 1);
-  EXPECT_EQ(Model().CondDesignStatus(1), kCondErrorTrap);
+  EXPECT_EQ(model.CondDesignStatus(1), kCondErrorTrap);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text,
             "Error during Condenser Calculation: Error #  6 was generated by Kestrova\r\n"
             "Overflow");
-  EXPECT_EQ(Model().CondRes(1, 81), -1);  // nothing written
+  EXPECT_EQ(model.CondRes(1, 81), -1);  // nothing written
 }
 
 TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHundred) {
@@ -373,7 +373,7 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
   ASSERT_GT(pctcutIn(20, gpm), 35);
   ASSERT_LE(pctcutIn(22, gpm), 35);
   CondenserWork w = work(gpm);
-  ShellTubeFinish(w);
+  ShellTubeFinish(model, w);
   EXPECT_EQ(w.OD, 24);
   EXPECT_NEAR(w.PCTCUT, pctcutIn(24, gpm), 1e-3);
   EXPECT_FALSE(w.SizeLimit);
@@ -382,7 +382,7 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
   // Still over 35 % at 200 in: the enlargement stops there and the size
   // limit follows.
   w = work(1e6f);
-  ShellTubeFinish(w);
+  ShellTubeFinish(model, w);
   EXPECT_EQ(w.OD, 0);
   EXPECT_GT(w.PCTCUT, 35);
   EXPECT_TRUE(w.SizeLimit);

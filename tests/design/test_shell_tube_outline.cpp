@@ -11,19 +11,19 @@
 #include "design/condenser_connections.h"
 #include "design/condenser_dimensions.h"
 #include "design/condenser_fault.h"
-#include "engine_test_support.h"
+#include "model_test_support.h"
 
 namespace {
 
 using namespace design;
 
-using OutlineTest = engine_test::EngineTest;
+using OutlineTest = model_test::ModelTest;
 
 TEST_F(OutlineTest, VapourConnectionsTakeTheStageSizes) {
-  Model().StageRes(1, 45) = 3.5f;  // suction of stage 1
-  Model().StageRes(2, 45) = 5;     // suction of stage 2
-  Model().StageRes(2, 47) = 5;     // discharge of stage 2
-  Model().StageRes(1, 47) = 2.7f;  // discharge of stage 1
+  model.StageRes(1, 45) = 3.5f;  // suction of stage 1
+  model.StageRes(2, 45) = 5;     // suction of stage 2
+  model.StageRes(2, 47) = 5;     // discharge of stage 2
+  model.StageRes(1, 47) = 2.7f;  // discharge of stage 1
   struct Case {
     Int16 slot, nstages, flow;
     float vent, precond, inlet, outlet;
@@ -37,34 +37,34 @@ TEST_F(OutlineTest, VapourConnectionsTakeTheStageSizes) {
   };
   for (const Case& c : cases) {
     float inlet = -1, outlet = -1;
-    CondInletSize(c.slot, c.nstages, inlet, outlet, c.vent, c.precond, c.flow);
+    CondInletSize(model, c.slot, c.nstages, inlet, outlet, c.vent, c.precond, c.flow);
     EXPECT_EQ(inlet, c.inlet) << "slot " << c.slot << " code " << c.flow;
     EXPECT_EQ(outlet, c.outlet) << "slot " << c.slot << " code " << c.flow;
   }
   // Two 6 in outlets stay 6 in (4.24 in is no standard size); 8 in become 6.
   for (const auto& [size, halved] : {std::pair{6.0f, 6.0f}, std::pair{8.0f, 6.0f}}) {
-    Model().StageRes(1, 45) = size;
+    model.StageRes(1, 45) = size;
     float inlet = 0, outlet = 0;
-    CondInletSize(2, 2, inlet, outlet, 1.5f, 0.0f, 2);
+    CondInletSize(model, 2, 2, inlet, outlet, 1.5f, 0.0f, 2);
     EXPECT_EQ(outlet, halved) << size;
   }
 }
 
-class BaffleSpacingTest : public engine_test::EngineTest {
+class BaffleSpacingTest : public model_test::ModelTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Model().CompTable(1, 2) = 18;
-    Model().CompTable(2, 2) = 29;
-    Model().CondRes(2, 2) = 100;  // outlet pressure
-    Model().CondRes(2, 3) = 105;  // condensing temperature
-    Model().CondComp(2, 2, 1) = 40;
-    Model().CondComp(2, 2, 2) = 30;
+    model.CompTable(1, 2) = 18;
+    model.CompTable(2, 2) = 29;
+    model.CondRes(2, 2) = 100;  // outlet pressure
+    model.CondRes(2, 3) = 105;  // condensing temperature
+    model.CondComp(2, 2, 1) = 40;
+    model.CondComp(2, 2, 2) = 30;
   }
   // The 12 in shell of 118 tubes (bundle 11.7775 in).
   void Run(Int16 flowCode) {
     const BaffleSpacingResult r =
-        BaffleSpacing({2, 12.75f, 0.33f, 11.7775f, 118, 0.75f, 0.9375f, flowCode});
+        BaffleSpacing(model, {2, 12.75f, 0.33f, 11.7775f, 118, 0.75f, 0.9375f, flowCode});
     pctcut = r.PCTCUT;
     bsp = r.BSP;
     rnfa = r.RNFA;
@@ -92,8 +92,8 @@ TEST_F(BaffleSpacingTest, FreeAreaForTheLeavingGas) {
 }
 
 TEST_F(BaffleSpacingTest, TracesAndEmptyOutletsGiveNoArea) {
-  Model().CondComp(2, 2, 1) = 0.0001f;
-  Model().CondComp(2, 2, 2) = 0;
+  model.CondComp(2, 2, 1) = 0.0001f;
+  model.CondComp(2, 2, 2) = 0;
   Run(0);
   EXPECT_EQ(rnfa, 0);
   EXPECT_EQ(bsp, 0);
@@ -102,32 +102,32 @@ TEST_F(BaffleSpacingTest, TracesAndEmptyOutletsGiveNoArea) {
 
 TEST_F(BaffleSpacingTest, NoFreeWidthGoesToTheErrorTrap) {
   // Tubes touching each other across a bundle as wide as the shell.
-  EXPECT_THROW(BaffleSpacing({2, 13, 0.5f, 12, 100, 0.75f, 0.75f, 0}), CondenserFault);
+  EXPECT_THROW(BaffleSpacing(model, {2, 13, 0.5f, 12, 100, 0.75f, 0.75f, 0}), CondenserFault);
 }
 
-class DimensionsTest : public engine_test::EngineTest {
+class DimensionsTest : public model_test::ModelTest {
  protected:
   // The 12 in condenser with 8 ft tubes of the examples.
   void Unit(float vertical, float passes, Int16 front, Int16 rear, float shell = 12) {
-    Model().CondRes(1, 79) = shell;
-    Model().CondRes(1, 80) = 8;
-    Model().CondRes(1, 99) = 6;   // vapour inlet
-    Model().CondRes(1, 100) = 3;  // vapour outlet
-    Model().CondRes(1, 101) = 4;  // water
-    Model().CondRes(1, 103) = passes;
-    Model().CondRes(1, 104) = 1.5f;  // condensate
-    Model().CondRes(1, 116) = vertical;
-    Model().DesignWindow.cmboInletHead = front;
-    Model().DesignWindow.cmboReturnHead = rear;
-    CondenserDimensions(1);
+    model.CondRes(1, 79) = shell;
+    model.CondRes(1, 80) = 8;
+    model.CondRes(1, 99) = 6;   // vapour inlet
+    model.CondRes(1, 100) = 3;  // vapour outlet
+    model.CondRes(1, 101) = 4;  // water
+    model.CondRes(1, 103) = passes;
+    model.CondRes(1, 104) = 1.5f;  // condensate
+    model.CondRes(1, 116) = vertical;
+    model.DesignWindow.cmboInletHead = front;
+    model.DesignWindow.cmboReturnHead = rear;
+    CondenserDimensions(model, 1);
   }
   void TearDown() override {
-    Model().DesignWindow.cmboInletHead = Model().DesignWindow.cmboReturnHead = -1;
+    model.DesignWindow.cmboInletHead = model.DesignWindow.cmboReturnHead = -1;
     EngineTest::TearDown();
   }
-  static void ExpectDimensions(const std::vector<float>& expected) {
+  void ExpectDimensions(const std::vector<float>& expected) {
     for (int k = 0; k < static_cast<int>(expected.size()); ++k) {
-      EXPECT_EQ(Model().CondRes(1, 17 + k), expected[k]) << "dim #" << k + 1;
+      EXPECT_EQ(model.CondRes(1, 17 + k), expected[k]) << "dim #" << k + 1;
     }
   }
 };
@@ -136,23 +136,23 @@ TEST_F(DimensionsTest, HorizontalUnitWithBonnets) {
   Unit(0, 2, -1, -1);  // no selection counts as bonnets
   ExpectDimensions({122, 94, 10, 12, 0, 72, 9, 6, 3, 1.5f, 4});
   std::string front, rear;
-  EXPECT_EQ(TemaDesignation(1, front, rear), "12x8BEM");
+  EXPECT_EQ(TemaDesignation(model, 1, front, rear), "12x8BEM");
   EXPECT_EQ(front, "B");
   EXPECT_EQ(rear, "M");
 
   // One pass: the rear bonnet is as long as the front one.
   Unit(0, 1, 0, 0);
-  EXPECT_EQ(Model().CondRes(1, 17), 130);
+  EXPECT_EQ(model.CondRes(1, 17), 130);
 }
 
 TEST_F(DimensionsTest, VerticalUnitWithChannels) {
   Unit(1, 1, 1, 1);
   ExpectDimensions({139, 93, 10, 12, 20, 16, 17, 6, 3, 1.5f, 4});
   std::string front, rear;
-  EXPECT_EQ(TemaDesignation(1, front, rear), "12x8AEL");
+  EXPECT_EQ(TemaDesignation(model, 1, front, rear), "12x8AEL");
   // A vertical flag outside 0..1 counts as horizontal.
   Unit(2, 2, 0, 0);
-  EXPECT_EQ(Model().CondRes(1, 17), 122);
+  EXPECT_EQ(model.CondRes(1, 17), 122);
 }
 
 TEST_F(DimensionsTest, HeadLettersFollowTheInputRecord) {
@@ -164,7 +164,7 @@ TEST_F(DimensionsTest, HeadLettersFollowTheInputRecord) {
                         Case{0, 1, "12x8BEL"}, Case{1, 1, "12x8AEL"}, Case{2, 3, "12x8BEM"}}) {
     Unit(0, 2, c.front, c.rear);
     std::string front, rear;
-    EXPECT_EQ(TemaDesignation(1, front, rear), c.text);
+    EXPECT_EQ(TemaDesignation(model, 1, front, rear), c.text);
   }
 }
 
@@ -177,9 +177,9 @@ TEST_F(DimensionsTest, ShellSizesSetHeadsAndFlanges) {
   ExpectDimensions({130, 94, 9, 31, 0, 72, 35});
   // The allowance beside the shell changes at 66 in.
   Unit(0, 2, 0, 0, 66);
-  EXPECT_EQ(Model().CondRes(1, 23), 38);
+  EXPECT_EQ(model.CondRes(1, 23), 38);
   Unit(0, 2, 0, 0, 65);
-  EXPECT_EQ(Model().CondRes(1, 23), 43);
+  EXPECT_EQ(model.CondRes(1, 23), 43);
 }
 
 TEST_F(DimensionsTest, SizeLimitStillGetsDimensions) {
@@ -187,14 +187,14 @@ TEST_F(DimensionsTest, SizeLimitStillGetsDimensions) {
   Unit(0, 2, -1, -1, 0);
   ExpectDimensions({114, 94, 6, 6, 0, 72, 3});
   std::string front, rear;
-  EXPECT_EQ(TemaDesignation(1, front, rear), "0x8BEM");
+  EXPECT_EQ(TemaDesignation(model, 1, front, rear), "0x8BEM");
 }
 
 TEST_F(DimensionsTest, DirectContactIsLeftAlone) {
-  for (int c = 17; c <= 27; ++c) Model().CondRes(1, c) = -1;
-  Model().CondRes(1, 130) = 4;
+  for (int c = 17; c <= 27; ++c) model.CondRes(1, c) = -1;
+  model.CondRes(1, 130) = 4;
   Unit(0, 2, 0, 0);
-  for (int c = 17; c <= 27; ++c) EXPECT_EQ(Model().CondRes(1, c), -1) << c;
+  for (int c = 17; c <= 27; ++c) EXPECT_EQ(model.CondRes(1, c), -1) << c;
 }
 
 }  // namespace

@@ -454,7 +454,7 @@ TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   in(1) = platform::F32(in(1) + static_cast<double>(Model().StageRes(2, 3)));
   VaporVector vp;
   GetCompColumn(4, vp);
-  CondenseAtPressure(in, vp, Model().StageRes(1, 1), kFlashCondenser);
+  CondenseAtPressure(Model(), in, vp, Model().StageRes(1, 1), kFlashCondenser);
   EXPECT_EQ(Model().StageComp(1, 1), in(1));
   EXPECT_EQ(Model().StageComp(1, 2), 10);
 }

@@ -44,7 +44,7 @@ class ComponentDrawing : public drawingtest::DrawingTest {
     design::Model().StageRes.Clear();
     design::Model().CondRes.Clear();
     design::Model().LRVPRes.Clear();
-    design::ClearCondDesignStatus();
+    design::ClearCondDesignStatus(design::Model());
     design::Model().VerticalCondenser = 0;
     design::Model().DesignWindow = {};
     design::Model().DesignWindow.OptionUnits = 0;

@@ -46,7 +46,7 @@ using design::Model;
 // condenser slots, written into the design data model as a run leaves it.
 void FillDesign(int stages, std::vector<int> condensers, bool pump = false, int pump_number = 7) {
   design::Model().ClearRunResults();
-  design::ClearCondDesignStatus();
+  design::ClearCondDesignStatus(design::Model());
   design::Model().NStages = static_cast<Int16>(stages);
   design::Model().CondPresent1 = design::Model().CondPresent2 = design::Model().CondPresent3 = 0;
   design::Model().CondenserType = condensers.empty() ? 0 : 1;

@@ -27,7 +27,7 @@ class ResultsModel : public ::testing::Test {
  protected:
   void SetUp() override {
     design::Model().ClearRunResults();
-    design::ClearCondDesignStatus();
+    design::ClearCondDesignStatus(design::Model());
     ASSERT_TRUE(fixture::LoadVPX(design::LRVPCatalogData{}));  // no pump named
     design::Model().CondPresent1 = design::Model().CondPresent2 = design::Model().CondPresent3 = 0;
     design::Model().LRVPLastStage = 0;
