@@ -47,7 +47,7 @@ void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {
     Sink().messages.clear();
     Sink().progress.clear();
     platform::Int16 err = 0;
-    jetui::CheckInput(rec, err);
+    jetui::CheckInput(rec, design::Model(), err);
     if (err != 0) {
       state.SkipWithError("the input check refused the case");
       break;

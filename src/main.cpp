@@ -12,6 +12,7 @@
 #include "drawing/stroke_font.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
+#include "jetui/jet_document.h"
 #include "platform/message_sink.h"
 #include "platform/qt_message_sink.h"
 #include "reports/KSPrice.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     // The thermo-compressor's design, one for the run; its windows receive it.
     thermocompressor::TCDocument tc_document;
     shell::MainForm form;
-    jetui::RegisterJetWindows();
+    jetui::RegisterJetWindows(jetui::ProgramDocument());
     drawing::RegisterDrawingPrintCommands();
     drawing::RegisterResultsDrawingViewer();
     reports::RegisterReportPrintCommands();

@@ -72,15 +72,15 @@ Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& v, Int16 M
   return 0;
 }
 
-Int16 PrepareJetDrawing(DrawingModelRec& m, const Int16& Stage, const Int16& Metric) {
-  return PrepareJetDrawingFrom(m, JetStageResults(Stage), Metric);
+Int16 PrepareJetDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage, const Int16& Metric) {
+  return PrepareJetDrawingFrom(m, JetStageResults(doc, Stage), Metric);
 }
 
-Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const Int16& Cond) {
-  const SurfaceCondenserValues v = SurfaceCondenserResults(Cond);
+Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond) {
+  const SurfaceCondenserValues v = SurfaceCondenserResults(doc, Cond);
   const Int16 err = Load(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical));
   if (err != 0) return err;
-  const bool metric = DesignInMetric();
+  const bool metric = DesignInMetric(doc);
   static const char* const kDims[7] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
   for (int i = 0; i < 7; ++i) ReplaceDrawingText(m, kDims[i], Length(v.Dims[static_cast<std::size_t>(i)], metric));
   ReplaceDrawingText(m, "VI?", PipeSizeText(v.VapourIn));
@@ -93,11 +93,11 @@ Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const Int16& Cond) {
   return 0;
 }
 
-Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const Int16& Cond) {
-  const BarometricCondenserValues v = BarometricCondenserResults(Cond);
+Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond) {
+  const BarometricCondenserValues v = BarometricCondenserResults(doc, Cond);
   const Int16 err = Load(m, "NBARO.CAD");
   if (err != 0) return err;
-  const bool metric = DesignInMetric();
+  const bool metric = DesignInMetric(doc);
   ReplaceDrawingText(m, "A?", Length(v.A, metric));
   ReplaceDrawingText(m, "B?", Length(v.B, metric));
   ReplaceDrawingText(m, "C?", Length(v.C, metric));
@@ -112,11 +112,11 @@ Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const Int16& Cond) {
   return 0;
 }
 
-Int16 PrepareLRVPDrawing(DrawingModelRec& m, const Int16& Stage) {
-  const PumpValues v = PumpResults(Stage);
+Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage) {
+  const PumpValues v = PumpResults(doc, Stage);
   const Int16 err = Load(m, "NLRVP.CAD");
   if (err != 0) return err;
-  const bool metric = DesignInMetric();
+  const bool metric = DesignInMetric(doc);
   ReplaceDrawingText(m, "A?", Length(v.A, metric));
   ReplaceDrawingText(m, "C?", Length(v.C, metric));
   ReplaceDrawingText(m, "W?", Length(v.W, metric));
@@ -129,12 +129,13 @@ Int16 PrepareLRVPDrawing(DrawingModelRec& m, const Int16& Stage) {
   return 0;
 }
 
-Int16 PrepareComponentDrawing(DrawingModelRec& m, Int16 Kind, Int16 Number, Int16 Metric) {
+Int16 PrepareComponentDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, Int16 Kind, Int16 Number,
+                              Int16 Metric) {
   switch (Kind) {
-    case 1: return PrepareJetDrawing(m, Number, Metric);
-    case 2: return PrepareSurfaceCondenserDrawing(m, Number);
-    case 3: return PrepareBarometricCondenserDrawing(m, Number);
-    case 4: return PrepareLRVPDrawing(m, Number);
+    case 1: return PrepareJetDrawing(m, doc, Number, Metric);
+    case 2: return PrepareSurfaceCondenserDrawing(m, doc, Number);
+    case 3: return PrepareBarometricCondenserDrawing(m, doc, Number);
+    case 4: return PrepareLRVPDrawing(m, doc, Number);
     default: return 1;
   }
 }
@@ -142,18 +143,20 @@ Int16 PrepareComponentDrawing(DrawingModelRec& m, Int16 Kind, Int16 Number, Int1
 Int16 PrepareJetDrawingFrom(const JetStageValues& Values, Int16 Metric) {
   return PrepareJetDrawingFrom(ProgramDrawing().DrawingModel, Values, Metric);
 }
-Int16 PrepareJetDrawing(const Int16& Stage, const Int16& Metric) {
-  return PrepareJetDrawing(ProgramDrawing().DrawingModel, Stage, Metric);
+Int16 PrepareJetDrawing(const jetui::JetDocument& doc, const Int16& Stage, const Int16& Metric) {
+  return PrepareJetDrawing(ProgramDrawing().DrawingModel, doc, Stage, Metric);
 }
-Int16 PrepareSurfaceCondenserDrawing(const Int16& Cond) {
-  return PrepareSurfaceCondenserDrawing(ProgramDrawing().DrawingModel, Cond);
+Int16 PrepareSurfaceCondenserDrawing(const jetui::JetDocument& doc, const Int16& Cond) {
+  return PrepareSurfaceCondenserDrawing(ProgramDrawing().DrawingModel, doc, Cond);
 }
-Int16 PrepareBarometricCondenserDrawing(const Int16& Cond) {
-  return PrepareBarometricCondenserDrawing(ProgramDrawing().DrawingModel, Cond);
+Int16 PrepareBarometricCondenserDrawing(const jetui::JetDocument& doc, const Int16& Cond) {
+  return PrepareBarometricCondenserDrawing(ProgramDrawing().DrawingModel, doc, Cond);
 }
-Int16 PrepareLRVPDrawing(const Int16& Stage) { return PrepareLRVPDrawing(ProgramDrawing().DrawingModel, Stage); }
-Int16 PrepareComponentDrawing(Int16 Kind, Int16 Number, Int16 Metric) {
-  return PrepareComponentDrawing(ProgramDrawing().DrawingModel, Kind, Number, Metric);
+Int16 PrepareLRVPDrawing(const jetui::JetDocument& doc, const Int16& Stage) {
+  return PrepareLRVPDrawing(ProgramDrawing().DrawingModel, doc, Stage);
+}
+Int16 PrepareComponentDrawing(const jetui::JetDocument& doc, Int16 Kind, Int16 Number, Int16 Metric) {
+  return PrepareComponentDrawing(ProgramDrawing().DrawingModel, doc, Kind, Number, Metric);
 }
 
 }  // namespace drawing

@@ -8,6 +8,7 @@
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "jetui/jet_document.h"
 #include "jetui/results_display.h"
 #include "platform/numbers.h"
 
@@ -23,77 +24,81 @@ OptionalInches Value(float v) {
   return v;
 }
 
-OptionalInches Stage(Int16 s, int column) { return Value(design::Model().StageRes(s, column)); }
-OptionalInches Cond(Int16 c, int column) { return Value(design::Model().CondRes(c, column)); }
+OptionalInches Stage(const design::DesignModel& m, Int16 s, int column) { return Value(m.StageRes(s, column)); }
+OptionalInches Cond(const design::DesignModel& m, Int16 c, int column) { return Value(m.CondRes(c, column)); }
 
 }  // namespace
 
-JetStageValues JetStageResults(Int16 s) {
+JetStageValues JetStageResults(const jetui::JetDocument& doc, Int16 s) {
+  const design::DesignModel& m = doc.Design();
   JetStageValues v;
   if (!ValidStage(s)) return v;
-  v.A = Stage(s, design::kStageDimA);
-  v.B = Stage(s, design::kStageDimB);
-  v.C = Stage(s, design::kStageDimC);
-  v.Suction = Stage(s, design::kStageSuctionConn);
-  v.Discharge = Stage(s, design::kStageDischargeConn);
-  v.Motive = Stage(s, design::kStageMotiveConn);
-  v.Designation = jetui::StageModel(s);
+  v.A = Stage(m, s, design::kStageDimA);
+  v.B = Stage(m, s, design::kStageDimB);
+  v.C = Stage(m, s, design::kStageDimC);
+  v.Suction = Stage(m, s, design::kStageSuctionConn);
+  v.Discharge = Stage(m, s, design::kStageDischargeConn);
+  v.Motive = Stage(m, s, design::kStageMotiveConn);
+  v.Designation = doc.StageModel(s);
   return v;
 }
 
-SurfaceCondenserValues SurfaceCondenserResults(Int16 c) {
+SurfaceCondenserValues SurfaceCondenserResults(const jetui::JetDocument& doc, Int16 c) {
+  const design::DesignModel& m = doc.Design();
   SurfaceCondenserValues v;
-  v.Vertical = design::Model().VerticalCondenser == 1;
+  v.Vertical = m.VerticalCondenser == 1;
   std::string front, rear;
   if (!ValidSlot(c)) {
-    design::TemaDesignation(design::Model(), 1, front, rear);
+    design::TemaDesignation(m, 1, front, rear);
   } else {
-    design::TemaDesignation(design::Model(), c, front, rear);
-    v.Designation = jetui::CondenserModel(c);
+    design::TemaDesignation(m, c, front, rear);
+    v.Designation = doc.CondenserModel(c);
   }
   v.Front = front;
   v.Rear = rear;
-  if (!ValidSlot(c) || design::CondDesignFailed(design::Model(), c)) return v;
-  for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(c, design::kCondDimA + i);
-  v.VapourIn = Cond(c, design::kCondDimVapourIn);
-  v.VapourOut = Cond(c, design::kCondDimVapourOut);
-  v.CondensateOut = Cond(c, design::kCondDimCondensate);
-  v.Water = Cond(c, design::kCondDimWater);
-  v.Passes = design::Model().CondRes(c, design::kCondPASS);
+  if (!ValidSlot(c) || design::CondDesignFailed(m, c)) return v;
+  for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(m, c, design::kCondDimA + i);
+  v.VapourIn = Cond(m, c, design::kCondDimVapourIn);
+  v.VapourOut = Cond(m, c, design::kCondDimVapourOut);
+  v.CondensateOut = Cond(m, c, design::kCondDimCondensate);
+  v.Water = Cond(m, c, design::kCondDimWater);
+  v.Passes = m.CondRes(c, design::kCondPASS);
   return v;
 }
 
-BarometricCondenserValues BarometricCondenserResults(Int16 c) {
+BarometricCondenserValues BarometricCondenserResults(const jetui::JetDocument& doc, Int16 c) {
+  const design::DesignModel& m = doc.Design();
   BarometricCondenserValues v;
   if (!ValidSlot(c)) return v;
-  if (design::CondDesignFailed(design::Model(), c)) {
-    v.Description = jetui::CondenserModel(c);
+  if (design::CondDesignFailed(m, c)) {
+    v.Description = doc.CondenserModel(c);
     return v;
   }
-  v.A = Cond(c, design::kCondBaroA);
-  v.B = Cond(c, design::kCondBaroB);
-  v.C = Cond(c, design::kCondBaroC);
-  v.D = Cond(c, design::kCondBaroD);
-  v.F = Cond(c, design::kCondBaroF);
-  v.G = Cond(c, design::kCondBaroG);
-  v.VapourIn = Cond(c, design::kCondDIAVI);
-  v.VapourOut = Cond(c, design::kCondDIAVO);
-  v.WaterIn = Cond(c, design::kCondDIAWI);
-  v.WaterOut = Cond(c, design::kCondDIAWO);
+  v.A = Cond(m, c, design::kCondBaroA);
+  v.B = Cond(m, c, design::kCondBaroB);
+  v.C = Cond(m, c, design::kCondBaroC);
+  v.D = Cond(m, c, design::kCondBaroD);
+  v.F = Cond(m, c, design::kCondBaroF);
+  v.G = Cond(m, c, design::kCondBaroG);
+  v.VapourIn = Cond(m, c, design::kCondDIAVI);
+  v.VapourOut = Cond(m, c, design::kCondDIAVO);
+  v.WaterIn = Cond(m, c, design::kCondDIAWI);
+  v.WaterOut = Cond(m, c, design::kCondDIAWO);
   // The shell's outside diameter as plain decimal text, then " MM".
-  v.Description = platform::Trim(PlainDecimal(design::Model().CondRes(c, design::kCondOD)) + " MM");
+  v.Description = platform::Trim(PlainDecimal(m.CondRes(c, design::kCondOD)) + " MM");
   return v;
 }
 
-PumpValues PumpResults(Int16 s) {
+PumpValues PumpResults(const jetui::JetDocument& doc, Int16 s) {
+  const design::DesignModel& m = doc.Design();
   PumpValues v;
   if (!ValidStage(s)) return v;
-  v.Suction = Stage(s, design::kStageSuctionConn);
-  v.Discharge = Stage(s, design::kStageDischargeConn);
-  v.Designation = jetui::StageModel(s);
+  v.Suction = Stage(m, s, design::kStageSuctionConn);
+  v.Discharge = Stage(m, s, design::kStageDischargeConn);
+  v.Designation = doc.StageModel(s);
   // The selected pump is row 1 of the pump results; its catalogue number
   // is read only when it names a row of the dimension table.
-  const float number = design::Model().LRVPRes(1, design::kLRVPResPump);
+  const float number = m.LRVPRes(1, design::kLRVPResPump);
   if (!(number >= 0.5f && number < design::kLRVPPumps + 0.5f)) return v;
   const int p = static_cast<int>(platform::RoundHalfEven(number));
   if (p < 1 || p > design::kLRVPPumps) return v;
@@ -104,6 +109,6 @@ PumpValues PumpResults(Int16 s) {
   return v;
 }
 
-bool DesignInMetric() { return design::Model().DesignWindow.OptionUnits == 1; }
+bool DesignInMetric(const jetui::JetDocument& doc) { return doc.Design().DesignWindow.OptionUnits == 1; }
 
 }  // namespace drawing

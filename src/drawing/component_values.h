@@ -14,6 +14,10 @@
 
 #include "platform/numbers.h"
 
+namespace jetui {
+class JetDocument;
+}
+
 namespace drawing {
 
 using platform::Int16;
@@ -58,15 +62,15 @@ struct PumpValues {
 };
 
 // Stage 1..5; another number gives every value empty.
-JetStageValues JetStageResults(Int16 Stage);
+JetStageValues JetStageResults(const jetui::JetDocument& doc, Int16 Stage);
 // Slot 1..3; another number, or a slot whose design failed, gives every
 // dimension and connection empty (the designation of a failed slot stays
 // its caption).
-SurfaceCondenserValues SurfaceCondenserResults(Int16 Cond);
-BarometricCondenserValues BarometricCondenserResults(Int16 Cond);
-PumpValues PumpResults(Int16 Stage);
+SurfaceCondenserValues SurfaceCondenserResults(const jetui::JetDocument& doc, Int16 Cond);
+BarometricCondenserValues BarometricCondenserResults(const jetui::JetDocument& doc, Int16 Cond);
+PumpValues PumpResults(const jetui::JetDocument& doc, Int16 Stage);
 
 // The unit choice of the design input: true for metric.
-bool DesignInMetric();
+bool DesignInMetric(const jetui::JetDocument& doc);
 
 }  // namespace drawing

@@ -2,16 +2,14 @@
 
 #include "design/design_columns.h"
 #include "design/design_model.h"
-#include "jetui/jet_files.h"
-#include "jetui/jet_input.h"
-#include "jetui/results_display.h"
+#include "jetui/jet_document.h"
 #include "platform/formatting.h"
 
 namespace drawing {
 
-PFDDesign PFDDesignFromResults(int NStages) {
+PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages) {
   using namespace design;
-  const DesignModel& m = Model();
+  const DesignModel& m = doc.Design();
   PFDDesign d;
   d.NStages = NStages;
   d.LRVPLastStage = m.LRVPLastStage;
@@ -20,7 +18,7 @@ PFDDesign PFDDesignFromResults(int NStages) {
   d.CoolingWaterTemp = m.CoolingWaterTemp;
   for (int s = 1; s <= 4; ++s) {
     auto& st = d.Stages[static_cast<std::size_t>(s)];
-    st.Model = jetui::StageModel(s);
+    st.Model = doc.StageModel(s);
     st.MotiveFlow = m.StageRes(s, kStageMotiveFlow);
     st.SuctionPressure = m.StageRes(s, kStageSuctionPressure);
     st.SuctionTemp = m.StageRes(s, kStageSuctionTemp);
@@ -31,7 +29,7 @@ PFDDesign PFDDesignFromResults(int NStages) {
   for (int c = 1; c <= 3; ++c) {
     auto& cn = d.Condensers[static_cast<std::size_t>(c)];
     cn.Present = present[c] > 0;
-    cn.Model = jetui::CondenserModel(c);
+    cn.Model = doc.CondenserModel(c);
     cn.WaterFlow = m.CondRes(c, kCondGPMUSE);
     cn.WaterIn = m.CondRes(c, kCondWaterIn);
     cn.WaterOut = m.CondRes(c, kCondWaterOut);
@@ -46,8 +44,8 @@ PFDDesign PFDDesignFromResults(int NStages) {
   d.PumpSealWaterFlow = m.LRVPRes(1, kLRVPResSealFlow);
   d.TotalMotiveSteam = m.UtilSummary(kUtilSteam, kUtilAmount);
   d.TotalCoolingWater = m.UtilSummary(kUtilWater, kUtilAmount);
-  d.Metric = jetui::JetInput.OptionUnits == 1 ? 1 : 0;
-  d.FileTitle = jetui::JetFileTitle;
+  d.Metric = doc.JetInput.OptionUnits == 1 ? 1 : 0;
+  d.FileTitle = doc.JetFileTitle;
   d.PrintDate = shell::TodayPrintDate();
   return d;
 }

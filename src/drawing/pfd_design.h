@@ -4,9 +4,13 @@
 // plain record of pfd.h.
 #include "drawing/pfd.h"
 
+namespace jetui {
+class JetDocument;
+}
+
 namespace drawing {
 
-// The current design (after a complete design run) with NStages stages.
-PFDDesign PFDDesignFromResults(int NStages);
+// The document's design (after a complete design run) with NStages stages.
+PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages);
 
 }  // namespace drawing

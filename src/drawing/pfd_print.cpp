@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "design/design_model.h"
+#include "jetui/jet_document.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
@@ -22,10 +23,10 @@ PageOpener& Opener() {
 
 void SetDrawingPageOpener(PageOpener opener) { Opener() = std::move(opener); }
 
-void PrintProcessFlowDiagram() {
+void PrintProcessFlowDiagram(const jetui::JetDocument& doc) {
   if (!ReadPFDData()) return;
   std::unique_ptr<platform::PageDevice> device;
-  const PFDDesign design = PFDDesignFromResults(design::Model().NStages);
+  const PFDDesign design = PFDDesignFromResults(doc, doc.Design().NStages);
   // The printer is opened only once there is a diagram to print.
   const bool printed = BuildPFD(design, [&]() -> platform::PageDevice* {
     device = Opener() ? Opener()() : platform::OpenPrinterDevice(shell::UserFilesFolder(),
@@ -39,11 +40,11 @@ void PrintProcessFlowDiagram() {
         device->OutputDescription());
 }
 
-void PrintDrawings() {
+void PrintDrawings(const jetui::JetDocument& doc) {
   std::unique_ptr<platform::PageDevice> device;
   // One device serves both jobs of a seven-component system; without a
   // printer each job becomes its own PDF file.
-  const int jobs = PrintPreliminaryDrawings([&]() -> platform::PageDevice* {
+  const int jobs = PrintPreliminaryDrawings(doc, [&]() -> platform::PageDevice* {
     if (!device)
       device = Opener() ? Opener()() : platform::OpenPrinterDevice(shell::UserFilesFolder(),
                                                                    "Kestrova Preliminary Drawings");
@@ -55,8 +56,10 @@ void PrintDrawings() {
 }
 
 void RegisterDrawingPrintCommands() {
-  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::Drawings, [] { PrintDrawings(); });
-  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::ProcessFlowDiagram, [] { PrintProcessFlowDiagram(); });
+  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::Drawings,
+                         [](const jetui::JetDocument& doc) { PrintDrawings(doc); });
+  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::ProcessFlowDiagram,
+                         [](const jetui::JetDocument& doc) { PrintProcessFlowDiagram(doc); });
 }
 
 }  // namespace drawing

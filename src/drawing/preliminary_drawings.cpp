@@ -36,18 +36,19 @@ std::string LabelLine(const std::string& left, const std::string& right) {
   return line;
 }
 
-DrawingsHeader CurrentHeader() {
+DrawingsHeader CurrentHeader(const jetui::JetDocument& doc) {
   DrawingsHeader h;
   h.CompanyHeading = shell::Settings().CompanyHeading;
-  h.Item = jetui::JetInput.txtHeadingInput(0);
-  h.Description = jetui::JetInput.txtHeadingInput(1);
-  h.Engineer = jetui::JetInput.txtHeadingInput(2);
+  h.Item = doc.JetInput.txtHeadingInput(0);
+  h.Description = doc.JetInput.txtHeadingInput(1);
+  h.Engineer = doc.JetInput.txtHeadingInput(2);
   h.Date = shell::TodayPrintDate();
   return h;
 }
 
 // One print job of the given strip entries (slots first_slot onward).
-void PrintDrawingsJob(platform::PageDevice& printer, const DrawingsHeader& header, int first_slot, int last_slot) {
+void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& doc, const DrawingsHeader& header,
+                      int first_slot, int last_slot) {
   DrawingPrintScope scope(printer);
   printer.SetDrawWidth(3);
   printer.SetOrientation(1);
@@ -59,16 +60,16 @@ void PrintDrawingsJob(platform::PageDevice& printer, const DrawingsHeader& heade
   printer.SetCurrentY(0);
   for (const std::string& line : DrawingsHeaderLines(header)) printer.Print(line);
 
-  const Int16 metric = jetui::JetInput.OptionUnits == 1 ? 1 : 0;
+  const Int16 metric = doc.JetInput.OptionUnits == 1 ? 1 : 0;
   // The printout's own drawing: the one the results window shows stays as it is.
   const auto drawing = std::make_unique<Drawing>();
   for (int slot = first_slot; slot <= last_slot; ++slot) {
     const int entry = slot - 1;
-    const Int16 kind = jetui::ComponentImageState(entry, 1);
-    const Int16 number = jetui::ComponentImageState(entry, 2);
+    const Int16 kind = doc.ComponentImageState(entry, 1);
+    const Int16 number = doc.ComponentImageState(entry, 2);
     // A drawing that could not be prepared (its template failed, or a kind
     // without a drawing) leaves its cell empty.
-    if (PrepareComponentDrawing(drawing->DrawingModel, kind, number, metric) != 0) continue;
+    if (PrepareComponentDrawing(drawing->DrawingModel, doc, kind, number, metric) != 0) continue;
 
     const DrawingModelRec& m = drawing->DrawingModel;
     const int sheet = std::clamp<int>(m.DrawingHeader.SheetSize, 0, kSheetSizes);
@@ -137,21 +138,22 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
   return page;
 }
 
-DrawingsHeader CurrentDrawingsHeader() { return CurrentHeader(); }
+DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc) { return CurrentHeader(doc); }
 
-int PrintPreliminaryDrawings(const DrawingsPrinter& printer) {
-  return PrintPreliminaryDrawings(printer, CurrentHeader());
+int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer) {
+  return PrintPreliminaryDrawings(doc, printer, CurrentHeader(doc));
 }
 
-int PrintPreliminaryDrawings(const DrawingsPrinter& printer, const DrawingsHeader& header) {
-  const int last = jetui::LastComponentIndex;
+int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer,
+                             const DrawingsHeader& header) {
+  const int last = doc.LastComponentIndex;
   if (last < 0) return 0;
   const int entries = std::min(last + 1, jetui::kStripPlaces);
   int jobs = 0;
   for (int first = 1; first <= entries; first += kCellsPerPage) {
     platform::PageDevice* page = printer();
     if (!page || !page->Ok()) throw std::runtime_error("The printer could not be opened.");
-    PrintDrawingsJob(*page, header, first, std::min(entries, first + kCellsPerPage - 1));
+    PrintDrawingsJob(*page, doc, header, first, std::min(entries, first + kCellsPerPage - 1));
     ++jobs;
   }
   return jobs;

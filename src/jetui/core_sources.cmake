@@ -1,5 +1,6 @@
 list(APPEND JETUI_CORE_SOURCES
   jet_input.cpp
+  jet_document.cpp
   input_check.cpp
   jet_files.cpp
   diagnostic_grid.cpp

@@ -63,10 +63,10 @@ class GridWriter {
   int col_ = 0;
 };
 
-bool SlotPresent(int slot) {
-  const Int16 flag = slot == 1   ? Model().CondPresent1
-                     : slot == 2 ? Model().CondPresent2
-                                 : Model().CondPresent3;
+bool SlotPresent(const DesignModel& model, int slot) {
+  const Int16 flag = slot == 1   ? model.CondPresent1
+                     : slot == 2 ? model.CondPresent2
+                                 : model.CondPresent3;
   return flag > 0;
 }
 
@@ -86,24 +86,24 @@ void DiagnosticGrid::Clear() {
   for (auto& c : cells_) c.clear();
 }
 
-std::string StageModelText(int k) {
+std::string StageModelText(const DesignModel& model, int k) {
   if (k < 1 || k > kMaxStages) return {};
-  if (k == 1 && Model().LRVPLastStage == 1) {
-    if (!(Model().LRVPRes(1, kLRVPResPump) > 0)) return std::string(12, ' ');
-    const Int16 n = platform::ToInt16(Model().LRVPRes(1, kLRVPResPump));
+  if (k == 1 && model.LRVPLastStage == 1) {
+    if (!(model.LRVPRes(1, kLRVPResPump) > 0)) return std::string(12, ' ');
+    const Int16 n = platform::ToInt16(model.LRVPRes(1, kLRVPResPump));
     if (n < 1 || n > kLRVPPumps) return std::string(12, ' ');
     const std::string& name = LRVPName(n);
     return platform::Trim(name.size() > 2 ? name.substr(2, 6) : std::string());
   }
   const std::string letter(properties::StageLetter(k));
-  return PlainNumber(Model().StageRes(k, kStageSize)) + letter;
+  return PlainNumber(model.StageRes(k, kStageSize)) + letter;
 }
 
-std::string StageColumnHead(int s) {
+std::string StageColumnHead(const DesignModel& model, int s) {
   if (s < 1 || s > 5) return {};
   std::string head = kStageHeads[static_cast<std::size_t>(s - 1)];
   head.replace(7, 4, "100%");
-  if (s == 1 && Model().LRVPLastStage == 1) head.replace(3, 4, "LRVP");
+  if (s == 1 && model.LRVPLastStage == 1) head.replace(3, 4, "LRVP");
   return head;
 }
 
@@ -120,7 +120,7 @@ std::string CondResLabel(int j) {
   return number + " " + name;
 }
 
-int FillDiagnosticGrid(DiagnosticGrid& Grid1, Int16 NStages, float TotalMotive) {
+int FillDiagnosticGrid(const DesignModel& model, DiagnosticGrid& Grid1, Int16 NStages, float TotalMotive) {
   Grid1.Clear();
   GridWriter w(Grid1);
 
@@ -131,21 +131,21 @@ int FillDiagnosticGrid(DiagnosticGrid& Grid1, Int16 NStages, float TotalMotive) 
       w.Row(label);
       for (int s = NStages; s >= 1; --s) w.Value(value(s));
     };
-    perStage(totalLabel, [](int s) { return StageColumnHead(s); });
-    perStage("Size ", [](int s) { return StageModelText(s); });
+    perStage(totalLabel, [&model](int s) { return StageColumnHead(model, s); });
+    perStage("Size ", [&model](int s) { return StageModelText(model, s); });
     perStage("Motive (#/hr)  ",
-             [](int s) { return F(Model().StageRes(s, kStageMotiveFlow), 12.0); });
+             [&model](int s) { return F(model.StageRes(s, kStageMotiveFlow), 12.0); });
     perStage("P in/out (mm)     ", [&](int s) {
       const double p = (NStages == 4 && s == 4) ? 5.2 : 5.1;
-      return F(Model().StageRes(s, kStageSuctionPressure), p) + "/" +
-             F(Model().StageRes(s, kStageDischargePressure), p) + " ";
+      return F(model.StageRes(s, kStageSuctionPressure), p) + "/" +
+             F(model.StageRes(s, kStageDischargePressure), p) + " ";
     });
     perStage("M/L Ratio (over size (LRVP))",
-             [](int s) { return F(Model().StageRes(s, kStageML), 12.3); });
-    perStage("Throat dia (in)  ", [](int s) { return F(Model().StageRes(s, kStageThroat), 12.3); });
-    perStage("VE (#/hr)  ", [](int s) { return F(Model().StageRes(s, kStageEquivLoad), 12.1); });
-    auto pair = [](int s, int a, int b, double spec) {
-      return F(Model().StageRes(s, a), spec) + "/" + F(Model().StageRes(s, b), spec) + " ";
+             [&model](int s) { return F(model.StageRes(s, kStageML), 12.3); });
+    perStage("Throat dia (in)  ", [&model](int s) { return F(model.StageRes(s, kStageThroat), 12.3); });
+    perStage("VE (#/hr)  ", [&model](int s) { return F(model.StageRes(s, kStageEquivLoad), 12.1); });
+    auto pair = [&model](int s, int a, int b, double spec) {
+      return F(model.StageRes(s, a), spec) + "/" + F(model.StageRes(s, b), spec) + " ";
     };
     perStage("DIA S/D (in)     ",
              [&](int s) { return pair(s, kStageSuctionConn, kStageDischargeConn, 5.1); });
@@ -156,52 +156,52 @@ int FillDiagnosticGrid(DiagnosticGrid& Grid1, Int16 NStages, float TotalMotive) 
     perStage("Temp S/D (degF)     ",
              [&](int s) { return pair(s, kStageSuctionTemp, kStageDischargeTemp, 5.0); });
     perStage("DIA Motive (in)  ",
-             [](int s) { return F(Model().StageRes(s, kStageMotiveConn), 12.2); });
+             [&model](int s) { return F(model.StageRes(s, kStageMotiveConn), 12.2); });
     perStage("Vel Motive (fps)  ",
-             [](int s) { return F(Model().StageRes(s, kStageMotiveVel), 12.0); });
-    perStage("BTU 3-5 Eff. ", [](int s) { return F(Model().StageRes(s, kStageEfficiency), 12.2); });
+             [&model](int s) { return F(model.StageRes(s, kStageMotiveVel), 12.0); });
+    perStage("BTU 3-5 Eff. ", [&model](int s) { return F(model.StageRes(s, kStageEfficiency), 12.2); });
     perStage("BTU35 THR.(in.)  ",
-             [](int s) { return F(Model().StageRes(s, kStageModelThroat), 12.2); });
+             [&model](int s) { return F(model.StageRes(s, kStageModelThroat), 12.2); });
     perStage("*Eff-Curve  ",
-             [](int s) { return F(Model().StageRes(s, kStageCurveEfficiency), 12.2); });
+             [&model](int s) { return F(model.StageRes(s, kStageCurveEfficiency), 12.2); });
     perStage("*M/L calc curve  ",
-             [](int s) { return F(Model().StageRes(s, kStageCurveML), 12.2); });
+             [&model](int s) { return F(model.StageRes(s, kStageCurveML), 12.2); });
     w.Row("");
-    perStage(totalLabel, [](int s) { return StageColumnHead(s); });
-    for (int i = 1; i <= Model().NumComponents; ++i) {
-      if (!(Model().CompTable(i, kCompLoad) >= 0.0001f)) continue;
-      perStage(" Load#" + F(i, 3.0) + "    (" + F(Model().CompTable(i, kCompMW), 5.1) + ")  ",
-               [i](int s) { return F(Model().StageComp(s, i), 12.1); });
+    perStage(totalLabel, [&model](int s) { return StageColumnHead(model, s); });
+    for (int i = 1; i <= model.NumComponents; ++i) {
+      if (!(model.CompTable(i, kCompLoad) >= 0.0001f)) continue;
+      perStage(" Load#" + F(i, 3.0) + "    (" + F(model.CompTable(i, kCompMW), 5.1) + ")  ",
+               [&model, i](int s) { return F(model.StageComp(s, i), 12.1); });
     }
   }
 
-  if (Model().CondPresent1 + Model().CondPresent2 + Model().CondPresent3 > 0) {
+  if (model.CondPresent1 + model.CondPresent2 + model.CondPresent3 > 0) {
     auto perSlot = [&](const std::string& label, auto&& value) {
       w.Row(label);
       for (int n = 3; n >= 1; --n)
-        if (SlotPresent(n)) w.Value(value(n));
+        if (SlotPresent(model, n)) w.Value(value(n));
     };
-    const double q = static_cast<double>(Model().CondRes(1, kCondQNoSub)) +
-                     Model().CondRes(2, kCondQNoSub) + Model().CondRes(3, kCondQNoSub);
+    const double q = static_cast<double>(model.CondRes(1, kCondQNoSub)) +
+                     model.CondRes(2, kCondQNoSub) + model.CondRes(3, kCondQNoSub);
     static constexpr std::array<const char*, 3> kSlotHeads = {
         " <------ AC ------>", " <------ C2 ------>", " <------ C1 ------>"};
     perSlot("QT" + F(static_cast<float>(q), 13.0) + std::string(7, ' '),
-            [](int n) { return std::string(kSlotHeads[static_cast<std::size_t>(n - 1)]); });
-    perSlot("P in/out (mm)      ", [](int n) {
-      return F(Model().CondRes(n, kCondInletPressure), 9.1) + "/" +
-             F(Model().CondRes(n, kCondOutletPressure), 8.1) + " ";
+            [&model](int n) { return std::string(kSlotHeads[static_cast<std::size_t>(n - 1)]); });
+    perSlot("P in/out (mm)      ", [&model](int n) {
+      return F(model.CondRes(n, kCondInletPressure), 9.1) + "/" +
+             F(model.CondRes(n, kCondOutletPressure), 8.1) + " ";
     });
-    perSlot("Sat. Temp.", [](int n) { return F(Model().CondRes(n, kCondTemp), 19.1); });
-    for (int i = 1; i <= Model().NumComponents; ++i) {
-      perSlot("Loads in/out#" + F(i, 3.0) + "    (" + F(Model().CompTable(i, kCompMW), 5.1) + ")",
-              [i](int n) {
-                return F(Model().CondComp(n, 1, i), 9.1) + "/" + F(Model().CondComp(n, 2, i), 8.1) +
+    perSlot("Sat. Temp.", [&model](int n) { return F(model.CondRes(n, kCondTemp), 19.1); });
+    for (int i = 1; i <= model.NumComponents; ++i) {
+      perSlot("Loads in/out#" + F(i, 3.0) + "    (" + F(model.CompTable(i, kCompMW), 5.1) + ")",
+              [&model, i](int n) {
+                return F(model.CondComp(n, 1, i), 9.1) + "/" + F(model.CondComp(n, 2, i), 8.1) +
                        " ";
               });
     }
-    perSlot("*** Q (100%)", [](int n) { return F(Model().CondRes(n, kCondQNoSub), 19.0); });
+    perSlot("*** Q (100%)", [&model](int n) { return F(model.CondRes(n, kCondQNoSub), 19.0); });
     auto column = [&](int j) {
-      perSlot(CondResLabel(j), [j](int n) { return F(Model().CondRes(n, j), 12.4); });
+      perSlot(CondResLabel(j), [&model, j](int n) { return F(model.CondRes(n, j), 12.4); });
     };
     for (int j = kCondDimA; j <= kCondDimWater; ++j) column(j);
     for (int j = kCondWLMTD; j <= kCondResColumns; ++j) column(j);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "design/design_model.h"
 #include "platform/numbers.h"
 
 namespace jetui {
@@ -33,12 +34,12 @@ class DiagnosticGrid {
 // plain decimal text followed by its stage letter ("4C", "2.5A"); a liquid
 // ring pump stage 1, characters 3 to 8 of the selected pump's catalogue name
 // trimmed, or twelve blanks when no pump was selected.
-std::string StageModelText(int k);
+std::string StageModelText(const design::DesignModel& model, int k);
 
 // The head of stage s's column: " <-C------->" and so on with "100%" over
 // characters 8 to 11, and "LRVP" over characters 4 to 7 of stage 1 when the
 // last stage is a liquid ring pump.
-std::string StageColumnHead(int s);
+std::string StageColumnHead(const design::DesignModel& model, int s);
 
 // The label of CondRes column j (17 to 27 and 78 to 160): j right-aligned in
 // three characters, a blank and the column's name (" 17 dim #1 ",
@@ -46,10 +47,11 @@ std::string StageColumnHead(int s);
 std::string CondResLabel(int j);
 
 // Clears the grid and writes the stage section (when NStages is 1 to 4) and
-// the condenser section (when a slot is present) of the design data model,
+// the condenser section (when a slot is present) of the design data model `model`,
 // with TotalMotive (lb/h) in the stage heads. Returns the number of rows
 // written.
-int FillDiagnosticGrid(DiagnosticGrid& Grid1, Int16 NStages, float TotalMotive);
+int FillDiagnosticGrid(const design::DesignModel& model, DiagnosticGrid& Grid1, Int16 NStages,
+                       float TotalMotive);
 
 // The dump layout: for each row 0 to 161 the texts of columns 0 to 4, each
 // followed by a comma, then one blank and CR LF.

@@ -27,6 +27,7 @@
 #include "jetui/diagnostic_grid.h"
 #include "jetui/frmJetInput.h"
 #include "jetui/input_check.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_file_menu.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -140,7 +141,7 @@ std::string StoppedDesignText(const design::DesignOutcome& outcome, const std::s
 // ---------------------------------------------------------------------------
 // Construction
 
-frmJET0::frmJET0() : DocumentWindow(Placement::kShared) {
+frmJET0::frmJET0(JetDocument& doc) : DocumentWindow(Placement::kShared), doc_(doc) {
   setObjectName("frmJET0");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpSystemDesignResults);
@@ -451,8 +452,8 @@ void frmJET0::FormLoad() {
 // Views
 
 bool frmJET0::AnyCondenserPresent() const {
-  return design::Model().CondPresent3 > 0 || design::Model().CondPresent2 > 0 ||
-         design::Model().CondPresent1 > 0;
+  const design::DesignModel& m = doc_.Design();
+  return m.CondPresent3 > 0 || m.CondPresent2 > 0 || m.CondPresent1 > 0;
 }
 
 void frmJET0::ShowStopMessage(const std::string& text) {
@@ -515,7 +516,7 @@ void frmJET0::EnablePrinting(bool on) {
 
 bool frmJET0::PrintingEnabled() const { return mnuPrint->menuAction()->isEnabled(); }
 
-void frmJET0::SetPrintStep(PrintItem item, std::function<void()> step) {
+void frmJET0::SetPrintStep(PrintItem item, PrintStep step) {
   print_steps_[static_cast<std::size_t>(item)] = std::move(step);
   UpdatePrintItems();
 }
@@ -565,12 +566,12 @@ void frmJET0::ApplyResultsTexts(const JetResultsTexts& t) {
 }
 
 void frmJET0::ShowJetResults(Int16& NStages, float& TotalMotive) {
-  const bool metric = JetInput.OptionUnits == 1;
-  ApplyResultsTexts(BuildJetResultsTexts(NStages, metric));
+  const bool metric = doc_.JetInput.OptionUnits == 1;
+  ApplyResultsTexts(BuildJetResultsTexts(doc_, NStages, metric));
 
   // The diagnostic grid, always in the engine's units.
   auto grid = std::make_unique<DiagnosticGrid>();
-  FillDiagnosticGrid(*grid, NStages, TotalMotive);
+  FillDiagnosticGrid(doc_.Design(), *grid, NStages, TotalMotive);
   Grid1->SetRows(kGridRows);
   for (int r = 0; r < kGridRows; ++r)
     for (int c = 0; c < kGridCols; ++c) Grid1->SetTextMatrix(r, c, Q(grid->Cell(r, c)));
@@ -587,10 +588,10 @@ void frmJET0::ShowJetResults(Int16& NStages, float& TotalMotive) {
 
 void frmJET0::ShowPicture(int Index, bool bright) {
   QLabel* picture = Image1[static_cast<std::size_t>(Index)];
-  const QPixmap pixmap = StripPicture(ComponentPictureFiles(Index, bright ? 2 : 1));
+  const QPixmap pixmap = StripPicture(doc_.ComponentPictureFiles(Index, bright ? 2 : 1));
   if (pixmap.isNull()) {
     // A picture file that cannot be read: the component's kind in words.
-    const Int16 kind = ComponentImageState(Index, 1);
+    const Int16 kind = doc_.ComponentImageState(Index, 1);
     picture->setPixmap(QPixmap());
     picture->setText(kind >= 1 && kind <= 4 ? kComponentNames[kind] : "");
     picture->setFrameShape(QFrame::Box);
@@ -608,18 +609,18 @@ void frmJET0::BuildComponentStrip() {
     Image1[static_cast<std::size_t>(i)]->hide();
     txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
   }
-  jetui::BuildComponentStrip();
-  for (int i = 0; i <= LastComponentIndex; ++i) {
+  jetui::BuildComponentStrip(doc_);
+  for (int i = 0; i <= doc_.LastComponentIndex; ++i) {
     ShowPicture(i, false);
     QLabel* caption = txtboxImageDescription[static_cast<std::size_t>(i)];
-    caption->setText(Q(ComponentDesignation(i)));
+    caption->setText(Q(doc_.ComponentDesignation(i)));
     caption->show();
   }
   PlaceStrip();
 }
 
 void frmJET0::ClearComponentStrip() {
-  LastComponentIndex = -1;
+  doc_.LastComponentIndex = -1;
   for (int i = 0; i < kStripPlaces; ++i) {
     Image1[static_cast<std::size_t>(i)]->hide();
     txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
@@ -627,13 +628,13 @@ void frmJET0::ClearComponentStrip() {
 }
 
 void frmJET0::DimAllComponents() {
-  jetui::DimAllComponents();
-  for (int i = 0; i <= LastComponentIndex; ++i) ShowPicture(i, false);
+  jetui::DimAllComponents(doc_);
+  for (int i = 0; i <= doc_.LastComponentIndex; ++i) ShowPicture(i, false);
 }
 
 void frmJET0::HighlightComponent(const Int16& Index) {
-  if (Index < 0 || Index > LastComponentIndex) return;
-  jetui::HighlightComponent(Index);
+  if (Index < 0 || Index > doc_.LastComponentIndex) return;
+  jetui::HighlightComponent(doc_, Index);
   ShowPicture(Index, true);
 }
 
@@ -644,7 +645,7 @@ void frmJET0::PlaceStrip() {
   const int width = strip_area_->width();
   const int caption_height = txtboxImageDescription[0]->height();
   const int pitch = std::clamp(width / kStripPlaces, kPictureWidth + 4, kPictureWidth + 40);
-  const int entries = LastComponentIndex + 1;
+  const int entries = doc_.LastComponentIndex + 1;
   const int left = (width - entries * pitch) / 2;
   for (int i = 0; i < entries && i < kStripPlaces; ++i) {
     const int centre = left + i * pitch + pitch / 2;
@@ -661,8 +662,9 @@ void frmJET0::PlaceStrip() {
 void frmJET0::Image1_Click(int Index) {
   // Picture 7 belongs to the information panel. Without a completed design
   // (printing disabled) there are no results to draw.
-  if (Index < 0 || Index >= kStripPlaces || Index > LastComponentIndex || busy_ || !PrintingEnabled()) return;
-  if (ComponentImageState(Index, 3) == 1) {
+  if (Index < 0 || Index >= kStripPlaces || Index > doc_.LastComponentIndex || busy_ || !PrintingEnabled())
+    return;
+  if (doc_.ComponentImageState(Index, 3) == 1) {
     DimAllComponents();
     cmdDwgCtrl_Click(7);
     return;
@@ -672,8 +674,9 @@ void frmJET0::Image1_Click(int Index) {
   if (view_ != kResultsView) SetJetView(kResultsView);
   DimAllComponents();
   HighlightComponent(static_cast<Int16>(Index));
-  const Int16 metric = design::Model().DesignWindow.OptionUnits == 1 ? 1 : 0;
-  if (!viewer_ || !viewer_->PrepareComponent(ComponentImageState(Index, 1), ComponentImageState(Index, 2), metric)) {
+  const Int16 metric = doc_.Design().DesignWindow.OptionUnits == 1 ? 1 : 0;
+  if (!viewer_ || !viewer_->PrepareComponent(doc_, doc_.ComponentImageState(Index, 1), doc_.ComponentImageState(Index, 2),
+                                              metric)) {
     // The template could not be read (its reader said so), or the program
     // has no viewer: no drawing, and none of another component in its place.
     if (viewer_) viewer_->CloseViewer();
@@ -737,7 +740,7 @@ void frmJET0::AfterFileCommand(bool ok) {
 }
 
 void frmJET0::mnuNew_Click() {
-  const bool ok = JetFileNew(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
+  const bool ok = JetFileNew(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
   AfterFileCommand(ok);
   if (ok) {
     if (frmJetInput* input = InputWindow()) {
@@ -748,24 +751,24 @@ void frmJET0::mnuNew_Click() {
 }
 
 void frmJET0::mnuOpen_Click() {
-  AfterFileCommand(JetFileOpen(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)));
+  AfterFileCommand(JetFileOpen(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)));
 }
 
 void frmJET0::mnuSave_Click() {
-  JetFileSave(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
+  JetFileSave(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
   AfterFileCommand(false);
 }
 
 void frmJET0::mnuSaveAs_Click() {
-  JetFileSaveAs(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
+  JetFileSaveAs(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
   AfterFileCommand(false);
 }
 
 void frmJET0::mnuExit_Click() {
   // Cancel in the save question keeps the window and the case as they are.
-  if (!CheckToStoreJetFile(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
+  if (!CheckToStoreJetFile(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
     return;
-  ResetJetInput();
+  ResetJetInput(doc_);
   if (frmJetInput* input = InputWindow()) input->ShowRecord();
   EnablePrinting(false);
   if (shell::MainForm* main = shell::MainForm::Instance()) shell::SwitchForm(this, main);
@@ -773,7 +776,7 @@ void frmJET0::mnuExit_Click() {
 
 void frmJET0::FormCloseRequest() {
   if (busy_) return;
-  if (!CheckToStoreJetFile(JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
+  if (!CheckToStoreJetFile(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
     return;
   shell::ReturnToMainWindow(this);
   // Closed for good: the next use creates the window afresh.
@@ -795,7 +798,7 @@ void frmJET0::cmdDebugger_Click() {
 
 void frmJET0::cmdPricePrint_Click() {
   if (!pricing_window_) return;
-  QWidget* pricing = pricing_window_();
+  QWidget* pricing = pricing_window_(doc_);
   if (!pricing) return;
   pricing->setEnabled(true);
   pricing->show();
@@ -838,7 +841,7 @@ void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
     } forget;
     for (PrintItem item : steps) {
       const auto& step = print_steps_[static_cast<std::size_t>(item)];
-      if (step) step();
+      if (step) step(doc_);
     }
   });
 }
@@ -869,7 +872,7 @@ void frmJET0::mnuPrintAllOutput_Click() {
 }
 
 void frmJET0::ShowCaption() {
-  ShowDocumentCaption(JetWindowCaption, kCaption);
+  ShowDocumentCaption(doc_.JetWindowCaption, kCaption);
 }
 
 // ---------------------------------------------------------------------------
@@ -902,18 +905,18 @@ bool frmJET0::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 // The print steps that the program installs for every results window.
-std::array<std::function<void()>, 4>& InstalledPrintSteps() {
-  static std::array<std::function<void()>, 4> steps;
+std::array<frmJET0::PrintStep, 4>& InstalledPrintSteps() {
+  static std::array<frmJET0::PrintStep, 4> steps;
   return steps;
 }
 }  // namespace
 
-static std::function<QWidget*()>& InstalledPricingWindow() {
-  static std::function<QWidget*()> window;
+static frmJET0::PricingWindowOpener& InstalledPricingWindow() {
+  static frmJET0::PricingWindowOpener window;
   return window;
 }
 
-void SetJetPricingWindow(std::function<QWidget*()> window) {
+void SetJetPricingWindow(frmJET0::PricingWindowOpener window) {
   InstalledPricingWindow() = window;
   if (g_results) g_results->SetPricingWindow(std::move(window));
 }
@@ -940,14 +943,15 @@ std::string SavedPrintoutsMessage(const std::vector<std::string>& files) {
   return text;
 }
 
-void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step) {
+void SetJetPrintStep(frmJET0::PrintItem item, frmJET0::PrintStep step) {
   InstalledPrintSteps()[static_cast<std::size_t>(item)] = step;
   if (g_results) g_results->SetPrintStep(item, std::move(step));
 }
 
-frmJET0* JetResultsWindow() {
+frmJET0* JetResultsWindow(JetDocument& doc) {
+  if (g_results && &g_results->Document() != &doc) delete g_results.data();
   if (!g_results) {
-    auto* w = new frmJET0;
+    auto* w = new frmJET0(doc);
     g_results = w;
     for (std::size_t i = 0; i < InstalledPrintSteps().size(); ++i)
       if (InstalledPrintSteps()[i]) w->SetPrintStep(static_cast<frmJET0::PrintItem>(i), InstalledPrintSteps()[i]);
@@ -962,7 +966,8 @@ frmJET0* JetResultsWindow() {
 frmJET0* ExistingJetResultsWindow() { return g_results; }
 
 void RunDesignSystem(frmJetInput& input) {
-  frmJET0* w = JetResultsWindow();
+  JetDocument& doc = input.Document();
+  frmJET0* w = JetResultsWindow(doc);
   if (w->Busy()) return;
   // Whatever happens below, nothing prints a mix of old and new results.
   w->EnablePrinting(false);
@@ -980,7 +985,7 @@ void RunDesignSystem(frmJetInput& input) {
   std::string failure;
   try {
     Int16 err = 0;
-    const std::optional<InputBox> named = CheckInputNamingBox(JetInput, err);
+    const std::optional<InputBox> named = CheckInputNamingBox(doc.JetInput, doc.Design(), err);
     // The check writes "0" into empty design boxes: the input window shows
     // the case as it now stands (and as Save would write it).
     input.ShowRecord();
@@ -1000,7 +1005,7 @@ void RunDesignSystem(frmJetInput& input) {
     platform::ScopedSink scoped(&sink);
     // The run and the display of its results are one command.
     platform::CommandScope command;
-    outcome = design::DesignSystem(design::ProgramModel());
+    outcome = design::DesignSystem(doc.Design());
     last_message = sink.LastMessage();
     completed = outcome.Completed;
     if (completed) w->ShowJetResults(outcome.NStages, outcome.TotalMotive);
@@ -1019,7 +1024,7 @@ void RunDesignSystem(frmJetInput& input) {
     platform::ShowMessage(shell::CommandFailureMessage("Design System", failure));
     return;
   }
-  if (design::ProgramModel().LRVPError != 0) {
+  if (doc.Design().LRVPError != 0) {
     // The pump design failed and said so; the window stays in the
     // information view with the mark of the failure.
     w->lblMessage->setText("LRVP Error");

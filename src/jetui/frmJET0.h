@@ -32,6 +32,7 @@ using platform::Int16;
 
 using shell::CellGrid;
 class frmJetInput;
+class JetDocument;
 struct JetResultsTexts;
 
 // The remembered view of the Debugger button: 1 diagnostic grid, 0 results.
@@ -42,8 +43,12 @@ class frmJET0 : public shell::DocumentWindow {
   Q_OBJECT
 
  public:
-  frmJET0();
+  // The results of `doc`'s design runs; the document outlives the window.
+  explicit frmJET0(JetDocument& doc);
   ~frmJET0() override;
+
+  // The design document the window shows, prints and files.
+  JetDocument& Document() const { return doc_; }
 
   static constexpr const char* kCaption = "Kestrova-System Design";
 
@@ -122,7 +127,7 @@ class frmJET0 : public shell::DocumentWindow {
   // and the component strip from the design data model. NStages: the
   // design's number of stages; TotalMotive: its motive steam, lb/h.
   void ShowJetResults(Int16& NStages, float& TotalMotive);
-  // The strip on screen from its record (component_strip.h): rebuilt after a
+  // The strip on screen from the document's record (component_strip.h): rebuilt after a
   // design run, every picture dim, or one picture bright.
   void BuildComponentStrip();
   // No components on the strip (and none in its record): what an earlier
@@ -161,18 +166,21 @@ class frmJET0 : public shell::DocumentWindow {
 
   // The printing step of each print command, given by the printouts as they
   // join the program; an item without one stays disabled.
+  // A step prints the window's document.
   enum class PrintItem { DataSheet, QuotationRequest, Drawings, ProcessFlowDiagram };
-  void SetPrintStep(PrintItem item, std::function<void()> step);
-  // The pricing window that Print Price opens (none: the button does
-  // nothing).
-  void SetPricingWindow(std::function<QWidget*()> window) { pricing_window_ = std::move(window); }
+  using PrintStep = std::function<void(const JetDocument&)>;
+  void SetPrintStep(PrintItem item, PrintStep step);
+  // The pricing window that Print Price opens for the window's document
+  // (none: the button does nothing).
+  using PricingWindowOpener = std::function<QWidget*(JetDocument&)>;
+  void SetPricingWindow(PricingWindowOpener window) { pricing_window_ = std::move(window); }
 
   // The busy state of a command: the menus and buttons disabled (true) or
   // usable again.
   void SetCommandsEnabled(bool on);
   bool Busy() const { return busy_; }
 
-  // The caption of the File commands (JetWindowCaption), or the window's own
+  // The caption of the File commands (the document's JetWindowCaption), or the window's own
   // first caption when none was set.
   void ShowCaption();
 
@@ -223,10 +231,11 @@ class frmJET0 : public shell::DocumentWindow {
   void AfterFileCommand(bool ok);
   frmJetInput* InputWindow() const;
 
+  JetDocument& doc_;
   Int16 view_ = kInformationView;
   bool busy_ = false;
-  std::array<std::function<void()>, 4> print_steps_;
-  std::function<QWidget*()> pricing_window_;
+  std::array<PrintStep, 4> print_steps_;
+  PricingWindowOpener pricing_window_;
   JetFileDialog dialog_;
   std::function<void(const QString&)> message_observer_;
   QWidget* strip_area_ = nullptr;
@@ -235,16 +244,16 @@ class frmJET0 : public shell::DocumentWindow {
   int row_height_ = 22;
 };
 
-// The results window of the run, created on first use (again after its
-// close box closed it).
-frmJET0* JetResultsWindow();
+// The results window of `doc`'s runs, created on first use (again after its
+// close box closed it); one of another document is closed first.
+frmJET0* JetResultsWindow(JetDocument& doc);
 // The results window when it exists, else nullptr.
 frmJET0* ExistingJetResultsWindow();
 // A print step that every results window gets (the one that exists now and
 // every one created later); the program's start installs the printouts.
-void SetJetPrintStep(frmJET0::PrintItem item, std::function<void()> step);
+void SetJetPrintStep(frmJET0::PrintItem item, frmJET0::PrintStep step);
 // The pricing window that Print Price opens in every results window.
-void SetJetPricingWindow(std::function<QWidget*()> window);
+void SetJetPricingWindow(frmJET0::PricingWindowOpener window);
 
 // A print step's output went to files, not to a printer (none is
 // installed): `message` tells the user so and names `files` (one path a

@@ -24,6 +24,7 @@
 #include "design/design_model.h"
 #include "jetui/frmJET0.h"
 #include "jetui/input_check.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_file_menu.h"
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
@@ -78,7 +79,7 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name = nullp
 // ---------------------------------------------------------------------------
 // Building the window
 
-frmJetInput::frmJetInput() : InputFormWindow(Placement::kShared) {
+frmJetInput::frmJetInput(JetDocument& doc) : InputFormWindow(Placement::kShared), doc_(doc) {
   setObjectName("frmJetInput");
   setWindowTitle(kCaption);
   shell::SetFormFont(this);
@@ -661,21 +662,19 @@ void frmJetInput::SetHelpTopics() {
 // Creation, activation, closing
 
 void frmJetInput::FormLoad() {
-  JetFileChanged = 0;
+  doc_.JetFileChanged = 0;
   shell::SetBusyPointer(true);
 
   // The thirteen lists and their items.
   form_.FillLists(JetFileLists());
   if (!lists_connected_) {
     lists_connected_ = true;
-    form_.ConnectLists(JetFileLists(), std::function<JetInputRecord&()>([]() -> JetInputRecord& {
-                         return JetInput;
-                       }),
+    form_.ConnectLists(JetFileLists(), std::function<JetInputRecord&()>([this]() -> JetInputRecord& { return doc_.JetInput; }),
                        [this] { MarkChanged(); });
     ConnectOptions();
   }
 
-  ResetJetInput();
+  ResetJetInput(doc_);
   ShowRecord();
 
   FillPsatGrid(*Grid1);
@@ -688,7 +687,7 @@ void frmJetInput::ConnectOptions() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       connect(buttons[i], &QRadioButton::toggled, this, [this, i, member, reaction](bool on) {
         if (form_.updating || !on) return;
-        JetInput.*member = static_cast<Int16>(i);
+        doc_.JetInput.*member = static_cast<Int16>(i);
         reaction();
       });
     }
@@ -709,13 +708,13 @@ void frmJetInput::ConnectOptions() {
 
   connect(chkboxLRVP, &QCheckBox::toggled, this, [this](bool on) {
     if (form_.updating) return;
-    JetInput.chkboxLRVP = on ? 1 : 0;
+    doc_.JetInput.chkboxLRVP = on ? 1 : 0;
     SetHelp(txtboxMainInputDescription, kLRVPHelp);
     MarkChanged();
   });
   connect(chkboxPreCondenser, &QCheckBox::toggled, this, [this](bool on) {
     if (form_.updating) return;
-    JetInput.chkboxPreCondenser = on ? 1 : 0;
+    doc_.JetInput.chkboxPreCondenser = on ? 1 : 0;
     SetHelp(txtboxMainInputDescription, kPreCondenserHelp);
     MarkChanged();
   });
@@ -774,7 +773,7 @@ void frmJetInput::FormActivate() {
 }
 
 void frmJetInput::FormCloseRequest() {
-  if (!CheckToStoreJetFile(JetWindow::Input, dialog_)) return;
+  if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_)) return;
   shell::ReturnToMainWindow(this);
   needs_creation_ = true;
 }
@@ -783,7 +782,7 @@ void frmJetInput::FormCloseRequest() {
 // The record in the controls
 
 std::string& frmJetInput::Field(BoxId id) {
-  JetInputRecord& r = JetInput;
+  JetInputRecord& r = doc_.JetInput;
   switch (KindOf(id)) {
     case Box::Input: return r.txtInput(id.index);
     case Box::InputA: return r.txtInputA(id.index);
@@ -810,7 +809,7 @@ void frmJetInput::ShowRecord() {
   form_.ShowFields([this](BoxId id) { return Field(id); });
   const bool was = form_.updating;
   form_.updating = true;
-  const JetInputRecord& r = JetInput;
+  const JetInputRecord& r = doc_.JetInput;
   SetOptionGroup(OptionUnits, r.OptionUnits);
   SetOptionGroup(OptionCondenserType, r.OptionCondenserType);
   SetOptionGroup(OptionStages, r.OptionStages);
@@ -824,30 +823,30 @@ void frmJetInput::ShowRecord() {
 }
 
 void frmJetInput::ShowCaption() {
-  ShowDocumentCaption(JetWindowCaption, windowTitle());
+  ShowDocumentCaption(doc_.JetWindowCaption, windowTitle());
 }
 
 void frmJetInput::ShowTwin(Box kind, int index) {
   switch (kind) {
     case Box::Input:
     case Box::InputA:
-      form_.SetBoxText(txtInput[static_cast<std::size_t>(index)], JetInput.txtInput(index));
-      form_.SetBoxText(txtInputA[static_cast<std::size_t>(index)], JetInput.txtInputA(index));
+      form_.SetBoxText(txtInput[static_cast<std::size_t>(index)], doc_.JetInput.txtInput(index));
+      form_.SetBoxText(txtInputA[static_cast<std::size_t>(index)], doc_.JetInput.txtInputA(index));
       break;
     case Box::Cpph:
     case Box::CpphA:
-      form_.SetBoxText(txtCpph[static_cast<std::size_t>(index)], JetInput.txtCpph(index));
-      form_.SetBoxText(txtCpphA[static_cast<std::size_t>(index)], JetInput.txtCpphA(index));
+      form_.SetBoxText(txtCpph[static_cast<std::size_t>(index)], doc_.JetInput.txtCpph(index));
+      form_.SetBoxText(txtCpphA[static_cast<std::size_t>(index)], doc_.JetInput.txtCpphA(index));
       break;
     case Box::NCpph:
     case Box::NCpphA:
-      form_.SetBoxText(txtNCpph[static_cast<std::size_t>(index)], JetInput.txtNCpph(index));
-      form_.SetBoxText(txtNCpphA[static_cast<std::size_t>(index)], JetInput.txtNCpphA(index));
+      form_.SetBoxText(txtNCpph[static_cast<std::size_t>(index)], doc_.JetInput.txtNCpph(index));
+      form_.SetBoxText(txtNCpphA[static_cast<std::size_t>(index)], doc_.JetInput.txtNCpphA(index));
       break;
     case Box::Design:
     case Box::DesignA:
-      form_.SetBoxText(txtDesign[static_cast<std::size_t>(index)], JetInput.txtDesign(index));
-      form_.SetBoxText(txtDesignA[static_cast<std::size_t>(index)], JetInput.txtDesignA(index));
+      form_.SetBoxText(txtDesign[static_cast<std::size_t>(index)], doc_.JetInput.txtDesign(index));
+      form_.SetBoxText(txtDesignA[static_cast<std::size_t>(index)], doc_.JetInput.txtDesignA(index));
       break;
     default: break;
   }
@@ -859,11 +858,11 @@ void frmJetInput::BoxChanged(BoxId id, const QString& text) {
   // The twin follows while the user types.
   switch (KindOf(id)) {
     case Box::Input:
-    case Box::InputA: MoveTxtInput(JetInput, id.index); break;
+    case Box::InputA: MoveTxtInput(doc_.JetInput, id.index); break;
     case Box::Cpph:
-    case Box::CpphA: MOVEtxtCpph(JetInput, id.index); break;
+    case Box::CpphA: MOVEtxtCpph(doc_.JetInput, id.index); break;
     case Box::NCpph:
-    case Box::NCpphA: MOVEtxtNCpph(JetInput, id.index); break;
+    case Box::NCpphA: MOVEtxtNCpph(doc_.JetInput, id.index); break;
     default: return;
   }
   ShowTwin(KindOf(id), id.index);
@@ -905,7 +904,7 @@ void frmJetInput::BoxGotFocus(QLineEdit*, BoxId id) {
 // refuses the case.
 void frmJetInput::MarkLoadBox(QLineEdit* box, LoadField field, int row) {
   Int16 err = 0;
-  ChkLoadBox(JetInput, field, row, err);
+  ChkLoadBox(doc_.JetInput, field, row, err);
   if (err == 1) {
     shell::TwinUnitForm::Refuse(box);
   }
@@ -927,20 +926,20 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
         shell::TwinUnitForm::Refuse(box);
       } else if (kind == Box::Input) {
         Int16 err = 0;
-        ChkTxtInput(JetInput, i, 1, err);
+        ChkTxtInput(doc_.JetInput, i, 1, err);
         if (err == 1) {
           shell::TwinUnitForm::Refuse(box);
         } else {
           shell::SetBackColour(box, kLeftColour);
-          MoveTxtInput(JetInput, i);
+          MoveTxtInput(doc_.JetInput, i);
           ShowTwin(kind, i);
         }
       } else {
         shell::SetBackColour(box, kLeftColour);
-        MoveTxtInput(JetInput, i);
+        MoveTxtInput(doc_.JetInput, i);
         ShowTwin(kind, i);
         Int16 err = 0;
-        ChkTxtInput(JetInput, i, 0, err);
+        ChkTxtInput(doc_.JetInput, i, 0, err);
         if (err == 1) {
           shell::TwinUnitForm::Refuse(box);
         }
@@ -967,7 +966,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       }
       return;
     case Box::CID:
-      if (!txtCID_LostFocus(JetInput, i)) {
+      if (!txtCID_LostFocus(doc_.JetInput, i)) {
         form_.FocusBack(box);
       } else {
         shell::SetBackColour(box, kLeftColour);
@@ -983,9 +982,9 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       }
       shell::SetBackColour(box, kLeftColour);
       if (kind == Box::Cpph || kind == Box::CpphA)
-        MOVEtxtCpph(JetInput, i);
+        MOVEtxtCpph(doc_.JetInput, i);
       else
-        MOVEtxtNCpph(JetInput, i);
+        MOVEtxtNCpph(doc_.JetInput, i);
       ShowTwin(kind, i);
       MarkLoadBox(box, kind == Box::Cpph || kind == Box::CpphA ? LoadField::Condensible
                                                                        : LoadField::Gas,
@@ -993,8 +992,8 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       return;
     case Box::Design:
     case Box::DesignA: {
-      const bool ok = kind == Box::Design ? txtDesign_LostFocus(JetInput, i)
-                                             : txtDesignA_LostFocus(JetInput, i);
+      const bool ok = kind == Box::Design ? txtDesign_LostFocus(doc_.JetInput, i)
+                                             : txtDesignA_LostFocus(doc_.JetInput, i);
       if (!ok) {
         form_.FocusBack(box);
         return;
@@ -1056,22 +1055,22 @@ bool frmJetInput::PreviewKey(QKeyEvent* event) {
   return KWindow::PreviewKey(event);
 }
 
-void frmJetInput::MarkChanged() { JetFileChanged = 1; }
+void frmJetInput::MarkChanged() { doc_.JetFileChanged = 1; }
 
 // ---------------------------------------------------------------------------
 // Units and pages
 
 void frmJetInput::ApplyUnitsToMainInputs() {
-  const bool standard = JetInput.OptionUnits != 1;
+  const bool standard = doc_.JetInput.OptionUnits != 1;
   std::array<QLineEdit*, 8> on{}, off{};
   for (std::size_t i = 0; i < 8; ++i) {
     on[i] = standard ? txtInput[i] : txtInputA[i];
     off[i] = standard ? txtInputA[i] : txtInput[i];
   }
   form_.SwitchColumns(on, off);
-  lblInput[7]->setText(Q(CostCaption(0, JetInput.OptionUnits)));
-  lblInput[8]->setText(Q(CostCaption(1, JetInput.OptionUnits)));
-  lblInput[9]->setText(Q(CostCaption(2, JetInput.OptionUnits)));
+  lblInput[7]->setText(Q(CostCaption(0, doc_.JetInput.OptionUnits)));
+  lblInput[8]->setText(Q(CostCaption(1, doc_.JetInput.OptionUnits)));
+  lblInput[9]->setText(Q(CostCaption(2, doc_.JetInput.OptionUnits)));
 }
 
 void frmJetInput::OptionUnits_Click() {
@@ -1081,12 +1080,12 @@ void frmJetInput::OptionUnits_Click() {
 
 void frmJetInput::EnableColumn(std::span<QLineEdit* const> standard,
                                std::span<QLineEdit* const> metric) {
-  const bool is_standard = JetInput.OptionUnits != 1;
+  const bool is_standard = doc_.JetInput.OptionUnits != 1;
   form_.SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard);
 }
 
 void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
-  const bool metric = JetInput.OptionUnits == 1;
+  const bool metric = doc_.JetInput.OptionUnits == 1;
   int page = SStabInput->currentIndex();
   QLineEdit* box = nullptr;
   if (named) {
@@ -1131,7 +1130,7 @@ void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
 }
 
 void frmJetInput::SStabInput_GotFocus() {
-  const bool standard = JetInput.OptionUnits != 1;
+  const bool standard = doc_.JetInput.OptionUnits != 1;
   switch (SStabInput->currentIndex()) {
     case 0: (standard ? txtInput[0] : txtInputA[0])->setFocus(Qt::OtherFocusReason); break;
     case 1:
@@ -1148,7 +1147,7 @@ void frmJetInput::SStabInput_GotFocus() {
     case 3: {
       txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
       EnableColumn(txtDesign, txtDesignA);
-      switch (CondenserChoiceOf(JetInput.OptionCondenserType).CondenserType) {
+      switch (CondenserChoiceOf(doc_.JetInput.OptionCondenserType).CondenserType) {
         case 0: FrameCondensers->setVisible(false); break;
         case 1:
           FrameCondensers->setVisible(true);
@@ -1174,7 +1173,7 @@ void frmJetInput::SStabInput_GotFocus() {
           break;
         default: break;
       }
-      FrameLRVP->setVisible(JetInput.chkboxLRVP == 1);
+      FrameLRVP->setVisible(doc_.JetInput.chkboxLRVP == 1);
       break;
     }
     default: break;
@@ -1187,9 +1186,9 @@ void frmJetInput::SStabInput_GotFocus() {
 void frmJetInput::CopyIDToFirstEmptyBox(CellGrid* grid) {
   const std::string id = CurrentRowID(*grid);
   for (int r = 0; r <= 9; ++r) {
-    if (!JetInput.txtCID(r).empty()) continue;
+    if (!doc_.JetInput.txtCID(r).empty()) continue;
     // A copy, not an edit: no check and no changed flag.
-    JetInput.txtCID(r) = id;
+    doc_.JetInput.txtCID(r) = id;
     form_.SetBoxText(txtCID[static_cast<std::size_t>(r)], id);
     return;
   }
@@ -1207,7 +1206,7 @@ void frmJetInput::ShowVaporRow(CellGrid* grid, int row, int last_col) {
 
 void frmJetInput::txtCID_DblClick(int Index) {
   if (Index < 0 || Index > 9) return;
-  const int n = platform::ToInt32(platform::LeadingNumber(JetInput.txtCID(Index)));
+  const int n = platform::ToInt32(platform::LeadingNumber(doc_.JetInput.txtCID(Index)));
   if (n > 0) {
     if (n <= properties::PsatCount) ShowVaporRow(Grid1, n, 2);
   } else if (n < 0) {
@@ -1235,33 +1234,33 @@ bool frmJetInput::RunFileCommand(const std::function<bool()>& command) {
 }
 
 void frmJetInput::mnuNew_Click() {
-  if (!RunFileCommand([this] { return JetFileNew(JetWindow::Input, dialog_); })) return;
+  if (!RunFileCommand([this] { return JetFileNew(doc_, JetWindow::Input, dialog_); })) return;
   ShowPage(0);
   txtInput[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmJetInput::mnuOpen_Click() {
-  RunFileCommand([this] { return JetFileOpen(JetWindow::Input, dialog_); });
+  RunFileCommand([this] { return JetFileOpen(doc_, JetWindow::Input, dialog_); });
 }
 
 void frmJetInput::mnuSave_Click() {
   shell::SetBusyPointer(true);
-  RunFileCommand([this] { return JetFileSave(JetWindow::Input, dialog_); });
+  RunFileCommand([this] { return JetFileSave(doc_, JetWindow::Input, dialog_); });
   shell::SetBusyPointer(false);
 }
 
 void frmJetInput::mnuSaveAs_Click() {
-  RunFileCommand([this] { return JetFileSaveAs(JetWindow::Input, dialog_); });
+  RunFileCommand([this] { return JetFileSaveAs(doc_, JetWindow::Input, dialog_); });
 }
 
 void frmJetInput::mnuExit_Click() {
   // The save question may stop the way out (Cancel, or a save that did not
   // happen): the window stays with the case as it is.
-  if (!CheckToStoreJetFile(JetWindow::Input, dialog_)) {
+  if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_)) {
     ShowCaption();
     return;
   }
-  ResetJetInput();
+  ResetJetInput(doc_);
   ShowRecord();
   ShowCaption();
   shell::ReturnToMainWindow(this);
@@ -1288,22 +1287,22 @@ frmJetInput* JetInputWindow() {
   return main ? qobject_cast<frmJetInput*>(main->ButtonWindow(0)) : nullptr;
 }
 
-void RegisterJetWindows() {
+void RegisterJetWindows(JetDocument& doc) {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
   shell::MainForm::ButtonTarget target;
   // The window is connected to the results window where it is made.
-  target.window = [] {
-    auto* w = new frmJetInput();
+  target.window = [&doc] {
+    auto* w = new frmJetInput(doc);
     ConnectJetInputWindow(*w);
     return w;
   };
-  target.before = [](QWidget* w) {
+  target.before = [&doc](QWidget* w) {
     // Every visit from the main window starts without a design file, and
     // the caption names none.
-    JetFileName.clear();
-    JetFileTitle.clear();
-    JetWindowCaption = std::string(kNewDesignCaption);
+    doc.JetFileName.clear();
+    doc.JetFileTitle.clear();
+    doc.JetWindowCaption = std::string(kNewDesignCaption);
     if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowCaption();
   };
   target.after = [](QWidget* w) {

@@ -4,7 +4,8 @@
 // loads, materials and design data), with the File commands for .JET files,
 // the vapor look-up grids and a help paragraph for the field in use.
 //
-// The window shows and edits the design input record JetInput; every edit
+// The window shows and edits the input record JetInput of its design
+// document; every edit
 // goes into the record at once, and after any command that changes the
 // record the window shows it again. Dimensioned numbers have a standard and
 // a metric box; the units option chooses which column is typed in and the
@@ -30,12 +31,18 @@ namespace jetui {
 
 using shell::CellGrid;
 
+class JetDocument;
+
 class frmJetInput : public shell::InputFormWindow {
   Q_OBJECT
 
  public:
-  frmJetInput();
+  // The window of `doc`, which outlives it.
+  explicit frmJetInput(JetDocument& doc);
   ~frmJetInput() override;
+
+  // The design document the window edits.
+  JetDocument& Document() const { return doc_; }
 
   static constexpr const char* kCaption = "Kestrova - Vacuum System Design Input";
 
@@ -216,6 +223,7 @@ class frmJetInput : public shell::InputFormWindow {
   void MarkChanged();
   bool RunFileCommand(const std::function<bool()>& command);
 
+  JetDocument& doc_;
   JetFileDialog dialog_;
   std::function<void()> design_system_;
   std::function<void()> activation_hook_;
@@ -231,8 +239,9 @@ frmJetInput* JetInputWindow();
 // The native file dialog of the File commands.
 JetFileDialog NativeJetFileDialog(QWidget* parent);
 
-// Gives the main window's "System &Design" button its window: before the
+// Gives the main window's "System &Design" button its window, the one of
+// `doc` (the program's document): before the
 // switch the case loses its file name, after it the first page is shown.
-void RegisterJetWindows();
+void RegisterJetWindows(JetDocument& doc);
 
 }  // namespace jetui

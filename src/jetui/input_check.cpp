@@ -279,9 +279,7 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
   if (Err > 0 && Mode == 0 && !platform::Trim(msg).empty()) platform::ShowMessage(msg);
 }
 
-void ChkTxtInput(int Index, int Mode, Int16& Err) { ChkTxtInput(JetInput, Index, Mode, Err); }
-
-std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, Int16& Err) {
+std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model, Int16& Err) {
   Err = 0;
   Refusals refused;
 
@@ -386,7 +384,11 @@ std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, Int16& Err) {
   c.Window.cmboInletHead = rec.cmboInletHead;
   c.Window.cmboReturnHead = rec.cmboReturnHead;
   Int16 prepared = 0;
-  design::PrepareDesign(c, prepared);
+  {
+    // The preparation writes the model of the run in progress: `model`.
+    design::ModelScope scope(model);
+    design::PrepareDesign(c, prepared);
+  }
   std::optional<InputBox> named;
   if (prepared != 0) {
     Err = 1;
@@ -406,8 +408,8 @@ std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, Int16& Err) {
   return named;
 }
 
-void CheckInput(JetInputRecord& rec, Int16& Err) { CheckInputNamingBox(rec, Err); }
-
-void CheckInput(Int16& Err) { CheckInput(JetInput, Err); }
+void CheckInput(JetInputRecord& rec, design::DesignModel& model, Int16& Err) {
+  CheckInputNamingBox(rec, model, Err);
+}
 
 }  // namespace jetui

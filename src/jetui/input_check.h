@@ -17,13 +17,13 @@ using platform::Int16;
 
 // Checks the case (standard column only) and prepares the design run from
 // its numbers (design::PrepareDesign): the operating conditions, options,
-// load table, condenser and pump parameters of the design data model,
-// cleared results, and the number of stages.
+// load table, condenser and pump parameters of the design data model
+// `model`, cleared results, and the number of stages. The model is not
+// touched when the case is refused.
 // Every numeric box is checked as a whole number text; range failures and
 // refused boxes are listed in one message box. Err is 1 when the design must
 // not run, else 0. Empty condenser design boxes receive "0".
-void CheckInput(JetInputRecord& rec, Int16& Err);
-void CheckInput(Int16& Err);  // the window's case
+void CheckInput(JetInputRecord& rec, design::DesignModel& model, Int16& Err);
 
 // A box of the design input window, by its row of the record: main input
 // 0..7 (standard column), cost 0..2, vapor ID, condensible load,
@@ -37,7 +37,7 @@ struct InputBox {
 };
 // CheckInput, also saying which box its message names first: where the
 // user goes to mend a refused case. None when the case passed.
-std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, Int16& Err);
+std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model, Int16& Err);
 
 // The first-stage compression check belongs to the design preparation.
 using design::CheckRc;
@@ -47,7 +47,6 @@ using design::CheckRc;
 // any other Mode shows none. Err is 1 when the value fails. Rows 5 and 7
 // test against the condenser type of the record's condenser option.
 void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err);
-void ChkTxtInput(int Index, int Mode, Int16& Err);  // the window's case
 
 // The design's CondenserType (1 shell-and-tube, 2 direct contact, 0 none)
 // and VerticalCondenser (1 when the shell-and-tube unit is vertical) of a

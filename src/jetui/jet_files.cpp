@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "jetui/jet_document.h"
 #include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -10,10 +11,6 @@
 #include "platform/program_paths.h"
 
 namespace jetui {
-
-std::string JetFileName;
-std::string JetFileTitle;
-std::string JetWindowCaption;
 
 namespace {
 
@@ -227,12 +224,12 @@ std::filesystem::path WithDefaultExtension(std::filesystem::path p, bool opening
 
 // The case now belongs to the file `p`: its full path, its title and the
 // captions of both windows.
-void SetFile(const std::filesystem::path& p) {
+void SetFile(JetDocument& doc, const std::filesystem::path& p) {
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(p, ec);
-  JetFileName = (ec ? p : full).string();
-  JetFileTitle = p.filename().string();
-  JetWindowCaption = FileCaption(JetFileTitle);
+  doc.JetFileName = (ec ? p : full).string();
+  doc.JetFileTitle = p.filename().string();
+  doc.JetWindowCaption = FileCaption(doc.JetFileTitle);
 }
 
 }  // namespace
@@ -323,11 +320,14 @@ bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec) 
     ShowWriteError(FromPlatform(written.cause), path);
     return false;
   }
-  JetFileChanged = 0;
   return true;
 }
 
-bool WriteJetFile() { return WriteJetFile(std::filesystem::path(JetFileName), JetInput); }
+bool WriteJetFile(JetDocument& doc) {
+  if (!WriteJetFile(std::filesystem::path(doc.JetFileName), doc.JetInput)) return false;
+  doc.JetFileChanged = 0;
+  return true;
+}
 
 bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec) {
   const auto bytes = platform::ReadBytes(path);
@@ -342,11 +342,14 @@ bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec) {
     return false;
   }
   rec = staging;
-  JetFileChanged = 0;
   return true;
 }
 
-bool ReadJetFile() { return ReadJetFile(std::filesystem::path(JetFileName), JetInput); }
+bool ReadJetFile(JetDocument& doc) {
+  if (!ReadJetFile(std::filesystem::path(doc.JetFileName), doc.JetInput)) return false;
+  doc.JetFileChanged = 0;
+  return true;
+}
 
 // ---------------------------------------------------------------------------
 // File commands
@@ -370,35 +373,35 @@ JetFileDialogRequest SaveAsDialogRequest() {
   return r;
 }
 
-bool CheckToStoreJetFile(JetWindow window, const JetFileDialog& dialog) {
-  if (JetFileChanged != 1) return true;
-  if (!JetFileName.empty()) {
+bool CheckToStoreJetFile(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
+  if (doc.JetFileChanged != 1) return true;
+  if (!doc.JetFileName.empty()) {
     const platform::Answer a = platform::ShowMessage(
-        "The file \"" + JetFileTitle + "\" has been changed!\r\n\r\nDo you want to save changes?",
+        "The file \"" + doc.JetFileTitle + "\" has been changed!\r\n\r\nDo you want to save changes?",
         platform::Buttons::YesNoCancel, "Jet");
     if (a == platform::Answer::Cancel) return false;
     if (a != platform::Answer::Yes) return true;
-    return WriteJetFile();
+    return WriteJetFile(doc);
   }
   const platform::Answer a =
       platform::ShowMessage(window == JetWindow::Results ? "Save changes?" : "Save file?",
                             platform::Buttons::YesNoCancel, platform::kAppTitle);
   if (a == platform::Answer::Cancel) return false;
   if (a != platform::Answer::Yes) return true;
-  return JetFileSaveAs(window, dialog);
+  return JetFileSaveAs(doc, window, dialog);
 }
 
-bool JetFileNew(JetWindow window, const JetFileDialog& dialog) {
-  if (!CheckToStoreJetFile(window, dialog)) return false;
-  ResetJetInput();
-  JetFileName.clear();
-  JetFileTitle.clear();
-  JetWindowCaption = std::string(kNewDesignCaption);
+bool JetFileNew(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
+  if (!CheckToStoreJetFile(doc, window, dialog)) return false;
+  ResetJetInput(doc);
+  doc.JetFileName.clear();
+  doc.JetFileTitle.clear();
+  doc.JetWindowCaption = std::string(kNewDesignCaption);
   return true;
 }
 
-bool JetFileOpen(JetWindow window, const JetFileDialog& dialog) {
-  if (!CheckToStoreJetFile(window, dialog)) return false;
+bool JetFileOpen(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
+  if (!CheckToStoreJetFile(doc, window, dialog)) return false;
   const std::optional<std::filesystem::path> chosen =
       dialog ? dialog(OpenDialogRequest()) : std::nullopt;
   if (!chosen || chosen->empty()) {
@@ -406,17 +409,18 @@ bool JetFileOpen(JetWindow window, const JetFileDialog& dialog) {
     return false;
   }
   const std::filesystem::path path = WithDefaultExtension(*chosen, true);
-  if (!ReadJetFile(path, JetInput)) return false;
-  SetFile(path);
+  if (!ReadJetFile(path, doc.JetInput)) return false;
+  doc.JetFileChanged = 0;
+  SetFile(doc, path);
   return true;
 }
 
-bool JetFileSave(JetWindow window, const JetFileDialog& dialog) {
-  if (JetFileName.empty()) return JetFileSaveAs(window, dialog);
-  return WriteJetFile();
+bool JetFileSave(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
+  if (doc.JetFileName.empty()) return JetFileSaveAs(doc, window, dialog);
+  return WriteJetFile(doc);
 }
 
-bool JetFileSaveAs(JetWindow window, const JetFileDialog& dialog) {
+bool JetFileSaveAs(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
   (void)window;
   const std::optional<std::filesystem::path> chosen =
       dialog ? dialog(SaveAsDialogRequest()) : std::nullopt;
@@ -425,8 +429,9 @@ bool JetFileSaveAs(JetWindow window, const JetFileDialog& dialog) {
     return false;
   }
   const std::filesystem::path path = WithDefaultExtension(*chosen, false);
-  if (!WriteJetFile(path, JetInput)) return false;
-  SetFile(path);
+  if (!WriteJetFile(path, doc.JetInput)) return false;
+  doc.JetFileChanged = 0;
+  SetFile(doc, path);
   return true;
 }
 

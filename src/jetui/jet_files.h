@@ -25,14 +25,10 @@
 
 namespace jetui {
 
-// The current design file: full path (empty when the case has no file) and
-// its file-name part as shown in the captions and the save prompt.
-extern std::string JetFileName;
-extern std::string JetFileTitle;
+class JetDocument;
 
-// The caption the File commands give both system design windows; empty until
-// a command has set one (each window then keeps its own first caption).
-extern std::string JetWindowCaption;
+// The caption of a case without a file (the document's JetWindowCaption
+// after New).
 inline constexpr std::string_view kNewDesignCaption = "Kestrova-System Design ";
 // "Kestrova-System Design           Current File:" followed by the title.
 std::string FileCaption(const std::string& title);
@@ -72,20 +68,20 @@ void RecomputeTwinsAfterRead(JetInputRecord& rec);
 // Writes the case to `path`. On failure (a write-protected file among them)
 // the "WriteFile Routine Error:" message with the failure's number and
 // description and `path` is shown and false returned; the old file is kept.
-// Success clears JetFileChanged.
 bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec);
-// The window's case to JetFileName.
-bool WriteJetFile();
+// The document's case to its JetFileName; success clears its JetFileChanged.
+bool WriteJetFile(JetDocument& doc);
 
 // Reads `path` into `rec` when the whole file passes. Otherwise the
 // "ReadFile Routine Error:" message naming `path` is shown, `rec` is left as
-// it was and false returned. Success clears JetFileChanged.
+// it was and false returned.
 bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec);
-// JetFileName into the window's case.
-bool ReadJetFile();
+// The document's JetFileName into its case; success clears its
+// JetFileChanged.
+bool ReadJetFile(JetDocument& doc);
 
 // ---------------------------------------------------------------------------
-// File commands
+// File commands, on the document of the window that gives them
 
 enum class JetWindow { Input, Results };
 
@@ -107,24 +103,24 @@ JetFileDialogRequest OpenDialogRequest();
 JetFileDialogRequest SaveAsDialogRequest();
 
 // The save question asked before New, Open, Exit and closing a window, when
-// the case was changed (JetFileChanged 1): Yes, No or Cancel. Yes saves the
+// the document's case was changed (JetFileChanged 1): Yes, No or Cancel. Yes saves the
 // file (Save As when the case has no file yet). Returns whether the command
 // that asked may go on: false after Cancel, a cancelled Save As dialog or a
 // failed write, so that no changes are lost.
-bool CheckToStoreJetFile(JetWindow window, const JetFileDialog& dialog);
+bool CheckToStoreJetFile(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
 
 // New: the save question, the new-case reset, no file name, the new-case
 // caption. False when the save question stopped it. The results window then
 // returns to the input window (Revise Data); the focus goes to txtInput(0).
-bool JetFileNew(JetWindow window, const JetFileDialog& dialog);
+bool JetFileNew(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
 // Open: the save question, the open dialog, the read, then the file's name
 // and caption. False (nothing changed) when the question or the dialog was
 // cancelled (with a beep) or the file was refused (with its message).
-bool JetFileOpen(JetWindow window, const JetFileDialog& dialog);
+bool JetFileOpen(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
 // Save: Save As when the case has no file yet, else the write.
-bool JetFileSave(JetWindow window, const JetFileDialog& dialog);
+bool JetFileSave(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
 // Save As: the save dialog, the write, then the new name and caption. A
 // cancelled dialog (a beep) or a failed write keeps the old name and caption.
-bool JetFileSaveAs(JetWindow window, const JetFileDialog& dialog);
+bool JetFileSaveAs(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
 
 }  // namespace jetui

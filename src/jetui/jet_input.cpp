@@ -8,9 +8,6 @@
 
 namespace jetui {
 
-JetInputRecord JetInput;
-Int16 JetFileChanged = 0;
-
 namespace {
 
 // The metric twin of the standard fouling factor default 0.002.
@@ -194,9 +191,6 @@ void ResetJetInput(JetInputRecord& rec) {
   const Int16 optimize = rec.OptionOptimize;
   rec = JetInputRecord();
   rec.OptionOptimize = optimize;
-  JetFileChanged = 0;
 }
-
-void ResetJetInput() { ResetJetInput(JetInput); }
 
 }  // namespace jetui

@@ -174,11 +174,6 @@ std::string_view SelectedItem(const JetListInfo& list, const JetInputRecord& rec
 // (-1: no selection).
 std::string_view SelectedItem(std::span<const std::string_view> items, Int16 position);
 
-// The case of the design input window, and whether it was changed since it
-// was last reset, read or written (only 1 counts as changed).
-extern JetInputRecord JetInput;
-extern Int16 JetFileChanged;
-
 // ---------------------------------------------------------------------------
 // Standard and metric columns in step
 
@@ -209,8 +204,8 @@ std::string TwinText(double value, int decimals);
 int MainInputDecimals(int Index);
 
 // Puts the record into the state of a new design case (OptionOptimize is
-// kept) and clears JetFileChanged.
+// kept). ResetJetInput of a whole document (jet_document.h) also clears its
+// changed mark.
 void ResetJetInput(JetInputRecord& rec);
-void ResetJetInput();  // the window's case
 
 }  // namespace jetui

@@ -6,15 +6,13 @@
 #include "design/condenser_dimensions.h"
 #include "design/design_model.h"
 #include "jetui/diagnostic_grid.h"
+#include "jetui/jet_document.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
 
 namespace jetui {
 
 Int16 UserLevel = 0;
-
-platform::Vec1<std::string, 5> StageModel;
-platform::Vec1<std::string, 3> CondenserModel;
 
 namespace {
 
@@ -37,34 +35,36 @@ float ToSquareMetres(float ft2) { return F32(static_cast<double>(ft2) * 0.092903
 float ToCelsius(float f) { return F32(shell::FtoC(f)); }
 float ToBar(float psi) { return F32(shell::PsigToBarg(psi)); }
 
-bool DirectContact() {
-  return platform::ToInt16(design::Model().CondDesignParams(design::kParamKindMark)) == 4;
+bool DirectContact(const design::DesignModel& model) {
+  return platform::ToInt16(model.CondDesignParams(design::kParamKindMark)) == 4;
 }
 
-Int16 SlotPresent(int n) {
+Int16 SlotPresent(const design::DesignModel& model, int n) {
   switch (n) {
     case 1:
-      return design::Model().CondPresent1;
+      return model.CondPresent1;
     case 2:
-      return design::Model().CondPresent2;
+      return model.CondPresent2;
     default:
-      return design::Model().CondPresent3;
+      return model.CondPresent3;
   }
 }
+
 
 }  // namespace
 
 std::string PlainNumberText(float Value) { return platform::GeneralTextTrim(Value); }
 
-std::string CondenserModelText(int n) {
-  if (design::CondDesignFailed(design::Model(), n)) return kNotDesigned;
-  if (DirectContact()) return PlainNumberText(design::Model().CondRes(n, design::kCondOD)) + "MM";
+std::string CondenserModelText(const design::DesignModel& model, int n) {
+  if (design::CondDesignFailed(model, n)) return kNotDesigned;
+  if (DirectContact(model)) return PlainNumberText(model.CondRes(n, design::kCondOD)) + "MM";
   std::string front, rear;
-  return design::TemaDesignation(design::Model(), static_cast<Int16>(n), front, rear);
+  return design::TemaDesignation(model, static_cast<Int16>(n), front, rear);
 }
 
-JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
+JetResultsTexts BuildJetResultsTexts(JetDocument& doc, Int16 NStages, bool Metric) {
   JetResultsTexts t;
+  const design::DesignModel& model = doc.Design();
 
   // Unit captions.
   t.lblOUTA = {Metric ? "Total Motive Steam (kg/h)" : "Total Motive Steam (#/hr)",
@@ -77,7 +77,7 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
                Metric ? "Water Pressure Drop (bar)" : "Water Pressure Drop (psi)"};
 
   // Utilities.
-  const auto& u = design::Model().UtilSummary;
+  const auto& u = model.UtilSummary;
   t.txtOUTA = {Box(Metric ? ToKg(u(design::kUtilSteam, design::kUtilAmount))
                           : u(design::kUtilSteam, design::kUtilAmount),
                    8.0),
@@ -92,35 +92,35 @@ JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric) {
 
   // Ejector columns: the suction stage (NStages) first, stage 1 last.
   const int stages = NStages < 1 ? 0 : (NStages > 4 ? 4 : NStages);
-  for (int k = stages; k >= 1; --k) StageModel(k) = StageModelText(k);
+  for (int k = stages; k >= 1; --k) doc.StageModel(k) = StageModelText(model, k);
   t.ejector_columns = stages;
   for (int k = stages; k >= 1; --k) {
     auto& col = t.txtOutJet[static_cast<std::size_t>(stages - k)];
-    const float motive = design::Model().StageRes(k, design::kStageMotiveFlow);
-    col[0] = WithoutBlanks(StageModel(k));
+    const float motive = model.StageRes(k, design::kStageMotiveFlow);
+    col[0] = WithoutBlanks(doc.StageModel(k));
     col[1] = motive <= 0 ? "-" : Box(Metric ? ToKg(motive) : motive, 12.0);
-    col[2] = Box(design::Model().StageRes(k, design::kStageSuctionConn), 12.2);
-    col[3] = Box(design::Model().StageRes(k, design::kStageDischargeConn), 12.2);
-    col[4] = Box(design::Model().StageRes(k, design::kStageMotiveConn), 12.2);
+    col[2] = Box(model.StageRes(k, design::kStageSuctionConn), 12.2);
+    col[3] = Box(model.StageRes(k, design::kStageDischargeConn), 12.2);
+    col[4] = Box(model.StageRes(k, design::kStageMotiveConn), 12.2);
   }
 
   // Condenser columns: the present slots in the order 3, 2, 1.
   int j = 0;
   for (int n = 3; n >= 1; --n) {
-    if (SlotPresent(n) <= 0 || j >= 3) continue;
-    CondenserModel(n) = CondenserModelText(n);
+    if (SlotPresent(model, n) <= 0 || j >= 3) continue;
+    doc.CondenserModel(n) = CondenserModelText(model, n);
     auto& col = t.txtOutCND[static_cast<std::size_t>(j)];
     t.condenser_slot[static_cast<std::size_t>(j)] = static_cast<Int16>(n);
     ++j;
-    col[0] = CondenserModel(n);
-    if (design::CondDesignFailed(design::Model(), n)) {
+    col[0] = doc.CondenserModel(n);
+    if (design::CondDesignFailed(model, n)) {
       // Nothing was designed: no numbers from results that were never
       // written.
       for (int i = 1; i <= 4; ++i) col[static_cast<std::size_t>(i)] = "-";
       continue;
     }
-    const auto& r = design::Model().CondRes;
-    if (DirectContact())
+    const auto& r = model.CondRes;
+    if (DirectContact(model))
       col[1] = "-";
     else
       col[1] = Box(Metric ? ToSquareMetres(r(n, design::kCondAREA)) : r(n, design::kCondAREA), 6.1);

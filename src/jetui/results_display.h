@@ -11,12 +11,15 @@
 #include <filesystem>
 #include <string>
 
+#include "design/design_model.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 
 namespace jetui {
 
 using platform::Int16;
+
+class JetDocument;
 
 // The price level of this installation: 0 none, 1 pricing, 2 pricing with
 // the diagnostic grid and its dump. It belongs to the price configuration,
@@ -35,18 +38,6 @@ enum ComponentKind : Int16 {
   kVacuumPump = 4,
 };
 
-// The model designation of each stage, by stage number (1 the last stage):
-// the size number followed by the stage letter ("4C", "2.5A"), or for a
-// liquid ring pump last stage the pump's catalogue model (twelve blanks when
-// no pump was selected). Entries above the design's NStages keep older
-// values.
-extern platform::Vec1<std::string, 5> StageModel;
-// The model designation of each condenser slot: a surface condenser's TEMA
-// designation, a direct-contact condenser's diameter followed by "MM"
-// ("24MM"); kNotDesigned for a slot whose design failed. Entries of absent
-// slots keep older values.
-extern platform::Vec1<std::string, 3> CondenserModel;
-
 // The designation of a condenser slot whose design failed; its result boxes
 // show "-".
 inline constexpr const char* kNotDesigned = "Not designed";
@@ -57,9 +48,9 @@ inline const std::string kNoPumpModel(12, ' ');
 // blank, no trailing zeros (4, 2.5, 12).
 std::string PlainNumberText(float Value);
 
-// The designation of condenser slot n (1 to 3) from the current design.
-// (That of a stage is StageModelText of diagnostic_grid.h.)
-std::string CondenserModelText(int n);
+// The designation of condenser slot n (1 to 3) of a design. (That of a
+// stage is StageModelText of diagnostic_grid.h.)
+std::string CondenserModelText(const design::DesignModel& model, int n);
 
 // The texts of the results panels after a design of NStages stages.
 struct JetResultsTexts {
@@ -84,9 +75,10 @@ struct JetResultsTexts {
   std::array<Int16, 3> condenser_slot{};
 };
 
-// Builds StageModel(NStages down to 1) and CondenserModel of every present
-// slot, and returns the panel texts; Metric chooses the units of the texts.
-JetResultsTexts BuildJetResultsTexts(Int16 NStages, bool Metric);
+// Builds the document's StageModel(NStages down to 1) and CondenserModel of
+// every present slot from its design model, and returns the panel texts;
+// Metric chooses the units of the texts.
+JetResultsTexts BuildJetResultsTexts(JetDocument& doc, Int16 NStages, bool Metric);
 
 // Where the diagnostic dump goes: "OUT.CSV" in the system's temporary
 // folder (empty when the system names none).

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace jetui {
 
+class JetDocument;
+
 class ResultsDrawingViewer {
  public:
   virtual ~ResultsDrawingViewer() = default;
@@ -29,7 +31,8 @@ class ResultsDrawingViewer {
   // 3 barometric condenser, 4 liquid ring pump), its stage or slot Number,
   // Metric 1 for metric dimensions. False when its template could not be
   // read (its reader has said so).
-  virtual bool PrepareComponent(platform::Int16 Kind, platform::Int16 Number, platform::Int16 Metric) = 0;
+  virtual bool PrepareComponent(const JetDocument& doc, platform::Int16 Kind, platform::Int16 Number,
+                                platform::Int16 Metric) = 0;
   // Shows the loaded drawing whole; closes the viewer; whether it is open.
   virtual void OpenDrawing() = 0;
   virtual void CloseViewer() = 0;

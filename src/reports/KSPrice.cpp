@@ -198,13 +198,14 @@ void KSPrice::cmdDone_Click() {
 void PrintPricingOutput(KSPrice& window) {
   const Int16 level = jetui::UserLevel;
   if (level != 1 && level != 2) return;
+  if (!window.Document()) return;
   PricingDeviceOpener open = Opener();
   if (!open) {
     open = [](const std::string& doc_name) -> std::shared_ptr<platform::PageDevice> {
       return std::shared_ptr<platform::PageDevice>(platform::OpenPrinterDevice(shell::UserFilesFolder(), doc_name));
     };
   }
-  const PricingRunOutcome out = RunPricing(level, PricingCaseFromDesign(), window.Inputs(), window.AgentText(), open);
+  const PricingRunOutcome out = RunPricing(level, PricingCaseFromDesign(*window.Document()), window.Inputs(), window.AgentText(), open);
   if (!out.Outputs.empty()) {
     std::string files;
     for (const std::string& f : out.Outputs) files += (files.empty() ? "" : "\r\n") + f;
@@ -214,18 +215,19 @@ void PrintPricingOutput(KSPrice& window) {
 
 void SetPricingDeviceOpener(PricingDeviceOpener opener) { Opener() = std::move(opener); }
 
-KSPrice* PricingWindow() {
+KSPrice* PricingWindow(jetui::JetDocument& doc) {
   if (!TheWindow()) {
     auto* w = new KSPrice(shell::ProgramFolder());
     TheWindow() = w;
     if (shell::MainForm* main = shell::MainForm::Instance())
       QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });
   }
+  TheWindow()->SetDocument(doc);
   return TheWindow();
 }
 
 void RegisterPricingWindow() {
-  jetui::SetJetPricingWindow([]() -> QWidget* { return PricingWindow(); });
+  jetui::SetJetPricingWindow([](jetui::JetDocument& doc) -> QWidget* { return PricingWindow(doc); });
 }
 
 }  // namespace reports

@@ -22,6 +22,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace jetui {
+class JetDocument;
+}
+
 namespace reports {
 
 class KSPrice : public shell::KWindow {
@@ -64,6 +68,11 @@ class KSPrice : public shell::KWindow {
   // unless another is set, as tests do).
   void SetPricingRun(std::function<void(KSPrice&)> run) { run_ = std::move(run); }
 
+  // The design document the pricing prices: the one of the results window
+  // that opened the window last (none before that).
+  void SetDocument(jetui::JetDocument& doc) { document_ = &doc; }
+  jetui::JetDocument* Document() const { return document_; }
+
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
@@ -76,9 +85,10 @@ class KSPrice : public shell::KWindow {
   std::filesystem::path program_folder_;
   AgentData agents_;
   std::function<void(KSPrice&)> run_;
+  jetui::JetDocument* document_ = nullptr;
 };
 
-// The pricing run of the current design with the window's entries: the
+// The pricing run of the window's design document with its entries: the
 // documents of the price level, each on the printer (or a PDF in usrfiles
 // when none is installed).
 void PrintPricingOutput(KSPrice& window);
@@ -87,8 +97,8 @@ void PrintPricingOutput(KSPrice& window);
 // empty opener restores the printer.
 void SetPricingDeviceOpener(PricingDeviceOpener opener);
 
-// The program's pricing window, created on first use.
-KSPrice* PricingWindow();
+// The program's pricing window, created on first use, pricing `doc`.
+KSPrice* PricingWindow(jetui::JetDocument& doc);
 // Gives the results window's Print Price button the pricing window.
 void RegisterPricingWindow();
 

@@ -6,8 +6,7 @@
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
-#include "jetui/component_strip.h"
-#include "jetui/jet_files.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
 #include "platform/numbers.h"
@@ -28,10 +27,10 @@ std::string Item(std::span<const std::string_view> items, platform::Int16 positi
   return std::string(jetui::SelectedItem(items, position));
 }
 
-std::vector<std::string> Designations() {
+std::vector<std::string> Designations(const jetui::JetDocument& doc) {
   std::vector<std::string> out;
-  for (int i = 0; i <= jetui::LastComponentIndex && i < jetui::kStripPlaces; ++i)
-    out.push_back(jetui::ComponentDesignation(i));
+  for (int i = 0; i <= doc.LastComponentIndex && i < jetui::kStripPlaces; ++i)
+    out.push_back(doc.ComponentDesignation(i));
   return out;
 }
 
@@ -63,9 +62,9 @@ RequestVapor RequestVaporOf(const std::string& id_box) {
   return v;
 }
 
-DataSheetCase DataSheetCaseFromDesign() {
-  const DesignModel& m = Model();
-  const jetui::JetInputRecord& in = jetui::JetInput;
+DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc) {
+  const DesignModel& m = doc.Design();
+  const jetui::JetInputRecord& in = doc.JetInput;
   const shell::InstallationSettings& s = shell::Settings();
   DataSheetCase c;
   c.CompanyHeading = s.CompanyHeading;
@@ -73,7 +72,7 @@ DataSheetCase DataSheetCaseFromDesign() {
   c.Item = in.txtHeadingInput(0);
   c.Description = in.txtHeadingInput(1);
   c.Engineer = in.txtHeadingInput(2);
-  c.FileTitle = jetui::JetFileTitle;
+  c.FileTitle = doc.JetFileTitle;
   c.Date = shell::TodayPrintDate();
   c.Metric = in.OptionUnits == 1;
   c.SuctionPressure = m.SuctionPressure;
@@ -90,12 +89,12 @@ DataSheetCase DataSheetCaseFromDesign() {
     row.VaporPressure = {m.CompTable(r, kCompVpSlot3), m.CompTable(r, kCompVpSlot2), m.CompTable(r, kCompVpSlot1)};
     c.Loads.push_back(row);
   }
-  for (int st = 1; st <= 5; ++st) c.StageModel[static_cast<std::size_t>(st)] = jetui::StageModel(st);
+  for (int st = 1; st <= 5; ++st) c.StageModel[static_cast<std::size_t>(st)] = doc.StageModel(st);
   for (int n = 1; n <= 3; ++n) {
     SheetCondenser& slot = c.Slots[static_cast<std::size_t>(n)];
     slot.Present = SlotPresent(m, n);
     if (!slot.Present) continue;
-    slot.Model = jetui::CondenserModel(n);
+    slot.Model = doc.CondenserModel(n);
     slot.Designed = slot.Model != jetui::kNotDesigned;
     slot.Barometric = m.CondRes(n, kCondIHFLOW) == 4 || m.CondenserType == 2;
     slot.Vertical = platform::RoundHalfEven(m.CondRes(n, kCondIVERT)) == 1;
@@ -120,7 +119,7 @@ DataSheetCase DataSheetCaseFromDesign() {
   c.NozzlePlateMaterial = Item(jetui::cmboNozzlePlateMaterialItems, in.cmboNozzlePlateMaterial);
   c.EjectorCode = Item(jetui::cmboJetCodeItems, in.cmboJetCode);
   c.CondenserCode = Item(jetui::cmboCNDCodeItems, in.cmboCNDCode);
-  c.ComponentDesignations = Designations();
+  c.ComponentDesignations = Designations(doc);
   c.UtilSteam = m.UtilSummary(kUtilSteam, kUtilAmount);
   c.UtilWater = m.UtilSummary(kUtilWater, kUtilAmount);
   c.UtilPower = m.UtilSummary(kUtilPower, kUtilAmount);
@@ -141,9 +140,9 @@ DataSheetCase DataSheetCaseFromDesign() {
   return c;
 }
 
-QuotationCase QuotationCaseFromDesign() {
-  const DesignModel& m = Model();
-  const jetui::JetInputRecord& in = jetui::JetInput;
+QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc) {
+  const DesignModel& m = doc.Design();
+  const jetui::JetInputRecord& in = doc.JetInput;
   const shell::InstallationSettings& s = shell::Settings();
   QuotationCase c;
   c.CompanyHeading = s.CompanyHeading;
@@ -156,7 +155,7 @@ QuotationCase QuotationCaseFromDesign() {
   c.Item = in.txtHeadingInput(0);
   c.Description = in.txtHeadingInput(1);
   c.Engineer = in.txtHeadingInput(2);
-  c.FileTitle = jetui::JetFileTitle;
+  c.FileTitle = doc.JetFileTitle;
   c.Metric = in.OptionUnits == 1;
   for (int i = 0; i < 8; ++i) {
     c.Input[static_cast<std::size_t>(i)] = in.txtInput(i);
@@ -200,7 +199,7 @@ QuotationCase QuotationCaseFromDesign() {
   c.TubeMaterial = Item(jetui::cmboTubeMaterialItems, in.cmboTubeMaterial);
   c.EjectorCode = Item(jetui::cmboJetCodeItems, in.cmboJetCode);
   c.CondenserCode = Item(jetui::cmboCNDCodeItems, in.cmboCNDCode);
-  c.ComponentDesignations = Designations();
+  c.ComponentDesignations = Designations(doc);
   c.UtilSteam = m.UtilSummary(kUtilSteam, kUtilAmount);
   c.UtilWater = m.UtilSummary(kUtilWater, kUtilAmount);
   c.UtilPower = m.UtilSummary(kUtilPower, kUtilAmount);

@@ -1,20 +1,24 @@
 #pragma once
 // The one place where the vacuum system data sheet and the quotation request read
-// the program's state: the design data model, the design input record, the
-// model designations and component strip of the results display, the design
-// file's name, the user information, the vapor data bases and the
+// a design document (its design data model, input record, model
+// designations, component strip and file title) and the program's state:
+// the user information, the vapor data bases and the
 // installation's settings. Each builder copies what its page shows into the
 // plain case of data_sheet.h or quotation_request.h.
 #include "reports/data_sheet.h"
 #include "reports/quotation_request.h"
 
+namespace jetui {
+class JetDocument;
+}
+
 namespace reports {
 
-// The sheet of the design last run, as the design input record stands.
-DataSheetCase DataSheetCaseFromDesign();
+// The sheet of the document's design last run, as its input record stands.
+DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc);
 
-// The request of the design last run, as the design input record stands.
-QuotationCase QuotationCaseFromDesign();
+// The request of the document's design last run, as its input record stands.
+QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc);
 
 // The vapor that a load row's number box names: a positive whole number up
 // to the data base's count names that vapor, a negative one up to the

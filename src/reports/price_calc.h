@@ -28,7 +28,7 @@ enum EjectorMaterial : Int16 { kCastIron = 1, kSteel = 2, kStainless = 3 };
 // the design holds. A stage number outside 1 to 6, or a material code outside
 // 1 to 3 (a list without a selection), prices nothing.
 EjectorPrice PriceEjector(Int16 StageNumber, Int16 Material, float Size, float SuctionDia, float DischargeDia,
-                          Int16 Condensers, const PriceData& prices = PriceTables);
+                          Int16 Condensers, const PriceData& prices = PriceTables());
 
 // Material code families of the shell, tube-sheet and water-side lists.
 bool IsSteel(Int16 code);
@@ -68,7 +68,7 @@ struct CondenserPrice {
 // Prices one condenser: the shell (up to 42 in and construction codes 1 to 5,
 // for a material combination with a class) and the tubes (at 0.75 in and
 // BWG 18, for tube materials the tube table prices).
-CondenserPrice PriceCondenser(const CondenserPriceCase& c, const PriceData& prices = PriceTables);
+CondenserPrice PriceCondenser(const CondenserPriceCase& c, const PriceData& prices = PriceTables());
 
 struct ConstructionExtra {
   float MaterialCost = 0;
@@ -77,7 +77,7 @@ struct ConstructionExtra {
 };
 // The construction-code extra of a shell of the given class.
 ConstructionExtra GetCondenserTablePrice(float ShellDiameter, float TubeLength, int Class, Int16 ConstructionCode,
-                                         const PriceData& prices = PriceTables);
+                                         const PriceData& prices = PriceTables());
 
 struct TubeCost {
   float Cost = 0;          // $
@@ -88,7 +88,7 @@ struct TubeCost {
 // The tubes' price from the tube price table: OD in inches, BWG 16 to 24
 // (even), material index 1 to 6, length in feet.
 TubeCost CalcTubeCost(float Tubes, float OD, float BWG, int MaterialIndex, float Length,
-                      const PriceData& prices = PriceTables);
+                      const PriceData& prices = PriceTables());
 
 // The tube price table's material index of a tube material code (0: not
 // priced) and the premium over the mill price.

@@ -86,6 +86,6 @@ struct CondenserSlotCase {
 std::vector<CondenserSlotCase> CondenserPriceCases(const PricingSystem& s);
 std::vector<CondenserSlotCase> CondenserPriceCases(const design::DesignModel& m, const jetui::JetInputRecord& in);
 
-EjectorPrice PriceEjectorCase(const EjectorPriceCase& c, const PriceData& prices = PriceTables);
+EjectorPrice PriceEjectorCase(const EjectorPriceCase& c, const PriceData& prices = PriceTables());
 
 }  // namespace reports

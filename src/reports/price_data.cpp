@@ -21,7 +21,17 @@ const std::array<PriceTableShape, kPriceTableCount> kPriceTableShapes = {{
     {"R316SS", 19, 7},
 }};
 
-PriceData PriceTables;
+namespace {
+
+// The tables in force; LoadPriceData alone writes them.
+PriceData& TablesInForce() {
+  static PriceData tables;
+  return tables;
+}
+
+}  // namespace
+
+const PriceData& PriceTables() { return TablesInForce(); }
 
 PriceData::PriceData() {
   for (std::size_t i = 0; i < Tables.size(); ++i) {
@@ -176,10 +186,10 @@ PriceLoadResult LoadPriceData(const fs::path& program_folder) {
   PriceData staging;
   PriceLoadResult result = ReadPriceFiles(program_folder, staging);
   if (!result.loaded) {
-    PriceTables = PriceData();
+    TablesInForce() = PriceData();
     return result;
   }
-  PriceTables = std::move(staging);
+  TablesInForce() = std::move(staging);
   jetui::UserLevel = result.level;
   return result;
 }

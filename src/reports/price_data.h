@@ -82,9 +82,10 @@ struct PriceData {
   const PriceTable& Table(PriceTableId id) const { return Tables[static_cast<std::size_t>(id)]; }
 };
 
-// The price data in force: empty (all zero) until LoadPriceData adopts a
-// complete set.
-extern PriceData PriceTables;
+// The price data in force, read-only: empty (all zero) until LoadPriceData
+// adopts a complete set. LoadPriceData is its only writer; a caller that
+// prices with other tables passes them in.
+const PriceData& PriceTables();
 
 // The result of a load: the level adopted (0 after any failure) and, for
 // the developer, why it failed.

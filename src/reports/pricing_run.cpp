@@ -5,8 +5,7 @@
 #include <cmath>
 
 #include "design/design_model.h"
-#include "jetui/component_strip.h"
-#include "jetui/jet_files.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "platform/message_sink.h"
 #include "reports/price_calc.h"
@@ -435,9 +434,9 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
   return out;
 }
 
-PricingCase PricingCaseFromDesign() {
-  const design::DesignModel& m = design::Model();
-  const jetui::JetInputRecord& rec = jetui::JetInput;
+PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc) {
+  const design::DesignModel& m = doc.Design();
+  const jetui::JetInputRecord& rec = doc.JetInput;
   const shell::InstallationSettings& s = shell::Settings();
   PricingCase c;
   c.CompanyHeading = s.CompanyHeading;
@@ -450,7 +449,7 @@ PricingCase PricingCaseFromDesign() {
   c.Item = platform::Trim(rec.txtHeadingInput(0));
   c.Description = platform::Trim(rec.txtHeadingInput(1));
   c.Engineer = platform::Trim(rec.txtHeadingInput(2));
-  c.FileTitle = platform::Trim(jetui::JetFileTitle);
+  c.FileTitle = platform::Trim(doc.JetFileTitle);
   static_cast<PricingSystem&>(c) = PricingSystemOf(m, rec);
   for (int i = 0; i < 4; ++i) c.DesignBoxes[static_cast<std::size_t>(i)] = rec.txtDesign(i);
   using jetui::SelectedItem;
@@ -466,7 +465,7 @@ PricingCase PricingCaseFromDesign() {
   c.EjectorCode = SelectedItem(jetui::cmboJetCodeItems, rec.cmboJetCode);
   c.TubeOD = m.CondDesignParams(design::kParamTubeOD);
   c.TubeBWG = m.CondDesignParams(design::kParamBWG);
-  for (int i = 0; i <= jetui::LastComponentIndex; ++i) c.ComponentDesignations.push_back(jetui::ComponentDesignation(i));
+  for (int i = 0; i <= doc.LastComponentIndex; ++i) c.ComponentDesignations.push_back(doc.ComponentDesignation(i));
   return c;
 }
 

@@ -18,6 +18,10 @@
 #include "reports/price_case.h"
 #include "reports/price_data.h"
 
+namespace jetui {
+class JetDocument;
+}
+
 namespace reports {
 
 using platform::Int16;
@@ -63,7 +67,7 @@ struct PricingResult {
 };
 
 // Prices every stage and condenser and builds the breakdown page.
-PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices = PriceTables);
+PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices = PriceTables());
 
 // The quotation sheet (level 1 carries the company heading and address
 // block) and the cover fax to `agent`.
@@ -98,11 +102,10 @@ struct PricingRunOutcome {
 // breakdown, before the sheet) and, on a printer failure, the error message
 // and stops.
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
-                             const PricingDeviceOpener& open, const PriceData& prices = PriceTables);
+                             const PricingDeviceOpener& open, const PriceData& prices = PriceTables());
 
-// The case of the design in the program: the design model, the input
-// record, the component strip and the design file's title, with the
-// installation settings and today's date.
-PricingCase PricingCaseFromDesign();
+// The case of a design document: its design model, input record, component
+// strip and file title, with the installation settings and today's date.
+PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc);
 
 }  // namespace reports

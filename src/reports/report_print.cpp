@@ -1,6 +1,7 @@
 #include "reports/report_print.h"
 
 #include "jetui/frmJET0.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -33,8 +34,8 @@ void TellWhereSaved(const platform::PageDevice& device, const std::string& what)
 
 void SetReportPageOpener(ReportPageOpener opener) { Opener() = std::move(opener); }
 
-void PrintDataSheet() {
-  const std::vector<std::string> lines = BuildDataSheet(DataSheetCaseFromDesign());
+void PrintDataSheet(const jetui::JetDocument& doc) {
+  const std::vector<std::string> lines = BuildDataSheet(DataSheetCaseFromDesign(doc));
   std::unique_ptr<platform::PageDevice> device = OpenPage("Kestrova Specification Sheet");
   if (!device || !device->Ok()) {
     platform::ShowMessage(std::string(kDataSheetError) + " 482Printer error");
@@ -47,17 +48,19 @@ void PrintDataSheet() {
   TellWhereSaved(*device, "specification sheet");
 }
 
-void PrintQuotationRequest() {
-  const QuotationCase c = QuotationCaseFromDesign();
+void PrintQuotationRequest(const jetui::JetDocument& doc) {
+  const QuotationCase c = QuotationCaseFromDesign(doc);
   std::unique_ptr<platform::PageDevice> device = OpenPage("Kestrova Quotation Request");
-  const auto copy = QuotationCopyPath(jetui::JetFileName, shell::UserFilesFolder());
+  const auto copy = QuotationCopyPath(doc.JetFileName, shell::UserFilesFolder());
   if (!device) return;
   if (PrintQuotationRequestPage(*device, c, copy)) TellWhereSaved(*device, "quotation request");
 }
 
 void RegisterReportPrintCommands() {
-  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::DataSheet, [] { PrintDataSheet(); });
-  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::QuotationRequest, [] { PrintQuotationRequest(); });
+  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::DataSheet,
+                         [](const jetui::JetDocument& doc) { PrintDataSheet(doc); });
+  jetui::SetJetPrintStep(jetui::frmJET0::PrintItem::QuotationRequest,
+                         [](const jetui::JetDocument& doc) { PrintQuotationRequest(doc); });
 }
 
 }  // namespace reports

@@ -59,7 +59,7 @@ TEST_F(Grid, StageColumnsRunFromTheSuctionStage) {
   Model().LRVPRes(1, 1) = 7;
   Model().StageComp(2, 1) = 100;
   Model().StageComp(1, 1) = 17.44f;
-  FillDiagnosticGrid(grid, 2, 141.4f);
+  FillDiagnosticGrid(design::Model(), grid, 2, 141.4f);
 
   EXPECT_EQ(grid.Cell(0, 0), "Total Motive:         141");
   EXPECT_EQ(grid.Cell(0, 1), " <-B---100%>");
@@ -85,7 +85,7 @@ TEST_F(Grid, FourStagesGiveTheFirstStageTwoDecimals) {
   Model().StageRes(4, 2) = 6.123f;
   Model().StageRes(3, 1) = 6.123f;
   Model().StageRes(3, 2) = 30.9f;
-  FillDiagnosticGrid(grid, 4, 255);
+  FillDiagnosticGrid(design::Model(), grid, 4, 255);
   EXPECT_EQ(grid.Cell(0, 1), " <-AA--100%>");
   EXPECT_EQ(grid.Cell(0, 4), " <-C---100%>");
   EXPECT_EQ(grid.Cell(3, 1), " 2.00/ 6.12 ");
@@ -103,7 +103,7 @@ TEST_F(Grid, CondenserSectionFollowsTheStages) {
   Model().CondRes(1, 82) = 12.3456f;
   Model().CondComp(2, 1, 2) = 0.00005f;
   Model().CondComp(2, 2, 2) = 0.00005f;
-  const int rows = FillDiagnosticGrid(grid, 1, 100);
+  const int rows = FillDiagnosticGrid(design::Model(), grid, 1, 100);
 
   const int first = RowOf(grid, "QT       577576       ");
   ASSERT_EQ(first, 19 + 2);  // after the stage rows and two load rows
@@ -139,7 +139,7 @@ TEST_F(Grid, ResultColumnLabels) {
 
 TEST_F(Grid, DumpLayoutAndASecondSmallerRun) {
   Model().CondPresent1 = 1;
-  FillDiagnosticGrid(grid, 2, 100);
+  FillDiagnosticGrid(design::Model(), grid, 2, 100);
   const std::string dump = jetui::DiagnosticDumpText(grid);
   const auto lines = platform::SplitLines(dump);
   ASSERT_GE(lines.size(), 162u);
@@ -152,7 +152,7 @@ TEST_F(Grid, DumpLayoutAndASecondSmallerRun) {
 
   // Fewer rows the next time: nothing of the first run is left.
   Model().CondPresent1 = 0;
-  const int rows = FillDiagnosticGrid(grid, 1, 50);
+  const int rows = FillDiagnosticGrid(design::Model(), grid, 1, 50);
   EXPECT_EQ(rows, 21);
   for (int r = rows; r < jetui::kGridRows; ++r)
     for (int c = 0; c < jetui::kGridCols; ++c) EXPECT_EQ(grid.Cell(r, c), "") << r << "," << c;

@@ -86,7 +86,7 @@ class DesignRunTest : public ::testing::Test {
   // The input check of the case; the test stops when it refuses it.
   void Prepare(jetui::JetInputRecord& rec) {
     platform::Int16 err = -1;
-    jetui::CheckInput(rec, err);
+    jetui::CheckInput(rec, design::Model(), err);
     ASSERT_EQ(err, 0) << (sink.messages.empty() ? "" : sink.messages.front().text);
   }
 

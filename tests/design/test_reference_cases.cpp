@@ -190,7 +190,7 @@ TEST_P(ReferenceCases, DesignsSoundly) {
 
   // The diagnostic grid takes the whole design within its rows.
   jetui::DiagnosticGrid grid;
-  const int rows = jetui::FillDiagnosticGrid(grid, Model().NStages, Model().UtilSummary(1, 1));
+  const int rows = jetui::FillDiagnosticGrid(design::Model(), grid, Model().NStages, Model().UtilSummary(1, 1));
   EXPECT_LE(rows, 157);
   EXPECT_EQ(grid.Cell(1, 0), "Size ");
 }
@@ -215,7 +215,7 @@ TEST_F(TinyGasLoad, RefusedByTheCheckAndTheSmallestLoadDesigns) {
   rec.txtNCpph(1) = "";  // air alone
   rec.txtNCpph(0) = "0.0001";
   Int16 err = 0;
-  jetui::CheckInput(rec, err);
+  jetui::CheckInput(rec, design::Model(), err);
   EXPECT_EQ(err, 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,

@@ -14,6 +14,7 @@
 #include "drawing/component_drawings.h"
 #include "drawing/drawing_file.h"
 #include "drawing_fixture.h"
+#include "jetui/jet_document.h"
 #include "jetui/results_display.h"
 #include "platform/program_paths.h"
 
@@ -41,28 +42,28 @@ class ComponentDrawing : public drawingtest::DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-    design::Model().StageRes.Clear();
-    design::Model().CondRes.Clear();
-    design::Model().LRVPRes.Clear();
-    design::ClearCondDesignStatus(design::Model());
-    design::Model().VerticalCondenser = 0;
-    design::Model().DesignWindow = {};
-    design::Model().DesignWindow.OptionUnits = 0;
-    design::Model().DesignWindow.cmboInletHead = 0;
-    design::Model().DesignWindow.cmboReturnHead = 0;
+    doc_.Design().StageRes.Clear();
+    doc_.Design().CondRes.Clear();
+    doc_.Design().LRVPRes.Clear();
+    design::ClearCondDesignStatus(doc_.Design());
+    doc_.Design().VerticalCondenser = 0;
+    doc_.Design().DesignWindow = {};
+    doc_.Design().DesignWindow.OptionUnits = 0;
+    doc_.Design().DesignWindow.cmboInletHead = 0;
+    doc_.Design().DesignWindow.cmboReturnHead = 0;
     // Stage 2 an ejector, slot 2 a condenser, the pump catalogue's row 7
     // (package A 56 in, C 19 in, W 17 in, seal liquid connection 3/4 in).
     const float stage[][2] = {{8, 24}, {9, 7.5f}, {10, 30.25f}, {45, 6}, {47, 4}, {53, 2}};
-    for (const auto& [col, v] : stage) design::Model().StageRes(2, static_cast<int>(col)) = v;
-    for (int i = 0; i < 7; ++i) design::Model().CondRes(2, 17 + i) = 10.0f + static_cast<float>(i);
+    for (const auto& [col, v] : stage) doc_.Design().StageRes(2, static_cast<int>(col)) = v;
+    for (int i = 0; i < 7; ++i) doc_.Design().CondRes(2, 17 + i) = 10.0f + static_cast<float>(i);
     const float cond[][2] = {{24, 8}, {25, 3}, {26, 1.5f}, {27, 6}, {79, 24}, {103, 2},
                              {99, 10}, {100, 4}, {101, 5}, {102, 8},
                              {152, 30}, {153, 20}, {154, 60}, {155, 24}, {157, 120}, {158, 18}};
-    for (const auto& [col, v] : cond) design::Model().CondRes(2, static_cast<int>(col)) = v;
-    design::Model().LRVPRes(1, 1) = 7;
-    jetui::StageModel(2) = "4B";
-    jetui::StageModel(1) = "LR-300";
-    jetui::CondenserModel(2) = "24x8BEM";
+    for (const auto& [col, v] : cond) doc_.Design().CondRes(2, static_cast<int>(col)) = v;
+    doc_.Design().LRVPRes(1, 1) = 7;
+    doc_.StageModel(2) = "4B";
+    doc_.StageModel(1) = "LR-300";
+    doc_.CondenserModel(2) = "24x8BEM";
   }
 
   // The texts of a template's placeholders after `prepare`: each
@@ -84,6 +85,8 @@ class ComponentDrawing : public drawingtest::DrawingTest {
     auto it = f.find(tag);
     return it == f.end() || it->second.empty() ? "<absent>" : it->second.front();
   }
+
+  jetui::JetDocument doc_;
 };
 
 TEST(SurfaceCondenserTemplate, TwelveChoicesByHeadsPassesAndOrientation) {
@@ -103,18 +106,18 @@ TEST(SurfaceCondenserTemplate, TwelveChoicesByHeadsPassesAndOrientation) {
 
 TEST_F(ComponentDrawing, SurfaceCondenserLoadsTheTemplateOfTheInputHeads) {
   // A channel inlet head, a bonnet return head and 1 pass: NAEMO.CAD.
-  design::Model().DesignWindow.cmboInletHead = 1;
-  design::Model().CondRes(2, 103) = 1;
+  doc_.Design().DesignWindow.cmboInletHead = 1;
+  doc_.Design().CondRes(2, 103) = 1;
   PlacesOf("NAEMO.CAD");
   const DrawingModelRec expected = ProgramDrawing().DrawingModel;
   ResetDrawingModel();
   FillSheetSizes();
-  ASSERT_EQ(PrepareSurfaceCondenserDrawing(2), 0);
+  ASSERT_EQ(PrepareSurfaceCondenserDrawing(doc_, 2), 0);
   ASSERT_EQ(ProgramDrawing().DrawingModel.Lines.Count, expected.Lines.Count);
   for (int k = 1; k <= expected.Lines.Count; ++k) EXPECT_EQ(ProgramDrawing().DrawingModel.Lines(k), expected.Lines(k)) << k;
-  design::Model().VerticalCondenser = 1;
-  design::Model().DesignWindow.cmboReturnHead = 1;
-  const auto f = Filled("VAEL.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
+  doc_.Design().VerticalCondenser = 1;
+  doc_.Design().DesignWindow.cmboReturnHead = 1;
+  const auto f = Filled("VAEL.CAD", [this] { return PrepareSurfaceCondenserDrawing(doc_, 2); });
   EXPECT_EQ(One(f, "DESCRIPTION?"), "24x8BEM");
 }
 
@@ -123,7 +126,7 @@ TEST_F(ComponentDrawing, EjectorTextsInBothUnitSystems) {
   const Case cases[] = {{0, "2'-0\"", "7 1/2\"", "2'-6 1/4\""}, {-1, "2'-0\"", "7 1/2\"", "2'-6 1/4\""},
                         {2, "2'-0\"", "7 1/2\"", "2'-6 1/4\""}, {1, "610mm", "190mm", "768mm"}};
   for (const Case& c : cases) {
-    const auto f = Filled("NJET.CAD", [&] { return PrepareJetDrawing(2, c.metric); });
+    const auto f = Filled("NJET.CAD", [&] { return PrepareJetDrawing(doc_, 2, c.metric); });
     EXPECT_EQ(One(f, "A?"), c.a) << c.metric;
     EXPECT_EQ(One(f, "B?"), c.b) << c.metric;
     EXPECT_EQ(One(f, "C?"), c.c) << c.metric;
@@ -138,10 +141,10 @@ TEST_F(ComponentDrawing, EjectorTextsInBothUnitSystems) {
 TEST_F(ComponentDrawing, NptBecomesFlangedAboveTwoInches) {
   struct Case { float size; const char* text; };
   for (const Case& c : {Case{2.0f, "NPT"}, Case{2.5f, "150#RF"}, Case{1.0f, "NPT"}}) {
-    design::Model().StageRes(2, 53) = c.size;
-    design::Model().CondRes(2, 26) = c.size;
-    for (const auto& f : {Filled("NJET.CAD", [] { return PrepareJetDrawing(2, 0); }),
-                          Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); })}) {
+    doc_.Design().StageRes(2, 53) = c.size;
+    doc_.Design().CondRes(2, 26) = c.size;
+    for (const auto& f : {Filled("NJET.CAD", [this] { return PrepareJetDrawing(doc_, 2, 0); }),
+                          Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(doc_, 2); })}) {
       ASSERT_FALSE(f.at("NPT").empty());
       for (const std::string& t : f.at("NPT")) EXPECT_EQ(t, c.text) << c.size;
     }
@@ -158,8 +161,8 @@ TEST_F(ComponentDrawing, MetricLengthsAreWholeMillimetresRoundedHalvesToEven) {
 }
 
 TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWaterSize) {
-  design::Model().DesignWindow.OptionUnits = 1;
-  const auto f = Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
+  doc_.Design().DesignWindow.OptionUnits = 1;
+  const auto f = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(doc_, 2); });
   const char* const dims[] = {"254mm", "279mm", "305mm", "330mm", "356mm", "381mm", "406mm"};
   const char* const tags[] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(One(f, tags[i]), dims[i]) << tags[i];
@@ -171,24 +174,24 @@ TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWater
 }
 
 TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {
-  const auto f = Filled("NBARO.CAD", [] { return PrepareBarometricCondenserDrawing(2); });
+  const auto f = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(doc_, 2); });
   EXPECT_EQ(One(f, "DESCRIPTION?"), "24 MM");
   EXPECT_EQ(One(f, "A?"), "2'-6\"");
   EXPECT_EQ(One(f, "F?"), "10'-0\"");
   EXPECT_EQ(One(f, "WO?"), "8\"");
   EXPECT_EQ(f.count("E?"), 0u);
   EXPECT_EQ(f.count("NPT"), 0u);
-  design::Model().CondRes(2, 79) = 12.5f;
-  design::Model().DesignWindow.OptionUnits = 1;
-  const auto g = Filled("NBARO.CAD", [] { return PrepareBarometricCondenserDrawing(2); });
+  doc_.Design().CondRes(2, 79) = 12.5f;
+  doc_.Design().DesignWindow.OptionUnits = 1;
+  const auto g = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(doc_, 2); });
   EXPECT_EQ(One(g, "DESCRIPTION?"), "12.5 MM");
   EXPECT_EQ(One(g, "A?"), "762mm");
   EXPECT_EQ(One(g, "VI?"), "10\"");
 }
 
 TEST_F(ComponentDrawing, PumpSealAndConnectionsStayInchesInMetric) {
-  design::Model().DesignWindow.OptionUnits = 1;
-  const auto f = Filled("NLRVP.CAD", [] { return PrepareLRVPDrawing(2); });
+  doc_.Design().DesignWindow.OptionUnits = 1;
+  const auto f = Filled("NLRVP.CAD", [this] { return PrepareLRVPDrawing(doc_, 2); });
   EXPECT_EQ(One(f, "A?"), "1422mm");  // 1422.4
   EXPECT_EQ(One(f, "C?"), "483mm");   // 482.6
   EXPECT_EQ(One(f, "W?"), "432mm");   // 431.8
@@ -203,37 +206,37 @@ TEST_F(ComponentDrawing, PumpSealAndConnectionsStayInchesInMetric) {
 // are missing; the pump's dimension table is never read outside its rows.
 TEST_F(ComponentDrawing, NothingDesignedLeavesEmptyTexts) {
   for (float pump : {0.0f, -3.0f, 90.0f, 0.4f, 1e9f}) {
-    design::Model().LRVPRes(1, 1) = pump;
-    const auto f = Filled("NLRVP.CAD", [] { return PrepareLRVPDrawing(1); });
+    doc_.Design().LRVPRes(1, 1) = pump;
+    const auto f = Filled("NLRVP.CAD", [this] { return PrepareLRVPDrawing(doc_, 1); });
     for (const char* tag : {"A?", "C?", "W?", "SLC?"}) EXPECT_EQ(One(f, tag), "") << tag << " pump " << pump;
     EXPECT_EQ(One(f, "DESCRIPTION?"), "LR-300");
   }
-  design::Model().CondDesignStatus(2) = design::kCondErrorTrap;
-  jetui::CondenserModel(2) = jetui::kNotDesigned;
-  const auto s = Filled("NBEME.CAD", [] { return PrepareSurfaceCondenserDrawing(2); });
+  doc_.Design().CondDesignStatus(2) = design::kCondErrorTrap;
+  doc_.CondenserModel(2) = jetui::kNotDesigned;
+  const auto s = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(doc_, 2); });
   for (const auto& [tag, texts] : s)
     for (const std::string& t : texts)
       if (tag == "NPT") EXPECT_EQ(t, "NPT");
       else if (tag == "DESCRIPTION?") EXPECT_EQ(t, "Not designed");
       else EXPECT_EQ(t, "") << tag;
-  const auto b = Filled("NBARO.CAD", [] { return PrepareBarometricCondenserDrawing(2); });
+  const auto b = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(doc_, 2); });
   for (const auto& [tag, texts] : b)
     for (const std::string& t : texts) EXPECT_EQ(t, tag == "DESCRIPTION?" ? "Not designed" : "") << tag;
 }
 
 TEST_F(ComponentDrawing, MissingTemplateReportsItsLoadStatusAndLeavesNoDrawing) {
-  ASSERT_EQ(PrepareJetDrawing(2, 0), 0);
+  ASSERT_EQ(PrepareJetDrawing(doc_, 2, 0), 0);
   ASSERT_GT(ProgramDrawing().DrawingModel.Lines.Count, 0);
   const fs::path empty = fixture::ScratchPath("no_templates");
   fs::create_directories(empty / "pgmfiles");
   shell::SetProgramFolders(empty, {});
   sink_.messages.clear();
-  EXPECT_EQ(PrepareBarometricCondenserDrawing(2), 1);
+  EXPECT_EQ(PrepareBarometricCondenserDrawing(doc_, 2), 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_NE(sink_.messages[0].text.find("NBARO.CAD"), std::string::npos);
   EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, 0);
   EXPECT_EQ(ProgramDrawing().DrawingModel.Texts.Count, 0);
-  EXPECT_EQ(PrepareComponentDrawing(5, 1, 0), 1);
+  EXPECT_EQ(PrepareComponentDrawing(doc_, 5, 1, 0), 1);
 }
 
 }  // namespace

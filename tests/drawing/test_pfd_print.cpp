@@ -47,7 +47,7 @@ class PrintProcessFlowDiagram : public ResultsWindowTest {
     LoadCase(file);
     input->mnuDesignSystem->trigger();
     Pump();
-    frmJET0* w = JetResultsWindow();
+    frmJET0* w = JetResultsWindow(Doc());
     EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
     return w;
   }
@@ -70,12 +70,12 @@ TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   // The first component is the last stage with its own results.
   const drawing::PFDComponentsRec c =
-      drawing::BuildPFDComponents(drawing::PFDDesignFromResults(design::Model().NStages));
+      drawing::BuildPFDComponents(drawing::PFDDesignFromResults(Doc(), Doc().Design().NStages));
   ASSERT_GE(c.PFDCount, 2);
   EXPECT_EQ(c.PFDKind[1], 1);
-  EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(StageModel(design::Model().NStages)));
-  EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetMotiveFlow], design::Model().StageRes(design::Model().NStages, 3));
-  EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetSuctionPressure], design::Model().StageRes(design::Model().NStages, 1));
+  EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(Doc().StageModel(Doc().Design().NStages)));
+  EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetMotiveFlow], Doc().Design().StageRes(Doc().Design().NStages, 3));
+  EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetSuctionPressure], Doc().Design().StageRes(Doc().Design().NStages, 1));
   EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
   EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
 }

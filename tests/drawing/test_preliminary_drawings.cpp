@@ -18,6 +18,7 @@
 #include "drawing/render.h"
 #include "drawing_fixture.h"
 #include "jetui/component_strip.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
@@ -96,37 +97,37 @@ class PrintDrawings : public drawingtest::DrawingTest {
     DrawingTest::SetUp();
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-    design::Model().StageRes.Clear();
-    design::Model().CondRes.Clear();
+    doc_.Design().StageRes.Clear();
+    doc_.Design().CondRes.Clear();
     for (int s = 1; s <= 4; ++s) {
-      design::Model().StageRes(s, 8) = 20.0f + s;
-      design::Model().StageRes(s, 9) = 6;
-      design::Model().StageRes(s, 10) = 12;
-      jetui::StageModel(s) = std::to_string(s) + "C";
+      doc_.Design().StageRes(s, 8) = 20.0f + s;
+      doc_.Design().StageRes(s, 9) = 6;
+      doc_.Design().StageRes(s, 10) = 12;
+      doc_.StageModel(s) = std::to_string(s) + "C";
     }
-    jetui::JetInput = jetui::JetInputRecord();
-    jetui::JetInput.txtHeadingInput(0) = "Item 7";
-    jetui::JetInput.txtHeadingInput(1) = "Drawings test";
-    jetui::JetInput.txtHeadingInput(2) = "ABC";
+    doc_.JetInput = jetui::JetInputRecord();
+    doc_.JetInput.txtHeadingInput(0) = "Item 7";
+    doc_.JetInput.txtHeadingInput(1) = "Drawings test";
+    doc_.JetInput.txtHeadingInput(2) = "ABC";
     shell::Settings().CompanyHeading = "Oxbrin Corporation";
-    jetui::LastComponentIndex = -1;
+    doc_.LastComponentIndex = -1;
   }
   void TearDown() override {
-    jetui::LastComponentIndex = -1;
+    doc_.LastComponentIndex = -1;
     scoped_.reset();
     DrawingTest::TearDown();
   }
   // n strip entries, every one an ejector stage.
   void Strip(int n) {
     for (int i = 0; i < n; ++i) {
-      jetui::ComponentImageState(i, 1) = jetui::kEjectorStage;
-      jetui::ComponentImageState(i, 2) = static_cast<Int16>(1 + i % 4);
+      doc_.ComponentImageState(i, 1) = jetui::kEjectorStage;
+      doc_.ComponentImageState(i, 2) = static_cast<Int16>(1 + i % 4);
     }
-    jetui::LastComponentIndex = static_cast<Int16>(n - 1);
+    doc_.LastComponentIndex = static_cast<Int16>(n - 1);
   }
   int Print() {
     opened_ = 0;
-    return PrintPreliminaryDrawings([this]() -> platform::PageDevice* {
+    return PrintPreliminaryDrawings(doc_, [this]() -> platform::PageDevice* {
       ++opened_;
       return &page_;
     });
@@ -169,6 +170,8 @@ class PrintDrawings : public drawingtest::DrawingTest {
   std::unique_ptr<platform::ScopedSink> scoped_;
   RecordingDevice page_;
   int opened_ = 0;
+
+  jetui::JetDocument doc_;
 };
 
 TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
@@ -187,7 +190,7 @@ TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
 // A description that would run into "Engineer:" stops one blank before it,
 // on the printed page.
 TEST_F(PrintDrawings, ALongDescriptionStopsShortOfEngineer) {
-  jetui::JetInput.txtHeadingInput(1) = "One stage, direct-contact after-condenser, automatic stages";
+  doc_.JetInput.txtHeadingInput(1) = "One stage, direct-contact after-condenser, automatic stages";
   Strip(1);
   EXPECT_EQ(Print(), 1);
   ASSERT_EQ(page_.pages.size(), 1u);
@@ -220,7 +223,7 @@ TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoJobs) {
 
 TEST_F(PrintDrawings, ACellWithoutADrawingStaysEmpty) {
   Strip(3);
-  jetui::ComponentImageState(1, 1) = 9;  // a kind without a drawing
+  doc_.ComponentImageState(1, 1) = 9;  // a kind without a drawing
   EXPECT_EQ(Print(), 1);
   EXPECT_TRUE(HasBorder(page_.pages[0], 1));
   EXPECT_FALSE(HasBorder(page_.pages[0], 2));
@@ -235,8 +238,8 @@ TEST_F(PrintDrawings, AFailingTemplateLeavesItsCellEmpty) {
   fs::copy_file(fs::path(KESTROVA_PGMFILES_DIR) / "NJET.CAD", root / "pgmfiles" / "NJET.CAD");
   shell::SetProgramFolders(root, {});
   Strip(3);
-  jetui::ComponentImageState(1, 1) = jetui::kBarometricCondenser;
-  jetui::ComponentImageState(1, 2) = 1;
+  doc_.ComponentImageState(1, 1) = jetui::kBarometricCondenser;
+  doc_.ComponentImageState(1, 2) = 1;
   EXPECT_EQ(Print(), 1);
   EXPECT_TRUE(HasBorder(page_.pages[0], 1));
   EXPECT_FALSE(HasBorder(page_.pages[0], 2));

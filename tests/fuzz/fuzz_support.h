@@ -107,7 +107,7 @@ enum class DesignOutcome { Refused, Completed, Stopped };
 // completes must hold only finite figures: the first other one is a finding.
 inline DesignOutcome CheckAndDesign(jetui::JetInputRecord& rec) {
   platform::Int16 err = 0;
-  jetui::CheckInput(rec, err);
+  jetui::CheckInput(rec, design::Model(), err);
   if (err != 0) return DesignOutcome::Refused;
   if (!design::DesignSystem(design::Model()).Completed) return DesignOutcome::Stopped;
   const std::string figure = fixture::FirstNonFiniteFigure(design::Model());

@@ -65,11 +65,7 @@ void JetWindowTest::SetUp() {
   usrfiles_ = shell::UserFilesFolder();
   scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
   UserVapors();
-  JetFileName.clear();
-  JetFileTitle.clear();
-  JetWindowCaption.clear();
-  JetInput = JetInputRecord();
-  JetFileChanged = 0;
+  doc_ = std::make_unique<JetDocument>();
   shell::FormPosition = {};
 }
 
@@ -84,7 +80,7 @@ void JetWindowTest::TearDown() {
 }
 
 void JetWindowTest::OpenWindow() {
-  w_ = std::make_unique<frmJetInput>();
+  w_ = std::make_unique<frmJetInput>(*doc_);
   w_->SetFileDialog([this](const JetFileDialogRequest& r) -> std::optional<std::filesystem::path> {
     requests_.push_back(r);
     if (answers_.empty()) return std::nullopt;

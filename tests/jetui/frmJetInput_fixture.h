@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "jetui/frmJetInput.h"
+#include "jetui/jet_document.h"
 #include "platform/message_sink.h"
 
 // Texts in failure messages.
@@ -59,9 +60,13 @@ class JetWindowTest : public ::testing::Test {
   // every request.
   void AnswerDialog(std::optional<std::filesystem::path> path);
 
+  // The design document the window edits.
+  JetDocument& Doc() { return *doc_; }
+
   std::filesystem::path folder_;
   std::filesystem::path usrfiles_;
   EventSink sink_;
+  std::unique_ptr<JetDocument> doc_;
   std::unique_ptr<platform::ScopedSink> scoped_;
   std::unique_ptr<frmJetInput> w_;
   std::vector<JetFileDialogRequest> requests_;

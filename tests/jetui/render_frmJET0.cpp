@@ -17,6 +17,7 @@
 #include "drawing/stroke_font.h"
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
@@ -79,8 +80,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  jetui::JetDocument doc;
   shell::MainForm main;
-  jetui::RegisterJetWindows();
+  jetui::RegisterJetWindows(doc);
   drawing::RegisterResultsDrawingViewer();
   main.show();
   main.cmdMain_Click(0);
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    jetui::JetInput = rec;
+    doc.JetInput = rec;
     input->ShowRecord();
     input->mnuDesignSystem->trigger();
     Pump();
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
     if (jetui::ReadJetFile(cases / "ONE_STAGE_LRVP.JET", rec)) {
       rec.txtCpph(0) = "500000";
       jetui::MOVEtxtCpph(rec, 0);
-      jetui::JetInput = rec;
+      doc.JetInput = rec;
       input->ShowRecord();
       input->mnuDesignSystem->trigger();
       Pump();

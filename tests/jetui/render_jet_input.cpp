@@ -10,6 +10,7 @@
 
 #include "../common/udv_fixture.h"
 #include "jetui/frmJetInput.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -22,9 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void FillCase() {
+void FillCase(jetui::JetDocument& doc) {
   using namespace jetui;
-  JetInputRecord& r = JetInput;
+  JetInputRecord& r = doc.JetInput;
   r.txtHeadingInput(0) = "EJ-101";
   r.txtHeadingInput(1) = "Deodoriser vacuum system";
   r.txtHeadingInput(2) = "ABC";
@@ -94,8 +95,9 @@ int main(int argc, char** argv) {
   UserVapors();
 
   int failures = 0;
-  jetui::frmJetInput window;
-  FillCase();
+  jetui::JetDocument doc;
+  jetui::frmJetInput window(doc);
+  FillCase(doc);
   window.ShowRecord();
   const char* names[4] = {"main_input", "condensible_loads", "non_condensible_loads",
                           "material_design_data"};
@@ -123,8 +125,8 @@ int main(int argc, char** argv) {
     }
   }
   // The material page without shell-and-tube condensers.
-  jetui::JetInput.OptionCondenserType = 2;
-  jetui::JetInput.chkboxLRVP = 0;
+  doc.JetInput.OptionCondenserType = 2;
+  doc.JetInput.chkboxLRVP = 0;
   window.ShowRecord();
   window.ShowPage(3);
   failures += !Save(&window, out / "jet_input_material_direct_contact.png");

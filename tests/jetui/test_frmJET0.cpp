@@ -40,64 +40,64 @@
 namespace jetui::test {
 namespace {
 
-using design::Model;
-
 // A design of NStages ejector stages (or a pump last stage) with the given
 // condenser slots, written into the design data model as a run leaves it.
-void FillDesign(int stages, std::vector<int> condensers, bool pump = false, int pump_number = 7) {
-  design::Model().ClearRunResults();
-  design::ClearCondDesignStatus(design::Model());
-  design::Model().NStages = static_cast<Int16>(stages);
-  design::Model().CondPresent1 = design::Model().CondPresent2 = design::Model().CondPresent3 = 0;
-  design::Model().CondenserType = condensers.empty() ? 0 : 1;
-  design::Model().CondDesignParams(23) = 0;
-  design::Model().LRVPLastStage = pump ? 1 : 0;
-  design::Model().NumComponents = 2;
-  design::Model().CompTable(1, 1) = 50;
-  design::Model().CompTable(1, 2) = 18.02f;
-  design::Model().CompTable(2, 1) = 10;
-  design::Model().CompTable(2, 2) = 29;
+void FillDesign(JetDocument& doc, int stages, std::vector<int> condensers, bool pump = false, int pump_number = 7) {
+  design::DesignModel& m = doc.Design();
+  m.ClearRunResults();
+  design::ClearCondDesignStatus(m);
+  m.NStages = static_cast<Int16>(stages);
+  m.CondPresent1 = m.CondPresent2 = m.CondPresent3 = 0;
+  m.CondenserType = condensers.empty() ? 0 : 1;
+  m.CondDesignParams(23) = 0;
+  m.LRVPLastStage = pump ? 1 : 0;
+  m.NumComponents = 2;
+  m.CompTable(1, 1) = 50;
+  m.CompTable(1, 2) = 18.02f;
+  m.CompTable(2, 1) = 10;
+  m.CompTable(2, 2) = 29;
   const float sizes[] = {1.5f, 2.5f, 3, 4};
   for (int k = 1; k <= stages; ++k) {
-    Model().StageRes(k, 1) = 10.0f * static_cast<float>(k);
-    Model().StageRes(k, 2) = 10.0f * static_cast<float>(k + 1);
-    Model().StageRes(k, 3) = 100.0f * static_cast<float>(k);
-    Model().StageRes(k, 5) = sizes[k - 1];
-    Model().StageRes(k, 45) = static_cast<float>(k) + 1;
-    Model().StageRes(k, 47) = static_cast<float>(k);
-    Model().StageRes(k, 53) = 1;
-    design::Model().StageComp(k, 1) = 50;
-    design::Model().StageComp(k, 2) = 10;
+    m.StageRes(k, 1) = 10.0f * static_cast<float>(k);
+    m.StageRes(k, 2) = 10.0f * static_cast<float>(k + 1);
+    m.StageRes(k, 3) = 100.0f * static_cast<float>(k);
+    m.StageRes(k, 5) = sizes[k - 1];
+    m.StageRes(k, 45) = static_cast<float>(k) + 1;
+    m.StageRes(k, 47) = static_cast<float>(k);
+    m.StageRes(k, 53) = 1;
+    m.StageComp(k, 1) = 50;
+    m.StageComp(k, 2) = 10;
   }
   if (pump) {
-    Model().StageRes(1, 3) = 0;
-    design::Model().LRVPRes(1, 1) = static_cast<float>(pump_number);
+    m.StageRes(1, 3) = 0;
+    m.LRVPRes(1, 1) = static_cast<float>(pump_number);
     // The loaded catalogue with pump 7 renamed, loaded through ReadVPX.
     auto catalogue = std::make_unique<design::LRVPCatalogData>(design::LRVPCatalog);
     catalogue->LRVPName(7) = "LRS00120-60 ";
     EXPECT_TRUE(fixture::LoadVPX(*catalogue));
   }
   for (int n : condensers) {
-    (n == 1   ? design::Model().CondPresent1
-     : n == 2 ? design::Model().CondPresent2
-              : design::Model().CondPresent3) = 1;
-    Model().CondRes(n, 79) = 10.0f + static_cast<float>(n);
-    Model().CondRes(n, 80) = 6;
-    Model().CondRes(n, 81) = 100.0f * static_cast<float>(n);
-    Model().CondRes(n, 82) = 50;
-    Model().CondRes(n, 83) = 85;
-    Model().CondRes(n, 84) = 95;
-    Model().CondRes(n, 85) = 1.5f;
+    (n == 1   ? m.CondPresent1
+     : n == 2 ? m.CondPresent2
+              : m.CondPresent3) = 1;
+    m.CondRes(n, 79) = 10.0f + static_cast<float>(n);
+    m.CondRes(n, 80) = 6;
+    m.CondRes(n, 81) = 100.0f * static_cast<float>(n);
+    m.CondRes(n, 82) = 50;
+    m.CondRes(n, 83) = 85;
+    m.CondRes(n, 84) = 95;
+    m.CondRes(n, 85) = 1.5f;
   }
-  design::Model().UtilSummary(1, 1) = 1000;
-  design::Model().UtilSummary(2, 1) = 200;
-  design::Model().UtilSummary(0, 0) = 45000;
+  m.UtilSummary(1, 1) = 1000;
+  m.UtilSummary(2, 1) = 200;
+  m.UtilSummary(0, 0) = 45000;
 }
 
 void Show(frmJET0* w, int stages) {
+  const design::DesignModel& m = w->Document().Design();
   Int16 n = static_cast<Int16>(stages);
   float total = 0;
-  for (int k = 1; k <= stages; ++k) total += Model().StageRes(k, 3);
+  for (int k = 1; k <= stages; ++k) total += m.StageRes(k, 3);
   w->ShowJetResults(n, total);
   // As a completed run leaves the window.
   w->EnablePrinting(true);
@@ -163,7 +163,7 @@ TEST_F(ResultsWindow, SetJetViewShowsOneViewAndNegativeChangesNothing) {
       {5, true, true, false, false, false, false, false},
   };
   for (const Row& r : rows) {
-    FillDesign(2, r.condensers ? std::vector<int>{2, 1} : std::vector<int>{});
+    FillDesign(Doc(), 2, r.condensers ? std::vector<int>{2, 1} : std::vector<int>{});
     w->SetJetView(r.mode);
     SCOPED_TRACE(r.mode);
     EXPECT_EQ(w->AdvertizeFrameNew->isVisible(), r.info);
@@ -185,7 +185,7 @@ TEST_F(ResultsWindow, SetJetViewShowsOneViewAndNegativeChangesNothing) {
 TEST_F(ResultsWindow, DebuggerAlternatesFromTheRememberedView) {
   UserLevel = 2;
   frmJET0* w = Results();
-  FillDesign(2, {2, 1});
+  FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
   QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
   EXPECT_TRUE(w->Grid1->isVisible());
@@ -206,7 +206,7 @@ TEST_F(ResultsWindow, DebuggerAlternatesFromTheRememberedView) {
 
 TEST_F(ResultsWindow, ColumnsFollowTheDesignAndHiddenColumnsKeepTheirTexts) {
   frmJET0* w = Results();
-  FillDesign(3, {3, 2, 1});
+  FillDesign(Doc(), 3, {3, 2, 1});
   Show(w, 3);
   EXPECT_TRUE(w->frameJet1[3]->isVisible());
   EXPECT_FALSE(w->frameJet1[4]->isVisible());
@@ -222,7 +222,7 @@ TEST_F(ResultsWindow, ColumnsFollowTheDesignAndHiddenColumnsKeepTheirTexts) {
   EXPECT_EQ(Text(w->txtOUTA[6]), "45000");
   EXPECT_EQ(w->lblOUTA[3]->text(), "Total Annual Utility Cost ($)");
 
-  FillDesign(1, {});
+  FillDesign(Doc(), 1, {});
   Show(w, 1);
   EXPECT_TRUE(w->frameJet1[1]->isVisible());
   EXPECT_FALSE(w->frameJet1[2]->isVisible());
@@ -234,8 +234,8 @@ TEST_F(ResultsWindow, ColumnsFollowTheDesignAndHiddenColumnsKeepTheirTexts) {
 
 TEST_F(ResultsWindow, MetricUnitsChangeTheCaptions) {
   frmJET0* w = Results();
-  FillDesign(2, {2, 1});
-  JetInput.OptionUnits = 1;
+  FillDesign(Doc(), 2, {2, 1});
+  Doc().JetInput.OptionUnits = 1;
   Show(w, 2);
   EXPECT_EQ(w->lblOUTA[0]->text(), "Total Motive Steam (kg/h)");
   EXPECT_EQ(w->lblOUTB[1]->text(), "Motive (kg/hr)");
@@ -246,10 +246,10 @@ TEST_F(ResultsWindow, MetricUnitsChangeTheCaptions) {
 
 TEST_F(ResultsWindow, GridHoldsTheDiagnosticCellsAndAFreshGridEachRun) {
   frmJET0* w = Results();
-  FillDesign(4, {3, 2, 1});
+  FillDesign(Doc(), 4, {3, 2, 1});
   Show(w, 4);
   DiagnosticGrid expected;
-  FillDiagnosticGrid(expected, 4, 1000);
+  FillDiagnosticGrid(Doc().Design(), expected, 4, 1000);
   ASSERT_EQ(w->Grid1->Rows(), kGridRows);
   ASSERT_EQ(w->Grid1->Cols(), kGridCols);
   for (int r = 0; r < kGridRows; ++r)
@@ -262,17 +262,17 @@ TEST_F(ResultsWindow, GridHoldsTheDiagnosticCellsAndAFreshGridEachRun) {
   EXPECT_NEAR(w->Grid1->columnWidth(0), 2 * w->Grid1->columnWidth(1), 2);
 
   // A smaller design leaves no rows of the first.
-  FillDesign(1, {});
+  FillDesign(Doc(), 1, {});
   Show(w, 1);
   DiagnosticGrid small;
-  const int rows = FillDiagnosticGrid(small, 1, 100);
+  const int rows = FillDiagnosticGrid(Doc().Design(), small, 1, 100);
   for (int r = rows; r < kGridRows; ++r)
     for (int c = 0; c < kGridCols; ++c) ASSERT_TRUE(w->Grid1->TextMatrix(r, c).isEmpty()) << r;
 }
 
 TEST_F(ResultsWindow, ScrolledGridShowsWholeRowsUnderItsHeaderAndKeepsItsCurrentRow) {
   frmJET0* w = Results();
-  FillDesign(4, {3, 2, 1});
+  FillDesign(Doc(), 4, {3, 2, 1});
   Show(w, 4);
   w->SetJetView(frmJET0::kDiagnosticView);
   Pump();
@@ -335,7 +335,7 @@ TEST_F(ResultsWindow, DumpIsWrittenAtPriceLevelTwoOnlyAndFailsSilently) {
   const std::string old_tmpdir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
   setenv("TMPDIR", temp.c_str(), 1);
   frmJET0* w = Results();
-  FillDesign(2, {2});
+  FillDesign(Doc(), 2, {2});
 
   UserLevel = 1;
   Show(w, 2);
@@ -370,16 +370,16 @@ TEST_F(ResultsWindow, DumpIsWrittenAtPriceLevelTwoOnlyAndFailsSilently) {
 
 TEST_F(ResultsWindow, StripShowsEntriesWithCaptionsAlternatingAboveAndBelow) {
   frmJET0* w = Results();
-  FillDesign(4, {3, 2, 1});
+  FillDesign(Doc(), 4, {3, 2, 1});
   Show(w, 4);
-  ASSERT_EQ(LastComponentIndex, 6);
+  ASSERT_EQ(Doc().LastComponentIndex, 6);
   for (int i = 0; i < 7; ++i) {
     QLabel* picture = w->Image1[static_cast<std::size_t>(i)];
     QLabel* caption = w->txtboxImageDescription[static_cast<std::size_t>(i)];
     SCOPED_TRACE(i);
     EXPECT_TRUE(picture->isVisible());
     EXPECT_FALSE(picture->pixmap().isNull());
-    EXPECT_EQ(caption->text().toStdString(), ComponentDesignation(i));
+    EXPECT_EQ(caption->text().toStdString(), Doc().ComponentDesignation(i));
     if (i % 2 == 0) {
       EXPECT_LE(caption->geometry().bottom(), picture->geometry().top());
     } else {
@@ -392,7 +392,7 @@ TEST_F(ResultsWindow, StripShowsEntriesWithCaptionsAlternatingAboveAndBelow) {
   EXPECT_EQ(w->txtboxImageDescription[0]->text(), "4AA");
   EXPECT_EQ(w->txtboxImageDescription[2]->text(), "13x6BEM");
 
-  FillDesign(1, {});
+  FillDesign(Doc(), 1, {});
   Show(w, 1);
   EXPECT_TRUE(w->Image1[0]->isVisible());
   for (int i = 1; i < 7; ++i) {
@@ -403,42 +403,42 @@ TEST_F(ResultsWindow, StripShowsEntriesWithCaptionsAlternatingAboveAndBelow) {
 
 TEST_F(ResultsWindow, ClickingAPictureHighlightsItAndASecondClickDimsIt) {
   frmJET0* w = Results();
-  FillDesign(2, {2, 1});
+  FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
   const QImage dim = w->Image1[1]->pixmap().toImage();
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
-  EXPECT_EQ(ComponentImageState(1, 3), 1);
+  EXPECT_EQ(Doc().ComponentImageState(1, 3), 1);
   EXPECT_NE(w->Image1[1]->pixmap().toImage(), dim);
 
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
-  EXPECT_EQ(ComponentImageState(0, 3), 1);
-  EXPECT_EQ(ComponentImageState(1, 3), 0);
+  EXPECT_EQ(Doc().ComponentImageState(0, 3), 1);
+  EXPECT_EQ(Doc().ComponentImageState(1, 3), 0);
   EXPECT_EQ(w->Image1[1]->pixmap().toImage(), dim);
 
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
-  EXPECT_EQ(ComponentImageState(0, 3), 0);
+  EXPECT_EQ(Doc().ComponentImageState(0, 3), 0);
   // The second click closed the drawing: the results are back.
   EXPECT_TRUE(w->frameEjectors->isVisible());
   EXPECT_FALSE(w->FrameDrawing->isVisible());
 
   // The information panel's picture is not part of the strip.
   w->Image1_Click(7);
-  for (int i = 0; i <= LastComponentIndex; ++i) EXPECT_EQ(ComponentImageState(i, 3), 0);
+  for (int i = 0; i <= Doc().LastComponentIndex; ++i) EXPECT_EQ(Doc().ComponentImageState(i, 3), 0);
 
   // A new run makes every picture dim again.
   QTest::mouseClick(w->Image1[2], Qt::LeftButton);
   Show(w, 2);
-  for (int i = 0; i <= LastComponentIndex; ++i) EXPECT_EQ(ComponentImageState(i, 3), 0);
+  for (int i = 0; i <= Doc().LastComponentIndex; ++i) EXPECT_EQ(Doc().ComponentImageState(i, 3), 0);
 }
 
 TEST_F(ResultsWindow, PumpWithoutSelectionHasAnEmptyModelAndBlankCaption) {
   frmJET0* w = Results();
-  FillDesign(2, {3, 2}, true, 0);
+  FillDesign(Doc(), 2, {3, 2}, true, 0);
   Show(w, 2);
   EXPECT_EQ(Text(w->txtOutJet[2][0]), "");
   EXPECT_EQ(Text(w->txtOutJet[2][1]), "-");
-  ASSERT_EQ(LastComponentIndex, 3);
-  EXPECT_EQ(ComponentImageState(3, 1), kVacuumPump);
+  ASSERT_EQ(Doc().LastComponentIndex, 3);
+  EXPECT_EQ(Doc().ComponentImageState(3, 1), kVacuumPump);
   EXPECT_EQ(w->txtboxImageDescription[3]->text(), QString(12, ' '));
   EXPECT_TRUE(w->Image1[3]->isVisible());
 }
@@ -456,13 +456,13 @@ struct PrintObservation {
 
 TEST_F(ResultsWindow, PrintCommandPassesThroughTheInformationViewToTheResults) {
   frmJET0* w = Results();
-  FillDesign(2, {2, 1});
+  FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
   w->EnablePrinting(true);
   std::vector<std::string> order;
   PrintObservation seen;
   auto step = [&](const char* name) {
-    return [&, name] {
+    return [&, name](const JetDocument&) {
       order.push_back(name);
       seen = {w->CurrentView(), w->lblMessage->text(), w->lblMessage->isVisible(),
               QApplication::overrideCursor() != nullptr, w->menuBar->isEnabled()};
@@ -497,11 +497,11 @@ TEST_F(ResultsWindow, PrintCommandPassesThroughTheInformationViewToTheResults) {
 
 TEST_F(ResultsWindow, FailedPrintingIsReportedAndTheWindowStaysUsable) {
   frmJET0* w = Results();
-  FillDesign(2, {2, 1});
+  FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
   w->EnablePrinting(true);
   w->SetPrintStep(frmJET0::PrintItem::ProcessFlowDiagram,
-                  [] { throw std::runtime_error("no symbols"); });
+                  [](const JetDocument&) { throw std::runtime_error("no symbols"); });
   w->mnuPrintProcessFlowDiagram->trigger();
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text,
@@ -518,7 +518,7 @@ TEST_F(ResultsWindow, ReviseDataReturnsToTheInputWithPrintingDisabled) {
   frmJetInput* input = OpenInput();
   ASSERT_NE(input, nullptr);
   frmJET0* w = Results();
-  FillDesign(2, {2, 1});
+  FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
   w->EnablePrinting(true);
   w->mnuReviseData->trigger();
@@ -533,20 +533,20 @@ TEST_F(ResultsWindow, ExitAsksToSaveThenStartsANewCaseAtTheMainWindow) {
   OpenInput();
   frmJET0* w = Results();
   w->EnablePrinting(true);
-  JetInput.txtInput(0) = "50";
-  JetFileChanged = 1;
+  Doc().JetInput.txtInput(0) = "50";
+  Doc().JetFileChanged = 1;
 
   sink_.answers = {platform::Answer::Cancel};
   w->mnuExit->trigger();
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(JetInput.txtInput(0), "50");
+  EXPECT_EQ(Doc().JetInput.txtInput(0), "50");
 
   sink_.answers = {platform::Answer::No};
   w->mnuExit->trigger();
   Pump();
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[1].text, "Save changes?");
-  EXPECT_EQ(JetInput, JetInputRecord());
+  EXPECT_EQ(Doc().JetInput, JetInputRecord());
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(main_->isVisible());
   EXPECT_FALSE(w->PrintingEnabled());
@@ -555,18 +555,18 @@ TEST_F(ResultsWindow, ExitAsksToSaveThenStartsANewCaseAtTheMainWindow) {
 TEST_F(ResultsWindow, CloseBoxKeepsTheCaseAndTheNextUseIsANewWindow) {
   OpenInput();
   frmJET0* w = Results();
-  FillDesign(2, {2, 1});
+  FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
   w->EnablePrinting(true);
-  JetInput.txtInput(0) = "50";
-  JetFileChanged = 1;
+  Doc().JetInput.txtInput(0) = "50";
+  Doc().JetFileChanged = 1;
   sink_.answers = {platform::Answer::No};
   w->close();
   Pump();
   EXPECT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(ExistingJetResultsWindow(), nullptr);
   EXPECT_TRUE(main_->isVisible());
-  EXPECT_EQ(JetInput.txtInput(0), "50");
+  EXPECT_EQ(Doc().JetInput.txtInput(0), "50");
 
   frmJET0* again = Results();
   EXPECT_EQ(again->CurrentView(), frmJET0::kInformationView);
@@ -583,29 +583,29 @@ TEST_F(ResultsWindow, OpenAndNewEndInReviseDataWithTheCaseShown) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(input->isVisible());
   EXPECT_FALSE(w->PrintingEnabled());
-  EXPECT_EQ(JetFileTitle, "TWO_STAGE_HS.JET");
-  EXPECT_EQ(input->txtHeadingInput[0]->text().toStdString(), JetInput.txtHeadingInput(0));
-  EXPECT_FALSE(JetInput.txtInput(0).empty());
+  EXPECT_EQ(Doc().JetFileTitle, "TWO_STAGE_HS.JET");
+  EXPECT_EQ(input->txtHeadingInput[0]->text().toStdString(), Doc().JetInput.txtHeadingInput(0));
+  EXPECT_FALSE(Doc().JetInput.txtInput(0).empty());
   EXPECT_EQ(w->windowTitle().toStdString(), FileCaption("TWO_STAGE_HS.JET"));
 
   // A cancelled dialog changes nothing and stays in the results window.
   w = Results();
   w->mnuOpen->trigger();
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(JetFileTitle, "TWO_STAGE_HS.JET");
+  EXPECT_EQ(Doc().JetFileTitle, "TWO_STAGE_HS.JET");
 
   w->mnuNew->trigger();
   Pump();
   EXPECT_TRUE(input->isVisible());
-  EXPECT_TRUE(JetFileName.empty());
-  EXPECT_EQ(JetInput, JetInputRecord());
+  EXPECT_TRUE(Doc().JetFileName.empty());
+  EXPECT_EQ(Doc().JetInput, JetInputRecord());
   EXPECT_EQ(input->txtInput[0]->text(), "");
 }
 
 TEST_F(ResultsWindow, CaptionFollowsTheFileCommands) {
   frmJET0* w = Results();
   w->hide();
-  JetWindowCaption = FileCaption("PUMPS.JET");
+  Doc().JetWindowCaption = FileCaption("PUMPS.JET");
   w->show();
   Pump();
   EXPECT_EQ(w->windowTitle().toStdString(), FileCaption("PUMPS.JET"));
@@ -647,7 +647,7 @@ class DrawingViewer : public ResultsWindowTest {
   frmJET0* Designed() {
     frmJET0* w = Results();
     w->resize(1100, 800);
-    FillDesign(2, {2, 1});
+    FillDesign(Doc(), 2, {2, 1});
     Show(w, 2);
     Pump();
     return w;
@@ -660,9 +660,9 @@ class DrawingViewer : public ResultsWindowTest {
     return !w->FrameDrawing->isVisible() && !ViewerPanel(w)->ViewerOpen() && w->frameEjectors->isVisible() &&
            w->FrameCondensers->isVisible();
   }
-  static bool AllDim() {
-    for (int i = 0; i <= LastComponentIndex; ++i)
-      if (ComponentImageState(i, 3) != 0) return false;
+  bool AllDim() {
+    for (int i = 0; i <= Doc().LastComponentIndex; ++i)
+      if (Doc().ComponentImageState(i, 3) != 0) return false;
     return true;
   }
 };
@@ -672,17 +672,17 @@ TEST_F(DrawingViewer, ClickOpensTheWholeSheetAnotherSwitchesAndASecondClickClose
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
   ASSERT_TRUE(Open(w));
   EXPECT_TRUE(w->frameUtilities->isVisible());
-  EXPECT_EQ(ComponentImageState(0, 3), 1);
-  EXPECT_TRUE(DrawingHolds(StageModel(2)));  // the ejector of stage 2
+  EXPECT_EQ(Doc().ComponentImageState(0, 3), 1);
+  EXPECT_TRUE(DrawingHolds(Doc().StageModel(2)));  // the ejector of stage 2
   EXPECT_TRUE(WholeSheet(CurrentView()));
   EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
 
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
   ASSERT_TRUE(Open(w));
-  EXPECT_EQ(ComponentImageState(0, 3), 0);
-  EXPECT_EQ(ComponentImageState(1, 3), 1);
-  EXPECT_TRUE(DrawingHolds(CondenserModel(2)));
-  EXPECT_FALSE(DrawingHolds(StageModel(2)));
+  EXPECT_EQ(Doc().ComponentImageState(0, 3), 0);
+  EXPECT_EQ(Doc().ComponentImageState(1, 3), 1);
+  EXPECT_TRUE(DrawingHolds(Doc().CondenserModel(2)));
+  EXPECT_FALSE(DrawingHolds(Doc().StageModel(2)));
 
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
   EXPECT_TRUE(ResultsBack(w));
@@ -759,7 +759,7 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
 // the drawing gives the room back.
 TEST_F(DrawingViewer, OpensWithAUsablePictureAndClosingGivesTheRoomBack) {
   frmJET0* w = Results();
-  FillDesign(4, {3, 2, 1});
+  FillDesign(Doc(), 4, {3, 2, 1});
   Show(w, 4);
   w->resize(648, 460);  // the main window's first placement
   Pump();
@@ -821,7 +821,7 @@ TEST_F(DrawingViewer, ViewChangesCloseItAndTheDiagnosticViewGivesWayToTheDrawing
   EXPECT_FALSE(w->FrameDrawing->isVisible());
   EXPECT_FALSE(ViewerPanel(w)->ViewerOpen());
   EXPECT_FALSE(w->frameEjectors->isVisible());
-  EXPECT_EQ(ComponentImageState(0, 3), 1);
+  EXPECT_EQ(Doc().ComponentImageState(0, 3), 1);
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
   EXPECT_TRUE(AllDim());
   EXPECT_EQ(w->CurrentView(), frmJET0::kDiagnosticView);

@@ -54,7 +54,7 @@ class DesignSystemCommand : public ResultsWindowTest {
     EXPECT_NE(input, nullptr);
     if (!input) return nullptr;
     LoadCase(file);
-    if (metric && JetInput.OptionUnits != 1) {
+    if (metric && Doc().JetInput.OptionUnits != 1) {
       input->OptionUnits[1]->click();
       Pump();
     }
@@ -63,7 +63,7 @@ class DesignSystemCommand : public ResultsWindowTest {
 
   frmJET0* RunDesign(frmJetInput* input) {
     moments_.clear();
-    frmJET0* w = JetResultsWindow();
+    frmJET0* w = JetResultsWindow(Doc());
     w->SetMessageObserver([this, w](const QString& text) {
       moments_.push_back({text, QApplication::overrideCursor() != nullptr,
                           w->menuBar->isEnabled(), w->Frame4->isEnabled()});
@@ -81,8 +81,9 @@ class DesignSystemCommand : public ResultsWindowTest {
 // four numbers of each shown stage column, the model and four values of
 // each shown condenser column; hidden columns match the design.
 void ExpectFilledResults(frmJET0* w, const std::string& file) {
+  const JetDocument& doc = w->Document();
   SCOPED_TRACE(file);
-  const int stages = design::Model().NStages;
+  const int stages = doc.Design().NStages;
   for (int i = 0; i < 7; ++i)
     EXPECT_TRUE(IsNumberText(w->txtOUTA[static_cast<std::size_t>(i)]->text())) << "utility " << i;
   for (int k = 1; k <= 4; ++k) {
@@ -90,8 +91,8 @@ void ExpectFilledResults(frmJET0* w, const std::string& file) {
     ASSERT_EQ(w->frameJet1[col]->isVisible(), k <= stages) << "stage column " << k;
     if (k > stages) continue;
     const int stage = stages - k + 1;
-    const bool pump = stage == 1 && design::Model().LRVPLastStage == 1;
-    QString model = QString::fromStdString(StageModel(stage)).remove(' ');
+    const bool pump = stage == 1 && doc.Design().LRVPLastStage == 1;
+    QString model = QString::fromStdString(doc.StageModel(stage)).remove(' ');
     EXPECT_EQ(w->txtOutJet[col][0]->text(), model);
     EXPECT_FALSE(model.isEmpty()) << "column " << k;
     if (pump) {
@@ -104,7 +105,7 @@ void ExpectFilledResults(frmJET0* w, const std::string& file) {
           << "column " << k << " item " << i;
   }
   const int present =
-      design::Model().CondPresent1 + design::Model().CondPresent2 + design::Model().CondPresent3;
+      doc.Design().CondPresent1 + doc.Design().CondPresent2 + doc.Design().CondPresent3;
   EXPECT_EQ(w->FrameCondensers->isVisible(), present > 0);
   for (int n = 1; n <= 3; ++n) {
     const auto col = static_cast<std::size_t>(n);
@@ -117,11 +118,11 @@ void ExpectFilledResults(frmJET0* w, const std::string& file) {
     }
   }
   // The strip: one picture per component, each with its caption.
-  EXPECT_EQ(LastComponentIndex, stages + present - 1);
-  for (int i = 0; i <= LastComponentIndex; ++i) {
+  EXPECT_EQ(doc.LastComponentIndex, stages + present - 1);
+  for (int i = 0; i <= doc.LastComponentIndex; ++i) {
     EXPECT_TRUE(w->Image1[static_cast<std::size_t>(i)]->isVisible()) << i;
     EXPECT_EQ(w->txtboxImageDescription[static_cast<std::size_t>(i)]->text().toStdString(),
-              ComponentDesignation(i));
+              doc.ComponentDesignation(i));
   }
 }
 
@@ -132,7 +133,7 @@ TEST_P(ReferenceCase, FillsEveryBoxInStandardAndMetricUnits) {
   const std::string file = GetParam();
   frmJET0* w = RunCase(file);
   ASSERT_NE(w, nullptr);
-  ASSERT_EQ(design::Model().LRVPError, 0) << Messages();
+  ASSERT_EQ(Doc().Design().LRVPError, 0) << Messages();
   ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->lblMessage->isVisible());
@@ -148,7 +149,7 @@ TEST_P(ReferenceCase, FillsEveryBoxInStandardAndMetricUnits) {
     EXPECT_FALSE(m.menus) << m.text.toStdString();
     EXPECT_FALSE(m.strip) << m.text.toStdString();
   }
-  const bool metric = JetInput.OptionUnits == 1;
+  const bool metric = Doc().JetInput.OptionUnits == 1;
   EXPECT_EQ(w->lblOUTA[0]->text(),
             metric ? "Total Motive Steam (kg/h)" : "Total Motive Steam (#/hr)");
   ExpectFilledResults(w, file);
@@ -160,7 +161,7 @@ TEST_P(ReferenceCase, FillsEveryBoxInStandardAndMetricUnits) {
     motive = {Number(w->txtOUTA[0])};
     water = {Number(w->txtOUTA[1])};
     diameters.clear();
-    for (int k = 1; k <= design::Model().NStages; ++k)
+    for (int k = 1; k <= Doc().Design().NStages; ++k)
       for (int i = 2; i <= 4; ++i)
         diameters.push_back(Number(w->txtOutJet[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]));
   };
@@ -202,7 +203,7 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
   }
   // The design run's own notes are not the drawings' concern.
   sink_.messages.clear();
-  const Int16 units = design::Model().DesignWindow.OptionUnits;
+  const Int16 units = Doc().Design().DesignWindow.OptionUnits;
   // Opens entry i, checks its texts, saves its picture, closes it again.
   auto check = [&](int i, bool metric, const std::string& png) {
     w->Image1_Click(i);
@@ -228,37 +229,37 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
     ASSERT_FALSE(ViewerPanel(w)->ViewerOpen());
   };
   for (Int16 metric : {0, 1}) {
-    design::Model().DesignWindow.OptionUnits = metric;
-    for (int i = 0; i <= LastComponentIndex; ++i) {
+    Doc().Design().DesignWindow.OptionUnits = metric;
+    for (int i = 0; i <= Doc().LastComponentIndex; ++i) {
       SCOPED_TRACE(file + " entry " + std::to_string(i) + (metric ? " metric" : " standard"));
       check(i, metric == 1,
-            std::to_string(i) + "_" + std::to_string(ComponentImageState(i, 1)) + (metric ? "_metric" : ""));
+            std::to_string(i) + "_" + std::to_string(Doc().ComponentImageState(i, 1)) + (metric ? "_metric" : ""));
     }
   }
   // The first surface condenser also under the other head choices and pass
   // parity, so that every condenser template is filled from a design.
-  for (int i = 0; i <= LastComponentIndex; ++i) {
-    if (ComponentImageState(i, 1) != kSurfaceCondenser) continue;
-    const Int16 slot = ComponentImageState(i, 2);
-    const auto saved = design::Model().DesignWindow;
-    const float passes = design::Model().CondRes(slot, 103);
-    design::Model().DesignWindow.OptionUnits = 0;
+  for (int i = 0; i <= Doc().LastComponentIndex; ++i) {
+    if (Doc().ComponentImageState(i, 1) != kSurfaceCondenser) continue;
+    const Int16 slot = Doc().ComponentImageState(i, 2);
+    const auto saved = Doc().Design().DesignWindow;
+    const float passes = Doc().Design().CondRes(slot, 103);
+    Doc().Design().DesignWindow.OptionUnits = 0;
     for (Int16 inlet : {0, 1})
       for (Int16 ret : {0, 1})
         for (float extra : {0.0f, 1.0f}) {
-          design::Model().DesignWindow.cmboInletHead = inlet;
-          design::Model().DesignWindow.cmboReturnHead = ret;
-          design::Model().CondRes(slot, 103) = passes + extra;
+          Doc().Design().DesignWindow.cmboInletHead = inlet;
+          Doc().Design().DesignWindow.cmboReturnHead = ret;
+          Doc().Design().CondRes(slot, 103) = passes + extra;
           const std::string name = drawing::SurfaceCondenserTemplate(
-              inlet ? "A" : "B", ret ? "L" : "M", passes + extra, design::Model().VerticalCondenser == 1);
+              inlet ? "A" : "B", ret ? "L" : "M", passes + extra, Doc().Design().VerticalCondenser == 1);
           SCOPED_TRACE(file + " " + name);
           check(i, false, name.substr(0, name.find('.')));
         }
-    design::Model().CondRes(slot, 103) = passes;
-    design::Model().DesignWindow = saved;
+    Doc().Design().CondRes(slot, 103) = passes;
+    Doc().Design().DesignWindow = saved;
     break;
   }
-  design::Model().DesignWindow.OptionUnits = units;
+  Doc().Design().DesignWindow.OptionUnits = units;
   EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
@@ -283,13 +284,13 @@ TEST_F(DesignSystemCommand, FailedPumpDesignLeavesLRVPErrorOverTheInformationPan
   // an hour.
   w->mnuReviseData->trigger();
   LoadCase("ONE_STAGE_LRVP.JET");
-  JetInput.txtCpph(0) = "500000";
-  MOVEtxtCpph(JetInput, 0);
+  Doc().JetInput.txtCpph(0) = "500000";
+  MOVEtxtCpph(Doc().JetInput, 0);
   JetInputWindow()->ShowRecord();
   sink_.messages.clear();
   RunDesign(JetInputWindow());
 
-  EXPECT_NE(design::Model().LRVPError, 0);
+  EXPECT_NE(Doc().Design().LRVPError, 0);
   EXPECT_NE(Messages().find(design::kLRVPFailureMessage), std::string::npos) << Messages();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->lblMessage->text(), "LRVP Error");
@@ -302,11 +303,11 @@ TEST_F(DesignSystemCommand, FailedPumpDesignLeavesLRVPErrorOverTheInformationPan
   EXPECT_TRUE(w->menuBar->isEnabled());
 
   // The way out is Revise Data, with the case as it was.
-  const JetInputRecord before = JetInput;
+  const JetInputRecord before = Doc().JetInput;
   w->mnuReviseData->trigger();
   Pump();
   EXPECT_TRUE(JetInputWindow()->isVisible());
-  EXPECT_EQ(JetInput, before);
+  EXPECT_EQ(Doc().JetInput, before);
   // The input window's activation takes the mark away.
   EXPECT_TRUE(w->lblMessage->isHidden());
 }
@@ -405,7 +406,7 @@ TEST_F(DesignSystemCommand, ARefusedCaseLeavesTheFocusInTheBoxItNames) {
   LoadCase("TWO_STAGE_HS.JET");
   RunDesign(input)->mnuReviseData->trigger();
   Pump();
-  ASSERT_GE(LastComponentIndex, 0);
+  ASSERT_GE(Doc().LastComponentIndex, 0);
   struct Case {
     const char* name;
     bool metric;
@@ -445,7 +446,7 @@ TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
   LoadCase("TWO_STAGE_HS.JET");
   RunDesign(input)->mnuReviseData->trigger();
   Pump();
-  ASSERT_GE(LastComponentIndex, 0);
+  ASSERT_GE(Doc().LastComponentIndex, 0);
   // No pump of the catalogue takes half a million pounds of water vapour
   // an hour: the run stops.
   LoadCase("ONE_STAGE_LRVP.JET");
@@ -468,7 +469,7 @@ TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
       << shown.toStdString();
   EXPECT_FALSE(shown.contains('\r'));
   // No component of an earlier design stays in the strip.
-  EXPECT_EQ(LastComponentIndex, -1);
+  EXPECT_EQ(Doc().LastComponentIndex, -1);
   for (int i = 0; i < kStripPlaces; ++i) EXPECT_FALSE(w->Image1[static_cast<std::size_t>(i)]->isVisible()) << i;
   EXPECT_FALSE(w->PrintingEnabled());
   EXPECT_TRUE(w->menuBar->isEnabled());
@@ -519,7 +520,7 @@ TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSay
   AnswerDialog(file);
   input->mnuOpen->trigger();
   Pump();
-  ASSERT_EQ(JetFileName, file.string()) << Messages();
+  ASSERT_EQ(Doc().JetFileName, file.string()) << Messages();
   EXPECT_TRUE(input->OptionCondenserType[0]->isChecked());
 
   sink_.messages.clear();
@@ -540,7 +541,7 @@ TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSay
 TEST_F(DesignSystemCommand, ReviseDataKeepsTheCaseAndTheNextRunGivesTheSameResults) {
   frmJET0* w = RunCase("THREE_STAGE_DC.JET");
   ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
-  const JetInputRecord before = JetInput;
+  const JetInputRecord before = Doc().JetInput;
   const QString model = w->txtOutJet[1][0]->text();
   const QString motive = w->txtOUTA[0]->text();
 
@@ -549,7 +550,7 @@ TEST_F(DesignSystemCommand, ReviseDataKeepsTheCaseAndTheNextRunGivesTheSameResul
   frmJetInput* input = JetInputWindow();
   EXPECT_TRUE(input->isVisible());
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(JetInput, before);
+  EXPECT_EQ(Doc().JetInput, before);
   EXPECT_EQ(input->txtInput[0]->text().toStdString(), before.txtInput(0));
   EXPECT_EQ(input->txtHeadingInput[1]->text().toStdString(), before.txtHeadingInput(1));
   // The check wrote "0" into the empty design temperature boxes; the window
@@ -566,7 +567,7 @@ TEST_F(DesignSystemCommand, ReviseDataKeepsTheCaseAndTheNextRunGivesTheSameResul
 TEST_F(DesignSystemCommand, UnexpectedFailureIsReportedAndTheWindowStaysUsable) {
   frmJetInput* input = OpenInput();
   LoadCase("TWO_STAGE_HS.JET");
-  frmJET0* w = JetResultsWindow();
+  frmJET0* w = JetResultsWindow(Doc());
   struct Unexpected {};
   RunDesign(input);  // the observer below replaces the test's own
   w->SetMessageObserver([](const QString&) { throw Unexpected{}; });
@@ -588,14 +589,14 @@ TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
   main_->show();
   Pump();
   // System Design opens the input window without a design file.
-  JetFileName = "stale.JET";
+  Doc().JetFileName = "stale.JET";
   main_->cmdMain_Click(0);
   Pump();
   frmJetInput* input = JetInputWindow();
   ASSERT_NE(input, nullptr);
   input->SetFileDialog(Dialog());
   EXPECT_TRUE(input->isVisible());
-  EXPECT_TRUE(JetFileName.empty());
+  EXPECT_TRUE(Doc().JetFileName.empty());
 
   // Open a case from the user's folder and give it a description.
   const auto copy = usrfiles_ / "ROAD.JET";
@@ -603,13 +604,13 @@ TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
   AnswerDialog(copy);
   input->mnuOpen->trigger();
   Pump();
-  ASSERT_EQ(JetFileName, copy.string()) << Messages();
+  ASSERT_EQ(Doc().JetFileName, copy.string()) << Messages();
   input->ShowPage(3);
   input->txtHeadingInput[1]->setFocus();
   input->txtHeadingInput[1]->selectAll();
   QTest::keyClicks(input->txtHeadingInput[1], "Road test");
   Pump();
-  EXPECT_EQ(JetInput.txtHeadingInput(1), "Road test");
+  EXPECT_EQ(Doc().JetInput.txtHeadingInput(1), "Road test");
 
   // Design System, read the results, back to the input, save.
   input->mnuDesignSystem->trigger();
@@ -628,8 +629,8 @@ TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
   JetInputRecord saved;
   ASSERT_TRUE(ReadJetFile(copy, saved)) << Messages();
   EXPECT_EQ(saved.txtHeadingInput(1), "Road test");
-  EXPECT_EQ(saved, JetInput);
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(saved, Doc().JetInput);
+  EXPECT_EQ(Doc().JetFileChanged, 0);
 
   // Exit, then System Design again: a new case, and a caption that names no file.
   input->mnuExit->trigger();
@@ -637,7 +638,7 @@ TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
   ASSERT_TRUE(main_->isVisible());
   main_->cmdMain_Click(0);
   Pump();
-  EXPECT_TRUE(JetFileName.empty());
+  EXPECT_TRUE(Doc().JetFileName.empty());
   EXPECT_EQ(input->windowTitle().toStdString(), std::string(kNewDesignCaption));
 }
 

@@ -54,18 +54,14 @@ void ResultsWindowTest::SetUp() {
   usrfiles_ = shell::UserFilesFolder();
   scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
 
-  JetFileName.clear();
-  JetFileTitle.clear();
-  JetWindowCaption.clear();
-  JetInput = JetInputRecord();
-  JetFileChanged = 0;
+  doc_ = std::make_unique<JetDocument>();
   UserLevel = 0;
   JetDebugView = 0;
   shell::FormPosition = {};
 
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
-  RegisterJetWindows();
+  RegisterJetWindows(*doc_);
   drawing::RegisterResultsDrawingViewer();
 }
 
@@ -85,7 +81,7 @@ void ResultsWindowTest::TearDown() {
 }
 
 frmJET0* ResultsWindowTest::Results() {
-  frmJET0* w = JetResultsWindow();
+  frmJET0* w = JetResultsWindow(*doc_);
   w->SetFileDialog(Dialog());
   if (!w->isVisible()) {
     w->show();
@@ -106,8 +102,8 @@ frmJetInput* ResultsWindowTest::OpenInput() {
 void ResultsWindowTest::LoadCase(const std::string& file) {
   JetInputRecord rec;
   ASSERT_TRUE(ReadJetFile(CasesDir() / file, rec)) << file << "\n" << Messages();
-  JetInput = rec;
-  JetFileChanged = 0;
+  doc_->JetInput = rec;
+  doc_->JetFileChanged = 0;
   if (frmJetInput* input = JetInputWindow()) input->ShowRecord();
 }
 

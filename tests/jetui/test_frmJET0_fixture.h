@@ -16,6 +16,7 @@
 
 #include "jetui/frmJET0.h"
 #include "jetui/frmJetInput.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "platform/message_sink.h"
 #include "shell/MainForm.h"
@@ -62,6 +63,10 @@ class ResultsWindowTest : public ::testing::Test {
   JetFileDialog Dialog();
   std::string Messages() const;
 
+  // The design document of the windows.
+  JetDocument& Doc() { return *doc_; }
+
+  std::unique_ptr<JetDocument> doc_;
   std::unique_ptr<QTemporaryDir> folder_;
   std::filesystem::path usrfiles_;
   platform::RecordingSink sink_;

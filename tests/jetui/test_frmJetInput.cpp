@@ -74,12 +74,12 @@ TEST_F(InputWindow, TypingIntoAStandardBoxFillsItsMetricTwin) {
     Type(box, c.typed);
     EXPECT_EQ(twin->text(), c.twin);
     EXPECT_EQ(box->text(), c.typed);  // the typed box itself is never rewritten
-    EXPECT_EQ(JetInput.txtCpphA(3), c.row < 0 ? c.twin : "");
+    EXPECT_EQ(Doc().JetInput.txtCpphA(3), c.row < 0 ? c.twin : "");
   }
   // Clearing the source clears its twin.
   Type(w_->txtInput[0], "");
   EXPECT_EQ(w_->txtInputA[0]->text(), "");
-  EXPECT_EQ(JetInput.txtInputA(0), "");
+  EXPECT_EQ(Doc().JetInput.txtInputA(0), "");
 }
 
 TEST_F(InputWindow, TheMetricLoadBoxFollowsItsStandardTwinWhateverIsTypedThere) {
@@ -101,10 +101,10 @@ TEST_F(InputWindow, TheMetricLoadBoxFollowsItsStandardTwinWhateverIsTypedThere) 
 TEST_F(InputWindow, SwitchingUnitsMovesTheEditableColumnAndChangesNoNumber) {
   Type(w_->txtInput[1], "100");
   Type(w_->txtCost[0], "7");
-  JetFileChanged = 0;
+  Doc().JetFileChanged = 0;
   w_->OptionUnits[1]->click();
-  EXPECT_EQ(JetInput.OptionUnits, 1);
-  EXPECT_EQ(JetFileChanged, 1);
+  EXPECT_EQ(Doc().JetInput.OptionUnits, 1);
+  EXPECT_EQ(Doc().JetFileChanged, 1);
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_FALSE(w_->txtInput[i]->isEnabled());
     EXPECT_TRUE(w_->txtInputA[i]->isEnabled());
@@ -251,11 +251,11 @@ TEST_F(InputWindow, BoxesTakeOnlyWhatTheDesignFileCanHold) {
   // A paste that the file can hold is taken.
   box->insert(QString::fromUtf8("office \xe2\x82\xac"));
   EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 office \u20ac"));
-  EXPECT_EQ(JetInput.txtHeadingInput(0), "Caf\xc3\xa9 office \xe2\x82\xac");
+  EXPECT_EQ(Doc().JetInput.txtHeadingInput(0), "Caf\xc3\xa9 office \xe2\x82\xac");
   // What the box took, the file keeps: a save and reopen changes nothing.
   JetInputRecord back;
-  ASSERT_EQ(ParseJetFile(JetFileImage(JetInput), back), std::nullopt);
-  EXPECT_EQ(back.txtHeadingInput(0), JetInput.txtHeadingInput(0));
+  ASSERT_EQ(ParseJetFile(JetFileImage(Doc().JetInput), back), std::nullopt);
+  EXPECT_EQ(back.txtHeadingInput(0), Doc().JetInput.txtHeadingInput(0));
 }
 
 TEST_F(InputWindow, AMetricMainInputOutOfRangeShowsItsMessageAsWell) {
@@ -341,7 +341,7 @@ TEST_F(InputWindow, LeavingADesignBoxConvertsItIntoItsTwinWhateverTheUnits) {
   Type(w_->txtDesignA[2], "2");
   Press(Qt::Key_Tab);
   EXPECT_EQ(w_->txtDesign[2]->text(), "29.0076");
-  EXPECT_EQ(JetInput.txtDesign(2), "29.0076");
+  EXPECT_EQ(Doc().JetInput.txtDesign(2), "29.0076");
   // Back to standard units while the page stays as it was prepared: the
   // metric box still converts into the standard one.
   w_->OptionUnits[0]->click();
@@ -443,7 +443,7 @@ TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
   Press(Qt::Key_Up);
   EXPECT_EQ(Focus(), w_->txtInput[1]);
   EXPECT_EQ(w_->txtInput[1]->text(), "");  // Enter never reaches the box
-  EXPECT_EQ(JetFileChanged, 1);
+  EXPECT_EQ(Doc().JetFileChanged, 1);
 }
 
 TEST_F(InputWindow, DisabledTwinsLookDisabled) {
@@ -492,21 +492,21 @@ TEST_F(InputWindow, TheArrowsMoveBetweenListsWithoutChangingThem) {
 }
 
 TEST_F(InputWindow, KeysMarkTheCaseChangedButTabDoesNot) {
-  JetFileChanged = 0;
+  Doc().JetFileChanged = 0;
   Press(Qt::Key_Tab);
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(Doc().JetFileChanged, 0);
   Press(Qt::Key_F1);
-  EXPECT_EQ(JetFileChanged, 1);
-  JetFileChanged = 0;
+  EXPECT_EQ(Doc().JetFileChanged, 1);
+  Doc().JetFileChanged = 0;
   w_->ShowPage(3);
   w_->cmboJetCode->setCurrentIndex(2);  // as a pick with the mouse does
-  EXPECT_EQ(JetInput.cmboJetCode, 2);
-  EXPECT_EQ(JetFileChanged, 1);
-  JetFileChanged = 0;
+  EXPECT_EQ(Doc().JetInput.cmboJetCode, 2);
+  EXPECT_EQ(Doc().JetFileChanged, 1);
+  Doc().JetFileChanged = 0;
   w_->OptionCondenserType[2]->click();
-  EXPECT_EQ(JetInput.OptionCondenserType, 2);
-  EXPECT_EQ(JetFileChanged, 1);
+  EXPECT_EQ(Doc().JetInput.OptionCondenserType, 2);
+  EXPECT_EQ(Doc().JetFileChanged, 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -576,7 +576,7 @@ TEST_F(InputWindow, MenusAreThoseOfTheWindowAndDesignSystemWaitsForItsWindow) {
 
 TEST_F(InputWindow, CancelInTheSavePromptKeepsTheWindowAndItsEdits) {
   Type(w_->txtInput[0], "50");
-  ASSERT_EQ(JetFileChanged, 1);
+  ASSERT_EQ(Doc().JetFileChanged, 1);
   sink_.answers = {Answer::Cancel, Answer::Cancel};
   w_->mnuExit->trigger();
   EXPECT_TRUE(w_->isVisible());
@@ -584,7 +584,7 @@ TEST_F(InputWindow, CancelInTheSavePromptKeepsTheWindowAndItsEdits) {
   w_->close();  // the close box
   Pump();
   EXPECT_TRUE(w_->isVisible());
-  EXPECT_EQ(JetInput.txtInput(0), "50");
+  EXPECT_EQ(Doc().JetInput.txtInput(0), "50");
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[0].text, "Save file?");
   EXPECT_TRUE(requests_.empty());
@@ -596,11 +596,11 @@ TEST_F(InputWindow, ExitWithNoResetsTheCaseAndLeavesTheWindow) {
   sink_.answers = {Answer::No};
   w_->mnuExit->trigger();
   EXPECT_FALSE(w_->isVisible());
-  EXPECT_EQ(JetInput.txtInput(0), "");
+  EXPECT_EQ(Doc().JetInput.txtInput(0), "");
   EXPECT_EQ(w_->txtInput[0]->text(), "");
   EXPECT_EQ(w_->txtInput[7]->text(), "0.002");
   EXPECT_TRUE(w_->OptionOptimize[1]->isChecked());  // the reset keeps the optimisation
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(Doc().JetFileChanged, 0);
 }
 
 TEST_F(InputWindow, AfterTheCloseBoxTheNextOpeningIsANewWindowWithANewCase) {
@@ -612,15 +612,15 @@ TEST_F(InputWindow, AfterTheCloseBoxTheNextOpeningIsANewWindowWithANewCase) {
   w_->close();
   Pump();
   EXPECT_FALSE(w_->isVisible());
-  EXPECT_EQ(JetInput.txtHeadingInput(0), "EJ-7");  // the close itself resets nothing
+  EXPECT_EQ(Doc().JetInput.txtHeadingInput(0), "EJ-7");  // the close itself resets nothing
 
   w_->show();
   Pump();
-  EXPECT_EQ(JetInput.txtHeadingInput(0), "");
+  EXPECT_EQ(Doc().JetInput.txtHeadingInput(0), "");
   EXPECT_EQ(w_->txtHeadingInput[0]->text(), "");
   EXPECT_EQ(w_->SStabInput->currentIndex(), 0);
   EXPECT_TRUE(w_->txtCpphA[0]->isEnabled());  // both load columns open again
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(Doc().JetFileChanged, 0);
 }
 
 TEST_F(InputWindow, TheUserVaporFrameFollowsTheVaporsEachTimeTheWindowIsShown) {
@@ -676,19 +676,19 @@ class FromMainWindow : public JetWindowTest {};
 TEST_F(FromMainWindow, SystemDesignOpensTheWindowAtItsFirstPageWithoutAFileName) {
   shell::MainForm main;
   main.SetEndProgramHandler([](int) {});
-  RegisterJetWindows();
+  RegisterJetWindows(Doc());
   main.show();
   Pump();
-  JetFileName = "/somewhere/OLD.JET";
-  JetFileTitle = "OLD.JET";
+  Doc().JetFileName = "/somewhere/OLD.JET";
+  Doc().JetFileTitle = "OLD.JET";
   main.cmdMain[0]->click();
   Pump();
   frmJetInput* w = JetInputWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(main.isVisible());
-  EXPECT_EQ(JetFileName, "");
-  EXPECT_EQ(JetFileTitle, "");
+  EXPECT_EQ(Doc().JetFileName, "");
+  EXPECT_EQ(Doc().JetFileTitle, "");
   EXPECT_EQ(w->SStabInput->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), w->txtInput[0]);
 

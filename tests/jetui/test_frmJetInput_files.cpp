@@ -53,7 +53,7 @@ TEST_F(FileMenu, OpenFillsEveryPage) {
   EXPECT_EQ(requests_[0].folder, usrfiles_);
   EXPECT_TRUE(sink_.messages.empty()) << Messages();
   EXPECT_EQ(w_->windowTitle(), "Kestrova-System Design           Current File:case.jet");
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(Doc().JetFileChanged, 0);
 
   // Main input: metric units, so the metric column is typed in and the
   // standard one recomputed from it.
@@ -116,8 +116,8 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   Type(w_->txtHeadingInput[0], "EJ-9");
   w_->cmboWaterSideMaterial->setCurrentIndex(2);
   Press(Qt::Key_Tab);
-  const JetInputRecord before = JetInput;
-  ASSERT_EQ(JetFileChanged, 1);
+  const JetInputRecord before = Doc().JetInput;
+  ASSERT_EQ(Doc().JetFileChanged, 1);
 
   // Save without a file name asks for one; the name gets its extension.
   AnswerDialog(usrfiles_ / "ROUND");
@@ -125,7 +125,7 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].title, "Save File As");
   EXPECT_TRUE(fs::exists(usrfiles_ / "ROUND.JET"));
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(Doc().JetFileChanged, 0);
   EXPECT_EQ(w_->windowTitle(), "Kestrova-System Design           Current File:ROUND.JET");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -140,7 +140,7 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   // leaves them (a pressure twin "0.0000").
   JetInputRecord expected = before;
   RecomputeTwinsAfterRead(expected);
-  EXPECT_EQ(JetInput, expected);
+  EXPECT_EQ(Doc().JetInput, expected);
   EXPECT_EQ(w_->txtInputA[2]->text(), "0.0000");
   EXPECT_EQ(w_->txtInput[0]->text(), "40");
   EXPECT_EQ(w_->txtInputA[5]->text(), "29.4444");
@@ -174,7 +174,7 @@ TEST_F(FileMenu, CancelInTheSaveQuestionOrItsDialogStopsNewAndOpen) {
   EXPECT_EQ(requests_.size(), 1u);
   EXPECT_EQ(sink_.beeps, 1);
   EXPECT_EQ(w_->txtInput[0]->text(), "50");
-  EXPECT_EQ(JetFileChanged, 1);
+  EXPECT_EQ(Doc().JetFileChanged, 1);
   EXPECT_EQ(w_->windowTitle(), "Kestrova - Vacuum System Design Input");
 }
 
@@ -182,7 +182,7 @@ TEST_F(FileMenu, ACancelledOpenChangesNothing) {
   AnswerDialog(std::nullopt);
   w_->mnuOpen->trigger();
   EXPECT_EQ(sink_.beeps, 1);
-  EXPECT_EQ(JetFileName, "");
+  EXPECT_EQ(Doc().JetFileName, "");
   EXPECT_EQ(w_->windowTitle(), "Kestrova - Vacuum System Design Input");
 }
 

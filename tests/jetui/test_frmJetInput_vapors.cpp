@@ -87,13 +87,13 @@ TEST_F(VaporGrids, ADoubleClickCopiesTheIDIntoTheFirstEmptyBox) {
   Type(w_->txtCID[1], "5");
   Type(w_->txtCID[2], "6");
   Type(w_->txtCID[4], " ");  // a blank counts as filled
-  JetFileChanged = 0;
+  Doc().JetFileChanged = 0;
   DoubleClickRow(Grid(), 57);
   EXPECT_EQ(w_->txtCID[3]->text(), "57");
-  EXPECT_EQ(JetInput.txtCID(3), "57");
+  EXPECT_EQ(Doc().JetInput.txtCID(3), "57");
   DoubleClickRow(*w_->GridUDV, 3);
   EXPECT_EQ(w_->txtCID[5]->text(), "-3");
-  EXPECT_EQ(JetFileChanged, 0);  // a copy, not an edit
+  EXPECT_EQ(Doc().JetFileChanged, 0);  // a copy, not an edit
   EXPECT_EQ(w_->txtCID[0]->text(), "WATER");
 
   for (int r = 6; r <= 9; ++r) DoubleClickRow(Grid(), 10 + r);
@@ -117,7 +117,7 @@ TEST_F(VaporGrids, ADoubleClickOnAnIDBoxBringsItsVaporIntoView) {
   // The last vapor cannot be the second row in view: the grid shows its end.
   w_->txtCID_DblClick(1);
   const int last = properties::PsatCount;
-  JetInput.txtCID(3) = std::to_string(last);
+  Doc().JetInput.txtCID(3) = std::to_string(last);
   w_->txtCID_DblClick(3);
   EXPECT_EQ(Grid().Row(), last);
   EXPECT_LT(Grid().TopRow(), last - 1);
@@ -125,7 +125,7 @@ TEST_F(VaporGrids, ADoubleClickOnAnIDBoxBringsItsVaporIntoView) {
 
   // IDs that name no vapor do nothing.
   for (const char* id : {"0", "-9", "99999"}) {
-    JetInput.txtCID(4) = id;
+    Doc().JetInput.txtCID(4) = id;
     w_->txtCID_DblClick(4);
     EXPECT_EQ(Grid().Row(), last);
   }

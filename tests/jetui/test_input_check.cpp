@@ -55,7 +55,7 @@ class InputCheck : public ::testing::Test {
 
   Int16 Check(JetInputRecord& r) {
     Int16 err = -1;
-    CheckInput(r, err);
+    CheckInput(r, *model, err);
     return err;
   }
 

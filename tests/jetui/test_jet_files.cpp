@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jet_record_print.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -109,11 +110,6 @@ class JetFiles : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     shell::SetProgramFolders(dir, "");
-    JetInput = JetInputRecord();
-    JetFileName.clear();
-    JetFileTitle.clear();
-    JetWindowCaption.clear();
-    JetFileChanged = 0;
   }
   void TearDown() override {
     std::error_code ec;
@@ -137,6 +133,8 @@ class JetFiles : public ::testing::Test {
   ScopedSink scope{&sink};
   std::vector<JetFileDialogRequest> requests;
   std::vector<std::optional<fs::path>> dialog_answers;
+
+  JetDocument doc_;
 };
 
 TEST_F(JetFiles, KnownCaseImageMatchesByteForByte) {
@@ -194,14 +192,16 @@ TEST_F(JetFiles, EveryFieldSurvivesWriteThenRead) {
     RecomputeTwinsAfterRead(r);
 
     const fs::path p = dir / "all_fields.JET";
-    JetFileChanged = 1;
-    ASSERT_TRUE(WriteJetFile(p, r));
-    EXPECT_EQ(JetFileChanged, 0);
-    JetInputRecord back = OtherCase();
-    JetFileChanged = 1;
-    ASSERT_TRUE(ReadJetFile(p, back));
-    EXPECT_EQ(JetFileChanged, 0);
-    EXPECT_EQ(back, r) << "units " << units;
+    doc_.JetInput = r;
+    doc_.JetFileName = p.string();
+    doc_.JetFileChanged = 1;
+    ASSERT_TRUE(WriteJetFile(doc_));
+    EXPECT_EQ(doc_.JetFileChanged, 0);
+    doc_.JetInput = OtherCase();
+    doc_.JetFileChanged = 1;
+    ASSERT_TRUE(ReadJetFile(doc_));
+    EXPECT_EQ(doc_.JetFileChanged, 0);
+    EXPECT_EQ(doc_.JetInput, r) << "units " << units;
     EXPECT_TRUE(sink.messages.empty());
   }
 }
@@ -352,10 +352,16 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
     }
     sink.messages.clear();
     JetInputRecord r = OtherCase();
-    JetFileChanged = 1;
     EXPECT_FALSE(ReadJetFile(p, r));
     EXPECT_EQ(r, OtherCase());
-    EXPECT_EQ(JetFileChanged, 1);
+    // The document's form keeps its case and its changed mark too.
+    doc_.JetInput = OtherCase();
+    doc_.JetFileName = p.string();
+    doc_.JetFileChanged = 1;
+    sink.messages.clear();
+    EXPECT_FALSE(ReadJetFile(doc_));
+    EXPECT_EQ(doc_.JetInput, OtherCase());
+    EXPECT_EQ(doc_.JetFileChanged, 1);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "ReadFile Routine Error: " + c.error + "  " + p.string());
     EXPECT_EQ(sink.messages[0].buttons, platform::Buttons::OK);
@@ -366,15 +372,15 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
 TEST_F(JetFiles, OpenAdoptsAGoodFileAndKeepsEverythingOnABadOne) {
   // A good file: the case, its name, title and caption.
   dialog_answers = {Fixture("known_case_201.jet")};
-  JetFileChanged = 1;
+  doc_.JetFileChanged = 1;
   sink.answers = {Answer::No};
-  ASSERT_TRUE(JetFileOpen(JetWindow::Input, Dialog()));
-  EXPECT_EQ(JetInput, KnownCaseRead());
-  EXPECT_EQ(JetFileName, Fixture("known_case_201.jet").string());
-  EXPECT_EQ(JetFileTitle, "known_case_201.jet");
-  EXPECT_EQ(JetWindowCaption,
+  ASSERT_TRUE(JetFileOpen(doc_, JetWindow::Input, Dialog()));
+  EXPECT_EQ(doc_.JetInput, KnownCaseRead());
+  EXPECT_EQ(doc_.JetFileName, Fixture("known_case_201.jet").string());
+  EXPECT_EQ(doc_.JetFileTitle, "known_case_201.jet");
+  EXPECT_EQ(doc_.JetWindowCaption,
             "Kestrova-System Design           Current File:known_case_201.jet");
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(doc_.JetFileChanged, 0);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_FALSE(requests[0].save);
   EXPECT_EQ(requests[0].title, "Get Existing Design");
@@ -386,31 +392,31 @@ TEST_F(JetFiles, OpenAdoptsAGoodFileAndKeepsEverythingOnABadOne) {
   // A bad file: the message, and the previous case, name and caption.
   sink.messages.clear();
   dialog_answers = {Fixture("short_file.jet")};
-  EXPECT_FALSE(JetFileOpen(JetWindow::Results, Dialog()));
-  EXPECT_EQ(JetInput, KnownCaseRead());
-  EXPECT_EQ(JetFileTitle, "known_case_201.jet");
-  EXPECT_EQ(JetWindowCaption,
+  EXPECT_FALSE(JetFileOpen(doc_, JetWindow::Results, Dialog()));
+  EXPECT_EQ(doc_.JetInput, KnownCaseRead());
+  EXPECT_EQ(doc_.JetFileTitle, "known_case_201.jet");
+  EXPECT_EQ(doc_.JetWindowCaption,
             "Kestrova-System Design           Current File:known_case_201.jet");
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text.rfind("ReadFile Routine Error: 62 ", 0), 0u);
 
   // A cancelled dialog: a beep and nothing else.
   sink.messages.clear();
-  EXPECT_FALSE(JetFileOpen(JetWindow::Input, Dialog()));
+  EXPECT_FALSE(JetFileOpen(doc_, JetWindow::Input, Dialog()));
   EXPECT_EQ(sink.beeps, 1);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(JetFileTitle, "known_case_201.jet");
+  EXPECT_EQ(doc_.JetFileTitle, "known_case_201.jet");
 }
 
 TEST_F(JetFiles, SaveQuestion) {
   // Unchanged: no question.
-  EXPECT_TRUE(CheckToStoreJetFile(JetWindow::Input, Dialog()));
+  EXPECT_TRUE(CheckToStoreJetFile(doc_, JetWindow::Input, Dialog()));
   EXPECT_TRUE(sink.messages.empty());
 
   // Changed with a file name: the question names the file.
-  JetInput = KnownCase();
-  JetFileName = (dir / "case.JET").string();
-  JetFileTitle = "case.JET";
+  doc_.JetInput = KnownCase();
+  doc_.JetFileName = (dir / "case.JET").string();
+  doc_.JetFileTitle = "case.JET";
   struct Case {
     Answer answer;
     bool go_on;
@@ -422,105 +428,105 @@ TEST_F(JetFiles, SaveQuestion) {
     fs::remove(dir / "case.JET");
     sink.messages.clear();
     sink.answers = {c.answer};
-    JetFileChanged = 1;
-    EXPECT_EQ(CheckToStoreJetFile(JetWindow::Results, Dialog()), c.go_on);
+    doc_.JetFileChanged = 1;
+    EXPECT_EQ(CheckToStoreJetFile(doc_, JetWindow::Results, Dialog()), c.go_on);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text,
               "The file \"case.JET\" has been changed!\r\n\r\nDo you want to save changes?");
     EXPECT_EQ(sink.messages[0].caption, "Jet");
     EXPECT_EQ(sink.messages[0].buttons, platform::Buttons::YesNoCancel);
     EXPECT_EQ(fs::exists(dir / "case.JET"), c.written);
-    EXPECT_EQ(JetFileChanged, c.written ? 0 : 1);
+    EXPECT_EQ(doc_.JetFileChanged, c.written ? 0 : 1);
   }
   EXPECT_TRUE(requests.empty());
 
   // Without a file name: the window's own question, then Save As.
-  JetFileName.clear();
-  JetFileTitle.clear();
+  doc_.JetFileName.clear();
+  doc_.JetFileTitle.clear();
   for (JetWindow w : {JetWindow::Input, JetWindow::Results}) {
     sink.messages.clear();
     sink.answers = {Answer::Yes};
-    JetFileChanged = 1;
-    EXPECT_FALSE(CheckToStoreJetFile(w, Dialog())) << "a cancelled Save As stops the command";
+    doc_.JetFileChanged = 1;
+    EXPECT_FALSE(CheckToStoreJetFile(doc_, w, Dialog())) << "a cancelled Save As stops the command";
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, w == JetWindow::Input ? "Save file?" : "Save changes?");
     EXPECT_EQ(sink.messages[0].caption, platform::kAppTitle);
-    EXPECT_EQ(JetFileChanged, 1);
+    EXPECT_EQ(doc_.JetFileChanged, 1);
   }
   EXPECT_EQ(sink.beeps, 2);
 
   sink.answers = {Answer::Yes};
   dialog_answers = {dir / "named"};
-  EXPECT_TRUE(CheckToStoreJetFile(JetWindow::Input, Dialog()));
+  EXPECT_TRUE(CheckToStoreJetFile(doc_, JetWindow::Input, Dialog()));
   EXPECT_TRUE(fs::exists(dir / "named.JET"));
-  EXPECT_EQ(JetFileTitle, "named.JET");
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(doc_.JetFileTitle, "named.JET");
+  EXPECT_EQ(doc_.JetFileChanged, 0);
 }
 
 TEST_F(JetFiles, NewStopsOnCancelAndOtherwiseResets) {
-  JetInput = KnownCase();
-  JetFileName = (dir / "case.JET").string();
-  JetFileTitle = "case.JET";
-  JetWindowCaption = FileCaption("case.JET");
-  JetFileChanged = 1;
+  doc_.JetInput = KnownCase();
+  doc_.JetFileName = (dir / "case.JET").string();
+  doc_.JetFileTitle = "case.JET";
+  doc_.JetWindowCaption = FileCaption("case.JET");
+  doc_.JetFileChanged = 1;
 
   sink.answers = {Answer::Cancel};
-  EXPECT_FALSE(JetFileNew(JetWindow::Input, Dialog()));
-  EXPECT_EQ(JetInput, KnownCase());
-  EXPECT_EQ(JetFileTitle, "case.JET");
-  EXPECT_EQ(JetFileChanged, 1);
+  EXPECT_FALSE(JetFileNew(doc_, JetWindow::Input, Dialog()));
+  EXPECT_EQ(doc_.JetInput, KnownCase());
+  EXPECT_EQ(doc_.JetFileTitle, "case.JET");
+  EXPECT_EQ(doc_.JetFileChanged, 1);
 
   sink.answers = {Answer::No};
-  EXPECT_TRUE(JetFileNew(JetWindow::Input, Dialog()));
+  EXPECT_TRUE(JetFileNew(doc_, JetWindow::Input, Dialog()));
   JetInputRecord fresh;
   fresh.OptionOptimize = KnownCase().OptionOptimize;
-  EXPECT_EQ(JetInput, fresh);
-  EXPECT_EQ(JetFileName, "");
-  EXPECT_EQ(JetFileTitle, "");
-  EXPECT_EQ(JetWindowCaption, "Kestrova-System Design ");
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(doc_.JetInput, fresh);
+  EXPECT_EQ(doc_.JetFileName, "");
+  EXPECT_EQ(doc_.JetFileTitle, "");
+  EXPECT_EQ(doc_.JetWindowCaption, "Kestrova-System Design ");
+  EXPECT_EQ(doc_.JetFileChanged, 0);
   EXPECT_FALSE(fs::exists(dir / "case.JET"));
 
   // After New, Save asks for a name: the file opened before is not touched.
-  JetInput.txtInput(0) = "33";
+  doc_.JetInput.txtInput(0) = "33";
   dialog_answers = {dir / "new.jet"};
-  ASSERT_TRUE(JetFileSave(JetWindow::Input, Dialog()));
+  ASSERT_TRUE(JetFileSave(doc_, JetWindow::Input, Dialog()));
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_TRUE(requests[0].save);
   EXPECT_EQ(requests[0].title, "Save File As");
   EXPECT_EQ(requests[0].flags, 6);
-  EXPECT_EQ(JetFileTitle, "new.jet");
-  EXPECT_EQ(JetWindowCaption, "Kestrova-System Design           Current File:new.jet");
+  EXPECT_EQ(doc_.JetFileTitle, "new.jet");
+  EXPECT_EQ(doc_.JetWindowCaption, "Kestrova-System Design           Current File:new.jet");
   EXPECT_FALSE(fs::exists(dir / "case.JET"));
 
   // Save with a name writes that file.
-  JetInput.txtInput(0) = "44";
-  JetFileChanged = 1;
-  ASSERT_TRUE(JetFileSave(JetWindow::Results, Dialog()));
+  doc_.JetInput.txtInput(0) = "44";
+  doc_.JetFileChanged = 1;
+  ASSERT_TRUE(JetFileSave(doc_, JetWindow::Results, Dialog()));
   EXPECT_EQ(requests.size(), 1u);
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(doc_.JetFileChanged, 0);
   JetInputRecord back;
   ASSERT_TRUE(ReadJetFile(dir / "new.jet", back));
   EXPECT_EQ(back.txtInput(0), "44");
 }
 
 TEST_F(JetFiles, FailedSaveAsKeepsTheOldNameAndFile) {
-  JetInput = KnownCase();
-  JetFileName = (dir / "case.JET").string();
-  JetFileTitle = "case.JET";
-  JetWindowCaption = FileCaption("case.JET");
-  JetFileChanged = 1;
+  doc_.JetInput = KnownCase();
+  doc_.JetFileName = (dir / "case.JET").string();
+  doc_.JetFileTitle = "case.JET";
+  doc_.JetWindowCaption = FileCaption("case.JET");
+  doc_.JetFileChanged = 1;
 
   // A folder that does not exist.
   const fs::path nowhere = dir / "no_such_folder" / "x.JET";
   dialog_answers = {nowhere};
-  EXPECT_FALSE(JetFileSaveAs(JetWindow::Input, Dialog()));
+  EXPECT_FALSE(JetFileSaveAs(doc_, JetWindow::Input, Dialog()));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "WriteFile Routine Error: 76 Path not found  " + nowhere.string());
-  EXPECT_EQ(JetFileTitle, "case.JET");
-  EXPECT_EQ(JetWindowCaption, FileCaption("case.JET"));
-  EXPECT_EQ(JetFileChanged, 1);
+  EXPECT_EQ(doc_.JetFileTitle, "case.JET");
+  EXPECT_EQ(doc_.JetWindowCaption, FileCaption("case.JET"));
+  EXPECT_EQ(doc_.JetFileChanged, 1);
 
   // A write-protected file keeps its contents.
   const fs::path locked = dir / "locked.JET";
@@ -528,19 +534,19 @@ TEST_F(JetFiles, FailedSaveAsKeepsTheOldNameAndFile) {
   fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   sink.messages.clear();
   dialog_answers = {locked};
-  EXPECT_FALSE(JetFileSaveAs(JetWindow::Results, Dialog()));
+  EXPECT_FALSE(JetFileSaveAs(doc_, JetWindow::Results, Dialog()));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "WriteFile Routine Error: 70 Permission denied  " + locked.string());
   EXPECT_EQ(FileBytes(locked), "old contents");
-  EXPECT_EQ(JetFileTitle, "case.JET");
+  EXPECT_EQ(doc_.JetFileTitle, "case.JET");
 
   // A failed write behind the save question stops the command that asked.
   sink.messages.clear();
   sink.answers = {Answer::Yes};
-  JetFileName = locked.string();
-  JetFileTitle = "locked.JET";
-  EXPECT_FALSE(JetFileNew(JetWindow::Input, Dialog()));
-  EXPECT_EQ(JetInput, KnownCase());
+  doc_.JetFileName = locked.string();
+  doc_.JetFileTitle = "locked.JET";
+  EXPECT_FALSE(JetFileNew(doc_, JetWindow::Input, Dialog()));
+  EXPECT_EQ(doc_.JetInput, KnownCase());
 }
 
 }  // namespace

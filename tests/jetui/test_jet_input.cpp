@@ -5,6 +5,7 @@
 #include <string>
 
 #include "jet_record_print.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 
 namespace jetui {
@@ -159,7 +160,8 @@ TEST(DesignBoxes, LeavingABoxConvertsIntoItsTwin) {
 }
 
 TEST(NewDesignReset, GivesTheDefaultsOfANewCase) {
-  JetInputRecord r;
+  JetDocument doc;
+  JetInputRecord& r = doc.JetInput;
   // Fill every kind of control with something else first.
   for (int i = 0; i <= 7; ++i) r.txtInput(i) = r.txtInputA(i) = "9";
   for (int i = 0; i <= 2; ++i) r.txtHeadingInput(i) = r.txtCost(i) = "x";
@@ -174,11 +176,11 @@ TEST(NewDesignReset, GivesTheDefaultsOfANewCase) {
   r.OptionOptimize = 1;
   r.chkboxLRVP = r.chkboxPreCondenser = 1;
   for (const JetListInfo& l : JetFileLists()) r.*l.position = -1;
-  JetFileChanged = 1;
+  doc.JetFileChanged = 1;
 
-  ResetJetInput(r);
+  ResetJetInput(doc);
 
-  EXPECT_EQ(JetFileChanged, 0);
+  EXPECT_EQ(doc.JetFileChanged, 0);
   EXPECT_EQ(r.txtCost(0), "5");
   EXPECT_EQ(r.txtCost(1), "0.03");
   EXPECT_EQ(r.txtCost(2), "0.1");
@@ -223,10 +225,8 @@ TEST(NewDesignReset, GivesTheDefaultsOfANewCase) {
   EXPECT_EQ(twin.txtInputA(7), r.txtInputA(7));
 
   const JetInputRecord once = r;
-  JetFileChanged = 1;
   ResetJetInput(r);
   EXPECT_EQ(r, once);
-  EXPECT_EQ(JetFileChanged, 0);
 }
 
 TEST(InputRecord, ListsAndCaptions) {

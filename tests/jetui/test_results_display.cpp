@@ -12,10 +12,10 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "jetui/component_strip.h"
+#include "jetui/jet_document.h"
 #include "jetui/results_display.h"
 #include "properties/program_constants.h"
 
-using design::Model;
 
 namespace jetui {
 namespace {
@@ -26,55 +26,57 @@ namespace {
 class ResultsModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    design::Model().ClearRunResults();
-    design::ClearCondDesignStatus(design::Model());
+    doc_.Design().ClearRunResults();
+    design::ClearCondDesignStatus(doc_.Design());
     ASSERT_TRUE(fixture::LoadVPX(design::LRVPCatalogData{}));  // no pump named
-    design::Model().CondPresent1 = design::Model().CondPresent2 = design::Model().CondPresent3 = 0;
-    design::Model().LRVPLastStage = 0;
-    design::Model().CondenserType = 1;
-    design::Model().CondDesignParams(23) = 0;
-    design::Model().DesignWindow.cmboInletHead = 0;
-    design::Model().DesignWindow.cmboReturnHead = 0;
-    StageModel.Clear();
-    CondenserModel.Clear();
+    doc_.Design().CondPresent1 = doc_.Design().CondPresent2 = doc_.Design().CondPresent3 = 0;
+    doc_.Design().LRVPLastStage = 0;
+    doc_.Design().CondenserType = 1;
+    doc_.Design().CondDesignParams(23) = 0;
+    doc_.Design().DesignWindow.cmboInletHead = 0;
+    doc_.Design().DesignWindow.cmboReturnHead = 0;
+    doc_.StageModel.Clear();
+    doc_.CondenserModel.Clear();
   }
 
   void Stages(int n) {
-    design::Model().NStages = static_cast<Int16>(n);
+    doc_.Design().NStages = static_cast<Int16>(n);
     const float sizes[] = {1.5f, 2.5f, 3, 4};
     for (int k = 1; k <= n; ++k) {
-      Model().StageRes(k, 3) = 100.0f * static_cast<float>(k) + 0.4f;  // motive, lb/h
-      Model().StageRes(k, 5) = sizes[k - 1];
-      Model().StageRes(k, 45) = static_cast<float>(k) + 0.5f;  // suction connection
-      Model().StageRes(k, 47) = static_cast<float>(k);         // discharge connection
-      Model().StageRes(k, 53) = 0.75f;                         // motive connection
+      doc_.Design().StageRes(k, 3) = 100.0f * static_cast<float>(k) + 0.4f;  // motive, lb/h
+      doc_.Design().StageRes(k, 5) = sizes[k - 1];
+      doc_.Design().StageRes(k, 45) = static_cast<float>(k) + 0.5f;  // suction connection
+      doc_.Design().StageRes(k, 47) = static_cast<float>(k);         // discharge connection
+      doc_.Design().StageRes(k, 53) = 0.75f;                         // motive connection
     }
   }
 
   void Pump(float number) {
-    design::Model().LRVPLastStage = 1;
-    Model().StageRes(1, 3) = 0;
-    Model().StageRes(1, 5) = number;
-    design::Model().LRVPRes(1, 1) = number;
+    doc_.Design().LRVPLastStage = 1;
+    doc_.Design().StageRes(1, 3) = 0;
+    doc_.Design().StageRes(1, 5) = number;
+    doc_.Design().LRVPRes(1, 1) = number;
     auto catalogue = std::make_unique<design::LRVPCatalogData>();
     catalogue->LRVPName(7) = "LRS00120-60 ";
     ASSERT_TRUE(fixture::LoadVPX(*catalogue));
   }
 
   void Condenser(int slot, bool direct_contact = false) {
-    (slot == 1   ? design::Model().CondPresent1
-     : slot == 2 ? design::Model().CondPresent2
-                 : design::Model().CondPresent3) = 1;
-    design::Model().CondenserType = direct_contact ? 2 : 1;
-    design::Model().CondDesignParams(23) = direct_contact ? 4.0f : 0.0f;
-    Model().CondRes(slot, 79) = direct_contact ? 24.0f : 12.0f;  // shell or barometric diameter
-    Model().CondRes(slot, 80) = 8;                               // tube length
-    Model().CondRes(slot, 81) = 215.37f;                         // surface, ft2
-    Model().CondRes(slot, 82) = 120.25f;                         // water, gpm
-    Model().CondRes(slot, 83) = 85;                              // water in, F
-    Model().CondRes(slot, 84) = 95.5f;                           // water out, F
-    Model().CondRes(slot, 85) = 2.9007f;                         // pressure drop, psi
+    (slot == 1   ? doc_.Design().CondPresent1
+     : slot == 2 ? doc_.Design().CondPresent2
+                 : doc_.Design().CondPresent3) = 1;
+    doc_.Design().CondenserType = direct_contact ? 2 : 1;
+    doc_.Design().CondDesignParams(23) = direct_contact ? 4.0f : 0.0f;
+    doc_.Design().CondRes(slot, 79) = direct_contact ? 24.0f : 12.0f;  // shell or barometric diameter
+    doc_.Design().CondRes(slot, 80) = 8;                               // tube length
+    doc_.Design().CondRes(slot, 81) = 215.37f;                         // surface, ft2
+    doc_.Design().CondRes(slot, 82) = 120.25f;                         // water, gpm
+    doc_.Design().CondRes(slot, 83) = 85;                              // water in, F
+    doc_.Design().CondRes(slot, 84) = 95.5f;                           // water out, F
+    doc_.Design().CondRes(slot, 85) = 2.9007f;                         // pressure drop, psi
   }
+
+  JetDocument doc_;
 };
 
 // ---------------------------------------------------------------------------
@@ -84,26 +86,26 @@ TEST_F(ResultsModel, StageModelsAreSizeAndLetterOrThePumpModel) {
   Stages(4);
   Condenser(3);
   Condenser(2);
-  BuildJetResultsTexts(4, false);
-  EXPECT_EQ(StageModel(4), "4AA");
-  EXPECT_EQ(StageModel(3), "3A");
-  EXPECT_EQ(StageModel(2), "2.5B");
-  EXPECT_EQ(StageModel(1), "1.5C");
-  EXPECT_EQ(CondenserModel(3), "12x8BEM");
-  EXPECT_EQ(CondenserModel(2), "12x8BEM");
+  BuildJetResultsTexts(doc_, 4, false);
+  EXPECT_EQ(doc_.StageModel(4), "4AA");
+  EXPECT_EQ(doc_.StageModel(3), "3A");
+  EXPECT_EQ(doc_.StageModel(2), "2.5B");
+  EXPECT_EQ(doc_.StageModel(1), "1.5C");
+  EXPECT_EQ(doc_.CondenserModel(3), "12x8BEM");
+  EXPECT_EQ(doc_.CondenserModel(2), "12x8BEM");
 
   // Channel heads change the front and rear letters.
-  design::Model().DesignWindow.cmboInletHead = 1;
-  design::Model().DesignWindow.cmboReturnHead = 1;
-  BuildJetResultsTexts(4, false);
-  EXPECT_EQ(CondenserModel(3), "12x8AEL");
+  doc_.Design().DesignWindow.cmboInletHead = 1;
+  doc_.Design().DesignWindow.cmboReturnHead = 1;
+  BuildJetResultsTexts(doc_, 4, false);
+  EXPECT_EQ(doc_.CondenserModel(3), "12x8AEL");
 }
 
 TEST_F(ResultsModel, PumpStageTakesCharactersThreeToEightOfTheCatalogueName) {
   Stages(2);
   Pump(7);
-  const JetResultsTexts t = BuildJetResultsTexts(2, false);
-  EXPECT_EQ(StageModel(1), "S00120");
+  const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, false);
+  EXPECT_EQ(doc_.StageModel(1), "S00120");
   EXPECT_EQ(t.txtOutJet[1][0], "S00120");
   EXPECT_EQ(t.txtOutJet[1][1], "-");  // a pump uses no motive steam
 }
@@ -112,8 +114,8 @@ TEST_F(ResultsModel, PumpStageWithoutAPumpIsTwelveBlanksAndNeverReadsTheCatalogu
   Stages(2);
   for (float none : {0.0f, -1.0f, 90.0f, 400.0f}) {
     Pump(none);
-    const JetResultsTexts t = BuildJetResultsTexts(2, false);
-    EXPECT_EQ(StageModel(1), std::string(12, ' ')) << none;
+    const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, false);
+    EXPECT_EQ(doc_.StageModel(1), std::string(12, ' ')) << none;
     EXPECT_EQ(t.txtOutJet[1][0], "") << none;
   }
 }
@@ -121,8 +123,8 @@ TEST_F(ResultsModel, PumpStageWithoutAPumpIsTwelveBlanksAndNeverReadsTheCatalogu
 TEST_F(ResultsModel, DirectContactCondenserIsDiameterAndMMWithoutSurface) {
   Stages(2);
   Condenser(1, true);
-  const JetResultsTexts t = BuildJetResultsTexts(2, false);
-  EXPECT_EQ(CondenserModel(1), "24MM");
+  const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, false);
+  EXPECT_EQ(doc_.CondenserModel(1), "24MM");
   ASSERT_EQ(t.condenser_columns, 1);
   EXPECT_EQ(t.txtOutCND[0][0], "24MM");
   EXPECT_EQ(t.txtOutCND[0][1], "-");
@@ -134,9 +136,9 @@ TEST_F(ResultsModel, FailedCondenserShowsAsNotDesigned) {
   Condenser(3);
   Condenser(2);
   Condenser(1);
-  design::Model().CondDesignStatus(2) = design::kCondErrorTrap;
-  const JetResultsTexts t = BuildJetResultsTexts(3, false);
-  EXPECT_EQ(CondenserModel(2), kNotDesigned);
+  doc_.Design().CondDesignStatus(2) = design::kCondErrorTrap;
+  const JetResultsTexts t = BuildJetResultsTexts(doc_, 3, false);
+  EXPECT_EQ(doc_.CondenserModel(2), kNotDesigned);
   EXPECT_EQ(t.txtOutCND[1], (std::array<std::string, 5>{kNotDesigned, "-", "-", "-", "-"}));
   EXPECT_EQ(t.txtOutCND[0][1], "215.4");  // the slots around it are shown
   EXPECT_EQ(t.txtOutCND[2][1], "215.4");
@@ -150,14 +152,14 @@ TEST_F(ResultsModel, ThreeStagesWithAllCondensersInStandardUnits) {
   Condenser(3);
   Condenser(2);
   Condenser(1);
-  design::Model().UtilSummary(1, 1) = 1234.4f;
-  design::Model().UtilSummary(2, 1) = 250.5f;
-  design::Model().UtilSummary(3, 1) = 0;
-  design::Model().UtilSummary(1, 2) = 49376.2f;
-  design::Model().UtilSummary(2, 2) = 12024;
-  design::Model().UtilSummary(3, 2) = 0;
-  design::Model().UtilSummary(0, 0) = 61400.2f;
-  const JetResultsTexts t = BuildJetResultsTexts(3, false);
+  doc_.Design().UtilSummary(1, 1) = 1234.4f;
+  doc_.Design().UtilSummary(2, 1) = 250.5f;
+  doc_.Design().UtilSummary(3, 1) = 0;
+  doc_.Design().UtilSummary(1, 2) = 49376.2f;
+  doc_.Design().UtilSummary(2, 2) = 12024;
+  doc_.Design().UtilSummary(3, 2) = 0;
+  doc_.Design().UtilSummary(0, 0) = 61400.2f;
+  const JetResultsTexts t = BuildJetResultsTexts(doc_, 3, false);
 
   EXPECT_EQ(t.lblOUTA, (std::array<std::string, 3>{"Total Motive Steam (#/hr)", "Total Water (gpm)",
                                                    "Total Power (KW)"}));
@@ -184,10 +186,10 @@ TEST_F(ResultsModel, ThreeStagesWithAllCondensersInStandardUnits) {
 TEST_F(ResultsModel, MetricConvertsFlowsAreasTemperaturesAndPressuresButNotDiameters) {
   Stages(2);
   Condenser(1);
-  design::Model().UtilSummary(1, 1) = 2204.6f;  // lb/h: 1000 kg/h
-  design::Model().UtilSummary(2, 1) = 440.29f;  // gpm: 100 m3/h
-  design::Model().UtilSummary(3, 1) = 15;
-  const JetResultsTexts t = BuildJetResultsTexts(2, true);
+  doc_.Design().UtilSummary(1, 1) = 2204.6f;  // lb/h: 1000 kg/h
+  doc_.Design().UtilSummary(2, 1) = 440.29f;  // gpm: 100 m3/h
+  doc_.Design().UtilSummary(3, 1) = 15;
+  const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, true);
 
   EXPECT_EQ(t.lblOUTA[0], "Total Motive Steam (kg/h)");
   EXPECT_EQ(t.lblOUTA[1], "Total Water (M3/hr)");
@@ -214,7 +216,7 @@ TEST_F(ResultsModel, PumpLastStageWithPrecondenserFillsTwoCondenserColumns) {
   Pump(7);
   Condenser(3);
   Condenser(2);
-  const JetResultsTexts t = BuildJetResultsTexts(2, false);
+  const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, false);
   ASSERT_EQ(t.ejector_columns, 2);
   EXPECT_EQ(t.txtOutJet[0][0], "2.5B");
   EXPECT_EQ(t.txtOutJet[1][0], "S00120");
@@ -224,7 +226,7 @@ TEST_F(ResultsModel, PumpLastStageWithPrecondenserFillsTwoCondenserColumns) {
 
 TEST_F(ResultsModel, OneStageWithoutCondensers) {
   Stages(1);
-  const JetResultsTexts t = BuildJetResultsTexts(1, false);
+  const JetResultsTexts t = BuildJetResultsTexts(doc_, 1, false);
   EXPECT_EQ(t.ejector_columns, 1);
   EXPECT_EQ(t.condenser_columns, 0);
   EXPECT_EQ(t.txtOutJet[0][0], "1.5C");
@@ -256,30 +258,30 @@ TEST_P(StripOrder, EntriesFollowTheGas) {
   Stages(c.stages);
   if (c.pump) Pump(7);
   for (int slot : c.slots) Condenser(slot, c.direct_contact);
-  BuildJetResultsTexts(static_cast<Int16>(c.stages), false);
+  BuildJetResultsTexts(doc_, static_cast<Int16>(c.stages), false);
   // An old selection must not survive the rebuild.
-  LastComponentIndex = 6;
-  for (int i = 0; i <= 6; ++i) ComponentImageState(i, 3) = 1;
+  doc_.LastComponentIndex = 6;
+  for (int i = 0; i <= 6; ++i) doc_.ComponentImageState(i, 3) = 1;
 
-  BuildComponentStrip();
+  BuildComponentStrip(doc_);
 
-  ASSERT_EQ(LastComponentIndex, static_cast<Int16>(c.entries.size()) - 1);
+  ASSERT_EQ(doc_.LastComponentIndex, static_cast<Int16>(c.entries.size()) - 1);
   for (int i = 0; i < static_cast<int>(c.entries.size()); ++i) {
     const auto [kind, number] = c.entries[static_cast<std::size_t>(i)];
     SCOPED_TRACE(i);
-    EXPECT_EQ(ComponentImageState(i, 1), kind);
-    EXPECT_EQ(ComponentImageState(i, 2), number);
-    EXPECT_EQ(ComponentImageState(i, 3), 0);
+    EXPECT_EQ(doc_.ComponentImageState(i, 1), kind);
+    EXPECT_EQ(doc_.ComponentImageState(i, 2), number);
+    EXPECT_EQ(doc_.ComponentImageState(i, 3), 0);
     const std::string caption = kind == kEjectorStage || kind == kVacuumPump
-                                    ? StageModel(number)
-                                    : CondenserModel(number);
-    EXPECT_EQ(ComponentDesignation(i), caption);
-    EXPECT_EQ(ComponentPictureFiles(i, 1), ComponentPictureFile(kind, false));
-    EXPECT_EQ(ComponentPictureFiles(i, 2), ComponentPictureFile(kind, true));
+                                    ? doc_.StageModel(number)
+                                    : doc_.CondenserModel(number);
+    EXPECT_EQ(doc_.ComponentDesignation(i), caption);
+    EXPECT_EQ(doc_.ComponentPictureFiles(i, 1), ComponentPictureFile(kind, false));
+    EXPECT_EQ(doc_.ComponentPictureFiles(i, 2), ComponentPictureFile(kind, true));
   }
   for (int i = static_cast<int>(c.entries.size()); i < kStripPlaces; ++i) {
-    EXPECT_EQ(ComponentImageState(i, 1), 0);
-    EXPECT_EQ(ComponentDesignation(i), "");
+    EXPECT_EQ(doc_.ComponentImageState(i, 1), 0);
+    EXPECT_EQ(doc_.ComponentDesignation(i), "");
   }
 }
 
@@ -313,26 +315,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ResultsModel, StripCaptionOfAPumpWithoutSelectionIsTwelveBlanks) {
   Stages(1);
   Pump(0);
-  BuildJetResultsTexts(1, false);
-  BuildComponentStrip();
-  ASSERT_EQ(LastComponentIndex, 0);
-  EXPECT_EQ(ComponentImageState(0, 1), kVacuumPump);
-  EXPECT_EQ(ComponentDesignation(0), std::string(12, ' '));
-  EXPECT_EQ(ComponentPictureFiles(0, 1), "VPSMdim.bmp");
+  BuildJetResultsTexts(doc_, 1, false);
+  BuildComponentStrip(doc_);
+  ASSERT_EQ(doc_.LastComponentIndex, 0);
+  EXPECT_EQ(doc_.ComponentImageState(0, 1), kVacuumPump);
+  EXPECT_EQ(doc_.ComponentDesignation(0), std::string(12, ' '));
+  EXPECT_EQ(doc_.ComponentPictureFiles(0, 1), "VPSMdim.bmp");
 }
 
 TEST_F(ResultsModel, HighlightMarksOneEntryAndDimClearsAll) {
   Stages(2);
   Condenser(2);
-  BuildJetResultsTexts(2, false);
-  BuildComponentStrip();
-  ASSERT_EQ(LastComponentIndex, 2);
-  HighlightComponent(1);
-  EXPECT_EQ(ComponentImageState(1, 3), 1);
-  HighlightComponent(5);  // no entry there
-  EXPECT_EQ(ComponentImageState(5, 3), 0);
-  DimAllComponents();
-  for (int i = 0; i <= 2; ++i) EXPECT_EQ(ComponentImageState(i, 3), 0);
+  BuildJetResultsTexts(doc_, 2, false);
+  BuildComponentStrip(doc_);
+  ASSERT_EQ(doc_.LastComponentIndex, 2);
+  HighlightComponent(doc_, 1);
+  EXPECT_EQ(doc_.ComponentImageState(1, 3), 1);
+  HighlightComponent(doc_, 5);  // no entry there
+  EXPECT_EQ(doc_.ComponentImageState(5, 3), 0);
+  DimAllComponents(doc_);
+  for (int i = 0; i <= 2; ++i) EXPECT_EQ(doc_.ComponentImageState(i, 3), 0);
 }
 
 TEST(ComponentPictures, EveryKindHasItsFiles) {

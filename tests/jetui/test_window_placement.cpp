@@ -55,13 +55,13 @@ class SharedPlacement : public ResultsWindowTest {
     LoadCase("TWO_STAGE_HS.JET");
     input->mnuDesignSystem->trigger();
     Pump();
-    frmJET0* results = JetResultsWindow();
+    frmJET0* results = JetResultsWindow(Doc());
     ASSERT_EQ(results->CurrentView(), frmJET0::kResultsView) << Messages();
     Note(results);
     results->mnuReviseData->trigger();
     Pump();
     Note(input);
-    JetFileChanged = 0;
+    Doc().JetFileChanged = 0;
     input->mnuExit->trigger();
     Pump();
     Note(main_.get());

@@ -18,6 +18,7 @@
 #include "reports/KSPrice.h"
 #include "reports/pricing_run.h"
 #include "../common/render_program_folder.h"
+#include "jetui/jet_document.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "test_design_driver_support.h"
@@ -26,19 +27,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool DesignCase(const char* file) {
+bool DesignCase(jetui::JetDocument& doc, const char* file) {
   jetui::JetInputRecord rec;
   if (!jetui::ReadJetFile(driver_test::CasesDir() / file, rec)) return false;
   platform::Int16 err = 0;
-  jetui::CheckInput(rec, err);
+  jetui::CheckInput(rec, doc.Design(), err);
   if (err != 0) return false;
   platform::CommandScope command;
-  const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+  const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
   if (!outcome.Completed) return false;
-  jetui::BuildJetResultsTexts(design::Model().NStages, false);
-  jetui::BuildComponentStrip();
-  jetui::JetInput = rec;
-  jetui::JetFileTitle = file;
+  jetui::BuildJetResultsTexts(doc, doc.Design().NStages, false);
+  jetui::BuildComponentStrip(doc);
+  doc.JetInput = rec;
+  doc.JetFileTitle = file;
   return true;
 }
 
@@ -89,14 +90,15 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   w.grab().save(QString::fromStdString((out / "pricing_window.png").string()));
 
+  jetui::JetDocument doc;
   auto run = [&](const char* file, platform::Int16 level, const std::string& stem) {
-    if (!DesignCase(file)) {
+    if (!DesignCase(doc, file)) {
       std::cerr << file << ": the design did not complete\n";
       return false;
     }
     int n = 0;
     const reports::PricingRunOutcome r = reports::RunPricing(
-        level, reports::PricingCaseFromDesign(), w.Inputs(), w.AgentText(),
+        level, reports::PricingCaseFromDesign(doc), w.Inputs(), w.AgentText(),
         [&](const std::string&) -> std::shared_ptr<platform::PageDevice> {
           return std::shared_ptr<platform::PageDevice>(
               platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf")));

@@ -14,6 +14,7 @@
 #include "drawing/stroke_font.h"
 #include "jetui/component_strip.h"
 #include "jetui/input_check.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -50,29 +51,30 @@ int main(int argc, char** argv) {
     const fs::path file = argv[a];
     const std::string title = file.filename().string();
     const std::string stem = file.stem().string();
+    jetui::JetDocument doc;
     jetui::JetInputRecord rec;
     if (!jetui::ReadJetFile(cases / file, rec)) return 1;
-    jetui::JetInput = rec;
+    doc.JetInput = rec;
     // As the file dialog gives them: the whole path and the file-name part.
-    jetui::JetFileName = (out / title).string();
-    jetui::JetFileTitle = title;
+    doc.JetFileName = (out / title).string();
+    doc.JetFileTitle = title;
     platform::Int16 err = 0;
-    jetui::CheckInput(jetui::JetInput, err);
+    jetui::CheckInput(doc.JetInput, doc.Design(), err);
     if (err != 0) return 1;
-    const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+    const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
     if (!outcome.Completed) return 1;
-    jetui::BuildJetResultsTexts(design::Model().NStages, jetui::JetInput.OptionUnits == 1);
-    jetui::BuildComponentStrip();
+    jetui::BuildJetResultsTexts(doc, doc.Design().NStages, doc.JetInput.OptionUnits == 1);
+    jetui::BuildComponentStrip(doc);
 
     auto sheet = platform::OpenPdfDevice(out / (stem + "_sheet.pdf"));
-    reports::PrintDataSheetPage(*sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign()));
+    reports::PrintDataSheetPage(*sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign(doc)));
     auto request = platform::OpenPdfDevice(out / (stem + "_request.pdf"));
-    reports::PrintQuotationRequestPage(*request, reports::QuotationCaseFromDesign(), out / (stem + ".TXT"));
+    reports::PrintQuotationRequestPage(*request, reports::QuotationCaseFromDesign(doc), out / (stem + ".TXT"));
     auto drawings = platform::OpenPdfDevice(out / (stem + "_drawings.pdf"));
-    drawing::PrintPreliminaryDrawings([&] { return drawings.get(); });
+    drawing::PrintPreliminaryDrawings(doc, [&] { return drawings.get(); });
     auto pfd = platform::OpenPdfDevice(out / (stem + "_pfd.pdf"));
     if (drawing::ReadPFDData())
-      drawing::BuildPFD(drawing::PFDDesignFromResults(design::Model().NStages), [&] { return pfd.get(); });
+      drawing::BuildPFD(drawing::PFDDesignFromResults(doc, doc.Design().NStages), [&] { return pfd.get(); });
     std::printf("%s: %d messages\n", title.c_str(), static_cast<int>(sink.messages.size()));
     for (const auto& m : sink.messages) std::printf("  %s\n", m.text.c_str());
     sink.messages.clear();

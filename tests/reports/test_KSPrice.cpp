@@ -222,7 +222,7 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
   }
   void TearDown() override {
     SetPricingDeviceOpener({});
-    delete PricingWindow();
+    delete PricingWindow(Doc());
     ResultsWindowTest::TearDown();
   }
   jetui::frmJET0* Designed(const char* file) {
@@ -230,7 +230,7 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     LoadCase(file);
     input->mnuDesignSystem->trigger();
     Pump();
-    jetui::frmJET0* w = jetui::JetResultsWindow();
+    jetui::frmJET0* w = jetui::JetResultsWindow(Doc());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->cmdPricePrint->isVisible());
     return w;
@@ -244,7 +244,7 @@ TEST_F(PricingFromResults, PrintPriceDoneAndTheCloseBox) {
   jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
   results->cmdPricePrint->click();
   Pump();
-  KSPrice* w = PricingWindow();
+  KSPrice* w = PricingWindow(Doc());
   ASSERT_TRUE(w->isVisible());
   EXPECT_FALSE(results->isVisible());
   EXPECT_FALSE(results->isEnabled());
@@ -262,7 +262,7 @@ TEST_F(PricingFromResults, PrintPriceDoneAndTheCloseBox) {
   // A second opening keeps the entries; Done prints the three documents.
   results->cmdPricePrint->click();
   Pump();
-  ASSERT_EQ(PricingWindow(), w);
+  ASSERT_EQ(PricingWindow(Doc()), w);
   EXPECT_EQ(w->txtKSPrice[0]->text(), "ACME PROCESS");
   EXPECT_EQ(w->cmboDrawings->currentIndex(), 2);
   Type(w->txtKSPrice[2], "glt-2207");
@@ -287,7 +287,7 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
   fail_at_ = 2;
   results->cmdPricePrint->click();
   Pump();
-  PricingWindow()->cmdDone->click();
+  PricingWindow(Doc())->cmdDone->click();
   Pump();
   EXPECT_EQ(devices_.size(), 2u);
   ASSERT_EQ(sink_.messages.size(), 1u);
@@ -297,7 +297,7 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
   // Still usable: Print Price opens the window again.
   results->cmdPricePrint->click();
   Pump();
-  EXPECT_TRUE(PricingWindow()->isVisible());
+  EXPECT_TRUE(PricingWindow(Doc())->isVisible());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "../common/golden_text.h"
 #include "../common/scratch_folder.h"
+#include "jetui/jet_document.h"
 #include "page_dump_text.h"
 
 namespace {
@@ -60,6 +63,40 @@ TEST_P(CasePages, AreUnchanged) {
     const std::string want = fixture::ReadBytes(pinned);
     EXPECT_TRUE(doc.text == want) << pinned.filename().string() << " differs at "
                                   << fixture::FirstDifference(want, doc.text);
+  }
+}
+
+// Two design documents kept side by side: each is read, designed and
+// printed in turn with the other's steps in between, and each prints its
+// own pinned pages, never the other's.
+TEST(TwoDocuments, DesignedAndPrintedInterleavedEachGetsItsOwnPages) {
+  const char* files[2] = {"FOUR_STAGE_HS10.JET", "ONE_STAGE_LRVP.JET"};
+  std::array<std::unique_ptr<jetui::JetDocument>, 2> docs;
+  ASSERT_EQ(page_dump::StartDesignPrinting(CasesDir() / files[0], KESTROVA_PGMFILES_DIR, {}), "");
+  for (int i = 0; i < 2; ++i) {
+    docs[i] = std::make_unique<jetui::JetDocument>();
+    ASSERT_EQ(page_dump::ReadDesignCase(*docs[i], CasesDir() / files[i]), "");
+  }
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(page_dump::DesignCase(*docs[i]), "") << files[i];
+  // Printed in turn, A, B, A, B: each document the whole set.
+  std::array<std::vector<page_dump::Document>, 2> printed;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 2; ++i) {
+      std::vector<page_dump::Document> pages = page_dump::PrintDesignCase(*docs[i], fixture::ScratchFolder::Path());
+      if (round == 0) printed[i] = std::move(pages);
+      else
+        for (std::size_t d = 0; d < pages.size(); ++d)
+          EXPECT_TRUE(pages[d].text == printed[i][d].text) << files[i] << " " << pages[d].name << " reprinted";
+    }
+  for (int i = 0; i < 2; ++i) {
+    const std::string prefix = fs::path(files[i]).stem().string() + ".";
+    ASSERT_EQ(printed[i].size(), 5u);
+    for (const page_dump::Document& doc : printed[i]) {
+      const fs::path pinned = CasesDir() / (prefix + doc.name + ".txt");
+      const std::string want = fixture::ReadBytes(pinned);
+      EXPECT_TRUE(doc.text == want) << pinned.filename().string() << " differs at "
+                                    << fixture::FirstDifference(want, doc.text);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
+#include "jetui/jet_document.h"
 #include "reports/design_cases.h"
 #include "platform/formatting.h"
 
@@ -27,21 +28,24 @@ class DesignCases : public driver_test::DesignRunTest {
   }
   // The case designed as the results window does, then shown.
   void Design(jetui::JetInputRecord& rec) {
-    jetui::JetInput = rec;
-    Prepare(jetui::JetInput);
+    doc_.JetInput = rec;
+    Prepare(doc_.JetInput);
     ASSERT_TRUE(DesignSystem());
-    jetui::BuildJetResultsTexts(design::Model().NStages, false);
-    jetui::BuildComponentStrip();
+    jetui::BuildJetResultsTexts(doc_, doc_.Design().NStages, false);
+    jetui::BuildComponentStrip(doc_);
   }
+
+  // The document of the designs: the design model the runs work on.
+  jetui::JetDocument doc_{design::Model()};
 };
 
 TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   jetui::JetInputRecord pre = Read("ONE_STAGE_PRECOND_HS.JET");
   Design(pre);
-  std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign());
+  std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign(doc_));
   EXPECT_EQ(platform::Trim(L[10 - 1]), "Precondenser and One Stage Vacuum System Performance");
   EXPECT_EQ(L[13 - 1].substr(35, 7), "precond");
-  EXPECT_NE(L[13 - 1].find(platform::Trim(shell::FormatFixed(design::Model().CondRes(2, design::kCondInletPressure), 12.1))),
+  EXPECT_NE(L[13 - 1].find(platform::Trim(shell::FormatFixed(doc_.Design().CondRes(2, design::kCondInletPressure), 12.1))),
             std::string::npos)
       << L[13 - 1];
 
@@ -49,14 +53,14 @@ TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   jetui::JetInputRecord three = Read("THREE_STAGE_HS_UDV.JET");
   three.chkboxPreCondenser = 1;
   Design(three);
-  ASSERT_EQ(design::Model().PrecondenserOption, -1);
-  L = BuildDataSheet(DataSheetCaseFromDesign());
+  ASSERT_EQ(doc_.Design().PrecondenserOption, -1);
+  L = BuildDataSheet(DataSheetCaseFromDesign(doc_));
   EXPECT_EQ(platform::Trim(L[10 - 1]), "Three Stage Vacuum System Performance");
   EXPECT_EQ(L[13 - 1].substr(35, 7), "ejector");
   // The designation joins the strip's captions.
   std::string designation;
-  for (int i = 0; i <= jetui::LastComponentIndex; ++i)
-    designation += (i ? "-" : "") + platform::Trim(jetui::ComponentDesignation(i));
+  for (int i = 0; i <= doc_.LastComponentIndex; ++i)
+    designation += (i ? "-" : "") + platform::Trim(doc_.ComponentDesignation(i));
   EXPECT_EQ(L[52 - 1].substr(23, designation.size()), designation);
 }
 
@@ -69,7 +73,7 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
   rec.txtCpph(4) = "";
   rec.txtCpphA(4) = "";
   Design(rec);
-  const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign());
+  const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign(doc_));
   auto mw = [&](int row) { return platform::Trim(L[static_cast<std::size_t>(37 + row)].substr(24, 4)); };
   auto text = [](float v) { return platform::Trim(shell::FormatFixed(v, 6.0)); };
   EXPECT_EQ(mw(2), text(properties::UDVData(1, properties::kUDVMW))) << L[39];

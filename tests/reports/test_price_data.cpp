@@ -77,7 +77,8 @@ class PriceLoader : public ::testing::Test {
   void TearDown() override {
     platform::SetMessageSink(nullptr);
     fs::remove_all(dir_);
-    PriceTables = PriceData();
+    // A folder without an installation: the loader leaves empty tables.
+    LoadPriceData(dir_ / "none");
     jetui::UserLevel = 0;
   }
   static void Put(const fs::path& p, const std::string& text) {
@@ -101,19 +102,19 @@ TEST_F(PriceLoader, GoodInstallationLoadsEveryTable) {
   const PriceLoadResult r = LoadPriceData(dir_);
   ASSERT_TRUE(r.loaded) << r.failure;
   EXPECT_EQ(jetui::UserLevel, 2);
-  EXPECT_EQ(PriceTables.PriceFolder, "prices/");
-  EXPECT_FLOAT_EQ(PriceTables.DLR, 0.6f);
-  EXPECT_FLOAT_EQ(PriceTables.AMFCAST316, 6.0f);
-  EXPECT_FLOAT_EQ(PriceTables.BLABOR, 50.0f);
+  EXPECT_EQ(PriceTables().PriceFolder, "prices/");
+  EXPECT_FLOAT_EQ(PriceTables().DLR, 0.6f);
+  EXPECT_FLOAT_EQ(PriceTables().AMFCAST316, 6.0f);
+  EXPECT_FLOAT_EQ(PriceTables().BLABOR, 50.0f);
   // The 240 tube prices run gauge fastest, then material, then OD index.
-  EXPECT_FLOAT_EQ(PriceTables.TubePriceTable(1, 1, 1), 1.0f);
-  EXPECT_FLOAT_EQ(PriceTables.TubePriceTable(1, 5, 1), 5.0f);
-  EXPECT_FLOAT_EQ(PriceTables.TubePriceTable(2, 1, 1), 6.0f);
-  EXPECT_FLOAT_EQ(PriceTables.TubePriceTable(1, 1, 2), 31.0f);
-  EXPECT_FLOAT_EQ(PriceTables.TubePriceTable(6, 5, 8), 240.0f);
-  EXPECT_FLOAT_EQ(PriceTables.Table(PCTSTLCF)(26, 2), 26.0f);
-  EXPECT_FLOAT_EQ(PriceTables.Table(XSTLCHAN)(19, 7), 19.0f);
-  EXPECT_FLOAT_EQ(PriceTables.Table(CSTC)(1, 1), 0.0f);  // a table without a section stays zero
+  EXPECT_FLOAT_EQ(PriceTables().TubePriceTable(1, 1, 1), 1.0f);
+  EXPECT_FLOAT_EQ(PriceTables().TubePriceTable(1, 5, 1), 5.0f);
+  EXPECT_FLOAT_EQ(PriceTables().TubePriceTable(2, 1, 1), 6.0f);
+  EXPECT_FLOAT_EQ(PriceTables().TubePriceTable(1, 1, 2), 31.0f);
+  EXPECT_FLOAT_EQ(PriceTables().TubePriceTable(6, 5, 8), 240.0f);
+  EXPECT_FLOAT_EQ(PriceTables().Table(PCTSTLCF)(26, 2), 26.0f);
+  EXPECT_FLOAT_EQ(PriceTables().Table(XSTLCHAN)(19, 7), 19.0f);
+  EXPECT_FLOAT_EQ(PriceTables().Table(CSTC)(1, 1), 0.0f);  // a table without a section stays zero
   EXPECT_TRUE(sink_.messages.empty());
 }
 
@@ -178,10 +179,10 @@ TEST_P(PriceLoaderCases, LevelAndTablesAsTheFilesAllow) {
   EXPECT_EQ(jetui::UserLevel, c.level);
   if (!c.loaded) {
     EXPECT_FALSE(r.failure.empty());
-    EXPECT_EQ(PriceTables.BLABOR, 0.0f);
-    EXPECT_EQ(PriceTables.TubePriceTable(1, 1, 1), 0.0f);
-    EXPECT_EQ(PriceTables.Table(XSTLCHAN)(1, 1), 0.0f);
-    EXPECT_EQ(PriceTables.PriceFolder, "");
+    EXPECT_EQ(PriceTables().BLABOR, 0.0f);
+    EXPECT_EQ(PriceTables().TubePriceTable(1, 1, 1), 0.0f);
+    EXPECT_EQ(PriceTables().Table(XSTLCHAN)(1, 1), 0.0f);
+    EXPECT_EQ(PriceTables().PriceFolder, "");
   }
   EXPECT_TRUE(sink_.messages.empty()) << "the price data load is silent";
 }
@@ -203,9 +204,9 @@ TEST_F(PriceLoader, SectionsAndMultipliersReadAsTheFileOrders) {
               Installation::Rows(26, 2, 3);
   Install(in);
   ASSERT_TRUE(LoadPriceData(dir_).loaded);
-  EXPECT_FLOAT_EQ(PriceTables.AMF304, 9.0f);
-  EXPECT_FLOAT_EQ(PriceTables.Table(CSTC)(32, 15), 0.0f);
-  EXPECT_FLOAT_EQ(PriceTables.Table(PCTSTLCF)(2, 2), 6.0f);
+  EXPECT_FLOAT_EQ(PriceTables().AMF304, 9.0f);
+  EXPECT_FLOAT_EQ(PriceTables().Table(CSTC)(32, 15), 0.0f);
+  EXPECT_FLOAT_EQ(PriceTables().Table(PCTSTLCF)(2, 2), 6.0f);
 }
 
 TEST_F(PriceLoader, GetMultiplierEmptyKeySetsTheFlag) {

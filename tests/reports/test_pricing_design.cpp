@@ -11,6 +11,7 @@
 
 #include "../common/scratch_folder.h"
 #include "jetui/component_strip.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/results_display.h"
 #include "reports/pricing_run.h"
@@ -45,14 +46,14 @@ class PricedDesign : public driver_test::DesignRunTest {
     ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
     Prepare(rec);
     ASSERT_TRUE(DesignSystem());
-    jetui::BuildJetResultsTexts(design::Model().NStages, false);
-    jetui::BuildComponentStrip();
-    jetui::JetInput = rec;
+    jetui::BuildJetResultsTexts(doc_, doc_.Design().NStages, false);
+    jetui::BuildComponentStrip(doc_);
+    doc_.JetInput = rec;
     sink.messages.clear();
   }
 
   PricingRunOutcome Run(Int16 level) {
-    return RunPricing(level, PricingCaseFromDesign(), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"}, "AGENT",
+    return RunPricing(level, PricingCaseFromDesign(doc_), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"}, "AGENT",
                       [this](const std::string&) {
                         devices.push_back(std::make_shared<platform::RecordingDevice>());
                         return devices.back();
@@ -62,6 +63,8 @@ class PricedDesign : public driver_test::DesignRunTest {
 
   int Messages(const std::string& text) const { return CountMessages(text); }
   std::vector<std::shared_ptr<platform::RecordingDevice>> devices;
+  // The document of the designs: the design model the runs work on.
+  jetui::JetDocument doc_{design::Model()};
 };
 
 double Field(const std::string& line, int end) {

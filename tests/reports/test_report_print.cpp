@@ -78,11 +78,11 @@ class ReportPrint : public ResultsWindowTest {
     if (!input) return nullptr;
     LoadCase(file);
     // The case as if opened from usrfiles/.
-    JetFileName = (usrfiles_ / "case1.jet").string();
-    JetFileTitle = "case1.jet";
+    Doc().JetFileName = (usrfiles_ / "case1.jet").string();
+    Doc().JetFileTitle = "case1.jet";
     input->mnuDesignSystem->trigger();
     Pump();
-    frmJET0* w = JetResultsWindow();
+    frmJET0* w = JetResultsWindow(Doc());
     EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
     return w;
   }
@@ -122,7 +122,7 @@ TEST_F(ReportPrint, DataSheetCarriesTheDesignsFigures) {
   EXPECT_TRUE(Has(L[13 - 2], "inlet_____50.0 mmHgA")) << L[13 - 2];
   EXPECT_TRUE(Has(L[27 - 2], "1st") && Has(L[27 - 2], "22B")) << L[27 - 2];
   EXPECT_TRUE(Has(L[34 - 2], "2nd") && Has(L[34 - 2], "3C")) << L[34 - 2];
-  EXPECT_TRUE(Has(L[37 - 2], CondenserModel(1))) << L[37 - 2];
+  EXPECT_TRUE(Has(L[37 - 2], Doc().CondenserModel(1))) << L[37 - 2];
   EXPECT_TRUE(Has(L[52 - 2], "Oxbrin Designation: 22B-")) << L[52 - 2];
   EXPECT_TRUE(Has(L[53 - 2], "Steam_____421 #/hr, Water_____52  gpm")) << L[53 - 2];
   EXPECT_TRUE(Has(L[54 - 2], "$29650_")) << L[54 - 2];
@@ -156,7 +156,7 @@ TEST_F(ReportPrint, QuotationRequestAndItsTextCopy) {
 TEST_F(ReportPrint, PrintAllOutputPrintsTheFourDocumentsInOrder) {
   frmJET0* w = Design("FOUR_STAGE_HS10.JET");
   ASSERT_NE(w, nullptr);
-  ASSERT_EQ(LastComponentIndex, 6);  // seven components: the drawings take two jobs
+  ASSERT_EQ(Doc().LastComponentIndex, 6);  // seven components: the drawings take two jobs
   Run(w->mnuPrintAllOutput);
   EXPECT_EQ(Messages(), "");
   ASSERT_EQ(log_.order, (std::vector<std::string>{"report", "report", "drawing", "drawing"}));

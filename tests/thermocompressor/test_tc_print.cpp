@@ -22,6 +22,7 @@
 #include "drawing/print_drawing.h"
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
+#include "jetui/jet_document.h"
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
 #include "reports/quotation_request.h"
@@ -302,7 +303,7 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   // A system design's stage 1 does not reach either document or the drawing.
   design::Model().StageRes(1, design::kStageMotiveFlow) = 9999;
   design::Model().StageRes(1, design::kStageDimA) = 99;
-  jetui::StageModel(1) = "9Z";
+  jetui::ProgramDocument().StageModel(1) = "9Z";
   tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
   again.CompanyHeading = c_.CompanyHeading;
   again.AddressBlock = c_.AddressBlock;
@@ -316,7 +317,7 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   const auto& m = drawing::ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
   design::Model().StageRes.Clear();
-  jetui::StageModel(1) = "";
+  jetui::ProgramDocument().StageModel(1) = "";
 }
 
 // --- The printed pages ----------------------------------------------------

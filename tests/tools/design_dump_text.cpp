@@ -87,7 +87,7 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
   jetui::JetInputRecord rec;
   if (!jetui::ReadJetFile(jet, rec)) return failed();
   platform::Int16 err = 0;
-  jetui::CheckInput(rec, err);
+  jetui::CheckInput(rec, design::Model(), err);
   if (err != 0) return failed();
 
   jetui::DiagnosticGrid grid;
@@ -95,9 +95,9 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
   const bool completed = outcome.Completed;
   // A stopped run shows what the model holds at the stop.
   if (completed)
-    jetui::FillDiagnosticGrid(grid, outcome.NStages, outcome.TotalMotive);
+    jetui::FillDiagnosticGrid(design::Model(), grid, outcome.NStages, outcome.TotalMotive);
   else
-    jetui::FillDiagnosticGrid(grid, design::Model().NStages, design::Model().UtilSummary(1, 1));
+    jetui::FillDiagnosticGrid(design::Model(), grid, design::Model().NStages, design::Model().UtilSummary(1, 1));
   result.status = completed ? kDumpCompleted : kDumpStopped;
   result.text = jetui::DiagnosticDumpText(grid) + MessagesText(sink) + ModelText();
   return result;

@@ -19,6 +19,7 @@
 #include "drawing/text_engine.h"
 #include "jetui/component_strip.h"
 #include "jetui/input_check.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -212,65 +213,92 @@ std::string TakeCopy(const fs::path& copy) {
   return bytes;
 }
 
-CasePages DumpDesign(const fs::path& jet, const fs::path& pgmfiles, const fs::path& udv,
-                     const fs::path& scratch) {
-  CasePages out;
-  {
-    platform::RecordingSink sink;
-    platform::ScopedSink scope(&sink);
-    auto fail = [&](const std::string& why) {
-      out.error = why + (sink.messages.empty() ? "" : ": " + Messages(sink));
-      return out;
-    };
-    if (!StartCase(pgmfiles)) return fail("the stroke font could not be read");
-    fs::path vapors = udv;
-    if (vapors.empty()) {
-      vapors = platform::FindNoCase(jet.parent_path(), "UDV.DTA");
-      if (!fs::exists(vapors)) vapors = platform::FindNoCase(pgmfiles, "UDV.DTA");
-    }
-    if (!design::LoadProgramData(pgmfiles, vapors)) return fail("the program data could not be read");
-    jetui::JetInputRecord rec;
-    if (!jetui::ReadJetFile(jet, rec)) return fail("the case could not be read");
-    jetui::JetInput = rec;
-    jetui::JetFileName = jet.filename().string();
-    jetui::JetFileTitle = jet.filename().string();
-    platform::Int16 err = 0;
-    jetui::CheckInput(jetui::JetInput, err);
-    if (err != 0) return fail("the input check failed");
-    for (int s = 1; s <= 5; ++s) jetui::StageModel(s).clear();
-    for (int n = 1; n <= 3; ++n) jetui::CondenserModel(n).clear();
-    const design::DesignOutcome outcome = design::DesignSystem(design::Model());
-    if (!outcome.Completed) return fail("the design did not complete");
-    jetui::BuildJetResultsTexts(design::Model().NStages, jetui::JetInput.OptionUnits == 1);
-    jetui::BuildComponentStrip();
-    if (!drawing::ReadPFDData(platform::FindNoCase(pgmfiles, "PFD.DTA")))
-      return fail("the flow diagram's symbols could not be read");
-  }
-  // The design run's messages belong to the design's own output; from here
-  // each document records those of its printing.
+}  // namespace
 
-  out.documents.push_back(Record("sheet", [](DocumentRecorder& r) {
-    reports::DataSheetCase c = reports::DataSheetCaseFromDesign();
+std::string StartDesignPrinting(const fs::path& jet, const fs::path& pgmfiles, const fs::path& udv) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  auto fail = [&](const std::string& why) { return why + (sink.messages.empty() ? "" : ": " + Messages(sink)); };
+  if (!StartCase(pgmfiles)) return fail("the stroke font could not be read");
+  fs::path vapors = udv;
+  if (vapors.empty()) {
+    vapors = platform::FindNoCase(jet.parent_path(), "UDV.DTA");
+    if (!fs::exists(vapors)) vapors = platform::FindNoCase(pgmfiles, "UDV.DTA");
+  }
+  if (!design::LoadProgramData(pgmfiles, vapors)) return fail("the program data could not be read");
+  if (!drawing::ReadPFDData(platform::FindNoCase(pgmfiles, "PFD.DTA")))
+    return fail("the flow diagram's symbols could not be read");
+  return {};
+}
+
+std::string ReadDesignCase(jetui::JetDocument& doc, const fs::path& jet) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  jetui::JetInputRecord rec;
+  if (!jetui::ReadJetFile(jet, rec))
+    return "the case could not be read" + (sink.messages.empty() ? "" : ": " + Messages(sink));
+  doc.JetInput = rec;
+  doc.JetFileName = jet.filename().string();
+  doc.JetFileTitle = jet.filename().string();
+  return {};
+}
+
+std::string DesignCase(jetui::JetDocument& doc) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  auto fail = [&](const std::string& why) { return why + (sink.messages.empty() ? "" : ": " + Messages(sink)); };
+  platform::Int16 err = 0;
+  jetui::CheckInput(doc.JetInput, doc.Design(), err);
+  if (err != 0) return fail("the input check failed");
+  for (int s = 1; s <= 5; ++s) doc.StageModel(s).clear();
+  for (int n = 1; n <= 3; ++n) doc.CondenserModel(n).clear();
+  const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
+  if (!outcome.Completed) return fail("the design did not complete");
+  jetui::BuildJetResultsTexts(doc, doc.Design().NStages, doc.JetInput.OptionUnits == 1);
+  jetui::BuildComponentStrip(doc);
+  return {};
+}
+
+// The design run's messages belong to the design's own output; each
+// document records those of its printing.
+std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const fs::path& scratch) {
+  std::vector<Document> out;
+  out.push_back(Record("sheet", [&doc](DocumentRecorder& r) {
+    reports::DataSheetCase c = reports::DataSheetCaseFromDesign(doc);
     c.Date = kFixedPrintDate;
     reports::PrintDataSheetPage(*r.NewJob(), reports::BuildDataSheet(c));
   }));
-  const fs::path copy = scratch / (jet.stem().string() + ".TXT");
-  out.documents.push_back(Record("request", [&](DocumentRecorder& r) {
-    reports::QuotationCase c = reports::QuotationCaseFromDesign();
+  const fs::path copy = scratch / (fs::path(doc.JetFileTitle).stem().string() + ".TXT");
+  out.push_back(Record("request", [&](DocumentRecorder& r) {
+    reports::QuotationCase c = reports::QuotationCaseFromDesign(doc);
     c.Date = kFixedPrintDate;
     reports::PrintQuotationRequestPage(*r.NewJob(), c, copy);
   }));
-  out.documents.push_back({"request_copy", TakeCopy(copy)});
-  out.documents.push_back(Record("drawings", [](DocumentRecorder& r) {
-    drawing::DrawingsHeader h = drawing::CurrentDrawingsHeader();
+  out.push_back({"request_copy", TakeCopy(copy)});
+  out.push_back(Record("drawings", [&doc](DocumentRecorder& r) {
+    drawing::DrawingsHeader h = drawing::CurrentDrawingsHeader(doc);
     h.Date = kFixedPrintDate;
-    drawing::PrintPreliminaryDrawings([&r] { return r.NewJob(); }, h);
+    drawing::PrintPreliminaryDrawings(doc, [&r] { return r.NewJob(); }, h);
   }));
-  out.documents.push_back(Record("pfd", [](DocumentRecorder& r) {
-    drawing::PFDDesign d = drawing::PFDDesignFromResults(design::Model().NStages);
+  out.push_back(Record("pfd", [&doc](DocumentRecorder& r) {
+    drawing::PFDDesign d = drawing::PFDDesignFromResults(doc, doc.Design().NStages);
     d.PrintDate = kFixedPrintDate;
     drawing::BuildPFD(d, [&r] { return r.NewJob(); });
   }));
+  return out;
+}
+
+namespace {
+
+CasePages DumpDesign(const fs::path& jet, const fs::path& pgmfiles, const fs::path& udv,
+                     const fs::path& scratch) {
+  CasePages out;
+  auto doc = std::make_unique<jetui::JetDocument>();
+  out.error = StartDesignPrinting(jet, pgmfiles, udv);
+  if (out.error.empty()) out.error = ReadDesignCase(*doc, jet);
+  if (out.error.empty()) out.error = DesignCase(*doc);
+  if (!out.error.empty()) return out;
+  out.documents = PrintDesignCase(*doc, scratch);
   out.ok = true;
   return out;
 }

@@ -32,6 +32,9 @@
 #include <string>
 #include <vector>
 
+namespace jetui {
+class JetDocument;
+}
 namespace thermocompressor {
 struct TCDocument;
 }
@@ -56,6 +59,20 @@ struct CasePages {
 // must exist, and removed once read.
 CasePages DumpCasePages(const std::filesystem::path& case_file, const std::filesystem::path& pgmfiles,
                         const std::filesystem::path& udv, const std::filesystem::path& scratch);
+
+// A design case's documents step by step, so that a test can keep several
+// design documents side by side. Each returns why it failed (empty when it
+// did not). StartDesignPrinting sets the state every case starts from and
+// loads the data files (udv as for DumpCasePages); ReadDesignCase reads
+// `jet` into the document and names its file after the file-name part;
+// DesignCase checks and designs the document's case and builds its results
+// and component strip; PrintDesignCase prints its five documents (the text
+// copy goes into `scratch` and is removed once read).
+std::string StartDesignPrinting(const std::filesystem::path& jet, const std::filesystem::path& pgmfiles,
+                                const std::filesystem::path& udv);
+std::string ReadDesignCase(jetui::JetDocument& doc, const std::filesystem::path& jet);
+std::string DesignCase(jetui::JetDocument& doc);
+std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const std::filesystem::path& scratch);
 
 // The date every dumped page prints.
 inline constexpr const char* kFixedPrintDate = "Jan 02, 2026";
