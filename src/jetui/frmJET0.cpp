@@ -141,7 +141,7 @@ std::string StoppedDesignText(const design::DesignOutcome& outcome, const std::s
 // ---------------------------------------------------------------------------
 // Construction
 
-frmJET0::frmJET0(JetDocument& doc) : DocumentWindow(Placement::kShared), doc_(doc) {
+frmJET0::frmJET0(JetDocument& doc) : CaseFileWindow(Placement::kShared), doc_(doc) {
   setObjectName("frmJET0");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpSystemDesignResults);
@@ -183,6 +183,15 @@ frmJET0::frmJET0(JetDocument& doc) : DocumentWindow(Placement::kShared), doc_(do
   connect(cmdPricePrint, &QPushButton::clicked, this, [this] { cmdPricePrint_Click(); });
   connect(cmdDebugger, &QPushButton::clicked, this, [this] { cmdDebugger_Click(); });
 
+  case_file_ = {.New = [this] { return JetFileNew(doc_, JetWindow::Results, Dialog()); },
+                .Open = [this] { return JetFileOpen(doc_, JetWindow::Results, Dialog()); },
+                .Save = [this] { JetFileSave(doc_, JetWindow::Results, Dialog()); },
+                .SaveAs = [this] { JetFileSaveAs(doc_, JetWindow::Results, Dialog()); },
+                .after = [this](bool ok) { AfterFileCommand(ok); },
+                .start_new = [this] {
+                  if (frmJetInput* input = InputWindow()) input->StartNewCase(input->txtInput[0]);
+                },
+                .busy_save = false};
   FormLoad();
 }
 
@@ -739,34 +748,11 @@ void frmJET0::AfterFileCommand(bool ok) {
   mnuReviseData_Click();
 }
 
-void frmJET0::mnuNew_Click() {
-  const bool ok = JetFileNew(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
-  AfterFileCommand(ok);
-  if (ok) {
-    if (frmJetInput* input = InputWindow()) {
-      input->ShowPage(0);
-      input->txtInput[0]->setFocus(Qt::OtherFocusReason);
-    }
-  }
-}
-
-void frmJET0::mnuOpen_Click() {
-  AfterFileCommand(JetFileOpen(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)));
-}
-
-void frmJET0::mnuSave_Click() {
-  JetFileSave(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
-  AfterFileCommand(false);
-}
-
-void frmJET0::mnuSaveAs_Click() {
-  JetFileSaveAs(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
-  AfterFileCommand(false);
-}
+JetFileDialog frmJET0::Dialog() { return dialog_ ? dialog_ : NativeJetFileDialog(this); }
 
 void frmJET0::mnuExit_Click() {
   // Cancel in the save question keeps the window and the case as they are.
-  if (!CheckToStoreJetFile(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
+  if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog()))
     return;
   ResetJetInput(doc_);
   if (frmJetInput* input = InputWindow()) input->ShowRecord();
@@ -776,7 +762,7 @@ void frmJET0::mnuExit_Click() {
 
 void frmJET0::FormCloseRequest() {
   if (busy_) return;
-  if (!CheckToStoreJetFile(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
+  if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog()))
     return;
   shell::ReturnToMainWindow(this);
   // Closed for good: the next use creates the window afresh.

@@ -39,7 +39,7 @@ struct JetResultsTexts;
 // Kept for the whole run, also when the window is created afresh.
 extern Int16 JetDebugView;
 
-class frmJET0 : public shell::DocumentWindow {
+class frmJET0 : public shell::CaseFileWindow {
   Q_OBJECT
 
  public:
@@ -145,10 +145,6 @@ class frmJET0 : public shell::DocumentWindow {
   void cmdDwgCtrl_Click(int Index);
 
   // ---- Commands
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuSave_Click();
-  void mnuSaveAs_Click();
   void mnuExit_Click();
   void mnuReviseData_Click();
   void mnuHelp_Click();
@@ -229,6 +225,8 @@ class frmJET0 : public shell::DocumentWindow {
   void UpdatePrintItems();
   // After New and Open: the input window shows the case, then Revise Data.
   void AfterFileCommand(bool ok);
+  // The file dialog of the File commands.
+  JetFileDialog Dialog();
   frmJetInput* InputWindow() const;
 
   JetDocument& doc_;

@@ -97,6 +97,15 @@ frmJetInput::frmJetInput(JetDocument& doc) : InputFormWindow(Placement::kShared)
 
   SetHelpTopics();
   dialog_ = NativeJetFileDialog(this);
+  case_file_ = {.New = [this] { return JetFileNew(doc_, JetWindow::Input, dialog_); },
+                .Open = [this] { return JetFileOpen(doc_, JetWindow::Input, dialog_); },
+                .Save = [this] { JetFileSave(doc_, JetWindow::Input, dialog_); },
+                .SaveAs = [this] { JetFileSaveAs(doc_, JetWindow::Input, dialog_); },
+                .after = [this](bool) {
+                  ShowRecord();
+                  ShowCaption();
+                },
+                .start_new = [this] { StartNewCase(txtInput[0]); }};
   // Every box goes to the 8-bit design file: keep out what it cannot hold.
   shell::GuardCp1252Boxes(this);
 
@@ -1225,33 +1234,6 @@ void frmJetInput::Search(bool forward) {
 
 // ---------------------------------------------------------------------------
 // Commands
-
-bool frmJetInput::RunFileCommand(const std::function<bool()>& command) {
-  const bool done = command();
-  ShowRecord();
-  ShowCaption();
-  return done;
-}
-
-void frmJetInput::mnuNew_Click() {
-  if (!RunFileCommand([this] { return JetFileNew(doc_, JetWindow::Input, dialog_); })) return;
-  ShowPage(0);
-  txtInput[0]->setFocus(Qt::OtherFocusReason);
-}
-
-void frmJetInput::mnuOpen_Click() {
-  RunFileCommand([this] { return JetFileOpen(doc_, JetWindow::Input, dialog_); });
-}
-
-void frmJetInput::mnuSave_Click() {
-  shell::SetBusyPointer(true);
-  RunFileCommand([this] { return JetFileSave(doc_, JetWindow::Input, dialog_); });
-  shell::SetBusyPointer(false);
-}
-
-void frmJetInput::mnuSaveAs_Click() {
-  RunFileCommand([this] { return JetFileSaveAs(doc_, JetWindow::Input, dialog_); });
-}
 
 void frmJetInput::mnuExit_Click() {
   // The save question may stop the way out (Cancel, or a save that did not

@@ -129,10 +129,6 @@ class frmJetInput : public shell::InputFormWindow {
   void txtDesignMessages();
 
   // ---- Commands
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuSave_Click();
-  void mnuSaveAs_Click();
   void mnuExit_Click();
   void mnuDesignSystem_Click() override;
 
@@ -221,7 +217,6 @@ class frmJetInput : public shell::InputFormWindow {
   void ShowVaporRow(CellGrid* grid, int row, int last_col);
   void CopyIDToFirstEmptyBox(CellGrid* grid);
   void MarkChanged();
-  bool RunFileCommand(const std::function<bool()>& command);
 
   JetDocument& doc_;
   JetFileDialog dialog_;

@@ -37,6 +37,26 @@ void DocumentWindow::ShowDocumentCaption(const std::string& caption, const QStri
   setWindowTitle(caption.empty() ? first : QString::fromStdString(caption));
 }
 
+void CaseFileWindow::mnuNew_Click() {
+  const bool replaced = case_file_.New();
+  case_file_.after(replaced);
+  if (replaced && case_file_.start_new) case_file_.start_new();
+}
+
+void CaseFileWindow::mnuOpen_Click() { case_file_.after(case_file_.Open()); }
+
+void CaseFileWindow::mnuSave_Click() {
+  if (case_file_.busy_save) SetBusyPointer(true);
+  case_file_.Save();
+  if (case_file_.busy_save) SetBusyPointer(false);
+  case_file_.after(false);
+}
+
+void CaseFileWindow::mnuSaveAs_Click() {
+  case_file_.SaveAs();
+  case_file_.after(false);
+}
+
 void ReturnToMainWindow(QWidget* window) {
   shell::MainForm* main = shell::MainForm::Instance();
   if (main && static_cast<QWidget*>(main) != window)

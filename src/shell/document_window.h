@@ -49,6 +49,37 @@ class DocumentWindow : public KWindow {
   void ShowDocumentCaption(const std::string& caption, const QString& first);
 };
 
+// A document window whose document is a case file of the program's own
+// (a design, a thermo-compressor case): New, Open, Save and Save As run the
+// file commands of its document, then the window shows the outcome.
+class CaseFileWindow : public DocumentWindow {
+  Q_OBJECT
+
+ public:
+  using DocumentWindow::DocumentWindow;
+
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+
+ protected:
+  struct CaseFileCommands {
+    // New and Open: whether the document holds another case now.
+    std::function<bool()> New;
+    std::function<bool()> Open;
+    std::function<void()> Save;
+    std::function<void()> SaveAs;
+    // The window shows the case and its caption (`replaced`: another case).
+    std::function<void(bool replaced)> after;
+    // After a New that happened: where the user types the new case.
+    std::function<void()> start_new;
+    // Save shows the busy pointer while it writes.
+    bool busy_save = true;
+  };
+  CaseFileCommands case_file_;
+};
+
 // Back to the program's main window; a window that is the main window, or
 // has none, hides.
 void ReturnToMainWindow(QWidget* window);

@@ -162,7 +162,7 @@ bool TwinUnitForm::IsNumber(const std::string& text) {
 }
 
 InputFormWindow::InputFormWindow(Placement placement)
-    : DocumentWindow(placement),
+    : CaseFileWindow(placement),
       form_(this, {.got_focus = [this](QLineEdit* box, BoxId id) { BoxGotFocus(box, id); },
                    .left = [this](QLineEdit* box, BoxId id) { BoxLostFocus(box, id); },
                    .changed = [this](BoxId id, const QString& text) { BoxChanged(id, text); }}) {}
@@ -185,6 +185,11 @@ void InputFormWindow::ShowPage(int index) {
     SStabInput->setCurrentIndex(index);  // prepares the page through the page change
   else
     SStabInput_GotFocus();
+}
+
+void InputFormWindow::StartNewCase(QLineEdit* first) {
+  ShowPage(0);
+  first->setFocus(Qt::OtherFocusReason);
 }
 
 void InputFormWindow::mnuHelp_Click() { PressHelpKey(this); }

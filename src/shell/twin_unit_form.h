@@ -151,7 +151,7 @@ void SetBackColour(QWidget* box, int palette_index);
 // SStabInput, the File menu, the design command and Help. The window gives
 // its boxes' help paragraphs, checks and edits, and what preparing a page
 // does.
-class InputFormWindow : public DocumentWindow {
+class InputFormWindow : public CaseFileWindow {
   Q_OBJECT
 
  public:
@@ -164,6 +164,8 @@ class InputFormWindow : public DocumentWindow {
   virtual void SStabInput_GotFocus() = 0;
   // Shows page `index` and prepares it.
   void ShowPage(int index);
+  // After New: the first page, the focus in `first`.
+  void StartNewCase(QLineEdit* first);
   // The Help command: as if F1 were pressed on the field in use.
   void mnuHelp_Click();
   virtual void mnuDesignSystem_Click() = 0;

@@ -86,6 +86,12 @@ TCInput::TCInput(TCDocument& doc) : InputFormWindow(Placement::kShared), doc_(do
 
   SetHelpTopics();
   dialog_ = NativeTCFileDialog(this);
+  case_file_ = {.New = [this] { return TCFileNew(doc_, dialog_); },
+                .Open = [this] { return TCFileOpen(doc_, dialog_); },
+                .Save = [this] { TCFileSave(doc_, dialog_); },
+                .SaveAs = [this] { TCFileSaveAs(doc_, dialog_); },
+                .after = [this](bool replaced) { AfterFileCommand(replaced); },
+                .start_new = [this] { StartNewCase(txtInput[0]); }};
   // The boxes go to the 8-bit case file: keep out what it cannot hold.
   shell::GuardCp1252Boxes(this);
 
@@ -478,28 +484,6 @@ void TCInput::AfterFileCommand(bool replaced) {
   ShowRecord();
   ShowCaption();
   if (TCform* form = ExistingTCformWindow()) form->ShowCaption();
-}
-
-void TCInput::mnuNew_Click() {
-  const bool ok = TCFileNew(doc_, dialog_);
-  AfterFileCommand(ok);
-  if (!ok) return;
-  ShowPage(0);
-  txtInput[0]->setFocus(Qt::OtherFocusReason);
-}
-
-void TCInput::mnuOpen_Click() { AfterFileCommand(TCFileOpen(doc_, dialog_)); }
-
-void TCInput::mnuSave_Click() {
-  shell::SetBusyPointer(true);
-  TCFileSave(doc_, dialog_);
-  shell::SetBusyPointer(false);
-  AfterFileCommand(false);
-}
-
-void TCInput::mnuSaveAs_Click() {
-  TCFileSaveAs(doc_, dialog_);
-  AfterFileCommand(false);
 }
 
 void TCInput::mnuExit_Click() {

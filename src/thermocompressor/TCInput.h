@@ -79,10 +79,6 @@ class TCInput : public shell::InputFormWindow {
   void SStabInput_GotFocus() override;
 
   // ---- Commands
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuSave_Click();
-  void mnuSaveAs_Click();
   void mnuExit_Click();
   void mnuDesignSystem_Click() override;
   // The save question of this window; false when it stopped the command.

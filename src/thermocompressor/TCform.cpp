@@ -78,7 +78,7 @@ std::string Trimmed(double value, double spec) {
 // ---------------------------------------------------------------------------
 // Construction
 
-TCform::TCform(TCDocument& doc) : DocumentWindow(Placement::kShared), doc_(doc) {
+TCform::TCform(TCDocument& doc) : CaseFileWindow(Placement::kShared), doc_(doc) {
   setObjectName("TCform");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpThermoCompressorResults);
@@ -93,6 +93,14 @@ TCform::TCform(TCDocument& doc) : DocumentWindow(Placement::kShared), doc_(doc) 
   root->addStretch(0);
 
   native_dialog_ = NativeTCFileDialog(this);
+  case_file_ = {.New = [this] { return TCFileNew(doc_, Dialog()); },
+                .Open = [this] { return TCFileOpen(doc_, Dialog()); },
+                .Save = [this] { TCFileSave(doc_, Dialog()); },
+                .SaveAs = [this] { TCFileSaveAs(doc_, Dialog()); },
+                .after = [this](bool replaced) { AfterFileCommand(replaced); },
+                .start_new = [] {
+                  if (TCInput* input = TCInputWindow()) input->StartNewCase(input->txtInput[0]);
+                }};
   FormLoad();
   resize(QSize(620, 360));
 }
@@ -301,30 +309,6 @@ void TCform::AfterFileCommand(bool replaced) {
     input->ShowRecord();
   }
   if (replaced) mnuReviseData_Click();
-}
-
-void TCform::mnuNew_Click() {
-  const bool ok = TCFileNew(doc_, Dialog());
-  AfterFileCommand(ok);
-  if (!ok) return;
-  if (TCInput* input = TCInputWindow()) {
-    input->ShowPage(0);
-    input->txtInput[0]->setFocus(Qt::OtherFocusReason);
-  }
-}
-
-void TCform::mnuOpen_Click() { AfterFileCommand(TCFileOpen(doc_, Dialog())); }
-
-void TCform::mnuSave_Click() {
-  shell::SetBusyPointer(true);
-  TCFileSave(doc_, Dialog());
-  shell::SetBusyPointer(false);
-  AfterFileCommand(false);
-}
-
-void TCform::mnuSaveAs_Click() {
-  TCFileSaveAs(doc_, Dialog());
-  AfterFileCommand(false);
 }
 
 void TCform::mnuExit_Click() {

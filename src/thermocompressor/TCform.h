@@ -30,7 +30,7 @@ using platform::Int16;
 
 class TCInput;
 
-class TCform : public shell::DocumentWindow {
+class TCform : public shell::CaseFileWindow {
   Q_OBJECT
 
  public:
@@ -83,10 +83,6 @@ class TCform : public shell::DocumentWindow {
   bool PictureBright() const { return picture_bright_; }
 
   // ---- Commands
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuSave_Click();
-  void mnuSaveAs_Click();
   void mnuExit_Click();
   void mnuReviseData_Click();
   void mnuPrint_Click();
