@@ -56,19 +56,19 @@ bool Finite(const Array& a, int rows, int cols) {
 // Every result of the run so far is a number: a step whose arithmetic went
 // wrong (a division by zero, an overflow) leaves an infinite or undefined
 // value behind.
-bool ResultsFinite() {
-  if (!Finite(Model().StageRes, kMaxStages, kStageResColumns) ||
-      !Finite(Model().StageComp, kMaxStages, kMaxComponents) ||
-      !Finite(Model().CondRes, 3, kCondResColumns)) {
+bool ResultsFinite(const DesignModel& model) {
+  if (!Finite(model.StageRes, kMaxStages, kStageResColumns) ||
+      !Finite(model.StageComp, kMaxStages, kMaxComponents) ||
+      !Finite(model.CondRes, 3, kCondResColumns)) {
     return false;
   }
   for (int s = 1; s <= 3; ++s)
     for (int k = 1; k <= 2; ++k)
       for (int i = 1; i <= kMaxComponents; ++i)
-        if (!std::isfinite(Model().CondComp(s, k, i))) return false;
+        if (!std::isfinite(model.CondComp(s, k, i))) return false;
   for (int r = 0; r <= 3; ++r)
     for (int c = 0; c <= 2; ++c)
-      if (!std::isfinite(Model().UtilSummary(r, c))) return false;
+      if (!std::isfinite(model.UtilSummary(r, c))) return false;
   return true;
 }
 
@@ -77,20 +77,21 @@ std::string LetterOf(Int16 stage) {
 }
 
 // The load vector of CompTable column 1.
-void InitialLoads(LoadVector& loads) {
+void InitialLoads(const DesignModel& model, LoadVector& loads) {
   loads.Clear();
-  for (int i = 1; i <= Model().NumComponents; ++i) loads(i) = Model().CompTable(i, kCompLoad);
+  for (int i = 1; i <= model.NumComponents; ++i) loads(i) = model.CompTable(i, kCompLoad);
 }
 
-float Sum(const LoadVector& loads) {
+float Sum(const DesignModel& model, const LoadVector& loads) {
   float sum = 0;
-  for (int i = 1; i <= Model().NumComponents; ++i) sum = F32(D(sum) + loads(i));
+  for (int i = 1; i <= model.NumComponents; ++i) sum = F32(D(sum) + loads(i));
   return sum;
 }
 
-// One design run with its working values.
+// One design run on its model, with its working values.
 class DesignRun {
  public:
+  explicit DesignRun(DesignModel& model) : model_(model) {}
   bool Run();
   float TotalMotive() const { return totalMotive_; }
   Int16 DroppedPrecondenser() const { return droppedPrecondenser_; }
@@ -109,7 +110,7 @@ class DesignRun {
     // The steam table's limit message ends the design on its own: what
     // the step computed from beyond the table is not to be used.
     if (SteamLimitHit()) return false;
-    if (!ResultsFinite()) {
+    if (!ResultsFinite(model_)) {
       platform::ShowMessage(StepFaultMessage(name));
       return false;
     }
@@ -129,6 +130,7 @@ class DesignRun {
   void CondenserLoads();
   void Condensers();
 
+  DesignModel& model_;
   LoadVector loads_;
   VaporVector vp_;
   float p_ = 0, t_ = 0, pd_ = 0;
@@ -141,20 +143,20 @@ class DesignRun {
 // Whether a precondenser pays: the trial flash of the suction load at 95 %
 // of the suction pressure against the equivalent load it removes.
 void DesignRun::PrecondenserCheck() {
-  const bool one = Model().NStages == 1;
-  Int16& present = one ? Model().CondPresent2 : Model().CondPresent3;
+  const bool one = model_.NStages == 1;
+  Int16& present = one ? model_.CondPresent2 : model_.CondPresent3;
   const Int16 column = one ? kCompVpSlot2 : kCompVpSlot3;
-  const float tc = one ? Model().CondTemp2 : Model().CondTemp3;
+  const float tc = one ? model_.CondTemp2 : model_.CondTemp3;
 
-  InitialLoads(loads_);
-  const float totalIn = Sum(loads_);
+  InitialLoads(model_, loads_);
+  const float totalIn = Sum(model_, loads_);
   float el0 = 0, el1 = 0;
-  CalcEquivLoad(loads_, Model().SuctionTemp, el0);
-  GetCompColumn(column, vp_);
+  CalcEquivLoad(model_, loads_, model_.SuctionTemp, el0);
+  GetCompColumn(model_, column, vp_);
   const float pf = F32(kPrecondenserFlash * D(p_));
-  CondenseAtPressure(Model(), loads_, vp_, pf, kFlashCondenser);
-  CalcEquivLoad(loads_, tc, el1);
-  const float totalOut = Sum(loads_);
+  CondenseAtPressure(model_, loads_, vp_, pf, kFlashCondenser);
+  CalcEquivLoad(model_, loads_, tc, el1);
+  const float totalOut = Sum(model_, loads_);
 
   if (std::fabs(D(totalIn) - totalOut) < kNothingCondenses && present > 0) {
     present = 0;
@@ -172,49 +174,49 @@ void DesignRun::PrecondenserCheck() {
 
 // A precondenser in front of the first stage: its loads in and out, and the
 // suction of the first stage behind it.
-void Precondense(Int16 slot, Int16 column, float condTemp, LoadVector& loads, float& p,
-                 float& t) {
-  for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(slot, 1, i) = loads(i);
-  Model().CondRes(slot, kCondInletPressure) = p;
+void Precondense(DesignModel& model, Int16 slot, Int16 column, float condTemp, LoadVector& loads,
+                 float& p, float& t) {
+  for (int i = 1; i <= kMaxComponents; ++i) model.CondComp(slot, 1, i) = loads(i);
+  model.CondRes(slot, kCondInletPressure) = p;
   p = F32(kPrecondenserFlash * D(p));
   VaporVector vp;
-  GetCompColumn(column, vp);
-  CondenseAtPressure(Model(), loads, vp, p, kFlashCondenser);
-  Model().CondRes(slot, kCondOutletPressure) = p;
-  Model().CondRes(slot, kCondTemp) = condTemp;
+  GetCompColumn(model, column, vp);
+  CondenseAtPressure(model, loads, vp, p, kFlashCondenser);
+  model.CondRes(slot, kCondOutletPressure) = p;
+  model.CondRes(slot, kCondTemp) = condTemp;
   t = condTemp;
-  for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(slot, 2, i) = loads(i);
+  for (int i = 1; i <= kMaxComponents; ++i) model.CondComp(slot, 2, i) = loads(i);
 }
 
 bool DesignRun::DesignStages() {
-  InitialLoads(loads_);
-  float motive = 0;
+  InitialLoads(model_, loads_);
   Int16 status = kStagingDone;
-  switch (Model().NStages) {
+  switch (model_.NStages) {
     case 1:
       Progress("Calculating.....single stage design... ");
-      if (Model().CondPresent2 > 0) Precondense(2, kCompVpSlot2, Model().CondTemp2, loads_, p_, t_);
-      DesignSingleStage(p_, pd_, t_, loads_, motive, status);
+      if (model_.CondPresent2 > 0)
+        Precondense(model_, 2, kCompVpSlot2, model_.CondTemp2, loads_, p_, t_);
+      status = DesignSingleStage(model_, p_, pd_, t_, loads_).Status;
       break;
     case 2: {
       Progress("Calculating.....two stage design... ");
       float el = 0;
-      if (Model().CondPresent3 > 0) {
-        Precondense(3, kCompVpSlot3, Model().CondTemp3, loads_, p_, t_);
-        CalcEquivLoad(loads_, Model().CondTemp3, el);
+      if (model_.CondPresent3 > 0) {
+        Precondense(model_, 3, kCompVpSlot3, model_.CondTemp3, loads_, p_, t_);
+        CalcEquivLoad(model_, loads_, model_.CondTemp3, el);
       } else {
-        CalcEquivLoad(loads_, t_, el);
+        CalcEquivLoad(model_, loads_, t_, el);
       }
-      DesignTwoStages(el, p_, pd_, t_, loads_, motive, status);
+      status = DesignTwoStages(model_, el, p_, pd_, t_, loads_).Status;
       break;
     }
     case 3:
       Progress("Calculating.....three stage design... ");
-      DesignThreeStage(p_, pd_, t_, loads_, motive, status);
+      status = DesignThreeStage(model_, p_, pd_, t_, loads_).Status;
       break;
     case 4: {
-      const float intercondenser = Model().MinInterstagePressure;
-      DesignFourStage(p_, pd_, t_, intercondenser, loads_, motive, status);
+      const float intercondenser = model_.MinInterstagePressure;
+      status = DesignFourStage(model_, p_, pd_, t_, intercondenser, loads_).Status;
       break;
     }
     default:
@@ -223,23 +225,23 @@ bool DesignRun::DesignStages() {
 
   // Beyond the steam data: its message stands alone.
   if (SteamLimitHit()) return false;
-  if (Model().LRVPError == 1) {
+  if (model_.LRVPError == 1) {
     platform::ShowMessage(kLRVPFailureMessage);
     return false;
   }
   if (status == kStagingStageFailed) {
-    platform::ShowMessage(StageFailureMessage(Model().FailedStage));
+    platform::ShowMessage(StageFailureMessage(model_.FailedStage));
     return false;
   }
   if (status != kStagingDone) {
-    platform::ShowMessage(SearchLimitMessage(Model().NStages));
+    platform::ShowMessage(SearchLimitMessage(model_.NStages));
     return false;
   }
   // Every ejector stage of the design has its motive steam.
-  for (Int16 s = 1; s <= Model().NStages; ++s) {
-    if (s == 1 && Model().LRVPLastStage == 1) continue;
-    if (!(Model().StageRes(s, kStageMotiveFlow) > 0) ||
-        !std::isfinite(Model().StageRes(s, kStageMotiveFlow))) {
+  for (Int16 s = 1; s <= model_.NStages; ++s) {
+    if (s == 1 && model_.LRVPLastStage == 1) continue;
+    if (!(model_.StageRes(s, kStageMotiveFlow) > 0) ||
+        !std::isfinite(model_.StageRes(s, kStageMotiveFlow))) {
       platform::ShowMessage(StageFailureMessage(s));
       return false;
     }
@@ -251,97 +253,97 @@ bool DesignRun::DesignStages() {
 // each present condenser takes out.
 void DesignRun::CondenserLoads() {
   totalMotive_ = 0;
-  for (int s = 1; s <= Model().NStages; ++s)
-    totalMotive_ = F32(D(totalMotive_) + Model().StageRes(s, kStageMotiveFlow));
-  Model().UtilSummary(kUtilSteam, kUtilAmount) = totalMotive_;
+  for (int s = 1; s <= model_.NStages; ++s)
+    totalMotive_ = F32(D(totalMotive_) + model_.StageRes(s, kStageMotiveFlow));
+  model_.UtilSummary(kUtilSteam, kUtilAmount) = totalMotive_;
 
-  if (Model().CondPresent1 > 0) {
+  if (model_.CondPresent1 > 0) {
     // After-condenser: the last stage's discharge with its motive steam,
     // flashed at the design discharge pressure.
-    Model().CondRes(1, kCondInletPressure) = pd_;
-    Model().CondRes(1, kCondTemp) = Model().CondTemp1;
+    model_.CondRes(1, kCondInletPressure) = pd_;
+    model_.CondRes(1, kCondTemp) = model_.CondTemp1;
     for (int i = 1; i <= kMaxComponents; ++i) {
-      loads_(i) = Model().StageComp(1, i);
-      Model().CondComp(1, 1, i) = loads_(i);
+      loads_(i) = model_.StageComp(1, i);
+      model_.CondComp(1, 1, i) = loads_(i);
     }
-    loads_(1) = F32(D(loads_(1)) + Model().StageRes(1, kStageMotiveFlow));
-    Model().CondComp(1, 1, 1) =
-        F32(D(Model().CondComp(1, 1, 1)) + Model().StageRes(1, kStageMotiveFlow));
+    loads_(1) = F32(D(loads_(1)) + model_.StageRes(1, kStageMotiveFlow));
+    model_.CondComp(1, 1, 1) =
+        F32(D(model_.CondComp(1, 1, 1)) + model_.StageRes(1, kStageMotiveFlow));
 
     pd_ = F32(D(pd_) - kAfterCondenserAllowance);
-    GetCompColumn(kCompVpSlot1, vp_);
-    CondenseAtPressure(Model(), loads_, vp_, pd_, kFlashCondenser);
-    Model().CondRes(1, kCondOutletPressure) = pd_;
-    for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(1, 2, i) = loads_(i);
+    GetCompColumn(model_, kCompVpSlot1, vp_);
+    CondenseAtPressure(model_, loads_, vp_, pd_, kFlashCondenser);
+    model_.CondRes(1, kCondOutletPressure) = pd_;
+    for (int i = 1; i <= kMaxComponents; ++i) model_.CondComp(1, 2, i) = loads_(i);
   }
 
   // Intercondensers: what enters the stage before, with that stage's motive
   // steam as water, in; what enters the stage after, out.
-  if (Model().NStages >= 3) {
-    Model().CondRes(3, kCondTemp) = Model().CondTemp3;
+  if (model_.NStages >= 3) {
+    model_.CondRes(3, kCondTemp) = model_.CondTemp3;
     for (int i = 1; i <= kMaxComponents; ++i) {
-      Model().CondComp(3, 1, i) = Model().StageComp(3, i);
-      Model().CondComp(3, 2, i) = Model().StageComp(2, i);
+      model_.CondComp(3, 1, i) = model_.StageComp(3, i);
+      model_.CondComp(3, 2, i) = model_.StageComp(2, i);
     }
-    Model().CondComp(3, 1, 1) =
-        F32(D(Model().CondComp(3, 1, 1)) + Model().StageRes(3, kStageMotiveFlow));
+    model_.CondComp(3, 1, 1) =
+        F32(D(model_.CondComp(3, 1, 1)) + model_.StageRes(3, kStageMotiveFlow));
   }
-  if (Model().NStages >= 2) {
-    Model().CondRes(2, kCondTemp) = Model().CondTemp2;
+  if (model_.NStages >= 2) {
+    model_.CondRes(2, kCondTemp) = model_.CondTemp2;
     for (int i = 1; i <= kMaxComponents; ++i) {
-      Model().CondComp(2, 1, i) = Model().StageComp(2, i);
-      Model().CondComp(2, 2, i) = Model().StageComp(1, i);
+      model_.CondComp(2, 1, i) = model_.StageComp(2, i);
+      model_.CondComp(2, 2, i) = model_.StageComp(1, i);
     }
-    Model().CondComp(2, 1, 1) =
-        F32(D(Model().CondComp(2, 1, 1)) + Model().StageRes(2, kStageMotiveFlow));
+    model_.CondComp(2, 1, 1) =
+        F32(D(model_.CondComp(2, 1, 1)) + model_.StageRes(2, kStageMotiveFlow));
   }
 
   Progress("Calculating.....condenser heat loads... ");
-  const Int16 present[4] = {0, Model().CondPresent1, Model().CondPresent2, Model().CondPresent3};
+  const Int16 present[4] = {0, model_.CondPresent1, model_.CondPresent2, model_.CondPresent3};
   for (int c = 1; c <= 3; ++c) {
-    Model().CondRes(c, kCondQNoSub) = 0;
+    model_.CondRes(c, kCondQNoSub) = 0;
     if (!(present[c] > 0)) continue;
     float q = 0;
-    for (int i = 1; i <= Model().NumComponents; ++i) {
-      const float in = Model().CondComp(c, 1, i), out = Model().CondComp(c, 2, i);
+    for (int i = 1; i <= model_.NumComponents; ++i) {
+      const float in = model_.CondComp(c, 1, i), out = model_.CondComp(c, 2, i);
       if (in >= kTraceLoad || out >= kTraceLoad) {
-        q = F32(D(q) + (D(in) - out) * Model().CompLatent(i));
+        q = F32(D(q) + (D(in) - out) * model_.CompLatent(i));
       }
     }
-    Model().CondRes(c, kCondQNoSub) = q;
+    model_.CondRes(c, kCondQNoSub) = q;
   }
 }
 
 void DesignRun::Condensers() {
   int n = 0;
   for (Int16 slot = 3; slot >= 1; --slot) {
-    const Int16 present = slot == 3   ? Model().CondPresent3
-                          : slot == 2 ? Model().CondPresent2
-                                      : Model().CondPresent1;
+    const Int16 present = slot == 3   ? model_.CondPresent3
+                          : slot == 2 ? model_.CondPresent2
+                                      : model_.CondPresent1;
     if (!(present > 0)) continue;
     ++n;
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
     condError_ =
-        CondenserDesign(Model(), Model().NStages, slot, precondInletSize_, ventSize_).ErrFlag;
+        CondenserDesign(model_, model_.NStages, slot, precondInletSize_, ventSize_).ErrFlag;
     // A failed slot gets no outline dimensions.
-    if (!CondDesignFailed(Model(), slot)) CondenserDimensions(Model(), slot);
+    if (!CondDesignFailed(model_, slot)) CondenserDimensions(model_, slot);
   }
 }
 
 bool DesignRun::Run() {
   Progress("Calculating..... ");
-  ClearCondDesignStatus(Model());
-  Model().FailedStage = 0;
+  ClearCondDesignStatus(model_);
+  model_.FailedStage = 0;
 
   // The stages discharge 25 mmHg above the design pressure when an
   // after-condenser follows; the after-condenser takes it back.
-  pd_ = Model().DischargePressure;
-  if (Model().CondPresent1 > 0 && Model().NStages > 0)
-    pd_ = F32(D(Model().DischargePressure) + kAfterCondenserAllowance);
-  p_ = Model().SuctionPressure;
-  t_ = Model().SuctionTemp;
+  pd_ = model_.DischargePressure;
+  if (model_.CondPresent1 > 0 && model_.NStages > 0)
+    pd_ = F32(D(model_.DischargePressure) + kAfterCondenserAllowance);
+  p_ = model_.SuctionPressure;
+  t_ = model_.SuctionTemp;
 
-  if (Model().NStages < 3 && !Step("precondenser check", [&] {
+  if (model_.NStages < 3 && !Step("precondenser check", [&] {
         PrecondenserCheck();
         return true;
       })) {
@@ -364,31 +366,31 @@ bool DesignRun::Run() {
       })) {
     return false;
   }
-  if (Model().NStages > 0 && !Step("velocities", [&] {
+  if (model_.NStages > 0 && !Step("velocities", [&] {
         Progress("Calculating.....velocities... ");
-        CalcVelocities(Model().NStages);
+        CalcVelocities(model_, model_.NStages);
         return true;
       })) {
     return false;
   }
   if (!Step("efficiencies", [&] {
         Progress("Calculating.....efficiencies... ");
-        CalcEfficiencies(Model().NStages);
-        StagePerformance(Model().NStages);
+        CalcEfficiencies(model_, model_.NStages);
+        StagePerformance(model_, model_.NStages);
         return true;
       })) {
     return false;
   }
   if (!Step("vent connections", [&] {
-        VentNozzleFlows(Model().SuctionTemp, Model().NStages, precondInletSize_, ventSize_);
+        VentNozzleFlows(model_, model_.SuctionTemp, model_.NStages, precondInletSize_, ventSize_);
         return std::isfinite(precondInletSize_) && std::isfinite(ventSize_);
       })) {
     return false;
   }
   if (!Step("ejector dimensions", [&] {
-        for (Int16 s = 1; s <= Model().NStages; ++s) {
-          if (s == 1 && Model().LRVPLastStage == 1) continue;
-          const DesignModel& m = Model();
+        for (Int16 s = 1; s <= model_.NStages; ++s) {
+          if (s == 1 && model_.LRVPLastStage == 1) continue;
+          const DesignModel& m = model_;
           EjectorDimensionsInput in;
           in.StageNo = s;
           in.Size = m.StageRes(s, kStageSize);
@@ -397,7 +399,7 @@ bool DesignRun::Run() {
           in.SuctionSize = m.StageRes(s, kStageSuctionConn);
           in.DischargeSize = m.StageRes(s, kStageDischargeConn);
           in.MotiveSize = m.StageRes(s, kStageMotiveConn);
-          EjectorDimensions(in);
+          EjectorDimensions(model_, in);
         }
         return true;
       })) {
@@ -410,61 +412,61 @@ bool DesignRun::Run() {
     return false;
   }
   if (!Step("utilities", [&] {
-        CalcUtilities(totalMotive_);
+        CalcUtilities(model_, totalMotive_);
         return true;
       })) {
     return false;
   }
 
-  Model().PrintMenuEnabled = true;
-  VaporPressureWarning();
+  model_.PrintMenuEnabled = true;
+  VaporPressureWarning(model_);
   return true;
 }
 
 }  // namespace
 
-void CalcUtilities(const float& TotalMotive) {
-  const bool metric = Model().DesignWindow.OptionUnits == 1;
-  double steamPrice = platform::LeadingNumber(Model().DesignWindow.txtCost[0]);
-  const double powerPrice = platform::LeadingNumber(Model().DesignWindow.txtCost[1]);
-  double waterPrice = platform::LeadingNumber(Model().DesignWindow.txtCost[2]);
+void CalcUtilities(DesignModel& model, const float& TotalMotive) {
+  const bool metric = model.DesignWindow.OptionUnits == 1;
+  double steamPrice = platform::LeadingNumber(model.DesignWindow.txtCost[0]);
+  const double powerPrice = platform::LeadingNumber(model.DesignWindow.txtCost[1]);
+  double waterPrice = platform::LeadingNumber(model.DesignWindow.txtCost[2]);
 
   if (metric) steamPrice = steamPrice / kLbPerKg;
-  Model().UtilSummary(kUtilSteam, kUtilCost) =
+  model.UtilSummary(kUtilSteam, kUtilCost) =
       F32(D(TotalMotive) * kHoursPerYear / 1000.0 * steamPrice);
 
-  float water = F32(D(Model().CondRes(1, kCondGPMUSE)) + Model().CondRes(2, kCondGPMUSE) +
-                    Model().CondRes(3, kCondGPMUSE));
-  if (Model().LRVPLastStage == 1) water = F32(D(water) + Model().LRVPRes(1, kLRVPResSealFlow));
-  Model().UtilSummary(kUtilWater, kUtilAmount) = water;
+  float water = F32(D(model.CondRes(1, kCondGPMUSE)) + model.CondRes(2, kCondGPMUSE) +
+                    model.CondRes(3, kCondGPMUSE));
+  if (model.LRVPLastStage == 1) water = F32(D(water) + model.LRVPRes(1, kLRVPResSealFlow));
+  model.UtilSummary(kUtilWater, kUtilAmount) = water;
   if (metric) waterPrice = waterPrice / kGallonsPerM3 * 1000.0;
-  Model().UtilSummary(kUtilWater, kUtilCost) =
+  model.UtilSummary(kUtilWater, kUtilCost) =
       F32(D(water) * 60.0 * kHoursPerYear / 1000.0 * waterPrice);
 
-  const float kw = F32(platform::RoundHalfEven(D(Model().LRVPRes(1, kLRVPResBHP)) * kKWPerHP));
-  Model().UtilSummary(kUtilPower, kUtilAmount) = kw;
-  Model().UtilSummary(kUtilPower, kUtilCost) =
+  const float kw = F32(platform::RoundHalfEven(D(model.LRVPRes(1, kLRVPResBHP)) * kKWPerHP));
+  model.UtilSummary(kUtilPower, kUtilAmount) = kw;
+  model.UtilSummary(kUtilPower, kUtilCost) =
       F32(D(kw) * kHoursPerYear * powerPrice / kDriveEfficiency);
 
-  Model().UtilSummary(kUtilTotalRow, kUtilTotalCost) =
-      F32(D(Model().UtilSummary(kUtilWater, kUtilCost)) +
-          Model().UtilSummary(kUtilSteam, kUtilCost) + Model().UtilSummary(kUtilPower, kUtilCost));
+  model.UtilSummary(kUtilTotalRow, kUtilTotalCost) =
+      F32(D(model.UtilSummary(kUtilWater, kUtilCost)) +
+          model.UtilSummary(kUtilSteam, kUtilCost) + model.UtilSummary(kUtilPower, kUtilCost));
 }
 
 // The condensibles whose vapour pressures lie outside the data they come
 // from, in one message.
-void VaporPressureWarning() {
-  const bool english = Model().DesignWindow.OptionUnits == 0;
+void VaporPressureWarning(const DesignModel& model) {
+  const bool english = model.DesignWindow.OptionUnits == 0;
   std::string text;
   int flags = 0;
   for (int i = 1; i <= 10; ++i) {
-    const int f = Model().CompVpFlag(i, 1) + Model().CompVpFlag(i, 2) + Model().CompVpFlag(i, 3);
+    const int f = model.CompVpFlag(i, 1) + model.CompVpFlag(i, 2) + model.CompVpFlag(i, 3);
     if (!(f > 0)) continue;
 
     std::string name;
     double tmin = 0, tmax = 0;  // deg C, or deg F for water
     bool fahrenheit = false;
-    const Int16 record = platform::ToInt16(Model().CompTable(i, kCompRecord));
+    const Int16 record = platform::ToInt16(model.CompTable(i, kCompRecord));
     if (i == 1) {
       // Water: the saturation range of the steam table.
       name = "WATER";
@@ -532,8 +534,7 @@ std::string StepFaultMessage(const std::string& Step) {
 
 DesignOutcome DesignSystem(DesignModel& model) {
   platform::CommandScope command;
-  ModelScope scope(model);
-  DesignRun run;
+  DesignRun run(model);
   DesignOutcome outcome;
   outcome.Completed = run.Run();
   outcome.PumpFailed = model.LRVPError == 1;

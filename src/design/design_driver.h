@@ -39,30 +39,31 @@ struct DesignOutcome {
   float TotalMotive = 0;
 };
 
-// Runs the design of the case the input check has just prepared in Model
+// Runs the design of the case the input check has just prepared in model
 // (the input check must have succeeded in the same command) and returns
 // how it ended. The run stops, with its message through the message sink,
 // when the liquid ring pump design failed, a stage could not be designed or
 // its search did not settle, or a step gave a result that is not a number;
 // the results are then not to be shown. The run is one command: a message
 // raised inside its loops is shown once. Every value the run reads or
-// writes is Model's; the engine's current model is restored afterwards.
-DesignOutcome DesignSystem(DesignModel& Model);
+// writes is model's.
+DesignOutcome DesignSystem(DesignModel& model);
 
 // Steps of the run that stand on their own:
 //
-// The utilities of the design with TotalMotive lb/h of motive steam into
-// UtilSummary: steam, cooling water (the condensers' GPMUSE and the pump's
-// seal water) and pump power (kW of the pump's brake horsepower, a whole
-// number, halves to even), each with its annual cost for 8000 hours at the
-// prices of DesignWindow.txtCost (metric: steam per 1000 kg, water per
-// cubic metre), the power cost through a drive efficiency of 0.9.
-void CalcUtilities(const float& TotalMotive);
-// One message naming the condensibles (rows 1 to 10 of CompVpFlag) whose
-// vapour pressures at the condensing temperatures lie outside their data,
-// with each one's data range; water's is the steam table's saturation range.
-// Nothing is shown when no flag is set.
-void VaporPressureWarning();
+// The utilities of the design in model with TotalMotive lb/h of motive
+// steam into its UtilSummary: steam, cooling water (the condensers' GPMUSE
+// and the pump's seal water) and pump power (kW of the pump's brake
+// horsepower, a whole number, halves to even), each with its annual cost for
+// 8000 hours at the prices of DesignWindow.txtCost (metric: steam per
+// 1000 kg, water per cubic metre), the power cost through a drive
+// efficiency of 0.9.
+void CalcUtilities(DesignModel& model, const float& TotalMotive);
+// One message naming the condensibles (rows 1 to 10 of model's CompVpFlag)
+// whose vapour pressures at the condensing temperatures lie outside their
+// data, with each one's data range; water's is the steam table's saturation
+// range. Nothing is shown when no flag is set.
+void VaporPressureWarning(const DesignModel& model);
 
 // ---------------------------------------------------------------------------
 // Texts of the run

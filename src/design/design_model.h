@@ -97,9 +97,9 @@ struct DesignWindowInputs {
 // The shared state of one vacuum system design: the case's inputs, the
 // results of the design run, the run's status and the working tables of
 // the condenser design. The program keeps one instance (ProgramModel) that
-// the windows read; a tool, a test or a second design makes its own, and a
-// run works on the instance it is given (ModelScope), so two designs never
-// disturb each other.
+// the windows read; a tool, a test or a second design makes its own. The
+// engine's routines are handed the instance they work on, so two designs
+// never disturb each other.
 struct DesignModel {
   // ---------------------------------------------------------------------------
   // Operating inputs (set by PrepareDesign from the checked case)

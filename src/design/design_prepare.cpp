@@ -20,9 +20,9 @@ constexpr float kCompressionCheckBelow = 13.0f;
 
 // Stage choice for a suction pressure Ps: a chosen count when it fits,
 // otherwise the automatic choice with its advice.
-void ChooseStages(float Ps) {
-  Int16& NStages = design::Model().NStages;
-  Int16& NStagesOption = design::Model().NStagesOption;
+void ChooseStages(DesignModel& model, float Ps) {
+  Int16& NStages = model.NStages;
+  Int16& NStagesOption = model.NStagesOption;
   if (NStagesOption >= 1 && NStagesOption <= 4) {
     bool fits = false;
     const char* refusal = "";
@@ -46,7 +46,7 @@ void ChooseStages(float Ps) {
             "select the number of stages!!!";
         break;
       case 1:
-        fits = Ps >= 80.0f || (design::Model().LRVPLastStage == 1 && Ps >= 25.0f);
+        fits = Ps >= 80.0f || (model.LRVPLastStage == 1 && Ps >= 25.0f);
         refusal =
             "Suction pressure outside the range of single stage system.... program will "
             "select the number of stages!!!";
@@ -86,9 +86,9 @@ bool CompressionCheckApplies(float Ps, Int16 CondenserType) {
   return Ps < kCompressionCheckBelow && CondenserType > 0;
 }
 
-void CheckRc(float Ps, float Tw, Int16& Err) {
-  Err = 0;
-  if (Ps == 0.0f) return;
+CheckRcResult CheckRc(float Ps, float Tw) {
+  CheckRcResult result;
+  if (Ps == 0.0f) return result;
   float p1 = 0;
   Int16 flag = 0;
   properties::SatPress(platform::F32(Tw + 16.0f), p1, flag);
@@ -98,64 +98,63 @@ void CheckRc(float Ps, float Tw, Int16& Err) {
         "Error: The compression range of the first stage ejector exceeds the capability of "
         "this program. Consult Oxbrin Corporation.  To avoid this error, either increase the "
         "suction pressure or decrease the cooling water temperature.");
-    Err = 1;
+    result.Err = 1;
   }
+  return result;
 }
 
-void PrepareDesign(const CaseInputs& Case, Int16& Err) {
-  Err = 0;
+PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
+  PrepareDesignResult result;
   const float Tw = Case.CoolingWaterTemp;
-  Model().SuctionPressure = Case.SuctionPressure;
-  Model().SuctionTemp = Case.SuctionTemp;
-  Model().DischargePressure = Case.DischargePressure;
-  Model().MotivePressure = Case.MotivePressure;
-  Model().MotiveTemp = Case.MotiveTemp;
-  Model().CoolingWaterTemp = Tw;
-  Model().CondenserType = Case.CondenserType;
-  Model().VerticalCondenser = Case.VerticalCondenser;
-  Model().PrecondenserOption = Case.PrecondenserOption;
+  model.SuctionPressure = Case.SuctionPressure;
+  model.SuctionTemp = Case.SuctionTemp;
+  model.DischargePressure = Case.DischargePressure;
+  model.MotivePressure = Case.MotivePressure;
+  model.MotiveTemp = Case.MotiveTemp;
+  model.CoolingWaterTemp = Tw;
+  model.CondenserType = Case.CondenserType;
+  model.VerticalCondenser = Case.VerticalCondenser;
+  model.PrecondenserOption = Case.PrecondenserOption;
 
-  if (CompressionCheckApplies(Model().SuctionPressure, Model().CondenserType)) {
-    Int16 rc = 0;
-    CheckRc(Model().SuctionPressure, Tw, rc);
-    if (rc == 1) Err = 1;
+  if (CompressionCheckApplies(model.SuctionPressure, model.CondenserType)) {
+    if (CheckRc(model.SuctionPressure, Tw).Err == 1) result.Err = 1;
   }
 
-  Model().LRVPLastStage = Case.LRVPLastStage;
-  Model().CyclesOption = Case.CyclesOption;
-  Model().NStagesOption = Case.NStagesOption;
+  model.LRVPLastStage = Case.LRVPLastStage;
+  model.CyclesOption = Case.CyclesOption;
+  model.NStagesOption = Case.NStagesOption;
 
   // The load table and every result of the previous design are cleared
   // before the new case is loaded.
-  Model().ClearRunResults();
+  model.ClearRunResults();
 
   // Condensing temperatures, condenser slots and water outlet temperatures.
-  Model().CondTemp3 = platform::F32(Tw + (Case.MinimizeUtilityCosts ? 10.0f : 15.0f));
-  Model().CondTemp2 = platform::F32(Tw + 20.0f);
-  Model().CondTemp1 = platform::F32(Tw + 30.0f);
-  Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 1;
+  model.CondTemp3 = platform::F32(Tw + (Case.MinimizeUtilityCosts ? 10.0f : 15.0f));
+  model.CondTemp2 = platform::F32(Tw + 20.0f);
+  model.CondTemp1 = platform::F32(Tw + 30.0f);
+  model.CondPresent1 = model.CondPresent2 = model.CondPresent3 = 1;
   const float outlet[4] = {0, platform::F32(Tw + 30.0f), platform::F32(Tw + 20.0f),
-                           platform::F32(Tw + (Model().SuctionPressure < kCompressionCheckBelow ? 10.0f : 15.0f))};
+                           platform::F32(Tw + (model.SuctionPressure < kCompressionCheckBelow ? 10.0f : 15.0f))};
   for (int slot = 1; slot <= 3; ++slot) {
     float t = outlet[slot];
     if (Case.MaxOutletTemp > 0.0f && Case.MaxOutletTemp < t) t = Case.MaxOutletTemp;
-    Model().CondInput(slot, kCondInWaterOut) = t;
+    model.CondInput(slot, kCondInWaterOut) = t;
   }
-  if (Model().LRVPLastStage == 1) Model().CondPresent1 = 0;
-  if (Model().CondenserType == 0)
-    Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
+  if (model.LRVPLastStage == 1) model.CondPresent1 = 0;
+  if (model.CondenserType == 0)
+    model.CondPresent1 = model.CondPresent2 = model.CondPresent3 = 0;
 
   // Water is always row 1.
-  const float temps[4] = {0, Model().CondTemp3, Model().CondTemp2, Model().CondTemp1};
-  Model().CompTable(1, kCompRecord) = 0;
-  Model().CompTable(1, kCompLoad) = Case.WaterLoad;
-  Model().CompTable(1, kCompMW) = 18;
+  const float temps[4] = {0, model.CondTemp3, model.CondTemp2, model.CondTemp1};
+  model.CompTable(1, kCompRecord) = 0;
+  model.CompTable(1, kCompLoad) = Case.WaterLoad;
+  model.CompTable(1, kCompMW) = 18;
   for (int k = 1; k <= 3; ++k)
-    properties::SatPress(temps[k], Model().CompTable(1, kCompVpSlot3 + k - 1),
-                         Model().CompVpFlag(1, k));
-  Model().CompVpSource(1) = kVpSourceWater;
-  Model().CompLatent(1) = 1100;
-  Model().NumComponents = 1;
+    properties::SatPress(temps[k], model.CompTable(1, kCompVpSlot3 + k - 1),
+                         model.CompVpFlag(1, k));
+  model.CompVpSource(1) = kVpSourceWater;
+  model.CompLatent(1) = 1100;
+  model.NumComponents = 1;
 
   // Condensible vapors by their IDs: built-in vapors by their row, user
   // defined vapors by minus theirs.
@@ -163,23 +162,23 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err) {
     const float load = Case.CondensibleLoad[static_cast<std::size_t>(r)];
     const float id = Case.CondensibleID[static_cast<std::size_t>(r)];
     if (!(load > 0.0f) || id == 0.0f) continue;
-    const int n = ++Model().NumComponents;
+    const int n = ++model.NumComponents;
     const Int16 index = platform::ToInt16(id);
-    Model().CompTable(n, kCompRecord) = id;
-    Model().CompTable(n, kCompLoad) = load;
+    model.CompTable(n, kCompRecord) = id;
+    model.CompTable(n, kCompLoad) = load;
     for (int k = 1; k <= 3; ++k)
-      properties::AntoineVP(index, temps[k], Model().CompTable(n, kCompVpSlot3 + k - 1),
-                            Model().CompVpFlag(n, k));
+      properties::AntoineVP(index, temps[k], model.CompTable(n, kCompVpSlot3 + k - 1),
+                            model.CompVpFlag(n, k));
     if (index > 0) {
-      Model().CompTable(n, kCompMW) = properties::PsatData(index, properties::kPsatMW);
-      Model().CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
+      model.CompTable(n, kCompMW) = properties::PsatData(index, properties::kPsatMW);
+      model.CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
     } else {
       const int u = -index;
-      Model().CompTable(n, kCompMW) = properties::UDVData(u, properties::kUDVMW);
-      Model().CompLatent(n) =
+      model.CompTable(n, kCompMW) = properties::UDVData(u, properties::kUDVMW);
+      model.CompLatent(n) =
           properties::UDVData(u, properties::kUDVAlcohol) == 1.0f ? 500.0f : 250.0f;
     }
-    Model().CompVpSource(n) = kVpSourceAntoine;
+    model.CompVpSource(n) = kVpSourceAntoine;
   }
 
   // Non-condensible gases.
@@ -188,13 +187,13 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err) {
     const float load = Case.GasLoad[static_cast<std::size_t>(r)];
     const float mw = Case.GasMW[static_cast<std::size_t>(r)];
     if (!(load > 0.0f && mw > 0.0f)) continue;
-    const int n = ++Model().NumComponents;
-    Model().CompTable(n, kCompLoad) = load;
-    Model().CompTable(n, kCompMW) = mw;
+    const int n = ++model.NumComponents;
+    model.CompTable(n, kCompLoad) = load;
+    model.CompTable(n, kCompMW) = mw;
     any_gas = true;
   }
   if (!any_gas) {
-    Err = 1;
+    result.Err = 1;
     platform::ShowMessage(std::string("NOTE: A minimum of 1 non-condensible load is required!") +
                           "\r\n");
   }
@@ -204,59 +203,60 @@ void PrepareDesign(const CaseInputs& Case, Int16& Err) {
       0, 0,    0,    0.75f, 18.0f, 0.9375f, 1.0f, 3.0f, 75.0f, 250.0f, 0, 75.0f, 250.0f,
       0, 2.0f, 1.0f, 1.0f,  1.0f,  1.0f,    1.0f, 0,    0,     0,      0, 50.0f, 7.0f};
   for (int e = 1; e <= kCondDesignParamCount; ++e)
-    Model().CondDesignParams(e) = kCondDesignParams[e];
-  Model().CondDesignParams(kParamKindMark) = Model().CondenserType == 2 ? 4.0f : 0.0f;
+    model.CondDesignParams(e) = kCondDesignParams[e];
+  model.CondDesignParams(kParamKindMark) = model.CondenserType == 2 ? 4.0f : 0.0f;
 
   // The pump's seal liquid is water at the cooling water temperature.
-  Model().SealLiquidProps.Clear();
-  Model().SealLiquidProps(kSealFactor1) = 1.0f;
-  Model().SealLiquidProps(kSealIsWater) = 1.0f;
+  model.SealLiquidProps.Clear();
+  model.SealLiquidProps(kSealFactor1) = 1.0f;
+  model.SealLiquidProps(kSealIsWater) = 1.0f;
   {
     float cp = 0, sg = 0, k = 0, visc = 0;
     properties::WaterPropsNoFlag(0, Tw, cp, sg, k, visc, 0);
-    Model().SealLiquidProps(kSealCp) = cp;
-    Model().SealLiquidProps(kSealSG) = sg;
-    Model().SealLiquidProps(kSealK) = k;
+    model.SealLiquidProps(kSealCp) = cp;
+    model.SealLiquidProps(kSealSG) = sg;
+    model.SealLiquidProps(kSealK) = k;
   }
 
   for (int slot = 1; slot <= 3; ++slot) {
     for (int c = 1; c <= kCondInputColumns; ++c)
-      if (c != kCondInWaterOut) Model().CondInput(slot, c) = 0;
-    Model().CondInput(slot, kCondInWaterIn) = Tw;
-    Model().CondInput(slot, kCondInFouling) = Case.FoulingFactor;
-    Model().CondInput(slot, kCondInSurfaceFactor) = 1.0f;
+      if (c != kCondInWaterOut) model.CondInput(slot, c) = 0;
+    model.CondInput(slot, kCondInWaterIn) = Tw;
+    model.CondInput(slot, kCondInFouling) = Case.FoulingFactor;
+    model.CondInput(slot, kCondInSurfaceFactor) = 1.0f;
   }
 
-  Model().DesignMargin = 1.1f;
-  Model().LRVPCapacityFactor = 1.0f;
-  Model().WaterSaturated = (Model().CondenserType == 2 || Model().LRVPLastStage == 1) ? 1 : 0;
-  Model().WaterSaturatedCond = Model().CondenserType == 2 ? 1 : 0;
-  Model().WaterSaturatedLRVP = Model().LRVPLastStage == 1 ? 1 : 0;
-  Model().LRVPError = 0;
+  model.DesignMargin = 1.1f;
+  model.LRVPCapacityFactor = 1.0f;
+  model.WaterSaturated = (model.CondenserType == 2 || model.LRVPLastStage == 1) ? 1 : 0;
+  model.WaterSaturatedCond = model.CondenserType == 2 ? 1 : 0;
+  model.WaterSaturatedLRVP = model.LRVPLastStage == 1 ? 1 : 0;
+  model.LRVPError = 0;
 
-  ChooseStages(Model().SuctionPressure);
+  ChooseStages(model, model.SuctionPressure);
 
-  if (Model().NStages == 2 && Model().PrecondenserOption == 0) Model().CondPresent3 = 0;
-  if (Model().NStages == 1) {
-    Model().CondPresent3 = 0;
-    if (Model().PrecondenserOption == 0) Model().CondPresent2 = 0;
+  if (model.NStages == 2 && model.PrecondenserOption == 0) model.CondPresent3 = 0;
+  if (model.NStages == 1) {
+    model.CondPresent3 = 0;
+    if (model.PrecondenserOption == 0) model.CondPresent2 = 0;
   }
 
   // Only a four-stage design has a minimum first interstage pressure; every
   // other count clears it so that no design depends on the one before it.
-  Model().MinInterstagePressure = 0;
-  if (Model().NStages == 4) {
+  model.MinInterstagePressure = 0;
+  if (model.NStages == 4) {
     Int16 flag = 0;
-    properties::SatPress(platform::F32(Model().CondTemp3 + 15.0f), Model().MinInterstagePressure,
+    properties::SatPress(platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure,
                          flag);
   }
-  Model().DesignWindow = Case.Window;
+  model.DesignWindow = Case.Window;
 
   // Dry saturated motive steam is designed at the saturation temperature of
   // the motive pressure, which every ejector stage then reads. A design
   // whose only stage is the pump uses no motive steam and keeps the 0.
-  const bool ejectors = Model().NStages > (Model().LRVPLastStage == 1 ? 1 : 0);
-  if (ejectors) Model().MotiveTemp = MotiveSteamTemp(Model().MotivePressure, Model().MotiveTemp);
+  const bool ejectors = model.NStages > (model.LRVPLastStage == 1 ? 1 : 0);
+  if (ejectors) model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, model.MotiveTemp);
+  return result;
 }
 
 }  // namespace design

@@ -46,19 +46,32 @@ struct CaseInputs {
   DesignWindowInputs Window;
 };
 
-// Prepares the design of Case in the engine's current model (Model()). Err
-// is 1 when the design must not run: the first-stage compression ratio is
-// beyond the program (with a suction below 13 mmHgA and condensers), or the
-// case has no non-condensible load; each shows its message. The stage choice
-// shows its advice when the chosen count does not fit the suction pressure or
-// the automatic choice is near a limit.
-void PrepareDesign(const CaseInputs& Case, Int16& Err);
+// What the preparation reports.
+struct PrepareDesignResult {
+  // 1 when the design must not run (its message has been shown), else 0.
+  Int16 Err = 0;
+};
+
+// Prepares the design of Case in model. Err is 1 when the design must not
+// run: the first-stage compression ratio is beyond the program (with a
+// suction below 13 mmHgA and condensers), or the case has no non-condensible
+// load; each shows its message. The stage choice shows its advice when the
+// chosen count does not fit the suction pressure or the automatic choice is
+// near a limit.
+PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case);
+
+// What the first-stage compression check reports.
+struct CheckRcResult {
+  // 1 when the compression ratio is beyond the program (its message has been
+  // shown), else 0.
+  Int16 Err = 0;
+};
 
 // The first-stage compression check: with Ps the suction pressure (mmHgA)
 // and Tw the cooling water inlet temperature (deg F), the compression ratio
-// sqrt(Psat(Tw + 16) / Ps) may not exceed 12. Shows its message and sets
-// Err = 1 when it does.
-void CheckRc(float Ps, float Tw, Int16& Err);
+// sqrt(Psat(Tw + 16) / Ps) may not exceed 12. Shows its message and returns
+// Err = 1 when it does. Reads and writes no design model.
+CheckRcResult CheckRc(float Ps, float Tw);
 
 // Whether the compression check applies: a suction below 13 mmHgA with
 // condensers (CondenserType 1 or 2). Below that suction the first

@@ -67,12 +67,12 @@ EjectorOutline EjectorDimensionsOf(const EjectorDimensionsInput& In) {
   return EjectorOutline{a, b, c};
 }
 
-void EjectorDimensions(const EjectorDimensionsInput& In) {
+void EjectorDimensions(DesignModel& model, const EjectorDimensionsInput& In) {
   const int s = ToInt16(In.StageNo);
   const EjectorOutline outline = EjectorDimensionsOf(In);
-  Model().StageRes(s, kStageDimA) = outline.A;
-  Model().StageRes(s, kStageDimB) = outline.B;
-  Model().StageRes(s, kStageDimC) = outline.C;
+  model.StageRes(s, kStageDimA) = outline.A;
+  model.StageRes(s, kStageDimB) = outline.B;
+  model.StageRes(s, kStageDimC) = outline.C;
 }
 
 }  // namespace design

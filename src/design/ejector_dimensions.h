@@ -2,6 +2,7 @@
 // Outline dimensions A, B and C (inches) of one ejector stage: from the
 // outline table for the standard sizes 1 to 130, otherwise built from the
 // stage's connection sizes and throat diameters with fixed proportions.
+#include "design/design_model.h"
 #include "platform/array1.h"
 
 namespace design {
@@ -44,8 +45,8 @@ struct EjectorOutline {
 // no design model.
 EjectorOutline EjectorDimensionsOf(const EjectorDimensionsInput& In);
 
-// Writes StageRes(s, kStageDimA..kStageDimC) = A, B, C of EjectorDimensionsOf
-// for the stage s = In.StageNo rounded.
-void EjectorDimensions(const EjectorDimensionsInput& In);
+// Writes model's StageRes(s, kStageDimA..kStageDimC) = A, B, C of
+// EjectorDimensionsOf for the stage s = In.StageNo rounded.
+void EjectorDimensions(DesignModel& model, const EjectorDimensionsInput& In);
 
 }  // namespace design

@@ -42,12 +42,12 @@ float MolWtRatio(const float& MW) {
   return y;
 }
 
-void CalcEquivLoad(const LoadVector& Loads, const float& T, float& Sum) {
+void CalcEquivLoad(const DesignModel& model, const LoadVector& Loads, const float& T, float& Sum) {
   float sum = 0;
-  for (int i = 1; i <= Model().NumComponents; ++i) {
+  for (int i = 1; i <= model.NumComponents; ++i) {
     const double load = Loads(i);
     if (!(load > kTraceLoad)) continue;
-    const float mw = Model().CompTable(i, kCompMW);
+    const float mw = model.CompTable(i, kCompMW);
     if (IsWater(mw))
       sum = F32(sum + load / SteamTempRatio(T));
     else
@@ -191,8 +191,9 @@ void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, fl
   properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, err, kNoVolume);
 }
 
-void GetCompColumn(const Int16& Col, platform::Vec1<float, kMaxComponents>& Arr) {
-  for (int i = 1; i <= Model().NumComponents; ++i) Arr(i) = Model().CompTable(i, Col);
+void GetCompColumn(const DesignModel& model, const Int16& Col,
+                   platform::Vec1<float, kMaxComponents>& Arr) {
+  for (int i = 1; i <= model.NumComponents; ++i) Arr(i) = model.CompTable(i, Col);
 }
 
 }  // namespace design

@@ -16,10 +16,11 @@ using platform::Int16;
 
 // The equivalent load Sum (lb/h of water vapour at 70 deg F that loads a stage
 // the same way) of the load vector Loads entering a stage at temperature T.
-// Components 1..NumComponents with a load above 0.0001 lb/h count: water
-// (Fix(molecular weight x 1000) = 18000) through SteamTempRatio, any other
-// component through MolWtRatio x 0.8 and AirTempRatio.
-void CalcEquivLoad(const LoadVector& Loads, const float& T, float& Sum);
+// Components 1..NumComponents of model's CompTable with a load above
+// 0.0001 lb/h count: water (Fix(molecular weight x 1000) = 18000) through
+// SteamTempRatio, any other component through MolWtRatio x 0.8 and
+// AirTempRatio.
+void CalcEquivLoad(const DesignModel& model, const LoadVector& Loads, const float& T, float& Sum);
 
 // Temperature corrections of the equivalent load, 1.0 at 70 deg F.
 float AirTempRatio(const float& T);
@@ -72,8 +73,9 @@ float MotiveSteamTemp(float MotivePressure, float MotiveTemp);
 // saturated steam.
 void MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P, float& T);
 
-// Arr(i) = CompTable(i, Col) for i = 1..NumComponents (Col 0..7); the entries
-// above NumComponents are left as they are.
-void GetCompColumn(const Int16& Col, platform::Vec1<float, kMaxComponents>& Arr);
+// Arr(i) = CompTable(i, Col) of model for i = 1..NumComponents (Col 0..7);
+// the entries above NumComponents are left as they are.
+void GetCompColumn(const DesignModel& model, const Int16& Col,
+                   platform::Vec1<float, kMaxComponents>& Arr);
 
 }  // namespace design

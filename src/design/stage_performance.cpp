@@ -31,13 +31,13 @@ constexpr float kFailedEfficiency = 9.9e10f;
 // Moles (lbmol/h) and mass (lb/h) of the components whose load is above the
 // trace limit.
 template <typename LoadAt>
-void MolesAndMass(LoadAt load_at, float& moles, float& mass) {
+void MolesAndMass(const DesignModel& model, LoadAt load_at, float& moles, float& mass) {
   moles = 0;
   mass = 0;
-  for (int i = 1; i <= Model().NumComponents; ++i) {
+  for (int i = 1; i <= model.NumComponents; ++i) {
     const float load = load_at(i);
     if (!(load > kTraceLoad)) continue;
-    moles = F32(moles + static_cast<double>(load) / Model().CompTable(i, kCompMW));
+    moles = F32(moles + static_cast<double>(load) / model.CompTable(i, kCompMW));
     mass = F32(static_cast<double>(mass) + load);
   }
 }
@@ -64,11 +64,11 @@ float GasSpecificVolume(float p, double mw, double t) {
   return F32(v * (kWaterMW / mw) * (t + kRankineOffset) / (ts + kRankineOffset));
 }
 
-bool IsPumpStage(int s) { return s == 1 && Model().LRVPLastStage == 1; }
+bool IsPumpStage(const DesignModel& model, int s) { return s == 1 && model.LRVPLastStage == 1; }
 
-bool HasPressures(int s) {
-  return Model().StageRes(s, kStageSuctionPressure) > 0 &&
-         Model().StageRes(s, kStageDischargePressure) > 0;
+bool HasPressures(const DesignModel& model, int s) {
+  return model.StageRes(s, kStageSuctionPressure) > 0 &&
+         model.StageRes(s, kStageDischargePressure) > 0;
 }
 
 }  // namespace
@@ -87,36 +87,36 @@ void LookupConnectionSizes(const float& Size, float& SuctionSize, float& Dischar
   }
 }
 
-void CalcVelocities(const Int16& NStages) {
+void CalcVelocities(DesignModel& model, const Int16& NStages) {
   const int nstages = NStages;
   for (int s = nstages; s >= 1; --s) {
     // Gas entering the stage, and leaving it with the motive steam.
     float moles_in = 0, mass_in = 0;
-    MolesAndMass([s](int i) { return Model().StageComp(s, i); }, moles_in, mass_in);
-    const float motive = Model().StageRes(s, kStageMotiveFlow);
+    MolesAndMass(model, [&model, s](int i) { return model.StageComp(s, i); }, moles_in, mass_in);
+    const float motive = model.StageRes(s, kStageMotiveFlow);
     const float moles_out = F32(moles_in + motive / kWaterMW);
     const float mass_out = F32(static_cast<double>(mass_in) + motive);
 
-    const float p1 = Model().StageRes(s, kStageSuctionPressure);
+    const float p1 = model.StageRes(s, kStageSuctionPressure);
     if (!(p1 > 0)) continue;
-    const float t_in = Model().StageRes(s, kStageSuctionTemp);
-    const float t_out = Model().StageRes(s, kStageDischargeTemp);
-    const float p2 = Model().StageRes(s, kStageDischargePressure);
+    const float t_in = model.StageRes(s, kStageSuctionTemp);
+    const float t_out = model.StageRes(s, kStageDischargeTemp);
+    const float p2 = model.StageRes(s, kStageDischargePressure);
 
     const float mw_in = F32(static_cast<double>(mass_in) / moles_in);
     const float v_in = GasSpecificVolume(p1, mw_in, t_in);
 
-    const bool pump = IsPumpStage(s);
+    const bool pump = IsPumpStage(model, s);
     float suction_size = 0, discharge_size = 0;
     float vmax1 = 0, vmax2 = 0;
     if (pump) {
       float size = 0;
-      GetLRVPConnSize(platform::ToInt16(Model().StageRes(1, kStageSize)), size);
+      GetLRVPConnSize(platform::ToInt16(model.StageRes(1, kStageSize)), size);
       suction_size = size;
       discharge_size = size;
     } else {
-      if (platform::ToInt16(Model().StageRes(s, kStageML) * 100.0) <= 0) continue;
-      const float ml = Model().StageRes(s, kStageML);
+      if (platform::ToInt16(model.StageRes(s, kStageML) * 100.0) <= 0) continue;
+      const float ml = model.StageRes(s, kStageML);
       Int16 status = 0;
       float fs = 0, fd = 0;
       shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 2, fs, 0);
@@ -139,72 +139,72 @@ void CalcVelocities(const Int16& NStages) {
     if (pump) {
       vmax1 = 50;
       vmax2 = 50;
-      flow_in *= Model().LRVPCapacityFactor;
-      flow_out *= Model().LRVPCapacityFactor;
+      flow_in *= model.LRVPCapacityFactor;
+      flow_out *= model.LRVPCapacityFactor;
     } else {
-      LookupConnectionSizes(Model().StageRes(s, kStageSize), suction_size, discharge_size);
+      LookupConnectionSizes(model.StageRes(s, kStageSize), suction_size, discharge_size);
     }
     properties::SizePipe(flow_in, suction_size, od, wall, vmax1, vel1, 1.5);
     properties::SizePipe(flow_out, discharge_size, od, wall, vmax2, vel2, 1.5);
-    Model().StageRes(s, kStageSuctionConn) = suction_size;
-    Model().StageRes(s, kStageSuctionVel) = vel1;
-    Model().StageRes(s, kStageDischargeConn) = discharge_size;
-    Model().StageRes(s, kStageDischargeVel) = vel2;
-    Model().StageRes(s, kStageMaxSuctionVel) = vmax1;
-    Model().StageRes(s, kStageMaxDischargeVel) = vmax2;
+    model.StageRes(s, kStageSuctionConn) = suction_size;
+    model.StageRes(s, kStageSuctionVel) = vel1;
+    model.StageRes(s, kStageDischargeConn) = discharge_size;
+    model.StageRes(s, kStageDischargeVel) = vel2;
+    model.StageRes(s, kStageMaxSuctionVel) = vmax1;
+    model.StageRes(s, kStageMaxDischargeVel) = vmax2;
 
     if (pump) continue;
 
     // Motive steam connection, for 120 ft/s.
-    const float pm = F32((Model().MotivePressure + 14.696) * kMmHgPerPsi);
+    const float pm = F32((model.MotivePressure + 14.696) * kMmHgPerPsi);
     float h = 0, sm = 0, vm = 0, wet = 0;
     Int16 err = 0;
-    float tm = Model().MotiveTemp;
+    float tm = model.MotiveTemp;
     properties::SteamPropsPT(pm, tm, h, sm, vm, wet, err);
     float motive_size = 0, motive_vel = 0;
-    properties::SizePipe(Model().StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
+    properties::SizePipe(model.StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
                          motive_size, od, wall, 120.0, motive_vel, 0.25);
-    Model().StageRes(s, kStageMotiveConn) = motive_size;
-    Model().StageRes(s, kStageMotiveVel) = motive_vel;
+    model.StageRes(s, kStageMotiveConn) = motive_size;
+    model.StageRes(s, kStageMotiveVel) = motive_vel;
   }
 }
 
-void CalcEfficiencies(const Int16& NStages) {
+void CalcEfficiencies(DesignModel& model, const Int16& NStages) {
   const int nstages = NStages;
   for (int s = 1; s <= nstages; ++s) {
-    if (IsPumpStage(s) || !HasPressures(s)) continue;
+    if (IsPumpStage(model, s) || !HasPressures(model, s)) continue;
     EjectorStageModelInput in;
-    in.ExitVelocity = Model().StageRes(s, kStageDischargeVel);
-    in.MotiveP = Model().MotivePressure;
-    in.MotiveT = Model().MotiveTemp;
-    in.SuctionP = Model().StageRes(s, kStageSuctionPressure);
-    in.DischargeP = Model().StageRes(s, kStageDischargePressure);
-    in.Given = Model().StageRes(s, kStageML);
+    in.ExitVelocity = model.StageRes(s, kStageDischargeVel);
+    in.MotiveP = model.MotivePressure;
+    in.MotiveT = model.MotiveTemp;
+    in.SuctionP = model.StageRes(s, kStageSuctionPressure);
+    in.DischargeP = model.StageRes(s, kStageDischargePressure);
+    in.Given = model.StageRes(s, kStageML);
     in.Mode = kModelRatioGiven;
     const EjectorStageModelResult m = EjectorStageModel(in);
     const float e = m.Status != 0 ? kFailedEfficiency : m.Efficiency;
-    Model().StageRes(s, kStageEfficiency) = e;
+    model.StageRes(s, kStageEfficiency) = e;
 
     // Throat diameter for the equivalent load plus the motive steam at the
     // throat state.
-    const float q = F32((static_cast<double>(Model().StageRes(s, kStageEquivLoad)) +
-                         Model().StageRes(s, kStageMotiveFlow)) *
+    const float q = F32((static_cast<double>(model.StageRes(s, kStageEquivLoad)) +
+                         model.StageRes(s, kStageMotiveFlow)) *
                         m.ThroatV);
     const float c = F32(std::sqrt((m.ThroatT + 460.0) * 64631.84 / 18.0));
     const float v = F32(shell::MinOf(0.9 * c, m.MixVelocity));
-    Model().StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
+    model.StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
   }
 }
 
-void StagePerformance(const Int16& NStages) {
+void StagePerformance(DesignModel& model, const Int16& NStages) {
   const int nstages = NStages;
   for (int s = 1; s <= nstages; ++s) {
-    if (IsPumpStage(s) || !HasPressures(s)) continue;
-    const float p1 = Model().StageRes(s, kStageSuctionPressure);
-    const float p2 = Model().StageRes(s, kStageDischargePressure);
-    const float exit_velocity = Model().StageRes(s, kStageDischargeVel);
+    if (IsPumpStage(model, s) || !HasPressures(model, s)) continue;
+    const float p1 = model.StageRes(s, kStageSuctionPressure);
+    const float p2 = model.StageRes(s, kStageDischargePressure);
+    const float exit_velocity = model.StageRes(s, kStageDischargeVel);
     float f = 0;
-    MotiveFactor(p2, Model().MotivePressure, f);
+    MotiveFactor(p2, model.MotivePressure, f);
     float k = 0;
     const float r = F32(static_cast<double>(p2) / p1);
     properties::CurveFitByPressure(p1, r, k);
@@ -220,38 +220,38 @@ void StagePerformance(const Int16& NStages) {
     const float w = EjectorStageModel(in).Ratio;
 
     const float ml =
-        F32(static_cast<double>(f) * w * NozzleCorrection(Model().StageRes(s, kStageThroat)));
+        F32(static_cast<double>(f) * w * NozzleCorrection(model.StageRes(s, kStageThroat)));
 
     // Efficiency the stage needs at that ratio with the design motive steam.
-    in.MotiveP = Model().MotivePressure;
-    in.MotiveT = Model().MotiveTemp;
+    in.MotiveP = model.MotivePressure;
+    in.MotiveT = model.MotiveTemp;
     in.Given = ml;
     in.Mode = kModelRatioGiven;
     const EjectorStageModelResult m = EjectorStageModel(in);
     const float e2 = m.Efficiency;
-    Model().StageRes(s, kStageCurveEfficiency) = e2;
-    Model().StageRes(s, kStageCurveML) = ml;
+    model.StageRes(s, kStageCurveEfficiency) = e2;
+    model.StageRes(s, kStageCurveML) = ml;
   }
 }
 
-void VentNozzleFlows(const float& T, const Int16& NStages, float& PrecondInletSize,
-                     float& VentSize) {
+void VentNozzleFlows(const DesignModel& model, const float& T, const Int16& NStages,
+                     float& PrecondInletSize, float& VentSize) {
   const float t = T;
   const int nstages = NStages;
   PrecondInletSize = 0;
   VentSize = 0;
 
   int slot = 0;
-  if (nstages == 2 && Model().CondPresent3 != 0)
+  if (nstages == 2 && model.CondPresent3 != 0)
     slot = 3;
-  else if (nstages == 1 && Model().CondPresent2 != 0)
+  else if (nstages == 1 && model.CondPresent2 != 0)
     slot = 2;
 
   float od = 0, wall = 0, vel = 0;
   if (slot != 0) {
     float moles = 0, mass = 0;
-    MolesAndMass([slot](int i) { return Model().CondComp(slot, 1, i); }, moles, mass);
-    const float p = Model().CondRes(slot, kCondInletPressure);
+    MolesAndMass(model, [&model, slot](int i) { return model.CondComp(slot, 1, i); }, moles, mass);
+    const float p = model.CondRes(slot, kCondInletPressure);
     const float q = GasVolume(t, moles, p);
     const float mw = F32(static_cast<double>(mass) / moles);
     const float vd = properties::DesignVaporVelocity(p, t, mw);
@@ -260,11 +260,11 @@ void VentNozzleFlows(const float& T, const Int16& NStages, float& PrecondInletSi
     PrecondInletSize = size;
   }
 
-  if (Model().CondPresent1 != 0) {
+  if (model.CondPresent1 != 0) {
     float moles = 0, mass = 0;
-    MolesAndMass([](int i) { return Model().CondComp(1, 2, i); }, moles, mass);
-    const float p = Model().CondRes(1, kCondOutletPressure);
-    const float tc = Model().CondTemp1;
+    MolesAndMass(model, [&model](int i) { return model.CondComp(1, 2, i); }, moles, mass);
+    const float p = model.CondRes(1, kCondOutletPressure);
+    const float tc = model.CondTemp1;
     const float q = GasVolume(tc, moles, p);
     const float mw = F32(static_cast<double>(mass) / moles);
     const float vd = F32(properties::DesignVaporVelocity(p, tc, mw) * 0.75);

@@ -3,12 +3,14 @@
 // stage beside the maximum velocities allowed, each stage's compression
 // efficiency and a second throat diameter, its rating against the design
 // efficiency curve, and the precondenser inlet and after-condenser vent
-// sizes. All work stage by stage on StageRes and StageComp and skip a stage
-// that has no pressures; a liquid ring pump as stage 1 gets its connection
-// sizes from the pump catalogue and no efficiency or performance values.
+// sizes. All work stage by stage on the StageRes and StageComp of the model
+// they are given and skip a stage that has no pressures; a liquid ring pump
+// as stage 1 gets its connection sizes from the pump catalogue and no
+// efficiency or performance values.
 //
 // Gas law throughout: R = 10.73 psia ft3/(lbmol R), absolute temperature
 // T + 459.59, psia = mmHgA / 51.7144, water molecular weight 18.
+#include "design/design_model.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -22,7 +24,7 @@ using platform::Int16;
 // table, and the motive connection (at least 0.25 in, for 120 ft/s).
 // A stage with no suction pressure, or an ejector whose M/L rounds to 0
 // hundredths, gets nothing.
-void CalcVelocities(const Int16& NStages);
+void CalcVelocities(DesignModel& model, const Int16& NStages);
 
 // The standard suction and discharge connection sizes (in) of ejector size
 // number Size, compared as whole tenths; both 0 for a size not in the table.
@@ -31,19 +33,19 @@ void LookupConnectionSizes(const float& Size, float& SuctionSize, float& Dischar
 // StageRes column 54 (compression efficiency at the stage's own M/L with the
 // design motive steam; 9.9E+10 when the stage model fails) and 55 (throat
 // diameter from the model's throat state).
-void CalcEfficiencies(const Int16& NStages);
+void CalcEfficiencies(DesignModel& model, const Int16& NStages);
 
 // StageRes column 57 (the design-curve M/L for this stage, corrected for the
 // motive pressure and the nozzle size) and 56 (the compression efficiency the
 // stage needs at that M/L with the design motive steam).
-void StagePerformance(const Int16& NStages);
+void StagePerformance(DesignModel& model, const Int16& NStages);
 
 // Nominal sizes (in) of the precondenser vapour inlet (slot 3 of a two-stage,
 // slot 2 of a one-stage design, when present; flow at temperature T) and of
 // the after-condenser vent (slot 1, when present; leaving flow at CondTemp1
 // and the outlet pressure, 75 % of the design vapour velocity). 0 for an
 // absent condenser.
-void VentNozzleFlows(const float& T, const Int16& NStages, float& PrecondInletSize,
-                     float& VentSize);
+void VentNozzleFlows(const DesignModel& model, const float& T, const Int16& NStages,
+                     float& PrecondInletSize, float& VentSize);
 
 }  // namespace design

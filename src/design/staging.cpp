@@ -27,30 +27,31 @@ bool InBand(float x, float lo, float hi) { return x > lo && x < hi; }
 
 // The temperature of the mixture leaving a stage whose motive steam is
 // throttled to its discharge pressure P.
-float DischargeTemp(float ml, float pDischarge, float tSuction) {
+float DischargeTemp(const DesignModel& model, float ml, float pDischarge, float tSuction) {
   float tm = 0;
-  MotiveSteamProps(Model().MotivePressure, Model().MotiveTemp, pDischarge, tm);
+  MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge, tm);
   return F32((D(ml) * tm + tSuction) / (D(ml) + 1.0));
 }
 
 // The equivalent load entering the next stage when no condenser lies
 // between: the water counts 110 % of the motive steam that joined it, the
 // vector itself keeps 100 %.
-float EquivLoadWithMotiveMargin(const LoadVector& loads, float motive, float t) {
+float EquivLoadWithMotiveMargin(const DesignModel& model, const LoadVector& loads, float motive,
+                                float t) {
   LoadVector counted = loads;
   counted(1) = F32(D(counted(1)) + 0.1 * motive);
   float sum = 0;
-  CalcEquivLoad(counted, t, sum);
+  CalcEquivLoad(model, counted, t, sum);
   return sum;
 }
 
 // Condenses what the slot's condensing temperature takes out of Loads at
 // 95 % of the pressure P; returns the flash pressure.
-float FlashThroughSlot(LoadVector& loads, float p, Int16 column) {
+float FlashThroughSlot(const DesignModel& model, LoadVector& loads, float p, Int16 column) {
   const float pf = F32(kFlashFraction * p);
   VaporVector vp;
-  GetCompColumn(column, vp);
-  CondenseAtPressure(Model(), loads, vp, pf, kFlashCondenser);
+  GetCompColumn(model, column, vp);
+  CondenseAtPressure(model, loads, vp, pf, kFlashCondenser);
   return pf;
 }
 
@@ -80,11 +81,11 @@ float SaturationPressure(float t, bool& ok) {
 // temperature the slot is designed at. 0 when the slot is absent or the
 // steam table does not reach that temperature.
 constexpr double kFloorMargin = 6.0;  // deg F
-float SlotFloor(int slot) {
-  const bool present = (slot == 2 ? Model().CondPresent2 : Model().CondPresent3) > 0;
+float SlotFloor(const DesignModel& model, int slot) {
+  const bool present = (slot == 2 ? model.CondPresent2 : model.CondPresent3) > 0;
   if (!present) return 0;
   bool ok = false;
-  const float tc = slot == 2 ? Model().CondTemp2 : Model().CondTemp3;
+  const float tc = slot == 2 ? model.CondTemp2 : model.CondTemp3;
   const float p = SaturationPressure(F32(D(tc) + kFloorMargin), ok);
   return ok ? p : 0.0f;
 }
@@ -105,77 +106,78 @@ struct TwoStageTrial {
 
 class TwoStageDesign {
  public:
-  TwoStageDesign(float load2, float p2, float pdis, float t2)
-      : load2_(load2), p2_(p2), pdis_(pdis), t2_(t2), slot2_(Model().CondPresent2 > 0) {}
+  TwoStageDesign(DesignModel& model, float load2, float p2, float pdis, float t2)
+      : model_(model), load2_(load2), p2_(p2), pdis_(pdis), t2_(t2),
+        slot2_(model.CondPresent2 > 0) {}
 
   // Stage 2 at Pt, its motive joining the water, and the flash of slot 2.
   void Upstream(float pt, TwoStageTrial& t) const {
     t = TwoStageTrial{};
     t.Pt = pt;
-    LoadRow(Model().StageComp, 2, t.Loads);
+    LoadRow(model_.StageComp, 2, t.Loads);
     const CalcEjectorStageResult stage2 =
-        CalcEjectorStage(p2_, pt, Model().MotivePressure, Model().MotiveTemp, load2_);
+        CalcEjectorStage(p2_, pt, model_.MotivePressure, model_.MotiveTemp, load2_);
     t.ML2 = stage2.ML;
     t.Dia2 = stage2.Dia;
     t.Size2 = stage2.Size;
     t.Stage2Status = stage2.Status;
     t.Motive2 = F32(D(t.ML2) * load2_ * 1.04);
-    t.Tdis2 = DischargeTemp(t.ML2, pt, t2_);
+    t.Tdis2 = DischargeTemp(model_, t.ML2, pt, t2_);
     t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
     if (slot2_) {
-      t.Pf = FlashThroughSlot(t.Loads, pt, kCompVpSlot2);
-      CalcEquivLoad(t.Loads, Model().CondTemp2, t.Load1);
-      t.T1 = Model().CondTemp2;
+      t.Pf = FlashThroughSlot(model_, t.Loads, pt, kCompVpSlot2);
+      CalcEquivLoad(model_, t.Loads, model_.CondTemp2, t.Load1);
+      t.T1 = model_.CondTemp2;
     } else {
       t.Pf = pt;
       t.T1 = t.Tdis2;
-      t.Load1 = EquivLoadWithMotiveMargin(t.Loads, t.Motive2, t.T1);
+      t.Load1 = EquivLoadWithMotiveMargin(model_, t.Loads, t.Motive2, t.T1);
     }
   }
 
   void EjectorTrial(float pt, TwoStageTrial& t) const {
     Upstream(pt, t);
     const CalcEjectorStageResult stage1 =
-        CalcEjectorStage(t.Pf, pdis_, Model().MotivePressure, Model().MotiveTemp, t.Load1);
+        CalcEjectorStage(t.Pf, pdis_, model_.MotivePressure, model_.MotiveTemp, t.Load1);
     t.ML1 = stage1.ML;
     t.Dia1 = stage1.Dia;
     t.Size1 = stage1.Size;
     t.Stage1Status = stage1.Status;
     t.Motive1 = LastStageMotive(t.ML1, t.Load1);
-    t.Tdis1 = DischargeTemp(t.ML1, pdis_, t.T1);
+    t.Tdis1 = DischargeTemp(model_, t.ML1, pdis_, t.T1);
   }
 
   void PumpTrial(float pt, Int16 pump, TwoStageTrial& t) const {
     Upstream(pt, t);
     const float psig = F32(pdis_ / kMmHgPerPsi - kAtmPsi);
-    const SelectLRVPResult r = SelectLRVP(Model(), t.Pf, psig, t.Loads, pump);
+    const SelectLRVPResult r = SelectLRVP(model_, t.Pf, psig, t.Loads, pump);
     t.PumpStatus = r.Status;
     t.Count = r.Count;
   }
 
   void Store(const TwoStageTrial& t, bool pump, Int16 pumpNumber) const {
-    Model().StageRes(1, kStageSuctionPressure) = t.Pf;
-    Model().StageRes(1, kStageDischargePressure) = pdis_;
-    Model().StageRes(1, kStageMotiveFlow) = t.Motive1;
-    Model().StageRes(1, kStageML) = pump ? Model().LRVPRes(1, kLRVPResOverSize) : t.ML1;
-    Model().StageRes(1, kStageSize) = pump ? static_cast<float>(pumpNumber) : t.Size1;
-    Model().StageRes(1, kStageThroat) = t.Dia1;
-    Model().StageRes(1, kStageEquivLoad) = t.Load1;
+    model_.StageRes(1, kStageSuctionPressure) = t.Pf;
+    model_.StageRes(1, kStageDischargePressure) = pdis_;
+    model_.StageRes(1, kStageMotiveFlow) = t.Motive1;
+    model_.StageRes(1, kStageML) = pump ? model_.LRVPRes(1, kLRVPResOverSize) : t.ML1;
+    model_.StageRes(1, kStageSize) = pump ? static_cast<float>(pumpNumber) : t.Size1;
+    model_.StageRes(1, kStageThroat) = t.Dia1;
+    model_.StageRes(1, kStageEquivLoad) = t.Load1;
     // A pump records its suction temperature too: the connection velocities
     // take the suction volume at it.
-    Model().StageRes(1, kStageSuctionTemp) = t.T1;
-    Model().StageRes(1, kStageDischargeTemp) = t.Tdis1;
-    CopyRow(Model().StageComp, 1, t.Loads);
-    Model().StageRes(2, kStageDischargePressure) = t.Pt;
-    Model().StageRes(2, kStageMotiveFlow) = t.Motive2;
-    Model().StageRes(2, kStageML) = t.ML2;
-    Model().StageRes(2, kStageSize) = t.Size2;
-    Model().StageRes(2, kStageThroat) = t.Dia2;
-    Model().StageRes(2, kStageEquivLoad) = load2_;
-    Model().StageRes(2, kStageSuctionTemp) = t2_;
-    Model().StageRes(2, kStageDischargeTemp) = t.Tdis2;
-    Model().CondRes(2, kCondInletPressure) = t.Pt;
-    Model().CondRes(2, kCondOutletPressure) = F32(kFlashFraction * t.Pt);
+    model_.StageRes(1, kStageSuctionTemp) = t.T1;
+    model_.StageRes(1, kStageDischargeTemp) = t.Tdis1;
+    CopyRow(model_.StageComp, 1, t.Loads);
+    model_.StageRes(2, kStageDischargePressure) = t.Pt;
+    model_.StageRes(2, kStageMotiveFlow) = t.Motive2;
+    model_.StageRes(2, kStageML) = t.ML2;
+    model_.StageRes(2, kStageSize) = t.Size2;
+    model_.StageRes(2, kStageThroat) = t.Dia2;
+    model_.StageRes(2, kStageEquivLoad) = load2_;
+    model_.StageRes(2, kStageSuctionTemp) = t2_;
+    model_.StageRes(2, kStageDischargeTemp) = t.Tdis2;
+    model_.CondRes(2, kCondInletPressure) = t.Pt;
+    model_.CondRes(2, kCondOutletPressure) = F32(kFlashFraction * t.Pt);
   }
 
   float load2() const { return load2_; }
@@ -183,14 +185,17 @@ class TwoStageDesign {
   float t2() const { return t2_; }
   float pdis() const { return pdis_; }
   bool slot2() const { return slot2_; }
+  DesignModel& model() const { return model_; }
 
  private:
+  DesignModel& model_;
   float load2_, p2_, pdis_, t2_;
   bool slot2_;
 };
 
-void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads, float& TotalMotive,
-                            Int16& Status) {
+void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads,
+                            StagingResult& result) {
+  DesignModel& model = design.model();
   TwoStageTrial last;
   Int16 lastFailed = 0;
   const RunTrial run = [&](float pt) {
@@ -209,48 +214,49 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads, flo
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    TotalMotive = F32(D(last.Motive1) + last.Motive2);
+    result.TotalMotive = F32(D(last.Motive1) + last.Motive2);
     design.Store(last, false, 0);
   };
-  const SearchResult r = WalkTwoStageInterstage(TwoStageStartPressure(design.p2(), design.pdis()),
-                                                run, store, SlotFloor(2));
+  const SearchResult r =
+      WalkTwoStageInterstage(TwoStageStartPressure(model, design.p2(), design.pdis()), run, store,
+                             SlotFloor(model, 2));
   if (!r.stored) {
-    Model().FailedStage = lastFailed;
-    Status = kStagingStageFailed;
+    model.FailedStage = lastFailed;
+    result.Status = kStagingStageFailed;
     return;
   }
-  Status = r.status;
+  result.Status = r.status;
 }
 
 // ---------------------------------------------------------------------------
 // The pump as stage 1.
 
-void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float& TotalMotive,
-                         Int16& Status) {
-  const float dm = Model().DesignMargin;
+void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, StagingResult& result) {
+  DesignModel& model = design.model();
+  const float dm = model.DesignMargin;
   const bool slot2 = design.slot2();
   const float fl = slot2 ? F32(1.2 * design.p2() / kFlashFraction) : F32(1.2 * design.p2());
 
   float pi = 0;
-  LRVPStartPressure(design.p2(), design.pdis(), 0.0f, pi);
+  LRVPStartPressure(model, design.p2(), design.pdis(), 0.0f, pi);
 
   // The first trial evaluates the whole catalogue.
   TwoStageTrial last;
   design.PumpTrial(pi, 0, last);
   Loads = last.Loads;
   if (last.PumpStatus > 0) {
-    Status = kStagingPumpFailed;
-    Model().LRVPError = 1;
+    result.Status = kStagingPumpFailed;
+    model.LRVPError = 1;
     return;
   }
   platform::ShowProgress("Optimizing Interstage Pressure...");
   platform::ProcessEvents();
 
   const int count = last.Count;
-  Int16 pump = platform::ToInt16(Model().LRVPRes(1, kLRVPResPump));
+  Int16 pump = platform::ToInt16(model.LRVPRes(1, kLRVPResPump));
   if (pump < 1 || pump > kLRVPPumps) {
-    Status = kStagingPumpFailed;
-    Model().LRVPError = 1;
+    result.Status = kStagingPumpFailed;
+    model.LRVPError = 1;
     return;
   }
   const Int16 series = LRVPSeries(pump);
@@ -258,7 +264,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
   if (series == 1) {
     const int n = count < 10 ? count : 10;
     for (int j = 1; j <= n; ++j) {
-      const Int16 candidate = platform::ToInt16(Model().LRVPRes(j, kLRVPResPump));
+      const Int16 candidate = platform::ToInt16(model.LRVPRes(j, kLRVPResPump));
       if (candidate >= 1 && candidate <= kLRVPPumps && LRVPSeries(candidate) == 2) {
         alternative = candidate;
         break;
@@ -266,22 +272,22 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
     }
   }
 
-  const float slotFloor = SlotFloor(2);
+  const float slotFloor = SlotFloor(model, 2);
   auto floorOf = [&](Int16 p) {
     float c = LRVPCurve(1, 1, p) > fl ? LRVPCurve(1, 1, p) : fl;
     if (slot2) c = F32(D(c) / kFlashFraction);
     return c > slotFloor ? c : slotFloor;
   };
   auto runFor = [&](Int16 p) {
-    return RunPumpTrial([&design, &last, &Loads, p](float pt) {
+    return RunPumpTrial([&model, &design, &last, &Loads, p](float pt) {
       design.PumpTrial(pt, p, last);
       Loads = last.Loads;
-      return PumpTrialResult{last.PumpStatus, Model().LRVPRes(1, kLRVPResOverSize)};
+      return PumpTrialResult{last.PumpStatus, model.LRVPRes(1, kLRVPResOverSize)};
     });
   };
 
   float pt = pi;
-  const PumpTrialResult first{last.PumpStatus, Model().LRVPRes(1, kLRVPResOverSize)};
+  const PumpTrialResult first{last.PumpStatus, model.LRVPRes(1, kLRVPResOverSize)};
   bool ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), &first, runFor(pump));
   if (ok && series != 2 && alternative != 0) {
     const float motive2 = last.Motive2;
@@ -292,27 +298,27 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, float&
     altIn.P2 = design.p2();
     altIn.DischargePsig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
     altIn.T2 = design.t2();
-    const FindLRVPInterstagePressureResult alt = FindLRVPInterstagePressure(altIn);
+    const FindLRVPInterstagePressureResult alt = FindLRVPInterstagePressure(model, altIn);
     Loads = alt.Loads;
-    if (Model().LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > alt.Motive2)
+    if (model.LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > alt.Motive2)
       pump = alternative;
     // The search runs once more for the pump kept; its result is final.
     ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
   }
   if (!ok) {
-    Status = kStagingPumpFailed;
-    Model().LRVPError = 1;
+    result.Status = kStagingPumpFailed;
+    model.LRVPError = 1;
     return;
   }
 
-  TotalMotive = last.Motive2;
+  result.TotalMotive = last.Motive2;
   design.Store(last, true, pump);
   if (last.Stage2Status != 0 || !std::isfinite(last.Motive2)) {
-    Model().FailedStage = 2;
-    Status = kStagingStageFailed;
+    model.FailedStage = 2;
+    result.Status = kStagingStageFailed;
     return;
   }
-  Status = kStagingDone;
+  result.Status = kStagingDone;
 }
 
 }  // namespace
@@ -592,12 +598,12 @@ bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
 // ---------------------------------------------------------------------------
 // Two stages
 
-float TwoStageStartPressure(const float& P2, const float& Pdis) {
+float TwoStageStartPressure(const DesignModel& model, const float& P2, const float& Pdis) {
   float pi = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   shell::RoundToStep(pi, 1);
-  if (Model().CondPresent2 > 0) {
+  if (model.CondPresent2 > 0) {
     bool ok = false;
-    float pmin = SaturationPressure(F32(D(Model().CondTemp2) + 15.0), ok);
+    float pmin = SaturationPressure(F32(D(model.CondTemp2) + 15.0), ok);
     if (ok) {
       shell::RoundToStep(pmin, 1);
       if (pmin > pi) pi = pmin;
@@ -606,11 +612,12 @@ float TwoStageStartPressure(const float& P2, const float& Pdis) {
   return pi;
 }
 
-void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi) {
+void LRVPStartPressure(const DesignModel& model, const float& P2, const float& Pdis,
+                       const float& Given, float& Pi) {
   const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   bool ok = false;
-  float pmin = SaturationPressure(F32(D(Model().CondInput(2, kCondInWaterOut)) + 6.0), ok);
-  const float slotFloor = SlotFloor(2);
+  float pmin = SaturationPressure(F32(D(model.CondInput(2, kCondInWaterOut)) + 6.0), ok);
+  const float slotFloor = SlotFloor(model, 2);
   if (slotFloor > pmin) {
     pmin = slotFloor;
     ok = true;
@@ -636,25 +643,26 @@ void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, f
   Pi = chosen;
 }
 
-void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, const float& T2,
-                     LoadVector& Loads, float& TotalMotive, Int16& Status) {
-  Status = kStagingDone;
-  Model().FailedStage = 0;
-  TotalMotive = kNoDesignYet;
-  CopyRow(Model().StageComp, 2, Loads);
-  Model().StageRes(2, kStageSuctionPressure) = P2;
-  const TwoStageDesign design(Load2, P2, Pdis, T2);
-  if (Model().LRVPLastStage == 1) {
-    DesignTwoStagesPump(design, Loads, TotalMotive, Status);
+StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
+                              const float& Pdis, const float& T2, LoadVector& Loads) {
+  StagingResult result;
+  model.FailedStage = 0;
+  result.TotalMotive = kNoDesignYet;
+  CopyRow(model.StageComp, 2, Loads);
+  model.StageRes(2, kStageSuctionPressure) = P2;
+  const TwoStageDesign design(model, Load2, P2, Pdis, T2);
+  if (model.LRVPLastStage == 1) {
+    DesignTwoStagesPump(design, Loads, result);
   } else {
-    DesignTwoStagesEjector(design, Loads, TotalMotive, Status);
+    DesignTwoStagesEjector(design, Loads, result);
   }
+  return result;
 }
 
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    const FindLRVPInterstagePressureInput& In) {
+    DesignModel& model, const FindLRVPInterstagePressureInput& In) {
   FindLRVPInterstagePressureResult R;
-  const bool slot2 = Model().CondPresent2 > 0;
+  const bool slot2 = model.CondPresent2 > 0;
   const double divisor = slot2 ? kFlashFraction : 1.0;
   const Int16 pump = In.Pump;
   const float curveMin = (pump >= 1 && pump <= kLRVPPumps) ? LRVPCurve(1, 1, pump) : 0.0f;
@@ -663,9 +671,9 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
   if (fl > b) b = fl;
   float a = In.Pi;
   const float pdis = F32((D(In.DischargePsig) + kAtmPsi) * kMmHgPerPsi);
-  const TwoStageDesign design(In.Load2, In.P2, pdis, In.T2);
-  const float lo = F32(D(Model().DesignMargin) * 0.99);
-  const float hi = F32(D(Model().DesignMargin) * 1.15);
+  const TwoStageDesign design(model, In.Load2, In.P2, pdis, In.T2);
+  const float lo = F32(D(model.DesignMargin) * 0.99);
+  const float hi = F32(D(model.DesignMargin) * 1.15);
 
   R.Pi = F32((D(b) + a) * 0.5);
   int n = 0;
@@ -675,9 +683,9 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
     design.Upstream(R.Pi, t);
     R.Loads = t.Loads;
     R.Motive2 = t.Motive2;
-    R.Status = SelectLRVP(Model(), t.Pf, In.DischargePsig, R.Loads, pump).Status;
+    R.Status = SelectLRVP(model, t.Pf, In.DischargePsig, R.Loads, pump).Status;
     ++n;
-    const float ratio = Model().LRVPRes(1, kLRVPResOverSize);
+    const float ratio = model.LRVPRes(1, kLRVPResOverSize);
     if (n > kAltPumpTrials) {
       // Out of trials: one evaluation at the upper end, whose status is
       // the answer (repeating it could not change it).
@@ -703,102 +711,104 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // ---------------------------------------------------------------------------
 // One, three and four stages
 
-void DesignSingleStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
-                       LoadVector& Loads, float& Motive, Int16& Status) {
-  Status = kStagingDone;
-  Model().FailedStage = 0;
+StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
+                                const float& DischargeP, const float& SuctionT, LoadVector& Loads) {
+  StagingResult result;
+  model.FailedStage = 0;
   float load = 0;
-  CalcEquivLoad(Loads, SuctionT, load);
+  CalcEquivLoad(model, Loads, SuctionT, load);
 
-  if (Model().LRVPLastStage == 1) {
-    Motive = 0;
+  if (model.LRVPLastStage == 1) {
+    result.TotalMotive = 0;
     const float psig = F32(DischargeP / kMmHgPerPsi - kAtmPsi);
-    Model().LRVPError = SelectLRVP(Model(), SuctionP, psig, Loads, 0).Status;
-    if (Model().LRVPError != 0) {
+    model.LRVPError = SelectLRVP(model, SuctionP, psig, Loads, 0).Status;
+    if (model.LRVPError != 0) {
       // No pump (1) or more than the catalogue's capacity (2): the pump
       // design failed.
-      Model().LRVPError = 1;
-      Status = kStagingPumpFailed;
-      return;
+      model.LRVPError = 1;
+      result.Status = kStagingPumpFailed;
+      return result;
     }
-    const float number = static_cast<float>(platform::ToInt16(Model().LRVPRes(1, kLRVPResPump)));
-    Model().StageRes(1, kStageSuctionPressure) = SuctionP;
-    Model().StageRes(1, kStageDischargePressure) = DischargeP;
-    Model().StageRes(1, kStageMotiveFlow) = 0;
-    Model().StageRes(1, kStageML) = Model().LRVPRes(1, kLRVPResOverSize);
-    Model().StageRes(1, kStageSize) = number;
-    Model().StageRes(1, kStageThroat) = 0;
-    Model().StageRes(1, kStageEquivLoad) = load;
-    Model().StageRes(1, kStageSuctionTemp) = SuctionT;
-    CopyRow(Model().StageComp, 1, Loads);
-    return;
+    const float number = static_cast<float>(platform::ToInt16(model.LRVPRes(1, kLRVPResPump)));
+    model.StageRes(1, kStageSuctionPressure) = SuctionP;
+    model.StageRes(1, kStageDischargePressure) = DischargeP;
+    model.StageRes(1, kStageMotiveFlow) = 0;
+    model.StageRes(1, kStageML) = model.LRVPRes(1, kLRVPResOverSize);
+    model.StageRes(1, kStageSize) = number;
+    model.StageRes(1, kStageThroat) = 0;
+    model.StageRes(1, kStageEquivLoad) = load;
+    model.StageRes(1, kStageSuctionTemp) = SuctionT;
+    CopyRow(model.StageComp, 1, Loads);
+    return result;
   }
 
   const CalcEjectorStageResult stage =
-      CalcEjectorStage(SuctionP, DischargeP, Model().MotivePressure, Model().MotiveTemp, load);
+      CalcEjectorStage(SuctionP, DischargeP, model.MotivePressure, model.MotiveTemp, load);
   const float ml = stage.ML, dia = stage.Dia, size = stage.Size;
   const Int16 stageStatus = stage.Status;
-  Motive = LastStageMotive(ml, load);
-  if (stageStatus != 0 || !std::isfinite(Motive)) {
-    Model().FailedStage = 1;
-    Status = kStagingStageFailed;
-    return;
+  const float motive = LastStageMotive(ml, load);
+  result.TotalMotive = motive;
+  if (stageStatus != 0 || !std::isfinite(motive)) {
+    model.FailedStage = 1;
+    result.Status = kStagingStageFailed;
+    return result;
   }
-  Model().StageRes(1, kStageSuctionPressure) = SuctionP;
-  Model().StageRes(1, kStageDischargePressure) = DischargeP;
-  Model().StageRes(1, kStageMotiveFlow) = Motive;
-  Model().StageRes(1, kStageML) = ml;
-  Model().StageRes(1, kStageSize) = size;
-  Model().StageRes(1, kStageThroat) = dia;
-  Model().StageRes(1, kStageEquivLoad) = load;
-  CopyRow(Model().StageComp, 1, Loads);
-  Model().StageRes(1, kStageSuctionTemp) = SuctionT;
-  Model().StageRes(1, kStageDischargeTemp) = DischargeTemp(ml, DischargeP, SuctionT);
+  model.StageRes(1, kStageSuctionPressure) = SuctionP;
+  model.StageRes(1, kStageDischargePressure) = DischargeP;
+  model.StageRes(1, kStageMotiveFlow) = motive;
+  model.StageRes(1, kStageML) = ml;
+  model.StageRes(1, kStageSize) = size;
+  model.StageRes(1, kStageThroat) = dia;
+  model.StageRes(1, kStageEquivLoad) = load;
+  CopyRow(model.StageComp, 1, Loads);
+  model.StageRes(1, kStageSuctionTemp) = SuctionT;
+  model.StageRes(1, kStageDischargeTemp) = DischargeTemp(model, ml, DischargeP, SuctionT);
+  return result;
 }
 
-float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin) {
+float ThreeStageStartPressure(const DesignModel& model, const float& SuctionP,
+                              const float& DischargeP, float& Pmin) {
   bool ok = false;
-  Pmin = SaturationPressure(F32(D(Model().CondInput(3, kCondInWaterOut)) + 6.0), ok);
-  const float slotFloor = SlotFloor(3);
+  Pmin = SaturationPressure(F32(D(model.CondInput(3, kCondInWaterOut)) + 6.0), ok);
+  const float slotFloor = SlotFloor(model, 3);
   if (slotFloor > Pmin) {
     Pmin = slotFloor;
     ok = true;
   }
   float pi = F32(std::pow(D(DischargeP) / SuctionP, 0.333) * SuctionP);
-  if (Model().CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
+  if (model.CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
   shell::RoundToStep(pi, 1);
   return pi;
 }
 
-void DesignThreeStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
-                      LoadVector& Loads, float& TotalMotive, Int16& Status) {
-  Status = kStagingDone;
-  Model().FailedStage = 0;
-  TotalMotive = kNoDesignYet;
-  CopyRow(Model().StageComp, 3, Loads);
-  Model().StageRes(3, kStageSuctionPressure) = SuctionP;
+StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+                               const float& SuctionT, LoadVector& Loads) {
+  StagingResult result;
+  model.FailedStage = 0;
+  result.TotalMotive = kNoDesignYet;
+  CopyRow(model.StageComp, 3, Loads);
+  model.StageRes(3, kStageSuctionPressure) = SuctionP;
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
-  const bool slot3 = Model().CondPresent3 > 0;
+  const bool slot3 = model.CondPresent3 > 0;
 
   float pmin = 0;
-  const float pi = ThreeStageStartPressure(suctionP, dischargeP, pmin);
+  const float pi = ThreeStageStartPressure(model, suctionP, dischargeP, pmin);
 
   float load3 = 0;
-  CalcEquivLoad(Loads, suctionT, load3);
+  CalcEquivLoad(model, Loads, suctionT, load3);
 
   struct Trial {
     float Pt = 0, ML3 = 0, Dia3 = 0, Size3 = 0, Motive3 = 0, Tdis3 = 0, Motive12 = 0;
   } last;
-  Int16 innerStatus = 0;
   Int16 lastFailed = 0;
   bool lastDone = false;
   const RunTrial run = [&](float pt) {
     lastDone = false;
     last = Trial{};
     last.Pt = pt;
-    LoadRow(Model().StageComp, 3, Loads);
+    LoadRow(model.StageComp, 3, Loads);
     const CalcEjectorStageResult stage3 =
-        CalcEjectorStage(suctionP, pt, Model().MotivePressure, Model().MotiveTemp, load3);
+        CalcEjectorStage(suctionP, pt, model.MotivePressure, model.MotiveTemp, load3);
     last.ML3 = stage3.ML;
     last.Dia3 = stage3.Dia;
     last.Size3 = stage3.Size;
@@ -808,24 +818,26 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
       lastFailed = 3;
       return TrialResult{TrialOutcome::Failed, 0};
     }
-    last.Tdis3 = DischargeTemp(last.ML3, pt, suctionT);
+    last.Tdis3 = DischargeTemp(model, last.ML3, pt, suctionT);
     Loads(1) = F32(D(Loads(1)) + last.Motive3);
 
     float pf = pt, load2 = 0, t2 = 0;
     if (slot3) {
-      pf = FlashThroughSlot(Loads, pt, kCompVpSlot3);
-      CalcEquivLoad(Loads, Model().CondTemp3, load2);
-      t2 = Model().CondTemp3;
+      pf = FlashThroughSlot(model, Loads, pt, kCompVpSlot3);
+      CalcEquivLoad(model, Loads, model.CondTemp3, load2);
+      t2 = model.CondTemp3;
     } else {
       t2 = last.Tdis3;
-      load2 = EquivLoadWithMotiveMargin(Loads, last.Motive3, t2);
+      load2 = EquivLoadWithMotiveMargin(model, Loads, last.Motive3, t2);
     }
-    DesignTwoStages(load2, pf, dischargeP, t2, Loads, last.Motive12, innerStatus);
+    const StagingResult inner = DesignTwoStages(model, load2, pf, dischargeP, t2, Loads);
+    last.Motive12 = inner.TotalMotive;
+    const Int16 innerStatus = inner.Status;
     if (innerStatus == kStagingPumpFailed) return TrialResult{TrialOutcome::Abort, 0};
     if (innerStatus != kStagingDone) {
       // A search of the last two stages that ran out of trials names the
       // stage it was searching for.
-      lastFailed = Model().FailedStage != 0 ? Model().FailedStage : Int16{2};
+      lastFailed = model.FailedStage != 0 ? model.FailedStage : Int16{2};
       return TrialResult{TrialOutcome::Failed, 0};
     }
     const float total = F32(D(last.Motive3) + last.Motive12);
@@ -837,55 +849,56 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    TotalMotive = F32(D(last.Motive3) + last.Motive12);
-    Model().StageRes(3, kStageDischargePressure) = last.Pt;
-    Model().StageRes(3, kStageMotiveFlow) = last.Motive3;
-    Model().StageRes(3, kStageML) = last.ML3;
-    Model().StageRes(3, kStageSize) = last.Size3;
-    Model().StageRes(3, kStageThroat) = last.Dia3;
-    Model().StageRes(3, kStageEquivLoad) = load3;
-    Model().StageRes(3, kStageSuctionTemp) = suctionT;
-    Model().StageRes(3, kStageDischargeTemp) = last.Tdis3;
-    Model().CondRes(3, kCondInletPressure) = last.Pt;
-    Model().CondRes(3, kCondOutletPressure) = F32(kFlashFraction * last.Pt);
+    result.TotalMotive = F32(D(last.Motive3) + last.Motive12);
+    model.StageRes(3, kStageDischargePressure) = last.Pt;
+    model.StageRes(3, kStageMotiveFlow) = last.Motive3;
+    model.StageRes(3, kStageML) = last.ML3;
+    model.StageRes(3, kStageSize) = last.Size3;
+    model.StageRes(3, kStageThroat) = last.Dia3;
+    model.StageRes(3, kStageEquivLoad) = load3;
+    model.StageRes(3, kStageSuctionTemp) = suctionT;
+    model.StageRes(3, kStageDischargeTemp) = last.Tdis3;
+    model.CondRes(3, kCondInletPressure) = last.Pt;
+    model.CondRes(3, kCondOutletPressure) = F32(kFlashFraction * last.Pt);
   };
 
   const SearchResult r = SearchFirstInterstage(pi, pmin, run, store);
   if (r.status == kStagingPumpFailed) {
-    Status = kStagingPumpFailed;
-    return;
+    result.Status = kStagingPumpFailed;
+    return result;
   }
   if (!r.stored) {
-    Model().FailedStage = lastFailed;
-    Status = kStagingStageFailed;
-    return;
+    model.FailedStage = lastFailed;
+    result.Status = kStagingStageFailed;
+    return result;
   }
   // The search always ends with the trial at the best pressure; a failure
   // there leaves the last two stages without a design.
   if (!lastDone || last.Pt != r.best) {
-    Model().FailedStage = lastFailed;
-    Status = kStagingStageFailed;
-    return;
+    model.FailedStage = lastFailed;
+    result.Status = kStagingStageFailed;
+    return result;
   }
-  Model().FailedStage = 0;
-  Status = r.status;
+  model.FailedStage = 0;
+  result.Status = r.status;
+  return result;
 }
 
-void DesignFourStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
-                     const float& IntercondenserP, LoadVector& Loads, float& TotalMotive,
-                     Int16& Status) {
-  Status = kStagingDone;
-  Model().FailedStage = 0;
-  TotalMotive = kNoDesignYet;
-  CopyRow(Model().StageComp, 4, Loads);
-  Model().StageRes(4, kStageSuctionPressure) = SuctionP;
+StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+                              const float& SuctionT, const float& IntercondenserP,
+                              LoadVector& Loads) {
+  StagingResult result;
+  model.FailedStage = 0;
+  result.TotalMotive = kNoDesignYet;
+  CopyRow(model.StageComp, 4, Loads);
+  model.StageRes(4, kStageSuctionPressure) = SuctionP;
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const float pc = IntercondenserP;
 
   float pi = F32(std::pow(D(pc) / suctionP, 0.5) * suctionP);
   shell::RoundToStep(pi, 1);
   float load4 = 0;
-  CalcEquivLoad(Loads, suctionT, load4);
+  CalcEquivLoad(model, Loads, suctionT, load4);
 
   struct Trial {
     float Pt = 0, ML4 = 0, Dia4 = 0, Size4 = 0, Motive4 = 0, Tdis4 = 0;
@@ -897,25 +910,25 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
     lastDone = false;
     last = Trial{};
     last.Pt = pt;
-    LoadRow(Model().StageComp, 4, Loads);
+    LoadRow(model.StageComp, 4, Loads);
     const CalcEjectorStageResult stage4 =
-        CalcEjectorStage(suctionP, pt, Model().MotivePressure, Model().MotiveTemp, load4);
+        CalcEjectorStage(suctionP, pt, model.MotivePressure, model.MotiveTemp, load4);
     last.ML4 = stage4.ML;
     last.Dia4 = stage4.Dia;
     last.Size4 = stage4.Size;
     const Int16 status4 = stage4.Status;
     last.Motive4 = F32(D(last.ML4) * load4 * 1.07);
-    last.Tdis4 = DischargeTemp(last.ML4, pt, suctionT);
+    last.Tdis4 = DischargeTemp(model, last.ML4, pt, suctionT);
     Loads(1) = F32(D(Loads(1)) + last.Motive4);
-    last.Load3 = EquivLoadWithMotiveMargin(Loads, last.Motive4, last.Tdis4);
+    last.Load3 = EquivLoadWithMotiveMargin(model, Loads, last.Motive4, last.Tdis4);
     const CalcEjectorStageResult stage3 =
-        CalcEjectorStage(pt, pc, Model().MotivePressure, Model().MotiveTemp, last.Load3);
+        CalcEjectorStage(pt, pc, model.MotivePressure, model.MotiveTemp, last.Load3);
     last.ML3 = stage3.ML;
     last.Dia3 = stage3.Dia;
     last.Size3 = stage3.Size;
     const Int16 status3 = stage3.Status;
     last.Motive3 = F32(D(last.ML3) * last.Load3 * 1.07);
-    last.Tdis3 = DischargeTemp(last.ML3, pc, last.Tdis4);
+    last.Tdis3 = DischargeTemp(model, last.ML3, pc, last.Tdis4);
     const float total = F32(D(last.Motive3) + last.Motive4);
     if (status4 != 0 || status3 != 0 || !(total < kNoDesignYet)) {
       lastFailed = status4 != 0 ? 4 : status3 != 0 ? 3 : !(last.Motive3 >= last.Motive4) ? 4 : 3;
@@ -925,56 +938,56 @@ void DesignFourStage(const float& SuctionP, const float& DischargeP, const float
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    Model().StageRes(4, kStageDischargePressure) = last.Pt;
-    Model().StageRes(4, kStageMotiveFlow) = last.Motive4;
-    Model().StageRes(4, kStageML) = last.ML4;
-    Model().StageRes(4, kStageSize) = last.Size4;
-    Model().StageRes(4, kStageThroat) = last.Dia4;
-    Model().StageRes(4, kStageEquivLoad) = load4;
-    Model().StageRes(4, kStageSuctionTemp) = suctionT;
-    Model().StageRes(4, kStageDischargeTemp) = last.Tdis4;
-    Model().StageRes(3, kStageSuctionPressure) = last.Pt;
-    Model().StageRes(3, kStageDischargePressure) = pc;
-    Model().StageRes(3, kStageMotiveFlow) = last.Motive3;
-    Model().StageRes(3, kStageML) = last.ML3;
-    Model().StageRes(3, kStageSize) = last.Size3;
-    Model().StageRes(3, kStageThroat) = last.Dia3;
-    Model().StageRes(3, kStageEquivLoad) = last.Load3;
-    Model().StageRes(3, kStageSuctionTemp) = last.Tdis4;
-    Model().StageRes(3, kStageDischargeTemp) = last.Tdis3;
-    CopyRow(Model().StageComp, 3, Loads);
+    model.StageRes(4, kStageDischargePressure) = last.Pt;
+    model.StageRes(4, kStageMotiveFlow) = last.Motive4;
+    model.StageRes(4, kStageML) = last.ML4;
+    model.StageRes(4, kStageSize) = last.Size4;
+    model.StageRes(4, kStageThroat) = last.Dia4;
+    model.StageRes(4, kStageEquivLoad) = load4;
+    model.StageRes(4, kStageSuctionTemp) = suctionT;
+    model.StageRes(4, kStageDischargeTemp) = last.Tdis4;
+    model.StageRes(3, kStageSuctionPressure) = last.Pt;
+    model.StageRes(3, kStageDischargePressure) = pc;
+    model.StageRes(3, kStageMotiveFlow) = last.Motive3;
+    model.StageRes(3, kStageML) = last.ML3;
+    model.StageRes(3, kStageSize) = last.Size3;
+    model.StageRes(3, kStageThroat) = last.Dia3;
+    model.StageRes(3, kStageEquivLoad) = last.Load3;
+    model.StageRes(3, kStageSuctionTemp) = last.Tdis4;
+    model.StageRes(3, kStageDischargeTemp) = last.Tdis3;
+    CopyRow(model.StageComp, 3, Loads);
   };
 
   const SearchResult r = SearchFourStageInterstage(pi, run, store);
   if (!r.stored || !lastDone || last.Pt != r.best) {
-    Model().FailedStage = lastFailed;
-    Status = kStagingStageFailed;
-    return;
+    model.FailedStage = lastFailed;
+    result.Status = kStagingStageFailed;
+    return result;
   }
 
   // The discharge of stage 3, with its motive steam, to condenser slot 3
   // and the last two stages.
   Loads(1) = F32(D(Loads(1)) + last.Motive3);
   float pf = pc, load2 = 0, t2 = 0;
-  if (Model().CondPresent3 > 0) {
-    pf = FlashThroughSlot(Loads, pc, kCompVpSlot3);
-    CalcEquivLoad(Loads, Model().CondTemp3, load2);
-    t2 = Model().CondTemp3;
-    Model().CondRes(3, kCondInletPressure) = pc;
-    Model().CondRes(3, kCondOutletPressure) = pf;
+  if (model.CondPresent3 > 0) {
+    pf = FlashThroughSlot(model, Loads, pc, kCompVpSlot3);
+    CalcEquivLoad(model, Loads, model.CondTemp3, load2);
+    t2 = model.CondTemp3;
+    model.CondRes(3, kCondInletPressure) = pc;
+    model.CondRes(3, kCondOutletPressure) = pf;
   } else {
     t2 = last.Tdis3;
-    load2 = EquivLoadWithMotiveMargin(Loads, last.Motive3, t2);
+    load2 = EquivLoadWithMotiveMargin(model, Loads, last.Motive3, t2);
   }
-  float motive12 = 0;
-  Int16 inner = 0;
-  DesignTwoStages(load2, pf, dischargeP, t2, Loads, motive12, inner);
-  TotalMotive = F32(D(last.Motive3) + last.Motive4 + motive12);
-  if (inner != kStagingDone) {
-    Status = inner;
-    return;
+  const StagingResult inner = DesignTwoStages(model, load2, pf, dischargeP, t2, Loads);
+  const float motive12 = inner.TotalMotive;
+  result.TotalMotive = F32(D(last.Motive3) + last.Motive4 + motive12);
+  if (inner.Status != kStagingDone) {
+    result.Status = inner.Status;
+    return result;
   }
-  Status = r.status;
+  result.Status = r.status;
+  return result;
 }
 
 }  // namespace design

@@ -4,7 +4,8 @@
 // total motive steam, and the liquid ring vacuum pump as the last stage.
 //
 // Stages count from the discharge end (1 is the last stage, "C" or the
-// pump). Every routine writes its stages' rows of StageRes and StageComp and
+// pump). Every routine works on the design model it is given: it reads the
+// case's inputs there, writes its stages' rows of StageRes and StageComp and
 // the pressures of the intercondenser slots it passes (CondRes columns 1 and
 // 2), restores its load vector from StageComp before every trial, and keeps
 // nothing between calls.
@@ -23,7 +24,7 @@ namespace design {
 
 using platform::Int16;
 
-// Outcome of a staging routine (its Status argument).
+// Outcome of a staging routine (the Status of its result).
 enum StagingStatus : Int16 {
   kStagingDone = 0,
   // The liquid ring pump design failed; LRVPError is 1.
@@ -36,9 +37,6 @@ enum StagingStatus : Int16 {
   // best design found is stored, but it is not the settled optimum.
   kStagingSearchLimit = 3,
 };
-
-// The stage (StageNumber) that the last staging call could not size, 0 when
-// every stage was sized.
 
 // Bounds of the searches. Every search ends within its bound; a bound that
 // is reached ends the routine with kStagingSearchLimit (interstage walks) or
@@ -57,13 +55,24 @@ inline constexpr float kNoDesignYet = 8999999488.0f;
 // ---------------------------------------------------------------------------
 // The staging routines
 
+// What a staging routine reports.
+struct StagingResult {
+  // How it ended (a StagingStatus). With kStagingStageFailed the model's
+  // FailedStage names the stage that could not be sized.
+  Int16 Status = kStagingDone;
+  // The motive steam of the stages it designed, lb/h (the single stage's
+  // Motive, the others' TotalMotive). A search that stored no design leaves
+  // kNoDesignYet.
+  float TotalMotive = 0;
+};
+
 // One stage from SuctionP to DischargeP for the loads Loads entering at
 // SuctionT: an ejector, or the liquid ring pump alone (LRVPLastStage 1, with
 // the selection's status in LRVPError: 1 no pump, 2 over capacity turned
-// into 1). Motive: the stage's motive steam (0 for the pump). A pump stage
-// records its suction temperature in StageRes(1, kStageSuctionTemp).
-void DesignSingleStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
-                       LoadVector& Loads, float& Motive, Int16& Status);
+// into 1). TotalMotive: the stage's motive steam (0 for the pump). A pump
+// stage records its suction temperature in StageRes(1, kStageSuctionTemp).
+StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
+                                const float& DischargeP, const float& SuctionT, LoadVector& Loads);
 
 // Stages 2 and 1 for the equivalent load Load2 and the loads Loads entering
 // stage 2 at P2 and T2, discharging at Pdis, with condenser slot 2 between
@@ -76,8 +85,8 @@ void DesignSingleStage(const float& SuctionP, const float& DischargeP, const flo
 // pump may replace a series-1 pump when stage 2 then needs less motive.
 // TotalMotive: stages 2 and 1 of the stored design (stage 2 only with a
 // pump). On return Loads holds the stage-1 inlet loads of the last trial.
-void DesignTwoStages(const float& Load2, const float& P2, const float& Pdis, const float& T2,
-                     LoadVector& Loads, float& TotalMotive, Int16& Status);
+StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
+                              const float& Pdis, const float& T2, LoadVector& Loads);
 
 // What FindLRVPInterstagePressure needs: the pump and the two-stage duty.
 struct FindLRVPInterstagePressureInput {
@@ -104,7 +113,7 @@ struct FindLRVPInterstagePressureResult {
 // at the upper end, and the routine then returns whatever that gives.
 // LRVPRes holds the selection of the last evaluation.
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    const FindLRVPInterstagePressureInput& In);
+    DesignModel& model, const FindLRVPInterstagePressureInput& In);
 
 // Stage 3, condenser slot 3 (when CondPresent3 is set) and stages 2 and 1:
 // the first interstage pressure is searched from ThreeStageStartPressure in
@@ -113,9 +122,9 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // cooling-water outlet tries that pressure instead. One final trial at the
 // best pressure stores the consistent design of all three stages. Slot 3's
 // pressure is searched here; only a four-stage design fixes it
-// (MinInterstagePressure).
-void DesignThreeStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
-                      LoadVector& Loads, float& TotalMotive, Int16& Status);
+// (MinInterstagePressure). TotalMotive: the three stages of the stored design.
+StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+                               const float& SuctionT, LoadVector& Loads);
 
 // Stages 4 and 3 in series compressing to IntercondenserP, condenser slot 3
 // and stages 2 and 1. The driver gives MinInterstagePressure as
@@ -124,9 +133,10 @@ void DesignThreeStage(const float& SuctionP, const float& DischargeP, const floa
 // steps of 1 and 0.5 mmHg from the geometric mean of SuctionP and
 // IntercondenserP; the search always ends with a trial at the best
 // pressure, whose loads go on to slot 3 and the last two stages.
-void DesignFourStage(const float& SuctionP, const float& DischargeP, const float& SuctionT,
-                     const float& IntercondenserP, LoadVector& Loads, float& TotalMotive,
-                     Int16& Status);
+// TotalMotive: the four stages.
+StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+                              const float& SuctionT, const float& IntercondenserP,
+                              LoadVector& Loads);
 
 // ---------------------------------------------------------------------------
 // Pieces of the staging, exposed for their own tests
@@ -140,7 +150,7 @@ float LastStageMotive(const float& ML, const float& Load);
 // design: the geometric mean of P2 and Pdis to the nearest mmHg; with
 // condenser slot 2 at least the saturation pressure at CondTemp2 + 15 deg F,
 // rounded the same way.
-float TwoStageStartPressure(const float& P2, const float& Pdis);
+float TwoStageStartPressure(const DesignModel& model, const float& P2, const float& Pdis);
 
 // The starting pressure of the three-stage search: (DischargeP / SuctionP)
 // ^ 0.333 x SuctionP, raised to the minimum when condenser slot 3 is present
@@ -148,7 +158,8 @@ float TwoStageStartPressure(const float& P2, const float& Pdis);
 // pressure 6 deg F above the slot-3 cooling-water outlet, raised with slot 3
 // to the pressure whose 95 % is the saturation pressure at CondTemp3 (the
 // slot's outlet never below it); 0 when the steam table has neither.
-float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, float& Pmin);
+float ThreeStageStartPressure(const DesignModel& model, const float& SuctionP,
+                              const float& DischargeP, float& Pmin);
 
 // The starting interstage pressure of a pump last stage: the geometric mean
 // of P2 and Pdis, never below the minimum Psat(CondInput(2, kCondInWaterOut) + 6) (the
@@ -158,7 +169,8 @@ float ThreeStageStartPressure(const float& SuctionP, const float& DischargeP, fl
 // lies below the minimum, the minimum rounded up. Given: an
 // interstage pressure the user chose (0 when none); one below the minimum
 // is refused with two messages and the program's own choice is taken.
-void LRVPStartPressure(const float& P2, const float& Pdis, const float& Given, float& Pi);
+void LRVPStartPressure(const DesignModel& model, const float& P2, const float& Pdis,
+                       const float& Given, float& Pi);
 
 // The message that refuses a given interstage pressure below the minimum. It
 // states the rule the check applies: the saturation pressure 6 deg F above

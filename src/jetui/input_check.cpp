@@ -261,8 +261,7 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
         const float ps = BoxValue(rec.txtInput(0));
         const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
         if (design::CompressionCheckApplies(ps, type)) {
-          Int16 rc = 0;
-          CheckRc(ps, v, rc);
+          CheckRc(ps, v);
         }
       }
       break;
@@ -383,12 +382,7 @@ std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, design::DesignM
   c.Window.OptionUnits = rec.OptionUnits;
   c.Window.cmboInletHead = rec.cmboInletHead;
   c.Window.cmboReturnHead = rec.cmboReturnHead;
-  Int16 prepared = 0;
-  {
-    // The preparation writes the model of the run in progress: `model`.
-    design::ModelScope scope(model);
-    design::PrepareDesign(c, prepared);
-  }
+  const Int16 prepared = design::PrepareDesign(model, c).Err;
   std::optional<InputBox> named;
   if (prepared != 0) {
     Err = 1;

@@ -1,10 +1,11 @@
 #pragma once
 // Helpers shared by the design engine tests: the program's shipped data
-// loaded once, the design data model reset between tests, and small
-// component tables built in the test.
+// loaded once, a fresh design model for every test, and small component
+// tables built in the test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "design/design_model.h"
 #include "design/program_data.h"
@@ -25,41 +26,30 @@ inline bool LoadEngineData() {
   return loaded;
 }
 
-// Every input, flag and result of the design data model back to 0.
-inline void ResetDesignModel() {
-  using namespace design;
-  Model().ClearRunResults();
-  Model().SuctionPressure = Model().SuctionTemp = Model().DischargePressure = 0;
-  Model().MotivePressure = Model().MotiveTemp = Model().CoolingWaterTemp = 0;
-  Model().NStagesOption = Model().NStages = Model().CondenserType = Model().VerticalCondenser = 0;
-  Model().PrecondenserOption = Model().LRVPLastStage = Model().CyclesOption = 0;
-  Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
-  Model().WaterSaturatedCond = Model().WaterSaturatedLRVP = 0;
-  Model().CondTemp1 = Model().CondTemp2 = Model().CondTemp3 = 0;
-  Model().MinInterstagePressure = Model().DesignMargin = 0;
-  Model().LRVPCapacityFactor = 1;
-  Model().NumComponents = 0;
+// A component row of m: vapour record, molecular weight and vapour-pressure
+// source.
+inline void SetComponent(design::DesignModel& m, int i, float record, float mw,
+                         platform::Int16 source) {
+  m.CompTable(i, design::kCompRecord) = record;
+  m.CompTable(i, design::kCompMW) = mw;
+  m.CompVpSource(i) = source;
 }
 
-// A component row: vapour record, molecular weight and vapour-pressure source.
-inline void SetComponent(int i, float record, float mw, platform::Int16 source) {
-  design::Model().CompTable(i, 0) = record;
-  design::Model().CompTable(i, 2) = mw;
-  design::Model().CompVpSource(i) = source;
-}
-
-// Test base: the engine data loaded, a clean design model, and a recording
-// message sink.
+// Test base: the engine data loaded, a recording message sink, and a design
+// model of the test's own (model: every input, flag and result 0, the pump
+// capacity factor 1), kept on the heap as it is large. The routines under
+// test are handed this model; nothing a test does reaches the program's.
 class EngineTest : public ::testing::Test {
  protected:
+  EngineTest() { model.LRVPCapacityFactor = 1; }
   void SetUp() override {
     ASSERT_TRUE(LoadEngineData()) << "the shipped steam table could not be read";
-    ResetDesignModel();
   }
-  void TearDown() override { ResetDesignModel(); }
 
   platform::RecordingSink sink_;
   platform::ScopedSink scope_{&sink_};
+  std::unique_ptr<design::DesignModel> model_owner_ = std::make_unique<design::DesignModel>();
+  design::DesignModel& model = *model_owner_;
 };
 
 }  // namespace engine_test

@@ -9,7 +9,7 @@
 #include "design/condensing_curve.h"
 #include "design/tube_side.h"
 #include "design/zone_areas.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST(ShellFrictionFactor, CurvePointsAndLogLogLines) {
 // ---------------------------------------------------------------------------
 // Zone areas
 
-class ZoneAreasTest : public model_test::ModelTest {
+class ZoneAreasTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();

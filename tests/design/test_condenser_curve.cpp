@@ -11,7 +11,7 @@
 #include "design/condenser_fault.h"
 #include "design/condensing_curve.h"
 #include "design/flash.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 #include "properties/design_curves.h"
 #include "properties/vapor_database.h"
 
@@ -21,7 +21,7 @@ using namespace design;
 
 // An after-condenser (slot 1, 785 down to 760 mmHgA, condensing down to
 // 115 deg F) on steam, methanol and air.
-class CondensingCurveTest : public model_test::ModelTest {
+class CondensingCurveTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -39,9 +39,9 @@ class CondensingCurveTest : public model_test::ModelTest {
 
   void Load(float water, float methanol, float air) {
     model.NumComponents = 3;
-    model_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
-    model_test::SetComponent(model, 2, 1, 32.04f, kVpSourceAntoine);
-    model_test::SetComponent(model, 3, 0, 29, 0);
+    engine_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
+    engine_test::SetComponent(model, 2, 1, 32.04f, kVpSourceAntoine);
+    engine_test::SetComponent(model, 3, 0, 29, 0);
     model.CompLatent(1) = 1100;
     model.CompLatent(2) = 473;
     model.CondComp(1, 1, 1) = water;
@@ -210,14 +210,14 @@ TEST_F(CondensingCurveTest, ZeroHeatWithTwoPortionsIsAFault) {
 
 // Zone heats and film coefficients from hand-made boundaries: water 1 mol,
 // a vapour of molecular weight 32 and 29 lb/h of air (1 mol) enter zone 1.
-class ZoneTest : public model_test::ModelTest {
+class ZoneTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     model.NumComponents = 3;
-    model_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
-    model_test::SetComponent(model, 2, 1, 32, kVpSourceAntoine);
-    model_test::SetComponent(model, 3, 0, 29, 0);
+    engine_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
+    engine_test::SetComponent(model, 2, 1, 32, kVpSourceAntoine);
+    engine_test::SetComponent(model, 3, 0, 29, 0);
     model.CompLatent(1) = 1100;
     model.CompLatent(2) = 400;
     model.ZoneVapor.Clear();

@@ -11,7 +11,7 @@
 #include "design/condenser_design.h"
 #include "design/direct_contact.h"
 #include "design/flash.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 #include "properties/steam_table.h"
 #include "properties/water_pipe.h"
 
@@ -22,7 +22,7 @@ using namespace design;
 // A one-stage system with direct-contact condensers and cooling water at
 // 85 deg F. The after-condenser (slot 1) takes 500 lb/h of steam and 20 lb/h
 // of air from the stage at 250 deg F and 785 mmHgA and vents at 760 mmHgA.
-class DirectContactTest : public model_test::ModelTest {
+class DirectContactTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -40,8 +40,8 @@ class DirectContactTest : public model_test::ModelTest {
     model.SuctionPressure = 100;
 
     model.NumComponents = 2;
-    model_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
-    model_test::SetComponent(model, 2, 0, 29, 0);
+    engine_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
+    engine_test::SetComponent(model, 2, 0, 29, 0);
     model.CompLatent(1) = 1100;
     const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5
     for (int c = 0; c < 3; ++c) {

@@ -7,13 +7,13 @@
 
 #include "design/barometric.h"
 #include "design/design_model.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 
 namespace {
 
 using namespace design;
 
-class BarometricTables : public model_test::ModelTest {
+class BarometricTables : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();

@@ -82,20 +82,27 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   EXPECT_EQ(b->LRVPLastStage, 1);
   EXPECT_EQ(ra.TotalMotive, a->UtilSummary(kUtilSteam, kUtilAmount));
   EXPECT_EQ(rb.TotalMotive, b->UtilSummary(kUtilSteam, kUtilAmount));
+  // Each run priced its utilities at its own case's prices.
+  EXPECT_GT(a->UtilSummary(kUtilTotalRow, kUtilTotalCost), 0);
+  EXPECT_GT(b->UtilSummary(kUtilTotalRow, kUtilTotalCost), 0);
   EXPECT_NE(a->StageRes(1, kStageMotiveFlow), b->StageRes(1, kStageMotiveFlow));
-  // The program's own model saw neither run.
+  // The program's own model saw neither run, nor did the engine's current
+  // one (the test's, where the input check prepared no case): every step
+  // wrote the model the run was handed.
   EXPECT_EQ(ProgramModel().NStages, programStages);
+  ExpectSameResults(model, *std::make_unique<DesignModel>());
 
   // Each design alone on a fresh model gives the same figures: neither run
   // took anything from the other.
-  for (const auto& [rec, model] : {std::pair{&first, a.get()}, std::pair{&second, b.get()}}) {
+  for (const auto& [rec, designed] :
+       {std::pair{&first, a.get()}, std::pair{&second, b.get()}}) {
     auto alone = std::make_unique<DesignModel>();
     {
       ModelScope scope(*alone);
       Prepare(*rec);
     }
     ASSERT_TRUE(design::DesignSystem(*alone).Completed);
-    ExpectSameResults(*model, *alone);
+    ExpectSameResults(*designed, *alone);
   }
 }
 
@@ -110,14 +117,14 @@ TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
   rec.OptionStages = 4;  // one stage
   rec.chkboxPreCondenser = 1;
   Prepare(rec);
-  ASSERT_EQ(Model().NStages, 1);
-  ASSERT_EQ(Model().CondPresent2, 1);
+  ASSERT_EQ(model.NStages, 1);
+  ASSERT_EQ(model.CondPresent2, 1);
   ASSERT_TRUE(DesignSystem());
   EXPECT_EQ(CountMessages(kNothingCondensesAdvice), 1);
-  EXPECT_EQ(Model().CondPresent2, 0);
+  EXPECT_EQ(model.CondPresent2, 0);
   EXPECT_EQ(last_outcome.DroppedPrecondenser, 2);
-  const StageResData with = Model().StageRes;
-  const float utilities = Model().UtilSummary(0, 0);
+  const StageResData with = model.StageRes;
+  const float utilities = model.UtilSummary(0, 0);
 
   // The same design as a plain one-stage system.
   sink.messages.clear();
@@ -126,8 +133,8 @@ TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
   ASSERT_TRUE(DesignSystem());
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(last_outcome.DroppedPrecondenser, 0);
-  EXPECT_EQ(Model().StageRes, with);
-  EXPECT_EQ(Model().UtilSummary(0, 0), utilities);
+  EXPECT_EQ(model.StageRes, with);
+  EXPECT_EQ(model.UtilSummary(0, 0), utilities);
 }
 
 TEST_F(DesignDriver, PrecondenserAdvice) {
@@ -153,7 +160,7 @@ TEST_F(DesignDriver, PrecondenserAdvice) {
     JetInputRecord rec = BasicCase(c.suction, c.water, c.air);
     rec.chkboxPreCondenser = c.precondenser ? 1 : 0;
     Prepare(rec);
-    ASSERT_EQ(Model().NStages, c.stages);
+    ASSERT_EQ(model.NStages, c.stages);
     ASSERT_TRUE(DesignSystem());
     for (const char* advice :
          {kNothingCondensesAdvice, kSmallBenefitAdvice, kConsiderPrecondenserAdvice}) {
@@ -161,10 +168,10 @@ TEST_F(DesignDriver, PrecondenserAdvice) {
     }
     if (c.precondenser) {
       // The precondenser stays and is designed in front of stage 2.
-      EXPECT_EQ(Model().CondPresent3, 1);
-      EXPECT_EQ(Model().CondRes(3, 1), c.suction);
-      EXPECT_EQ(Model().StageRes(2, 1), platform::F32(0.95 * c.suction));
-      EXPECT_GT(Model().CondRes(3, 82), 0);
+      EXPECT_EQ(model.CondPresent3, 1);
+      EXPECT_EQ(model.CondRes(3, 1), c.suction);
+      EXPECT_EQ(model.StageRes(2, 1), platform::F32(0.95 * c.suction));
+      EXPECT_GT(model.CondRes(3, 82), 0);
     }
   }
 }
@@ -178,13 +185,13 @@ TEST_F(DesignDriver, PumpFailureStopsTheRunBeforeTheCondensers) {
   rec.OptionStages = 3;  // two stages
   rec.chkboxLRVP = 1;
   Prepare(rec);
-  ASSERT_EQ(Model().CondPresent2, 1);
+  ASSERT_EQ(model.CondPresent2, 1);
   EXPECT_FALSE(DesignSystem());
-  EXPECT_EQ(Model().LRVPError, 1);
+  EXPECT_EQ(model.LRVPError, 1);
   EXPECT_EQ(CountMessages(kLRVPFailureMessage), 1);
   EXPECT_EQ(shown, 0);
-  EXPECT_EQ(Model().CondRes(2, 82), 0);  // no condenser designed
-  EXPECT_EQ(Model().UtilSummary(1, 1), 0);
+  EXPECT_EQ(model.CondRes(2, 82), 0);  // no condenser designed
+  EXPECT_EQ(model.UtilSummary(1, 1), 0);
   EXPECT_FALSE(std::count(sink.progress.begin(), sink.progress.end(),
                           "Optimizing Interstage Pressure..."));
 }
@@ -192,9 +199,9 @@ TEST_F(DesignDriver, PumpFailureStopsTheRunBeforeTheCondensers) {
 TEST_F(DesignDriver, StageThatCannotBeDesignedIsNamed) {
   JetInputRecord rec = BasicCase(250, 50, 10);
   Prepare(rec);
-  ASSERT_EQ(Model().NStages, 1);
+  ASSERT_EQ(model.NStages, 1);
   // One stage from 1 mmHgA cannot reach the atmosphere.
-  Model().SuctionPressure = 1;
+  model.SuctionPressure = 1;
   EXPECT_FALSE(DesignSystem());
   EXPECT_EQ(CountMessages(StageFailureMessage(1)), 1);
   EXPECT_NE(StageFailureMessage(1).find("(C)"), std::string::npos);
@@ -204,7 +211,7 @@ TEST_F(DesignDriver, StageThatCannotBeDesignedIsNamed) {
 TEST_F(DesignDriver, StepWithoutANumberIsNamed) {
   JetInputRecord rec = BasicCase(50, 100, 10);
   Prepare(rec);
-  Model().CompLatent(1) = std::numeric_limits<float>::infinity();
+  model.CompLatent(1) = std::numeric_limits<float>::infinity();
   EXPECT_FALSE(DesignSystem());
   EXPECT_EQ(CountMessages(StepFaultMessage("condenser loads")), 1);
   EXPECT_EQ(shown, 0);
@@ -217,19 +224,19 @@ TEST_F(DesignDriver, AfterCondenserTakesBackItsAllowance) {
   JetInputRecord rec = BasicCase(50, 100, 10);
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
-  EXPECT_EQ(Model().StageRes(1, 2), 810);
-  EXPECT_EQ(Model().CondRes(1, 1), 810);
-  EXPECT_EQ(Model().CondRes(1, 2), 785);
+  EXPECT_EQ(model.StageRes(1, 2), 810);
+  EXPECT_EQ(model.CondRes(1, 1), 810);
+  EXPECT_EQ(model.CondRes(1, 2), 785);
   // The after-condenser receives the last stage's load and motive steam.
-  EXPECT_FLOAT_EQ(Model().CondComp(1, 1, 1), Model().StageComp(1, 1) + Model().StageRes(1, 3));
+  EXPECT_FLOAT_EQ(model.CondComp(1, 1, 1), model.StageComp(1, 1) + model.StageRes(1, 3));
 
   // Without condensers the last stage discharges at the design pressure.
   rec.OptionCondenserType = 3;
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
-  EXPECT_EQ(Model().StageRes(1, 2), 785);
-  EXPECT_EQ(Model().CondRes(1, 105), 0);
-  EXPECT_EQ(Model().UtilSummary(2, 1), 0);
+  EXPECT_EQ(model.StageRes(1, 2), 785);
+  EXPECT_EQ(model.CondRes(1, 105), 0);
+  EXPECT_EQ(model.UtilSummary(2, 1), 0);
 }
 
 TEST_F(DesignDriver, ProgressTextsInRunOrder) {
@@ -253,7 +260,7 @@ TEST_F(DesignDriver, ProgressTextsInRunOrder) {
   JetInputRecord four = BasicCase(3, 20, 5);
   four.txtInput(5) = "60";
   Prepare(four);
-  ASSERT_EQ(Model().NStages, 4);
+  ASSERT_EQ(model.NStages, 4);
   ASSERT_TRUE(DesignSystem());
   EXPECT_EQ(sink.progress[1], "Calculating.....condenser heat loads... ");
 
@@ -278,9 +285,9 @@ TEST_F(DesignDriver, ResultsAreHandedOverOncePerRunAndMessagesShownOncePerRun) {
   ASSERT_TRUE(DesignSystem());
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(shown_stages, 2);
-  EXPECT_EQ(shown_total, Model().StageRes(1, 3) + Model().StageRes(2, 3));
-  EXPECT_EQ(shown_total, Model().UtilSummary(1, 1));
-  EXPECT_TRUE(Model().PrintMenuEnabled);
+  EXPECT_EQ(shown_total, model.StageRes(1, 3) + model.StageRes(2, 3));
+  EXPECT_EQ(shown_total, model.UtilSummary(1, 1));
+  EXPECT_TRUE(model.PrintMenuEnabled);
   EXPECT_EQ(CountMessages("inner loop"), 1);
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
@@ -294,59 +301,54 @@ class Utilities : public driver_test::DesignRunTest {
  protected:
   void SetUp() override {
     DesignRunTest::SetUp();
-    Model().ClearRunResults();
-    Model().DesignWindow.OptionUnits = 0;
-    Model().DesignWindow.txtCost = {"10", "0.1", "2"};
-    Model().LRVPLastStage = 0;
-  }
-  void TearDown() override {
-    Model().ClearRunResults();
-    Model().LRVPLastStage = 0;
-    DesignRunTest::TearDown();
+    model.ClearRunResults();
+    model.DesignWindow.OptionUnits = 0;
+    model.DesignWindow.txtCost = {"10", "0.1", "2"};
+    model.LRVPLastStage = 0;
   }
 };
 
 TEST_F(Utilities, PumpPowerIsAWholeNumberOfKilowatts) {
-  Model().LRVPLastStage = 1;
+  model.LRVPLastStage = 1;
   for (const auto& [hp, kw] : {std::pair{10.0f, 7.0f}, std::pair{2.0f, 1.0f}}) {
-    Model().LRVPRes(1, 3) = hp;
-    Model().LRVPRes(1, 4) = 5;  // seal water, gpm
-    Model().CondRes(2, 82) = 20;
-    CalcUtilities(100);
-    EXPECT_EQ(Model().UtilSummary(3, 1), kw);
-    EXPECT_FLOAT_EQ(Model().UtilSummary(3, 2), kw * 8000 * 0.1f / 0.9f);
-    EXPECT_EQ(Model().UtilSummary(2, 1), 25);
+    model.LRVPRes(1, 3) = hp;
+    model.LRVPRes(1, 4) = 5;  // seal water, gpm
+    model.CondRes(2, 82) = 20;
+    CalcUtilities(model, 100);
+    EXPECT_EQ(model.UtilSummary(3, 1), kw);
+    EXPECT_FLOAT_EQ(model.UtilSummary(3, 2), kw * 8000 * 0.1f / 0.9f);
+    EXPECT_EQ(model.UtilSummary(2, 1), 25);
   }
   // Seal water counts only with a pump last stage.
-  Model().LRVPLastStage = 0;
-  CalcUtilities(100);
-  EXPECT_EQ(Model().UtilSummary(2, 1), 20);
+  model.LRVPLastStage = 0;
+  CalcUtilities(model, 100);
+  EXPECT_EQ(model.UtilSummary(2, 1), 20);
 }
 
 TEST_F(Utilities, CostsInStandardAndMetricUnits) {
-  Model().CondRes(1, 82) = 10;
-  Model().CondRes(3, 82) = 5;
-  CalcUtilities(500);
-  EXPECT_FLOAT_EQ(Model().UtilSummary(1, 1), 0);  // written by the run, not here
-  EXPECT_FLOAT_EQ(Model().UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
-  EXPECT_FLOAT_EQ(Model().UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 2);
-  EXPECT_EQ(Model().UtilSummary(3, 1), 0);
-  EXPECT_FLOAT_EQ(Model().UtilSummary(0, 0), Model().UtilSummary(1, 2) + Model().UtilSummary(2, 2));
+  model.CondRes(1, 82) = 10;
+  model.CondRes(3, 82) = 5;
+  CalcUtilities(model, 500);
+  EXPECT_FLOAT_EQ(model.UtilSummary(1, 1), 0);  // written by the run, not here
+  EXPECT_FLOAT_EQ(model.UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
+  EXPECT_FLOAT_EQ(model.UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 2);
+  EXPECT_EQ(model.UtilSummary(3, 1), 0);
+  EXPECT_FLOAT_EQ(model.UtilSummary(0, 0), model.UtilSummary(1, 2) + model.UtilSummary(2, 2));
 
   // Metric: 22.05 per 1000 kg of steam is 10 per 1000 lb; 0.264173 per
   // cubic metre of water is 1 per 1000 gallons.
-  Model().DesignWindow.OptionUnits = 1;
-  Model().DesignWindow.txtCost = {"22.05", "0.1", "0.264173"};
-  CalcUtilities(500);
-  EXPECT_FLOAT_EQ(Model().UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
-  EXPECT_FLOAT_EQ(Model().UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 1);
+  model.DesignWindow.OptionUnits = 1;
+  model.DesignWindow.txtCost = {"22.05", "0.1", "0.264173"};
+  CalcUtilities(model, 500);
+  EXPECT_FLOAT_EQ(model.UtilSummary(1, 2), 500 * 8000 / 1000.0f * 10);
+  EXPECT_FLOAT_EQ(model.UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 1);
 
   // Texts read as their leading number; none gives 0.
-  Model().DesignWindow.txtCost = {"", "abc", "3 $"};
-  Model().DesignWindow.OptionUnits = 0;
-  CalcUtilities(500);
-  EXPECT_EQ(Model().UtilSummary(1, 2), 0);
-  EXPECT_FLOAT_EQ(Model().UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 3);
+  model.DesignWindow.txtCost = {"", "abc", "3 $"};
+  model.DesignWindow.OptionUnits = 0;
+  CalcUtilities(model, 500);
+  EXPECT_EQ(model.UtilSummary(1, 2), 0);
+  EXPECT_FLOAT_EQ(model.UtilSummary(2, 2), 15 * 60 * 8000 / 1000.0f * 3);
 }
 
 // ---------------------------------------------------------------------------
@@ -356,12 +358,8 @@ class Warning : public driver_test::DesignRunTest {
  protected:
   void SetUp() override {
     DesignRunTest::SetUp();
-    Model().ClearRunResults();
-    Model().DesignWindow.OptionUnits = 0;
-  }
-  void TearDown() override {
-    Model().ClearRunResults();
-    DesignRunTest::TearDown();
+    model.ClearRunResults();
+    model.DesignWindow.OptionUnits = 0;
   }
   static std::string Range(double lo, double hi, const char* unit) {
     return " Temperature range= " + platform::Trim(shell::FormatFixed(lo, 8)) + " to " +
@@ -375,9 +373,9 @@ class Warning : public driver_test::DesignRunTest {
 };
 
 TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
-  Model().CompVpFlag(1, 1) = 1;
-  Model().CompVpFlag(1, 3) = 1;
-  VaporPressureWarning();
+  model.CompVpFlag(1, 1) = 1;
+  model.CompVpFlag(1, 3) = 1;
+  VaporPressureWarning(model);
   ASSERT_EQ(sink.messages.size(), 1u);
   const std::string& text = sink.messages[0].text;
   const double lo = properties::SteamTable(1, 2);
@@ -396,8 +394,8 @@ TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
             std::string::npos);
 
   sink.messages.clear();
-  Model().DesignWindow.OptionUnits = 1;
-  VaporPressureWarning();
+  model.DesignWindow.OptionUnits = 1;
+  VaporPressureWarning(model);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_NE(sink.messages[0].text.find(Range(shell::FtoC(lo), shell::FtoC(hi), " deg.C")),
             std::string::npos);
@@ -406,11 +404,11 @@ TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
 TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
   // A data-base vapour flagged at all three temperatures and a user-defined
   // vapour at one: two lines.
-  Model().CompTable(2, 0) = 18;  // ethanol
-  Model().CompVpFlag(2, 1) = Model().CompVpFlag(2, 2) = Model().CompVpFlag(2, 3) = 1;
-  Model().CompTable(3, 0) = -2;
-  Model().CompVpFlag(3, 2) = 1;
-  VaporPressureWarning();
+  model.CompTable(2, 0) = 18;  // ethanol
+  model.CompVpFlag(2, 1) = model.CompVpFlag(2, 2) = model.CompVpFlag(2, 3) = 1;
+  model.CompTable(3, 0) = -2;
+  model.CompVpFlag(3, 2) = 1;
+  VaporPressureWarning(model);
   ASSERT_EQ(sink.messages.size(), 1u);
   const std::string& text = sink.messages[0].text;
   EXPECT_EQ(Count(text, " Warning: vapor pressure data for "), 2);
@@ -426,8 +424,8 @@ TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
             std::string::npos);
 
   sink.messages.clear();
-  Model().CompVpFlag.Clear();
-  VaporPressureWarning();
+  model.CompVpFlag.Clear();
+  VaporPressureWarning(model);
   EXPECT_TRUE(sink.messages.empty());
 }
 

@@ -21,24 +21,17 @@ class Grid : public driver_test::DesignRunTest {
  protected:
   void SetUp() override {
     DesignRunTest::SetUp();
-    Model().ClearRunResults();
-    Model().LRVPLastStage = 0;
-    Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
+    model.ClearRunResults();
+    model.LRVPLastStage = 0;
+    model.CondPresent1 = model.CondPresent2 = model.CondPresent3 = 0;
     // Water, a trace of carbon dioxide and air.
-    Model().NumComponents = 3;
-    Model().CompTable(1, 1) = 100;
-    Model().CompTable(1, 2) = 18;
-    Model().CompTable(2, 1) = 0.00005f;
-    Model().CompTable(2, 2) = 44;
-    Model().CompTable(3, 1) = 10;
-    Model().CompTable(3, 2) = 29;
-  }
-  void TearDown() override {
-    Model().ClearRunResults();
-    Model().LRVPLastStage = 0;
-    Model().CondPresent1 = Model().CondPresent2 = Model().CondPresent3 = 0;
-    Model().NumComponents = 0;
-    DesignRunTest::TearDown();
+    model.NumComponents = 3;
+    model.CompTable(1, 1) = 100;
+    model.CompTable(1, 2) = 18;
+    model.CompTable(2, 1) = 0.00005f;
+    model.CompTable(2, 2) = 44;
+    model.CompTable(3, 1) = 10;
+    model.CompTable(3, 2) = 29;
   }
   // The row whose label is `label`, -1 when none.
   static int RowOf(const DiagnosticGrid& g, const std::string& label) {
@@ -51,15 +44,15 @@ class Grid : public driver_test::DesignRunTest {
 
 TEST_F(Grid, StageColumnsRunFromTheSuctionStage) {
   // An ejector in front of a liquid ring pump.
-  Model().LRVPLastStage = 1;
-  Model().StageRes(2, 5) = 2.5f;
-  Model().StageRes(2, 3) = 141.4f;
-  Model().StageRes(2, 1) = 50;
-  Model().StageRes(2, 2) = 133.26f;
-  Model().LRVPRes(1, 1) = 7;
-  Model().StageComp(2, 1) = 100;
-  Model().StageComp(1, 1) = 17.44f;
-  FillDiagnosticGrid(design::Model(), grid, 2, 141.4f);
+  model.LRVPLastStage = 1;
+  model.StageRes(2, 5) = 2.5f;
+  model.StageRes(2, 3) = 141.4f;
+  model.StageRes(2, 1) = 50;
+  model.StageRes(2, 2) = 133.26f;
+  model.LRVPRes(1, 1) = 7;
+  model.StageComp(2, 1) = 100;
+  model.StageComp(1, 1) = 17.44f;
+  FillDiagnosticGrid(model, grid, 2, 141.4f);
 
   EXPECT_EQ(grid.Cell(0, 0), "Total Motive:         141");
   EXPECT_EQ(grid.Cell(0, 1), " <-B---100%>");
@@ -81,11 +74,11 @@ TEST_F(Grid, StageColumnsRunFromTheSuctionStage) {
 }
 
 TEST_F(Grid, FourStagesGiveTheFirstStageTwoDecimals) {
-  Model().StageRes(4, 1) = 2;
-  Model().StageRes(4, 2) = 6.123f;
-  Model().StageRes(3, 1) = 6.123f;
-  Model().StageRes(3, 2) = 30.9f;
-  FillDiagnosticGrid(design::Model(), grid, 4, 255);
+  model.StageRes(4, 1) = 2;
+  model.StageRes(4, 2) = 6.123f;
+  model.StageRes(3, 1) = 6.123f;
+  model.StageRes(3, 2) = 30.9f;
+  FillDiagnosticGrid(model, grid, 4, 255);
   EXPECT_EQ(grid.Cell(0, 1), " <-AA--100%>");
   EXPECT_EQ(grid.Cell(0, 4), " <-C---100%>");
   EXPECT_EQ(grid.Cell(3, 1), " 2.00/ 6.12 ");
@@ -93,17 +86,17 @@ TEST_F(Grid, FourStagesGiveTheFirstStageTwoDecimals) {
 }
 
 TEST_F(Grid, CondenserSectionFollowsTheStages) {
-  Model().CondPresent1 = Model().CondPresent2 = 1;
-  Model().CondRes(2, 1) = 203;
-  Model().CondRes(2, 2) = 192.85f;
-  Model().CondRes(2, 3) = 105;
-  Model().CondRes(2, 105) = 377133;
-  Model().CondRes(1, 105) = 200443;
-  Model().CondRes(1, 17) = 116;
-  Model().CondRes(1, 82) = 12.3456f;
-  Model().CondComp(2, 1, 2) = 0.00005f;
-  Model().CondComp(2, 2, 2) = 0.00005f;
-  const int rows = FillDiagnosticGrid(design::Model(), grid, 1, 100);
+  model.CondPresent1 = model.CondPresent2 = 1;
+  model.CondRes(2, 1) = 203;
+  model.CondRes(2, 2) = 192.85f;
+  model.CondRes(2, 3) = 105;
+  model.CondRes(2, 105) = 377133;
+  model.CondRes(1, 105) = 200443;
+  model.CondRes(1, 17) = 116;
+  model.CondRes(1, 82) = 12.3456f;
+  model.CondComp(2, 1, 2) = 0.00005f;
+  model.CondComp(2, 2, 2) = 0.00005f;
+  const int rows = FillDiagnosticGrid(model, grid, 1, 100);
 
   const int first = RowOf(grid, "QT       577576       ");
   ASSERT_EQ(first, 19 + 2);  // after the stage rows and two load rows
@@ -138,8 +131,8 @@ TEST_F(Grid, ResultColumnLabels) {
 }
 
 TEST_F(Grid, DumpLayoutAndASecondSmallerRun) {
-  Model().CondPresent1 = 1;
-  FillDiagnosticGrid(design::Model(), grid, 2, 100);
+  model.CondPresent1 = 1;
+  FillDiagnosticGrid(model, grid, 2, 100);
   const std::string dump = jetui::DiagnosticDumpText(grid);
   const auto lines = platform::SplitLines(dump);
   ASSERT_GE(lines.size(), 162u);
@@ -151,8 +144,8 @@ TEST_F(Grid, DumpLayoutAndASecondSmallerRun) {
   EXPECT_EQ(crlf, 162u);
 
   // Fewer rows the next time: nothing of the first run is left.
-  Model().CondPresent1 = 0;
-  const int rows = FillDiagnosticGrid(design::Model(), grid, 1, 50);
+  model.CondPresent1 = 0;
+  const int rows = FillDiagnosticGrid(model, grid, 1, 50);
   EXPECT_EQ(rows, 21);
   for (int r = rows; r < jetui::kGridRows; ++r)
     for (int c = 0; c < jetui::kGridCols; ++c) EXPECT_EQ(grid.Cell(r, c), "") << r << "," << c;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "design/design_driver.h"
@@ -72,7 +73,7 @@ class DesignRunTest : public ::testing::Test {
   // run's results are handed over (counted in shown, then on_shown).
   bool DesignSystem() {
     platform::CommandScope command;
-    const design::DesignOutcome outcome = design::DesignSystem(design::Model());
+    const design::DesignOutcome outcome = design::DesignSystem(model);
     last_outcome = outcome;
     if (outcome.Completed) {
       ++shown;
@@ -104,6 +105,11 @@ class DesignRunTest : public ::testing::Test {
 
   platform::RecordingSink sink;
   platform::ScopedSink scope{&sink};
+  // The test's own design model. The input check prepares the case in the
+  // engine's current model, which is this one for the test's lifetime.
+  std::unique_ptr<design::DesignModel> model_owner = std::make_unique<design::DesignModel>();
+  design::DesignModel& model = *model_owner;
+  design::ModelScope model_scope{model};
   std::function<void()> on_shown;
   design::DesignOutcome last_outcome;
   int shown = 0;

@@ -42,18 +42,18 @@ TEST_F(DesignMends, WarmWaterWithTheCapitalOptionInBothCondenserFamilies) {
     rec.OptionOptimize = 1;
     rec.OptionCondenserType = c.option;
     Prepare(rec);
-    ASSERT_EQ(Model().NStages, 3);
+    ASSERT_EQ(model.NStages, 3);
     ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
     // The slot-3 outlet lies above the saturation pressure of water at the
     // slot's condensing temperature.
-    EXPECT_GT(Model().CondRes(3, kCondOutletPressure), WaterPsat(Model().CondTemp3));
+    EXPECT_GT(model.CondRes(3, kCondOutletPressure), WaterPsat(model.CondTemp3));
     for (int slot = 1; slot <= 3; ++slot) {
       SCOPED_TRACE(slot);
       const platform::Int16 status = last_outcome.SlotStatus[static_cast<std::size_t>(slot - 1)];
       EXPECT_NE(status, kCondErrorTrap);
       if (status == kCondDesigned) {
-        EXPECT_GT(Model().CondRes(slot, kCondGPMUSE), 1.0f);
-        EXPECT_GT(Model().CondRes(slot, kCondTCOND), Model().CoolingWaterTemp);
+        EXPECT_GT(model.CondRes(slot, kCondGPMUSE), 1.0f);
+        EXPECT_GT(model.CondRes(slot, kCondTCOND), model.CoolingWaterTemp);
       } else {
         EXPECT_EQ(status, kCondNothingCondenses);
         EXPECT_TRUE(HasMessage(kNothingCondensingMessage));
@@ -77,27 +77,27 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
     Prepare(rec);
     ASSERT_TRUE(DesignSystem());
     // Slot 2 once more, with its outlet loads those of its inlet.
-    for (int i = 1; i <= kMaxComponents; ++i) Model().CondComp(2, 2, i) = Model().CondComp(2, 1, i);
+    for (int i = 1; i <= kMaxComponents; ++i) model.CondComp(2, 2, i) = model.CondComp(2, 1, i);
     if (takesWater) {
       // Some air "condenses" (a latent heat of its own), while the gas
       // leaves with twice the water it brought.
-      Model().CompLatent(2) = 10;
-      Model().CondComp(2, 2, 2) = 0.5f * Model().CondComp(2, 1, 2);
-      Model().CondComp(2, 2, 1) = 2 * Model().CondComp(2, 1, 1);
+      model.CompLatent(2) = 10;
+      model.CondComp(2, 2, 2) = 0.5f * model.CondComp(2, 1, 2);
+      model.CondComp(2, 2, 1) = 2 * model.CondComp(2, 1, 1);
     }
-    for (int c = kCondWLMTD; c <= kCondResColumns; ++c) Model().CondRes(2, c) = 0;
+    for (int c = kCondWLMTD; c <= kCondResColumns; ++c) model.CondRes(2, c) = 0;
     sink.messages.clear();
     float precond = 0, vent = 0;
     platform::Int16 err = -1;
     {
       platform::CommandScope command;
-      err = CondenserDesign(Model(), Model().NStages, 2, precond, vent).ErrFlag;
+      err = CondenserDesign(model, model.NStages, 2, precond, vent).ErrFlag;
     }
     EXPECT_EQ(err, 0);
-    EXPECT_EQ(Model().CondDesignStatus(2), kCondNothingCondenses);
+    EXPECT_EQ(model.CondDesignStatus(2), kCondNothingCondenses);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, kNothingCondensingMessage);
-    EXPECT_EQ(Model().CondRes(2, kCondGPMUSE), 0.0f);
+    EXPECT_EQ(model.CondRes(2, kCondGPMUSE), 0.0f);
   }
 }
 

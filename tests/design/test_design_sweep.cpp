@@ -83,8 +83,8 @@ jetui::JetInputRecord RandomCase(std::mt19937& rng) {
   return r;
 }
 
-bool SlotPresent(int slot) {
-  return (slot == 1 ? Model().CondPresent1 : slot == 2 ? Model().CondPresent2 : Model().CondPresent3) > 0;
+bool SlotPresent(const design::DesignModel& model, int slot) {
+  return (slot == 1 ? model.CondPresent1 : slot == 2 ? model.CondPresent2 : model.CondPresent3) > 0;
 }
 
 class DesignSweep : public driver_test::DesignRunTest {
@@ -111,7 +111,7 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
     platform::Int16 err = -1;
     {
       platform::CommandScope command;
-      jetui::CheckInput(rec, design::Model(), err);
+      jetui::CheckInput(rec, model, err);
     }
     if (err != 0) {
       ++refused;
@@ -122,7 +122,7 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
     const bool done = DesignSystem();
     if (n == only) {
       for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
-      std::cout << "stages " << Model().NStages << " failed stage " << last_outcome.FailedStage
+      std::cout << "stages " << model.NStages << " failed stage " << last_outcome.FailedStage
                 << "\n";
     }
     const std::string where = "case " + std::to_string(n) + " (suction " + rec.txtInput(0) +
@@ -142,21 +142,21 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
       continue;
     }
     ++completed;
-    EXPECT_EQ(fixture::FirstNonFiniteFigure(Model()), "") << where << " completed with a value that is not a number";
+    EXPECT_EQ(fixture::FirstNonFiniteFigure(model), "") << where << " completed with a value that is not a number";
     for (int slot = 1; slot <= 3; ++slot) {
-      if (!SlotPresent(slot)) continue;
+      if (!SlotPresent(model, slot)) continue;
       ++condensers;
       const Int16 status = last_outcome.SlotStatus[static_cast<std::size_t>(slot - 1)];
       slotStatus[status]++;
       EXPECT_NE(status, kCondErrorTrap)
           << where << ": slot " << slot << " hit the error trap: " << TrapText();
       if (status == kCondDesigned) {
-        EXPECT_GT(Model().CondRes(slot, kCondGPMUSE), 0.0f)
+        EXPECT_GT(model.CondRes(slot, kCondGPMUSE), 0.0f)
             << where << ": slot " << slot << " designed without cooling water (heat "
-            << Model().CondRes(slot, kCondQTotal) << " Btu/h, subcooling "
-            << Model().CondRes(slot, kCondQSUB) << ", water " << Model().CondRes(slot, kCondWaterIn)
-            << " to " << Model().CondRes(slot, kCondWaterOut) << " F, condensing at "
-            << Model().CondRes(slot, kCondTCOND) << " F)";
+            << model.CondRes(slot, kCondQTotal) << " Btu/h, subcooling "
+            << model.CondRes(slot, kCondQSUB) << ", water " << model.CondRes(slot, kCondWaterIn)
+            << " to " << model.CondRes(slot, kCondWaterOut) << " F, condensing at "
+            << model.CondRes(slot, kCondTCOND) << " F)";
       }
     }
   }

@@ -8,7 +8,6 @@
 #include "design/ejector_dimensions.h"
 #include "engine_test_support.h"
 
-using design::Model;
 
 namespace {
 
@@ -53,12 +52,12 @@ TEST_P(EjectorDimensionsTest, Dimensions) {
   EXPECT_NEAR(outline.B, c.b, 1e-5) << c.name;
   EXPECT_NEAR(outline.C, c.c, 1e-5) << c.name;
   const int s = static_cast<int>(c.stage);
-  EXPECT_EQ(Model().StageRes(s, 8), 0.0f) << "the outline alone writes no model";
-  design::EjectorDimensions(in);
-  EXPECT_NEAR(Model().StageRes(s, 8), c.a, 1e-5) << c.name;
-  EXPECT_NEAR(Model().StageRes(s, 9), c.b, 1e-5) << c.name;
-  EXPECT_NEAR(Model().StageRes(s, 10), c.c, 1e-5) << c.name;
-  for (int col : {1, 2, 3, 5, 6, 7, 11}) EXPECT_EQ(Model().StageRes(s, col), 0.0f) << c.name;
+  EXPECT_EQ(model.StageRes(s, 8), 0.0f) << "the outline alone writes no model";
+  design::EjectorDimensions(model, in);
+  EXPECT_NEAR(model.StageRes(s, 8), c.a, 1e-5) << c.name;
+  EXPECT_NEAR(model.StageRes(s, 9), c.b, 1e-5) << c.name;
+  EXPECT_NEAR(model.StageRes(s, 10), c.c, 1e-5) << c.name;
+  for (int col : {1, 2, 3, 5, 6, 7, 11}) EXPECT_EQ(model.StageRes(s, col), 0.0f) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EjectorDimensionsTest, ::testing::ValuesIn(kDimCases));

@@ -56,29 +56,29 @@ class EquivLoadTest : public EjectorStageTest,
 
 TEST_P(EquivLoadTest, OneComponent) {
   const EquivCase& c = GetParam();
-  design::Model().NumComponents = 1;
-  SetComponent(1, 0, c.mw, 0);
+  model.NumComponents = 1;
+  SetComponent(model, 1, 0, c.mw, 0);
   LoadVector loads;
   loads(1) = c.load;
   float sum = -1;
-  design::CalcEquivLoad(loads, c.t, sum);
+  design::CalcEquivLoad(model, loads, c.t, sum);
   EXPECT_NEAR(sum, c.expected, 1e-5 * std::max(c.expected, 1e-3)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EquivLoadTest, ::testing::ValuesIn(kEquivCases));
 
 TEST_F(EjectorStageTest, EquivalentLoadSumsTheComponentsInTheTable) {
-  design::Model().NumComponents = 3;
-  SetComponent(1, 0, 18, design::kVpSourceWater);
-  SetComponent(2, 0, 29, 0);
-  SetComponent(3, 0, 29, 0);
+  model.NumComponents = 3;
+  SetComponent(model, 1, 0, 18, design::kVpSourceWater);
+  SetComponent(model, 2, 0, 29, 0);
+  SetComponent(model, 3, 0, 29, 0);
   LoadVector loads;
   loads(1) = 100;
   loads(2) = 100;
   loads(3) = 100;
   loads(4) = 1000;  // beyond NumComponents: not part of the load
   float sum = 0;
-  design::CalcEquivLoad(loads, 70.0f, sum);
+  design::CalcEquivLoad(model, loads, 70.0f, sum);
   EXPECT_NEAR(sum, 260, 0.01);
 }
 
@@ -216,13 +216,13 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
 }
 
 TEST_F(EjectorStageTest, CompColumnCopiesTheRowsInUse) {
-  design::Model().NumComponents = 2;
-  design::Model().CompTable(1, 4) = 11;
-  design::Model().CompTable(2, 4) = 22;
-  design::Model().CompTable(3, 4) = 33;
+  model.NumComponents = 2;
+  model.CompTable(1, 4) = 11;
+  model.CompTable(2, 4) = 22;
+  model.CompTable(3, 4) = 33;
   platform::Vec1<float, design::kMaxComponents> arr;
   arr.Fill(-1);
-  design::GetCompColumn(Int16{4}, arr);
+  design::GetCompColumn(model, Int16{4}, arr);
   EXPECT_EQ(arr(1), 11.0f);
   EXPECT_EQ(arr(2), 22.0f);
   EXPECT_EQ(arr(3), -1.0f);

@@ -13,7 +13,7 @@
 #include "../common/psat_fixture.h"
 #include "design/design_model.h"
 #include "design/flash.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 #include "properties/vapor_database.h"
 
 namespace {
@@ -58,7 +58,7 @@ class FlashTest : public ::testing::Test {
   }
 
   void SetComponent(int i, float record, float mw, Int16 source) {
-    model_test::SetComponent(model, i, record, mw, source);
+    engine_test::SetComponent(model, i, record, mw, source);
   }
 
   std::unique_ptr<design::DesignModel> owned_model_ = std::make_unique<design::DesignModel>();

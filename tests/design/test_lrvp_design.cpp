@@ -55,14 +55,14 @@ TEST_F(LRVPDesign, AbsurdPumpsAreSkippedAndNoneLeftIsThePumpFailure) {
     Prepare(rec);
     ASSERT_EQ(DesignSystem(), c.completes);
     if (c.completes) {
-      EXPECT_EQ(fixture::FirstNonFiniteFigure(Model()), "");
-      EXPECT_GT(Model().LRVPRes(1, kLRVPResPump), 0.0f);
+      EXPECT_EQ(fixture::FirstNonFiniteFigure(model), "");
+      EXPECT_GT(model.LRVPRes(1, kLRVPResPump), 0.0f);
       for (int row = 1; row <= kLRVPResRows; ++row)
-        EXPECT_FALSE(c.pumps.count(static_cast<int>(Model().LRVPRes(row, kLRVPResPump))))
+        EXPECT_FALSE(c.pumps.count(static_cast<int>(model.LRVPRes(row, kLRVPResPump))))
             << "row " << row;
       EXPECT_EQ(CountMessages(kLRVPFailureMessage), 0);
     } else {
-      EXPECT_EQ(Model().LRVPError, 1);
+      EXPECT_EQ(model.LRVPError, 1);
       EXPECT_EQ(CountMessages(kLRVPFailureMessage), 1);
     }
   }

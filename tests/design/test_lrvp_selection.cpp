@@ -17,7 +17,7 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/lrvp_selection.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 #include "properties/steam_table.h"
 
 namespace {
@@ -41,13 +41,13 @@ double Acfm(double mass, double mw, double p, double t) {
 }
 
 // Water (row 1) and air (row 2), the pump last stage, 60 deg F cooling water.
-class LRVPSelectionTest : public model_test::ModelTest {
+class LRVPSelectionTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
-    model_test::ModelTest::SetUp();
+    engine_test::EngineTest::SetUp();
     model.NumComponents = 2;
-    model_test::SetComponent(model, 1, 0, 18, kWaterSource);
-    model_test::SetComponent(model, 2, 0, 29, kGasSource);
+    engine_test::SetComponent(model, 1, 0, 18, kWaterSource);
+    engine_test::SetComponent(model, 2, 0, 29, kGasSource);
     model.CompLatent(1) = 1100;
     model.LRVPLastStage = 1;
     model.WaterSaturatedLRVP = 1;

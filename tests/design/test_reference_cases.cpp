@@ -56,10 +56,10 @@ Int16 AutomaticStages(float ps) {
   return 1;
 }
 
-bool Present(int slot) {
-  return (slot == 1   ? Model().CondPresent1
-          : slot == 2 ? Model().CondPresent2
-                      : Model().CondPresent3) > 0;
+bool Present(const DesignModel& model, int slot) {
+  return (slot == 1   ? model.CondPresent1
+          : slot == 2 ? model.CondPresent2
+                      : model.CondPresent3) > 0;
 }
 
 class ReferenceCases : public driver_test::DesignRunTest,
@@ -74,123 +74,123 @@ TEST_P(ReferenceCases, DesignsSoundly) {
   ASSERT_EQ(shown, 1);
 
   // Stages.
-  ASSERT_EQ(Model().NStages, c.stages);
+  ASSERT_EQ(model.NStages, c.stages);
   if (rec.OptionStages == 0) {
-    EXPECT_EQ(Model().NStages, AutomaticStages(Model().SuctionPressure));
+    EXPECT_EQ(model.NStages, AutomaticStages(model.SuctionPressure));
   }
-  EXPECT_EQ(Model().CondenserType, c.condenser_type);
-  EXPECT_EQ(Model().LRVPLastStage == 1, c.pump);
+  EXPECT_EQ(model.CondenserType, c.condenser_type);
+  EXPECT_EQ(model.LRVPLastStage == 1, c.pump);
   for (int slot = 3; slot >= 1; --slot) {
-    EXPECT_EQ(Present(slot), c.present[3 - slot] != '-') << "slot " << slot;
+    EXPECT_EQ(Present(model, slot), c.present[3 - slot] != '-') << "slot " << slot;
   }
 
   // Pressures rise from the suction through every interstage pressure to the
   // discharge; between two stages the gas loses 5 % in a condenser slot.
-  const int precondenser = Model().NStages == 1 ? 2 : Model().NStages == 2 ? 3 : 0;
-  const float suction = precondenser > 0 && Present(precondenser)
-                            ? platform::F32(0.95 * Model().SuctionPressure)
-                            : Model().SuctionPressure;
-  EXPECT_EQ(Model().StageRes(Model().NStages, 1), suction);
-  EXPECT_EQ(Model().StageRes(1, 2), Model().DischargePressure + (Present(1) ? 25.0f : 0.0f));
-  for (int s = Model().NStages; s >= 1; --s) {
+  const int precondenser = model.NStages == 1 ? 2 : model.NStages == 2 ? 3 : 0;
+  const float suction = precondenser > 0 && Present(model, precondenser)
+                            ? platform::F32(0.95 * model.SuctionPressure)
+                            : model.SuctionPressure;
+  EXPECT_EQ(model.StageRes(model.NStages, 1), suction);
+  EXPECT_EQ(model.StageRes(1, 2), model.DischargePressure + (Present(model, 1) ? 25.0f : 0.0f));
+  for (int s = model.NStages; s >= 1; --s) {
     SCOPED_TRACE("stage " + std::to_string(s));
-    EXPECT_LT(Model().StageRes(s, 1), Model().StageRes(s, 2));
+    EXPECT_LT(model.StageRes(s, 1), model.StageRes(s, 2));
     if (s > 1) {
-      EXPECT_LT(Model().StageRes(s, 2), Model().StageRes(s - 1, 2));
-      const bool slot = s <= 3 && Present(s);
-      EXPECT_EQ(Model().StageRes(s - 1, 1),
-                slot ? platform::F32(0.95 * Model().StageRes(s, 2)) : Model().StageRes(s, 2));
+      EXPECT_LT(model.StageRes(s, 2), model.StageRes(s - 1, 2));
+      const bool slot = s <= 3 && Present(model, s);
+      EXPECT_EQ(model.StageRes(s - 1, 1),
+                slot ? platform::F32(0.95 * model.StageRes(s, 2)) : model.StageRes(s, 2));
     }
     // Motive steam of every ejector stage; the pump has none.
     if (s == 1 && c.pump) {
-      EXPECT_EQ(Model().StageRes(1, 3), 0);
-      EXPECT_GT(Model().StageRes(1, 5), 0);
+      EXPECT_EQ(model.StageRes(1, 3), 0);
+      EXPECT_GT(model.StageRes(1, 5), 0);
     } else {
-      EXPECT_GT(Model().StageRes(s, 3), 0);
-      EXPECT_TRUE(std::isfinite(Model().StageRes(s, 3)));
-      EXPECT_GT(Model().StageRes(s, 5), 0);  // a size
+      EXPECT_GT(model.StageRes(s, 3), 0);
+      EXPECT_TRUE(std::isfinite(model.StageRes(s, 3)));
+      EXPECT_GT(model.StageRes(s, 5), 0);  // a size
     }
   }
   float total = 0;
-  for (int s = 1; s <= Model().NStages; ++s) total += Model().StageRes(s, 3);
-  EXPECT_FLOAT_EQ(Model().UtilSummary(1, 1), total);
+  for (int s = 1; s <= model.NStages; ++s) total += model.StageRes(s, 3);
+  EXPECT_FLOAT_EQ(model.UtilSummary(1, 1), total);
 
   // Every component passes each slot (designed or not) from the stage
   // before to the stage after it: the gases whole, the condensibles less
   // what condenses.
   for (int slot = 1; slot <= 3; ++slot) {
-    if (!Present(slot)) continue;
+    if (!Present(model, slot)) continue;
     SCOPED_TRACE("slot " + std::to_string(slot));
-    const bool precondenser = slot > Model().NStages;
-    for (int i = 1; i <= Model().NumComponents; ++i) {
-      const float in = Model().CondComp(slot, 1, i), out = Model().CondComp(slot, 2, i);
-      const bool gas = Model().CompVpSource(i) == 0;
+    const bool precondenser = slot > model.NStages;
+    for (int i = 1; i <= model.NumComponents; ++i) {
+      const float in = model.CondComp(slot, 1, i), out = model.CondComp(slot, 2, i);
+      const bool gas = model.CompVpSource(i) == 0;
       if (gas) {
         EXPECT_EQ(out, in) << "component " << i;
       }
       // Direct-contact condensers saturate the gas with water.
-      const bool waterTakenUp = i == 1 && Model().WaterSaturatedCond == 1;
+      const bool waterTakenUp = i == 1 && model.WaterSaturatedCond == 1;
       if (!gas && !waterTakenUp) {
         EXPECT_LE(out, in) << "component " << i;
       }
       const float entering =
-          precondenser ? Model().CompTable(i, 1)
-          : slot == 1  ? Model().StageComp(1, i) + (i == 1 ? Model().StageRes(1, 3) : 0.0f)
-                       : Model().StageComp(slot, i) + (i == 1 ? Model().StageRes(slot, 3) : 0.0f);
+          precondenser ? model.CompTable(i, 1)
+          : slot == 1  ? model.StageComp(1, i) + (i == 1 ? model.StageRes(1, 3) : 0.0f)
+                       : model.StageComp(slot, i) + (i == 1 ? model.StageRes(slot, 3) : 0.0f);
       EXPECT_FLOAT_EQ(in, entering) << "component " << i;
       if (slot >= 2) {
-        const int next = precondenser ? Model().NStages : slot - 1;
-        EXPECT_EQ(out, Model().StageComp(next, i)) << "component " << i;
+        const int next = precondenser ? model.NStages : slot - 1;
+        EXPECT_EQ(out, model.StageComp(next, i)) << "component " << i;
       }
     }
     // What leaves is what the slot's flash leaves of what enters: the stages
     // on both sides belong to one design.
     LoadVector flashed;
-    for (int i = 1; i <= Model().NumComponents; ++i) flashed(i) = Model().CondComp(slot, 1, i);
+    for (int i = 1; i <= model.NumComponents; ++i) flashed(i) = model.CondComp(slot, 1, i);
     VaporVector vp;
-    GetCompColumn(static_cast<Int16>(6 - slot), vp);
-    CondenseAtPressure(Model(), flashed, vp, Model().CondRes(slot, 2), kFlashCondenser);
-    for (int i = 1; i <= Model().NumComponents; ++i) {
-      EXPECT_EQ(Model().CondComp(slot, 2, i), flashed(i)) << "component " << i;
+    GetCompColumn(model, static_cast<Int16>(6 - slot), vp);
+    CondenseAtPressure(model, flashed, vp, model.CondRes(slot, 2), kFlashCondenser);
+    for (int i = 1; i <= model.NumComponents; ++i) {
+      EXPECT_EQ(model.CondComp(slot, 2, i), flashed(i)) << "component " << i;
     }
   }
 
   // Every present condenser is designed, and its cooling water takes its
   // duty within 0.5 %.
   for (int slot = 1; slot <= 3; ++slot) {
-    if (!Present(slot)) continue;
+    if (!Present(model, slot)) continue;
     SCOPED_TRACE("slot " + std::to_string(slot));
-    EXPECT_EQ(Model().CondDesignStatus(slot), kCondDesigned);
-    const float gpm = Model().CondRes(slot, 82), tin = Model().CondRes(slot, 83),
-                tout = Model().CondRes(slot, 84);
+    EXPECT_EQ(model.CondDesignStatus(slot), kCondDesigned);
+    const float gpm = model.CondRes(slot, 82), tin = model.CondRes(slot, 83),
+                tout = model.CondRes(slot, 84);
     ASSERT_GT(gpm, 0);
     ASSERT_GT(tout, tin);
     float cp = 0, sg = 0, k = 0, visc = 0;
     properties::WaterPropsNoFlag(0, platform::F32((tin + tout) * 0.5), cp, sg, k, visc, 0);
     const double water = static_cast<double>(gpm) * 500 * sg * cp * (tout - tin);
-    const double duty = Model().CondRes(slot, 127);
+    const double duty = model.CondRes(slot, 127);
     EXPECT_GT(duty, 0);
     EXPECT_NEAR(water / duty, 1.0, 0.005);
     // The heat of condensation counted by the run is what the loads give.
     double q = 0;
-    for (int i = 1; i <= Model().NumComponents; ++i) {
-      const float in = Model().CondComp(slot, 1, i), out = Model().CondComp(slot, 2, i);
+    for (int i = 1; i <= model.NumComponents; ++i) {
+      const float in = model.CondComp(slot, 1, i), out = model.CondComp(slot, 2, i);
       if (in >= 0.0001f || out >= 0.0001f)
-        q += (static_cast<double>(in) - out) * Model().CompLatent(i);
+        q += (static_cast<double>(in) - out) * model.CompLatent(i);
     }
-    EXPECT_NEAR(Model().CondRes(slot, 105), q, 1e-4 * std::fabs(q) + 1);
+    EXPECT_NEAR(model.CondRes(slot, 105), q, 1e-4 * std::fabs(q) + 1);
   }
 
   // Utilities: the condensers' water and the pump's seal water.
-  float water = Model().CondRes(1, 82) + Model().CondRes(2, 82) + Model().CondRes(3, 82);
-  if (c.pump) water += Model().LRVPRes(1, 4);
-  EXPECT_FLOAT_EQ(Model().UtilSummary(2, 1), water);
-  EXPECT_EQ(Model().UtilSummary(3, 1) > 0, c.pump);
-  EXPECT_GT(Model().UtilSummary(0, 0), 0);
+  float water = model.CondRes(1, 82) + model.CondRes(2, 82) + model.CondRes(3, 82);
+  if (c.pump) water += model.LRVPRes(1, 4);
+  EXPECT_FLOAT_EQ(model.UtilSummary(2, 1), water);
+  EXPECT_EQ(model.UtilSummary(3, 1) > 0, c.pump);
+  EXPECT_GT(model.UtilSummary(0, 0), 0);
 
   // The diagnostic grid takes the whole design within its rows.
   jetui::DiagnosticGrid grid;
-  const int rows = jetui::FillDiagnosticGrid(design::Model(), grid, Model().NStages, Model().UtilSummary(1, 1));
+  const int rows = jetui::FillDiagnosticGrid(model, grid, model.NStages, model.UtilSummary(1, 1));
   EXPECT_LE(rows, 157);
   EXPECT_EQ(grid.Cell(1, 0), "Size ");
 }
@@ -215,7 +215,7 @@ TEST_F(TinyGasLoad, RefusedByTheCheckAndTheSmallestLoadDesigns) {
   rec.txtNCpph(1) = "";  // air alone
   rec.txtNCpph(0) = "0.0001";
   Int16 err = 0;
-  jetui::CheckInput(rec, design::Model(), err);
+  jetui::CheckInput(rec, model, err);
   EXPECT_EQ(err, 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,

@@ -17,7 +17,7 @@
 #include "design/flash.h"
 #include "design/shell_tube_geometry.h"
 #include "design/shell_tube_sizing.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 #include "properties/water_pipe.h"
@@ -68,7 +68,7 @@ struct Result {
   double Ratio() const { return AREA / Required(); }
 };
 
-class ShellTubeDesignTest : public model_test::ModelTest {
+class ShellTubeDesignTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -99,9 +99,9 @@ class ShellTubeDesignTest : public model_test::ModelTest {
     model.SuctionTemp = c.t1;
 
     model.NumComponents = 3;
-    model_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
-    model_test::SetComponent(model, 2, 1, 32.04f, kVpSourceAntoine);
-    model_test::SetComponent(model, 3, 0, 29, 0);
+    engine_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
+    engine_test::SetComponent(model, 2, 1, 32.04f, kVpSourceAntoine);
+    engine_test::SetComponent(model, 3, 0, 29, 0);
     model.CompLatent(1) = 1100;
     model.CompLatent(2) = 473;
     const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5

@@ -11,13 +11,13 @@
 #include "design/condenser_connections.h"
 #include "design/condenser_dimensions.h"
 #include "design/condenser_fault.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 
 namespace {
 
 using namespace design;
 
-using OutlineTest = model_test::ModelTest;
+using OutlineTest = engine_test::EngineTest;
 
 TEST_F(OutlineTest, VapourConnectionsTakeTheStageSizes) {
   model.StageRes(1, 45) = 3.5f;  // suction of stage 1
@@ -50,7 +50,7 @@ TEST_F(OutlineTest, VapourConnectionsTakeTheStageSizes) {
   }
 }
 
-class BaffleSpacingTest : public model_test::ModelTest {
+class BaffleSpacingTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -105,7 +105,7 @@ TEST_F(BaffleSpacingTest, NoFreeWidthGoesToTheErrorTrap) {
   EXPECT_THROW(BaffleSpacing(model, {2, 13, 0.5f, 12, 100, 0.75f, 0.75f, 0}), CondenserFault);
 }
 
-class DimensionsTest : public model_test::ModelTest {
+class DimensionsTest : public engine_test::EngineTest {
  protected:
   // The 12 in condenser with 8 ft tubes of the examples.
   void Unit(float vertical, float passes, Int16 front, Int16 rear, float shell = 12) {

@@ -7,14 +7,14 @@
 
 #include "design/tube_side.h"
 #include "design/water_side.h"
-#include "model_test_support.h"
+#include "engine_test_support.h"
 #include "properties/water_pipe.h"
 
 namespace {
 
 using namespace design;
 
-class WaterSideTest : public model_test::ModelTest {
+class WaterSideTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();

@@ -13,8 +13,6 @@
 #include "engine_test_support.h"
 #include "properties/design_curves.h"
 
-using design::Model;
-
 namespace {
 
 using engine_test::SetComponent;
@@ -33,24 +31,24 @@ class StagePerformanceTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    design::Model().NumComponents = 2;
-    SetComponent(1, 0, 18, design::kVpSourceWater);
-    SetComponent(2, 0, 29, 0);
-    design::Model().MotivePressure = 100;
-    design::Model().MotiveTemp = 0;
+    model.NumComponents = 2;
+    SetComponent(model, 1, 0, 18, design::kVpSourceWater);
+    SetComponent(model, 2, 0, 29, 0);
+    model.MotivePressure = 100;
+    model.MotiveTemp = 0;
   }
 
   // Stage s: `air_lbmol` of air in, 1 lbmol/h (18 lb/h) of motive steam,
   // from 1 psia at 500 R to 2 psia at 600 R.
-  static void SetStage(int s, float air_lbmol, float ml, float size) {
-    Model().StageRes(s, 1) = kOnePsia;
-    Model().StageRes(s, 2) = kTwoPsia;
-    Model().StageRes(s, 3) = 18;
-    Model().StageRes(s, 4) = ml;
-    Model().StageRes(s, 5) = size;
-    Model().StageRes(s, 49) = kT500R;
-    Model().StageRes(s, 50) = kT600R;
-    design::Model().StageComp(s, 2) = air_lbmol * 29;
+  void SetStage(int s, float air_lbmol, float ml, float size) {
+    model.StageRes(s, 1) = kOnePsia;
+    model.StageRes(s, 2) = kTwoPsia;
+    model.StageRes(s, 3) = 18;
+    model.StageRes(s, 4) = ml;
+    model.StageRes(s, 5) = size;
+    model.StageRes(s, 49) = kT500R;
+    model.StageRes(s, 50) = kT600R;
+    model.StageComp(s, 2) = air_lbmol * 29;
   }
 };
 
@@ -81,24 +79,24 @@ TEST_F(StagePerformanceTest, ConnectionSizesBySizeNumber) {
 // at M/L 2 (0.021 and 0.0235 of the absolute pressure).
 TEST_F(StagePerformanceTest, TableSizeConnectionsAndMaximumVelocities) {
   SetStage(1, 1, 2, 8);
-  design::CalcVelocities(Int16{1});
-  EXPECT_EQ(Model().StageRes(1, 45), 3.0f);
-  EXPECT_NEAR(Model().StageRes(1, 46), Velocity(5365, 2.9), 1e-3);
-  EXPECT_EQ(Model().StageRes(1, 47), 2.5f);
+  design::CalcVelocities(model, Int16{1});
+  EXPECT_EQ(model.StageRes(1, 45), 3.0f);
+  EXPECT_NEAR(model.StageRes(1, 46), Velocity(5365, 2.9), 1e-3);
+  EXPECT_EQ(model.StageRes(1, 47), 2.5f);
   // 2 lbmol/h at 600 R and 2 psia: 6438 ft3/h.
-  EXPECT_NEAR(Model().StageRes(1, 48), Velocity(6438, 2.323), 1e-3);
+  EXPECT_NEAR(model.StageRes(1, 48), Velocity(6438, 2.323), 1e-3);
 
   const double v_in = 333.6 * (18.0 / 29) * 500 / (101.7 + 459.59);
-  EXPECT_NEAR(Model().StageRes(1, 51), std::sqrt(64.4 * 0.021 * 144 * v_in), 0.005 * 190);
+  EXPECT_NEAR(model.StageRes(1, 51), std::sqrt(64.4 * 0.021 * 144 * v_in), 0.005 * 190);
   const double v_out = 173.7 * (18.0 / 23.5) * 600 / (126.1 + 459.59);
-  EXPECT_NEAR(Model().StageRes(1, 52), std::sqrt(64.4 * 2 * 0.0235 * 144 * v_out), 0.005 * 245);
+  EXPECT_NEAR(model.StageRes(1, 52), std::sqrt(64.4 * 2 * 0.0235 * 144 * v_out), 0.005 * 245);
 
   // Motive connection: 18 lb/h of 114.7 psia saturated steam (3.88 ft3/lb)
   // needs the smallest pipe.
-  EXPECT_EQ(Model().StageRes(1, 53), 0.25f);
-  EXPECT_NEAR(Model().StageRes(1, 58), Velocity(18 * 3.884, 0.302), 0.01 * 39);
+  EXPECT_EQ(model.StageRes(1, 53), 0.25f);
+  EXPECT_NEAR(model.StageRes(1, 58), Velocity(18 * 3.884, 0.302), 0.01 * 39);
   // The stage routines read the design's motive temperature and leave it.
-  EXPECT_EQ(design::Model().MotiveTemp, 0.0f);
+  EXPECT_EQ(model.MotiveTemp, 0.0f);
 }
 
 // A size outside the table chooses the connections for the maximum
@@ -108,16 +106,16 @@ TEST_F(StagePerformanceTest, ConnectionsOutsideTheTableAndTooSmall) {
   SetStage(2, 10, 2, 360);  // 10 lbmol/h: 3.8 in for the suction maximum
   SetStage(1, 1, 2, 360);   // 1 lbmol/h: 1.2 in, raised to 1.5 in
   SetStage(3, 10, 2, 1);    // size 1: 2 in suction for 53650 ft3/h
-  design::CalcVelocities(Int16{3});
-  EXPECT_EQ(Model().StageRes(2, 45), 4.0f);
-  EXPECT_LE(Model().StageRes(2, 46), Model().StageRes(2, 51));
-  EXPECT_LE(Model().StageRes(2, 48), Model().StageRes(2, 52));
-  EXPECT_GE(Model().StageRes(2, 47), 1.5f);
-  EXPECT_EQ(Model().StageRes(1, 45), 1.5f);
-  EXPECT_EQ(Model().StageRes(1, 47), 1.5f);
-  EXPECT_EQ(Model().StageRes(3, 45), 2.0f);
-  EXPECT_NEAR(Model().StageRes(3, 46), Velocity(53650, 1.939), 1e-2);
-  EXPECT_GT(Model().StageRes(3, 46), Model().StageRes(3, 51));
+  design::CalcVelocities(model, Int16{3});
+  EXPECT_EQ(model.StageRes(2, 45), 4.0f);
+  EXPECT_LE(model.StageRes(2, 46), model.StageRes(2, 51));
+  EXPECT_LE(model.StageRes(2, 48), model.StageRes(2, 52));
+  EXPECT_GE(model.StageRes(2, 47), 1.5f);
+  EXPECT_EQ(model.StageRes(1, 45), 1.5f);
+  EXPECT_EQ(model.StageRes(1, 47), 1.5f);
+  EXPECT_EQ(model.StageRes(3, 45), 2.0f);
+  EXPECT_NEAR(model.StageRes(3, 46), Velocity(53650, 1.939), 1e-2);
+  EXPECT_GT(model.StageRes(3, 46), model.StageRes(3, 51));
 }
 
 TEST_F(StagePerformanceTest, VelocityHeadsAgainstMotiveRatio) {
@@ -125,20 +123,20 @@ TEST_F(StagePerformanceTest, VelocityHeadsAgainstMotiveRatio) {
   SetStage(3, 1, 0.006f, 8);
   SetStage(2, 1, 6.5f, 8);
   SetStage(1, 1, 9, 8);  // beyond the table the heads stay at 0.04
-  design::CalcVelocities(Int16{4});
-  for (int col : {45, 46, 47, 48, 51, 52, 53, 58}) EXPECT_EQ(Model().StageRes(4, col), 0.0f) << col;
-  EXPECT_GT(Model().StageRes(3, 51), 0.0f);
-  EXPECT_EQ(Model().StageRes(1, 51), Model().StageRes(2, 51));
-  EXPECT_EQ(Model().StageRes(1, 52), Model().StageRes(2, 52));
+  design::CalcVelocities(model, Int16{4});
+  for (int col : {45, 46, 47, 48, 51, 52, 53, 58}) EXPECT_EQ(model.StageRes(4, col), 0.0f) << col;
+  EXPECT_GT(model.StageRes(3, 51), 0.0f);
+  EXPECT_EQ(model.StageRes(1, 51), model.StageRes(2, 51));
+  EXPECT_EQ(model.StageRes(1, 52), model.StageRes(2, 52));
 }
 
 TEST_F(StagePerformanceTest, StageWithoutSuctionPressureIsSkipped) {
   SetStage(2, 1, 2, 8);
   SetStage(1, 1, 2, 8);
-  Model().StageRes(1, 1) = 0;
-  design::CalcVelocities(Int16{2});
-  EXPECT_EQ(Model().StageRes(2, 45), 3.0f);
-  for (int col : {45, 46, 47, 48, 51, 52, 53, 58}) EXPECT_EQ(Model().StageRes(1, col), 0.0f) << col;
+  model.StageRes(1, 1) = 0;
+  design::CalcVelocities(model, Int16{2});
+  EXPECT_EQ(model.StageRes(2, 45), 3.0f);
+  for (int col : {45, 46, 47, 48, 51, 52, 53, 58}) EXPECT_EQ(model.StageRes(1, col), 0.0f) << col;
 }
 
 // A liquid ring pump as stage 1 takes its catalogue connection, 50 ft/s as
@@ -154,22 +152,22 @@ TEST_F(StagePerformanceTest, PumpStageConnections) {
   design::GetLRVPConnSize(pump, catalogue);
   ASSERT_GT(catalogue, 0.0f);
 
-  design::Model().LRVPLastStage = 1;
+  model.LRVPLastStage = 1;
   SetStage(1, 1, 1.3f, pump);
-  Model().StageRes(1, 3) = 0;
-  design::CalcVelocities(Int16{1});
-  EXPECT_EQ(Model().StageRes(1, 45), catalogue);
-  EXPECT_EQ(Model().StageRes(1, 47), catalogue);
-  EXPECT_EQ(Model().StageRes(1, 51), 50.0f);
-  EXPECT_EQ(Model().StageRes(1, 52), 50.0f);
-  EXPECT_EQ(Model().StageRes(1, 53), 0.0f);
-  EXPECT_EQ(Model().StageRes(1, 58), 0.0f);
-  const float v1 = Model().StageRes(1, 46);
+  model.StageRes(1, 3) = 0;
+  design::CalcVelocities(model, Int16{1});
+  EXPECT_EQ(model.StageRes(1, 45), catalogue);
+  EXPECT_EQ(model.StageRes(1, 47), catalogue);
+  EXPECT_EQ(model.StageRes(1, 51), 50.0f);
+  EXPECT_EQ(model.StageRes(1, 52), 50.0f);
+  EXPECT_EQ(model.StageRes(1, 53), 0.0f);
+  EXPECT_EQ(model.StageRes(1, 58), 0.0f);
+  const float v1 = model.StageRes(1, 46);
   EXPECT_GT(v1, 0.0f);
 
-  design::Model().LRVPCapacityFactor = 2;
-  design::CalcVelocities(Int16{1});
-  EXPECT_NEAR(Model().StageRes(1, 46), 2 * v1, 1e-5 * v1);
+  model.LRVPCapacityFactor = 2;
+  design::CalcVelocities(model, Int16{1});
+  EXPECT_NEAR(model.StageRes(1, 46), 2 * v1, 1e-5 * v1);
 }
 
 // ---------------------------------------------------------------------------
@@ -180,8 +178,8 @@ TEST_F(StagePerformanceTest, PumpStageConnections) {
 class RatedStageTest : public StagePerformanceTest {
  protected:
   void SizeStage(float motive_psig) {
-    design::Model().MotivePressure = motive_psig;
-    design::Model().MotiveTemp = 0;
+    model.MotivePressure = motive_psig;
+    model.MotiveTemp = 0;
     const design::CalcEjectorStageResult stage =
         design::CalcEjectorStage(25.0f, 140.0f, motive_psig, 0.0f, kLoad);
     ASSERT_EQ(stage.Status, 0);
@@ -189,14 +187,14 @@ class RatedStageTest : public StagePerformanceTest {
     ASSERT_GT(dia, 3.1f);
     ml_ = ml;
     dia_ = dia;
-    Model().StageRes(1, 1) = 25;
-    Model().StageRes(1, 2) = 140;
-    Model().StageRes(1, 3) = ml * kLoad;
-    Model().StageRes(1, 4) = ml;
-    Model().StageRes(1, 5) = size;
-    Model().StageRes(1, 6) = dia;
-    Model().StageRes(1, 7) = kLoad;
-    Model().StageRes(1, 48) = 200;
+    model.StageRes(1, 1) = 25;
+    model.StageRes(1, 2) = 140;
+    model.StageRes(1, 3) = ml * kLoad;
+    model.StageRes(1, 4) = ml;
+    model.StageRes(1, 5) = size;
+    model.StageRes(1, 6) = dia;
+    model.StageRes(1, 7) = kLoad;
+    model.StageRes(1, 48) = 200;
   }
   static constexpr float kLoad = 5000;
   float ml_ = 0, dia_ = 0;
@@ -206,37 +204,37 @@ TEST_F(RatedStageTest, ReferenceSteamStageMeetsTheDesignCurve) {
   SizeStage(100);
   float k = 0;
   properties::CurveFitByPressure(25.0f, 5.6f, k);
-  design::CalcEfficiencies(Int16{1});
-  design::StagePerformance(Int16{1});
+  design::CalcEfficiencies(model, Int16{1});
+  design::StagePerformance(model, Int16{1});
   // Rated at its own ratio the stage needs the design-curve efficiency, at
   // most 0.05 % below it.
-  EXPECT_LE(Model().StageRes(1, 54), k);
-  EXPECT_GE(Model().StageRes(1, 54), k / 1.0005f);
+  EXPECT_LE(model.StageRes(1, 54), k);
+  EXPECT_GE(model.StageRes(1, 54), k / 1.0005f);
   // The throat of the rating is the sizing throat before its 1.05 reduction.
-  EXPECT_NEAR(Model().StageRes(1, 55), dia_ * 1.05f, 1e-5 * dia_);
-  EXPECT_EQ(Model().StageRes(1, 57), ml_);
-  EXPECT_EQ(Model().StageRes(1, 56), Model().StageRes(1, 54));
+  EXPECT_NEAR(model.StageRes(1, 55), dia_ * 1.05f, 1e-5 * dia_);
+  EXPECT_EQ(model.StageRes(1, 57), ml_);
+  EXPECT_EQ(model.StageRes(1, 56), model.StageRes(1, 54));
 }
 
 TEST_F(RatedStageTest, DesignCurveRatioCarriesTheMotiveFactor) {
   SizeStage(150);
-  design::StagePerformance(Int16{1});
-  EXPECT_NEAR(Model().StageRes(1, 57), ml_, 1e-6 * ml_);
+  design::StagePerformance(model, Int16{1});
+  EXPECT_NEAR(model.StageRes(1, 57), ml_, 1e-6 * ml_);
   float f = 0;
   design::MotiveFactor(140.0f, 150.0f, f);
   EXPECT_LT(f, 1.0f);
-  EXPECT_GT(Model().StageRes(1, 56), 0.0f);
+  EXPECT_GT(model.StageRes(1, 56), 0.0f);
 }
 
 TEST_F(RatedStageTest, PumpStageAndStagesWithoutPressuresGetNoRating) {
   SizeStage(100);
-  for (int col = 1; col <= 60; ++col) Model().StageRes(2, col) = Model().StageRes(1, col);
-  Model().StageRes(2, 2) = 0;  // no discharge pressure
-  design::Model().LRVPLastStage = 1;
-  design::CalcEfficiencies(Int16{2});
-  design::StagePerformance(Int16{2});
+  for (int col = 1; col <= 60; ++col) model.StageRes(2, col) = model.StageRes(1, col);
+  model.StageRes(2, 2) = 0;  // no discharge pressure
+  model.LRVPLastStage = 1;
+  design::CalcEfficiencies(model, Int16{2});
+  design::StagePerformance(model, Int16{2});
   for (int s : {1, 2})
-    for (int col : {54, 55, 56, 57}) EXPECT_EQ(Model().StageRes(s, col), 0.0f) << s << " " << col;
+    for (int col : {54, 55, 56, 57}) EXPECT_EQ(model.StageRes(s, col), 0.0f) << s << " " << col;
 }
 
 // ---------------------------------------------------------------------------
@@ -245,13 +243,13 @@ TEST_F(RatedStageTest, PumpStageAndStagesWithoutPressuresGetNoRating) {
 // Air at 1 psia and 500 R; the design vapour velocity there is 290.1 ft/s
 // (359.28 ft/s at 2.036 inHgA, corrected for 500.41 R and molecular weight 29).
 TEST_F(StagePerformanceTest, PrecondenserInletAndVentSizes) {
-  design::Model().CondComp(2, 1, 2) = 290;  // 10 lbmol/h: 3.07 in at 290 ft/s
-  design::Model().CondRes(2, 1) = kOnePsia;
-  design::Model().CondComp(3, 1, 2) = 290;
-  design::Model().CondRes(3, 1) = kOnePsia;
-  design::Model().CondComp(1, 2, 2) = 2900;  // 100 lbmol/h: 11.2 in at 75 % of 290 ft/s
-  design::Model().CondRes(1, 2) = kOnePsia;
-  design::Model().CondTemp1 = kT500R;
+  model.CondComp(2, 1, 2) = 290;  // 10 lbmol/h: 3.07 in at 290 ft/s
+  model.CondRes(2, 1) = kOnePsia;
+  model.CondComp(3, 1, 2) = 290;
+  model.CondRes(3, 1) = kOnePsia;
+  model.CondComp(1, 2, 2) = 2900;  // 100 lbmol/h: 11.2 in at 75 % of 290 ft/s
+  model.CondRes(1, 2) = kOnePsia;
+  model.CondTemp1 = kT500R;
 
   struct Case {
     Int16 nstages, present1, present2, present3;
@@ -262,11 +260,11 @@ TEST_F(StagePerformanceTest, PrecondenserInletAndVentSizes) {
       {1, 1, 0, 1, 0, 12}, {3, 0, 1, 1, 0, 0}, {2, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    design::Model().CondPresent1 = c.present1;
-    design::Model().CondPresent2 = c.present2;
-    design::Model().CondPresent3 = c.present3;
+    model.CondPresent1 = c.present1;
+    model.CondPresent2 = c.present2;
+    model.CondPresent3 = c.present3;
     float inlet = -1, vent = -1;
-    design::VentNozzleFlows(kT500R, c.nstages, inlet, vent);
+    design::VentNozzleFlows(model, kT500R, c.nstages, inlet, vent);
     EXPECT_EQ(inlet, c.inlet) << c.nstages << c.present1 << c.present2 << c.present3;
     EXPECT_EQ(vent, c.vent) << c.nstages << c.present1 << c.present2 << c.present3;
   }

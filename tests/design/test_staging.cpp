@@ -281,24 +281,24 @@ class StagingData : public engine_test::EngineTest {
   void SetUp() override {
     engine_test::EngineTest::SetUp();
     // Water and air.
-    Model().NumComponents = 2;
-    engine_test::SetComponent(1, 0, 18, kVpSourceWater);
-    engine_test::SetComponent(2, 0, 29, 0);
-    Model().CompLatent(1) = 1100;
-    Model().MotivePressure = 150;
-    Model().MotiveTemp = 0;
-    Model().CoolingWaterTemp = 85;
-    Model().CondTemp3 = 95;
-    Model().CondTemp2 = 105;
-    Model().CondTemp1 = 115;
+    model.NumComponents = 2;
+    engine_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
+    engine_test::SetComponent(model, 2, 0, 29, 0);
+    model.CompLatent(1) = 1100;
+    model.MotivePressure = 150;
+    model.MotiveTemp = 0;
+    model.CoolingWaterTemp = 85;
+    model.CondTemp3 = 95;
+    model.CondTemp2 = 105;
+    model.CondTemp1 = 115;
     for (int slot = 1; slot <= 3; ++slot) {
-      Model().CondInput(slot, 5) = 85;
-      Model().CondInput(slot, 6) = slot == 1 ? 115.0f : slot == 2 ? 105.0f : 100.0f;
+      model.CondInput(slot, 5) = 85;
+      model.CondInput(slot, 6) = slot == 1 ? 115.0f : slot == 2 ? 105.0f : 100.0f;
     }
-    Model().CompTable(1, 3) = WaterPsat(Model().CondTemp3);
-    Model().CompTable(1, 4) = WaterPsat(Model().CondTemp2);
-    Model().CompTable(1, 5) = WaterPsat(Model().CondTemp1);
-    Model().DesignMargin = 1.1f;
+    model.CompTable(1, 3) = WaterPsat(model.CondTemp3);
+    model.CompTable(1, 4) = WaterPsat(model.CondTemp2);
+    model.CompTable(1, 5) = WaterPsat(model.CondTemp1);
+    model.DesignMargin = 1.1f;
   }
   LoadVector Loads(float water, float air) {
     LoadVector v;
@@ -310,31 +310,31 @@ class StagingData : public engine_test::EngineTest {
 
 TEST_F(StagingData, StartPressures) {
   // Two stages: the geometric mean of P2 and Pdis to the nearest mmHg.
-  Model().CondPresent2 = 0;
-  EXPECT_EQ(TwoStageStartPressure(25, 785), 140);
+  model.CondPresent2 = 0;
+  EXPECT_EQ(TwoStageStartPressure(model, 25, 785), 140);
   // With slot 2 the saturation pressure 15 deg F above its condensing
   // temperature is the start when it is higher.
-  Model().CondPresent2 = 1;
-  Model().CondTemp2 = 150;
+  model.CondPresent2 = 1;
+  model.CondTemp2 = 150;
   const float pmin = std::floor(WaterPsat(165) + 0.5f);
   EXPECT_GT(pmin, 140);
-  EXPECT_EQ(TwoStageStartPressure(25, 785), pmin);
+  EXPECT_EQ(TwoStageStartPressure(model, 25, 785), pmin);
 
   // Three stages: 2 and 785 mmHgA give 14.6, rounded to 15.
-  Model().CondPresent3 = 0;
+  model.CondPresent3 = 0;
   float minimum = 0;
-  EXPECT_EQ(ThreeStageStartPressure(2, 785, minimum), 15);
-  EXPECT_FLOAT_EQ(minimum, WaterPsat(Model().CondInput(3, 6) + 6));
+  EXPECT_EQ(ThreeStageStartPressure(model, 2, 785, minimum), 15);
+  EXPECT_FLOAT_EQ(minimum, WaterPsat(model.CondInput(3, 6) + 6));
   // With slot 3 the minimum is the start when the formula is not above it.
-  Model().CondPresent3 = 1;
-  EXPECT_EQ(ThreeStageStartPressure(2, 785, minimum), std::floor(minimum + 0.5f));
+  model.CondPresent3 = 1;
+  EXPECT_EQ(ThreeStageStartPressure(model, 2, 785, minimum), std::floor(minimum + 0.5f));
   // A slot 3 designed above its water outlet (the capital option below
   // 13 mmHgA: water out at Tw + 10, condensing at Tw + 15): the minimum is
   // taken 6 deg F above the condensing temperature, so the outlet stays
   // above the saturation pressure there.
-  Model().CondInput(3, 6) = 95;
-  Model().CondTemp3 = 100;
-  ThreeStageStartPressure(2, 785, minimum);
+  model.CondInput(3, 6) = 95;
+  model.CondTemp3 = 100;
+  ThreeStageStartPressure(model, 2, 785, minimum);
   EXPECT_FLOAT_EQ(minimum, WaterPsat(106));
   EXPECT_GT(0.95f * minimum, WaterPsat(100));
 }
@@ -365,58 +365,53 @@ TEST_F(StagingData, PumpStartPressureIsTheNearestMmHgAndNeverBelowItsMinimum) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Model().CondInput(2, 6) = c.waterOut2;
-    Model().CondPresent2 = c.slot2;
-    Model().CondTemp2 = c.condTemp2;
+    model.CondInput(2, 6) = c.waterOut2;
+    model.CondPresent2 = c.slot2;
+    model.CondTemp2 = c.condTemp2;
     float pi = 0;
-    LRVPStartPressure(2, c.pdis, 0, pi);
+    LRVPStartPressure(model, 2, c.pdis, 0, pi);
     EXPECT_EQ(pi, c.expected);
     EXPECT_TRUE(sink_.messages.empty());
   }
 
   // A pressure the user gave below the minimum is refused with the rule.
-  Model().CondPresent2 = 0;
-  Model().CondInput(2, 6) = 89;
+  model.CondPresent2 = 0;
+  model.CondInput(2, 6) = 89;
   float pi = 0;
-  LRVPStartPressure(2, 800, 30, pi);
+  LRVPStartPressure(model, 2, 800, 30, pi);
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[0].text, kInterstageTooLowMessage);
   EXPECT_EQ(sink_.messages[1].text, kInterstageContinueMessage);
   EXPECT_EQ(pi, std::ceil(pmin));
   sink_.messages.clear();
-  LRVPStartPressure(2, 800, 60, pi);
+  LRVPStartPressure(model, 2, 800, 60, pi);
   EXPECT_EQ(pi, 60);
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(StagingData, SingleEjectorStage) {
   LoadVector loads = Loads(100, 10);
-  float motive = 0;
-  Int16 status = -1;
-  DesignSingleStage(250, 785, 100, loads, motive, status);
-  ASSERT_EQ(status, kStagingDone);
-  EXPECT_GT(motive, 0);
-  EXPECT_EQ(Model().StageRes(1, 3), motive);
-  EXPECT_EQ(Model().StageRes(1, 1), 250);
-  EXPECT_EQ(Model().StageRes(1, 2), 785);
-  EXPECT_GT(Model().StageRes(1, 5), 0);
-  EXPECT_EQ(Model().StageRes(1, 49), 100);
-  EXPECT_GT(Model().StageRes(1, 50), 100);
-  EXPECT_EQ(Model().StageComp(1, 1), 100);
-  EXPECT_EQ(Model().StageComp(1, 2), 10);
+  const StagingResult r = DesignSingleStage(model, 250, 785, 100, loads);
+  ASSERT_EQ(r.Status, kStagingDone);
+  EXPECT_GT(r.TotalMotive, 0);
+  EXPECT_EQ(model.StageRes(1, 3), r.TotalMotive);
+  EXPECT_EQ(model.StageRes(1, 1), 250);
+  EXPECT_EQ(model.StageRes(1, 2), 785);
+  EXPECT_GT(model.StageRes(1, 5), 0);
+  EXPECT_EQ(model.StageRes(1, 49), 100);
+  EXPECT_GT(model.StageRes(1, 50), 100);
+  EXPECT_EQ(model.StageComp(1, 1), 100);
+  EXPECT_EQ(model.StageComp(1, 2), 10);
 }
 
 TEST_F(StagingData, AStageThatCannotBeSizedIsNamedAndNotStored) {
   // One stage from 1 mmHgA to the atmosphere: no motive ratio reaches the
   // design efficiency.
   LoadVector loads = Loads(10, 5);
-  float motive = 0;
-  Int16 status = 0;
-  DesignSingleStage(1, 785, 70, loads, motive, status);
-  EXPECT_EQ(status, kStagingStageFailed);
-  EXPECT_EQ(Model().FailedStage, 1);
-  EXPECT_EQ(Model().StageRes(1, 3), 0);
-  EXPECT_EQ(Model().StageRes(1, 5), 0);
+  EXPECT_EQ(DesignSingleStage(model, 1, 785, 70, loads).Status, kStagingStageFailed);
+  EXPECT_EQ(model.FailedStage, 1);
+  EXPECT_EQ(model.StageRes(1, 3), 0);
+  EXPECT_EQ(model.StageRes(1, 5), 0);
 }
 
 TEST_F(StagingData, TwoStagesWhoseMotiveIsBeyondAnyDesignNameTheStage) {
@@ -424,39 +419,34 @@ TEST_F(StagingData, TwoStagesWhoseMotiveIsBeyondAnyDesignNameTheStage) {
   // the "no design yet" total: nothing can be stored, and the stage whose
   // motive did it is named (never stage 0). Slot 2 takes stage 2's motive
   // steam out, so stage 2 carries the larger motive.
-  Model().CondPresent2 = 1;
+  model.CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
-  float total = 0;
-  Int16 status = -1;
-  DesignTwoStages(1e10f, 50, 800, 100, loads, total, status);
-  EXPECT_EQ(status, kStagingStageFailed);
-  EXPECT_EQ(Model().FailedStage, 2);
+  EXPECT_EQ(DesignTwoStages(model, 1e10f, 50, 800, 100, loads).Status, kStagingStageFailed);
+  EXPECT_EQ(model.FailedStage, 2);
 }
 
 TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
-  Model().CondPresent2 = 1;
+  model.CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
   float load2 = 0;
-  CalcEquivLoad(loads, 100, load2);
-  float total = 0;
-  Int16 status = -1;
-  DesignTwoStages(load2, 50, 800, 100, loads, total, status);
-  ASSERT_EQ(status, kStagingDone);
-  EXPECT_FLOAT_EQ(total, Model().StageRes(1, 3) + Model().StageRes(2, 3));
+  CalcEquivLoad(model, loads, 100, load2);
+  const StagingResult r = DesignTwoStages(model, load2, 50, 800, 100, loads);
+  ASSERT_EQ(r.Status, kStagingDone);
+  EXPECT_FLOAT_EQ(r.TotalMotive, model.StageRes(1, 3) + model.StageRes(2, 3));
   // The interstage pressure ties the stored stages together.
-  EXPECT_EQ(Model().StageRes(2, 1), 50);
-  EXPECT_EQ(Model().CondRes(2, 1), Model().StageRes(2, 2));
-  EXPECT_EQ(Model().StageRes(1, 1), platform::F32(0.95 * Model().StageRes(2, 2)));
-  EXPECT_EQ(Model().StageRes(1, 2), 800);
+  EXPECT_EQ(model.StageRes(2, 1), 50);
+  EXPECT_EQ(model.CondRes(2, 1), model.StageRes(2, 2));
+  EXPECT_EQ(model.StageRes(1, 1), platform::F32(0.95 * model.StageRes(2, 2)));
+  EXPECT_EQ(model.StageRes(1, 2), 800);
   // Stage 1 takes what the slot-2 flash leaves of stage 2's discharge.
   LoadVector in;
-  for (int i = 1; i <= 2; ++i) in(i) = Model().StageComp(2, i);
-  in(1) = platform::F32(in(1) + static_cast<double>(Model().StageRes(2, 3)));
+  for (int i = 1; i <= 2; ++i) in(i) = model.StageComp(2, i);
+  in(1) = platform::F32(in(1) + static_cast<double>(model.StageRes(2, 3)));
   VaporVector vp;
-  GetCompColumn(4, vp);
-  CondenseAtPressure(Model(), in, vp, Model().StageRes(1, 1), kFlashCondenser);
-  EXPECT_EQ(Model().StageComp(1, 1), in(1));
-  EXPECT_EQ(Model().StageComp(1, 2), 10);
+  GetCompColumn(model, 4, vp);
+  CondenseAtPressure(model, in, vp, model.StageRes(1, 1), kFlashCondenser);
+  EXPECT_EQ(model.StageComp(1, 1), in(1));
+  EXPECT_EQ(model.StageComp(1, 2), 10);
 }
 
 class StagingPump : public StagingData {
@@ -464,40 +454,35 @@ class StagingPump : public StagingData {
   void SetUp() override {
     StagingData::SetUp();
     ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
-    Model().LRVPLastStage = 1;
-    Model().WaterSaturatedLRVP = 1;
-    Model().CyclesOption = 0;
-    Model().SealLiquidProps(1) = Model().SealLiquidProps(2) = 1;
-    Model().SealLiquidProps(3) = 1;
-    Model().SealLiquidProps(4) = 1;
-    Model().LRVPCapacityFactor = 1;
+    model.LRVPLastStage = 1;
+    model.WaterSaturatedLRVP = 1;
+    model.CyclesOption = 0;
+    model.SealLiquidProps(1) = model.SealLiquidProps(2) = 1;
+    model.SealLiquidProps(3) = 1;
+    model.SealLiquidProps(4) = 1;
+    model.LRVPCapacityFactor = 1;
   }
 };
 
 TEST_F(StagingPump, PumpAloneRecordsItsNumberAndRatio) {
   LoadVector loads = Loads(20, 25);
-  float motive = -1;
-  Int16 status = -1;
-  DesignSingleStage(120, 780, 90, loads, motive, status);
-  ASSERT_EQ(status, kStagingDone);
-  ASSERT_EQ(Model().LRVPError, 0);
-  EXPECT_EQ(motive, 0);
-  EXPECT_EQ(Model().StageRes(1, 3), 0);
-  EXPECT_EQ(Model().StageRes(1, 4), Model().LRVPRes(1, kLRVPResOverSize));
-  EXPECT_EQ(Model().StageRes(1, 5), Model().LRVPRes(1, kLRVPResPump));
-  EXPECT_EQ(Model().StageRes(1, 6), 0);
-  EXPECT_EQ(Model().StageRes(1, 49), 90);
+  const StagingResult r = DesignSingleStage(model, 120, 780, 90, loads);
+  ASSERT_EQ(r.Status, kStagingDone);
+  ASSERT_EQ(model.LRVPError, 0);
+  EXPECT_EQ(r.TotalMotive, 0);
+  EXPECT_EQ(model.StageRes(1, 3), 0);
+  EXPECT_EQ(model.StageRes(1, 4), model.LRVPRes(1, kLRVPResOverSize));
+  EXPECT_EQ(model.StageRes(1, 5), model.LRVPRes(1, kLRVPResPump));
+  EXPECT_EQ(model.StageRes(1, 6), 0);
+  EXPECT_EQ(model.StageRes(1, 49), 90);
 }
 
 TEST_F(StagingPump, PumpBeyondTheCatalogueSetsTheError) {
   // Far more gas than 5000 ACFM at 30 mmHgA.
   LoadVector loads = Loads(10, 3000);
-  float motive = 0;
-  Int16 status = 0;
-  DesignSingleStage(30, 780, 90, loads, motive, status);
-  EXPECT_EQ(status, kStagingPumpFailed);
-  EXPECT_EQ(Model().LRVPError, 1);
-  EXPECT_EQ(Model().StageRes(1, 5), 0);
+  EXPECT_EQ(DesignSingleStage(model, 30, 780, 90, loads).Status, kStagingPumpFailed);
+  EXPECT_EQ(model.LRVPError, 1);
+  EXPECT_EQ(model.StageRes(1, 5), 0);
 }
 
 TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
@@ -507,36 +492,34 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
   for (int k = 1; k <= kLRVPPumps && pump == 0; ++k)
     if (platform::ToInt16(LRVPCycles(k)) == 1) pump = static_cast<Int16>(k);
   ASSERT_NE(pump, 0);
-  Model().CondPresent2 = 1;
+  model.CondPresent2 = 1;
   LoadVector loads = Loads(30, 10);
-  for (int i = 1; i <= 2; ++i) Model().StageComp(2, i) = loads(i);
+  for (int i = 1; i <= 2; ++i) model.StageComp(2, i) = loads(i);
   float load2 = 0;
-  CalcEquivLoad(loads, 100, load2);
+  CalcEquivLoad(model, loads, 100, load2);
   const FindLRVPInterstagePressureResult r =
-      FindLRVPInterstagePressure({pump, 120, load2, 40, 0.5f, 100});
+      FindLRVPInterstagePressure(model, {pump, 120, load2, 40, 0.5f, 100});
   EXPECT_NE(r.Status, 0);
   EXPECT_EQ(r.Pi, 120);
   EXPECT_GT(r.Motive2, 0);
 }
 
 TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
-  Model().CondPresent2 = 1;
+  model.CondPresent2 = 1;
   LoadVector loads = Loads(60, 15);
   float load2 = 0;
-  CalcEquivLoad(loads, 95, load2);
-  float total = 0;
-  Int16 status = -1;
-  DesignTwoStages(load2, 40, 780, 95, loads, total, status);
-  ASSERT_EQ(status, kStagingDone);
-  ASSERT_EQ(Model().LRVPError, 0);
-  EXPECT_EQ(total, Model().StageRes(2, 3));
-  EXPECT_EQ(Model().StageRes(1, 3), 0);
-  EXPECT_EQ(Model().StageRes(1, 5), Model().LRVPRes(1, kLRVPResPump));
+  CalcEquivLoad(model, loads, 95, load2);
+  const StagingResult r = DesignTwoStages(model, load2, 40, 780, 95, loads);
+  ASSERT_EQ(r.Status, kStagingDone);
+  ASSERT_EQ(model.LRVPError, 0);
+  EXPECT_EQ(r.TotalMotive, model.StageRes(2, 3));
+  EXPECT_EQ(model.StageRes(1, 3), 0);
+  EXPECT_EQ(model.StageRes(1, 5), model.LRVPRes(1, kLRVPResPump));
   // The pump is just big enough at the pressure stored.
-  EXPECT_GE(Model().StageRes(1, 4), platform::F32(1.1 * 0.99));
-  EXPECT_LT(Model().StageRes(1, 4), platform::F32(1.1 * 1.15));
-  EXPECT_EQ(Model().StageRes(1, 49), Model().CondTemp2);
-  EXPECT_EQ(Model().StageRes(1, 1), platform::F32(0.95 * Model().StageRes(2, 2)));
+  EXPECT_GE(model.StageRes(1, 4), platform::F32(1.1 * 0.99));
+  EXPECT_LT(model.StageRes(1, 4), platform::F32(1.1 * 1.15));
+  EXPECT_EQ(model.StageRes(1, 49), model.CondTemp2);
+  EXPECT_EQ(model.StageRes(1, 1), platform::F32(0.95 * model.StageRes(2, 2)));
 }
 
 }  // namespace

@@ -16,8 +16,6 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 
-using design::Model;
-
 namespace jetui {
 namespace {
 
@@ -61,24 +59,24 @@ class InputCheck : public ::testing::Test {
 
   RecordingSink sink;
   ScopedSink scope{&sink};
-  // Each test starts from an empty design model of its own.
+  // Each test starts from an empty design model of its own, which the check
+  // is handed.
   std::unique_ptr<design::DesignModel> model = std::make_unique<design::DesignModel>();
-  design::ModelScope model_scope{*model};
 };
 
 TEST_F(InputCheck, TheBaseCasePasses) {
   JetInputRecord r = BaseCase();
   EXPECT_EQ(Check(r), 0);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(design::Model().SuctionPressure, 50.0f);
-  EXPECT_EQ(design::Model().SuctionTemp, 100.0f);
-  EXPECT_EQ(design::Model().DischargePressure, 800.0f);
-  EXPECT_EQ(design::Model().MotivePressure, 150.0f);
+  EXPECT_EQ(model->SuctionPressure, 50.0f);
+  EXPECT_EQ(model->SuctionTemp, 100.0f);
+  EXPECT_EQ(model->DischargePressure, 800.0f);
+  EXPECT_EQ(model->MotivePressure, 150.0f);
   // An empty motive temperature is dry saturated steam, which the design
   // takes at its saturation temperature: 365.87 deg F at 150 psig (IAPWS-IF97).
-  EXPECT_NEAR(design::Model().MotiveTemp, 365.87, 0.1);
-  EXPECT_EQ(design::Model().CoolingWaterTemp, 85.0f);
-  EXPECT_EQ(design::Model().NStages, 2);
+  EXPECT_NEAR(model->MotiveTemp, 365.87, 0.1);
+  EXPECT_EQ(model->CoolingWaterTemp, 85.0f);
+  EXPECT_EQ(model->NStages, 2);
 }
 
 TEST_F(InputCheck, OperatingConditionRanges) {
@@ -144,9 +142,9 @@ TEST_F(InputCheck, OperatingConditionRanges) {
 }
 
 TEST_F(InputCheck, AllFailuresInOneMessageAndNothingPrepared) {
-  design::Model().SuctionPressure = 50;
-  design::Model().NStages = 3;
-  design::Model().StageRes(1, 1) = 123;
+  model->SuctionPressure = 50;
+  model->NStages = 3;
+  model->StageRes(1, 1) = 123;
   JetInputRecord r = BaseCase();
   r.txtInput(0) = "600";
   r.txtInput(3) = "40";
@@ -156,10 +154,10 @@ TEST_F(InputCheck, AllFailuresInOneMessageAndNothingPrepared) {
             "Suction pressure outside the range: (1 - 500 mmHga)\r\n"
             "Motive pressure outside the range: (50 - 250 psig)\r\n");
   // A refused input leaves the design model as it was.
-  EXPECT_EQ(design::Model().SuctionPressure, 50.0f);
-  EXPECT_EQ(design::Model().MotivePressure, 0.0f);
-  EXPECT_EQ(design::Model().NStages, 3);
-  EXPECT_EQ(design::Model().StageRes(1, 1), 123.0f);
+  EXPECT_EQ(model->SuctionPressure, 50.0f);
+  EXPECT_EQ(model->MotivePressure, 0.0f);
+  EXPECT_EQ(model->NStages, 3);
+  EXPECT_EQ(model->StageRes(1, 1), 123.0f);
 }
 
 TEST_F(InputCheck, BoxesThatHoldNoNumberAreRefusedByName) {
@@ -270,12 +268,11 @@ TEST_F(InputCheck, LoadTable) {
   r.txtNCpph(3) = "2";        // no molecular weight: skipped
   r.txtNCpph(9) = "1.5";
   r.txtNCMW(9) = "44";
-  design::Model().CompTable(20, 1) = 99;  // left over from an earlier run
+  model->CompTable(20, 1) = 99;  // left over from an earlier run
   ASSERT_EQ(Check(r), 0);
   EXPECT_TRUE(sink.messages.empty());
 
-  using design::Model;
-  ASSERT_EQ(design::Model().NumComponents, 7);
+  ASSERT_EQ(model->NumComponents, 7);
   struct Row {
     float id, load, mw, latent;
     Int16 source;
@@ -290,12 +287,12 @@ TEST_F(InputCheck, LoadTable) {
   for (int n = 1; n <= 7; ++n) {
     const Row& e = rows[n - 1];
     SCOPED_TRACE(n);
-    EXPECT_EQ(Model().CompTable(n, 0), e.id);
-    EXPECT_EQ(Model().CompTable(n, 1), e.load);
-    EXPECT_EQ(Model().CompTable(n, 2), e.mw);
-    EXPECT_EQ(design::Model().CompLatent(n), e.latent);
-    EXPECT_EQ(design::Model().CompVpSource(n), e.source);
-    EXPECT_EQ(Model().CompTable(n, 6), 0.0f);
+    EXPECT_EQ(model->CompTable(n, 0), e.id);
+    EXPECT_EQ(model->CompTable(n, 1), e.load);
+    EXPECT_EQ(model->CompTable(n, 2), e.mw);
+    EXPECT_EQ(model->CompLatent(n), e.latent);
+    EXPECT_EQ(model->CompVpSource(n), e.source);
+    EXPECT_EQ(model->CompTable(n, 6), 0.0f);
   }
   // Vapour pressures at CondTemp3, CondTemp2, CondTemp1 (95, 105, 115 F).
   const float temps[3] = {95, 105, 115};
@@ -303,15 +300,15 @@ TEST_F(InputCheck, LoadTable) {
     float p = 0;
     Int16 flag = 0;
     properties::SatPress(temps[k - 1], p, flag);
-    EXPECT_EQ(Model().CompTable(1, 2 + k), p);
-    EXPECT_EQ(design::Model().CompVpFlag(1, k), flag);
+    EXPECT_EQ(model->CompTable(1, 2 + k), p);
+    EXPECT_EQ(model->CompVpFlag(1, k), flag);
     properties::AntoineVP(Int16{1}, temps[k - 1], p, flag);
-    EXPECT_EQ(Model().CompTable(2, 2 + k), p);
-    EXPECT_EQ(design::Model().CompVpFlag(2, k), flag);
-    EXPECT_EQ(Model().CompTable(6, 2 + k), 0.0f);
+    EXPECT_EQ(model->CompTable(2, 2 + k), p);
+    EXPECT_EQ(model->CompVpFlag(2, k), flag);
+    EXPECT_EQ(model->CompTable(6, 2 + k), 0.0f);
   }
-  EXPECT_GT(Model().CompTable(3, 3), 0.0f);
-  EXPECT_EQ(Model().CompTable(20, 1), 0.0f);
+  EXPECT_GT(model->CompTable(3, 3), 0.0f);
+  EXPECT_EQ(model->CompTable(20, 1), 0.0f);
 }
 
 // Loads and molecular weights out of range are refused by row, in one
@@ -365,13 +362,13 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
       r.txtNCMW(c.row) = c.box == MW ? c.text : "29";
     }
     sink.messages.clear();
-    design::Model().NumComponents = 0;
+    model->NumComponents = 0;
     const Int16 err = Check(r);
     if (c.message) {
       EXPECT_EQ(err, 1);
       ASSERT_EQ(sink.messages.size(), 1u);
       EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
-      EXPECT_EQ(design::Model().NumComponents, 0);  // nothing prepared
+      EXPECT_EQ(model->NumComponents, 0);  // nothing prepared
     } else {
       EXPECT_EQ(err, 0);
       EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
@@ -389,13 +386,13 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
 TEST_F(InputCheck, CondensibleLoadsOnlyGiveTheNoteAndStillPrepare) {
   JetInputRecord r = BaseCase();
   r.txtNCpph(0) = "";
-  design::Model().NStages = 0;
-  design::Model().CondDesignParams(4) = 0;
+  model->NStages = 0;
+  model->CondDesignParams(4) = 0;
   EXPECT_EQ(Check(r), 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "NOTE: A minimum of 1 non-condensible load is required!\r\n");
-  EXPECT_EQ(design::Model().NStages, 2);
-  EXPECT_EQ(design::Model().CondDesignParams(4), 18.0f);
+  EXPECT_EQ(model->NStages, 2);
+  EXPECT_EQ(model->CondDesignParams(4), 18.0f);
   EXPECT_EQ(r.txtDesign(0), "0");
 }
 
@@ -419,8 +416,8 @@ TEST_F(InputCheck, AutomaticStageBands) {
     JetInputRecord r = BaseCase();
     r.txtInput(0) = platform::GeneralTextTrim(c.ps);
     EXPECT_EQ(Check(r), 0);
-    EXPECT_EQ(design::Model().NStages, c.stages);
-    EXPECT_EQ(design::Model().NStagesOption, 0);
+    EXPECT_EQ(model->NStages, c.stages);
+    EXPECT_EQ(model->NStagesOption, 0);
     if (c.advice) {
       ASSERT_EQ(sink.messages.size(), 1u);
       EXPECT_EQ(sink.messages[0].text, c.advice);
@@ -455,14 +452,14 @@ TEST_F(InputCheck, ChosenStageCounts) {
     r.OptionStages = c.option;
     r.chkboxLRVP = c.lrvp;
     EXPECT_EQ(Check(r), 0);
-    EXPECT_EQ(design::Model().NStages, c.stages);
+    EXPECT_EQ(model->NStages, c.stages);
     if (c.refusal) {
       ASSERT_GE(sink.messages.size(), 1u);
       EXPECT_EQ(sink.messages[0].text, c.refusal);
-      EXPECT_EQ(design::Model().NStagesOption, 0);
+      EXPECT_EQ(model->NStagesOption, 0);
     } else {
       EXPECT_TRUE(sink.messages.empty());
-      EXPECT_EQ(design::Model().NStagesOption, 5 - c.option);
+      EXPECT_EQ(model->NStagesOption, 5 - c.option);
     }
   }
 }
@@ -471,17 +468,17 @@ TEST_F(InputCheck, MinimumInterstagePressureBelongsToFourStagesOnly) {
   JetInputRecord r = BaseCase();
   r.txtInput(0) = "4";
   ASSERT_EQ(Check(r), 0);
-  ASSERT_EQ(design::Model().NStages, 4);
+  ASSERT_EQ(model->NStages, 4);
   float expected = 0;
   Int16 flag = 0;
   properties::SatPress(85.0f + 10 + 15, expected, flag);
-  EXPECT_EQ(design::Model().MinInterstagePressure, expected);
+  EXPECT_EQ(model->MinInterstagePressure, expected);
   EXPECT_GT(expected, 60.0f);
 
   r.txtInput(0) = "20";
   ASSERT_EQ(Check(r), 0);
-  ASSERT_EQ(design::Model().NStages, 3);
-  EXPECT_EQ(design::Model().MinInterstagePressure, 0.0f);
+  ASSERT_EQ(model->NStages, 3);
+  EXPECT_EQ(model->MinInterstagePressure, 0.0f);
 }
 
 TEST_F(InputCheck, CondenserInputsAndSlots) {
@@ -489,9 +486,9 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
   r.txtInput(6) = "110";
   r.txtInput(7) = "0.003";
   ASSERT_EQ(Check(r), 0);
-  EXPECT_EQ(design::Model().CondTemp3, 95.0f);
-  EXPECT_EQ(design::Model().CondTemp2, 105.0f);
-  EXPECT_EQ(design::Model().CondTemp1, 115.0f);
+  EXPECT_EQ(model->CondTemp3, 95.0f);
+  EXPECT_EQ(model->CondTemp2, 105.0f);
+  EXPECT_EQ(model->CondTemp1, 115.0f);
   const float outlet[4] = {0, 110, 105, 100};
   for (int slot = 1; slot <= 3; ++slot) {
     SCOPED_TRACE(slot);
@@ -501,19 +498,19 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
       if (c == 6) expected = outlet[slot];
       if (c == 8) expected = 0.003f;
       if (c == 11) expected = 1;
-      EXPECT_EQ(design::Model().CondInput(slot, c), expected) << c;
+      EXPECT_EQ(model->CondInput(slot, c), expected) << c;
     }
   }
   // Elements 1 to 25 (element 0 unused).
   const float params[26] = {0, 0, 0, 0.75f, 18, 0.9375f, 1, 3, 75, 250, 0, 75, 250,
                             0, 2, 1, 1,     1,  1,       1, 0, 0, 0,  0,   50, 7};
-  for (int e = 1; e <= 25; ++e) EXPECT_EQ(design::Model().CondDesignParams(e), params[e]) << e;
-  EXPECT_EQ(design::Model().DesignMargin, 1.1f);
-  EXPECT_EQ(design::Model().LRVPCapacityFactor, 1.0f);
-  EXPECT_EQ(design::Model().SealLiquidProps(1), 1.0f);
-  EXPECT_NEAR(design::Model().SealLiquidProps(4), 0.995f,
+  for (int e = 1; e <= 25; ++e) EXPECT_EQ(model->CondDesignParams(e), params[e]) << e;
+  EXPECT_EQ(model->DesignMargin, 1.1f);
+  EXPECT_EQ(model->LRVPCapacityFactor, 1.0f);
+  EXPECT_EQ(model->SealLiquidProps(1), 1.0f);
+  EXPECT_NEAR(model->SealLiquidProps(4), 0.995f,
               0.01f);  // specific gravity of water at 85 F
-  EXPECT_EQ(design::Model().SealLiquidProps(6), 0.0f);
+  EXPECT_EQ(model->SealLiquidProps(6), 0.0f);
 
   // Below 13 mmHgA the first condenser takes 10 F of rise; capital costs
   // raise its condensing temperature by 5 F; without a maximum the rises
@@ -523,16 +520,16 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
   r.OptionOptimize = 1;
   r.OptionCondenserType = 2;
   ASSERT_EQ(Check(r), 0);
-  EXPECT_EQ(design::Model().CondInput(3, 6), 95.0f);
-  EXPECT_EQ(design::Model().CondInput(2, 6), 105.0f);
-  EXPECT_EQ(design::Model().CondInput(1, 6), 115.0f);
-  EXPECT_EQ(design::Model().CondTemp3, 100.0f);
-  EXPECT_EQ(design::Model().CondTemp2, 105.0f);
-  EXPECT_EQ(design::Model().CondDesignParams(23), 4.0f);
-  EXPECT_EQ(design::Model().CondenserType, 2);
-  EXPECT_EQ(design::Model().WaterSaturated, 1);
-  EXPECT_EQ(design::Model().WaterSaturatedCond, 1);
-  EXPECT_EQ(design::Model().WaterSaturatedLRVP, 0);
+  EXPECT_EQ(model->CondInput(3, 6), 95.0f);
+  EXPECT_EQ(model->CondInput(2, 6), 105.0f);
+  EXPECT_EQ(model->CondInput(1, 6), 115.0f);
+  EXPECT_EQ(model->CondTemp3, 100.0f);
+  EXPECT_EQ(model->CondTemp2, 105.0f);
+  EXPECT_EQ(model->CondDesignParams(23), 4.0f);
+  EXPECT_EQ(model->CondenserType, 2);
+  EXPECT_EQ(model->WaterSaturated, 1);
+  EXPECT_EQ(model->WaterSaturatedCond, 1);
+  EXPECT_EQ(model->WaterSaturatedLRVP, 0);
 
   struct Slots {
     Int16 condenser_option;
@@ -552,24 +549,24 @@ TEST_F(InputCheck, CondenserInputsAndSlots) {
     s.chkboxLRVP = c.lrvp;
     s.chkboxPreCondenser = c.precondenser;
     ASSERT_EQ(Check(s), 0);
-    EXPECT_EQ(design::Model().NStages, c.stages);
-    EXPECT_EQ(design::Model().CondPresent1, c.present1);
-    EXPECT_EQ(design::Model().CondPresent2, c.present2);
-    EXPECT_EQ(design::Model().CondPresent3, c.present3);
-    EXPECT_EQ(design::Model().VerticalCondenser, c.condenser_option == 1 ? 1 : 0);
-    EXPECT_EQ(design::Model().LRVPLastStage, c.lrvp);
-    EXPECT_EQ(design::Model().PrecondenserOption, c.precondenser ? -1 : 0);
+    EXPECT_EQ(model->NStages, c.stages);
+    EXPECT_EQ(model->CondPresent1, c.present1);
+    EXPECT_EQ(model->CondPresent2, c.present2);
+    EXPECT_EQ(model->CondPresent3, c.present3);
+    EXPECT_EQ(model->VerticalCondenser, c.condenser_option == 1 ? 1 : 0);
+    EXPECT_EQ(model->LRVPLastStage, c.lrvp);
+    EXPECT_EQ(model->PrecondenserOption, c.precondenser ? -1 : 0);
   }
 }
 
 TEST_F(InputCheck, PreparationCopiesOptionsAndClearsResults) {
-  design::Model().StageRes(2, 5) = 7;
-  design::Model().CondRes(3, 81) = 100;
-  design::Model().LRVPRes(1, 1) = 5;
-  design::Model().UtilSummary(0, 0) = 1000;
-  design::Model().StageComp(1, 3) = 2;
-  design::Model().CondComp(1, 2, 4) = 3;
-  design::Model().LRVPError = 1;
+  model->StageRes(2, 5) = 7;
+  model->CondRes(3, 81) = 100;
+  model->LRVPRes(1, 1) = 5;
+  model->UtilSummary(0, 0) = 1000;
+  model->StageComp(1, 3) = 2;
+  model->CondComp(1, 2, 4) = 3;
+  model->LRVPError = 1;
   JetInputRecord r = BaseCase();
   r.OptionCycles = 1;
   r.txtCost(0) = "12";
@@ -579,18 +576,18 @@ TEST_F(InputCheck, PreparationCopiesOptionsAndClearsResults) {
   r.txtDesign(1) = "300";
   r.txtDesignA(0) = "";
   ASSERT_EQ(Check(r), 0);
-  EXPECT_EQ(design::Model().StageRes(2, 5), 0.0f);
-  EXPECT_EQ(design::Model().CondRes(3, 81), 0.0f);
-  EXPECT_EQ(design::Model().LRVPRes(1, 1), 0.0f);
-  EXPECT_EQ(design::Model().UtilSummary(0, 0), 0.0f);
-  EXPECT_EQ(design::Model().StageComp(1, 3), 0.0f);
-  EXPECT_EQ(design::Model().CondComp(1, 2, 4), 0.0f);
-  EXPECT_EQ(design::Model().LRVPError, 0);
-  EXPECT_EQ(design::Model().CyclesOption, 1);
-  EXPECT_EQ(design::Model().DesignWindow.txtCost[0], "12");
-  EXPECT_EQ(design::Model().DesignWindow.OptionUnits, 1);
-  EXPECT_EQ(design::Model().DesignWindow.cmboInletHead, 1);
-  EXPECT_EQ(design::Model().DesignWindow.cmboReturnHead, 0);
+  EXPECT_EQ(model->StageRes(2, 5), 0.0f);
+  EXPECT_EQ(model->CondRes(3, 81), 0.0f);
+  EXPECT_EQ(model->LRVPRes(1, 1), 0.0f);
+  EXPECT_EQ(model->UtilSummary(0, 0), 0.0f);
+  EXPECT_EQ(model->StageComp(1, 3), 0.0f);
+  EXPECT_EQ(model->CondComp(1, 2, 4), 0.0f);
+  EXPECT_EQ(model->LRVPError, 0);
+  EXPECT_EQ(model->CyclesOption, 1);
+  EXPECT_EQ(model->DesignWindow.txtCost[0], "12");
+  EXPECT_EQ(model->DesignWindow.OptionUnits, 1);
+  EXPECT_EQ(model->DesignWindow.cmboInletHead, 1);
+  EXPECT_EQ(model->DesignWindow.cmboReturnHead, 0);
   // Empty design boxes read "0" afterwards; their metric twins stay.
   EXPECT_EQ(r.txtDesign(0), "0");
   EXPECT_EQ(r.txtDesign(1), "300");
@@ -606,8 +603,8 @@ TEST_F(InputCheck, PrecondenserWithoutCondensersIsAWarningOnly) {
   EXPECT_EQ(sink.messages[0].text,
             "Warning: Precondenser option cannot be used unless type of condenser (S&T or Direct "
             "Contact) is selected.");
-  EXPECT_EQ(design::Model().PrecondenserOption, -1);
-  EXPECT_EQ(design::Model().CondenserType, 0);
+  EXPECT_EQ(model->PrecondenserOption, -1);
+  EXPECT_EQ(model->CondenserType, 0);
 }
 
 TEST_F(InputCheck, CompressionCheck) {
@@ -619,16 +616,12 @@ TEST_F(InputCheck, CompressionCheck) {
   float p1 = 0;
   Int16 flag = 0;
   properties::SatPress(tw + 16, p1, flag);
-  Int16 err = -1;
-  CheckRc(p1 / 144 * 1.001f, tw, err);
-  EXPECT_EQ(err, 0);
+  EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw).Err, 0);
   EXPECT_TRUE(sink.messages.empty());
-  CheckRc(p1 / 144 * 0.999f, tw, err);
-  EXPECT_EQ(err, 1);
+  EXPECT_EQ(CheckRc(p1 / 144 * 0.999f, tw).Err, 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, kMessage);
-  CheckRc(0, tw, err);
-  EXPECT_EQ(err, 0);
+  EXPECT_EQ(CheckRc(0, tw).Err, 0);
 
   // In the full check it runs below 13 mmHgA with condensers, where hot
   // water and 1 mmHgA exceed the range.
@@ -639,7 +632,7 @@ TEST_F(InputCheck, CompressionCheck) {
   EXPECT_EQ(Check(r), 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, kMessage);
-  EXPECT_EQ(design::Model().NStages, 4) << "the preparation completes";
+  EXPECT_EQ(model->NStages, 4) << "the preparation completes";
   sink.messages.clear();
   r.OptionCondenserType = 3;
   EXPECT_EQ(Check(r), 0);
@@ -724,8 +717,8 @@ TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {
   ChkTxtInput(r, 5, 1, err);
   EXPECT_EQ(err, 0);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(design::Model().CondenserType, 0);
-  EXPECT_EQ(design::Model().CoolingWaterTemp, 0.0f);
+  EXPECT_EQ(model->CondenserType, 0);
+  EXPECT_EQ(model->CoolingWaterTemp, 0.0f);
 }
 
 }  // namespace
