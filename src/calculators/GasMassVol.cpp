@@ -14,8 +14,10 @@
 #include "platform/message_sink.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/document_window.h"
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
+#include "shell/input_form.h"
 
 namespace calculators {
 
@@ -116,12 +118,8 @@ void GasMassVol::BuildControls() {
       "appropriate unit in each category.",
       this);
   Label1->setWordWrap(true);
-  cmdCalculate = new QPushButton("&Calculate", this);
-  cmdCalculate->setObjectName("cmdCalculate");
-  cmdExit = new QPushButton("E&xit", this);
-  cmdExit->setObjectName("cmdExit");
-  connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
-  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  cmdCalculate = shell::MakeButton("&Calculate", "cmdCalculate", this, [this] { cmdCalculate_Click(); });
+  cmdExit = shell::MakeButton("E&xit", "cmdExit", this, [this] { cmdExit_Click(); });
 
   // Every box: highlighted and the unselected boxes emptied when entered; a
   // text that is not a number (an empty one included) cannot be left.
@@ -204,11 +202,7 @@ void GasMassVol::cmdCalculate_Click() {
 }
 
 void GasMassVol::cmdExit_Click() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (main && static_cast<QWidget*>(main) != this)
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
 }
 
 void GasMassVol::FormActivate() {

@@ -8,12 +8,7 @@
 
 #include "calculators/gas_flow.h"
 #include "shell/kwindow.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "shell/widgets_fwd.h"
 
 namespace calculators {
 

@@ -51,29 +51,18 @@ const QString kCaptionGap(9, ' ');
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-GoFigureDialogRequest DialogRequest(bool save) {
-  GoFigureDialogRequest r;
-  r.save = save;
-  r.title = save ? "Save File As" : "Get Existing Design";
-  r.folder = shell::UserFilesFolder();
-  r.filter = kFilter;
-  r.default_extension = "GFR";
-  return r;
-}
+GoFigureDialogRequest DialogRequest(bool save) { return shell::DocumentDialogRequest(save, kFilter, "GFR"); }
 
 }  // namespace
 
 GoFigureFileDialog NativeGoFigureFileDialog(QWidget* parent) {
-  QPointer<QWidget> owner(parent);
-  return [owner](const GoFigureDialogRequest& r) {
-    return shell::RunFileDialog(owner, r.title, r.folder, r.filter, r.default_extension, r.save);
-  };
+  return shell::NativeFileDialog<GoFigureDialogRequest>(parent);
 }
 
 // ---------------------------------------------------------------------------
 // Building the window
 
-GoFigure::GoFigure() : KWindow(Placement::kNone) {
+GoFigure::GoFigure() : DocumentWindow(Placement::kNone) {
   setObjectName("GoFigure");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpEvaluator);
@@ -97,8 +86,7 @@ GoFigure::GoFigure() : KWindow(Placement::kNone) {
 GoFigure::~GoFigure() = default;
 
 void GoFigure::BuildControls() {
-  menuBar = new QMenuBar(this);
-  menuBar->setObjectName("menuBar");
+  MakeMenuBar();
   shell::BuildFileMenu(this, [this] { CloseWindow(); });
   mnuPrint = menuBar->addAction("&Print");
   mnuHelp = menuBar->addAction("&Help");
@@ -445,21 +433,10 @@ void GoFigure::mnuNew_Click() {
 
 void GoFigure::mnuOpen_Click() {
   if (!CheckToStoreGoFigureFile()) return;
-  const auto path = dialog_ ? dialog_(DialogRequest(false)) : std::nullopt;
-  if (!path) {
-    platform::Beep();
-    return;
-  }
   // The window takes the file, its name and the caption only when the whole
   // file has been read.
-  const std::string old_path = FilePath;
-  FilePath = path->string();
-  if (!ReadGoFigure()) {
-    FilePath = old_path;
-    return;
-  }
-  FileTitle = path->filename().string();
-  SetFileCaption();
+  shell::TakeDocumentFile(dialog_ ? dialog_(DialogRequest(false)) : std::nullopt, {FilePath, FileTitle},
+                          [this] { return ReadGoFigure(); }, [this] { SetFileCaption(); });
 }
 
 bool GoFigure::mnuSave_Click() {

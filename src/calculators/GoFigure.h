@@ -17,37 +17,19 @@
 #include "calculators/evaluator.h"
 #include "calculators/gofigure_file.h"
 #include "platform/page_device.h"
-#include "shell/kwindow.h"
-
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
+#include "shell/document_window.h"
+#include "shell/file_dialog.h"
+#include "shell/widgets_fwd.h"
 
 namespace calculators {
 
-// What the window's file dialog is asked to show.
-struct GoFigureDialogRequest {
-  bool save = false;             // Save As, else Open
-  std::string title;             // "Get Existing Design" or "Save File As"
-  std::filesystem::path folder;  // usrfiles
-  std::string filter;            // "GoFigure Files (*.GFR)|*.GFR"
-  std::string default_extension; // "GFR"
-};
-// Shows the dialog; the chosen path, or nothing when it was cancelled.
-using GoFigureFileDialog =
-    std::function<std::optional<std::filesystem::path>(const GoFigureDialogRequest&)>;
+// The window's file dialog and what it is asked to show.
+using GoFigureDialogRequest = shell::FileDialogRequest;
+using GoFigureFileDialog = shell::FileDialog;
 // The platform's file dialog.
 GoFigureFileDialog NativeGoFigureFileDialog(QWidget* parent);
 
-class GoFigure : public shell::KWindow {
+class GoFigure : public shell::DocumentWindow {
   Q_OBJECT
 
  public:
@@ -58,16 +40,8 @@ class GoFigure : public shell::KWindow {
   GoFigure();
   ~GoFigure() override;
 
-  // Menus.
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
+  // Menus (beside File and Help).
   QAction* mnuPrint = nullptr;
-  QAction* mnuHelp = nullptr;
   // Controls.
   QComboBox* cmboExprText = nullptr;
   QLabel* Label2 = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/program_paths.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/document_window.h"
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
 
@@ -253,11 +254,7 @@ void TailLeg::printout() {
 }
 
 void TailLeg::Command1_Click() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (main && static_cast<QWidget*>(main) != this)
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
 }
 
 void TailLeg::FormActivate() {

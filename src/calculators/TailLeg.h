@@ -9,12 +9,7 @@
 #include <string>
 
 #include "shell/kwindow.h"
-
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/widgets_fwd.h"
 
 namespace platform {
 class PageDevice;

@@ -80,17 +80,12 @@ bool PrintDpReport(platform::PageDevice& device, const std::string& report, cons
   return shell::PrintPageFooter(device);
 }
 
-DpFileDialog NativeDpFileDialog(QWidget* parent) {
-  QPointer<QWidget> owner(parent);
-  return [owner](const DpFileDialogRequest& r) {
-    return shell::RunFileDialog(owner, r.title, r.folder, r.filter, r.default_extension, r.save);
-  };
-}
+DpFileDialog NativeDpFileDialog(QWidget* parent) { return shell::NativeFileDialog<DpFileDialogRequest>(parent); }
 
 // ---------------------------------------------------------------------------
 // Building the window
 
-dpVac::dpVac() : KWindow(Placement::kShared) {
+dpVac::dpVac() : DocumentWindow(Placement::kShared) {
   setObjectName("dpVac");
   setWindowTitle("Gas Pressure Loss");
   shell::SetHelpTopic(this, shell::kHelpGasPressureLoss);
@@ -106,7 +101,7 @@ dpVac::dpVac() : KWindow(Placement::kShared) {
 dpVac::~dpVac() = default;
 
 void dpVac::BuildControls() {
-  menuBar = new QMenuBar(this);
+  MakeMenuBar();
   menuBar->setNativeMenuBar(false);
   shell::BuildFileMenu(this, [this] { cmdExit_Click(); });
   mnuReviseData = menuBar->addAction("&Revise Data");
@@ -176,12 +171,8 @@ void dpVac::BuildControls() {
   courier.setStyleHint(QFont::Monospace);
   txtOutput->setFont(courier);
 
-  cmdCalculate = new QPushButton("&Calculate", this);
-  cmdCalculate->setObjectName("cmdCalculate");
-  cmdExit = new QPushButton("E&xit", this);
-  cmdExit->setObjectName("cmdExit");
-  connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
-  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  cmdCalculate = shell::MakeButton("&Calculate", "cmdCalculate", this, [this] { cmdCalculate_Click(); });
+  cmdExit = shell::MakeButton("E&xit", "cmdExit", this, [this] { cmdExit_Click(); });
 
   auto* main = new QVBoxLayout(this);
   main->setMenuBar(menuBar);
@@ -322,11 +313,7 @@ bool dpVac::PreviewKey(QKeyEvent* event) {
 }
 
 void dpVac::LeaveToMain() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (main && static_cast<QWidget*>(main) != this)
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
 }
 
 void dpVac::FormCloseRequest() {
@@ -373,27 +360,13 @@ void dpVac::mnuNew_Click() {
 
 void dpVac::mnuOpen_Click() {
   if (!CheckToStoreDPFile()) return;
-  DpFileDialogRequest r;
-  r.title = "Get Existing Design";
-  r.folder = shell::UserFilesFolder();
-  r.filter = kDialogFilter;
-  r.default_extension = "QDP";
-  const auto path = dialog_ ? dialog_(r) : std::nullopt;
-  if (!path) {
-    platform::Beep();
-    return;
-  }
   // The file is read into a staging case; the window takes the case, the
   // name and the caption only when the whole file was good.
-  const std::string oldPath = FilePath;
-  FilePath = path->string();
-  if (!ReadDpFile()) {
-    FilePath = oldPath;
-    return;
-  }
-  FileTitle = path->filename().string();
-  mnuReviseData_Click();
-  SetCaptionForFile();
+  shell::TakeDocumentFile(dialog_ ? dialog_(shell::DocumentDialogRequest(false, kDialogFilter, "QDP")) : std::nullopt,
+                          {FilePath, FileTitle}, [this] { return ReadDpFile(); }, [this] {
+                            mnuReviseData_Click();
+                            SetCaptionForFile();
+                          });
 }
 
 void dpVac::mnuSave_Click() {
@@ -406,13 +379,8 @@ void dpVac::mnuSave_Click() {
 }
 
 bool dpVac::mnuSaveAs_Click() {
-  DpFileDialogRequest r;
-  r.save = true;
-  r.title = "Save File As";
-  r.folder = shell::UserFilesFolder();
-  r.filter = kDialogFilter;
-  r.default_extension = "QDP";
-  return shell::SaveDocumentAs(dialog_ ? dialog_(r) : std::nullopt, {FilePath, FileTitle},
+  return shell::SaveDocumentAs(dialog_ ? dialog_(shell::DocumentDialogRequest(true, kDialogFilter, "QDP")) : std::nullopt,
+                               {FilePath, FileTitle},
                                [this] { return WriteDpFile(); }, [this] { SetCaptionForFile(); });
 }
 

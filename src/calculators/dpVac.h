@@ -12,30 +12,15 @@
 
 #include "calculators/pressure_loss.h"
 #include "platform/page_device.h"
-#include "shell/kwindow.h"
-
-class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
+#include "shell/document_window.h"
+#include "shell/file_dialog.h"
+#include "shell/widgets_fwd.h"
 
 namespace calculators {
 
-// A request to the file dialog of Open and Save As.
-struct DpFileDialogRequest {
-  bool save = false;              // Save As, else Open
-  std::string title;              // "Get Existing Design" or "Save File As"
-  std::filesystem::path folder;   // usrfiles
-  std::string filter;             // "QDP Files (*.QDP)|*.QDP"
-  std::string default_extension;  // "QDP"
-};
-// Shows the dialog; the chosen path, or nothing when it was cancelled.
-using DpFileDialog = std::function<std::optional<std::filesystem::path>(const DpFileDialogRequest&)>;
+// The window's file dialog of Open and Save As and what it is asked to show.
+using DpFileDialogRequest = shell::FileDialogRequest;
+using DpFileDialog = shell::FileDialog;
 // The platform's file dialog.
 DpFileDialog NativeDpFileDialog(QWidget* parent);
 
@@ -49,7 +34,7 @@ inline const std::string kDpPrintTitle = "Kestrova Gas Pressure Drop Estimation"
 bool PrintDpReport(platform::PageDevice& device, const std::string& report, const std::string& FileTitle,
                    const std::string& date_text);
 
-class dpVac : public shell::KWindow {
+class dpVac : public shell::DocumentWindow {
   Q_OBJECT
 
  public:
@@ -102,19 +87,11 @@ class dpVac : public shell::KWindow {
   void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
 
   // Controls.
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
   QAction* mnuReviseData = nullptr;
   QAction* mnuPrint = nullptr;
   QMenu* mnuUnits = nullptr;
   QAction* mnuStandardUnits = nullptr;
   QAction* mnuMetricUnits = nullptr;
-  QAction* mnuHelp = nullptr;
   QGroupBox* FrameInput = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

@@ -36,6 +36,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
+#include "shell/input_form.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
@@ -69,10 +70,7 @@ QLineEdit* ResultBox(QWidget* parent) {
   return box;
 }
 
-void Tight(QLayout* layout, int margin = 4, int spacing = 2) {
-  layout->setContentsMargins(margin, margin, margin, margin);
-  layout->setSpacing(spacing);
-}
+using shell::Tight;
 
 // A picture of the strip, from the program's data folder (null when the
 // file cannot be read).
@@ -126,13 +124,6 @@ struct SavedNote {
 };
 std::vector<SavedNote>* g_saved_notes = nullptr;
 
-// The message of a command that failed unexpectedly.
-std::string FailureMessage(const std::string& command, const std::string& reason) {
-  std::string text = "An error has occurred during " + command + ".";
-  if (!reason.empty()) text += "\r\n" + reason;
-  return text;
-}
-
 }  // namespace
 
 // The text of the information panel after a stopped run: the message the
@@ -150,22 +141,14 @@ std::string StoppedDesignText(const design::DesignOutcome& outcome, const std::s
 // ---------------------------------------------------------------------------
 // Construction
 
-frmJET0::frmJET0(JetDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
+frmJET0::frmJET0(JetDocument& doc) : CaseFileWindow(Placement::kShared), doc_(doc) {
   setObjectName("frmJET0");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpSystemDesignResults);
 
   BuildMenus();
   auto* root = new QVBoxLayout(this);
-  Tight(root, 6, 4);
-  root->setMenuBar(menuBar);
-
-  lblMessage = new QLabel(this);
-  lblMessage->setObjectName("lblMessage");
-  QFont bold = lblMessage->font();
-  bold.setBold(true);
-  lblMessage->setFont(bold);
-  root->addWidget(lblMessage);
+  lblMessage = AddMessageLine(root);
 
   root->addWidget(BuildInformationPanel(), 1);
 
@@ -200,13 +183,22 @@ frmJET0::frmJET0(JetDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
   connect(cmdPricePrint, &QPushButton::clicked, this, [this] { cmdPricePrint_Click(); });
   connect(cmdDebugger, &QPushButton::clicked, this, [this] { cmdDebugger_Click(); });
 
+  case_file_ = {.New = [this] { return JetFileNew(doc_, JetWindow::Results, Dialog()); },
+                .Open = [this] { return JetFileOpen(doc_, JetWindow::Results, Dialog()); },
+                .Save = [this] { JetFileSave(doc_, JetWindow::Results, Dialog()); },
+                .SaveAs = [this] { JetFileSaveAs(doc_, JetWindow::Results, Dialog()); },
+                .after = [this](bool ok) { AfterFileCommand(ok); },
+                .start_new = [this] {
+                  if (frmJetInput* input = InputWindow()) input->StartNewCase(input->txtInput[0]);
+                },
+                .busy_save = false};
   FormLoad();
 }
 
 frmJET0::~frmJET0() = default;
 
 void frmJET0::BuildMenus() {
-  menuBar = new QMenuBar(this);
+  MakeMenuBar();
   BuildJetFileMenu(this);
   mnuReviseData = menuBar->addAction("&Revise Data");
   mnuPrint = menuBar->addMenu("&Print");
@@ -756,34 +748,11 @@ void frmJET0::AfterFileCommand(bool ok) {
   mnuReviseData_Click();
 }
 
-void frmJET0::mnuNew_Click() {
-  const bool ok = JetFileNew(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
-  AfterFileCommand(ok);
-  if (ok) {
-    if (frmJetInput* input = InputWindow()) {
-      input->ShowPage(0);
-      input->txtInput[0]->setFocus(Qt::OtherFocusReason);
-    }
-  }
-}
-
-void frmJET0::mnuOpen_Click() {
-  AfterFileCommand(JetFileOpen(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)));
-}
-
-void frmJET0::mnuSave_Click() {
-  JetFileSave(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
-  AfterFileCommand(false);
-}
-
-void frmJET0::mnuSaveAs_Click() {
-  JetFileSaveAs(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this));
-  AfterFileCommand(false);
-}
+JetFileDialog frmJET0::Dialog() { return dialog_ ? dialog_ : NativeJetFileDialog(this); }
 
 void frmJET0::mnuExit_Click() {
   // Cancel in the save question keeps the window and the case as they are.
-  if (!CheckToStoreJetFile(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
+  if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog()))
     return;
   ResetJetInput(doc_);
   if (frmJetInput* input = InputWindow()) input->ShowRecord();
@@ -793,12 +762,9 @@ void frmJET0::mnuExit_Click() {
 
 void frmJET0::FormCloseRequest() {
   if (busy_) return;
-  if (!CheckToStoreJetFile(doc_, JetWindow::Results, dialog_ ? dialog_ : NativeJetFileDialog(this)))
+  if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog()))
     return;
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
   // Closed for good: the next use creates the window afresh.
   if (g_results == this) g_results = nullptr;
   deleteLater();
@@ -829,47 +795,41 @@ void frmJET0::cmdPricePrint_Click() {
 void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
                               const std::vector<PrintItem>& steps) {
   if (busy_) return;
-  SetCommandsEnabled(false);
-  shell::SetBusyPointer(true);
-  SetJetView(kInformationView);
-  lblMessage->setText(Q(text));
-  lblMessage->show();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-  std::string failure;
-  bool failed = false;
   std::vector<SavedNote> notes;
-  g_saved_notes = &notes;
-  try {
+  shell::PrintCommandHooks hooks;
+  hooks.set_commands_enabled = [this](bool on) { SetCommandsEnabled(on); };
+  hooks.show_printing = [this, &text] {
+    SetJetView(kInformationView);
+    lblMessage->setText(Q(text));
+    lblMessage->show();
+  };
+  hooks.show_results = [this] {
+    // The label goes before the results return: an empty label left in the
+    // window would take a line of its height.
+    lblMessage->clear();
+    lblMessage->hide();
+    SetJetView(kResultsView);
+  };
+  hooks.after = [&notes] {
+    // Where the printouts went, once for the whole command.
+    if (notes.size() == 1) {
+      platform::ShowMessage(notes[0].message);
+    } else if (notes.size() > 1) {
+      std::vector<std::string> files;
+      for (const SavedNote& note : notes) files.push_back(note.files);
+      platform::ShowMessage(SavedPrintoutsMessage(files));
+    }
+  };
+  shell::RunPrintCommand(name, hooks, [this, &steps, &notes] {
+    g_saved_notes = &notes;
+    struct Forget {
+      ~Forget() { g_saved_notes = nullptr; }
+    } forget;
     for (PrintItem item : steps) {
       const auto& step = print_steps_[static_cast<std::size_t>(item)];
       if (step) step(doc_);
     }
-  } catch (const std::exception& e) {
-    failed = true;
-    failure = e.what();
-  } catch (...) {
-    failed = true;
-  }
-  g_saved_notes = nullptr;
-
-  SetCommandsEnabled(true);
-  // The label goes before the results return: an empty label left in the
-  // window would take a line of its height.
-  lblMessage->clear();
-  lblMessage->hide();
-  SetJetView(kResultsView);
-  shell::SetBusyPointer(false);
-  if (failed) platform::ShowMessage(FailureMessage(name, failure));
-  // Where the printouts went, once for the whole command.
-  if (notes.size() == 1) {
-    platform::ShowMessage(notes[0].message);
-  } else if (notes.size() > 1) {
-    std::vector<std::string> files;
-    for (const SavedNote& note : notes) files.push_back(note.files);
-    platform::ShowMessage(SavedPrintoutsMessage(files));
-  }
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
 }
 
 void frmJET0::mnuPrintDataSheet_Click() {
@@ -898,7 +858,7 @@ void frmJET0::mnuPrintAllOutput_Click() {
 }
 
 void frmJET0::ShowCaption() {
-  setWindowTitle(doc_.JetWindowCaption.empty() ? QString(kCaption) : Q(doc_.JetWindowCaption));
+  ShowDocumentCaption(doc_.JetWindowCaption, kCaption);
 }
 
 // ---------------------------------------------------------------------------
@@ -1047,7 +1007,7 @@ void RunDesignSystem(frmJetInput& input) {
     w->lblMessage->hide();
     w->SetJetView(frmJET0::kResultsView);
     shell::SetBusyPointer(false);
-    platform::ShowMessage(FailureMessage("Design System", failure));
+    platform::ShowMessage(shell::CommandFailureMessage("Design System", failure));
     return;
   }
   if (doc.Design().LRVPError != 0) {

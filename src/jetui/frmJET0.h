@@ -19,16 +19,8 @@
 #include "jetui/jet_files.h"
 #include "jetui/results_drawing_viewer.h"
 #include "platform/numbers.h"
-#include "shell/kwindow.h"
-
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
+#include "shell/document_window.h"
+#include "shell/widgets_fwd.h"
 
 namespace shell {
 class CellGrid;
@@ -47,7 +39,7 @@ struct JetResultsTexts;
 // Kept for the whole run, also when the window is created afresh.
 extern Int16 JetDebugView;
 
-class frmJET0 : public shell::KWindow {
+class frmJET0 : public shell::CaseFileWindow {
   Q_OBJECT
 
  public:
@@ -63,14 +55,7 @@ class frmJET0 : public shell::KWindow {
   // The views of SetJetView.
   enum JetViewMode : Int16 { kResultsView = 0, kDiagnosticView = 1, kInformationView = 2 };
 
-  // ---- Menus
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
+  // ---- Menus (beside File and Help)
   QAction* mnuReviseData = nullptr;
   QMenu* mnuPrint = nullptr;
   QAction* mnuPrintDataSheet = nullptr;
@@ -78,7 +63,6 @@ class frmJET0 : public shell::KWindow {
   QAction* mnuPrintDrawings = nullptr;
   QAction* mnuPrintProcessFlowDiagram = nullptr;
   QAction* mnuPrintAllOutput = nullptr;
-  QAction* mnuHelp = nullptr;
 
   // ---- Controls
   QLabel* lblMessage = nullptr;
@@ -161,10 +145,6 @@ class frmJET0 : public shell::KWindow {
   void cmdDwgCtrl_Click(int Index);
 
   // ---- Commands
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuSave_Click();
-  void mnuSaveAs_Click();
   void mnuExit_Click();
   void mnuReviseData_Click();
   void mnuHelp_Click();
@@ -245,6 +225,8 @@ class frmJET0 : public shell::KWindow {
   void UpdatePrintItems();
   // After New and Open: the input window shows the case, then Revise Data.
   void AfterFileCommand(bool ok);
+  // The file dialog of the File commands.
+  JetFileDialog Dialog();
   frmJetInput* InputWindow() const;
 
   JetDocument& doc_;

@@ -49,10 +49,9 @@ namespace {
 
 
 using shell::Caption;
-using shell::kFocusColour;
 using shell::kLeftColour;
-using shell::kRejectedColour;
 using shell::Q;
+using shell::SetHelp;
 
 template <std::size_t N>
 void SetOptionGroup(const std::array<QRadioButton*, N>& group, int index) {
@@ -80,21 +79,16 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name = nullp
 // ---------------------------------------------------------------------------
 // Building the window
 
-frmJetInput::frmJetInput(JetDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
+frmJetInput::frmJetInput(JetDocument& doc) : InputFormWindow(Placement::kShared), doc_(doc) {
   setObjectName("frmJetInput");
   setWindowTitle(kCaption);
-  SetKeyboardConventions(true);
-  QFont font("Arial");
-  font.setPointSize(9);
-  setFont(font);
+  shell::SetFormFont(this);
 
   BuildMenus();
-  SStabInput = new QTabWidget(this);
-  SStabInput->setObjectName("SStabInput");
-  SStabInput->addTab(BuildMainPage(), "Main Input");
-  SStabInput->addTab(BuildCondensiblePage(), "Condensible Loads");
-  SStabInput->addTab(BuildNonCondensiblePage(), "Non-condensible Loads");
-  SStabInput->addTab(BuildMaterialPage(), "Material / Design Data");
+  MakePages({{"Main Input", [this] { return BuildMainPage(); }},
+              {"Condensible Loads", [this] { return BuildCondensiblePage(); }},
+              {"Non-condensible Loads", [this] { return BuildNonCondensiblePage(); }},
+              {"Material / Design Data", [this] { return BuildMaterialPage(); }}});
 
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(menuBar);
@@ -103,6 +97,15 @@ frmJetInput::frmJetInput(JetDocument& doc) : KWindow(Placement::kShared), doc_(d
 
   SetHelpTopics();
   dialog_ = NativeJetFileDialog(this);
+  case_file_ = {.New = [this] { return JetFileNew(doc_, JetWindow::Input, dialog_); },
+                .Open = [this] { return JetFileOpen(doc_, JetWindow::Input, dialog_); },
+                .Save = [this] { JetFileSave(doc_, JetWindow::Input, dialog_); },
+                .SaveAs = [this] { JetFileSaveAs(doc_, JetWindow::Input, dialog_); },
+                .after = [this](bool) {
+                  ShowRecord();
+                  ShowCaption();
+                },
+                .start_new = [this] { StartNewCase(txtInput[0]); }};
   // Every box goes to the 8-bit design file: keep out what it cannot hold.
   shell::GuardCp1252Boxes(this);
 
@@ -115,18 +118,11 @@ frmJetInput::frmJetInput(JetDocument& doc) : KWindow(Placement::kShared), doc_(d
 frmJetInput::~frmJetInput() = default;
 
 void frmJetInput::BuildMenus() {
-  menuBar = new QMenuBar(this);
-  menuBar->setObjectName("menuBar");
+  MakeMenuBar();
   BuildJetFileMenu(this);
-  mnuDesignSystem = menuBar->addAction("Design &System");
-  mnuHelp = menuBar->addAction("&Help");
-  mnuDesignSystem->setObjectName("mnuDesignSystem");
-  mnuHelp->setObjectName("mnuHelp");
+  AddDesignAndHelpItems("Design &System");
   // No results window to go to yet.
   mnuDesignSystem->setEnabled(false);
-
-  connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
-  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 }
 
 QLineEdit* frmJetInput::MakeBox(Box kind, int index, QWidget* parent) {
@@ -134,23 +130,13 @@ QLineEdit* frmJetInput::MakeBox(Box kind, int index, QWidget* parent) {
                                        "txtCpph",  "txtCpphA",  "txtNCpph",   "txtNCpphA",
                                        "txtNCMW",  "txtDesign", "txtDesignA", "txtHeadingInput",
                                        "txtSearch"};
-  auto* box = new QLineEdit(parent);
   const char* name = kNames[static_cast<int>(kind)];
-  box->setObjectName(kind == Box::Search ? QString(name) : QString("%1_%2").arg(name).arg(index));
-  if (kind != Box::Heading && kind != Box::Search) {
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance("0000.0000") + 10);
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("00000.000000") + 10);
-  }
-  if (kind != Box::Search) SetBackColour(box, kLeftColour);
-  const BoxId id{kind, index};
-  boxes_.insert(box, id);
-  connect(box, &QLineEdit::textChanged, this, [this, id](const QString& text) {
-    if (!updating_) BoxChanged(id, text);
-  });
-  return box;
+  return form_.AddBox({static_cast<int>(kind), index},
+                      kind == Box::Search ? QString(name) : QString("%1_%2").arg(name).arg(index),
+                      parent,
+                      {.number = kind != Box::Heading && kind != Box::Search,
+                       .plain = kind == Box::Search});
 }
-
-QComboBox* frmJetInput::MakeList(const char* name, QWidget* parent) { return shell::MakeList(name, parent); }
 
 QWidget* frmJetInput::BuildMainPage() {
   auto* page = new QWidget;
@@ -512,11 +498,11 @@ QWidget* frmJetInput::BuildMaterialPage() {
 
   FrameEjector = new QGroupBox("Ejector Parameters", page);
   FrameEjector->setObjectName("FrameEjector");
-  cmboSuctionChamberMaterial = MakeList("cmboSuctionChamberMaterial", FrameEjector);
-  cmboSteamNozzleMaterial = MakeList("cmboSteamNozzleMaterial", FrameEjector);
-  cmboSteamChestMaterial = MakeList("cmboSteamChestMaterial", FrameEjector);
-  cmboNozzlePlateMaterial = MakeList("cmboNozzlePlateMaterial", FrameEjector);
-  cmboJetCode = MakeList("cmboJetCode", FrameEjector);
+  cmboSuctionChamberMaterial = shell::MakeList("cmboSuctionChamberMaterial", FrameEjector);
+  cmboSteamNozzleMaterial = shell::MakeList("cmboSteamNozzleMaterial", FrameEjector);
+  cmboSteamChestMaterial = shell::MakeList("cmboSteamChestMaterial", FrameEjector);
+  cmboNozzlePlateMaterial = shell::MakeList("cmboNozzlePlateMaterial", FrameEjector);
+  cmboJetCode = shell::MakeList("cmboJetCode", FrameEjector);
   auto* eg = new QGridLayout(FrameEjector);
   eg->setContentsMargins(6, 4, 6, 6);
   eg->setVerticalSpacing(1);
@@ -530,11 +516,11 @@ QWidget* frmJetInput::BuildMaterialPage() {
 
   FrameCondensers = new QGroupBox("Condenser Parameters", page);
   FrameCondensers->setObjectName("FrameCondensers");
-  cmboCNDCode = MakeList("cmboCNDCode", FrameCondensers);
-  cmboTubeMaterial = MakeList("cmboTubeMaterial", FrameCondensers);
-  cmboTubeSheetMaterial = MakeList("cmboTubeSheetMaterial", FrameCondensers);
-  cmboProcessSideMaterial = MakeList("cmboProcessSideMaterial", FrameCondensers);
-  cmboWaterSideMaterial = MakeList("cmboWaterSideMaterial", FrameCondensers);
+  cmboCNDCode = shell::MakeList("cmboCNDCode", FrameCondensers);
+  cmboTubeMaterial = shell::MakeList("cmboTubeMaterial", FrameCondensers);
+  cmboTubeSheetMaterial = shell::MakeList("cmboTubeSheetMaterial", FrameCondensers);
+  cmboProcessSideMaterial = shell::MakeList("cmboProcessSideMaterial", FrameCondensers);
+  cmboWaterSideMaterial = shell::MakeList("cmboWaterSideMaterial", FrameCondensers);
   const char* material_captions[4] = {"Tube Material", "Tube Sheet Material",
                                       "Process Side (Shell) Material", "Water Side Material"};
   for (int i = 0; i <= 3; ++i) {
@@ -588,8 +574,8 @@ QWidget* frmJetInput::BuildMaterialPage() {
 
   FrameCondenserHeads = new QGroupBox("Condenser Heads", page);
   FrameCondenserHeads->setObjectName("FrameCondenserHeads");
-  cmboInletHead = MakeList("cmboInletHead", FrameCondenserHeads);
-  cmboReturnHead = MakeList("cmboReturnHead", FrameCondenserHeads);
+  cmboInletHead = shell::MakeList("cmboInletHead", FrameCondenserHeads);
+  cmboReturnHead = shell::MakeList("cmboReturnHead", FrameCondenserHeads);
   auto* hh = new QGridLayout(FrameCondenserHeads);
   hh->setContentsMargins(6, 4, 6, 6);
   hh->setVerticalSpacing(1);
@@ -598,7 +584,7 @@ QWidget* frmJetInput::BuildMaterialPage() {
 
   FrameLRVP = new QGroupBox("LRVP Material", page);
   FrameLRVP->setObjectName("FrameLRVP");
-  cmboLRVPMaterial = MakeList("cmboLRVPMaterial", FrameLRVP);
+  cmboLRVPMaterial = shell::MakeList("cmboLRVPMaterial", FrameLRVP);
   auto* lg = new QGridLayout(FrameLRVP);
   lg->setContentsMargins(6, 4, 6, 6);
   lg->setVerticalSpacing(1);
@@ -689,38 +675,11 @@ void frmJetInput::FormLoad() {
   shell::SetBusyPointer(true);
 
   // The thirteen lists and their items.
-  updating_ = true;
-  const std::pair<QComboBox*, std::span<const std::string_view>> lists[] = {
-      {cmboCNDCode, cmboCNDCodeItems},
-      {cmboJetCode, cmboJetCodeItems},
-      {cmboLRVPMaterial, cmboLRVPMaterialItems},
-      {cmboNozzlePlateMaterial, cmboNozzlePlateMaterialItems},
-      {cmboProcessSideMaterial, cmboProcessSideMaterialItems},
-      {cmboSteamChestMaterial, cmboSteamChestMaterialItems},
-      {cmboSteamNozzleMaterial, cmboSteamNozzleMaterialItems},
-      {cmboSuctionChamberMaterial, cmboSuctionChamberMaterialItems},
-      {cmboInletHead, cmboInletHeadItems},
-      {cmboReturnHead, cmboReturnHeadItems},
-      {cmboTubeMaterial, cmboTubeMaterialItems},
-      {cmboTubeSheetMaterial, cmboTubeSheetMaterialItems},
-      {cmboWaterSideMaterial, cmboWaterSideMaterialItems}};
-  for (const auto& [list, items] : lists) {
-    list->clear();
-    for (std::string_view item : items) list->addItem(Q(item));
-  }
-  updating_ = false;
+  form_.FillLists(JetFileLists());
   if (!lists_connected_) {
     lists_connected_ = true;
-    for (const JetListInfo& info : JetFileLists()) {
-      auto* list = findChild<QComboBox*>(Q(info.name));
-      if (!list) continue;
-      Int16 JetInputRecord::*position = info.position;
-      connect(list, &QComboBox::currentIndexChanged, this, [this, position](int index) {
-        if (updating_) return;
-        doc_.JetInput.*position = static_cast<Int16>(index);
-        MarkChanged();
-      });
-    }
+    form_.ConnectLists(JetFileLists(), std::function<JetInputRecord&()>([this]() -> JetInputRecord& { return doc_.JetInput; }),
+                       [this] { MarkChanged(); });
     ConnectOptions();
   }
 
@@ -736,7 +695,7 @@ void frmJetInput::ConnectOptions() {
   auto group = [this](auto& buttons, Int16 JetInputRecord::*member, auto reaction) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       connect(buttons[i], &QRadioButton::toggled, this, [this, i, member, reaction](bool on) {
-        if (updating_ || !on) return;
+        if (form_.updating || !on) return;
         doc_.JetInput.*member = static_cast<Int16>(i);
         reaction();
       });
@@ -757,13 +716,13 @@ void frmJetInput::ConnectOptions() {
             [this] { SetHelp(txtboxMainInputDescription, kOptimizeHelp); });
 
   connect(chkboxLRVP, &QCheckBox::toggled, this, [this](bool on) {
-    if (updating_) return;
+    if (form_.updating) return;
     doc_.JetInput.chkboxLRVP = on ? 1 : 0;
     SetHelp(txtboxMainInputDescription, kLRVPHelp);
     MarkChanged();
   });
   connect(chkboxPreCondenser, &QCheckBox::toggled, this, [this](bool on) {
-    if (updating_) return;
+    if (form_.updating) return;
     doc_.JetInput.chkboxPreCondenser = on ? 1 : 0;
     SetHelp(txtboxMainInputDescription, kPreCondenserHelp);
     MarkChanged();
@@ -783,10 +742,7 @@ void frmJetInput::ResetControlStates() {
     txtDesignA[static_cast<std::size_t>(i)]->setEnabled(true);
   }
   ApplyUnitsToMainInputs();
-  for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
-    if (it.value().kind != Box::Search)
-      SetBackColour(BoxOf(it.value().kind, it.value().index), kLeftColour);
-  }
+  form_.WhitenBoxes();
   for (QPlainTextEdit* help : {txtboxMainInputDescription, txtboxCondensibleInputDescription,
                                txtboxNCInputDescription, txtboxMaterialInputDescription})
     help->clear();
@@ -798,9 +754,9 @@ void frmJetInput::ResetControlStates() {
     w->setVisible(true);
   lblCondenserMaterial[2]->setText("Process Side (Shell) Material");
   lblCondenserMaterial[3]->setText("Water Side Material");
-  updating_ = true;
+  form_.updating = true;
   txtSearch->clear();
-  updating_ = false;
+  form_.updating = false;
   lblSrchMessage->clear();
   Grid1->SetTopRow(1);
   Grid1->clearSelection();
@@ -827,11 +783,7 @@ void frmJetInput::FormActivate() {
 
 void frmJetInput::FormCloseRequest() {
   if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_)) return;
-  if (shell::MainForm* main = shell::MainForm::Instance();
-      main && static_cast<QWidget*>(main) != this)
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
   needs_creation_ = true;
 }
 
@@ -840,7 +792,7 @@ void frmJetInput::FormCloseRequest() {
 
 std::string& frmJetInput::Field(BoxId id) {
   JetInputRecord& r = doc_.JetInput;
-  switch (id.kind) {
+  switch (KindOf(id)) {
     case Box::Input: return r.txtInput(id.index);
     case Box::InputA: return r.txtInputA(id.index);
     case Box::Cost: return r.txtCost(id.index);
@@ -860,41 +812,12 @@ std::string& frmJetInput::Field(BoxId id) {
   return none;
 }
 
-QLineEdit* frmJetInput::BoxOf(Box kind, int index) const {
-  const auto k = static_cast<std::size_t>(index);
-  switch (kind) {
-    case Box::Input: return txtInput[k];
-    case Box::InputA: return txtInputA[k];
-    case Box::Cost: return txtCost[k];
-    case Box::CID: return txtCID[k];
-    case Box::Cpph: return txtCpph[k];
-    case Box::CpphA: return txtCpphA[k];
-    case Box::NCpph: return txtNCpph[k];
-    case Box::NCpphA: return txtNCpphA[k];
-    case Box::NCMW: return txtNCMW[k];
-    case Box::Design: return txtDesign[k];
-    case Box::DesignA: return txtDesignA[k];
-    case Box::Heading: return txtHeadingInput[k];
-    case Box::Search: return txtSearch;
-  }
-  return nullptr;
-}
-
-void frmJetInput::SetBoxText(QLineEdit* box, const std::string& text) {
-  shell::SetBoxTextQuietly(box, QString::fromStdString(text), updating_);
-}
-
 void frmJetInput::ShowRecord() {
-  const bool was = updating_;
-  updating_ = true;
   // A record loaded anew shows every box in its plain state: no red mark of
   // an earlier case, and green only for the box that has the focus.
-  for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
-    if (it.value().kind == Box::Search) continue;
-    QLineEdit* box = BoxOf(it.value().kind, it.value().index);
-    SetBoxText(box, Field(it.value()));
-    SetBackColour(box, box->hasFocus() ? kFocusColour : kLeftColour);
-  }
+  form_.ShowFields([this](BoxId id) { return Field(id); });
+  const bool was = form_.updating;
+  form_.updating = true;
   const JetInputRecord& r = doc_.JetInput;
   SetOptionGroup(OptionUnits, r.OptionUnits);
   SetOptionGroup(OptionCondenserType, r.OptionCondenserType);
@@ -903,48 +826,46 @@ void frmJetInput::ShowRecord() {
   SetOptionGroup(OptionOptimize, r.OptionOptimize);
   chkboxLRVP->setChecked(r.chkboxLRVP == 1);
   chkboxPreCondenser->setChecked(r.chkboxPreCondenser == 1);
-  for (const JetListInfo& info : JetFileLists()) {
-    if (auto* list = findChild<QComboBox*>(Q(info.name))) list->setCurrentIndex(r.*info.position);
-  }
-  updating_ = was;
+  form_.ShowLists(JetFileLists(), r);
+  form_.updating = was;
   ApplyUnitsToMainInputs();
 }
 
 void frmJetInput::ShowCaption() {
-  if (!doc_.JetWindowCaption.empty()) setWindowTitle(QString::fromStdString(doc_.JetWindowCaption));
+  ShowDocumentCaption(doc_.JetWindowCaption, windowTitle());
 }
 
 void frmJetInput::ShowTwin(Box kind, int index) {
   switch (kind) {
     case Box::Input:
     case Box::InputA:
-      SetBoxText(txtInput[static_cast<std::size_t>(index)], doc_.JetInput.txtInput(index));
-      SetBoxText(txtInputA[static_cast<std::size_t>(index)], doc_.JetInput.txtInputA(index));
+      form_.SetBoxText(txtInput[static_cast<std::size_t>(index)], doc_.JetInput.txtInput(index));
+      form_.SetBoxText(txtInputA[static_cast<std::size_t>(index)], doc_.JetInput.txtInputA(index));
       break;
     case Box::Cpph:
     case Box::CpphA:
-      SetBoxText(txtCpph[static_cast<std::size_t>(index)], doc_.JetInput.txtCpph(index));
-      SetBoxText(txtCpphA[static_cast<std::size_t>(index)], doc_.JetInput.txtCpphA(index));
+      form_.SetBoxText(txtCpph[static_cast<std::size_t>(index)], doc_.JetInput.txtCpph(index));
+      form_.SetBoxText(txtCpphA[static_cast<std::size_t>(index)], doc_.JetInput.txtCpphA(index));
       break;
     case Box::NCpph:
     case Box::NCpphA:
-      SetBoxText(txtNCpph[static_cast<std::size_t>(index)], doc_.JetInput.txtNCpph(index));
-      SetBoxText(txtNCpphA[static_cast<std::size_t>(index)], doc_.JetInput.txtNCpphA(index));
+      form_.SetBoxText(txtNCpph[static_cast<std::size_t>(index)], doc_.JetInput.txtNCpph(index));
+      form_.SetBoxText(txtNCpphA[static_cast<std::size_t>(index)], doc_.JetInput.txtNCpphA(index));
       break;
     case Box::Design:
     case Box::DesignA:
-      SetBoxText(txtDesign[static_cast<std::size_t>(index)], doc_.JetInput.txtDesign(index));
-      SetBoxText(txtDesignA[static_cast<std::size_t>(index)], doc_.JetInput.txtDesignA(index));
+      form_.SetBoxText(txtDesign[static_cast<std::size_t>(index)], doc_.JetInput.txtDesign(index));
+      form_.SetBoxText(txtDesignA[static_cast<std::size_t>(index)], doc_.JetInput.txtDesignA(index));
       break;
     default: break;
   }
 }
 
 void frmJetInput::BoxChanged(BoxId id, const QString& text) {
-  if (id.kind == Box::Search) return;
+  if (KindOf(id) == Box::Search) return;
   Field(id) = text.toStdString();
   // The twin follows while the user types.
-  switch (id.kind) {
+  switch (KindOf(id)) {
     case Box::Input:
     case Box::InputA: MoveTxtInput(doc_.JetInput, id.index); break;
     case Box::Cpph:
@@ -953,26 +874,11 @@ void frmJetInput::BoxChanged(BoxId id, const QString& text) {
     case Box::NCpphA: MOVEtxtNCpph(doc_.JetInput, id.index); break;
     default: return;
   }
-  ShowTwin(id.kind, id.index);
+  ShowTwin(KindOf(id), id.index);
 }
 
 // ---------------------------------------------------------------------------
 // Focus, help paragraphs and the checks on leaving a box
-
-void frmJetInput::SetBackColour(QWidget* box, int palette_index) {
-  // The enabled look only: a disabled box keeps the platform's disabled look,
-  // so an empty disabled twin never looks like a box to type into.
-  QPalette p = box->palette();
-  const QColor c = shell::PaletteColour(palette_index);
-  p.setColor(QPalette::Active, QPalette::Base, c);
-  p.setColor(QPalette::Inactive, QPalette::Base, c);
-  p.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::Disabled, QPalette::Base));
-  box->setPalette(p);
-}
-
-void frmJetInput::SetHelp(QPlainTextEdit* box, const std::string& text) {
-  box->setPlainText(QString::fromStdString(text));
-}
 
 void frmJetInput::txtInputMessages(int Index) {
   SetHelp(txtboxMainInputDescription, InputHelpText(Index));
@@ -984,14 +890,8 @@ void frmJetInput::txtNCMWMessages() { SetHelp(txtboxNCInputDescription, kNCMWHel
 void frmJetInput::txtNCpphMessages() { SetHelp(txtboxNCInputDescription, kNCpphHelp); }
 void frmJetInput::txtDesignMessages() { SetHelp(txtboxMaterialInputDescription, kDesignHelp); }
 
-void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
-  if (id.kind == Box::Search) {
-    txtSearchMessages();
-    return;
-  }
-  SetBackColour(box, kFocusColour);
-  box->selectAll();
-  switch (id.kind) {
+void frmJetInput::BoxGotFocus(QLineEdit*, BoxId id) {
+  switch (KindOf(id)) {
     case Box::Input:
     case Box::InputA: txtInputMessages(id.index); break;
     case Box::Cost: SetHelp(txtboxMainInputDescription, CostHelpText(id.index)); break;
@@ -1004,18 +904,8 @@ void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
     case Box::Design:
     case Box::DesignA: txtDesignMessages(); break;
     case Box::Heading: SetHelp(txtboxMaterialInputDescription, kHeadingHelp); break;
-    case Box::Search: break;
+    case Box::Search: txtSearchMessages(); break;
   }
-}
-
-void frmJetInput::FocusBack(QLineEdit* box) {
-  // After the focus has arrived where it was going, as the old platform
-  // did it: the box then gets the focus back with its colour, selection
-  // and paragraph.
-  QPointer<QLineEdit> guard(box);
-  QTimer::singleShot(0, this, [guard] {
-    if (guard && guard->isVisible() && guard->isEnabled()) guard->setFocus(Qt::OtherFocusReason);
-  });
 }
 
 // A load or molecular weight outside the range the design takes: the box
@@ -1025,50 +915,42 @@ void frmJetInput::MarkLoadBox(QLineEdit* box, LoadField field, int row) {
   Int16 err = 0;
   ChkLoadBox(doc_.JetInput, field, row, err);
   if (err == 1) {
-    SetBackColour(box, kRejectedColour);
-    platform::Beep();
+    shell::TwinUnitForm::Refuse(box);
   }
 }
 
 void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
   const std::string text = box->text().toStdString();
   const int i = id.index;
-  auto numeric = [&text] {
-    std::string copy = text;  // the check may rewrite its argument
-    Int16 err = 0;
-    shell::CheckNumeric(copy, err);
-    return err == 0;
-  };
-  switch (id.kind) {
+  auto numeric = [&text] { return shell::TwinUnitForm::IsNumber(text); };
+  const Box kind = KindOf(id);
+  switch (kind) {
     case Box::Input:
     case Box::InputA: {
       if (platform::Trim(text).empty()) {
-        SetBackColour(box, kLeftColour);
+        shell::SetBackColour(box, kLeftColour);
         return;
       }
       if (!numeric()) {
-        SetBackColour(box, kRejectedColour);
-        platform::Beep();
-      } else if (id.kind == Box::Input) {
+        shell::TwinUnitForm::Refuse(box);
+      } else if (kind == Box::Input) {
         Int16 err = 0;
         ChkTxtInput(doc_.JetInput, i, 1, err);
         if (err == 1) {
-          SetBackColour(box, kRejectedColour);
-          platform::Beep();
+          shell::TwinUnitForm::Refuse(box);
         } else {
-          SetBackColour(box, kLeftColour);
+          shell::SetBackColour(box, kLeftColour);
           MoveTxtInput(doc_.JetInput, i);
-          ShowTwin(id.kind, i);
+          ShowTwin(kind, i);
         }
       } else {
-        SetBackColour(box, kLeftColour);
+        shell::SetBackColour(box, kLeftColour);
         MoveTxtInput(doc_.JetInput, i);
-        ShowTwin(id.kind, i);
+        ShowTwin(kind, i);
         Int16 err = 0;
         ChkTxtInput(doc_.JetInput, i, 0, err);
         if (err == 1) {
-          SetBackColour(box, kRejectedColour);
-          platform::Beep();
+          shell::TwinUnitForm::Refuse(box);
         }
       }
       SetHelp(txtboxMainInputDescription, " ");
@@ -1076,28 +958,27 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
     }
     case Box::Cost:
       if (!numeric()) {
-        FocusBack(box);
+        form_.FocusBack(box);
       } else if (CostProblem(text, i)) {
         // A price the design would refuse: marked, the full check names it.
-        SetBackColour(box, kRejectedColour);
-        platform::Beep();
+        shell::TwinUnitForm::Refuse(box);
       } else {
-        SetBackColour(box, kLeftColour);
+        shell::SetBackColour(box, kLeftColour);
       }
       return;
     case Box::NCMW:
       if (!numeric()) {
-        FocusBack(box);
+        form_.FocusBack(box);
       } else {
-        SetBackColour(box, kLeftColour);
-        if (id.kind == Box::NCMW) MarkLoadBox(box, LoadField::GasMW, i);
+        shell::SetBackColour(box, kLeftColour);
+        if (kind == Box::NCMW) MarkLoadBox(box, LoadField::GasMW, i);
       }
       return;
     case Box::CID:
       if (!txtCID_LostFocus(doc_.JetInput, i)) {
-        FocusBack(box);
+        form_.FocusBack(box);
       } else {
-        SetBackColour(box, kLeftColour);
+        shell::SetBackColour(box, kLeftColour);
       }
       return;
     case Box::Cpph:
@@ -1105,89 +986,62 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
     case Box::NCpph:
     case Box::NCpphA:
       if (!numeric()) {
-        FocusBack(box);
+        form_.FocusBack(box);
         return;
       }
-      SetBackColour(box, kLeftColour);
-      if (id.kind == Box::Cpph || id.kind == Box::CpphA)
+      shell::SetBackColour(box, kLeftColour);
+      if (kind == Box::Cpph || kind == Box::CpphA)
         MOVEtxtCpph(doc_.JetInput, i);
       else
         MOVEtxtNCpph(doc_.JetInput, i);
-      ShowTwin(id.kind, i);
-      MarkLoadBox(box, id.kind == Box::Cpph || id.kind == Box::CpphA ? LoadField::Condensible
+      ShowTwin(kind, i);
+      MarkLoadBox(box, kind == Box::Cpph || kind == Box::CpphA ? LoadField::Condensible
                                                                        : LoadField::Gas,
                   i);
       return;
     case Box::Design:
     case Box::DesignA: {
-      const bool ok = id.kind == Box::Design ? txtDesign_LostFocus(doc_.JetInput, i)
+      const bool ok = kind == Box::Design ? txtDesign_LostFocus(doc_.JetInput, i)
                                              : txtDesignA_LostFocus(doc_.JetInput, i);
       if (!ok) {
-        FocusBack(box);
+        form_.FocusBack(box);
         return;
       }
-      SetBackColour(box, kLeftColour);
-      ShowTwin(id.kind, i);
+      shell::SetBackColour(box, kLeftColour);
+      ShowTwin(kind, i);
       return;
     }
-    case Box::Heading: SetBackColour(box, kLeftColour); return;
+    case Box::Heading: shell::SetBackColour(box, kLeftColour); return;
     case Box::Search: return;
   }
 }
 
 bool frmJetInput::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::MouseButtonDblClick) {
-    if (auto it = boxes_.constFind(watched); it != boxes_.cend()) {
-      auto* box = static_cast<QLineEdit*>(watched);
-      const BoxId id = it.value();
-      if (type == QEvent::MouseButtonDblClick) {
-        if (id.kind == Box::CID) txtCID_DblClick(id.index);
-      } else {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (type == QEvent::FocusIn && reason != Qt::PopupFocusReason) {
-          BoxGotFocus(box, id);
-          if (reason == Qt::MouseFocusReason && id.kind != Box::Search) {
-            // The click places the cursor after the focus arrives; select
-            // the whole text again once it is done.
-            QPointer<QLineEdit> guard(box);
-            QTimer::singleShot(0, this, [guard] {
-              if (guard && guard->hasFocus()) guard->selectAll();
-            });
-          }
-        } else if (type == QEvent::FocusOut && reason == Qt::ActiveWindowFocusReason) {
-          // Another window (a message box) takes the focus: no leave check,
-          // but the box no longer looks focused; it turns green again when
-          // the focus comes back.
-          if (id.kind != Box::Search && box->palette().color(QPalette::Active, QPalette::Base) ==
-                                            shell::PaletteColour(kFocusColour))
-            SetBackColour(box, kLeftColour);
-        } else if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason) {
-          if (!quiet_)
-            BoxLostFocus(box, id);
-          else if (id.kind != Box::Search)
-            SetBackColour(box, kLeftColour);
-        }
-      }
-    } else if (type == QEvent::FocusIn) {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-        auto in = [watched](const auto& group) {
-          for (QObject* b : group)
-            if (b == watched) return true;
-          return false;
-        };
-        if (in(OptionCondenserType)) {
-          SetHelp(txtboxMainInputDescription, kCondenserTypeHelp);
-        } else if (in(OptionStages)) {
-          SetHelp(txtboxMainInputDescription, kStagesHelp);
-        } else if (in(OptionUnits)) {
-          SetHelp(txtboxMainInputDescription, kUnitsHelp);
-        } else if (watched == SStabInput->tabBar() && reason != Qt::MouseFocusReason) {
-          // The focus landed on the tab strip from the keyboard; a click
-          // on a tab prepares its page through the page change.
-          SStabInput_GotFocus();
-        }
+  if (const BoxId* id = form_.Find(watched)) {
+    if (type == QEvent::MouseButtonDblClick) {
+      if (KindOf(*id) == Box::CID) txtCID_DblClick(id->index);
+    } else {
+      form_.FilterFocus(watched, event);
+    }
+  } else if (type == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+      auto in = [watched](const auto& group) {
+        for (QObject* b : group)
+          if (b == watched) return true;
+        return false;
+      };
+      if (in(OptionCondenserType)) {
+        SetHelp(txtboxMainInputDescription, kCondenserTypeHelp);
+      } else if (in(OptionStages)) {
+        SetHelp(txtboxMainInputDescription, kStagesHelp);
+      } else if (in(OptionUnits)) {
+        SetHelp(txtboxMainInputDescription, kUnitsHelp);
+      } else if (watched == SStabInput->tabBar() && reason != Qt::MouseFocusReason) {
+        // The focus landed on the tab strip from the keyboard; a click
+        // on a tab prepares its page through the page change.
+        SStabInput_GotFocus();
       }
     }
   }
@@ -1222,29 +1076,10 @@ void frmJetInput::ApplyUnitsToMainInputs() {
     on[i] = standard ? txtInput[i] : txtInputA[i];
     off[i] = standard ? txtInputA[i] : txtInput[i];
   }
-  SwitchColumns(on, off);
+  form_.SwitchColumns(on, off);
   lblInput[7]->setText(Q(CostCaption(0, doc_.JetInput.OptionUnits)));
   lblInput[8]->setText(Q(CostCaption(1, doc_.JetInput.OptionUnits)));
   lblInput[9]->setText(Q(CostCaption(2, doc_.JetInput.OptionUnits)));
-}
-
-template <std::size_t N>
-void frmJetInput::SwitchColumns(const std::array<QLineEdit*, N>& on,
-                                const std::array<QLineEdit*, N>& off, std::size_t rows) {
-  // Disabling the box in use moves the focus; that is the window's doing,
-  // not the user leaving the box, so no leave check runs, and the focus
-  // goes to the box's twin.
-  const bool was = quiet_;
-  quiet_ = true;
-  QWidget* focus = QApplication::focusWidget();
-  QLineEdit* twin = nullptr;
-  for (std::size_t i = 0; i < rows && i < N; ++i) on[i]->setEnabled(true);
-  for (std::size_t i = 0; i < rows && i < N; ++i) {
-    if (off[i] == focus) twin = on[i];
-    off[i]->setEnabled(false);
-  }
-  if (twin && twin->isVisible()) twin->setFocus(Qt::OtherFocusReason);
-  quiet_ = was;
 }
 
 void frmJetInput::OptionUnits_Click() {
@@ -1252,18 +1087,10 @@ void frmJetInput::OptionUnits_Click() {
   MarkChanged();
 }
 
-void frmJetInput::EnableColumn(const std::array<QLineEdit*, 10>& standard,
-                               const std::array<QLineEdit*, 10>& metric, int rows) {
+void frmJetInput::EnableColumn(std::span<QLineEdit* const> standard,
+                               std::span<QLineEdit* const> metric) {
   const bool is_standard = doc_.JetInput.OptionUnits != 1;
-  SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard,
-                static_cast<std::size_t>(rows));
-}
-
-void frmJetInput::ShowPage(int index) {
-  if (SStabInput->currentIndex() != index)
-    SStabInput->setCurrentIndex(index);  // prepares the page through the page change
-  else
-    SStabInput_GotFocus();
+  form_.SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard);
 }
 
 void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
@@ -1305,11 +1132,10 @@ void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
   }
   // The window moves the focus itself: the box the page starts in is not
   // left by the user, so it runs no leave check.
-  const bool was = quiet_;
-  quiet_ = true;
-  ShowPage(page);
-  if (box && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
-  quiet_ = was;
+  form_.Quietly([&] {
+    ShowPage(page);
+    if (box && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 void frmJetInput::SStabInput_GotFocus() {
@@ -1317,24 +1143,19 @@ void frmJetInput::SStabInput_GotFocus() {
   switch (SStabInput->currentIndex()) {
     case 0: (standard ? txtInput[0] : txtInputA[0])->setFocus(Qt::OtherFocusReason); break;
     case 1:
-      EnableColumn(txtCpph, txtCpphA, 10);
+      EnableColumn(txtCpph, txtCpphA);
       (standard ? txtCpph[0] : txtCpphA[0])->setFocus(Qt::OtherFocusReason);
       Grid1->SetCurrentCell(0, 0);
       Grid1->SetTopRow(1);
       Grid1->SetSelection(1, 0, 1, 2);
       break;
     case 2:
-      EnableColumn(txtNCpph, txtNCpphA, 10);
+      EnableColumn(txtNCpph, txtNCpphA);
       (standard ? txtNCpph[0] : txtNCpphA[0])->setFocus(Qt::OtherFocusReason);
       break;
     case 3: {
       txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
-      std::array<QLineEdit*, 10> design{}, design_metric{};
-      for (std::size_t i = 0; i < 4; ++i) {
-        design[i] = txtDesign[i];
-        design_metric[i] = txtDesignA[i];
-      }
-      EnableColumn(design, design_metric, 4);
+      EnableColumn(txtDesign, txtDesignA);
       switch (CondenserChoiceOf(doc_.JetInput.OptionCondenserType).CondenserType) {
         case 0: FrameCondensers->setVisible(false); break;
         case 1:
@@ -1377,7 +1198,7 @@ void frmJetInput::CopyIDToFirstEmptyBox(CellGrid* grid) {
     if (!doc_.JetInput.txtCID(r).empty()) continue;
     // A copy, not an edit: no check and no changed flag.
     doc_.JetInput.txtCID(r) = id;
-    SetBoxText(txtCID[static_cast<std::size_t>(r)], id);
+    form_.SetBoxText(txtCID[static_cast<std::size_t>(r)], id);
     return;
   }
 }
@@ -1414,33 +1235,6 @@ void frmJetInput::Search(bool forward) {
 // ---------------------------------------------------------------------------
 // Commands
 
-bool frmJetInput::RunFileCommand(const std::function<bool()>& command) {
-  const bool done = command();
-  ShowRecord();
-  ShowCaption();
-  return done;
-}
-
-void frmJetInput::mnuNew_Click() {
-  if (!RunFileCommand([this] { return JetFileNew(doc_, JetWindow::Input, dialog_); })) return;
-  ShowPage(0);
-  txtInput[0]->setFocus(Qt::OtherFocusReason);
-}
-
-void frmJetInput::mnuOpen_Click() {
-  RunFileCommand([this] { return JetFileOpen(doc_, JetWindow::Input, dialog_); });
-}
-
-void frmJetInput::mnuSave_Click() {
-  shell::SetBusyPointer(true);
-  RunFileCommand([this] { return JetFileSave(doc_, JetWindow::Input, dialog_); });
-  shell::SetBusyPointer(false);
-}
-
-void frmJetInput::mnuSaveAs_Click() {
-  RunFileCommand([this] { return JetFileSaveAs(doc_, JetWindow::Input, dialog_); });
-}
-
 void frmJetInput::mnuExit_Click() {
   // The save question may stop the way out (Cancel, or a save that did not
   // happen): the window stays with the case as it is.
@@ -1451,14 +1245,9 @@ void frmJetInput::mnuExit_Click() {
   ResetJetInput(doc_);
   ShowRecord();
   ShowCaption();
-  if (shell::MainForm* main = shell::MainForm::Instance();
-      main && static_cast<QWidget*>(main) != this)
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
 }
 
-void frmJetInput::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 void frmJetInput::mnuDesignSystem_Click() {
   if (design_system_) design_system_();
@@ -1472,10 +1261,7 @@ void frmJetInput::SetDesignSystemHandler(std::function<void()> handler) {
 // ---------------------------------------------------------------------------
 
 JetFileDialog NativeJetFileDialog(QWidget* parent) {
-  QPointer<QWidget> owner(parent);
-  return [owner](const JetFileDialogRequest& r) {
-    return shell::RunFileDialog(owner, r.title, r.folder, r.filter, r.default_extension, r.save);
-  };
+  return shell::NativeFileDialog<JetFileDialogRequest>(parent);
 }
 
 frmJetInput* JetInputWindow() {

@@ -10,29 +10,18 @@
 // record the window shows it again. Dimensioned numbers have a standard and
 // a metric box; the units option chooses which column is typed in and the
 // other follows by conversion.
-#include <QHash>
 #include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "jetui/input_check.h"
 #include "jetui/jet_files.h"
-#include "shell/kwindow.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
+#include "shell/document_window.h"
+#include "shell/twin_unit_form.h"
+#include "shell/widgets_fwd.h"
 
 namespace shell {
 class CellGrid;
@@ -44,7 +33,7 @@ using shell::CellGrid;
 
 class JetDocument;
 
-class frmJetInput : public shell::KWindow {
+class frmJetInput : public shell::InputFormWindow {
   Q_OBJECT
 
  public:
@@ -57,18 +46,6 @@ class frmJetInput : public shell::KWindow {
 
   static constexpr const char* kCaption = "Kestrova - Vacuum System Design Input";
 
-  // ---- Menus
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
-  QAction* mnuDesignSystem = nullptr;
-  QAction* mnuHelp = nullptr;
-
-  QTabWidget* SStabInput = nullptr;
 
   // ---- Page 0, "Main Input"
   QGroupBox* Frame1 = nullptr;
@@ -152,19 +129,12 @@ class frmJetInput : public shell::KWindow {
   void txtDesignMessages();
 
   // ---- Commands
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuSave_Click();
-  void mnuSaveAs_Click();
   void mnuExit_Click();
-  void mnuHelp_Click();
-  void mnuDesignSystem_Click();
+  void mnuDesignSystem_Click() override;
 
   // Prepares the page in view: enabled columns, the focus, and on the
   // material page the frames that follow the condenser type and the pump.
-  void SStabInput_GotFocus();
-  // Shows page `index` and prepares it.
-  void ShowPage(int index);
+  void SStabInput_GotFocus() override;
   // After a refused case: shows the page of the box the input check named
   // and puts the focus in it (in the column the units option types in);
   // with none named, the focus goes to the first box of the page in view.
@@ -217,10 +187,7 @@ class frmJetInput : public shell::KWindow {
     Heading,
     Search
   };
-  struct BoxId {
-    Box kind;
-    int index;
-  };
+  static Box KindOf(BoxId id) { return static_cast<Box>(id.kind); }
 
   void BuildMenus();
   QWidget* BuildMainPage();
@@ -228,7 +195,6 @@ class frmJetInput : public shell::KWindow {
   QWidget* BuildNonCondensiblePage();
   QWidget* BuildMaterialPage();
   QLineEdit* MakeBox(Box kind, int index, QWidget* parent);
-  QComboBox* MakeList(const char* name, QWidget* parent);
   void SetHelpTopics();
 
   // The creation sequence: lists, new case, grids.
@@ -238,40 +204,27 @@ class frmJetInput : public shell::KWindow {
   void ResetControlStates();
 
   std::string& Field(BoxId id);
-  QLineEdit* BoxOf(Box kind, int index) const;
-  void SetBoxText(QLineEdit* box, const std::string& text);
   void ShowTwin(Box kind, int index);
-  void BoxChanged(BoxId id, const QString& text);
-  void BoxGotFocus(QLineEdit* box, BoxId id);
-  void BoxLostFocus(QLineEdit* box, BoxId id);
+  void BoxChanged(BoxId id, const QString& text) override;
+  void BoxGotFocus(QLineEdit* box, BoxId id) override;
+  void BoxLostFocus(QLineEdit* box, BoxId id) override;
   void MarkLoadBox(QLineEdit* box, LoadField field, int row);
-  void FocusBack(QLineEdit* box);
-  void SetBackColour(QWidget* box, int palette_index);
 
   void OptionUnits_Click();
   void ApplyUnitsToMainInputs();
-  template <std::size_t N>
-  void SwitchColumns(const std::array<QLineEdit*, N>& on, const std::array<QLineEdit*, N>& off,
-                     std::size_t rows = N);
-  void EnableColumn(const std::array<QLineEdit*, 10>& standard,
-                    const std::array<QLineEdit*, 10>& metric, int rows);
+  void EnableColumn(std::span<QLineEdit* const> standard, std::span<QLineEdit* const> metric);
   void Search(bool forward);
   void ShowVaporRow(CellGrid* grid, int row, int last_col);
   void CopyIDToFirstEmptyBox(CellGrid* grid);
-  void SetHelp(QPlainTextEdit* box, const std::string& text);
   void MarkChanged();
-  bool RunFileCommand(const std::function<bool()>& command);
 
-  QHash<const QObject*, BoxId> boxes_;
   JetDocument& doc_;
   JetFileDialog dialog_;
   std::function<void()> design_system_;
   std::function<void()> activation_hook_;
-  bool updating_ = false;        // the window itself is writing its controls
   bool searching_ = false;       // a search (with its pause) is running
   bool needs_creation_ = false;  // closed by its close box: created afresh at the next opening
   bool lists_connected_ = false;
-  bool quiet_ = false;  // the window moves the focus itself: no leave checks
 };
 
 // The design input window of the run: the main window's System Design

@@ -1,12 +1,69 @@
 #include "shell/document_window.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <exception>
+
 #include "platform/common_routines.h"
 #include "platform/message_sink.h"
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
+#include "shell/MainForm.h"
+#include "shell/input_form.h"
 #include "shell/window_switching.h"
 
 namespace shell {
+
+QMenuBar* DocumentWindow::MakeMenuBar() {
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName("menuBar");
+  return menuBar;
+}
+
+QLabel* DocumentWindow::AddMessageLine(QVBoxLayout* root) {
+  Tight(root, 6, 4);
+  root->setMenuBar(menuBar);
+  auto* label = new QLabel(this);
+  label->setObjectName("lblMessage");
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  root->addWidget(label);
+  return label;
+}
+
+void DocumentWindow::ShowDocumentCaption(const std::string& caption, const QString& first) {
+  setWindowTitle(caption.empty() ? first : QString::fromStdString(caption));
+}
+
+void CaseFileWindow::mnuNew_Click() {
+  const bool replaced = case_file_.New();
+  case_file_.after(replaced);
+  if (replaced && case_file_.start_new) case_file_.start_new();
+}
+
+void CaseFileWindow::mnuOpen_Click() { case_file_.after(case_file_.Open()); }
+
+void CaseFileWindow::mnuSave_Click() {
+  if (case_file_.busy_save) SetBusyPointer(true);
+  case_file_.Save();
+  if (case_file_.busy_save) SetBusyPointer(false);
+  case_file_.after(false);
+}
+
+void CaseFileWindow::mnuSaveAs_Click() {
+  case_file_.SaveAs();
+  case_file_.after(false);
+}
+
+void ReturnToMainWindow(QWidget* window) {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (main && static_cast<QWidget*>(main) != window)
+    SwitchForm(window, main);
+  else
+    window->hide();
+}
 
 FileMenu AddFileMenu(QMenuBar* bar) {
   FileMenu m;
@@ -27,15 +84,15 @@ FileMenu AddFileMenu(QMenuBar* bar) {
   return m;
 }
 
-bool SaveDocumentAs(const std::optional<std::filesystem::path>& chosen, DocumentFile file,
-                    const std::function<bool()>& write, const std::function<void()>& show_caption) {
+bool TakeDocumentFile(const std::optional<std::filesystem::path>& chosen, DocumentFile file,
+                      const std::function<bool()>& act, const std::function<void()>& show_caption) {
   if (!chosen) {
     platform::Beep();
     return false;
   }
   const std::string old_path = file.path;
   file.path = chosen->string();
-  if (!write()) {
+  if (!act()) {
     file.path = old_path;
     return false;
   }
@@ -60,6 +117,36 @@ bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const Dev
                           device->OutputDescription());
   }
   return printed;
+}
+
+std::string CommandFailureMessage(const std::string& command, const std::string& reason) {
+  std::string text = "An error has occurred during " + command + ".";
+  if (!reason.empty()) text += "\r\n" + reason;
+  return text;
+}
+
+void RunPrintCommand(const std::string& command, const PrintCommandHooks& hooks,
+                     const std::function<void()>& print) {
+  hooks.set_commands_enabled(false);
+  SetBusyPointer(true);
+  hooks.show_printing();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  std::string failure;
+  bool failed = false;
+  try {
+    print();
+  } catch (const std::exception& e) {
+    failed = true;
+    failure = e.what();
+  } catch (...) {
+    failed = true;
+  }
+  hooks.set_commands_enabled(true);
+  hooks.show_results();
+  SetBusyPointer(false);
+  if (failed) platform::ShowMessage(CommandFailureMessage(command, failure));
+  if (hooks.after) hooks.after();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace shell

@@ -13,8 +13,76 @@
 #include <string>
 
 #include "platform/page_device.h"
+#include "shell/kwindow.h"
+
+class QLabel;
+class QVBoxLayout;
 
 namespace shell {
+
+// A window that holds a document: its menu bar with the File menu, its Help
+// item, and the caption that names the document's file.
+class DocumentWindow : public KWindow {
+  Q_OBJECT
+
+ public:
+  using KWindow::KWindow;
+
+  // ---- Menus
+  QMenuBar* menuBar = nullptr;
+  QMenu* mnuFile = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuHelp = nullptr;
+
+ protected:
+  // The window's menu bar (named "menuBar"), for the window to fill.
+  QMenuBar* MakeMenuBar();
+  // The bold message line "lblMessage" at the top of `root`, under the
+  // menu bar (a results window's progress and printing texts).
+  QLabel* AddMessageLine(QVBoxLayout* root);
+  // The caption the File commands set, or `first` (the window's caption as
+  // it was made) while they have set none.
+  void ShowDocumentCaption(const std::string& caption, const QString& first);
+};
+
+// A document window whose document is a case file of the program's own
+// (a design, a thermo-compressor case): New, Open, Save and Save As run the
+// file commands of its document, then the window shows the outcome.
+class CaseFileWindow : public DocumentWindow {
+  Q_OBJECT
+
+ public:
+  using DocumentWindow::DocumentWindow;
+
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+
+ protected:
+  struct CaseFileCommands {
+    // New and Open: whether the document holds another case now.
+    std::function<bool()> New;
+    std::function<bool()> Open;
+    std::function<void()> Save;
+    std::function<void()> SaveAs;
+    // The window shows the case and its caption (`replaced`: another case).
+    std::function<void(bool replaced)> after;
+    // After a New that happened: where the user types the new case.
+    std::function<void()> start_new;
+    // Save shows the busy pointer while it writes.
+    bool busy_save = true;
+  };
+  CaseFileCommands case_file_;
+};
+
+// Back to the program's main window; a window that is the main window, or
+// has none, hides.
+void ReturnToMainWindow(QWidget* window);
 
 // The File menu: New, Open, a separator, Save, Save As, a separator, Exit.
 struct FileMenu {
@@ -54,11 +122,16 @@ struct DocumentFile {
   std::string& title;
 };
 
-// Save As with the path the dialog gave (nullopt when it was cancelled: a
-// beep, nothing changes). The window's file becomes `chosen` only when
-// `write` (which writes to file.path) succeeds; then `show_caption` runs.
-bool SaveDocumentAs(const std::optional<std::filesystem::path>& chosen, DocumentFile file,
-                    const std::function<bool()>& write, const std::function<void()>& show_caption);
+// Open or Save As with the path the dialog gave (nullopt when it was
+// cancelled: a beep, nothing changes). The window's file becomes `chosen`
+// only when `act` (which reads or writes file.path) succeeds; then
+// `show_caption` runs.
+bool TakeDocumentFile(const std::optional<std::filesystem::path>& chosen, DocumentFile file,
+                      const std::function<bool()>& act, const std::function<void()>& show_caption);
+inline bool SaveDocumentAs(const std::optional<std::filesystem::path>& chosen, DocumentFile file,
+                           const std::function<bool()>& write, const std::function<void()>& show_caption) {
+  return TakeDocumentFile(chosen, file, write, show_caption);
+}
 
 // How a printout is named in the messages of its print command.
 struct PrintoutTexts {
@@ -79,5 +152,23 @@ using DeviceOpener = std::function<std::unique_ptr<platform::PageDevice>()>;
 // printout was made.
 bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const DeviceOpener& seam,
                    const std::function<bool(platform::PageDevice&)>& print);
+
+// "An error has occurred during <command>." with the cause, when there is
+// one, on a line of its own.
+std::string CommandFailureMessage(const std::string& command, const std::string& reason);
+
+// The hooks of a results window's print command.
+struct PrintCommandHooks {
+  std::function<void(bool)> set_commands_enabled;
+  std::function<void()> show_printing;  // the printing view and its text
+  std::function<void()> show_results;   // the results again
+  std::function<void()> after;          // more to tell, after a failure's message
+};
+// A print command that prints the window's documents: the commands disabled
+// with the busy pointer while the printing view shows, `print` under one
+// error trap, then the results again and the failure's message when it
+// threw. Painting goes on while it runs; user input waits.
+void RunPrintCommand(const std::string& command, const PrintCommandHooks& hooks,
+                     const std::function<void()>& print);
 
 }  // namespace shell

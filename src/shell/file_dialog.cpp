@@ -4,10 +4,21 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "platform/program_paths.h"
 #include "platform/qt_message_sink.h"
 #include "shell/window_switching.h"
 
 namespace shell {
+
+FileDialogRequest DocumentDialogRequest(bool save, const std::string& filter, const std::string& extension) {
+  FileDialogRequest r;
+  r.save = save;
+  r.title = save ? "Save File As" : "Get Existing Design";
+  r.folder = UserFilesFolder();
+  r.filter = filter;
+  r.default_extension = extension;
+  return r;
+}
 
 std::optional<std::filesystem::path> RunFileDialog(QWidget* owner, const std::string& title,
                                                    const std::filesystem::path& folder, const std::string& filter,

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace shell {
 
@@ -18,11 +21,38 @@ QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent, bool takes_focus)
   return box;
 }
 
+void SetHelp(QPlainTextEdit* box, std::string_view text) { box->setPlainText(Q(text)); }
+
 QComboBox* MakeList(const char* name, QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
   list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return list;
+}
+
+void SetFormFont(QWidget* window) {
+  QFont font("Arial");
+  font.setPointSize(9);
+  window->setFont(font);
+}
+
+QTabWidget* MakeInputPages(QWidget* window, std::initializer_list<PageBuilder> pages) {
+  auto* tabs = new QTabWidget(window);
+  tabs->setObjectName("SStabInput");
+  for (const auto& [title, build] : pages) tabs->addTab(build(), title);
+  return tabs;
+}
+
+QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent, std::function<void()> click) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  QObject::connect(button, &QPushButton::clicked, parent, std::move(click));
+  return button;
+}
+
+void Tight(QLayout* layout, int margin, int spacing) {
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->setSpacing(spacing);
 }
 
 void SetBoxTextQuietly(QLineEdit* box, const QString& text, bool& updating) {

@@ -3,11 +3,17 @@
 // windows and the calculators): box colours, captions, the help box, lists,
 // quiet writes into a box and the Help command.
 #include <QString>
+#include <functional>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 class QComboBox;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace shell {
@@ -26,8 +32,21 @@ inline QString Caption(std::string_view s) { return Q(s).replace("&", "&&"); }
 // The read-only box that shows the help of the field in use, four lines
 // high; `takes_focus` false keeps Tab and clicks from landing in it.
 QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent, bool takes_focus);
+// Shows a help paragraph in a help box.
+void SetHelp(QPlainTextEdit* box, std::string_view text);
 // A drop-down list as wide as its longest item.
 QComboBox* MakeList(const char* name, QWidget* parent);
+
+// The font of the input forms: Arial, 9 points.
+void SetFormFont(QWidget* window);
+// The pages of an input form in the tab strip "SStabInput": each page is
+// built (in the order given) and added under its title.
+using PageBuilder = std::pair<const char*, std::function<QWidget*()>>;
+QTabWidget* MakeInputPages(QWidget* window, std::initializer_list<PageBuilder> pages);
+// A push button named `name` that runs `click`.
+QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent, std::function<void()> click);
+// A layout with the same margin on every side and the given spacing.
+void Tight(QLayout* layout, int margin = 4, int spacing = 2);
 
 // Writes `text` into `box` with `updating` set, so that the window's change
 // handler knows the program wrote it. A box that already holds the text is

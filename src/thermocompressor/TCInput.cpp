@@ -39,10 +39,9 @@ namespace thermocompressor::ui {
 namespace {
 
 using shell::Caption;
-using shell::kFocusColour;
 using shell::kLeftColour;
-using shell::kRejectedColour;
 using shell::Q;
+using shell::SetHelp;
 
 QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent) { return shell::MakeHelpBox(name, parent, false); }
 
@@ -63,19 +62,14 @@ QGroupBox* MakeFrame(const char* title, const char* name, QWidget* parent) {
 // ---------------------------------------------------------------------------
 // Building the window
 
-TCInput::TCInput(TCDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
+TCInput::TCInput(TCDocument& doc) : InputFormWindow(Placement::kShared), doc_(doc) {
   setObjectName("TCInput");
   setWindowTitle(kCaption);
-  SetKeyboardConventions(true);
-  QFont font("Arial");
-  font.setPointSize(9);
-  setFont(font);
+  shell::SetFormFont(this);
 
   BuildMenus();
-  SStabInput = new QTabWidget(this);
-  SStabInput->setObjectName("SStabInput");
-  SStabInput->addTab(BuildMainPage(), "Main Input");
-  SStabInput->addTab(BuildMaterialPage(), "Material / Design");
+  MakePages({{"Main Input", [this] { return BuildMainPage(); }},
+              {"Material / Design", [this] { return BuildMaterialPage(); }}});
 
   lblFluidNote = MakeLabel(Q(kTCFluidNote), this, "lblFluidNote");
   lblFluidNote->setWordWrap(true);
@@ -92,6 +86,12 @@ TCInput::TCInput(TCDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
 
   SetHelpTopics();
   dialog_ = NativeTCFileDialog(this);
+  case_file_ = {.New = [this] { return TCFileNew(doc_, dialog_); },
+                .Open = [this] { return TCFileOpen(doc_, dialog_); },
+                .Save = [this] { TCFileSave(doc_, dialog_); },
+                .SaveAs = [this] { TCFileSaveAs(doc_, dialog_); },
+                .after = [this](bool replaced) { AfterFileCommand(replaced); },
+                .start_new = [this] { StartNewCase(txtInput[0]); }};
   // The boxes go to the 8-bit case file: keep out what it cannot hold.
   shell::GuardCp1252Boxes(this);
 
@@ -103,33 +103,16 @@ TCInput::TCInput(TCDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
 TCInput::~TCInput() = default;
 
 void TCInput::BuildMenus() {
-  menuBar = new QMenuBar(this);
-  menuBar->setObjectName("menuBar");
+  MakeMenuBar();
   jetui::BuildJetFileMenu(this);
-  mnuDesignSystem = menuBar->addAction("&Design Thermo Compressor");
-  mnuHelp = menuBar->addAction("&Help");
-  mnuDesignSystem->setObjectName("mnuDesignSystem");
-  mnuHelp->setObjectName("mnuHelp");
-
-  connect(mnuDesignSystem, &QAction::triggered, this, [this] { mnuDesignSystem_Click(); });
-  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+  AddDesignAndHelpItems("&Design Thermo Compressor");
 }
 
 QLineEdit* TCInput::MakeBox(Box kind, int index, QWidget* parent) {
   static const char* const kNames[] = {"txtInput", "txtInputA", "txtHeadingInput"};
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString("%1_%2").arg(kNames[static_cast<int>(kind)]).arg(index));
-  if (kind != Box::Heading) {
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance("0000.0000") + 12);
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("00000.000000") + 12);
-  }
-  SetBackColour(box, kLeftColour);
-  const BoxId id{kind, index};
-  boxes_.insert(box, id);
-  connect(box, &QLineEdit::textChanged, this, [this, id](const QString& text) {
-    if (!updating_) BoxChanged(id, text);
-  });
-  return box;
+  return form_.AddBox({static_cast<int>(kind), index},
+                      QString("%1_%2").arg(kNames[static_cast<int>(kind)]).arg(index), parent,
+                      {.number = kind != Box::Heading, .padding = 12});
 }
 
 QComboBox* TCInput::MakeList(const char* name, QWidget* parent) { return shell::MakeList(name, parent); }
@@ -290,33 +273,14 @@ void TCInput::SetHelpTopics() {
 // Creation, activation, closing
 
 void TCInput::FormLoad() {
-  updating_ = true;
-  const std::pair<QComboBox*, std::span<const std::string_view>> lists[] = {
-      {cmboSuctionChamberMaterial, cmboSuctionChamberMaterialItems},
-      {cmboSteamNozzleMaterial, cmboSteamNozzleMaterialItems},
-      {cmboSteamChestMaterial, cmboSteamChestMaterialItems},
-      {cmboNozzlePlateMaterial, cmboNozzlePlateMaterialItems},
-      {cmboJetCode, cmboJetCodeItems}};
-  for (const auto& [list, items] : lists) {
-    list->clear();
-    for (std::string_view item : items) list->addItem(Q(item));
-  }
-  updating_ = false;
+  form_.FillLists(TCFileLists());
   if (!handlers_connected_) {
     handlers_connected_ = true;
-    for (const TCListInfo& info : TCFileLists()) {
-      auto* list = findChild<QComboBox*>(Q(info.name));
-      if (!list) continue;
-      Int16 TCInputRecord::*position = info.position;
-      connect(list, &QComboBox::currentIndexChanged, this, [this, position](int index) {
-        if (updating_) return;
-        doc_.TCInput.*position = static_cast<Int16>(index);
-        MarkChanged();
-      });
-    }
+    form_.ConnectLists(TCFileLists(), std::function<TCInputRecord&()>([this]() -> TCInputRecord& { return doc_.TCInput; }),
+                       [this] { MarkChanged(); });
     for (std::size_t i = 0; i < OptionUnits.size(); ++i) {
       connect(OptionUnits[i], &QRadioButton::toggled, this, [this, i](bool on) {
-        if (updating_ || !on) return;
+        if (form_.updating || !on) return;
         doc_.TCInput.OptionUnits = static_cast<Int16>(i);
         OptionUnits_Click();
         MarkChanged();
@@ -359,11 +323,7 @@ void TCInput::LeaveTool() {
   }
   ShowRecord();
   ShowCaption();
-  if (shell::MainForm* main = shell::MainForm::Instance();
-      main && static_cast<QWidget*>(main) != this)
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -371,7 +331,7 @@ void TCInput::LeaveTool() {
 
 std::string& TCInput::Field(BoxId id) {
   TCInputRecord& r = doc_.TCInput;
-  switch (id.kind) {
+  switch (KindOf(id)) {
     case Box::Input: return r.txtInput(id.index);
     case Box::InputA: return r.txtInputA(id.index);
     case Box::Heading: break;
@@ -379,20 +339,12 @@ std::string& TCInput::Field(BoxId id) {
   return r.txtHeadingInput(id.index);
 }
 
-void TCInput::SetBoxText(QLineEdit* box, const std::string& text) {
-  shell::SetBoxTextQuietly(box, QString::fromStdString(text), updating_);
-}
-
 void TCInput::ShowRecord() {
-  const bool was = updating_;
-  updating_ = true;
   // A case shown anew has every box in its plain state: no red mark of an
   // earlier case, green only for the box that has the focus.
-  for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
-    auto* box = static_cast<QLineEdit*>(const_cast<QObject*>(it.key()));
-    SetBoxText(box, Field(it.value()));
-    SetBackColour(box, box->hasFocus() ? kFocusColour : kLeftColour);
-  }
+  form_.ShowFields([this](BoxId id) { return Field(id); });
+  const bool was = form_.updating;
+  form_.updating = true;
   const TCInputRecord& r = doc_.TCInput;
   if (r.OptionUnits == 0 || r.OptionUnits == 1) {
     OptionUnits[static_cast<std::size_t>(r.OptionUnits)]->setChecked(true);
@@ -401,21 +353,19 @@ void TCInput::ShowRecord() {
     for (QRadioButton* b : OptionUnits) b->setChecked(false);
     for (QRadioButton* b : OptionUnits) b->setAutoExclusive(true);
   }
-  for (const TCListInfo& info : TCFileLists()) {
-    if (auto* list = findChild<QComboBox*>(Q(info.name))) list->setCurrentIndex(r.*info.position);
-  }
-  updating_ = was;
+  form_.ShowLists(TCFileLists(), r);
+  form_.updating = was;
   ApplyUnits();
 }
 
 void TCInput::ShowCaption() {
-  setWindowTitle(doc_.TCWindowCaption.empty() ? QString(kCaption) : Q(doc_.TCWindowCaption));
+  ShowDocumentCaption(doc_.TCWindowCaption, kCaption);
 }
 
 void TCInput::ShowTwin(int index) {
   const auto k = static_cast<std::size_t>(index);
-  SetBoxText(txtInput[k], doc_.TCInput.txtInput(index));
-  SetBoxText(txtInputA[k], doc_.TCInput.txtInputA(index));
+  form_.SetBoxText(txtInput[k], doc_.TCInput.txtInput(index));
+  form_.SetBoxText(txtInputA[k], doc_.TCInput.txtInputA(index));
 }
 
 void TCInput::MoveVariables(int Index) {
@@ -428,28 +378,13 @@ void TCInput::BoxChanged(BoxId id, const QString& text) {
   Field(id) = text.toStdString();
   MarkChanged();
   // The other column follows while the user types.
-  if (id.kind != Box::Heading) MoveVariables(id.index);
+  if (KindOf(id) != Box::Heading) MoveVariables(id.index);
 }
 
 void TCInput::MarkChanged() { doc_.TCData.TCChanged = 1; }
 
 // ---------------------------------------------------------------------------
 // Focus, help paragraphs and the checks on leaving a box
-
-void TCInput::SetBackColour(QWidget* box, int palette_index) {
-  // The enabled look only: a disabled box keeps the platform's disabled look.
-  QPalette p = box->palette();
-  const QColor c = shell::PaletteColour(palette_index);
-  p.setColor(QPalette::Active, QPalette::Base, c);
-  p.setColor(QPalette::Inactive, QPalette::Base, c);
-  p.setColor(QPalette::Disabled, QPalette::Base,
-             QApplication::palette().color(QPalette::Disabled, QPalette::Base));
-  box->setPalette(p);
-}
-
-void TCInput::SetHelp(QPlainTextEdit* box, const std::string& text) {
-  box->setPlainText(QString::fromStdString(text));
-}
 
 void TCInput::txtMainInputMessages(int Index) {
   SetHelp(txtboxMainInputDescription, thermocompressor::txtMainInputMessages(Index));
@@ -459,88 +394,53 @@ void TCInput::ChkTxtInput(int Index, Int16 Quiet, Int16& Result) {
   Result = thermocompressor::ChkTxtInput(doc_.TCInput, Index, Quiet);
 }
 
-void TCInput::BoxGotFocus(QLineEdit* box, BoxId id) {
-  SetBackColour(box, kFocusColour);
-  box->selectAll();
-  if (id.kind == Box::Heading)
+void TCInput::BoxGotFocus(QLineEdit*, BoxId id) {
+  if (KindOf(id) == Box::Heading)
     SetHelp(txtboxinputdescription, std::string(kHeadingHelp));
   else
     txtMainInputMessages(id.index);
 }
 
 void TCInput::BoxLostFocus(QLineEdit* box, BoxId id) {
-  if (id.kind == Box::Heading) {
-    SetBackColour(box, kLeftColour);
+  if (KindOf(id) == Box::Heading) {
+    shell::SetBackColour(box, kLeftColour);
     return;
   }
   const std::string text = box->text().toStdString();
   if (platform::Trim(text).empty()) {
-    SetBackColour(box, kLeftColour);
+    shell::SetBackColour(box, kLeftColour);
     return;
   }
-  std::string copy = text;  // the check may rewrite its argument
-  Int16 err = 0;
-  shell::CheckNumeric(copy, err);
-  auto refuse = [this, box] {
-    SetBackColour(box, kRejectedColour);
-    platform::Beep();
-  };
-  if (err != 0) {
-    refuse();
-  } else if (id.kind == Box::Input) {
+  if (!form_.IsNumber(text)) {
+    form_.Refuse(box);
+  } else if (KindOf(id) == Box::Input) {
     Int16 result = 0;
     ChkTxtInput(id.index, 1, result);
     if (result == 1) {
-      refuse();
+      form_.Refuse(box);
     } else {
-      SetBackColour(box, kLeftColour);
+      shell::SetBackColour(box, kLeftColour);
       MoveVariables(id.index);
     }
   } else {
     // The metric value is taken first; the check then runs on the standard
     // value it gives.
-    SetBackColour(box, kLeftColour);
+    shell::SetBackColour(box, kLeftColour);
     MoveVariables(id.index);
     Int16 result = 0;
     ChkTxtInput(id.index, 1, result);
-    if (result == 1) refuse();
+    if (result == 1) form_.Refuse(box);
   }
   SetHelp(txtboxMainInputDescription, std::string());
 }
 
 bool TCInput::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+  if (!form_.FilterFocus(watched, event) && type == QEvent::FocusIn) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (auto it = boxes_.constFind(watched); it != boxes_.cend()) {
-      auto* box = static_cast<QLineEdit*>(watched);
-      const BoxId id = it.value();
-      if (type == QEvent::FocusIn && reason != Qt::PopupFocusReason) {
-        BoxGotFocus(box, id);
-        if (reason == Qt::MouseFocusReason) {
-          // The click places the cursor after the focus arrives; select the
-          // whole text again once it is done.
-          QPointer<QLineEdit> guard(box);
-          QTimer::singleShot(0, this, [guard] {
-            if (guard && guard->hasFocus()) guard->selectAll();
-          });
-        }
-      } else if (type == QEvent::FocusOut && reason == Qt::ActiveWindowFocusReason) {
-        // Another window (a message box) takes the focus: no leave check,
-        // but the box no longer looks focused.
-        if (box->palette().color(QPalette::Active, QPalette::Base) ==
-            shell::PaletteColour(kFocusColour))
-          SetBackColour(box, kLeftColour);
-      } else if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason) {
-        if (!quiet_)
-          BoxLostFocus(box, id);
-        else
-          SetBackColour(box, kLeftColour);
-      }
-    } else if (type == QEvent::FocusIn && reason != Qt::PopupFocusReason &&
-               reason != Qt::ActiveWindowFocusReason) {
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
       if (watched == OptionUnits[0] || watched == OptionUnits[1]) {
-        SetHelp(txtboxMainInputDescription, std::string(kUnitsHelp));
+        SetHelp(txtboxMainInputDescription, kUnitsHelp);
       } else if (watched == SStabInput->tabBar() && reason != Qt::MouseFocusReason) {
         // The focus came onto the tabs from the keyboard: on to the page's
         // first box. A click on a tab does this through the page change.
@@ -556,32 +456,10 @@ bool TCInput::eventFilter(QObject* watched, QEvent* event) {
 
 void TCInput::ApplyUnits() {
   const bool standard = doc_.TCInput.OptionUnits != 1;
-  // Disabling the box in use moves the focus; that is the window's doing,
-  // not the user leaving the box: no leave check, and the focus goes to the
-  // box's twin.
-  const bool was = quiet_;
-  quiet_ = true;
-  QWidget* focus = QApplication::focusWidget();
-  QLineEdit* twin = nullptr;
-  for (std::size_t i = 0; i < 6; ++i) {
-    QLineEdit* on = standard ? txtInput[i] : txtInputA[i];
-    QLineEdit* off = standard ? txtInputA[i] : txtInput[i];
-    on->setEnabled(true);
-    if (off == focus) twin = on;
-    off->setEnabled(false);
-  }
-  if (twin && twin->isVisible()) twin->setFocus(Qt::OtherFocusReason);
-  quiet_ = was;
+  form_.SwitchColumns(standard ? txtInput : txtInputA, standard ? txtInputA : txtInput);
 }
 
 void TCInput::OptionUnits_Click() { ApplyUnits(); }
-
-void TCInput::ShowPage(int index) {
-  if (SStabInput->currentIndex() != index)
-    SStabInput->setCurrentIndex(index);  // the page change puts the focus
-  else
-    SStabInput_GotFocus();
-}
 
 void TCInput::SStabInput_GotFocus() {
   if (SStabInput->currentIndex() == 1) {
@@ -608,28 +486,6 @@ void TCInput::AfterFileCommand(bool replaced) {
   if (TCform* form = ExistingTCformWindow()) form->ShowCaption();
 }
 
-void TCInput::mnuNew_Click() {
-  const bool ok = TCFileNew(doc_, dialog_);
-  AfterFileCommand(ok);
-  if (!ok) return;
-  ShowPage(0);
-  txtInput[0]->setFocus(Qt::OtherFocusReason);
-}
-
-void TCInput::mnuOpen_Click() { AfterFileCommand(TCFileOpen(doc_, dialog_)); }
-
-void TCInput::mnuSave_Click() {
-  shell::SetBusyPointer(true);
-  TCFileSave(doc_, dialog_);
-  shell::SetBusyPointer(false);
-  AfterFileCommand(false);
-}
-
-void TCInput::mnuSaveAs_Click() {
-  TCFileSaveAs(doc_, dialog_);
-  AfterFileCommand(false);
-}
-
 void TCInput::mnuExit_Click() {
   // Cancel in the save question, or a save that did not happen, keeps the
   // window and the case as they are.
@@ -640,17 +496,13 @@ void TCInput::mnuExit_Click() {
   LeaveTool();
 }
 
-void TCInput::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 void TCInput::mnuDesignSystem_Click() { RunDesignTC(*this); }
 
 // ---------------------------------------------------------------------------
 
 TCFileDialog NativeTCFileDialog(QWidget* parent) {
-  QPointer<QWidget> owner(parent);
-  return [owner](const TCFileDialogRequest& r) {
-    return shell::RunFileDialog(owner, r.title, r.folder, r.filter, r.default_extension, r.save);
-  };
+  return shell::NativeFileDialog<TCFileDialogRequest>(parent);
 }
 
 }  // namespace thermocompressor::ui

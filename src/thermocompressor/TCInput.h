@@ -9,31 +9,21 @@
 // (its member TCInput); every edit goes into the record at once. The units option chooses the
 // column that is typed in; the other follows by conversion. A box left with
 // a value the checks refuse turns light red with a beep, without a message.
-#include <QHash>
 #include <array>
 #include <string>
 
 #include "platform/numbers.h"
-#include "shell/kwindow.h"
+#include "shell/document_window.h"
+#include "shell/twin_unit_form.h"
 #include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_file_commands.h"
-
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QRadioButton;
-class QTabWidget;
+#include "shell/widgets_fwd.h"
 
 namespace thermocompressor::ui {
 
 using platform::Int16;
 
-class TCInput : public shell::KWindow {
+class TCInput : public shell::InputFormWindow {
   Q_OBJECT
 
  public:
@@ -45,18 +35,6 @@ class TCInput : public shell::KWindow {
 
   static constexpr const char* kCaption = "Thermo Compressor Input";
 
-  // ---- Menus
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
-  QAction* mnuDesignSystem = nullptr;
-  QAction* mnuHelp = nullptr;
-
-  QTabWidget* SStabInput = nullptr;
   QLabel* lblFluidNote = nullptr;
 
   // ---- Page 0, "Main Input"
@@ -98,18 +76,11 @@ class TCInput : public shell::KWindow {
   // ---- Pages
   // The focus to the first box of the page in view: on page 0 the first box
   // of the selected units, on page 1 "Item:".
-  void SStabInput_GotFocus();
-  // Shows page `index` and puts the focus on its first box.
-  void ShowPage(int index);
+  void SStabInput_GotFocus() override;
 
   // ---- Commands
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuSave_Click();
-  void mnuSaveAs_Click();
   void mnuExit_Click();
-  void mnuHelp_Click();
-  void mnuDesignSystem_Click();
+  void mnuDesignSystem_Click() override;
   // The save question of this window; false when it stopped the command.
   bool CheckToStoreTCFile();
 
@@ -133,10 +104,7 @@ class TCInput : public shell::KWindow {
 
  private:
   enum class Box { Input, InputA, Heading };
-  struct BoxId {
-    Box kind;
-    int index;
-  };
+  static Box KindOf(BoxId id) { return static_cast<Box>(id.kind); }
 
   void BuildMenus();
   QWidget* BuildMainPage();
@@ -147,13 +115,10 @@ class TCInput : public shell::KWindow {
   void FormLoad();
 
   std::string& Field(BoxId id);
-  void SetBoxText(QLineEdit* box, const std::string& text);
   void ShowTwin(int index);
-  void BoxChanged(BoxId id, const QString& text);
-  void BoxGotFocus(QLineEdit* box, BoxId id);
-  void BoxLostFocus(QLineEdit* box, BoxId id);
-  void SetBackColour(QWidget* box, int palette_index);
-  void SetHelp(QPlainTextEdit* box, const std::string& text);
+  void BoxChanged(BoxId id, const QString& text) override;
+  void BoxGotFocus(QLineEdit* box, BoxId id) override;
+  void BoxLostFocus(QLineEdit* box, BoxId id) override;
   void OptionUnits_Click();
   void ApplyUnits();
   void MarkChanged();
@@ -165,10 +130,7 @@ class TCInput : public shell::KWindow {
   void LeaveTool();
 
   TCDocument& doc_;
-  QHash<const QObject*, BoxId> boxes_;
   TCFileDialog dialog_;
-  bool updating_ = false;        // the window itself writes its controls
-  bool quiet_ = false;           // the window moves the focus itself: no leave checks
   bool needs_creation_ = false;  // closed by its close box: a new window at the next opening
   bool handlers_connected_ = false;
 };

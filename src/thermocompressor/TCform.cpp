@@ -30,6 +30,7 @@
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
+#include "shell/input_form.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "thermocompressor/TCInput.h"
@@ -58,10 +59,7 @@ std::function<void(const TCDocument&)>& InstalledPrintHandler() {
   return handler;
 }
 
-void Tight(QLayout* layout, int margin = 4, int spacing = 2) {
-  layout->setContentsMargins(margin, margin, margin, margin);
-  layout->setSpacing(spacing);
-}
+using shell::Tight;
 
 // The captions of the result panel: standard units, metric units.
 constexpr const char* kOutCaptions[5][2] = {
@@ -80,31 +78,29 @@ std::string Trimmed(double value, double spec) {
 // ---------------------------------------------------------------------------
 // Construction
 
-TCform::TCform(TCDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
+TCform::TCform(TCDocument& doc) : CaseFileWindow(Placement::kShared), doc_(doc) {
   setObjectName("TCform");
   setWindowTitle(kCaption);
   shell::SetHelpTopic(this, shell::kHelpThermoCompressorResults);
-  QFont font("Arial");
-  font.setPointSize(9);
-  setFont(font);
+  shell::SetFormFont(this);
 
   BuildMenus();
   auto* root = new QVBoxLayout(this);
-  Tight(root, 6, 4);
-  root->setMenuBar(menuBar);
-
-  lblMessage = new QLabel(this);
-  lblMessage->setObjectName("lblMessage");
-  QFont bold = lblMessage->font();
-  bold.setBold(true);
-  lblMessage->setFont(bold);
-  root->addWidget(lblMessage);
+  lblMessage = AddMessageLine(root);
   root->addWidget(BuildCompanyPanel(), 1);
   root->addWidget(BuildResultPanel(), 0);
   root->addWidget(BuildDrawingPanel(), 1);
   root->addStretch(0);
 
   native_dialog_ = NativeTCFileDialog(this);
+  case_file_ = {.New = [this] { return TCFileNew(doc_, Dialog()); },
+                .Open = [this] { return TCFileOpen(doc_, Dialog()); },
+                .Save = [this] { TCFileSave(doc_, Dialog()); },
+                .SaveAs = [this] { TCFileSaveAs(doc_, Dialog()); },
+                .after = [this](bool replaced) { AfterFileCommand(replaced); },
+                .start_new = [] {
+                  if (TCInput* input = TCInputWindow()) input->StartNewCase(input->txtInput[0]);
+                }};
   FormLoad();
   resize(QSize(620, 360));
 }
@@ -112,8 +108,7 @@ TCform::TCform(TCDocument& doc) : KWindow(Placement::kShared), doc_(doc) {
 TCform::~TCform() = default;
 
 void TCform::BuildMenus() {
-  menuBar = new QMenuBar(this);
-  menuBar->setObjectName("menuBar");
+  MakeMenuBar();
   shell::BuildFileMenu(this, [this] { mnuExit_Click(); });
   mnuReviseData = menuBar->addAction("&Revise Data");
   mnuPrint = menuBar->addAction("&Print");
@@ -291,7 +286,7 @@ void TCform::SetCommandsEnabled(bool on) {
 }
 
 void TCform::ShowCaption() {
-  setWindowTitle(doc_.TCWindowCaption.empty() ? QString(kCaption) : Q(doc_.TCWindowCaption));
+  ShowDocumentCaption(doc_.TCWindowCaption, kCaption);
 }
 
 // ---------------------------------------------------------------------------
@@ -316,30 +311,6 @@ void TCform::AfterFileCommand(bool replaced) {
   if (replaced) mnuReviseData_Click();
 }
 
-void TCform::mnuNew_Click() {
-  const bool ok = TCFileNew(doc_, Dialog());
-  AfterFileCommand(ok);
-  if (!ok) return;
-  if (TCInput* input = TCInputWindow()) {
-    input->ShowPage(0);
-    input->txtInput[0]->setFocus(Qt::OtherFocusReason);
-  }
-}
-
-void TCform::mnuOpen_Click() { AfterFileCommand(TCFileOpen(doc_, Dialog())); }
-
-void TCform::mnuSave_Click() {
-  shell::SetBusyPointer(true);
-  TCFileSave(doc_, Dialog());
-  shell::SetBusyPointer(false);
-  AfterFileCommand(false);
-}
-
-void TCform::mnuSaveAs_Click() {
-  TCFileSaveAs(doc_, Dialog());
-  AfterFileCommand(false);
-}
-
 void TCform::mnuExit_Click() {
   if (busy_) return;
   // Cancel in the save question keeps the window and the case as they are.
@@ -356,10 +327,7 @@ void TCform::ReturnToMainWindow() {
     input->ShowRecord();
     input->ShowCaption();
   }
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
+  shell::ReturnToMainWindow(this);
 }
 
 void TCform::FormCloseRequest() {
@@ -375,33 +343,19 @@ void TCform::FormCloseRequest() {
 
 void TCform::mnuPrint_Click() {
   if (busy_ || !print_ || !PrintingEnabled()) return;
-  SetCommandsEnabled(false);
-  shell::SetBusyPointer(true);
-  ShowTCView(2);
-  lblMessage->setText(kPrintingMessage);
-  lblMessage->show();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  std::string failure;
-  bool failed = false;
-  try {
-    print_(doc_);
-  } catch (const std::exception& e) {
-    failed = true;
-    failure = e.what();
-  } catch (...) {
-    failed = true;
-  }
-  SetCommandsEnabled(true);
-  ShowTCView(0);
-  lblMessage->clear();
-  lblMessage->hide();
-  shell::SetBusyPointer(false);
-  if (failed) {
-    std::string text = "An error has occurred during Print.";
-    if (!failure.empty()) text += "\r\n" + failure;
-    platform::ShowMessage(text);
-  }
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  shell::PrintCommandHooks hooks;
+  hooks.set_commands_enabled = [this](bool on) { SetCommandsEnabled(on); };
+  hooks.show_printing = [this] {
+    ShowTCView(2);
+    lblMessage->setText(kPrintingMessage);
+    lblMessage->show();
+  };
+  hooks.show_results = [this] {
+    ShowTCView(0);
+    lblMessage->clear();
+    lblMessage->hide();
+  };
+  shell::RunPrintCommand("Print", hooks, [this] { print_(doc_); });
 }
 
 void TCform::mnuHelp_Click() {
@@ -564,9 +518,9 @@ void RunDesignTC(TCInput& input) {
     platform::CommandScope command;
     ok = DesignTC(doc).ok;
   } catch (const std::exception& e) {
-    failure = std::string("An error has occurred during Design Thermo Compressor.\r\n") + e.what();
+    failure = shell::CommandFailureMessage("Design Thermo Compressor", e.what());
   } catch (...) {
-    failure = "An error has occurred during Design Thermo Compressor.";
+    failure = shell::CommandFailureMessage("Design Thermo Compressor", {});
   }
   w->lblMessage->clear();
   w->lblMessage->hide();

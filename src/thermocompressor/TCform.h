@@ -13,19 +13,11 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "shell/kwindow.h"
+#include "shell/document_window.h"
 #include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_file_commands.h"
 #include "thermocompressor/tc_print.h"
-
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
+#include "shell/widgets_fwd.h"
 
 namespace drawing {
 class DrawingPanel;
@@ -38,7 +30,7 @@ using platform::Int16;
 
 class TCInput;
 
-class TCform : public shell::KWindow {
+class TCform : public shell::CaseFileWindow {
   Q_OBJECT
 
  public:
@@ -52,17 +44,9 @@ class TCform : public shell::KWindow {
   static constexpr const char* kText3 = "Click ejector icon for dimensional information";
   static constexpr const char* kPrintingMessage = "Patience....printing........ ";
 
-  // ---- Menus
-  QMenuBar* menuBar = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuNew = nullptr;
-  QAction* mnuOpen = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuSaveAs = nullptr;
-  QAction* mnuExit = nullptr;
+  // ---- Menus (beside File and Help)
   QAction* mnuReviseData = nullptr;
   QAction* mnuPrint = nullptr;
-  QAction* mnuHelp = nullptr;
 
   // ---- Controls
   QLabel* lblMessage = nullptr;
@@ -99,10 +83,6 @@ class TCform : public shell::KWindow {
   bool PictureBright() const { return picture_bright_; }
 
   // ---- Commands
-  void mnuNew_Click();
-  void mnuOpen_Click();
-  void mnuSave_Click();
-  void mnuSaveAs_Click();
   void mnuExit_Click();
   void mnuReviseData_Click();
   void mnuPrint_Click();

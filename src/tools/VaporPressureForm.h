@@ -12,14 +12,7 @@
 #include "platform/page_device.h"
 #include "shell/kwindow.h"
 #include "tools/chart.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "shell/widgets_fwd.h"
 
 namespace shell {
 class CellGrid;

@@ -490,12 +490,7 @@ void frmUDV::mnuPrintCurrent_Click() {
                        });
 }
 
-void frmUDV::cmdExit_Click() {
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
-}
+void frmUDV::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 
 // ---------------------------------------------------------------------------
 // Leaving a box

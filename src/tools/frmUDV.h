@@ -12,13 +12,9 @@
 
 #include "platform/page_device.h"
 #include "shell/kwindow.h"
+#include "shell/widgets_fwd.h"
 
 class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace shell {
 class CellGrid;

@@ -16,5 +16,10 @@ add_executable(render_shell ${CMAKE_CURRENT_LIST_DIR}/render_shell.cpp)
 target_link_libraries(render_shell PRIVATE shell)
 target_compile_definitions(render_shell PRIVATE KESTROVA_PGMFILES_DIR="${KESTROVA_SOURCE_PGMFILES}")
 
+# The twin-unit input form of the input windows on the offscreen platform.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+kestrova_test(test_twin_unit_form SOURCES test_twin_unit_form.cpp qt_test_app.cpp test_files.cpp
+  LIBS shell Qt6::Test QT)
+
 # The cell grid of the data-base windows on the offscreen platform.
 kestrova_test(test_cell_grid SOURCES test_cell_grid.cpp LIBS shell QT)
