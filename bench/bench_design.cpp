@@ -46,9 +46,7 @@ void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {
     state.PauseTiming();
     Sink().messages.clear();
     Sink().progress.clear();
-    platform::Int16 err = 0;
-    jetui::CheckInput(rec, design::ProgramModel(), err);
-    if (err != 0) {
+    if (jetui::CheckInput(rec, design::ProgramModel()) != 0) {
       state.SkipWithError("the input check refused the case");
       break;
     }

@@ -970,15 +970,14 @@ void RunDesignSystem(frmJetInput& input) {
   bool failed = false;
   std::string failure;
   try {
-    Int16 err = 0;
-    const std::optional<InputBox> named = CheckInputNamingBox(doc.JetInput, doc.Design(), err);
+    const InputCheckResult checked = CheckInputNamingBox(doc.JetInput, doc.Design());
     // The check writes "0" into empty design boxes: the input window shows
     // the case as it now stands (and as Save would write it).
     input.ShowRecord();
-    if (err == 1) {
+    if (checked.Err == 1) {
       shell::SwitchForm(w, &input);
       // The user mends the case where the message points.
-      input.FocusNamedBox(named);
+      input.FocusNamedBox(checked.box);
       return;
     }
 

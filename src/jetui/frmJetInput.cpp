@@ -912,9 +912,7 @@ void frmJetInput::BoxGotFocus(QLineEdit*, BoxId id) {
 // turns red with a beep, as a rejected main input does; the full check
 // refuses the case.
 void frmJetInput::MarkLoadBox(QLineEdit* box, LoadField field, int row) {
-  Int16 err = 0;
-  ChkLoadBox(doc_.JetInput, field, row, err);
-  if (err == 1) {
+  if (ChkLoadBox(doc_.JetInput, field, row) == 1) {
     shell::TwinUnitForm::Refuse(box);
   }
 }
@@ -934,9 +932,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       if (!numeric()) {
         shell::TwinUnitForm::Refuse(box);
       } else if (kind == Box::Input) {
-        Int16 err = 0;
-        ChkTxtInput(doc_.JetInput, i, 1, err);
-        if (err == 1) {
+        if (ChkTxtInput(doc_.JetInput, i, 1) == 1) {
           shell::TwinUnitForm::Refuse(box);
         } else {
           shell::SetBackColour(box, kLeftColour);
@@ -947,9 +943,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
         shell::SetBackColour(box, kLeftColour);
         MoveTxtInput(doc_.JetInput, i);
         ShowTwin(kind, i);
-        Int16 err = 0;
-        ChkTxtInput(doc_.JetInput, i, 0, err);
-        if (err == 1) {
+        if (ChkTxtInput(doc_.JetInput, i, 0) == 1) {
           shell::TwinUnitForm::Refuse(box);
         }
       }

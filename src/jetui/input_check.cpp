@@ -203,8 +203,8 @@ std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField
   return std::nullopt;
 }
 
-void ChkLoadBox(const JetInputRecord& rec, LoadField field, int row, Int16& Err) {
-  Err = LoadRangeProblem(rec, field, row) ? 1 : 0;
+Int16 ChkLoadBox(const JetInputRecord& rec, LoadField field, int row) {
+  return LoadRangeProblem(rec, field, row) ? 1 : 0;
 }
 
 bool txtCID_LostFocus(const JetInputRecord& rec, int row) {
@@ -217,9 +217,9 @@ bool txtCID_LostFocus(const JetInputRecord& rec, int row) {
   return true;
 }
 
-void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
-  Err = 0;
-  if (Index < 0 || Index > 7) return;
+Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
+  Int16 Err = 0;
+  if (Index < 0 || Index > 7) return Err;
   std::string msg;
   const float v = BoxValue(rec.txtInput(Index));
   auto fail = [&](const char* text) {
@@ -276,10 +276,11 @@ void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err) {
       break;
   }
   if (Err > 0 && Mode == 0 && !platform::Trim(msg).empty()) platform::ShowMessage(msg);
+  return Err;
 }
 
-std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model, Int16& Err) {
-  Err = 0;
+InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model) {
+  Int16 Err = 0;
   Refusals refused;
 
   // Operating conditions: each value is read into the case, then tested. A
@@ -331,7 +332,7 @@ std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, design::DesignM
 
   if (Err == 1) {
     if (!platform::Trim(refused.msg).empty()) platform::ShowMessage(refused.msg);
-    return refused.first;
+    return {Err, refused.first};
   }
 
   if (rec.Read.CondenserTypeDefaulted) {
@@ -399,11 +400,11 @@ std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, design::DesignM
   // Empty condenser design boxes read as 0 on the data sheet.
   for (int i = 0; i <= 3; ++i)
     if (platform::Trim(rec.txtDesign(i)).empty()) rec.txtDesign(i) = "0";
-  return named;
+  return {Err, named};
 }
 
-void CheckInput(JetInputRecord& rec, design::DesignModel& model, Int16& Err) {
-  CheckInputNamingBox(rec, model, Err);
+Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model) {
+  return CheckInputNamingBox(rec, model).Err;
 }
 
 }  // namespace jetui

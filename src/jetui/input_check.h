@@ -21,9 +21,9 @@ using platform::Int16;
 // `model`, cleared results, and the number of stages. The model is not
 // touched when the case is refused.
 // Every numeric box is checked as a whole number text; range failures and
-// refused boxes are listed in one message box. Err is 1 when the design must
+// refused boxes are listed in one message box. Returns 1 when the design must
 // not run, else 0. Empty condenser design boxes receive "0".
-void CheckInput(JetInputRecord& rec, design::DesignModel& model, Int16& Err);
+Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model);
 
 // A box of the design input window, by its row of the record: main input
 // 0..7 (standard column), cost 0..2, vapor ID, condensible load,
@@ -36,17 +36,22 @@ struct InputBox {
   bool operator==(const InputBox&) const = default;
 };
 // CheckInput, also saying which box its message names first: where the
-// user goes to mend a refused case. None when the case passed.
-std::optional<InputBox> CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model, Int16& Err);
+// user goes to mend a refused case. Err is CheckInput's answer; box is none
+// when the case passed.
+struct InputCheckResult {
+  Int16 Err = 0;
+  std::optional<InputBox> box;
+};
+InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model);
 
 // The first-stage compression check belongs to the design preparation.
 using design::CheckRc;
 
 // The range check of main input Index (0..7) of the standard column, made
 // when a main input box is left. Mode 0 shows the message of a failed test,
-// any other Mode shows none. Err is 1 when the value fails. Rows 5 and 7
-// test against the condenser type of the record's condenser option.
-void ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, Int16& Err);
+// any other Mode shows none. Returns 1 when the value fails, else 0. Rows 5
+// and 7 test against the condenser type of the record's condenser option.
+Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode);
 
 // The design's CondenserType (1 shell-and-tube, 2 direct contact, 0 none)
 // and VerticalCondenser (1 when the shell-and-tube unit is vertical) of a
@@ -72,9 +77,10 @@ std::optional<std::string> VaporIDProblem(const std::string& text, int row);
 // check.
 enum class LoadField { Condensible, Gas, GasMW };
 std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField field, int row);
-// The field check of a load or molecular weight box when it is left: Err is
-// 1 when the box breaks the range rule (no message; the window marks it).
-void ChkLoadBox(const JetInputRecord& rec, LoadField field, int row, Int16& Err);
+// The field check of a load or molecular weight box when it is left: returns
+// 1 when the box breaks the range rule, else 0 (no message; the window marks
+// it).
+Int16 ChkLoadBox(const JetInputRecord& rec, LoadField field, int row);
 // Leaving vapor ID box `row`: false (the focus goes back) when the text is
 // not a number or not an ID the rule accepts; a refused ID shows its message.
 bool txtCID_LostFocus(const JetInputRecord& rec, int row);

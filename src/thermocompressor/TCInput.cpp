@@ -390,8 +390,8 @@ void TCInput::txtMainInputMessages(int Index) {
   SetHelp(txtboxMainInputDescription, thermocompressor::txtMainInputMessages(Index));
 }
 
-void TCInput::ChkTxtInput(int Index, Int16 Quiet, Int16& Result) {
-  Result = thermocompressor::ChkTxtInput(doc_.TCInput, Index, Quiet);
+Int16 TCInput::ChkTxtInput(int Index, Int16 Quiet) {
+  return thermocompressor::ChkTxtInput(doc_.TCInput, Index, Quiet);
 }
 
 void TCInput::BoxGotFocus(QLineEdit*, BoxId id) {
@@ -414,9 +414,7 @@ void TCInput::BoxLostFocus(QLineEdit* box, BoxId id) {
   if (!form_.IsNumber(text)) {
     form_.Refuse(box);
   } else if (KindOf(id) == Box::Input) {
-    Int16 result = 0;
-    ChkTxtInput(id.index, 1, result);
-    if (result == 1) {
+    if (ChkTxtInput(id.index, 1) == 1) {
       form_.Refuse(box);
     } else {
       shell::SetBackColour(box, kLeftColour);
@@ -427,9 +425,7 @@ void TCInput::BoxLostFocus(QLineEdit* box, BoxId id) {
     // value it gives.
     shell::SetBackColour(box, kLeftColour);
     MoveVariables(id.index);
-    Int16 result = 0;
-    ChkTxtInput(id.index, 1, result);
-    if (result == 1) form_.Refuse(box);
+    if (ChkTxtInput(id.index, 1) == 1) form_.Refuse(box);
   }
   SetHelp(txtboxMainInputDescription, std::string());
 }

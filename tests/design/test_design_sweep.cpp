@@ -111,7 +111,7 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
     platform::Int16 err = -1;
     {
       platform::CommandScope command;
-      jetui::CheckInput(rec, model, err);
+      err = jetui::CheckInput(rec, model);
     }
     if (err != 0) {
       ++refused;

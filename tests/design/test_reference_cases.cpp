@@ -214,9 +214,7 @@ TEST_F(TinyGasLoad, RefusedByTheCheckAndTheSmallestLoadDesigns) {
   rec.txtCpph(1) = "";  // no methanol
   rec.txtNCpph(1) = "";  // air alone
   rec.txtNCpph(0) = "0.0001";
-  Int16 err = 0;
-  jetui::CheckInput(rec, model, err);
-  EXPECT_EQ(err, 1);
+  EXPECT_EQ(jetui::CheckInput(rec, model), 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "Non-condensible load, row 1: below 0.001 lbs/hr (0.00045 kg/hr), the smallest load the "

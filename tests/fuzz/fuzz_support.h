@@ -106,9 +106,7 @@ enum class DesignOutcome { Refused, Completed, Stopped };
 // Design command makes them, on the program's design model. A design that
 // completes must hold only finite figures: the first other one is a finding.
 inline DesignOutcome CheckAndDesign(jetui::JetInputRecord& rec) {
-  platform::Int16 err = 0;
-  jetui::CheckInput(rec, design::ProgramModel(), err);
-  if (err != 0) return DesignOutcome::Refused;
+  if (jetui::CheckInput(rec, design::ProgramModel()) != 0) return DesignOutcome::Refused;
   if (!design::DesignSystem(design::ProgramModel()).Completed) return DesignOutcome::Stopped;
   const std::string figure = fixture::FirstNonFiniteFigure(design::ProgramModel());
   if (!figure.empty()) Fail(__FILE__, __LINE__, ("a completed design holds " + figure).c_str());

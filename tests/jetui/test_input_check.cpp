@@ -51,11 +51,7 @@ class InputCheck : public ::testing::Test {
     return r;
   }
 
-  Int16 Check(JetInputRecord& r) {
-    Int16 err = -1;
-    CheckInput(r, *model, err);
-    return err;
-  }
+  Int16 Check(JetInputRecord& r) { return CheckInput(r, *model); }
 
   RecordingSink sink;
   ScopedSink scope{&sink};
@@ -374,9 +370,9 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
     }
     // The field check when the box is left: marked, no message.
     sink.messages.clear();
-    Int16 field = -1;
-    ChkLoadBox(r, c.box == Cond ? LoadField::Condensible : c.box == Gas ? LoadField::Gas : LoadField::GasMW,
-               c.row, field);
+    const Int16 field =
+        ChkLoadBox(r, c.box == Cond ? LoadField::Condensible : c.box == Gas ? LoadField::Gas : LoadField::GasMW,
+                   c.row);
     EXPECT_EQ(field, c.message ? 1 : 0);
     EXPECT_TRUE(sink.messages.empty());
   }
@@ -683,9 +679,7 @@ TEST_F(InputCheck, FieldRangeCheck) {
     if (c.index == 6) r.txtInput(5) = c.other;
     for (int mode : {1, 0}) {
       sink.messages.clear();
-      Int16 err = -1;
-      ChkTxtInput(r, c.index, mode, err);
-      EXPECT_EQ(err, c.message ? 1 : 0);
+      EXPECT_EQ(ChkTxtInput(r, c.index, mode), c.message ? 1 : 0);
       if (c.message && mode == 0) {
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
@@ -701,9 +695,7 @@ TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {
   r.txtInput(0) = "1";
   r.txtInput(5) = "125";
   r.OptionCondenserType = 2;
-  Int16 err = -1;
-  ChkTxtInput(r, 5, 1, err);
-  EXPECT_EQ(err, 0) << "the compression check does not change the field's result";
+  EXPECT_EQ(ChkTxtInput(r, 5, 1), 0) << "the compression check does not change the field's result";
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text.rfind("Error: The compression range", 0), 0u);
 
@@ -711,8 +703,7 @@ TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {
   // design input.
   sink.messages.clear();
   r.OptionCondenserType = 3;
-  ChkTxtInput(r, 5, 1, err);
-  EXPECT_EQ(err, 0);
+  EXPECT_EQ(ChkTxtInput(r, 5, 1), 0);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(model->CondenserType, 0);
   EXPECT_EQ(model->CoolingWaterTemp, 0.0f);

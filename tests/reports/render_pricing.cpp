@@ -30,9 +30,7 @@ namespace {
 bool DesignCase(jetui::JetDocument& doc, const char* file) {
   jetui::JetInputRecord rec;
   if (!jetui::ReadJetFile(driver_test::CasesDir() / file, rec)) return false;
-  platform::Int16 err = 0;
-  jetui::CheckInput(rec, doc.Design(), err);
-  if (err != 0) return false;
+  if (jetui::CheckInput(rec, doc.Design()) != 0) return false;
   platform::CommandScope command;
   const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
   if (!outcome.Completed) return false;

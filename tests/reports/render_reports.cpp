@@ -58,9 +58,7 @@ int main(int argc, char** argv) {
     // As the file dialog gives them: the whole path and the file-name part.
     doc.JetFileName = (out / title).string();
     doc.JetFileTitle = title;
-    platform::Int16 err = 0;
-    jetui::CheckInput(doc.JetInput, doc.Design(), err);
-    if (err != 0) return 1;
+    if (jetui::CheckInput(doc.JetInput, doc.Design()) != 0) return 1;
     const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
     if (!outcome.Completed) return 1;
     jetui::BuildJetResultsTexts(doc, doc.Design().NStages, doc.JetInput.OptionUnits == 1);

@@ -87,12 +87,10 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
 
   jetui::JetInputRecord rec;
   if (!jetui::ReadJetFile(jet, rec)) return failed();
-  platform::Int16 err = 0;
   // The case is designed in a model of its own, as a second design would be.
   const auto model_owner = std::make_unique<design::DesignModel>();
   design::DesignModel& model = *model_owner;
-  jetui::CheckInput(rec, model, err);
-  if (err != 0) return failed();
+  if (jetui::CheckInput(rec, model) != 0) return failed();
 
   jetui::DiagnosticGrid grid;
   const design::DesignOutcome outcome = design::DesignSystem(model);

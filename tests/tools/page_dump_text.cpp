@@ -247,9 +247,7 @@ std::string DesignCase(jetui::JetDocument& doc) {
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
   auto fail = [&](const std::string& why) { return why + (sink.messages.empty() ? "" : ": " + Messages(sink)); };
-  platform::Int16 err = 0;
-  jetui::CheckInput(doc.JetInput, doc.Design(), err);
-  if (err != 0) return fail("the input check failed");
+  if (jetui::CheckInput(doc.JetInput, doc.Design()) != 0) return fail("the input check failed");
   for (int s = 1; s <= 5; ++s) doc.StageModel(s).clear();
   for (int n = 1; n <= 3; ++n) doc.CondenserModel(n).clear();
   const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
