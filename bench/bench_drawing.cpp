@@ -77,8 +77,7 @@ void LoadLargestTemplate(std::string& name) {
   int most = -1;
   for (const auto& entry : std::filesystem::directory_iterator(KESTROVA_PGMFILES_DIR)) {
     if (entry.path().extension() != ".CAD") continue;
-    Int16 err = 0;
-    ReadDrawingFile(entry.path(), 0, err);
+    const Int16 err = ReadDrawingFile(entry.path(), 0);
     const DrawingModelRec& m = ProgramDrawing().DrawingModel;
     const int n = m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.Leaders.Count + m.LinearDims.Count;
     if (err == 0 && (n > most || (n == most && entry.path() < largest))) {
@@ -86,8 +85,7 @@ void LoadLargestTemplate(std::string& name) {
       largest = entry.path();
     }
   }
-  Int16 err = 0;
-  ReadDrawingFile(largest, 0, err);
+  ReadDrawingFile(largest, 0);
   name = largest.filename().string() + " (" + std::to_string(most) + " entities)";
 }
 

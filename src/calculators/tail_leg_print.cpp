@@ -16,8 +16,7 @@ SketchPrint PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::
   using namespace drawing;
   Drawing* const drawing = &sketch;
   DrawingModelRec& m = drawing->DrawingModel;
-  Int16 err = 0;
-  ReadDrawingFile(m, templ, 0, err);
+  const Int16 err = ReadDrawingFile(m, templ, 0);
   if (err != 0) return SketchPrint::kNoTemplate;
   for (const SketchText& t : texts) ReplaceDrawingText(m, t.tag, t.text);
 

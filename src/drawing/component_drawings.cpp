@@ -27,9 +27,7 @@ std::string Length(const OptionalInches& v, bool metric) {
 }
 
 Int16 Load(DrawingModelRec& m, const std::string& name) {
-  Int16 err = 0;
-  ReadDrawingFile(m, shell::PgmFile(name), 0, err);
-  return err;
+  return ReadDrawingFile(m, shell::PgmFile(name), 0);
 }
 
 }  // namespace

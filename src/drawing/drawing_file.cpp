@@ -256,10 +256,9 @@ bool ParseDrawingTemplate(const std::string& bytes, DrawingModelRec& staging, Te
   }
 }
 
-void ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode,
-                     Int16& ErrFlag) {
+Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode) {
   (void)Mode;
-  ErrFlag = 0;
+  Int16 ErrFlag = 0;
   TemplateError error;
   bool ok = false;
   std::error_code ec;
@@ -285,6 +284,7 @@ void ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path&
     ErrFlag = 1;
   }
   ModelChanged(DrawingModel);
+  return ErrFlag;
 }
 
 void ReplaceDrawingText(DrawingModelRec& m, const std::string& Tag, const std::string& NewText) {
@@ -296,8 +296,8 @@ void ReplaceDrawingText(DrawingModelRec& m, const std::string& Tag, const std::s
     if (platform::Trim(m.Texts(k).Text.Str()) == tag) m.Texts(k).Text.Set(text);
 }
 
-void ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode, Int16& ErrFlag) {
-  ReadDrawingFile(ProgramDrawing().DrawingModel, Path, Mode, ErrFlag);
+Int16 ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode) {
+  return ReadDrawingFile(ProgramDrawing().DrawingModel, Path, Mode);
 }
 void ReplaceDrawingText(const std::string& Tag, const std::string& NewText) {
   ReplaceDrawingText(ProgramDrawing().DrawingModel, Tag, NewText);

@@ -14,12 +14,11 @@ namespace drawing {
 // file, a value that is not a finite number, an early end, a refused header,
 // a count above its list's capacity, a layer outside 0..63 or a pen above 8)
 // the failure message is shown once, the model is left with no entities
-// (every count 0; header, layers and current layer as they were) and
-// ErrFlag is 1. `Mode` is not used.
-void ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode,
-                     Int16& ErrFlag);
+// (every count 0; header, layers and current layer as they were) and 1 is
+// returned; 0 when the template was adopted. `Mode` is not used.
+Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode);
 // The same into the program's drawing.
-void ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode, Int16& ErrFlag);
+Int16 ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode);
 
 // Parses template bytes into `staging` (a copy of the model to fill).
 // Returns 0 on success, else the failing error's number, with its

@@ -86,23 +86,19 @@ fs::path PriceFile(const std::string& price_folder, const fs::path& program_fold
   return platform::FindNoCase(dir.empty() ? fs::path(".") : dir, p.filename().string());
 }
 
-std::optional<float> GetMultiplier(const fs::path& multiple_prc, const std::string& Key, Int16& ErrFlag) {
-  ErrFlag = 0;
-  if (Key.empty()) {
-    ErrFlag = 1;
-    return std::nullopt;
-  }
+Multiplier GetMultiplier(const fs::path& multiple_prc, const std::string& Key) {
+  if (Key.empty()) return {1, std::nullopt};
   auto in = OpenSequential(multiple_prc);
-  if (!in) return std::nullopt;
+  if (!in) return {};
   for (;;) {
     auto number = in->ReadNumber();
-    if (!number) return std::nullopt;
+    if (!number) return {};
     auto name = in->ReadText();
-    if (!name) return std::nullopt;
+    if (!name) return {};
     if (name->find(Key) == std::string::npos) continue;
     const float value = platform::F32(*number);
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
+    if (!std::isfinite(value)) return {};
+    return {0, value};
   }
 }
 
@@ -128,10 +124,9 @@ PriceLoadResult ReadPriceFiles(const fs::path& program_folder, PriceData& data) 
         {"AMFCAST316", &data.AMFCAST316}, {"BLABOR", &data.BLABOR},
     };
     for (const auto& [key, target] : keys) {
-      Int16 flag = 0;
-      auto v = GetMultiplier(multiple, key, flag);
-      if (!v) throw Failure{multiple.string() + ": no multiplier " + key};
-      *target = *v;
+      const Multiplier v = GetMultiplier(multiple, key);
+      if (!v.value) throw Failure{multiple.string() + ": no multiplier " + key};
+      *target = *v.value;
     }
 
     // The tube prices, after 140 numbers the pricing does not use.

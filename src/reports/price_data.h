@@ -107,10 +107,14 @@ PriceLoadResult LoadPriceData(const fs::path& program_folder);
 PriceLoadResult ReadPriceFiles(const fs::path& program_folder, PriceData& data);
 
 // Reads the number of the first (number, name) pair of MULTIPLE.PRC whose
-// name contains Key (exact, case-sensitive substring). An empty key sets
+// name contains Key (exact, case-sensitive substring). An empty key gives
 // ErrFlag 1 and reads nothing. A key found in no name, a bad number or a
-// missing file: empty optional.
-std::optional<float> GetMultiplier(const fs::path& multiple_prc, const std::string& Key, Int16& ErrFlag);
+// missing file: no value (ErrFlag 0).
+struct Multiplier {
+  Int16 ErrFlag = 0;
+  std::optional<float> value;
+};
+Multiplier GetMultiplier(const fs::path& multiple_prc, const std::string& Key);
 
 // The full path of a price file: the price folder as a prefix, the name
 // matched without regard to case where the folder exists.

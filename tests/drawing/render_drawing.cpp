@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
   if (input == "--glyphs") {
     GlyphSheet();
   } else {
-    Int16 err = 0;
-    ReadDrawingFile(input, 0, err);
+    const Int16 err = ReadDrawingFile(input, 0);
     if (err) return 1;
   }
 

@@ -27,8 +27,7 @@ namespace fs = std::filesystem;
 using Places = std::multimap<std::string, std::pair<bool, int>>;
 
 Places PlacesOf(const std::string& file) {
-  Int16 err = 0;
-  ReadDrawingFile(fs::path(KESTROVA_PGMFILES_DIR) / file, 0, err);
+  const Int16 err = ReadDrawingFile(fs::path(KESTROVA_PGMFILES_DIR) / file, 0);
   EXPECT_EQ(err, 0) << file;
   Places p;
   const DrawingModelRec& m = ProgramDrawing().DrawingModel;

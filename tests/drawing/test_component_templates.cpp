@@ -51,8 +51,7 @@ class TailLegSketch : public drawingtest::DrawingTest {};
 
 TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
   const TemplateCase& c = GetParam();
-  Int16 err = -1;
-  ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, err);
+  const Int16 err = ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
   ASSERT_EQ(err, 0) << c.file;
   EXPECT_TRUE(sink_.messages.empty());
   const DrawingModelRec& m = ProgramDrawing().DrawingModel;
@@ -238,8 +237,7 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
 // lines and of the other texts.
 TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const TemplateCase& c = GetParam();
-  Int16 err = -1;
-  ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, err);
+  const Int16 err = ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
   ASSERT_EQ(err, 0) << c.file;
   FillLongest();
   const DrawingModelRec& m = ProgramDrawing().DrawingModel;
@@ -299,8 +297,7 @@ namespace {
 // The tail-leg sketch filled as its printout fills it: no placeholder is
 // left.
 TEST_F(TailLegSketch, FilledLeavesNoPlaceholder) {
-  Int16 err = -1;
-  ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD", 0, err);
+  const Int16 err = ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD", 0);
   ASSERT_EQ(err, 0);
   for (int i = 1; i <= 6; ++i) ReplaceDrawingText("?" + std::to_string(i), "LINE " + std::to_string(i));
   const DrawingModelRec& m = ProgramDrawing().DrawingModel;

@@ -36,9 +36,7 @@ class TemplateFile : public drawingtest::DrawingTest {
     return p;
   }
   Int16 Load(const fs::path& p) {
-    Int16 err = -1;
-    ReadDrawingFile(p, 0, err);
-    return err;
+    return ReadDrawingFile(p, 0);
   }
   static int TotalCount() {
     const DrawingModelRec& m = ProgramDrawing().DrawingModel;

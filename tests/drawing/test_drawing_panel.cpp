@@ -39,8 +39,7 @@ class Panel : public drawingtest::DrawingTest {
     window_->show();
     QApplication::processEvents();
     edit_->setFocus();
-    Int16 err = 1;
-    ReadDrawingFile(drawingtest::Fixture("FIXTURE.CAD"), 0, err);
+    const Int16 err = ReadDrawingFile(drawingtest::Fixture("FIXTURE.CAD"), 0);
     ASSERT_EQ(err, 0);
     panel_->OpenDrawing();
     QApplication::processEvents();
@@ -204,8 +203,7 @@ TEST_F(Panel, AKeyDuringASlowRedrawStopsItAndGivesOneMoreRedraw) {
 TEST_F(Panel, AKeyAfterAnotherLoadClosesTheViewer) {
   QSignalSpy closed(panel_, &DrawingPanel::Closed);
   const std::vector<float> before = Current();
-  Int16 err = 1;
-  ReadDrawingFile(drawingtest::Fixture("FIXTURE.CAD"), 0, err);  // another window's drawing
+  ReadDrawingFile(drawingtest::Fixture("FIXTURE.CAD"), 0);  // another window's drawing
   QTest::keyClick(edit_, Qt::Key_Insert);
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(panel_->ViewerOpen());

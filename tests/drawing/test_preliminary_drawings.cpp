@@ -139,8 +139,7 @@ class PrintDrawings : public drawingtest::DrawingTest {
     // read here alike.
     const auto njet = std::make_unique<Drawing>();
     const DrawingModelRec& m = njet->DrawingModel;
-    Int16 err = 0;
-    ReadDrawingFile(njet->DrawingModel, shell::PgmFile("NJET.CAD"), 0, err);
+    ReadDrawingFile(njet->DrawingModel, shell::PgmFile("NJET.CAD"), 0);
     const double w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
     const double h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
     const double A = (11520.0 / 2) / (15120.0 / 3);

@@ -300,8 +300,7 @@ TEST_F(Render, AbortFlagStopsTheRedrawBeforeTheNextEntity) {
 TEST_F(Render, TwoDrawingsPrintedInterleavedGetTheirOwnPages) {
   auto load = [](const char* name) {
     auto d = std::make_unique<Drawing>();
-    Int16 err = 0;
-    ReadDrawingFile(d->DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / name, 0, err);
+    const Int16 err = ReadDrawingFile(d->DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / name, 0);
     EXPECT_EQ(err, 0) << name;
     return d;
   };

@@ -212,11 +212,12 @@ TEST_F(PriceLoader, SectionsAndMultipliersReadAsTheFileOrders) {
 TEST_F(PriceLoader, GetMultiplierEmptyKeySetsTheFlag) {
   Installation in;
   Install(in);
-  Int16 flag = 0;
-  EXPECT_FALSE(GetMultiplier(dir_ / "prices" / "MULTIPLE.PRC", "", flag).has_value());
-  EXPECT_EQ(flag, 1);
-  EXPECT_EQ(GetMultiplier(dir_ / "prices" / "MULTIPLE.PRC", "AMFSTEEL", flag), 2.0f);
-  EXPECT_EQ(flag, 0);
+  const Multiplier empty = GetMultiplier(dir_ / "prices" / "MULTIPLE.PRC", "");
+  EXPECT_FALSE(empty.value.has_value());
+  EXPECT_EQ(empty.ErrFlag, 1);
+  const Multiplier found = GetMultiplier(dir_ / "prices" / "MULTIPLE.PRC", "AMFSTEEL");
+  EXPECT_EQ(found.value, 2.0f);
+  EXPECT_EQ(found.ErrFlag, 0);
 }
 
 TEST(ShippedPrices, SampleFilesLoadAtLevelTwo) {

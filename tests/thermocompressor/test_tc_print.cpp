@@ -550,8 +550,7 @@ TEST(TCDrawingWindow, TwiceTheExtentWideAndThreeTimesItHigh) {
 // the program's target has no device, the printer is back in twips, the
 // sheet's view holds the window, and the program's drawing is untouched.
 TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
-  platform::Int16 err = 0;
-  drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0, err);
+  const platform::Int16 err = drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0);
   ASSERT_EQ(err, 0);
   const auto before = std::make_unique<drawing::DrawingModelRec>(drawing::ProgramDrawing().DrawingModel);
 
@@ -633,8 +632,7 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
 
   // The panel's preparation: failure, and no entities of an earlier drawing.
   shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-  platform::Int16 err = 0;
-  drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0, err);
+  const platform::Int16 err = drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0);
   ASSERT_EQ(err, 0);
   shell::SetProgramFolders(program, {});
   EXPECT_EQ(tc::PrepareTCDrawing(doc_), 1);

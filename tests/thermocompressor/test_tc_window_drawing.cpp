@@ -361,8 +361,7 @@ TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
   TCform* f = Designed();
   ASSERT_NE(f, nullptr);
   // Another drawing in the model, as another window leaves it.
-  platform::Int16 err = 0;
-  drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0, err);
+  const platform::Int16 err = drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0);
   ASSERT_EQ(err, 0);
   ASSERT_GT(EntityCount(), 0);
 
