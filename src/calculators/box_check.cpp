@@ -69,9 +69,7 @@ void InstallBoxCheck(QLineEdit* box, BoxTest valid, std::function<void()> got_fo
 bool NumberOrEmpty(const QString& text) {
   std::string s = text.toStdString();
   if (platform::Trim(s).empty()) return true;
-  platform::Int16 flag = 0;
-  shell::CheckNumeric(s, flag);
-  return flag == 0;
+  return shell::CheckNumeric(s).ErrFlag == 0;
 }
 
 bool NumberOnly(const QString& text) {

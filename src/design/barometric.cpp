@@ -59,22 +59,20 @@ void BaroSizeByInlet(float& Size, const float& Inlet) {
 }
 
 void BaroOutletVelocity(const float& P, float& V, const Int16& Which) {
-  Int16 status = 0;
   int xcol = 2;
   if (Which == 1) {
-    shell::TableInterp(BaroOutletVelTable18, BaroOutletVelTable18.kRows, 2, P, status, xcol, 1, V,
+    shell::TableInterp(BaroOutletVelTable18, BaroOutletVelTable18.kRows, 2, P, xcol, 1, V,
                        0);
   } else {
-    shell::TableInterp(BaroOutletVelTable, BaroOutletVelTable.kRows, 2, P, status, xcol, 1, V, 0);
+    shell::TableInterp(BaroOutletVelTable, BaroOutletVelTable.kRows, 2, P, xcol, 1, V, 0);
   }
 }
 
 float VaporNozzleVelocity(const float& P) {
   const float vacuum = platform::F32(29.92 - static_cast<double>(P) / 25.4);
-  Int16 status = 0;
   int xcol = 1;
   float v = 0;
-  shell::TableInterp(VaporNozzleVelTable, VaporNozzleVelTable.kRows, 2, vacuum, status, xcol, 2, v,
+  shell::TableInterp(VaporNozzleVelTable, VaporNozzleVelTable.kRows, 2, vacuum, xcol, 2, v,
                      0);
   return v;
 }
@@ -133,10 +131,9 @@ void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Sl
   // size and rounded to a quarter inch.
   platform::Vec1<float, 11> v;
   for (int j = 2; j <= 11; ++j) {
-    Int16 status = 0;
     int xcol = 1;
     float value = 0;
-    shell::TableInterp(BaroDimTable, kDimRows, 12, size, status, xcol, j, value, 0);
+    shell::TableInterp(BaroDimTable, kDimRows, 12, size, xcol, j, value, 0);
     shell::RoundToStep(value, 0.25);
     v(j) = value;
   }

@@ -70,8 +70,7 @@ void CondenserDimensions(DesignModel& model, const Int16& Slot) {
   const float D = Round(S / 2.0 + 6.0);
   float hb = 0;
   if (S <= 24) {
-    Int16 status = 0;
-    shell::TableInterp(kBonnetDepth, 10, 2, F32(S), status, 1, 2, hb, 0);
+    shell::TableInterp(kBonnetDepth, 10, 2, F32(S), 1, 2, hb, 0);
   } else {
     hb = F32(S / 6.0 + 2.0);
   }

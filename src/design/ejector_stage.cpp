@@ -36,9 +36,8 @@ float AirTempRatio(const float& T) { return F32(1.0167 - T / 4189.189189); }
 float SteamTempRatio(const float& T) { return F32(1.022957 - T / 3049.180328); }
 
 float MolWtRatio(const float& MW) {
-  Int16 status = 0;
   float y = 0;
-  shell::TableInterp(properties::MWRatioCurve, 28, 2, MW, status, 1, 2, y, 0);
+  shell::TableInterp(properties::MWRatioCurve, 28, 2, MW, 1, 2, y, 0);
   return y;
 }
 
@@ -141,9 +140,8 @@ properties::SteamStatus MotiveFactor(const float& P2, const float& MotivePressur
 }
 
 float NozzleCorrection(const float& Dia) {
-  Int16 status = 0;
   float y = 0;
-  shell::TableInterp(properties::NozzleCorrTable, 32, 2, Dia, status, 1, 2, y, 0);
+  shell::TableInterp(properties::NozzleCorrTable, 32, 2, Dia, 1, 2, y, 0);
   return y;
 }
 

@@ -112,11 +112,10 @@ namespace {
 // pressure. The copy is the look-up's own, so no look-up sees another's.
 template <typename Table>
 float SeriesOneFactor(const Table& table, int rows, float vac, float discharge) {
-  Int16 status = 0;
   platform::Mat1<float, 4, 2> at_vac = LRVPCorrAtVac;
-  for (int c = 2; c <= 5; ++c) shell::TableInterp(table, rows, 5, vac, status, 1, c, at_vac(c - 1, 2), 0);
+  for (int c = 2; c <= 5; ++c) shell::TableInterp(table, rows, 5, vac, 1, c, at_vac(c - 1, 2), 0);
   float factor = 0;
-  shell::TableInterp(at_vac, 4, 2, discharge, status, 1, 2, factor, 0);
+  shell::TableInterp(at_vac, 4, 2, discharge, 1, 2, factor, 0);
   return factor;
 }
 
@@ -133,8 +132,7 @@ void GetLRVPCorrection(const Int16& CorrSet, const Int16& Series, const float& D
     CapCorr = SeriesOneFactor(LRVPCapCorr2, 12, vac, discharge);
     PowCorr = SeriesOneFactor(LRVPPowCorr2, 12, vac, discharge);
   } else {
-    Int16 status = 0;
-    shell::TableInterp(LRVPCapCorrDP, 11, 2, discharge, status, 1, 2, CapCorr, 0);
+    shell::TableInterp(LRVPCapCorrDP, 11, 2, discharge, 1, 2, CapCorr, 0);
     PowCorr = F32(shell::LinInterp(12.5, 0.95, 20.0, 1.12, static_cast<double>(discharge) + 14.7));
   }
 }
@@ -157,8 +155,7 @@ void GetLRVPCapacity(const float& SuctionP, const Int16& Pump, float& Capacity, 
   if (Selector < 1 || Selector > 3) Selector = 1;
   AltHP = LRVPAltHP(k);
   SealFlow = LRVPSealFlow(k, Selector);
-  Int16 status = 0;
-  shell::TableInterp(curve, kLRVPCurvePoints, kLRVPCurveValues, suction, status, 1, 2, Capacity, 0);
+  shell::TableInterp(curve, kLRVPCurvePoints, kLRVPCurveValues, suction, 1, 2, Capacity, 0);
   BHP = LRVPCurve(1, 4, k);
 }
 

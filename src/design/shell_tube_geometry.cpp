@@ -61,9 +61,8 @@ int PassLaneRow(const Table& table, float passes) {
 // Clearance between the shell's inside diameter and the bundle for a shell
 // (or bundle) diameter.
 float Clearance(float diameter) {
-  Int16 status = 0;
   float y = 0;
-  shell::TableInterp(properties::ShellClearanceTable, 12, 2, diameter, status, 1, 2, y, 0);
+  shell::TableInterp(properties::ShellClearanceTable, 12, 2, diameter, 1, 2, y, 0);
   return y;
 }
 

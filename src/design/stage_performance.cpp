@@ -117,13 +117,12 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
     } else {
       if (platform::ToInt16(model.StageRes(s, kStageML) * 100.0) <= 0) continue;
       const float ml = model.StageRes(s, kStageML);
-      Int16 status = 0;
       float fs = 0, fd = 0;
-      shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 2, fs, 0);
+      shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, 1, 2, fs, 0);
       vmax1 = MaxVelocity(p1, fs, v_in);
       const float mw_out = F32(static_cast<double>(mass_out) / moles_out);
       const float v_out = GasSpecificVolume(model, p2, mw_out, t_out);
-      shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, status, 1, 3, fd, 0);
+      shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, 1, 3, fd, 0);
       vmax2 = MaxVelocity(p2, fd, v_out);
     }
 

@@ -29,9 +29,7 @@ float BoxValue(const std::string& text) { return platform::F32(platform::Leading
 // or anything after the number refuses it.
 bool IsNumericBox(const std::string& text) {
   std::string copy = text;
-  Int16 err = 0;
-  shell::CheckNumeric(copy, err);
-  return err != 1;
+  return shell::CheckNumeric(copy).ErrFlag != 1;
 }
 
 // A box text (a vapor ID, a price) as a message shows it: a long one is cut

@@ -76,9 +76,7 @@ void MovePair(std::string& standard, std::string& metric, Int16 units, const Pai
 bool LeaveDesignBox(const std::string& box, std::string& twin, bool from_standard,
                     const PairRule& rule) {
   std::string copy = box;
-  Int16 err = 0;
-  shell::CheckNumeric(copy, err);
-  if (err == 1) return false;
+  if (shell::CheckNumeric(copy).ErrFlag == 1) return false;
   if (box.empty()) {
     twin.clear();
     return true;

@@ -18,8 +18,8 @@ bool FiniteNumber(std::string text) {
 }
 }  // namespace
 
-bool CheckNumeric(std::string& Text, Int16& ErrFlag) {
-  ErrFlag = 0;
+NumericCheck CheckNumeric(std::string& Text) {
+  Int16 ErrFlag = 0;
   if (platform::Trim(Text).empty()) Text.assign(1, '0');
   if (Text.find(',') != std::string::npos) ErrFlag = 1;
   // Commas count as thousands separators for the number test ("1,000" is a
@@ -28,7 +28,7 @@ bool CheckNumeric(std::string& Text, Int16& ErrFlag) {
   std::erase(plain, ',');
   const bool numeric = platform::IsNumber(plain) && FiniteNumber(plain);
   if (!numeric) ErrFlag = 1;
-  return numeric;
+  return {ErrFlag, numeric};
 }
 
 double MmHgToKPa(double x) { return x / 7.5; }

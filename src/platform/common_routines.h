@@ -21,8 +21,12 @@ using platform::Int16;
 // becomes "0". ErrFlag is 1 when the box is invalid: a comma anywhere (a
 // thousands separator is refused even though "1,000" counts as a number) or
 // a text that is not a number, or whose number is too large for a double
-// ("1E+999999"). Returns whether the text is a number.
-bool CheckNumeric(std::string& Text, Int16& ErrFlag);
+// ("1E+999999"). numeric says whether the text is a number.
+struct NumericCheck {
+  Int16 ErrFlag = 0;
+  bool numeric = false;
+};
+NumericCheck CheckNumeric(std::string& Text);
 
 // ---------------------------------------------------------------------------
 // Unit conversions, with the factors exactly as the program has always used
@@ -52,7 +56,8 @@ inline bool IsEmptyTableValue(double v) { return std::fabs(v - 0.000001) <= 0.00
 
 // Reads Y off a constant 1-based table of (x, y) points by straight-line
 // interpolation between the neighbouring points, or by extending the end
-// segment when X lies outside the table (Status 1; otherwise 0).
+// segment when X lies outside the table. Returns the status: 1 when X lay
+// outside the table, otherwise 0.
 //
 // Table is any 1-based two-dimensional array read as Table(i, j) (a
 // platform::Array2 or Mat1 of any size). NRows counts the first index and
@@ -65,14 +70,13 @@ inline bool IsEmptyTableValue(double v) { return std::fabs(v - 0.000001) <= 0.00
 // The arithmetic is done in 32-bit floats, as the tables and their callers
 // store 32-bit values.
 template <typename TableT, typename XColT, std::floating_point YT>
-void TableInterp(const TableT& Table, int NRows, int NCols, float X, Int16& Status, XColT&& XCol,
-                 int YCol, YT& Y, int Mode) {
+Int16 TableInterp(const TableT& Table, int NRows, int NCols, float X, XColT&& XCol, int YCol, YT& Y,
+                  int Mode) {
   static_assert(std::is_integral_v<std::remove_cvref_t<XColT>>, "XCol must be an integer");
   const bool transposed = Mode == 1;
   const int nslots = transposed ? NCols : NRows;
   const int ncols = transposed ? NRows : NCols;
 
-  Status = 0;
   int xcol = static_cast<int>(XCol);
   if (xcol <= 0 || xcol > ncols) {
     xcol = 1;
@@ -114,13 +118,12 @@ void TableInterp(const TableT& Table, int NRows, int NCols, float X, Int16& Stat
     const float m = (y(k) - y(j)) / (x(k) - x(j));
     const float b = y(k) - m * x(k);
     Y = static_cast<YT>(b + m * X);
-    Status = 1;
-    return;
+    return 1;
   }
 
   if (X == xlast) {
     Y = static_cast<YT>(y(last));
-    return;
+    return 0;
   }
 
   for (int q = first; q != last; q += dir) {
@@ -130,11 +133,12 @@ void TableInterp(const TableT& Table, int NRows, int NCols, float X, Int16& Stat
       const float f = (xn - X) / (xn - xq);
       const float yn = y(q + dir);
       Y = static_cast<YT>(yn - f * (yn - y(q)));
-      return;
+      return 0;
     }
   }
   // Only reached with x values that do not run one way or with X not a
   // number: Y is left as it was.
+  return 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -9,23 +9,20 @@ namespace properties {
 using platform::F32;
 
 float SteamCondCoef(const float& F) {
-  Int16 status = 0;
   float y = 0;
-  shell::TableInterp(SteamCondCurve, 23, 2, F32(100.0 * F), status, 1, 2, y, 0);
+  shell::TableInterp(SteamCondCurve, 23, 2, F32(100.0 * F), 1, 2, y, 0);
   return y;
 }
 
 float VaporCondCoef(const float& F) {
-  Int16 status = 0;
   float y = 0;
-  shell::TableInterp(VaporCondCurve, 11, 2, F, status, 1, 2, y, 0);
+  shell::TableInterp(VaporCondCurve, 11, 2, F, 1, 2, y, 0);
   return y;
 }
 
 float DesignVaporVelocity(const float& P, const float& T, const float& MW) {
-  Int16 status = 0;
   float v0 = 0;
-  shell::TableInterp(VaporVelocityCurve, 17, 2, F32(P / 25.4), status, 1, 2, v0, 0);
+  shell::TableInterp(VaporVelocityCurve, 17, 2, F32(P / 25.4), 1, 2, v0, 0);
   float v = F32(v0 * std::pow((static_cast<double>(T) + 460.0) / 530.0, 0.4) *
                 std::pow(18.0 / MW, 0.4));
   if (v > 400.0f) v = 400.0f;

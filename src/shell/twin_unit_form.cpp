@@ -156,9 +156,7 @@ void TwinUnitForm::FocusBack(QLineEdit* box) {
 
 bool TwinUnitForm::IsNumber(const std::string& text) {
   std::string copy = text;  // the check may rewrite its argument
-  platform::Int16 err = 0;
-  CheckNumeric(copy, err);
-  return err == 0;
+  return CheckNumeric(copy).ErrFlag == 0;
 }
 
 InputFormWindow::InputFormWindow(Placement placement)

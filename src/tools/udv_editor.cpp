@@ -83,8 +83,8 @@ bool UDVBoxPasses(int index, const std::string& text) {
   if (index < 1 || index > 7) return true;
   std::string t = platform::Trim(text);
   if (t.empty()) return true;
-  platform::Int16 err = 0;
-  if (!shell::CheckNumeric(t, err) || err != 0) return false;
+  const shell::NumericCheck check = shell::CheckNumeric(t);
+  if (!check.numeric || check.ErrFlag != 0) return false;
   const double v = platform::LeadingNumber(t);
   const bool temperature = index == 1 || index == 3 || index == 5;
   return temperature ? v != 0.0 : v > 0.0;

@@ -36,9 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A box the numeric check accepts holds a finite number and no comma.
   std::string box = text;
-  platform::Int16 err = 9;
-  const bool numeric = shell::CheckNumeric(box, err);
-  if (numeric && err == 0) {
+  const shell::NumericCheck check = shell::CheckNumeric(box);
+  if (check.numeric && check.ErrFlag == 0) {
     FUZZ_CHECK(box.find(',') == std::string::npos);
     FUZZ_CHECK(std::isfinite(LibraryValue(box)));
     FUZZ_CHECK(platform::IsNumber(box));

@@ -48,10 +48,9 @@ TEST(CheckNumeric, AcceptsNumbersAndRefusesCommasAndText) {
   };
   for (const CheckCase& c : cases) {
     std::string text = c.text;
-    Int16 err = 7;
-    const bool r = CheckNumeric(text, err);
-    EXPECT_EQ(r, c.result) << "'" << c.text << "'";
-    EXPECT_EQ(err, c.err) << "'" << c.text << "'";
+    const NumericCheck r = CheckNumeric(text);
+    EXPECT_EQ(r.numeric, c.result) << "'" << c.text << "'";
+    EXPECT_EQ(r.ErrFlag, c.err) << "'" << c.text << "'";
     EXPECT_EQ(text, c.text_after) << "'" << c.text << "'";
   }
 }
@@ -108,7 +107,7 @@ void ExpectCases(const Table& t, int nrows, int ncols, int mode, const std::vect
   for (const InterpCase& c : cases) {
     Int16 status = 9;
     float y = -999;
-    TableInterp(t, nrows, ncols, c.x, status, 1, 2, y, mode);
+    status = TableInterp(t, nrows, ncols, c.x, 1, 2, y, mode);
     EXPECT_EQ(y, c.y) << "x = " << c.x << " mode " << mode;
     EXPECT_EQ(status, c.status) << "x = " << c.x << " mode " << mode;
   }
@@ -144,15 +143,15 @@ TEST(TableInterp, XColOutsideTheColumnsBecomesOneInTheCallersVariable) {
   for (Int16 bad : {Int16{0}, Int16{-2}, Int16{4}}) {
     Int16 xcol = bad, status = 0;
     float y = 0;
-    TableInterp(t, 4, 3, 2.5f, status, xcol, 3, y, 0);
+    status = TableInterp(t, 4, 3, 2.5f, xcol, 3, y, 0);
     EXPECT_EQ(xcol, 1) << bad;
     EXPECT_EQ(y, 250.0f);
     EXPECT_EQ(status, 0);
   }
   // A valid XCol is kept: x from column 2, y from column 3.
-  Int16 xcol = 2, status = 0;
+  Int16 xcol = 2;
   float y = 0;
-  TableInterp(t, 4, 3, 25.0f, status, xcol, 3, y, 0);
+  TableInterp(t, 4, 3, 25.0f, xcol, 3, y, 0);
   EXPECT_EQ(xcol, 2);
   EXPECT_EQ(y, 250.0f);
 
@@ -161,7 +160,7 @@ TEST(TableInterp, XColOutsideTheColumnsBecomesOneInTheCallersVariable) {
   Mat1<float, 2, 4> tr;
   for (int p = 1; p <= 4; ++p) tr(1, p) = rows[p - 1][0], tr(2, p) = rows[p - 1][1];
   xcol = 3;
-  TableInterp(tr, 2, 4, 3.5f, status, xcol, 2, y, 1);
+  TableInterp(tr, 2, 4, 3.5f, xcol, 2, y, 1);
   EXPECT_EQ(xcol, 1);
   EXPECT_EQ(y, 35.0f);
 }
@@ -174,10 +173,10 @@ TEST(TableInterp, UsedLengthEndsAtTheFirstEmptyPointFromPointThree) {
   // extended from the segment 2-3 (a two-point table would divide by zero).
   Mat1<float, 5, 2> zeros_first;
   zeros_first(3, 1) = 2, zeros_first(3, 2) = 4;
-  TableInterp(zeros_first, 5, 2, 1.0f, status, 1, 2, y, 0);
+  status = TableInterp(zeros_first, 5, 2, 1.0f, 1, 2, y, 0);
   EXPECT_EQ(y, 2.0f);
   EXPECT_EQ(status, 0);
-  TableInterp(zeros_first, 5, 2, 3.0f, status, 1, 2, y, 0);
+  status = TableInterp(zeros_first, 5, 2, 3.0f, 1, 2, y, 0);
   EXPECT_EQ(y, 6.0f);
   EXPECT_EQ(status, 1);
 
@@ -185,10 +184,10 @@ TEST(TableInterp, UsedLengthEndsAtTheFirstEmptyPointFromPointThree) {
   Mat1<float, 6, 2> zero_x;
   const float pts[4][2] = {{-2, 1}, {-1, 2}, {0, 3}, {1, 4}};
   for (int p = 1; p <= 4; ++p) zero_x(p, 1) = pts[p - 1][0], zero_x(p, 2) = pts[p - 1][1];
-  TableInterp(zero_x, 6, 2, 1.0f, status, 1, 2, y, 0);
+  status = TableInterp(zero_x, 6, 2, 1.0f, 1, 2, y, 0);
   EXPECT_EQ(y, 4.0f);
   EXPECT_EQ(status, 0);
-  TableInterp(zero_x, 6, 2, 0.5f, status, 1, 2, y, 0);
+  status = TableInterp(zero_x, 6, 2, 0.5f, 1, 2, y, 0);
   EXPECT_EQ(y, 3.5f);
 
   // A slightly negative x is not empty; 0.000002 still is.
@@ -196,11 +195,11 @@ TEST(TableInterp, UsedLengthEndsAtTheFirstEmptyPointFromPointThree) {
   tiny(1, 1) = -2, tiny(1, 2) = 2;
   tiny(2, 1) = -1, tiny(2, 2) = 1;
   tiny(3, 1) = -0.0000005f, tiny(3, 2) = 0;
-  TableInterp(tiny, 4, 2, -0.0000005f, status, 1, 2, y, 0);
+  status = TableInterp(tiny, 4, 2, -0.0000005f, 1, 2, y, 0);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(y, 0.0f);
   tiny(3, 1) = 0.000002f;
-  TableInterp(tiny, 4, 2, 0.000002f, status, 1, 2, y, 0);
+  status = TableInterp(tiny, 4, 2, 0.000002f, 1, 2, y, 0);
   EXPECT_EQ(status, 1);  // point 3 ended the table, so this is beyond x = -1
 }
 
@@ -226,14 +225,14 @@ TEST(TableInterp, ComputesInSinglePrecision) {
   // A double result variable receives the 32-bit result unchanged.
   double y = 0;
   Int16 status = 0;
-  TableInterp(t, 3, 2, 1.0f, status, 1, 2, y, 0);
+  status = TableInterp(t, 3, 2, 1.0f, 1, 2, y, 0);
   const float f = (3.0f - 1.0f) / (3.0f - 0.0f);
   const float expected = 1.0f - f * (1.0f - 0.0f);
   EXPECT_EQ(y, static_cast<double>(expected));
   EXPECT_NE(y, 1.0 / 3.0);
 
   // Extension above the table, likewise.
-  TableInterp(t, 3, 2, 7.1f, status, 1, 2, y, 0);
+  status = TableInterp(t, 3, 2, 7.1f, 1, 2, y, 0);
   const float m = (2.0f - 1.0f) / (6.0f - 3.0f);
   const float b = 2.0f - m * 6.0f;
   EXPECT_EQ(y, static_cast<double>(b + m * 7.1f));
