@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(LibraryValue(box)));
     FUZZ_CHECK(platform::IsNumber(box));
   }
-  FUZZ_CHECK(err == 0 || err == 1);
+  FUZZ_CHECK(check.ErrFlag == 0 || check.ErrFlag == 1);
   return 0;
 }
