@@ -454,9 +454,9 @@ bool GoFigure::mnuSaveAs_Click() {
 
 void GoFigure::mnuPrint_Click() {
   shell::PrintDocument(
-      shell::NamedPrintout(kPrintoutName), kPrintoutName, print_device_,
+      shell::NamedPrintout(kPrintoutName), kPrintoutName, device_factory_,
       [this](platform::PageDevice& device) {
-        const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
+        const std::string date = PrintDate();
         return PrintGoFigure(device, Record(), FileTitle, date);
       });
 }

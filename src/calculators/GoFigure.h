@@ -100,13 +100,6 @@ class GoFigure : public shell::DocumentWindow {
   // then the window is discarded. False when the save question stopped it.
   bool CloseWindow();
 
-  // Test hooks: the file dialog, the printer and the printout date.
-  void SetFileDialog(GoFigureFileDialog dialog) { dialog_ = std::move(dialog); }
-  void SetPrintDevice(std::function<std::unique_ptr<platform::PageDevice>()> factory) {
-    print_device_ = std::move(factory);
-  }
-  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
-
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
@@ -120,9 +113,6 @@ class GoFigure : public shell::DocumentWindow {
   void SetFileCaption();
   void AppendEntry(const EvaluateOutcome& out);
 
-  GoFigureFileDialog dialog_;
-  std::function<std::unique_ptr<platform::PageDevice>()> print_device_;
-  std::function<std::string()> print_date_;
   bool updating_ = false;
 };
 

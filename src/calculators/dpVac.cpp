@@ -42,28 +42,23 @@ const std::string kPrintoutName = "gas pressure drop report";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Design captions of the input labels 1 to 19.
-const char* const kLabelCaptions[kDpBoxes + 1] = {
-    "",
-    "Mass flow (#/hr)",
-    "Temperature (degF)",
-    "Molecular Weight",
-    "Viscosity (cP) (Air ~ 0.015 cP)",
-    "Initial pressure (mmHgA)",
-    "Pipe inside diameter (in)",
-    "Length of straight pipe (ft)",
-    "# of Gate Valves full open....(L/D=  8)",
-    "# of 90 deg Elbows (CAST).....(L/D= 30)",
-    "# of 45 deg Elbows (CAST).....(L/D= 16)",
-    "# of Std Tees thru flow.......(L/D= 20)",
-    "# of Std Tees branch flow.....(L/D= 60)",
-    "# of Close Return Bends.......(L/D= 50)",
-    "# of Swing Check Valves.......(L/D=  *)",
-    "# of Angle Valves.............(L/D=150)",
-    "# of Globe Valves.............(L/D=340)",
-    "# of 90 deg Wld Elbows r/d=1.0(L/D= 20)",
-    "# of 90 deg Wld Elbows r/d=1.5(L/D= 16)",
-    "# of 90 deg Wld Elbows r/d=2.0(L/D= 12)"};
+// Design captions of the input labels 1 to 19: the fluid and the pipe, then
+// the fittings under the names the report gives them (the report's second
+// swing check valve row has no box of its own).
+std::string LabelCaption(int i) {
+  static const char* const kFluidAndPipe[] = {"",
+                                              "Mass flow (#/hr)",
+                                              "Temperature (degF)",
+                                              "Molecular Weight",
+                                              "Viscosity (cP) (Air ~ 0.015 cP)",
+                                              "Initial pressure (mmHgA)",
+                                              "Pipe inside diameter (in)",
+                                              "Length of straight pipe (ft)"};
+  constexpr int kPipeBoxes = 7;
+  if (i <= kPipeBoxes) return kFluidAndPipe[i];
+  const int fitting = i - kPipeBoxes;
+  return kFittingLabels[static_cast<std::size_t>(fitting <= 7 ? fitting : fitting + 1)];
+}
 
 std::string RTrim(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
@@ -145,7 +140,7 @@ void dpVac::BuildControls() {
   QFont fixed("Courier New");
   fixed.setStyleHint(QFont::Monospace);
   for (int i = 1; i <= kDpBoxes; ++i) {
-    auto* label = new QLabel(kLabelCaptions[i], FrameInput);
+    auto* label = new QLabel(Q(LabelCaption(i)), FrameInput);
     label->setObjectName(QString("lblED_%1").arg(i));
     auto* box = new QLineEdit(FrameInput);
     box->setObjectName(QString("txtEV_%1").arg(i));
@@ -388,7 +383,7 @@ void dpVac::mnuPrint_Click() {
   shell::PrintDocument(
       shell::NamedPrintout(kPrintoutName), kDpPrintTitle, device_factory_,
       [this](platform::PageDevice& device) {
-        const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
+        const std::string date = PrintDate();
         std::string crlf;
         for (char ch : txtOutput->toPlainText().toStdString())
           crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);

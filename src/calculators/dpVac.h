@@ -79,13 +79,6 @@ class dpVac : public shell::DocumentWindow {
   // Whether the report is shown (else the inputs).
   bool ReportShown() const;
 
-  // Test hooks: the file dialog, the print device and the date of the
-  // printout.
-  void SetFileDialog(DpFileDialog dialog) { dialog_ = std::move(dialog); }
-  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
-  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
-  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
-
   // Controls.
   QAction* mnuReviseData = nullptr;
   QAction* mnuPrint = nullptr;
@@ -113,9 +106,6 @@ class dpVac : public shell::DocumentWindow {
   void SetCaptionForFile();
   void LeaveToMain();
 
-  DpFileDialog dialog_;
-  DeviceFactory device_factory_;
-  std::function<std::string()> print_date_;
   DpResult last_;
 };
 

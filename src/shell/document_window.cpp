@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/common_routines.h"
+#include "platform/formatting.h"
 #include "platform/message_sink.h"
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
@@ -14,6 +15,10 @@
 #include "shell/window_switching.h"
 
 namespace shell {
+
+std::string DocumentWindow::PrintDate() const {
+  return print_date_ ? print_date_() : TodayPrintDate();
+}
 
 QMenuBar* DocumentWindow::MakeMenuBar() {
   menuBar = new QMenuBar(this);

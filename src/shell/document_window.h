@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/page_device.h"
+#include "shell/file_dialog.h"
 #include "shell/kwindow.h"
 
 class QLabel;
@@ -38,7 +39,22 @@ class DocumentWindow : public KWindow {
   QAction* mnuExit = nullptr;
   QAction* mnuHelp = nullptr;
 
+  // ---- Seams for tests: the file dialog, the printer and the date a
+  // printout carries. Unset, the window uses the platform's dialog (if it
+  // installed one), the system's printer and today's date.
+  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
+  void SetFileDialog(FileDialog dialog) { dialog_ = std::move(dialog); }
+  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
+
  protected:
+  // The date a printout carries: the seam's, else today's.
+  std::string PrintDate() const;
+
+  FileDialog dialog_;
+  DeviceFactory device_factory_;
+  std::function<std::string()> print_date_;
+
   // The window's menu bar (named "menuBar"), for the window to fill.
   QMenuBar* MakeMenuBar();
   // The bold message line "lblMessage" at the top of `root`, under the

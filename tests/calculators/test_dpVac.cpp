@@ -94,6 +94,12 @@ TEST_F(DpWindow, OpensOnAnEmptyHeiCaseInStandardUnits) {
   EXPECT_EQ(QApplication::focusWidget(), Box(1));
   EXPECT_EQ(Colour(Box(1)), shell::PaletteColour(10));
   EXPECT_EQ(w_->Changed, 0);
+  // The fitting boxes carry the report's names, its second swing check
+  // valve row left out.
+  EXPECT_EQ(Label(7), "Length of straight pipe (ft)");
+  EXPECT_EQ(Label(8), "# of Gate Valves full open....(L/D=  8)");
+  EXPECT_EQ(Label(14), "# of Swing Check Valves.......(L/D=  *)");
+  EXPECT_EQ(Label(15), "# of Angle Valves.............(L/D=150)");
   EXPECT_EQ(Label(19), "# of 90 deg Wld Elbows r/d=2.0(L/D= 12)");
   EXPECT_EQ(w_->Label2->text(), "* L/D=100  <= 6.625\"        L/D=  50   >  6.625\"");
   EXPECT_EQ(shell::HelpTopicOf(w_.get()), shell::kHelpGasPressureLoss);

@@ -411,7 +411,7 @@ TEST_F(GoFigureWindow, PrintoutOnTheRecordingDevice) {
   Type(w_->ValueText[0], "3");
   TypeExpression("x^2+1=");
   std::vector<platform::RecordingDevice::Page> pages;
-  w_->SetPrintDevice([&pages] { return std::unique_ptr<platform::PageDevice>(new KeptDevice(&pages)); });
+  w_->SetPrintDeviceFactory([&pages] { return std::unique_ptr<platform::PageDevice>(new KeptDevice(&pages)); });
   w_->SetPrintDate([] { return std::string("Dec 14, 2026"); });
   w_->mnuPrint->trigger();
   EXPECT_TRUE(sink_.messages.empty());
@@ -431,7 +431,7 @@ TEST_F(GoFigureWindow, PrintoutOnTheRecordingDevice) {
   EXPECT_EQ(lines[25], "     3 ^ 2 + 1 = 10");
 
   // A failed job names the printout.
-  w_->SetPrintDevice([] {
+  w_->SetPrintDeviceFactory([] {
     auto d = std::make_unique<platform::RecordingDevice>();
     d->fail_on_end = true;
     return std::unique_ptr<platform::PageDevice>(std::move(d));
