@@ -35,6 +35,17 @@ inline void SetComponent(design::DesignModel& m, int i, float record, float mw,
   m.CompVpSource(i) = source;
 }
 
+// The component table of a water, methanol (built-in vapour 1) and air load,
+// with the heats of condensation of water and methanol.
+inline void SetWaterMethanolAir(design::DesignModel& m) {
+  m.NumComponents = 3;
+  SetComponent(m, 1, 0, 18, design::kVpSourceWater);
+  SetComponent(m, 2, 1, 32.04f, design::kVpSourceAntoine);
+  SetComponent(m, 3, 0, 29, 0);
+  m.CompLatent(1) = 1100;
+  m.CompLatent(2) = 473;
+}
+
 // Test base: the engine data loaded, a recording message sink, and a design
 // model of the test's own (model: every input, flag and result 0, the pump
 // capacity factor 1), kept on the heap as it is large. The routines under

@@ -38,12 +38,7 @@ class CondensingCurveTest : public engine_test::EngineTest {
   }
 
   void Load(float water, float methanol, float air) {
-    model.NumComponents = 3;
-    engine_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
-    engine_test::SetComponent(model, 2, 1, 32.04f, kVpSourceAntoine);
-    engine_test::SetComponent(model, 3, 0, 29, 0);
-    model.CompLatent(1) = 1100;
-    model.CompLatent(2) = 473;
+    engine_test::SetWaterMethanolAir(model);
     model.CondComp(1, 1, 1) = water;
     model.CondComp(1, 1, 2) = methanol;
     model.CondComp(1, 1, 3) = air;

@@ -98,12 +98,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     model.CondTemp3 = c.tin + 15;
     model.SuctionTemp = c.t1;
 
-    model.NumComponents = 3;
-    engine_test::SetComponent(model, 1, 0, 18, kVpSourceWater);
-    engine_test::SetComponent(model, 2, 1, 32.04f, kVpSourceAntoine);
-    engine_test::SetComponent(model, 3, 0, 29, 0);
-    model.CompLatent(1) = 1100;
-    model.CompLatent(2) = 473;
+    engine_test::SetWaterMethanolAir(model);
     const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5
     for (int k = 0; k < 3; ++k) {
       Int16 flag = 0;
