@@ -135,7 +135,6 @@ class DesignRun {
   float p_ = 0, t_ = 0, pd_ = 0;
   float totalMotive_ = 0;
   float precondInletSize_ = 0, ventSize_ = 0;
-  Int16 condError_ = 0;
   Int16 droppedPrecondenser_ = 0;
 };
 
@@ -322,9 +321,9 @@ void DesignRun::Condensers() {
     if (!(present > 0)) continue;
     ++n;
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
-    condError_ =
-        CondenserDesign(model_, model_.NStages, slot, precondInletSize_, ventSize_).ErrFlag;
-    // A failed slot gets no outline dimensions.
+    // How the slot's design ended is kept in CondDesignStatus; a failed
+    // slot gets no outline dimensions.
+    CondenserDesign(model_, model_.NStages, slot, precondInletSize_, ventSize_);
     if (!CondDesignFailed(model_, slot)) CondenserDimensions(model_, slot);
   }
 }
