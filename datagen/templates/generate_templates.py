@@ -104,11 +104,15 @@ class Cad:
         self.dims.append(((x1, y1, x2, y2, TEXT, L_DIMS, kind, 3, 1), placeholder))
 
     def hdim(self, xa, xb, y, placeholder, ext_from=None, outside=None):
-        """A horizontal dimension at height y with extension lines from ext_from;
-        drawn left to right so that its text reads upright."""
+        """A horizontal dimension at height y with extension lines from
+        ext_from (None for an end that shares another dimension's line); drawn
+        left to right so that its text reads upright. An extension line starts
+        0.04 in off what it measures and ends 0.08 in beyond the dimension line."""
         self.dim(min(xa, xb), y, max(xa, xb), y, placeholder, outside)
         if ext_from is not None:
             for x, y0 in ((xa, ext_from[0]), (xb, ext_from[1])):
+                if y0 is None:      # the end shares another dimension's extension line
+                    continue
                 self.line(x, y0 + math.copysign(0.04 * self.scale, y - y0), x, y + math.copysign(0.08 * self.scale, y - y0),
                           TEXT, L_DIMS)
 
@@ -116,6 +120,8 @@ class Cad:
         self.dim(x, min(ya, yb), x, max(ya, yb), placeholder, outside)
         if ext_from is not None:
             for y, x0 in ((ya, ext_from[0]), (yb, ext_from[1])):
+                if x0 is None:
+                    continue
                 self.line(x0 + math.copysign(0.04 * self.scale, x - x0), y, x + math.copysign(0.08 * self.scale, x - x0), y,
                           TEXT, L_DIMS)
 
@@ -189,9 +195,11 @@ class Cad:
         self.rect(x0, y0, bw, bh, OUTLINE, L_TITLE)
         self.line(x0, y0 + 0.33 * s, x0 + bw, y0 + 0.33 * s, OUTLINE, L_TITLE)
         self.line(x0, y0 + 0.64 * s, x0 + bw, y0 + 0.64 * s, OUTLINE, L_TITLE)
-        self.text(x0 + 0.1 * s, y0 + 0.72 * s, "PRELIMINARY DRAWING", h=TITLE_H, layer=L_TITLE)
-        self.text(x0 + 0.1 * s, y0 + 0.41 * s, kind_text, h=TITLE_H, layer=L_TITLE)
-        self.text(x0 + 0.1 * s, y0 + 0.1 * s, "DESCRIPTION?", h=TITLE_H, layer=L_TITLE)
+        # Each text's capitals (0.33 to 1.33 heights above its insertion
+        # point) keep at least 0.05 in from the rules above and below them.
+        for row, t in ((2, "PRELIMINARY DRAWING"), (1, kind_text), (0, "DESCRIPTION?")):
+            y = 0.06 + 0.31 * row
+            self.text(x0 + 0.1 * s, y0 + y * s, t, h=TITLE_H, layer=L_TITLE)
         self.text(0.25 * s, 0.25 * s, "NOT FOR CONSTRUCTION - DIMENSIONS APPROXIMATE", h=0.12, layer=L_TITLE)
 
     # ------------------------------------------------------------------
@@ -337,19 +345,30 @@ def horizontal_condenser(front, rear, even):
         c.nozzle_up(xw, yc + hw, yc + r + 8.0, 5.0)
         c.line(x_front + 1.0, yc, x_ts1 - 1.0, yc, DETAIL)  # pass partition
         c.connection(xw, yc + r + 8.0, xw + 3.0, yc + r + 14.0, "WO?", "WATER OUT", origin=1)
+        y_vi, xvi = yc + r + 6.0, x_ts2 - 16.0
     else:
         xo = x_rear - 7.0
         c.nozzle_up(xo, yc + surface(xo, x_rear, x_ts2, rear), yc + r + 8.0, 5.0)
         c.connection(xo, yc + r + 8.0, xo - 2.0, yc + r + 14.0, "WO?", "WATER OUT", origin=7)
+        # D's extension line runs from the vapour inlet's face to the right
+        # of the rear head: the inlet stands taller than the water outlet and
+        # its texts, and far enough forward to clear them, so that the line
+        # passes over both.
+        y_vi, xvi = yc + r + 18.0, x_ts2 - 18.0
+        # No nozzle above the front head: the water inlet's centre line runs
+        # on through the head to the B and C extension line.
+        c.line(xw, yc - hw + 0.1 * c.scale, xw, yc + hw, CENTRE, L_CENTRE)
     c.connection(xw, yc - r - 8.0, xw - 4.0, yc - r - 14.0, "WI?", "WATER IN", origin=7)
     # Vapour inlet near the rear, vent near the front, condensate outlet.
-    xvi = x_ts2 - 16.0
-    c.nozzle_up(xvi, yc + r, yc + r + 6.0, 10.0)
+    c.nozzle_up(xvi, yc + r, y_vi, 10.0)
     xvo = x_ts1 + 12.0
     c.nozzle_up(xvo, yc + r, yc + r + 5.0, 3.0)
     xco = x_ts2 - 28.0
     c.nozzle_down(xco, yc - r, yc - r - 6.0, 2.5)
-    c.connection(xvi, yc + r + 6.0, xvi - 22.0, yc + r + 20.0, "VI?", "VAPOR IN", origin=1)
+    if even:
+        c.connection(xvi, y_vi, xvi - 22.0, y_vi + 14.0, "VI?", "VAPOR IN", origin=1)
+    else:   # beside the tall inlet, below the dimensions above the shell
+        c.connection(xvi - 5.0, y_vi - 6.0, xvi - 25.0, y_vi - 6.5, "VI?", "VAPOR IN", origin=1)
     c.connection(xvo, yc + r + 5.0, xvo + 4.0, yc + r + 24.0, "VO?", "VENT", origin=1)
     c.connection(xco, yc - r - 6.0, xco - 2.0, yc - r - 12.0, "CO?", "CONDENSATE", origin=7, extra="NPT")
     # Saddles.
@@ -362,13 +381,17 @@ def horizontal_condenser(front, rear, even):
     end_front = yc + r + 2.0 if front == "A" else yc + 1.0
     end_rear = yc + r + 2.0 if rear == "L" else yc + 1.0
     c.hdim(x_front, x_rear, ytop + 6.0, "A?", ext_from=(end_front, end_rear))
-    c.hdim(xw, xvi, ytop, "B?", ext_from=(yc + r + 9.0, yc + r + 7.0))
+    c.hdim(xw, xvi, ytop, "B?", ext_from=(yc + r + 9.0 if even else yc + hw, y_vi + 1.0))
     # C above, on the extension lines of A and B, its text left of the span.
     c.hdim(x_front, xw, ytop - 6.0, "C?", outside="low")
-    c.vdim(yc, yc + r + 6.0, x_rear + 8.0, "D?", ext_from=(x_rear + 1.0 if rear == "L" else x_rear + 0.5, xvi + 6.0))
-    c.vdim(yc - r - 6.0, yc, x_rear + 8.0, "E?", ext_from=(xco + 2.0, x_rear + 1.0))
+    # D, E and G share one extension line from the shell axis (G's, the
+    # longest). The program leaves E out, with its own extension line, when
+    # the condensate outlet is small.
+    x_axis = x_rear + 1.0 if rear == "L" else x_rear + 0.5
+    c.vdim(yc, y_vi, x_rear + 8.0, "D?", ext_from=(None, xvi + 6.0))
+    c.vdim(yc - r - 6.0, yc, x_rear + 8.0, "E?", ext_from=(xco + 2.0, None))
     c.hdim(xs1, xs2, floor - 8.0, "F?", ext_from=(floor - 1.0, floor - 1.0))
-    c.vdim(floor, yc, x_rear + 14.0, "G?", ext_from=(xs2 + 7.0, x_rear + 1.0))
+    c.vdim(floor, yc, x_rear + 14.0, "G?", ext_from=(xs2 + 7.0, x_axis))
     c.title_block("HORIZONTAL SURFACE CONDENSER")
     return c
 
@@ -476,7 +499,7 @@ def barometric():
     c.poly([(xc - 2.5, y0 + 6.0), (xc - r, y_cone), (xc - r, y_top), (xc + r, y_top), (xc + r, y_cone),
             (xc + 2.5, y0 + 6.0)])
     c.line(xc - 2.5, y0 + 6.0, xc + 2.5, y0 + 6.0)
-    c.line(xc, y0 - 2.0, xc, y_top + 10.0, CENTRE, L_CENTRE)
+    c.line(xc, y0 - 2.0, xc, y_top + 2.0, CENTRE, L_CENTRE)
     # Spray trays, seen through the shell.
     for k in range(4):
         yy = y_cone + 14.0 + 8.0 * k
@@ -487,17 +510,20 @@ def barometric():
     yvi, ywi = y_cone + 8.0, y_top - 8.0
     c.nozzle_side(xc - r, xc - r - 12.0, yvi, 10.0)
     c.nozzle_side(xc + r, xc + r + 8.0, ywi, 4.0)
-    c.nozzle_up(xc, y_top, y_top + 8.0, 4.0)
+    # The vent stands left of the axis, so that its texts fit between the
+    # extension lines of A, clear of both.
+    xv = xc - 6.0
+    c.nozzle_up(xv, y_top, y_top + 8.0, 4.0)
     c.connection(xc - r - 12.0, yvi - 5.5, xc - r - 14.0, yvi - 14.0, "VI?", "VAPOR IN", origin=7)
     c.connection(xc + r + 8.0, ywi + 2.5, xc + r + 12.0, ywi + 8.0, "WI?", "WATER IN", origin=1)
-    c.connection(xc + 2.0, y_top + 8.0, xc + 12.0, y_top + 10.0, "VO?", "VENT", origin=1)
+    c.connection(xv + 2.0, y_top + 8.0, xc - 1.0, y_top + 12.0, "VO?", "VENT", origin=1)
     c.connection(xc + 2.5, y0 + 1.0, xc + 14.0, y0 + 4.0, "WO?", "TAIL LEG", origin=1)
     # Dimensions.
     c.hdim(xc - r, xc + r, y_top + 18.0, "A?", ext_from=(y_top + 1.0, y_top + 1.0))
     c.hdim(xc - r - 12.0, xc, yvi + 8.0, "B?", ext_from=(yvi + 6.0, yvi + 2.0), outside="low")  # between trays
-    c.vdim(y0, yvi, xc - r - 30.0, "C?", ext_from=(xc - 5.0, xc - r - 13.0))
+    c.vdim(y0, yvi, xc - r - 30.0, "C?", ext_from=(xc - 3.4, xc - r - 13.0))
     c.vdim(yvi, ywi, xc - r - 30.0, "D?", ext_from=(xc - r - 13.0, xc - r - 1.0))
-    c.vdim(y0, y_top + 8.0, xc - r - 40.0, "F?", ext_from=(xc - 5.0, xc - 5.0))
+    c.vdim(y0, y_top + 8.0, xc - r - 40.0, "F?", ext_from=(xc - 3.4, xv - 2.9))
     c.hdim(xc, xc + r + 8.0, ywi - 10.0, "G?", ext_from=(ywi - 3.0, ywi - 4.0), outside="high")
     c.title_block("BAROMETRIC CONDENSER")
     return c
@@ -541,9 +567,11 @@ def lrvp():
     c.circle(xe + W / 2, y0 + 11.0, 8.0)
     c.line(xe + W / 2, y0 - 2.0, xe + W / 2, y0 + 22.0, CENTRE, L_CENTRE)
     # Dimensions.
-    c.hdim(x0, x0 + A, y0 - 5.0, "A?", ext_from=(y0 - 1.0, y0 - 1.0))
-    c.vdim(y0, y0 + H + 3.0, x0 - 5.0, "C?", ext_from=(x0 + 1.0, x0 + 1.0))
-    c.hdim(xe, xe + W, y0 - 5.0, "W?", ext_from=(y0 - 1.0, y0 - 1.0))
+    # The extension lines start just off the plate's ends and the discharge
+    # flange's edge.
+    c.hdim(x0, x0 + A, y0 - 5.0, "A?", ext_from=(y0, y0))
+    c.vdim(y0, y0 + H + 3.0, x0 - 5.0, "C?", ext_from=(x0, x0 + 7.0 - 1.25 - 0.09 * c.scale))
+    c.hdim(xe, xe + W, y0 - 5.0, "W?", ext_from=(y0, y0))
     c.title_block("LIQUID RING VACUUM PUMP")
     return c
 

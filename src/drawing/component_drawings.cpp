@@ -67,6 +67,7 @@ Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& v, Int16 M
   ReplaceDrawingText(m, "MOTIVE?", PipeSizeText(v.Motive));
   if (v.Motive && *v.Motive > 2.0f) ReplaceDrawingText(m, "NPT", "150#RF");
   ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
+  RemoveUnusedExtensionLines(m);
   return 0;
 }
 
@@ -88,6 +89,7 @@ Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocumen
   ReplaceDrawingText(m, "CO?", PipeSizeText(v.CondensateOut));
   if (v.CondensateOut && *v.CondensateOut > 2.0f) ReplaceDrawingText(m, "NPT", "150#RF");
   ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
+  RemoveUnusedExtensionLines(m);
   return 0;
 }
 
@@ -107,6 +109,7 @@ Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocu
   ReplaceDrawingText(m, "WI?", PipeSizeText(v.WaterIn));
   ReplaceDrawingText(m, "WO?", PipeSizeText(v.WaterOut));
   ReplaceDrawingText(m, "DESCRIPTION?", v.Description);
+  RemoveUnusedExtensionLines(m);
   return 0;
 }
 
@@ -124,6 +127,7 @@ Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, cons
   ReplaceDrawingText(m, "VI?", InchLengthText(v.Suction));
   ReplaceDrawingText(m, "VO?", InchLengthText(v.Discharge));
   ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
+  RemoveUnusedExtensionLines(m);
   return 0;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
+#include "drawing/drawing_model.h"
 #include "drawing/render.h"
 #include "drawing/text_engine.h"
 #include "platform/common_routines.h"
@@ -188,18 +190,64 @@ void DrawLeader(const Drawing& d, const RenderTarget& target, int Index, float C
   else target.DrawingDevice->Line(x1, y1, x2, y2);
 }
 
+bool LinearDimShown(const LinearDimEntity& e) {
+  // A length of 0 (a measured one, or the value a drawing's preparer wrote
+  // into a text-only one) has nothing to show: no arrows around a lone mark.
+  if (e.TextOnly == 1) return !ShowsZeroLength(e.Text.Str());
+  float D = 0, A = 0;
+  shell::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
+  shell::RoundToStep(D, 0.0001);
+  return D != 0;
+}
+
+void RemoveUnusedExtensionLines(DrawingModelRec& m) {
+  const double s = m.DrawingHeader.Scale;
+  // Whether line `l` is an extension line of dimension `e`: same pen and
+  // layer, at right angles to it, and one of its end points on the line.
+  auto serves = [&](const LineEntity& l, const LinearDimEntity& e) {
+    if (l.Pen != e.Pen || l.Layer != e.Layer) return false;
+    const bool scaled = l.Transform == 1;
+    const double ax = scaled ? s * l.X1 + l.BaseX : l.X1, ay = scaled ? s * l.Y1 + l.BaseY : l.Y1;
+    const double bx = scaled ? s * l.X2 + l.BaseX : l.X2, by = scaled ? s * l.Y2 + l.BaseY : l.Y2;
+    const double lx = bx - ax, ly = by - ay, len = std::hypot(lx, ly);
+    const double dx = e.X2 - e.X1, dy = e.Y2 - e.Y1, dlen = std::hypot(dx, dy);
+    if (len == 0 || dlen == 0 || std::fabs(lx * dx + ly * dy) > 1e-3 * len * dlen) return false;
+    const double tol = 1e-3 * std::max(1.0, s);
+    for (const auto& [px, py] : {std::pair<double, double>{e.X1, e.Y1}, {e.X2, e.Y2}}) {
+      const double along = ((px - ax) * lx + (py - ay) * ly) / len;
+      const double across = std::fabs((px - ax) * ly - (py - ay) * lx) / len;
+      if (across <= tol && along >= -tol && along <= len + tol) return true;
+    }
+    return false;
+  };
+  const int total = m.Lines.Count + m.Lines.PendingCount;
+  int kept = 0, removed = 0;
+  for (int k = 1; k <= total; ++k) {
+    const LineEntity& l = m.Lines(k);
+    bool serves_hidden = false, serves_shown = false;
+    for (int d = 1; k <= m.Lines.Count && d <= m.LinearDims.Count; ++d) {
+      if (!serves(l, m.LinearDims(d))) continue;
+      (LinearDimShown(m.LinearDims(d)) ? serves_shown : serves_hidden) = true;
+    }
+    if (serves_hidden && !serves_shown) {
+      ++removed;
+      continue;
+    }
+    m.Lines(++kept) = l;
+  }
+  m.Lines.Count = static_cast<Int16>(m.Lines.Count - removed);
+}
+
 void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode) {
   if (!target.DrawingDevice || Index < 1 || Index > kMaxLinearDims) return;
   const DrawingModelRec& m = d.DrawingModel;
   const LinearDimEntity& e = m.LinearDims(Index);
   if (!EntityDrawable(m, e.Pen, e.Layer)) return;
   if (!SegmentInView(d.DrawingView, e.X1, e.Y1, e.X2, e.Y2)) return;
+  if (!LinearDimShown(e)) return;
   float D = 0, A = 0;
   shell::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
   shell::RoundToStep(D, 0.0001);
-  // A length of 0 (a measured one, or the value a drawing's preparer wrote
-  // into a text-only one) has nothing to show: no arrows around a lone mark.
-  if (e.TextOnly == 1 ? ShowsZeroLength(e.Text.Str()) : D == 0) return;
   LinearColour(m, target, e.Layer, Colour, Mode);
   Device* dev = target.DrawingDevice;
   const double s = m.DrawingHeader.Scale;

@@ -7,6 +7,8 @@
 
 namespace drawing {
 struct Drawing;
+struct DrawingModelRec;
+struct LinearDimEntity;
 struct RenderTarget;
 }  // namespace drawing
 
@@ -35,6 +37,14 @@ void DrawLeader(const Drawing& d, const RenderTarget& target, int Index, float C
 // A linear dimension whose length is 0 (its points equal, or a text-only
 // one whose text shows 0: a lone inch mark, 0", 0mm) is not drawn.
 void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode);
+// Whether DrawLinearDim draws the dimension (its length is not 0).
+bool LinearDimShown(const LinearDimEntity& e);
+// Removes the extension lines that serve only linear dimensions that are not
+// drawn, so that a dimension a drawing's preparer leaves out (a length of 0)
+// takes its extension lines with it. An extension line of a dimension is a
+// line of its pen and layer, at right angles to it, through one of its end
+// points; a line that also serves a dimension that is drawn stays.
+void RemoveUnusedExtensionLines(DrawingModelRec& m);
 void DrawAngularDim(const Drawing& d, const RenderTarget& target, int Index, int Colour, int Mode);
 
 // The same on the program's drawing and target.

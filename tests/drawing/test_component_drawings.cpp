@@ -4,6 +4,7 @@
 // nothing designed behind them, and a missing template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "drawing/component_drawings.h"
+#include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
 #include "drawing_fixture.h"
 #include "jetui/jet_document.h"
@@ -170,6 +172,38 @@ TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWater
   EXPECT_EQ(One(f, "CO?"), "1 1/2\"");
   EXPECT_EQ(One(f, "WI?"), "6\"");
   EXPECT_EQ(One(f, "WO?"), One(f, "WI?"));
+}
+
+// A dimension of length 0 is left out with the extension line that serves it
+// alone (the horizontal condenser's E with a small condensate outlet); the
+// extension line it shares with D from the shell axis stays.
+TEST_F(ComponentDrawing, ALengthOf0TakesItsOwnExtensionLineAlong) {
+  struct Case { float e; int units; int removed; };
+  for (const Case& c : {Case{0, 0, 1}, Case{0, 1, 1}, Case{4, 0, 0}, Case{0.25f, 1, 0}}) {
+    doc_.Design().CondRes(2, 21) = c.e;
+    doc_.Design().DesignWindow.OptionUnits = c.units;
+    const Places places = PlacesOf("NBEME.CAD");
+    const int lines = ProgramDrawing().DrawingModel.Lines.Count;
+    ASSERT_EQ(PrepareSurfaceCondenserDrawing(doc_, 2), 0);
+    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+    EXPECT_EQ(lines - m.Lines.Count, c.removed) << c.e << " " << c.units;
+    const LinearDimEntity& e = m.LinearDims(places.find("E?")->second.second);
+    EXPECT_EQ(LinearDimShown(e), c.removed == 0);
+    // Lines through E's end points: the condensate face's only while E
+    // shows, the shell axis's always.
+    auto through = [&](float x, float y) {
+      int n = 0;
+      for (int k = 1; k <= m.Lines.Count; ++k) {
+        const LineEntity& l = m.Lines(k);
+        if (l.Pen == e.Pen && l.Layer == e.Layer && l.Y1 == l.Y2 && l.Y1 == y && std::min(l.X1, l.X2) < x &&
+            std::max(l.X1, l.X2) > x)
+          ++n;
+      }
+      return n;
+    };
+    EXPECT_EQ(through(e.X1, std::min(e.Y1, e.Y2)), 1 - c.removed) << c.e;
+    EXPECT_EQ(through(e.X1, std::max(e.Y1, e.Y2)), 1) << c.e;
+  }
 }
 
 TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {

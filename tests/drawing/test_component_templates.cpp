@@ -233,8 +233,9 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
 };
 
 // Filled with its longest texts, a template keeps every leader short of every
-// text (by 0.08 in on paper, half a text height) and every text clear of the
-// lines and of the other texts.
+// text (by 0.08 in on paper, half a text height), every text 0.05 in clear of
+// the lines (outlines, centre lines, extension lines) and every text clear of
+// the other texts.
 TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const TemplateCase& c = GetParam();
   const Int16 err = ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
@@ -249,7 +250,7 @@ TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   ProgramTarget().MonoPrint = 0;
   ASSERT_FALSE(texts.empty());
 
-  const double clearance = 0.08 * s;
+  const double clearance = 0.08 * s, line_clearance = 0.05 * s;
   for (int k = 1; k <= m.Leaders.Count; ++k) {
     const auto& e = m.Leaders(k);
     const double ax = s * e.X1 + e.BaseX, ay = s * e.Y1 + e.BaseY, bx = s * e.X2 + e.BaseX, by = s * e.Y2 + e.BaseY;
@@ -262,8 +263,8 @@ TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
         << c.file << ": '" << t.text << "' (" << t.owner << ") leaves the sheet";
     for (int k = 1; k <= m.Lines.Count; ++k) {
       const auto& e = m.Lines(k);
-      EXPECT_FALSE(SegmentTouches(e.X1, e.Y1, e.X2, e.Y2, t.ink))
-          << c.file << ": '" << t.text << "' (" << t.owner << ") crosses line " << k << " (pen " << e.Pen
+      EXPECT_FALSE(SegmentTouches(e.X1, e.Y1, e.X2, e.Y2, t.ink.Grown(line_clearance)))
+          << c.file << ": '" << t.text << "' (" << t.owner << ") touches line " << k << " (pen " << e.Pen
           << ", layer " << e.Layer << ")";
     }
   }
