@@ -23,10 +23,13 @@ OUT = os.path.join(ROOT, "pgmfiles", "PFD.DTA")
 HALF = 0.59375            # half the pitch between symbols
 # Every symbol stands this far right of its place on the diagram, so that the
 # first symbol's inlet line, which reaches half a pitch back, starts clear of
-# the title block's file line at x = 0.5 when seven components start at
-# x = 1.09375 (it then starts at 0.6; the line's ink lies between 0.375 and
-# 0.5). Neighbours still join, since all of them move alike.
-SHIFT = 0.1
+# the title block's file line when seven components start at x = 1.09375 (it
+# then starts at 0.725). The file line stands at x = 0.5 and hangs from there
+# (origin code 3): its ink, descenders included, reaches x = 0.66, and it runs
+# under the whole symbol row once the file name fills its room before
+# "Date:", so the inlet line keeps 0.065 in clear of it. Neighbours still
+# join, since all of them move alike.
+SHIFT = 0.225
 LINE_PEN, TEXT_PEN = 1, 2
 LABEL_Y = 0.58            # labels start 0.58 in above the centre line (y = 3.455)
 # Label height. A label's ink, descenders included, is 1.33 heights deep

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   PFDDesign four = Sample(2, true, false);
   four.Condensers[3].Present = false;
   PFDDesign seven = Sample(4, true, false);
+  seven.FileTitle = "SEVEN_COMPONENTS_WITH_A_FILE_NAME_THAT_FILLS_ITS_ROOM_up_to_the_date.JET";  // runs under the row
   PFDDesign pump = Sample(2, true, true);
   pump.Condensers[3].Present = false;
   pump.Condensers[1].Present = false;

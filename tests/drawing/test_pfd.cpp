@@ -122,9 +122,7 @@ TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
   EXPECT_EQ(templates_.Pump.LineCount, 20);
   EXPECT_EQ(templates_.Pump.ArcCount, 2);
   EXPECT_EQ(templates_.Pump.TextCount, 8);
-  // Neighbours join: each symbol's flow line runs one pitch (1.1875 in), and
-  // the first of seven symbols (at x = 1.09375) starts clear of the file line
-  // of the title block, whose ink ends at x = 0.5.
+  // Neighbours join: each symbol's flow line runs one pitch (1.1875 in).
   for (const PFDSymbol* s : {&templates_.Jet, &templates_.Condenser, &templates_.Pump}) {
     double x_min = 1e9, x_max = -1e9;
     for (int i = 0; i < s->LineCount; ++i) {
@@ -133,7 +131,6 @@ TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
       x_max = std::max({x_max, l.X1, l.X2});
     }
     EXPECT_NEAR(x_max - x_min, 1.1875, 1e-9) << s->LineCount;
-    EXPECT_GE(1.09375 + x_min, 0.55) << s->LineCount;
   }
 }
 
@@ -180,7 +177,7 @@ TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
       {"no pump section", Replace(good, "\"DATA VPPFD\"", "\"DATA XXPFD\"")},
       {"ends inside a section", good.substr(0, good.size() - 40)},
       {"ends right after a key", jetEnd + "\"DATA CNDPFD\"\r\n"},
-      {"a field not a number", Replace(good, "-0.49375,0,-0.25,0,0,0", "-0.49375,x,-0.25,0,0,0")},
+      {"a field not a number", Replace(good, "-0.36875,0,-0.125,0,0,0", "-0.36875,x,-0.125,0,0,0")},
       {"a pen beyond 16 bits", Replace(good, "1,0,0\r\n", "40000,0,0\r\n")},
       {"an empty file", ""},
   };
@@ -277,6 +274,41 @@ TEST_F(ProcessFlowDiagram, SymbolsStandOneCentreLineOnePitchApart) {
       line += jet ? 16 : 20;  // the condensate branch is never drawn
     }
     EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, line - 1);
+  }
+}
+
+// Seven symbols fill the row from x = 1.09375: the first one's inlet line
+// still keeps 0.05 in clear of the title block's file line, whose ink runs
+// under the whole row when the file name fills the room before "Date:".
+TEST_F(ProcessFlowDiagram, TheSymbolRowClearsTheLongestFileLine) {
+  PFDDesign d = TwoStages();
+  d.NStages = 4;
+  for (int c = 1; c <= 3; ++c) d.Condensers[static_cast<std::size_t>(c)].Present = true;
+  for (const std::size_t name : {std::size_t{1}, std::size_t{25}, std::size_t{50}, std::size_t{90}}) {
+    // Capitals and glyphs that reach below the line alike.
+    d.FileTitle.clear();
+    while (d.FileTitle.size() < name) d.FileTitle += "Wg_y|"[d.FileTitle.size() % 5];
+    ASSERT_TRUE(Print(d));
+    ASSERT_EQ(components_.PFDCount, 7);
+    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+    const int file = m.Texts.Count - 3;
+    ASSERT_EQ(m.Texts(file).Text.Str().rfind("File: ", 0), 0u);
+    // The file line's ink, as the printer draws it.
+    SetView(-1, -1, 11, 8.5);
+    ProgramTarget().MonoPrint = -1;
+    device_.segments.clear();
+    DrawText(file, 2, 0);
+    ProgramTarget().MonoPrint = 0;
+    ASSERT_FALSE(device_.segments.empty());
+    // Every symbol line keeps clear of every stroke of it.
+    for (int k = 1; k <= m.Lines.Count; ++k) {
+      const LineEntity& l = m.Lines(k);
+      for (const auto& g : device_.segments) {
+        if (std::max(l.Y1, l.Y2) < std::min(g.y1, g.y2) - 0.05 || std::min(l.Y1, l.Y2) > std::max(g.y1, g.y2) + 0.05)
+          continue;
+        EXPECT_GE(std::min(l.X1, l.X2), std::max(g.x1, g.x2) + 0.05) << "name of " << name << ", line " << k;
+      }
+    }
   }
 }
 
