@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -171,7 +172,22 @@ bool SegmentTouches(double ax, double ay, double bx, double by, const Box& b) {
 struct DrawnText {
   std::string text, owner;
   Box ink;
+  int dimension = 0;  // the linear dimension it belongs to, if any
 };
+
+// A stroke of a dimension line or arrowhead and the dimension it belongs to.
+struct DimensionStroke {
+  std::string owner;
+  double x1, y1, x2, y2;
+};
+
+// Whether a stroke lies on the line of a dimension (a neighbour's arrow
+// that points in from outside runs along it and adds no ink of its own).
+bool OnTheLineOf(const LinearDimEntity& e, const DimensionStroke& d) {
+  const double dx = e.X2 - e.X1, dy = e.Y2 - e.Y1, len = std::hypot(dx, dy);
+  auto across = [&](double x, double y) { return std::fabs((x - e.X1) * dy - (y - e.Y1) * dx) / len; };
+  return len > 0 && across(d.x1, d.y1) < 1e-3 && across(d.x2, d.y2) < 1e-3;
+}
 
 class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithParamInterface<TemplateCase> {
  protected:
@@ -209,33 +225,59 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
     return b;
   }
   // Every text of the drawing and of its dimensions, as the printer draws
-  // them.
-  std::vector<DrawnText> Texts() {
+  // them; the strokes of the dimensions' own lines and arrowheads go to
+  // `dimension_strokes`.
+  std::vector<DrawnText> Texts(std::vector<DimensionStroke>* dimension_strokes = nullptr) {
     const DrawingModelRec& m = ProgramDrawing().DrawingModel;
     const double s = m.DrawingHeader.Scale;
-    std::vector<std::pair<std::string, StrokeTextCall>> calls;
+    struct Call {
+      std::string owner;
+      int dimension;
+      StrokeTextCall c;
+      std::size_t first_stroke;
+    };
+    std::vector<Call> calls;
     std::string owner;
-    SetStrokeTextTrace([&](const StrokeTextCall& c) { calls.push_back({owner, c}); });
+    int dimension = 0;
+    SetStrokeTextTrace(
+        [&](const StrokeTextCall& c) { calls.push_back({owner, dimension, c, device_.segments.size()}); });
     for (int k = 1; k <= m.Texts.Count; ++k) {
       owner = "text " + std::to_string(k);
       DrawText(k, 0, 0);
     }
+    std::vector<std::pair<std::string, std::vector<RecordingDrawingDevice::Segment>>> drawn;
     for (int k = 1; k <= m.LinearDims.Count; ++k) {
       owner = "dimension " + std::to_string(k);
+      dimension = k;
+      device_.segments.clear();
       DrawLinearDim(k, 2.0f, 0.0f);
+      drawn.push_back({owner, device_.segments});
     }
     SetStrokeTextTrace(nullptr);
     std::vector<DrawnText> out;
-    for (const auto& [who, c] : calls)
-      if (!platform::Trim(c.Text).empty()) out.push_back({c.Text, who, Ink(c, s)});
+    std::map<std::string, std::vector<bool>> is_text;  // of each dimension's strokes
+    for (const auto& [who, strokes] : drawn) is_text[who].assign(strokes.size(), false);
+    for (const Call& call : calls) {
+      if (platform::Trim(call.c.Text).empty()) continue;
+      const Box ink = Ink(call.c, s);
+      out.push_back({call.c.Text, call.owner, ink, call.dimension});
+      auto it = is_text.find(call.owner);
+      if (it == is_text.end()) continue;
+      for (std::size_t i = call.first_stroke; i < call.first_stroke + device_.segments.size() && i < it->second.size(); ++i)
+        it->second[i] = true;
+    }
+    if (dimension_strokes)
+      for (const auto& [who, strokes] : drawn)
+        for (std::size_t i = 0; i < strokes.size(); ++i)
+          if (!is_text[who][i]) dimension_strokes->push_back({who, strokes[i].x1, strokes[i].y1, strokes[i].x2, strokes[i].y2});
     return out;
   }
 };
 
 // Filled with its longest texts, a template keeps every leader short of every
 // text (by 0.08 in on paper, half a text height), every text 0.05 in clear of
-// the lines (outlines, centre lines, extension lines) and every text clear of
-// the other texts.
+// the lines (outlines, centre lines, extension lines, the lines and arrows of
+// the other dimensions) and every text clear of the other texts.
 TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const TemplateCase& c = GetParam();
   const Int16 err = ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
@@ -246,7 +288,8 @@ TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const double W = s * m.SheetSizes(m.DrawingHeader.SheetSize).Width, H = s * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
   SetView(0, 0, static_cast<float>(W), static_cast<float>(H));
   ProgramTarget().MonoPrint = -1;  // texts drawn as strokes, as on paper
-  const std::vector<DrawnText> texts = Texts();
+  std::vector<DimensionStroke> dimension_strokes;
+  const std::vector<DrawnText> texts = Texts(&dimension_strokes);
   ProgramTarget().MonoPrint = 0;
   ASSERT_FALSE(texts.empty());
 
@@ -267,6 +310,11 @@ TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
           << c.file << ": '" << t.text << "' (" << t.owner << ") touches line " << k << " (pen " << e.Pen
           << ", layer " << e.Layer << ")";
     }
+    for (const DimensionStroke& d : dimension_strokes)
+      if (d.owner != t.owner && !(t.dimension > 0 && OnTheLineOf(m.LinearDims(t.dimension), d))) {
+        EXPECT_FALSE(SegmentTouches(d.x1, d.y1, d.x2, d.y2, t.ink.Grown(line_clearance)))
+            << c.file << ": '" << t.text << "' (" << t.owner << ") touches the line of " << d.owner;
+      }
   }
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j)
