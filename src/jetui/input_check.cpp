@@ -83,6 +83,7 @@ bool OutletOk(float v, float tw) { return v <= 0.0f || v >= platform::F32(tw + 1
 // the check admits sets the bound for every case.
 double MaxMotiveTemp() {
   const properties::SteamStateLimits limits = properties::SteamLimits();
+  if (!(limits.MaxTemp > 0)) return 0;  // no steam table: only 0 passes
   const properties::SteamPressureRow row(
       platform::F32((static_cast<double>(kMinMotivePsig) + 14.696) * platform::kMmHgPerPsi));
   auto followed = [&](double T) {
@@ -370,8 +371,9 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.MotivePressure = BoxValue(rec.txtInput(3));
   test(3, MotivePressureOk(c.MotivePressure), kMotivePressureMsg);
   c.MotiveTemp = BoxValue(rec.txtInput(4));
-  const std::string motiveTempMsg = MotiveTempMessage();
-  test(4, MotiveTempOk(c.MotiveTemp), motiveTempMsg.c_str());
+  const bool motiveTempOk = MotiveTempOk(c.MotiveTemp);
+  const std::string motiveTempMsg = motiveTempOk ? std::string() : MotiveTempMessage();
+  test(4, motiveTempOk, motiveTempMsg.c_str());
   c.CoolingWaterTemp = BoxValue(rec.txtInput(5));
   const float Tw = c.CoolingWaterTemp;
   test(5, CoolingWaterOk(Tw), kCoolingWaterMsg);
