@@ -333,6 +333,8 @@ bool DesignRun::Run() {
   ClearCondDesignStatus(model_);
   model_.FailedStage = 0;
   model_.SteamLookups = {};
+  // Printing waits for this run to complete.
+  model_.PrintMenuEnabled = false;
 
   // The stages discharge 25 mmHg above the design pressure when an
   // after-condenser follows; the after-condenser takes it back.
@@ -341,6 +343,16 @@ bool DesignRun::Run() {
     pd_ = F32(D(model_.DischargePressure) + kAfterCondenserAllowance);
   p_ = model_.SuctionPressure;
   t_ = model_.SuctionTemp;
+
+  // Every ejector stage expands the motive steam: a motive state beyond the
+  // steam data stops the run before anything is designed or advised.
+  const bool ejectors = model_.NStages > (model_.LRVPLastStage == 1 ? 1 : 0);
+  if (ejectors && !Step("motive steam", [&] {
+        model_.SteamLookups |= MotiveSteamStatus(model_.MotivePressure, model_.MotiveTemp);
+        return true;
+      })) {
+    return false;
+  }
 
   if (model_.NStages < 3 && !Step("precondenser check", [&] {
         PrecondenserCheck();
@@ -537,7 +549,9 @@ DesignOutcome DesignSystem(DesignModel& model) {
   DesignOutcome outcome;
   outcome.Completed = run.Run();
   outcome.PumpFailed = model.LRVPError == 1;
-  outcome.FailedStage = model.FailedStage;
+  outcome.SteamLimit = properties::SteamLimitReported(model.SteamLookups);
+  // A stage the steam data stopped did not fail on its own.
+  outcome.FailedStage = outcome.SteamLimit ? Int16{0} : model.FailedStage;
   for (int slot = 1; slot <= 3; ++slot)
     outcome.SlotStatus[static_cast<std::size_t>(slot - 1)] = model.CondDesignStatus(slot);
   outcome.DroppedPrecondenser = run.DroppedPrecondenser();

@@ -23,6 +23,9 @@ struct DesignOutcome {
   bool Completed = false;
   // The liquid ring pump design failed (the model's LRVPError is 1).
   bool PumpFailed = false;
+  // The run met a steam state beyond the steam data and stopped on it; the
+  // steam table's message, shown once, is the run's last.
+  bool SteamLimit = false;
   // The stage that could not be designed, else 0.
   Int16 FailedStage = 0;
   // How the design of condenser slots 1, 2 and 3 (elements 0, 1, 2) ended:
@@ -42,8 +45,10 @@ struct DesignOutcome {
 // Runs the design of the case the input check has just prepared in model
 // (the input check must have succeeded in the same command) and returns
 // how it ended. The run stops, with its message through the message sink,
-// when the liquid ring pump design failed, a stage could not be designed or
-// its search did not settle, or a step gave a result that is not a number;
+// when a steam state lies beyond the steam data (the motive steam is looked
+// up first of all), the liquid ring pump design failed, a stage could not be
+// designed or its search did not settle, or a step gave a result that is not
+// a number;
 // the results are then not to be shown. The run is one command: a message
 // raised inside its loops is shown once. Every value the run reads or
 // writes is model's.

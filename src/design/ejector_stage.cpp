@@ -173,12 +173,31 @@ float MotivePressureMmHgA(float MotivePressure) {
 }  // namespace
 
 float MotiveSteamTemp(float MotivePressure, float MotiveTemp) {
+  // A temperature beyond the steam data is kept, without a word here: the
+  // design run looks the motive steam up first and stops on it with the
+  // table's message, once.
+  const properties::SteamStateLimits limits = properties::SteamLimits();
+  if (MotiveTemp != 0.0f && !(MotiveTemp >= limits.MinTemp && MotiveTemp <= limits.MaxTemp))
+    return MotiveTemp;
   float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
-  // A state beyond the steam data keeps MotiveTemp; the table's message has
-  // been shown, and the design run meets the same state and ends on it.
   (void)properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
                                  t, h, s, v, wet, properties::SteamVolume::kNotWanted);
   return t;
+}
+
+properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp) {
+  using properties::SteamVolume;
+  const properties::SteamPressureRow row(MotivePressureMmHgA(MotivePressure));
+  float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
+  properties::SteamStatus steam =
+      properties::SteamPropsPT(row, t, h, s, v, wet, SteamVolume::kNotWanted);
+  if (steam != properties::SteamStatus::kOk) return steam;
+  // The stages follow the steam from there by its enthalpy and its entropy.
+  float t2 = 0, h2 = 0, s2 = 0;
+  steam |= properties::SteamPropsPH(row, t2, h, s2, v, wet, SteamVolume::kNotWanted);
+  if (properties::SteamLimitReported(steam)) return steam;
+  steam |= properties::SteamPropsPS(row, t2, h2, s, v, wet, SteamVolume::kNotWanted);
+  return steam;
 }
 
 properties::SteamStatus MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,

@@ -70,8 +70,17 @@ void SizeFromDia(const float& Dia, float& Size);
 
 // The temperature (deg F) the design takes for motive steam at
 // MotivePressure (psig) and MotiveTemp (deg F): MotiveTemp itself, or the
-// saturation temperature when MotiveTemp is 0 (dry saturated steam).
+// saturation temperature when MotiveTemp is 0 (dry saturated steam). A
+// MotiveTemp beyond the temperatures of the steam data comes back as it is,
+// without a message (MotiveSteamStatus reports it).
 float MotiveSteamTemp(float MotivePressure, float MotiveTemp);
+
+// The look-ups of the motive steam state at MotivePressure (psig) and
+// MotiveTemp (deg F, 0 for dry saturated steam), by temperature, then by its
+// enthalpy and by its entropy as the stages follow it: kBeyondLimits, with
+// the steam table's message (once per command), when the state or either
+// property lies beyond the steam data.
+properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp);
 
 // T: temperature of motive steam at MotivePressure (psig) and MotiveTemp
 // throttled at constant enthalpy to P (mmHgA). MotiveTemp 0 means dry

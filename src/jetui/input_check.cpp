@@ -6,6 +6,7 @@
 #include "design/design_model.h"
 #include "design/design_prepare.h"
 #include "platform/conversion_constants.h"
+#include "platform/formatting.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/steam_states.h"
@@ -60,19 +61,56 @@ constexpr const char* kFoulingMsg = "Overall fouling factor outside the range.";
 // Loads and molecular weights the design can take.
 constexpr float kMaxLoadLbPerHour = 1000000.0f;  // 453,592 kg/h
 // The design counts a component of 0.0001 lb/h or less in a stage as a
-// trace and leaves it out, so a gas that small leaves later stages without
-// any load to design for. A gas row with a load carries at least this much.
-constexpr float kMinGasLoadLbPerHour = 0.001f;  // 0.00045 kg/h
+// trace and leaves it out, so a case whose gas is all that small leaves later
+// stages without any load to design for. Beside a larger gas load such a
+// row is a trace of the design like any other.
+constexpr float kMinGasLoadLbPerHour = 0.001f;  // 0.00046 kg/h is the metric load above it
 constexpr float kMinMolWeight = 2.0f;
 constexpr float kMaxMolWeight = 1000.0f;
 
 bool SuctionPressureOk(float v) { return v >= 1.0f && v <= 500.0f; }
 bool SuctionTempOk(float v) { return v >= 35.0f && v <= 500.0f; }
 bool DischargeOk(float v) { return v >= 759.9f && v <= 900.1f; }
-bool MotivePressureOk(float v) { return v >= 50.0f && v <= 250.0f; }
+constexpr float kMinMotivePsig = 50.0f, kMaxMotivePsig = 250.0f;
+bool MotivePressureOk(float v) { return v >= kMinMotivePsig && v <= kMaxMotivePsig; }
 bool CoolingWaterOk(float v) { return v >= 35.0f && v <= 125.0f; }
 // 0 (or below) means that no maximum outlet temperature is given.
 bool OutletOk(float v, float tw) { return v <= 0.0f || v >= platform::F32(tw + 15.0f); }
+// The hottest motive steam the design can follow, in whole degrees F. The
+// stages look the motive steam up by its temperature at the motive pressure,
+// then by its enthalpy and entropy at the pressures it expands to. At one
+// temperature both fall as the pressure rises, so the lowest motive pressure
+// the check admits sets the bound for every case.
+double MaxMotiveTemp() {
+  const properties::SteamStateLimits limits = properties::SteamLimits();
+  if (!(limits.MaxTemp > 0)) return 0;  // no steam table: only 0 passes
+  const properties::SteamPressureRow row(
+      platform::F32((static_cast<double>(kMinMotivePsig) + 14.696) * platform::kMmHgPerPsi));
+  auto followed = [&](double T) {
+    float t = platform::F32(T), h = 0, s = 0, v = 0, wet = 0;
+    return properties::SteamPropsPT(row, t, h, s, v, wet, properties::SteamVolume::kNotWanted) ==
+               properties::SteamStatus::kOk &&
+           h <= limits.MaxEnthalpy && s <= limits.MaxEntropy;
+  };
+  double T = std::floor(limits.MaxTemp);
+  while (T > 0 && !followed(T)) T -= 1;
+  return T;
+}
+// 0 asks for dry saturated steam; any other motive temperature must be one
+// the design can follow.
+bool MotiveTempOk(float v) {
+  return v == 0.0f || (v >= properties::SteamLimits().MinTemp && v <= MaxMotiveTemp());
+}
+// The range message of the motive temperature, in both units.
+std::string MotiveTempMessage() {
+  const double lo = properties::SteamLimits().MinTemp, hi = MaxMotiveTemp();
+  // The metric bounds to a tenth, inward, so that each one named passes.
+  auto tenth = [](double v) { return platform::Trim(shell::FormatFixed(v / 10.0, 0.1)); };
+  return "Motive temperature outside the range of the steam data: (" +
+         platform::GeneralTextTrim(lo) + " - " + platform::GeneralTextTrim(hi) + " degF, " +
+         tenth(std::ceil(shell::FtoC(lo) * 10.0)) + " - " +
+         tenth(std::floor(shell::FtoC(hi) * 10.0)) + " degC)";
+}
 // The fouling factor is tested with shell-and-tube condensers only: the full
 // check admits 0.001 to 0.1, the check on leaving the box the narrower 0.001
 // to 0.004 of a clean service.
@@ -105,7 +143,6 @@ struct Refusals {
 };
 
 void CheckOtherBoxes(const JetInputRecord& rec, Refusals& out) {
-  const std::size_t before = out.msg.size();
   auto check = [&](const std::string& text, const std::string& field, InputBoxKind kind, int index) {
     if (!IsNumericBox(text)) out.Add(NotANumber(field, text), kind, index);
   };
@@ -126,7 +163,10 @@ void CheckOtherBoxes(const JetInputRecord& rec, Refusals& out) {
     check(rec.txtNCMW(r), "Molecular weight, non-condensible loads " + RowText(r), InputBoxKind::NCMW, r);
   }
   for (int i = 0; i <= 3; ++i) check(rec.txtDesign(i), std::string(kDesignNames[i]), InputBoxKind::Design, i);
-  if (out.msg.size() != before) return;
+  // The ranges of the loads are named only for a case whose every other box
+  // passed: a refused operating condition or a box without a number is the
+  // whole message. The first refusal stays the box the user is sent to.
+  if (!out.msg.empty()) return;
   for (int r = 0; r <= 9; ++r)
     if (auto problem = LoadRangeProblem(rec, LoadField::Condensible, r))
       out.Add(*problem, InputBoxKind::Cpph, r);
@@ -176,6 +216,23 @@ std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
   return msg;
 }
 
+namespace {
+
+// Whether a non-condensible row that the load table takes (a load and a
+// molecular weight above 0) carries at least the smallest gas load the
+// design can be made for.
+bool CarriesGasLoad(const JetInputRecord& rec) {
+  for (int r = 0; r <= 9; ++r) {
+    if (!IsNumericBox(rec.txtNCpph(r)) || !IsNumericBox(rec.txtNCMW(r))) continue;
+    const float load = BoxValue(rec.txtNCpph(r));
+    if (load >= kMinGasLoadLbPerHour && load <= kMaxLoadLbPerHour && BoxValue(rec.txtNCMW(r)) > 0.0f)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField field, int row) {
   if (row < 0 || row > 9) return std::nullopt;
   const std::string& text = field == LoadField::Condensible ? rec.txtCpph(row)
@@ -194,9 +251,11 @@ std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField
                                                            : "Non-condensible load, ";
   if (!(std::isfinite(v) && v >= 0.0f && v <= kMaxLoadLbPerHour))
     return name + RowText(row) + ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,592 kg/hr).";
-  if (field == LoadField::Gas && v > 0.0f && v < kMinGasLoadLbPerHour)
+  // A gas load that small is designed beside a larger one, which carries the
+  // stages; alone it leaves them nothing to design for.
+  if (field == LoadField::Gas && v > 0.0f && v < kMinGasLoadLbPerHour && !CarriesGasLoad(rec))
     return name + RowText(row) +
-           ": below 0.001 lbs/hr (0.00045 kg/hr), the smallest load the program designs; enter 0 "
+           ": below 0.001 lbs/hr (0.00046 kg/hr), the smallest load the program designs; enter 0 "
            "to leave the row out.";
   return std::nullopt;
 }
@@ -238,8 +297,13 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
       if (!MotivePressureOk(v)) fail(kMotivePressureMsg);
       break;
     case 4: {
-      // A motive temperature is compared with saturation at the motive
-      // pressure; 0 asks for saturated steam.
+      // A motive temperature beyond the steam table is refused first; one
+      // within it is compared with saturation at the motive pressure; 0 asks
+      // for saturated steam.
+      if (!MotiveTempOk(v)) {
+        fail(MotiveTempMessage().c_str());
+        break;
+      }
       const float p = BoxValue(rec.txtInput(3));
       if (v > 0.0f && p > 0.0f) {
         const float pabs = platform::F32((static_cast<double>(p) + 14.696) * platform::kMmHgPerPsi);
@@ -307,7 +371,9 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.MotivePressure = BoxValue(rec.txtInput(3));
   test(3, MotivePressureOk(c.MotivePressure), kMotivePressureMsg);
   c.MotiveTemp = BoxValue(rec.txtInput(4));
-  test(4, true, "");
+  const bool motiveTempOk = MotiveTempOk(c.MotiveTemp);
+  const std::string motiveTempMsg = motiveTempOk ? std::string() : MotiveTempMessage();
+  test(4, motiveTempOk, motiveTempMsg.c_str());
   c.CoolingWaterTemp = BoxValue(rec.txtInput(5));
   const float Tw = c.CoolingWaterTemp;
   test(5, CoolingWaterOk(Tw), kCoolingWaterMsg);

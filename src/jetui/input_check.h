@@ -70,11 +70,12 @@ CondenserChoice CondenserChoiceOf(Int16 OptionCondenserType);
 std::optional<std::string> VaporIDProblem(const std::string& text, int row);
 // The range rule of the load tables: a load (condensible or
 // non-condensible, standard column) from 0 to 1,000,000 lb/h (453,592 kg/h),
-// a finite number, and a non-condensible load that is not 0 at least
-// 0.001 lb/h (0.00045 kg/h); a molecular weight of a non-condensible, when its box is
-// not empty, from 2 to 1,000. Returns the message naming the row (0..9)
-// when the box breaks it; a box that is not a number is left to the numeric
-// check.
+// a finite number; a non-condensible load that is not 0 but below 0.001 lb/h
+// (a metric 0.00046 kg/h is above it) only beside a row whose load reaches
+// it (with a molecular weight above 0); a molecular weight of a
+// non-condensible, when its box is not empty, from 2 to 1,000. Returns the
+// message naming the row (0..9) when the box breaks it; a box that is not a
+// number is left to the numeric check.
 enum class LoadField { Condensible, Gas, GasMW };
 std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField field, int row);
 // The field check of a load or molecular weight box when it is left: returns

@@ -90,6 +90,15 @@ bool TopGridHasData(const SteamPressureRow& Row, int nc) {
 
 }  // namespace
 
+SteamStateLimits SteamLimits() {
+  SteamStateLimits limits{kMinTemp, 0, kMinEnthalpy, kMaxEnthalpy, kMinEntropy, kMaxEntropy};
+  const int nc = SteamColCount;
+  // The last grid temperature, as SteamPropsPT finds it.
+  const int k = nc == kSteamMaxCols ? kSteamGridTemps : platform::ToInt16((nc - 7) / 2.0);
+  if (k >= 1) limits.MaxTemp = Tg(k);
+  return limits;
+}
+
 SteamStatus SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, float& v,
                          float& Wet, SteamVolume volume) {
   const float p = Row.P();

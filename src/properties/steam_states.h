@@ -23,6 +23,17 @@ namespace properties {
 // (kOk, Wet not touched). Valid T: 0, or -125 to 1600 deg F.
 SteamStatus SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet);
 
+// The second properties the state routines take: a temperature (besides 0)
+// from -125 up to the last grid temperature of the table read (1600 deg F
+// in a full table; MaxTemp is 0 until a table has been read), an enthalpy
+// and an entropy within the ranges given with each routine below.
+struct SteamStateLimits {
+  double MinTemp = 0, MaxTemp = 0;
+  double MinEnthalpy = 0, MaxEnthalpy = 0;
+  double MinEntropy = 0, MaxEntropy = 0;
+};
+SteamStateLimits SteamLimits();
+
 // In: P, h. Out: T, s, v, Wet. Valid h: -210.34 to 1858.99 Btu/lb.
 // Wet states (h <= hg) give T = Ts, Wet = moisture and v = quality x vg.
 // Above the enthalpy at 1600 deg F the temperature is extrapolated up to

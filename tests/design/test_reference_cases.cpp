@@ -217,7 +217,7 @@ TEST_F(TinyGasLoad, RefusedByTheCheckAndTheSmallestLoadDesigns) {
   EXPECT_EQ(jetui::CheckInput(rec, model), 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
-            "Non-condensible load, row 1: below 0.001 lbs/hr (0.00045 kg/hr), the smallest load the "
+            "Non-condensible load, row 1: below 0.001 lbs/hr (0.00046 kg/hr), the smallest load the "
             "program designs; enter 0 to leave the row out.\r\n");
 
   for (const char* suction : {"400", "1"}) {
@@ -227,6 +227,31 @@ TEST_F(TinyGasLoad, RefusedByTheCheckAndTheSmallestLoadDesigns) {
     rec.txtNCpph(0) = "0.001";
     Prepare(rec);
     EXPECT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
+  }
+}
+
+// Beside a gas load that carries the stages, a row below 0.001 lb/h is a
+// trace like any other: the case goes into the load table as typed and
+// designs, with the steam of the case without it but for the trace.
+TEST_F(TinyGasLoad, BesideALargerGasLoadTheCaseDesignsAsTyped) {
+  for (const char* file : {"ONE_STAGE_DC.JET", "TWO_STAGE_HS.JET", "THREE_STAGE_DC.JET",
+                           "FOUR_STAGE_HS10.JET"}) {
+    SCOPED_TRACE(file);
+    jetui::JetInputRecord rec;
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
+    Prepare(rec);
+    ASSERT_TRUE(DesignSystem());
+    const float steam = model.UtilSummary(design::kUtilSteam, design::kUtilAmount);
+    const platform::Int16 n = model.NumComponents;
+
+    rec.txtNCpph(9) = "0.0005";
+    rec.txtNCMW(9) = "44";
+    sink.messages.clear();
+    Prepare(rec);
+    ASSERT_EQ(model.NumComponents, n + 1);
+    EXPECT_EQ(model.CompTable(n + 1, design::kCompLoad), 0.0005f);
+    ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
+    EXPECT_NEAR(model.UtilSummary(design::kUtilSteam, design::kUtilAmount), steam, 1e-4 * steam);
   }
 }
 

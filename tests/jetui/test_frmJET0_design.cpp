@@ -417,6 +417,7 @@ TEST_F(DesignSystemCommand, ARefusedCaseLeavesTheFocusInTheBoxItNames) {
   const Case cases[] = {
       {"cost of steam", false, 0, input->txtCost[0], "-1"},
       {"metric suction pressure", true, 0, input->txtInputA[0], "0.01"},
+      {"motive temperature beyond the steam data", false, 0, input->txtInput[4], "1700"},
       {"condensible load, row 3", false, 1, input->txtCpph[2], "2000000"},
       {"tube side design temperature", false, 3, input->txtDesign[1], "hot"},
   };

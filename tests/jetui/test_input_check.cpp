@@ -2,6 +2,7 @@
 // one main input, and what the full check writes into the design data model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ namespace {
 
 using platform::RecordingSink;
 using platform::ScopedSink;
+
+float BoxValueOf(const char* text) { return platform::F32(platform::LeadingNumber(text)); }
 
 class InputCheck : public ::testing::Test {
  protected:
@@ -86,6 +89,9 @@ TEST_F(InputCheck, OperatingConditionRanges) {
   const char* kDischarge = "Discharge pressure outside the range: (760 - 900 mmHga)";
   const char* kOutlet = "Cooling Water Outlet Temperature is outside allowed range";
   const char* kFouling = "Overall fouling factor outside the range.";
+  const char* kMotiveT =
+      "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
+      "degC)";
   const Case cases[] = {
       {0, "1", 0, nullptr},
       {0, "500", 0, nullptr},
@@ -99,6 +105,17 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       {2, "900.2", 0, kDischarge},
       {3, "50", 0, nullptr},
       {3, "250.5", 0, "Motive pressure outside the range: (50 - 250 psig)"},
+      // The motive temperature: 0 (saturated steam) or within the steam table.
+      {4, "0", 0, nullptr},
+      // The hottest the design can follow at every motive pressure: at 50
+      // psig and 1598 F the steam holds more heat than the steam data states
+      // by enthalpy.
+      {4, "1597", 0, nullptr},
+      {4, "1597.1", 0, kMotiveT},
+      {4, "1600", 0, kMotiveT},
+      {4, "1700", 0, kMotiveT},
+      {4, "1E+30", 0, kMotiveT},
+      {4, "-125.5", 0, kMotiveT},
       {5, "125", 0, nullptr},
       {5, "34", 0, "Cooling Water Temperature outside the range: (35 - 125 degF)"},
       // The maximum outlet temperature: empty or 0 is "not given".
@@ -309,7 +326,8 @@ TEST_F(InputCheck, LoadTable) {
 // Loads and molecular weights out of range are refused by row, in one
 // message, and nothing is prepared; the field check marks the same boxes.
 TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
-  enum Box { Cond, Gas, MW };
+  // LoneGas: a gas load in a row of its own, the base case's air removed.
+  enum Box { Cond, Gas, MW, LoneGas };
   struct Case {
     Box box;
     int row;
@@ -323,7 +341,7 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
   const std::string gas = "Non-condensible load, row 2" + kLoad;
   const std::string mw = "Molecular weight, non-condensible loads row 2" + kMW;
   const std::string tiny =
-      "Non-condensible load, row 2: below 0.001 lbs/hr (0.00045 kg/hr), the smallest load the "
+      "Non-condensible load, row 2: below 0.001 lbs/hr (0.00046 kg/hr), the smallest load the "
       "program designs; enter 0 to leave the row out.";
   const Case cases[] = {
       {Cond, 0, "-5", water.c_str()},       // a negative water load
@@ -335,8 +353,13 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
       {Gas, 1, "-0.5", gas.c_str()},
       {Gas, 1, "2E+6", gas.c_str()},
       {Gas, 1, "25", nullptr},
-      {Gas, 1, "0.0001", tiny.c_str()},     // the design ended in NaN
-      {Gas, 1, "0.000999", tiny.c_str()},
+      // A gas below 0.001 lb/h leaves the stages no load of their own (the
+      // design ended in NaN); beside the 10 lb/h of air it is designed.
+      {LoneGas, 1, "0.0001", tiny.c_str()},
+      {LoneGas, 1, "0.000999", tiny.c_str()},
+      {LoneGas, 1, "0.001", nullptr},
+      {Gas, 1, "0.0001", nullptr},
+      {Gas, 1, "1E-30", nullptr},
       {Gas, 1, "0.001", nullptr},
       {Gas, 1, "0", nullptr},               // no load: the row is skipped
       {MW, 1, "1E-6", mw.c_str()},          // the design ended in NaN
@@ -353,8 +376,9 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
       r.txtCpph(c.row) = c.text;
       if (c.row > 0) r.txtCID(c.row) = "1";
     } else {
-      r.txtNCpph(c.row) = c.box == Gas ? c.text : "25";
+      r.txtNCpph(c.row) = c.box == MW ? "25" : c.text;
       r.txtNCMW(c.row) = c.box == MW ? c.text : "29";
+      if (c.box == LoneGas) r.txtNCpph(0) = "";
     }
     sink.messages.clear();
     model->NumComponents = 0;
@@ -371,10 +395,126 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
     // The field check when the box is left: marked, no message.
     sink.messages.clear();
     const Int16 field =
-        ChkLoadBox(r, c.box == Cond ? LoadField::Condensible : c.box == Gas ? LoadField::Gas : LoadField::GasMW,
+        ChkLoadBox(r, c.box == Cond ? LoadField::Condensible : c.box == MW ? LoadField::GasMW : LoadField::Gas,
                    c.row);
     EXPECT_EQ(field, c.message ? 1 : 0);
     EXPECT_TRUE(sink.messages.empty());
+  }
+}
+
+// A gas row below 0.001 lb/h is refused only where no gas row of the load
+// table carries the stages; beside one it goes into the load table as typed.
+TEST_F(InputCheck, ATinyGasLoadIsRefusedOnlyWhereNoGasCarriesTheStages) {
+  auto tiny = [](int row) {
+    return "Non-condensible load, row " + std::to_string(row) +
+           ": below 0.001 lbs/hr (0.00046 kg/hr), the smallest load the program designs; enter 0 "
+           "to leave the row out.\r\n";
+  };
+  struct Case {
+    const char* name;
+    const char* load[3];  // rows 1 to 3 (row 1 holds the base case's air)
+    const char* mw[3];
+    std::string message;  // empty: passes
+  };
+  const Case cases[] = {
+      {"every row tiny", {"0.0005", "0.0001", ""}, {"29", "44", ""}, tiny(1) + tiny(2)},
+      {"beside a load without molecular weight", {"10", "0.0005", ""}, {"", "44", ""}, tiny(2)},
+      {"beside a load of 0.001", {"0.001", "0.0005", ""}, {"29", "44", ""}, ""},
+      {"beside the air", {"10", "0.0005", "1E-20"}, {"29", "44", "2"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JetInputRecord r = BaseCase();
+    for (int i = 0; i < 3; ++i) {
+      r.txtNCpph(i) = c.load[i];
+      r.txtNCMW(i) = c.mw[i];
+    }
+    sink.messages.clear();
+    model->NumComponents = 0;
+    const InputCheckResult result = CheckInputNamingBox(r, *model);
+    if (!c.message.empty()) {
+      EXPECT_EQ(result.Err, 1);
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, c.message);
+      EXPECT_EQ(model->NumComponents, 0);
+      EXPECT_EQ(result.box->kind, InputBoxKind::NCpph);
+      continue;
+    }
+    EXPECT_EQ(result.Err, 0);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    // Water, then every gas row with a load and a molecular weight.
+    int n = 1;
+    for (int i = 0; i < 3; ++i) {
+      if (BoxValueOf(c.load[i]) <= 0 || BoxValueOf(c.mw[i]) <= 0) continue;
+      ++n;
+      EXPECT_EQ(model->CompTable(n, 1), BoxValueOf(c.load[i])) << i;
+      EXPECT_EQ(model->CompTable(n, 2), BoxValueOf(c.mw[i])) << i;
+    }
+    EXPECT_EQ(model->NumComponents, n);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(ChkLoadBox(r, LoadField::Gas, row), 0) << row;
+  }
+}
+
+// A refused operating condition is the whole message, as the check stops on
+// it: the range lines of the loads follow only once the conditions pass. The
+// user is sent to the refused condition.
+TEST_F(InputCheck, ARefusedOperatingConditionIsTheWholeMessage) {
+  struct Case {
+    int row;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, "1e-5", "Suction pressure outside the range: (1 - 500 mmHga)"},
+      {4, "1700",
+       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - "
+       "869.4 degC)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    JetInputRecord r = BaseCase();
+    r.txtInput(c.row) = c.text;
+    r.txtCpph(0) = "2000000";  // a water load beyond the range
+    r.txtNCpph(0) = "0.0001";  // the only gas, too small
+    sink.messages.clear();
+    const InputCheckResult result = CheckInputNamingBox(r, *model);
+    EXPECT_EQ(result.Err, 1);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
+    ASSERT_TRUE(result.box.has_value());
+    EXPECT_EQ(*result.box, (InputBox{InputBoxKind::Main, c.row}));
+
+    // With the condition mended, the loads are named in their turn.
+    r.txtInput(c.row) = BaseCase().txtInput(c.row);
+    sink.messages.clear();
+    const InputCheckResult loads = CheckInputNamingBox(r, *model);
+    EXPECT_EQ(loads.Err, 1);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(std::count(sink.messages[0].text.begin(), sink.messages[0].text.end(), '\n'), 2)
+        << sink.messages[0].text;
+    EXPECT_EQ(*loads.box, (InputBox{InputBoxKind::Cpph, 0}));
+  }
+}
+
+// The metric bounds the range messages name pass as typed into the metric
+// column; the next step beyond them is refused.
+TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
+  JetInputRecord r = BaseCase();
+  r.OptionUnits = 1;
+  r.txtNCpph(0) = "";
+  for (const auto& [kg, refused] : {std::pair{"0.00046", false}, std::pair{"0.0004", true}}) {
+    SCOPED_TRACE(kg);
+    r.txtNCpphA(1) = kg;
+    r.txtNCMW(1) = "29";
+    MOVEtxtNCpph(r, 1);
+    EXPECT_EQ(ChkLoadBox(r, LoadField::Gas, 1), refused ? 1 : 0) << r.txtNCpph(1);
+  }
+  r.txtInput(3) = "150";
+  for (const auto& [degC, refused] : {std::pair{"869.4", false}, std::pair{"869.5", true}}) {
+    SCOPED_TRACE(degC);
+    r.txtInputA(4) = degC;
+    MoveTxtInput(r, 4);
+    EXPECT_EQ(ChkTxtInput(r, 4, 1), refused ? 1 : 0) << r.txtInput(4);
   }
 }
 
@@ -646,6 +786,9 @@ TEST_F(InputCheck, FieldRangeCheck) {
   const char* kMotiveT =
       "Motive temperature must be greater than or equal to the saturation temperature.  If you "
       "leave the temperature as 0, the program will use the saturation temperature.";
+  const char* kMotiveRange =
+      "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
+      "degC)";
   const Case cases[] = {
       {0, "0.5", "", 0, "Suction pressure outside the range: (1 - 500 mmHga)"},
       {0, "1", "", 0, nullptr},
@@ -656,6 +799,9 @@ TEST_F(InputCheck, FieldRangeCheck) {
       {4, "350", "100", 0, nullptr},
       {4, "0", "100", 0, nullptr},
       {4, "100", "", 0, nullptr},
+      {4, "1597", "100", 0, nullptr},
+      {4, "1700", "100", 0, kMotiveRange},
+      {4, "1700", "", 0, kMotiveRange},
       {5, "126", "", 0, "Cooling Water Temperature outside the range: (35 - 125 degF)"},
       {6, "10", "", 0, kOutlet},
       {6, "15", "", 0, nullptr},
