@@ -188,6 +188,8 @@ TEST_F(TCCheck, TheAcceptedInputComesFromTheColumnOfTheSelectedUnits) {
       {"metric, load typed in standard", 1, 5, "100", "45.3597", 100.0f},
       {"metric, load disagreeing", 1, 5, "100", "45.3592",
        platform::F32(shell::KgToLb(45.3592))},
+      {"metric, the smallest load the range line names", 1, 5, "0.0010", "0.00046",
+       platform::F32(shell::KgToLb(0.00046))},
       {"metric, motive pressure typed in standard", 1, 3, "150", "10.3421", 150.0f},
       {"metric, motive pressure typed in metric", 1, 3, "149.9997", "10.3421",
        platform::F32(shell::BargToPsig(10.3421))},
