@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/user_files.h"
 
 namespace calculators {
 
@@ -37,7 +38,7 @@ std::optional<DpCase> ParseDpFile(const std::string& bytes, std::string* error) 
     if (error) *error = why;
     return std::nullopt;
   };
-  const std::vector<std::string> lines = platform::SplitLines(bytes);
+  const std::vector<std::string> lines = platform::UserFileLines(bytes);
   if (lines.size() < static_cast<std::size_t>(kDpFileLines))
     return refuse("the file has " + std::to_string(lines.size()) + " lines instead of " +
                   std::to_string(kDpFileLines));
@@ -56,12 +57,12 @@ std::optional<DpCase> ParseDpFile(const std::string& bytes, std::string* error) 
 }
 
 std::optional<DpCase> ReadDpFile(const std::filesystem::path& path, std::string* error) {
-  const auto bytes = platform::ReadBytes(path);
-  if (!bytes) {
-    if (error) *error = "the file cannot be read";
+  const platform::UserFileRead read = platform::ReadUserFile(path);
+  if (!read) {
+    if (error) *error = read.folder ? "it is a folder, not a file" : "the file cannot be read";
     return std::nullopt;
   }
-  return ParseDpFile(std::string(bytes->begin(), bytes->end()), error);
+  return ParseDpFile(*read.bytes, error);
 }
 
 bool WriteDpFile(const std::filesystem::path& path, const DpCase& c, std::string* error) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/files.h"
+#include "platform/user_files.h"
 #include "platform/numbers.h"
 
 namespace calculators {
@@ -72,7 +73,8 @@ std::string GoFigureFileBytes(const GoFigureRecord& rec) {
 }
 
 bool ParseGoFigureFile(const std::string& bytes, GoFigureRecord& rec, std::string* error) {
-  const std::vector<std::string> lines = platform::SplitLines(platform::Cp1252ToUtf8(bytes));
+  const std::vector<std::string> lines =
+      platform::SplitLines(platform::Cp1252ToUtf8(std::string(platform::WithoutByteOrderMark(bytes))));
   auto fail = [&](int line_no, const std::string& why) {
     if (error) *error = "line " + std::to_string(line_no) + " " + why;
     return false;
@@ -117,11 +119,11 @@ bool ParseGoFigureFile(const std::string& bytes, GoFigureRecord& rec, std::strin
 }
 
 bool ReadGoFigureFile(const std::filesystem::path& path, GoFigureRecord& rec, std::string* error) {
-  const auto bytes = platform::ReadBytes(path);
+  const platform::UserFileRead read = platform::ReadUserFile(path);
   std::string why;
-  if (!bytes) {
-    why = "the file cannot be opened";
-  } else if (ParseGoFigureFile(std::string(bytes->begin(), bytes->end()), rec, &why)) {
+  if (!read) {
+    why = read.folder ? "it is a folder, not a file" : "the file cannot be opened";
+  } else if (ParseGoFigureFile(*read.bytes, rec, &why)) {
     return true;
   }
   if (error) *error = "The file " + path.string() + " cannot be read: " + why + ".";

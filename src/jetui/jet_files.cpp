@@ -5,6 +5,7 @@
 #include "jetui/jet_document.h"
 #include "platform/file_errors.h"
 #include "platform/files.h"
+#include "platform/user_files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
@@ -18,12 +19,10 @@ namespace {
 JetFileError FromPlatform(const platform::FileErrorCode& e) {
   return {e.number, std::string(e.description)};
 }
-const JetFileError kFileNotFound = FromPlatform(platform::kErrFileNotFound);
 const JetFileError kPastEnd = FromPlatform(platform::kErrPastEnd);
 const JetFileError kTypeMismatch = FromPlatform(platform::kErrTypeMismatch);
 const JetFileError kInvalidValue{380, "Invalid property value"};
 const JetFileError kNotDesignFile{321, "not a design file"};
-const JetFileError kAccessError = FromPlatform(platform::kErrAccess);
 
 using platform::NumberLine;
 using platform::TextLine;
@@ -179,7 +178,7 @@ class LayoutReader {
 // The file's lines without the empty lines after the last value (every
 // layout ends with a number line, so they hold no value).
 std::vector<std::string> FileLines(const std::string& bytes) {
-  std::vector<std::string> lines = platform::SplitLines(bytes);
+  std::vector<std::string> lines = platform::UserFileLines(bytes);
   while (!lines.empty() && platform::Trim(lines.back()).empty()) lines.pop_back();
   return lines;
 }
@@ -330,14 +329,13 @@ bool WriteJetFile(JetDocument& doc) {
 }
 
 bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec) {
-  const auto bytes = platform::ReadBytes(path);
-  if (!bytes) {
-    std::error_code ec;
-    ShowReadError(std::filesystem::exists(path, ec) ? kAccessError : kFileNotFound, path);
+  const platform::UserFileRead read = platform::ReadUserFile(path);
+  if (!read) {
+    ShowReadError(FromPlatform(read.cause), path);
     return false;
   }
   JetInputRecord staging = rec;
-  if (auto error = ParseJetFile(std::string(bytes->begin(), bytes->end()), staging)) {
+  if (auto error = ParseJetFile(*read.bytes, staging)) {
     ShowReadError(*error, path);
     return false;
   }

@@ -67,8 +67,9 @@ class TCInput : public shell::InputFormWindow {
   // The help paragraph of operating value Index (0 to 5) into the page's
   // help box.
   void txtMainInputMessages(int Index);
-  // The check of operating value Index of the standard column (returns 1:
-  // refused, else 0); Quiet 0 shows the refused line in a message.
+  // The check of operating value Index, read from the column of the selected
+  // units (returns 1: refused, else 0); Quiet 0 shows the refused line in a
+  // message.
   Int16 ChkTxtInput(int Index, Int16 Quiet);
   // Operating value Index from the selected column into the other one.
   void MoveVariables(int Index);

@@ -24,25 +24,27 @@ constexpr float kTempMax = 500.0f;
 // The largest load the system design takes as well (453,592 kg/h).
 constexpr float kLoadMax = 1000000.0f;
 
-float Value(const std::string& box) { return F32(platform::LeadingNumber(box)); }
-
-// A box's number beyond the range of a number ("1e999", "1e39") reads as
-// not finite here, where Value reads it as 0.
-bool FiniteValue(const std::string& box) {
-  return platform::LeadingNumberIsFinite(box) && std::isfinite(Value(box));
-}
-
-// The load line of a box, empty when the load passes.
-std::string_view LoadProblem(const std::string& box) {
-  if (!FiniteValue(box)) return kLoadMaxLine;
-  const float load = Value(box);
+// The load line of a load that does not pass, empty when it passes. A load
+// beyond a 32-bit number ("1e39") is out of range as well.
+std::string_view LoadProblem(float load) {
   if (!(load > 0.0f)) return kLoadLine;
-  if (load > kLoadMax) return kLoadMaxLine;
+  if (!std::isfinite(load) || load < kMinLoad || load > kLoadMax) return kLoadRangeLine;
   return {};
 }
 
 bool SuctionInRange(float p) { return p >= kSuctionMin && p <= kSuctionMax; }
 bool MotiveInRange(float p) { return p >= kMotiveMin && p <= kMotiveMax; }
+
+// The discharge lines against the suction: not above it, or above it by
+// less than the smallest compression ratio (compared as stored, so that a
+// discharge typed as exactly 1.05 times the suction passes).
+void DischargeAgainstSuction(float dp, float sp, std::string_view& line) {
+  if (!(dp > sp)) {
+    line = kDischargeAboveSuctionLine;
+  } else if (dp < F32(kMinCompressionRatio * sp)) {
+    line = kCompressionRatioLine;
+  }
+}
 
 // Dry saturated steam at P (mmHgA): its temperature, 0 when the look-up fails.
 float SaturationAt(float p) {
@@ -68,6 +70,12 @@ float MotiveSaturationTemp(float MotivePsig) {
   return SaturationAt(F32((MotivePsig + kAtmospherePsi) * kCheckMmHgPerPsi));
 }
 
+std::string NotANumberLine(int Index, const std::string& text) {
+  if (Index < 0 || Index > 5) return {};
+  return std::string(kTCInputCaptions[static_cast<std::size_t>(Index)]) + ": \"" + text +
+         "\" is not a valid number.";
+}
+
 TCCheckResult CheckTCInput(const TCInputRecord& rec) {
   Int16 result = 0;
   bool warned = false;
@@ -76,36 +84,59 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec) {
     Append(msg, line);
     result = 1;
   };
+  // The six values as typed; a box without a finite number is refused by
+  // name, and the tests that compare with it are left out.
+  TCTypedValue box[6];
+  for (int i = 0; i <= 5; ++i) box[i] = TypedValue(rec, i);
+  auto numeric = [&](int i) {
+    if (box[i].numeric) return true;
+    fail(NotANumberLine(i, box[i].shown));
+    return false;
+  };
 
-  const float sp = Value(rec.txtInput(kSuctionPressure));
-  if (!SuctionInRange(sp)) fail(kSuctionPressureLine);
+  const float sp = box[kSuctionPressure].value;
+  const bool sp_ok = numeric(kSuctionPressure) && SuctionInRange(sp);
+  if (box[kSuctionPressure].numeric && !sp_ok) fail(kSuctionPressureLine);
 
-  float st = Value(rec.txtInput(kSuctionTemperature));
-  const float tss = SuctionSaturationTemp(sp);
-  const bool have_tss = SuctionInRange(sp) && tss > 0.0f;
-  if (st == 0.0f && have_tss) st = tss;
-  if (st > kTempMax || (have_tss && st < tss)) fail(kSuctionTempLine);
+  float st = box[kSuctionTemperature].value;
+  if (numeric(kSuctionTemperature)) {
+    const float tss = sp_ok ? SuctionSaturationTemp(sp) : 0.0f;
+    const bool have_tss = tss > 0.0f;
+    if (st == 0.0f && have_tss) st = tss;
+    if (st > kTempMax || (have_tss && st < tss)) fail(kSuctionTempLine);
+  }
 
-  const float dp = Value(rec.txtInput(kDischargePressure));
-  if (dp > kDischargeMax) fail(kDischargeMaxLine);
-  if (!(dp > sp)) fail(kDischargeAboveSuctionLine);
+  const float dp = box[kDischargePressure].value;
+  if (numeric(kDischargePressure)) {
+    if (dp > kDischargeMax) fail(kDischargeMaxLine);
+    std::string_view line;
+    if (box[kSuctionPressure].numeric) DischargeAgainstSuction(dp, sp, line);
+    if (!line.empty()) fail(line);
+  }
 
-  const float mp = Value(rec.txtInput(kMotivePressure));
-  if (!MotiveInRange(mp)) fail(kMotivePressureLine);
+  const float mp = box[kMotivePressure].value;
+  const bool mp_ok = numeric(kMotivePressure) && MotiveInRange(mp);
+  if (box[kMotivePressure].numeric && !mp_ok) fail(kMotivePressureLine);
 
-  float mt = Value(rec.txtInput(kMotiveTemperature));
-  const float tsm = MotiveSaturationTemp(mp);
-  if (tsm > 0.0f) {
-    if (mt == 0.0f) mt = tsm;
-    if (mt < tsm) {
-      Append(msg, kMotiveTempWarningLine);
-      warned = true;
-      mt = tsm;
+  float mt = box[kMotiveTemperature].value;
+  if (numeric(kMotiveTemperature)) {
+    if (!std::isfinite(mt)) {
+      // Beyond a 32-bit number: nothing to compare with saturation.
+      fail(NotANumberLine(kMotiveTemperature, box[kMotiveTemperature].shown));
+    } else if (const float tsm = mp_ok ? MotiveSaturationTemp(mp) : 0.0f; tsm > 0.0f) {
+      if (mt == 0.0f) mt = tsm;
+      if (mt < tsm) {
+        Append(msg, kMotiveTempWarningLine);
+        warned = true;
+        mt = tsm;
+      }
     }
   }
 
-  const float load = Value(rec.txtInput(kLoad));
-  if (const std::string_view line = LoadProblem(rec.txtInput(kLoad)); !line.empty()) fail(line);
+  const float load = box[kLoad].value;
+  if (numeric(kLoad)) {
+    if (const std::string_view line = LoadProblem(load); !line.empty()) fail(line);
+  }
 
   if (result == 1 || warned) platform::ShowMessage(msg, platform::Buttons::OK);
 
@@ -128,42 +159,58 @@ Int16 CheckTCInput(TCDocument& doc) {
 }
 
 Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {
+  if (Index < 0 || Index > 5) return 0;
   Int16 Result = 0;
   std::string msg;
   auto fail = [&](std::string_view line) {
     Append(msg, line);
     Result = 1;
   };
-  const float v = Value(rec.txtInput(Index));
-  switch (Index) {
-    case kSuctionPressure:
-      if (!SuctionInRange(v)) fail(kSuctionPressureLine);
-      break;
-    case kSuctionTemperature: {
-      if (!(v > 0.0f)) break;
-      const float sp = Value(rec.txtInput(kSuctionPressure));
-      const float tss = SuctionSaturationTemp(sp);
-      if (v > kTempMax || (tss > 0.0f && v < tss)) fail(kSuctionTempLine);
-      break;
+  const TCTypedValue box = TypedValue(rec, Index);
+  const float v = box.value;
+  // A value compared with another box's: 0 when that box holds no number.
+  auto other = [&rec](int i) {
+    const TCTypedValue o = TypedValue(rec, i);
+    return o.numeric ? o.value : 0.0f;
+  };
+  if (!box.numeric) {
+    fail(NotANumberLine(Index, box.shown));
+  } else {
+    switch (Index) {
+      case kSuctionPressure:
+        if (!SuctionInRange(v)) fail(kSuctionPressureLine);
+        break;
+      case kSuctionTemperature: {
+        if (!(v > 0.0f)) break;
+        const float tss = SuctionSaturationTemp(other(kSuctionPressure));
+        if (v > kTempMax || (tss > 0.0f && v < tss)) fail(kSuctionTempLine);
+        break;
+      }
+      case kDischargePressure: {
+        if (v > kDischargeMax) fail(kDischargeMaxLine);
+        std::string_view line;
+        if (TypedValue(rec, kSuctionPressure).numeric)
+          DischargeAgainstSuction(v, other(kSuctionPressure), line);
+        if (!line.empty()) fail(line);
+        break;
+      }
+      case kMotivePressure:
+        if (!MotiveInRange(v)) fail(kMotivePressureLine);
+        break;
+      case kMotiveTemperature: {
+        if (!std::isfinite(v)) {
+          fail(NotANumberLine(Index, box.shown));
+          break;
+        }
+        if (!(v > 0.0f)) break;
+        const float tsm = MotiveSaturationTemp(other(kMotivePressure));
+        if (tsm > 0.0f && v < tsm) fail(kMotiveTempWarningLine);
+        break;
+      }
+      default:
+        if (const std::string_view line = LoadProblem(v); !line.empty()) fail(line);
+        break;
     }
-    case kDischargePressure:
-      if (v > kDischargeMax) fail(kDischargeMaxLine);
-      if (!(v > Value(rec.txtInput(kSuctionPressure)))) fail(kDischargeAboveSuctionLine);
-      break;
-    case kMotivePressure:
-      if (!MotiveInRange(v)) fail(kMotivePressureLine);
-      break;
-    case kMotiveTemperature: {
-      if (!(v > 0.0f)) break;
-      const float tsm = MotiveSaturationTemp(Value(rec.txtInput(kMotivePressure)));
-      if (tsm > 0.0f && v < tsm) fail(kMotiveTempWarningLine);
-      break;
-    }
-    case kLoad:
-      if (const std::string_view line = LoadProblem(rec.txtInput(kLoad)); !line.empty()) fail(line);
-      break;
-    default:
-      return 0;
   }
   if (Result == 1 && Quiet == 0) platform::ShowMessage(msg, platform::Buttons::OK);
   return Result;

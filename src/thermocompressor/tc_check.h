@@ -2,10 +2,16 @@
 // The checks of a thermo-compressor case: the full check the Design command
 // runs, and the check of one operating value when its box is left.
 //
+// The values are read from the column of the selected units (TypedValue).
+// Every box must hold a finite number (an empty box reads 0); one that does
+// not is refused with a line naming the box and the text typed.
+//
 // Limits (standard units): suction 3.8 to 25 psia; suction temperature from
-// saturation to 500 deg F (0 = saturation); discharge above the suction and
-// at most 45 psia; motive 50 to 250 psig; motive temperature 0 or at least
-// saturation; load above 0 and at most 1,000,000 lb/h. A saturation temperature is looked up only for a
+// saturation to 500 deg F (0 = saturation); discharge at most 45 psia and at
+// least 1.05 times the suction, the smallest compression ratio the design
+// curves take; motive 50 to 250 psig; motive temperature 0 or at least
+// saturation; load from 0.001 lb/h, the smallest load the system design
+// takes, to 1,000,000 lb/h. A saturation temperature is looked up only for a
 // pressure inside its range, so a check never raises a steam-table message.
 #include <string>
 #include <string_view>
@@ -26,14 +32,26 @@ inline constexpr std::string_view kDischargeMaxLine =
     "Discharge pressure outside the range: (45 psia)";
 inline constexpr std::string_view kDischargeAboveSuctionLine =
     "Discharge pressure must be greater than suction pressure!";
+inline constexpr std::string_view kCompressionRatioLine =
+    "Discharge pressure outside the range: (1.05 x suction pressure - 45 psia)";
 inline constexpr std::string_view kMotivePressureLine =
     "Motive pressure outside the range: (50 - 250 psig)";
 inline constexpr std::string_view kMotiveTempWarningLine =
     "Motive temperature less than saturation! Changed to saturation and continuing.";
 inline constexpr std::string_view kLoadLine =
     "The load (#/hr of steam) must be greater than zero!";
-inline constexpr std::string_view kLoadMaxLine =
-    "Load (mass flow rate of steam) outside the range: (0 - 1,000,000 #/hr, 0 - 453,592 kg/hr)";
+inline constexpr std::string_view kLoadRangeLine =
+    "Load (mass flow rate of steam) outside the range: (0.001 - 1,000,000 #/hr, 0.00046 - "
+    "453,592 kg/hr)";
+
+// The smallest compression ratio (discharge over suction pressure) that is
+// designed, and the smallest load (lb/h).
+inline constexpr double kMinCompressionRatio = 1.05;
+inline constexpr float kMinLoad = 0.001f;
+
+// The line refusing a box that holds no finite number: its caption and the
+// text typed, as the system design's input check words it.
+std::string NotANumberLine(int Index, const std::string& text);
 
 // Saturation temperature (deg F) of the suction at SuctionPsia and of the
 // motive steam at MotivePsig, both at 51.7147 mmHg per psi; 0 when the
@@ -41,7 +59,7 @@ inline constexpr std::string_view kLoadMaxLine =
 float SuctionSaturationTemp(float SuctionPsia);
 float MotiveSaturationTemp(float MotivePsig);
 
-// The full check of the case's standard column: Result 1 when any value is
+// The full check of the case: Result 1 when any value is
 // out of range, else 0, and the values (with the saturation temperatures put
 // in) as TCInputArray, accepted or not. The failed lines, and the motive
 // temperature warning, are shown together in one message box.
@@ -54,7 +72,7 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec);
 // document's result row and designation, whatever the result.
 Int16 CheckTCInput(TCDocument& doc);
 
-// The check of operating value Index (0..5) of the standard column. Returns
+// The check of operating value Index (0..5). Returns
 // 1 when the value fails, else 0; a motive temperature below saturation fails
 // here (with the warning line). With Quiet 0 the failed line is shown.
 Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet);

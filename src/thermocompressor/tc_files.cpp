@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/user_files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "thermocompressor/tc_document.h"
@@ -12,7 +13,6 @@ namespace thermocompressor {
 
 namespace {
 
-const TCFileError kFileNotFound{53, "File not found"};
 const TCFileError kPastEnd{62, "Input past end of file"};
 const TCFileError kTypeMismatch{13, "Type mismatch"};
 const TCFileError kInvalidValue{380, "Invalid property value"};
@@ -49,7 +49,7 @@ std::string TCFileImage(const TCInputRecord& rec) {
 }
 
 std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& staging) {
-  const std::vector<std::string> lines = platform::SplitLines(bytes);
+  const std::vector<std::string> lines = platform::UserFileLines(bytes);
   if (static_cast<int>(lines.size()) < kTCFileLines) return kPastEnd;
   std::size_t n = 0;
   if (!NumberOf(lines[n++])) return kTypeMismatch;  // the version is not used
@@ -74,19 +74,13 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
     if (pos < 0 || pos >= static_cast<double>(list.items.size())) return kInvalidValue;
     staging.*list.position = static_cast<Int16>(pos);
   }
-  // Both columns as written: converting again would move the values the
-  // case was saved with (10 psia typed, saved as 0.6895 bar, would come
-  // back as 10.0004 psia). Only a standard box the file left empty is
-  // filled from its metric box, since the checks and the design read the
-  // standard column.
+  // The column of the file's units is the case as typed; the other column
+  // follows it, as it does in the window. A row typed into the other column
+  // before the units were switched (the selected box holds exactly its
+  // twin) keeps both texts, so that it designs the number typed: 10 psia
+  // saved with metric units selected does not come back as 10.0004.
   for (int i = 0; i <= 5; ++i) {
-    if (!platform::Trim(staging.txtInput(i)).empty() || platform::Trim(staging.txtInputA(i)).empty())
-      continue;
-    TCInputRecord from_metric;
-    from_metric.OptionUnits = 1;
-    from_metric.txtInputA(i) = staging.txtInputA(i);
-    MoveVariables(from_metric, i);
-    staging.txtInput(i) = from_metric.txtInput(i);
+    if (!TypedInOtherColumn(staging, i)) MoveVariables(staging, i);
   }
   return std::nullopt;
 }
@@ -111,13 +105,13 @@ bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec) {
       std::filesystem::exists(path, ec) || !path.has_filename()
           ? path
           : platform::FindNoCase(path.parent_path(), path.filename().string());
-  const auto bytes = platform::ReadBytes(found);
+  const platform::UserFileRead read = platform::ReadUserFile(found);
   std::optional<TCFileError> error;
   TCInputRecord staging = rec;
-  if (!bytes) {
-    error = kFileNotFound;
+  if (!read) {
+    error = TCFileError{read.cause.number, std::string(read.cause.description)};
   } else {
-    error = ParseTCFile(std::string(bytes->begin(), bytes->end()), staging);
+    error = ParseTCFile(*read.bytes, staging);
   }
   if (error) {
     platform::ShowMessage("ReadTCFile Error:" + std::to_string(error->number) + " " +

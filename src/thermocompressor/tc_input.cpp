@@ -49,39 +49,81 @@ void ResetTCInput(TCDocument& doc) {
 
 std::string TwinText(double value) { return platform::Trim(shell::FormatFixed(value, 12.4)); }
 
-void MoveVariables(TCInputRecord& rec, int Index) {
-  if (Index < 0 || Index > 5) return;
-  const bool from_standard = rec.OptionUnits == 0;
-  const std::string& source = from_standard ? rec.txtInput(Index) : rec.txtInputA(Index);
-  std::string& target = from_standard ? rec.txtInputA(Index) : rec.txtInput(Index);
-  if (source.empty()) {
-    target.clear();
-    return;
-  }
-  const double v = platform::LeadingNumber(source);
+namespace {
+
+bool IsTemperature(int Index) { return Index == kSuctionTemperature || Index == kMotiveTemperature; }
+
+// Number v of row Index converted from one column's units to the other's.
+double Converted(double v, int Index, bool from_standard) {
   using namespace shell;
-  double c = 0;
   switch (Index) {
     case kSuctionPressure:
     case kDischargePressure:
-      c = from_standard ? PsiaToBara(v) : BaraToPsia(v);
-      break;
+      return from_standard ? PsiaToBara(v) : BaraToPsia(v);
     case kSuctionTemperature:
     case kMotiveTemperature:
-      if (v == 0.0) {
-        target.clear();
-        return;
-      }
-      c = from_standard ? FtoC(v) : CtoF(v);
-      break;
+      return from_standard ? FtoC(v) : CtoF(v);
     case kMotivePressure:
-      c = from_standard ? PsigToBarg(v) : BargToPsig(v);
-      break;
+      return from_standard ? PsigToBarg(v) : BargToPsig(v);
     default:
-      c = from_standard ? LbToKg(v) : KgToLb(v);
-      break;
+      return from_standard ? LbToKg(v) : KgToLb(v);
   }
-  target = TwinText(c);
+}
+
+// The text the other column shows for `source` of row Index: empty for an
+// empty source and for a temperature of exactly 0, else the conversion of
+// the number at the start of the source with four decimals.
+std::string Twin(const std::string& source, int Index, bool from_standard) {
+  if (source.empty()) return {};
+  const double v = platform::LeadingNumber(source);
+  if (IsTemperature(Index) && v == 0.0) return {};
+  return TwinText(Converted(v, Index, from_standard));
+}
+
+bool NumericBox(const std::string& text) {
+  std::string copy = text;  // the check writes "0" into an empty text
+  return shell::CheckNumeric(copy).ErrFlag == 0;
+}
+
+}  // namespace
+
+void MoveVariables(TCInputRecord& rec, int Index) {
+  if (Index < 0 || Index > 5) return;
+  const bool from_standard = !MetricUnits(rec);
+  const std::string& source = from_standard ? rec.txtInput(Index) : rec.txtInputA(Index);
+  std::string& target = from_standard ? rec.txtInputA(Index) : rec.txtInput(Index);
+  target = Twin(source, Index, from_standard);
+}
+
+bool TypedInOtherColumn(const TCInputRecord& rec, int Index) {
+  if (Index < 0 || Index > 5) return false;
+  const bool metric = MetricUnits(rec);
+  const std::string& selected = metric ? rec.txtInputA(Index) : rec.txtInput(Index);
+  const std::string& other = metric ? rec.txtInput(Index) : rec.txtInputA(Index);
+  if (platform::Trim(other).empty() || !NumericBox(other)) return false;
+  // The selected box is the other's twin, and the other is not the twin of
+  // the selected one (as it is when the selected box was typed into).
+  return platform::Trim(selected) == Twin(other, Index, metric) &&
+         platform::Trim(other) != Twin(selected, Index, !metric);
+}
+
+TCTypedValue TypedValue(const TCInputRecord& rec, int Index) {
+  TCTypedValue out;
+  if (Index < 0 || Index > 5) return out;
+  const bool metric = MetricUnits(rec);
+  out.shown = metric ? rec.txtInputA(Index) : rec.txtInput(Index);
+  out.numeric = NumericBox(out.shown);
+  if (!out.numeric) return out;
+  // The column the number was typed into, and its text.
+  const bool typed_metric = TypedInOtherColumn(rec, Index) ? !metric : metric;
+  const std::string& typed = typed_metric ? rec.txtInputA(Index) : rec.txtInput(Index);
+  const double v = platform::LeadingNumber(typed);
+  if (!typed_metric || (IsTemperature(Index) && v == 0.0)) {
+    out.value = platform::F32(v);
+  } else {
+    out.value = platform::F32(Converted(v, Index, false));
+  }
+  return out;
 }
 
 std::string txtMainInputMessages(int Index) {

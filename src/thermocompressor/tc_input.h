@@ -10,7 +10,8 @@
 // Texts are UTF-8 (the .QTC files hold Windows-1252). Six operating values,
 // each held twice: standard units in txtInput, metric units in txtInputA.
 // The units option chooses the column the user types into; the other follows
-// by conversion. The checks and the design read the standard column only.
+// by conversion. The checks and the design read the column of the selected
+// units (TypedValue).
 #include <array>
 #include <span>
 #include <string>
@@ -113,8 +114,8 @@ void ResetTCInput(TCInputRecord& rec);
 // title are kept.
 void ResetTCInput(TCDocument& doc);
 
-// Brings operating value Index (0..5) into step: from the standard column to
-// the metric one when OptionUnits is 0, else the reverse. An empty source
+// Brings operating value Index (0..5) into step: from the column of the
+// selected units (MetricUnits) to the other one. An empty source
 // empties the target; otherwise the number at the start of the source (0
 // when none) is converted and written with four decimals. A temperature of
 // exactly 0 gives an empty target.
@@ -122,6 +123,34 @@ void MoveVariables(TCInputRecord& rec, int Index);
 
 // The text of a converted value: four decimals, blanks trimmed.
 std::string TwinText(double value);
+
+// Whether the metric column is the one typed into. With neither units
+// button selected (a file may say so) it is the standard column, which the
+// window then leaves editable.
+inline bool MetricUnits(const TCInputRecord& rec) { return rec.OptionUnits == 1; }
+
+// Operating value Index (0..5) as the case was typed, in standard units.
+//
+// The value comes from the box of the selected units. Switching the units
+// rewrites no box, so a value typed as 10 psia and then shown with metric
+// units selected stands in the metric box as its four-decimal twin 0.6895,
+// which converts back to 10.0004. Where the box of the selected units holds
+// exactly the twin of the other box's number, and the other box is not in
+// turn the twin of it, the number was typed into the other box: that exact
+// number is taken, so the case designs what was typed, before a save and
+// after it. A box that disagrees with the selected one, or holds no number,
+// is never read.
+struct TCTypedValue {
+  std::string shown;     // the text of the box of the selected units
+  bool numeric = false;  // that text is empty (0) or wholly a finite number, without a comma
+  float value = 0;       // standard units (psia, deg F, psig, lb/h); a temperature of 0 stays 0
+};
+TCTypedValue TypedValue(const TCInputRecord& rec, int Index);
+
+// Whether row Index holds a number typed into the column of the units not
+// selected (the selected box holds exactly its twin): then that column is
+// the source of the row and is kept as it stands.
+bool TypedInOtherColumn(const TCInputRecord& rec, int Index);
 
 // The help paragraph of operating value Index (0..5) for the description box.
 std::string txtMainInputMessages(int Index);

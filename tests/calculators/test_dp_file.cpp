@@ -107,10 +107,18 @@ TEST(DpFile, BadFilesAreRefusedWhole) {
   EXPECT_TRUE(ParseDpFile(lines_of(22)));
   EXPECT_TRUE(ParseDpFile(lines_of(22).substr(0, lines_of(22).size() - 2)));
   EXPECT_TRUE(ParseDpFile(lines_of(22) + "\r\n\r\n"));
+  // A UTF-8 byte-order mark before the first line is skipped, as in every
+  // user file.
+  EXPECT_EQ(ParseDpFile("\xEF\xBB\xBF" + good), ParseDpFile(good));
 
   std::string error;
   EXPECT_FALSE(ReadDpFile("/nonexistent/folder/missing.QDP", &error));
   EXPECT_EQ(error, "the file cannot be read");
+  QTemporaryDir dir;
+  const fs::path folder = fs::path(dir.path().toStdString()) / "folder.QDP";
+  fs::create_directory(folder);
+  EXPECT_FALSE(ReadDpFile(folder, &error));
+  EXPECT_EQ(error, "it is a folder, not a file");
 }
 
 TEST(DpFile, FailedWriteKeepsTheOldFile) {

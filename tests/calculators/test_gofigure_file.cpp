@@ -149,8 +149,21 @@ TEST(GoFigureFile, FilesOnDiskAndTheirMessages) {
   ASSERT_TRUE(ReadGoFigureFile(file, read, &error)) << error;
   EXPECT_EQ(read, Sample());
 
+  // A UTF-8 byte-order mark before the first line is skipped, as in every
+  // user file.
+  {
+    std::ofstream out(dir / "BOM.GFR", std::ios::binary);
+    out << "\xEF\xBB\xBF" << GoFigureFileBytes(Sample());
+  }
+  read = GoFigureRecord{};
+  ASSERT_TRUE(ReadGoFigureFile(dir / "BOM.GFR", read, &error)) << error;
+  EXPECT_EQ(read, Sample());
+
   EXPECT_FALSE(ReadGoFigureFile(dir / "MISSING.GFR", read, &error));
   EXPECT_EQ(error, "The file " + (dir / "MISSING.GFR").string() + " cannot be read: the file cannot be opened.");
+  fs::create_directory(dir / "FOLDER.GFR");
+  EXPECT_FALSE(ReadGoFigureFile(dir / "FOLDER.GFR", read, &error));
+  EXPECT_EQ(error, "The file " + (dir / "FOLDER.GFR").string() + " cannot be read: it is a folder, not a file.");
   // A write into a folder that does not exist fails, names the file, and
   // leaves nothing behind.
   EXPECT_FALSE(WriteGoFigureFile(dir / "none" / "X.GFR", Sample(), &error));

@@ -146,6 +146,10 @@ TEST_F(JetFiles, KnownCaseImageMatchesByteForByte) {
   JetInputRecord read = OtherCase();
   ASSERT_EQ(ParseJetFile(expected, read), std::nullopt);
   EXPECT_EQ(read, KnownCaseRead());
+  // So does the file an editor saved with a UTF-8 byte-order mark.
+  read = OtherCase();
+  ASSERT_EQ(ParseJetFile("\xEF\xBB\xBF" + expected, read), std::nullopt);
+  EXPECT_EQ(read, KnownCaseRead());
 }
 
 TEST_F(JetFiles, NumberLinesAndTextLines) {
@@ -340,6 +344,7 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
       {"old_short.JET", join(old_short), "321 not a design file"},
       {"empty.JET", "\r\n", "62 Input past end of file"},
       {"missing.JET", "", "53 File not found"},
+      {"folder.JET", "", "75 Path/File access error (a folder, not a file)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -349,6 +354,9 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
       ASSERT_TRUE(platform::WriteFileAtomic(p, c.bytes));
     } else if (c.name == "missing.JET") {
       p = dir / c.name;
+    } else if (c.name == "folder.JET") {
+      p = dir / c.name;
+      fs::create_directory(p);
     }
     sink.messages.clear();
     JetInputRecord r = OtherCase();

@@ -11,6 +11,7 @@
 #include "../common/full_disk.h"
 #include "../common/scratch_folder.h"
 #include "platform/files.h"
+#include "platform/user_files.h"
 
 namespace platform {
 namespace {
@@ -253,6 +254,38 @@ TEST_F(Files, ReadBytesAndSplitLines) {
       {"a,b c\r\n  x  ", {"a,b c", "  x  "}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
+// The user's files, read by one rule: a UTF-8 byte-order mark at the start is
+// skipped, and a file that cannot be read says why.
+TEST_F(Files, UserFilesSkipTheByteOrderMarkAndNameAFolder) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"\xEF\xBB\xBF 2.01 \r\nx", {" 2.01 ", "x"}},
+      {"\xEF\xBB\xBF", {}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"\xEF\xBB\xBF" "a"}},  // one mark only
+      {"\xEF\xBB" "a", {"\xEF\xBB" "a"}},                      // not a whole mark
+      {"a\r\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},     // only at the start
+  };
+  for (const Case& c : cases) EXPECT_EQ(UserFileLines(c.bytes), c.lines) << c.bytes;
+
+  Put(dir_ / "A.QTC", "\xEF\xBB\xBFtext");
+  const UserFileRead file = ReadUserFile(dir_ / "A.QTC");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(*file.bytes, "\xEF\xBB\xBFtext");  // the bytes as they are; the lines skip the mark
+  const UserFileRead missing = ReadUserFile(dir_ / "B.QTC");
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.cause.number, kErrFileNotFound.number);
+  EXPECT_FALSE(missing.folder);
+  fs::create_directory(dir_ / "C.QTC");
+  const UserFileRead folder = ReadUserFile(dir_ / "C.QTC");
+  EXPECT_FALSE(folder);
+  EXPECT_TRUE(folder.folder);
+  EXPECT_EQ(folder.cause.number, 75);
+  EXPECT_EQ(folder.cause.description, "Path/File access error (a folder, not a file)");
 }
 
 TEST(Cp1252, ConvertsBothWays) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common_routines.h"
 #include "tc_test_support.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
@@ -14,7 +15,14 @@ namespace tc = thermocompressor;
 
 namespace {
 
-using Lines = std::vector<std::string_view>;
+// A message line: one of the check's constants or a line built here.
+struct Line {
+  Line() = default;
+  Line(std::string_view s) : text(s) {}
+  Line(std::string s) : text(std::move(s)) {}
+  std::string text;
+};
+using Lines = std::vector<Line>;
 
 // A passing case: 10 psia saturated suction to 20 psia with 150 psig
 // saturated motive steam, 1000 lb/h.
@@ -27,9 +35,14 @@ std::string Exact(float v) {
   return buf;
 }
 
+std::string NotANumber(int index, const std::string& text) {
+  return std::string(tc::kTCInputCaptions[static_cast<std::size_t>(index)]) + ": \"" + text +
+         "\" is not a valid number.";
+}
+
 std::string Message(const Lines& lines) {
   std::string m;
-  for (auto l : lines) (m += l) += "\r\n";
+  for (const Line& l : lines) (m += l.text) += "\r\n";
   return m;
 }
 
@@ -70,13 +83,32 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{{4, "300"}}, 0, {tc::kMotiveTempWarningLine}},  // a warning alone
       {{{5, "0"}}, 1, {tc::kLoadLine}},
       {{{5, ""}}, 1, {tc::kLoadLine}},
-      // Loads up to the system design's 1,000,000 lb/h; beyond it, or beyond
-      // any number, the range line.
+      // Loads from the system design's smallest, 0.001 lb/h, to its largest,
+      // 1,000,000 lb/h; beyond either, the range line.
+      {{{5, "0.001"}}, 0, {}},
+      {{{5, "0.0009"}}, 1, {tc::kLoadRangeLine}},
+      {{{5, "1e-30"}}, 1, {tc::kLoadRangeLine}},
       {{{5, "1000000"}}, 0, {}},
-      {{{5, "1000001"}}, 1, {tc::kLoadMaxLine}},
-      {{{5, "1e12"}}, 1, {tc::kLoadMaxLine}},
-      {{{5, "1e39"}}, 1, {tc::kLoadMaxLine}},   // beyond a 32-bit number
-      {{{5, "1e999"}}, 1, {tc::kLoadMaxLine}},  // beyond any number
+      {{{5, "1000001"}}, 1, {tc::kLoadRangeLine}},
+      {{{5, "1e12"}}, 1, {tc::kLoadRangeLine}},
+      {{{5, "1e39"}}, 1, {tc::kLoadRangeLine}},  // beyond a 32-bit number
+      // Discharge at least 1.05 times the suction (10 psia here): the
+      // smallest compression ratio the design curves are taken for.
+      {{{2, "10.5"}}, 0, {}},
+      {{{2, "10.49"}}, 1, {tc::kCompressionRatioLine}},
+      {{{2, "10.001"}}, 1, {tc::kCompressionRatioLine}},
+      {{{0, "3.8"}, {2, "3.99"}}, 0, {}},  // 1.05 x 3.8, as typed
+      // Text that is not a finite number is refused by name, whatever box
+      // it is in, and never read as 0 or as its leading digits.
+      {{{1, "inf"}}, 1, {NotANumber(1, "inf")}},
+      {{{4, "nan"}}, 1, {NotANumber(4, "nan")}},
+      {{{4, "0x10"}}, 1, {NotANumber(4, "0x10")}},
+      {{{1, "10 20"}}, 1, {NotANumber(1, "10 20")}},
+      {{{4, "1e39"}}, 1, {NotANumber(4, "1e39")}},  // no "TEMPERATURE OF Inf" from the design
+      {{{5, "1e999"}}, 1, {NotANumber(5, "1e999")}},  // beyond any number
+      {{{5, "1,000"}}, 1, {NotANumber(5, "1,000")}},
+      {{{0, "ten"}, {2, "30"}}, 1, {NotANumber(0, "ten")}},  // no comparison with it either
+      {{{3, "150 psig"}}, 1, {NotANumber(3, "150 psig")}},
       {{{0, "3.79"}}, 1, {tc::kSuctionPressureLine}},
       {{{0, "3.8"}}, 0, {}},
       {{{0, "25"}, {2, "30"}}, 0, {}},
@@ -126,6 +158,66 @@ TEST_F(TCCheck, CheckTCInputTable) {
   EXPECT_EQ(tc::CheckTCInput(tc_test::MakeCase(texts)).TCInputArray(4), 400.0f);
 }
 
+// The accepted input comes from the column of the selected units. The other
+// column is read only where the selected box holds exactly its four-decimal
+// twin and it is not in turn the twin of the selected box: the number was
+// typed there and the units switched since, so the exact number typed is
+// designed (10 psia, not the 10.0004 that 0.6895 bar gives back).
+TEST_F(TCCheck, TheAcceptedInputComesFromTheColumnOfTheSelectedUnits) {
+  struct Case {
+    const char* what;
+    platform::Int16 units;  // 0 standard, 1 metric
+    int index;
+    const char* standard;
+    const char* metric;
+    float accepted;  // in TCInputArray, standard units
+  };
+  const float tsm = tc::MotiveSaturationTemp(150);
+  const Case cases[] = {
+      {"standard, agreeing", 0, 0, "10", "0.6895", 10.0f},
+      {"standard, disagreeing", 0, 0, "10", "1.0", 10.0f},
+      {"standard, metric not a number", 0, 0, "10", "abc", 10.0f},
+      {"standard, metric load typed by another conversion", 0, 5, "100", "45.3592", 100.0f},
+      {"metric, typed in standard then switched", 1, 0, "10", "0.6895", 10.0f},
+      {"metric, typed in metric", 1, 0, "10.0004", "0.6895",
+       platform::F32(shell::BaraToPsia(0.6895))},
+      {"metric, disagreeing", 1, 0, "20", "1.0", platform::F32(shell::BaraToPsia(1.0))},
+      {"metric, standard not a number", 1, 0, "abc", "1.0", platform::F32(shell::BaraToPsia(1.0))},
+      {"metric, 250 C motive steam over a standard 0", 1, 4, "0", "250", 482.0f},
+      {"metric, 0 C motive steam: saturation", 1, 4, "482", "0", tsm},
+      {"metric, load typed in standard", 1, 5, "100", "45.3597", 100.0f},
+      {"metric, load disagreeing", 1, 5, "100", "45.3592",
+       platform::F32(shell::KgToLb(45.3592))},
+      {"metric, the smallest load the range line names", 1, 5, "0.0010", "0.00046",
+       platform::F32(shell::KgToLb(0.00046))},
+      {"metric, motive pressure typed in standard", 1, 3, "150", "10.3421", 150.0f},
+      {"metric, motive pressure typed in metric", 1, 3, "149.9997", "10.3421",
+       platform::F32(shell::BargToPsig(10.3421))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sink.messages.clear();
+    tc::TCInputRecord rec = tc_test::MakeCase(kBase);
+    rec.OptionUnits = c.units;
+    rec.txtInput(c.index) = c.standard;
+    rec.txtInputA(c.index) = c.metric;
+    const tc::TCCheckResult checked = tc::CheckTCInput(rec);
+    EXPECT_EQ(checked.Result, 0);
+    EXPECT_EQ(checked.TCInputArray(c.index), c.accepted);
+    EXPECT_TRUE(sink.messages.empty());
+    // The other rows, typed in standard units, are taken as typed.
+    EXPECT_EQ(checked.TCInputArray(2), c.index == 2 ? c.accepted : 20.0f);
+  }
+  // A box of the selected units without a number is refused by its text,
+  // whatever the other column holds.
+  tc::TCInputRecord rec = tc_test::MakeCase(kBase);
+  rec.OptionUnits = 1;
+  rec.txtInputA(0) = "1.0 bar";
+  EXPECT_EQ(tc::CheckTCInput(rec).Result, 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, Message({NotANumber(0, "1.0 bar")}));
+}
+
 TEST_F(TCCheck, TheDocumentsCheckWritesTheAcceptedInputAndClearsTheResultsWhateverTheResult) {
   tc::TCDocument doc;
   doc.TCInput = tc_test::MakeCase(kBase);
@@ -145,7 +237,7 @@ TEST_F(TCCheck, ChkTxtInputTable) {
     std::string text;
     std::array<std::string, 6> others;  // the other boxes
     platform::Int16 result;
-    std::string_view line;
+    Line line;
   };
   const Case cases[] = {
       {0, "3.79", kBase, 1, tc::kSuctionPressureLine},
@@ -164,8 +256,15 @@ TEST_F(TCCheck, ChkTxtInputTable) {
       {4, "300", {"10", "", "", "20", "", ""}, 0, {}},  // motive out of range: no look-up
       {5, "0", kBase, 1, tc::kLoadLine},
       {5, "1000000", kBase, 0, {}},
-      {5, "1e12", kBase, 1, tc::kLoadMaxLine},
-      {5, "1e39", kBase, 1, tc::kLoadMaxLine},
+      {5, "1e12", kBase, 1, tc::kLoadRangeLine},
+      {5, "1e39", kBase, 1, tc::kLoadRangeLine},
+      {5, "0.0009", kBase, 1, tc::kLoadRangeLine},
+      {2, "10.49", kBase, 1, tc::kCompressionRatioLine},
+      {2, "10.5", kBase, 0, {}},
+      {2, "10.49", {"ten", "", "", "", "", ""}, 0, {}},  // no number to compare with
+      {4, "nan", kBase, 1, NotANumber(4, "nan")},
+      {1, "10 20", kBase, 1, NotANumber(1, "10 20")},
+      {4, "1e39", kBase, 1, NotANumber(4, "1e39")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("index " + std::to_string(c.index) + " text " + c.text);
@@ -177,7 +276,7 @@ TEST_F(TCCheck, ChkTxtInputTable) {
       EXPECT_EQ(tc::ChkTxtInput(rec, c.index, quiet), c.result);
       if (quiet == 0 && c.result == 1) {
         ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text, std::string(c.line) + "\r\n");
+        EXPECT_EQ(sink.messages[0].text, c.line.text + "\r\n");
       } else {
         EXPECT_TRUE(sink.messages.empty());
       }

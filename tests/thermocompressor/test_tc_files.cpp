@@ -83,37 +83,57 @@ TEST_F(TCFiles, RoundTripKeepsEveryControl) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST_F(TCFiles, VersionLineIsNotUsed) {
-  std::string bytes = tc::TCFileImage(MetricCase());
-  bytes.replace(0, 6, "1.00");
-  tc::TCInputRecord back;
-  ASSERT_FALSE(tc::ParseTCFile(bytes, back).has_value());
-  EXPECT_EQ(back, MetricCase());
+// Files that differ from the written one only where the reader looks past
+// it read as the same case.
+TEST_F(TCFiles, VariantsOfTheFileReadTheSame) {
+  const std::string written = tc::TCFileImage(MetricCase());
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"another version number", "1.00" + written.substr(6)},
+      {"a UTF-8 byte-order mark before it", "\xEF\xBB\xBF" + written},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("VARIANT.QTC", c.bytes);
+    tc::TCInputRecord back;
+    ASSERT_TRUE(tc::ReadTCFile(dir / "VARIANT.QTC", back));
+    EXPECT_EQ(back, MetricCase());
+  }
+  EXPECT_TRUE(sink.messages.empty());
 }
 
-// Both columns come back as the file holds them, whichever units it chose:
-// a reopened case designs what was saved. Only an empty standard box is
-// filled from its metric twin.
-TEST_F(TCFiles, BothColumnsAreTakenAsWritten) {
+// The column of the file's units comes back as written and the other column
+// follows it, as in the window; a row typed into the other column before the
+// units were switched (the selected box holds exactly its twin) keeps both
+// texts, so that a reopened case designs what was typed.
+TEST_F(TCFiles, TheColumnOfTheFilesUnitsLeadsTheOther) {
   struct Case {
     int row;
     const char* standard;
     const char* metric;
     int units;
     const char* standard_read;
+    const char* metric_read;
   };
   const Case cases[] = {
-      {0, "10", "0.6895", 1, "10"},        // not recomputed to 10.0004
-      {0, "10", "0.6895", 0, "10"},
-      {0, "999", "0.5", 1, "999"},         // even when the two disagree
-      {0, "", "0.5", 1, "7.2519"},         // an empty standard box is filled
-      {0, "", "0.5", 0, "7.2519"},
-      {0, "10", "", 1, "10"},              // an empty metric box stays empty
-      {1, "", "0", 1, ""},                 // 0 deg C: no twin
-      {5, "5000", "2267.9600", 1, "5000"},
+      {0, "10", "0.6895", 1, "10", "0.6895"},         // typed 10 psia, switched: not 10.0004
+      {0, "10", "0.6895", 0, "10", "0.6895"},
+      {0, "10.0004", "0.6895", 1, "10.0004", "0.6895"},  // typed in bar
+      {0, "999", "0.5", 1, "7.2519", "0.5"},          // a standard box that disagrees
+      {0, "abc", "0.5", 1, "7.2519", "0.5"},          // or holds no number
+      {0, "", "0.5", 1, "7.2519", "0.5"},             // an empty standard box is filled
+      {0, "10", "", 1, "", ""},                       // an empty metric box empties it
+      {0, "", "0.5", 0, "", ""},                      // and the reverse
+      {1, "", "0", 1, "", "0"},                       // 0 deg C: no twin
+      {1, "0", "", 1, "0", ""},                       // 0 deg F typed, switched
+      {5, "5000", "2267.9600", 1, "4999.9446", "2267.9600"},
+      {5, "100", "45.3592", 0, "100", "45.3597"},     // the pound as 2.2046 kg, as typed
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.standard) + " | " + c.metric);
+    SCOPED_TRACE(std::string(c.standard) + " | " + c.metric + " units " + std::to_string(c.units));
     std::vector<std::string> lines = Lines(tc::TCFileImage(MetricCase()));
     lines[static_cast<std::size_t>(4 + 2 * c.row)] = c.standard;
     lines[static_cast<std::size_t>(5 + 2 * c.row)] = c.metric;
@@ -125,7 +145,7 @@ TEST_F(TCFiles, BothColumnsAreTakenAsWritten) {
     ASSERT_FALSE(tc::ParseTCFile(bytes, rec).has_value());
     EXPECT_EQ(rec.OptionUnits, c.units);
     EXPECT_EQ(rec.txtInput(c.row), c.standard_read);
-    EXPECT_EQ(rec.txtInputA(c.row), c.metric);
+    EXPECT_EQ(rec.txtInputA(c.row), c.metric_read);
   }
 }
 
@@ -156,8 +176,10 @@ TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
     const char* what;
     std::string bytes;
     std::string error;
+    bool folder = false;  // a folder of the file's name in place of the file
   };
   const Case cases[] = {
+      {"a folder", "", "75 Path/File access error (a folder, not a file)", true},
       {"22 lines", short_file, "62 Input past end of file"},
       {"empty file", "", "62 Input past end of file"},
       {"line 20 holds 7", with_line(20, " 7 "), "380 Invalid property value"},
@@ -174,7 +196,12 @@ TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     sink.messages.clear();
-    Write("BAD.QTC", c.bytes);
+    fs::remove_all(dir / "BAD.QTC");
+    if (c.folder) {
+      fs::create_directory(dir / "BAD.QTC");
+    } else {
+      Write("BAD.QTC", c.bytes);
+    }
     tc::TCInputRecord rec = before;
     EXPECT_FALSE(tc::ReadTCFile(dir / "BAD.QTC", rec));
     EXPECT_EQ(rec, before);
