@@ -623,4 +623,26 @@ TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
   EXPECT_EQ(model.StageRes(1, 1), platform::F32(0.95 * model.StageRes(2, 2)));
 }
 
+TEST_F(StagingPump, APumpSearchSettlingBelowTheLeastRatioTakesIt) {
+  // A small load at 150 mmHgA: the pump is big enough far down, and the
+  // search settles where stage 2 compresses 1.33 times. With the least ratio of three- and
+  // four-stage designs stage 2 discharges at 1.5 x its suction.
+  model.CondPresent2 = 1;
+  auto stage2Ratio = [this] {
+    return model.StageRes(2, 2) / static_cast<double>(model.StageRes(2, 1));
+  };
+  LoadVector loads = Loads(0.5f, 1);
+  float load2 = 0;
+  CalcEquivLoad(model, loads, 95, load2);
+  ASSERT_EQ(DesignTwoStages(model, load2, 150, 780, 95, loads).Status, kStagingDone);
+  ASSERT_LT(stage2Ratio(), 1.5);
+  loads = Loads(0.5f, 1);
+  const StagingResult r = DesignTwoStages(model, load2, 150, 780, 95, loads, kMinStageRatio);
+  ASSERT_EQ(r.Status, kStagingDone);
+  EXPECT_GE(stage2Ratio(), 1.5);
+  EXPECT_EQ(model.StageRes(1, 5), model.LRVPRes(1, kLRVPResPump));
+  EXPECT_EQ(model.StageRes(1, 1), platform::F32(0.95 * model.StageRes(2, 2)));
+  EXPECT_EQ(r.TotalMotive, model.StageRes(2, 3));
+}
+
 }  // namespace
