@@ -231,6 +231,10 @@ bool DesignRun::DesignStages() {
     platform::ShowMessage(StageFailureMessage(model_.FailedStage));
     return false;
   }
+  if (status == kStagingNoRoom) {
+    platform::ShowMessage(StageNoRoomMessage(model_.FailedStage));
+    return false;
+  }
   if (status != kStagingDone) {
     platform::ShowMessage(SearchLimitMessage(model_.NStages));
     return false;
@@ -243,6 +247,13 @@ bool DesignRun::DesignStages() {
       platform::ShowMessage(StageFailureMessage(s));
       return false;
     }
+  }
+  // An ejector larger than the largest of the size table is sized by the
+  // formula beyond it: the design goes on, with the advice once per stage.
+  for (Int16 s = model_.NStages; s >= 1; --s) {
+    if (s == 1 && model_.LRVPLastStage == 1) continue;
+    if (EjectorBeyondSizeTable(model_.StageRes(s, kStageSize)))
+      platform::ShowMessageOnce(EjectorSizeLimitMessage(s));
   }
   return true;
 }
@@ -529,6 +540,22 @@ std::string StageFailureMessage(Int16 Stage) {
          kCRLF +
          "The design was stopped. Review the number of stages and the operating conditions." +
          kCRLF;
+}
+
+std::string StageNoRoomMessage(Int16 Stage) {
+  return "Stage " + platform::GeneralTextTrim(Stage) + " (" + LetterOf(Stage) +
+         ") could not be designed: the pressures fixed by the suction, the condensers and the "
+         "discharge leave it no room for a compression ratio of " +
+         platform::GeneralTextTrim(kMinStageRatio) + "." + kCRLF +
+         "The design was stopped. Review the number of stages and the operating conditions." +
+         kCRLF;
+}
+
+std::string EjectorSizeLimitMessage(Int16 Stage) {
+  return std::string(kCRLF) + "Stage " + platform::GeneralTextTrim(Stage) + " (" +
+         LetterOf(Stage) +
+         ") ejector design beyond size limits and may require multiple ejectors." + kCRLF +
+         "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.";
 }
 
 std::string SearchLimitMessage(Int16 NStages) {

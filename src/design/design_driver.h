@@ -93,6 +93,12 @@ inline constexpr const char* kLRVPFailureMessage =
 // letter named), of a search that did not settle, and of a step whose
 // result is not a number.
 std::string StageFailureMessage(Int16 Stage);
+// The message of a stage that the fixed pressures leave no room for the
+// least compression ratio of three- and four-stage designs (staging.h).
+std::string StageNoRoomMessage(Int16 Stage);
+// The advice for an ejector stage larger than the largest size of the
+// ejector size table (the design goes on).
+std::string EjectorSizeLimitMessage(Int16 Stage);
 std::string SearchLimitMessage(Int16 NStages);
 std::string StepFaultMessage(const std::string& Step);
 

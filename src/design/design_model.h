@@ -17,6 +17,7 @@
 // precondenser of a one-stage design), 3 between stages 3 and 2 (the
 // precondenser of a two-stage design). Slot s condenses at CondTemp<s> and
 // its vapour pressures are CompTable column 6 - s.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -77,6 +78,38 @@ inline constexpr Int16 kVpSourceWater = 4;
 inline constexpr Int16 kVpSourceAntoine = 5;
 inline constexpr int kMaxStages = 5;
 inline constexpr int kLRVPResRows = 89;
+// A 1-based table filled from its first row down, as the pump selection
+// fills LRVPRes: it keeps the highest row a write may have reached (every
+// row below it is 0), so that clearing it touches only the rows in use. It
+// reads and writes as a Mat1.
+template <typename T, int Rows, int Cols>
+class TopFilledMat {
+ public:
+  T& operator()(int i, int j) {
+    if (i > inUse_ && i <= Rows) inUse_ = i;
+    return cells_(i, j);
+  }
+  const T& operator()(int i, int j) const { return cells_(i, j); }
+  void Fill(const T& v) {
+    cells_.Fill(v);
+    inUse_ = Rows;
+  }
+  // Every element 0: the rows in use are cleared, the others are already.
+  void Clear() {
+    if (inUse_ > 0) std::fill_n(&cells_(1, 1), static_cast<std::size_t>(inUse_) * Cols, T{});
+    inUse_ = 0;
+  }
+  // Exchanges rows a and b whole.
+  void SwapRows(int a, int b) {
+    std::swap_ranges(&(*this)(a, 1), &(*this)(a, 1) + Cols, &(*this)(b, 1));
+  }
+  bool operator==(const TopFilledMat& other) const { return cells_ == other.cells_; }
+
+ private:
+  platform::Mat1<T, Rows, Cols> cells_{};
+  int inUse_ = 0;
+};
+
 using CompTableData = platform::Array2<float, 1, kMaxComponents, 0, 7>;
 using StageResData = platform::Mat1<float, kMaxStages, kStageResColumns>;
 using CondResData = platform::Mat1<float, 3, kCondResColumns>;
@@ -239,7 +272,7 @@ struct DesignModel {
   // One row per accepted candidate pump, sorted so that row 1 is the selected
   // pump; columns 1..68 as the pump selection writes them (1 catalogue number,
   // 3 brake horsepower, 4 seal water gpm, 5 required ACFM, 10 over-size ratio).
-  platform::Mat1<float, kLRVPResRows, kLRVPResColumns> LRVPRes{};
+  TopFilledMat<float, kLRVPResRows, kLRVPResColumns> LRVPRes{};
 
   // The pump selection's working values.
   float LRVPSuctionTemp{};  // deg F, CondTemp2 at every selection

@@ -164,6 +164,8 @@ void SizeFromDia(const float& Dia, float& Size) {
   }
 }
 
+bool EjectorBeyondSizeTable(float Size) { return Size > properties::EjectorSizeTable(32, 1); }
+
 namespace {
 
 float MotivePressureMmHgA(float MotivePressure) {

@@ -68,6 +68,10 @@ float NozzleCorrection(const float& Dia);
 // (3.56 in) (Dia / 3.85)^2 x 385 x 1.1 rounded to a multiple of 10.
 void SizeFromDia(const float& Dia, float& Size);
 
+// Whether the size number Size lies beyond the largest size of the ejector
+// size table (130): a size given by the formula above the table.
+bool EjectorBeyondSizeTable(float Size);
+
 // The temperature (deg F) the design takes for motive steam at
 // MotivePressure (psig) and MotiveTemp (deg F): MotiveTemp itself, or the
 // saturation temperature when MotiveTemp is 0 (dry saturated steam). A

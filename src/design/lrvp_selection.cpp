@@ -95,10 +95,7 @@ bool AllFinite(std::initializer_list<float> figures) {
 // the higher catalogue number comes first. The rows are reversed and then
 // sorted stably (a bubble sort that exchanges only strictly greater keys).
 void SortByPower(DesignModel& model, int count) {
-  constexpr int kCols = kLRVPResColumns;
-  auto exchange = [&model](int r1, int r2) {
-    for (int c = 1; c <= kCols; ++c) std::swap(model.LRVPRes(r1, c), model.LRVPRes(r2, c));
-  };
+  auto exchange = [&model](int r1, int r2) { model.LRVPRes.SwapRows(r1, r2); };
   for (int i = 1, j = count; i < j; ++i, --j) exchange(i, j);
   for (int a = 1; a <= count - 1; ++a)
     for (int b = 1; b <= count - a; ++b)

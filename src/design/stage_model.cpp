@@ -99,8 +99,21 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
     const float kem = F32(vmix * vmix * (q * wd + 1) / kFt2PerS2PerBtu);
     const float kel = F32(static_cast<double>(vj) * vj * (w1 / 100.0) * wd / kFt2PerS2PerBtu);
     const float kex = F32(static_cast<double>(vexit) * vexit * (wd + 1) / kFt2PerS2PerBtu);
-    const float e = F32((wd + 1) * CompressionDH /
-                        (static_cast<double>(kel) + kem - kex) * 100.0);
+    const double available = static_cast<double>(kel) + kem - kex;
+    const double work = (wd + 1) * CompressionDH;
+    float e = F32(work / available * 100.0);
+    if (mode == kModelRatioGiven) {
+      // The efficiency a given stage needs: near or past the point where the
+      // leaving stream keeps all the kinetic energy the jet brought, the
+      // quotient runs off to any size or turns negative; the stage needs all
+      // the energy there is. A compression the steam table rounds to 0 or
+      // below needs none. (A figure that is not a number stays so.)
+      if (work <= 0) {
+        e = 0.0f;
+      } else if (available <= work) {
+        e = 100.0f;
+      }
+    }
     Ratio = w;
     Efficiency = e;
     return e;

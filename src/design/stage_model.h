@@ -16,8 +16,12 @@ namespace design {
 using platform::Int16;
 
 // Mode 1: the motive-to-load ratio w is given (Given), the model returns the
-// compression efficiency the stage needs. Any other mode: Given is the target
-// compression efficiency in percent and the model searches w.
+// compression efficiency the stage needs, within 0 to 100 %: a jet that
+// leaves the mixed stream no more kinetic energy for the compression (above
+// what the stream carries out of the diffuser) than the compression takes
+// needs all of it, 100 %. Any other mode: Given is the target compression
+// efficiency in percent and the model searches w, on the efficiency the
+// balance gives, unbounded.
 inline constexpr Int16 kModelRatioGiven = 1;
 inline constexpr Int16 kModelEfficiencyGiven = 2;
 

@@ -1,6 +1,7 @@
 #include "design/staging.h"
 
 #include <cmath>
+#include <limits>
 
 #include "design/ejector_stage.h"
 #include "design/flash.h"
@@ -90,6 +91,23 @@ float SlotFloor(DesignModel& model, int slot) {
   const float tc = slot == 2 ? model.CondTemp2 : model.CondTemp3;
   const float p = SaturationPressure(model, F32(D(tc) + kFloorMargin), ok);
   return ok ? p : 0.0f;
+}
+
+// The lowest discharge pressure (a 32-bit value) of a stage with the suction
+// pressure p and a compression ratio of r or more.
+float LeastDischarge(float p, float r) {
+  float x = F32(D(p) * r);
+  while (D(x) < D(p) * r) x = std::nextafter(x, std::numeric_limits<float>::infinity());
+  return x;
+}
+
+// The highest interstage pressure (a 32-bit value) whose outlet, k times it
+// as the staging rounds it, leaves the next stage a compression ratio of r
+// or more up to pdis; 0 when there is none.
+float GreatestSuctionSide(float pdis, float r, double k) {
+  float x = F32(D(pdis) / (D(r) * k));
+  while (x > 0 && D(pdis) < D(r) * F32(k * D(x))) x = std::nextafter(x, 0.0f);
+  return x > 0 ? x : 0.0f;
 }
 
 // ---------------------------------------------------------------------------
@@ -197,9 +215,24 @@ class TwoStageDesign {
   bool slot2_;
 };
 
-void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads,
+void DesignTwoStagesEjector(const TwoStageDesign& design, float minRatio, LoadVector& Loads,
                             StagingResult& result) {
   DesignModel& model = design.model();
+  // The walk's bounds: the slot-2 floor, and with a least ratio the
+  // pressures that keep it for stage 2 (from below) and stage 1 (from above).
+  float pmin = SlotFloor(model, 2), pmax = 0;
+  if (minRatio > 0) {
+    pmax = GreatestSuctionSide(design.pdis(), minRatio, design.slot2() ? kFlashFraction : 1.0);
+    const float lo = LeastDischarge(design.p2(), minRatio);
+    if (pmin > pmax || lo > pmax) {
+      // The floor ahead of slot 2 already leaves stage 1 short of the ratio;
+      // otherwise stage 2's least discharge does.
+      model.FailedStage = pmin > pmax ? 1 : 2;
+      result.Status = kStagingNoRoom;
+      return;
+    }
+    if (lo > pmin) pmin = lo;
+  }
   TwoStageTrial last;
   Int16 lastFailed = 0;
   const RunTrial run = [&](float pt) {
@@ -221,9 +254,8 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads,
     result.TotalMotive = F32(D(last.Motive1) + last.Motive2);
     design.Store(last, false, 0);
   };
-  const SearchResult r =
-      WalkTwoStageInterstage(TwoStageStartPressure(model, design.p2(), design.pdis()), run, store,
-                             SlotFloor(model, 2));
+  const SearchResult r = WalkTwoStageInterstage(
+      TwoStageStartPressure(model, design.p2(), design.pdis()), run, store, pmin, pmax);
   if (!r.stored) {
     model.FailedStage = lastFailed;
     result.Status = kStagingStageFailed;
@@ -235,7 +267,8 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, LoadVector& Loads,
 // ---------------------------------------------------------------------------
 // The pump as stage 1.
 
-void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, StagingResult& result) {
+void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVector& Loads,
+                         StagingResult& result) {
   DesignModel& model = design.model();
   const float dm = model.DesignMargin;
   const bool slot2 = design.slot2();
@@ -309,6 +342,17 @@ void DesignTwoStagesPump(const TwoStageDesign& design, LoadVector& Loads, Stagin
     // The search runs once more for the pump kept; its result is final.
     ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
   }
+  if (ok && minRatio > 0) {
+    // A pump search that settles where stage 2 compresses too little takes
+    // the least discharge of stage 2 (the pump is then larger than needed).
+    const float lo = LeastDischarge(design.p2(), minRatio);
+    if (pt < lo) {
+      pt = lo;
+      design.PumpTrial(pt, pump, last);
+      Loads = last.Loads;
+      ok = last.PumpStatus == 0;
+    }
+  }
   if (!ok) {
     result.Status = kStagingPumpFailed;
     model.LRVPError = 1;
@@ -336,8 +380,10 @@ float LastStageMotive(const float& ML, const float& Load) {
 // Search rules
 
 SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store,
-                                    float Pmin) {
+                                    float Pmin, float Pmax) {
   SearchResult result;
+  if (Pmax > 0 && Pi > Pmax) Pi = Pmax;
+  if (Pi < Pmin) Pi = Pmin;
   float best = kNoDesignYet;
   float step = 10;
   float pt = Pi;
@@ -383,10 +429,14 @@ SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTr
       next = F32(D(next) + step);
     }
     if (!(next > 0)) return result;
-    // No trial below the floor: the walk ends there.
+    // No trial below the floor or above the ceiling: the walk ends there.
     if (next < Pmin) {
       if (!(base > Pmin)) return result;
       next = Pmin;
+    }
+    if (Pmax > 0 && next > Pmax) {
+      if (!(base < Pmax)) return result;
+      next = Pmax;
     }
     pt = next;
   }
@@ -433,8 +483,9 @@ SearchTrial RunSearchTrial(float pt, bool finalTrial, float& best, float& pb, in
 }  // namespace
 
 SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
-                                   const StoreTrial& store) {
+                                   const StoreTrial& store, float Pmax) {
   SearchResult result;
+  if (Pmax > 0 && Pi > Pmax) Pi = Pmax;
   float best = kNoDesignYet;
   float step = Pi >= 15 ? 16.0f : 4.0f;
   float pb = Pi;
@@ -449,6 +500,16 @@ SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
       if (pt < Pmin) {
         pt = Pmin;
         step = 1;
+      } else if (Pmax > 0 && pt > Pmax) {
+        // A step past the ceiling tries the ceiling; one from the ceiling
+        // itself ends the search there.
+        if (previous < Pmax) {
+          pt = Pmax;
+        } else {
+          step = 0;
+          pt = pb;
+          finalTrial = true;
+        }
       } else if (!(pt > 0)) {
         pt = previous;
         step = step >= 0 ? 1.0f : -1.0f;
@@ -500,8 +561,11 @@ SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
   }
 }
 
-SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store) {
+SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store,
+                                       float Pmin, float Pmax) {
   SearchResult result;
+  if (Pmax > 0 && Pi > Pmax) Pi = Pmax;
+  if (Pi < Pmin) Pi = Pmin;
   float best = kNoDesignYet;
   float step = 1;
   float pb = Pi;
@@ -512,7 +576,20 @@ SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const Stor
   for (;;) {
     if (!first) {
       const float next = F32(D(pt) + step);
-      if (next > 0) {
+      const bool pastMax = Pmax > 0 && next > Pmax;
+      const bool pastMin = next < Pmin;
+      if (pastMax || pastMin) {
+        // A step past a bound is made at the bound; a search that would go
+        // on past it from there ends with the final trial.
+        const float bound = pastMax ? Pmax : Pmin;
+        if (pt != bound) {
+          pt = bound;
+        } else {
+          step = 0;
+          pt = pb;
+          finalTrial = true;
+        }
+      } else if (next > 0) {
         pt = next;
       } else {
         step = step >= 0 ? 0.1f : -1.0f;
@@ -648,7 +725,8 @@ void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
 }
 
 StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
-                              const float& Pdis, const float& T2, LoadVector& Loads) {
+                              const float& Pdis, const float& T2, LoadVector& Loads,
+                              float MinRatio) {
   StagingResult result;
   model.FailedStage = 0;
   result.TotalMotive = kNoDesignYet;
@@ -656,9 +734,9 @@ StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const floa
   model.StageRes(2, kStageSuctionPressure) = P2;
   const TwoStageDesign design(model, Load2, P2, Pdis, T2);
   if (model.LRVPLastStage == 1) {
-    DesignTwoStagesPump(design, Loads, result);
+    DesignTwoStagesPump(design, MinRatio, Loads, result);
   } else {
-    DesignTwoStagesEjector(design, Loads, result);
+    DesignTwoStagesEjector(design, MinRatio, Loads, result);
   }
   return result;
 }
@@ -799,6 +877,30 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
   float pmin = 0;
   const float pi = ThreeStageStartPressure(model, suctionP, dischargeP, pmin);
 
+  // Every stage keeps the least compression ratio: stage 3 from below; with
+  // an ejector last stage, stages 2 and 1 from above (the pump needs none).
+  const float least3 = LeastDischarge(suctionP, kMinStageRatio);
+  const float searchMin = least3 > pmin ? least3 : pmin;
+  float searchMax = 0;
+  if (model.LRVPLastStage != 1) {
+    const double k2 = model.CondPresent2 > 0 ? kFlashFraction : 1.0;
+    const double k3 = slot3 ? kFlashFraction : 1.0;
+    const float top1 = GreatestSuctionSide(dischargeP, kMinStageRatio, k2);
+    if (SlotFloor(model, 2) > top1 || !(top1 > 0)) {
+      model.FailedStage = 1;
+      result.Status = kStagingNoRoom;
+      return result;
+    }
+    // The highest first interstage pressure whose flash leaves stage 2 its
+    // ratio below stage 1's highest suction side.
+    searchMax = GreatestSuctionSide(top1, kMinStageRatio, k3);
+    if (!(searchMax >= searchMin)) {
+      model.FailedStage = 2;
+      result.Status = kStagingNoRoom;
+      return result;
+    }
+  }
+
   float load3 = 0;
   CalcEquivLoad(model, Loads, suctionT, load3);
 
@@ -806,9 +908,11 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
     float Pt = 0, ML3 = 0, Dia3 = 0, Size3 = 0, Motive3 = 0, Tdis3 = 0, Motive12 = 0;
   } last;
   Int16 lastFailed = 0;
+  Int16 lastFailedStatus = kStagingStageFailed;
   bool lastDone = false;
   const RunTrial run = [&](float pt) {
     lastDone = false;
+    lastFailedStatus = kStagingStageFailed;
     last = Trial{};
     last.Pt = pt;
     LoadRow(model.StageComp, 3, Loads);
@@ -836,13 +940,15 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
       t2 = last.Tdis3;
       load2 = EquivLoadWithMotiveMargin(model, Loads, last.Motive3, t2);
     }
-    const StagingResult inner = DesignTwoStages(model, load2, pf, dischargeP, t2, Loads);
+    const StagingResult inner =
+        DesignTwoStages(model, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
     last.Motive12 = inner.TotalMotive;
     const Int16 innerStatus = inner.Status;
     if (innerStatus == kStagingPumpFailed) return TrialResult{TrialOutcome::Abort, 0};
     if (innerStatus != kStagingDone) {
       // A search of the last two stages that ran out of trials names the
       // stage it was searching for.
+      if (innerStatus == kStagingNoRoom) lastFailedStatus = kStagingNoRoom;
       lastFailed = model.FailedStage != 0 ? model.FailedStage : Int16{2};
       return TrialResult{TrialOutcome::Failed, 0};
     }
@@ -868,21 +974,16 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
     model.CondRes(3, kCondOutletPressure) = F32(kFlashFraction * last.Pt);
   };
 
-  const SearchResult r = SearchFirstInterstage(pi, pmin, run, store);
+  const SearchResult r = SearchFirstInterstage(pi, searchMin, run, store, searchMax);
   if (r.status == kStagingPumpFailed) {
     result.Status = kStagingPumpFailed;
     return result;
   }
-  if (!r.stored) {
-    model.FailedStage = lastFailed;
-    result.Status = kStagingStageFailed;
-    return result;
-  }
   // The search always ends with the trial at the best pressure; a failure
   // there leaves the last two stages without a design.
-  if (!lastDone || last.Pt != r.best) {
+  if (!r.stored || !lastDone || last.Pt != r.best) {
     model.FailedStage = lastFailed;
-    result.Status = kStagingStageFailed;
+    result.Status = lastFailedStatus;
     return result;
   }
   model.FailedStage = 0;
@@ -900,6 +1001,16 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
   model.StageRes(4, kStageSuctionPressure) = SuctionP;
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const float pc = IntercondenserP;
+
+  // Stages 4 and 3 share the compression from the suction to the fixed
+  // intercondenser pressure, each with the least ratio.
+  const float searchMin = LeastDischarge(suctionP, kMinStageRatio);
+  const float searchMax = GreatestSuctionSide(pc, kMinStageRatio, 1.0);
+  if (!(searchMax > 0) || searchMin > searchMax) {
+    model.FailedStage = 3;
+    result.Status = kStagingNoRoom;
+    return result;
+  }
 
   float pi = F32(std::pow(D(pc) / suctionP, 0.5) * suctionP);
   shell::RoundToStep(pi, 1);
@@ -966,7 +1077,7 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
     CopyRow(model.StageComp, 3, Loads);
   };
 
-  const SearchResult r = SearchFourStageInterstage(pi, run, store);
+  const SearchResult r = SearchFourStageInterstage(pi, run, store, searchMin, searchMax);
   if (!r.stored || !lastDone || last.Pt != r.best) {
     model.FailedStage = lastFailed;
     result.Status = kStagingStageFailed;
@@ -987,7 +1098,8 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
     t2 = last.Tdis3;
     load2 = EquivLoadWithMotiveMargin(model, Loads, last.Motive3, t2);
   }
-  const StagingResult inner = DesignTwoStages(model, load2, pf, dischargeP, t2, Loads);
+  const StagingResult inner =
+      DesignTwoStages(model, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
   const float motive12 = inner.TotalMotive;
   result.TotalMotive = F32(D(last.Motive3) + last.Motive4 + motive12);
   if (inner.Status != kStagingDone) {

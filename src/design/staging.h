@@ -36,7 +36,19 @@ enum StagingStatus : Int16 {
   // An interstage search did not settle within its number of trials. The
   // best design found is stored, but it is not the settled optimum.
   kStagingSearchLimit = 3,
+  // The pressures the condensers fix (the suction, an intercondenser's
+  // pressure or floor, the discharge) leave FailedStage no room for a
+  // compression ratio of kMinStageRatio. Nothing of it was stored.
+  kStagingNoRoom = 4,
 };
+
+// The least compression ratio (discharge over suction pressure) of every
+// stage of a three- or four-stage design: the interstage searches keep their
+// trials within it, so that no stage is left with next to nothing to do
+// while another does all the compression. Two-stage designs have no such
+// bound (a huge condensible load ahead of the first condenser keeps the
+// first stage's ratio small there).
+inline constexpr float kMinStageRatio = 1.5f;
 
 // Bounds of the searches. Every search ends within its bound; a bound that
 // is reached ends the routine with kStagingSearchLimit (interstage walks) or
@@ -85,8 +97,14 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
 // pump may replace a series-1 pump when stage 2 then needs less motive.
 // TotalMotive: stages 2 and 1 of the stored design (stage 2 only with a
 // pump). On return Loads holds the stage-1 inlet loads of the last trial.
+// MinRatio above 0 (three- and four-stage designs give kMinStageRatio):
+// every interstage pressure tried keeps both stages at that compression
+// ratio or more, the walk ending at a bound it reaches; a pump search that
+// settles below it takes the bound. kStagingNoRoom when stage 2 or stage 1
+// cannot have that ratio at any interstage pressure.
 StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
-                              const float& Pdis, const float& T2, LoadVector& Loads);
+                              const float& Pdis, const float& T2, LoadVector& Loads,
+                              float MinRatio = 0);
 
 // What FindLRVPInterstagePressure needs: the pump and the two-stage duty.
 struct FindLRVPInterstagePressureInput {
@@ -122,18 +140,25 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // cooling-water outlet tries that pressure instead. One final trial at the
 // best pressure stores the consistent design of all three stages. Slot 3's
 // pressure is searched here; only a four-stage design fixes it
-// (MinInterstagePressure). TotalMotive: the three stages of the stored design.
+// (MinInterstagePressure). Every stage keeps a compression ratio of
+// kMinStageRatio: the search stays between 1.5 x SuctionP (or the minimum
+// above, the higher) and the highest pressure that leaves stages 2 and 1
+// theirs, and kStagingNoRoom names the stage that cannot have it.
+// TotalMotive: the three stages of the stored design.
 StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
                                const float& SuctionT, LoadVector& Loads);
 
 // Stages 4 and 3 in series compressing to IntercondenserP, condenser slot 3
 // and stages 2 and 1. The driver gives MinInterstagePressure as
 // IntercondenserP: the saturation pressure of water 15 deg F above CondTemp3,
-// which the preparation sets for four stages (0 for any other count). The pressure between stages 4 and 3 is searched in
-// steps of 1 and 0.5 mmHg from the geometric mean of SuctionP and
-// IntercondenserP; the search always ends with a trial at the best
-// pressure, whose loads go on to slot 3 and the last two stages.
-// TotalMotive: the four stages.
+// which the preparation sets for four stages (0 for any other count). The
+// pressure between stages 4 and 3 is searched in steps of 1 and 0.5 mmHg
+// from the geometric mean of SuctionP and IntercondenserP, between
+// 1.5 x SuctionP and IntercondenserP / 1.5 so that both stages keep a
+// compression ratio of kMinStageRatio (kStagingNoRoom, naming stage 3, when
+// IntercondenserP is below 2.25 x SuctionP); the search always ends with a
+// trial at the best pressure, whose loads go on to slot 3 and the last two
+// stages, designed with the same least ratio. TotalMotive: the four stages.
 StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
                               LoadVector& Loads);
@@ -211,22 +236,29 @@ struct SearchResult {
 // when a trial changes the best total by less than 3 %, when a worse trial
 // follows a better one, after the reversed walk's first worse trial, when no
 // positive pressure is left, or after kMaxTwoStageTrials. No trial lies below
-// Pmin (the floor ahead of an intercondenser): a step that would pass it
-// tries Pmin itself, and the walk ends at Pmin.
+// Pmin (the floor ahead of an intercondenser) nor above Pmax (0: no upper
+// bound): a step that would pass a bound tries the bound itself, and the
+// walk ends there. A start outside the bounds starts at the nearer one.
 SearchResult WalkTwoStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store,
-                                    float Pmin = 0);
+                                    float Pmin = 0, float Pmax = 0);
 
 // The search of the three-stage design from Pi (step 16 from 15 mmHg up,
 // else 4) with the minimum Pmin (0 for none), ending with a trial at the
 // best pressure that is always stored. No trial lies below Pmin: a trial
 // that would, the first one included, is made at Pmin and the walk goes on
-// in steps of +1.
+// in steps of +1. No trial lies above Pmax either (0: no upper bound): a
+// step past it is made at Pmax, and a step past it from Pmax ends the search
+// with the final trial at the best pressure.
 SearchResult SearchFirstInterstage(float Pi, float Pmin, const RunTrial& run,
-                                   const StoreTrial& store);
+                                   const StoreTrial& store, float Pmax = 0);
 
 // The search of the four-stage design from Pi in steps of 1, then 0.5,
-// ending with a trial at the best pressure that is always stored.
-SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store);
+// ending with a trial at the best pressure that is always stored. No trial
+// lies below Pmin nor above Pmax (0: no bound): a step that would pass a
+// bound is made at the bound, and a search that would go on past it ends
+// there (with the final trial at the best pressure).
+SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const StoreTrial& store,
+                                       float Pmin = 0, float Pmax = 0);
 
 // One evaluation of the pump at a trial pressure: the selection's status
 // and the pump's over-size ratio LRVPRes(1, kLRVPResOverSize).

@@ -1,13 +1,17 @@
 // Design runs that once ended wrongly: a condenser "designed" with nothing
 // to condense (0 gpm of water, or the arithmetic trap), a motive temperature
 // beyond the steam table answered by a second "not a number" error, or by
-// precondenser advice and a stage sized without motive steam.
+// precondenser advice and a stage sized without motive steam, a four-stage
+// search that left a stage with nothing to do (and compression efficiencies
+// past 100 %), ejectors beyond every size shown as a plain success.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "design/condenser_design.h"
 #include "design/design_columns.h"
+#include "design/design_driver.h"
 #include "design/ejector_stage.h"
 #include "design/flash.h"
 #include "jetui/jet_files.h"
@@ -177,6 +181,120 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
     EXPECT_EQ(last_outcome.FailedStage, 0);
     EXPECT_EQ(model.StageRes(1, kStageMotiveFlow), 0.0f) << "no stage was sized";
   }
+}
+
+// Four-stage designs whose search once emptied a stage: FOUR_STAGE_HS10 at
+// lower suction pressures ran stage A from 30.5 to 30.9 mmHgA (a ratio of
+// 1.013) as the largest ejector of the train, and a gas-only load showed the
+// same. Every stage keeps a ratio of 1.5 or more, and every compression
+// efficiency lies within 0 to 100 %.
+TEST_F(DesignMends, FourStageDesignsKeepEveryStageCompressing) {
+  struct Case {
+    std::string name;
+    jetui::JetInputRecord rec;
+  };
+  std::vector<Case> cases;
+  for (const char* suction : {"3.0", "3.5", "4.0", "4.5"}) {
+    jetui::JetInputRecord rec;
+    EXPECT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", rec));
+    rec.txtInput(0) = suction;
+    cases.push_back({std::string("FOUR_STAGE_HS10 at ") + suction + " mmHgA", rec});
+  }
+  jetui::JetInputRecord gas = driver_test::BasicCase(4.41f, 0, 90.9f);
+  gas.txtCpph(0) = "";
+  gas.txtNCMW(0) = "37.2";
+  gas.OptionCondenserType = 1;  // shell and tube, condensing on the tube side
+  cases.push_back({"90.9 lb/h of molecular weight 37.2 at 4.41 mmHgA", gas});
+
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink.messages.clear();
+    Prepare(c.rec);
+    ASSERT_EQ(model.NStages, 4);
+    ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
+    for (int s = 1; s <= 4; ++s) {
+      SCOPED_TRACE(s);
+      const double ratio = model.StageRes(s, kStageDischargePressure) /
+                           static_cast<double>(model.StageRes(s, kStageSuctionPressure));
+      EXPECT_GE(ratio, 1.5);
+      for (const int col : {kStageEfficiency, kStageCurveEfficiency}) {
+        EXPECT_GE(model.StageRes(s, col), 0.0f) << col;
+        EXPECT_LE(model.StageRes(s, col), 100.0f) << col;
+      }
+    }
+  }
+}
+
+// A two-stage design with a huge condensible load ahead of its
+// intercondenser keeps its small first ratio: the least ratio binds three-
+// and four-stage designs only.
+TEST_F(DesignMends, TwoStageDesignsKeepASmallFirstRatio) {
+  jetui::JetInputRecord rec = driver_test::BasicCase(60, 200000, 10);
+  rec.OptionStages = 3;  // two stages
+  Prepare(rec);
+  ASSERT_EQ(model.NStages, 2);
+  ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
+  EXPECT_LT(model.StageRes(2, kStageDischargePressure) /
+                static_cast<double>(model.StageRes(2, kStageSuctionPressure)),
+            1.5);
+  for (const int col : {kStageEfficiency, kStageCurveEfficiency}) {
+    EXPECT_GE(model.StageRes(2, col), 0.0f) << col;
+    EXPECT_LE(model.StageRes(2, col), 100.0f) << col;
+  }
+}
+
+// An intercondenser pressure that leaves stages 4 and 3 no room for the
+// least ratio (below 2.25 times the suction) stops the design with the
+// message naming the stage.
+TEST_F(DesignMends, FixedPressuresWithoutRoomForAStageStopTheDesign) {
+  jetui::JetInputRecord rec;
+  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", rec));
+  Prepare(rec);
+  ASSERT_EQ(model.NStages, 4);
+  model.MinInterstagePressure = 2 * model.SuctionPressure;
+  sink.messages.clear();
+  EXPECT_FALSE(DesignSystem());
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(last_outcome.FailedStage, 3);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, StageNoRoomMessage(3));
+  EXPECT_EQ(sink.messages[0].text.rfind("Stage 3 (A) could not be designed: ", 0), 0u);
+}
+
+// Ejector stages beyond the largest size of the size table: one message for
+// each, once in the design, and the design goes on; a design within the
+// table has none.
+TEST_F(DesignMends, EjectorsBeyondTheSizeTableAreNamed) {
+  const struct {
+    const char* name;
+    float air;
+    bool beyond;
+  } cases[] = {{"500,000 lb/h of air", 500000, true}, {"100 lb/h of air", 100, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    jetui::JetInputRecord rec = driver_test::BasicCase(50, 100, c.air);
+    rec.OptionStages = 3;  // two stages
+    Prepare(rec);
+    sink.messages.clear();
+    ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
+    int beyond = 0;
+    for (Int16 s = 1; s <= model.NStages; ++s) {
+      const std::string text = EjectorSizeLimitMessage(s);
+      const bool big = EjectorBeyondSizeTable(model.StageRes(s, kStageSize));
+      beyond += big;
+      EXPECT_EQ(CountMessages(text), big ? 1 : 0) << s;
+    }
+    EXPECT_EQ(beyond > 0, c.beyond);
+    for (const auto& m : sink.messages) {
+      if (m.text.find("beyond size limits") == std::string::npos) continue;
+      if (m.text.find("condensers") != std::string::npos) continue;
+      EXPECT_NE(m.text.find("ejector"), std::string::npos) << m.text;
+      EXPECT_NE(m.text.find("Stage "), std::string::npos) << m.text;
+    }
+  }
+  EXPECT_EQ(EjectorSizeLimitMessage(2).find("\r\nStage 2 (B) ejector design beyond size limits"), 0u);
+  EXPECT_FALSE(EjectorBeyondSizeTable(130));
+  EXPECT_TRUE(EjectorBeyondSizeTable(360));
 }
 
 }  // namespace

@@ -327,6 +327,33 @@ TEST_F(LRVPSelectionTest, EqualPowerRanksTheHigherCatalogueNumberFirst) {
   }
 }
 
+TEST_F(LRVPSelectionTest, ASelectionLeavesNothingOfTheOneBefore) {
+  // The table clears the rows in use only: six rows of the whole catalogue,
+  // then one pump alone, then a row written from outside the selection.
+  Install({{.k = 1, .bhp = 10}, {.k = 4, .bhp = 40}, {.k = 6, .bhp = 20}, {.k = 9, .bhp = 20},
+           {.k = 11, .bhp = 40}, {.k = 12, .bhp = 5}});
+  auto rowsBelowAreZero = [this](int count) {
+    for (int r = count + 1; r <= kLRVPResRows; ++r)
+      for (int c = 1; c <= kLRVPResColumns; ++c)
+        if (model.LRVPRes(r, c) != 0) return false;
+    return true;
+  };
+  Result r = Select(150, 0);
+  ASSERT_EQ(r.count, 6);
+  r = Select(150, 0, 6);
+  ASSERT_EQ(r.count, 1);
+  EXPECT_EQ(RankedPumps(1), std::vector<int>{6});
+  EXPECT_TRUE(rowsBelowAreZero(1));
+  model.LRVPRes(kLRVPResRows, kLRVPResColumns) = 3;
+  model.LRVPRes(40, 2) = 3;
+  r = Select(150, 0, 9);
+  EXPECT_EQ(RankedPumps(r.count), std::vector<int>{9});
+  EXPECT_TRUE(rowsBelowAreZero(1));
+  r = Select(150, 11);  // above 10 psig: no pump, nothing left
+  EXPECT_EQ(r.count, 0);
+  EXPECT_TRUE(ResultsAllZero());
+}
+
 TEST_F(LRVPSelectionTest, SinglePumpModeAndTypeOnePumps) {
   Install({{.k = 10, .capacity = 50},  // too small for the duty
            {.k = 11, .type = 1},

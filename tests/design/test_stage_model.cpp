@@ -3,6 +3,8 @@
 // temperatures it gives back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "design/stage_model.h"
 #include "engine_test_support.h"
 #include "properties/steam_states.h"
@@ -67,8 +69,9 @@ TEST_F(StageModelTest, SearchConvergesBelowTheTargetFromEitherSide) {
     const float r = target / run.out.Efficiency;
     EXPECT_GE(r, 1.0f) << "target " << target;
     EXPECT_LT(r, 1.0005f) << "target " << target;
-    // The reported efficiency is that of the reported ratio.
-    EXPECT_FLOAT_EQ(run.out.Efficiency, EfficiencyAt(run.out.Ratio));
+    // The reported efficiency is that of the reported ratio (which the
+    // ratio-given mode bounds at 100 %; the search steers by the balance).
+    EXPECT_FLOAT_EQ(std::min(run.out.Efficiency, 100.0f), EfficiencyAt(run.out.Ratio));
   }
 }
 
@@ -100,6 +103,42 @@ TEST_F(StageModelTest, RatioGivenNeverFails) {
   EXPECT_EQ(run.out.Status, 0);
   EXPECT_EQ(run.out.Ratio, 500.0f);
   EXPECT_FLOAT_EQ(run.out.PressureRatio, 140.0f / 25.0f);
+}
+
+TEST_F(StageModelTest, RatioGivenEfficiencyLiesWithin0To100) {
+  // A stage of ratio 1.013 (30.5 to 30.9 mmHgA) with little motive steam:
+  // the faster the stream leaves the diffuser, the less kinetic energy is
+  // left for the compression; once the leaving stream takes about all the
+  // jet brought, the stage needs all of it (the quotient of the balance would
+  // run past 100 % or turn negative).
+  const struct {
+    float exitVelocity, w;
+    bool all;  // the stage needs all the energy: 100 %
+  } rows[] = {
+      {0, 0.05f, false},    // 20.5 %
+      {300, 0.05f, false},  // 37.8 %
+      {400, 0.05f, true},   // the balance's quotient: 110 %
+      {3000, 0.05f, true},  // -0.46 %
+      {400, 0.2f, false},   // 5.5 %
+      {3000, 1.5f, true},   // -1.8 %
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::Message() << "exit " << r.exitVelocity << " ft/s, w " << r.w);
+    ModelRun run;
+    run.in.SuctionP = 30.5f;
+    run.in.DischargeP = 30.9f;
+    run.in.ExitVelocity = r.exitVelocity;
+    run.in.Given = r.w;
+    run.Run();
+    EXPECT_EQ(run.out.Status, 0);
+    EXPECT_GT(run.out.CompressionDH, 0.0f);
+    if (r.all) {
+      EXPECT_EQ(run.out.Efficiency, 100.0f);
+    } else {
+      EXPECT_GT(run.out.Efficiency, 0.0f);
+      EXPECT_LT(run.out.Efficiency, 100.0f);
+    }
+  }
 }
 
 TEST_F(StageModelTest, SaturatedTemperaturesComeBack) {

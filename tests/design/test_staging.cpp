@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "design/design_model.h"
@@ -201,6 +202,52 @@ TEST(StagingSearch, EverySearchEndsAtItsBound) {
     EXPECT_EQ(s.status, kStagingSearchLimit);
     EXPECT_LE(r.tried.size(), static_cast<std::size_t>(kMaxFourStageTrials) + 1);
   }
+}
+
+TEST(StagingSearch, ASearchThatRunsIntoABoundEndsWithTheDesignAtIt) {
+  // Totals that fall steeply towards one end: every search tries nothing
+  // past the bound on that side and keeps the design at the bound.
+  using Search = std::function<SearchResult(Recorder&, float, float)>;
+  const struct {
+    const char* name;
+    Search search;
+  } searches[] = {
+      {"two-stage walk",
+       [](Recorder& r, float lo, float hi) {
+         return WalkTwoStageInterstage(40, r.Run(), r.Store(), lo, hi);
+       }},
+      {"three-stage search",
+       [](Recorder& r, float lo, float hi) {
+         return SearchFirstInterstage(40, lo, r.Run(), r.Store(), hi);
+       }},
+      {"four-stage search",
+       [](Recorder& r, float lo, float hi) {
+         return SearchFourStageInterstage(40, r.Run(), r.Store(), lo, hi);
+       }},
+  };
+  const float lo = 33.5f, hi = 52.5f;
+  for (const auto& s : searches) {
+    for (const bool upwards : {true, false}) {
+      SCOPED_TRACE(std::string(s.name) + (upwards ? ", better upwards" : ", better downwards"));
+      Recorder r;
+      // 6 % less steam with every mmHg one way.
+      r.total = [upwards](float p) { return 1.0e6f * std::pow(0.94f, upwards ? p : -p); };
+      const SearchResult res = s.search(r, lo, hi);
+      EXPECT_EQ(res.status, kStagingDone);
+      for (float p : r.tried) {
+        EXPECT_GE(p, lo);
+        EXPECT_LE(p, hi);
+      }
+      EXPECT_EQ(res.best, upwards ? hi : lo);
+      EXPECT_EQ(r.stored.back(), res.best);
+      EXPECT_LT(res.trials, 40);
+    }
+  }
+  // A start beyond a bound starts at the bound.
+  Recorder r;
+  r.total = [](float p) { return 1000.0f + (p - 45) * (p - 45); };
+  SearchFourStageInterstage(60, r.Run(), r.Store(), lo, hi);
+  EXPECT_EQ(r.tried.front(), hi);
 }
 
 TEST(StagingSearch, AnAbortEndsTheSearchAtOnce) {
@@ -448,6 +495,61 @@ TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   EXPECT_EQ(model.StageComp(1, 2), 10);
 }
 
+TEST_F(StagingData, ThreeAndFourStageDesignsKeepEveryStageAtTheLeastRatio) {
+  // Loads for which one stage doing all the compression costs the least
+  // steam by the model: left alone, the searches leave the other stage of
+  // the pair with a ratio of 1.01 or so.
+  model.CondPresent3 = 1;
+  model.CondPresent2 = 1;
+  const float pc = WaterPsat(model.CondTemp3 + 15);
+  for (const float suction : {3.0f, 3.5f, 4.5f}) {
+    SCOPED_TRACE(suction);
+    LoadVector loads = Loads(0, 90.9f);
+    ASSERT_EQ(DesignFourStage(model, suction, 785, 70, pc, loads).Status, kStagingDone);
+    for (int s = 1; s <= 4; ++s) {
+      EXPECT_GE(model.StageRes(s, 2) / static_cast<double>(model.StageRes(s, 1)), 1.5) << s;
+    }
+  }
+  LoadVector loads = Loads(20, 90.9f);
+  ASSERT_EQ(DesignThreeStage(model, 12, 785, 70, loads).Status, kStagingDone);
+  for (int s = 1; s <= 3; ++s)
+    EXPECT_GE(model.StageRes(s, 2) / static_cast<double>(model.StageRes(s, 1)), 1.5) << s;
+}
+
+TEST_F(StagingData, PressuresThatLeaveAStageNoRoomForTheLeastRatioNameIt) {
+  struct Case {
+    const char* what;
+    std::function<StagingResult(LoadVector&)> design;
+    Int16 stage;
+  };
+  const Case cases[] = {
+      {"an intercondenser pressure below 2.25 x the suction: stages 4 and 3",
+       [this](LoadVector& l) { return DesignFourStage(model, 5, 785, 70, 11, l); }, 3},
+      {"a stage-2 suction above the discharge / 2.25: stages 2 and 1",
+       [this](LoadVector& l) { return DesignTwoStages(model, 10, 400, 785, 100, l, 1.5f); }, 2},
+      {"a slot-2 floor above the discharge / 1.5 (with its flash): stage 1",
+       [this](LoadVector& l) {
+         model.CondTemp2 = 196;
+         return DesignTwoStages(model, 10, 60, 785, 100, l, 1.5f);
+       },
+       1},
+  };
+  model.CondPresent2 = 1;
+  model.CondPresent3 = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadVector loads = Loads(10, 10);
+    const StagingResult r = c.design(loads);
+    EXPECT_EQ(r.Status, kStagingNoRoom);
+    EXPECT_EQ(model.FailedStage, c.stage);
+  }
+  // Without the least ratio a two-stage design takes any interstage
+  // pressure.
+  model.CondTemp2 = 105;
+  LoadVector loads = Loads(10, 10);
+  EXPECT_EQ(DesignTwoStages(model, 10, 400, 785, 100, loads).Status, kStagingDone);
+}
+
 class StagingPump : public StagingData {
  protected:
   void SetUp() override {
@@ -519,6 +621,28 @@ TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
   EXPECT_LT(model.StageRes(1, 4), platform::F32(1.1 * 1.15));
   EXPECT_EQ(model.StageRes(1, 49), model.CondTemp2);
   EXPECT_EQ(model.StageRes(1, 1), platform::F32(0.95 * model.StageRes(2, 2)));
+}
+
+TEST_F(StagingPump, APumpSearchSettlingBelowTheLeastRatioTakesIt) {
+  // A small load at 150 mmHgA: the pump is big enough far down, and the
+  // search settles where stage 2 compresses 1.33 times. With the least ratio of three- and
+  // four-stage designs stage 2 discharges at 1.5 x its suction.
+  model.CondPresent2 = 1;
+  auto stage2Ratio = [this] {
+    return model.StageRes(2, 2) / static_cast<double>(model.StageRes(2, 1));
+  };
+  LoadVector loads = Loads(0.5f, 1);
+  float load2 = 0;
+  CalcEquivLoad(model, loads, 95, load2);
+  ASSERT_EQ(DesignTwoStages(model, load2, 150, 780, 95, loads).Status, kStagingDone);
+  ASSERT_LT(stage2Ratio(), 1.5);
+  loads = Loads(0.5f, 1);
+  const StagingResult r = DesignTwoStages(model, load2, 150, 780, 95, loads, kMinStageRatio);
+  ASSERT_EQ(r.Status, kStagingDone);
+  EXPECT_GE(stage2Ratio(), 1.5);
+  EXPECT_EQ(model.StageRes(1, 5), model.LRVPRes(1, kLRVPResPump));
+  EXPECT_EQ(model.StageRes(1, 1), platform::F32(0.95 * model.StageRes(2, 2)));
+  EXPECT_EQ(r.TotalMotive, model.StageRes(2, 3));
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+// design_census: a developer tool, not part of the program. Designs a few
+// thousand seeded random cases through the input check and the design run,
+// as the Design System command does (every stage choice from automatic to
+// four, every condenser kind, the liquid ring pump on and off, the
+// precondenser, loads from the smallest the input check takes to its
+// largest, suction pressures across their range), and counts the completed
+// designs that
+//   - have a stage compressing to less than 1.5 times its suction pressure
+//     in a three- or four-stage design;
+//   - show a compression efficiency ("BTU 3-5 Eff." or "*Eff-Curve" of the
+//     diagnostic grid) outside 0 to 100 %;
+//   - have a stage whose model designation (the size text of the results
+//     window, the data sheet and the drawings) is in E-notation.
+// The cases depend on the seed only, so two runs give the same figures.
+//
+//   design_census [--cases N] [--seed S] [--pgmfiles DIR] [--list]
+//
+// --list prints every counted design. Exit status: 0 the census ran, 1 the
+// data files could not be read or the arguments are wrong.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/design_columns.h"
+#include "design/design_driver.h"
+#include "design/design_model.h"
+#include "design/program_data.h"
+#include "jetui/diagnostic_grid.h"
+#include "jetui/input_check.h"
+#include "jetui/jet_input.h"
+#include "platform/files.h"
+#include "platform/message_sink.h"
+#include "properties/vapor_database.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using platform::Int16;
+
+std::string Num(double v) {
+  std::ostringstream s;
+  s.precision(6);
+  s << v;
+  return s.str();
+}
+
+// A load from 0.001 lb/h to the input check's largest, 1,000,000 lb/h, even
+// on a logarithmic scale.
+double AnyLoad(std::mt19937& rng) {
+  return std::exp(std::uniform_real_distribution<double>(std::log(0.001), std::log(1.0e6))(rng));
+}
+
+jetui::JetInputRecord RandomCase(std::mt19937& rng) {
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  jetui::JetInputRecord r;
+  const Int16 stages = static_cast<Int16>(pick(5));  // 0 automatic, 1 four .. 4 one
+  // The suction pressure: mostly within the range of the stage count
+  // chosen, now and then anywhere from 0.5 to 700 mmHgA.
+  static const double kLow[] = {0.5, 1, 5, 10, 25};
+  static const double kHigh[] = {700, 5, 50, 200, 700};
+  const bool anywhere = pick(5) == 0;
+  const double lo = anywhere ? 0.5 : kLow[stages], hi = anywhere ? 700 : kHigh[stages];
+  r.txtInput(0) = Num(std::exp(uni(std::log(lo), std::log(hi))));
+  r.txtInput(1) = Num(uni(35, 300));
+  r.txtInput(2) = Num(uni(760, 900));
+  r.txtInput(3) = Num(uni(50, 250));
+  r.txtInput(4) = pick(4) == 0 ? Num(uni(420, 600)) : "0";
+  const double tw = uni(35, 125);
+  r.txtInput(5) = Num(tw);
+  r.txtInput(6) = pick(3) == 0 ? Num(tw + uni(15, 40)) : "";
+  r.txtInput(7) = Num(uni(0.001, 0.004));
+  r.txtCost(0) = "5";
+  r.txtCost(1) = "0.08";
+  r.txtCost(2) = "0.5";
+  r.txtCpph(0) = pick(4) == 0 ? "" : Num(AnyLoad(rng));
+  const int condensibles = pick(4);
+  for (int k = 1; k <= condensibles; ++k) {
+    r.txtCID(k) = std::to_string(1 + pick(properties::PsatCount > 0 ? properties::PsatCount : 1));
+    r.txtCpph(k) = Num(AnyLoad(rng));
+  }
+  const int gases = 1 + pick(3);
+  static const char* const kMW[] = {"29", "28", "2", "44", "32", "16", "37.2", "64"};
+  for (int k = 0; k < gases; ++k) {
+    r.txtNCpph(k) = Num(AnyLoad(rng));
+    r.txtNCMW(k) = kMW[pick(8)];
+  }
+  r.OptionCondenserType = static_cast<Int16>(pick(4));
+  r.OptionStages = stages;
+  r.OptionOptimize = static_cast<Int16>(pick(2));
+  r.OptionUnits = static_cast<Int16>(pick(2));
+  r.OptionCycles = static_cast<Int16>(pick(2));
+  r.chkboxLRVP = pick(4) == 0 ? 1 : 0;
+  r.chkboxPreCondenser = pick(3) == 0 ? 1 : 0;
+  return r;
+}
+
+bool IsEjector(const design::DesignModel& model, int s) {
+  return !(s == 1 && model.LRVPLastStage == 1);
+}
+
+int Usage() {
+  std::cerr << "usage: design_census [--cases N] [--seed S] [--pgmfiles DIR] [--list]\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path pgmfiles = KESTROVA_PGMFILES_DIR;
+  long cases = 3000;
+  unsigned long seed = 49;
+  bool list = false;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--cases" && i + 1 < args.size()) {
+      cases = std::stol(args[++i]);
+    } else if (args[i] == "--seed" && i + 1 < args.size()) {
+      seed = std::stoul(args[++i]);
+    } else if (args[i] == "--pgmfiles" && i + 1 < args.size()) {
+      pgmfiles = args[++i];
+    } else if (args[i] == "--list") {
+      list = true;
+    } else {
+      return Usage();
+    }
+  }
+
+  platform::RecordingSink sink;
+  platform::ScopedSink scope(&sink);
+  if (!design::LoadProgramData(pgmfiles, platform::FindNoCase(pgmfiles, "UDV.DTA"))) {
+    std::cerr << "design_census: the data files in " << pgmfiles << " could not be read\n";
+    return 1;
+  }
+
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+  std::map<int, int> designed;  // by stage count
+  int refused = 0, stopped = 0;
+  int lowRatio = 0, badEfficiency = 0, eNotation = 0;
+  std::map<std::string, int> stops;
+  for (long n = 1; n <= cases; ++n) {
+    jetui::JetInputRecord rec = RandomCase(rng);
+    auto model_owner = std::make_unique<design::DesignModel>();
+    design::DesignModel& model = *model_owner;
+    sink.messages.clear();
+    Int16 err = 0;
+    {
+      platform::CommandScope command;
+      err = jetui::CheckInput(rec, model);
+    }
+    if (err != 0) {
+      ++refused;
+      continue;
+    }
+    const design::DesignOutcome outcome = design::DesignSystem(model);
+    if (!outcome.Completed) {
+      ++stopped;
+      const std::string last = sink.messages.empty() ? "" : sink.messages.back().text;
+      stops[last.substr(0, last.find('\r')).substr(0, 70)]++;
+      continue;
+    }
+    const int nstages = outcome.NStages;
+    designed[nstages]++;
+    const std::string where = "case " + std::to_string(n) + " (" + std::to_string(nstages) +
+                              " stages, suction " + rec.txtInput(0) + ")";
+
+    bool low = false, bad = false, enote = false;
+    std::string why;
+    for (int s = 1; s <= nstages; ++s) {
+      if (!IsEjector(model, s)) continue;
+      const float p1 = model.StageRes(s, design::kStageSuctionPressure);
+      const float p2 = model.StageRes(s, design::kStageDischargePressure);
+      const double ratio = p1 > 0 ? static_cast<double>(p2) / p1 : 0;
+      if (nstages >= 3 && ratio < 1.5) {
+        low = true;
+        why += " stage " + std::to_string(s) + " ratio " + Num(ratio);
+      }
+      for (const int col : {design::kStageEfficiency, design::kStageCurveEfficiency}) {
+        const float e = model.StageRes(s, col);
+        if (!(e >= 0 && e <= 100)) {
+          bad = true;
+          why += " stage " + std::to_string(s) + " efficiency " + Num(e) + " (column " +
+                 std::to_string(col) + ", ratio " + Num(ratio) + ")";
+        }
+      }
+      const std::string designation = jetui::StageModelText(model, s);
+      if (designation.find_first_of("Ee") != std::string::npos) {
+        enote = true;
+        why += " stage " + std::to_string(s) + " designation " + designation;
+      }
+    }
+    lowRatio += low;
+    badEfficiency += bad;
+    eNotation += enote;
+    if (list && (low || bad || enote)) std::cout << where << ":" << why << "\n";
+  }
+
+  int completed = 0;
+  for (const auto& [count, k] : designed) completed += k;
+  std::cout << "design census of " << cases << " cases (seed " << seed << "): " << refused
+            << " refused by the input check, " << stopped << " stopped with a message, "
+            << completed << " designed (";
+  bool first = true;
+  for (const auto& [count, k] : designed) {
+    std::cout << (first ? "" : ", ") << count << " stages: " << k;
+    first = false;
+  }
+  std::cout << ")\n"
+            << "  three- and four-stage designs with a stage below a ratio of 1.5: " << lowRatio
+            << "\n"
+            << "  designs with a compression efficiency outside 0-100 %: " << badEfficiency << "\n"
+            << "  designs with a stage designation in E-notation: " << eNotation << "\n";
+  for (const auto& [text, k] : stops) std::cout << "  stop x" << k << ": " << text << "\n";
+  return 0;
+}
