@@ -43,8 +43,8 @@ std::string TemaDesignation(const DesignModel& model, const Int16& Slot, std::st
                             std::string& Rear) {
   Front = model.DesignWindow.cmboInletHead == 1 ? "A" : "B";
   Rear = model.DesignWindow.cmboReturnHead == 1 ? "L" : "M";
-  return platform::GeneralTextTrim(model.CondRes(Slot, kCondOD)) + "x" +
-         platform::GeneralTextTrim(model.CondRes(Slot, kCondTL)) + Front + "E" + Rear;
+  return platform::PlainText(model.CondRes(Slot, kCondOD)) + "x" +
+         platform::PlainText(model.CondRes(Slot, kCondTL)) + Front + "E" + Rear;
 }
 
 void CondenserDimensions(DesignModel& model, const Int16& Slot) {

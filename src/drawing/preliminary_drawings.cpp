@@ -91,12 +91,13 @@ std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h) {
   lines.push_back(std::string(32, ' ') + Upper(h.CompanyHeading));
   lines.push_back(std::string(31, ' ') + "Preliminary Drawings");
   std::string item = LabelLine("Item:", "Date:");
-  shell::PlaceText(-1, item, platform::Trim(h.Item), 7);
-  shell::PlaceText(-1, item, h.Date, 67);
+  // Each text stops short of the label after it and of the line's end.
+  shell::PlaceTextBefore(item, h.Item, 7, 61);  // "Date:"
+  shell::PlaceTextWithin(-1, item, h.Date, 67, kHeaderWidth);
   lines.push_back(item);
   std::string description = LabelLine("Description:", "Engineer:");
-  shell::PlaceTextBefore(description, h.Description, 14, 61);  // stops short of "Engineer:"
-  shell::PlaceText(-1, description, platform::Trim(h.Engineer), 71);
+  shell::PlaceTextBefore(description, h.Description, 14, 61);  // "Engineer:"
+  shell::PlaceTextWithin(-1, description, h.Engineer, 71, kHeaderWidth);
   lines.push_back(description);
   return lines;
 }

@@ -36,7 +36,7 @@ constexpr std::array<const char*, 5> kStageHeads = {" <-C------->", " <-B-------
                                                     " <-AA------>", " <-AAA----->"};
 
 // Plain decimal text of a size number: "4", "2.5", "12".
-std::string PlainNumber(float v) { return platform::GeneralTextTrim(v); }
+std::string PlainNumber(float v) { return platform::PlainText(v); }
 
 // Writes the rows of the grid one after the other.
 class GridWriter {

@@ -53,7 +53,7 @@ Int16 SlotPresent(const design::DesignModel& model, int n) {
 
 }  // namespace
 
-std::string PlainNumberText(float Value) { return platform::GeneralTextTrim(Value); }
+std::string PlainNumberText(float Value) { return platform::PlainText(Value); }
 
 std::string CondenserModelText(const design::DesignModel& model, int n) {
   if (design::CondDesignFailed(model, n)) return kNotDesigned;

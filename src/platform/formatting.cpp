@@ -114,9 +114,36 @@ std::string FormatAuto(double Value, double Width) {
   return FormatPadded(Value, d, static_cast<int>(w));
 }
 
+namespace {
+
+// A printed column holds one character, whatever the number of bytes its
+// UTF-8 form takes: these count and find characters, never bytes.
+bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+int CharCount(const std::string& s) {
+  int n = 0;
+  for (char c : s)
+    if (!ContinuationByte(c)) ++n;
+  return n;
+}
+
+// The byte offset of the character with 0-based index `chars` (the size of
+// the text when it has no more characters).
+std::size_t ByteOfChar(const std::string& s, int chars) {
+  std::size_t b = 0;
+  for (int k = 0; b < s.size(); ++b) {
+    if (ContinuationByte(s[b])) continue;
+    if (k == chars) return b;
+    ++k;
+  }
+  return s.size();
+}
+
+}  // namespace
+
 void PlaceText(int Align, std::string& Line, const std::string& Text, int Column) {
   const std::string t = platform::Trim(Text);
-  const int n = static_cast<int>(t.size());
+  const int n = CharCount(t);
   if (n == 0) return;
   int start;
   switch (Align) {
@@ -126,21 +153,39 @@ void PlaceText(int Align, std::string& Line, const std::string& Text, int Column
     default: return;
   }
   if (start < 1) return;
-  const auto pos = static_cast<std::size_t>(start - 1);
-  if (pos >= Line.size()) return;
-  Line.replace(pos, std::min(t.size(), Line.size() - pos), t, 0, std::min(t.size(), Line.size() - pos));
+  const int pos = start - 1;
+  const int line_chars = CharCount(Line);
+  if (pos >= line_chars) return;
+  const int take = std::min(n, line_chars - pos);
+  const std::size_t from = ByteOfChar(Line, pos);
+  Line.replace(from, ByteOfChar(Line, pos + take) - from, t, 0, ByteOfChar(t, take));
+}
+
+std::string FitText(const std::string& Text, int Room) {
+  const std::string t = platform::Trim(Text);
+  if (Room <= 0) return {};
+  if (CharCount(t) <= Room) return t;
+  // The cut falls after `keep` characters: at Room, or at the latest word
+  // end (a blank) among the last ten characters of the room.
+  std::size_t cut = ByteOfChar(t, Room);
+  for (int k = Room; k >= std::max(1, Room - 10); --k) {
+    const std::size_t b = ByteOfChar(t, k);
+    if (t[b] == ' ') {
+      cut = b;
+      break;
+    }
+  }
+  return platform::Trim(t.substr(0, cut));
+}
+
+void PlaceTextWithin(int Align, std::string& Line, const std::string& Text, int Column, int Limit) {
+  const int room = Align == 1 ? Column - Limit + 1 : Limit - Column + 1;
+  if (room <= 0) return;
+  PlaceText(Align, Line, FitText(Text, room), Column);
 }
 
 void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn) {
-  const int room = LabelColumn - 1 - Column;  // the columns from Column up to the blank before the label
-  if (room <= 0) return;
-  std::string t = platform::Trim(Text);
-  if (t.size() > static_cast<std::size_t>(room)) {
-    std::size_t cut = static_cast<std::size_t>(room);
-    while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;  // a continuation byte
-    t.resize(cut);
-  }
-  PlaceText(-1, Line, t, Column);
+  PlaceTextWithin(-1, Line, Text, Column, LabelColumn - 2);
 }
 
 std::string FormatPrintDate(int year, int month, int day) {

@@ -15,16 +15,28 @@ std::string FormatFixed(double Value, double Spec);
 // decimals chosen by its magnitude (at most Width - 1).
 std::string FormatAuto(double Value, double Width);
 
-// Overlays Text, trimmed of blanks, on Line without changing its length.
-// Align -1 starts the text at Column, 1 ends it at Column, 0 centres it on
-// Column; columns count from 1. Any other Align, an empty text or a start
-// before column 1 leaves the line as it is.
+// Overlays Text, trimmed of blanks, on Line without changing its length in
+// characters. Align -1 starts the text at Column, 1 ends it at Column, 0
+// centres it on Column; columns count printed characters from 1 (a UTF-8
+// character takes one column, however many bytes it has). Any other Align,
+// an empty text or a start before column 1 leaves the line as it is; what
+// passes the line's end is cut.
 void PlaceText(int Align, std::string& Line, const std::string& Text, int Column);
 
-// Overlays Text, trimmed, from Column as PlaceText does with Align -1, cut so
-// that at least one blank stays before the label at LabelColumn: a long text
-// (a heading's description, say) never runs into the label that follows it
-// on its line. A UTF-8 character is never cut in two.
+// Text, trimmed, fitted into Room columns: whole where it fits; otherwise cut
+// at the end of a word when one ends within the last ten columns of the room,
+// else after Room characters. A UTF-8 character is never cut in two.
+std::string FitText(const std::string& Text, int Room);
+
+// Places Text as PlaceText does, fitted (FitText) so that it never passes
+// Limit: with Align -1 the text runs from Column to at most Limit, with Align
+// 1 it ends at Column and starts no earlier than Limit. A heading's field uses
+// it to stop short of the label, date or rule that follows it.
+void PlaceTextWithin(int Align, std::string& Line, const std::string& Text, int Column, int Limit);
+
+// Places Text from Column, fitted so that at least one blank stays before the
+// label at LabelColumn: a long text (a heading's description, say) never runs
+// into the label that follows it on its line.
 void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn);
 
 // A printout date "MMM DD, YYYY" ("Dec 03, 2026"). Month 1..12; a month out

@@ -148,6 +148,30 @@ std::string GeneralTextTrim(double v) {
   return s;
 }
 
+std::string PlainText(double v) {
+  std::string s = GeneralTextTrim(v);
+  if (s.find('E') == std::string::npos) return s;
+  // d.dddddd and the exponent, rounded to 7 significant digits as above.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6E", std::fabs(v));
+  std::string digits;
+  const char* p = buf;
+  for (; *p && *p != 'E'; ++p)
+    if (*p >= '0' && *p <= '9') digits += *p;
+  const int exp10 = std::atoi(p + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int point = exp10 + 1;  // digits before the decimal point
+  std::string out;
+  if (point >= static_cast<int>(digits.size())) {
+    out = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else if (point <= 0) {
+    out = "." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else {
+    out = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+  }
+  return v < 0 ? "-" + out : out;
+}
+
 std::string GeneralText(double v) {
   std::string s = GeneralTextTrim(v);
   if (s.empty() || s[0] != '-') s.insert(s.begin(), ' ');

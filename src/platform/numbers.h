@@ -52,6 +52,11 @@ bool IsNumber(std::string_view text);
 std::string GeneralText(double v);
 // The same without the leading blank of a non-negative value.
 std::string GeneralTextTrim(double v);
+// GeneralTextTrim with the digits written out where that form would take an
+// exponent: the same 7 significant digits, padded with zeros or led by zeros
+// after the point ("45039960" for 4.503996E+07, ".00000125" for 1.25E-06).
+// Sizes and designations are printed in this form.
+std::string PlainText(double v);
 
 // Text trimmed of blanks (space and tab) at both ends.
 std::string Trim(std::string_view s);

@@ -11,6 +11,7 @@ namespace reports {
 using shell::FormatFixed;
 using shell::PlaceText;
 using shell::PlaceTextBefore;
+using shell::PlaceTextWithin;
 
 namespace {
 
@@ -32,6 +33,8 @@ std::string Underlined(const std::string& text) {
 }
 
 std::string Rule() { return From(2, std::string(72, '_')); }
+// The last column of the rules: the heading's right-hand texts end there.
+constexpr int kRuleEnd = 73;
 
 constexpr const char* kStageLine = "____________________Stage Ejector.       Size_______________________";
 constexpr const char* kWaterLine = "Water_______  gpm  In/Out______/_____ degF   Pressure Drop______ psi";
@@ -121,15 +124,16 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
 
   // Heading and process conditions.
   const int pre = PrecondenserSlot(c);
-  PlaceText(-1, P[6], platform::Trim(c.Item), 17);
-  PlaceText(-1, P[6], c.Date, 61);
-  PlaceText(-1, P[7], platform::Trim(c.Engineer), 61);
-  PlaceTextBefore(P[8], c.Description, 17, 55);  // stops short of "File:"
+  // The heading's texts stop short of the next label and of the rules' end.
+  PlaceTextBefore(P[6], c.Item, 17, 55);  // "Date:"
+  PlaceTextWithin(-1, P[6], c.Date, 61, kRuleEnd);
+  PlaceTextWithin(-1, P[7], c.Engineer, 61, kRuleEnd);
+  PlaceTextBefore(P[8], c.Description, 17, 55);  // "File:"
   {
     std::string title = c.FileTitle;
     const std::size_t dot = title.find('.');
     if (dot != std::string::npos && dot > 0) title = title.substr(0, dot);
-    PlaceText(-1, P[8], platform::Trim(title), 61);
+    PlaceTextWithin(-1, P[8], title, 61, kRuleEnd);
   }
   static const char* const kNumbers[] = {"", "One", "Two", "Three", "Four", "Five"};
   static const char* const kOrdinals[] = {"", "1st", "2nd", "3rd", "4th", "5th"};

@@ -18,6 +18,7 @@ using platform::F32;
 using shell::FormatFixed;
 using shell::PlaceText;
 using shell::PlaceTextBefore;
+using shell::PlaceTextWithin;
 
 const char* const kIncompletePricingMessage =
     "Pricing could not be completed!\r\n\r\n"
@@ -50,6 +51,9 @@ void Underscores(std::string& line, int from, int to) {
 
 std::string& Line(std::vector<std::string>& page, int n) { return page[static_cast<std::size_t>(n - 1)]; }
 
+// The last column of the pages' rules: the texts of a heading end there.
+constexpr int kRuleEnd = 73;
+
 std::string Figure(float v) { return FormatFixed(v, 12.0); }
 
 // Four figures on a row ending at the columns of the headings.
@@ -71,12 +75,13 @@ void PutHeadingBox(std::vector<std::string>& L, const PricingCase& c, const Pric
   Put(Line(L, 8), 4, "Item:");
   Put(Line(L, 8), 55, "EG:");
   Put(Line(L, 9), 4, "Description:");
-  PlaceText(-1, Line(L, 6), in.CompanyName, 17);
-  PlaceText(-1, Line(L, 6), c.Date, 61);
-  PlaceText(-1, Line(L, 7), in.UserName, 17);
-  PlaceText(-1, Line(L, 7), c.Engineer, 66);
-  PlaceText(-1, Line(L, 8), c.Item, 17);
-  PlaceText(-1, Line(L, 8), in.EGNumber, 59);
+  // Each text stops short of the label after it and of the rules' end.
+  PlaceTextBefore(Line(L, 6), in.CompanyName, 17, 55);  // "Date:"
+  PlaceTextWithin(-1, Line(L, 6), c.Date, 61, kRuleEnd);
+  PlaceTextBefore(Line(L, 7), in.UserName, 17, 55);  // "Estimator:"
+  PlaceTextWithin(-1, Line(L, 7), c.Engineer, 66, kRuleEnd);
+  PlaceTextBefore(Line(L, 8), c.Item, 17, 55);  // "EG:"
+  PlaceTextWithin(-1, Line(L, 8), in.EGNumber, 59, kRuleEnd);
 }
 
 // Figures that overflow (huge table values times a multiplier) are not
@@ -129,8 +134,8 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   Put(Line(L, 34), 4, "TOTALS:------>");
   Put(Line(L, 35), 4, "*Note: Tubing prices shown have 50% premium over mill $");
 
-  PlaceTextBefore(Line(L, 9), c.Description, 17, 55);  // stops short of "File:"
-  PlaceText(-1, Line(L, 9), c.FileTitle, 61);
+  PlaceTextBefore(Line(L, 9), c.Description, 17, 55);  // "File:"
+  PlaceTextWithin(-1, Line(L, 9), c.FileTitle, 61, kRuleEnd);
   PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
 
   // Ejector stages, the suction stage first. A liquid ring pump last stage
@@ -247,8 +252,8 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
     for (int i = 0; i < 3; ++i) Put(Line(L, 53 + i), 1, c.AddressBlock[static_cast<std::size_t>(i)]);
 
   // Heading values.
-  PlaceText(-1, Line(L, 9), c.Description, 17);
-  PlaceText(-1, Line(L, 13), in.InquiryDate, 49);
+  PlaceTextWithin(-1, Line(L, 9), c.Description, 17, kRuleEnd);
+  PlaceTextWithin(-1, Line(L, 13), in.InquiryDate, 49, kRuleEnd);
 
   // The system designation: the strip's captions joined by "-".
   std::string designation;
@@ -277,13 +282,16 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
     PlaceText(1, Line(L, 24), c.TubeMaterial, 29);
     PlaceText(1, Line(L, 24), FormatFixed(c.TubeOD, 12.3), 48);
     PlaceText(1, Line(L, 24), FormatFixed(c.TubeBWG, 12.0), 62);
-    PlaceText(1, Line(L, 25), c.CondenserCode, 71);
+    PlaceTextWithin(1, Line(L, 25), c.CondenserCode, 71, 34);
   }
   const std::string* ejector_texts[] = {&c.SuctionChamberMaterial, &c.SteamNozzleMaterial, &c.SteamChestMaterial,
                                         &c.NozzlePlateMaterial, &c.EjectorCode};
-  for (int i = 0; i < 5; ++i) PlaceText(1, Line(L, 30 + i), *ejector_texts[i], 71);
-  PlaceText(1, Line(L, 41), in.Shipment, 71);
-  PlaceText(1, Line(L, 42), in.Drawings, 71);
+  // The texts of a labelled row end at column 71 and never reach back over
+  // the label: they start no earlier than the row's underscores.
+  for (int i = 0; i < 5; ++i)
+    PlaceTextWithin(1, Line(L, 30 + i), *ejector_texts[i], 71, ejector_rows[static_cast<std::size_t>(i)].second);
+  PlaceTextWithin(1, Line(L, 41), in.Shipment, 71, pricing_rows[2].second);
+  PlaceTextWithin(1, Line(L, 42), in.Drawings, 71, pricing_rows[3].second);
   if (r.Complete) PlaceText(1, Line(L, 40), platform::Trim(Figure(r.TotalWeight)) + " lbs.", 71);
   return L;
 }
@@ -301,7 +309,7 @@ std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs
   Put(Line(L, 10), 4, "FAX:");
   Put(Line(L, 10), 45, "SUBJECT:");
   Put(Line(L, 12), 4, "FROM:");
-  Put(Line(L, 12), 11, c.FaxSenderName.substr(0, 33));
+  PlaceTextBefore(Line(L, 12), c.FaxSenderName, 11, 45);  // "ITEM:"
   Put(Line(L, 12), 45, "ITEM:");
   Underscores(Line(L, 15), 2, 73);
   Put(Line(L, 18), 2, "Attached are copies of a Kestrova inquiry and quotation for a customer in");
@@ -319,11 +327,12 @@ std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs
   Put(Line(L, 33), 33, c.FaxSenderName);
   Put(Line(L, 34), 33, c.FaxSenderTitle);
 
-  PlaceText(-1, Line(L, 10), in.CompanyName, 54);
-  PlaceText(-1, Line(L, 12), c.Item, 54);
-  PlaceText(-1, Line(L, 8), in.EGNumber, 54);
-  PlaceText(-1, Line(L, 6), c.Date, 11);
-  PlaceText(-1, Line(L, 8), agent, 11);
+  // Each text stops short of the label after it and of the rule's end.
+  PlaceTextWithin(-1, Line(L, 10), in.CompanyName, 54, kRuleEnd);
+  PlaceTextWithin(-1, Line(L, 12), c.Item, 54, kRuleEnd);
+  PlaceTextWithin(-1, Line(L, 8), in.EGNumber, 54, kRuleEnd);
+  PlaceTextBefore(Line(L, 6), c.Date, 11, 45);  // "PAGE:"
+  PlaceTextBefore(Line(L, 8), agent, 11, 45);    // "EG NO:"
   if (r.Complete) {
     const double price = static_cast<double>(r.TotalCost) * 1.65;
     PlaceText(1, Line(L, 20), "$" + platform::Trim(FormatFixed(price, 12.0)) + ".", 74);

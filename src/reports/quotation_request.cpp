@@ -16,10 +16,14 @@ namespace fs = std::filesystem;
 using shell::FormatFixed;
 using shell::PlaceText;
 using shell::PlaceTextBefore;
+using shell::PlaceTextWithin;
 
 namespace {
 
 constexpr int kWidth = 76;
+// The last column of the rules of the input block: the case heading's
+// right-hand texts (engineer, file) end there.
+constexpr int kRuleEnd = 71;
 constexpr int kWideLine = 29;  // the condenser type line carries 30 trailing blanks
 constexpr int kWideWidth = 85;
 
@@ -68,10 +72,10 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   PlaceText(0, L[1], c.CompanyHeading, 36);
   L[2] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
   L[4] = From(4, "To:");
-  PlaceText(-1, L[4], c.AddresseeCompany, 16);
-  PlaceText(-1, L[4], "Fax: " + c.AddresseeFax, 53);
+  PlaceTextBefore(L[4], c.AddresseeCompany, 16, 53);  // "Fax:"
+  PlaceTextWithin(-1, L[4], "Fax: " + c.AddresseeFax, 53, kWidth);
   L[5] = From(4, "Attention:");
-  PlaceText(-1, L[5], c.AddresseeDepartment, 16);
+  PlaceTextBefore(L[5], c.AddresseeDepartment, 16, 53);  // "Date:"
   PlaceText(-1, L[5], "Date:", 53);
   L[7] = From(4, "From:");
   PlaceText(-1, L[7], "Phone:", 53);
@@ -127,20 +131,24 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   L[66] = Underlined("Total annual utility cost: $ ", 71);
 
   // Sender and heading.
-  PlaceText(-1, L[5], c.Date, 59);
-  for (int i = 0; i < 4; ++i) PlaceText(-1, L[static_cast<std::size_t>(7 + i)], platform::Trim(c.UserInfo[static_cast<std::size_t>(i)]), 11);
-  PlaceText(-1, L[7], platform::Trim(c.UserInfo[4]), 59);
-  PlaceText(-1, L[8], platform::Trim(c.UserInfo[5]), 59);
-  PlaceText(-1, L[9], platform::Trim(c.UserInfo[7]), 59);
-  if (!platform::Trim(c.UserInfo[6]).empty()) PlaceText(-1, L[11], platform::Trim(c.UserInfo[6]), 11);
-  PlaceText(-1, L[14], platform::Trim(c.Item), 17);
-  PlaceText(-1, L[14], platform::Trim(c.Engineer), 61);
-  PlaceTextBefore(L[15], c.Description, 17, 55);  // stops short of "File:"
+  // Every text of the heading stops short of the label after it on its line
+  // (the labels of the right-hand column stand at 53 and 55) and of the
+  // line's end in the sender block, of the rules' end below it.
+  PlaceTextWithin(-1, L[5], c.Date, 59, kWidth);
+  for (int i = 0; i < 3; ++i) PlaceTextBefore(L[static_cast<std::size_t>(7 + i)], c.UserInfo[static_cast<std::size_t>(i)], 11, 53);
+  PlaceTextWithin(-1, L[10], c.UserInfo[3], 11, kWidth);
+  PlaceTextWithin(-1, L[7], c.UserInfo[4], 59, kWidth);
+  PlaceTextWithin(-1, L[8], c.UserInfo[5], 59, kWidth);
+  PlaceTextWithin(-1, L[9], c.UserInfo[7], 59, kWidth);
+  PlaceTextWithin(-1, L[11], c.UserInfo[6], 11, kWidth);
+  PlaceTextBefore(L[14], c.Item, 17, 55);  // "User:"
+  PlaceTextWithin(-1, L[14], c.Engineer, 61, kRuleEnd);
+  PlaceTextBefore(L[15], c.Description, 17, 55);  // "File:"
   {
     std::string title = c.FileTitle;
     const std::size_t dot = title.find('.');
     if (dot != std::string::npos && dot > 0) title = title.substr(0, dot);
-    PlaceText(-1, L[15], platform::Trim(title), 61);
+    PlaceTextWithin(-1, L[15], title, 61, kRuleEnd);
   }
   PlaceText(-1, L[17], c.Metric ? "Metric" : "Standard", 17);
 

@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using shell::FormatFixed;
 using shell::PlaceText;
 using shell::PlaceTextBefore;
+using shell::PlaceTextWithin;
 
 namespace {
 
@@ -60,6 +61,10 @@ std::string Underlined(const std::string& text, int last) {
 }
 
 std::string Rule() { return From(2, std::string(72, '_')); }
+// The last column of the sheet's rules and of the request's: the heading's
+// right-hand texts end there.
+constexpr int kSheetRuleEnd = 73;
+constexpr int kRequestRuleEnd = 71;
 
 // An error number as the messages write it: a blank before a number that is
 // not negative, then the description.
@@ -176,11 +181,12 @@ std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
   L[33] = From(26, "*** PRELIMINARY DRAWING ***");
 
   // Heading.
-  PlaceText(-1, L[6], platform::Trim(c.Input.txtHeadingInput(0)), 17);
-  PlaceText(-1, L[6], c.Date, 61);
-  PlaceText(-1, L[7], platform::Trim(c.Input.txtHeadingInput(2)), 61);
-  PlaceTextBefore(L[8], c.Input.txtHeadingInput(1), 17, 55);  // stops short of "File:"
-  PlaceText(-1, L[8], TitleStem(c.FileTitle), 61);
+  // The heading's texts stop short of the next label and of the rules' end.
+  PlaceTextBefore(L[6], c.Input.txtHeadingInput(0), 17, 55);  // "Date:"
+  PlaceTextWithin(-1, L[6], c.Date, 61, kSheetRuleEnd);
+  PlaceTextWithin(-1, L[7], c.Input.txtHeadingInput(2), 61, kSheetRuleEnd);
+  PlaceTextBefore(L[8], c.Input.txtHeadingInput(1), 17, 55);  // "File:"
+  PlaceTextWithin(-1, L[8], TitleStem(c.FileTitle), 61, kSheetRuleEnd);
   PlaceText(0, L[10], "Size: " + platform::Trim(c.Designation), 38);
 
   // Conditions: standard units as the design took them, or converted.
@@ -227,7 +233,8 @@ std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
 
 std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
   std::vector<std::string> L(kTCRequestLines + 1, Blank());  // L[1]..L[35]
-  L[1] = From(1, c.CompanyHeading);
+  // The company line stands centred over the page, as on every other page.
+  PlaceText(0, L[1], c.CompanyHeading, 36);
   L[2] = From(18, "THERMO COMPRESSOR DESIGN PROGRAM DATA");
   // The addressee and sender block is the system request's, line for line.
   {
@@ -264,10 +271,10 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
   L[35] = Underlined("Motive Steam Flow", 66);
   L[35].replace(66, 5, " #/hr");
 
-  PlaceText(-1, L[14], platform::Trim(c.Input.txtHeadingInput(0)), 17);
-  PlaceText(-1, L[14], platform::Trim(c.Input.txtHeadingInput(2)), 61);
-  PlaceTextBefore(L[15], c.Input.txtHeadingInput(1), 17, 55);  // stops short of "File:"
-  PlaceText(-1, L[15], TitleStem(c.FileTitle), 61);
+  PlaceTextBefore(L[14], c.Input.txtHeadingInput(0), 17, 55);  // "User:"
+  PlaceTextWithin(-1, L[14], c.Input.txtHeadingInput(2), 61, kRequestRuleEnd);
+  PlaceTextBefore(L[15], c.Input.txtHeadingInput(1), 17, 55);  // "File:"
+  PlaceTextWithin(-1, L[15], TitleStem(c.FileTitle), 61, kRequestRuleEnd);
   PlaceText(-1, L[18], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
   // The inputs as typed, in both columns.
   for (int i = 0; i <= 5; ++i) {
@@ -306,7 +313,11 @@ Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, co
   v.Discharge = value(kTCDischargeConnection);
   v.Motive = value(kTCMotiveConnection);
   v.Designation = Designation;
-  return drawing::PrepareJetDrawingFrom(m, v, Metric);
+  const Int16 err = drawing::PrepareJetDrawingFrom(m, v, Metric);
+  // The ejector's template serves the thermo-compressor: its title block
+  // names the unit drawn.
+  if (err == 0) drawing::ReplaceDrawingText(m, kJetDrawingKind, kTCDrawingKind);
+  return err;
 }
 
 Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation, Int16 Metric) {

@@ -56,6 +56,10 @@ inline constexpr int kTCSheetLines = 33;
 inline constexpr int kTCRequestLines = 35;
 inline constexpr int kTCPageWidth = 76;
 inline constexpr int kTCSheetDrawingRoomLines = 21;
+// The title block's kind line: the ejector template's own text, and what the
+// thermo-compressor's drawing says in its place.
+inline constexpr const char* kJetDrawingKind = "STEAM JET EJECTOR";
+inline constexpr const char* kTCDrawingKind = "THERMO COMPRESSOR";
 inline constexpr int kTCRequestBlankLines = 17;
 
 // The 33 lines of the data sheet (index 0 is line 1).

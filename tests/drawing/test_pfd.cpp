@@ -405,11 +405,20 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);  // the printout has its own target
   EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.SheetSize, 6);
 
-  // A long file title: the date overlays it from column 57, the line is
-  // cut at 80 characters.
+  // A long file title stops one blank short of "Date:", at a word's end
+  // where one lies within the last ten columns; a column holds a character.
   d.FileTitle = std::string(90, 'X');
   ASSERT_TRUE(Print(d));
-  EXPECT_EQ(TextFromEnd(3), "File: " + std::string(50, 'X') + "Date: Dec 14, 2026" + std::string(6, 'X'));
+  EXPECT_EQ(TextFromEnd(3), "File: " + std::string(49, 'X') + " Date: Dec 14, 2026");
+  d.FileTitle = "CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42 REV C.JET";
+  ASSERT_TRUE(Print(d));
+  EXPECT_EQ(TextFromEnd(3), "File: CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42" + std::string(2, ' ') +
+                                "Date: Dec 14, 2026");
+  d.FileTitle = "R\xc3\xa9" "acteur.JET";  // the drawing keeps its texts in Windows-1252
+  ASSERT_TRUE(Print(d));
+  dateLine = "File: R\xe9" "acteur.JET";
+  dateLine.resize(56, ' ');
+  EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
 }
 
 TEST_F(ProcessFlowDiagram, APrinterFailureIsThrownAndEverythingPutBack) {

@@ -49,14 +49,36 @@ TEST(DrawingsHeader, ColumnsAndCuts) {
   EXPECT_EQ(lines[3], Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}));
   EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "ABC"}}));
 
-  // A long item runs over "Date:" and the date overwrites it from column 67;
-  // a long engineer's name is cut at column 80.
-  h.Item = std::string(60, 'x');
-  h.Engineer = "Engineer Longname";
-  const std::vector<std::string> cut = DrawingsHeaderLines(h);
-  EXPECT_EQ(cut[3], "Item: " + std::string(60, 'x') + "Dec 14, 2026" + "  ");
-  EXPECT_EQ(cut[3].size(), 80u);
-  EXPECT_EQ(cut[4], Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "Engineer L"}}));
+  // Long texts stop one blank short of the label after them and at the
+  // line's end, at a word's end where one lies within the last ten columns;
+  // an accented letter takes one column.
+  struct Case {
+    const char *item, *description, *engineer;
+    std::string item_line, description_line;
+  };
+  const std::string e = "\xc3\xa9";
+  const Case cases[] = {
+      {"PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C", "Two stages", "J. Q. Featherstonehaugh",
+       Cols({{1, "Item:"}, {7, "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT"}, {61, "Date:"},
+             {67, "Dec 14, 2026"}}),
+       Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "J. Q."}})},
+      {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "Two stages", "Engineer Longname",
+       Cols({{1, "Item:"}, {7, std::string(53, 'x')}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
+       Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "Engineer"}})},
+      {"Item 7", "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "Ren\xc3\xa9",
+       Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
+       Cols({{1, "Description:"}, {14, "Caf@ @@@@@@@@@"}, {61, "Engineer:"}, {71, "Ren@"}})},
+  };
+  for (const Case& c : cases) {
+    h.Item = c.item;
+    h.Description = c.description;
+    h.Engineer = c.engineer;
+    const std::vector<std::string> cut = DrawingsHeaderLines(h);
+    std::string description;  // '@' stands for the accented letter
+    for (char ch : c.description_line) description += ch == '@' ? e : std::string(1, ch);
+    EXPECT_EQ(cut[3], c.item_line) << c.item;
+    EXPECT_EQ(cut[4], description) << c.description;
+  }
 }
 
 TEST(DrawingsGrid, SlotsTakeTheirCells) {
@@ -195,7 +217,7 @@ TEST_F(PrintDrawings, ALongDescriptionStopsShortOfEngineer) {
   ASSERT_EQ(page_.pages.size(), 1u);
   const std::vector<std::string> lines = FirstLines(page_.pages[0], 5);
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "One stage, direct-contact after-condenser, aut"},
+  EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "One stage, direct-contact after-condenser,"},
                             {61, "Engineer:"}, {71, "ABC"}}));
 }
 

@@ -84,6 +84,25 @@ TEST(Numbers, GeneralTextForm) {
   EXPECT_EQ(GeneralTextTrim(7), "7");
 }
 
+// Sizes and designations: the general form's digits, written out where that
+// form takes an exponent.
+TEST(Numbers, PlainTextNeverTakesAnExponent) {
+  struct Case {
+    double value;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {4.503996e+07, "45039960"}, {static_cast<float>(4.503996e+07), "45039960"},
+      {1e8, "100000000"},         {123456789, "123456800"},
+      {-98000000, "-98000000"},   {1.5e12, "1500000000000"},
+      {0.00001, ".00001"},        {-1.25e-6, "-.00000125"},
+      {9999999, "9999999"},       {12.5, "12.5"},
+      {0.5, ".5"},                {0, "0"},
+      {110, "110"},               {2.5, "2.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainText(c.value), c.text) << c.value;
+}
+
 TEST(Numbers, TrimRemovesBlanksAndTabsAtBothEnds) {
   EXPECT_EQ(Trim("  a b \t"), "a b");
   EXPECT_EQ(Trim("\t\t"), "");

@@ -18,7 +18,10 @@
 
 #include "../common/golden_text.h"
 #include "../common/scratch_folder.h"
+#include "design/design_model.h"
+#include "jetui/component_strip.h"
 #include "jetui/jet_document.h"
+#include "jetui/results_display.h"
 #include "page_dump_text.h"
 
 namespace {
@@ -96,6 +99,34 @@ TEST(TwoDocuments, DesignedAndPrintedInterleavedEachGetsItsOwnPages) {
       const std::string want = fixture::ReadBytes(pinned);
       EXPECT_TRUE(doc.text == want) << pinned.filename().string() << " differs at "
                                     << fixture::FirstDifference(want, doc.text);
+    }
+  }
+}
+
+// An ejector sized far beyond the size table (a load near the input limit)
+// prints its size in plain digits in the results window and in every
+// document, never in E-notation.
+TEST(HugeSizes, ArePrintedInPlainDigitsEverywhere) {
+  const fs::path file = CasesDir() / "TWO_STAGE_HS.JET";
+  auto doc = std::make_unique<jetui::JetDocument>();
+  ASSERT_EQ(page_dump::StartDesignPrinting(file, KESTROVA_PGMFILES_DIR, {}), "");
+  ASSERT_EQ(page_dump::ReadDesignCase(*doc, file), "");
+  ASSERT_EQ(page_dump::DesignCase(*doc), "");
+  const struct {
+    float size;
+    const char* digits;
+  } sizes[] = {{4.503996e+07f, "45039960"}, {9.8e7f, "98000000"}, {1.234567e9f, "1234567000"}};
+  for (const auto& sz : sizes) {
+    doc->Design().StageRes(2, design::kStageSize) = sz.size;
+    const jetui::JetResultsTexts t = jetui::BuildJetResultsTexts(*doc, doc->Design().NStages, false);
+    jetui::BuildComponentStrip(*doc);
+    const std::string model = t.txtOutJet[0][0];
+    EXPECT_TRUE(model.starts_with(sz.digits)) << model;
+    EXPECT_EQ(model.find_first_not_of("0123456789", std::string(sz.digits).size()), std::string(sz.digits).size())
+        << model;  // the digits, then the stage's letters
+    for (const page_dump::Document& d : page_dump::PrintDesignCase(*doc, fixture::ScratchFolder::Path())) {
+      EXPECT_NE(d.text.find(model), std::string::npos) << d.name << " lacks " << model;
+      EXPECT_EQ(d.text.find("E+0"), std::string::npos) << d.name;
     }
   }
 }

@@ -267,18 +267,53 @@ TEST(DataSheet, PrintsEveryLineOnOnePage) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
-// A description that would run into "File:" stops one blank before it, on
-// the printed page.
-TEST(DataSheet, ALongDescriptionStopsShortOfFile) {
+// Long heading texts stop one blank short of the label after them and at the
+// rules' end (column 73), at a word's end where one lies within the last ten
+// columns; a column holds one character however many bytes it takes. Checked
+// on the printed page.
+TEST(DataSheet, HeadingTextsStopShortOfLabelsAndRules) {
+  const std::string e10 = "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9";  // ten "e acute"
+  struct Case {
+    const char* name;
+    void (*change)(DataSheetCase&);
+    int line;  // page line, 1-based
+    std::string text;
+  };
+  const Case cases[] = {
+      {"item", [](DataSheetCase& c) { c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C"; }, 6,
+       At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "Date:"}, {61, "Dec 14, 2026"}})},
+      {"description", [](DataSheetCase& c) { c.Description = "Two stages, horizontal surface condensers, automatic stages"; },
+       8, At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}})},
+      {"description_without_blanks",
+       [](DataSheetCase& c) { c.Description = "TWO_STAGES_HORIZONTAL_SURFACE_CONDENSERS_AUTOMATIC"; }, 8,
+       At({{4, "Description:"}, {17, "TWO_STAGES_HORIZONTAL_SURFACE_CONDENS"}, {55, "File:"}, {61, "case1"}})},
+      {"engineer", [](DataSheetCase& c) { c.Engineer = "J. Q. Featherstonehaugh"; }, 7,
+       At({{55, "User:"}, {61, "J. Q."}})},
+      {"engineer_fits", [](DataSheetCase& c) { c.Engineer = "J. Q. Feather"; }, 7,
+       At({{55, "User:"}, {61, "J. Q. Feather"}})},
+      {"file_fits_to_the_rule", [](DataSheetCase& c) { c.FileTitle = "TWO_STAGE_VS_.JET"; }, 8,
+       At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "TWO_STAGE_VS_"}})},
+      {"file_cut_at_the_rule", [](DataSheetCase& c) { c.FileTitle = "TWO_STAGE_VS_PRECOND.JET"; }, 8,
+       At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "TWO_STAGE_VS_"}})},
+  };
+  for (const Case& k : cases) {
+    DataSheetCase c = TwoStage();
+    k.change(c);
+    platform::RecordingDevice device;
+    ASSERT_TRUE(PrintDataSheetPage(device, BuildDataSheet(c)));
+    ASSERT_EQ(device.pages.size(), 1u);
+    const std::vector<std::string> lines = device.pages[0].Lines();
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[static_cast<std::size_t>(k.line - 2)], "   " + k.text) << k.name;
+  }
+
+  // Accented letters take one column each: "File:" stays at column 55.
   DataSheetCase c = TwoStage();
-  c.Description = "Two stages, horizontal surface condensers, automatic stages";
-  platform::RecordingDevice device;
-  ASSERT_TRUE(PrintDataSheetPage(device, BuildDataSheet(c)));
-  ASSERT_EQ(device.pages.size(), 1u);
-  const std::vector<std::string> lines = device.pages[0].Lines();
-  ASSERT_GE(lines.size(), 7u);
-  EXPECT_EQ(lines[6], "   " + At({{4, "Description:"}, {17, "Two stages, horizontal surface conden"}, {55, "File:"},
-                                  {61, "case1"}}));
+  c.Description = "Caf" + e10 + " line";
+  const std::string want = At({{4, "Description:"}, {17, "Caf@@@@@@@@@@ line"}, {55, "File:"}, {61, "case1"}});
+  std::string accented;
+  for (char ch : want) accented += ch == '@' ? std::string("\xc3\xa9") : std::string(1, ch);
+  EXPECT_EQ(BuildDataSheet(c)[7], accented);
 }
 
 }  // namespace

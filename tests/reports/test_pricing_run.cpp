@@ -157,7 +157,7 @@ TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
   PricingCase long_text = TwoStageCase();
   long_text.Description = "Two stages, horizontal surface condensers, automatic stages";
   EXPECT_EQ(PriceDesign(long_text, Inputs(), p).Breakdown[8],
-            At({{4, "Description:"}, {17, "Two stages, horizontal surface conden"}, {55, "File:"}, {61, "COLUMN.JET"}}));
+            At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "COLUMN.JET"}}));
   EXPECT_FLOAT_EQ(r.TotalWeight, 700 + 2 * (420 + tube_weight));
 }
 
@@ -266,6 +266,49 @@ TEST(QuotationSheet, DesignBoxesWithoutANumberAndNoCondensers) {
   for (int n = 21; n <= 25; ++n) EXPECT_EQ(none[static_cast<std::size_t>(n - 1)].find_first_of("0123456789"), std::string::npos);
   EXPECT_EQ(none[24], At({{4, "Construction Code Condensers:"}, {34, U(34, 71)}}));
   EXPECT_EQ(none[14], At({{4, "Oxbrin Designation:"}, {24, "C-50" + U(28, 71)}}));
+}
+
+// Long customer, item, user, shipment and file texts stop one blank short of
+// the label after them and at the rules' end (column 73), at a word's end
+// where one lies within the last ten columns; a right-aligned text never
+// reaches back over its row's label.
+TEST(PricingHeadings, LongTextsStopShortOfLabelsAndRules) {
+  const PriceData p = Fixture();
+  PricingCase c = TwoStageCase();
+  c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C";
+  c.Engineer = "J. Q. Featherstonehaugh";
+  c.FileTitle = "TWO_STAGE_VS_PRECOND";
+  c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9 condensers for the crude vacuum tower overhead and the ejector package";
+  PricingInputs in = Inputs();
+  in.CompanyName = "ACME PROCESS AND REFINING COMPANY OF THE GREATER GULF COAST";
+  in.UserName = "Jonathan Quincy Featherstonehaugh of Process Design";
+  in.Shipment = "Twelve to fourteen weeks after approval of the certified drawings and data";
+  const std::string e = "\xc3\xa9";
+  const PricingResult r = PriceDesign(c, in, p);
+  const Lines sheet = BuildQuotationSheet(c, in, r, 2);
+  for (const Lines* page : {&r.Breakdown, &sheet}) {
+    EXPECT_EQ((*page)[5], At({{4, "Customer:"}, {17, "ACME PROCESS AND REFINING COMPANY OF"}, {55, "Date:"},
+                              {61, "Dec 14, 2026"}}));
+    EXPECT_EQ((*page)[6], At({{4, "User Name:"}, {17, "Jonathan Quincy Featherstonehaugh of"}, {55, "Estimator:"},
+                              {66, "J. Q."}}));
+    EXPECT_EQ((*page)[7], At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "EG:"}, {59, "nw-2207"}}));
+  }
+  // Line 9: the breakdown's description stops before "File:", the file at the
+  // rule; the sheet's description, with no label after it, at the rule.
+  std::string want = At({{4, "Description:"}, {17, "Caf@ @@@ condensers for the crude"}, {55, "File:"}, {61, "TWO_STAGE_VS_"}});
+  std::string got_want;
+  for (char ch : want) got_want += ch == '@' ? e : std::string(1, ch);
+  EXPECT_EQ(r.Breakdown[8], got_want);
+  want = At({{4, "Description:"}, {17, "Caf@ @@@ condensers for the crude vacuum tower overhead"}});
+  got_want.clear();
+  for (char ch : want) got_want += ch == '@' ? e : std::string(1, ch);
+  EXPECT_EQ(sheet[8], got_want);
+  EXPECT_EQ(sheet[40], At({{4, "Shipment:"}, {14, U(14, 71)}, R(71, "Twelve to fourteen weeks after approval of the certified")}));
+
+  const Lines fax = BuildCoverFax(c, in, r, "NORTHWIND PROCESS SALES AND SERVICE OF THE GULF COAST");
+  EXPECT_EQ(fax[7], At({{4, "TO:"}, {11, "NORTHWIND PROCESS SALES AND"}, {45, "EG NO:"}, {54, "nw-2207"}}));
+  EXPECT_EQ(fax[9], At({{4, "FAX:"}, {45, "SUBJECT:"}, {54, "ACME PROCESS AND"}}));
+  EXPECT_EQ(fax[11], At({{4, "FROM:"}, {11, "Jules R. Hartwell"}, {45, "ITEM:"}, {54, "PLANT 7 CRUDE VACUUM"}}));
 }
 
 TEST(CoverFax, PriceIsTheTotalCostTimes165) {

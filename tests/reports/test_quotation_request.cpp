@@ -283,22 +283,53 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
-// A description that would run into "File:" stops one blank before it, on
-// the printed page and in the text copy.
-TEST_F(RequestOutput, ALongDescriptionStopsShortOfFile) {
-  QuotationCase c = Request();
-  c.Description = "Two stages, horizontal surface condensers, automatic stages";
-  const std::string want =
-      At({{4, "Description:"}, {17, "Two stages, horizontal surface conden"}, {55, "File:"}, {61, "case1"}});
-  platform::RecordingDevice device;
-  const fs::path copy = dir_ / "case1.TXT";
-  ASSERT_TRUE(PrintQuotationRequestPage(device, c, copy));
-  ASSERT_EQ(device.pages.size(), 1u);
-  ASSERT_EQ(device.pages[0].texts.size(), 67u);
-  EXPECT_EQ(device.pages[0].texts[15].text, "           " + want);
-  const std::vector<std::string> lines = platform::SplitLines(Read(copy));
-  ASSERT_GT(lines.size(), 15u);
-  EXPECT_EQ(lines[15], "   " + want);
+// Long heading texts stop one blank short of the label after them and at the
+// rules' end (column 71), at a word's end where one lies within the last ten
+// columns; a column holds one character, on the printed page and in the text
+// copy (Windows-1252, one byte a character). Page line n is text n.
+TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
+  struct Case {
+    const char* name;
+    void (*change)(QuotationCase&);
+    int line;
+    std::string text;  // '@' stands for an "e acute"
+  };
+  const Case cases[] = {
+      {"item", [](QuotationCase& c) { c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C"; }, 14,
+       At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "User:"}, {61, "PS"}})},
+      {"engineer", [](QuotationCase& c) { c.Engineer = "J. Q. Featherstonehaugh"; }, 14,
+       At({{4, "Item:"}, {17, "Item 7"}, {55, "User:"}, {61, "J. Q."}})},
+      {"description", [](QuotationCase& c) { c.Description = "Two stages, horizontal surface condensers, automatic stages"; },
+       15, At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}})},
+      {"file", [](QuotationCase& c) { c.FileTitle = "TWO_STAGE_VS_PRECOND.JET"; }, 15,
+       At({{4, "Description:"}, {17, "Reactor vent"}, {55, "File:"}, {61, "TWO_STAGE_V"}})},
+      {"accents", [](QuotationCase& c) { c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"; }, 15,
+       At({{4, "Description:"}, {17, "Caf@ @@@@@@@@@"}, {55, "File:"}, {61, "case1"}})},
+      {"sender", [](QuotationCase& c) { c.UserInfo[0] = "Acme Chemical Company of the Greater Springfield Area"; }, 7,
+       At({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {53, "Phone:"}, {59, "555-0100"}})},
+      {"addressee", [](QuotationCase& c) { c.AddresseeDepartment = "Sales and Applications Engineering Department"; },
+       5, At({{4, "Attention:"}, {16, "Sales and Applications Engineering"}, {53, "Date:"}, {59, "Dec 14, 2026"}})},
+  };
+  for (const Case& k : cases) {
+    QuotationCase c = Request();
+    k.change(c);
+    std::string page, copied;
+    for (char ch : k.text) {
+      page += ch == '@' ? std::string("\xc3\xa9") : std::string(1, ch);
+      copied += ch == '@' ? std::string("\xe9") : std::string(1, ch);
+    }
+    platform::RecordingDevice device;
+    const fs::path copy = dir_ / "case1.TXT";
+    ASSERT_TRUE(PrintQuotationRequestPage(device, c, copy));
+    ASSERT_EQ(device.pages.size(), 1u);
+    ASSERT_EQ(device.pages[0].texts.size(), 67u);
+    EXPECT_EQ(device.pages[0].texts[static_cast<std::size_t>(k.line)].text,
+              (k.line <= 12 ? "   " : "           ") + page)
+        << k.name;
+    const std::vector<std::string> lines = platform::SplitLines(Read(copy));
+    ASSERT_GT(lines.size(), 15u);
+    EXPECT_EQ(lines[static_cast<std::size_t>(k.line)], "   " + copied) << k.name;
+  }
 }
 
 TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {

@@ -94,6 +94,16 @@ TEST(PlaceText, OverlaysWithoutChangingTheLength) {
     EXPECT_EQ(line, c.line) << c.align << " '" << c.text << "' " << c.column;
   }
 
+  // Columns count characters: a two-byte letter before a placement does not
+  // move it, and the line keeps its length in characters.
+  std::string accented = "\xc3\xa9" + dots.substr(1);
+  PlaceText(1, accented, "ab\xc3\xa9", 10);
+  EXPECT_EQ(accented, "\xc3\xa9......ab\xc3\xa9" + std::string(10, '.'));
+  PlaceText(0, accented, "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 15);
+  EXPECT_EQ(accented, "\xc3\xa9......ab\xc3\xa9..\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9....");
+  PlaceText(-1, accented, "xyz", 19);
+  EXPECT_EQ(accented, "\xc3\xa9......ab\xc3\xa9..\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9..xy");
+
   std::string line80(80, ' ');
   PlaceText(-1, line80, "  x  ", 80);
   EXPECT_EQ(line80.size(), 80u);
@@ -114,8 +124,14 @@ TEST(PlaceTextBefore, StopsOneBlankShortOfTheLabel) {
       {"  abcdefgh", 3, 10, "..abcdef............"},  // trimmed before it is cut
       {"abcde fgh", 3, 10, "..abcde............."},   // a cut that leaves a blank last
       {"abc", 3, 4, dots},                            // no room: nothing
-      {"x\xc3\xa9y", 3, 7, "..x\xc3\xa9" + std::string(15, '.')},  // "xé" fits, "xéy" does not
-      {"xy\xc3\xa9", 3, 7, "..xy" + std::string(16, '.')},     // "é" is not cut in two
+      // A character takes one column, whatever its bytes: "xéy" fits in 3.
+      {"x\xc3\xa9y", 3, 7, "..x\xc3\xa9y" + std::string(15, '.')},
+      {"xy\xc3\xa9z", 3, 7, "..xy\xc3\xa9" + std::string(15, '.')},  // "é" is not cut in two
+      // A word's end within the last ten columns of the room takes the cut;
+      // one further back does not.
+      {"abcdef ghijklmnop", 1, 15, "abcdef.............."},
+      {"ab cdefghijklmn", 1, 15, "ab cdefghijkl......."},
+      {"abcdefghijklm nop", 1, 15, "abcdefghijklm......."},  // the cut falls on the blank
   };
   for (const Case& c : cases) {
     std::string line = dots;

@@ -98,7 +98,7 @@ const Lines kSheetMetricValues = {
 };
 
 const Lines kRequestStandard = {
-    "Oxbrin Corporation                                                          ",
+    "                          Oxbrin Corporation                                ",
     "                 THERMO COMPRESSOR DESIGN PROGRAM DATA                      ",
     "                                                                            ",
     "   To:         Oxbrin Corporation                   Fax: (555) 014-2279     ",
@@ -258,7 +258,7 @@ TEST_F(TCPrint, FileTitleUpToItsFirstDot) {
 TEST_F(TCPrint, ALongDescriptionStopsShortOfFile) {
   c_.Input.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect";
   const std::string want =
-      "   Description: Evaporator vapour recompression for t File: unit7           ";
+      "   Description: Evaporator vapour recompression for   File: unit7           ";
   platform::RecordingDevice sheet, request;
   ASSERT_TRUE(tc::PrintTCSpecSheet(sheet, c_));
   ASSERT_TRUE(tc::PrintTCQuotationRequest(&request, c_, dir_ / "unit7.TXT"));
@@ -268,6 +268,26 @@ TEST_F(TCPrint, ALongDescriptionStopsShortOfFile) {
   ASSERT_GT(request.pages[0].Lines().size(), 15u);
   EXPECT_EQ(sheet.pages[0].Lines()[6], "   " + want);    // sheet line 8
   EXPECT_EQ(request.pages[0].Lines()[15], "   " + want);  // request line 15
+}
+
+// Long heading texts stop one blank short of the next label and at the rules'
+// end (column 73 on the sheet, 71 on the request), at a word's end where one
+// lies within the last ten columns; an accented letter takes one column.
+TEST_F(TCPrint, HeadingTextsStopShortOfLabelsAndRules) {
+  const std::string e = "\xc3\xa9";
+  c_.Input.txtHeadingInput(0) = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C";
+  c_.Input.txtHeadingInput(1) = "Caf" + e + " " + e + e + e + e + e + e + e + e + e;
+  c_.Input.txtHeadingInput(2) = "J. Q. Featherstonehaugh";
+  c_.FileTitle = "TWO_STAGE_VS_PRECOND.QTC";
+  const std::string description = "   Description: Caf" + e + " " + e + e + e + e + e + e + e + e + e +
+                                  std::string(24, ' ') + "File: ";
+  const Lines sheet = tc::BuildTCSpecSheet(c_);
+  EXPECT_EQ(sheet[5], "   Item:        PLANT 7 CRUDE VACUUM TOWER EJECTOR    Date: Dec 14, 2026    ");
+  EXPECT_EQ(sheet[6], "                                                      User: J. Q.           ");
+  EXPECT_EQ(sheet[7], description + "TWO_STAGE_VS_   ");
+  const Lines request = tc::BuildTCQuotationRequest(c_);
+  EXPECT_EQ(request[13], "   Item:        PLANT 7 CRUDE VACUUM TOWER EJECTOR    User: J. Q.           ");
+  EXPECT_EQ(request[14], description + "TWO_STAGE_V     ");
 }
 
 TEST_F(TCPrint, RequestLinesStandardAndMetric) {
@@ -698,6 +718,10 @@ TEST_F(TCPrint, DrawingValues) {
     EXPECT_EQ(dims, k.dims);
     for (const std::string& h : k.has) EXPECT_NE(std::find(texts.begin(), texts.end(), h), texts.end()) << h;
     EXPECT_EQ(std::find(texts.begin(), texts.end(), k.absent), texts.end());
+    // The title block names the thermo-compressor, not the ejector whose
+    // template it shares.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), tc::kTCDrawingKind), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), tc::kJetDrawingKind), texts.end());
     for (const std::string& t : dims) EXPECT_NE(t.back(), '?') << t;
     for (const std::string& t : texts) EXPECT_TRUE(t.empty() || t.back() != '?') << t;
   }
