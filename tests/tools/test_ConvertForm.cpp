@@ -152,7 +152,9 @@ TEST_F(ConvertWindow, MissingOrEmptyTableGivesItsMessage) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Open();
     ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_EQ(sink_.messages[0].text, kCvrtReadMessage);
+    const std::filesystem::path file = folder_ / "pgmfiles" / "CVRT.DTA";
+    EXPECT_EQ(sink_.messages[0].text,
+              empty ? CvrtDamageMessage(file, {false, 1, "the file holds no units"}) : std::string(kCvrtReadMessage));
     w_->Text1[0]->setText(empty ? "43" : "42");
     EXPECT_EQ(Result(), empty ? "43.000000" : "42.000000");
   }
