@@ -108,10 +108,18 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
 }
 
-void ReportDamage(const std::filesystem::path& path, int rows_read, long announced) {
+// Counted forms of a noun: "1 vapor", "3 vapors".
+std::string Count(long n, const char* noun) {
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
+void ReportDamage(const std::filesystem::path& path, int rows_read, long announced, long lines_after) {
   std::string text = "The user defined vapor file UDV.DTA is damaged.\r\n";
   if (announced < 0) {
     text += "Its first line does not give the number of vapors; no vapors were read.";
+  } else if (lines_after > 0) {
+    text += "Its first line announces " + Count(announced, "vapor") + ", but " + Count(lines_after, "more line") +
+            " follow" + (lines_after == 1 ? "s; it was" : "; they were") + " not read.";
   } else {
     text += std::to_string(rows_read) + " of the " + std::to_string(announced) +
             " vapors it announces could be read";
@@ -190,6 +198,16 @@ bool ReadUDV(const std::filesystem::path& path) {
     rows.push_back(std::move(row));
   }
   if (announced > kUDVMax) damaged = true;
+  // Lines after the counted rows hold vapors the count leaves out: reading
+  // them as nothing would lose them at the next save. Blank lines (and the
+  // old end-of-file mark) are not vapors.
+  long lines_after = 0;
+  if (!damaged) {
+    for (std::size_t i = rows.size() + 1; i < lines.size(); ++i) {
+      if (lines[i].find_first_not_of(" \t\x1a") != std::string::npos) ++lines_after;
+    }
+    if (lines_after > 0) damaged = true;
+  }
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
@@ -199,7 +217,7 @@ bool ReadUDV(const std::filesystem::path& path) {
   udv_count = static_cast<Int16>(rows.size());
   if (damaged) {
     udv_damaged_file = path;
-    ReportDamage(path, static_cast<int>(rows.size()), announced);
+    ReportDamage(path, static_cast<int>(rows.size()), announced, lines_after);
   } else if (!udv_damaged_file.empty() && SameFile(path, udv_damaged_file)) {
     udv_damaged_file.clear();
   }

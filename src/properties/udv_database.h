@@ -62,7 +62,8 @@ std::string UDVNameField(std::string_view name);
 //   - Otherwise the rows read whole are adopted, rows above them are left as
 //     they were, and UDVCount becomes the number of rows read (never above
 //     50). A file that holds fewer rows than its first line announces, more
-//     than 50, or a field that is not a number, is damaged: the rows before
+//     than 50, non-blank lines after the rows it announces, or a field that
+//     is not a number, is damaged: the rows before
 //     the damage are kept, a message says so (and that the file will be
 //     kept as "UDV.DTA.bak" before it is next saved), and the result is
 //     false.

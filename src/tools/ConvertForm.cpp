@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,6 +24,41 @@ namespace tools {
 namespace {
 
 constexpr int kConversionsButton = 4;
+
+// The box that shows a chosen unit. It is read-only, but a field of the
+// window: Tab reaches it, and the arrows, Page Up and Down, Home and End
+// step its unit through its stepper (Down to the next unit, as the
+// stepper's lower arrow).
+class UnitBox : public QLineEdit {
+ public:
+  UnitBox(QScrollBar* stepper, QWidget* parent) : QLineEdit(parent), stepper_(stepper) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    if (mods == Qt::NoModifier) {
+      switch (event->key()) {
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        default: break;
+      }
+    }
+    if (action == QAbstractSlider::SliderNoAction) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    stepper_->triggerAction(action);
+    event->accept();
+  }
+
+ private:
+  QScrollBar* stepper_;
+};
 
 }  // namespace
 
@@ -70,10 +106,13 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
     VScroll[k] = new QScrollBar(Qt::Vertical, frame);
     VScroll[k]->setObjectName(QString("VScroll_%1").arg(i));
     VScroll[k]->setFixedHeight(Text1[0]->sizeHint().height() + 8);
-    txtUnits[k] = new QLineEdit(frame);
+    txtUnits[k] = new UnitBox(VScroll[k], frame);
     txtUnits[k]->setObjectName(QString("txtUnits_%1").arg(i));
     txtUnits[k]->setReadOnly(true);
-    txtUnits[k]->setFocusPolicy(Qt::NoFocus);
+    shell::UseFocusColours(txtUnits[k]);
+    // A click on the stepper leaves the keys with its unit box.
+    VScroll[k]->setFocusPolicy(Qt::ClickFocus);
+    VScroll[k]->setFocusProxy(txtUnits[k]);
     auto* row = new QHBoxLayout;
     row->addWidget(txtUnits[k], 1);
     row->addWidget(VScroll[k]);
@@ -104,6 +143,9 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   root->addWidget(frame);
   root->addStretch(1);
   root->addLayout(buttons);
+  setTabOrder(Text1[0], txtUnits[0]);
+  setTabOrder(txtUnits[0], txtUnits[1]);
+  setTabOrder(txtUnits[1], cmdExit);
   resize(860, 250);
 
   ReadCvrt();

@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
@@ -43,6 +45,8 @@ namespace tools {
 namespace {
 
 constexpr int kGridCols = 6;
+// The grid's columns always in view: ID#, name and formula.
+constexpr int kShownColumns = 3;
 // The widest line of the result table that has to be shown whole, in
 // characters: the heading of the two columns, 5 + 16 ("Temp" right-aligned
 // over the temperatures) + 2 (the unit) + 28 (the pressure's heading). The
@@ -244,7 +248,26 @@ void VaporPressureForm::FillGrid() {
   // Names and formulas are shown whole: no column is narrower than its
   // texts.
   Grid1->FitColumnsToTexts();
-  Grid1->SetColumnShares({0.09, 0.54, 0.19, 0.18, 0.2, 0.2});
+  const std::vector<double> shares = {0.09, 0.54, 0.19, 0.18, 0.2, 0.2};
+  Grid1->SetColumnShares(shares);
+  // The ID, the longest name and the formula are in view at the least width
+  // of the window (the width it opens at from a smaller placement); the
+  // columns after them scroll. A column is as wide as its share of the
+  // view or its texts, whichever is more; the least view that holds the
+  // first three follows from that, step by step (the shares of the three
+  // add up to less than the whole, so the steps settle).
+  double view = 0;
+  for (int c = 0; c < kShownColumns; ++c) view += Grid1->ColumnTextWidth(c);
+  for (int i = 0; i < 100; ++i) {
+    double next = 0;
+    for (int c = 0; c < kShownColumns; ++c)
+      next += std::max(shares[static_cast<std::size_t>(c)] * view, static_cast<double>(Grid1->ColumnTextWidth(c)));
+    const bool settled = next - view < 0.01;
+    view = next;
+    if (settled) break;
+  }
+  Grid1->setMinimumWidth(static_cast<int>(std::ceil(view)) + 1 + 2 * Grid1->frameWidth() +
+                         Grid1->verticalScrollBar()->sizeHint().width());
   Grid1->SetCurrentCell(0, 0);
 }
 

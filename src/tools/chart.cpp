@@ -192,8 +192,33 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
   // Texts round the plot.
   double y = top + margin;
   if (!chart.title.empty()) {
-    canvas.Text(left + width / 2, y, chart.title, kTitlePoints, true, Align::kCentre);
-    y += canvas.TextHeight(kTitlePoints) + gap;
+    // A title wider than the chart (a long vapor name) is broken in two
+    // lines at the blank that gives the shorter longest line, and set
+    // smaller where that line is still too wide, so that it stays within
+    // the chart's place and on the page.
+    const double room = width - 2 * margin;
+    std::vector<std::string> lines = {chart.title};
+    double wide = canvas.TextWidth(chart.title, kTitlePoints, true);
+    if (wide > room) {
+      for (std::size_t at = chart.title.find(' ', 1); at != std::string::npos; at = chart.title.find(' ', at + 1)) {
+        const std::string first = chart.title.substr(0, at);
+        const std::string second = chart.title.substr(at + 1);
+        if (platform::Trim(first).empty() || platform::Trim(second).empty()) continue;
+        const double longest = std::max(canvas.TextWidth(first, kTitlePoints, true),
+                                        canvas.TextWidth(second, kTitlePoints, true));
+        if (longest < wide) {
+          wide = longest;
+          lines = {first, second};
+        }
+      }
+    }
+    double points = kTitlePoints;
+    if (wide > room && room > 0) points = std::floor(kTitlePoints * room / wide * 10) / 10;
+    for (const std::string& line : lines) {
+      canvas.Text(left + width / 2, y, line, points, true, Align::kCentre);
+      y += canvas.TextHeight(points);
+    }
+    y += gap;
   }
   const double yTitleTop = y;
   y += canvas.TextHeight(kAxisTitlePoints) + gap;

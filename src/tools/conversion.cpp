@@ -1,5 +1,6 @@
 #include "tools/conversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -80,39 +81,76 @@ bool CvrtTables::operator==(const CvrtTables& other) const {
   return true;
 }
 
-bool ParseCvrt(const std::string& data, CvrtTables& tables) {
+CvrtParseResult ParseCvrt(const std::string& data, CvrtTables& tables) {
   tables = CvrtTables{};
   CvrtTables staging;
   platform::SequentialReader in(data);
+  // The line (from 1) that holds the byte at `pos`.
+  const auto line_at = [&data](std::size_t pos) {
+    const std::size_t end = std::min(pos, data.size());
+    int line = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+      if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n'))) ++line;
+    }
+    return line;
+  };
+  // The line of the value the reader takes next: blanks and line ends
+  // before it are passed over, as the reader does.
+  const auto next_value_line = [&](std::size_t pos) {
+    while (pos < data.size() && (data[pos] == ' ' || data[pos] == '\t' || data[pos] == '\r' || data[pos] == '\n')) ++pos;
+    return line_at(pos);
+  };
+  // The last line that holds anything: where a unit cut short by the end
+  // of the file ends.
+  const auto last_line = [&]() {
+    std::size_t end = data.size();
+    while (end > 0 && (data[end - 1] == ' ' || data[end - 1] == '\t' || data[end - 1] == '\r' ||
+                       data[end - 1] == '\n' || data[end - 1] == '\x1a')) {
+      --end;
+    }
+    return line_at(end == 0 ? 0 : end - 1);
+  };
   std::array<bool, kCvrtCategories> seen{};
   int previous = 0;
   int row = 0;
   while (!in.AtEnd()) {
     CvrtTables::Unit u;
+    const int record_line = next_value_line(in.Position());
+    const auto fail = [](int line, std::string why) { return CvrtParseResult{false, line, std::move(why)}; };
     const std::optional<Int16> category = ReadCategory(in);
-    if (!category) return false;
+    if (!category) return fail(record_line, "the category is not a number from 1 to " + std::to_string(kCvrtCategories));
     const Int16 c = *category;
     std::optional<std::string> name = in.ReadText();
     std::optional<std::string> display = name ? in.ReadText() : std::nullopt;
-    if (!display) return false;
+    if (!display) return fail(last_line(), "the file ends inside a unit");
     u.name = std::move(*name);
     u.display = std::move(*display);
     for (double& f : u.factor) {
+      const int field_line = next_value_line(in.Position());
+      if (in.AtEnd()) return fail(last_line(), "the file ends inside a unit");
       const std::optional<double> v = in.ReadNumber();
-      if (!v) return false;
+      if (!v) return fail(field_line, "a coefficient is not a number");
       f = *v;
     }
-    if (c < 1 || c > kCvrtCategories) return false;
+    if (c < 1 || c > kCvrtCategories) {
+      return fail(record_line, "the category " + std::to_string(c) + " is not a number from 1 to " +
+                                   std::to_string(kCvrtCategories));
+    }
     if (c == previous) {
       ++row;
     } else {
       // A category met again after another would lose its first units.
-      if (seen[static_cast<std::size_t>(c - 1)]) return false;
+      if (seen[static_cast<std::size_t>(c - 1)]) {
+        return fail(record_line, "the units of category " + std::to_string(c) + " are not together");
+      }
       seen[static_cast<std::size_t>(c - 1)] = true;
       previous = c;
       row = 1;
     }
-    if (row > kCvrtUnits) return false;
+    if (row > kCvrtUnits) {
+      return fail(record_line, "category " + std::to_string(c) + " has more than " + std::to_string(kCvrtUnits) +
+                                   " units");
+    }
     u.name = platform::Cp1252ToUtf8(u.name);
     u.display = platform::Cp1252ToUtf8(u.display);
     staging.units[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(row - 1)] = std::move(u);
@@ -120,16 +158,26 @@ bool ParseCvrt(const std::string& data, CvrtTables& tables) {
   }
   // An empty file (or one of blanks and line ends) holds no unit at all:
   // damaged, not an empty table.
-  if (previous == 0) return false;
+  if (previous == 0) return CvrtParseResult{false, 1, "the file holds no units"};
   tables = std::move(staging);
-  return true;
+  return CvrtParseResult{true, 0, {}};
+}
+
+std::string CvrtDamageMessage(const std::filesystem::path& path, const CvrtParseResult& result) {
+  return "The conversion data file " + path.string() + " is damaged at line " + std::to_string(result.line) +
+         ": " + result.why + ".  Try re-installing Kestrova.  If the problem persists, contact Oxbrin Corporation.";
 }
 
 bool ReadCvrt(const std::filesystem::path& path, CvrtTables& tables) {
   tables = CvrtTables{};
   const auto bytes = platform::ReadBytes(path);
-  if (!bytes || !ParseCvrt(std::string(bytes->begin(), bytes->end()), tables)) {
+  if (!bytes) {
     platform::ShowMessage(kCvrtReadMessage);
+    return false;
+  }
+  const CvrtParseResult read = ParseCvrt(std::string(bytes->begin(), bytes->end()), tables);
+  if (!read) {
+    platform::ShowMessage(CvrtDamageMessage(path, read));
     return false;
   }
   return true;

@@ -46,16 +46,31 @@ struct CvrtTables {
 };
 bool operator==(const CvrtTables::Unit& a, const CvrtTables::Unit& b);
 
+// Whether a unit table was read; for a damaged one, the line (from 1) where
+// the damage lies and what is wrong there.
+struct CvrtParseResult {
+  bool ok = false;
+  int line = 0;
+  std::string why;
+  explicit operator bool() const { return ok; }
+};
+
 // Reads the records of the file's text into `tables`, which start empty. A
 // file without a single record (empty, or blanks and line ends only), a
 // record whose category is outside 1..21, a 21st unit of a category, a
 // category that appears again after another one, a field of the wrong type
-// or a record cut short by the end of the data is a damaged file: false,
-// and the tables are left empty (nothing half-read is used).
-bool ParseCvrt(const std::string& data, CvrtTables& tables);
+// or a record cut short by the end of the data is a damaged file: not ok,
+// with the line of the damage, and the tables are left empty (nothing
+// half-read is used).
+CvrtParseResult ParseCvrt(const std::string& data, CvrtTables& tables);
 
-// Reads the file (CVRT.DTA of the program's pgmfiles/); a missing or
-// damaged file gives the message and empty tables. Returns whether it read.
+// The message of a damaged table file: the file's path, the line and what
+// is wrong there.
+std::string CvrtDamageMessage(const std::filesystem::path& path, const CvrtParseResult& result);
+
+// Reads the file (CVRT.DTA of the program's pgmfiles/) and returns whether
+// it read. A missing or unreadable file gives kCvrtReadMessage, a damaged
+// one CvrtDamageMessage; either leaves the tables empty.
 bool ReadCvrt(const std::filesystem::path& path, CvrtTables& tables);
 
 // The file's text for the tables (display names in the Windows code page;

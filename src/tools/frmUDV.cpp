@@ -213,7 +213,8 @@ void frmUDV::BuildControls() {
   auto* type = new QVBoxLayout(frameVaporType);
   type->addWidget(OptionAlcohol[0]);
   type->addWidget(OptionAlcohol[1]);
-  cmdUpDate = new QPushButton("&Update  Database", frameUDV);
+  // Alt+U opens the Units menu; the update takes the T.
+  cmdUpDate = new QPushButton("Upda&te  Database", frameUDV);
   cmdUpDate->setObjectName("cmdUpDate");
   cmdAbortChange = new QPushButton("A&bort Change", frameUDV);
   cmdAbortChange->setObjectName("cmdAbortChange");

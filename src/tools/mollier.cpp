@@ -1,5 +1,9 @@
 #include "tools/mollier.h"
 
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
 #include "platform/numbers.h"
 #include "properties/steam_states.h"
 #include "properties/steam_table.h"
@@ -11,22 +15,85 @@ namespace tools {
 using platform::F32;
 using platform::Int16;
 
+std::string BoxMessage(const char* box, const std::string& text, const char* why) {
+  return std::string("ERROR! Check the input ") + box + "... \"" + text + "\" " + why + "...";
+}
+
+namespace {
+
+// The number of a box as a 32-bit value; nullopt (with the message line)
+// for a text that is not one number (a comma, letters, "inf", "nan") or
+// that no 32-bit value carries. An empty box is 0 where `may_be_empty`.
+std::optional<float> BoxValue(const char* box, const std::string& text, bool may_be_empty, std::string& message) {
+  const std::string t = platform::Trim(text);
+  if (t.empty() && may_be_empty) return 0.0f;
+  std::string copy = t;
+  const shell::NumericCheck check = shell::CheckNumeric(copy);
+  if (t.empty()) {
+    message += std::string(kNoPressureMessage) + "\r\n";
+    return std::nullopt;
+  }
+  const char* why = nullptr;
+  if (check.ErrFlag != 0) {
+    why = "is not a number";
+  } else if (!std::isfinite(F32(platform::LeadingNumber(t)))) {
+    why = "is too large";
+  }
+  if (why) {
+    message += BoxMessage(box, t, why) + "\r\n";
+    return std::nullopt;
+  }
+  return F32(platform::LeadingNumber(t));
+}
+
+// A result in its box of Width characters: FormatAuto's text, with fewer
+// decimals where that text is longer than the box (FormatAuto gives every
+// negative value six), and an exponent form where even the whole number is.
+std::string Shown(double value, double Width) {
+  const std::size_t w = static_cast<std::size_t>(Width);
+  std::string text = shell::FormatAuto(value, Width);
+  const std::size_t point = text.find('.');
+  int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  while (text.size() > w && decimals > 0) {
+    --decimals;
+    text = shell::FormatFixed(value, static_cast<double>(w) + decimals / 10.0);
+  }
+  if (text.size() > w) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%*.3E", static_cast<int>(w), value);
+    text = buf;
+  }
+  return text;
+}
+
+}  // namespace
+
 MollierResult CALCIT(const MollierInput& in) {
   using namespace properties;
   MollierResult out;
   out.results.fill(" ");
   const auto line = [&out](const char* text) { out.message += std::string(text) + "\r\n"; };
 
-  const float pin = F32(platform::LeadingNumber(in.pressure));
+  // Every box first: each one refused gives its line.
+  const std::optional<float> pin_box = BoxValue("pressure", in.pressure, false, out.message);
+  const std::optional<float> t_box = BoxValue("temperature", in.temperature, true, out.message);
+  const std::optional<float> h_box = BoxValue("enthalpy", in.enthalpy, true, out.message);
+  const std::optional<float> s_box = BoxValue("entropy", in.entropy, true, out.message);
+  if (t_box && *t_box < (in.metric ? kAbsoluteZeroC : kAbsoluteZeroF)) {
+    out.message += BoxMessage("temperature", platform::Trim(in.temperature), "is below absolute zero") + "\r\n";
+  }
+  if (!out.message.empty()) return out;
+
+  const float pin = *pin_box;
   const Int16 unit = static_cast<Int16>(in.unit_index + 1);
   const float P = PressUnitsToMmHgA(pin, unit);
-  if (P <= 0) {
+  if (!(P > 0) || !std::isfinite(P)) {
     line(kPressureMessage);
     return out;
   }
-  float T = F32(platform::LeadingNumber(in.temperature));
-  float h = F32(platform::LeadingNumber(in.enthalpy));
-  float s = F32(platform::LeadingNumber(in.entropy));
+  float T = *t_box;
+  float h = *h_box;
+  float s = *s_box;
   if (in.metric) {
     // A temperature of 0 means dry saturated steam in either system.
     if (T != 0) T = F32(shell::CtoF(T));
@@ -56,36 +123,35 @@ MollierResult CALCIT(const MollierInput& in) {
   SteamRow row;
   (void)SteamRowAtP(P, row);
   const float tsat = row(2), hf = row(4), hg = row(6);
-  const double p_shown = MmHgAToPressUnits(P, unit);
   if (in.metric) {
     T = F32(shell::FtoC(T));
     h = F32(h * kJPerGramPerBtuPerLb);
     s = F32(s * kJPerGramCPerBtuPerLbF);
     v = F32(v * kM3PerKgPerFt3PerLb);
   }
-  out.results[0] = shell::FormatAuto(p_shown, 10.2);
-  out.results[1] = shell::FormatAuto(T, 10.2);
-  out.results[2] = shell::FormatAuto(h, 10.2);
-  out.results[3] = shell::FormatAuto(s, 10.4);
-  out.results[4] = shell::FormatAuto(v, 10.4);
-  out.results[5] = shell::FormatAuto(x, 10.4);
+  double superheat, hliquid, hfg;
   if (in.metric) {
-    double superheat = T - shell::FtoC(tsat);
+    superheat = T - shell::FtoC(tsat);
     if (superheat < 0.1) superheat = 0;
-    out.results[6] = shell::FormatAuto(superheat, 10.4);
-    out.results[7] = shell::FormatAuto(hf * kJPerGramPerBtuPerLb, 10.4);
-    out.results[8] = shell::FormatAuto((hg - hf) * kJPerGramPerBtuPerLb, 10.4);
+    hliquid = hf * kJPerGramPerBtuPerLb;
+    hfg = (hg - hf) * kJPerGramPerBtuPerLb;
   } else {
-    out.results[6] = shell::FormatAuto(static_cast<double>(T) - tsat, 10.4);
-    out.results[7] = shell::FormatAuto(hf, 10.4);
-    out.results[8] = shell::FormatAuto(static_cast<double>(hg) - hf, 10.4);
+    superheat = static_cast<double>(T) - tsat;
+    hliquid = hf;
+    hfg = static_cast<double>(hg) - hf;
   }
-  if (x > 100 || v < 0) {
-    // Wetter than water: no state; the earlier messages go too.
-    out.results.fill(" ");
+  const double shown[9] = {pin, T, h, s, v, x, superheat, hliquid, hfg};
+  const double widths[9] = {10.2, 10.2, 10.2, 10.4, 10.4, 10.4, 10.4, 10.4, 10.4};
+  // Wetter than water, or a figure that is no number: no state; the earlier
+  // messages go too.
+  bool possible = !(x > 100 || v < 0);
+  for (double value : shown) possible = possible && std::isfinite(value);
+  if (!possible) {
     out.message.clear();
     line(kNotPossibleMessage);
+    return out;
   }
+  for (std::size_t i = 0; i < 9; ++i) out.results[i] = Shown(shown[i], widths[i]);
   return out;
 }
 

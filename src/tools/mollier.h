@@ -14,11 +14,18 @@ inline constexpr const char* kPressureUnitEntries[7] = {"microns", "mmHgA  ", "i
 inline constexpr int kDefaultPressureUnitIndex = 3;  // psig
 
 inline constexpr const char* kPressureMessage = "ERROR! Check the input pressure... something isn't right...";
+inline constexpr const char* kNoPressureMessage = "ERROR! Check the input pressure... none was entered...";
 inline constexpr const char* kTooManyInputsMessage =
     "Warning: Too many input values!!!  Defined priority of input used .......";
 inline constexpr const char* kBelowRangeMessage =
     "ERROR! The temperature is below 5.43 \u00B0F, outside the range of this window.";
 inline constexpr const char* kNotPossibleMessage = "ERROR! conditions indicated are NOT POSSIBLE!!!";
+// A box whose text is not a number the calculation can take, in the style
+// of the pressure message: the box's name, the text as typed and why.
+std::string BoxMessage(const char* box, const std::string& text, const char* why);
+// The lowest temperature there is, absolute zero.
+inline constexpr double kAbsoluteZeroF = -459.67;
+inline constexpr double kAbsoluteZeroC = -273.15;
 // The lowest temperature (deg F) the window shows a state for.
 inline constexpr float kLowestTemperatureF = 5.43f;
 
@@ -47,6 +54,13 @@ struct MollierResult {
 
 // The calculation of the Calculate command. The steam routines show their
 // own messages (outside the table, wet input) through the message sink.
+// Every box must hold a number that a 32-bit value carries (the pressure
+// box must not be empty; an empty temperature, enthalpy or entropy box is
+// not given), and a temperature must not lie below absolute zero: each box
+// that does not gives its line of the message, and no state is shown. The
+// pressure is shown as typed in its unit: its conversion to mmHgA and back
+// only adds the rounding of the absolute pressure (0 psig came back as
+// 0.000001).
 MollierResult CALCIT(const MollierInput& in);
 
 }  // namespace tools

@@ -1,6 +1,7 @@
 #include "tools/udv_editor.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/numbers.h"
@@ -49,8 +50,24 @@ std::string UnitText(bool celsius) { return celsius ? "\u00B0C" : "\u00B0F"; }
 
 std::string TypeText(int row) { return UDVData(row, kUDVAlcohol) == 1.0f ? "Alcohol" : "Non-alcohol"; }
 
-double TablePressureSpec(float p) { return p < 1e-6f ? 10.8 : (p < 1.0f ? 10.6 : 10.4); }
-double CurrentPressureSpec(float p) { return p < 1e-6f ? 15.8 : (p < 1.0f ? 15.6 : 15.4); }
+// A temperature limit as the pages and the chart show it: two decimals, as
+// the temperatures of the data lines, with a blank before a value that is
+// not negative.
+std::string LimitText(float t) { return (t < 0 ? "" : " ") + platform::Trim(shell::FormatFixed(t, 0.2)); }
+
+// A pressure in a field of `width` characters, in one form for every
+// pressure of a page: four decimals. A pressure below 0.01, which four
+// decimals would show with fewer than three digits, takes the exponent
+// form with three decimals ("5.000E-07"), which leaves a blank before it in
+// the table's field of ten.
+std::string PressureText(float p, int width) {
+  if (p > 0 && p < 0.01f) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%*.3E", width, static_cast<double>(p));
+    return buf;
+  }
+  return shell::FormatFixed(p, width == 10 ? 10.4 : 15.4);
+}
 
 }  // namespace
 
@@ -124,8 +141,8 @@ std::string UDVGraphTitle(int row) {
 
 std::string UDVGraphFootnote(int row, bool celsius) {
   const std::string unit = UnitText(celsius);
-  return "T-min=" + GeneralText(RowTemperature(row, kUDVT1, celsius)) + unit +
-         "    T-max=" + GeneralText(RowTemperature(row, kUDVT3, celsius)) + unit;
+  return "T-min=" + LimitText(RowTemperature(row, kUDVT1, celsius)) + unit +
+         "    T-max=" + LimitText(RowTemperature(row, kUDVT3, celsius)) + unit;
 }
 
 UDVGraph GraphVaporPoints(int row, bool celsius) {
@@ -179,7 +196,7 @@ bool PrintUDVTable(platform::PageDevice& device, const std::string& date) {
     std::string values = "     " + shell::FormatFixed(-i, 5.0) + shell::FormatFixed(UDVData(i, kUDVMW), 5.0);
     for (int c = kUDVT1; c <= kUDVT3; c += 2) {
       const float p = UDVData(i, c + 1);
-      values += shell::FormatFixed(UDVData(i, c), 10.2) + shell::FormatFixed(p, TablePressureSpec(p));
+      values += shell::FormatFixed(UDVData(i, c), 10.2) + PressureText(p, 10);
     }
     device.PrintLine(values + " ");
     device.PrintLine(" ");
@@ -201,8 +218,7 @@ bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const 
   device.PrintLine("            Type: " + TypeText(row));
   device.PrintLine(" ");
   device.PrintLine("      Valid temperature range:");
-  device.PrintLine("      T-min=" + GeneralText(RowTemperature(row, kUDVT1, celsius)) + unit +
-                   "    T-max=" + GeneralText(RowTemperature(row, kUDVT3, celsius)) + unit);
+  device.PrintLine("      " + UDVGraphFootnote(row, celsius));
   device.PrintLine(" ");
   device.PrintLine(" ");
   device.PrintLine("      Temperature & Vapor Pressure Data:");
@@ -211,7 +227,7 @@ bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const 
   for (int c = kUDVT1; c <= kUDVT3; c += 2) {
     const float p = UDVData(row, c + 1);
     device.PrintLine(indent + "   " + shell::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " +
-                     shell::FormatFixed(p, CurrentPressureSpec(p)));
+                     PressureText(p, 15));
   }
   const UDVGraph graph = GraphVaporPoints(row, celsius);
   if (graph.plotted) {

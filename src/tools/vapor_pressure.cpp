@@ -97,13 +97,10 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in) {
   }
   if (out_of_range) out.lines.push_back(kNoteLine);
 
-  // The chart's texts: the vapor, and its valid range to one decimal.
-  float lo = tmin;
-  float hi = tmax;
-  shell::RoundToStep(lo, 0.1);
-  shell::RoundToStep(hi, 0.1);
+  // The chart's texts: the vapor, and its valid range in the figures of the
+  // table's heading, which the printed page shows above the chart.
   const std::string title = " ID#" + GeneralText(index) + ": " + name + " (" + formula + ") (MW:" + GeneralText(mw) + ")";
-  const std::string footnote = "T-min=" + GeneralText(lo) + unit + "    T-max=" + GeneralText(hi) + unit;
+  const std::string footnote = "T-min=" + GeneralText(tmin) + unit + "    T-max=" + GeneralText(tmax) + unit;
   GraphSetup(out.chart, title, footnote, "Temperature " + unit, "Vapor Pressure (mmHgA)");
   return out;
 }

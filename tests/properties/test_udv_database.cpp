@@ -103,7 +103,8 @@ TEST_F(UDVFileTest, RoundTripRestoresEveryValueBitForBit) {
 
 TEST_F(UDVFileTest, ReadingLeavesRowsAboveTheCountAndAcceptsOtherNumberForms) {
   SetRow(2, 1, 2, 3, 4, 5, 6, 7, 0, "OLD ROW TWO");
-  WriteRaw("1\r\n-1,0.5 , 1E+01,+20,2.2D+02 , 78,760,46.07,1,SHORT\r\n");
+  // Blank lines after the rows (and the old end-of-file mark) are no vapors.
+  WriteRaw("1\r\n-1,0.5 , 1E+01,+20,2.2D+02 , 78,760,46.07,1,SHORT\r\n\r\n  \r\n\x1a");
   ASSERT_TRUE(ReadUDV(file_));
   EXPECT_EQ(UDVCount, 1);
   EXPECT_EQ(UDVData(1, 1), 0.5f);
@@ -113,6 +114,7 @@ TEST_F(UDVFileTest, ReadingLeavesRowsAboveTheCountAndAcceptsOtherNumberForms) {
   EXPECT_EQ(UDVName(1), "SHORT               ");
   EXPECT_EQ(UDVName(2), UDVNameField("OLD ROW TWO"));
   EXPECT_EQ(UDVData(2, 6), 6.0f);
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(UDVFileTest, MissingFileChangesNothingSilently) {
@@ -138,6 +140,7 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
       {"a field that is not a number", " 2 \r\n" + row1 + "-2 , 20 , x , 50\r\n", 1},
       {"a row cut short", " 2 \r\n" + row1 + "-2 , 20 , 44.5\r\n", 1},
       {"more rows than there is room for", sixty, kUDVMax},
+      {"rows after the counted ones", " 1 \r\n" + row1 + row2 + row2, 1},
       {"a count that is not a number", "many\r\n" + row1, 0},
       {"a negative count", "-2\r\n" + row1, 0},
       {"an empty file", "", 0},
@@ -150,6 +153,7 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
     EXPECT_EQ(UDVCount, c.count) << c.what;
     ASSERT_EQ(sink_.messages.size(), 1u) << c.what;
     EXPECT_NE(sink_.messages[0].text.find("UDV.DTA is damaged"), std::string::npos);
+    EXPECT_NE(sink_.messages[0].text.find("kept whole as UDV.DTA.bak"), std::string::npos) << c.what;
     if (c.count > 0) {
       EXPECT_EQ(UDVName(1), UDVNameField("FIRST")) << c.what;
     }

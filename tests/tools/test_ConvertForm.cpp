@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -110,6 +112,56 @@ TEST_F(ConvertWindow, EveryChangeConvertsAtOnce) {
   EXPECT_EQ(Result(), "14.695949");
 }
 
+// The window works from the keyboard alone: Tab reaches both unit boxes,
+// and the arrows there step through the units; a click on a stepper puts
+// the keys into its box.
+TEST_F(ConvertWindow, TabReachesBothUnitsAndTheArrowsChangeThem) {
+  QApplication::setActiveWindow(w_);
+  w_->Text1[0]->setFocus(Qt::OtherFocusReason);
+  QTest::keyClicks(w_->Text1[0], "1");
+  const int count = w_->Tables().CvrtCount(1);
+  ASSERT_GE(count, 3);
+  const struct {
+    int box;
+    Qt::Key key;
+    int unit;  // the box's unit row after the key
+  } keys[] = {
+      {0, Qt::Key_Down, 2}, {0, Qt::Key_Down, 3}, {0, Qt::Key_Up, 2},   {0, Qt::Key_Up, 1},
+      {0, Qt::Key_Up, 1},   {0, Qt::Key_End, count}, {0, Qt::Key_Down, count}, {0, Qt::Key_Home, 1},
+      {1, Qt::Key_Down, 2}, {1, Qt::Key_PageDown, std::min(count, 2 + w_->VScroll[1]->pageStep())},
+  };
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w_->txtUnits[0]);
+  int box = 0;
+  for (const auto& k : keys) {
+    SCOPED_TRACE(std::to_string(k.box) + ": key " + std::to_string(k.key));
+    if (k.box != box) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      box = k.box;
+    }
+    QLineEdit* units = w_->txtUnits[static_cast<std::size_t>(k.box)];
+    ASSERT_EQ(QApplication::focusWidget(), units);
+    QTest::keyClick(units, k.key);
+    EXPECT_EQ(QApplication::focusWidget(), units) << "the arrows stay in the box";
+    EXPECT_EQ(w_->VScroll[static_cast<std::size_t>(k.box)]->value(), k.unit);
+    EXPECT_EQ(units->text().toStdString(), w_->Tables().CvrtUnit(1, k.unit).display);
+  }
+  // The result follows: unit 1 to the unit the second box shows.
+  EXPECT_EQ(Result().toStdString(), CVRT(w_->Tables(), 1, 1, w_->VScroll[1]->value(), "1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w_->cmdExit);
+
+  // A click on the first stepper's lower arrow: the next unit, and the keys
+  // go to its box.
+  QScrollBar* bar = w_->VScroll[0];
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+  EXPECT_EQ(bar->value(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), w_->txtUnits[0]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(bar->value(), 3);
+  EXPECT_EQ(w_->txtUnits[0]->text().toStdString(), w_->Tables().CvrtUnit(1, 3).display);
+}
+
 TEST_F(ConvertWindow, EachVisitStartsAtLengthAndKeepsTheValue) {
   w_->Text1[0]->setText("3");
   w_->SSTab1->setCurrentIndex(4);
@@ -152,7 +204,9 @@ TEST_F(ConvertWindow, MissingOrEmptyTableGivesItsMessage) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Open();
     ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_EQ(sink_.messages[0].text, kCvrtReadMessage);
+    const std::filesystem::path file = folder_ / "pgmfiles" / "CVRT.DTA";
+    EXPECT_EQ(sink_.messages[0].text,
+              empty ? CvrtDamageMessage(file, {false, 1, "the file holds no units"}) : std::string(kCvrtReadMessage));
     w_->Text1[0]->setText(empty ? "43" : "42");
     EXPECT_EQ(Result(), empty ? "43.000000" : "42.000000");
   }

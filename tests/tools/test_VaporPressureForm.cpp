@@ -139,14 +139,28 @@ TEST_F(VaporPressureWindow, OpensWithItsDefaultsAndEveryVaporInTheGrid) {
   EXPECT_EQ(Grid().Selection(), (shell::CellGrid::CellRange{1, 0, 1, 0}));
 }
 
-// At the size the program first gives its windows, the result table and
-// the data base are shown whole: the table's heading and rows fit the
-// result box (a longer line, the vapor's name or the note, wraps instead of
-// being cut), and every grid column is as wide as its head and widest text.
+// Opened from the main window at its first size, the result table and the
+// data base are shown whole: the table's heading and rows fit the result
+// box (a longer line, the vapor's name or the note, wraps instead of being
+// cut), every grid column is as wide as its head and widest text, and the
+// ID, the longest name and the formula are in view (the other columns
+// scroll). The window keeps the height it is given and widens only as far
+// as that needs.
 TEST_F(VaporPressureWindow, TableAndDataBaseFitTheirTextsAtTheFirstWindowSize) {
-  w_->resize(648, 460);  // the main window's first placement
+  w_->cmdExit->click();
+  main_->resize(648, 460);  // the main window's first placement
+  shell::SaveFormPosition(main_.get());
+  main_->cmdMain[2]->click();
   QCoreApplication::processEvents();
-  ASSERT_EQ(w_->size(), QSize(648, 460));
+  ASSERT_TRUE(w_->isVisible());
+  const QSize opened = w_->size();
+  EXPECT_EQ(opened.height(), 460);
+  EXPECT_EQ(opened.width(), std::max(648, w_->minimumSizeHint().width()));
+  EXPECT_LE(opened.width(), 1000);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_LE(Grid().columnViewportPosition(c) + Grid().columnWidth(c), Grid().viewport()->width())
+        << Grid().TextMatrix(0, c).toStdString();
+  }
   int longest = 1;
   for (int k = 1; k <= properties::PsatCount; ++k)
     if (platform::Trim(properties::PsatName(k)).size() > platform::Trim(properties::PsatName(longest)).size())
@@ -165,7 +179,7 @@ TEST_F(VaporPressureWindow, TableAndDataBaseFitTheirTextsAtTheFirstWindowSize) {
   EXPECT_EQ(w_->Text2->horizontalScrollBar()->maximum(), 0);
   for (int c = 0; c < Grid().Cols(); ++c)
     EXPECT_GE(Grid().columnWidth(c), fixture::ColumnWidthForTexts(Grid(), c)) << Grid().TextMatrix(0, c).toStdString();
-  EXPECT_EQ(w_->size(), QSize(648, 460));
+  EXPECT_EQ(w_->size(), opened);
 }
 
 TEST_F(VaporPressureWindow, CalculateFillsTheBoxAndDegreesCelsiusChangeTheUnit) {

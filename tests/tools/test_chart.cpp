@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/page_device.h"
 #include "tools/chart.h"
@@ -172,6 +173,39 @@ TEST(Chart, PrintedChartCarriesItsLabelsInsideItsPlaceOnTheDevicesPage) {
     if (t.text == "50" || t.text == "100" || t.text == "150") {
       EXPECT_GT(t.x, last);
       last = t.x;
+    }
+  }
+}
+
+// A title wider than the chart (the longest vapor names) is broken in two
+// lines at a blank, set smaller where a line is still too wide, and stays
+// within the chart's place, centred on it.
+TEST(Chart, ALongTitleStaysWithinTheChart) {
+  ChartRecord chart = SampleChart();
+  chart.title = " ID# 698: 1,2-DIBROMO-1-CHLORO-1,2,2-TRIFLUOROETHANE (C2Br2ClF3) (MW: 276.2776)";
+  const struct {
+    double width;
+    bool smaller;  // the two lines do not fit at the title's size either
+  } cases[] = {{9520, false}, {5000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    platform::RecordingDevice device;
+    PageChartCanvas canvas(device);
+    DrawChart(chart, canvas, 1000, 500, c.width, c.width / 1.8);
+    std::vector<platform::RecordingDevice::TextItem> title;
+    for (const auto& t : device.pages[0].texts)
+      if (t.font.bold) title.push_back(t);
+    ASSERT_EQ(title.size(), 2u);
+    EXPECT_EQ(title[0].text + " " + title[1].text, chart.title);
+    EXPECT_EQ(title[0].text, " ID# 698: 1,2-DIBROMO-1-CHLORO-1,2,2-TRIFLUOROETHANE");
+    EXPECT_LT(title[0].y, title[1].y);
+    for (const auto& t : title) {
+      EXPECT_EQ(t.font.size < 12.0, c.smaller);
+      device.SetFont(t.font.name, t.font.size, t.font.bold);
+      const double w = device.TextWidth(t.text);
+      EXPECT_GE(t.x, 1000);
+      EXPECT_LE(t.x + w, 1000 + c.width);
+      EXPECT_NEAR(t.x + w / 2, 1000 + c.width / 2, 1);
     }
   }
 }

@@ -152,25 +152,40 @@ TEST_F(ReaderFixture, QuotedNamesMayHoldCommas) {
   EXPECT_EQ(again, tables_);
 }
 
-TEST_F(ReaderFixture, DamagedFilesAreRefusedWholeWithTheMessage) {
+TEST_F(ReaderFixture, DamagedFilesAreRefusedWholeNamingTheFileAndTheLine) {
   std::string twenty_one;
   for (int i = 1; i <= 21; ++i) twenty_one += "3,\"u\",\"u\"," + std::to_string(i) + ",1,0,0\r\n";
-  const std::pair<const char*, std::string> cases[] = {
-      {"category 22", "1,\"a\",\"a\",1,1,0,0\r\n22,\"b\",\"b\",1,1,0,0\r\n"},
-      {"category 0", "0,\"a\",\"a\",1,1,0,0\r\n"},
-      {"21st unit", twenty_one},
-      {"split category", "1,\"a\",\"a\",1,1,0,0\r\n2,\"b\",\"b\",1,1,0,0\r\n1,\"c\",\"c\",1,1,0,0\r\n"},
-      {"text for a number", "1,\"a\",\"a\",one,1,0,0\r\n"},
-      {"record cut short", "1,\"a\",\"a\",1,1\r\n"},
-      {"0 bytes", ""},
-      {"blanks and line ends only", "  \r\n\r\n "},
+  const struct {
+    const char* what;
+    std::string text;
+    int line;
+    const char* why;
+  } cases[] = {
+      {"category 22", "1,\"a\",\"a\",1,1,0,0\r\n22,\"b\",\"b\",1,1,0,0\r\n", 2,
+       "the category 22 is not a number from 1 to 21"},
+      {"category 0", "0,\"a\",\"a\",1,1,0,0\r\n", 1, "the category 0 is not a number from 1 to 21"},
+      {"category not a number", "1,\"a\",\"a\",1,1,0,0\n\nx,\"b\",\"b\",1,1,0,0\n", 3,
+       "the category is not a number from 1 to 21"},
+      {"21st unit", twenty_one, 21, "category 3 has more than 20 units"},
+      {"split category", "1,\"a\",\"a\",1,1,0,0\r\n2,\"b\",\"b\",1,1,0,0\r\n1,\"c\",\"c\",1,1,0,0\r\n", 3,
+       "the units of category 1 are not together"},
+      // The coefficients of one unit may run over several lines.
+      {"text for a number", "1,\"a\",\"a\",1,\r1,\r0,\rone\r", 4, "a coefficient is not a number"},
+      {"record cut short", "1,\"a\",\"a\",1,1,0,0\r\n1,\"a\",\"a\",1,1\r\n", 2, "the file ends inside a unit"},
+      {"0 bytes", "", 1, "the file holds no units"},
+      {"blanks and line ends only", "  \r\n\r\n ", 1, "the file holds no units"},
   };
-  for (const auto& [what, text] : cases) {
+  const auto path = fixture::ScratchPath("CVRT_TEST.DTA");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     sink_.messages.clear();
-    EXPECT_FALSE(Read(text)) << what;
-    ASSERT_EQ(sink_.messages.size(), 1u) << what;
-    EXPECT_EQ(sink_.messages[0].text, kCvrtReadMessage);
-    EXPECT_EQ(tables_, CvrtTables{}) << what;
+    EXPECT_FALSE(Read(c.text));
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "The conversion data file " + path.string() + " is damaged at line " +
+                                          std::to_string(c.line) + ": " + c.why +
+                                          ".  Try re-installing Kestrova.  If the problem persists, contact "
+                                          "Oxbrin Corporation.");
+    EXPECT_EQ(tables_, CvrtTables{});
   }
   // Twenty units are fine.
   twenty_one.erase(twenty_one.rfind("3,"));

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QTest>
 #include <memory>
 
 #include "platform/files.h"
@@ -74,6 +76,27 @@ TEST_F(MollierWindow, MessagesComeInOneMollierBox) {
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].caption, "Mollier");
   EXPECT_EQ(sink_.messages[0].text, std::string(kTooManyInputsMessage) + "\r\n");
+  EXPECT_NE(w_->lblResults[1]->text(), " ");
+}
+
+// A text that is no number is refused in the window's message, never read
+// as 0 psig; 0 psig itself shows 0.
+TEST_F(MollierWindow, ATextThatIsNoNumberIsRefusedAndZeroPsigShowsZero) {
+  QApplication::setActiveWindow(w_);
+  w_->Text1[0]->setFocus(Qt::OtherFocusReason);
+  w_->Text1[0]->selectAll();
+  QTest::keyClicks(w_->Text1[0], "q");
+  w_->cmdCalc->click();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].caption, "Mollier");
+  EXPECT_EQ(sink_.messages[0].text, BoxMessage("pressure", "q", "is not a number") + "\r\n");
+  for (QLabel* l : w_->lblResults) EXPECT_EQ(l->text(), " ");
+
+  sink_.messages.clear();
+  w_->Text1[0]->setText("0");
+  w_->cmdCalc->click();
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(w_->lblResults[0]->text().trimmed(), "0.0");
   EXPECT_NE(w_->lblResults[1]->text(), " ");
 }
 

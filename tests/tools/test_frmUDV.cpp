@@ -9,12 +9,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -139,7 +141,7 @@ TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
   EXPECT_FALSE(w_->frameUDV->isVisible());
   EXPECT_EQ(w_->Label3->text(), "Up to 50 vapors can be defined for use in  the vacuum system design calculations.");
   EXPECT_EQ(w_->lbl1UDV[2]->text(), "Vapor Press. # 1  (mmHgA)");
-  EXPECT_EQ(w_->cmdUpDate->text(), "&Update  Database");
+  EXPECT_EQ(w_->cmdUpDate->text(), "Upda&te  Database");
   EXPECT_EQ(w_->mnuPrintCurrent->text(), "Print &Current Vapor (with graph)");
   EXPECT_EQ(w_->TextUnits->text(), "\u00B0F");
   // The grid: heads in deg C, row 1 selected and shown in the boxes.
@@ -181,6 +183,39 @@ TEST_F(UDVWindow, GridAndEditViewFitTheFirstWindowSize) {
   QLineEdit* name = w_->TextUDV[8];
   ASSERT_EQ(name->text(), "TETRAHYDROFURAN-DIOL");
   EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width() - 4);
+}
+
+// Every access key of the window opens one thing: Update Database runs from
+// the keyboard in the edit view, beside the Units menu.
+TEST_F(UDVWindow, EveryAccessKeyIsTheWindowsOnlyOneAndUpdateRunsFromTheKeyboard) {
+  Start(1);
+  QApplication::setActiveWindow(w_);
+  w_->mnuEditVapor->trigger();
+  ASSERT_TRUE(w_->Editing());
+  std::map<QKeySequence, QString> keys;
+  const auto take = [&keys](const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (key.isEmpty()) return;
+    const auto [it, added] = keys.emplace(key, text);
+    EXPECT_TRUE(added) << text.toStdString() << " and " << it->second.toStdString() << " share "
+                       << key.toString().toStdString();
+  };
+  for (QAction* a : w_->findChild<QMenuBar*>()->actions()) take(a->text());
+  for (QAbstractButton* b : w_->findChildren<QAbstractButton*>()) take(b->text());
+  for (QLabel* l : w_->findChildren<QLabel*>())
+    if (l->buddy()) take(l->text());
+  for (QGroupBox* g : w_->findChildren<QGroupBox*>()) take(g->title());
+  EXPECT_TRUE(keys.count(QKeySequence::mnemonic(w_->cmdUpDate->text())));
+
+  w_->TextUDV[8]->setFocus(Qt::OtherFocusReason);
+  w_->TextUDV[8]->setText("RENAMED");
+  QTest::keyClick(w_->TextUDV[8], QKeySequence::mnemonic(w_->cmdUpDate->text())[0].key(), Qt::AltModifier);
+  // An access key clicks its button as the mouse would: pressed, released
+  // a moment later.
+  for (int i = 0; i < 100 && w_->Editing(); ++i) QTest::qWait(10);
+  EXPECT_FALSE(w_->Editing());
+  EXPECT_EQ(UDVName(1), UDVNameField("RENAMED"));
+  EXPECT_EQ(FileText(), UDVFileText());
 }
 
 TEST_F(UDVWindow, AnAddedVaporIsStoredWrittenAndSeenWhenReopened) {

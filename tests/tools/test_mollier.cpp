@@ -68,6 +68,25 @@ const Case kCases[] = {
     {"enthalpy below saturated liquid: only NOT POSSIBLE", In("100", "", "100", "0.1"), Line(kNotPossibleMessage),
      nullptr, false, {}},
     {"below 5.43 F: the new message", In("1", "", "", "", 1), Line(kBelowRangeMessage), nullptr, false, {}},
+    // Texts that are not numbers the window can take: each box says so, and
+    // nothing is calculated.
+    {"a letter for the pressure", In("q", "", "", ""), Line(BoxMessage("pressure", "q", "is not a number").c_str()),
+     nullptr, false, {}},
+    {"no pressure", In(" ", "", "", ""), Line(kNoPressureMessage), nullptr, false, {}},
+    {"a pressure beyond any 32-bit value", In("1e39", "", "", ""),
+     Line(BoxMessage("pressure", "1e39", "is too large").c_str()), nullptr, false, {}},
+    {"inf, nan and a comma",
+     In("100", "inf", " nan", "1,5"),
+     Line(BoxMessage("temperature", "inf", "is not a number").c_str()) +
+         Line(BoxMessage("enthalpy", "nan", "is not a number").c_str()) +
+         Line(BoxMessage("entropy", "1,5", "is not a number").c_str()),
+     nullptr, false, {}},
+    {"a number followed by a letter", In("100", "5f", "", ""),
+     Line(BoxMessage("temperature", "5f", "is not a number").c_str()), nullptr, false, {}},
+    {"below absolute zero in deg F", In("100", "-460", "", ""),
+     Line(BoxMessage("temperature", "-460", "is below absolute zero").c_str()), nullptr, false, {}},
+    {"below absolute zero in deg C", In("100", "-274", "", "", 3, true),
+     Line(BoxMessage("temperature", "-274", "is below absolute zero").c_str()), nullptr, false, {}},
 };
 
 TEST(Mollier, CasesAgainstIapws) {
@@ -113,6 +132,62 @@ TEST(Mollier, MetricSuperheatBelowATenthShowsZero) {
   r = CALCIT(In("100", "338.0", "", ""));
   EXPECT_NE(platform::Trim(r.results[6]), "0.0");
   EXPECT_NEAR(Num(r.results[6]), 338.0 - Num(CALCIT(In("100", "", "", "")).results[1]), 0.02);
+}
+
+// The pressure is shown as typed in its unit, not after a round trip through
+// the absolute pressure: 0 psig shows 0.
+TEST(Mollier, ThePressureIsShownAsTyped) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  const struct {
+    MollierInput in;
+    const char* shown;
+  } cases[] = {
+      {In("0", "", "", ""), "0.0"},
+      {In("0", "", "", "", 6, true), "0.0"},
+      {In("-2.5", "", "", ""), "-2.500000"},
+      {In("14.7", "", "", "", 4), "14.70"},
+      {In("5", "", "", "", 5), "5.000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in.pressure + " in unit " + std::to_string(c.in.unit_index + 1));
+    const MollierResult r = CALCIT(c.in);
+    EXPECT_EQ(platform::Trim(r.results[0]), c.shown);
+    EXPECT_EQ(r.message, "");
+  }
+}
+
+// Whatever the boxes hold, a result shown is a number that fits its box of
+// ten characters: no Inf or NaN, no more digits than the box holds (a
+// negative value far below saturation had six decimals and eleven
+// characters).
+TEST(Mollier, EveryResultShownIsANumberThatFitsItsBox) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  const char* pressures[] = {"0", "1e-30", "0.001", "1", "100", "3200", "1e9", "1e30", "-14", "29.99", "30"};
+  const char* temperatures[] = {"", "-459", "33", "1000", "2000", "1e6", "1e30"};
+  const char* enthalpies[] = {"", "-1e30", "-300", "1500", "1e30"};
+  const char* entropies[] = {"", "-1", "5", "1e30"};
+  int shown = 0;
+  for (int unit = 0; unit < 7; ++unit)
+    for (bool metric : {false, true})
+      for (const char* p : pressures)
+        for (const char* t : temperatures)
+          for (const char* h : enthalpies)
+            for (const char* s : entropies) {
+              const MollierResult r = CALCIT(MollierInput{p, t, h, s, unit, metric});
+              for (const std::string& x : r.results) {
+                if (x == " ") continue;
+                ++shown;
+                EXPECT_EQ(x.size(), 10u) << p << " " << t << " " << h << " " << s << ": '" << x << "'";
+                EXPECT_TRUE(platform::IsNumber(x)) << p << " " << t << " " << h << " " << s << ": '" << x << "'";
+              }
+            }
+  EXPECT_GT(shown, 10000);
+  // The case that had eleven characters: the saturated liquid enthalpy at 1
+  // micron, extrapolated far below 32 F.
+  const MollierResult r = CALCIT(In("1", "", "1500", "", 0));
+  EXPECT_EQ(r.results[7], "-201.87575");
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   EXPECT_EQ(g.chart.Row(1).x, 20.0f);
   EXPECT_EQ(g.chart.Row(41).x, 30.0f);
   EXPECT_EQ(g.chart.title, " ID# -1: SOLVENT A   (MW: 46.07)");
-  EXPECT_EQ(g.chart.footnote, "T-min= 20\u00B0C    T-max= 30\u00B0C");
+  EXPECT_EQ(g.chart.footnote, "T-min= 20.00\u00B0C    T-max= 30.00\u00B0C");
   EXPECT_EQ(g.chart.x_title, "Temperature \u00B0C");
   EXPECT_EQ(g.chart.y_title, "Vapor Pressure (mmHgA)");
   // Pressures rise through the given points.
@@ -162,7 +162,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   ASSERT_EQ(g.chart.RowCount(), 41);
   EXPECT_EQ(g.chart.Row(1).x, 68.0f);
   EXPECT_EQ(g.chart.Row(2).x, 68.45f);
-  EXPECT_EQ(g.chart.footnote, "T-min= 68\u00B0F    T-max= 86\u00B0F");
+  EXPECT_EQ(g.chart.footnote, "T-min= 68.00\u00B0F    T-max= 86.00\u00B0F");
   EXPECT_EQ(g.chart.x_title, "Temperature \u00B0F");
 
   // 20 to 22: step 0.05, so two points beyond T3, the last just below 22.1.
@@ -240,7 +240,7 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
       "            Type: Alcohol",
       " ",
       "      Valid temperature range:",
-      "      T-min= 20\u00B0C    T-max= 78\u00B0C",
+      "      T-min= 20.00\u00B0C    T-max= 78.00\u00B0C",
       " ",
       " ",
       "      Temperature & Vapor Pressure Data:",
@@ -261,9 +261,9 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6));
   const std::vector<std::string> body = Body(f.pages[0], 14);
   EXPECT_EQ(body[3], "            Type: Non-alcohol");
-  EXPECT_EQ(body[6], "      T-min= 68\u00B0F    T-max= 172.4\u00B0F");
+  EXPECT_EQ(body[6], "      T-min= 68.00\u00B0F    T-max= 172.40\u00B0F");
   EXPECT_EQ(body[10], in + "      Temp(\u00B0F)   Vapor Press(mmHgA)");
-  EXPECT_EQ(body[11], in + "        68.00        0.500000");
+  EXPECT_EQ(body[11], in + "        68.00          0.5000");
   EXPECT_EQ(body[13], in + "       172.40        760.0000");
 }
 
@@ -305,11 +305,11 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
         " ",
         "      Vapor Name: VAPOR 2     Type: Non-alcohol",
         heads,
-        "        -2   46     20.00  0.500000     50.00  222.0000     78.00  760.0000 ",
+        "        -2   46     20.00    0.5000     50.00  222.0000     78.00  760.0000 ",
         " ",
         "      Vapor Name: VAPOR 3     Type: Alcohol",
         heads,
-        "        -3   46     20.000.00000050     50.00  222.0000     78.00  760.0000 ",
+        "        -3   46     20.00 5.000E-07     50.00  222.0000     78.00  760.0000 ",
         " ",
     };
     EXPECT_EQ(Body(dev.pages[0], first.size()), first);

@@ -125,10 +125,10 @@ TEST(VaporPressureTable, ResultBoxTextEndsEveryLineWithCrLf) {
   EXPECT_EQ(TableText({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
-TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeToOneDecimal) {
+TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeAsTheTableDoes) {
   VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"));
   EXPECT_EQ(t.chart.title, " ID# 34: BENZENE (C6H6) (MW: 78.11184)");
-  EXPECT_EQ(t.chart.footnote, "T-min= 44.3\u00B0F    T-max= 213.5\u00B0F");
+  EXPECT_EQ(t.chart.footnote, "T-min= 44.33\u00B0F    T-max= 213.53\u00B0F");
   EXPECT_EQ(t.chart.y_title, "Vapor Pressure (mmHgA)");
   EXPECT_TRUE(t.chart.x_axis.scaled);
   EXPECT_EQ(t.chart.x_axis.min, 50);
@@ -174,6 +174,21 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   EXPECT_TRUE(chart_title);
   EXPECT_TRUE(axis_label);
   EXPECT_FALSE(device.pages[0].strokes.empty());
+
+  // Each figure in one form on the page: the valid range of the heading
+  // and of the chart's footnote.
+  const VaporPressureTable c = CalculateVaporPressures(In("34", "0", "110", "10", true));
+  platform::RecordingDevice page;
+  ASSERT_TRUE(PrintVaporPressurePage(page, c.lines, c.chart, "Dec 14, 2026", 1.8));
+  int ranges = 0;
+  for (const auto& x : page.pages[0].texts) {
+    const std::size_t at = x.text.find("T-min=");
+    if (at == std::string::npos) continue;
+    ++ranges;
+    EXPECT_EQ(x.text.find("T-min= 6.85\u00B0C"), at) << x.text;
+    EXPECT_NE(x.text.find("T-max= 100.85\u00B0C"), std::string::npos) << x.text;
+  }
+  EXPECT_EQ(ranges, 2);
 
   // Without rows, no chart: the page has the table's texts only.
   const VaporPressureTable none = CalculateVaporPressures(In("34", "150", "50", "5"));
