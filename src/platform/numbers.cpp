@@ -148,6 +148,10 @@ std::string GeneralTextTrim(double v) {
   return s;
 }
 
+std::string TextWithinWidth(const std::string& text, double v, std::size_t width) {
+  return text.size() > width ? GeneralTextTrim(v) : text;
+}
+
 std::string GeneralText(double v) {
   std::string s = GeneralTextTrim(v);
   if (s.empty() || s[0] != '-') s.insert(s.begin(), ' ');

@@ -52,6 +52,11 @@ bool IsNumber(std::string_view text);
 std::string GeneralText(double v);
 // The same without the leading blank of a non-negative value.
 std::string GeneralTextTrim(double v);
+// A number's text for a box that shows `width` characters: `text` (the
+// number's fixed or general form) when it fits, otherwise the general text
+// form, which writes large magnitudes with an exponent ("1E+308",
+// "-1.234568E+09", at most 13 characters).
+std::string TextWithinWidth(const std::string& text, double v, std::size_t width);
 
 // Text trimmed of blanks (space and tab) at both ends.
 std::string Trim(std::string_view s);
