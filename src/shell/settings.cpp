@@ -77,12 +77,9 @@ std::optional<std::string> SettingsTextFault(std::string_view text) {
       continue;
     }
     // A UTF-8 sequence: its lead byte, then continuation bytes, shortest form only.
-    std::size_t n = 0;
-    char32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
-    else return "it is not UTF-8 text";
+    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    if (n == 0) return "it is not UTF-8 text";
+    char32_t cp = c & (0x3F >> n);
     if (i + n >= text.size()) return "it is not UTF-8 text";
     for (std::size_t k = 1; k <= n; ++k) {
       const auto b = static_cast<unsigned char>(text[i + k]);
