@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
+#include <string>
 
 #include "calculators/GoFigure.h"
 #include "calculators/calculator_windows.h"
@@ -38,12 +39,14 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   shell::InitProgramFolders();
-  // The installation's texts (the shipped file, then usrfiles/SETTINGS.INI
-  // over it); the built-in ones stand when there is no file.
-  shell::LoadInstallationSettings();
-
   platform::QtMessageSink sink;
   platform::SetMessageSink(&sink);
+
+  // The installation's texts (the shipped file, then usrfiles/SETTINGS.INI
+  // over it); the built-in ones stand when there is no file. A file that
+  // cannot be taken is named once, here.
+  if (const std::string problem = shell::LoadInstallationSettings().Message(); !problem.empty())
+    platform::ShowMessage(problem);
 
   int code = 0;
   {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calculators/box_check.h"
 #include "platform/message_sink.h"
@@ -122,13 +123,22 @@ void GasMassVol::BuildControls() {
   cmdExit = shell::MakeButton("E&xit", "cmdExit", this, [this] { cmdExit_Click(); });
 
   // Every box: highlighted and the unselected boxes emptied when entered; a
-  // text that is not a number (an empty one included) cannot be left.
-  auto check = [this](QLineEdit* box) { InstallBoxCheck(box, NumberOnly, [this] { ClearInputs(); }); };
-  check(txtMW);
-  for (auto* b : txtPressure) check(b);
-  for (auto* b : txtTemperature) check(b);
-  for (auto* b : txtMassFlow) check(b);
-  for (auto* b : txtVolFlow) check(b);
+  // text that is not a finite number in the quantity's range (an empty one
+  // included) cannot be left: the molecular weight and the flows above 0,
+  // the absolute pressures from 0.
+  auto check = [this](QLineEdit* box, BoxRange range) {
+    InstallBoxCheck(box, NumberWithin(range, false), [this] { ClearInputs(); });
+  };
+  check(txtMW, BoxRange::kAboveZero);
+  for (std::size_t i = 0; i < txtPressure.size(); ++i)
+    check(txtPressure[i], i == static_cast<std::size_t>(kPsig) ? BoxRange::kAny : BoxRange::kFromZero);
+  for (auto* b : txtTemperature) check(b, BoxRange::kAny);
+  for (auto* b : txtMassFlow) check(b, BoxRange::kAboveZero);
+  for (auto* b : txtVolFlow) check(b, BoxRange::kAboveZero);
+  // Each box shows a result of kGasBoxWidth characters whole.
+  const int box_width =
+      txtMW->fontMetrics().horizontalAdvance(QString(static_cast<int>(kGasBoxWidth), QChar('0'))) + 12;
+  for (QLineEdit* b : findChildren<QLineEdit*>()) b->setFixedWidth(std::max(100, box_width));
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(Label1, 0, 0, 1, 2);

@@ -144,7 +144,8 @@ void TailLeg::BuildControls() {
     inputs->addWidget(lblTailLeg[k], i, 0);
     inputs->addWidget(txtTailLeg[k], i, 1);
     inputs->addWidget(lblUnits[k], i, 2);
-    InstallBoxCheck(txtTailLeg[k], NumberOrEmpty);
+    // Pressures from 0, the specific gravity above 0; an empty box reads 0.
+    InstallBoxCheck(txtTailLeg[k], NumberWithin(i < 2 ? BoxRange::kFromZero : BoxRange::kAboveZero, true));
     // An answer always belongs to the inputs shown.
     connect(txtTailLeg[k], &QLineEdit::textChanged, this, [this] {
       lblAns[0]->clear();

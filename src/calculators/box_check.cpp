@@ -77,4 +77,12 @@ bool NumberOnly(const QString& text) {
   return !platform::Trim(s).empty() && NumberOrEmpty(text);
 }
 
+BoxTest NumberWithin(BoxRange range, bool may_be_empty) {
+  return [range, may_be_empty](const QString& text) {
+    const std::string s = text.toStdString();
+    if (may_be_empty && platform::Trim(s).empty()) return true;
+    return BoxNumber(s, range).has_value();
+  };
+}
+
 }  // namespace calculators

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "calculators/box_number.h"
+
 class QLineEdit;
 
 namespace calculators {
@@ -22,5 +24,8 @@ void InstallBoxCheck(QLineEdit* box, BoxTest valid, std::function<void()> got_fo
 bool NumberOrEmpty(const QString& text);
 // A box that must hold a number (an empty text fails).
 bool NumberOnly(const QString& text);
+// A box whose text must be a finite number within `range` (see BoxNumber);
+// an empty text passes when `may_be_empty`.
+BoxTest NumberWithin(BoxRange range, bool may_be_empty);
 
 }  // namespace calculators

@@ -1,5 +1,7 @@
 #include "calculators/gas_flow.h"
 
+#include "calculators/box_number.h"
+
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
@@ -15,7 +17,20 @@ constexpr double kReferenceMmHg = 760.0;
 constexpr double kFt3PerLbMol = 379.0;      // at standard conditions
 
 double Read(const std::string& text) { return platform::LeadingNumber(text); }
-std::string Box(double v, double spec = 10.2) { return platform::Trim(shell::FormatFixed(v, spec)); }
+// A result in its box: fixed decimals, or the exponent form where the fixed
+// form is wider than the box.
+std::string Box(double v, double spec = 10.2) {
+  return platform::TextWithinWidth(platform::Trim(shell::FormatFixed(v, spec)), v, kGasBoxWidth);
+}
+
+// Whether every box of a group holds a finite number (a result too large
+// for its 64-bit or, for the actual flow, 32-bit store shows "Inf").
+template <std::size_t N>
+bool AllFinite(const std::array<std::string, N>& boxes) {
+  for (const std::string& b : boxes)
+    if (!BoxNumber(b, BoxRange::kAny)) return false;
+  return true;
+}
 
 double PressureMmHg(const GasFlowRecord& r) { return Read(r.txtPressure[kMmHgA]); }
 double TemperatureF(const GasFlowRecord& r) { return Read(r.txtTemperature[kDegF]); }
@@ -133,27 +148,37 @@ void ClearInputs(GasFlowRecord& r) {
 }
 
 bool GasFlowCalculate(GasFlowRecord& r) {
+  const bool mass = r.OptionMassVolume == kEnterMassFlow;
+  auto refuse = [](const std::string& message) {
+    platform::ShowMessage(message);
+    return false;
+  };
+  // The typed inputs: each the whole text a finite number in its range.
+  const auto selected = [](const auto& boxes, int unit) { return boxes[static_cast<std::size_t>(unit)]; };
+  const BoxRange pressure_range = r.OptionPressure == kPsig ? BoxRange::kAny : BoxRange::kAboveZero;
+  if (!BoxNumber(r.txtMW, BoxRange::kAboveZero)) return refuse(kGasMolecularWeightMessage);
+  if (!BoxNumber(selected(r.txtPressure, r.OptionPressure), pressure_range)) return refuse(kGasPressureMessage);
+  if (!BoxNumber(selected(r.txtTemperature, r.OptionTemperature), BoxRange::kAny))
+    return refuse(kGasTemperatureMessage);
+  if (mass && !BoxNumber(selected(r.txtMassFlow, r.OptionMassFlow), BoxRange::kAboveZero))
+    return refuse(kGasMassFlowMessage);
+  if (!mass && !BoxNumber(selected(r.txtVolFlow, r.OptionVolFlow), BoxRange::kAboveZero))
+    return refuse(kGasVolumeFlowMessage);
+
   // The pressure and temperature as the later steps will read them back.
   GasFlowRecord work = r;
   CalcTemperature(work);
   CalcPressure(work);
-  if (!(PressureMmHg(work) > 0)) {
-    platform::ShowMessage("The pressure must be greater than 0 mmHgA.");
-    return false;
-  }
-  if (!(TemperatureF(work) + kGasRankineOffset > 0)) {
-    platform::ShowMessage("The absolute temperature must be greater than 0 (above -460 \xC2\xB0" "F).");
-    return false;
-  }
-  if (work.OptionMassVolume == kEnterMassFlow && !(Read(work.txtMW) > 0)) {
-    platform::ShowMessage("The molecular weight must be greater than 0.");
-    return false;
-  }
-  if (work.OptionMassVolume == kEnterMassFlow)
+  if (!AllFinite(work.txtPressure)) return refuse(kGasPressureTooLargeMessage);
+  if (!AllFinite(work.txtTemperature)) return refuse(kGasTemperatureTooLargeMessage);
+  if (!(PressureMmHg(work) > 0)) return refuse(kGasPressureMessage);
+  if (!(TemperatureF(work) + kGasRankineOffset > 0)) return refuse(kGasTemperatureMessage);
+  if (mass)
     CalcMassFlow(work);
   else
     CalcVolFlow(work);
   GasMassVolCalcs(work);
+  if (!AllFinite(work.txtMassFlow) || !AllFinite(work.txtVolFlow)) return refuse(kGasFlowTooLargeMessage);
   r = work;
   return true;
 }

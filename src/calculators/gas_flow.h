@@ -5,6 +5,7 @@
 // texts and selected units; every result goes into its box as text with two
 // decimals (bar A four) and later steps read those rounded texts back.
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace calculators {
@@ -50,10 +51,28 @@ void GasMassVolCalcs(GasFlowRecord& r);
 // Empties every pressure, temperature and flow box whose unit is not selected.
 void ClearInputs(GasFlowRecord& r);
 
-// Calculate: first checks what the conversion divides by (the pressure after
-// conversion above 0, the absolute temperature above 0, in mass mode the
-// molecular weight above 0); a failure shows a message naming it, writes no
-// box and returns false. Otherwise the four steps run and true is returned.
+// The characters a result box shows; a result whose fixed form is wider is
+// written in the exponent form ("1.234568E+28").
+inline constexpr std::size_t kGasBoxWidth = 14;
+
+// The messages of a refused calculation.
+inline const std::string kGasMolecularWeightMessage = "The molecular weight must be a number greater than 0.";
+inline const std::string kGasPressureMessage = "The pressure must be a number greater than 0 mmHgA.";
+inline const std::string kGasTemperatureMessage =
+    "The temperature must be a number above absolute zero (-460 \xC2\xB0" "F).";
+inline const std::string kGasMassFlowMessage = "The mass flow must be a number greater than 0.";
+inline const std::string kGasVolumeFlowMessage = "The volumetric flow must be a number greater than 0.";
+inline const std::string kGasPressureTooLargeMessage = "The pressure is too large to convert.";
+inline const std::string kGasTemperatureTooLargeMessage = "The temperature is too large to convert.";
+inline const std::string kGasFlowTooLargeMessage = "The flow is too large to convert.";
+
+// Calculate: first checks the typed boxes (the molecular weight, the
+// selected pressure, temperature and the flow of the mode; each whole text
+// a finite number, the molecular weight and the flow above 0, an absolute
+// pressure unit above 0), then what the conversion divides by (the pressure
+// after conversion above 0, the absolute temperature above 0), then that
+// every result is finite. A failure shows its message, writes no box and
+// returns false. Otherwise the four steps run and true is returned.
 bool GasFlowCalculate(GasFlowRecord& r);
 
 }  // namespace calculators

@@ -1,7 +1,10 @@
 #include "calculators/tail_leg.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "calculators/box_number.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
@@ -41,22 +44,31 @@ std::array<SketchText, 6> TailLegSketchTexts(const std::string& receiver, const 
 TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& condenser,
                             const std::string& gravity) {
   TailLegAnswer a;
-  const double Pr = platform::LeadingNumber(receiver);
-  const double Pc = platform::LeadingNumber(condenser);
-  const double SG = platform::LeadingNumber(gravity);
-  if (!(SG > 0)) {
-    platform::ShowMessage(kTailLegSgMessage);
+  const std::optional<double> Pr = BoxNumber(receiver, BoxRange::kFromZero, 0.0);
+  const std::optional<double> Pc = BoxNumber(condenser, BoxRange::kFromZero, 0.0);
+  const std::optional<double> SG = BoxNumber(gravity, BoxRange::kAboveZero, 0.0);
+  const std::string* refused = !Pr ? &kTailLegReceiverMessage
+                               : !Pc ? &kTailLegCondenserMessage
+                               : !SG ? &kTailLegSgMessage
+                                     : nullptr;
+  if (refused) {
+    platform::ShowMessage(*refused);
     return a;
   }
-  double feet = (Pr / kTailMmHgPerPsi - Pc / kTailMmHgPerPsi) * kSquareInchesPerSquareFoot / (SG * kWaterDensity);
+  double feet = (*Pr / kTailMmHgPerPsi - *Pc / kTailMmHgPerPsi) * kSquareInchesPerSquareFoot / (*SG * kWaterDensity);
   double meters = feet * kMetresPerFoot;
   shell::RoundToStep(feet, kStep);
   shell::RoundToStep(meters, kStep);
+  // A tiny specific gravity or a pressure near the largest double overflows.
+  if (!std::isfinite(feet) || !std::isfinite(meters)) {
+    platform::ShowMessage(kTailLegTooLargeMessage);
+    return a;
+  }
   a.ok = true;
   a.feet = feet;
   a.meters = meters;
-  a.lblFeet = GeneralNumber(feet) + " feet";
-  a.lblMeters = GeneralNumber(meters) + " meters";
+  a.lblFeet = platform::TextWithinWidth(GeneralNumber(feet), feet, kTailLegAnswerWidth) + " feet";
+  a.lblMeters = platform::TextWithinWidth(GeneralNumber(meters), meters, kTailLegAnswerWidth) + " meters";
   return a;
 }
 

@@ -3,11 +3,22 @@
 // the pressure difference between the condensate receiver and the condenser,
 // in feet and metres, each rounded to a tenth.
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace calculators {
 
-inline const std::string kTailLegSgMessage = "The condensate specific gravity must be greater than 0.";
+// The messages of a refused calculation.
+inline const std::string kTailLegReceiverMessage =
+    "The condensate receiver pressure must be a number of 0 mmHgA or more.";
+inline const std::string kTailLegCondenserMessage = "The condenser pressure must be a number of 0 mmHgA or more.";
+inline const std::string kTailLegSgMessage = "The condensate specific gravity must be a number greater than 0.";
+inline const std::string kTailLegTooLargeMessage =
+    "The tail leg height is too large to calculate from these pressures and specific gravity.";
+
+// The characters an answer's number may take before it is shown in the
+// exponent form.
+inline constexpr std::size_t kTailLegAnswerWidth = 13;
 
 struct TailLegAnswer {
   bool ok = false;
@@ -18,9 +29,11 @@ struct TailLegAnswer {
 };
 
 // The height from the three box texts (receiver and condenser pressure in
-// mmHgA, specific gravity), each read as the number it begins with (an
-// empty text reads 0). A specific gravity that is not above 0 gives the
-// message and no answer.
+// mmHgA, specific gravity). Each whole text must be a finite number (an
+// empty text reads 0): the pressures 0 or more, the specific gravity above
+// 0. A box that fails, or a height too large for a double, gives its
+// message and no answer. An answer wider than kTailLegAnswerWidth is shown
+// in the exponent form.
 TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& condenser,
                             const std::string& gravity);
 

@@ -172,6 +172,10 @@ std::string PlainText(double v) {
   return v < 0 ? "-" + out : out;
 }
 
+std::string TextWithinWidth(const std::string& text, double v, std::size_t width) {
+  return text.size() > width ? GeneralTextTrim(v) : text;
+}
+
 std::string GeneralText(double v) {
   std::string s = GeneralTextTrim(v);
   if (s.empty() || s[0] != '-') s.insert(s.begin(), ' ');

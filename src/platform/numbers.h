@@ -57,6 +57,11 @@ std::string GeneralTextTrim(double v);
 // after the point ("45039960" for 4.503996E+07, ".00000125" for 1.25E-06).
 // Sizes and designations are printed in this form.
 std::string PlainText(double v);
+// A number's text for a box that shows `width` characters: `text` (the
+// number's fixed or general form) when it fits, otherwise the general text
+// form, which writes large magnitudes with an exponent ("1E+308",
+// "-1.234568E+09", at most 13 characters).
+std::string TextWithinWidth(const std::string& text, double v, std::size_t width);
 
 // Text trimmed of blanks (space and tab) at both ends.
 std::string Trim(std::string_view s);

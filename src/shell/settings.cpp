@@ -6,6 +6,9 @@
 #include <cctype>
 #include <utility>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/files.h"
@@ -59,6 +62,37 @@ std::vector<std::pair<std::string, std::string*>> Keys(InstallationSettings& s) 
   };
 }
 
+// Why a settings text cannot be taken, or nothing when it can: the file is
+// UTF-8 text (after an optional byte-order mark) without control characters
+// other than tab, CR and LF. UTF-16 and binary files fail here.
+std::optional<std::string> SettingsTextFault(std::string_view text) {
+  if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) return "it is UTF-16 text, not UTF-8";
+  std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
+        return "it holds binary data, not lines of text";
+      ++i;
+      continue;
+    }
+    // A UTF-8 sequence: its lead byte, then continuation bytes, shortest form only.
+    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    if (n == 0) return "it is not UTF-8 text";
+    char32_t cp = c & (0x3F >> n);
+    if (i + n >= text.size()) return "it is not UTF-8 text";
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto b = static_cast<unsigned char>(text[i + k]);
+      if ((b & 0xC0) != 0x80) return "it is not UTF-8 text";
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return "it is not UTF-8 text";
+    i += n + 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 InstallationSettings& Settings() {
@@ -66,7 +100,8 @@ InstallationSettings& Settings() {
   return settings;
 }
 
-void ParseSettings(const std::string& text, InstallationSettings& settings) {
+bool ParseSettings(const std::string& text, InstallationSettings& settings) {
+  if (SettingsTextFault(text)) return false;
   std::map<std::string, std::string*> byKey;
   for (auto& [key, field] : Keys(settings)) byKey[Lower(key)] = field;
 
@@ -84,30 +119,50 @@ void ParseSettings(const std::string& text, InstallationSettings& settings) {
       value = value.substr(1, value.size() - 2);
     *it->second = value;
   }
+  return true;
 }
 
 bool LoadSettings(const std::filesystem::path& file, std::string* error) {
-  const auto bytes = platform::ReadBytes(file);
+  std::error_code ec;
+  const auto bytes = std::filesystem::is_directory(file, ec) ? std::nullopt : platform::ReadBytes(file);
   if (!bytes) {
-    if (error) *error = "cannot read " + file.string();
+    if (error) *error = "The settings file " + file.string() + " cannot be read.";
+    return false;
+  }
+  const std::string text(bytes->begin(), bytes->end());
+  if (const auto fault = SettingsTextFault(text)) {
+    if (error) *error = "The settings file " + file.string() + " is damaged: " + *fault + ".";
     return false;
   }
   InstallationSettings staged = Settings();
-  ParseSettings(std::string(bytes->begin(), bytes->end()), staged);
+  ParseSettings(text, staged);
   Settings() = staged;
   return true;
 }
 
-std::vector<std::filesystem::path> LoadInstallationSettings() {
-  std::vector<std::filesystem::path> read;
-  const std::filesystem::path shipped = PgmFile("SETTINGS.INI");
-  if (LoadSettings(shipped, nullptr)) read.push_back(shipped);
+InstallationSettingsLoad LoadInstallationSettings() {
+  InstallationSettingsLoad load;
+  // A file that is there but cannot be taken is named; a missing one is not.
+  auto take = [&load](const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec)) return;
+    std::string error;
+    if (LoadSettings(file, &error))
+      load.read.push_back(file);
+    else
+      load.problems.push_back(error);
+  };
+  take(PgmFile("SETTINGS.INI"));
   const std::filesystem::path usr = UserFilesFolder();
-  if (!usr.empty()) {
-    const std::filesystem::path own = platform::FindNoCase(usr, "SETTINGS.INI");
-    if (LoadSettings(own, nullptr)) read.push_back(own);
-  }
-  return read;
+  if (!usr.empty()) take(platform::FindNoCase(usr, "SETTINGS.INI"));
+  return load;
+}
+
+std::string InstallationSettingsLoad::Message() const {
+  if (problems.empty()) return {};
+  std::string text;
+  for (const std::string& p : problems) text += p + "\r\n";
+  return text + "The texts shipped with the program are used instead.";
 }
 
 std::string SettingsFileText(const InstallationSettings& settings) {

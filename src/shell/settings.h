@@ -75,17 +75,31 @@ InstallationSettings& Settings();
 // keys and lines without '=' are ignored; a value may be put in double
 // quotes to keep leading or trailing blanks). Keys missing from the file keep
 // their current values. Returns false and leaves the settings unchanged when
-// the file cannot be read; `error` (when given) then says why.
+// the file cannot be read or is damaged (not UTF-8 text: UTF-16, binary
+// bytes, control characters other than tab, CR and LF); `error` (when given)
+// then names the file and says why.
 bool LoadSettings(const std::filesystem::path& file, std::string* error);
+
+// What the start-up read: the files taken, in order, and one line for each
+// file that is there but could not be taken.
+struct InstallationSettingsLoad {
+  std::vector<std::filesystem::path> read;
+  std::vector<std::string> problems;
+  // The one message that names every such file and says that the shipped
+  // texts stand in their place; empty when there is nothing to say.
+  std::string Message() const;
+};
 
 // The installation's settings: the shipped pgmfiles/SETTINGS.INI, then
 // usrfiles/SETTINGS.INI over it when there is one, so that an installation's
-// own texts survive a new build or copy of the program's files. Returns the
-// files read, in order (empty when neither could be read).
-std::vector<std::filesystem::path> LoadInstallationSettings();
+// own texts survive a new build or copy of the program's files. A file that
+// cannot be read or is damaged is taken not at all (the texts before it
+// stand) and is listed among the problems; a missing file is not.
+InstallationSettingsLoad LoadInstallationSettings();
 
 // Reads settings text into `settings` (the parsing step of LoadSettings).
-void ParseSettings(const std::string& text, InstallationSettings& settings);
+// Damaged text (see LoadSettings) changes nothing and gives false.
+bool ParseSettings(const std::string& text, InstallationSettings& settings);
 
 // The settings as the text of a settings file, every key with its value.
 std::string SettingsFileText(const InstallationSettings& settings);

@@ -23,6 +23,17 @@ std::string ErrorText(const platform::FileErrorCode& e) {
   return platform::GeneralText(e.number) + std::string(e.description);
 }
 
+// Whether the bytes cannot be the file's lines of Windows-1252 text: a
+// control character other than tab, CR and LF (binary data; the NUL bytes of
+// UTF-16 among them) or a UTF-16 byte-order mark.
+bool NotText(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF)))
+    return true;
+  for (const std::uint8_t b : bytes)
+    if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F) return true;
+  return false;
+}
+
 }  // namespace
 
 UserInfoRead ReadUserInfo(const std::filesystem::path& file) {
@@ -34,6 +45,12 @@ UserInfoRead ReadUserInfo(const std::filesystem::path& file) {
   if (!bytes) {
     platform::ShowMessage("Error reading user data! " +
                           ErrorText(platform::kErrAccess));
+    return UserInfoRead::kFailed;
+  }
+  if (NotText(*bytes)) {
+    // Nothing of a damaged file is taken: the user information starts empty.
+    for (int i = 1; i <= kUserInfoFields; ++i) UserInfo(i).clear();
+    platform::ShowMessage(kUserInfoDamagedMessage);
     return UserInfoRead::kFailed;
   }
   const std::vector<std::string> lines =

@@ -18,6 +18,11 @@ inline constexpr const char* kUserInfoFileName = "USERINFO.DTA";
 // e-mail, user name (UTF-8). All empty when the program starts.
 extern platform::Vec1<std::string, kUserInfoFields> UserInfo;
 
+// The message of a file that is not lines of text.
+inline constexpr const char* kUserInfoDamagedMessage =
+    "Error reading user data! The file USERINFO.DTA is damaged: it holds binary or UTF-16 data, not lines "
+    "of text. The user information starts empty.";
+
 enum class UserInfoRead {
   kRead,     // all eight fields read
   kMissing,  // no file: nothing read (the start-up opens the window)
@@ -27,7 +32,9 @@ enum class UserInfoRead {
 // Reads the first eight lines of the file into fields 1 to 8. A file with
 // fewer lines shows "Error reading user data! " with the error number and
 // description; the fields read before the error keep their new values, the
-// others their old ones.
+// others their old ones. A file that is not text (control characters other
+// than tab, CR and LF, or a UTF-16 byte-order mark) is refused whole with
+// kUserInfoDamagedMessage and every field emptied.
 UserInfoRead ReadUserInfo(const std::filesystem::path& file);
 // The same with the program's USERINFO.DTA.
 UserInfoRead ReadUserInfo();

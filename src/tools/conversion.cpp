@@ -220,11 +220,9 @@ std::string CVRT(const CvrtTables& tables, int category, int from, int to, const
   if (y < 1000) spec = 20.4;
   if (y < 100) spec = 20.6;
   if (y < 1) spec = 20.9;
-  std::string text = platform::Trim(shell::FormatFixed(y, spec));
   // Beyond the box (1e308 has 309 digits before the point): the general
   // text form, an exponent form for such magnitudes.
-  if (text.size() > kCvrtResultWidth) text = platform::GeneralTextTrim(y);
-  return text;
+  return platform::TextWithinWidth(platform::Trim(shell::FormatFixed(y, spec)), y, kCvrtResultWidth);
 }
 
 }  // namespace tools

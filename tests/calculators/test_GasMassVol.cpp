@@ -67,18 +67,48 @@ TEST_F(GasWindow, EnteringABoxEmptiesTheUnselectedBoxes) {
   EXPECT_EQ(w_->txtVolFlow[1]->text(), "");
 }
 
-TEST_F(GasWindow, ABoxThatIsNotANumberCannotBeLeft) {
+TEST_F(GasWindow, ABoxThatIsNotANumberInItsRangeCannotBeLeft) {
   struct Row {
+    QLineEdit* box;
     const char* text;
     bool stays;
   };
-  const Row rows[] = {{"", true}, {"1,5", true}, {"x", true}, {"1.5", false}, {"-40", false}};
+  QLineEdit* const temperature = w_->txtTemperature[0];
+  QLineEdit* const pressure = w_->txtPressure[0];
+  QLineEdit* const flow = w_->txtMassFlow[0];
+  const Row rows[] = {
+      {temperature, "", true},     {temperature, "1,5", true}, {temperature, "x", true},
+      {temperature, "inf", true},  {temperature, "nan", true}, {temperature, "5f", true},
+      {temperature, "1.5", false}, {temperature, "-40", false},
+      {pressure, "-1", true},      {pressure, "1e999", true},  {pressure, "0", false},
+      {flow, "0", true},           {flow, "-100", true},       {flow, "inf", true},
+      {flow, "1e30", false},       {w_->txtMW, "0", true},     {w_->txtMW, "29", false},
+  };
   for (const Row& r : rows) {
-    Type(w_->txtTemperature[0], r.text);
-    w_->txtMW->setFocus(Qt::TabFocusReason);
+    Type(r.box, r.text);
+    w_->cmdCalculate->setFocus(Qt::TabFocusReason);
     Pump();
-    EXPECT_EQ(QApplication::focusWidget() == w_->txtTemperature[0], r.stays) << r.text;
+    EXPECT_EQ(QApplication::focusWidget() == r.box, r.stays) << r.text;
+    // A refused text is replaced before the next row.
+    if (r.stays) Type(r.box, "1");
   }
+}
+
+TEST_F(GasWindow, HugeAndEndlessFlowsShowNeitherInfNorMoreThanTheBoxHolds) {
+  Type(w_->txtMassFlow[0], "1e30");
+  w_->cmdCalculate->click();
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(w_->txtVolFlow[0]->text(), "2.220049E+29");
+  EXPECT_EQ(w_->txtMassFlow[1]->text(), "4.53597E+29");
+  for (QLineEdit* b : w_->findChildren<QLineEdit*>()) {
+    EXPECT_LE(b->text().size(), static_cast<int>(kGasBoxWidth)) << b->text().toStdString();
+    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+  }
+
+  Type(w_->txtMassFlow[0], "1" + QString(300, '0'));
+  w_->cmdCalculate->click();
+  EXPECT_EQ(Messages(), kGasFlowTooLargeMessage + "\n");
+  for (QLineEdit* b : w_->findChildren<QLineEdit*>()) EXPECT_FALSE(b->text().contains("Inf")) << b->text().toStdString();
 }
 
 TEST_F(GasWindow, OptionsEnableTheBoxesOfTheSelectedUnits) {
@@ -111,7 +141,7 @@ TEST_F(GasWindow, RefusalWritesNoBox) {
   Type(w_->txtMassFlow[0], "100");
   w_->cmdCalculate->click();
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "The pressure must be greater than 0 mmHgA.");
+  EXPECT_EQ(sink_.messages[0].text, kGasPressureMessage);
   EXPECT_EQ(w_->txtPressure[0]->text(), "0");
   EXPECT_EQ(w_->txtVolFlow[0]->text(), "");
 }

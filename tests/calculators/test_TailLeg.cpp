@@ -82,7 +82,8 @@ TEST_F(TailLegWindow, BoxChecksAndKeys) {
     const char* text;
     bool stays;
   };
-  const Row rows[] = {{"abc", true}, {"1,5", true}, {"", false}, {"12.5", false}};
+  const Row rows[] = {{"abc", true},  {"1,5", true},   {"inf", true}, {"nan", true}, {"5f", true},
+                      {"-1", true},   {"1e999", true}, {"", false},   {"12.5", false}, {"0", false}};
   for (const Row& r : rows) {
     Type(w_->txtTailLeg[1], r.text);
     Press(Qt::Key_Tab);

@@ -47,6 +47,8 @@ class GoFigureWindow : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("kestrova_gofigure_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    // The program's folder is the scratch folder: usrfiles/ is made there.
+    shell::SetProgramFolders(dir_, {});
     w_ = std::make_unique<GoFigure>();
     w_->SetFileDialog([this](const GoFigureDialogRequest& r) {
       requests_.push_back(r);
@@ -63,6 +65,7 @@ class GoFigureWindow : public ::testing::Test {
   }
   void TearDown() override {
     w_.reset();
+    shell::SetProgramFolders({}, {});
     fs::remove_all(dir_);
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "calculators/tail_leg.h"
 #include "platform/message_sink.h"
@@ -14,8 +15,9 @@ struct LegCase {
   const char* receiver;
   const char* condenser;
   const char* gravity;
-  const char* feet;    // empty: refused
+  const char* feet;  // empty: refused with the message
   const char* meters;
+  std::string message;
 };
 
 void PrintTo(const LegCase& c, std::ostream* os) {
@@ -23,16 +25,35 @@ void PrintTo(const LegCase& c, std::ostream* os) {
 }
 
 const LegCase kCases[] = {
-    {"760", "0", "1", "33.9 feet", "10.3 meters"},
-    {"760", "50", "1", "31.7 feet", "9.7 meters"},
-    {"760", "100", "0.9", "32.7 feet", "10 meters"},
-    {"760", "800", "1", "-1.8 feet", "-0.5 meters"},
-    {"760", "", "1", "33.9 feet", "10.3 meters"},   // an empty condenser box is full vacuum
-    {"760", "760", "1", "0 feet", "0 meters"},
-    {"1520", "0", "13.6", "5 feet", "1.5 meters"},  // mercury
-    {"760", "0", "0", "", ""},
-    {"760", "0", "", "", ""},
-    {"760", "0", "-1", "", ""},
+    {"760", "0", "1", "33.9 feet", "10.3 meters", ""},
+    {"760", "50", "1", "31.7 feet", "9.7 meters", ""},
+    {"760", "100", "0.9", "32.7 feet", "10 meters", ""},
+    {"760", "800", "1", "-1.8 feet", "-0.5 meters", ""},
+    {"760", "", "1", "33.9 feet", "10.3 meters", ""},   // an empty condenser box is full vacuum
+    {"760", "760", "1", "0 feet", "0 meters", ""},
+    {"1520", "0", "13.6", "5 feet", "1.5 meters", ""},  // mercury
+    {" 760 ", "1E2", "9D-1", "32.7 feet", "10 meters", ""},
+    // Heights beyond the answer's width in the exponent form.
+    {"1e30", "0", "1", "4.46237E+28 feet", "1.36013E+28 meters", ""},
+    {"1e10", "0", "1", "446236995 feet", "136013036.1 meters", ""},
+    // Every box: the whole text a finite number in its range.
+    {"760", "0", "0", "", "", kTailLegSgMessage},
+    {"760", "0", "", "", "", kTailLegSgMessage},
+    {"760", "0", "-1", "", "", kTailLegSgMessage},
+    {"760", "0", "inf", "", "", kTailLegSgMessage},
+    {"760", "0", "1x", "", "", kTailLegSgMessage},
+    {"-1", "100", "1", "", "", kTailLegReceiverMessage},
+    {"inf", "0", "1", "", "", kTailLegReceiverMessage},
+    {"nan", "0", "1", "", "", kTailLegReceiverMessage},
+    {"5f", "0", "1", "", "", kTailLegReceiverMessage},
+    {"1e999", "0", "1", "", "", kTailLegReceiverMessage},
+    {"1,5", "0", "1", "", "", kTailLegReceiverMessage},
+    {"760", "-1", "1", "", "", kTailLegCondenserMessage},
+    {"760", "NaN", "1", "", "", kTailLegCondenserMessage},
+    {"760", "-inf", "1", "", "", kTailLegCondenserMessage},
+    // Heights too large for a double.
+    {"1e308", "0", "1", "", "", kTailLegTooLargeMessage},
+    {"760", "0", "1e-320", "", "", kTailLegTooLargeMessage},
 };
 
 class TailLegTable : public ::testing::TestWithParam<LegCase> {};
@@ -50,7 +71,7 @@ TEST_P(TailLegTable, Height) {
   } else {
     EXPECT_FALSE(a.ok);
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, kTailLegSgMessage);
+    EXPECT_EQ(sink.messages[0].text, c.message);
   }
 }
 

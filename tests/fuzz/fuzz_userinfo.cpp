@@ -1,5 +1,5 @@
-// The user information (USERINFO.DTA): a file that reads is written and read
-// again to the same eight fields and the same bytes.
+// The user information (USERINFO.DTA): a file that reads is text, and is
+// written and read again to the same eight fields and the same bytes.
 #include <array>
 
 #include "fuzz_support.h"
@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (shell::ReadUserInfo(path) != shell::UserInfoRead::kRead) return 0;
 
   const auto first = Fields();
+  // A file that reads is text: no field holds a control character but tab.
+  for (const std::string& f : first)
+    for (const char c : f) FUZZ_CHECK((static_cast<unsigned char>(c) >= 0x20 || c == '\t') && c != 0x7F);
   const std::string text = shell::UserInfoFileText(first);
   const fuzz::fs::path written = fuzz::ScratchFolder() / "USERINFO.OUT";
   FUZZ_CHECK(shell::WriteUserInfo(written));

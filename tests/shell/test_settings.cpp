@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/program_paths.h"
@@ -91,14 +92,65 @@ TEST_F(SettingsFile, UserFilesSettingsWinOverTheShippedOnes) {
   SetProgramFolders(program, {});
   Settings() = InstallationSettings{};
   // Without an installation file the shipped texts stand.
-  EXPECT_EQ(LoadInstallationSettings().size(), 1u);
+  EXPECT_EQ(LoadInstallationSettings().read.size(), 1u);
   EXPECT_EQ(Settings().CompanyHeading, "Shipped Heading");
   // An installation's own file in usrfiles, in any capitals, wins key by key.
   std::ofstream(program / "usrfiles" / "Settings.ini", std::ios::binary) << "CompanyHeading=Our Own Heading\n";
   Settings() = InstallationSettings{};
-  EXPECT_EQ(LoadInstallationSettings().size(), 2u);
+  EXPECT_EQ(LoadInstallationSettings().read.size(), 2u);
   EXPECT_EQ(Settings().CompanyHeading, "Our Own Heading");
   EXPECT_EQ(Settings().BannerText, "Shipped banner");
+  SetProgramFolders({}, {});
+}
+
+TEST_F(SettingsFile, DamagedOrUnreadableFileIsNamedOnceAndTheShippedTextsStand) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("CompanyHeading=Damaged Heading\r\n")) utf16 += std::string{c, '\0'};
+  const struct {
+    const char* name;
+    std::string bytes;  // empty: a folder stands in place of the file
+    std::string why;
+  } rows[] = {
+      {"UTF-16", utf16, "is damaged: it is UTF-16 text, not UTF-8."},
+      {"UTF-16 without a byte-order mark", utf16.substr(2), "is damaged: it holds binary data, not lines of text."},
+      {"binary bytes", std::string("CompanyHeading=Damaged Heading\r\n\x00\x01\x02", 35),
+       "is damaged: it holds binary data, not lines of text."},
+      {"Windows-1252 text", "CompanyHeading=Damaged Caf\xE9\r\n", "is damaged: it is not UTF-8 text."},
+      {"a UTF-8 sequence cut short", "CompanyHeading=Damaged \xC3", "is damaged: it is not UTF-8 text."},
+      {"an overlong UTF-8 form", "CompanyHeading=Damaged \xE0\x80\xAF", "is damaged: it is not UTF-8 text."},
+      {"a folder", "", "cannot be read."},
+  };
+  const fs::path program = dir_ / "program";
+  fs::create_directories(program / "pgmfiles");
+  fs::create_directories(program / "usrfiles");
+  std::ofstream(program / "pgmfiles" / "SETTINGS.INI", std::ios::binary) << "CompanyHeading=Shipped Heading\n";
+  SetProgramFolders(program, {});
+  const fs::path own = program / "usrfiles" / "SETTINGS.INI";
+  for (const auto& row : rows) {
+    fs::remove_all(own);
+    if (row.bytes.empty())
+      fs::create_directories(own);
+    else
+      std::ofstream(own, std::ios::binary) << row.bytes;
+    Settings() = InstallationSettings{};
+    const InstallationSettingsLoad load = LoadInstallationSettings();
+    EXPECT_EQ(load.read, std::vector<fs::path>{program / "pgmfiles" / "SETTINGS.INI"}) << row.name;
+    EXPECT_EQ(Settings().CompanyHeading, "Shipped Heading") << row.name;
+    EXPECT_EQ(load.Message(), "The settings file " + own.string() + " " + row.why +
+                                  "\r\nThe texts shipped with the program are used instead.")
+        << row.name;
+  }
+  // A damaged shipped file: the built-in texts, which are the shipped ones.
+  fs::remove_all(own);
+  std::ofstream(program / "pgmfiles" / "SETTINGS.INI", std::ios::binary) << utf16;
+  Settings() = InstallationSettings{};
+  const InstallationSettingsLoad load = LoadInstallationSettings();
+  EXPECT_TRUE(load.read.empty());
+  EXPECT_EQ(load.problems.size(), 1u);
+  EXPECT_EQ(Settings(), InstallationSettings{});
+  // Missing files are no problem.
+  fs::remove_all(program / "pgmfiles" / "SETTINGS.INI");
+  EXPECT_EQ(LoadInstallationSettings().Message(), "");
   SetProgramFolders({}, {});
 }
 

@@ -61,6 +61,40 @@ TEST_F(UserInfoFile, FiveLineFileReportsAndKeepsWhatWasRead) {
   EXPECT_EQ(shell::UserInfo(8), "");
 }
 
+TEST_F(UserInfoFile, FileThatIsNotTextIsRefusedAndTheUserBlockStartsEmpty) {
+  // Each holds eight line ends, so it would fill every field if taken as text.
+  std::string utf16;
+  for (const char c : std::string("Acme\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n")) utf16 += std::string{c, '\0'};
+  std::string binary;
+  for (int line = 0; line < 8; ++line) binary += std::string("\x01\x02\x7F\x00\xFF", 5) + "\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } rows[] = {
+      {"UTF-16 with its byte-order mark", "\xFF\xFE" + utf16},
+      {"UTF-16 without a byte-order mark", utf16},
+      {"big-endian byte-order mark", "\xFE\xFF" + std::string("\r\n", 2) + std::string(8, '\n')},
+      {"binary bytes", binary},
+      {"one control character in text", "A\r\nB\x1B[0m\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n"},
+  };
+  for (const auto& row : rows) {
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = "old";
+    sink_.messages.clear();
+    WriteFile(File(), row.bytes);
+    EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kFailed) << row.name;
+    ASSERT_EQ(sink_.messages.size(), 1u) << row.name;
+    EXPECT_EQ(sink_.messages[0].text, shell::kUserInfoDamagedMessage) << row.name;
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) EXPECT_EQ(shell::UserInfo(i), "") << row.name << " " << i;
+  }
+  // Tabs and Windows-1252 letters are text.
+  WriteFile(File(), "A\tB\r\nM\xFCller\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  sink_.messages.clear();
+  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
+  EXPECT_EQ(shell::UserInfo(1), "A\tB");
+  EXPECT_EQ(shell::UserInfo(2), "M\xC3\xBCller");
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
 TEST_F(UserInfoFile, WrittenFieldsReadBackUnchanged) {
   const std::string fields[8] = {"Acme, Inc.",  "   leading blanks", "trailing  ", "",
                                  "+1 555 0100", "Müller & Söhne",    "a@b.test",   "O'Brien, Pat"};
