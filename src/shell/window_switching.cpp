@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 #include <utility>
@@ -119,10 +120,24 @@ void SetFrameRect(QWidget* w, const QRect& frame) {
   w->setGeometry(frame - FrameMargins(w));
 }
 
+namespace {
+constexpr const char* kHeldGeometryProperty = "kestrovaSharedGeometry";
+}
+
+void HoldSharedGeometry(QWidget* w, const QRect& before) {
+  w->setProperty(kHeldGeometryProperty, before.isEmpty() ? QVariant() : QVariant(before));
+}
+
+QRect HeldSharedGeometry(const QWidget* w) {
+  const QVariant v = w->property(kHeldGeometryProperty);
+  return v.isValid() ? v.toRect() : QRect();
+}
+
 void SaveFormPosition(const QWidget* frm) {
   const double tx = TwipsPerPixelX(frm);
   const double ty = TwipsPerPixelY(frm);
-  const QRect r = FrameRect(frm);
+  const QRect held = HeldSharedGeometry(frm);
+  const QRect r = held.isEmpty() ? FrameRect(frm) : held + FrameMargins(frm);
   // A window that cannot be as small as the shared size keeps its own size
   // without passing it on: where it stands at its minimum in a direction
   // and the shared size is smaller, the shared size stays.
@@ -144,6 +159,9 @@ bool RestoreFormPosition(QWidget* frm) {
   // Resize events raised by the steps below save into FormPosition again,
   // so work from a copy.
   const FormPositionRecord saved = FormPosition;
+  // The window takes a shared geometry again: whatever size the program had
+  // given it for itself is over.
+  HoldSharedGeometry(frm, QRect());
   int state = static_cast<int>(std::lround(saved.WindowState));
   if (state == 1) state = 0;  // never open a window minimised
 
