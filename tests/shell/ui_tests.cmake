@@ -9,7 +9,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 # on the offscreen platform.
 kestrova_test(test_shell_ui
   SOURCES test_placement.cpp test_window_switching.cpp test_main_form.cpp
-          test_user_data_form.cpp qt_test_app.cpp test_files.cpp
+          test_user_data_form.cpp test_access_keys.cpp qt_test_app.cpp test_files.cpp
   LIBS shell Qt6::Test QT)
 
 # Renders the windows to PNG and the registration request to PDF for a look
