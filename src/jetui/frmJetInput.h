@@ -168,7 +168,6 @@ class frmJetInput : public shell::InputFormWindow {
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
-  bool PreviewKey(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
