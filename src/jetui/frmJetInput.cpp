@@ -786,6 +786,22 @@ void frmJetInput::FormActivate() {
   // are any.
   FillUDVGrid(*GridUDV);
   frameUDV->setVisible(properties::UDVCount >= 1);
+  // Back from the results (or opened anew), the keys go to a box at once.
+  FocusDescribedBox();
+}
+
+void frmJetInput::FocusDescribedBox() {
+  const QWidget* page = SStabInput->currentWidget();
+  if (!page) return;
+  auto usable = [this, page](const QWidget* w) {
+    return w && qobject_cast<const QLineEdit*>(w) && page->isAncestorOf(w) && w->isEnabled() &&
+           w->isVisibleTo(this);
+  };
+  if (usable(focusWidget())) return;
+  if (usable(described_box_))
+    described_box_->setFocus(Qt::OtherFocusReason);
+  else
+    SStabInput_GotFocus();
 }
 
 void frmJetInput::FormCloseRequest() {
@@ -897,7 +913,8 @@ void frmJetInput::txtNCMWMessages() { SetHelp(txtboxNCInputDescription, kNCMWHel
 void frmJetInput::txtNCpphMessages() { SetHelp(txtboxNCInputDescription, kNCpphHelp); }
 void frmJetInput::txtDesignMessages() { SetHelp(txtboxMaterialInputDescription, kDesignHelp); }
 
-void frmJetInput::BoxGotFocus(QLineEdit*, BoxId id) {
+void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
+  described_box_ = box;
   switch (KindOf(id)) {
     case Box::Input:
     case Box::InputA: txtInputMessages(id.index); break;
