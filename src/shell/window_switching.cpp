@@ -141,11 +141,14 @@ void SaveFormPosition(const QWidget* frm) {
   // A window that cannot be as small as the shared size keeps its own size
   // without passing it on: where it stands at its minimum in a direction
   // and the shared size is smaller, the shared size stays.
-  const QSize least = MinimumFrameSize(frm);
-  const bool keep_width = r.width() <= least.width() && FormPosition.Width > 0 &&
-                          FormPosition.Width / tx < r.width();
-  const bool keep_height = r.height() <= least.height() && FormPosition.Height > 0 &&
-                           FormPosition.Height / ty < r.height();
+  // (The least size asks the window's layout, which costs a font load
+  // before the first window is shown: only where the shared size is
+  // smaller.)
+  const bool smaller_w = FormPosition.Width > 0 && FormPosition.Width / tx < r.width();
+  const bool smaller_h = FormPosition.Height > 0 && FormPosition.Height / ty < r.height();
+  const QSize least = smaller_w || smaller_h ? MinimumFrameSize(frm) : QSize();
+  const bool keep_width = smaller_w && r.width() <= least.width();
+  const bool keep_height = smaller_h && r.height() <= least.height();
   FormPosition.WindowState = static_cast<float>(StateOf(frm));
   FormPosition.Left = static_cast<float>(r.x() * tx);
   FormPosition.Top = static_cast<float>(r.y() * ty);
