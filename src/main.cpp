@@ -20,6 +20,7 @@
 #include "reports/price_data.h"
 #include "reports/report_print.h"
 #include "shell/MainForm.h"
+#include "shell/access_keys.h"
 #include "platform/program_paths.h"
 #include "shell/program_paths_qt.h"
 #include "shell/settings.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
   // Windows are hidden, not closed, when the user moves between them; the
   // program ends through the main window only.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Every window and box of the program: an Alt chord that is no access
+  // key types nothing.
+  shell::InstallAccessKeyGuard();
 
   shell::InitProgramFolders();
   platform::QtMessageSink sink;

@@ -147,6 +147,9 @@ void dpVac::BuildControls() {
     box->setFixedWidth(110);
     box->setAlignment(Qt::AlignRight);
     InstallBoxCheck(box, NumberOrEmpty);
+    // Only an edit that changes a box's text changes the case; access keys,
+    // menu keys and moves between the boxes do not.
+    connect(box, &QLineEdit::textEdited, this, [this] { Changed = 1; });
     lblED[static_cast<std::size_t>(i)] = label;
     txtEV[static_cast<std::size_t>(i)] = box;
     grid->addWidget(label, i, 0);
@@ -300,11 +303,6 @@ void dpVac::FormActivate() {
   setWindowTitle(Q(kDpNewCaption));
   ShowInputView();
   txtEV[1]->setFocus(Qt::OtherFocusReason);
-}
-
-bool dpVac::PreviewKey(QKeyEvent* event) {
-  Changed = 1;
-  return KWindow::PreviewKey(event);
 }
 
 void dpVac::LeaveToMain() {

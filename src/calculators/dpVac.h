@@ -98,7 +98,6 @@ class dpVac : public shell::DocumentWindow {
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
-  bool PreviewKey(QKeyEvent* event) override;
 
  private:
   void BuildControls();

@@ -756,6 +756,9 @@ void frmJET0::mnuExit_Click() {
     return;
   ResetJetInput(doc_);
   if (frmJetInput* input = InputWindow()) input->ShowRecord();
+  // An open drawing closes and gives its room back, so that the window
+  // opens next time at the shared placement and not grown around it.
+  cmdDwgCtrl_Click(7);
   EnablePrinting(false);
   if (shell::MainForm* main = shell::MainForm::Instance()) shell::SwitchForm(this, main);
 }

@@ -681,6 +681,13 @@ void frmJetInput::FormLoad() {
     form_.ConnectLists(JetFileLists(), std::function<JetInputRecord&()>([this]() -> JetInputRecord& { return doc_.JetInput; }),
                        [this] { MarkChanged(); });
     ConnectOptions();
+    // A box changes the case when the user changes its text (typing, Delete,
+    // paste); keys that change no text (access keys, menu keys, moves
+    // between fields, a key on the page tabs) do not.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+      const BoxId* id = form_.Find(box);
+      if (id && KindOf(*id) != Box::Search) connect(box, &QLineEdit::textEdited, this, [this] { MarkChanged(); });
+    }
   }
 
   ResetJetInput(doc_);
@@ -779,6 +786,22 @@ void frmJetInput::FormActivate() {
   // are any.
   FillUDVGrid(*GridUDV);
   frameUDV->setVisible(properties::UDVCount >= 1);
+  // Back from the results (or opened anew), the keys go to a box at once.
+  FocusDescribedBox();
+}
+
+void frmJetInput::FocusDescribedBox() {
+  const QWidget* page = SStabInput->currentWidget();
+  if (!page) return;
+  auto usable = [this, page](const QWidget* w) {
+    return w && qobject_cast<const QLineEdit*>(w) && page->isAncestorOf(w) && w->isEnabled() &&
+           w->isVisibleTo(this);
+  };
+  if (usable(focusWidget())) return;
+  if (usable(described_box_))
+    described_box_->setFocus(Qt::OtherFocusReason);
+  else
+    SStabInput_GotFocus();
 }
 
 void frmJetInput::FormCloseRequest() {
@@ -890,7 +913,8 @@ void frmJetInput::txtNCMWMessages() { SetHelp(txtboxNCInputDescription, kNCMWHel
 void frmJetInput::txtNCpphMessages() { SetHelp(txtboxNCInputDescription, kNCpphHelp); }
 void frmJetInput::txtDesignMessages() { SetHelp(txtboxMaterialInputDescription, kDesignHelp); }
 
-void frmJetInput::BoxGotFocus(QLineEdit*, BoxId id) {
+void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
+  described_box_ = box;
   switch (KindOf(id)) {
     case Box::Input:
     case Box::InputA: txtInputMessages(id.index); break;
@@ -1040,22 +1064,6 @@ bool frmJetInput::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return KWindow::eventFilter(watched, event);
-}
-
-bool frmJetInput::PreviewKey(QKeyEvent* event) {
-  // Every key the window sees marks the case changed, except the moves
-  // between fields with Tab and Shift+Tab (and a modifier key on its own,
-  // which is the first half of Shift+Tab).
-  switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta: break;
-    default: MarkChanged();
-  }
-  return KWindow::PreviewKey(event);
 }
 
 void frmJetInput::MarkChanged() { doc_.JetFileChanged = 1; }

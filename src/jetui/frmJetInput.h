@@ -168,7 +168,6 @@ class frmJetInput : public shell::InputFormWindow {
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
-  bool PreviewKey(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -217,12 +216,17 @@ class frmJetInput : public shell::InputFormWindow {
   void ShowVaporRow(CellGrid* grid, int row, int last_col);
   void CopyIDToFirstEmptyBox(CellGrid* grid);
   void MarkChanged();
+  // Gives the focus to the box the help box describes (the box that last
+  // had the focus) when it is on the page shown, else to the first box of
+  // the page; nothing when a box of the page has the focus already.
+  void FocusDescribedBox();
 
   JetDocument& doc_;
   JetFileDialog dialog_;
   std::function<void()> design_system_;
   std::function<void()> activation_hook_;
   bool searching_ = false;       // a search (with its pause) is running
+  QPointer<QLineEdit> described_box_;  // the box whose paragraph the help box shows
   bool needs_creation_ = false;  // closed by its close box: created afresh at the next opening
   bool lists_connected_ = false;
 };

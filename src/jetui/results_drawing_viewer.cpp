@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "shell/window_switching.h"
+
 namespace jetui {
 
 namespace {
@@ -20,6 +22,10 @@ void SettleLayouts(QWidget* window) {
 }  // namespace
 
 QRect MakeDrawingRoom(QWidget* window, const QRect& before, const QWidget* picture, QSize wanted) {
+  // The room is the program's own doing: the window goes on sharing the
+  // geometry it had before, whatever it grows to here.
+  const bool held = !shell::HeldSharedGeometry(window).isEmpty();
+  if (!held) shell::HoldSharedGeometry(window, before);
   SettleLayouts(window);
   const int short_w = std::max(0, wanted.width() - picture->width());
   const int short_h = std::max(0, wanted.height() - picture->height());
@@ -40,13 +46,19 @@ QRect MakeDrawingRoom(QWidget* window, const QRect& before, const QWidget* pictu
                                 now.size() + QSize(grow_w, grow_h)));
     }
   }
-  return window->geometry() == before ? QRect() : before;
+  if (window->geometry() != before) return before;
+  if (!held) shell::HoldSharedGeometry(window, QRect());
+  return QRect();
 }
 
 void GiveBackDrawingRoom(QWidget* window, QRect& before) {
   if (before.isEmpty()) return;
+  // A window that took the shared placement since it grew (hidden with the
+  // drawing open, then opened again) has no room of the drawing's left.
+  const bool still_grown = !shell::HeldSharedGeometry(window).isEmpty();
   SettleLayouts(window);
-  window->setGeometry(before);
+  if (still_grown) window->setGeometry(before);
+  shell::HoldSharedGeometry(window, QRect());
   before = QRect();
 }
 

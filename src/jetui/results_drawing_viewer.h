@@ -59,11 +59,13 @@ inline constexpr QSize kMinDrawingPicture{480, 360};
 // and moves to stay on it. Returns `before` when the window no longer has
 // that geometry (the panel's smallest size or this routine made it grow),
 // else an empty rectangle; GiveBackDrawingRoom restores it when the drawing
-// closes.
+// closes. The grown size is the window's own: while it lasts, the window
+// holds `before` as its shared placement (shell::HoldSharedGeometry).
 QRect MakeDrawingRoom(QWidget* window, const QRect& before, const QWidget* picture,
                       QSize wanted = kMinDrawingPicture);
-// Restores the geometry MakeDrawingRoom returned (nothing when it is empty)
-// once the drawing's panel is hidden, and empties it.
+// Restores the geometry MakeDrawingRoom returned (nothing when it is empty,
+// nor when the window has taken the shared placement since) once the
+// drawing's panel is hidden, and empties it.
 void GiveBackDrawingRoom(QWidget* window, QRect& before);
 
 }  // namespace jetui

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,10 +27,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("HelpBrowser");
   browser_->setOpenExternalLinks(false);
+  // Each button has its own access key, and Esc closes the window too, so
+  // that the keyboard alone can leave the help.
   auto* contents = new QPushButton("&Contents", this);
-  auto* close = new QPushButton("&Close", this);
+  contents->setObjectName("cmdContents");
+  auto* close = new QPushButton("C&lose", this);
+  close->setObjectName("cmdClose");
   connect(contents, &QPushButton::clicked, this, [this] { ShowHelpTopic(0); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::hide);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contents);

@@ -276,7 +276,6 @@ bool MainForm::Load(const std::vector<StartupStep>& steps) {
   ended_ = false;
   open_user_after_startup_ = false;
 
-  About()->lblVersion->setText(kVersionText);
   SetBusyPointer(true);
   PlaceFirst();
   SaveFormPosition(this);

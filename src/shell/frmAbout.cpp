@@ -50,7 +50,7 @@ frmAbout::frmAbout() : KWindow(Placement::kShared) {
   lblDescription->setWordWrap(true);
 
   auto* version_caption = new QLabel("Version:", this);
-  lblVersion = new QLabel(this);
+  lblVersion = new QLabel(kVersionText, this);
   lblVersion->setObjectName("lblVersion");
 
   txtNotice = NoticeBox(Settings().UsageNotice, "txtNotice", this);

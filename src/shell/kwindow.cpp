@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QShowEvent>
 
+#include "shell/access_keys.h"
 #include "shell/window_switching.h"
 
 namespace shell {
@@ -19,6 +20,8 @@ void KWindow::SetHomeWindow(QWidget* home) { g_home = home; }
 QWidget* KWindow::HomeWindow() { return g_home.data(); }
 
 KWindow::KWindow(Placement placement, QWidget* parent) : QWidget(parent, Qt::Window), placement_(placement) {
+  // Alt with a letter that is no access key of the window types nothing.
+  InstallAccessKeyGuard();
   // Key presses of the controls pass the window first.
   qApp->installEventFilter(this);
 }

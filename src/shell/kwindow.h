@@ -2,7 +2,8 @@
 // The base of the program's windows. It gives every window the shared
 // placement (applied when the window is activated, saved when it is
 // deactivated or resized), the old activation event, the keyboard
-// conventions of the input windows and the rule that a window is hidden
+// conventions of the input windows (and the access key guard: an Alt chord
+// that is no access key types nothing) and the rule that a window is hidden
 // rather than destroyed when the user closes it.
 #include <QWidget>
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 #include <utility>
@@ -119,18 +120,35 @@ void SetFrameRect(QWidget* w, const QRect& frame) {
   w->setGeometry(frame - FrameMargins(w));
 }
 
+namespace {
+constexpr const char* kHeldGeometryProperty = "kestrovaSharedGeometry";
+}
+
+void HoldSharedGeometry(QWidget* w, const QRect& before) {
+  w->setProperty(kHeldGeometryProperty, before.isEmpty() ? QVariant() : QVariant(before));
+}
+
+QRect HeldSharedGeometry(const QWidget* w) {
+  const QVariant v = w->property(kHeldGeometryProperty);
+  return v.isValid() ? v.toRect() : QRect();
+}
+
 void SaveFormPosition(const QWidget* frm) {
   const double tx = TwipsPerPixelX(frm);
   const double ty = TwipsPerPixelY(frm);
-  const QRect r = FrameRect(frm);
+  const QRect held = HeldSharedGeometry(frm);
+  const QRect r = held.isEmpty() ? FrameRect(frm) : held + FrameMargins(frm);
   // A window that cannot be as small as the shared size keeps its own size
   // without passing it on: where it stands at its minimum in a direction
   // and the shared size is smaller, the shared size stays.
-  const QSize least = MinimumFrameSize(frm);
-  const bool keep_width = r.width() <= least.width() && FormPosition.Width > 0 &&
-                          FormPosition.Width / tx < r.width();
-  const bool keep_height = r.height() <= least.height() && FormPosition.Height > 0 &&
-                           FormPosition.Height / ty < r.height();
+  // (The least size asks the window's layout, which costs a font load
+  // before the first window is shown: only where the shared size is
+  // smaller.)
+  const bool smaller_w = FormPosition.Width > 0 && FormPosition.Width / tx < r.width();
+  const bool smaller_h = FormPosition.Height > 0 && FormPosition.Height / ty < r.height();
+  const QSize least = smaller_w || smaller_h ? MinimumFrameSize(frm) : QSize();
+  const bool keep_width = smaller_w && r.width() <= least.width();
+  const bool keep_height = smaller_h && r.height() <= least.height();
   FormPosition.WindowState = static_cast<float>(StateOf(frm));
   FormPosition.Left = static_cast<float>(r.x() * tx);
   FormPosition.Top = static_cast<float>(r.y() * ty);
@@ -144,6 +162,9 @@ bool RestoreFormPosition(QWidget* frm) {
   // Resize events raised by the steps below save into FormPosition again,
   // so work from a copy.
   const FormPositionRecord saved = FormPosition;
+  // The window takes a shared geometry again: whatever size the program had
+  // given it for itself is over.
+  HoldSharedGeometry(frm, QRect());
   int state = static_cast<int>(std::lround(saved.WindowState));
   if (state == 1) state = 0;  // never open a window minimised
 

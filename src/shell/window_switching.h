@@ -33,11 +33,23 @@ extern FormPositionRecord FormPosition;
 // focus, and FromForm is hidden and disabled.
 void SwitchForm(QWidget* FromForm, QWidget* ToForm);
 
-// Copy the window's state, frame position and size into FormPosition. The
-// first is called when a window is deactivated, the second when it is
+// Copy the window's state, frame position and size into FormPosition (the
+// geometry it holds as shared while the program has sized it for itself).
+// The first is called when a window is deactivated, the second when it is
 // resized.
 void SaveFormPosition(const QWidget* frm);
 void SaveFormPositionOnResize(const QWidget* frm);
+
+// A geometry the program gives a window for itself (room for a drawing,
+// and giving that room back) is none of the user's placement: while the
+// window holds it, the window shares the geometry (client area, as
+// QWidget::geometry gives it) it had before. An empty rectangle ends the
+// hold; so does the shared placement applied to the window, which puts it
+// back at a shared geometry.
+void HoldSharedGeometry(QWidget* w, const QRect& before);
+// The geometry the window shares while it holds one of its own; an empty
+// rectangle when it holds none.
+QRect HeldSharedGeometry(const QWidget* w);
 
 // Applies FormPosition: the window state when it differs, then, unless the
 // saved state is maximised, the frame position and size in one step when

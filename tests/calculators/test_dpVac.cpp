@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "../common/full_disk.h"
@@ -177,7 +178,7 @@ TEST_F(DpWindow, EnterAndArrowsMoveBetweenBoxes) {
   // Box 4 is hidden in the HEI method and skipped.
   Press(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), Box(3));
-  EXPECT_EQ(w_->Changed, 1);
+  EXPECT_EQ(w_->Changed, 0);  // moves change nothing
 }
 
 TEST_F(DpWindow, CalculateShowsTheReportAndReviseDataTheInputs) {
@@ -360,6 +361,47 @@ TEST_F(DpWindow, BadFilesAreRefusedAndTheWindowKeepsItsCase) {
   w_->mnuSave->trigger();
   EXPECT_EQ(ReadFile(usrfiles_ / "good.QDP"), DpFileText(before));
   EXPECT_EQ(ReadFile(usrfiles_ / "short.QDP"), lines21);
+}
+
+// Only an edit of a box marks the case changed: access keys, menu keys,
+// moves and keys that reach no box leave it as it was, so that Exit asks
+// nothing after them.
+TEST_F(DpWindow, OnlyEditsMarkTheCaseChanged) {
+  struct Row {
+    const char* what;
+    std::function<void()> keys;
+    int changed;
+  };
+  const Row rows[] = {
+      {"Alt+R, Revise Data", [] { Press(Qt::Key_R, Qt::AltModifier); }, 0},
+      {"Alt+F then Esc", [this] {
+         Press(Qt::Key_F, Qt::AltModifier);
+         if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+         Pump();
+       }, 0},
+      {"Alt+Q, no access key", [] { Press(Qt::Key_Q, Qt::AltModifier); }, 0},
+      {"Tab, Down, Up", [] { Press(Qt::Key_Tab); Press(Qt::Key_Down); Press(Qt::Key_Up); }, 0},
+      {"Home, End", [] { Press(Qt::Key_Home); Press(Qt::Key_End); }, 0},
+      {"a digit", [this] { Type(Box(2), "7"); }, 1},
+      {"Delete", [this] { Type(Box(1), ""); }, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Box(1)->setText("1000");
+    Box(1)->setFocus(Qt::TabFocusReason);
+    Pump();
+    w_->Changed = 0;
+    r.keys();
+    Pump();
+    EXPECT_EQ(w_->Changed, r.changed);
+    EXPECT_TRUE(sink_.messages.empty()) << Messages();
+  }
+  // Alt+X alone leaves without a question.
+  w_->Changed = 0;
+  Box(1)->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !w_->isVisible(); }, 2000));
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 TEST_F(DpWindow, SaveQuestionNoDiscardsAndCancelStops) {

@@ -440,6 +440,52 @@ TEST_F(DesignSystemCommand, ARefusedCaseLeavesTheFocusInTheBoxItNames) {
   }
 }
 
+// After Revise Data the focus is in a box, the one the help box speaks of:
+// the box last edited where the run came from it, else the first box of
+// the page shown; a digit typed at once goes into it.
+TEST_F(DesignSystemCommand, ReviseDataPutsTheFocusInTheBoxTheHelpDescribes) {
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  struct Row {
+    const char* what;
+    int page;
+    QLineEdit* edited;  // none: the page is only shown
+    QLineEdit* focus;
+  };
+  const Row rows[] = {
+      {"nothing edited, first page", 0, nullptr, input->txtInput[0]},
+      {"nothing edited, loads page", 1, nullptr, input->txtCpph[0]},
+      {"a load edited", 1, input->txtCpph[2], input->txtCpph[2]},
+      {"a cost edited", 0, input->txtCost[0], input->txtCost[0]},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    LoadCase("TWO_STAGE_HS.JET");
+    input->ShowPage(r.page);
+    Pump();
+    if (r.edited) {
+      // Typed into, and left with the focus (and the help box) on it.
+      r.edited->setFocus(Qt::TabFocusReason);
+      Pump();
+      r.edited->end(false);
+      QTest::keyClick(r.edited, Qt::Key_0);
+    }
+    Pump();
+    frmJET0* w = RunDesign(input);
+    ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+    w->mnuReviseData->trigger();
+    Pump();
+    ASSERT_TRUE(input->isVisible());
+    EXPECT_EQ(input->SStabInput->currentIndex(), r.page);
+    EXPECT_EQ(QApplication::focusWidget(), r.focus)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    const QString before = r.focus->text();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : input, Qt::Key_7);
+    Pump();
+    EXPECT_NE(r.focus->text(), before);
+  }
+}
+
 TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
   frmJetInput* input = OpenInput();
   ASSERT_NE(input, nullptr);

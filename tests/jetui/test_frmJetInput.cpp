@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <functional>
 
 #include "../common/udv_fixture.h"
 #include "frmJetInput_fixture.h"
@@ -443,7 +444,7 @@ TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
   Press(Qt::Key_Up);
   EXPECT_EQ(Focus(), w_->txtInput[1]);
   EXPECT_EQ(w_->txtInput[1]->text(), "");  // Enter never reaches the box
-  EXPECT_EQ(Doc().JetFileChanged, 1);
+  EXPECT_EQ(Doc().JetFileChanged, 0);       // nor do the moves change the case
 }
 
 TEST_F(InputWindow, DisabledTwinsLookDisabled) {
@@ -491,13 +492,41 @@ TEST_F(InputWindow, TheArrowsMoveBetweenListsWithoutChangingThem) {
   EXPECT_GE(tried, 10);
 }
 
-TEST_F(InputWindow, KeysMarkTheCaseChangedButTabDoesNot) {
-  Doc().JetFileChanged = 0;
-  Press(Qt::Key_Tab);
-  Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(Doc().JetFileChanged, 0);
-  Press(Qt::Key_F1);
-  EXPECT_EQ(Doc().JetFileChanged, 1);
+// Only an edit marks the case changed: keys that change no box's text and
+// no choice (moves, help, access keys, a digit on the page tabs) leave it
+// as it was.
+TEST_F(InputWindow, OnlyEditsMarkTheCaseChanged) {
+  struct Row {
+    const char* what;
+    std::function<void()> keys;
+    int changed;
+  };
+  QTabBar* tabs = w_->SStabInput->tabBar();
+  const Row rows[] = {
+      {"Tab and Shift+Tab", [&] { Press(Qt::Key_Tab); Press(Qt::Key_Backtab, Qt::ShiftModifier); }, 0},
+      {"Down and Up", [&] { Press(Qt::Key_Down); Press(Qt::Key_Up); }, 0},
+      {"F1", [&] { Press(Qt::Key_F1); }, 0},
+      {"Alt+Q (no access key)", [&] { Press(Qt::Key_Q, Qt::AltModifier); }, 0},
+      {"a digit on the page tabs", [&] {
+         tabs->setFocus(Qt::MouseFocusReason);  // as a click on the page's tab leaves it
+         Pump();
+         ASSERT_EQ(Focus(), tabs);
+         Press(Qt::Key_5);
+       }, 0},
+      {"Home and End in a box", [&] { Press(Qt::Key_Home); Press(Qt::Key_End); }, 0},
+      {"a digit in a box", [&] { Type(w_->txtInput[0], "5"); }, 1},
+      {"Delete in a box", [&] { Type(w_->txtInput[0], ""); }, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    w_->txtInput[0]->setFocus(Qt::TabFocusReason);
+    w_->txtInput[0]->setText("12");
+    Pump();
+    Doc().JetFileChanged = 0;
+    r.keys();
+    Pump();
+    EXPECT_EQ(Doc().JetFileChanged, r.changed);
+  }
   Doc().JetFileChanged = 0;
   w_->ShowPage(3);
   w_->cmboJetCode->setCurrentIndex(2);  // as a pick with the mouse does

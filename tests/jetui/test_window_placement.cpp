@@ -4,6 +4,8 @@
 // moves on the way, and a window that cannot be as small keeps its own size
 // without handing it on.
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QTest>
@@ -102,6 +104,60 @@ TEST_F(SharedPlacement, AWindowThatCannotBeAsSmallKeepsItsSizeToItself) {
   EXPECT_EQ(shell::FrameRect(main_.get()), kStart.translated(30, 20));
   EXPECT_EQ(shell::FormPosition.Width, shared.Width);
   EXPECT_EQ(shell::FormPosition.Height, shared.Height);
+}
+
+// The room the results window takes for a drawing is the program's own,
+// not a placement: whether the viewer was never opened, opened and closed,
+// or still open at Exit, the main window comes back where it stood before
+// the design, and so does every window opened afterwards.
+TEST_F(SharedPlacement, TheRoomOfADrawingIsNotHandedOn) {
+  static constexpr QRect kSmall{20, 10, 697, 530};  // too small for a drawing
+  shell::SetFrameRect(main_.get(), kSmall);
+  Pump();
+  shell::SaveFormPosition(main_.get());
+  const shell::FormPositionRecord shared = shell::FormPosition;
+  enum class Viewer { kNever, kOpenedThenClosed, kOpenAtExit };
+  const std::pair<const char*, Viewer> rows[] = {
+      {"never opened", Viewer::kNever},
+      {"opened then closed", Viewer::kOpenedThenClosed},
+      {"open at Exit", Viewer::kOpenAtExit},
+      {"never opened, after one left open", Viewer::kNever},
+  };
+  for (const auto& [what, viewer] : rows) {
+    SCOPED_TRACE(what);
+    main_->cmdMain_Click(0);
+    Pump();
+    frmJetInput* input = JetInputWindow();
+    ASSERT_NE(input, nullptr);
+    input->SetFileDialog(Dialog());
+    LoadCase("TWO_STAGE_HS.JET");
+    input->mnuDesignSystem->trigger();
+    Pump();
+    frmJET0* results = JetResultsWindow(Doc());
+    ASSERT_EQ(results->CurrentView(), frmJET0::kResultsView) << Messages();
+    EXPECT_EQ(shell::FrameRect(results), kSmall);
+    if (viewer != Viewer::kNever) {
+      QTest::mouseClick(results->Image1[0], Qt::LeftButton);
+      Pump();
+      ASSERT_TRUE(results->FrameDrawing->isVisible());
+      EXPECT_GT(shell::FrameRect(results).height(), kSmall.height());  // it grew
+      if (viewer == Viewer::kOpenedThenClosed) {
+        QTest::keyClick(results, Qt::Key_Escape);
+        Pump();
+        EXPECT_FALSE(results->FrameDrawing->isVisible());
+      }
+    }
+    Doc().JetFileChanged = 0;
+    results->mnuExit_Click();
+    Pump();
+    EXPECT_EQ(shell::FormPosition, shared);
+    EXPECT_EQ(shell::FrameRect(main_.get()), kSmall);
+    main_->cmdAbout_Click();
+    Pump();
+    EXPECT_EQ(shell::FrameRect(main_->About()), kSmall);
+    main_->About()->cmdDone->click();
+    Pump();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTest>
+#include <functional>
+#include <set>
 #include <stdexcept>
 
 #include "design/lrvp_catalog.h"
@@ -98,7 +101,10 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   // The user information was read on the way.
   EXPECT_EQ(shell::UserInfo(1), "A");
   EXPECT_EQ(shell::UserInfo(8), "H");
-  EXPECT_EQ(form_->About()->lblVersion->text(), "2.01");
+  // Nothing but the main window was built: the others wait for their first
+  // use.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_EQ(w, form_.get()) << w->metaObject()->className() << " " << w->objectName().toStdString();
   // The shipped data files were loaded by the real loaders.
   EXPECT_EQ(properties::SteamRowCount, 147);
   EXPECT_GT(properties::PsatCount, 1000);
@@ -389,6 +395,50 @@ TEST_F(MainWindow, HelpButtonAndF1OpenTheHelpAtTheTopic) {
   Pump();
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->Browser()->source().fragment(), "topic-1013");
+}
+
+// The keyboard alone closes the help: Esc, and each button by its own
+// access key.
+TEST_F(MainWindow, TheKeyboardClosesTheHelp) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  shell::HelpWindow* help = form_->Help();
+  std::set<QChar> keys;
+  const QList<QPushButton*> buttons = help->findChildren<QPushButton*>();
+  for (QPushButton* b : buttons) {
+    const QString text = b->text();
+    const qsizetype amp = text.indexOf('&');
+    ASSERT_GE(amp, 0) << text.toStdString();
+    keys.insert(text.at(amp + 1).toLower());
+  }
+  EXPECT_EQ(keys.size(), static_cast<std::size_t>(buttons.size()));
+
+  const std::pair<const char*, std::function<void()>> closers[] = {
+      {"Esc in the text", [&] { QTest::keyClick(help->Browser(), Qt::Key_Escape); }},
+      {"Alt+L", [&] { QTest::keyClick(help->Browser(), Qt::Key_L, Qt::AltModifier); }},
+  };
+  for (const auto& [how, close] : closers) {
+    SCOPED_TRACE(how);
+    form_->cmdhelp->click();
+    Pump();
+    ASSERT_TRUE(help->isVisible());
+    QApplication::setActiveWindow(help);
+    help->Browser()->setFocus();
+    Pump();
+    close();
+    // A button's access key clicks it the way the mouse does, after a
+    // short press.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !help->isVisible(); }, 2000));
+  }
+  // Alt+C still goes to the contents, and the window stays.
+  form_->cmdhelp->click();
+  Pump();
+  QApplication::setActiveWindow(help);
+  help->Browser()->setFocus();
+  QTest::keyClick(help->Browser(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return help->Browser()->source().fragment().isEmpty(); }, 2000));
+  EXPECT_TRUE(help->isVisible());
 }
 
 TEST(HelpPlacement, BesideTheCallerAndNeverOffTheScreen) {
