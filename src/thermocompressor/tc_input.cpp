@@ -136,8 +136,8 @@ std::string txtMainInputMessages(int Index) {
              "temperature is used.  If entered, the temperature must be greater than or equal to "
              "the steam saturation temperature.  There is an upper limit of 500°F (260°C).";
     case kDischargePressure:
-      return "The discharge pressure must be greater than the suction pressure with a maximum of "
-             "45 psia (3.1 bar(a)).";
+      return "The discharge pressure must be at least 1.05 times the suction pressure with a "
+             "maximum of 45 psia (3.1 bar(a)).";
     case kMotivePressure:
       return "The motive steam pressure must be between 50 psig (3.45 bar(g)) and 250 psig "
              "(17.23 bar(g)).  ";
@@ -145,7 +145,7 @@ std::string txtMainInputMessages(int Index) {
       return "The motive steam temperature is optional.  If left blank (or 0), the temperature is "
              "assumed to be the saturation temperature based on the motive pressure.";
     case kLoad:
-      return "The load must be greater than 0.";
+      return "The load must be at least 0.001 #/hr (0.00046 kg/hr).";
     default:
       return {};
   }

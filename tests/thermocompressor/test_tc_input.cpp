@@ -73,13 +73,16 @@ TEST(TCHelp, ParagraphsOfTheOperatingValues) {
             "The suction temperature may be left 0, in which case the steam saturation "
             "temperature is used.  If entered, the temperature must be greater than or equal "
             "to the steam saturation temperature.  There is an upper limit of 500°F (260°C).");
+  EXPECT_EQ(tc::txtMainInputMessages(2),
+            "The discharge pressure must be at least 1.05 times the suction pressure with a "
+            "maximum of 45 psia (3.1 bar(a)).");
   EXPECT_EQ(tc::txtMainInputMessages(3),
             "The motive steam pressure must be between 50 psig (3.45 bar(g)) and 250 psig "
             "(17.23 bar(g)).  ");
   EXPECT_EQ(tc::txtMainInputMessages(4),
             "The motive steam temperature is optional.  If left blank (or 0), the temperature "
             "is assumed to be the saturation temperature based on the motive pressure.");
-  EXPECT_EQ(tc::txtMainInputMessages(5), "The load must be greater than 0.");
+  EXPECT_EQ(tc::txtMainInputMessages(5), "The load must be at least 0.001 #/hr (0.00046 kg/hr).");
   EXPECT_EQ(tc::txtMainInputMessages(6), "");
 }
 
