@@ -51,7 +51,7 @@ void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {
       break;
     }
     state.ResumeTiming();
-    const bool completed = design::DesignSystem(design::ProgramModel()).Completed;
+    const bool completed = design::DesignSystem(design::ProgramModel(), Sink()).Completed;
     benchmark::DoNotOptimize(completed);
     if (!completed) {
       state.SkipWithError("the design run stopped");

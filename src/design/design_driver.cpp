@@ -13,6 +13,7 @@
 #include "design/staging.h"
 #include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
@@ -91,7 +92,7 @@ float Sum(const DesignModel& model, const LoadVector& loads) {
 // One design run on its model, with its working values.
 class DesignRun {
  public:
-  explicit DesignRun(DesignModel& model) : model_(model) {}
+  DesignRun(DesignModel& model, platform::RunReporter& messages) : model_(model), messages_(messages) {}
   bool Run();
   float TotalMotive() const { return totalMotive_; }
   Int16 DroppedPrecondenser() const { return droppedPrecondenser_; }
@@ -104,14 +105,14 @@ class DesignRun {
     try {
       if (!fn()) return false;
     } catch (const std::exception&) {
-      if (!SteamLimitHit()) platform::ShowMessage(StepFaultMessage(name));
+      if (!SteamLimitHit()) messages_.Show(StepFaultMessage(name));
       return false;
     }
     // The steam table's limit message ends the design on its own: what
     // the step computed from beyond the table is not to be used.
     if (SteamLimitHit()) return false;
     if (!ResultsFinite(model_)) {
-      platform::ShowMessage(StepFaultMessage(name));
+      messages_.Show(StepFaultMessage(name));
       return false;
     }
     return true;
@@ -130,6 +131,7 @@ class DesignRun {
   void Condensers();
 
   DesignModel& model_;
+  platform::RunReporter& messages_;
   LoadVector loads_;
   VaporVector vp_;
   float p_ = 0, t_ = 0, pd_ = 0;
@@ -159,14 +161,14 @@ void DesignRun::PrecondenserCheck() {
   if (std::fabs(D(totalIn) - totalOut) < kNothingCondenses && present > 0) {
     present = 0;
     droppedPrecondenser_ = one ? 2 : 3;
-    platform::ShowMessage(kNothingCondensesAdvice);
+    messages_.Show(kNothingCondensesAdvice);
     return;
   }
   const float r = F32(D(el1) / el0 * 100.0);
   if (r > kBenefitLimit && present > 0) {
-    platform::ShowMessage(kSmallBenefitAdvice);
+    messages_.Show(kSmallBenefitAdvice);
   } else if (r <= kBenefitLimit && present < 1) {
-    platform::ShowMessage(kConsiderPrecondenserAdvice);
+    messages_.Show(kConsiderPrecondenserAdvice);
   }
 }
 
@@ -224,19 +226,19 @@ bool DesignRun::DesignStages() {
   // Beyond the steam data: its message stands alone.
   if (SteamLimitHit()) return false;
   if (model_.LRVPError == 1) {
-    platform::ShowMessage(kLRVPFailureMessage);
+    messages_.Show(kLRVPFailureMessage);
     return false;
   }
   if (status == kStagingStageFailed) {
-    platform::ShowMessage(StageFailureMessage(model_.FailedStage));
+    messages_.Show(StageFailureMessage(model_.FailedStage));
     return false;
   }
   if (status == kStagingNoRoom) {
-    platform::ShowMessage(StageNoRoomMessage(model_.FailedStage));
+    messages_.Show(StageNoRoomMessage(model_.FailedStage));
     return false;
   }
   if (status != kStagingDone) {
-    platform::ShowMessage(SearchLimitMessage(model_.NStages));
+    messages_.Show(SearchLimitMessage(model_.NStages));
     return false;
   }
   // Every ejector stage of the design has its motive steam.
@@ -244,7 +246,7 @@ bool DesignRun::DesignStages() {
     if (s == 1 && model_.LRVPLastStage == 1) continue;
     if (!(model_.StageRes(s, kStageMotiveFlow) > 0) ||
         !std::isfinite(model_.StageRes(s, kStageMotiveFlow))) {
-      platform::ShowMessage(StageFailureMessage(s));
+      messages_.Show(StageFailureMessage(s));
       return false;
     }
   }
@@ -253,7 +255,7 @@ bool DesignRun::DesignStages() {
   for (Int16 s = model_.NStages; s >= 1; --s) {
     if (s == 1 && model_.LRVPLastStage == 1) continue;
     if (EjectorBeyondSizeTable(model_.StageRes(s, kStageSize)))
-      platform::ShowMessageOnce(EjectorSizeLimitMessage(s));
+      messages_.ShowOnce(EjectorSizeLimitMessage(s));
   }
   return true;
 }
@@ -441,7 +443,7 @@ bool DesignRun::Run() {
   }
 
   model_.PrintMenuEnabled = true;
-  VaporPressureWarning(model_);
+  VaporPressureWarning(model_, messages_.Sink());
   return true;
 }
 
@@ -477,7 +479,7 @@ void CalcUtilities(DesignModel& model, const float& TotalMotive) {
 
 // The condensibles whose vapour pressures lie outside the data they come
 // from, in one message.
-void VaporPressureWarning(const DesignModel& model) {
+void VaporPressureWarning(const DesignModel& model, platform::MessageSink& sink) {
   const bool english = model.DesignWindow.OptionUnits == 0;
   std::string text;
   int flags = 0;
@@ -529,7 +531,7 @@ void VaporPressureWarning(const DesignModel& model) {
             " you to review the calculated vapor pressures over a temperature range for "
             "comparison to your in-house data." +
             kCRLF;
-    platform::ShowMessage(text);
+    sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
   }
 }
 
@@ -570,19 +572,18 @@ std::string StepFaultMessage(const std::string& Step) {
          "The design was stopped." + kCRLF;
 }
 
-DesignOutcome DesignSystem(DesignModel& model) {
+DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink) {
   platform::CommandScope command;
-  DesignRun run(model);
+  platform::RunReporter messages(sink);
+  DesignRun run(model, messages);
   DesignOutcome outcome;
   outcome.Completed = run.Run();
-  outcome.PumpFailed = model.LRVPError == 1;
   outcome.SteamLimit = properties::SteamLimitReported(model.SteamLookups);
   // A stage the steam data stopped did not fail on its own.
   outcome.FailedStage = outcome.SteamLimit ? Int16{0} : model.FailedStage;
   for (int slot = 1; slot <= 3; ++slot)
     outcome.SlotStatus[static_cast<std::size_t>(slot - 1)] = model.CondDesignStatus(slot);
   outcome.DroppedPrecondenser = run.DroppedPrecondenser();
-  outcome.PrintAllowed = outcome.Completed && model.PrintMenuEnabled;
   outcome.NStages = model.NStages;
   outcome.TotalMotive = run.TotalMotive();
   return outcome;

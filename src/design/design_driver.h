@@ -11,6 +11,7 @@
 #include <string>
 
 #include "design/design_model.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -21,8 +22,6 @@ using platform::Int16;
 struct DesignOutcome {
   // The run completed: its results may be shown and printed.
   bool Completed = false;
-  // The liquid ring pump design failed (the model's LRVPError is 1).
-  bool PumpFailed = false;
   // The run met a steam state beyond the steam data and stopped on it; the
   // steam table's message, shown once, is the run's last.
   bool SteamLimit = false;
@@ -34,8 +33,6 @@ struct DesignOutcome {
   // The precondenser slot (2 or 3) the run dropped because nothing condenses
   // in it, else 0; the model's presence flag of that slot is then 0.
   Int16 DroppedPrecondenser = 0;
-  // The results window may enable its Print menu.
-  bool PrintAllowed = false;
   // What the results window shows: the number of stages and the total
   // motive steam, lb/h.
   Int16 NStages = 0;
@@ -44,15 +41,17 @@ struct DesignOutcome {
 
 // Runs the design of the case the input check has just prepared in model
 // (the input check must have succeeded in the same command) and returns
-// how it ended. The run stops, with its message through the message sink,
+// how it ended. Its messages and questions go to sink. Whether the pump
+// design failed is the model's LRVPError, whether the results may be printed
+// its PrintMenuEnabled. The run stops, with its message,
 // when a steam state lies beyond the steam data (the motive steam is looked
 // up first of all), the liquid ring pump design failed, a stage could not be
 // designed or its search did not settle, or a step gave a result that is not
 // a number;
 // the results are then not to be shown. The run is one command: a message
-// raised inside its loops is shown once. Every value the run reads or
-// writes is model's.
-DesignOutcome DesignSystem(DesignModel& model);
+// raised inside its loops is shown once per run. Every value the run reads
+// or writes is model's.
+DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink);
 
 // Steps of the run that stand on their own:
 //
@@ -68,7 +67,7 @@ void CalcUtilities(DesignModel& model, const float& TotalMotive);
 // whose vapour pressures at the condensing temperatures lie outside their
 // data, with each one's data range; water's is the steam table's saturation
 // range. Nothing is shown when no flag is set.
-void VaporPressureWarning(const DesignModel& model);
+void VaporPressureWarning(const DesignModel& model, platform::MessageSink& sink);
 
 // ---------------------------------------------------------------------------
 // Texts of the run

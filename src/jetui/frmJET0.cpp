@@ -128,9 +128,10 @@ std::vector<SavedNote>* g_saved_notes = nullptr;
 
 // The text of the information panel after a stopped run: the message the
 // run stopped with, one paragraph a line, and the way on.
-std::string StoppedDesignText(const design::DesignOutcome& outcome, const std::string& shown) {
+std::string StoppedDesignText(const design::DesignModel& model, const design::DesignOutcome& outcome,
+                              const std::string& shown) {
   std::string text = shown;
-  if (outcome.PumpFailed) text = design::kLRVPFailureMessage;
+  if (model.LRVPError == 1) text = design::kLRVPFailureMessage;
   else if (outcome.FailedStage > 0) text = design::StageFailureMessage(outcome.FailedStage);
   std::erase(text, '\r');
   while (!text.empty() && text.back() == '\n') text.pop_back();
@@ -574,7 +575,9 @@ void frmJET0::ApplyResultsTexts(const JetResultsTexts& t) {
   }
 }
 
-void frmJET0::ShowJetResults(Int16& NStages, float& TotalMotive) {
+void frmJET0::ShowJetResults(const design::DesignOutcome& outcome) {
+  const Int16 NStages = outcome.NStages;
+  const float TotalMotive = outcome.TotalMotive;
   const bool metric = doc_.JetInput.OptionUnits == 1;
   ApplyResultsTexts(BuildJetResultsTexts(doc_, NStages, metric));
 
@@ -993,10 +996,10 @@ void RunDesignSystem(frmJetInput& input) {
     platform::ScopedSink scoped(&sink);
     // The run and the display of its results are one command.
     platform::CommandScope command;
-    outcome = design::DesignSystem(doc.Design());
+    outcome = design::DesignSystem(doc.Design(), sink);
     last_message = sink.LastMessage();
     completed = outcome.Completed;
-    if (completed) w->ShowJetResults(outcome.NStages, outcome.TotalMotive);
+    if (completed) w->ShowJetResults(outcome);
   } catch (const std::exception& e) {
     failed = true;
     failure = e.what();
@@ -1018,7 +1021,7 @@ void RunDesignSystem(frmJetInput& input) {
     w->lblMessage->setText("LRVP Error");
     w->lblMessage->show();
     w->Grid1->hide();
-    w->ShowStopMessage(StoppedDesignText(outcome, last_message));
+    w->ShowStopMessage(StoppedDesignText(doc.Design(), outcome, last_message));
   } else if (completed) {
     w->lblMessage->clear();
     w->lblMessage->hide();
@@ -1030,7 +1033,7 @@ void RunDesignSystem(frmJetInput& input) {
     w->lblMessage->setText("Design stopped");
     w->lblMessage->show();
     w->Grid1->hide();
-    w->ShowStopMessage(StoppedDesignText(outcome, last_message));
+    w->ShowStopMessage(StoppedDesignText(doc.Design(), outcome, last_message));
   }
   shell::SetBusyPointer(false);
 }

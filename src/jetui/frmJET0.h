@@ -124,9 +124,9 @@ class frmJET0 : public shell::CaseFileWindow {
 
   // ---- Results
   // Fills the panels, the diagnostic grid (and its dump at price level 2)
-  // and the component strip from the design data model. NStages: the
-  // design's number of stages; TotalMotive: its motive steam, lb/h.
-  void ShowJetResults(Int16& NStages, float& TotalMotive);
+  // and the component strip from the design data model, for the completed
+  // run outcome (its number of stages and its motive steam, lb/h).
+  void ShowJetResults(const design::DesignOutcome& outcome);
   // The strip on screen from the document's record (component_strip.h): rebuilt after a
   // design run, every picture dim, or one picture bright.
   void BuildComponentStrip();
@@ -272,10 +272,12 @@ std::string SavedPrintoutsMessage(const std::vector<std::string>& files);
 void RunDesignSystem(frmJetInput& input);
 
 // The text of the information panel after a design that stopped: the
-// message it stopped with (the pump's, or the failed stage's, which names
+// message it stopped with (the pump's when model's LRVPError says it failed,
+// or the failed stage's, which names
 // the stage in words, "Stage 2 (B)"; else the last message `shown` during
 // the run), one paragraph a line, and the way on by Revise Data.
-std::string StoppedDesignText(const design::DesignOutcome& outcome, const std::string& shown);
+std::string StoppedDesignText(const design::DesignModel& model, const design::DesignOutcome& outcome,
+                              const std::string& shown);
 
 // Gives an input window its Design System command (RunDesignSystem on that
 // window) and its activation step for the results window (which hides the

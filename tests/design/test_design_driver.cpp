@@ -66,8 +66,8 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   // Both cases checked first, then both designed, each on its own model.
   Prepare(first, *a);
   Prepare(second, *b);
-  const DesignOutcome ra = design::DesignSystem(*a);
-  const DesignOutcome rb = design::DesignSystem(*b);
+  const DesignOutcome ra = design::DesignSystem(*a, sink);
+  const DesignOutcome rb = design::DesignSystem(*b, sink);
   ASSERT_TRUE(ra.Completed);
   ASSERT_TRUE(rb.Completed);
   EXPECT_EQ(ra.NStages, 2);
@@ -91,9 +91,47 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
        {std::pair{&first, a.get()}, std::pair{&second, b.get()}}) {
     auto alone = std::make_unique<DesignModel>();
     Prepare(*rec, *alone);
-    ASSERT_TRUE(design::DesignSystem(*alone).Completed);
+    ASSERT_TRUE(design::DesignSystem(*alone, sink).Completed);
     ExpectSameResults(*designed, *alone);
   }
+}
+
+// Two runs given two sinks, one after the other inside one command: each
+// sink sees its own run's messages, the same texts the same number of times,
+// and the ejector size advice (shown once per run) is not swallowed by the
+// first run's memory. The installed sink sees none of the run's own.
+TEST_F(DesignDriver, EachRunReportsToTheSinkItIsGiven) {
+  JetInputRecord rec = BasicCase(50, 100, 500000);
+  rec.OptionStages = 3;  // two stages
+  platform::RecordingSink first, second;
+  {
+    platform::CommandScope command;
+    auto a = std::make_unique<DesignModel>();
+    auto b = std::make_unique<DesignModel>();
+    Prepare(rec, *a);
+    Prepare(rec, *b);
+    sink.messages.clear();
+    ASSERT_TRUE(design::DesignSystem(*a, first).Completed);
+    ASSERT_TRUE(design::DesignSystem(*b, second).Completed);
+  }
+  const auto texts = [](const platform::RecordingSink& s) {
+    std::vector<std::string> t;
+    for (const auto& m : s.messages) t.push_back(m.text);
+    return t;
+  };
+  ASSERT_FALSE(first.messages.empty());
+  EXPECT_EQ(texts(first), texts(second));
+  int advice = 0;
+  for (Int16 s = 1; s <= 2; ++s) {
+    const auto t = texts(first);
+    const auto installed = texts(sink);
+    const std::string text = EjectorSizeLimitMessage(s);
+    const int n = static_cast<int>(std::count(t.begin(), t.end(), text));
+    EXPECT_LE(n, 1) << s;
+    EXPECT_EQ(std::count(installed.begin(), installed.end(), text), 0) << s;
+    advice += n;
+  }
+  EXPECT_GT(advice, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -365,7 +403,7 @@ class Warning : public driver_test::DesignRunTest {
 TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
   model.CompVpFlag(1, 1) = 1;
   model.CompVpFlag(1, 3) = 1;
-  VaporPressureWarning(model);
+  VaporPressureWarning(model, sink);
   ASSERT_EQ(sink.messages.size(), 1u);
   const std::string& text = sink.messages[0].text;
   const double lo = properties::SteamTable(1, 2);
@@ -385,7 +423,7 @@ TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
 
   sink.messages.clear();
   model.DesignWindow.OptionUnits = 1;
-  VaporPressureWarning(model);
+  VaporPressureWarning(model, sink);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_NE(sink.messages[0].text.find(Range(shell::FtoC(lo), shell::FtoC(hi), " deg.C")),
             std::string::npos);
@@ -398,7 +436,7 @@ TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
   model.CompVpFlag(2, 1) = model.CompVpFlag(2, 2) = model.CompVpFlag(2, 3) = 1;
   model.CompTable(3, 0) = -2;
   model.CompVpFlag(3, 2) = 1;
-  VaporPressureWarning(model);
+  VaporPressureWarning(model, sink);
   ASSERT_EQ(sink.messages.size(), 1u);
   const std::string& text = sink.messages[0].text;
   EXPECT_EQ(Count(text, " Warning: vapor pressure data for "), 2);
@@ -415,7 +453,7 @@ TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
 
   sink.messages.clear();
   model.CompVpFlag.Clear();
-  VaporPressureWarning(model);
+  VaporPressureWarning(model, sink);
   EXPECT_TRUE(sink.messages.empty());
 }
 

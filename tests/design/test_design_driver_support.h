@@ -73,7 +73,7 @@ class DesignRunTest : public ::testing::Test {
   // run's results are handed over (counted in shown, then on_shown).
   bool DesignSystem() {
     platform::CommandScope command;
-    const design::DesignOutcome outcome = design::DesignSystem(model);
+    const design::DesignOutcome outcome = design::DesignSystem(model, sink);
     last_outcome = outcome;
     if (outcome.Completed) {
       ++shown;

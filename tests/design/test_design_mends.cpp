@@ -176,7 +176,6 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
               std::string(c.beyond) + " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
     EXPECT_TRUE(last_outcome.SteamLimit);
     EXPECT_FALSE(last_outcome.Completed);
-    EXPECT_FALSE(last_outcome.PrintAllowed);
     EXPECT_FALSE(model.PrintMenuEnabled);
     EXPECT_EQ(last_outcome.FailedStage, 0);
     EXPECT_EQ(model.StageRes(1, kStageMotiveFlow), 0.0f) << "no stage was sized";

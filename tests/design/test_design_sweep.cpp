@@ -133,7 +133,7 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
                               std::to_string(rec.chkboxLRVP) + ")";
     if (!done) {
       ++stopped;
-      if (last_outcome.PumpFailed) ++pumpFailed;
+      if (model.LRVPError == 1) ++pumpFailed;
       if (last_outcome.FailedStage != 0) ++stageFailed;
       ASSERT_GT(sink.messages.size(), before) << where << " stopped without a message";
       const std::string& last = sink.messages.back().text;

@@ -107,7 +107,7 @@ enum class DesignOutcome { Refused, Completed, Stopped };
 // completes must hold only finite figures: the first other one is a finding.
 inline DesignOutcome CheckAndDesign(jetui::JetInputRecord& rec) {
   if (jetui::CheckInput(rec, design::ProgramModel()) != 0) return DesignOutcome::Refused;
-  if (!design::DesignSystem(design::ProgramModel()).Completed) return DesignOutcome::Stopped;
+  if (!design::DesignSystem(design::ProgramModel(), platform::Sink()).Completed) return DesignOutcome::Stopped;
   const std::string figure = fixture::FirstNonFiniteFigure(design::ProgramModel());
   if (!figure.empty()) Fail(__FILE__, __LINE__, ("a completed design holds " + figure).c_str());
   return DesignOutcome::Completed;

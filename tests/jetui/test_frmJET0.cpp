@@ -95,10 +95,11 @@ void FillDesign(JetDocument& doc, int stages, std::vector<int> condensers, bool 
 
 void Show(frmJET0* w, int stages) {
   const design::DesignModel& m = w->Document().Design();
-  Int16 n = static_cast<Int16>(stages);
-  float total = 0;
-  for (int k = 1; k <= stages; ++k) total += m.StageRes(k, 3);
-  w->ShowJetResults(n, total);
+  design::DesignOutcome outcome;
+  outcome.Completed = true;
+  outcome.NStages = static_cast<Int16>(stages);
+  for (int k = 1; k <= stages; ++k) outcome.TotalMotive += m.StageRes(k, 3);
+  w->ShowJetResults(outcome);
   // As a completed run leaves the window.
   w->EnablePrinting(true);
   w->SetJetView(frmJET0::kResultsView);

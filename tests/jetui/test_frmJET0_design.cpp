@@ -539,16 +539,16 @@ TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
 TEST(StoppedDesign, ThePanelNamesTheStageInWordsOrShowsTheRunsLastMessage) {
   design::DesignOutcome stage;
   stage.FailedStage = 2;
-  EXPECT_EQ(StoppedDesignText(stage, "earlier message"),
+  EXPECT_EQ(StoppedDesignText(design::DesignModel{}, stage, "earlier message"),
             "Stage 2 (B) could not be designed: no motive steam ratio reaches the design "
             "efficiency at the pressures tried.\nThe design was stopped. Review the number of "
             "stages and the operating conditions.\n\nUse Revise Data to change the case and "
             "design it again.");
   design::DesignOutcome other;
-  EXPECT_EQ(StoppedDesignText(other, "The interstage pressure search did not settle.\r\n"),
+  EXPECT_EQ(StoppedDesignText(design::DesignModel{}, other, "The interstage pressure search did not settle.\r\n"),
             "The interstage pressure search did not settle.\n\nUse Revise Data to change the "
             "case and design it again.");
-  EXPECT_EQ(StoppedDesignText(other, ""),
+  EXPECT_EQ(StoppedDesignText(design::DesignModel{}, other, ""),
             "The design was stopped.\n\nUse Revise Data to change the case and design it again.");
 }
 

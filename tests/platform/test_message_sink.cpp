@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 
 namespace platform {
 namespace {
@@ -75,6 +76,32 @@ TEST(MessageSink, ShowMessageOnceShowsEachTextOncePerCommand) {
     ShowMessageOnce("Out of range");
   }
   EXPECT_EQ(Texts(sink), std::vector<std::string>{"Out of range"});
+}
+
+// Two runs, interleaved, each with its own reporter: each sink gets only its
+// own run's messages, and a text shown once in one run is still shown in the
+// other. The installed sink is never used.
+TEST(RunReporter, InterleavedRunsKeepTheirOwnSinkAndMemory) {
+  RecordingSink installed, a, b;
+  ScopedSink scoped(&installed);
+  b.answers = {Answer::OK, Answer::No};
+  RunReporter first(a), second(b);
+  first.ShowOnce("Beyond limits");
+  second.ShowOnce("Beyond limits");
+  first.ShowOnce("Beyond limits");
+  EXPECT_EQ(second.Show("Continue?", Buttons::YesNo), Answer::No);
+  first.ShowOnce("Beyond limits", "Other caption");
+  second.ShowOnce("Beyond limits");
+  first.Show("Done");
+  EXPECT_EQ(Texts(a), (std::vector<std::string>{"Beyond limits", "Beyond limits", "Done"}));
+  EXPECT_EQ(a.messages[1].caption, "Other caption");
+  EXPECT_EQ(Texts(b), (std::vector<std::string>{"Beyond limits", "Continue?"}));
+  EXPECT_EQ(b.messages[1].buttons, Buttons::YesNo);
+  EXPECT_TRUE(installed.messages.empty());
+  // A new run starts with no memory.
+  RunReporter third(a);
+  third.ShowOnce("Beyond limits");
+  EXPECT_EQ(a.messages.size(), 4u);
 }
 
 TEST(MessageSink, ScopedSinksNest) {

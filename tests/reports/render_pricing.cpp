@@ -32,7 +32,7 @@ bool DesignCase(jetui::JetDocument& doc, const char* file) {
   if (!jetui::ReadJetFile(driver_test::CasesDir() / file, rec)) return false;
   if (jetui::CheckInput(rec, doc.Design()) != 0) return false;
   platform::CommandScope command;
-  const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
+  const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), platform::Sink());
   if (!outcome.Completed) return false;
   jetui::BuildJetResultsTexts(doc, doc.Design().NStages, false);
   jetui::BuildComponentStrip(doc);

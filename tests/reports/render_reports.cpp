@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     doc.JetFileName = (out / title).string();
     doc.JetFileTitle = title;
     if (jetui::CheckInput(doc.JetInput, doc.Design()) != 0) return 1;
-    const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
+    const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), sink);
     if (!outcome.Completed) return 1;
     jetui::BuildJetResultsTexts(doc, doc.Design().NStages, doc.JetInput.OptionUnits == 1);
     jetui::BuildComponentStrip(doc);

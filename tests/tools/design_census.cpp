@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
       ++refused;
       continue;
     }
-    const design::DesignOutcome outcome = design::DesignSystem(model);
+    const design::DesignOutcome outcome = design::DesignSystem(model, sink);
     if (!outcome.Completed) {
       ++stopped;
       const std::string last = sink.messages.empty() ? "" : sink.messages.back().text;

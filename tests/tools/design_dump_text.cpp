@@ -93,7 +93,7 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
   if (jetui::CheckInput(rec, model) != 0) return failed();
 
   jetui::DiagnosticGrid grid;
-  const design::DesignOutcome outcome = design::DesignSystem(model);
+  const design::DesignOutcome outcome = design::DesignSystem(model, sink);
   const bool completed = outcome.Completed;
   // A stopped run shows what the model holds at the stop.
   if (completed)

@@ -250,7 +250,7 @@ std::string DesignCase(jetui::JetDocument& doc) {
   if (jetui::CheckInput(doc.JetInput, doc.Design()) != 0) return fail("the input check failed");
   for (int s = 1; s <= 5; ++s) doc.StageModel(s).clear();
   for (int n = 1; n <= 3; ++n) doc.CondenserModel(n).clear();
-  const design::DesignOutcome outcome = design::DesignSystem(doc.Design());
+  const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), sink);
   if (!outcome.Completed) return fail("the design did not complete");
   jetui::BuildJetResultsTexts(doc, doc.Design().NStages, doc.JetInput.OptionUnits == 1);
   jetui::BuildComponentStrip(doc);
