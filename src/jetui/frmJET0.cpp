@@ -996,6 +996,7 @@ void RunDesignSystem(frmJetInput& input) {
     outcome = design::DesignSystem(doc.Design());
     last_message = sink.LastMessage();
     completed = outcome.Completed;
+    if (completed) NameComponents(doc);
     if (completed) w->ShowJetResults(outcome.NStages, outcome.TotalMotive);
   } catch (const std::exception& e) {
     failed = true;

@@ -31,7 +31,7 @@ class DesignCases : public driver_test::DesignRunTest {
     doc_.JetInput = rec;
     Prepare(doc_.JetInput);
     ASSERT_TRUE(DesignSystem());
-    jetui::BuildJetResultsTexts(doc_, doc_.Design().NStages, false);
+    jetui::NameComponents(doc_);
     jetui::BuildComponentStrip(doc_);
   }
 

@@ -46,7 +46,7 @@ class PricedDesign : public driver_test::DesignRunTest {
     ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
     Prepare(rec);
     ASSERT_TRUE(DesignSystem());
-    jetui::BuildJetResultsTexts(doc_, doc_.Design().NStages, false);
+    jetui::NameComponents(doc_);
     jetui::BuildComponentStrip(doc_);
     doc_.JetInput = rec;
     sink.messages.clear();
