@@ -39,8 +39,8 @@ const PriceData& SamplePrices() {
 
 class PricedDesign : public driver_test::DesignRunTest {
  protected:
-  // Reads, checks and designs a case, then builds the results' texts and
-  // strip as the results window does.
+  // Reads, checks and designs a case, then names its components and builds
+  // its strip as the results window does.
   void Design(const char* file) {
     jetui::JetInputRecord rec;
     ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
