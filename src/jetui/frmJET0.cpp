@@ -999,7 +999,10 @@ void RunDesignSystem(frmJetInput& input) {
     outcome = design::DesignSystem(doc.Design(), sink);
     last_message = sink.LastMessage();
     completed = outcome.Completed;
-    if (completed) w->ShowJetResults(outcome);
+    if (completed) {
+      NameComponents(doc);
+      w->ShowJetResults(outcome);
+    }
   } catch (const std::exception& e) {
     failed = true;
     failure = e.what();

@@ -55,11 +55,12 @@ class JetDocument {
   // caption).
   std::string JetWindowCaption;
 
-  // The model designation of each stage, by stage number (1 the last
-  // stage): the size number followed by the stage letter ("4C", "2.5A"), or
-  // for a liquid ring pump last stage the pump's catalogue model (twelve
-  // blanks when no pump was selected). Entries above the design's NStages
-  // keep older values.
+  // The designations, named after each completed run (NameComponents of
+  // results_display.h). The model designation of each stage, by stage
+  // number (1 the last stage): the size number followed by the stage letter
+  // ("4C", "2.5A"), or for a liquid ring pump last stage the pump's
+  // catalogue model (twelve blanks when no pump was selected). Entries above
+  // the design's NStages keep older values.
   platform::Vec1<std::string, 5> StageModel;
   // The model designation of each condenser slot: a surface condenser's
   // TEMA designation, a direct-contact condenser's diameter followed by

@@ -50,6 +50,8 @@ Int16 SlotPresent(const design::DesignModel& model, int n) {
   }
 }
 
+// The stages that have a results column and a designation: 1 to 4.
+int StagesShown(Int16 NStages) { return NStages < 1 ? 0 : (NStages > 4 ? 4 : NStages); }
 
 }  // namespace
 
@@ -62,7 +64,15 @@ std::string CondenserModelText(const design::DesignModel& model, int n) {
   return design::TemaDesignation(model, static_cast<Int16>(n), front, rear);
 }
 
-JetResultsTexts BuildJetResultsTexts(JetDocument& doc, Int16 NStages, bool Metric) {
+void NameComponents(JetDocument& doc) {
+  const design::DesignModel& model = doc.Design();
+  const int stages = StagesShown(model.NStages);
+  for (int k = stages; k >= 1; --k) doc.StageModel(k) = StageModelText(model, k);
+  for (int n = 3; n >= 1; --n)
+    if (SlotPresent(model, n) > 0) doc.CondenserModel(n) = CondenserModelText(model, n);
+}
+
+JetResultsTexts BuildJetResultsTexts(const JetDocument& doc, Int16 NStages, bool Metric) {
   JetResultsTexts t;
   const design::DesignModel& model = doc.Design();
 
@@ -91,8 +101,7 @@ JetResultsTexts BuildJetResultsTexts(JetDocument& doc, Int16 NStages, bool Metri
                Box(u(design::kUtilTotalRow, design::kUtilTotalCost), 8.0)};
 
   // Ejector columns: the suction stage (NStages) first, stage 1 last.
-  const int stages = NStages < 1 ? 0 : (NStages > 4 ? 4 : NStages);
-  for (int k = stages; k >= 1; --k) doc.StageModel(k) = StageModelText(model, k);
+  const int stages = StagesShown(NStages);
   t.ejector_columns = stages;
   for (int k = stages; k >= 1; --k) {
     auto& col = t.txtOutJet[static_cast<std::size_t>(stages - k)];
@@ -108,7 +117,6 @@ JetResultsTexts BuildJetResultsTexts(JetDocument& doc, Int16 NStages, bool Metri
   int j = 0;
   for (int n = 3; n >= 1; --n) {
     if (SlotPresent(model, n) <= 0 || j >= 3) continue;
-    doc.CondenserModel(n) = CondenserModelText(model, n);
     auto& col = t.txtOutCND[static_cast<std::size_t>(j)];
     t.condenser_slot[static_cast<std::size_t>(j)] = static_cast<Int16>(n);
     ++j;

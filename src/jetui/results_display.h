@@ -1,7 +1,7 @@
 #pragma once
 // What the results window shows after a completed design run, built from
 // the design data model without any window: the model designations of the
-// stages and condensers, the unit captions, the utilities, one column per
+// stages and condensers (named once after the run), the unit captions, the utilities, one column per
 // ejector stage and one per condenser, and the diagnostic dump file.
 //
 // Values come from the engine in English units; with metric units chosen
@@ -75,10 +75,15 @@ struct JetResultsTexts {
   std::array<Int16, 3> condenser_slot{};
 };
 
-// Builds the document's StageModel(NStages down to 1) and CondenserModel of
-// every present slot from its design model, and returns the panel texts;
-// Metric chooses the units of the texts.
-JetResultsTexts BuildJetResultsTexts(JetDocument& doc, Int16 NStages, bool Metric);
+// Names the components of the document's completed design: StageModel of
+// stages NStages down to 1 and CondenserModel of every present condenser
+// slot. Every run that completes is followed by this step (the design
+// command, the tools), before anything shows, prints or draws the design.
+void NameComponents(JetDocument& doc);
+
+// The panel texts of a design of NStages stages, whose components are
+// already named (NameComponents); Metric chooses the units of the texts.
+JetResultsTexts BuildJetResultsTexts(const JetDocument& doc, Int16 NStages, bool Metric);
 
 // Where the diagnostic dump goes: "OUT.CSV" in the system's temporary
 // folder (empty when the system names none).

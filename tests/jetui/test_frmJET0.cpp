@@ -94,6 +94,8 @@ void FillDesign(JetDocument& doc, int stages, std::vector<int> condensers, bool 
 }
 
 void Show(frmJET0* w, int stages) {
+  // The design command names the components before it shows them.
+  NameComponents(w->Document());
   const design::DesignModel& m = w->Document().Design();
   design::DesignOutcome outcome;
   outcome.Completed = true;

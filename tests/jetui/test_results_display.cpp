@@ -76,6 +76,12 @@ class ResultsModel : public ::testing::Test {
     doc_.Design().CondRes(slot, 85) = 2.9007f;                         // pressure drop, psi
   }
 
+  // Named, then shown, as the design command does.
+  JetResultsTexts Show(int stages, bool metric) {
+    NameComponents(doc_);
+    return BuildJetResultsTexts(doc_, static_cast<Int16>(stages), metric);
+  }
+
   JetDocument doc_;
 };
 
@@ -86,7 +92,7 @@ TEST_F(ResultsModel, StageModelsAreSizeAndLetterOrThePumpModel) {
   Stages(4);
   Condenser(3);
   Condenser(2);
-  BuildJetResultsTexts(doc_, 4, false);
+  NameComponents(doc_);
   EXPECT_EQ(doc_.StageModel(4), "4AA");
   EXPECT_EQ(doc_.StageModel(3), "3A");
   EXPECT_EQ(doc_.StageModel(2), "2.5B");
@@ -97,14 +103,14 @@ TEST_F(ResultsModel, StageModelsAreSizeAndLetterOrThePumpModel) {
   // Channel heads change the front and rear letters.
   doc_.Design().DesignWindow.cmboInletHead = 1;
   doc_.Design().DesignWindow.cmboReturnHead = 1;
-  BuildJetResultsTexts(doc_, 4, false);
+  NameComponents(doc_);
   EXPECT_EQ(doc_.CondenserModel(3), "12x8AEL");
 }
 
 TEST_F(ResultsModel, PumpStageTakesCharactersThreeToEightOfTheCatalogueName) {
   Stages(2);
   Pump(7);
-  const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, false);
+  const JetResultsTexts t = Show(2, false);
   EXPECT_EQ(doc_.StageModel(1), "S00120");
   EXPECT_EQ(t.txtOutJet[1][0], "S00120");
   EXPECT_EQ(t.txtOutJet[1][1], "-");  // a pump uses no motive steam
@@ -114,7 +120,7 @@ TEST_F(ResultsModel, PumpStageWithoutAPumpIsTwelveBlanksAndNeverReadsTheCatalogu
   Stages(2);
   for (float none : {0.0f, -1.0f, 90.0f, 400.0f}) {
     Pump(none);
-    const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, false);
+    const JetResultsTexts t = Show(2, false);
     EXPECT_EQ(doc_.StageModel(1), std::string(12, ' ')) << none;
     EXPECT_EQ(t.txtOutJet[1][0], "") << none;
   }
@@ -123,7 +129,7 @@ TEST_F(ResultsModel, PumpStageWithoutAPumpIsTwelveBlanksAndNeverReadsTheCatalogu
 TEST_F(ResultsModel, DirectContactCondenserIsDiameterAndMMWithoutSurface) {
   Stages(2);
   Condenser(1, true);
-  const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, false);
+  const JetResultsTexts t = Show(2, false);
   EXPECT_EQ(doc_.CondenserModel(1), "24MM");
   ASSERT_EQ(t.condenser_columns, 1);
   EXPECT_EQ(t.txtOutCND[0][0], "24MM");
@@ -137,11 +143,50 @@ TEST_F(ResultsModel, FailedCondenserShowsAsNotDesigned) {
   Condenser(2);
   Condenser(1);
   doc_.Design().CondDesignStatus(2) = design::kCondErrorTrap;
-  const JetResultsTexts t = BuildJetResultsTexts(doc_, 3, false);
+  const JetResultsTexts t = Show(3, false);
   EXPECT_EQ(doc_.CondenserModel(2), kNotDesigned);
   EXPECT_EQ(t.txtOutCND[1], (std::array<std::string, 5>{kNotDesigned, "-", "-", "-", "-"}));
   EXPECT_EQ(t.txtOutCND[0][1], "215.4");  // the slots around it are shown
   EXPECT_EQ(t.txtOutCND[2][1], "215.4");
+}
+
+TEST_F(ResultsModel, NamingKeepsTheNamesOfStagesAndSlotsTheDesignLacks) {
+  doc_.StageModel(4) = "old 4";
+  doc_.StageModel(3) = "old 3";
+  doc_.CondenserModel(3) = "old slot 3";
+  doc_.CondenserModel(1) = "old slot 1";
+  Stages(2);
+  Condenser(2);
+  NameComponents(doc_);
+  EXPECT_EQ(doc_.StageModel(2), "2.5B");
+  EXPECT_EQ(doc_.StageModel(1), "1.5C");
+  EXPECT_EQ(doc_.CondenserModel(2), "12x8BEM");
+  EXPECT_EQ(doc_.StageModel(4), "old 4");
+  EXPECT_EQ(doc_.StageModel(3), "old 3");
+  EXPECT_EQ(doc_.CondenserModel(3), "old slot 3");
+  EXPECT_EQ(doc_.CondenserModel(1), "old slot 1");
+}
+
+// The panels show the names the document holds and name nothing
+// themselves: a name the model would give differently stays as it is.
+TEST_F(ResultsModel, TextsShowTheDocumentsNamesAndWriteNone) {
+  Stages(2);
+  Condenser(2);
+  doc_.StageModel(2) = "7 Z";
+  doc_.StageModel(1) = "";
+  doc_.CondenserModel(2) = "named before";
+  const JetDocument& named = doc_;
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric);
+    const JetResultsTexts t = BuildJetResultsTexts(named, 2, metric);
+    EXPECT_EQ(t.txtOutJet[0][0], "7Z");  // without its blanks
+    EXPECT_EQ(t.txtOutJet[1][0], "");
+    EXPECT_EQ(t.txtOutJet[1][2], "1.50");  // the numbers still come from the model
+    EXPECT_EQ(t.txtOutCND[0][0], "named before");
+    EXPECT_EQ(doc_.StageModel(2), "7 Z");
+    EXPECT_EQ(doc_.StageModel(1), "");
+    EXPECT_EQ(doc_.CondenserModel(2), "named before");
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -159,7 +204,7 @@ TEST_F(ResultsModel, ThreeStagesWithAllCondensersInStandardUnits) {
   doc_.Design().UtilSummary(2, 2) = 12024;
   doc_.Design().UtilSummary(3, 2) = 0;
   doc_.Design().UtilSummary(0, 0) = 61400.2f;
-  const JetResultsTexts t = BuildJetResultsTexts(doc_, 3, false);
+  const JetResultsTexts t = Show(3, false);
 
   EXPECT_EQ(t.lblOUTA, (std::array<std::string, 3>{"Total Motive Steam (#/hr)", "Total Water (gpm)",
                                                    "Total Power (KW)"}));
@@ -189,7 +234,7 @@ TEST_F(ResultsModel, MetricConvertsFlowsAreasTemperaturesAndPressuresButNotDiame
   doc_.Design().UtilSummary(1, 1) = 2204.6f;  // lb/h: 1000 kg/h
   doc_.Design().UtilSummary(2, 1) = 440.29f;  // gpm: 100 m3/h
   doc_.Design().UtilSummary(3, 1) = 15;
-  const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, true);
+  const JetResultsTexts t = Show(2, true);
 
   EXPECT_EQ(t.lblOUTA[0], "Total Motive Steam (kg/h)");
   EXPECT_EQ(t.lblOUTA[1], "Total Water (M3/hr)");
@@ -216,7 +261,7 @@ TEST_F(ResultsModel, PumpLastStageWithPrecondenserFillsTwoCondenserColumns) {
   Pump(7);
   Condenser(3);
   Condenser(2);
-  const JetResultsTexts t = BuildJetResultsTexts(doc_, 2, false);
+  const JetResultsTexts t = Show(2, false);
   ASSERT_EQ(t.ejector_columns, 2);
   EXPECT_EQ(t.txtOutJet[0][0], "2.5B");
   EXPECT_EQ(t.txtOutJet[1][0], "S00120");
@@ -226,7 +271,7 @@ TEST_F(ResultsModel, PumpLastStageWithPrecondenserFillsTwoCondenserColumns) {
 
 TEST_F(ResultsModel, OneStageWithoutCondensers) {
   Stages(1);
-  const JetResultsTexts t = BuildJetResultsTexts(doc_, 1, false);
+  const JetResultsTexts t = Show(1, false);
   EXPECT_EQ(t.ejector_columns, 1);
   EXPECT_EQ(t.condenser_columns, 0);
   EXPECT_EQ(t.txtOutJet[0][0], "1.5C");
@@ -258,7 +303,7 @@ TEST_P(StripOrder, EntriesFollowTheGas) {
   Stages(c.stages);
   if (c.pump) Pump(7);
   for (int slot : c.slots) Condenser(slot, c.direct_contact);
-  BuildJetResultsTexts(doc_, static_cast<Int16>(c.stages), false);
+  NameComponents(doc_);
   // An old selection must not survive the rebuild.
   doc_.LastComponentIndex = 6;
   for (int i = 0; i <= 6; ++i) doc_.ComponentImageState(i, 3) = 1;
@@ -315,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ResultsModel, StripCaptionOfAPumpWithoutSelectionIsTwelveBlanks) {
   Stages(1);
   Pump(0);
-  BuildJetResultsTexts(doc_, 1, false);
+  NameComponents(doc_);
   BuildComponentStrip(doc_);
   ASSERT_EQ(doc_.LastComponentIndex, 0);
   EXPECT_EQ(doc_.ComponentImageState(0, 1), kVacuumPump);
@@ -326,7 +371,7 @@ TEST_F(ResultsModel, StripCaptionOfAPumpWithoutSelectionIsTwelveBlanks) {
 TEST_F(ResultsModel, HighlightMarksOneEntryAndDimClearsAll) {
   Stages(2);
   Condenser(2);
-  BuildJetResultsTexts(doc_, 2, false);
+  NameComponents(doc_);
   BuildComponentStrip(doc_);
   ASSERT_EQ(doc_.LastComponentIndex, 2);
   HighlightComponent(doc_, 1);

@@ -34,7 +34,7 @@ bool DesignCase(jetui::JetDocument& doc, const char* file) {
   platform::CommandScope command;
   const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), platform::Sink());
   if (!outcome.Completed) return false;
-  jetui::BuildJetResultsTexts(doc, doc.Design().NStages, false);
+  jetui::NameComponents(doc);
   jetui::BuildComponentStrip(doc);
   doc.JetInput = rec;
   doc.JetFileTitle = file;

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     if (jetui::CheckInput(doc.JetInput, doc.Design()) != 0) return 1;
     const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), sink);
     if (!outcome.Completed) return 1;
-    jetui::BuildJetResultsTexts(doc, doc.Design().NStages, doc.JetInput.OptionUnits == 1);
+    jetui::NameComponents(doc);
     jetui::BuildComponentStrip(doc);
 
     auto sheet = platform::OpenPdfDevice(out / (stem + "_sheet.pdf"));

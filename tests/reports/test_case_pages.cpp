@@ -22,6 +22,7 @@
 #include "jetui/component_strip.h"
 #include "jetui/jet_document.h"
 #include "jetui/results_display.h"
+#include "platform/numbers.h"
 #include "page_dump_text.h"
 
 namespace {
@@ -118,6 +119,7 @@ TEST(HugeSizes, ArePrintedInPlainDigitsEverywhere) {
   } sizes[] = {{4.503996e+07f, "45039960"}, {9.8e7f, "98000000"}, {1.234567e9f, "1234567000"}};
   for (const auto& sz : sizes) {
     doc->Design().StageRes(2, design::kStageSize) = sz.size;
+    jetui::NameComponents(*doc);
     const jetui::JetResultsTexts t = jetui::BuildJetResultsTexts(*doc, doc->Design().NStages, false);
     jetui::BuildComponentStrip(*doc);
     const std::string model = t.txtOutJet[0][0];
@@ -127,6 +129,45 @@ TEST(HugeSizes, ArePrintedInPlainDigitsEverywhere) {
     for (const page_dump::Document& d : page_dump::PrintDesignCase(*doc, fixture::ScratchFolder::Path())) {
       EXPECT_NE(d.text.find(model), std::string::npos) << d.name << " lacks " << model;
       EXPECT_EQ(d.text.find("E+0"), std::string::npos) << d.name;
+    }
+  }
+}
+
+// The designations a printout shows come from the naming step after the
+// run, with no results texts built: a pump, a direct-contact condenser and
+// surface condensers, each named that way, print their pinned pages; the
+// results texts built afterwards read the names and rename nothing.
+TEST(ComponentNames, NamedWithoutResultsTextsPrintThePinnedPages) {
+  for (const char* file : {"FOUR_STAGE_HS10.JET", "ONE_STAGE_LRVP.JET", "ONE_STAGE_DC.JET"}) {
+    SCOPED_TRACE(file);
+    auto doc = std::make_unique<jetui::JetDocument>();
+    ASSERT_EQ(page_dump::StartDesignPrinting(CasesDir() / file, KESTROVA_PGMFILES_DIR, {}), "");
+    ASSERT_EQ(page_dump::ReadDesignCase(*doc, CasesDir() / file), "");
+    ASSERT_EQ(page_dump::DesignCase(*doc), "");
+    const design::DesignModel& m = doc->Design();
+    // The stages' designations, then those of the present condenser slots.
+    auto designations = [&] {
+      std::vector<std::string> out;
+      for (int k = 1; k <= m.NStages; ++k) out.push_back(doc->StageModel(k));
+      for (int n = 1; n <= 3; ++n)
+        if ((n == 1 ? m.CondPresent1 : n == 2 ? m.CondPresent2 : m.CondPresent3) > 0)
+          out.push_back(doc->CondenserModel(n));
+      return out;
+    };
+    const std::vector<std::string> names = designations();
+    const std::string prefix = fs::path(file).stem().string() + ".";
+    const std::string sheet = fixture::ReadBytes(CasesDir() / (prefix + "sheet.txt"));
+    for (const std::string& name : names) {
+      ASSERT_FALSE(platform::Trim(name).empty());
+      EXPECT_NE(sheet.find(platform::Trim(name)), std::string::npos) << name;
+    }
+
+    for (bool metric : {false, true}) jetui::BuildJetResultsTexts(*doc, m.NStages, metric);
+    EXPECT_EQ(designations(), names);
+
+    for (const page_dump::Document& d : page_dump::PrintDesignCase(*doc, fixture::ScratchFolder::Path())) {
+      const std::string want = fixture::ReadBytes(CasesDir() / (prefix + d.name + ".txt"));
+      EXPECT_TRUE(d.text == want) << d.name << " differs at " << fixture::FirstDifference(want, d.text);
     }
   }
 }

@@ -26,12 +26,13 @@ class DesignCases : public driver_test::DesignRunTest {
     EXPECT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
     return rec;
   }
-  // The case designed as the results window does, then shown.
+  // The case designed as the results window does, then named and its strip
+  // built.
   void Design(jetui::JetInputRecord& rec) {
     doc_.JetInput = rec;
     Prepare(doc_.JetInput);
     ASSERT_TRUE(DesignSystem());
-    jetui::BuildJetResultsTexts(doc_, doc_.Design().NStages, false);
+    jetui::NameComponents(doc_);
     jetui::BuildComponentStrip(doc_);
   }
 

@@ -39,14 +39,14 @@ const PriceData& SamplePrices() {
 
 class PricedDesign : public driver_test::DesignRunTest {
  protected:
-  // Reads, checks and designs a case, then builds the results' texts and
-  // strip as the results window does.
+  // Reads, checks and designs a case, then names its components and builds
+  // its strip as the results window does.
   void Design(const char* file) {
     jetui::JetInputRecord rec;
     ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
     Prepare(rec);
     ASSERT_TRUE(DesignSystem());
-    jetui::BuildJetResultsTexts(doc_, doc_.Design().NStages, false);
+    jetui::NameComponents(doc_);
     jetui::BuildComponentStrip(doc_);
     doc_.JetInput = rec;
     sink.messages.clear();

@@ -252,7 +252,7 @@ std::string DesignCase(jetui::JetDocument& doc) {
   for (int n = 1; n <= 3; ++n) doc.CondenserModel(n).clear();
   const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), sink);
   if (!outcome.Completed) return fail("the design did not complete");
-  jetui::BuildJetResultsTexts(doc, doc.Design().NStages, doc.JetInput.OptionUnits == 1);
+  jetui::NameComponents(doc);
   jetui::BuildComponentStrip(doc);
   return {};
 }

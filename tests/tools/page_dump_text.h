@@ -65,8 +65,8 @@ CasePages DumpCasePages(const std::filesystem::path& case_file, const std::files
 // did not). StartDesignPrinting sets the state every case starts from and
 // loads the data files (udv as for DumpCasePages); ReadDesignCase reads
 // `jet` into the document and names its file after the file-name part;
-// DesignCase checks and designs the document's case and builds its results
-// and component strip; PrintDesignCase prints its five documents (the text
+// DesignCase checks and designs the document's case, names its components
+// and builds its component strip (no results texts); PrintDesignCase prints its five documents (the text
 // copy goes into `scratch` and is removed once read).
 std::string StartDesignPrinting(const std::filesystem::path& jet, const std::filesystem::path& pgmfiles,
                                 const std::filesystem::path& udv);
