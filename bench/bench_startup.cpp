@@ -79,8 +79,9 @@ int StartMain(int argc, char** argv) {
   platform::SetMessageSink(&sink);
   {
     thermocompressor::TCDocument tc_document;
+    jetui::JetDocument document(design::ProgramModel());
     shell::MainForm form;
-    jetui::RegisterJetWindows(jetui::ProgramDocument());
+    jetui::RegisterJetWindows(document);
     drawing::RegisterDrawingPrintCommands();
     drawing::RegisterResultsDrawingViewer();
     reports::RegisterReportPrintCommands();

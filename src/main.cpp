@@ -54,10 +54,12 @@ int main(int argc, char** argv) {
 
   int code = 0;
   {
-    // The thermo-compressor's design, one for the run; its windows receive it.
+    // The two designs, the system's (over the program's design model) and
+    // the thermo-compressor's, one each for the run; their windows receive them.
     thermocompressor::TCDocument tc_document;
+    jetui::JetDocument document(design::ProgramModel());
     shell::MainForm form;
-    jetui::RegisterJetWindows(jetui::ProgramDocument());
+    jetui::RegisterJetWindows(document);
     drawing::RegisterDrawingPrintCommands();
     drawing::RegisterResultsDrawingViewer();
     reports::RegisterReportPrintCommands();

@@ -223,7 +223,7 @@ void GasMassVol::FormActivate() {
 void RegisterGasFlowWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
-  main->SetWindowForButton(kButtonIndex, [] { return new GasMassVol(); });
+  main->SetButtonTarget(kButtonIndex, {[] { return new GasMassVol(); }});
 }
 
 }  // namespace calculators

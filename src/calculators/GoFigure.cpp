@@ -501,7 +501,7 @@ bool GoFigure::PreviewKey(QKeyEvent* event) {
 void RegisterGoFigureWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
-  main->SetWindowForButton(shell::MainForm::kEvaluatorButton, [] { return new GoFigure(); });
+  main->SetButtonTarget(shell::MainForm::kEvaluatorButton, {[] { return new GoFigure(); }});
 }
 
 }  // namespace calculators

@@ -273,7 +273,7 @@ void TailLeg::FormCloseRequest() {
 void RegisterTailLegWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
-  main->SetWindowForButton(kButtonIndex, [] { return new TailLeg(); });
+  main->SetButtonTarget(kButtonIndex, {[] { return new TailLeg(); }});
 }
 
 }  // namespace calculators

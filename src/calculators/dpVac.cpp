@@ -403,7 +403,7 @@ void dpVac::mnuHelp_Click() { shell::PressHelpKey(this); }
 void RegisterPressureLossWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
-  main->SetWindowForButton(kButtonIndex, [] { return new dpVac(); });
+  main->SetButtonTarget(kButtonIndex, {[] { return new dpVac(); }});
 }
 
 }  // namespace calculators

@@ -66,6 +66,42 @@ void LoadRow(const platform::Mat1<float, kMaxStages, kMaxComponents>& table, int
   for (int i = 1; i <= kMaxComponents; ++i) loads(i) = table(stage, i);
 }
 
+// One ejector stage of an interstage trial: the stage from its suction
+// pressure ps to its discharge pd for the equivalent load, and its motive
+// steam with the 7 % margin. The discharge temperature Tdis is left to the
+// caller, which computes it only once the stage is known to stand.
+struct EjectorTrial {
+  float ML = 0, Dia = 0, Size = 0, Motive = 0, Tdis = 0;
+  Int16 Status = 0;
+};
+
+EjectorTrial TrialEjectorStage(DesignModel& model, float ps, float pd, float load) {
+  const CalcEjectorStageResult stage =
+      CalcEjectorStage(ps, pd, model.MotivePressure, model.MotiveTemp, load);
+  model.SteamLookups |= stage.Steam;
+  EjectorTrial t;
+  t.ML = stage.ML;
+  t.Dia = stage.Dia;
+  t.Size = stage.Size;
+  t.Status = stage.Status;
+  t.Motive = F32(D(t.ML) * load * 1.07);
+  return t;
+}
+
+// Stores a trial's ejector stage as stage `stage` of the design, discharging
+// at pd.
+void StoreEjectorStage(DesignModel& model, int stage, float pd, const EjectorTrial& t, float load,
+                       float tSuction) {
+  model.StageRes(stage, kStageDischargePressure) = pd;
+  model.StageRes(stage, kStageMotiveFlow) = t.Motive;
+  model.StageRes(stage, kStageML) = t.ML;
+  model.StageRes(stage, kStageSize) = t.Size;
+  model.StageRes(stage, kStageThroat) = t.Dia;
+  model.StageRes(stage, kStageEquivLoad) = load;
+  model.StageRes(stage, kStageSuctionTemp) = tSuction;
+  model.StageRes(stage, kStageDischargeTemp) = t.Tdis;
+}
+
 // The saturation pressure of water at t; ok false (and 0) where the steam
 // table does not reach t. The look-up goes into the run's status.
 float SaturationPressure(DesignModel& model, float t, bool& ok) {
@@ -905,7 +941,9 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
   CalcEquivLoad(model, Loads, suctionT, load3);
 
   struct Trial {
-    float Pt = 0, ML3 = 0, Dia3 = 0, Size3 = 0, Motive3 = 0, Tdis3 = 0, Motive12 = 0;
+    float Pt = 0;
+    EjectorTrial Stage3;
+    float Motive12 = 0;
   } last;
   Int16 lastFailed = 0;
   Int16 lastFailedStatus = kStagingStageFailed;
@@ -916,20 +954,14 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
     last = Trial{};
     last.Pt = pt;
     LoadRow(model.StageComp, 3, Loads);
-    const CalcEjectorStageResult stage3 =
-        CalcEjectorStage(suctionP, pt, model.MotivePressure, model.MotiveTemp, load3);
-    model.SteamLookups |= stage3.Steam;
-    last.ML3 = stage3.ML;
-    last.Dia3 = stage3.Dia;
-    last.Size3 = stage3.Size;
-    const Int16 stageStatus = stage3.Status;
-    last.Motive3 = F32(D(last.ML3) * load3 * 1.07);
-    if (stageStatus != 0 || !std::isfinite(last.Motive3)) {
+    EjectorTrial& stage3 = last.Stage3;
+    stage3 = TrialEjectorStage(model, suctionP, pt, load3);
+    if (stage3.Status != 0 || !std::isfinite(stage3.Motive)) {
       lastFailed = 3;
       return TrialResult{TrialOutcome::Failed, 0};
     }
-    last.Tdis3 = DischargeTemp(model, last.ML3, pt, suctionT);
-    Loads(1) = F32(D(Loads(1)) + last.Motive3);
+    stage3.Tdis = DischargeTemp(model, stage3.ML, pt, suctionT);
+    Loads(1) = F32(D(Loads(1)) + stage3.Motive);
 
     float pf = pt, load2 = 0, t2 = 0;
     if (slot3) {
@@ -937,8 +969,8 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
       CalcEquivLoad(model, Loads, model.CondTemp3, load2);
       t2 = model.CondTemp3;
     } else {
-      t2 = last.Tdis3;
-      load2 = EquivLoadWithMotiveMargin(model, Loads, last.Motive3, t2);
+      t2 = stage3.Tdis;
+      load2 = EquivLoadWithMotiveMargin(model, Loads, stage3.Motive, t2);
     }
     const StagingResult inner =
         DesignTwoStages(model, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
@@ -952,24 +984,17 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
       lastFailed = model.FailedStage != 0 ? model.FailedStage : Int16{2};
       return TrialResult{TrialOutcome::Failed, 0};
     }
-    const float total = F32(D(last.Motive3) + last.Motive12);
+    const float total = F32(D(stage3.Motive) + last.Motive12);
     if (!(total < kNoDesignYet)) {
-      lastFailed = last.Motive3 >= last.Motive12 ? 3 : 2;
+      lastFailed = stage3.Motive >= last.Motive12 ? 3 : 2;
       return TrialResult{TrialOutcome::Failed, 0};
     }
     lastDone = true;
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    result.TotalMotive = F32(D(last.Motive3) + last.Motive12);
-    model.StageRes(3, kStageDischargePressure) = last.Pt;
-    model.StageRes(3, kStageMotiveFlow) = last.Motive3;
-    model.StageRes(3, kStageML) = last.ML3;
-    model.StageRes(3, kStageSize) = last.Size3;
-    model.StageRes(3, kStageThroat) = last.Dia3;
-    model.StageRes(3, kStageEquivLoad) = load3;
-    model.StageRes(3, kStageSuctionTemp) = suctionT;
-    model.StageRes(3, kStageDischargeTemp) = last.Tdis3;
+    result.TotalMotive = F32(D(last.Stage3.Motive) + last.Motive12);
+    StoreEjectorStage(model, 3, last.Pt, last.Stage3, load3, suctionT);
     model.CondRes(3, kCondInletPressure) = last.Pt;
     model.CondRes(3, kCondOutletPressure) = F32(kFlashFraction * last.Pt);
   };
@@ -1018,8 +1043,9 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
   CalcEquivLoad(model, Loads, suctionT, load4);
 
   struct Trial {
-    float Pt = 0, ML4 = 0, Dia4 = 0, Size4 = 0, Motive4 = 0, Tdis4 = 0;
-    float Load3 = 0, ML3 = 0, Dia3 = 0, Size3 = 0, Motive3 = 0, Tdis3 = 0;
+    float Pt = 0;
+    EjectorTrial Stage4, Stage3;
+    float Load3 = 0;
   } last;
   Int16 lastFailed = 0;
   bool lastDone = false;
@@ -1028,52 +1054,29 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
     last = Trial{};
     last.Pt = pt;
     LoadRow(model.StageComp, 4, Loads);
-    const CalcEjectorStageResult stage4 =
-        CalcEjectorStage(suctionP, pt, model.MotivePressure, model.MotiveTemp, load4);
-    model.SteamLookups |= stage4.Steam;
-    last.ML4 = stage4.ML;
-    last.Dia4 = stage4.Dia;
-    last.Size4 = stage4.Size;
-    const Int16 status4 = stage4.Status;
-    last.Motive4 = F32(D(last.ML4) * load4 * 1.07);
-    last.Tdis4 = DischargeTemp(model, last.ML4, pt, suctionT);
-    Loads(1) = F32(D(Loads(1)) + last.Motive4);
-    last.Load3 = EquivLoadWithMotiveMargin(model, Loads, last.Motive4, last.Tdis4);
-    const CalcEjectorStageResult stage3 =
-        CalcEjectorStage(pt, pc, model.MotivePressure, model.MotiveTemp, last.Load3);
-    model.SteamLookups |= stage3.Steam;
-    last.ML3 = stage3.ML;
-    last.Dia3 = stage3.Dia;
-    last.Size3 = stage3.Size;
-    const Int16 status3 = stage3.Status;
-    last.Motive3 = F32(D(last.ML3) * last.Load3 * 1.07);
-    last.Tdis3 = DischargeTemp(model, last.ML3, pc, last.Tdis4);
-    const float total = F32(D(last.Motive3) + last.Motive4);
-    if (status4 != 0 || status3 != 0 || !(total < kNoDesignYet)) {
-      lastFailed = status4 != 0 ? 4 : status3 != 0 ? 3 : !(last.Motive3 >= last.Motive4) ? 4 : 3;
+    EjectorTrial& stage4 = last.Stage4;
+    EjectorTrial& stage3 = last.Stage3;
+    stage4 = TrialEjectorStage(model, suctionP, pt, load4);
+    stage4.Tdis = DischargeTemp(model, stage4.ML, pt, suctionT);
+    Loads(1) = F32(D(Loads(1)) + stage4.Motive);
+    last.Load3 = EquivLoadWithMotiveMargin(model, Loads, stage4.Motive, stage4.Tdis);
+    stage3 = TrialEjectorStage(model, pt, pc, last.Load3);
+    stage3.Tdis = DischargeTemp(model, stage3.ML, pc, stage4.Tdis);
+    const float total = F32(D(stage3.Motive) + stage4.Motive);
+    if (stage4.Status != 0 || stage3.Status != 0 || !(total < kNoDesignYet)) {
+      lastFailed = stage4.Status != 0                 ? 4
+                   : stage3.Status != 0               ? 3
+                   : !(stage3.Motive >= stage4.Motive) ? 4
+                                                       : 3;
       return TrialResult{TrialOutcome::Failed, total};
     }
     lastDone = true;
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    model.StageRes(4, kStageDischargePressure) = last.Pt;
-    model.StageRes(4, kStageMotiveFlow) = last.Motive4;
-    model.StageRes(4, kStageML) = last.ML4;
-    model.StageRes(4, kStageSize) = last.Size4;
-    model.StageRes(4, kStageThroat) = last.Dia4;
-    model.StageRes(4, kStageEquivLoad) = load4;
-    model.StageRes(4, kStageSuctionTemp) = suctionT;
-    model.StageRes(4, kStageDischargeTemp) = last.Tdis4;
+    StoreEjectorStage(model, 4, last.Pt, last.Stage4, load4, suctionT);
     model.StageRes(3, kStageSuctionPressure) = last.Pt;
-    model.StageRes(3, kStageDischargePressure) = pc;
-    model.StageRes(3, kStageMotiveFlow) = last.Motive3;
-    model.StageRes(3, kStageML) = last.ML3;
-    model.StageRes(3, kStageSize) = last.Size3;
-    model.StageRes(3, kStageThroat) = last.Dia3;
-    model.StageRes(3, kStageEquivLoad) = last.Load3;
-    model.StageRes(3, kStageSuctionTemp) = last.Tdis4;
-    model.StageRes(3, kStageDischargeTemp) = last.Tdis3;
+    StoreEjectorStage(model, 3, pc, last.Stage3, last.Load3, last.Stage4.Tdis);
     CopyRow(model.StageComp, 3, Loads);
   };
 
@@ -1086,7 +1089,7 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
 
   // The discharge of stage 3, with its motive steam, to condenser slot 3
   // and the last two stages.
-  Loads(1) = F32(D(Loads(1)) + last.Motive3);
+  Loads(1) = F32(D(Loads(1)) + last.Stage3.Motive);
   float pf = pc, load2 = 0, t2 = 0;
   if (model.CondPresent3 > 0) {
     pf = FlashThroughSlot(model, Loads, pc, kCompVpSlot3);
@@ -1095,13 +1098,13 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
     model.CondRes(3, kCondInletPressure) = pc;
     model.CondRes(3, kCondOutletPressure) = pf;
   } else {
-    t2 = last.Tdis3;
-    load2 = EquivLoadWithMotiveMargin(model, Loads, last.Motive3, t2);
+    t2 = last.Stage3.Tdis;
+    load2 = EquivLoadWithMotiveMargin(model, Loads, last.Stage3.Motive, t2);
   }
   const StagingResult inner =
       DesignTwoStages(model, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
   const float motive12 = inner.TotalMotive;
-  result.TotalMotive = F32(D(last.Motive3) + last.Motive4 + motive12);
+  result.TotalMotive = F32(D(last.Stage3.Motive) + last.Stage4.Motive + motive12);
   if (inner.Status != kStagingDone) {
     result.Status = inner.Status;
     return result;

@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "drawing/render.h"
@@ -107,6 +109,21 @@ void CheckLayerPen(Int16 layer, Int16 pen) {
   if (layer < 0 || layer > kLastLayer || pen > kPens) Fail(platform::kErrSubscript);
 }
 
+// Reads the records of one entity list: each record its numbers (first the
+// real ones, then the whole ones, in the order given) on one line, checked for
+// its layer and pen, and, for an entity with a text, the text on the next line.
+template <typename Entity, int Capacity>
+void ReadEntities(TemplateReader& in, EntityList<Entity, Capacity>& list,
+                  std::initializer_list<float Entity::*> singles, std::initializer_list<Int16 Entity::*> integers) {
+  for (int k = 1; k <= list.Count; ++k) {
+    Entity& e = list(k);
+    for (float Entity::*field : singles) e.*field = in.Single();
+    for (Int16 Entity::*field : integers) e.*field = in.Integer();
+    CheckLayerPen(e.Layer, e.Pen);
+    if constexpr (requires { e.Text.Set(std::string()); }) e.Text.Set(in.Line());
+  }
+}
+
 void Parse(TemplateReader& in, DrawingModelRec& m) {
   DrawingHeaderRec& h = m.DrawingHeader;
   h.FormatFlag = in.Integer();
@@ -147,91 +164,32 @@ void Parse(TemplateReader& in, DrawingModelRec& m) {
     in.Line();
   }
 
-  for (int k = 1; k <= m.Lines.Count; ++k) {
-    LineEntity& e = m.Lines(k);
-    e.X1 = in.Single();
-    e.Y1 = in.Single();
-    e.X2 = in.Single();
-    e.Y2 = in.Single();
-    e.BaseX = in.Single();
-    e.BaseY = in.Single();
-    e.Pen = in.Integer();
-    e.Layer = in.Integer();
-    e.Transform = in.Integer();
-    CheckLayerPen(e.Layer, e.Pen);
-  }
-  for (int k = 1; k <= m.Arcs.Count; ++k) {
-    ArcEntity& e = m.Arcs(k);
-    e.BaseX = in.Single();
-    e.BaseY = in.Single();
-    e.CentreX = in.Single();
-    e.CentreY = in.Single();
-    e.Radius = in.Single();
-    e.StartAngle = in.Single();
-    e.EndAngle = in.Single();
-    e.Pen = in.Integer();
-    e.Layer = in.Integer();
-    e.Transform = in.Integer();
-    CheckLayerPen(e.Layer, e.Pen);
-  }
-  for (int k = 1; k <= m.Leaders.Count; ++k) {
-    LeaderEntity& e = m.Leaders(k);
-    e.X1 = in.Single();
-    e.Y1 = in.Single();
-    e.X2 = in.Single();
-    e.Y2 = in.Single();
-    e.BaseX = in.Single();
-    e.BaseY = in.Single();
-    e.Pen = in.Integer();
-    e.Layer = in.Integer();
-    e.Arrow = in.Integer();
-    CheckLayerPen(e.Layer, e.Pen);
-  }
-  for (int k = 1; k <= m.Texts.Count; ++k) {
-    TextEntity& e = m.Texts(k);
-    e.BaseX = in.Single();
-    e.BaseY = in.Single();
-    e.X = in.Single();
-    e.Y = in.Single();
-    e.Height = in.Single();
-    e.Angle = in.Single();
-    e.Slant = in.Single();
-    e.Pen = in.Integer();
-    e.Layer = in.Integer();
-    e.Origin = in.Integer();
-    e.Frame = in.Integer();
-    e.WidthFactor = in.Integer();
-    CheckLayerPen(e.Layer, e.Pen);
-    e.Text.Set(in.Line());
-  }
-  for (int k = 1; k <= m.LinearDims.Count; ++k) {
-    LinearDimEntity& e = m.LinearDims(k);
-    e.X1 = in.Single();
-    e.Y1 = in.Single();
-    e.X2 = in.Single();
-    e.Y2 = in.Single();
-    e.Pen = in.Integer();
-    e.Layer = in.Integer();
-    e.Kind = in.Integer();
-    e.Digits = in.Integer();
-    e.TextOnly = in.Integer();
-    CheckLayerPen(e.Layer, e.Pen);
-    e.Text.Set(in.Line());
-  }
-  for (int k = 1; k <= m.AngularDims.Count; ++k) {
-    AngularDimEntity& e = m.AngularDims(k);
-    e.CentreX = in.Single();
-    e.CentreY = in.Single();
-    e.StartAngle = in.Single();
-    e.EndAngle = in.Single();
-    e.Radius = in.Single();
-    e.Pen = in.Integer();
-    e.Layer = in.Integer();
-    e.ArrowsOutside = in.Integer();
-    e.TextOnly = in.Integer();
-    CheckLayerPen(e.Layer, e.Pen);
-    e.Text.Set(in.Line());
-  }
+  ReadEntities(in, m.Lines,
+               {&LineEntity::X1, &LineEntity::Y1, &LineEntity::X2, &LineEntity::Y2, &LineEntity::BaseX,
+                &LineEntity::BaseY},
+               {&LineEntity::Pen, &LineEntity::Layer, &LineEntity::Transform});
+  ReadEntities(in, m.Arcs,
+               {&ArcEntity::BaseX, &ArcEntity::BaseY, &ArcEntity::CentreX, &ArcEntity::CentreY,
+                &ArcEntity::Radius, &ArcEntity::StartAngle, &ArcEntity::EndAngle},
+               {&ArcEntity::Pen, &ArcEntity::Layer, &ArcEntity::Transform});
+  ReadEntities(in, m.Leaders,
+               {&LeaderEntity::X1, &LeaderEntity::Y1, &LeaderEntity::X2, &LeaderEntity::Y2,
+                &LeaderEntity::BaseX, &LeaderEntity::BaseY},
+               {&LeaderEntity::Pen, &LeaderEntity::Layer, &LeaderEntity::Arrow});
+  ReadEntities(in, m.Texts,
+               {&TextEntity::BaseX, &TextEntity::BaseY, &TextEntity::X, &TextEntity::Y, &TextEntity::Height,
+                &TextEntity::Angle, &TextEntity::Slant},
+               {&TextEntity::Pen, &TextEntity::Layer, &TextEntity::Origin, &TextEntity::Frame,
+                &TextEntity::WidthFactor});
+  ReadEntities(in, m.LinearDims,
+               {&LinearDimEntity::X1, &LinearDimEntity::Y1, &LinearDimEntity::X2, &LinearDimEntity::Y2},
+               {&LinearDimEntity::Pen, &LinearDimEntity::Layer, &LinearDimEntity::Kind, &LinearDimEntity::Digits,
+                &LinearDimEntity::TextOnly});
+  ReadEntities(in, m.AngularDims,
+               {&AngularDimEntity::CentreX, &AngularDimEntity::CentreY, &AngularDimEntity::StartAngle,
+                &AngularDimEntity::EndAngle, &AngularDimEntity::Radius},
+               {&AngularDimEntity::Pen, &AngularDimEntity::Layer, &AngularDimEntity::ArrowsOutside,
+                &AngularDimEntity::TextOnly});
 }
 
 void EmptyLists(DrawingModelRec& m) {

@@ -453,9 +453,16 @@ void frmJET0::FormLoad() {
   lblMessage->clear();
   lblMessage->hide();
   EnablePrinting(false);
-  cmdPricePrint->setVisible(UserLevel >= 1);
-  cmdDebugger->setVisible(UserLevel >= 2);
+  cmdPricePrint->setVisible(PriceLevel() >= 1);
+  cmdDebugger->setVisible(PriceLevel() >= 2);
   UpdatePrintItems();
+}
+
+void frmJET0::SetPricingWindow(PricingWindowOpener window, PriceLevelReader level) {
+  pricing_window_ = std::move(window);
+  price_level_ = std::move(level);
+  cmdPricePrint->setVisible(PriceLevel() >= 1);
+  cmdDebugger->setVisible(PriceLevel() >= 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -590,7 +597,7 @@ void frmJET0::ShowJetResults(const design::DesignOutcome& outcome) {
   Grid1->SetColumnShares({2.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7});
   Grid1->SetCurrentCell(1, 1);
   Grid1->SetTopRow(1);
-  if (UserLevel == 2) WriteDiagnosticDump(*grid, DiagnosticDumpPath());
+  if (PriceLevel() == 2) WriteDiagnosticDump(*grid, DiagnosticDumpPath());
 
   BuildComponentStrip();
 }
@@ -903,14 +910,20 @@ std::array<frmJET0::PrintStep, 4>& InstalledPrintSteps() {
 }
 }  // namespace
 
-static frmJET0::PricingWindowOpener& InstalledPricingWindow() {
-  static frmJET0::PricingWindowOpener window;
-  return window;
+namespace {
+struct InstalledPricing {
+  frmJET0::PricingWindowOpener window;
+  frmJET0::PriceLevelReader level;
+};
+InstalledPricing& Pricing() {
+  static InstalledPricing pricing;
+  return pricing;
 }
+}  // namespace
 
-void SetJetPricingWindow(frmJET0::PricingWindowOpener window) {
-  InstalledPricingWindow() = window;
-  if (g_results) g_results->SetPricingWindow(std::move(window));
+void SetJetPricingWindow(frmJET0::PricingWindowOpener window, frmJET0::PriceLevelReader level) {
+  Pricing() = {window, level};
+  if (g_results) g_results->SetPricingWindow(std::move(window), std::move(level));
 }
 
 static ResultsDrawingViewerFactory& ViewerFactory() {
@@ -947,7 +960,7 @@ frmJET0* JetResultsWindow(JetDocument& doc) {
     g_results = w;
     for (std::size_t i = 0; i < InstalledPrintSteps().size(); ++i)
       if (InstalledPrintSteps()[i]) w->SetPrintStep(static_cast<frmJET0::PrintItem>(i), InstalledPrintSteps()[i]);
-    if (InstalledPricingWindow()) w->SetPricingWindow(InstalledPricingWindow());
+    w->SetPricingWindow(Pricing().window, Pricing().level);
     // The window lives until its close box closes it or the program ends.
     if (shell::MainForm* main = shell::MainForm::Instance())
       QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });

@@ -167,9 +167,14 @@ class frmJET0 : public shell::CaseFileWindow {
   using PrintStep = std::function<void(const JetDocument&)>;
   void SetPrintStep(PrintItem item, PrintStep step);
   // The pricing window that Print Price opens for the window's document
-  // (none: the button does nothing).
+  // (none: the button does nothing), and the price level of the installation
+  // as the price configuration holds it (none: level 0). The level shows the
+  // Print Price (1 and up) and Debugger (2) buttons, and at level 2 the
+  // diagnostic grid is also written to its dump file.
   using PricingWindowOpener = std::function<QWidget*(JetDocument&)>;
-  void SetPricingWindow(PricingWindowOpener window) { pricing_window_ = std::move(window); }
+  using PriceLevelReader = std::function<Int16()>;
+  void SetPricingWindow(PricingWindowOpener window, PriceLevelReader level);
+  Int16 PriceLevel() const { return price_level_ ? price_level_() : 0; }
 
   // The busy state of a command: the menus and buttons disabled (true) or
   // usable again.
@@ -234,6 +239,7 @@ class frmJET0 : public shell::CaseFileWindow {
   bool busy_ = false;
   std::array<PrintStep, 4> print_steps_;
   PricingWindowOpener pricing_window_;
+  PriceLevelReader price_level_;
   JetFileDialog dialog_;
   std::function<void(const QString&)> message_observer_;
   QWidget* strip_area_ = nullptr;
@@ -250,8 +256,9 @@ frmJET0* ExistingJetResultsWindow();
 // A print step that every results window gets (the one that exists now and
 // every one created later); the program's start installs the printouts.
 void SetJetPrintStep(frmJET0::PrintItem item, frmJET0::PrintStep step);
-// The pricing window that Print Price opens in every results window.
-void SetJetPricingWindow(frmJET0::PricingWindowOpener window);
+// The pricing window that Print Price opens in every results window, and
+// the price level every results window reads.
+void SetJetPricingWindow(frmJET0::PricingWindowOpener window, frmJET0::PriceLevelReader level);
 
 // A print step's output went to files, not to a printer (none is
 // installed): `message` tells the user so and names `files` (one path a

@@ -14,9 +14,4 @@ void ResetJetInput(JetDocument& doc) {
   doc.JetFileChanged = 0;
 }
 
-JetDocument& ProgramDocument() {
-  static JetDocument document(design::ProgramModel());
-  return document;
-}
-
 }  // namespace jetui

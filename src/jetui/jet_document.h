@@ -7,8 +7,9 @@
 // they work on; nothing of it lives in globals, so two documents designed
 // and printed side by side never disturb each other.
 //
-// The program keeps one document (ProgramDocument), whose design model is
-// the program's own; tests and tools make their own.
+// The program's start keeps one document, over the program's design model,
+// for the run and hands it to the first window; tests and tools make their
+// own.
 #include <memory>
 #include <string>
 
@@ -90,10 +91,5 @@ class JetDocument {
 // Puts the document's case into the state of a new design case
 // (OptionOptimize is kept) and clears JetFileChanged.
 void ResetJetInput(JetDocument& doc);
-
-// The program's document, made once on first use over the program's design
-// model. Only the program's start hands it to the first window; everything
-// else receives the document it works on.
-JetDocument& ProgramDocument();
 
 }  // namespace jetui

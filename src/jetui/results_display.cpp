@@ -12,8 +12,6 @@
 
 namespace jetui {
 
-Int16 UserLevel = 0;
-
 namespace {
 
 using platform::F32;

@@ -21,14 +21,6 @@ using platform::Int16;
 
 class JetDocument;
 
-// The price level of this installation: 0 none, 1 pricing, 2 pricing with
-// the diagnostic grid and its dump. It belongs to the price configuration,
-// which sets it at start-up; until the pricing is part of the program it is
-// defined here and stays 0. The results window reads it each time it is
-// created (to show its Print Price and Debugger buttons), and the results
-// display writes its dump only at level 2.
-extern Int16 UserLevel;
-
 // The kind of a component of the designed system: it chooses the strip's
 // pictures and the component's drawing.
 enum ComponentKind : Int16 {

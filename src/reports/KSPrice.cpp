@@ -196,7 +196,7 @@ void KSPrice::cmdDone_Click() {
 }
 
 void PrintPricingOutput(KSPrice& window) {
-  const Int16 level = jetui::UserLevel;
+  const Int16 level = UserLevel;
   if (level != 1 && level != 2) return;
   if (!window.Document()) return;
   PricingDeviceOpener open = Opener();
@@ -227,7 +227,8 @@ KSPrice* PricingWindow(jetui::JetDocument& doc) {
 }
 
 void RegisterPricingWindow() {
-  jetui::SetJetPricingWindow([](jetui::JetDocument& doc) -> QWidget* { return PricingWindow(doc); });
+  jetui::SetJetPricingWindow([](jetui::JetDocument& doc) -> QWidget* { return PricingWindow(doc); },
+                             [] { return UserLevel; });
 }
 
 }  // namespace reports

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
+#include "reports/template_lines.h"
 
 namespace reports {
 
@@ -15,24 +16,6 @@ using shell::PlaceTextWithin;
 
 namespace {
 
-std::string Blank() { return std::string(kDataSheetWidth, ' '); }
-
-// A template line: the text from column `col`, padded with blanks to 76.
-std::string From(int col, const std::string& text) {
-  std::string line = Blank();
-  line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  line.resize(kDataSheetWidth, ' ');
-  return line;
-}
-
-// A text followed by underscores up to column 71, from column 4.
-std::string Underlined(const std::string& text) {
-  std::string s = text;
-  while (static_cast<int>(s.size()) + 3 < 71) s += '_';
-  return From(4, s);
-}
-
-std::string Rule() { return From(2, std::string(72, '_')); }
 // The last column of the rules: the heading's right-hand texts end there.
 constexpr int kRuleEnd = 73;
 

@@ -62,6 +62,34 @@ RequestVapor RequestVaporOf(const std::string& id_box) {
   return v;
 }
 
+namespace {
+
+// The fields the data sheet and the quotation request both carry, under the
+// same names: the materials and codes chosen in the input, the component
+// designations and the utilities.
+template <typename Case>
+void FillMaterialsAndUtilities(Case& c, const jetui::JetDocument& doc) {
+  const DesignModel& m = doc.Design();
+  const jetui::JetInputRecord& in = doc.JetInput;
+  c.SuctionChamberMaterial = Item(jetui::cmboSuctionChamberMaterialItems, in.cmboSuctionChamberMaterial);
+  c.SteamNozzleMaterial = Item(jetui::cmboSteamNozzleMaterialItems, in.cmboSteamNozzleMaterial);
+  c.SteamChestMaterial = Item(jetui::cmboSteamChestMaterialItems, in.cmboSteamChestMaterial);
+  c.NozzlePlateMaterial = Item(jetui::cmboNozzlePlateMaterialItems, in.cmboNozzlePlateMaterial);
+  c.ProcessSideMaterial = Item(jetui::cmboProcessSideMaterialItems, in.cmboProcessSideMaterial);
+  c.TubeSheetMaterial = Item(jetui::cmboTubeSheetMaterialItems, in.cmboTubeSheetMaterial);
+  c.WaterSideMaterial = Item(jetui::cmboWaterSideMaterialItems, in.cmboWaterSideMaterial);
+  c.TubeMaterial = Item(jetui::cmboTubeMaterialItems, in.cmboTubeMaterial);
+  c.EjectorCode = Item(jetui::cmboJetCodeItems, in.cmboJetCode);
+  c.CondenserCode = Item(jetui::cmboCNDCodeItems, in.cmboCNDCode);
+  c.ComponentDesignations = Designations(doc);
+  c.UtilSteam = m.UtilSummary(kUtilSteam, kUtilAmount);
+  c.UtilWater = m.UtilSummary(kUtilWater, kUtilAmount);
+  c.UtilPower = m.UtilSummary(kUtilPower, kUtilAmount);
+  c.UtilAnnualCost = m.UtilSummary(kUtilTotalRow, kUtilTotalCost);
+}
+
+}  // namespace
+
 DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc) {
   const DesignModel& m = doc.Design();
   const jetui::JetInputRecord& in = doc.JetInput;
@@ -107,23 +135,9 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc) {
   }
   c.DirectContactCondensers = m.CondenserType == 2;
   for (int i = 0; i < 4; ++i) c.DesignBoxes[static_cast<std::size_t>(i)] = in.txtDesign(i);
-  c.ProcessSideMaterial = Item(jetui::cmboProcessSideMaterialItems, in.cmboProcessSideMaterial);
-  c.TubeSheetMaterial = Item(jetui::cmboTubeSheetMaterialItems, in.cmboTubeSheetMaterial);
-  c.WaterSideMaterial = Item(jetui::cmboWaterSideMaterialItems, in.cmboWaterSideMaterial);
-  c.TubeMaterial = Item(jetui::cmboTubeMaterialItems, in.cmboTubeMaterial);
   c.TubeOD = m.CondDesignParams(kParamTubeOD);
   c.TubeBWG = m.CondDesignParams(kParamBWG);
-  c.SuctionChamberMaterial = Item(jetui::cmboSuctionChamberMaterialItems, in.cmboSuctionChamberMaterial);
-  c.SteamNozzleMaterial = Item(jetui::cmboSteamNozzleMaterialItems, in.cmboSteamNozzleMaterial);
-  c.SteamChestMaterial = Item(jetui::cmboSteamChestMaterialItems, in.cmboSteamChestMaterial);
-  c.NozzlePlateMaterial = Item(jetui::cmboNozzlePlateMaterialItems, in.cmboNozzlePlateMaterial);
-  c.EjectorCode = Item(jetui::cmboJetCodeItems, in.cmboJetCode);
-  c.CondenserCode = Item(jetui::cmboCNDCodeItems, in.cmboCNDCode);
-  c.ComponentDesignations = Designations(doc);
-  c.UtilSteam = m.UtilSummary(kUtilSteam, kUtilAmount);
-  c.UtilWater = m.UtilSummary(kUtilWater, kUtilAmount);
-  c.UtilPower = m.UtilSummary(kUtilPower, kUtilAmount);
-  c.UtilAnnualCost = m.UtilSummary(kUtilTotalRow, kUtilTotalCost);
+  FillMaterialsAndUtilities(c, doc);
   c.PumpLastStage = m.LRVPLastStage == 1;
   if (c.PumpLastStage) {
     c.PumpNumber = m.LRVPRes(1, kLRVPResPump);
@@ -188,22 +202,8 @@ QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc) {
     c.Design[static_cast<std::size_t>(i)] = in.txtDesign(i);
     c.DesignA[static_cast<std::size_t>(i)] = in.txtDesignA(i);
   }
-  c.SuctionChamberMaterial = Item(jetui::cmboSuctionChamberMaterialItems, in.cmboSuctionChamberMaterial);
-  c.SteamNozzleMaterial = Item(jetui::cmboSteamNozzleMaterialItems, in.cmboSteamNozzleMaterial);
-  c.SteamChestMaterial = Item(jetui::cmboSteamChestMaterialItems, in.cmboSteamChestMaterial);
-  c.NozzlePlateMaterial = Item(jetui::cmboNozzlePlateMaterialItems, in.cmboNozzlePlateMaterial);
   c.LRVPMaterial = Item(jetui::cmboLRVPMaterialItems, in.cmboLRVPMaterial);
-  c.ProcessSideMaterial = Item(jetui::cmboProcessSideMaterialItems, in.cmboProcessSideMaterial);
-  c.TubeSheetMaterial = Item(jetui::cmboTubeSheetMaterialItems, in.cmboTubeSheetMaterial);
-  c.WaterSideMaterial = Item(jetui::cmboWaterSideMaterialItems, in.cmboWaterSideMaterial);
-  c.TubeMaterial = Item(jetui::cmboTubeMaterialItems, in.cmboTubeMaterial);
-  c.EjectorCode = Item(jetui::cmboJetCodeItems, in.cmboJetCode);
-  c.CondenserCode = Item(jetui::cmboCNDCodeItems, in.cmboCNDCode);
-  c.ComponentDesignations = Designations(doc);
-  c.UtilSteam = m.UtilSummary(kUtilSteam, kUtilAmount);
-  c.UtilWater = m.UtilSummary(kUtilWater, kUtilAmount);
-  c.UtilPower = m.UtilSummary(kUtilPower, kUtilAmount);
-  c.UtilAnnualCost = m.UtilSummary(kUtilTotalRow, kUtilTotalCost);
+  FillMaterialsAndUtilities(c, doc);
   return c;
 }
 

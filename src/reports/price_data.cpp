@@ -21,6 +21,8 @@ const std::array<PriceTableShape, kPriceTableCount> kPriceTableShapes = {{
     {"R316SS", 19, 7},
 }};
 
+Int16 UserLevel = 0;
+
 namespace {
 
 // The tables in force; LoadPriceData alone writes them.
@@ -176,7 +178,7 @@ PriceLoadResult ReadPriceFiles(const fs::path& program_folder, PriceData& data) 
 }
 
 PriceLoadResult LoadPriceData(const fs::path& program_folder) {
-  jetui::UserLevel = 0;
+  UserLevel = 0;
   PriceData staging;
   PriceLoadResult result = ReadPriceFiles(program_folder, staging);
   if (!result.loaded) {
@@ -184,7 +186,7 @@ PriceLoadResult LoadPriceData(const fs::path& program_folder) {
     return result;
   }
   TablesInForce() = std::move(staging);
-  jetui::UserLevel = result.level;
+  UserLevel = result.level;
   return result;
 }
 

@@ -82,6 +82,13 @@ struct PriceData {
   const PriceTable& Table(PriceTableId id) const { return Tables[static_cast<std::size_t>(id)]; }
 };
 
+// The price level of this installation: 0 none, 1 pricing, 2 pricing with
+// the diagnostic grid and its dump. LoadPriceData sets it at start-up (0
+// until then and after any failure). The pricing printout reads it, and the
+// pricing window's registration hands it to the results window, which shows
+// its Print Price and Debugger buttons by it.
+extern Int16 UserLevel;
+
 // The price data in force, read-only: empty (all zero) until LoadPriceData
 // adopts a complete set. LoadPriceData is its only writer; a caller that
 // prices with other tables passes them in.
@@ -100,7 +107,7 @@ struct PriceLoadResult {
 // names are found without regard to case). Everything is read into staging
 // tables; the level, folder and tables are adopted only when every file
 // loaded, otherwise the level is 0 and the tables are empty. Sets
-// jetui::UserLevel, its one writer.
+// UserLevel, its one writer.
 PriceLoadResult LoadPriceData(const fs::path& program_folder);
 
 // The same reads into `data` without adopting anything (tests, tools).

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
+#include "reports/template_lines.h"
 
 namespace reports {
 
@@ -34,20 +35,6 @@ constexpr const char* kPrinterError = " 482Printer error";
 // then the description.
 std::string FileError(const platform::FileErrorCode& cause) {
   return " " + std::to_string(cause.number) + std::string(cause.description);
-}
-
-std::string From(int col, const std::string& text, int width = kWidth) {
-  std::string line(static_cast<std::size_t>(width), ' ');
-  line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  line.resize(static_cast<std::size_t>(width), ' ');
-  return line;
-}
-
-// A label followed by underscores up to `last`, from column 4.
-std::string Underlined(const std::string& text, int last, int width = kWidth) {
-  std::string s = text;
-  while (static_cast<int>(s.size()) + 3 < last) s += '_';
-  return From(4, s, width);
 }
 
 double Num(const std::string& box) { return platform::LeadingNumber(box); }

@@ -40,8 +40,6 @@ constexpr const char* kButtonCaptions[MainForm::kButtons] = {
     "&Conversions",        "User Defined Vapors", "Tail Leg Height",   "Gas Volume && Mass",
     "Gas Pressure Loss",   "\"Ro Vazoru\"",      "E&xit"};
 
-constexpr const char* kNotAvailable = "Not available yet";
-
 }  // namespace
 
 MainForm::MainForm() : KWindow(Placement::kShared) {
@@ -114,7 +112,6 @@ void MainForm::BuildControls() {
     const int row = i < 6 ? i : i - 6;
     grid->addWidget(b, row, column);
   }
-  for (int i = 0; i < kButtons; ++i) UpdateButton(i);
 
   // Status panel.
   Label3 = new QLabel(QString::fromStdString(Settings().BannerText), this);
@@ -159,21 +156,9 @@ void MainForm::BuildControls() {
   root->addLayout(body, 1);
 }
 
-void MainForm::UpdateButton(int index) {
-  QPushButton* b = cmdMain[static_cast<std::size_t>(index)];
-  const bool usable = index == kExitButton || static_cast<bool>(targets_[static_cast<std::size_t>(index)].window);
-  b->setEnabled(usable);
-  b->setToolTip(usable ? QString() : QString(kNotAvailable));
-}
-
-void MainForm::SetWindowForButton(int index, std::function<QWidget*()> factory) {
-  SetButtonTarget(index, ButtonTarget{std::move(factory), {}, {}});
-}
-
 void MainForm::SetButtonTarget(int index, ButtonTarget target) {
   if (index < 0 || index >= kExitButton) return;
   targets_[static_cast<std::size_t>(index)] = std::move(target);
-  UpdateButton(index);
 }
 
 QWidget* MainForm::ButtonWindow(int index) {

@@ -66,12 +66,11 @@ class MainForm : public KWindow {
   // page), `after` after it.
   struct ButtonTarget {
     std::function<QWidget*()> window;
-    std::function<void(QWidget*)> before;
-    std::function<void(QWidget*)> after;
+    std::function<void(QWidget*)> before = {};
+    std::function<void(QWidget*)> after = {};
   };
-  // Gives button `index` (0 to 9) its window and makes it usable. Until
-  // then the button is disabled and says "Not available yet".
-  void SetWindowForButton(int index, std::function<QWidget*()> factory);
+  // Gives button `index` (0 to 9) its window; the program's start wires
+  // every button once, as each subsystem's windows join.
   void SetButtonTarget(int index, ButtonTarget target);
   // The window of a button, created on first use; nullptr when the button
   // has none.
@@ -130,7 +129,6 @@ class MainForm : public KWindow {
  private:
   void BuildControls();
   void PlaceFirst();
-  void UpdateButton(int index);
 
   std::array<ButtonTarget, kButtons> targets_;
   std::array<QPointer<QWidget>, kButtons> windows_;

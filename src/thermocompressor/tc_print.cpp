@@ -16,6 +16,7 @@
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "reports/quotation_request.h"
+#include "reports/template_lines.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
@@ -26,6 +27,10 @@
 namespace thermocompressor {
 
 namespace fs = std::filesystem;
+using reports::Blank;
+using reports::From;
+using reports::Rule;
+using reports::Underlined;
 using shell::FormatFixed;
 using shell::PlaceText;
 using shell::PlaceTextBefore;
@@ -43,24 +48,6 @@ constexpr const char* kInternalError = " 51Internal error";
 // every line is set at 0.94 of it, as on the system's sheets.
 constexpr double kPitch = 0.94;
 
-std::string Blank() { return std::string(kTCPageWidth, ' '); }
-
-// A template line: the text from column `col`, padded with blanks to 76.
-std::string From(int col, const std::string& text) {
-  std::string line = Blank();
-  line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  line.resize(kTCPageWidth, ' ');
-  return line;
-}
-
-// A label followed by underscores up to column `last`, from column 4.
-std::string Underlined(const std::string& text, int last) {
-  std::string s = text;
-  while (static_cast<int>(s.size()) + 3 < last) s += '_';
-  return From(4, s);
-}
-
-std::string Rule() { return From(2, std::string(72, '_')); }
 // The last column of the sheet's rules and of the request's: the heading's
 // right-hand texts end there.
 constexpr int kSheetRuleEnd = 73;

@@ -209,7 +209,7 @@ void ConvertForm::cmdExit_Click() {
 void RegisterConvertWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
-  main->SetWindowForButton(kConversionsButton, [] { return new ConvertForm(); });
+  main->SetButtonTarget(kConversionsButton, {[] { return new ConvertForm(); }});
 }
 
 }  // namespace tools

@@ -388,7 +388,7 @@ void VaporPressureForm::Search(bool forward) {
 void RegisterVaporPressureWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
-  main->SetWindowForButton(kVaporPressureButton, [] { return new VaporPressureForm(); });
+  main->SetButtonTarget(kVaporPressureButton, {[] { return new VaporPressureForm(); }});
 }
 
 }  // namespace tools

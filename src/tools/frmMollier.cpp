@@ -224,7 +224,7 @@ void frmMollier::cmdExit_Click() {
 void RegisterMollierWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
-  main->SetWindowForButton(kMollierButton, [] { return new frmMollier(); });
+  main->SetButtonTarget(kMollierButton, {[] { return new frmMollier(); }});
 }
 
 }  // namespace tools

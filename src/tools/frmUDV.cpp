@@ -519,7 +519,7 @@ bool frmUDV::eventFilter(QObject* watched, QEvent* event) {
 void RegisterUDVWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   if (!main) return;
-  main->SetWindowForButton(kUDVButton, [] { return new frmUDV(); });
+  main->SetButtonTarget(kUDVButton, {[] { return new frmUDV(); }});
 }
 
 }  // namespace tools

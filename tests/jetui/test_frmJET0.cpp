@@ -139,7 +139,7 @@ TEST_F(ResultsWindow, PriceLevelShowsButtonsEachTimeTheWindowIsCreated) {
     bool price, debugger;
   };
   for (Level l : {Level{0, false, false}, Level{1, true, false}, Level{2, true, true}}) {
-    UserLevel = l.level;
+    price_level_ = l.level;
     frmJET0* w = Results();
     EXPECT_EQ(w->cmdPricePrint->isVisible(), l.price) << l.level;
     EXPECT_EQ(w->cmdDebugger->isVisible(), l.debugger) << l.level;
@@ -151,7 +151,7 @@ TEST_F(ResultsWindow, PriceLevelShowsButtonsEachTimeTheWindowIsCreated) {
 }
 
 TEST_F(ResultsWindow, SetJetViewShowsOneViewAndNegativeChangesNothing) {
-  UserLevel = 2;
+  price_level_ = 2;
   frmJET0* w = Results();
   struct Row {
     Int16 mode;
@@ -186,7 +186,7 @@ TEST_F(ResultsWindow, SetJetViewShowsOneViewAndNegativeChangesNothing) {
 }
 
 TEST_F(ResultsWindow, DebuggerAlternatesFromTheRememberedView) {
-  UserLevel = 2;
+  price_level_ = 2;
   frmJET0* w = Results();
   FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
@@ -340,11 +340,11 @@ TEST_F(ResultsWindow, DumpIsWrittenAtPriceLevelTwoOnlyAndFailsSilently) {
   frmJET0* w = Results();
   FillDesign(Doc(), 2, {2});
 
-  UserLevel = 1;
+  price_level_ = 1;
   Show(w, 2);
   EXPECT_FALSE(std::filesystem::exists(temp / "OUT.CSV"));
 
-  UserLevel = 2;
+  price_level_ = 2;
   Show(w, 2);
   const auto bytes = platform::ReadBytes(temp / "OUT.CSV");
   ASSERT_TRUE(bytes.has_value());

@@ -55,7 +55,8 @@ void ResultsWindowTest::SetUp() {
   scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
 
   doc_ = std::make_unique<JetDocument>();
-  UserLevel = 0;
+  price_level_ = 0;
+  SetJetPricingWindow({}, [this] { return price_level_; });
   JetDebugView = 0;
   shell::FormPosition = {};
 
@@ -76,7 +77,7 @@ void ResultsWindowTest::TearDown() {
   scoped_.reset();
   shell::SetBusyPointer(false);
   shell::SetProgramFolders({}, {});
-  UserLevel = 0;
+  SetJetPricingWindow({}, {});
   folder_.reset();
 }
 

@@ -73,6 +73,9 @@ class ResultsWindowTest : public ::testing::Test {
   std::unique_ptr<platform::ScopedSink> scoped_;
   std::unique_ptr<shell::MainForm> main_;
   std::vector<std::optional<std::filesystem::path>> answers_;
+  // The price level the results windows are handed (the price
+  // configuration's, in the program).
+  Int16 price_level_ = 0;
 };
 
 }  // namespace jetui::test

@@ -210,7 +210,7 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     std::ofstream(folder / "RARorore.DTA", std::ios::binary) << "2,\"pgmfiles/prices/\"\r\n";
     std::ofstream(folder / "AgentPath.dta", std::ios::binary) << "\"pgmfiles/prices/AGENTS.DTA\"\r\n";
     ASSERT_TRUE(LoadPriceData(folder).loaded);
-    ASSERT_EQ(jetui::UserLevel, 2);
+    ASSERT_EQ(UserLevel, 2);
     RegisterPricingWindow();
     SetPricingDeviceOpener([this](const std::string& name) -> std::shared_ptr<platform::PageDevice> {
       auto d = std::make_shared<platform::RecordingDevice>();

@@ -219,7 +219,7 @@ TEST_F(MainWindow, FirstPlacementIsCentredAndRecorded) {
   EXPECT_NEAR(shell::FormPosition.Top, p.top, ty);
 }
 
-TEST_F(MainWindow, ButtonRowCaptionsAndUnbuiltWindows) {
+TEST_F(MainWindow, ButtonRowCaptionsAndEveryButtonOpensItsWindow) {
   const char* captions[] = {"System &Design",    "&Thermo Compressor", "Vapor &Pressures",
                             "&Mollier",          "&Conversions",       "User Defined Vapors",
                             "Tail Leg Height",   "Gas Volume && Mass", "Gas Pressure Loss",
@@ -228,15 +228,43 @@ TEST_F(MainWindow, ButtonRowCaptionsAndUnbuiltWindows) {
     QPushButton* b = form_->cmdMain[static_cast<std::size_t>(i)];
     EXPECT_EQ(b->text(), captions[i]) << i;
     EXPECT_EQ(b->font().family(), "Arial") << i;
-    const bool exit = i == MainForm::kExitButton;
-    EXPECT_EQ(b->isEnabled(), exit) << i;
-    EXPECT_EQ(b->toolTip(), exit ? "" : "Not available yet") << i;
+    EXPECT_TRUE(b->isEnabled()) << i;
+    EXPECT_EQ(b->toolTip(), "") << i;
   }
   EXPECT_EQ(form_->cmdabout->text(), "&About");
   EXPECT_EQ(form_->cmdhelp->text(), "&Help");
   EXPECT_EQ(form_->cmduser->text(), "&User Registration");
   EXPECT_EQ(form_->windowTitle(), "Kestrova");
   EXPECT_EQ(form_->Label3->text().toStdString(), shell::Settings().BannerText);
+
+  // Wired as the program's start wires them, each button opens its own window.
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  for (int i = 0; i < MainForm::kExitButton; ++i) {
+    form_->SetButtonTarget(i, {[i]() -> QWidget* {
+      auto* w = new shell::KWindow(i == MainForm::kEvaluatorButton ? shell::KWindow::Placement::kNone
+                                                                    : shell::KWindow::Placement::kShared);
+      w->setObjectName(QString("window_%1").arg(i));
+      return w;
+    }});
+  }
+  for (int i = 0; i < MainForm::kExitButton; ++i) {
+    QPushButton* b = form_->cmdMain[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(b->isEnabled()) << i;
+    b->click();
+    Pump();
+    QWidget* w = form_->ButtonWindow(i);
+    ASSERT_NE(w, nullptr) << i;
+    EXPECT_EQ(w->objectName(), QString("window_%1").arg(i));
+    EXPECT_TRUE(w->isVisible()) << i;
+    if (i == MainForm::kEvaluatorButton)
+      w->hide();
+    else
+      shell::SwitchForm(w, form_.get());
+    Pump();
+    EXPECT_TRUE(form_->isVisible()) << i;
+  }
 }
 
 TEST_F(MainWindow, RegisteredWindowOpensInPlaceOfTheMainWindow) {
@@ -284,10 +312,10 @@ TEST_F(MainWindow, ForgottenWindowIsMadeAnewAtTheNextClick) {
   WriteUserInfoFile();
   ASSERT_TRUE(form_->Load());
   int made = 0;
-  form_->SetWindowForButton(3, [&made]() -> QWidget* {
+  form_->SetButtonTarget(3, {[&made]() -> QWidget* {
     ++made;
     return new shell::KWindow;
-  });
+  }});
   QPointer<QWidget> first = form_->ButtonWindow(3);
   ASSERT_NE(first, nullptr);
   // A window that is not the button's is left alone.
@@ -312,9 +340,9 @@ TEST_F(MainWindow, ForgottenWindowIsMadeAnewAtTheNextClick) {
 TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {
   WriteUserInfoFile();
   ASSERT_TRUE(form_->Load());
-  form_->SetWindowForButton(MainForm::kEvaluatorButton, [] {
+  form_->SetButtonTarget(MainForm::kEvaluatorButton, {[]() -> QWidget* {
     return new shell::KWindow(shell::KWindow::Placement::kNone);
-  });
+  }});
   form_->cmdMain[MainForm::kEvaluatorButton]->click();
   Pump();
   QWidget* evaluator = form_->ButtonWindow(MainForm::kEvaluatorButton);

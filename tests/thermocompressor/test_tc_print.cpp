@@ -323,7 +323,8 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   // A system design's stage 1 does not reach either document or the drawing.
   design::ProgramModel().StageRes(1, design::kStageMotiveFlow) = 9999;
   design::ProgramModel().StageRes(1, design::kStageDimA) = 99;
-  jetui::ProgramDocument().StageModel(1) = "9Z";
+  jetui::JetDocument program_document(design::ProgramModel());
+  program_document.StageModel(1) = "9Z";
   tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
   again.CompanyHeading = c_.CompanyHeading;
   again.AddressBlock = c_.AddressBlock;
@@ -337,7 +338,6 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   const auto& m = drawing::ProgramDrawing().DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
   design::ProgramModel().StageRes.Clear();
-  jetui::ProgramDocument().StageModel(1) = "";
 }
 
 // --- The printed pages ----------------------------------------------------
