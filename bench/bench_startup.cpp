@@ -39,6 +39,7 @@
 #include "reports/report_print.h"
 #include "shell/MainForm.h"
 #include "shell/access_keys.h"
+#include "shell/program_fonts.h"
 #include "shell/settings.h"
 #include "thermocompressor/TCform.h"
 #include "tools/register_tools.h"
@@ -73,6 +74,7 @@ int StartMain(int argc, char** argv) {
   QCoreApplication::setApplicationName("Kestrova");
   QApplication::setQuitOnLastWindowClosed(false);
   shell::InstallAccessKeyGuard();
+  shell::InstallFontSubstitutes();
   shell::SetProgramFolders(KESTROVA_PROGRAM_DIR, {});
   shell::LoadInstallationSettings();
   platform::QtMessageSink sink;

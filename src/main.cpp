@@ -21,6 +21,7 @@
 #include "reports/report_print.h"
 #include "shell/MainForm.h"
 #include "shell/access_keys.h"
+#include "shell/program_fonts.h"
 #include "platform/program_paths.h"
 #include "shell/program_paths_qt.h"
 #include "shell/settings.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
   // Every window and box of the program: an Alt chord that is no access
   // key types nothing.
   shell::InstallAccessKeyGuard();
+  // The Windows font names the windows ask for, taken by their installed
+  // stand-ins where missing, before any window is built.
+  shell::InstallFontSubstitutes();
 
   shell::InitProgramFolders();
   platform::QtMessageSink sink;

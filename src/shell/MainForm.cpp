@@ -23,6 +23,7 @@
 #include "shell/frmUserData.h"
 #include "shell/help_topics.h"
 #include "shell/placement.h"
+#include "shell/program_fonts.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "shell/window_switching.h"
@@ -65,8 +66,7 @@ MainForm::~MainForm() {
 MainForm* MainForm::Instance() { return g_main_form; }
 
 void MainForm::BuildControls() {
-  QFont arial("Arial");
-  arial.setPointSize(10);
+  const QFont arial = ProgramFont("Arial", 10);
 
   // Heading with the picture.
   auto* heading = new QFrame(this);
@@ -80,14 +80,9 @@ void MainForm::BuildControls() {
   image->setObjectName("Image1");
   image->setPixmap(EjectorEmblem(150, 60, true));
   auto* title = new QLabel("KESTROVA", heading);
-  QFont tf("Arial");
-  tf.setPointSize(22);
-  tf.setBold(true);
-  title->setFont(tf);
+  title->setFont(ProgramFont("Arial", 22, true));
   auto* subtitle = new QLabel("Vacuum System Design", heading);
-  QFont sf("Arial");
-  sf.setPointSize(11);
-  subtitle->setFont(sf);
+  subtitle->setFont(ProgramFont("Arial", 11));
   auto* titles = new QVBoxLayout;
   titles->addWidget(title);
   titles->addWidget(subtitle);
@@ -119,10 +114,7 @@ void MainForm::BuildControls() {
   Label3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Label3->setAlignment(Qt::AlignCenter);
   Label3->setMinimumHeight(28);
-  QFont lf("Arial");
-  lf.setPointSize(10);
-  lf.setItalic(true);
-  Label3->setFont(lf);
+  Label3->setFont(ProgramFont("Arial", 10, false, true));
 
   cmdabout = new QPushButton("&About", this);
   cmdabout->setObjectName("cmdabout");

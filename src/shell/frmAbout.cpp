@@ -12,6 +12,7 @@
 #include "shell/MainForm.h"
 #include "shell/decoration.h"
 #include "shell/help_topics.h"
+#include "shell/program_fonts.h"
 #include "shell/settings.h"
 #include "shell/window_switching.h"
 
@@ -39,10 +40,7 @@ frmAbout::frmAbout() : KWindow(Placement::kShared) {
   picture->setObjectName("Picture1");
   picture->setPixmap(EjectorEmblem(200, 80));
   auto* name = new QLabel("Kestrova", this);
-  QFont nf("Arial");
-  nf.setPointSize(20);
-  nf.setBold(true);
-  name->setFont(nf);
+  name->setFont(ProgramFont("Arial", 20, true));
 
   lblDescription = new QLabel(
       "Comprehensive vacuum system design software and technical support information.", this);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "shell/program_fonts.h"
+
 namespace shell {
 
 QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent, bool takes_focus) {
@@ -31,9 +33,7 @@ QComboBox* MakeList(const char* name, QWidget* parent) {
 }
 
 void SetFormFont(QWidget* window) {
-  QFont font("Arial");
-  font.setPointSize(9);
-  window->setFont(font);
+  window->setFont(ProgramFont("Arial", 9));
 }
 
 QTabWidget* MakeInputPages(QWidget* window, std::initializer_list<PageBuilder> pages) {

@@ -2,6 +2,8 @@
 // help and quitting, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@
 #include "shell/frmUserData.h"
 #include "shell/help_topics.h"
 #include "shell/placement.h"
+#include "shell/program_fonts.h"
 #include "shell/settings.h"
 #include "shell/window_switching.h"
 #include "shell_fixture.h"
@@ -72,6 +75,42 @@ class MainWindow : public shelltest::ShellFixture {
   std::vector<std::string> seen_by_loaders_;
   bool busy_in_loaders_ = true;
 };
+
+// The Windows font names the windows ask for: after the start-up's
+// substitution each font names an installed family, so that Qt finds it
+// without a fallback search, and it is the family Qt picked for the Windows
+// name before, so that no window looks different.
+TEST_F(MainWindow, FontsNameInstalledFamiliesThatLookAsBefore) {
+  struct Row {
+    const char* name;
+    QString picked;
+  };
+  std::vector<Row> rows = {{"Arial", {}}, {"Courier New", {}}};
+  for (Row& r : rows) r.picked = QFontInfo(QFont(r.name, 10)).family();
+  shell::InstallFontSubstitutes();
+  const QStringList installed = QFontDatabase::families();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const QFont f = shell::ProgramFont(r.name, 10, true, true);
+    EXPECT_TRUE(installed.contains(f.family(), Qt::CaseInsensitive)) << f.family().toStdString();
+    EXPECT_EQ(QFontInfo(f).family().toStdString(), r.picked.toStdString());
+    EXPECT_TRUE(f.bold());
+    EXPECT_TRUE(f.italic());
+    EXPECT_EQ(f.pointSizeF(), 10.0);
+  }
+  // The main window built after the substitution: every text in it.
+  form_.reset();
+  form_ = std::make_unique<MainForm>();
+  std::vector<QWidget*> texts;
+  for (QLabel* l : form_->findChildren<QLabel*>())
+    if (!l->text().isEmpty()) texts.push_back(l);
+  for (QPushButton* b : form_->findChildren<QPushButton*>()) texts.push_back(b);
+  EXPECT_GE(texts.size(), 14u);
+  for (QWidget* w : texts)
+    EXPECT_TRUE(installed.contains(w->font().family(), Qt::CaseInsensitive))
+        << w->objectName().toStdString() << ": " << w->font().family().toStdString();
+  for (const Row& r : rows) QFont::removeSubstitutions(r.name);
+}
 
 TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   WriteUserInfoFile();
