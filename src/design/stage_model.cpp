@@ -46,7 +46,7 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   const float given = In.Given;
   const Int16 mode = In.Mode;
   const float vload = In.LoadVelocity;
-  const Int16 suction_unit = In.SuctionUnit;
+  const properties::PressureUnit suction_unit = In.SuctionUnit;
 
   const float pm = properties::PressUnitsToMmHgA(In.MotiveP, In.MotiveUnit);
   const float ps = properties::PressUnitsToMmHgA(In.SuctionP, In.SuctionUnit);

@@ -5,7 +5,7 @@
 // diffuser to the discharge pressure. It works per pound of load and treats
 // the motive steam and the load as water vapour.
 //
-// Units: pressures in the unit of their pressure-unit code (mmHgA inside);
+// Units: pressures in the unit given beside them (mmHgA inside);
 // temperatures deg F; enthalpies Btu/lb; entropies Btu/lb F; specific volumes
 // ft3/lb; velocities ft/s; wetness in percent.
 #include "platform/numbers.h"
@@ -25,17 +25,17 @@ using platform::Int16;
 inline constexpr Int16 kModelRatioGiven = 1;
 inline constexpr Int16 kModelEfficiencyGiven = 2;
 
-// What one run of the model needs. Pressures are in the unit of their unit
-// code (2 mmHgA, 4 psig, ...).
+// What one run of the model needs. Pressures are in the unit beside them.
 struct EjectorStageModelInput {
   float ExitVelocity = 0;   // leaving the diffuser, ft/s
   float MotiveP = 0;
-  Int16 MotiveUnit = 4;     // unit code of MotiveP
+  properties::PressureUnit MotiveUnit = properties::PressureUnit::kPsig;
   float MotiveT = 0;        // 0: dry saturated steam
   float SuctionP = 0;
-  Int16 SuctionUnit = 2;    // unit code of SuctionP and of the result's ThroatP
+  // The unit of SuctionP and of the result's ThroatP.
+  properties::PressureUnit SuctionUnit = properties::PressureUnit::kMmHgA;
   float SuctionT = 0;       // 0: saturated vapour
-  Int16 DischargeUnit = 2;  // unit code of DischargeP
+  properties::PressureUnit DischargeUnit = properties::PressureUnit::kMmHgA;
   float DischargeP = 0;
   float Given = 0;          // ratio (kModelRatioGiven) or target efficiency %
   Int16 Mode = kModelRatioGiven;

@@ -254,30 +254,30 @@ SteamStatus SatPress(const float& T, float& P) {
   return SteamStatus::kTableError;
 }
 
-float MmHgAToPressUnits(const float& p, const Int16& Unit) {
+float MmHgAToPressUnits(const float& p, PressureUnit Unit) {
   const double x = p;
   switch (Unit) {
-    case 1: return F32(x * 1000);
-    case 2: return F32(x);
-    case 3: return F32(x / 25.4);
-    case 4: return F32(x / kSteamMmHgPerPsi - 14.696);
-    case 5: return F32(x / kSteamMmHgPerPsi);
-    case 6: return F32(30 - x / 25.4);
-    case 7: return F32(x / 750.0553 - 1);
+    case PressureUnit::kMicrons: return F32(x * 1000);
+    case PressureUnit::kMmHgA: return F32(x);
+    case PressureUnit::kInHgA: return F32(x / 25.4);
+    case PressureUnit::kPsig: return F32(x / kSteamMmHgPerPsi - 14.696);
+    case PressureUnit::kPsia: return F32(x / kSteamMmHgPerPsi);
+    case PressureUnit::kInHgVacuum: return F32(30 - x / 25.4);
+    case PressureUnit::kBarG: return F32(x / 750.0553 - 1);
     default: return 0.0f;
   }
 }
 
-float PressUnitsToMmHgA(const float& p, const Int16& Unit) {
+float PressUnitsToMmHgA(const float& p, PressureUnit Unit) {
   const double x = p;
   switch (Unit) {
-    case 1: return F32(x / 1000);
-    case 2: return F32(x);
-    case 3: return F32(x * 25.4);
-    case 4: return F32((x + 14.696) * kSteamMmHgPerPsi);
-    case 5: return F32(x * kSteamMmHgPerPsi);
-    case 6: return F32((30 - x) * 25.4);
-    case 7: return F32((x + 1) * 750.0553);
+    case PressureUnit::kMicrons: return F32(x / 1000);
+    case PressureUnit::kMmHgA: return F32(x);
+    case PressureUnit::kInHgA: return F32(x * 25.4);
+    case PressureUnit::kPsig: return F32((x + 14.696) * kSteamMmHgPerPsi);
+    case PressureUnit::kPsia: return F32(x * kSteamMmHgPerPsi);
+    case PressureUnit::kInHgVacuum: return F32((30 - x) * 25.4);
+    case PressureUnit::kBarG: return F32((x + 1) * 750.0553);
     default: return 0.0f;
   }
 }

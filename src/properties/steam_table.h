@@ -149,10 +149,21 @@ class SteamPressureRow {
 // kTableError (with its message) when that column does not ascend around T.
 SteamStatus SatPress(const float& T, float& P);
 
-// Pressure-unit codes: 1 microns Hg abs, 2 mmHg abs, 3 inHg abs, 4 psig,
-// 5 psia, 6 inHg vacuum (referred to 30 inHg), 7 bar gauge (referred to
-// 1 bar). Any other code converts to 0.
-float MmHgAToPressUnits(const float& p, const Int16& Unit);
-float PressUnitsToMmHgA(const float& p, const Int16& Unit);
+// Pressure units by their codes (the codes are what lists and files hold).
+// Inches of mercury vacuum are referred to 30 inHg, bar gauge to 1 bar.
+enum class PressureUnit : Int16 {
+  kMicrons = 1,     // microns Hg abs
+  kMmHgA = 2,       // mmHg abs
+  kInHgA = 3,       // inHg abs
+  kPsig = 4,
+  kPsia = 5,
+  kInHgVacuum = 6,
+  kBarG = 7,        // bar gauge
+};
+
+// Pressure p in Unit from mmHg abs and back. A code outside 1 to 7
+// converts to 0.
+float MmHgAToPressUnits(const float& p, PressureUnit Unit);
+float PressUnitsToMmHgA(const float& p, PressureUnit Unit);
 
 }  // namespace properties

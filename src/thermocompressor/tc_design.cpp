@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/stage_model.h"
 #include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
@@ -23,10 +24,10 @@ void ClearTCResults(TCDocument& doc) {
 namespace {
 
 using platform::F32;
+using properties::PressureUnit;
 
 // mmHg per psi of the design's suction and discharge pressures.
 constexpr double kTCMmHgPerPsi = platform::kMmHgPerPsi;
-constexpr Int16 kUnitPsig = 4;
 constexpr float kStartVelocity = 250;
 constexpr double kMotiveDesignVelocity = 1.05 * 100.0;
 constexpr float kSmallestBody = 2, kSmallestMotive = 0.5f;
@@ -95,10 +96,11 @@ class PipeSizer {
   const TCDesignSeams* seams_;
 };
 
-TCStageModelOutput Model(const TCStageModelInput& in, SteamLookups& steam) {
-  TCStageModelOutput out = RunTCStageModel(in);
-  steam.Note(out.steam);
-  if (out.status != 0)
+design::EjectorStageModelResult Model(const design::EjectorStageModelInput& in,
+                                     SteamLookups& steam) {
+  design::EjectorStageModelResult out = design::EjectorStageModel(in);
+  steam.Note(out.Steam);
+  if (out.Status != 0)
     throw TCFault{"the stage model found no motive-to-load ratio for the design efficiency"};
   return out;
 }
@@ -151,15 +153,13 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
   TCDesignResult res;
   PipeSizer pipes(seams);
   try {
-    const float suction_psia = input(0);
-    float suction_temp = input(1);
-    const float discharge_psia = input(2);
-    const float motive_psig = input(3);
-    float motive_temp = input(4);
-    const float load = input(5);
+    const float suction_psia = input(kSuctionPressure);
+    const float discharge_psia = input(kDischargePressure);
+    const float load = input(kLoad);
 
     const float ps = F32(suction_psia * kTCMmHgPerPsi);
     const float pd = F32(discharge_psia * kTCMmHgPerPsi);
+    const float pm = properties::PressUnitsToMmHgA(input(kMotivePressure), PressureUnit::kPsig);
     if (!(ps > 0.0f)) throw TCFault{"a suction pressure of 0"};
     const float r = Finite(static_cast<double>(pd) / ps, "compression ratio");
     res.compression_ratio = r;
@@ -167,19 +167,27 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     properties::CurveFitByPressure(ps, r, target);
     Finite(target, "design efficiency");
 
-    TCStageModelInput mi;
-    mi.motive_psig = motive_psig;
-    mi.suction_mmhga = ps;
-    mi.discharge_mmhga = pd;
-    mi.given = target;
+    // Every pressure goes to the model in mmHgA. The model gives back the
+    // motive and suction temperatures it used (a 0 as the saturation
+    // temperature): each pass starts from those of the one before.
+    design::EjectorStageModelInput mi;
+    mi.MotiveP = pm;
+    mi.MotiveUnit = PressureUnit::kMmHgA;
+    mi.MotiveT = input(kMotiveTemperature);
+    mi.SuctionP = ps;
+    mi.SuctionUnit = PressureUnit::kMmHgA;
+    mi.SuctionT = input(kSuctionTemperature);
+    mi.DischargeP = pd;
+    mi.DischargeUnit = PressureUnit::kMmHgA;
+    mi.Given = target;
+    mi.Mode = design::kModelEfficiencyGiven;
 
     // The motive and suction states do not change from pass to pass; taking
     // them first also stops a state outside the steam data before the model
     // runs on it.
-    float t_motive = motive_temp;
-    const float vm =
-        SpecificVolume(properties::PressUnitsToMmHgA(motive_psig, kUnitPsig), t_motive, steam);
-    float t_suction = suction_temp;
+    float t_motive = mi.MotiveT;
+    const float vm = SpecificVolume(pm, t_motive, steam);
+    float t_suction = mi.SuctionT;
     const float vs = SpecificVolume(ps, t_suction, steam);
     steam.Check();
 
@@ -189,32 +197,30 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     float ml = 0, d = 0, vd = 0, discharge_nominal = 0, va = 0, dv = 0;
     bool settled = false;
     for (int pass = 1; pass <= kTCMaxPasses; ++pass) {
-      mi.outlet_velocity = v;
-      mi.motive_temp = motive_temp;
-      mi.suction_temp = suction_temp;
-      const TCStageModelOutput mo = Model(mi, steam);
+      mi.ExitVelocity = v;
+      const design::EjectorStageModelResult mo = Model(mi, steam);
       steam.Check();
-      motive_temp = mo.motive_temp;
-      suction_temp = mo.suction_temp;
-      ml = Finite(mo.ratio, "motive-to-load ratio");
-      const float tt = Finite(mo.throat_temp, "throat temperature");
+      mi.MotiveT = mo.MotiveT;
+      mi.SuctionT = mo.SuctionT;
+      ml = Finite(mo.Ratio, "motive-to-load ratio");
+      const float tt = Finite(mo.ThroatT, "throat temperature");
       const float vt = Velocity(
-          shell::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.mix_velocity),
+          shell::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.MixVelocity),
           "throat velocity");
       const float motive_flow = F32(load * static_cast<double>(ml));
       const float w = F32(static_cast<double>(motive_flow) + load);
-      d = Finite(std::sqrt((mo.throat_volume * static_cast<double>(w) / 3600.0) / vt * 144.0 *
+      d = Finite(std::sqrt((mo.ThroatV * static_cast<double>(w) / 3600.0) / vt * 144.0 *
                            4.0 / platform::kPiShort),
                  "throat diameter");
 
-      float t_discharge = mo.discharge_temp;
+      float t_discharge = mo.DischargeT;
       vd = SpecificVolume(pd, t_discharge, steam);
 
       dv = pass == 1 ? F32(shell::MinOf(0.25 * vt, 250.0)) : F32(1.05 * v);
       discharge_nominal = 0;
       va = pipes.Size(F32(vd * static_cast<double>(w) / 3600.0), discharge_nominal, dv,
                       kSmallestBody);
-      res.passes.push_back(TCPass{v, ml, tt, mo.throat_volume, mo.mix_velocity, vt, w, d, dv,
+      res.passes.push_back(TCPass{v, ml, tt, mo.ThroatV, mo.MixVelocity, vt, w, d, dv,
                                   discharge_nominal, va});
 
       const float ratio = F32(std::fabs(static_cast<double>(v) / va));
@@ -233,16 +239,14 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     res.nozzle_factor = Finite(TCNozzleCorrection(d), "nozzle correction");
     const float ml_corrected =
         Finite(static_cast<double>(res.nozzle_factor) * ml * 1.075, "corrected ratio");
-    mi.outlet_velocity = v;
-    mi.motive_temp = motive_temp;
-    mi.suction_temp = suction_temp;
-    mi.given = ml_corrected;
-    mi.ratio_given = true;
-    const TCStageModelOutput fin = Model(mi, steam);
+    mi.ExitVelocity = v;
+    mi.Given = ml_corrected;
+    mi.Mode = design::kModelRatioGiven;
+    const design::EjectorStageModelResult fin = Model(mi, steam);
     steam.Check();
-    const float efficiency = Finite(fin.efficiency, "compression efficiency");
-    const float discharge_temp = Finite(fin.discharge_temp, "discharge temperature");
-    const float cr = Finite(fin.compression_ratio, "compression ratio");
+    const float efficiency = Finite(fin.Efficiency, "compression efficiency");
+    const float discharge_temp = Finite(fin.DischargeT, "discharge temperature");
+    const float cr = Finite(fin.PressureRatio, "compression ratio");
 
     const float motive_flow = F32(load * static_cast<double>(ml_corrected));
     const float w = F32(static_cast<double>(motive_flow) + load);
@@ -277,7 +281,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     row(kTCSuctionVelocity) = vsuction;
     row(kTCDischargeConnection) = discharge_nominal;
     row(kTCDischargeVelocity) = va;
-    row(kTCSuctionTemp) = input(1);
+    row(kTCSuctionTemp) = input(kSuctionTemperature);
     row(kTCDischargeTemp) = discharge_temp;
     row(kTCMotiveConnection) = motive_nominal;
     row(kTCEfficiency) = efficiency;

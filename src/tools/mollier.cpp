@@ -13,7 +13,6 @@
 namespace tools {
 
 using platform::F32;
-using platform::Int16;
 
 std::string BoxMessage(const char* box, const std::string& text, const char* why) {
   return std::string("ERROR! Check the input ") + box + "... \"" + text + "\" " + why + "...";
@@ -85,7 +84,7 @@ MollierResult CALCIT(const MollierInput& in) {
   if (!out.message.empty()) return out;
 
   const float pin = *pin_box;
-  const Int16 unit = static_cast<Int16>(in.unit_index + 1);
+  const auto unit = static_cast<PressureUnit>(in.unit_index + 1);
   const float P = PressUnitsToMmHgA(pin, unit);
   if (!(P > 0) || !std::isfinite(P)) {
     line(kPressureMessage);

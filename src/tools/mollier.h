@@ -6,12 +6,16 @@
 #include <array>
 #include <string>
 
+#include "properties/steam_table.h"
+
 namespace tools {
 
-// The pressure units of the window's list; list index + 1 is the unit code.
+// The pressure units of the window's list, in the order of their codes:
+// list index + 1 is the code of the properties::PressureUnit.
 inline constexpr const char* kPressureUnitEntries[7] = {"microns", "mmHgA  ", "inHgA  ", "psig   ",
                                                        "psia   ", "inHgVac", "bar(g) "};
-inline constexpr int kDefaultPressureUnitIndex = 3;  // psig
+inline constexpr int kDefaultPressureUnitIndex =
+    static_cast<int>(properties::PressureUnit::kPsig) - 1;
 
 inline constexpr const char* kPressureMessage = "ERROR! Check the input pressure... something isn't right...";
 inline constexpr const char* kNoPressureMessage = "ERROR! Check the input pressure... none was entered...";

@@ -12,7 +12,6 @@
 namespace {
 
 using design::EjectorStageModel;
-using platform::Int16;
 
 // One call of the model: the reference stage (100 psig saturated motive
 // steam, 25 to 140 mmHgA) unless a test changes it.
@@ -23,10 +22,10 @@ struct ModelRun {
   ModelRun() {
     in.ExitVelocity = 200;
     in.MotiveP = 100;
-    in.MotiveUnit = 4;
+    in.MotiveUnit = properties::PressureUnit::kPsig;
     in.SuctionP = 25;
-    in.SuctionUnit = 2;
-    in.DischargeUnit = 2;
+    in.SuctionUnit = properties::PressureUnit::kMmHgA;
+    in.DischargeUnit = properties::PressureUnit::kMmHgA;
     in.DischargeP = 140;
   }
   void Run() { out = EjectorStageModel(in); }
@@ -180,17 +179,18 @@ TEST_F(StageModelTest, StatesBeyondTheSteamDataAreReportedInTheResult) {
 // Throat pressure: the larger of 0.56 x discharge and suction pressure, given
 // back in the suction pressure's unit.
 TEST_F(StageModelTest, ThroatPressureInTheSuctionUnit) {
+  using U = properties::PressureUnit;
   struct Case {
     float suction_p;
-    Int16 unit;
+    U unit;
     float discharge_mmhg;
     float throat;
   };
   const Case cases[] = {
-      {25, 2, 140, 78.4f},                // 0.56 x 140
-      {1, 3, 140, 78.4f / 25.4f},         // inHgA
-      {100, 2, 150, 100},                 // compression ratio below 1.79
-      {100.0f / 51.7149f, 5, 150, 100.0f / 51.7149f},  // psia
+      {25, U::kMmHgA, 140, 78.4f},                // 0.56 x 140
+      {1, U::kInHgA, 140, 78.4f / 25.4f},
+      {100, U::kMmHgA, 150, 100},                 // compression ratio below 1.79
+      {100.0f / 51.7149f, U::kPsia, 150, 100.0f / 51.7149f},
   };
   for (const Case& c : cases) {
     ModelRun run;
@@ -199,7 +199,7 @@ TEST_F(StageModelTest, ThroatPressureInTheSuctionUnit) {
     run.in.DischargeP = c.discharge_mmhg;
     run.in.Given = 3;
     run.Run();
-    EXPECT_NEAR(run.out.ThroatP, c.throat, 1e-5 * c.throat) << c.suction_p << " unit " << c.unit;
+    EXPECT_NEAR(run.out.ThroatP, c.throat, 1e-5 * c.throat) << c.suction_p << " unit " << static_cast<int>(c.unit);
     EXPECT_EQ(run.out.Status, 0);
   }
 }

@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)properties::SatPress(SteamTable(r, 2), p);
     if (r < rows) (void)properties::SatPress(SteamTable(r, 2) / 2 + SteamTable(r + 1, 2) / 2, p);
-    for (platform::Int16 unit = 0; unit <= 8; ++unit)
+    for (platform::Int16 code = 0; code <= 8; ++code) {
+      const auto unit = static_cast<properties::PressureUnit>(code);
       properties::PressUnitsToMmHgA(properties::MmHgAToPressUnits(at, unit), unit);
+    }
     // Steam states at the row's pressure, wet, superheated and beyond: the
     // searches over the superheat grid follow the table's shape.
     float T = 0, h = 0, s = 0, v = 0, wet = 0;

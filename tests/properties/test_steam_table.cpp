@@ -365,41 +365,54 @@ TEST_F(SteamRowTest, SatPressAtRowsBetweenRowsAndOutside) {
 // ---------------------------------------------------------------------------
 
 TEST(SteamPressureUnits, ConversionsFromMmHgA) {
+  using U = PressureUnit;
   struct Case {
-    Int16 unit;
+    PressureUnit unit;
     float mmhg;
     float expected;
   };
   const Case cases[] = {
-      {1, 0.5f, 500.0f},
-      {2, 123.25f, 123.25f},
-      {3, 254.0f, 10.0f},
-      {4, 760.0f, static_cast<float>(760.0 / 51.7149 - 14.696)},
-      {5, 51.7149f, 1.0f},
-      {6, 254.0f, 20.0f},
-      {7, 750.0553f, 0.0f},
-      {7, 1500.1106f, 1.0f},
-      {0, 760.0f, 0.0f},
-      {8, 760.0f, 0.0f},
-      {-1, 760.0f, 0.0f},
+      {U::kMicrons, 0.5f, 500.0f},
+      {U::kMmHgA, 123.25f, 123.25f},
+      {U::kInHgA, 254.0f, 10.0f},
+      {U::kPsig, 760.0f, static_cast<float>(760.0 / 51.7149 - 14.696)},
+      {U::kPsia, 51.7149f, 1.0f},
+      {U::kInHgVacuum, 254.0f, 20.0f},
+      {U::kBarG, 750.0553f, 0.0f},
+      {U::kBarG, 1500.1106f, 1.0f},
+      {U{0}, 760.0f, 0.0f},
+      {U{8}, 760.0f, 0.0f},
+      {U{-1}, 760.0f, 0.0f},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(MmHgAToPressUnits(c.mmhg, c.unit), c.expected, 1e-6 * std::max(1.0f, std::fabs(c.expected)))
-        << "unit " << c.unit;
+        << "unit " << static_cast<int>(c.unit);
   }
-  EXPECT_EQ(PressUnitsToMmHgA(10.0f, Int16{0}), 0.0f);
-  EXPECT_EQ(PressUnitsToMmHgA(10.0f, Int16{8}), 0.0f);
+  EXPECT_EQ(PressUnitsToMmHgA(10.0f, U{0}), 0.0f);
+  EXPECT_EQ(PressUnitsToMmHgA(10.0f, U{8}), 0.0f);
   // psig 0 is 14.696 psia, bar gauge 0 is one bar.
-  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, Int16{4}), static_cast<float>(14.696 * 51.7149));
-  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, Int16{7}), 750.0553f);
-  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, Int16{6}), 762.0f);
+  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, U::kPsig), static_cast<float>(14.696 * 51.7149));
+  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, U::kBarG), 750.0553f);
+  EXPECT_FLOAT_EQ(PressUnitsToMmHgA(0.0f, U::kInHgVacuum), 762.0f);
+}
+
+// The codes are the ones lists and files hold.
+TEST(SteamPressureUnits, CodesStayAsStored) {
+  EXPECT_EQ(static_cast<Int16>(PressureUnit::kMicrons), 1);
+  EXPECT_EQ(static_cast<Int16>(PressureUnit::kMmHgA), 2);
+  EXPECT_EQ(static_cast<Int16>(PressureUnit::kInHgA), 3);
+  EXPECT_EQ(static_cast<Int16>(PressureUnit::kPsig), 4);
+  EXPECT_EQ(static_cast<Int16>(PressureUnit::kPsia), 5);
+  EXPECT_EQ(static_cast<Int16>(PressureUnit::kInHgVacuum), 6);
+  EXPECT_EQ(static_cast<Int16>(PressureUnit::kBarG), 7);
 }
 
 TEST(SteamPressureUnits, EachUnitRoundTrips) {
-  for (Int16 unit = 1; unit <= 7; ++unit) {
+  for (Int16 code = 1; code <= 7; ++code) {
+    const auto unit = static_cast<PressureUnit>(code);
     for (float mmhg : {0.75f, 25.0f, 760.0f, 12000.0f}) {
       const float there = MmHgAToPressUnits(mmhg, unit);
-      EXPECT_NEAR(PressUnitsToMmHgA(there, unit), mmhg, mmhg * 2e-6 + 1e-4) << unit << " " << mmhg;
+      EXPECT_NEAR(PressUnitsToMmHgA(there, unit), mmhg, mmhg * 2e-6 + 1e-4) << code << " " << mmhg;
     }
   }
 }
