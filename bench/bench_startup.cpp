@@ -69,11 +69,13 @@ int StartBare(int argc, char** argv) {
 }
 
 int StartMain(int argc, char** argv) {
+  shell::EarlyFontConfiguration font_configuration;
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::setApplicationName("Kestrova");
   QApplication::setQuitOnLastWindowClosed(false);
   shell::InstallAccessKeyGuard();
+  font_configuration.Wait();
   shell::InstallFontSubstitutes();
   shell::SetProgramFolders(KESTROVA_PROGRAM_DIR, {});
   shell::LoadInstallationSettings();

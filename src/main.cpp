@@ -31,6 +31,9 @@
 #include "tools/register_tools.h"
 
 int main(int argc, char** argv) {
+  // The font configuration is read while the application connects to the
+  // display.
+  shell::EarlyFontConfiguration font_configuration;
   QApplication app(argc, argv);
   // Qt takes the user's locale for the C library too; the data files and
   // the number rules read "." as the decimal point whatever the locale.
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
   shell::InstallAccessKeyGuard();
   // The Windows font names the windows ask for, taken by their installed
   // stand-ins where missing, before any window is built.
+  font_configuration.Wait();
   shell::InstallFontSubstitutes();
 
   shell::InitProgramFolders();

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 namespace shell {
 
@@ -24,6 +25,14 @@ bool Installed(const QStringList& families, const char* name) {
 }
 
 }  // namespace
+
+EarlyFontConfiguration::EarlyFontConfiguration() : thread_([] { FcInit(); }) {}
+
+EarlyFontConfiguration::~EarlyFontConfiguration() { Wait(); }
+
+void EarlyFontConfiguration::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
 
 void InstallFontSubstitutes() {
   const QStringList families = QFontDatabase::families();
