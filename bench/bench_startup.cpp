@@ -27,16 +27,11 @@
 
 #include "calculators/GoFigure.h"
 #include "calculators/calculator_windows.h"
-#include "drawing/pfd_print.h"
-#include "drawing/results_viewer.h"
-#include "jetui/frmJET0.h"
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "platform/message_sink.h"
 #include "platform/program_paths.h"
 #include "platform/qt_message_sink.h"
-#include "reports/KSPrice.h"
-#include "reports/report_print.h"
 #include "shell/MainForm.h"
 #include "shell/access_keys.h"
 #include "shell/program_fonts.h"
@@ -86,14 +81,10 @@ int StartMain(int argc, char** argv) {
     jetui::JetDocument document(design::ProgramModel());
     shell::MainForm form;
     jetui::RegisterJetWindows(document);
-    drawing::RegisterDrawingPrintCommands();
-    drawing::RegisterResultsDrawingViewer();
-    reports::RegisterReportPrintCommands();
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
     tools::RegisterToolWindows();
     thermocompressor::ui::RegisterTCWindows(tc_document);
-    reports::RegisterPricingWindow();
     form.Load({});  // shows the main window; no data steps
     WaitShown(&form);
     Shown();

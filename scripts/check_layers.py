@@ -20,8 +20,9 @@ FLOORS = [
     ["jetui"],
     ["drawing"],
     ["reports", "tools", "calculators"],
-    # The thermo-compressor's quotation request is built on the system's.
-    ["thermocompressor"],
+    # The thermo-compressor's quotation request is built on the system's;
+    # the design windows print the system's documents and show its drawings.
+    ["thermocompressor", "jetwin"],
 ]
 
 # Includes that still run upward, each with the reason it is left for now.

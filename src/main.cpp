@@ -8,17 +8,12 @@
 #include "calculators/GoFigure.h"
 #include "calculators/calculator_windows.h"
 #include "design/program_data.h"
-#include "drawing/pfd_print.h"
-#include "drawing/results_viewer.h"
 #include "drawing/stroke_font.h"
-#include "jetui/frmJET0.h"
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "platform/message_sink.h"
 #include "platform/qt_message_sink.h"
-#include "reports/KSPrice.h"
 #include "reports/price_data.h"
-#include "reports/report_print.h"
 #include "shell/MainForm.h"
 #include "shell/access_keys.h"
 #include "shell/program_fonts.h"
@@ -68,14 +63,10 @@ int main(int argc, char** argv) {
     jetui::JetDocument document(design::ProgramModel());
     shell::MainForm form;
     jetui::RegisterJetWindows(document);
-    drawing::RegisterDrawingPrintCommands();
-    drawing::RegisterResultsDrawingViewer();
-    reports::RegisterReportPrintCommands();
     calculators::RegisterGoFigureWindow();
     calculators::RegisterCalculatorWindows();
     tools::RegisterToolWindows();
     thermocompressor::ui::RegisterTCWindows(tc_document);
-    reports::RegisterPricingWindow();
     // The data files and tables in their one order, the drawing engine's
     // among them.
     shell::SetProgramDataSteps([] {

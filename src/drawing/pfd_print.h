@@ -1,38 +1,27 @@
 #pragma once
-// The results window's Print Drawing(s) and Print Process Flow Diagram: the
-// preliminary drawings of the design's components, and the flow diagram
-// built from the symbols and the document's design, each on the default
-// printer, or into PDF files in usrfiles/ named in a message when no printer
-// is installed.
-#include <functional>
-#include <memory>
+// The preliminary drawings of a design's components, and the process flow
+// diagram built from the symbols and the document's design, each printed on
+// the device its window opens (the default printer, or PDF files in
+// usrfiles/ when no printer is installed).
+#include "platform/printout.h"
 
-namespace platform {
-class PageDevice;
-}
 namespace jetui {
 class JetDocument;
 }
 
 namespace drawing {
 
-using PageOpener = std::function<std::unique_ptr<platform::PageDevice>()>;
+// The job names of the two printouts.
+inline constexpr const char* kProcessFlowDiagramJob = "Kestrova Process Flow Diagram";
+inline constexpr const char* kDrawingsJob = "Kestrova Preliminary Drawings";
 
-// Replaces the printer the printouts open (tests give a recording device);
-// an empty opener restores the default printer.
-void SetDrawingPageOpener(PageOpener opener);
+// The flow diagram of the document's design. A printer that cannot be
+// opened or fails is named in the outcome's failure (the print command
+// tells it); a diagram file that cannot be read has told the user itself.
+platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintJobOpener& open);
 
-// The print step, for the document's design. A printer failure throws (the print command's error trap
-// reports it).
-void PrintProcessFlowDiagram(const jetui::JetDocument& doc);
-
-// The Print Drawing(s) step: the preliminary drawings of the document's
-// components on the default printer, or PDF files in usrfiles/ named in a
-// message. A printer failure throws.
-void PrintDrawings(const jetui::JetDocument& doc);
-
-// Gives the results window its Print Drawing(s) and Print Process Flow
-// Diagram commands.
-void RegisterDrawingPrintCommands();
+// The preliminary drawings of the document's components. A printer that
+// cannot be opened or fails is named in the outcome's failure.
+platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintJobOpener& open);
 
 }  // namespace drawing

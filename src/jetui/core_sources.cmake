@@ -6,3 +6,4 @@ list(APPEND JETUI_CORE_SOURCES
   diagnostic_grid.cpp
   results_display.cpp
   component_strip.cpp)
+list(APPEND JETUI_CORE_SOURCES jet_help_texts.cpp)

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "jetui/frmJET0.h"
 #include "jetui/results_display.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
@@ -44,11 +43,6 @@ int ListIndex(const QComboBox* combo) {
 std::string ComboText(const QComboBox* combo) {
   const int i = ListIndex(combo);
   return (i > 0 ? combo->itemText(i) : combo->currentText()).toStdString();
-}
-
-PricingDeviceOpener& Opener() {
-  static PricingDeviceOpener opener;
-  return opener;
 }
 
 KSPrice*& TheWindow() {
@@ -173,7 +167,7 @@ void KSPrice::FormActivate() {
 }
 
 void KSPrice::ReturnToResults() {
-  QWidget* results = jetui::ExistingJetResultsWindow();
+  QWidget* results = return_to_.data();
   if (results) {
     shell::SwitchForm(this, results);
   } else {
@@ -199,7 +193,7 @@ void PrintPricingOutput(KSPrice& window) {
   const Int16 level = UserLevel;
   if (level != 1 && level != 2) return;
   if (!window.Document()) return;
-  PricingDeviceOpener open = Opener();
+  PricingDeviceOpener open = window.DeviceOpener();
   if (!open) {
     open = [](const std::string& doc_name) -> std::shared_ptr<platform::PageDevice> {
       return std::shared_ptr<platform::PageDevice>(platform::OpenPrinterDevice(shell::UserFilesFolder(), doc_name));
@@ -213,8 +207,6 @@ void PrintPricingOutput(KSPrice& window) {
   }
 }
 
-void SetPricingDeviceOpener(PricingDeviceOpener opener) { Opener() = std::move(opener); }
-
 KSPrice* PricingWindow(jetui::JetDocument& doc) {
   if (!TheWindow()) {
     auto* w = new KSPrice(shell::ProgramFolder());
@@ -224,11 +216,6 @@ KSPrice* PricingWindow(jetui::JetDocument& doc) {
   }
   TheWindow()->SetDocument(doc);
   return TheWindow();
-}
-
-void RegisterPricingWindow() {
-  jetui::SetJetPricingWindow([](jetui::JetDocument& doc) -> QWidget* { return PricingWindow(doc); },
-                             [] { return UserLevel; });
 }
 
 }  // namespace reports

@@ -6,6 +6,7 @@
 // and runs the pricing. Typing an EG number chooses the agent whose code it
 // contains. The window is created on first use and afterwards only hidden
 // and shown, so its entries stay for the next pricing run.
+#include <QPointer>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -73,6 +74,15 @@ class KSPrice : public shell::KWindow {
   void SetDocument(jetui::JetDocument& doc) { document_ = &doc; }
   jetui::JetDocument* Document() const { return document_; }
 
+  // The window Done and the close box return to (the results window that
+  // opened this one; none: the window only hides).
+  void SetReturnWindow(QWidget* window) { return_to_ = window; }
+
+  // The device of each pricing document (tests give a recording device);
+  // unset, the printer.
+  void SetDeviceOpener(PricingDeviceOpener opener) { device_opener_ = std::move(opener); }
+  const PricingDeviceOpener& DeviceOpener() const { return device_opener_; }
+
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
@@ -86,6 +96,8 @@ class KSPrice : public shell::KWindow {
   AgentData agents_;
   std::function<void(KSPrice&)> run_;
   jetui::JetDocument* document_ = nullptr;
+  QPointer<QWidget> return_to_;
+  PricingDeviceOpener device_opener_;
 };
 
 // The pricing run of the window's design document with its entries: the
@@ -93,13 +105,7 @@ class KSPrice : public shell::KWindow {
 // when none is installed).
 void PrintPricingOutput(KSPrice& window);
 
-// The device of each pricing document (tests give a recording device); an
-// empty opener restores the printer.
-void SetPricingDeviceOpener(PricingDeviceOpener opener);
-
 // The program's pricing window, created on first use, pricing `doc`.
 KSPrice* PricingWindow(jetui::JetDocument& doc);
-// Gives the results window's Print Price button the pricing window.
-void RegisterPricingWindow();
 
 }  // namespace reports

@@ -20,10 +20,10 @@
 #include <QVBoxLayout>
 #include <span>
 
-#include "jetui/jet_file_menu.h"
 #include "platform/message_sink.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/case_file_menu.h"
 #include "platform/common_routines.h"
 #include "shell/cp1252_guard.h"
 #include "shell/file_dialog.h"
@@ -104,7 +104,7 @@ TCInput::~TCInput() = default;
 
 void TCInput::BuildMenus() {
   MakeMenuBar();
-  jetui::BuildJetFileMenu(this);
+  shell::BuildCaseFileMenu(this);
   AddDesignAndHelpItems("&Design Thermo Compressor");
 }
 

@@ -20,12 +20,12 @@
 
 #include "drawing/drawing_panel.h"
 #include "drawing/picture_box.h"
-#include "jetui/company_block.h"
-#include "jetui/results_drawing_viewer.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "shell/document_window.h"
 #include "shell/HelpWindow.h"
+#include "shell/company_block.h"
+#include "shell/drawing_room.h"
 #include "shell/MainForm.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
@@ -126,7 +126,7 @@ QWidget* TCform::BuildCompanyPanel() {
   auto* layout = new QHBoxLayout(AdvertizeFrameNew);
   Tight(layout, 12, 16);
 
-  jetui::AddCompanyBlock(layout, AdvertizeFrameNew);
+  shell::AddCompanyBlock(layout, AdvertizeFrameNew);
   return AdvertizeFrameNew;
 }
 
@@ -386,7 +386,7 @@ void TCform::Image1_Click() {
   DrawingLegends->show();
   // A window too small for a useful picture grows while the drawing is
   // open; closing it gives the room back.
-  room_before_ = jetui::MakeDrawingRoom(this, before, Picture1);
+  room_before_ = shell::MakeDrawingRoom(this, before, Picture1);
   DrawingViewer->OpenDrawing();
 }
 
@@ -403,7 +403,7 @@ void TCform::DrawingClosed() {
   FrameDrawing->hide();
   DrawingLegends->hide();
   if (picture_bright_) ShowPicture(false);
-  jetui::GiveBackDrawingRoom(this, room_before_);
+  shell::GiveBackDrawingRoom(this, room_before_);
 }
 
 void TCform::cmdDwgCtrl_Click(int Index) {

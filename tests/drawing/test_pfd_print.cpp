@@ -11,7 +11,6 @@
 #include "design/design_model.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
-#include "drawing/pfd_print.h"
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "jetui/results_display.h"
@@ -34,11 +33,6 @@ class PrintProcessFlowDiagram : public ResultsWindowTest {
   void SetUp() override {
     ResultsWindowTest::SetUp();
     drawing::InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
-    drawing::RegisterDrawingPrintCommands();
-  }
-  void TearDown() override {
-    drawing::SetDrawingPageOpener({});
-    ResultsWindowTest::TearDown();
   }
   frmJET0* Design(const std::string& file) {
     frmJetInput* input = OpenInput();
@@ -49,6 +43,8 @@ class PrintProcessFlowDiagram : public ResultsWindowTest {
     Pump();
     frmJET0* w = JetResultsWindow(Doc());
     EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+    // The window's printer: the device of the test, or (none) the system's.
+    w->SetPrintDeviceFactory(devices_);
     return w;
   }
   void Print(frmJET0* w) {
@@ -57,11 +53,12 @@ class PrintProcessFlowDiagram : public ResultsWindowTest {
     w->mnuPrintProcessFlowDiagram->trigger();
     Pump();
   }
+  shell::DocumentWindow::DeviceFactory devices_;
 };
 
 TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
   std::vector<platform::RecordingDevice::Page> pages;
-  drawing::SetDrawingPageOpener([&] { return std::make_unique<KeptPage>(&pages, false); });
+  devices_ = [&] { return std::make_unique<KeptPage>(&pages, false); };
   frmJET0* w = Design("TWO_STAGE_HS.JET");
   ASSERT_NE(w, nullptr);
   Print(w);
@@ -82,7 +79,7 @@ TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
 
 TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) {
   std::vector<platform::RecordingDevice::Page> pages;
-  drawing::SetDrawingPageOpener([&] { return std::make_unique<KeptPage>(&pages, true); });
+  devices_ = [&] { return std::make_unique<KeptPage>(&pages, true); };
   frmJET0* w = Design("ONE_STAGE_LRVP.JET");
   ASSERT_NE(w, nullptr);
   Print(w);

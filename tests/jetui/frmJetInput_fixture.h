@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "platform/message_sink.h"
 

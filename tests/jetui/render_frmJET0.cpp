@@ -13,10 +13,10 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/program_data.h"
-#include "drawing/results_viewer.h"
+#include "drawing/picture_box.h"
 #include "drawing/stroke_font.h"
-#include "jetui/frmJET0.h"
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJET0.h"
+#include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
@@ -83,7 +83,6 @@ int main(int argc, char** argv) {
   jetui::JetDocument doc;
   shell::MainForm main;
   jetui::RegisterJetWindows(doc);
-  drawing::RegisterResultsDrawingViewer();
   main.show();
   main.cmdMain_Click(0);
   Pump();

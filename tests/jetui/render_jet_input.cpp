@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "../common/udv_fixture.h"
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"

@@ -31,7 +31,7 @@
 #include "jetui/component_strip.h"
 #include "jetui/diagnostic_grid.h"
 #include "jetui/results_display.h"
-#include "jetui/vapor_grids.h"
+#include "jetwin/vapor_grids.h"
 #include "platform/files.h"
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
@@ -123,9 +123,7 @@ TEST_F(ResultsWindow, NewWindowShowsTheInformationPanelWithPrintingDisabled) {
   EXPECT_FALSE(w->lblMessage->isVisible());
   EXPECT_TRUE(w->Frame4->isVisible());
   EXPECT_FALSE(w->PrintingEnabled());
-  // The printouts are not part of the program yet: their items stay
-  // disabled whatever the menu's state.
-  for (QAction* item : w->mnuPrint->actions()) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  EXPECT_FALSE(w->mnuPrint->isEnabled());
   EXPECT_EQ(w->mnuPrint->title(), "&Print");
   QStringList items;
   for (QAction* item : w->mnuPrint->actions()) items << item->text();
@@ -462,21 +460,20 @@ TEST_F(ResultsWindow, PrintCommandPassesThroughTheInformationViewToTheResults) {
   FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
   w->EnablePrinting(true);
-  std::vector<std::string> order;
+  // Each printout opens its device while the window shows the printing.
+  int opened = 0;
   PrintObservation seen;
-  auto step = [&](const char* name) {
-    return [&, name](const JetDocument&) {
-      order.push_back(name);
-      seen = {w->CurrentView(), w->lblMessage->text(), w->lblMessage->isVisible(),
-              QApplication::overrideCursor() != nullptr, w->menuBar->isEnabled()};
-    };
-  };
-  w->SetPrintStep(frmJET0::PrintItem::DataSheet, step("sheet"));
-  EXPECT_TRUE(w->mnuPrintDataSheet->isEnabled());
-  EXPECT_FALSE(w->mnuPrintAllOutput->isEnabled());
+  w->SetPrintDeviceFactory([&]() -> std::unique_ptr<platform::PageDevice> {
+    ++opened;
+    seen = {w->CurrentView(), w->lblMessage->text(), w->lblMessage->isVisible(),
+            QApplication::overrideCursor() != nullptr, w->menuBar->isEnabled()};
+    return std::make_unique<platform::RecordingDevice>();
+  });
+  for (QAction* item : w->mnuPrint->actions()) EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 
   w->SetJetView(frmJET0::kDiagnosticView);
   w->mnuPrintDataSheet->trigger();
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(seen.view, frmJET0::kInformationView);
   EXPECT_EQ(seen.message, "Patience....printing data sheet... ");
   EXPECT_TRUE(seen.message_shown);
@@ -489,13 +486,15 @@ TEST_F(ResultsWindow, PrintCommandPassesThroughTheInformationViewToTheResults) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(w->menuBar->isEnabled());
 
-  w->SetPrintStep(frmJET0::PrintItem::QuotationRequest, step("request"));
-  w->SetPrintStep(frmJET0::PrintItem::Drawings, step("drawings"));
-  w->SetPrintStep(frmJET0::PrintItem::ProcessFlowDiagram, step("flow"));
-  order.clear();
-  w->mnuPrintAllOutput->trigger();
-  EXPECT_EQ(order, (std::vector<std::string>{"sheet", "request", "drawings", "flow"}));
+  using Item = frmJET0::PrintItem;
+  const frmJET0::PrintOutcome all = w->mnuPrintAllOutput_Click();
+  EXPECT_EQ(all.printed,
+            (std::vector<Item>{Item::DataSheet, Item::QuotationRequest, Item::Drawings, Item::ProcessFlowDiagram}));
+  EXPECT_TRUE(all.failed.empty());
+  EXPECT_TRUE(all.saved.empty());
+  EXPECT_EQ(opened, 5);
   EXPECT_EQ(seen.message, "Patience....printing all output... ");
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 TEST_F(ResultsWindow, FailedPrintingIsReportedAndTheWindowStaysUsable) {
@@ -503,12 +502,12 @@ TEST_F(ResultsWindow, FailedPrintingIsReportedAndTheWindowStaysUsable) {
   FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
   w->EnablePrinting(true);
-  w->SetPrintStep(frmJET0::PrintItem::ProcessFlowDiagram,
-                  [](const JetDocument&) { throw std::runtime_error("no symbols"); });
+  // A printer that cannot be opened.
+  w->SetPrintDeviceFactory([] { return std::unique_ptr<platform::PageDevice>(); });
   w->mnuPrintProcessFlowDiagram->trigger();
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text,
-            "An error has occurred during Print Process Flow Diagram.\r\nno symbols");
+            "An error has occurred during Print Process Flow Diagram.\r\nThe printer could not be opened.");
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(w->menuBar->isEnabled());
@@ -839,21 +838,6 @@ TEST_F(DrawingViewer, ViewChangesCloseItAndTheDiagnosticViewGivesWayToTheDrawing
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_FALSE(w->Grid1->isVisible());
-}
-
-TEST_F(DrawingViewer, WithoutAViewerTheWindowShowsNoDrawingAndStaysUsable) {
-  // A window made while no viewer is registered.
-  SetResultsDrawingViewerFactory({});
-  frmJET0* w = Designed();
-  EXPECT_EQ(w->DrawingViewer, nullptr);
-  QTest::mouseClick(w->Image1[0], Qt::LeftButton);
-  EXPECT_FALSE(w->FrameDrawing->isVisible());
-  EXPECT_TRUE(w->frameEjectors->isVisible());
-  EXPECT_TRUE(AllDim());
-  w->cmdDwgCtrl_Click(4);
-  w->SetJetView(frmJET0::kDiagnosticView);
-  EXPECT_TRUE(w->Grid1->isVisible());
-  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 TEST_F(DrawingViewer, UnreadableTemplateOpensNothingAndShowsNoOtherDrawing) {

@@ -26,7 +26,7 @@
 #include "jetui/component_strip.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
-#include "jetui/vapor_grids.h"
+#include "jetwin/vapor_grids.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "test_frmJET0_fixture.h"

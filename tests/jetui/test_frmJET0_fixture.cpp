@@ -8,7 +8,6 @@
 #include "design/lrvp_catalog.h"
 #include "design/program_data.h"
 #include "drawing/drawing_panel.h"
-#include "drawing/results_viewer.h"
 #include "drawing/stroke_font.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -56,19 +55,15 @@ void ResultsWindowTest::SetUp() {
 
   doc_ = std::make_unique<JetDocument>();
   price_level_ = 0;
-  SetJetPricingWindow({}, [this] { return price_level_; });
   JetDebugView = 0;
   shell::FormPosition = {};
 
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
   RegisterJetWindows(*doc_);
-  drawing::RegisterResultsDrawingViewer();
 }
 
-drawing::DrawingPanel* ViewerPanel(const frmJET0* w) {
-  return qobject_cast<drawing::DrawingPanel*>(w->DrawingViewer);
-}
+drawing::DrawingPanel* ViewerPanel(const frmJET0* w) { return w->DrawingViewer; }
 
 void ResultsWindowTest::TearDown() {
   delete ExistingJetResultsWindow();
@@ -77,7 +72,7 @@ void ResultsWindowTest::TearDown() {
   scoped_.reset();
   shell::SetBusyPointer(false);
   shell::SetProgramFolders({}, {});
-  SetJetPricingWindow({}, {});
+  price_level_ = 0;
   folder_.reset();
 }
 

@@ -14,11 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "jetui/frmJET0.h"
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJET0.h"
+#include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "platform/message_sink.h"
+#include "reports/price_data.h"
 #include "shell/MainForm.h"
 
 class QTemporaryDir;
@@ -40,8 +41,7 @@ std::filesystem::path CasesDir();
 // Processes pending events a few times.
 void Pump();
 
-// The drawing panel of a results window's viewer (the fixture registers
-// the program's viewer).
+// The drawing panel of a results window's viewer.
 drawing::DrawingPanel* ViewerPanel(const frmJET0* w);
 
 class ResultsWindowTest : public ::testing::Test {
@@ -73,9 +73,8 @@ class ResultsWindowTest : public ::testing::Test {
   std::unique_ptr<platform::ScopedSink> scoped_;
   std::unique_ptr<shell::MainForm> main_;
   std::vector<std::optional<std::filesystem::path>> answers_;
-  // The price level the results windows are handed (the price
-  // configuration's, in the program).
-  Int16 price_level_ = 0;
+  // The price level the results windows read: the price configuration's.
+  Int16& price_level_ = reports::UserLevel;
 };
 
 }  // namespace jetui::test

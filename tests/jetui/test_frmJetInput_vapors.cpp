@@ -7,7 +7,7 @@
 
 #include "frmJetInput_fixture.h"
 #include "jetui/jet_input.h"
-#include "jetui/vapor_grids.h"
+#include "jetwin/vapor_grids.h"
 #include "properties/vapor_database.h"
 
 namespace jetui::test {

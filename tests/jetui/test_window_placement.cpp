@@ -10,8 +10,8 @@
 #include <QRect>
 #include <QTest>
 
-#include "jetui/frmJET0.h"
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJET0.h"
+#include "jetwin/frmJetInput.h"
 #include "shell/MainForm.h"
 #include "shell/frmAbout.h"
 #include "shell/window_switching.h"

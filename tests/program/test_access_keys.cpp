@@ -13,7 +13,7 @@
 #include "calculators/TailLeg.h"
 #include "calculators/dpVac.h"
 #include "drawing/stroke_font.h"
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"

@@ -211,8 +211,8 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     std::ofstream(folder / "AgentPath.dta", std::ios::binary) << "\"pgmfiles/prices/AGENTS.DTA\"\r\n";
     ASSERT_TRUE(LoadPriceData(folder).loaded);
     ASSERT_EQ(UserLevel, 2);
-    RegisterPricingWindow();
-    SetPricingDeviceOpener([this](const std::string& name) -> std::shared_ptr<platform::PageDevice> {
+    // The pricing window's own printer seam.
+    PricingWindow(Doc())->SetDeviceOpener([this](const std::string& name) -> std::shared_ptr<platform::PageDevice> {
       auto d = std::make_shared<platform::RecordingDevice>();
       d->fail_on_end = static_cast<int>(devices_.size()) + 1 == fail_at_;
       devices_.push_back(d);
@@ -221,7 +221,6 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     });
   }
   void TearDown() override {
-    SetPricingDeviceOpener({});
     delete PricingWindow(Doc());
     ResultsWindowTest::TearDown();
   }

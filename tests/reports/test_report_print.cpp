@@ -16,15 +16,14 @@
 #include "../common/scratch_folder.h"
 #include "../jetui/test_frmJET0_fixture.h"
 #include "design/design_model.h"
-#include "drawing/pfd_print.h"
 #include "drawing/render.h"
 #include "jetui/component_strip.h"
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
 #include "platform/qt_page_device.h"
 #include "reports/report_print.h"
-#include "platform/formatting.h"
 #include "shell/user_info.h"
+#include "platform/formatting.h"
 
 namespace jetui::test {
 namespace {
@@ -59,18 +58,10 @@ class ReportPrint : public ResultsWindowTest {
  protected:
   void SetUp() override {
     ResultsWindowTest::SetUp();
-    drawing::RegisterDrawingPrintCommands();
-    reports::RegisterReportPrintCommands();
-    reports::SetReportPageOpener([this] { return std::make_unique<KeptPage>(&log_, "report"); });
-    drawing::SetDrawingPageOpener([this] { return std::make_unique<KeptPage>(&log_, "drawing"); });
+    devices_ = [this] { return std::make_unique<KeptPage>(&log_, "page"); };
     for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = "";
     shell::UserInfo(1) = "Acme Process Co.";
     shell::UserInfo(8) = "J. Smith";
-  }
-  void TearDown() override {
-    reports::SetReportPageOpener({});
-    drawing::SetDrawingPageOpener({});
-    ResultsWindowTest::TearDown();
   }
   frmJET0* Design(const std::string& file) {
     frmJetInput* input = OpenInput();
@@ -84,6 +75,8 @@ class ReportPrint : public ResultsWindowTest {
     Pump();
     frmJET0* w = JetResultsWindow(Doc());
     EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+    // The window's printer: the devices of the test, or (none) the system's.
+    w->SetPrintDeviceFactory(devices_);
     return w;
   }
   void Run(QAction* item) {
@@ -100,6 +93,7 @@ class ReportPrint : public ResultsWindowTest {
     return out;
   }
   KeptPage::Log log_;
+  shell::DocumentWindow::DeviceFactory devices_;
 };
 
 TEST_F(ReportPrint, DataSheetCarriesTheDesignsFigures) {
@@ -159,7 +153,8 @@ TEST_F(ReportPrint, PrintAllOutputPrintsTheFourDocumentsInOrder) {
   ASSERT_EQ(Doc().LastComponentIndex, 6);  // seven components: the drawings take two jobs
   Run(w->mnuPrintAllOutput);
   EXPECT_EQ(Messages(), "");
-  ASSERT_EQ(log_.order, (std::vector<std::string>{"report", "report", "drawing", "drawing"}));
+  // The sheet, the request, the drawings, the diagram.
+  ASSERT_EQ(log_.order.size(), 4u);
   ASSERT_EQ(log_.jobs.size(), 4u);
   EXPECT_EQ(Lines(0)[4 - 2], "VACUUM SYSTEM SPECIFICATION SHEET");
   EXPECT_EQ(Lines(1)[2], "VACUUM SYSTEM DESIGN PROGRAM DATA");
@@ -172,11 +167,11 @@ TEST_F(ReportPrint, PrintAllOutputPrintsTheFourDocumentsInOrder) {
 }
 
 TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {
-  reports::SetReportPageOpener([this] {
-    auto page = std::make_unique<KeptPage>(&log_, "report");
+  devices_ = [this] {
+    auto page = std::make_unique<KeptPage>(&log_, "page");
     page->fail_on_end = true;
     return page;
-  });
+  };
   frmJET0* w = Design("ONE_STAGE_LRVP.JET");
   ASSERT_NE(w, nullptr);
   Run(w->mnuPrintDataSheet);
@@ -188,11 +183,78 @@ TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
 }
 
+// A device that stands for the PDF file written where no printer is
+// installed: it keeps its pages and names the file.
+class SavedPage : public platform::RecordingDevice {
+ public:
+  explicit SavedPage(std::string file) : file_(std::move(file)) {}
+  std::string OutputDescription() const override { return file_; }
+
+ private:
+  std::string file_;
+};
+
+// Print All Output without a printer, the k-th document failing: the
+// outcome names the document that failed and the files the others went
+// to, and the user reads the failure, then one message with the files.
+TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
+  using Item = frmJET0::PrintItem;
+  const std::string stopped = "An error has occurred during Print All Output.\r\nThe printer reported a failure.";
+  struct Row {
+    int k;  // the device that fails, counted from 1 in the order they open
+    Item failed;
+    std::vector<Item> printed;
+    std::string message;  // what the user reads of the failure
+  };
+  const Row rows[] = {
+      {1, Item::DataSheet, {Item::QuotationRequest, Item::Drawings, Item::ProcessFlowDiagram},
+       std::string(reports::kDataSheetError) + " 482Printer error"},
+      {2, Item::QuotationRequest, {Item::DataSheet, Item::Drawings, Item::ProcessFlowDiagram},
+       "Error printing input data!   482Printer error"},
+      // A printer failure of the drawings stops the command: the diagram is
+      // not tried.
+      {3, Item::Drawings, {Item::DataSheet, Item::QuotationRequest}, stopped},
+      {4, Item::ProcessFlowDiagram, {Item::DataSheet, Item::QuotationRequest, Item::Drawings}, stopped},
+  };
+  frmJET0* w = Design("TWO_STAGE_HS.JET");
+  ASSERT_NE(w, nullptr);
+  ASSERT_LE(Doc().LastComponentIndex, 5);  // the drawings take one job: one device per document
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.k);
+    int opened = 0;
+    w->SetPrintDeviceFactory([&]() -> std::unique_ptr<platform::PageDevice> {
+      ++opened;
+      auto page = std::make_unique<SavedPage>("printout" + std::to_string(opened) + ".pdf");
+      page->fail_on_end = opened == r.k;
+      return page;
+    });
+    sink_.messages.clear();
+    const frmJET0::PrintOutcome out = w->mnuPrintAllOutput_Click();
+    EXPECT_EQ(out.failed, std::vector<Item>{r.failed});
+    EXPECT_EQ(out.printed, r.printed);
+    EXPECT_EQ(out.failure, r.message == stopped ? "The printer reported a failure." : "");
+    std::vector<std::string> saved;
+    for (const frmJET0::SavedPrintout& s : out.saved) saved.push_back(s.files);
+    std::vector<std::string> expected;
+    std::string listed = "No printer is installed.  The printouts were saved as";
+    for (Item item : r.printed) {
+      expected.push_back("printout" + std::to_string(static_cast<int>(item) + 1) + ".pdf");
+      listed += "\r\n" + expected.back();
+    }
+    EXPECT_EQ(saved, expected);
+    ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
+    EXPECT_EQ(sink_.messages[0].text, r.message);
+    EXPECT_EQ(sink_.messages[1].text, listed);
+    EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+    EXPECT_TRUE(w->menuBar->isEnabled());
+  }
+}
+
 // A PDF that the full disk keeps from being written: the device says so, and
 // the command adds no message of its own.
 TEST_F(ReportPrint, APdfLostToAFullDiskIsReportedOnce) {
   const fs::path pdf = fixture::ScratchPath("sheet_on_full_disk.pdf");
-  reports::SetReportPageOpener([pdf] { return platform::OpenPdfDevice(pdf); });
+  devices_ = [pdf] { return platform::OpenPdfDevice(pdf); };
   frmJET0* w = Design("ONE_STAGE_LRVP.JET");
   ASSERT_NE(w, nullptr);
   {
@@ -210,8 +272,7 @@ TEST_F(ReportPrint, APdfLostToAFullDiskIsReportedOnce) {
 // message at its end, and leaves the window as it found it.
 TEST_F(ReportPrint, WithoutAPrinterEveryDocumentIsAPdfNamedInOneMessage) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
-  reports::SetReportPageOpener({});
-  drawing::SetDrawingPageOpener({});
+  devices_ = {};
   frmJET0* w = Design("TWO_STAGE_HS.JET");
   ASSERT_NE(w, nullptr);
   Pump();

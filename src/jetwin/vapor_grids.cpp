@@ -1,4 +1,4 @@
-#include "jetui/vapor_grids.h"
+#include "jetwin/vapor_grids.h"
 
 #include "platform/numbers.h"
 #include "properties/udv_database.h"

@@ -17,14 +17,18 @@
 
 #include "design/design_driver.h"
 #include "jetui/jet_files.h"
-#include "jetui/results_drawing_viewer.h"
 #include "platform/numbers.h"
+#include "platform/printout.h"
 #include "shell/document_window.h"
 #include "shell/widgets_fwd.h"
 
 namespace shell {
 class CellGrid;
 }
+namespace drawing {
+class DrawingPanel;
+class DrawingPictureBox;
+}  // namespace drawing
 
 namespace jetui {
 
@@ -94,12 +98,9 @@ class frmJET0 : public shell::CaseFileWindow {
   std::array<std::array<QLineEdit*, 5>, 4> txtOutCND{};
   // The drawing viewer: its panel holds the picture box Picture1 that the
   // drawing engine draws into, the buttons cmdDwgCtrl and the legends.
-  // The viewer comes from the factory installed at start-up
-  // (SetResultsDrawingViewerFactory); without one these stay empty and the
-  // window shows no drawings.
   QGroupBox* FrameDrawing = nullptr;
-  QWidget* DrawingViewer = nullptr;
-  QWidget* Picture1 = nullptr;
+  drawing::DrawingPanel* DrawingViewer = nullptr;
+  drawing::DrawingPictureBox* Picture1 = nullptr;
   // The viewer's legend boxes, beside the utilities while a drawing is
   // shown, so that the picture has the width of the window under them.
   QWidget* DrawingLegends = nullptr;
@@ -144,37 +145,49 @@ class frmJET0 : public shell::CaseFileWindow {
   // the viewer is shown.
   void cmdDwgCtrl_Click(int Index);
 
+  // ---- Printing
+  // The documents the print commands print, in the order Print All Output
+  // prints them.
+  enum class PrintItem { DataSheet, QuotationRequest, Drawings, ProcessFlowDiagram };
+  // A printout saved to files in place of a printer.
+  struct SavedPrintout {
+    PrintItem item;
+    std::string files;    // one path a line, CR LF between them
+    std::string message;  // the printout's own message that names them
+  };
+  // What became of a print command: the documents made, the documents that
+  // failed (in the order they were tried), the files written in place of a
+  // printer, and the failure that stopped the command (empty when none did;
+  // the documents after it were not tried).
+  struct PrintOutcome {
+    std::vector<PrintItem> printed;
+    std::vector<PrintItem> failed;
+    std::vector<SavedPrintout> saved;
+    std::string failure;
+  };
+
   // ---- Commands
   void mnuExit_Click();
   void mnuReviseData_Click();
   void mnuHelp_Click();
-  void mnuPrintDataSheet_Click();
-  void mnuPrintQuotationRequest_Click();
-  void mnuPrintDrawings_Click();
-  void mnuPrintProcessFlowDiagram_Click();
-  void mnuPrintAllOutput_Click();
+  PrintOutcome mnuPrintDataSheet_Click();
+  PrintOutcome mnuPrintQuotationRequest_Click();
+  PrintOutcome mnuPrintDrawings_Click();
+  PrintOutcome mnuPrintProcessFlowDiagram_Click();
+  PrintOutcome mnuPrintAllOutput_Click();
   void cmdDebugger_Click();
+  // Opens the pricing window for the window's document; Done there returns
+  // here and prices it.
   void cmdPricePrint_Click();
 
   // Printing enabled (after a completed design run) or not.
   void EnablePrinting(bool on);
   bool PrintingEnabled() const;
 
-  // The printing step of each print command, given by the printouts as they
-  // join the program; an item without one stays disabled.
-  // A step prints the window's document.
-  enum class PrintItem { DataSheet, QuotationRequest, Drawings, ProcessFlowDiagram };
-  using PrintStep = std::function<void(const JetDocument&)>;
-  void SetPrintStep(PrintItem item, PrintStep step);
-  // The pricing window that Print Price opens for the window's document
-  // (none: the button does nothing), and the price level of the installation
-  // as the price configuration holds it (none: level 0). The level shows the
-  // Print Price (1 and up) and Debugger (2) buttons, and at level 2 the
-  // diagnostic grid is also written to its dump file.
-  using PricingWindowOpener = std::function<QWidget*(JetDocument&)>;
-  using PriceLevelReader = std::function<Int16()>;
-  void SetPricingWindow(PricingWindowOpener window, PriceLevelReader level);
-  Int16 PriceLevel() const { return price_level_ ? price_level_() : 0; }
+  // The price level of the installation as the price configuration holds
+  // it: it shows the Print Price (1 and up) and Debugger (2) buttons, and at
+  // level 2 the diagnostic grid is also written to its dump file.
+  Int16 PriceLevel() const;
 
   // The busy state of a command: the menus and buttons disabled (true) or
   // usable again.
@@ -200,7 +213,6 @@ class frmJET0 : public shell::CaseFileWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::unique_ptr<ResultsDrawingViewer> viewer_;
   friend void RunDesignSystem(frmJetInput& input);
 
   void BuildMenus();
@@ -223,11 +235,15 @@ class frmJET0 : public shell::CaseFileWindow {
   // it did not).
   QRect room_before_;
   // One print command: the busy pointer and the information view with the
-  // command's text, the printing steps under one error trap, then the
-  // results view again.
-  void RunPrintCommand(const std::string& name, const std::string& text,
-                       const std::vector<PrintItem>& steps);
-  void UpdatePrintItems();
+  // command's text, the documents in their order under one error trap, then
+  // the results view again and what the user is to know: the failure that
+  // stopped the command, then where the printouts went when no printer is
+  // installed (a single one in its own message, several in one message).
+  PrintOutcome RunPrintCommand(const std::string& name, const std::string& text,
+                               const std::vector<PrintItem>& items);
+  // The device of a print job: the seam's, else the default printer (a PDF
+  // in usrfiles/ where none is installed).
+  std::unique_ptr<platform::PageDevice> OpenPrintJob(const std::string& job) const;
   // After New and Open: the input window shows the case, then Revise Data.
   void AfterFileCommand(bool ok);
   // The file dialog of the File commands.
@@ -237,9 +253,6 @@ class frmJET0 : public shell::CaseFileWindow {
   JetDocument& doc_;
   Int16 view_ = kInformationView;
   bool busy_ = false;
-  std::array<PrintStep, 4> print_steps_;
-  PricingWindowOpener pricing_window_;
-  PriceLevelReader price_level_;
   JetFileDialog dialog_;
   std::function<void(const QString&)> message_observer_;
   QWidget* strip_area_ = nullptr;
@@ -253,20 +266,6 @@ class frmJET0 : public shell::CaseFileWindow {
 frmJET0* JetResultsWindow(JetDocument& doc);
 // The results window when it exists, else nullptr.
 frmJET0* ExistingJetResultsWindow();
-// A print step that every results window gets (the one that exists now and
-// every one created later); the program's start installs the printouts.
-void SetJetPrintStep(frmJET0::PrintItem item, frmJET0::PrintStep step);
-// The pricing window that Print Price opens in every results window, and
-// the price level every results window reads.
-void SetJetPricingWindow(frmJET0::PricingWindowOpener window, frmJET0::PriceLevelReader level);
-
-// A print step's output went to files, not to a printer (none is
-// installed): `message` tells the user so and names `files` (one path a
-// line, CR LF between them). During a print command of the results window
-// the notes are kept and told in one message when the command ends, so
-// that Print All Output names every file once; elsewhere `message` is shown
-// at once.
-void TellPrintoutSaved(const std::string& message, const std::string& files);
 // The one message of several printouts saved to files: every file, one a
 // line, as the pricing run names its files.
 std::string SavedPrintoutsMessage(const std::vector<std::string>& files);

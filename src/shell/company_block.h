@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace jetui {
+namespace shell {
 
 // Adds the emblem and the texts, as children of `parent`, to `layout`.
 // Returns the emblem's label.
 QLabel* AddCompanyBlock(QHBoxLayout* layout, QWidget* parent);
 
-}  // namespace jetui
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "jetui/frmJetInput.h"
+#include "jetwin/frmJetInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,18 +22,18 @@
 #include <span>
 
 #include "design/design_model.h"
-#include "jetui/frmJET0.h"
 #include "jetui/input_check.h"
 #include "jetui/jet_document.h"
-#include "jetui/jet_file_menu.h"
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
-#include "jetui/vapor_grids.h"
+#include "jetwin/frmJET0.h"
+#include "jetwin/vapor_grids.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "shell/HelpWindow.h"
+#include "shell/case_file_menu.h"
 #include "shell/MainForm.h"
 #include "platform/common_routines.h"
 #include "shell/cp1252_guard.h"
@@ -119,7 +119,7 @@ frmJetInput::~frmJetInput() = default;
 
 void frmJetInput::BuildMenus() {
   MakeMenuBar();
-  BuildJetFileMenu(this);
+  shell::BuildCaseFileMenu(this);
   AddDesignAndHelpItems("Design &System");
   // No results window to go to yet.
   mnuDesignSystem->setEnabled(false);

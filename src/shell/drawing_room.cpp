@@ -1,4 +1,4 @@
-#include "jetui/results_drawing_viewer.h"
+#include "shell/drawing_room.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -8,7 +8,7 @@
 
 #include "shell/window_switching.h"
 
-namespace jetui {
+namespace shell {
 
 namespace {
 
@@ -24,8 +24,8 @@ void SettleLayouts(QWidget* window) {
 QRect MakeDrawingRoom(QWidget* window, const QRect& before, const QWidget* picture, QSize wanted) {
   // The room is the program's own doing: the window goes on sharing the
   // geometry it had before, whatever it grows to here.
-  const bool held = !shell::HeldSharedGeometry(window).isEmpty();
-  if (!held) shell::HoldSharedGeometry(window, before);
+  const bool held = !HeldSharedGeometry(window).isEmpty();
+  if (!held) HoldSharedGeometry(window, before);
   SettleLayouts(window);
   const int short_w = std::max(0, wanted.width() - picture->width());
   const int short_h = std::max(0, wanted.height() - picture->height());
@@ -47,7 +47,7 @@ QRect MakeDrawingRoom(QWidget* window, const QRect& before, const QWidget* pictu
     }
   }
   if (window->geometry() != before) return before;
-  if (!held) shell::HoldSharedGeometry(window, QRect());
+  if (!held) HoldSharedGeometry(window, QRect());
   return QRect();
 }
 
@@ -55,11 +55,11 @@ void GiveBackDrawingRoom(QWidget* window, QRect& before) {
   if (before.isEmpty()) return;
   // A window that took the shared placement since it grew (hidden with the
   // drawing open, then opened again) has no room of the drawing's left.
-  const bool still_grown = !shell::HeldSharedGeometry(window).isEmpty();
+  const bool still_grown = !HeldSharedGeometry(window).isEmpty();
   SettleLayouts(window);
   if (still_grown) window->setGeometry(before);
-  shell::HoldSharedGeometry(window, QRect());
+  HoldSharedGeometry(window, QRect());
   before = QRect();
 }
 
-}  // namespace jetui
+}  // namespace shell

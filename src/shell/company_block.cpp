@@ -1,4 +1,4 @@
-#include "jetui/company_block.h"
+#include "shell/company_block.h"
 
 #include <QFont>
 #include <QVBoxLayout>
@@ -6,15 +6,15 @@
 #include "shell/decoration.h"
 #include "shell/settings.h"
 
-namespace jetui {
+namespace shell {
 
 QLabel* AddCompanyBlock(QHBoxLayout* layout, QWidget* parent) {
   auto* emblem = new QLabel(parent);
-  emblem->setPixmap(shell::EjectorEmblem(200, 140));
+  emblem->setPixmap(EjectorEmblem(200, 140));
   emblem->setAlignment(Qt::AlignCenter);
   layout->addWidget(emblem);
 
-  const shell::InstallationSettings& s = shell::Settings();
+  const InstallationSettings& s = Settings();
   auto text = [parent](const std::string& t) {
     auto* label = new QLabel(QString::fromStdString(t), parent);
     label->setWordWrap(true);
@@ -36,4 +36,4 @@ QLabel* AddCompanyBlock(QHBoxLayout* layout, QWidget* parent) {
   return emblem;
 }
 
-}  // namespace jetui
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "jetui/frmJET0.h"
+#include "jetwin/frmJET0.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,22 +22,31 @@
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
-#include "jetui/company_block.h"
+#include "drawing/component_drawings.h"
+#include "drawing/drawing_panel.h"
+#include "drawing/pfd_print.h"
+#include "drawing/picture_box.h"
 #include "jetui/component_strip.h"
 #include "jetui/diagnostic_grid.h"
-#include "jetui/frmJetInput.h"
 #include "jetui/input_check.h"
 #include "jetui/jet_document.h"
-#include "jetui/jet_file_menu.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
-#include "jetui/vapor_grids.h"
+#include "jetwin/frmJetInput.h"
+#include "jetwin/vapor_grids.h"
 #include "platform/message_sink.h"
+#include "platform/program_paths.h"
+#include "platform/qt_page_device.h"
+#include "reports/KSPrice.h"
+#include "reports/price_data.h"
+#include "reports/report_print.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/case_file_menu.h"
+#include "shell/company_block.h"
+#include "shell/drawing_room.h"
 #include "shell/help_topics.h"
 #include "shell/input_form.h"
-#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
 namespace jetui {
@@ -116,13 +125,10 @@ class DesignRunSink : public platform::MessageSink {
   std::string last_message_;
 };
 
-
-// The notes of the print command that runs (none: notes are told at once).
-struct SavedNote {
-  std::string message;
-  std::string files;
-};
-std::vector<SavedNote>* g_saved_notes = nullptr;
+// The printout of each print item, on the devices the window opens.
+using Printout = platform::PrintoutOutcome (*)(const JetDocument&, const platform::PrintJobOpener&);
+constexpr std::array<Printout, 4> kPrintouts = {&reports::PrintDataSheet, &reports::PrintQuotationRequest,
+                                                &drawing::PrintDrawings, &drawing::PrintProcessFlowDiagram};
 
 }  // namespace
 
@@ -200,7 +206,7 @@ frmJET0::~frmJET0() = default;
 
 void frmJET0::BuildMenus() {
   MakeMenuBar();
-  BuildJetFileMenu(this);
+  shell::BuildCaseFileMenu(this);
   mnuReviseData = menuBar->addAction("&Revise Data");
   mnuPrint = menuBar->addMenu("&Print");
   mnuPrintDataSheet = mnuPrint->addAction("Print Data Sheet");
@@ -235,7 +241,7 @@ QWidget* frmJET0::BuildInformationPanel() {
   layout->setSpacing(16);
   outer->addWidget(advert_, 1);
 
-  Image1[7] = AddCompanyBlock(layout, AdvertizeFrameNew);
+  Image1[7] = shell::AddCompanyBlock(layout, AdvertizeFrameNew);
 
   lblStopMessage = new QLabel(AdvertizeFrameNew);
   lblStopMessage->setObjectName("lblStopMessage");
@@ -379,19 +385,15 @@ QWidget* frmJET0::BuildResultsPanels() {
   FrameDrawing->setObjectName("FrameDrawing");
   auto* d = new QVBoxLayout(FrameDrawing);
   Tight(d, 6, 4);
-  if (const ResultsDrawingViewerFactory& make = InstalledResultsDrawingViewerFactory()) {
-    viewer_ = make(FrameDrawing, [this] { ViewerClosed(); });
-    if (viewer_) {
-      DrawingViewer = viewer_->Panel();
-      DrawingViewer->setObjectName("DrawingViewer");
-      Picture1 = viewer_->Picture();
-      d->addWidget(DrawingViewer, 1);
-      DrawingLegends = viewer_->Legends();
-      if (DrawingLegends) {
-        DrawingLegends->hide();
-        layout->addWidget(DrawingLegends, 0, 1);
-      }
-    }
+  DrawingViewer = new drawing::DrawingPanel(FrameDrawing, drawing::DrawingPanel::LegendPlace::kByWindow);
+  DrawingViewer->setObjectName("DrawingViewer");
+  Picture1 = DrawingViewer->Picture1;
+  d->addWidget(DrawingViewer, 1);
+  connect(DrawingViewer, &drawing::DrawingPanel::Closed, this, [this] { ViewerClosed(); });
+  DrawingLegends = DrawingViewer->Legends();
+  if (DrawingLegends) {
+    DrawingLegends->hide();
+    layout->addWidget(DrawingLegends, 0, 1);
   }
   FrameDrawing->hide();
   layout->addWidget(FrameDrawing, 1, 0, 2, 2);
@@ -455,15 +457,9 @@ void frmJET0::FormLoad() {
   EnablePrinting(false);
   cmdPricePrint->setVisible(PriceLevel() >= 1);
   cmdDebugger->setVisible(PriceLevel() >= 2);
-  UpdatePrintItems();
 }
 
-void frmJET0::SetPricingWindow(PricingWindowOpener window, PriceLevelReader level) {
-  pricing_window_ = std::move(window);
-  price_level_ = std::move(level);
-  cmdPricePrint->setVisible(PriceLevel() >= 1);
-  cmdDebugger->setVisible(PriceLevel() >= 2);
-}
+Int16 frmJET0::PriceLevel() const { return reports::UserLevel; }
 
 // ---------------------------------------------------------------------------
 // Views
@@ -488,7 +484,7 @@ void frmJET0::SetJetView(const Int16& Mode) {
   // Every change of view closes the drawing viewer (the selected picture
   // stays bright).
   view_change_ = true;
-  if (viewer_) viewer_->CloseViewer();
+  DrawingViewer->CloseViewer();
   view_change_ = false;
   view_ = view;
   // What the view hides goes first, so that the window never holds two
@@ -506,7 +502,7 @@ void frmJET0::SetJetView(const Int16& Mode) {
   for (const auto& [part, shown] : parts)
     if (part && !shown) part->hide();
   // A drawing that made the window grow gives the room back.
-  GiveBackDrawingRoom(this, room_before_);
+  shell::GiveBackDrawingRoom(this, room_before_);
   for (const auto& [part, shown] : parts)
     if (part && shown) part->show();
   // Enabling a button does not show it; nor does a view enable it while a
@@ -532,23 +528,6 @@ void frmJET0::EnablePrinting(bool on) {
 }
 
 bool frmJET0::PrintingEnabled() const { return mnuPrint->menuAction()->isEnabled(); }
-
-void frmJET0::SetPrintStep(PrintItem item, PrintStep step) {
-  print_steps_[static_cast<std::size_t>(item)] = std::move(step);
-  UpdatePrintItems();
-}
-
-void frmJET0::UpdatePrintItems() {
-  auto has = [this](PrintItem item) {
-    return static_cast<bool>(print_steps_[static_cast<std::size_t>(item)]);
-  };
-  mnuPrintDataSheet->setEnabled(has(PrintItem::DataSheet));
-  mnuPrintQuotationRequest->setEnabled(has(PrintItem::QuotationRequest));
-  mnuPrintDrawings->setEnabled(has(PrintItem::Drawings));
-  mnuPrintProcessFlowDiagram->setEnabled(has(PrintItem::ProcessFlowDiagram));
-  mnuPrintAllOutput->setEnabled(has(PrintItem::DataSheet) && has(PrintItem::QuotationRequest) &&
-                                has(PrintItem::Drawings) && has(PrintItem::ProcessFlowDiagram));
-}
 
 // ---------------------------------------------------------------------------
 // Results
@@ -694,11 +673,11 @@ void frmJET0::Image1_Click(int Index) {
   DimAllComponents();
   HighlightComponent(static_cast<Int16>(Index));
   const Int16 metric = doc_.Design().DesignWindow.OptionUnits == 1 ? 1 : 0;
-  if (!viewer_ || !viewer_->PrepareComponent(doc_, doc_.ComponentImageState(Index, 1), doc_.ComponentImageState(Index, 2),
-                                              metric)) {
-    // The template could not be read (its reader said so), or the program
-    // has no viewer: no drawing, and none of another component in its place.
-    if (viewer_) viewer_->CloseViewer();
+  if (drawing::PrepareComponentDrawing(doc_, doc_.ComponentImageState(Index, 1), doc_.ComponentImageState(Index, 2),
+                                      metric) != 0) {
+    // The template could not be read (its reader said so): no drawing, and
+    // none of another component in its place.
+    DrawingViewer->CloseViewer();
     ViewerClosed();
     return;
   }
@@ -709,27 +688,27 @@ void frmJET0::Image1_Click(int Index) {
   if (DrawingLegends) DrawingLegends->show();
   // A window too small for a useful picture grows while the drawing is
   // open (once: a drawing opened over another keeps the room it has).
-  if (room_before_.isEmpty()) room_before_ = MakeDrawingRoom(this, before, Picture1);
-  viewer_->OpenDrawing();
+  if (room_before_.isEmpty()) room_before_ = shell::MakeDrawingRoom(this, before, Picture1);
+  DrawingViewer->OpenDrawing();
 }
 
 void frmJET0::cmdDwgCtrl_Click(int Index) {
   if (FrameDrawing->isHidden()) return;
   if (Index == 7) {
-    if (viewer_ && viewer_->ViewerOpen())
-      viewer_->CloseViewer();
+    if (DrawingViewer->ViewerOpen())
+      DrawingViewer->CloseViewer();
     else
       ViewerClosed();
     return;
   }
-  if (viewer_) viewer_->ButtonClick(Index);
+  DrawingViewer->cmdDwgCtrl_Click(Index);
 }
 
 void frmJET0::ViewerClosed() {
   if (view_change_) return;
   FrameDrawing->hide();
   if (DrawingLegends) DrawingLegends->hide();
-  GiveBackDrawingRoom(this, room_before_);
+  shell::GiveBackDrawingRoom(this, room_before_);
   if (view_ == kResultsView) {
     frameEjectors->show();
     FrameCondensers->setVisible(AnyCondenserPresent());
@@ -796,19 +775,29 @@ void frmJET0::cmdDebugger_Click() {
 }
 
 void frmJET0::cmdPricePrint_Click() {
-  if (!pricing_window_) return;
-  QWidget* pricing = pricing_window_(doc_);
-  if (!pricing) return;
+  reports::KSPrice* pricing = reports::PricingWindow(doc_);
+  pricing->SetReturnWindow(this);
+  // The window's own printer seam reaches the pricing documents too.
+  if (device_factory_) {
+    pricing->SetDeviceOpener([factory = device_factory_](const std::string&) {
+      return std::shared_ptr<platform::PageDevice>(factory());
+    });
+  }
   pricing->setEnabled(true);
   pricing->show();
   setEnabled(false);
   hide();
 }
 
-void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
-                              const std::vector<PrintItem>& steps) {
-  if (busy_) return;
-  std::vector<SavedNote> notes;
+std::unique_ptr<platform::PageDevice> frmJET0::OpenPrintJob(const std::string& job) const {
+  if (device_factory_) return device_factory_();
+  return platform::OpenPrinterDevice(shell::UserFilesFolder(), job);
+}
+
+frmJET0::PrintOutcome frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
+                                               const std::vector<PrintItem>& items) {
+  PrintOutcome outcome;
+  if (busy_) return outcome;
   shell::PrintCommandHooks hooks;
   hooks.set_commands_enabled = [this](bool on) { SetCommandsEnabled(on); };
   hooks.show_printing = [this, &text] {
@@ -823,51 +812,63 @@ void frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
     lblMessage->hide();
     SetJetView(kResultsView);
   };
-  hooks.after = [&notes] {
+  hooks.after = [&outcome, &name] {
+    if (!outcome.failure.empty()) platform::ShowMessage(shell::CommandFailureMessage(name, outcome.failure));
     // Where the printouts went, once for the whole command.
-    if (notes.size() == 1) {
-      platform::ShowMessage(notes[0].message);
-    } else if (notes.size() > 1) {
+    if (outcome.saved.size() == 1) {
+      platform::ShowMessage(outcome.saved[0].message);
+    } else if (outcome.saved.size() > 1) {
       std::vector<std::string> files;
-      for (const SavedNote& note : notes) files.push_back(note.files);
+      for (const SavedPrintout& s : outcome.saved) files.push_back(s.files);
       platform::ShowMessage(SavedPrintoutsMessage(files));
     }
   };
-  shell::RunPrintCommand(name, hooks, [this, &steps, &notes] {
-    g_saved_notes = &notes;
-    struct Forget {
-      ~Forget() { g_saved_notes = nullptr; }
-    } forget;
-    for (PrintItem item : steps) {
-      const auto& step = print_steps_[static_cast<std::size_t>(item)];
-      if (step) step(doc_);
+  const platform::PrintJobOpener open = [this](const std::string& job) { return OpenPrintJob(job); };
+  shell::RunPrintCommand(name, hooks, [this, &items, &outcome, &open] {
+    for (PrintItem item : items) {
+      platform::PrintoutOutcome one;
+      try {
+        one = kPrintouts[static_cast<std::size_t>(item)](doc_, open);
+      } catch (...) {
+        // The command's error trap tells what stopped it.
+        outcome.failed.push_back(item);
+        throw;
+      }
+      (one.printed ? outcome.printed : outcome.failed).push_back(item);
+      if (!one.saved.empty()) outcome.saved.push_back({item, one.saved, one.saved_message});
+      if (!one.failure.empty()) {
+        // A printer that failed stops the command; the documents after it
+        // wait for the next try.
+        outcome.failure = one.failure;
+        return;
+      }
     }
   });
+  return outcome;
 }
 
-void frmJET0::mnuPrintDataSheet_Click() {
-  RunPrintCommand("Print Data Sheet", "Patience....printing data sheet... ",
-                  {PrintItem::DataSheet});
+frmJET0::PrintOutcome frmJET0::mnuPrintDataSheet_Click() {
+  return RunPrintCommand("Print Data Sheet", "Patience....printing data sheet... ", {PrintItem::DataSheet});
 }
 
-void frmJET0::mnuPrintQuotationRequest_Click() {
-  RunPrintCommand("Print Quotation Request", "Patience....printing quotation request... ",
-                  {PrintItem::QuotationRequest});
+frmJET0::PrintOutcome frmJET0::mnuPrintQuotationRequest_Click() {
+  return RunPrintCommand("Print Quotation Request", "Patience....printing quotation request... ",
+                         {PrintItem::QuotationRequest});
 }
 
-void frmJET0::mnuPrintDrawings_Click() {
-  RunPrintCommand("Print Drawing(s)", "Patience....printing drawings... ", {PrintItem::Drawings});
+frmJET0::PrintOutcome frmJET0::mnuPrintDrawings_Click() {
+  return RunPrintCommand("Print Drawing(s)", "Patience....printing drawings... ", {PrintItem::Drawings});
 }
 
-void frmJET0::mnuPrintProcessFlowDiagram_Click() {
-  RunPrintCommand("Print Process Flow Diagram", "Patience....printing process flow diagram... ",
-                  {PrintItem::ProcessFlowDiagram});
+frmJET0::PrintOutcome frmJET0::mnuPrintProcessFlowDiagram_Click() {
+  return RunPrintCommand("Print Process Flow Diagram", "Patience....printing process flow diagram... ",
+                         {PrintItem::ProcessFlowDiagram});
 }
 
-void frmJET0::mnuPrintAllOutput_Click() {
-  RunPrintCommand("Print All Output", "Patience....printing all output... ",
-                  {PrintItem::DataSheet, PrintItem::QuotationRequest, PrintItem::Drawings,
-                   PrintItem::ProcessFlowDiagram});
+frmJET0::PrintOutcome frmJET0::mnuPrintAllOutput_Click() {
+  return RunPrintCommand("Print All Output", "Patience....printing all output... ",
+                         {PrintItem::DataSheet, PrintItem::QuotationRequest, PrintItem::Drawings,
+                          PrintItem::ProcessFlowDiagram});
 }
 
 void frmJET0::ShowCaption() {
@@ -902,55 +903,10 @@ bool frmJET0::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------
 // The window of the run and the Design System command
 
-namespace {
-// The print steps that the program installs for every results window.
-std::array<frmJET0::PrintStep, 4>& InstalledPrintSteps() {
-  static std::array<frmJET0::PrintStep, 4> steps;
-  return steps;
-}
-}  // namespace
-
-namespace {
-struct InstalledPricing {
-  frmJET0::PricingWindowOpener window;
-  frmJET0::PriceLevelReader level;
-};
-InstalledPricing& Pricing() {
-  static InstalledPricing pricing;
-  return pricing;
-}
-}  // namespace
-
-void SetJetPricingWindow(frmJET0::PricingWindowOpener window, frmJET0::PriceLevelReader level) {
-  Pricing() = {window, level};
-  if (g_results) g_results->SetPricingWindow(std::move(window), std::move(level));
-}
-
-static ResultsDrawingViewerFactory& ViewerFactory() {
-  static ResultsDrawingViewerFactory factory;
-  return factory;
-}
-
-void SetResultsDrawingViewerFactory(ResultsDrawingViewerFactory factory) { ViewerFactory() = std::move(factory); }
-
-const ResultsDrawingViewerFactory& InstalledResultsDrawingViewerFactory() { return ViewerFactory(); }
-
-void TellPrintoutSaved(const std::string& message, const std::string& files) {
-  if (g_saved_notes)
-    g_saved_notes->push_back({message, files});
-  else
-    platform::ShowMessage(message);
-}
-
 std::string SavedPrintoutsMessage(const std::vector<std::string>& files) {
   std::string text = "No printer is installed.  The printouts were saved as";
   for (const std::string& f : files) text += "\r\n" + f;
   return text;
-}
-
-void SetJetPrintStep(frmJET0::PrintItem item, frmJET0::PrintStep step) {
-  InstalledPrintSteps()[static_cast<std::size_t>(item)] = step;
-  if (g_results) g_results->SetPrintStep(item, std::move(step));
 }
 
 frmJET0* JetResultsWindow(JetDocument& doc) {
@@ -958,9 +914,6 @@ frmJET0* JetResultsWindow(JetDocument& doc) {
   if (!g_results) {
     auto* w = new frmJET0(doc);
     g_results = w;
-    for (std::size_t i = 0; i < InstalledPrintSteps().size(); ++i)
-      if (InstalledPrintSteps()[i]) w->SetPrintStep(static_cast<frmJET0::PrintItem>(i), InstalledPrintSteps()[i]);
-    w->SetPricingWindow(Pricing().window, Pricing().level);
     // The window lives until its close box closes it or the program ends.
     if (shell::MainForm* main = shell::MainForm::Instance())
       QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });
