@@ -1,7 +1,6 @@
 #include "design/barometric.h"
 
 #include "design/design_model.h"
-#include "platform/message_sink.h"
 #include "properties/program_constants.h"
 #include "platform/common_routines.h"
 
@@ -77,7 +76,7 @@ float VaporNozzleVelocity(const float& P) {
   return v;
 }
 
-void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Slot, float& InletV,
+void BarometricDimensions(DesignModel& model, platform::RunReporter& messages, const float& Size, const Int16& Slot, float& InletV,
                           float& OutletV, float& InletW, float& OutletW, const Int16& Fit) {
   (void)Fit;
   for (int c = kCondBaroA; c <= kCondResColumns; ++c) model.CondRes(Slot, c) = 0;
@@ -98,7 +97,7 @@ void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Sl
 
   if (model.CondDesignParams(kParamDCMaterial) == kCastIronMaterial &&
       (!inTable || BaroDimTable(first, 12) == 0)) {
-    platform::ShowMessage(" BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
+    messages.Show(" BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
     return;
   }
 

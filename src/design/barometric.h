@@ -11,6 +11,7 @@
 // of water-vapour equivalent; velocities ft/s.
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -47,10 +48,10 @@ float VaporNozzleVelocity(const float& P);
 // connections of the next larger size; one above the table is extrapolated
 // from its two last sizes. A size below the table's smallest is taken as
 // the smallest. In cast iron (CondDesignParams(kParamDCMaterial) = 20) only the sizes
-// made in cast iron are given dimensions; any other gets a message and
-// none, and the connections are left as they were. Fit is accepted and not
+// made in cast iron are given dimensions; any other gets a message (to the
+// run's messages) and none, and the connections are left as they were. Fit is accepted and not
 // read (the design passes 1).
-void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Slot, float& InletV,
+void BarometricDimensions(DesignModel& model, platform::RunReporter& messages, const float& Size, const Int16& Slot, float& InletV,
                           float& OutletV, float& InletW, float& OutletW, const Int16& Fit);
 
 }  // namespace design

@@ -17,6 +17,7 @@
 #include "design/design_model.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -66,11 +67,15 @@ void ClearCondDesignStatus(DesignModel& model);
 // they had before the call. Status tells the outcome, as CondDesignStatus(Slot)
 // then does; a slot outside 1..3 is refused with the error trap's message
 // (ErrFlag 1, kCondErrorTrap, nothing written).
+//
+// Its messages go to the run's messages; the "nothing condensing" message
+// and the warnings raised inside the iterations are shown once per run.
 struct CondenserDesignResult {
   Int16 ErrFlag = 0;
   CondStatusCode Status = kCondDesigned;
 };
-CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, const Int16& Slot,
+CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter& messages,
+                                      const Int16& NStages, const Int16& Slot,
                                       const float& PrecondInletSize, const float& VentSize);
 
 // ---------------------------------------------------------------------------

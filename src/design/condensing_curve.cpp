@@ -4,7 +4,6 @@
 
 #include "design/condenser_fault.h"
 #include "design/flash.h"
-#include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "platform/common_routines.h"
 
@@ -66,7 +65,8 @@ float OtherSlotTemp(int slot, float own, float temp3, float temp2, float temp1) 
 
 }  // namespace
 
-CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In) {
+CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter& messages,
+                                      const CondensingCurveInput& In) {
   const float QTOTAL = In.QTOTAL, QSTEAM = In.QSTEAM, Pin = In.Pin, Pout = In.Pout;
   const float Tsat = In.Tsat, STEPS = In.STEPS, T1 = In.T1;
   const float Temp3 = In.Temp3, Temp2 = In.Temp2, Temp1 = In.Temp1;
@@ -85,7 +85,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
 
   // Dew points at the inlet pressure, searched upward from the slot's
   // design condensing temperature.
-  const FindDewPointResult dew = FindDewPoint(model, Pin, E, Tsat);
+  const FindDewPointResult dew = FindDewPoint(model, messages, Pin, E, Tsat);
   Failure = dew.NothingFlag;
   if (Failure == 1) return r;
   CTSTEAM = dew.DewWater;
@@ -96,7 +96,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
   if (static_cast<double>(T1) + 0.2 < Tdew) {
     // Once per design run: a restart of the condenser design repeats the
     // curve with the same loads.
-    platform::ShowMessageOnce(
+    messages.ShowOnce(
         "*Warning: The calculated initial condensing temperature," + platform::GeneralText(Tdew) +
         " is greater than the specified inlet temperature.\r\n"
         "Continuing assuming that the inlet temperature is the calculated condensing "
@@ -175,7 +175,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
   // Zones that condense nothing between them: the slot has nothing to
   // condense (the gas leaves unsaturated).
   if (!(M > 0)) {
-    platform::ShowMessageOnce(kNothingCondensingMessage);
+    messages.ShowOnce(kNothingCondensingMessage);
     Failure = 1;
     return r;
   }

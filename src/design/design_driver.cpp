@@ -336,7 +336,7 @@ void DesignRun::Condensers() {
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
     // How the slot's design ended is kept in CondDesignStatus; a failed
     // slot gets no outline dimensions.
-    CondenserDesign(model_, model_.NStages, slot, precondInletSize_, ventSize_);
+    CondenserDesign(model_, messages_, model_.NStages, slot, precondInletSize_, ventSize_);
     if (!CondDesignFailed(model_, slot)) CondenserDimensions(model_, slot);
   }
 }

@@ -7,7 +7,6 @@
 #include "design/barometric.h"
 #include "design/condenser_design.h"
 #include "design/condenser_fault.h"
-#include "platform/message_sink.h"
 #include "properties/water_pipe.h"
 #include "platform/common_routines.h"
 
@@ -42,7 +41,7 @@ void DirectContactWater(CondenserWork& w) {
   if (outlet > 0) properties::SizePipe(outlet, w.DIAWO, od, wall, 4.0, w.FPSWO, 1.25);
 }
 
-void DirectContactSize(DesignModel& model, CondenserWork& w) {
+void DirectContactSize(DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {
   float S1 = 0, S4 = 0, S5 = 0, V = 0;
   BaroSizeByWater(S1, w.GPMUSE);
   BaroOutletVelocity(w.Pout, V, 0);
@@ -60,14 +59,14 @@ void DirectContactSize(DesignModel& model, CondenserWork& w) {
   if (beyondTable || size > kLargestSize) {
     size = 0;
     w.SizeLimit = true;
-    platform::ShowMessage(
+    messages.Show(
         "\r\nDesign beyond size limits and may require multiple condensers.\r\n"
         "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
   }
   w.OD = size;
 
   if (size > 0) {
-    BarometricDimensions(model, size, w.Slot, w.DIAVI, w.DIAVO, w.DIAWI, w.DIAWO, 1);
+    BarometricDimensions(model, messages, size, w.Slot, w.DIAVI, w.DIAVO, w.DIAWI, w.DIAWO, 1);
     ConnectionVelocity(w.ACFSin, w.DIAVI, w.FPSVI);
     ConnectionVelocity(w.ACFSout, w.DIAVO, w.FPSVO);
     ConnectionVelocity(WaterVolume(w), w.DIAWI, w.FPSWI);

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "platform/message_sink.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 
@@ -178,8 +177,8 @@ void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector
   }
 }
 
-FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVector& Loads,
-                                const float& TStart) {
+FindDewPointResult FindDewPoint(DesignModel& model, platform::RunReporter& messages, const float& P,
+                                const LoadVector& Loads, const float& TStart) {
   const float p = P;
   const float tstart = TStart;
   const int n = model.NumComponents;
@@ -211,7 +210,7 @@ FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVe
   // and still count as condensing.
   const bool nothing = model.WaterSaturatedCond == 1 ? s == 0 : s <= 0;
   auto fail = [&] {
-    platform::ShowMessageOnce(kNothingCondensingMessage);
+    messages.ShowOnce(kNothingCondensingMessage);
     FindDewPointResult failed;
     failed.NothingFlag = 1;
     failed.T = R.T;

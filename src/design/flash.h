@@ -11,6 +11,7 @@
 // Units: mmHgA, deg F, lb/h, lb/lbmol.
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -51,7 +52,7 @@ void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector
 // component does not condense at TStart is 0. T is the last temperature
 // tried (TStart when no search ran).
 //
-// NothingFlag 1 (with the "nothing condensing" message, once per design run)
+// NothingFlag 1 (with the "nothing condensing" message to messages, once per run)
 // when nothing condenses at TStart, or when a search finds no dew point within
 // kMaxDewPointTrials temperatures (a vapour whose pressure does not rise with
 // temperature); DewWater and DewOther are then 0. Otherwise 0.
@@ -62,7 +63,7 @@ struct FindDewPointResult {
   float DewOther = 0;
   float T = 0;
 };
-FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVector& Loads,
-                                const float& TStart);
+FindDewPointResult FindDewPoint(DesignModel& model, platform::RunReporter& messages, const float& P,
+                                const LoadVector& Loads, const float& TStart);
 
 }  // namespace design

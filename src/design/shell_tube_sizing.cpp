@@ -9,7 +9,6 @@
 #include "design/water_side.h"
 #include "design/zone_areas.h"
 #include "platform/conversion_constants.h"
-#include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "properties/water_pipe.h"
 #include "platform/common_routines.h"
@@ -78,7 +77,8 @@ void VapourDomes(CondenserWork& w) {
 // The surface iteration of one design.
 class SurfaceIteration {
  public:
-  SurfaceIteration(DesignModel& model, CondenserWork& w) : model_(model), w_(w), slot_(w.Slot) {}
+  SurfaceIteration(DesignModel& model, platform::RunReporter& messages, CondenserWork& w)
+      : model_(model), messages_(messages), w_(w), slot_(w.Slot) {}
 
   void Run() {
     // Tubes that carry the entering vapour of a vertical unit at the slot
@@ -234,7 +234,7 @@ class SurfaceIteration {
       w_.AREQVAP = areas.AREQVAP;
       w_.PCTQ = areas.PCTQ;
       if (w_.PCTQ < 0.99f || w_.PCTQ > 1.01f) {
-        platform::ShowMessageOnce("**** POSSIBLE ERROR ---> %QSUM");
+        messages_.ShowOnce("**** POSSIBLE ERROR ---> %QSUM");
       }
 
       Subcooling();
@@ -308,6 +308,7 @@ class SurfaceIteration {
   }
 
   DesignModel& model_;
+  platform::RunReporter& messages_;
   CondenserWork& w_;
   const int slot_;
   ShellTubeRound round_;
@@ -346,11 +347,13 @@ bool SurfaceSettled(bool Vertical, float Required, float AREA, float& Tubes, flo
   return false;
 }
 
-void ShellTubeSurface(DesignModel& model, CondenserWork& w) { SurfaceIteration(model, w).Run(); }
+void ShellTubeSurface(DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {
+  SurfaceIteration(model, messages, w).Run();
+}
 
 void ShellTubeWaterDrop(CondenserWork& w) { TubeWaterPressureDrop(w); }
 
-void ShellTubeFinish(const DesignModel& model, CondenserWork& w) {
+void ShellTubeFinish(const DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {
   // A larger shell for the passage while it takes more than 35 % of the
   // shell's free cross-section; 22 in shells are not used.
   while (w.PCTCUT > 35) {
@@ -368,7 +371,7 @@ void ShellTubeFinish(const DesignModel& model, CondenserWork& w) {
   if (w.OD > kLargestShell) {
     w.OD = 0;
     w.SizeLimit = true;
-    platform::ShowMessage(
+    messages.Show(
         "\r\nDesign beyond size limits and may require multiple condensers. \r\n"
         "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
   }

@@ -30,10 +30,11 @@ namespace design {
 // pressure drop of a horizontal unit (after the connections), and the shell
 // enlargement with the size limit (after the connections). They read the
 // slot's condenser inputs, loads and zone tables in model; the surface writes
-// the slot's zone surfaces there. Arithmetic faults raise a CondenserFault.
-void ShellTubeSurface(DesignModel& model, CondenserWork& w);
+// the slot's zone surfaces there. Their messages go to the run's messages.
+// Arithmetic faults raise a CondenserFault.
+void ShellTubeSurface(DesignModel& model, platform::RunReporter& messages, CondenserWork& w);
 void ShellTubeWaterDrop(CondenserWork& w);
-void ShellTubeFinish(const DesignModel& model, CondenserWork& w);
+void ShellTubeFinish(const DesignModel& model, platform::RunReporter& messages, CondenserWork& w);
 
 inline constexpr int kMaxSurfaceRounds = 100;
 inline constexpr int kMaxLengthRounds = 20;

@@ -8,6 +8,7 @@
 #include "design/barometric.h"
 #include "design/design_model.h"
 #include "engine_test_support.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ using namespace design;
 
 class BarometricTables : public engine_test::EngineTest {
  protected:
+  // The messages of the test's design run.
+  platform::RunReporter run_{sink_};
+
   void SetUp() override {
     EngineTest::SetUp();
     model.CondDesignParams.Clear();  // not cast iron
@@ -101,7 +105,7 @@ std::array<float, 7> Dimensions(const DesignModel& model, int slot) {
 TEST_F(BarometricTables, SizeEightPicksTheRowWhoseInletFits) {
   float inV = 3.5f, outV = 2, inW = 0, outW = 0;
   model.CondRes(2, 159) = 9;
-  BarometricDimensions(model, 8, 2, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, run_, 8, 2, inV, outV, inW, outW, 1);
   // Third row of size 8: inlet 4, outlet 3.
   EXPECT_EQ(Dimensions(model, 2), (std::array<float, 7>{8.75f, 16, 26, 11, 37, 44, 8}));
   EXPECT_EQ(model.CondRes(2, 159), 0);
@@ -114,7 +118,7 @@ TEST_F(BarometricTables, SizeEightPicksTheRowWhoseInletFits) {
 
 TEST_F(BarometricTables, OutletCanChooseALaterRowThanTheInlet) {
   float inV = 2, outV = 6, inW = 0, outW = 0;
-  BarometricDimensions(model, 12, 1, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, run_, 12, 1, inV, outV, inW, outW, 1);
   EXPECT_EQ(inV, 6);  // row 10, the first of size 12 with a 6 in outlet
   EXPECT_EQ(outV, 6);
   EXPECT_EQ(Dimensions(model, 1)[0], 13);
@@ -122,7 +126,7 @@ TEST_F(BarometricTables, OutletCanChooseALaterRowThanTheInlet) {
 
 TEST_F(BarometricTables, SizeBetweenTableSizesIsInterpolatedToQuarterInches) {
   float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(model, 14, 3, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, run_, 14, 3, inV, outV, inW, outW, 1);
   // Halfway between 12 and 16; F = (59.5 + 70) / 2 = 64.75, G = 10.75.
   EXPECT_EQ(Dimensions(model, 3), (std::array<float, 7>{14.5f, 25, 40, 15, 55, 64.75f, 10.75f}));
   // Connections of the first row of size 16.
@@ -134,7 +138,7 @@ TEST_F(BarometricTables, SizeBetweenTableSizesIsInterpolatedToQuarterInches) {
 
 TEST_F(BarometricTables, SizeAboveTheTableIsExtrapolatedFromItsLastTwoSizes) {
   float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(model, 100, 1, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, run_, 100, 1, inV, outV, inW, outW, 1);
   const auto d = Dimensions(model, 1);
   EXPECT_EQ(d[0], 100);      // A: 90, 96 -> 100
   EXPECT_EQ(d[5], 307.25f);  // F: 269, 292 -> 307.33, to the quarter inch
@@ -146,7 +150,7 @@ TEST_F(BarometricTables, SizeAboveTheTableIsExtrapolatedFromItsLastTwoSizes) {
 
 TEST_F(BarometricTables, SizeBelowTheTableIsBuiltAsTheSmallestSize) {
   float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(model, 4, 1, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, run_, 4, 1, inV, outV, inW, outW, 1);
   EXPECT_EQ(Dimensions(model, 1), (std::array<float, 7>{6.75f, 16, 26, 11, 37, 44, 7}));
   EXPECT_EQ(inV, 2.5f);
   EXPECT_EQ(outV, 2);
@@ -157,18 +161,18 @@ TEST_F(BarometricTables, SizeBelowTheTableIsBuiltAsTheSmallestSize) {
 TEST_F(BarometricTables, CastIronRefusesSizesNotMadeInIt) {
   model.CondDesignParams(17) = 20;
   float inV = 5, outV = 5, inW = 5, outW = 5;
-  BarometricDimensions(model, 14, 1, inV, outV, inW, outW, 1);
+  BarometricDimensions(model, run_, 14, 1, inV, outV, inW, outW, 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, " BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
   EXPECT_EQ(Dimensions(model, 1), (std::array<float, 7>{}));
   EXPECT_EQ(inV, 5);
   EXPECT_EQ(outW, 5);
 
-  BarometricDimensions(model, 18, 1, inV, outV, inW, outW, 1);  // in the table, not in cast iron
+  BarometricDimensions(model, run_, 18, 1, inV, outV, inW, outW, 1);  // in the table, not in cast iron
   EXPECT_EQ(sink_.messages.size(), 2u);
 
   sink_.messages.clear();
-  BarometricDimensions(model, 16, 1, inV, outV, inW, outW, 1);  // made in cast iron
+  BarometricDimensions(model, run_, 16, 1, inV, outV, inW, outW, 1);  // made in cast iron
   EXPECT_TRUE(sink_.messages.empty());
   EXPECT_EQ(Dimensions(model, 1)[0], 16);
 }

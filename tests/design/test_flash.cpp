@@ -15,6 +15,7 @@
 #include "design/flash.h"
 #include "engine_test_support.h"
 #include "properties/vapor_database.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ class FlashTest : public ::testing::Test {
   design::DesignModel& model = *owned_model_;
   platform::RecordingSink sink_;
   platform::ScopedSink scope_{&sink_};
+  platform::RunReporter run_{sink_};
 
  private:
   std::vector<fixture::PsatRecord> saved_;
@@ -249,7 +251,7 @@ TEST_F(DewPointTest, FindsBothDewPointsJustBelowTheTrueOnes) {
     (excess > 0 ? hi : lo) = mid;
   }
   const double true_benzene = lo;
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 0.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, 0.0f);
   EXPECT_EQ(r.NothingFlag, 0);
   // The search stops at the first 0.1 deg F step where less than 0.5 % still
   // condenses: a little below the true dew point, never above it.
@@ -263,7 +265,7 @@ TEST_F(DewPointTest, FindsBothDewPointsJustBelowTheTrueOnes) {
 
 TEST_F(DewPointTest, OnlyWaterCondensing) {
   const LoadVector loads = Moles(4, 0.002, 4);  // benzene far above its dew point
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 40.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, 40.0f);
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_GT(r.DewWater, 40.0f);
   EXPECT_EQ(r.DewOther, 0.0f);
@@ -274,7 +276,7 @@ TEST_F(DewPointTest, DewPointWithinTheFirstStepIsRefinedBackward) {
   const LoadVector loads = Moles(4, 0, 6);
   const double true_water = AntoineTemperature(kWater, 40);
   const float tstart = static_cast<float>(true_water - 4);
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, tstart);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, tstart);
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_GE(r.DewWater, tstart + 0.1f - 1e-4f);
   EXPECT_LE(r.DewWater, tstart + 10.0f);
@@ -283,9 +285,9 @@ TEST_F(DewPointTest, DewPointWithinTheFirstStepIsRefinedBackward) {
 
 TEST_F(DewPointTest, NothingCondensingIsReportedOnceWithoutDewPoints) {
   const LoadVector loads = Moles(0.1, 0.1, 10);  // both far above their dew points
-  platform::CommandScope run;
+  platform::RunReporter run(sink_);
   for (int call = 0; call < 3; ++call) {
-    const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f);
+    const design::FindDewPointResult r = design::FindDewPoint(model, run, 100.0f, loads, 80.0f);
     EXPECT_EQ(r.NothingFlag, 1);
     EXPECT_EQ(r.DewWater, 0.0f);
     EXPECT_EQ(r.DewOther, 0.0f);
@@ -301,7 +303,7 @@ TEST_F(DewPointTest, NothingCondensingIsReportedOnceWithoutDewPoints) {
 TEST_F(DewPointTest, HeldWaterOnlyTakenUp) {
   model.WaterSaturatedCond = 1;
   const LoadVector loads = Moles(0, 0, 10);
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, 80.0f);
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_EQ(r.DewWater, 0.0f);
   EXPECT_EQ(r.DewOther, 0.0f);
@@ -317,7 +319,7 @@ TEST_F(DewPointTest, SearchWithoutDewPointEnds) {
   loads(2) = 600;  // 10 lbmol/h
   loads(3) = 29;
   ASSERT_LT(AntoineMmHg(kFalling, 50), 100 * 10.0 / 11);  // condenses at the start
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 50.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, 50.0f);
   EXPECT_EQ(r.NothingFlag, 1);
   EXPECT_EQ(r.DewWater, 0.0f);
   EXPECT_EQ(r.DewOther, 0.0f);

@@ -21,6 +21,7 @@
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 #include "properties/water_pipe.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -70,6 +71,9 @@ struct Result {
 
 class ShellTubeDesignTest : public engine_test::EngineTest {
  protected:
+  // The messages of the test's design run.
+  platform::RunReporter run_{sink_};
+
   void SetUp() override {
     EngineTest::SetUp();
     ClearCondDesignStatus(model);
@@ -134,7 +138,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
   // The design's error flag; the status it returns is the one the slot keeps.
   Int16 Design(int slot) {
     const CondenserDesignResult r =
-        CondenserDesign(model, model.NStages, static_cast<Int16>(slot), 0, vent_);
+        CondenserDesign(model, run_, model.NStages, static_cast<Int16>(slot), 0, vent_);
     EXPECT_EQ(r.Status, model.CondDesignStatus(slot));
     return r.ErrFlag;
   }
@@ -368,7 +372,7 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
   ASSERT_GT(pctcutIn(20, gpm), 35);
   ASSERT_LE(pctcutIn(22, gpm), 35);
   CondenserWork w = work(gpm);
-  ShellTubeFinish(model, w);
+  ShellTubeFinish(model, run_, w);
   EXPECT_EQ(w.OD, 24);
   EXPECT_NEAR(w.PCTCUT, pctcutIn(24, gpm), 1e-3);
   EXPECT_FALSE(w.SizeLimit);
@@ -377,7 +381,7 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
   // Still over 35 % at 200 in: the enlargement stops there and the size
   // limit follows.
   w = work(1e6f);
-  ShellTubeFinish(model, w);
+  ShellTubeFinish(model, run_, w);
   EXPECT_EQ(w.OD, 0);
   EXPECT_GT(w.PCTCUT, 35);
   EXPECT_TRUE(w.SizeLimit);
