@@ -173,8 +173,10 @@ Flow CoolingWater(const DesignModel& model, platform::RunReporter& messages, Con
   w.SurfaceFactor = model.CondInput(slot, kCondInSurfaceFactor);
   w.VIF = w.Vertical ? 1.0f : (w.ShellFlowCode == 0 ? 0.8f : 0.4f);
 
-  CondInletSize(model, w.Slot, w.NStages, w.DIAVI, w.DIAVO, VentSize, PrecondInletSize,
-                w.ShellFlowCode);
+  const CondInletSizes vapour =
+      CondInletSize(model, w.Slot, w.NStages, VentSize, PrecondInletSize, w.ShellFlowCode);
+  w.DIAVI = vapour.DIAVI;
+  w.DIAVO = vapour.DIAVO;
 
   const bool flowGiven = CheckedInt16(w.GivenFlow) > 0;
   if (CheckedInt16(w.Tin) == 0) return WaterMessage(messages, "Inlet liquid temp must be input........");
@@ -314,9 +316,13 @@ void CondensateAndVapourConnections(CondenserWork& w) {
     float fps = 0;
     SizeBy(condensate, w.DIACOUT, 1.5f, fps, 1.5);
   }
-  ConnectionVelocity(w.ACFSin, w.DIAVI, w.FPSVI);
+  const ConnectionVelocityResult in = ConnectionVelocity(w.ACFSin, w.DIAVI);
+  w.DIAVI = in.Nominal;
+  w.FPSVI = in.FPS;
   const double outletShare = w.ShellFlowCode == 2 ? 0.5 : 1.0;
-  ConnectionVelocity(D(w.ACFSout) * outletShare, w.DIAVO, w.FPSVO);
+  const ConnectionVelocityResult out = ConnectionVelocity(D(w.ACFSout) * outletShare, w.DIAVO);
+  w.DIAVO = out.Nominal;
+  w.FPSVO = out.FPS;
 }
 
 // ---------------------------------------------------------------------------
@@ -372,9 +378,11 @@ std::string TrapMessage(const CondenserFault& fault) {
 
 }  // namespace
 
-void ConnectionVelocity(double Flow, float& Nominal, float& FPS) {
+ConnectionVelocityResult ConnectionVelocity(double Flow, float Nominal) {
   if (platform::RoundHalfEven(D(Nominal) * 100.0) < 1.0) RaiseCondenserFault(kFaultDivisionByZero);
-  SizeBy(Flow, Nominal, 0, FPS, 0);
+  ConnectionVelocityResult r{Nominal, 0};
+  SizeBy(Flow, r.Nominal, 0, r.FPS, 0);
+  return r;
 }
 
 CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter& messages,

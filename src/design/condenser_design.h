@@ -158,8 +158,14 @@ struct CondenserWork {
 // The steps of the two condenser families are declared in shell_tube_sizing.h
 // and direct_contact.h.
 
-// The velocity FPS of Flow (ft3/s) in a connection whose nominal size is
-// already fixed; a size of 0 raises "Division by zero".
-void ConnectionVelocity(double Flow, float& Nominal, float& FPS);
+// A connection whose nominal size is already fixed: the standard pipe size it
+// falls in, and the velocity of a flow in it.
+struct ConnectionVelocityResult {
+  float Nominal = 0;  // in
+  float FPS = 0;      // ft/s
+};
+// The connection of nominal size Nominal carrying Flow (ft3/s); a size of 0
+// raises "Division by zero".
+ConnectionVelocityResult ConnectionVelocity(double Flow, float Nominal);
 
 }  // namespace design

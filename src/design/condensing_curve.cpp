@@ -106,7 +106,6 @@ CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter&
 
   const float N = STEPS;
   const Int16 zones = CheckedInt16(N);
-  VaporVector VP;
   LoadVector L;
 
   int K1 = 0;
@@ -115,11 +114,9 @@ CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter&
     // Two portions, cut at the lower dew point. The zones of the first
     // portion follow its share of the heat.
     const float Tmid = F32(shell::MinOf(CTSTEAM, CTOTHER));
-    CalcVaporPressures(model, Tmid, VP);
-    L = E;
     const float basis = CTOTHER <= CTSTEAM ? QSTEAM : F32(static_cast<double>(QTOTAL) - QSTEAM);
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
-    CondenseAtPressure(model, L, VP, Pmid, kFlashCondenser);
+    L = CondenseAtPressure(model, E, CalcVaporPressures(model, Tmid), Pmid, kFlashCondenser).Loads;
     float Q1 = 0;
     for (int i = 1; i <= model.NumComponents; ++i) {
       if (L(i) >= kTraceLoad) {
@@ -153,9 +150,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter&
     T = F32(static_cast<double>(T) - step);
     model.ZoneTemp(z, slot) = T;
 
-    CalcVaporPressures(model, T, VP);
-    L = E;
-    CondenseAtPressure(model, L, VP, P, kFlashCondenser);
+    L = CondenseAtPressure(model, E, CalcVaporPressures(model, T), P, kFlashCondenser).Loads;
     for (int i = 1; i <= model.NumComponents; ++i)
       model.ZoneVapor(z, i, slot) = F32(CheckedFinite(L(i)));
 

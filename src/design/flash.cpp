@@ -49,10 +49,9 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
     t = F32(static_cast<double>(t) + step);
     LoadVector l;
     for (int i = 1; i <= n; ++i) l(i) = loads(i);
-    VaporVector vp;
-    CalcVaporPressures(model, t, vp);
-    CondenseAtPressure(model, l, vp, p, kFlashCondenser);
-    const float u = uncondensed(l);
+    const float u =
+        uncondensed(CondenseAtPressure(model, l, CalcVaporPressures(model, t), p, kFlashCondenser)
+                        .Loads);
     const float fraction = F32((static_cast<double>(w) - u) / w);
     if (fraction > 0.005f) continue;
     if (step > 0.1f) {
@@ -68,10 +67,10 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
 
 }  // namespace
 
-void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP) {
+VaporVector CalcVaporPressures(DesignModel& model, const float& T) {
   const float t = T;
+  VaporVector VP;
   for (int i = 1; i <= model.NumComponents; ++i) {
-    VP(i) = 0;
     Int16 flag = 0;
     switch (model.CompVpSource(i)) {
       case kVpSourceWater:
@@ -84,10 +83,14 @@ void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP) {
         break;
     }
   }
+  return VP;
 }
 
-void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector& VP,
-                        const float& P, const Int16& Mode) {
+CondenseResult CondenseAtPressure(const DesignModel& model, const LoadVector& LoadsIn,
+                                  const VaporVector& VPIn, const float& P, const Int16& Mode) {
+  CondenseResult result{LoadsIn, VPIn};
+  LoadVector& Loads = result.Loads;
+  VaporVector& VP = result.VP;
   const float p = P;
   const int held = HeldComponent(model, Mode);
   const int n = model.NumComponents;
@@ -173,7 +176,7 @@ void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector
         restart = true;
       }
     }
-    if (!restart) return;
+    if (!restart) return result;
   }
 }
 
@@ -194,11 +197,10 @@ FindDewPointResult FindDewPoint(DesignModel& model, platform::RunReporter& messa
     if (condensable(i) && Loads(i) > 0) wother = F32(static_cast<double>(wother) + Loads(i));
 
   // What condenses at the starting temperature.
-  LoadVector l;
-  for (int i = 1; i <= n; ++i) l(i) = Loads(i);
-  VaporVector vp;
-  CalcVaporPressures(model, tstart, vp);
-  CondenseAtPressure(model, l, vp, p, kFlashCondenser);
+  LoadVector start;
+  for (int i = 1; i <= n; ++i) start(i) = Loads(i);
+  const LoadVector l =
+      CondenseAtPressure(model, start, CalcVaporPressures(model, tstart), p, kFlashCondenser).Loads;
   float cwater = 0;
   if (condensable(1)) cwater = F32(static_cast<double>(Loads(1)) - l(1));
   float cother = 0;

@@ -111,7 +111,10 @@ class SurfaceIteration {
     w_.TUBES = 0;
     w_.TL = 0;
     w_.VEL = 5;
-    PassLanes(w_.PASS, w_.ConstructionCode, lanesA_, lanesB_);
+    const PassLanesResult lanes = PassLanes(w_.PASS, w_.ConstructionCode);
+    w_.PASS = lanes.Passes;
+    lanesA_ = lanes.LanesA;
+    lanesB_ = lanes.LanesB;
 
     for (int rounds = 1;; ++rounds) {
       if (rounds > kMaxSurfaceRounds) {
@@ -142,11 +145,12 @@ class SurfaceIteration {
       }
 
       const float required = F32(Db(round_.RequiredArea) + Db(w_.AREQSUB));
-      if (SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS,
+      const SurfaceDecision decision =
+          SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS,
                          model_.CondInput(slot_, kCondInShellFixed) > 0,
-                         model_.CondInput(slot_, kCondInVerticalVel) > 0)) {
-        return true;
-      }
+                         model_.CondInput(slot_, kCondInVerticalVel) > 0);
+      w_.TUBES = decision.Tubes;
+      if (decision.Settled) return true;
     }
   }
 
@@ -332,19 +336,19 @@ float EvenTubeLimit(float Limit) {
   return even;
 }
 
-bool SurfaceSettled(bool Vertical, float Required, float AREA, float& Tubes, float Passes,
-                    bool ShellFixed, bool VelocityGiven) {
+SurfaceDecision SurfaceSettled(bool Vertical, float Required, float AREA, float Tubes, float Passes,
+                               bool ShellFixed, bool VelocityGiven) {
+  const SurfaceDecision settled{true, Tubes};
   const float R = F32(std::fabs(CheckedDiv(AREA, Required)));
   if (Vertical) {
-    if (R >= 0.99f) return true;
+    if (R >= 0.99f) return settled;
   } else if ((R >= 0.99f && R <= 1.01f) || ShellFixed || VelocityGiven) {
-    return true;
+    return settled;
   }
   const float dN = F32(CheckedDiv(Required, AREA) * Db(Tubes) - Db(Tubes));
-  if (dN < 0 && std::fabs(dN) < 2.0f * Passes) return true;
-  if (Db(Tubes) + Db(dN) < 6.0) return true;
-  Tubes = TubesForPasses(F32(Db(Tubes) + Db(dN)), Passes);
-  return false;
+  if (dN < 0 && std::fabs(dN) < 2.0f * Passes) return settled;
+  if (Db(Tubes) + Db(dN) < 6.0) return settled;
+  return {false, TubesForPasses(F32(Db(Tubes) + Db(dN)), Passes)};
 }
 
 void ShellTubeSurface(DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {

@@ -50,9 +50,8 @@ class CondensingCurveTest : public engine_test::EngineTest {
     // computes it from the flash at the outlet.
     LoadVector out;
     for (int i = 1; i <= 3; ++i) out(i) = model.CondComp(1, 1, i);
-    VaporVector vp;
-    CalcVaporPressures(model, kTsat, vp);
-    CondenseAtPressure(model, out, vp, kPout, kFlashCondenser);
+    out = CondenseAtPressure(model, out, CalcVaporPressures(model, kTsat), kPout, kFlashCondenser)
+              .Loads;
     QTOTAL = QSTEAM = 0;
     for (int i = 1; i <= 3; ++i) {
       const float heat = (model.CondComp(1, 1, i) - out(i)) * model.CompLatent(i);

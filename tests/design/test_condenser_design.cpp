@@ -74,9 +74,8 @@ class DirectContactTest : public engine_test::EngineTest {
     LoadVector loads;
     loads(1) = steam;
     loads(2) = air;
-    VaporVector vp;
-    CalcVaporPressures(model, tsat, vp);
-    CondenseAtPressure(model, loads, vp, pout, kFlashCondenser);
+    loads = CondenseAtPressure(model, loads, CalcVaporPressures(model, tsat), pout, kFlashCondenser)
+                .Loads;
     model.CondComp(slot, 2, 1) = loads(1);
     model.CondComp(slot, 2, 2) = loads(2);
     model.CondInput(slot, 5) = model.CoolingWaterTemp;
@@ -154,9 +153,7 @@ TEST_F(DirectContactTest, AfterCondenserFillsItsResultsAndBalancesItsHeat) {
   // Size from the look-ups: the water flow needs size 8 (55 gpm), the vapour
   // inlet of 3 in size 6; the dimensions are those of the first row of
   // size 8 that takes a 3 in inlet and a 1.5 in vent.
-  float bySize = 0;
-  BaroSizeByWater(bySize, gpm);
-  EXPECT_EQ(bySize, 8);
+  EXPECT_EQ(BaroSizeByWater(gpm), 8);
   EXPECT_EQ(model.CondRes(1, 79), 8);  // OD
   const float dims[] = {8.75f, 16, 26, 11, 37, 44, 8};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(model.CondRes(1, 152 + k), dims[k]) << 152 + k;

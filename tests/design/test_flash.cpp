@@ -80,13 +80,11 @@ TEST_F(FlashTest, VapourPressuresBySourceAndNothingAboveTheTable) {
   SetComponent(1, 1, 18, kAntoine);  // water through its Antoine record
   SetComponent(2, 2, 78.11f, kAntoine);
   SetComponent(3, 0, 29, kGas);
-  VaporVector vp;
-  vp.Fill(-7);
-  design::CalcVaporPressures(model, 212.0f, vp);
+  const VaporVector vp = design::CalcVaporPressures(model, 212.0f);
   EXPECT_NEAR(vp(1), 760.0, 0.5);  // water boils at 212 deg F
   EXPECT_NEAR(vp(2), AntoineMmHg(kBenzene, 212), 1e-3 * AntoineMmHg(kBenzene, 212));
   EXPECT_EQ(vp(3), 0.0f);
-  EXPECT_EQ(vp(4), -7.0f);  // entries above NumComponents are left alone
+  EXPECT_EQ(vp(4), 0.0f);  // nothing above NumComponents
   EXPECT_TRUE(sink_.messages.empty());
 }
 
@@ -143,14 +141,16 @@ TEST_P(SplitTest, LeavesTheSaturatedLoads) {
   model.WaterSaturatedCond = c.saturated_cond;
   model.WaterSaturatedLRVP = c.saturated_lrvp;
 
-  LoadVector loads;
-  loads(1) = c.water;
-  loads(2) = c.vapour;
-  loads(3) = c.air;
-  VaporVector vp;
-  vp(1) = c.vp_water;
-  vp(2) = c.vp_vapour;
-  design::CondenseAtPressure(model, loads, vp, c.p, c.mode);
+  LoadVector in;
+  in(1) = c.water;
+  in(2) = c.vapour;
+  in(3) = c.air;
+  VaporVector vpIn;
+  vpIn(1) = c.vp_water;
+  vpIn(2) = c.vp_vapour;
+  const design::CondenseResult r = design::CondenseAtPressure(model, in, vpIn, c.p, c.mode);
+  const LoadVector& loads = r.Loads;
+  const VaporVector& vp = r.VP;
 
   EXPECT_NEAR(loads(1), c.out_water, 1e-5 * std::max(1.0f, c.out_water)) << c.name;
   EXPECT_NEAR(loads(2), c.out_vapour, 1e-5 * std::max(1e-6f, c.out_vapour)) << c.name;
@@ -189,9 +189,10 @@ TEST_F(FlashTest, NeverCreatesMassAndSaturatesWhatRemainsCondensable) {
       vp(i) = i == kN ? 0.0f : vpd(rng);
     }
     const float p = pd(rng);
-    LoadVector out = in;
-    VaporVector vp_out = vp;
-    design::CondenseAtPressure(model, out, vp_out, p, design::kFlashCondenser);
+    const design::CondenseResult r =
+        design::CondenseAtPressure(model, in, vp, p, design::kFlashCondenser);
+    const LoadVector& out = r.Loads;
+    const VaporVector& vp_out = r.VP;
 
     const bool water_held = model.WaterSaturatedCond == 1;
     EXPECT_EQ(out(kN), in(kN));

@@ -124,9 +124,9 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
       model.CondComp(slot, 1, i) = in[i - 1];
       loads(i) = in[i - 1];
     }
-    VaporVector vp;
-    CalcVaporPressures(model, c.tsat, vp);
-    CondenseAtPressure(model, loads, vp, c.pout, kFlashCondenser);
+    loads =
+        CondenseAtPressure(model, loads, CalcVaporPressures(model, c.tsat), c.pout, kFlashCondenser)
+            .Loads;
     for (int i = 1; i <= 3; ++i) model.CondComp(slot, 2, i) = loads(i);
 
     model.CondInput(slot, 5) = c.tin;
@@ -237,8 +237,7 @@ TEST_F(ShellTubeDesignTest, FixtureLoadsReachTheirSurfaceAndBalanceTheirHeat) {
     // The outline of the slot follows from the design.
     CondenserDimensions(model, static_cast<Int16>(c.slot));
     EXPECT_GE(model.CondRes(c.slot, 17), r.TL * 12);
-    std::string front, rear;
-    EXPECT_EQ(TemaDesignation(model, static_cast<Int16>(c.slot), front, rear),
+    EXPECT_EQ(TemaDesignation(model, static_cast<Int16>(c.slot)).Text,
               platform::GeneralTextTrim(r.OD) + "x" + platform::GeneralTextTrim(r.TL) + "BEM");
   }
 }
@@ -252,16 +251,15 @@ TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
   const Result r = Result::Of(model, c.slot);
 
   // The tubes and the vapour domes alone need a smaller shell.
-  float passes = r.PASS, lanesA = 0, lanesB = 0;
-  PassLanes(passes, 1, lanesA, lanesB);
+  const PassLanesResult lanes = PassLanes(r.PASS, 1);
   ShellTubeGeometryInput in;
   in.RequiredTubes = r.TUBES;
   in.Pitch = 0.9375f;
   in.LayoutCode = 1;
   in.TOD = 0.75f;
-  in.Passes = passes;
-  in.LanesA = lanesA;
-  in.LanesB = lanesB;
+  in.Passes = lanes.Passes;
+  in.LanesA = lanes.LanesA;
+  in.LanesB = lanes.LanesB;
   in.ConstructionCode = 1;
   in.DOME = r.DOME;
   in.DOMEOUT = r.DOMEOUT;
@@ -420,11 +418,10 @@ TEST(ShellTubeDecisions, SurfaceRatioEndsOrChangesTheTubes) {
       {false, 0.98f, 100, 16, false, false, false, 128},
   };
   for (const Case& c : cases) {
-    float tubes = c.tubes;
-    const bool ends = SurfaceSettled(c.vertical, 100, 100 * c.ratio, tubes, c.passes, c.shellFixed,
-                                     c.velocityGiven);
-    EXPECT_EQ(ends, c.ends) << c.ratio << (c.vertical ? " vertical" : " horizontal");
-    EXPECT_EQ(tubes, c.newTubes) << c.ratio << (c.vertical ? " vertical" : " horizontal");
+    const SurfaceDecision d = SurfaceSettled(c.vertical, 100, 100 * c.ratio, c.tubes, c.passes,
+                                             c.shellFixed, c.velocityGiven);
+    EXPECT_EQ(d.Settled, c.ends) << c.ratio << (c.vertical ? " vertical" : " horizontal");
+    EXPECT_EQ(d.Tubes, c.newTubes) << c.ratio << (c.vertical ? " vertical" : " horizontal");
   }
 }
 
