@@ -201,7 +201,7 @@ class SurfaceIteration {
       w_.TubeLimit = chosen.TubeLimit;
 
       if (w_.Vertical) {
-        ShellWaterPassage(model_, w_, round_);
+        round_.BaffledLength = ShellWaterPassage(model_, w_, round_);
         ShellWaterFilm(w_, round_);
       } else {
         if (w_.ShellFlowCode != 1) {
