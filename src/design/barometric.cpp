@@ -1,7 +1,6 @@
 #include "design/barometric.h"
 
 #include "design/design_model.h"
-#include "platform/message_sink.h"
 #include "properties/program_constants.h"
 #include "platform/common_routines.h"
 
@@ -30,42 +29,38 @@ int FirstDimRowReaching(int col, float value) {
 
 }  // namespace
 
-void BaroSizeByWater(float& Size, const float& Flow) {
-  Size = 0;
+float BaroSizeByWater(const float& Flow) {
   for (int row = 1; row <= BaroWaterCapTable.kRows; ++row) {
-    if (BaroWaterCapTable(row, 2) >= Flow) {
-      Size = BaroWaterCapTable(row, 1);
-      return;
-    }
+    if (BaroWaterCapTable(row, 2) >= Flow) return BaroWaterCapTable(row, 1);
   }
+  return 0;
 }
 
-void BaroSizeByVapor(float& Size, const float& P, const float& Load) {
-  Size = 0;
+float BaroSizeByVapor(const float& P, const float& Load) {
   for (int row = 1; row <= BaroVaporCapTable.kRows; ++row) {
     const float capacity =
         platform::F32(shell::LinInterp(BaroVaporCapTable(row, 2), BaroVaporCapTable(row, 3),
                                        BaroVaporCapTable(row, 4), BaroVaporCapTable(row, 5), P));
-    if (capacity >= Load) {
-      Size = BaroVaporCapTable(row, 1);
-      return;
-    }
+    if (capacity >= Load) return BaroVaporCapTable(row, 1);
   }
+  return 0;
 }
 
-void BaroSizeByInlet(float& Size, const float& Inlet) {
+float BaroSizeByInlet(const float& Inlet) {
   const int row = FirstDimRowReaching(2, Inlet);
-  Size = row > 0 ? BaroDimTable(row, 1) : 0.0f;
+  return row > 0 ? BaroDimTable(row, 1) : 0.0f;
 }
 
-void BaroOutletVelocity(const float& P, float& V, const Int16& Which) {
+float BaroOutletVelocity(const float& P, const Int16& Which) {
   int xcol = 2;
+  float V = 0;
   if (Which == 1) {
     shell::TableInterp(BaroOutletVelTable18, BaroOutletVelTable18.kRows, 2, P, xcol, 1, V,
                        0);
   } else {
     shell::TableInterp(BaroOutletVelTable, BaroOutletVelTable.kRows, 2, P, xcol, 1, V, 0);
   }
+  return V;
 }
 
 float VaporNozzleVelocity(const float& P) {
@@ -77,9 +72,9 @@ float VaporNozzleVelocity(const float& P) {
   return v;
 }
 
-void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Slot, float& InletV,
-                          float& OutletV, float& InletW, float& OutletW, const Int16& Fit) {
-  (void)Fit;
+BaroConnections BarometricDimensions(DesignModel& model, platform::RunReporter& messages,
+                                     const float& Size, const Int16& Slot,
+                                     const BaroConnections& Given) {
   for (int c = kCondBaroA; c <= kCondResColumns; ++c) model.CondRes(Slot, c) = 0;
 
   // The table's smallest size has two rows, so a size below it could not be
@@ -98,8 +93,8 @@ void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Sl
 
   if (model.CondDesignParams(kParamDCMaterial) == kCastIronMaterial &&
       (!inTable || BaroDimTable(first, 12) == 0)) {
-    platform::ShowMessage(" BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
-    return;
+    messages.Show(" BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
+    return Given;
   }
 
   if (inTable) {
@@ -110,8 +105,8 @@ void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Sl
       }
       return last;
     };
-    const int rv = firstFit(2, InletV);
-    const int ro = firstFit(3, OutletV);
+    const int rv = firstFit(2, Given.InletV);
+    const int ro = firstFit(3, Given.OutletV);
     const int r = rv > ro ? rv : ro;
     model.CondRes(Slot, kCondBaroA) = BaroDimTable(r, 5);
     model.CondRes(Slot, kCondBaroB) = BaroDimTable(r, 6);
@@ -120,11 +115,7 @@ void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Sl
     model.CondRes(Slot, kCondBaroE) = BaroDimTable(r, 7) + BaroDimTable(r, 8);
     model.CondRes(Slot, kCondBaroF) = BaroDimTable(r, 4);
     model.CondRes(Slot, kCondBaroG) = BaroDimTable(r, 9);
-    InletV = BaroDimTable(r, 2);
-    OutletV = BaroDimTable(r, 3);
-    InletW = BaroDimTable(r, 10);
-    OutletW = BaroDimTable(r, 11);
-    return;
+    return {BaroDimTable(r, 2), BaroDimTable(r, 3), BaroDimTable(r, 10), BaroDimTable(r, 11)};
   }
 
   // Between or above the table's sizes: every column interpolated on the
@@ -155,16 +146,10 @@ void BarometricDimensions(DesignModel& model, const float& Size, const Int16& Sl
     }
   }
   if (next > 0) {
-    InletV = BaroDimTable(next, 2);
-    OutletV = BaroDimTable(next, 3);
-    InletW = BaroDimTable(next, 10);
-    OutletW = BaroDimTable(next, 11);
-  } else {
-    InletV = v(2);
-    OutletV = v(3);
-    InletW = v(10);
-    OutletW = v(11);
+    return {BaroDimTable(next, 2), BaroDimTable(next, 3), BaroDimTable(next, 10),
+            BaroDimTable(next, 11)};
   }
+  return {v(2), v(3), v(10), v(11)};
 }
 
 }  // namespace design

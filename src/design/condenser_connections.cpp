@@ -16,9 +16,12 @@ float StandardSize(float nominal) {
 
 }  // namespace
 
-void CondInletSize(const DesignModel& model, const Int16& Slot, const Int16& NStages, float& DIAVI,
-                   float& DIAVO, const float& VentSize, const float& PrecondInletSize,
-                   const Int16& ShellFlowCode) {
+CondInletSizes CondInletSize(const DesignModel& model, const Int16& Slot, const Int16& NStages,
+                             const float& VentSize, const float& PrecondInletSize,
+                             const Int16& ShellFlowCode) {
+  CondInletSizes r;
+  float& DIAVI = r.DIAVI;
+  float& DIAVO = r.DIAVO;
   if (Slot == 1) {
     DIAVO = VentSize;
   } else {
@@ -31,6 +34,7 @@ void CondInletSize(const DesignModel& model, const Int16& Slot, const Int16& NSt
   } else {
     DIAVI = StandardSize(model.StageRes(Slot, kStageDischargeConn));
   }
+  return r;
 }
 
 }  // namespace design

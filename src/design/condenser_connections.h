@@ -11,15 +11,21 @@ namespace design {
 
 using platform::Int16;
 
-// DIAVI and DIAVO (out): the nominal vapour inlet and outlet sizes of the
-// condenser in Slot of model, in. The outlet of slots 2 and 3 is the suction
-// connection of the stage after the condenser, that of slot 1 the vent size
-// as passed; with shell flow code 2 (two outlets) it is divided by 1.4142.
+// The nominal vapour inlet and outlet sizes of a condenser, in.
+struct CondInletSizes {
+  float DIAVI = 0;
+  float DIAVO = 0;
+};
+
+// The vapour inlet and outlet sizes of the condenser in Slot of model. The
+// outlet of slots 2 and 3 is the suction connection of the stage after the
+// condenser, that of slot 1 the vent size as passed; with shell flow code 2
+// (two outlets) it is divided by 1.4142.
 // The inlet of a precondenser (Slot above NStages) is the inlet size as
 // passed, otherwise the discharge connection of the stage before it. Stage
 // sizes and divided sizes are brought to standard pipe sizes.
-void CondInletSize(const DesignModel& model, const Int16& Slot, const Int16& NStages, float& DIAVI,
-                   float& DIAVO, const float& VentSize, const float& PrecondInletSize,
-                   const Int16& ShellFlowCode);
+CondInletSizes CondInletSize(const DesignModel& model, const Int16& Slot, const Int16& NStages,
+                             const float& VentSize, const float& PrecondInletSize,
+                             const Int16& ShellFlowCode);
 
 }  // namespace design

@@ -13,7 +13,6 @@
 #include "design/flash.h"
 #include "design/shell_tube_sizing.h"
 #include "platform/conversion_constants.h"
-#include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/water_pipe.h"
@@ -152,13 +151,13 @@ double NetCondensingHeat(const DesignModel& model, int slot) {
 // Step 9: the cooling water.
 
 // Ends the slot's design after a water message.
-Flow WaterMessage(const std::string& text) {
-  platform::ShowMessage(text);
+Flow WaterMessage(platform::RunReporter& messages, const std::string& text) {
+  messages.Show(text);
   return Flow::Failed;
 }
 
-Flow CoolingWater(const DesignModel& model, CondenserWork& w, float VentSize,
-                  float PrecondInletSize) {
+Flow CoolingWater(const DesignModel& model, platform::RunReporter& messages, CondenserWork& w,
+                  float VentSize, float PrecondInletSize) {
   const int slot = w.Slot;
   const bool direct = !w.ShellTube;
   w.RNFA = 0;
@@ -174,16 +173,18 @@ Flow CoolingWater(const DesignModel& model, CondenserWork& w, float VentSize,
   w.SurfaceFactor = model.CondInput(slot, kCondInSurfaceFactor);
   w.VIF = w.Vertical ? 1.0f : (w.ShellFlowCode == 0 ? 0.8f : 0.4f);
 
-  CondInletSize(model, w.Slot, w.NStages, w.DIAVI, w.DIAVO, VentSize, PrecondInletSize,
-                w.ShellFlowCode);
+  const CondInletSizes vapour =
+      CondInletSize(model, w.Slot, w.NStages, VentSize, PrecondInletSize, w.ShellFlowCode);
+  w.DIAVI = vapour.DIAVI;
+  w.DIAVO = vapour.DIAVO;
 
   const bool flowGiven = CheckedInt16(w.GivenFlow) > 0;
-  if (CheckedInt16(w.Tin) == 0) return WaterMessage("Inlet liquid temp must be input........");
+  if (CheckedInt16(w.Tin) == 0) return WaterMessage(messages, "Inlet liquid temp must be input........");
   if (CheckedInt16(w.Tout) == 0 && !flowGiven) {
-    return WaterMessage("Outlet liquid temp or GPM must be input");
+    return WaterMessage(messages, "Outlet liquid temp or GPM must be input");
   }
   if (CheckedInt16(w.Tout) != 0 && w.Tout <= w.Tin) {
-    return WaterMessage("Outlet liquid temp <= Inlet temp? why?.");
+    return WaterMessage(messages, "Outlet liquid temp <= Inlet temp? why?.");
   }
 
   // With a given flow and no outlet temperature the balance runs twice: the
@@ -206,7 +207,7 @@ Flow CoolingWater(const DesignModel& model, CondenserWork& w, float VentSize,
         if (direct) w.QSUB = F32(D(w.Lc) * (D(w.TCOND) - w.Tout));
         const float ratio = F32(CheckedDiv(w.QL, D(w.Q_TOTAL) + w.QSUB));
         if (ratio < 0.98f || ratio > 1.02f) {
-          return WaterMessage(
+          return WaterMessage(messages, 
               "Qliquid vs Qvapor differs by > 2% !!!..QLIQUID=" + platform::GeneralText(w.QL) +
               "   QVAPOR=" + platform::GeneralText(F32(D(w.Q_TOTAL) + w.QSUB)));
         }
@@ -223,7 +224,7 @@ Flow CoolingWater(const DesignModel& model, CondenserWork& w, float VentSize,
     }
 
     if (w.Tin > w.Tsat) {
-      return WaterMessage(
+      return WaterMessage(messages, 
           "The water inlet is hotter that the saturation temp!\r\n"
           "Its hard to do certain things....this is too hard...");
     }
@@ -315,9 +316,13 @@ void CondensateAndVapourConnections(CondenserWork& w) {
     float fps = 0;
     SizeBy(condensate, w.DIACOUT, 1.5f, fps, 1.5);
   }
-  ConnectionVelocity(w.ACFSin, w.DIAVI, w.FPSVI);
+  const ConnectionVelocityResult in = ConnectionVelocity(w.ACFSin, w.DIAVI);
+  w.DIAVI = in.Nominal;
+  w.FPSVI = in.FPS;
   const double outletShare = w.ShellFlowCode == 2 ? 0.5 : 1.0;
-  ConnectionVelocity(D(w.ACFSout) * outletShare, w.DIAVO, w.FPSVO);
+  const ConnectionVelocityResult out = ConnectionVelocity(D(w.ACFSout) * outletShare, w.DIAVO);
+  w.DIAVO = out.Nominal;
+  w.FPSVO = out.FPS;
 }
 
 // ---------------------------------------------------------------------------
@@ -373,15 +378,18 @@ std::string TrapMessage(const CondenserFault& fault) {
 
 }  // namespace
 
-void ConnectionVelocity(double Flow, float& Nominal, float& FPS) {
+ConnectionVelocityResult ConnectionVelocity(double Flow, float Nominal) {
   if (platform::RoundHalfEven(D(Nominal) * 100.0) < 1.0) RaiseCondenserFault(kFaultDivisionByZero);
-  SizeBy(Flow, Nominal, 0, FPS, 0);
+  ConnectionVelocityResult r{Nominal, 0};
+  SizeBy(Flow, r.Nominal, 0, r.FPS, 0);
+  return r;
 }
 
-CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, const Int16& Slot,
+CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter& messages,
+                                      const Int16& NStages, const Int16& Slot,
                                       const float& PrecondInletSize, const float& VentSize) {
   if (Slot < 1 || Slot > 3) {
-    platform::ShowMessage(TrapMessage(CondenserFault(kFaultSubscript, "Subscript out of range")));
+    messages.Show(TrapMessage(CondenserFault(kFaultSubscript, "Subscript out of range")));
     return {1, kCondErrorTrap};
   }
   // Records the slot's outcome in the model and returns it.
@@ -416,12 +424,12 @@ CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, 
       // No heat to take out (the gas leaves as it came, or takes up more
       // water than it gives): there is nothing to design a condenser for.
       if (!(w.Q_TOTAL > 0) || !(NetCondensingHeat(model, Slot) > 0)) {
-        platform::ShowMessageOnce(kNothingCondensingMessage);
+        messages.ShowOnce(kNothingCondensingMessage);
         return outcome(0, kCondNothingCondenses);
       }
 
       const CondensingCurveResult curve =
-          CondensingCurve(model, {w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.Tsat, w.STEPS, w.T1, w.Slot,
+          CondensingCurve(model, messages, {w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.Tsat, w.STEPS, w.T1, w.Slot,
                                   model.CondTemp3, model.CondTemp2, model.CondTemp1});
       w.T1F = curve.T1F;
       w.T2F = curve.T2F;
@@ -436,7 +444,7 @@ CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, 
       w.AREQSUB = 0;
       if (w.Vertical) w.QSUB = F32((D(w.TCOND) - w.Tsat) * w.Lc);
 
-      const Flow flow = CoolingWater(model, w, VentSize, PrecondInletSize);
+      const Flow flow = CoolingWater(model, messages, w, VentSize, PrecondInletSize);
       if (flow == Flow::Restart) {
         waterOut = w.WaterOutTarget;
         continue;
@@ -444,7 +452,7 @@ CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, 
       if (flow == Flow::Failed) return outcome(1, kCondWaterInput);
       // The duty with the condensate's cooling leaves no water to heat.
       if (!(w.GPMUSE > 0)) {
-        platform::ShowMessageOnce(kNothingCondensingMessage);
+        messages.ShowOnce(kNothingCondensingMessage);
         return outcome(0, kCondNothingCondenses);
       }
       // A surface condenser whose water would cross the vapour temperature
@@ -465,7 +473,7 @@ CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, 
     }
 
     if (w.ShellTube) {
-      ShellTubeSurface(model, w);
+      ShellTubeSurface(model, messages, w);
       ShellTubeWaterConnections(model, w);
       if (!w.Vertical) ShellTubeWaterDrop(w);
     } else {
@@ -474,9 +482,9 @@ CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, 
     }
     CondensateAndVapourConnections(w);
     if (w.ShellTube) {
-      ShellTubeFinish(model, w);
+      ShellTubeFinish(model, messages, w);
     } else {
-      DirectContactSize(model, w);
+      DirectContactSize(model, messages, w);
     }
 
     WriteResults(model, w);
@@ -485,7 +493,7 @@ CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, 
     for (int c = kCondBaroA; c <= kCondResColumns; ++c)
       model.CondRes(Slot, c) = dimensionsBefore(c - kCondBaroA + 1);
     const CondenserDesignResult failed = outcome(1, kCondErrorTrap);
-    platform::ShowMessage(TrapMessage(fault));
+    messages.Show(TrapMessage(fault));
     return failed;
   }
 }

@@ -17,6 +17,7 @@
 #include "design/design_model.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -66,11 +67,15 @@ void ClearCondDesignStatus(DesignModel& model);
 // they had before the call. Status tells the outcome, as CondDesignStatus(Slot)
 // then does; a slot outside 1..3 is refused with the error trap's message
 // (ErrFlag 1, kCondErrorTrap, nothing written).
+//
+// Its messages go to the run's messages; the "nothing condensing" message
+// and the warnings raised inside the iterations are shown once per run.
 struct CondenserDesignResult {
   Int16 ErrFlag = 0;
   CondStatusCode Status = kCondDesigned;
 };
-CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, const Int16& Slot,
+CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter& messages,
+                                      const Int16& NStages, const Int16& Slot,
                                       const float& PrecondInletSize, const float& VentSize);
 
 // ---------------------------------------------------------------------------
@@ -153,8 +158,14 @@ struct CondenserWork {
 // The steps of the two condenser families are declared in shell_tube_sizing.h
 // and direct_contact.h.
 
-// The velocity FPS of Flow (ft3/s) in a connection whose nominal size is
-// already fixed; a size of 0 raises "Division by zero".
-void ConnectionVelocity(double Flow, float& Nominal, float& FPS);
+// A connection whose nominal size is already fixed: the standard pipe size it
+// falls in, and the velocity of a flow in it.
+struct ConnectionVelocityResult {
+  float Nominal = 0;  // in
+  float FPS = 0;      // ft/s
+};
+// The connection of nominal size Nominal carrying Flow (ft3/s); a size of 0
+// raises "Division by zero".
+ConnectionVelocityResult ConnectionVelocity(double Flow, float Nominal);
 
 }  // namespace design

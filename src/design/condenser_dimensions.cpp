@@ -39,12 +39,13 @@ float RoundUp(double x, double step) {
 
 }  // namespace
 
-std::string TemaDesignation(const DesignModel& model, const Int16& Slot, std::string& Front,
-                            std::string& Rear) {
-  Front = model.DesignWindow.cmboInletHead == 1 ? "A" : "B";
-  Rear = model.DesignWindow.cmboReturnHead == 1 ? "L" : "M";
-  return platform::PlainText(model.CondRes(Slot, kCondOD)) + "x" +
-         platform::PlainText(model.CondRes(Slot, kCondTL)) + Front + "E" + Rear;
+TemaDesignationResult TemaDesignation(const DesignModel& model, const Int16& Slot) {
+  TemaDesignationResult r;
+  r.Front = model.DesignWindow.cmboInletHead == 1 ? "A" : "B";
+  r.Rear = model.DesignWindow.cmboReturnHead == 1 ? "L" : "M";
+  r.Text = platform::PlainText(model.CondRes(Slot, kCondOD)) + "x" +
+           platform::PlainText(model.CondRes(Slot, kCondTL)) + r.Front + "E" + r.Rear;
+  return r;
 }
 
 void CondenserDimensions(DesignModel& model, const Int16& Slot) {
@@ -59,8 +60,9 @@ void CondenserDimensions(DesignModel& model, const Int16& Slot) {
   Int16 vertical = platform::ToInt16(model.CondRes(Slot, kCondIVERT));
   if (vertical < 0 || vertical > 1) vertical = 0;
   const Int16 passes = platform::ToInt16(model.CondRes(Slot, kCondPASS));
-  std::string front, rear;
-  TemaDesignation(model, Slot, front, rear);
+  const TemaDesignationResult heads = TemaDesignation(model, Slot);
+  const std::string& front = heads.Front;
+  const std::string& rear = heads.Rear;
 
   const double L = RoundUp(Db(TL) * 12.0, 1.0);
   float t1 = RoundUp(S / 40.0, 0.25);

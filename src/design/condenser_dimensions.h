@@ -19,11 +19,17 @@ namespace design {
 
 using platform::Int16;
 
+// A shell-and-tube condenser's designation and its head letters.
+struct TemaDesignationResult {
+  std::string Text;   // for example "12x8BEM"
+  std::string Front;  // "A" or "B"
+  std::string Rear;   // "L" or "M"
+};
+
 // The designation of the condenser in Slot from its shell size
-// CondRes(Slot, kCondOD) and tube length CondRes(Slot, kCondTL), with the head letters
-// in Front and Rear.
-std::string TemaDesignation(const DesignModel& model, const Int16& Slot, std::string& Front,
-                            std::string& Rear);
+// CondRes(Slot, kCondOD) and tube length CondRes(Slot, kCondTL), with its
+// head letters.
+TemaDesignationResult TemaDesignation(const DesignModel& model, const Int16& Slot);
 
 // Writes the outline dimensions A to G of the shell-and-tube condenser in
 // Slot into CondRes(Slot, 17..23) and its connections (vapour inlet, vapour

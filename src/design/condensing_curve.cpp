@@ -4,7 +4,6 @@
 
 #include "design/condenser_fault.h"
 #include "design/flash.h"
-#include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "platform/common_routines.h"
 
@@ -66,7 +65,8 @@ float OtherSlotTemp(int slot, float own, float temp3, float temp2, float temp1) 
 
 }  // namespace
 
-CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In) {
+CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter& messages,
+                                      const CondensingCurveInput& In) {
   const float QTOTAL = In.QTOTAL, QSTEAM = In.QSTEAM, Pin = In.Pin, Pout = In.Pout;
   const float Tsat = In.Tsat, STEPS = In.STEPS, T1 = In.T1;
   const float Temp3 = In.Temp3, Temp2 = In.Temp2, Temp1 = In.Temp1;
@@ -85,7 +85,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
 
   // Dew points at the inlet pressure, searched upward from the slot's
   // design condensing temperature.
-  const FindDewPointResult dew = FindDewPoint(model, Pin, E, Tsat);
+  const FindDewPointResult dew = FindDewPoint(model, messages, Pin, E, Tsat);
   Failure = dew.NothingFlag;
   if (Failure == 1) return r;
   CTSTEAM = dew.DewWater;
@@ -96,7 +96,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
   if (static_cast<double>(T1) + 0.2 < Tdew) {
     // Once per design run: a restart of the condenser design repeats the
     // curve with the same loads.
-    platform::ShowMessageOnce(
+    messages.ShowOnce(
         "*Warning: The calculated initial condensing temperature," + platform::GeneralText(Tdew) +
         " is greater than the specified inlet temperature.\r\n"
         "Continuing assuming that the inlet temperature is the calculated condensing "
@@ -106,7 +106,6 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
 
   const float N = STEPS;
   const Int16 zones = CheckedInt16(N);
-  VaporVector VP;
   LoadVector L;
 
   int K1 = 0;
@@ -115,11 +114,9 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
     // Two portions, cut at the lower dew point. The zones of the first
     // portion follow its share of the heat.
     const float Tmid = F32(shell::MinOf(CTSTEAM, CTOTHER));
-    CalcVaporPressures(model, Tmid, VP);
-    L = E;
     const float basis = CTOTHER <= CTSTEAM ? QSTEAM : F32(static_cast<double>(QTOTAL) - QSTEAM);
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
-    CondenseAtPressure(model, L, VP, Pmid, kFlashCondenser);
+    L = CondenseAtPressure(model, E, CalcVaporPressures(model, Tmid), Pmid, kFlashCondenser).Loads;
     float Q1 = 0;
     for (int i = 1; i <= model.NumComponents; ++i) {
       if (L(i) >= kTraceLoad) {
@@ -153,9 +150,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
     T = F32(static_cast<double>(T) - step);
     model.ZoneTemp(z, slot) = T;
 
-    CalcVaporPressures(model, T, VP);
-    L = E;
-    CondenseAtPressure(model, L, VP, P, kFlashCondenser);
+    L = CondenseAtPressure(model, E, CalcVaporPressures(model, T), P, kFlashCondenser).Loads;
     for (int i = 1; i <= model.NumComponents; ++i)
       model.ZoneVapor(z, i, slot) = F32(CheckedFinite(L(i)));
 
@@ -175,7 +170,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
   // Zones that condense nothing between them: the slot has nothing to
   // condense (the gas leaves unsaturated).
   if (!(M > 0)) {
-    platform::ShowMessageOnce(kNothingCondensingMessage);
+    messages.ShowOnce(kNothingCondensingMessage);
     Failure = 1;
     return r;
   }

@@ -16,6 +16,7 @@
 #include "design/design_model.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -68,7 +69,10 @@ struct CondensingCurveResult {
 // Arithmetic faults (a zero QTOTAL with two portions, nothing condensing in
 // any zone, a zero molecular weight, more zones than the tables hold) raise
 // a CondenserFault.
-CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In);
+// Its warning and the "nothing condensing" message go to the run's
+// messages, once per run.
+CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter& messages,
+                                      const CondensingCurveInput& In);
 
 // ZoneHeat(Zone, i, Slot) = load of component i condensing in the zone times
 // its heat of condensation, for a condensing load of at least 0.0001 lb/h;

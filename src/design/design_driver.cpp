@@ -154,7 +154,7 @@ void DesignRun::PrecondenserCheck() {
   CalcEquivLoad(model_, loads_, model_.SuctionTemp, el0);
   GetCompColumn(model_, column, vp_);
   const float pf = F32(kPrecondenserFlash * D(p_));
-  CondenseAtPressure(model_, loads_, vp_, pf, kFlashCondenser);
+  loads_ = CondenseAtPressure(model_, loads_, vp_, pf, kFlashCondenser).Loads;
   CalcEquivLoad(model_, loads_, tc, el1);
   const float totalOut = Sum(model_, loads_);
 
@@ -181,7 +181,7 @@ void Precondense(DesignModel& model, Int16 slot, Int16 column, float condTemp, L
   p = F32(kPrecondenserFlash * D(p));
   VaporVector vp;
   GetCompColumn(model, column, vp);
-  CondenseAtPressure(model, loads, vp, p, kFlashCondenser);
+  loads = CondenseAtPressure(model, loads, vp, p, kFlashCondenser).Loads;
   model.CondRes(slot, kCondOutletPressure) = p;
   model.CondRes(slot, kCondTemp) = condTemp;
   t = condTemp;
@@ -283,7 +283,7 @@ void DesignRun::CondenserLoads() {
 
     pd_ = F32(D(pd_) - kAfterCondenserAllowance);
     GetCompColumn(model_, kCompVpSlot1, vp_);
-    CondenseAtPressure(model_, loads_, vp_, pd_, kFlashCondenser);
+    loads_ = CondenseAtPressure(model_, loads_, vp_, pd_, kFlashCondenser).Loads;
     model_.CondRes(1, kCondOutletPressure) = pd_;
     for (int i = 1; i <= kMaxComponents; ++i) model_.CondComp(1, 2, i) = loads_(i);
   }
@@ -336,7 +336,7 @@ void DesignRun::Condensers() {
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
     // How the slot's design ended is kept in CondDesignStatus; a failed
     // slot gets no outline dimensions.
-    CondenserDesign(model_, model_.NStages, slot, precondInletSize_, ventSize_);
+    CondenserDesign(model_, messages_, model_.NStages, slot, precondInletSize_, ventSize_);
     if (!CondDesignFailed(model_, slot)) CondenserDimensions(model_, slot);
   }
 }

@@ -7,7 +7,6 @@
 #include "design/barometric.h"
 #include "design/condenser_design.h"
 #include "design/condenser_fault.h"
-#include "platform/message_sink.h"
 #include "properties/water_pipe.h"
 #include "platform/common_routines.h"
 
@@ -42,16 +41,13 @@ void DirectContactWater(CondenserWork& w) {
   if (outlet > 0) properties::SizePipe(outlet, w.DIAWO, od, wall, 4.0, w.FPSWO, 1.25);
 }
 
-void DirectContactSize(DesignModel& model, CondenserWork& w) {
-  float S1 = 0, S4 = 0, S5 = 0, V = 0;
-  BaroSizeByWater(S1, w.GPMUSE);
-  BaroOutletVelocity(w.Pout, V, 0);
-  const float S2 = PipeSizeFor(w.ACFSout, V, 1.5);
-  BaroOutletVelocity(w.Pout, V, 1);
-  const float S3 = PipeSizeFor(w.ACFSout, V, 1.5);
+void DirectContactSize(DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {
+  const float S1 = BaroSizeByWater(w.GPMUSE);
+  const float S2 = PipeSizeFor(w.ACFSout, BaroOutletVelocity(w.Pout, 0), 1.5);
+  const float S3 = PipeSizeFor(w.ACFSout, BaroOutletVelocity(w.Pout, 1), 1.5);
   const float load = platform::F32(static_cast<double>(w.MolesIn) * 18.0 + w.Win);
-  BaroSizeByVapor(S4, w.Pin, load);
-  BaroSizeByInlet(S5, w.DIAVI);
+  const float S4 = BaroSizeByVapor(w.Pin, load);
+  const float S5 = BaroSizeByInlet(w.DIAVI);
 
   float size = platform::F32(shell::MaxOf(S1, S2, S3, S4, S5));
   // A demand beyond the water, vapour or inlet table has no size there; the
@@ -60,18 +56,27 @@ void DirectContactSize(DesignModel& model, CondenserWork& w) {
   if (beyondTable || size > kLargestSize) {
     size = 0;
     w.SizeLimit = true;
-    platform::ShowMessage(
+    messages.Show(
         "\r\nDesign beyond size limits and may require multiple condensers.\r\n"
         "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
   }
   w.OD = size;
 
   if (size > 0) {
-    BarometricDimensions(model, size, w.Slot, w.DIAVI, w.DIAVO, w.DIAWI, w.DIAWO, 1);
-    ConnectionVelocity(w.ACFSin, w.DIAVI, w.FPSVI);
-    ConnectionVelocity(w.ACFSout, w.DIAVO, w.FPSVO);
-    ConnectionVelocity(WaterVolume(w), w.DIAWI, w.FPSWI);
-    ConnectionVelocity(OutletVolume(w), w.DIAWO, w.FPSWO);
+    const BaroConnections c =
+        BarometricDimensions(model, messages, size, w.Slot, {w.DIAVI, w.DIAVO, w.DIAWI, w.DIAWO});
+    const ConnectionVelocityResult vi = ConnectionVelocity(w.ACFSin, c.InletV);
+    const ConnectionVelocityResult vo = ConnectionVelocity(w.ACFSout, c.OutletV);
+    const ConnectionVelocityResult wi = ConnectionVelocity(WaterVolume(w), c.InletW);
+    const ConnectionVelocityResult wo = ConnectionVelocity(OutletVolume(w), c.OutletW);
+    w.DIAVI = vi.Nominal;
+    w.FPSVI = vi.FPS;
+    w.DIAVO = vo.Nominal;
+    w.FPSVO = vo.FPS;
+    w.DIAWI = wi.Nominal;
+    w.FPSWI = wi.FPS;
+    w.DIAWO = wo.Nominal;
+    w.FPSWO = wo.FPS;
   }
 }
 

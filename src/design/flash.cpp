@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "platform/message_sink.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 
@@ -50,10 +49,9 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
     t = F32(static_cast<double>(t) + step);
     LoadVector l;
     for (int i = 1; i <= n; ++i) l(i) = loads(i);
-    VaporVector vp;
-    CalcVaporPressures(model, t, vp);
-    CondenseAtPressure(model, l, vp, p, kFlashCondenser);
-    const float u = uncondensed(l);
+    const float u =
+        uncondensed(CondenseAtPressure(model, l, CalcVaporPressures(model, t), p, kFlashCondenser)
+                        .Loads);
     const float fraction = F32((static_cast<double>(w) - u) / w);
     if (fraction > 0.005f) continue;
     if (step > 0.1f) {
@@ -69,10 +67,10 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
 
 }  // namespace
 
-void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP) {
+VaporVector CalcVaporPressures(DesignModel& model, const float& T) {
   const float t = T;
+  VaporVector VP;
   for (int i = 1; i <= model.NumComponents; ++i) {
-    VP(i) = 0;
     Int16 flag = 0;
     switch (model.CompVpSource(i)) {
       case kVpSourceWater:
@@ -85,10 +83,14 @@ void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP) {
         break;
     }
   }
+  return VP;
 }
 
-void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector& VP,
-                        const float& P, const Int16& Mode) {
+CondenseResult CondenseAtPressure(const DesignModel& model, const LoadVector& LoadsIn,
+                                  const VaporVector& VPIn, const float& P, const Int16& Mode) {
+  CondenseResult result{LoadsIn, VPIn};
+  LoadVector& Loads = result.Loads;
+  VaporVector& VP = result.VP;
   const float p = P;
   const int held = HeldComponent(model, Mode);
   const int n = model.NumComponents;
@@ -174,12 +176,12 @@ void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector
         restart = true;
       }
     }
-    if (!restart) return;
+    if (!restart) return result;
   }
 }
 
-FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVector& Loads,
-                                const float& TStart) {
+FindDewPointResult FindDewPoint(DesignModel& model, platform::RunReporter& messages, const float& P,
+                                const LoadVector& Loads, const float& TStart) {
   const float p = P;
   const float tstart = TStart;
   const int n = model.NumComponents;
@@ -195,11 +197,10 @@ FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVe
     if (condensable(i) && Loads(i) > 0) wother = F32(static_cast<double>(wother) + Loads(i));
 
   // What condenses at the starting temperature.
-  LoadVector l;
-  for (int i = 1; i <= n; ++i) l(i) = Loads(i);
-  VaporVector vp;
-  CalcVaporPressures(model, tstart, vp);
-  CondenseAtPressure(model, l, vp, p, kFlashCondenser);
+  LoadVector start;
+  for (int i = 1; i <= n; ++i) start(i) = Loads(i);
+  const LoadVector l =
+      CondenseAtPressure(model, start, CalcVaporPressures(model, tstart), p, kFlashCondenser).Loads;
   float cwater = 0;
   if (condensable(1)) cwater = F32(static_cast<double>(Loads(1)) - l(1));
   float cother = 0;
@@ -211,7 +212,7 @@ FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVe
   // and still count as condensing.
   const bool nothing = model.WaterSaturatedCond == 1 ? s == 0 : s <= 0;
   auto fail = [&] {
-    platform::ShowMessageOnce(kNothingCondensingMessage);
+    messages.ShowOnce(kNothingCondensingMessage);
     FindDewPointResult failed;
     failed.NothingFlag = 1;
     failed.T = R.T;

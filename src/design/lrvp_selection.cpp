@@ -72,16 +72,11 @@ float SealRiseFor(const DesignModel& model, float bhp, float q, float gpm) {
 // it can at pressure p (pump-mode flash).
 void FlashInPump(DesignModel& model, const LoadVector& loads, float seal_t, float p,
                  LoadVector& left) {
-  left = loads;
-  VaporVector vp;
-  CalcVaporPressures(model, seal_t, vp);
-  CondenseAtPressure(model, left, vp, p, kFlashPump);
+  left = CondenseAtPressure(model, loads, CalcVaporPressures(model, seal_t), p, kFlashPump).Loads;
 }
 
 float WaterVaporPressure(DesignModel& model, float t) {
-  VaporVector vp;
-  CalcVaporPressures(model, t, vp);
-  return vp(1);
+  return CalcVaporPressures(model, t)(1);
 }
 
 bool AllFinite(std::initializer_list<float> figures) {

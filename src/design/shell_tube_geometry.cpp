@@ -87,7 +87,11 @@ void PipeByNominal(float& nominal, float& od, float& wall) {
 
 }  // namespace
 
-void PassLanes(float& Passes, const Int16& ConstructionCode, float& LanesA, float& LanesB) {
+PassLanesResult PassLanes(const float& PassesIn, const Int16& ConstructionCode) {
+  PassLanesResult r{PassesIn, 0, 0};
+  float& Passes = r.Passes;
+  float& LanesA = r.LanesA;
+  float& LanesB = r.LanesB;
   for (;;) {
     if (Passes > 16) Passes = 16;
     if (ConstructionCode == 6) {
@@ -95,14 +99,14 @@ void PassLanes(float& Passes, const Int16& ConstructionCode, float& LanesA, floa
       Passes = properties::PassLaneTable6(row, 1);
       LanesA = properties::PassLaneTable6(row, 2);
       LanesB = properties::PassLaneTable6(row, 3);
-      return;
+      return r;
     }
     const int row = PassLaneRow(properties::PassLaneTable, Passes);
     Passes = properties::PassLaneTable(row, 1);
     LanesA = properties::PassLaneTable(row, 2);
     LanesB = properties::PassLaneTable(row, 3);
     const bool evenOnly = ConstructionCode >= 2 && ConstructionCode <= 4;
-    if (!evenOnly || std::fmod(Whole(Passes), 2.0) == 0.0) return;
+    if (!evenOnly || std::fmod(Whole(Passes), 2.0) == 0.0) return r;
     Passes = F32(Db(Passes) + 1.0);
   }
 }
@@ -169,8 +173,11 @@ TubeCountResult TubeCount(const TubeCountInput& In) {
   return out;
 }
 
-void SegmentArea(const float& E, const float& Required, const float& Outlet, float& ShellID,
-                 float& Available, float& Given) {
+SegmentAreaResult SegmentArea(const float& E, const float& Required, const float& Outlet,
+                              const float& Given) {
+  SegmentAreaResult r;
+  r.Given = Given;
+  float& Available = r.Available;
   bool given = false;
   float givenID = 0;
   if (Given > 0) {
@@ -205,11 +212,11 @@ void SegmentArea(const float& E, const float& Required, const float& Outlet, flo
     Available = F32(Db(segment) - Db(halfBundle) - Db(Outlet));
     if (Available >= Required || given) {
       if (Available >= 0) {
-        ShellID = F32(Db(Ds) - 0.1);
-        return;
+        r.ShellID = F32(Db(Ds) - 0.1);
+        return r;
       }
       given = false;
-      Given = 0;
+      r.Given = 0;
     }
   }
 }
@@ -282,9 +289,10 @@ ShellTubeGeometryResult ShellTubeGeometry(const ShellTubeGeometryInput& In) {
       float* shellSize = &GivenShell;
       float larger = 0;
       for (;;) {
-        float shellID = 0;
-        SegmentArea(E, DOME, DOMEOUT, shellID, DOMECALC, *shellSize);
-        properties::StandardPipe(Db(shellID), OD, ShellPipeOD, ShellWall);
+        const SegmentAreaResult segment = SegmentArea(E, DOME, DOMEOUT, *shellSize);
+        DOMECALC = segment.Available;
+        *shellSize = segment.Given;
+        properties::StandardPipe(Db(segment.ShellID), OD, ShellPipeOD, ShellWall);
         fit(0.1);
         if (Whole(TubeLimit) >= Whole(RequiredTubes)) return out;
         larger = OD;

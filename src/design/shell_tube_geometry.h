@@ -24,10 +24,17 @@ namespace design {
 
 using platform::Int16;
 
-// Brings Passes to a standard pass count (at most 16; an even count for
+// A standard pass count and its pass-partition lanes of the two kinds.
+struct PassLanesResult {
+  float Passes = 0;
+  float LanesA = 0;
+  float LanesB = 0;
+};
+
+// The standard pass count for Passes (at most 16; an even count for
 // construction codes 2, 3 and 4; the counts of the code 6 table for code 6)
-// and gives the numbers of pass-partition lanes of the two kinds.
-void PassLanes(float& Passes, const Int16& ConstructionCode, float& LanesA, float& LanesB);
+// and its numbers of pass-partition lanes.
+PassLanesResult PassLanes(const float& Passes, const Int16& ConstructionCode);
 
 // What TubeCount needs: a bundle, its tubes and its pass lanes.
 struct TubeCountInput {
@@ -111,14 +118,20 @@ struct ShellTubeGeometryResult {
 // is then made of the allowances alone.
 ShellTubeGeometryResult ShellTubeGeometry(const ShellTubeGeometryInput& In);
 
+// The shell SegmentArea chose.
+struct SegmentAreaResult {
+  float ShellID = 0;    // the shell's inside diameter less 0.1
+  float Available = 0;  // its vapour space
+  float Given = 0;      // the given shell size, or 0 when it was not used
+};
+
 // For a bundle of envelope diameter E lying low in the shell: the smallest
 // shell (from the nominal size E rounded up to an even number) whose space
 // above the bundle's centre line, less half the bundle's circle and less
-// Outlet, reaches Required. ShellID is that shell's inside diameter less
-// 0.1, Available its vapour space. A Given shell size above 0 is used as it
-// is while its space is at least 0; otherwise Given is set to 0 and the
-// search runs as without it.
-void SegmentArea(const float& E, const float& Required, const float& Outlet, float& ShellID,
-                 float& Available, float& Given);
+// Outlet, reaches Required. A Given shell size above 0 is used as it is while
+// its space is at least 0; otherwise the result's Given is 0 and the search
+// runs as without it.
+SegmentAreaResult SegmentArea(const float& E, const float& Required, const float& Outlet,
+                              const float& Given);
 
 }  // namespace design

@@ -9,7 +9,6 @@
 #include "design/water_side.h"
 #include "design/zone_areas.h"
 #include "platform/conversion_constants.h"
-#include "platform/message_sink.h"
 #include "properties/design_curves.h"
 #include "properties/water_pipe.h"
 #include "platform/common_routines.h"
@@ -78,7 +77,8 @@ void VapourDomes(CondenserWork& w) {
 // The surface iteration of one design.
 class SurfaceIteration {
  public:
-  SurfaceIteration(DesignModel& model, CondenserWork& w) : model_(model), w_(w), slot_(w.Slot) {}
+  SurfaceIteration(DesignModel& model, platform::RunReporter& messages, CondenserWork& w)
+      : model_(model), messages_(messages), w_(w), slot_(w.Slot) {}
 
   void Run() {
     // Tubes that carry the entering vapour of a vertical unit at the slot
@@ -111,7 +111,10 @@ class SurfaceIteration {
     w_.TUBES = 0;
     w_.TL = 0;
     w_.VEL = 5;
-    PassLanes(w_.PASS, w_.ConstructionCode, lanesA_, lanesB_);
+    const PassLanesResult lanes = PassLanes(w_.PASS, w_.ConstructionCode);
+    w_.PASS = lanes.Passes;
+    lanesA_ = lanes.LanesA;
+    lanesB_ = lanes.LanesB;
 
     for (int rounds = 1;; ++rounds) {
       if (rounds > kMaxSurfaceRounds) {
@@ -142,11 +145,12 @@ class SurfaceIteration {
       }
 
       const float required = F32(Db(round_.RequiredArea) + Db(w_.AREQSUB));
-      if (SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS,
+      const SurfaceDecision decision =
+          SurfaceSettled(w_.Vertical, required, w_.AREA, w_.TUBES, w_.PASS,
                          model_.CondInput(slot_, kCondInShellFixed) > 0,
-                         model_.CondInput(slot_, kCondInVerticalVel) > 0)) {
-        return true;
-      }
+                         model_.CondInput(slot_, kCondInVerticalVel) > 0);
+      w_.TUBES = decision.Tubes;
+      if (decision.Settled) return true;
     }
   }
 
@@ -197,7 +201,7 @@ class SurfaceIteration {
       w_.TubeLimit = chosen.TubeLimit;
 
       if (w_.Vertical) {
-        ShellWaterPassage(model_, w_, round_);
+        round_.BaffledLength = ShellWaterPassage(model_, w_, round_);
         ShellWaterFilm(w_, round_);
       } else {
         if (w_.ShellFlowCode != 1) {
@@ -234,7 +238,7 @@ class SurfaceIteration {
       w_.AREQVAP = areas.AREQVAP;
       w_.PCTQ = areas.PCTQ;
       if (w_.PCTQ < 0.99f || w_.PCTQ > 1.01f) {
-        platform::ShowMessageOnce("**** POSSIBLE ERROR ---> %QSUM");
+        messages_.ShowOnce("**** POSSIBLE ERROR ---> %QSUM");
       }
 
       Subcooling();
@@ -308,6 +312,7 @@ class SurfaceIteration {
   }
 
   DesignModel& model_;
+  platform::RunReporter& messages_;
   CondenserWork& w_;
   const int slot_;
   ShellTubeRound round_;
@@ -331,26 +336,28 @@ float EvenTubeLimit(float Limit) {
   return even;
 }
 
-bool SurfaceSettled(bool Vertical, float Required, float AREA, float& Tubes, float Passes,
-                    bool ShellFixed, bool VelocityGiven) {
+SurfaceDecision SurfaceSettled(bool Vertical, float Required, float AREA, float Tubes, float Passes,
+                               bool ShellFixed, bool VelocityGiven) {
+  const SurfaceDecision settled{true, Tubes};
   const float R = F32(std::fabs(CheckedDiv(AREA, Required)));
   if (Vertical) {
-    if (R >= 0.99f) return true;
+    if (R >= 0.99f) return settled;
   } else if ((R >= 0.99f && R <= 1.01f) || ShellFixed || VelocityGiven) {
-    return true;
+    return settled;
   }
   const float dN = F32(CheckedDiv(Required, AREA) * Db(Tubes) - Db(Tubes));
-  if (dN < 0 && std::fabs(dN) < 2.0f * Passes) return true;
-  if (Db(Tubes) + Db(dN) < 6.0) return true;
-  Tubes = TubesForPasses(F32(Db(Tubes) + Db(dN)), Passes);
-  return false;
+  if (dN < 0 && std::fabs(dN) < 2.0f * Passes) return settled;
+  if (Db(Tubes) + Db(dN) < 6.0) return settled;
+  return {false, TubesForPasses(F32(Db(Tubes) + Db(dN)), Passes)};
 }
 
-void ShellTubeSurface(DesignModel& model, CondenserWork& w) { SurfaceIteration(model, w).Run(); }
+void ShellTubeSurface(DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {
+  SurfaceIteration(model, messages, w).Run();
+}
 
 void ShellTubeWaterDrop(CondenserWork& w) { TubeWaterPressureDrop(w); }
 
-void ShellTubeFinish(const DesignModel& model, CondenserWork& w) {
+void ShellTubeFinish(const DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {
   // A larger shell for the passage while it takes more than 35 % of the
   // shell's free cross-section; 22 in shells are not used.
   while (w.PCTCUT > 35) {
@@ -368,7 +375,7 @@ void ShellTubeFinish(const DesignModel& model, CondenserWork& w) {
   if (w.OD > kLargestShell) {
     w.OD = 0;
     w.SizeLimit = true;
-    platform::ShowMessage(
+    messages.Show(
         "\r\nDesign beyond size limits and may require multiple condensers. \r\n"
         "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
   }

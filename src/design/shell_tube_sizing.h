@@ -30,10 +30,11 @@ namespace design {
 // pressure drop of a horizontal unit (after the connections), and the shell
 // enlargement with the size limit (after the connections). They read the
 // slot's condenser inputs, loads and zone tables in model; the surface writes
-// the slot's zone surfaces there. Arithmetic faults raise a CondenserFault.
-void ShellTubeSurface(DesignModel& model, CondenserWork& w);
+// the slot's zone surfaces there. Their messages go to the run's messages.
+// Arithmetic faults raise a CondenserFault.
+void ShellTubeSurface(DesignModel& model, platform::RunReporter& messages, CondenserWork& w);
 void ShellTubeWaterDrop(CondenserWork& w);
-void ShellTubeFinish(const DesignModel& model, CondenserWork& w);
+void ShellTubeFinish(const DesignModel& model, platform::RunReporter& messages, CondenserWork& w);
 
 inline constexpr int kMaxSurfaceRounds = 100;
 inline constexpr int kMaxLengthRounds = 20;
@@ -49,16 +50,22 @@ float TubesForPasses(float Tubes, float Passes);
 // The largest even number not above a tube limit.
 float EvenTubeLimit(float Limit);
 
+// The decision after an inner round of the surface iteration.
+struct SurfaceDecision {
+  bool Settled = false;  // the iteration ends
+  float Tubes = 0;       // the tubes of the next round (as given when settled)
+};
+
 // The decision after an inner round on the surface ratio AREA / Required
-// (Required includes the subcooling surface): true when the iteration ends;
-// otherwise Tubes becomes the count for the required surface, rounded up to
-// a multiple of 2 x Passes.
+// (Required includes the subcooling surface): settled when the iteration
+// ends; otherwise the tubes become the count for the required surface,
+// rounded up to a multiple of 2 x Passes.
 //
 // A horizontal unit ends within 1 % of the required surface, or when its
 // shell is fixed (ShellFixed) or its water velocity given (VelocityGiven); a
 // vertical unit ends with at least 99 % of it. Either ends when the change
 // would remove fewer tubes than 2 x Passes, or leave fewer than 6 tubes.
-bool SurfaceSettled(bool Vertical, float Required, float AREA, float& Tubes, float Passes,
-                    bool ShellFixed, bool VelocityGiven);
+SurfaceDecision SurfaceSettled(bool Vertical, float Required, float AREA, float Tubes, float Passes,
+                               bool ShellFixed, bool VelocityGiven);
 
 }  // namespace design

@@ -52,7 +52,7 @@ float FlashThroughSlot(const DesignModel& model, LoadVector& loads, float p, Int
   const float pf = F32(kFlashFraction * p);
   VaporVector vp;
   GetCompColumn(model, column, vp);
-  CondenseAtPressure(model, loads, vp, pf, kFlashCondenser);
+  loads = CondenseAtPressure(model, loads, vp, pf, kFlashCondenser).Loads;
   return pf;
 }
 

@@ -60,15 +60,13 @@ void WaterTemperatures(CondenserWork& w, const ShellTubeRound& r) {
   properties::WaterPropsNoFlag(0, w.Tw, cpw, w.SGw, kw, w.ViscW, 0);
 }
 
-void ShellWaterPassage(const DesignModel& model, CondenserWork& w, ShellTubeRound& r) {
+float ShellWaterPassage(const DesignModel& model, CondenserWork& w, const ShellTubeRound& r) {
   WaterPassage(w, FreeAreaVelocity(model, w, 3.0));
 
-  if (w.TL > 0) {
-    r.BaffledLength = w.TL;
-  } else {
-    r.BaffledLength =
-        F32(CheckedDiv(Db(r.RequiredArea) + Db(w.AREQSUB), Db(w.SurfacePerFoot) * Db(w.TUBES)));
-  }
+  const float baffled =
+      w.TL > 0 ? w.TL
+               : F32(CheckedDiv(Db(r.RequiredArea) + Db(w.AREQSUB),
+                                Db(w.SurfacePerFoot) * Db(w.TUBES)));
 
   // The water inlet nozzle takes room from the baffled length.
   double velocity = 8.0;
@@ -79,7 +77,8 @@ void ShellWaterPassage(const DesignModel& model, CondenserWork& w, ShellTubeRoun
                        F32(velocity), w.FPSWI, 1.5);
 
   w.BAFFLES = F32(platform::Fix(
-      CheckedDiv(Db(r.BaffledLength) * 12.0 - Db(nozzleOD) - 12.0, Db(w.BSP) + 0.1875) + 1.0));
+      CheckedDiv(Db(baffled) * 12.0 - Db(nozzleOD) - 12.0, Db(w.BSP) + 0.1875) + 1.0));
+  return baffled;
 }
 
 void ShellWaterPassageEnlarged(const DesignModel& model, CondenserWork& w) {

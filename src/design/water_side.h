@@ -23,7 +23,7 @@ struct ShellTubeRound {
   Int16 Iteration = 0;
   // Total required surface of the last round's zones, ft2.
   float RequiredArea = 0;
-  // Length of a vertical unit's baffled shell, ft (set by ShellWaterPassage).
+  // Length of a vertical unit's baffled shell, ft (from ShellWaterPassage).
   float BaffledLength = 0;
 };
 
@@ -39,9 +39,9 @@ void WaterTemperatures(CondenserWork& w, const ShellTubeRound& r);
 // above 0), PCTCUT, the baffle spacing BSP (a multiple of 0.125 in, at
 // least 2 in), the water inlet nozzle (DIAWI, FPSWI; its design velocity as
 // the water connection's) and the number of BAFFLES along the baffled
-// length (the tube length, or while it is 0 the length of the required
-// surface).
-void ShellWaterPassage(const DesignModel& model, CondenserWork& w, ShellTubeRound& r);
+// length. Returns that baffled length, ft: the tube length, or while it is 0
+// the length of the required surface of round r.
+float ShellWaterPassage(const DesignModel& model, CondenserWork& w, const ShellTubeRound& r);
 
 // RNFA, PCTCUT and BSP again for an enlarged shell, at 6 ft/s (or
 // CondInput(Slot, kCondInVerticalVel) when above 0).

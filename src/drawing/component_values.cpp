@@ -47,15 +47,11 @@ SurfaceCondenserValues SurfaceCondenserResults(const jetui::JetDocument& doc, In
   const design::DesignModel& m = doc.Design();
   SurfaceCondenserValues v;
   v.Vertical = m.VerticalCondenser == 1;
-  std::string front, rear;
-  if (!ValidSlot(c)) {
-    design::TemaDesignation(m, 1, front, rear);
-  } else {
-    design::TemaDesignation(m, c, front, rear);
-    v.Designation = doc.CondenserModel(c);
-  }
-  v.Front = front;
-  v.Rear = rear;
+  const design::TemaDesignationResult heads =
+      design::TemaDesignation(m, ValidSlot(c) ? c : Int16{1});
+  if (ValidSlot(c)) v.Designation = doc.CondenserModel(c);
+  v.Front = heads.Front;
+  v.Rear = heads.Rear;
   if (!ValidSlot(c) || design::CondDesignFailed(m, c)) return v;
   for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(m, c, design::kCondDimA + i);
   v.VapourIn = Cond(m, c, design::kCondDimVapourIn);

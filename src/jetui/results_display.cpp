@@ -58,8 +58,7 @@ std::string PlainNumberText(float Value) { return platform::PlainText(Value); }
 std::string CondenserModelText(const design::DesignModel& model, int n) {
   if (design::CondDesignFailed(model, n)) return kNotDesigned;
   if (DirectContact(model)) return PlainNumberText(model.CondRes(n, design::kCondOD)) + "MM";
-  std::string front, rear;
-  return design::TemaDesignation(model, static_cast<Int16>(n), front, rear);
+  return design::TemaDesignation(model, static_cast<Int16>(n)).Text;
 }
 
 void NameComponents(JetDocument& doc) {

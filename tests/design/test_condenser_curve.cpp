@@ -14,6 +14,7 @@
 #include "engine_test_support.h"
 #include "properties/design_curves.h"
 #include "properties/vapor_database.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ using namespace design;
 // 115 deg F) on steam, methanol and air.
 class CondensingCurveTest : public engine_test::EngineTest {
  protected:
+  // The messages of the test's design run.
+  platform::RunReporter run_{sink_};
+
   void SetUp() override {
     EngineTest::SetUp();
     // Methanol as data-base vapour 1: Antoine constants for mmHg and deg C.
@@ -46,9 +50,8 @@ class CondensingCurveTest : public engine_test::EngineTest {
     // computes it from the flash at the outlet.
     LoadVector out;
     for (int i = 1; i <= 3; ++i) out(i) = model.CondComp(1, 1, i);
-    VaporVector vp;
-    CalcVaporPressures(model, kTsat, vp);
-    CondenseAtPressure(model, out, vp, kPout, kFlashCondenser);
+    out = CondenseAtPressure(model, out, CalcVaporPressures(model, kTsat), kPout, kFlashCondenser)
+              .Loads;
     QTOTAL = QSTEAM = 0;
     for (int i = 1; i <= 3; ++i) {
       const float heat = (model.CondComp(1, 1, i) - out(i)) * model.CompLatent(i);
@@ -59,7 +62,7 @@ class CondensingCurveTest : public engine_test::EngineTest {
 
   Int16 Run(float steps, float T1) {
     const CondensingCurveResult r =
-        CondensingCurve(model, {QTOTAL, QSTEAM, kPin, kPout, kTsat, steps, T1, 1, model.CondTemp3,
+        CondensingCurve(model, run_, {QTOTAL, QSTEAM, kPin, kPout, kTsat, steps, T1, 1, model.CondTemp3,
                                 model.CondTemp2, model.CondTemp1});
     T1F = r.T1F;
     T2F = r.T2F;

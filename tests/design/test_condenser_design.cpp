@@ -14,6 +14,7 @@
 #include "engine_test_support.h"
 #include "properties/steam_table.h"
 #include "properties/water_pipe.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ using namespace design;
 // of air from the stage at 250 deg F and 785 mmHgA and vents at 760 mmHgA.
 class DirectContactTest : public engine_test::EngineTest {
  protected:
+  // The messages of the test's design run.
+  platform::RunReporter run_{sink_};
+
   void SetUp() override {
     EngineTest::SetUp();
     ClearCondDesignStatus(model);
@@ -70,9 +74,8 @@ class DirectContactTest : public engine_test::EngineTest {
     LoadVector loads;
     loads(1) = steam;
     loads(2) = air;
-    VaporVector vp;
-    CalcVaporPressures(model, tsat, vp);
-    CondenseAtPressure(model, loads, vp, pout, kFlashCondenser);
+    loads = CondenseAtPressure(model, loads, CalcVaporPressures(model, tsat), pout, kFlashCondenser)
+                .Loads;
     model.CondComp(slot, 2, 1) = loads(1);
     model.CondComp(slot, 2, 2) = loads(2);
     model.CondInput(slot, 5) = model.CoolingWaterTemp;
@@ -84,7 +87,7 @@ class DirectContactTest : public engine_test::EngineTest {
   // The design's error flag; the status it returns is the one the slot keeps.
   Int16 Design(int slot, float precondInlet = 0, float vent = 1.5f) {
     const CondenserDesignResult r =
-        CondenserDesign(model, model.NStages, static_cast<Int16>(slot), precondInlet, vent);
+        CondenserDesign(model, run_, model.NStages, static_cast<Int16>(slot), precondInlet, vent);
     EXPECT_EQ(r.Status, model.CondDesignStatus(slot));
     return r.ErrFlag;
   }
@@ -150,9 +153,7 @@ TEST_F(DirectContactTest, AfterCondenserFillsItsResultsAndBalancesItsHeat) {
   // Size from the look-ups: the water flow needs size 8 (55 gpm), the vapour
   // inlet of 3 in size 6; the dimensions are those of the first row of
   // size 8 that takes a 3 in inlet and a 1.5 in vent.
-  float bySize = 0;
-  BaroSizeByWater(bySize, gpm);
-  EXPECT_EQ(bySize, 8);
+  EXPECT_EQ(BaroSizeByWater(gpm), 8);
   EXPECT_EQ(model.CondRes(1, 79), 8);  // OD
   const float dims[] = {8.75f, 16, 26, 11, 37, 44, 8};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(model.CondRes(1, 152 + k), dims[k]) << 152 + k;
@@ -226,7 +227,9 @@ TEST_F(DirectContactTest, DesignsOnTwoModelsInTurnKeepTheirOwnResults) {
   other->CondInput(1, 6) = model.CondInput(1, 6) - 10;  // cooler water out
   auto alone = std::make_unique<DesignModel>(model);
   auto otherAlone = std::make_unique<DesignModel>(*other);
-  auto design = [](DesignModel& m) { return CondenserDesign(m, m.NStages, 1, 0, 1.5f).ErrFlag; };
+  auto design = [this](DesignModel& m) {
+    return CondenserDesign(m, run_, m.NStages, 1, 0, 1.5f).ErrFlag;
+  };
   ASSERT_EQ(design(*alone), 0);
   ASSERT_EQ(design(*otherAlone), 0);
 
@@ -285,6 +288,29 @@ TEST_F(DirectContactTest, NothingCondensingEndsWithoutErrorFlag) {
   EXPECT_TRUE(ResultsUntouched(1));
 }
 
+// The design reports to the run it belongs to: the "nothing condensing"
+// message is shown once in a run however often its slots meet it, each run
+// shows it to its own sink, and the program's installed sink hears nothing.
+TEST_F(DirectContactTest, MessagesGoToTheirRunOncePerRun) {
+  model.WaterSaturatedCond = 0;
+  model.CondComp(1, 1, 1) = 0;
+  model.CondComp(1, 2, 1) = 0;
+  model.CondComp(1, 2, 2) = 20;
+  platform::RecordingSink firstSink, secondSink;
+  platform::RunReporter first(firstSink), second(secondSink);
+  for (int call = 0; call < 3; ++call) {
+    EXPECT_EQ(CondenserDesign(model, first, model.NStages, 1, 0, 1.5f).Status,
+              kCondNothingCondenses);
+    EXPECT_EQ(CondenserDesign(model, second, model.NStages, 1, 0, 1.5f).Status,
+              kCondNothingCondenses);
+  }
+  for (const platform::RecordingSink* s : {&firstSink, &secondSink}) {
+    ASSERT_EQ(s->messages.size(), 1u);
+    EXPECT_EQ(s->messages[0].text, kNothingCondensingMessage);
+  }
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
 TEST_F(DirectContactTest, ArithmeticFaultGoesThroughTheTrap) {
   model.CompTable(2, 2) = 0;  // air without a molecular weight
   MarkResults(1);
@@ -300,7 +326,7 @@ TEST_F(DirectContactTest, ArithmeticFaultGoesThroughTheTrap) {
 TEST_F(DirectContactTest, SlotOutsideOneToThreeIsRefusedThroughTheTrap) {
   for (const Int16 slot : {Int16{0}, Int16{4}}) {
     sink_.messages.clear();
-    const CondenserDesignResult r = CondenserDesign(model, model.NStages, slot, 0, 1.5f);
+    const CondenserDesignResult r = CondenserDesign(model, run_, model.NStages, slot, 0, 1.5f);
     EXPECT_EQ(r.ErrFlag, 1);
     EXPECT_EQ(r.Status, kCondErrorTrap);
     ASSERT_EQ(sink_.messages.size(), 1u);
@@ -352,13 +378,13 @@ TEST_F(DirectContactTest, SizeLookUpsBeyondTheirTablesGiveNoSize) {
     return w;
   };
   CondenserWork w = base();
-  DirectContactSize(model, w);
+  DirectContactSize(model, run_, w);
   EXPECT_EQ(w.OD, 8);
   EXPECT_FALSE(w.SizeLimit);
 
   w = base();
   w.GPMUSE = 17600;  // the last row of the water table: size 120 stays
-  DirectContactSize(model, w);
+  DirectContactSize(model, run_, w);
   EXPECT_EQ(w.OD, 120);
   EXPECT_FALSE(w.SizeLimit);
 
@@ -376,7 +402,7 @@ TEST_F(DirectContactTest, SizeLookUpsBeyondTheirTablesGiveNoSize) {
     w = base();
     c.change(w);
     sink_.messages.clear();
-    DirectContactSize(model, w);
+    DirectContactSize(model, run_, w);
     EXPECT_EQ(w.OD, 0) << c.what;
     EXPECT_TRUE(w.SizeLimit) << c.what;
     EXPECT_EQ(sink_.messages.size(), 1u) << c.what;

@@ -8,6 +8,7 @@
 #include "design/barometric.h"
 #include "design/design_model.h"
 #include "engine_test_support.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ using namespace design;
 
 class BarometricTables : public engine_test::EngineTest {
  protected:
+  // The messages of the test's design run.
+  platform::RunReporter run_{sink_};
+
   void SetUp() override {
     EngineTest::SetUp();
     model.CondDesignParams.Clear();  // not cast iron
@@ -27,9 +31,7 @@ TEST_F(BarometricTables, SizeByWaterTakesTheFirstSizeThatCarriesTheFlow) {
   };
   for (const Case& c : {Case{0, 6}, Case{30, 6}, Case{31, 8}, Case{260, 16}, Case{261, 18},
                         Case{17600, 120}, Case{17601, 0}}) {
-    float size = -1;
-    BaroSizeByWater(size, c.flow);
-    EXPECT_EQ(size, c.size) << "flow " << c.flow;
+    EXPECT_EQ(BaroSizeByWater(c.flow), c.size) << "flow " << c.flow;
   }
 }
 
@@ -45,9 +47,7 @@ TEST_F(BarometricTables, SizeByVaporUsesTheLineThroughTheTwoPressures) {
       {107.95f, 391247, 120}, {107.95f, 391248, 0},  // the table's end
   };
   for (const Case& c : cases) {
-    float size = -1;
-    BaroSizeByVapor(size, c.p, c.load);
-    EXPECT_EQ(size, c.size) << "P " << c.p << " load " << c.load;
+    EXPECT_EQ(BaroSizeByVapor(c.p, c.load), c.size) << "P " << c.p << " load " << c.load;
   }
 }
 
@@ -57,9 +57,7 @@ TEST_F(BarometricTables, SizeByInletTakesTheFirstRowWhoseInletFits) {
   };
   for (const Case& c : {Case{2.5f, 6}, Case{3, 6}, Case{3.5f, 8}, Case{4, 8}, Case{4.5f, 10},
                         Case{90, 96}, Case{90.5f, 0}}) {
-    float size = -1;
-    BaroSizeByInlet(size, c.inlet);
-    EXPECT_EQ(size, c.size) << "inlet " << c.inlet;
+    EXPECT_EQ(BaroSizeByInlet(c.inlet), c.size) << "inlet " << c.inlet;
   }
 }
 
@@ -77,11 +75,8 @@ TEST_F(BarometricTables, OutletVelocityTablesShareTheirHighPressureRows) {
       {774.7f, 3.9f, 3.9f},  // beyond the first row: the first segment extended
   };
   for (const Case& c : cases) {
-    float v0 = 0, v1 = 0;
-    BaroOutletVelocity(c.p, v0, 0);
-    BaroOutletVelocity(c.p, v1, 1);
-    EXPECT_NEAR(v0, c.v24, 2e-4) << "24-row table at " << c.p;
-    EXPECT_NEAR(v1, c.v18, 2e-4) << "18-row table at " << c.p;
+    EXPECT_NEAR(BaroOutletVelocity(c.p, 0), c.v24, 2e-4) << "24-row table at " << c.p;
+    EXPECT_NEAR(BaroOutletVelocity(c.p, 1), c.v18, 2e-4) << "18-row table at " << c.p;
   }
 }
 
@@ -99,76 +94,76 @@ std::array<float, 7> Dimensions(const DesignModel& model, int slot) {
 }
 
 TEST_F(BarometricTables, SizeEightPicksTheRowWhoseInletFits) {
-  float inV = 3.5f, outV = 2, inW = 0, outW = 0;
+  BaroConnections c{3.5f, 2, 0, 0};
   model.CondRes(2, 159) = 9;
-  BarometricDimensions(model, 8, 2, inV, outV, inW, outW, 1);
+  c = BarometricDimensions(model, run_, 8, 2, c);
   // Third row of size 8: inlet 4, outlet 3.
   EXPECT_EQ(Dimensions(model, 2), (std::array<float, 7>{8.75f, 16, 26, 11, 37, 44, 8}));
   EXPECT_EQ(model.CondRes(2, 159), 0);
-  EXPECT_EQ(inV, 4);
-  EXPECT_EQ(outV, 3);
-  EXPECT_EQ(inW, 1.5f);
-  EXPECT_EQ(outW, 2);
+  EXPECT_EQ(c.InletV, 4);
+  EXPECT_EQ(c.OutletV, 3);
+  EXPECT_EQ(c.InletW, 1.5f);
+  EXPECT_EQ(c.OutletW, 2);
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(BarometricTables, OutletCanChooseALaterRowThanTheInlet) {
-  float inV = 2, outV = 6, inW = 0, outW = 0;
-  BarometricDimensions(model, 12, 1, inV, outV, inW, outW, 1);
-  EXPECT_EQ(inV, 6);  // row 10, the first of size 12 with a 6 in outlet
-  EXPECT_EQ(outV, 6);
+  BaroConnections c{2, 6, 0, 0};
+  c = BarometricDimensions(model, run_, 12, 1, c);
+  EXPECT_EQ(c.InletV, 6);  // row 10, the first of size 12 with a 6 in outlet
+  EXPECT_EQ(c.OutletV, 6);
   EXPECT_EQ(Dimensions(model, 1)[0], 13);
 }
 
 TEST_F(BarometricTables, SizeBetweenTableSizesIsInterpolatedToQuarterInches) {
-  float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(model, 14, 3, inV, outV, inW, outW, 1);
+  BaroConnections c{0, 0, 0, 0};
+  c = BarometricDimensions(model, run_, 14, 3, c);
   // Halfway between 12 and 16; F = (59.5 + 70) / 2 = 64.75, G = 10.75.
   EXPECT_EQ(Dimensions(model, 3), (std::array<float, 7>{14.5f, 25, 40, 15, 55, 64.75f, 10.75f}));
   // Connections of the first row of size 16.
-  EXPECT_EQ(inV, 6);
-  EXPECT_EQ(outV, 3);
-  EXPECT_EQ(inW, 3);
-  EXPECT_EQ(outW, 6);
+  EXPECT_EQ(c.InletV, 6);
+  EXPECT_EQ(c.OutletV, 3);
+  EXPECT_EQ(c.InletW, 3);
+  EXPECT_EQ(c.OutletW, 6);
 }
 
 TEST_F(BarometricTables, SizeAboveTheTableIsExtrapolatedFromItsLastTwoSizes) {
-  float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(model, 100, 1, inV, outV, inW, outW, 1);
+  BaroConnections c{0, 0, 0, 0};
+  c = BarometricDimensions(model, run_, 100, 1, c);
   const auto d = Dimensions(model, 1);
   EXPECT_EQ(d[0], 100);      // A: 90, 96 -> 100
   EXPECT_EQ(d[5], 307.25f);  // F: 269, 292 -> 307.33, to the quarter inch
-  EXPECT_EQ(inV, 94);
-  EXPECT_EQ(outV, 8);
-  EXPECT_EQ(inW, 44);
-  EXPECT_EQ(outW, 37.25f);
+  EXPECT_EQ(c.InletV, 94);
+  EXPECT_EQ(c.OutletV, 8);
+  EXPECT_EQ(c.InletW, 44);
+  EXPECT_EQ(c.OutletW, 37.25f);
 }
 
 TEST_F(BarometricTables, SizeBelowTheTableIsBuiltAsTheSmallestSize) {
-  float inV = 0, outV = 0, inW = 0, outW = 0;
-  BarometricDimensions(model, 4, 1, inV, outV, inW, outW, 1);
+  BaroConnections c{0, 0, 0, 0};
+  c = BarometricDimensions(model, run_, 4, 1, c);
   EXPECT_EQ(Dimensions(model, 1), (std::array<float, 7>{6.75f, 16, 26, 11, 37, 44, 7}));
-  EXPECT_EQ(inV, 2.5f);
-  EXPECT_EQ(outV, 2);
-  EXPECT_EQ(inW, 1.25f);
-  EXPECT_EQ(outW, 2);
+  EXPECT_EQ(c.InletV, 2.5f);
+  EXPECT_EQ(c.OutletV, 2);
+  EXPECT_EQ(c.InletW, 1.25f);
+  EXPECT_EQ(c.OutletW, 2);
 }
 
 TEST_F(BarometricTables, CastIronRefusesSizesNotMadeInIt) {
   model.CondDesignParams(17) = 20;
-  float inV = 5, outV = 5, inW = 5, outW = 5;
-  BarometricDimensions(model, 14, 1, inV, outV, inW, outW, 1);
+  BaroConnections c{5, 5, 5, 5};
+  c = BarometricDimensions(model, run_, 14, 1, c);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, " BAROMETRIC SIZE NOT AVAILABLE IN CAST IRON!");
   EXPECT_EQ(Dimensions(model, 1), (std::array<float, 7>{}));
-  EXPECT_EQ(inV, 5);
-  EXPECT_EQ(outW, 5);
+  EXPECT_EQ(c.InletV, 5);
+  EXPECT_EQ(c.OutletW, 5);
 
-  BarometricDimensions(model, 18, 1, inV, outV, inW, outW, 1);  // in the table, not in cast iron
+  c = BarometricDimensions(model, run_, 18, 1, c);  // in the table, not in cast iron
   EXPECT_EQ(sink_.messages.size(), 2u);
 
   sink_.messages.clear();
-  BarometricDimensions(model, 16, 1, inV, outV, inW, outW, 1);  // made in cast iron
+  c = BarometricDimensions(model, run_, 16, 1, c);  // made in cast iron
   EXPECT_TRUE(sink_.messages.empty());
   EXPECT_EQ(Dimensions(model, 1)[0], 16);
 }

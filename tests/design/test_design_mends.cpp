@@ -17,6 +17,7 @@
 #include "jetui/jet_files.h"
 #include "properties/steam_table.h"
 #include "test_design_driver_support.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
     float precond = 0, vent = 0;
     platform::Int16 err = -1;
     {
-      platform::CommandScope command;
-      err = CondenserDesign(model, model.NStages, 2, precond, vent).ErrFlag;
+      platform::RunReporter run(sink);
+      err = CondenserDesign(model, run, model.NStages, 2, precond, vent).ErrFlag;
     }
     EXPECT_EQ(err, 0);
     EXPECT_EQ(model.CondDesignStatus(2), kCondNothingCondenses);

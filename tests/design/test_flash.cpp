@@ -15,6 +15,7 @@
 #include "design/flash.h"
 #include "engine_test_support.h"
 #include "properties/vapor_database.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ class FlashTest : public ::testing::Test {
   design::DesignModel& model = *owned_model_;
   platform::RecordingSink sink_;
   platform::ScopedSink scope_{&sink_};
+  platform::RunReporter run_{sink_};
 
  private:
   std::vector<fixture::PsatRecord> saved_;
@@ -78,13 +80,11 @@ TEST_F(FlashTest, VapourPressuresBySourceAndNothingAboveTheTable) {
   SetComponent(1, 1, 18, kAntoine);  // water through its Antoine record
   SetComponent(2, 2, 78.11f, kAntoine);
   SetComponent(3, 0, 29, kGas);
-  VaporVector vp;
-  vp.Fill(-7);
-  design::CalcVaporPressures(model, 212.0f, vp);
+  const VaporVector vp = design::CalcVaporPressures(model, 212.0f);
   EXPECT_NEAR(vp(1), 760.0, 0.5);  // water boils at 212 deg F
   EXPECT_NEAR(vp(2), AntoineMmHg(kBenzene, 212), 1e-3 * AntoineMmHg(kBenzene, 212));
   EXPECT_EQ(vp(3), 0.0f);
-  EXPECT_EQ(vp(4), -7.0f);  // entries above NumComponents are left alone
+  EXPECT_EQ(vp(4), 0.0f);  // nothing above NumComponents
   EXPECT_TRUE(sink_.messages.empty());
 }
 
@@ -141,14 +141,16 @@ TEST_P(SplitTest, LeavesTheSaturatedLoads) {
   model.WaterSaturatedCond = c.saturated_cond;
   model.WaterSaturatedLRVP = c.saturated_lrvp;
 
-  LoadVector loads;
-  loads(1) = c.water;
-  loads(2) = c.vapour;
-  loads(3) = c.air;
-  VaporVector vp;
-  vp(1) = c.vp_water;
-  vp(2) = c.vp_vapour;
-  design::CondenseAtPressure(model, loads, vp, c.p, c.mode);
+  LoadVector in;
+  in(1) = c.water;
+  in(2) = c.vapour;
+  in(3) = c.air;
+  VaporVector vpIn;
+  vpIn(1) = c.vp_water;
+  vpIn(2) = c.vp_vapour;
+  const design::CondenseResult r = design::CondenseAtPressure(model, in, vpIn, c.p, c.mode);
+  const LoadVector& loads = r.Loads;
+  const VaporVector& vp = r.VP;
 
   EXPECT_NEAR(loads(1), c.out_water, 1e-5 * std::max(1.0f, c.out_water)) << c.name;
   EXPECT_NEAR(loads(2), c.out_vapour, 1e-5 * std::max(1e-6f, c.out_vapour)) << c.name;
@@ -187,9 +189,10 @@ TEST_F(FlashTest, NeverCreatesMassAndSaturatesWhatRemainsCondensable) {
       vp(i) = i == kN ? 0.0f : vpd(rng);
     }
     const float p = pd(rng);
-    LoadVector out = in;
-    VaporVector vp_out = vp;
-    design::CondenseAtPressure(model, out, vp_out, p, design::kFlashCondenser);
+    const design::CondenseResult r =
+        design::CondenseAtPressure(model, in, vp, p, design::kFlashCondenser);
+    const LoadVector& out = r.Loads;
+    const VaporVector& vp_out = r.VP;
 
     const bool water_held = model.WaterSaturatedCond == 1;
     EXPECT_EQ(out(kN), in(kN));
@@ -249,7 +252,7 @@ TEST_F(DewPointTest, FindsBothDewPointsJustBelowTheTrueOnes) {
     (excess > 0 ? hi : lo) = mid;
   }
   const double true_benzene = lo;
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 0.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, 0.0f);
   EXPECT_EQ(r.NothingFlag, 0);
   // The search stops at the first 0.1 deg F step where less than 0.5 % still
   // condenses: a little below the true dew point, never above it.
@@ -263,7 +266,7 @@ TEST_F(DewPointTest, FindsBothDewPointsJustBelowTheTrueOnes) {
 
 TEST_F(DewPointTest, OnlyWaterCondensing) {
   const LoadVector loads = Moles(4, 0.002, 4);  // benzene far above its dew point
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 40.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, 40.0f);
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_GT(r.DewWater, 40.0f);
   EXPECT_EQ(r.DewOther, 0.0f);
@@ -274,7 +277,7 @@ TEST_F(DewPointTest, DewPointWithinTheFirstStepIsRefinedBackward) {
   const LoadVector loads = Moles(4, 0, 6);
   const double true_water = AntoineTemperature(kWater, 40);
   const float tstart = static_cast<float>(true_water - 4);
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, tstart);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, tstart);
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_GE(r.DewWater, tstart + 0.1f - 1e-4f);
   EXPECT_LE(r.DewWater, tstart + 10.0f);
@@ -283,9 +286,9 @@ TEST_F(DewPointTest, DewPointWithinTheFirstStepIsRefinedBackward) {
 
 TEST_F(DewPointTest, NothingCondensingIsReportedOnceWithoutDewPoints) {
   const LoadVector loads = Moles(0.1, 0.1, 10);  // both far above their dew points
-  platform::CommandScope run;
+  platform::RunReporter run(sink_);
   for (int call = 0; call < 3; ++call) {
-    const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f);
+    const design::FindDewPointResult r = design::FindDewPoint(model, run, 100.0f, loads, 80.0f);
     EXPECT_EQ(r.NothingFlag, 1);
     EXPECT_EQ(r.DewWater, 0.0f);
     EXPECT_EQ(r.DewOther, 0.0f);
@@ -301,7 +304,7 @@ TEST_F(DewPointTest, NothingCondensingIsReportedOnceWithoutDewPoints) {
 TEST_F(DewPointTest, HeldWaterOnlyTakenUp) {
   model.WaterSaturatedCond = 1;
   const LoadVector loads = Moles(0, 0, 10);
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, 80.0f);
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_EQ(r.DewWater, 0.0f);
   EXPECT_EQ(r.DewOther, 0.0f);
@@ -317,7 +320,7 @@ TEST_F(DewPointTest, SearchWithoutDewPointEnds) {
   loads(2) = 600;  // 10 lbmol/h
   loads(3) = 29;
   ASSERT_LT(AntoineMmHg(kFalling, 50), 100 * 10.0 / 11);  // condenses at the start
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 50.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, run_, 100.0f, loads, 50.0f);
   EXPECT_EQ(r.NothingFlag, 1);
   EXPECT_EQ(r.DewWater, 0.0f);
   EXPECT_EQ(r.DewOther, 0.0f);

@@ -21,6 +21,7 @@
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 #include "properties/water_pipe.h"
+#include "platform/run_reporter.h"
 
 namespace {
 
@@ -70,6 +71,9 @@ struct Result {
 
 class ShellTubeDesignTest : public engine_test::EngineTest {
  protected:
+  // The messages of the test's design run.
+  platform::RunReporter run_{sink_};
+
   void SetUp() override {
     EngineTest::SetUp();
     ClearCondDesignStatus(model);
@@ -120,9 +124,9 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
       model.CondComp(slot, 1, i) = in[i - 1];
       loads(i) = in[i - 1];
     }
-    VaporVector vp;
-    CalcVaporPressures(model, c.tsat, vp);
-    CondenseAtPressure(model, loads, vp, c.pout, kFlashCondenser);
+    loads =
+        CondenseAtPressure(model, loads, CalcVaporPressures(model, c.tsat), c.pout, kFlashCondenser)
+            .Loads;
     for (int i = 1; i <= 3; ++i) model.CondComp(slot, 2, i) = loads(i);
 
     model.CondInput(slot, 5) = c.tin;
@@ -134,7 +138,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
   // The design's error flag; the status it returns is the one the slot keeps.
   Int16 Design(int slot) {
     const CondenserDesignResult r =
-        CondenserDesign(model, model.NStages, static_cast<Int16>(slot), 0, vent_);
+        CondenserDesign(model, run_, model.NStages, static_cast<Int16>(slot), 0, vent_);
     EXPECT_EQ(r.Status, model.CondDesignStatus(slot));
     return r.ErrFlag;
   }
@@ -233,8 +237,7 @@ TEST_F(ShellTubeDesignTest, FixtureLoadsReachTheirSurfaceAndBalanceTheirHeat) {
     // The outline of the slot follows from the design.
     CondenserDimensions(model, static_cast<Int16>(c.slot));
     EXPECT_GE(model.CondRes(c.slot, 17), r.TL * 12);
-    std::string front, rear;
-    EXPECT_EQ(TemaDesignation(model, static_cast<Int16>(c.slot), front, rear),
+    EXPECT_EQ(TemaDesignation(model, static_cast<Int16>(c.slot)).Text,
               platform::GeneralTextTrim(r.OD) + "x" + platform::GeneralTextTrim(r.TL) + "BEM");
   }
 }
@@ -248,16 +251,15 @@ TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
   const Result r = Result::Of(model, c.slot);
 
   // The tubes and the vapour domes alone need a smaller shell.
-  float passes = r.PASS, lanesA = 0, lanesB = 0;
-  PassLanes(passes, 1, lanesA, lanesB);
+  const PassLanesResult lanes = PassLanes(r.PASS, 1);
   ShellTubeGeometryInput in;
   in.RequiredTubes = r.TUBES;
   in.Pitch = 0.9375f;
   in.LayoutCode = 1;
   in.TOD = 0.75f;
-  in.Passes = passes;
-  in.LanesA = lanesA;
-  in.LanesB = lanesB;
+  in.Passes = lanes.Passes;
+  in.LanesA = lanes.LanesA;
+  in.LanesB = lanes.LanesB;
   in.ConstructionCode = 1;
   in.DOME = r.DOME;
   in.DOMEOUT = r.DOMEOUT;
@@ -368,7 +370,7 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
   ASSERT_GT(pctcutIn(20, gpm), 35);
   ASSERT_LE(pctcutIn(22, gpm), 35);
   CondenserWork w = work(gpm);
-  ShellTubeFinish(model, w);
+  ShellTubeFinish(model, run_, w);
   EXPECT_EQ(w.OD, 24);
   EXPECT_NEAR(w.PCTCUT, pctcutIn(24, gpm), 1e-3);
   EXPECT_FALSE(w.SizeLimit);
@@ -377,7 +379,7 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
   // Still over 35 % at 200 in: the enlargement stops there and the size
   // limit follows.
   w = work(1e6f);
-  ShellTubeFinish(model, w);
+  ShellTubeFinish(model, run_, w);
   EXPECT_EQ(w.OD, 0);
   EXPECT_GT(w.PCTCUT, 35);
   EXPECT_TRUE(w.SizeLimit);
@@ -416,11 +418,10 @@ TEST(ShellTubeDecisions, SurfaceRatioEndsOrChangesTheTubes) {
       {false, 0.98f, 100, 16, false, false, false, 128},
   };
   for (const Case& c : cases) {
-    float tubes = c.tubes;
-    const bool ends = SurfaceSettled(c.vertical, 100, 100 * c.ratio, tubes, c.passes, c.shellFixed,
-                                     c.velocityGiven);
-    EXPECT_EQ(ends, c.ends) << c.ratio << (c.vertical ? " vertical" : " horizontal");
-    EXPECT_EQ(tubes, c.newTubes) << c.ratio << (c.vertical ? " vertical" : " horizontal");
+    const SurfaceDecision d = SurfaceSettled(c.vertical, 100, 100 * c.ratio, c.tubes, c.passes,
+                                             c.shellFixed, c.velocityGiven);
+    EXPECT_EQ(d.Settled, c.ends) << c.ratio << (c.vertical ? " vertical" : " horizontal");
+    EXPECT_EQ(d.Tubes, c.newTubes) << c.ratio << (c.vertical ? " vertical" : " horizontal");
   }
 }
 

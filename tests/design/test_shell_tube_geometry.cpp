@@ -25,16 +25,15 @@ class ShellTubeGeometryTest : public ::testing::Test {
   // The standard tubes: 0.75 in on a 0.9375 in triangular pitch.
   static Shell Geometry(float tubes, float passes, Int16 code, float dome, float domeOut = 0,
                         float given = 0, float pitch = 0.9375f, Int16 layout = 1) {
-    float lanesA = 0, lanesB = 0;
-    PassLanes(passes, code, lanesA, lanesB);
+    const PassLanesResult lanes = PassLanes(passes, code);
     ShellTubeGeometryInput in;
     in.RequiredTubes = tubes;
     in.Pitch = pitch;
     in.LayoutCode = layout;
     in.TOD = 0.75f;
-    in.Passes = passes;
-    in.LanesA = lanesA;
-    in.LanesB = lanesB;
+    in.Passes = lanes.Passes;
+    in.LanesA = lanes.LanesA;
+    in.LanesB = lanes.LanesB;
     in.ConstructionCode = code;
     in.DOME = dome;
     in.DOMEOUT = domeOut;
@@ -65,10 +64,9 @@ class ShellTubeGeometryTest : public ::testing::Test {
 
   // Tubes that fit a centre-line diameter, with fresh lane widths.
   static float Fit(float D, float passes, Int16 layout = 1, float* wB = nullptr) {
-    float lanesA = 0, lanesB = 0;
-    PassLanes(passes, 1, lanesA, lanesB);
-    const TubeCountResult t =
-        Count(D, D + 0.75f, layout, static_cast<Int16>(passes), lanesA, lanesB, 0.0f);
+    const PassLanesResult lanes = PassLanes(passes, 1);
+    const TubeCountResult t = Count(D, D + 0.75f, layout, static_cast<Int16>(lanes.Passes),
+                                    lanes.LanesA, lanes.LanesB, 0.0f);
     if (wB) *wB = t.WB;
     return t.Fitted;
   }
@@ -87,11 +85,10 @@ TEST_F(ShellTubeGeometryTest, PassLanesGivesStandardCounts) {
       {3, 6, 4, 1, 1},   {7, 6, 8, 3, 1},   {30, 6, 16, 7, 1}, {2.4f, 1, 2, 1, 0},
   };
   for (const Case& c : cases) {
-    float passes = c.passes, a = -1, b = -1;
-    PassLanes(passes, c.code, a, b);
-    EXPECT_EQ(passes, c.standard) << c.passes << " passes, code " << c.code;
-    EXPECT_EQ(a, c.lanesA) << c.passes << " passes, code " << c.code;
-    EXPECT_EQ(b, c.lanesB) << c.passes << " passes, code " << c.code;
+    const PassLanesResult r = PassLanes(c.passes, c.code);
+    EXPECT_EQ(r.Passes, c.standard) << c.passes << " passes, code " << c.code;
+    EXPECT_EQ(r.LanesA, c.lanesA) << c.passes << " passes, code " << c.code;
+    EXPECT_EQ(r.LanesB, c.lanesB) << c.passes << " passes, code " << c.code;
   }
 }
 
@@ -212,14 +209,13 @@ double SegmentAbove(double d, double h) {
 
 TEST_F(ShellTubeGeometryTest, SegmentAreaFindsTheVapourSpaceAboveTheBundle) {
   const float E = 11.3f;
-  float id = 0, available = 0, given = 0;
-  SegmentArea(E, 40, 5, id, available, given);
+  SegmentAreaResult s = SegmentArea(E, 40, 5, 0);
   // The first trial is the 12 in pipe (inside 12.09 in); the space above the
   // bundle grows with the shell until it reaches 40 in2.
-  const double Ds = id + 0.1;
+  const double Ds = s.ShellID + 0.1;
   const double space = SegmentAbove(Ds, E / 2) - E * E * 3.1415926535 / 8 - 5;
-  EXPECT_NEAR(available, space, 0.01);
-  EXPECT_GE(available, 40);
+  EXPECT_NEAR(s.Available, space, 0.01);
+  EXPECT_GE(s.Available, 40);
   float od = 0, wall = 0, nominal = 0;
   properties::StandardPipe(Ds - 0.1, nominal, od, wall);
   float smaller = nominal - 2, sod = 0, swall = 0;
@@ -227,18 +223,16 @@ TEST_F(ShellTubeGeometryTest, SegmentAreaFindsTheVapourSpaceAboveTheBundle) {
   EXPECT_LT(SegmentAbove(sod - 2 * swall, E / 2) - E * E * 3.1415926535 / 8 - 5, 40);
 
   // A given shell is used as it is while its space is not negative...
-  given = 24;
-  SegmentArea(E, 1000, 0, id, available, given);
-  EXPECT_FLOAT_EQ(id, 23.25f - 0.1f);
-  EXPECT_EQ(given, 24);
+  s = SegmentArea(E, 1000, 0, 24);
+  EXPECT_FLOAT_EQ(s.ShellID, 23.25f - 0.1f);
+  EXPECT_EQ(s.Given, 24);
   // ... and given up when the bundle does not leave it any.
-  given = 12;
-  SegmentArea(12.3f, 0, 0, id, available, given);
-  EXPECT_EQ(given, 0);
-  EXPECT_GE(available, 0);
+  s = SegmentArea(12.3f, 0, 0, 12);
+  EXPECT_EQ(s.Given, 0);
+  EXPECT_GE(s.Available, 0);
   // The given shell took the first trial (14 in), so the search goes on
   // from the 16 in pipe.
-  EXPECT_FLOAT_EQ(id, 15.25f - 0.1f);
+  EXPECT_FLOAT_EQ(s.ShellID, 15.25f - 0.1f);
 }
 
 TEST_F(ShellTubeGeometryTest, LowBundleShellsHoldTheirTubesAndVapour) {

@@ -36,17 +36,14 @@ TEST_F(OutlineTest, VapourConnectionsTakeTheStageSizes) {
       {2, 2, 2, 1.5f, 7, 6, 3},     // 4 / 1.4142 = 2.83 becomes 3 in
   };
   for (const Case& c : cases) {
-    float inlet = -1, outlet = -1;
-    CondInletSize(model, c.slot, c.nstages, inlet, outlet, c.vent, c.precond, c.flow);
-    EXPECT_EQ(inlet, c.inlet) << "slot " << c.slot << " code " << c.flow;
-    EXPECT_EQ(outlet, c.outlet) << "slot " << c.slot << " code " << c.flow;
+    const CondInletSizes s = CondInletSize(model, c.slot, c.nstages, c.vent, c.precond, c.flow);
+    EXPECT_EQ(s.DIAVI, c.inlet) << "slot " << c.slot << " code " << c.flow;
+    EXPECT_EQ(s.DIAVO, c.outlet) << "slot " << c.slot << " code " << c.flow;
   }
   // Two 6 in outlets stay 6 in (4.24 in is no standard size); 8 in become 6.
   for (const auto& [size, halved] : {std::pair{6.0f, 6.0f}, std::pair{8.0f, 6.0f}}) {
     model.StageRes(1, 45) = size;
-    float inlet = 0, outlet = 0;
-    CondInletSize(model, 2, 2, inlet, outlet, 1.5f, 0.0f, 2);
-    EXPECT_EQ(outlet, halved) << size;
+    EXPECT_EQ(CondInletSize(model, 2, 2, 1.5f, 0.0f, 2).DIAVO, halved) << size;
   }
 }
 
@@ -135,10 +132,10 @@ class DimensionsTest : public engine_test::EngineTest {
 TEST_F(DimensionsTest, HorizontalUnitWithBonnets) {
   Unit(0, 2, -1, -1);  // no selection counts as bonnets
   ExpectDimensions({122, 94, 10, 12, 0, 72, 9, 6, 3, 1.5f, 4});
-  std::string front, rear;
-  EXPECT_EQ(TemaDesignation(model, 1, front, rear), "12x8BEM");
-  EXPECT_EQ(front, "B");
-  EXPECT_EQ(rear, "M");
+  const TemaDesignationResult t = TemaDesignation(model, 1);
+  EXPECT_EQ(t.Text, "12x8BEM");
+  EXPECT_EQ(t.Front, "B");
+  EXPECT_EQ(t.Rear, "M");
 
   // One pass: the rear bonnet is as long as the front one.
   Unit(0, 1, 0, 0);
@@ -148,8 +145,7 @@ TEST_F(DimensionsTest, HorizontalUnitWithBonnets) {
 TEST_F(DimensionsTest, VerticalUnitWithChannels) {
   Unit(1, 1, 1, 1);
   ExpectDimensions({139, 93, 10, 12, 20, 16, 17, 6, 3, 1.5f, 4});
-  std::string front, rear;
-  EXPECT_EQ(TemaDesignation(model, 1, front, rear), "12x8AEL");
+  EXPECT_EQ(TemaDesignation(model, 1).Text, "12x8AEL");
   // A vertical flag outside 0..1 counts as horizontal.
   Unit(2, 2, 0, 0);
   EXPECT_EQ(model.CondRes(1, 17), 122);
@@ -163,8 +159,7 @@ TEST_F(DimensionsTest, HeadLettersFollowTheInputRecord) {
   for (const Case& c : {Case{-1, -1, "12x8BEM"}, Case{0, 0, "12x8BEM"}, Case{1, 0, "12x8AEM"},
                         Case{0, 1, "12x8BEL"}, Case{1, 1, "12x8AEL"}, Case{2, 3, "12x8BEM"}}) {
     Unit(0, 2, c.front, c.rear);
-    std::string front, rear;
-    EXPECT_EQ(TemaDesignation(model, 1, front, rear), c.text);
+    EXPECT_EQ(TemaDesignation(model, 1).Text, c.text);
   }
 }
 
@@ -186,8 +181,7 @@ TEST_F(DimensionsTest, SizeLimitStillGetsDimensions) {
   // Shell size 0: the bonnet depth extends the table to 2 in.
   Unit(0, 2, -1, -1, 0);
   ExpectDimensions({114, 94, 6, 6, 0, 72, 3});
-  std::string front, rear;
-  EXPECT_EQ(TemaDesignation(model, 1, front, rear), "0x8BEM");
+  EXPECT_EQ(TemaDesignation(model, 1).Text, "0x8BEM");
 }
 
 TEST_F(DimensionsTest, DirectContactIsLeftAlone) {

@@ -87,7 +87,7 @@ TEST_F(WaterSideTest, ShellPassageOfVerticalUnits) {
     w.GPMUSE = gpm;
     w.DIAWI = 0;
     round.RequiredArea = 150;
-    ShellWaterPassage(model, w, round);
+    round.BaffledLength = ShellWaterPassage(model, w, round);
     EXPECT_FLOAT_EQ(w.RNFA, gpm * 0.32f / 3) << gpm;
     EXPECT_GE(w.BSP, 2) << gpm;
     EXPECT_EQ(std::fmod(w.BSP, 0.125f), 0) << gpm;
@@ -96,7 +96,7 @@ TEST_F(WaterSideTest, ShellPassageOfVerticalUnits) {
   }
   // The smallest spacing with a little water; more water spaces them wider.
   w.GPMUSE = 5;
-  ShellWaterPassage(model, w, round);
+  round.BaffledLength = ShellWaterPassage(model, w, round);
   EXPECT_EQ(w.BSP, 2);
 
   // A given velocity, the enlarged shell's 6 ft/s, and the baffles along
@@ -104,7 +104,7 @@ TEST_F(WaterSideTest, ShellPassageOfVerticalUnits) {
   w.GPMUSE = 333;
   w.TL = 10;
   w.DIAWI = 0;
-  ShellWaterPassage(model, w, round);
+  round.BaffledLength = ShellWaterPassage(model, w, round);
   EXPECT_EQ(round.BaffledLength, 10);
   float nominal = w.DIAWI, od = 0, wall = 0;
   properties::StandardPipe(0.0, nominal, od, wall);
@@ -114,19 +114,19 @@ TEST_F(WaterSideTest, ShellPassageOfVerticalUnits) {
   model.CondInput(1, 10) = 5;
   ShellWaterPassageEnlarged(model, w);
   EXPECT_FLOAT_EQ(w.RNFA, 333 * 0.32f / 5);
-  ShellWaterPassage(model, w, round);
+  round.BaffledLength = ShellWaterPassage(model, w, round);
   EXPECT_FLOAT_EQ(w.RNFA, 333 * 0.32f / 5);
 }
 
 TEST_F(WaterSideTest, NozzleRuleLowersTheInletVelocity) {
   // 200 gpm take a 4 in nozzle at 8 ft/s, a 6 in one at (1500 / 62.4)^0.5.
   w.GPMUSE = 200;
-  ShellWaterPassage(model, w, round);
+  round.BaffledLength = ShellWaterPassage(model, w, round);
   EXPECT_EQ(w.DIAWI, 4);
   model.CondDesignParams(16) = 4;
   w.SG = 1;
   w.DIAWI = 0;
-  ShellWaterPassage(model, w, round);
+  round.BaffledLength = ShellWaterPassage(model, w, round);
   EXPECT_EQ(w.DIAWI, 6);
   const double ft3s = 200 / 7.48 / 60;
   const double inside = 6.065 / 12;
@@ -136,7 +136,7 @@ TEST_F(WaterSideTest, NozzleRuleLowersTheInletVelocity) {
 TEST_F(WaterSideTest, ShellFilmDependsOnTheLayout) {
   w.GPMUSE = 333;
   round.RequiredArea = 150;
-  ShellWaterPassage(model, w, round);
+  round.BaffledLength = ShellWaterPassage(model, w, round);
   ShellWaterFilm(w, round);
   const float triangular = w.HT;
   EXPECT_GT(w.DELTAP, 0);

@@ -490,7 +490,7 @@ TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   in(1) = platform::F32(in(1) + static_cast<double>(model.StageRes(2, 3)));
   VaporVector vp;
   GetCompColumn(model, 4, vp);
-  CondenseAtPressure(model, in, vp, model.StageRes(1, 1), kFlashCondenser);
+  in = CondenseAtPressure(model, in, vp, model.StageRes(1, 1), kFlashCondenser).Loads;
   EXPECT_EQ(model.StageComp(1, 1), in(1));
   EXPECT_EQ(model.StageComp(1, 2), 10);
 }
