@@ -41,11 +41,6 @@ constexpr double kGallonsPerM3 = 264.173;
 
 using platform::D;
 
-void Progress(const std::string& text) {
-  platform::ShowProgress(text);
-  platform::ProcessEvents();
-}
-
 template <typename Array>
 bool Finite(const Array& a, int rows, int cols) {
   for (int r = 1; r <= rows; ++r)
@@ -125,6 +120,12 @@ class DesignRun {
 
  private:
 
+  // A progress text of the run; the windows repaint.
+  void Progress(const std::string& text) {
+    messages_.Sink().Progress(text);
+    messages_.Sink().ProcessEvents();
+  }
+
   void PrecondenserCheck();
   bool DesignStages();
   void CondenserLoads();
@@ -196,7 +197,7 @@ bool DesignRun::DesignStages() {
       Progress("Calculating.....single stage design... ");
       if (model_.CondPresent2 > 0)
         Precondense(model_, 2, kCompVpSlot2, model_.CondTemp2, loads_, p_, t_);
-      status = DesignSingleStage(model_, p_, pd_, t_, loads_).Status;
+      status = DesignSingleStage(model_, messages_.Sink(), p_, pd_, t_, loads_).Status;
       break;
     case 2: {
       Progress("Calculating.....two stage design... ");
@@ -207,16 +208,17 @@ bool DesignRun::DesignStages() {
       } else {
         CalcEquivLoad(model_, loads_, t_, el);
       }
-      status = DesignTwoStages(model_, el, p_, pd_, t_, loads_).Status;
+      status = DesignTwoStages(model_, messages_.Sink(), el, p_, pd_, t_, loads_).Status;
       break;
     }
     case 3:
       Progress("Calculating.....three stage design... ");
-      status = DesignThreeStage(model_, p_, pd_, t_, loads_).Status;
+      status = DesignThreeStage(model_, messages_.Sink(), p_, pd_, t_, loads_).Status;
       break;
     case 4: {
       const float intercondenser = model_.MinInterstagePressure;
-      status = DesignFourStage(model_, p_, pd_, t_, intercondenser, loads_).Status;
+      status =
+          DesignFourStage(model_, messages_.Sink(), p_, pd_, t_, intercondenser, loads_).Status;
       break;
     }
     default:

@@ -92,14 +92,14 @@ std::string EncodeVPX(const LRVPCatalogData& c) {
   return out.Data();
 }
 
-bool ReadVPX(const std::filesystem::path& pgmfiles_dir) {
+bool ReadVPX(const std::filesystem::path& pgmfiles_dir, platform::MessageSink& sink) {
   const auto bytes = platform::ReadBytes(platform::FindNoCase(pgmfiles_dir, "VPX.DTA"));
   if (bytes && DecodeVPX(std::string(bytes->begin(), bytes->end()), catalog)) return true;
-  platform::ShowMessage(kVPXReadErrorMessage);
+  sink.Show(kVPXReadErrorMessage, platform::Buttons::OK, platform::kAppTitle);
   return false;
 }
 
-bool ReadVPX() { return ReadVPX(shell::PgmFilesFolder()); }
+bool ReadVPX(platform::MessageSink& sink) { return ReadVPX(shell::PgmFilesFolder(), sink); }
 
 // ---------------------------------------------------------------------------
 // Look-ups

@@ -15,6 +15,7 @@
 
 #include "design/design_model.h"
 #include "platform/array1.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -166,13 +167,13 @@ inline constexpr platform::Mat1<float, 4, 2> LRVPCorrAtVac =
 // without regard to case) into LRVPCatalog. The file is decoded whole into a
 // staging catalogue and adopted only when all 89 records are there; bytes
 // after the 89th record are not read. When the file is missing, unreadable
-// or shorter than 89 records, the read-error message is shown through the
-// message sink, the catalogue is left as it was and the result is false: the
+// or shorter than 89 records, the read-error message is shown through sink,
+// the catalogue is left as it was and the result is false: the
 // caller ends the program. A record holding a figure that is not a finite
 // number (NaN, an infinity) is refused the same way.
-bool ReadVPX(const std::filesystem::path& pgmfiles_dir);
+bool ReadVPX(const std::filesystem::path& pgmfiles_dir, platform::MessageSink& sink);
 // The same with the program's own pgmfiles folder.
-bool ReadVPX();
+bool ReadVPX(platform::MessageSink& sink);
 
 // Decodes the 89 records of a VPX.DTA image into `catalog`; false (with
 // `catalog` untouched) when the image is shorter than 89 records or a

@@ -185,8 +185,8 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In)
   return R;
 }
 
-SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const float& DischargeP,
-                            const LoadVector& Loads, Int16 Pump) {
+SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, const float& SuctionP,
+                            const float& DischargeP, const LoadVector& Loads, Int16 Pump) {
   const float suction = SuctionP;
   const float discharge = DischargeP;
   SelectLRVPResult R;
@@ -244,8 +244,8 @@ SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const flo
       if (platform::ToInt16(LRVPCycles(k)) != model.CyclesOption) continue;
       if (suction < LRVPCurve(1, 1, k)) continue;
 
-      platform::ShowProgress("Checking LRVP: " + platform::Trim(LRVPName(k)));
-      platform::ProcessEvents();
+      sink.Progress("Checking LRVP: " + platform::Trim(LRVPName(k)));
+      sink.ProcessEvents();
 
       const float dp = F32(14.7 - suction / kMmHgPerPsiDP + discharge);
       if (LRVPSeries(k) == 1 ? dp > 20.0f : dp > 25.0f) continue;
@@ -317,8 +317,8 @@ SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const flo
   }
 
   if (Count > 0) {
-    platform::ShowProgress("Analyzing Vacuum Pump Selections...... ");
-    platform::ProcessEvents();
+    sink.Progress("Analyzing Vacuum Pump Selections...... ");
+    sink.ProcessEvents();
     SortByPower(model, Count);
   } else {
     Status = kLRVPNoPump;

@@ -162,8 +162,9 @@ struct TwoStageTrial {
 
 class TwoStageDesign {
  public:
-  TwoStageDesign(DesignModel& model, float load2, float p2, float pdis, float t2)
-      : model_(model), load2_(load2), p2_(p2), pdis_(pdis), t2_(t2),
+  TwoStageDesign(DesignModel& model, platform::MessageSink& sink, float load2, float p2, float pdis,
+                 float t2)
+      : model_(model), sink_(sink), load2_(load2), p2_(p2), pdis_(pdis), t2_(t2),
         slot2_(model.CondPresent2 > 0) {}
 
   // Stage 2 at Pt, its motive joining the water, and the flash of slot 2.
@@ -208,7 +209,7 @@ class TwoStageDesign {
   void PumpTrial(float pt, Int16 pump, TwoStageTrial& t) const {
     Upstream(pt, t);
     const float psig = F32(pdis_ / kMmHgPerPsi - kAtmPsi);
-    const SelectLRVPResult r = SelectLRVP(model_, t.Pf, psig, t.Loads, pump);
+    const SelectLRVPResult r = SelectLRVP(model_, sink_, t.Pf, psig, t.Loads, pump);
     t.PumpStatus = r.Status;
     t.Count = r.Count;
   }
@@ -244,9 +245,11 @@ class TwoStageDesign {
   float pdis() const { return pdis_; }
   bool slot2() const { return slot2_; }
   DesignModel& model() const { return model_; }
+  platform::MessageSink& sink() const { return sink_; }
 
  private:
   DesignModel& model_;
+  platform::MessageSink& sink_;
   float load2_, p2_, pdis_, t2_;
   bool slot2_;
 };
@@ -310,8 +313,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
   const bool slot2 = design.slot2();
   const float fl = slot2 ? F32(1.2 * design.p2() / kFlashFraction) : F32(1.2 * design.p2());
 
-  float pi = 0;
-  LRVPStartPressure(model, design.p2(), design.pdis(), 0.0f, pi);
+  const float pi = LRVPStartPressure(model, design.sink(), design.p2(), design.pdis(), 0.0f);
 
   // The first trial evaluates the whole catalogue.
   TwoStageTrial last;
@@ -322,8 +324,8 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     model.LRVPError = 1;
     return;
   }
-  platform::ShowProgress("Optimizing Interstage Pressure...");
-  platform::ProcessEvents();
+  design.sink().Progress("Optimizing Interstage Pressure...");
+  design.sink().ProcessEvents();
 
   const int count = last.Count;
   Int16 pump = platform::ToInt16(model.LRVPRes(1, kLRVPResPump));
@@ -371,7 +373,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     altIn.P2 = design.p2();
     altIn.DischargePsig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
     altIn.T2 = design.t2();
-    const FindLRVPInterstagePressureResult alt = FindLRVPInterstagePressure(model, altIn);
+    const FindLRVPInterstagePressureResult alt = FindLRVPInterstagePressure(model, design.sink(), altIn);
     Loads = alt.Loads;
     if (model.LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > alt.Motive2)
       pump = alternative;
@@ -729,8 +731,8 @@ float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pd
   return pi;
 }
 
-void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
-                       const float& Given, float& Pi) {
+float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const float& P2,
+                        const float& Pdis, const float& Given) {
   const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   bool ok = false;
   float pmin = SaturationPressure(model, F32(D(model.CondInput(2, kCondInWaterOut)) + 6.0), ok);
@@ -749,18 +751,17 @@ void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
   }
   if (Given > 0) {
     if (ok && Given < pmin) {
-      platform::ShowMessage(kInterstageTooLowMessage);
-      platform::ShowMessage(kInterstageContinueMessage);
-      Pi = chosen;
-      return;
+      sink.Show(kInterstageTooLowMessage, platform::Buttons::OK, platform::kAppTitle);
+      sink.Show(kInterstageContinueMessage, platform::Buttons::OK, platform::kAppTitle);
+      return chosen;
     }
-    Pi = Given;
-    return;
+    return Given;
   }
-  Pi = chosen;
+  return chosen;
 }
 
-StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
+StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, const float& Load2,
+                              const float& P2,
                               const float& Pdis, const float& T2, LoadVector& Loads,
                               float MinRatio) {
   StagingResult result;
@@ -768,7 +769,7 @@ StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const floa
   result.TotalMotive = kNoDesignYet;
   CopyRow(model.StageComp, 2, Loads);
   model.StageRes(2, kStageSuctionPressure) = P2;
-  const TwoStageDesign design(model, Load2, P2, Pdis, T2);
+  const TwoStageDesign design(model, sink, Load2, P2, Pdis, T2);
   if (model.LRVPLastStage == 1) {
     DesignTwoStagesPump(design, MinRatio, Loads, result);
   } else {
@@ -778,7 +779,7 @@ StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const floa
 }
 
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, const FindLRVPInterstagePressureInput& In) {
+    DesignModel& model, platform::MessageSink& sink, const FindLRVPInterstagePressureInput& In) {
   FindLRVPInterstagePressureResult R;
   const bool slot2 = model.CondPresent2 > 0;
   const double divisor = slot2 ? kFlashFraction : 1.0;
@@ -789,7 +790,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
   if (fl > b) b = fl;
   float a = In.Pi;
   const float pdis = F32((D(In.DischargePsig) + kAtmPsi) * kMmHgPerPsi);
-  const TwoStageDesign design(model, In.Load2, In.P2, pdis, In.T2);
+  const TwoStageDesign design(model, sink, In.Load2, In.P2, pdis, In.T2);
   const float lo = F32(D(model.DesignMargin) * 0.99);
   const float hi = F32(D(model.DesignMargin) * 1.15);
 
@@ -801,7 +802,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
     design.Upstream(R.Pi, t);
     R.Loads = t.Loads;
     R.Motive2 = t.Motive2;
-    R.Status = SelectLRVP(model, t.Pf, In.DischargePsig, R.Loads, pump).Status;
+    R.Status = SelectLRVP(model, sink, t.Pf, In.DischargePsig, R.Loads, pump).Status;
     ++n;
     const float ratio = model.LRVPRes(1, kLRVPResOverSize);
     if (n > kAltPumpTrials) {
@@ -829,7 +830,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // ---------------------------------------------------------------------------
 // One, three and four stages
 
-StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
+StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink, const float& SuctionP,
                                 const float& DischargeP, const float& SuctionT, LoadVector& Loads) {
   StagingResult result;
   model.FailedStage = 0;
@@ -839,7 +840,7 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
   if (model.LRVPLastStage == 1) {
     result.TotalMotive = 0;
     const float psig = F32(DischargeP / kMmHgPerPsi - kAtmPsi);
-    model.LRVPError = SelectLRVP(model, SuctionP, psig, Loads, 0).Status;
+    model.LRVPError = SelectLRVP(model, sink, SuctionP, psig, Loads, 0).Status;
     if (model.LRVPError != 0) {
       // No pump (1) or more than the catalogue's capacity (2): the pump
       // design failed.
@@ -900,7 +901,8 @@ float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
   return pi;
 }
 
-StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
+                               const float& SuctionP, const float& DischargeP,
                                const float& SuctionT, LoadVector& Loads) {
   StagingResult result;
   model.FailedStage = 0;
@@ -973,7 +975,7 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
       load2 = EquivLoadWithMotiveMargin(model, Loads, stage3.Motive, t2);
     }
     const StagingResult inner =
-        DesignTwoStages(model, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+        DesignTwoStages(model, sink, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
     last.Motive12 = inner.TotalMotive;
     const Int16 innerStatus = inner.Status;
     if (innerStatus == kStagingPumpFailed) return TrialResult{TrialOutcome::Abort, 0};
@@ -1016,7 +1018,8 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
   return result;
 }
 
-StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
+                              const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
                               LoadVector& Loads) {
   StagingResult result;
@@ -1102,7 +1105,7 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
     load2 = EquivLoadWithMotiveMargin(model, Loads, last.Stage3.Motive, t2);
   }
   const StagingResult inner =
-      DesignTwoStages(model, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+      DesignTwoStages(model, sink, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
   const float motive12 = inner.TotalMotive;
   result.TotalMotive = F32(D(last.Stage3.Motive) + last.Stage4.Motive + motive12);
   if (inner.Status != kStagingDone) {

@@ -8,7 +8,8 @@
 // case's inputs there, writes its stages' rows of StageRes and StageComp and
 // the pressures of the intercondenser slots it passes (CondRes columns 1 and
 // 2), restores its load vector from StageComp before every trial, and keeps
-// nothing between calls.
+// nothing between calls. The pump's progress texts and the staging's
+// messages go to the sink it is given.
 //
 // Motive margins: the last stage x 1.05 with a floor of 57.75 lb/h (55 x
 // 1.05), stage 2 x 1.04, stages 3 and 4 x 1.07.
@@ -18,6 +19,7 @@
 #include <functional>
 
 #include "design/design_model.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -83,8 +85,9 @@ struct StagingResult {
 // the selection's status in LRVPError: 1 no pump, 2 over capacity turned
 // into 1). TotalMotive: the stage's motive steam (0 for the pump). A pump
 // stage records its suction temperature in StageRes(1, kStageSuctionTemp).
-StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
-                                const float& DischargeP, const float& SuctionT, LoadVector& Loads);
+StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
+                                const float& SuctionP, const float& DischargeP,
+                                const float& SuctionT, LoadVector& Loads);
 
 // Stages 2 and 1 for the equivalent load Load2 and the loads Loads entering
 // stage 2 at P2 and T2, discharging at Pdis, with condenser slot 2 between
@@ -102,9 +105,9 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
 // ratio or more, the walk ending at a bound it reaches; a pump search that
 // settles below it takes the bound. kStagingNoRoom when stage 2 or stage 1
 // cannot have that ratio at any interstage pressure.
-StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
-                              const float& Pdis, const float& T2, LoadVector& Loads,
-                              float MinRatio = 0);
+StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, const float& Load2,
+                              const float& P2, const float& Pdis, const float& T2,
+                              LoadVector& Loads, float MinRatio = 0);
 
 // What FindLRVPInterstagePressure needs: the pump and the two-stage duty.
 struct FindLRVPInterstagePressureInput {
@@ -131,7 +134,7 @@ struct FindLRVPInterstagePressureResult {
 // at the upper end, and the routine then returns whatever that gives.
 // LRVPRes holds the selection of the last evaluation.
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, const FindLRVPInterstagePressureInput& In);
+    DesignModel& model, platform::MessageSink& sink, const FindLRVPInterstagePressureInput& In);
 
 // Stage 3, condenser slot 3 (when CondPresent3 is set) and stages 2 and 1:
 // the first interstage pressure is searched from ThreeStageStartPressure in
@@ -145,7 +148,8 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // above, the higher) and the highest pressure that leaves stages 2 and 1
 // theirs, and kStagingNoRoom names the stage that cannot have it.
 // TotalMotive: the three stages of the stored design.
-StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
+                               const float& SuctionP, const float& DischargeP,
                                const float& SuctionT, LoadVector& Loads);
 
 // Stages 4 and 3 in series compressing to IntercondenserP, condenser slot 3
@@ -159,7 +163,8 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
 // IntercondenserP is below 2.25 x SuctionP); the search always ends with a
 // trial at the best pressure, whose loads go on to slot 3 and the last two
 // stages, designed with the same least ratio. TotalMotive: the four stages.
-StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
+                              const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
                               LoadVector& Loads);
 
@@ -193,9 +198,10 @@ float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
 // saturation pressure of CondTemp2), to the nearest whole mmHg; when that
 // lies below the minimum, the minimum rounded up. Given: an
 // interstage pressure the user chose (0 when none); one below the minimum
-// is refused with two messages and the program's own choice is taken.
-void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
-                       const float& Given, float& Pi);
+// is refused with two messages to sink and the program's own choice is
+// taken. Returns the pressure, mmHgA.
+float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const float& P2,
+                        const float& Pdis, const float& Given);
 
 // The message that refuses a given interstage pressure below the minimum. It
 // states the rule the check applies: the saturation pressure 6 deg F above

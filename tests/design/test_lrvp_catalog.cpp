@@ -117,7 +117,7 @@ static_assert(kReadOnly<decltype(LRVPCatalog)> && kReadOnly<decltype(LRVPName)> 
               kReadOnly<decltype(LRVPCurve)>);
 
 TEST_F(LRVPCatalogTest, ShippedFileDecodesFieldByFieldAndRoundTrips) {
-  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, sink_));
   EXPECT_TRUE(sink_.messages.empty());
 
   const std::string bytes = ShippedBytes();
@@ -150,7 +150,7 @@ TEST_F(LRVPCatalogTest, ShippedFileDecodesFieldByFieldAndRoundTrips) {
 }
 
 TEST_F(LRVPCatalogTest, ShippedCurvesSuitTheLookUps) {
-  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, sink_));
   for (int k = 1; k <= kLRVPPumps; ++k) {
     SCOPED_TRACE("pump " + std::to_string(k));
     for (int p = 2; p <= kLRVPCurvePoints; ++p) EXPECT_GT(LRVPCurve(p, 1, k), LRVPCurve(p - 1, 1, k));
@@ -170,7 +170,7 @@ TEST_F(LRVPCatalogTest, ProgramFolderFormReadsThePgmfilesFolder) {
   const fs::path old_user = shell::UserDataFolder();
   shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
   ASSERT_TRUE(fixture::LoadVPX(LRVPCatalogData{}));
-  EXPECT_TRUE(ReadVPX());
+  EXPECT_TRUE(ReadVPX(sink_));
   shell::SetProgramFolders(old_program, old_user);
   EXPECT_EQ(EncodeVPX(LRVPCatalog), ShippedBytes());
 }
@@ -187,7 +187,7 @@ constexpr std::size_t At(int k, std::size_t field) { return 450u * static_cast<s
 TEST_F(LRVPCatalogTest, FileNotMatchingItsLayoutIsRefusedWhole) {
   const std::string shipped = ShippedBytes();
   ASSERT_EQ(shipped.size(), 40050u);
-  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, sink_));
 
   constexpr std::uint32_t kNaN = 0x7fc00000u, kInf = 0x7f800000u, kMinusInf = 0xff800000u;
   struct Case {
@@ -216,7 +216,7 @@ TEST_F(LRVPCatalogTest, FileNotMatchingItsLayoutIsRefusedWhole) {
     if (c.present) folder.Write("VPX.DTA", c.bytes);
     sink_.messages.clear();
 
-    EXPECT_FALSE(ReadVPX(folder.path()));
+    EXPECT_FALSE(ReadVPX(folder.path(), sink_));
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_EQ(sink_.messages[0].text, kVPXReadErrorMessage);
     EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::OK);
@@ -228,7 +228,7 @@ TEST_F(LRVPCatalogTest, FileNameMatchesWithoutCaseAndTrailingBytesAreNotRead) {
   TempFolder folder;
   folder.Write("vpx.dta", ShippedBytes() + std::string(16, '\x7f'));
   ASSERT_TRUE(fixture::LoadVPX(LRVPCatalogData{}));
-  EXPECT_TRUE(ReadVPX(folder.path()));
+  EXPECT_TRUE(ReadVPX(folder.path(), sink_));
   EXPECT_TRUE(sink_.messages.empty());
   EXPECT_EQ(EncodeVPX(LRVPCatalog), ShippedBytes());
 }

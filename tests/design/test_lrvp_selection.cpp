@@ -118,7 +118,7 @@ class LRVPSelectionTest : public engine_test::EngineTest {
     Int16 status = -1, pump = 0, count = -1;
   };
   Result Select(float suction, float discharge, Int16 pump = 0) {
-    const SelectLRVPResult r = SelectLRVP(model, suction, discharge, loads_, pump);
+    const SelectLRVPResult r = SelectLRVP(model, sink_, suction, discharge, loads_, pump);
     return {r.Status, r.Pump, r.Count};
   }
 
@@ -567,7 +567,7 @@ class ShippedCatalogueTest : public LRVPSelectionTest {
  protected:
   void SetUp() override {
     LRVPSelectionTest::SetUp();
-    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, platform::Sink()));
   }
 
   // Water and air, one part in five water, that need `acfm` at p.

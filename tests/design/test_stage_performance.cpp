@@ -145,7 +145,7 @@ TEST_F(StagePerformanceTest, PumpStageConnections) {
   {
     platform::RecordingSink quiet;
     platform::ScopedSink scope(&quiet);
-    ASSERT_TRUE(design::ReadVPX(KESTROVA_PGMFILES_DIR));
+    ASSERT_TRUE(design::ReadVPX(KESTROVA_PGMFILES_DIR, platform::Sink()));
   }
   const Int16 pump = 10;
   float catalogue = 0;

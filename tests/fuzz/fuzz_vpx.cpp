@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Loaded as the program loads it: the image as VPX.DTA, read by ReadVPX.
   fuzz::ScratchFile("VPX.DTA", fuzz::Text(data, size));
-  FUZZ_CHECK(design::ReadVPX(fuzz::ScratchFolder()));
+  FUZZ_CHECK(design::ReadVPX(fuzz::ScratchFolder(), platform::Sink()));
   FUZZ_CHECK(SameCatalogue(design::LRVPCatalog, *decoded));
   // Every pump's capacity at each point of its curve and beyond the last,
   // its connection and its corrections at the low, middle and high end.

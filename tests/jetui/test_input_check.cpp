@@ -749,12 +749,12 @@ TEST_F(InputCheck, CompressionCheck) {
   const float tw = 85;
   float p1 = 0;
   (void)properties::SatPress(tw + 16, p1);
-  EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw).Err, 0);
+  EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw, sink).Err, 0);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(CheckRc(p1 / 144 * 0.999f, tw).Err, 1);
+  EXPECT_EQ(CheckRc(p1 / 144 * 0.999f, tw, sink).Err, 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, kMessage);
-  EXPECT_EQ(CheckRc(0, tw).Err, 0);
+  EXPECT_EQ(CheckRc(0, tw, sink).Err, 0);
 
   // In the full check it runs below 13 mmHgA with condensers, where hot
   // water and 1 mmHgA exceed the range.
