@@ -250,11 +250,11 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, con
       const float dp = F32(14.7 - suction / kMmHgPerPsiDP + discharge);
       if (LRVPSeries(k) == 1 ? dp > 20.0f : dp > 25.0f) continue;
 
-      float cap_corr = 0, pow_corr = 0;
-      GetLRVPCorrection(LRVPCorrSet(k), LRVPSeries(k), discharge, suction, cap_corr, pow_corr);
-      float capacity = 0, bhp = 0, seal_gpm = 0, alt_hp = 0;
-      Int16 selector = 1;
-      GetLRVPCapacity(suction, static_cast<Int16>(k), capacity, bhp, seal_gpm, selector, alt_hp);
+      const LRVPCorrection corr = GetLRVPCorrection(LRVPCorrSet(k), LRVPSeries(k), discharge, suction);
+      const float cap_corr = corr.CapCorr, pow_corr = corr.PowCorr;
+      const LRVPCapacity rated = GetLRVPCapacity(suction, static_cast<Int16>(k), 1);
+      float capacity = rated.Capacity, bhp = rated.BHP, alt_hp = rated.AltHP;
+      const float seal_gpm = rated.SealFlow;
       capacity = F32(static_cast<double>(capacity) * cap_corr);
       bhp = F32(static_cast<double>(bhp) * pow_corr * model.SealFactor);
       alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * model.SealFactor);

@@ -29,9 +29,10 @@ bool InBand(float x, float lo, float hi) { return x > lo && x < hi; }
 // The temperature of the mixture leaving a stage whose motive steam is
 // throttled to its discharge pressure P.
 float DischargeTemp(DesignModel& model, float ml, float pDischarge, float tSuction) {
-  float tm = 0;
-  model.SteamLookups |= MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge, tm);
-  return F32((D(ml) * tm + tSuction) / (D(ml) + 1.0));
+  const MotiveSteamPropsResult motive =
+      MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge);
+  model.SteamLookups |= motive.Steam;
+  return F32((D(ml) * motive.T + tSuction) / (D(ml) + 1.0));
 }
 
 // The equivalent load entering the next stage when no condenser lies
@@ -41,17 +42,14 @@ float EquivLoadWithMotiveMargin(const DesignModel& model, const LoadVector& load
                                 float t) {
   LoadVector counted = loads;
   counted(1) = F32(D(counted(1)) + 0.1 * motive);
-  float sum = 0;
-  CalcEquivLoad(model, counted, t, sum);
-  return sum;
+  return CalcEquivLoad(model, counted, t);
 }
 
 // Condenses what the slot's condensing temperature takes out of Loads at
 // 95 % of the pressure P; returns the flash pressure.
 float FlashThroughSlot(const DesignModel& model, LoadVector& loads, float p, Int16 column) {
   const float pf = F32(kFlashFraction * p);
-  VaporVector vp;
-  GetCompColumn(model, column, vp);
+  VaporVector vp = GetCompColumn(model, column);
   CondenseAtPressure(model, loads, vp, pf, kFlashCondenser);
   return pf;
 }
@@ -184,7 +182,7 @@ class TwoStageDesign {
     t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
     if (slot2_) {
       t.Pf = FlashThroughSlot(model_, t.Loads, pt, kCompVpSlot2);
-      CalcEquivLoad(model_, t.Loads, model_.CondTemp2, t.Load1);
+      t.Load1 = CalcEquivLoad(model_, t.Loads, model_.CondTemp2);
       t.T1 = model_.CondTemp2;
     } else {
       t.Pf = pt;
@@ -361,9 +359,11 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     });
   };
 
-  float pt = pi;
   const PumpTrialResult first{last.PumpStatus, model.LRVPRes(1, kLRVPResOverSize)};
-  bool ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), &first, runFor(pump));
+  PumpSearchResult search =
+      SearchPumpInterstage(pi, floorOf(pump), fl, dm, design.pdis(), &first, runFor(pump));
+  float pt = search.Pt;
+  bool ok = search.Settled;
   if (ok && series != 2 && alternative != 0) {
     const float motive2 = last.Motive2;
     FindLRVPInterstagePressureInput altIn;
@@ -378,7 +378,9 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     if (model.LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > alt.Motive2)
       pump = alternative;
     // The search runs once more for the pump kept; its result is final.
-    ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
+    search = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
+    pt = search.Pt;
+    ok = search.Settled;
   }
   if (ok && minRatio > 0) {
     // A pump search that settles where stage 2 compresses too little takes
@@ -672,31 +674,30 @@ SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const Stor
   }
 }
 
-bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
-                          const PumpTrialResult* First, const RunPumpTrial& run) {
+PumpSearchResult SearchPumpInterstage(float Pt, float C, float Fl, float DM, float Pdis,
+                                      const PumpTrialResult* First, const RunPumpTrial& run) {
   const float lo = F32(D(DM) * 0.99);
   const float hi = F32(D(DM) * 1.15);
   float b = C;
   float a = Pt;
-  if (First && First->status == 0 && First->ratio >= lo && First->ratio < hi) return true;
+  if (First && First->status == 0 && First->ratio >= lo && First->ratio < hi) return {true, Pt};
 
   int n = 0;
   float pt = F32((D(a) + b) * 0.5);
   for (;;) {
     const PumpTrialResult r = run(pt);
     ++n;
-    Pt = pt;
-    if (r.status == 0 && std::fabs(D(a) - b) < 0.2) return true;
+    if (r.status == 0 && std::fabs(D(a) - b) < 0.2) return {true, pt};
     if (pt < C) {
       if (a < C) a = C;
       if (b < C) b = C;
     }
     if (n > kPumpBisectionTrials) {
-      if (r.status == 0) return true;
+      if (r.status == 0) return {true, pt};
       // The pressure climbs until the pump evaluates; a pump that fails up
       // to the discharge pressure, or within the trials, cannot serve.
       a = F32(D(a) + 1.0);
-      if (a >= Pdis || n >= kMaxPumpSearchTrials) return false;
+      if (a >= Pdis || n >= kMaxPumpSearchTrials) return {false, pt};
       pt = a;
       continue;
     }
@@ -710,7 +711,7 @@ bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
       pt = F32((D(a) + b) * 0.5);
       continue;
     }
-    return true;
+    return {true, pt};
   }
 }
 
@@ -762,9 +763,11 @@ float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const f
 
 StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, const float& Load2,
                               const float& P2,
-                              const float& Pdis, const float& T2, LoadVector& Loads,
+                              const float& Pdis, const float& T2, const LoadVector& InletLoads,
                               float MinRatio) {
   StagingResult result;
+  LoadVector& Loads = result.Loads;
+  Loads = InletLoads;
   model.FailedStage = 0;
   result.TotalMotive = kNoDesignYet;
   CopyRow(model.StageComp, 2, Loads);
@@ -831,11 +834,13 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // One, three and four stages
 
 StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink, const float& SuctionP,
-                                const float& DischargeP, const float& SuctionT, LoadVector& Loads) {
+                                const float& DischargeP, const float& SuctionT,
+                                const LoadVector& InletLoads) {
   StagingResult result;
+  LoadVector& Loads = result.Loads;
+  Loads = InletLoads;
   model.FailedStage = 0;
-  float load = 0;
-  CalcEquivLoad(model, Loads, SuctionT, load);
+  const float load = CalcEquivLoad(model, Loads, SuctionT);
 
   if (model.LRVPLastStage == 1) {
     result.TotalMotive = 0;
@@ -886,8 +891,10 @@ StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
   return result;
 }
 
-float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
-                              const float& DischargeP, float& Pmin) {
+ThreeStageStartPressureResult ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
+                                                      const float& DischargeP) {
+  ThreeStageStartPressureResult out;
+  float& Pmin = out.Pmin;
   bool ok = false;
   Pmin = SaturationPressure(model, F32(D(model.CondInput(3, kCondInWaterOut)) + 6.0), ok);
   const float slotFloor = SlotFloor(model, 3);
@@ -898,13 +905,16 @@ float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
   float pi = F32(std::pow(D(DischargeP) / SuctionP, 0.333) * SuctionP);
   if (model.CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
   shell::RoundToStep(pi, 1);
-  return pi;
+  out.Pi = pi;
+  return out;
 }
 
 StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
                                const float& SuctionP, const float& DischargeP,
-                               const float& SuctionT, LoadVector& Loads) {
+                               const float& SuctionT, const LoadVector& InletLoads) {
   StagingResult result;
+  LoadVector& Loads = result.Loads;
+  Loads = InletLoads;
   model.FailedStage = 0;
   result.TotalMotive = kNoDesignYet;
   CopyRow(model.StageComp, 3, Loads);
@@ -912,8 +922,8 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const bool slot3 = model.CondPresent3 > 0;
 
-  float pmin = 0;
-  const float pi = ThreeStageStartPressure(model, suctionP, dischargeP, pmin);
+  const ThreeStageStartPressureResult start = ThreeStageStartPressure(model, suctionP, dischargeP);
+  const float pi = start.Pi, pmin = start.Pmin;
 
   // Every stage keeps the least compression ratio: stage 3 from below; with
   // an ejector last stage, stages 2 and 1 from above (the pump needs none).
@@ -939,8 +949,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
     }
   }
 
-  float load3 = 0;
-  CalcEquivLoad(model, Loads, suctionT, load3);
+  const float load3 = CalcEquivLoad(model, Loads, suctionT);
 
   struct Trial {
     float Pt = 0;
@@ -968,7 +977,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
     float pf = pt, load2 = 0, t2 = 0;
     if (slot3) {
       pf = FlashThroughSlot(model, Loads, pt, kCompVpSlot3);
-      CalcEquivLoad(model, Loads, model.CondTemp3, load2);
+      load2 = CalcEquivLoad(model, Loads, model.CondTemp3);
       t2 = model.CondTemp3;
     } else {
       t2 = stage3.Tdis;
@@ -976,6 +985,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
     }
     const StagingResult inner =
         DesignTwoStages(model, sink, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+    Loads = inner.Loads;
     last.Motive12 = inner.TotalMotive;
     const Int16 innerStatus = inner.Status;
     if (innerStatus == kStagingPumpFailed) return TrialResult{TrialOutcome::Abort, 0};
@@ -1021,8 +1031,10 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
 StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
                               const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
-                              LoadVector& Loads) {
+                              const LoadVector& InletLoads) {
   StagingResult result;
+  LoadVector& Loads = result.Loads;
+  Loads = InletLoads;
   model.FailedStage = 0;
   result.TotalMotive = kNoDesignYet;
   CopyRow(model.StageComp, 4, Loads);
@@ -1042,8 +1054,7 @@ StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
 
   float pi = F32(std::pow(D(pc) / suctionP, 0.5) * suctionP);
   shell::RoundToStep(pi, 1);
-  float load4 = 0;
-  CalcEquivLoad(model, Loads, suctionT, load4);
+  const float load4 = CalcEquivLoad(model, Loads, suctionT);
 
   struct Trial {
     float Pt = 0;
@@ -1096,7 +1107,7 @@ StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
   float pf = pc, load2 = 0, t2 = 0;
   if (model.CondPresent3 > 0) {
     pf = FlashThroughSlot(model, Loads, pc, kCompVpSlot3);
-    CalcEquivLoad(model, Loads, model.CondTemp3, load2);
+    load2 = CalcEquivLoad(model, Loads, model.CondTemp3);
     t2 = model.CondTemp3;
     model.CondRes(3, kCondInletPressure) = pc;
     model.CondRes(3, kCondOutletPressure) = pf;
@@ -1106,6 +1117,7 @@ StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
   }
   const StagingResult inner =
       DesignTwoStages(model, sink, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+  Loads = inner.Loads;
   const float motive12 = inner.TotalMotive;
   result.TotalMotive = F32(D(last.Stage3.Motive) + last.Stage4.Motive + motive12);
   if (inner.Status != kStagingDone) {

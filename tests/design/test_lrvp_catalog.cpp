@@ -294,10 +294,9 @@ TEST_F(LRVPCatalogTest, CorrectionsAtTablePointsBetweenThemAndBeyond) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    float cap = -1, pow = -1;
-    GetLRVPCorrection(c.corr_set, c.series, c.discharge, c.suction, cap, pow);
-    EXPECT_NEAR(cap, c.cap, 2e-5);
-    EXPECT_NEAR(pow, c.pow, 2e-5);
+    const LRVPCorrection corr = GetLRVPCorrection(c.corr_set, c.series, c.discharge, c.suction);
+    EXPECT_NEAR(corr.CapCorr, c.cap, 2e-5);
+    EXPECT_NEAR(corr.PowCorr, c.pow, 2e-5);
   }
 }
 
@@ -308,8 +307,7 @@ TEST_F(LRVPCatalogTest, CorrectionAtEachDischargeColumn) {
   for (int round = 0; round < 2; ++round) {
     for (Int16 set : {Int16{1}, Int16{2}}) {
       for (int r = 1; r <= 4; ++r) {
-        float cap = 0, pow = 0;
-        GetLRVPCorrection(set, 1, 3.0f * (r - 1), SuctionAtVacuum(20), cap, pow);
+        const float pow = GetLRVPCorrection(set, 1, 3.0f * (r - 1), SuctionAtVacuum(20)).PowCorr;
         EXPECT_NEAR(pow, set_power[set - 1][r - 1], 1e-6) << "set " << set << ", row " << r;
       }
     }
@@ -359,14 +357,12 @@ TEST_F(LRVPLookUpTest, CapacityAlongTheCurve) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    float capacity = -1, bhp = -1, seal = -1, alt = -1;
-    Int16 selector = c.selector_in;
-    GetLRVPCapacity(c.suction, 7, capacity, bhp, seal, selector, alt);
-    EXPECT_FLOAT_EQ(capacity, c.capacity);
-    EXPECT_EQ(bhp, 12.5f);
-    EXPECT_EQ(seal, c.seal);
-    EXPECT_EQ(selector, c.selector_out);
-    EXPECT_EQ(alt, 15.0f);
+    const LRVPCapacity r = GetLRVPCapacity(c.suction, 7, c.selector_in);
+    EXPECT_FLOAT_EQ(r.Capacity, c.capacity);
+    EXPECT_EQ(r.BHP, 12.5f);
+    EXPECT_EQ(r.SealFlow, c.seal);
+    EXPECT_EQ(r.Selector, c.selector_out);
+    EXPECT_EQ(r.AltHP, 15.0f);
   }
 }
 
@@ -376,27 +372,20 @@ TEST_F(LRVPLookUpTest, BelowTheCurveOrOutsideTheCatalogueGivesZeros) {
     Int16 pump;
   } cases[] = {{29.99f, 7}, {100, 0}, {100, 90}};
   for (const auto& c : cases) {
-    float capacity = -1, bhp = -1, seal = -1, alt = -1;
-    Int16 selector = 7;
-    GetLRVPCapacity(c.suction, c.pump, capacity, bhp, seal, selector, alt);
-    EXPECT_EQ(capacity, 0.0f);
-    EXPECT_EQ(bhp, 0.0f);
-    EXPECT_EQ(seal, 0.0f);
-    EXPECT_EQ(alt, 0.0f);
-    EXPECT_EQ(selector, 7) << "the selector is left alone";
+    const LRVPCapacity r = GetLRVPCapacity(c.suction, c.pump, 7);
+    EXPECT_EQ(r.Capacity, 0.0f);
+    EXPECT_EQ(r.BHP, 0.0f);
+    EXPECT_EQ(r.SealFlow, 0.0f);
+    EXPECT_EQ(r.AltHP, 0.0f);
+    EXPECT_EQ(r.Selector, 7) << "the selector is left alone";
   }
 }
 
 TEST_F(LRVPLookUpTest, ConnectionSizeByCode) {
-  float size = -1;
-  GetLRVPConnSize(7, size);
-  EXPECT_EQ(size, 8.0f);  // code 12
-  // Catalogue numbers and size codes outside the tables leave the size alone.
-  for (Int16 pump : {Int16{0}, Int16{90}, Int16{8}, Int16{9}}) {
-    size = -1;
-    GetLRVPConnSize(pump, size);
-    EXPECT_EQ(size, -1.0f) << "pump " << pump;
-  }
+  EXPECT_EQ(GetLRVPConnSize(7), 8.0f);  // code 12
+  // Catalogue numbers and size codes outside the tables give no size.
+  for (Int16 pump : {Int16{0}, Int16{90}, Int16{8}, Int16{9}})
+    EXPECT_FALSE(GetLRVPConnSize(pump).has_value()) << "pump " << pump;
 }
 
 }  // namespace

@@ -270,10 +270,10 @@ TEST(PumpSearch, AFirstTrialInTheBandIsAcceptedWithoutSearching) {
     ++trials;
     return PumpTrialResult{0, 1.2f};
   };
-  float pt = 80;
   const PumpTrialResult first{0, 1.1f};
-  EXPECT_TRUE(SearchPumpInterstage(pt, 20, 30, 1.1f, 800, &first, run));
-  EXPECT_EQ(pt, 80);
+  const PumpSearchResult r = SearchPumpInterstage(80, 20, 30, 1.1f, 800, &first, run);
+  EXPECT_TRUE(r.Settled);
+  EXPECT_EQ(r.Pt, 80);
   EXPECT_EQ(trials, 0);
 }
 
@@ -283,10 +283,10 @@ TEST(PumpSearch, BisectsToThePressureWhereThePumpIsJustBigEnough) {
   const RunPumpTrial run = [](float p) {
     return PumpTrialResult{0, 1.089f + (p - 45) * (1.265f - 1.089f) / 10};
   };
-  float pt = 100;
-  EXPECT_TRUE(SearchPumpInterstage(pt, 20, 24, 1.1f, 800, nullptr, run));
-  EXPECT_GE(pt, 45);
-  EXPECT_LT(pt, 55);
+  const PumpSearchResult r = SearchPumpInterstage(100, 20, 24, 1.1f, 800, nullptr, run);
+  EXPECT_TRUE(r.Settled);
+  EXPECT_GE(r.Pt, 45);
+  EXPECT_LT(r.Pt, 55);
 }
 
 TEST(PumpSearch, APumpThatNeverEvaluatesEndsTheSearch) {
@@ -297,11 +297,11 @@ TEST(PumpSearch, APumpThatNeverEvaluatesEndsTheSearch) {
     ++trials;
     return PumpTrialResult{1, 0};
   };
-  float pt = 100;
-  EXPECT_FALSE(SearchPumpInterstage(pt, 20, 24, 1.1f, 200, nullptr, run));
+  const PumpSearchResult r = SearchPumpInterstage(100, 20, 24, 1.1f, 200, nullptr, run);
+  EXPECT_FALSE(r.Settled);
   EXPECT_LE(trials, kMaxPumpSearchTrials);
   EXPECT_GT(trials, kPumpBisectionTrials);
-  EXPECT_LT(pt, 200);
+  EXPECT_LT(r.Pt, 200);
 }
 
 // ---------------------------------------------------------------------------
@@ -368,19 +368,20 @@ TEST_F(StagingData, StartPressures) {
 
   // Three stages: 2 and 785 mmHgA give 14.6, rounded to 15.
   model.CondPresent3 = 0;
-  float minimum = 0;
-  EXPECT_EQ(ThreeStageStartPressure(model, 2, 785, minimum), 15);
-  EXPECT_FLOAT_EQ(minimum, WaterPsat(model.CondInput(3, 6) + 6));
+  ThreeStageStartPressureResult start = ThreeStageStartPressure(model, 2, 785);
+  EXPECT_EQ(start.Pi, 15);
+  EXPECT_FLOAT_EQ(start.Pmin, WaterPsat(model.CondInput(3, 6) + 6));
   // With slot 3 the minimum is the start when the formula is not above it.
   model.CondPresent3 = 1;
-  EXPECT_EQ(ThreeStageStartPressure(model, 2, 785, minimum), std::floor(minimum + 0.5f));
+  start = ThreeStageStartPressure(model, 2, 785);
+  EXPECT_EQ(start.Pi, std::floor(start.Pmin + 0.5f));
   // A slot 3 designed above its water outlet (the capital option below
   // 13 mmHgA: water out at Tw + 10, condensing at Tw + 15): the minimum is
   // taken 6 deg F above the condensing temperature, so the outlet stays
   // above the saturation pressure there.
   model.CondInput(3, 6) = 95;
   model.CondTemp3 = 100;
-  ThreeStageStartPressure(model, 2, 785, minimum);
+  const float minimum = ThreeStageStartPressure(model, 2, 785).Pmin;
   EXPECT_FLOAT_EQ(minimum, WaterPsat(106));
   EXPECT_GT(0.95f * minimum, WaterPsat(100));
 }
@@ -472,8 +473,7 @@ TEST_F(StagingData, TwoStagesWhoseMotiveIsBeyondAnyDesignNameTheStage) {
 TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   model.CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
-  float load2 = 0;
-  CalcEquivLoad(model, loads, 100, load2);
+  const float load2 = CalcEquivLoad(model, loads, 100);
   const StagingResult r = DesignTwoStages(model, sink_, load2, 50, 800, 100, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   EXPECT_FLOAT_EQ(r.TotalMotive, model.StageRes(1, 3) + model.StageRes(2, 3));
@@ -486,8 +486,7 @@ TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   LoadVector in;
   for (int i = 1; i <= 2; ++i) in(i) = model.StageComp(2, i);
   in(1) = platform::F32(in(1) + static_cast<double>(model.StageRes(2, 3)));
-  VaporVector vp;
-  GetCompColumn(model, 4, vp);
+  VaporVector vp = GetCompColumn(model, 4);
   CondenseAtPressure(model, in, vp, model.StageRes(1, 1), kFlashCondenser);
   EXPECT_EQ(model.StageComp(1, 1), in(1));
   EXPECT_EQ(model.StageComp(1, 2), 10);
@@ -594,8 +593,7 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
   model.CondPresent2 = 1;
   LoadVector loads = Loads(30, 10);
   for (int i = 1; i <= 2; ++i) model.StageComp(2, i) = loads(i);
-  float load2 = 0;
-  CalcEquivLoad(model, loads, 100, load2);
+  const float load2 = CalcEquivLoad(model, loads, 100);
   const FindLRVPInterstagePressureResult r =
       FindLRVPInterstagePressure(model, sink_, {pump, 120, load2, 40, 0.5f, 100});
   EXPECT_NE(r.Status, 0);
@@ -606,8 +604,7 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
 TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
   model.CondPresent2 = 1;
   LoadVector loads = Loads(60, 15);
-  float load2 = 0;
-  CalcEquivLoad(model, loads, 95, load2);
+  const float load2 = CalcEquivLoad(model, loads, 95);
   const StagingResult r = DesignTwoStages(model, sink_, load2, 40, 780, 95, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   ASSERT_EQ(model.LRVPError, 0);
@@ -630,8 +627,7 @@ TEST_F(StagingPump, APumpSearchSettlingBelowTheLeastRatioTakesIt) {
     return model.StageRes(2, 2) / static_cast<double>(model.StageRes(2, 1));
   };
   LoadVector loads = Loads(0.5f, 1);
-  float load2 = 0;
-  CalcEquivLoad(model, loads, 95, load2);
+  const float load2 = CalcEquivLoad(model, loads, 95);
   ASSERT_EQ(DesignTwoStages(model, sink_, load2, 150, 780, 95, loads).Status, kStagingDone);
   ASSERT_LT(stage2Ratio(), 1.5);
   loads = Loads(0.5f, 1);
