@@ -250,7 +250,8 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, con
       const float dp = F32(14.7 - suction / kMmHgPerPsiDP + discharge);
       if (LRVPSeries(k) == 1 ? dp > 20.0f : dp > 25.0f) continue;
 
-      const LRVPCorrection corr = GetLRVPCorrection(LRVPCorrSet(k), LRVPSeries(k), discharge, suction);
+      const LRVPCorrection corr =
+          GetLRVPCorrection(LRVPCorrSet(k), LRVPSeries(k), discharge, suction);
       const float cap_corr = corr.CapCorr, pow_corr = corr.PowCorr;
       const LRVPCapacity rated = GetLRVPCapacity(suction, static_cast<Int16>(k), 1);
       float capacity = rated.Capacity, bhp = rated.BHP, alt_hp = rated.AltHP;

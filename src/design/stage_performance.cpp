@@ -76,8 +76,10 @@ bool HasPressures(const DesignModel& model, int s) {
 ConnectionSizes LookupConnectionSizes(const float& Size) {
   const double wanted = std::trunc(static_cast<double>(Size) * 10.0);
   const auto& table = properties::ConnectionSizeTable;
-  for (int i = 1; i <= 32; ++i)
-    if (std::trunc(static_cast<double>(table(i, 1)) * 10.0) == wanted) return {table(i, 3), table(i, 4)};
+  for (int i = 1; i <= 32; ++i) {
+    if (std::trunc(static_cast<double>(table(i, 1)) * 10.0) == wanted)
+      return {table(i, 3), table(i, 4)};
+  }
   return {};
 }
 

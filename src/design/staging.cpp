@@ -373,7 +373,8 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     altIn.P2 = design.p2();
     altIn.DischargePsig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
     altIn.T2 = design.t2();
-    const FindLRVPInterstagePressureResult alt = FindLRVPInterstagePressure(model, design.sink(), altIn);
+    const FindLRVPInterstagePressureResult alt =
+        FindLRVPInterstagePressure(model, design.sink(), altIn);
     Loads = alt.Loads;
     if (model.LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > alt.Motive2)
       pump = alternative;
@@ -833,9 +834,9 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // ---------------------------------------------------------------------------
 // One, three and four stages
 
-StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink, const float& SuctionP,
-                                const float& DischargeP, const float& SuctionT,
-                                const LoadVector& InletLoads) {
+StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
+                                const float& SuctionP, const float& DischargeP,
+                                const float& SuctionT, const LoadVector& InletLoads) {
   StagingResult result;
   LoadVector& Loads = result.Loads;
   Loads = InletLoads;

@@ -282,10 +282,11 @@ struct PumpTrialResult {
 using RunPumpTrial = std::function<PumpTrialResult(float Pt)>;
 
 // The pump search of the two-stage design for one pump: bisection between
-// the floor C and the upper end Pt (the current pressure) until the over-size ratio lies in DM x 0.99 .. DM x 1.15
-// (0.2 mmHg apart, or after kPumpBisectionTrials trials, any pressure where
-// the pump evaluates), with B never below Fl; after the bisection trials the
-// pressure climbs 1 mmHg per trial until the pump evaluates. First: the
+// the floor C and the upper end Pt (the current pressure) until the
+// over-size ratio lies in DM x 0.99 .. DM x 1.15 (0.2 mmHg apart, or after
+// kPumpBisectionTrials trials, any pressure where the pump evaluates), with
+// B never below Fl; after the bisection trials the pressure climbs 1 mmHg
+// per trial until the pump evaluates. First: the
 // result of the trial already run at Pt, accepted without searching when
 // its ratio lies in the band (pass nullptr on a later search). Settled is
 // false when the climb reaches Pdis or kMaxPumpSearchTrials without an

@@ -201,7 +201,8 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
 
   // A superheated motive temperature keeps its value and gives hotter steam.
   EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f), 450.0f);
-  const design::MotiveSteamPropsResult superheated = design::MotiveSteamProps(100.0f, 450.0f, 140.0f);
+  const design::MotiveSteamPropsResult superheated =
+      design::MotiveSteamProps(100.0f, 450.0f, 140.0f);
   EXPECT_EQ(superheated.Steam, properties::SteamStatus::kOk);
   EXPECT_GT(superheated.T, t);
   // Saturated steam named by its temperature throttles like the 0 asking for it.

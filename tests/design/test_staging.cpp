@@ -523,7 +523,10 @@ TEST_F(StagingData, PressuresThatLeaveAStageNoRoomForTheLeastRatioNameIt) {
       {"an intercondenser pressure below 2.25 x the suction: stages 4 and 3",
        [this](LoadVector& l) { return DesignFourStage(model, sink_, 5, 785, 70, 11, l); }, 3},
       {"a stage-2 suction above the discharge / 2.25: stages 2 and 1",
-       [this](LoadVector& l) { return DesignTwoStages(model, sink_, 10, 400, 785, 100, l, 1.5f); }, 2},
+       [this](LoadVector& l) {
+         return DesignTwoStages(model, sink_, 10, 400, 785, 100, l, 1.5f);
+       },
+       2},
       {"a slot-2 floor above the discharge / 1.5 (with its flash): stage 1",
        [this](LoadVector& l) {
          model.CondTemp2 = 196;
@@ -631,7 +634,8 @@ TEST_F(StagingPump, APumpSearchSettlingBelowTheLeastRatioTakesIt) {
   ASSERT_EQ(DesignTwoStages(model, sink_, load2, 150, 780, 95, loads).Status, kStagingDone);
   ASSERT_LT(stage2Ratio(), 1.5);
   loads = Loads(0.5f, 1);
-  const StagingResult r = DesignTwoStages(model, sink_, load2, 150, 780, 95, loads, kMinStageRatio);
+  const StagingResult r =
+      DesignTwoStages(model, sink_, load2, 150, 780, 95, loads, kMinStageRatio);
   ASSERT_EQ(r.Status, kStagingDone);
   EXPECT_GE(stage2Ratio(), 1.5);
   EXPECT_EQ(model.StageRes(1, 5), model.LRVPRes(1, kLRVPResPump));
