@@ -69,9 +69,9 @@ int main(int argc, char** argv) {
     thermocompressor::ui::RegisterTCWindows(tc_document);
     // The data files and tables in their one order, the drawing engine's
     // among them.
-    shell::SetProgramDataSteps([] {
+    shell::SetProgramDataSteps([&sink] {
       design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
-                                     [] { return drawing::InitDrawing(); }};
+                                     [] { return drawing::InitDrawing(); }, &sink};
       std::vector<shell::StartupStep> steps;
       for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
         steps.push_back({s.Text, s.Name, s.Load});

@@ -41,11 +41,6 @@ constexpr double kGallonsPerM3 = 264.173;
 
 using platform::D;
 
-void Progress(const std::string& text) {
-  platform::ShowProgress(text);
-  platform::ProcessEvents();
-}
-
 template <typename Array>
 bool Finite(const Array& a, int rows, int cols) {
   for (int r = 1; r <= rows; ++r)
@@ -125,6 +120,12 @@ class DesignRun {
 
  private:
 
+  // A progress text of the run; the windows repaint.
+  void Progress(const std::string& text) {
+    messages_.Sink().Progress(text);
+    messages_.Sink().ProcessEvents();
+  }
+
   void PrecondenserCheck();
   bool DesignStages();
   void CondenserLoads();
@@ -150,12 +151,11 @@ void DesignRun::PrecondenserCheck() {
 
   InitialLoads(model_, loads_);
   const float totalIn = Sum(model_, loads_);
-  float el0 = 0, el1 = 0;
-  CalcEquivLoad(model_, loads_, model_.SuctionTemp, el0);
-  GetCompColumn(model_, column, vp_);
+  const float el0 = CalcEquivLoad(model_, loads_, model_.SuctionTemp);
+  vp_ = GetCompColumn(model_, column);
   const float pf = F32(kPrecondenserFlash * D(p_));
   loads_ = CondenseAtPressure(model_, loads_, vp_, pf, kFlashCondenser).Loads;
-  CalcEquivLoad(model_, loads_, tc, el1);
+  const float el1 = CalcEquivLoad(model_, loads_, tc);
   const float totalOut = Sum(model_, loads_);
 
   if (std::fabs(D(totalIn) - totalOut) < kNothingCondenses && present > 0) {
@@ -179,8 +179,7 @@ void Precondense(DesignModel& model, Int16 slot, Int16 column, float condTemp, L
   for (int i = 1; i <= kMaxComponents; ++i) model.CondComp(slot, 1, i) = loads(i);
   model.CondRes(slot, kCondInletPressure) = p;
   p = F32(kPrecondenserFlash * D(p));
-  VaporVector vp;
-  GetCompColumn(model, column, vp);
+  VaporVector vp = GetCompColumn(model, column);
   loads = CondenseAtPressure(model, loads, vp, p, kFlashCondenser).Loads;
   model.CondRes(slot, kCondOutletPressure) = p;
   model.CondRes(slot, kCondTemp) = condTemp;
@@ -190,38 +189,40 @@ void Precondense(DesignModel& model, Int16 slot, Int16 column, float condTemp, L
 
 bool DesignRun::DesignStages() {
   InitialLoads(model_, loads_);
-  Int16 status = kStagingDone;
+  StagingResult staged;
   switch (model_.NStages) {
     case 1:
       Progress("Calculating.....single stage design... ");
       if (model_.CondPresent2 > 0)
         Precondense(model_, 2, kCompVpSlot2, model_.CondTemp2, loads_, p_, t_);
-      status = DesignSingleStage(model_, p_, pd_, t_, loads_).Status;
+      staged = DesignSingleStage(model_, messages_.Sink(), p_, pd_, t_, loads_);
       break;
     case 2: {
       Progress("Calculating.....two stage design... ");
       float el = 0;
       if (model_.CondPresent3 > 0) {
         Precondense(model_, 3, kCompVpSlot3, model_.CondTemp3, loads_, p_, t_);
-        CalcEquivLoad(model_, loads_, model_.CondTemp3, el);
+        el = CalcEquivLoad(model_, loads_, model_.CondTemp3);
       } else {
-        CalcEquivLoad(model_, loads_, t_, el);
+        el = CalcEquivLoad(model_, loads_, t_);
       }
-      status = DesignTwoStages(model_, el, p_, pd_, t_, loads_).Status;
+      staged = DesignTwoStages(model_, messages_.Sink(), el, p_, pd_, t_, loads_);
       break;
     }
     case 3:
       Progress("Calculating.....three stage design... ");
-      status = DesignThreeStage(model_, p_, pd_, t_, loads_).Status;
+      staged = DesignThreeStage(model_, messages_.Sink(), p_, pd_, t_, loads_);
       break;
     case 4: {
       const float intercondenser = model_.MinInterstagePressure;
-      status = DesignFourStage(model_, p_, pd_, t_, intercondenser, loads_).Status;
+      staged = DesignFourStage(model_, messages_.Sink(), p_, pd_, t_, intercondenser, loads_);
       break;
     }
     default:
       return true;
   }
+  loads_ = staged.Loads;
+  const Int16 status = staged.Status;
 
   // Beyond the steam data: its message stands alone.
   if (SteamLimitHit()) return false;
@@ -282,7 +283,7 @@ void DesignRun::CondenserLoads() {
         F32(D(model_.CondComp(1, 1, 1)) + model_.StageRes(1, kStageMotiveFlow));
 
     pd_ = F32(D(pd_) - kAfterCondenserAllowance);
-    GetCompColumn(model_, kCompVpSlot1, vp_);
+    vp_ = GetCompColumn(model_, kCompVpSlot1);
     loads_ = CondenseAtPressure(model_, loads_, vp_, pd_, kFlashCondenser).Loads;
     model_.CondRes(1, kCondOutletPressure) = pd_;
     for (int i = 1; i <= kMaxComponents; ++i) model_.CondComp(1, 2, i) = loads_(i);
@@ -406,7 +407,9 @@ bool DesignRun::Run() {
     return false;
   }
   if (!Step("vent connections", [&] {
-        VentNozzleFlows(model_, model_.SuctionTemp, model_.NStages, precondInletSize_, ventSize_);
+        const VentNozzleSizes sizes = VentNozzleFlows(model_, model_.SuctionTemp, model_.NStages);
+        precondInletSize_ = sizes.PrecondInletSize;
+        ventSize_ = sizes.VentSize;
         return std::isfinite(precondInletSize_) && std::isfinite(ventSize_);
       })) {
     return false;

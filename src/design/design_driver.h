@@ -41,7 +41,7 @@ struct DesignOutcome {
 
 // Runs the design of the case the input check has just prepared in model
 // (the input check must have succeeded in the same command) and returns
-// how it ended. Its messages and questions go to sink. Whether the pump
+// how it ended. Its messages, questions and progress texts go to sink. Whether the pump
 // design failed is the model's LRVPError, whether the results may be printed
 // its PrintMenuEnabled. The run stops, with its message,
 // when a steam state lies beyond the steam data (the motive steam is looked

@@ -18,9 +18,13 @@ namespace {
 // compression check and a first intercondenser 10 deg F above the water.
 constexpr float kCompressionCheckBelow = 13.0f;
 
+void Tell(platform::MessageSink& sink, const std::string& text) {
+  sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
+}
+
 // Stage choice for a suction pressure Ps: a chosen count when it fits,
 // otherwise the automatic choice with its advice.
-void ChooseStages(DesignModel& model, float Ps) {
+void ChooseStages(DesignModel& model, float Ps, platform::MessageSink& sink) {
   Int16& NStages = model.NStages;
   Int16& NStagesOption = model.NStagesOption;
   if (NStagesOption >= 1 && NStagesOption <= 4) {
@@ -56,7 +60,7 @@ void ChooseStages(DesignModel& model, float Ps) {
       NStages = NStagesOption;
       return;
     }
-    platform::ShowMessage(refusal);
+    Tell(sink, refusal);
     NStagesOption = 0;
   }
 
@@ -65,18 +69,18 @@ void ChooseStages(DesignModel& model, float Ps) {
   } else if (Ps <= 25.0f) {
     NStages = 3;
     if (Ps > 12.0f)
-      platform::ShowMessage(
-          "Selecting 3 stage system automatically... but suggest 2 stage system be reviewed!");
+      Tell(sink,
+           "Selecting 3 stage system automatically... but suggest 2 stage system be reviewed!");
   } else if (Ps <= 100.0f) {
     NStages = 2;
     if (Ps > 80.0f)
-      platform::ShowMessage(
-          "Selecting 2 stage system automatically... but suggest 1 stage system be reviewed!");
+      Tell(sink,
+           "Selecting 2 stage system automatically... but suggest 1 stage system be reviewed!");
   } else {
     NStages = 1;
     if (Ps <= 200.0f)
-      platform::ShowMessage(
-          "Selecting 1 stage system automatically... but suggest 2 stage system be reviewed!");
+      Tell(sink,
+           "Selecting 1 stage system automatically... but suggest 2 stage system be reviewed!");
   }
 }
 
@@ -86,7 +90,7 @@ bool CompressionCheckApplies(float Ps, Int16 CondenserType) {
   return Ps < kCompressionCheckBelow && CondenserType > 0;
 }
 
-CheckRcResult CheckRc(float Ps, float Tw) {
+CheckRcResult CheckRc(float Ps, float Tw, platform::MessageSink& sink) {
   CheckRcResult result;
   if (Ps == 0.0f) return result;
   float p1 = 0;
@@ -94,16 +98,17 @@ CheckRcResult CheckRc(float Ps, float Tw) {
   (void)properties::SatPress(platform::F32(Tw + 16.0f), p1);
   const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
   if (r > 12.0f) {
-    platform::ShowMessage(
-        "Error: The compression range of the first stage ejector exceeds the capability of "
-        "this program. Consult Oxbrin Corporation.  To avoid this error, either increase the "
-        "suction pressure or decrease the cooling water temperature.");
+    Tell(sink,
+         "Error: The compression range of the first stage ejector exceeds the capability of "
+         "this program. Consult Oxbrin Corporation.  To avoid this error, either increase the "
+         "suction pressure or decrease the cooling water temperature.");
     result.Err = 1;
   }
   return result;
 }
 
-PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
+PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
+                                  platform::MessageSink& sink) {
   PrepareDesignResult result;
   const float Tw = Case.CoolingWaterTemp;
   model.SuctionPressure = Case.SuctionPressure;
@@ -117,7 +122,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   model.PrecondenserOption = Case.PrecondenserOption;
 
   if (CompressionCheckApplies(model.SuctionPressure, model.CondenserType)) {
-    if (CheckRc(model.SuctionPressure, Tw).Err == 1) result.Err = 1;
+    if (CheckRc(model.SuctionPressure, Tw, sink).Err == 1) result.Err = 1;
   }
 
   model.LRVPLastStage = Case.LRVPLastStage;
@@ -194,8 +199,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   }
   if (!any_gas) {
     result.Err = 1;
-    platform::ShowMessage(std::string("NOTE: A minimum of 1 non-condensible load is required!") +
-                          "\r\n");
+    Tell(sink, std::string("NOTE: A minimum of 1 non-condensible load is required!") + "\r\n");
   }
 
   // Fixed condenser construction parameters.
@@ -233,7 +237,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   model.WaterSaturatedLRVP = model.LRVPLastStage == 1 ? 1 : 0;
   model.LRVPError = 0;
 
-  ChooseStages(model, model.SuctionPressure);
+  ChooseStages(model, model.SuctionPressure, sink);
 
   if (model.NStages == 2 && model.PrecondenserOption == 0) model.CondPresent3 = 0;
   if (model.NStages == 1) {

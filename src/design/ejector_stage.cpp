@@ -41,7 +41,7 @@ float MolWtRatio(const float& MW) {
   return y;
 }
 
-void CalcEquivLoad(const DesignModel& model, const LoadVector& Loads, const float& T, float& Sum) {
+float CalcEquivLoad(const DesignModel& model, const LoadVector& Loads, const float& T) {
   float sum = 0;
   for (int i = 1; i <= model.NumComponents; ++i) {
     const double load = Loads(i);
@@ -52,7 +52,7 @@ void CalcEquivLoad(const DesignModel& model, const LoadVector& Loads, const floa
     else
       sum = F32(sum + load / MolWtRatio(mw) * 0.8 / AirTempRatio(T));
   }
-  Sum = sum;
+  return sum;
 }
 
 CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure,
@@ -78,8 +78,9 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   const float w = m.Ratio;
   out.Steam = m.Steam;
 
-  float f = 0;
-  out.Steam |= MotiveFactor(p2, motive_pressure, f);
+  const MotiveFactorResult motive = MotiveFactor(p2, motive_pressure);
+  const float f = motive.Factor;
+  out.Steam |= motive.Steam;
   float ml = F32(static_cast<double>(f) * w);
 
   if (m.Status != 0) {
@@ -99,19 +100,14 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   const float dia = p2 <= 700 ? F32(d / 1.05) : F32(d / 1.1);
 
   ml = F32(static_cast<double>(ml) * NozzleCorrection(dia));
-  float size = 0;
-  SizeFromDia(dia, size);
   out.ML = ml;
   out.Dia = dia;
-  out.Size = size;
+  out.Size = SizeFromDia(dia);
   return out;
 }
 
-properties::SteamStatus MotiveFactor(const float& P2, const float& MotivePressure, float& Factor) {
-  if (MotivePressure == kReferenceMotivePsig) {
-    Factor = 1.0f;
-    return properties::SteamStatus::kOk;
-  }
+MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure) {
+  if (MotivePressure == kReferenceMotivePsig) return {1.0f, properties::SteamStatus::kOk};
   using properties::SteamPressureRow;
   using properties::SteamPropsPH;
   using properties::SteamPropsPT;
@@ -135,8 +131,7 @@ properties::SteamStatus MotiveFactor(const float& P2, const float& MotivePressur
   steam |= SteamPropsPT(SteamPressureRow(p), t2, h2, s2, v, wet, kNoVolume);
   steam |= SteamPropsPH(atP2, t, h2, s3, v, wet, kNoVolume);
 
-  Factor = F32((static_cast<double>(s0) - s1) / (static_cast<double>(s2) - s3));
-  return steam;
+  return {F32((static_cast<double>(s0) - s1) / (static_cast<double>(s2) - s3)), steam};
 }
 
 float NozzleCorrection(const float& Dia) {
@@ -145,23 +140,18 @@ float NozzleCorrection(const float& Dia) {
   return y;
 }
 
-void SizeFromDia(const float& Dia, float& Size) {
+float SizeFromDia(const float& Dia) {
   const float dia = Dia;
   const auto& table = properties::EjectorSizeTable;
-  Size = 0;
   if (dia > table(32, 2)) {
     const double x = dia / 3.85;
     float size = F32(x * x * 385.0 * 1.1);
     shell::RoundToStep(size, 10);
-    Size = size;
-    return;
+    return size;
   }
-  for (int i = 1; i <= 32; ++i) {
-    if (table(i, 2) >= dia) {
-      Size = table(i, 1);
-      return;
-    }
-  }
+  for (int i = 1; i <= 32; ++i)
+    if (table(i, 2) >= dia) return table(i, 1);
+  return 0;
 }
 
 bool EjectorBeyondSizeTable(float Size) { return Size > properties::EjectorSizeTable(32, 1); }
@@ -202,22 +192,22 @@ properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp
   return steam;
 }
 
-properties::SteamStatus MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,
-                                         float& T) {
+MotiveSteamPropsResult MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P) {
   const float p = P;
   properties::SteamStatus steam{};
-  float h = 0, s = 0, v = 0, wet = 0;
+  float T = 0, h = 0, s = 0, v = 0, wet = 0;
   // The volumes are not used.
   constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
   steam |= properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
                                     MotiveTemp, h, s, v, wet, kNoVolume);
   steam |= properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, kNoVolume);
-  return steam;
+  return {T, steam};
 }
 
-void GetCompColumn(const DesignModel& model, const Int16& Col,
-                   platform::Vec1<float, kMaxComponents>& Arr) {
-  for (int i = 1; i <= model.NumComponents; ++i) Arr(i) = model.CompTable(i, Col);
+VaporVector GetCompColumn(const DesignModel& model, const Int16& Col) {
+  VaporVector column;
+  for (int i = 1; i <= model.NumComponents; ++i) column(i) = model.CompTable(i, Col);
+  return column;
 }
 
 }  // namespace design

@@ -20,8 +20,8 @@ using platform::Int16;
 // Components 1..NumComponents of model's CompTable with a load above
 // 0.0001 lb/h count: water (Fix(molecular weight x 1000) = 18000) through
 // SteamTempRatio, any other component through MolWtRatio x 0.8 and
-// AirTempRatio.
-void CalcEquivLoad(const DesignModel& model, const LoadVector& Loads, const float& T, float& Sum);
+// AirTempRatio. Returns Sum.
+float CalcEquivLoad(const DesignModel& model, const LoadVector& Loads, const float& T);
 
 // Temperature corrections of the equivalent load, 1.0 at 70 deg F.
 float AirTempRatio(const float& T);
@@ -56,8 +56,12 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
 // Scales a motive ratio computed for 100 psig dry saturated steam to the
 // motive pressure (capped at 200 psig), by the entropy rise of each motive
 // steam throttled to the stage discharge P2 (mmHgA). Exactly 1 at 100 psig.
-// Returns the worst of its steam look-ups.
-properties::SteamStatus MotiveFactor(const float& P2, const float& MotivePressure, float& Factor);
+// Steam: the worst of its steam look-ups.
+struct MotiveFactorResult {
+  float Factor = 0;
+  properties::SteamStatus Steam{};
+};
+MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure);
 
 // Correction factor on the motive ratio for a throat diameter Dia (in),
 // 1.0 from 3.1 in up; extended linearly below the smallest diameter.
@@ -66,7 +70,7 @@ float NozzleCorrection(const float& Dia);
 // Ejector size number for a throat diameter Dia (in): the first standard size
 // whose largest throat is at least Dia; above the largest standard throat
 // (3.56 in) (Dia / 3.85)^2 x 385 x 1.1 rounded to a multiple of 10.
-void SizeFromDia(const float& Dia, float& Size);
+float SizeFromDia(const float& Dia);
 
 // Whether the size number Size lies beyond the largest size of the ejector
 // size table (130): a size given by the formula above the table.
@@ -89,12 +93,14 @@ properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp
 // T: temperature of motive steam at MotivePressure (psig) and MotiveTemp
 // throttled at constant enthalpy to P (mmHgA). MotiveTemp 0 means dry
 // saturated steam.
-properties::SteamStatus MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,
-                                         float& T);
+struct MotiveSteamPropsResult {
+  float T = 0;  // deg F
+  properties::SteamStatus Steam{};
+};
+MotiveSteamPropsResult MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P);
 
-// Arr(i) = CompTable(i, Col) of model for i = 1..NumComponents (Col 0..7);
-// the entries above NumComponents are left as they are.
-void GetCompColumn(const DesignModel& model, const Int16& Col,
-                   platform::Vec1<float, kMaxComponents>& Arr);
+// Column Col (0..7) of model's CompTable for components 1..NumComponents;
+// the entries above NumComponents are 0.
+VaporVector GetCompColumn(const DesignModel& model, const Int16& Col);
 
 }  // namespace design

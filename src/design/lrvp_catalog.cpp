@@ -35,14 +35,14 @@ const LRVPCurveData& LRVPCurve = catalog.LRVPCurve;
 // ---------------------------------------------------------------------------
 // VPX.DTA
 
-bool DecodeVPX(const std::string& bytes, LRVPCatalogData& catalog) {
-  if (bytes.size() < static_cast<std::size_t>(kVPXFileBytes)) return false;
+std::unique_ptr<LRVPCatalogData> DecodeVPX(const std::string& bytes) {
+  if (bytes.size() < static_cast<std::size_t>(kVPXFileBytes)) return nullptr;
   const std::vector<std::uint8_t> raw(bytes.begin(), bytes.end());
   platform::LeReader in(raw);
 
-  // Decode into a staging catalogue first, so that the caller's is replaced
-  // only by a complete one. A figure that is not a finite number (NaN or an
-  // infinity) is no pump data: the file does not match its layout.
+  // Only a complete catalogue is handed back. A figure that is not a finite
+  // number (NaN or an infinity) is no pump data: the file does not match its
+  // layout.
   auto staged = std::make_unique<LRVPCatalogData>();
   LRVPCatalogData& c = *staged;
   bool finite = true;
@@ -66,10 +66,9 @@ bool DecodeVPX(const std::string& bytes, LRVPCatalogData& catalog) {
     c.LRVPAltHP(k) = number();
     for (int p = 1; p <= kLRVPCurvePoints; ++p)
       for (int v = 1; v <= kLRVPCurveValues; ++v) c.LRVPCurve(p, v, k) = number();
-    if (!finite) return false;
+    if (!finite) return nullptr;
   }
-  catalog = c;
-  return true;
+  return staged;
 }
 
 std::string EncodeVPX(const LRVPCatalogData& c) {
@@ -92,14 +91,21 @@ std::string EncodeVPX(const LRVPCatalogData& c) {
   return out.Data();
 }
 
-bool ReadVPX(const std::filesystem::path& pgmfiles_dir) {
+bool ReadVPX(const std::filesystem::path& pgmfiles_dir, platform::MessageSink& sink) {
   const auto bytes = platform::ReadBytes(platform::FindNoCase(pgmfiles_dir, "VPX.DTA"));
-  if (bytes && DecodeVPX(std::string(bytes->begin(), bytes->end()), catalog)) return true;
-  platform::ShowMessage(kVPXReadErrorMessage);
+  if (bytes) {
+    // Decoded whole into a staging catalogue; the loaded one is replaced
+    // only by a complete one.
+    if (const auto decoded = DecodeVPX(std::string(bytes->begin(), bytes->end()))) {
+      catalog = *decoded;
+      return true;
+    }
+  }
+  sink.Show(kVPXReadErrorMessage, platform::Buttons::OK, platform::kAppTitle);
   return false;
 }
 
-bool ReadVPX() { return ReadVPX(shell::PgmFilesFolder()); }
+bool ReadVPX(platform::MessageSink& sink) { return ReadVPX(shell::PgmFilesFolder(), sink); }
 
 // ---------------------------------------------------------------------------
 // Look-ups
@@ -121,10 +127,13 @@ float SeriesOneFactor(const Table& table, int rows, float vac, float discharge) 
 
 }  // namespace
 
-void GetLRVPCorrection(const Int16& CorrSet, const Int16& Series, const float& DischargeP,
-                       const float& SuctionP, float& CapCorr, float& PowCorr) {
+LRVPCorrection GetLRVPCorrection(const Int16& CorrSet, const Int16& Series,
+                                 const float& DischargeP, const float& SuctionP) {
   const float vac = F32(std::fabs(29.92 - SuctionP / 25.4));
   const float discharge = DischargeP;
+  LRVPCorrection out;
+  float& CapCorr = out.CapCorr;
+  float& PowCorr = out.PowCorr;
   if (Series == 1 && CorrSet == 1) {
     CapCorr = SeriesOneFactor(LRVPCapCorr1, 13, vac, discharge);
     PowCorr = SeriesOneFactor(LRVPPowCorr1, 13, vac, discharge);
@@ -135,35 +144,34 @@ void GetLRVPCorrection(const Int16& CorrSet, const Int16& Series, const float& D
     shell::TableInterp(LRVPCapCorrDP, 11, 2, discharge, 1, 2, CapCorr, 0);
     PowCorr = F32(shell::LinInterp(12.5, 0.95, 20.0, 1.12, static_cast<double>(discharge) + 14.7));
   }
+  return out;
 }
 
-void GetLRVPCapacity(const float& SuctionP, const Int16& Pump, float& Capacity, float& BHP,
-                     float& SealFlow, Int16& Selector, float& AltHP) {
-  Capacity = 0;
-  BHP = 0;
-  SealFlow = 0;
-  AltHP = 0;
+LRVPCapacity GetLRVPCapacity(const float& SuctionP, const Int16& Pump, Int16 Selector) {
+  LRVPCapacity out;
+  out.Selector = Selector;
   const int k = Pump;
-  if (k < 1 || k > kLRVPPumps) return;
+  if (k < 1 || k > kLRVPPumps) return out;
   const float suction = SuctionP;
-  if (suction < LRVPCurve(1, 1, k)) return;
+  if (suction < LRVPCurve(1, 1, k)) return out;
 
   platform::Mat1<float, kLRVPCurvePoints, kLRVPCurveValues> curve;
   for (int p = 1; p <= kLRVPCurvePoints; ++p)
     for (int v = 1; v <= kLRVPCurveValues; ++v) curve(p, v) = LRVPCurve(p, v, k);
 
-  if (Selector < 1 || Selector > 3) Selector = 1;
-  AltHP = LRVPAltHP(k);
-  SealFlow = LRVPSealFlow(k, Selector);
-  shell::TableInterp(curve, kLRVPCurvePoints, kLRVPCurveValues, suction, 1, 2, Capacity, 0);
-  BHP = LRVPCurve(1, 4, k);
+  if (out.Selector < 1 || out.Selector > 3) out.Selector = 1;
+  out.AltHP = LRVPAltHP(k);
+  out.SealFlow = LRVPSealFlow(k, out.Selector);
+  shell::TableInterp(curve, kLRVPCurvePoints, kLRVPCurveValues, suction, 1, 2, out.Capacity, 0);
+  out.BHP = LRVPCurve(1, 4, k);
+  return out;
 }
 
-void GetLRVPConnSize(const Int16& Pump, float& Size) {
-  if (Pump < 1 || Pump > kLRVPPumps) return;
+std::optional<float> GetLRVPConnSize(const Int16& Pump) {
+  if (Pump < 1 || Pump > kLRVPPumps) return std::nullopt;
   const int code = LRVPSizeCode(Pump);
-  if (code < 1 || code > kLRVPSizeCodes) return;
-  Size = LRVPConnSize(code);
+  if (code < 1 || code > kLRVPSizeCodes) return std::nullopt;
+  return LRVPConnSize(code);
 }
 
 }  // namespace design

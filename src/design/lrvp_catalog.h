@@ -11,10 +11,13 @@
 // dimensions inches.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "design/design_model.h"
 #include "platform/array1.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -166,18 +169,18 @@ inline constexpr platform::Mat1<float, 4, 2> LRVPCorrAtVac =
 // without regard to case) into LRVPCatalog. The file is decoded whole into a
 // staging catalogue and adopted only when all 89 records are there; bytes
 // after the 89th record are not read. When the file is missing, unreadable
-// or shorter than 89 records, the read-error message is shown through the
-// message sink, the catalogue is left as it was and the result is false: the
+// or shorter than 89 records, the read-error message is shown through sink,
+// the catalogue is left as it was and the result is false: the
 // caller ends the program. A record holding a figure that is not a finite
 // number (NaN, an infinity) is refused the same way.
-bool ReadVPX(const std::filesystem::path& pgmfiles_dir);
+bool ReadVPX(const std::filesystem::path& pgmfiles_dir, platform::MessageSink& sink);
 // The same with the program's own pgmfiles folder.
-bool ReadVPX();
+bool ReadVPX(platform::MessageSink& sink);
 
-// Decodes the 89 records of a VPX.DTA image into `catalog`; false (with
-// `catalog` untouched) when the image is shorter than 89 records or a
-// record holds a figure that is not a finite number.
-bool DecodeVPX(const std::string& bytes, LRVPCatalogData& catalog);
+// The catalogue of the 89 records of a VPX.DTA image; none when the image is
+// shorter than 89 records or a record holds a figure that is not a finite
+// number.
+std::unique_ptr<LRVPCatalogData> DecodeVPX(const std::string& bytes);
 // The VPX.DTA image of a catalogue (40050 bytes).
 std::string EncodeVPX(const LRVPCatalogData& catalog);
 
@@ -191,19 +194,29 @@ std::string EncodeVPX(const LRVPCatalogData& catalog);
 // the capacity factor from LRVPCapCorrDP and the power factor from a straight
 // line through 0.95 at 12.5 psia and 1.12 at 20 psia. Outside the tables the
 // end segments are extended.
-void GetLRVPCorrection(const Int16& CorrSet, const Int16& Series, const float& DischargeP,
-                       const float& SuctionP, float& CapCorr, float& PowCorr);
+struct LRVPCorrection {
+  float CapCorr = 0;
+  float PowCorr = 0;
+};
+LRVPCorrection GetLRVPCorrection(const Int16& CorrSet, const Int16& Series,
+                                 const float& DischargeP, const float& SuctionP);
 
 // Capacity (ACFM) of pump `Pump` at the suction pressure SuctionP, with its
-// brake horsepower, seal flow number Selector (1..3; any other value is set
-// to 1) and second power figure. All four outputs are 0, and Selector is
-// left alone, when SuctionP is below the pump's lowest suction pressure or
-// the catalogue number is outside 1..89.
-void GetLRVPCapacity(const float& SuctionP, const Int16& Pump, float& Capacity, float& BHP,
-                     float& SealFlow, Int16& Selector, float& AltHP);
+// brake horsepower, seal flow number Selector (1..3; any other value is
+// taken as 1) and second power figure. All four figures are 0, and Selector
+// is the one given, when SuctionP is below the pump's lowest suction
+// pressure or the catalogue number is outside 1..89.
+struct LRVPCapacity {
+  float Capacity = 0;  // ACFM
+  float BHP = 0;
+  float SealFlow = 0;
+  Int16 Selector = 0;  // the seal flow number used
+  float AltHP = 0;
+};
+LRVPCapacity GetLRVPCapacity(const float& SuctionP, const Int16& Pump, Int16 Selector);
 
-// Connection size (inches) of a pump; Size keeps its value when the
-// catalogue number is outside 1..89 or the pump's size code outside 1..36.
-void GetLRVPConnSize(const Int16& Pump, float& Size);
+// Connection size (inches) of a pump; none when the catalogue number is
+// outside 1..89 or the pump's size code outside 1..36.
+std::optional<float> GetLRVPConnSize(const Int16& Pump);
 
 }  // namespace design

@@ -180,8 +180,8 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In)
   return R;
 }
 
-SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const float& DischargeP,
-                            const LoadVector& Loads, Int16 Pump) {
+SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, const float& SuctionP,
+                            const float& DischargeP, const LoadVector& Loads, Int16 Pump) {
   const float suction = SuctionP;
   const float discharge = DischargeP;
   SelectLRVPResult R;
@@ -239,17 +239,18 @@ SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const flo
       if (platform::ToInt16(LRVPCycles(k)) != model.CyclesOption) continue;
       if (suction < LRVPCurve(1, 1, k)) continue;
 
-      platform::ShowProgress("Checking LRVP: " + platform::Trim(LRVPName(k)));
-      platform::ProcessEvents();
+      sink.Progress("Checking LRVP: " + platform::Trim(LRVPName(k)));
+      sink.ProcessEvents();
 
       const float dp = F32(14.7 - suction / kMmHgPerPsiDP + discharge);
       if (LRVPSeries(k) == 1 ? dp > 20.0f : dp > 25.0f) continue;
 
-      float cap_corr = 0, pow_corr = 0;
-      GetLRVPCorrection(LRVPCorrSet(k), LRVPSeries(k), discharge, suction, cap_corr, pow_corr);
-      float capacity = 0, bhp = 0, seal_gpm = 0, alt_hp = 0;
-      Int16 selector = 1;
-      GetLRVPCapacity(suction, static_cast<Int16>(k), capacity, bhp, seal_gpm, selector, alt_hp);
+      const LRVPCorrection corr =
+          GetLRVPCorrection(LRVPCorrSet(k), LRVPSeries(k), discharge, suction);
+      const float cap_corr = corr.CapCorr, pow_corr = corr.PowCorr;
+      const LRVPCapacity rated = GetLRVPCapacity(suction, static_cast<Int16>(k), 1);
+      float capacity = rated.Capacity, bhp = rated.BHP, alt_hp = rated.AltHP;
+      const float seal_gpm = rated.SealFlow;
       capacity = F32(static_cast<double>(capacity) * cap_corr);
       bhp = F32(static_cast<double>(bhp) * pow_corr * model.SealFactor);
       alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * model.SealFactor);
@@ -312,8 +313,8 @@ SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const flo
   }
 
   if (Count > 0) {
-    platform::ShowProgress("Analyzing Vacuum Pump Selections...... ");
-    platform::ProcessEvents();
+    sink.Progress("Analyzing Vacuum Pump Selections...... ");
+    sink.ProcessEvents();
     SortByPower(model, Count);
   } else {
     Status = kLRVPNoPump;

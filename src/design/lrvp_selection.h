@@ -8,6 +8,7 @@
 // Units: suction pressure mmHgA, discharge pressure psig, temperatures
 // deg F, loads lb/h, capacities ACFM, power hp, seal water gpm.
 #include "design/design_model.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -47,9 +48,9 @@ struct SelectLRVPResult {
 // not fit. Writes model's LRVPRes (cleared first), LRVPSuctionTemp,
 // RequiredACFM and SealFactor. Status kLRVPFound, kLRVPNoPump (also above
 // 10 psig, and when no component carries a load) or kLRVPOverCapacity (no
-// rows written, Count 0). Progress texts go to the message sink.
-SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const float& DischargeP,
-                            const LoadVector& Loads, Int16 Pump);
+// rows written, Count 0). Progress texts go to sink.
+SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, const float& SuctionP,
+                            const float& DischargeP, const LoadVector& Loads, Int16 Pump);
 
 // Temperature rise Rise (deg F) of the seal water of SealGPM gpm entering at
 // SealInT, from the pump's power BHP and the heat of what condenses from

@@ -33,8 +33,11 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
 
   // The pump catalogue VPX.DTA (required); the constant tables beside it are
   // built into the program (program_constants.h).
-  steps.push_back({"Setting program constants.........", "Setting the program constants", [pgm] {
-                     return properties::SetProgramConstants([pgm] { return ReadVPX(pgm); });
+  platform::MessageSink* messages = Files.Messages;
+  steps.push_back({"Setting program constants.........", "Setting the program constants",
+                   [pgm, messages] {
+                     return properties::SetProgramConstants(
+                         [pgm, messages] { return ReadVPX(pgm, *messages); });
                    }});
 
   // The drawing engine: sheet sizes, pens and the stroke font DRAWTEXT.DTA
@@ -51,9 +54,23 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
   return steps;
 }
 
+namespace {
+
+// Takes the readers' messages of a load whose caller reports a failure
+// itself.
+class QuietSink : public platform::MessageSink {
+ public:
+  platform::Answer Show(const std::string&, platform::Buttons, const std::string&) override {
+    return platform::Answer::OK;
+  }
+};
+
+}  // namespace
+
 bool LoadProgramData(const std::filesystem::path& PgmFiles,
                      const std::filesystem::path& UserVapors) {
-  for (const ProgramDataStep& step : ProgramDataSteps({PgmFiles, UserVapors, {}}))
+  QuietSink quiet;
+  for (const ProgramDataStep& step : ProgramDataSteps({PgmFiles, UserVapors, {}, &quiet}))
     if (!step.Load()) return false;
   return true;
 }

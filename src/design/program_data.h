@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_sink.h"
+
 namespace design {
 
 // Where the data files are.
@@ -24,6 +26,9 @@ struct ProgramDataFiles {
   // which lives above the design engine: the start-up gives it and runs it
   // after the constant tables. Empty: no drawing data.
   std::function<bool()> LoadDrawing;
+  // Where a reader reports a required file it cannot read (the pump
+  // catalogue's message); required.
+  platform::MessageSink* Messages = nullptr;
 };
 
 // One step of the loading sequence.
@@ -43,7 +48,8 @@ struct ProgramDataStep {
 std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files);
 
 // Runs every step in order, without the drawing engine; false at the first
-// one that fails. UserVapors: the user-defined vapor file, empty for none.
+// one that fails, whose reader's message is not shown (the caller reports
+// the failure). UserVapors: the user-defined vapor file, empty for none.
 bool LoadProgramData(const std::filesystem::path& PgmFiles,
                      const std::filesystem::path& UserVapors = {});
 

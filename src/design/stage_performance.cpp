@@ -73,18 +73,14 @@ bool HasPressures(const DesignModel& model, int s) {
 
 }  // namespace
 
-void LookupConnectionSizes(const float& Size, float& SuctionSize, float& DischargeSize) {
+ConnectionSizes LookupConnectionSizes(const float& Size) {
   const double wanted = std::trunc(static_cast<double>(Size) * 10.0);
-  SuctionSize = 0;
-  DischargeSize = 0;
   const auto& table = properties::ConnectionSizeTable;
   for (int i = 1; i <= 32; ++i) {
-    if (std::trunc(static_cast<double>(table(i, 1)) * 10.0) == wanted) {
-      SuctionSize = table(i, 3);
-      DischargeSize = table(i, 4);
-      return;
-    }
+    if (std::trunc(static_cast<double>(table(i, 1)) * 10.0) == wanted)
+      return {table(i, 3), table(i, 4)};
   }
+  return {};
 }
 
 void CalcVelocities(DesignModel& model, const Int16& NStages) {
@@ -110,8 +106,8 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
     float suction_size = 0, discharge_size = 0;
     float vmax1 = 0, vmax2 = 0;
     if (pump) {
-      float size = 0;
-      GetLRVPConnSize(platform::ToInt16(model.StageRes(1, kStageSize)), size);
+      const float size =
+          GetLRVPConnSize(platform::ToInt16(model.StageRes(1, kStageSize))).value_or(0.0f);
       suction_size = size;
       discharge_size = size;
     } else {
@@ -141,7 +137,9 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
       flow_in *= model.LRVPCapacityFactor;
       flow_out *= model.LRVPCapacityFactor;
     } else {
-      LookupConnectionSizes(model.StageRes(s, kStageSize), suction_size, discharge_size);
+      const ConnectionSizes sizes = LookupConnectionSizes(model.StageRes(s, kStageSize));
+      suction_size = sizes.SuctionSize;
+      discharge_size = sizes.DischargeSize;
     }
     properties::SizePipe(flow_in, suction_size, od, wall, vmax1, vel1, 1.5);
     properties::SizePipe(flow_out, discharge_size, od, wall, vmax2, vel2, 1.5);
@@ -202,8 +200,9 @@ void StagePerformance(DesignModel& model, const Int16& NStages) {
     const float p1 = model.StageRes(s, kStageSuctionPressure);
     const float p2 = model.StageRes(s, kStageDischargePressure);
     const float exit_velocity = model.StageRes(s, kStageDischargeVel);
-    float f = 0;
-    model.SteamLookups |= MotiveFactor(p2, model.MotivePressure, f);
+    const MotiveFactorResult motive = MotiveFactor(p2, model.MotivePressure);
+    const float f = motive.Factor;
+    model.SteamLookups |= motive.Steam;
     float k = 0;
     const float r = F32(static_cast<double>(p2) / p1);
     properties::CurveFitByPressure(p1, r, k);
@@ -236,12 +235,10 @@ void StagePerformance(DesignModel& model, const Int16& NStages) {
   }
 }
 
-void VentNozzleFlows(const DesignModel& model, const float& T, const Int16& NStages,
-                     float& PrecondInletSize, float& VentSize) {
+VentNozzleSizes VentNozzleFlows(const DesignModel& model, const float& T, const Int16& NStages) {
   const float t = T;
   const int nstages = NStages;
-  PrecondInletSize = 0;
-  VentSize = 0;
+  VentNozzleSizes sizes;
 
   int slot = 0;
   if (nstages == 2 && model.CondPresent3 != 0)
@@ -259,7 +256,7 @@ void VentNozzleFlows(const DesignModel& model, const float& T, const Int16& NSta
     const float vd = properties::DesignVaporVelocity(p, t, mw);
     float size = 0;
     properties::SizePipe(q / 3600.0, size, od, wall, vd, vel, 1.5);
-    PrecondInletSize = size;
+    sizes.PrecondInletSize = size;
   }
 
   if (model.CondPresent1 != 0) {
@@ -272,8 +269,9 @@ void VentNozzleFlows(const DesignModel& model, const float& T, const Int16& NSta
     const float vd = F32(properties::DesignVaporVelocity(p, tc, mw) * 0.75);
     float size = 0;
     properties::SizePipe(q / 3600.0, size, od, wall, vd, vel, 1.5);
-    VentSize = size;
+    sizes.VentSize = size;
   }
+  return sizes;
 }
 
 }  // namespace design

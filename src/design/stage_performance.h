@@ -28,7 +28,11 @@ void CalcVelocities(DesignModel& model, const Int16& NStages);
 
 // The standard suction and discharge connection sizes (in) of ejector size
 // number Size, compared as whole tenths; both 0 for a size not in the table.
-void LookupConnectionSizes(const float& Size, float& SuctionSize, float& DischargeSize);
+struct ConnectionSizes {
+  float SuctionSize = 0;
+  float DischargeSize = 0;
+};
+ConnectionSizes LookupConnectionSizes(const float& Size);
 
 // StageRes column 54 (compression efficiency at the stage's own M/L with the
 // design motive steam; 9.9E+10 when the stage model fails) and 55 (throat
@@ -45,7 +49,10 @@ void StagePerformance(DesignModel& model, const Int16& NStages);
 // the after-condenser vent (slot 1, when present; leaving flow at CondTemp1
 // and the outlet pressure, 75 % of the design vapour velocity). 0 for an
 // absent condenser.
-void VentNozzleFlows(const DesignModel& model, const float& T, const Int16& NStages,
-                     float& PrecondInletSize, float& VentSize);
+struct VentNozzleSizes {
+  float PrecondInletSize = 0;
+  float VentSize = 0;
+};
+VentNozzleSizes VentNozzleFlows(const DesignModel& model, const float& T, const Int16& NStages);
 
 }  // namespace design

@@ -29,9 +29,10 @@ bool InBand(float x, float lo, float hi) { return x > lo && x < hi; }
 // The temperature of the mixture leaving a stage whose motive steam is
 // throttled to its discharge pressure P.
 float DischargeTemp(DesignModel& model, float ml, float pDischarge, float tSuction) {
-  float tm = 0;
-  model.SteamLookups |= MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge, tm);
-  return F32((D(ml) * tm + tSuction) / (D(ml) + 1.0));
+  const MotiveSteamPropsResult motive =
+      MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge);
+  model.SteamLookups |= motive.Steam;
+  return F32((D(ml) * motive.T + tSuction) / (D(ml) + 1.0));
 }
 
 // The equivalent load entering the next stage when no condenser lies
@@ -41,17 +42,14 @@ float EquivLoadWithMotiveMargin(const DesignModel& model, const LoadVector& load
                                 float t) {
   LoadVector counted = loads;
   counted(1) = F32(D(counted(1)) + 0.1 * motive);
-  float sum = 0;
-  CalcEquivLoad(model, counted, t, sum);
-  return sum;
+  return CalcEquivLoad(model, counted, t);
 }
 
 // Condenses what the slot's condensing temperature takes out of Loads at
 // 95 % of the pressure P; returns the flash pressure.
 float FlashThroughSlot(const DesignModel& model, LoadVector& loads, float p, Int16 column) {
   const float pf = F32(kFlashFraction * p);
-  VaporVector vp;
-  GetCompColumn(model, column, vp);
+  VaporVector vp = GetCompColumn(model, column);
   loads = CondenseAtPressure(model, loads, vp, pf, kFlashCondenser).Loads;
   return pf;
 }
@@ -162,8 +160,9 @@ struct TwoStageTrial {
 
 class TwoStageDesign {
  public:
-  TwoStageDesign(DesignModel& model, float load2, float p2, float pdis, float t2)
-      : model_(model), load2_(load2), p2_(p2), pdis_(pdis), t2_(t2),
+  TwoStageDesign(DesignModel& model, platform::MessageSink& sink, float load2, float p2, float pdis,
+                 float t2)
+      : model_(model), sink_(sink), load2_(load2), p2_(p2), pdis_(pdis), t2_(t2),
         slot2_(model.CondPresent2 > 0) {}
 
   // Stage 2 at Pt, its motive joining the water, and the flash of slot 2.
@@ -183,7 +182,7 @@ class TwoStageDesign {
     t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
     if (slot2_) {
       t.Pf = FlashThroughSlot(model_, t.Loads, pt, kCompVpSlot2);
-      CalcEquivLoad(model_, t.Loads, model_.CondTemp2, t.Load1);
+      t.Load1 = CalcEquivLoad(model_, t.Loads, model_.CondTemp2);
       t.T1 = model_.CondTemp2;
     } else {
       t.Pf = pt;
@@ -208,7 +207,7 @@ class TwoStageDesign {
   void PumpTrial(float pt, Int16 pump, TwoStageTrial& t) const {
     Upstream(pt, t);
     const float psig = F32(pdis_ / kMmHgPerPsi - kAtmPsi);
-    const SelectLRVPResult r = SelectLRVP(model_, t.Pf, psig, t.Loads, pump);
+    const SelectLRVPResult r = SelectLRVP(model_, sink_, t.Pf, psig, t.Loads, pump);
     t.PumpStatus = r.Status;
     t.Count = r.Count;
   }
@@ -244,9 +243,11 @@ class TwoStageDesign {
   float pdis() const { return pdis_; }
   bool slot2() const { return slot2_; }
   DesignModel& model() const { return model_; }
+  platform::MessageSink& sink() const { return sink_; }
 
  private:
   DesignModel& model_;
+  platform::MessageSink& sink_;
   float load2_, p2_, pdis_, t2_;
   bool slot2_;
 };
@@ -310,8 +311,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
   const bool slot2 = design.slot2();
   const float fl = slot2 ? F32(1.2 * design.p2() / kFlashFraction) : F32(1.2 * design.p2());
 
-  float pi = 0;
-  LRVPStartPressure(model, design.p2(), design.pdis(), 0.0f, pi);
+  const float pi = LRVPStartPressure(model, design.sink(), design.p2(), design.pdis(), 0.0f);
 
   // The first trial evaluates the whole catalogue.
   TwoStageTrial last;
@@ -322,8 +322,8 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     model.LRVPError = 1;
     return;
   }
-  platform::ShowProgress("Optimizing Interstage Pressure...");
-  platform::ProcessEvents();
+  design.sink().Progress("Optimizing Interstage Pressure...");
+  design.sink().ProcessEvents();
 
   const int count = last.Count;
   Int16 pump = platform::ToInt16(model.LRVPRes(1, kLRVPResPump));
@@ -359,9 +359,11 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     });
   };
 
-  float pt = pi;
   const PumpTrialResult first{last.PumpStatus, model.LRVPRes(1, kLRVPResOverSize)};
-  bool ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), &first, runFor(pump));
+  PumpSearchResult search =
+      SearchPumpInterstage(pi, floorOf(pump), fl, dm, design.pdis(), &first, runFor(pump));
+  float pt = search.Pt;
+  bool ok = search.Settled;
   if (ok && series != 2 && alternative != 0) {
     const float motive2 = last.Motive2;
     FindLRVPInterstagePressureInput altIn;
@@ -371,12 +373,15 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     altIn.P2 = design.p2();
     altIn.DischargePsig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
     altIn.T2 = design.t2();
-    const FindLRVPInterstagePressureResult alt = FindLRVPInterstagePressure(model, altIn);
+    const FindLRVPInterstagePressureResult alt =
+        FindLRVPInterstagePressure(model, design.sink(), altIn);
     Loads = alt.Loads;
     if (model.LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > alt.Motive2)
       pump = alternative;
     // The search runs once more for the pump kept; its result is final.
-    ok = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
+    search = SearchPumpInterstage(pt, floorOf(pump), fl, dm, design.pdis(), nullptr, runFor(pump));
+    pt = search.Pt;
+    ok = search.Settled;
   }
   if (ok && minRatio > 0) {
     // A pump search that settles where stage 2 compresses too little takes
@@ -670,31 +675,30 @@ SearchResult SearchFourStageInterstage(float Pi, const RunTrial& run, const Stor
   }
 }
 
-bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
-                          const PumpTrialResult* First, const RunPumpTrial& run) {
+PumpSearchResult SearchPumpInterstage(float Pt, float C, float Fl, float DM, float Pdis,
+                                      const PumpTrialResult* First, const RunPumpTrial& run) {
   const float lo = F32(D(DM) * 0.99);
   const float hi = F32(D(DM) * 1.15);
   float b = C;
   float a = Pt;
-  if (First && First->status == 0 && First->ratio >= lo && First->ratio < hi) return true;
+  if (First && First->status == 0 && First->ratio >= lo && First->ratio < hi) return {true, Pt};
 
   int n = 0;
   float pt = F32((D(a) + b) * 0.5);
   for (;;) {
     const PumpTrialResult r = run(pt);
     ++n;
-    Pt = pt;
-    if (r.status == 0 && std::fabs(D(a) - b) < 0.2) return true;
+    if (r.status == 0 && std::fabs(D(a) - b) < 0.2) return {true, pt};
     if (pt < C) {
       if (a < C) a = C;
       if (b < C) b = C;
     }
     if (n > kPumpBisectionTrials) {
-      if (r.status == 0) return true;
+      if (r.status == 0) return {true, pt};
       // The pressure climbs until the pump evaluates; a pump that fails up
       // to the discharge pressure, or within the trials, cannot serve.
       a = F32(D(a) + 1.0);
-      if (a >= Pdis || n >= kMaxPumpSearchTrials) return false;
+      if (a >= Pdis || n >= kMaxPumpSearchTrials) return {false, pt};
       pt = a;
       continue;
     }
@@ -708,7 +712,7 @@ bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
       pt = F32((D(a) + b) * 0.5);
       continue;
     }
-    return true;
+    return {true, pt};
   }
 }
 
@@ -729,8 +733,8 @@ float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pd
   return pi;
 }
 
-void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
-                       const float& Given, float& Pi) {
+float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const float& P2,
+                        const float& Pdis, const float& Given) {
   const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   bool ok = false;
   float pmin = SaturationPressure(model, F32(D(model.CondInput(2, kCondInWaterOut)) + 6.0), ok);
@@ -749,26 +753,27 @@ void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
   }
   if (Given > 0) {
     if (ok && Given < pmin) {
-      platform::ShowMessage(kInterstageTooLowMessage);
-      platform::ShowMessage(kInterstageContinueMessage);
-      Pi = chosen;
-      return;
+      sink.Show(kInterstageTooLowMessage, platform::Buttons::OK, platform::kAppTitle);
+      sink.Show(kInterstageContinueMessage, platform::Buttons::OK, platform::kAppTitle);
+      return chosen;
     }
-    Pi = Given;
-    return;
+    return Given;
   }
-  Pi = chosen;
+  return chosen;
 }
 
-StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
-                              const float& Pdis, const float& T2, LoadVector& Loads,
+StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, const float& Load2,
+                              const float& P2,
+                              const float& Pdis, const float& T2, const LoadVector& InletLoads,
                               float MinRatio) {
   StagingResult result;
+  LoadVector& Loads = result.Loads;
+  Loads = InletLoads;
   model.FailedStage = 0;
   result.TotalMotive = kNoDesignYet;
   CopyRow(model.StageComp, 2, Loads);
   model.StageRes(2, kStageSuctionPressure) = P2;
-  const TwoStageDesign design(model, Load2, P2, Pdis, T2);
+  const TwoStageDesign design(model, sink, Load2, P2, Pdis, T2);
   if (model.LRVPLastStage == 1) {
     DesignTwoStagesPump(design, MinRatio, Loads, result);
   } else {
@@ -778,7 +783,7 @@ StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const floa
 }
 
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, const FindLRVPInterstagePressureInput& In) {
+    DesignModel& model, platform::MessageSink& sink, const FindLRVPInterstagePressureInput& In) {
   FindLRVPInterstagePressureResult R;
   const bool slot2 = model.CondPresent2 > 0;
   const double divisor = slot2 ? kFlashFraction : 1.0;
@@ -789,7 +794,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
   if (fl > b) b = fl;
   float a = In.Pi;
   const float pdis = F32((D(In.DischargePsig) + kAtmPsi) * kMmHgPerPsi);
-  const TwoStageDesign design(model, In.Load2, In.P2, pdis, In.T2);
+  const TwoStageDesign design(model, sink, In.Load2, In.P2, pdis, In.T2);
   const float lo = F32(D(model.DesignMargin) * 0.99);
   const float hi = F32(D(model.DesignMargin) * 1.15);
 
@@ -801,7 +806,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
     design.Upstream(R.Pi, t);
     R.Loads = t.Loads;
     R.Motive2 = t.Motive2;
-    R.Status = SelectLRVP(model, t.Pf, In.DischargePsig, R.Loads, pump).Status;
+    R.Status = SelectLRVP(model, sink, t.Pf, In.DischargePsig, R.Loads, pump).Status;
     ++n;
     const float ratio = model.LRVPRes(1, kLRVPResOverSize);
     if (n > kAltPumpTrials) {
@@ -829,17 +834,19 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // ---------------------------------------------------------------------------
 // One, three and four stages
 
-StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
-                                const float& DischargeP, const float& SuctionT, LoadVector& Loads) {
+StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
+                                const float& SuctionP, const float& DischargeP,
+                                const float& SuctionT, const LoadVector& InletLoads) {
   StagingResult result;
+  LoadVector& Loads = result.Loads;
+  Loads = InletLoads;
   model.FailedStage = 0;
-  float load = 0;
-  CalcEquivLoad(model, Loads, SuctionT, load);
+  const float load = CalcEquivLoad(model, Loads, SuctionT);
 
   if (model.LRVPLastStage == 1) {
     result.TotalMotive = 0;
     const float psig = F32(DischargeP / kMmHgPerPsi - kAtmPsi);
-    model.LRVPError = SelectLRVP(model, SuctionP, psig, Loads, 0).Status;
+    model.LRVPError = SelectLRVP(model, sink, SuctionP, psig, Loads, 0).Status;
     if (model.LRVPError != 0) {
       // No pump (1) or more than the catalogue's capacity (2): the pump
       // design failed.
@@ -885,8 +892,10 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
   return result;
 }
 
-float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
-                              const float& DischargeP, float& Pmin) {
+ThreeStageStartPressureResult ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
+                                                      const float& DischargeP) {
+  ThreeStageStartPressureResult out;
+  float& Pmin = out.Pmin;
   bool ok = false;
   Pmin = SaturationPressure(model, F32(D(model.CondInput(3, kCondInWaterOut)) + 6.0), ok);
   const float slotFloor = SlotFloor(model, 3);
@@ -897,12 +906,16 @@ float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
   float pi = F32(std::pow(D(DischargeP) / SuctionP, 0.333) * SuctionP);
   if (model.CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
   shell::RoundToStep(pi, 1);
-  return pi;
+  out.Pi = pi;
+  return out;
 }
 
-StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
-                               const float& SuctionT, LoadVector& Loads) {
+StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
+                               const float& SuctionP, const float& DischargeP,
+                               const float& SuctionT, const LoadVector& InletLoads) {
   StagingResult result;
+  LoadVector& Loads = result.Loads;
+  Loads = InletLoads;
   model.FailedStage = 0;
   result.TotalMotive = kNoDesignYet;
   CopyRow(model.StageComp, 3, Loads);
@@ -910,8 +923,8 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const bool slot3 = model.CondPresent3 > 0;
 
-  float pmin = 0;
-  const float pi = ThreeStageStartPressure(model, suctionP, dischargeP, pmin);
+  const ThreeStageStartPressureResult start = ThreeStageStartPressure(model, suctionP, dischargeP);
+  const float pi = start.Pi, pmin = start.Pmin;
 
   // Every stage keeps the least compression ratio: stage 3 from below; with
   // an ejector last stage, stages 2 and 1 from above (the pump needs none).
@@ -937,8 +950,7 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
     }
   }
 
-  float load3 = 0;
-  CalcEquivLoad(model, Loads, suctionT, load3);
+  const float load3 = CalcEquivLoad(model, Loads, suctionT);
 
   struct Trial {
     float Pt = 0;
@@ -966,14 +978,15 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
     float pf = pt, load2 = 0, t2 = 0;
     if (slot3) {
       pf = FlashThroughSlot(model, Loads, pt, kCompVpSlot3);
-      CalcEquivLoad(model, Loads, model.CondTemp3, load2);
+      load2 = CalcEquivLoad(model, Loads, model.CondTemp3);
       t2 = model.CondTemp3;
     } else {
       t2 = stage3.Tdis;
       load2 = EquivLoadWithMotiveMargin(model, Loads, stage3.Motive, t2);
     }
     const StagingResult inner =
-        DesignTwoStages(model, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+        DesignTwoStages(model, sink, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+    Loads = inner.Loads;
     last.Motive12 = inner.TotalMotive;
     const Int16 innerStatus = inner.Status;
     if (innerStatus == kStagingPumpFailed) return TrialResult{TrialOutcome::Abort, 0};
@@ -1016,10 +1029,13 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
   return result;
 }
 
-StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
+                              const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
-                              LoadVector& Loads) {
+                              const LoadVector& InletLoads) {
   StagingResult result;
+  LoadVector& Loads = result.Loads;
+  Loads = InletLoads;
   model.FailedStage = 0;
   result.TotalMotive = kNoDesignYet;
   CopyRow(model.StageComp, 4, Loads);
@@ -1039,8 +1055,7 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
 
   float pi = F32(std::pow(D(pc) / suctionP, 0.5) * suctionP);
   shell::RoundToStep(pi, 1);
-  float load4 = 0;
-  CalcEquivLoad(model, Loads, suctionT, load4);
+  const float load4 = CalcEquivLoad(model, Loads, suctionT);
 
   struct Trial {
     float Pt = 0;
@@ -1093,7 +1108,7 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
   float pf = pc, load2 = 0, t2 = 0;
   if (model.CondPresent3 > 0) {
     pf = FlashThroughSlot(model, Loads, pc, kCompVpSlot3);
-    CalcEquivLoad(model, Loads, model.CondTemp3, load2);
+    load2 = CalcEquivLoad(model, Loads, model.CondTemp3);
     t2 = model.CondTemp3;
     model.CondRes(3, kCondInletPressure) = pc;
     model.CondRes(3, kCondOutletPressure) = pf;
@@ -1102,7 +1117,8 @@ StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const f
     load2 = EquivLoadWithMotiveMargin(model, Loads, last.Stage3.Motive, t2);
   }
   const StagingResult inner =
-      DesignTwoStages(model, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+      DesignTwoStages(model, sink, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+  Loads = inner.Loads;
   const float motive12 = inner.TotalMotive;
   result.TotalMotive = F32(D(last.Stage3.Motive) + last.Stage4.Motive + motive12);
   if (inner.Status != kStagingDone) {

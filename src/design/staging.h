@@ -8,7 +8,8 @@
 // case's inputs there, writes its stages' rows of StageRes and StageComp and
 // the pressures of the intercondenser slots it passes (CondRes columns 1 and
 // 2), restores its load vector from StageComp before every trial, and keeps
-// nothing between calls.
+// nothing between calls. The pump's progress texts and the staging's
+// messages go to the sink it is given.
 //
 // Motive margins: the last stage x 1.05 with a floor of 57.75 lb/h (55 x
 // 1.05), stage 2 x 1.04, stages 3 and 4 x 1.07.
@@ -18,6 +19,7 @@
 #include <functional>
 
 #include "design/design_model.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace design {
@@ -76,6 +78,9 @@ struct StagingResult {
   // Motive, the others' TotalMotive). A search that stored no design leaves
   // kNoDesignYet.
   float TotalMotive = 0;
+  // The load vector as the routine left it, lb/h: the stage-1 inlet loads
+  // of its last trial (the loads given when it stopped before a trial).
+  LoadVector Loads;
 };
 
 // One stage from SuctionP to DischargeP for the loads Loads entering at
@@ -83,8 +88,9 @@ struct StagingResult {
 // the selection's status in LRVPError: 1 no pump, 2 over capacity turned
 // into 1). TotalMotive: the stage's motive steam (0 for the pump). A pump
 // stage records its suction temperature in StageRes(1, kStageSuctionTemp).
-StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
-                                const float& DischargeP, const float& SuctionT, LoadVector& Loads);
+StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
+                                const float& SuctionP, const float& DischargeP,
+                                const float& SuctionT, const LoadVector& Loads);
 
 // Stages 2 and 1 for the equivalent load Load2 and the loads Loads entering
 // stage 2 at P2 and T2, discharging at Pdis, with condenser slot 2 between
@@ -96,15 +102,15 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
 // enough (over-size ratio DesignMargin x 0.99 .. x 1.15), and a series-2
 // pump may replace a series-1 pump when stage 2 then needs less motive.
 // TotalMotive: stages 2 and 1 of the stored design (stage 2 only with a
-// pump). On return Loads holds the stage-1 inlet loads of the last trial.
+// pump).
 // MinRatio above 0 (three- and four-stage designs give kMinStageRatio):
 // every interstage pressure tried keeps both stages at that compression
 // ratio or more, the walk ending at a bound it reaches; a pump search that
 // settles below it takes the bound. kStagingNoRoom when stage 2 or stage 1
 // cannot have that ratio at any interstage pressure.
-StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
-                              const float& Pdis, const float& T2, LoadVector& Loads,
-                              float MinRatio = 0);
+StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, const float& Load2,
+                              const float& P2, const float& Pdis, const float& T2,
+                              const LoadVector& Loads, float MinRatio = 0);
 
 // What FindLRVPInterstagePressure needs: the pump and the two-stage duty.
 struct FindLRVPInterstagePressureInput {
@@ -131,7 +137,7 @@ struct FindLRVPInterstagePressureResult {
 // at the upper end, and the routine then returns whatever that gives.
 // LRVPRes holds the selection of the last evaluation.
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, const FindLRVPInterstagePressureInput& In);
+    DesignModel& model, platform::MessageSink& sink, const FindLRVPInterstagePressureInput& In);
 
 // Stage 3, condenser slot 3 (when CondPresent3 is set) and stages 2 and 1:
 // the first interstage pressure is searched from ThreeStageStartPressure in
@@ -145,8 +151,9 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // above, the higher) and the highest pressure that leaves stages 2 and 1
 // theirs, and kStagingNoRoom names the stage that cannot have it.
 // TotalMotive: the three stages of the stored design.
-StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
-                               const float& SuctionT, LoadVector& Loads);
+StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
+                               const float& SuctionP, const float& DischargeP,
+                               const float& SuctionT, const LoadVector& Loads);
 
 // Stages 4 and 3 in series compressing to IntercondenserP, condenser slot 3
 // and stages 2 and 1. The driver gives MinInterstagePressure as
@@ -159,9 +166,10 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
 // IntercondenserP is below 2.25 x SuctionP); the search always ends with a
 // trial at the best pressure, whose loads go on to slot 3 and the last two
 // stages, designed with the same least ratio. TotalMotive: the four stages.
-StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
+StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
+                              const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
-                              LoadVector& Loads);
+                              const LoadVector& Loads);
 
 // ---------------------------------------------------------------------------
 // Pieces of the staging, exposed for their own tests
@@ -183,8 +191,12 @@ float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pd
 // pressure 6 deg F above the slot-3 cooling-water outlet, raised with slot 3
 // to the pressure whose 95 % is the saturation pressure at CondTemp3 (the
 // slot's outlet never below it); 0 when the steam table has neither.
-float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
-                              const float& DischargeP, float& Pmin);
+struct ThreeStageStartPressureResult {
+  float Pi = 0;    // the starting pressure, mmHgA
+  float Pmin = 0;  // mmHgA
+};
+ThreeStageStartPressureResult ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
+                                                      const float& DischargeP);
 
 // The starting interstage pressure of a pump last stage: the geometric mean
 // of P2 and Pdis, never below the minimum Psat(CondInput(2, kCondInWaterOut) + 6) (the
@@ -193,9 +205,10 @@ float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
 // saturation pressure of CondTemp2), to the nearest whole mmHg; when that
 // lies below the minimum, the minimum rounded up. Given: an
 // interstage pressure the user chose (0 when none); one below the minimum
-// is refused with two messages and the program's own choice is taken.
-void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
-                       const float& Given, float& Pi);
+// is refused with two messages to sink and the program's own choice is
+// taken. Returns the pressure, mmHgA.
+float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const float& P2,
+                        const float& Pdis, const float& Given);
 
 // The message that refuses a given interstage pressure below the minimum. It
 // states the rule the check applies: the saturation pressure 6 deg F above
@@ -269,16 +282,21 @@ struct PumpTrialResult {
 using RunPumpTrial = std::function<PumpTrialResult(float Pt)>;
 
 // The pump search of the two-stage design for one pump: bisection between
-// the floor C and the upper end Pt (in: the current pressure; out: the
-// accepted one) until the over-size ratio lies in DM x 0.99 .. DM x 1.15
-// (0.2 mmHg apart, or after kPumpBisectionTrials trials, any pressure where
-// the pump evaluates), with B never below Fl; after the bisection trials the
-// pressure climbs 1 mmHg per trial until the pump evaluates. First: the
+// the floor C and the upper end Pt (the current pressure) until the
+// over-size ratio lies in DM x 0.99 .. DM x 1.15 (0.2 mmHg apart, or after
+// kPumpBisectionTrials trials, any pressure where the pump evaluates), with
+// B never below Fl; after the bisection trials the pressure climbs 1 mmHg
+// per trial until the pump evaluates. First: the
 // result of the trial already run at Pt, accepted without searching when
-// its ratio lies in the band (pass nullptr on a later search). Returns
+// its ratio lies in the band (pass nullptr on a later search). Settled is
 // false when the climb reaches Pdis or kMaxPumpSearchTrials without an
-// evaluation that succeeds.
-bool SearchPumpInterstage(float& Pt, float C, float Fl, float DM, float Pdis,
-                          const PumpTrialResult* First, const RunPumpTrial& run);
+// evaluation that succeeds; Pt is the accepted pressure (the last tried, or
+// the one given when First is accepted).
+struct PumpSearchResult {
+  bool Settled = false;
+  float Pt = 0;  // mmHgA
+};
+PumpSearchResult SearchPumpInterstage(float Pt, float C, float Fl, float DM, float Pdis,
+                                      const PumpTrialResult* First, const RunPumpTrial& run);
 
 }  // namespace design

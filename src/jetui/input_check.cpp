@@ -323,7 +323,7 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
         const float ps = BoxValue(rec.txtInput(0));
         const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
         if (design::CompressionCheckApplies(ps, type)) {
-          CheckRc(ps, v);
+          CheckRc(ps, v, platform::Sink());
         }
       }
       break;
@@ -447,7 +447,7 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.Window.OptionUnits = rec.OptionUnits;
   c.Window.cmboInletHead = rec.cmboInletHead;
   c.Window.cmboReturnHead = rec.cmboReturnHead;
-  const Int16 prepared = design::PrepareDesign(model, c).Err;
+  const Int16 prepared = design::PrepareDesign(model, c, platform::Sink()).Err;
   std::optional<InputBox> named;
   if (prepared != 0) {
     Err = 1;

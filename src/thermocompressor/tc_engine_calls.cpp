@@ -7,11 +7,7 @@ namespace thermocompressor {
 
 float TCNozzleCorrection(float dia) { return design::NozzleCorrection(dia); }
 
-float TCSizeFromDia(float dia) {
-  float size = 0;
-  design::SizeFromDia(dia, size);
-  return size;
-}
+float TCSizeFromDia(float dia) { return design::SizeFromDia(dia); }
 
 TCOutline TCEjectorDimensions(float size, float throat_dia, float second_dia, float suction_size,
                               float discharge_size, float motive_size) {

@@ -10,7 +10,9 @@ namespace fixture {
 
 inline bool LoadVPX(const design::LRVPCatalogData& catalog) {
   return ReadFromScratch("VPX.DTA", design::EncodeVPX(catalog),
-                         [](const std::filesystem::path& f) { return design::ReadVPX(f.parent_path()); });
+                         [](const std::filesystem::path& f) {
+                           return design::ReadVPX(f.parent_path(), platform::Sink());
+                         });
 }
 
 }  // namespace fixture

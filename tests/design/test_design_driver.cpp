@@ -134,6 +134,38 @@ TEST_F(DesignDriver, EachRunReportsToTheSinkItIsGiven) {
   EXPECT_GT(advice, 0);
 }
 
+// The pump's selection and the interstage search of a pump design report
+// their progress to the run's sink, after the driver's own stage text; the
+// installed sink sees none of it.
+TEST_F(DesignDriver, PumpProgressGoesToTheRunsSink) {
+  JetInputRecord rec = BasicCase(30, 20, 10);
+  rec.OptionStages = 3;  // two stages
+  rec.chkboxLRVP = 1;
+  Prepare(rec);
+  sink.messages.clear();
+  sink.progress.clear();
+  platform::RecordingSink run;
+  {
+    platform::CommandScope command;
+    ASSERT_TRUE(design::DesignSystem(model, run).Completed);
+  }
+  const auto first = [&run](const std::string& prefix) {
+    const auto at = std::find_if(run.progress.begin(), run.progress.end(),
+                                 [&prefix](const std::string& t) { return t.rfind(prefix, 0) == 0; });
+    return at - run.progress.begin();
+  };
+  const auto none = static_cast<std::ptrdiff_t>(run.progress.size());
+  const auto stage = first("Calculating.....two stage design... ");
+  ASSERT_LT(stage, none);
+  for (const char* text : {"Checking LRVP: ", "Analyzing Vacuum Pump Selections...... ",
+                           "Optimizing Interstage Pressure..."}) {
+    EXPECT_LT(first(text), none) << text;
+    EXPECT_GT(first(text), stage) << text;
+  }
+  EXPECT_TRUE(sink.progress.empty());
+  EXPECT_TRUE(sink.messages.empty());
+}
+
 // ---------------------------------------------------------------------------
 // Precondenser advice
 

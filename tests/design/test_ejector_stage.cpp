@@ -60,8 +60,7 @@ TEST_P(EquivLoadTest, OneComponent) {
   SetComponent(model, 1, 0, c.mw, 0);
   LoadVector loads;
   loads(1) = c.load;
-  float sum = -1;
-  design::CalcEquivLoad(model, loads, c.t, sum);
+  const float sum = design::CalcEquivLoad(model, loads, c.t);
   EXPECT_NEAR(sum, c.expected, 1e-5 * std::max(c.expected, 1e-3)) << c.name;
 }
 
@@ -77,8 +76,7 @@ TEST_F(EjectorStageTest, EquivalentLoadSumsTheComponentsInTheTable) {
   loads(2) = 100;
   loads(3) = 100;
   loads(4) = 1000;  // beyond NumComponents: not part of the load
-  float sum = 0;
-  design::CalcEquivLoad(model, loads, 70.0f, sum);
+  const float sum = design::CalcEquivLoad(model, loads, 70.0f);
   EXPECT_NEAR(sum, 260, 0.01);
 }
 
@@ -94,9 +92,7 @@ TEST_F(EjectorStageTest, SizeNumbersAndTheJumpAtTheEndOfTheTable) {
       {3.1f, 100},  {3.56f, 130}, {3.5601f, 360}, {4.0f, 460},  {0, 1},
   };
   for (const auto& c : cases) {
-    float size = -1;
-    design::SizeFromDia(c.dia, size);
-    EXPECT_EQ(size, c.size) << "diameter " << c.dia;
+    EXPECT_EQ(design::SizeFromDia(c.dia), c.size) << "diameter " << c.dia;
   }
 }
 
@@ -119,9 +115,9 @@ TEST_F(EjectorStageTest, NozzleCorrectionAlongItsTable) {
 
 TEST_F(EjectorStageTest, MotiveFactorAgainstMotivePressure) {
   auto factor = [](float psig) {
-    float f = 0;
-    EXPECT_EQ(design::MotiveFactor(140.0f, psig, f), properties::SteamStatus::kOk);
-    return f;
+    const design::MotiveFactorResult r = design::MotiveFactor(140.0f, psig);
+    EXPECT_EQ(r.Steam, properties::SteamStatus::kOk);
+    return r.Factor;
   };
   EXPECT_EQ(factor(100), 1.0f);
   EXPECT_NEAR(factor(100.001f), 1.0, 1e-4);
@@ -150,9 +146,7 @@ TEST_F(EjectorStageTest, StageSizedFromTheThroat) {
   ASSERT_EQ(s.status, 0);
   EXPECT_GT(s.ml, 0.5f);
   EXPECT_LT(s.ml, 5.0f);
-  float size = 0;
-  design::SizeFromDia(s.dia, size);
-  EXPECT_EQ(s.size, size);
+  EXPECT_EQ(s.size, design::SizeFromDia(s.dia));
   // The throat area grows with the load: four times the load, twice the
   // diameter; the ratio before the nozzle correction does not change.
   const Stage s4 = SizeStage(25, 140, 2000);
@@ -197,8 +191,9 @@ TEST_F(EjectorStageTest, StageBeyondOneEjectorIsReportedNotSized) {
 TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
   const float motive_t = design::MotiveSteamTemp(100.0f, 0.0f);
   EXPECT_NEAR(motive_t, 337.9, 0.3);  // saturation at 114.696 psia
-  float t = 0;
-  EXPECT_EQ(design::MotiveSteamProps(100.0f, 0.0f, 140.0f, t), properties::SteamStatus::kOk);
+  const design::MotiveSteamPropsResult saturated = design::MotiveSteamProps(100.0f, 0.0f, 140.0f);
+  EXPECT_EQ(saturated.Steam, properties::SteamStatus::kOk);
+  const float t = saturated.T;
   // Throttled to 140 mmHgA (saturation about 141 deg F) the steam is
   // superheated but cooler than it started.
   EXPECT_GT(t, 200.0f);
@@ -206,13 +201,14 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
 
   // A superheated motive temperature keeps its value and gives hotter steam.
   EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f), 450.0f);
-  float t2 = 0;
-  EXPECT_EQ(design::MotiveSteamProps(100.0f, 450.0f, 140.0f, t2), properties::SteamStatus::kOk);
-  EXPECT_GT(t2, t);
+  const design::MotiveSteamPropsResult superheated =
+      design::MotiveSteamProps(100.0f, 450.0f, 140.0f);
+  EXPECT_EQ(superheated.Steam, properties::SteamStatus::kOk);
+  EXPECT_GT(superheated.T, t);
   // Saturated steam named by its temperature throttles like the 0 asking for it.
-  float t3 = 0;
-  EXPECT_EQ(design::MotiveSteamProps(100.0f, motive_t, 140.0f, t3), properties::SteamStatus::kOk);
-  EXPECT_NEAR(t3, t, 0.05);
+  const design::MotiveSteamPropsResult named = design::MotiveSteamProps(100.0f, motive_t, 140.0f);
+  EXPECT_EQ(named.Steam, properties::SteamStatus::kOk);
+  EXPECT_NEAR(named.T, t, 0.05);
 }
 
 TEST_F(EjectorStageTest, CompColumnCopiesTheRowsInUse) {
@@ -220,12 +216,10 @@ TEST_F(EjectorStageTest, CompColumnCopiesTheRowsInUse) {
   model.CompTable(1, 4) = 11;
   model.CompTable(2, 4) = 22;
   model.CompTable(3, 4) = 33;
-  platform::Vec1<float, design::kMaxComponents> arr;
-  arr.Fill(-1);
-  design::GetCompColumn(model, Int16{4}, arr);
+  const design::VaporVector arr = design::GetCompColumn(model, Int16{4});
   EXPECT_EQ(arr(1), 11.0f);
   EXPECT_EQ(arr(2), 22.0f);
-  EXPECT_EQ(arr(3), -1.0f);
+  EXPECT_EQ(arr(3), 0.0f);
 }
 
 }  // namespace

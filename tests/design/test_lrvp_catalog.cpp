@@ -117,7 +117,7 @@ static_assert(kReadOnly<decltype(LRVPCatalog)> && kReadOnly<decltype(LRVPName)> 
               kReadOnly<decltype(LRVPCurve)>);
 
 TEST_F(LRVPCatalogTest, ShippedFileDecodesFieldByFieldAndRoundTrips) {
-  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, sink_));
   EXPECT_TRUE(sink_.messages.empty());
 
   const std::string bytes = ShippedBytes();
@@ -150,7 +150,7 @@ TEST_F(LRVPCatalogTest, ShippedFileDecodesFieldByFieldAndRoundTrips) {
 }
 
 TEST_F(LRVPCatalogTest, ShippedCurvesSuitTheLookUps) {
-  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, sink_));
   for (int k = 1; k <= kLRVPPumps; ++k) {
     SCOPED_TRACE("pump " + std::to_string(k));
     for (int p = 2; p <= kLRVPCurvePoints; ++p) EXPECT_GT(LRVPCurve(p, 1, k), LRVPCurve(p - 1, 1, k));
@@ -170,7 +170,7 @@ TEST_F(LRVPCatalogTest, ProgramFolderFormReadsThePgmfilesFolder) {
   const fs::path old_user = shell::UserDataFolder();
   shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
   ASSERT_TRUE(fixture::LoadVPX(LRVPCatalogData{}));
-  EXPECT_TRUE(ReadVPX());
+  EXPECT_TRUE(ReadVPX(sink_));
   shell::SetProgramFolders(old_program, old_user);
   EXPECT_EQ(EncodeVPX(LRVPCatalog), ShippedBytes());
 }
@@ -187,7 +187,7 @@ constexpr std::size_t At(int k, std::size_t field) { return 450u * static_cast<s
 TEST_F(LRVPCatalogTest, FileNotMatchingItsLayoutIsRefusedWhole) {
   const std::string shipped = ShippedBytes();
   ASSERT_EQ(shipped.size(), 40050u);
-  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+  ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, sink_));
 
   constexpr std::uint32_t kNaN = 0x7fc00000u, kInf = 0x7f800000u, kMinusInf = 0xff800000u;
   struct Case {
@@ -216,7 +216,7 @@ TEST_F(LRVPCatalogTest, FileNotMatchingItsLayoutIsRefusedWhole) {
     if (c.present) folder.Write("VPX.DTA", c.bytes);
     sink_.messages.clear();
 
-    EXPECT_FALSE(ReadVPX(folder.path()));
+    EXPECT_FALSE(ReadVPX(folder.path(), sink_));
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_EQ(sink_.messages[0].text, kVPXReadErrorMessage);
     EXPECT_EQ(sink_.messages[0].buttons, platform::Buttons::OK);
@@ -228,7 +228,7 @@ TEST_F(LRVPCatalogTest, FileNameMatchesWithoutCaseAndTrailingBytesAreNotRead) {
   TempFolder folder;
   folder.Write("vpx.dta", ShippedBytes() + std::string(16, '\x7f'));
   ASSERT_TRUE(fixture::LoadVPX(LRVPCatalogData{}));
-  EXPECT_TRUE(ReadVPX(folder.path()));
+  EXPECT_TRUE(ReadVPX(folder.path(), sink_));
   EXPECT_TRUE(sink_.messages.empty());
   EXPECT_EQ(EncodeVPX(LRVPCatalog), ShippedBytes());
 }
@@ -294,10 +294,9 @@ TEST_F(LRVPCatalogTest, CorrectionsAtTablePointsBetweenThemAndBeyond) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    float cap = -1, pow = -1;
-    GetLRVPCorrection(c.corr_set, c.series, c.discharge, c.suction, cap, pow);
-    EXPECT_NEAR(cap, c.cap, 2e-5);
-    EXPECT_NEAR(pow, c.pow, 2e-5);
+    const LRVPCorrection corr = GetLRVPCorrection(c.corr_set, c.series, c.discharge, c.suction);
+    EXPECT_NEAR(corr.CapCorr, c.cap, 2e-5);
+    EXPECT_NEAR(corr.PowCorr, c.pow, 2e-5);
   }
 }
 
@@ -308,8 +307,7 @@ TEST_F(LRVPCatalogTest, CorrectionAtEachDischargeColumn) {
   for (int round = 0; round < 2; ++round) {
     for (Int16 set : {Int16{1}, Int16{2}}) {
       for (int r = 1; r <= 4; ++r) {
-        float cap = 0, pow = 0;
-        GetLRVPCorrection(set, 1, 3.0f * (r - 1), SuctionAtVacuum(20), cap, pow);
+        const float pow = GetLRVPCorrection(set, 1, 3.0f * (r - 1), SuctionAtVacuum(20)).PowCorr;
         EXPECT_NEAR(pow, set_power[set - 1][r - 1], 1e-6) << "set " << set << ", row " << r;
       }
     }
@@ -359,14 +357,12 @@ TEST_F(LRVPLookUpTest, CapacityAlongTheCurve) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    float capacity = -1, bhp = -1, seal = -1, alt = -1;
-    Int16 selector = c.selector_in;
-    GetLRVPCapacity(c.suction, 7, capacity, bhp, seal, selector, alt);
-    EXPECT_FLOAT_EQ(capacity, c.capacity);
-    EXPECT_EQ(bhp, 12.5f);
-    EXPECT_EQ(seal, c.seal);
-    EXPECT_EQ(selector, c.selector_out);
-    EXPECT_EQ(alt, 15.0f);
+    const LRVPCapacity r = GetLRVPCapacity(c.suction, 7, c.selector_in);
+    EXPECT_FLOAT_EQ(r.Capacity, c.capacity);
+    EXPECT_EQ(r.BHP, 12.5f);
+    EXPECT_EQ(r.SealFlow, c.seal);
+    EXPECT_EQ(r.Selector, c.selector_out);
+    EXPECT_EQ(r.AltHP, 15.0f);
   }
 }
 
@@ -376,27 +372,20 @@ TEST_F(LRVPLookUpTest, BelowTheCurveOrOutsideTheCatalogueGivesZeros) {
     Int16 pump;
   } cases[] = {{29.99f, 7}, {100, 0}, {100, 90}};
   for (const auto& c : cases) {
-    float capacity = -1, bhp = -1, seal = -1, alt = -1;
-    Int16 selector = 7;
-    GetLRVPCapacity(c.suction, c.pump, capacity, bhp, seal, selector, alt);
-    EXPECT_EQ(capacity, 0.0f);
-    EXPECT_EQ(bhp, 0.0f);
-    EXPECT_EQ(seal, 0.0f);
-    EXPECT_EQ(alt, 0.0f);
-    EXPECT_EQ(selector, 7) << "the selector is left alone";
+    const LRVPCapacity r = GetLRVPCapacity(c.suction, c.pump, 7);
+    EXPECT_EQ(r.Capacity, 0.0f);
+    EXPECT_EQ(r.BHP, 0.0f);
+    EXPECT_EQ(r.SealFlow, 0.0f);
+    EXPECT_EQ(r.AltHP, 0.0f);
+    EXPECT_EQ(r.Selector, 7) << "the selector is left alone";
   }
 }
 
 TEST_F(LRVPLookUpTest, ConnectionSizeByCode) {
-  float size = -1;
-  GetLRVPConnSize(7, size);
-  EXPECT_EQ(size, 8.0f);  // code 12
-  // Catalogue numbers and size codes outside the tables leave the size alone.
-  for (Int16 pump : {Int16{0}, Int16{90}, Int16{8}, Int16{9}}) {
-    size = -1;
-    GetLRVPConnSize(pump, size);
-    EXPECT_EQ(size, -1.0f) << "pump " << pump;
-  }
+  EXPECT_EQ(GetLRVPConnSize(7), 8.0f);  // code 12
+  // Catalogue numbers and size codes outside the tables give no size.
+  for (Int16 pump : {Int16{0}, Int16{90}, Int16{8}, Int16{9}})
+    EXPECT_FALSE(GetLRVPConnSize(pump).has_value()) << "pump " << pump;
 }
 
 }  // namespace

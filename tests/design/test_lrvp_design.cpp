@@ -19,7 +19,7 @@ using namespace design;
 
 class LRVPDesign : public driver_test::DesignRunTest {
  protected:
-  void TearDown() override { ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR)); }
+  void TearDown() override { ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, platform::Sink())); }
 };
 
 TEST_F(LRVPDesign, AbsurdPumpsAreSkippedAndNoneLeftIsThePumpFailure) {
@@ -38,7 +38,7 @@ TEST_F(LRVPDesign, AbsurdPumpsAreSkippedAndNoneLeftIsThePumpFailure) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sink.messages.clear();
-    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, platform::Sink()));
     auto catalogue = std::make_unique<LRVPCatalogData>(LRVPCatalog);
     for (int k = 1; k <= kLRVPPumps; ++k) {
       if (!c.pumps.empty() && !c.pumps.count(k)) continue;

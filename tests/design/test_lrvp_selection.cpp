@@ -118,7 +118,7 @@ class LRVPSelectionTest : public engine_test::EngineTest {
     Int16 status = -1, pump = 0, count = -1;
   };
   Result Select(float suction, float discharge, Int16 pump = 0) {
-    const SelectLRVPResult r = SelectLRVP(model, suction, discharge, loads_, pump);
+    const SelectLRVPResult r = SelectLRVP(model, sink_, suction, discharge, loads_, pump);
     return {r.Status, r.Pump, r.Count};
   }
 
@@ -163,8 +163,8 @@ TEST_F(LRVPSelectionTest, AcceptedPumpRowHoldsEveryColumn) {
               1e-6 * model.RequiredACFM);
 
   // The same sub-calculations made here.
-  float cap_corr = 0, pow_corr = 0;
-  GetLRVPCorrection(1, 1, discharge, suction, cap_corr, pow_corr);
+  const LRVPCorrection corr = GetLRVPCorrection(1, 1, discharge, suction);
+  const float cap_corr = corr.CapCorr, pow_corr = corr.PowCorr;
   ASSERT_LT(cap_corr, 1.0f);
   ASSERT_GT(pow_corr, 1.0f);
   const float bhp = static_cast<float>(20.0 * pow_corr);
@@ -417,8 +417,7 @@ TEST_F(LRVPSelectionTest, UnsettledSealRiseIsRecordedInThePumpsRow) {
   loads_(1) = 1000;
   loads_(2) = 10;
   const float discharge = -13.5f;
-  float cap_corr = 0, pow_corr = 0;
-  GetLRVPCorrection(1, 1, discharge, 700, cap_corr, pow_corr);
+  const float pow_corr = GetLRVPCorrection(1, 1, discharge, 700).PowCorr;
   const CalcSealTempRiseResult seal =
       CalcSealTempRise(model, discharge, static_cast<float>(20.0 * pow_corr), 20,
                        model.CoolingWaterTemp, model.NumComponents, loads_);
@@ -567,7 +566,7 @@ class ShippedCatalogueTest : public LRVPSelectionTest {
  protected:
   void SetUp() override {
     LRVPSelectionTest::SetUp();
-    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, platform::Sink()));
   }
 
   // Water and air, one part in five water, that need `acfm` at p.

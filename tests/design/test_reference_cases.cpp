@@ -147,8 +147,7 @@ TEST_P(ReferenceCases, DesignsSoundly) {
     // on both sides belong to one design.
     LoadVector flashed;
     for (int i = 1; i <= model.NumComponents; ++i) flashed(i) = model.CondComp(slot, 1, i);
-    VaporVector vp;
-    GetCompColumn(model, static_cast<Int16>(6 - slot), vp);
+    VaporVector vp = GetCompColumn(model, static_cast<Int16>(6 - slot));
     flashed = CondenseAtPressure(model, flashed, vp, model.CondRes(slot, 2), kFlashCondenser).Loads;
     for (int i = 1; i <= model.NumComponents; ++i) {
       EXPECT_EQ(model.CondComp(slot, 2, i), flashed(i)) << "component " << i;

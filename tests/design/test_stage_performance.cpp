@@ -63,10 +63,9 @@ TEST_F(StagePerformanceTest, ConnectionSizesBySizeNumber) {
       {11, 0, 0}, {131, 0, 0}, {360, 0, 0},
   };
   for (const auto& c : cases) {
-    float suction = -1, discharge = -1;
-    design::LookupConnectionSizes(c.size, suction, discharge);
-    EXPECT_EQ(suction, c.suction) << "size " << c.size;
-    EXPECT_EQ(discharge, c.discharge) << "size " << c.size;
+    const design::ConnectionSizes sizes = design::LookupConnectionSizes(c.size);
+    EXPECT_EQ(sizes.SuctionSize, c.suction) << "size " << c.size;
+    EXPECT_EQ(sizes.DischargeSize, c.discharge) << "size " << c.size;
   }
 }
 
@@ -145,11 +144,10 @@ TEST_F(StagePerformanceTest, PumpStageConnections) {
   {
     platform::RecordingSink quiet;
     platform::ScopedSink scope(&quiet);
-    ASSERT_TRUE(design::ReadVPX(KESTROVA_PGMFILES_DIR));
+    ASSERT_TRUE(design::ReadVPX(KESTROVA_PGMFILES_DIR, platform::Sink()));
   }
   const Int16 pump = 10;
-  float catalogue = 0;
-  design::GetLRVPConnSize(pump, catalogue);
+  const float catalogue = design::GetLRVPConnSize(pump).value_or(0.0f);
   ASSERT_GT(catalogue, 0.0f);
 
   model.LRVPLastStage = 1;
@@ -220,9 +218,9 @@ TEST_F(RatedStageTest, DesignCurveRatioCarriesTheMotiveFactor) {
   SizeStage(150);
   design::StagePerformance(model, Int16{1});
   EXPECT_NEAR(model.StageRes(1, 57), ml_, 1e-6 * ml_);
-  float f = 0;
-  EXPECT_EQ(design::MotiveFactor(140.0f, 150.0f, f), properties::SteamStatus::kOk);
-  EXPECT_LT(f, 1.0f);
+  const design::MotiveFactorResult motive = design::MotiveFactor(140.0f, 150.0f);
+  EXPECT_EQ(motive.Steam, properties::SteamStatus::kOk);
+  EXPECT_LT(motive.Factor, 1.0f);
   EXPECT_GT(model.StageRes(1, 56), 0.0f);
 }
 
@@ -263,8 +261,8 @@ TEST_F(StagePerformanceTest, PrecondenserInletAndVentSizes) {
     model.CondPresent1 = c.present1;
     model.CondPresent2 = c.present2;
     model.CondPresent3 = c.present3;
-    float inlet = -1, vent = -1;
-    design::VentNozzleFlows(model, kT500R, c.nstages, inlet, vent);
+    const design::VentNozzleSizes sizes = design::VentNozzleFlows(model, kT500R, c.nstages);
+    const float inlet = sizes.PrecondInletSize, vent = sizes.VentSize;
     EXPECT_EQ(inlet, c.inlet) << c.nstages << c.present1 << c.present2 << c.present3;
     EXPECT_EQ(vent, c.vent) << c.nstages << c.present1 << c.present2 << c.present3;
   }

@@ -270,10 +270,10 @@ TEST(PumpSearch, AFirstTrialInTheBandIsAcceptedWithoutSearching) {
     ++trials;
     return PumpTrialResult{0, 1.2f};
   };
-  float pt = 80;
   const PumpTrialResult first{0, 1.1f};
-  EXPECT_TRUE(SearchPumpInterstage(pt, 20, 30, 1.1f, 800, &first, run));
-  EXPECT_EQ(pt, 80);
+  const PumpSearchResult r = SearchPumpInterstage(80, 20, 30, 1.1f, 800, &first, run);
+  EXPECT_TRUE(r.Settled);
+  EXPECT_EQ(r.Pt, 80);
   EXPECT_EQ(trials, 0);
 }
 
@@ -283,10 +283,10 @@ TEST(PumpSearch, BisectsToThePressureWhereThePumpIsJustBigEnough) {
   const RunPumpTrial run = [](float p) {
     return PumpTrialResult{0, 1.089f + (p - 45) * (1.265f - 1.089f) / 10};
   };
-  float pt = 100;
-  EXPECT_TRUE(SearchPumpInterstage(pt, 20, 24, 1.1f, 800, nullptr, run));
-  EXPECT_GE(pt, 45);
-  EXPECT_LT(pt, 55);
+  const PumpSearchResult r = SearchPumpInterstage(100, 20, 24, 1.1f, 800, nullptr, run);
+  EXPECT_TRUE(r.Settled);
+  EXPECT_GE(r.Pt, 45);
+  EXPECT_LT(r.Pt, 55);
 }
 
 TEST(PumpSearch, APumpThatNeverEvaluatesEndsTheSearch) {
@@ -297,11 +297,11 @@ TEST(PumpSearch, APumpThatNeverEvaluatesEndsTheSearch) {
     ++trials;
     return PumpTrialResult{1, 0};
   };
-  float pt = 100;
-  EXPECT_FALSE(SearchPumpInterstage(pt, 20, 24, 1.1f, 200, nullptr, run));
+  const PumpSearchResult r = SearchPumpInterstage(100, 20, 24, 1.1f, 200, nullptr, run);
+  EXPECT_FALSE(r.Settled);
   EXPECT_LE(trials, kMaxPumpSearchTrials);
   EXPECT_GT(trials, kPumpBisectionTrials);
-  EXPECT_LT(pt, 200);
+  EXPECT_LT(r.Pt, 200);
 }
 
 // ---------------------------------------------------------------------------
@@ -368,19 +368,20 @@ TEST_F(StagingData, StartPressures) {
 
   // Three stages: 2 and 785 mmHgA give 14.6, rounded to 15.
   model.CondPresent3 = 0;
-  float minimum = 0;
-  EXPECT_EQ(ThreeStageStartPressure(model, 2, 785, minimum), 15);
-  EXPECT_FLOAT_EQ(minimum, WaterPsat(model.CondInput(3, 6) + 6));
+  ThreeStageStartPressureResult start = ThreeStageStartPressure(model, 2, 785);
+  EXPECT_EQ(start.Pi, 15);
+  EXPECT_FLOAT_EQ(start.Pmin, WaterPsat(model.CondInput(3, 6) + 6));
   // With slot 3 the minimum is the start when the formula is not above it.
   model.CondPresent3 = 1;
-  EXPECT_EQ(ThreeStageStartPressure(model, 2, 785, minimum), std::floor(minimum + 0.5f));
+  start = ThreeStageStartPressure(model, 2, 785);
+  EXPECT_EQ(start.Pi, std::floor(start.Pmin + 0.5f));
   // A slot 3 designed above its water outlet (the capital option below
   // 13 mmHgA: water out at Tw + 10, condensing at Tw + 15): the minimum is
   // taken 6 deg F above the condensing temperature, so the outlet stays
   // above the saturation pressure there.
   model.CondInput(3, 6) = 95;
   model.CondTemp3 = 100;
-  ThreeStageStartPressure(model, 2, 785, minimum);
+  const float minimum = ThreeStageStartPressure(model, 2, 785).Pmin;
   EXPECT_FLOAT_EQ(minimum, WaterPsat(106));
   EXPECT_GT(0.95f * minimum, WaterPsat(100));
 }
@@ -414,8 +415,7 @@ TEST_F(StagingData, PumpStartPressureIsTheNearestMmHgAndNeverBelowItsMinimum) {
     model.CondInput(2, 6) = c.waterOut2;
     model.CondPresent2 = c.slot2;
     model.CondTemp2 = c.condTemp2;
-    float pi = 0;
-    LRVPStartPressure(model, 2, c.pdis, 0, pi);
+    const float pi = LRVPStartPressure(model, sink_, 2, c.pdis, 0);
     EXPECT_EQ(pi, c.expected);
     EXPECT_TRUE(sink_.messages.empty());
   }
@@ -423,21 +423,20 @@ TEST_F(StagingData, PumpStartPressureIsTheNearestMmHgAndNeverBelowItsMinimum) {
   // A pressure the user gave below the minimum is refused with the rule.
   model.CondPresent2 = 0;
   model.CondInput(2, 6) = 89;
-  float pi = 0;
-  LRVPStartPressure(model, 2, 800, 30, pi);
+  float pi = LRVPStartPressure(model, sink_, 2, 800, 30);
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[0].text, kInterstageTooLowMessage);
   EXPECT_EQ(sink_.messages[1].text, kInterstageContinueMessage);
   EXPECT_EQ(pi, std::ceil(pmin));
   sink_.messages.clear();
-  LRVPStartPressure(model, 2, 800, 60, pi);
+  pi = LRVPStartPressure(model, sink_, 2, 800, 60);
   EXPECT_EQ(pi, 60);
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(StagingData, SingleEjectorStage) {
   LoadVector loads = Loads(100, 10);
-  const StagingResult r = DesignSingleStage(model, 250, 785, 100, loads);
+  const StagingResult r = DesignSingleStage(model, sink_, 250, 785, 100, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   EXPECT_GT(r.TotalMotive, 0);
   EXPECT_EQ(model.StageRes(1, 3), r.TotalMotive);
@@ -454,7 +453,7 @@ TEST_F(StagingData, AStageThatCannotBeSizedIsNamedAndNotStored) {
   // One stage from 1 mmHgA to the atmosphere: no motive ratio reaches the
   // design efficiency.
   LoadVector loads = Loads(10, 5);
-  EXPECT_EQ(DesignSingleStage(model, 1, 785, 70, loads).Status, kStagingStageFailed);
+  EXPECT_EQ(DesignSingleStage(model, sink_, 1, 785, 70, loads).Status, kStagingStageFailed);
   EXPECT_EQ(model.FailedStage, 1);
   EXPECT_EQ(model.StageRes(1, 3), 0);
   EXPECT_EQ(model.StageRes(1, 5), 0);
@@ -467,16 +466,15 @@ TEST_F(StagingData, TwoStagesWhoseMotiveIsBeyondAnyDesignNameTheStage) {
   // steam out, so stage 2 carries the larger motive.
   model.CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
-  EXPECT_EQ(DesignTwoStages(model, 1e10f, 50, 800, 100, loads).Status, kStagingStageFailed);
+  EXPECT_EQ(DesignTwoStages(model, sink_, 1e10f, 50, 800, 100, loads).Status, kStagingStageFailed);
   EXPECT_EQ(model.FailedStage, 2);
 }
 
 TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   model.CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
-  float load2 = 0;
-  CalcEquivLoad(model, loads, 100, load2);
-  const StagingResult r = DesignTwoStages(model, load2, 50, 800, 100, loads);
+  const float load2 = CalcEquivLoad(model, loads, 100);
+  const StagingResult r = DesignTwoStages(model, sink_, load2, 50, 800, 100, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   EXPECT_FLOAT_EQ(r.TotalMotive, model.StageRes(1, 3) + model.StageRes(2, 3));
   // The interstage pressure ties the stored stages together.
@@ -488,8 +486,7 @@ TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   LoadVector in;
   for (int i = 1; i <= 2; ++i) in(i) = model.StageComp(2, i);
   in(1) = platform::F32(in(1) + static_cast<double>(model.StageRes(2, 3)));
-  VaporVector vp;
-  GetCompColumn(model, 4, vp);
+  VaporVector vp = GetCompColumn(model, 4);
   in = CondenseAtPressure(model, in, vp, model.StageRes(1, 1), kFlashCondenser).Loads;
   EXPECT_EQ(model.StageComp(1, 1), in(1));
   EXPECT_EQ(model.StageComp(1, 2), 10);
@@ -505,13 +502,13 @@ TEST_F(StagingData, ThreeAndFourStageDesignsKeepEveryStageAtTheLeastRatio) {
   for (const float suction : {3.0f, 3.5f, 4.5f}) {
     SCOPED_TRACE(suction);
     LoadVector loads = Loads(0, 90.9f);
-    ASSERT_EQ(DesignFourStage(model, suction, 785, 70, pc, loads).Status, kStagingDone);
+    ASSERT_EQ(DesignFourStage(model, sink_, suction, 785, 70, pc, loads).Status, kStagingDone);
     for (int s = 1; s <= 4; ++s) {
       EXPECT_GE(model.StageRes(s, 2) / static_cast<double>(model.StageRes(s, 1)), 1.5) << s;
     }
   }
   LoadVector loads = Loads(20, 90.9f);
-  ASSERT_EQ(DesignThreeStage(model, 12, 785, 70, loads).Status, kStagingDone);
+  ASSERT_EQ(DesignThreeStage(model, sink_, 12, 785, 70, loads).Status, kStagingDone);
   for (int s = 1; s <= 3; ++s)
     EXPECT_GE(model.StageRes(s, 2) / static_cast<double>(model.StageRes(s, 1)), 1.5) << s;
 }
@@ -524,13 +521,16 @@ TEST_F(StagingData, PressuresThatLeaveAStageNoRoomForTheLeastRatioNameIt) {
   };
   const Case cases[] = {
       {"an intercondenser pressure below 2.25 x the suction: stages 4 and 3",
-       [this](LoadVector& l) { return DesignFourStage(model, 5, 785, 70, 11, l); }, 3},
+       [this](LoadVector& l) { return DesignFourStage(model, sink_, 5, 785, 70, 11, l); }, 3},
       {"a stage-2 suction above the discharge / 2.25: stages 2 and 1",
-       [this](LoadVector& l) { return DesignTwoStages(model, 10, 400, 785, 100, l, 1.5f); }, 2},
+       [this](LoadVector& l) {
+         return DesignTwoStages(model, sink_, 10, 400, 785, 100, l, 1.5f);
+       },
+       2},
       {"a slot-2 floor above the discharge / 1.5 (with its flash): stage 1",
        [this](LoadVector& l) {
          model.CondTemp2 = 196;
-         return DesignTwoStages(model, 10, 60, 785, 100, l, 1.5f);
+         return DesignTwoStages(model, sink_, 10, 60, 785, 100, l, 1.5f);
        },
        1},
   };
@@ -547,14 +547,14 @@ TEST_F(StagingData, PressuresThatLeaveAStageNoRoomForTheLeastRatioNameIt) {
   // pressure.
   model.CondTemp2 = 105;
   LoadVector loads = Loads(10, 10);
-  EXPECT_EQ(DesignTwoStages(model, 10, 400, 785, 100, loads).Status, kStagingDone);
+  EXPECT_EQ(DesignTwoStages(model, sink_, 10, 400, 785, 100, loads).Status, kStagingDone);
 }
 
 class StagingPump : public StagingData {
  protected:
   void SetUp() override {
     StagingData::SetUp();
-    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR));
+    ASSERT_TRUE(ReadVPX(KESTROVA_PGMFILES_DIR, platform::Sink()));
     model.LRVPLastStage = 1;
     model.WaterSaturatedLRVP = 1;
     model.CyclesOption = 0;
@@ -567,7 +567,7 @@ class StagingPump : public StagingData {
 
 TEST_F(StagingPump, PumpAloneRecordsItsNumberAndRatio) {
   LoadVector loads = Loads(20, 25);
-  const StagingResult r = DesignSingleStage(model, 120, 780, 90, loads);
+  const StagingResult r = DesignSingleStage(model, sink_, 120, 780, 90, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   ASSERT_EQ(model.LRVPError, 0);
   EXPECT_EQ(r.TotalMotive, 0);
@@ -581,7 +581,7 @@ TEST_F(StagingPump, PumpAloneRecordsItsNumberAndRatio) {
 TEST_F(StagingPump, PumpBeyondTheCatalogueSetsTheError) {
   // Far more gas than 5000 ACFM at 30 mmHgA.
   LoadVector loads = Loads(10, 3000);
-  EXPECT_EQ(DesignSingleStage(model, 30, 780, 90, loads).Status, kStagingPumpFailed);
+  EXPECT_EQ(DesignSingleStage(model, sink_, 30, 780, 90, loads).Status, kStagingPumpFailed);
   EXPECT_EQ(model.LRVPError, 1);
   EXPECT_EQ(model.StageRes(1, 5), 0);
 }
@@ -596,10 +596,9 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
   model.CondPresent2 = 1;
   LoadVector loads = Loads(30, 10);
   for (int i = 1; i <= 2; ++i) model.StageComp(2, i) = loads(i);
-  float load2 = 0;
-  CalcEquivLoad(model, loads, 100, load2);
+  const float load2 = CalcEquivLoad(model, loads, 100);
   const FindLRVPInterstagePressureResult r =
-      FindLRVPInterstagePressure(model, {pump, 120, load2, 40, 0.5f, 100});
+      FindLRVPInterstagePressure(model, sink_, {pump, 120, load2, 40, 0.5f, 100});
   EXPECT_NE(r.Status, 0);
   EXPECT_EQ(r.Pi, 120);
   EXPECT_GT(r.Motive2, 0);
@@ -608,9 +607,8 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
 TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
   model.CondPresent2 = 1;
   LoadVector loads = Loads(60, 15);
-  float load2 = 0;
-  CalcEquivLoad(model, loads, 95, load2);
-  const StagingResult r = DesignTwoStages(model, load2, 40, 780, 95, loads);
+  const float load2 = CalcEquivLoad(model, loads, 95);
+  const StagingResult r = DesignTwoStages(model, sink_, load2, 40, 780, 95, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   ASSERT_EQ(model.LRVPError, 0);
   EXPECT_EQ(r.TotalMotive, model.StageRes(2, 3));
@@ -632,12 +630,12 @@ TEST_F(StagingPump, APumpSearchSettlingBelowTheLeastRatioTakesIt) {
     return model.StageRes(2, 2) / static_cast<double>(model.StageRes(2, 1));
   };
   LoadVector loads = Loads(0.5f, 1);
-  float load2 = 0;
-  CalcEquivLoad(model, loads, 95, load2);
-  ASSERT_EQ(DesignTwoStages(model, load2, 150, 780, 95, loads).Status, kStagingDone);
+  const float load2 = CalcEquivLoad(model, loads, 95);
+  ASSERT_EQ(DesignTwoStages(model, sink_, load2, 150, 780, 95, loads).Status, kStagingDone);
   ASSERT_LT(stage2Ratio(), 1.5);
   loads = Loads(0.5f, 1);
-  const StagingResult r = DesignTwoStages(model, load2, 150, 780, 95, loads, kMinStageRatio);
+  const StagingResult r =
+      DesignTwoStages(model, sink_, load2, 150, 780, 95, loads, kMinStageRatio);
   ASSERT_EQ(r.Status, kStagingDone);
   EXPECT_GE(stage2Ratio(), 1.5);
   EXPECT_EQ(model.StageRes(1, 5), model.LRVPRes(1, kLRVPResPump));

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const jetui::JetInputRecord pump_case = fuzz::ReferenceCase("ONE_STAGE_LRVP.JET");
   (void)loaded;
 
-  auto decoded = std::make_unique<design::LRVPCatalogData>();
-  if (!design::DecodeVPX(fuzz::Text(data, size), *decoded)) {
+  const auto decoded = design::DecodeVPX(fuzz::Text(data, size));
+  if (!decoded) {
     FUZZ_CHECK(size < static_cast<std::size_t>(design::kVPXFileBytes) || HoldsNonFinite(data));
     return 0;
   }
@@ -44,33 +44,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(size >= static_cast<std::size_t>(design::kVPXFileBytes));
   const std::string image = design::EncodeVPX(*decoded);
   FUZZ_CHECK(image.size() == static_cast<std::size_t>(design::kVPXFileBytes));
-  auto again = std::make_unique<design::LRVPCatalogData>();
-  FUZZ_CHECK(design::DecodeVPX(image, *again));
+  const auto again = design::DecodeVPX(image);
+  FUZZ_CHECK(again != nullptr);
   FUZZ_CHECK(SameCatalogue(*again, *decoded));
 
   // Loaded as the program loads it: the image as VPX.DTA, read by ReadVPX.
   fuzz::ScratchFile("VPX.DTA", fuzz::Text(data, size));
-  FUZZ_CHECK(design::ReadVPX(fuzz::ScratchFolder()));
+  FUZZ_CHECK(design::ReadVPX(fuzz::ScratchFolder(), platform::Sink()));
   FUZZ_CHECK(SameCatalogue(design::LRVPCatalog, *decoded));
   // Every pump's capacity at each point of its curve and beyond the last,
   // its connection and its corrections at the low, middle and high end.
   for (platform::Int16 pump = 0; pump <= design::kLRVPPumps + 1; ++pump) {
     const bool listed = pump >= 1 && pump <= design::kLRVPPumps;
-    float size_in = 0.0f;
-    design::GetLRVPConnSize(pump, size_in);
+    (void)design::GetLRVPConnSize(pump);
     float last = 100.0f;
     for (int point = 1; point <= design::kLRVPCurvePoints + 1; ++point) {
       const float p = !listed ? 100.0f : point <= design::kLRVPCurvePoints ? design::LRVPCurve(point, 1, pump) : last * 1.5f;
       if (point <= design::kLRVPCurvePoints) last = p;
-      float capacity = 0.0f, bhp = 0.0f, seal = 0.0f, alt = 0.0f;
-      platform::Int16 selector = 1;
-      design::GetLRVPCapacity(p, pump, capacity, bhp, seal, selector, alt);
+      (void)design::GetLRVPCapacity(p, pump, 1);
     }
     const platform::Int16 set = listed ? design::LRVPCorrSet(pump) : platform::Int16{1};
     const platform::Int16 series = listed ? design::LRVPSeries(pump) : platform::Int16{1};
     for (const float p : {1.0f, 100.0f, last}) {
-      float cap_corr = 0.0f, pow_corr = 0.0f;
-      design::GetLRVPCorrection(set, series, 3.0f, p, cap_corr, pow_corr);
+      (void)design::GetLRVPCorrection(set, series, 3.0f, p);
     }
   }
 

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../common/udv_fixture.h"
 #include "design/design_model.h"
+#include "design/design_prepare.h"
 #include "jet_record_print.h"
 #include "jetui/input_check.h"
 #include "platform/files.h"
@@ -531,6 +533,46 @@ TEST_F(InputCheck, CondensibleLoadsOnlyGiveTheNoteAndStillPrepare) {
   EXPECT_EQ(r.txtDesign(0), "0");
 }
 
+// The preparation shows its refusals and its stage advice through the sink
+// it is given, in the order it meets them; the installed sink sees none.
+TEST_F(InputCheck, PreparationReportsToTheSinkItIsGiven) {
+  const std::string kCompression =
+      "Error: The compression range of the first stage ejector exceeds the capability of this "
+      "program. Consult Oxbrin Corporation.  To avoid this error, either increase the suction "
+      "pressure or decrease the cooling water temperature.";
+  const std::string kNoGas = "NOTE: A minimum of 1 non-condensible load is required!\r\n";
+  const std::string kThree =
+      "Selecting 3 stage system automatically... but suggest 2 stage system be reviewed!";
+  struct Case {
+    float ps, tw, gas;
+    Int16 err;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {1, 125, 0, 1, {kCompression, kNoGas}},
+      {20, 85, 10, 0, {kThree}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ps);
+    design::CaseInputs in;
+    in.SuctionPressure = c.ps;
+    in.SuctionTemp = 100;
+    in.DischargePressure = 785;
+    in.MotivePressure = 150;
+    in.CoolingWaterTemp = c.tw;
+    in.CondenserType = 1;
+    in.GasLoad[0] = c.gas;
+    in.GasMW[0] = 29;
+    RecordingSink given;
+    sink.messages.clear();
+    EXPECT_EQ(design::PrepareDesign(*model, in, given).Err, c.err);
+    std::vector<std::string> texts;
+    for (const auto& m : given.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, c.shown);
+    EXPECT_TRUE(sink.messages.empty());
+  }
+}
+
 TEST_F(InputCheck, AutomaticStageBands) {
   struct Case {
     float ps;
@@ -749,12 +791,12 @@ TEST_F(InputCheck, CompressionCheck) {
   const float tw = 85;
   float p1 = 0;
   (void)properties::SatPress(tw + 16, p1);
-  EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw).Err, 0);
+  EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw, sink).Err, 0);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(CheckRc(p1 / 144 * 0.999f, tw).Err, 1);
+  EXPECT_EQ(CheckRc(p1 / 144 * 0.999f, tw, sink).Err, 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, kMessage);
-  EXPECT_EQ(CheckRc(0, tw).Err, 0);
+  EXPECT_EQ(CheckRc(0, tw, sink).Err, 0);
 
   // In the full check it runs below 13 mmHgA with condensers, where hot
   // water and 1 mmHgA exceed the range.

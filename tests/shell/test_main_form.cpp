@@ -43,9 +43,9 @@ class MainWindow : public shelltest::ShellFixture {
   // The program's data steps, as the program gives them to the start-up.
   void SetUp() override {
     ShellFixture::SetUp();
-    shell::SetProgramDataSteps([] {
+    shell::SetProgramDataSteps([this] {
       design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
-                                     [] { return drawing::InitDrawing(); }};
+                                     [] { return drawing::InitDrawing(); }, &sink_};
       std::vector<StartupStep> steps;
       for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
         steps.push_back({s.Text, s.Name, s.Load});
