@@ -23,7 +23,7 @@ class PanelViewer : public jetui::ResultsDrawingViewer {
   QWidget* Picture() override { return panel_->Picture1; }
   QWidget* Legends() override { return panel_->Legends(); }
   bool PrepareComponent(const jetui::JetDocument& doc, Int16 Kind, Int16 Number, Int16 Metric) override {
-    return PrepareComponentDrawing(doc, Kind, Number, Metric) == 0;
+    return PrepareComponentDrawing(panel_->ShownDrawing().DrawingModel, doc, Kind, Number, Metric) == 0;
   }
   void OpenDrawing() override { panel_->OpenDrawing(); }
   void CloseViewer() override { panel_->CloseViewer(); }
