@@ -96,8 +96,8 @@ class Redraw {
 
 // Clears the device and draws the whole model: border, lines, arcs, texts,
 // leaders, linear and angular dimensions. Stops when the abort flag is set,
-// when the model, the view or the device changes, or when a view operation
-// asks for another redraw meanwhile; a redraw requested while one runs on
+// when the model or the device changes, when `r` is stopped or destroyed, or
+// when a view operation asks for another redraw meanwhile; a redraw requested while one runs on
 // `r` is never nested: it is done once, after the running one has returned.
 void RenderDrawing(Drawing& d, const RenderTarget& t, Redraw& r);
 

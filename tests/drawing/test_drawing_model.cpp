@@ -41,7 +41,7 @@ TEST_F(DrawingModelTest, AppendsCommitWithEndFlagAndListsAreSeparate) {
 
 TEST_F(DrawingModelTest, PendingRecordsAreNotDrawn) {
   BuiltDrawing();
-  for (int i = 0; i < 3; ++i) AddLine(drawing_.DrawingModel, {0, i, 5, i, 0, 0, 1, 0, 1});
+  for (double y = 0; y < 3; ++y) AddLine(drawing_.DrawingModel, {0, y, 5, y, 0, 0, 1, 0, 1});
   RenderDrawing(drawing_, target_, redraw_);
   EXPECT_EQ(device_.segments.size(), 1u);  // the sheet border only
   AddLine(drawing_.DrawingModel, {0, 3, 5, 3, 0, 0, 1, 0, 0});
@@ -90,7 +90,7 @@ TEST_F(DrawingModelTest, TextsAreStoredAsWindows1252CutAt80Characters) {
 }
 
 TEST_F(DrawingModelTest, AppendToAFullListStoresNothing) {
-  for (int i = 1; i <= kMaxLines; ++i) AddLine(drawing_.DrawingModel, {0, 0, i, 1, 0, 0, 1, 0, 0});
+  for (double x = 1; x <= kMaxLines; ++x) AddLine(drawing_.DrawingModel, {0, 0, x, 1, 0, 0, 1, 0, 0});
   const LineEntity last = drawing_.DrawingModel.Lines(kMaxLines);
   AddLine(drawing_.DrawingModel, {0, 0, 9999, 1, 0, 0, 1, 0, 0});
   AddLine(drawing_.DrawingModel, {0, 0, 9999, 1, 0, 0, 1, 0, 1});

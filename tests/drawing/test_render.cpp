@@ -283,7 +283,7 @@ TEST_F(Render, RedrawWithoutDeviceOrWithABadSheetDrawsNothing) {
 }
 
 TEST_F(Render, AbortFlagStopsTheRedrawBeforeTheNextEntity) {
-  for (int i = 0; i < 10; ++i) AddLine(drawing_.DrawingModel, {0, i, 5, i, 0, 0, 1, 0, 0});
+  for (double y = 0; y < 10; ++y) AddLine(drawing_.DrawingModel, {0, y, 5, y, 0, 0, 1, 0, 0});
   int pumped = 0;
   redraw_.SetEventPump([&] {
     if (++pumped == 4) drawing_.DrawingInput.AbortFlag = -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "drawing/view.h"
 #include "drawing_fixture.h"
@@ -239,6 +240,21 @@ TEST_F(View, ADeviceChangeDuringARedrawStopsIt) {
   NormalView(drawing_, target_, redraw_, 0);
   EXPECT_EQ(redraw_.PassesFinished(), finished);
   EXPECT_TRUE(other.segments.empty());
+  EXPECT_LE(device_.segments.size(), 10u);
+}
+
+// A window destroyed by one of its own input handlers takes its redraw
+// state along: the redraw that was running stops at once.
+TEST_F(View, ARedrawStateDestroyedDuringItsRedrawStopsIt) {
+  ManyLines(drawing_.DrawingModel, 100);
+  auto owned = std::make_unique<Redraw>();
+  int pumped = 0;
+  owned->SetEventPump([&] {
+    if (++pumped == 10) owned.reset();
+  });
+  RenderDrawing(drawing_, target_, *owned);
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(pumped, 10);
   EXPECT_LE(device_.segments.size(), 10u);
 }
 
