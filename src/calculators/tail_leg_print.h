@@ -19,8 +19,8 @@ enum class SketchPrint { kPrinted, kNoTemplate, kNoPrinter, kFailed };
 
 // Loads `templ` into a drawing of its own, fills the placeholders in the
 // order given, opens the page with `open_page` (only once the template has
-// been read) and prints the sheet; the program's drawing is not touched and
-// the printer is put back in every case.
+// been read) and prints the sheet; no window's drawing is touched and the
+// printer is put back in every case.
 // A template that cannot be read shows the drawing engine's message and
 // prints nothing.
 SketchPrint PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,

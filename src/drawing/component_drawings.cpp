@@ -142,23 +142,4 @@ Int16 PrepareComponentDrawing(DrawingModelRec& m, const jetui::JetDocument& doc,
   }
 }
 
-Int16 PrepareJetDrawingFrom(const JetStageValues& Values, Int16 Metric) {
-  return PrepareJetDrawingFrom(ProgramDrawing().DrawingModel, Values, Metric);
-}
-Int16 PrepareJetDrawing(const jetui::JetDocument& doc, const Int16& Stage, const Int16& Metric) {
-  return PrepareJetDrawing(ProgramDrawing().DrawingModel, doc, Stage, Metric);
-}
-Int16 PrepareSurfaceCondenserDrawing(const jetui::JetDocument& doc, const Int16& Cond) {
-  return PrepareSurfaceCondenserDrawing(ProgramDrawing().DrawingModel, doc, Cond);
-}
-Int16 PrepareBarometricCondenserDrawing(const jetui::JetDocument& doc, const Int16& Cond) {
-  return PrepareBarometricCondenserDrawing(ProgramDrawing().DrawingModel, doc, Cond);
-}
-Int16 PrepareLRVPDrawing(const jetui::JetDocument& doc, const Int16& Stage) {
-  return PrepareLRVPDrawing(ProgramDrawing().DrawingModel, doc, Stage);
-}
-Int16 PrepareComponentDrawing(const jetui::JetDocument& doc, Int16 Kind, Int16 Number, Int16 Metric) {
-  return PrepareComponentDrawing(ProgramDrawing().DrawingModel, doc, Kind, Number, Metric);
-}
-
 }  // namespace drawing

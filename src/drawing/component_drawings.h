@@ -36,36 +36,29 @@ std::string PipeSizeText(const OptionalInches& v);
 std::string SurfaceCondenserTemplate(const std::string& Front, const std::string& Rear,
                                      float Passes, bool Vertical);
 
+// Each preparer fills the model `m`.
+
 // The ejector drawing NJET.CAD from one stage's values; Metric = 1 selects
 // metric lengths, any other value inches. The thermo-compressor shows its
 // own stage through this.
-Int16 PrepareJetDrawingFrom(const JetStageValues& Values, Int16 Metric);
+Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& Values, Int16 Metric);
 
 // The ejector of stage Stage (1..5) of the document's design.
-Int16 PrepareJetDrawing(const jetui::JetDocument& doc, const Int16& Stage, const Int16& Metric);
-// The shell-and-tube condenser of slot Cond (1..3); units from the design
-// input.
-Int16 PrepareSurfaceCondenserDrawing(const jetui::JetDocument& doc, const Int16& Cond);
-// The direct-contact condenser of slot Cond (1..3), NBARO.CAD.
-Int16 PrepareBarometricCondenserDrawing(const jetui::JetDocument& doc, const Int16& Cond);
-// The selected liquid ring pump of stage Stage, NLRVP.CAD.
-Int16 PrepareLRVPDrawing(const jetui::JetDocument& doc, const Int16& Stage);
-
-// The preparers fill `m`; the forms without it fill the program's drawing
-// (render.h).
-Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& Values, Int16 Metric);
 Int16 PrepareJetDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage,
                         const Int16& Metric);
+// The shell-and-tube condenser of slot Cond (1..3); units from the design
+// input.
 Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond);
+// The direct-contact condenser of slot Cond (1..3), NBARO.CAD.
 Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond);
+// The selected liquid ring pump of stage Stage, NLRVP.CAD.
 Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage);
-Int16 PrepareComponentDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, Int16 Kind, Int16 Number,
-                              Int16 Metric);
 
 // The preparer of a strip entry's kind (1 ejector stage, 2 surface
 // condenser, 3 barometric condenser, 4 liquid ring pump) with its stage or
 // slot number; Metric as for PrepareJetDrawing. A kind outside 1..4 loads
 // nothing and returns 1.
-Int16 PrepareComponentDrawing(const jetui::JetDocument& doc, Int16 Kind, Int16 Number, Int16 Metric);
+Int16 PrepareComponentDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, Int16 Kind, Int16 Number,
+                              Int16 Metric);
 
 }  // namespace drawing

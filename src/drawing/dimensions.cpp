@@ -427,17 +427,4 @@ void DrawAngularDim(const Drawing& d, const RenderTarget& target, int Index, int
   }
 }
 
-void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds) {
-  DrawArrowhead(ProgramDrawing(), ProgramTarget(), X1, Y1, X2, Y2, BothEnds);
-}
-void DrawLeader(int Index, float Colour, float Mode) {
-  DrawLeader(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode);
-}
-void DrawLinearDim(int Index, float Colour, float Mode) {
-  DrawLinearDim(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode);
-}
-void DrawAngularDim(int Index, int Colour, int Mode) {
-  DrawAngularDim(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode);
-}
-
 }  // namespace drawing

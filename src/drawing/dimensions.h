@@ -47,10 +47,4 @@ bool LinearDimShown(const LinearDimEntity& e);
 void RemoveUnusedExtensionLines(DrawingModelRec& m);
 void DrawAngularDim(const Drawing& d, const RenderTarget& target, int Index, int Colour, int Mode);
 
-// The same on the program's drawing and target.
-void DrawArrowhead(float X1, float Y1, float X2, float Y2, float BothEnds);
-void DrawLeader(int Index, float Colour, float Mode);
-void DrawLinearDim(int Index, float Colour, float Mode);
-void DrawAngularDim(int Index, int Colour, int Mode);
-
 }  // namespace drawing

@@ -25,6 +25,8 @@ void RecordingDrawingDevice::DoBox(double x1, double y1, double x2, double y2, R
   if (on_segment) on_segment();
 }
 
+void PageDrawingDevice::TextDrawn(const StrokeTextCall& text) { page_.NoteStrokeText(text); }
+
 double PageDrawingDevice::Width() const { return page_.PageWidthTwips(); }
 double PageDrawingDevice::Height() const { return page_.PageHeightTwips(); }
 

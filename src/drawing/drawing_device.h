@@ -13,11 +13,11 @@
 
 #include "drawing/drawing_model.h"
 
-namespace platform {
-class PageDevice;
-}
+#include "platform/page_device.h"
 
 namespace drawing {
+
+using platform::StrokeTextCall;
 
 // The standard 16-colour palette; numbers outside 0..15 give black.
 Rgb PaletteColour(int n);
@@ -38,6 +38,8 @@ class Device {
   void SetForeColor(Rgb c) { fore_ = c; }
   Rgb ForeColor() const { return fore_; }
   virtual Rgb BackColor() const { return MakeRgb(0, 0, 0); }
+  // Told of every text drawn in strokes, before its strokes.
+  virtual void TextDrawn(const StrokeTextCall& text) { (void)text; }
   void SetDrawStyle(int style) { style_ = style; }
   int DrawStyle() const { return style_; }
   // 13 copies the pen's colour; nothing else is used.
@@ -100,6 +102,11 @@ class RecordingDrawingDevice : public Device {
   int clears = 0;
   // Called after each recorded segment (tests use it to act mid-redraw).
   std::function<void()> on_segment;
+  // Called with every text drawn in strokes.
+  std::function<void(const StrokeTextCall&)> on_text;
+  void TextDrawn(const StrokeTextCall& text) override {
+    if (on_text) on_text(text);
+  }
 
  protected:
   void DoLine(double x1, double y1, double x2, double y2, Rgb colour, int style) override;
@@ -119,6 +126,7 @@ class PageDrawingDevice : public Device {
   double Width() const override;
   double Height() const override;
   platform::PageDevice& Page() { return page_; }
+  void TextDrawn(const StrokeTextCall& text) override;
 
  protected:
   void DoLine(double x1, double y1, double x2, double y2, Rgb colour, int style) override;

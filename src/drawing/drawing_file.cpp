@@ -254,11 +254,4 @@ void ReplaceDrawingText(DrawingModelRec& m, const std::string& Tag, const std::s
     if (platform::Trim(m.Texts(k).Text.Str()) == tag) m.Texts(k).Text.Set(text);
 }
 
-Int16 ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode) {
-  return ReadDrawingFile(ProgramDrawing().DrawingModel, Path, Mode);
-}
-void ReplaceDrawingText(const std::string& Tag, const std::string& NewText) {
-  ReplaceDrawingText(ProgramDrawing().DrawingModel, Tag, NewText);
-}
-
 }  // namespace drawing

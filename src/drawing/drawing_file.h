@@ -17,8 +17,6 @@ namespace drawing {
 // (every count 0; header, layers and current layer as they were) and 1 is
 // returned; 0 when the template was adopted. `Mode` is not used.
 Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode);
-// The same into the program's drawing.
-Int16 ReadDrawingFile(const std::filesystem::path& Path, Int16 Mode);
 
 // Parses template bytes into `staging` (a copy of the model to fill).
 // Returns 0 on success, else the failing error's number, with its
@@ -35,7 +33,5 @@ bool ParseDrawingTemplate(const std::string& bytes, DrawingModelRec& staging, Te
 // sensitive) by `NewText`, cut to the field (32 or 80 characters). Both
 // arguments are UTF-8.
 void ReplaceDrawingText(DrawingModelRec& m, const std::string& Tag, const std::string& NewText);
-// The same in the program's drawing.
-void ReplaceDrawingText(const std::string& Tag, const std::string& NewText);
 
 }  // namespace drawing

@@ -1,6 +1,5 @@
 #include "drawing/drawing_model.h"
 
-#include "drawing/render.h"
 #include "platform/files.h"
 
 namespace drawing {
@@ -45,7 +44,7 @@ auto* NextSlot(List& list) {
 }
 
 template <typename List>
-void Appended(const DrawingModelRec& m, List& list, double end_flag) {
+void Appended(DrawingModelRec& m, List& list, double end_flag) {
   ++list.PendingCount;
   if (end_flag != 1) {
     list.Count = static_cast<Int16>(list.Count + list.PendingCount);
@@ -119,24 +118,6 @@ void ClearDrawing(DrawingModelRec& m) {
   ModelChanged(m);
 }
 
-void ResetDrawingModel() { ResetDrawingModel(ProgramDrawing().DrawingModel); }
-void FillSheetSizes() { FillSheetSizes(ProgramDrawing().DrawingModel); }
-void InitPens() { InitPens(ProgramDrawing().DrawingModel); }
-void AddLine(double X1, double Y1, double X2, double Y2, double BaseX, double BaseY, double Pen,
-             double Transform, double EndFlag) {
-  AddLine(ProgramDrawing().DrawingModel, {X1, Y1, X2, Y2, BaseX, BaseY, Pen, Transform, EndFlag});
-}
-void AddArc(double BaseX, double BaseY, double CentreX, double CentreY, double Radius, double StartAngle,
-            double EndAngle, double Pen, double Transform, double EndFlag) {
-  AddArc(ProgramDrawing().DrawingModel,
-         {BaseX, BaseY, CentreX, CentreY, Radius, StartAngle, EndAngle, Pen, Transform, EndFlag});
-}
-void AddText(double BaseX, double BaseY, double X, double Y, double Height, double Angle, double Slant,
-             const std::string& Text, double Pen, double Origin, double Frame, double WidthFactor,
-             double EndFlag) {
-  AddText(ProgramDrawing().DrawingModel,
-          {BaseX, BaseY, X, Y, Height, Angle, Slant, Text, Pen, Origin, Frame, WidthFactor, EndFlag});
-}
-void ClearDrawing() { ClearDrawing(ProgramDrawing().DrawingModel); }
+void ModelChanged(DrawingModelRec& m) { ++m.EditSerial; }
 
 }  // namespace drawing

@@ -174,9 +174,11 @@ struct DrawingModelRec {
   EntityList<LinearDimEntity, kMaxLinearDims> LinearDims;
   EntityList<AngularDimEntity, kMaxAngularDims> AngularDims;
   EntityList<LeaderEntity, kMaxLeaders> Leaders;
-  // Counts every fill (template load or ClearDrawing), so that a viewer can
-  // tell whether the drawing it opened is still the one in memory.
+  // Counts every fill (template load or ClearDrawing).
   std::uint32_t LoadSerial = 0;
+  // Counts every change (fills and appends), so that a redraw of the model
+  // can tell that what it draws has changed under it.
+  std::uint32_t EditSerial = 0;
 };
 
 // Puts `m` into its state at program start: everything zero (sheet size 0,
@@ -230,21 +232,8 @@ void AddText(DrawingModelRec& m, const TextAppend& t);
 // Empties all six lists of `m` (counts only).
 void ClearDrawing(DrawingModelRec& m);
 
-// Called whenever `m` changes: a redraw of it that is running stops (see
-// render.h).
-void ModelChanged(const DrawingModelRec& m);
-
-// The same on the program's drawing (render.h).
-void ResetDrawingModel();
-void FillSheetSizes();
-void InitPens();
-void AddLine(double X1, double Y1, double X2, double Y2, double BaseX, double BaseY, double Pen,
-             double Transform, double EndFlag);
-void AddArc(double BaseX, double BaseY, double CentreX, double CentreY, double Radius, double StartAngle,
-            double EndAngle, double Pen, double Transform, double EndFlag);
-void AddText(double BaseX, double BaseY, double X, double Y, double Height, double Angle, double Slant,
-             const std::string& Text, double Pen, double Origin, double Frame, double WidthFactor,
-             double EndFlag);
-void ClearDrawing();
+// Called whenever `m` changes: counts the change, so that a redraw of it
+// that is running stops (see render.h).
+void ModelChanged(DrawingModelRec& m);
 
 }  // namespace drawing

@@ -72,47 +72,36 @@ DrawingPanel::DrawingPanel(QWidget* parent, LegendPlace legends) : QWidget(paren
           [this](int button, double x, double y) { Picture1_MouseDown(button, x, y); });
   connect(Picture1, &DrawingPictureBox::Resized, this, [this] {
     // The last requested window is fitted to the new size and drawn again.
-    if (open_ && StillOurs()) {
-      ViewCommand(7);
+    if (open_) {
+      ViewCommand(drawing_, target_, redraw_, 7);
       AfterView();
     }
   });
+  // Input handlers run between the entities of a redraw.
+  redraw_.SetEventPump([] { QCoreApplication::processEvents(); });
   qApp->installEventFilter(this);
 }
 
 DrawingPanel::~DrawingPanel() {
   if (qApp) qApp->removeEventFilter(this);
-  if (open_) StopRedraw();
-  if (pump_set_) SetEventPump(nullptr);
+  redraw_.Stop();
+  target_.DrawingDevice = nullptr;
 }
 
 void DrawingPanel::OpenDrawing() {
   open_ = true;
-  serial_ = ProgramDrawing().DrawingModel.LoadSerial;
-  // Input handlers run between the entities of a redraw.
-  SetEventPump([] { QCoreApplication::processEvents(); });
-  pump_set_ = true;
-  ProgramTarget().DrawingDevice = &Picture1->Surface();
-  ProgramDrawing().DrawingInput.AbortFlag = 0;
-  NormalView(0);
+  target_.DrawingDevice = &Picture1->Surface();
+  drawing_.DrawingInput.AbortFlag = 0;
+  NormalView(drawing_, target_, redraw_, 0);
   AfterView();
 }
 
 void DrawingPanel::CloseViewer() {
   if (!open_) return;
   open_ = false;
-  StopRedraw();
-  if (ProgramTarget().DrawingDevice == &Picture1->Surface()) ProgramTarget().DrawingDevice = nullptr;
+  redraw_.Stop();
+  target_.DrawingDevice = nullptr;
   emit Closed();
-}
-
-bool DrawingPanel::StillOurs() {
-  if (ProgramDrawing().DrawingModel.LoadSerial != serial_) {
-    CloseViewer();
-    return false;
-  }
-  ProgramTarget().DrawingDevice = &Picture1->Surface();
-  return true;
 }
 
 void DrawingPanel::AfterView() { Picture1->update(); }
@@ -123,40 +112,37 @@ void DrawingPanel::cmdDwgCtrl_Click(int Index) {
     CloseViewer();
     return;
   }
-  if (!StillOurs()) return;
   static constexpr int kCommand[7] = {2, 1, 0, 3, 4, 5, 6};
-  ViewCommand(kCommand[Index]);
+  ViewCommand(drawing_, target_, redraw_, kCommand[Index]);
   AfterView();
 }
 
 bool DrawingPanel::KeyDown(int KeyCode) {
   if (!open_) return false;
   if (KeyCode == kKeyEsc) {
-    ProgramDrawing().DrawingInput.AbortFlag = 0;
-    ProgramDrawing().DrawingInput.InputCode = 0;
+    drawing_.DrawingInput.AbortFlag = 0;
+    drawing_.DrawingInput.InputCode = 0;
     CloseViewer();
     return true;
   }
   const bool view_key = (KeyCode >= kKeyPageUp && KeyCode <= kKeyDown) || KeyCode == kKeyInsert ||
                         KeyCode == kKeyDelete;
   if (!view_key) return false;
-  ProgramDrawing().DrawingInput.AbortFlag = -1;
-  if (!StillOurs()) return true;
-  ProgramDrawing().DrawingInput.InputCode = static_cast<Int16>(KeyCode);
-  HandleDrawingInput();
+  drawing_.DrawingInput.AbortFlag = -1;
+  drawing_.DrawingInput.InputCode = static_cast<Int16>(KeyCode);
+  HandleDrawingInput(drawing_, target_, redraw_);
   AfterView();
   return true;
 }
 
 void DrawingPanel::Picture1_MouseDown(int Button, double X, double Y) {
   if (!open_) return;
-  ProgramDrawing().DrawingInput.AbortFlag = -1;
-  if (!StillOurs()) return;
-  ProgramDrawing().DrawingInput.InputCode = kMouseInput;
-  ProgramDrawing().DrawingInput.MouseButton = static_cast<Int16>(Button);
-  ProgramDrawing().DrawingInput.MouseX = static_cast<float>(X);
-  ProgramDrawing().DrawingInput.MouseY = static_cast<float>(Y);
-  HandleDrawingInput();
+  drawing_.DrawingInput.AbortFlag = -1;
+  drawing_.DrawingInput.InputCode = kMouseInput;
+  drawing_.DrawingInput.MouseButton = static_cast<Int16>(Button);
+  drawing_.DrawingInput.MouseX = static_cast<float>(X);
+  drawing_.DrawingInput.MouseY = static_cast<float>(Y);
+  HandleDrawingInput(drawing_, target_, redraw_);
   AfterView();
 }
 

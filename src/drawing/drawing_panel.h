@@ -9,12 +9,13 @@
 // room, wherever the window puts them (LegendsByWindow): then the side
 // column holds the buttons only and the picture keeps the rest.
 //
-// A panel draws only the drawing it opened: when another window or a
-// printout has loaded another drawing since, its next redraw closes the
-// viewer as End does.
+// Each panel owns the drawing it shows, the target it draws on and its
+// redraw state: two panels never draw, stop or close each other's drawings,
+// and printouts draw on drawings of their own.
 #include <QWidget>
 #include <array>
-#include <cstdint>
+
+#include "drawing/render.h"
 
 class QLabel;
 class QPushButton;
@@ -30,6 +31,11 @@ class DrawingPanel : public QWidget {
   enum class LegendPlace { kUnderButtons, kByWindow };
   explicit DrawingPanel(QWidget* parent = nullptr, LegendPlace legends = LegendPlace::kUnderButtons);
   ~DrawingPanel() override;
+
+  // The panel's drawing: its window fills the model, then opens it.
+  Drawing& ShownDrawing() { return drawing_; }
+  const RenderTarget& Target() const { return target_; }
+  Redraw& RedrawState() { return redraw_; }
 
   // Shows the drawing now in the model: the picture box becomes the drawing
   // device, the abort flag is cleared and the whole sheet is drawn.
@@ -58,23 +64,20 @@ class DrawingPanel : public QWidget {
   QWidget* Legends() const { return legends_; }
 
  signals:
-  // The viewer was closed (End, Esc, or a drawing loaded elsewhere).
+  // The viewer was closed (End or Esc).
   void Closed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Before every view operation: false (and the viewer closed) when another
-  // drawing has been loaded since the panel opened; otherwise the picture box
-  // is made the device again (a printout may have released it).
-  bool StillOurs();
   void AfterView();
 
+  Drawing drawing_;
+  RenderTarget target_;
+  Redraw redraw_;
   QWidget* legends_ = nullptr;
   bool open_ = false;
-  bool pump_set_ = false;  // this panel installed the event pump
-  std::uint32_t serial_ = 0;
 };
 
 }  // namespace drawing

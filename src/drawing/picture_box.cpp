@@ -14,12 +14,7 @@ DrawingPictureBox::DrawingPictureBox(QWidget* parent) : QWidget(parent), device_
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-DrawingPictureBox::~DrawingPictureBox() {
-  if (ProgramTarget().DrawingDevice == &device_) {
-    StopRedraw();
-    ProgramTarget().DrawingDevice = nullptr;
-  }
-}
+DrawingPictureBox::~DrawingPictureBox() = default;
 
 QPointF DrawingPictureBox::ToWorld(QPointF pixel) const {
   const double w = device_.Width(), h = device_.Height();

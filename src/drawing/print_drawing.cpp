@@ -54,9 +54,4 @@ void RenderModelForPrint(const Drawing& d, const RenderTarget& t, const PrintRen
   for (int k = 1; k <= m.AngularDims.Count && k <= kMaxAngularDims; ++k) DrawAngularDim(d, t, k, 2, 0);
 }
 
-void ApplyPrintWindow(Device& device, const PrintWindow& w) { ApplyPrintWindow(ProgramDrawing(), device, w); }
-void RenderModelForPrint(const PrintRenderOptions& options) {
-  RenderModelForPrint(ProgramDrawing(), ProgramTarget(), options);
-}
-
 }  // namespace drawing

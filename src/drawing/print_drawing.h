@@ -37,8 +37,4 @@ struct PrintRenderOptions {
 // committed entity. Nothing when `t` has no device.
 void RenderModelForPrint(const Drawing& d, const RenderTarget& t, const PrintRenderOptions& options);
 
-// The same on the program's drawing and target (render.h).
-void ApplyPrintWindow(Device& device, const PrintWindow& w);
-void RenderModelForPrint(const PrintRenderOptions& options);
-
 }  // namespace drawing

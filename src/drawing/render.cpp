@@ -16,48 +16,38 @@ Drawing::Drawing() {
   InitPens(DrawingModel);
 }
 
-Drawing& ProgramDrawing() {
-  static Drawing program;
-  return program;
-}
-
-RenderTarget& ProgramTarget() {
-  static RenderTarget program;
-  return program;
-}
-
 namespace {
-
 constexpr double kDegToRad = 0.017453292;
-
-std::function<void()> g_pump;
-bool g_rendering = false;  // a redraw is running
-const DrawingModelRec* g_model = nullptr;  // the model it draws
-bool g_pending = false;    // a redraw was asked for while one ran
-bool g_stop = false;       // the running redraw is to stop
-long g_started = 0;
-long g_finished = 0;
-
-void PumpEvents() {
-  if (g_pump) g_pump();
-  else platform::ProcessEvents();
-}
-
 }  // namespace
 
-void SetEventPump(std::function<void()> pump) { g_pump = std::move(pump); }
+struct Redraw::State {
+  std::function<void()> pump;
+  bool rendering = false;  // a redraw is running
+  bool pending = false;    // a redraw was asked for while one ran
+  bool stop = false;       // the running redraw is to stop
+  bool gone = false;       // the Redraw object is destroyed
+  long started = 0;
+  long finished = 0;
 
-void ModelChanged(const DrawingModelRec& m) {
-  if (g_rendering && g_model == &m) g_stop = true;
+  void PumpEvents() const {
+    if (pump) pump();
+    else platform::ProcessEvents();
+  }
+};
+
+Redraw::Redraw() : state_(std::make_shared<State>()) {}
+Redraw::~Redraw() {
+  state_->gone = true;
+  Stop();
 }
 
-void StopRedraw() {
-  if (g_rendering) g_stop = true;
+void Redraw::SetEventPump(std::function<void()> pump) { state_->pump = std::move(pump); }
+bool Redraw::Running() const { return state_->rendering; }
+long Redraw::PassesStarted() const { return state_->started; }
+long Redraw::PassesFinished() const { return state_->finished; }
+void Redraw::Stop() {
+  if (state_->rendering) state_->stop = true;
 }
-
-bool RedrawRunning() { return g_rendering; }
-long RedrawPassesStarted() { return g_started; }
-long RedrawPassesFinished() { return g_finished; }
 
 bool EntityDrawable(const DrawingModelRec& m, int pen, int layer) {
   if (layer < 0 || layer > kLastLayer) return false;
@@ -148,17 +138,44 @@ void DrawArc(const Drawing& d, const RenderTarget& t, int Index, int Colour, int
 
 namespace {
 
-// One pass over the model; returns when done or told to stop.
-void RenderPassBody(Drawing& d, const RenderTarget& t);
-void RenderPass(Drawing& d, const RenderTarget& t) {
-  ++g_started;
-  RenderPassBody(d, t);
+// One pass over the model; returns when done or told to stop. The stop
+// flag is read before anything else after the pump has run: the window
+// (and with it `d`, `t` and the device) may be gone by then.
+void RenderPass(Drawing& d, const RenderTarget& t, const std::shared_ptr<Redraw::State>& state);
+
+}  // namespace
+
+void RenderDrawing(Drawing& d, const RenderTarget& t, Redraw& r) {
+  // The pass holds the state, so that it outlives `r` while it unwinds.
+  const std::shared_ptr<Redraw::State> state = r.state_;
+  if (state->rendering) {
+    // Asked from an input handler that ran inside the redraw: stop that one
+    // and draw afresh once it has returned.
+    state->pending = true;
+    state->stop = true;
+    return;
+  }
+  struct Running {
+    explicit Running(Redraw::State& s) : s_(s) { s_.rendering = true; }
+    ~Running() { s_.rendering = false; }
+    Redraw::State& s_;
+  } running(*state);
+  do {
+    state->pending = false;
+    state->stop = false;
+    d.DrawingInput.AbortFlag = 0;
+    RenderPass(d, t, state);
+  } while (state->pending && !state->gone);
 }
-void RenderPassBody(Drawing& d, const RenderTarget& t) {
+
+namespace {
+
+void RenderPass(Drawing& d, const RenderTarget& t, const std::shared_ptr<Redraw::State>& state) {
+  ++state->started;
   Device* const dev = t.DrawingDevice;
   if (!dev) return;
   const DrawingModelRec& m = d.DrawingModel;
-  const std::uint32_t serial = m.LoadSerial;
+  const std::uint32_t edits = m.EditSerial;
   const int sheet = m.DrawingHeader.SheetSize;
   if (sheet < 0 || sheet > kSheetSizes) return;
   dev->Cls();
@@ -169,8 +186,8 @@ void RenderPassBody(Drawing& d, const RenderTarget& t) {
 
   // Before each entity: let input arrive, then stop when asked to.
   auto stop = [&] {
-    PumpEvents();
-    return d.DrawingInput.AbortFlag != 0 || g_stop || t.DrawingDevice != dev || m.LoadSerial != serial;
+    state->PumpEvents();
+    return state->stop || state->gone || d.DrawingInput.AbortFlag != 0 || t.DrawingDevice != dev || m.EditSerial != edits;
   };
   // Counts are read afresh at every step: a redraw never reads past them.
   for (int k = 1; k <= m.Lines.Count && k <= kMaxLines; ++k) {
@@ -197,52 +214,14 @@ void RenderPassBody(Drawing& d, const RenderTarget& t) {
     if (stop()) return;
     DrawAngularDim(d, t, k, 0, 0);
   }
-  ++g_finished;
+  ++state->finished;
 }
 
 }  // namespace
-
-void RenderDrawing(Drawing& d, const RenderTarget& t) {
-  if (g_rendering) {
-    // Asked from an input handler that ran inside the redraw: stop that one
-    // and draw afresh once it has returned.
-    g_pending = true;
-    g_stop = true;
-    return;
-  }
-  struct Running {
-    explicit Running(const DrawingModelRec& m) {
-      g_rendering = true;
-      g_model = &m;
-    }
-    ~Running() {
-      g_rendering = false;
-      g_model = nullptr;
-    }
-  } running(d.DrawingModel);
-  do {
-    g_pending = false;
-    g_stop = false;
-    d.DrawingInput.AbortFlag = 0;
-    RenderPass(d, t);
-  } while (g_pending);
-}
 
 DrawingPrintScope::DrawingPrintScope(platform::PageDevice& printer)
     : printer_(printer), device_(printer), target_{&device_, -1} {}
 
 DrawingPrintScope::~DrawingPrintScope() { ResetPrinterScale(printer_); }
-
-void RenderDrawing() { RenderDrawing(ProgramDrawing(), ProgramTarget()); }
-void DrawLine(int Index, int Colour, int Mode) { DrawLine(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode); }
-void DrawArc(int Index, int Colour, int Mode) { DrawArc(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode); }
-void DrawText(int Index, int Colour, int Mode) { DrawText(ProgramDrawing(), ProgramTarget(), Index, Colour, Mode); }
-bool SegmentInView(double X1, double Y1, double X2, double Y2) {
-  return SegmentInView(ProgramDrawing().DrawingView, X1, Y1, X2, Y2);
-}
-bool EntityColour(int pen, int layer, int colour, Rgb& out) {
-  return EntityColour(ProgramDrawing().DrawingModel, ProgramTarget(), pen, layer, colour, out);
-}
-bool EntityDrawable(int pen, int layer) { return EntityDrawable(ProgramDrawing().DrawingModel, pen, layer); }
 
 }  // namespace drawing

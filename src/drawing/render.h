@@ -3,6 +3,7 @@
 // the current device, the print flag, the view window the renderers cull
 // against, the input mailbox, the colour rule and the whole-drawing redraw.
 #include <functional>
+#include <memory>
 
 #include "drawing/drawing_device.h"
 #include "drawing/drawing_model.h"
@@ -48,17 +49,6 @@ struct RenderTarget {
   Int16 MonoPrint = 0;
 };
 
-// The program's drawing, shown by the results window's viewer, and the
-// target that viewer draws on; created on first use. Printouts and tools
-// make their own drawings and targets.
-Drawing& ProgramDrawing();
-RenderTarget& ProgramTarget();
-
-// What the redraw calls before each entity to let the window's input
-// handlers run (the Qt library installs the event loop's processing; the
-// default goes through the message sink). nullptr restores the default.
-void SetEventPump(std::function<void()> pump);
-
 // The colour of an entity with pen `pen` on layer `layer`, drawn with the
 // colour argument `colour` (0: its own; 1..15: that palette colour; other
 // values are ignored): layer colour or pen colour, the argument, grey when
@@ -69,21 +59,47 @@ bool EntityColour(const DrawingModelRec& m, const RenderTarget& t, int pen, int 
 // layer is not hidden.
 bool EntityDrawable(const DrawingModelRec& m, int pen, int layer);
 
+// The redraw state of one window that shows a drawing: whether a redraw
+// runs, whether another was asked for meanwhile, whether the running one is
+// to stop, and what lets the window's input handlers run between entities.
+// Each window keeps its own, so that two windows never stop or nest each
+// other's redraws. The state outlives the object while a redraw that began
+// on it unwinds, so a window may be destroyed from one of its handlers.
+class Redraw {
+ public:
+  Redraw();
+  ~Redraw();
+  Redraw(const Redraw&) = delete;
+  Redraw& operator=(const Redraw&) = delete;
+
+  // What the redraw calls before each entity to let the window's input
+  // handlers run (the Qt library gives the event loop's processing; the
+  // default goes through the message sink). nullptr restores the default.
+  void SetEventPump(std::function<void()> pump);
+  // Whether a redraw is running.
+  bool Running() const;
+  // Passes over the model started and run to their end (for tests and the
+  // benchmark).
+  long PassesStarted() const;
+  long PassesFinished() const;
+  // Stops a running redraw at its next entity (closing a viewer, a change of
+  // the device).
+  void Stop();
+
+  // The state itself (render.cpp), shared with a redraw while it runs.
+  struct State;
+
+ private:
+  friend void RenderDrawing(Drawing& d, const RenderTarget& t, Redraw& r);
+  std::shared_ptr<State> state_;
+};
+
 // Clears the device and draws the whole model: border, lines, arcs, texts,
 // leaders, linear and angular dimensions. Stops when the abort flag is set,
-// when the model, the view or the device changes, or when a view operation
-// asks for another redraw meanwhile; a redraw requested while one runs is
-// never nested: it is done once, after the running one has returned.
-void RenderDrawing(Drawing& d, const RenderTarget& t);
-// Whether a redraw is running.
-bool RedrawRunning();
-// Passes over the model started and run to their end since program start
-// (for tests and the benchmark).
-long RedrawPassesStarted();
-long RedrawPassesFinished();
-// Stops a running redraw at its next entity (closing a viewer, a change of
-// the model or of the device).
-void StopRedraw();
+// when the model or the device changes, when `r` is stopped or destroyed, or
+// when a view operation asks for another redraw meanwhile; a redraw requested while one runs on
+// `r` is never nested: it is done once, after the running one has returned.
+void RenderDrawing(Drawing& d, const RenderTarget& t, Redraw& r);
 
 // The renderers of one entity of `d` on `t`.
 void DrawLine(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode);
@@ -112,14 +128,5 @@ class DrawingPrintScope {
 // The text entity renderer (text_engine.cpp); leaders and dimensions are in
 // dimensions.h.
 void DrawText(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode);
-
-// The same on the program's drawing and target.
-void RenderDrawing();
-void DrawLine(int Index, int Colour, int Mode);
-void DrawArc(int Index, int Colour, int Mode);
-void DrawText(int Index, int Colour, int Mode);
-bool SegmentInView(double X1, double Y1, double X2, double Y2);
-bool EntityColour(int pen, int layer, int colour, Rgb& out);
-bool EntityDrawable(int pen, int layer);
 
 }  // namespace drawing

@@ -81,8 +81,6 @@ bool ParseStrokeFont(const std::string& bytes, StrokeFontRec& font) {
 }
 
 bool InitDrawing(const std::filesystem::path& font_file) {
-  FillSheetSizes();
-  InitPens();
   std::error_code ec;
   std::optional<std::vector<std::uint8_t>> bytes;
   if (std::filesystem::is_regular_file(font_file, ec)) bytes = platform::ReadBytes(font_file);

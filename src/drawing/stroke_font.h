@@ -34,8 +34,8 @@ extern const StrokeFontRec& StrokeFont;
 // finite number, a glyph number or stroke count out of range).
 bool ParseStrokeFont(const std::string& bytes, StrokeFontRec& font);
 
-// The start-up of the engine: sheet sizes, pens and the font from
-// `font_file`. On a font error it shows the font message and returns false:
+// The start-up of the engine: the font from `font_file` (every Drawing
+// fills its own sheet sizes and pens). On a font error it shows the font message and returns false:
 // the program must end. The no-argument form reads pgmfiles/DRAWTEXT.DTA.
 bool InitDrawing(const std::filesystem::path& font_file);
 bool InitDrawing();

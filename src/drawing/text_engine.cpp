@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
@@ -14,8 +15,6 @@ using platform::F32;
 namespace {
 
 constexpr double kRad = 3.141592654 / 180.0;
-
-std::function<void(const StrokeTextCall&)> g_trace;
 
 std::string TrimBlanks(const std::string& s) {
   std::size_t a = 0, b = s.size();
@@ -32,7 +31,6 @@ std::string TrimRightBlanks(const std::string& s) {
 
 }  // namespace
 
-void SetStrokeTextTrace(std::function<void(const StrokeTextCall&)> trace) { g_trace = std::move(trace); }
 
 void TranslationMatrix(double dx, double dy, TextMatrix& M) {
   M.Clear();
@@ -178,7 +176,7 @@ void DrawStrokeText(const Drawing& d, const RenderTarget& t, const StrokeText& s
   const int Origin = st.Origin, WidthFactor = st.WidthFactor, Dimmed = st.Dimmed, Mode = st.Mode;
   const std::string& Text = st.Text;
   const double Scale = st.Scale;
-  if (g_trace) g_trace({X, Y, Height, Origin, Angle, Text});
+  dev->TextDrawn({X, Y, Height, Origin, Angle, Text});
   const double h = std::fabs(Height);
   const double s = Scale;
   const double a = Angle;
@@ -224,7 +222,8 @@ void DrawStrokeText(const Drawing& d, const RenderTarget& t, const StrokeText& s
 
   // Working lists of one line's strokes, 1-based; what would pass them is
   // not drawn.
-  static std::array<float, kMaxTextStrokes + 1> x1s, y1s, x2s, y2s;
+  std::vector<float> x1s(kMaxTextStrokes + 1), y1s(kMaxTextStrokes + 1), x2s(kMaxTextStrokes + 1),
+      y2s(kMaxTextStrokes + 1);
   const double hf = (Origin >= 4 && Origin <= 6) ? 0.5 : (Origin > 6 ? 1.0 : 0.0);
   const double vf = (Origin == 2 || Origin == 5 || Origin == 8)   ? 0.5
                     : (Origin == 3 || Origin == 6 || Origin == 9) ? 1.33
@@ -293,30 +292,6 @@ void DrawText(const Drawing& d, const RenderTarget& t, int Index, int Colour, in
   DrawStrokeText(d, t,
                  {F32(s * e.X + e.BaseX), F32(s * e.Y + e.BaseY), e.Height, e.Origin, e.WidthFactor, e.Angle,
                   e.Slant, static_cast<double>(e.Frame), flag, e.Text.Str(), s, Mode});
-}
-
-TextBox TextExtents(double X, double Y, double Height, int Origin, double Angle, int WidthFactor,
-                    const std::string& Text) {
-  return TextExtents(ProgramDrawing().DrawingModel, X, Y, Height, Origin, Angle, WidthFactor, Text);
-}
-
-void DrawTextFrame(double X, double Y, double Height, int WidthFactor, double Angle, int Origin,
-                   const std::string& Text) {
-  StrokeText st;
-  st.X = X;
-  st.Y = Y;
-  st.Height = Height;
-  st.Origin = Origin;
-  st.WidthFactor = WidthFactor;
-  st.Angle = Angle;
-  st.Text = Text;
-  DrawTextFrame(ProgramDrawing(), ProgramTarget(), st);
-}
-
-void DrawStrokeText(double X, double Y, double Height, int Origin, int WidthFactor, double Angle, double Slant,
-                    double Frame, int Dimmed, const std::string& Text, double Scale, int Mode) {
-  DrawStrokeText(ProgramDrawing(), ProgramTarget(),
-                 {X, Y, Height, Origin, WidthFactor, Angle, Slant, Frame, Dimmed, Text, Scale, Mode});
 }
 
 }  // namespace drawing

@@ -6,7 +6,6 @@
 //
 // Texts are Windows-1252 bytes; each byte 0..255 is a glyph number, codes
 // below 1 or above 216 draw as the blank.
-#include <functional>
 #include <string>
 
 #include "platform/array1.h"
@@ -57,26 +56,5 @@ TextBox TextExtents(const DrawingModelRec& m, double X, double Y, double Height,
                     int WidthFactor, const std::string& Text);
 void DrawTextFrame(const Drawing& d, const RenderTarget& t, const StrokeText& text);
 void DrawStrokeText(const Drawing& d, const RenderTarget& t, const StrokeText& text);
-// The same on the program's drawing and target.
-TextBox TextExtents(double X, double Y, double Height, int Origin, double Angle, int WidthFactor,
-                    const std::string& Text);
-
-void DrawTextFrame(double X, double Y, double Height, int WidthFactor, double Angle, int Origin,
-                   const std::string& Text);
-
-void DrawStrokeText(double X, double Y, double Height, int Origin, int WidthFactor, double Angle, double Slant,
-                    double Frame, int Dimmed, const std::string& Text, double Scale, int Mode);
-
-// What DrawStrokeText was asked to draw; a trace of these calls lets tests
-// and tools read the texts of a drawing without decoding strokes.
-struct StrokeTextCall {
-  double X, Y, Height;
-  int Origin;
-  double Angle;
-  std::string Text;
-};
-// Installs a function that receives every DrawStrokeText call (nullptr
-// removes it).
-void SetStrokeTextTrace(std::function<void(const StrokeTextCall&)> trace);
 
 }  // namespace drawing

@@ -29,8 +29,9 @@ double ZoomOutBound(const DrawingModelRec& m) {
   return 1000.0 * std::max(std::fabs(w), std::fabs(h));
 }
 
-void ApplyAndRedraw(Drawing& d, const RenderTarget& t) {
-  if (ApplyViewToDevice(d, t)) RenderDrawing(d, t);
+// A redraw running in the old window stops there and the new one follows it.
+void ApplyAndRedraw(Drawing& d, const RenderTarget& t, Redraw& r) {
+  if (ApplyViewToDevice(d, t)) RenderDrawing(d, t, r);
 }
 
 }  // namespace
@@ -89,11 +90,10 @@ bool ApplyViewToDevice(Drawing& d, const RenderTarget& t) {
   dev->SetScaleWidth(static_cast<double>(xmax) - xmin);
   dev->SetScaleTop(ymax);
   dev->SetScaleLeft(xmin);
-  StopRedraw();  // a running redraw must not go on in the old window
   return true;
 }
 
-void NormalView(Drawing& d, const RenderTarget& t, int Flag) {
+void NormalView(Drawing& d, const RenderTarget& t, Redraw& r, int Flag) {
   (void)Flag;
   float W = 0, H = 0;
   if (!SheetExtent(d.DrawingModel, W, H)) return;
@@ -114,10 +114,10 @@ void NormalView(Drawing& d, const RenderTarget& t, int Flag) {
     v.ReqXMin = F32(-0.02 * W);
     v.ReqXMax = F32(1.02 * W);
   }
-  ApplyAndRedraw(d, t);
+  ApplyAndRedraw(d, t, r);
 }
 
-void ViewCommand(Drawing& d, const RenderTarget& t, int Cmd) {
+void ViewCommand(Drawing& d, const RenderTarget& t, Redraw& r, int Cmd) {
   DrawingViewRec& v = d.DrawingView;
   const double dx = 0.1 * v.ViewWidth, dy = 0.1 * v.ViewHeight;
   switch (Cmd) {
@@ -161,10 +161,10 @@ void ViewCommand(Drawing& d, const RenderTarget& t, int Cmd) {
     default:
       break;
   }
-  ApplyAndRedraw(d, t);
+  ApplyAndRedraw(d, t, r);
 }
 
-void ZoomAtPoint(Drawing& d, const RenderTarget& t, double X, double Y, int Button) {
+void ZoomAtPoint(Drawing& d, const RenderTarget& t, Redraw& r, double X, double Y, int Button) {
   DrawingViewRec& v = d.DrawingView;
   const double dx = 0.1 * v.ViewWidth, dy = 0.1 * v.ViewHeight;
   // The current window moved, keeping its size, so that (X, Y) is its centre.
@@ -175,10 +175,10 @@ void ZoomAtPoint(Drawing& d, const RenderTarget& t, double X, double Y, int Butt
   v.ReqXMax = F32(xmax - k * dx);
   v.ReqYMin = F32(ymin + k * dy);
   v.ReqYMax = F32(ymax - k * dy);
-  ApplyAndRedraw(d, t);
+  ApplyAndRedraw(d, t, r);
 }
 
-void HandleDrawingInput(Drawing& d, const RenderTarget& t) {
+void HandleDrawingInput(Drawing& d, const RenderTarget& t, Redraw& r) {
   DrawingInputRec& in = d.DrawingInput;
   const int code = in.InputCode;
   in.InputCode = 0;
@@ -189,22 +189,16 @@ void HandleDrawingInput(Drawing& d, const RenderTarget& t) {
     case kKeyPageUp:
     case kKeyPageDown:
     case kKeyEnd:
-    case kKeyHome: ViewCommand(d, t, 6); break;
-    case kKeyLeft: ViewCommand(d, t, 1); break;
-    case kKeyUp: ViewCommand(d, t, 2); break;
-    case kKeyRight: ViewCommand(d, t, 3); break;
-    case kKeyDown: ViewCommand(d, t, 0); break;
-    case kKeyInsert: ViewCommand(d, t, 4); break;
-    case kKeyDelete: ViewCommand(d, t, 5); break;
-    case kMouseInput: ZoomAtPoint(d, t, in.MouseX, in.MouseY, in.MouseButton); break;
+    case kKeyHome: ViewCommand(d, t, r, 6); break;
+    case kKeyLeft: ViewCommand(d, t, r, 1); break;
+    case kKeyUp: ViewCommand(d, t, r, 2); break;
+    case kKeyRight: ViewCommand(d, t, r, 3); break;
+    case kKeyDown: ViewCommand(d, t, r, 0); break;
+    case kKeyInsert: ViewCommand(d, t, r, 4); break;
+    case kKeyDelete: ViewCommand(d, t, r, 5); break;
+    case kMouseInput: ZoomAtPoint(d, t, r, in.MouseX, in.MouseY, in.MouseButton); break;
     default: break;
   }
 }
-
-bool ApplyViewToDevice() { return ApplyViewToDevice(ProgramDrawing(), ProgramTarget()); }
-void NormalView(int Flag) { NormalView(ProgramDrawing(), ProgramTarget(), Flag); }
-void ViewCommand(int Cmd) { ViewCommand(ProgramDrawing(), ProgramTarget(), Cmd); }
-void ZoomAtPoint(double X, double Y, int Button) { ZoomAtPoint(ProgramDrawing(), ProgramTarget(), X, Y, Button); }
-void HandleDrawingInput() { HandleDrawingInput(ProgramDrawing(), ProgramTarget()); }
 
 }  // namespace drawing

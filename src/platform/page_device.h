@@ -24,6 +24,16 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
+// A text a drawing drew in strokes rather than in a font, in the drawing's
+// own coordinates: what it was asked to draw, so that a reader of the page
+// need not decode the strokes.
+struct StrokeTextCall {
+  double X, Y, Height;
+  int Origin;
+  double Angle;
+  std::string Text;
+};
+
 class PageDevice {
  public:
   virtual ~PageDevice() = default;
@@ -96,6 +106,9 @@ class PageDevice {
   // Whether the device has told the user itself why the document failed, so
   // that the command that printed adds no second message for one failure.
   virtual bool FailureReported() const { return false; }
+  // Told of every text a drawing draws in strokes on this device; prints
+  // nothing (the strokes come as lines). The recording device keeps them.
+  virtual void NoteStrokeText(const StrokeTextCall& text) { (void)text; }
 
  protected:
   PageDevice() = default;
@@ -146,6 +159,8 @@ class RecordingDevice : public PageDevice {
   struct Page {
     std::vector<TextItem> texts;
     std::vector<Stroke> strokes;
+    // The texts drawings drew in strokes on the page.
+    std::vector<StrokeTextCall> stroke_texts;
     // The printed texts in order: each Print call starts a new entry unless
     // it continues a line left open by Print(text, false).
     std::vector<std::string> Lines() const;
@@ -155,6 +170,8 @@ class RecordingDevice : public PageDevice {
   std::vector<Page> pages;
   int documents_ended = 0;
   bool fail_on_end = false;  // simulates a printer failure at the end of the job
+  // Kept on the last page, which is the page its strokes go to.
+  void NoteStrokeText(const StrokeTextCall& text) override { pages.back().stroke_texts.push_back(text); }
 
  private:
   // After the end of a document the next text or stroke starts a new page, so

@@ -307,12 +307,8 @@ Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, co
   return err;
 }
 
-Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation, Int16 Metric) {
-  return PrepareTCDrawing(drawing::ProgramDrawing().DrawingModel, Res, Designation, Metric);
-}
-
-Int16 PrepareTCDrawing(const TCDocument& doc) {
-  return PrepareTCDrawing(doc.TCStageRes, doc.TCStageModel, doc.TCInput.OptionUnits == 1 ? 1 : 0);
+Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCDocument& doc) {
+  return PrepareTCDrawing(m, doc.TCStageRes, doc.TCStageModel, doc.TCInput.OptionUnits == 1 ? 1 : 0);
 }
 
 bool TCDrawingWindow(double W, double H, double page_width, double page_height, TCSheetWindow& out) {

@@ -91,12 +91,9 @@ inline constexpr std::string_view kTCPrintingMessage = "Patience....printing....
 // been shown and the model holds no entities: nothing of another drawing).
 Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, const std::string& Designation,
                        Int16 Metric);
-// The same in the program's drawing.
-Int16 PrepareTCDrawing(const TCStageResRow& Res, const std::string& Designation, Int16 Metric);
-// The last design of `doc` drawn in the program's drawing, in the units its
-// case selects: what the results window's drawing panel shows after a 0
-// result.
-Int16 PrepareTCDrawing(const TCDocument& doc);
+// The last design of `doc` drawn in `m`, in the units its case selects: what
+// the results window's drawing panel shows after a 0 result.
+Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCDocument& doc);
 
 // Where the sheet's drawing goes on the page: the window applied to the
 // printer (y upward) for a sheet of W x H drawing units on a page of the
@@ -111,7 +108,7 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
 // prepared first, and when it fails (no template, a sheet without extent)
 // nothing is printed. Every failure shows kTCSheetError with its error;
 // the printer's scale is put back on every way out. The sheet draws in a
-// drawing of its own: the program's drawing is not touched. Returns true when the sheet was printed.
+// drawing of its own: no window's drawing is touched. Returns true when the sheet was printed.
 // `open_page` is called only once the drawing is ready; it may return
 // nullptr (no printer).
 bool PrintTCSpecSheet(const TCPrintCase& c, const std::function<platform::PageDevice*()>& open_page);

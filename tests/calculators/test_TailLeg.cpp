@@ -32,8 +32,6 @@ class TailLegWindow : public CalculatorWindowTest {
     for (const char* f : {"ZUVA.CAD", "DRAWTEXT.DTA"})
       std::filesystem::copy_file(std::filesystem::path(KESTROVA_PGMFILES_DIR) / f, pgm / f);
     drawing::InitDrawing(pgm / "DRAWTEXT.DTA");
-    drawing::FillSheetSizes();
-    drawing::InitPens();
     w_ = std::make_unique<TailLeg>();
     Open(w_.get());
   }
@@ -152,8 +150,6 @@ TEST_F(TailLegWindow, PrintCalculatesFirstAndPrintsTheSketch) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_GT(pages[0].strokes.size(), 100u);
   EXPECT_EQ(Messages(), "");
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
 
   // A refused calculation prints nothing; a failing printer is named.
   Type(w_->txtTailLeg[2], "0");
@@ -167,7 +163,6 @@ TEST_F(TailLegWindow, PrintCalculatesFirstAndPrintsTheSketch) {
   w_->cmdPrint->click();
   Pump();
   EXPECT_EQ(Messages(), "The tail leg sketch could not be printed.\n");
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
 }
 
 TEST_F(TailLegWindow, WithoutAPrinterTheSketchBecomesAPdfNamedInAMessage) {

@@ -1,6 +1,6 @@
 // The printed tail leg sketch on the recording page device: the filled
 // placeholders, the fit of the sheet to the page, a missing template, and
-// the drawing model, ProgramTarget().MonoPrint and the printer as they were afterwards.
+// a window's drawing and target and the printer as they were afterwards.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,27 +37,24 @@ class ShapedPage : public platform::RecordingDevice {
 class TailLegSketchPrint : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetDrawingModel();
     static bool font = false;
     if (!font) {
       ASSERT_TRUE(InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA"));
       font = true;
     }
-    FillSheetSizes();
-    InitPens();
     // The drawing a window shows: one line.
-    ClearDrawing();
-    ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 2;
-    ProgramDrawing().DrawingModel.DrawingHeader.Scale = 1;
-    AddLine(1, 2, 3, 4, 0, 0, 1, 0, 0);
+    ClearDrawing(shown_.DrawingModel);
+    shown_.DrawingModel.DrawingHeader.SheetSize = 2;
+    shown_.DrawingModel.DrawingHeader.Scale = 1;
+    AddLine(shown_.DrawingModel, {1, 2, 3, 4, 0, 0, 1, 0, 0});
   }
   void ExpectModelAsBefore() {
-    EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, 1);
-    EXPECT_EQ(ProgramDrawing().DrawingModel.Texts.Count, 0);
-    EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.SheetSize, 2);
-    EXPECT_FLOAT_EQ(ProgramDrawing().DrawingModel.Lines(1).X2, 3);
-    EXPECT_EQ(ProgramTarget().MonoPrint, 0);
-    EXPECT_EQ(ProgramTarget().DrawingDevice, nullptr);
+    EXPECT_EQ(shown_.DrawingModel.Lines.Count, 1);
+    EXPECT_EQ(shown_.DrawingModel.Texts.Count, 0);
+    EXPECT_EQ(shown_.DrawingModel.DrawingHeader.SheetSize, 2);
+    EXPECT_FLOAT_EQ(shown_.DrawingModel.Lines(1).X2, 3);
+    EXPECT_EQ(target_.MonoPrint, 0);
+    EXPECT_EQ(target_.DrawingDevice, nullptr);
   }
   std::array<SketchText, 6> Texts() {
     return TailLegSketchTexts("760", "50", "1", "31.7 feet", "9.7 meters", "Dec 14, 2026");
@@ -65,6 +62,9 @@ class TailLegSketchPrint : public ::testing::Test {
 
   platform::RecordingSink sink_;
   platform::ScopedSink scoped_{&sink_};
+  // The drawing a window shows, and its target: printouts leave them alone.
+  drawing::Drawing shown_;
+  drawing::RenderTarget target_;
 };
 
 TEST_F(TailLegSketchPrint, FillsThePlaceholdersAndPutsTheModelBack) {

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh drawing engine for each test: an empty model with the sheet sizes
-// and pens filled, the shipped stroke font, a recording device as the
-// current device with a view window over the whole of a large sheet, and a
+// A fresh drawing for each test: an empty model with the sheet sizes and
+// pens filled, the shipped stroke font, a recording device as the target's
+// device with a view window over the whole of a large sheet, and a
 // recording message sink.
 #include <gtest/gtest.h>
 
@@ -28,46 +28,41 @@ inline std::filesystem::path Fixture(const std::string& name) {
   return std::filesystem::path(KESTROVA_TEST_DIR) / "fixtures" / name;
 }
 
+// A drawing, the target it is drawn on (the recording device) and the
+// redraw state of the window that would show it.
 class DrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    drawing::ResetDrawingModel();
     static bool font_loaded = false;
     if (!font_loaded) {
       ASSERT_TRUE(drawing::InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA"));
       font_loaded = true;
     }
-    drawing::FillSheetSizes();
-    drawing::InitPens();
-    drawing::ProgramTarget().MonoPrint = 0;
-    drawing::ProgramDrawing().DrawingInput = {};
-    drawing::ProgramTarget().DrawingDevice = &device_;
+    target_.DrawingDevice = &device_;
     SetView(-100, -100, 100, 100);
-    drawing::SetEventPump([] {});
+    redraw_.SetEventPump([] {});
   }
-  void TearDown() override {
-    drawing::ProgramTarget().DrawingDevice = nullptr;
-    drawing::ProgramTarget().MonoPrint = 0;
-    drawing::SetEventPump(nullptr);
-  }
-  static void SetView(float x1, float y1, float x2, float y2) {
-    drawing::ProgramDrawing().DrawingView.ViewXMin = x1;
-    drawing::ProgramDrawing().DrawingView.ViewYMin = y1;
-    drawing::ProgramDrawing().DrawingView.ViewXMax = x2;
-    drawing::ProgramDrawing().DrawingView.ViewYMax = y2;
-    drawing::ProgramDrawing().DrawingView.ViewWidth = x2 - x1;
-    drawing::ProgramDrawing().DrawingView.ViewHeight = y2 - y1;
+  void SetView(float x1, float y1, float x2, float y2) {
+    drawing_.DrawingView.ViewXMin = x1;
+    drawing_.DrawingView.ViewYMin = y1;
+    drawing_.DrawingView.ViewXMax = x2;
+    drawing_.DrawingView.ViewYMax = y2;
+    drawing_.DrawingView.ViewWidth = x2 - x1;
+    drawing_.DrawingView.ViewHeight = y2 - y1;
   }
   // A drawing of scale 1 on sheet 6, as a program builds it.
-  static void BuiltDrawing() {
-    drawing::ClearDrawing();
-    drawing::ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 6;
-    drawing::ProgramDrawing().DrawingModel.DrawingHeader.Scale = 1.0f;
+  void BuiltDrawing() {
+    drawing::ClearDrawing(drawing_.DrawingModel);
+    drawing_.DrawingModel.DrawingHeader.SheetSize = 6;
+    drawing_.DrawingModel.DrawingHeader.Scale = 1.0f;
   }
 
   platform::RecordingSink sink_;
   platform::ScopedSink scoped_{&sink_};
   drawing::RecordingDrawingDevice device_;
+  drawing::Drawing drawing_;
+  drawing::RenderTarget target_;
+  drawing::Redraw redraw_;
 };
 
 }  // namespace drawingtest

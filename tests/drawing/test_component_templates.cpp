@@ -52,10 +52,10 @@ class TailLegSketch : public drawingtest::DrawingTest {};
 
 TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
   const TemplateCase& c = GetParam();
-  const Int16 err = ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
+  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
   ASSERT_EQ(err, 0) << c.file;
   EXPECT_TRUE(sink_.messages.empty());
-  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+  const DrawingModelRec& m = drawing_.DrawingModel;
 
   // Placeholders: every one expected is there, nothing else is; outline
   // dimensions are text-only linear dimensions, the rest texts.
@@ -195,26 +195,26 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
   // connection size of six characters, "150#RF" for "NPT", a length of
   // seven (10 3/4"; metric lengths have at most six: 2845mm), a model of
   // twelve, and the tail-leg sketch's lines.
-  static void FillLongest() {
-    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+  void FillLongest() {
+    const DrawingModelRec& m = drawing_.DrawingModel;
     std::set<std::string> tags;
     for (int k = 1; k <= m.Texts.Count; ++k) tags.insert(platform::Trim(m.Texts(k).Text.Str()));
     for (int k = 1; k <= m.LinearDims.Count; ++k) tags.insert(platform::Trim(m.LinearDims(k).Text.Str()));
     for (const std::string& t : tags) {
       if (!IsPlaceholder(t)) continue;
-      if (t == "NPT") ReplaceDrawingText(t, "150#RF");
-      else if (t == "DESCRIPTION?") ReplaceDrawingText(t, "120x12BEMW-2");
-      else if (IsLetterDimension(t)) ReplaceDrawingText(t, "10 3/4\"");
-      else if (t == "?6") ReplaceDrawingText(t, "Dec 14, 2026");
-      else if (t == "?4" || t == "?5") ReplaceDrawingText(t, "34.12345 meters");
-      else if (t[0] == '?') ReplaceDrawingText(t, "Condensate Receiver Pressure: 1234.567 mmHgA");
-      else ReplaceDrawingText(t, "1 1/2\"");
+      if (t == "NPT") ReplaceDrawingText(drawing_.DrawingModel, t, "150#RF");
+      else if (t == "DESCRIPTION?") ReplaceDrawingText(drawing_.DrawingModel, t, "120x12BEMW-2");
+      else if (IsLetterDimension(t)) ReplaceDrawingText(drawing_.DrawingModel, t, "10 3/4\"");
+      else if (t == "?6") ReplaceDrawingText(drawing_.DrawingModel, t, "Dec 14, 2026");
+      else if (t == "?4" || t == "?5") ReplaceDrawingText(drawing_.DrawingModel, t, "34.12345 meters");
+      else if (t[0] == '?') ReplaceDrawingText(drawing_.DrawingModel, t, "Condensate Receiver Pressure: 1234.567 mmHgA");
+      else ReplaceDrawingText(drawing_.DrawingModel, t, "1 1/2\"");
     }
   }
   // The box of the strokes a text draws on paper.
   Box Ink(const StrokeTextCall& c, double scale) {
     device_.segments.clear();
-    DrawStrokeText(c.X, c.Y, c.Height, c.Origin, 500, c.Angle, 0, 0, 0, c.Text, scale, 0);
+    DrawStrokeText(drawing_, target_, {c.X, c.Y, c.Height, c.Origin, 500, c.Angle, 0, 0, 0, c.Text, scale, 0});
     Box b{1e9, 1e9, -1e9, -1e9};
     for (const auto& g : device_.segments) {
       b.x1 = std::min({b.x1, static_cast<double>(g.x1), static_cast<double>(g.x2)});
@@ -228,7 +228,7 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
   // them; the strokes of the dimensions' own lines and arrowheads go to
   // `dimension_strokes`.
   std::vector<DrawnText> Texts(std::vector<DimensionStroke>* dimension_strokes = nullptr) {
-    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+    const DrawingModelRec& m = drawing_.DrawingModel;
     const double s = m.DrawingHeader.Scale;
     struct Call {
       std::string owner;
@@ -239,21 +239,22 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
     std::vector<Call> calls;
     std::string owner;
     int dimension = 0;
-    SetStrokeTextTrace(
-        [&](const StrokeTextCall& c) { calls.push_back({owner, dimension, c, device_.segments.size()}); });
+    device_.on_text = [&](const StrokeTextCall& c) {
+      calls.push_back({owner, dimension, c, device_.segments.size()});
+    };
     for (int k = 1; k <= m.Texts.Count; ++k) {
       owner = "text " + std::to_string(k);
-      DrawText(k, 0, 0);
+      DrawText(drawing_, target_, k, 0, 0);
     }
     std::vector<std::pair<std::string, std::vector<RecordingDrawingDevice::Segment>>> drawn;
     for (int k = 1; k <= m.LinearDims.Count; ++k) {
       owner = "dimension " + std::to_string(k);
       dimension = k;
       device_.segments.clear();
-      DrawLinearDim(k, 2.0f, 0.0f);
+      DrawLinearDim(drawing_, target_, k, 2.0f, 0.0f);
       drawn.push_back({owner, device_.segments});
     }
-    SetStrokeTextTrace(nullptr);
+    device_.on_text = nullptr;
     std::vector<DrawnText> out;
     std::map<std::string, std::vector<bool>> is_text;  // of each dimension's strokes
     for (const auto& [who, strokes] : drawn) is_text[who].assign(strokes.size(), false);
@@ -280,17 +281,17 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
 // the other dimensions) and every text clear of the other texts.
 TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const TemplateCase& c = GetParam();
-  const Int16 err = ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
+  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
   ASSERT_EQ(err, 0) << c.file;
   FillLongest();
-  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+  const DrawingModelRec& m = drawing_.DrawingModel;
   const double s = m.DrawingHeader.Scale;
   const double W = s * m.SheetSizes(m.DrawingHeader.SheetSize).Width, H = s * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
   SetView(0, 0, static_cast<float>(W), static_cast<float>(H));
-  ProgramTarget().MonoPrint = -1;  // texts drawn as strokes, as on paper
+  target_.MonoPrint = -1;  // texts drawn as strokes, as on paper
   std::vector<DimensionStroke> dimension_strokes;
   const std::vector<DrawnText> texts = Texts(&dimension_strokes);
-  ProgramTarget().MonoPrint = 0;
+  target_.MonoPrint = 0;
   ASSERT_FALSE(texts.empty());
 
   const double clearance = 0.08 * s, line_clearance = 0.05 * s;
@@ -346,10 +347,10 @@ namespace {
 // The tail-leg sketch filled as its printout fills it: no placeholder is
 // left.
 TEST_F(TailLegSketch, FilledLeavesNoPlaceholder) {
-  const Int16 err = ReadDrawingFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD", 0);
+  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD", 0);
   ASSERT_EQ(err, 0);
-  for (int i = 1; i <= 6; ++i) ReplaceDrawingText("?" + std::to_string(i), "LINE " + std::to_string(i));
-  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+  for (int i = 1; i <= 6; ++i) ReplaceDrawingText(drawing_.DrawingModel, "?" + std::to_string(i), "LINE " + std::to_string(i));
+  const DrawingModelRec& m = drawing_.DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) {
     const std::string t = platform::Trim(m.Texts(k).Text.Str());
     EXPECT_FALSE(IsPlaceholder(t)) << t;

@@ -76,18 +76,14 @@ class Dimension : public drawingtest::DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     BuiltDrawing();
-    ProgramDrawing().DrawingModel.DrawingHeader.DimTextHeight = 0.1f;
-    ProgramDrawing().DrawingModel.DrawingHeader.DimTextSlant = 15;
-    SetStrokeTextTrace([this](const StrokeTextCall& c) { texts_.push_back(c); });
-  }
-  void TearDown() override {
-    SetStrokeTextTrace(nullptr);
-    DrawingTest::TearDown();
+    drawing_.DrawingModel.DrawingHeader.DimTextHeight = 0.1f;
+    drawing_.DrawingModel.DrawingHeader.DimTextSlant = 15;
+    device_.on_text = [this](const StrokeTextCall& c) { texts_.push_back(c); };
   }
   LinearDimEntity& Linear(float x1, float y1, float x2, float y2, int kind, const std::string& text = "",
                           int text_only = 0, int digits = 3) {
-    ProgramDrawing().DrawingModel.LinearDims.Count = 1;
-    LinearDimEntity& e = ProgramDrawing().DrawingModel.LinearDims(1);
+    drawing_.DrawingModel.LinearDims.Count = 1;
+    LinearDimEntity& e = drawing_.DrawingModel.LinearDims(1);
     e = {};
     e.X1 = x1;
     e.Y1 = y1;
@@ -103,7 +99,7 @@ class Dimension : public drawingtest::DrawingTest {
   void DrawLinear(float colour = 0, float mode = 0) {
     device_.segments.clear();
     texts_.clear();
-    DrawLinearDim(1, colour, mode);
+    DrawLinearDim(drawing_, target_, 1, colour, mode);
   }
   static void ExpectSegment(const Segment& s, double x1, double y1, double x2, double y2, const std::string& what) {
     EXPECT_NEAR(s.x1, x1, 1e-5) << what;
@@ -114,7 +110,7 @@ class Dimension : public drawingtest::DrawingTest {
   // The three lines of a head with its tip on (x, y) opening towards
   // direction a (degrees), then the shaft to (sx, sy) when given.
   void ExpectHead(std::size_t at, double x, double y, double a, const std::string& what) {
-    const double r = 3.141592654 / 180, L = 0.125 * ProgramDrawing().DrawingModel.DrawingHeader.Scale;
+    const double r = 3.141592654 / 180, L = 0.125 * drawing_.DrawingModel.DrawingHeader.Scale;
     const double b1x = x + L * std::cos((a + 8.5) * r), b1y = y + L * std::sin((a + 8.5) * r);
     const double b2x = x + L * std::cos((a - 8.5) * r), b2y = y + L * std::sin((a - 8.5) * r);
     ASSERT_GE(device_.segments.size(), at + 3) << what;
@@ -126,23 +122,23 @@ class Dimension : public drawingtest::DrawingTest {
 };
 
 TEST_F(Dimension, ArrowheadsAndBothEnds) {
-  DrawArrowhead(1, 1, 1, 1, 0);  // equal points: opens towards +x, no shaft length
+  DrawArrowhead(drawing_, target_, 1, 1, 1, 1, 0);  // equal points: opens towards +x, no shaft length
   ASSERT_EQ(device_.segments.size(), 4u);
   ExpectHead(0, 1, 1, 0, "equal points");
   ExpectSegment(device_.segments[3], 1, 1, 1, 1, "shaft");
   device_.segments.clear();
-  DrawArrowhead(0, 0, 2, 0, 0.999f);
+  DrawArrowhead(drawing_, target_, 0, 0, 2, 0, 0.999f);
   EXPECT_EQ(device_.segments.size(), 4u);
   device_.segments.clear();
-  DrawArrowhead(0, 0, 2, 0, 1.0f);
+  DrawArrowhead(drawing_, target_, 0, 0, 2, 0, 1.0f);
   ASSERT_EQ(device_.segments.size(), 7u);
   ExpectHead(4, 2, 0, 180, "second head");
 }
 
 TEST_F(Dimension, Leaders) {
-  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2;
-  ProgramDrawing().DrawingModel.LayerTable(1).LayerFlag = 1;
-  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
+  drawing_.DrawingModel.DrawingHeader.Scale = 2;
+  drawing_.DrawingModel.LayerTable(1).LayerFlag = 1;
+  drawing_.DrawingModel.LayerTable(2).LayerFlag = 2;
   SetView(0, 0, 10, 10);
   struct Case {
     const char* what;
@@ -164,22 +160,22 @@ TEST_F(Dimension, Leaders) {
       {"pen 0", {1, 1, 3, 1, 0, 0, 0, 0, 1}, 0, 0, 0, 0},
       {"printed", {1, 1, 3, 1, 0, 0, 1, 0, 1}, 2, -1, 4, MakeRgb(0, 0, 0)},
   };
-  ProgramDrawing().DrawingModel.Leaders.Count = 1;
+  drawing_.DrawingModel.Leaders.Count = 1;
   for (const Case& c : cases) {
-    ProgramDrawing().DrawingModel.Leaders(1) = c.leader;
-    ProgramTarget().MonoPrint = static_cast<Int16>(c.mono);
+    drawing_.DrawingModel.Leaders(1) = c.leader;
+    target_.MonoPrint = static_cast<Int16>(c.mono);
     device_.segments.clear();
-    DrawLeader(1, c.colour, 0);
+    DrawLeader(drawing_, target_, 1, c.colour, 0);
     ASSERT_EQ(device_.segments.size(), c.segments) << c.what;
     if (c.segments) {
       EXPECT_EQ(device_.segments[0].colour, c.expected) << c.what;
     }
   }
   // World points are scale x local + base; the head sits on the first.
-  ProgramDrawing().DrawingModel.Leaders(1) = {1, 1, 3, 1, 0.5f, 0.5f, 1, 0, 1};
-  ProgramTarget().MonoPrint = 0;
+  drawing_.DrawingModel.Leaders(1) = {1, 1, 3, 1, 0.5f, 0.5f, 1, 0, 1};
+  target_.MonoPrint = 0;
   device_.segments.clear();
-  DrawLeader(1, 0, 0);
+  DrawLeader(drawing_, target_, 1, 0, 0);
   ExpectHead(0, 2.5, 2.5, 0, "leader head");
   ExpectSegment(device_.segments[3], 2.5, 2.5, 6.5, 2.5, "leader line");
 }
@@ -234,8 +230,8 @@ TEST_F(Dimension, MeasuredValuesSnapsAndMetricTexts) {
       {"feet otherwise", 30, 0, 0, "", {{"2'-6\"", 4}}},
   };
   for (const Case& c : cases) {
-    ProgramDrawing().DrawingModel.DrawingHeader.DimMetricTenths = static_cast<Int16>(c.tenths);
-    ProgramDrawing().DrawingModel.DrawingHeader.DimTextMode = static_cast<Int16>(c.mode);
+    drawing_.DrawingModel.DrawingHeader.DimMetricTenths = static_cast<Int16>(c.tenths);
+    drawing_.DrawingModel.DrawingHeader.DimTextMode = static_cast<Int16>(c.mode);
     Linear(0, 0, c.x2, 0, 1, c.stored);
     DrawLinear();
     ASSERT_EQ(texts_.size(), c.texts.size()) << c.what;
@@ -312,8 +308,8 @@ TEST_F(Dimension, ZeroLengthIsNotDrawn) {
 }
 
 TEST_F(Dimension, LinearColoursAndCulling) {
-  ProgramDrawing().DrawingModel.LayerTable(1).LayerFlag = 1;
-  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
+  drawing_.DrawingModel.LayerTable(1).LayerFlag = 1;
+  drawing_.DrawingModel.LayerTable(2).LayerFlag = 2;
   Linear(0, 0, 4, 0, 1).Layer = 1;
   DrawLinear(5);
   EXPECT_EQ(device_.segments[0].colour, kDimmedGrey);
@@ -321,10 +317,10 @@ TEST_F(Dimension, LinearColoursAndCulling) {
   DrawLinear();
   EXPECT_TRUE(device_.segments.empty());
   Linear(0, 0, 4, 0, 1);
-  ProgramTarget().MonoPrint = -1;
+  target_.MonoPrint = -1;
   DrawLinear(2);
   EXPECT_EQ(device_.segments[0].colour, MakeRgb(0, 0, 0));
-  ProgramTarget().MonoPrint = 0;
+  target_.MonoPrint = 0;
   SetView(10, 10, 20, 20);
   DrawLinear();
   EXPECT_TRUE(device_.segments.empty());
@@ -334,8 +330,8 @@ TEST_F(Dimension, LinearColoursAndCulling) {
 class Angular : public Dimension {
  protected:
   AngularDimEntity& Arc(int outside, int text_only = 0, const std::string& text = "") {
-    ProgramDrawing().DrawingModel.AngularDims.Count = 1;
-    AngularDimEntity& e = ProgramDrawing().DrawingModel.AngularDims(1);
+    drawing_.DrawingModel.AngularDims.Count = 1;
+    AngularDimEntity& e = drawing_.DrawingModel.AngularDims(1);
     e = {};
     e.Radius = 2;
     e.StartAngle = 30;
@@ -349,7 +345,7 @@ class Angular : public Dimension {
   void Draw(int colour = 0, int mode = 0) {
     device_.segments.clear();
     texts_.clear();
-    DrawAngularDim(1, colour, mode);
+    DrawAngularDim(drawing_, target_, 1, colour, mode);
   }
   // The last 48 segments: head, 20 chords, 20 chords, head.
   void ExpectRuns(double from1, double to1, double from2, double to2, double head1_dir, double head2_dir) {
@@ -412,8 +408,8 @@ TEST_F(Angular, WorkedExampleArrowsOutside) {
 }
 
 TEST_F(Angular, ColoursTextOnlyRadiusZeroAndEmptyRuns) {
-  ProgramDrawing().DrawingModel.LayerTable(1).LayerFlag = 1;
-  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
+  drawing_.DrawingModel.LayerTable(1).LayerFlag = 1;
+  drawing_.DrawingModel.LayerTable(2).LayerFlag = 2;
   Arc(0, 1, "30\xb0");
   Draw();
   EXPECT_EQ(device_.segments.back().colour, PaletteColour(12));  // TextOnly: light red
@@ -427,10 +423,10 @@ TEST_F(Angular, ColoursTextOnlyRadiusZeroAndEmptyRuns) {
   Draw();
   EXPECT_TRUE(device_.segments.empty());
   Arc(0);
-  ProgramTarget().MonoPrint = -1;
+  target_.MonoPrint = -1;
   Draw(2);
   EXPECT_EQ(device_.segments.back().colour, MakeRgb(0, 0, 0));
-  ProgramTarget().MonoPrint = 0;
+  target_.MonoPrint = 0;
   for (float radius : {0.0f, std::nanf(""), INFINITY}) {
     Arc(0).Radius = radius;
     Draw();
@@ -456,20 +452,20 @@ TEST_F(Angular, ColoursTextOnlyRadiusZeroAndEmptyRuns) {
 }
 
 TEST_F(Dimension, RedrawDrawsLeadersAndDimensionsAfterTexts) {
-  ProgramDrawing().DrawingModel.Leaders.Count = 1;
-  ProgramDrawing().DrawingModel.Leaders(1) = {1, 1, 3, 1, 0, 0, 1, 0, 1};
+  drawing_.DrawingModel.Leaders.Count = 1;
+  drawing_.DrawingModel.Leaders(1) = {1, 1, 3, 1, 0, 0, 1, 0, 1};
   Linear(0, 0, 4, 0, 1);
-  ProgramDrawing().DrawingModel.AngularDims.Count = 1;
-  ProgramDrawing().DrawingModel.AngularDims(1) = {0, 0, 30, 75, 2, {}, 1, 0, 0, 0};
-  ProgramDrawing().DrawingModel.Texts.Count = 1;
-  ProgramDrawing().DrawingModel.Texts(1) = {};
-  ProgramDrawing().DrawingModel.Texts(1).Height = 1;
-  ProgramDrawing().DrawingModel.Texts(1).Pen = 1;
-  ProgramDrawing().DrawingModel.Texts(1).Origin = 1;
-  ProgramDrawing().DrawingModel.Texts(1).WidthFactor = 500;
-  ProgramDrawing().DrawingModel.Texts(1).Text.Set("T");
+  drawing_.DrawingModel.AngularDims.Count = 1;
+  drawing_.DrawingModel.AngularDims(1) = {0, 0, 30, 75, 2, {}, 1, 0, 0, 0};
+  drawing_.DrawingModel.Texts.Count = 1;
+  drawing_.DrawingModel.Texts(1) = {};
+  drawing_.DrawingModel.Texts(1).Height = 1;
+  drawing_.DrawingModel.Texts(1).Pen = 1;
+  drawing_.DrawingModel.Texts(1).Origin = 1;
+  drawing_.DrawingModel.Texts(1).WidthFactor = 500;
+  drawing_.DrawingModel.Texts(1).Text.Set("T");
   texts_.clear();
-  RenderDrawing();
+  RenderDrawing(drawing_, target_, redraw_);
   ASSERT_EQ(texts_.size(), 3u);
   EXPECT_EQ(texts_[0].Text.substr(0, 1), "T");
   EXPECT_EQ(texts_[1].Text, "4\"");

@@ -36,10 +36,10 @@ class TemplateFile : public drawingtest::DrawingTest {
     return p;
   }
   Int16 Load(const fs::path& p) {
-    return ReadDrawingFile(p, 0);
+    return ReadDrawingFile(drawing_.DrawingModel, p, 0);
   }
-  static int TotalCount() {
-    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+  int TotalCount() {
+    const DrawingModelRec& m = drawing_.DrawingModel;
     return m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.Leaders.Count + m.LinearDims.Count +
            m.AngularDims.Count;
   }
@@ -51,7 +51,7 @@ class TemplateFile : public drawingtest::DrawingTest {
 TEST_F(TemplateFile, FixtureLoadsEntityByEntityAsWritten) {
   ASSERT_EQ(Load(drawingtest::Fixture("FIXTURE.CAD")), 0);
   EXPECT_TRUE(sink_.messages.empty());
-  const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+  const DrawingModelRec& m = drawing_.DrawingModel;
   EXPECT_EQ(m.DrawingHeader, (DrawingHeaderRec{1, 6, 1.0f, 0.125f, 0, 0, 15.0f, 0}));
   EXPECT_EQ(m.Lines.Count, 6);
   EXPECT_EQ(m.Arcs.Count, 2);
@@ -90,10 +90,10 @@ TEST_F(TemplateFile, LfLinesAndANegativeCountAreAccepted) {
   const fs::path p = fixture::ScratchPath("LF.CAD");
   std::ofstream(p, std::ios::binary) << text;
   ASSERT_EQ(Load(p), 0);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.AngularDims.Count, 0);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.DimTextSlant, 2.5f);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.DimMetricTenths, 1);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer, 1);
+  EXPECT_EQ(drawing_.DrawingModel.AngularDims.Count, 0);
+  EXPECT_EQ(drawing_.DrawingModel.DrawingHeader.DimTextSlant, 2.5f);
+  EXPECT_EQ(drawing_.DrawingModel.DrawingHeader.DimMetricTenths, 1);
+  EXPECT_EQ(drawing_.DrawingModel.DrawingHeader.ColourByLayer, 1);
 }
 
 TEST_F(TemplateFile, DamagedCopiesAreRefusedWholeWithTheModelEmpty) {
@@ -138,8 +138,8 @@ TEST_F(TemplateFile, DamagedCopiesAreRefusedWholeWithTheModelEmpty) {
   const fs::path good = Write(FixtureLines(), "GOOD.CAD");
   for (const Damage& d : damages) {
     ASSERT_EQ(Load(good), 0) << d.what;
-    const DrawingHeaderRec header = ProgramDrawing().DrawingModel.DrawingHeader;
-    const LayerRec layer1 = ProgramDrawing().DrawingModel.LayerTable(1);
+    const DrawingHeaderRec header = drawing_.DrawingModel.DrawingHeader;
+    const LayerRec layer1 = drawing_.DrawingModel.LayerTable(1);
     sink_.messages.clear();
     std::vector<std::string> lines = FixtureLines();
     d.apply(lines);
@@ -150,8 +150,8 @@ TEST_F(TemplateFile, DamagedCopiesAreRefusedWholeWithTheModelEmpty) {
                                           ">>>  " + d.description + " <<<   " + bad.string())
         << d.what;
     EXPECT_EQ(TotalCount(), 0) << d.what;
-    EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader, header) << d.what;
-    EXPECT_EQ(ProgramDrawing().DrawingModel.LayerTable(1), layer1) << d.what;
+    EXPECT_EQ(drawing_.DrawingModel.DrawingHeader, header) << d.what;
+    EXPECT_EQ(drawing_.DrawingModel.LayerTable(1), layer1) << d.what;
   }
 }
 
@@ -165,47 +165,47 @@ TEST_F(TemplateFile, MissingFileShowsItsMessageOnceWithThePath) {
 }
 
 TEST_F(TemplateFile, ALoadLeavesPendingRecordsAndCountsItsLoads) {
-  AddLine(0, 0, 1, 1, 0, 0, 1, 0, 1);
-  const auto serial = ProgramDrawing().DrawingModel.LoadSerial;
+  AddLine(drawing_.DrawingModel, {0, 0, 1, 1, 0, 0, 1, 0, 1});
+  const auto serial = drawing_.DrawingModel.LoadSerial;
   ASSERT_EQ(Load(drawingtest::Fixture("FIXTURE.CAD")), 0);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.PendingCount, 1);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.LoadSerial, serial + 1);
+  EXPECT_EQ(drawing_.DrawingModel.Lines.PendingCount, 1);
+  EXPECT_EQ(drawing_.DrawingModel.LoadSerial, serial + 1);
   Load(fixture::ScratchPath("MISSING.CAD"));
-  EXPECT_EQ(ProgramDrawing().DrawingModel.LoadSerial, serial + 2);
+  EXPECT_EQ(drawing_.DrawingModel.LoadSerial, serial + 2);
 }
 
 TEST_F(TemplateFile, ReplaceDrawingTextMatchesWholeTrimmedTexts) {
   BuiltDrawing();
-  AddText(0, 0, 0, 0, 1, 0, 0, "  A?  ", 1, 1, 0, 500, 0);   // 1: blanks around
-  AddText(0, 0, 0, 0, 1, 0, 0, "A?B", 1, 1, 0, 500, 0);      // 2: longer text
-  AddText(0, 0, 0, 0, 1, 0, 0, "", 1, 1, 0, 500, 0);         // 3: empty
-  AddText(0, 0, 0, 0, 1, 0, 0, "a?", 1, 1, 0, 500, 0);       // 4: other case
-  AddText(0, 0, 0, 0, 1, 0, 0, "A?", 1, 1, 0, 500, 1);       // 5: pending
-  ProgramDrawing().DrawingModel.LinearDims.Count = 2;
-  ProgramDrawing().DrawingModel.LinearDims(1).Text.Set("A?");
-  ProgramDrawing().DrawingModel.LinearDims(2).Text.Set("   ");
-  ProgramDrawing().DrawingModel.AngularDims.Count = 1;
-  ProgramDrawing().DrawingModel.AngularDims(1).Text.Set("A?");
+  AddText(drawing_.DrawingModel, {0, 0, 0, 0, 1, 0, 0, "  A?  ", 1, 1, 0, 500, 0});   // 1: blanks around
+  AddText(drawing_.DrawingModel, {0, 0, 0, 0, 1, 0, 0, "A?B", 1, 1, 0, 500, 0});      // 2: longer text
+  AddText(drawing_.DrawingModel, {0, 0, 0, 0, 1, 0, 0, "", 1, 1, 0, 500, 0});         // 3: empty
+  AddText(drawing_.DrawingModel, {0, 0, 0, 0, 1, 0, 0, "a?", 1, 1, 0, 500, 0});       // 4: other case
+  AddText(drawing_.DrawingModel, {0, 0, 0, 0, 1, 0, 0, "A?", 1, 1, 0, 500, 1});       // 5: pending
+  drawing_.DrawingModel.LinearDims.Count = 2;
+  drawing_.DrawingModel.LinearDims(1).Text.Set("A?");
+  drawing_.DrawingModel.LinearDims(2).Text.Set("   ");
+  drawing_.DrawingModel.AngularDims.Count = 1;
+  drawing_.DrawingModel.AngularDims(1).Text.Set("A?");
 
-  ReplaceDrawingText("A?", " 12\u00b0 ");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(1).Text.TrimmedRight(), " 12\xb0");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(2).Text.TrimmedRight(), "A?B");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(4).Text.TrimmedRight(), "a?");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(5).Text.TrimmedRight(), "A?");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.LinearDims(1).Text.TrimmedRight(), " 12\xb0");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.AngularDims(1).Text.TrimmedRight(), "A?");
+  ReplaceDrawingText(drawing_.DrawingModel, "A?", " 12\u00b0 ");
+  EXPECT_EQ(drawing_.DrawingModel.Texts(1).Text.TrimmedRight(), " 12\xb0");
+  EXPECT_EQ(drawing_.DrawingModel.Texts(2).Text.TrimmedRight(), "A?B");
+  EXPECT_EQ(drawing_.DrawingModel.Texts(4).Text.TrimmedRight(), "a?");
+  EXPECT_EQ(drawing_.DrawingModel.Texts(5).Text.TrimmedRight(), "A?");
+  EXPECT_EQ(drawing_.DrawingModel.LinearDims(1).Text.TrimmedRight(), " 12\xb0");
+  EXPECT_EQ(drawing_.DrawingModel.AngularDims(1).Text.TrimmedRight(), "A?");
 
   // A tag of blanks matches every empty or blank text.
-  ReplaceDrawingText("  ", "E");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(3).Text.TrimmedRight(), "E");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.LinearDims(2).Text.TrimmedRight(), "E");
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(1).Text.TrimmedRight(), " 12\xb0");
+  ReplaceDrawingText(drawing_.DrawingModel, "  ", "E");
+  EXPECT_EQ(drawing_.DrawingModel.Texts(3).Text.TrimmedRight(), "E");
+  EXPECT_EQ(drawing_.DrawingModel.LinearDims(2).Text.TrimmedRight(), "E");
+  EXPECT_EQ(drawing_.DrawingModel.Texts(1).Text.TrimmedRight(), " 12\xb0");
 
   // Longer replacements are cut to the field.
   const std::string long_text(100, 'L');
-  ReplaceDrawingText("E", long_text);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(3).Text.Str(), std::string(80, 'L'));
-  EXPECT_EQ(ProgramDrawing().DrawingModel.LinearDims(2).Text.Str(), std::string(32, 'L'));
+  ReplaceDrawingText(drawing_.DrawingModel, "E", long_text);
+  EXPECT_EQ(drawing_.DrawingModel.Texts(3).Text.Str(), std::string(80, 'L'));
+  EXPECT_EQ(drawing_.DrawingModel.LinearDims(2).Text.Str(), std::string(32, 'L'));
 }
 
 }  // namespace

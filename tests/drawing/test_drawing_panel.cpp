@@ -1,6 +1,6 @@
 // The drawing viewer's panel on the offscreen platform, driven as a user
 // would: buttons, keys (seen before the focused control), mouse clicks, a
-// resize, an input during a slow redraw, and a drawing loaded elsewhere.
+// resize, an input during a slow redraw, and two panels side by side.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,7 +28,6 @@ class Panel : public drawingtest::DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    SetEventPump(nullptr);
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
     edit_ = new QLineEdit("text", window_.get());
@@ -39,26 +38,28 @@ class Panel : public drawingtest::DrawingTest {
     window_->show();
     QApplication::processEvents();
     edit_->setFocus();
-    const Int16 err = ReadDrawingFile(drawingtest::Fixture("FIXTURE.CAD"), 0);
+    const Int16 err = ReadDrawingFile(Shown().DrawingModel, drawingtest::Fixture("FIXTURE.CAD"), 0);
     ASSERT_EQ(err, 0);
     panel_->OpenDrawing();
     QApplication::processEvents();
   }
   void TearDown() override {
     window_.reset();
-    SetEventPump([] {});
     DrawingTest::TearDown();
   }
-  static std::vector<float> Current() {
-    const DrawingViewRec& v = ProgramDrawing().DrawingView;
+  Drawing& Shown() { return panel_->ShownDrawing(); }
+  std::vector<float> Current() { return Window(*panel_); }
+  static std::vector<float> Window(DrawingPanel& panel) {
+    const DrawingViewRec& v = panel.ShownDrawing().DrawingView;
     return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
   }
   // The window that ViewCommand(cmd) gives from the whole sheet.
   std::vector<float> AfterCommand(int cmd) {
-    NormalView(0);
-    ViewCommand(cmd);
+    Redraw& r = panel_->RedrawState();
+    NormalView(Shown(), panel_->Target(), r, 0);
+    ViewCommand(Shown(), panel_->Target(), r, cmd);
     std::vector<float> w = Current();
-    NormalView(0);
+    NormalView(Shown(), panel_->Target(), r, 0);
     return w;
   }
 
@@ -69,7 +70,7 @@ class Panel : public drawingtest::DrawingTest {
 
 TEST_F(Panel, OpensOnTheWholeSheetWithCaptionsAndLegends) {
   EXPECT_TRUE(panel_->ViewerOpen());
-  EXPECT_EQ(ProgramTarget().DrawingDevice, &panel_->Picture1->Surface());
+  EXPECT_EQ(panel_->Target().DrawingDevice, &panel_->Picture1->Surface());
   EXPECT_EQ(panel_->Picture1->Surface().Width(), panel_->Picture1->width());
   const std::vector<QString> captions = {"", "", "", "", "Zoom In", "Zoom Out", "Normal View", "End"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(panel_->cmdDwgCtrl[static_cast<std::size_t>(i)]->text(), captions[static_cast<std::size_t>(i)]);
@@ -94,7 +95,7 @@ TEST_F(Panel, EachButtonGivesItsViewCommand) {
   panel_->cmdDwgCtrl[7]->click();
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(panel_->ViewerOpen());
-  EXPECT_EQ(ProgramTarget().DrawingDevice, nullptr);
+  EXPECT_EQ(panel_->Target().DrawingDevice, nullptr);
   // Closed: buttons and keys do nothing.
   const std::vector<float> before = Current();
   panel_->cmdDwgCtrl[4]->click();
@@ -116,7 +117,7 @@ TEST_F(Panel, KeysReachThePanelBeforeTheFocusedControl) {
     const std::vector<float> expected = AfterCommand(c.cmd);
     QTest::keyClick(edit_, c.key);
     EXPECT_EQ(Current(), expected) << c.key;
-    EXPECT_EQ(ProgramDrawing().DrawingInput.InputCode, 0);
+    EXPECT_EQ(Shown().DrawingInput.InputCode, 0);
   }
   EXPECT_EQ(edit_->text(), "text");  // Delete never reached the box
   EXPECT_EQ(edit_->cursorPosition(), 2);
@@ -126,7 +127,7 @@ TEST_F(Panel, KeysReachThePanelBeforeTheFocusedControl) {
   QSignalSpy closed(panel_, &DrawingPanel::Closed);
   QTest::keyClick(edit_, Qt::Key_Escape);
   EXPECT_EQ(closed.count(), 1);
-  EXPECT_EQ(ProgramDrawing().DrawingInput.AbortFlag, 0);
+  EXPECT_EQ(Shown().DrawingInput.AbortFlag, 0);
 }
 
 TEST(ImageDevice, MapsWorldCoordinatesWithYUpwards) {
@@ -169,54 +170,106 @@ TEST_F(Panel, ClicksCentreOnTheWorldPointAndZoom) {
   };
   for (const Case& c : {Case{Qt::LeftButton, 0.8}, Case{Qt::RightButton, 1.2}, Case{Qt::MiddleButton, 1.2}}) {
     panel_->cmdDwgCtrl[6]->click();
-    const DrawingViewRec before = ProgramDrawing().DrawingView;
+    const DrawingViewRec before = Shown().DrawingView;
     const QPoint pixel(panel_->Picture1->width() / 4, panel_->Picture1->height() / 3);
     const QPointF world = panel_->Picture1->ToWorld(pixel);
     EXPECT_NEAR(world.x(), before.ViewXMin + before.ViewWidth / 4, before.ViewWidth / 200);
     EXPECT_NEAR(world.y(), before.ViewYMax - before.ViewHeight / 3, before.ViewHeight / 200);
     QTest::mouseClick(panel_->Picture1, c.button, Qt::NoModifier, pixel);
-    EXPECT_NEAR((ProgramDrawing().DrawingView.ViewXMin + ProgramDrawing().DrawingView.ViewXMax) / 2, world.x(), 1e-3) << c.button;
-    EXPECT_NEAR((ProgramDrawing().DrawingView.ViewYMin + ProgramDrawing().DrawingView.ViewYMax) / 2, world.y(), 1e-3) << c.button;
-    EXPECT_NEAR(ProgramDrawing().DrawingView.ViewWidth, before.ViewWidth * c.factor, 1e-3) << c.button;
+    EXPECT_NEAR((Shown().DrawingView.ViewXMin + Shown().DrawingView.ViewXMax) / 2, world.x(), 1e-3) << c.button;
+    EXPECT_NEAR((Shown().DrawingView.ViewYMin + Shown().DrawingView.ViewYMax) / 2, world.y(), 1e-3) << c.button;
+    EXPECT_NEAR(Shown().DrawingView.ViewWidth, before.ViewWidth * c.factor, 1e-3) << c.button;
   }
 }
 
 TEST_F(Panel, AKeyDuringASlowRedrawStopsItAndGivesOneMoreRedraw) {
-  ClearDrawing();
-  ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 6;
-  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 1;
-  for (int i = 0; i < 1500; ++i) AddLine(0, i * 0.005, 10, i * 0.005, 0, 0, 1, 0, 0);
+  ClearDrawing(Shown().DrawingModel);
+  Shown().DrawingModel.DrawingHeader.SheetSize = 6;
+  Shown().DrawingModel.DrawingHeader.Scale = 1;
+  for (int i = 0; i < 1500; ++i) AddLine(Shown().DrawingModel, {0, i * 0.005, 10, i * 0.005, 0, 0, 1, 0, 0});
   panel_->OpenDrawing();
   const std::vector<float> normal = Current();
-  const long started = RedrawPassesStarted(), finished = RedrawPassesFinished();
+  const long started = panel_->RedrawState().PassesStarted(), finished = panel_->RedrawState().PassesFinished();
   // Zoom In by button, and an Insert key waiting in the queue: the key
   // arrives while the button's redraw runs, stops it, and its own redraw
   // follows once, after the first has returned.
   QCoreApplication::postEvent(edit_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier));
   panel_->cmdDwgCtrl[4]->click();
-  EXPECT_EQ(RedrawPassesStarted(), started + 2);
-  EXPECT_EQ(RedrawPassesFinished(), finished + 1);
-  EXPECT_NEAR(ProgramDrawing().DrawingView.ViewWidth, (normal[2] - normal[0]) * 0.64, 1e-3);  // zoomed twice
-  EXPECT_FALSE(RedrawRunning());
+  EXPECT_EQ(panel_->RedrawState().PassesStarted(), started + 2);
+  EXPECT_EQ(panel_->RedrawState().PassesFinished(), finished + 1);
+  EXPECT_NEAR(Shown().DrawingView.ViewWidth, (normal[2] - normal[0]) * 0.64, 1e-3);  // zoomed twice
+  EXPECT_FALSE(panel_->RedrawState().Running());
 }
 
-TEST_F(Panel, AKeyAfterAnotherLoadClosesTheViewer) {
-  QSignalSpy closed(panel_, &DrawingPanel::Closed);
-  const std::vector<float> before = Current();
-  ReadDrawingFile(drawingtest::Fixture("FIXTURE.CAD"), 0);  // another window's drawing
-  QTest::keyClick(edit_, Qt::Key_Insert);
-  EXPECT_EQ(closed.count(), 1);
-  EXPECT_FALSE(panel_->ViewerOpen());
-  EXPECT_EQ(Current(), before);
+TEST_F(Panel, TwoPanelsShowTwoDrawingsAtOnceAndRedrawTheirOwn) {
+  // A second window with a panel of its own, showing a drawing built here.
+  QWidget other;
+  auto* layout = new QVBoxLayout(&other);
+  auto* other_edit = new QLineEdit(&other);
+  auto* second = new DrawingPanel(&other);
+  layout->addWidget(other_edit);
+  layout->addWidget(second);
+  other.resize(600, 500);
+  other.show();
+  QApplication::processEvents();
+  DrawingModelRec& built = second->ShownDrawing().DrawingModel;
+  ClearDrawing(built);
+  built.DrawingHeader.SheetSize = 1;
+  built.DrawingHeader.Scale = 1;
+  for (int i = 0; i < 5; ++i) AddLine(built, {0, 1.0 * i, 9, 1.0 * i, 0, 0, 1, 0, 0});
+  second->OpenDrawing();
+  QSignalSpy closed_first(panel_, &DrawingPanel::Closed), closed_second(second, &DrawingPanel::Closed);
+  ASSERT_TRUE(panel_->ViewerOpen());
+  ASSERT_TRUE(second->ViewerOpen());
+  EXPECT_EQ(panel_->Target().DrawingDevice, &panel_->Picture1->Surface());
+  EXPECT_EQ(second->Target().DrawingDevice, &second->Picture1->Surface());
+  const int first_lines = Shown().DrawingModel.Lines.Count;
+  ASSERT_NE(first_lines, 5);
+
+  // Loading the second panel's drawing afresh leaves the first alone: its
+  // keys and buttons still work on its own drawing.
+  ASSERT_EQ(ReadDrawingFile(built, drawingtest::Fixture("FIXTURE.CAD"), 0), 0);
+  ClearDrawing(built);
+  for (int i = 0; i < 5; ++i) AddLine(built, {0, 1.0 * i, 9, 1.0 * i, 0, 0, 1, 0, 0});
+  struct Step {
+    DrawingPanel* acts;
+    QWidget* key_to;  // the control the key goes to, or nullptr for Zoom In
+  };
+  for (const Step& step : {Step{panel_, edit_}, Step{second, other_edit}, Step{panel_, nullptr}, Step{second, nullptr}}) {
+    DrawingPanel* idle = step.acts == panel_ ? second : panel_;
+    const long acted = step.acts->RedrawState().PassesFinished(), untouched = idle->RedrawState().PassesFinished();
+    const std::vector<float> before = Window(*step.acts), idle_window = Window(*idle);
+    if (step.key_to) {
+      step.key_to->activateWindow();
+      QTest::keyClick(step.key_to, Qt::Key_Insert);
+    } else {
+      step.acts->cmdDwgCtrl[4]->click();
+    }
+    EXPECT_EQ(step.acts->RedrawState().PassesFinished(), acted + 1);
+    EXPECT_NEAR(Window(*step.acts)[2] - Window(*step.acts)[0], (before[2] - before[0]) * 0.8, 1e-3);
+    EXPECT_EQ(idle->RedrawState().PassesFinished(), untouched);
+    EXPECT_EQ(Window(*idle), idle_window);
+  }
+  EXPECT_EQ(Shown().DrawingModel.Lines.Count, first_lines);
+  EXPECT_EQ(built.Lines.Count, 5);
+
+  // Closing one leaves the other open on its device.
+  second->cmdDwgCtrl[7]->click();
+  EXPECT_FALSE(second->ViewerOpen());
+  EXPECT_EQ(second->Target().DrawingDevice, nullptr);
+  EXPECT_TRUE(panel_->ViewerOpen());
+  EXPECT_EQ(panel_->Target().DrawingDevice, &panel_->Picture1->Surface());
+  EXPECT_EQ(closed_first.count(), 0);
+  EXPECT_EQ(closed_second.count(), 1);
 }
 
 TEST_F(Panel, AResizeFitsTheLastRequestedWindowAgain) {
-  const long finished = RedrawPassesFinished();
+  const long finished = panel_->RedrawState().PassesFinished();
   window_->resize(700, 700);
   QApplication::processEvents();
-  EXPECT_GT(RedrawPassesFinished(), finished);
+  EXPECT_GT(panel_->RedrawState().PassesFinished(), finished);
   const double aspect = panel_->Picture1->Surface().Width() / panel_->Picture1->Surface().Height();
-  EXPECT_NEAR(ProgramDrawing().DrawingView.ViewWidth / ProgramDrawing().DrawingView.ViewHeight, aspect, 1e-3);
+  EXPECT_NEAR(Shown().DrawingView.ViewWidth / Shown().DrawingView.ViewHeight, aspect, 1e-3);
   if (const char* out = std::getenv("KESTROVA_PANEL_PNG")) window_->grab().save(out);
 }
 

@@ -83,11 +83,11 @@ class ProcessFlowDiagram : public DrawingTest {
   // Lays out and prints from the test's templates; the page is the
   // recording device.
   bool Print(const PFDDesign& d) {
-    return BuildPFD(templates_, ProgramDrawing(), components_, d, [this] { return &page_; });
+    return BuildPFD(templates_, drawing_, components_, d, [this] { return &page_; });
   }
   // The same from the templates the program read last.
   bool PrintFromProgramTemplates(const PFDDesign& d) {
-    return BuildPFD(ProgramDrawing(), components_, d, [this] { return &page_; });
+    return BuildPFD(drawing_, components_, d, [this] { return &page_; });
   }
 
   // The labels of each symbol in order, from the texts of the model.
@@ -98,13 +98,13 @@ class ProcessFlowDiagram : public DrawingTest {
       const int kind = components_.PFDKind[static_cast<std::size_t>(i)];
       const int n = kind == 2 ? 10 : 8;
       std::vector<std::string> labels;
-      for (int k = 0; k < n; ++k) labels.push_back(ProgramDrawing().DrawingModel.Texts(t++).Text.TrimmedRight());
+      for (int k = 0; k < n; ++k) labels.push_back(drawing_.DrawingModel.Texts(t++).Text.TrimmedRight());
       out.push_back(labels);
     }
     return out;
   }
   std::string TextFromEnd(int back) const {
-    return ProgramDrawing().DrawingModel.Texts(ProgramDrawing().DrawingModel.Texts.Count - back).Text.TrimmedRight();
+    return drawing_.DrawingModel.Texts(drawing_.DrawingModel.Texts.Count - back).Text.TrimmedRight();
   }
 
   PFDTemplatesRec templates_;
@@ -200,7 +200,7 @@ TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
     EXPECT_EQ(sink_.messages[0].text, kPFDErrorMessage);
     // No symbol of the earlier read is drawn, and no page is printed.
     EXPECT_FALSE(PrintFromProgramTemplates(TwoStages()));
-    EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, 0);
+    EXPECT_EQ(drawing_.DrawingModel.Lines.Count, 0);
     EXPECT_EQ(page_.documents_ended, 0);
   }
   sink_.messages.clear();
@@ -269,11 +269,11 @@ TEST_F(ProcessFlowDiagram, SymbolsStandOneCentreLineOnePitchApart) {
     for (std::size_t i = 0; i < k.xs.size(); ++i) {
       const bool jet = components_.PFDKind[i + 1] == 1;
       const PFDSymbol& s = jet ? templates_.Jet : templates_.Condenser;
-      EXPECT_FLOAT_EQ(ProgramDrawing().DrawingModel.Lines(line).X1, static_cast<float>(k.xs[i] + s.Lines[0].X1)) << i;
-      EXPECT_FLOAT_EQ(ProgramDrawing().DrawingModel.Lines(line).Y1, static_cast<float>(2.875 + s.Lines[0].Y1)) << i;
+      EXPECT_FLOAT_EQ(drawing_.DrawingModel.Lines(line).X1, static_cast<float>(k.xs[i] + s.Lines[0].X1)) << i;
+      EXPECT_FLOAT_EQ(drawing_.DrawingModel.Lines(line).Y1, static_cast<float>(2.875 + s.Lines[0].Y1)) << i;
       line += jet ? 16 : 20;  // the condensate branch is never drawn
     }
-    EXPECT_EQ(ProgramDrawing().DrawingModel.Lines.Count, line - 1);
+    EXPECT_EQ(drawing_.DrawingModel.Lines.Count, line - 1);
   }
 }
 
@@ -290,15 +290,15 @@ TEST_F(ProcessFlowDiagram, TheSymbolRowClearsTheLongestFileLine) {
     while (d.FileTitle.size() < name) d.FileTitle += "Wg_y|"[d.FileTitle.size() % 5];
     ASSERT_TRUE(Print(d));
     ASSERT_EQ(components_.PFDCount, 7);
-    const DrawingModelRec& m = ProgramDrawing().DrawingModel;
+    const DrawingModelRec& m = drawing_.DrawingModel;
     const int file = m.Texts.Count - 3;
     ASSERT_EQ(m.Texts(file).Text.Str().rfind("File: ", 0), 0u);
     // The file line's ink, as the printer draws it.
     SetView(-1, -1, 11, 8.5);
-    ProgramTarget().MonoPrint = -1;
+    target_.MonoPrint = -1;
     device_.segments.clear();
-    DrawText(file, 2, 0);
-    ProgramTarget().MonoPrint = 0;
+    DrawText(drawing_, target_, file, 2, 0);
+    target_.MonoPrint = 0;
     ASSERT_FALSE(device_.segments.empty());
     // Every symbol line keeps clear of every stroke of it.
     for (int k = 1; k <= m.Lines.Count; ++k) {
@@ -389,7 +389,7 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   EXPECT_EQ(TextFromEnd(2), "Oxbrin Corporation, 410 Millrace Road, Harlow Falls, OH 44999");
   EXPECT_EQ(TextFromEnd(1), "Telephone:(555) 014-2270, Fax:(555) 014-2279");
   EXPECT_EQ(TextFromEnd(0), "Email:sales@oxbrin.example, WEBSITE:www.oxbrin.example");
-  const TextEntity& addr = ProgramDrawing().DrawingModel.Texts(ProgramDrawing().DrawingModel.Texts.Count - 2);
+  const TextEntity& addr = drawing_.DrawingModel.Texts(drawing_.DrawingModel.Texts.Count - 2);
   EXPECT_FLOAT_EQ(addr.X, 0);
   EXPECT_FLOAT_EQ(addr.BaseX, 9.75f);
   EXPECT_FLOAT_EQ(addr.Height, 0.078125f);
@@ -401,9 +401,9 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   ASSERT_EQ(page_.pages.size(), 1u);
   EXPECT_GT(page_.pages[0].strokes.size(), 500u);
   EXPECT_EQ(page_.Orientation(), 1);
-  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);  // the printout has its own target
-  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.SheetSize, 6);
+  EXPECT_EQ(target_.MonoPrint, 0);
+  EXPECT_EQ(target_.DrawingDevice, &device_);  // the printout has its own target
+  EXPECT_EQ(drawing_.DrawingModel.DrawingHeader.SheetSize, 6);
 
   // A long file title stops one blank short of "Date:", at a word's end
   // where one lies within the last ten columns; a column holds a character.
@@ -424,8 +424,8 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
 TEST_F(ProcessFlowDiagram, APrinterFailureIsThrownAndEverythingPutBack) {
   page_.fail_on_end = true;
   EXPECT_THROW(Print(TwoStages()), std::runtime_error);
-  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);
+  EXPECT_EQ(target_.MonoPrint, 0);
+  EXPECT_EQ(target_.DrawingDevice, &device_);
   EXPECT_EQ(page_.Orientation(), 1);
 }
 
@@ -441,7 +441,7 @@ TEST_F(ProcessFlowDiagram, ATextOfPen8InTheSymbolFileIsNotPrinted) {
   const std::size_t all = strokes();
   templates_.Jet.Texts[0].Pen = 8;  // the motive flow label
   const std::size_t without = strokes();
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Texts(1).Text.TrimmedRight(), "100 pph (Motive flow)");
+  EXPECT_EQ(drawing_.DrawingModel.Texts(1).Text.TrimmedRight(), "100 pph (Motive flow)");
   EXPECT_LT(without + 20, all);
 }
 
@@ -454,25 +454,25 @@ TEST_F(ProcessFlowDiagram, NoComponentsNoPage) {
 }
 
 TEST_F(ProcessFlowDiagram, LayersOfTheLastTemplateNeverHideTheDiagram) {
-  ProgramDrawing().DrawingModel.LayerTable(0).LayerFlag = 2;
-  ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer = 1;
-  ProgramDrawing().DrawingModel.CurrentLayer = 5;
+  drawing_.DrawingModel.LayerTable(0).LayerFlag = 2;
+  drawing_.DrawingModel.DrawingHeader.ColourByLayer = 1;
+  drawing_.DrawingModel.CurrentLayer = 5;
   ASSERT_TRUE(Print(TwoStages()));
-  EXPECT_EQ(ProgramDrawing().DrawingModel.LayerTable(0).LayerFlag, 0);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer, 0);
-  EXPECT_EQ(ProgramDrawing().DrawingModel.Lines(1).Layer, 0);
+  EXPECT_EQ(drawing_.DrawingModel.LayerTable(0).LayerFlag, 0);
+  EXPECT_EQ(drawing_.DrawingModel.DrawingHeader.ColourByLayer, 0);
+  EXPECT_EQ(drawing_.DrawingModel.Lines(1).Layer, 0);
   EXPECT_GT(page_.pages[0].strokes.size(), 500u);
 }
 
 // The whole-drawing print routine, on the recording drawing device.
 TEST_F(ProcessFlowDiagram, PrintRoutineSkipsPen8AndGivesPen1AsColour2) {
   BuiltDrawing();
-  AddLine(0, 0, 1, 0, 0, 0, 1, 0, 0);
-  AddLine(0, 1, 1, 1, 0, 0, 8, 0, 0);
-  AddText(0, 2, 0, 0, 0.2, 0, 0, "AB", 8, 1, 0, 1000, 0);
+  AddLine(drawing_.DrawingModel, {0, 0, 1, 0, 0, 0, 1, 0, 0});
+  AddLine(drawing_.DrawingModel, {0, 1, 1, 1, 0, 0, 8, 0, 0});
+  AddText(drawing_.DrawingModel, {0, 2, 0, 0, 0.2, 0, 0, "AB", 8, 1, 0, 1000, 0});
   auto run = [&](PrintRenderOptions o) {
     device_.segments.clear();
-    RenderModelForPrint(o);
+    RenderModelForPrint(drawing_, target_, o);
     return device_.segments;
   };
   const auto all = run({});

@@ -11,6 +11,7 @@
 #include "design/design_model.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
+#include "drawing/drawing_panel.h"
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "jetui/results_display.h"
@@ -73,8 +74,8 @@ TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
   EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(Doc().StageModel(Doc().Design().NStages)));
   EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetMotiveFlow], Doc().Design().StageRes(Doc().Design().NStages, 3));
   EXPECT_EQ(c.PFDValue[1][drawing::kPFDJetSuctionPressure], Doc().Design().StageRes(Doc().Design().NStages, 1));
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
+  EXPECT_EQ(ViewerPanel(w)->Target().MonoPrint, 0);
+  EXPECT_EQ(ViewerPanel(w)->Target().DrawingDevice, nullptr);
 }
 
 TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) {
@@ -87,8 +88,8 @@ TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) 
   EXPECT_NE(sink_.messages[0].text.find("Print Process Flow Diagram"), std::string::npos)
       << sink_.messages[0].text;
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
+  EXPECT_EQ(ViewerPanel(w)->Target().MonoPrint, 0);
+  EXPECT_EQ(ViewerPanel(w)->Target().DrawingDevice, nullptr);
 }
 
 TEST_F(PrintProcessFlowDiagram, WithoutAPrinterThePdfIsNamedInAMessage) {

@@ -203,8 +203,8 @@ TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
   EXPECT_EQ(FirstLines(page_.pages[0], 5), Header());
   EXPECT_TRUE(HasBorder(page_.pages[0], 1));
   EXPECT_FALSE(HasBorder(page_.pages[0], 2));
-  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);  // the printout has its own target
+  EXPECT_EQ(target_.MonoPrint, 0);
+  EXPECT_EQ(target_.DrawingDevice, &device_);  // the printout has its own target
   EXPECT_EQ(sink_.messages.size(), 0u);
 }
 
@@ -279,8 +279,8 @@ TEST_F(PrintDrawings, StateRestoredAfterAPrinterFailure) {
   Strip(2);
   page_.fail_on_end = true;
   EXPECT_THROW(Print(), std::runtime_error);
-  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);  // the printout has its own target
+  EXPECT_EQ(target_.MonoPrint, 0);
+  EXPECT_EQ(target_.DrawingDevice, &device_);  // the printout has its own target
   // The printer is back in twips with its whole page as the window.
   EXPECT_DOUBLE_EQ(page_.ScaleWidth(), 11520.0);
   EXPECT_EQ(page_.DrawWidth(), 1);

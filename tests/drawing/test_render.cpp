@@ -25,17 +25,17 @@ class Render : public drawingtest::DrawingTest {
     BuiltDrawing();
   }
   // One line entity (world coordinates) on `layer` with `pen`.
-  static void OneLine(int pen, int layer, float x1 = 0, float y1 = 0, float x2 = 1, float y2 = 1) {
+  void OneLine(int pen, int layer, float x1 = 0, float y1 = 0, float x2 = 1, float y2 = 1) {
     BuiltDrawing();
-    ProgramDrawing().DrawingModel.Lines.Count = 1;
-    ProgramDrawing().DrawingModel.Lines(1) = {x1, y1, x2, y2, 0, 0, static_cast<Int16>(pen), static_cast<Int16>(layer), 0};
+    drawing_.DrawingModel.Lines.Count = 1;
+    drawing_.DrawingModel.Lines(1) = {x1, y1, x2, y2, 0, 0, static_cast<Int16>(pen), static_cast<Int16>(layer), 0};
   }
 };
 
 TEST_F(Render, ColourRuleOfLines) {
-  ProgramDrawing().DrawingModel.LayerTable(1) = {1, MakeRgb(1, 2, 3)};    // dimmed
-  ProgramDrawing().DrawingModel.LayerTable(2) = {2, MakeRgb(1, 2, 3)};    // hidden
-  ProgramDrawing().DrawingModel.LayerTable(3) = {0, MakeRgb(10, 20, 30)};
+  drawing_.DrawingModel.LayerTable(1) = {1, MakeRgb(1, 2, 3)};    // dimmed
+  drawing_.DrawingModel.LayerTable(2) = {2, MakeRgb(1, 2, 3)};    // hidden
+  drawing_.DrawingModel.LayerTable(3) = {0, MakeRgb(10, 20, 30)};
   struct Case {
     const char* what;
     int pen, layer, colour_by_layer, colour_arg, mono;
@@ -68,10 +68,10 @@ TEST_F(Render, ColourRuleOfLines) {
   };
   for (const Case& c : cases) {
     OneLine(c.pen, c.layer);
-    ProgramDrawing().DrawingModel.DrawingHeader.ColourByLayer = static_cast<Int16>(c.colour_by_layer);
-    ProgramTarget().MonoPrint = static_cast<Int16>(c.mono);
+    drawing_.DrawingModel.DrawingHeader.ColourByLayer = static_cast<Int16>(c.colour_by_layer);
+    target_.MonoPrint = static_cast<Int16>(c.mono);
     device_.segments.clear();
-    DrawLine(1, c.colour_arg, 0);
+    DrawLine(drawing_, target_, 1, c.colour_arg, 0);
     ASSERT_EQ(device_.segments.size(), c.drawn ? 1u : 0u) << c.what;
     if (c.drawn) {
       EXPECT_EQ(device_.segments[0].colour, c.colour) << c.what;
@@ -95,18 +95,18 @@ TEST_F(Render, LinesOutsideTheViewAreCulled) {
   for (const Case& c : cases) {
     OneLine(1, 0, c.x1, c.y1, c.x2, c.y2);
     device_.segments.clear();
-    DrawLine(1, 0, 0);
+    DrawLine(drawing_, target_, 1, 0, 0);
     EXPECT_EQ(device_.segments.size(), c.drawn ? 1u : 0u) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
 
 TEST_F(Render, TransformedLinesAreScaledAndMoved) {
-  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
-  ProgramDrawing().DrawingModel.Lines.Count = 2;
-  ProgramDrawing().DrawingModel.Lines(1) = {1, 1, 2, 3, 10, 20, 1, 0, 1};
-  ProgramDrawing().DrawingModel.Lines(2) = {1, 1, 2, 3, 10, 20, 1, 0, 2};  // not 1: world points
-  DrawLine(1, 0, 0);
-  DrawLine(2, 0, 0);
+  drawing_.DrawingModel.DrawingHeader.Scale = 2.0f;
+  drawing_.DrawingModel.Lines.Count = 2;
+  drawing_.DrawingModel.Lines(1) = {1, 1, 2, 3, 10, 20, 1, 0, 1};
+  drawing_.DrawingModel.Lines(2) = {1, 1, 2, 3, 10, 20, 1, 0, 2};  // not 1: world points
+  DrawLine(drawing_, target_, 1, 0, 0);
+  DrawLine(drawing_, target_, 2, 0, 0);
   ASSERT_EQ(device_.segments.size(), 2u);
   const Segment& a = device_.segments[0];
   const Segment& b = device_.segments[1];
@@ -115,8 +115,8 @@ TEST_F(Render, TransformedLinesAreScaledAndMoved) {
 }
 
 TEST_F(Render, ArcsAreExactly72ChordsOrNothing) {
-  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
-  ProgramDrawing().DrawingModel.Arcs.Count = 1;
+  drawing_.DrawingModel.DrawingHeader.Scale = 2.0f;
+  drawing_.DrawingModel.Arcs.Count = 1;
   struct Case {
     const char* what;
     ArcEntity arc;
@@ -130,17 +130,17 @@ TEST_F(Render, ArcsAreExactly72ChordsOrNothing) {
       {"a large angle", {0, 0, 1, 1, 3, 100000, 100000.0078125f, 1, 0, 1}, 72},
       {"hidden layer", {0, 0, 1, 1, 3, 0, 360, 1, 2, 1}, 0},
   };
-  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
+  drawing_.DrawingModel.LayerTable(2).LayerFlag = 2;
   for (const Case& c : cases) {
-    ProgramDrawing().DrawingModel.Arcs(1) = c.arc;
+    drawing_.DrawingModel.Arcs(1) = c.arc;
     device_.segments.clear();
-    DrawArc(1, 0, 0);
+    DrawArc(drawing_, target_, 1, 0, 0);
     EXPECT_EQ(device_.segments.size(), c.chords) << c.what;
   }
   // The full circle closes on its start; centre (2, 2) scaled, radius 6.
-  ProgramDrawing().DrawingModel.Arcs(1) = {0, 0, 1, 1, 3, 0, 360, 1, 0, 1};
+  drawing_.DrawingModel.Arcs(1) = {0, 0, 1, 1, 3, 0, 360, 1, 0, 1};
   device_.segments.clear();
-  DrawArc(1, 0, 0);
+  DrawArc(drawing_, target_, 1, 0, 0);
   const Segment& first = device_.segments.front();
   const Segment& last = device_.segments.back();
   EXPECT_FLOAT_EQ(first.x1, 8.0f);
@@ -154,10 +154,10 @@ TEST_F(Render, ArcsAreExactly72ChordsOrNothing) {
 }
 
 TEST_F(Render, ArcWithTransformZeroKeepsItsRadiusButItsCentreIsPlaced) {
-  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
-  ProgramDrawing().DrawingModel.Arcs.Count = 1;
-  ProgramDrawing().DrawingModel.Arcs(1) = {10, 20, 1, 1, 3, 0, 90, 1, 0, 0};
-  DrawArc(1, 0, 0);
+  drawing_.DrawingModel.DrawingHeader.Scale = 2.0f;
+  drawing_.DrawingModel.Arcs.Count = 1;
+  drawing_.DrawingModel.Arcs(1) = {10, 20, 1, 1, 3, 0, 90, 1, 0, 0};
+  DrawArc(drawing_, target_, 1, 0, 0);
   ASSERT_EQ(device_.segments.size(), 72u);
   EXPECT_FLOAT_EQ(device_.segments.front().x1, 15.0f);  // centre (12, 22), radius 3
   EXPECT_FLOAT_EQ(device_.segments.front().y1, 22.0f);
@@ -167,7 +167,7 @@ TEST_F(Render, ArcWithTransformZeroKeepsItsRadiusButItsCentreIsPlaced) {
 
 TEST_F(Render, ArcCullingAndErasing) {
   SetView(0, 0, 10, 10);
-  ProgramDrawing().DrawingModel.Arcs.Count = 1;
+  drawing_.DrawingModel.Arcs.Count = 1;
   struct Case {
     float cx, cy, r;
     bool drawn;
@@ -175,16 +175,16 @@ TEST_F(Render, ArcCullingAndErasing) {
   const Case cases[] = {{-2, 5, 1.9f, false}, {-2, 5, 2, true},  {12, 5, 1.9f, false},
                         {5, -2, 1.9f, false}, {5, 12, 1.9f, false}, {5, 12, 2.1f, true}};
   for (const Case& c : cases) {
-    ProgramDrawing().DrawingModel.Arcs(1) = {0, 0, c.cx, c.cy, c.r, 0, 360, 1, 0, 0};
+    drawing_.DrawingModel.Arcs(1) = {0, 0, c.cx, c.cy, c.r, 0, 360, 1, 0, 0};
     device_.segments.clear();
-    DrawArc(1, 0, 0);
+    DrawArc(drawing_, target_, 1, 0, 0);
     EXPECT_EQ(!device_.segments.empty(), c.drawn) << c.cx << "," << c.cy << " r " << c.r;
   }
   // Mode 1 draws in the background colour, also while printing.
-  ProgramDrawing().DrawingModel.Arcs(1) = {0, 0, 5, 5, 1, 0, 360, 1, 0, 0};
-  ProgramTarget().MonoPrint = -1;
+  drawing_.DrawingModel.Arcs(1) = {0, 0, 5, 5, 1, 0, 360, 1, 0, 0};
+  target_.MonoPrint = -1;
   device_.segments.clear();
-  DrawArc(1, 0, 1);
+  DrawArc(drawing_, target_, 1, 0, 1);
   EXPECT_EQ(device_.segments[0].colour, device_.BackColor());
 }
 
@@ -204,19 +204,19 @@ TEST_F(Render, PrintScopeRestoresOnEveryWayOut) {
   printer.SetScale(0, 10, 10, 0);
   printer.SetDrawWidth(3);
   printer.SetDrawStyle(2);
-  ProgramDrawing().DrawingModel.Lines.Count = 1;
-  ProgramDrawing().DrawingModel.Lines(1) = {1, 1, 2, 2, 0, 0, 3, 0, 0};
+  drawing_.DrawingModel.Lines.Count = 1;
+  drawing_.DrawingModel.Lines(1) = {1, 1, 2, 2, 0, 0, 3, 0, 0};
   try {
     DrawingPrintScope scope(printer);
     EXPECT_EQ(scope.Target().MonoPrint, -1);
     EXPECT_EQ(scope.Target().DrawingDevice, &scope.Device());
-    DrawLine(ProgramDrawing(), scope.Target(), 1, 0, 0);
+    DrawLine(drawing_, scope.Target(), 1, 0, 0);
     throw std::runtime_error("printer failed");
   } catch (const std::runtime_error&) {
   }
   // The program's target is not the printout's.
-  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(ProgramTarget().DrawingDevice, &device_);
+  EXPECT_EQ(target_.MonoPrint, 0);
+  EXPECT_EQ(target_.DrawingDevice, &device_);
   EXPECT_EQ(printer.Orientation(), 1);
   EXPECT_EQ(printer.ScaleWidth(), 11520.0);
   EXPECT_EQ(printer.ScaleHeight(), 15120.0);
@@ -251,14 +251,14 @@ TEST_F(Render, PageDeviceTakesTheCoordinateWindow) {
 }
 
 TEST_F(Render, RedrawDrawsBorderThenEntitiesAndSkipsWhatIsOutsideTheTables) {
-  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
-  ProgramDrawing().DrawingModel.Lines.Count = 3;
-  ProgramDrawing().DrawingModel.Lines(1) = {1, 1, 2, 2, 0, 0, 1, 0, 0};
-  ProgramDrawing().DrawingModel.Lines(2) = {1, 1, 2, 2, 0, 0, 9, 0, 0};   // pen outside the table
-  ProgramDrawing().DrawingModel.Lines(3) = {3, 3, 4, 4, 0, 0, 2, 70, 0};  // layer outside the table
-  ProgramDrawing().DrawingModel.Arcs.Count = 1;
-  ProgramDrawing().DrawingModel.Arcs(1) = {0, 0, 1, 1, 1, 0, 90, 1, 0, 0};
-  RenderDrawing();
+  drawing_.DrawingModel.DrawingHeader.Scale = 2.0f;
+  drawing_.DrawingModel.Lines.Count = 3;
+  drawing_.DrawingModel.Lines(1) = {1, 1, 2, 2, 0, 0, 1, 0, 0};
+  drawing_.DrawingModel.Lines(2) = {1, 1, 2, 2, 0, 0, 9, 0, 0};   // pen outside the table
+  drawing_.DrawingModel.Lines(3) = {3, 3, 4, 4, 0, 0, 2, 70, 0};  // layer outside the table
+  drawing_.DrawingModel.Arcs.Count = 1;
+  drawing_.DrawingModel.Arcs(1) = {0, 0, 1, 1, 1, 0, 90, 1, 0, 0};
+  RenderDrawing(drawing_, target_, redraw_);
   EXPECT_EQ(device_.clears, 1);
   ASSERT_EQ(device_.segments.size(), 1u + 1u + 72u);
   const Segment& border = device_.segments[0];
@@ -266,29 +266,29 @@ TEST_F(Render, RedrawDrawsBorderThenEntitiesAndSkipsWhatIsOutsideTheTables) {
   EXPECT_EQ((std::vector<float>{border.x1, border.y1, border.x2, border.y2}), (std::vector<float>{0, 0, 20, 15}));
   EXPECT_EQ(border.colour, MakeRgb(192, 192, 192));
   // A count beyond its list's capacity ends the walk at the capacity.
-  for (int k = 2; k <= kMaxArcs; ++k) ProgramDrawing().DrawingModel.Arcs(k) = {};
-  ProgramDrawing().DrawingModel.Arcs.Count = 600;
-  RenderDrawing();
+  for (int k = 2; k <= kMaxArcs; ++k) drawing_.DrawingModel.Arcs(k) = {};
+  drawing_.DrawingModel.Arcs.Count = 600;
+  RenderDrawing(drawing_, target_, redraw_);
   EXPECT_EQ(device_.segments.size(), 1u + 1u + 72u);
 }
 
 TEST_F(Render, RedrawWithoutDeviceOrWithABadSheetDrawsNothing) {
-  ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 11;
-  RenderDrawing();
+  drawing_.DrawingModel.DrawingHeader.SheetSize = 11;
+  RenderDrawing(drawing_, target_, redraw_);
   EXPECT_EQ(device_.clears, 0);
-  ProgramDrawing().DrawingModel.DrawingHeader.SheetSize = 6;
-  ProgramTarget().DrawingDevice = nullptr;
-  RenderDrawing();
+  drawing_.DrawingModel.DrawingHeader.SheetSize = 6;
+  target_.DrawingDevice = nullptr;
+  RenderDrawing(drawing_, target_, redraw_);
   EXPECT_EQ(device_.clears, 0);
 }
 
 TEST_F(Render, AbortFlagStopsTheRedrawBeforeTheNextEntity) {
-  for (int i = 0; i < 10; ++i) AddLine(0, i, 5, i, 0, 0, 1, 0, 0);
+  for (double y = 0; y < 10; ++y) AddLine(drawing_.DrawingModel, {0, y, 5, y, 0, 0, 1, 0, 0});
   int pumped = 0;
-  SetEventPump([&] {
-    if (++pumped == 4) ProgramDrawing().DrawingInput.AbortFlag = -1;
+  redraw_.SetEventPump([&] {
+    if (++pumped == 4) drawing_.DrawingInput.AbortFlag = -1;
   });
-  RenderDrawing();
+  RenderDrawing(drawing_, target_, redraw_);
   EXPECT_EQ(device_.segments.size(), 1u + 3u);  // border and three lines
 }
 
@@ -296,7 +296,7 @@ TEST_F(Render, AbortFlagStopsTheRedrawBeforeTheNextEntity) {
 
 // Two drawings printed at the same time on two pages, their entities drawn
 // in turn, each with its own view window: every page holds what its drawing
-// alone puts on it, and the program's drawing is not touched.
+// alone puts on it, and the fixture's drawing is not touched.
 TEST_F(Render, TwoDrawingsPrintedInterleavedGetTheirOwnPages) {
   auto load = [](const char* name) {
     auto d = std::make_unique<Drawing>();
@@ -307,7 +307,7 @@ TEST_F(Render, TwoDrawingsPrintedInterleavedGetTheirOwnPages) {
   const auto jet = load("NJET.CAD");
   const auto baro = load("NBARO.CAD");
   const PrintWindow jet_window{0, 0, 100, 75}, baro_window{-20, -10, 140, 110};
-  const std::uint32_t serial = ProgramDrawing().DrawingModel.LoadSerial;
+  const std::uint32_t serial = drawing_.DrawingModel.LoadSerial;
 
   auto alone = [](Drawing& d, const PrintWindow& w) {
     platform::RecordingDevice page;
@@ -368,6 +368,6 @@ TEST_F(Render, TwoDrawingsPrintedInterleavedGetTheirOwnPages) {
   EXPECT_FALSE(same(jet_alone, baro_alone));
   EXPECT_TRUE(same(jet_page.pages.at(0).strokes, jet_alone));
   EXPECT_TRUE(same(baro_page.pages.at(0).strokes, baro_alone));
-  EXPECT_EQ(ProgramDrawing().DrawingModel.LoadSerial, serial);
-  EXPECT_EQ(ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(drawing_.DrawingModel.LoadSerial, serial);
+  EXPECT_EQ(target_.MonoPrint, 0);
 }

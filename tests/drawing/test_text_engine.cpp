@@ -141,7 +141,7 @@ class TextEngine : public drawingtest::DrawingTest {
     saved_ = std::make_unique<StrokeFontRec>(StrokeFont);
     LoadFontWithI(*saved_, 1);
     BuiltDrawing();
-    ProgramDrawing().DrawingModel.DrawingHeader.Scale = 2.0f;
+    drawing_.DrawingModel.DrawingHeader.Scale = 2.0f;
   }
   void TearDown() override {
     // The shipped font again for the tests after this one.
@@ -151,7 +151,7 @@ class TextEngine : public drawingtest::DrawingTest {
   // Draws with h = 1, s = 2, w = 500 at (10, 20).
   void Draw(const std::string& text, int origin, double angle = 0, double slant = 0, double frame = 0) {
     device_.segments.clear();
-    DrawStrokeText(10, 20, 1, origin, 500, angle, slant, frame, 0, text, 2, 0);
+    DrawStrokeText(drawing_, target_, {10, 20, 1, origin, 500, angle, slant, frame, 0, text, 2, 0});
   }
   std::unique_ptr<StrokeFontRec> saved_;
 };
@@ -232,17 +232,17 @@ TEST_F(TextEngine, TextExtentsOfTheNineOrigins) {
   const Case cases[] = {{1, 10, 20}, {2, 10, 18}, {3, 10, 16}, {4, 7, 20}, {5, 7, 18},
                         {6, 7, 16},  {7, 4, 20},  {8, 4, 18},  {9, 4, 16}};
   for (const Case& c : cases) {
-    const TextBox b = TextExtents(10, 20, 1, c.origin, 0, 500, "  III  ");
+    const TextBox b = TextExtents(drawing_.DrawingModel, 10, 20, 1, c.origin, 0, 500, "  III  ");
     EXPECT_FLOAT_EQ(b.X1, c.left) << c.origin;
     EXPECT_FLOAT_EQ(b.Y1, c.bottom) << c.origin;
     EXPECT_FLOAT_EQ(b.X3, c.left + 6) << c.origin;
     EXPECT_FLOAT_EQ(b.Y3, c.bottom + 4) << c.origin;
     EXPECT_EQ(b.MaxLineLength, 3);
   }
-  const TextBox two = TextExtents(10, 20, -1, 1, 0, 500, "II||  IIII ||I");
+  const TextBox two = TextExtents(drawing_.DrawingModel, 10, 20, -1, 1, 0, 500, "II||  IIII ||I");
   EXPECT_EQ(two.MaxLineLength, 5);  // "IIII " from its first non-blank to the "||"
   EXPECT_FLOAT_EQ(two.Y1, 24.0f - 12.0f);
-  const TextBox turned = TextExtents(10, 20, 1, 1, 90, 500, "III");
+  const TextBox turned = TextExtents(drawing_.DrawingModel, 10, 20, 1, 1, 90, 500, "III");
   EXPECT_NEAR(turned.X2, 10, 1e-5);
   EXPECT_NEAR(turned.Y2, 26, 1e-5);
 }
@@ -276,13 +276,13 @@ TEST_F(TextEngine, SmallTextsAreABoxOnScreenAndStrokesOnPaper) {
                                 device_.segments[0].y2}),
             (std::vector<float>{10, 20, 16, 24}));
   device_.segments.clear();
-  DrawStrokeText(10, 20, 1, 1, 500, 30, 0, 1, 1, "III", 2, 0);  // turned, dimmed: four grey lines, no frame
+  DrawStrokeText(drawing_, target_, {10, 20, 1, 1, 500, 30, 0, 1, 1, "III", 2, 0});  // turned, dimmed: four grey lines, no frame
   ASSERT_EQ(device_.segments.size(), 4u);
   EXPECT_EQ(device_.segments[0].colour, kDimmedGrey);
-  ProgramTarget().MonoPrint = -1;
+  target_.MonoPrint = -1;
   Draw("III", 1);
   EXPECT_EQ(device_.segments.size(), 3u);
-  ProgramTarget().MonoPrint = 0;
+  target_.MonoPrint = 0;
   SetView(0, 0, 1000, 1000);
   Draw("III", 1);
   EXPECT_EQ(device_.segments.size(), 3u);
@@ -299,8 +299,8 @@ TEST_F(TextEngine, WorkingListsAreBounded) {
 }
 
 TEST_F(TextEngine, TextEntityColours) {
-  ProgramDrawing().DrawingModel.LayerTable(1).LayerFlag = 1;
-  ProgramDrawing().DrawingModel.LayerTable(2).LayerFlag = 2;
+  drawing_.DrawingModel.LayerTable(1).LayerFlag = 1;
+  drawing_.DrawingModel.LayerTable(2).LayerFlag = 2;
   struct Case {
     const char* what;
     int pen, layer, colour, mode, mono;
@@ -320,8 +320,8 @@ TEST_F(TextEngine, TextEntityColours) {
       {"layer 64", 1, 64, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    ProgramDrawing().DrawingModel.Texts.Count = 1;
-    TextEntity& t = ProgramDrawing().DrawingModel.Texts(1);
+    drawing_.DrawingModel.Texts.Count = 1;
+    TextEntity& t = drawing_.DrawingModel.Texts(1);
     t = {};
     t.X = 5;
     t.Y = 10;  // world (10, 20) at scale 2
@@ -331,9 +331,9 @@ TEST_F(TextEngine, TextEntityColours) {
     t.Layer = static_cast<Int16>(c.layer);
     t.Origin = 1;
     t.WidthFactor = 500;
-    ProgramTarget().MonoPrint = static_cast<Int16>(c.mono);
+    target_.MonoPrint = static_cast<Int16>(c.mono);
     device_.segments.clear();
-    DrawText(1, c.colour, c.mode);
+    DrawText(drawing_, target_, 1, c.colour, c.mode);
     ASSERT_EQ(device_.segments.size(), c.strokes) << c.what;
     if (c.strokes) {
       EXPECT_EQ(device_.segments[0].colour, c.expected) << c.what;

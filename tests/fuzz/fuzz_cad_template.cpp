@@ -81,15 +81,8 @@ void CheckList(const List& list) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool init = [] {
-    FillSheetSizes();
-    InitPens();
-    return true;
-  }();
-  (void)init;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   auto model = std::make_unique<DrawingModelRec>();
-  FillSheetSizes();
   TemplateError error;
   if (!ParseDrawingTemplate(bytes, *model, error)) return 0;
   CheckList(model->Lines);
@@ -106,16 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (TemplateText(*again) != TemplateText(*model)) std::abort();
 
   // The renderers draw it (lists at capacity at most, a small view).
-  ProgramDrawing().DrawingModel = *model;
-  FillSheetSizes();
-  InitPens();
+  auto shown = std::make_unique<Drawing>();
+  shown->DrawingModel = *model;
+  FillSheetSizes(shown->DrawingModel);
+  InitPens(shown->DrawingModel);
   RecordingDrawingDevice device(100, 70);
   device.on_segment = [&device] {
     if (device.segments.size() > 10000) device.segments.clear();
   };
-  ProgramTarget().DrawingDevice = &device;
-  ProgramDrawing().DrawingView = {-1000, -1000, 1000, 1000, 2000, 2000, -1000, -1000, 1000, 1000};
-  RenderDrawing();
-  ProgramTarget().DrawingDevice = nullptr;
+  const RenderTarget target{&device, 0};
+  shown->DrawingView = {-1000, -1000, 1000, 1000, 2000, 2000, -1000, -1000, 1000, 1000};
+  Redraw redraw;
+  RenderDrawing(*shown, target, redraw);
   return 0;
 }

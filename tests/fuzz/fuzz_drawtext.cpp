@@ -25,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!InitDrawing(fuzz::ScratchFile("DRAWTEXT.DTA", bytes))) std::abort();
   if (!(StrokeFont.StrokeCount == font->StrokeCount)) std::abort();
   RecordingDrawingDevice device(100, 70);
-  ProgramTarget().DrawingDevice = &device;
-  ProgramDrawing().DrawingView = {-10, -10, 10, 10, 20, 20, -10, -10, 10, 10};
-  ProgramDrawing().DrawingModel.DrawingHeader.Scale = 1.0f;
+  const RenderTarget target{&device, 0};
+  auto shown = std::make_unique<Drawing>();
+  shown->DrawingView = {-10, -10, 10, 10, 20, 20, -10, -10, 10, 10};
+  shown->DrawingModel.DrawingHeader.Scale = 1.0f;
   const std::string text = bytes.substr(0, 200);
-  DrawStrokeText(0, 0, 0.2, 5, 500, 30, 15, 1, 0, text, 1.0, 0);
-  ProgramTarget().DrawingDevice = nullptr;
+  DrawStrokeText(*shown, target, {0, 0, 0.2, 5, 500, 30, 15, 1, 0, text, 1.0, 0});
   return 0;
 }

@@ -617,8 +617,11 @@ TEST_F(ResultsWindow, CaptionFollowsTheFileCommands) {
 // ---------------------------------------------------------------------------
 // The drawing viewer
 
-bool DrawingHolds(const std::string& text) {
-  const drawing::DrawingModelRec& m = drawing::ProgramDrawing().DrawingModel;
+// The drawing the window's viewer shows.
+drawing::Drawing& Shown(const frmJET0* w) { return ViewerPanel(w)->ShownDrawing(); }
+
+bool DrawingHolds(const frmJET0* w, const std::string& text) {
+  const drawing::DrawingModelRec& m = Shown(w).DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k)
     if (platform::Trim(m.Texts(k).Text.Str()) == text) return true;
   return false;
@@ -630,13 +633,13 @@ struct ViewBox {
   float CentreX() const { return (x0 + x1) / 2; }
   float CentreY() const { return (y0 + y1) / 2; }
 };
-ViewBox CurrentView() {
-  const auto& v = drawing::ProgramDrawing().DrawingView;
+ViewBox CurrentView(const frmJET0* w) {
+  const auto& v = Shown(w).DrawingView;
   return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
 }
 // The view shows the whole sheet with little more around it.
-bool WholeSheet(const ViewBox& v) {
-  const auto& m = drawing::ProgramDrawing().DrawingModel;
+bool WholeSheet(const frmJET0* window, const ViewBox& v) {
+  const auto& m = Shown(window).DrawingModel;
   const float w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
   const float h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
   return w > 0 && v.x0 <= 0 && v.y0 <= 0 && v.x1 >= w && v.y1 >= h && (v.x1 - v.x0 < 1.6f * w || v.y1 - v.y0 < 1.6f * h);
@@ -675,16 +678,16 @@ TEST_F(DrawingViewer, ClickOpensTheWholeSheetAnotherSwitchesAndASecondClickClose
   ASSERT_TRUE(Open(w));
   EXPECT_TRUE(w->frameUtilities->isVisible());
   EXPECT_EQ(Doc().ComponentImageState(0, 3), 1);
-  EXPECT_TRUE(DrawingHolds(Doc().StageModel(2)));  // the ejector of stage 2
-  EXPECT_TRUE(WholeSheet(CurrentView()));
-  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
+  EXPECT_TRUE(DrawingHolds(w, Doc().StageModel(2)));  // the ejector of stage 2
+  EXPECT_TRUE(WholeSheet(w, CurrentView(w)));
+  EXPECT_EQ(ViewerPanel(w)->Target().DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
 
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
   ASSERT_TRUE(Open(w));
   EXPECT_EQ(Doc().ComponentImageState(0, 3), 0);
   EXPECT_EQ(Doc().ComponentImageState(1, 3), 1);
-  EXPECT_TRUE(DrawingHolds(Doc().CondenserModel(2)));
-  EXPECT_FALSE(DrawingHolds(Doc().StageModel(2)));
+  EXPECT_TRUE(DrawingHolds(w, Doc().CondenserModel(2)));
+  EXPECT_FALSE(DrawingHolds(w, Doc().StageModel(2)));
 
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
   EXPECT_TRUE(ResultsBack(w));
@@ -695,15 +698,15 @@ TEST_F(DrawingViewer, ClickOpensTheWholeSheetAnotherSwitchesAndASecondClickClose
 TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   frmJET0* w = Designed();
   // Keys do nothing while the viewer is closed.
-  const ViewBox before = CurrentView();
+  const ViewBox before = CurrentView(w);
   QTest::keyClick(w, Qt::Key_Insert);
-  EXPECT_EQ(CurrentView().Width(), before.Width());
+  EXPECT_EQ(CurrentView(w).Width(), before.Width());
   w->cmdDwgCtrl_Click(4);
-  EXPECT_EQ(CurrentView().Width(), before.Width());
+  EXPECT_EQ(CurrentView(w).Width(), before.Width());
 
   QTest::mouseClick(w->Image1[2], Qt::LeftButton);
   ASSERT_TRUE(Open(w));
-  const ViewBox whole = CurrentView();
+  const ViewBox whole = CurrentView(w);
   struct Step { const char* what; std::function<void()> act; std::function<bool(const ViewBox&, const ViewBox&)> changed; };
   auto* panel = ViewerPanel(w);
   auto smaller = [](const ViewBox& a, const ViewBox& b) { return b.Width() < a.Width() * 0.99f; };
@@ -712,7 +715,7 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   auto down = [](const ViewBox& a, const ViewBox& b) { return b.CentreY() < a.CentreY(); };
   auto left = [](const ViewBox& a, const ViewBox& b) { return b.CentreX() < a.CentreX(); };
   auto right = [](const ViewBox& a, const ViewBox& b) { return b.CentreX() > a.CentreX(); };
-  auto whole_again = [](const ViewBox&, const ViewBox& b) { return WholeSheet(b); };
+  auto whole_again = [w](const ViewBox&, const ViewBox& b) { return WholeSheet(w, b); };
   const QPoint centre = panel->Picture1->rect().center();
   const Step steps[] = {
       {"Zoom In button", [&] { QTest::mouseClick(panel->cmdDwgCtrl[4], Qt::LeftButton); }, smaller},
@@ -735,10 +738,10 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   };
   (void)whole;
   for (const Step& s : steps) {
-    const ViewBox a = CurrentView();
+    const ViewBox a = CurrentView(w);
     s.act();
     Pump();
-    EXPECT_TRUE(s.changed(a, CurrentView())) << s.what;
+    EXPECT_TRUE(s.changed(a, CurrentView(w))) << s.what;
     EXPECT_TRUE(Open(w)) << s.what;
   }
 
@@ -752,7 +755,7 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
   // Closing released the picture box: no redraw goes on there.
-  EXPECT_NE(drawing::ProgramTarget().DrawingDevice, &panel->Picture1->Surface());
+  EXPECT_NE(panel->Target().DrawingDevice, &panel->Picture1->Surface());
 }
 
 // At the size the program first gives its windows the picture is too small
@@ -853,7 +856,7 @@ TEST_F(DrawingViewer, UnreadableTemplateOpensNothingAndShowsNoOtherDrawing) {
   EXPECT_NE(Messages().find("Drawing file read failed"), std::string::npos) << Messages();
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
-  EXPECT_EQ(drawing::ProgramDrawing().DrawingModel.Lines.Count, 0);
+  EXPECT_EQ(Shown(w).DrawingModel.Lines.Count, 0);
 }
 
 
@@ -865,7 +868,7 @@ TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
   Pump();
   EXPECT_TRUE(ResultsBack(w));
   EXPECT_TRUE(AllDim());
-  EXPECT_NE(drawing::ProgramTarget().DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
+  EXPECT_NE(ViewerPanel(w)->Target().DrawingDevice, &ViewerPanel(w)->Picture1->Surface());
   // The next click opens it again.
   QTest::mouseClick(w->Image1[0], Qt::LeftButton);
   EXPECT_TRUE(Open(w));

@@ -208,7 +208,7 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
   auto check = [&](int i, bool metric, const std::string& png) {
     w->Image1_Click(i);
     ASSERT_TRUE(ViewerPanel(w)->ViewerOpen()) << Messages();
-    const drawing::DrawingModelRec& m = drawing::ProgramDrawing().DrawingModel;
+    const drawing::DrawingModelRec& m = ViewerPanel(w)->ShownDrawing().DrawingModel;
     ASSERT_GT(m.Lines.Count, 0);
     for (int k = 1; k <= m.Texts.Count; ++k) {
       const std::string t = platform::Trim(m.Texts(k).Text.Str());

@@ -16,6 +16,7 @@
 #include "../common/scratch_folder.h"
 #include "../jetui/test_frmJET0_fixture.h"
 #include "design/design_model.h"
+#include "drawing/drawing_panel.h"
 #include "drawing/render.h"
 #include "jetui/component_strip.h"
 #include "jetui/results_display.h"
@@ -162,8 +163,8 @@ TEST_F(ReportPrint, PrintAllOutputPrintsTheFourDocumentsInOrder) {
   EXPECT_EQ(Lines(2)[2], "Preliminary Drawings");
   EXPECT_EQ(log_.jobs[3].size(), 1u);  // the flow diagram
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
+  EXPECT_EQ(ViewerPanel(w)->Target().MonoPrint, 0);
+  EXPECT_EQ(ViewerPanel(w)->Target().DrawingDevice, nullptr);
 }
 
 TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {

@@ -36,8 +36,6 @@ int main(int argc, char** argv) {
   const fs::path pgm = KESTROVA_PGMFILES_DIR;
   fixture::UseProgramFolderIn(out);
   if (!drawing::InitDrawing(pgm / "DRAWTEXT.DTA")) return 1;
-  drawing::FillSheetSizes();
-  drawing::InitPens();
   if (!design::LoadProgramData(pgm)) return 1;
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
@@ -91,8 +89,10 @@ int main(int argc, char** argv) {
     doc.TCInput.txtInput(i) = cases[0].input[static_cast<std::size_t>(i)];
     tc::MoveVariables(doc.TCInput, i);
   }
-  if (tc::CheckTCInput(doc) != 0 || !tc::DesignTC(doc).ok || tc::PrepareTCDrawing(doc) != 0) return 1;
   drawing::DrawingPanel panel;
+  if (tc::CheckTCInput(doc) != 0 || !tc::DesignTC(doc).ok ||
+      tc::PrepareTCDrawing(panel.ShownDrawing().DrawingModel, doc) != 0)
+    return 1;
   panel.resize(900, 640);
   panel.show();
   QApplication::processEvents();

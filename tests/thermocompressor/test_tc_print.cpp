@@ -163,11 +163,6 @@ class TCPrint : public tc_test::TCTest {
     tc_test::TCTest::SetUp();
     static bool font = drawing::InitDrawing(fs::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
     ASSERT_TRUE(font);
-    drawing::ResetDrawingModel();
-    drawing::FillSheetSizes();
-    drawing::InitPens();
-    drawing::ProgramTarget().MonoPrint = 0;
-    drawing::ProgramTarget().DrawingDevice = nullptr;
     shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
     dir_ = fixture::ScratchPath(testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
@@ -193,10 +188,6 @@ class TCPrint : public tc_test::TCTest {
     c_.UserInfo = {"Millbank Paper Co.", "12 River Street", "Suite 4", "Dayton, OH 45402",
                    "(555) 010-3344",     "(555) 010-3345",  "jq@millbank.example", "J. Quill"};
   }
-  void TearDown() override {
-    drawing::ProgramTarget().DrawingDevice = nullptr;
-    drawing::ProgramTarget().MonoPrint = 0;
-  }
 
   tc::TCPrintCase Metric() const {
     tc::TCPrintCase m = c_;
@@ -219,6 +210,9 @@ class TCPrint : public tc_test::TCTest {
   fs::path dir_;
   tc::TCDocument doc_;  // the designed case
   tc::TCPrintCase c_;
+  // The drawing a window shows, and its target: printouts leave them alone.
+  drawing::Drawing shown_;
+  drawing::RenderTarget target_;
 };
 
 // --- The lines ------------------------------------------------------------
@@ -334,8 +328,8 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   again.AddresseeDepartment = c_.AddresseeDepartment;
   EXPECT_EQ(tc::BuildTCSpecSheet(again), kSheetStandard);
   EXPECT_EQ(tc::BuildTCQuotationRequest(again), kRequestStandard);
-  ASSERT_EQ(tc::PrepareTCDrawing(doc_), 0);
-  const auto& m = drawing::ProgramDrawing().DrawingModel;
+  ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_), 0);
+  const auto& m = shown_.DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
   design::ProgramModel().StageRes.Clear();
 }
@@ -456,8 +450,8 @@ TEST_F(TCPrint, PrinterFailingAtTheEndOfTheSheet) {
   bytes += " \r\n";
   for (const std::string& a : kAddress) bytes += a + "\r\n";
   EXPECT_EQ(ReadAll(dir_ / "unit7.QTC.TXT"), bytes);
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
+  EXPECT_EQ(target_.MonoPrint, 0);
+  EXPECT_EQ(target_.DrawingDevice, nullptr);
 }
 
 TEST_F(TCPrint, NoPrinterAtAll) {
@@ -567,24 +561,24 @@ TEST(TCDrawingWindow, TwiceTheExtentWideAndThreeTimesItHigh) {
 
 // Every entity is drawn after the outline, as the engine's print routine
 // draws them through the same window (pen 1 given as 2); afterwards
-// the program's target has no device, the printer is back in twips, the
-// sheet's view holds the window, and the program's drawing is untouched.
+// a window's target has no device, the printer is back in twips, the
+// sheet's view holds the window, and a window's drawing is untouched.
 TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
-  const platform::Int16 err = drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0);
+  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, shell::PgmFile("NBARO.CAD"), 0);
   ASSERT_EQ(err, 0);
-  const auto before = std::make_unique<drawing::DrawingModelRec>(drawing::ProgramDrawing().DrawingModel);
+  const auto before = std::make_unique<drawing::DrawingModelRec>(shown_.DrawingModel);
 
   platform::RecordingDevice device;
   const auto sheet = std::make_unique<drawing::Drawing>();
   ASSERT_TRUE(tc::PrintTCSpecSheet(*sheet, c_, [&] { return &device; }));
   const auto& strokes = device.pages.at(0).strokes;
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
+  EXPECT_EQ(target_.MonoPrint, 0);
+  EXPECT_EQ(target_.DrawingDevice, nullptr);
   EXPECT_EQ(device.ScaleWidth(), 11520);
   EXPECT_EQ(device.ScaleHeight(), 15120);
   EXPECT_EQ(device.DrawWidth(), 1);
-  EXPECT_EQ(drawing::ProgramDrawing().DrawingModel.Lines.Count, before->Lines.Count);
-  EXPECT_EQ(drawing::ProgramDrawing().DrawingModel.LoadSerial, before->LoadSerial);
+  EXPECT_EQ(shown_.DrawingModel.Lines.Count, before->Lines.Count);
+  EXPECT_EQ(shown_.DrawingModel.LoadSerial, before->LoadSerial);
   tc::TCSheetWindow w;
   ASSERT_TRUE(tc::TCDrawingWindow(96, 60, device.PageWidthTwips(), device.PageHeightTwips(), w));
   EXPECT_FLOAT_EQ(sheet->DrawingView.ViewXMin, static_cast<float>(w.left));
@@ -592,14 +586,14 @@ TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
   EXPECT_FLOAT_EQ(sheet->DrawingView.ViewHeight, static_cast<float>(w.top - w.bottom));
 
   // The same drawing through the same window on a recording drawing device.
-  ASSERT_EQ(tc::PrepareTCDrawing(c_.Res, c_.Designation, 0), 0);
+  ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, c_.Res, c_.Designation, 0), 0);
   drawing::RecordingDrawingDevice rec(8, 10.5);
-  drawing::ProgramTarget().DrawingDevice = &rec;
-  drawing::ProgramTarget().MonoPrint = -1;
-  drawing::ApplyPrintWindow(rec, {w.left, w.bottom, w.right, w.top});
-  drawing::RenderModelForPrint({.pen1_as_2 = true, .skip_pen8 = false});
-  drawing::ProgramTarget().DrawingDevice = nullptr;
-  drawing::ProgramTarget().MonoPrint = 0;
+  target_.DrawingDevice = &rec;
+  target_.MonoPrint = -1;
+  drawing::ApplyPrintWindow(shown_, rec, {w.left, w.bottom, w.right, w.top});
+  drawing::RenderModelForPrint(shown_, target_, {.pen1_as_2 = true, .skip_pen8 = false});
+  target_.DrawingDevice = nullptr;
+  target_.MonoPrint = 0;
   ASSERT_GT(rec.segments.size(), 50u);
   ASSERT_EQ(strokes.size(), 4 + rec.segments.size());
   // Spot checks: the first and the last entity strokes land where the
@@ -623,8 +617,8 @@ TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
   device.fail_on_end = true;
   EXPECT_FALSE(tc::PrintTCSpecSheet(device, c_));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  482Printer error"}));
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
-  EXPECT_EQ(drawing::ProgramTarget().DrawingDevice, nullptr);
+  EXPECT_EQ(target_.MonoPrint, 0);
+  EXPECT_EQ(target_.DrawingDevice, nullptr);
   EXPECT_EQ(device.ScaleWidth(), 11520);
   EXPECT_EQ(device.ScaleHeight(), 15120);
   EXPECT_EQ(device.DrawWidth(), 1);
@@ -648,15 +642,15 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].rfind("Drawing file read failed...ERROR: ", 0), 0u) << messages[0];
   EXPECT_EQ(messages[1], "Error creating thermo compressor specification sheet!  53File not found");
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
+  EXPECT_EQ(target_.MonoPrint, 0);
 
   // The panel's preparation: failure, and no entities of an earlier drawing.
   shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-  const platform::Int16 err = drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0);
+  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, shell::PgmFile("NBARO.CAD"), 0);
   ASSERT_EQ(err, 0);
   shell::SetProgramFolders(program, {});
-  EXPECT_EQ(tc::PrepareTCDrawing(doc_), 1);
-  const auto& m = drawing::ProgramDrawing().DrawingModel;
+  EXPECT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_), 1);
+  const auto& m = shown_.DrawingModel;
   EXPECT_EQ(m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count, 0);
 
   // The whole print sequence: the sheet's message, the request printed.
@@ -710,8 +704,8 @@ TEST_F(TCPrint, DrawingValues) {
     ASSERT_EQ(tc::CheckTCInput(doc_), 0);
     ASSERT_TRUE(tc::DesignTC(doc_).ok);
     doc_.TCInput.OptionUnits = k.metric;
-    ASSERT_EQ(tc::PrepareTCDrawing(doc_), 0);
-    const auto& m = drawing::ProgramDrawing().DrawingModel;
+    ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_), 0);
+    const auto& m = shown_.DrawingModel;
     Lines dims, texts;
     for (int i = 1; i <= m.LinearDims.Count; ++i) dims.push_back(platform::Trim(m.LinearDims(i).Text.Str()));
     for (int i = 1; i <= m.Texts.Count; ++i) texts.push_back(platform::Trim(m.Texts(i).Text.Str()));

@@ -54,14 +54,17 @@ bool PageHolds(const platform::RecordingDevice::Page& page, const std::string& t
   return false;
 }
 
-bool DrawingHolds(const std::string& text) {
-  const drawing::DrawingModelRec& m = drawing::ProgramDrawing().DrawingModel;
+// The drawing the window's panel shows.
+drawing::Drawing& Shown(const TCform* f) { return f->DrawingViewer->ShownDrawing(); }
+
+bool DrawingHolds(const TCform* f, const std::string& text) {
+  const drawing::DrawingModelRec& m = Shown(f).DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k)
     if (platform::Trim(m.Texts(k).Text.Str()) == text) return true;
   return false;
 }
-int EntityCount() {
-  const auto& m = drawing::ProgramDrawing().DrawingModel;
+int EntityCount(const TCform* f) {
+  const auto& m = Shown(f).DrawingModel;
   return m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count;
 }
 
@@ -71,12 +74,12 @@ struct ViewBox {
   float CentreX() const { return (x0 + x1) / 2; }
   float CentreY() const { return (y0 + y1) / 2; }
 };
-ViewBox CurrentView() {
-  const auto& v = drawing::ProgramDrawing().DrawingView;
+ViewBox CurrentView(const TCform* f) {
+  const auto& v = Shown(f).DrawingView;
   return {v.ViewXMin, v.ViewYMin, v.ViewXMax, v.ViewYMax};
 }
-bool WholeSheet(const ViewBox& v) {
-  const auto& m = drawing::ProgramDrawing().DrawingModel;
+bool WholeSheet(const TCform* f, const ViewBox& v) {
+  const auto& m = Shown(f).DrawingModel;
   const float w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
   const float h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
   return w > 0 && v.x0 <= 0 && v.y0 <= 0 && v.x1 >= w && v.y1 >= h &&
@@ -89,7 +92,6 @@ class TCDrawingWindowTest : public TCWindowTest {
     TCWindowTest::SetUp();
     static const bool font = drawing::InitDrawing(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "DRAWTEXT.DTA"));
     ASSERT_TRUE(font);
-    drawing::ProgramTarget().MonoPrint = 0;
   }
 
   // The traced case designed from the input window; the results window.
@@ -119,7 +121,7 @@ class TCDrawingWindowTest : public TCWindowTest {
 
   static bool Open(TCform* f) {
     return f->FrameDrawing->isVisible() && f->DrawingViewer->ViewerOpen() && f->PictureBright() &&
-           drawing::ProgramTarget().DrawingDevice == &f->Picture1->Surface();
+           f->DrawingViewer->Target().DrawingDevice == &f->Picture1->Surface();
   }
   static bool Closed(TCform* f) {
     return !f->FrameDrawing->isVisible() && !f->DrawingViewer->ViewerOpen() && !f->PictureBright();
@@ -166,7 +168,6 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
   EXPECT_FALSE(f->lblMessage->isVisible());
   EXPECT_TRUE(Closed(f));
   EXPECT_TRUE(f->menuBar->isEnabledTo(f));
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
 }
 
 // The program's own print step (installed with the windows): without an
@@ -203,16 +204,16 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   EXPECT_TRUE(Closed(f));
 
   // Hidden: buttons, keys, Esc and the mouse change nothing.
-  drawing::ProgramDrawing().DrawingView.ViewXMin = 1;
-  drawing::ProgramDrawing().DrawingView.ViewXMax = 2;
-  const ViewBox before = CurrentView();
+  Shown(f).DrawingView.ViewXMin = 1;
+  Shown(f).DrawingView.ViewXMax = 2;
+  const ViewBox before = CurrentView(f);
   QTest::keyClick(f, Qt::Key_Insert);
   QTest::keyClick(f, Qt::Key_Escape);
   f->cmdDwgCtrl_Click(4);
   f->cmdDwgCtrl_Click(7);
   EXPECT_FALSE(f->Form_KeyDown(45));
   f->Picture1_MouseDown(1, 0, 0);
-  EXPECT_EQ(CurrentView().Width(), before.Width());
+  EXPECT_EQ(CurrentView(f).Width(), before.Width());
   EXPECT_TRUE(Closed(f));
 
   // A click: the bright picture and the whole drawing of this design.
@@ -222,8 +223,8 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   EXPECT_EQ(f->FrameDrawing->title(), "Preliminary Drawing");
   EXPECT_TRUE(f->frameEjectors->isVisible());
   EXPECT_TRUE(f->txtboxDrawing->text().contains("\"INSERT\""));
-  EXPECT_TRUE(DrawingHolds(model)) << model;
-  EXPECT_TRUE(WholeSheet(CurrentView()));
+  EXPECT_TRUE(DrawingHolds(f, model)) << model;
+  EXPECT_TRUE(WholeSheet(f, CurrentView(f)));
 
   struct Step {
     const char* what;
@@ -236,7 +237,7 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   auto down = [](const ViewBox& a, const ViewBox& b) { return b.CentreY() < a.CentreY(); };
   auto left = [](const ViewBox& a, const ViewBox& b) { return b.CentreX() < a.CentreX(); };
   auto right = [](const ViewBox& a, const ViewBox& b) { return b.CentreX() > a.CentreX(); };
-  auto whole = [](const ViewBox&, const ViewBox& b) { return WholeSheet(b); };
+  auto whole = [f](const ViewBox&, const ViewBox& b) { return WholeSheet(f, b); };
   const QPoint centre = f->Picture1->rect().center();
   auto button = [f](int i) { return [f, i] { QTest::mouseClick(f->cmdDwgCtrl[static_cast<std::size_t>(i)], Qt::LeftButton); }; };
   auto key = [f](Qt::Key k) { return [f, k] { QTest::keyClick(f, k); }; };
@@ -265,10 +266,10 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
       {"End key", key(Qt::Key_End), whole},
   };
   for (const Step& s : steps) {
-    const ViewBox a = CurrentView();
+    const ViewBox a = CurrentView(f);
     s.act();
     Pump();
-    EXPECT_TRUE(s.changed(a, CurrentView())) << s.what;
+    EXPECT_TRUE(s.changed(a, CurrentView(f))) << s.what;
     EXPECT_TRUE(Open(f)) << s.what;
   }
 
@@ -276,7 +277,7 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   // second click on the picture closes too.
   QTest::keyClick(f, Qt::Key_Escape);
   EXPECT_TRUE(Closed(f));
-  EXPECT_NE(drawing::ProgramTarget().DrawingDevice, &f->Picture1->Surface());
+  EXPECT_NE(f->DrawingViewer->Target().DrawingDevice, &f->Picture1->Surface());
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   ASSERT_TRUE(Open(f));
   QTest::mouseClick(f->cmdDwgCtrl[7], Qt::LeftButton);
@@ -338,7 +339,7 @@ TEST_F(TCDrawingWindowTest, CommandsThatLeaveTheResultCloseTheDrawing) {
   ASSERT_EQ(f->txtOutJet1[0]->text(), "8x8TC");
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   ASSERT_TRUE(Open(f));
-  EXPECT_TRUE(DrawingHolds("8x8TC"));
+  EXPECT_TRUE(DrawingHolds(f, "8x8TC"));
 
   // A new design straight from the input window.
   w->mnuDesignSystem->trigger();
@@ -360,10 +361,10 @@ TEST_F(TCDrawingWindowTest, CommandsThatLeaveTheResultCloseTheDrawing) {
 TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
   TCform* f = Designed();
   ASSERT_NE(f, nullptr);
-  // Another drawing in the model, as another window leaves it.
-  const platform::Int16 err = drawing::ReadDrawingFile(shell::PgmFile("NBARO.CAD"), 0);
+  // Another drawing in the panel's model, as an earlier opening leaves it.
+  const platform::Int16 err = drawing::ReadDrawingFile(Shown(f).DrawingModel, shell::PgmFile("NBARO.CAD"), 0);
   ASSERT_EQ(err, 0);
-  ASSERT_GT(EntityCount(), 0);
+  ASSERT_GT(EntityCount(f), 0);
 
   const fs::path empty = fs::path(folder_->path().toStdString()) / "bare";
   fs::create_directories(empty / "pgmfiles");
@@ -374,7 +375,7 @@ TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
   Pump();
   EXPECT_TRUE(Closed(f));
   EXPECT_FALSE(f->FrameDrawing->isVisible());
-  EXPECT_EQ(EntityCount(), 0);
+  EXPECT_EQ(EntityCount(f), 0);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text.rfind("Drawing file read failed...ERROR: ", 0), 0u) << Messages();
 
@@ -390,7 +391,6 @@ TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
       << Messages();
   EXPECT_EQ(f->CurrentView(), 0);
   EXPECT_TRUE(Closed(f));
-  EXPECT_EQ(drawing::ProgramTarget().MonoPrint, 0);
 }
 
 }  // namespace

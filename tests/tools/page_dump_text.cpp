@@ -86,26 +86,11 @@ std::string Size(double points) {
   return buf;
 }
 
-// The texts a drawing draws in strokes, with the page they landed on.
-struct Label {
-  std::size_t page = 0;
-  drawing::StrokeTextCall call;
-};
-
 // Records the pages of one document: every print job on a device of its
-// own (pages end to end) and every stroke text traced while it is the
-// current job.
+// own (pages end to end), with the texts drawings drew in strokes on them.
 class DocumentRecorder {
  public:
-  DocumentRecorder() {
-    drawing::SetStrokeTextTrace([this](const drawing::StrokeTextCall& c) {
-      std::size_t before = 0;
-      for (std::size_t j = 0; j + 1 < jobs_.size(); ++j) before += jobs_[j]->pages.size();
-      const std::size_t page = jobs_.empty() ? 0 : before + jobs_.back()->pages.size() - 1;
-      labels_.push_back({page, c});
-    });
-  }
-  ~DocumentRecorder() { drawing::SetStrokeTextTrace(nullptr); }
+  DocumentRecorder() = default;
   DocumentRecorder(const DocumentRecorder&) = delete;
   DocumentRecorder& operator=(const DocumentRecorder&) = delete;
 
@@ -136,9 +121,7 @@ class DocumentRecorder {
         }
         out += "text " + Twips(t.x) + " " + Twips(t.y) + " " + Quoted(t.text) + "\n";
       }
-      for (const Label& l : labels_) {
-        if (l.page != i) continue;
-        const auto& c = l.call;
+      for (const auto& c : page.stroke_texts) {
         out += "label " + Units(c.X) + " " + Units(c.Y) + " " + Units(c.Height) + " " + std::to_string(c.Origin) +
                " " + Units(c.Angle) + " " + Quoted(c.Text) + "\n";
       }
@@ -161,7 +144,6 @@ class DocumentRecorder {
 
  private:
   std::vector<std::unique_ptr<platform::RecordingDevice>> jobs_;
-  std::vector<Label> labels_;
 };
 
 std::string ReadBytes(const fs::path& path) {
@@ -183,11 +165,6 @@ bool StartCase(const fs::path& pgmfiles) {
   shell::SetProgramFolders(pgmfiles.parent_path(), {});
   shell::Settings() = shell::InstallationSettings{};
   for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = kUserInfo[i - 1];
-  drawing::ProgramTarget().MonoPrint = 0;
-  drawing::ProgramTarget().DrawingDevice = nullptr;
-  drawing::ResetDrawingModel();
-  drawing::FillSheetSizes();
-  drawing::InitPens();
   return drawing::InitDrawing(platform::FindNoCase(pgmfiles, "DRAWTEXT.DTA"));
 }
 
