@@ -67,9 +67,7 @@ double frmGraph::ChartAspect() const { return MSChart1->Aspect(); }
 
 void frmGraph::cmdPrint_Click() {
   shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device =
-      device_factory_ ? device_factory_()
-                      : platform::OpenPrinterDevice(shell::UserFilesFolder(), "Kestrova Chart");
+  std::unique_ptr<platform::PageDevice> device = OpenPrintDevice("Kestrova Chart");
   bool printed = false;
   if (device && device->Ok()) printed = PrintChartPage(Chart(), *device, ChartAspect());
   shell::SetBusyPointer(false);
