@@ -9,12 +9,9 @@
 #include <QVBoxLayout>
 
 #include "platform/message_sink.h"
-#include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
 #include "shell/cp1252_guard.h"
-#include "shell/MainForm.h"
 #include "shell/document_window.h"
-#include "platform/formatting.h"
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
 #include "shell/registration.h"

@@ -8,9 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/message_sink.h"
-#include "platform/qt_page_device.h"
 #include "shell/MainForm.h"
-#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "tools/chart_widget.h"
 
