@@ -24,8 +24,12 @@ class PrintSeam {
   // The date a printout carries: the one given, else today's.
   std::string PrintDate() const;
 
- private:
+ protected:
+  // The factory as given (empty: the printer), for a window that hands its
+  // seam on to a window it opens.
   DeviceFactory device_factory_;
+
+ private:
   std::function<std::string()> print_date_;
 };
 
