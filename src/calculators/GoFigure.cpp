@@ -454,7 +454,7 @@ bool GoFigure::mnuSaveAs_Click() {
 
 void GoFigure::mnuPrint_Click() {
   shell::PrintDocument(
-      shell::NamedPrintout(kPrintoutName), kPrintoutName, device_factory_,
+      shell::NamedPrintout(kPrintoutName), kPrintoutName, *this,
       [this](platform::PageDevice& device) {
         const std::string date = PrintDate();
         return PrintGoFigure(device, Record(), FileTitle, date);
@@ -465,12 +465,8 @@ void GoFigure::mnuHelp_Click() { shell::PressHelpKey(this); }
 
 bool GoFigure::CloseWindow() {
   if (!CheckToStoreGoFigureFile()) return false;
-  hide();
   // Discarded: the next opening starts from the load state.
-  if (shell::MainForm* main = shell::MainForm::Instance()) {
-    main->ForgetWindowLater(this);
-    if (main->isVisible()) main->activateWindow();
-  }
+  shell::ReturnToMainWindowForGood(this, shell::OpenedFrom::kOverMain);
   return true;
 }
 

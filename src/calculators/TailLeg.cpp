@@ -16,9 +16,7 @@
 #include "calculators/tail_leg_print.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
-#include "platform/qt_page_device.h"
 #include "platform/common_routines.h"
-#include "platform/formatting.h"
 #include "platform/program_paths.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
@@ -237,12 +235,11 @@ void TailLeg::printout() {
   const auto texts = TailLegSketchTexts(
       txtTailLeg[0]->text().toStdString(), txtTailLeg[1]->text().toStdString(), txtTailLeg[2]->text().toStdString(),
       lblAns[0]->text().toStdString(), lblAns[1]->text().toStdString(),
-      print_date_ ? print_date_() : shell::TodayPrintDate());
+      PrintDate());
   shell::SetBusyPointer(true);
   std::unique_ptr<platform::PageDevice> device;
   const SketchPrint result = PrintTailLegSketch(shell::PgmFile("ZUVA.CAD"), texts, [&]() -> platform::PageDevice* {
-    device = print_device_ ? print_device_()
-                           : platform::OpenPrinterDevice(shell::UserFilesFolder(), "Kestrova Tail Leg Sketch");
+    device = OpenPrintDevice("Kestrova Tail Leg Sketch");
     return device.get();
   });
   shell::SetBusyPointer(false);
@@ -264,10 +261,9 @@ void TailLeg::FormActivate() {
 }
 
 void TailLeg::FormCloseRequest() {
-  KWindow::FormCloseRequest();
   // The close box discards the window: the next visit starts from 760,
   // empty and 1.
-  if (shell::MainForm* main = shell::MainForm::Instance()) main->ForgetWindowLater(this);
+  shell::ReturnToMainWindowForGood(this);
 }
 
 void RegisterTailLegWindow() {

@@ -4,20 +4,14 @@
 // leg out in feet and metres, beside a fixed sketch of condenser, leg and
 // receiver.
 #include <array>
-#include <functional>
-#include <memory>
-#include <string>
 
 #include "shell/kwindow.h"
+#include "shell/print_seam.h"
 #include "shell/widgets_fwd.h"
-
-namespace platform {
-class PageDevice;
-}
 
 namespace calculators {
 
-class TailLeg : public shell::KWindow {
+class TailLeg : public shell::KWindow, public shell::PrintSeam {
   Q_OBJECT
 
  public:
@@ -28,11 +22,6 @@ class TailLeg : public shell::KWindow {
   void Command1_Click();
   // Prints the sketch (calculating first when the answers are empty).
   void printout();
-  // Tests replace the printer and today's date.
-  void SetPrintDevice(std::function<std::unique_ptr<platform::PageDevice>()> factory) {
-    print_device_ = std::move(factory);
-  }
-  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
 
   QGroupBox* frameTailLeg = nullptr;
   std::array<QLineEdit*, 3> txtTailLeg{};
@@ -57,8 +46,6 @@ class TailLeg : public shell::KWindow {
 
  private:
   void BuildControls();
-  std::function<std::unique_ptr<platform::PageDevice>()> print_device_;
-  std::function<std::string()> print_date_;
 };
 
 // Gives the main window's "Tail Leg Height" button this window.

@@ -311,9 +311,8 @@ void dpVac::LeaveToMain() {
 
 void dpVac::FormCloseRequest() {
   if (!CheckToStoreDPFile()) return;
-  LeaveToMain();
   // The close box discards the window; the next visit makes a new one.
-  if (shell::MainForm* main = shell::MainForm::Instance()) main->ForgetWindowLater(this);
+  shell::ReturnToMainWindowForGood(this);
 }
 
 void dpVac::cmdExit_Click() {
@@ -379,7 +378,7 @@ bool dpVac::mnuSaveAs_Click() {
 
 void dpVac::mnuPrint_Click() {
   shell::PrintDocument(
-      shell::NamedPrintout(kPrintoutName), kDpPrintTitle, device_factory_,
+      shell::NamedPrintout(kPrintoutName), kDpPrintTitle, *this,
       [this](platform::PageDevice& device) {
         const std::string date = PrintDate();
         std::string crlf;

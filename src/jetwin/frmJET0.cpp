@@ -749,7 +749,7 @@ void frmJET0::mnuExit_Click() {
   // opens next time at the shared placement and not grown around it.
   cmdDwgCtrl_Click(7);
   EnablePrinting(false);
-  if (shell::MainForm* main = shell::MainForm::Instance()) shell::SwitchForm(this, main);
+  shell::ReturnToMainWindow(this);
 }
 
 void frmJET0::FormCloseRequest() {

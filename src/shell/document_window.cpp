@@ -6,19 +6,12 @@
 #include <exception>
 
 #include "platform/common_routines.h"
-#include "platform/formatting.h"
 #include "platform/message_sink.h"
-#include "platform/program_paths.h"
-#include "platform/qt_page_device.h"
 #include "shell/MainForm.h"
 #include "shell/input_form.h"
 #include "shell/window_switching.h"
 
 namespace shell {
-
-std::string DocumentWindow::PrintDate() const {
-  return print_date_ ? print_date_() : TodayPrintDate();
-}
 
 QMenuBar* DocumentWindow::MakeMenuBar() {
   menuBar = new QMenuBar(this);
@@ -70,6 +63,17 @@ void ReturnToMainWindow(QWidget* window) {
     window->hide();
 }
 
+void ReturnToMainWindowForGood(QWidget* window, OpenedFrom opened) {
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (opened == OpenedFrom::kOverMain) {
+    window->hide();
+    if (main && main->isVisible()) main->activateWindow();
+  } else {
+    ReturnToMainWindow(window);
+  }
+  if (main) main->ForgetWindowLater(window);
+}
+
 FileMenu AddFileMenu(QMenuBar* bar) {
   FileMenu m;
   m.menu = bar->addMenu("&File");
@@ -108,11 +112,10 @@ bool TakeDocumentFile(const std::optional<std::filesystem::path>& chosen, Docume
 
 PrintoutTexts NamedPrintout(const std::string& what) { return {what, "The " + what + " could not be printed."}; }
 
-bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const DeviceOpener& seam,
+bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const PrintSeam& seam,
                    const std::function<bool(platform::PageDevice&)>& print) {
   SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device =
-      seam ? seam() : platform::OpenPrinterDevice(UserFilesFolder(), job);
+  std::unique_ptr<platform::PageDevice> device = seam.OpenPrintDevice(job);
   const bool printed = device && device->Ok() && print(*device);
   SetBusyPointer(false);
   if (!printed) {

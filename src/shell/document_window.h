@@ -15,6 +15,7 @@
 #include "platform/page_device.h"
 #include "shell/file_dialog.h"
 #include "shell/kwindow.h"
+#include "shell/print_seam.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -22,8 +23,9 @@ class QVBoxLayout;
 namespace shell {
 
 // A window that holds a document: its menu bar with the File menu, its Help
-// item, and the caption that names the document's file.
-class DocumentWindow : public KWindow {
+// item, the caption that names the document's file, and where its printouts
+// go.
+class DocumentWindow : public KWindow, public PrintSeam {
   Q_OBJECT
 
  public:
@@ -39,21 +41,12 @@ class DocumentWindow : public KWindow {
   QAction* mnuExit = nullptr;
   QAction* mnuHelp = nullptr;
 
-  // ---- Seams for tests: the file dialog, the printer and the date a
-  // printout carries. Unset, the window uses the platform's dialog (if it
-  // installed one), the system's printer and today's date.
-  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
+  // ---- Seam for tests: the file dialog. Unset, the window uses the
+  // platform's dialog (if it installed one).
   void SetFileDialog(FileDialog dialog) { dialog_ = std::move(dialog); }
-  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
-  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
 
  protected:
-  // The date a printout carries: the seam's, else today's.
-  std::string PrintDate() const;
-
   FileDialog dialog_;
-  DeviceFactory device_factory_;
-  std::function<std::string()> print_date_;
 
   // The window's menu bar (named "menuBar"), for the window to fill.
   QMenuBar* MakeMenuBar();
@@ -99,6 +92,17 @@ class CaseFileWindow : public DocumentWindow {
 // Back to the program's main window; a window that is the main window, or
 // has none, hides.
 void ReturnToMainWindow(QWidget* window);
+
+// How a window the main window made for one of its buttons stands: in place
+// of the main window (which hides while it shows), or over it.
+enum class OpenedFrom { kInPlaceOfMain, kOverMain };
+
+// Leaves a window for good: back to the main window, then the main window
+// forgets the window (deleted once its handlers have returned), so that its
+// button makes a new one next time. A window that stands over the main
+// window only hides and gives the main window, when it shows, the
+// activation back.
+void ReturnToMainWindowForGood(QWidget* window, OpenedFrom opened = OpenedFrom::kInPlaceOfMain);
 
 // The File menu: New, Open, a separator, Save, Save As, a separator, Exit.
 struct FileMenu {
@@ -157,16 +161,11 @@ struct PrintoutTexts {
 // The usual failure message: "The <what> could not be printed."
 PrintoutTexts NamedPrintout(const std::string& what);
 
-// Opens a page device for a printout.
-using DeviceOpener = std::function<std::unique_ptr<platform::PageDevice>()>;
-
-// Opens the default printer for the job `job` (where none is installed, a
-// PDF in usrfiles/), or the device `seam` gives when it is set (tests,
-// previews), and runs `print` on it while the busy pointer shows. Then tells
-// the user of a failure (unless the device has told the user itself) or
-// where the output went when it is not the printer. Returns whether the
-// printout was made.
-bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const DeviceOpener& seam,
+// Opens the window's print device for the job `job` (see PrintSeam) and
+// runs `print` on it while the busy pointer shows. Then tells the user of a
+// failure (unless the device has told the user itself) or where the output
+// went when it is not the printer. Returns whether the printout was made.
+bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const PrintSeam& seam,
                    const std::function<bool(platform::PageDevice&)>& print);
 
 // "An error has occurred during <command>." with the cause, when there is

@@ -10,6 +10,7 @@
 
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/document_window.h"
 #include "shell/decoration.h"
 #include "shell/help_topics.h"
 #include "shell/program_fonts.h"
@@ -86,12 +87,6 @@ frmAbout::frmAbout() : KWindow(Placement::kShared) {
   resize(648, 460);
 }
 
-void frmAbout::cmdDone_Click() {
-  MainForm* main = MainForm::Instance();
-  if (main)
-    SwitchForm(this, main);
-  else
-    hide();
-}
+void frmAbout::cmdDone_Click() { ReturnToMainWindow(this); }
 
 }  // namespace shell

@@ -9,11 +9,9 @@
 #include <QVBoxLayout>
 
 #include "platform/message_sink.h"
-#include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
 #include "shell/cp1252_guard.h"
-#include "shell/MainForm.h"
-#include "platform/formatting.h"
+#include "shell/document_window.h"
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
 #include "shell/registration.h"
@@ -91,13 +89,7 @@ void frmUserData::FormActivate() {
   Text1[0]->selectAll();
 }
 
-void frmUserData::FormCloseRequest() {
-  if (MainForm* main = MainForm::Instance()) {
-    SwitchForm(this, main);
-  } else {
-    hide();
-  }
-}
+void frmUserData::FormCloseRequest() { ReturnToMainWindow(this); }
 
 std::array<std::string, kUserInfoFields> frmUserData::BoxTexts() const {
   std::array<std::string, kUserInfoFields> texts;
@@ -116,10 +108,8 @@ bool frmUserData::cmdDone_Click() {
 void frmUserData::cmdRegister_Click() {
   const auto texts = BoxTexts();
   SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device =
-      device_factory_ ? device_factory_()
-                      : platform::OpenPrinterDevice(UserFilesFolder(), "Kestrova Registration");
-  const std::string date = print_date_ ? print_date_() : TodayPrintDate();
+  std::unique_ptr<platform::PageDevice> device = OpenPrintDevice("Kestrova Registration");
+  const std::string date = PrintDate();
   bool printed = false;
   if (device) {
     printed = PrintRegistrationRequest(*device, texts, Settings(), date);

@@ -8,6 +8,7 @@
 
 #include "platform/page_device.h"
 #include "shell/kwindow.h"
+#include "shell/print_seam.h"
 #include "shell/user_info.h"
 
 class QLineEdit;
@@ -15,7 +16,7 @@ class QPushButton;
 
 namespace shell {
 
-class frmUserData : public KWindow {
+class frmUserData : public KWindow, public PrintSeam {
   Q_OBJECT
 
  public:
@@ -37,13 +38,6 @@ class frmUserData : public KWindow {
   QPushButton* cmdDone = nullptr;
   QPushButton* cmdRegister = nullptr;
 
-  // Where the registration request is printed (default: the system's
-  // default printer, or a PDF in usrfiles/ when there is none) and the date
-  // it carries (default: today). Tests set their own.
-  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
-  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
-  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
-
  protected:
   // Applies the placement, puts the focus in the company box and fills the
   // boxes from the stored fields.
@@ -53,9 +47,6 @@ class frmUserData : public KWindow {
 
  private:
   std::array<std::string, kUserInfoFields> BoxTexts() const;
-
-  DeviceFactory device_factory_;
-  std::function<std::string()> print_date_;
 };
 
 }  // namespace shell

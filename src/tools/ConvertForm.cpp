@@ -15,6 +15,7 @@
 
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/document_window.h"
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
@@ -165,14 +166,8 @@ void ConvertForm::FormActivate() {
 }
 
 void ConvertForm::FormCloseRequest() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (main) {
-    shell::SwitchForm(this, main);
-    // Discarded: the next opening reads the table again.
-    main->ForgetWindowLater(this);
-  } else {
-    hide();
-  }
+  // Discarded: the next opening reads the table again.
+  shell::ReturnToMainWindowForGood(this);
 }
 
 void ConvertForm::SSTab1_Click() {
@@ -199,12 +194,7 @@ void ConvertForm::CVRT() {
       tools::CVRT(tables_, CvrtCategory, VScroll[0]->value(), VScroll[1]->value(), Text1[0]->text().toStdString())));
 }
 
-void ConvertForm::cmdExit_Click() {
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
-}
+void ConvertForm::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 
 void RegisterConvertWindow() {
   shell::MainForm* main = shell::MainForm::Instance();

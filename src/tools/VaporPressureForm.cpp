@@ -280,14 +280,8 @@ void VaporPressureForm::FormActivate() {
 }
 
 void VaporPressureForm::FormCloseRequest() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (main) {
-    shell::SwitchForm(this, main);
-    // Discarded: the next opening makes the window afresh.
-    main->ForgetWindowLater(this);
-  } else {
-    hide();
-  }
+  // Discarded: the next opening makes the window afresh.
+  shell::ReturnToMainWindowForGood(this);
 }
 
 bool VaporPressureForm::eventFilter(QObject* watched, QEvent* event) {
@@ -343,19 +337,13 @@ void VaporPressureForm::cmdPrint_Click() {
     return;
   }
   shell::PrintDocument(
-      {"vapor pressure table", kVaporPressurePrintError}, kVaporPressurePrintTitle, device_factory_,
+      {"vapor pressure table", kVaporPressurePrintError}, kVaporPressurePrintTitle, *this,
       [this](platform::PageDevice& device) {
-        const std::string date = print_date_ ? print_date_() : shell::TodayPrintDate();
-        return PrintVaporPressurePage(device, lines_, chart_, date, GraphWindowAspect());
+        return PrintVaporPressurePage(device, lines_, chart_, PrintDate(), GraphWindowAspect());
       });
 }
 
-void VaporPressureForm::cmdExit_Click() {
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
-}
+void VaporPressureForm::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 
 void VaporPressureForm::Grid1_DblClick() {
   if (Grid1->Row() < 1) return;

@@ -11,6 +11,7 @@
 
 #include "platform/page_device.h"
 #include "shell/kwindow.h"
+#include "shell/print_seam.h"
 #include "tools/chart.h"
 #include "shell/widgets_fwd.h"
 
@@ -22,7 +23,7 @@ namespace tools {
 
 inline constexpr const char* kVaporPressurePrintError = "The vapor pressure table could not be printed.";
 
-class VaporPressureForm : public shell::KWindow {
+class VaporPressureForm : public shell::KWindow, public shell::PrintSeam {
   Q_OBJECT
 
  public:
@@ -41,11 +42,6 @@ class VaporPressureForm : public shell::KWindow {
   const ChartRecord& Chart() const { return chart_; }
   // The lines of the result table as last calculated.
   const std::vector<std::string>& TableLines() const { return lines_; }
-
-  // Where Print goes, and the date it prints; tests hand in their own.
-  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
-  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
-  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
 
   // Controls.
   std::array<QLineEdit*, 4> Text1{};
@@ -77,8 +73,6 @@ class VaporPressureForm : public shell::KWindow {
   ChartRecord chart_;
   std::vector<std::string> lines_;
   bool searching_ = false;
-  DeviceFactory device_factory_;
-  std::function<std::string()> print_date_;
 };
 
 // Gives the main window's "Vapor Pressures" button this window.

@@ -8,9 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/message_sink.h"
-#include "platform/qt_page_device.h"
 #include "shell/MainForm.h"
-#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "tools/chart_widget.h"
 
@@ -67,9 +65,7 @@ double frmGraph::ChartAspect() const { return MSChart1->Aspect(); }
 
 void frmGraph::cmdPrint_Click() {
   shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device =
-      device_factory_ ? device_factory_()
-                      : platform::OpenPrinterDevice(shell::UserFilesFolder(), "Kestrova Chart");
+  std::unique_ptr<platform::PageDevice> device = OpenPrintDevice("Kestrova Chart");
   bool printed = false;
   if (device && device->Ok()) printed = PrintChartPage(Chart(), *device, ChartAspect());
   shell::SetBusyPointer(false);

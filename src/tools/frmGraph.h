@@ -9,6 +9,7 @@
 
 #include "platform/page_device.h"
 #include "shell/kwindow.h"
+#include "shell/print_seam.h"
 #include "tools/chart.h"
 
 class QGroupBox;
@@ -20,7 +21,7 @@ class ChartWidget;
 
 inline constexpr const char* kChartPrintError = "The chart could not be printed.";
 
-class frmGraph : public shell::KWindow {
+class frmGraph : public shell::KWindow, public shell::PrintSeam {
   Q_OBJECT
 
  public:
@@ -36,11 +37,6 @@ class frmGraph : public shell::KWindow {
   void cmdPrint_Click();
   void cmdExit_Click();
 
-  // Where Print goes (the default printer, or a PDF in usrfiles/ when none
-  // is installed); tests hand in a recording device.
-  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
-  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
-
   QPushButton* cmdPrint = nullptr;
   QPushButton* cmdExit = nullptr;
   QGroupBox* FrameGraph = nullptr;
@@ -52,9 +48,6 @@ class frmGraph : public shell::KWindow {
   // Keys that reach the window itself (not taken by a button): Enter moves
   // on like Tab and is swallowed, Down and Up move between the buttons.
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  DeviceFactory device_factory_;
 };
 
 // The chart window of the run, made on first use.

@@ -17,6 +17,7 @@
 #include "platform/message_sink.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/document_window.h"
 #include "platform/common_routines.h"
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
@@ -150,13 +151,7 @@ void frmMollier::FormActivate() {
 }
 
 void frmMollier::FormCloseRequest() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (main) {
-    shell::SwitchForm(this, main);
-    main->ForgetWindowLater(this);
-  } else {
-    hide();
-  }
+  shell::ReturnToMainWindowForGood(this);
 }
 
 bool frmMollier::eventFilter(QObject* watched, QEvent* event) {
@@ -214,12 +209,7 @@ void frmMollier::CALCIT() {
   if (!platform::Trim(message_).empty()) platform::ShowMessage(message_, platform::Buttons::OK, "Mollier");
 }
 
-void frmMollier::cmdExit_Click() {
-  if (shell::MainForm* main = shell::MainForm::Instance())
-    shell::SwitchForm(this, main);
-  else
-    hide();
-}
+void frmMollier::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 
 void RegisterMollierWindow() {
   shell::MainForm* main = shell::MainForm::Instance();

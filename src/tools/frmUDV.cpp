@@ -279,13 +279,7 @@ void frmUDV::FormActivate() {
 void frmUDV::FormCloseRequest() {
   // The edit view's boxes go with the window: an Add that was never stored
   // leaves nothing behind.
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (main) {
-    shell::SwitchForm(this, main);
-    main->ForgetWindowLater(this);
-  } else {
-    hide();
-  }
+  shell::ReturnToMainWindowForGood(this);
 }
 
 void frmUDV::UDVGridFiller() {
@@ -466,15 +460,13 @@ void frmUDV::GraphVapor(int mode) {
   if (mode == 1) GraphWindow()->ShowChart(graph.chart);
 }
 
-std::string frmUDV::PrintDate() const { return print_date_ ? print_date_() : shell::TodayPrintDate(); }
-
 void frmUDV::mnuPrintAll_Click() {
   if (UDVCount < 1) {
     platform::Beep();
     return;
   }
   shell::PrintDocument(
-      {"table of user defined vapors", kUDVTablePrintError}, kUDVPrintTitle, device_factory_,
+      {"table of user defined vapors", kUDVTablePrintError}, kUDVPrintTitle, *this,
       [this](platform::PageDevice& device) { return PrintUDVTable(device, PrintDate()); });
 }
 
@@ -485,7 +477,7 @@ void frmUDV::mnuPrintCurrent_Click() {
     return;
   }
   platform::CommandScope command;
-  shell::PrintDocument({"user defined vapor", kUDVCurrentPrintError}, kUDVPrintTitle, device_factory_,
+  shell::PrintDocument({"user defined vapor", kUDVCurrentPrintError}, kUDVPrintTitle, *this,
                        [this, R](platform::PageDevice& device) {
                          return PrintUDVCurrent(device, R, celsius_, PrintDate(), GraphWindowAspect());
                        });

@@ -12,6 +12,7 @@
 
 #include "platform/page_device.h"
 #include "shell/kwindow.h"
+#include "shell/print_seam.h"
 #include "shell/widgets_fwd.h"
 
 class QAction;
@@ -25,7 +26,7 @@ namespace tools {
 inline constexpr const char* kUDVTablePrintError = "The table of user defined vapors could not be printed.";
 inline constexpr const char* kUDVCurrentPrintError = "The user defined vapor could not be printed.";
 
-class frmUDV : public shell::KWindow {
+class frmUDV : public shell::KWindow, public shell::PrintSeam {
   Q_OBJECT
 
  public:
@@ -60,11 +61,6 @@ class frmUDV : public shell::KWindow {
   bool Celsius() const;
   // Whether the edit view is showing.
   bool Editing() const;
-
-  // Where the printouts go, and the date they print; tests hand in their own.
-  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
-  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
-  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
 
   // Controls.
   QLabel* Label2 = nullptr;
@@ -107,11 +103,8 @@ class frmUDV : public shell::KWindow {
   void BuildControls();
   void GraphVapor(int mode);
   void SetUnit(bool celsius);
-  std::string PrintDate() const;
 
   bool celsius_ = false;
-  DeviceFactory device_factory_;
-  std::function<std::string()> print_date_;
 };
 
 // Gives the main window's "User Defined Vapors" button this window.

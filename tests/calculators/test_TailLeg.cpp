@@ -135,7 +135,7 @@ TEST_F(CalculatorWindowTest, TailLegCloseBoxDiscardsAndExitKeeps) {
 TEST_F(TailLegWindow, PrintCalculatesFirstAndPrintsTheSketch) {
   std::vector<platform::RecordingDevice::Page> pages;
   int opened = 0;
-  w_->SetPrintDevice([&] {
+  w_->SetPrintDeviceFactory([&] {
     ++opened;
     return std::make_unique<KeptDevice>(&pages, false);
   });
@@ -159,7 +159,7 @@ TEST_F(TailLegWindow, PrintCalculatesFirstAndPrintsTheSketch) {
   EXPECT_EQ(Messages(), kTailLegSgMessage + "\n");
   sink_.messages.clear();
   Type(w_->txtTailLeg[2], "1");
-  w_->SetPrintDevice([&] { return std::make_unique<KeptDevice>(&pages, true); });
+  w_->SetPrintDeviceFactory([&] { return std::make_unique<KeptDevice>(&pages, true); });
   w_->cmdPrint->click();
   Pump();
   EXPECT_EQ(Messages(), "The tail leg sketch could not be printed.\n");

@@ -22,6 +22,7 @@
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 #include "shell/HelpWindow.h"
+#include "shell/document_window.h"
 #include "shell/frmAbout.h"
 #include "shell/frmUserData.h"
 #include "shell/help_topics.h"
@@ -388,6 +389,65 @@ TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {
   EXPECT_TRUE(evaluator->isVisible());
   EXPECT_TRUE(form_->isVisible());
   EXPECT_TRUE(form_->isEnabled());
+}
+
+// Leaving a button's window for good: back to the main window, and the
+// next click makes a new window. A window over the main window only hides;
+// the main window shows again only where it was showing.
+TEST_F(MainWindow, WindowLeftForGoodReturnsAndIsMadeAnewAtTheNextClick) {
+  WriteUserInfoFile();
+  ASSERT_TRUE(form_->Load());
+  Pump();
+  struct Case {
+    const char* name;
+    int button;
+    shell::OpenedFrom opened;
+    bool main_gone_elsewhere;  // the main window went on to another window meanwhile
+    bool main_shows_after;
+  };
+  const Case cases[] = {
+      {"in place of the main window", 3, shell::OpenedFrom::kInPlaceOfMain, false, true},
+      {"over the main window", MainForm::kEvaluatorButton, shell::OpenedFrom::kOverMain, false, true},
+      {"over the main window, gone elsewhere", MainForm::kEvaluatorButton, shell::OpenedFrom::kOverMain, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int made = 0;
+    form_->SetButtonTarget(c.button, {[&made]() -> QWidget* {
+      ++made;
+      return new shell::KWindow;
+    }});
+    form_->cmdMain[c.button]->click();
+    Pump();
+    QPointer<QWidget> first = form_->ButtonWindow(c.button);
+    ASSERT_FALSE(first.isNull());
+    shell::KWindow elsewhere;
+    if (c.main_gone_elsewhere) shell::SwitchForm(form_.get(), &elsewhere);
+
+    shell::ReturnToMainWindowForGood(first, c.opened);
+    Pump();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(form_->isVisible(), c.main_shows_after);
+    if (c.main_shows_after) {
+      EXPECT_TRUE(form_->isEnabled());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    if (c.main_gone_elsewhere) shell::SwitchForm(&elsewhere, form_.get());
+    form_->cmdMain[c.button]->click();
+    Pump();
+    EXPECT_EQ(made, 2);
+    QPointer<QWidget> second = form_->ButtonWindow(c.button);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isVisible());
+    shell::ReturnToMainWindowForGood(second, c.opened);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Pump();
+    EXPECT_TRUE(second.isNull());
+    ASSERT_TRUE(form_->isVisible());
+  }
 }
 
 TEST_F(MainWindow, ExitButtonAndCloseBoxEndTheProgram) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "platform/formatting.h"
 #include "platform/page_device.h"
 #include "shell/cp1252_guard.h"
 #include "shell/frmUserData.h"
@@ -143,6 +144,15 @@ TEST_F(UserWindow, RegistrationPrintsTheEditedBoxesThenStoresThem) {
   EXPECT_EQ(shell::UserInfo(1), "Not Yet Stored Ltd");
   EXPECT_EQ(ReadFile(UserInfoFile()).substr(0, 20), "Not Yet Stored Ltd\r\n");
   EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(UserWindow, WithoutAGivenDateTheRequestCarriesTodays) {
+  user_->SetPrintDate(nullptr);
+  Open();
+  user_->cmdRegister->click();
+  Pump();
+  ASSERT_EQ(printed_.size(), 1u);
+  EXPECT_NE(printed_[0].Lines()[7].find("Date: " + shell::TodayPrintDate()), std::string::npos);
 }
 
 TEST_F(UserWindow, PrintingErrorIsReportedAndTheBoxesAreStillStored) {

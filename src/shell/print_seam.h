@@ -1,0 +1,36 @@
+#pragma once
+// Where a window's printouts go and the date they carry. Unset, a printout
+// goes to the system's default printer (where none is installed, a PDF in
+// usrfiles/) and carries today's date; tests and previews hand in a device
+// of their own and a fixed date.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/page_device.h"
+
+namespace shell {
+
+class PrintSeam {
+ public:
+  using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
+
+  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+  void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
+
+  // The device for the print job `job`: the factory's when one is set, else
+  // the default printer.
+  std::unique_ptr<platform::PageDevice> OpenPrintDevice(const std::string& job) const;
+  // The date a printout carries: the one given, else today's.
+  std::string PrintDate() const;
+
+ protected:
+  // The factory as given (empty: the printer), for a window that hands its
+  // seam on to a window it opens.
+  DeviceFactory device_factory_;
+
+ private:
+  std::function<std::string()> print_date_;
+};
+
+}  // namespace shell
