@@ -789,11 +789,6 @@ void frmJET0::cmdPricePrint_Click() {
   hide();
 }
 
-std::unique_ptr<platform::PageDevice> frmJET0::OpenPrintJob(const std::string& job) const {
-  if (device_factory_) return device_factory_();
-  return platform::OpenPrinterDevice(shell::UserFilesFolder(), job);
-}
-
 frmJET0::PrintOutcome frmJET0::RunPrintCommand(const std::string& name, const std::string& text,
                                                const std::vector<PrintItem>& items) {
   PrintOutcome outcome;
@@ -823,7 +818,7 @@ frmJET0::PrintOutcome frmJET0::RunPrintCommand(const std::string& name, const st
       platform::ShowMessage(SavedPrintoutsMessage(files));
     }
   };
-  const platform::PrintJobOpener open = [this](const std::string& job) { return OpenPrintJob(job); };
+  const platform::PrintJobOpener open = [this](const std::string& job) { return OpenPrintDevice(job); };
   shell::RunPrintCommand(name, hooks, [this, &items, &outcome, &open] {
     for (PrintItem item : items) {
       platform::PrintoutOutcome one;

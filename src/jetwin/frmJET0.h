@@ -241,9 +241,6 @@ class frmJET0 : public shell::CaseFileWindow {
   // installed (a single one in its own message, several in one message).
   PrintOutcome RunPrintCommand(const std::string& name, const std::string& text,
                                const std::vector<PrintItem>& items);
-  // The device of a print job: the seam's, else the default printer (a PDF
-  // in usrfiles/ where none is installed).
-  std::unique_ptr<platform::PageDevice> OpenPrintJob(const std::string& job) const;
   // After New and Open: the input window shows the case, then Revise Data.
   void AfterFileCommand(bool ok);
   // The file dialog of the File commands.
