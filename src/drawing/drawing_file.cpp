@@ -192,15 +192,6 @@ void Parse(TemplateReader& in, DrawingModelRec& m) {
                 &AngularDimEntity::TextOnly});
 }
 
-void EmptyLists(DrawingModelRec& m) {
-  m.Lines.Count = m.Lines.PendingCount = 0;
-  m.Arcs.Count = m.Arcs.PendingCount = 0;
-  m.Texts.Count = m.Texts.PendingCount = 0;
-  m.LinearDims.Count = m.LinearDims.PendingCount = 0;
-  m.AngularDims.Count = m.AngularDims.PendingCount = 0;
-  m.Leaders.Count = m.Leaders.PendingCount = 0;
-}
-
 }  // namespace
 
 bool ParseDrawingTemplate(const std::string& bytes, DrawingModelRec& staging, TemplateError& error) {
@@ -235,7 +226,7 @@ Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path
     }
   }
   if (!ok) {
-    EmptyLists(DrawingModel);
+    EmptyEntityLists(DrawingModel);
     ++DrawingModel.LoadSerial;
     platform::ShowMessage("Drawing file read failed...ERROR: " + platform::GeneralText(error.number) +
                           ">>>  " + error.description + " <<<   " + Path.string());

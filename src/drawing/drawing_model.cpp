@@ -11,14 +11,7 @@ void ResetDrawingModel(DrawingModelRec& m) {
   m.DrawingHeader = {};
   m.LayerTable.Clear();
   m.CurrentLayer = 0;
-  m.Lines.Count = m.Lines.PendingCount = 0;
-  m.Arcs.Count = m.Arcs.PendingCount = 0;
-  m.Texts.Count = m.Texts.PendingCount = 0;
-  m.LinearDims.Count = m.LinearDims.PendingCount = 0;
-  m.AngularDims.Count = m.AngularDims.PendingCount = 0;
-  m.Leaders.Count = m.Leaders.PendingCount = 0;
-  ++m.LoadSerial;
-  ModelChanged(m);
+  ClearDrawing(m);
 }
 
 void FillSheetSizes(DrawingModelRec& m) {
@@ -107,13 +100,17 @@ void AddText(DrawingModelRec& m, const TextAppend& t) {
   Appended(m, list, t.EndFlag);
 }
 
-void ClearDrawing(DrawingModelRec& m) {
+void EmptyEntityLists(DrawingModelRec& m) {
   m.Lines.Count = m.Lines.PendingCount = 0;
   m.Arcs.Count = m.Arcs.PendingCount = 0;
   m.Texts.Count = m.Texts.PendingCount = 0;
   m.LinearDims.Count = m.LinearDims.PendingCount = 0;
   m.AngularDims.Count = m.AngularDims.PendingCount = 0;
   m.Leaders.Count = m.Leaders.PendingCount = 0;
+}
+
+void ClearDrawing(DrawingModelRec& m) {
+  EmptyEntityLists(m);
   ++m.LoadSerial;
   ModelChanged(m);
 }

@@ -230,6 +230,8 @@ struct TextAppend {
 };
 void AddText(DrawingModelRec& m, const TextAppend& t);
 // Empties all six lists of `m` (counts only).
+void EmptyEntityLists(DrawingModelRec& m);
+// Empties the lists as a new fill of `m`: its views redraw.
 void ClearDrawing(DrawingModelRec& m);
 
 // Called whenever `m` changes: counts the change, so that a redraw of it

@@ -333,21 +333,10 @@ QWidget* frmJetInput::BuildCondensiblePage() {
   Grid1->SetWholeRows(true);
   Grid1->setObjectName("Grid1");
   txtSearch = MakeBox(Box::Search, 0, framePropertyData);
-  Image1 = new QToolButton(framePropertyData);
-  Image1->setObjectName("Image1");
-  Image1->setArrowType(Qt::LeftArrow);
-  Image1->setToolTip("Search backward");
-  Image2 = new QToolButton(framePropertyData);
-  Image2->setObjectName("Image2");
-  Image2->setArrowType(Qt::RightArrow);
-  Image2->setToolTip("Search forward");
-  for (QToolButton* b : {Image1, Image2}) {
-    b->setFixedSize(34, 24);
-    b->setFocusPolicy(Qt::NoFocus);
-  }
-  lblSrchMessage = MakeLabel(QString(), framePropertyData, "lblSrchMessage");
-  lblSrchMessage->setAlignment(Qt::AlignCenter);
-  lblSrchMessage->setMinimumHeight(lblSrchMessage->fontMetrics().height() + 4);
+  const shell::VaporSearchControls search_controls = shell::MakeVaporSearchControls(framePropertyData);
+  Image1 = search_controls.back;
+  Image2 = search_controls.forward;
+  lblSrchMessage = search_controls.message;
   auto* note =
       MakeLabel("* indicates estimated vapor properties", framePropertyData, "lblEstimatedNote");
 

@@ -40,15 +40,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   std::vector<std::string> L(kDataSheetLines + 1, Blank());  // L[1]..L[60]
   auto& P = L;
   // The template.
-  L[3] = Blank();
-  PlaceText(0, L[3], c.CompanyHeading, 36);
-  L[4] = From(20, "VACUUM SYSTEM SPECIFICATION SHEET");
-  L[6] = From(4, "Item:");
-  PlaceText(-1, L[6], "Date:", 55);
-  L[7] = From(55, "User:");
-  L[8] = From(4, "Description:");
-  PlaceText(-1, L[8], "File:", 55);
-  L[11] = Rule();
+  SheetHeading(L, c.CompanyHeading, 20, "VACUUM SYSTEM SPECIFICATION SHEET");
   L[13] = From(4, "Absolute pressure maintained at ejector suction inlet_________ mmHgA");
   L[14] = From(4, "Temp @ Suction Inlet_______ degF           Steam Press________  psig");
   L[15] = From(4, "Non-condensibles___________ #/hr   ___ MW  Steam Temp_________  degF");

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "platform/formatting.h"
 
 namespace reports {
 
@@ -31,5 +34,20 @@ inline std::string Underlined(const std::string& text, int last = 71, int width 
 
 // The rule of 72 underscores from column 2.
 inline std::string Rule() { return From(2, std::string(72, '_')); }
+
+// The heading of a specification sheet in lines 3 to 11 of `L`: the company
+// heading, the sheet's title from column `title_col`, the labels of the
+// header fields and the rule under them.
+inline void SheetHeading(std::vector<std::string>& L, const std::string& company, int title_col,
+                         const std::string& title) {
+  shell::PlaceText(0, L[3], company, 36);
+  L[4] = From(title_col, title);
+  L[6] = From(4, "Item:");
+  shell::PlaceText(-1, L[6], "Date:", 55);
+  L[7] = From(55, "User:");
+  L[8] = From(4, "Description:");
+  shell::PlaceText(-1, L[8], "File:", 55);
+  L[11] = Rule();
+}
 
 }  // namespace reports

@@ -12,6 +12,27 @@
 
 namespace shell {
 
+VaporSearchControls MakeVaporSearchControls(QWidget* parent) {
+  VaporSearchControls c;
+  c.back = new QToolButton(parent);
+  c.back->setObjectName("Image1");
+  c.back->setArrowType(Qt::LeftArrow);
+  c.back->setToolTip("Search backward");
+  c.forward = new QToolButton(parent);
+  c.forward->setObjectName("Image2");
+  c.forward->setArrowType(Qt::RightArrow);
+  c.forward->setToolTip("Search forward");
+  for (QToolButton* b : {c.back, c.forward}) {
+    b->setFixedSize(34, 24);
+    b->setFocusPolicy(Qt::NoFocus);
+  }
+  c.message = new QLabel(parent);
+  c.message->setObjectName("lblSrchMessage");
+  c.message->setAlignment(Qt::AlignCenter);
+  c.message->setMinimumHeight(c.message->fontMetrics().height() + 4);
+  return c;
+}
+
 void SearchVaporGrid(CellGrid& grid, QToolButton& picture, QLabel& message, const QString& text,
                      const VaporSearchRange& range, bool forward, bool& running) {
   // The search under way owns the grid and the message until it ends.

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QToolButton;
+class QWidget;
 
 namespace shell {
 
@@ -19,6 +20,16 @@ struct VaporSearchRange {
   int last_col = -1;   // the last column searched (all when below 0)
   int rows_above = 0;  // rows kept in view above the found row
 };
+
+// The two arrow pictures that search a vapor grid backward ("Image1") and
+// forward ("Image2"), and the line that shows the limit message
+// ("lblSrchMessage"), made in `parent`.
+struct VaporSearchControls {
+  QToolButton* back = nullptr;
+  QToolButton* forward = nullptr;
+  QLabel* message = nullptr;
+};
+VaporSearchControls MakeVaporSearchControls(QWidget* parent);
 
 // Searches `grid` from its current row, forward or backward, for `text`.
 // `picture` shows pressed while the search runs; `message` shows the limit

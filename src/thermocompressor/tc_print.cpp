@@ -134,14 +134,7 @@ TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date) {
 std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
   std::vector<std::string> L(kTCSheetLines + 1, Blank());  // L[1]..L[33]
   // The template.
-  PlaceText(0, L[3], c.CompanyHeading, 36);
-  L[4] = From(18, "THERMO COMPRESSOR SPECIFICATION SHEET");
-  L[6] = From(4, "Item:");
-  PlaceText(-1, L[6], "Date:", 55);
-  L[7] = From(55, "User:");
-  L[8] = From(4, "Description:");
-  PlaceText(-1, L[8], "File:", 55);
-  L[11] = Rule();
+  reports::SheetHeading(L, c.CompanyHeading, 18, "THERMO COMPRESSOR SPECIFICATION SHEET");
   struct Row {
     int line;
     const char* label;

@@ -163,21 +163,10 @@ void VaporPressureForm::BuildControls() {
   note->setWordWrap(true);
   txtSearch = new QLineEdit(framePropertyData);
   txtSearch->setObjectName("txtSearch");
-  Image1 = new QToolButton(framePropertyData);
-  Image1->setObjectName("Image1");
-  Image1->setArrowType(Qt::LeftArrow);
-  Image1->setToolTip("Search backward");
-  Image2 = new QToolButton(framePropertyData);
-  Image2->setObjectName("Image2");
-  Image2->setArrowType(Qt::RightArrow);
-  Image2->setToolTip("Search forward");
-  for (QToolButton* b : {Image1, Image2}) {
-    b->setFixedSize(34, 24);
-    b->setFocusPolicy(Qt::NoFocus);
-  }
-  lblSrchMessage = MakeLabel(QString(), framePropertyData, "lblSrchMessage");
-  lblSrchMessage->setAlignment(Qt::AlignCenter);
-  lblSrchMessage->setMinimumHeight(lblSrchMessage->fontMetrics().height() + 4);
+  const shell::VaporSearchControls search_controls = shell::MakeVaporSearchControls(framePropertyData);
+  Image1 = search_controls.back;
+  Image2 = search_controls.forward;
+  lblSrchMessage = search_controls.message;
   auto* search = new QGridLayout;
   search->addWidget(MakeLabel("Search", framePropertyData, "Label3_0"), 0, 0, Qt::AlignCenter);
   search->addWidget(Image1, 1, 0, Qt::AlignCenter);
