@@ -19,14 +19,19 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_TESTS=
 cmake --build build -j "$jobs"
 TMPDIR=$run_tmp ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_BENCH=OFF \
-  -DKESTROVA_TESTS=ON >/dev/null
-cmake --build build-asan -j "$jobs"
+# The sanitizer build is clang's, instrumented for libFuzzer as well: its
+# libraries serve both the test programs and the fuzz harnesses, so they are
+# compiled once. Only what the tests run is built here (the tools that render
+# for a look are built in the normal build above).
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKESTROVA_SANITIZE=ON \
+  -DKESTROVA_FUZZ=ON -DKESTROVA_BENCH=OFF -DKESTROVA_TESTS=ON >/dev/null
+cmake --build build-asan -j "$jobs" --target test_programs fuzz_harnesses
 TMPDIR=$run_tmp ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 
-# Each file reader's fuzz harness for 15 s (scripts/fuzz.sh 600 is the long run).
-TMPDIR=$run_tmp scripts/fuzz.sh 15
+# Each file reader's fuzz harness for 15 s, as many at a time as there are
+# processors (scripts/fuzz.sh 600 is the long run, in a build of its own).
+TMPDIR=$run_tmp FUZZ_BUILD_DIR=build-asan scripts/fuzz.sh 15
 
 if [ -n "$(ls -A "$run_tmp")" ]; then
   echo "The tests left these in the temporary folder $run_tmp:" >&2

@@ -374,7 +374,7 @@ TEST_F(DpWindow, OnlyEditsMarkTheCaseChanged) {
   };
   const Row rows[] = {
       {"Alt+R, Revise Data", [] { Press(Qt::Key_R, Qt::AltModifier); }, 0},
-      {"Alt+F then Esc", [this] {
+      {"Alt+F then Esc", [] {
          Press(Qt::Key_F, Qt::AltModifier);
          if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
          Pump();
