@@ -25,8 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "calculators/GasMassVol.h"
 #include "calculators/GoFigure.h"
-#include "calculators/calculator_windows.h"
+#include "calculators/TailLeg.h"
+#include "calculators/dpVac.h"
 #include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "platform/message_sink.h"
@@ -37,7 +39,10 @@
 #include "shell/program_fonts.h"
 #include "shell/settings.h"
 #include "thermocompressor/TCform.h"
-#include "tools/register_tools.h"
+#include "tools/ConvertForm.h"
+#include "tools/VaporPressureForm.h"
+#include "tools/frmMollier.h"
+#include "tools/frmUDV.h"
 
 namespace {
 
@@ -80,11 +85,18 @@ int StartMain(int argc, char** argv) {
     thermocompressor::TCDocument tc_document;
     jetui::JetDocument document(design::ProgramModel());
     shell::MainForm form;
-    jetui::RegisterJetWindows(document);
-    calculators::RegisterGoFigureWindow();
-    calculators::RegisterCalculatorWindows();
-    tools::RegisterToolWindows();
-    thermocompressor::ui::RegisterTCWindows(tc_document);
+    // The main window's buttons, each wired once to the window it opens.
+    using shell::MainForm;
+    form.SetButtonTarget(MainForm::kDesignButton, jetui::DesignButton(document));
+    form.SetButtonTarget(MainForm::kThermoCompressorButton, thermocompressor::ui::ThermoCompressorButton(tc_document));
+    form.SetButtonTarget(MainForm::kVaporPressureButton, tools::VaporPressureButton());
+    form.SetButtonTarget(MainForm::kMollierButton, tools::MollierButton());
+    form.SetButtonTarget(MainForm::kConversionsButton, tools::ConversionsButton());
+    form.SetButtonTarget(MainForm::kUDVButton, tools::UDVButton());
+    form.SetButtonTarget(MainForm::kTailLegButton, calculators::TailLegButton());
+    form.SetButtonTarget(MainForm::kGasFlowButton, calculators::GasFlowButton());
+    form.SetButtonTarget(MainForm::kPressureLossButton, calculators::PressureLossButton());
+    form.SetButtonTarget(MainForm::kEvaluatorButton, calculators::EvaluatorButton());
     form.Load({});  // shows the main window; no data steps
     WaitShown(&form);
     Shown();

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "calculators/GasMassVol.h"
 #include "calculators/GoFigure.h"
-#include "calculators/calculator_windows.h"
+#include "calculators/TailLeg.h"
+#include "calculators/dpVac.h"
 #include "design/program_data.h"
 #include "drawing/stroke_font.h"
 #include "jetwin/frmJetInput.h"
@@ -23,7 +25,10 @@
 #include "shell/startup.h"
 #include "thermocompressor/TCform.h"
 #include "tools/frmGraph.h"
-#include "tools/register_tools.h"
+#include "tools/ConvertForm.h"
+#include "tools/VaporPressureForm.h"
+#include "tools/frmMollier.h"
+#include "tools/frmUDV.h"
 
 int main(int argc, char** argv) {
   // The font configuration is read while the application connects to the
@@ -62,11 +67,21 @@ int main(int argc, char** argv) {
     thermocompressor::TCDocument tc_document;
     jetui::JetDocument document(design::ProgramModel());
     shell::MainForm form;
-    jetui::RegisterJetWindows(document);
-    calculators::RegisterGoFigureWindow();
-    calculators::RegisterCalculatorWindows();
-    tools::RegisterToolWindows();
-    thermocompressor::ui::RegisterTCWindows(tc_document);
+    // The main window's buttons, each wired once to the window it opens.
+    using shell::MainForm;
+    form.SetButtonTarget(MainForm::kDesignButton, jetui::DesignButton(document));
+    form.SetButtonTarget(MainForm::kThermoCompressorButton, thermocompressor::ui::ThermoCompressorButton(tc_document));
+    form.SetButtonTarget(MainForm::kVaporPressureButton, tools::VaporPressureButton());
+    form.SetButtonTarget(MainForm::kMollierButton, tools::MollierButton());
+    form.SetButtonTarget(MainForm::kConversionsButton, tools::ConversionsButton());
+    form.SetButtonTarget(MainForm::kUDVButton, tools::UDVButton());
+    form.SetButtonTarget(MainForm::kTailLegButton, calculators::TailLegButton());
+    form.SetButtonTarget(MainForm::kGasFlowButton, calculators::GasFlowButton());
+    form.SetButtonTarget(MainForm::kPressureLossButton, calculators::PressureLossButton());
+    form.SetButtonTarget(MainForm::kEvaluatorButton, calculators::EvaluatorButton());
+    // The thermo-compressor's documents go to the printer.
+    thermocompressor::ui::SetTCPrintHandler(
+        thermocompressor::ui::TCPrintStep(thermocompressor::ui::TCPrinterOpener()));
     // The data files and tables in their one order, the drawing engine's
     // among them.
     shell::SetProgramDataSteps([&sink] {

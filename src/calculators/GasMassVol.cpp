@@ -24,7 +24,6 @@ namespace calculators {
 
 namespace {
 
-constexpr int kButtonIndex = 7;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -220,10 +219,6 @@ void GasMassVol::FormActivate() {
   EnableInputs();
 }
 
-void RegisterGasFlowWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
-  main->SetButtonTarget(kButtonIndex, {[] { return new GasMassVol(); }});
-}
+shell::MainForm::ButtonTarget GasFlowButton() { return {[] { return new GasMassVol(); }}; }
 
 }  // namespace calculators

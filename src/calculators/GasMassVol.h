@@ -9,6 +9,7 @@
 #include "calculators/gas_flow.h"
 #include "shell/kwindow.h"
 #include "shell/widgets_fwd.h"
+#include "shell/MainForm.h"
 
 namespace calculators {
 
@@ -60,7 +61,7 @@ class GasMassVol : public shell::KWindow {
   void BuildControls();
 };
 
-// Gives the main window's "Gas Volume && Mass" button this window.
-void RegisterGasFlowWindow();
+// What the main window's "Gas Volume && Mass" button opens: this window.
+shell::MainForm::ButtonTarget GasFlowButton();
 
 }  // namespace calculators

@@ -494,10 +494,6 @@ bool GoFigure::PreviewKey(QKeyEvent* event) {
   return true;  // Enter is swallowed wherever the focus is
 }
 
-void RegisterGoFigureWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
-  main->SetButtonTarget(shell::MainForm::kEvaluatorButton, {[] { return new GoFigure(); }});
-}
+shell::MainForm::ButtonTarget EvaluatorButton() { return {[] { return new GoFigure(); }}; }
 
 }  // namespace calculators

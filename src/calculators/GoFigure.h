@@ -20,6 +20,7 @@
 #include "shell/document_window.h"
 #include "shell/file_dialog.h"
 #include "shell/widgets_fwd.h"
+#include "shell/MainForm.h"
 
 namespace calculators {
 
@@ -116,7 +117,7 @@ class GoFigure : public shell::DocumentWindow {
   bool updating_ = false;
 };
 
-// Gives the main window's evaluator button its window.
-void RegisterGoFigureWindow();
+// What the main window's evaluator button opens: this window.
+shell::MainForm::ButtonTarget EvaluatorButton();
 
 }  // namespace calculators

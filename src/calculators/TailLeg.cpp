@@ -28,7 +28,6 @@ namespace calculators {
 
 namespace {
 
-constexpr int kButtonIndex = 6;
 constexpr const char* kSketchPrintoutName = "tail leg sketch";
 
 // The fixed sketch: a vertical condenser, its leg down into a receiver whose
@@ -266,10 +265,6 @@ void TailLeg::FormCloseRequest() {
   shell::ReturnToMainWindowForGood(this);
 }
 
-void RegisterTailLegWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
-  main->SetButtonTarget(kButtonIndex, {[] { return new TailLeg(); }});
-}
+shell::MainForm::ButtonTarget TailLegButton() { return {[] { return new TailLeg(); }}; }
 
 }  // namespace calculators

@@ -8,6 +8,7 @@
 #include "shell/kwindow.h"
 #include "shell/print_seam.h"
 #include "shell/widgets_fwd.h"
+#include "shell/MainForm.h"
 
 namespace calculators {
 
@@ -48,7 +49,7 @@ class TailLeg : public shell::KWindow, public shell::PrintSeam {
   void BuildControls();
 };
 
-// Gives the main window's "Tail Leg Height" button this window.
-void RegisterTailLegWindow();
+// What the main window's "Tail Leg Height" button opens: this window.
+shell::MainForm::ButtonTarget TailLegButton();
 
 }  // namespace calculators

@@ -36,7 +36,6 @@ namespace calculators {
 
 namespace {
 
-constexpr int kButtonIndex = 8;
 const std::string kDialogFilter = "QDP Files (*.QDP)|*.QDP";
 const std::string kPrintoutName = "gas pressure drop report";
 
@@ -399,10 +398,6 @@ void dpVac::mnuUnits_Click(QAction* clicked) {
 
 void dpVac::mnuHelp_Click() { shell::PressHelpKey(this); }
 
-void RegisterPressureLossWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
-  main->SetButtonTarget(kButtonIndex, {[] { return new dpVac(); }});
-}
+shell::MainForm::ButtonTarget PressureLossButton() { return {[] { return new dpVac(); }}; }
 
 }  // namespace calculators

@@ -15,6 +15,7 @@
 #include "shell/document_window.h"
 #include "shell/file_dialog.h"
 #include "shell/widgets_fwd.h"
+#include "shell/MainForm.h"
 
 namespace calculators {
 
@@ -108,7 +109,7 @@ class dpVac : public shell::DocumentWindow {
   DpResult last_;
 };
 
-// Gives the main window's "Gas Pressure Loss" button this window.
-void RegisterPressureLossWindow();
+// What the main window's "Gas Pressure Loss" button opens: this window.
+shell::MainForm::ButtonTarget PressureLossButton();
 
 }  // namespace calculators

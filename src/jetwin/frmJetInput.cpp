@@ -1260,9 +1260,7 @@ frmJetInput* JetInputWindow() {
   return main ? qobject_cast<frmJetInput*>(main->ButtonWindow(0)) : nullptr;
 }
 
-void RegisterJetWindows(JetDocument& doc) {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
+shell::MainForm::ButtonTarget DesignButton(JetDocument& doc) {
   shell::MainForm::ButtonTarget target;
   // The window is connected to the results window where it is made.
   target.window = [&doc] {
@@ -1281,7 +1279,7 @@ void RegisterJetWindows(JetDocument& doc) {
   target.after = [](QWidget* w) {
     if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowPage(0);
   };
-  main->SetButtonTarget(0, std::move(target));
+  return target;
 }
 
 }  // namespace jetui

@@ -22,6 +22,7 @@
 #include "shell/document_window.h"
 #include "shell/twin_unit_form.h"
 #include "shell/widgets_fwd.h"
+#include "shell/MainForm.h"
 
 namespace shell {
 class CellGrid;
@@ -238,9 +239,9 @@ frmJetInput* JetInputWindow();
 // The native file dialog of the File commands.
 JetFileDialog NativeJetFileDialog(QWidget* parent);
 
-// Gives the main window's "System &Design" button its window, the one of
-// `doc` (the program's document): before the
-// switch the case loses its file name, after it the first page is shown.
-void RegisterJetWindows(JetDocument& doc);
+// What the main window's "System &Design" button opens: the input window
+// of `doc` (the program's document); before the switch the case loses its
+// file name, after it the first page is shown.
+shell::MainForm::ButtonTarget DesignButton(JetDocument& doc);
 
 }  // namespace jetui

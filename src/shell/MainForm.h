@@ -33,9 +33,19 @@ class MainForm : public KWindow {
   Q_OBJECT
 
  public:
+  // The buttons of the row, by index.
   static constexpr int kButtons = 11;
-  static constexpr int kExitButton = 10;
+  static constexpr int kDesignButton = 0;
+  static constexpr int kThermoCompressorButton = 1;
+  static constexpr int kVaporPressureButton = 2;
+  static constexpr int kMollierButton = 3;
+  static constexpr int kConversionsButton = 4;
+  static constexpr int kUDVButton = 5;
+  static constexpr int kTailLegButton = 6;
+  static constexpr int kGasFlowButton = 7;
+  static constexpr int kPressureLossButton = 8;
   static constexpr int kEvaluatorButton = 9;
+  static constexpr int kExitButton = 10;
 
   MainForm();
   ~MainForm() override;
@@ -70,7 +80,7 @@ class MainForm : public KWindow {
     std::function<void(QWidget*)> after = {};
   };
   // Gives button `index` (0 to 9) its window; the program's start wires
-  // every button once, as each subsystem's windows join.
+  // every button once, each with the target its window's folder makes.
   void SetButtonTarget(int index, ButtonTarget target);
   // The window of a button, created on first use; nullptr when the button
   // has none.

@@ -45,7 +45,6 @@ namespace thermocompressor::ui {
 namespace {
 
 // The main window's button of the thermo-compressor.
-constexpr int kThermoCompressorButton = 1;
 
 constexpr const char* kDimPicture = "JSMdim.bmp";
 constexpr const char* kBrightPicture = "JSMbrt.bmp";
@@ -446,7 +445,7 @@ bool TCform::eventFilter(QObject* watched, QEvent* event) {
 
 TCInput* TCInputWindow() {
   if (shell::MainForm* main = shell::MainForm::Instance()) {
-    if (auto* input = qobject_cast<TCInput*>(main->ButtonWindow(kThermoCompressorButton)))
+    if (auto* input = qobject_cast<TCInput*>(main->ButtonWindow(shell::MainForm::kThermoCompressorButton)))
       return input;
   }
   // Without the main window's button: the input window that exists.
@@ -538,9 +537,7 @@ void RunDesignTC(TCInput& input) {
   if (!failure.empty()) platform::ShowMessage(failure);
 }
 
-void RegisterTCWindows(TCDocument& doc) {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
+shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc) {
   shell::MainForm::ButtonTarget target;
   target.window = [&doc] { return new TCInput(doc); };
   target.before = [&doc](QWidget* w) {
@@ -555,8 +552,7 @@ void RegisterTCWindows(TCDocument& doc) {
   target.after = [](QWidget* w) {
     if (auto* input = qobject_cast<TCInput*>(w)) input->ShowPage(0);
   };
-  main->SetButtonTarget(kThermoCompressorButton, std::move(target));
-  SetTCPrintHandler(TCPrintStep(TCPrinterOpener()));
+  return target;
 }
 
 }  // namespace thermocompressor::ui

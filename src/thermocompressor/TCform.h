@@ -18,6 +18,7 @@
 #include "thermocompressor/tc_file_commands.h"
 #include "thermocompressor/tc_print.h"
 #include "shell/widgets_fwd.h"
+#include "shell/MainForm.h"
 
 namespace drawing {
 class DrawingPanel;
@@ -177,10 +178,9 @@ TCDeviceOpener TCPrinterOpener();
 // failed.
 void RunDesignTC(TCInput& input);
 
-// Gives the main window's "&Thermo Compressor" button its window, an input
-// window of `doc` (the program's document, which outlives the main window):
-// before the switch the case loses its file name and the first page is
-// selected. Installs the print step on the printer.
-void RegisterTCWindows(TCDocument& doc);
+// What the main window's "&Thermo Compressor" button opens: an input window
+// of `doc` (the program's document, which outlives the main window); before
+// the switch the case loses its file name and the first page is selected.
+shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc);
 
 }  // namespace thermocompressor::ui

@@ -24,7 +24,6 @@ namespace tools {
 
 namespace {
 
-constexpr int kConversionsButton = 4;
 
 // The box that shows a chosen unit. It is read-only, but a field of the
 // window: Tab reaches it, and the arrows, Page Up and Down, Home and End
@@ -196,10 +195,6 @@ void ConvertForm::CVRT() {
 
 void ConvertForm::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 
-void RegisterConvertWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
-  main->SetButtonTarget(kConversionsButton, {[] { return new ConvertForm(); }});
-}
+shell::MainForm::ButtonTarget ConversionsButton() { return {[] { return new ConvertForm(); }}; }
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 
 #include "shell/kwindow.h"
 #include "tools/conversion.h"
+#include "shell/MainForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,7 +50,7 @@ class ConvertForm : public shell::KWindow {
   CvrtTables tables_;
 };
 
-// Gives the main window's "Conversions" button this window.
-void RegisterConvertWindow();
+// What the main window's "Conversions" button opens: this window.
+shell::MainForm::ButtonTarget ConversionsButton();
 
 }  // namespace tools

@@ -52,7 +52,6 @@ constexpr int kShownColumns = 3;
 // over the temperatures) + 2 (the unit) + 28 (the pressure's heading). The
 // rows, with their mark, are 46.
 constexpr int kTableWidthChars = 51;
-constexpr int kVaporPressureButton = 2;
 
 const char* const kBoxLabels[4] = {"Vapor ID#", "Starting Temperature", "Ending Temperature",
                                    "Temperature Step"};
@@ -362,10 +361,6 @@ void VaporPressureForm::Search(bool forward) {
                          forward, searching_);
 }
 
-void RegisterVaporPressureWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
-  main->SetButtonTarget(kVaporPressureButton, {[] { return new VaporPressureForm(); }});
-}
+shell::MainForm::ButtonTarget VaporPressureButton() { return {[] { return new VaporPressureForm(); }}; }
 
 }  // namespace tools

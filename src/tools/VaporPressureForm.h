@@ -14,6 +14,7 @@
 #include "shell/print_seam.h"
 #include "tools/chart.h"
 #include "shell/widgets_fwd.h"
+#include "shell/MainForm.h"
 
 namespace shell {
 class CellGrid;
@@ -75,7 +76,7 @@ class VaporPressureForm : public shell::KWindow, public shell::PrintSeam {
   bool searching_ = false;
 };
 
-// Gives the main window's "Vapor Pressures" button this window.
-void RegisterVaporPressureWindow();
+// What the main window's "Vapor Pressures" button opens: this window.
+shell::MainForm::ButtonTarget VaporPressureButton();
 
 }  // namespace tools

@@ -26,7 +26,6 @@ namespace tools {
 
 namespace {
 
-constexpr int kMollierButton = 3;
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name) {
   auto* l = new QLabel(text, parent);
@@ -211,10 +210,6 @@ void frmMollier::CALCIT() {
 
 void frmMollier::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 
-void RegisterMollierWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
-  main->SetButtonTarget(kMollierButton, {[] { return new frmMollier(); }});
-}
+shell::MainForm::ButtonTarget MollierButton() { return {[] { return new frmMollier(); }}; }
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 
 #include "shell/kwindow.h"
 #include "tools/mollier.h"
+#include "shell/MainForm.h"
 
 class QComboBox;
 class QLabel;
@@ -49,7 +50,7 @@ class frmMollier : public shell::KWindow {
   std::string message_;
 };
 
-// Gives the main window's "Mollier" button this window.
-void RegisterMollierWindow();
+// What the main window's "Mollier" button opens: this window.
+shell::MainForm::ButtonTarget MollierButton();
 
 }  // namespace tools

@@ -38,7 +38,6 @@ using platform::GeneralTextTrim;
 
 namespace {
 
-constexpr int kUDVButton = 5;
 constexpr int kGridCols = 10;
 constexpr const char* kUDVFileName = "UDV.DTA";
 
@@ -508,10 +507,6 @@ bool frmUDV::eventFilter(QObject* watched, QEvent* event) {
   return KWindow::eventFilter(watched, event);
 }
 
-void RegisterUDVWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return;
-  main->SetButtonTarget(kUDVButton, {[] { return new frmUDV(); }});
-}
+shell::MainForm::ButtonTarget UDVButton() { return {[] { return new frmUDV(); }}; }
 
 }  // namespace tools

@@ -14,6 +14,7 @@
 #include "shell/kwindow.h"
 #include "shell/print_seam.h"
 #include "shell/widgets_fwd.h"
+#include "shell/MainForm.h"
 
 class QAction;
 
@@ -107,7 +108,7 @@ class frmUDV : public shell::KWindow, public shell::PrintSeam {
   bool celsius_ = false;
 };
 
-// Gives the main window's "User Defined Vapors" button this window.
-void RegisterUDVWindow();
+// What the main window's "User Defined Vapors" button opens: this window.
+shell::MainForm::ButtonTarget UDVButton();
 
 }  // namespace tools

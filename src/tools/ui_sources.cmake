@@ -4,5 +4,4 @@ list(APPEND TOOLS_UI_SOURCES
   VaporPressureForm.cpp
   ConvertForm.cpp
   frmMollier.cpp
-  frmUDV.cpp
-  register_tools.cpp)
+  frmUDV.cpp)

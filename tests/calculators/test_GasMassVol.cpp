@@ -9,7 +9,6 @@
 
 #include "calculator_window_fixture.h"
 #include "calculators/GasMassVol.h"
-#include "calculators/calculator_windows.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
@@ -148,7 +147,7 @@ TEST_F(GasWindow, RefusalWritesNoBox) {
 
 TEST_F(CalculatorWindowTest, GasWindowCloseBoxKeepsTheWindowAndItsValues) {
   shell::MainForm main;
-  RegisterCalculatorWindows();
+  main.SetButtonTarget(shell::MainForm::kGasFlowButton, GasFlowButton());
   Open(&main);
   ASSERT_EQ(main.cmdMain[7]->text(), "Gas Volume && Mass");
   main.cmdMain[7]->click();

@@ -10,7 +10,6 @@
 
 #include "calculator_window_fixture.h"
 #include "calculators/TailLeg.h"
-#include "calculators/calculator_windows.h"
 #include "calculators/tail_leg.h"
 #include "drawing/drawing_model.h"
 #include "drawing/render.h"
@@ -99,7 +98,7 @@ TEST_F(TailLegWindow, BoxChecksAndKeys) {
 
 TEST_F(CalculatorWindowTest, TailLegCloseBoxDiscardsAndExitKeeps) {
   shell::MainForm main;
-  RegisterCalculatorWindows();
+  main.SetButtonTarget(shell::MainForm::kTailLegButton, TailLegButton());
   Open(&main);
   ASSERT_EQ(main.cmdMain[6]->text(), "Tail Leg Height");
   main.cmdMain[6]->click();

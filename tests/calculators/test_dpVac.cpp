@@ -17,7 +17,8 @@
 #include "../common/full_disk.h"
 #include "../common/scratch_folder.h"
 #include "calculator_window_fixture.h"
-#include "calculators/calculator_windows.h"
+#include "calculators/GasMassVol.h"
+#include "calculators/TailLeg.h"
 #include "calculators/dpVac.h"
 #include "calculators/dp_file.h"
 #include "platform/files.h"
@@ -493,7 +494,7 @@ TEST_F(DpWindow, EveryActivationClearsTheCaseAndTheCaption) {
 // box discards it, so the next click makes a new one.
 TEST_F(CalculatorWindowTest, MainWindowButtonOpensAndCloseBoxDiscards) {
   shell::MainForm main;
-  RegisterCalculatorWindows();
+  main.SetButtonTarget(shell::MainForm::kPressureLossButton, PressureLossButton());
   Open(&main);
   ASSERT_EQ(main.cmdMain[8]->text(), "Gas Pressure Loss");
   ASSERT_TRUE(main.cmdMain[8]->isEnabled());
@@ -524,7 +525,9 @@ TEST_F(CalculatorWindowTest, MainWindowButtonOpensAndCloseBoxDiscards) {
 TEST_F(CalculatorWindowTest, HelpOpensTheWindowsTopic) {
   shell::MainForm main;
   main.HelpFile = QString(KESTROVA_PGMFILES_DIR) + "/help/index.html";
-  RegisterCalculatorWindows();
+  main.SetButtonTarget(shell::MainForm::kPressureLossButton, PressureLossButton());
+  main.SetButtonTarget(shell::MainForm::kGasFlowButton, GasFlowButton());
+  main.SetButtonTarget(shell::MainForm::kTailLegButton, TailLegButton());
   Open(&main);
   struct Row {
     int button;

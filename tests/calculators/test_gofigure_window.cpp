@@ -449,7 +449,7 @@ TEST(GoFigureFromTheMainWindow, OpensOverItAndEveryWayOfLeavingDiscardsIt) {
   platform::ScopedSink scoped(&sink);
   shell::MainForm main;
   main.show();
-  RegisterGoFigureWindow();
+  main.SetButtonTarget(shell::MainForm::kEvaluatorButton, EvaluatorButton());
   main.cmdMain[shell::MainForm::kEvaluatorButton]->click();
   Pump();
   QPointer<GoFigure> first = qobject_cast<GoFigure*>(main.ButtonWindow(shell::MainForm::kEvaluatorButton));

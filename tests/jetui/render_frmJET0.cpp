@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
   jetui::JetDocument doc;
   shell::MainForm main;
-  jetui::RegisterJetWindows(doc);
+  main.SetButtonTarget(shell::MainForm::kDesignButton, jetui::DesignButton(doc));
   main.show();
   main.cmdMain_Click(0);
   Pump();

@@ -60,7 +60,7 @@ void ResultsWindowTest::SetUp() {
 
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
-  RegisterJetWindows(*doc_);
+  main_->SetButtonTarget(shell::MainForm::kDesignButton, DesignButton(*doc_));
 }
 
 drawing::DrawingPanel* ViewerPanel(const frmJET0* w) { return w->DrawingViewer; }

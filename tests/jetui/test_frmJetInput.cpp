@@ -705,7 +705,7 @@ class FromMainWindow : public JetWindowTest {};
 TEST_F(FromMainWindow, SystemDesignOpensTheWindowAtItsFirstPageWithoutAFileName) {
   shell::MainForm main;
   main.SetEndProgramHandler([](int) {});
-  RegisterJetWindows(Doc());
+  main.SetButtonTarget(shell::MainForm::kDesignButton, DesignButton(Doc()));
   main.show();
   Pump();
   Doc().JetFileName = "/somewhere/OLD.JET";

@@ -31,7 +31,7 @@ void TCWindowTest::SetUp() {
 
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
-  thermocompressor::ui::RegisterTCWindows(doc_);
+  main_->SetButtonTarget(shell::MainForm::kThermoCompressorButton, thermocompressor::ui::ThermoCompressorButton(doc_));
   thermocompressor::ui::SetTCPrintHandler({});
 }
 

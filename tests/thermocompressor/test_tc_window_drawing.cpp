@@ -174,7 +174,8 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
 // installed printer both documents become PDF files in usrfiles, named in
 // one message.
 TEST_F(TCDrawingWindowTest, TheProgramsPrintStepWritesPdfFilesWithoutAPrinter) {
-  thermocompressor::ui::RegisterTCWindows(doc_);
+  thermocompressor::ui::SetTCPrintHandler(
+      thermocompressor::ui::TCPrintStep(thermocompressor::ui::TCPrinterOpener()));
   TCform* f = Designed();
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->PrintingEnabled());

@@ -24,7 +24,6 @@
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "tools/ConvertForm.h"
-#include "tools/register_tools.h"
 
 namespace tools {
 namespace {
@@ -40,7 +39,7 @@ class ConvertWindow : public ::testing::Test {
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};
     main_ = std::make_unique<shell::MainForm>();
-    RegisterToolWindows();
+    main_->SetButtonTarget(shell::MainForm::kConversionsButton, ConversionsButton());
     Open();
   }
   void TearDown() override {

@@ -31,7 +31,6 @@
 #include "tools/VaporPressureForm.h"
 #include "tools/chart_widget.h"
 #include "tools/frmGraph.h"
-#include "tools/register_tools.h"
 #include "tools/vapor_pressure.h"
 
 namespace tools {
@@ -74,7 +73,7 @@ class VaporPressureWindow : public ::testing::Test {
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};
     main_ = std::make_unique<shell::MainForm>();
-    RegisterToolWindows();
+    main_->SetButtonTarget(shell::MainForm::kVaporPressureButton, VaporPressureButton());
     main_->cmdMain[2]->click();
     w_ = qobject_cast<VaporPressureForm*>(main_->ButtonWindow(2));
     ASSERT_NE(w_, nullptr);

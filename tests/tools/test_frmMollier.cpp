@@ -22,7 +22,6 @@
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
 #include "tools/frmMollier.h"
-#include "tools/register_tools.h"
 
 namespace tools {
 namespace {
@@ -36,7 +35,7 @@ class MollierWindow : public ::testing::Test {
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};
     main_ = std::make_unique<shell::MainForm>();
-    RegisterToolWindows();
+    main_->SetButtonTarget(shell::MainForm::kMollierButton, MollierButton());
     main_->cmdMain[3]->click();
     w_ = qobject_cast<frmMollier*>(main_->ButtonWindow(3));
     ASSERT_NE(w_, nullptr);

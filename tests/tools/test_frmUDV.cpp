@@ -35,7 +35,6 @@
 #include "tools/chart_widget.h"
 #include "tools/frmGraph.h"
 #include "tools/frmUDV.h"
-#include "tools/register_tools.h"
 #include "tools/udv_editor.h"
 
 namespace tools {
@@ -69,7 +68,7 @@ class UDVWindow : public ::testing::Test {
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};
     main_ = std::make_unique<shell::MainForm>();
-    RegisterToolWindows();
+    main_->SetButtonTarget(shell::MainForm::kUDVButton, UDVButton());
   }
   void TearDown() override {
     DiscardGraphWindow();
