@@ -196,7 +196,7 @@ Flow CoolingWater(const DesignModel& model, CondenserWork& w, float VentSize,
       w.Tp = F32((D(w.Tin) + w.Tout) * 0.5);
       lastPass = true;
     }
-    properties::WaterPropsNoFlag(0, w.Tp, w.Cp, w.SG, w.K, w.Visc, 0);
+    properties::WaterPropsNoFlag(w.Tp, w.Cp, w.SG, w.K, w.Visc);
 
     w.QL = 0;
     if (flowGiven) {
@@ -379,7 +379,8 @@ void ConnectionVelocity(double Flow, float& Nominal, float& FPS) {
 }
 
 CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, const Int16& Slot,
-                                      const float& PrecondInletSize, const float& VentSize) {
+                                      const float& PrecondInletSize, const float& VentSize,
+                                      platform::RunReporter& messages) {
   if (Slot < 1 || Slot > 3) {
     platform::ShowMessage(TrapMessage(CondenserFault(kFaultSubscript, "Subscript out of range")));
     return {1, kCondErrorTrap};
@@ -422,7 +423,8 @@ CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, 
 
       const CondensingCurveResult curve =
           CondensingCurve(model, {w.Q_TOTAL, w.QSTEAM, w.Pin, w.Pout, w.Tsat, w.STEPS, w.T1, w.Slot,
-                                  model.CondTemp3, model.CondTemp2, model.CondTemp1});
+                                  model.CondTemp3, model.CondTemp2, model.CondTemp1},
+                          messages);
       w.T1F = curve.T1F;
       w.T2F = curve.T2F;
       if (curve.Failure == 1) return outcome(0, kCondNothingCondenses);

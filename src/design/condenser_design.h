@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/design_model.h"
+#include "platform/run_reporter.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 
@@ -71,7 +72,8 @@ struct CondenserDesignResult {
   CondStatusCode Status = kCondDesigned;
 };
 CondenserDesignResult CondenserDesign(DesignModel& model, const Int16& NStages, const Int16& Slot,
-                                      const float& PrecondInletSize, const float& VentSize);
+                                      const float& PrecondInletSize, const float& VentSize,
+                                      platform::RunReporter& messages);
 
 // ---------------------------------------------------------------------------
 // The quantities of one condenser design that its steps share. The frame

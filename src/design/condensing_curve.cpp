@@ -66,7 +66,8 @@ float OtherSlotTemp(int slot, float own, float temp3, float temp2, float temp1) 
 
 }  // namespace
 
-CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In) {
+CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In,
+                                      platform::RunReporter& messages) {
   const float QTOTAL = In.QTOTAL, QSTEAM = In.QSTEAM, Pin = In.Pin, Pout = In.Pout;
   const float Tsat = In.Tsat, STEPS = In.STEPS, T1 = In.T1;
   const float Temp3 = In.Temp3, Temp2 = In.Temp2, Temp1 = In.Temp1;
@@ -85,7 +86,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
 
   // Dew points at the inlet pressure, searched upward from the slot's
   // design condensing temperature.
-  const FindDewPointResult dew = FindDewPoint(model, Pin, E, Tsat);
+  const FindDewPointResult dew = FindDewPoint(model, Pin, E, Tsat, messages);
   Failure = dew.NothingFlag;
   if (Failure == 1) return r;
   CTSTEAM = dew.DewWater;
@@ -115,7 +116,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
     // Two portions, cut at the lower dew point. The zones of the first
     // portion follow its share of the heat.
     const float Tmid = F32(shell::MinOf(CTSTEAM, CTOTHER));
-    CalcVaporPressures(model, Tmid, VP);
+    CalcVaporPressures(model, Tmid, VP, messages);
     L = E;
     const float basis = CTOTHER <= CTSTEAM ? QSTEAM : F32(static_cast<double>(QTOTAL) - QSTEAM);
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
@@ -153,7 +154,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveI
     T = F32(static_cast<double>(T) - step);
     model.ZoneTemp(z, slot) = T;
 
-    CalcVaporPressures(model, T, VP);
+    CalcVaporPressures(model, T, VP, messages);
     L = E;
     CondenseAtPressure(model, L, VP, P, kFlashCondenser);
     for (int i = 1; i <= model.NumComponents; ++i)

@@ -14,6 +14,7 @@
 //
 // Units: deg F, mmHgA, lb/h, Btu/h, Btu/h ft2 F.
 #include "design/design_model.h"
+#include "platform/run_reporter.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 
@@ -68,7 +69,8 @@ struct CondensingCurveResult {
 // Arithmetic faults (a zero QTOTAL with two portions, nothing condensing in
 // any zone, a zero molecular weight, more zones than the tables hold) raise
 // a CondenserFault.
-CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In);
+CondensingCurveResult CondensingCurve(DesignModel& model, const CondensingCurveInput& In,
+                                      platform::RunReporter& messages);
 
 // ZoneHeat(Zone, i, Slot) = load of component i condensing in the zone times
 // its heat of condensation, for a condensing load of at least 0.0001 lb/h;

@@ -196,7 +196,7 @@ bool DesignRun::DesignStages() {
       Progress("Calculating.....single stage design... ");
       if (model_.CondPresent2 > 0)
         Precondense(model_, 2, kCompVpSlot2, model_.CondTemp2, loads_, p_, t_);
-      status = DesignSingleStage(model_, p_, pd_, t_, loads_).Status;
+      status = DesignSingleStage(model_, p_, pd_, t_, loads_, messages_).Status;
       break;
     case 2: {
       Progress("Calculating.....two stage design... ");
@@ -207,16 +207,16 @@ bool DesignRun::DesignStages() {
       } else {
         CalcEquivLoad(model_, loads_, t_, el);
       }
-      status = DesignTwoStages(model_, el, p_, pd_, t_, loads_).Status;
+      status = DesignTwoStages(model_, el, p_, pd_, t_, loads_, messages_).Status;
       break;
     }
     case 3:
       Progress("Calculating.....three stage design... ");
-      status = DesignThreeStage(model_, p_, pd_, t_, loads_).Status;
+      status = DesignThreeStage(model_, p_, pd_, t_, loads_, messages_).Status;
       break;
     case 4: {
       const float intercondenser = model_.MinInterstagePressure;
-      status = DesignFourStage(model_, p_, pd_, t_, intercondenser, loads_).Status;
+      status = DesignFourStage(model_, p_, pd_, t_, intercondenser, loads_, messages_).Status;
       break;
     }
     default:
@@ -336,7 +336,7 @@ void DesignRun::Condensers() {
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
     // How the slot's design ended is kept in CondDesignStatus; a failed
     // slot gets no outline dimensions.
-    CondenserDesign(model_, model_.NStages, slot, precondInletSize_, ventSize_);
+    CondenserDesign(model_, model_.NStages, slot, precondInletSize_, ventSize_, messages_);
     if (!CondDesignFailed(model_, slot)) CondenserDimensions(model_, slot);
   }
 }
@@ -361,7 +361,7 @@ bool DesignRun::Run() {
   // steam data stops the run before anything is designed or advised.
   const bool ejectors = model_.NStages > (model_.LRVPLastStage == 1 ? 1 : 0);
   if (ejectors && !Step("motive steam", [&] {
-        model_.SteamLookups |= MotiveSteamStatus(model_.MotivePressure, model_.MotiveTemp);
+        model_.SteamLookups |= MotiveSteamStatus(model_.MotivePressure, model_.MotiveTemp, messages_);
         return true;
       })) {
     return false;
@@ -392,15 +392,15 @@ bool DesignRun::Run() {
   }
   if (model_.NStages > 0 && !Step("velocities", [&] {
         Progress("Calculating.....velocities... ");
-        CalcVelocities(model_, model_.NStages);
+        CalcVelocities(model_, model_.NStages, messages_);
         return true;
       })) {
     return false;
   }
   if (!Step("efficiencies", [&] {
         Progress("Calculating.....efficiencies... ");
-        CalcEfficiencies(model_, model_.NStages);
-        StagePerformance(model_, model_.NStages);
+        CalcEfficiencies(model_, model_.NStages, messages_);
+        StagePerformance(model_, model_.NStages, messages_);
         return true;
       })) {
     return false;

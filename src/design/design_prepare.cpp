@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/lookup_messages.h"
 #include "design/ejector_stage.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
@@ -86,12 +87,12 @@ bool CompressionCheckApplies(float Ps, Int16 CondenserType) {
   return Ps < kCompressionCheckBelow && CondenserType > 0;
 }
 
-CheckRcResult CheckRc(float Ps, float Tw) {
+CheckRcResult CheckRc(float Ps, float Tw, platform::RunReporter& messages) {
   CheckRcResult result;
   if (Ps == 0.0f) return result;
   float p1 = 0;
   // Beyond the steam table p1 stays 0, and the range is not exceeded.
-  (void)properties::SatPress(platform::F32(Tw + 16.0f), p1);
+  (void)ReportedSatPress(messages, platform::F32(Tw + 16.0f), p1);
   const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
   if (r > 12.0f) {
     platform::ShowMessage(
@@ -103,7 +104,8 @@ CheckRcResult CheckRc(float Ps, float Tw) {
   return result;
 }
 
-PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
+PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
+                                  platform::RunReporter& messages) {
   PrepareDesignResult result;
   const float Tw = Case.CoolingWaterTemp;
   model.SuctionPressure = Case.SuctionPressure;
@@ -117,7 +119,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   model.PrecondenserOption = Case.PrecondenserOption;
 
   if (CompressionCheckApplies(model.SuctionPressure, model.CondenserType)) {
-    if (CheckRc(model.SuctionPressure, Tw).Err == 1) result.Err = 1;
+    if (CheckRc(model.SuctionPressure, Tw, messages).Err == 1) result.Err = 1;
   }
 
   model.LRVPLastStage = Case.LRVPLastStage;
@@ -151,7 +153,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   model.CompTable(1, kCompMW) = 18;
   for (int k = 1; k <= 3; ++k)
     model.CompVpFlag(1, k) = properties::SteamStatusFlag(
-        properties::SatPress(temps[k], model.CompTable(1, kCompVpSlot3 + k - 1)));
+        ReportedSatPress(messages, temps[k], model.CompTable(1, kCompVpSlot3 + k - 1)));
   model.CompVpSource(1) = kVpSourceWater;
   model.CompLatent(1) = 1100;
   model.NumComponents = 1;
@@ -166,9 +168,11 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
     const Int16 index = platform::ToInt16(id);
     model.CompTable(n, kCompRecord) = id;
     model.CompTable(n, kCompLoad) = load;
-    for (int k = 1; k <= 3; ++k)
-      properties::AntoineVP(index, temps[k], model.CompTable(n, kCompVpSlot3 + k - 1),
-                            model.CompVpFlag(n, k));
+    for (int k = 1; k <= 3; ++k) {
+      const properties::VaporPressure vp = Reported(messages, properties::AntoineVP(index, temps[k]));
+      if (vp.Computed()) model.CompTable(n, kCompVpSlot3 + k - 1) = vp.P;
+      model.CompVpFlag(n, k) = vp.RangeFlag;
+    }
     if (index > 0) {
       model.CompTable(n, kCompMW) = properties::PsatData(index, properties::kPsatMW);
       model.CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
@@ -212,7 +216,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   model.SealLiquidProps(kSealIsWater) = 1.0f;
   {
     float cp = 0, sg = 0, k = 0, visc = 0;
-    properties::WaterPropsNoFlag(0, Tw, cp, sg, k, visc, 0);
+    properties::WaterPropsNoFlag(Tw, cp, sg, k, visc);
     model.SealLiquidProps(kSealCp) = cp;
     model.SealLiquidProps(kSealSG) = sg;
     model.SealLiquidProps(kSealK) = k;
@@ -246,7 +250,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   model.MinInterstagePressure = 0;
   if (model.NStages == 4) {
     // Beyond the steam table the minimum stays 0: none.
-    (void)properties::SatPress(platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure);
+    (void)ReportedSatPress(messages, platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure);
   }
   model.DesignWindow = Case.Window;
 
@@ -254,7 +258,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case) {
   // the motive pressure, which every ejector stage then reads. A design
   // whose only stage is the pump uses no motive steam and keeps the 0.
   const bool ejectors = model.NStages > (model.LRVPLastStage == 1 ? 1 : 0);
-  if (ejectors) model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, model.MotiveTemp);
+  if (ejectors) model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, model.MotiveTemp, messages);
   return result;
 }
 

@@ -11,6 +11,7 @@
 
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -58,7 +59,9 @@ struct PrepareDesignResult {
 // load; each shows its message. The stage choice shows its advice when the
 // chosen count does not fit the suction pressure or the automatic choice is
 // near a limit.
-PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case);
+// The look-ups' messages go to `messages`, once per run.
+PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
+                                  platform::RunReporter& messages);
 
 // What the first-stage compression check reports.
 struct CheckRcResult {
@@ -71,7 +74,7 @@ struct CheckRcResult {
 // and Tw the cooling water inlet temperature (deg F), the compression ratio
 // sqrt(Psat(Tw + 16) / Ps) may not exceed 12. Shows its message and returns
 // Err = 1 when it does. Reads and writes no design model.
-CheckRcResult CheckRc(float Ps, float Tw);
+CheckRcResult CheckRc(float Ps, float Tw, platform::RunReporter& messages);
 
 // Whether the compression check applies: a suction below 13 mmHgA with
 // condensers (CondenserType 1 or 2). Below that suction the first

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "design/lookup_messages.h"
 #include "platform/message_sink.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
@@ -42,7 +43,8 @@ int HeldComponent(const DesignModel& model, Int16 mode) {
 // kMaxDewPointTrials temperatures.
 template <typename Uncondensed>
 bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads, float tstart,
-                    float w, Uncondensed uncondensed, float& t, float& dew) {
+                    float w, Uncondensed uncondensed, float& t, float& dew,
+                    platform::RunReporter& messages) {
   const int n = model.NumComponents;
   float step = 10;
   t = tstart;
@@ -51,7 +53,7 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
     LoadVector l;
     for (int i = 1; i <= n; ++i) l(i) = loads(i);
     VaporVector vp;
-    CalcVaporPressures(model, t, vp);
+    CalcVaporPressures(model, t, vp, messages);
     CondenseAtPressure(model, l, vp, p, kFlashCondenser);
     const float u = uncondensed(l);
     const float fraction = F32((static_cast<double>(w) - u) / w);
@@ -69,17 +71,17 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
 
 }  // namespace
 
-void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP) {
+void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP,
+                        platform::RunReporter& messages) {
   const float t = T;
   for (int i = 1; i <= model.NumComponents; ++i) {
     VP(i) = 0;
-    Int16 flag = 0;
     switch (model.CompVpSource(i)) {
       case kVpSourceWater:
-        model.SteamLookups |= properties::SatPress(t, VP(i));
+        model.SteamLookups |= ReportedSatPress(messages, t, VP(i));
         break;
       case kVpSourceAntoine:
-        properties::AntoineVP(RecordNumber(model.CompTable(i, kCompRecord)), t, VP(i), flag);
+        VP(i) = Reported(messages, properties::AntoineVP(RecordNumber(model.CompTable(i, kCompRecord)), t)).P;
         break;
       default:
         break;
@@ -179,7 +181,7 @@ void CondenseAtPressure(const DesignModel& model, LoadVector& Loads, VaporVector
 }
 
 FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVector& Loads,
-                                const float& TStart) {
+                                const float& TStart, platform::RunReporter& messages) {
   const float p = P;
   const float tstart = TStart;
   const int n = model.NumComponents;
@@ -198,7 +200,7 @@ FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVe
   LoadVector l;
   for (int i = 1; i <= n; ++i) l(i) = Loads(i);
   VaporVector vp;
-  CalcVaporPressures(model, tstart, vp);
+  CalcVaporPressures(model, tstart, vp, messages);
   CondenseAtPressure(model, l, vp, p, kFlashCondenser);
   float cwater = 0;
   if (condensable(1)) cwater = F32(static_cast<double>(Loads(1)) - l(1));
@@ -222,7 +224,7 @@ FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVe
   float dew_water = 0;
   if (cwater > 0) {
     auto uncondensed_water = [&](const LoadVector& lv) { return condensable(1) ? lv(1) : 0.0f; };
-    if (!SearchDewPoint(model, p, Loads, tstart, wwater, uncondensed_water, R.T, dew_water))
+    if (!SearchDewPoint(model, p, Loads, tstart, wwater, uncondensed_water, R.T, dew_water, messages))
       return fail();
   }
 
@@ -234,7 +236,7 @@ FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVe
         if (condensable(i)) u = F32(static_cast<double>(u) + lv(i));
       return u;
     };
-    if (!SearchDewPoint(model, p, Loads, tstart, wother, uncondensed_other, R.T, dew_other))
+    if (!SearchDewPoint(model, p, Loads, tstart, wother, uncondensed_other, R.T, dew_other, messages))
       return fail();
   }
 

@@ -11,6 +11,7 @@
 // Units: mmHgA, deg F, lb/h, lb/lbmol.
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -31,7 +32,8 @@ inline constexpr const char* kNothingCondensingMessage =
 // gas. Range flags are not passed on: a vapour pressure outside its data is
 // used as it comes. Entries above NumComponents are left as they are. The
 // steam look-ups go into the run's status (DesignModel::SteamLookups).
-void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP);
+void CalcVaporPressures(DesignModel& model, const float& T, VaporVector& VP,
+                        platform::RunReporter& messages);
 
 // Splits the mixture Loads at the total pressure P (mmHgA): on return Loads
 // holds the load of each component that stays vapour, each condensable
@@ -63,6 +65,6 @@ struct FindDewPointResult {
   float T = 0;
 };
 FindDewPointResult FindDewPoint(DesignModel& model, const float& P, const LoadVector& Loads,
-                                const float& TStart);
+                                const float& TStart, platform::RunReporter& messages);
 
 }  // namespace design

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "design/flash.h"
+#include "design/lookup_messages.h"
 #include "design/lrvp_catalog.h"
 #include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
@@ -71,16 +72,16 @@ float SealRiseFor(const DesignModel& model, float bhp, float q, float gpm) {
 // Loads left in the gas after the seal water at `seal_t` has condensed what
 // it can at pressure p (pump-mode flash).
 void FlashInPump(DesignModel& model, const LoadVector& loads, float seal_t, float p,
-                 LoadVector& left) {
+                 LoadVector& left, platform::RunReporter& messages) {
   left = loads;
   VaporVector vp;
-  CalcVaporPressures(model, seal_t, vp);
+  CalcVaporPressures(model, seal_t, vp, messages);
   CondenseAtPressure(model, left, vp, p, kFlashPump);
 }
 
-float WaterVaporPressure(DesignModel& model, float t) {
+float WaterVaporPressure(DesignModel& model, float t, platform::RunReporter& messages) {
   VaporVector vp;
-  CalcVaporPressures(model, t, vp);
+  CalcVaporPressures(model, t, vp, messages);
   return vp(1);
 }
 
@@ -107,13 +108,13 @@ void SortByPower(DesignModel& model, int count) {
 CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& DischargeP,
                                         const float& BHP, const float& SealGPM,
                                         const float& SealInT, const Int16& NComp,
-                                        const LoadVector& Loads) {
+                                        const LoadVector& Loads, platform::RunReporter& messages) {
   CalcSealTempRiseResult R;
   float rise = 10;
   const float pd = F32((static_cast<double>(DischargeP) + 14.696) * kMmHgPerPsi);
   for (int pass = 1;; ++pass) {
     LoadVector left;
-    FlashInPump(model, Loads, F32(static_cast<double>(SealInT) + rise), pd, left);
+    FlashInPump(model, Loads, F32(static_cast<double>(SealInT) + rise), pd, left, messages);
     const float q = CondensedHeat(model, Loads, left, NComp, false);
     const float new_rise = SealRiseFor(model, BHP, q, SealGPM);
     if (F32(std::fabs(static_cast<double>(new_rise) - rise)) <= 0.1f) break;
@@ -127,7 +128,8 @@ CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& Dischar
   return R;
 }
 
-CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In) {
+CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
+                                platform::RunReporter& messages) {
   CalcLRVPDutyResult R;
   const int n = model.NumComponents;
   const double p = In.SuctionP;
@@ -136,7 +138,7 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In)
   // at 59 deg F; Rcurve is the volume of such air against dry air at 68 deg F.
   const float vdry = F32(1.0 / 60.0 * kScfPerMol / 29.0 * 760.0 / p * 528.0 / 520.0);
   float pw59 = 0;
-  model.SteamLookups |= properties::SatPress(59.0f, pw59);
+  model.SteamLookups |= ReportedSatPress(messages, 59.0f, pw59);
   if (p == static_cast<double>(pw59)) {
     // The saturated water load of the rating air is unbounded here.
     R.Status = kLRVPDutyFailed;
@@ -157,7 +159,8 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In)
   float rise = 10;
   LoadVector left;
   for (int pass = 1;; ++pass) {
-    FlashInPump(model, In.Loads, F32(static_cast<double>(In.SealInT) + rise), In.SuctionP, left);
+    FlashInPump(model, In.Loads, F32(static_cast<double>(In.SealInT) + rise), In.SuctionP, left,
+                messages);
     const float q = CondensedHeat(model, In.Loads, left, n, true);
     const float new_rise = SealRiseFor(model, In.BHP, q, In.SealGPM);
     if (new_rise < -25 || pass > kSealRisePasses) {
@@ -186,7 +189,7 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In)
 }
 
 SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const float& DischargeP,
-                            const LoadVector& Loads, Int16 Pump) {
+                            const LoadVector& Loads, Int16 Pump, platform::RunReporter& messages) {
   const float suction = SuctionP;
   const float discharge = DischargeP;
   SelectLRVPResult R;
@@ -260,7 +263,7 @@ SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const flo
       alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * model.SealFactor);
 
       const CalcSealTempRiseResult seal = CalcSealTempRise(
-          model, discharge, bhp, seal_gpm, model.CoolingWaterTemp, model.NumComponents, Loads);
+          model, discharge, bhp, seal_gpm, model.CoolingWaterTemp, model.NumComponents, Loads, messages);
       const float rise = seal.Rise;
       const Int16 not_converged = seal.NotConverged;
 
@@ -271,7 +274,7 @@ SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const flo
       duty.BHP = F32(static_cast<double>(bhp) / pow_corr);  // the catalogue's power
       duty.SealGPM = seal_gpm;
       duty.Loads = Loads;
-      const float x = CalcLRVPDuty(model, duty).CapRatio;
+      const float x = CalcLRVPDuty(model, duty, messages).CapRatio;
 
       // Capacity test: the catalogue capacity the duty needs, with the margin.
       const float needed = F32(static_cast<double>(model.RequiredACFM) / x);
@@ -282,7 +285,7 @@ SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const flo
 
       // The seal water must stay clear of boiling at the suction pressure.
       const float seal_out = F32(static_cast<double>(model.CoolingWaterTemp) + rise);
-      const float pw = WaterVaporPressure(model, seal_out);
+      const float pw = WaterVaporPressure(model, seal_out, messages);
       const float margin = F32(static_cast<double>(suction) - pw);
       if (!(margin > 5.0f)) continue;
       const Int16 near_vapor = margin <= 10.0f ? 1 : 0;

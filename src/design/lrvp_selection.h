@@ -9,6 +9,7 @@
 // deg F, loads lb/h, capacities ACFM, power hp, seal water gpm.
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -49,7 +50,7 @@ struct SelectLRVPResult {
 // 10 psig, and when no component carries a load) or kLRVPOverCapacity (no
 // rows written, Count 0). Progress texts go to the message sink.
 SelectLRVPResult SelectLRVP(DesignModel& model, const float& SuctionP, const float& DischargeP,
-                            const LoadVector& Loads, Int16 Pump);
+                            const LoadVector& Loads, Int16 Pump, platform::RunReporter& messages);
 
 // Temperature rise Rise (deg F) of the seal water of SealGPM gpm entering at
 // SealInT, from the pump's power BHP and the heat of what condenses from
@@ -64,7 +65,7 @@ struct CalcSealTempRiseResult {
 CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& DischargeP,
                                         const float& BHP, const float& SealGPM,
                                         const float& SealInT, const Int16& NComp,
-                                        const LoadVector& Loads);
+                                        const LoadVector& Loads, platform::RunReporter& messages);
 
 // What CalcLRVPDuty needs: the suction state, the seal water and the pump's
 // power.
@@ -98,6 +99,7 @@ struct CalcLRVPDutyResult {
 // temperature, referred to saturated air at 59 deg F), with the seal rise
 // Rise from the power BHP. Components 1..NumComponents of model count. When nothing is left to
 // pump, RatingACFM is 0 and CapRatio 3.0.
-CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In);
+CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
+                                platform::RunReporter& messages);
 
 }  // namespace design

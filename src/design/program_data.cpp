@@ -2,6 +2,7 @@
 
 #include "design/lrvp_catalog.h"
 #include "platform/files.h"
+#include "platform/message_sink.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
@@ -16,7 +17,7 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
 
   // The steam table; required.
   steps.push_back({"Reading Steam Data....", "Reading the steam table", [pgm] {
-                     return properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"));
+                     return properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"), platform::Sink());
                    }});
 
   // The design curves are built into the program (design_curves.h): the step
@@ -26,8 +27,8 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
   // The vapor data base (required), then the user-defined vapors (silent on
   // failure).
   steps.push_back({"Reading Vapor Pressure Data....", "Reading the vapor data base", [pgm, udv] {
-                     if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return false;
-                     if (!udv.empty()) properties::ReadUDV(udv);
+                     if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"), platform::Sink())) return false;
+                     if (!udv.empty()) properties::ReadUDV(udv, platform::Sink());
                      return true;
                    }});
 

@@ -19,6 +19,7 @@
 
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -84,7 +85,8 @@ struct StagingResult {
 // into 1). TotalMotive: the stage's motive steam (0 for the pump). A pump
 // stage records its suction temperature in StageRes(1, kStageSuctionTemp).
 StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
-                                const float& DischargeP, const float& SuctionT, LoadVector& Loads);
+                                const float& DischargeP, const float& SuctionT, LoadVector& Loads,
+                                platform::RunReporter& messages);
 
 // Stages 2 and 1 for the equivalent load Load2 and the loads Loads entering
 // stage 2 at P2 and T2, discharging at Pdis, with condenser slot 2 between
@@ -104,7 +106,7 @@ StagingResult DesignSingleStage(DesignModel& model, const float& SuctionP,
 // cannot have that ratio at any interstage pressure.
 StagingResult DesignTwoStages(DesignModel& model, const float& Load2, const float& P2,
                               const float& Pdis, const float& T2, LoadVector& Loads,
-                              float MinRatio = 0);
+                              platform::RunReporter& messages, float MinRatio = 0);
 
 // What FindLRVPInterstagePressure needs: the pump and the two-stage duty.
 struct FindLRVPInterstagePressureInput {
@@ -131,7 +133,7 @@ struct FindLRVPInterstagePressureResult {
 // at the upper end, and the routine then returns whatever that gives.
 // LRVPRes holds the selection of the last evaluation.
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, const FindLRVPInterstagePressureInput& In);
+    DesignModel& model, const FindLRVPInterstagePressureInput& In, platform::RunReporter& messages);
 
 // Stage 3, condenser slot 3 (when CondPresent3 is set) and stages 2 and 1:
 // the first interstage pressure is searched from ThreeStageStartPressure in
@@ -146,7 +148,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // theirs, and kStagingNoRoom names the stage that cannot have it.
 // TotalMotive: the three stages of the stored design.
 StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
-                               const float& SuctionT, LoadVector& Loads);
+                               const float& SuctionT, LoadVector& Loads, platform::RunReporter& messages);
 
 // Stages 4 and 3 in series compressing to IntercondenserP, condenser slot 3
 // and stages 2 and 1. The driver gives MinInterstagePressure as
@@ -161,7 +163,7 @@ StagingResult DesignThreeStage(DesignModel& model, const float& SuctionP, const 
 // stages, designed with the same least ratio. TotalMotive: the four stages.
 StagingResult DesignFourStage(DesignModel& model, const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
-                              LoadVector& Loads);
+                              LoadVector& Loads, platform::RunReporter& messages);
 
 // ---------------------------------------------------------------------------
 // Pieces of the staging, exposed for their own tests
@@ -175,7 +177,8 @@ float LastStageMotive(const float& ML, const float& Load);
 // design: the geometric mean of P2 and Pdis to the nearest mmHg; with
 // condenser slot 2 at least the saturation pressure at CondTemp2 + 15 deg F,
 // rounded the same way.
-float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis);
+float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis,
+                            platform::RunReporter& messages);
 
 // The starting pressure of the three-stage search: (DischargeP / SuctionP)
 // ^ 0.333 x SuctionP, raised to the minimum when condenser slot 3 is present
@@ -184,7 +187,7 @@ float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pd
 // to the pressure whose 95 % is the saturation pressure at CondTemp3 (the
 // slot's outlet never below it); 0 when the steam table has neither.
 float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
-                              const float& DischargeP, float& Pmin);
+                              const float& DischargeP, float& Pmin, platform::RunReporter& messages);
 
 // The starting interstage pressure of a pump last stage: the geometric mean
 // of P2 and Pdis, never below the minimum Psat(CondInput(2, kCondInWaterOut) + 6) (the
@@ -195,7 +198,7 @@ float ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
 // interstage pressure the user chose (0 when none); one below the minimum
 // is refused with two messages and the program's own choice is taken.
 void LRVPStartPressure(DesignModel& model, const float& P2, const float& Pdis,
-                       const float& Given, float& Pi);
+                       const float& Given, float& Pi, platform::RunReporter& messages);
 
 // The message that refuses a given interstage pressure below the minimum. It
 // states the rule the check applies: the saturation pressure 6 deg F above

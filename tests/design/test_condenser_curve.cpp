@@ -14,6 +14,7 @@
 #include "engine_test_support.h"
 #include "properties/design_curves.h"
 #include "properties/vapor_database.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class CondensingCurveTest : public engine_test::EngineTest {
     LoadVector out;
     for (int i = 1; i <= 3; ++i) out(i) = model.CondComp(1, 1, i);
     VaporVector vp;
-    CalcVaporPressures(model, kTsat, vp);
+    CalcVaporPressures(model, kTsat, vp, test_support::RunMessages());
     CondenseAtPressure(model, out, vp, kPout, kFlashCondenser);
     QTOTAL = QSTEAM = 0;
     for (int i = 1; i <= 3; ++i) {
@@ -60,7 +61,7 @@ class CondensingCurveTest : public engine_test::EngineTest {
   Int16 Run(float steps, float T1) {
     const CondensingCurveResult r =
         CondensingCurve(model, {QTOTAL, QSTEAM, kPin, kPout, kTsat, steps, T1, 1, model.CondTemp3,
-                                model.CondTemp2, model.CondTemp1});
+                                model.CondTemp2, model.CondTemp1}, test_support::RunMessages());
     T1F = r.T1F;
     T2F = r.T2F;
     if (r.Failure == 0) {

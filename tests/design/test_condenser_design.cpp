@@ -14,6 +14,7 @@
 #include "engine_test_support.h"
 #include "properties/steam_table.h"
 #include "properties/water_pipe.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class DirectContactTest : public engine_test::EngineTest {
     loads(1) = steam;
     loads(2) = air;
     VaporVector vp;
-    CalcVaporPressures(model, tsat, vp);
+    CalcVaporPressures(model, tsat, vp, test_support::RunMessages());
     CondenseAtPressure(model, loads, vp, pout, kFlashCondenser);
     model.CondComp(slot, 2, 1) = loads(1);
     model.CondComp(slot, 2, 2) = loads(2);
@@ -84,7 +85,7 @@ class DirectContactTest : public engine_test::EngineTest {
   // The design's error flag; the status it returns is the one the slot keeps.
   Int16 Design(int slot, float precondInlet = 0, float vent = 1.5f) {
     const CondenserDesignResult r =
-        CondenserDesign(model, model.NStages, static_cast<Int16>(slot), precondInlet, vent);
+        CondenserDesign(model, model.NStages, static_cast<Int16>(slot), precondInlet, vent, test_support::RunMessages());
     EXPECT_EQ(r.Status, model.CondDesignStatus(slot));
     return r.ErrFlag;
   }
@@ -103,10 +104,8 @@ class DirectContactTest : public engine_test::EngineTest {
   // Heat taken up by the cooling water, with the water's properties at its
   // mean temperature.
   static double WaterHeat(float gpm, float tin, float tout) {
-    float cp = 0, sg = 0, k = 0, visc = 0;
-    Int16 flag = 0;
-    properties::WaterProps(0.5f * (tin + tout), cp, sg, k, visc, flag);
-    return static_cast<double>(gpm) * 500 * sg * cp * (tout - tin);
+    const properties::WaterState w = properties::WaterProps(0.5f * (tin + tout));
+    return static_cast<double>(gpm) * 500 * w.SG * w.Cp * (tout - tin);
   }
 };
 
@@ -226,7 +225,7 @@ TEST_F(DirectContactTest, DesignsOnTwoModelsInTurnKeepTheirOwnResults) {
   other->CondInput(1, 6) = model.CondInput(1, 6) - 10;  // cooler water out
   auto alone = std::make_unique<DesignModel>(model);
   auto otherAlone = std::make_unique<DesignModel>(*other);
-  auto design = [](DesignModel& m) { return CondenserDesign(m, m.NStages, 1, 0, 1.5f).ErrFlag; };
+  auto design = [](DesignModel& m) { return CondenserDesign(m, m.NStages, 1, 0, 1.5f, test_support::RunMessages()).ErrFlag; };
   ASSERT_EQ(design(*alone), 0);
   ASSERT_EQ(design(*otherAlone), 0);
 
@@ -300,7 +299,7 @@ TEST_F(DirectContactTest, ArithmeticFaultGoesThroughTheTrap) {
 TEST_F(DirectContactTest, SlotOutsideOneToThreeIsRefusedThroughTheTrap) {
   for (const Int16 slot : {Int16{0}, Int16{4}}) {
     sink_.messages.clear();
-    const CondenserDesignResult r = CondenserDesign(model, model.NStages, slot, 0, 1.5f);
+    const CondenserDesignResult r = CondenserDesign(model, model.NStages, slot, 0, 1.5f, test_support::RunMessages());
     EXPECT_EQ(r.ErrFlag, 1);
     EXPECT_EQ(r.Status, kCondErrorTrap);
     ASSERT_EQ(sink_.messages.size(), 1u);

@@ -17,6 +17,7 @@
 #include "jetui/jet_files.h"
 #include "properties/steam_table.h"
 #include "test_design_driver_support.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
     platform::Int16 err = -1;
     {
       platform::CommandScope command;
-      err = CondenserDesign(model, model.NStages, 2, precond, vent).ErrFlag;
+      err = CondenserDesign(model, model.NStages, 2, precond, vent, test_support::RunMessages()).ErrFlag;
     }
     EXPECT_EQ(err, 0);
     EXPECT_EQ(model.CondDesignStatus(2), kCondNothingCondenses);
@@ -164,7 +165,7 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
     ASSERT_EQ(model.NStages, c.stages);
     const float t = platform::F32(platform::LeadingNumber(c.motive));
     sink.messages.clear();
-    model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, t);
+    model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, t, test_support::RunMessages());
     EXPECT_EQ(model.MotiveTemp, t);
     EXPECT_TRUE(sink.messages.empty()) << "the preparation says nothing of it";
 

@@ -9,6 +9,7 @@
 #include "design/ejector_stage.h"
 #include "engine_test_support.h"
 #include "properties/steam_states.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(EjectorStageTest, NozzleCorrectionAlongItsTable) {
 TEST_F(EjectorStageTest, MotiveFactorAgainstMotivePressure) {
   auto factor = [](float psig) {
     float f = 0;
-    EXPECT_EQ(design::MotiveFactor(140.0f, psig, f), properties::SteamStatus::kOk);
+    EXPECT_EQ(design::MotiveFactor(140.0f, psig, f, test_support::RunMessages()), properties::SteamStatus::kOk);
     return f;
   };
   EXPECT_EQ(factor(100), 1.0f);
@@ -141,7 +142,7 @@ struct Stage {
   Int16 status = -1;
 };
 Stage SizeStage(float p1, float p2, float load, float motive_psig = 100) {
-  const design::CalcEjectorStageResult r = design::CalcEjectorStage(p1, p2, motive_psig, 0.0f, load);
+  const design::CalcEjectorStageResult r = design::CalcEjectorStage(p1, p2, motive_psig, 0.0f, load, test_support::RunMessages());
   return Stage{r.ML, r.Dia, r.Size, r.Status};
 }
 
@@ -195,23 +196,23 @@ TEST_F(EjectorStageTest, StageBeyondOneEjectorIsReportedNotSized) {
 // MotiveSteamProps and GetCompColumn
 
 TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
-  const float motive_t = design::MotiveSteamTemp(100.0f, 0.0f);
+  const float motive_t = design::MotiveSteamTemp(100.0f, 0.0f, test_support::RunMessages());
   EXPECT_NEAR(motive_t, 337.9, 0.3);  // saturation at 114.696 psia
   float t = 0;
-  EXPECT_EQ(design::MotiveSteamProps(100.0f, 0.0f, 140.0f, t), properties::SteamStatus::kOk);
+  EXPECT_EQ(design::MotiveSteamProps(100.0f, 0.0f, 140.0f, t, test_support::RunMessages()), properties::SteamStatus::kOk);
   // Throttled to 140 mmHgA (saturation about 141 deg F) the steam is
   // superheated but cooler than it started.
   EXPECT_GT(t, 200.0f);
   EXPECT_LT(t, motive_t);
 
   // A superheated motive temperature keeps its value and gives hotter steam.
-  EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f), 450.0f);
+  EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f, test_support::RunMessages()), 450.0f);
   float t2 = 0;
-  EXPECT_EQ(design::MotiveSteamProps(100.0f, 450.0f, 140.0f, t2), properties::SteamStatus::kOk);
+  EXPECT_EQ(design::MotiveSteamProps(100.0f, 450.0f, 140.0f, t2, test_support::RunMessages()), properties::SteamStatus::kOk);
   EXPECT_GT(t2, t);
   // Saturated steam named by its temperature throttles like the 0 asking for it.
   float t3 = 0;
-  EXPECT_EQ(design::MotiveSteamProps(100.0f, motive_t, 140.0f, t3), properties::SteamStatus::kOk);
+  EXPECT_EQ(design::MotiveSteamProps(100.0f, motive_t, 140.0f, t3, test_support::RunMessages()), properties::SteamStatus::kOk);
   EXPECT_NEAR(t3, t, 0.05);
 }
 

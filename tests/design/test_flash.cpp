@@ -15,6 +15,7 @@
 #include "design/flash.h"
 #include "engine_test_support.h"
 #include "properties/vapor_database.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(FlashTest, VapourPressuresBySourceAndNothingAboveTheTable) {
   SetComponent(3, 0, 29, kGas);
   VaporVector vp;
   vp.Fill(-7);
-  design::CalcVaporPressures(model, 212.0f, vp);
+  design::CalcVaporPressures(model, 212.0f, vp, test_support::RunMessages());
   EXPECT_NEAR(vp(1), 760.0, 0.5);  // water boils at 212 deg F
   EXPECT_NEAR(vp(2), AntoineMmHg(kBenzene, 212), 1e-3 * AntoineMmHg(kBenzene, 212));
   EXPECT_EQ(vp(3), 0.0f);
@@ -249,7 +250,7 @@ TEST_F(DewPointTest, FindsBothDewPointsJustBelowTheTrueOnes) {
     (excess > 0 ? hi : lo) = mid;
   }
   const double true_benzene = lo;
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 0.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 0.0f, test_support::RunMessages());
   EXPECT_EQ(r.NothingFlag, 0);
   // The search stops at the first 0.1 deg F step where less than 0.5 % still
   // condenses: a little below the true dew point, never above it.
@@ -263,7 +264,7 @@ TEST_F(DewPointTest, FindsBothDewPointsJustBelowTheTrueOnes) {
 
 TEST_F(DewPointTest, OnlyWaterCondensing) {
   const LoadVector loads = Moles(4, 0.002, 4);  // benzene far above its dew point
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 40.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 40.0f, test_support::RunMessages());
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_GT(r.DewWater, 40.0f);
   EXPECT_EQ(r.DewOther, 0.0f);
@@ -274,7 +275,7 @@ TEST_F(DewPointTest, DewPointWithinTheFirstStepIsRefinedBackward) {
   const LoadVector loads = Moles(4, 0, 6);
   const double true_water = AntoineTemperature(kWater, 40);
   const float tstart = static_cast<float>(true_water - 4);
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, tstart);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, tstart, test_support::RunMessages());
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_GE(r.DewWater, tstart + 0.1f - 1e-4f);
   EXPECT_LE(r.DewWater, tstart + 10.0f);
@@ -285,7 +286,7 @@ TEST_F(DewPointTest, NothingCondensingIsReportedOnceWithoutDewPoints) {
   const LoadVector loads = Moles(0.1, 0.1, 10);  // both far above their dew points
   platform::CommandScope run;
   for (int call = 0; call < 3; ++call) {
-    const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f);
+    const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f, test_support::RunMessages());
     EXPECT_EQ(r.NothingFlag, 1);
     EXPECT_EQ(r.DewWater, 0.0f);
     EXPECT_EQ(r.DewOther, 0.0f);
@@ -301,7 +302,7 @@ TEST_F(DewPointTest, NothingCondensingIsReportedOnceWithoutDewPoints) {
 TEST_F(DewPointTest, HeldWaterOnlyTakenUp) {
   model.WaterSaturatedCond = 1;
   const LoadVector loads = Moles(0, 0, 10);
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 80.0f, test_support::RunMessages());
   EXPECT_EQ(r.NothingFlag, 0);
   EXPECT_EQ(r.DewWater, 0.0f);
   EXPECT_EQ(r.DewOther, 0.0f);
@@ -317,7 +318,7 @@ TEST_F(DewPointTest, SearchWithoutDewPointEnds) {
   loads(2) = 600;  // 10 lbmol/h
   loads(3) = 29;
   ASSERT_LT(AntoineMmHg(kFalling, 50), 100 * 10.0 / 11);  // condenses at the start
-  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 50.0f);
+  const design::FindDewPointResult r = design::FindDewPoint(model, 100.0f, loads, 50.0f, test_support::RunMessages());
   EXPECT_EQ(r.NothingFlag, 1);
   EXPECT_EQ(r.DewWater, 0.0f);
   EXPECT_EQ(r.DewOther, 0.0f);

@@ -21,6 +21,7 @@
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 #include "properties/water_pipe.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -101,9 +102,8 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     engine_test::SetWaterMethanolAir(model);
     const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5
     for (int k = 0; k < 3; ++k) {
-      Int16 flag = 0;
       (void)properties::SatPress(temps[k], model.CompTable(1, 3 + k));
-      properties::AntoineVP(1, temps[k], model.CompTable(2, 3 + k), flag);
+      model.CompTable(2, 3 + k) = properties::AntoineVP(1, temps[k]).P;
     }
 
     const int slot = c.slot;
@@ -121,7 +121,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
       loads(i) = in[i - 1];
     }
     VaporVector vp;
-    CalcVaporPressures(model, c.tsat, vp);
+    CalcVaporPressures(model, c.tsat, vp, test_support::RunMessages());
     CondenseAtPressure(model, loads, vp, c.pout, kFlashCondenser);
     for (int i = 1; i <= 3; ++i) model.CondComp(slot, 2, i) = loads(i);
 
@@ -134,7 +134,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
   // The design's error flag; the status it returns is the one the slot keeps.
   Int16 Design(int slot) {
     const CondenserDesignResult r =
-        CondenserDesign(model, model.NStages, static_cast<Int16>(slot), 0, vent_);
+        CondenserDesign(model, model.NStages, static_cast<Int16>(slot), 0, vent_, test_support::RunMessages());
     EXPECT_EQ(r.Status, model.CondDesignStatus(slot));
     return r.ErrFlag;
   }
@@ -142,10 +142,8 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
   // Heat taken up by the cooling water, with the water's properties at its
   // mean temperature.
   static double WaterHeat(float gpm, float tin, float tout) {
-    float cp = 0, sg = 0, k = 0, visc = 0;
-    Int16 flag = 0;
-    properties::WaterProps(0.5f * (tin + tout), cp, sg, k, visc, flag);
-    return static_cast<double>(gpm) * 500 * sg * cp * (tout - tin);
+    const properties::WaterState w = properties::WaterProps(0.5f * (tin + tout));
+    return static_cast<double>(gpm) * 500 * w.SG * w.Cp * (tout - tin);
   }
 
   float vent_ = 0;

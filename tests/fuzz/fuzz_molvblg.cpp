@@ -16,7 +16,7 @@ constexpr std::size_t kRow = 4 * 75;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using properties::SteamTable;
-  if (!properties::ReadSteamData(fuzz::ScratchFile("MOLVBLG.DTA", fuzz::Text(data, size)))) return 0;
+  if (!properties::ReadSteamData(fuzz::ScratchFile("MOLVBLG.DTA", fuzz::Text(data, size)), platform::Sink())) return 0;
 
   const int rows = properties::SteamRowCount;
   FUZZ_CHECK(size >= 4);

@@ -13,7 +13,7 @@ constexpr std::size_t kRecord = 4 + 15 + 50 + 4 * 7;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using properties::PsatData;
-  if (!properties::ReadPSAT(fuzz::ScratchFile("PSAT.DTA", fuzz::Text(data, size)))) return 0;
+  if (!properties::ReadPSAT(fuzz::ScratchFile("PSAT.DTA", fuzz::Text(data, size)), platform::Sink())) return 0;
 
   FUZZ_CHECK(size >= 2);
   const int announced = static_cast<std::int16_t>(data[0] | data[1] << 8);
