@@ -54,14 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(Same(*Snapshot(), *first));
   FUZZ_CHECK(properties::UDVFileText() == text);
 
-  platform::CommandScope command;
   for (platform::Int16 r = 1; r <= properties::UDVCount; ++r) {
     const float t1 = properties::UDVData(r, properties::kUDVT1);
     const float t3 = properties::UDVData(r, properties::kUDVT3);
     for (const float c : {t1, properties::UDVData(r, properties::kUDVT2), t3, t1 / 2 + t3 / 2, t3 + 10.0f}) {
-      float p = 0.0f;
-      platform::Int16 flag = 0;
-      properties::AntoineVP(static_cast<platform::Int16>(-r), c * 1.8f + 32.0f, p, flag);
+      (void)properties::AntoineVP(static_cast<platform::Int16>(-r), c * 1.8f + 32.0f).Message();
     }
   }
   return 0;
