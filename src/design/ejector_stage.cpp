@@ -128,7 +128,8 @@ properties::SteamStatus MotiveFactor(const float& P2, const float& MotivePressur
   };
 
   // Reference motive steam throttled to the discharge pressure.
-  const properties::SteamState ref = look(SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), 0.0f, kNoVolume));
+  const properties::SteamState ref =
+      look(SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), 0.0f, kNoVolume));
   const float s0 = ref.s;
   const float s1 = look(SteamPropsPH(atP2, ref.h, kNoVolume)).s;
 
