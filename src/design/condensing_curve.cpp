@@ -116,7 +116,9 @@ CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter&
     const float Tmid = F32(shell::MinOf(CTSTEAM, CTOTHER));
     const float basis = CTOTHER <= CTSTEAM ? QSTEAM : F32(static_cast<double>(QTOTAL) - QSTEAM);
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
-    L = CondenseAtPressure(model, E, CalcVaporPressures(model, Tmid, messages), Pmid, kFlashCondenser).Loads;
+    L = CondenseAtPressure(model, E, CalcVaporPressures(model, Tmid, messages), Pmid,
+                           kFlashCondenser)
+            .Loads;
     float Q1 = 0;
     for (int i = 1; i <= model.NumComponents; ++i) {
       if (L(i) >= kTraceLoad) {

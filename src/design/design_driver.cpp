@@ -446,7 +446,7 @@ bool DesignRun::Run() {
   }
 
   model_.PrintMenuEnabled = true;
-  VaporPressureWarning(model_, messages_.Sink());
+  VaporPressureWarning(model_, messages_);
   return true;
 }
 
@@ -482,7 +482,7 @@ void CalcUtilities(DesignModel& model, const float& TotalMotive) {
 
 // The condensibles whose vapour pressures lie outside the data they come
 // from, in one message.
-void VaporPressureWarning(const DesignModel& model, platform::MessageSink& sink) {
+void VaporPressureWarning(const DesignModel& model, platform::RunReporter& messages) {
   const bool english = model.DesignWindow.OptionUnits == 0;
   std::string text;
   int flags = 0;
@@ -534,7 +534,7 @@ void VaporPressureWarning(const DesignModel& model, platform::MessageSink& sink)
             " you to review the calculated vapor pressures over a temperature range for "
             "comparison to your in-house data." +
             kCRLF;
-    sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
+    messages.Show(text);
   }
 }
 
@@ -576,7 +576,6 @@ std::string StepFaultMessage(const std::string& Step) {
 }
 
 DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink) {
-  platform::CommandScope command;
   platform::RunReporter messages(sink);
   DesignRun run(model, messages);
   DesignOutcome outcome;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "design/lookup_messages.h"
-#include "platform/message_sink.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 
@@ -52,9 +51,9 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
     t = F32(static_cast<double>(t) + step);
     LoadVector l;
     for (int i = 1; i <= n; ++i) l(i) = loads(i);
-    const float u =
-        uncondensed(CondenseAtPressure(model, l, CalcVaporPressures(model, t, messages), p, kFlashCondenser)
-                        .Loads);
+    const float u = uncondensed(
+        CondenseAtPressure(model, l, CalcVaporPressures(model, t, messages), p, kFlashCondenser)
+            .Loads);
     const float fraction = F32((static_cast<double>(w) - u) / w);
     if (fraction > 0.005f) continue;
     if (step > 0.1f) {

@@ -72,8 +72,9 @@ float SealRiseFor(const DesignModel& model, float bhp, float q, float gpm) {
 // it can at pressure p (pump-mode flash).
 void FlashInPump(DesignModel& model, const LoadVector& loads, float seal_t, float p,
                  LoadVector& left, platform::RunReporter& messages) {
-  left = CondenseAtPressure(model, loads, CalcVaporPressures(model, seal_t, messages), p, kFlashPump)
-             .Loads;
+  left =
+      CondenseAtPressure(model, loads, CalcVaporPressures(model, seal_t, messages), p, kFlashPump)
+          .Loads;
 }
 
 float WaterVaporPressure(DesignModel& model, float t, platform::RunReporter& messages) {
@@ -183,8 +184,9 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
   return R;
 }
 
-SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages, const float& SuctionP,
-                            const float& DischargeP, const LoadVector& Loads, Int16 Pump) {
+SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages,
+                            const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
+                            Int16 Pump) {
   const float suction = SuctionP;
   const float discharge = DischargeP;
   SelectLRVPResult R;

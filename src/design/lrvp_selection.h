@@ -49,8 +49,9 @@ struct SelectLRVPResult {
 // RequiredACFM and SealFactor. Status kLRVPFound, kLRVPNoPump (also above
 // 10 psig, and when no component carries a load) or kLRVPOverCapacity (no
 // rows written, Count 0). Progress texts go to the sink of messages.
-SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages, const float& SuctionP,
-                            const float& DischargeP, const LoadVector& Loads, Int16 Pump);
+SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages,
+                            const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
+                            Int16 Pump);
 
 // Temperature rise Rise (deg F) of the seal water of SealGPM gpm entering at
 // SealInT, from the pump's power BHP and the heat of what condenses from

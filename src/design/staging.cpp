@@ -162,8 +162,8 @@ struct TwoStageTrial {
 
 class TwoStageDesign {
  public:
-  TwoStageDesign(DesignModel& model, platform::RunReporter& messages, float load2, float p2, float pdis,
-                 float t2)
+  TwoStageDesign(DesignModel& model, platform::RunReporter& messages, float load2, float p2,
+                 float pdis, float t2)
       : model_(model), messages_(messages), load2_(load2), p2_(p2), pdis_(pdis), t2_(t2),
         slot2_(model.CondPresent2 > 0) {}
 
@@ -766,10 +766,9 @@ float LRVPStartPressure(DesignModel& model, platform::RunReporter& messages, con
   return chosen;
 }
 
-StagingResult DesignTwoStages(DesignModel& model, platform::RunReporter& messages, const float& Load2,
-                              const float& P2,
-                              const float& Pdis, const float& T2, const LoadVector& InletLoads,
-                              float MinRatio) {
+StagingResult DesignTwoStages(DesignModel& model, platform::RunReporter& messages,
+                              const float& Load2, const float& P2, const float& Pdis,
+                              const float& T2, const LoadVector& InletLoads, float MinRatio) {
   StagingResult result;
   LoadVector& Loads = result.Loads;
   Loads = InletLoads;
@@ -787,7 +786,8 @@ StagingResult DesignTwoStages(DesignModel& model, platform::RunReporter& message
 }
 
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, platform::RunReporter& messages, const FindLRVPInterstagePressureInput& In) {
+    DesignModel& model, platform::RunReporter& messages,
+    const FindLRVPInterstagePressureInput& In) {
   FindLRVPInterstagePressureResult R;
   const bool slot2 = model.CondPresent2 > 0;
   const double divisor = slot2 ? kFlashFraction : 1.0;
@@ -928,7 +928,8 @@ StagingResult DesignThreeStage(DesignModel& model, platform::RunReporter& messag
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const bool slot3 = model.CondPresent3 > 0;
 
-  const ThreeStageStartPressureResult start = ThreeStageStartPressure(model, suctionP, dischargeP, messages);
+  const ThreeStageStartPressureResult start =
+      ThreeStageStartPressure(model, suctionP, dischargeP, messages);
   const float pi = start.Pi, pmin = start.Pmin;
 
   // Every stage keeps the least compression ratio: stage 3 from below; with

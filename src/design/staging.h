@@ -108,9 +108,9 @@ StagingResult DesignSingleStage(DesignModel& model, platform::RunReporter& messa
 // ratio or more, the walk ending at a bound it reaches; a pump search that
 // settles below it takes the bound. kStagingNoRoom when stage 2 or stage 1
 // cannot have that ratio at any interstage pressure.
-StagingResult DesignTwoStages(DesignModel& model, platform::RunReporter& messages, const float& Load2,
-                              const float& P2, const float& Pdis, const float& T2,
-                              const LoadVector& Loads, float MinRatio = 0);
+StagingResult DesignTwoStages(DesignModel& model, platform::RunReporter& messages,
+                              const float& Load2, const float& P2, const float& Pdis,
+                              const float& T2, const LoadVector& Loads, float MinRatio = 0);
 
 // What FindLRVPInterstagePressure needs: the pump and the two-stage duty.
 struct FindLRVPInterstagePressureInput {
@@ -137,7 +137,8 @@ struct FindLRVPInterstagePressureResult {
 // at the upper end, and the routine then returns whatever that gives.
 // LRVPRes holds the selection of the last evaluation.
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, platform::RunReporter& messages, const FindLRVPInterstagePressureInput& In);
+    DesignModel& model, platform::RunReporter& messages,
+    const FindLRVPInterstagePressureInput& In);
 
 // Stage 3, condenser slot 3 (when CondPresent3 is set) and stages 2 and 1:
 // the first interstage pressure is searched from ThreeStageStartPressure in

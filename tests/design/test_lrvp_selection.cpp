@@ -119,7 +119,8 @@ class LRVPSelectionTest : public engine_test::EngineTest {
     Int16 status = -1, pump = 0, count = -1;
   };
   Result Select(float suction, float discharge, Int16 pump = 0) {
-    const SelectLRVPResult r = SelectLRVP(model, test_support::RunMessages(), suction, discharge, loads_, pump);
+    const SelectLRVPResult r =
+        SelectLRVP(model, test_support::RunMessages(), suction, discharge, loads_, pump);
     return {r.Status, r.Pump, r.Count};
   }
 
