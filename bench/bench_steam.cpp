@@ -35,7 +35,7 @@ struct Input {
 
 const std::vector<Input>& Inputs() {
   static const std::vector<Input> inputs = [] {
-    if (!properties::ReadSteamData(fs::path(KESTROVA_PGMFILES_DIR) / "MOLVBLG.DTA")) {
+    if (!properties::ReadSteamData(fs::path(KESTROVA_PGMFILES_DIR) / "MOLVBLG.DTA", platform::Sink())) {
       std::fprintf(stderr, "steam table not found\n");
       std::exit(1);
     }
@@ -45,13 +45,14 @@ const std::vector<Input>& Inputs() {
     const double p_lo = 1.0, p_hi = 265.0 * 51.7149;
     for (int i = 0; i < 16; ++i) {
       const float P = static_cast<float>(p_lo * std::pow(p_hi / p_lo, i / 15.0));
-      float T = 0, h = 0, s = 0, v = 0, wet = 0;
-      (void)properties::SteamPropsPT(P, T, h, s, v, wet);  // T = 0: saturation
-      const float ts = T;
+      const float ts = properties::SteamPropsPT(P, 0.0f).T;  // T = 0: saturation
       for (int k = 0; k < 16; ++k) {
         Input in{P, static_cast<float>(ts + 1 + (1200 - ts - 1) * k / 15.0), 0, 0};
-        if (properties::SteamPropsPT(in.P, in.T, in.h, in.s, v, wet) == properties::SteamStatus::kOk)
-          out.push_back(in);
+        const properties::SteamState state = properties::SteamPropsPT(in.P, in.T);
+        if (!state.Ok()) continue;
+        in.h = state.h;
+        in.s = state.s;
+        out.push_back(in);
       }
     }
     return out;
@@ -61,22 +62,19 @@ const std::vector<Input>& Inputs() {
 
 // One state by pressure and the second property of `kind`.
 void CallPT(const Input& x) {
-  float T = x.T, h, s, v, wet;
-  (void)properties::SteamPropsPT(x.P, T, h, s, v, wet);
-  benchmark::DoNotOptimize(h);
-  benchmark::DoNotOptimize(v);
+  const properties::SteamState state = properties::SteamPropsPT(x.P, x.T);
+  benchmark::DoNotOptimize(state.h);
+  benchmark::DoNotOptimize(state.v);
 }
 void CallPH(const Input& x) {
-  float T, s, v, wet;
-  (void)properties::SteamPropsPH(x.P, T, x.h, s, v, wet);
-  benchmark::DoNotOptimize(T);
-  benchmark::DoNotOptimize(v);
+  const properties::SteamState state = properties::SteamPropsPH(x.P, x.h);
+  benchmark::DoNotOptimize(state.T);
+  benchmark::DoNotOptimize(state.v);
 }
 void CallPS(const Input& x) {
-  float T, h, v, wet;
-  (void)properties::SteamPropsPS(x.P, T, h, x.s, v, wet);
-  benchmark::DoNotOptimize(T);
-  benchmark::DoNotOptimize(v);
+  const properties::SteamState state = properties::SteamPropsPS(x.P, x.s);
+  benchmark::DoNotOptimize(state.T);
+  benchmark::DoNotOptimize(state.v);
 }
 
 template <void (*Call)(const Input&)>

@@ -197,7 +197,7 @@ Flow CoolingWater(const DesignModel& model, platform::RunReporter& messages, Con
       w.Tp = F32((D(w.Tin) + w.Tout) * 0.5);
       lastPass = true;
     }
-    properties::WaterPropsNoFlag(0, w.Tp, w.Cp, w.SG, w.K, w.Visc, 0);
+    properties::WaterPropsNoFlag(w.Tp, w.Cp, w.SG, w.K, w.Visc);
 
     w.QL = 0;
     if (flowGiven) {

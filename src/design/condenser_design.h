@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/design_model.h"
+#include "platform/run_reporter.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 #include "platform/run_reporter.h"

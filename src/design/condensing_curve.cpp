@@ -116,7 +116,9 @@ CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter&
     const float Tmid = F32(shell::MinOf(CTSTEAM, CTOTHER));
     const float basis = CTOTHER <= CTSTEAM ? QSTEAM : F32(static_cast<double>(QTOTAL) - QSTEAM);
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
-    L = CondenseAtPressure(model, E, CalcVaporPressures(model, Tmid), Pmid, kFlashCondenser).Loads;
+    L = CondenseAtPressure(model, E, CalcVaporPressures(model, Tmid, messages), Pmid,
+                           kFlashCondenser)
+            .Loads;
     float Q1 = 0;
     for (int i = 1; i <= model.NumComponents; ++i) {
       if (L(i) >= kTraceLoad) {
@@ -150,7 +152,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter&
     T = F32(static_cast<double>(T) - step);
     model.ZoneTemp(z, slot) = T;
 
-    L = CondenseAtPressure(model, E, CalcVaporPressures(model, T), P, kFlashCondenser).Loads;
+    L = CondenseAtPressure(model, E, CalcVaporPressures(model, T, messages), P, kFlashCondenser).Loads;
     for (int i = 1; i <= model.NumComponents; ++i)
       model.ZoneVapor(z, i, slot) = F32(CheckedFinite(L(i)));
 

@@ -14,6 +14,7 @@
 //
 // Units: deg F, mmHgA, lb/h, Btu/h, Btu/h ft2 F.
 #include "design/design_model.h"
+#include "platform/run_reporter.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 #include "platform/run_reporter.h"

@@ -195,7 +195,7 @@ bool DesignRun::DesignStages() {
       Progress("Calculating.....single stage design... ");
       if (model_.CondPresent2 > 0)
         Precondense(model_, 2, kCompVpSlot2, model_.CondTemp2, loads_, p_, t_);
-      staged = DesignSingleStage(model_, messages_.Sink(), p_, pd_, t_, loads_);
+      staged = DesignSingleStage(model_, messages_, p_, pd_, t_, loads_);
       break;
     case 2: {
       Progress("Calculating.....two stage design... ");
@@ -206,16 +206,16 @@ bool DesignRun::DesignStages() {
       } else {
         el = CalcEquivLoad(model_, loads_, t_);
       }
-      staged = DesignTwoStages(model_, messages_.Sink(), el, p_, pd_, t_, loads_);
+      staged = DesignTwoStages(model_, messages_, el, p_, pd_, t_, loads_);
       break;
     }
     case 3:
       Progress("Calculating.....three stage design... ");
-      staged = DesignThreeStage(model_, messages_.Sink(), p_, pd_, t_, loads_);
+      staged = DesignThreeStage(model_, messages_, p_, pd_, t_, loads_);
       break;
     case 4: {
       const float intercondenser = model_.MinInterstagePressure;
-      staged = DesignFourStage(model_, messages_.Sink(), p_, pd_, t_, intercondenser, loads_);
+      staged = DesignFourStage(model_, messages_, p_, pd_, t_, intercondenser, loads_);
       break;
     }
     default:
@@ -362,7 +362,7 @@ bool DesignRun::Run() {
   // steam data stops the run before anything is designed or advised.
   const bool ejectors = model_.NStages > (model_.LRVPLastStage == 1 ? 1 : 0);
   if (ejectors && !Step("motive steam", [&] {
-        model_.SteamLookups |= MotiveSteamStatus(model_.MotivePressure, model_.MotiveTemp);
+        model_.SteamLookups |= MotiveSteamStatus(model_.MotivePressure, model_.MotiveTemp, messages_);
         return true;
       })) {
     return false;
@@ -393,15 +393,15 @@ bool DesignRun::Run() {
   }
   if (model_.NStages > 0 && !Step("velocities", [&] {
         Progress("Calculating.....velocities... ");
-        CalcVelocities(model_, model_.NStages);
+        CalcVelocities(model_, model_.NStages, messages_);
         return true;
       })) {
     return false;
   }
   if (!Step("efficiencies", [&] {
         Progress("Calculating.....efficiencies... ");
-        CalcEfficiencies(model_, model_.NStages);
-        StagePerformance(model_, model_.NStages);
+        CalcEfficiencies(model_, model_.NStages, messages_);
+        StagePerformance(model_, model_.NStages, messages_);
         return true;
       })) {
     return false;
@@ -446,7 +446,7 @@ bool DesignRun::Run() {
   }
 
   model_.PrintMenuEnabled = true;
-  VaporPressureWarning(model_, messages_.Sink());
+  VaporPressureWarning(model_, messages_);
   return true;
 }
 
@@ -482,7 +482,7 @@ void CalcUtilities(DesignModel& model, const float& TotalMotive) {
 
 // The condensibles whose vapour pressures lie outside the data they come
 // from, in one message.
-void VaporPressureWarning(const DesignModel& model, platform::MessageSink& sink) {
+void VaporPressureWarning(const DesignModel& model, platform::RunReporter& messages) {
   const bool english = model.DesignWindow.OptionUnits == 0;
   std::string text;
   int flags = 0;
@@ -534,7 +534,7 @@ void VaporPressureWarning(const DesignModel& model, platform::MessageSink& sink)
             " you to review the calculated vapor pressures over a temperature range for "
             "comparison to your in-house data." +
             kCRLF;
-    sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
+    messages.Show(text);
   }
 }
 
@@ -576,7 +576,6 @@ std::string StepFaultMessage(const std::string& Step) {
 }
 
 DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink) {
-  platform::CommandScope command;
   platform::RunReporter messages(sink);
   DesignRun run(model, messages);
   DesignOutcome outcome;

@@ -13,6 +13,7 @@
 #include "design/design_model.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -67,7 +68,7 @@ void CalcUtilities(DesignModel& model, const float& TotalMotive);
 // whose vapour pressures at the condensing temperatures lie outside their
 // data, with each one's data range; water's is the steam table's saturation
 // range. Nothing is shown when no flag is set.
-void VaporPressureWarning(const DesignModel& model, platform::MessageSink& sink);
+void VaporPressureWarning(const DesignModel& model, platform::RunReporter& messages);
 
 // ---------------------------------------------------------------------------
 // Texts of the run

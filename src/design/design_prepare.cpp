@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "design/lookup_messages.h"
 #include "design/ejector_stage.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
@@ -18,13 +18,11 @@ namespace {
 // compression check and a first intercondenser 10 deg F above the water.
 constexpr float kCompressionCheckBelow = 13.0f;
 
-void Tell(platform::MessageSink& sink, const std::string& text) {
-  sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
-}
+void Tell(platform::RunReporter& messages, const std::string& text) { messages.Show(text); }
 
 // Stage choice for a suction pressure Ps: a chosen count when it fits,
 // otherwise the automatic choice with its advice.
-void ChooseStages(DesignModel& model, float Ps, platform::MessageSink& sink) {
+void ChooseStages(DesignModel& model, float Ps, platform::RunReporter& messages) {
   Int16& NStages = model.NStages;
   Int16& NStagesOption = model.NStagesOption;
   if (NStagesOption >= 1 && NStagesOption <= 4) {
@@ -60,7 +58,7 @@ void ChooseStages(DesignModel& model, float Ps, platform::MessageSink& sink) {
       NStages = NStagesOption;
       return;
     }
-    Tell(sink, refusal);
+    Tell(messages, refusal);
     NStagesOption = 0;
   }
 
@@ -69,17 +67,17 @@ void ChooseStages(DesignModel& model, float Ps, platform::MessageSink& sink) {
   } else if (Ps <= 25.0f) {
     NStages = 3;
     if (Ps > 12.0f)
-      Tell(sink,
+      Tell(messages,
            "Selecting 3 stage system automatically... but suggest 2 stage system be reviewed!");
   } else if (Ps <= 100.0f) {
     NStages = 2;
     if (Ps > 80.0f)
-      Tell(sink,
+      Tell(messages,
            "Selecting 2 stage system automatically... but suggest 1 stage system be reviewed!");
   } else {
     NStages = 1;
     if (Ps <= 200.0f)
-      Tell(sink,
+      Tell(messages,
            "Selecting 1 stage system automatically... but suggest 2 stage system be reviewed!");
   }
 }
@@ -90,15 +88,15 @@ bool CompressionCheckApplies(float Ps, Int16 CondenserType) {
   return Ps < kCompressionCheckBelow && CondenserType > 0;
 }
 
-CheckRcResult CheckRc(float Ps, float Tw, platform::MessageSink& sink) {
+CheckRcResult CheckRc(float Ps, float Tw, platform::RunReporter& messages) {
   CheckRcResult result;
   if (Ps == 0.0f) return result;
   float p1 = 0;
   // Beyond the steam table p1 stays 0, and the range is not exceeded.
-  (void)properties::SatPress(platform::F32(Tw + 16.0f), p1);
+  (void)ReportedSatPress(messages, platform::F32(Tw + 16.0f), p1);
   const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
   if (r > 12.0f) {
-    Tell(sink,
+    Tell(messages,
          "Error: The compression range of the first stage ejector exceeds the capability of "
          "this program. Consult Oxbrin Corporation.  To avoid this error, either increase the "
          "suction pressure or decrease the cooling water temperature.");
@@ -108,7 +106,7 @@ CheckRcResult CheckRc(float Ps, float Tw, platform::MessageSink& sink) {
 }
 
 PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
-                                  platform::MessageSink& sink) {
+                                  platform::RunReporter& messages) {
   PrepareDesignResult result;
   const float Tw = Case.CoolingWaterTemp;
   model.SuctionPressure = Case.SuctionPressure;
@@ -122,7 +120,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.PrecondenserOption = Case.PrecondenserOption;
 
   if (CompressionCheckApplies(model.SuctionPressure, model.CondenserType)) {
-    if (CheckRc(model.SuctionPressure, Tw, sink).Err == 1) result.Err = 1;
+    if (CheckRc(model.SuctionPressure, Tw, messages).Err == 1) result.Err = 1;
   }
 
   model.LRVPLastStage = Case.LRVPLastStage;
@@ -156,7 +154,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.CompTable(1, kCompMW) = 18;
   for (int k = 1; k <= 3; ++k)
     model.CompVpFlag(1, k) = properties::SteamStatusFlag(
-        properties::SatPress(temps[k], model.CompTable(1, kCompVpSlot3 + k - 1)));
+        ReportedSatPress(messages, temps[k], model.CompTable(1, kCompVpSlot3 + k - 1)));
   model.CompVpSource(1) = kVpSourceWater;
   model.CompLatent(1) = 1100;
   model.NumComponents = 1;
@@ -171,9 +169,11 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
     const Int16 index = platform::ToInt16(id);
     model.CompTable(n, kCompRecord) = id;
     model.CompTable(n, kCompLoad) = load;
-    for (int k = 1; k <= 3; ++k)
-      properties::AntoineVP(index, temps[k], model.CompTable(n, kCompVpSlot3 + k - 1),
-                            model.CompVpFlag(n, k));
+    for (int k = 1; k <= 3; ++k) {
+      const properties::VaporPressure vp = Reported(messages, properties::AntoineVP(index, temps[k]));
+      if (vp.Computed()) model.CompTable(n, kCompVpSlot3 + k - 1) = vp.P;
+      model.CompVpFlag(n, k) = vp.RangeFlag;
+    }
     if (index > 0) {
       model.CompTable(n, kCompMW) = properties::PsatData(index, properties::kPsatMW);
       model.CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
@@ -199,7 +199,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   }
   if (!any_gas) {
     result.Err = 1;
-    Tell(sink, std::string("NOTE: A minimum of 1 non-condensible load is required!") + "\r\n");
+    Tell(messages, std::string("NOTE: A minimum of 1 non-condensible load is required!") + "\r\n");
   }
 
   // Fixed condenser construction parameters.
@@ -216,7 +216,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.SealLiquidProps(kSealIsWater) = 1.0f;
   {
     float cp = 0, sg = 0, k = 0, visc = 0;
-    properties::WaterPropsNoFlag(0, Tw, cp, sg, k, visc, 0);
+    properties::WaterPropsNoFlag(Tw, cp, sg, k, visc);
     model.SealLiquidProps(kSealCp) = cp;
     model.SealLiquidProps(kSealSG) = sg;
     model.SealLiquidProps(kSealK) = k;
@@ -237,7 +237,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.WaterSaturatedLRVP = model.LRVPLastStage == 1 ? 1 : 0;
   model.LRVPError = 0;
 
-  ChooseStages(model, model.SuctionPressure, sink);
+  ChooseStages(model, model.SuctionPressure, messages);
 
   if (model.NStages == 2 && model.PrecondenserOption == 0) model.CondPresent3 = 0;
   if (model.NStages == 1) {
@@ -250,7 +250,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.MinInterstagePressure = 0;
   if (model.NStages == 4) {
     // Beyond the steam table the minimum stays 0: none.
-    (void)properties::SatPress(platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure);
+    (void)ReportedSatPress(messages, platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure);
   }
   model.DesignWindow = Case.Window;
 
@@ -258,7 +258,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   // the motive pressure, which every ejector stage then reads. A design
   // whose only stage is the pump uses no motive steam and keeps the 0.
   const bool ejectors = model.NStages > (model.LRVPLastStage == 1 ? 1 : 0);
-  if (ejectors) model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, model.MotiveTemp);
+  if (ejectors) model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, model.MotiveTemp, messages);
   return result;
 }
 

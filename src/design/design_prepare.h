@@ -10,8 +10,8 @@
 #include <array>
 
 #include "design/design_model.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -56,11 +56,12 @@ struct PrepareDesignResult {
 // Prepares the design of Case in model. Err is 1 when the design must not
 // run: the first-stage compression ratio is beyond the program (with a
 // suction below 13 mmHgA and condensers), or the case has no non-condensible
-// load; each shows its message through sink. The stage choice shows its
+// load; each shows its message through messages. The stage choice shows its
 // advice there when the chosen count does not fit the suction pressure or
-// the automatic choice is near a limit.
+// the automatic choice is near a limit. The look-ups' messages go there too,
+// once per run.
 PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
-                                  platform::MessageSink& sink);
+                                  platform::RunReporter& messages);
 
 // What the first-stage compression check reports.
 struct CheckRcResult {
@@ -71,9 +72,9 @@ struct CheckRcResult {
 
 // The first-stage compression check: with Ps the suction pressure (mmHgA)
 // and Tw the cooling water inlet temperature (deg F), the compression ratio
-// sqrt(Psat(Tw + 16) / Ps) may not exceed 12. Shows its message through sink
-// and returns Err = 1 when it does. Reads and writes no design model.
-CheckRcResult CheckRc(float Ps, float Tw, platform::MessageSink& sink);
+// sqrt(Psat(Tw + 16) / Ps) may not exceed 12. Shows its message and returns
+// Err = 1 when it does. Reads and writes no design model.
+CheckRcResult CheckRc(float Ps, float Tw, platform::RunReporter& messages);
 
 // Whether the compression check applies: a suction below 13 mmHgA with
 // condensers (CondenserType 1 or 2). Below that suction the first

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/lookup_messages.h"
 #include "design/stage_model.h"
 #include "platform/conversion_constants.h"
 #include "properties/program_constants.h"
@@ -56,15 +57,15 @@ float CalcEquivLoad(const DesignModel& model, const LoadVector& Loads, const flo
 }
 
 CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure,
-                                        float /*MotiveTemp*/, float Load) {
+                                        float /*MotiveTemp*/, float Load,
+                                        platform::RunReporter& messages) {
   const float p1 = P1, p2 = P2, load = Load, motive_pressure = MotivePressure;
   CalcEjectorStageResult out;
 
   // Target compression efficiency from the design curves for this suction
   // pressure and compression ratio.
   float r = F32(static_cast<double>(p2) / p1);
-  float k = 0;
-  properties::CurveFitByPressure(p1, r, k);
+  const float k = properties::CurveFitByPressure(p1, r).Y;
 
   // Motive ratio for the reference motive steam at that efficiency.
   EjectorStageModelInput in;
@@ -74,11 +75,11 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   in.DischargeP = p2;
   in.Given = k;
   in.Mode = kModelEfficiencyGiven;
-  const EjectorStageModelResult m = EjectorStageModel(in);
+  const EjectorStageModelResult m = EjectorStageModel(in, messages);
   const float w = m.Ratio;
   out.Steam = m.Steam;
 
-  const MotiveFactorResult motive = MotiveFactor(p2, motive_pressure);
+  const MotiveFactorResult motive = MotiveFactor(p2, motive_pressure, messages);
   const float f = motive.Factor;
   out.Steam |= motive.Steam;
   float ml = F32(static_cast<double>(f) * w);
@@ -106,7 +107,8 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   return out;
 }
 
-MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure) {
+MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure,
+                                platform::RunReporter& messages) {
   if (MotivePressure == kReferenceMotivePsig) return {1.0f, properties::SteamStatus::kOk};
   using properties::SteamPressureRow;
   using properties::SteamPropsPH;
@@ -116,20 +118,24 @@ MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure) {
   const float p2 = P2;
   const SteamPressureRow atP2(p2);
   properties::SteamStatus steam{};
-  float v = 0, wet = 0, t = 0;
+  auto look = [&](const properties::SteamState& state) {
+    steam |= state.Status;
+    return Reported(messages, state);
+  };
 
   // Reference motive steam throttled to the discharge pressure.
-  float t0 = 0, h0 = 0, s0 = 0, s1 = 0;
-  steam |= SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), t0, h0, s0, v, wet, kNoVolume);
-  steam |= SteamPropsPH(atP2, t, h0, s1, v, wet, kNoVolume);
+  const properties::SteamState ref =
+      look(SteamPropsPT(SteamPressureRow(kReferenceMotiveMmHgA), 0.0f, kNoVolume));
+  const float s0 = ref.s;
+  const float s1 = look(SteamPropsPH(atP2, ref.h, kNoVolume)).s;
 
   // Design motive steam, dry saturated, at most 200 psig.
   float pm = MotivePressure;
   if (pm > 200) pm = 200;
   const float p = F32((pm + 14.696) * platform::kSteamMmHgPerPsi);
-  float t2 = 0, h2 = 0, s2 = 0, s3 = 0;
-  steam |= SteamPropsPT(SteamPressureRow(p), t2, h2, s2, v, wet, kNoVolume);
-  steam |= SteamPropsPH(atP2, t, h2, s3, v, wet, kNoVolume);
+  const properties::SteamState design = look(SteamPropsPT(SteamPressureRow(p), 0.0f, kNoVolume));
+  const float s2 = design.s;
+  const float s3 = look(SteamPropsPH(atP2, design.h, kNoVolume)).s;
 
   return {F32((static_cast<double>(s0) - s1) / (static_cast<double>(s2) - s3)), steam};
 }
@@ -164,44 +170,50 @@ float MotivePressureMmHgA(float MotivePressure) {
 
 }  // namespace
 
-float MotiveSteamTemp(float MotivePressure, float MotiveTemp) {
+float MotiveSteamTemp(float MotivePressure, float MotiveTemp, platform::RunReporter& messages) {
   // A temperature beyond the steam data is kept, without a word here: the
   // design run looks the motive steam up first and stops on it with the
   // table's message, once.
   const properties::SteamStateLimits limits = properties::SteamLimits();
   if (MotiveTemp != 0.0f && !(MotiveTemp >= limits.MinTemp && MotiveTemp <= limits.MaxTemp))
     return MotiveTemp;
-  float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
-  (void)properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
-                                 t, h, s, v, wet, properties::SteamVolume::kNotWanted);
-  return t;
+  const properties::SteamState state = Reported(
+      messages, properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
+                                         MotiveTemp, properties::SteamVolume::kNotWanted));
+  return state.Ok() ? state.T : MotiveTemp;
 }
 
-properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp) {
+properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp,
+                                          platform::RunReporter& messages) {
   using properties::SteamVolume;
   const properties::SteamPressureRow row(MotivePressureMmHgA(MotivePressure));
-  float t = MotiveTemp, h = 0, s = 0, v = 0, wet = 0;
-  properties::SteamStatus steam =
-      properties::SteamPropsPT(row, t, h, s, v, wet, SteamVolume::kNotWanted);
+  const properties::SteamState motive =
+      Reported(messages, properties::SteamPropsPT(row, MotiveTemp, SteamVolume::kNotWanted));
+  properties::SteamStatus steam = motive.Status;
   if (steam != properties::SteamStatus::kOk) return steam;
   // The stages follow the steam from there by its enthalpy and its entropy.
-  float t2 = 0, h2 = 0, s2 = 0;
-  steam |= properties::SteamPropsPH(row, t2, h, s2, v, wet, SteamVolume::kNotWanted);
+  // (Each look-up from the state found, at its pressure.)
+  steam |= Reported(messages, properties::SteamPropsPH(row, motive.h, SteamVolume::kNotWanted)).Status;
   if (properties::SteamLimitReported(steam)) return steam;
-  steam |= properties::SteamPropsPS(row, t2, h2, s, v, wet, SteamVolume::kNotWanted);
+  steam |= Reported(messages, properties::SteamPropsPS(row, motive.s, SteamVolume::kNotWanted)).Status;
   return steam;
 }
 
-MotiveSteamPropsResult MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P) {
+MotiveSteamPropsResult MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,
+                                        platform::RunReporter& messages) {
   const float p = P;
-  properties::SteamStatus steam{};
-  float T = 0, h = 0, s = 0, v = 0, wet = 0;
   // The volumes are not used.
   constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
-  steam |= properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
-                                    MotiveTemp, h, s, v, wet, kNoVolume);
-  steam |= properties::SteamPropsPH(properties::SteamPressureRow(p), T, h, s, v, wet, kNoVolume);
-  return {T, steam};
+  const properties::SteamState motive = Reported(
+      messages, properties::SteamPropsPT(properties::SteamPressureRow(MotivePressureMmHgA(MotivePressure)),
+                                         MotiveTemp, kNoVolume));
+  const properties::SteamState throttled =
+      Reported(messages, properties::SteamPropsPH(properties::SteamPressureRow(p), motive.h, kNoVolume));
+  MotiveSteamPropsResult out;
+  if (throttled.Ok()) out.T = throttled.T;
+  out.Steam = motive.Status;
+  out.Steam |= throttled.Status;
+  return out;
 }
 
 VaporVector GetCompColumn(const DesignModel& model, const Int16& Col) {

@@ -9,6 +9,7 @@
 // lb/h, diameters inches.
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 #include "properties/steam_table.h"
 
 namespace design {
@@ -51,7 +52,7 @@ struct CalcEjectorStageResult {
 // MotiveTemp is accepted and not used: stage sizing treats the motive steam as
 // dry saturated.
 CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure, float MotiveTemp,
-                                        float Load);
+                                        float Load, platform::RunReporter& messages);
 
 // Scales a motive ratio computed for 100 psig dry saturated steam to the
 // motive pressure (capped at 200 psig), by the entropy rise of each motive
@@ -61,7 +62,8 @@ struct MotiveFactorResult {
   float Factor = 0;
   properties::SteamStatus Steam{};
 };
-MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure);
+MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure,
+                                platform::RunReporter& messages);
 
 // Correction factor on the motive ratio for a throat diameter Dia (in),
 // 1.0 from 3.1 in up; extended linearly below the smallest diameter.
@@ -81,14 +83,15 @@ bool EjectorBeyondSizeTable(float Size);
 // saturation temperature when MotiveTemp is 0 (dry saturated steam). A
 // MotiveTemp beyond the temperatures of the steam data comes back as it is,
 // without a message (MotiveSteamStatus reports it).
-float MotiveSteamTemp(float MotivePressure, float MotiveTemp);
+float MotiveSteamTemp(float MotivePressure, float MotiveTemp, platform::RunReporter& messages);
 
 // The look-ups of the motive steam state at MotivePressure (psig) and
 // MotiveTemp (deg F, 0 for dry saturated steam), by temperature, then by its
 // enthalpy and by its entropy as the stages follow it: kBeyondLimits, with
-// the steam table's message (once per command), when the state or either
+// the steam table's message (once per run), when the state or either
 // property lies beyond the steam data.
-properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp);
+properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp,
+                                          platform::RunReporter& messages);
 
 // T: temperature of motive steam at MotivePressure (psig) and MotiveTemp
 // throttled at constant enthalpy to P (mmHgA). MotiveTemp 0 means dry
@@ -97,7 +100,8 @@ struct MotiveSteamPropsResult {
   float T = 0;  // deg F
   properties::SteamStatus Steam{};
 };
-MotiveSteamPropsResult MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P);
+MotiveSteamPropsResult MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,
+                                        platform::RunReporter& messages);
 
 // Column Col (0..7) of model's CompTable for components 1..NumComponents;
 // the entries above NumComponents are 0.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "design/lookup_messages.h"
 #include "properties/steam_table.h"
 #include "properties/vapor_database.h"
 
@@ -41,7 +42,8 @@ int HeldComponent(const DesignModel& model, Int16 mode) {
 // kMaxDewPointTrials temperatures.
 template <typename Uncondensed>
 bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads, float tstart,
-                    float w, Uncondensed uncondensed, float& t, float& dew) {
+                    float w, Uncondensed uncondensed, float& t, float& dew,
+                    platform::RunReporter& messages) {
   const int n = model.NumComponents;
   float step = 10;
   t = tstart;
@@ -49,9 +51,9 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
     t = F32(static_cast<double>(t) + step);
     LoadVector l;
     for (int i = 1; i <= n; ++i) l(i) = loads(i);
-    const float u =
-        uncondensed(CondenseAtPressure(model, l, CalcVaporPressures(model, t), p, kFlashCondenser)
-                        .Loads);
+    const float u = uncondensed(
+        CondenseAtPressure(model, l, CalcVaporPressures(model, t, messages), p, kFlashCondenser)
+            .Loads);
     const float fraction = F32((static_cast<double>(w) - u) / w);
     if (fraction > 0.005f) continue;
     if (step > 0.1f) {
@@ -67,17 +69,17 @@ bool SearchDewPoint(DesignModel& model, const float& p, const LoadVector& loads,
 
 }  // namespace
 
-VaporVector CalcVaporPressures(DesignModel& model, const float& T) {
+VaporVector CalcVaporPressures(DesignModel& model, const float& T,
+                               platform::RunReporter& messages) {
   const float t = T;
   VaporVector VP;
   for (int i = 1; i <= model.NumComponents; ++i) {
-    Int16 flag = 0;
     switch (model.CompVpSource(i)) {
       case kVpSourceWater:
-        model.SteamLookups |= properties::SatPress(t, VP(i));
+        model.SteamLookups |= ReportedSatPress(messages, t, VP(i));
         break;
       case kVpSourceAntoine:
-        properties::AntoineVP(RecordNumber(model.CompTable(i, kCompRecord)), t, VP(i), flag);
+        VP(i) = Reported(messages, properties::AntoineVP(RecordNumber(model.CompTable(i, kCompRecord)), t)).P;
         break;
       default:
         break;
@@ -200,7 +202,9 @@ FindDewPointResult FindDewPoint(DesignModel& model, platform::RunReporter& messa
   LoadVector start;
   for (int i = 1; i <= n; ++i) start(i) = Loads(i);
   const LoadVector l =
-      CondenseAtPressure(model, start, CalcVaporPressures(model, tstart), p, kFlashCondenser).Loads;
+      CondenseAtPressure(model, start, CalcVaporPressures(model, tstart, messages), p,
+                         kFlashCondenser)
+          .Loads;
   float cwater = 0;
   if (condensable(1)) cwater = F32(static_cast<double>(Loads(1)) - l(1));
   float cother = 0;
@@ -223,7 +227,7 @@ FindDewPointResult FindDewPoint(DesignModel& model, platform::RunReporter& messa
   float dew_water = 0;
   if (cwater > 0) {
     auto uncondensed_water = [&](const LoadVector& lv) { return condensable(1) ? lv(1) : 0.0f; };
-    if (!SearchDewPoint(model, p, Loads, tstart, wwater, uncondensed_water, R.T, dew_water))
+    if (!SearchDewPoint(model, p, Loads, tstart, wwater, uncondensed_water, R.T, dew_water, messages))
       return fail();
   }
 
@@ -235,7 +239,7 @@ FindDewPointResult FindDewPoint(DesignModel& model, platform::RunReporter& messa
         if (condensable(i)) u = F32(static_cast<double>(u) + lv(i));
       return u;
     };
-    if (!SearchDewPoint(model, p, Loads, tstart, wother, uncondensed_other, R.T, dew_other))
+    if (!SearchDewPoint(model, p, Loads, tstart, wother, uncondensed_other, R.T, dew_other, messages))
       return fail();
   }
 

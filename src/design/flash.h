@@ -32,7 +32,8 @@ inline constexpr const char* kNothingCondensingMessage =
 // equations, 0 for a gas. Range flags are not passed on: a vapour pressure
 // outside its data is used as it comes. Entries above NumComponents are 0.
 // The steam look-ups go into the run's status (DesignModel::SteamLookups).
-VaporVector CalcVaporPressures(DesignModel& model, const float& T);
+VaporVector CalcVaporPressures(DesignModel& model, const float& T,
+                               platform::RunReporter& messages);
 
 // The split of a mixture at one total pressure.
 struct CondenseResult {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "design/flash.h"
+#include "design/lookup_messages.h"
 #include "design/lrvp_catalog.h"
 #include "platform/conversion_constants.h"
-#include "platform/message_sink.h"
 #include "properties/steam_table.h"
 
 namespace design {
@@ -71,12 +71,14 @@ float SealRiseFor(const DesignModel& model, float bhp, float q, float gpm) {
 // Loads left in the gas after the seal water at `seal_t` has condensed what
 // it can at pressure p (pump-mode flash).
 void FlashInPump(DesignModel& model, const LoadVector& loads, float seal_t, float p,
-                 LoadVector& left) {
-  left = CondenseAtPressure(model, loads, CalcVaporPressures(model, seal_t), p, kFlashPump).Loads;
+                 LoadVector& left, platform::RunReporter& messages) {
+  left =
+      CondenseAtPressure(model, loads, CalcVaporPressures(model, seal_t, messages), p, kFlashPump)
+          .Loads;
 }
 
-float WaterVaporPressure(DesignModel& model, float t) {
-  return CalcVaporPressures(model, t)(1);
+float WaterVaporPressure(DesignModel& model, float t, platform::RunReporter& messages) {
+  return CalcVaporPressures(model, t, messages)(1);
 }
 
 bool AllFinite(std::initializer_list<float> figures) {
@@ -102,13 +104,13 @@ void SortByPower(DesignModel& model, int count) {
 CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& DischargeP,
                                         const float& BHP, const float& SealGPM,
                                         const float& SealInT, const Int16& NComp,
-                                        const LoadVector& Loads) {
+                                        const LoadVector& Loads, platform::RunReporter& messages) {
   CalcSealTempRiseResult R;
   float rise = 10;
   const float pd = F32((static_cast<double>(DischargeP) + 14.696) * kMmHgPerPsi);
   for (int pass = 1;; ++pass) {
     LoadVector left;
-    FlashInPump(model, Loads, F32(static_cast<double>(SealInT) + rise), pd, left);
+    FlashInPump(model, Loads, F32(static_cast<double>(SealInT) + rise), pd, left, messages);
     const float q = CondensedHeat(model, Loads, left, NComp, false);
     const float new_rise = SealRiseFor(model, BHP, q, SealGPM);
     if (F32(std::fabs(static_cast<double>(new_rise) - rise)) <= 0.1f) break;
@@ -122,7 +124,8 @@ CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& Dischar
   return R;
 }
 
-CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In) {
+CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
+                                platform::RunReporter& messages) {
   CalcLRVPDutyResult R;
   const int n = model.NumComponents;
   const double p = In.SuctionP;
@@ -131,7 +134,7 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In)
   // at 59 deg F; Rcurve is the volume of such air against dry air at 68 deg F.
   const float vdry = F32(1.0 / 60.0 * kScfPerMol / 29.0 * 760.0 / p * 528.0 / 520.0);
   float pw59 = 0;
-  model.SteamLookups |= properties::SatPress(59.0f, pw59);
+  model.SteamLookups |= ReportedSatPress(messages, 59.0f, pw59);
   if (p == static_cast<double>(pw59)) {
     // The saturated water load of the rating air is unbounded here.
     R.Status = kLRVPDutyFailed;
@@ -152,7 +155,8 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In)
   float rise = 10;
   LoadVector left;
   for (int pass = 1;; ++pass) {
-    FlashInPump(model, In.Loads, F32(static_cast<double>(In.SealInT) + rise), In.SuctionP, left);
+    FlashInPump(model, In.Loads, F32(static_cast<double>(In.SealInT) + rise), In.SuctionP, left,
+                messages);
     const float q = CondensedHeat(model, In.Loads, left, n, true);
     const float new_rise = SealRiseFor(model, In.BHP, q, In.SealGPM);
     if (new_rise < -25 || pass > kSealRisePasses) {
@@ -180,8 +184,9 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In)
   return R;
 }
 
-SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, const float& SuctionP,
-                            const float& DischargeP, const LoadVector& Loads, Int16 Pump) {
+SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages,
+                            const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
+                            Int16 Pump) {
   const float suction = SuctionP;
   const float discharge = DischargeP;
   SelectLRVPResult R;
@@ -239,8 +244,8 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, con
       if (platform::ToInt16(LRVPCycles(k)) != model.CyclesOption) continue;
       if (suction < LRVPCurve(1, 1, k)) continue;
 
-      sink.Progress("Checking LRVP: " + platform::Trim(LRVPName(k)));
-      sink.ProcessEvents();
+      messages.Sink().Progress("Checking LRVP: " + platform::Trim(LRVPName(k)));
+      messages.Sink().ProcessEvents();
 
       const float dp = F32(14.7 - suction / kMmHgPerPsiDP + discharge);
       if (LRVPSeries(k) == 1 ? dp > 20.0f : dp > 25.0f) continue;
@@ -256,7 +261,7 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, con
       alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * model.SealFactor);
 
       const CalcSealTempRiseResult seal = CalcSealTempRise(
-          model, discharge, bhp, seal_gpm, model.CoolingWaterTemp, model.NumComponents, Loads);
+          model, discharge, bhp, seal_gpm, model.CoolingWaterTemp, model.NumComponents, Loads, messages);
       const float rise = seal.Rise;
       const Int16 not_converged = seal.NotConverged;
 
@@ -267,7 +272,7 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, con
       duty.BHP = F32(static_cast<double>(bhp) / pow_corr);  // the catalogue's power
       duty.SealGPM = seal_gpm;
       duty.Loads = Loads;
-      const float x = CalcLRVPDuty(model, duty).CapRatio;
+      const float x = CalcLRVPDuty(model, duty, messages).CapRatio;
 
       // Capacity test: the catalogue capacity the duty needs, with the margin.
       const float needed = F32(static_cast<double>(model.RequiredACFM) / x);
@@ -278,7 +283,7 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, con
 
       // The seal water must stay clear of boiling at the suction pressure.
       const float seal_out = F32(static_cast<double>(model.CoolingWaterTemp) + rise);
-      const float pw = WaterVaporPressure(model, seal_out);
+      const float pw = WaterVaporPressure(model, seal_out, messages);
       const float margin = F32(static_cast<double>(suction) - pw);
       if (!(margin > 5.0f)) continue;
       const Int16 near_vapor = margin <= 10.0f ? 1 : 0;
@@ -313,8 +318,8 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, con
   }
 
   if (Count > 0) {
-    sink.Progress("Analyzing Vacuum Pump Selections...... ");
-    sink.ProcessEvents();
+    messages.Sink().Progress("Analyzing Vacuum Pump Selections...... ");
+    messages.Sink().ProcessEvents();
     SortByPower(model, Count);
   } else {
     Status = kLRVPNoPump;

@@ -8,8 +8,8 @@
 // Units: suction pressure mmHgA, discharge pressure psig, temperatures
 // deg F, loads lb/h, capacities ACFM, power hp, seal water gpm.
 #include "design/design_model.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -48,9 +48,10 @@ struct SelectLRVPResult {
 // not fit. Writes model's LRVPRes (cleared first), LRVPSuctionTemp,
 // RequiredACFM and SealFactor. Status kLRVPFound, kLRVPNoPump (also above
 // 10 psig, and when no component carries a load) or kLRVPOverCapacity (no
-// rows written, Count 0). Progress texts go to sink.
-SelectLRVPResult SelectLRVP(DesignModel& model, platform::MessageSink& sink, const float& SuctionP,
-                            const float& DischargeP, const LoadVector& Loads, Int16 Pump);
+// rows written, Count 0). Progress texts go to the sink of messages.
+SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages,
+                            const float& SuctionP, const float& DischargeP, const LoadVector& Loads,
+                            Int16 Pump);
 
 // Temperature rise Rise (deg F) of the seal water of SealGPM gpm entering at
 // SealInT, from the pump's power BHP and the heat of what condenses from
@@ -65,7 +66,7 @@ struct CalcSealTempRiseResult {
 CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& DischargeP,
                                         const float& BHP, const float& SealGPM,
                                         const float& SealInT, const Int16& NComp,
-                                        const LoadVector& Loads);
+                                        const LoadVector& Loads, platform::RunReporter& messages);
 
 // What CalcLRVPDuty needs: the suction state, the seal water and the pump's
 // power.
@@ -99,6 +100,7 @@ struct CalcLRVPDutyResult {
 // temperature, referred to saturated air at 59 deg F), with the seal rise
 // Rise from the power BHP. Components 1..NumComponents of model count. When nothing is left to
 // pump, RatingACFM is 0 and CapRatio 3.0.
-CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In);
+CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
+                                platform::RunReporter& messages);
 
 }  // namespace design

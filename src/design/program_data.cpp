@@ -2,6 +2,7 @@
 
 #include "design/lrvp_catalog.h"
 #include "platform/files.h"
+#include "platform/message_sink.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
@@ -14,9 +15,13 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
   const std::filesystem::path udv = Files.UserVapors;
   std::vector<ProgramDataStep> steps;
 
+  // The readers report a file they cannot read through the load's sink.
+  platform::MessageSink* messages = Files.Messages;
+
   // The steam table; required.
-  steps.push_back({"Reading Steam Data....", "Reading the steam table", [pgm] {
-                     return properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"));
+  steps.push_back({"Reading Steam Data....", "Reading the steam table", [pgm, messages] {
+                     return properties::ReadSteamData(platform::FindNoCase(pgm, "MOLVBLG.DTA"),
+                                                      *messages);
                    }});
 
   // The design curves are built into the program (design_curves.h): the step
@@ -25,15 +30,16 @@ std::vector<ProgramDataStep> ProgramDataSteps(const ProgramDataFiles& Files) {
 
   // The vapor data base (required), then the user-defined vapors (silent on
   // failure).
-  steps.push_back({"Reading Vapor Pressure Data....", "Reading the vapor data base", [pgm, udv] {
-                     if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"))) return false;
-                     if (!udv.empty()) properties::ReadUDV(udv);
+  steps.push_back({"Reading Vapor Pressure Data....", "Reading the vapor data base",
+                   [pgm, udv, messages] {
+                     if (!properties::ReadPSAT(platform::FindNoCase(pgm, "PSAT.DTA"), *messages))
+                       return false;
+                     if (!udv.empty()) properties::ReadUDV(udv, *messages);
                      return true;
                    }});
 
   // The pump catalogue VPX.DTA (required); the constant tables beside it are
   // built into the program (program_constants.h).
-  platform::MessageSink* messages = Files.Messages;
   steps.push_back({"Setting program constants.........", "Setting the program constants",
                    [pgm, messages] {
                      return properties::SetProgramConstants(

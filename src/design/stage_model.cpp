@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/lookup_messages.h"
 #include "properties/steam_states.h"
 #include "properties/steam_table.h"
 #include "platform/common_routines.h"
@@ -19,7 +20,8 @@ constexpr double kFt2PerS2PerBtu = 50100;
 
 }  // namespace
 
-EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
+EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In,
+                                          platform::RunReporter& messages) {
   using properties::SteamPressureRow;
   using properties::SteamPropsPH;
   using properties::SteamPropsPS;
@@ -58,28 +60,34 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   const SteamPressureRow atDischarge(pd);
 
   properties::SteamStatus& steam = out.Steam;
-  float v = 0, wet = 0, t = 0;
+  // Each look-up's status joins the model's, its message goes to the run.
+  auto look = [&](const properties::SteamState& state) {
+    steam |= state.Status;
+    return Reported(messages, state);
+  };
 
   // Motive state.
-  float h0 = 0, s0 = 0;
-  steam |= SteamPropsPT(SteamPressureRow(pm), MotiveT, h0, s0, v, wet, kNoVolume);
+  const properties::SteamState motive = look(SteamPropsPT(SteamPressureRow(pm), MotiveT, kNoVolume));
+  MotiveT = motive.T;
+  const float h0 = motive.h, s0 = motive.s;
 
   // Isentropic expansion in the nozzle down to the suction pressure; only the
   // vapour part of the jet carries momentum into the mixing.
-  float h1 = 0, w1 = 0;
-  steam |= SteamPropsPS(atSuction, t, h1, s0, v, w1, kNoVolume);
+  const properties::SteamState nozzle = look(SteamPropsPS(atSuction, s0, kNoVolume));
+  const float h1 = nozzle.h, w1 = nozzle.Wet;
   const float q = F32(1.0 - static_cast<double>(w1) / 100.0);
   const float vj = F32(kVelocityPerRootBtu * std::sqrt(static_cast<double>(h0) - h1));
   JetVelocity = vj;
 
   // Load state at suction (saturated vapour when SuctionT is 0).
-  float hs = 0, ss = 0;
-  steam |= SteamPropsPT(atSuction, SuctionT, hs, ss, v, wet, kNoVolume);
+  const properties::SteamState load = look(SteamPropsPT(atSuction, SuctionT, kNoVolume));
+  SuctionT = load.T;
+  const float hs = load.h, ss = load.s;
   const float ts = SuctionT;
 
   // Mixture entropy of the latest balance (read by the throat state) and the
   // isentropic end state at suction; they carry over from trial to trial.
-  float sm = 0, hx = 0, tx = 0;
+  float sm = 0, hx = 0;
 
   // Energy balance of the stage at ratio w; writes the trial's outputs and
   // returns the compression efficiency it needs.
@@ -92,8 +100,13 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
       vm = wd * q * vj / (wd * q + 1);
     MixVelocity = F32(vm);
     const float hm = F32((static_cast<double>(h0) * wd + hs) / (wd + 1));
-    steam |= SteamPropsPH(atDischarge, DischargeT, hm, sm, v, wet, kNoVolume);
-    steam |= SteamPropsPS(atSuction, tx, hx, sm, v, wet, kNoVolume);
+    // A failed look-up leaves the figures of the trial before.
+    if (const properties::SteamState mixed = look(SteamPropsPH(atDischarge, hm, kNoVolume)); mixed.Ok()) {
+      DischargeT = mixed.T;
+      sm = mixed.s;
+    }
+    if (const properties::SteamState end = look(SteamPropsPS(atSuction, sm, kNoVolume)); end.Ok())
+      hx = end.h;
     CompressionDH = F32(static_cast<double>(hm) - hx);
     const double vmix = MixVelocity;
     const float kem = F32(vmix * vmix * (q * wd + 1) / kFt2PerS2PerBtu);
@@ -163,9 +176,8 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
 
   // Entropy-based efficiency: the entropy rise of the load over that of the
   // motive steam, both throttled to the discharge pressure.
-  float smt = 0, slt = 0;
-  steam |= SteamPropsPH(atDischarge, t, h0, smt, v, wet, kNoVolume);
-  steam |= SteamPropsPH(atDischarge, t, hs, slt, v, wet, kNoVolume);
+  const float smt = look(SteamPropsPH(atDischarge, h0, kNoVolume)).s;
+  const float slt = look(SteamPropsPH(atDischarge, hs, kNoVolume)).s;
   const float ft = F32((375.0 - ts) / 305.0 * 0.1 + 0.9);
   out.EntropyEfficiency = F32((static_cast<double>(ss) - slt) /
                               ((static_cast<double>(smt) - s0) * w * ft) * 100.0);
@@ -174,8 +186,10 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In) {
   // Throat: the mixture compressed isentropically to the larger of 0.56 x the
   // discharge pressure and the suction pressure.
   const float pt = F32(shell::MaxOf(0.56 * pd, ps));
-  float ht = 0;
-  steam |= SteamPropsPS(pt, ThroatT, ht, sm, ThroatV, ThroatWet);
+  const properties::SteamState throat = look(SteamPropsPS(pt, sm));
+  ThroatT = throat.T;
+  ThroatV = throat.v;
+  ThroatWet = throat.Wet;
   out.ThroatP = properties::MmHgAToPressUnits(pt, suction_unit);
   return out;
 }

@@ -9,6 +9,7 @@
 // temperatures deg F; enthalpies Btu/lb; entropies Btu/lb F; specific volumes
 // ft3/lb; velocities ft/s; wetness in percent.
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 #include "properties/steam_table.h"
 
 namespace design {
@@ -72,6 +73,8 @@ struct EjectorStageModelResult {
   properties::SteamStatus Steam{};
 };
 
-EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In);
+// The look-ups' messages go to `messages`, once per run.
+EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In,
+                                          platform::RunReporter& messages);
 
 }  // namespace design

@@ -4,6 +4,7 @@
 
 #include "design/design_model.h"
 #include "design/ejector_stage.h"
+#include "design/lookup_messages.h"
 #include "design/lrvp_catalog.h"
 #include "design/stage_model.h"
 #include "platform/conversion_constants.h"
@@ -58,10 +59,11 @@ float MaxVelocity(double p, double fraction, double v) {
 // Specific volume (ft3/lb) of the stage gas at p (mmHgA) and t (deg F):
 // saturated steam at p scaled by molecular weight and temperature. The steam
 // look-up goes into the run's status.
-float GasSpecificVolume(DesignModel& model, float p, double mw, double t) {
-  float ts = 0, h = 0, s = 0, v = 0, wet = 0;
-  model.SteamLookups |= properties::SteamPropsPT(p, ts, h, s, v, wet);
-  return F32(v * (kWaterMW / mw) * (t + kRankineOffset) / (ts + kRankineOffset));
+float GasSpecificVolume(DesignModel& model, float p, double mw, double t,
+                        platform::RunReporter& messages) {
+  const properties::SteamState sat = Reported(messages, properties::SteamPropsPT(p, 0.0f));
+  model.SteamLookups |= sat.Status;
+  return F32(sat.v * (kWaterMW / mw) * (t + kRankineOffset) / (sat.T + kRankineOffset));
 }
 
 bool IsPumpStage(const DesignModel& model, int s) { return s == 1 && model.LRVPLastStage == 1; }
@@ -83,7 +85,7 @@ ConnectionSizes LookupConnectionSizes(const float& Size) {
   return {};
 }
 
-void CalcVelocities(DesignModel& model, const Int16& NStages) {
+void CalcVelocities(DesignModel& model, const Int16& NStages, platform::RunReporter& messages) {
   const int nstages = NStages;
   for (int s = nstages; s >= 1; --s) {
     // Gas entering the stage, and leaving it with the motive steam.
@@ -100,7 +102,7 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
     const float p2 = model.StageRes(s, kStageDischargePressure);
 
     const float mw_in = F32(static_cast<double>(mass_in) / moles_in);
-    const float v_in = GasSpecificVolume(model, p1, mw_in, t_in);
+    const float v_in = GasSpecificVolume(model, p1, mw_in, t_in, messages);
 
     const bool pump = IsPumpStage(model, s);
     float suction_size = 0, discharge_size = 0;
@@ -117,7 +119,7 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
       shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, 1, 2, fs, 0);
       vmax1 = MaxVelocity(p1, fs, v_in);
       const float mw_out = F32(static_cast<double>(mass_out) / moles_out);
-      const float v_out = GasSpecificVolume(model, p2, mw_out, t_out);
+      const float v_out = GasSpecificVolume(model, p2, mw_out, t_out, messages);
       shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, 1, 3, fd, 0);
       vmax2 = MaxVelocity(p2, fd, v_out);
     }
@@ -154,9 +156,9 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
 
     // Motive steam connection, for 120 ft/s.
     const float pm = F32((model.MotivePressure + 14.696) * kMmHgPerPsi);
-    float h = 0, sm = 0, vm = 0, wet = 0;
-    float tm = model.MotiveTemp;
-    model.SteamLookups |= properties::SteamPropsPT(pm, tm, h, sm, vm, wet);
+    const properties::SteamState steam = Reported(messages, properties::SteamPropsPT(pm, model.MotiveTemp));
+    model.SteamLookups |= steam.Status;
+    const float vm = steam.v;
     float motive_size = 0, motive_vel = 0;
     properties::SizePipe(model.StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
                          motive_size, od, wall, 120.0, motive_vel, 0.25);
@@ -165,7 +167,7 @@ void CalcVelocities(DesignModel& model, const Int16& NStages) {
   }
 }
 
-void CalcEfficiencies(DesignModel& model, const Int16& NStages) {
+void CalcEfficiencies(DesignModel& model, const Int16& NStages, platform::RunReporter& messages) {
   const int nstages = NStages;
   for (int s = 1; s <= nstages; ++s) {
     if (IsPumpStage(model, s) || !HasPressures(model, s)) continue;
@@ -177,7 +179,7 @@ void CalcEfficiencies(DesignModel& model, const Int16& NStages) {
     in.DischargeP = model.StageRes(s, kStageDischargePressure);
     in.Given = model.StageRes(s, kStageML);
     in.Mode = kModelRatioGiven;
-    const EjectorStageModelResult m = EjectorStageModel(in);
+    const EjectorStageModelResult m = EjectorStageModel(in, messages);
     model.SteamLookups |= m.Steam;
     const float e = m.Status != 0 ? kFailedEfficiency : m.Efficiency;
     model.StageRes(s, kStageEfficiency) = e;
@@ -193,19 +195,18 @@ void CalcEfficiencies(DesignModel& model, const Int16& NStages) {
   }
 }
 
-void StagePerformance(DesignModel& model, const Int16& NStages) {
+void StagePerformance(DesignModel& model, const Int16& NStages, platform::RunReporter& messages) {
   const int nstages = NStages;
   for (int s = 1; s <= nstages; ++s) {
     if (IsPumpStage(model, s) || !HasPressures(model, s)) continue;
     const float p1 = model.StageRes(s, kStageSuctionPressure);
     const float p2 = model.StageRes(s, kStageDischargePressure);
     const float exit_velocity = model.StageRes(s, kStageDischargeVel);
-    const MotiveFactorResult motive = MotiveFactor(p2, model.MotivePressure);
+    const MotiveFactorResult motive = MotiveFactor(p2, model.MotivePressure, messages);
     const float f = motive.Factor;
     model.SteamLookups |= motive.Steam;
-    float k = 0;
     const float r = F32(static_cast<double>(p2) / p1);
-    properties::CurveFitByPressure(p1, r, k);
+    const float k = properties::CurveFitByPressure(p1, r).Y;
 
     // Ratio at the design-curve efficiency for the reference motive steam.
     EjectorStageModelInput in;
@@ -215,7 +216,7 @@ void StagePerformance(DesignModel& model, const Int16& NStages) {
     in.DischargeP = p2;
     in.Given = k;
     in.Mode = kModelEfficiencyGiven;
-    const EjectorStageModelResult reference = EjectorStageModel(in);
+    const EjectorStageModelResult reference = EjectorStageModel(in, messages);
     model.SteamLookups |= reference.Steam;
     const float w = reference.Ratio;
 
@@ -227,7 +228,7 @@ void StagePerformance(DesignModel& model, const Int16& NStages) {
     in.MotiveT = model.MotiveTemp;
     in.Given = ml;
     in.Mode = kModelRatioGiven;
-    const EjectorStageModelResult m = EjectorStageModel(in);
+    const EjectorStageModelResult m = EjectorStageModel(in, messages);
     model.SteamLookups |= m.Steam;
     const float e2 = m.Efficiency;
     model.StageRes(s, kStageCurveEfficiency) = e2;

@@ -12,6 +12,7 @@
 // T + 459.59, psia = mmHgA / 51.7144, water molecular weight 18.
 #include "design/design_model.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -24,7 +25,7 @@ using platform::Int16;
 // table, and the motive connection (at least 0.25 in, for 120 ft/s).
 // A stage with no suction pressure, or an ejector whose M/L rounds to 0
 // hundredths, gets nothing.
-void CalcVelocities(DesignModel& model, const Int16& NStages);
+void CalcVelocities(DesignModel& model, const Int16& NStages, platform::RunReporter& messages);
 
 // The standard suction and discharge connection sizes (in) of ejector size
 // number Size, compared as whole tenths; both 0 for a size not in the table.
@@ -37,12 +38,12 @@ ConnectionSizes LookupConnectionSizes(const float& Size);
 // StageRes column 54 (compression efficiency at the stage's own M/L with the
 // design motive steam; 9.9E+10 when the stage model fails) and 55 (throat
 // diameter from the model's throat state).
-void CalcEfficiencies(DesignModel& model, const Int16& NStages);
+void CalcEfficiencies(DesignModel& model, const Int16& NStages, platform::RunReporter& messages);
 
 // StageRes column 57 (the design-curve M/L for this stage, corrected for the
 // motive pressure and the nozzle size) and 56 (the compression efficiency the
 // stage needs at that M/L with the design motive steam).
-void StagePerformance(DesignModel& model, const Int16& NStages);
+void StagePerformance(DesignModel& model, const Int16& NStages, platform::RunReporter& messages);
 
 // Nominal sizes (in) of the precondenser vapour inlet (slot 3 of a two-stage,
 // slot 2 of a one-stage design, when present; flow at temperature T) and of

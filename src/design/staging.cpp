@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "design/ejector_stage.h"
+#include "design/lookup_messages.h"
 #include "design/flash.h"
 #include "design/lrvp_catalog.h"
 #include "design/lrvp_selection.h"
 #include "platform/conversion_constants.h"
-#include "platform/message_sink.h"
 #include "properties/steam_table.h"
 #include "platform/common_routines.h"
 
@@ -28,9 +28,10 @@ bool InBand(float x, float lo, float hi) { return x > lo && x < hi; }
 
 // The temperature of the mixture leaving a stage whose motive steam is
 // throttled to its discharge pressure P.
-float DischargeTemp(DesignModel& model, float ml, float pDischarge, float tSuction) {
+float DischargeTemp(DesignModel& model, float ml, float pDischarge, float tSuction,
+                    platform::RunReporter& messages) {
   const MotiveSteamPropsResult motive =
-      MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge);
+      MotiveSteamProps(model.MotivePressure, model.MotiveTemp, pDischarge, messages);
   model.SteamLookups |= motive.Steam;
   return F32((D(ml) * motive.T + tSuction) / (D(ml) + 1.0));
 }
@@ -73,9 +74,10 @@ struct EjectorTrial {
   Int16 Status = 0;
 };
 
-EjectorTrial TrialEjectorStage(DesignModel& model, float ps, float pd, float load) {
+EjectorTrial TrialEjectorStage(DesignModel& model, float ps, float pd, float load,
+                               platform::RunReporter& messages) {
   const CalcEjectorStageResult stage =
-      CalcEjectorStage(ps, pd, model.MotivePressure, model.MotiveTemp, load);
+      CalcEjectorStage(ps, pd, model.MotivePressure, model.MotiveTemp, load, messages);
   model.SteamLookups |= stage.Steam;
   EjectorTrial t;
   t.ML = stage.ML;
@@ -102,9 +104,9 @@ void StoreEjectorStage(DesignModel& model, int stage, float pd, const EjectorTri
 
 // The saturation pressure of water at t; ok false (and 0) where the steam
 // table does not reach t. The look-up goes into the run's status.
-float SaturationPressure(DesignModel& model, float t, bool& ok) {
+float SaturationPressure(DesignModel& model, float t, bool& ok, platform::RunReporter& messages) {
   float p = 0;
-  const properties::SteamStatus steam = properties::SatPress(t, p);
+  const properties::SteamStatus steam = ReportedSatPress(messages, t, p);
   model.SteamLookups |= steam;
   ok = steam == properties::SteamStatus::kOk;
   return ok ? p : 0.0f;
@@ -118,12 +120,12 @@ float SaturationPressure(DesignModel& model, float t, bool& ok) {
 // temperature the slot is designed at. 0 when the slot is absent or the
 // steam table does not reach that temperature.
 constexpr double kFloorMargin = 6.0;  // deg F
-float SlotFloor(DesignModel& model, int slot) {
+float SlotFloor(DesignModel& model, int slot, platform::RunReporter& messages) {
   const bool present = (slot == 2 ? model.CondPresent2 : model.CondPresent3) > 0;
   if (!present) return 0;
   bool ok = false;
   const float tc = slot == 2 ? model.CondTemp2 : model.CondTemp3;
-  const float p = SaturationPressure(model, F32(D(tc) + kFloorMargin), ok);
+  const float p = SaturationPressure(model, F32(D(tc) + kFloorMargin), ok, messages);
   return ok ? p : 0.0f;
 }
 
@@ -160,9 +162,9 @@ struct TwoStageTrial {
 
 class TwoStageDesign {
  public:
-  TwoStageDesign(DesignModel& model, platform::MessageSink& sink, float load2, float p2, float pdis,
-                 float t2)
-      : model_(model), sink_(sink), load2_(load2), p2_(p2), pdis_(pdis), t2_(t2),
+  TwoStageDesign(DesignModel& model, platform::RunReporter& messages, float load2, float p2,
+                 float pdis, float t2)
+      : model_(model), messages_(messages), load2_(load2), p2_(p2), pdis_(pdis), t2_(t2),
         slot2_(model.CondPresent2 > 0) {}
 
   // Stage 2 at Pt, its motive joining the water, and the flash of slot 2.
@@ -171,14 +173,14 @@ class TwoStageDesign {
     t.Pt = pt;
     LoadRow(model_.StageComp, 2, t.Loads);
     const CalcEjectorStageResult stage2 =
-        CalcEjectorStage(p2_, pt, model_.MotivePressure, model_.MotiveTemp, load2_);
+        CalcEjectorStage(p2_, pt, model_.MotivePressure, model_.MotiveTemp, load2_, messages_);
     model_.SteamLookups |= stage2.Steam;
     t.ML2 = stage2.ML;
     t.Dia2 = stage2.Dia;
     t.Size2 = stage2.Size;
     t.Stage2Status = stage2.Status;
     t.Motive2 = F32(D(t.ML2) * load2_ * 1.04);
-    t.Tdis2 = DischargeTemp(model_, t.ML2, pt, t2_);
+    t.Tdis2 = DischargeTemp(model_, t.ML2, pt, t2_, messages_);
     t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
     if (slot2_) {
       t.Pf = FlashThroughSlot(model_, t.Loads, pt, kCompVpSlot2);
@@ -194,20 +196,20 @@ class TwoStageDesign {
   void EjectorTrial(float pt, TwoStageTrial& t) const {
     Upstream(pt, t);
     const CalcEjectorStageResult stage1 =
-        CalcEjectorStage(t.Pf, pdis_, model_.MotivePressure, model_.MotiveTemp, t.Load1);
+        CalcEjectorStage(t.Pf, pdis_, model_.MotivePressure, model_.MotiveTemp, t.Load1, messages_);
     model_.SteamLookups |= stage1.Steam;
     t.ML1 = stage1.ML;
     t.Dia1 = stage1.Dia;
     t.Size1 = stage1.Size;
     t.Stage1Status = stage1.Status;
     t.Motive1 = LastStageMotive(t.ML1, t.Load1);
-    t.Tdis1 = DischargeTemp(model_, t.ML1, pdis_, t.T1);
+    t.Tdis1 = DischargeTemp(model_, t.ML1, pdis_, t.T1, messages_);
   }
 
   void PumpTrial(float pt, Int16 pump, TwoStageTrial& t) const {
     Upstream(pt, t);
     const float psig = F32(pdis_ / kMmHgPerPsi - kAtmPsi);
-    const SelectLRVPResult r = SelectLRVP(model_, sink_, t.Pf, psig, t.Loads, pump);
+    const SelectLRVPResult r = SelectLRVP(model_, messages_, t.Pf, psig, t.Loads, pump);
     t.PumpStatus = r.Status;
     t.Count = r.Count;
   }
@@ -243,11 +245,11 @@ class TwoStageDesign {
   float pdis() const { return pdis_; }
   bool slot2() const { return slot2_; }
   DesignModel& model() const { return model_; }
-  platform::MessageSink& sink() const { return sink_; }
+  platform::RunReporter& messages() const { return messages_; }
 
  private:
   DesignModel& model_;
-  platform::MessageSink& sink_;
+  platform::RunReporter& messages_;
   float load2_, p2_, pdis_, t2_;
   bool slot2_;
 };
@@ -257,7 +259,7 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, float minRatio, LoadVe
   DesignModel& model = design.model();
   // The walk's bounds: the slot-2 floor, and with a least ratio the
   // pressures that keep it for stage 2 (from below) and stage 1 (from above).
-  float pmin = SlotFloor(model, 2), pmax = 0;
+  float pmin = SlotFloor(model, 2, design.messages()), pmax = 0;
   if (minRatio > 0) {
     pmax = GreatestSuctionSide(design.pdis(), minRatio, design.slot2() ? kFlashFraction : 1.0);
     const float lo = LeastDischarge(design.p2(), minRatio);
@@ -292,7 +294,8 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, float minRatio, LoadVe
     design.Store(last, false, 0);
   };
   const SearchResult r = WalkTwoStageInterstage(
-      TwoStageStartPressure(model, design.p2(), design.pdis()), run, store, pmin, pmax);
+      TwoStageStartPressure(model, design.p2(), design.pdis(), design.messages()), run, store, pmin,
+      pmax);
   if (!r.stored) {
     model.FailedStage = lastFailed;
     result.Status = kStagingStageFailed;
@@ -311,7 +314,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
   const bool slot2 = design.slot2();
   const float fl = slot2 ? F32(1.2 * design.p2() / kFlashFraction) : F32(1.2 * design.p2());
 
-  const float pi = LRVPStartPressure(model, design.sink(), design.p2(), design.pdis(), 0.0f);
+  const float pi = LRVPStartPressure(model, design.messages(), design.p2(), design.pdis(), 0.0f);
 
   // The first trial evaluates the whole catalogue.
   TwoStageTrial last;
@@ -322,8 +325,8 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     model.LRVPError = 1;
     return;
   }
-  design.sink().Progress("Optimizing Interstage Pressure...");
-  design.sink().ProcessEvents();
+  design.messages().Sink().Progress("Optimizing Interstage Pressure...");
+  design.messages().Sink().ProcessEvents();
 
   const int count = last.Count;
   Int16 pump = platform::ToInt16(model.LRVPRes(1, kLRVPResPump));
@@ -345,7 +348,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     }
   }
 
-  const float slotFloor = SlotFloor(model, 2);
+  const float slotFloor = SlotFloor(model, 2, design.messages());
   auto floorOf = [&](Int16 p) {
     float c = LRVPCurve(1, 1, p) > fl ? LRVPCurve(1, 1, p) : fl;
     if (slot2) c = F32(D(c) / kFlashFraction);
@@ -374,7 +377,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     altIn.DischargePsig = F32(design.pdis() / kMmHgPerPsi - kAtmPsi);
     altIn.T2 = design.t2();
     const FindLRVPInterstagePressureResult alt =
-        FindLRVPInterstagePressure(model, design.sink(), altIn);
+        FindLRVPInterstagePressure(model, design.messages(), altIn);
     Loads = alt.Loads;
     if (model.LRVPRes(1, kLRVPResOverSize) >= F32(dm * 0.99) && motive2 > alt.Motive2)
       pump = alternative;
@@ -719,12 +722,13 @@ PumpSearchResult SearchPumpInterstage(float Pt, float C, float Fl, float DM, flo
 // ---------------------------------------------------------------------------
 // Two stages
 
-float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis) {
+float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis,
+                            platform::RunReporter& messages) {
   float pi = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   shell::RoundToStep(pi, 1);
   if (model.CondPresent2 > 0) {
     bool ok = false;
-    float pmin = SaturationPressure(model, F32(D(model.CondTemp2) + 15.0), ok);
+    float pmin = SaturationPressure(model, F32(D(model.CondTemp2) + 15.0), ok, messages);
     if (ok) {
       shell::RoundToStep(pmin, 1);
       if (pmin > pi) pi = pmin;
@@ -733,12 +737,12 @@ float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pd
   return pi;
 }
 
-float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const float& P2,
+float LRVPStartPressure(DesignModel& model, platform::RunReporter& messages, const float& P2,
                         const float& Pdis, const float& Given) {
   const float mean = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
   bool ok = false;
-  float pmin = SaturationPressure(model, F32(D(model.CondInput(2, kCondInWaterOut)) + 6.0), ok);
-  const float slotFloor = SlotFloor(model, 2);
+  float pmin = SaturationPressure(model, F32(D(model.CondInput(2, kCondInWaterOut)) + 6.0), ok, messages);
+  const float slotFloor = SlotFloor(model, 2, messages);
   if (slotFloor > pmin) {
     pmin = slotFloor;
     ok = true;
@@ -753,8 +757,8 @@ float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const f
   }
   if (Given > 0) {
     if (ok && Given < pmin) {
-      sink.Show(kInterstageTooLowMessage, platform::Buttons::OK, platform::kAppTitle);
-      sink.Show(kInterstageContinueMessage, platform::Buttons::OK, platform::kAppTitle);
+      messages.Show(kInterstageTooLowMessage);
+      messages.Show(kInterstageContinueMessage);
       return chosen;
     }
     return Given;
@@ -762,10 +766,9 @@ float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const f
   return chosen;
 }
 
-StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, const float& Load2,
-                              const float& P2,
-                              const float& Pdis, const float& T2, const LoadVector& InletLoads,
-                              float MinRatio) {
+StagingResult DesignTwoStages(DesignModel& model, platform::RunReporter& messages,
+                              const float& Load2, const float& P2, const float& Pdis,
+                              const float& T2, const LoadVector& InletLoads, float MinRatio) {
   StagingResult result;
   LoadVector& Loads = result.Loads;
   Loads = InletLoads;
@@ -773,7 +776,7 @@ StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, c
   result.TotalMotive = kNoDesignYet;
   CopyRow(model.StageComp, 2, Loads);
   model.StageRes(2, kStageSuctionPressure) = P2;
-  const TwoStageDesign design(model, sink, Load2, P2, Pdis, T2);
+  const TwoStageDesign design(model, messages, Load2, P2, Pdis, T2);
   if (model.LRVPLastStage == 1) {
     DesignTwoStagesPump(design, MinRatio, Loads, result);
   } else {
@@ -783,7 +786,8 @@ StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, c
 }
 
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, platform::MessageSink& sink, const FindLRVPInterstagePressureInput& In) {
+    DesignModel& model, platform::RunReporter& messages,
+    const FindLRVPInterstagePressureInput& In) {
   FindLRVPInterstagePressureResult R;
   const bool slot2 = model.CondPresent2 > 0;
   const double divisor = slot2 ? kFlashFraction : 1.0;
@@ -794,7 +798,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
   if (fl > b) b = fl;
   float a = In.Pi;
   const float pdis = F32((D(In.DischargePsig) + kAtmPsi) * kMmHgPerPsi);
-  const TwoStageDesign design(model, sink, In.Load2, In.P2, pdis, In.T2);
+  const TwoStageDesign design(model, messages, In.Load2, In.P2, pdis, In.T2);
   const float lo = F32(D(model.DesignMargin) * 0.99);
   const float hi = F32(D(model.DesignMargin) * 1.15);
 
@@ -806,7 +810,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
     design.Upstream(R.Pi, t);
     R.Loads = t.Loads;
     R.Motive2 = t.Motive2;
-    R.Status = SelectLRVP(model, sink, t.Pf, In.DischargePsig, R.Loads, pump).Status;
+    R.Status = SelectLRVP(model, messages, t.Pf, In.DischargePsig, R.Loads, pump).Status;
     ++n;
     const float ratio = model.LRVPRes(1, kLRVPResOverSize);
     if (n > kAltPumpTrials) {
@@ -834,7 +838,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // ---------------------------------------------------------------------------
 // One, three and four stages
 
-StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
+StagingResult DesignSingleStage(DesignModel& model, platform::RunReporter& messages,
                                 const float& SuctionP, const float& DischargeP,
                                 const float& SuctionT, const LoadVector& InletLoads) {
   StagingResult result;
@@ -846,7 +850,7 @@ StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
   if (model.LRVPLastStage == 1) {
     result.TotalMotive = 0;
     const float psig = F32(DischargeP / kMmHgPerPsi - kAtmPsi);
-    model.LRVPError = SelectLRVP(model, sink, SuctionP, psig, Loads, 0).Status;
+    model.LRVPError = SelectLRVP(model, messages, SuctionP, psig, Loads, 0).Status;
     if (model.LRVPError != 0) {
       // No pump (1) or more than the catalogue's capacity (2): the pump
       // design failed.
@@ -868,7 +872,7 @@ StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
   }
 
   const CalcEjectorStageResult stage =
-      CalcEjectorStage(SuctionP, DischargeP, model.MotivePressure, model.MotiveTemp, load);
+      CalcEjectorStage(SuctionP, DischargeP, model.MotivePressure, model.MotiveTemp, load, messages);
   model.SteamLookups |= stage.Steam;
   const float ml = stage.ML, dia = stage.Dia, size = stage.Size;
   const Int16 stageStatus = stage.Status;
@@ -888,17 +892,18 @@ StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
   model.StageRes(1, kStageEquivLoad) = load;
   CopyRow(model.StageComp, 1, Loads);
   model.StageRes(1, kStageSuctionTemp) = SuctionT;
-  model.StageRes(1, kStageDischargeTemp) = DischargeTemp(model, ml, DischargeP, SuctionT);
+  model.StageRes(1, kStageDischargeTemp) = DischargeTemp(model, ml, DischargeP, SuctionT, messages);
   return result;
 }
 
 ThreeStageStartPressureResult ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
-                                                      const float& DischargeP) {
+                                                      const float& DischargeP,
+                                                      platform::RunReporter& messages) {
   ThreeStageStartPressureResult out;
   float& Pmin = out.Pmin;
   bool ok = false;
-  Pmin = SaturationPressure(model, F32(D(model.CondInput(3, kCondInWaterOut)) + 6.0), ok);
-  const float slotFloor = SlotFloor(model, 3);
+  Pmin = SaturationPressure(model, F32(D(model.CondInput(3, kCondInWaterOut)) + 6.0), ok, messages);
+  const float slotFloor = SlotFloor(model, 3, messages);
   if (slotFloor > Pmin) {
     Pmin = slotFloor;
     ok = true;
@@ -910,7 +915,7 @@ ThreeStageStartPressureResult ThreeStageStartPressure(DesignModel& model, const 
   return out;
 }
 
-StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
+StagingResult DesignThreeStage(DesignModel& model, platform::RunReporter& messages,
                                const float& SuctionP, const float& DischargeP,
                                const float& SuctionT, const LoadVector& InletLoads) {
   StagingResult result;
@@ -923,7 +928,8 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
   const float suctionP = SuctionP, dischargeP = DischargeP, suctionT = SuctionT;
   const bool slot3 = model.CondPresent3 > 0;
 
-  const ThreeStageStartPressureResult start = ThreeStageStartPressure(model, suctionP, dischargeP);
+  const ThreeStageStartPressureResult start =
+      ThreeStageStartPressure(model, suctionP, dischargeP, messages);
   const float pi = start.Pi, pmin = start.Pmin;
 
   // Every stage keeps the least compression ratio: stage 3 from below; with
@@ -935,7 +941,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
     const double k2 = model.CondPresent2 > 0 ? kFlashFraction : 1.0;
     const double k3 = slot3 ? kFlashFraction : 1.0;
     const float top1 = GreatestSuctionSide(dischargeP, kMinStageRatio, k2);
-    if (SlotFloor(model, 2) > top1 || !(top1 > 0)) {
+    if (SlotFloor(model, 2, messages) > top1 || !(top1 > 0)) {
       model.FailedStage = 1;
       result.Status = kStagingNoRoom;
       return result;
@@ -967,12 +973,12 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
     last.Pt = pt;
     LoadRow(model.StageComp, 3, Loads);
     EjectorTrial& stage3 = last.Stage3;
-    stage3 = TrialEjectorStage(model, suctionP, pt, load3);
+    stage3 = TrialEjectorStage(model, suctionP, pt, load3, messages);
     if (stage3.Status != 0 || !std::isfinite(stage3.Motive)) {
       lastFailed = 3;
       return TrialResult{TrialOutcome::Failed, 0};
     }
-    stage3.Tdis = DischargeTemp(model, stage3.ML, pt, suctionT);
+    stage3.Tdis = DischargeTemp(model, stage3.ML, pt, suctionT, messages);
     Loads(1) = F32(D(Loads(1)) + stage3.Motive);
 
     float pf = pt, load2 = 0, t2 = 0;
@@ -985,7 +991,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
       load2 = EquivLoadWithMotiveMargin(model, Loads, stage3.Motive, t2);
     }
     const StagingResult inner =
-        DesignTwoStages(model, sink, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+        DesignTwoStages(model, messages, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
     Loads = inner.Loads;
     last.Motive12 = inner.TotalMotive;
     const Int16 innerStatus = inner.Status;
@@ -1029,7 +1035,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
   return result;
 }
 
-StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
+StagingResult DesignFourStage(DesignModel& model, platform::RunReporter& messages,
                               const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
                               const LoadVector& InletLoads) {
@@ -1071,12 +1077,12 @@ StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
     LoadRow(model.StageComp, 4, Loads);
     EjectorTrial& stage4 = last.Stage4;
     EjectorTrial& stage3 = last.Stage3;
-    stage4 = TrialEjectorStage(model, suctionP, pt, load4);
-    stage4.Tdis = DischargeTemp(model, stage4.ML, pt, suctionT);
+    stage4 = TrialEjectorStage(model, suctionP, pt, load4, messages);
+    stage4.Tdis = DischargeTemp(model, stage4.ML, pt, suctionT, messages);
     Loads(1) = F32(D(Loads(1)) + stage4.Motive);
     last.Load3 = EquivLoadWithMotiveMargin(model, Loads, stage4.Motive, stage4.Tdis);
-    stage3 = TrialEjectorStage(model, pt, pc, last.Load3);
-    stage3.Tdis = DischargeTemp(model, stage3.ML, pc, stage4.Tdis);
+    stage3 = TrialEjectorStage(model, pt, pc, last.Load3, messages);
+    stage3.Tdis = DischargeTemp(model, stage3.ML, pc, stage4.Tdis, messages);
     const float total = F32(D(stage3.Motive) + stage4.Motive);
     if (stage4.Status != 0 || stage3.Status != 0 || !(total < kNoDesignYet)) {
       lastFailed = stage4.Status != 0                 ? 4
@@ -1117,7 +1123,7 @@ StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
     load2 = EquivLoadWithMotiveMargin(model, Loads, last.Stage3.Motive, t2);
   }
   const StagingResult inner =
-      DesignTwoStages(model, sink, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
+      DesignTwoStages(model, messages, load2, pf, dischargeP, t2, Loads, kMinStageRatio);
   Loads = inner.Loads;
   const float motive12 = inner.TotalMotive;
   result.TotalMotive = F32(D(last.Stage3.Motive) + last.Stage4.Motive + motive12);

@@ -9,7 +9,7 @@
 // the pressures of the intercondenser slots it passes (CondRes columns 1 and
 // 2), restores its load vector from StageComp before every trial, and keeps
 // nothing between calls. The pump's progress texts and the staging's
-// messages go to the sink it is given.
+// messages go to the run's messages it is given.
 //
 // Motive margins: the last stage x 1.05 with a floor of 57.75 lb/h (55 x
 // 1.05), stage 2 x 1.04, stages 3 and 4 x 1.07.
@@ -19,8 +19,8 @@
 #include <functional>
 
 #include "design/design_model.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 
@@ -88,7 +88,7 @@ struct StagingResult {
 // the selection's status in LRVPError: 1 no pump, 2 over capacity turned
 // into 1). TotalMotive: the stage's motive steam (0 for the pump). A pump
 // stage records its suction temperature in StageRes(1, kStageSuctionTemp).
-StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
+StagingResult DesignSingleStage(DesignModel& model, platform::RunReporter& messages,
                                 const float& SuctionP, const float& DischargeP,
                                 const float& SuctionT, const LoadVector& Loads);
 
@@ -108,9 +108,9 @@ StagingResult DesignSingleStage(DesignModel& model, platform::MessageSink& sink,
 // ratio or more, the walk ending at a bound it reaches; a pump search that
 // settles below it takes the bound. kStagingNoRoom when stage 2 or stage 1
 // cannot have that ratio at any interstage pressure.
-StagingResult DesignTwoStages(DesignModel& model, platform::MessageSink& sink, const float& Load2,
-                              const float& P2, const float& Pdis, const float& T2,
-                              const LoadVector& Loads, float MinRatio = 0);
+StagingResult DesignTwoStages(DesignModel& model, platform::RunReporter& messages,
+                              const float& Load2, const float& P2, const float& Pdis,
+                              const float& T2, const LoadVector& Loads, float MinRatio = 0);
 
 // What FindLRVPInterstagePressure needs: the pump and the two-stage duty.
 struct FindLRVPInterstagePressureInput {
@@ -137,7 +137,8 @@ struct FindLRVPInterstagePressureResult {
 // at the upper end, and the routine then returns whatever that gives.
 // LRVPRes holds the selection of the last evaluation.
 FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
-    DesignModel& model, platform::MessageSink& sink, const FindLRVPInterstagePressureInput& In);
+    DesignModel& model, platform::RunReporter& messages,
+    const FindLRVPInterstagePressureInput& In);
 
 // Stage 3, condenser slot 3 (when CondPresent3 is set) and stages 2 and 1:
 // the first interstage pressure is searched from ThreeStageStartPressure in
@@ -151,7 +152,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
 // above, the higher) and the highest pressure that leaves stages 2 and 1
 // theirs, and kStagingNoRoom names the stage that cannot have it.
 // TotalMotive: the three stages of the stored design.
-StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
+StagingResult DesignThreeStage(DesignModel& model, platform::RunReporter& messages,
                                const float& SuctionP, const float& DischargeP,
                                const float& SuctionT, const LoadVector& Loads);
 
@@ -166,7 +167,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::MessageSink& sink,
 // IntercondenserP is below 2.25 x SuctionP); the search always ends with a
 // trial at the best pressure, whose loads go on to slot 3 and the last two
 // stages, designed with the same least ratio. TotalMotive: the four stages.
-StagingResult DesignFourStage(DesignModel& model, platform::MessageSink& sink,
+StagingResult DesignFourStage(DesignModel& model, platform::RunReporter& messages,
                               const float& SuctionP, const float& DischargeP,
                               const float& SuctionT, const float& IntercondenserP,
                               const LoadVector& Loads);
@@ -183,7 +184,8 @@ float LastStageMotive(const float& ML, const float& Load);
 // design: the geometric mean of P2 and Pdis to the nearest mmHg; with
 // condenser slot 2 at least the saturation pressure at CondTemp2 + 15 deg F,
 // rounded the same way.
-float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis);
+float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis,
+                            platform::RunReporter& messages);
 
 // The starting pressure of the three-stage search: (DischargeP / SuctionP)
 // ^ 0.333 x SuctionP, raised to the minimum when condenser slot 3 is present
@@ -196,7 +198,8 @@ struct ThreeStageStartPressureResult {
   float Pmin = 0;  // mmHgA
 };
 ThreeStageStartPressureResult ThreeStageStartPressure(DesignModel& model, const float& SuctionP,
-                                                      const float& DischargeP);
+                                                      const float& DischargeP,
+                                                      platform::RunReporter& messages);
 
 // The starting interstage pressure of a pump last stage: the geometric mean
 // of P2 and Pdis, never below the minimum Psat(CondInput(2, kCondInWaterOut) + 6) (the
@@ -205,9 +208,9 @@ ThreeStageStartPressureResult ThreeStageStartPressure(DesignModel& model, const 
 // saturation pressure of CondTemp2), to the nearest whole mmHg; when that
 // lies below the minimum, the minimum rounded up. Given: an
 // interstage pressure the user chose (0 when none); one below the minimum
-// is refused with two messages to sink and the program's own choice is
+// is refused with two messages and the program's own choice is
 // taken. Returns the pressure, mmHgA.
-float LRVPStartPressure(DesignModel& model, platform::MessageSink& sink, const float& P2,
+float LRVPStartPressure(DesignModel& model, platform::RunReporter& messages, const float& P2,
                         const float& Pdis, const float& Given);
 
 // The message that refuses a given interstage pressure below the minimum. It

@@ -55,9 +55,9 @@ void WaterTemperatures(CondenserWork& w, const ShellTubeRound& r) {
   } else {
     w.Tw = F32((Db(w.TCOND) - Db(w.Tp)) * CheckedDiv(w.Uprev, w.HT) + Db(w.Tp));
   }
-  properties::WaterPropsNoFlag(0, w.Tp, w.Cp, w.SG, w.K, w.Visc, 0);
+  properties::WaterPropsNoFlag(w.Tp, w.Cp, w.SG, w.K, w.Visc);
   float cpw = 0, kw = 0;
-  properties::WaterPropsNoFlag(0, w.Tw, cpw, w.SGw, kw, w.ViscW, 0);
+  properties::WaterPropsNoFlag(w.Tw, cpw, w.SGw, kw, w.ViscW);
 }
 
 float ShellWaterPassage(const DesignModel& model, CondenserWork& w, const ShellTubeRound& r) {

@@ -8,6 +8,7 @@
 #include "platform/conversion_constants.h"
 #include "platform/formatting.h"
 #include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "platform/numbers.h"
 #include "properties/steam_states.h"
 #include "properties/steam_table.h"
@@ -87,10 +88,9 @@ double MaxMotiveTemp() {
   const properties::SteamPressureRow row(
       platform::F32((static_cast<double>(kMinMotivePsig) + 14.696) * platform::kMmHgPerPsi));
   auto followed = [&](double T) {
-    float t = platform::F32(T), h = 0, s = 0, v = 0, wet = 0;
-    return properties::SteamPropsPT(row, t, h, s, v, wet, properties::SteamVolume::kNotWanted) ==
-               properties::SteamStatus::kOk &&
-           h <= limits.MaxEnthalpy && s <= limits.MaxEntropy;
+    const properties::SteamState state =
+        properties::SteamPropsPT(row, platform::F32(T), properties::SteamVolume::kNotWanted);
+    return state.Ok() && state.h <= limits.MaxEnthalpy && state.s <= limits.MaxEntropy;
   };
   double T = std::floor(limits.MaxTemp);
   while (T > 0 && !followed(T)) T -= 1;
@@ -307,8 +307,10 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
       const float p = BoxValue(rec.txtInput(3));
       if (v > 0.0f && p > 0.0f) {
         const float pabs = platform::F32((static_cast<double>(p) + 14.696) * platform::kMmHgPerPsi);
-        float t = 0, h = 0, s = 0, vol = 0, wet = 0;
-        Err = properties::SteamStatusFlag(properties::SteamPropsPT(pabs, t, h, s, vol, wet));
+        const properties::SteamState sat = properties::SteamPropsPT(pabs, 0.0f);
+        if (sat.Message) platform::ShowMessageOnce(sat.Message.Text());
+        Err = properties::SteamStatusFlag(sat.Status);
+        const float t = sat.T;
         if (v < t)
           fail("Motive temperature must be greater than or equal to the saturation "
                "temperature.  If you leave the temperature as 0, the program will use the "
@@ -323,7 +325,8 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
         const float ps = BoxValue(rec.txtInput(0));
         const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
         if (design::CompressionCheckApplies(ps, type)) {
-          CheckRc(ps, v, platform::Sink());
+          platform::RunReporter messages(platform::Sink());
+          CheckRc(ps, v, messages);
         }
       }
       break;
@@ -447,7 +450,8 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.Window.OptionUnits = rec.OptionUnits;
   c.Window.cmboInletHead = rec.cmboInletHead;
   c.Window.cmboReturnHead = rec.cmboReturnHead;
-  const Int16 prepared = design::PrepareDesign(model, c, platform::Sink()).Err;
+  platform::RunReporter messages(platform::Sink());
+  const Int16 prepared = design::PrepareDesign(model, c, messages).Err;
   std::optional<InputBox> named;
   if (prepared != 0) {
     Err = 1;

@@ -57,8 +57,4 @@ CurveFitResult CurveFitByPressure(const float& P, const float& X) {
   return out;
 }
 
-void CurveFitByPressure(const float& P, const float& X, float& Y) {
-  Y = CurveFitByPressure(P, X).Y;
-}
-
 }  // namespace properties

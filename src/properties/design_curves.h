@@ -116,7 +116,5 @@ struct CurveFitResult {
 // interpolated in ln P between the fits of the two ranges around P (range 8,
 // from 600 mmHg absolute on, without interpolation), with the ranges it read.
 CurveFitResult CurveFitByPressure(const float& P, const float& X);
-// The same, Y only.
-void CurveFitByPressure(const float& P, const float& X, float& Y);
 
 }  // namespace properties

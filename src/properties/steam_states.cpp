@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/message_sink.h"
-
 namespace properties {
 
 using platform::F32;
@@ -25,9 +23,18 @@ constexpr double kTRMax = 2459.7;
 // Columns of a row.
 constexpr int kTs = 2, kVg = 3, kHf = 4, kSf = 5, kHg = 6, kSg = 7;
 
-void ShowBeyondLimits(const char* what, double value) {
-  platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
-                            " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
+// A state that failed: the property it was given, and the status and
+// message of the failure.
+SteamState Failed(SteamState given, SteamStatus status, SteamMessage message) {
+  given.Status = status;
+  given.Message = message;
+  return given;
+}
+
+// The state for a row whose pressure lies beyond the table or between rows
+// that do not ascend.
+SteamState RowFailed(const SteamPressureRow& Row, SteamState given, SteamStatus status) {
+  return Failed(given, status, Row.Message());
 }
 
 // Grid temperature m in deg F.
@@ -99,39 +106,37 @@ SteamStateLimits SteamLimits() {
   return limits;
 }
 
-SteamStatus SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float& s, float& v,
-                         float& Wet, SteamVolume volume) {
+SteamState SteamPropsPT(const SteamPressureRow& Row, const float& T, SteamVolume volume) {
   const float p = Row.P();
   const float t = T;
-  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk) return status;
+  SteamState st;
+  st.T = t;
+  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk)
+    return RowFailed(Row, st, status);
 
   const int nc = SteamColCount;
   // The last grid temperature, 34 in a full row.
   const int k = nc == kSteamMaxCols ? kSteamGridTemps : platform::ToInt16((nc - 7) / 2.0);
-  if (!(t == 0.0f || (k >= 1 && t >= kMinTemp && t <= Tg(k)))) {
-    ShowBeyondLimits("TEMPERATURE OF", t);
-    return SteamStatus::kBeyondLimits;
-  }
+  if (!(t == 0.0f || (k >= 1 && t >= kMinTemp && t <= Tg(k))))
+    return Failed(st, SteamStatus::kBeyondLimits, {SteamNote::kTemperatureBeyond, t});
 
   const float ts = Row(kTs);
   if (t == 0.0f || double(t) + 0.01 < ts) {
     // Dry saturated steam, asked for (T = 0) or substituted for a wet input.
-    if (t != 0.0f)
-      platform::ShowMessageOnce("Input conditions " + platform::GeneralText(t) +
-                                " is WET...changed to saturation and continued...\r\n");
-    T = ts;
-    h = Row(kHg);
-    s = Row(kSg);
-    v = Row(kVg);
-    return SteamStatus::kOk;
+    if (t != 0.0f) st.Message = {SteamNote::kWetInput, t};
+    st.T = ts;
+    st.h = Row(kHg);
+    st.s = Row(kSg);
+    st.v = Row(kVg);
+    return st;
   }
 
   const float hg = Row(kHg), sg = Row(kSg);
   if (t >= ts && t < 120) {
     // Between saturation and the first grid temperature.
     const float f = F32((double(t) - ts) / (120 - double(ts)));
-    h = F32(hg + double(f) * (double(Row(8)) - hg));
-    s = F32(sg + double(f) * (double(Row(9)) - sg));
+    st.h = F32(hg + double(f) * (double(Row(8)) - hg));
+    st.s = F32(sg + double(f) * (double(Row(9)) - sg));
   } else {
     // Walk up the grid from the saturated state to the points around T:
     // the upper point is the first grid point with data above T, the lower
@@ -163,22 +168,23 @@ SteamStatus SteamPropsPT(const SteamPressureRow& Row, float& T, float& h, float&
       }
     }
     const float f = (tlo == tup) ? 0.0f : F32((t - tlo) / (tup - tlo));
-    h = F32(hlo + f * (hup - hlo));
-    s = F32(slo + f * (sup - slo));
+    st.h = F32(hlo + f * (hup - hlo));
+    st.s = F32(slo + f * (sup - slo));
   }
-  Wet = 0;
-  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, t, v, Row(kVg), ts);
-  return SteamStatus::kOk;
+  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, t, st.v, Row(kVg), ts);
+  return st;
 }
 
-SteamStatus SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, float& s,
-                         float& v, float& Wet, SteamVolume volume) {
+SteamState SteamPropsPH(const SteamPressureRow& Row, const float& h, SteamVolume volume) {
   const float p = Row.P();
   const float hh = h;
-  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk) return status;
+  SteamState st;
+  st.h = hh;
+  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk)
+    return RowFailed(Row, st, status);
+  float &T = st.T, &s = st.s, &v = st.v, &Wet = st.Wet;
   if (!(hh >= kMinEnthalpy && hh <= kMaxEnthalpy)) {
-    ShowBeyondLimits("ENTHALPY OF", hh);
-    return SteamStatus::kBeyondLimits;
+    return Failed(st, SteamStatus::kBeyondLimits, {SteamNote::kEnthalpyBeyond, hh});
   }
 
   const int nc = SteamColCount;
@@ -190,7 +196,7 @@ SteamStatus SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, 
     T = Row(kTs);
     s = F32(sf + x * (sg - sf));
     v = F32(x * double(Row(kVg)));
-    return SteamStatus::kOk;
+    return st;
   }
 
   float tt;  // the temperature found, kept in T only at the end
@@ -203,8 +209,7 @@ SteamStatus SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, 
     Wet = 0;
   } else {
     if (!TopGridHasData(Row, nc)) {
-      ShowBeyondLimits("ENTHALPY OF", hh);
-      return SteamStatus::kBeyondLimits;
+      return Failed(st, SteamStatus::kBeyondLimits, {SteamNote::kEnthalpyBeyond, hh});
     }
     // Search the grid downwards from the last grid temperature; above it the
     // search stops there and the extrapolation below takes over.
@@ -266,8 +271,7 @@ SteamStatus SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, 
           lo = mid;
         mid = lo + (hi - lo) / 2;
         if (std::fabs(hi - lo) <= 0.001) {
-          ShowBeyondLimits("ENTHALPY OF", hh);
-          return SteamStatus::kBeyondLimits;
+          return Failed(st, SteamStatus::kBeyondLimits, {SteamNote::kEnthalpyBeyond, hh});
         }
         hcalc = F32(ExtrapolatedEnthalpy(htop, mid));
         if (std::fabs(double(hcalc) / hh - 1) <= 0.00001) break;
@@ -279,17 +283,19 @@ SteamStatus SteamPropsPH(const SteamPressureRow& Row, float& T, const float& h, 
     }
   }
   if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs));
-  return SteamStatus::kOk;
+  return st;
 }
 
-SteamStatus SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const float& s,
-                         float& v, float& Wet, SteamVolume volume) {
+SteamState SteamPropsPS(const SteamPressureRow& Row, const float& s, SteamVolume volume) {
   const float p = Row.P();
   const float ss = s;
-  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk) return status;
+  SteamState st;
+  st.s = ss;
+  if (const SteamStatus status = Row.Check(); status != SteamStatus::kOk)
+    return RowFailed(Row, st, status);
+  float &T = st.T, &h = st.h, &v = st.v, &Wet = st.Wet;
   if (!(ss >= kMinEntropy && ss <= kMaxEntropy)) {
-    ShowBeyondLimits("ENTROPY OF", ss);
-    return SteamStatus::kBeyondLimits;
+    return Failed(st, SteamStatus::kBeyondLimits, {SteamNote::kEntropyBeyond, ss});
   }
 
   const int nc = SteamColCount;
@@ -301,7 +307,7 @@ SteamStatus SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const 
     T = Row(kTs);
     h = F32(hf + x * (hg - hf));
     v = F32(x * double(Row(kVg)));
-    return SteamStatus::kOk;
+    return st;
   }
 
   float tt;
@@ -313,8 +319,7 @@ SteamStatus SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const 
     Wet = 0;
   } else {
     if (!TopGridHasData(Row, nc)) {
-      ShowBeyondLimits("ENTROPY OF", ss);
-      return SteamStatus::kBeyondLimits;
+      return Failed(st, SteamStatus::kBeyondLimits, {SteamNote::kEntropyBeyond, ss});
     }
     const double sx = (ss > Row(nc)) ? double(Row(nc)) : double(ss);
     tt = T;
@@ -355,8 +360,7 @@ SteamStatus SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const 
           lo = mid;
         mid = lo + (hi - lo) / 2;
         if (std::fabs(hi - lo) <= 0.0001) {
-          ShowBeyondLimits("ENTROPY OF", ss);
-          return SteamStatus::kBeyondLimits;
+          return Failed(st, SteamStatus::kBeyondLimits, {SteamNote::kEntropyBeyond, ss});
         }
         hcalc = F32(ExtrapolatedEnthalpy(htop, mid));
         const float cm = F32((hcalc - htop) / (mid - kTR0));
@@ -369,21 +373,19 @@ SteamStatus SteamPropsPS(const SteamPressureRow& Row, float& T, float& h, const 
     }
   }
   if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs));
-  return SteamStatus::kOk;
+  return st;
 }
 
-SteamStatus SteamPropsPT(const float& P, float& T, float& h, float& s, float& v, float& Wet) {
-  return SteamPropsPT(SteamPressureRow(P), T, h, s, v, Wet);
+SteamState SteamPropsPT(const float& P, const float& T, SteamVolume volume) {
+  return SteamPropsPT(SteamPressureRow(P), T, volume);
 }
 
-SteamStatus SteamPropsPH(const float& P, float& T, const float& h, float& s, float& v,
-                         float& Wet) {
-  return SteamPropsPH(SteamPressureRow(P), T, h, s, v, Wet);
+SteamState SteamPropsPH(const float& P, const float& h, SteamVolume volume) {
+  return SteamPropsPH(SteamPressureRow(P), h, volume);
 }
 
-SteamStatus SteamPropsPS(const float& P, float& T, float& h, const float& s, float& v,
-                         float& Wet) {
-  return SteamPropsPS(SteamPressureRow(P), T, h, s, v, Wet);
+SteamState SteamPropsPS(const float& P, const float& s, SteamVolume volume) {
+  return SteamPropsPS(SteamPressureRow(P), s, volume);
 }
 
 void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg,

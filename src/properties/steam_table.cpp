@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/message_sink.h"
 
 namespace properties {
 
@@ -133,19 +132,18 @@ int FirstRowAtOrAbove(int col, float x) {
   return lo;
 }
 
-void ShowBeyondLimits(const char* what, double value) {
-  platform::ShowMessageOnce(std::string(what) + platform::GeneralText(value) +
-                            " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
+std::string BeyondLimits(const char* what, double value) {
+  return std::string(what) + platform::GeneralText(value) + " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
 }
 
 }  // namespace
 
-bool ReadSteamData(const std::filesystem::path& path) {
+bool ReadSteamData(const std::filesystem::path& path, platform::MessageSink& sink) {
   const auto bytes = platform::ReadBytes(path);
   // The staging table is large (44 KB): keep it off the stack.
   auto staged = std::make_unique<StagedTable>();
   if (!bytes || !ParseSteamFile(*bytes, *staged)) {
-    platform::ShowMessage(kSteamFileMessage);
+    sink.Show(kSteamFileMessage, platform::Buttons::OK, platform::kAppTitle);
     return false;
   }
   steam_table = staged->table;
@@ -199,19 +197,45 @@ SteamPressureRow::SteamPressureRow(const float& P) : p_(P) {
   where_ = Where::kBetween;
 }
 
+std::string SteamMessage::Text() const {
+  switch (Note) {
+    case SteamNote::kNone: return {};
+    case SteamNote::kWetInput:
+      return "Input conditions " + platform::GeneralText(Value) + " is WET...changed to saturation and continued...\r\n";
+    case SteamNote::kPressureBeyond: return BeyondLimits("PRESSURE OF", Value);
+    case SteamNote::kTemperatureBeyond: return BeyondLimits("TEMPERATURE OF", Value);
+    case SteamNote::kEnthalpyBeyond: return BeyondLimits("ENTHALPY OF", Value);
+    case SteamNote::kEntropyBeyond: return BeyondLimits("ENTROPY OF", Value);
+    case SteamNote::kPressureError: return "Mollier: PRESSURE ERROR (FATAL)\r\n";
+    case SteamNote::kSatPressError: return "Mollier: SATPRESS ERROR (MOST FATAL)\r\n";
+  }
+  return {};
+}
+
 SteamStatus SteamPressureRow::Check() const {
   switch (where_) {
     case Where::kBetween:
     case Where::kOnRow:
       return SteamStatus::kOk;
     case Where::kBeyondLimits:
-      ShowBeyondLimits("PRESSURE OF", p_);
       return SteamStatus::kBeyondLimits;
     case Where::kNowhere:
       break;
   }
-  platform::ShowMessageOnce("Mollier: PRESSURE ERROR (FATAL)\r\n");
   return SteamStatus::kTableError;
+}
+
+SteamMessage SteamPressureRow::Message() const {
+  switch (where_) {
+    case Where::kBetween:
+    case Where::kOnRow:
+      return {};
+    case Where::kBeyondLimits:
+      return {SteamNote::kPressureBeyond, p_};
+    case Where::kNowhere:
+      break;
+  }
+  return {SteamNote::kPressureError, p_};
 }
 
 void SteamPressureRow::CopyTo(SteamRow& Row) const {
@@ -250,8 +274,12 @@ SteamStatus SatPress(const float& T, float& P) {
       return SteamStatus::kOk;
     }
   }
-  platform::ShowMessageOnce("Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
   return SteamStatus::kTableError;
+}
+
+SteamMessage SatPressMessage(SteamStatus status) {
+  if (status == SteamStatus::kTableError) return {SteamNote::kSatPressError, 0};
+  return {};
 }
 
 float MmHgAToPressUnits(const float& p, PressureUnit Unit) {

@@ -6,9 +6,11 @@
 // Units: pressures passed to and from the look-ups are mmHg absolute; the
 // table itself holds psia, deg F, ft3/lb, Btu/lb and Btu/lb F.
 #include <filesystem>
+#include <string>
 
 #include "platform/array1.h"
 #include "platform/conversion_constants.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace properties {
@@ -46,10 +48,10 @@ extern const Int16& SteamColCount;  // NC: columns in use per row (75)
 // Reads the steam table file at `path`. The file is parsed whole into a
 // staging table and adopted only when complete. On any failure (missing or
 // unreadable file, fewer bytes than the rows announced, row count outside
-// 1..147, column count outside 1..75) it shows the steam-file message through
-// the message sink, leaves the shared table as it was and returns false; the
+// 1..147, column count outside 1..75) it shows the steam-file message
+// through `sink`, leaves the shared table as it was and returns false; the
 // caller ends the program.
-bool ReadSteamData(const std::filesystem::path& path);
+bool ReadSteamData(const std::filesystem::path& path, platform::MessageSink& sink);
 
 // What a steam look-up found. The routines below return it; on anything but
 // kOk their outputs keep the caller's values (except where a routine says
@@ -59,20 +61,42 @@ enum class [[nodiscard]] SteamStatus : unsigned char {
   // SatPress only: the temperature lies outside the table's saturation
   // temperatures. No message; the caller decides what follows.
   kOutsideTable,
-  // An input lies beyond the steam data: the message "... IS BEYOND LIMITS
-  // OF STEAM DATA...ABORTED" has been shown (once per command).
+  // An input lies beyond the steam data; the look-up's message says "...
+  // IS BEYOND LIMITS OF STEAM DATA...ABORTED".
   kBeyondLimits,
   // The table's pressure or saturation-temperature column does not ascend
-  // where the input lies (or the input is not a number): "Mollier: ...
-  // (FATAL)" has been shown (once per command).
+  // where the input lies (or the input is not a number); the message says
+  // "Mollier: ... (FATAL)".
   kTableError,
+};
+
+// What a steam look-up has to tell the user. The look-ups show nothing
+// themselves: they hand back the message with their result, and the caller
+// shows its Text() through the sink it reports to, once per run.
+enum class SteamNote : unsigned char {
+  kNone,
+  kWetInput,            // a temperature below saturation, taken as saturated
+  kPressureBeyond,      // the figures beyond the steam data, by what they are
+  kTemperatureBeyond,
+  kEnthalpyBeyond,
+  kEntropyBeyond,
+  kPressureError,       // the pressure column does not ascend around P
+  kSatPressError,       // the saturation-temperature column does not ascend
+};
+
+struct SteamMessage {
+  SteamNote Note = SteamNote::kNone;
+  float Value = 0;  // the figure the text names
+  explicit operator bool() const { return Note != SteamNote::kNone; }
+  // The text as the message box shows it ("" for kNone).
+  std::string Text() const;
 };
 
 // The 16-bit flag of the old interface: 0 for kOk, 1 for any failure, for
 // the records that keep a look-up's outcome as a number.
 constexpr Int16 SteamStatusFlag(SteamStatus s) { return s == SteamStatus::kOk ? 0 : 1; }
 
-// Whether the look-up reported a failure with the steam table's own message:
+// Whether the look-up failed with the steam table's own message:
 // what the calculation asking for it computes from there is not to be
 // trusted, and no second message should follow.
 constexpr bool SteamLimitReported(SteamStatus s) {
@@ -86,9 +110,9 @@ constexpr void operator|=(SteamStatus& into, SteamStatus s) {
 
 // Every column of the table interpolated linearly in pressure at P (mmHg
 // absolute). A superheat column is 0 wherever the higher-pressure row has no
-// data. kBeyondLimits when P is outside the table (a message is shown, once
-// per command), kTableError when the pressure column does not ascend around
-// it; Row untouched on either.
+// data. kBeyondLimits when P is outside the table, kTableError when the
+// pressure column does not ascend around it; Row untouched on either, and
+// SteamPressureRow(P).Message() is what to tell the user.
 SteamStatus SteamRowAtP(const float& P, SteamRow& Row);
 
 // The table at one pressure P (mmHg absolute), for callers that read a few
@@ -103,10 +127,10 @@ class SteamPressureRow {
 
   // The pressure it was made for, mmHg absolute.
   float P() const { return p_; }
-  // Shows the message SteamRowAtP shows for this pressure, if any (once per
-  // command), and returns SteamRowAtP's status: kOk when the columns can be
-  // read.
+  // SteamRowAtP's status for this pressure: kOk when the columns can be read.
   SteamStatus Check() const;
+  // The message that goes with a status other than kOk (none on kOk).
+  SteamMessage Message() const;
   // Column j (1..75) at P; meaningful only when Check() is kOk.
   float operator()(int j) const {
     KESTROVA_CHECK_INDEX(j >= 1 && j <= kSteamMaxCols &&
@@ -146,8 +170,11 @@ class SteamPressureRow {
 // Saturation pressure P (mmHg absolute) at temperature T (deg F),
 // interpolated linearly in temperature. kOutsideTable without a message, P
 // untouched, when T is outside the table's saturation temperatures;
-// kTableError (with its message) when that column does not ascend around T.
+// kTableError when that column does not ascend around T, whose message is
+// SatPressMessage's.
 SteamStatus SatPress(const float& T, float& P);
+// The message that goes with SatPress's status (none but for kTableError).
+SteamMessage SatPressMessage(SteamStatus status);
 
 // Pressure units by their codes (the codes are what lists and files hold).
 // Inches of mercury vacuum are referred to 30 inHg, bar gauge to 1 bar.

@@ -113,7 +113,8 @@ std::string Count(long n, const char* noun) {
   return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
-void ReportDamage(const std::filesystem::path& path, int rows_read, long announced, long lines_after) {
+void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path, int rows_read, long announced,
+                  long lines_after) {
   std::string text = "The user defined vapor file UDV.DTA is damaged.\r\n";
   if (announced < 0) {
     text += "Its first line does not give the number of vapors; no vapors were read.";
@@ -128,13 +129,13 @@ void ReportDamage(const std::filesystem::path& path, int rows_read, long announc
   }
   text += "\r\nBefore the vapors are next saved, the file will be kept whole as " +
           BackupPath(path).filename().string() + ".";
-  platform::ShowMessage(text);
+  sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
 }
 
 // Keeps the damaged file `path` whole beside itself before it is rewritten.
 // A file that is gone has nothing to keep; one that cannot be read or kept
 // stops the save, with a message.
-bool KeepDamagedFile(const std::filesystem::path& path) {
+bool KeepDamagedFile(const std::filesystem::path& path, platform::MessageSink& sink) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return true;
   const std::filesystem::path bak = BackupPath(path);
@@ -146,8 +147,9 @@ bool KeepDamagedFile(const std::filesystem::path& path) {
     kept = platform::WriteFileAtomic(bak, std::string(bytes->begin(), bytes->end()));
   }
   if (kept) return true;
-  platform::ShowMessage("The user defined vapors were not saved: the damaged file UDV.DTA could not be kept as " +
-                        bak.filename().string() + ".\r\n" + kept.Describe());
+  sink.Show("The user defined vapors were not saved: the damaged file UDV.DTA could not be kept as " +
+                bak.filename().string() + ".\r\n" + kept.Describe(),
+            platform::Buttons::OK, platform::kAppTitle);
   return false;
 }
 
@@ -161,7 +163,7 @@ std::string UDVNameField(std::string_view name) {
   return std::string(name) + std::string(kUDVNameWidth - length, ' ');
 }
 
-bool ReadUDV(const std::filesystem::path& path) {
+bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
   const auto bytes = platform::ReadBytes(path);
   if (!bytes) return false;
   const std::vector<std::string> lines =
@@ -217,7 +219,7 @@ bool ReadUDV(const std::filesystem::path& path) {
   udv_count = static_cast<Int16>(rows.size());
   if (damaged) {
     udv_damaged_file = path;
-    ReportDamage(path, static_cast<int>(rows.size()), announced, lines_after);
+    ReportDamage(sink, path, static_cast<int>(rows.size()), announced, lines_after);
   } else if (!udv_damaged_file.empty() && SameFile(path, udv_damaged_file)) {
     udv_damaged_file.clear();
   }
@@ -255,12 +257,13 @@ std::string UDVFileText() {
   return text;
 }
 
-bool WriteUDV(const std::filesystem::path& path) {
+bool WriteUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
   const bool replaces_damaged = !udv_damaged_file.empty() && SameFile(path, udv_damaged_file);
-  if (replaces_damaged && !KeepDamagedFile(path)) return false;
+  if (replaces_damaged && !KeepDamagedFile(path, sink)) return false;
   const platform::FileWriteResult written = platform::WriteFileAtomic(path, UDVFileText());
   if (!written) {
-    platform::ShowMessage("The user defined vapors could not be saved in UDV.DTA.\r\n" + written.Describe());
+    sink.Show("The user defined vapors could not be saved in UDV.DTA.\r\n" + written.Describe(),
+              platform::Buttons::OK, platform::kAppTitle);
     return false;
   }
   if (replaces_damaged) udv_damaged_file.clear();

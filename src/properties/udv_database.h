@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/array1.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace properties {
@@ -67,7 +68,8 @@ std::string UDVNameField(std::string_view name);
 //     the damage are kept, a message says so (and that the file will be
 //     kept as "UDV.DTA.bak" before it is next saved), and the result is
 //     false.
-bool ReadUDV(const std::filesystem::path& path);
+// Its message goes to `sink`.
+bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink);
 
 // Writes rows 1..UDVCount to `path`, replacing the file only when the whole
 // file has been written. Numbers are written in the shortest form that reads
@@ -76,8 +78,9 @@ bool ReadUDV(const std::filesystem::path& path);
 // description, and returns false. The first write over a file that ReadUDV
 // found damaged first keeps that file whole beside it, its name followed by
 // ".bak" (replacing an older copy); when it cannot be kept, nothing is
-// written, a message says so and the result is false.
-bool WriteUDV(const std::filesystem::path& path);
+// written, a message says so and the result is false. Its messages go to
+// `sink`.
+bool WriteUDV(const std::filesystem::path& path, platform::MessageSink& sink);
 
 // The text of the file WriteUDV writes (CR LF line ends, Windows code page).
 std::string UDVFileText();

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/files.h"
-#include "platform/message_sink.h"
 #include "properties/udv_database.h"
 #include "platform/common_routines.h"
 
@@ -30,14 +29,14 @@ const platform::Array2<float, 1, kPsatMax, 0, 6>& PsatData = psat_data;
 
 namespace {
 
-constexpr int kRecordBytes = 97;
-constexpr int kFormulaWidth = 15;
-constexpr int kNameWidth = 50;
-
 const char* const kPsatFileMessage =
     "An error has occurred reading the vapor pressure data file (PSAT.DTA).  Check to make sure "
     "this file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
     "Kestrova.  If the problem persists, contact Oxbrin Corporation.";
+
+constexpr int kRecordBytes = 97;
+constexpr int kFormulaWidth = 15;
+constexpr int kNameWidth = 50;
 
 const char* const kAntoineMessage = "Error in Antoine (vapor pressure) calculations! ";
 const char* const kAntoineUDVMessage = "Error in Antoine with User Defined Vapors! ";
@@ -81,11 +80,11 @@ float AntoinePressure(double A, double B, double C, double t) {
 
 }  // namespace
 
-bool ReadPSAT(const std::filesystem::path& path) {
+bool ReadPSAT(const std::filesystem::path& path, platform::MessageSink& sink) {
   auto staging = std::make_unique<PsatStaging>();
   const auto bytes = platform::ReadBytes(path);
   if (!bytes || !ParsePsat(*bytes, *staging)) {
-    platform::ShowMessage(kPsatFileMessage);
+    sink.Show(kPsatFileMessage, platform::Buttons::OK, platform::kAppTitle);
     return false;
   }
   psat_count = staging->count;
@@ -96,26 +95,32 @@ bool ReadPSAT(const std::filesystem::path& path) {
   return true;
 }
 
-void AntoineVP(const Int16& Index, const float& TempF, float& P, Int16& RangeFlag) {
-  RangeFlag = 0;
-  if (Index <= 0) {
-    const Int16 row = static_cast<Int16>(-Index);
-    AntoineUDV(row, TempF, P, RangeFlag);
-    return;
+std::string VaporPressure::Message() const {
+  switch (Note) {
+    case VaporNote::kNone: return {};
+    case VaporNote::kNotInUse: return kAntoineMessage + NoPendingError();
+    case VaporNote::kUDVNotInUse: return kAntoineUDVMessage + NoPendingError();
+    case VaporNote::kNoFit: return kNoFitMessage;
   }
+  return {};
+}
+
+VaporPressure AntoineVP(const Int16& Index, const float& TempF) {
+  if (Index <= 0) return AntoineUDV(static_cast<Int16>(-Index), TempF);
+  VaporPressure vp;
   if (Index > PsatCount) {
-    platform::ShowMessageOnce(kAntoineMessage + NoPendingError());
-    RangeFlag = 1;
-    return;
+    vp.RangeFlag = 1;
+    vp.Note = VaporNote::kNotInUse;
+    return vp;
   }
   const float tc = F32((static_cast<double>(TempF) - 32.0) * 5.0 / 9.0);
   const double a = PsatData(Index, kPsatA);
   const double b = PsatData(Index, kPsatB);
   const double c = PsatData(Index, kPsatC);
-  P = AntoinePressure(a, b, c, tc);
-  if (tc < PsatData(Index, kPsatTmin) || tc > PsatData(Index, kPsatTmax) || c + tc <= 0.0) {
-    RangeFlag = 1;
-  }
+  vp.P = AntoinePressure(a, b, c, tc);
+  if (tc < PsatData(Index, kPsatTmin) || tc > PsatData(Index, kPsatTmax) || c + tc <= 0.0)
+    vp.RangeFlag = 1;
+  return vp;
 }
 
 namespace {
@@ -163,32 +168,33 @@ bool UDVPointsGiveCurve(float T1, float P1, float T2, float P2, float T3, float 
   return FitUDV(T1, P1, T2, P2, T3, P3).rises;
 }
 
-void AntoineUDV(const Int16& Index, const float& TempF, float& P, Int16& Flag) {
-  Flag = 0;
+VaporPressure AntoineUDV(const Int16& Index, const float& TempF) {
+  VaporPressure vp;
   if (Index < 1 || Index > UDVCount || Index > kUDVMax) {
-    platform::ShowMessageOnce(kAntoineUDVMessage + NoPendingError());
-    Flag = 1;
-    return;
+    vp.RangeFlag = 1;
+    vp.Note = VaporNote::kUDVNotInUse;
+    return vp;
   }
   const double t1 = UDVData(Index, kUDVT1), p1 = UDVData(Index, kUDVP1);
   const double t2 = UDVData(Index, kUDVT2), p2 = UDVData(Index, kUDVP2);
   const double t3 = UDVData(Index, kUDVT3), p3 = UDVData(Index, kUDVP3);
   const float tc = F32((static_cast<double>(TempF) - 32.0) * 5.0 / 9.0);
   const bool outside = tc < t1 || tc > t3;
-  P = static_cast<float>(p3);
+  vp.P = static_cast<float>(p3);
 
   const UDVCurve curve = FitUDV(t1, p1, t2, p2, t3, p3);
   if (!curve.rises) {
-    platform::ShowMessageOnce(kNoFitMessage);
-    Flag = 2;
-    return;
+    vp.RangeFlag = 2;
+    vp.Note = VaporNote::kNoFit;
+    return vp;
   }
   if (curve.line) {
-    P = F32(std::pow(10.0, shell::Log10(p1) + curve.slope * (tc - t1)));
+    vp.P = F32(std::pow(10.0, shell::Log10(p1) + curve.slope * (tc - t1)));
   } else {
-    P = AntoinePressure(curve.a, curve.b, curve.c, tc);
+    vp.P = AntoinePressure(curve.a, curve.b, curve.c, tc);
   }
-  if (outside) Flag = 1;
+  if (outside) vp.RangeFlag = 1;
+  return vp;
 }
 
 }  // namespace properties

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/array1.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace properties {
@@ -43,33 +44,53 @@ extern const platform::Array2<float, 1, kPsatMax, 0, 6>& PsatData;
 // Reads the data base file at `path` (the program's pgmfiles/PSAT.DTA). The
 // file is parsed whole into a staging copy and adopted only when complete. A
 // file that is missing or unreadable, ends before its count or before the
-// records the count announces, or announces more than 2000 records gives the
-// vapor-file message through the message sink, leaves the data base as it
-// was and returns false; the caller ends the program. A count of 0 or less
-// gives an empty data base.
-bool ReadPSAT(const std::filesystem::path& path);
+// records the count announces, or announces more than 2000 records shows
+// the vapor-file message through `sink`, leaves the data base as it was and
+// returns false; the caller ends the program. A count of 0 or less gives an
+// empty data base.
+bool ReadPSAT(const std::filesystem::path& path, platform::MessageSink& sink);
 
-// Vapor pressure P (mmHg absolute) of vapor Index at TempF (deg F).
+// What a vapor pressure look-up has to tell the user: the look-ups show
+// nothing themselves; the caller shows Message() through its own sink, once
+// per run.
+enum class VaporNote : unsigned char {
+  kNone,
+  kNotInUse,     // a data-base vapor index beyond the vapors read
+  kUDVNotInUse,  // a user-defined vapor row not in use
+  kNoFit,        // a user-defined vapor whose points admit no fit
+};
+
+// A vapor pressure with its range status.
+struct VaporPressure {
+  float P = 0;  // mmHg absolute; not computed (0) for a vapor not in use
+  // 0 valid; 1 outside the valid temperature range (P is still computed) or
+  // a vapor not in use; 2 a user-defined vapor whose points admit no fit.
+  Int16 RangeFlag = 0;
+  VaporNote Note = VaporNote::kNone;
+  // Whether P was computed (false for a vapor not in use).
+  bool Computed() const { return Note != VaporNote::kNotInUse && Note != VaporNote::kUDVNotInUse; }
+  // The text of the message that goes with Note ("" for kNone).
+  std::string Message() const;
+};
+
+// Vapor pressure of vapor Index at TempF (deg F).
 //   Index > 0: data-base vapor Index; Index <= 0: user-defined vapor |Index|
 //   (AntoineUDV).
-// RangeFlag: 0 valid; 1 outside the valid temperature range (P is still
-// computed) or an index not in use (a message is shown once per command and
-// P is left untouched); 2 a user-defined vapor whose points admit no fit.
 // Below the temperature where C + t reaches 0 the equation has no meaning:
 // P is 0 there, with RangeFlag 1.
-void AntoineVP(const Int16& Index, const float& TempF, float& P, Int16& RangeFlag);
+VaporPressure AntoineVP(const Int16& Index, const float& TempF);
 
 // Vapor pressure of user-defined vapor Index (row 1..UDVCount) at TempF,
 // from an Antoine equation fitted through the vapor's three points on every
-// call. Flag: 0 valid (T1 <= t <= T3); 1 outside T1..T3 (P still computed)
-// or a row not in use (message, P untouched); 2 when the points admit no fit
-// of rising pressure (message once per command, P = P3). Three points on one
-// straight line of log10 P against t are served by that line.
-void AntoineUDV(const Int16& Index, const float& TempF, float& P, Int16& Flag);
+// call. RangeFlag: 0 valid (T1 <= t <= T3); 1 outside T1..T3 (P still
+// computed) or a row not in use; 2 when the points admit no fit of rising
+// pressure (P = P3, with its message). Three points on one straight line of
+// log10 P against t are served by that line.
+VaporPressure AntoineUDV(const Int16& Index, const float& TempF);
 
 // Whether three points (deg C, mmHgA) give AntoineUDV a curve whose pressure
-// rises with the temperature (AntoineUDV's flag 2 is the case where they do
-// not). Shows no message.
+// rises with the temperature (AntoineUDV's RangeFlag 2 is the case where
+// they do not).
 bool UDVPointsGiveCurve(float T1, float P1, float T2, float P2, float T3, float P3);
 
 }  // namespace properties

@@ -17,19 +17,25 @@ namespace properties {
 
 using platform::Int16;
 
-// Properties of liquid water at T. RangeFlag 0 valid; 1 outside 35..720 deg F
-// and from 705.51 deg F on, where the reduced temperature reaches 1 and the
-// correlations have no value; the outputs are then left untouched.
-void WaterProps(const float& T, float& Cp, float& SG, float& K, float& Visc, Int16& RangeFlag);
+// Properties of liquid water at one temperature, with their range status.
+struct WaterState {
+  float Cp = 0, SG = 0, K = 0, Visc = 0;
+  // 0 valid; 1 outside 35..720 deg F and from 705.51 deg F on, where the
+  // reduced temperature reaches 1 and the correlations have no value: the
+  // properties are then 0.
+  Int16 RangeFlag = 0;
+};
+WaterState WaterProps(const float& T);
 
-// WaterProps without the range flag: outside the range the outputs are left
-// as they were. The first and the last argument are not read; callers pass
-// any variable there.
-template <typename Unused1, typename Unused2>
-void WaterPropsNoFlag(const Unused1& /*unused*/, const float& T, float& Cp, float& SG, float& K,
-                      float& Visc, const Unused2& /*unused*/) {
-  Int16 flag = 0;
-  WaterProps(T, Cp, SG, K, Visc, flag);
+// WaterProps for callers that keep their own values where T is out of
+// range: the outputs are written only when RangeFlag would be 0.
+inline void WaterPropsNoFlag(const float& T, float& Cp, float& SG, float& K, float& Visc) {
+  const WaterState w = WaterProps(T);
+  if (w.RangeFlag != 0) return;
+  Cp = w.Cp;
+  SG = w.SG;
+  K = w.K;
+  Visc = w.Visc;
 }
 
 // StandardPipe (ID, Nominal, OD, Wall): the standard pipe for a required

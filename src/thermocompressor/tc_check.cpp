@@ -48,9 +48,9 @@ void DischargeAgainstSuction(float dp, float sp, std::string_view& line) {
 
 // Dry saturated steam at P (mmHgA): its temperature, 0 when the look-up fails.
 float SaturationAt(float p) {
-  float t = 0, h = 0, s = 0, v = 0, wet = 0;
-  const properties::SteamStatus status = properties::SteamPropsPT(p, t, h, s, v, wet);
-  return status == properties::SteamStatus::kOk ? t : 0.0f;
+  const properties::SteamState state = properties::SteamPropsPT(p, 0.0f);
+  if (state.Message) platform::ShowMessageOnce(state.Message.Text());
+  return state.Ok() ? state.T : 0.0f;
 }
 
 void Append(std::string& msg, std::string_view line) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/lookup_messages.h"
 #include "design/stage_model.h"
 #include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
@@ -42,14 +43,23 @@ struct TCFault {
 // from beyond the table is used, and no second message follows it.
 class SteamLookups {
  public:
+  explicit SteamLookups(platform::MessageSink& sink) : messages_(sink) {}
+  // Notes a look-up's status and shows its message, once per run.
+  properties::SteamState Note(const properties::SteamState& state) {
+    status_ |= state.Status;
+    return design::Reported(messages_, state);
+  }
   void Note(properties::SteamStatus status) { status_ |= status; }
   bool Hit() const { return properties::SteamLimitReported(status_); }
   void Check() const {
     if (Hit()) throw TCFault{std::string(kTCSteamLimitCause)};
   }
+  // Where the stage model's look-ups report.
+  platform::RunReporter& Messages() { return messages_; }
 
  private:
   properties::SteamStatus status_{};
+  platform::RunReporter messages_;
 };
 
 float Finite(double v, const char* what) {
@@ -67,12 +77,10 @@ float Velocity(double v, const char* what) {
 
 // Specific volume of steam at P (mmHgA) and T (deg F; 0 dry saturated).
 float SpecificVolume(float p, float& t, SteamLookups& steam) {
-  float h = 0, s = 0, v = 0, wet = 0;
-  const properties::SteamStatus status = properties::SteamPropsPT(p, t, h, s, v, wet);
-  steam.Note(status);
-  if (status != properties::SteamStatus::kOk)
-    throw TCFault{"a steam state lies outside the steam data"};
-  return Finite(v, "specific volume");
+  const properties::SteamState state = steam.Note(properties::SteamPropsPT(p, t));
+  if (!state.Ok()) throw TCFault{"a steam state lies outside the steam data"};
+  t = state.T;
+  return Finite(state.v, "specific volume");
 }
 
 class PipeSizer {
@@ -98,7 +106,7 @@ class PipeSizer {
 
 design::EjectorStageModelResult Model(const design::EjectorStageModelInput& in,
                                      SteamLookups& steam) {
-  design::EjectorStageModelResult out = design::EjectorStageModel(in);
+  design::EjectorStageModelResult out = design::EjectorStageModel(in, steam.Messages());
   steam.Note(out.Steam);
   if (out.Status != 0)
     throw TCFault{"the stage model found no motive-to-load ratio for the design efficiency"};
@@ -149,7 +157,7 @@ std::string TCDesignation(float SuctionSize, float DischargeSize) {
 
 TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seams) {
   platform::CommandScope scope;
-  SteamLookups steam;
+  SteamLookups steam(platform::Sink());
   TCDesignResult res;
   PipeSizer pipes(seams);
   try {
@@ -163,8 +171,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     if (!(ps > 0.0f)) throw TCFault{"a suction pressure of 0"};
     const float r = Finite(static_cast<double>(pd) / ps, "compression ratio");
     res.compression_ratio = r;
-    float target = 0;
-    properties::CurveFitByPressure(ps, r, target);
+    const float target = properties::CurveFitByPressure(ps, r).Y;
     Finite(target, "design efficiency");
 
     // Every pressure goes to the model in mmHgA. The model gives back the

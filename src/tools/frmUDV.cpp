@@ -263,8 +263,8 @@ bool frmUDV::Editing() const { return !frameUDV->isHidden(); }
 // ---------------------------------------------------------------------------
 // The data base's file
 
-bool frmUDV::WriteUDV() { return properties::WriteUDV(shell::WritableFile(kUDVFileName)); }
-bool frmUDV::ReadUDV() { return properties::ReadUDV(shell::ReadableFile(kUDVFileName)); }
+bool frmUDV::WriteUDV() { return properties::WriteUDV(shell::WritableFile(kUDVFileName), platform::Sink()); }
+bool frmUDV::ReadUDV() { return properties::ReadUDV(shell::ReadableFile(kUDVFileName), platform::Sink()); }
 
 // ---------------------------------------------------------------------------
 // Views

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/steam_states.h"
 #include "properties/steam_table.h"
@@ -102,17 +103,23 @@ MollierResult CALCIT(const MollierInput& in) {
   const int given = (T != 0) + (h != 0) + (s != 0);
   if (given > 1) line(kTooManyInputsMessage);
 
-  float v = 0, x = 0;
-  SteamStatus status;
   // Priority: temperature, then enthalpy, then entropy.
+  SteamState state;
   if (T != 0 || given == 0) {
-    status = SteamPropsPT(P, T, h, s, v, x);
+    state = SteamPropsPT(P, T);
   } else if (h != 0) {
-    status = SteamPropsPH(P, T, h, s, v, x);
+    state = SteamPropsPH(P, h);
   } else {
-    status = SteamPropsPS(P, T, h, s, v, x);
+    state = SteamPropsPS(P, s);
   }
-  if (status != SteamStatus::kOk) return out;
+  // The steam table's own messages (outside the table, wet input).
+  if (state.Message) platform::ShowMessageOnce(state.Message.Text());
+  if (!state.Ok()) return out;
+  T = state.T;
+  h = state.h;
+  s = state.s;
+  float v = state.v;
+  const float x = state.Wet;
   if (T < kLowestTemperatureF) {
     line(kBelowRangeMessage);
     return out;

@@ -56,8 +56,8 @@ struct MollierResult {
   std::string message;
 };
 
-// The calculation of the Calculate command. The steam routines show their
-// own messages (outside the table, wet input) through the message sink.
+// The calculation of the Calculate command. The steam table's own messages
+// (outside the table, wet input) go through the message sink.
 // Every box must hold a number that a 32-bit value carries (the pressure
 // box must not be empty; an empty temperature, enthalpy or entropy box is
 // not given), and a temperature must not lie below absolute zero: each box

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
@@ -164,10 +165,10 @@ UDVGraph GraphVaporPoints(int row, bool celsius) {
   const auto R = static_cast<platform::Int16>(row);
   int n = 0;
   for (float T = T1; T <= end;) {
-    float P = 0;
-    platform::Int16 flag = 0;
-    AntoineUDV(R, F32(shell::CtoF(T)), P, flag);
-    if (flag > 1) return g;  // AntoineUDV has said why
+    const properties::VaporPressure vp = AntoineUDV(R, F32(shell::CtoF(T)));
+    if (vp.Note != properties::VaporNote::kNone) platform::ShowMessageOnce(vp.Message());
+    if (vp.RangeFlag > 1) return g;  // the message has said why
+    const float P = vp.P;
     ++n;
     const float X = celsius ? T : Rounded(shell::CtoF(T), 0.001);
     fillgraph(g.chart, static_cast<platform::Int16>(n), X, P);

@@ -73,7 +73,7 @@ std::string ConvertUDVTemperatureText(const std::string& text, bool to_celsius);
 // above T3, in deg F or deg C.
 struct UDVGraph {
   // False when nothing can be plotted: no such row, T1 not below T3, or a
-  // curve that does not rise (AntoineUDV has then said so).
+  // curve that does not rise (a message has then said so).
   bool plotted = false;
   bool beep = false;  // no such row, or T1 not below T3
   ChartRecord chart;

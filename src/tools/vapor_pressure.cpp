@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/message_sink.h"
 #include "properties/vapor_database.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
@@ -68,9 +69,9 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in) {
   while (step > 0 ? T <= end : T >= end) {
     const int row = out.rows + 1;
     const float tempF = in.celsius ? F32(shell::CtoF(T)) : T;
-    float P = 0;
-    Int16 flag = 0;
-    AntoineVP(index, tempF, P, flag);
+    const properties::VaporPressure vp = AntoineVP(index, tempF);
+    if (vp.Note != properties::VaporNote::kNone) platform::ShowMessageOnce(vp.Message());
+    const float P = vp.P;
     if (!std::isfinite(P)) {
       // A pressure the equation cannot give stops the table here.
       out.failed = true;

@@ -47,7 +47,7 @@ inline std::string PsatImage(const std::vector<PsatRecord>& records) {
 // Makes `records` the loaded data base (vapors 1..size), through ReadPSAT.
 inline bool LoadPsat(const std::vector<PsatRecord>& records) {
   return ReadFromScratch("PSAT.DTA", PsatImage(records),
-                         [](const std::filesystem::path& f) { return properties::ReadPSAT(f); });
+                         [](const std::filesystem::path& f) { return properties::ReadPSAT(f, platform::Sink()); });
 }
 
 // The loaded data base as records, to give to LoadPsat again.

@@ -50,7 +50,8 @@ class CondensingCurveTest : public engine_test::EngineTest {
     // computes it from the flash at the outlet.
     LoadVector out;
     for (int i = 1; i <= 3; ++i) out(i) = model.CondComp(1, 1, i);
-    out = CondenseAtPressure(model, out, CalcVaporPressures(model, kTsat), kPout, kFlashCondenser)
+    out = CondenseAtPressure(model, out, CalcVaporPressures(model, kTsat, run_), kPout,
+                             kFlashCondenser)
               .Loads;
     QTOTAL = QSTEAM = 0;
     for (int i = 1; i <= 3; ++i) {

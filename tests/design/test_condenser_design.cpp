@@ -74,7 +74,8 @@ class DirectContactTest : public engine_test::EngineTest {
     LoadVector loads;
     loads(1) = steam;
     loads(2) = air;
-    loads = CondenseAtPressure(model, loads, CalcVaporPressures(model, tsat), pout, kFlashCondenser)
+    loads = CondenseAtPressure(model, loads, CalcVaporPressures(model, tsat, run_), pout,
+                               kFlashCondenser)
                 .Loads;
     model.CondComp(slot, 2, 1) = loads(1);
     model.CondComp(slot, 2, 2) = loads(2);
@@ -106,10 +107,8 @@ class DirectContactTest : public engine_test::EngineTest {
   // Heat taken up by the cooling water, with the water's properties at its
   // mean temperature.
   static double WaterHeat(float gpm, float tin, float tout) {
-    float cp = 0, sg = 0, k = 0, visc = 0;
-    Int16 flag = 0;
-    properties::WaterProps(0.5f * (tin + tout), cp, sg, k, visc, flag);
-    return static_cast<double>(gpm) * 500 * sg * cp * (tout - tin);
+    const properties::WaterState w = properties::WaterProps(0.5f * (tin + tout));
+    return static_cast<double>(gpm) * 500 * w.SG * w.Cp * (tout - tin);
   }
 };
 

@@ -421,6 +421,7 @@ class Warning : public driver_test::DesignRunTest {
     model.ClearRunResults();
     model.DesignWindow.OptionUnits = 0;
   }
+  platform::RunReporter messages_{sink};
   static std::string Range(double lo, double hi, const char* unit) {
     return " Temperature range= " + platform::Trim(shell::FormatFixed(lo, 8)) + " to " +
            platform::Trim(shell::FormatFixed(hi, 8)) + unit + "\r\n";
@@ -435,7 +436,7 @@ class Warning : public driver_test::DesignRunTest {
 TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
   model.CompVpFlag(1, 1) = 1;
   model.CompVpFlag(1, 3) = 1;
-  VaporPressureWarning(model, sink);
+  VaporPressureWarning(model, messages_);
   ASSERT_EQ(sink.messages.size(), 1u);
   const std::string& text = sink.messages[0].text;
   const double lo = properties::SteamTable(1, 2);
@@ -455,7 +456,7 @@ TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
 
   sink.messages.clear();
   model.DesignWindow.OptionUnits = 1;
-  VaporPressureWarning(model, sink);
+  VaporPressureWarning(model, messages_);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_NE(sink.messages[0].text.find(Range(shell::FtoC(lo), shell::FtoC(hi), " deg.C")),
             std::string::npos);
@@ -468,7 +469,7 @@ TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
   model.CompVpFlag(2, 1) = model.CompVpFlag(2, 2) = model.CompVpFlag(2, 3) = 1;
   model.CompTable(3, 0) = -2;
   model.CompVpFlag(3, 2) = 1;
-  VaporPressureWarning(model, sink);
+  VaporPressureWarning(model, messages_);
   ASSERT_EQ(sink.messages.size(), 1u);
   const std::string& text = sink.messages[0].text;
   EXPECT_EQ(Count(text, " Warning: vapor pressure data for "), 2);
@@ -485,7 +486,7 @@ TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
 
   sink.messages.clear();
   model.CompVpFlag.Clear();
-  VaporPressureWarning(model, sink);
+  VaporPressureWarning(model, messages_);
   EXPECT_TRUE(sink.messages.empty());
 }
 

@@ -18,6 +18,7 @@
 #include "properties/steam_table.h"
 #include "test_design_driver_support.h"
 #include "platform/run_reporter.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
     ASSERT_EQ(model.NStages, c.stages);
     const float t = platform::F32(platform::LeadingNumber(c.motive));
     sink.messages.clear();
-    model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, t);
+    model.MotiveTemp = MotiveSteamTemp(model.MotivePressure, t, test_support::RunMessages());
     EXPECT_EQ(model.MotiveTemp, t);
     EXPECT_TRUE(sink.messages.empty()) << "the preparation says nothing of it";
 
@@ -188,6 +189,26 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
 // 1.013) as the largest ejector of the train, and a gas-only load showed the
 // same. Every stage keeps a ratio of 1.5 or more, and every compression
 // efficiency lies within 0 to 100 %.
+// The steam table's message of a run goes to the sink the run was given,
+// never to the one installed for the program; a second run has its own
+// memory of what it has shown.
+TEST_F(DesignMends, TheSteamTablesMessageGoesToTheRunsOwnSink) {
+  jetui::JetInputRecord rec = driver_test::BasicCase(250, 100, 10);
+  rec.txtInput(3) = "150";
+  rec.txtInput(4) = "0";
+  Prepare(rec);
+  sink.messages.clear();
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    model.MotiveTemp = 1700;
+    platform::RecordingSink own;
+    EXPECT_TRUE(design::DesignSystem(model, own).SteamLimit);
+    ASSERT_EQ(own.messages.size(), 1u);
+    EXPECT_EQ(own.messages[0].text, "TEMPERATURE OF 1700 IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
+  }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(DesignMends, FourStageDesignsKeepEveryStageCompressing) {
   struct Case {
     std::string name;

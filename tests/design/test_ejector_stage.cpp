@@ -9,6 +9,7 @@
 #include "design/ejector_stage.h"
 #include "engine_test_support.h"
 #include "properties/steam_states.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(EjectorStageTest, NozzleCorrectionAlongItsTable) {
 
 TEST_F(EjectorStageTest, MotiveFactorAgainstMotivePressure) {
   auto factor = [](float psig) {
-    const design::MotiveFactorResult r = design::MotiveFactor(140.0f, psig);
+    const design::MotiveFactorResult r = design::MotiveFactor(140.0f, psig, test_support::RunMessages());
     EXPECT_EQ(r.Steam, properties::SteamStatus::kOk);
     return r.Factor;
   };
@@ -137,7 +138,7 @@ struct Stage {
   Int16 status = -1;
 };
 Stage SizeStage(float p1, float p2, float load, float motive_psig = 100) {
-  const design::CalcEjectorStageResult r = design::CalcEjectorStage(p1, p2, motive_psig, 0.0f, load);
+  const design::CalcEjectorStageResult r = design::CalcEjectorStage(p1, p2, motive_psig, 0.0f, load, test_support::RunMessages());
   return Stage{r.ML, r.Dia, r.Size, r.Status};
 }
 
@@ -189,9 +190,10 @@ TEST_F(EjectorStageTest, StageBeyondOneEjectorIsReportedNotSized) {
 // MotiveSteamProps and GetCompColumn
 
 TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
-  const float motive_t = design::MotiveSteamTemp(100.0f, 0.0f);
+  const float motive_t = design::MotiveSteamTemp(100.0f, 0.0f, test_support::RunMessages());
   EXPECT_NEAR(motive_t, 337.9, 0.3);  // saturation at 114.696 psia
-  const design::MotiveSteamPropsResult saturated = design::MotiveSteamProps(100.0f, 0.0f, 140.0f);
+  const design::MotiveSteamPropsResult saturated =
+      design::MotiveSteamProps(100.0f, 0.0f, 140.0f, test_support::RunMessages());
   EXPECT_EQ(saturated.Steam, properties::SteamStatus::kOk);
   const float t = saturated.T;
   // Throttled to 140 mmHgA (saturation about 141 deg F) the steam is
@@ -200,13 +202,14 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
   EXPECT_LT(t, motive_t);
 
   // A superheated motive temperature keeps its value and gives hotter steam.
-  EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f), 450.0f);
+  EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f, test_support::RunMessages()), 450.0f);
   const design::MotiveSteamPropsResult superheated =
-      design::MotiveSteamProps(100.0f, 450.0f, 140.0f);
+      design::MotiveSteamProps(100.0f, 450.0f, 140.0f, test_support::RunMessages());
   EXPECT_EQ(superheated.Steam, properties::SteamStatus::kOk);
   EXPECT_GT(superheated.T, t);
   // Saturated steam named by its temperature throttles like the 0 asking for it.
-  const design::MotiveSteamPropsResult named = design::MotiveSteamProps(100.0f, motive_t, 140.0f);
+  const design::MotiveSteamPropsResult named =
+      design::MotiveSteamProps(100.0f, motive_t, 140.0f, test_support::RunMessages());
   EXPECT_EQ(named.Steam, properties::SteamStatus::kOk);
   EXPECT_NEAR(named.T, t, 0.05);
 }

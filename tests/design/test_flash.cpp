@@ -80,7 +80,7 @@ TEST_F(FlashTest, VapourPressuresBySourceAndNothingAboveTheTable) {
   SetComponent(1, 1, 18, kAntoine);  // water through its Antoine record
   SetComponent(2, 2, 78.11f, kAntoine);
   SetComponent(3, 0, 29, kGas);
-  const VaporVector vp = design::CalcVaporPressures(model, 212.0f);
+  const VaporVector vp = design::CalcVaporPressures(model, 212.0f, run_);
   EXPECT_NEAR(vp(1), 760.0, 0.5);  // water boils at 212 deg F
   EXPECT_NEAR(vp(2), AntoineMmHg(kBenzene, 212), 1e-3 * AntoineMmHg(kBenzene, 212));
   EXPECT_EQ(vp(3), 0.0f);

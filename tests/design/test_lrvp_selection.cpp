@@ -19,6 +19,7 @@
 #include "design/lrvp_selection.h"
 #include "engine_test_support.h"
 #include "properties/steam_table.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ class LRVPSelectionTest : public engine_test::EngineTest {
     Int16 status = -1, pump = 0, count = -1;
   };
   Result Select(float suction, float discharge, Int16 pump = 0) {
-    const SelectLRVPResult r = SelectLRVP(model, sink_, suction, discharge, loads_, pump);
+    const SelectLRVPResult r =
+        SelectLRVP(model, test_support::RunMessages(), suction, discharge, loads_, pump);
     return {r.Status, r.Pump, r.Count};
   }
 
@@ -169,11 +171,11 @@ TEST_F(LRVPSelectionTest, AcceptedPumpRowHoldsEveryColumn) {
   ASSERT_GT(pow_corr, 1.0f);
   const float bhp = static_cast<float>(20.0 * pow_corr);
   const CalcSealTempRiseResult seal = CalcSealTempRise(
-      model, discharge, bhp, 20, model.CoolingWaterTemp, model.NumComponents, loads_);
+      model, discharge, bhp, 20, model.CoolingWaterTemp, model.NumComponents, loads_, test_support::RunMessages());
   const float rise = seal.Rise;
   ASSERT_EQ(seal.NotConverged, 0);
   const float x =
-      CalcLRVPDuty(model, {suction, model.CondTemp2, model.CoolingWaterTemp, 20, 20, loads_})
+      CalcLRVPDuty(model, {suction, model.CondTemp2, model.CoolingWaterTemp, 20, 20, loads_}, test_support::RunMessages())
           .CapRatio;
   const float capacity = static_cast<float>(1000.0 * cap_corr);
   const float seal_out = model.CoolingWaterTemp + rise;
@@ -389,7 +391,7 @@ TEST_F(LRVPSelectionTest, SealWaterNearBoilingAtTheSuction) {
   Install({{.k = 6, .bhp = 20, .seal = 20, .lowest = 5}});
   SetCoolingWater(85);
   const float rise =
-      CalcSealTempRise(model, 0, 20, 20, model.CoolingWaterTemp, model.NumComponents, loads_).Rise;
+      CalcSealTempRise(model, 0, 20, 20, model.CoolingWaterTemp, model.NumComponents, loads_, test_support::RunMessages()).Rise;
   const float pw = WaterVP(model.CoolingWaterTemp + rise);
 
   // 7 mmHg above the seal water's vapour pressure: accepted with the flag.
@@ -420,7 +422,7 @@ TEST_F(LRVPSelectionTest, UnsettledSealRiseIsRecordedInThePumpsRow) {
   const float pow_corr = GetLRVPCorrection(1, 1, discharge, 700).PowCorr;
   const CalcSealTempRiseResult seal =
       CalcSealTempRise(model, discharge, static_cast<float>(20.0 * pow_corr), 20,
-                       model.CoolingWaterTemp, model.NumComponents, loads_);
+                       model.CoolingWaterTemp, model.NumComponents, loads_, test_support::RunMessages());
   ASSERT_EQ(seal.NotConverged, 1);
   const float rise = seal.Rise;
 
@@ -481,11 +483,11 @@ TEST_F(LRVPSelectionTest, SealRiseAveragesUntilItSettles) {
   // averages are 15, 17.5 ... 19.921875, within 0.1 of 20.
   loads_(1) = 0;
   const CalcSealTempRiseResult averaged =
-      CalcSealTempRise(model, 0, 20, 5.08f, 60, model.NumComponents, loads_);
+      CalcSealTempRise(model, 0, 20, 5.08f, 60, model.NumComponents, loads_, test_support::RunMessages());
   EXPECT_EQ(averaged.Rise, 19.921875f);
   EXPECT_EQ(averaged.NotConverged, 0);
   // A rise of exactly 10 settles at once.
-  EXPECT_EQ(CalcSealTempRise(model, 0, 10, 5.08f, 60, model.NumComponents, loads_).Rise, 10.0f);
+  EXPECT_EQ(CalcSealTempRise(model, 0, 10, 5.08f, 60, model.NumComponents, loads_, test_support::RunMessages()).Rise, 10.0f);
 }
 
 TEST_F(LRVPSelectionTest, DutyRatioAgainstSaturatedRatingAir) {
@@ -512,7 +514,7 @@ TEST_F(LRVPSelectionTest, DutyRatioAgainstSaturatedRatingAir) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.suction);
     const CalcLRVPDutyResult r =
-        CalcLRVPDuty(model, {c.suction, c.suction_t, 60, 10, 5.08f, loads_});
+        CalcLRVPDuty(model, {c.suction, c.suction_t, 60, 10, 5.08f, loads_}, test_support::RunMessages());
     const float rating = r.RatingACFM;
     EXPECT_EQ(r.Status, kLRVPDutyDone);
     EXPECT_EQ(r.Rise, 10.0f);
@@ -540,7 +542,7 @@ TEST_F(LRVPSelectionTest, DutyFailuresGiveTheFailureRatio) {
     SCOPED_TRACE(c.what);
     loads_(1) = c.water;
     loads_(2) = c.air;
-    const CalcLRVPDutyResult r = CalcLRVPDuty(model, {c.suction, 80, 60, 5, 5, loads_});
+    const CalcLRVPDutyResult r = CalcLRVPDuty(model, {c.suction, 80, 60, 5, 5, loads_}, test_support::RunMessages());
     EXPECT_EQ(r.Status, kLRVPDutyFailed);
     EXPECT_EQ(r.CapRatio, kLRVPFailedCapRatio);
     EXPECT_EQ(r.Rise, 0.0f) << "not computed";
@@ -552,7 +554,7 @@ TEST_F(LRVPSelectionTest, LoadThatCondensesWhollyGivesTheHighestRatio) {
   // Steam alone: the seal water condenses all of it, nothing is left to pump.
   loads_(2) = 0;
   loads_(1) = 50;
-  const CalcLRVPDutyResult r = CalcLRVPDuty(model, {100, 80, 60, 10, 20, loads_});
+  const CalcLRVPDutyResult r = CalcLRVPDuty(model, {100, 80, 60, 10, 20, loads_}, test_support::RunMessages());
   EXPECT_EQ(r.Status, kLRVPDutyDone);
   EXPECT_EQ(r.CapRatio, 3.0f);
   EXPECT_EQ(r.RatingACFM, 0.0f);

@@ -165,7 +165,7 @@ TEST_P(ReferenceCases, DesignsSoundly) {
     ASSERT_GT(gpm, 0);
     ASSERT_GT(tout, tin);
     float cp = 0, sg = 0, k = 0, visc = 0;
-    properties::WaterPropsNoFlag(0, platform::F32((tin + tout) * 0.5), cp, sg, k, visc, 0);
+    properties::WaterPropsNoFlag(platform::F32((tin + tout) * 0.5), cp, sg, k, visc);
     const double water = static_cast<double>(gpm) * 500 * sg * cp * (tout - tin);
     const double duty = model.CondRes(slot, 127);
     EXPECT_GT(duty, 0);

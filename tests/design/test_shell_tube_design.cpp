@@ -105,9 +105,8 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     engine_test::SetWaterMethanolAir(model);
     const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5
     for (int k = 0; k < 3; ++k) {
-      Int16 flag = 0;
       (void)properties::SatPress(temps[k], model.CompTable(1, 3 + k));
-      properties::AntoineVP(1, temps[k], model.CompTable(2, 3 + k), flag);
+      model.CompTable(2, 3 + k) = properties::AntoineVP(1, temps[k]).P;
     }
 
     const int slot = c.slot;
@@ -124,9 +123,9 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
       model.CondComp(slot, 1, i) = in[i - 1];
       loads(i) = in[i - 1];
     }
-    loads =
-        CondenseAtPressure(model, loads, CalcVaporPressures(model, c.tsat), c.pout, kFlashCondenser)
-            .Loads;
+    loads = CondenseAtPressure(model, loads, CalcVaporPressures(model, c.tsat, run_), c.pout,
+                               kFlashCondenser)
+                .Loads;
     for (int i = 1; i <= 3; ++i) model.CondComp(slot, 2, i) = loads(i);
 
     model.CondInput(slot, 5) = c.tin;
@@ -146,10 +145,8 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
   // Heat taken up by the cooling water, with the water's properties at its
   // mean temperature.
   static double WaterHeat(float gpm, float tin, float tout) {
-    float cp = 0, sg = 0, k = 0, visc = 0;
-    Int16 flag = 0;
-    properties::WaterProps(0.5f * (tin + tout), cp, sg, k, visc, flag);
-    return static_cast<double>(gpm) * 500 * sg * cp * (tout - tin);
+    const properties::WaterState w = properties::WaterProps(0.5f * (tin + tout));
+    return static_cast<double>(gpm) * 500 * w.SG * w.Cp * (tout - tin);
   }
 
   float vent_ = 0;

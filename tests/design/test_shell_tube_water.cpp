@@ -46,16 +46,14 @@ TEST_F(WaterSideTest, WallTemperature) {
   // The first round puts the wall 10 deg F above the mean water.
   EXPECT_EQ(w.Tp, 100);
   EXPECT_EQ(w.Tw, 110);
-  float cp = 0, sg = 0, k = 0, visc = 0;
-  Int16 flag = 0;
-  properties::WaterProps(110, cp, sg, k, visc, flag);
-  EXPECT_EQ(w.SGw, sg);
-  EXPECT_EQ(w.ViscW, visc);
-  properties::WaterProps(100, cp, sg, k, visc, flag);
-  EXPECT_EQ(w.Cp, cp);
-  EXPECT_EQ(w.SG, sg);
-  EXPECT_EQ(w.K, k);
-  EXPECT_EQ(w.Visc, visc);
+  const properties::WaterState wall = properties::WaterProps(110);
+  EXPECT_EQ(w.SGw, wall.SG);
+  EXPECT_EQ(w.ViscW, wall.Visc);
+  const properties::WaterState mean = properties::WaterProps(100);
+  EXPECT_EQ(w.Cp, mean.Cp);
+  EXPECT_EQ(w.SG, mean.SG);
+  EXPECT_EQ(w.K, mean.K);
+  EXPECT_EQ(w.Visc, mean.Visc);
 
   // Later rounds share the difference to the condensing temperature in the
   // ratio of the overall coefficient to the water film.

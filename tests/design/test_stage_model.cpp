@@ -8,6 +8,7 @@
 #include "design/stage_model.h"
 #include "engine_test_support.h"
 #include "properties/steam_states.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct ModelRun {
     in.DischargeUnit = properties::PressureUnit::kMmHgA;
     in.DischargeP = 140;
   }
-  void Run() { out = EjectorStageModel(in); }
+  void Run() { out = EjectorStageModel(in, test_support::RunMessages()); }
 };
 
 // Efficiency the stage needs at ratio w (25 to 140 mmHgA, reference steam).

@@ -12,6 +12,7 @@
 #include "design/stage_performance.h"
 #include "engine_test_support.h"
 #include "properties/design_curves.h"
+#include "../common/run_messages.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(StagePerformanceTest, ConnectionSizesBySizeNumber) {
 // at M/L 2 (0.021 and 0.0235 of the absolute pressure).
 TEST_F(StagePerformanceTest, TableSizeConnectionsAndMaximumVelocities) {
   SetStage(1, 1, 2, 8);
-  design::CalcVelocities(model, Int16{1});
+  design::CalcVelocities(model, Int16{1}, test_support::RunMessages());
   EXPECT_EQ(model.StageRes(1, 45), 3.0f);
   EXPECT_NEAR(model.StageRes(1, 46), Velocity(5365, 2.9), 1e-3);
   EXPECT_EQ(model.StageRes(1, 47), 2.5f);
@@ -105,7 +106,7 @@ TEST_F(StagePerformanceTest, ConnectionsOutsideTheTableAndTooSmall) {
   SetStage(2, 10, 2, 360);  // 10 lbmol/h: 3.8 in for the suction maximum
   SetStage(1, 1, 2, 360);   // 1 lbmol/h: 1.2 in, raised to 1.5 in
   SetStage(3, 10, 2, 1);    // size 1: 2 in suction for 53650 ft3/h
-  design::CalcVelocities(model, Int16{3});
+  design::CalcVelocities(model, Int16{3}, test_support::RunMessages());
   EXPECT_EQ(model.StageRes(2, 45), 4.0f);
   EXPECT_LE(model.StageRes(2, 46), model.StageRes(2, 51));
   EXPECT_LE(model.StageRes(2, 48), model.StageRes(2, 52));
@@ -122,7 +123,7 @@ TEST_F(StagePerformanceTest, VelocityHeadsAgainstMotiveRatio) {
   SetStage(3, 1, 0.006f, 8);
   SetStage(2, 1, 6.5f, 8);
   SetStage(1, 1, 9, 8);  // beyond the table the heads stay at 0.04
-  design::CalcVelocities(model, Int16{4});
+  design::CalcVelocities(model, Int16{4}, test_support::RunMessages());
   for (int col : {45, 46, 47, 48, 51, 52, 53, 58}) EXPECT_EQ(model.StageRes(4, col), 0.0f) << col;
   EXPECT_GT(model.StageRes(3, 51), 0.0f);
   EXPECT_EQ(model.StageRes(1, 51), model.StageRes(2, 51));
@@ -133,7 +134,7 @@ TEST_F(StagePerformanceTest, StageWithoutSuctionPressureIsSkipped) {
   SetStage(2, 1, 2, 8);
   SetStage(1, 1, 2, 8);
   model.StageRes(1, 1) = 0;
-  design::CalcVelocities(model, Int16{2});
+  design::CalcVelocities(model, Int16{2}, test_support::RunMessages());
   EXPECT_EQ(model.StageRes(2, 45), 3.0f);
   for (int col : {45, 46, 47, 48, 51, 52, 53, 58}) EXPECT_EQ(model.StageRes(1, col), 0.0f) << col;
 }
@@ -153,7 +154,7 @@ TEST_F(StagePerformanceTest, PumpStageConnections) {
   model.LRVPLastStage = 1;
   SetStage(1, 1, 1.3f, pump);
   model.StageRes(1, 3) = 0;
-  design::CalcVelocities(model, Int16{1});
+  design::CalcVelocities(model, Int16{1}, test_support::RunMessages());
   EXPECT_EQ(model.StageRes(1, 45), catalogue);
   EXPECT_EQ(model.StageRes(1, 47), catalogue);
   EXPECT_EQ(model.StageRes(1, 51), 50.0f);
@@ -164,7 +165,7 @@ TEST_F(StagePerformanceTest, PumpStageConnections) {
   EXPECT_GT(v1, 0.0f);
 
   model.LRVPCapacityFactor = 2;
-  design::CalcVelocities(model, Int16{1});
+  design::CalcVelocities(model, Int16{1}, test_support::RunMessages());
   EXPECT_NEAR(model.StageRes(1, 46), 2 * v1, 1e-5 * v1);
 }
 
@@ -179,7 +180,7 @@ class RatedStageTest : public StagePerformanceTest {
     model.MotivePressure = motive_psig;
     model.MotiveTemp = 0;
     const design::CalcEjectorStageResult stage =
-        design::CalcEjectorStage(25.0f, 140.0f, motive_psig, 0.0f, kLoad);
+        design::CalcEjectorStage(25.0f, 140.0f, motive_psig, 0.0f, kLoad, test_support::RunMessages());
     ASSERT_EQ(stage.Status, 0);
     const float ml = stage.ML, dia = stage.Dia, size = stage.Size;
     ASSERT_GT(dia, 3.1f);
@@ -200,10 +201,9 @@ class RatedStageTest : public StagePerformanceTest {
 
 TEST_F(RatedStageTest, ReferenceSteamStageMeetsTheDesignCurve) {
   SizeStage(100);
-  float k = 0;
-  properties::CurveFitByPressure(25.0f, 5.6f, k);
-  design::CalcEfficiencies(model, Int16{1});
-  design::StagePerformance(model, Int16{1});
+  const float k = properties::CurveFitByPressure(25.0f, 5.6f).Y;
+  design::CalcEfficiencies(model, Int16{1}, test_support::RunMessages());
+  design::StagePerformance(model, Int16{1}, test_support::RunMessages());
   // Rated at its own ratio the stage needs the design-curve efficiency, at
   // most 0.05 % below it.
   EXPECT_LE(model.StageRes(1, 54), k);
@@ -216,9 +216,10 @@ TEST_F(RatedStageTest, ReferenceSteamStageMeetsTheDesignCurve) {
 
 TEST_F(RatedStageTest, DesignCurveRatioCarriesTheMotiveFactor) {
   SizeStage(150);
-  design::StagePerformance(model, Int16{1});
+  design::StagePerformance(model, Int16{1}, test_support::RunMessages());
   EXPECT_NEAR(model.StageRes(1, 57), ml_, 1e-6 * ml_);
-  const design::MotiveFactorResult motive = design::MotiveFactor(140.0f, 150.0f);
+  const design::MotiveFactorResult motive =
+      design::MotiveFactor(140.0f, 150.0f, test_support::RunMessages());
   EXPECT_EQ(motive.Steam, properties::SteamStatus::kOk);
   EXPECT_LT(motive.Factor, 1.0f);
   EXPECT_GT(model.StageRes(1, 56), 0.0f);
@@ -229,8 +230,8 @@ TEST_F(RatedStageTest, PumpStageAndStagesWithoutPressuresGetNoRating) {
   for (int col = 1; col <= 60; ++col) model.StageRes(2, col) = model.StageRes(1, col);
   model.StageRes(2, 2) = 0;  // no discharge pressure
   model.LRVPLastStage = 1;
-  design::CalcEfficiencies(model, Int16{2});
-  design::StagePerformance(model, Int16{2});
+  design::CalcEfficiencies(model, Int16{2}, test_support::RunMessages());
+  design::StagePerformance(model, Int16{2}, test_support::RunMessages());
   for (int s : {1, 2})
     for (int col : {54, 55, 56, 57}) EXPECT_EQ(model.StageRes(s, col), 0.0f) << s << " " << col;
 }

@@ -17,11 +17,13 @@
 #include "design/staging.h"
 #include "engine_test_support.h"
 #include "properties/steam_table.h"
+#include "../common/run_messages.h"
 
 namespace {
 
 using namespace design;
 using platform::Int16;
+using test_support::RunMessages;
 
 float WaterPsat(float t) {
   float p = 0;
@@ -357,23 +359,23 @@ class StagingData : public engine_test::EngineTest {
 TEST_F(StagingData, StartPressures) {
   // Two stages: the geometric mean of P2 and Pdis to the nearest mmHg.
   model.CondPresent2 = 0;
-  EXPECT_EQ(TwoStageStartPressure(model, 25, 785), 140);
+  EXPECT_EQ(TwoStageStartPressure(model, 25, 785, RunMessages()), 140);
   // With slot 2 the saturation pressure 15 deg F above its condensing
   // temperature is the start when it is higher.
   model.CondPresent2 = 1;
   model.CondTemp2 = 150;
   const float pmin = std::floor(WaterPsat(165) + 0.5f);
   EXPECT_GT(pmin, 140);
-  EXPECT_EQ(TwoStageStartPressure(model, 25, 785), pmin);
+  EXPECT_EQ(TwoStageStartPressure(model, 25, 785, RunMessages()), pmin);
 
   // Three stages: 2 and 785 mmHgA give 14.6, rounded to 15.
   model.CondPresent3 = 0;
-  ThreeStageStartPressureResult start = ThreeStageStartPressure(model, 2, 785);
+  ThreeStageStartPressureResult start = ThreeStageStartPressure(model, 2, 785, RunMessages());
   EXPECT_EQ(start.Pi, 15);
   EXPECT_FLOAT_EQ(start.Pmin, WaterPsat(model.CondInput(3, 6) + 6));
   // With slot 3 the minimum is the start when the formula is not above it.
   model.CondPresent3 = 1;
-  start = ThreeStageStartPressure(model, 2, 785);
+  start = ThreeStageStartPressure(model, 2, 785, RunMessages());
   EXPECT_EQ(start.Pi, std::floor(start.Pmin + 0.5f));
   // A slot 3 designed above its water outlet (the capital option below
   // 13 mmHgA: water out at Tw + 10, condensing at Tw + 15): the minimum is
@@ -381,7 +383,7 @@ TEST_F(StagingData, StartPressures) {
   // above the saturation pressure there.
   model.CondInput(3, 6) = 95;
   model.CondTemp3 = 100;
-  const float minimum = ThreeStageStartPressure(model, 2, 785).Pmin;
+  const float minimum = ThreeStageStartPressure(model, 2, 785, RunMessages()).Pmin;
   EXPECT_FLOAT_EQ(minimum, WaterPsat(106));
   EXPECT_GT(0.95f * minimum, WaterPsat(100));
 }
@@ -415,7 +417,7 @@ TEST_F(StagingData, PumpStartPressureIsTheNearestMmHgAndNeverBelowItsMinimum) {
     model.CondInput(2, 6) = c.waterOut2;
     model.CondPresent2 = c.slot2;
     model.CondTemp2 = c.condTemp2;
-    const float pi = LRVPStartPressure(model, sink_, 2, c.pdis, 0);
+    const float pi = LRVPStartPressure(model, RunMessages(), 2, c.pdis, 0);
     EXPECT_EQ(pi, c.expected);
     EXPECT_TRUE(sink_.messages.empty());
   }
@@ -423,20 +425,20 @@ TEST_F(StagingData, PumpStartPressureIsTheNearestMmHgAndNeverBelowItsMinimum) {
   // A pressure the user gave below the minimum is refused with the rule.
   model.CondPresent2 = 0;
   model.CondInput(2, 6) = 89;
-  float pi = LRVPStartPressure(model, sink_, 2, 800, 30);
+  float pi = LRVPStartPressure(model, RunMessages(), 2, 800, 30);
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[0].text, kInterstageTooLowMessage);
   EXPECT_EQ(sink_.messages[1].text, kInterstageContinueMessage);
   EXPECT_EQ(pi, std::ceil(pmin));
   sink_.messages.clear();
-  pi = LRVPStartPressure(model, sink_, 2, 800, 60);
+  pi = LRVPStartPressure(model, RunMessages(), 2, 800, 60);
   EXPECT_EQ(pi, 60);
   EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(StagingData, SingleEjectorStage) {
   LoadVector loads = Loads(100, 10);
-  const StagingResult r = DesignSingleStage(model, sink_, 250, 785, 100, loads);
+  const StagingResult r = DesignSingleStage(model, RunMessages(), 250, 785, 100, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   EXPECT_GT(r.TotalMotive, 0);
   EXPECT_EQ(model.StageRes(1, 3), r.TotalMotive);
@@ -453,7 +455,7 @@ TEST_F(StagingData, AStageThatCannotBeSizedIsNamedAndNotStored) {
   // One stage from 1 mmHgA to the atmosphere: no motive ratio reaches the
   // design efficiency.
   LoadVector loads = Loads(10, 5);
-  EXPECT_EQ(DesignSingleStage(model, sink_, 1, 785, 70, loads).Status, kStagingStageFailed);
+  EXPECT_EQ(DesignSingleStage(model, RunMessages(), 1, 785, 70, loads).Status, kStagingStageFailed);
   EXPECT_EQ(model.FailedStage, 1);
   EXPECT_EQ(model.StageRes(1, 3), 0);
   EXPECT_EQ(model.StageRes(1, 5), 0);
@@ -466,7 +468,8 @@ TEST_F(StagingData, TwoStagesWhoseMotiveIsBeyondAnyDesignNameTheStage) {
   // steam out, so stage 2 carries the larger motive.
   model.CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
-  EXPECT_EQ(DesignTwoStages(model, sink_, 1e10f, 50, 800, 100, loads).Status, kStagingStageFailed);
+  EXPECT_EQ(DesignTwoStages(model, RunMessages(), 1e10f, 50, 800, 100, loads).Status,
+            kStagingStageFailed);
   EXPECT_EQ(model.FailedStage, 2);
 }
 
@@ -474,7 +477,7 @@ TEST_F(StagingData, TwoEjectorStagesStoreTheirBestTrial) {
   model.CondPresent2 = 1;
   LoadVector loads = Loads(100, 10);
   const float load2 = CalcEquivLoad(model, loads, 100);
-  const StagingResult r = DesignTwoStages(model, sink_, load2, 50, 800, 100, loads);
+  const StagingResult r = DesignTwoStages(model, RunMessages(), load2, 50, 800, 100, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   EXPECT_FLOAT_EQ(r.TotalMotive, model.StageRes(1, 3) + model.StageRes(2, 3));
   // The interstage pressure ties the stored stages together.
@@ -502,13 +505,14 @@ TEST_F(StagingData, ThreeAndFourStageDesignsKeepEveryStageAtTheLeastRatio) {
   for (const float suction : {3.0f, 3.5f, 4.5f}) {
     SCOPED_TRACE(suction);
     LoadVector loads = Loads(0, 90.9f);
-    ASSERT_EQ(DesignFourStage(model, sink_, suction, 785, 70, pc, loads).Status, kStagingDone);
+    ASSERT_EQ(DesignFourStage(model, RunMessages(), suction, 785, 70, pc, loads).Status,
+              kStagingDone);
     for (int s = 1; s <= 4; ++s) {
       EXPECT_GE(model.StageRes(s, 2) / static_cast<double>(model.StageRes(s, 1)), 1.5) << s;
     }
   }
   LoadVector loads = Loads(20, 90.9f);
-  ASSERT_EQ(DesignThreeStage(model, sink_, 12, 785, 70, loads).Status, kStagingDone);
+  ASSERT_EQ(DesignThreeStage(model, RunMessages(), 12, 785, 70, loads).Status, kStagingDone);
   for (int s = 1; s <= 3; ++s)
     EXPECT_GE(model.StageRes(s, 2) / static_cast<double>(model.StageRes(s, 1)), 1.5) << s;
 }
@@ -521,16 +525,17 @@ TEST_F(StagingData, PressuresThatLeaveAStageNoRoomForTheLeastRatioNameIt) {
   };
   const Case cases[] = {
       {"an intercondenser pressure below 2.25 x the suction: stages 4 and 3",
-       [this](LoadVector& l) { return DesignFourStage(model, sink_, 5, 785, 70, 11, l); }, 3},
+       [this](LoadVector& l) { return DesignFourStage(model, RunMessages(), 5, 785, 70, 11, l); },
+       3},
       {"a stage-2 suction above the discharge / 2.25: stages 2 and 1",
        [this](LoadVector& l) {
-         return DesignTwoStages(model, sink_, 10, 400, 785, 100, l, 1.5f);
+         return DesignTwoStages(model, RunMessages(), 10, 400, 785, 100, l, 1.5f);
        },
        2},
       {"a slot-2 floor above the discharge / 1.5 (with its flash): stage 1",
        [this](LoadVector& l) {
          model.CondTemp2 = 196;
-         return DesignTwoStages(model, sink_, 10, 60, 785, 100, l, 1.5f);
+         return DesignTwoStages(model, RunMessages(), 10, 60, 785, 100, l, 1.5f);
        },
        1},
   };
@@ -547,7 +552,7 @@ TEST_F(StagingData, PressuresThatLeaveAStageNoRoomForTheLeastRatioNameIt) {
   // pressure.
   model.CondTemp2 = 105;
   LoadVector loads = Loads(10, 10);
-  EXPECT_EQ(DesignTwoStages(model, sink_, 10, 400, 785, 100, loads).Status, kStagingDone);
+  EXPECT_EQ(DesignTwoStages(model, RunMessages(), 10, 400, 785, 100, loads).Status, kStagingDone);
 }
 
 class StagingPump : public StagingData {
@@ -567,7 +572,7 @@ class StagingPump : public StagingData {
 
 TEST_F(StagingPump, PumpAloneRecordsItsNumberAndRatio) {
   LoadVector loads = Loads(20, 25);
-  const StagingResult r = DesignSingleStage(model, sink_, 120, 780, 90, loads);
+  const StagingResult r = DesignSingleStage(model, RunMessages(), 120, 780, 90, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   ASSERT_EQ(model.LRVPError, 0);
   EXPECT_EQ(r.TotalMotive, 0);
@@ -581,7 +586,7 @@ TEST_F(StagingPump, PumpAloneRecordsItsNumberAndRatio) {
 TEST_F(StagingPump, PumpBeyondTheCatalogueSetsTheError) {
   // Far more gas than 5000 ACFM at 30 mmHgA.
   LoadVector loads = Loads(10, 3000);
-  EXPECT_EQ(DesignSingleStage(model, sink_, 30, 780, 90, loads).Status, kStagingPumpFailed);
+  EXPECT_EQ(DesignSingleStage(model, RunMessages(), 30, 780, 90, loads).Status, kStagingPumpFailed);
   EXPECT_EQ(model.LRVPError, 1);
   EXPECT_EQ(model.StageRes(1, 5), 0);
 }
@@ -598,7 +603,7 @@ TEST_F(StagingPump, AlternativePumpSearchEndsAfterItsTrials) {
   for (int i = 1; i <= 2; ++i) model.StageComp(2, i) = loads(i);
   const float load2 = CalcEquivLoad(model, loads, 100);
   const FindLRVPInterstagePressureResult r =
-      FindLRVPInterstagePressure(model, sink_, {pump, 120, load2, 40, 0.5f, 100});
+      FindLRVPInterstagePressure(model, RunMessages(), {pump, 120, load2, 40, 0.5f, 100});
   EXPECT_NE(r.Status, 0);
   EXPECT_EQ(r.Pi, 120);
   EXPECT_GT(r.Motive2, 0);
@@ -608,7 +613,7 @@ TEST_F(StagingPump, EjectorAndPumpFindTheirInterstagePressure) {
   model.CondPresent2 = 1;
   LoadVector loads = Loads(60, 15);
   const float load2 = CalcEquivLoad(model, loads, 95);
-  const StagingResult r = DesignTwoStages(model, sink_, load2, 40, 780, 95, loads);
+  const StagingResult r = DesignTwoStages(model, RunMessages(), load2, 40, 780, 95, loads);
   ASSERT_EQ(r.Status, kStagingDone);
   ASSERT_EQ(model.LRVPError, 0);
   EXPECT_EQ(r.TotalMotive, model.StageRes(2, 3));
@@ -631,11 +636,11 @@ TEST_F(StagingPump, APumpSearchSettlingBelowTheLeastRatioTakesIt) {
   };
   LoadVector loads = Loads(0.5f, 1);
   const float load2 = CalcEquivLoad(model, loads, 95);
-  ASSERT_EQ(DesignTwoStages(model, sink_, load2, 150, 780, 95, loads).Status, kStagingDone);
+  ASSERT_EQ(DesignTwoStages(model, RunMessages(), load2, 150, 780, 95, loads).Status, kStagingDone);
   ASSERT_LT(stage2Ratio(), 1.5);
   loads = Loads(0.5f, 1);
   const StagingResult r =
-      DesignTwoStages(model, sink_, load2, 150, 780, 95, loads, kMinStageRatio);
+      DesignTwoStages(model, RunMessages(), load2, 150, 780, 95, loads, kMinStageRatio);
   ASSERT_EQ(r.Status, kStagingDone);
   EXPECT_GE(stage2Ratio(), 1.5);
   EXPECT_EQ(model.StageRes(1, 5), model.LRVPRes(1, kLRVPResPump));

@@ -16,7 +16,7 @@ constexpr std::size_t kRow = 4 * 75;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using properties::SteamTable;
-  if (!properties::ReadSteamData(fuzz::ScratchFile("MOLVBLG.DTA", fuzz::Text(data, size)))) return 0;
+  if (!properties::ReadSteamData(fuzz::ScratchFile("MOLVBLG.DTA", fuzz::Text(data, size)), platform::Sink())) return 0;
 
   const int rows = properties::SteamRowCount;
   FUZZ_CHECK(size >= 4);
@@ -49,15 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Steam states at the row's pressure, wet, superheated and beyond: the
     // searches over the superheat grid follow the table's shape.
-    float T = 0, h = 0, s = 0, v = 0, wet = 0;
-    for (const float t : {0.0f, SteamTable(r, 2) + 1.0f, 119.0f, 500.0f, 1600.0f}) {
-      T = t;
-      (void)properties::SteamPropsPT(at, T, h, s, v, wet);
-    }
+    // Each state's message text is built as a caller would show it.
+    for (const float t : {0.0f, SteamTable(r, 2) + 1.0f, 119.0f, 500.0f, 1600.0f})
+      (void)properties::SteamPropsPT(at, t).Message.Text();
     for (const float hh : {SteamTable(r, 6) + 1.0f, 1200.0f, 1700.0f})
-      (void)properties::SteamPropsPH(at, T, hh, s, v, wet);
+      (void)properties::SteamPropsPH(at, hh).Message.Text();
     for (const float ss : {SteamTable(r, 7) + 0.01f, 1.8f, 2.5f})
-      (void)properties::SteamPropsPS(at, T, h, ss, v, wet);
+      (void)properties::SteamPropsPS(at, ss).Message.Text();
   }
   return 0;
 }

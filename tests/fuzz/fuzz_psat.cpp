@@ -13,7 +13,7 @@ constexpr std::size_t kRecord = 4 + 15 + 50 + 4 * 7;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using properties::PsatData;
-  if (!properties::ReadPSAT(fuzz::ScratchFile("PSAT.DTA", fuzz::Text(data, size)))) return 0;
+  if (!properties::ReadPSAT(fuzz::ScratchFile("PSAT.DTA", fuzz::Text(data, size)), platform::Sink())) return 0;
 
   FUZZ_CHECK(size >= 2);
   const int announced = static_cast<std::int16_t>(data[0] | data[1] << 8);
@@ -29,14 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::memcmp(&PsatData(i, properties::kPsatHcond), record + kRecord - 4, 4) == 0);
   }
 
-  platform::CommandScope command;
   for (platform::Int16 i = 1; i <= count + 1; ++i) {
     const float lo = PsatData(i <= count ? i : 1, properties::kPsatTmin);
     const float hi = PsatData(i <= count ? i : 1, properties::kPsatTmax);
     for (const float c : {lo - 50.0f, lo, lo / 2 + hi / 2, hi, hi + 50.0f}) {
-      float p = 0.0f;
-      platform::Int16 flag = 0;
-      properties::AntoineVP(i, c * 1.8f + 32.0f, p, flag);
+      (void)properties::AntoineVP(i, c * 1.8f + 32.0f).Message();
     }
   }
   return 0;

@@ -39,29 +39,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // No vapors and every row cleared, so that a read cannot pass off old rows
   // as its own.
   fixture::ClearUDV();
-  if (!properties::ReadUDV(fuzz::ScratchFile("UDV.DTA", fuzz::Text(data, size)))) return 0;
+  if (!properties::ReadUDV(fuzz::ScratchFile("UDV.DTA", fuzz::Text(data, size)), platform::Sink())) return 0;
   FUZZ_CHECK(properties::UDVCount >= 0 && properties::UDVCount <= properties::kUDVMax);
 
   const auto first = Snapshot();
   const std::string text = properties::UDVFileText();
   const fuzz::fs::path written = fuzz::ScratchFolder() / "UDV.OUT";
-  FUZZ_CHECK(properties::WriteUDV(written));
+  FUZZ_CHECK(properties::WriteUDV(written, platform::Sink()));
   const auto bytes = platform::ReadBytes(written);
   FUZZ_CHECK(bytes && std::string(bytes->begin(), bytes->end()) == text);
 
   fixture::ClearUDV();
-  FUZZ_CHECK(properties::ReadUDV(written));
+  FUZZ_CHECK(properties::ReadUDV(written, platform::Sink()));
   FUZZ_CHECK(Same(*Snapshot(), *first));
   FUZZ_CHECK(properties::UDVFileText() == text);
 
-  platform::CommandScope command;
   for (platform::Int16 r = 1; r <= properties::UDVCount; ++r) {
     const float t1 = properties::UDVData(r, properties::kUDVT1);
     const float t3 = properties::UDVData(r, properties::kUDVT3);
     for (const float c : {t1, properties::UDVData(r, properties::kUDVT2), t3, t1 / 2 + t3 / 2, t3 + 10.0f}) {
-      float p = 0.0f;
-      platform::Int16 flag = 0;
-      properties::AntoineVP(static_cast<platform::Int16>(-r), c * 1.8f + 32.0f, p, flag);
+      (void)properties::AntoineVP(static_cast<platform::Int16>(-r), c * 1.8f + 32.0f).Message();
     }
   }
   return 0;

@@ -23,10 +23,10 @@ class DataEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     const auto psat = platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA");
-    ASSERT_TRUE(properties::ReadPSAT(psat));
+    ASSERT_TRUE(properties::ReadPSAT(psat, platform::Sink()));
     // The range check of the motive temperature looks up saturation.
     ASSERT_TRUE(
-        properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
+        properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
   }
 };
 

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
 
   platform::RecordingSink sink;  // no message boxes while rendering
   platform::ScopedSink scoped(&sink);
-  if (!properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"))) {
+  if (!properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"), platform::Sink())) {
     std::cerr << "could not read the vapor data base\n";
     return 1;
   }

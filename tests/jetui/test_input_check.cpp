@@ -18,6 +18,7 @@
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
+#include "platform/run_reporter.h"
 
 namespace jetui {
 namespace {
@@ -30,8 +31,8 @@ float BoxValueOf(const char* text) { return platform::F32(platform::LeadingNumbe
 class InputCheck : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
-    ASSERT_TRUE(properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA")));
+    ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
+    ASSERT_TRUE(properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"), platform::Sink()));
     ASSERT_GE(properties::PsatCount, 2);
     // Two user-defined vapors: an alcohol and another one.
     fixture::SetUDVCount(2);
@@ -316,9 +317,9 @@ TEST_F(InputCheck, LoadTable) {
     Int16 flag = properties::SteamStatusFlag(properties::SatPress(temps[k - 1], p));
     EXPECT_EQ(model->CompTable(1, 2 + k), p);
     EXPECT_EQ(model->CompVpFlag(1, k), flag);
-    properties::AntoineVP(Int16{1}, temps[k - 1], p, flag);
-    EXPECT_EQ(model->CompTable(2, 2 + k), p);
-    EXPECT_EQ(model->CompVpFlag(2, k), flag);
+    const properties::VaporPressure vp = properties::AntoineVP(Int16{1}, temps[k - 1]);
+    EXPECT_EQ(model->CompTable(2, 2 + k), vp.P);
+    EXPECT_EQ(model->CompVpFlag(2, k), vp.RangeFlag);
     EXPECT_EQ(model->CompTable(6, 2 + k), 0.0f);
   }
   EXPECT_GT(model->CompTable(3, 3), 0.0f);
@@ -564,8 +565,9 @@ TEST_F(InputCheck, PreparationReportsToTheSinkItIsGiven) {
     in.GasLoad[0] = c.gas;
     in.GasMW[0] = 29;
     RecordingSink given;
+    platform::RunReporter messages(given);
     sink.messages.clear();
-    EXPECT_EQ(design::PrepareDesign(*model, in, given).Err, c.err);
+    EXPECT_EQ(design::PrepareDesign(*model, in, messages).Err, c.err);
     std::vector<std::string> texts;
     for (const auto& m : given.messages) texts.push_back(m.text);
     EXPECT_EQ(texts, c.shown);
@@ -791,12 +793,13 @@ TEST_F(InputCheck, CompressionCheck) {
   const float tw = 85;
   float p1 = 0;
   (void)properties::SatPress(tw + 16, p1);
-  EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw, sink).Err, 0);
+  platform::RunReporter messages(sink);
+  EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw, messages).Err, 0);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(CheckRc(p1 / 144 * 0.999f, tw, sink).Err, 1);
+  EXPECT_EQ(CheckRc(p1 / 144 * 0.999f, tw, messages).Err, 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, kMessage);
-  EXPECT_EQ(CheckRc(0, tw, sink).Err, 0);
+  EXPECT_EQ(CheckRc(0, tw, messages).Err, 0);
 
   // In the full check it runs below 13 mmHgA with condensers, where hot
   // water and 1 mmHgA exceed the range.

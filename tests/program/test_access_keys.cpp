@@ -33,7 +33,7 @@ TEST(AccessKeys, AnAltChordThatIsNoAccessKeyLeavesEveryBoxAsItWas) {
   fs::create_directory_symlink(KESTROVA_PGMFILES_DIR, root / "pgmfiles");
   shell::SetProgramFolders(root, {});
   if (properties::SteamRowCount == 0) {
-    ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
+    ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
   }
   drawing::InitDrawing(root / "pgmfiles" / "DRAWTEXT.DTA");
   platform::RecordingSink sink;

@@ -265,17 +265,14 @@ TEST(DesignCurves, CurveFitByPressure) {
     } else {
       EXPECT_GT(got.Y, 0.0f);
     }
-    float y = 0;
-    CurveFitByPressure(c.p, x, y);  // the Y-only form agrees
-    EXPECT_EQ(y, got.Y);
+    EXPECT_EQ(CurveFitByPressure(c.p, x).Y, got.Y);  // a second call agrees
   }
 
   // The curve is continuous across every range boundary.
   for (int i = 2; i <= 8; ++i) {
     const float at = PressureBreakpoints(i);
-    float below = 0, on = 0;
-    CurveFitByPressure(at * (1.0f - 1e-5f), x, below);
-    CurveFitByPressure(at, x, on);
+    const float below = CurveFitByPressure(at * (1.0f - 1e-5f), x).Y;
+    const float on = CurveFitByPressure(at, x).Y;
     EXPECT_NEAR(below / on, 1.0, 1e-4) << at;
   }
 }

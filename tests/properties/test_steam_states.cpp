@@ -17,31 +17,21 @@ using platform::Int16;
 
 const std::string kLimits = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
 
-// A state as the routines return it, with every output preset to a marker so
-// that a test sees which ones were written.
+// A state as the routines return it. Its message goes through the message
+// sink, as a caller's would (the routines themselves show nothing).
 struct State {
-  float T = -999, h = -999, s = -999, v = -999, Wet = -999;
+  float T = 0, h = 0, s = 0, v = 0, Wet = 0;
   SteamStatus status{};
 };
 
-State PT(float P, float T) {
-  State st;
-  st.T = T;
-  st.status = SteamPropsPT(P, st.T, st.h, st.s, st.v, st.Wet);
-  return st;
+State Shown(const SteamState& st) {
+  if (st.Message) platform::ShowMessageOnce(st.Message.Text());
+  return {st.T, st.h, st.s, st.v, st.Wet, st.Status};
 }
-State PH(float P, float h) {
-  State st;
-  st.h = h;
-  st.status = SteamPropsPH(P, st.T, st.h, st.s, st.v, st.Wet);
-  return st;
-}
-State PS(float P, float s) {
-  State st;
-  st.s = s;
-  st.status = SteamPropsPS(P, st.T, st.h, st.s, st.v, st.Wet);
-  return st;
-}
+
+State PT(float P, float T) { return Shown(SteamPropsPT(P, T)); }
+State PH(float P, float h) { return Shown(SteamPropsPH(P, h)); }
+State PS(float P, float s) { return Shown(SteamPropsPS(P, s)); }
 
 SteamRow RowAt(float P) {
   SteamRow row;
@@ -52,11 +42,11 @@ SteamRow RowAt(float P) {
 // The shipped table, loaded once for the suite.
 class SteamStatesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath())); }
+  static void SetUpTestSuite() { ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath(), platform::Sink())); }
   void SetUp() override {
     // Another suite of this program may have loaded a different table.
     if (SteamRowCount != 147) {
-      ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath()));
+      ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath(), platform::Sink()));
     }
   }
   platform::RecordingSink sink;
@@ -148,7 +138,7 @@ TEST_F(SteamStatesTest, ZeroTemperatureGivesDrySaturatedSteam) {
   EXPECT_EQ(st.h, SteamTable(r, 6));
   EXPECT_EQ(st.s, SteamTable(r, 7));
   EXPECT_EQ(st.v, SteamTable(r, 3));
-  EXPECT_EQ(st.Wet, -999.0f);  // not touched
+  EXPECT_EQ(st.Wet, 0.0f);
   EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -173,7 +163,7 @@ TEST_F(SteamStatesTest, TemperatureJustBelowSaturation) {
   EXPECT_EQ(wet.h, SteamTable(r, 6));
   EXPECT_EQ(wet.s, SteamTable(r, 7));
   EXPECT_EQ(wet.v, SteamTable(r, 3));
-  EXPECT_EQ(wet.Wet, -999.0f);
+  EXPECT_EQ(wet.Wet, 0.0f);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Input conditions " + platform::GeneralText(wet_t) +
                                        " is WET...changed to saturation and continued...\r\n");
@@ -235,8 +225,8 @@ TEST_F(SteamStatesTest, OutOfRangeInputsAreRefusedWithOutputsUntouched) {
     EXPECT_EQ(st.status, SteamStatus::kBeyondLimits);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, c.message);
-    EXPECT_EQ(st.v, -999.0f);
-    EXPECT_EQ(st.Wet, -999.0f);
+    EXPECT_EQ(st.v, 0.0f);
+    EXPECT_EQ(st.Wet, 0.0f);
   }
   // The pressure is checked first: a bad pressure with a bad temperature
   // reports only the pressure.
@@ -245,7 +235,7 @@ TEST_F(SteamStatesTest, OutOfRangeInputsAreRefusedWithOutputsUntouched) {
   EXPECT_EQ(both.status, SteamStatus::kBeyondLimits);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "PRESSURE OF 1E+07" + kLimits);
-  EXPECT_EQ(both.h, -999.0f);
+  EXPECT_EQ(both.h, 0.0f);
 }
 
 TEST_F(SteamStatesTest, MessagesInsideACommandAreShownOnce) {
@@ -256,6 +246,32 @@ TEST_F(SteamStatesTest, MessagesInsideACommandAreShownOnce) {
     for (int i = 0; i < 10; ++i) PH(P, 5000.0f);  // out of range
   }
   EXPECT_EQ(sink.messages.size(), 2u);
+}
+
+// The routines show nothing: each hands its message back with the state, for
+// the caller to show through its own sink.
+TEST_F(SteamStatesTest, LookupsHandTheirMessageBackAndShowNothing) {
+  const float P = RowPressure(60);
+  const float wet_t = SteamTable(60, 2) - 1.0f;
+  struct Case {
+    const char* name;
+    SteamState state;
+    SteamNote note;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"wet input", SteamPropsPT(P, wet_t), SteamNote::kWetInput,
+       "Input conditions " + platform::GeneralText(wet_t) + " is WET...changed to saturation and continued...\r\n"},
+      {"enthalpy", SteamPropsPH(P, 5000.0f), SteamNote::kEnthalpyBeyond, "ENTHALPY OF 5000" + kLimits},
+      {"pressure", SteamPropsPS(1e7f, 1.0f), SteamNote::kPressureBeyond, "PRESSURE OF 1E+07" + kLimits},
+      {"saturated", SteamPropsPT(P, 0.0f), SteamNote::kNone, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.state.Message.Note, c.note);
+    EXPECT_EQ(c.state.Message.Text(), c.text);
+  }
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(SteamStatesTest, StatesOnALocatedRowMatchThoseByPressure) {
@@ -283,18 +299,15 @@ TEST_F(SteamStatesTest, StatesOnALocatedRowMatchThoseByPressure) {
       switch (c.kind) {
         case 'T':
           by_p = PT(c.P, c.value);
-          on_row.T = c.value;
-          on_row.status = SteamPropsPT(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, volume);
+          on_row = Shown(SteamPropsPT(row, c.value, volume));
           break;
         case 'h':
           by_p = PH(c.P, c.value);
-          on_row.h = c.value;
-          on_row.status = SteamPropsPH(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, volume);
+          on_row = Shown(SteamPropsPH(row, c.value, volume));
           break;
         default:
           by_p = PS(c.P, c.value);
-          on_row.s = c.value;
-          on_row.status = SteamPropsPS(row, on_row.T, on_row.h, on_row.s, on_row.v, on_row.Wet, volume);
+          on_row = Shown(SteamPropsPS(row, c.value, volume));
           break;
       }
       // Each call reports a bad pressure, as a call by pressure does.
@@ -305,7 +318,7 @@ TEST_F(SteamStatesTest, StatesOnALocatedRowMatchThoseByPressure) {
       EXPECT_EQ(on_row.s, by_p.s);
       EXPECT_EQ(on_row.Wet, by_p.Wet);
       const bool skipped = volume == SteamVolume::kNotWanted && c.superheated;
-      EXPECT_EQ(on_row.v, skipped ? -999.0f : by_p.v);
+      EXPECT_EQ(on_row.v, skipped ? 0.0f : by_p.v);
       if (!skipped && by_p.status == SteamStatus::kOk) {
         EXPECT_GT(on_row.v, 0.0f);
       }
@@ -421,7 +434,7 @@ class SteamExtrapolationTest : public SteamStatesTest {
     // s(1600 F) = 1.8 + 0.001 x 1500 = 3.3 Btu/lb F.
     steam_test::LoadImage(steam_test::SimpleTable({1.0f, 2.0f}, {100.0f, 125.0f}), "extrapolation.dta");
   }
-  void TearDown() override { ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath())); }
+  void TearDown() override { ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath(), platform::Sink())); }
   static float P() { return 51.7149f; }
 };
 
@@ -437,7 +450,7 @@ TEST_F(SteamExtrapolationTest, EnthalpyBeyond2000FailsAt1600Values) {
   EXPECT_EQ(beyond.T, 1600.0f);
   EXPECT_FLOAT_EQ(beyond.s, 3.3f);
   EXPECT_EQ(beyond.Wet, 0.0f);
-  EXPECT_EQ(beyond.v, -999.0f);
+  EXPECT_EQ(beyond.v, 0.0f);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "ENTHALPY OF 1850" + kLimits);
 }
@@ -453,7 +466,7 @@ TEST_F(SteamExtrapolationTest, EntropyBeyond2000FailsAt1600Values) {
   EXPECT_EQ(beyond.T, 1600.0f);
   EXPECT_FLOAT_EQ(beyond.h, 1540.0f);
   EXPECT_EQ(beyond.Wet, 0.0f);
-  EXPECT_EQ(beyond.v, -999.0f);
+  EXPECT_EQ(beyond.v, 0.0f);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "ENTROPY OF 3.5" + kLimits);
 }

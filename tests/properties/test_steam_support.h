@@ -92,10 +92,10 @@ inline TableImage SimpleTable(const std::vector<float>& p_psia, const std::vecto
 inline void LoadImage(const TableImage& image, const std::string& name) {
   TempFile f(name);
   f.Write(image.Bytes());
-  ASSERT_TRUE(properties::ReadSteamData(f.path()));
+  ASSERT_TRUE(properties::ReadSteamData(f.path(), platform::Sink()));
 }
 
-inline void LoadShipped() { ASSERT_TRUE(properties::ReadSteamData(ShippedTablePath())); }
+inline void LoadShipped() { ASSERT_TRUE(properties::ReadSteamData(ShippedTablePath(), platform::Sink())); }
 
 // One IAPWS reference state: kind "sat" (T is the saturation temperature,
 // h, s, v those of saturated vapour), "sup" (superheated at p and T, within

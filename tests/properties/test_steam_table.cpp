@@ -19,6 +19,19 @@ using steam_test::SimpleTable;
 using steam_test::TableImage;
 using steam_test::TempFile;
 
+// SteamRowAtP and SatPress as a caller makes them: the message that goes with
+// the status through the message sink, once per command.
+SteamStatus RowAtP(const float& p, SteamRow& row) {
+  const SteamStatus status = SteamRowAtP(p, row);
+  if (const SteamMessage m = SteamPressureRow(p).Message()) platform::ShowMessageOnce(m.Text());
+  return status;
+}
+SteamStatus SatP(const float& t, float& p) {
+  const SteamStatus status = SatPress(t, p);
+  if (const SteamMessage m = SatPressMessage(status)) platform::ShowMessageOnce(m.Text());
+  return status;
+}
+
 const std::string kFileMessage =
     "An error has occurred reading the steam data file (MOLVBLG.DTA).  Check to make sure this "
     "file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
@@ -43,7 +56,7 @@ static_assert(kReadOnly<decltype(SteamTable)> && kReadOnly<decltype(SteamTempGri
               kReadOnly<decltype(SteamRowCount)> && kReadOnly<decltype(SteamColCount)>);
 
 TEST_F(SteamTableTest, ShippedTableLoadsWithItsLayout) {
-  ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath()));
+  ASSERT_TRUE(ReadSteamData(steam_test::ShippedTablePath(), platform::Sink()));
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(SteamRowCount, 147);
   EXPECT_EQ(SteamColCount, 75);
@@ -123,7 +136,7 @@ TEST_F(SteamTableTest, RefusedFilesShowTheMessageAndKeepTheLoadedTable) {
     sink.messages.clear();
     TempFile f(std::string("bad_") + c.name + ".dta");
     f.Write(c.bytes);
-    EXPECT_FALSE(ReadSteamData(f.path()));
+    EXPECT_FALSE(ReadSteamData(f.path(), platform::Sink()));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, kFileMessage);
     EXPECT_EQ(sink.messages[0].buttons, platform::Buttons::OK);
@@ -136,7 +149,7 @@ TEST_F(SteamTableTest, RefusedFilesShowTheMessageAndKeepTheLoadedTable) {
 }
 
 TEST_F(SteamTableTest, MissingFileIsRefused) {
-  EXPECT_FALSE(ReadSteamData(steam_test::fs::path(KESTROVA_TEST_DIR) / "no_such_MOLVBLG.DTA"));
+  EXPECT_FALSE(ReadSteamData(steam_test::fs::path(KESTROVA_TEST_DIR) / "no_such_MOLVBLG.DTA", platform::Sink()));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, kFileMessage);
 }
@@ -147,7 +160,7 @@ TEST_F(SteamTableTest, ShorterTableReplacesTheWholeTable) {
   std::string bytes = t.Bytes() + std::string(7, '\x55');  // trailing bytes are not read
   TempFile f("short.dta");
   f.Write(bytes);
-  ASSERT_TRUE(ReadSteamData(f.path()));
+  ASSERT_TRUE(ReadSteamData(f.path(), platform::Sink()));
   EXPECT_EQ(SteamRowCount, 2);
   EXPECT_EQ(SteamTable(2, 1), 2.0f);
   // Rows beyond the new count hold nothing from the previous table.
@@ -176,7 +189,7 @@ TEST_F(SteamRowTest, EndRowsComeBackUnchanged) {
     // The pressure that converts back to exactly the row's psia value.
     const float p = static_cast<float>(image.rows[r - 1][0] * 51.7149);
     ASSERT_EQ(static_cast<float>(p / 51.7149), image.rows[r - 1][0]);
-    EXPECT_EQ(SteamRowAtP(p, row), SteamStatus::kOk);
+    EXPECT_EQ(RowAtP(p, row), SteamStatus::kOk);
     for (int j = 1; j <= 75; ++j) EXPECT_EQ(row(j), image.rows[r - 1][j - 1]) << "row " << r << " col " << j;
   }
   EXPECT_TRUE(sink.messages.empty());
@@ -187,7 +200,7 @@ TEST_F(SteamRowTest, PressuresJustOutsideAreRefusedWithRowUntouched) {
     SteamRow row;
     row.Fill(-7.0f);
     sink.messages.clear();
-    EXPECT_EQ(SteamRowAtP(p, row), SteamStatus::kBeyondLimits) << p;
+    EXPECT_EQ(RowAtP(p, row), SteamStatus::kBeyondLimits) << p;
     EXPECT_EQ(row(1), -7.0f);
     EXPECT_EQ(row(75), -7.0f);
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -195,7 +208,7 @@ TEST_F(SteamRowTest, PressuresJustOutsideAreRefusedWithRowUntouched) {
   }
   SteamRow row;
   sink.messages.clear();
-  (void)SteamRowAtP(0.5f, row);
+  (void)RowAtP(0.5f, row);
   EXPECT_EQ(sink.messages.at(0).text, "PRESSURE OF .5" + kLimits);
 }
 
@@ -203,7 +216,7 @@ TEST_F(SteamRowTest, BetweenRowsEveryColumnIsLinearInPressure) {
   // 1.5 psia: halfway between rows 1 and 2; the 120 F column has data in row
   // 1 (Ts 100) but not in row 2 (Ts 130), so the result has none there.
   SteamRow row;
-  ASSERT_EQ(SteamRowAtP(MmHg(1.5), row), SteamStatus::kOk);
+  ASSERT_EQ(RowAtP(MmHg(1.5), row), SteamStatus::kOk);
   const auto& lo = image.rows[0];
   const auto& hi = image.rows[1];
   const double f = (static_cast<float>(MmHg(1.5) / 51.7149) - 1.0) / 1.0;
@@ -221,7 +234,7 @@ TEST_F(SteamRowTest, ZeroInTheLowerRowOnlyIsInterpolated) {
   t.rows[0][9] = 0.0f;  // 160 F enthalpy missing in row 1 only
   LoadImage(t, "lower_zero.dta");
   SteamRow row;
-  ASSERT_EQ(SteamRowAtP(MmHg(1.5), row), SteamStatus::kOk);
+  ASSERT_EQ(RowAtP(MmHg(1.5), row), SteamStatus::kOk);
   EXPECT_NEAR(row(10), 0.5 * t.rows[1][9], 1e-3);
 }
 
@@ -230,17 +243,17 @@ TEST_F(SteamRowTest, MessagesRepeatOncePerCommand) {
   {
     platform::CommandScope command;
     // A repeat says nothing but still reports its failure.
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(SteamRowAtP(0.5f, row), SteamStatus::kBeyondLimits);
-    EXPECT_EQ(SteamRowAtP(0.25f, row), SteamStatus::kBeyondLimits);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(RowAtP(0.5f, row), SteamStatus::kBeyondLimits);
+    EXPECT_EQ(RowAtP(0.25f, row), SteamStatus::kBeyondLimits);
   }
   EXPECT_EQ(sink.messages.size(), 2u);
-  EXPECT_EQ(SteamRowAtP(0.5f, row), SteamStatus::kBeyondLimits);
+  EXPECT_EQ(RowAtP(0.5f, row), SteamStatus::kBeyondLimits);
   EXPECT_EQ(sink.messages.size(), 3u);
 }
 
 TEST_F(SteamRowTest, NotANumberFallsThroughTheScan) {
   SteamRow row;
-  EXPECT_EQ(SteamRowAtP(std::numeric_limits<float>::quiet_NaN(), row), SteamStatus::kTableError);
+  EXPECT_EQ(RowAtP(std::numeric_limits<float>::quiet_NaN(), row), SteamStatus::kTableError);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Mollier: PRESSURE ERROR (FATAL)\r\n");
 }
@@ -259,13 +272,13 @@ TEST_F(SteamTableTest, ShippedRowsAreFoundAtAndBesideEveryTabulatedPressure) {
     // Converting to exactly the row's psia returns the row (not every psia
     // value is reached by some pressure in mmHg).
     if (psia_of(p) == psia) {
-      ASSERT_EQ(SteamRowAtP(p, row), SteamStatus::kOk);
+      ASSERT_EQ(RowAtP(p, row), SteamStatus::kOk);
       for (int j = 1; j <= 75; ++j) ASSERT_EQ(row(j), SteamTable(r, j)) << j;
       p = std::nextafter(p, 1e9f);
     }
     if (r == SteamRowCount) continue;
     // Just above it: between this row and the next.
-    ASSERT_EQ(SteamRowAtP(p, row), SteamStatus::kOk);
+    ASSERT_EQ(RowAtP(p, row), SteamStatus::kOk);
     EXPECT_GE(row(1), psia);
     EXPECT_LT(row(1), SteamTable(r + 1, 1));
     EXPECT_GE(row(2), SteamTable(r, 2));
@@ -280,11 +293,11 @@ TEST_F(SteamTableTest, RowsOutOfOrderAreTakenInFileOrder) {
   LoadImage(SimpleTable({1.0f, 3.0f, 1.5f, 1.8f, 2.0f}, {100.0f, 160.0f, 115.0f, 125.0f, 130.0f}),
             "unordered.dta");
   SteamRow row;
-  ASSERT_EQ(SteamRowAtP(static_cast<float>(1.9 * 51.7149), row), SteamStatus::kOk);
+  ASSERT_EQ(RowAtP(static_cast<float>(1.9 * 51.7149), row), SteamStatus::kOk);
   EXPECT_NEAR(row(1), 1.9, 1e-5);
   EXPECT_NEAR(row(2), 100 + 0.45 * 60, 1e-3);  // rows 1 and 2, not 4 and 5
   float p = -1;
-  ASSERT_EQ(SatPress(127.0f, p), SteamStatus::kOk);
+  ASSERT_EQ(SatP(127.0f, p), SteamStatus::kOk);
   EXPECT_NEAR(p, 1.9 * 51.7149, 1e-3);
   EXPECT_TRUE(sink.messages.empty());
 }
@@ -293,9 +306,9 @@ TEST_F(SteamTableTest, OneRowTableAnswersAtItsOnePressure) {
   TableImage t = SimpleTable({1.0f}, {100.0f});
   LoadImage(t, "one_row.dta");
   SteamRow row;
-  EXPECT_EQ(SteamRowAtP(51.7149f, row), SteamStatus::kOk);
+  EXPECT_EQ(RowAtP(51.7149f, row), SteamStatus::kOk);
   float p = -1;
-  EXPECT_EQ(SatPress(100.0f, p), SteamStatus::kOk);
+  EXPECT_EQ(SatP(100.0f, p), SteamStatus::kOk);
   EXPECT_FLOAT_EQ(p, 51.7149f);
 }
 
@@ -343,7 +356,7 @@ TEST_F(SteamRowTest, SatPressAtRowsBetweenRowsAndOutside) {
   };
   for (const auto& c : cases) {
     float p = -42.0f;
-    const SteamStatus status = SatPress(c.t, p);
+    const SteamStatus status = SatP(c.t, p);
     if (c.p_mmhg < 0) {
       EXPECT_EQ(status, SteamStatus::kOutsideTable) << c.t;
       EXPECT_EQ(p, -42.0f);
@@ -355,7 +368,7 @@ TEST_F(SteamRowTest, SatPressAtRowsBetweenRowsAndOutside) {
   EXPECT_TRUE(sink.messages.empty());  // out of range says nothing
 
   float p = 0;
-  EXPECT_EQ(SatPress(std::numeric_limits<float>::quiet_NaN(), p), SteamStatus::kTableError);
+  EXPECT_EQ(SatP(std::numeric_limits<float>::quiet_NaN(), p), SteamStatus::kTableError);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
 }
@@ -429,12 +442,12 @@ TEST_F(SteamTableTest, SaturationAgreesWithIapwsBetweenRows) {
     if (ref.kind != "sat") continue;
     ++n;
     SteamRow row;
-    ASSERT_EQ(SteamRowAtP(ref.p_mmhg, row), SteamStatus::kOk) << ref.p_mmhg;
+    ASSERT_EQ(RowAtP(ref.p_mmhg, row), SteamStatus::kOk) << ref.p_mmhg;
     EXPECT_NEAR(row(2), ref.t_f, 0.2) << "P " << ref.p_mmhg;
     worst_t = std::max(worst_t, std::fabs(double(row(2)) - ref.t_f));
 
     float p = 0;
-    ASSERT_EQ(SatPress(ref.t_f, p), SteamStatus::kOk) << ref.t_f;
+    ASSERT_EQ(SatP(ref.t_f, p), SteamStatus::kOk) << ref.t_f;
     const double rel = std::fabs(p / ref.p_mmhg - 1);
     EXPECT_LT(rel, 0.005) << "T " << ref.t_f;
     worst_p = std::max(worst_p, rel);

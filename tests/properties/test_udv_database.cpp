@@ -48,12 +48,12 @@ class UDVFileTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(UDVFileTest, WritesTheLayoutExactly) {
-  ASSERT_TRUE(WriteUDV(file_));
+  ASSERT_TRUE(WriteUDV(file_, sink_));
   EXPECT_EQ(ReadRaw(), " 0 \r\n");
 
   fixture::SetUDVCount(1);
   SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A");
-  ASSERT_TRUE(WriteUDV(file_));
+  ASSERT_TRUE(WriteUDV(file_, sink_));
   EXPECT_EQ(ReadRaw(),
             " 1 \r\n"
             "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,SOLVENT A           \r\n");
@@ -62,7 +62,7 @@ TEST_F(UDVFileTest, WritesTheLayoutExactly) {
   // negative temperature carries its sign in the sign position; a value below
   // 1 has no 0 before the point.
   SetRow(1, -12.5f, 0.25f, 50, 222, 78, 760, 46.07f, 0, "ABCDEFGHIJKLMNOPQRST");
-  ASSERT_TRUE(WriteUDV(file_));
+  ASSERT_TRUE(WriteUDV(file_, sink_));
   EXPECT_EQ(ReadRaw(),
             " 1 \r\n"
             "-1 ,-12.5 , .25 , 50 , 222 , 78 , 760 , 46.07 , 0 ,ABCDEFGHIJKLMNOPQRST\r\n");
@@ -86,10 +86,10 @@ TEST_F(UDVFileTest, RoundTripRestoresEveryValueBitForBit) {
   fixture::SetUDVValue(1, 4, 3.4e38f);
   const auto saved_data = UDVData;
   const auto saved_names = UDVName;
-  ASSERT_TRUE(WriteUDV(file_));
+  ASSERT_TRUE(WriteUDV(file_, sink_));
 
   fixture::ClearUDV();
-  ASSERT_TRUE(ReadUDV(file_));
+  ASSERT_TRUE(ReadUDV(file_, sink_));
   EXPECT_EQ(UDVCount, kUDVMax);
   for (int r = 1; r <= kUDVMax; ++r) {
     for (int c = 0; c <= 8; ++c) {
@@ -105,7 +105,7 @@ TEST_F(UDVFileTest, ReadingLeavesRowsAboveTheCountAndAcceptsOtherNumberForms) {
   SetRow(2, 1, 2, 3, 4, 5, 6, 7, 0, "OLD ROW TWO");
   // Blank lines after the rows (and the old end-of-file mark) are no vapors.
   WriteRaw("1\r\n-1,0.5 , 1E+01,+20,2.2D+02 , 78,760,46.07,1,SHORT\r\n\r\n  \r\n\x1a");
-  ASSERT_TRUE(ReadUDV(file_));
+  ASSERT_TRUE(ReadUDV(file_, sink_));
   EXPECT_EQ(UDVCount, 1);
   EXPECT_EQ(UDVData(1, 1), 0.5f);
   EXPECT_EQ(UDVData(1, 2), 10.0f);
@@ -120,7 +120,7 @@ TEST_F(UDVFileTest, ReadingLeavesRowsAboveTheCountAndAcceptsOtherNumberForms) {
 TEST_F(UDVFileTest, MissingFileChangesNothingSilently) {
   fixture::SetUDVCount(1);
   SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "KEPT");
-  EXPECT_FALSE(ReadUDV(dir_ / "none.dta"));
+  EXPECT_FALSE(ReadUDV(dir_ / "none.dta", sink_));
   EXPECT_EQ(UDVCount, 1);
   EXPECT_EQ(UDVName(1), UDVNameField("KEPT"));
   EXPECT_TRUE(sink_.messages.empty());
@@ -149,7 +149,7 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
     fixture::SetUDVCount(7);
     sink_.messages.clear();
     WriteRaw(c.text);
-    EXPECT_FALSE(ReadUDV(file_)) << c.what;
+    EXPECT_FALSE(ReadUDV(file_, sink_)) << c.what;
     EXPECT_EQ(UDVCount, c.count) << c.what;
     ASSERT_EQ(sink_.messages.size(), 1u) << c.what;
     EXPECT_NE(sink_.messages[0].text.find("UDV.DTA is damaged"), std::string::npos);
@@ -181,7 +181,7 @@ TEST_F(UDVFileTest, DamagedFileIsKeptWholeBeforeItsFirstRewrite) {
     }
     WriteRaw(original);
     sink_.messages.clear();
-    EXPECT_FALSE(ReadUDV(file_));
+    EXPECT_FALSE(ReadUDV(file_, sink_));
     ASSERT_EQ(UDVCount, 1);
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_NE(sink_.messages[0].text.find("kept whole as UDV.DTA.bak"), std::string::npos)
@@ -195,14 +195,14 @@ TEST_F(UDVFileTest, DamagedFileIsKeptWholeBeforeItsFirstRewrite) {
     }
     if (c.bak_protected) {
       // Nothing is written while the damaged file cannot be kept.
-      EXPECT_FALSE(WriteUDV(file_));
+      EXPECT_FALSE(WriteUDV(file_, sink_));
       ASSERT_EQ(sink_.messages.size(), 1u);
       EXPECT_NE(sink_.messages[0].text.find("70 Permission denied"), std::string::npos) << sink_.messages[0].text;
       EXPECT_EQ(ReadRaw(), original);
       fs::permissions(bak, fs::perms::owner_read | fs::perms::owner_write);
       continue;
     }
-    ASSERT_TRUE(WriteUDV(file_));
+    ASSERT_TRUE(WriteUDV(file_, sink_));
     EXPECT_TRUE(sink_.messages.empty());
     const auto kept = platform::ReadBytes(bak);
     ASSERT_TRUE(kept.has_value());
@@ -211,7 +211,7 @@ TEST_F(UDVFileTest, DamagedFileIsKeptWholeBeforeItsFirstRewrite) {
 
     // A later save replaces the file only.
     ASSERT_TRUE(StoreUDVRow(UDVCount + 1, added, "LATER"));
-    ASSERT_TRUE(WriteUDV(file_));
+    ASSERT_TRUE(WriteUDV(file_, sink_));
     const auto still = platform::ReadBytes(bak);
     EXPECT_EQ(std::string(still->begin(), still->end()), original);
   }
@@ -220,7 +220,7 @@ TEST_F(UDVFileTest, DamagedFileIsKeptWholeBeforeItsFirstRewrite) {
 TEST_F(UDVFileTest, FailedWriteIsReported) {
   fixture::SetUDVCount(1);
   SetRow(1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A");
-  EXPECT_FALSE(WriteUDV(dir_ / "no such folder" / "UDV.DTA"));
+  EXPECT_FALSE(WriteUDV(dir_ / "no such folder" / "UDV.DTA", sink_));
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_NE(sink_.messages[0].text.find("could not be saved"), std::string::npos);
 }

@@ -25,6 +25,15 @@ using platform::Int16;
 
 namespace {
 
+// A look-up as a caller makes it: the pressure into p (a vapor not in use
+// gives none), the range flag into flag, and the message through the
+// message sink, once per command.
+void Shown(const properties::VaporPressure& vp, float& p, platform::Int16& flag) {
+  if (vp.Computed()) p = vp.P;
+  flag = vp.RangeFlag;
+  if (vp.Note != properties::VaporNote::kNone) platform::ShowMessageOnce(vp.Message());
+}
+
 const char* const kPsatMessage =
     "An error has occurred reading the vapor pressure data file (PSAT.DTA).  Check to make sure "
     "this file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
@@ -92,7 +101,7 @@ std::vector<std::vector<std::string>> ReadTsv(const fs::path& path) {
 bool LoadShipped() {
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
-  return ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"));
+  return ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"), platform::Sink());
 }
 
 }  // namespace
@@ -114,11 +123,11 @@ TEST(PsatFile, ReadsCountsZeroOneAndTwoThousand) {
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
 
-  ASSERT_TRUE(ReadPSAT(dir.File("zero.dta", PsatBytes(0, {}))));
+  ASSERT_TRUE(ReadPSAT(dir.File("zero.dta", PsatBytes(0, {})), platform::Sink()));
   EXPECT_EQ(PsatCount, 0);
 
   Vapor v;
-  ASSERT_TRUE(ReadPSAT(dir.File("one.dta", PsatBytes(1, {v}))));
+  ASSERT_TRUE(ReadPSAT(dir.File("one.dta", PsatBytes(1, {v})), platform::Sink()));
   EXPECT_EQ(PsatCount, 1);
   EXPECT_EQ(PsatID(1), 1.0f);
   EXPECT_EQ(PsatFormula(1), "C3H6O          ");
@@ -130,7 +139,7 @@ TEST(PsatFile, ReadsCountsZeroOneAndTwoThousand) {
     many[i].id = static_cast<float>(i + 1);
     many[i].data[0] = static_cast<float>(i + 1) * 0.5f;
   }
-  ASSERT_TRUE(ReadPSAT(dir.File("full.dta", PsatBytes(2000, many))));
+  ASSERT_TRUE(ReadPSAT(dir.File("full.dta", PsatBytes(2000, many)), platform::Sink()));
   EXPECT_EQ(PsatCount, 2000);
   EXPECT_EQ(PsatID(2000), 2000.0f);
   EXPECT_EQ(PsatData(2000, 0), 1000.0f);
@@ -143,7 +152,7 @@ TEST(PsatFile, RefusesBadFilesWholeWithTheFileMessage) {
   platform::ScopedSink scoped(&sink);
   Vapor good;
   good.name = "GOOD VAPOR";
-  ASSERT_TRUE(ReadPSAT(dir.File("good.dta", PsatBytes(1, {good}))));
+  ASSERT_TRUE(ReadPSAT(dir.File("good.dta", PsatBytes(1, {good})), platform::Sink()));
 
   std::vector<Vapor> too_many(2001);
   const std::string full = PsatBytes(2, {good, good});
@@ -159,7 +168,7 @@ TEST(PsatFile, RefusesBadFilesWholeWithTheFileMessage) {
   };
   for (const auto& c : cases) {
     sink.messages.clear();
-    EXPECT_FALSE(ReadPSAT(c.file)) << c.what;
+    EXPECT_FALSE(ReadPSAT(c.file, platform::Sink())) << c.what;
     ASSERT_EQ(sink.messages.size(), 1u) << c.what;
     EXPECT_EQ(sink.messages[0].text, kPsatMessage);
     EXPECT_EQ(sink.messages[0].buttons, platform::Buttons::OK);
@@ -173,7 +182,7 @@ TEST(PsatFile, NegativeCountGivesAnEmptyDataBase) {
   TempDir dir;
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
-  ASSERT_TRUE(ReadPSAT(dir.File("neg.dta", PsatBytes(-5, {}))));
+  ASSERT_TRUE(ReadPSAT(dir.File("neg.dta", PsatBytes(-5, {})), platform::Sink()));
   EXPECT_EQ(PsatCount, 0);
   EXPECT_TRUE(sink.messages.empty());
 }
@@ -261,7 +270,7 @@ TEST(ShippedPsat, MatchesTheReferenceEquations) {
     ASSERT_LE(id, PsatCount);
     float p = 0;
     Int16 flag = -1;
-    AntoineVP(static_cast<Int16>(id), ToF(t), p, flag);
+    Shown(AntoineVP(static_cast<Int16>(id), ToF(t)), p, flag);
     EXPECT_NEAR(p / p_ref, 1.0, tol) << PsatName(id) << " at " << t << " C";
     if (tol <= 0.02) solvent_temps[id].push_back(t);
     ++rows;
@@ -288,7 +297,7 @@ TEST(ShippedPsat, MatchesTheReferenceEquations) {
     for (double t : {20.0, 50.0, 80.0}) {
       float p = 0;
       Int16 flag = -1;
-      AntoineVP(static_cast<Int16>(found), ToF(t), p, flag);
+      Shown(AntoineVP(static_cast<Int16>(found), ToF(t)), p, flag);
       EXPECT_EQ(flag, 0) << s.name << " valid at " << t << " C";
       if (t == 20.0 && s.p20 > 0) {
         EXPECT_NEAR(p / s.p20, 1.0, 0.03) << s.name;
@@ -350,7 +359,7 @@ class AntoineVPTest : public ::testing::Test {
     Vapor v;  // acetone, valid -20..80 deg C
     platform::RecordingSink quiet;
     platform::ScopedSink scoped(&quiet);
-    ASSERT_TRUE(ReadPSAT(dir_.File("one.dta", PsatBytes(1, {v}))));
+    ASSERT_TRUE(ReadPSAT(dir_.File("one.dta", PsatBytes(1, {v})), platform::Sink()));
   }
   TempDir dir_;
   platform::RecordingSink sink_;
@@ -371,7 +380,7 @@ TEST_F(AntoineVPTest, PressureAndRangeFlag) {
   for (const auto& c : cases) {
     float p = -1;
     Int16 flag = -1;
-    AntoineVP(1, c.temp_f, p, flag);
+    Shown(AntoineVP(1, c.temp_f), p, flag);
     const double tc = (c.temp_f - 32.0) * 5.0 / 9.0;
     EXPECT_NEAR(p, std::pow(10.0, 7.1327 - 1219.97 / (230.653 + tc)), 1e-5 * p) << c.temp_f;
     EXPECT_EQ(flag, c.flag) << c.temp_f;
@@ -382,7 +391,7 @@ TEST_F(AntoineVPTest, PressureAndRangeFlag) {
 TEST_F(AntoineVPTest, BelowTheEquationsPoleThePressureIsZero) {
   float p = -1;
   Int16 flag = -1;
-  AntoineVP(1, ToF(-250.0), p, flag);  // C + t < 0
+  Shown(AntoineVP(1, ToF(-250.0)), p, flag);  // C + t < 0
   EXPECT_EQ(p, 0.0f);
   EXPECT_EQ(flag, 1);
 }
@@ -390,7 +399,7 @@ TEST_F(AntoineVPTest, BelowTheEquationsPoleThePressureIsZero) {
 TEST_F(AntoineVPTest, IndexNotInUseShowsAMessageAndLeavesThePressure) {
   float p = 123.0f;
   Int16 flag = -1;
-  AntoineVP(2, 100.0f, p, flag);
+  Shown(AntoineVP(2, 100.0f), p, flag);
   EXPECT_EQ(flag, 1);
   EXPECT_EQ(p, 123.0f);
   ASSERT_EQ(sink_.messages.size(), 1u);
@@ -398,7 +407,7 @@ TEST_F(AntoineVPTest, IndexNotInUseShowsAMessageAndLeavesThePressure) {
 
   // Index 0 is a user-defined vapor, and row 0 does not exist.
   sink_.messages.clear();
-  AntoineVP(0, 100.0f, p, flag);
+  Shown(AntoineVP(0, 100.0f), p, flag);
   EXPECT_EQ(flag, 1);
   EXPECT_EQ(p, 123.0f);
   ASSERT_EQ(sink_.messages.size(), 1u);
@@ -409,7 +418,7 @@ TEST_F(AntoineVPTest, MessageShownOncePerCommand) {
   platform::CommandScope command;
   float p = 0;
   Int16 flag = 0;
-  for (int i = 0; i < 5; ++i) AntoineVP(7, 100.0f, p, flag);
+  for (int i = 0; i < 5; ++i) Shown(AntoineVP(7, 100.0f), p, flag);
   EXPECT_EQ(sink_.messages.size(), 1u);
 }
 
@@ -453,7 +462,7 @@ TEST_F(AntoineUDVTest, FitThroughThreePointsOfAKnownEquation) {
   for (const auto& k : cases) {
     float p = 0;
     Int16 flag = -1;
-    AntoineVP(-1, ToF(k.tc), p, flag);  // through the negative ID
+    Shown(AntoineVP(-1, ToF(k.tc)), p, flag);  // through the negative ID
     const double expected = std::pow(10.0, a - b / (c + (ToF(k.tc) - 32.0) * 5.0 / 9.0));
     EXPECT_NEAR(p / expected, 1.0, 2e-4) << k.tc;
     EXPECT_EQ(flag, k.flag) << k.tc;
@@ -473,7 +482,7 @@ TEST_F(AntoineUDVTest, PointsOnAStraightLineUseThatLine) {
   for (const auto& k : cases) {
     float p = 0;
     Int16 flag = -1;
-    AntoineUDV(2, ToF(k.tc), p, flag);
+    Shown(AntoineUDV(2, ToF(k.tc)), p, flag);
     EXPECT_NEAR(p / k.p, 1.0, 1e-5) << k.tc;
     EXPECT_EQ(flag, k.flag) << k.tc;
   }
@@ -492,7 +501,7 @@ TEST_F(AntoineUDVTest, PointsWithoutARisingFitGiveFlag2OncePerCommand) {
     for (int call = 0; call < 3; ++call) {
       float p = 0;
       Int16 flag = -1;
-      AntoineUDV(row, ToF(50.0), p, flag);
+      Shown(AntoineUDV(row, ToF(50.0)), p, flag);
       EXPECT_EQ(flag, 2) << row;
       EXPECT_EQ(p, UDVData(row, kUDVP3)) << row;
     }
@@ -504,9 +513,29 @@ TEST_F(AntoineUDVTest, PointsWithoutARisingFitGiveFlag2OncePerCommand) {
 TEST_F(AntoineUDVTest, RowNotInUse) {
   float p = 5.0f;
   Int16 flag = -1;
-  AntoineUDV(5, 100.0f, p, flag);  // UDVCount is 4
+  Shown(AntoineUDV(5, 100.0f), p, flag);  // UDVCount is 4
   EXPECT_EQ(flag, 1);
   EXPECT_EQ(p, 5.0f);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "Error in Antoine with User Defined Vapors!  0");
+}
+
+// The look-ups show nothing: the message comes back with the pressure, for
+// the caller to show through its own sink.
+TEST_F(AntoineUDVTest, LookupsHandTheirMessageBack) {
+  StoreFromEquation(1, 5.0, -100.0, 100.0, 20.0, 50.0, 80.0);  // no rising fit
+  const struct {
+    VaporPressure vp;
+    VaporNote note;
+    const char* text;
+  } cases[] = {
+      {AntoineUDV(5, 100.0f), VaporNote::kUDVNotInUse, "Error in Antoine with User Defined Vapors!  0"},
+      {AntoineVP(2001, 100.0f), VaporNote::kNotInUse, "Error in Antoine (vapor pressure) calculations!  0"},
+      {AntoineUDV(1, ToF(50.0)), VaporNote::kNoFit, "The ratio of p2/p3 and p1/p2 cannot be the same!"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.vp.Note, c.note);
+    EXPECT_EQ(c.vp.Message(), c.text);
+  }
+  EXPECT_TRUE(sink_.messages.empty());
 }

@@ -10,17 +10,15 @@ using namespace properties;
 using platform::Int16;
 
 TEST(WaterProps, At100F) {
-  float cp = 0, sg = 0, k = 0, visc = 0;
-  Int16 flag = -1;
-  WaterProps(100.0f, cp, sg, k, visc, flag);
-  EXPECT_EQ(flag, 0);
-  EXPECT_NEAR(cp, 0.9987, 5e-5);
-  EXPECT_NEAR(sg, 0.9915, 5e-5);
-  EXPECT_NEAR(k, 0.3632, 5e-5);
-  EXPECT_NEAR(visc, 0.6913, 5e-5);
+  const WaterState w = WaterProps(100.0f);
+  EXPECT_EQ(w.RangeFlag, 0);
+  EXPECT_NEAR(w.Cp, 0.9987, 5e-5);
+  EXPECT_NEAR(w.SG, 0.9915, 5e-5);
+  EXPECT_NEAR(w.K, 0.3632, 5e-5);
+  EXPECT_NEAR(w.Visc, 0.6913, 5e-5);
 }
 
-TEST(WaterProps, RangeLeavesOutputsUntouched) {
+TEST(WaterProps, OutOfRangeGivesNoProperties) {
   const struct {
     float t;
     Int16 flag;
@@ -35,26 +33,23 @@ TEST(WaterProps, RangeLeavesOutputsUntouched) {
       {720.01f, 1},
   };
   for (const auto& c : cases) {
-    float cp = -1, sg = -1, k = -1, visc = -1;
-    Int16 flag = -1;
-    WaterProps(c.t, cp, sg, k, visc, flag);
-    EXPECT_EQ(flag, c.flag) << c.t;
+    const WaterState w = WaterProps(c.t);
+    EXPECT_EQ(w.RangeFlag, c.flag) << c.t;
     if (c.flag == 1) {
-      EXPECT_EQ(cp, -1.0f) << c.t;
-      EXPECT_EQ(sg, -1.0f);
-      EXPECT_EQ(k, -1.0f);
-      EXPECT_EQ(visc, -1.0f);
+      EXPECT_EQ(w.Cp, 0.0f) << c.t;
+      EXPECT_EQ(w.SG, 0.0f);
+      EXPECT_EQ(w.K, 0.0f);
+      EXPECT_EQ(w.Visc, 0.0f);
     } else {
-      EXPECT_TRUE(std::isfinite(cp) && cp > 0 && sg > 0 && k > 0 && visc > 0) << c.t;
+      EXPECT_TRUE(std::isfinite(w.Cp) && w.Cp > 0 && w.SG > 0 && w.K > 0 && w.Visc > 0) << c.t;
     }
   }
 
+  // The form without the flag leaves the caller's values out of range.
   float cp = -1, sg = -1, k = -1, visc = -1;
-  int unused1 = 0;
-  float unused2 = 0;
-  WaterPropsNoFlag(unused1, 30.0f, cp, sg, k, visc, unused2);
+  WaterPropsNoFlag(30.0f, cp, sg, k, visc);
   EXPECT_EQ(cp, -1.0f);
-  WaterPropsNoFlag(unused1, 100.0f, cp, sg, k, visc, unused2);
+  WaterPropsNoFlag(100.0f, cp, sg, k, visc);
   EXPECT_NEAR(cp, 0.9987, 5e-5);
 }
 

@@ -39,7 +39,7 @@ namespace {
 class PsatEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    ASSERT_TRUE(properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA")));
+    ASSERT_TRUE(properties::ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"), platform::Sink()));
   }
 };
 [[maybe_unused]] ::testing::Environment* const kEnv =

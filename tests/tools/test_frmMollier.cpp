@@ -30,7 +30,7 @@ class MollierWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (properties::SteamRowCount == 0) {
-      ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
+      ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
     }
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};

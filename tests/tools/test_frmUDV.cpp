@@ -88,7 +88,7 @@ class UDVWindow : public ::testing::Test {
       ASSERT_TRUE(StoreUDV(r, v));
     }
     if (vapors > 0) {
-      ASSERT_TRUE(WriteUDV(File()));
+      ASSERT_TRUE(WriteUDV(File(), platform::Sink()));
     }
     Open();
   }
@@ -167,7 +167,7 @@ TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
 TEST_F(UDVWindow, GridAndEditViewFitTheFirstWindowSize) {
   ASSERT_TRUE(StoreUDV(1, UDVVapor{-10, 0.000123f, 40, 11, 120.5f, 300, 90.12f, 1, "TETRAHYDROFURAN-DIOL"}));
   ASSERT_TRUE(StoreUDV(2, kSolventA));
-  ASSERT_TRUE(WriteUDV(File()));
+  ASSERT_TRUE(WriteUDV(File(), platform::Sink()));
   Open();
   w_->resize(648, 460);  // the main window's first placement
   QCoreApplication::processEvents();

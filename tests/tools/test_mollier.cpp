@@ -18,7 +18,7 @@ class SteamEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     if (properties::SteamRowCount == 0) {
-      ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA")));
+      ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
     }
   }
 };

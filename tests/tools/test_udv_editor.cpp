@@ -151,10 +151,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   EXPECT_EQ(g.chart.x_title, "Temperature \u00B0C");
   EXPECT_EQ(g.chart.y_title, "Vapor Pressure (mmHgA)");
   // Pressures rise through the given points.
-  float p = 0;
-  platform::Int16 flag = 0;
-  AntoineUDV(1, 68.0f, p, flag);
-  EXPECT_EQ(g.chart.Row(1).y, p);
+  EXPECT_EQ(g.chart.Row(1).y, AntoineUDV(1, 68.0f).P);
   for (int r = 2; r <= 41; ++r) EXPECT_GT(g.chart.Row(r).y, g.chart.Row(r - 1).y);
 
   // In deg F the x values are rounded to 0.001.

@@ -71,7 +71,7 @@ const std::vector<Writer>& Writers() {
       {"UDV.DTA",
        [](const fs::path& p, std::string& said) {
          bool ok = false;
-         said = Shown([&] { ok = properties::WriteUDV(p); });
+         said = Shown([&] { ok = properties::WriteUDV(p, platform::Sink()); });
          return ok;
        }},
       {"USERINFO.DTA",

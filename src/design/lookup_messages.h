@@ -1,0 +1,32 @@
+#pragma once
+// The property look-ups of a design run hand back what they have to tell the
+// user with their results; these show it through the run's messages (once
+// per run) and hand the result on.
+#include "platform/run_reporter.h"
+#include "properties/steam_states.h"
+#include "properties/steam_table.h"
+#include "properties/vapor_database.h"
+
+namespace design {
+
+inline properties::SteamState Reported(platform::RunReporter& messages,
+                                       const properties::SteamState& state) {
+  if (state.Message) messages.ShowOnce(state.Message.Text());
+  return state;
+}
+
+inline properties::VaporPressure Reported(platform::RunReporter& messages,
+                                          const properties::VaporPressure& vp) {
+  if (vp.Note != properties::VaporNote::kNone) messages.ShowOnce(vp.Message());
+  return vp;
+}
+
+// SatPress, with its message shown.
+inline properties::SteamStatus ReportedSatPress(platform::RunReporter& messages, const float& T,
+                                                float& P) {
+  const properties::SteamStatus status = properties::SatPress(T, P);
+  if (const properties::SteamMessage m = properties::SatPressMessage(status)) messages.ShowOnce(m.Text());
+  return status;
+}
+
+}  // namespace design
