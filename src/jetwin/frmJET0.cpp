@@ -953,10 +953,9 @@ void RunDesignSystem(frmJetInput& input) {
     w->lblMessage->clear();
     w->lblMessage->show();
 
+    // The run reports to the window's sink, which also keeps its last
+    // message for the message line.
     DesignRunSink sink(platform::Sink(), *w, w->message_observer_);
-    platform::ScopedSink scoped(&sink);
-    // The run and the display of its results are one command.
-    platform::CommandScope command;
     outcome = design::DesignSystem(doc.Design(), sink);
     last_message = sink.LastMessage();
     completed = outcome.Completed;
