@@ -6,10 +6,10 @@
 //   bench_startup main       one start of the program's main window
 //   bench_startup bare       one start of a bare window
 // The time runs from the start of the process until the window is shown
-// (the process says so on its output). The program's start does what the program does before its
-// main window is shown (folders, installation texts, the windows'
-// registrations, the main window and its first placement), not the data
-// files read after it.
+// (the process says so on its output). The program's start does what the
+// program does before its main window is shown (the font configuration,
+// folders, installation texts, the main window and its first placement),
+// not the data files read after it.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,12 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "calculators/GasMassVol.h"
-#include "calculators/GoFigure.h"
-#include "calculators/TailLeg.h"
-#include "calculators/dpVac.h"
-#include "jetwin/frmJetInput.h"
-#include "jetui/jet_document.h"
 #include "platform/message_sink.h"
 #include "platform/program_paths.h"
 #include "platform/qt_message_sink.h"
@@ -38,11 +32,6 @@
 #include "shell/access_keys.h"
 #include "shell/program_fonts.h"
 #include "shell/settings.h"
-#include "thermocompressor/TCform.h"
-#include "tools/ConvertForm.h"
-#include "tools/VaporPressureForm.h"
-#include "tools/frmMollier.h"
-#include "tools/frmUDV.h"
 
 namespace {
 
@@ -82,21 +71,8 @@ int StartMain(int argc, char** argv) {
   platform::QtMessageSink sink;
   platform::SetMessageSink(&sink);
   {
-    thermocompressor::TCDocument tc_document;
-    jetui::JetDocument document(design::ProgramModel());
+    // The buttons' targets make nothing until a click, so they are left out.
     shell::MainForm form;
-    // The main window's buttons, each wired once to the window it opens.
-    using shell::MainForm;
-    form.SetButtonTarget(MainForm::kDesignButton, jetui::DesignButton(document));
-    form.SetButtonTarget(MainForm::kThermoCompressorButton, thermocompressor::ui::ThermoCompressorButton(tc_document));
-    form.SetButtonTarget(MainForm::kVaporPressureButton, tools::VaporPressureButton());
-    form.SetButtonTarget(MainForm::kMollierButton, tools::MollierButton());
-    form.SetButtonTarget(MainForm::kConversionsButton, tools::ConversionsButton());
-    form.SetButtonTarget(MainForm::kUDVButton, tools::UDVButton());
-    form.SetButtonTarget(MainForm::kTailLegButton, calculators::TailLegButton());
-    form.SetButtonTarget(MainForm::kGasFlowButton, calculators::GasFlowButton());
-    form.SetButtonTarget(MainForm::kPressureLossButton, calculators::PressureLossButton());
-    form.SetButtonTarget(MainForm::kEvaluatorButton, calculators::EvaluatorButton());
     form.Load({});  // shows the main window; no data steps
     WaitShown(&form);
     Shown();
