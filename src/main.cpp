@@ -70,7 +70,10 @@ int main(int argc, char** argv) {
     // The main window's buttons, each wired once to the window it opens.
     using shell::MainForm;
     form.SetButtonTarget(MainForm::kDesignButton, jetui::DesignButton(document));
-    form.SetButtonTarget(MainForm::kThermoCompressorButton, thermocompressor::ui::ThermoCompressorButton(tc_document));
+    // The thermo-compressor's documents go to the printer.
+    form.SetButtonTarget(MainForm::kThermoCompressorButton,
+                         thermocompressor::ui::ThermoCompressorButton(
+                             tc_document, thermocompressor::ui::TCPrintStep(thermocompressor::ui::TCPrinterOpener())));
     form.SetButtonTarget(MainForm::kVaporPressureButton, tools::VaporPressureButton());
     form.SetButtonTarget(MainForm::kMollierButton, tools::MollierButton());
     form.SetButtonTarget(MainForm::kConversionsButton, tools::ConversionsButton());
@@ -79,9 +82,6 @@ int main(int argc, char** argv) {
     form.SetButtonTarget(MainForm::kGasFlowButton, calculators::GasFlowButton());
     form.SetButtonTarget(MainForm::kPressureLossButton, calculators::PressureLossButton());
     form.SetButtonTarget(MainForm::kEvaluatorButton, calculators::EvaluatorButton());
-    // The thermo-compressor's documents go to the printer.
-    thermocompressor::ui::SetTCPrintHandler(
-        thermocompressor::ui::TCPrintStep(thermocompressor::ui::TCPrinterOpener()));
     // The data files and tables in their one order, the drawing engine's
     // among them.
     shell::SetProgramDataSteps([&sink] {

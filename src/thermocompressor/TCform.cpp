@@ -53,11 +53,6 @@ QPointer<TCform> g_form;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::function<void(const TCDocument&)>& InstalledPrintHandler() {
-  static std::function<void(const TCDocument&)> handler;
-  return handler;
-}
-
 using shell::Tight;
 
 // The captions of the result panel: standard units, metric units.
@@ -205,8 +200,6 @@ void TCform::FormLoad() {
   ClearTCGrid();
   ShowPicture(false);
   EnablePrinting(false);
-  print_ = InstalledPrintHandler();
-  UpdatePrintItem();
   ShowTCView(2);
 }
 
@@ -473,11 +466,6 @@ TCform* TCformWindow(TCDocument& doc) {
 
 TCform* ExistingTCformWindow() { return g_form; }
 
-void SetTCPrintHandler(std::function<void(const TCDocument&)> handler) {
-  InstalledPrintHandler() = handler;
-  if (g_form) g_form->SetPrintHandler(std::move(handler));
-}
-
 TCDeviceOpener TCPrinterOpener() {
   return [](const std::string& doc_name) {
     return platform::OpenPrinterDevice(shell::UserFilesFolder(), doc_name);
@@ -492,6 +480,8 @@ void RunDesignTC(TCInput& input) {
   TCDocument& doc = input.Document();
   TCform* w = TCformWindow(doc);
   if (w->Busy()) return;
+  // The results window prints with the input window's step.
+  w->SetPrintHandler(input.PrintStep());
   // Whatever happens below, nothing shows or prints the previous result.
   w->EnablePrinting(false);
   w->ClearTCGrid();
@@ -537,9 +527,14 @@ void RunDesignTC(TCInput& input) {
   if (!failure.empty()) platform::ShowMessage(failure);
 }
 
-shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc) {
+shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc,
+                                                    std::function<void(const TCDocument&)> print_step) {
   shell::MainForm::ButtonTarget target;
-  target.window = [&doc] { return new TCInput(doc); };
+  target.window = [&doc, print_step = std::move(print_step)] {
+    auto* input = new TCInput(doc);
+    input->SetPrintStep(print_step);
+    return input;
+  };
   target.before = [&doc](QWidget* w) {
     TCStartVisit(doc);
     if (auto* input = qobject_cast<TCInput*>(w)) {

@@ -160,27 +160,24 @@ TCInput* TCInputWindow();
 TCform* TCformWindow(TCDocument& doc);
 TCform* ExistingTCformWindow();
 
-// The print step that every results window gets, the one that exists now
-// and each one created later; it prints the document it is given. Without
-// one, Print stays disabled.
-void SetTCPrintHandler(std::function<void(const TCDocument&)> handler);
-
 // The print step of the program: the thermo compressor data sheet and the quotation
 // request of a document on the devices `open_device` opens (TCPrinterOpener:
 // the default printer, or PDF files in usrfiles when none is installed).
 std::function<void(const TCDocument&)> TCPrintStep(TCDeviceOpener open_device);
 TCDeviceOpener TCPrinterOpener();
 
-// The Design Thermo Compressor command of the input window: switches to
-// the results window, checks the case of the window's document (a refused
+// The Design Thermo Compressor command of the input window: gives the input
+// window's print step to the results window and switches to it, checks the case of the window's document (a refused
 // case returns to the input window), designs it with the menus of both
 // windows disabled, and shows the result, or empty boxes when the design
 // failed.
 void RunDesignTC(TCInput& input);
 
 // What the main window's "&Thermo Compressor" button opens: an input window
-// of `doc` (the program's document, which outlives the main window); before
-// the switch the case loses its file name and the first page is selected.
-shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc);
+// of `doc` (the program's document, which outlives the main window) that
+// prints with `print_step` (none: Print stays disabled); before the switch
+// the case loses its file name and the first page is selected.
+shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc,
+                                                    std::function<void(const TCDocument&)> print_step);
 
 }  // namespace thermocompressor::ui

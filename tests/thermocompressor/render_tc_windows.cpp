@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
             << "x" << open.height() << ", picture " << picture.width() << "x" << picture.height()
             << ", after it " << form->width() << "x" << form->height() << "\n";
   // Print from the window, both documents as PDF files.
-  tc::ui::SetTCPrintHandler(tc::ui::TCPrintStep([&out](const std::string& job) {
+  form->SetPrintHandler(tc::ui::TCPrintStep([&out](const std::string& job) {
     return platform::OpenPdfDevice(out / (job + ".pdf"));
   }));
   form->mnuPrint_Click();

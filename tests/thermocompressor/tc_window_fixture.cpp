@@ -31,8 +31,7 @@ void TCWindowTest::SetUp() {
 
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
-  main_->SetButtonTarget(shell::MainForm::kThermoCompressorButton, thermocompressor::ui::ThermoCompressorButton(doc_));
-  thermocompressor::ui::SetTCPrintHandler({});
+  GivePrintStep({});
 }
 
 void TCWindowTest::TearDown() {
@@ -53,6 +52,14 @@ TCInput* TCWindowTest::OpenFromMain() {
   if (w) w->SetFileDialog(Dialog());
   Form();
   return w;
+}
+
+void TCWindowTest::GivePrintStep(std::function<void(const thermocompressor::TCDocument&)> step) {
+  main_->SetButtonTarget(shell::MainForm::kThermoCompressorButton,
+                         thermocompressor::ui::ThermoCompressorButton(doc_, step));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* input = qobject_cast<TCInput*>(w)) input->SetPrintStep(step);
+  if (TCform* f = thermocompressor::ui::ExistingTCformWindow()) f->SetPrintHandler(step);
 }
 
 TCform* TCWindowTest::Form() {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -47,6 +48,9 @@ class TCWindowTest : public ::testing::Test {
   TCInput* OpenFromMain();
   // The results window of the test's document with the test's file dialog.
   TCform* Form();
+  // Gives `step` to the input and results windows that exist and to the
+  // windows the main window's button makes later (none: Print stays disabled).
+  void GivePrintStep(std::function<void(const thermocompressor::TCDocument&)> step);
   // Gives a box the focus as Tab does, then types `text` over its whole text.
   void Type(QLineEdit* box, const QString& text);
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

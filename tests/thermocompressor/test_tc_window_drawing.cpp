@@ -138,7 +138,7 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
 
   KeptPages sheet, request;
   std::vector<std::string> seen;
-  thermocompressor::ui::SetTCPrintHandler(thermocompressor::ui::TCPrintStep(Recorder(sheet, request, seen)));
+  GivePrintStep(thermocompressor::ui::TCPrintStep(Recorder(sheet, request, seen)));
   ASSERT_TRUE(f->PrintingEnabled());
   // An open drawing gives way to the company panel while printing.
   QTest::mouseClick(f->Image1, Qt::LeftButton);
@@ -174,7 +174,7 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
 // installed printer both documents become PDF files in usrfiles, named in
 // one message.
 TEST_F(TCDrawingWindowTest, TheProgramsPrintStepWritesPdfFilesWithoutAPrinter) {
-  thermocompressor::ui::SetTCPrintHandler(
+  GivePrintStep(
       thermocompressor::ui::TCPrintStep(thermocompressor::ui::TCPrinterOpener()));
   TCform* f = Designed();
   ASSERT_NE(f, nullptr);
@@ -382,7 +382,7 @@ TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
 
   KeptPages sheet, request;
   std::vector<std::string> seen;
-  thermocompressor::ui::SetTCPrintHandler(thermocompressor::ui::TCPrintStep(Recorder(sheet, request, seen)));
+  GivePrintStep(thermocompressor::ui::TCPrintStep(Recorder(sheet, request, seen)));
   sink_.messages.clear();
   f->mnuPrint->trigger();
   Pump();

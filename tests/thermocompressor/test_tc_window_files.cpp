@@ -100,7 +100,7 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
 // Typed in standard units, saved with metric units selected and reopened,
 // a case designs exactly what it designed before it was saved.
 TEST_F(TCWindowTest, ACaseSavedInMetricDesignsTheSameWhenReopened) {
-  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
+  GivePrintStep([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -243,7 +243,7 @@ TEST_F(TCWindowTest, CancelInTheSaveAsDialogStartedByYesKeepsTheEdits) {
 }
 
 TEST_F(TCWindowTest, NewAndOpenFromTheResultsWindowTurnPrintingOffAndReviseTheData) {
-  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
+  GivePrintStep([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -318,7 +318,7 @@ TEST_F(TCWindowTest, TheResultsWindowsCloseBoxAsksResetsAndReturnsToTheMainWindo
 }
 
 TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
-  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
+  GivePrintStep([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);

@@ -217,7 +217,7 @@ TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndReturns) {
 
 TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsTheCase) {
   int printed = 0;
-  thermocompressor::ui::SetTCPrintHandler([&](const thermocompressor::TCDocument& d) {
+  GivePrintStep([&](const thermocompressor::TCDocument& d) {
     EXPECT_EQ(&d, &doc_);  // the window prints its own document
     ++printed;
   });
@@ -256,7 +256,7 @@ TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsT
   // Print: the company panel and the message while the step runs.
   bool company_shown = false;
   QString message;
-  thermocompressor::ui::SetTCPrintHandler([&](const thermocompressor::TCDocument&) {
+  GivePrintStep([&](const thermocompressor::TCDocument&) {
     ++printed;
     company_shown = f->AdvertizeFrameNew->isVisible() && !f->frameEjectors->isVisible();
     message = f->lblMessage->text();
@@ -309,7 +309,7 @@ TEST_F(TCWindowTest, AMotiveTemperatureBelowSaturationWarnsAndTheDesignRuns) {
 }
 
 TEST_F(TCWindowTest, ADesignThatFailsShowsEmptyBoxesNotThePreviousResult) {
-  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
+  GivePrintStep([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -380,7 +380,7 @@ TEST_F(TCWindowTest, ThePictureClickAndPrintWaitForACompletedDesign) {
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   EXPECT_TRUE(f->DrawingShown());
   // Once a print step is given, the window that shows a result can print.
-  thermocompressor::ui::SetTCPrintHandler([](const thermocompressor::TCDocument&) {});
+  GivePrintStep([](const thermocompressor::TCDocument&) {});
   EXPECT_TRUE(f->PrintingEnabled());
   f->mnuReviseData->trigger();
   Pump();
