@@ -1,7 +1,8 @@
 // The pricing input window driven as a user drives it: the lists, the focus
 // colours and keys, the agent chosen by EG number, a second opening, agent
 // files that cannot be read whole, the close box, and Done with the pricing
-// run from the results window (also when the printer fails).
+// run from the results window (also when the printer fails, and on the
+// results window's own printer).
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -307,6 +308,23 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
   results->cmdPricePrint->click();
   Pump();
   EXPECT_TRUE(PricingWindow(Doc())->isVisible());
+}
+
+TEST_F(PricingFromResults, TheResultsWindowsPrinterSeamReachesThePricingDocuments) {
+  jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
+  std::vector<std::string> jobs;
+  results->SetPrintJobOpener([&jobs](const std::string& name) -> std::unique_ptr<platform::PageDevice> {
+    jobs.push_back(name);
+    return std::make_unique<platform::RecordingDevice>();
+  });
+  results->cmdPricePrint->click();
+  Pump();
+  PricingWindow(Doc())->cmdDone->click();
+  Pump();
+  EXPECT_TRUE(devices_.empty());
+  EXPECT_EQ(jobs, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
+                                            "Kestrova Quotation Cover Fax"}));
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 }  // namespace
