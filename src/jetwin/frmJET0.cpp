@@ -778,11 +778,7 @@ void frmJET0::cmdPricePrint_Click() {
   reports::KSPrice* pricing = reports::PricingWindow(doc_);
   pricing->SetReturnWindow(this);
   // The window's own printer seam reaches the pricing documents too.
-  if (device_factory_) {
-    pricing->SetDeviceOpener([factory = device_factory_](const std::string&) {
-      return std::shared_ptr<platform::PageDevice>(factory());
-    });
-  }
+  if (JobOpener()) pricing->SetPrintJobOpener(JobOpener());
   pricing->setEnabled(true);
   pricing->show();
   setEnabled(false);

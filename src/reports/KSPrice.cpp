@@ -12,7 +12,6 @@
 
 #include "jetui/results_display.h"
 #include "platform/message_sink.h"
-#include "platform/qt_page_device.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
@@ -193,12 +192,9 @@ void PrintPricingOutput(KSPrice& window) {
   const Int16 level = UserLevel;
   if (level != 1 && level != 2) return;
   if (!window.Document()) return;
-  PricingDeviceOpener open = window.DeviceOpener();
-  if (!open) {
-    open = [](const std::string& doc_name) -> std::shared_ptr<platform::PageDevice> {
-      return std::shared_ptr<platform::PageDevice>(platform::OpenPrinterDevice(shell::UserFilesFolder(), doc_name));
-    };
-  }
+  const PricingDeviceOpener open = [&window](const std::string& doc_name) {
+    return std::shared_ptr<platform::PageDevice>(window.OpenPrintDevice(doc_name));
+  };
   const PricingRunOutcome out = RunPricing(level, PricingCaseFromDesign(*window.Document()), window.Inputs(), window.AgentText(), open);
   if (!out.Outputs.empty()) {
     std::string files;

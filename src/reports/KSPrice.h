@@ -16,6 +16,7 @@
 #include "reports/agent_data.h"
 #include "reports/pricing_run.h"
 #include "shell/kwindow.h"
+#include "shell/print_seam.h"
 
 class QComboBox;
 class QGroupBox;
@@ -29,7 +30,7 @@ class JetDocument;
 
 namespace reports {
 
-class KSPrice : public shell::KWindow {
+class KSPrice : public shell::KWindow, public shell::PrintSeam {
   Q_OBJECT
 
  public:
@@ -78,11 +79,6 @@ class KSPrice : public shell::KWindow {
   // opened this one; none: the window only hides).
   void SetReturnWindow(QWidget* window) { return_to_ = window; }
 
-  // The device of each pricing document (tests give a recording device);
-  // unset, the printer.
-  void SetDeviceOpener(PricingDeviceOpener opener) { device_opener_ = std::move(opener); }
-  const PricingDeviceOpener& DeviceOpener() const { return device_opener_; }
-
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
@@ -97,12 +93,12 @@ class KSPrice : public shell::KWindow {
   std::function<void(KSPrice&)> run_;
   jetui::JetDocument* document_ = nullptr;
   QPointer<QWidget> return_to_;
-  PricingDeviceOpener device_opener_;
 };
 
 // The pricing run of the window's design document with its entries: the
-// documents of the price level, each on the printer (or a PDF in usrfiles
-// when none is installed).
+// documents of the price level, each on the window's print device for the
+// document's name (the printer, or a PDF in usrfiles when none is
+// installed).
 void PrintPricingOutput(KSPrice& window);
 
 // The program's pricing window, created on first use, pricing `doc`.

@@ -6,8 +6,16 @@
 
 namespace shell {
 
+void PrintSeam::SetPrintDeviceFactory(DeviceFactory factory) {
+  if (!factory) {
+    job_opener_ = nullptr;
+    return;
+  }
+  job_opener_ = [factory = std::move(factory)](const std::string&) { return factory(); };
+}
+
 std::unique_ptr<platform::PageDevice> PrintSeam::OpenPrintDevice(const std::string& job) const {
-  return device_factory_ ? device_factory_() : platform::OpenPrinterDevice(UserFilesFolder(), job);
+  return job_opener_ ? job_opener_(job) : platform::OpenPrinterDevice(UserFilesFolder(), job);
 }
 
 std::string PrintSeam::PrintDate() const { return print_date_ ? print_date_() : TodayPrintDate(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/page_device.h"
+#include "platform/printout.h"
 
 namespace shell {
 
@@ -15,21 +16,25 @@ class PrintSeam {
  public:
   using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
 
-  void SetPrintDeviceFactory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+  // The device of every print job, whatever its name.
+  void SetPrintDeviceFactory(DeviceFactory factory);
+  // The device of each print job by its name.
+  void SetPrintJobOpener(platform::PrintJobOpener opener) { job_opener_ = std::move(opener); }
   void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
 
-  // The device for the print job `job`: the factory's when one is set, else
+  // The device for the print job `job`: the opener's when one is set, else
   // the default printer.
   std::unique_ptr<platform::PageDevice> OpenPrintDevice(const std::string& job) const;
   // The date a printout carries: the one given, else today's.
   std::string PrintDate() const;
 
  protected:
-  // The factory as given (empty: the printer), for a window that hands its
+  // The opener as given (empty: the printer), for a window that hands its
   // seam on to a window it opens.
-  DeviceFactory device_factory_;
+  const platform::PrintJobOpener& JobOpener() const { return job_opener_; }
 
  private:
+  platform::PrintJobOpener job_opener_;
   std::function<std::string()> print_date_;
 };
 

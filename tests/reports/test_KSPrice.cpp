@@ -1,7 +1,8 @@
 // The pricing input window driven as a user drives it: the lists, the focus
 // colours and keys, the agent chosen by EG number, a second opening, agent
 // files that cannot be read whole, the close box, and Done with the pricing
-// run from the results window (also when the printer fails).
+// run from the results window (also when the printer fails, and on the
+// results window's own printer).
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -211,11 +212,11 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     std::ofstream(folder / "AgentPath.dta", std::ios::binary) << "\"pgmfiles/prices/AGENTS.DTA\"\r\n";
     ASSERT_TRUE(LoadPriceData(folder).loaded);
     ASSERT_EQ(UserLevel, 2);
-    // The pricing window's own printer seam.
-    PricingWindow(Doc())->SetDeviceOpener([this](const std::string& name) -> std::shared_ptr<platform::PageDevice> {
-      auto d = std::make_shared<platform::RecordingDevice>();
-      d->fail_on_end = static_cast<int>(devices_.size()) + 1 == fail_at_;
-      devices_.push_back(d);
+    // The pricing window's printer seam.
+    PricingWindow(Doc())->SetPrintJobOpener([this](const std::string& name) -> std::unique_ptr<platform::PageDevice> {
+      const bool fails = static_cast<int>(devices_.size()) + 1 == fail_at_;
+      auto d = std::make_unique<KeptJob>(&devices_);
+      d->fail_on_end = fails;
       names_.push_back(name);
       return d;
     });
@@ -234,7 +235,17 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     EXPECT_TRUE(w->cmdPricePrint->isVisible());
     return w;
   }
-  std::vector<std::shared_ptr<platform::RecordingDevice>> devices_;
+  // The pages of each job, kept when the run lets its device go.
+  class KeptJob : public platform::RecordingDevice {
+   public:
+    explicit KeptJob(std::vector<std::vector<Page>>* jobs) : jobs_(jobs), index_(jobs->size()) { jobs_->emplace_back(); }
+    ~KeptJob() override { (*jobs_)[index_] = pages; }
+
+   private:
+    std::vector<std::vector<Page>>* jobs_;
+    std::size_t index_;
+  };
+  std::vector<std::vector<platform::RecordingDevice::Page>> devices_;
   std::vector<std::string> names_;
   int fail_at_ = 0;
 };
@@ -274,9 +285,9 @@ TEST_F(PricingFromResults, PrintPriceDoneAndTheCloseBox) {
   EXPECT_FALSE(w->isVisible());
   ASSERT_EQ(devices_.size(), 3u);
   EXPECT_EQ(names_[2], "Kestrova Quotation Cover Fax");
-  const auto fax = devices_[2]->pages[0].Lines();
+  const auto fax = devices_[2][0].Lines();
   EXPECT_NE(fax[8 + 3].find("GREAT LAKES THERMAL INC."), std::string::npos);
-  const auto sheet = devices_[1]->pages[0].Lines();
+  const auto sheet = devices_[1][0].Lines();
   EXPECT_NE(sheet[4 + 41].find("3-4 weeks ARO."), std::string::npos);
   EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
@@ -297,6 +308,23 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
   results->cmdPricePrint->click();
   Pump();
   EXPECT_TRUE(PricingWindow(Doc())->isVisible());
+}
+
+TEST_F(PricingFromResults, TheResultsWindowsPrinterSeamReachesThePricingDocuments) {
+  jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
+  std::vector<std::string> jobs;
+  results->SetPrintJobOpener([&jobs](const std::string& name) -> std::unique_ptr<platform::PageDevice> {
+    jobs.push_back(name);
+    return std::make_unique<platform::RecordingDevice>();
+  });
+  results->cmdPricePrint->click();
+  Pump();
+  PricingWindow(Doc())->cmdDone->click();
+  Pump();
+  EXPECT_TRUE(devices_.empty());
+  EXPECT_EQ(jobs, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
+                                            "Kestrova Quotation Cover Fax"}));
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 }  // namespace
