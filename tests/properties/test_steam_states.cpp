@@ -15,7 +15,7 @@ namespace {
 using namespace properties;
 using platform::Int16;
 
-const std::string kLimits = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
+const std::string kBeyondLimits = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
 
 // A state as the routines return it. Its message goes through the message
 // sink, as a caller's would (the routines themselves show nothing).
@@ -211,12 +211,12 @@ TEST_F(SteamStatesTest, OutOfRangeInputsAreRefusedWithOutputsUntouched) {
     std::string message;
   };
   const Case cases[] = {
-      {"T low", PT, -125.01f, "TEMPERATURE OF-125.01" + kLimits},
-      {"T high", PT, 1600.01f, "TEMPERATURE OF 1600.01" + kLimits},
-      {"h low", PH, -210.35f, "ENTHALPY OF-210.35" + kLimits},
-      {"h high", PH, 1859.0f, "ENTHALPY OF 1859" + kLimits},
-      {"s low", PS, -0.4539f, "ENTROPY OF-.4539" + kLimits},
-      {"s high", PS, 4.0703f, "ENTROPY OF 4.0703" + kLimits},
+      {"T low", PT, -125.01f, "TEMPERATURE OF-125.01" + kBeyondLimits},
+      {"T high", PT, 1600.01f, "TEMPERATURE OF 1600.01" + kBeyondLimits},
+      {"h low", PH, -210.35f, "ENTHALPY OF-210.35" + kBeyondLimits},
+      {"h high", PH, 1859.0f, "ENTHALPY OF 1859" + kBeyondLimits},
+      {"s low", PS, -0.4539f, "ENTROPY OF-.4539" + kBeyondLimits},
+      {"s high", PS, 4.0703f, "ENTROPY OF 4.0703" + kBeyondLimits},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,7 +234,7 @@ TEST_F(SteamStatesTest, OutOfRangeInputsAreRefusedWithOutputsUntouched) {
   const State both = PT(1e7f, 5000.0f);
   EXPECT_EQ(both.status, SteamStatus::kBeyondLimits);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "PRESSURE OF 1E+07" + kLimits);
+  EXPECT_EQ(sink.messages[0].text, "PRESSURE OF 1E+07" + kBeyondLimits);
   EXPECT_EQ(both.h, 0.0f);
 }
 
@@ -262,8 +262,8 @@ TEST_F(SteamStatesTest, LookupsHandTheirMessageBackAndShowNothing) {
   const Case cases[] = {
       {"wet input", SteamPropsPT(P, wet_t), SteamNote::kWetInput,
        "Input conditions " + platform::GeneralText(wet_t) + " is WET...changed to saturation and continued...\r\n"},
-      {"enthalpy", SteamPropsPH(P, 5000.0f), SteamNote::kEnthalpyBeyond, "ENTHALPY OF 5000" + kLimits},
-      {"pressure", SteamPropsPS(1e7f, 1.0f), SteamNote::kPressureBeyond, "PRESSURE OF 1E+07" + kLimits},
+      {"enthalpy", SteamPropsPH(P, 5000.0f), SteamNote::kEnthalpyBeyond, "ENTHALPY OF 5000" + kBeyondLimits},
+      {"pressure", SteamPropsPS(1e7f, 1.0f), SteamNote::kPressureBeyond, "PRESSURE OF 1E+07" + kBeyondLimits},
       {"saturated", SteamPropsPT(P, 0.0f), SteamNote::kNone, ""},
   };
   for (const Case& c : cases) {
@@ -452,7 +452,7 @@ TEST_F(SteamExtrapolationTest, EnthalpyBeyond2000FailsAt1600Values) {
   EXPECT_EQ(beyond.Wet, 0.0f);
   EXPECT_EQ(beyond.v, 0.0f);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "ENTHALPY OF 1850" + kLimits);
+  EXPECT_EQ(sink.messages[0].text, "ENTHALPY OF 1850" + kBeyondLimits);
 }
 
 TEST_F(SteamExtrapolationTest, EntropyBeyond2000FailsAt1600Values) {
@@ -468,7 +468,7 @@ TEST_F(SteamExtrapolationTest, EntropyBeyond2000FailsAt1600Values) {
   EXPECT_EQ(beyond.Wet, 0.0f);
   EXPECT_EQ(beyond.v, 0.0f);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "ENTROPY OF 3.5" + kLimits);
+  EXPECT_EQ(sink.messages[0].text, "ENTROPY OF 3.5" + kBeyondLimits);
 }
 
 TEST_F(SteamExtrapolationTest, GridSearchesKeepTheirOrderOnIrregularRows) {

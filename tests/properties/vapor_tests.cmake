@@ -9,6 +9,6 @@ target_compile_definitions(test_vapor PRIVATE
 # what the generator makes from its sources (Debian's interpreter, as the
 # generator's README says).
 if(EXISTS /usr/bin/python3)
-  add_test(NAME psat_generator_check
-    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/datagen/psat/generate_psat.py --check)
+  kestrova_source_check(psat_generator_check
+    /usr/bin/python3 ${CMAKE_SOURCE_DIR}/datagen/psat/generate_psat.py --check)
 endif()

@@ -19,14 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string At(std::initializer_list<std::pair<int, std::string>> parts, int width = 76) {
+std::string RequestAt(std::initializer_list<std::pair<int, std::string>> parts, int width = 76) {
   std::string line(static_cast<std::size_t>(width), ' ');
   for (const auto& [col, text] : parts) line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
   line.resize(static_cast<std::size_t>(width), ' ');
   return line;
 }
-std::string At(int col, const std::string& text) { return At({{col, text}}); }
-const std::string kBlank(76, ' ');
+std::string RequestAt(int col, const std::string& text) { return RequestAt({{col, text}}); }
+const std::string kRequestBlank(76, ' ');
 
 RequestVapor Database(const char* name, float mw) {
   RequestVapor v;
@@ -83,73 +83,73 @@ QuotationCase Request() {
 
 TEST(QuotationRequest, WholePage) {
   std::vector<std::string> want = {
-      At(27, "Oxbrin Corporation"),
-      At(20, "VACUUM SYSTEM DESIGN PROGRAM DATA"),
-      kBlank,
-      At({{4, "To:"}, {16, "Oxbrin Corporation"}, {53, "Fax: (555) 014-2279"}}),
-      At({{4, "Attention:"}, {16, "Sales"}, {53, "Date:"}, {59, "Dec 14, 2026"}}),
-      kBlank,
-      At({{4, "From:"}, {11, "Acme Chemical"}, {53, "Phone:"}, {59, "555-0100"}}),
-      At({{11, "1 Main St"}, {53, "Fax:"}, {59, "555-0101"}}),
-      At({{11, "Suite 2"}, {53, "Name:"}, {59, "Pat Smith"}}),
-      At(11, "Springfield, IL"),
-      At({{4, "Email:"}, {11, "eng@example.com"}}),
-      At(4, std::string(68, '_')),
-      At(4, "Please provide a vacuum system quotation based on the following:"),
-      At({{4, "Item:"}, {17, "Item 7"}, {55, "User:"}, {61, "PS"}}),
-      At({{4, "Description:"}, {17, "Reactor vent"}, {55, "File:"}, {61, "case1"}}),
-      At(4, "============================ MAIN  INPUT ==========================="),
-      At({{4, "Input Units:"}, {17, "Standard"}, {44, "Standard"}, {64, "Metric"}}),
-      At({{4, "Suction Pressure___________________"}, {46, "25.00"}, {66, "3.33"}}),
-      At({{4, "Suction Temp_______________________"}, {45, "100.00"}, {65, "37.78"}}),
-      At({{4, "Discharge Pressure_________________"}, {45, "800.00"}, {64, "106.67"}}),
-      At({{4, "Motive Pressure____________________"}, {45, "150.00"}, {65, "10.34"}}),
-      At({{4, "Motive Temp (0=D&S)________________"}, {47, "0.00"}, {66, "0.00"}}),
-      At({{4, "Cooling/Seal Water Inlet Temp______"}, {46, "85.00"}, {65, "29.44"}}),
-      At({{4, "Maximum Water Outlet Temp__________"}, {47, "0.00"}, {66, "0.00"}}),
-      At({{4, "Overall Fouling Factor_____________"}, {45, "0.0020"}, {64, "0.0004"}}),
-      At({{4, "Cost of steam ($/1000 lbs.)_________________________"}, {58, "5.00"}}),
-      At({{4, "Cost of electricity ($/KW hr)_______________________"}, {58, "0.06"}}),
-      At({{4, "Cost of water ($/1000 gallons)______________________"}, {58, "0.10"}}),
-      At({{4, "Condenser Type:_______(shell side condensing)_______"}, {58, "Shell & Tube"}, {71, "(BEM)"}}, 85),
-      At({{4, "Number of Stages:___________________________________"}, {58, "Two"}}),
-      At({{4, "Use precondenser:___________________________________"}, {58, "No"}}),
-      At({{4, "Use liquid ring vacuum pump for last stage:_________"}, {58, "No"}}),
-      At({{4, "Cycles:_____________________________________________"}, {58, "60 cycle"}}),
-      At({{4, "Optimize:___________________________________________"}, {58, "Utilities"}}),
-      At(4, "============================= LOAD INPUT ==========================="),
-      At(4, "CONDENSIBLE LOADS:"),
-      At(4, "ID#     #/hr     kg/h  MW Vpr Name   T1    P1    T2    P2    T3    P3 ALC"),
-      At({{6, "0"}, {11, "100.0"}, {21, "45.4"}, {27, "18 WATER"}}),
-      At({{6, "1"}, {12, "20.0"}, {22, "9.1"}, {27, "58"}, {30, "ACETONE"}}),
-      At({{5, "-1"}, {13, "5.5"}, {22, "2.5"}, {27, "88"}, {30, "MYSOLVEN"}, {40, "20.00"}, {46, "10.00"},
+      RequestAt(27, "Oxbrin Corporation"),
+      RequestAt(20, "VACUUM SYSTEM DESIGN PROGRAM DATA"),
+      kRequestBlank,
+      RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {53, "Fax: (555) 014-2279"}}),
+      RequestAt({{4, "Attention:"}, {16, "Sales"}, {53, "Date:"}, {59, "Dec 14, 2026"}}),
+      kRequestBlank,
+      RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {53, "Phone:"}, {59, "555-0100"}}),
+      RequestAt({{11, "1 Main St"}, {53, "Fax:"}, {59, "555-0101"}}),
+      RequestAt({{11, "Suite 2"}, {53, "Name:"}, {59, "Pat Smith"}}),
+      RequestAt(11, "Springfield, IL"),
+      RequestAt({{4, "Email:"}, {11, "eng@example.com"}}),
+      RequestAt(4, std::string(68, '_')),
+      RequestAt(4, "Please provide a vacuum system quotation based on the following:"),
+      RequestAt({{4, "Item:"}, {17, "Item 7"}, {55, "User:"}, {61, "PS"}}),
+      RequestAt({{4, "Description:"}, {17, "Reactor vent"}, {55, "File:"}, {61, "case1"}}),
+      RequestAt(4, "============================ MAIN  INPUT ==========================="),
+      RequestAt({{4, "Input Units:"}, {17, "Standard"}, {44, "Standard"}, {64, "Metric"}}),
+      RequestAt({{4, "Suction Pressure___________________"}, {46, "25.00"}, {66, "3.33"}}),
+      RequestAt({{4, "Suction Temp_______________________"}, {45, "100.00"}, {65, "37.78"}}),
+      RequestAt({{4, "Discharge Pressure_________________"}, {45, "800.00"}, {64, "106.67"}}),
+      RequestAt({{4, "Motive Pressure____________________"}, {45, "150.00"}, {65, "10.34"}}),
+      RequestAt({{4, "Motive Temp (0=D&S)________________"}, {47, "0.00"}, {66, "0.00"}}),
+      RequestAt({{4, "Cooling/Seal Water Inlet Temp______"}, {46, "85.00"}, {65, "29.44"}}),
+      RequestAt({{4, "Maximum Water Outlet Temp__________"}, {47, "0.00"}, {66, "0.00"}}),
+      RequestAt({{4, "Overall Fouling Factor_____________"}, {45, "0.0020"}, {64, "0.0004"}}),
+      RequestAt({{4, "Cost of steam ($/1000 lbs.)_________________________"}, {58, "5.00"}}),
+      RequestAt({{4, "Cost of electricity ($/KW hr)_______________________"}, {58, "0.06"}}),
+      RequestAt({{4, "Cost of water ($/1000 gallons)______________________"}, {58, "0.10"}}),
+      RequestAt({{4, "Condenser Type:_______(shell side condensing)_______"}, {58, "Shell & Tube"}, {71, "(BEM)"}}, 85),
+      RequestAt({{4, "Number of Stages:___________________________________"}, {58, "Two"}}),
+      RequestAt({{4, "Use precondenser:___________________________________"}, {58, "No"}}),
+      RequestAt({{4, "Use liquid ring vacuum pump for last stage:_________"}, {58, "No"}}),
+      RequestAt({{4, "Cycles:_____________________________________________"}, {58, "60 cycle"}}),
+      RequestAt({{4, "Optimize:___________________________________________"}, {58, "Utilities"}}),
+      RequestAt(4, "============================= LOAD INPUT ==========================="),
+      RequestAt(4, "CONDENSIBLE LOADS:"),
+      RequestAt(4, "ID#     #/hr     kg/h  MW Vpr Name   T1    P1    T2    P2    T3    P3 ALC"),
+      RequestAt({{6, "0"}, {11, "100.0"}, {21, "45.4"}, {27, "18 WATER"}}),
+      RequestAt({{6, "1"}, {12, "20.0"}, {22, "9.1"}, {27, "58"}, {30, "ACETONE"}}),
+      RequestAt({{5, "-1"}, {13, "5.5"}, {22, "2.5"}, {27, "88"}, {30, "MYSOLVEN"}, {40, "20.00"}, {46, "10.00"},
           {52, "40.00"}, {58, "35.00"}, {64, "60.00"}, {70, "100"}, {76, "1"}}),
   };
-  for (int r = 3; r <= 9; ++r) want.push_back(At(6, "0"));
+  for (int r = 3; r <= 9; ++r) want.push_back(RequestAt(6, "0"));
   const std::vector<std::string> rest = {
-      At({{4, "NON-CONDENSIBLE LOAD:"}, {32, "20.0"}, {36, "(#/hr)"}, {51, "9.1"}, {54, "(kg/h)"}, {64, "29"},
+      RequestAt({{4, "NON-CONDENSIBLE LOAD:"}, {32, "20.0"}, {36, "(#/hr)"}, {51, "9.1"}, {54, "(kg/h)"}, {64, "29"},
           {67, "AV.MW"}}),
-      At(4, "======================= DESIGN REQUIREMENTS ========================"),
-      At(22, "------ PROCESS ------   ------- WATER -------"),
-      At({{4, "Design Press"}, {23, "15.0"}, {28, "psig"}, {35, "1.0"}, {39, "Barg"}, {47, "75.0"}, {52, "psig"},
+      RequestAt(4, "======================= DESIGN REQUIREMENTS ========================"),
+      RequestAt(22, "------ PROCESS ------   ------- WATER -------"),
+      RequestAt({{4, "Design Press"}, {23, "15.0"}, {28, "psig"}, {35, "1.0"}, {39, "Barg"}, {47, "75.0"}, {52, "psig"},
           {59, "5.2"}, {63, "Barg"}}),
-      At({{4, "Hydro Test Press"}, {23, "22.5"}, {28, "psig"}, {35, "1.5"}, {39, "Barg"}, {46, "112.5"},
+      RequestAt({{4, "Hydro Test Press"}, {23, "22.5"}, {28, "psig"}, {35, "1.5"}, {39, "Barg"}, {46, "112.5"},
           {52, "psig"}, {59, "7.8"}, {63, "Barg"}}),
-      At({{4, "Design Temp"}, {22, "250.0"}, {28, "degF"}, {33, "121.1"}, {39, "degC"}, {46, "300.0"},
+      RequestAt({{4, "Design Temp"}, {22, "250.0"}, {28, "degF"}, {33, "121.1"}, {39, "degC"}, {46, "300.0"},
           {52, "degF"}, {57, "148.9"}, {63, "degC"}}),
-      At(4, "=========================== MATERIALS =============================="),
-      At(4, "Suction Chamber/Diff._________CAST IRON Process Side___________STEEL"),
-      At(4, "Steam Nozzle______________________416SS Tube Sheets____________STEEL"),
-      At(4, "Steam Chest_______________________STEEL Water Side_____________STEEL"),
-      At(4, "Nozzle Plate______________________STEEL Tubes______________ADMIRALTY"),
-      At(4, "LRVP__________________________CAST IRON"),
-      At(4, "Code: Ejectors: Oxbrin Standard_____________________________________"),
-      At(4, "Code: Condensers: Oxbrin Standard___________________________________"),
-      kBlank,
-      At(4, "============================== RESULTS ============================="),
-      At(4, "Oxbrin Designation: 8B-10x6BEM-12C-12x8BEM__________________________"),
-      At(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr"),
-      At(4, "Total annual utility cost: $12345___________________________________"),
+      RequestAt(4, "=========================== MATERIALS =============================="),
+      RequestAt(4, "Suction Chamber/Diff._________CAST IRON Process Side___________STEEL"),
+      RequestAt(4, "Steam Nozzle______________________416SS Tube Sheets____________STEEL"),
+      RequestAt(4, "Steam Chest_______________________STEEL Water Side_____________STEEL"),
+      RequestAt(4, "Nozzle Plate______________________STEEL Tubes______________ADMIRALTY"),
+      RequestAt(4, "LRVP__________________________CAST IRON"),
+      RequestAt(4, "Code: Ejectors: Oxbrin Standard_____________________________________"),
+      RequestAt(4, "Code: Condensers: Oxbrin Standard___________________________________"),
+      kRequestBlank,
+      RequestAt(4, "============================== RESULTS ============================="),
+      RequestAt(4, "Oxbrin Designation: 8B-10x6BEM-12C-12x8BEM__________________________"),
+      RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr"),
+      RequestAt(4, "Total annual utility cost: $12345___________________________________"),
   };
   want.insert(want.end(), rest.begin(), rest.end());
   const std::vector<std::string> got = BuildQuotationRequest(Request());
@@ -172,41 +172,41 @@ const RequestCase kRequestCases[] = {
        c.Rows[3] = {"5", "", "", Database("BENZENE", 78.11f)};
        c.Rows[4] = {"3000", "7", "3.2", {}};
      },
-     {{39, At(6, "0")},
-      {41, At({{6, "5"}, {13, "0.0"}, {22, "0.0"}, {27, "78"}, {30, "BENZENE"}})},
-      {42, At({{3, "3000"}, {13, "7.0"}, {22, "3.2"}, {28, "0"}})}}},
+     {{39, RequestAt(6, "0")},
+      {41, RequestAt({{6, "5"}, {13, "0.0"}, {22, "0.0"}, {27, "78"}, {30, "BENZENE"}})},
+      {42, RequestAt({{3, "3000"}, {13, "7.0"}, {22, "3.2"}, {28, "0"}})}}},
     {"loads_of_1000_and_1000_1",
      [](QuotationCase& c) {
        c.Rows[1].Load = "1000";
        c.Rows[1].LoadA = "1000.1";
      },
-     {{39, At({{6, "1"}, {10, "1000.0"}, {21, "1000"}, {27, "58"}, {30, "ACETONE"}})}}},
+     {{39, RequestAt({{6, "1"}, {10, "1000.0"}, {21, "1000"}, {27, "58"}, {30, "ACETONE"}})}}},
     {"long_database_name_cut_at_15",
      [](QuotationCase& c) { c.Rows[1].Vapor.Name = "METHYL ISOBUTYL KETONE"; },
-     {{39, At({{6, "1"}, {12, "20.0"}, {22, "9.1"}, {27, "58"}, {30, "METHYL ISOBUTYL"}})}}},
+     {{39, RequestAt({{6, "1"}, {12, "20.0"}, {22, "9.1"}, {27, "58"}, {30, "METHYL ISOBUTYL"}})}}},
     {"udv_small_values",
      [](QuotationCase& c) { c.Rows[2].Vapor.Points = {-10, 0.005, 0.5, 0.02, 150, 99.99f}; },
-     {{40, At({{5, "-1"}, {13, "5.5"}, {22, "2.5"}, {27, "88"}, {30, "MYSOLVEN"}, {40, "-10.00"}, {46, "0.0050"},
+     {{40, RequestAt({{5, "-1"}, {13, "5.5"}, {22, "2.5"}, {27, "88"}, {30, "MYSOLVEN"}, {40, "-10.00"}, {46, "0.0050"},
               {52, "0.50"}, {58, "0.02"}, {64, "150"}, {70, "99.99"}, {76, "1"}})}}},
-    {"empty_email", [](QuotationCase& c) { c.UserInfo[6] = "  "; }, {{11, At(4, "Email:")}}},
+    {"empty_email", [](QuotationCase& c) { c.UserInfo[6] = "  "; }, {{11, RequestAt(4, "Email:")}}},
     {"direct_contact",
      [](QuotationCase& c) { c.CondenserType = 2; },
-     {{29, At({{4, "Condenser Type:_____________________________________"}, {58, "Direct Contact"}}, 85)}}},
+     {{29, RequestAt({{4, "Condenser Type:_____________________________________"}, {58, "Direct Contact"}}, 85)}}},
     {"tube_side_channel_heads",
      [](QuotationCase& c) {
        c.CondenserType = 1;
        c.FrontHead = 'A';
        c.RearHead = 'L';
      },
-     {{29, At({{4, "Condenser Type:_______(tube side condensing)________"}, {58, "Shell & Tube"}, {71, "(AEL)"}}, 85)}}},
+     {{29, RequestAt({{4, "Condenser Type:_______(tube side condensing)________"}, {58, "Shell & Tube"}, {71, "(AEL)"}}, 85)}}},
     {"metric_costs",
      [](QuotationCase& c) {
        c.Metric = true;
        c.Cost = {"11.02", "0.06", "0.26"};
      },
-     {{17, At({{4, "Input Units:"}, {17, "Metric"}, {44, "Standard"}, {64, "Metric"}})},
-      {26, At({{4, "Cost of steam ($/metric ton)________________________"}, {58, "11.02"}})},
-      {28, At({{4, "Cost of water ($/metric ton)________________________"}, {58, "0.26"}})}}},
+     {{17, RequestAt({{4, "Input Units:"}, {17, "Metric"}, {44, "Standard"}, {64, "Metric"}})},
+      {26, RequestAt({{4, "Cost of steam ($/metric ton)________________________"}, {58, "11.02"}})},
+      {28, RequestAt({{4, "Cost of water ($/metric ton)________________________"}, {58, "0.26"}})}}},
 };
 
 class RequestCases : public ::testing::TestWithParam<RequestCase> {};
@@ -267,7 +267,7 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   for (int i = 1; i <= 66; ++i) {
     EXPECT_EQ(lines[static_cast<std::size_t>(i)].size(), i == 29 ? 88u : 79u) << i;
   }
-  EXPECT_EQ(lines[1], "   " + At(27, "Oxbrin Corporation"));
+  EXPECT_EQ(lines[1], "   " + RequestAt(27, "Oxbrin Corporation"));
   EXPECT_EQ(lines[67], " ");
   EXPECT_EQ(lines[70], "Address three");
   EXPECT_EQ(bytes.find('\n') - 1, bytes.find("\r\n"));
@@ -276,9 +276,9 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& texts = device.pages[0].texts;
   ASSERT_EQ(texts.size(), 67u);
-  EXPECT_EQ(texts[12].text, "   " + At(4, std::string(68, '_')));
+  EXPECT_EQ(texts[12].text, "   " + RequestAt(4, std::string(68, '_')));
   EXPECT_EQ(texts[12].font.size, 12.0);
-  EXPECT_EQ(texts[13].text, "           " + At(4, "Please provide a vacuum system quotation based on the following:"));
+  EXPECT_EQ(texts[13].text, "           " + RequestAt(4, "Please provide a vacuum system quotation based on the following:"));
   EXPECT_EQ(texts[13].font.size, 10.0);
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
@@ -296,19 +296,19 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
   };
   const Case cases[] = {
       {"item", [](QuotationCase& c) { c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C"; }, 14,
-       At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "User:"}, {61, "PS"}})},
+       RequestAt({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "User:"}, {61, "PS"}})},
       {"engineer", [](QuotationCase& c) { c.Engineer = "J. Q. Featherstonehaugh"; }, 14,
-       At({{4, "Item:"}, {17, "Item 7"}, {55, "User:"}, {61, "J. Q."}})},
+       RequestAt({{4, "Item:"}, {17, "Item 7"}, {55, "User:"}, {61, "J. Q."}})},
       {"description", [](QuotationCase& c) { c.Description = "Two stages, horizontal surface condensers, automatic stages"; },
-       15, At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}})},
+       15, RequestAt({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}})},
       {"file", [](QuotationCase& c) { c.FileTitle = "TWO_STAGE_VS_PRECOND.JET"; }, 15,
-       At({{4, "Description:"}, {17, "Reactor vent"}, {55, "File:"}, {61, "TWO_STAGE_V"}})},
+       RequestAt({{4, "Description:"}, {17, "Reactor vent"}, {55, "File:"}, {61, "TWO_STAGE_V"}})},
       {"accents", [](QuotationCase& c) { c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"; }, 15,
-       At({{4, "Description:"}, {17, "Caf@ @@@@@@@@@"}, {55, "File:"}, {61, "case1"}})},
+       RequestAt({{4, "Description:"}, {17, "Caf@ @@@@@@@@@"}, {55, "File:"}, {61, "case1"}})},
       {"sender", [](QuotationCase& c) { c.UserInfo[0] = "Acme Chemical Company of the Greater Springfield Area"; }, 7,
-       At({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {53, "Phone:"}, {59, "555-0100"}})},
+       RequestAt({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {53, "Phone:"}, {59, "555-0100"}})},
       {"addressee", [](QuotationCase& c) { c.AddresseeDepartment = "Sales and Applications Engineering Department"; },
-       5, At({{4, "Attention:"}, {16, "Sales and Applications Engineering"}, {53, "Date:"}, {59, "Dec 14, 2026"}})},
+       5, RequestAt({{4, "Attention:"}, {16, "Sales and Applications Engineering"}, {53, "Date:"}, {59, "Dec 14, 2026"}})},
   };
   for (const Case& k : cases) {
     QuotationCase c = Request();

@@ -30,6 +30,10 @@ namespace tc_window_test {
 using thermocompressor::ui::TCform;
 using thermocompressor::ui::TCInput;
 
+// Suction 10 psia dry saturated, discharge 20 psia, motive 150 psig dry
+// saturated, 5000 lb/h of steam.
+inline const std::vector<QString> kGoodCase = {"10", "0", "20", "150", "0", "5000"};
+
 // Messages and beeps are recorded; window events are processed where the
 // program processes them.
 class EventSink : public platform::RecordingSink {

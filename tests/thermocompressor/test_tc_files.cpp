@@ -54,7 +54,7 @@ class TCFiles : public ::testing::Test {
   platform::ScopedSink scope{&sink};
 };
 
-std::vector<std::string> Lines(const std::string& bytes) { return platform::SplitLines(bytes); }
+std::vector<std::string> FileLines(const std::string& bytes) { return platform::SplitLines(bytes); }
 
 TEST_F(TCFiles, WritesTwentyThreeLinesWithCrLf) {
   const std::string bytes = tc::TCFileImage(MetricCase());
@@ -134,7 +134,7 @@ TEST_F(TCFiles, TheColumnOfTheFilesUnitsLeadsTheOther) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.standard) + " | " + c.metric + " units " + std::to_string(c.units));
-    std::vector<std::string> lines = Lines(tc::TCFileImage(MetricCase()));
+    std::vector<std::string> lines = FileLines(tc::TCFileImage(MetricCase()));
     lines[static_cast<std::size_t>(4 + 2 * c.row)] = c.standard;
     lines[static_cast<std::size_t>(5 + 2 * c.row)] = c.metric;
     lines[16] = c.units == 0 ? "-1 " : " 0 ";
@@ -152,7 +152,7 @@ TEST_F(TCFiles, TheColumnOfTheFilesUnitsLeadsTheOther) {
 TEST_F(TCFiles, LineBreakInAHeadingIsWrittenAsABlank) {
   tc::TCInputRecord rec;
   rec.txtHeadingInput(1) = "two\r\nlines\nand\rmore";
-  const std::vector<std::string> lines = Lines(tc::TCFileImage(rec));
+  const std::vector<std::string> lines = FileLines(tc::TCFileImage(rec));
   ASSERT_EQ(lines.size(), 23u);
   EXPECT_EQ(lines[2], "two lines and more");
 }
@@ -160,7 +160,7 @@ TEST_F(TCFiles, LineBreakInAHeadingIsWrittenAsABlank) {
 TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
   const std::string good = tc::TCFileImage(MetricCase());
   auto with_line = [&](int n, const std::string& text) {
-    std::vector<std::string> lines = Lines(good);
+    std::vector<std::string> lines = FileLines(good);
     lines[static_cast<std::size_t>(n - 1)] = text;
     std::string b;
     for (const auto& l : lines) b += l + "\r\n";
@@ -168,7 +168,7 @@ TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
   };
   std::string short_file;
   {
-    std::vector<std::string> lines = Lines(good);
+    std::vector<std::string> lines = FileLines(good);
     lines.pop_back();
     for (const auto& l : lines) short_file += l + "\r\n";
   }

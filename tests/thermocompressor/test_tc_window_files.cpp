@@ -19,8 +19,6 @@ namespace tc = thermocompressor;
 namespace fs = std::filesystem;
 using platform::Answer;
 
-const std::vector<QString> kGoodCase = {"10", "0", "20", "150", "0", "5000"};
-
 // A file beside the fixtures, copied into usrfiles.
 fs::path CopyFixture(const fs::path& usrfiles, const std::string& name, const std::string& as) {
   const fs::path to = usrfiles / as;

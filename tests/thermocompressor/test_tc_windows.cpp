@@ -32,10 +32,6 @@ const QColor kWhite = shell::PaletteColour(15);
 const QColor kGreen = shell::PaletteColour(10);
 const QColor kRed = shell::PaletteColour(12);
 
-// Suction 10 psia dry saturated, discharge 20 psia, motive 150 psig dry
-// saturated, 5000 lb/h of steam.
-const std::vector<QString> kGoodCase = {"10", "0", "20", "150", "0", "5000"};
-
 TEST_F(TCWindowTest, TheMainButtonOpensTheEmptyCaseOnTheFirstPage) {
   ASSERT_TRUE(main_->cmdMain[1]->isEnabled());
   TCInput* w = OpenFromMain();

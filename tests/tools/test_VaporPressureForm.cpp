@@ -32,6 +32,7 @@
 #include "tools/chart_widget.h"
 #include "tools/frmGraph.h"
 #include "tools/vapor_pressure.h"
+#include "../common/kept_device.h"
 
 namespace tools {
 namespace {
@@ -57,16 +58,6 @@ class EventSink : public platform::RecordingSink {
   }
 };
 
-// A recording device whose pages outlive it.
-class KeptDevice : public platform::RecordingDevice {
- public:
-  explicit KeptDevice(std::vector<Page>* out) : out_(out) {}
-  ~KeptDevice() override { *out_ = pages; }
-
- private:
-  std::vector<Page>* out_;
-};
-
 class VaporPressureWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,7 +69,7 @@ class VaporPressureWindow : public ::testing::Test {
     w_ = qobject_cast<VaporPressureForm*>(main_->ButtonWindow(2));
     ASSERT_NE(w_, nullptr);
     w_->SetPrintDate([] { return std::string("Dec 14, 2026"); });
-    w_->SetPrintDeviceFactory([this] { return std::make_unique<KeptDevice>(&printed_); });
+    w_->SetPrintDeviceFactory([this] { return std::make_unique<test_support::KeptDevice>(&printed_); });
   }
   void TearDown() override {
     DiscardGraphWindow();
@@ -356,7 +347,7 @@ TEST_F(VaporPressureWindow, ChartWindowPrintsItsChartOnAPageOfItsOwn) {
   Calculate("34", "50", "150", "5");
   w_->cmdGraph->click();
   frmGraph* graph = GraphWindow();
-  graph->SetPrintDeviceFactory([this] { return std::make_unique<KeptDevice>(&printed_); });
+  graph->SetPrintDeviceFactory([this] { return std::make_unique<test_support::KeptDevice>(&printed_); });
   graph->cmdPrint->click();
   ASSERT_EQ(printed_.size(), 1u);
   double top = 1e9;

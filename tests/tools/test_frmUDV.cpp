@@ -36,6 +36,7 @@
 #include "tools/frmGraph.h"
 #include "tools/frmUDV.h"
 #include "tools/udv_editor.h"
+#include "../common/kept_device.h"
 
 namespace tools {
 namespace {
@@ -44,16 +45,6 @@ using namespace properties;
 namespace fs = std::filesystem;
 
 constexpr int kButton = 5;
-
-// A recording device whose pages outlive it.
-class KeptDevice : public platform::RecordingDevice {
- public:
-  explicit KeptDevice(std::vector<Page>* out) : out_(out) {}
-  ~KeptDevice() override { *out_ = pages; }
-
- private:
-  std::vector<Page>* out_;
-};
 
 const UDVVapor kSolventA{20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A"};
 
@@ -97,7 +88,7 @@ class UDVWindow : public ::testing::Test {
     w_ = qobject_cast<frmUDV*>(main_->ButtonWindow(kButton));
     ASSERT_NE(w_, nullptr);
     w_->SetPrintDate([] { return std::string("Dec 14, 2026"); });
-    w_->SetPrintDeviceFactory([this] { return std::make_unique<KeptDevice>(&printed_); });
+    w_->SetPrintDeviceFactory([this] { return std::make_unique<test_support::KeptDevice>(&printed_); });
   }
   void CloseBox() {
     QPointer<frmUDV> old = w_;

@@ -22,12 +22,12 @@ class SteamEnvironment : public ::testing::Environment {
     }
   }
 };
-[[maybe_unused]] ::testing::Environment* const kEnv =
+[[maybe_unused]] ::testing::Environment* const kMollierEnv =
     ::testing::AddGlobalTestEnvironment(new SteamEnvironment);
 
 double Num(const std::string& s) { return platform::LeadingNumber(s); }
 
-MollierInput In(const char* p, const char* t, const char* h, const char* s, int unit = 3, bool metric = false) {
+MollierInput MollierIn(const char* p, const char* t, const char* h, const char* s, int unit = 3, bool metric = false) {
   return MollierInput{p, t, h, s, unit, metric};
 }
 
@@ -38,7 +38,7 @@ struct Expect {
   std::optional<double> T, h, s, v, wet, superheat;
 };
 
-struct Case {
+struct MollierCase {
   const char* what;
   MollierInput in;
   std::string message;       // the window's own message text
@@ -51,46 +51,46 @@ struct Case {
 // hg 1189.9522 Btu/lb, sg 1.592025, vg 3.89217 ft3/lb, hf 309.0798; at 400 F
 // h 1225.4726, s 1.634945, v 4.27770; at h 1100: wetness 10.2117 %,
 // s 1.479239, v 3.49654.
-const Case kCases[] = {
-    {"default 100 psig: dry saturated steam", In("100", "", "", ""), "", nullptr, true,
+const MollierCase kMollierCases[] = {
+    {"default 100 psig: dry saturated steam", MollierIn("100", "", "", ""), "", nullptr, true,
      {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
-    {"temperature and enthalpy: the state from the temperature", In("100", "400", "1000", ""),
+    {"temperature and enthalpy: the state from the temperature", MollierIn("100", "400", "1000", ""),
      Line(kTooManyInputsMessage), nullptr, true, {400.0, 1225.4726, 1.634945, 4.27770, 0.0, 400 - 337.8821}},
-    {"enthalpy and entropy: the state from the enthalpy", In("100", "", "1100", "1.5"),
+    {"enthalpy and entropy: the state from the enthalpy", MollierIn("100", "", "1100", "1.5"),
      Line(kTooManyInputsMessage), nullptr, true, {337.8821, 1100.0, 1.479239, 3.49654, 10.2117, 0.0}},
-    {"temperature below saturation: saturated, with the steam message", In("100", "300", "", ""), "",
+    {"temperature below saturation: saturated, with the steam message", MollierIn("100", "300", "", ""), "",
      "Input conditions ", true, {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
-    {"standard 0 means saturated", In("100", "0", "", ""), "", nullptr, true,
+    {"standard 0 means saturated", MollierIn("100", "0", "", ""), "", nullptr, true,
      {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
-    {"metric 0 means saturated, not 0 C", In("100", "0", "", "", 3, true), "", nullptr, true,
+    {"metric 0 means saturated, not 0 C", MollierIn("100", "0", "", "", 3, true), "", nullptr, true,
      {(337.8821 - 32) / 1.8, 1189.9522 * 2.325998, 1.592025 * 4.1868, 3.89217 * 0.062428, 0.0, 0.0}},
-    {"31 inHgVac is below zero absolute", In("31", "", "", "", 5), Line(kPressureMessage), nullptr, false, {}},
-    {"enthalpy below saturated liquid: only NOT POSSIBLE", In("100", "", "100", "0.1"), Line(kNotPossibleMessage),
+    {"31 inHgVac is below zero absolute", MollierIn("31", "", "", "", 5), Line(kPressureMessage), nullptr, false, {}},
+    {"enthalpy below saturated liquid: only NOT POSSIBLE", MollierIn("100", "", "100", "0.1"), Line(kNotPossibleMessage),
      nullptr, false, {}},
-    {"below 5.43 F: the new message", In("1", "", "", "", 1), Line(kBelowRangeMessage), nullptr, false, {}},
+    {"below 5.43 F: the new message", MollierIn("1", "", "", "", 1), Line(kBelowRangeMessage), nullptr, false, {}},
     // Texts that are not numbers the window can take: each box says so, and
     // nothing is calculated.
-    {"a letter for the pressure", In("q", "", "", ""), Line(BoxMessage("pressure", "q", "is not a number").c_str()),
+    {"a letter for the pressure", MollierIn("q", "", "", ""), Line(BoxMessage("pressure", "q", "is not a number").c_str()),
      nullptr, false, {}},
-    {"no pressure", In(" ", "", "", ""), Line(kNoPressureMessage), nullptr, false, {}},
-    {"a pressure beyond any 32-bit value", In("1e39", "", "", ""),
+    {"no pressure", MollierIn(" ", "", "", ""), Line(kNoPressureMessage), nullptr, false, {}},
+    {"a pressure beyond any 32-bit value", MollierIn("1e39", "", "", ""),
      Line(BoxMessage("pressure", "1e39", "is too large").c_str()), nullptr, false, {}},
     {"inf, nan and a comma",
-     In("100", "inf", " nan", "1,5"),
+     MollierIn("100", "inf", " nan", "1,5"),
      Line(BoxMessage("temperature", "inf", "is not a number").c_str()) +
          Line(BoxMessage("enthalpy", "nan", "is not a number").c_str()) +
          Line(BoxMessage("entropy", "1,5", "is not a number").c_str()),
      nullptr, false, {}},
-    {"a number followed by a letter", In("100", "5f", "", ""),
+    {"a number followed by a letter", MollierIn("100", "5f", "", ""),
      Line(BoxMessage("temperature", "5f", "is not a number").c_str()), nullptr, false, {}},
-    {"below absolute zero in deg F", In("100", "-460", "", ""),
+    {"below absolute zero in deg F", MollierIn("100", "-460", "", ""),
      Line(BoxMessage("temperature", "-460", "is below absolute zero").c_str()), nullptr, false, {}},
-    {"below absolute zero in deg C", In("100", "-274", "", "", 3, true),
+    {"below absolute zero in deg C", MollierIn("100", "-274", "", "", 3, true),
      Line(BoxMessage("temperature", "-274", "is below absolute zero").c_str()), nullptr, false, {}},
 };
 
 TEST(Mollier, CasesAgainstIapws) {
-  for (const Case& c : kCases) {
+  for (const MollierCase& c : kMollierCases) {
     SCOPED_TRACE(c.what);
     platform::RecordingSink sink;
     platform::ScopedSink scoped(&sink);
@@ -122,16 +122,16 @@ TEST(Mollier, CasesAgainstIapws) {
 TEST(Mollier, MetricSuperheatBelowATenthShowsZero) {
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
-  const MollierResult sat = CALCIT(In("100", "0", "", "", 3, true));
+  const MollierResult sat = CALCIT(MollierIn("100", "0", "", "", 3, true));
   const double tsat_c = Num(sat.results[1]);
   ASSERT_GT(tsat_c, 169);
   const std::string just_above = std::to_string(tsat_c + 0.06);
-  MollierResult r = CALCIT(In("100", just_above.c_str(), "", "", 3, true));
+  MollierResult r = CALCIT(MollierIn("100", just_above.c_str(), "", "", 3, true));
   EXPECT_EQ(platform::Trim(r.results[6]), "0.0");
   // In standard units the difference is shown as computed.
-  r = CALCIT(In("100", "338.0", "", ""));
+  r = CALCIT(MollierIn("100", "338.0", "", ""));
   EXPECT_NE(platform::Trim(r.results[6]), "0.0");
-  EXPECT_NEAR(Num(r.results[6]), 338.0 - Num(CALCIT(In("100", "", "", "")).results[1]), 0.02);
+  EXPECT_NEAR(Num(r.results[6]), 338.0 - Num(CALCIT(MollierIn("100", "", "", "")).results[1]), 0.02);
 }
 
 // The pressure is shown as typed in its unit, not after a round trip through
@@ -143,11 +143,11 @@ TEST(Mollier, ThePressureIsShownAsTyped) {
     MollierInput in;
     const char* shown;
   } cases[] = {
-      {In("0", "", "", ""), "0.0"},
-      {In("0", "", "", "", 6, true), "0.0"},
-      {In("-2.5", "", "", ""), "-2.500000"},
-      {In("14.7", "", "", "", 4), "14.70"},
-      {In("5", "", "", "", 5), "5.000"},
+      {MollierIn("0", "", "", ""), "0.0"},
+      {MollierIn("0", "", "", "", 6, true), "0.0"},
+      {MollierIn("-2.5", "", "", ""), "-2.500000"},
+      {MollierIn("14.7", "", "", "", 4), "14.70"},
+      {MollierIn("5", "", "", "", 5), "5.000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in.pressure + " in unit " + std::to_string(c.in.unit_index + 1));
@@ -186,7 +186,7 @@ TEST(Mollier, EveryResultShownIsANumberThatFitsItsBox) {
   EXPECT_GT(shown, 10000);
   // The case that had eleven characters: the saturated liquid enthalpy at 1
   // micron, extrapolated far below 32 F.
-  const MollierResult r = CALCIT(In("1", "", "1500", "", 0));
+  const MollierResult r = CALCIT(MollierIn("1", "", "1500", "", 0));
   EXPECT_EQ(r.results[7], "-201.87575");
 }
 

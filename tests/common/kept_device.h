@@ -1,0 +1,19 @@
+#pragma once
+// A recording device whose pages outlive it: the window under test prints
+// through it and the test reads the pages once the job is done.
+#include <vector>
+
+#include "platform/page_device.h"
+
+namespace test_support {
+
+class KeptDevice : public platform::RecordingDevice {
+ public:
+  explicit KeptDevice(std::vector<Page>* out) : out_(out) {}
+  ~KeptDevice() override { *out_ = pages; }
+
+ private:
+  std::vector<Page>* out_;
+};
+
+}  // namespace test_support
