@@ -18,10 +18,12 @@
 #include "platform/page_device.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
+#include "../common/kept_device.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace calculators::test {
+using test_support::KeptDevice;
 
 inline void Pump() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -34,16 +36,6 @@ class EventSink : public platform::RecordingSink {
     RecordingSink::ProcessEvents();
     QCoreApplication::processEvents();
   }
-};
-
-// A recording device whose pages outlive it.
-class KeptDevice : public platform::RecordingDevice {
- public:
-  KeptDevice(std::vector<Page>* out, bool fail) : out_(out) { fail_on_end = fail; }
-  ~KeptDevice() override { *out_ = pages; }
-
- private:
-  std::vector<Page>* out_;
 };
 
 class CalculatorWindowTest : public ::testing::Test {

@@ -30,11 +30,13 @@
 #include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "shell/window_switching.h"
+#include "../common/kept_device.h"
 
 namespace calculators {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::KeptDevice;
 using platform::Answer;
 
 void Pump() {
@@ -398,16 +400,6 @@ TEST_F(GoFigureWindow, NewThenSaveAsksForANameAndClosingAsksNothing) {
   EXPECT_EQ(sink_.messages.size(), 1u);
   EXPECT_FALSE(w_->isVisible());
 }
-
-// Keeps what it recorded after the window has let go of it.
-class KeptDevice : public platform::RecordingDevice {
- public:
-  explicit KeptDevice(std::vector<Page>* out) : out_(out) {}
-  ~KeptDevice() override { *out_ = pages; }
-
- private:
-  std::vector<Page>* out_;
-};
 
 TEST_F(GoFigureWindow, PrintoutOnTheRecordingDevice) {
   Type(w_->NameText[0], "x");

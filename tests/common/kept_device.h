@@ -1,6 +1,7 @@
 #pragma once
 // A recording device whose pages outlive it: the window under test prints
-// through it and the test reads the pages once the job is done.
+// through it and the test reads the pages once the job is done. With `fail`
+// it reports a failed job when the printout ends.
 #include <vector>
 
 #include "platform/page_device.h"
@@ -9,7 +10,7 @@ namespace test_support {
 
 class KeptDevice : public platform::RecordingDevice {
  public:
-  explicit KeptDevice(std::vector<Page>* out) : out_(out) {}
+  explicit KeptDevice(std::vector<Page>* out, bool fail = false) : out_(out) { fail_on_end = fail; }
   ~KeptDevice() override { *out_ = pages; }
 
  private:

@@ -16,21 +16,13 @@
 #include "shell/frmUserData.h"
 #include "shell/registration.h"
 #include "shell_fixture.h"
+#include "../common/kept_device.h"
 
 namespace {
 
 using shelltest::Pump;
 using shelltest::ReadFile;
-
-// A recording device whose pages outlive it.
-class KeptDevice : public platform::RecordingDevice {
- public:
-  KeptDevice(std::vector<Page>* out, bool fail) : out_(out) { fail_on_end = fail; }
-  ~KeptDevice() override { *out_ = pages; }
-
- private:
-  std::vector<Page>* out_;
-};
+using test_support::KeptDevice;
 
 class UserWindow : public shelltest::ShellFixture {
  protected:
