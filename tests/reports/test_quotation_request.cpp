@@ -198,7 +198,8 @@ const RequestCase kRequestCases[] = {
        c.FrontHead = 'A';
        c.RearHead = 'L';
      },
-     {{29, RequestAt({{4, "Condenser Type:_______(tube side condensing)________"}, {58, "Shell & Tube"}, {71, "(AEL)"}}, 85)}}},
+     {{29, RequestAt({{4, "Condenser Type:_______(tube side condensing)________"}, {58, "Shell & Tube"}, {71, "(AEL)"}},
+                     85)}}},
     {"metric_costs",
      [](QuotationCase& c) {
        c.Metric = true;
@@ -278,7 +279,8 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   ASSERT_EQ(texts.size(), 67u);
   EXPECT_EQ(texts[12].text, "   " + RequestAt(4, std::string(68, '_')));
   EXPECT_EQ(texts[12].font.size, 12.0);
-  EXPECT_EQ(texts[13].text, "           " + RequestAt(4, "Please provide a vacuum system quotation based on the following:"));
+  EXPECT_EQ(texts[13].text,
+            "           " + RequestAt(4, "Please provide a vacuum system quotation based on the following:"));
   EXPECT_EQ(texts[13].font.size, 10.0);
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
@@ -308,7 +310,8 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
       {"sender", [](QuotationCase& c) { c.UserInfo[0] = "Acme Chemical Company of the Greater Springfield Area"; }, 7,
        RequestAt({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {53, "Phone:"}, {59, "555-0100"}})},
       {"addressee", [](QuotationCase& c) { c.AddresseeDepartment = "Sales and Applications Engineering Department"; },
-       5, RequestAt({{4, "Attention:"}, {16, "Sales and Applications Engineering"}, {53, "Date:"}, {59, "Dec 14, 2026"}})},
+       5,
+       RequestAt({{4, "Attention:"}, {16, "Sales and Applications Engineering"}, {53, "Date:"}, {59, "Dec 14, 2026"}})},
   };
   for (const Case& k : cases) {
     QuotationCase c = Request();

@@ -65,13 +65,13 @@ const MollierCase kMollierCases[] = {
     {"metric 0 means saturated, not 0 C", MollierIn("100", "0", "", "", 3, true), "", nullptr, true,
      {(337.8821 - 32) / 1.8, 1189.9522 * 2.325998, 1.592025 * 4.1868, 3.89217 * 0.062428, 0.0, 0.0}},
     {"31 inHgVac is below zero absolute", MollierIn("31", "", "", "", 5), Line(kPressureMessage), nullptr, false, {}},
-    {"enthalpy below saturated liquid: only NOT POSSIBLE", MollierIn("100", "", "100", "0.1"), Line(kNotPossibleMessage),
-     nullptr, false, {}},
+    {"enthalpy below saturated liquid: only NOT POSSIBLE", MollierIn("100", "", "100", "0.1"),
+     Line(kNotPossibleMessage), nullptr, false, {}},
     {"below 5.43 F: the new message", MollierIn("1", "", "", "", 1), Line(kBelowRangeMessage), nullptr, false, {}},
     // Texts that are not numbers the window can take: each box says so, and
     // nothing is calculated.
-    {"a letter for the pressure", MollierIn("q", "", "", ""), Line(BoxMessage("pressure", "q", "is not a number").c_str()),
-     nullptr, false, {}},
+    {"a letter for the pressure", MollierIn("q", "", "", ""),
+     Line(BoxMessage("pressure", "q", "is not a number").c_str()), nullptr, false, {}},
     {"no pressure", MollierIn(" ", "", "", ""), Line(kNoPressureMessage), nullptr, false, {}},
     {"a pressure beyond any 32-bit value", MollierIn("1e39", "", "", ""),
      Line(BoxMessage("pressure", "1e39", "is too large").c_str()), nullptr, false, {}},
