@@ -673,7 +673,8 @@ void frmJET0::Image1_Click(int Index) {
   DimAllComponents();
   HighlightComponent(static_cast<Int16>(Index));
   const Int16 metric = doc_.Design().DesignWindow.OptionUnits == 1 ? 1 : 0;
-  if (drawing::PrepareComponentDrawing(DrawingViewer->ShownDrawing().DrawingModel, doc_, doc_.ComponentImageState(Index, 1), doc_.ComponentImageState(Index, 2),
+  if (drawing::PrepareComponentDrawing(DrawingViewer->ShownDrawing().DrawingModel, doc_,
+                                      doc_.ComponentImageState(Index, 1), doc_.ComponentImageState(Index, 2),
                                       metric) != 0) {
     // The template could not be read (its reader said so): no drawing, and
     // none of another component in its place.

@@ -201,7 +201,8 @@ std::string SteamMessage::Text() const {
   switch (Note) {
     case SteamNote::kNone: return {};
     case SteamNote::kWetInput:
-      return "Input conditions " + platform::GeneralText(Value) + " is WET...changed to saturation and continued...\r\n";
+      return "Input conditions " + platform::GeneralText(Value) +
+             " is WET...changed to saturation and continued...\r\n";
     case SteamNote::kPressureBeyond: return BeyondLimits("PRESSURE OF", Value);
     case SteamNote::kTemperatureBeyond: return BeyondLimits("TEMPERATURE OF", Value);
     case SteamNote::kEnthalpyBeyond: return BeyondLimits("ENTHALPY OF", Value);
