@@ -2,9 +2,13 @@
 // the same size, each a whole process from its start until its window is
 // exposed and painted. Run on a display (an X server, Xvfb for a quiet
 // machine):
-//   bench_startup            both, in turn, 20 runs each; medians and ratio
+//   bench_startup            all three, in turn, 20 runs each; medians, ratios
 //   bench_startup main       one start of the program's main window
 //   bench_startup bare       one start of a bare window
+//   bench_startup text       one start of a bare window with one line of text
+// The window with one line of text shows what drawing any text costs (the
+// system's font configuration, the first font, shaping and glyphs), which
+// the bare window does not pay and every window with text does.
 // The time runs from the start of the process until the window is shown
 // (the process says so on its output). The program's start does what the
 // program does before its main window is shown (the font configuration,
@@ -14,6 +18,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -51,6 +56,18 @@ int StartBare(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget w;
   w.resize(648, 460);
+  w.show();
+  WaitShown(&w);
+  Shown();
+  return 0;
+}
+
+int StartText(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget w;
+  w.resize(648, 460);
+  QLabel line("Vacuum System Design", &w);
+  line.move(16, 16);
   w.show();
   WaitShown(&w);
   Shown();
@@ -116,17 +133,24 @@ double Median(std::vector<long long> v) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "bare") == 0) return StartBare(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "main") == 0) return StartMain(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "text") == 0) return StartText(argc, argv);
   constexpr int kRuns = 20;
   RunOnce(argv[0], "bare");  // warm-up: libraries and fonts in the cache
+  RunOnce(argv[0], "text");
   RunOnce(argv[0], "main");
-  std::vector<long long> bare, main_window;
+  std::vector<long long> bare, text, main_window;
   for (int i = 0; i < kRuns; ++i) {
     bare.push_back(RunOnce(argv[0], "bare"));
+    text.push_back(RunOnce(argv[0], "text"));
     main_window.push_back(RunOnce(argv[0], "main"));
   }
   const double b = Median(bare) / 1000.0;
+  const double t = Median(text) / 1000.0;
   const double m = Median(main_window) / 1000.0;
   std::printf("start-up to the window shown, median of %d (ms): bare window %.1f, main window %.1f, ratio %.2f\n",
               kRuns, b, m, m / b);
+  std::printf("bare window with one line of text %.1f (ratio to the bare window %.2f); "
+              "main window against it %.2f\n",
+              t, t / b, m / t);
   return 0;
 }
