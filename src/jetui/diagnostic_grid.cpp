@@ -186,7 +186,7 @@ int FillDiagnosticGrid(const DesignModel& model, DiagnosticGrid& Grid1, Int16 NS
     static constexpr std::array<const char*, 3> kSlotHeads = {
         " <------ AC ------>", " <------ C2 ------>", " <------ C1 ------>"};
     perSlot("QT" + F(static_cast<float>(q), 13.0) + std::string(7, ' '),
-            [&model](int n) { return std::string(kSlotHeads[static_cast<std::size_t>(n - 1)]); });
+            [](int n) { return std::string(kSlotHeads[static_cast<std::size_t>(n - 1)]); });
     perSlot("P in/out (mm)      ", [&model](int n) {
       return F(model.CondRes(n, kCondInletPressure), 9.1) + "/" +
              F(model.CondRes(n, kCondOutletPressure), 8.1) + " ";

@@ -292,8 +292,6 @@ TEST_F(Render, AbortFlagStopsTheRedrawBeforeTheNextEntity) {
   EXPECT_EQ(device_.segments.size(), 1u + 3u);  // border and three lines
 }
 
-}  // namespace
-
 // Two drawings printed at the same time on two pages, their entities drawn
 // in turn, each with its own view window: every page holds what its drawing
 // alone puts on it, and the fixture's drawing is not touched.
@@ -371,3 +369,5 @@ TEST_F(Render, TwoDrawingsPrintedInterleavedGetTheirOwnPages) {
   EXPECT_EQ(drawing_.DrawingModel.LoadSerial, serial);
   EXPECT_EQ(target_.MonoPrint, 0);
 }
+
+}  // namespace

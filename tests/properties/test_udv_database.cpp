@@ -45,8 +45,6 @@ class UDVFileTest : public ::testing::Test {
   platform::ScopedSink scoped_{&sink_};
 };
 
-}  // namespace
-
 TEST_F(UDVFileTest, WritesTheLayoutExactly) {
   ASSERT_TRUE(WriteUDV(file_, sink_));
   EXPECT_EQ(ReadRaw(), " 0 \r\n");
@@ -231,3 +229,5 @@ TEST(UDVNameField, CutsAndPadsToTwentyCharacters) {
   // Characters, not bytes: a name with an accented letter keeps 20 characters.
   EXPECT_EQ(UDVNameField("CAF\xC3\x89"), "CAF\xC3\x89" + std::string(16, ' '));
 }
+
+}  // namespace

@@ -104,8 +104,6 @@ bool LoadShipped() {
   return ReadPSAT(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "PSAT.DTA"), platform::Sink());
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // PSAT.DTA layout
 
@@ -539,3 +537,5 @@ TEST_F(AntoineUDVTest, LookupsHandTheirMessageBack) {
   }
   EXPECT_TRUE(sink_.messages.empty());
 }
+
+}  // namespace
