@@ -52,22 +52,12 @@ void Shown() {
   std::fflush(stdout);
 }
 
-int StartBare(int argc, char** argv) {
+// A bare window; with `text`, one line of it in Qt's default font.
+int StartBare(int argc, char** argv, const char* text) {
   QApplication app(argc, argv);
   QWidget w;
   w.resize(648, 460);
-  w.show();
-  WaitShown(&w);
-  Shown();
-  return 0;
-}
-
-int StartText(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget w;
-  w.resize(648, 460);
-  QLabel line("Vacuum System Design", &w);
-  line.move(16, 16);
+  if (text) (new QLabel(text, &w))->move(16, 16);
   w.show();
   WaitShown(&w);
   Shown();
@@ -131,9 +121,9 @@ double Median(std::vector<long long> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "bare") == 0) return StartBare(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "bare") == 0) return StartBare(argc, argv, nullptr);
+  if (argc > 1 && std::strcmp(argv[1], "text") == 0) return StartBare(argc, argv, "Vacuum System Design");
   if (argc > 1 && std::strcmp(argv[1], "main") == 0) return StartMain(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], "text") == 0) return StartText(argc, argv);
   constexpr int kRuns = 20;
   RunOnce(argv[0], "bare");  // warm-up: libraries and fonts in the cache
   RunOnce(argv[0], "text");

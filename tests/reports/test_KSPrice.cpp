@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
 #include "test_frmJET0_fixture.h"
+#include "../common/kept_device.h"
 
 namespace reports {
 namespace {
@@ -215,10 +217,8 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     // The pricing window's printer seam.
     PricingWindow(Doc())->SetPrintJobOpener([this](const std::string& name) -> std::unique_ptr<platform::PageDevice> {
       const bool fails = static_cast<int>(devices_.size()) + 1 == fail_at_;
-      auto d = std::make_unique<KeptJob>(&devices_);
-      d->fail_on_end = fails;
       names_.push_back(name);
-      return d;
+      return std::make_unique<test_support::KeptDevice>(&devices_.emplace_back(), fails);
     });
   }
   void TearDown() override {
@@ -235,17 +235,9 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     EXPECT_TRUE(w->cmdPricePrint->isVisible());
     return w;
   }
-  // The pages of each job, kept when the run lets its device go.
-  class KeptJob : public platform::RecordingDevice {
-   public:
-    explicit KeptJob(std::vector<std::vector<Page>>* jobs) : jobs_(jobs), index_(jobs->size()) { jobs_->emplace_back(); }
-    ~KeptJob() override { (*jobs_)[index_] = pages; }
-
-   private:
-    std::vector<std::vector<Page>>* jobs_;
-    std::size_t index_;
-  };
-  std::vector<std::vector<platform::RecordingDevice::Page>> devices_;
+  // The pages of each job, kept when the run lets its device go (a deque:
+  // a job's place stays where it is while the next ones are added).
+  std::deque<std::vector<platform::RecordingDevice::Page>> devices_;
   std::vector<std::string> names_;
   int fail_at_ = 0;
 };
