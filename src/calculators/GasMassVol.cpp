@@ -207,7 +207,9 @@ void GasMassVol::ClearInputs() {
 
 void GasMassVol::cmdCalculate_Click() {
   GasFlowRecord r = Record();
-  if (GasFlowCalculate(r)) ShowRecord(r);
+  // A refusal has emptied the results: the boxes show that too.
+  (void)GasFlowCalculate(r);
+  ShowRecord(r);
 }
 
 void GasMassVol::cmdExit_Click() {

@@ -1,5 +1,9 @@
 #include "calculators/gas_flow.h"
 
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
 #include "calculators/box_number.h"
 
 #include "platform/message_sink.h"
@@ -136,6 +140,57 @@ void GasMassVolCalcs(GasFlowRecord& r) {
   }
 }
 
+namespace {
+
+// The smallest pressure of `unit` the converter takes, as the figure and
+// its text: three figures of the absolute pressure, rounded up, so that
+// the figure typed converts to at least kGasMinPressureMmHg.
+struct MinPressure {
+  double value;
+  std::string text;
+};
+MinPressure MinPressureOf(int unit) {
+  if (unit == kMmHgA) return {kGasMinPressureMmHg, "0.01"};
+  double absolute = kGasMinPressureMmHg;  // in the absolute unit of `unit`
+  switch (unit) {
+    case kPsig:
+    case kPsia: absolute = kGasMinPressureMmHg / kGasMmHgPerPsi; break;
+    case kBarA: absolute = shell::PsiaToBara(kGasMinPressureMmHg / kGasMmHgPerPsi); break;
+    case kKPa: absolute = shell::MmHgToKPa(kGasMinPressureMmHg); break;
+    default: break;
+  }
+  const int decimals = 2 - static_cast<int>(std::floor(std::log10(absolute)));
+  const double scale = std::pow(10.0, decimals);
+  const double up = std::ceil(absolute * scale - 1e-9) / scale;
+  // psig: the gauge figure of the rounded absolute one, in as many decimals.
+  const double value = unit == kPsig ? up - kGasAtmPsia : up;
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return {platform::LeadingNumber(text), text};
+}
+
+}  // namespace
+
+std::string GasMinPressureText(int unit) {
+  if (unit < kMmHgA || unit > kKPa) return {};
+  return MinPressureOf(unit).text + " " + kGasPressureUnitNames[unit];
+}
+
+std::string GasPressureMessage(int unit) {
+  std::string text = "The pressure must be a number of at least " + GasMinPressureText(unit);
+  if (unit != kMmHgA) text += " (" + GasMinPressureText(kMmHgA) + ")";
+  return text + ".";
+}
+
+void ClearResults(GasFlowRecord& r) {
+  ClearInputs(r);
+  if (r.OptionMassVolume == kEnterMassFlow) {
+    for (std::string& b : r.txtVolFlow) b.clear();
+  } else {
+    for (std::string& b : r.txtMassFlow) b.clear();
+  }
+}
+
 void ClearInputs(GasFlowRecord& r) {
   auto clear = [](auto& boxes, int selected) {
     for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -149,15 +204,18 @@ void ClearInputs(GasFlowRecord& r) {
 
 bool GasFlowCalculate(GasFlowRecord& r) {
   const bool mass = r.OptionMassVolume == kEnterMassFlow;
-  auto refuse = [](const std::string& message) {
+  // A refusal leaves no earlier result beside the new input.
+  auto refuse = [&r](const std::string& message) {
+    ClearResults(r);
     platform::ShowMessage(message);
     return false;
   };
   // The typed inputs: each the whole text a finite number in its range.
   const auto selected = [](const auto& boxes, int unit) { return boxes[static_cast<std::size_t>(unit)]; };
-  const BoxRange pressure_range = r.OptionPressure == kPsig ? BoxRange::kAny : BoxRange::kAboveZero;
   if (!BoxNumber(r.txtMW, BoxRange::kAboveZero)) return refuse(kGasMolecularWeightMessage);
-  if (!BoxNumber(selected(r.txtPressure, r.OptionPressure), pressure_range)) return refuse(kGasPressureMessage);
+  const std::optional<double> pressure = BoxNumber(selected(r.txtPressure, r.OptionPressure), BoxRange::kAny);
+  if (!pressure || *pressure < MinPressureOf(r.OptionPressure).value)
+    return refuse(GasPressureMessage(r.OptionPressure));
   if (!BoxNumber(selected(r.txtTemperature, r.OptionTemperature), BoxRange::kAny))
     return refuse(kGasTemperatureMessage);
   if (mass && !BoxNumber(selected(r.txtMassFlow, r.OptionMassFlow), BoxRange::kAboveZero))
@@ -171,7 +229,7 @@ bool GasFlowCalculate(GasFlowRecord& r) {
   CalcPressure(work);
   if (!AllFinite(work.txtPressure)) return refuse(kGasPressureTooLargeMessage);
   if (!AllFinite(work.txtTemperature)) return refuse(kGasTemperatureTooLargeMessage);
-  if (!(PressureMmHg(work) > 0)) return refuse(kGasPressureMessage);
+  if (!(PressureMmHg(work) > 0)) return refuse(GasPressureMessage(r.OptionPressure));
   if (!(TemperatureF(work) + kGasRankineOffset > 0)) return refuse(kGasTemperatureMessage);
   if (mass)
     CalcMassFlow(work);

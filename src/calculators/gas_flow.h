@@ -57,7 +57,6 @@ inline constexpr std::size_t kGasBoxWidth = 14;
 
 // The messages of a refused calculation.
 inline const std::string kGasMolecularWeightMessage = "The molecular weight must be a number greater than 0.";
-inline const std::string kGasPressureMessage = "The pressure must be a number greater than 0 mmHgA.";
 inline const std::string kGasTemperatureMessage =
     "The temperature must be a number above absolute zero (-460 \xC2\xB0" "F).";
 inline const std::string kGasMassFlowMessage = "The mass flow must be a number greater than 0.";
@@ -66,13 +65,34 @@ inline const std::string kGasPressureTooLargeMessage = "The pressure is too larg
 inline const std::string kGasTemperatureTooLargeMessage = "The temperature is too large to convert.";
 inline const std::string kGasFlowTooLargeMessage = "The flow is too large to convert.";
 
+// The pressure units' names, by PressureUnit.
+inline constexpr const char* kGasPressureUnitNames[5] = {"mmHgA", "psig", "psia", "bar A", "kPa"};
+// The smallest pressure the converter takes, mmHgA: the smallest figure the
+// mmHgA box, which the later steps read back at two decimals, shows.
+inline constexpr double kGasMinPressureMmHg = 0.01;
+// That pressure in the unit `unit` as the message names it (three figures
+// of the absolute pressure, rounded up), with the unit; the box of `unit`
+// takes it and every pressure above it.
+std::string GasMinPressureText(int unit);
+// The message refusing a pressure of the unit `unit` that is below it, or no
+// number: it names the smallest pressure the box takes (and in mmHgA).
+std::string GasPressureMessage(int unit);
+
+// Empties the boxes that hold results: every box whose unit is not selected,
+// and the flow boxes of the group the mode calculates (the volumetric flows
+// when a mass flow is entered, the mass flows when a volumetric flow is).
+// The typed boxes stay as they are.
+void ClearResults(GasFlowRecord& r);
+
 // Calculate: first checks the typed boxes (the molecular weight, the
 // selected pressure, temperature and the flow of the mode; each whole text
-// a finite number, the molecular weight and the flow above 0, an absolute
-// pressure unit above 0), then what the conversion divides by (the pressure
-// after conversion above 0, the absolute temperature above 0), then that
-// every result is finite. A failure shows its message, writes no box and
-// returns false. Otherwise the four steps run and true is returned.
+// a finite number, the molecular weight and the flow above 0, the pressure
+// at least GasMinPressureText of its unit), then what the conversion divides
+// by (the pressure after conversion above 0, the absolute temperature above
+// 0), then that every result is finite. A failure shows its message, empties
+// the results (ClearResults), so that no earlier result stands beside the
+// new input, and returns false. Otherwise the four steps run and true is
+// returned.
 bool GasFlowCalculate(GasFlowRecord& r);
 
 }  // namespace calculators

@@ -17,8 +17,8 @@ Int16 udv_count = 0;
 platform::Array2<float, 1, kUDVMax, 0, 8> udv_data;
 platform::Vec1<std::string, kUDVMax> udv_name;
 // The file last read as damaged, until it has been rewritten: before its
-// first rewrite it is kept whole beside itself, so that the rows that could
-// not be read are not lost.
+// first rewrite it is kept whole beside itself, so that what could not be
+// read, and the file as it was, are not lost.
 std::filesystem::path udv_damaged_file;
 }  // namespace
 
@@ -94,10 +94,40 @@ struct UDVRow {
   std::string name;
 };
 
-// Where a damaged file is kept: beside it, its name followed by ".bak".
+// One whole row: nine numbers, then the rest of the line as the name.
+bool ParseRow(const std::string& line, UDVRow& row) {
+  std::size_t pos = 0;
+  for (int c = 1; c <= 9; ++c) {
+    if (!NextNumber(line, pos, row.data(c))) return false;
+  }
+  row.name = UDVNameField(platform::Cp1252ToUtf8(line.substr(pos)));
+  return true;
+}
+
+// What a read found wrong with a file, for its message.
+struct UDVDamage {
+  long announced = -1;      // the count of the first line; -1 where it gives none
+  long rows_read = 0;       // every row read, those after the counted ones included
+  long rows_after = 0;      // whole rows read after the rows the count announces
+  long lines_not_read = 0;  // non-blank lines after the rows read
+};
+
+// Where a damaged file is kept: beside it, its name followed by ".bak"; when
+// that name is taken (by the copy of an earlier damage), the first free one
+// of NAME.1.bak, NAME.2.bak, ... An earlier copy is never replaced.
+constexpr int kMaxBackupNumber = 9999;
 std::filesystem::path BackupPath(const std::filesystem::path& path) {
+  // A name whose state cannot be learnt counts as taken.
+  const auto taken = [](const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
+  };
   std::filesystem::path bak = path;
   bak += ".bak";
+  for (int n = 1; taken(bak) && n <= kMaxBackupNumber; ++n) {
+    bak = path;
+    bak += "." + std::to_string(n) + ".bak";
+  }
   return bak;
 }
 
@@ -113,42 +143,66 @@ std::string Count(long n, const char* noun) {
   return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
-void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path, int rows_read, long announced,
-                  long lines_after) {
-  std::string text = "The user defined vapor file UDV.DTA is damaged.\r\n";
-  if (announced < 0) {
-    text += "Its first line does not give the number of vapors; no vapors were read.";
-  } else if (lines_after > 0) {
-    text += "Its first line announces " + Count(announced, "vapor") + ", but " + Count(lines_after, "more line") +
-            " follow" + (lines_after == 1 ? "s; it was" : "; they were") + " not read.";
+// "1 vapor was", "3 vapors were".
+std::string CountWas(long n, const char* noun) { return Count(n, noun) + (n == 1 ? " was" : " were"); }
+
+void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path, const UDVDamage& d) {
+  std::string text = "The user defined vapor file " + path.string() + " is damaged.\r\n";
+  // Whole rows where the count says none or fewer: the count line is what is
+  // damaged, and the rows were read.
+  bool rows_then_lines = false;
+  if (d.announced < 0) {
+    text += "Its first line does not give the number of vapors; ";
+    if (d.rows_read > 0) {
+      text += "the " + CountWas(d.rows_read, "vapor") + " read.";
+      rows_then_lines = true;
+    } else {
+      text += "no vapors were read.";
+    }
+  } else if (d.rows_after > 0) {
+    text += "Its first line announces " + Count(d.announced, "vapor") + ", but it holds " +
+            std::to_string(d.rows_read) + "; all " + std::to_string(d.rows_read) + " were read.";
+    rows_then_lines = true;
+  } else if (d.lines_not_read > 0) {
+    text += "Its first line announces " + Count(d.announced, "vapor") + ", but " +
+            Count(d.lines_not_read, "more line") + " follow" +
+            (d.lines_not_read == 1 ? "s; it was" : "; they were") + " not read.";
   } else {
-    text += std::to_string(rows_read) + " of the " + std::to_string(announced) +
+    text += std::to_string(d.rows_read) + " of the " + std::to_string(d.announced) +
             " vapors it announces could be read";
-    if (announced > kUDVMax) text += " (there is room for " + std::to_string(kUDVMax) + ")";
+    if (d.announced > kUDVMax) text += " (there is room for " + std::to_string(kUDVMax) + ")";
     text += ".";
+  }
+  if (rows_then_lines && d.lines_not_read > 0) {
+    text += " " + Count(d.lines_not_read, "line") + " after them " +
+            (d.lines_not_read == 1 ? "is no vapor and was" : "are no vapors and were") + " not read.";
   }
   text += "\r\nBefore the vapors are next saved, the file will be kept whole as " +
           BackupPath(path).filename().string() + ".";
   sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
 }
 
-// Keeps the damaged file `path` whole beside itself before it is rewritten.
-// A file that is gone has nothing to keep; one that cannot be read or kept
-// stops the save, with a message.
+// Keeps the damaged file `path` whole beside itself before it is rewritten,
+// under a name no earlier copy has. A file that is gone has nothing to keep;
+// one that cannot be read or kept stops the save, with a message.
 bool KeepDamagedFile(const std::filesystem::path& path, platform::MessageSink& sink) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return true;
   const std::filesystem::path bak = BackupPath(path);
   const auto bytes = platform::ReadBytes(path);
   platform::FileWriteResult kept;
+  std::error_code taken_ec;
   if (!bytes) {
     kept = platform::FileWriteResult{false, platform::kErrPermission, "cannot read " + path.string()};
+  } else if (std::filesystem::symlink_status(bak, taken_ec).type() != std::filesystem::file_type::not_found) {
+    // Every numbered name is taken.
+    kept = platform::FileWriteResult{false, platform::kErrAccess, bak.string() + " is taken"};
   } else {
     kept = platform::WriteFileAtomic(bak, std::string(bytes->begin(), bytes->end()));
   }
   if (kept) return true;
-  sink.Show("The user defined vapors were not saved: the damaged file UDV.DTA could not be kept as " +
-                bak.filename().string() + ".\r\n" + kept.Describe(),
+  sink.Show("The user defined vapors were not saved: the damaged file " + path.string() +
+                " could not be kept as " + bak.filename().string() + ".\r\n" + kept.Describe(),
             platform::Buttons::OK, platform::kAppTitle);
   return false;
 }
@@ -179,37 +233,51 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
     }
   }
 
+  UDVDamage damage;
+  damage.announced = announced;
   std::vector<UDVRow> rows;
-  bool damaged = announced < 0;
+  bool damaged = false;
+  bool whole = true;     // every row the count announces was read whole
+  std::size_t next = 1;  // the line after the last one read
+  if (announced < 0) {
+    // No count: a first line that is a whole row is a vapor of its own.
+    damaged = true;
+    UDVRow row;
+    if (!lines.empty() && ParseRow(lines[0], row)) next = 0;
+  }
   const long wanted = announced > kUDVMax ? kUDVMax : announced;
   for (long r = 1; r <= wanted; ++r) {
-    if (static_cast<std::size_t>(r) >= lines.size()) {
-      damaged = true;
-      break;
-    }
-    const std::string& line = lines[static_cast<std::size_t>(r)];
     UDVRow row;
-    std::size_t pos = 0;
-    bool ok = true;
-    for (int c = 1; c <= 9 && ok; ++c) ok = NextNumber(line, pos, row.data(c));
-    if (!ok) {
+    if (next >= lines.size() || !ParseRow(lines[next], row)) {
       damaged = true;
+      whole = false;
       break;
     }
-    row.name = UDVNameField(platform::Cp1252ToUtf8(line.substr(pos)));
     rows.push_back(std::move(row));
+    ++next;
   }
   if (announced > kUDVMax) damaged = true;
-  // Lines after the counted rows hold vapors the count leaves out: reading
-  // them as nothing would lose them at the next save. Blank lines (and the
-  // old end-of-file mark) are not vapors.
-  long lines_after = 0;
-  if (!damaged) {
-    for (std::size_t i = rows.size() + 1; i < lines.size(); ++i) {
-      if (lines[i].find_first_not_of(" \t\x1a") != std::string::npos) ++lines_after;
+  // Lines after the counted rows: whole rows there are vapors that the count
+  // leaves out (the count line is what is damaged, not the rows), so they
+  // are read too, up to the room there is; they keep their IDs, and a vapor
+  // added later gets an ID none of them has. Reading stops at the first line
+  // that is no whole row. Blank lines (and the old end-of-file mark) are not
+  // vapors.
+  const auto blank = [&lines](std::size_t i) { return lines[i].find_first_not_of(" \t\x1a") == std::string::npos; };
+  if (whole && announced <= kUDVMax) {
+    for (; next < lines.size() && static_cast<long>(rows.size()) < kUDVMax; ++next) {
+      if (blank(next)) continue;
+      UDVRow row;
+      if (!ParseRow(lines[next], row)) break;
+      rows.push_back(std::move(row));
+      ++damage.rows_after;
     }
-    if (lines_after > 0) damaged = true;
+    for (std::size_t i = next; i < lines.size(); ++i) {
+      if (!blank(i)) ++damage.lines_not_read;
+    }
+    if (damage.rows_after > 0 || damage.lines_not_read > 0) damaged = true;
   }
+  damage.rows_read = static_cast<long>(rows.size());
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
@@ -219,7 +287,7 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
   udv_count = static_cast<Int16>(rows.size());
   if (damaged) {
     udv_damaged_file = path;
-    ReportDamage(sink, path, static_cast<int>(rows.size()), announced, lines_after);
+    ReportDamage(sink, path, damage);
   } else if (!udv_damaged_file.empty() && SameFile(path, udv_damaged_file)) {
     udv_damaged_file.clear();
   }

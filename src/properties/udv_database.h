@@ -62,12 +62,19 @@ std::string UDVNameField(std::string_view name);
 //     (a new installation has no file); returns false.
 //   - Otherwise the rows read whole are adopted, rows above them are left as
 //     they were, and UDVCount becomes the number of rows read (never above
-//     50). A file that holds fewer rows than its first line announces, more
-//     than 50, non-blank lines after the rows it announces, or a field that
-//     is not a number, is damaged: the rows before
-//     the damage are kept, a message says so (and that the file will be
-//     kept as "UDV.DTA.bak" before it is next saved), and the result is
-//     false.
+//     50). Each row keeps the ID it was written with.
+//   - A first line that gives no count, or a count below the number of
+//     whole rows that follow it, is a damaged count line, not damaged rows:
+//     every whole row after it is read (up to 50, skipping blank lines, up
+//     to the first line that is no whole row), so that no vapor is dropped
+//     and no ID is given twice. Without a count, a first line that is itself
+//     a whole row is read as the first vapor.
+//   - A file that holds fewer rows than its first line announces, more than
+//     50, a damaged count line, lines after the rows read that are no
+//     rows, or a field that is not a number, is damaged: the rows before the
+//     damage are kept, a message names the file and says what was read and
+//     what was not (and the name it will be kept under before it is next
+//     saved), and the result is false.
 // Its message goes to `sink`.
 bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink);
 
@@ -76,10 +83,10 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink);
 // back as the same 32-bit value. A failed write (a write-protected file among
 // them) leaves the old file, shows a message with the failure's number and
 // description, and returns false. The first write over a file that ReadUDV
-// found damaged first keeps that file whole beside it, its name followed by
-// ".bak" (replacing an older copy); when it cannot be kept, nothing is
-// written, a message says so and the result is false. Its messages go to
-// `sink`.
+// found damaged first keeps that file whole beside it, under the first free
+// name of NAME.bak, NAME.1.bak, NAME.2.bak, ... (an earlier copy is never
+// replaced); when it cannot be kept, nothing is written, a message says so
+// and the result is false. Its messages go to `sink`.
 bool WriteUDV(const std::filesystem::path& path, platform::MessageSink& sink);
 
 // The text of the file WriteUDV writes (CR LF line ends, Windows code page).

@@ -24,10 +24,13 @@ constexpr float kTempMax = 500.0f;
 // The largest load the system design takes as well (453,592 kg/h).
 constexpr float kLoadMax = 1000000.0f;
 
-// The load line of a load that does not pass, empty when it passes. A load
-// beyond a 32-bit number ("1e39") is out of range as well.
-std::string_view LoadProblem(float load) {
-  if (!(load > 0.0f)) return kLoadLine;
+// The load line of a load that does not pass, empty when it passes: "must be
+// greater than zero" only for a load typed as 0 or below; one above 0 but
+// outside the range (1e-50, whose 32-bit value is 0, and one beyond a 32-bit
+// number, "1e39") gets the range line.
+std::string_view LoadProblem(const TCTypedValue& box) {
+  const float load = box.value;
+  if (!(box.exact > 0.0)) return kLoadLine;
   if (!std::isfinite(load) || load < kMinLoad || load > kLoadMax) return kLoadRangeLine;
   return {};
 }
@@ -135,7 +138,7 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec) {
 
   const float load = box[kLoad].value;
   if (numeric(kLoad)) {
-    if (const std::string_view line = LoadProblem(load); !line.empty()) fail(line);
+    if (const std::string_view line = LoadProblem(box[kLoad]); !line.empty()) fail(line);
   }
 
   if (result == 1 || warned) platform::ShowMessage(msg, platform::Buttons::OK);
@@ -208,7 +211,7 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {
         break;
       }
       default:
-        if (const std::string_view line = LoadProblem(v); !line.empty()) fail(line);
+        if (const std::string_view line = LoadProblem(box); !line.empty()) fail(line);
         break;
     }
   }

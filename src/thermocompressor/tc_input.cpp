@@ -118,11 +118,8 @@ TCTypedValue TypedValue(const TCInputRecord& rec, int Index) {
   const bool typed_metric = TypedInOtherColumn(rec, Index) ? !metric : metric;
   const std::string& typed = typed_metric ? rec.txtInputA(Index) : rec.txtInput(Index);
   const double v = platform::LeadingNumber(typed);
-  if (!typed_metric || (IsTemperature(Index) && v == 0.0)) {
-    out.value = platform::F32(v);
-  } else {
-    out.value = platform::F32(Converted(v, Index, false));
-  }
+  out.exact = !typed_metric || (IsTemperature(Index) && v == 0.0) ? v : Converted(v, Index, false);
+  out.value = platform::F32(out.exact);
   return out;
 }
 

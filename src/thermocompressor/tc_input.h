@@ -144,6 +144,7 @@ struct TCTypedValue {
   std::string shown;     // the text of the box of the selected units
   bool numeric = false;  // that text is empty (0) or wholly a finite number, without a comma
   float value = 0;       // standard units (psia, deg F, psig, lb/h); a temperature of 0 stays 0
+  double exact = 0;      // value before its rounding to 32 bits (1e-50 is above 0, its value 0)
 };
 TCTypedValue TypedValue(const TCInputRecord& rec, int Index);
 

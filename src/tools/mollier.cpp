@@ -1,5 +1,6 @@
 #include "tools/mollier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -49,9 +50,11 @@ std::optional<float> BoxValue(const char* box, const std::string& text, bool may
 // A result in its box of Width characters: FormatAuto's text, with fewer
 // decimals where that text is longer than the box (FormatAuto gives every
 // negative value six), and an exponent form where even the whole number is.
+// A value whose text reads as 0 ("0.000000" for 1e-30) is shown as 0 is.
 std::string Shown(double value, double Width) {
   const std::size_t w = static_cast<std::size_t>(Width);
   std::string text = shell::FormatAuto(value, Width);
+  if (value != 0 && platform::LeadingNumber(text) == 0) text = shell::FormatAuto(0.0, Width);
   const std::size_t point = text.find('.');
   int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
   while (text.size() > w && decimals > 0) {
@@ -66,7 +69,56 @@ std::string Shown(double value, double Width) {
   return text;
 }
 
+// Whether a pressure (mmHgA) lies within the steam data.
+bool WithinSteamData(float P) {
+  return P > 0 && std::isfinite(P) &&
+         properties::SteamPressureRow(P).Check() != properties::SteamStatus::kBeyondLimits;
+}
+
+// A limit of the steam data in a pressure unit, as text of six significant
+// figures, rounded towards the inside of the data (`up` for the lower limit)
+// so that the figure typed back lies within them.
+std::string LimitText(float limit, bool up, properties::PressureUnit unit) {
+  const double v = limit;
+  const int magnitude = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  const int decimals = 5 - magnitude;  // below 0: whole tens, hundreds, ...
+  const double scale = std::pow(10.0, decimals);
+  double steps = up ? std::ceil(v * scale) : std::floor(v * scale);
+  std::string text;
+  for (int tries = 0; tries < 10; ++tries) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, decimals), steps / scale);
+    text = buf;
+    if (WithinSteamData(properties::PressUnitsToMmHgA(F32(platform::LeadingNumber(text)), unit))) break;
+    steps += up ? 1 : -1;
+  }
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+
 }  // namespace
+
+std::string PressureUnitName(int unit_index) {
+  if (unit_index < 0 || unit_index > 6) return {};
+  return platform::Trim(kPressureUnitEntries[unit_index]);
+}
+
+std::string SteamPressureLimits(int unit_index) {
+  using namespace properties;
+  const int np = SteamRowCount;
+  if (np < 1 || unit_index < 0 || unit_index > 6) return {};
+  const auto unit = static_cast<PressureUnit>(unit_index + 1);
+  // The first and last pressures of the table, as the look-ups compare them.
+  const float lo = MmHgAToPressUnits(F32(SteamTable(1, 1) * kSteamMmHgPerPsi), unit);
+  const float hi = MmHgAToPressUnits(F32(SteamTable(np, 1) * kSteamMmHgPerPsi), unit);
+  // Inches of mercury vacuum fall as the pressure rises.
+  const float low = std::min(lo, hi), high = std::max(lo, hi);
+  return LimitText(low, true, unit) + " to " + LimitText(high, false, unit) + " " + PressureUnitName(unit_index);
+}
 
 MollierResult CALCIT(const MollierInput& in) {
   using namespace properties;
@@ -87,8 +139,14 @@ MollierResult CALCIT(const MollierInput& in) {
   const float pin = *pin_box;
   const auto unit = static_cast<PressureUnit>(in.unit_index + 1);
   const float P = PressUnitsToMmHgA(pin, unit);
-  if (!(P > 0) || !std::isfinite(P)) {
-    line(kPressureMessage);
+  if (!WithinSteamData(P)) {
+    // Below zero absolute, or beyond the table either way: the limits in the
+    // unit of the box, not the steam table's figure in mmHgA.
+    out.message += BoxMessage("pressure", platform::Trim(in.pressure),
+                              (PressureUnitName(in.unit_index) + " is beyond the limits of the steam data (" +
+                               SteamPressureLimits(in.unit_index) + ")")
+                                  .c_str()) +
+                   "\r\n";
     return out;
   }
   float T = *t_box;

@@ -17,16 +17,21 @@ inline constexpr const char* kPressureUnitEntries[7] = {"microns", "mmHgA  ", "i
 inline constexpr int kDefaultPressureUnitIndex =
     static_cast<int>(properties::PressureUnit::kPsig) - 1;
 
-inline constexpr const char* kPressureMessage = "ERROR! Check the input pressure... something isn't right...";
 inline constexpr const char* kNoPressureMessage = "ERROR! Check the input pressure... none was entered...";
 inline constexpr const char* kTooManyInputsMessage =
     "Warning: Too many input values!!!  Defined priority of input used .......";
 inline constexpr const char* kBelowRangeMessage =
     "ERROR! The temperature is below 5.43 \u00B0F, outside the range of this window.";
 inline constexpr const char* kNotPossibleMessage = "ERROR! conditions indicated are NOT POSSIBLE!!!";
-// A box whose text is not a number the calculation can take, in the style
-// of the pressure message: the box's name, the text as typed and why.
+// A box whose text is not a number the calculation can take, or a pressure
+// the steam data do not reach: the box's name, the text as typed and why.
 std::string BoxMessage(const char* box, const std::string& text, const char* why);
+// The name of a pressure unit of the list ("psig"), by its list index.
+std::string PressureUnitName(int unit_index);
+// The pressures the steam data reach, in the unit of list index
+// `unit_index`, as "LOW to HIGH unit" (six significant figures, each within
+// the data); empty before the steam table has been read.
+std::string SteamPressureLimits(int unit_index);
 // The lowest temperature there is, absolute zero.
 inline constexpr double kAbsoluteZeroF = -459.67;
 inline constexpr double kAbsoluteZeroC = -273.15;
@@ -61,10 +66,13 @@ struct MollierResult {
 // Every box must hold a number that a 32-bit value carries (the pressure
 // box must not be empty; an empty temperature, enthalpy or entropy box is
 // not given), and a temperature must not lie below absolute zero: each box
-// that does not gives its line of the message, and no state is shown. The
+// that does not gives its line of the message, and no state is shown. A
+// pressure the steam data do not reach (zero absolute and below among them)
+// gives a line with the limits in the box's unit, and no state. The
 // pressure is shown as typed in its unit: its conversion to mmHgA and back
 // only adds the rounding of the absolute pressure (0 psig came back as
-// 0.000001).
+// 0.000001). A result too small to show a digit of (1e-30 psig) is shown
+// as 0 is.
 MollierResult CALCIT(const MollierInput& in);
 
 }  // namespace tools

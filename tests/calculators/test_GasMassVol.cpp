@@ -135,14 +135,36 @@ TEST_F(GasWindow, OptionsEnableTheBoxesOfTheSelectedUnits) {
   EXPECT_TRUE(w_->txtMW->isEnabled());
 }
 
-TEST_F(GasWindow, RefusalWritesNoBox) {
-  Type(w_->txtPressure[0], "0");
-  Type(w_->txtMassFlow[0], "100");
-  w_->cmdCalculate->click();
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, kGasPressureMessage);
-  EXPECT_EQ(w_->txtPressure[0]->text(), "0");
-  EXPECT_EQ(w_->txtVolFlow[0]->text(), "");
+// A refused Calculate empties the results, so that none of the last one's
+// stands beside the new input; the typed boxes stay.
+TEST_F(GasWindow, ARefusalEmptiesTheResults) {
+  const struct {
+    QLineEdit* box;
+    const char* text;
+    std::string message;
+  } refusals[] = {
+      {w_->txtMassFlow[0], "-5", kGasMassFlowMessage},
+      {w_->txtPressure[0], "1e-30", "The pressure must be a number of at least 0.01 mmHgA."},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.text);
+    Type(w_->txtMassFlow[0], "100");
+    Type(w_->txtPressure[0], "760");
+    w_->cmdCalculate->click();
+    ASSERT_EQ(w_->txtVolFlow[0]->text(), "22.20");
+    sink_.messages.clear();
+    Type(c.box, c.text);
+    w_->cmdCalculate->click();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, c.message);
+    EXPECT_EQ(c.box->text(), c.text);
+    EXPECT_EQ(w_->txtMW->text(), "29");
+    EXPECT_EQ(w_->txtTemperature[0]->text(), "70");
+    for (QLineEdit* b : w_->txtVolFlow) EXPECT_EQ(b->text(), "");
+    EXPECT_EQ(w_->txtMassFlow[1]->text(), "");
+    for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(w_->txtPressure[i]->text(), "") << i;
+    EXPECT_EQ(w_->txtTemperature[1]->text(), "");
+  }
 }
 
 TEST_F(CalculatorWindowTest, GasWindowCloseBoxKeepsTheWindowAndItsValues) {

@@ -38,6 +38,10 @@ std::string& BoxOf(GasFlowRecord& r, const std::string& name) {
   return boxes.at(name)(r);
 }
 
+// The boxes of each group by unit index.
+const std::vector<std::vector<std::string>> kGroups = {
+    {"mmHgA", "psig", "psia", "bar A", "kPa"}, {"F", "C"}, {"#/hr", "kg/hr"}, {"ACFM", "SCFM", "NCFM", "NM3/hr"}};
+
 using Boxes = std::vector<std::pair<std::string, std::string>>;
 
 struct GasCase {
@@ -103,12 +107,32 @@ const GasCase kCases[] = {
      {{"#/hr", "1000000000000"}},
      {{"kg/hr", "4.53597E+11"}, {"ACFM", "2.220049E+11"}}, ""},
     // Refusals: nothing is written.
+    // The smallest pressure each box takes: 0.01 mmHgA, the smallest the
+    // mmHgA box (read back at two decimals) shows; in the other units three
+    // figures of the absolute pressure, rounded up.
+    {"SmallestPressureMmHgA", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"mmHgA", "0.01"}, {"#/hr", "100"}}, {{"mmHgA", "0.01"}, {"ACFM", "1687237.00"}}, ""},
+    {"SmallestPressurePsig", kPsig, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"psig", "-14.695806"}, {"#/hr", "100"}}, {{"mmHgA", "0.01"}, {"psia", "0.00"}}, ""},
+    {"SmallestPressureBarA", kBarA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"bar A", "0.0000134"}, {"#/hr", "100"}}, {{"mmHgA", "0.01"}, {"bar A", "0.0000"}}, ""},
+    {"SmallestPressureKPa", kKPa, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"kPa", "0.00134"}, {"#/hr", "100"}}, {{"mmHgA", "0.01"}}, ""},
+    // Refusals: the typed boxes stay, every result box is emptied.
     {"RefuseZeroPressure", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
-     {{"mmHgA", "0"}, {"#/hr", "100"}}, {}, kGasPressureMessage},
+     {{"mmHgA", "0"}, {"#/hr", "100"}}, {}, "The pressure must be a number of at least 0.01 mmHgA."},
     {"RefusePressureRoundedToZero", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
-     {{"mmHgA", "0.004"}, {"#/hr", "100"}}, {}, kGasPressureMessage},
+     {{"mmHgA", "0.004"}, {"#/hr", "100"}}, {}, "The pressure must be a number of at least 0.01 mmHgA."},
+    {"RefuseTinyPressureNamingTheSmallest", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"mmHgA", "1e-30"}, {"#/hr", "100"}}, {}, "The pressure must be a number of at least 0.01 mmHgA."},
+    {"RefuseTinyBarA", kBarA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"bar A", "0.0000133"}, {"#/hr", "100"}}, {},
+     "The pressure must be a number of at least 0.0000134 bar A (0.01 mmHgA)."},
     {"RefuseNegativeAbsolutePsig", kPsig, kDegF, kLbPerHour, kSCFM, kEnterVolumetricFlow,
-     {{"psig", "-15"}, {"SCFM", "100"}}, {}, kGasPressureMessage},
+     {{"psig", "-15"}, {"SCFM", "100"}}, {}, "The pressure must be a number of at least -14.695806 psig (0.01 mmHgA)."},
+    {"RefusePsigJustBelowTheSmallest", kPsig, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"psig", "-14.695807"}, {"#/hr", "100"}}, {},
+     "The pressure must be a number of at least -14.695806 psig (0.01 mmHgA)."},
     {"RefuseAbsoluteZeroF", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
      {{"F", "-460"}, {"#/hr", "100"}}, {},
      kGasTemperatureMessage},
@@ -126,6 +150,8 @@ const GasCase kCases[] = {
      {{"#/hr", "inf"}}, {}, kGasMassFlowMessage},
     {"RefuseNegativeMassFlow", kMmHgA, kDegF, kKgPerHour, kACFM, kEnterMassFlow,
      {{"kg/hr", "-100"}}, {}, kGasMassFlowMessage},
+    {"RefuseNegativeLbPerHour", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"#/hr", "-5"}}, {}, kGasMassFlowMessage},
     {"RefuseZeroMassFlow", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
      {{"#/hr", "0"}}, {}, kGasMassFlowMessage},
     {"RefuseMassFlowBeyondADouble", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
@@ -133,9 +159,9 @@ const GasCase kCases[] = {
     {"RefuseNegativeVolumetricFlow", kMmHgA, kDegF, kLbPerHour, kSCFM, kEnterVolumetricFlow,
      {{"SCFM", "-5"}}, {}, kGasVolumeFlowMessage},
     {"RefuseTrailingLetter", kPsia, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
-     {{"psia", "5f"}, {"#/hr", "100"}}, {}, kGasPressureMessage},
+     {{"psia", "5f"}, {"#/hr", "100"}}, {}, "The pressure must be a number of at least 0.000194 psia (0.01 mmHgA)."},
     {"RefuseNegativeAbsolutePressure", kKPa, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
-     {{"kPa", "-1"}, {"#/hr", "100"}}, {}, kGasPressureMessage},
+     {{"kPa", "-1"}, {"#/hr", "100"}}, {}, "The pressure must be a number of at least 0.00134 kPa (0.01 mmHgA)."},
     {"RefuseInfTemperature", kMmHgA, kDegC, kLbPerHour, kACFM, kEnterMassFlow,
      {{"C", "-inf"}, {"#/hr", "100"}}, {}, kGasTemperatureMessage},
     // Results too large for their store: nothing shows "Inf".
@@ -156,6 +182,12 @@ TEST_P(GasTable, Calculate) {
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
   GasFlowRecord r;
+  if (!c.message.empty()) {
+    // A refusal comes after the results of an earlier Calculate, in every box.
+    r.txtMassFlow[kLbPerHour] = "100";
+    ASSERT_TRUE(GasFlowCalculate(r));
+    r.txtVolFlow[kSCFM] = "100";
+  }
   r.OptionPressure = c.pressure;
   r.OptionTemperature = c.temperature;
   r.OptionMassFlow = c.mass;
@@ -172,7 +204,19 @@ TEST_P(GasTable, Calculate) {
     EXPECT_FALSE(done);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, c.message);
-    EXPECT_EQ(r, before);
+    // The typed boxes as they were (the molecular weight and the selected
+    // unit of each group the mode reads), every other box empty: no earlier
+    // result stands beside the new input.
+    const int typed[4] = {c.pressure, c.temperature, c.mode == kEnterMassFlow ? c.mass : -1,
+                          c.mode == kEnterVolumetricFlow ? c.vol : -1};
+    EXPECT_EQ(r.txtMW, before.txtMW);
+    for (std::size_t g = 0; g < kGroups.size(); ++g) {
+      for (std::size_t i = 0; i < kGroups[g].size(); ++i) {
+        const std::string& box = kGroups[g][i];
+        GasFlowRecord b = before;
+        EXPECT_EQ(BoxOf(r, box), static_cast<int>(i) == typed[g] ? BoxOf(b, box) : "") << box;
+      }
+    }
   }
 }
 

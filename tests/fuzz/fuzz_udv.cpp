@@ -1,6 +1,7 @@
-// The user-defined vapors (UDV.DTA): a file that reads is written and read
-// again to the same vapors and the same bytes, and every vapor is evaluated
-// at and between its three points.
+// The user-defined vapors (UDV.DTA): the vapors a file gives, whole or
+// damaged (the next save writes what a damaged file gave), are written and
+// read again to the same vapors and the same bytes, and every vapor is
+// evaluated at and between its three points.
 #include <cstring>
 #include <memory>
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // No vapors and every row cleared, so that a read cannot pass off old rows
   // as its own.
   fixture::ClearUDV();
-  if (!properties::ReadUDV(fuzz::ScratchFile("UDV.DTA", fuzz::Text(data, size)), platform::Sink())) return 0;
+  (void)properties::ReadUDV(fuzz::ScratchFile("UDV.DTA", fuzz::Text(data, size)), platform::Sink());
   FUZZ_CHECK(properties::UDVCount >= 0 && properties::UDVCount <= properties::kUDVMax);
 
   const auto first = Snapshot();

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/scratch_folder.h"
 #include "../common/udv_fixture.h"
@@ -124,95 +127,170 @@ TEST_F(UDVFileTest, MissingFileChangesNothingSilently) {
   EXPECT_TRUE(sink_.messages.empty());
 }
 
+// A count line that says fewer vapors than the whole rows after it: the
+// count is the damage, every whole row is read with its ID (as the file a
+// user met: 1 over -1, -2 PROPANOL BLEND and -3).
+std::string CountTooSmallFixture() {
+  const auto bytes = platform::ReadBytes(fs::path(KESTROVA_TEST_DIR) / ".." / "fuzz" / "corpus" / "udv" / "count_too_small");
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
 TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
   const std::string row1 = "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n";
   const std::string row2 = "-2 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 0 ,SECOND\r\n";
+  const std::string row3 = "-3 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,THIRD\r\n";
   std::string sixty = " 60 \r\n";
   for (int r = 1; r <= 60; ++r) sixty += row1;
+  std::string sixty_counted_one = " 1 \r\n";
+  for (int r = 1; r <= 60; ++r) sixty_counted_one += row1;
   const struct {
     const char* what;
     std::string text;
     int count;
+    const char* says;  // the line between the file's name and the copy's
   } cases[] = {
-      {"fewer rows than announced", " 3 \r\n" + row1 + row2, 2},
-      {"a field that is not a number", " 2 \r\n" + row1 + "-2 , 20 , x , 50\r\n", 1},
-      {"a row cut short", " 2 \r\n" + row1 + "-2 , 20 , 44.5\r\n", 1},
-      {"more rows than there is room for", sixty, kUDVMax},
-      {"rows after the counted ones", " 1 \r\n" + row1 + row2 + row2, 1},
-      {"a count that is not a number", "many\r\n" + row1, 0},
-      {"a negative count", "-2\r\n" + row1, 0},
-      {"an empty file", "", 0},
+      {"fewer rows than announced", " 3 \r\n" + row1 + row2, 2, "2 of the 3 vapors it announces could be read."},
+      {"a field that is not a number", " 2 \r\n" + row1 + "-2 , 20 , x , 50\r\n", 1,
+       "1 of the 2 vapors it announces could be read."},
+      {"a row cut short", " 2 \r\n" + row1 + "-2 , 20 , 44.5\r\n", 1,
+       "1 of the 2 vapors it announces could be read."},
+      {"more rows than there is room for", sixty, kUDVMax,
+       "50 of the 60 vapors it announces could be read (there is room for 50)."},
+      {"lines after the counted rows that are no rows", " 1 \r\n" + row1 + "SECOND\r\nTHIRD\r\n", 1,
+       "Its first line announces 1 vapor, but 2 more lines follow; they were not read."},
+      // Whole rows after a count that says too few are read: the count line
+      // is the damage, not the rows.
+      {"the fixture: a count of 1 over three rows", CountTooSmallFixture(), 3,
+       "Its first line announces 1 vapor, but it holds 3; all 3 were read."},
+      {"a count of 0 over two rows, blank lines between", " 0 \r\n" + row1 + "\r\n  \r\n" + row2, 2,
+       "Its first line announces 0 vapors, but it holds 2; all 2 were read."},
+      {"rows after the count, then a line that is no row", " 1 \r\n" + row1 + row2 + "THIRD\r\n" + row3, 2,
+       "Its first line announces 1 vapor, but it holds 2; all 2 were read. 2 lines after them are no vapors "
+       "and were not read."},
+      {"more rows after the count than there is room for", sixty_counted_one, kUDVMax,
+       "Its first line announces 1 vapor, but it holds 50; all 50 were read. 10 lines after them are no "
+       "vapors and were not read."},
+      {"a count that is not a number", "many\r\n" + row1 + row2, 2,
+       "Its first line does not give the number of vapors; the 2 vapors were read."},
+      {"a negative count", "-2\r\n" + row1, 1, "Its first line does not give the number of vapors; the 1 vapor was read."},
+      {"no count line at all", row1 + row2 + row3, 3,
+       "Its first line does not give the number of vapors; the 3 vapors were read."},
+      {"an empty file", "", 0, "Its first line does not give the number of vapors; no vapors were read."},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     fixture::SetUDVCount(7);
     sink_.messages.clear();
     WriteRaw(c.text);
-    EXPECT_FALSE(ReadUDV(file_, sink_)) << c.what;
-    EXPECT_EQ(UDVCount, c.count) << c.what;
-    ASSERT_EQ(sink_.messages.size(), 1u) << c.what;
-    EXPECT_NE(sink_.messages[0].text.find("UDV.DTA is damaged"), std::string::npos);
-    EXPECT_NE(sink_.messages[0].text.find("kept whole as UDV.DTA.bak"), std::string::npos) << c.what;
-    if (c.count > 0) {
-      EXPECT_EQ(UDVName(1), UDVNameField("FIRST")) << c.what;
+    EXPECT_FALSE(ReadUDV(file_, sink_));
+    EXPECT_EQ(UDVCount, c.count);
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "The user defined vapor file " + file_.string() + " is damaged.\r\n" + c.says +
+                                          "\r\nBefore the vapors are next saved, the file will be kept whole as "
+                                          "UDV.DTA.bak.");
+    // Every row read keeps the ID it was written with (the rows of the
+    // files of 60 are all copies of the first).
+    for (int r = 1; r <= c.count; ++r) EXPECT_EQ(UDVData(r, kUDVId), c.count == kUDVMax ? -1.0f : -r) << r;
+    if (c.count > 0 && c.text != CountTooSmallFixture()) {
+      EXPECT_EQ(UDVName(1), UDVNameField("FIRST"));
     }
   }
 }
 
-// Row 2 damaged, row 3 intact: the first save after the read keeps the file
-// whole as UDV.DTA.bak (row 3 stays on disk), later saves leave that copy.
-TEST_F(UDVFileTest, DamagedFileIsKeptWholeBeforeItsFirstRewrite) {
-  const std::string original = " 3 \r\n-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n"
-                               "-2 , 20 , ?? , 50 , 222 , 78 , 760 , 46.07 , 0 ,DAMAGED\r\n"
-                               "-3 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,THIRD\r\n";
-  const UDVRowValues added = {-2, 10, 5, 20, 50, 30, 500, 32, 1};
-  const fs::path bak = dir_ / "UDV.DTA.bak";
+// The vapors of the fixture all read, the next saved vapor is the fourth,
+// with an ID of its own, and the file as it was is kept whole beside it.
+// Each later damaged file is kept under the next free name: an earlier copy
+// (write-protected or not) is never replaced.
+TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
+  const std::string fixture = CountTooSmallFixture();
+  ASSERT_FALSE(fixture.empty());
+  const std::string row2_damaged = " 3 \r\n-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n"
+                                   "-2 , 20 , ?? , 50 , 222 , 78 , 760 , 46.07 , 0 ,DAMAGED\r\n"
+                                   "-3 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,THIRD\r\n";
+  const UDVRowValues added = {0, 10, 5, 20, 50, 30, 500, 32, 1};
   const struct {
+    std::string original;
     const char* edit;
-    bool bak_protected;  // a write-protected copy of an earlier damage is in the way
-  } cases[] = {{"store", false}, {"delete", false}, {"store", true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.edit) + (c.bak_protected ? ", copy in the way" : ""));
-    fs::remove(bak);
-    if (c.bak_protected) {
-      std::ofstream(bak, std::ios::binary) << "older copy";
-      fs::permissions(bak, fs::perms::owner_read);
-    }
-    WriteRaw(original);
+    int count_read;
+    const char* copy;
+  } saves[] = {
+      {fixture, "add", 3, "UDV.DTA.bak"},
+      {row2_damaged, "delete", 1, "UDV.DTA.1.bak"},
+      {fixture, "add", 3, "UDV.DTA.2.bak"},
+  };
+  std::vector<std::pair<fs::path, std::string>> copies;
+  for (const auto& s : saves) {
+    SCOPED_TRACE(s.copy);
+    WriteRaw(s.original);
     sink_.messages.clear();
     EXPECT_FALSE(ReadUDV(file_, sink_));
-    ASSERT_EQ(UDVCount, 1);
+    ASSERT_EQ(UDVCount, s.count_read);
     ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_NE(sink_.messages[0].text.find("kept whole as UDV.DTA.bak"), std::string::npos)
+    EXPECT_NE(sink_.messages[0].text.find(std::string("kept whole as ") + s.copy + "."), std::string::npos)
         << sink_.messages[0].text;
-
     sink_.messages.clear();
-    if (std::string(c.edit) == "store") {
-      ASSERT_TRUE(StoreUDVRow(2, added, "ADDED"));
+    if (std::string(s.edit) == "add") {
+      // The new vapor takes the row after the three read, and its ID.
+      UDVRowValues v = added;
+      v[kUDVId] = -4.0f;
+      ASSERT_TRUE(StoreUDVRow(UDVCount + 1, v, "ADDED"));
+      EXPECT_EQ(UDVCount, 4);
+      EXPECT_EQ(UDVName(2), UDVNameField("PROPANOL BLEND"));
     } else {
       ASSERT_TRUE(DeleteUDVRow(1));
     }
-    if (c.bak_protected) {
-      // Nothing is written while the damaged file cannot be kept.
-      EXPECT_FALSE(WriteUDV(file_, sink_));
-      ASSERT_EQ(sink_.messages.size(), 1u);
-      EXPECT_NE(sink_.messages[0].text.find("70 Permission denied"), std::string::npos) << sink_.messages[0].text;
-      EXPECT_EQ(ReadRaw(), original);
-      fs::permissions(bak, fs::perms::owner_read | fs::perms::owner_write);
-      continue;
-    }
     ASSERT_TRUE(WriteUDV(file_, sink_));
     EXPECT_TRUE(sink_.messages.empty());
-    const auto kept = platform::ReadBytes(bak);
-    ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(std::string(kept->begin(), kept->end()), original);
     EXPECT_EQ(ReadRaw(), UDVFileText());
+    copies.emplace_back(dir_ / s.copy, s.original);
+    // Every copy holds its damaged file, the earlier ones unchanged; the
+    // first is write-protected from here on, and stays in no one's way.
+    for (const auto& [path, text] : copies) {
+      const auto kept = platform::ReadBytes(path);
+      ASSERT_TRUE(kept.has_value()) << path;
+      EXPECT_EQ(std::string(kept->begin(), kept->end()), text) << path;
+    }
+    fs::permissions(copies.front().first, fs::perms::owner_read);
 
     // A later save replaces the file only.
     ASSERT_TRUE(StoreUDVRow(UDVCount + 1, added, "LATER"));
     ASSERT_TRUE(WriteUDV(file_, sink_));
-    const auto still = platform::ReadBytes(bak);
-    EXPECT_EQ(std::string(still->begin(), still->end()), original);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(copies.size() + 1));
   }
+  // What the fixture's save wrote reads back whole: four vapors, -1 to -4.
+  WriteRaw(fixture);
+  ASSERT_FALSE(ReadUDV(file_, sink_));
+  UDVRowValues v = added;
+  v[kUDVId] = -4.0f;
+  ASSERT_TRUE(StoreUDVRow(4, v, "ADDED"));
+  ASSERT_TRUE(WriteUDV(file_, sink_));
+  sink_.messages.clear();
+  ASSERT_TRUE(ReadUDV(file_, sink_));
+  ASSERT_EQ(UDVCount, 4);
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(UDVData(r, kUDVId), -r);
+  EXPECT_EQ(UDVName(2), UDVNameField("PROPANOL BLEND"));
+  fs::permissions(copies.front().first, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A damaged file that cannot be kept (it can no longer be read) stops the
+// save: nothing is written, and the message says why.
+TEST_F(UDVFileTest, ADamagedFileThatCannotBeKeptStopsTheSave) {
+  WriteRaw(CountTooSmallFixture());
+  EXPECT_FALSE(ReadUDV(file_, sink_));
+  fs::remove(file_);
+  fs::create_directory(file_);
+  sink_.messages.clear();
+  EXPECT_FALSE(WriteUDV(file_, sink_));
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text.rfind("The user defined vapors were not saved: the damaged file " + file_.string() +
+                                             " could not be kept as UDV.DTA.bak.",
+                                         0),
+            0u)
+      << sink_.messages[0].text;
+  EXPECT_TRUE(fs::is_directory(file_));
+  EXPECT_FALSE(fs::exists(dir_ / "UDV.DTA.bak"));
+  fs::remove(file_);
 }
 
 TEST_F(UDVFileTest, FailedWriteIsReported) {

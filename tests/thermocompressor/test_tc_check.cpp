@@ -88,6 +88,8 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{{5, "0.001"}}, 0, {}},
       {{{5, "0.0009"}}, 1, {tc::kLoadRangeLine}},
       {{{5, "1e-30"}}, 1, {tc::kLoadRangeLine}},
+      {{{5, "1e-50"}}, 1, {tc::kLoadRangeLine}},  // above 0, though no 32-bit number holds it
+      {{{5, "-1e-50"}}, 1, {tc::kLoadLine}},
       {{{5, "1000000"}}, 0, {}},
       {{{5, "1000001"}}, 1, {tc::kLoadRangeLine}},
       {{{5, "1e12"}}, 1, {tc::kLoadRangeLine}},
@@ -259,6 +261,7 @@ TEST_F(TCCheck, ChkTxtInputTable) {
       {5, "1e12", kBase, 1, tc::kLoadRangeLine},
       {5, "1e39", kBase, 1, tc::kLoadRangeLine},
       {5, "0.0009", kBase, 1, tc::kLoadRangeLine},
+      {5, "1e-50", kBase, 1, tc::kLoadRangeLine},
       {2, "10.49", kBase, 1, tc::kCompressionRatioLine},
       {2, "10.5", kBase, 0, {}},
       {2, "10.49", {"ten", "", "", "", "", ""}, 0, {}},  // no number to compare with

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -240,6 +241,39 @@ TEST_F(UDVWindow, AnAddedVaporIsStoredWrittenAndSeenWhenReopened) {
   ASSERT_TRUE(frmUDV::ReadUDV());
   EXPECT_EQ(UDVCount, 1);
   EXPECT_EQ(UDVData(1, kUDVMW), 46.07f);
+}
+
+// A UDV.DTA whose count says 1 over three whole rows: the start-up reads all
+// three and says so, and an added vapor is the fourth, ID -4, so that a
+// design naming -2 still gets PROPANOL BLEND; the file as it was is kept.
+TEST_F(UDVWindow, AVaporAddedAfterACountThatSaidTooFewTakesAnIdOfItsOwn) {
+  const auto fixture = platform::ReadBytes(fs::path(KESTROVA_TEST_DIR) / ".." / "fuzz" / "corpus" / "udv" / "count_too_small");
+  ASSERT_TRUE(fixture.has_value());
+  const std::string original(fixture->begin(), fixture->end());
+  {
+    std::ofstream(File(), std::ios::binary) << original;
+  }
+  EXPECT_FALSE(frmUDV::ReadUDV());
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_NE(sink_.messages[0].text.find(File().string() + " is damaged"), std::string::npos);
+  EXPECT_NE(sink_.messages[0].text.find("all 3 were read"), std::string::npos) << sink_.messages[0].text;
+  sink_.messages.clear();
+  Open();
+  EXPECT_EQ(Grid().Rows(), 4);
+  EXPECT_EQ(Grid().TextMatrix(2, 0), "-2");
+  EXPECT_EQ(Grid().TextMatrix(2, 1), "PROPANOL BLEND");
+  w_->mnuAddVapor->trigger();
+  EXPECT_EQ(Box(0), "-4");
+  w_->mnudegC->trigger();
+  Type({"20", "44.5", "50", "222", "78", "760", "46.07", "SOLVENT A"}, true);
+  w_->cmdUpDate->click();
+  EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+  ASSERT_EQ(UDVCount, 4);
+  EXPECT_EQ(FileText(), original.substr(0, 1) + "4" + original.substr(2) +
+                            "-4 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,SOLVENT A           \r\n");
+  const auto kept = platform::ReadBytes(folder_ / "pgmfiles" / "UDV.DTA.bak");
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(std::string(kept->begin(), kept->end()), original);
 }
 
 TEST_F(UDVWindow, TheFiftiethVaporCanBeAddedAndNoMore) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "platform/files.h"
@@ -64,7 +65,26 @@ const MollierCase kMollierCases[] = {
      {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
     {"metric 0 means saturated, not 0 C", MollierIn("100", "0", "", "", 3, true), "", nullptr, true,
      {(337.8821 - 32) / 1.8, 1189.9522 * 2.325998, 1.592025 * 4.1868, 3.89217 * 0.062428, 0.0, 0.0}},
-    {"31 inHgVac is below zero absolute", MollierIn("31", "", "", "", 5), Line(kPressureMessage), nullptr, false, {}},
+    // A pressure the steam data (2.314895E-6 to 3000 psia) do not reach, zero
+    // absolute and below among them: the limits in the box's unit, each
+    // rounded inwards to six figures, and no steam-table message in mmHgA.
+    {"31 inHgVac is below zero absolute", MollierIn("31", "", "", "", 5),
+     Line(BoxMessage("pressure", "31", "inHgVac is beyond the limits of the steam data (-6078.05 to 29.9999 inHgVac)")
+              .c_str()),
+     nullptr, false, {}},
+    {"-15 psig is below zero absolute", MollierIn("-15", "", "", ""),
+     Line(BoxMessage("pressure", "-15", "psig is beyond the limits of the steam data (-14.6959 to 2985.3 psig)")
+              .c_str()),
+     nullptr, false, {}},
+    {"3000 psig is above the steam data", MollierIn("3000", "", "", ""),
+     Line(BoxMessage("pressure", "3000", "psig is beyond the limits of the steam data (-14.6959 to 2985.3 psig)")
+              .c_str()),
+     nullptr, false, {}},
+    {"a tenth of a micron is below the steam data", MollierIn("0.1", "", "", "", 0),
+     Line(BoxMessage("pressure", "0.1", "microns is beyond the limits of the steam data (0.119715 to 155144000 "
+                                        "microns)")
+              .c_str()),
+     nullptr, false, {}},
     {"enthalpy below saturated liquid: only NOT POSSIBLE", MollierIn("100", "", "100", "0.1"),
      Line(kNotPossibleMessage), nullptr, false, {}},
     {"below 5.43 F: the new message", MollierIn("1", "", "", "", 1), Line(kBelowRangeMessage), nullptr, false, {}},
@@ -144,6 +164,8 @@ TEST(Mollier, ThePressureIsShownAsTyped) {
     const char* shown;
   } cases[] = {
       {MollierIn("0", "", "", ""), "0.0"},
+      {MollierIn("1e-30", "", "", ""), "0.0"},  // as 0 shows, not 0.000000
+      {MollierIn("-1e-30", "", "", ""), "0.0"},
       {MollierIn("0", "", "", "", 6, true), "0.0"},
       {MollierIn("-2.5", "", "", ""), "-2.500000"},
       {MollierIn("14.7", "", "", "", 4), "14.70"},
@@ -155,6 +177,38 @@ TEST(Mollier, ThePressureIsShownAsTyped) {
     EXPECT_EQ(platform::Trim(r.results[0]), c.shown);
     EXPECT_EQ(r.message, "");
   }
+}
+
+// The limits a refused pressure's message names are taken in every unit of
+// the list; a little beyond either, the pressure is refused with them.
+TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  for (int unit = 0; unit < 7; ++unit) {
+    const std::string limits = SteamPressureLimits(unit);
+    SCOPED_TRACE(limits);
+    const std::size_t to = limits.find(" to ");
+    ASSERT_NE(to, std::string::npos);
+    const std::string low = limits.substr(0, to);
+    const std::string high = limits.substr(to + 4, limits.rfind(' ') - to - 4);
+    EXPECT_EQ(limits.substr(limits.rfind(' ') + 1), PressureUnitName(unit));
+    for (const std::string& p : {low, high}) {
+      const MollierResult r = CALCIT(MollierIn(p.c_str(), "", "", "", unit));
+      EXPECT_EQ(r.message.find("beyond the limits"), std::string::npos) << p << ": " << r.message;
+    }
+    const double lo = Num(low), hi = Num(high);
+    for (double p : {lo - std::fabs(lo) * 1e-3, hi + std::fabs(hi) * 1e-3}) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.9g", p);
+      const std::string text = buf;
+      const MollierResult r = CALCIT(MollierIn(text.c_str(), "", "", "", unit));
+      EXPECT_EQ(r.message, Line(BoxMessage("pressure", text, (PressureUnitName(unit) +
+                                                              " is beyond the limits of the steam data (" + limits + ")")
+                                                                 .c_str())
+                                    .c_str()));
+    }
+  }
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
 }
 
 // Whatever the boxes hold, a result shown is a number that fits its box of
