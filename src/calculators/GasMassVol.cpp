@@ -207,9 +207,11 @@ void GasMassVol::ClearInputs() {
 
 void GasMassVol::cmdCalculate_Click() {
   GasFlowRecord r = Record();
-  // A refusal has emptied the results: the boxes show that too.
-  (void)GasFlowCalculate(r);
+  // A refusal has emptied the results: the boxes show that before its
+  // message does, so no earlier result stands beside it.
+  const std::string refusal = GasFlowRefusal(r);
   ShowRecord(r);
+  if (!refusal.empty()) platform::ShowMessage(refusal);
 }
 
 void GasMassVol::cmdExit_Click() {

@@ -203,12 +203,17 @@ void ClearInputs(GasFlowRecord& r) {
 }
 
 bool GasFlowCalculate(GasFlowRecord& r) {
+  const std::string refusal = GasFlowRefusal(r);
+  if (!refusal.empty()) platform::ShowMessage(refusal);
+  return refusal.empty();
+}
+
+std::string GasFlowRefusal(GasFlowRecord& r) {
   const bool mass = r.OptionMassVolume == kEnterMassFlow;
   // A refusal leaves no earlier result beside the new input.
   auto refuse = [&r](const std::string& message) {
     ClearResults(r);
-    platform::ShowMessage(message);
-    return false;
+    return message;
   };
   // The typed inputs: each the whole text a finite number in its range.
   const auto selected = [](const auto& boxes, int unit) { return boxes[static_cast<std::size_t>(unit)]; };
@@ -238,7 +243,7 @@ bool GasFlowCalculate(GasFlowRecord& r) {
   GasMassVolCalcs(work);
   if (!AllFinite(work.txtMassFlow) || !AllFinite(work.txtVolFlow)) return refuse(kGasFlowTooLargeMessage);
   r = work;
-  return true;
+  return {};
 }
 
 }  // namespace calculators

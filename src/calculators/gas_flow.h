@@ -94,5 +94,8 @@ void ClearResults(GasFlowRecord& r);
 // new input, and returns false. Otherwise the four steps run and true is
 // returned.
 bool GasFlowCalculate(GasFlowRecord& r);
+// The same without the message: the refusal's text, empty when the
+// calculation ran (for a window that shows the emptied boxes first).
+std::string GasFlowRefusal(GasFlowRecord& r);
 
 }  // namespace calculators

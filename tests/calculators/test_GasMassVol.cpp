@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 #include "calculator_window_fixture.h"
 #include "calculators/GasMassVol.h"
 #include "shell/HelpWindow.h"
@@ -135,9 +137,26 @@ TEST_F(GasWindow, OptionsEnableTheBoxesOfTheSelectedUnits) {
   EXPECT_TRUE(w_->txtMW->isEnabled());
 }
 
+// A sink that looks at the window when a message is shown.
+struct LookingSink : platform::RecordingSink {
+  std::function<void()> look;
+  platform::Answer Show(const std::string& text, platform::Buttons buttons, const std::string& caption) override {
+    if (look) look();
+    return RecordingSink::Show(text, buttons, caption);
+  }
+};
+
 // A refused Calculate empties the results, so that none of the last one's
-// stands beside the new input; the typed boxes stay.
+// stands beside the new input, and does so before its message shows; the
+// typed boxes stay.
 TEST_F(GasWindow, ARefusalEmptiesTheResults) {
+  LookingSink sink;
+  platform::ScopedSink scoped(&sink);
+  QStringList shown_with_message;
+  sink.look = [&] {
+    shown_with_message.clear();
+    for (QLineEdit* b : w_->findChildren<QLineEdit*>()) shown_with_message << b->text();
+  };
   const struct {
     QLineEdit* box;
     const char* text;
@@ -152,11 +171,12 @@ TEST_F(GasWindow, ARefusalEmptiesTheResults) {
     Type(w_->txtPressure[0], "760");
     w_->cmdCalculate->click();
     ASSERT_EQ(w_->txtVolFlow[0]->text(), "22.20");
-    sink_.messages.clear();
+    ASSERT_TRUE(sink.messages.empty());
     Type(c.box, c.text);
     w_->cmdCalculate->click();
-    ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_EQ(sink_.messages[0].text, c.message);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, c.message);
+    sink.messages.clear();
     EXPECT_EQ(c.box->text(), c.text);
     EXPECT_EQ(w_->txtMW->text(), "29");
     EXPECT_EQ(w_->txtTemperature[0]->text(), "70");
@@ -164,6 +184,10 @@ TEST_F(GasWindow, ARefusalEmptiesTheResults) {
     EXPECT_EQ(w_->txtMassFlow[1]->text(), "");
     for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(w_->txtPressure[i]->text(), "") << i;
     EXPECT_EQ(w_->txtTemperature[1]->text(), "");
+    // What the boxes showed beside the message: the same.
+    QStringList now;
+    for (QLineEdit* b : w_->findChildren<QLineEdit*>()) now << b->text();
+    EXPECT_EQ(shown_with_message, now);
   }
 }
 
