@@ -35,18 +35,34 @@ LAYER_COLOURS = {L_OUTLINE: 0xFFFFFF, L_CENTRE: 0xFFFF00, L_DIMS: 0x00FFFF, L_TE
 SHEET_SIZES = {1: (9.75, 6.75), 2: (15, 9.75), 6: (10, 7.5), 7: (16, 10)}
 TEXT_H = 0.16       # paper inches: connection texts and labels
 TITLE_H = 0.16
+# The title block: its width and the height of its three rows (each text
+# CLEAR from the rules above and below it), the texts' inset from its left.
+TITLE_W, TITLE_ROW, TITLE_INSET = 5.0, 0.44, 0.15
 DIM_H = 0.16
 # The stroke font advances 1.03 text heights per character (width factor
 # 500); capitals are one height high, standing 0.33 heights above the text's
 # insertion point (origin codes 1, 4, 7).
 ADVANCE = 1.03
 # The longest texts the program writes into a template: a connection size
-# ("1 1/2\"", or "150#RF" for "NPT") and an outline length ("10 3/4\""; a
-# metric length has at most six: "2845mm").
+# ("1 1/2\"", or "150#RF" for "NPT") and an outline length: the condensers'
+# are whole inches ("99'-11\"", or "10 3/4\"" in the test; a metric length
+# has at most six: "2845mm"), the others' are longer (Cad.dim_chars).
 SIZE_CHARS = 6
 DIM_CHARS = 7
 ARROW = 0.125       # the arrowhead's length on paper
-LEADER_GAP = 0.1    # paper inches between a leader's end and its texts
+# The component drawings print six to a page, each 16 in sheet in a cell 4 in
+# wide: a quarter of its size, texts 0.04 in high. The clearances hold there:
+# 0.03 in from a text to a line or a leader's end, 0.02 in between texts, on
+# the sheet four times as much.
+CELL_SCALE = 0.25
+CLEAR = 0.03 / CELL_SCALE       # a text from a line
+TEXT_CLEAR = 0.02 / CELL_SCALE  # a text from a text
+LEADER_GAP = 0.14   # paper inches between a leader's end and its texts
+# The pitch of the lines of a connection's texts, TEXT_CLEAR apart where a
+# fraction's slash reaches a third of a text height below the baseline and
+# "#" a fifth of a height above the capitals.
+LINE_PITCH = 0.30
+assert LINE_PITCH >= 1.33 * TEXT_H + TEXT_CLEAR and LEADER_GAP >= CLEAR
 
 
 def num(v):
@@ -58,8 +74,9 @@ def num(v):
 
 
 class Cad:
-    def __init__(self, name, title, sheet, scale):
+    def __init__(self, name, title, sheet, scale, dim_chars=DIM_CHARS):
         self.name, self.title, self.sheet, self.scale = name, title, sheet, scale
+        self.dim_chars = dim_chars   # the longest length text of its dimensions
         self.lines, self.arcs, self.leaders, self.texts, self.dims = [], [], [], [], []
         self.w, self.h = SHEET_SIZES[sheet][0] * scale, SHEET_SIZES[sheet][1] * scale
 
@@ -89,26 +106,28 @@ class Cad:
         s = self.scale
         self.leaders.append((x1 / s, y1 / s, x2 / s, y2 / s, 0, 0, TEXT, layer, arrow))
 
-    def dim(self, x1, y1, x2, y2, placeholder, outside=None):
+    def dim(self, x1, y1, x2, y2, placeholder, outside=None, chars=None):
         """A text-only dimension from (x1, y1) to (x2, y2). Its text stands
         between the arrows (kind 1), or, when `outside` names an end, outside
         the span with the arrows pointing in, beyond that end: "low" the
         first point (kind 3), "high" the second (kind 2). A span that cannot
-        hold the longest length text and both arrowheads must say where its
-        text goes; so must one whose text would stand on an outline."""
+        hold the longest length text (`chars`, or the drawing's) and both
+        arrowheads must say where its text goes; so must one whose text would
+        stand on an outline. The program draws the text half its height off
+        the line."""
         span = math.hypot(x2 - x1, y2 - y1) / self.scale
         assert outside in (None, "low", "high")
-        assert outside or span >= DIM_CHARS * ADVANCE * DIM_H + 2 * ARROW + 0.05, \
+        assert outside or span >= (chars or self.dim_chars) * ADVANCE * DIM_H + 2 * ARROW + 0.05, \
             "%s %s: %.2f in does not hold its text; say where it goes" % (self.name, placeholder, span)
         kind = {None: 1, "low": 3, "high": 2}[outside]
         self.dims.append(((x1, y1, x2, y2, TEXT, L_DIMS, kind, 3, 1), placeholder))
 
-    def hdim(self, xa, xb, y, placeholder, ext_from=None, outside=None):
+    def hdim(self, xa, xb, y, placeholder, ext_from=None, outside=None, chars=None):
         """A horizontal dimension at height y with extension lines from
         ext_from (None for an end that shares another dimension's line); drawn
         left to right so that its text reads upright. An extension line starts
         0.04 in off what it measures and ends 0.08 in beyond the dimension line."""
-        self.dim(min(xa, xb), y, max(xa, xb), y, placeholder, outside)
+        self.dim(min(xa, xb), y, max(xa, xb), y, placeholder, outside, chars)
         if ext_from is not None:
             for x, y0 in ((xa, ext_from[0]), (xb, ext_from[1])):
                 if y0 is None:      # the end shares another dimension's extension line
@@ -116,8 +135,8 @@ class Cad:
                 self.line(x, y0 + math.copysign(0.04 * self.scale, y - y0), x, y + math.copysign(0.08 * self.scale, y - y0),
                           TEXT, L_DIMS)
 
-    def vdim(self, ya, yb, x, placeholder, ext_from=None, outside=None):
-        self.dim(x, min(ya, yb), x, max(ya, yb), placeholder, outside)
+    def vdim(self, ya, yb, x, placeholder, ext_from=None, outside=None, chars=None):
+        self.dim(x, min(ya, yb), x, max(ya, yb), placeholder, outside, chars)
         if ext_from is not None:
             for y, x0 in ((ya, ext_from[0]), (yb, ext_from[1])):
                 if x0 is None:
@@ -141,7 +160,7 @@ class Cad:
         left = tx if origin <= 3 else (tx - width / 2 if origin <= 6 else tx - width)
         right = left + width
         gap = LEADER_GAP * s
-        size_y, label_y = ty + 0.03 * s, ty - 0.22 * s
+        size_y, label_y = ty + 0.03 * s, ty + 0.03 * s - LINE_PITCH * s
         # Between the label's capitals and the size's baseline.
         ey = (label_y + 1.33 * TEXT_H * s + size_y + 0.33 * TEXT_H * s) / 2
         if x >= right + gap:
@@ -153,7 +172,7 @@ class Cad:
         self.text(tx, size_y, placeholder, origin=origin)
         self.text(tx, label_y, label, origin=origin)
         if extra:
-            self.text(tx, ty - 0.44 * s, extra, origin=origin)
+            self.text(tx, label_y - LINE_PITCH * s, extra, origin=origin)
 
     def flange_h(self, x, yc, r, pen=OUTLINE):
         """A flange seen edge-on across a horizontal pipe end at x (face)."""
@@ -177,29 +196,34 @@ class Cad:
         self.flange_v(xc, y1, d / 2 + 0.09 * self.scale)
         self.line(xc, y0 + 0.1 * self.scale, xc, y1 - 0.25 * self.scale, CENTRE, L_CENTRE)
 
-    def nozzle_side(self, x0, x1, yc, d):
-        """A horizontal nozzle of diameter d from x0 to a flange face at x1."""
+    def nozzle_side(self, x0, x1, yc, d, centre_from=None):
+        """A horizontal nozzle of diameter d from x0 to a flange face at x1;
+        its centre line starts at centre_from (through the part it stands
+        on) or just inside x0."""
         self.line(x0, yc - d / 2, x1, yc - d / 2)
         self.line(x0, yc + d / 2, x1, yc + d / 2)
         self.flange_h(x1, yc, d / 2 + 0.09 * self.scale)
-        self.line(x0 - math.copysign(0.1 * self.scale, x1 - x0), yc, x1 + math.copysign(0.25 * self.scale, x1 - x0), yc,
-                  CENTRE, L_CENTRE)
+        if centre_from is None:
+            centre_from = x0 - math.copysign(0.1 * self.scale, x1 - x0)
+        self.line(centre_from, yc, x1 + math.copysign(0.25 * self.scale, x1 - x0), yc, CENTRE, L_CENTRE)
 
     def title_block(self, kind_text):
         """The title block in the lower right corner of the sheet, with the
         sheet border on the screen-only pen."""
         s = self.scale
         self.rect(0.1 * s, 0.1 * s, self.w - 0.2 * s, self.h - 0.2 * s, CONSTRUCTION, L_CONSTRUCTION)
-        bw, bh = 4.8 * s, 0.95 * s
+        bw, row = TITLE_W * s, TITLE_ROW * s
+        assert TITLE_INSET + len(kind_text) * ADVANCE * TITLE_H + CLEAR <= TITLE_W, kind_text
         x0, y0 = self.w - 0.2 * s - bw, 0.2 * s
-        self.rect(x0, y0, bw, bh, OUTLINE, L_TITLE)
-        self.line(x0, y0 + 0.33 * s, x0 + bw, y0 + 0.33 * s, OUTLINE, L_TITLE)
-        self.line(x0, y0 + 0.64 * s, x0 + bw, y0 + 0.64 * s, OUTLINE, L_TITLE)
+        self.rect(x0, y0, bw, 3 * row, OUTLINE, L_TITLE)
+        self.line(x0, y0 + row, x0 + bw, y0 + row, OUTLINE, L_TITLE)
+        self.line(x0, y0 + 2 * row, x0 + bw, y0 + 2 * row, OUTLINE, L_TITLE)
         # Each text's capitals (0.33 to 1.33 heights above its insertion
-        # point) keep at least 0.05 in from the rules above and below them.
-        for row, t in ((2, "PRELIMINARY DRAWING"), (1, kind_text), (0, "DESCRIPTION?")):
-            y = 0.06 + 0.31 * row
-            self.text(x0 + 0.1 * s, y0 + y * s, t, h=TITLE_H, layer=L_TITLE)
+        # point) stand in the middle of their row, CLEAR from its rules and
+        # from its left side.
+        for k, t in ((2, "PRELIMINARY DRAWING"), (1, kind_text), (0, "DESCRIPTION?")):
+            y = y0 + k * row + (row - TITLE_H * s) / 2 - 0.33 * TITLE_H * s
+            self.text(x0 + TITLE_INSET * s, y, t, h=TITLE_H, layer=L_TITLE)
         self.text(0.25 * s, 0.25 * s, "NOT FOR CONSTRUCTION - DIMENSIONS APPROXIMATE", h=0.12, layer=L_TITLE)
 
     # ------------------------------------------------------------------
@@ -269,12 +293,14 @@ def ejector():
     # Motive nozzle inside the chamber.
     c.poly([(20.0, y + 1.2), (30.0, y + 0.5), (30.0, y - 0.5), (20.0, y - 1.2)], HIDDEN)
     c.line(xm - 1.5, y, xd + 1.5, y, CENTRE, L_CENTRE)
-    # Dimensions.
-    c.vdim(y, ys, xs + 12.0, "A?", ext_from=(34.0, xs + 5.0))
-    c.hdim(xm, xs, ys + 6.0, "B?", ext_from=(y + 4.0, ys + 0.5))
-    c.hdim(xs, xd, ys + 6.0, "C?", ext_from=(ys + 0.5, y + 6.0))
-    # Connections.
-    c.connection(xs - 4.0, ys - 2.0, xs - 16.0 - 1.0, ys + 1.0, "SUCTION?", "SUCTION", origin=7)
+    # Dimensions; the extension lines start just off the flanges' edges.
+    flange = 0.09 * s
+    c.vdim(y, ys, xs + 12.0, "A?", ext_from=(34.0, xs + 4.0 + flange))
+    c.hdim(xm, xs, ys + 6.0, "B?", ext_from=(y + 1.25 + flange, ys + 0.5))
+    c.hdim(xs, xd, ys + 6.0, "C?", ext_from=(ys + 0.5, y + 5.0), chars=12)  # 7'-10 15/16"
+    # Connections. The suction's texts stand between the motive flange's
+    # extension line and the suction nozzle, so that its leader crosses none.
+    c.connection(xs - 4.0, ys - 2.0, xm + 1.5, ys - 4.0, "SUCTION?", "SUCTION", origin=1)
     c.connection(xd, y - 5.5, xd + 2.5, y - 12.0, "DISCHARGE?", "DISCHARGE", origin=1)
     c.connection(xm + 2.0, y - 1.5, xm + 4.0, y - 12.0, "MOTIVE?", "MOTIVE STEAM", origin=1, extra="NPT")
     c.title_block("STEAM JET EJECTOR")
@@ -292,7 +318,7 @@ def horizontal_condenser(front, rear, even):
     name = "N%sE%s%s.CAD" % (front, rear, "E" if even else "O")
     c = Cad(name, "HORIZONTAL SURFACE CONDENSER %sE%s" % (front, rear), 7, 12.0)
     S, L = 24.0, 96.0               # shell diameter and tube length, in
-    yc, floor = 46.0, 20.0          # shell axis and floor
+    yc, floor = 52.0, 20.0          # shell axis and floor
     x_front = 22.0                  # front head face
     head = 16.0
     x_ts1 = x_front + head          # front tube sheet
@@ -349,7 +375,7 @@ def horizontal_condenser(front, rear, even):
     else:
         xo = x_rear - 7.0
         c.nozzle_up(xo, yc + surface(xo, x_rear, x_ts2, rear), yc + r + 8.0, 5.0)
-        c.connection(xo, yc + r + 8.0, xo - 2.0, yc + r + 14.0, "WO?", "WATER OUT", origin=7)
+        c.connection(xo, yc + r + 8.0, xo - 2.0, yc + r + 12.5, "WO?", "WATER OUT", origin=7)
         # D's extension line runs from the vapour inlet's face to the right
         # of the rear head: the inlet stands taller than the water outlet and
         # its texts, and far enough forward to clear them, so that the line
@@ -363,19 +389,23 @@ def horizontal_condenser(front, rear, even):
     c.nozzle_up(xvi, yc + r, y_vi, 10.0)
     xvo = x_ts1 + 12.0
     c.nozzle_up(xvo, yc + r, yc + r + 5.0, 3.0)
-    xco = x_ts2 - 28.0
+    # The condensate outlet stands between the rear saddle and the rear
+    # tube sheet, so that E's extension line runs under the rear head to the
+    # right, clear of the saddle, with its texts below that line.
+    xco = x_ts2 - 8.0
     c.nozzle_down(xco, yc - r, yc - r - 6.0, 2.5)
     if even:
         c.connection(xvi, y_vi, xvi - 22.0, y_vi + 14.0, "VI?", "VAPOR IN", origin=1)
     else:   # beside the tall inlet, below the dimensions above the shell
         c.connection(xvi - 5.0, y_vi - 6.0, xvi - 25.0, y_vi - 6.5, "VI?", "VAPOR IN", origin=1)
     c.connection(xvo, yc + r + 5.0, xvo + 4.0, yc + r + 24.0, "VO?", "VENT", origin=1)
-    c.connection(xco, yc - r - 6.0, xco - 2.0, yc - r - 12.0, "CO?", "CONDENSATE", origin=7, extra="NPT")
+    c.connection(xco + 1.0, yc - r - 6.4, xco + 4.0, yc - r - 11.0, "CO?", "CONDENSATE", origin=1, extra="NPT")
     # Saddles.
-    xs1, xs2 = x_ts1 + 12.0, x_ts2 - 12.0
+    xs1, xs2 = x_ts1 + 12.0, x_ts2 - 20.0
     for xs in (xs1, xs2):
         c.poly([(xs - 6.0, yc - r + 1.0), (xs - 4.0, floor), (xs + 4.0, floor), (xs + 6.0, yc - r + 1.0)])
         c.line(xs - 7.0, floor, xs + 7.0, floor)
+        c.line(xs, yc - r, xs, floor, CENTRE, L_CENTRE)  # continued by F's extension line
     # Dimensions.
     ytop = yc + r + 36.0
     end_front = yc + r + 2.0 if front == "A" else yc + 1.0
@@ -389,9 +419,9 @@ def horizontal_condenser(front, rear, even):
     # the condensate outlet is small.
     x_axis = x_rear + 1.0 if rear == "L" else x_rear + 0.5
     c.vdim(yc, y_vi, x_rear + 8.0, "D?", ext_from=(None, xvi + 6.0))
-    c.vdim(yc - r - 6.0, yc, x_rear + 8.0, "E?", ext_from=(xco + 2.0, None))
-    c.hdim(xs1, xs2, floor - 8.0, "F?", ext_from=(floor - 1.0, floor - 1.0))
-    c.vdim(floor, yc, x_rear + 14.0, "G?", ext_from=(xs2 + 7.0, x_axis))
+    c.vdim(yc - r - 6.0, yc, x_rear + 8.0, "E?", ext_from=(xco + 1.25 + 0.09 * c.scale, None))
+    c.hdim(xs1, xs2, floor - 8.0, "F?", ext_from=(floor, floor))
+    c.vdim(floor, yc, x_rear + 15.0, "G?", ext_from=(xs2 + 7.0, x_axis))
     c.title_block("HORIZONTAL SURFACE CONDENSER")
     return c
 
@@ -411,7 +441,7 @@ def vertical_condenser(front, rear):
     S = 20.0
     r = S / 2
     xc = 84.0
-    y_top, y_bot = 98.0, 10.0      # head faces
+    y_top, y_bot = 101.0, 13.0     # head faces
     y_ts1, y_ts2 = y_top - 14.0, y_bot + 14.0
     c.line(xc - r, y_ts1, xc - r, y_ts2)
     c.line(xc + r, y_ts1, xc + r, y_ts2)
@@ -450,32 +480,45 @@ def vertical_condenser(front, rear):
         return r * math.sqrt(1.0 - u * u)
 
     # Vapour inlet on the side of the top head, vent and condensate below.
+    # The vapour inlet's and the lower water nozzle's centre lines run on
+    # through the head and the shell to their far side, where the extension
+    # lines of C and B go on from them.
     yvi = y_top - 7.0
-    c.nozzle_side(xc + side(yvi, y_top, y_ts1, front), xc + r + 9.0, yvi, 7.0)
+    x_vi_far = xc - side(yvi, y_top, y_ts1, front)
+    c.nozzle_side(xc + side(yvi, y_top, y_ts1, front), xc + r + 9.0, yvi, 7.0, centre_from=x_vi_far)
     yvo = y_bot + 7.0
     c.nozzle_side(xc - side(yvo, y_bot, y_ts2, rear), xc - r - 7.0, yvo, 3.0)
     c.nozzle_down(xc, y_bot, y_bot - 6.0, 2.0)
     # Shell-side water nozzles.
     yw1, yw2 = y_ts1 - 12.0, y_ts2 + 10.0
     c.nozzle_side(xc - r, xc - r - 8.0, yw1, 4.0)
-    c.nozzle_side(xc + r, xc + r + 8.0, yw2, 4.0)
+    c.nozzle_side(xc + r, xc + r + 8.0, yw2, 4.0, centre_from=xc - r)
     c.connection(xc + r + 9.0, yvi + 3.0, xc + r + 18.0, yvi + 8.0, "VI?", "VAPOR IN", origin=1)
     c.connection(xc - r - 7.0, yvo, xc - r - 30.0, yvo + 8.0, "VO?", "VENT", origin=1)
-    c.connection(xc, y_bot - 6.0, xc + 12.0, y_bot - 2.0, "CO?", "CONDENSATE", origin=1, extra="NPT")
+    # The condensate outlet's texts stand right of the bottom head, above
+    # the sheet's border.
+    c.connection(xc + 1.0, y_bot - 6.4, xc + r + 4.0, y_bot - 3.4, "CO?", "CONDENSATE", origin=1, extra="NPT")
     c.connection(xc - r - 8.0, yw1 - 2.0, xc - r - 30.0, yw1 - 12.0, "WO?", "WATER OUT", origin=1)
     c.connection(xc + r + 8.0, yw2 - 2.0, xc + r + 18.0, yw2 - 10.0, "WI?", "WATER IN", origin=1)
     # Support lugs.
     for sgn in (-1, 1):
         c.rect(xc + sgn * r - (0 if sgn > 0 else 4.0), y_ts1 - 20.0, 4.0, 3.0)
-    # Dimensions along the height at the left.
+    # Dimensions along the height at the left. The overall height runs from
+    # the heads' faces: a channel's flat cover, or a bonnet's crown (the
+    # bottom one at the condensate nozzle's root).
+    flange = 0.09 * c.scale
+    top_face = xc - r - 2.0 if front == "A" else xc
+    bottom_face = xc - r - 2.0 if rear == "L" else xc - 1.0
     xd = xc - r - 44.0
-    c.vdim(yvi, y_top, xd, "C?", ext_from=(xc + r + 9.0, xc - r - 2.0), outside="high")
+    c.vdim(yvi, y_top, xd, "C?", ext_from=(x_vi_far, None), outside="high")
     c.vdim(yw1, yvi, xd, "E?")
-    c.vdim(yw2, yw1, xd, "B?", ext_from=(xc + r + 8.0, xc - r - 8.0))
-    c.vdim(y_bot, yw2, xd, "F?", ext_from=(xc - r - 2.0, xc + r + 8.0))
-    c.vdim(y_bot, y_top, xd - 10.0, "A?", ext_from=(xc - r - 2.0, xc - r - 2.0))
-    c.hdim(xc, xc - r - 8.0, yw1 + 6.0, "D?", ext_from=(yw1 + 4.0, yw1 + 3.5), outside="low")
-    c.hdim(xc, xc + r + 9.0, y_top + 8.0, "G?", ext_from=(y_top + 2.0, yvi + 4.0))
+    c.vdim(yw2, yw1, xd, "B?", ext_from=(xc - r, xc - r - 8.0))
+    c.vdim(y_bot, yw2, xd, "F?")
+    c.vdim(y_bot, y_top, xd - 10.0, "A?", ext_from=(bottom_face, top_face))
+    # D and G from the shell axis above the top head: D to the upper water
+    # nozzle's face on the left, G to the vapour inlet's face on the right.
+    c.hdim(xc - r - 8.0, xc, y_top + 8.0, "D?", ext_from=(yw1 + 2.0 + flange, None))
+    c.hdim(xc, xc + r + 9.0, y_top + 8.0, "G?", ext_from=(y_top + 2.0, yvi + 3.5 + flange))
     c.title_block("VERTICAL SURFACE CONDENSER")
     return c
 
@@ -490,7 +533,7 @@ def vertical_condenser(front, rear):
 # water inlet face.
 
 def barometric():
-    c = Cad("NBARO.CAD", "BAROMETRIC CONDENSER", 7, 10.0)
+    c = Cad("NBARO.CAD", "BAROMETRIC CONDENSER", 7, 10.0, dim_chars=10)  # 9'-10 3/4"
     xc, r = 66.0, 12.0
     y0 = 10.0                      # tail-leg outlet face
     y_cone, y_top = y0 + 16.0, y0 + 68.0
@@ -509,7 +552,9 @@ def barometric():
             c.line(xc + r, yy, xc - 3.0, yy - 2.0, HIDDEN)
     yvi, ywi = y_cone + 8.0, y_top - 8.0
     c.nozzle_side(xc - r, xc - r - 12.0, yvi, 10.0)
-    c.nozzle_side(xc + r, xc + r + 8.0, ywi, 4.0)
+    # The water inlet's centre line runs on through the shell to its left
+    # wall, where D's extension line goes on from it.
+    c.nozzle_side(xc + r, xc + r + 8.0, ywi, 4.0, centre_from=xc - r)
     # The vent stands left of the axis, so that its texts fit between the
     # extension lines of A, clear of both.
     xv = xc - 6.0
@@ -519,12 +564,12 @@ def barometric():
     c.connection(xv + 2.0, y_top + 8.0, xc - 1.0, y_top + 12.0, "VO?", "VENT", origin=1)
     c.connection(xc + 2.5, y0 + 1.0, xc + 14.0, y0 + 4.0, "WO?", "TAIL LEG", origin=1)
     # Dimensions.
-    c.hdim(xc - r, xc + r, y_top + 18.0, "A?", ext_from=(y_top + 1.0, y_top + 1.0))
+    c.hdim(xc - r, xc + r, y_top + 16.5, "A?", ext_from=(y_top, y_top))
     c.hdim(xc - r - 12.0, xc, yvi + 8.0, "B?", ext_from=(yvi + 6.0, yvi + 2.0), outside="low")  # between trays
-    c.vdim(y0, yvi, xc - r - 30.0, "C?", ext_from=(xc - 3.4, xc - r - 13.0))
-    c.vdim(yvi, ywi, xc - r - 30.0, "D?", ext_from=(xc - r - 13.0, xc - r - 1.0))
-    c.vdim(y0, y_top + 8.0, xc - r - 40.0, "F?", ext_from=(xc - 3.4, xv - 2.9))
-    c.hdim(xc, xc + r + 8.0, ywi - 10.0, "G?", ext_from=(ywi - 3.0, ywi - 4.0), outside="high")
+    c.vdim(y0, yvi, xc - r - 34.0, "C?", ext_from=(xc - 3.4, xc - r - 13.0))
+    c.vdim(yvi, ywi, xc - r - 34.0, "D?", ext_from=(xc - r - 13.0, xc - r))
+    c.vdim(y0, y_top + 8.0, xc - r - 44.0, "F?", ext_from=(xc - 3.4, xv - 2.9))
+    c.hdim(xc, xc + r + 8.0, ywi - 10.0, "G?", ext_from=(ywi - 3.0, ywi - 2.0 - 0.09 * c.scale), outside="high")
     c.title_block("BAROMETRIC CONDENSER")
     return c
 
@@ -536,8 +581,8 @@ def barometric():
 # connection; VI, VO: the pump's suction and discharge connections.
 
 def lrvp():
-    c = Cad("NLRVP.CAD", "LIQUID RING VACUUM PUMP PACKAGE", 7, 7.0)
-    x0, y0 = 8.0, 18.0              # base plate corner
+    c = Cad("NLRVP.CAD", "LIQUID RING VACUUM PUMP PACKAGE", 7, 7.0, dim_chars=9)  # 5'-8 3/4"
+    x0, y0 = 11.0, 18.0             # base plate corner
     A, H = 56.0, 30.0
     c.rect(x0, y0, A, 3.0)
     # Motor.
@@ -565,7 +610,7 @@ def lrvp():
     xe, W = x0 + A + 12.0, 22.0
     c.rect(xe, y0, W, 3.0)
     c.circle(xe + W / 2, y0 + 11.0, 8.0)
-    c.line(xe + W / 2, y0 - 2.0, xe + W / 2, y0 + 22.0, CENTRE, L_CENTRE)
+    c.line(xe + W / 2, y0 - 1.0, xe + W / 2, y0 + 22.0, CENTRE, L_CENTRE)
     # Dimensions.
     # The extension lines start just off the plate's ends and the discharge
     # flange's edge.
@@ -600,7 +645,7 @@ def tail_leg():
     c.line(xc, y_recv - 8.0, xc, 85.4, CENTRE, L_CENTRE)
     c.line(xc - 18.0, y_recv + 6.0, xc - 12.0, y_recv + 6.0, CONSTRUCTION, L_CONSTRUCTION)
     # The height: from the receiver's liquid level to the leg's top.
-    c.vdim(y_recv + 6.0, y_leg_top, xc - 16.0, "MINIMUM", ext_from=(xc - 12.0, xc - 3.0))
+    c.vdim(y_recv + 6.0, y_leg_top, xc - 16.0, "MINIMUM", ext_from=(xc - 12.0, xc - 2.0))
     c.text(xc + 6.0, 46.0, "MINIMUM TAIL LEG HEIGHT:", origin=1)
     c.text(xc + 6.0, 42.0, "?4", origin=1)
     c.text(xc + 6.0, 38.0, "?5", origin=1)

@@ -317,9 +317,18 @@ void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, floa
   double angle = A;
   if ((e.Kind == 6 || e.Kind == 7) && A > 90 && A <= 270) angle = A - 180;
   const int flag = m.LayerTable(e.Layer).LayerFlag;
+  // A text stands off the line it belongs to by half its height: a text
+  // above the line (origin 4) is moved up, one hanging below it (origin 6)
+  // down, so that not even the slash of a fraction, which reaches down to
+  // the text point, touches the line.
+  const double gap = kDimTextGap * h * s;
+  const double upx = -std::sin(angle * kRad), upy = std::cos(angle * kRad);
   auto text = [&](const std::string& t, int origin) {
     if (t == "()") return;
-    DrawStrokeText(d, target, {qx, qy, h, origin, 500, angle, m.DrawingHeader.DimTextSlant, 0, flag, t, s, 0});
+    const double off = origin == 4 ? gap : (origin == 6 ? -gap : 0.0);
+    DrawStrokeText(d, target,
+                   {F32(qx + off * upx), F32(qy + off * upy), h, origin, 500, angle, m.DrawingHeader.DimTextSlant, 0,
+                    flag, t, s, 0});
   };
   if (e.TextOnly == 1) {
     text(T, 4);

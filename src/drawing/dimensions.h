@@ -34,6 +34,10 @@ void DrawArrowhead(const Drawing& d, const RenderTarget& target, float X1, float
                    float BothEnds);
 
 void DrawLeader(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode);
+// How far a linear dimension's text stands off its line, in text heights:
+// its text point lies this far from the line (or its extension) on the side
+// the text stands on.
+inline constexpr double kDimTextGap = 0.5;
 // A linear dimension whose length is 0 (its points equal, or a text-only
 // one whose text shows 0: a lone inch mark, 0", 0mm) is not drawn.
 void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode);

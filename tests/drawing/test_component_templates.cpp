@@ -2,20 +2,26 @@
 // placeholders its preparer fills (outline dimensions as text-only linear
 // dimensions, connections and the description as texts), uses only pens,
 // layers and text origins of their tables, and keeps every entity on its
-// sheet; filled with the longest texts the program writes into it, no
-// leader runs into a text, no text crosses a line and no two texts overlap.
+// sheet; filled with the longest texts the program writes into it, every
+// text stands clear of the leaders, the lines and the other texts where the
+// drawing prints smallest; every extension line starts at what it measures
+// and runs through no part, and no leader crosses a dimension.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
 #include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
+#include "drawing/preliminary_drawings.h"
+#include "drawing/print_drawing.h"
 #include "drawing/text_engine.h"
 #include "drawing_fixture.h"
 #include "platform/numbers.h"
+#include "platform/page_device.h"
 
 namespace {
 
@@ -28,16 +34,36 @@ const std::set<std::string> kBaro = {"A?", "B?", "C?", "D?", "F?", "G?", "VI?", 
 const std::set<std::string> kPump = {"A?", "C?", "W?", "SLC?", "VI?", "VO?", "DESCRIPTION?"};
 const std::set<std::string> kTailLeg = {"?1", "?2", "?3", "?4", "?5", "?6"};
 
+// A template, its placeholders and the longest length its preparer writes
+// into a dimension (and into the dimensions named in `long_dims`, when
+// given): the condensers' lengths are whole inches (99'-11" or 10 3/4" at
+// most, 2845mm in metric), the pump's come from its catalogue (5'-8 3/4"),
+// the barometric condenser's are quarter inches, the ejector's sixteenths,
+// several feet only in its overall length C.
 struct TemplateCase {
   const char* file;
   const std::set<std::string>* placeholders;
+  const char* longest_length = "10 3/4\"";
+  const char* long_dims = "";
 };
 
 const TemplateCase kTemplates[] = {
-    {"NJET.CAD", &kJet},      {"NBEME.CAD", &kSurface}, {"NBEMO.CAD", &kSurface}, {"NAELE.CAD", &kSurface},
-    {"NAELO.CAD", &kSurface}, {"NAEME.CAD", &kSurface}, {"NAEMO.CAD", &kSurface}, {"NBELE.CAD", &kSurface},
-    {"NBELO.CAD", &kSurface}, {"VBEM.CAD", &kSurface},  {"VAEL.CAD", &kSurface},  {"VAEM.CAD", &kSurface},
-    {"VBEL.CAD", &kSurface},  {"NBARO.CAD", &kBaro},    {"NLRVP.CAD", &kPump},    {"ZUVA.CAD", &kTailLeg},
+    {"NJET.CAD", &kJet, "7'-10 15/16\"", "C?"},
+    {"NBEME.CAD", &kSurface},
+    {"NBEMO.CAD", &kSurface},
+    {"NAELE.CAD", &kSurface},
+    {"NAELO.CAD", &kSurface},
+    {"NAEME.CAD", &kSurface},
+    {"NAEMO.CAD", &kSurface},
+    {"NBELE.CAD", &kSurface},
+    {"NBELO.CAD", &kSurface},
+    {"VBEM.CAD", &kSurface},
+    {"VAEL.CAD", &kSurface},
+    {"VAEM.CAD", &kSurface},
+    {"VBEL.CAD", &kSurface},
+    {"NBARO.CAD", &kBaro, "9'-10 3/4\""},
+    {"NLRVP.CAD", &kPump, "5'-8 3/4\""},
+    {"ZUVA.CAD", &kTailLeg},
 };
 
 // A placeholder: a text ending in "?", a "?" and a digit, or "NPT".
@@ -168,6 +194,24 @@ bool SegmentTouches(double ax, double ay, double bx, double by, const Box& b) {
   return t0 <= t1;
 }
 
+double PointToSegment(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+// How far the segment stays from the box (0 when it touches it).
+double SegmentToBox(double ax, double ay, double bx, double by, const Box& b) {
+  if (SegmentTouches(ax, ay, bx, by, b)) return 0;
+  auto to_box = [&](double x, double y) {
+    return std::hypot(std::max({b.x1 - x, 0.0, x - b.x2}), std::max({b.y1 - y, 0.0, y - b.y2}));
+  };
+  double d = std::min(to_box(ax, ay), to_box(bx, by));
+  for (const auto& [x, y] : {std::pair{b.x1, b.y1}, {b.x2, b.y1}, {b.x2, b.y2}, {b.x1, b.y2}})
+    d = std::min(d, PointToSegment(x, y, ax, ay, bx, by));
+  return d;
+}
+
 // A text as drawn: what it says, what it belongs to and the box of its ink.
 struct DrawnText {
   std::string text, owner;
@@ -181,20 +225,42 @@ struct DimensionStroke {
   double x1, y1, x2, y2;
 };
 
-// Whether a stroke lies on the line of a dimension (a neighbour's arrow
-// that points in from outside runs along it and adds no ink of its own).
+// A distance in inches, for a message.
+std::string Inches(double d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", d);
+  return buf;
+}
+
+// Whether a stroke lies on the line of a dimension.
 bool OnTheLineOf(const LinearDimEntity& e, const DimensionStroke& d) {
   const double dx = e.X2 - e.X1, dy = e.Y2 - e.Y1, len = std::hypot(dx, dy);
   auto across = [&](double x, double y) { return std::fabs((x - e.X1) * dy - (y - e.Y1) * dx) / len; };
   return len > 0 && across(d.x1, d.y1) < 1e-3 && across(d.x2, d.y2) < 1e-3;
 }
 
+// Printed inches per drawing unit where the drawing is printed: the
+// component drawings in a cell of the six-to-a-page preliminary drawings on
+// the program's portrait page, the tail-leg sketch alone on a landscape
+// page.
+double PrintedInchesPerUnit(const std::string& file, double W, double H) {
+  platform::RecordingDevice page;
+  if (file == "ZUVA.CAD") {
+    page.SetOrientation(2);
+    const PrintWindow w = FitWindowToAspect({0, 0, W, H}, page.PageWidthTwips() / page.PageHeightTwips());
+    return page.PageWidthTwips() / platform::kTwipsPerInch / (w.x1 - w.x0);
+  }
+  page.SetOrientation(1);
+  const double aspect = (page.PageWidthTwips() / 2) / (page.PageHeightTwips() / 3);
+  const PrintWindow w = DrawingsPageWindow(W, H, aspect, DrawingsGridCell(1));
+  return page.PageWidthTwips() / platform::kTwipsPerInch / (w.x1 - w.x0);
+}
+
 class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithParamInterface<TemplateCase> {
  protected:
   // The longest texts the preparers and the tail-leg print write: a
-  // connection size of six characters, "150#RF" for "NPT", a length of
-  // seven (10 3/4"; metric lengths have at most six: 2845mm), a model of
-  // twelve, and the tail-leg sketch's lines.
+  // connection size of six characters, "150#RF" for "NPT", the template's
+  // longest length, a model of twelve, and the tail-leg sketch's lines.
   void FillLongest() {
     const DrawingModelRec& m = drawing_.DrawingModel;
     std::set<std::string> tags;
@@ -204,7 +270,11 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
       if (!IsPlaceholder(t)) continue;
       if (t == "NPT") ReplaceDrawingText(drawing_.DrawingModel, t, "150#RF");
       else if (t == "DESCRIPTION?") ReplaceDrawingText(drawing_.DrawingModel, t, "120x12BEMW-2");
-      else if (IsLetterDimension(t)) ReplaceDrawingText(drawing_.DrawingModel, t, "10 3/4\"");
+      else if (IsLetterDimension(t)) {
+        const TemplateCase& c = GetParam();
+        const bool is_long = !*c.long_dims || std::string(c.long_dims).find(t) != std::string::npos;
+        ReplaceDrawingText(drawing_.DrawingModel, t, is_long ? c.longest_length : "10 3/4\"");
+      }
       else if (t == "?6") ReplaceDrawingText(drawing_.DrawingModel, t, "Dec 14, 2026");
       else if (t == "?4" || t == "?5") ReplaceDrawingText(drawing_.DrawingModel, t, "34.12345 meters");
       else if (t[0] == '?') ReplaceDrawingText(drawing_.DrawingModel, t, "Condensate Receiver Pressure: 1234.567 mmHgA");
@@ -275,10 +345,21 @@ class TemplateLayout : public drawingtest::DrawingTest, public ::testing::WithPa
   }
 };
 
+// Clearances on the printed page, in inches, where the drawing prints
+// smallest (a component drawing in its cell of the preliminary drawings,
+// where a text 0.16 in high on the sheet prints 0.04 in high): a leader's end
+// from a text; a text from every line (outlines, centre, extension and
+// construction lines, the title block's rules, the lines and arrows of the
+// dimensions) and from the other texts; a dimension's text from its own line
+// (it stands over it, half its height off).
+constexpr double kLeaderClearance = 0.03;
+constexpr double kLineClearance = 0.03;
+constexpr double kTextClearance = 0.02;
+constexpr double kOwnLineClearance = 0.015;
+
 // Filled with its longest texts, a template keeps every leader short of every
-// text (by 0.08 in on paper, half a text height), every text 0.05 in clear of
-// the lines (outlines, centre lines, extension lines, the lines and arrows of
-// the other dimensions) and every text clear of the other texts.
+// text, every text clear of the lines and every text clear of the other
+// texts, measured where it prints smallest.
 TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const TemplateCase& c = GetParam();
   const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
@@ -293,35 +374,173 @@ TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const std::vector<DrawnText> texts = Texts(&dimension_strokes);
   target_.MonoPrint = 0;
   ASSERT_FALSE(texts.empty());
+  // World units to printed inches, where the drawing prints smallest (never
+  // larger than on its own sheet).
+  const double printed = std::min(1.0 / s, PrintedInchesPerUnit(c.file, W, H));
+  auto at_print = [&](double d) { return Inches(d * printed); };
+  // The lines of the drawing and the chords of its arcs, in world units.
+  struct Segment {
+    std::string what;
+    double x1, y1, x2, y2;
+  };
+  std::vector<Segment> lines;
+  for (int k = 1; k <= m.Lines.Count; ++k) {
+    const auto& e = m.Lines(k);
+    lines.push_back({"line " + std::to_string(k) + " (pen " + std::to_string(e.Pen) + ", layer " +
+                         std::to_string(e.Layer) + ")",
+                     e.X1, e.Y1, e.X2, e.Y2});
+  }
+  for (int k = 1; k <= m.Arcs.Count; ++k) {
+    const auto& e = m.Arcs(k);
+    const double cx = s * e.CentreX + e.BaseX, cy = s * e.CentreY + e.BaseY;
+    const double r = e.Transform != 0 ? e.Radius * s : e.Radius, rad = 3.141592654 / 180;
+    for (int i = 0; i < 72; ++i) {
+      const double a0 = (e.StartAngle + i * (e.EndAngle - e.StartAngle) / 72.0) * rad;
+      const double a1 = (e.StartAngle + (i + 1) * (e.EndAngle - e.StartAngle) / 72.0) * rad;
+      lines.push_back({"arc " + std::to_string(k), cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1),
+                       cy + r * std::sin(a1)});
+    }
+  }
 
-  const double clearance = 0.08 * s, line_clearance = 0.05 * s;
   for (int k = 1; k <= m.Leaders.Count; ++k) {
     const auto& e = m.Leaders(k);
     const double ax = s * e.X1 + e.BaseX, ay = s * e.Y1 + e.BaseY, bx = s * e.X2 + e.BaseX, by = s * e.Y2 + e.BaseY;
-    for (const DrawnText& t : texts)
-      EXPECT_FALSE(SegmentTouches(ax, ay, bx, by, t.ink.Grown(clearance)))
-          << c.file << ": leader " << k << " runs into '" << t.text << "' (" << t.owner << ")";
+    for (const DrawnText& t : texts) {
+      const double d = SegmentToBox(ax, ay, bx, by, t.ink);
+      EXPECT_GE(d * printed, kLeaderClearance)
+          << c.file << ": leader " << k << " ends " << at_print(d) << " in from '" << platform::Trim(t.text) << "' ("
+          << t.owner << ")";
+    }
   }
   for (const DrawnText& t : texts) {
-    EXPECT_TRUE(t.ink.x1 >= 0 && t.ink.x2 <= W && t.ink.y1 >= 0 && t.ink.y2 <= H)
-        << c.file << ": '" << t.text << "' (" << t.owner << ") leaves the sheet";
-    for (int k = 1; k <= m.Lines.Count; ++k) {
-      const auto& e = m.Lines(k);
-      EXPECT_FALSE(SegmentTouches(e.X1, e.Y1, e.X2, e.Y2, t.ink.Grown(line_clearance)))
-          << c.file << ": '" << t.text << "' (" << t.owner << ") touches line " << k << " (pen " << e.Pen
-          << ", layer " << e.Layer << ")";
+    const std::string what = std::string(c.file) + ": '" + platform::Trim(t.text) + "' (" + t.owner + ") stands ";
+    EXPECT_TRUE(t.ink.x1 >= 0 && t.ink.x2 <= W && t.ink.y1 >= 0 && t.ink.y2 <= H) << what << "off the sheet";
+    for (const Segment& l : lines) {
+      const double d = SegmentToBox(l.x1, l.y1, l.x2, l.y2, t.ink);
+      EXPECT_GE(d * printed, kLineClearance) << what << at_print(d) << " in from " << l.what;
     }
-    for (const DimensionStroke& d : dimension_strokes)
-      if (d.owner != t.owner && !(t.dimension > 0 && OnTheLineOf(m.LinearDims(t.dimension), d))) {
-        EXPECT_FALSE(SegmentTouches(d.x1, d.y1, d.x2, d.y2, t.ink.Grown(line_clearance)))
-            << c.file << ": '" << t.text << "' (" << t.owner << ") touches the line of " << d.owner;
-      }
+    for (const DimensionStroke& l : dimension_strokes) {
+      // A neighbour's arrow that points in from outside along the text's own
+      // line counts as that line.
+      const bool own = l.owner == t.owner || (t.dimension > 0 && OnTheLineOf(m.LinearDims(t.dimension), l));
+      const double d = SegmentToBox(l.x1, l.y1, l.x2, l.y2, t.ink);
+      EXPECT_GE(d * printed, own ? kOwnLineClearance : kLineClearance)
+          << what << at_print(d) << " in from the line of " << l.owner;
+    }
   }
   for (std::size_t i = 0; i < texts.size(); ++i)
-    for (std::size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(texts[i].ink.Overlaps(texts[j].ink))
-          << c.file << ": '" << texts[i].text << "' (" << texts[i].owner << ") and '" << texts[j].text << "' ("
-          << texts[j].owner << ") overlap";
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Box& a = texts[i].ink;
+      const Box& b = texts[j].ink;
+      const double d = std::hypot(std::max({a.x1 - b.x2, 0.0, b.x1 - a.x2}), std::max({a.y1 - b.y2, 0.0, b.y1 - a.y2}));
+      EXPECT_GE(d * printed, kTextClearance)
+          << c.file << ": '" << platform::Trim(texts[i].text) << "' (" << texts[i].owner << ") stands " << at_print(d)
+          << " in from '" << platform::Trim(texts[j].text) << "' (" << texts[j].owner << ")";
+    }
+}
+
+// Whether two segments cross or touch.
+bool SegmentsMeet(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+  auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+    const double v = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    return v > 1e-9 ? 1 : (v < -1e-9 ? -1 : 0);
+  };
+  const int d1 = side(ax, ay, bx, by, cx, cy), d2 = side(ax, ay, bx, by, dx, dy);
+  const int d3 = side(cx, cy, dx, dy, ax, ay), d4 = side(cx, cy, dx, dy, bx, by);
+  if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+  auto on = [](double px, double py, double qx, double qy, double rx, double ry) {
+    return std::min(px, qx) - 1e-9 <= rx && rx <= std::max(px, qx) + 1e-9 && std::min(py, qy) - 1e-9 <= ry &&
+           ry <= std::max(py, qy) + 1e-9;
+  };
+  return (d1 == 0 && on(ax, ay, bx, by, cx, cy)) || (d2 == 0 && on(ax, ay, bx, by, dx, dy)) ||
+         (d3 == 0 && on(cx, cy, dx, dy, ax, ay)) || (d4 == 0 && on(cx, cy, dx, dy, bx, by));
+}
+
+// Every extension line starts just off what it measures and runs through
+// no part: its start (the end away from its dimension line) lies within
+// 0.06 in of the part's lines, it crosses no outline, and where it lies on a
+// nozzle's centre line it continues that line. No leader crosses an
+// extension line or a dimension.
+TEST_P(TemplateLayout, ExtensionLinesStartAtWhatTheyMeasureAndLeadersCrossNone) {
+  const TemplateCase& c = GetParam();
+  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
+  ASSERT_EQ(err, 0) << c.file;
+  FillLongest();
+  const DrawingModelRec& m = drawing_.DrawingModel;
+  const double s = m.DrawingHeader.Scale;
+  const double near = 0.06 * s;
+  auto is_extension = [&](const LineEntity& l) { return l.Layer == 2; };
+  auto is_part = [&](const LineEntity& l) { return l.Layer == 0 || l.Layer == 1; };
+  for (int k = 1; k <= m.Lines.Count; ++k) {
+    const LineEntity& l = m.Lines(k);
+    if (!is_extension(l)) continue;
+    // The dimension point it passes through nearest one of its ends (it
+    // ends just beyond that dimension's line): its other end is its start.
+    double sx = 0, sy = 0, ex = 0, ey = 0, best = 1e9;
+    bool found = false;
+    for (int d = 1; d <= m.LinearDims.Count; ++d) {
+      const LinearDimEntity& e = m.LinearDims(d);
+      for (const auto& [px, py] : {std::pair<double, double>{e.X1, e.Y1}, {e.X2, e.Y2}}) {
+        if (PointToSegment(px, py, l.X1, l.Y1, l.X2, l.Y2) > 1e-3 * s) continue;
+        const double d1 = std::hypot(l.X1 - px, l.Y1 - py), d2 = std::hypot(l.X2 - px, l.Y2 - py);
+        if (std::min(d1, d2) >= best) continue;
+        best = std::min(d1, d2);
+        found = true;
+        sx = d1 < d2 ? l.X2 : l.X1;
+        sy = d1 < d2 ? l.Y2 : l.Y1;
+        ex = d1 < d2 ? l.X1 : l.X2;
+        ey = d1 < d2 ? l.Y1 : l.Y2;
+      }
+    }
+    ASSERT_TRUE(found) << c.file << ": line " << k << " on the dimension layer serves no dimension";
+    double nearest = 1e9, centre_gap = -1;
+    int centre = 0;
+    for (int j = 1; j <= m.Lines.Count; ++j) {
+      const LineEntity& o = m.Lines(j);
+      if (!is_part(o)) continue;
+      nearest = std::min(nearest, PointToSegment(sx, sy, o.X1, o.Y1, o.X2, o.Y2));
+      if (o.Pen == 1 && o.Layer == 0) {
+        EXPECT_FALSE(SegmentsMeet(sx, sy, ex, ey, o.X1, o.Y1, o.X2, o.Y2))
+            << c.file << ": extension line " << k << " runs through line " << j;
+      }
+      // A centre line on the same line: the nearest one is the one the
+      // extension line continues.
+      const double len = std::hypot(ex - sx, ey - sy);
+      const double ux = (ex - sx) / len, uy = (ey - sy) / len;
+      auto across = [&](double x, double y) { return std::fabs((x - sx) * uy - (y - sy) * ux); };
+      if (o.Pen == 3 && across(o.X1, o.Y1) < 1e-3 && across(o.X2, o.Y2) < 1e-3) {
+        const double a = (o.X1 - sx) * ux + (o.Y1 - sy) * uy, b = (o.X2 - sx) * ux + (o.Y2 - sy) * uy;
+        const double gap = std::max({std::min(a, b) - len, 0.0, -std::max(a, b)});
+        if (centre_gap < 0 || gap < centre_gap) {
+          centre_gap = gap;
+          centre = j;
+        }
+      }
+    }
+    EXPECT_LE(nearest, near) << c.file << ": extension line " << k << " starts " << Inches(nearest / s)
+                             << " in off the part";
+    EXPECT_LE(centre_gap, near) << c.file << ": extension line " << k << " stops " << Inches(centre_gap / s)
+                                << " in short of the centre line it continues (line " << centre << ")";
+  }
+  // Leaders against extension lines and the dimensions' lines and arrows.
+  std::vector<DimensionStroke> dimension_strokes;
+  target_.MonoPrint = -1;
+  const std::vector<DrawnText> texts = Texts(&dimension_strokes);
+  target_.MonoPrint = 0;
+  for (int k = 1; k <= m.Leaders.Count; ++k) {
+    const auto& e = m.Leaders(k);
+    const double ax = s * e.X1 + e.BaseX, ay = s * e.Y1 + e.BaseY, bx = s * e.X2 + e.BaseX, by = s * e.Y2 + e.BaseY;
+    for (int j = 1; j <= m.Lines.Count; ++j) {
+      const LineEntity& o = m.Lines(j);
+      if (is_extension(o)) {
+        EXPECT_FALSE(SegmentsMeet(ax, ay, bx, by, o.X1, o.Y1, o.X2, o.Y2))
+            << c.file << ": leader " << k << " crosses extension line " << j;
+      }
+    }
+    for (const DimensionStroke& d : dimension_strokes)
+      EXPECT_FALSE(SegmentsMeet(ax, ay, bx, by, d.x1, d.y1, d.x2, d.y2))
+          << c.file << ": leader " << k << " crosses the line of " << d.owner;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TemplateLayout, ::testing::ValuesIn(kTemplates),

@@ -190,8 +190,9 @@ TEST_F(Dimension, WorkedExampleKind2) {
   ExpectSegment(device_.segments[7], 0, 0, -0.3, 0, "extension before P1");
   ASSERT_EQ(texts_.size(), 1u);
   EXPECT_EQ(texts_[0].Text, "4\"");
+  // Half a text height (0.1) above the extension that carries it.
   EXPECT_NEAR(texts_[0].X, 4.2625, 1e-5);
-  EXPECT_NEAR(texts_[0].Y, 0, 1e-6);
+  EXPECT_NEAR(texts_[0].Y, 0.05, 1e-6);
   EXPECT_EQ(texts_[0].Origin, 4);
   EXPECT_EQ(texts_[0].Angle, 0);
   EXPECT_EQ(device_.segments[0].colour, PaletteColour(14));
@@ -205,7 +206,8 @@ TEST_F(Dimension, WorkedExampleKind1) {
   ExpectHead(4, 1, 3, 270, "head at P2");
   ASSERT_EQ(texts_.size(), 1u);
   EXPECT_EQ(texts_[0].Text, "3\"");
-  EXPECT_NEAR(texts_[0].X, 1, 1e-6);
+  // Read from the right, the text stands above the line: left of it.
+  EXPECT_NEAR(texts_[0].X, 0.95, 1e-6);
   EXPECT_NEAR(texts_[0].Y, 1.5, 1e-6);
   EXPECT_NEAR(texts_[0].Angle, 90, 1e-6);
 }
@@ -238,6 +240,9 @@ TEST_F(Dimension, MeasuredValuesSnapsAndMetricTexts) {
     for (std::size_t i = 0; i < c.texts.size(); ++i) {
       EXPECT_EQ(texts_[i].Text, c.texts[i].first) << c.what;
       EXPECT_EQ(texts_[i].Origin, c.texts[i].second) << c.what;
+      // Clear of the line: a text above it half a height up, one hanging
+      // below it half a height down.
+      EXPECT_NEAR(texts_[i].Y, c.texts[i].second == 4 ? 0.05 : -0.05, 1e-6) << c.what;
     }
   }
 }
