@@ -462,8 +462,9 @@ void CalcUtilities(DesignModel& model, const float& TotalMotive) {
   model.UtilSummary(kUtilSteam, kUtilCost) =
       F32(D(TotalMotive) * kHoursPerYear / 1000.0 * steamPrice);
 
-  float water = F32(D(model.CondRes(1, kCondGPMUSE)) + model.CondRes(2, kCondGPMUSE) +
-                    model.CondRes(3, kCondGPMUSE));
+  // A condenser that is not designed uses no water: its slot adds nothing.
+  auto gpm = [&](int slot) { return CondDesignFailed(model, slot) ? 0.0f : model.CondRes(slot, kCondGPMUSE); };
+  float water = F32(D(gpm(1)) + gpm(2) + gpm(3));
   if (model.LRVPLastStage == 1) water = F32(D(water) + model.LRVPRes(1, kLRVPResSealFlow));
   model.UtilSummary(kUtilWater, kUtilAmount) = water;
   if (metric) waterPrice = waterPrice / kGallonsPerM3 * 1000.0;

@@ -57,8 +57,9 @@ DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink);
 // Steps of the run that stand on their own:
 //
 // The utilities of the design in model with TotalMotive lb/h of motive
-// steam into its UtilSummary: steam, cooling water (the condensers' GPMUSE
-// and the pump's seal water) and pump power (kW of the pump's brake
+// steam into its UtilSummary: steam, cooling water (the GPMUSE of every
+// condenser slot but one that is not designed, CondDesignFailed, and the
+// pump's seal water) and pump power (kW of the pump's brake
 // horsepower, a whole number, halves to even), each with its annual cost for
 // 8000 hours at the prices of DesignWindow.txtCost (metric: steam per
 // 1000 kg, water per cubic metre), the power cost through a drive

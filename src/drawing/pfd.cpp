@@ -222,10 +222,14 @@ PFDComponentsRec BuildPFDComponents(const PFDDesign& d) {
   auto condenser = [&](int slot) {
     const auto& cn = d.Condensers[static_cast<std::size_t>(slot)];
     auto& v = append(kPFDCondenser, cn.Model);
-    v[kPFDCondWaterFlow] = cn.WaterFlow;
-    v[kPFDCondWaterIn] = cn.WaterIn;
-    v[kPFDCondWaterOut] = cn.WaterOut;
-    v[kPFDCondPressureDrop] = cn.PressureDrop;
+    // A condenser that is not designed shows no water figures (a value of 0
+    // prints no label).
+    if (cn.Designed) {
+      v[kPFDCondWaterFlow] = cn.WaterFlow;
+      v[kPFDCondWaterIn] = cn.WaterIn;
+      v[kPFDCondWaterOut] = cn.WaterOut;
+      v[kPFDCondPressureDrop] = cn.PressureDrop;
+    }
     for (int i = kPFDCondCondensateTemp; i <= kPFDCondOutletTemp; ++i) v[static_cast<std::size_t>(i)] = 0;
     // The first component shows what enters the system, condenser 1 what
     // leaves it.

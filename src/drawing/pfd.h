@@ -83,6 +83,7 @@ struct PFDDesign {
   std::array<Stage, 5> Stages{};  // 1..4
   struct Condenser {
     bool Present = false;
+    bool Designed = true;  // false: "Not designed"; the diagram shows no water figures for it
     std::string Model;
     float WaterFlow = 0, WaterIn = 0, WaterOut = 0, PressureDrop = 0;
     float InletPressure = 0, InletTemp = 0, OutletPressure = 0, OutletTemp = 0;
@@ -90,7 +91,7 @@ struct PFDDesign {
   std::array<Condenser, 4> Condensers{};  // slots 1..3
   float PumpSuctionTemp = 0, PumpDischargeTemp = 0, PumpSealWaterFlow = 0;
   float TotalMotiveSteam = 0;  // lb/h
-  float TotalCoolingWater = 0; // gpm
+  float TotalCoolingWater = 0; // gpm, of the designed condensers and the pump
   int Metric = 0;              // 1: metric units
   std::string FileTitle;       // the design file's title
   std::string PrintDate;       // "MMM DD, YYYY"

@@ -1,5 +1,6 @@
 #include "drawing/pfd_design.h"
 
+#include "design/condenser_design.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "jetui/jet_document.h"
@@ -29,6 +30,7 @@ PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages) {
   for (int c = 1; c <= 3; ++c) {
     auto& cn = d.Condensers[static_cast<std::size_t>(c)];
     cn.Present = present[c] > 0;
+    cn.Designed = !CondDesignFailed(m, c);
     cn.Model = doc.CondenserModel(c);
     cn.WaterFlow = m.CondRes(c, kCondGPMUSE);
     cn.WaterIn = m.CondRes(c, kCondWaterIn);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "design/condenser_design.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
@@ -123,7 +124,7 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc) {
     slot.Present = SlotPresent(m, n);
     if (!slot.Present) continue;
     slot.Model = doc.CondenserModel(n);
-    slot.Designed = slot.Model != jetui::kNotDesigned;
+    slot.Designed = !design::CondDesignFailed(m, n);
     slot.Barometric = m.CondRes(n, kCondIHFLOW) == 4 || m.CondenserType == 2;
     slot.Vertical = platform::RoundHalfEven(m.CondRes(n, kCondIVERT)) == 1;
     slot.InletPressure = m.CondRes(n, kCondInletPressure);

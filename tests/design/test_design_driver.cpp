@@ -385,6 +385,27 @@ TEST_F(Utilities, PumpPowerIsAWholeNumberOfKilowatts) {
   EXPECT_EQ(model.UtilSummary(2, 1), 20);
 }
 
+// A condenser slot that is not designed, whatever the reason, adds no
+// water: the total and its cost are those of the others and the pump's seal.
+TEST_F(Utilities, ACondenserNotDesignedUsesNoWater) {
+  model.CondRes(1, 82) = 10;
+  model.CondRes(2, 82) = 197400;
+  model.CondRes(3, 82) = 5;
+  model.LRVPLastStage = 1;
+  model.LRVPRes(1, 4) = 2;
+  for (const auto status : {kCondNothingCondenses, kCondErrorTrap, kCondSizeLimit, kCondWaterInput}) {
+    ClearCondDesignStatus(model);
+    model.CondDesignStatus(2) = status;
+    CalcUtilities(model, 500);
+    EXPECT_EQ(model.UtilSummary(2, 1), 17) << status;
+    EXPECT_FLOAT_EQ(model.UtilSummary(2, 2), 17 * 60 * 8000 / 1000.0f * 2) << status;
+    EXPECT_FLOAT_EQ(model.UtilSummary(0, 0), model.UtilSummary(1, 2) + model.UtilSummary(2, 2)) << status;
+  }
+  ClearCondDesignStatus(model);
+  CalcUtilities(model, 500);
+  EXPECT_EQ(model.UtilSummary(2, 1), 197417);
+}
+
 TEST_F(Utilities, CostsInStandardAndMetricUnits) {
   model.CondRes(1, 82) = 10;
   model.CondRes(3, 82) = 5;

@@ -226,6 +226,15 @@ TEST_F(ProcessFlowDiagram, ComponentsInFlowOrderWithTheirValues) {
   EXPECT_EQ((std::vector<float>(c.PFDValue[4].begin() + 5, c.PFDValue[4].begin() + 10)),
             (std::vector<float>{0, 0, 0, 29, 99}));
 
+  // A condenser that is not designed carries no water figures (its labels
+  // stay empty), only its process values.
+  d.Condensers[1].Designed = false;
+  c = BuildPFDComponents(d);
+  EXPECT_EQ(c.PFDModel[4], "C1          ");
+  EXPECT_EQ((std::vector<float>(c.PFDValue[4].begin() + 1, c.PFDValue[4].begin() + 10)),
+            (std::vector<float>{0, 0, 0, 0, 0, 0, 0, 29, 99}));
+  d.Condensers[1].Designed = true;
+
   // A precondenser first, with its inlet values.
   d.Condensers[3].Present = true;
   c = BuildPFDComponents(d);

@@ -18,10 +18,14 @@
 
 #include "../common/golden_text.h"
 #include "../common/scratch_folder.h"
+#include "design/condenser_design.h"
+#include "design/design_columns.h"
+#include "design/design_driver.h"
 #include "design/design_model.h"
 #include "jetui/component_strip.h"
 #include "jetui/jet_document.h"
 #include "jetui/results_display.h"
+#include "platform/formatting.h"
 #include "platform/numbers.h"
 #include "page_dump_text.h"
 
@@ -168,6 +172,108 @@ TEST(ComponentNames, NamedWithoutResultsTextsPrintThePinnedPages) {
     for (const page_dump::Document& d : page_dump::PrintDesignCase(*doc, fixture::ScratchFolder::Path())) {
       const std::string want = fixture::ReadBytes(CasesDir() / (prefix + d.name + ".txt"));
       EXPECT_TRUE(d.text == want) << d.name << " differs at " << fixture::FirstDifference(want, d.text);
+    }
+  }
+}
+
+// A condenser that is not designed ("Not designed") has no water figure on
+// any page or in the results window, and its water is in no total and not in
+// the annual cost: every one of them asks the design whether the slot failed.
+// Rows: TWO_STAGE_HS with 500,000 lb/h of water and 400,000 lb/h of air, both
+// surface condensers beyond their limits; and TWO_STAGE_HS as it is with its
+// after-condenser failed as a slot with nothing to condense fails (the
+// status the condenser design leaves, then the utilities step).
+TEST(NotDesignedCondensers, ShowNoWaterAndCountInNoTotal) {
+  const struct Row {
+    const char* name;
+    const char* water;  // lb/h, or nullptr: as the case has it
+    const char* air;
+    int marked;         // a slot to mark failed after the run (0: none)
+    std::vector<int> failed;
+  } rows[] = {
+      {"both_beyond_their_limits", "500000", "400000", 0, {1, 2}},
+      {"after_condenser_with_nothing_to_condense", nullptr, nullptr, 1, {1}},
+  };
+  const fs::path file = CasesDir() / "TWO_STAGE_HS.JET";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto doc = std::make_unique<jetui::JetDocument>();
+    ASSERT_EQ(page_dump::StartDesignPrinting(file, KESTROVA_PGMFILES_DIR, {}), "");
+    ASSERT_EQ(page_dump::ReadDesignCase(*doc, file), "");
+    if (row.water) doc->JetInput.txtCpph(0) = row.water;
+    if (row.air) doc->JetInput.txtNCpph(0) = row.air;
+    ASSERT_EQ(page_dump::DesignCase(*doc), "");
+    design::DesignModel& m = doc->Design();
+    if (row.marked != 0) {
+      m.CondDesignStatus(row.marked) = design::kCondNothingCondenses;
+      design::CalcUtilities(m, m.UtilSummary(design::kUtilSteam, design::kUtilAmount));
+      jetui::NameComponents(*doc);
+      jetui::BuildComponentStrip(*doc);
+    }
+    ASSERT_EQ(m.CondPresent1, 1);
+    ASSERT_EQ(m.CondPresent2, 1);
+    ASSERT_EQ(m.CondPresent3, 0);
+    std::vector<int> failed;
+    float water = 0;  // gpm of the designed condensers
+    int designed = 0;
+    for (int n = 1; n <= 2; ++n) {
+      if (design::CondDesignFailed(m, n)) {
+        failed.push_back(n);
+        EXPECT_EQ(doc->CondenserModel(n), jetui::kNotDesigned);
+        EXPECT_GT(m.CondRes(n, design::kCondGPMUSE), 0);  // a figure the pages must not show
+      } else {
+        water += m.CondRes(n, design::kCondGPMUSE);
+        ++designed;
+      }
+    }
+    ASSERT_EQ(failed, row.failed);
+
+    // The utilities and the annual cost (water at $0.45 per 1000 gallons).
+    EXPECT_FLOAT_EQ(m.UtilSummary(design::kUtilWater, design::kUtilAmount), water);
+    EXPECT_FLOAT_EQ(m.UtilSummary(design::kUtilWater, design::kUtilCost), water * 60 * 8000 / 1000.0f * 0.45f);
+    EXPECT_FLOAT_EQ(m.UtilSummary(design::kUtilTotalRow, design::kUtilTotalCost),
+                    m.UtilSummary(design::kUtilSteam, design::kUtilCost) +
+                        m.UtilSummary(design::kUtilWater, design::kUtilCost));
+    const std::string total = platform::Trim(shell::FormatFixed(water, 12.0));
+    const std::string cost = platform::Trim(shell::FormatFixed(m.UtilSummary(0, 0), 12.0));
+
+    // The results window: "-" for each water figure of a failed slot, the
+    // total of the designed ones.
+    const jetui::JetResultsTexts t = jetui::BuildJetResultsTexts(*doc, m.NStages, false);
+    ASSERT_EQ(t.condenser_columns, 2);
+    for (int j = 0; j < 2; ++j) {
+      if (!design::CondDesignFailed(m, t.condenser_slot[static_cast<std::size_t>(j)])) continue;
+      for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.txtOutCND[static_cast<std::size_t>(j)][static_cast<std::size_t>(r)], "-");
+    }
+    EXPECT_EQ(t.txtOUTA[1], platform::Trim(shell::FormatFixed(water, 8.0)));
+    EXPECT_EQ(t.txtOUTA[6], platform::Trim(shell::FormatFixed(m.UtilSummary(0, 0), 8.0)));
+
+    // Every page: a failed slot keeps the water line's blanks on the sheet
+    // (as the absent slot 3 does), the flow diagram labels no water for it,
+    // and each total is that of the designed condensers.
+    auto count = [](const std::string& text, const std::string& what) {
+      int n = 0;
+      for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+      return n;
+    };
+    const std::string field = "Water" + std::string(7 - total.size(), '_') + total;
+    for (const page_dump::Document& d : page_dump::PrintDesignCase(*doc, fixture::ScratchFolder::Path())) {
+      SCOPED_TRACE(d.name);
+      if (d.name == "sheet") {
+        EXPECT_EQ(count(d.text, "Water_______  gpm  In/Out______/_____ degF   Pressure Drop______ psi"),
+                  1 + static_cast<int>(failed.size()));
+        EXPECT_EQ(count(d.text, "Not designed__ Surface___________ sqft"), static_cast<int>(failed.size()));
+        EXPECT_EQ(count(d.text, field + "  gpm,"), 1);
+        EXPECT_EQ(count(d.text, "Total annual utility cost: $" + cost + "_"), 1);
+      } else if (d.name == "request" || d.name == "request_copy") {
+        EXPECT_EQ(count(d.text, field + " gpm,"), 1);
+        EXPECT_EQ(count(d.text, "Total annual utility cost: $" + cost + "_"), 1);
+      } else if (d.name == "pfd") {
+        for (const char* label : {"(Cooling water flow)", "(Cooling water inlet)", "(Cooling water outlet)",
+                                  "(Pressure drop)"})
+          EXPECT_EQ(count(d.text, label), designed) << label;
+        EXPECT_EQ(count(d.text, "   Cooling Water: " + platform::Trim(shell::FormatFixed(water, 8)) + " gpm "), 1);
+      }
     }
   }
 }
