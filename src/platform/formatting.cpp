@@ -141,6 +141,8 @@ std::size_t ByteOfChar(const std::string& s, int chars) {
 
 }  // namespace
 
+int TextColumns(const std::string& Text) { return CharCount(Text); }
+
 void PlaceText(int Align, std::string& Line, const std::string& Text, int Column) {
   const std::string t = platform::Trim(Text);
   const int n = CharCount(t);

@@ -23,6 +23,10 @@ std::string FormatAuto(double Value, double Width);
 // passes the line's end is cut.
 void PlaceText(int Align, std::string& Line, const std::string& Text, int Column);
 
+// The number of columns Text takes on a printed line: one a character,
+// however many bytes its UTF-8 form has.
+int TextColumns(const std::string& Text);
+
 // Text, trimmed, fitted into Room columns: whole where it fits; otherwise cut
 // at the end of a word when one ends within the last ten columns of the room,
 // else after Room characters. A UTF-8 character is never cut in two.

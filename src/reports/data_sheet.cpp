@@ -1,5 +1,6 @@
 #include "reports/data_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -281,12 +282,6 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   PlaceText(1, P[48], c.SteamNozzleMaterial, 71);
   PlaceText(1, P[49], c.SteamChestMaterial, 71);
   PlaceText(1, P[50], c.NozzlePlateMaterial, 71);
-  std::string designation;
-  for (std::size_t i = 0; i < c.ComponentDesignations.size(); ++i) {
-    designation += c.ComponentDesignations[i];
-    if (i + 1 < c.ComponentDesignations.size()) designation = platform::Trim(designation) + "-";
-  }
-  PlaceText(-1, P[52], designation, 24);
   if (c.Metric) {
     PlaceText(1, P[53], FormatFixed(shell::LbToKg(c.UtilSteam), 12.0), 27);
     PlaceText(1, P[53], "kg/h", 32);
@@ -335,6 +330,10 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
     P[36] = From(4, l36);
     P[37] = From(4, l37);
   }
+
+  // The system designation, last: one that is longer than its field goes on
+  // in lines inserted below it.
+  PlaceWrapped(L, 52, SystemDesignation(c.ComponentDesignations), 24, 71);
   return std::vector<std::string>(L.begin() + 1, L.end());
 }
 
@@ -342,25 +341,27 @@ bool PrintDataSheetPage(platform::PageDevice& device, const std::vector<std::str
   device.ScaleTwips();
   device.SetOrientation(1);
   device.SetFont("Courier New", 12, false);
+  // The last four lines (a blank and the address block) are the 10-point
+  // foot; a designation of more than one line makes the 12-point part longer.
+  const int count = static_cast<int>(lines.size());
+  const int foot = std::max(2, count - 3);
+  const double t12 = device.TextHeight();
+  device.SetFontSize(10);
+  const double t10 = device.TextHeight();
+  device.SetFontSize(12);
   // The natural line height would run the sheet past the printable height
   // of a letter page; every line is set at 0.94 of it, so all 59 printed
-  // lines stay on the page.
-  constexpr double kPitch = 0.94;
+  // lines stay on the page, and closer still when a long designation adds
+  // lines, so that the last line's foot stays on it.
+  const double pitched = t12 * (foot - 2) + t10 * (count - foot);
+  const double pitch = std::min(0.94, (device.ScaleHeight() - t10 - 1) / pitched);
   double y = 0;
-  const double h12 = device.TextHeight() * kPitch;
-  for (int n = 2; n <= 56 && n <= static_cast<int>(lines.size()); ++n) {
+  for (int n = 2; n <= count; ++n) {
+    if (n == foot) device.SetFontSize(10);
     device.SetCurrentX(0);
     device.SetCurrentY(y);
-    device.Print("   " + lines[static_cast<std::size_t>(n - 1)]);
-    y += h12;
-  }
-  device.SetFontSize(10);
-  const double h10 = device.TextHeight() * kPitch;
-  for (int n = 57; n <= 60 && n <= static_cast<int>(lines.size()); ++n) {
-    device.SetCurrentX(0);
-    device.SetCurrentY(y);
-    device.Print("           " + lines[static_cast<std::size_t>(n - 1)]);
-    y += h10;
+    device.Print((n < foot ? "   " : "           ") + lines[static_cast<std::size_t>(n - 1)]);
+    y += (n < foot ? t12 : t10) * pitch;
   }
   return device.EndDoc();
 }

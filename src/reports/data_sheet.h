@@ -87,12 +87,14 @@ inline constexpr int kDataSheetWidth = 76;
 // number of stages (0 when none).
 int PrecondenserSlot(const DataSheetCase& c);
 
-// The 60 lines of the sheet (index 0 is line 1).
+// The 60 lines of the sheet (index 0 is line 1), and one more below line 52
+// for each further line of a system designation longer than its field.
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c);
 
-// Prints lines 2 to 56 in "Courier New" 12 point and 57 to 60 in 10 point,
-// each behind its blanks, at a pitch that keeps the whole sheet on one
-// page, and ends the job. Returns false when the device fails.
+// Prints the lines from line 2 in "Courier New" 12 point and the last four
+// (57 to 60 of a sheet of 60) in 10 point, each behind its blanks, at a
+// pitch that keeps the whole sheet on one page, and ends the job. Returns
+// false when the device fails.
 bool PrintDataSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
 
 }  // namespace reports

@@ -9,6 +9,7 @@
 #include "jetui/jet_input.h"
 #include "platform/message_sink.h"
 #include "reports/price_calc.h"
+#include "reports/template_lines.h"
 #include "platform/formatting.h"
 #include "shell/settings.h"
 
@@ -255,15 +256,6 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
   PlaceTextWithin(-1, Line(L, 9), c.Description, 17, kRuleEnd);
   PlaceTextWithin(-1, Line(L, 13), in.InquiryDate, 49, kRuleEnd);
 
-  // The system designation: the strip's captions joined by "-".
-  std::string designation;
-  const std::size_t n = c.ComponentDesignations.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    designation += c.ComponentDesignations[i];
-    if (i + 1 < n) designation = platform::Trim(designation) + "-";
-  }
-  PlaceText(-1, Line(L, 15), designation, 24);
-
   const bool condensers = c.Slots[1].Present || c.Slots[2].Present || c.Slots[3].Present;
   if (condensers) {
     const float tube_p = BoxNumber(c.DesignBoxes[0]);
@@ -293,6 +285,16 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
   PlaceTextWithin(1, Line(L, 41), in.Shipment, 71, pricing_rows[2].second);
   PlaceTextWithin(1, Line(L, 42), in.Drawings, 71, pricing_rows[3].second);
   if (r.Complete) PlaceText(1, Line(L, 40), platform::Trim(Figure(r.TotalWeight)) + " lbs.", 71);
+  // The system designation, last: one that is longer than its field goes on
+  // in lines inserted below it, each taking the place of a blank line of the
+  // gap above the address block (lines 47 to 52), so that the sheet keeps its
+  // length and stays on its page.
+  PlaceWrapped(L, 14, SystemDesignation(c.ComponentDesignations), 24, 71);
+  constexpr std::size_t kGapLines = 6;
+  const std::size_t extra = L.size() - kQuotationSheetLines;
+  const std::size_t gap = 46 + extra;  // where line 47 now stands
+  for (std::size_t i = 0; i < extra && i < kGapLines && platform::Trim(L[gap]).empty(); ++i)
+    L.erase(L.begin() + static_cast<std::ptrdiff_t>(gap));
   return L;
 }
 
@@ -398,7 +400,7 @@ bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std
   // on one page as the vacuum system data sheet does.
   constexpr double kPitch = 0.94;
   double y = BlankLines(device, 4, 0, kPitch);
-  PrintLines(device, lines, 1, kQuotationSheetLines, y, kPitch);
+  PrintLines(device, lines, 1, static_cast<int>(lines.size()), y, kPitch);
   return device.EndDoc();
 }
 

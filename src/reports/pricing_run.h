@@ -70,7 +70,8 @@ struct PricingResult {
 PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices = PriceTables());
 
 // The quotation sheet (level 1 carries the company heading and address
-// block) and the cover fax to `agent`.
+// block; a system designation longer than its field goes on in lines
+// inserted below line 15) and the cover fax to `agent`.
 std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                              Int16 level);
 std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,

@@ -222,16 +222,13 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   PlaceText(1, L[58], c.TubeMaterial, 71);
   PlaceText(-1, L[60], c.EjectorCode, 20);
   PlaceText(-1, L[61], c.CondenserCode, 22);
-  std::string designation;
-  for (std::size_t i = 0; i < c.ComponentDesignations.size(); ++i) {
-    designation += c.ComponentDesignations[i];
-    if (i + 1 < c.ComponentDesignations.size()) designation = platform::Trim(designation) + "-";
-  }
-  PlaceText(-1, L[64], designation, 24);
   PlaceText(1, L[65], FormatFixed(c.UtilSteam, 12.0), 27);
   PlaceText(1, L[65], FormatFixed(c.UtilWater, 12.0), 46);
   PlaceText(1, L[65], FormatFixed(c.UtilPower, 12.0), 66);
   PlaceText(-1, L[66], FormatFixed(c.UtilAnnualCost, 12.0), 32);
+  // The system designation, last: one that is longer than its field goes on
+  // in lines inserted below it.
+  PlaceWrapped(L, 64, SystemDesignation(c.ComponentDesignations), 24, 71);
   return std::vector<std::string>(L.begin() + 1, L.end());
 }
 
@@ -293,7 +290,7 @@ bool PrintQuotationRequestPage(platform::PageDevice& device, const QuotationCase
     y += device.TextHeight() * kPitch;
   };
   print(" ");
-  for (int i = 1; i <= kRequestLines; ++i) {
+  for (int i = 1; i <= static_cast<int>(lines.size()); ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i - 1)];
     print((i <= 12 ? "   " : "           ") + line);
     if (i == 12) device.SetFontSize(10);

@@ -62,7 +62,9 @@ struct QuotationCase {
 
 inline constexpr int kRequestLines = 66;
 
-// The 66 page lines (index 0 is line 1); line 29 is 85 characters, the
+// The 66 page lines (index 0 is line 1), and one more below line 64 for each
+// further line of a system designation longer than its field; line 29 is 85
+// characters, the
 // others 76.
 std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
 

@@ -50,4 +50,19 @@ inline void SheetHeading(std::vector<std::string>& L, const std::string& company
   L[11] = Rule();
 }
 
+// The system designation: the component strip's captions, suction side
+// first, joined by "-" (each trimmed at its end before the "-").
+std::string SystemDesignation(const std::vector<std::string>& captions);
+
+// A text in lines of at most `room` columns: whole where it fits; otherwise
+// each line ends after its last "-" or before its last blank within the room
+// (the blank dropped), or after `room` characters where it has neither.
+std::vector<std::string> WrapText(const std::string& text, int room);
+
+// Places `text` on page[index] from `column`, ending no later than `last`;
+// what is longer goes on in lines inserted below it, each a field of
+// underscores from `column` to `last` with its part of the text (WrapText).
+// The page grows by one line for each.
+void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last);
+
 }  // namespace reports

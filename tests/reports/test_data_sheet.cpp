@@ -7,6 +7,7 @@
 
 #include "platform/page_device.h"
 #include "reports/data_sheet.h"
+#include "reports/template_lines.h"
 
 namespace reports {
 namespace {
@@ -251,6 +252,56 @@ TEST(DataSheet, PumpLastStageByMotorAndSupply) {
     EXPECT_EQ(got[36], supply) << p.supply;
     EXPECT_EQ(got[37], kBlank);
   }
+}
+
+// The lines of a text longer than its field: each ends after its last "-"
+// or before its last blank within the room, else at the room's width.
+TEST(WrapText, BreaksAfterADashOrAtABlank) {
+  const struct {
+    std::string text;
+    int room;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"8B-10x6BEM-12C-12x8BEM", 48, {"8B-10x6BEM-12C-12x8BEM"}},                 // fits
+      {"  8B-10x6BEM  ", 10, {"8B-10x6BEM"}},                                     // trimmed, exactly fits
+      {"10159460AA-5063920A-Not designed-6B-6x6BEM-1C-6x6BEM", 48,
+       {"10159460AA-5063920A-Not designed-6B-6x6BEM-1C-", "6x6BEM"}},
+      {"AAAA-BBBB CCCC", 12, {"AAAA-BBBB", "CCCC"}},                               // a blank after the last "-"
+      {"AAAA BBBB-CCCC", 12, {"AAAA BBBB-", "CCCC"}},                              // a "-" after the last blank
+      {"AAAAAAAAAABBBBBBBBBB", 8, {"AAAAAAAA", "AABBBBBB", "BBBB"}},               // neither: cut at the width
+      {"AB-CD-EF-GH", 3, {"AB-", "CD-", "EF-", "GH"}},
+      {"x\xc3\xa9\xc3\xa9y-z", 4, {"x\xc3\xa9\xc3\xa9y", "-z"}},                  // a column a character
+      {"", 10, {""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.room), c.lines) << c.text << " in " << c.room;
+}
+
+// A system designation longer than its field (column 24 to the underscores'
+// end at 71) goes on in a line inserted below it; the lines after it move
+// down one, the last four stay the 10-point foot, and the sheet still
+// prints on one page (its lines a little closer).
+TEST(DataSheet, ALongDesignationGoesOnInASecondLine) {
+  DataSheetCase c = TwoStage();
+  c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
+  const std::vector<std::string> got = BuildDataSheet(c);
+  ASSERT_EQ(got.size(), 61u);
+  EXPECT_EQ(got[51], At(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__"));
+  EXPECT_EQ(got[52], At(24, "6x6BEM__________________________________________"));
+  EXPECT_EQ(got[53], At(4, "Utilities: Steam_____750 #/hr, Water____450  gpm, Power_________0 KW"));
+  EXPECT_EQ(got[56], At(4, "Construction Code Condensers: Oxbrin Standard_______________________"));
+  EXPECT_EQ(got[57], kBlank);
+  EXPECT_EQ(got[60], At(1, "Address three"));
+
+  platform::RecordingDevice device;
+  ASSERT_TRUE(PrintDataSheetPage(device, got));
+  ASSERT_EQ(device.pages.size(), 1u);
+  const auto& texts = device.pages[0].texts;
+  ASSERT_EQ(texts.size(), 60u);
+  EXPECT_EQ(texts[55].text, "   " + got[56]);  // the ejector code, 12 point
+  EXPECT_EQ(texts[55].font.size, 12.0);
+  EXPECT_EQ(texts[56].font.size, 10.0);
+  EXPECT_EQ(texts.back().text, "           " + At(1, "Address three"));
+  EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
 TEST(DataSheet, PrintsEveryLineOnOnePage) {

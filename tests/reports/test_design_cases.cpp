@@ -13,6 +13,7 @@
 #include "properties/vapor_database.h"
 #include "jetui/jet_document.h"
 #include "reports/design_cases.h"
+#include "reports/template_lines.h"
 #include "platform/formatting.h"
 
 namespace {
@@ -86,6 +87,36 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
   EXPECT_EQ(RequestVaporOf("9999").kind, RequestVapor::kNone);
   EXPECT_EQ(RequestVaporOf("-99").kind, RequestVapor::kNone);
   EXPECT_EQ(RequestVaporOf("").kind, RequestVapor::kNone);
+}
+
+// FOUR_STAGE_HS10 with 990,000 lb/h of water: a designation longer than its
+// field. On the sheet (line 52) and the request (line 64) it stops at the
+// field's end, column 71, breaks after a "-" and goes on in the line below
+// from column 24; read back it is the whole designation.
+TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
+  jetui::JetInputRecord rec = Read("FOUR_STAGE_HS10.JET");
+  rec.txtCpph(0) = "990000";
+  Design(rec);
+  std::vector<std::string> captions;
+  for (int i = 0; i <= doc_.LastComponentIndex; ++i) captions.push_back(doc_.ComponentDesignation(i));
+  const std::string designation = SystemDesignation(captions);
+  ASSERT_GT(designation.size(), 48u) << designation;  // longer than its field
+  const std::vector<std::string> sheet = BuildDataSheet(DataSheetCaseFromDesign(doc_));
+  const std::vector<std::string> request = BuildQuotationRequest(QuotationCaseFromDesign(doc_));
+  for (const auto& [page, line] : {std::pair{&sheet, 52}, std::pair{&request, 64}}) {
+    const std::string& first = (*page)[static_cast<std::size_t>(line - 1)];
+    const std::string& second = (*page)[static_cast<std::size_t>(line)];
+    ASSERT_EQ(first.substr(3, 20), "Oxbrin Designation: ") << first;
+    auto field = [](const std::string& l) {
+      const std::size_t end = l.find_last_not_of("_ ");
+      return l.substr(23, end == std::string::npos || end < 23 ? 0 : end - 22);
+    };
+    EXPECT_EQ(first.substr(71), "     ") << first;
+    EXPECT_EQ(second.substr(0, 23), std::string(23, ' ')) << second;
+    EXPECT_EQ(second.substr(71), "     ") << second;
+    EXPECT_EQ(field(first).back(), '-') << first;
+    EXPECT_EQ(field(first) + field(second), designation);
+  }
 }
 
 }  // namespace

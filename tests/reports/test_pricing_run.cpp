@@ -268,10 +268,35 @@ TEST(QuotationSheet, DesignBoxesWithoutANumberAndNoCondensers) {
   EXPECT_EQ(none[14], At({{4, "Oxbrin Designation:"}, {24, "C-50" + U(28, 71)}}));
 }
 
-// Long customer, item, user, shipment and file texts stop one blank short of
+// A designation longer than its field goes on in a line inserted below it,
+// in place of a blank line above the address block: the sheet of level 1
+// keeps its 55 lines and prints on one page.
+TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
+  const PriceData p = Fixture();
+  PricingCase c = TwoStageCase();
+  c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
+  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const Lines s = BuildQuotationSheet(c, Inputs(), r, 1);
+  ASSERT_EQ(s.size(), 55u);
+  EXPECT_EQ(s[14], At({{4, "Oxbrin Designation:"}, {24, "10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__"}}));
+  EXPECT_EQ(s[15], At({{24, "6x6BEM" + U(30, 71)}}));
+  EXPECT_EQ(s[16], At({{2, U(2, 73)}}));
+  EXPECT_EQ(s[46], At({{10, "- Terms per Oxbrin General Conditions of Sale Form OX-114."}}));
+  EXPECT_EQ(s[47], Blank());
+  EXPECT_EQ(s[54], At({{1, "ADDRESS THREE"}}));
+  platform::RecordingDevice device;
+  ASSERT_TRUE(PrintQuotationSheetPage(device, s));
+  ASSERT_EQ(device.pages.size(), 1u);
+  const auto& texts = device.pages[0].texts;
+  EXPECT_EQ(texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
+  EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
+}
+
+// Long customer, item, user, shipment and file texts stop two blanks short of
 // the label after them and at the rules' end (column 73), at a word's end
 // where one lies within the last ten columns; a right-aligned text never
-// reaches back over its row's label.
+// reaches back over its row's label. The file's name stays whole: "File:"
+// moves left for it.
 TEST(PricingHeadings, LongTextsStopShortOfLabelsAndRules) {
   const PriceData p = Fixture();
   PricingCase c = TwoStageCase();

@@ -200,6 +200,16 @@ const RequestCase kRequestCases[] = {
      },
      {{29, RequestAt({{4, "Condenser Type:_______(tube side condensing)________"}, {58, "Shell & Tube"}, {71, "(AEL)"}},
                      85)}}},
+    // A designation longer than its field goes on in a line inserted below
+    // it; the utilities and the annual cost move down one.
+    {"long_designation_goes_on_in_a_second_line",
+     [](QuotationCase& c) {
+       c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
+     },
+     {{64, RequestAt(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__")},
+      {65, RequestAt(24, "6x6BEM__________________________________________")},
+      {66, RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr")},
+      {67, RequestAt(4, "Total annual utility cost: $12345___________________________________")}}},
     {"metric_costs",
      [](QuotationCase& c) {
        c.Metric = true;
@@ -333,6 +343,27 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
     ASSERT_GT(lines.size(), 15u);
     EXPECT_EQ(lines[static_cast<std::size_t>(k.line)], "   " + copied) << k.name;
   }
+}
+
+// The page and the text copy of a request whose designation takes two
+// lines: one line more in each, the page still on one sheet.
+TEST_F(RequestOutput, ALongDesignationAddsALineToThePageAndTheCopy) {
+  QuotationCase c = Request();
+  c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
+  platform::RecordingDevice device;
+  const fs::path copy = dir_ / "case1.TXT";
+  ASSERT_TRUE(PrintQuotationRequestPage(device, c, copy));
+  const std::vector<std::string> lines = platform::SplitLines(Read(copy));
+  ASSERT_EQ(lines.size(), 1u + 67u + 1u + 3u);
+  EXPECT_EQ(lines[65], "   " + RequestAt(24, "6x6BEM__________________________________________"));
+  EXPECT_EQ(lines[67], "   " + RequestAt(4, "Total annual utility cost: $12345___________________________________"));
+  EXPECT_EQ(lines[71], "Address three");
+  ASSERT_EQ(device.pages.size(), 1u);
+  const auto& texts = device.pages[0].texts;
+  ASSERT_EQ(texts.size(), 68u);
+  EXPECT_EQ(texts.back().text, "           " + RequestAt(4, "Total annual utility cost: $12345___________________________________"));
+  EXPECT_EQ(texts.back().font.size, 10.0);
+  EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
 TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
