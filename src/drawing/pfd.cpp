@@ -412,9 +412,10 @@ void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printe
   const shell::InstallationSettings& s = shell::Settings();
   AddDiagramText(m, 0, 3.75, Upper(s.CompanyHeading), 1, 6);
   AddDiagramText(m, 0.25, 3.75, "KESTROVA PROCESS FLOW DIAGRAM", 1, 6);
-  // The file name stops short of "Date:".
+  // The file's name, as every page of the design shows it, stops short of
+  // "Date:".
   std::string line = "File:" + std::string(75, ' ');
-  shell::PlaceTextBefore(line, d.FileTitle, 7, 57);
+  shell::PlaceTextBefore(line, shell::FileTitleStem(d.FileTitle), 7, 57);
   shell::PlaceText(-1, line, "Date: " + d.PrintDate, 57);
   AddDiagramText(m, 0.5, 0, line, 2, 3);
   AddDiagramText(m, 9.75, 3.75,

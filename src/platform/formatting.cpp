@@ -187,7 +187,13 @@ void PlaceTextWithin(int Align, std::string& Line, const std::string& Text, int 
 }
 
 void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn) {
-  PlaceTextWithin(-1, Line, Text, Column, LabelColumn - 2);
+  PlaceTextWithin(-1, Line, Text, Column, LabelColumn - 3);
+}
+
+std::string FileTitleStem(const std::string& Title) {
+  const std::size_t dot = Title.find('.');
+  if (dot != std::string::npos && dot > 0) return platform::Trim(Title.substr(0, dot));
+  return platform::Trim(Title);
 }
 
 std::string FormatPrintDate(int year, int month, int day) {

@@ -38,10 +38,15 @@ std::string FitText(const std::string& Text, int Room);
 // it to stop short of the label, date or rule that follows it.
 void PlaceTextWithin(int Align, std::string& Line, const std::string& Text, int Column, int Limit);
 
-// Places Text from Column, fitted so that at least one blank stays before the
+// Places Text from Column, fitted so that at least two blanks stay before the
 // label at LabelColumn: a long text (a heading's description, say) never runs
-// into the label that follows it on its line.
+// into the label that follows it on its line, nor reads as one phrase with it.
 void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn);
+
+// The name under which the printouts show a design file: its title up to the
+// first "." (the whole title when the "." is its first character or there is
+// none), trimmed. "TWO_STAGE_HS.JET" shows as "TWO_STAGE_HS".
+std::string FileTitleStem(const std::string& Title);
 
 // A printout date "MMM DD, YYYY" ("Dec 03, 2026"). Month 1..12; a month out
 // of range gives "???".

@@ -104,13 +104,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   PlaceTextBefore(P[6], c.Item, 17, 55);  // "Date:"
   PlaceTextWithin(-1, P[6], c.Date, 61, kRuleEnd);
   PlaceTextWithin(-1, P[7], c.Engineer, 61, kRuleEnd);
-  PlaceTextBefore(P[8], c.Description, 17, 55);  // "File:"
-  {
-    std::string title = c.FileTitle;
-    const std::size_t dot = title.find('.');
-    if (dot != std::string::npos && dot > 0) title = title.substr(0, dot);
-    PlaceTextWithin(-1, P[8], title, 61, kRuleEnd);
-  }
+  PlaceTextBefore(P[8], c.Description, 17, PlaceFileField(P[8], c.FileTitle, kRuleEnd));
   static const char* const kNumbers[] = {"", "One", "Two", "Three", "Four", "Five"};
   static const char* const kOrdinals[] = {"", "1st", "2nd", "3rd", "4th", "5th"};
   const int ns = std::max(0, std::min(5, c.NStages));

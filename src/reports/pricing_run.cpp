@@ -115,7 +115,6 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   Put(Line(L, 3), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 20, "Kestrova Pricing Breakdown Summary");
   PutHeadingBox(L, c, in);
-  Put(Line(L, 9), 55, "File:");
   Underscores(Line(L, 11), 2, 73);
   Put(Line(L, 14), 32, "PRICING BREAKDOWN");
   Put(Line(L, 17), 4, "Description");
@@ -135,8 +134,7 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   Put(Line(L, 34), 4, "TOTALS:------>");
   Put(Line(L, 35), 4, "*Note: Tubing prices shown have 50% premium over mill $");
 
-  PlaceTextBefore(Line(L, 9), c.Description, 17, 55);  // "File:"
-  PlaceTextWithin(-1, Line(L, 9), c.FileTitle, 61, kRuleEnd);
+  PlaceTextBefore(Line(L, 9), c.Description, 17, PlaceFileField(Line(L, 9), c.FileTitle, kRuleEnd));
   PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
 
   // Ejector stages, the suction stage first. A liquid ring pump last stage

@@ -22,9 +22,14 @@ using shell::PlaceTextWithin;
 namespace {
 
 constexpr int kWidth = 76;
-// The last column of the rules of the input block: the case heading's
-// right-hand texts (engineer, file) end there.
+// The last column of the page's rules (the one under the sender block and
+// those of the input block): every text of the addressee and sender block
+// and of the case heading ends there.
 constexpr int kRuleEnd = 71;
+// The labels of the addressee and sender block's right-hand column, and how
+// far left they may move to keep a long value whole.
+constexpr int kRightColumn = 53;
+constexpr int kRightColumnShift = 10;
 constexpr int kWideLine = 29;  // the condenser type line carries 30 trailing blanks
 constexpr int kWideWidth = 85;
 
@@ -59,15 +64,8 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   PlaceText(0, L[1], c.CompanyHeading, 36);
   L[2] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
   L[4] = From(4, "To:");
-  PlaceTextBefore(L[4], c.AddresseeCompany, 16, 53);  // "Fax:"
-  PlaceTextWithin(-1, L[4], "Fax: " + c.AddresseeFax, 53, kWidth);
   L[5] = From(4, "Attention:");
-  PlaceTextBefore(L[5], c.AddresseeDepartment, 16, 53);  // "Date:"
-  PlaceText(-1, L[5], "Date:", 53);
   L[7] = From(4, "From:");
-  PlaceText(-1, L[7], "Phone:", 53);
-  L[8] = From(53, "Fax:");
-  L[9] = From(53, "Name:");
   L[11] = From(4, "Email:");
   L[12] = From(4, std::string(68, '_'));
   L[13] = From(4, "Please provide a vacuum system quotation based on the following:");
@@ -117,26 +115,46 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   L[65] = From(4, "Utilities: Steam________ #/hr, Water_______ gpm, Electric______ KWhr");
   L[66] = Underlined("Total annual utility cost: $ ", 71);
 
-  // Sender and heading.
+  // Addressee, sender and heading.
   // Every text of the heading stops short of the label after it on its line
-  // (the labels of the right-hand column stand at 53 and 55) and of the
-  // line's end in the sender block, of the rules' end below it.
-  PlaceTextWithin(-1, L[5], c.Date, 59, kWidth);
-  for (int i = 0; i < 3; ++i) PlaceTextBefore(L[static_cast<std::size_t>(7 + i)], c.UserInfo[static_cast<std::size_t>(i)], 11, 53);
-  PlaceTextWithin(-1, L[10], c.UserInfo[3], 11, kWidth);
-  PlaceTextWithin(-1, L[7], c.UserInfo[4], 59, kWidth);
-  PlaceTextWithin(-1, L[8], c.UserInfo[5], 59, kWidth);
-  PlaceTextWithin(-1, L[9], c.UserInfo[7], 59, kWidth);
-  PlaceTextWithin(-1, L[11], c.UserInfo[6], 11, kWidth);
+  // and of the rule's end, cut at a word's end where one lies near it. The
+  // right-hand column of the addressee and sender block (the addressee's
+  // fax, the date, the sender's phone, fax and name) has its labels at
+  // column 53 and its values from 59 ("Fax: " and the addressee's number as
+  // one text); it moves left as a whole, by at most kRightColumnShift, as far
+  // as its longest value needs to end at the rule. A value longer still is
+  // cut there.
+  struct RightField {
+    int line;
+    const char* label;
+    int offset;  // of the value from the label
+    std::string value;
+  };
+  const RightField right[] = {{4, "Fax:", 5, c.AddresseeFax},
+                              {5, "Date:", 6, c.Date},
+                              {7, "Phone:", 6, c.UserInfo[4]},
+                              {8, "Fax:", 6, c.UserInfo[5]},
+                              {9, "Name:", 6, c.UserInfo[7]}};
+  int shift = 0;
+  for (const RightField& f : right) {
+    const int over = shell::TextColumns(platform::Trim(f.value)) - (kRuleEnd - (kRightColumn + f.offset) + 1);
+    if (over > shift && over <= kRightColumnShift) shift = over;
+  }
+  const int label_col = kRightColumn - shift;
+  for (const RightField& f : right) {
+    std::string& line = L[static_cast<std::size_t>(f.line)];
+    PlaceText(-1, line, f.label, label_col);
+    PlaceTextWithin(-1, line, f.value, label_col + f.offset, kRuleEnd);
+  }
+  PlaceTextBefore(L[4], c.AddresseeCompany, 16, label_col);
+  PlaceTextBefore(L[5], c.AddresseeDepartment, 16, label_col);
+  for (int i = 0; i < 3; ++i)
+    PlaceTextBefore(L[static_cast<std::size_t>(7 + i)], c.UserInfo[static_cast<std::size_t>(i)], 11, label_col);
+  PlaceTextWithin(-1, L[10], c.UserInfo[3], 11, kRuleEnd);
+  PlaceTextWithin(-1, L[11], c.UserInfo[6], 11, kRuleEnd);
   PlaceTextBefore(L[14], c.Item, 17, 55);  // "User:"
   PlaceTextWithin(-1, L[14], c.Engineer, 61, kRuleEnd);
-  PlaceTextBefore(L[15], c.Description, 17, 55);  // "File:"
-  {
-    std::string title = c.FileTitle;
-    const std::size_t dot = title.find('.');
-    if (dot != std::string::npos && dot > 0) title = title.substr(0, dot);
-    PlaceTextWithin(-1, L[15], title, 61, kRuleEnd);
-  }
+  PlaceTextBefore(L[15], c.Description, 17, PlaceFileField(L[15], c.FileTitle, kRuleEnd));
   PlaceText(-1, L[17], c.Metric ? "Metric" : "Standard", 17);
 
   // Main input and options.

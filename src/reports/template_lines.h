@@ -3,6 +3,7 @@
 // texts stand at given columns, counted from 1.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -34,6 +35,31 @@ inline std::string Underlined(const std::string& text, int last = 71, int width 
 
 // The rule of 72 underscores from column 2.
 inline std::string Rule() { return From(2, std::string(72, '_')); }
+
+// The "File:" field of a page heading: the label at column 55 and the
+// design file's name (shell::FileTitleStem) from column 61, ending no later
+// than `rule_end`, the last column of the page's rules. A longer name stays
+// whole: the label and the name move left together until the name ends at
+// the rule, the label no further left than column 36; only a name longer
+// still is cut at the rule. Every page of a design so shows one name for it.
+// Returns the label's column: the text before it (the description) stops
+// short of it (shell::PlaceTextBefore).
+inline constexpr int kFileLabelColumn = 55;
+inline constexpr int kFileLabelFloor = 36;
+inline int PlaceFileField(std::string& line, const std::string& file_title, int rule_end) {
+  const std::string name = shell::FileTitleStem(file_title);
+  const int room = rule_end - (kFileLabelColumn + 6) + 1;
+  const int over = std::min(shell::TextColumns(name) - room, kFileLabelColumn - kFileLabelFloor);
+  if (over <= 0) {
+    shell::PlaceText(-1, line, "File:", kFileLabelColumn);
+    shell::PlaceText(-1, line, name, kFileLabelColumn + 6);
+    return kFileLabelColumn;
+  }
+  // The moved field reaches the rule, over the template's label.
+  const int label = kFileLabelColumn - over;
+  shell::PlaceText(-1, line, "File: " + shell::FitText(name, room + over), label);
+  return label;
+}
 
 // The heading of a specification sheet in lines 3 to 11 of `L`: the company
 // heading, the sheet's title from column `title_col`, the labels of the

@@ -59,14 +59,6 @@ std::string ErrorText(int number, std::string_view description) {
   return (number >= 0 ? " " : "") + std::to_string(number) + std::string(description);
 }
 
-// The file title up to its first "." (the whole title when the "." is its
-// first character or there is none), trimmed.
-std::string TitleStem(const std::string& title) {
-  const std::size_t dot = title.find('.');
-  if (dot != std::string::npos && dot > 0) return platform::Trim(title.substr(0, dot));
-  return platform::Trim(title);
-}
-
 std::string Selected(int list, const TCInputRecord& rec) {
   return std::string(SelectedItem(TCFileLists()[static_cast<std::size_t>(list)], rec));
 }
@@ -165,8 +157,7 @@ std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
   PlaceTextBefore(L[6], c.Input.txtHeadingInput(0), 17, 55);  // "Date:"
   PlaceTextWithin(-1, L[6], c.Date, 61, kSheetRuleEnd);
   PlaceTextWithin(-1, L[7], c.Input.txtHeadingInput(2), 61, kSheetRuleEnd);
-  PlaceTextBefore(L[8], c.Input.txtHeadingInput(1), 17, 55);  // "File:"
-  PlaceTextWithin(-1, L[8], TitleStem(c.FileTitle), 61, kSheetRuleEnd);
+  PlaceTextBefore(L[8], c.Input.txtHeadingInput(1), 17, reports::PlaceFileField(L[8], c.FileTitle, kSheetRuleEnd));
   PlaceText(0, L[10], "Size: " + platform::Trim(c.Designation), 38);
 
   // Conditions: standard units as the design took them, or converted.
@@ -253,8 +244,8 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
 
   PlaceTextBefore(L[14], c.Input.txtHeadingInput(0), 17, 55);  // "User:"
   PlaceTextWithin(-1, L[14], c.Input.txtHeadingInput(2), 61, kRequestRuleEnd);
-  PlaceTextBefore(L[15], c.Input.txtHeadingInput(1), 17, 55);  // "File:"
-  PlaceTextWithin(-1, L[15], TitleStem(c.FileTitle), 61, kRequestRuleEnd);
+  PlaceTextBefore(L[15], c.Input.txtHeadingInput(1), 17,
+                  reports::PlaceFileField(L[15], c.FileTitle, kRequestRuleEnd));
   PlaceText(-1, L[18], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
   // The inputs as typed, in both columns.
   for (int i = 0; i <= 5; ++i) {

@@ -392,7 +392,9 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   EXPECT_EQ(TextFromEnd(6), "   Cooling Water: 456 gpm");
   EXPECT_EQ(TextFromEnd(5), "ACME VAC");
   EXPECT_EQ(TextFromEnd(4), "KESTROVA PROCESS FLOW DIAGRAM");
-  std::string dateLine = "File: CASE1.JET";
+  // The file's name as every page of the design shows it: up to its first
+  // ".", trimmed.
+  std::string dateLine = "File: CASE1";
   dateLine.resize(56, ' ');
   EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
   EXPECT_EQ(TextFromEnd(2), "Oxbrin Corporation, 410 Millrace Road, Harlow Falls, OH 44999");
@@ -414,18 +416,18 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   EXPECT_EQ(target_.DrawingDevice, &device_);  // the printout has its own target
   EXPECT_EQ(drawing_.DrawingModel.DrawingHeader.SheetSize, 6);
 
-  // A long file title stops one blank short of "Date:", at a word's end
+  // A long file title stops two blanks short of "Date:", at a word's end
   // where one lies within the last ten columns; a column holds a character.
   d.FileTitle = std::string(90, 'X');
   ASSERT_TRUE(Print(d));
-  EXPECT_EQ(TextFromEnd(3), "File: " + std::string(49, 'X') + " Date: Dec 14, 2026");
+  EXPECT_EQ(TextFromEnd(3), "File: " + std::string(48, 'X') + "  Date: Dec 14, 2026");
   d.FileTitle = "CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42 REV C.JET";
   ASSERT_TRUE(Print(d));
   EXPECT_EQ(TextFromEnd(3), "File: CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42" + std::string(2, ' ') +
                                 "Date: Dec 14, 2026");
   d.FileTitle = "R\xc3\xa9" "acteur.JET";  // the drawing keeps its texts in Windows-1252
   ASSERT_TRUE(Print(d));
-  dateLine = "File: R\xe9" "acteur.JET";
+  dateLine = "File: R\xe9" "acteur";
   dateLine.resize(56, ' ');
   EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
 }

@@ -49,7 +49,7 @@ TEST(DrawingsHeader, ColumnsAndCuts) {
   EXPECT_EQ(lines[3], Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}));
   EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "ABC"}}));
 
-  // Long texts stop one blank short of the label after them and at the
+  // Long texts stop two blanks short of the label after them and at the
   // line's end, at a word's end where one lies within the last ten columns;
   // an accented letter takes one column.
   struct Case {
@@ -63,7 +63,7 @@ TEST(DrawingsHeader, ColumnsAndCuts) {
              {67, "Dec 14, 2026"}}),
        Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "J. Q."}})},
       {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "Two stages", "Engineer Longname",
-       Cols({{1, "Item:"}, {7, std::string(53, 'x')}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
+       Cols({{1, "Item:"}, {7, std::string(52, 'x')}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
        Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "Engineer"}})},
       {"Item 7", "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "Ren\xc3\xa9",
        Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}),

@@ -243,7 +243,8 @@ TEST(NotDesignedCondensers, ShowNoWaterAndCountInNoTotal) {
     ASSERT_EQ(t.condenser_columns, 2);
     for (int j = 0; j < 2; ++j) {
       if (!design::CondDesignFailed(m, t.condenser_slot[static_cast<std::size_t>(j)])) continue;
-      for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.txtOutCND[static_cast<std::size_t>(j)][static_cast<std::size_t>(r)], "-");
+      const auto& column = t.txtOutCND[static_cast<std::size_t>(j)];
+      for (int r = 1; r <= 4; ++r) EXPECT_EQ(column[static_cast<std::size_t>(r)], "-");
     }
     EXPECT_EQ(t.txtOUTA[1], platform::Trim(shell::FormatFixed(water, 8.0)));
     EXPECT_EQ(t.txtOUTA[6], platform::Trim(shell::FormatFixed(m.UtilSummary(0, 0), 8.0)));

@@ -318,10 +318,11 @@ TEST(DataSheet, PrintsEveryLineOnOnePage) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
-// Long heading texts stop one blank short of the label after them and at the
+// Long heading texts stop two blanks short of the label after them and at the
 // rules' end (column 73), at a word's end where one lies within the last ten
-// columns; a column holds one character however many bytes it takes. Checked
-// on the printed page.
+// columns; a column holds one character however many bytes it takes. The
+// file's name stays whole where it can: "File:" moves left as far as column
+// 36 for it. Checked on the printed page.
 TEST(DataSheet, HeadingTextsStopShortOfLabelsAndRules) {
   const std::string e10 = "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9";  // ten "e acute"
   struct Case {
@@ -337,15 +338,24 @@ TEST(DataSheet, HeadingTextsStopShortOfLabelsAndRules) {
        8, At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}})},
       {"description_without_blanks",
        [](DataSheetCase& c) { c.Description = "TWO_STAGES_HORIZONTAL_SURFACE_CONDENSERS_AUTOMATIC"; }, 8,
-       At({{4, "Description:"}, {17, "TWO_STAGES_HORIZONTAL_SURFACE_CONDENS"}, {55, "File:"}, {61, "case1"}})},
+       At({{4, "Description:"}, {17, "TWO_STAGES_HORIZONTAL_SURFACE_CONDEN"}, {55, "File:"}, {61, "case1"}})},
       {"engineer", [](DataSheetCase& c) { c.Engineer = "J. Q. Featherstonehaugh"; }, 7,
        At({{55, "User:"}, {61, "J. Q."}})},
       {"engineer_fits", [](DataSheetCase& c) { c.Engineer = "J. Q. Feather"; }, 7,
        At({{55, "User:"}, {61, "J. Q. Feather"}})},
       {"file_fits_to_the_rule", [](DataSheetCase& c) { c.FileTitle = "TWO_STAGE_VS_.JET"; }, 8,
        At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "TWO_STAGE_VS_"}})},
-      {"file_cut_at_the_rule", [](DataSheetCase& c) { c.FileTitle = "TWO_STAGE_VS_PRECOND.JET"; }, 8,
-       At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "TWO_STAGE_VS_"}})},
+      {"file_moves_left_to_stay_whole", [](DataSheetCase& c) { c.FileTitle = "TWO_STAGE_VS_PRECOND.JET"; }, 8,
+       At({{4, "Description:"}, {17, "Two stage test"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}})},
+      {"description_stops_short_of_the_moved_label",
+       [](DataSheetCase& c) {
+         c.FileTitle = "TWO_STAGE_VS_PRECOND.JET";
+         c.Description = "Two stages, horizontal surface condensers, automatic stages";
+       },
+       8, At({{4, "Description:"}, {17, "Two stages, horizontal"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}})},
+      {"file_cut_at_the_rule_beyond_column_36",
+       [](DataSheetCase& c) { c.FileTitle = "A_VERY_LONG_DESIGN_FILE_NAME_FOR_UNIT_42_REV_C.JET"; }, 8,
+       At({{4, "Description:"}, {17, "Two stage test"}, {36, "File:"}, {42, "A_VERY_LONG_DESIGN_FILE_NAME_FOR"}})},
   };
   for (const Case& k : cases) {
     DataSheetCase c = TwoStage();

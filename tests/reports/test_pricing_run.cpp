@@ -121,7 +121,8 @@ Lines ExpectedBreakdown(float tube_weight) {
   L[5] = At({{4, "Customer:"}, {17, "ACME PROCESS"}, {55, "Date:"}, {61, "Dec 14, 2026"}});
   L[6] = At({{4, "User Name:"}, {17, "J. DOE"}, {55, "Estimator:"}, {66, "RMK"}});
   L[7] = At({{4, "Item:"}, {17, "J-101"}, {55, "EG:"}, {59, "nw-2207"}});
-  L[8] = At({{4, "Description:"}, {17, "Column overhead"}, {55, "File:"}, {61, "COLUMN.JET"}});
+  // The file's name as the data sheet prints it, without its extension.
+  L[8] = At({{4, "Description:"}, {17, "Column overhead"}, {55, "File:"}, {61, "COLUMN"}});
   L[10] = At({{2, U(2, 73)}});
   L[13] = At({{32, "PRICING BREAKDOWN"}});
   L[14] = At({{4, "Burdened Labor Rate: $10"}});
@@ -157,7 +158,7 @@ TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
   PricingCase long_text = TwoStageCase();
   long_text.Description = "Two stages, horizontal surface condensers, automatic stages";
   EXPECT_EQ(PriceDesign(long_text, Inputs(), p).Breakdown[8],
-            At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "COLUMN.JET"}}));
+            At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "COLUMN"}}));
   EXPECT_FLOAT_EQ(r.TotalWeight, 700 + 2 * (420 + tube_weight));
 }
 
@@ -318,9 +319,10 @@ TEST(PricingHeadings, LongTextsStopShortOfLabelsAndRules) {
                               {66, "J. Q."}}));
     EXPECT_EQ((*page)[7], At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "EG:"}, {59, "nw-2207"}}));
   }
-  // Line 9: the breakdown's description stops before "File:", the file at the
-  // rule; the sheet's description, with no label after it, at the rule.
-  std::string want = At({{4, "Description:"}, {17, "Caf@ @@@ condensers for the crude"}, {55, "File:"}, {61, "TWO_STAGE_VS_"}});
+  // Line 9: the breakdown's description stops before "File:", the file ends
+  // at the rule; the sheet's description, with no label after it, at the rule.
+  std::string want =
+      At({{4, "Description:"}, {17, "Caf@ @@@ condensers for the"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}});
   std::string got_want;
   for (char ch : want) got_want += ch == '@' ? e : std::string(1, ch);
   EXPECT_EQ(r.Breakdown[8], got_want);

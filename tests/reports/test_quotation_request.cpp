@@ -295,16 +295,20 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
-// Long heading texts stop one blank short of the label after them and at the
-// rules' end (column 71), at a word's end where one lies within the last ten
-// columns; a column holds one character, on the printed page and in the text
-// copy (Windows-1252, one byte a character). Page line n is text n.
+// Long heading texts stop two blanks short of the label after them and at
+// the rules' end (column 71), at a word's end where one lies within the last
+// ten columns; the sender block's right-hand fields, its fourth line and the
+// e-mail too. A value stays whole where it can: the right-hand column of the
+// addressee and sender block moves left, as a whole, by up to ten columns,
+// and "File:" moves left. A column holds one character, on the printed page
+// and in the text copy (Windows-1252, one byte a character). Page line n is
+// text n.
 TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
   struct Case {
     const char* name;
     void (*change)(QuotationCase&);
     int line;
-    std::string text;  // '@' stands for an "e acute"
+    std::string text;  // '%' stands for an "e acute"
   };
   const Case cases[] = {
       {"item", [](QuotationCase& c) { c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C"; }, 14,
@@ -314,11 +318,36 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
       {"description", [](QuotationCase& c) { c.Description = "Two stages, horizontal surface condensers, automatic stages"; },
        15, RequestAt({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}})},
       {"file", [](QuotationCase& c) { c.FileTitle = "TWO_STAGE_VS_PRECOND.JET"; }, 15,
-       RequestAt({{4, "Description:"}, {17, "Reactor vent"}, {55, "File:"}, {61, "TWO_STAGE_V"}})},
+       RequestAt({{4, "Description:"}, {17, "Reactor vent"}, {46, "File:"}, {52, "TWO_STAGE_VS_PRECOND"}})},
       {"accents", [](QuotationCase& c) { c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"; }, 15,
-       RequestAt({{4, "Description:"}, {17, "Caf@ @@@@@@@@@"}, {55, "File:"}, {61, "case1"}})},
+       RequestAt({{4, "Description:"}, {17, "Caf% %%%%%%%%%"}, {55, "File:"}, {61, "case1"}})},
       {"sender", [](QuotationCase& c) { c.UserInfo[0] = "Acme Chemical Company of the Greater Springfield Area"; }, 7,
        RequestAt({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {53, "Phone:"}, {59, "555-0100"}})},
+      {"phone_one_past_the_rule", [](QuotationCase& c) { c.UserInfo[4] = "(555) 010-2000"; }, 7,
+       RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {52, "Phone:"}, {58, "(555) 010-2000"}})},
+      {"long_company_before_the_moved_column",
+       [](QuotationCase& c) {
+         c.UserInfo[0] = "Acme Chemical Company of the Greater Springfield Area";
+         c.UserInfo[4] = "(555) 010-2000";
+       },
+       7,
+       RequestAt({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {52, "Phone:"}, {58, "(555) 010-2000"}})},
+      {"name_ten_past_the_rule", [](QuotationCase& c) { c.UserInfo[7] = "J. Q. Featherstonehaugh"; }, 9,
+       RequestAt({{11, "Suite 2"}, {43, "Name:"}, {49, "J. Q. Featherstonehaugh"}})},
+      {"the_column_moves_as_a_whole", [](QuotationCase& c) { c.UserInfo[7] = "J. Q. Featherstonehaugh"; }, 4,
+       RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {43, "Fax: (555) 014-2279"}})},
+      {"name_cut_at_a_word", [](QuotationCase& c) { c.UserInfo[7] = "Jonathan Quincy Featherstonehaugh"; }, 9,
+       RequestAt({{11, "Suite 2"}, {53, "Name:"}, {59, "Jonathan"}})},
+      {"fax_cut_at_a_word", [](QuotationCase& c) { c.UserInfo[5] = "555-0101 (plant office, evenings)"; }, 8,
+       RequestAt({{11, "1 Main St"}, {53, "Fax:"}, {59, "555-0101"}})},
+      {"fourth_address_line",
+       [](QuotationCase& c) { c.UserInfo[3] = "Springfield, Illinois 62701, United States of America, North America"; },
+       10, RequestAt(11, "Springfield, Illinois 62701, United States of America, North")},
+      {"email",
+       [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com"; }, 11,
+       RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-company.example."}})},
+      {"addressee_fax", [](QuotationCase& c) { c.AddresseeFax = "(555) 014-2279 or 2280"; }, 4,
+       RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {45, "Fax: (555) 014-2279 or 2280"}})},
       {"addressee", [](QuotationCase& c) { c.AddresseeDepartment = "Sales and Applications Engineering Department"; },
        5,
        RequestAt({{4, "Attention:"}, {16, "Sales and Applications Engineering"}, {53, "Date:"}, {59, "Dec 14, 2026"}})},
@@ -328,8 +357,8 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
     k.change(c);
     std::string page, copied;
     for (char ch : k.text) {
-      page += ch == '@' ? std::string("\xc3\xa9") : std::string(1, ch);
-      copied += ch == '@' ? std::string("\xe9") : std::string(1, ch);
+      page += ch == '%' ? std::string("\xc3\xa9") : std::string(1, ch);
+      copied += ch == '%' ? std::string("\xe9") : std::string(1, ch);
     }
     platform::RecordingDevice device;
     const fs::path copy = dir_ / "case1.TXT";
@@ -361,7 +390,8 @@ TEST_F(RequestOutput, ALongDesignationAddsALineToThePageAndTheCopy) {
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& texts = device.pages[0].texts;
   ASSERT_EQ(texts.size(), 68u);
-  EXPECT_EQ(texts.back().text, "           " + RequestAt(4, "Total annual utility cost: $12345___________________________________"));
+  EXPECT_EQ(texts.back().text,
+            "           " + RequestAt(4, "Total annual utility cost: $12345___________________________________"));
   EXPECT_EQ(texts.back().font.size, 10.0);
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }

@@ -110,7 +110,7 @@ TEST(PlaceText, OverlaysWithoutChangingTheLength) {
   EXPECT_EQ(line80[79], 'x');
 }
 
-TEST(PlaceTextBefore, StopsOneBlankShortOfTheLabel) {
+TEST(PlaceTextBefore, StopsTwoBlanksShortOfTheLabel) {
   const std::string dots(20, '.');
   struct Case {
     std::string text;
@@ -119,25 +119,35 @@ TEST(PlaceTextBefore, StopsOneBlankShortOfTheLabel) {
   };
   const std::vector<Case> cases = {
       {"abc", 3, 10, "..abc..............."},         // room enough: as PlaceText
-      {"abcdef", 3, 10, "..abcdef............"},      // exactly fits: column 8, blank at 9
-      {"abcdefgh", 3, 10, "..abcdef............"},    // cut at column 8
-      {"  abcdefgh", 3, 10, "..abcdef............"},  // trimmed before it is cut
-      {"abcde fgh", 3, 10, "..abcde............."},   // a cut that leaves a blank last
-      {"abc", 3, 4, dots},                            // no room: nothing
+      {"abcde", 3, 10, "..abcde............."},       // exactly fits: column 7, blanks at 8 and 9
+      {"abcdefgh", 3, 10, "..abcde............."},    // cut at column 7
+      {"  abcdefgh", 3, 10, "..abcde............."},  // trimmed before it is cut
+      {"abcd efgh", 3, 10, "..abcd.............."},   // a cut that leaves a blank last
+      {"abc", 3, 5, dots},                            // no room: nothing
       // A character takes one column, whatever its bytes: "xéy" fits in 3.
-      {"x\xc3\xa9y", 3, 7, "..x\xc3\xa9y" + std::string(15, '.')},
-      {"xy\xc3\xa9z", 3, 7, "..xy\xc3\xa9" + std::string(15, '.')},  // "é" is not cut in two
+      {"x\xc3\xa9y", 3, 8, "..x\xc3\xa9y" + std::string(15, '.')},
+      {"xy\xc3\xa9z", 3, 8, "..xy\xc3\xa9" + std::string(15, '.')},  // "é" is not cut in two
       // A word's end within the last ten columns of the room takes the cut;
       // one further back does not.
-      {"abcdef ghijklmnop", 1, 15, "abcdef.............."},
-      {"ab cdefghijklmn", 1, 15, "ab cdefghijkl......."},
-      {"abcdefghijklm nop", 1, 15, "abcdefghijklm......."},  // the cut falls on the blank
+      {"abcdef ghijklmnop", 1, 16, "abcdef.............."},
+      {"ab cdefghijklmn", 1, 16, "ab cdefghijkl......."},
+      {"abcdefghijklm nop", 1, 16, "abcdefghijklm......."},  // the cut falls on the blank
   };
   for (const Case& c : cases) {
     std::string line = dots;
     PlaceTextBefore(line, c.text, c.column, c.label);
     EXPECT_EQ(line, c.line) << "'" << c.text << "' " << c.column << " " << c.label;
   }
+}
+
+// The name a printout gives a design file: up to its first ".", trimmed.
+TEST(FileTitleStem, UpToTheFirstDot) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"TWO_STAGE_HS.JET", "TWO_STAGE_HS"}, {"case1.jet", "case1"},   {"a.b.JET", "a"},
+      {" Two words .JET", "Two words"},     {".JET", ".JET"},         {"NOEXTENSION", "NOEXTENSION"},
+      {"", ""},
+  };
+  for (const auto& [title, stem] : cases) EXPECT_EQ(FileTitleStem(title), stem) << title;
 }
 
 TEST(PrintDate, MonthNameTwoDigitDayAndYear) {

@@ -101,12 +101,12 @@ const Lines kRequestStandard = {
     "                          Oxbrin Corporation                                ",
     "                 THERMO COMPRESSOR DESIGN PROGRAM DATA                      ",
     "                                                                            ",
-    "   To:         Oxbrin Corporation                   Fax: (555) 014-2279     ",
-    "   Attention:  Applications Engineering             Date: Dec 14, 2026      ",
+    "   To:         Oxbrin Corporation                  Fax: (555) 014-2279      ",
+    "   Attention:  Applications Engineering            Date: Dec 14, 2026       ",
     "                                                                            ",
-    "   From:  Millbank Paper Co.                        Phone:(555) 010-3344    ",
-    "          12 River Street                           Fax:  (555) 010-3345    ",
-    "          Suite 4                                   Name: J. Quill          ",
+    "   From:  Millbank Paper Co.                       Phone:(555) 010-3344     ",
+    "          12 River Street                          Fax:  (555) 010-3345     ",
+    "          Suite 4                                  Name: J. Quill           ",
     "          Dayton, OH 45402                                                  ",
     "   Email: jq@millbank.example                                               ",
     "   ____________________________________________________________________     ",
@@ -247,7 +247,7 @@ TEST_F(TCPrint, FileTitleUpToItsFirstDot) {
   }
 }
 
-// A description that would run into "File:" stops one blank before it, on
+// A description that would run into "File:" stops two blanks before it, on
 // both printed pages.
 TEST_F(TCPrint, ALongDescriptionStopsShortOfFile) {
   c_.Input.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect";
@@ -264,24 +264,24 @@ TEST_F(TCPrint, ALongDescriptionStopsShortOfFile) {
   EXPECT_EQ(request.pages[0].Lines()[15], "   " + want);  // request line 15
 }
 
-// Long heading texts stop one blank short of the next label and at the rules'
-// end (column 73 on the sheet, 71 on the request), at a word's end where one
-// lies within the last ten columns; an accented letter takes one column.
+// Long heading texts stop two blanks short of the next label and at the
+// rules' end (column 73 on the sheet, 71 on the request), at a word's end
+// where one lies within the last ten columns; an accented letter takes one
+// column. The file's name stays whole: "File:" moves left for it.
 TEST_F(TCPrint, HeadingTextsStopShortOfLabelsAndRules) {
   const std::string e = "\xc3\xa9";
   c_.Input.txtHeadingInput(0) = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C";
   c_.Input.txtHeadingInput(1) = "Caf" + e + " " + e + e + e + e + e + e + e + e + e;
   c_.Input.txtHeadingInput(2) = "J. Q. Featherstonehaugh";
   c_.FileTitle = "TWO_STAGE_VS_PRECOND.QTC";
-  const std::string description = "   Description: Caf" + e + " " + e + e + e + e + e + e + e + e + e +
-                                  std::string(24, ' ') + "File: ";
+  const std::string description = "   Description: Caf" + e + " " + e + e + e + e + e + e + e + e + e;
   const Lines sheet = tc::BuildTCSpecSheet(c_);
   EXPECT_EQ(sheet[5], "   Item:        PLANT 7 CRUDE VACUUM TOWER EJECTOR    Date: Dec 14, 2026    ");
   EXPECT_EQ(sheet[6], "                                                      User: J. Q.           ");
-  EXPECT_EQ(sheet[7], description + "TWO_STAGE_VS_   ");
+  EXPECT_EQ(sheet[7], description + std::string(17, ' ') + "File: TWO_STAGE_VS_PRECOND   ");
   const Lines request = tc::BuildTCQuotationRequest(c_);
   EXPECT_EQ(request[13], "   Item:        PLANT 7 CRUDE VACUUM TOWER EJECTOR    User: J. Q.           ");
-  EXPECT_EQ(request[14], description + "TWO_STAGE_V     ");
+  EXPECT_EQ(request[14], description + std::string(15, ' ') + "File: TWO_STAGE_VS_PRECOND     ");
 }
 
 TEST_F(TCPrint, RequestLinesStandardAndMetric) {
