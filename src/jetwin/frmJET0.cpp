@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -70,14 +72,52 @@ QPointer<frmJetInput> g_input;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QLineEdit* ResultBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::ClickFocus);
-  box->setAlignment(Qt::AlignRight);
-  box->setMinimumWidth(56);
-  return box;
-}
+// The narrowest a result box becomes in a small window.
+constexpr int kMinBoxWidth = 56;
+
+// A result box is never narrower than its whole text: a line edit shows a
+// text longer than itself scrolled to its end, and the tail of a large
+// figure reads as a valid smaller number. Its least width follows each text
+// it is given, and the layout (and with it the window) makes room.
+class ResultField : public QLineEdit {
+ public:
+  explicit ResultField(QWidget* parent) : QLineEdit(parent) {
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAlignment(Qt::AlignRight);
+    connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+  }
+
+  QSize minimumSizeHint() const override {
+    QSize size = QLineEdit::minimumSizeHint();
+    size.setWidth(std::max({size.width(), kMinBoxWidth, WholeTextWidth()}));
+    return size;
+  }
+  QSize sizeHint() const override {
+    QSize size = QLineEdit::sizeHint();
+    size.setWidth(std::max(size.width(), WholeTextWidth()));
+    return size;
+  }
+
+ private:
+  // The box width that shows the text whole: the text, the place the line
+  // edit keeps for its cursor (and a pixel for the rounding of the text's
+  // width), its inner margins on both sides and its frame.
+  int WholeTextWidth() const {
+    ensurePolished();
+    constexpr int kInnerMargin = 2;  // the line edit's own, each side
+    const QMargins margins = textMargins() + contentsMargins();
+    const int width = fontMetrics().horizontalAdvance(text()) + 2 + 2 * kInnerMargin +
+                      margins.left() + margins.right();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, fontMetrics().height()), this)
+        .width();
+  }
+};
+
+QLineEdit* ResultBox(QWidget* parent) { return new ResultField(parent); }
 
 using shell::Tight;
 
@@ -559,6 +599,12 @@ void frmJET0::ApplyResultsTexts(const JetResultsTexts& t) {
       txtOutCND[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)]->setText(
           Q(t.txtOutCND[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(i)]));
   }
+  // A column grows past its usual widest where its boxes need the room.
+  auto widen = [](QFrame* column) {
+    column->setMaximumWidth(std::max(kMaxColumnWidth, column->minimumSizeHint().width()));
+  };
+  for (int k = 1; k <= 4; ++k) widen(frameJet1[static_cast<std::size_t>(k)]);
+  for (int n = 1; n <= 3; ++n) widen(frameCND1[static_cast<std::size_t>(n)]);
 }
 
 void frmJET0::ShowJetResults(const design::DesignOutcome& outcome) {

@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -243,6 +246,77 @@ TEST_F(ResultsWindow, MetricUnitsChangeTheCaptions) {
   EXPECT_EQ(w->lblOUTC[1]->text(), "Surface (sq.M.)");
   EXPECT_EQ(Text(w->txtOUTA[0]), "454");  // 1000 lb/h
   EXPECT_EQ(Text(w->txtOutJet[1][2]), "3.00");  // inches either way
+}
+
+// Whether a result box shows its text whole: the width of the text in the
+// box's font, with the pixel the line edit keeps for its cursor, within the
+// room the box lays its text out in (its contents inside the frame, less
+// its text margins and its own margin of two pixels each side). A text
+// wider than that is scrolled, right-aligned, to its end.
+bool ShowsWholeText(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.rect = box->contentsRect();
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  if (box->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+  option.features = QStyleOptionFrame::None;
+  const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                             .marginsRemoved(box->textMargins());
+  const int room = contents.width() - 2 * 2;
+  return box->fontMetrics().horizontalAdvance(box->text()) + 1 <= room;
+}
+
+// A figure of `digits` digits before its point: 2 followed by zeros, which a
+// 32-bit number holds exactly.
+float Digits(int digits) { return 2.0f * std::pow(10.0f, static_cast<float>(digits - 1)); }
+
+TEST_F(ResultsWindow, EveryResultBoxShowsItsWholeText) {
+  frmJET0* w = Results();
+  // Each row of the table puts figures of one length into every box: the
+  // utilities (whole numbers), the stage models (size and letters), motive
+  // steam (whole numbers) and connections (two decimals), the condenser
+  // models (shell diameter x tube length and heads), surface, water flow
+  // and pressure drop (one decimal), and the water temperatures (two
+  // figures of one decimal, nine characters at the least).
+  for (int length = 7; length <= 11; ++length) {
+    SCOPED_TRACE(length);
+    FillDesign(Doc(), 4, {3, 2, 1});
+    design::DesignModel& m = Doc().Design();
+    for (int row : {1, 2, 3})
+      for (int col : {1, 2}) m.UtilSummary(row, col) = Digits(length);
+    m.UtilSummary(0, 0) = Digits(length);
+    const int letters[] = {0, 1, 1, 1, 2};  // C, B, A and AA
+    for (int k = 1; k <= 4; ++k) {
+      m.StageRes(k, 5) = Digits(length - letters[k]);
+      m.StageRes(k, 3) = Digits(length);
+      for (int c : {45, 47, 53}) m.StageRes(k, c) = Digits(length - 3);
+    }
+    const int temperatures = std::max(length, 9) - 7;  // digits of the two figures
+    for (int n = 1; n <= 3; ++n) {
+      m.CondRes(n, 79) = Digits(length - 5);
+      m.CondRes(n, 80) = 6;
+      for (int c : {81, 82, 85}) m.CondRes(n, c) = Digits(length - 2);
+      m.CondRes(n, 83) = Digits(temperatures - temperatures / 2);
+      m.CondRes(n, 84) = Digits(temperatures / 2);
+    }
+    Show(w, 4);
+    Pump();
+    std::vector<const QLineEdit*> boxes(w->txtOUTA.begin(), w->txtOUTA.end());
+    for (int k = 1; k <= 4; ++k)
+      for (int i = 0; i < 5; ++i) boxes.push_back(w->txtOutJet[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]);
+    for (int n = 1; n <= 3; ++n)
+      for (int i = 0; i < 5; ++i) boxes.push_back(w->txtOutCND[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)]);
+    for (const QLineEdit* box : boxes) {
+      const bool temperatures_box = box == w->txtOutCND[1][3] || box == w->txtOutCND[2][3] ||
+                                    box == w->txtOutCND[3][3];
+      ASSERT_TRUE(box->isVisible());
+      ASSERT_EQ(box->text().size(), temperatures_box ? std::max(length, 9) : length) << box->text().toStdString();
+      EXPECT_TRUE(ShowsWholeText(box)) << box->text().toStdString() << " in a box " << box->width()
+                                       << " wide";
+    }
+  }
 }
 
 TEST_F(ResultsWindow, GridHoldsTheDiagnosticCellsAndAFreshGridEachRun) {
