@@ -49,14 +49,45 @@ std::string NotANumber(std::string_view field, const std::string& text) {
   return std::string(field) + ": \"" + text + "\" is not a valid number.";
 }
 
+// The range line of a main input in both units: the bounds the check takes
+// (standard units) and, beside them, the metric ones to `decimals` places,
+// rounded inward so that each one named passes when typed.
+std::string RangeLine(std::string_view what, double lo, double hi, std::string_view unit,
+                      double (*to_metric)(double), int decimals, std::string_view metric_unit) {
+  const double scale = std::pow(10.0, decimals);
+  auto shown = [decimals](double v) {
+    std::string text = platform::Trim(shell::FormatFixed(v, 12 + decimals / 10.0));
+    if (text.find('.') != std::string::npos) {
+      while (text.back() == '0') text.pop_back();
+      if (text.back() == '.') text.pop_back();
+    }
+    return text;
+  };
+  return std::string(what) + " outside the range: (" + platform::GeneralTextTrim(lo) + " - " +
+         platform::GeneralTextTrim(hi) + " " + std::string(unit) + ", " +
+         shown(std::ceil(to_metric(lo) * scale - 1e-9) / scale) + " - " +
+         shown(std::floor(to_metric(hi) * scale + 1e-9) / scale) + " " + std::string(metric_unit) +
+         ")";
+}
+
 // The range messages of the main inputs, shared by the full check and the
-// check on leaving a box.
-constexpr const char* kSuctionPressureMsg = "Suction pressure outside the range: (1 - 500 mmHga)";
-constexpr const char* kSuctionTempMsg = "Suction temperature outside the range: (35 - 500 degF)";
-constexpr const char* kDischargeMsg = "Discharge pressure outside the range: (760 - 900 mmHga)";
-constexpr const char* kMotivePressureMsg = "Motive pressure outside the range: (50 - 250 psig)";
-constexpr const char* kCoolingWaterMsg =
-    "Cooling Water Temperature outside the range: (35 - 125 degF)";
+// check on leaving a box. The discharge pressure line names the whole
+// millimetres of the range the check takes (759.9 to 900.1 mmHgA).
+std::string SuctionPressureMsg() {
+  return RangeLine("Suction pressure", 1, 500, "mmHga", shell::MmHgToKPa, 3, "KpaA");
+}
+std::string SuctionTempMsg() {
+  return RangeLine("Suction temperature", 35, 500, "degF", shell::FtoC, 1, "degC");
+}
+std::string DischargeMsg() {
+  return RangeLine("Discharge pressure", 760, 900, "mmHga", shell::MmHgToKPa, 2, "KpaA");
+}
+std::string MotivePressureMsg() {
+  return RangeLine("Motive pressure", 50, 250, "psig", shell::PsigToBarg, 2, "bar(g)");
+}
+std::string CoolingWaterMsg() {
+  return RangeLine("Cooling Water Temperature", 35, 125, "degF", shell::FtoC, 1, "degC");
+}
 constexpr const char* kFoulingMsg = "Overall fouling factor outside the range.";
 
 // Loads and molecular weights the design can take.
@@ -142,6 +173,11 @@ struct Refusals {
   }
 };
 
+// The unit of the load boxes of the selected units, as their refusals name it.
+std::string LoadUnit(const JetInputRecord& rec) {
+  return rec.OptionUnits == 1 ? "(kg/hr)" : "(lbs/hr)";
+}
+
 void CheckOtherBoxes(const JetInputRecord& rec, Refusals& out) {
   auto check = [&](const std::string& text, const std::string& field, InputBoxKind kind, int index) {
     if (!IsNumericBox(text)) out.Add(NotANumber(field, text), kind, index);
@@ -156,10 +192,12 @@ void CheckOtherBoxes(const JetInputRecord& rec, Refusals& out) {
         out.Add(*problem, InputBoxKind::CID, r);
       }
     }
-    check(rec.txtCpph(r), "Condensible load (lbs/hr), " + RowText(r), InputBoxKind::Cpph, r);
+    check(CpphValue(rec, r).text, "Condensible load " + LoadUnit(rec) + ", " + RowText(r),
+          InputBoxKind::Cpph, r);
   }
   for (int r = 0; r <= 9; ++r) {
-    check(rec.txtNCpph(r), "Non-condensible load (lbs/hr), " + RowText(r), InputBoxKind::NCpph, r);
+    check(NCpphValue(rec, r).text, "Non-condensible load " + LoadUnit(rec) + ", " + RowText(r),
+          InputBoxKind::NCpph, r);
     check(rec.txtNCMW(r), "Molecular weight, non-condensible loads " + RowText(r), InputBoxKind::NCMW, r);
   }
   for (int i = 0; i <= 3; ++i) check(rec.txtDesign(i), std::string(kDesignNames[i]), InputBoxKind::Design, i);
@@ -223,8 +261,9 @@ namespace {
 // design can be made for.
 bool CarriesGasLoad(const JetInputRecord& rec) {
   for (int r = 0; r <= 9; ++r) {
-    if (!IsNumericBox(rec.txtNCpph(r)) || !IsNumericBox(rec.txtNCMW(r))) continue;
-    const float load = BoxValue(rec.txtNCpph(r));
+    const PairValue gas = NCpphValue(rec, r);
+    if (!IsNumericBox(gas.text) || !IsNumericBox(rec.txtNCMW(r))) continue;
+    const float load = gas.value;
     if (load >= kMinGasLoadLbPerHour && load <= kMaxLoadLbPerHour && BoxValue(rec.txtNCMW(r)) > 0.0f)
       return true;
   }
@@ -235,11 +274,14 @@ bool CarriesGasLoad(const JetInputRecord& rec) {
 
 std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField field, int row) {
   if (row < 0 || row > 9) return std::nullopt;
-  const std::string& text = field == LoadField::Condensible ? rec.txtCpph(row)
-                            : field == LoadField::Gas       ? rec.txtNCpph(row)
-                                                            : rec.txtNCMW(row);
+  // A load is read from the column of the selected units, in lb/h.
+  const PairValue value =
+      field == LoadField::Condensible ? CpphValue(rec, row)
+      : field == LoadField::Gas       ? NCpphValue(rec, row)
+                                      : PairValue{rec.txtNCMW(row), BoxValue(rec.txtNCMW(row))};
+  const std::string& text = value.text;
   if (!IsNumericBox(text)) return std::nullopt;  // the numeric check names it
-  const float v = BoxValue(text);
+  const float v = value.value;
   if (field == LoadField::GasMW) {
     // An empty box leaves the row out of the load table (with its load).
     if (platform::Trim(text).empty()) return std::nullopt;
@@ -278,33 +320,34 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
   Int16 Err = 0;
   if (Index < 0 || Index > 7) return Err;
   std::string msg;
-  const float v = BoxValue(rec.txtInput(Index));
-  auto fail = [&](const char* text) {
+  // The value as typed into the column of the selected units.
+  const float v = MainInputValue(rec, Index).value;
+  auto fail = [&](const std::string& text) {
     Err = 1;
-    msg = std::string(text) + kBreak;
+    msg = text + kBreak;
   };
   switch (Index) {
     case 0:
-      if (!SuctionPressureOk(v)) fail(kSuctionPressureMsg);
+      if (!SuctionPressureOk(v)) fail(SuctionPressureMsg());
       break;
     case 1:
-      if (!SuctionTempOk(v)) fail(kSuctionTempMsg);
+      if (!SuctionTempOk(v)) fail(SuctionTempMsg());
       break;
     case 2:
-      if (!DischargeOk(v)) fail(kDischargeMsg);
+      if (!DischargeOk(v)) fail(DischargeMsg());
       break;
     case 3:
-      if (!MotivePressureOk(v)) fail(kMotivePressureMsg);
+      if (!MotivePressureOk(v)) fail(MotivePressureMsg());
       break;
     case 4: {
       // A motive temperature beyond the steam table is refused first; one
       // within it is compared with saturation at the motive pressure; 0 asks
       // for saturated steam.
       if (!MotiveTempOk(v)) {
-        fail(MotiveTempMessage().c_str());
+        fail(MotiveTempMessage());
         break;
       }
-      const float p = BoxValue(rec.txtInput(3));
+      const float p = MainInputValue(rec, 3).value;
       if (v > 0.0f && p > 0.0f) {
         const float pabs = platform::F32((static_cast<double>(p) + 14.696) * platform::kMmHgPerPsi);
         const properties::SteamState sat = properties::SteamPropsPT(pabs, 0.0f);
@@ -320,9 +363,9 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
     }
     case 5:
       if (!CoolingWaterOk(v)) {
-        fail(kCoolingWaterMsg);
+        fail(CoolingWaterMsg());
       } else {
-        const float ps = BoxValue(rec.txtInput(0));
+        const float ps = MainInputValue(rec, 0).value;
         const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
         if (design::CompressionCheckApplies(ps, type)) {
           platform::RunReporter messages(platform::Sink());
@@ -331,7 +374,7 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
       }
       break;
     case 6:
-      if (!OutletOk(v, BoxValue(rec.txtInput(5))))
+      if (!OutletOk(v, MainInputValue(rec, 5).value))
         fail("Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet "
              "temperature!");
       break;
@@ -349,12 +392,14 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   Refusals refused;
 
   // Operating conditions: each value is read into the case, then tested. A
-  // box that holds no number is refused by name instead.
+  // box that holds no number is refused by name instead. The values are
+  // those of the column of the selected units.
   bool numeric[8];
-  for (int i = 0; i <= 7; ++i) numeric[i] = IsNumericBox(rec.txtInput(i));
-  auto test = [&](int i, bool ok, const char* failure) {
+  for (int i = 0; i <= 7; ++i) numeric[i] = IsNumericBox(MainInputValue(rec, i).text);
+  auto test = [&](int i, bool ok, const std::string& failure) {
     if (!numeric[i]) {
-      refused.Add(NotANumber(kMainInputCaptions[static_cast<std::size_t>(i)], rec.txtInput(i)),
+      refused.Add(NotANumber(kMainInputCaptions[static_cast<std::size_t>(i)],
+                             MainInputValue(rec, i).text),
                   InputBoxKind::Main, i);
       Err = 1;
     } else if (!ok) {
@@ -365,28 +410,27 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   // The case in plain numbers, which the design run is prepared from. The
   // design model is not touched until the whole input has passed.
   design::CaseInputs c;
-  c.SuctionPressure = BoxValue(rec.txtInput(0));
-  test(0, SuctionPressureOk(c.SuctionPressure), kSuctionPressureMsg);
-  c.SuctionTemp = BoxValue(rec.txtInput(1));
-  test(1, SuctionTempOk(c.SuctionTemp), kSuctionTempMsg);
-  c.DischargePressure = BoxValue(rec.txtInput(2));
-  test(2, DischargeOk(c.DischargePressure), kDischargeMsg);
-  c.MotivePressure = BoxValue(rec.txtInput(3));
-  test(3, MotivePressureOk(c.MotivePressure), kMotivePressureMsg);
-  c.MotiveTemp = BoxValue(rec.txtInput(4));
+  c.SuctionPressure = MainInputValue(rec, 0).value;
+  test(0, SuctionPressureOk(c.SuctionPressure), SuctionPressureMsg());
+  c.SuctionTemp = MainInputValue(rec, 1).value;
+  test(1, SuctionTempOk(c.SuctionTemp), SuctionTempMsg());
+  c.DischargePressure = MainInputValue(rec, 2).value;
+  test(2, DischargeOk(c.DischargePressure), DischargeMsg());
+  c.MotivePressure = MainInputValue(rec, 3).value;
+  test(3, MotivePressureOk(c.MotivePressure), MotivePressureMsg());
+  c.MotiveTemp = MainInputValue(rec, 4).value;
   const bool motiveTempOk = MotiveTempOk(c.MotiveTemp);
-  const std::string motiveTempMsg = motiveTempOk ? std::string() : MotiveTempMessage();
-  test(4, motiveTempOk, motiveTempMsg.c_str());
-  c.CoolingWaterTemp = BoxValue(rec.txtInput(5));
+  test(4, motiveTempOk, motiveTempOk ? std::string() : MotiveTempMessage());
+  c.CoolingWaterTemp = MainInputValue(rec, 5).value;
   const float Tw = c.CoolingWaterTemp;
-  test(5, CoolingWaterOk(Tw), kCoolingWaterMsg);
-  c.MaxOutletTemp = BoxValue(rec.txtInput(6));
+  test(5, CoolingWaterOk(Tw), CoolingWaterMsg());
+  c.MaxOutletTemp = MainInputValue(rec, 6).value;
   test(6, OutletOk(c.MaxOutletTemp, Tw),
        "Cooling Water Outlet Temperature is outside allowed range");
   const CondenserChoice condenser = CondenserChoiceOf(rec.OptionCondenserType);
   c.CondenserType = condenser.CondenserType;
   c.VerticalCondenser = condenser.VerticalCondenser;
-  c.FoulingFactor = BoxValue(rec.txtInput(7));
+  c.FoulingFactor = MainInputValue(rec, 7).value;
   test(7, FoulingOk(c.FoulingFactor, kFoulingMaxFull, c.CondenserType), kFoulingMsg);
 
   // The other boxes the design reads must hold numbers, and the vapor IDs
@@ -436,13 +480,13 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
       break;
   }
   c.MinimizeUtilityCosts = rec.OptionOptimize == 0;
-  c.WaterLoad = BoxValue(rec.txtCpph(0));
+  c.WaterLoad = CpphValue(rec, 0).value;
   for (int r = 1; r <= 9; ++r) {
-    c.CondensibleLoad[static_cast<std::size_t>(r)] = BoxValue(rec.txtCpph(r));
+    c.CondensibleLoad[static_cast<std::size_t>(r)] = CpphValue(rec, r).value;
     c.CondensibleID[static_cast<std::size_t>(r)] = BoxValue(rec.txtCID(r));
   }
   for (int r = 0; r <= 9; ++r) {
-    c.GasLoad[static_cast<std::size_t>(r)] = BoxValue(rec.txtNCpph(r));
+    c.GasLoad[static_cast<std::size_t>(r)] = NCpphValue(rec, r).value;
     c.GasMW[static_cast<std::size_t>(r)] = BoxValue(rec.txtNCMW(r));
   }
   // The values the design run takes from the window: costs, units, heads.

@@ -15,13 +15,16 @@ namespace jetui {
 
 using platform::Int16;
 
-// Checks the case (standard column only) and prepares the design run from
+// Checks the case and prepares the design run from
 // its numbers (design::PrepareDesign): the operating conditions, options,
 // load table, condenser and pump parameters of the design data model
 // `model`, cleared results, and the number of stages. The model is not
 // touched when the case is refused.
 // Every numeric box is checked as a whole number text; range failures and
-// refused boxes are listed in one message box. Returns 1 when the design must
+// refused boxes are listed in one message box. The main inputs and the loads
+// are read from the column of the selected units (MainInputValue and the
+// load readers of jet_input.h), converted to standard units; a range line
+// names its range in both units. Returns 1 when the design must
 // not run, else 0. Empty condenser design boxes receive "0".
 Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model);
 
@@ -47,8 +50,8 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
 // The first-stage compression check belongs to the design preparation.
 using design::CheckRc;
 
-// The range check of main input Index (0..7) of the standard column, made
-// when a main input box is left. Mode 0 shows the message of a failed test,
+// The range check of main input Index (0..7), as typed into the column of
+// the selected units, made when a main input box is left. Mode 0 shows the message of a failed test,
 // any other Mode shows none. Returns 1 when the value fails, else 0. Rows 5
 // and 7 test against the condenser type of the record's condenser option.
 Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode);
@@ -69,7 +72,7 @@ CondenserChoice CondenserChoiceOf(Int16 OptionCondenserType);
 // numeric check. Returns the message naming the row (0..9) when refused.
 std::optional<std::string> VaporIDProblem(const std::string& text, int row);
 // The range rule of the load tables: a load (condensible or
-// non-condensible, standard column) from 0 to 1,000,000 lb/h (453,592 kg/h),
+// non-condensible, of the selected units' column) from 0 to 1,000,000 lb/h (453,592 kg/h),
 // a finite number; a non-condensible load that is not 0 but below 0.001 lb/h
 // (a metric 0.00046 kg/h is above it) only beside a row whose load reaches
 // it (with a molecular weight above 0); a molecular weight of a

@@ -72,6 +72,18 @@ void MovePair(std::string& standard, std::string& metric, Int16 units, const Pai
   target = TwinText(c, decimals);
 }
 
+// The value of a pair in the column of the selected units, in standard
+// units.
+PairValue SelectedValue(const std::string& standard, const std::string& metric, Int16 units,
+                        const PairRule& rule, int decimals) {
+  if (units != 1) return {standard, BoxValue(standard)};
+  const float v = BoxValue(metric);
+  if (rule.temperature && v == 0.0f) return {metric, 0.0f};
+  const float c = platform::F32(rule.to_standard(v));
+  const std::string twin = TwinText(c, decimals);
+  return {metric, twin.empty() ? c : BoxValue(twin)};
+}
+
 // Leaving one box of a design pair.
 bool LeaveDesignBox(const std::string& box, std::string& twin, bool from_standard,
                     const PairRule& rule) {
@@ -173,6 +185,19 @@ void MOVEtxtCpph(JetInputRecord& rec, int Index) {
 void MOVEtxtNCpph(JetInputRecord& rec, int Index) {
   if (Index < 0 || Index > 9) return;
   MovePair(rec.txtNCpph(Index), rec.txtNCpphA(Index), rec.OptionUnits, kLoadRule, 4);
+}
+
+PairValue MainInputValue(const JetInputRecord& rec, int Index) {
+  return SelectedValue(rec.txtInput(Index), rec.txtInputA(Index), rec.OptionUnits,
+                       kMainInputRules[Index], MainInputDecimals(Index));
+}
+
+PairValue CpphValue(const JetInputRecord& rec, int Index) {
+  return SelectedValue(rec.txtCpph(Index), rec.txtCpphA(Index), rec.OptionUnits, kLoadRule, 4);
+}
+
+PairValue NCpphValue(const JetInputRecord& rec, int Index) {
+  return SelectedValue(rec.txtNCpph(Index), rec.txtNCpphA(Index), rec.OptionUnits, kLoadRule, 4);
 }
 
 bool txtDesign_LostFocus(JetInputRecord& rec, int Index) {

@@ -7,7 +7,9 @@
 // Every dimensioned number is held twice, in a standard column (English
 // units: txtInput, txtCpph, txtNCpph, txtDesign) and a metric column (the
 // same names ending in A). The units option chooses the source column; the
-// other follows by conversion. Calculations read the standard column only.
+// other follows by conversion. The input check, and with it the design,
+// reads the value of the source column (MainInputValue and the load readers
+// below), so that a value is judged as typed.
 //
 // Texts are UTF-8 (the design files hold Windows-1252). An option group holds
 // the index of its selected button, -1 when none is selected. A check box is
@@ -188,6 +190,23 @@ std::string_view SelectedItem(std::span<const std::string_view> items, Int16 pos
 void MoveTxtInput(JetInputRecord& rec, int Index);  // main inputs 0..7
 void MOVEtxtCpph(JetInputRecord& rec, int Index);   // condensible loads 0..9
 void MOVEtxtNCpph(JetInputRecord& rec, int Index);  // non-condensible loads 0..9
+
+// What the input check reads: the value of a pair in the column of the
+// selected units (metric when OptionUnits is 1), in standard units (mmHgA,
+// deg F, psig, hr-ft2-F/Btu, lb/h), so that a value is judged as it was
+// typed whatever its twin shows. A metric temperature of 0 stays 0 (not
+// given: saturated steam, no outlet limit) and one below 0 is converted like
+// any other. A metric value is converted as its twin is written and read
+// back from that text, so that the design reads the figure the standard
+// column shows; one the twin cannot hold (not finite, beyond twelve places)
+// is the conversion itself. The text is the selected column's, as typed.
+struct PairValue {
+  const std::string& text;
+  float value;
+};
+PairValue MainInputValue(const JetInputRecord& rec, int Index);  // 0..7
+PairValue CpphValue(const JetInputRecord& rec, int Index);       // 0..9
+PairValue NCpphValue(const JetInputRecord& rec, int Index);      // 0..9
 
 // Leaving a condenser design box (standard or metric column, Index 0..3),
 // whatever the units option: a text that is not a number is refused (false;

@@ -29,6 +29,7 @@
 #include "jetwin/vapor_grids.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "properties/steam_states.h"
 #include "test_frmJET0_fixture.h"
 
 namespace jetui::test {
@@ -382,6 +383,64 @@ TEST_F(DesignSystemCommand, ANegativeOrAbsurdCostIsRefusedByNameBeforeTheRun) {
   sink_.messages.clear();
   frmJET0* w = RunDesign(input);
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+}
+
+// A metric case is judged by the values typed into its metric column,
+// whatever its standard twin shows (a temperature below 0 degC leaves that
+// empty): a motive temperature below the steam data is refused as one
+// above it is, 0 is dry saturated steam, and a range line names both units.
+TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
+  enum class Outcome { Refused, Designs, Saturated };
+  struct Case {
+    int row;
+    const char* typed;
+    Outcome outcome;
+    const char* line;  // the range line of a refusal
+  };
+  const char* kMotive =
+      "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
+      "degC)";
+  const char* kWater =
+      "Cooling Water Temperature outside the range: (35 - 125 degF, 1.7 - 51.6 degC)";
+  const Case cases[] = {
+      {4, "-500", Outcome::Refused, kMotive},   {4, "-1e30", Outcome::Refused, kMotive},
+      {4, "-87.3", Outcome::Refused, kMotive},  {4, "-87.2", Outcome::Designs, nullptr},
+      {4, "0", Outcome::Saturated, nullptr},    {4, "869.4", Outcome::Designs, nullptr},
+      {4, "869.5", Outcome::Refused, kMotive},  {5, "-5", Outcome::Refused, kWater},
+  };
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " " + c.typed + " degC");
+    LoadCase("TWO_STAGE_HS.JET");
+    input->OptionUnits[1]->click();
+    Pump();
+    TypeInto(input->txtInputA[3], "10");  // bar(g)
+    sink_.messages.clear();
+    TypeInto(input->txtInputA[static_cast<std::size_t>(c.row)], c.typed);
+    frmJET0* w = RunDesign(input);
+    if (c.outcome == Outcome::Refused) {
+      // The box says it when it is left, and the check when it refuses.
+      ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
+      for (const auto& m : sink_.messages) EXPECT_EQ(m.text, std::string(c.line) + "\r\n");
+      EXPECT_TRUE(moments_.empty());
+      EXPECT_TRUE(input->isVisible());
+      EXPECT_FALSE(w->isVisible());
+      continue;
+    }
+    ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+    const design::DesignModel& m = Doc().Design();
+    EXPECT_NEAR(m.MotivePressure, 145.038, 0.001);
+    const float saturation =
+        properties::SteamPropsPT(platform::F32((m.MotivePressure + 14.696) * 51.7144), 0.0f).T;
+    if (c.outcome == Outcome::Saturated) {
+      EXPECT_NEAR(m.MotiveTemp, saturation, 0.01);
+    } else {
+      EXPECT_GE(m.MotiveTemp, saturation);
+    }
+    w->mnuReviseData->trigger();
+    Pump();
+  }
 }
 
 // Records whether the component strip shows anything when a message opens.

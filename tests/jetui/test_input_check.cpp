@@ -57,6 +57,19 @@ class InputCheck : public ::testing::Test {
     return r;
   }
 
+  // The base case in metric units: the metric column holds the twins of
+  // its standard values.
+  static JetInputRecord MetricCase() {
+    JetInputRecord r = BaseCase();
+    for (int i = 0; i <= 7; ++i) MoveTxtInput(r, i);
+    for (int row = 0; row <= 9; ++row) {
+      MOVEtxtCpph(r, row);
+      MOVEtxtNCpph(r, row);
+    }
+    r.OptionUnits = 1;
+    return r;
+  }
+
   Int16 Check(JetInputRecord& r) { return CheckInput(r, *model); }
 
   RecordingSink sink;
@@ -88,8 +101,8 @@ TEST_F(InputCheck, OperatingConditionRanges) {
     Int16 condenser_option;
     const char* message;  // nullptr: passes
   };
-  const char* kSuction = "Suction pressure outside the range: (1 - 500 mmHga)";
-  const char* kDischarge = "Discharge pressure outside the range: (760 - 900 mmHga)";
+  const char* kSuction = "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)";
+  const char* kDischarge = "Discharge pressure outside the range: (760 - 900 mmHga, 101.34 - 120 KpaA)";
   const char* kOutlet = "Cooling Water Outlet Temperature is outside allowed range";
   const char* kFouling = "Overall fouling factor outside the range.";
   const char* kMotiveT =
@@ -101,13 +114,13 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       {0, "0.99", 0, kSuction},
       {0, "500.01", 0, kSuction},
       {1, "35", 0, nullptr},
-      {1, "34.9", 0, "Suction temperature outside the range: (35 - 500 degF)"},
+      {1, "34.9", 0, "Suction temperature outside the range: (35 - 500 degF, 1.7 - 260 degC)"},
       {2, "760", 0, nullptr},
       {2, "900", 0, nullptr},
       {2, "759.8", 0, kDischarge},
       {2, "900.2", 0, kDischarge},
       {3, "50", 0, nullptr},
-      {3, "250.5", 0, "Motive pressure outside the range: (50 - 250 psig)"},
+      {3, "250.5", 0, "Motive pressure outside the range: (50 - 250 psig, 3.45 - 17.23 bar(g))"},
       // The motive temperature: 0 (saturated steam) or within the steam table.
       {4, "0", 0, nullptr},
       // The hottest the design can follow at every motive pressure: at 50
@@ -120,7 +133,7 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       {4, "1E+30", 0, kMotiveT},
       {4, "-125.5", 0, kMotiveT},
       {5, "125", 0, nullptr},
-      {5, "34", 0, "Cooling Water Temperature outside the range: (35 - 125 degF)"},
+      {5, "34", 0, "Cooling Water Temperature outside the range: (35 - 125 degF, 1.7 - 51.6 degC)"},
       // The maximum outlet temperature: empty or 0 is "not given".
       {6, "", 0, nullptr},
       {6, "0", 0, nullptr},
@@ -167,8 +180,8 @@ TEST_F(InputCheck, AllFailuresInOneMessageAndNothingPrepared) {
   EXPECT_EQ(Check(r), 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
-            "Suction pressure outside the range: (1 - 500 mmHga)\r\n"
-            "Motive pressure outside the range: (50 - 250 psig)\r\n");
+            "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)\r\n"
+            "Motive pressure outside the range: (50 - 250 psig, 3.45 - 17.23 bar(g))\r\n");
   // A refused input leaves the design model as it was.
   EXPECT_EQ(model->SuctionPressure, 50.0f);
   EXPECT_EQ(model->MotivePressure, 0.0f);
@@ -219,7 +232,7 @@ TEST_F(InputCheck, BoxesThatHoldNoNumberAreRefusedByName) {
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "Suction Pressure: \"abc\" is not a valid number.\r\n"
-            "Suction temperature outside the range: (35 - 500 degF)\r\n");
+            "Suction temperature outside the range: (35 - 500 degF, 1.7 - 260 degC)\r\n");
 }
 
 TEST_F(InputCheck, VaporIDsMustNameAVapor) {
@@ -468,7 +481,7 @@ TEST_F(InputCheck, ARefusedOperatingConditionIsTheWholeMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {0, "1e-5", "Suction pressure outside the range: (1 - 500 mmHga)"},
+      {0, "1e-5", "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)"},
       {4, "1700",
        "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - "
        "869.4 degC)"},
@@ -500,11 +513,11 @@ TEST_F(InputCheck, ARefusedOperatingConditionIsTheWholeMessage) {
 }
 
 // The metric bounds the range messages name pass as typed into the metric
-// column; the next step beyond them is refused.
+// column; a value beyond the range the check takes is refused.
 TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
-  JetInputRecord r = BaseCase();
-  r.OptionUnits = 1;
-  r.txtNCpph(0) = "";
+  JetInputRecord r = MetricCase();
+  r.txtNCpphA(0) = "";
+  MOVEtxtNCpph(r, 0);
   for (const auto& [kg, refused] : {std::pair{"0.00046", false}, std::pair{"0.0004", true}}) {
     SCOPED_TRACE(kg);
     r.txtNCpphA(1) = kg;
@@ -512,12 +525,29 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
     MOVEtxtNCpph(r, 1);
     EXPECT_EQ(ChkLoadBox(r, LoadField::Gas, 1), refused ? 1 : 0) << r.txtNCpph(1);
   }
-  r.txtInput(3) = "150";
-  for (const auto& [degC, refused] : {std::pair{"869.4", false}, std::pair{"869.5", true}}) {
-    SCOPED_TRACE(degC);
-    r.txtInputA(4) = degC;
-    MoveTxtInput(r, 4);
-    EXPECT_EQ(ChkTxtInput(r, 4, 1), refused ? 1 : 0) << r.txtInput(4);
+  struct Bound {
+    int row;
+    const char* metric;
+    bool refused;
+  };
+  const Bound bounds[] = {
+      {0, "0.134", false},  {0, "0.133", true},  {0, "66.666", false}, {0, "66.667", true},
+      {1, "1.7", false},    {1, "1.6", true},    {1, "260", false},    {1, "260.1", true},
+      {2, "101.34", false}, {2, "101.31", true}, {2, "120", false},    {2, "120.02", true},
+      {3, "3.45", false},   {3, "3.44", true},   {3, "17.23", false},  {3, "17.24", true},
+      {4, "-87.2", false},  {4, "-87.3", true},  {4, "869.4", false},  {4, "869.5", true},
+      {5, "1.7", false},    {5, "1.6", true},    {5, "51.6", false},   {5, "51.7", true},
+  };
+  r = MetricCase();
+  r.txtInputA(3) = "10";  // bar(g), the pressure of the motive temperatures
+  MoveTxtInput(r, 3);
+  for (const Bound& b : bounds) {
+    SCOPED_TRACE(std::to_string(b.row) + " " + b.metric);
+    JetInputRecord typed = r;
+    typed.txtInputA(b.row) = b.metric;
+    MoveTxtInput(typed, b.row);
+    EXPECT_EQ(ChkTxtInput(typed, b.row, 1), b.refused ? 1 : 0) << typed.txtInput(b.row);
+    EXPECT_EQ(Check(typed), b.refused ? 1 : 0) << typed.txtInput(b.row);
   }
 }
 
@@ -745,10 +775,9 @@ TEST_F(InputCheck, PreparationCopiesOptionsAndClearsResults) {
   model->StageComp(1, 3) = 2;
   model->CondComp(1, 2, 4) = 3;
   model->LRVPError = 1;
-  JetInputRecord r = BaseCase();
+  JetInputRecord r = MetricCase();
   r.OptionCycles = 1;
   r.txtCost(0) = "12";
-  r.OptionUnits = 1;
   r.cmboInletHead = 1;
   r.cmboReturnHead = 0;
   r.txtDesign(1) = "300";
@@ -835,11 +864,11 @@ TEST_F(InputCheck, FieldRangeCheck) {
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
       "degC)";
   const Case cases[] = {
-      {0, "0.5", "", 0, "Suction pressure outside the range: (1 - 500 mmHga)"},
+      {0, "0.5", "", 0, "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)"},
       {0, "1", "", 0, nullptr},
-      {2, "759.8", "", 0, "Discharge pressure outside the range: (760 - 900 mmHga)"},
+      {2, "759.8", "", 0, "Discharge pressure outside the range: (760 - 900 mmHga, 101.34 - 120 KpaA)"},
       {2, "900.1", "", 0, nullptr},
-      {3, "251", "", 0, "Motive pressure outside the range: (50 - 250 psig)"},
+      {3, "251", "", 0, "Motive pressure outside the range: (50 - 250 psig, 3.45 - 17.23 bar(g))"},
       {4, "300", "100", 0, kMotiveT},
       {4, "350", "100", 0, nullptr},
       {4, "0", "100", 0, nullptr},
@@ -847,7 +876,7 @@ TEST_F(InputCheck, FieldRangeCheck) {
       {4, "1597", "100", 0, nullptr},
       {4, "1700", "100", 0, kMotiveRange},
       {4, "1700", "", 0, kMotiveRange},
-      {5, "126", "", 0, "Cooling Water Temperature outside the range: (35 - 125 degF)"},
+      {5, "126", "", 0, "Cooling Water Temperature outside the range: (35 - 125 degF, 1.7 - 51.6 degC)"},
       {6, "10", "", 0, kOutlet},
       {6, "15", "", 0, nullptr},
       {6, "100", "85", 0, nullptr},
