@@ -828,6 +828,7 @@ void frmJetInput::ShowRecord() {
   // A record loaded anew shows every box in its plain state: no red mark of
   // an earlier case, and green only for the box that has the focus.
   form_.ShowFields([this](BoxId id) { return Field(id); });
+  ShowTextStarts();
   const bool was = form_.updating;
   form_.updating = true;
   const JetInputRecord& r = doc_.JetInput;
@@ -841,6 +842,23 @@ void frmJetInput::ShowRecord() {
   form_.ShowLists(JetFileLists(), r);
   form_.updating = was;
   ApplyUnitsToMainInputs();
+}
+
+void frmJetInput::ShowTextStarts() {
+  // A text set into a box leaves the cursor at its end, and a text longer
+  // than its box (a long description) would show only its end. The box
+  // that has the focus keeps its whole text selected, the cursor at its
+  // start.
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    const BoxId* id = form_.Find(box);
+    if (!id || KindOf(*id) == Box::Search) continue;
+    const auto length = static_cast<int>(box->text().size());
+    if (!box->hasFocus()) {
+      box->setCursorPosition(0);
+    } else if (box->selectedText() == box->text()) {
+      box->setSelection(length, -length);
+    }
+  }
 }
 
 void frmJetInput::ShowCaption() {

@@ -205,6 +205,8 @@ class frmJetInput : public shell::InputFormWindow {
 
   std::string& Field(BoxId id);
   void ShowTwin(Box kind, int index);
+  // Every box of the record shows the start of its text.
+  void ShowTextStarts();
   void BoxChanged(BoxId id, const QString& text) override;
   void BoxGotFocus(QLineEdit* box, BoxId id) override;
   void BoxLostFocus(QLineEdit* box, BoxId id) override;

@@ -102,6 +102,41 @@ TEST_F(FileMenu, OpenFillsEveryPage) {
   EXPECT_EQ(w_->lblCondenserMaterial[3]->text(), "Spray Nozzle Material");
 }
 
+// A description longer than its box opens showing its start, as it is
+// read, with the cursor at its left edge.
+TEST_F(FileMenu, ALongDescriptionOpensShowingItsStart) {
+  const fs::path file = CopyCase("long.jet");
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string description = "Stripper overhead, unit 4";
+  const auto at = bytes.find(description);
+  ASSERT_NE(at, std::string::npos);
+  const std::string long_text =
+      "Vacuum system for the crude unit vacuum tower overhead, revamp case with the new "
+      "precondenser and a spare ejector train, end of text";
+  bytes.replace(at, description.size(), long_text);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  w_->ShowPage(3);
+  AnswerDialog(file);
+  w_->mnuOpen->trigger();
+  Pump();
+  ASSERT_TRUE(sink_.messages.empty()) << Messages();
+  QLineEdit* box = w_->txtHeadingInput[1];
+  ASSERT_EQ(box->text().toStdString(), long_text);
+  ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "the text is longer than its box";
+  EXPECT_EQ(box->cursorPosition(), 0);
+  // The cursor, at the start of the text, stands at the box's left edge:
+  // the text is not scrolled.
+  const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_LT(cursor.left(), 12);
+}
+
 TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   Type(w_->txtInput[0], "40");
   Type(w_->txtInput[5], "85");
