@@ -106,8 +106,12 @@ bool DischargeOk(float v) { return v >= 759.9f && v <= 900.1f; }
 constexpr float kMinMotivePsig = 50.0f, kMaxMotivePsig = 250.0f;
 bool MotivePressureOk(float v) { return v >= kMinMotivePsig && v <= kMaxMotivePsig; }
 bool CoolingWaterOk(float v) { return v >= 35.0f && v <= 125.0f; }
-// 0 (or below) means that no maximum outlet temperature is given.
-bool OutletOk(float v, float tw) { return v <= 0.0f || v >= platform::F32(tw + 15.0f); }
+// 0 (or below, in the units it is typed in) means that no maximum outlet
+// temperature is given.
+bool OutletGiven(const PairValue& outlet) { return outlet.typed > 0.0f; }
+bool OutletOk(const PairValue& outlet, float tw) {
+  return !OutletGiven(outlet) || outlet.value >= platform::F32(tw + 15.0f);
+}
 // The hottest motive steam the design can follow, in whole degrees F. The
 // stages look the motive steam up by its temperature at the motive pressure,
 // then by its enthalpy and entropy at the pressures it expands to. At one
@@ -278,7 +282,8 @@ std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField
   const PairValue value =
       field == LoadField::Condensible ? CpphValue(rec, row)
       : field == LoadField::Gas       ? NCpphValue(rec, row)
-                                      : PairValue{rec.txtNCMW(row), BoxValue(rec.txtNCMW(row))};
+                                      : PairValue{rec.txtNCMW(row), BoxValue(rec.txtNCMW(row)),
+                                                  BoxValue(rec.txtNCMW(row))};
   const std::string& text = value.text;
   if (!IsNumericBox(text)) return std::nullopt;  // the numeric check names it
   const float v = value.value;
@@ -374,7 +379,7 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
       }
       break;
     case 6:
-      if (!OutletOk(v, MainInputValue(rec, 5).value))
+      if (!OutletOk(MainInputValue(rec, 6), MainInputValue(rec, 5).value))
         fail("Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet "
              "temperature!");
       break;
@@ -424,8 +429,9 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.CoolingWaterTemp = MainInputValue(rec, 5).value;
   const float Tw = c.CoolingWaterTemp;
   test(5, CoolingWaterOk(Tw), CoolingWaterMsg());
-  c.MaxOutletTemp = MainInputValue(rec, 6).value;
-  test(6, OutletOk(c.MaxOutletTemp, Tw),
+  const PairValue outlet = MainInputValue(rec, 6);
+  c.MaxOutletTemp = OutletGiven(outlet) ? outlet.value : 0.0f;
+  test(6, OutletOk(outlet, Tw),
        "Cooling Water Outlet Temperature is outside allowed range");
   const CondenserChoice condenser = CondenserChoiceOf(rec.OptionCondenserType);
   c.CondenserType = condenser.CondenserType;

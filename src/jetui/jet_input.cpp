@@ -76,12 +76,12 @@ void MovePair(std::string& standard, std::string& metric, Int16 units, const Pai
 // units.
 PairValue SelectedValue(const std::string& standard, const std::string& metric, Int16 units,
                         const PairRule& rule, int decimals) {
-  if (units != 1) return {standard, BoxValue(standard)};
+  if (units != 1) return {standard, BoxValue(standard), BoxValue(standard)};
   const float v = BoxValue(metric);
-  if (rule.temperature && v == 0.0f) return {metric, 0.0f};
+  if (rule.temperature && v == 0.0f) return {metric, 0.0f, v};
   const float c = platform::F32(rule.to_standard(v));
   const std::string twin = TwinText(c, decimals);
-  return {metric, twin.empty() ? c : BoxValue(twin)};
+  return {metric, twin.empty() ? c : BoxValue(twin), v};
 }
 
 // Leaving one box of a design pair.

@@ -199,10 +199,13 @@ void MOVEtxtNCpph(JetInputRecord& rec, int Index);  // non-condensible loads 0..
 // any other. A metric value is converted as its twin is written and read
 // back from that text, so that the design reads the figure the standard
 // column shows; one the twin cannot hold (not finite, beyond twelve places)
-// is the conversion itself. The text is the selected column's, as typed.
+// is the conversion itself. The text is the selected column's, as typed,
+// and `typed` its number in that column's units (0 or below marks a
+// maximum water outlet temperature that is not given, in either column).
 struct PairValue {
   const std::string& text;
   float value;
+  float typed;
 };
 PairValue MainInputValue(const JetInputRecord& rec, int Index);  // 0..7
 PairValue CpphValue(const JetInputRecord& rec, int Index);       // 0..9

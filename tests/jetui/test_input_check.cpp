@@ -537,6 +537,10 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
       {3, "3.45", false},   {3, "3.44", true},   {3, "17.23", false},  {3, "17.24", true},
       {4, "-87.2", false},  {4, "-87.3", true},  {4, "869.4", false},  {4, "869.5", true},
       {5, "1.7", false},    {5, "1.6", true},    {5, "51.6", false},   {5, "51.7", true},
+      // The maximum outlet temperature: 0 or below in the column typed in is
+      // not given; else 15 degF (8.33 degC) above the 29.4444 degC inlet.
+      {6, "0", false},      {6, "-5", false},    {6, "-30", false},    {6, "37.8", false},
+      {6, "37.7", true},
   };
   r = MetricCase();
   r.txtInputA(3) = "10";  // bar(g), the pressure of the motive temperatures
