@@ -422,8 +422,11 @@ CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter&
       TubeConstruction(model, w);
       LoadAnalysis(model, w);
       // No heat to take out (the gas leaves as it came, or takes up more
-      // water than it gives): there is nothing to design a condenser for.
-      if (!(w.Q_TOTAL > 0) || !(NetCondensingHeat(model, Slot) > 0)) {
+      // water than it gives), or a mere trace condensing (behind a stage
+      // with next to no motive steam): there is nothing to design a
+      // condenser for.
+      if (!(w.Q_TOTAL > 0) || !(NetCondensingHeat(model, Slot) > 0) ||
+          !(w.Lc >= kLeastCondensed)) {
         messages.ShowOnce(kNothingCondensingMessage);
         return outcome(0, kCondNothingCondenses);
       }
@@ -450,8 +453,9 @@ CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter&
         continue;
       }
       if (flow == Flow::Failed) return outcome(1, kCondWaterInput);
-      // The duty with the condensate's cooling leaves no water to heat.
-      if (!(w.GPMUSE > 0)) {
+      // The duty with the condensate's cooling leaves no water to heat, or
+      // less than shows on the results (0.0 gpm).
+      if (!(w.GPMUSE >= kLeastWaterFlow)) {
         messages.ShowOnce(kNothingCondensingMessage);
         return outcome(0, kCondNothingCondenses);
       }
@@ -482,7 +486,7 @@ CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter&
     }
     CondensateAndVapourConnections(w);
     if (w.ShellTube) {
-      ShellTubeFinish(model, messages, w);
+      ShellTubeFinish(model, w);
     } else {
       DirectContactSize(model, messages, w);
     }

@@ -33,11 +33,19 @@ using platform::Int16;
 
 enum CondStatusCode : Int16 {
   kCondDesigned = 0,          // designed (or not asked for in this run)
-  kCondNothingCondenses = 1,  // the condensing curve found nothing condensing
+  kCondNothingCondenses = 1,  // nothing to condense (see kLeastCondensed), or
+                              // nothing condensing on the condensing curve
   kCondErrorTrap = 2,         // an arithmetic fault ended the design
   kCondSizeLimit = 3,         // beyond the largest size; results written, size 0
   kCondWaterInput = 4,        // a cooling-water input or balance message
 };
+
+// Less than kLeastCondensed condensing in a slot (lb/h), as for the
+// precondenser the design drops, or a duty that takes less cooling water
+// than kLeastWaterFlow (gpm; it would show as 0.0 gpm), is nothing to
+// condense: no condenser is designed for it.
+inline constexpr float kLeastCondensed = 0.1f;
+inline constexpr float kLeastWaterFlow = 0.05f;
 
 inline bool CondDesignFailed(const DesignModel& model, int Slot) {
   return model.CondDesignStatus(Slot) != kCondDesigned;
@@ -59,8 +67,14 @@ void ClearCondDesignStatus(DesignModel& model);
 // precondenser's inlet and of the after-condenser's vent (from the design
 // driver).
 //
+// Less than kLeastCondensed lb/h condensing, no condensing heat, or less
+// than kLeastWaterFlow gpm of water needed is nothing to condense: the
+// "nothing condensing" message (once per run) and kCondNothingCondenses,
+// nothing written.
+//
 // The result's ErrFlag is 0 on success, and also when nothing condenses or
-// the size limit is passed. It is 1 after a cooling-water message (a missing
+// the size limit is passed (the design run's size notes name the
+// condenser). It is 1 after a cooling-water message (a missing
 // or inconsistent water temperature or flow, a heat balance off by more than
 // 2 %, an inlet hotter than the condensing temperature) and after an
 // arithmetic fault (reported with the error trap's message). Except at the

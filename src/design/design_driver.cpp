@@ -30,7 +30,6 @@ using platform::F32;
 constexpr const char* kCRLF = "\r\n";
 constexpr double kPrecondenserFlash = 0.95;  // of the suction pressure
 constexpr float kAfterCondenserAllowance = 25;  // mmHg on the last stage's discharge
-constexpr float kNothingCondenses = 0.1f;      // lb/h
 constexpr float kBenefitLimit = 50;            // per cent of the equivalent load
 constexpr float kTraceLoad = 0.0001f;          // lb/h
 constexpr double kHoursPerYear = 8000;
@@ -72,6 +71,14 @@ std::string LetterOf(Int16 stage) {
   return stage >= 1 && stage <= 5 ? std::string(properties::StageLetter(stage)) : "?";
 }
 
+// "1st" to "4th" (the results window has four stage and three condenser
+// columns).
+std::string Ordinal(int n) {
+  static constexpr const char* kOrdinals[] = {"1st", "2nd", "3rd", "4th"};
+  if (n >= 1 && n <= 4) return kOrdinals[n - 1];
+  return platform::GeneralTextTrim(n) + "th";
+}
+
 // The load vector of CompTable column 1.
 void InitialLoads(const DesignModel& model, LoadVector& loads) {
   loads.Clear();
@@ -91,6 +98,7 @@ class DesignRun {
   bool Run();
   float TotalMotive() const { return totalMotive_; }
   Int16 DroppedPrecondenser() const { return droppedPrecondenser_; }
+  const std::vector<std::string>& Notes() const { return sizeNotes_; }
 
  private:
   // Runs one step; an exception or a result that is not a number stops the
@@ -139,6 +147,7 @@ class DesignRun {
   float totalMotive_ = 0;
   float precondInletSize_ = 0, ventSize_ = 0;
   Int16 droppedPrecondenser_ = 0;
+  std::vector<std::string> sizeNotes_;
 };
 
 // Whether a precondenser pays: the trial flash of the suction load at 95 %
@@ -158,7 +167,7 @@ void DesignRun::PrecondenserCheck() {
   const float el1 = CalcEquivLoad(model_, loads_, tc);
   const float totalOut = Sum(model_, loads_);
 
-  if (std::fabs(D(totalIn) - totalOut) < kNothingCondenses && present > 0) {
+  if (std::fabs(D(totalIn) - totalOut) < kLeastCondensed && present > 0) {
     present = 0;
     droppedPrecondenser_ = one ? 2 : 3;
     messages_.Show(kNothingCondensesAdvice);
@@ -231,11 +240,11 @@ bool DesignRun::DesignStages() {
     return false;
   }
   if (status == kStagingStageFailed) {
-    messages_.Show(StageFailureMessage(model_.FailedStage));
+    messages_.Show(StageFailureMessage(model_.NStages, model_.FailedStage));
     return false;
   }
   if (status == kStagingNoRoom) {
-    messages_.Show(StageNoRoomMessage(model_.FailedStage));
+    messages_.Show(StageNoRoomMessage(model_.NStages, model_.FailedStage));
     return false;
   }
   if (status != kStagingDone) {
@@ -247,16 +256,9 @@ bool DesignRun::DesignStages() {
     if (s == 1 && model_.LRVPLastStage == 1) continue;
     if (!(model_.StageRes(s, kStageMotiveFlow) > 0) ||
         !std::isfinite(model_.StageRes(s, kStageMotiveFlow))) {
-      messages_.Show(StageFailureMessage(s));
+      messages_.Show(StageFailureMessage(model_.NStages, s));
       return false;
     }
-  }
-  // An ejector larger than the largest of the size table is sized by the
-  // formula beyond it: the design goes on, with the advice once per stage.
-  for (Int16 s = model_.NStages; s >= 1; --s) {
-    if (s == 1 && model_.LRVPLastStage == 1) continue;
-    if (EjectorBeyondSizeTable(model_.StageRes(s, kStageSize)))
-      messages_.ShowOnce(EjectorSizeLimitMessage(s));
   }
   return true;
 }
@@ -446,6 +448,10 @@ bool DesignRun::Run() {
   }
 
   model_.PrintMenuEnabled = true;
+  // Stages and condensers beyond the tables keep their figures; what cannot
+  // be built as shown is said once, in one message.
+  sizeNotes_ = SizeNotes(model_);
+  if (!sizeNotes_.empty()) messages_.Show(SizeNotesMessage(sizeNotes_));
   VaporPressureWarning(model_, messages_);
   return true;
 }
@@ -539,29 +545,75 @@ void VaporPressureWarning(const DesignModel& model, platform::RunReporter& messa
   }
 }
 
-std::string StageFailureMessage(Int16 Stage) {
-  return "Stage " + platform::GeneralTextTrim(Stage) + " (" + LetterOf(Stage) +
-         ") could not be designed: no motive steam ratio reaches the design efficiency at the "
+std::string StageName(Int16 NStages, Int16 Stage) {
+  return Ordinal(NStages - Stage + 1) + " Stage (" + LetterOf(Stage) + ")";
+}
+
+std::string CondenserName(const DesignModel& model, Int16 Slot) {
+  // The results window fills its condenser columns with the slots present,
+  // slot 3 first.
+  const Int16 present[4] = {0, model.CondPresent1, model.CondPresent2, model.CondPresent3};
+  int column = 1;
+  for (int s = 3; s > Slot; --s)
+    if (present[s] > 0) ++column;
+  return Ordinal(column) + " Condenser";
+}
+
+std::string StageFailureMessage(Int16 NStages, Int16 Stage) {
+  return StageName(NStages, Stage) +
+         " could not be designed: no motive steam ratio reaches the design efficiency at the "
          "pressures tried." +
          kCRLF +
          "The design was stopped. Review the number of stages and the operating conditions." +
          kCRLF;
 }
 
-std::string StageNoRoomMessage(Int16 Stage) {
-  return "Stage " + platform::GeneralTextTrim(Stage) + " (" + LetterOf(Stage) +
-         ") could not be designed: the pressures fixed by the suction, the condensers and the "
+std::string StageNoRoomMessage(Int16 NStages, Int16 Stage) {
+  return StageName(NStages, Stage) +
+         " could not be designed: the pressures fixed by the suction, the condensers and the "
          "discharge leave it no room for a compression ratio of " +
          platform::GeneralTextTrim(kMinStageRatio) + "." + kCRLF +
          "The design was stopped. Review the number of stages and the operating conditions." +
          kCRLF;
 }
 
-std::string EjectorSizeLimitMessage(Int16 Stage) {
-  return std::string(kCRLF) + "Stage " + platform::GeneralTextTrim(Stage) + " (" +
-         LetterOf(Stage) +
-         ") ejector design beyond size limits and may require multiple ejectors." + kCRLF +
-         "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.";
+std::string EjectorSizeLimitNote(Int16 NStages, Int16 Stage) {
+  return StageName(NStages, Stage) +
+         " ejector design beyond size limits and may require multiple ejectors.";
+}
+
+std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage) {
+  return StageName(NStages, Stage) +
+         " ejector design below the smallest size; its figures are for an ejector smaller than "
+         "size 1.";
+}
+
+std::string CondenserSizeLimitNote(const DesignModel& model, Int16 Slot) {
+  return CondenserName(model, Slot) +
+         " design beyond size limits and may require multiple condensers.";
+}
+
+std::vector<std::string> SizeNotes(const DesignModel& model) {
+  std::vector<std::string> notes;
+  for (Int16 s = model.NStages; s >= 1; --s) {
+    if (s == 1 && model.LRVPLastStage == 1) continue;
+    if (EjectorBeyondSizeTable(model.StageRes(s, kStageSize)))
+      notes.push_back(EjectorSizeLimitNote(model.NStages, s));
+    else if (EjectorBelowSizeTable(model.StageRes(s, kStageThroat),
+                                   model.StageRes(s, kStageMotiveFlow)))
+      notes.push_back(EjectorBelowSizeNote(model.NStages, s));
+  }
+  const Int16 present[4] = {0, model.CondPresent1, model.CondPresent2, model.CondPresent3};
+  for (Int16 slot = 3; slot >= 1; --slot)
+    if (present[slot] > 0 && model.CondDesignStatus(slot) == kCondSizeLimit)
+      notes.push_back(CondenserSizeLimitNote(model, slot));
+  return notes;
+}
+
+std::string SizeNotesMessage(const std::vector<std::string>& Notes) {
+  std::string text;
+  for (const std::string& note : Notes) text += note + kCRLF;
+  return text + kSizeNotesAdvice;
 }
 
 std::string SearchLimitMessage(Int16 NStages) {
@@ -589,6 +641,7 @@ DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink) {
   outcome.DroppedPrecondenser = run.DroppedPrecondenser();
   outcome.NStages = model.NStages;
   outcome.TotalMotive = run.TotalMotive();
+  outcome.SizeNotes = run.Notes();
   return outcome;
 }
 

@@ -9,6 +9,7 @@
 // returns its outcome, and the caller shows the results after it.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "design/design_model.h"
 #include "platform/message_sink.h"
@@ -38,6 +39,9 @@ struct DesignOutcome {
   // motive steam, lb/h.
   Int16 NStages = 0;
   float TotalMotive = 0;
+  // The size notes of a completed run, one line each (SizeNotes): the run
+  // showed them in one message box.
+  std::vector<std::string> SizeNotes;
 };
 
 // Runs the design of the case the input check has just prepared in model
@@ -90,17 +94,38 @@ inline constexpr const char* kLRVPFailureMessage =
     "(~50F) to prove if conditions are beyond the limits of the vacuum pump.\r\n-Disable the "
     "vacuum pump option and run as ejector(s) only.\r\n";
 
-// The message of a stage that could not be designed (stage number and
-// letter named), of a search that did not settle, and of a step whose
-// result is not a number.
-std::string StageFailureMessage(Int16 Stage);
+// The names of the components as the results window captions their
+// columns. Stage Stage of a design of NStages stages: "1st Stage" for the
+// suction stage (NStages) to "4th Stage", with the stage letter: "1st Stage
+// (AA)" for stage 4 of a four-stage design. Condenser slot Slot: its place
+// among the slots the design holds, counted from slot 3 ("1st Condenser"
+// for slot 2 of a two-stage design without a precondenser).
+std::string StageName(Int16 NStages, Int16 Stage);
+std::string CondenserName(const DesignModel& model, Int16 Slot);
+
+// The message of a stage that could not be designed (named as above), of a
+// search that did not settle, and of a step whose result is not a number.
+std::string StageFailureMessage(Int16 NStages, Int16 Stage);
 // The message of a stage that the fixed pressures leave no room for the
 // least compression ratio of three- and four-stage designs (staging.h).
-std::string StageNoRoomMessage(Int16 Stage);
-// The advice for an ejector stage larger than the largest size of the
-// ejector size table (the design goes on).
-std::string EjectorSizeLimitMessage(Int16 Stage);
+std::string StageNoRoomMessage(Int16 NStages, Int16 Stage);
 std::string SearchLimitMessage(Int16 NStages);
 std::string StepFaultMessage(const std::string& Step);
+
+// The size notes of a designed system, one line per component in the
+// order of the results window (the stages from the suction, then the
+// condensers): an ejector stage beyond the largest size of the size table
+// (EjectorBeyondSizeTable) or below its smallest (EjectorBelowSizeTable), a
+// condenser beyond its largest size (kCondSizeLimit). The design keeps its
+// figures; the notes say what cannot be built as shown.
+std::vector<std::string> SizeNotes(const DesignModel& model);
+std::string EjectorSizeLimitNote(Int16 NStages, Int16 Stage);
+std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage);
+std::string CondenserSizeLimitNote(const DesignModel& model, Int16 Slot);
+// The one message box of a run's notes: the notes, a line each, and the
+// advice to have the design evaluated.
+std::string SizeNotesMessage(const std::vector<std::string>& Notes);
+inline constexpr const char* kSizeNotesAdvice =
+    "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.";
 
 }  // namespace design

@@ -53,12 +53,10 @@ void DirectContactSize(DesignModel& model, platform::RunReporter& messages, Cond
   // A demand beyond the water, vapour or inlet table has no size there; the
   // other look-ups would pick a condenser too small for it.
   const bool beyondTable = S1 == 0 || S4 == 0 || S5 == 0;
+  // Beyond the tables: size 0, and the run's size notes name the condenser.
   if (beyondTable || size > kLargestSize) {
     size = 0;
     w.SizeLimit = true;
-    messages.Show(
-        "\r\nDesign beyond size limits and may require multiple condensers.\r\n"
-        "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
   }
   w.OD = size;
 

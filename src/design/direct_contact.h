@@ -11,7 +11,8 @@ namespace design {
 // The direct-contact steps: the water connections (inlet, and outlet for
 // water and condensate together), and the size from the five table
 // look-ups with the dimensions (written into the slot's CondRes in model)
-// and the final connections; its messages go to the run's messages.
+// and the final connections; a size beyond the tables becomes 0 and marks
+// w.SizeLimit. The messages of the dimension table go to the run's messages.
 void DirectContactWater(CondenserWork& w);
 void DirectContactSize(DesignModel& model, platform::RunReporter& messages, CondenserWork& w);
 

@@ -162,6 +162,12 @@ float SizeFromDia(const float& Dia) {
 
 bool EjectorBeyondSizeTable(float Size) { return Size > properties::EjectorSizeTable(32, 1); }
 
+bool EjectorBelowSizeTable(float Throat, float Motive) {
+  // Motive steam of up to 0.5 kg/h shows as 0 in one unit or the other.
+  return Throat < properties::EjectorSizeTable(1, 2) ||
+         static_cast<double>(Motive) <= shell::KgToLb(0.5);
+}
+
 namespace {
 
 float MotivePressureMmHgA(float MotivePressure) {

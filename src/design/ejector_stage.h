@@ -78,6 +78,14 @@ float SizeFromDia(const float& Dia);
 // size table (130): a size given by the formula above the table.
 bool EjectorBeyondSizeTable(float Size);
 
+// Whether a stage with a throat of Throat in and Motive lb/h of motive steam
+// lies below the smallest ejector the size and dimension tables hold: a
+// throat below the throat of size 1 (0.3 in), or motive steam that shows as
+// 0 on the results in either unit (up to 0.5 kg/h). Such a stage keeps its
+// figures, but its size (1), outline and connections are those of a larger
+// ejector than it was designed as.
+bool EjectorBelowSizeTable(float Throat, float Motive);
+
 // The temperature (deg F) the design takes for motive steam at
 // MotivePressure (psig) and MotiveTemp (deg F): MotiveTemp itself, or the
 // saturation temperature when MotiveTemp is 0 (dry saturated steam). A

@@ -357,7 +357,7 @@ void ShellTubeSurface(DesignModel& model, platform::RunReporter& messages, Conde
 
 void ShellTubeWaterDrop(CondenserWork& w) { TubeWaterPressureDrop(w); }
 
-void ShellTubeFinish(const DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {
+void ShellTubeFinish(const DesignModel& model, CondenserWork& w) {
   // A larger shell for the passage while it takes more than 35 % of the
   // shell's free cross-section; 22 in shells are not used.
   while (w.PCTCUT > 35) {
@@ -372,12 +372,11 @@ void ShellTubeFinish(const DesignModel& model, platform::RunReporter& messages, 
     }
   }
 
+  // Beyond the largest shell: size 0, and the run's size notes name the
+  // condenser.
   if (w.OD > kLargestShell) {
     w.OD = 0;
     w.SizeLimit = true;
-    messages.Show(
-        "\r\nDesign beyond size limits and may require multiple condensers. \r\n"
-        "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
   }
 }
 

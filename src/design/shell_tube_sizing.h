@@ -28,13 +28,14 @@ namespace design {
 // sizing: the surface (tube passes, tubes, length and shell, iterated until
 // the installed surface matches the zones' requirement), the water-side
 // pressure drop of a horizontal unit (after the connections), and the shell
-// enlargement with the size limit (after the connections). They read the
-// slot's condenser inputs, loads and zone tables in model; the surface writes
-// the slot's zone surfaces there. Their messages go to the run's messages.
+// enlargement with the size limit (after the connections: a shell beyond
+// the largest size becomes 0 and marks w.SizeLimit). They read the slot's
+// condenser inputs, loads and zone tables in model; the surface writes the
+// slot's zone surfaces there. Their messages go to the run's messages.
 // Arithmetic faults raise a CondenserFault.
 void ShellTubeSurface(DesignModel& model, platform::RunReporter& messages, CondenserWork& w);
 void ShellTubeWaterDrop(CondenserWork& w);
-void ShellTubeFinish(const DesignModel& model, platform::RunReporter& messages, CondenserWork& w);
+void ShellTubeFinish(const DesignModel& model, CondenserWork& w);
 
 inline constexpr int kMaxSurfaceRounds = 100;
 inline constexpr int kMaxLengthRounds = 20;

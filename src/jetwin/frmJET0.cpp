@@ -178,7 +178,8 @@ std::string StoppedDesignText(const design::DesignModel& model, const design::De
                               const std::string& shown) {
   std::string text = shown;
   if (model.LRVPError == 1) text = design::kLRVPFailureMessage;
-  else if (outcome.FailedStage > 0) text = design::StageFailureMessage(outcome.FailedStage);
+  else if (outcome.FailedStage > 0)
+    text = design::StageFailureMessage(outcome.NStages, outcome.FailedStage);
   std::erase(text, '\r');
   while (!text.empty() && text.back() == '\n') text.pop_back();
   if (text.empty()) text = "The design was stopped.";

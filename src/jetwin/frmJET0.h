@@ -72,8 +72,8 @@ class frmJET0 : public shell::CaseFileWindow {
   QLabel* lblMessage = nullptr;
   QFrame* AdvertizeFrameNew = nullptr;
   // On the information panel after a design that stopped: the message the
-  // run stopped with (which names the stage in words, "Stage 2 (B)") and
-  // the way on. Hidden otherwise.
+  // run stopped with (which names the stage as the columns do, "2nd Stage
+  // (B)") and the way on. Hidden otherwise.
   QLabel* lblStopMessage = nullptr;
   CellGrid* Grid1 = nullptr;
   QGroupBox* frameUtilities = nullptr;
@@ -277,8 +277,9 @@ void RunDesignSystem(frmJetInput& input);
 // The text of the information panel after a design that stopped: the
 // message it stopped with (the pump's when model's LRVPError says it failed,
 // or the failed stage's, which names
-// the stage in words, "Stage 2 (B)"; else the last message `shown` during
-// the run), one paragraph a line, and the way on by Revise Data.
+// the stage as the columns do, "2nd Stage (B)"; else the last message
+// `shown` during the run), one paragraph a line, and the way on by Revise
+// Data.
 std::string StoppedDesignText(const design::DesignModel& model, const design::DesignOutcome& outcome,
                               const std::string& shown);
 

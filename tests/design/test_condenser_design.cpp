@@ -346,10 +346,8 @@ TEST_F(DirectContactTest, PrecondenserTakesTheSuctionTemperature) {
 TEST_F(DirectContactTest, InletBeyondTheTableForcesTheSizeLimit) {
   // The water and vapour look-ups alone would choose a small condenser.
   ASSERT_EQ(Design(2, 100), 0);
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text,
-            "\r\nDesign beyond size limits and may require multiple condensers.\r\n"
-            "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.");
+  // The status says it; the design run's size notes name the condenser.
+  EXPECT_TRUE(sink_.messages.empty());
   EXPECT_EQ(model.CondRes(2, 79), 0);
   EXPECT_EQ(model.CondDesignStatus(2), kCondSizeLimit);
   EXPECT_TRUE(CondDesignFailed(model, 2));
@@ -404,7 +402,7 @@ TEST_F(DirectContactTest, SizeLookUpsBeyondTheirTablesGiveNoSize) {
     DirectContactSize(model, run_, w);
     EXPECT_EQ(w.OD, 0) << c.what;
     EXPECT_TRUE(w.SizeLimit) << c.what;
-    EXPECT_EQ(sink_.messages.size(), 1u) << c.what;
+    EXPECT_TRUE(sink_.messages.empty()) << c.what;
   }
 }
 

@@ -98,8 +98,8 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
 
 // Two runs given two sinks, one after the other inside one command: each
 // sink sees its own run's messages, the same texts the same number of times,
-// and the ejector size advice (shown once per run) is not swallowed by the
-// first run's memory. The installed sink sees none of the run's own.
+// and the size notes (one message per run) are not swallowed by the first
+// run's memory. The installed sink sees none of the run's own.
 TEST_F(DesignDriver, EachRunReportsToTheSinkItIsGiven) {
   JetInputRecord rec = BasicCase(50, 100, 500000);
   rec.OptionStages = 3;  // two stages
@@ -121,17 +121,15 @@ TEST_F(DesignDriver, EachRunReportsToTheSinkItIsGiven) {
   };
   ASSERT_FALSE(first.messages.empty());
   EXPECT_EQ(texts(first), texts(second));
-  int advice = 0;
-  for (Int16 s = 1; s <= 2; ++s) {
-    const auto t = texts(first);
-    const auto installed = texts(sink);
-    const std::string text = EjectorSizeLimitMessage(s);
-    const int n = static_cast<int>(std::count(t.begin(), t.end(), text));
-    EXPECT_LE(n, 1) << s;
-    EXPECT_EQ(std::count(installed.begin(), installed.end(), text), 0) << s;
-    advice += n;
+  const auto t = texts(first);
+  const auto installed = texts(sink);
+  int notes = 0;
+  for (const std::string& text : t) {
+    if (text.find(" ejector design beyond size limits") == std::string::npos) continue;
+    ++notes;
+    EXPECT_EQ(std::count(installed.begin(), installed.end(), text), 0);
   }
-  EXPECT_GT(advice, 0);
+  EXPECT_EQ(notes, 1);
 }
 
 // The pump's selection and the interstage search of a pump design report
@@ -263,8 +261,8 @@ TEST_F(DesignDriver, StageThatCannotBeDesignedIsNamed) {
   // One stage from 1 mmHgA cannot reach the atmosphere.
   model.SuctionPressure = 1;
   EXPECT_FALSE(DesignSystem());
-  EXPECT_EQ(CountMessages(StageFailureMessage(1)), 1);
-  EXPECT_NE(StageFailureMessage(1).find("(C)"), std::string::npos);
+  EXPECT_EQ(CountMessages(StageFailureMessage(1, 1)), 1);
+  EXPECT_EQ(StageFailureMessage(1, 1).rfind("1st Stage (C) could not be designed: ", 0), 0u);
   EXPECT_EQ(shown, 0);
 }
 

@@ -6,6 +6,7 @@
 // past 100 %), ejectors beyond every size shown as a plain success.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "design/ejector_stage.h"
 #include "design/flash.h"
 #include "jetui/jet_files.h"
+#include "jetui/results_display.h"
 #include "properties/steam_table.h"
 #include "test_design_driver_support.h"
 #include "platform/run_reporter.h"
@@ -278,44 +280,171 @@ TEST_F(DesignMends, FixedPressuresWithoutRoomForAStageStopTheDesign) {
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(last_outcome.FailedStage, 3);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, StageNoRoomMessage(3));
-  EXPECT_EQ(sink.messages[0].text.rfind("Stage 3 (A) could not be designed: ", 0), 0u);
+  EXPECT_EQ(sink.messages[0].text, StageNoRoomMessage(4, 3));
+  EXPECT_EQ(sink.messages[0].text.rfind("2nd Stage (A) could not be designed: ", 0), 0u);
 }
 
-// Ejector stages beyond the largest size of the size table: one message for
-// each, once in the design, and the design goes on; a design within the
-// table has none.
-TEST_F(DesignMends, EjectorsBeyondTheSizeTableAreNamed) {
+// Stages and condensers beyond the size tables, in one table: ejector
+// stages beyond the largest size or below the smallest (a throat under the
+// 0.3 in of size 1, or motive steam that shows as 0), and condensers beyond
+// their largest size, are named as the results window names its columns,
+// each once, in one message after the design (no leading empty line); the
+// design keeps its figures. A condenser slot left with a mere trace to
+// condense (behind a stage of next to no motive steam) is not designed.
+TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
+  auto gasOnly = [](const char* suction, const char* load, const char* mw) {
+    jetui::JetInputRecord rec = driver_test::BasicCase(0, 0, 0);
+    rec.txtInput(0) = suction;
+    rec.txtCpph(0) = "";
+    rec.txtNCpph(0) = load;
+    rec.txtNCMW(0) = mw;
+    return rec;
+  };
+  // Four stages, automatic, from 2.17 mmHgA: 0.001 lb/h of a light gas.
+  jetui::JetInputRecord light = gasOnly("2.173442", "0.001", "7.803645");
+  light.txtInput(1) = "147";
+  light.txtInput(2) = "892.8";
+  light.txtInput(3) = "224.19";
+  light.txtInput(4) = "929";
+  light.txtInput(5) = "122.7";
+  light.txtInput(6) = "164.1";
+  light.OptionOptimize = 1;  // capital costs
+  // Three stages with surface condensers: much water and a trace of a heavy
+  // gas at 11.16 mmHgA.
+  jetui::JetInputRecord wet = gasOnly("11.16", "0.0091", "167");
+  wet.txtCpph(0) = "74527.7";
+  wet.OptionStages = 2;
+  wet.chkboxPreCondenser = 1;
+  wet.OptionCondenserType = 0;
+  // The smallest gas load, automatic stages.
+  jetui::JetInputRecord least = gasOnly("50", "0.001", "29");
+  // FOUR_STAGE_HS10 with five gas rows of 999,999 lb/h.
+  jetui::JetInputRecord huge;
+  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", huge));
+  for (int r = 0; r <= 4; ++r) {
+    huge.txtNCpph(r) = "999999";
+    huge.txtNCpphA(r).clear();
+  }
+  jetui::JetInputRecord beyond = driver_test::BasicCase(50, 100, 500000);
+  beyond.OptionStages = 3;  // two stages
+  jetui::JetInputRecord within = driver_test::BasicCase(50, 100, 100);
+  within.OptionStages = 3;
+
+  const std::string below =
+      " ejector design below the smallest size; its figures are for an ejector smaller than "
+      "size 1.";
+  const std::string large =
+      " ejector design beyond size limits and may require multiple ejectors.";
+  const std::string largeCondenser =
+      " design beyond size limits and may require multiple condensers.";
   const struct {
     const char* name;
-    float air;
-    bool beyond;
-  } cases[] = {{"500,000 lb/h of air", 500000, true}, {"100 lb/h of air", 100, false}};
+    jetui::JetInputRecord* rec;
+    Int16 stages;
+    std::vector<std::string> notes;
+    std::vector<Int16> nothingToCondense;  // slots
+  } cases[] = {
+      {"four stages, 0.001 lb/h of molecular weight 7.8", &light, 4,
+       {"1st Stage (AA)" + below, "2nd Stage (A)" + below, "3rd Stage (B)" + below,
+        "4th Stage (C)" + below},
+       {3, 2}},
+      {"three stages, 74,527.7 lb/h of water and 0.0091 lb/h of molecular weight 167", &wet, 3,
+       {"1st Stage (A)" + large, "2nd Stage (B)" + below, "3rd Stage (C)" + below,
+        "1st Condenser" + largeCondenser},
+       {2}},
+      {"0.001 lb/h of molecular weight 29 at 50 mmHgA", &least, 2,
+       {"1st Stage (B)" + below, "2nd Stage (C)" + below},
+       {2}},
+      {"FOUR_STAGE_HS10 with five gas rows of 999,999 lb/h", &huge, 4,
+       {"1st Stage (AA)" + large, "2nd Stage (A)" + large, "3rd Stage (B)" + large,
+        "4th Stage (C)" + large, "1st Condenser" + largeCondenser, "2nd Condenser" + largeCondenser,
+        "3rd Condenser" + largeCondenser},
+       {}},
+      {"two stages, 500,000 lb/h of air", &beyond, 2,
+       {"1st Stage (B)" + large, "2nd Stage (C)" + large, "1st Condenser" + largeCondenser,
+        "2nd Condenser" + largeCondenser},
+       {}},
+      {"two stages, 100 lb/h of air", &within, 2, {}, {}},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    jetui::JetInputRecord rec = driver_test::BasicCase(50, 100, c.air);
-    rec.OptionStages = 3;  // two stages
-    Prepare(rec);
+    Prepare(*c.rec);
+    ASSERT_EQ(model.NStages, c.stages);
     sink.messages.clear();
     ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
-    int beyond = 0;
-    for (Int16 s = 1; s <= model.NStages; ++s) {
-      const std::string text = EjectorSizeLimitMessage(s);
-      const bool big = EjectorBeyondSizeTable(model.StageRes(s, kStageSize));
-      beyond += big;
-      EXPECT_EQ(CountMessages(text), big ? 1 : 0) << s;
-    }
-    EXPECT_EQ(beyond > 0, c.beyond);
+
+    EXPECT_EQ(last_outcome.SizeNotes, c.notes);
+    int boxes = 0;
     for (const auto& m : sink.messages) {
-      if (m.text.find("beyond size limits") == std::string::npos) continue;
-      if (m.text.find("condensers") != std::string::npos) continue;
-      EXPECT_NE(m.text.find("ejector"), std::string::npos) << m.text;
-      EXPECT_NE(m.text.find("Stage "), std::string::npos) << m.text;
+      EXPECT_NE(m.text.rfind("\r\n", 0), 0u) << "a leading empty line: " << m.text;
+      EXPECT_EQ(m.text.find("Stage " + std::to_string(c.stages)), std::string::npos) << m.text;
+      if (m.text.find("size") == std::string::npos) continue;
+      ++boxes;
+      EXPECT_EQ(m.text, SizeNotesMessage(c.notes));
     }
+    EXPECT_EQ(boxes, c.notes.empty() ? 0 : 1);
+    if (!c.notes.empty()) {
+      const std::string box = SizeNotesMessage(c.notes);
+      EXPECT_EQ(box.substr(box.rfind("\r\n") + 2), kSizeNotesAdvice);
+    }
+
+    // Every stage below the smallest size is named, every other is not;
+    // the figures stay as designed (motive steam that shows as 0 included).
+    for (Int16 s = 1; s <= model.NStages; ++s) {
+      SCOPED_TRACE(s);
+      const float throat = model.StageRes(s, kStageThroat);
+      const float motive = model.StageRes(s, kStageMotiveFlow);
+      const bool small = throat < 0.3f || motive < 0.5f;
+      EXPECT_EQ(EjectorBelowSizeTable(throat, motive), small);
+      const std::string note = StageName(model.NStages, s) + below;
+      EXPECT_EQ(std::count(c.notes.begin(), c.notes.end(), note), small ? 1 : 0);
+      EXPECT_GT(motive, 0.0f);
+    }
+    for (Int16 slot = 1; slot <= 3; ++slot) {
+      SCOPED_TRACE(slot);
+      const bool nothing =
+          std::count(c.nothingToCondense.begin(), c.nothingToCondense.end(), slot) > 0;
+      EXPECT_EQ(model.CondDesignStatus(slot) == kCondNothingCondenses, nothing);
+      if (!nothing) continue;
+      EXPECT_EQ(jetui::CondenserModelText(model, slot), jetui::kNotDesigned);
+      EXPECT_EQ(model.CondRes(slot, kCondGPMUSE), 0.0f);
+      EXPECT_EQ(model.CondRes(slot, kCondOD), 0.0f);
+    }
+    EXPECT_EQ(HasMessage(kNothingCondensingMessage), !c.nothingToCondense.empty());
   }
-  EXPECT_EQ(EjectorSizeLimitMessage(2).find("\r\nStage 2 (B) ejector design beyond size limits"), 0u);
   EXPECT_FALSE(EjectorBeyondSizeTable(130));
   EXPECT_TRUE(EjectorBeyondSizeTable(360));
+  EXPECT_TRUE(EjectorBelowSizeTable(0.299f, 100));
+  EXPECT_FALSE(EjectorBelowSizeTable(0.3f, 100));
+  EXPECT_TRUE(EjectorBelowSizeTable(0.5f, 1.1f));  // 0.499 kg/h shows as 0
+  EXPECT_FALSE(EjectorBelowSizeTable(0.5f, 1.11f));
+}
+
+// The names of the stages and condensers are those of the results window's
+// columns: the suction stage first, the condenser slots present from slot 3.
+TEST(ComponentNames, AreTheResultsColumns) {
+  EXPECT_EQ(StageName(4, 4), "1st Stage (AA)");
+  EXPECT_EQ(StageName(4, 1), "4th Stage (C)");
+  EXPECT_EQ(StageName(3, 3), "1st Stage (A)");
+  EXPECT_EQ(StageName(2, 1), "2nd Stage (C)");
+  EXPECT_EQ(StageName(1, 1), "1st Stage (C)");
+  const struct {
+    Int16 present1, present2, present3;
+    Int16 slot;
+    const char* name;
+  } rows[] = {
+      {1, 1, 1, 3, "1st Condenser"}, {1, 1, 1, 2, "2nd Condenser"}, {1, 1, 1, 1, "3rd Condenser"},
+      {1, 1, 0, 2, "1st Condenser"}, {1, 1, 0, 1, "2nd Condenser"},  // two stages
+      {0, 1, 1, 2, "2nd Condenser"},  // pump last, precondenser
+      {0, 1, 0, 2, "1st Condenser"},  // one stage with a precondenser
+  };
+  for (const auto& r : rows) {
+    DesignModel model;
+    model.CondPresent1 = r.present1;
+    model.CondPresent2 = r.present2;
+    model.CondPresent3 = r.present3;
+    EXPECT_EQ(CondenserName(model, r.slot), r.name) << r.present1 << r.present2 << r.present3;
+  }
 }
 
 }  // namespace

@@ -152,10 +152,6 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
   float vent_ = 0;
 };
 
-constexpr const char* kSizeLimitMessage =
-    "\r\nDesign beyond size limits and may require multiple condensers. \r\n"
-    "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.";
-
 // Outside surface of the standard tube, ft2/ft.
 constexpr double kSurfacePerFoot = 0.75 / 12 * 3.1415927;
 
@@ -171,14 +167,14 @@ TEST_F(ShellTubeDesignTest, FixtureLoadsReachTheirSurfaceAndBalanceTheirHeat) {
     const Result r = Result::Of(model, c.slot);
     const bool sizeLimit = c.outcome == "size-limit";
 
+    // The size limit is the slot's status; the design run's size notes say
+    // it, naming the condenser.
+    EXPECT_TRUE(sink_.messages.empty());
     if (sizeLimit) {
       EXPECT_EQ(model.CondDesignStatus(c.slot), kCondSizeLimit);
       EXPECT_EQ(r.OD, 0);
-      ASSERT_EQ(sink_.messages.size(), 1u);
-      EXPECT_EQ(sink_.messages[0].text, kSizeLimitMessage);
     } else {
       EXPECT_EQ(model.CondDesignStatus(c.slot), kCondDesigned);
-      EXPECT_TRUE(sink_.messages.empty());
       EXPECT_GE(r.OD, 6);
       EXPECT_LE(r.OD, 120);
       EXPECT_LE(r.PCTCUT, 35);
@@ -367,7 +363,7 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
   ASSERT_GT(pctcutIn(20, gpm), 35);
   ASSERT_LE(pctcutIn(22, gpm), 35);
   CondenserWork w = work(gpm);
-  ShellTubeFinish(model, run_, w);
+  ShellTubeFinish(model, w);
   EXPECT_EQ(w.OD, 24);
   EXPECT_NEAR(w.PCTCUT, pctcutIn(24, gpm), 1e-3);
   EXPECT_FALSE(w.SizeLimit);
@@ -376,12 +372,11 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
   // Still over 35 % at 200 in: the enlargement stops there and the size
   // limit follows.
   w = work(1e6f);
-  ShellTubeFinish(model, run_, w);
+  ShellTubeFinish(model, w);
   EXPECT_EQ(w.OD, 0);
   EXPECT_GT(w.PCTCUT, 35);
   EXPECT_TRUE(w.SizeLimit);
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, kSizeLimitMessage);
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST(ShellTubeDecisions, TubeCountsAndLimits) {

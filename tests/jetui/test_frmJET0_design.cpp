@@ -597,9 +597,10 @@ TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
 
 TEST(StoppedDesign, ThePanelNamesTheStageInWordsOrShowsTheRunsLastMessage) {
   design::DesignOutcome stage;
+  stage.NStages = 3;
   stage.FailedStage = 2;
   EXPECT_EQ(StoppedDesignText(design::DesignModel{}, stage, "earlier message"),
-            "Stage 2 (B) could not be designed: no motive steam ratio reaches the design "
+            "2nd Stage (B) could not be designed: no motive steam ratio reaches the design "
             "efficiency at the pressures tried.\nThe design was stopped. Review the number of "
             "stages and the operating conditions.\n\nUse Revise Data to change the case and "
             "design it again.");

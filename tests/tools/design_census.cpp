@@ -10,7 +10,14 @@
 //   - show a compression efficiency ("BTU 3-5 Eff." or "*Eff-Curve" of the
 //     diagnostic grid) outside 0 to 100 %;
 //   - have a stage whose model designation (the size text of the results
-//     window, the data sheet and the drawings) is in E-notation.
+//     window, the data sheet and the drawings) is in E-notation;
+//   - have an ejector stage below the smallest size of the size table (a
+//     throat under that of size 1, or motive steam that shows as 0 lb/h or
+//     0 kg/h) that the run's messages do not name exactly once, on a line
+//     with "ejector" and "smallest size", by its results column ("2nd
+//     Stage");
+//   - show a condenser as designed whose cooling water shows as 0.0 gpm
+//     (a slot with nothing to condense, which is not designed).
 // The cases depend on the seed only, so two runs give the same figures.
 //
 //   design_census [--cases N] [--seed S] [--pgmfiles DIR] [--list]
@@ -28,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "design/condenser_design.h"
 #include "design/design_columns.h"
 #include "design/design_driver.h"
 #include "design/design_model.h"
@@ -37,6 +45,7 @@
 #include "jetui/jet_input.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "properties/program_constants.h"
 #include "properties/vapor_database.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +116,36 @@ bool IsEjector(const design::DesignModel& model, int s) {
   return !(s == 1 && model.LRVPLastStage == 1);
 }
 
+// The caption of the results column of stage s of an nstages-stage design.
+std::string StageColumn(int nstages, int s) {
+  static const char* const kColumns[] = {"1st Stage", "2nd Stage", "3rd Stage", "4th Stage"};
+  const int column = nstages - s + 1;
+  return column >= 1 && column <= 4 ? kColumns[column - 1] : "?";
+}
+
+// A stage smaller than the smallest ejector of the size table: a throat
+// below that of size 1, or motive steam that shows as 0 in lb/h or kg/h.
+bool BelowSmallestSize(const design::DesignModel& model, int s) {
+  const float throat = model.StageRes(s, design::kStageThroat);
+  const double motive = model.StageRes(s, design::kStageMotiveFlow);
+  return throat < properties::EjectorSizeTable(1, 2) || motive < 0.5 || motive / 2.2046 < 0.5;
+}
+
+// How many lines of the messages name stage s below the smallest size.
+int BelowSizeLines(const std::vector<platform::RecordingSink::Message>& messages,
+                   const std::string& column) {
+  int n = 0;
+  for (const auto& m : messages) {
+    std::istringstream lines(m.text);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find(column) != std::string::npos && line.find("ejector") != std::string::npos &&
+          line.find("smallest size") != std::string::npos)
+        ++n;
+    }
+  }
+  return n;
+}
+
 int Usage() {
   std::cerr << "usage: design_census [--cases N] [--seed S] [--pgmfiles DIR] [--list]\n";
   return 1;
@@ -145,6 +184,7 @@ int main(int argc, char** argv) {
   std::map<int, int> designed;  // by stage count
   int refused = 0, stopped = 0;
   int lowRatio = 0, badEfficiency = 0, eNotation = 0;
+  int belowSize = 0, belowSizeUnnamed = 0, emptyCondenser = 0;
   std::map<std::string, int> stops;
   for (long n = 1; n <= cases; ++n) {
     jetui::JetInputRecord rec = RandomCase(rng);
@@ -172,10 +212,19 @@ int main(int argc, char** argv) {
     const std::string where = "case " + std::to_string(n) + " (" + std::to_string(nstages) +
                               " stages, suction " + rec.txtInput(0) + ")";
 
-    bool low = false, bad = false, enote = false;
+    bool low = false, bad = false, enote = false, below = false, unnamed = false, empty = false;
     std::string why;
     for (int s = 1; s <= nstages; ++s) {
       if (!IsEjector(model, s)) continue;
+      if (BelowSmallestSize(model, s)) {
+        below = true;
+        const int named = BelowSizeLines(sink.messages, StageColumn(nstages, s));
+        if (named != 1) {
+          unnamed = true;
+          why += " stage " + std::to_string(s) + " below the smallest size named " +
+                 std::to_string(named) + " times";
+        }
+      }
       const float p1 = model.StageRes(s, design::kStageSuctionPressure);
       const float p2 = model.StageRes(s, design::kStageDischargePressure);
       const double ratio = p1 > 0 ? static_cast<double>(p2) / p1 : 0;
@@ -197,10 +246,22 @@ int main(int argc, char** argv) {
         why += " stage " + std::to_string(s) + " designation " + designation;
       }
     }
+    const Int16 present[4] = {0, model.CondPresent1, model.CondPresent2, model.CondPresent3};
+    for (int slot = 1; slot <= 3; ++slot) {
+      if (present[slot] > 0 && !design::CondDesignFailed(model, slot) &&
+          model.CondRes(slot, design::kCondGPMUSE) < 0.05f) {
+        empty = true;
+        why += " slot " + std::to_string(slot) + " designed with " +
+               Num(model.CondRes(slot, design::kCondGPMUSE)) + " gpm";
+      }
+    }
     lowRatio += low;
     badEfficiency += bad;
     eNotation += enote;
-    if (list && (low || bad || enote)) std::cout << where << ":" << why << "\n";
+    belowSize += below;
+    belowSizeUnnamed += unnamed;
+    emptyCondenser += empty;
+    if (list && (low || bad || enote || unnamed || empty)) std::cout << where << ":" << why << "\n";
   }
 
   int completed = 0;
@@ -217,7 +278,12 @@ int main(int argc, char** argv) {
             << "  three- and four-stage designs with a stage below a ratio of 1.5: " << lowRatio
             << "\n"
             << "  designs with a compression efficiency outside 0-100 %: " << badEfficiency << "\n"
-            << "  designs with a stage designation in E-notation: " << eNotation << "\n";
+            << "  designs with a stage designation in E-notation: " << eNotation << "\n"
+            << "  designs with an ejector stage below the smallest size: " << belowSize
+            << ", of them without its note (each such stage named once): " << belowSizeUnnamed
+            << "\n"
+            << "  designs showing a condenser designed with 0.0 gpm of water: " << emptyCondenser
+            << "\n";
   for (const auto& [text, k] : stops) std::cout << "  stop x" << k << ": " << text << "\n";
   return 0;
 }
