@@ -1,6 +1,9 @@
 #include "design/design_driver.h"
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 
 #include "design/condenser_design.h"
@@ -40,31 +43,28 @@ constexpr double kGallonsPerM3 = 264.173;
 
 using platform::D;
 
-template <typename Array>
-bool Finite(const Array& a, int rows, int cols) {
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= cols; ++c)
-      if (!std::isfinite(a(r, c))) return false;
-  return true;
+// Whether the n values from first on are all numbers: none has an exponent
+// of all ones (an infinity, or not a number). Every value is looked at,
+// without a branch, so that the compiler checks several at a time.
+bool AllFinite(const float* first, std::size_t n) {
+  std::uint32_t bad = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t exponent = std::bit_cast<std::uint32_t>(first[i]) & 0x7f800000u;
+    bad |= static_cast<std::uint32_t>(exponent == 0x7f800000u);
+  }
+  return bad == 0;
 }
 
 // Every result of the run so far is a number: a step whose arithmetic went
 // wrong (a division by zero, an overflow) leaves an infinite or undefined
-// value behind.
+// value behind. (Each table is one block of values, from its first
+// element.)
 bool ResultsFinite(const DesignModel& model) {
-  if (!Finite(model.StageRes, kMaxStages, kStageResColumns) ||
-      !Finite(model.StageComp, kMaxStages, kMaxComponents) ||
-      !Finite(model.CondRes, 3, kCondResColumns)) {
-    return false;
-  }
-  for (int s = 1; s <= 3; ++s)
-    for (int k = 1; k <= 2; ++k)
-      for (int i = 1; i <= kMaxComponents; ++i)
-        if (!std::isfinite(model.CondComp(s, k, i))) return false;
-  for (int r = 0; r <= 3; ++r)
-    for (int c = 0; c <= 2; ++c)
-      if (!std::isfinite(model.UtilSummary(r, c))) return false;
-  return true;
+  return AllFinite(&model.StageRes(1, 1), std::size_t{kMaxStages} * kStageResColumns) &&
+         AllFinite(&model.StageComp(1, 1), std::size_t{kMaxStages} * kMaxComponents) &&
+         AllFinite(&model.CondRes(1, 1), std::size_t{3} * kCondResColumns) &&
+         AllFinite(&model.CondComp(1, 1, 1), std::size_t{3} * 2 * kMaxComponents) &&
+         AllFinite(&model.UtilSummary(0, 0), std::size_t{4} * 3);
 }
 
 std::string LetterOf(Int16 stage) {

@@ -77,6 +77,30 @@ void FlashInPump(DesignModel& model, const LoadVector& loads, float seal_t, floa
           .Loads;
 }
 
+// The flash of the first pass of a seal rise iteration, at 10 deg F over the
+// seal water inlet: within one selection it depends on the load, the
+// pressure and the seal water, not on the pump, so the selection works it
+// out for its first pump and keeps it for the others.
+struct FirstPassFlash {
+  bool known = false;
+  LoadVector left;
+};
+
+// FlashInPump, taken from `first` when it is known, else kept there (first
+// may be null: nothing is kept).
+void FlashInPump(DesignModel& model, const LoadVector& loads, float seal_t, float p,
+                 LoadVector& left, platform::RunReporter& messages, FirstPassFlash* first) {
+  if (first != nullptr && first->known) {
+    left = first->left;
+    return;
+  }
+  FlashInPump(model, loads, seal_t, p, left, messages);
+  if (first != nullptr) {
+    first->left = left;
+    first->known = true;
+  }
+}
+
 float WaterVaporPressure(DesignModel& model, float t, platform::RunReporter& messages) {
   return CalcVaporPressures(model, t, messages)(1);
 }
@@ -99,18 +123,19 @@ void SortByPower(DesignModel& model, int count) {
       if (model.LRVPRes(b, kLRVPResBHP) > model.LRVPRes(b + 1, kLRVPResBHP)) exchange(b, b + 1);
 }
 
-}  // namespace
-
-CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& DischargeP,
-                                        const float& BHP, const float& SealGPM,
-                                        const float& SealInT, const Int16& NComp,
-                                        const LoadVector& Loads, platform::RunReporter& messages) {
+// CalcSealTempRise, with the flash of its first pass from `first` (null:
+// worked out).
+CalcSealTempRiseResult SealTempRise(DesignModel& model, const float& DischargeP, const float& BHP,
+                                    const float& SealGPM, const float& SealInT,
+                                    const Int16& NComp, const LoadVector& Loads,
+                                    platform::RunReporter& messages, FirstPassFlash* first) {
   CalcSealTempRiseResult R;
   float rise = 10;
   const float pd = F32((static_cast<double>(DischargeP) + 14.696) * kMmHgPerPsi);
   for (int pass = 1;; ++pass) {
     LoadVector left;
-    FlashInPump(model, Loads, F32(static_cast<double>(SealInT) + rise), pd, left, messages);
+    FlashInPump(model, Loads, F32(static_cast<double>(SealInT) + rise), pd, left, messages,
+                pass == 1 ? first : nullptr);
     const float q = CondensedHeat(model, Loads, left, NComp, false);
     const float new_rise = SealRiseFor(model, BHP, q, SealGPM);
     if (F32(std::fabs(static_cast<double>(new_rise) - rise)) <= 0.1f) break;
@@ -124,8 +149,10 @@ CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& Dischar
   return R;
 }
 
-CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
-                                platform::RunReporter& messages) {
+// CalcLRVPDuty, with the flash of its first pass from `first` (null: worked
+// out).
+CalcLRVPDutyResult LRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
+                            platform::RunReporter& messages, FirstPassFlash* first) {
   CalcLRVPDutyResult R;
   const int n = model.NumComponents;
   const double p = In.SuctionP;
@@ -156,7 +183,7 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
   LoadVector left;
   for (int pass = 1;; ++pass) {
     FlashInPump(model, In.Loads, F32(static_cast<double>(In.SealInT) + rise), In.SuctionP, left,
-                messages);
+                messages, pass == 1 ? first : nullptr);
     const float q = CondensedHeat(model, In.Loads, left, n, true);
     const float new_rise = SealRiseFor(model, In.BHP, q, In.SealGPM);
     if (new_rise < -25 || pass > kSealRisePasses) {
@@ -182,6 +209,20 @@ CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
   R.CapRatio = ratio;
   R.Rise = rise;
   return R;
+}
+
+}  // namespace
+
+CalcSealTempRiseResult CalcSealTempRise(DesignModel& model, const float& DischargeP,
+                                        const float& BHP, const float& SealGPM,
+                                        const float& SealInT, const Int16& NComp,
+                                        const LoadVector& Loads, platform::RunReporter& messages) {
+  return SealTempRise(model, DischargeP, BHP, SealGPM, SealInT, NComp, Loads, messages, nullptr);
+}
+
+CalcLRVPDutyResult CalcLRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
+                                platform::RunReporter& messages) {
+  return LRVPDuty(model, In, messages, nullptr);
 }
 
 SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages,
@@ -236,6 +277,8 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages,
   model.SealFactor = 1.0f;
   Count = 0;
 
+  // The first pass of each seal rise iteration is the same for every pump.
+  FirstPassFlash sealFirst, dutyFirst;
   if (discharge <= kLRVPMaxDischargePsig) {
     const int first = single ? Pump : 1;
     const int last = single ? Pump : kLRVPPumps;
@@ -260,8 +303,9 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages,
       bhp = F32(static_cast<double>(bhp) * pow_corr * model.SealFactor);
       alt_hp = F32(static_cast<double>(alt_hp) * pow_corr * model.SealFactor);
 
-      const CalcSealTempRiseResult seal = CalcSealTempRise(
-          model, discharge, bhp, seal_gpm, model.CoolingWaterTemp, model.NumComponents, Loads, messages);
+      const CalcSealTempRiseResult seal =
+          SealTempRise(model, discharge, bhp, seal_gpm, model.CoolingWaterTemp,
+                       model.NumComponents, Loads, messages, &sealFirst);
       const float rise = seal.Rise;
       const Int16 not_converged = seal.NotConverged;
 
@@ -272,7 +316,7 @@ SelectLRVPResult SelectLRVP(DesignModel& model, platform::RunReporter& messages,
       duty.BHP = F32(static_cast<double>(bhp) / pow_corr);  // the catalogue's power
       duty.SealGPM = seal_gpm;
       duty.Loads = Loads;
-      const float x = CalcLRVPDuty(model, duty, messages).CapRatio;
+      const float x = LRVPDuty(model, duty, messages, &dutyFirst).CapRatio;
 
       // Capacity test: the catalogue capacity the duty needs, with the margin.
       const float needed = F32(static_cast<double>(model.RequiredACFM) / x);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -621,6 +622,25 @@ TEST_F(ShippedCatalogueTest, SweepOfDutiesSelectsOrReportsAStatus) {
             if (LRVPSeries(k) == 1) corr_sets.insert(LRVPCorrSet(k));
           }
           if (r.count > 0) chosen.insert(static_cast<int>(model.LRVPRes(1, 1)));
+          // Each pump of the selection has the row it has evaluated alone
+          // (the selection works the first pass of the seal rise out once
+          // for all its pumps).
+          if (acfm == 30.0 || acfm == 2000.0) {
+            std::vector<std::array<float, 68>> rows;
+            for (int row = 1; row <= r.count; ++row) {
+              std::array<float, 68> values{};
+              for (int c = 1; c <= 68; ++c)
+                values[static_cast<std::size_t>(c - 1)] = model.LRVPRes(row, c);
+              rows.push_back(values);
+            }
+            for (const auto& row : rows) {
+              const Int16 k = static_cast<Int16>(row[0]);
+              ASSERT_EQ(Select(p, 0.5f, k).count, 1) << k;
+              for (int c = 1; c <= 68; ++c)
+                EXPECT_EQ(model.LRVPRes(1, c), row[static_cast<std::size_t>(c - 1)])
+                    << k << ", column " << c;
+            }
+          }
         }
       }
     }
