@@ -98,7 +98,7 @@ class DesignRun {
   bool Run();
   float TotalMotive() const { return totalMotive_; }
   Int16 DroppedPrecondenser() const { return droppedPrecondenser_; }
-  const std::vector<std::string>& Notes() const { return sizeNotes_; }
+  const std::vector<std::string>& Notes() const { return notes_; }
 
  private:
   // Runs one step; an exception or a result that is not a number stops the
@@ -147,7 +147,7 @@ class DesignRun {
   float totalMotive_ = 0;
   float precondInletSize_ = 0, ventSize_ = 0;
   Int16 droppedPrecondenser_ = 0;
-  std::vector<std::string> sizeNotes_;
+  std::vector<std::string> notes_;
 };
 
 // Whether a precondenser pays: the trial flash of the suction load at 95 %
@@ -329,6 +329,8 @@ void DesignRun::CondenserLoads() {
 }
 
 void DesignRun::Condensers() {
+  // A slot with nothing to condense is named in the run's notes.
+  messages_.Withhold(kNothingCondensingMessage);
   int n = 0;
   for (Int16 slot = 3; slot >= 1; --slot) {
     const Int16 present = slot == 3   ? model_.CondPresent3
@@ -450,8 +452,8 @@ bool DesignRun::Run() {
   model_.PrintMenuEnabled = true;
   // Stages and condensers beyond the tables keep their figures; what cannot
   // be built as shown is said once, in one message.
-  sizeNotes_ = SizeNotes(model_);
-  if (!sizeNotes_.empty()) messages_.Show(SizeNotesMessage(sizeNotes_));
+  notes_ = DesignNotes(model_);
+  if (!notes_.empty()) messages_.Show(DesignNotesMessage(notes_));
   VaporPressureWarning(model_, messages_);
   return true;
 }
@@ -593,7 +595,11 @@ std::string CondenserSizeLimitNote(const DesignModel& model, Int16 Slot) {
          " design beyond size limits and may require multiple condensers.";
 }
 
-std::vector<std::string> SizeNotes(const DesignModel& model) {
+std::string NothingCondensingNote(const DesignModel& model, Int16 Slot) {
+  return CondenserName(model, Slot) + " not designed: nothing condensing.";
+}
+
+std::vector<std::string> DesignNotes(const DesignModel& model) {
   std::vector<std::string> notes;
   for (Int16 s = model.NStages; s >= 1; --s) {
     if (s == 1 && model.LRVPLastStage == 1) continue;
@@ -604,13 +610,17 @@ std::vector<std::string> SizeNotes(const DesignModel& model) {
       notes.push_back(EjectorBelowSizeNote(model.NStages, s));
   }
   const Int16 present[4] = {0, model.CondPresent1, model.CondPresent2, model.CondPresent3};
-  for (Int16 slot = 3; slot >= 1; --slot)
-    if (present[slot] > 0 && model.CondDesignStatus(slot) == kCondSizeLimit)
+  for (Int16 slot = 3; slot >= 1; --slot) {
+    if (!(present[slot] > 0)) continue;
+    if (model.CondDesignStatus(slot) == kCondSizeLimit)
       notes.push_back(CondenserSizeLimitNote(model, slot));
+    else if (model.CondDesignStatus(slot) == kCondNothingCondenses)
+      notes.push_back(NothingCondensingNote(model, slot));
+  }
   return notes;
 }
 
-std::string SizeNotesMessage(const std::vector<std::string>& Notes) {
+std::string DesignNotesMessage(const std::vector<std::string>& Notes) {
   std::string text;
   for (const std::string& note : Notes) text += note + kCRLF;
   return text + kSizeNotesAdvice;
@@ -641,7 +651,7 @@ DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink) {
   outcome.DroppedPrecondenser = run.DroppedPrecondenser();
   outcome.NStages = model.NStages;
   outcome.TotalMotive = run.TotalMotive();
-  outcome.SizeNotes = run.Notes();
+  outcome.Notes = run.Notes();
   return outcome;
 }
 

@@ -39,9 +39,9 @@ struct DesignOutcome {
   // motive steam, lb/h.
   Int16 NStages = 0;
   float TotalMotive = 0;
-  // The size notes of a completed run, one line each (SizeNotes): the run
+  // The notes of a completed run, one line each (DesignNotes): the run
   // showed them in one message box.
-  std::vector<std::string> SizeNotes;
+  std::vector<std::string> Notes;
 };
 
 // Runs the design of the case the input check has just prepared in model
@@ -112,19 +112,22 @@ std::string StageNoRoomMessage(Int16 NStages, Int16 Stage);
 std::string SearchLimitMessage(Int16 NStages);
 std::string StepFaultMessage(const std::string& Step);
 
-// The size notes of a designed system, one line per component in the
-// order of the results window (the stages from the suction, then the
-// condensers): an ejector stage beyond the largest size of the size table
+// The notes of a designed system, one line per component in the order of
+// the results window (the stages from the suction, then the condensers):
+// an ejector stage beyond the largest size of the size table
 // (EjectorBeyondSizeTable) or below its smallest (EjectorBelowSizeTable), a
-// condenser beyond its largest size (kCondSizeLimit). The design keeps its
+// condenser beyond its largest size (kCondSizeLimit), a condenser slot with
+// nothing to condense (kCondNothingCondenses; the run says so here, in
+// place of the condensing routines' own message). The design keeps its
 // figures; the notes say what cannot be built as shown.
-std::vector<std::string> SizeNotes(const DesignModel& model);
+std::vector<std::string> DesignNotes(const DesignModel& model);
 std::string EjectorSizeLimitNote(Int16 NStages, Int16 Stage);
 std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage);
 std::string CondenserSizeLimitNote(const DesignModel& model, Int16 Slot);
+std::string NothingCondensingNote(const DesignModel& model, Int16 Slot);
 // The one message box of a run's notes: the notes, a line each, and the
 // advice to have the design evaluated.
-std::string SizeNotesMessage(const std::vector<std::string>& Notes);
+std::string DesignNotesMessage(const std::vector<std::string>& Notes);
 inline constexpr const char* kSizeNotesAdvice =
     "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.";
 

@@ -23,12 +23,21 @@ class RunReporter {
   }
   // Shows text unless this run has already shown it (with the same caption).
   void ShowOnce(const std::string& text, const std::string& caption = kAppTitle) {
-    if (!shown_.insert(caption + '\x1f' + text).second) return;
+    if (!shown_.insert(Key(text, caption)).second) return;
     sink_->Show(text, Buttons::OK, caption);
+  }
+  // Counts text as shown, so that ShowOnce passes it over: for a message
+  // that the run gives in words of its own.
+  void Withhold(const std::string& text, const std::string& caption = kAppTitle) {
+    shown_.insert(Key(text, caption));
   }
   MessageSink& Sink() const { return *sink_; }
 
  private:
+  static std::string Key(const std::string& text, const std::string& caption) {
+    return caption + '\x1f' + text;
+  }
+
   MessageSink* sink_;
   std::set<std::string> shown_;
 };

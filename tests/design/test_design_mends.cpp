@@ -65,7 +65,8 @@ TEST_F(DesignMends, WarmWaterWithTheCapitalOptionInBothCondenserFamilies) {
         EXPECT_GT(model.CondRes(slot, kCondTCOND), model.CoolingWaterTemp);
       } else {
         EXPECT_EQ(status, kCondNothingCondenses);
-        EXPECT_TRUE(HasMessage(kNothingCondensingMessage));
+        const std::vector<std::string>& notes = last_outcome.Notes;
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), NothingCondensingNote(model, slot)), 1);
       }
     }
     for (const auto& m : sink.messages) EXPECT_EQ(m.text.find("Error #"), std::string::npos) << m.text;
@@ -290,7 +291,8 @@ TEST_F(DesignMends, FixedPressuresWithoutRoomForAStageStopTheDesign) {
 // their largest size, are named as the results window names its columns,
 // each once, in one message after the design (no leading empty line); the
 // design keeps its figures. A condenser slot left with a mere trace to
-// condense (behind a stage of next to no motive steam) is not designed.
+// condense (behind a stage of next to no motive steam) is not designed, and
+// the same message names it.
 TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
   auto gasOnly = [](const char* suction, const char* load, const char* mw) {
     jetui::JetInputRecord rec = driver_test::BasicCase(0, 0, 0);
@@ -337,6 +339,7 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
       " ejector design beyond size limits and may require multiple ejectors.";
   const std::string largeCondenser =
       " design beyond size limits and may require multiple condensers.";
+  const std::string nothing = " not designed: nothing condensing.";
   const struct {
     const char* name;
     jetui::JetInputRecord* rec;
@@ -346,14 +349,14 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
   } cases[] = {
       {"four stages, 0.001 lb/h of molecular weight 7.8", &light, 4,
        {"1st Stage (AA)" + below, "2nd Stage (A)" + below, "3rd Stage (B)" + below,
-        "4th Stage (C)" + below},
+        "4th Stage (C)" + below, "1st Condenser" + nothing, "2nd Condenser" + nothing},
        {3, 2}},
       {"three stages, 74,527.7 lb/h of water and 0.0091 lb/h of molecular weight 167", &wet, 3,
        {"1st Stage (A)" + large, "2nd Stage (B)" + below, "3rd Stage (C)" + below,
-        "1st Condenser" + largeCondenser},
+        "1st Condenser" + largeCondenser, "2nd Condenser" + nothing},
        {2}},
       {"0.001 lb/h of molecular weight 29 at 50 mmHgA", &least, 2,
-       {"1st Stage (B)" + below, "2nd Stage (C)" + below},
+       {"1st Stage (B)" + below, "2nd Stage (C)" + below, "1st Condenser" + nothing},
        {2}},
       {"FOUR_STAGE_HS10 with five gas rows of 999,999 lb/h", &huge, 4,
        {"1st Stage (AA)" + large, "2nd Stage (A)" + large, "3rd Stage (B)" + large,
@@ -373,19 +376,15 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
     sink.messages.clear();
     ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
 
-    EXPECT_EQ(last_outcome.SizeNotes, c.notes);
-    int boxes = 0;
-    for (const auto& m : sink.messages) {
-      EXPECT_NE(m.text.rfind("\r\n", 0), 0u) << "a leading empty line: " << m.text;
-      EXPECT_EQ(m.text.find("Stage " + std::to_string(c.stages)), std::string::npos) << m.text;
-      if (m.text.find("size") == std::string::npos) continue;
-      ++boxes;
-      EXPECT_EQ(m.text, SizeNotesMessage(c.notes));
-    }
-    EXPECT_EQ(boxes, c.notes.empty() ? 0 : 1);
+    // One message: the notes, a line each, and the advice.
+    EXPECT_EQ(last_outcome.Notes, c.notes);
+    ASSERT_EQ(sink.messages.size(), c.notes.empty() ? 0u : 1u)
+        << (sink.messages.empty() ? "" : sink.messages.back().text);
     if (!c.notes.empty()) {
-      const std::string box = SizeNotesMessage(c.notes);
-      EXPECT_EQ(box.substr(box.rfind("\r\n") + 2), kSizeNotesAdvice);
+      std::string box;
+      for (const std::string& note : c.notes) box += note + "\r\n";
+      EXPECT_EQ(sink.messages[0].text, box + kSizeNotesAdvice);
+      EXPECT_EQ(DesignNotesMessage(c.notes), box + kSizeNotesAdvice);
     }
 
     // Every stage below the smallest size is named, every other is not;
@@ -410,7 +409,6 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
       EXPECT_EQ(model.CondRes(slot, kCondGPMUSE), 0.0f);
       EXPECT_EQ(model.CondRes(slot, kCondOD), 0.0f);
     }
-    EXPECT_EQ(HasMessage(kNothingCondensingMessage), !c.nothingToCondense.empty());
   }
   EXPECT_FALSE(EjectorBeyondSizeTable(130));
   EXPECT_TRUE(EjectorBeyondSizeTable(360));

@@ -595,6 +595,26 @@ TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
   EXPECT_FALSE(w->lblMessage->isVisible());
 }
 
+// A design beyond the size tables in every stage and condenser completes
+// with one message box that names each as the results columns do.
+TEST_F(DesignSystemCommand, SizeNotesOfARunComeInOneMessage) {
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  LoadCase("FOUR_STAGE_HS10.JET");
+  input->ShowPage(1);
+  for (std::size_t r = 0; r <= 4; ++r) TypeInto(input->txtNCpph[r], "999999");
+  sink_.messages.clear();
+  frmJET0* w = RunDesign(input);
+  ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  const std::string& box = sink_.messages[0].text;
+  EXPECT_EQ(box.rfind("1st Stage (AA) ejector design beyond size limits", 0), 0u) << box;
+  for (const char* name : {"2nd Stage (A)", "3rd Stage (B)", "4th Stage (C)", "1st Condenser",
+                           "2nd Condenser", "3rd Condenser"})
+    EXPECT_NE(box.find(std::string("\r\n") + name + " "), std::string::npos) << name;
+  EXPECT_EQ(w->txtOutCND[1][0]->text().toStdString(), kNotDesigned);
+}
+
 TEST(StoppedDesign, ThePanelNamesTheStageInWordsOrShowsTheRunsLastMessage) {
   design::DesignOutcome stage;
   stage.NStages = 3;
