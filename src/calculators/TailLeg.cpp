@@ -221,7 +221,7 @@ void TailLeg::BuildControls() {
 
 void TailLeg::cmdCalculate_Click() {
   const TailLegAnswer a = TailLegHeight(txtTailLeg[0]->text().toStdString(), txtTailLeg[1]->text().toStdString(),
-                                        txtTailLeg[2]->text().toStdString());
+                                        txtTailLeg[2]->text().toStdString(), platform::Sink());
   lblAns[0]->setText(QString::fromStdString(a.lblFeet));
   lblAns[1]->setText(QString::fromStdString(a.lblMeters));
   for (QLabel* l : lblAns) l->adjustSize();

@@ -325,10 +325,7 @@ void dpVac::cmdCalculate_Click() {
   txtOutput->show();
   cmdCalculate->hide();
   txtOutput->clear();
-  {
-    platform::CommandScope scope;
-    last_ = Calculate_DP(CurrentCase(), 0);
-  }
+  last_ = Calculate_DP(CurrentCase(), 0, platform::Sink());
   QString text = Q(last_.report);
   text.replace("\r\n", "\n");
   if (text.endsWith('\n')) text.chop(1);

@@ -202,9 +202,9 @@ void ClearInputs(GasFlowRecord& r) {
   clear(r.txtVolFlow, r.OptionVolFlow);
 }
 
-bool GasFlowCalculate(GasFlowRecord& r) {
+bool GasFlowCalculate(GasFlowRecord& r, platform::MessageSink& sink) {
   const std::string refusal = GasFlowRefusal(r);
-  if (!refusal.empty()) platform::ShowMessage(refusal);
+  if (!refusal.empty()) sink.Show(refusal, platform::Buttons::OK, platform::kAppTitle);
   return refusal.empty();
 }
 

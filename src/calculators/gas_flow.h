@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <string>
 
+namespace platform {
+class MessageSink;
+}
+
 namespace calculators {
 
 // Unit indexes of each group.
@@ -89,11 +93,11 @@ void ClearResults(GasFlowRecord& r);
 // a finite number, the molecular weight and the flow above 0, the pressure
 // at least GasMinPressureText of its unit), then what the conversion divides
 // by (the pressure after conversion above 0, the absolute temperature above
-// 0), then that every result is finite. A failure shows its message, empties
-// the results (ClearResults), so that no earlier result stands beside the
-// new input, and returns false. Otherwise the four steps run and true is
-// returned.
-bool GasFlowCalculate(GasFlowRecord& r);
+// 0), then that every result is finite. A failure shows its message through
+// `sink`, empties the results (ClearResults), so that no earlier result
+// stands beside the new input, and returns false. Otherwise the four steps
+// run and true is returned.
+bool GasFlowCalculate(GasFlowRecord& r, platform::MessageSink& sink);
 // The same without the message: the refusal's text, empty when the
 // calculation ran (for a window that shows the emptied boxes first).
 std::string GasFlowRefusal(GasFlowRecord& r);

@@ -147,15 +147,16 @@ bool f(double W, double& f1, double& f2) {
   return true;
 }
 
-DpResult Calculate_DP(const DpCase& in, Int16 Quiet) {
+DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink) {
   DpResult r;
   std::string& out = r.report;
+  auto show = [&sink](const std::string& text) { sink.Show(text, platform::Buttons::OK, platform::kAppTitle); };
   auto fail = [&]() {
     r.status = DpStatus::kFailed;
     if (Quiet == 1)
-      platform::Beep();
+      sink.Beep();
     else
-      platform::ShowMessage(kDpErrorMessage);
+      show(kDpErrorMessage);
     return r;
   };
   auto number = [&](int box) { return platform::LeadingNumber(in.txtEV(box)); };
@@ -239,8 +240,8 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet) {
   r.velocity = v;
   if (v > kMaxVelocity) {
     r.status = DpStatus::kVelocityTooHigh;
-    platform::ShowMessage(kDpVelocityMessage);
-    platform::Beep();
+    show(kDpVelocityMessage);
+    sink.Beep();
     return r;
   }
 
@@ -288,7 +289,7 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet) {
     const double dL = Le / N;
     if (N > kMaxSegments) {
       r.status = DpStatus::kNoSolution;
-      platform::ShowMessage(kDpNoSolutionMessage);
+      show(kDpNoSolutionMessage);
       return r;
     }
     double P = P0;
@@ -324,7 +325,7 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet) {
   // 13. The HEI validity warning.
   if (hei && W / D < 20) {
     r.wd_warning = true;
-    platform::ShowMessage(kDpWdWarning);
+    show(kDpWdWarning);
   }
   return r;
 }

@@ -5,12 +5,16 @@
 // segment count until no segment loses more than a tenth of its pressure.
 // The calculation reads a plain record of the window's nineteen box texts,
 // the method and the unit system, and returns the text report the window
-// shows and prints; messages go through the message sink.
+// shows and prints; messages and beeps go to the sink it is given.
 #include <array>
 #include <string>
 
 #include "platform/array1.h"
 #include "platform/numbers.h"
+
+namespace platform {
+class MessageSink;
+}
 
 namespace calculators {
 
@@ -71,10 +75,10 @@ extern const std::array<double, 14> kFittingLD;
 // The report labels of the fitting rows 1 to 13 (39 characters each).
 extern const std::array<std::string, 14> kFittingLabels;
 
-// Runs the calculation of one case. Quiet 1 turns the failure message into
-// a beep. The other messages (velocity, no solution, the W/d warning) are
-// shown in both cases.
-DpResult Calculate_DP(const DpCase& input, Int16 Quiet);
+// Runs the calculation of one case, reporting to `sink`. Quiet 1 turns the
+// failure message into a beep. The other messages (velocity, no solution,
+// the W/d warning) are shown in both cases.
+DpResult Calculate_DP(const DpCase& input, Int16 Quiet, platform::MessageSink& sink);
 
 // The two HEI temperature factors at T (°F), from the air columns or, with
 // steam 1, the steam columns; log-linear in T, extrapolated from the end rows.

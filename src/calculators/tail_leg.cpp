@@ -41,8 +41,8 @@ std::array<SketchText, 6> TailLegSketchTexts(const std::string& receiver, const 
            {"?5", lblMeters}}};
 }
 
-TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& condenser,
-                            const std::string& gravity) {
+TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& condenser, const std::string& gravity,
+                            platform::MessageSink& sink) {
   TailLegAnswer a;
   const std::optional<double> Pr = BoxNumber(receiver, BoxRange::kFromZero, 0.0);
   const std::optional<double> Pc = BoxNumber(condenser, BoxRange::kFromZero, 0.0);
@@ -52,7 +52,7 @@ TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& cond
                                : !SG ? &kTailLegSgMessage
                                      : nullptr;
   if (refused) {
-    platform::ShowMessage(*refused);
+    sink.Show(*refused, platform::Buttons::OK, platform::kAppTitle);
     return a;
   }
   double feet = (*Pr / kTailMmHgPerPsi - *Pc / kTailMmHgPerPsi) * kSquareInchesPerSquareFoot / (*SG * kWaterDensity);
@@ -61,7 +61,7 @@ TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& cond
   shell::RoundToStep(meters, kStep);
   // A tiny specific gravity or a pressure near the largest double overflows.
   if (!std::isfinite(feet) || !std::isfinite(meters)) {
-    platform::ShowMessage(kTailLegTooLargeMessage);
+    sink.Show(kTailLegTooLargeMessage, platform::Buttons::OK, platform::kAppTitle);
     return a;
   }
   a.ok = true;

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <string>
 
+namespace platform {
+class MessageSink;
+}
+
 namespace calculators {
 
 // The messages of a refused calculation.
@@ -31,11 +35,11 @@ struct TailLegAnswer {
 // The height from the three box texts (receiver and condenser pressure in
 // mmHgA, specific gravity). Each whole text must be a finite number (an
 // empty text reads 0): the pressures 0 or more, the specific gravity above
-// 0. A box that fails, or a height too large for a double, gives its
-// message and no answer. An answer wider than kTailLegAnswerWidth is shown
-// in the exponent form.
-TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& condenser,
-                            const std::string& gravity);
+// 0. A box that fails, or a height too large for a double, shows its
+// message through `sink` and gives no answer. An answer wider than
+// kTailLegAnswerWidth is shown in the exponent form.
+TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& condenser, const std::string& gravity,
+                            platform::MessageSink& sink);
 
 // The texts of the printed sketch's placeholders, in the order they are
 // filled: "?6" the date, "?1" to "?3" the inputs (the numbers read from the

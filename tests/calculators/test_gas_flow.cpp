@@ -180,12 +180,11 @@ class GasTable : public ::testing::TestWithParam<GasCase> {};
 TEST_P(GasTable, Calculate) {
   const GasCase& c = GetParam();
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   GasFlowRecord r;
   if (!c.message.empty()) {
     // A refusal comes after the results of an earlier Calculate, in every box.
     r.txtMassFlow[kLbPerHour] = "100";
-    ASSERT_TRUE(GasFlowCalculate(r));
+    ASSERT_TRUE(GasFlowCalculate(r, sink));
     r.txtVolFlow[kSCFM] = "100";
   }
   r.OptionPressure = c.pressure;
@@ -195,7 +194,7 @@ TEST_P(GasTable, Calculate) {
   r.OptionMassVolume = c.mode;
   for (const auto& [box, text] : c.typed) BoxOf(r, box) = text;
   const GasFlowRecord before = r;
-  const bool done = GasFlowCalculate(r);
+  const bool done = GasFlowCalculate(r, sink);
   if (c.message.empty()) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(sink.messages.empty());
@@ -225,15 +224,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, GasTable, ::testing::ValuesIn(kCases),
 
 TEST(GasFlow, ActualFlowIsAThirtyTwoBitValueAndRequiredACFMIsLeftAlone) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   design::ProgramModel().RequiredACFM = 1234.5f;
   GasFlowRecord r;
   r.txtMassFlow[kLbPerHour] = "100";
-  ASSERT_TRUE(GasFlowCalculate(r));
+  ASSERT_TRUE(GasFlowCalculate(r, sink));
   EXPECT_EQ(r.ActualCFM, static_cast<float>(100.0 / 60 * 379 / 29 * 760 / 760 * 530 / 520));
   r.OptionMassVolume = kEnterVolumetricFlow;
   r.OptionVolFlow = kSCFM;
-  ASSERT_TRUE(GasFlowCalculate(r));
+  ASSERT_TRUE(GasFlowCalculate(r, sink));
   EXPECT_EQ(design::ProgramModel().RequiredACFM, 1234.5f);
 }
 

@@ -441,8 +441,7 @@ class ReportTable : public ::testing::TestWithParam<ReportCase> {};
 TEST_P(ReportTable, WholeReportAndMessages) {
   const ReportCase& c = GetParam();
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
-  const DpResult r = Calculate_DP(c.input, 0);
+  const DpResult r = Calculate_DP(c.input, 0, sink);
   EXPECT_EQ(r.status, c.status);
   EXPECT_EQ(r.report, c.report.empty() || (c.report.size() == 1 && c.report[0].empty()) ? std::string()
                                                                                        : Joined(c.report));
@@ -462,8 +461,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportTable, ::testing::ValuesIn(ReportCases()),
 
 TEST(PressureLoss, ReportLinesKeepTheirColumns) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
-  const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"2000", "150", "0", "", "300", "8", "25", "1", "2"}), 0);
+  const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"2000", "150", "0", "", "300", "8", "25", "1", "2"}), 0, sink);
   ASSERT_EQ(r.status, DpStatus::kOk);
   for (const std::string& line : platform::SplitLines(r.report)) {
     EXPECT_LE(line.size(), 72u) << line;
@@ -482,8 +480,7 @@ TEST(PressureLoss, ReportLinesKeepTheirColumns) {
 
 TEST(PressureLoss, QuietFailureOnlyBeeps) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
-  const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"1000", "100", "", "", "50", "6", "100"}), 1);
+  const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"1000", "100", "", "", "50", "6", "100"}), 1, sink);
   EXPECT_EQ(r.status, DpStatus::kFailed);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(sink.beeps, 1);
@@ -491,9 +488,8 @@ TEST(PressureLoss, QuietFailureOnlyBeeps) {
 
 TEST(PressureLoss, MetricStraightLengthComesBackAsEntered) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   for (const char* metres : {"1", "12.5", "30"}) {
-    const DpResult r = Calculate_DP(Case(kMethodHEI, false, {"500", "20", "0", "", "60", "150", metres}), 0);
+    const DpResult r = Calculate_DP(Case(kMethodHEI, false, {"500", "20", "0", "", "60", "150", metres}), 0, sink);
     ASSERT_EQ(r.status, DpStatus::kOk) << metres;
     EXPECT_NEAR(r.equivalent_length * 0.3048, std::stod(metres), 1e-5 * std::stod(metres)) << metres;
   }
@@ -501,11 +497,10 @@ TEST(PressureLoss, MetricStraightLengthComesBackAsEntered) {
 
 TEST(PressureLoss, SegmentsDoubleUntilNoSegmentLosesMoreThanATenth) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   // Growing lengths need more segments, always a power of two up to 512.
   int previous = 0;
   for (const char* feet : {"10", "30", "60", "90", "120"}) {
-    const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"1000", "70", "0", "", "20", "8", feet}), 0);
+    const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"1000", "70", "0", "", "20", "8", feet}), 0, sink);
     ASSERT_EQ(r.status, DpStatus::kOk) << feet;
     EXPECT_GT(r.segments, previous) << feet;
     EXPECT_LE(r.segments, 512);
@@ -599,7 +594,6 @@ TEST(PressureLossOracle, StepwiseDropLiesBelowTheExactDropWithinFivePerCent) {
       {kMethodPowerLaw, 400, 200, 44, 0.02, 40, 4, 40, 0, 0},
   };
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   for (const OracleCase& o : cases) {
     const bool hei = o.method == kMethodHEI;
     double c;
@@ -621,7 +615,7 @@ TEST(PressureLossOracle, StepwiseDropLiesBelowTheExactDropWithinFivePerCent) {
     in.txtEV(kBoxPressure) = std::to_string(o.P0);
     in.txtEV(kBoxDiameter) = std::to_string(o.D);
     in.txtEV(kBoxStraightLength) = std::to_string(o.L);
-    const DpResult r = Calculate_DP(in, 0);
+    const DpResult r = Calculate_DP(in, 0, sink);
     ASSERT_EQ(r.status, DpStatus::kOk) << o.W << " " << o.L;
     EXPECT_LT(r.drop, exact) << o.W << " " << o.L;
     EXPECT_GT(r.drop, 0.95 * exact) << o.W << " " << o.L << " exact " << exact;

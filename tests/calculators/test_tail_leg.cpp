@@ -61,8 +61,7 @@ class TailLegTable : public ::testing::TestWithParam<LegCase> {};
 TEST_P(TailLegTable, Height) {
   const LegCase& c = GetParam();
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
-  const TailLegAnswer a = TailLegHeight(c.receiver, c.condenser, c.gravity);
+  const TailLegAnswer a = TailLegHeight(c.receiver, c.condenser, c.gravity, sink);
   EXPECT_EQ(a.lblFeet, c.feet);
   EXPECT_EQ(a.lblMeters, c.meters);
   if (*c.feet) {
