@@ -17,6 +17,7 @@
 #include "shell/MainForm.h"
 #include "shell/document_window.h"
 #include "shell/help_topics.h"
+#include "platform/message_sink.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
@@ -151,7 +152,7 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   ReadCvrt();
 }
 
-void ConvertForm::ReadCvrt() { tools::ReadCvrt(shell::PgmFile("CVRT.DTA"), tables_); }
+void ConvertForm::ReadCvrt() { tools::ReadCvrt(shell::PgmFile("CVRT.DTA"), tables_, platform::Sink()); }
 
 void ConvertForm::FormActivate() {
   KWindow::FormActivate();

@@ -304,7 +304,7 @@ void VaporPressureForm::cmdCalculate_Click() {
   in.end = Text1[2]->text().toStdString();
   in.step = Text1[3]->text().toStdString();
   in.celsius = OptionDegrees[1]->isChecked();
-  VaporPressureTable table = CalculateVaporPressures(in);
+  VaporPressureTable table = CalculateVaporPressures(in, platform::Sink());
   lines_ = std::move(table.lines);
   chart_ = std::move(table.chart);
   Text2->setPlainText(QString::fromStdString(TableText(lines_)).replace("\r\n", "\n"));

@@ -168,16 +168,16 @@ std::string CvrtDamageMessage(const std::filesystem::path& path, const CvrtParse
          ": " + result.why + ".  Try re-installing Kestrova.  If the problem persists, contact Oxbrin Corporation.";
 }
 
-bool ReadCvrt(const std::filesystem::path& path, CvrtTables& tables) {
+bool ReadCvrt(const std::filesystem::path& path, CvrtTables& tables, platform::MessageSink& sink) {
   tables = CvrtTables{};
   const auto bytes = platform::ReadBytes(path);
   if (!bytes) {
-    platform::ShowMessage(kCvrtReadMessage);
+    sink.Show(kCvrtReadMessage, platform::Buttons::OK, platform::kAppTitle);
     return false;
   }
   const CvrtParseResult read = ParseCvrt(std::string(bytes->begin(), bytes->end()), tables);
   if (!read) {
-    platform::ShowMessage(CvrtDamageMessage(path, read));
+    sink.Show(CvrtDamageMessage(path, read), platform::Buttons::OK, platform::kAppTitle);
     return false;
   }
   return true;

@@ -10,6 +10,10 @@
 
 #include "platform/numbers.h"
 
+namespace platform {
+class MessageSink;
+}
+
 namespace tools {
 
 using platform::Int16;
@@ -69,9 +73,9 @@ CvrtParseResult ParseCvrt(const std::string& data, CvrtTables& tables);
 std::string CvrtDamageMessage(const std::filesystem::path& path, const CvrtParseResult& result);
 
 // Reads the file (CVRT.DTA of the program's pgmfiles/) and returns whether
-// it read. A missing or unreadable file gives kCvrtReadMessage, a damaged
-// one CvrtDamageMessage; either leaves the tables empty.
-bool ReadCvrt(const std::filesystem::path& path, CvrtTables& tables);
+// it read. A missing or unreadable file shows kCvrtReadMessage through
+// `sink`, a damaged one CvrtDamageMessage; either leaves the tables empty.
+bool ReadCvrt(const std::filesystem::path& path, CvrtTables& tables, platform::MessageSink& sink);
 
 // The file's text for the tables (display names in the Windows code page;
 // CR LF line ends). False when a name cannot be written in the format.

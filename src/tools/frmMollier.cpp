@@ -197,12 +197,7 @@ void frmMollier::CALCIT() {
   in.entropy = Text1[3]->text().toStdString();
   in.unit_index = cmboUnits->currentIndex();
   in.metric = !OptionUnits[0]->isChecked();
-  MollierResult r;
-  {
-    // Each steam message once per calculation.
-    platform::CommandScope scope;
-    r = tools::CALCIT(in);
-  }
+  const MollierResult r = tools::CALCIT(in, platform::Sink());
   for (std::size_t i = 0; i < r.results.size(); ++i) lblResults[i]->setText(QString::fromStdString(r.results[i]));
   message_ = r.message;
   if (!platform::Trim(message_).empty()) platform::ShowMessage(message_, platform::Buttons::OK, "Mollier");

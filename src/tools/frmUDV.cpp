@@ -452,8 +452,7 @@ void frmUDV::SetUnit(bool celsius) {
 void frmUDV::mnuGraph_Click() { GraphVapor(1); }
 
 void frmUDV::GraphVapor(int mode) {
-  platform::CommandScope command;
-  const UDVGraph graph = GraphVaporPoints(UDVGrid->Row(), celsius_);
+  const UDVGraph graph = GraphVaporPoints(UDVGrid->Row(), celsius_, platform::Sink());
   if (graph.beep) platform::Beep();
   if (!graph.plotted) return;
   if (mode == 1) GraphWindow()->ShowChart(graph.chart);
@@ -475,10 +474,10 @@ void frmUDV::mnuPrintCurrent_Click() {
     platform::Beep();
     return;
   }
-  platform::CommandScope command;
   shell::PrintDocument({"user defined vapor", kUDVCurrentPrintError}, kUDVPrintTitle, *this,
                        [this, R](platform::PageDevice& device) {
-                         return PrintUDVCurrent(device, R, celsius_, PrintDate(), GraphWindowAspect());
+                         return PrintUDVCurrent(device, R, celsius_, PrintDate(), GraphWindowAspect(),
+                                                platform::Sink());
                        });
 }
 

@@ -120,7 +120,7 @@ std::string SteamPressureLimits(int unit_index) {
   return LimitText(low, true, unit) + " to " + LimitText(high, false, unit) + " " + PressureUnitName(unit_index);
 }
 
-MollierResult CALCIT(const MollierInput& in) {
+MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
   using namespace properties;
   MollierResult out;
   out.results.fill(" ");
@@ -171,7 +171,7 @@ MollierResult CALCIT(const MollierInput& in) {
     state = SteamPropsPS(P, s);
   }
   // The steam table's own messages (outside the table, wet input).
-  if (state.Message) platform::ShowMessageOnce(state.Message.Text());
+  if (state.Message) sink.Show(state.Message.Text(), platform::Buttons::OK, platform::kAppTitle);
   if (!state.Ok()) return out;
   T = state.T;
   h = state.h;

@@ -8,6 +8,10 @@
 
 #include "properties/steam_table.h"
 
+namespace platform {
+class MessageSink;
+}
+
 namespace tools {
 
 // The pressure units of the window's list, in the order of their codes:
@@ -61,8 +65,9 @@ struct MollierResult {
   std::string message;
 };
 
-// The calculation of the Calculate command. The steam table's own messages
-// (outside the table, wet input) go through the message sink.
+// The calculation of the Calculate command. The steam table's own message
+// (outside the table, wet input) is shown through `sink`; one calculation
+// looks up one state, so it shows that message at most once.
 // Every box must hold a number that a 32-bit value carries (the pressure
 // box must not be empty; an empty temperature, enthalpy or entropy box is
 // not given), and a temperature must not lie below absolute zero: each box
@@ -73,6 +78,6 @@ struct MollierResult {
 // only adds the rounding of the absolute pressure (0 psig came back as
 // 0.000001). A result too small to show a digit of (1e-30 psig) is shown
 // as 0 is.
-MollierResult CALCIT(const MollierInput& in);
+MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink);
 
 }  // namespace tools

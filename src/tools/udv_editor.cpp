@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
@@ -146,7 +146,8 @@ std::string UDVGraphFootnote(int row, bool celsius) {
          "    T-max=" + LimitText(RowTemperature(row, kUDVT3, celsius)) + unit;
 }
 
-UDVGraph GraphVaporPoints(int row, bool celsius) {
+UDVGraph GraphVaporPoints(int row, bool celsius, platform::MessageSink& sink) {
+  platform::RunReporter messages(sink);
   UDVGraph g;
   if (row < 1 || row > UDVCount) {
     g.beep = true;
@@ -166,7 +167,7 @@ UDVGraph GraphVaporPoints(int row, bool celsius) {
   int n = 0;
   for (float T = T1; T <= end;) {
     const properties::VaporPressure vp = AntoineUDV(R, F32(shell::CtoF(T)));
-    if (vp.Note != properties::VaporNote::kNone) platform::ShowMessageOnce(vp.Message());
+    if (vp.Note != properties::VaporNote::kNone) messages.ShowOnce(vp.Message());
     if (vp.RangeFlag > 1) return g;  // the message has said why
     const float P = vp.P;
     ++n;
@@ -209,8 +210,8 @@ bool PrintUDVTable(platform::PageDevice& device, const std::string& date) {
   return shell::PrintPageFooter(device) && ok;
 }
 
-bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date,
-                     double aspect) {
+bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date, double aspect,
+                     platform::MessageSink& sink) {
   const std::string unit = UnitText(celsius);
   shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
   device.PrintLine("      Vapor Name: " + TrimRight(UDVName(row)));
@@ -230,7 +231,7 @@ bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const 
     device.PrintLine(indent + "   " + shell::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " +
                      PressureText(p, 15));
   }
-  const UDVGraph graph = GraphVaporPoints(row, celsius);
+  const UDVGraph graph = GraphVaporPoints(row, celsius, sink);
   if (graph.plotted) {
     const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(),
                                               device.CurrentY(), aspect, false);

@@ -10,6 +10,10 @@
 #include "platform/page_device.h"
 #include "tools/chart.h"
 
+namespace platform {
+class MessageSink;
+}
+
 namespace tools {
 
 // The editor's messages for a vapor that cannot be stored.
@@ -70,7 +74,8 @@ std::string UDVTemperatureText(float celsius_value, bool celsius);
 std::string ConvertUDVTemperatureText(const std::string& text, bool to_celsius);
 
 // The chart of the vapor in row `row`, 41 points and more from T1 to just
-// above T3, in deg F or deg C.
+// above T3, in deg F or deg C. A note of the vapor data base is shown
+// through `sink`, once per chart.
 struct UDVGraph {
   // False when nothing can be plotted: no such row, T1 not below T3, or a
   // curve that does not rise (a message has then said so).
@@ -78,7 +83,7 @@ struct UDVGraph {
   bool beep = false;  // no such row, or T1 not below T3
   ChartRecord chart;
 };
-UDVGraph GraphVaporPoints(int row, bool celsius);
+UDVGraph GraphVaporPoints(int row, bool celsius, platform::MessageSink& sink);
 
 // The chart's texts of the vapor in row `row`.
 std::string UDVGraphTitle(int row);
@@ -94,9 +99,9 @@ bool PrintUDVTable(platform::PageDevice& device, const std::string& date);
 
 // Prints the vapor in row `row`: its lines, then its chart below them at the
 // width / height `aspect` (without a chart when its curve cannot be
-// plotted), and the page footer. Returns false when the device reports a
-// failure.
-bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date,
-                     double aspect);
+// plotted; the chart's note goes to `sink`), and the page footer. Returns
+// false when the device reports a failure.
+bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date, double aspect,
+                     platform::MessageSink& sink);
 
 }  // namespace tools

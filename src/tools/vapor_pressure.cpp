@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "properties/vapor_database.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
@@ -22,8 +22,9 @@ std::string TrimRight(std::string s) {
 
 }  // namespace
 
-VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in) {
+VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platform::MessageSink& sink) {
   using namespace properties;
+  platform::RunReporter messages(sink);
   VaporPressureTable out;
   const Int16 index = platform::ToInt16(platform::LeadingNumber(in.id));
   if (index < 1 || index > PsatCount) {
@@ -70,7 +71,7 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in) {
     const int row = out.rows + 1;
     const float tempF = in.celsius ? F32(shell::CtoF(T)) : T;
     const properties::VaporPressure vp = AntoineVP(index, tempF);
-    if (vp.Note != properties::VaporNote::kNone) platform::ShowMessageOnce(vp.Message());
+    if (vp.Note != properties::VaporNote::kNone) messages.ShowOnce(vp.Message());
     const float P = vp.P;
     if (!std::isfinite(P)) {
       // A pressure the equation cannot give stops the table here.

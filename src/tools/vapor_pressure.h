@@ -8,6 +8,10 @@
 
 #include "tools/chart.h"
 
+namespace platform {
+class MessageSink;
+}
+
 namespace tools {
 
 // The window's four boxes as typed, and its unit option.
@@ -40,8 +44,10 @@ inline constexpr int kMaxTableSteps = 30;
 inline constexpr const char* kNoteLine =
     "     Note: (*) Indicates the value is outside the normal range of data.";
 
-// Calculates the table. Runs to its end without processing events.
-VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in);
+// Calculates the table. Runs to its end without processing events. A note
+// of the vapor data base is shown through `sink` once per table, however
+// many rows raise it.
+VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platform::MessageSink& sink);
 
 // The printout's title.
 inline constexpr const char* kVaporPressurePrintTitle = "Kestrova Vapor Pressure Calculation";

@@ -174,7 +174,8 @@ TEST_F(VaporPressureWindow, TableAndDataBaseFitTheirTextsAtTheFirstWindowSize) {
 
 TEST_F(VaporPressureWindow, CalculateFillsTheBoxAndDegreesCelsiusChangeTheUnit) {
   w_->cmdCalculate->click();
-  const std::vector<std::string> lines = CalculateVaporPressures({}).lines;
+  platform::RecordingSink table_messages;
+  const std::vector<std::string> lines = CalculateVaporPressures({}, table_messages).lines;
   ASSERT_EQ(lines.size(), 4u + 21u);
   EXPECT_EQ(w_->TableLines(), lines);
   EXPECT_EQ(Table(), QString::fromStdString(TableText(lines)).replace("\r\n", "\n"));

@@ -68,7 +68,8 @@ TEST(Conversion, ResultsTooLongForTheBoxTakeAnExponent) {
 
 TEST(Conversion, ExactConversionsThroughTheShippedFile) {
   CvrtTables t;
-  ASSERT_TRUE(ReadCvrt(Shipped(), t));
+  platform::RecordingSink sink;
+  ASSERT_TRUE(ReadCvrt(Shipped(), t, sink));
   struct Case {
     int category;
     const char* from;
@@ -105,7 +106,8 @@ TEST(Conversion, ExactConversionsThroughTheShippedFile) {
 
 TEST(Conversion, EveryShippedUnitGoesToItsBaseAndBack) {
   CvrtTables t;
-  ASSERT_TRUE(ReadCvrt(Shipped(), t));
+  platform::RecordingSink sink;
+  ASSERT_TRUE(ReadCvrt(Shipped(), t, sink));
   int units = 0;
   for (int c = 1; c <= kCvrtCategories; ++c) {
     ASSERT_GE(t.CvrtCount(c), 2) << kCategoryCaptions[static_cast<std::size_t>(c - 1)];
@@ -123,14 +125,12 @@ TEST(Conversion, EveryShippedUnitGoesToItsBaseAndBack) {
 
 class ReaderFixture : public ::testing::Test {
  protected:
-  void SetUp() override { scoped_ = std::make_unique<platform::ScopedSink>(&sink_); }
   bool Read(const std::string& text) {
     const auto path = fixture::ScratchPath("CVRT_TEST.DTA");
     std::ofstream(path, std::ios::binary) << text;
-    return ReadCvrt(path, tables_);
+    return ReadCvrt(path, tables_, sink_);
   }
   platform::RecordingSink sink_;
-  std::unique_ptr<platform::ScopedSink> scoped_;
   CvrtTables tables_;
 };
 
@@ -197,7 +197,7 @@ TEST_F(ReaderFixture, DamagedFilesAreRefusedWholeNamingTheFileAndTheLine) {
 }
 
 TEST_F(ReaderFixture, WithoutTheFileTheResultIsTheTypedValue) {
-  EXPECT_FALSE(ReadCvrt(fixture::ScratchPath("NO_SUCH.DTA"), tables_));
+  EXPECT_FALSE(ReadCvrt(fixture::ScratchPath("NO_SUCH.DTA"), tables_, sink_));
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, kCvrtReadMessage);
   EXPECT_EQ(tables_.CvrtCount(1), 0);

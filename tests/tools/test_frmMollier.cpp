@@ -60,7 +60,8 @@ TEST_F(MollierWindow, OpensWithItsDefaultsAndCalculatesSaturatedSteam) {
   EXPECT_EQ(shell::HelpTopicOf(w_->Text1[0]), shell::kHelpMollier);
   for (QLabel* l : w_->lblResults) EXPECT_EQ(l->text(), " ");
   w_->cmdCalc->click();
-  const MollierResult expected = CALCIT(MollierInput{});
+  platform::RecordingSink quiet;
+  const MollierResult expected = CALCIT(MollierInput{}, quiet);
   for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(w_->lblResults[i]->text().toStdString(), expected.results[i]);
   EXPECT_TRUE(sink_.messages.empty());
   // A change of the pressure unit clears the results.

@@ -480,7 +480,7 @@ TEST_F(UDVWindow, GraphShowsTheCurveInTheChartWindow) {
   EXPECT_EQ(chart.title, " ID# -1: VAPOR 1   (MW: 41)");
   EXPECT_EQ(chart.x_title, "Temperature \u00B0F");
   EXPECT_EQ(chart.Row(1).x, 68.0f);
-  EXPECT_EQ(chart, GraphVaporPoints(1, false).chart);
+  EXPECT_EQ(chart, GraphVaporPoints(1, false, sink_).chart);
 }
 
 TEST_F(UDVWindow, PrintsGoToTheDeviceAndAFailureIsNamed) {

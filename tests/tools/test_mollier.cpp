@@ -113,8 +113,7 @@ TEST(Mollier, CasesAgainstIapws) {
   for (const MollierCase& c : kMollierCases) {
     SCOPED_TRACE(c.what);
     platform::RecordingSink sink;
-    platform::ScopedSink scoped(&sink);
-    const MollierResult r = CALCIT(c.in);
+    const MollierResult r = CALCIT(c.in, sink);
     EXPECT_EQ(r.message, c.message);
     if (c.steam_message) {
       ASSERT_EQ(sink.messages.size(), 1u);
@@ -141,24 +140,22 @@ TEST(Mollier, CasesAgainstIapws) {
 
 TEST(Mollier, MetricSuperheatBelowATenthShowsZero) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
-  const MollierResult sat = CALCIT(MollierIn("100", "0", "", "", 3, true));
+  const MollierResult sat = CALCIT(MollierIn("100", "0", "", "", 3, true), sink);
   const double tsat_c = Num(sat.results[1]);
   ASSERT_GT(tsat_c, 169);
   const std::string just_above = std::to_string(tsat_c + 0.06);
-  MollierResult r = CALCIT(MollierIn("100", just_above.c_str(), "", "", 3, true));
+  MollierResult r = CALCIT(MollierIn("100", just_above.c_str(), "", "", 3, true), sink);
   EXPECT_EQ(platform::Trim(r.results[6]), "0.0");
   // In standard units the difference is shown as computed.
-  r = CALCIT(MollierIn("100", "338.0", "", ""));
+  r = CALCIT(MollierIn("100", "338.0", "", ""), sink);
   EXPECT_NE(platform::Trim(r.results[6]), "0.0");
-  EXPECT_NEAR(Num(r.results[6]), 338.0 - Num(CALCIT(MollierIn("100", "", "", "")).results[1]), 0.02);
+  EXPECT_NEAR(Num(r.results[6]), 338.0 - Num(CALCIT(MollierIn("100", "", "", ""), sink).results[1]), 0.02);
 }
 
 // The pressure is shown as typed in its unit, not after a round trip through
 // the absolute pressure: 0 psig shows 0.
 TEST(Mollier, ThePressureIsShownAsTyped) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   const struct {
     MollierInput in;
     const char* shown;
@@ -173,7 +170,7 @@ TEST(Mollier, ThePressureIsShownAsTyped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in.pressure + " in unit " + std::to_string(c.in.unit_index + 1));
-    const MollierResult r = CALCIT(c.in);
+    const MollierResult r = CALCIT(c.in, sink);
     EXPECT_EQ(platform::Trim(r.results[0]), c.shown);
     EXPECT_EQ(r.message, "");
   }
@@ -183,7 +180,6 @@ TEST(Mollier, ThePressureIsShownAsTyped) {
 // the list; a little beyond either, the pressure is refused with them.
 TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   for (int unit = 0; unit < 7; ++unit) {
     const std::string limits = SteamPressureLimits(unit);
     SCOPED_TRACE(limits);
@@ -193,7 +189,7 @@ TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
     const std::string high = limits.substr(to + 4, limits.rfind(' ') - to - 4);
     EXPECT_EQ(limits.substr(limits.rfind(' ') + 1), PressureUnitName(unit));
     for (const std::string& p : {low, high}) {
-      const MollierResult r = CALCIT(MollierIn(p.c_str(), "", "", "", unit));
+      const MollierResult r = CALCIT(MollierIn(p.c_str(), "", "", "", unit), sink);
       EXPECT_EQ(r.message.find("beyond the limits"), std::string::npos) << p << ": " << r.message;
     }
     const double lo = Num(low), hi = Num(high);
@@ -201,7 +197,7 @@ TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%.9g", p);
       const std::string text = buf;
-      const MollierResult r = CALCIT(MollierIn(text.c_str(), "", "", "", unit));
+      const MollierResult r = CALCIT(MollierIn(text.c_str(), "", "", "", unit), sink);
       EXPECT_EQ(r.message, Line(BoxMessage("pressure", text, (PressureUnitName(unit) +
                                                               " is beyond the limits of the steam data (" + limits + ")")
                                                                  .c_str())
@@ -217,7 +213,6 @@ TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
 // characters).
 TEST(Mollier, EveryResultShownIsANumberThatFitsItsBox) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   const char* pressures[] = {"0", "1e-30", "0.001", "1", "100", "3200", "1e9", "1e30", "-14", "29.99", "30"};
   const char* temperatures[] = {"", "-459", "33", "1000", "2000", "1e6", "1e30"};
   const char* enthalpies[] = {"", "-1e30", "-300", "1500", "1e30"};
@@ -229,7 +224,7 @@ TEST(Mollier, EveryResultShownIsANumberThatFitsItsBox) {
         for (const char* t : temperatures)
           for (const char* h : enthalpies)
             for (const char* s : entropies) {
-              const MollierResult r = CALCIT(MollierInput{p, t, h, s, unit, metric});
+              const MollierResult r = CALCIT(MollierInput{p, t, h, s, unit, metric}, sink);
               for (const std::string& x : r.results) {
                 if (x == " ") continue;
                 ++shown;
@@ -240,7 +235,7 @@ TEST(Mollier, EveryResultShownIsANumberThatFitsItsBox) {
   EXPECT_GT(shown, 10000);
   // The case that had eleven characters: the saturated liquid enthalpy at 1
   // micron, extrapolated far below 32 F.
-  const MollierResult r = CALCIT(MollierIn("1", "", "1500", "", 0));
+  const MollierResult r = CALCIT(MollierIn("1", "", "1500", "", 0), sink);
   EXPECT_EQ(r.results[7], "-201.87575");
 }
 

@@ -36,7 +36,6 @@ class UDVEditor : public ::testing::Test {
   void SetUp() override { fixture::SetUDVCount(0); }
   void TearDown() override { fixture::SetUDVCount(0); }
   platform::RecordingSink sink_;
-  platform::ScopedSink scoped_{&sink_};
 };
 
 TEST_F(UDVEditor, ValidateInfoRefusesEachBadVaporWithItsMessage) {
@@ -141,7 +140,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   v.T2 = 25;
   v.T3 = 30;
   ASSERT_TRUE(StoreUDV(1, v));
-  UDVGraph g = GraphVaporPoints(1, true);
+  UDVGraph g = GraphVaporPoints(1, true, sink_);
   ASSERT_TRUE(g.plotted);
   ASSERT_EQ(g.chart.RowCount(), 41);  // step 0.25
   EXPECT_EQ(g.chart.Row(1).x, 20.0f);
@@ -155,7 +154,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   for (int r = 2; r <= 41; ++r) EXPECT_GT(g.chart.Row(r).y, g.chart.Row(r - 1).y);
 
   // In deg F the x values are rounded to 0.001.
-  g = GraphVaporPoints(1, false);
+  g = GraphVaporPoints(1, false, sink_);
   ASSERT_EQ(g.chart.RowCount(), 41);
   EXPECT_EQ(g.chart.Row(1).x, 68.0f);
   EXPECT_EQ(g.chart.Row(2).x, 68.45f);
@@ -166,7 +165,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   v.T3 = 22;
   v.T2 = 21;
   ASSERT_TRUE(StoreUDV(1, v));
-  g = GraphVaporPoints(1, true);
+  g = GraphVaporPoints(1, true, sink_);
   ASSERT_EQ(g.chart.RowCount(), 43);
   EXPECT_GT(g.chart.Row(43).x, 22.05f);
   EXPECT_LT(g.chart.Row(43).x, 22.1f);
@@ -176,23 +175,23 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
 TEST_F(UDVEditor, GraphVaporRefusesRowsItCannotPlot) {
   ASSERT_TRUE(StoreUDV(1, kSolventA));
   // No such row.
-  UDVGraph g = GraphVaporPoints(2, true);
+  UDVGraph g = GraphVaporPoints(2, true, sink_);
   EXPECT_FALSE(g.plotted);
   EXPECT_TRUE(g.beep);
-  EXPECT_EQ(GraphVaporPoints(0, true).beep, true);
+  EXPECT_EQ(GraphVaporPoints(0, true, sink_).beep, true);
   // A hand-edited row with T1 not below T3: a beep and no points.
   fixture::SetUDVValue(1, kUDVT3, 20);
-  g = GraphVaporPoints(1, true);
+  g = GraphVaporPoints(1, true, sink_);
   EXPECT_FALSE(g.plotted);
   EXPECT_TRUE(g.beep);
   EXPECT_EQ(g.chart.RowCount(), 0);
   fixture::SetUDVValue(1, kUDVT3, 10);
-  EXPECT_FALSE(GraphVaporPoints(1, true).plotted);
+  EXPECT_FALSE(GraphVaporPoints(1, true, sink_).plotted);
   // A range so narrow that the 32-bit step cannot move T ends at once.
   fixture::SetUDVValue(1, kUDVT1, 1.0e6f);
   fixture::SetUDVValue(1, kUDVT2, 1.0e6f + 0.0625f);
   fixture::SetUDVValue(1, kUDVT3, 1.0e6f + 0.125f);  // step 0.003: below the spacing
-  g = GraphVaporPoints(1, true);
+  g = GraphVaporPoints(1, true, sink_);
   EXPECT_LE(g.chart.RowCount(), 1);
   // Points that give no rising curve: AntoineUDV says so, nothing plotted.
   sink_.messages.clear();
@@ -202,7 +201,7 @@ TEST_F(UDVEditor, GraphVaporRefusesRowsItCannotPlot) {
   fixture::SetUDVValue(1, kUDVP2, 5);
   fixture::SetUDVValue(1, kUDVT3, 30);
   fixture::SetUDVValue(1, kUDVP3, 1);
-  g = GraphVaporPoints(1, true);
+  g = GraphVaporPoints(1, true, sink_);
   EXPECT_FALSE(g.plotted);
   EXPECT_FALSE(g.beep);
   ASSERT_EQ(sink_.messages.size(), 1u);
@@ -223,7 +222,7 @@ std::vector<std::string> Body(const platform::RecordingDevice::Page& page, std::
 TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   ASSERT_TRUE(StoreUDV(1, kSolventA));
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6));
+  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_));
   ASSERT_EQ(dev.pages.size(), 1u);
   EXPECT_EQ(dev.documents_ended, 1);
   const std::vector<std::string> lines = dev.pages[0].Lines();
@@ -255,7 +254,7 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   fixture::SetUDVValue(1, kUDVP1, 0.5f);
   fixture::SetUDVValue(1, kUDVAlcohol, 0);
   platform::RecordingDevice f;
-  ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6));
+  ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6, sink_));
   const std::vector<std::string> body = Body(f.pages[0], 14);
   EXPECT_EQ(body[3], "            Type: Non-alcohol");
   EXPECT_EQ(body[6], "      T-min= 68.00\u00B0F    T-max= 172.40\u00B0F");
@@ -268,14 +267,14 @@ TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
   ASSERT_TRUE(StoreUDV(1, kSolventA));
   fixture::SetUDVValue(1, kUDVP2, 20);  // 44.5, 20, 760: no rising curve
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6));
+  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_));
   EXPECT_TRUE(dev.pages[0].strokes.empty());
   const std::vector<std::string> lines = dev.pages[0].Lines();
   EXPECT_EQ(lines[6 + 13], std::string(23, ' ') + "        78.00        760.0000");
   // Then only the footer's address block.
   EXPECT_EQ(dev.documents_ended, 1);
   dev.fail_on_end = true;
-  EXPECT_FALSE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6));
+  EXPECT_FALSE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_));
 }
 
 TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {

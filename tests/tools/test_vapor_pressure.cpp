@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "properties/vapor_database.h"
 #include "platform/formatting.h"
@@ -95,7 +96,9 @@ const Case kCases[] = {
 TEST(VaporPressureTable, EveryLineOfTheResultBox) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const VaporPressureTable t = CalculateVaporPressures(c.in);
+    platform::RecordingSink sink;
+    const VaporPressureTable t = CalculateVaporPressures(c.in, sink);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
     std::vector<std::string> want = c.heading;
     bool any_mark = false;
     const int k = static_cast<int>(std::lround(platform::LeadingNumber(c.in.id)));
@@ -126,7 +129,8 @@ TEST(VaporPressureTable, ResultBoxTextEndsEveryLineWithCrLf) {
 }
 
 TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeAsTheTableDoes) {
-  VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"));
+  platform::RecordingSink sink;
+  VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"), sink);
   EXPECT_EQ(t.chart.title, " ID# 34: BENZENE (C6H6) (MW: 78.11184)");
   EXPECT_EQ(t.chart.footnote, "T-min= 44.33\u00B0F    T-max= 213.53\u00B0F");
   EXPECT_EQ(t.chart.y_title, "Vapor Pressure (mmHgA)");
@@ -134,14 +138,15 @@ TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeAsTheTableDoes) {
   EXPECT_EQ(t.chart.x_axis.min, 50);
   EXPECT_EQ(t.chart.x_axis.max, 150);
   // A calculation without rows leaves an empty chart, with its titles.
-  t = CalculateVaporPressures(In("34", "150", "50", "5"));
+  t = CalculateVaporPressures(In("34", "150", "50", "5"), sink);
   EXPECT_EQ(t.chart.RowCount(), 0);
   EXPECT_FALSE(t.chart.y_axis.scaled);
   EXPECT_EQ(t.chart.title, " ID# 34: BENZENE (C6H6) (MW: 78.11184)");
 }
 
 TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
-  const VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"));
+  platform::RecordingSink sink;
+  const VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"), sink);
   platform::RecordingDevice device;
   ASSERT_TRUE(PrintVaporPressurePage(device, t.lines, t.chart, "Dec 14, 2026", 1.8));
   EXPECT_EQ(device.documents_ended, 1);
@@ -177,7 +182,7 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
 
   // Each figure in one form on the page: the valid range of the heading
   // and of the chart's footnote.
-  const VaporPressureTable c = CalculateVaporPressures(In("34", "0", "110", "10", true));
+  const VaporPressureTable c = CalculateVaporPressures(In("34", "0", "110", "10", true), sink);
   platform::RecordingDevice page;
   ASSERT_TRUE(PrintVaporPressurePage(page, c.lines, c.chart, "Dec 14, 2026", 1.8));
   int ranges = 0;
@@ -191,7 +196,7 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   EXPECT_EQ(ranges, 2);
 
   // Without rows, no chart: the page has the table's texts only.
-  const VaporPressureTable none = CalculateVaporPressures(In("34", "150", "50", "5"));
+  const VaporPressureTable none = CalculateVaporPressures(In("34", "150", "50", "5"), sink);
   platform::RecordingDevice bare;
   ASSERT_TRUE(PrintVaporPressurePage(bare, none.lines, none.chart, "Dec 14, 2026", 1.8));
   for (const auto& x : bare.pages[0].texts) EXPECT_NE(x.text, none.chart.title);
