@@ -14,6 +14,7 @@
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "drawing/view.h"
+#include "platform/message_sink.h"
 
 using namespace drawing;
 
@@ -26,11 +27,13 @@ struct Setup {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = new QGuiApplication(argc, argv);
-    InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
+    InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA", messages);
     redraw.SetEventPump([] {});
     target.DrawingDevice = &device;
   }
   QGuiApplication* app;
+  // Where the font and template readers report; nothing is shown.
+  platform::RecordingSink messages;
   ImageDrawingDevice device{1000, 700};
   Drawing shown;
   RenderTarget target;
@@ -86,7 +89,7 @@ void LoadLargestTemplate(std::string& name) {
   int most = -1;
   for (const auto& entry : std::filesystem::directory_iterator(KESTROVA_PGMFILES_DIR)) {
     if (entry.path().extension() != ".CAD") continue;
-    const Int16 err = ReadDrawingFile(s.shown.DrawingModel, entry.path(), 0);
+    const Int16 err = ReadDrawingFile(s.shown.DrawingModel, entry.path(), 0, s.messages);
     const DrawingModelRec& m = s.shown.DrawingModel;
     const int n = m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.Leaders.Count + m.LinearDims.Count;
     if (err == 0 && (n > most || (n == most && entry.path() < largest))) {
@@ -94,7 +97,7 @@ void LoadLargestTemplate(std::string& name) {
       largest = entry.path();
     }
   }
-  ReadDrawingFile(s.shown.DrawingModel, largest, 0);
+  ReadDrawingFile(s.shown.DrawingModel, largest, 0, s.messages);
   name = largest.filename().string() + " (" + std::to_string(most) + " entities)";
 }
 

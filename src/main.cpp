@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     // among them.
     shell::SetProgramDataSteps([&sink] {
       design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
-                                     [] { return drawing::InitDrawing(); }, &sink};
+                                     [&sink] { return drawing::InitDrawing(sink); }, &sink};
       std::vector<shell::StartupStep> steps;
       for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
         steps.push_back({s.Text, s.Name, s.Load});

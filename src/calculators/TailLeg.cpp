@@ -237,10 +237,13 @@ void TailLeg::printout() {
       PrintDate());
   shell::SetBusyPointer(true);
   std::unique_ptr<platform::PageDevice> device;
-  const SketchPrint result = PrintTailLegSketch(shell::PgmFile("ZUVA.CAD"), texts, [&]() -> platform::PageDevice* {
-    device = OpenPrintDevice("Kestrova Tail Leg Sketch");
-    return device.get();
-  });
+  const SketchPrint result = PrintTailLegSketch(
+      shell::PgmFile("ZUVA.CAD"), texts,
+      [&]() -> platform::PageDevice* {
+        device = OpenPrintDevice("Kestrova Tail Leg Sketch");
+        return device.get();
+      },
+      platform::Sink());
   shell::SetBusyPointer(false);
   if (result == SketchPrint::kNoPrinter || result == SketchPrint::kFailed) {
     platform::ShowMessage(std::string("The ") + kSketchPrintoutName + " could not be printed.");

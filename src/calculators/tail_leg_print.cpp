@@ -12,11 +12,12 @@ namespace calculators {
 
 SketchPrint PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
                                const std::array<SketchText, 6>& texts,
-                               const std::function<platform::PageDevice*()>& open_page) {
+                               const std::function<platform::PageDevice*()>& open_page,
+                               platform::MessageSink& sink) {
   using namespace drawing;
   Drawing* const drawing = &sketch;
   DrawingModelRec& m = drawing->DrawingModel;
-  const Int16 err = ReadDrawingFile(m, templ, 0);
+  const Int16 err = ReadDrawingFile(m, templ, 0, sink);
   if (err != 0) return SketchPrint::kNoTemplate;
   for (const SketchText& t : texts) ReplaceDrawingText(m, t.tag, t.text);
 
@@ -37,10 +38,11 @@ SketchPrint PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::
 }
 
 SketchPrint PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                               const std::function<platform::PageDevice*()>& open_page) {
+                               const std::function<platform::PageDevice*()>& open_page,
+                               platform::MessageSink& sink) {
   // The sketch's own drawing: whatever drawing a window shows stays as it is.
   const auto sketch = std::make_unique<drawing::Drawing>();
-  return PrintTailLegSketch(*sketch, templ, texts, open_page);
+  return PrintTailLegSketch(*sketch, templ, texts, open_page, sink);
 }
 
 }  // namespace calculators

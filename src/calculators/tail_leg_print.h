@@ -10,6 +10,7 @@
 #include "drawing/render.h"
 
 namespace platform {
+class MessageSink;
 class PageDevice;
 }
 
@@ -21,14 +22,16 @@ enum class SketchPrint { kPrinted, kNoTemplate, kNoPrinter, kFailed };
 // order given, opens the page with `open_page` (only once the template has
 // been read) and prints the sheet; no window's drawing is touched and the
 // printer is put back in every case.
-// A template that cannot be read shows the drawing engine's message and
-// prints nothing.
+// A template that cannot be read shows the drawing engine's message through
+// `sink` and prints nothing.
 SketchPrint PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                               const std::function<platform::PageDevice*()>& open_page);
+                               const std::function<platform::PageDevice*()>& open_page,
+                               platform::MessageSink& sink);
 // The same in `sketch`, which keeps the filled drawing and the window it was
 // printed through.
 SketchPrint PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
                                const std::array<SketchText, 6>& texts,
-                               const std::function<platform::PageDevice*()>& open_page);
+                               const std::function<platform::PageDevice*()>& open_page,
+                               platform::MessageSink& sink);
 
 }  // namespace calculators

@@ -205,7 +205,8 @@ bool ParseDrawingTemplate(const std::string& bytes, DrawingModelRec& staging, Te
   }
 }
 
-Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode) {
+Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode,
+                      platform::MessageSink& sink) {
   (void)Mode;
   Int16 ErrFlag = 0;
   TemplateError error;
@@ -228,12 +229,17 @@ Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path
   if (!ok) {
     EmptyEntityLists(DrawingModel);
     ++DrawingModel.LoadSerial;
-    platform::ShowMessage("Drawing file read failed...ERROR: " + platform::GeneralText(error.number) +
-                          ">>>  " + error.description + " <<<   " + Path.string());
+    sink.Show("Drawing file read failed...ERROR: " + platform::GeneralText(error.number) + ">>>  " +
+                  error.description + " <<<   " + Path.string(),
+              platform::Buttons::OK, platform::kAppTitle);
     ErrFlag = 1;
   }
   ModelChanged(DrawingModel);
   return ErrFlag;
+}
+
+Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode) {
+  return ReadDrawingFile(DrawingModel, Path, Mode, platform::Sink());
 }
 
 void ReplaceDrawingText(DrawingModelRec& m, const std::string& Tag, const std::string& NewText) {

@@ -7,15 +7,24 @@
 
 #include "drawing/drawing_model.h"
 
+namespace platform {
+class MessageSink;
+}
+
 namespace drawing {
 
 // Loads the template at `Path` into `DrawingModel`. The file is read whole into
 // a staging model and adopted only when complete. On any failure (missing
 // file, a value that is not a finite number, an early end, a refused header,
 // a count above its list's capacity, a layer outside 0..63 or a pen above 8)
-// the failure message is shown once, the model is left with no entities
-// (every count 0; header, layers and current layer as they were) and 1 is
-// returned; 0 when the template was adopted. `Mode` is not used.
+// the failure message is shown once through `sink`, the model is left with
+// no entities (every count 0; header, layers and current layer as they were)
+// and 1 is returned; 0 when the template was adopted. `Mode` is not used.
+Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode,
+                      platform::MessageSink& sink);
+// The same, reporting to the program's sink: left only for the callers not
+// yet given a sink (the component drawings' preparers, and tests that load
+// their templates as they do). Everything else passes its own.
 Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode);
 
 // Parses template bytes into `staging` (a copy of the model to fill).

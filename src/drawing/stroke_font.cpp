@@ -80,19 +80,19 @@ bool ParseStrokeFont(const std::string& bytes, StrokeFontRec& font) {
   return true;
 }
 
-bool InitDrawing(const std::filesystem::path& font_file) {
+bool InitDrawing(const std::filesystem::path& font_file, platform::MessageSink& sink) {
   std::error_code ec;
   std::optional<std::vector<std::uint8_t>> bytes;
   if (std::filesystem::is_regular_file(font_file, ec)) bytes = platform::ReadBytes(font_file);
   auto staging = std::make_unique<StrokeFontRec>();
   if (!bytes || !ParseStrokeFont(std::string(bytes->begin(), bytes->end()), *staging)) {
-    platform::ShowMessage(kFontErrorMessage);
+    sink.Show(kFontErrorMessage, platform::Buttons::OK, platform::kAppTitle);
     return false;
   }
   stroke_font = *staging;
   return true;
 }
 
-bool InitDrawing() { return InitDrawing(shell::PgmFile("DRAWTEXT.DTA")); }
+bool InitDrawing(platform::MessageSink& sink) { return InitDrawing(shell::PgmFile("DRAWTEXT.DTA"), sink); }
 
 }  // namespace drawing

@@ -8,6 +8,10 @@
 #include "platform/array1.h"
 #include "platform/numbers.h"
 
+namespace platform {
+class MessageSink;
+}
+
 namespace drawing {
 
 constexpr int kGlyphs = 216;
@@ -35,10 +39,11 @@ extern const StrokeFontRec& StrokeFont;
 bool ParseStrokeFont(const std::string& bytes, StrokeFontRec& font);
 
 // The start-up of the engine: the font from `font_file` (every Drawing
-// fills its own sheet sizes and pens). On a font error it shows the font message and returns false:
-// the program must end. The no-argument form reads pgmfiles/DRAWTEXT.DTA.
-bool InitDrawing(const std::filesystem::path& font_file);
-bool InitDrawing();
+// fills its own sheet sizes and pens). On a font error it shows the font
+// message through `sink` and returns false: the program must end. The form
+// without a file reads pgmfiles/DRAWTEXT.DTA.
+bool InitDrawing(const std::filesystem::path& font_file, platform::MessageSink& sink);
+bool InitDrawing(platform::MessageSink& sink);
 
 extern const char* const kFontErrorMessage;
 

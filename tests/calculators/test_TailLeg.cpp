@@ -30,7 +30,7 @@ class TailLegWindow : public CalculatorWindowTest {
     std::filesystem::create_directories(pgm);
     for (const char* f : {"ZUVA.CAD", "DRAWTEXT.DTA"})
       std::filesystem::copy_file(std::filesystem::path(KESTROVA_PGMFILES_DIR) / f, pgm / f);
-    drawing::InitDrawing(pgm / "DRAWTEXT.DTA");
+    drawing::InitDrawing(pgm / "DRAWTEXT.DTA", sink_);
     w_ = std::make_unique<TailLeg>();
     Open(w_.get());
   }

@@ -39,7 +39,7 @@ class TailLegSketchPrint : public ::testing::Test {
   void SetUp() override {
     static bool font = false;
     if (!font) {
-      ASSERT_TRUE(InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA"));
+      ASSERT_TRUE(InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA", sink_));
       font = true;
     }
     // The drawing a window shows: one line.
@@ -61,7 +61,6 @@ class TailLegSketchPrint : public ::testing::Test {
   }
 
   platform::RecordingSink sink_;
-  platform::ScopedSink scoped_{&sink_};
   // The drawing a window shows, and its target: printouts leave them alone.
   drawing::Drawing shown_;
   drawing::RenderTarget target_;
@@ -77,7 +76,7 @@ TEST_F(TailLegSketchPrint, FillsThePlaceholdersAndPutsTheModelBack) {
     for (int k = 1; k <= m.Texts.Count; ++k) texts.push_back(m.Texts(k).Text.TrimmedRight());
     for (int k = 1; k <= m.Lines.Count; ++k) pen8 += m.Lines(k).Pen == 8;
     return &page;
-  });
+  }, sink_);
   EXPECT_EQ(r, SketchPrint::kPrinted);
   auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
   EXPECT_TRUE(has("Dec 14, 2026"));
@@ -111,7 +110,7 @@ TEST_F(TailLegSketchPrint, ConstructionEntitiesOfPen8AreNotPrinted) {
         if (reveal) m.Lines(k).Pen = 1;
       }
       return &page;
-    });
+    }, sink_);
     return std::make_pair(page.pages[0].strokes.size(), pen8);
   };
   const auto [hidden, pen8] = strokes(false);
@@ -132,7 +131,7 @@ TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
   for (const Case& c : cases) {
     ShapedPage page(c.portrait_w, c.portrait_h);
     const auto sketch = std::make_unique<Drawing>();
-    ASSERT_EQ(PrintTailLegSketch(*sketch, kTemplate, Texts(), [&] { return &page; }), SketchPrint::kPrinted);
+    ASSERT_EQ(PrintTailLegSketch(*sketch, kTemplate, Texts(), [&] { return &page; }, sink_), SketchPrint::kPrinted);
     const DrawingViewRec& v = sketch->DrawingView;
     EXPECT_NEAR(v.ViewWidth, c.width, 1e-3);
     EXPECT_NEAR(v.ViewHeight, c.height, 1e-3);
@@ -146,7 +145,7 @@ TEST_F(TailLegSketchPrint, AMissingTemplatePrintsNothing) {
   const SketchPrint r = PrintTailLegSketch("/nonexistent/ZUVA.CAD", Texts(), [&]() -> platform::PageDevice* {
     opened = true;
     return nullptr;
-  });
+  }, sink_);
   EXPECT_EQ(r, SketchPrint::kNoTemplate);
   EXPECT_FALSE(opened);
   EXPECT_EQ(sink_.messages.size(), 1u);
@@ -156,10 +155,10 @@ TEST_F(TailLegSketchPrint, AMissingTemplatePrintsNothing) {
 TEST_F(TailLegSketchPrint, AFailingPrinterIsReportedAndEverythingPutBack) {
   platform::RecordingDevice page;
   page.fail_on_end = true;
-  EXPECT_EQ(PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; }), SketchPrint::kFailed);
+  EXPECT_EQ(PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; }, sink_), SketchPrint::kFailed);
   EXPECT_EQ(page.Orientation(), 1);
   ExpectModelAsBefore();
-  EXPECT_EQ(PrintTailLegSketch(kTemplate, Texts(), [] { return nullptr; }), SketchPrint::kNoPrinter);
+  EXPECT_EQ(PrintTailLegSketch(kTemplate, Texts(), [] { return nullptr; }, sink_), SketchPrint::kNoPrinter);
   ExpectModelAsBefore();
 }
 

@@ -35,7 +35,7 @@ class DrawingTest : public ::testing::Test {
   void SetUp() override {
     static bool font_loaded = false;
     if (!font_loaded) {
-      ASSERT_TRUE(drawing::InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA"));
+      ASSERT_TRUE(drawing::InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA", sink_));
       font_loaded = true;
     }
     target_.DrawingDevice = &device_;

@@ -14,6 +14,7 @@
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "platform/files.h"
+#include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 
 using namespace drawing;
@@ -66,12 +67,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_drawing FILE.CAD|--glyphs out.png [out.pdf]\n");
     return 2;
   }
-  if (!InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA")) return 1;
+  platform::RecordingSink sink;
+  if (!InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA", sink)) return 1;
   const std::string input = argv[1];
   if (input == "--glyphs") {
     GlyphSheet();
   } else {
-    const Int16 err = ReadDrawingFile(shown.DrawingModel, input, 0);
+    const Int16 err = ReadDrawingFile(shown.DrawingModel, input, 0, sink);
     if (err) return 1;
   }
 

@@ -10,6 +10,7 @@
 #include "drawing/drawing_model.h"
 #include "drawing/pfd.h"
 #include "drawing/stroke_font.h"
+#include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 
 using namespace drawing;
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
   const std::filesystem::path pgm = KESTROVA_PGMFILES_DIR;
-  if (!InitDrawing(pgm / "DRAWTEXT.DTA")) return 1;
+  platform::RecordingSink sink;
+  if (!InitDrawing(pgm / "DRAWTEXT.DTA", sink)) return 1;
   if (!ReadPFDData(pgm / "PFD.DTA")) return 1;
 
   PFDDesign one = Sample(1, false, false);
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
   auto page = platform::OpenPdfDevice(out / "tail_leg_sketch.pdf");
   const auto texts =
       calculators::TailLegSketchTexts("760", "50", "1", "31.7 feet", "9.7 meters", "Dec 14, 2026");
-  if (calculators::PrintTailLegSketch(pgm / "ZUVA.CAD", texts, [&] { return page.get(); }) !=
+  if (calculators::PrintTailLegSketch(pgm / "ZUVA.CAD", texts, [&] { return page.get(); }, sink) !=
       calculators::SketchPrint::kPrinted)
     return 1;
   return 0;

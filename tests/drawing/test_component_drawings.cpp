@@ -18,6 +18,7 @@
 #include "drawing_fixture.h"
 #include "jetui/jet_document.h"
 #include "jetui/results_display.h"
+#include "platform/message_sink.h"
 #include "platform/program_paths.h"
 
 namespace {
@@ -30,7 +31,8 @@ using Places = std::multimap<std::string, std::pair<bool, int>>;
 
 // Loads the template into `m`.
 Places PlacesOf(DrawingModelRec& m, const std::string& file) {
-  const Int16 err = ReadDrawingFile(m, fs::path(KESTROVA_PGMFILES_DIR) / file, 0);
+  platform::RecordingSink sink;
+  const Int16 err = ReadDrawingFile(m, fs::path(KESTROVA_PGMFILES_DIR) / file, 0, sink);
   EXPECT_EQ(err, 0) << file;
   Places p;
   for (int k = 1; k <= m.LinearDims.Count; ++k) p.insert({platform::Trim(m.LinearDims(k).Text.Str()), {true, k}});

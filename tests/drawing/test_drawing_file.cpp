@@ -36,7 +36,7 @@ class TemplateFile : public drawingtest::DrawingTest {
     return p;
   }
   Int16 Load(const fs::path& p) {
-    return ReadDrawingFile(drawing_.DrawingModel, p, 0);
+    return ReadDrawingFile(drawing_.DrawingModel, p, 0, sink_);
   }
   int TotalCount() {
     const DrawingModelRec& m = drawing_.DrawingModel;

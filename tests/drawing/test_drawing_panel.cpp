@@ -38,7 +38,7 @@ class Panel : public drawingtest::DrawingTest {
     window_->show();
     QApplication::processEvents();
     edit_->setFocus();
-    const Int16 err = ReadDrawingFile(Shown().DrawingModel, drawingtest::Fixture("FIXTURE.CAD"), 0);
+    const Int16 err = ReadDrawingFile(Shown().DrawingModel, drawingtest::Fixture("FIXTURE.CAD"), 0, sink_);
     ASSERT_EQ(err, 0);
     panel_->OpenDrawing();
     QApplication::processEvents();
@@ -228,7 +228,7 @@ TEST_F(Panel, TwoPanelsShowTwoDrawingsAtOnceAndRedrawTheirOwn) {
 
   // Loading the second panel's drawing afresh leaves the first alone: its
   // keys and buttons still work on its own drawing.
-  ASSERT_EQ(ReadDrawingFile(built, drawingtest::Fixture("FIXTURE.CAD"), 0), 0);
+  ASSERT_EQ(ReadDrawingFile(built, drawingtest::Fixture("FIXTURE.CAD"), 0, sink_), 0);
   ClearDrawing(built);
   for (int i = 0; i < 5; ++i) AddLine(built, {0, 1.0 * i, 9, 1.0 * i, 0, 0, 1, 0, 0});
   struct Step {

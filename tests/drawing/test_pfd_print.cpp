@@ -33,7 +33,7 @@ class PrintProcessFlowDiagram : public ResultsWindowTest {
  protected:
   void SetUp() override {
     ResultsWindowTest::SetUp();
-    drawing::InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
+    drawing::InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA", sink_);
   }
   frmJET0* Design(const std::string& file) {
     frmJetInput* input = OpenInput();

@@ -296,9 +296,10 @@ TEST_F(Render, AbortFlagStopsTheRedrawBeforeTheNextEntity) {
 // in turn, each with its own view window: every page holds what its drawing
 // alone puts on it, and the fixture's drawing is not touched.
 TEST_F(Render, TwoDrawingsPrintedInterleavedGetTheirOwnPages) {
-  auto load = [](const char* name) {
+  auto load = [this](const char* name) {
     auto d = std::make_unique<Drawing>();
-    const Int16 err = ReadDrawingFile(d->DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / name, 0);
+    const Int16 err =
+        ReadDrawingFile(d->DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / name, 0, sink_);
     EXPECT_EQ(err, 0) << name;
     return d;
   };

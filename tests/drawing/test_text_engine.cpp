@@ -40,7 +40,8 @@ void LoadFontWithI(const StrokeFontRec& base, int strokes) {
   }
   const std::filesystem::path file = fixture::ScratchPath("FONT_I.DTA");
   std::ofstream(file, std::ios::binary) << text;
-  ASSERT_TRUE(InitDrawing(file));
+  platform::RecordingSink sink;
+  ASSERT_TRUE(InitDrawing(file, sink));
   std::filesystem::remove(file);
   ASSERT_EQ(StrokeFont.StrokeCount('I'), strokes);
 }
@@ -87,13 +88,12 @@ TEST(StrokeFontFile, ErrorsAreRefused) {
 
 TEST(StrokeFontFile, AFontThatCannotBeReadShowsTheMessage) {
   platform::RecordingSink sink;
-  platform::ScopedSink scoped(&sink);
   const std::filesystem::path dir = fixture::ScratchFolder::Path();
   std::ofstream(dir / "BADFONT.DTA", std::ios::binary) << FontText("", 100);
   for (const auto& p : {dir / "NOFONT.DTA", dir / "BADFONT.DTA"}) {
     sink.messages.clear();
     const StrokeFontRec before = StrokeFont;
-    EXPECT_FALSE(InitDrawing(p));
+    EXPECT_FALSE(InitDrawing(p, sink));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text,
               "An error has occurred reading the drawing text file (DRAWTEXT.DTA).  Check to make sure this "
@@ -145,7 +145,7 @@ class TextEngine : public drawingtest::DrawingTest {
   }
   void TearDown() override {
     // The shipped font again for the tests after this one.
-    EXPECT_TRUE(InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA"));
+    EXPECT_TRUE(InitDrawing(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA", sink_));
     DrawingTest::TearDown();
   }
   // Draws with h = 1, s = 2, w = 500 at (10, 20).

@@ -10,6 +10,7 @@
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "drawing/text_engine.h"
+#include "platform/message_sink.h"
 #include "fuzz_support.h"
 
 using namespace drawing;
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (font->StrokeCount(g) < 0 || font->StrokeCount(g) > kMaxGlyphStrokes) std::abort();
 
   // Loaded as the program loads it, through the scratch file.
-  if (!InitDrawing(fuzz::ScratchFile("DRAWTEXT.DTA", bytes))) std::abort();
+  platform::RecordingSink sink;
+  if (!InitDrawing(fuzz::ScratchFile("DRAWTEXT.DTA", bytes), sink)) std::abort();
   if (!(StrokeFont.StrokeCount == font->StrokeCount)) std::abort();
   RecordingDrawingDevice device(100, 70);
   const RenderTarget target{&device, 0};

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     std::cerr << "could not read the data files\n";
     return 1;
   }
-  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) {
+  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"), sink)) {
     std::cerr << "could not read the stroke font\n";
     return 1;
   }

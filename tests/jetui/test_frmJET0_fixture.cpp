@@ -33,7 +33,7 @@ bool LoadProgramData() {
     const std::filesystem::path pgm = KESTROVA_PGMFILES_DIR;
     if (!design::LoadProgramData(pgm, platform::FindNoCase(CasesDir(), "UDV.DTA"))) return false;
     // The drawing engine's sheet sizes, pens and stroke font.
-    if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return false;
+    if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"), quiet)) return false;
     return true;
   }();
   return loaded;

@@ -35,7 +35,7 @@ TEST(AccessKeys, AnAltChordThatIsNoAccessKeyLeavesEveryBoxAsItWas) {
   if (properties::SteamRowCount == 0) {
     ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
   }
-  drawing::InitDrawing(root / "pgmfiles" / "DRAWTEXT.DTA");
+  drawing::InitDrawing(root / "pgmfiles" / "DRAWTEXT.DTA", platform::Sink());
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
   shell::FormPosition = {};

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   platform::ScopedSink scope(&sink);
   fixture::UseProgramFolderIn(out);
   if (!design::LoadProgramData(pgm, platform::FindNoCase(cases, "UDV.DTA"))) return 1;
-  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return 1;
+  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"), sink)) return 1;
   const char* info[8] = {"Acme Process Co.", "12 Refinery Row", "Port Able, TX 77999", "",
                          "(555) 010-2000", "(555) 010-2001", "j.smith@acme.example", "J. Smith"};
   for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = info[i - 1];

@@ -46,7 +46,7 @@ class MainWindow : public shelltest::ShellFixture {
     ShellFixture::SetUp();
     shell::SetProgramDataSteps([this] {
       design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
-                                     [] { return drawing::InitDrawing(); }, &sink_};
+                                     [this] { return drawing::InitDrawing(sink_); }, &sink_};
       std::vector<StartupStep> steps;
       for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
         steps.push_back({s.Text, s.Name, s.Load});

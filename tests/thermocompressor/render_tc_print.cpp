@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   fs::create_directories(out);
   const fs::path pgm = KESTROVA_PGMFILES_DIR;
   fixture::UseProgramFolderIn(out);
-  if (!drawing::InitDrawing(pgm / "DRAWTEXT.DTA")) return 1;
+  if (!drawing::InitDrawing(pgm / "DRAWTEXT.DTA", platform::Sink())) return 1;
   if (!design::LoadProgramData(pgm)) return 1;
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   const fs::path pgm = KESTROVA_PGMFILES_DIR;
   fixture::UseProgramFolderIn(out);
   if (!design::LoadProgramData(pgm)) return 1;
-  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"))) return 1;
+  if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"), sink)) return 1;
 
   namespace tc = thermocompressor;
   using tc::ui::TCform;

@@ -161,7 +161,7 @@ class TCPrint : public tc_test::TCTest {
  protected:
   void SetUp() override {
     tc_test::TCTest::SetUp();
-    static bool font = drawing::InitDrawing(fs::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA");
+    static bool font = drawing::InitDrawing(fs::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA", platform::Sink());
     ASSERT_TRUE(font);
     shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
     dir_ = fixture::ScratchPath(testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -90,7 +90,8 @@ class TCDrawingWindowTest : public TCWindowTest {
  protected:
   void SetUp() override {
     TCWindowTest::SetUp();
-    static const bool font = drawing::InitDrawing(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "DRAWTEXT.DTA"));
+    static const bool font =
+        drawing::InitDrawing(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "DRAWTEXT.DTA"), sink_);
     ASSERT_TRUE(font);
   }
 

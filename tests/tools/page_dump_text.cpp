@@ -165,7 +165,7 @@ bool StartCase(const fs::path& pgmfiles) {
   shell::SetProgramFolders(pgmfiles.parent_path(), {});
   shell::Settings() = shell::InstallationSettings{};
   for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = kUserInfo[i - 1];
-  return drawing::InitDrawing(platform::FindNoCase(pgmfiles, "DRAWTEXT.DTA"));
+  return drawing::InitDrawing(platform::FindNoCase(pgmfiles, "DRAWTEXT.DTA"), platform::Sink());
 }
 
 // Runs one document's printing with its own recorder and messages.
