@@ -461,7 +461,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportTable, ::testing::ValuesIn(ReportCases()),
 
 TEST(PressureLoss, ReportLinesKeepTheirColumns) {
   platform::RecordingSink sink;
-  const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"2000", "150", "0", "", "300", "8", "25", "1", "2"}), 0, sink);
+  const DpResult r =
+      Calculate_DP(Case(kMethodHEI, true, {"2000", "150", "0", "", "300", "8", "25", "1", "2"}), 0, sink);
   ASSERT_EQ(r.status, DpStatus::kOk);
   for (const std::string& line : platform::SplitLines(r.report)) {
     EXPECT_LE(line.size(), 72u) << line;
