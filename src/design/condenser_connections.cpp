@@ -8,11 +8,7 @@ namespace design {
 namespace {
 
 // The standard pipe size that a nominal size falls in.
-float StandardSize(float nominal) {
-  float od = 0, wall = 0;
-  properties::StandardPipe(0.0, nominal, od, wall);
-  return nominal;
-}
+float StandardSize(float nominal) { return properties::StandardPipe(0.0, nominal).Nominal; }
 
 }  // namespace
 

@@ -197,7 +197,13 @@ Flow CoolingWater(const DesignModel& model, platform::RunReporter& messages, Con
       w.Tp = F32((D(w.Tin) + w.Tout) * 0.5);
       lastPass = true;
     }
-    properties::WaterPropsNoFlag(w.Tp, w.Cp, w.SG, w.K, w.Visc);
+    // Out of range the properties of the pass before stand.
+    if (const std::optional<properties::WaterState> water = properties::WaterPropsNoFlag(w.Tp)) {
+      w.Cp = water->Cp;
+      w.SG = water->SG;
+      w.K = water->K;
+      w.Visc = water->Visc;
+    }
 
     w.QL = 0;
     if (flowGiven) {
@@ -294,8 +300,10 @@ float ZoneCrossing(const DesignModel& model, const CondenserWork& w) {
 // Steps 11 to 14: connections.
 
 void SizeBy(double flow, float& nominal, float velocity, float& fps, double minimum) {
-  float od = 0, wall = 0;
-  properties::SizePipe(CheckedFinite(flow), nominal, od, wall, velocity, fps, minimum);
+  const properties::PipeSize pipe =
+      properties::SizePipe(CheckedFinite(flow), nominal, velocity, minimum);
+  nominal = pipe.Nominal;
+  fps = pipe.Velocity;
 }
 
 void ShellTubeWaterConnections(const DesignModel& model, CondenserWork& w) {

@@ -91,9 +91,8 @@ bool CompressionCheckApplies(float Ps, Int16 CondenserType) {
 CheckRcResult CheckRc(float Ps, float Tw, platform::RunReporter& messages) {
   CheckRcResult result;
   if (Ps == 0.0f) return result;
-  float p1 = 0;
-  // Beyond the steam table p1 stays 0, and the range is not exceeded.
-  (void)ReportedSatPress(messages, platform::F32(Tw + 16.0f), p1);
+  // Beyond the steam table p1 is 0, and the range is not exceeded.
+  const float p1 = ReportedSatPress(messages, platform::F32(Tw + 16.0f)).P;
   const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
   if (r > 12.0f) {
     Tell(messages,
@@ -152,9 +151,11 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.CompTable(1, kCompRecord) = 0;
   model.CompTable(1, kCompLoad) = Case.WaterLoad;
   model.CompTable(1, kCompMW) = 18;
-  for (int k = 1; k <= 3; ++k)
-    model.CompVpFlag(1, k) = properties::SteamStatusFlag(
-        ReportedSatPress(messages, temps[k], model.CompTable(1, kCompVpSlot3 + k - 1)));
+  for (int k = 1; k <= 3; ++k) {
+    const properties::SaturationPressure sat = ReportedSatPress(messages, temps[k]);
+    model.CompTable(1, kCompVpSlot3 + k - 1) = sat.P;
+    model.CompVpFlag(1, k) = properties::SteamStatusFlag(sat.Status);
+  }
   model.CompVpSource(1) = kVpSourceWater;
   model.CompLatent(1) = 1100;
   model.NumComponents = 1;
@@ -215,11 +216,11 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.SealLiquidProps(kSealFactor1) = 1.0f;
   model.SealLiquidProps(kSealIsWater) = 1.0f;
   {
-    float cp = 0, sg = 0, k = 0, visc = 0;
-    properties::WaterPropsNoFlag(Tw, cp, sg, k, visc);
-    model.SealLiquidProps(kSealCp) = cp;
-    model.SealLiquidProps(kSealSG) = sg;
-    model.SealLiquidProps(kSealK) = k;
+    const properties::WaterState water =
+        properties::WaterPropsNoFlag(Tw).value_or(properties::WaterState{});
+    model.SealLiquidProps(kSealCp) = water.Cp;
+    model.SealLiquidProps(kSealSG) = water.SG;
+    model.SealLiquidProps(kSealK) = water.K;
   }
 
   for (int slot = 1; slot <= 3; ++slot) {
@@ -249,8 +250,8 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   // other count clears it so that no design depends on the one before it.
   model.MinInterstagePressure = 0;
   if (model.NStages == 4) {
-    // Beyond the steam table the minimum stays 0: none.
-    (void)ReportedSatPress(messages, platform::F32(model.CondTemp3 + 15.0f), model.MinInterstagePressure);
+    // Beyond the steam table the minimum is 0: none.
+    model.MinInterstagePressure = ReportedSatPress(messages, platform::F32(model.CondTemp3 + 15.0f)).P;
   }
   model.DesignWindow = Case.Window;
 

@@ -25,20 +25,24 @@ double OutletVolume(const CondenserWork& w) {
 
 // The nominal pipe size for a volume at a design velocity.
 float PipeSizeFor(double flow, float velocity, double minimum) {
-  float nominal = 0, od = 0, wall = 0, actual = 0;
   if (!(velocity > 0)) RaiseCondenserFault(kFaultDivisionByZero);
-  properties::SizePipe(CheckedFinite(flow), nominal, od, wall, velocity, actual, minimum);
-  return nominal;
+  return properties::SizePipe(CheckedFinite(flow), 0.0, velocity, minimum).Nominal;
 }
 
 }  // namespace
 
 void DirectContactWater(CondenserWork& w) {
-  float od = 0, wall = 0;
-  properties::SizePipe(CheckedFinite(WaterVolume(w)), w.DIAWI, od, wall, 8.0, w.FPSWI, 1.25);
+  const properties::PipeSize inlet =
+      properties::SizePipe(CheckedFinite(WaterVolume(w)), w.DIAWI, 8.0, 1.25);
+  w.DIAWI = inlet.Nominal;
+  w.FPSWI = inlet.Velocity;
   const double outlet = CheckedFinite(OutletVolume(w));
   w.DIAWO = 0;
-  if (outlet > 0) properties::SizePipe(outlet, w.DIAWO, od, wall, 4.0, w.FPSWO, 1.25);
+  if (outlet > 0) {
+    const properties::PipeSize pipe = properties::SizePipe(outlet, 0.0, 4.0, 1.25);
+    w.DIAWO = pipe.Nominal;
+    w.FPSWO = pipe.Velocity;
+  }
 }
 
 void DirectContactSize(DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {

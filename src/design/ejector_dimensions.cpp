@@ -47,9 +47,8 @@ EjectorOutline EjectorDimensionsOf(const EjectorDimensionsInput& In) {
   } else {
     const Proportions k = StageNo > 3 ? kSuctionSideStages : kOtherStages;
     // Inside diameter of the discharge connection's standard pipe.
-    float nominal = DischargeSize, od = 0, wall = 0;
-    properties::StandardPipe(0.0f, nominal, od, wall);
-    const float did = F32(static_cast<double>(od) - 2.0 * wall);
+    const properties::PipeSize discharge = properties::StandardPipe(0.0, DischargeSize);
+    const float did = F32(static_cast<double>(discharge.OD) - 2.0 * discharge.Wall);
 
     a = F32((suction + 4.0) * 0.5 + 6.0);
     b = F32(suction * 0.5 + 4.0 + 2.0);

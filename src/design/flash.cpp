@@ -75,9 +75,12 @@ VaporVector CalcVaporPressures(DesignModel& model, const float& T,
   VaporVector VP;
   for (int i = 1; i <= model.NumComponents; ++i) {
     switch (model.CompVpSource(i)) {
-      case kVpSourceWater:
-        model.SteamLookups |= ReportedSatPress(messages, t, VP(i));
+      case kVpSourceWater: {
+        const properties::SaturationPressure sat = ReportedSatPress(messages, t);
+        model.SteamLookups |= sat.Status;
+        VP(i) = sat.P;
         break;
+      }
       case kVpSourceAntoine:
         VP(i) = Reported(messages, properties::AntoineVP(RecordNumber(model.CompTable(i, kCompRecord)), t)).P;
         break;

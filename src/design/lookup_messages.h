@@ -21,12 +21,16 @@ inline properties::VaporPressure Reported(platform::RunReporter& messages,
   return vp;
 }
 
+inline properties::SaturationPressure Reported(platform::RunReporter& messages,
+                                               const properties::SaturationPressure& sat) {
+  if (sat.Message) messages.ShowOnce(sat.Message.Text());
+  return sat;
+}
+
 // SatPress, with its message shown.
-inline properties::SteamStatus ReportedSatPress(platform::RunReporter& messages, const float& T,
-                                                float& P) {
-  const properties::SteamStatus status = properties::SatPress(T, P);
-  if (const properties::SteamMessage m = properties::SatPressMessage(status)) messages.ShowOnce(m.Text());
-  return status;
+inline properties::SaturationPressure ReportedSatPress(platform::RunReporter& messages,
+                                                       const float& T) {
+  return Reported(messages, properties::SatPress(T));
 }
 
 }  // namespace design

@@ -160,8 +160,9 @@ CalcLRVPDutyResult LRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
   // The catalogue rates its capacities for air saturated with water vapour
   // at 59 deg F; Rcurve is the volume of such air against dry air at 68 deg F.
   const float vdry = F32(1.0 / 60.0 * kScfPerMol / 29.0 * 760.0 / p * 528.0 / 520.0);
-  float pw59 = 0;
-  model.SteamLookups |= ReportedSatPress(messages, 59.0f, pw59);
+  const properties::SaturationPressure sat59 = ReportedSatPress(messages, 59.0f);
+  model.SteamLookups |= sat59.Status;
+  const float pw59 = sat59.P;
   if (p == static_cast<double>(pw59)) {
     // The saturated water load of the rating air is unbounded here.
     R.Status = kLRVPDutyFailed;

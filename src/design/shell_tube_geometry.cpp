@@ -80,11 +80,6 @@ float ShellAllowance(Int16 code) {
   }
 }
 
-// Shell pipe by nominal size: the size becomes the standard one it falls in.
-void PipeByNominal(float& nominal, float& od, float& wall) {
-  properties::StandardPipe(0.0, nominal, od, wall);
-}
-
 }  // namespace
 
 PassLanesResult PassLanes(const float& PassesIn, const Int16& ConstructionCode) {
@@ -181,9 +176,8 @@ SegmentAreaResult SegmentArea(const float& E, const float& Required, const float
   bool given = false;
   float givenID = 0;
   if (Given > 0) {
-    float nominal = Given, od = 0, wall = 0;
-    properties::StandardPipe(0.0, nominal, od, wall);
-    givenID = F32(Db(od) - 2.0 * Db(wall));
+    const properties::PipeSize pipe = properties::StandardPipe(0.0, Given);
+    givenID = F32(Db(pipe.OD) - 2.0 * Db(pipe.Wall));
     given = true;
   }
 
@@ -193,9 +187,10 @@ SegmentAreaResult SegmentArea(const float& E, const float& Required, const float
   t = F32(Db(t) - 2.0);
   for (;;) {
     NextShellSize(t);
-    float od = 0, wall = 0;
-    PipeByNominal(t, od, wall);
-    const float Ds = given ? givenID : F32(Db(od) - 2.0 * Db(wall));
+    // The size becomes the standard one it falls in.
+    const properties::PipeSize pipe = properties::StandardPipe(0.0, t);
+    t = pipe.Nominal;
+    const float Ds = given ? givenID : F32(Db(pipe.OD) - 2.0 * Db(pipe.Wall));
 
     // The circle segment above the bundle's centre line, which lies E / 2
     // above the bottom of the shell.
@@ -257,14 +252,20 @@ ShellTubeGeometryResult ShellTubeGeometry(const ShellTubeGeometryInput& In) {
     return TubeCount(tc);
   };
 
+  // The shell pipe chosen: its nominal size, outside diameter and wall.
+  auto takeShell = [&](const properties::PipeSize& pipe) {
+    OD = pipe.Nominal;
+    ShellPipeOD = pipe.OD;
+    ShellWall = pipe.Wall;
+  };
+
   // The bundle that holds the tubes, and the smallest shell around it.
   OTL = count(0.0f, 0.0f, RequiredTubes).OTL;
   float y = Clearance(OTL);
   const float E = F32(Db(OTL) + Db(y) + Db(a));
-  properties::StandardPipe(Db(E) - 0.1, OD, ShellPipeOD, ShellWall);
+  takeShell(properties::StandardPipe(Db(E) - 0.1, OD));
   if (Whole(OD) < 6) {
-    OD = 6;
-    PipeByNominal(OD, ShellPipeOD, ShellWall);
+    takeShell(properties::StandardPipe(0.0, 6.0));
     y = Clearance(ShellPipeOD);
   }
 
@@ -276,8 +277,7 @@ ShellTubeGeometryResult ShellTubeGeometry(const ShellTubeGeometryInput& In) {
   for (;;) {
     const bool given = GivenShell > 1.0f;
     if (given) {
-      OD = GivenShell;
-      PipeByNominal(OD, ShellPipeOD, ShellWall);
+      takeShell(properties::StandardPipe(0.0, GivenShell));
       y = Clearance(ShellPipeOD);
       OTL = F32(Db(ShellPipeOD) - 2.0 * Db(ShellWall) - Db(y) - Db(a));
     }
@@ -292,15 +292,13 @@ ShellTubeGeometryResult ShellTubeGeometry(const ShellTubeGeometryInput& In) {
         const SegmentAreaResult segment = SegmentArea(E, DOME, DOMEOUT, *shellSize);
         DOMECALC = segment.Available;
         *shellSize = segment.Given;
-        properties::StandardPipe(Db(segment.ShellID), OD, ShellPipeOD, ShellWall);
+        takeShell(properties::StandardPipe(Db(segment.ShellID), OD));
         fit(0.1);
         if (Whole(TubeLimit) >= Whole(RequiredTubes)) return out;
         larger = OD;
         NextShellSize(larger);
         shellSize = &larger;
-        float od = 0, wall = 0, nominal = larger;
-        PipeByNominal(nominal, od, wall);
-        y = Clearance(od);
+        y = Clearance(properties::StandardPipe(0.0, larger).OD);
       }
     }
 
@@ -333,7 +331,7 @@ ShellTubeGeometryResult ShellTubeGeometry(const ShellTubeGeometryInput& In) {
     }
 
     NextShellSize(OD);
-    PipeByNominal(OD, ShellPipeOD, ShellWall);
+    takeShell(properties::StandardPipe(0.0, OD));
     y = Clearance(ShellPipeOD);
   }
 }

@@ -62,9 +62,8 @@ void VapourDomes(CondenserWork& w) {
                                  (Db(w.Tsat) + kRankine) * Db(w.VIF),
                              (Db(w.MWout) * 25.0 * Db(w.Pout) / kMmHgPerPsi) * Db(Vout)));
 
-  float outlet = w.DIAVO, od = 0, wall = 0;
-  properties::StandardPipe(0.0, outlet, od, wall);
-  const double inside = Db(od) - 2.0 * Db(wall);
+  const properties::PipeSize outlet = properties::StandardPipe(0.0, w.DIAVO);
+  const double inside = Db(outlet.OD) - 2.0 * Db(outlet.Wall);
   const float halfOutlet = F32(kPi / 4.0 * inside * inside * 0.5);
   if (w.DOMEOUT < halfOutlet) w.DOMEOUT = halfOutlet;
 
@@ -364,7 +363,10 @@ void ShellTubeFinish(const DesignModel& model, CondenserWork& w) {
     if (w.OD >= kEnlargementStop) break;
     w.OD = F32(Db(w.OD) + 2.0);
     if (w.OD == 22) w.OD = 24;
-    properties::StandardPipe(0.0, w.OD, w.ShellPipeOD, w.ShellWall);
+    const properties::PipeSize shell = properties::StandardPipe(0.0, w.OD);
+    w.OD = shell.Nominal;
+    w.ShellPipeOD = shell.OD;
+    w.ShellWall = shell.Wall;
     if (w.Vertical) {
       ShellWaterPassageEnlarged(model, w);
     } else {

@@ -130,7 +130,6 @@ void CalcVelocities(DesignModel& model, const Int16& NStages, platform::RunRepor
     // Connections: an ejector takes the standard sizes of its size number
     // (only the velocity is computed, which may then exceed the maximum);
     // a size outside the table is chosen for the maximum velocity.
-    float od = 0, wall = 0, vel1 = 0, vel2 = 0;
     double flow_in = q_in / 3600.0;
     double flow_out = q_out / 3600.0;
     if (pump) {
@@ -143,12 +142,12 @@ void CalcVelocities(DesignModel& model, const Int16& NStages, platform::RunRepor
       suction_size = sizes.SuctionSize;
       discharge_size = sizes.DischargeSize;
     }
-    properties::SizePipe(flow_in, suction_size, od, wall, vmax1, vel1, 1.5);
-    properties::SizePipe(flow_out, discharge_size, od, wall, vmax2, vel2, 1.5);
-    model.StageRes(s, kStageSuctionConn) = suction_size;
-    model.StageRes(s, kStageSuctionVel) = vel1;
-    model.StageRes(s, kStageDischargeConn) = discharge_size;
-    model.StageRes(s, kStageDischargeVel) = vel2;
+    const properties::PipeSize suction = properties::SizePipe(flow_in, suction_size, vmax1, 1.5);
+    const properties::PipeSize discharge = properties::SizePipe(flow_out, discharge_size, vmax2, 1.5);
+    model.StageRes(s, kStageSuctionConn) = suction.Nominal;
+    model.StageRes(s, kStageSuctionVel) = suction.Velocity;
+    model.StageRes(s, kStageDischargeConn) = discharge.Nominal;
+    model.StageRes(s, kStageDischargeVel) = discharge.Velocity;
     model.StageRes(s, kStageMaxSuctionVel) = vmax1;
     model.StageRes(s, kStageMaxDischargeVel) = vmax2;
 
@@ -159,11 +158,10 @@ void CalcVelocities(DesignModel& model, const Int16& NStages, platform::RunRepor
     const properties::SteamState steam = Reported(messages, properties::SteamPropsPT(pm, model.MotiveTemp));
     model.SteamLookups |= steam.Status;
     const float vm = steam.v;
-    float motive_size = 0, motive_vel = 0;
-    properties::SizePipe(model.StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0,
-                         motive_size, od, wall, 120.0, motive_vel, 0.25);
-    model.StageRes(s, kStageMotiveConn) = motive_size;
-    model.StageRes(s, kStageMotiveVel) = motive_vel;
+    const properties::PipeSize motive_pipe = properties::SizePipe(
+        model.StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0, 0.0, 120.0, 0.25);
+    model.StageRes(s, kStageMotiveConn) = motive_pipe.Nominal;
+    model.StageRes(s, kStageMotiveVel) = motive_pipe.Velocity;
   }
 }
 
@@ -247,7 +245,6 @@ VentNozzleSizes VentNozzleFlows(const DesignModel& model, const float& T, const 
   else if (nstages == 1 && model.CondPresent2 != 0)
     slot = 2;
 
-  float od = 0, wall = 0, vel = 0;
   if (slot != 0) {
     float moles = 0, mass = 0;
     MolesAndMass(model, [&model, slot](int i) { return model.CondComp(slot, 1, i); }, moles, mass);
@@ -255,9 +252,7 @@ VentNozzleSizes VentNozzleFlows(const DesignModel& model, const float& T, const 
     const float q = GasVolume(t, moles, p);
     const float mw = F32(static_cast<double>(mass) / moles);
     const float vd = properties::DesignVaporVelocity(p, t, mw);
-    float size = 0;
-    properties::SizePipe(q / 3600.0, size, od, wall, vd, vel, 1.5);
-    sizes.PrecondInletSize = size;
+    sizes.PrecondInletSize = properties::SizePipe(q / 3600.0, 0.0, vd, 1.5).Nominal;
   }
 
   if (model.CondPresent1 != 0) {
@@ -268,9 +263,7 @@ VentNozzleSizes VentNozzleFlows(const DesignModel& model, const float& T, const 
     const float q = GasVolume(tc, moles, p);
     const float mw = F32(static_cast<double>(mass) / moles);
     const float vd = F32(properties::DesignVaporVelocity(p, tc, mw) * 0.75);
-    float size = 0;
-    properties::SizePipe(q / 3600.0, size, od, wall, vd, vel, 1.5);
-    sizes.VentSize = size;
+    sizes.VentSize = properties::SizePipe(q / 3600.0, 0.0, vd, 1.5).Nominal;
   }
   return sizes;
 }

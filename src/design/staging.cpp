@@ -105,11 +105,10 @@ void StoreEjectorStage(DesignModel& model, int stage, float pd, const EjectorTri
 // The saturation pressure of water at t; ok false (and 0) where the steam
 // table does not reach t. The look-up goes into the run's status.
 float SaturationPressure(DesignModel& model, float t, bool& ok, platform::RunReporter& messages) {
-  float p = 0;
-  const properties::SteamStatus steam = ReportedSatPress(messages, t, p);
-  model.SteamLookups |= steam;
-  ok = steam == properties::SteamStatus::kOk;
-  return ok ? p : 0.0f;
+  const properties::SaturationPressure sat = ReportedSatPress(messages, t);
+  model.SteamLookups |= sat.Status;
+  ok = sat.Ok();
+  return sat.P;
 }
 
 // The lowest inlet pressure of an intercondenser (slot 2 or 3, when present):

@@ -55,9 +55,17 @@ void WaterTemperatures(CondenserWork& w, const ShellTubeRound& r) {
   } else {
     w.Tw = F32((Db(w.TCOND) - Db(w.Tp)) * CheckedDiv(w.Uprev, w.HT) + Db(w.Tp));
   }
-  properties::WaterPropsNoFlag(w.Tp, w.Cp, w.SG, w.K, w.Visc);
-  float cpw = 0, kw = 0;
-  properties::WaterPropsNoFlag(w.Tw, cpw, w.SGw, kw, w.ViscW);
+  // Out of range the properties of the round before stand.
+  if (const std::optional<properties::WaterState> water = properties::WaterPropsNoFlag(w.Tp)) {
+    w.Cp = water->Cp;
+    w.SG = water->SG;
+    w.K = water->K;
+    w.Visc = water->Visc;
+  }
+  if (const std::optional<properties::WaterState> wall = properties::WaterPropsNoFlag(w.Tw)) {
+    w.SGw = wall->SG;
+    w.ViscW = wall->Visc;
+  }
 }
 
 float ShellWaterPassage(const DesignModel& model, CondenserWork& w, const ShellTubeRound& r) {
@@ -72,12 +80,13 @@ float ShellWaterPassage(const DesignModel& model, CondenserWork& w, const ShellT
   double velocity = 8.0;
   const Int16 rule = CheckedInt16(model.CondDesignParams(kParamNozzleRule));
   if (rule >= 3 && rule <= 5) velocity = std::sqrt(CheckedDiv(1500.0, kWaterDensity * w.SG));
-  float nozzleOD = 0, nozzleWall = 0;
-  properties::SizePipe(CheckedFinite(Db(w.GPMUSE) / 7.48 / 60.0), w.DIAWI, nozzleOD, nozzleWall,
-                       F32(velocity), w.FPSWI, 1.5);
+  const properties::PipeSize nozzle =
+      properties::SizePipe(CheckedFinite(Db(w.GPMUSE) / 7.48 / 60.0), w.DIAWI, F32(velocity), 1.5);
+  w.DIAWI = nozzle.Nominal;
+  w.FPSWI = nozzle.Velocity;
 
   w.BAFFLES = F32(platform::Fix(
-      CheckedDiv(Db(baffled) * 12.0 - Db(nozzleOD) - 12.0, Db(w.BSP) + 0.1875) + 1.0));
+      CheckedDiv(Db(baffled) * 12.0 - Db(nozzle.OD) - 12.0, Db(w.BSP) + 0.1875) + 1.0));
   return baffled;
 }
 

@@ -171,7 +171,7 @@ SteamState SteamPropsPT(const SteamPressureRow& Row, const float& T, SteamVolume
     st.h = F32(hlo + f * (hup - hlo));
     st.s = F32(slo + f * (sup - slo));
   }
-  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, t, st.v, Row(kVg), ts);
+  if (volume == SteamVolume::kWanted) st.v = KeenanKeyesVolume(p, t, Row(kVg), ts);
   return st;
 }
 
@@ -282,7 +282,7 @@ SteamState SteamPropsPH(const SteamPressureRow& Row, const float& h, SteamVolume
       T = tt;
     }
   }
-  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs));
+  if (volume == SteamVolume::kWanted) v = KeenanKeyesVolume(p, tt, Row(kVg), Row(kTs));
   return st;
 }
 
@@ -372,7 +372,7 @@ SteamState SteamPropsPS(const SteamPressureRow& Row, const float& s, SteamVolume
       T = tt;
     }
   }
-  if (volume == SteamVolume::kWanted) KeenanKeyesVolume(p, tt, v, Row(kVg), Row(kTs));
+  if (volume == SteamVolume::kWanted) v = KeenanKeyesVolume(p, tt, Row(kVg), Row(kTs));
   return st;
 }
 
@@ -388,13 +388,11 @@ SteamState SteamPropsPS(const float& P, const float& s, SteamVolume volume) {
   return SteamPropsPS(SteamPressureRow(P), s, volume);
 }
 
-void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg,
-                       const float& Ts) {
+float KeenanKeyesVolume(const float& P, const float& T, const float& Vg, const float& Ts) {
   const double pm = P, t = T, vg = Vg, ts = Ts;
   if (pm < 10.343) {
     // Low pressure: the saturated vapour scaled as an ideal gas.
-    v = F32(vg * (t + 459.69) / (ts + 459.69));
-    return;
+    return F32(vg * (t + 459.69) / (ts + 459.69));
   }
   const double p = F32(pm / kSteamMmHgPerPsi / 14.696);  // atm
   const double tk = F32((t - 32) * 5 / 9 + 273.16);
@@ -417,7 +415,7 @@ void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg
   }
   const double b1 = F32(b0 * b0 * g1 * tau * p);
   const double b = b0 + b1 + b2 - b3;
-  v = F32((4.55504 * tk / p + b) / 62.43);
+  return F32((4.55504 * tk / p + b) / 62.43);
 }
 
 }  // namespace properties

@@ -76,7 +76,7 @@ SteamState SteamPropsPS(const SteamPressureRow& Row, const float& s,
 // at P. Below 10.343 mmHg abs the saturated volume is scaled as an ideal gas;
 // from there on the Keenan and Keyes (1936) equation of state is used.
 // It cannot fail.
-void KeenanKeyesVolume(const float& P, const float& T, float& v, const float& Vg,
-                       const float& Ts);
+[[nodiscard]] float KeenanKeyesVolume(const float& P, const float& T, const float& Vg,
+                                      const float& Ts);
 
 }  // namespace properties

@@ -243,17 +243,26 @@ void SteamPressureRow::CopyTo(SteamRow& Row) const {
   for (int j = 1; j <= nc_; ++j) Row(j) = (*this)(j);
 }
 
-SteamStatus SteamRowAtP(const float& P, SteamRow& Row) {
+InterpolatedSteamRow SteamRowAtP(const float& P) {
   const SteamPressureRow row(P);
-  const SteamStatus status = row.Check();
-  if (status == SteamStatus::kOk) row.CopyTo(Row);
-  return status;
+  InterpolatedSteamRow out;
+  out.Status = row.Check();
+  if (out.Ok()) {
+    row.CopyTo(out.Row);
+  } else {
+    out.Message = row.Message();
+  }
+  return out;
 }
 
-SteamStatus SatPress(const float& T, float& P) {
+SaturationPressure SatPress(const float& T) {
   const float t = T;
   const int np = SteamRowCount;
-  if (np < 1 || t < SteamTable(1, 2) || t > SteamTable(np, 2)) return SteamStatus::kOutsideTable;
+  SaturationPressure out;
+  if (np < 1 || t < SteamTable(1, 2) || t > SteamTable(np, 2)) {
+    out.Status = SteamStatus::kOutsideTable;
+    return out;
+  }
   // The first row at or above t (d <= 0 below).
   int i = 0;
   if (steam_t_ascends) {
@@ -267,20 +276,17 @@ SteamStatus SatPress(const float& T, float& P) {
     if (d < 0.0f) {
       const double p0 = SteamTable(i - 1, 1), p1 = SteamTable(i, 1);
       const double t0 = SteamTable(i - 1, 2), t1 = SteamTable(i, 2);
-      P = F32((p0 + (p1 - p0) * (t - t0) / (t1 - t0)) * kSteamMmHgPerPsi);
-      return SteamStatus::kOk;
+      out.P = F32((p0 + (p1 - p0) * (t - t0) / (t1 - t0)) * kSteamMmHgPerPsi);
+      return out;
     }
     if (d == 0.0f) {
-      P = F32(SteamTable(i, 1) * kSteamMmHgPerPsi);
-      return SteamStatus::kOk;
+      out.P = F32(SteamTable(i, 1) * kSteamMmHgPerPsi);
+      return out;
     }
   }
-  return SteamStatus::kTableError;
-}
-
-SteamMessage SatPressMessage(SteamStatus status) {
-  if (status == SteamStatus::kTableError) return {SteamNote::kSatPressError, 0};
-  return {};
+  out.Status = SteamStatus::kTableError;
+  out.Message = {SteamNote::kSatPressError, 0};
+  return out;
 }
 
 float MmHgAToPressUnits(const float& p, PressureUnit Unit) {

@@ -53,9 +53,8 @@ extern const Int16& SteamColCount;  // NC: columns in use per row (75)
 // caller ends the program.
 bool ReadSteamData(const std::filesystem::path& path, platform::MessageSink& sink);
 
-// What a steam look-up found. The routines below return it; on anything but
-// kOk their outputs keep the caller's values (except where a routine says
-// otherwise). Ordered from harmless to worst, for operator|= below.
+// What a steam look-up found. The routines below return it with their
+// results. Ordered from harmless to worst, for operator|= below.
 enum class [[nodiscard]] SteamStatus : unsigned char {
   kOk,
   // SatPress only: the temperature lies outside the table's saturation
@@ -108,18 +107,25 @@ constexpr void operator|=(SteamStatus& into, SteamStatus s) {
   if (s > into) into = s;
 }
 
+// A row of the table at one pressure, as SteamRowAtP hands it back.
+struct [[nodiscard]] InterpolatedSteamRow {
+  SteamRow Row;  // all 0 unless Ok()
+  SteamStatus Status = SteamStatus::kOk;
+  SteamMessage Message;  // what to tell the user on a status other than kOk
+  bool Ok() const { return Status == SteamStatus::kOk; }
+};
+
 // Every column of the table interpolated linearly in pressure at P (mmHg
 // absolute). A superheat column is 0 wherever the higher-pressure row has no
 // data. kBeyondLimits when P is outside the table, kTableError when the
-// pressure column does not ascend around it; Row untouched on either, and
-// SteamPressureRow(P).Message() is what to tell the user.
-SteamStatus SteamRowAtP(const float& P, SteamRow& Row);
+// pressure column does not ascend around it.
+InterpolatedSteamRow SteamRowAtP(const float& P);
 
 // The table at one pressure P (mmHg absolute), for callers that read a few
 // columns or look up several states at the same pressure: the two rows
 // around P are found once, by bisection, and a column is interpolated only
-// when it is read. Column(j) is exactly the value SteamRowAtP writes into
-// Row(j); columns above NC read 0. Small and cheap to copy; it reads the
+// when it is read. Column(j) is exactly the value of column j of
+// SteamRowAtP's row; columns above NC read 0. Small and cheap to copy; it reads the
 // shared table, so it is not to be kept across a new ReadSteamData.
 class SteamPressureRow {
  public:
@@ -142,7 +148,7 @@ class SteamPressureRow {
     // No superheat data at the higher pressure: none at P.
     return (j >= 8 && hi == 0.0f) ? 0.0f : platform::F32(lo + double(f_) * (double(hi) - lo));
   }
-  // Columns 1..NC into Row, as SteamRowAtP does.
+  // Columns 1..NC into Row, as SteamRowAtP fills its row.
   void CopyTo(SteamRow& Row) const;
   // Whether the grid temperatures ascend and the superheat enthalpies of
   // the row (columns 8, 10, ..., 74) are 0 up to some grid temperature and
@@ -167,14 +173,19 @@ class SteamPressureRow {
   const float* hi_ = nullptr;
 };
 
+// A saturation pressure as SatPress hands it back.
+struct [[nodiscard]] SaturationPressure {
+  float P = 0;  // mmHg absolute; 0 unless Ok()
+  SteamStatus Status = SteamStatus::kOk;
+  SteamMessage Message;  // none but with kTableError
+  bool Ok() const { return Status == SteamStatus::kOk; }
+};
+
 // Saturation pressure P (mmHg absolute) at temperature T (deg F),
-// interpolated linearly in temperature. kOutsideTable without a message, P
-// untouched, when T is outside the table's saturation temperatures;
-// kTableError when that column does not ascend around T, whose message is
-// SatPressMessage's.
-SteamStatus SatPress(const float& T, float& P);
-// The message that goes with SatPress's status (none but for kTableError).
-SteamMessage SatPressMessage(SteamStatus status);
+// interpolated linearly in temperature. kOutsideTable without a message when
+// T is outside the table's saturation temperatures; kTableError with its
+// message when that column does not ascend around T.
+SaturationPressure SatPress(const float& T);
 
 // Pressure units by their codes (the codes are what lists and files hold).
 // Inches of mercury vacuum are referred to 30 inHg, bar gauge to 1 bar.

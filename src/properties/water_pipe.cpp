@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "platform/common_routines.h"
+#include "platform/conversion_constants.h"
+#include "properties/program_constants.h"
+
 namespace properties {
 
 using platform::F32;
@@ -23,6 +27,63 @@ WaterState WaterProps(const float& T) {
   out.K = F32(0.143 + (2.86 / 3.0) * std::pow(w, 0.6666667) * (1.0 - 1.05 * std::pow(w, 0.75)));
   out.Visc = F32(std::exp(-2.9868 - 389.0 / t + 1.0377E+06 / (t * t)));
   return out;
+}
+
+PipeSize StandardPipe(double ID, double Nominal) {
+  PipeSize pipe;
+  if (platform::RoundHalfEven(10.0 * ID) < 1.0) {
+    if (Nominal <= 24.0) {
+      const double wanted = platform::RoundHalfEven(Nominal * 100.0);
+      for (int row = 1; row <= PipeTable.kRows; ++row) {
+        if (platform::RoundHalfEven(static_cast<double>(PipeTable(row, 1)) * 100.0) >= wanted) {
+          pipe.Nominal = PipeTable(row, 1);
+          pipe.Wall = PipeTable(row, 2);
+          pipe.ID = PipeTable(row, 3);
+          pipe.OD = F32(static_cast<double>(pipe.ID) + 2.0 * pipe.Wall);
+          break;
+        }
+      }
+    } else {
+      pipe.Nominal = F32(platform::RoundHalfEven(Nominal));
+      pipe.ID = F32(static_cast<double>(pipe.Nominal) - 1.0);
+      pipe.Wall = 0.5f;
+      pipe.OD = pipe.Nominal;
+    }
+    return pipe;
+  }
+  pipe.ID = F32(ID);
+  if (ID <= 23.25) {
+    for (int row = 1; row <= PipeTable.kRows; ++row) {
+      if (static_cast<double>(PipeTable(row, 3)) >= ID) {
+        pipe.Nominal = PipeTable(row, 1);
+        pipe.Wall = PipeTable(row, 2);
+        pipe.OD = F32(static_cast<double>(PipeTable(row, 3)) + 2.0 * pipe.Wall);
+        break;
+      }
+    }
+  } else {
+    pipe.Nominal = F32(ID + 1.0);
+    shell::RoundUpToStep(pipe.Nominal, 2.0);
+    pipe.Wall = 0.5f;
+    pipe.OD = pipe.Nominal;
+  }
+  return pipe;
+}
+
+PipeSize SizePipe(double Flow, double Nominal, double DesignVelocity, double MinNominal) {
+  double minimum = MinNominal > 0.0 ? MinNominal : 0.5;
+  if (minimum > 24.0) minimum = std::ceil(minimum);
+  PipeSize pipe;
+  if (platform::RoundHalfEven(Nominal * 100.0) >= 1.0) {
+    pipe = StandardPipe(0.0, Nominal);
+  } else {
+    const double d = std::sqrt(Flow / DesignVelocity * 144.0 * 4.0 / platform::kPiShort);
+    pipe = StandardPipe(d, Nominal);
+    if (static_cast<double>(pipe.Nominal) < minimum) pipe = StandardPipe(0.0, F32(minimum));
+  }
+  const double inside_ft = (static_cast<double>(pipe.OD) - 2.0 * pipe.Wall) / 12.0;
+  pipe.Velocity = F32(Flow / (platform::kPiShort * inside_ft * inside_ft / 4.0));
+  return pipe;
 }
 
 }  // namespace properties

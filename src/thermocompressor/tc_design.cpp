@@ -90,14 +90,12 @@ class PipeSizer {
   float Size(float flow, float& nominal, float design_velocity, float smallest) {
     Finite(flow, "connection flow");
     if (nominal == 0.0f) Velocity(design_velocity, "design velocity");
-    float od = 0, wall = 0, velocity = 0;
-    if (seams_ && seams_->size_pipe) {
-      seams_->size_pipe(flow, nominal, od, wall, design_velocity, velocity, smallest);
-    } else {
-      properties::SizePipe(flow, nominal, od, wall, design_velocity, velocity, smallest);
-    }
+    const properties::PipeSize pipe =
+        seams_ && seams_->size_pipe ? seams_->size_pipe(flow, nominal, design_velocity, smallest)
+                                    : properties::SizePipe(flow, nominal, design_velocity, smallest);
+    nominal = pipe.Nominal;
     Finite(nominal, "connection size");
-    return Velocity(velocity, "pipe velocity");
+    return Velocity(pipe.Velocity, "pipe velocity");
   }
 
  private:
@@ -124,9 +122,8 @@ Int16 TCBodyType(float R) {
 void CalcTCDimensions(Int16 BodyType, float Size, float T, float Ns, float Nd, float Nm,
                       float& A, float& B, float& C) {
   C = 0;
-  float nominal = Nd, od = 0, wall = 0;
-  properties::StandardPipe(0.0f, nominal, od, wall);
-  const float dd = F32(static_cast<double>(od) - 2.0 * wall);
+  const properties::PipeSize discharge = properties::StandardPipe(0.0, Nd);
+  const float dd = F32(static_cast<double>(discharge.OD) - 2.0 * discharge.Wall);
 
   if (!(Size <= 130 && (A > 0 || B > 0))) {
     A = F32((Ns + 4.0) * 0.5 + 6.0);

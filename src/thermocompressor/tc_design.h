@@ -14,6 +14,7 @@
 
 #include "platform/array1.h"
 #include "platform/numbers.h"
+#include "properties/water_pipe.h"
 #include "thermocompressor/tc_input.h"
 
 namespace thermocompressor {
@@ -84,9 +85,9 @@ struct TCDesignResult {
 
 // Replaceable steps, for tests that need a step to misbehave.
 struct TCDesignSeams {
-  // SizePipe (flow ft3/s, nominal in/out, outside diameter, wall, design
-  // velocity, velocity out, smallest nominal).
-  std::function<void(float, float&, float&, float&, float, float&, float)> size_pipe;
+  // In place of SizePipe (flow ft3/s, nominal given or 0, design velocity,
+  // smallest nominal).
+  std::function<properties::PipeSize(double, double, double, double)> size_pipe;
 };
 
 // Body type from the compression ratio: 1 from 1.8 up, 9 from 1.2 to below

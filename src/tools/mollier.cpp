@@ -184,8 +184,7 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
   }
 
   // The state routine found P within the table, so the row look-up does too.
-  SteamRow row;
-  (void)SteamRowAtP(P, row);
+  const SteamRow row = SteamRowAtP(P).Row;
   const float tsat = row(2), hf = row(4), hg = row(6);
   if (in.metric) {
     T = F32(shell::FtoC(T));

@@ -48,7 +48,7 @@ class DirectContactTest : public engine_test::EngineTest {
     engine_test::SetComponent(model, 2, 0, 29, 0);
     model.CompLatent(1) = 1100;
     const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5
-    for (int c = 0; c < 3; ++c) (void)properties::SatPress(temps[c], model.CompTable(1, 3 + c));
+    for (int c = 0; c < 3; ++c) model.CompTable(1, 3 + c) = properties::SatPress(temps[c]).P;
 
     const float params[][2] = {{3, 0.75f}, {4, 18},  {5, 0.9375f}, {6, 1},  {7, 3},   {8, 75},
                                {9, 250},   {11, 75}, {12, 250},    {14, 2}, {15, 1},  {16, 1},

@@ -28,11 +28,7 @@ using namespace design;
 
 class DesignMends : public driver_test::DesignRunTest {};
 
-float WaterPsat(float t) {
-  float p = 0;
-  (void)properties::SatPress(t, p);
-  return p;
-}
+float WaterPsat(float t) { return properties::SatPress(t).P; }
 
 // THREE_STAGE_DC.JET (10 mmHgA) with 95 deg F water and "Minimize Capital
 // Costs": slot 3 is designed at Tw + 15 while its water leaves at Tw + 10.

@@ -30,11 +30,7 @@ using platform::Int16;
 constexpr Int16 kWaterSource = kVpSourceWater;
 constexpr Int16 kGasSource = 0;
 
-float WaterVP(float t) {
-  float p = 0;
-  (void)properties::SatPress(t, p);
-  return p;
-}
+float WaterVP(float t) { return properties::SatPress(t).P; }
 
 // Actual ft3/min of a load at p mmHgA and t deg F.
 double Acfm(double mass, double mw, double p, double t) {

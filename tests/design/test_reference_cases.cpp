@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,9 +165,10 @@ TEST_P(ReferenceCases, DesignsSoundly) {
                 tout = model.CondRes(slot, 84);
     ASSERT_GT(gpm, 0);
     ASSERT_GT(tout, tin);
-    float cp = 0, sg = 0, k = 0, visc = 0;
-    properties::WaterPropsNoFlag(platform::F32((tin + tout) * 0.5), cp, sg, k, visc);
-    const double water = static_cast<double>(gpm) * 500 * sg * cp * (tout - tin);
+    const std::optional<properties::WaterState> props =
+        properties::WaterPropsNoFlag(platform::F32((tin + tout) * 0.5));
+    ASSERT_TRUE(props);
+    const double water = static_cast<double>(gpm) * 500 * props->SG * props->Cp * (tout - tin);
     const double duty = model.CondRes(slot, 127);
     EXPECT_GT(duty, 0);
     EXPECT_NEAR(water / duty, 1.0, 0.005);

@@ -105,7 +105,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
     engine_test::SetWaterMethanolAir(model);
     const float temps[] = {model.CondTemp3, model.CondTemp2, model.CondTemp1};  // columns 3, 4, 5
     for (int k = 0; k < 3; ++k) {
-      (void)properties::SatPress(temps[k], model.CompTable(1, 3 + k));
+      model.CompTable(1, 3 + k) = properties::SatPress(temps[k]).P;
       model.CompTable(2, 3 + k) = properties::AntoineVP(1, temps[k]).P;
     }
 
@@ -265,10 +265,9 @@ TEST_F(ShellTubeDesignTest, GasPassageEnlargesTheShell) {
   // The passage in the shell chosen, and in the next smaller one, around
   // the same bundle.
   auto passage = [&](float size, float& pctcut, float& bsp, float& rnfa) {
-    float shellOD = 0, shellWall = 0;
-    properties::StandardPipe(0.0, size, shellOD, shellWall);
+    const properties::PipeSize shell = properties::StandardPipe(0.0, size);
     const BaffleSpacingResult b = BaffleSpacing(
-        model, {static_cast<Int16>(c.slot), shellOD, shellWall, otl, limit, 0.75f, 0.9375f, 0});
+        model, {static_cast<Int16>(c.slot), shell.OD, shell.Wall, otl, limit, 0.75f, 0.9375f, 0});
     pctcut = b.PCTCUT;
     bsp = b.BSP;
     rnfa = b.RNFA;
@@ -351,9 +350,8 @@ TEST_F(ShellTubeDesignTest, WaterPassageEnlargementSkipsTwentyTwoAndStopsAtTwoHu
     return w;
   };
   auto pctcutIn = [](float size, float gpm) {
-    float od = 0, wall = 0;
-    properties::StandardPipe(0.0, size, od, wall);
-    const double di = static_cast<double>(od) - 2.0 * wall;
+    const properties::PipeSize shell = properties::StandardPipe(0.0, size);
+    const double di = static_cast<double>(shell.OD) - 2.0 * shell.Wall;
     return gpm * 0.32 / 6 / (3.14159 / 4 * di * di) * 100;
   };
 

@@ -216,11 +216,9 @@ TEST_F(ShellTubeGeometryTest, SegmentAreaFindsTheVapourSpaceAboveTheBundle) {
   const double space = SegmentAbove(Ds, E / 2) - E * E * 3.1415926535 / 8 - 5;
   EXPECT_NEAR(s.Available, space, 0.01);
   EXPECT_GE(s.Available, 40);
-  float od = 0, wall = 0, nominal = 0;
-  properties::StandardPipe(Ds - 0.1, nominal, od, wall);
-  float smaller = nominal - 2, sod = 0, swall = 0;
-  properties::StandardPipe(0.0, smaller, sod, swall);
-  EXPECT_LT(SegmentAbove(sod - 2 * swall, E / 2) - E * E * 3.1415926535 / 8 - 5, 40);
+  const properties::PipeSize shell = properties::StandardPipe(Ds - 0.1, 0.0);
+  const properties::PipeSize smaller = properties::StandardPipe(0.0, shell.Nominal - 2);
+  EXPECT_LT(SegmentAbove(smaller.OD - 2 * smaller.Wall, E / 2) - E * E * 3.1415926535 / 8 - 5, 40);
 
   // A given shell is used as it is while its space is not negative...
   s = SegmentArea(E, 1000, 0, 24);

@@ -104,8 +104,7 @@ TEST_F(WaterSideTest, ShellPassageOfVerticalUnits) {
   w.DIAWI = 0;
   round.BaffledLength = ShellWaterPassage(model, w, round);
   EXPECT_EQ(round.BaffledLength, 10);
-  float nominal = w.DIAWI, od = 0, wall = 0;
-  properties::StandardPipe(0.0, nominal, od, wall);
+  const float od = properties::StandardPipe(0.0, w.DIAWI).OD;
   EXPECT_EQ(w.BAFFLES, std::trunc((120 - od - 12) / (w.BSP + 0.1875f) + 1));
   ShellWaterPassageEnlarged(model, w);
   EXPECT_FLOAT_EQ(w.RNFA, 333 * 0.32f / 6);

@@ -25,11 +25,7 @@ using namespace design;
 using platform::Int16;
 using test_support::RunMessages;
 
-float WaterPsat(float t) {
-  float p = 0;
-  (void)properties::SatPress(t, p);
-  return p;
-}
+float WaterPsat(float t) { return properties::SatPress(t).P; }
 
 // Runs a search on a made-up total and records the pressures tried and the
 // pressures stored.

@@ -32,17 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::memcmp(&SteamTable(r, properties::kSteamMaxCols), row + kRow - 4, 4) == 0);
   }
 
-  properties::SteamRow row;
-  float p = 0.0f;
   for (int r = 1; r <= rows; ++r) {
     const float at = SteamTable(r, 1) * static_cast<float>(properties::kSteamMmHgPerPsi);
-    (void)properties::SteamRowAtP(at, row);
+    (void)properties::SteamRowAtP(at);
     if (r < rows) {
       const float next = SteamTable(r + 1, 1) * static_cast<float>(properties::kSteamMmHgPerPsi);
-      (void)properties::SteamRowAtP(at / 2 + next / 2, row);
+      (void)properties::SteamRowAtP(at / 2 + next / 2);
     }
-    (void)properties::SatPress(SteamTable(r, 2), p);
-    if (r < rows) (void)properties::SatPress(SteamTable(r, 2) / 2 + SteamTable(r + 1, 2) / 2, p);
+    (void)properties::SatPress(SteamTable(r, 2));
+    if (r < rows) (void)properties::SatPress(SteamTable(r, 2) / 2 + SteamTable(r + 1, 2) / 2);
     for (platform::Int16 code = 0; code <= 8; ++code) {
       const auto unit = static_cast<properties::PressureUnit>(code);
       properties::PressUnitsToMmHgA(properties::MmHgAToPressUnits(at, unit), unit);

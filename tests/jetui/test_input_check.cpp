@@ -326,10 +326,9 @@ TEST_F(InputCheck, LoadTable) {
   // Vapour pressures at CondTemp3, CondTemp2, CondTemp1 (95, 105, 115 F).
   const float temps[3] = {95, 105, 115};
   for (int k = 1; k <= 3; ++k) {
-    float p = 0;
-    Int16 flag = properties::SteamStatusFlag(properties::SatPress(temps[k - 1], p));
-    EXPECT_EQ(model->CompTable(1, 2 + k), p);
-    EXPECT_EQ(model->CompVpFlag(1, k), flag);
+    const properties::SaturationPressure sat = properties::SatPress(temps[k - 1]);
+    EXPECT_EQ(model->CompTable(1, 2 + k), sat.P);
+    EXPECT_EQ(model->CompVpFlag(1, k), properties::SteamStatusFlag(sat.Status));
     const properties::VaporPressure vp = properties::AntoineVP(Int16{1}, temps[k - 1]);
     EXPECT_EQ(model->CompTable(2, 2 + k), vp.P);
     EXPECT_EQ(model->CompVpFlag(2, k), vp.RangeFlag);
@@ -682,8 +681,7 @@ TEST_F(InputCheck, MinimumInterstagePressureBelongsToFourStagesOnly) {
   r.txtInput(0) = "4";
   ASSERT_EQ(Check(r), 0);
   ASSERT_EQ(model->NStages, 4);
-  float expected = 0;
-  (void)properties::SatPress(85.0f + 10 + 15, expected);
+  const float expected = properties::SatPress(85.0f + 10 + 15).P;
   EXPECT_EQ(model->MinInterstagePressure, expected);
   EXPECT_GT(expected, 60.0f);
 
@@ -824,8 +822,7 @@ TEST_F(InputCheck, CompressionCheck) {
       "program. Consult Oxbrin Corporation.  To avoid this error, either increase the suction "
       "pressure or decrease the cooling water temperature.";
   const float tw = 85;
-  float p1 = 0;
-  (void)properties::SatPress(tw + 16, p1);
+  const float p1 = properties::SatPress(tw + 16).P;
   platform::RunReporter messages(sink);
   EXPECT_EQ(CheckRc(p1 / 144 * 1.001f, tw, messages).Err, 0);
   EXPECT_TRUE(sink.messages.empty());

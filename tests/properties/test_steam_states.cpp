@@ -34,9 +34,9 @@ State PH(float P, float h) { return Shown(SteamPropsPH(P, h)); }
 State PS(float P, float s) { return Shown(SteamPropsPS(P, s)); }
 
 SteamRow RowAt(float P) {
-  SteamRow row;
-  EXPECT_EQ(SteamRowAtP(P, row), SteamStatus::kOk);
-  return row;
+  const InterpolatedSteamRow row = SteamRowAtP(P);
+  EXPECT_EQ(row.Status, SteamStatus::kOk);
+  return row.Row;
 }
 
 // The shipped table, loaded once for the suite.
@@ -518,9 +518,7 @@ TEST(SteamVolume, EquationGivesTheSameFloatsAsWithPow) {
       {13700, 700, 0x1.442fb4p+1f},    {13700, 1600, 0x1.27ap+2f},
   };
   for (const auto& c : cases) {
-    float v = 0;
-    KeenanKeyesVolume(c.P, c.T, v, 1.0f, 100.0f);
-    EXPECT_EQ(v, c.v) << c.P << " mmHgA, " << c.T << " F";
+    EXPECT_EQ(KeenanKeyesVolume(c.P, c.T, 1.0f, 100.0f), c.v) << c.P << " mmHgA, " << c.T << " F";
   }
 }
 
@@ -529,9 +527,8 @@ TEST_F(SteamStatesTest, VolumeSwitchesToTheEquationAt10343) {
   const float below = std::nextafter(switch_p, 0.0f);
   const SteamRow row = RowAt(switch_p);
   const float T = 300.0f;
-  float v_ideal = 0, v_eq = 0;
-  KeenanKeyesVolume(below, T, v_ideal, row(3), row(2));
-  KeenanKeyesVolume(switch_p, T, v_eq, row(3), row(2));
+  const float v_ideal = KeenanKeyesVolume(below, T, row(3), row(2));
+  const float v_eq = KeenanKeyesVolume(switch_p, T, row(3), row(2));
   EXPECT_FLOAT_EQ(v_ideal, static_cast<float>(row(3) * (T + 459.69) / (row(2) + 459.69)));
   EXPECT_NE(v_ideal, v_eq);
   // Both forms describe nearly ideal steam there.

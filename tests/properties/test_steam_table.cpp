@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <type_traits>
 
 #include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "properties/steam_table.h"
 #include "test_steam_support.h"
 
@@ -19,19 +21,6 @@ using steam_test::SimpleTable;
 using steam_test::TableImage;
 using steam_test::TempFile;
 
-// SteamRowAtP and SatPress as a caller makes them: the message that goes with
-// the status through the message sink, once per command.
-SteamStatus RowAtP(const float& p, SteamRow& row) {
-  const SteamStatus status = SteamRowAtP(p, row);
-  if (const SteamMessage m = SteamPressureRow(p).Message()) platform::ShowMessageOnce(m.Text());
-  return status;
-}
-SteamStatus SatP(const float& t, float& p) {
-  const SteamStatus status = SatPress(t, p);
-  if (const SteamMessage m = SatPressMessage(status)) platform::ShowMessageOnce(m.Text());
-  return status;
-}
-
 const std::string kFileMessage =
     "An error has occurred reading the steam data file (MOLVBLG.DTA).  Check to make sure this "
     "file is in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing "
@@ -41,8 +30,21 @@ const std::string kLimits = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
 
 class SteamTableTest : public ::testing::Test {
  protected:
+  // SteamRowAtP and SatPress as a run takes them: the message that comes
+  // with a result shown through the run's reporter, once per run.
+  InterpolatedSteamRow RowAtP(const float& p) { return Shown(SteamRowAtP(p)); }
+  SaturationPressure SatP(const float& t) { return Shown(SatPress(t)); }
+  template <typename Result>
+  Result Shown(const Result& r) {
+    if (r.Message) run->ShowOnce(r.Message.Text());
+    return r;
+  }
+  // The next look-ups belong to a new run.
+  void NewRun() { run = std::make_unique<platform::RunReporter>(sink); }
+
   platform::RecordingSink sink;
   platform::ScopedSink scoped{&sink};
+  std::unique_ptr<platform::RunReporter> run = std::make_unique<platform::RunReporter>(sink);
 };
 
 // ---------------------------------------------------------------------------
@@ -185,38 +187,39 @@ class SteamRowTest : public SteamTableTest {
 
 TEST_F(SteamRowTest, EndRowsComeBackUnchanged) {
   for (int r : {1, 3}) {
-    SteamRow row;
     // The pressure that converts back to exactly the row's psia value.
     const float p = static_cast<float>(image.rows[r - 1][0] * 51.7149);
     ASSERT_EQ(static_cast<float>(p / 51.7149), image.rows[r - 1][0]);
-    EXPECT_EQ(RowAtP(p, row), SteamStatus::kOk);
+    const InterpolatedSteamRow at = RowAtP(p);
+    EXPECT_EQ(at.Status, SteamStatus::kOk);
+    const SteamRow& row = at.Row;
     for (int j = 1; j <= 75; ++j) EXPECT_EQ(row(j), image.rows[r - 1][j - 1]) << "row " << r << " col " << j;
   }
   EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST_F(SteamRowTest, PressuresJustOutsideAreRefusedWithRowUntouched) {
+TEST_F(SteamRowTest, PressuresJustOutsideAreRefusedWithNoRow) {
   for (float p : {MmHg(1.0 * (1 - 1e-6)), MmHg(4.0 * (1 + 1e-6)), 0.5f, 1e6f}) {
-    SteamRow row;
-    row.Fill(-7.0f);
     sink.messages.clear();
-    EXPECT_EQ(RowAtP(p, row), SteamStatus::kBeyondLimits) << p;
-    EXPECT_EQ(row(1), -7.0f);
-    EXPECT_EQ(row(75), -7.0f);
+    const InterpolatedSteamRow at = RowAtP(p);
+    EXPECT_EQ(at.Status, SteamStatus::kBeyondLimits) << p;
+    EXPECT_FALSE(at.Ok());
+    EXPECT_TRUE(at.Row == SteamRow{});
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "PRESSURE OF" + platform::GeneralText(p) + kLimits);
   }
-  SteamRow row;
+  NewRun();
   sink.messages.clear();
-  (void)RowAtP(0.5f, row);
+  (void)RowAtP(0.5f);
   EXPECT_EQ(sink.messages.at(0).text, "PRESSURE OF .5" + kLimits);
 }
 
 TEST_F(SteamRowTest, BetweenRowsEveryColumnIsLinearInPressure) {
   // 1.5 psia: halfway between rows 1 and 2; the 120 F column has data in row
   // 1 (Ts 100) but not in row 2 (Ts 130), so the result has none there.
-  SteamRow row;
-  ASSERT_EQ(RowAtP(MmHg(1.5), row), SteamStatus::kOk);
+  const InterpolatedSteamRow at = RowAtP(MmHg(1.5));
+  ASSERT_EQ(at.Status, SteamStatus::kOk);
+  const SteamRow& row = at.Row;
   const auto& lo = image.rows[0];
   const auto& hi = image.rows[1];
   const double f = (static_cast<float>(MmHg(1.5) / 51.7149) - 1.0) / 1.0;
@@ -233,27 +236,27 @@ TEST_F(SteamRowTest, ZeroInTheLowerRowOnlyIsInterpolated) {
   TableImage t = image;
   t.rows[0][9] = 0.0f;  // 160 F enthalpy missing in row 1 only
   LoadImage(t, "lower_zero.dta");
-  SteamRow row;
-  ASSERT_EQ(RowAtP(MmHg(1.5), row), SteamStatus::kOk);
-  EXPECT_NEAR(row(10), 0.5 * t.rows[1][9], 1e-3);
+  const InterpolatedSteamRow at = RowAtP(MmHg(1.5));
+  ASSERT_EQ(at.Status, SteamStatus::kOk);
+  EXPECT_NEAR(at.Row(10), 0.5 * t.rows[1][9], 1e-3);
 }
 
-TEST_F(SteamRowTest, MessagesRepeatOncePerCommand) {
-  SteamRow row;
-  {
-    platform::CommandScope command;
-    // A repeat says nothing but still reports its failure.
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(RowAtP(0.5f, row), SteamStatus::kBeyondLimits);
-    EXPECT_EQ(RowAtP(0.25f, row), SteamStatus::kBeyondLimits);
+TEST_F(SteamRowTest, MessagesRepeatOncePerRun) {
+  // A repeat says nothing but still reports its failure and its message.
+  for (int i = 0; i < 5; ++i) {
+    const InterpolatedSteamRow at = RowAtP(0.5f);
+    EXPECT_EQ(at.Status, SteamStatus::kBeyondLimits);
+    EXPECT_EQ(at.Message.Text(), "PRESSURE OF .5" + kLimits);
   }
+  EXPECT_EQ(RowAtP(0.25f).Status, SteamStatus::kBeyondLimits);
   EXPECT_EQ(sink.messages.size(), 2u);
-  EXPECT_EQ(RowAtP(0.5f, row), SteamStatus::kBeyondLimits);
+  NewRun();
+  EXPECT_EQ(RowAtP(0.5f).Status, SteamStatus::kBeyondLimits);
   EXPECT_EQ(sink.messages.size(), 3u);
 }
 
 TEST_F(SteamRowTest, NotANumberFallsThroughTheScan) {
-  SteamRow row;
-  EXPECT_EQ(RowAtP(std::numeric_limits<float>::quiet_NaN(), row), SteamStatus::kTableError);
+  EXPECT_EQ(RowAtP(std::numeric_limits<float>::quiet_NaN()).Status, SteamStatus::kTableError);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Mollier: PRESSURE ERROR (FATAL)\r\n");
 }
@@ -268,17 +271,19 @@ TEST_F(SteamTableTest, ShippedRowsAreFoundAtAndBesideEveryTabulatedPressure) {
     float p = static_cast<float>(psia * 51.7149);
     while (psia_of(p) < psia) p = std::nextafter(p, 1e9f);
     while (psia_of(std::nextafter(p, 0.0f)) >= psia) p = std::nextafter(p, 0.0f);
-    SteamRow row;
     // Converting to exactly the row's psia returns the row (not every psia
     // value is reached by some pressure in mmHg).
     if (psia_of(p) == psia) {
-      ASSERT_EQ(RowAtP(p, row), SteamStatus::kOk);
-      for (int j = 1; j <= 75; ++j) ASSERT_EQ(row(j), SteamTable(r, j)) << j;
+      const InterpolatedSteamRow at = RowAtP(p);
+      ASSERT_EQ(at.Status, SteamStatus::kOk);
+      for (int j = 1; j <= 75; ++j) ASSERT_EQ(at.Row(j), SteamTable(r, j)) << j;
       p = std::nextafter(p, 1e9f);
     }
     if (r == SteamRowCount) continue;
     // Just above it: between this row and the next.
-    ASSERT_EQ(RowAtP(p, row), SteamStatus::kOk);
+    const InterpolatedSteamRow at = RowAtP(p);
+    ASSERT_EQ(at.Status, SteamStatus::kOk);
+    const SteamRow& row = at.Row;
     EXPECT_GE(row(1), psia);
     EXPECT_LT(row(1), SteamTable(r + 1, 1));
     EXPECT_GE(row(2), SteamTable(r, 2));
@@ -292,24 +297,23 @@ TEST_F(SteamTableTest, RowsOutOfOrderAreTakenInFileOrder) {
   // or above a temperature.
   LoadImage(SimpleTable({1.0f, 3.0f, 1.5f, 1.8f, 2.0f}, {100.0f, 160.0f, 115.0f, 125.0f, 130.0f}),
             "unordered.dta");
-  SteamRow row;
-  ASSERT_EQ(RowAtP(static_cast<float>(1.9 * 51.7149), row), SteamStatus::kOk);
-  EXPECT_NEAR(row(1), 1.9, 1e-5);
-  EXPECT_NEAR(row(2), 100 + 0.45 * 60, 1e-3);  // rows 1 and 2, not 4 and 5
-  float p = -1;
-  ASSERT_EQ(SatP(127.0f, p), SteamStatus::kOk);
-  EXPECT_NEAR(p, 1.9 * 51.7149, 1e-3);
+  const InterpolatedSteamRow at = RowAtP(static_cast<float>(1.9 * 51.7149));
+  ASSERT_EQ(at.Status, SteamStatus::kOk);
+  EXPECT_NEAR(at.Row(1), 1.9, 1e-5);
+  EXPECT_NEAR(at.Row(2), 100 + 0.45 * 60, 1e-3);  // rows 1 and 2, not 4 and 5
+  const SaturationPressure sat = SatP(127.0f);
+  ASSERT_EQ(sat.Status, SteamStatus::kOk);
+  EXPECT_NEAR(sat.P, 1.9 * 51.7149, 1e-3);
   EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(SteamTableTest, OneRowTableAnswersAtItsOnePressure) {
   TableImage t = SimpleTable({1.0f}, {100.0f});
   LoadImage(t, "one_row.dta");
-  SteamRow row;
-  EXPECT_EQ(RowAtP(51.7149f, row), SteamStatus::kOk);
-  float p = -1;
-  EXPECT_EQ(SatP(100.0f, p), SteamStatus::kOk);
-  EXPECT_FLOAT_EQ(p, 51.7149f);
+  EXPECT_EQ(RowAtP(51.7149f).Status, SteamStatus::kOk);
+  const SaturationPressure sat = SatP(100.0f);
+  EXPECT_EQ(sat.Status, SteamStatus::kOk);
+  EXPECT_FLOAT_EQ(sat.P, 51.7149f);
 }
 
 // A calculation gathers the statuses of its look-ups: the worst one stays,
@@ -355,20 +359,18 @@ TEST_F(SteamRowTest, SatPressAtRowsBetweenRowsAndOutside) {
       {std::nextafter(170.0f, 1e9f), -1},       // above the last
   };
   for (const auto& c : cases) {
-    float p = -42.0f;
-    const SteamStatus status = SatP(c.t, p);
+    const SaturationPressure sat = SatP(c.t);
     if (c.p_mmhg < 0) {
-      EXPECT_EQ(status, SteamStatus::kOutsideTable) << c.t;
-      EXPECT_EQ(p, -42.0f);
+      EXPECT_EQ(sat.Status, SteamStatus::kOutsideTable) << c.t;
+      EXPECT_EQ(sat.P, 0.0f);
     } else {
-      EXPECT_EQ(status, SteamStatus::kOk) << c.t;
-      EXPECT_FLOAT_EQ(p, static_cast<float>(c.p_mmhg)) << c.t;
+      EXPECT_EQ(sat.Status, SteamStatus::kOk) << c.t;
+      EXPECT_FLOAT_EQ(sat.P, static_cast<float>(c.p_mmhg)) << c.t;
     }
   }
   EXPECT_TRUE(sink.messages.empty());  // out of range says nothing
 
-  float p = 0;
-  EXPECT_EQ(SatP(std::numeric_limits<float>::quiet_NaN(), p), SteamStatus::kTableError);
+  EXPECT_EQ(SatP(std::numeric_limits<float>::quiet_NaN()).Status, SteamStatus::kTableError);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Mollier: SATPRESS ERROR (MOST FATAL)\r\n");
 }
@@ -441,14 +443,14 @@ TEST_F(SteamTableTest, SaturationAgreesWithIapwsBetweenRows) {
   for (const auto& ref : steam_test::ReadReference()) {
     if (ref.kind != "sat") continue;
     ++n;
-    SteamRow row;
-    ASSERT_EQ(RowAtP(ref.p_mmhg, row), SteamStatus::kOk) << ref.p_mmhg;
-    EXPECT_NEAR(row(2), ref.t_f, 0.2) << "P " << ref.p_mmhg;
-    worst_t = std::max(worst_t, std::fabs(double(row(2)) - ref.t_f));
+    const InterpolatedSteamRow at = RowAtP(ref.p_mmhg);
+    ASSERT_EQ(at.Status, SteamStatus::kOk) << ref.p_mmhg;
+    EXPECT_NEAR(at.Row(2), ref.t_f, 0.2) << "P " << ref.p_mmhg;
+    worst_t = std::max(worst_t, std::fabs(double(at.Row(2)) - ref.t_f));
 
-    float p = 0;
-    ASSERT_EQ(SatP(ref.t_f, p), SteamStatus::kOk) << ref.t_f;
-    const double rel = std::fabs(p / ref.p_mmhg - 1);
+    const SaturationPressure sat = SatP(ref.t_f);
+    ASSERT_EQ(sat.Status, SteamStatus::kOk) << ref.t_f;
+    const double rel = std::fabs(sat.P / ref.p_mmhg - 1);
     EXPECT_LT(rel, 0.005) << "T " << ref.t_f;
     worst_p = std::max(worst_p, rel);
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "properties/program_constants.h"
 #include "properties/water_pipe.h"
@@ -45,12 +46,12 @@ TEST(WaterProps, OutOfRangeGivesNoProperties) {
     }
   }
 
-  // The form without the flag leaves the caller's values out of range.
-  float cp = -1, sg = -1, k = -1, visc = -1;
-  WaterPropsNoFlag(30.0f, cp, sg, k, visc);
-  EXPECT_EQ(cp, -1.0f);
-  WaterPropsNoFlag(100.0f, cp, sg, k, visc);
-  EXPECT_NEAR(cp, 0.9987, 5e-5);
+  // The form without the flag gives nothing out of range, so that the
+  // caller keeps its own values.
+  EXPECT_FALSE(WaterPropsNoFlag(30.0f));
+  const std::optional<WaterState> w = WaterPropsNoFlag(100.0f);
+  ASSERT_TRUE(w);
+  EXPECT_NEAR(w->Cp, 0.9987, 5e-5);
 }
 
 TEST(Pipe, StandardPipeByNominalSize) {
@@ -66,12 +67,12 @@ TEST(Pipe, StandardPipeByNominalSize) {
       {31.5f, 32.0f, 31.0f, 0.5f, 32.0f},
   };
   for (const auto& c : cases) {
-    float id = 0, nominal = c.nominal_in, od = 0, wall = 0;
-    StandardPipe(id, nominal, od, wall);
-    EXPECT_FLOAT_EQ(nominal, c.nominal) << c.nominal_in;
-    EXPECT_FLOAT_EQ(id, c.id) << c.nominal_in;
-    EXPECT_FLOAT_EQ(wall, c.wall) << c.nominal_in;
-    EXPECT_FLOAT_EQ(od, c.od) << c.nominal_in;
+    const PipeSize pipe = StandardPipe(0.0, c.nominal_in);
+    EXPECT_FLOAT_EQ(pipe.Nominal, c.nominal) << c.nominal_in;
+    EXPECT_FLOAT_EQ(pipe.ID, c.id) << c.nominal_in;
+    EXPECT_FLOAT_EQ(pipe.Wall, c.wall) << c.nominal_in;
+    EXPECT_FLOAT_EQ(pipe.OD, c.od) << c.nominal_in;
+    EXPECT_EQ(pipe.Velocity, 0.0f);
   }
 }
 
@@ -87,12 +88,12 @@ TEST(Pipe, StandardPipeByInsideDiameter) {
       {4.026f, 4.0f, 0.237f, 4.5f},
   };
   for (const auto& c : cases) {
-    float id = c.id, nominal = 0, od = 0, wall = 0;
-    StandardPipe(id, nominal, od, wall);
-    EXPECT_EQ(id, c.id) << "the requested diameter stays";
-    EXPECT_FLOAT_EQ(nominal, c.nominal) << c.id;
-    EXPECT_FLOAT_EQ(wall, c.wall) << c.id;
-    EXPECT_FLOAT_EQ(od, c.od) << c.id;
+    // The nominal size is not read on this path.
+    const PipeSize pipe = StandardPipe(c.id, 3.0);
+    EXPECT_EQ(pipe.ID, c.id) << "the requested diameter stays";
+    EXPECT_FLOAT_EQ(pipe.Nominal, c.nominal) << c.id;
+    EXPECT_FLOAT_EQ(pipe.Wall, c.wall) << c.id;
+    EXPECT_FLOAT_EQ(pipe.OD, c.od) << c.id;
   }
 }
 
@@ -109,19 +110,17 @@ TEST(Pipe, SizePipe) {
                // A minimum just above a table size ends at that size.
                {0.7501, 0.75f}};
   for (const auto& c : cases) {
-    float nominal = 0, od = 0, wall = 0, v = 0;
-    SizePipe(flow, nominal, od, wall, velocity, v, c.minimum);
-    EXPECT_FLOAT_EQ(nominal, c.nominal) << c.minimum;
-    const double inside_ft = (od - 2.0 * wall) / 12.0;
-    EXPECT_NEAR(v, flow / (3.14159 * inside_ft * inside_ft / 4.0), 1e-4) << c.minimum;
+    const PipeSize pipe = SizePipe(flow, 0.0, velocity, c.minimum);
+    EXPECT_FLOAT_EQ(pipe.Nominal, c.nominal) << c.minimum;
+    const double inside_ft = (pipe.OD - 2.0 * pipe.Wall) / 12.0;
+    EXPECT_NEAR(pipe.Velocity, flow / (3.14159 * inside_ft * inside_ft / 4.0), 1e-4) << c.minimum;
   }
 
   // A nominal size given is kept whatever the flow; the velocity is the one
   // in its pipe.
-  float nominal = 4, od = 0, wall = 0, v = 0;
-  SizePipe(10.0, nominal, od, wall, 1.0, v, 0.0);
-  EXPECT_FLOAT_EQ(nominal, 4.0f);
-  EXPECT_FLOAT_EQ(od, 4.5f);
+  const PipeSize pipe = SizePipe(10.0, 4.0, 1.0, 0.0);
+  EXPECT_FLOAT_EQ(pipe.Nominal, 4.0f);
+  EXPECT_FLOAT_EQ(pipe.OD, 4.5f);
   const double d = 4.026 / 12.0;
-  EXPECT_NEAR(v, 10.0 / (3.14159 * d * d / 4.0), 1e-3);
+  EXPECT_NEAR(pipe.Velocity, 10.0 / (3.14159 * d * d / 4.0), 1e-3);
 }

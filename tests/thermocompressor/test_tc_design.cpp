@@ -250,10 +250,10 @@ TEST_F(TCDesign, FirstPassInsideTheBand) {
   for (const Edge& e : edges) {
     int calls = 0;
     tc::TCDesignSeams seams;
-    seams.size_pipe = [&](float flow, float& nominal, float& od, float& wall, float dv,
-                          float& velocity, float smallest) {
-      properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
-      if (++calls == 1) velocity = e.va;
+    seams.size_pipe = [&](double flow, double nominal, double dv, double smallest) {
+      properties::PipeSize pipe = properties::SizePipe(flow, nominal, dv, smallest);
+      if (++calls == 1) pipe.Velocity = e.va;
+      return pipe;
     };
     const tc::TCDesignResult s = tc::RunTCDesign(Saturated(10, 15, 250, 100), &seams);
     ASSERT_TRUE(s.ok) << s.failure;
@@ -265,10 +265,10 @@ TEST_F(TCDesign, PassLimitEndsTheDesignWithoutAResult) {
   // A pipe sizer whose velocity jumps between 100 and 300 ft/s.
   tc::TCDesignSeams seams;
   int calls = 0;
-  seams.size_pipe = [&calls](float flow, float& nominal, float& od, float& wall, float dv,
-                             float& velocity, float smallest) {
-    properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
-    velocity = ++calls % 2 ? 100.0f : 300.0f;
+  seams.size_pipe = [&calls](double flow, double nominal, double dv, double smallest) {
+    properties::PipeSize pipe = properties::SizePipe(flow, nominal, dv, smallest);
+    pipe.Velocity = ++calls % 2 ? 100.0f : 300.0f;
+    return pipe;
   };
   tc::TCDocument doc;
   doc.TCData.TCInputArray = Saturated(10, 15, 250, 100);
@@ -292,18 +292,18 @@ TEST_F(TCDesign, FailuresEndTheDesignWithTheirCause) {
   struct Case {
     const char* what;
     tc::TCInputValues in;
-    std::function<void(float, float&, float&, float&, float, float&, float)> size_pipe;
+    std::function<properties::PipeSize(double, double, double, double)> size_pipe;
     std::string cause;
   };
-  auto zero_velocity = [](float flow, float& nominal, float& od, float& wall, float dv,
-                          float& velocity, float smallest) {
-    properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
-    velocity = 0;
+  auto zero_velocity = [](double flow, double nominal, double dv, double smallest) {
+    properties::PipeSize pipe = properties::SizePipe(flow, nominal, dv, smallest);
+    pipe.Velocity = 0;
+    return pipe;
   };
-  auto nan_velocity = [](float flow, float& nominal, float& od, float& wall, float dv,
-                         float& velocity, float smallest) {
-    properties::SizePipe(flow, nominal, od, wall, dv, velocity, smallest);
-    velocity = std::numeric_limits<float>::quiet_NaN();
+  auto nan_velocity = [](double flow, double nominal, double dv, double smallest) {
+    properties::PipeSize pipe = properties::SizePipe(flow, nominal, dv, smallest);
+    pipe.Velocity = std::numeric_limits<float>::quiet_NaN();
+    return pipe;
   };
   const Case cases[] = {
       {"no ratio for the efficiency", Saturated(3.8f, 45, 50, 1000), nullptr,

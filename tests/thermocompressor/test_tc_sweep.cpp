@@ -22,9 +22,8 @@ class TCSweep : public tc_test::TCTest {};
 
 // The inside diameter (in) of the standard pipe of a nominal size.
 float Bore(float nominal) {
-  float n = nominal, od = 0, wall = 0;
-  properties::StandardPipe(0.0f, n, od, wall);
-  return od - 2 * wall;
+  const properties::PipeSize pipe = properties::StandardPipe(0.0, nominal);
+  return pipe.OD - 2 * pipe.Wall;
 }
 
 // Velocity (ft/s) of a volume flow (ft3/s) in the pipe of a nominal size.
