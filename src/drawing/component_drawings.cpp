@@ -1,8 +1,10 @@
 #include "drawing/component_drawings.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
@@ -26,8 +28,27 @@ std::string Length(const OptionalInches& v, bool metric) {
   return metric ? MetricLengthText(v) : InchLengthText(v);
 }
 
-Int16 Load(DrawingModelRec& m, const std::string& name) {
-  return ReadDrawingFile(m, shell::PgmFile(name), 0);
+// A template's placeholder text and what takes its place, in the order the
+// replacements are made.
+struct Placeholder {
+  const char* tag;
+  std::string text;
+};
+using Placeholders = std::vector<Placeholder>;
+
+// A connection above 2 in is flanged: its "NPT" note says so.
+const Placeholder kFlanged = {"NPT", "150#RF"};
+bool FlangedSize(const OptionalInches& v) { return v && *v > 2.0f; }
+
+// Loads the template `name` from pgmfiles/, replaces its placeholders in the
+// order given and removes the extension lines left without a dimension;
+// returns the load status.
+Int16 LoadFilled(DrawingModelRec& m, const std::string& name, const Placeholders& texts) {
+  const Int16 err = ReadDrawingFile(m, shell::PgmFile(name), 0);
+  if (err != 0) return err;
+  for (const Placeholder& p : texts) ReplaceDrawingText(m, p.tag, p.text);
+  RemoveUnusedExtensionLines(m);
+  return 0;
 }
 
 }  // namespace
@@ -56,19 +77,18 @@ std::string SurfaceCondenserTemplate(const std::string& Front, const std::string
 }
 
 Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& v, Int16 Metric) {
-  const Int16 err = Load(m, "NJET.CAD");
-  if (err != 0) return err;
   const bool metric = Metric == 1;
-  ReplaceDrawingText(m, "A?", Length(v.A, metric));
-  ReplaceDrawingText(m, "B?", Length(v.B, metric));
-  ReplaceDrawingText(m, "C?", Length(v.C, metric));
-  ReplaceDrawingText(m, "SUCTION?", PipeSizeText(v.Suction));
-  ReplaceDrawingText(m, "DISCHARGE?", PipeSizeText(v.Discharge));
-  ReplaceDrawingText(m, "MOTIVE?", PipeSizeText(v.Motive));
-  if (v.Motive && *v.Motive > 2.0f) ReplaceDrawingText(m, "NPT", "150#RF");
-  ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
-  RemoveUnusedExtensionLines(m);
-  return 0;
+  Placeholders texts = {
+      {"A?", Length(v.A, metric)},
+      {"B?", Length(v.B, metric)},
+      {"C?", Length(v.C, metric)},
+      {"SUCTION?", PipeSizeText(v.Suction)},
+      {"DISCHARGE?", PipeSizeText(v.Discharge)},
+      {"MOTIVE?", PipeSizeText(v.Motive)},
+  };
+  if (FlangedSize(v.Motive)) texts.push_back(kFlanged);
+  texts.push_back({"DESCRIPTION?", v.Designation});
+  return LoadFilled(m, "NJET.CAD", texts);
 }
 
 Int16 PrepareJetDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage, const Int16& Metric) {
@@ -77,58 +97,57 @@ Int16 PrepareJetDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const
 
 Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond) {
   const SurfaceCondenserValues v = SurfaceCondenserResults(doc, Cond);
-  const Int16 err = Load(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical));
-  if (err != 0) return err;
   const bool metric = DesignInMetric(doc);
   static const char* const kDims[7] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
-  for (int i = 0; i < 7; ++i) ReplaceDrawingText(m, kDims[i], Length(v.Dims[static_cast<std::size_t>(i)], metric));
-  ReplaceDrawingText(m, "VI?", PipeSizeText(v.VapourIn));
-  ReplaceDrawingText(m, "VO?", PipeSizeText(v.VapourOut));
-  ReplaceDrawingText(m, "WI?", PipeSizeText(v.Water));
-  ReplaceDrawingText(m, "WO?", PipeSizeText(v.Water));
-  ReplaceDrawingText(m, "CO?", PipeSizeText(v.CondensateOut));
-  if (v.CondensateOut && *v.CondensateOut > 2.0f) ReplaceDrawingText(m, "NPT", "150#RF");
-  ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
-  RemoveUnusedExtensionLines(m);
-  return 0;
+  Placeholders texts;
+  for (std::size_t i = 0; i < v.Dims.size(); ++i) texts.push_back({kDims[i], Length(v.Dims[i], metric)});
+  const Placeholders connections = {
+      {"VI?", PipeSizeText(v.VapourIn)},
+      {"VO?", PipeSizeText(v.VapourOut)},
+      {"WI?", PipeSizeText(v.Water)},
+      {"WO?", PipeSizeText(v.Water)},
+      {"CO?", PipeSizeText(v.CondensateOut)},
+  };
+  texts.insert(texts.end(), connections.begin(), connections.end());
+  if (FlangedSize(v.CondensateOut)) texts.push_back(kFlanged);
+  texts.push_back({"DESCRIPTION?", v.Designation});
+  return LoadFilled(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical), texts);
 }
 
 Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond) {
   const BarometricCondenserValues v = BarometricCondenserResults(doc, Cond);
-  const Int16 err = Load(m, "NBARO.CAD");
-  if (err != 0) return err;
   const bool metric = DesignInMetric(doc);
-  ReplaceDrawingText(m, "A?", Length(v.A, metric));
-  ReplaceDrawingText(m, "B?", Length(v.B, metric));
-  ReplaceDrawingText(m, "C?", Length(v.C, metric));
-  ReplaceDrawingText(m, "D?", Length(v.D, metric));
-  ReplaceDrawingText(m, "F?", Length(v.F, metric));
-  ReplaceDrawingText(m, "G?", Length(v.G, metric));
-  ReplaceDrawingText(m, "VI?", PipeSizeText(v.VapourIn));
-  ReplaceDrawingText(m, "VO?", PipeSizeText(v.VapourOut));
-  ReplaceDrawingText(m, "WI?", PipeSizeText(v.WaterIn));
-  ReplaceDrawingText(m, "WO?", PipeSizeText(v.WaterOut));
-  ReplaceDrawingText(m, "DESCRIPTION?", v.Description);
-  RemoveUnusedExtensionLines(m);
-  return 0;
+  return LoadFilled(m, "NBARO.CAD",
+                    {
+                        {"A?", Length(v.A, metric)},
+                        {"B?", Length(v.B, metric)},
+                        {"C?", Length(v.C, metric)},
+                        {"D?", Length(v.D, metric)},
+                        {"F?", Length(v.F, metric)},
+                        {"G?", Length(v.G, metric)},
+                        {"VI?", PipeSizeText(v.VapourIn)},
+                        {"VO?", PipeSizeText(v.VapourOut)},
+                        {"WI?", PipeSizeText(v.WaterIn)},
+                        {"WO?", PipeSizeText(v.WaterOut)},
+                        {"DESCRIPTION?", v.Description},
+                    });
 }
 
 Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage) {
   const PumpValues v = PumpResults(doc, Stage);
-  const Int16 err = Load(m, "NLRVP.CAD");
-  if (err != 0) return err;
   const bool metric = DesignInMetric(doc);
-  ReplaceDrawingText(m, "A?", Length(v.A, metric));
-  ReplaceDrawingText(m, "C?", Length(v.C, metric));
-  ReplaceDrawingText(m, "W?", Length(v.W, metric));
   // The seal liquid and the pump's own connections are written as inch
   // lengths in both unit systems.
-  ReplaceDrawingText(m, "SLC?", InchLengthText(v.SealLiquid));
-  ReplaceDrawingText(m, "VI?", InchLengthText(v.Suction));
-  ReplaceDrawingText(m, "VO?", InchLengthText(v.Discharge));
-  ReplaceDrawingText(m, "DESCRIPTION?", v.Designation);
-  RemoveUnusedExtensionLines(m);
-  return 0;
+  return LoadFilled(m, "NLRVP.CAD",
+                    {
+                        {"A?", Length(v.A, metric)},
+                        {"C?", Length(v.C, metric)},
+                        {"W?", Length(v.W, metric)},
+                        {"SLC?", InchLengthText(v.SealLiquid)},
+                        {"VI?", InchLengthText(v.Suction)},
+                        {"VO?", InchLengthText(v.Discharge)},
+                        {"DESCRIPTION?", v.Designation},
+                    });
 }
 
 Int16 PrepareComponentDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, Int16 Kind, Int16 Number,
