@@ -82,23 +82,26 @@ int main(int argc, char** argv) {
     form.SetButtonTarget(MainForm::kGasFlowButton, calculators::GasFlowButton());
     form.SetButtonTarget(MainForm::kPressureLossButton, calculators::PressureLossButton());
     form.SetButtonTarget(MainForm::kEvaluatorButton, calculators::EvaluatorButton());
+    // What the start-up loads from above the shell.
+    shell::StartupLoaders loaders;
     // The data files and tables in their one order, the drawing engine's
     // among them.
-    shell::SetProgramDataSteps([&sink] {
+    loaders.program_data = [&sink] {
       design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
                                      [&sink] { return drawing::InitDrawing(sink); }, &sink};
       std::vector<shell::StartupStep> steps;
       for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
         steps.push_back({s.Text, s.Name, s.Load});
       return steps;
-    });
+    };
     // The price configuration loads silently for the user; why it did not
     // load goes to the developer's log when an installation has one.
-    shell::SetPriceDataLoader([] {
+    loaders.price_data = [] {
       const reports::PriceLoadResult r = reports::LoadPriceData(shell::ProgramFolder());
       if (!r.loaded && r.failure.rfind("no configuration", 0) != 0)
         std::fprintf(stderr, "Kestrova: price data not loaded: %s\n", r.failure.c_str());
-    });
+    };
+    form.SetStartupLoaders(std::move(loaders));
     code = form.Load() ? QApplication::exec() : form.ExitCode();
     tools::DiscardGraphWindow();
   }

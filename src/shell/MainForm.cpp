@@ -247,7 +247,7 @@ void MainForm::PlaceFirst() {
                            static_cast<int>(std::lround(p.height / ty))));
 }
 
-bool MainForm::Load() { return Load(BuildStartupSteps(*this)); }
+bool MainForm::Load() { return Load(BuildStartupSteps(*this, startup_loaders_)); }
 
 bool MainForm::Load(const std::vector<StartupStep>& steps) {
   ended_ = false;

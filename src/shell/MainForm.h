@@ -53,6 +53,10 @@ class MainForm : public KWindow {
   // The one main window of the run (nullptr before it exists).
   static MainForm* Instance();
 
+  // What the start-up loads from above the shell; the program's start gives
+  // it once, as it wires the buttons.
+  void SetStartupLoaders(StartupLoaders loaders) { startup_loaders_ = std::move(loaders); }
+
   // The start-up with the program's loading steps. Returns false when the
   // program ended during it (a required data file could not be read, an
   // unexpected failure, or the user closed the window); the caller then
@@ -141,6 +145,7 @@ class MainForm : public KWindow {
   void PlaceFirst();
 
   std::array<ButtonTarget, kButtons> targets_;
+  StartupLoaders startup_loaders_;
   std::array<QPointer<QWidget>, kButtons> windows_;
   std::vector<std::unique_ptr<QWidget>> owned_;
   std::unique_ptr<frmAbout> about_;

@@ -7,29 +7,12 @@
 
 namespace shell {
 
-namespace {
-std::function<void()>& PriceDataLoader() {
-  static std::function<void()> loader;
-  return loader;
-}
-std::function<std::vector<StartupStep>()>& ProgramDataSteps() {
-  static std::function<std::vector<StartupStep>()> steps;
-  return steps;
-}
-}  // namespace
-
-void SetPriceDataLoader(std::function<void()> loader) { PriceDataLoader() = std::move(loader); }
-
-void SetProgramDataSteps(std::function<std::vector<StartupStep>()> steps) {
-  ProgramDataSteps() = std::move(steps);
-}
-
-std::vector<StartupStep> BuildStartupSteps(MainForm& form) {
+std::vector<StartupStep> BuildStartupSteps(MainForm& form, const StartupLoaders& loaders) {
   std::vector<StartupStep> steps;
 
   // The program's data files and tables, in their one order, as the program
   // gives them.
-  if (ProgramDataSteps()) steps = ProgramDataSteps()();
+  if (loaders.program_data) steps = loaders.program_data();
 
   // The user information. A missing file opens the user-information window
   // when the start-up ends; a read error has shown its message and the
@@ -41,8 +24,8 @@ std::vector<StartupStep> BuildStartupSteps(MainForm& form) {
 
   // The price configuration and price files (silent on failure), while the
   // status label shows the banner.
-  steps.push_back({Settings().BannerText, "Reading the price data", [] {
-                     if (PriceDataLoader()) PriceDataLoader()();
+  steps.push_back({Settings().BannerText, "Reading the price data", [prices = loaders.price_data] {
+                     if (prices) prices();
                      return true;
                    }});
 

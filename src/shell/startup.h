@@ -1,8 +1,9 @@
 #pragma once
 // The start-up loading sequence of the main window: one step per data set,
 // each announced in the main window's status label before its loader runs.
-// Subsystems join the sequence by giving their step a loader in
-// BuildStartupSteps.
+// The shell's own steps are built here; the program's data and the price
+// data load above the shell, so the program's start gives their loaders to
+// the main window (StartupLoaders), as it gives the buttons their windows.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,19 +24,19 @@ struct StartupStep {
   std::function<bool()> loader;
 };
 
+// What the start-up loads from above the shell.
+struct StartupLoaders {
+  // The program's data steps in their one order (the design engine's
+  // LoadProgramData sequence); none: the start-up loads no program data.
+  std::function<std::vector<StartupStep>()> program_data;
+  // The price configuration and price files, the last step; none: the step
+  // loads nothing.
+  std::function<void()> price_data;
+};
+
 // The steps in their order: the program's data steps (steam table, design
 // curves, vapor data bases, constant tables, drawing engine, liquid ring pump
 // tables), user information, price data.
-std::vector<StartupStep> BuildStartupSteps(MainForm& form);
-
-// The program's data steps. The loaders live above the shell (the design
-// engine's LoadProgramData sequence), so the program gives them here before
-// the start-up runs; without them the start-up loads no program data.
-void SetProgramDataSteps(std::function<std::vector<StartupStep>()> steps);
-
-// The loader of the last step, the price configuration and price files. The
-// pricing lives above the shell, so the program gives it here before the
-// start-up runs; without one the step loads nothing.
-void SetPriceDataLoader(std::function<void()> loader);
+std::vector<StartupStep> BuildStartupSteps(MainForm& form, const StartupLoaders& loaders);
 
 }  // namespace shell

@@ -41,27 +41,24 @@ using shelltest::ReadFile;
 
 class MainWindow : public shelltest::ShellFixture {
  protected:
-  // The program's data steps, as the program gives them to the start-up.
+  // The program's data steps, as the program gives them to the main window.
   void SetUp() override {
     ShellFixture::SetUp();
-    shell::SetProgramDataSteps([this] {
+    loaders_.program_data = [this] {
       design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
                                      [this] { return drawing::InitDrawing(sink_); }, &sink_};
       std::vector<StartupStep> steps;
       for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
         steps.push_back({s.Text, s.Name, s.Load});
       return steps;
-    });
-  }
-  void TearDown() override {
-    shell::SetProgramDataSteps(nullptr);
-    ShellFixture::TearDown();
+    };
+    form_->SetStartupLoaders(loaders_);
   }
 
   // The program's steps, each loader wrapped so that it notes the status
   // text and the pointer it runs under before doing its own work.
   std::vector<StartupStep> RecordedSteps() {
-    std::vector<StartupStep> steps = shell::BuildStartupSteps(*form_);
+    std::vector<StartupStep> steps = shell::BuildStartupSteps(*form_, loaders_);
     for (StartupStep& s : steps) {
       s.loader = [this, inner = s.loader] {
         seen_by_loaders_.push_back(form_->Label3->text().toStdString());
@@ -73,6 +70,7 @@ class MainWindow : public shelltest::ShellFixture {
     return steps;
   }
 
+  shell::StartupLoaders loaders_;
   std::vector<std::string> seen_by_loaders_;
   bool busy_in_loaders_ = true;
 };
@@ -116,7 +114,7 @@ TEST_F(MainWindow, FontsNameInstalledFamiliesThatLookAsBefore) {
 TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   WriteUserInfoFile();
   int price_loads = 0;
-  shell::SetPriceDataLoader([&price_loads] { ++price_loads; });
+  loaders_.price_data = [&price_loads] { ++price_loads; };
   std::vector<std::string> shown;
   form_->SetStatusObserver([&shown](const QString& t) { shown.push_back(t.toStdString()); });
 
@@ -151,7 +149,6 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   EXPECT_FALSE(design::LRVPName(1).empty());
   // The price data, the last step, ran through the loader the program gave.
   EXPECT_EQ(price_loads, 1);
-  shell::SetPriceDataLoader(nullptr);
 }
 
 TEST_F(MainWindow, MissingUserInfoOpensItsWindowWhenStartupEnds) {
@@ -206,7 +203,7 @@ TEST_F(MainWindow, ClosingTheWindowDuringStartupStopsTheLoading) {
 }
 
 TEST_F(MainWindow, UnexpectedFailureNamesTheStepAndEnds) {
-  std::vector<StartupStep> steps = shell::BuildStartupSteps(*form_);
+  std::vector<StartupStep> steps = shell::BuildStartupSteps(*form_, loaders_);
   steps[2].loader = []() -> bool { throw std::runtime_error("disk unreadable"); };
   EXPECT_FALSE(form_->Load(steps));
   ASSERT_EQ(sink_.messages.size(), 1u);
