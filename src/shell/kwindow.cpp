@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QShowEvent>
 
 #include "shell/access_keys.h"
@@ -78,7 +79,7 @@ void KWindow::showEvent(QShowEvent* e) {
 void KWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   // The size a window has before it is first shown is not a placement.
-  if (placement_ == Placement::kShared && isVisible()) SaveFormPositionOnResize(this);
+  if (placement_ == Placement::kShared && isVisible()) SaveFormPositionOnResize(this, e->oldSize());
 }
 
 void KWindow::closeEvent(QCloseEvent* e) {

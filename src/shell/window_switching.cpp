@@ -13,7 +13,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
+#include <QVariantList>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -133,38 +135,148 @@ QRect HeldSharedGeometry(const QWidget* w) {
   return v.isValid() ? v.toRect() : QRect();
 }
 
+namespace {
+
+// What a window shares while it is not as the user left it: where it takes
+// a size only for its own least size (of whichever view it shows or has
+// shown), or a position only to stand wholly on the screen, the shared
+// value (twips) it stands for in that direction. The position counts as
+// the window's own while the window stays where the program put it
+// (`own`); a size, until the user sizes the window in that direction.
+// Kept as a dynamic property so that any participating window carries it.
+struct Share {
+  QPoint own;
+  std::optional<float> left, top, width, height;
+};
+
+constexpr const char* kShareProperty = "kestrovaShare";
+
+QVariant Wrap(const std::optional<float>& v) { return v ? QVariant(*v) : QVariant(); }
+std::optional<float> Unwrap(const QVariant& v) {
+  return v.isValid() ? std::optional<float>(v.toFloat()) : std::nullopt;
+}
+
+Share ShareOf(const QWidget* w) {
+  const QVariantList v = w->property(kShareProperty).toList();
+  if (v.size() != 5) return {};
+  return {v[0].toPoint(), Unwrap(v[1]), Unwrap(v[2]), Unwrap(v[3]), Unwrap(v[4])};
+}
+
+void SetShare(QWidget* w, const Share& s) {
+  const bool any = s.left || s.top || s.width || s.height;
+  w->setProperty(kShareProperty, any ? QVariantList{s.own, Wrap(s.left), Wrap(s.top), Wrap(s.width),
+                                                    Wrap(s.height)}
+                                     : QVariant());
+}
+
+// The window the shared placement is being applied to.
+QPointer<QWidget> g_restoring;
+
+// The free area of the screen a frame stands on.
+QRect FreeArea(const QWidget* w, const QRect& frame) {
+  const QScreen* s = QGuiApplication::screenAt(frame.center());
+  if (!s) s = ScreenOf(w);
+  return s ? s->availableGeometry() : QRect();
+}
+
+// A frame larger than `shared` (at its top left corner) in a direction
+// stands wholly in the free area in that direction: it moves left or up as
+// far as it must, and no further than the free area's left or top edge
+// where it is wider or taller than that.
+QRect KeptOnScreen(QRect frame, const QRect& shared, const QRect& free) {
+  if (free.isEmpty()) return frame;
+  if (frame.width() > shared.width()) {
+    if (frame.right() > free.right()) frame.moveRight(free.right());
+    if (frame.left() < free.left()) frame.moveLeft(free.left());
+  }
+  if (frame.height() > shared.height()) {
+    if (frame.bottom() > free.bottom()) frame.moveBottom(free.bottom());
+    if (frame.top() < free.top()) frame.moveTop(free.top());
+  }
+  return frame;
+}
+
+}  // namespace
+
 void SaveFormPosition(const QWidget* frm) {
   const double tx = TwipsPerPixelX(frm);
   const double ty = TwipsPerPixelY(frm);
   const QRect held = HeldSharedGeometry(frm);
   const QRect r = held.isEmpty() ? FrameRect(frm) : held + FrameMargins(frm);
-  // A window that cannot be as small as the shared size keeps its own size
-  // without passing it on: where it stands at its minimum in a direction
-  // and the shared size is smaller, the shared size stays.
-  // (The least size asks the window's layout, which costs a font load
-  // before the first window is shown: only where the shared size is
-  // smaller.)
-  const bool smaller_w = FormPosition.Width > 0 && FormPosition.Width / tx < r.width();
-  const bool smaller_h = FormPosition.Height > 0 && FormPosition.Height / ty < r.height();
-  const QSize least = smaller_w || smaller_h ? MinimumFrameSize(frm) : QSize();
-  const bool keep_width = smaller_w && r.width() <= least.width();
-  const bool keep_height = smaller_h && r.height() <= least.height();
+  // What the window has for itself is none of the shared placement: where
+  // it has a size or a position of its own, it passes on the shared value
+  // that it stands for.
+  const Share share = ShareOf(frm);
+  const bool own_x = share.left && r.x() == share.own.x();
+  const bool own_y = share.top && r.y() == share.own.y();
   FormPosition.WindowState = static_cast<float>(StateOf(frm));
-  FormPosition.Left = static_cast<float>(r.x() * tx);
-  FormPosition.Top = static_cast<float>(r.y() * ty);
-  if (!keep_width) FormPosition.Width = static_cast<float>(r.width() * tx);
-  if (!keep_height) FormPosition.Height = static_cast<float>(r.height() * ty);
+  FormPosition.Left = own_x ? *share.left : static_cast<float>(r.x() * tx);
+  FormPosition.Top = own_y ? *share.top : static_cast<float>(r.y() * ty);
+  FormPosition.Width = share.width ? *share.width : static_cast<float>(r.width() * tx);
+  FormPosition.Height = share.height ? *share.height : static_cast<float>(r.height() * ty);
 }
 
 void SaveFormPositionOnResize(const QWidget* frm) { SaveFormPosition(frm); }
+
+void SaveFormPositionOnResize(QWidget* frm, const QSize& old_size) {
+  // A window that holds a geometry for a drawing's room shares the one it
+  // had before: nothing that happens to it meanwhile is a placement. Nor is
+  // the first size of a window being shown (it had none before), nor the
+  // shared placement being applied: that has said what is the window's own.
+  if (!old_size.isValid() || frm == g_restoring || !HeldSharedGeometry(frm).isEmpty()) {
+    SaveFormPosition(frm);
+    return;
+  }
+  // A window grows to exactly its least size only when a view of it needs
+  // more room than it has (the user can never make it smaller than its
+  // least size, so never grow it to that): that size is the window's own,
+  // and the size before it (the shared one, or the user's) goes on being
+  // shared. Any other change in a direction is the user's.
+  const double tx = TwipsPerPixelX(frm);
+  const double ty = TwipsPerPixelY(frm);
+  const QSize now = frm->size();
+  const QSize least = frm->minimumSize();
+  const QRect frame = FrameRect(frm);
+  const QRect before(frame.topLeft(), frame.size() - (now - old_size));
+  Share share = ShareOf(frm);
+  const bool grew_w = now.width() > old_size.width() && now.width() == least.width();
+  const bool grew_h = now.height() > old_size.height() && now.height() == least.height();
+  if (now.width() != old_size.width()) {
+    if (!grew_w)
+      share.width.reset();
+    else if (!share.width)
+      share.width = static_cast<float>(before.width() * tx);
+  }
+  if (now.height() != old_size.height()) {
+    if (!grew_h)
+      share.height.reset();
+    else if (!share.height)
+      share.height = static_cast<float>(before.height() * ty);
+  }
+  SetShare(frm, share);
+  SaveFormPosition(frm);
+  if (!(grew_w || grew_h) || StateOf(frm) != 0) return;
+  // Grown for a view, the window stays wholly on the screen; where it has
+  // to move for that, the position is its own too.
+  const QRect kept = KeptOnScreen(frame, before, FreeArea(frm, before));
+  if (kept == frame) return;
+  if (kept.x() != frame.x() && !(share.left && frame.x() == share.own.x()))
+    share.left = static_cast<float>(frame.x() * tx);
+  if (kept.y() != frame.y() && !(share.top && frame.y() == share.own.y()))
+    share.top = static_cast<float>(frame.y() * ty);
+  share.own = kept.topLeft();
+  SetShare(frm, share);
+  SetFrameRect(frm, kept);
+}
 
 bool RestoreFormPosition(QWidget* frm) {
   // Resize events raised by the steps below save into FormPosition again,
   // so work from a copy.
   const FormPositionRecord saved = FormPosition;
-  // The window takes a shared geometry again: whatever size the program had
+  // The window takes a shared geometry again: whatever the program had
   // given it for itself is over.
   HoldSharedGeometry(frm, QRect());
+  SetShare(frm, {});
   int state = static_cast<int>(std::lround(saved.WindowState));
   if (state == 1) state = 0;  // never open a window minimised
 
@@ -180,11 +292,25 @@ bool RestoreFormPosition(QWidget* frm) {
                      static_cast<int>(std::lround(saved.Width / tx)),
                      static_cast<int>(std::lround(saved.Height / ty)));
   if (target.width() <= 0 || target.height() <= 0) return false;
-  // A window that cannot be as small as the shared size takes the shared
-  // position with the least size it can have.
-  const QRect placed(target.topLeft(), target.size().expandedTo(MinimumFrameSize(frm)));
+  // A window that cannot be as small as the shared size takes the least
+  // size it can have, wholly on the screen: that size, and the position
+  // where it had to move for it, are the window's own and stay out of the
+  // shared placement.
+  const QRect least(target.topLeft(), target.size().expandedTo(MinimumFrameSize(frm)));
+  const QRect placed = KeptOnScreen(least, target, FreeArea(frm, target));
+  Share share;
+  share.own = placed.topLeft();
+  if (placed.x() != target.x()) share.left = saved.Left;
+  if (placed.y() != target.y()) share.top = saved.Top;
+  if (placed.width() != target.width()) share.width = saved.Width;
+  if (placed.height() != target.height()) share.height = saved.Height;
+  SetShare(frm, share);
   if (FrameRect(frm) == placed) return false;
+  // The resize this raises saves what is shared and no more: it is neither
+  // the user's nor a view's.
+  const QPointer<QWidget> restoring = std::exchange(g_restoring, frm);
   SetFrameRect(frm, placed);
+  g_restoring = restoring;
   return true;
 }
 

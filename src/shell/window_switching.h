@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -36,9 +37,19 @@ void SwitchForm(QWidget* FromForm, QWidget* ToForm);
 // Copy the window's state, frame position and size into FormPosition (the
 // geometry it holds as shared while the program has sized it for itself).
 // The first is called when a window is deactivated, the second when it is
-// resized.
+// resized. What the window has for itself stays out: a size it takes only
+// for its own least size (of whichever view it showed) and a position it
+// was moved to so that it stands wholly on the screen keep the shared
+// values, until the user moves or sizes the window in that direction.
 void SaveFormPosition(const QWidget* frm);
 void SaveFormPositionOnResize(const QWidget* frm);
+// The resize handler's call, told the client size the window had before:
+// a growth to exactly the window's least size is a view needing more room
+// (the user can never size a window below its least size, so never grow it
+// to that) and the size in that direction becomes the window's own; any
+// other change in a direction is the user's, and passes on. A window grown
+// so moves left and up as far as it must to stay wholly on the screen.
+void SaveFormPositionOnResize(QWidget* frm, const QSize& old_size);
 
 // A geometry the program gives a window for itself (room for a drawing,
 // and giving that room back) is none of the user's placement: while the
@@ -54,6 +65,9 @@ QRect HeldSharedGeometry(const QWidget* w);
 // Applies FormPosition: the window state when it differs, then, unless the
 // saved state is maximised, the frame position and size in one step when
 // any of them differs. A saved minimised state opens the window normal.
+// A window that cannot be as small as the shared size takes its least size
+// and, where that would reach past the screen's free area, moves left and
+// up into it: both are the window's own (see SaveFormPosition).
 // Returns whether the window was moved or sized.
 bool RestoreFormPosition(QWidget* frm);
 

@@ -520,6 +520,58 @@ TEST_F(CalculatorWindowTest, MainWindowButtonOpensAndCloseBoxDiscards) {
   EXPECT_EQ(main.ButtonWindow(8), second);  // Exit keeps the window
 }
 
+// The input view needs more room than the main window's first placement
+// gives, the report view less: however the user goes between them, the
+// size the window takes for its input view is its own, and the main
+// window comes back at the shared frame.
+TEST_F(CalculatorWindowTest, TheViewsSizesAreNotHandedOn) {
+  static constexpr QRect kFirst{20, 10, 648, 460};
+  shell::MainForm main;
+  main.SetButtonTarget(shell::MainForm::kPressureLossButton, PressureLossButton());
+  Open(&main);
+  shell::SetFrameRect(&main, kFirst);
+  Pump();
+  shell::SaveFormPosition(&main);
+  const shell::FormPositionRecord shared = shell::FormPosition;
+  const struct {
+    const char* what;
+    int calculations;  // Revise Data between them
+    bool revise_at_end;
+  } rows[] = {
+      {"the report at Exit", 1, false},
+      {"the input again at Exit", 1, true},
+      {"report, input, report", 2, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    main.cmdMain[8]->click();
+    Pump();
+    auto* w = qobject_cast<dpVac*>(main.ButtonWindow(8));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->FrameInput->isVisible());
+    EXPECT_EQ(shell::FrameRect(w).topLeft(), kFirst.topLeft());
+    EXPECT_GT(shell::FrameRect(w).height(), kFirst.height()) << "the input view needs more room";
+    for (int i = 0; i < row.calculations; ++i) {
+      if (i > 0) w->mnuReviseData->trigger();
+      const char* values[] = {"1000", "70", "0", "", "50", "6.625", "10"};
+      for (int box = 1; box <= 7; ++box) Type(w->txtEV[static_cast<std::size_t>(box)], values[box - 1]);
+      w->cmdCalculate->click();
+      Pump();
+      ASSERT_TRUE(w->ReportShown()) << Messages();
+    }
+    if (row.revise_at_end) {
+      w->mnuReviseData->trigger();
+      Pump();
+    }
+    sink_.answers = {platform::Answer::No};  // the save question
+    w->cmdExit->click();
+    Pump();
+    ASSERT_TRUE(main.isVisible());
+    EXPECT_EQ(shell::FrameRect(&main), kFirst);
+    EXPECT_EQ(shell::FormPosition, shared);
+  }
+}
+
 // Help from each calculator window opens the help at the window's topic:
 // the pressure loss window's Help menu, F1 in the other two.
 TEST_F(CalculatorWindowTest, HelpOpensTheWindowsTopic) {

@@ -10,11 +10,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "qt_test_app.h"
 #include "shell/kwindow.h"
@@ -253,6 +256,153 @@ TEST_F(Switching, AModalBoxTakesTheActivationWithoutTheWindowLeaving) {
   QApplication::setActiveWindow(&b_);
   Pump();
   EXPECT_EQ(a_.deactivations, 1);
+}
+
+// A working window of two views, as the results and calculator windows
+// have them: a large one that needs more room than the shared size gives,
+// and a small one.
+class ViewsWindow : public KWindow {
+ public:
+  static constexpr QSize kLarge{520, 380};
+
+  ViewsWindow() {
+    setObjectName("views");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    large_ = new QWidget(this);
+    large_->setMinimumSize(kLarge);
+    small_ = new QPushButton("small view", this);
+    layout->addWidget(large_);
+    layout->addWidget(small_);
+    ShowView(false);
+  }
+  void ShowView(bool large) {
+    (large ? small_ : large_)->hide();
+    (large ? large_ : small_)->show();
+  }
+
+ private:
+  QWidget* large_;
+  QWidget* small_;
+};
+
+// What a user does in the window of two views between opening it and
+// going back.
+enum class Step { kLargeView, kSmallView, kUserSizes, kUserMoves };
+
+// A size a window takes only for the least size of one of its views is the
+// window's own: whichever view it opened in and changed to, the window it
+// goes back to opens at the shared frame, until the user moves or sizes it.
+TEST_F(Switching, ASizeTakenForTheWindowsOwnViewsIsNotHandedOn) {
+  const QRect shared(100, 80, 400, 300);
+  const QRect sized(60, 40, 600, 450);  // the user's frame, larger than any view needs
+  const struct {
+    const char* what;
+    bool opens_large;
+    std::vector<Step> steps;
+    QRect back;  // the frame of the window gone back to
+  } rows[] = {
+      {"grows for its large view", false, {Step::kLargeView}, shared},
+      {"opens in its large view, then the small", true, {Step::kSmallView}, shared},
+      {"small, large, small, large", false,
+       {Step::kLargeView, Step::kSmallView, Step::kLargeView}, shared},
+      {"the user sizes it after it grew", false, {Step::kLargeView, Step::kUserSizes}, sized},
+      {"the user sizes it, then it grows no further", false,
+       {Step::kUserSizes, Step::kLargeView}, sized},
+      {"the user moves it: its position passes on, its size does not", true, {Step::kUserMoves},
+       shared.translated(30, 20)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    shell::SetFrameRect(&a_, shared);
+    Pump();
+    shell::SaveFormPosition(&a_);
+    ViewsWindow w;
+    w.ShowView(row.opens_large);
+    shell::SwitchForm(&a_, &w);
+    Pump();
+    EXPECT_EQ(w.frameGeometry().topLeft(), shared.topLeft());
+    for (const Step step : row.steps) {
+      switch (step) {
+        case Step::kLargeView:
+        case Step::kSmallView:
+          w.ShowView(step == Step::kLargeView);
+          break;
+        case Step::kUserSizes:
+          shell::SetFrameRect(&w, sized);
+          break;
+        case Step::kUserMoves:
+          shell::SetFrameRect(&w, shell::FrameRect(&w).translated(30, 20));
+          break;
+      }
+      Pump();
+      // The large view always has its room.
+      EXPECT_GE(w.width(), row.opens_large || step == Step::kLargeView ? ViewsWindow::kLarge.width() : 0);
+    }
+    shell::SwitchForm(&w, &a_);
+    Pump();
+    EXPECT_EQ(a_.frameGeometry(), row.back);
+    EXPECT_EQ(Twips(&a_), row.back);
+  }
+}
+
+// A window larger than the shared frame opens wholly on the screen,
+// however near an edge the shared frame stands, and so stays when a view
+// makes it grow; the position it takes for that is its own too.
+TEST_F(Switching, AWindowLargerThanTheSharedFrameStaysWhollyOnTheScreen) {
+  const QRect free = a_.screen()->availableGeometry();
+  const QSize size(300, 200);
+  // The window's least frame in its large view.
+  ViewsWindow probe;
+  probe.ShowView(true);
+  probe.show();
+  probe.resize(1, 1);
+  Pump();
+  const QSize large = probe.frameGeometry().size();
+  probe.hide();
+  ASSERT_GE(large.width(), ViewsWindow::kLarge.width());
+  ASSERT_GE(free.width(), large.width());
+  ASSERT_GE(free.height(), large.height());
+  const struct {
+    const char* what;
+    QPoint at;
+    QPoint expected;  // where the larger window stands
+  } rows[] = {
+      {"near the left edge", {free.left(), free.top() + 50}, {free.left(), free.top() + 50}},
+      {"near the top edge", {free.left() + 40, free.top()}, {free.left() + 40, free.top()}},
+      {"near the right edge", {free.right() + 1 - size.width() - 10, free.top() + 50},
+       {free.right() + 1 - large.width(), free.top() + 50}},
+      {"near the bottom edge", {free.left() + 40, free.bottom() + 1 - size.height() - 5},
+       {free.left() + 40, free.bottom() + 1 - large.height()}},
+      {"in the bottom right corner",
+       {free.right() + 1 - size.width(), free.bottom() + 1 - size.height()},
+       {free.right() + 1 - large.width(), free.bottom() + 1 - large.height()}},
+  };
+  for (const bool grows_later : {false, true}) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(row.what) + (grows_later ? ", grown by a view" : ", opened large"));
+      const QRect shared(row.at, size);
+      shell::SetFrameRect(&a_, shared);
+      Pump();
+      shell::SaveFormPosition(&a_);
+      const shell::FormPositionRecord saved = FormPosition;
+      ViewsWindow w;
+      w.ShowView(!grows_later);
+      shell::SwitchForm(&a_, &w);
+      Pump();
+      if (grows_later) {
+        EXPECT_EQ(w.frameGeometry(), shared);
+        w.ShowView(true);
+        Pump();
+      }
+      EXPECT_EQ(w.frameGeometry(), QRect(row.expected, large));
+      EXPECT_TRUE(free.contains(w.frameGeometry()));
+      shell::SwitchForm(&w, &a_);
+      Pump();
+      EXPECT_EQ(a_.frameGeometry(), shared);
+      EXPECT_EQ(FormPosition, saved);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
