@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -80,6 +82,19 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   SSTab1->setExpanding(false);
   SSTab1->setUsesScrollButtons(true);
   for (const char* caption : kCategoryCaptions) SSTab1->addTab(caption);
+  // Tab goes round the value, the two units and Exit only; the category
+  // is a click on its tab, or Ctrl+Tab and Ctrl+Shift+Tab from any field,
+  // which leave the keys where they were.
+  SSTab1->setFocusPolicy(Qt::NoFocus);
+  for (QToolButton* scroll : SSTab1->findChildren<QToolButton*>()) scroll->setFocusPolicy(Qt::NoFocus);
+  const auto step_category = [this](int by) {
+    const int count = SSTab1->count();
+    if (count > 0) SSTab1->setCurrentIndex((SSTab1->currentIndex() + by + count) % count);
+  };
+  connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this,
+          [step_category] { step_category(1); });
+  connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this,
+          [step_category] { step_category(-1); });
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
@@ -111,9 +126,11 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
     txtUnits[k]->setObjectName(QString("txtUnits_%1").arg(i));
     txtUnits[k]->setReadOnly(true);
     shell::UseFocusColours(txtUnits[k]);
-    // A click on the stepper leaves the keys with its unit box.
-    VScroll[k]->setFocusPolicy(Qt::ClickFocus);
-    VScroll[k]->setFocusProxy(txtUnits[k]);
+    // The stepper is no field of its own (Tab passes it by): a click on it
+    // leaves the keys with its unit box.
+    VScroll[k]->setFocusPolicy(Qt::NoFocus);
+    connect(VScroll[k], &QScrollBar::actionTriggered, txtUnits[k],
+            [box = txtUnits[k]] { box->setFocus(Qt::MouseFocusReason); });
     auto* row = new QHBoxLayout;
     row->addWidget(txtUnits[k], 1);
     row->addWidget(VScroll[k]);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -159,6 +160,49 @@ TEST_F(ConvertWindow, TabReachesBothUnitsAndTheArrowsChangeThem) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   EXPECT_EQ(bar->value(), 3);
   EXPECT_EQ(w_->txtUnits[0]->text().toStdString(), w_->Tables().CvrtUnit(1, 3).display);
+}
+
+// Tab goes round the window's fields and back to the value box; Shift+Tab
+// goes round the other way. The steppers are no stops of their own.
+TEST_F(ConvertWindow, TabCyclesValueFromToExitAndBack) {
+  QApplication::setActiveWindow(w_);
+  w_->Text1[0]->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), w_->Text1[0]);
+  const std::vector<QWidget*> round = {w_->txtUnits[0], w_->txtUnits[1], w_->cmdExit, w_->Text1[0],
+                                       w_->txtUnits[0]};
+  for (QWidget* next : round) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << "Tab to " << next->objectName().toStdString();
+  }
+  const std::vector<QWidget*> back = {w_->Text1[0], w_->cmdExit, w_->txtUnits[1], w_->txtUnits[0],
+                                      w_->Text1[0]};
+  for (QWidget* previous : back) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), previous)
+        << "Shift+Tab to " << previous->objectName().toStdString();
+  }
+  // The category from the keyboard: Ctrl+Tab and Ctrl+Shift+Tab step it
+  // round, from any field, and leave the keys there.
+  const struct {
+    QWidget* field;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int category;
+  } steps[] = {
+      {w_->Text1[0], Qt::Key_Tab, Qt::ControlModifier, 2},
+      {w_->txtUnits[1], Qt::Key_Tab, Qt::ControlModifier, 3},
+      {w_->cmdExit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+      {w_->Text1[0], Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+      {w_->Text1[0], Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 21},
+      {w_->txtUnits[0], Qt::Key_Tab, Qt::ControlModifier, 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.category);
+    step.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(step.field, step.key, step.modifiers);
+    EXPECT_EQ(w_->CvrtCategory, step.category);
+    EXPECT_EQ(QApplication::focusWidget(), step.field);
+  }
 }
 
 TEST_F(ConvertWindow, EachVisitStartsAtLengthAndKeepsTheValue) {
