@@ -137,15 +137,15 @@ QRect HeldSharedGeometry(const QWidget* w) {
 
 namespace {
 
-// What a window shares while it is not as the user left it: where it takes
+// What a window shares while it is not as the user left it. Where it takes
 // a size only for its own least size (of whichever view it shows or has
-// shown), or a position only to stand wholly on the screen, the shared
-// value (twips) it stands for in that direction. The position counts as
-// the window's own while the window stays where the program put it
-// (`own`); a size, until the user sizes the window in that direction.
+// shown), or a position only to stand wholly on the screen, it stands for
+// the shared value (twips) of that direction: a position while the window
+// stays where the program put it (`placed`), a size until the user sizes
+// the window in that direction.
 // Kept as a dynamic property so that any participating window carries it.
 struct Share {
-  QPoint own;
+  std::optional<QPoint> placed;
   std::optional<float> left, top, width, height;
 };
 
@@ -159,14 +159,14 @@ std::optional<float> Unwrap(const QVariant& v) {
 Share ShareOf(const QWidget* w) {
   const QVariantList v = w->property(kShareProperty).toList();
   if (v.size() != 5) return {};
-  return {v[0].toPoint(), Unwrap(v[1]), Unwrap(v[2]), Unwrap(v[3]), Unwrap(v[4])};
+  return {v[0].isValid() ? std::optional<QPoint>(v[0].toPoint()) : std::nullopt,
+          Unwrap(v[1]), Unwrap(v[2]), Unwrap(v[3]), Unwrap(v[4])};
 }
 
 void SetShare(QWidget* w, const Share& s) {
-  const bool any = s.left || s.top || s.width || s.height;
-  w->setProperty(kShareProperty, any ? QVariantList{s.own, Wrap(s.left), Wrap(s.top), Wrap(s.width),
-                                                    Wrap(s.height)}
-                                     : QVariant());
+  w->setProperty(kShareProperty,
+                 QVariantList{s.placed ? QVariant(*s.placed) : QVariant(), Wrap(s.left), Wrap(s.top),
+                              Wrap(s.width), Wrap(s.height)});
 }
 
 // The window the shared placement is being applied to.
@@ -207,8 +207,8 @@ void SaveFormPosition(const QWidget* frm) {
   // it has a size or a position of its own, it passes on the shared value
   // that it stands for.
   const Share share = ShareOf(frm);
-  const bool own_x = share.left && r.x() == share.own.x();
-  const bool own_y = share.top && r.y() == share.own.y();
+  const bool own_x = share.left && share.placed && r.x() == share.placed->x();
+  const bool own_y = share.top && share.placed && r.y() == share.placed->y();
   FormPosition.WindowState = static_cast<float>(StateOf(frm));
   FormPosition.Left = own_x ? *share.left : static_cast<float>(r.x() * tx);
   FormPosition.Top = own_y ? *share.top : static_cast<float>(r.y() * ty);
@@ -255,16 +255,17 @@ void SaveFormPositionOnResize(QWidget* frm, const QSize& old_size) {
   }
   SetShare(frm, share);
   SaveFormPosition(frm);
-  if (!(grew_w || grew_h) || StateOf(frm) != 0) return;
-  // Grown for a view, the window stays wholly on the screen; where it has
-  // to move for that, the position is its own too.
+  // Grown for a view where the program put it, the window stays wholly on
+  // the screen, and where it has to move for that, the position is its own
+  // too. (A window just shown may not know yet where the window manager
+  // has put it, and one the user has moved is where the user wants it:
+  // neither is moved. The next opening makes room for the grown size.)
+  if (!(grew_w || grew_h) || StateOf(frm) != 0 || share.placed != frame.topLeft()) return;
   const QRect kept = KeptOnScreen(frame, before, FreeArea(frm, before));
   if (kept == frame) return;
-  if (kept.x() != frame.x() && !(share.left && frame.x() == share.own.x()))
-    share.left = static_cast<float>(frame.x() * tx);
-  if (kept.y() != frame.y() && !(share.top && frame.y() == share.own.y()))
-    share.top = static_cast<float>(frame.y() * ty);
-  share.own = kept.topLeft();
+  if (kept.x() != frame.x() && !share.left) share.left = static_cast<float>(frame.x() * tx);
+  if (kept.y() != frame.y() && !share.top) share.top = static_cast<float>(frame.y() * ty);
+  share.placed = kept.topLeft();
   SetShare(frm, share);
   SetFrameRect(frm, kept);
 }
@@ -273,10 +274,15 @@ bool RestoreFormPosition(QWidget* frm) {
   // Resize events raised by the steps below save into FormPosition again,
   // so work from a copy.
   const FormPositionRecord saved = FormPosition;
-  // The window takes a shared geometry again: whatever the program had
-  // given it for itself is over.
+  // The window takes a shared geometry again; a size it has for its own
+  // views it keeps (it will need it again, and a window resized while
+  // hidden, to grow again as soon as it is shown, confuses window
+  // managers).
   HoldSharedGeometry(frm, QRect());
-  SetShare(frm, {});
+  const Share before = ShareOf(frm);
+  const QSize kept(before.width ? FrameRect(frm).width() : 0, before.height ? FrameRect(frm).height() : 0);
+  Share share;
+  SetShare(frm, share);
   int state = static_cast<int>(std::lround(saved.WindowState));
   if (state == 1) state = 0;  // never open a window minimised
 
@@ -293,13 +299,12 @@ bool RestoreFormPosition(QWidget* frm) {
                      static_cast<int>(std::lround(saved.Height / ty)));
   if (target.width() <= 0 || target.height() <= 0) return false;
   // A window that cannot be as small as the shared size takes the least
-  // size it can have, wholly on the screen: that size, and the position
-  // where it had to move for it, are the window's own and stay out of the
-  // shared placement.
-  const QRect least(target.topLeft(), target.size().expandedTo(MinimumFrameSize(frm)));
-  const QRect placed = KeptOnScreen(least, target, FreeArea(frm, target));
-  Share share;
-  share.own = placed.topLeft();
+  // size it can have (or the size it kept for its views), wholly on the
+  // screen: that size, and the position where it had to move for it, are
+  // the window's own and stay out of the shared placement.
+  const QSize size = target.size().expandedTo(MinimumFrameSize(frm)).expandedTo(kept);
+  const QRect placed = KeptOnScreen(QRect(target.topLeft(), size), target, FreeArea(frm, target));
+  share.placed = placed.topLeft();
   if (placed.x() != target.x()) share.left = saved.Left;
   if (placed.y() != target.y()) share.top = saved.Top;
   if (placed.width() != target.width()) share.width = saved.Width;

@@ -346,6 +346,45 @@ TEST_F(Switching, ASizeTakenForTheWindowsOwnViewsIsNotHandedOn) {
   }
 }
 
+// A window opened again keeps the size it took for one of its views rather
+// than being made smaller while hidden only to grow again once shown; a
+// size the user gave it is shared and goes like any other.
+TEST_F(Switching, AWindowKeepsTheSizeItTookForItsViewsUntilTheUserSizesIt) {
+  const QRect shared(100, 80, 400, 300);
+  shell::SaveFormPosition(&a_);
+  ViewsWindow w;
+  shell::SwitchForm(&a_, &w);
+  Pump();
+  ASSERT_EQ(w.frameGeometry(), shared);
+  w.ShowView(true);
+  Pump();
+  const QRect grown = w.frameGeometry();
+  ASSERT_GT(grown.width(), shared.width());
+  ASSERT_GT(grown.height(), shared.height());
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    shell::SwitchForm(&w, &a_);
+    Pump();
+    EXPECT_EQ(a_.frameGeometry(), shared);
+    w.ShowView(false);
+    shell::SwitchForm(&a_, &w);
+    Pump();
+    EXPECT_EQ(w.frameGeometry(), grown);
+  }
+  // The user makes it smaller, as small as its small view allows.
+  shell::SetFrameRect(&w, QRect(grown.topLeft(), QSize(250, 180)));
+  Pump();
+  const QRect user = w.frameGeometry();
+  shell::SwitchForm(&w, &a_);
+  Pump();
+  EXPECT_EQ(a_.frameGeometry(), user);
+  shell::SetFrameRect(&a_, shared);
+  Pump();
+  shell::SwitchForm(&a_, &w);
+  Pump();
+  EXPECT_EQ(w.frameGeometry(), shared);
+}
+
 // A window larger than the shared frame opens wholly on the screen,
 // however near an edge the shared frame stands, and so stays when a view
 // makes it grow; the position it takes for that is its own too.
