@@ -46,7 +46,7 @@ void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {
     state.PauseTiming();
     Sink().messages.clear();
     Sink().progress.clear();
-    if (jetui::CheckInput(rec, design::ProgramModel()) != 0) {
+    if (jetui::CheckInput(rec, design::ProgramModel(), Sink()) != 0) {
       state.SkipWithError("the input check refused the case");
       break;
     }
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     jetui::JetInputRecord rec;
-    if (!jetui::ReadJetFile(file, rec)) {
+    if (!jetui::ReadJetFile(file, rec, Sink())) {
       std::fprintf(stderr, "%s could not be read\n", file.string().c_str());
       return 1;
     }

@@ -311,19 +311,20 @@ Int16 ChkLoadBox(const JetInputRecord& rec, LoadField field, int row) {
   return LoadRangeProblem(rec, field, row) ? 1 : 0;
 }
 
-bool txtCID_LostFocus(const JetInputRecord& rec, int row) {
+bool txtCID_LostFocus(const JetInputRecord& rec, int row, platform::MessageSink& sink) {
   if (row < 0 || row > 9) return true;
   if (!IsNumericBox(rec.txtCID(row))) return false;
   if (auto problem = VaporIDProblem(rec.txtCID(row), row)) {
-    platform::ShowMessage(*problem);
+    sink.Show(*problem, platform::Buttons::OK, platform::kAppTitle);
     return false;
   }
   return true;
 }
 
-Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
+Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::MessageSink& sink) {
   Int16 Err = 0;
   if (Index < 0 || Index > 7) return Err;
+  platform::RunReporter messages(sink);
   std::string msg;
   // The value as typed into the column of the selected units.
   const float v = MainInputValue(rec, Index).value;
@@ -356,7 +357,7 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
       if (v > 0.0f && p > 0.0f) {
         const float pabs = platform::F32((static_cast<double>(p) + 14.696) * platform::kMmHgPerPsi);
         const properties::SteamState sat = properties::SteamPropsPT(pabs, 0.0f);
-        if (sat.Message) platform::ShowMessageOnce(sat.Message.Text());
+        if (sat.Message) messages.ShowOnce(sat.Message.Text());
         Err = properties::SteamStatusFlag(sat.Status);
         const float t = sat.T;
         if (v < t)
@@ -372,10 +373,7 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
       } else {
         const float ps = MainInputValue(rec, 0).value;
         const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
-        if (design::CompressionCheckApplies(ps, type)) {
-          platform::RunReporter messages(platform::Sink());
-          CheckRc(ps, v, messages);
-        }
+        if (design::CompressionCheckApplies(ps, type)) CheckRc(ps, v, messages);
       }
       break;
     case 6:
@@ -388,11 +386,12 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode) {
         fail(kFoulingMsg);
       break;
   }
-  if (Err > 0 && Mode == 0 && !platform::Trim(msg).empty()) platform::ShowMessage(msg);
+  if (Err > 0 && Mode == 0 && !platform::Trim(msg).empty()) messages.Show(msg);
   return Err;
 }
 
-InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model) {
+InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model,
+                                     platform::RunReporter& messages) {
   Int16 Err = 0;
   Refusals refused;
 
@@ -448,7 +447,7 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   if (refused.msg.size() != before) Err = 1;
 
   if (Err == 1) {
-    if (!platform::Trim(refused.msg).empty()) platform::ShowMessage(refused.msg);
+    if (!platform::Trim(refused.msg).empty()) messages.Show(refused.msg);
     return {Err, refused.first};
   }
 
@@ -457,12 +456,12 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
     // no word.
     rec.Read.CondenserTypeDefaulted = false;
     if (rec.OptionCondenserType == 0)
-      platform::ShowMessage(CondenserTypeDefaultedMessage());
+      messages.Show(CondenserTypeDefaultedMessage());
   }
 
   c.PrecondenserOption = rec.chkboxPreCondenser == 1 ? -1 : 0;
   if (c.PrecondenserOption == -1 && c.CondenserType == 0)
-    platform::ShowMessage(
+    messages.Show(
         "Warning: Precondenser option cannot be used unless type of condenser (S&T or Direct "
         "Contact) is selected.");
 
@@ -500,7 +499,6 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.Window.OptionUnits = rec.OptionUnits;
   c.Window.cmboInletHead = rec.cmboInletHead;
   c.Window.cmboReturnHead = rec.cmboReturnHead;
-  platform::RunReporter messages(platform::Sink());
   const Int16 prepared = design::PrepareDesign(model, c, messages).Err;
   std::optional<InputBox> named;
   if (prepared != 0) {
@@ -521,8 +519,9 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   return {Err, named};
 }
 
-Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model) {
-  return CheckInputNamingBox(rec, model).Err;
+Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model, platform::MessageSink& sink) {
+  platform::RunReporter messages(sink);
+  return CheckInputNamingBox(rec, model, messages).Err;
 }
 
 }  // namespace jetui

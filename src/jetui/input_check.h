@@ -9,7 +9,9 @@
 
 #include "design/design_prepare.h"
 #include "jetui/jet_input.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 
 namespace jetui {
 
@@ -25,8 +27,9 @@ using platform::Int16;
 // are read from the column of the selected units (MainInputValue and the
 // load readers of jet_input.h), converted to standard units; a range line
 // names its range in both units. Returns 1 when the design must
-// not run, else 0. Empty condenser design boxes receive "0".
-Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model);
+// not run, else 0. Empty condenser design boxes receive "0". Its messages
+// go to sink.
+Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model, platform::MessageSink& sink);
 
 // A box of the design input window, by its row of the record: main input
 // 0..7 (standard column), cost 0..2, vapor ID, condensible load,
@@ -40,12 +43,14 @@ struct InputBox {
 };
 // CheckInput, also saying which box its message names first: where the
 // user goes to mend a refused case. Err is CheckInput's answer; box is none
-// when the case passed.
+// when the case passed. The messages go to those of the command that
+// checks (a message the command has shown once is not shown again).
 struct InputCheckResult {
   Int16 Err = 0;
   std::optional<InputBox> box;
 };
-InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model);
+InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model,
+                                     platform::RunReporter& messages);
 
 // The first-stage compression check belongs to the design preparation.
 using design::CheckRc;
@@ -54,7 +59,8 @@ using design::CheckRc;
 // the selected units, made when a main input box is left. Mode 0 shows the message of a failed test,
 // any other Mode shows none. Returns 1 when the value fails, else 0. Rows 5
 // and 7 test against the condenser type of the record's condenser option.
-Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode);
+// Messages go to sink.
+Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::MessageSink& sink);
 
 // The design's CondenserType (1 shell-and-tube, 2 direct contact, 0 none)
 // and VerticalCondenser (1 when the shell-and-tube unit is vertical) of a
@@ -86,8 +92,9 @@ std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField
 // it).
 Int16 ChkLoadBox(const JetInputRecord& rec, LoadField field, int row);
 // Leaving vapor ID box `row`: false (the focus goes back) when the text is
-// not a number or not an ID the rule accepts; a refused ID shows its message.
-bool txtCID_LostFocus(const JetInputRecord& rec, int row);
+// not a number or not an ID the rule accepts; a refused ID shows its message
+// through sink.
+bool txtCID_LostFocus(const JetInputRecord& rec, int row, platform::MessageSink& sink);
 
 // The price in cost box `index` (0 steam, 1 electricity, 2 water) must be
 // a number from 0 to kMaxCost: a negative price gives a negative annual

@@ -202,14 +202,16 @@ void RecomputeTwin(std::string& standard, std::string& metric, bool metric_units
   twin = TwinText(c, decimals);
 }
 
-void ShowReadError(const JetFileError& e, const std::filesystem::path& path) {
-  platform::ShowMessage("ReadFile Routine Error: " + std::to_string(e.number) + " " +
-                        e.description + "  " + path.string());
+void ShowReadError(const JetFileError& e, const std::filesystem::path& path, platform::MessageSink& sink) {
+  sink.Show("ReadFile Routine Error: " + std::to_string(e.number) + " " + e.description + "  " +
+                path.string(),
+            platform::Buttons::OK, platform::kAppTitle);
 }
 
-void ShowWriteError(const JetFileError& e, const std::filesystem::path& path) {
-  platform::ShowMessage("WriteFile Routine Error: " + std::to_string(e.number) + " " +
-                        e.description + "  " + path.string());
+void ShowWriteError(const JetFileError& e, const std::filesystem::path& path, platform::MessageSink& sink) {
+  sink.Show("WriteFile Routine Error: " + std::to_string(e.number) + " " + e.description + "  " +
+                path.string(),
+            platform::Buttons::OK, platform::kAppTitle);
 }
 
 // A path the dialog returned, with the default extension when the name has
@@ -313,38 +315,38 @@ std::optional<JetFileError> ParseJetFile(const std::string& bytes, JetInputRecor
   return std::nullopt;
 }
 
-bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec) {
+bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec, platform::MessageSink& sink) {
   // A write-protected file or a folder of that name is refused by the write.
   if (const platform::FileWriteResult written = platform::WriteFileAtomic(path, JetFileImage(rec)); !written) {
-    ShowWriteError(FromPlatform(written.cause), path);
+    ShowWriteError(FromPlatform(written.cause), path, sink);
     return false;
   }
   return true;
 }
 
-bool WriteJetFile(JetDocument& doc) {
-  if (!WriteJetFile(std::filesystem::path(doc.JetFileName), doc.JetInput)) return false;
+bool WriteJetFile(JetDocument& doc, platform::MessageSink& sink) {
+  if (!WriteJetFile(std::filesystem::path(doc.JetFileName), doc.JetInput, sink)) return false;
   doc.JetFileChanged = 0;
   return true;
 }
 
-bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec) {
+bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec, platform::MessageSink& sink) {
   const platform::UserFileRead read = platform::ReadUserFile(path);
   if (!read) {
-    ShowReadError(FromPlatform(read.cause), path);
+    ShowReadError(FromPlatform(read.cause), path, sink);
     return false;
   }
   JetInputRecord staging = rec;
   if (auto error = ParseJetFile(*read.bytes, staging)) {
-    ShowReadError(*error, path);
+    ShowReadError(*error, path, sink);
     return false;
   }
   rec = staging;
   return true;
 }
 
-bool ReadJetFile(JetDocument& doc) {
-  if (!ReadJetFile(std::filesystem::path(doc.JetFileName), doc.JetInput)) return false;
+bool ReadJetFile(JetDocument& doc, platform::MessageSink& sink) {
+  if (!ReadJetFile(std::filesystem::path(doc.JetFileName), doc.JetInput, sink)) return false;
   doc.JetFileChanged = 0;
   return true;
 }
@@ -371,26 +373,27 @@ JetFileDialogRequest SaveAsDialogRequest() {
   return r;
 }
 
-bool CheckToStoreJetFile(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
+bool CheckToStoreJetFile(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                         platform::MessageSink& sink) {
   if (doc.JetFileChanged != 1) return true;
   if (!doc.JetFileName.empty()) {
-    const platform::Answer a = platform::ShowMessage(
+    const platform::Answer a = sink.Show(
         "The file \"" + doc.JetFileTitle + "\" has been changed!\r\n\r\nDo you want to save changes?",
         platform::Buttons::YesNoCancel, "Jet");
     if (a == platform::Answer::Cancel) return false;
     if (a != platform::Answer::Yes) return true;
-    return WriteJetFile(doc);
+    return WriteJetFile(doc, sink);
   }
-  const platform::Answer a =
-      platform::ShowMessage(window == JetWindow::Results ? "Save changes?" : "Save file?",
-                            platform::Buttons::YesNoCancel, platform::kAppTitle);
+  const platform::Answer a = sink.Show(window == JetWindow::Results ? "Save changes?" : "Save file?",
+                                       platform::Buttons::YesNoCancel, platform::kAppTitle);
   if (a == platform::Answer::Cancel) return false;
   if (a != platform::Answer::Yes) return true;
-  return JetFileSaveAs(doc, window, dialog);
+  return JetFileSaveAs(doc, window, dialog, sink);
 }
 
-bool JetFileNew(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
-  if (!CheckToStoreJetFile(doc, window, dialog)) return false;
+bool JetFileNew(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                platform::MessageSink& sink) {
+  if (!CheckToStoreJetFile(doc, window, dialog, sink)) return false;
   ResetJetInput(doc);
   doc.JetFileName.clear();
   doc.JetFileTitle.clear();
@@ -398,36 +401,39 @@ bool JetFileNew(JetDocument& doc, JetWindow window, const JetFileDialog& dialog)
   return true;
 }
 
-bool JetFileOpen(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
-  if (!CheckToStoreJetFile(doc, window, dialog)) return false;
+bool JetFileOpen(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                 platform::MessageSink& sink) {
+  if (!CheckToStoreJetFile(doc, window, dialog, sink)) return false;
   const std::optional<std::filesystem::path> chosen =
       dialog ? dialog(OpenDialogRequest()) : std::nullopt;
   if (!chosen || chosen->empty()) {
-    platform::Beep();
+    sink.Beep();
     return false;
   }
   const std::filesystem::path path = WithDefaultExtension(*chosen, true);
-  if (!ReadJetFile(path, doc.JetInput)) return false;
+  if (!ReadJetFile(path, doc.JetInput, sink)) return false;
   doc.JetFileChanged = 0;
   SetFile(doc, path);
   return true;
 }
 
-bool JetFileSave(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
-  if (doc.JetFileName.empty()) return JetFileSaveAs(doc, window, dialog);
-  return WriteJetFile(doc);
+bool JetFileSave(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                 platform::MessageSink& sink) {
+  if (doc.JetFileName.empty()) return JetFileSaveAs(doc, window, dialog, sink);
+  return WriteJetFile(doc, sink);
 }
 
-bool JetFileSaveAs(JetDocument& doc, JetWindow window, const JetFileDialog& dialog) {
+bool JetFileSaveAs(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                   platform::MessageSink& sink) {
   (void)window;
   const std::optional<std::filesystem::path> chosen =
       dialog ? dialog(SaveAsDialogRequest()) : std::nullopt;
   if (!chosen || chosen->empty()) {
-    platform::Beep();
+    sink.Beep();
     return false;
   }
   const std::filesystem::path path = WithDefaultExtension(*chosen, false);
-  if (!WriteJetFile(path, doc.JetInput)) return false;
+  if (!WriteJetFile(path, doc.JetInput, sink)) return false;
   doc.JetFileChanged = 0;
   SetFile(doc, path);
   return true;

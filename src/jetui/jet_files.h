@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "jetui/jet_input.h"
+#include "platform/message_sink.h"
 
 namespace jetui {
 
@@ -67,21 +68,23 @@ void RecomputeTwinsAfterRead(JetInputRecord& rec);
 
 // Writes the case to `path`. On failure (a write-protected file among them)
 // the "WriteFile Routine Error:" message with the failure's number and
-// description and `path` is shown and false returned; the old file is kept.
-bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec);
+// description and `path` is shown through sink and false returned; the old
+// file is kept.
+bool WriteJetFile(const std::filesystem::path& path, const JetInputRecord& rec, platform::MessageSink& sink);
 // The document's case to its JetFileName; success clears its JetFileChanged.
-bool WriteJetFile(JetDocument& doc);
+bool WriteJetFile(JetDocument& doc, platform::MessageSink& sink);
 
 // Reads `path` into `rec` when the whole file passes. Otherwise the
-// "ReadFile Routine Error:" message naming `path` is shown, `rec` is left as
-// it was and false returned.
-bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec);
+// "ReadFile Routine Error:" message naming `path` is shown through sink,
+// `rec` is left as it was and false returned.
+bool ReadJetFile(const std::filesystem::path& path, JetInputRecord& rec, platform::MessageSink& sink);
 // The document's JetFileName into its case; success clears its
 // JetFileChanged.
-bool ReadJetFile(JetDocument& doc);
+bool ReadJetFile(JetDocument& doc, platform::MessageSink& sink);
 
 // ---------------------------------------------------------------------------
-// File commands, on the document of the window that gives them
+// File commands, on the document of the window that gives them; their
+// questions, messages and beeps go to the sink the window hands them.
 
 enum class JetWindow { Input, Results };
 
@@ -107,20 +110,25 @@ JetFileDialogRequest SaveAsDialogRequest();
 // file (Save As when the case has no file yet). Returns whether the command
 // that asked may go on: false after Cancel, a cancelled Save As dialog or a
 // failed write, so that no changes are lost.
-bool CheckToStoreJetFile(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
+bool CheckToStoreJetFile(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                         platform::MessageSink& sink);
 
 // New: the save question, the new-case reset, no file name, the new-case
 // caption. False when the save question stopped it. The results window then
 // returns to the input window (Revise Data); the focus goes to txtInput(0).
-bool JetFileNew(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
+bool JetFileNew(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                platform::MessageSink& sink);
 // Open: the save question, the open dialog, the read, then the file's name
 // and caption. False (nothing changed) when the question or the dialog was
 // cancelled (with a beep) or the file was refused (with its message).
-bool JetFileOpen(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
+bool JetFileOpen(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                 platform::MessageSink& sink);
 // Save: Save As when the case has no file yet, else the write.
-bool JetFileSave(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
+bool JetFileSave(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                 platform::MessageSink& sink);
 // Save As: the save dialog, the write, then the new name and caption. A
 // cancelled dialog (a beep) or a failed write keeps the old name and caption.
-bool JetFileSaveAs(JetDocument& doc, JetWindow window, const JetFileDialog& dialog);
+bool JetFileSaveAs(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
+                   platform::MessageSink& sink);
 
 }  // namespace jetui

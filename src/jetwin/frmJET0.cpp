@@ -39,6 +39,7 @@
 #include "platform/message_sink.h"
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
+#include "platform/run_reporter.h"
 #include "reports/KSPrice.h"
 #include "reports/price_data.h"
 #include "reports/report_print.h"
@@ -231,10 +232,10 @@ frmJET0::frmJET0(JetDocument& doc) : CaseFileWindow(Placement::kShared), doc_(do
   connect(cmdPricePrint, &QPushButton::clicked, this, [this] { cmdPricePrint_Click(); });
   connect(cmdDebugger, &QPushButton::clicked, this, [this] { cmdDebugger_Click(); });
 
-  case_file_ = {.New = [this] { return JetFileNew(doc_, JetWindow::Results, Dialog()); },
-                .Open = [this] { return JetFileOpen(doc_, JetWindow::Results, Dialog()); },
-                .Save = [this] { JetFileSave(doc_, JetWindow::Results, Dialog()); },
-                .SaveAs = [this] { JetFileSaveAs(doc_, JetWindow::Results, Dialog()); },
+  case_file_ = {.New = [this] { return JetFileNew(doc_, JetWindow::Results, Dialog(), platform::Sink()); },
+                .Open = [this] { return JetFileOpen(doc_, JetWindow::Results, Dialog(), platform::Sink()); },
+                .Save = [this] { JetFileSave(doc_, JetWindow::Results, Dialog(), platform::Sink()); },
+                .SaveAs = [this] { JetFileSaveAs(doc_, JetWindow::Results, Dialog(), platform::Sink()); },
                 .after = [this](bool ok) { AfterFileCommand(ok); },
                 .start_new = [this] {
                   if (frmJetInput* input = InputWindow()) input->StartNewCase(input->txtInput[0]);
@@ -789,7 +790,7 @@ JetFileDialog frmJET0::Dialog() { return dialog_ ? dialog_ : NativeJetFileDialog
 
 void frmJET0::mnuExit_Click() {
   // Cancel in the save question keeps the window and the case as they are.
-  if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog()))
+  if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog(), platform::Sink()))
     return;
   ResetJetInput(doc_);
   if (frmJetInput* input = InputWindow()) input->ShowRecord();
@@ -802,7 +803,7 @@ void frmJET0::mnuExit_Click() {
 
 void frmJET0::FormCloseRequest() {
   if (busy_) return;
-  if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog()))
+  if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog(), platform::Sink()))
     return;
   shell::ReturnToMainWindow(this);
   // Closed for good: the next use creates the window afresh.
@@ -981,7 +982,8 @@ void RunDesignSystem(frmJetInput& input) {
   bool failed = false;
   std::string failure;
   try {
-    const InputCheckResult checked = CheckInputNamingBox(doc.JetInput, doc.Design());
+    platform::RunReporter check_messages(platform::Sink());
+    const InputCheckResult checked = CheckInputNamingBox(doc.JetInput, doc.Design(), check_messages);
     // The check writes "0" into empty design boxes: the input window shows
     // the case as it now stands (and as Save would write it).
     input.ShowRecord();

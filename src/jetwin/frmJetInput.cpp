@@ -97,10 +97,10 @@ frmJetInput::frmJetInput(JetDocument& doc) : InputFormWindow(Placement::kShared)
 
   SetHelpTopics();
   dialog_ = NativeJetFileDialog(this);
-  case_file_ = {.New = [this] { return JetFileNew(doc_, JetWindow::Input, dialog_); },
-                .Open = [this] { return JetFileOpen(doc_, JetWindow::Input, dialog_); },
-                .Save = [this] { JetFileSave(doc_, JetWindow::Input, dialog_); },
-                .SaveAs = [this] { JetFileSaveAs(doc_, JetWindow::Input, dialog_); },
+  case_file_ = {.New = [this] { return JetFileNew(doc_, JetWindow::Input, dialog_, platform::Sink()); },
+                .Open = [this] { return JetFileOpen(doc_, JetWindow::Input, dialog_, platform::Sink()); },
+                .Save = [this] { JetFileSave(doc_, JetWindow::Input, dialog_, platform::Sink()); },
+                .SaveAs = [this] { JetFileSaveAs(doc_, JetWindow::Input, dialog_, platform::Sink()); },
                 .after = [this](bool) {
                   ShowRecord();
                   ShowCaption();
@@ -794,7 +794,7 @@ void frmJetInput::FocusDescribedBox() {
 }
 
 void frmJetInput::FormCloseRequest() {
-  if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_)) return;
+  if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_, platform::Sink())) return;
   shell::ReturnToMainWindow(this);
   needs_creation_ = true;
 }
@@ -963,7 +963,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       if (!numeric()) {
         shell::TwinUnitForm::Refuse(box);
       } else if (kind == Box::Input) {
-        if (ChkTxtInput(doc_.JetInput, i, 1) == 1) {
+        if (ChkTxtInput(doc_.JetInput, i, 1, platform::Sink()) == 1) {
           shell::TwinUnitForm::Refuse(box);
         } else {
           shell::SetBackColour(box, kLeftColour);
@@ -974,7 +974,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
         shell::SetBackColour(box, kLeftColour);
         MoveTxtInput(doc_.JetInput, i);
         ShowTwin(kind, i);
-        if (ChkTxtInput(doc_.JetInput, i, 0) == 1) {
+        if (ChkTxtInput(doc_.JetInput, i, 0, platform::Sink()) == 1) {
           shell::TwinUnitForm::Refuse(box);
         }
       }
@@ -1000,7 +1000,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       }
       return;
     case Box::CID:
-      if (!txtCID_LostFocus(doc_.JetInput, i)) {
+      if (!txtCID_LostFocus(doc_.JetInput, i, platform::Sink())) {
         form_.FocusBack(box);
       } else {
         shell::SetBackColour(box, kLeftColour);
@@ -1247,7 +1247,7 @@ void frmJetInput::Search(bool forward) {
 void frmJetInput::mnuExit_Click() {
   // The save question may stop the way out (Cancel, or a save that did not
   // happen): the window stays with the case as it is.
-  if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_)) {
+  if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_, platform::Sink())) {
     ShowCaption();
     return;
   }

@@ -88,7 +88,7 @@ class DesignRunTest : public ::testing::Test {
   // test's model); the test stops when it refuses it.
   void Prepare(jetui::JetInputRecord& rec) { Prepare(rec, model); }
   void Prepare(jetui::JetInputRecord& rec, design::DesignModel& into) {
-    ASSERT_EQ(jetui::CheckInput(rec, into), 0) << (sink.messages.empty() ? "" : sink.messages.front().text);
+    ASSERT_EQ(jetui::CheckInput(rec, into, sink), 0) << (sink.messages.empty() ? "" : sink.messages.front().text);
   }
 
   bool HasMessage(const std::string& text) const {

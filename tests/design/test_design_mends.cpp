@@ -42,7 +42,7 @@ TEST_F(DesignMends, WarmWaterWithTheCapitalOptionInBothCondenserFamilies) {
     SCOPED_TRACE(c.family);
     sink.messages.clear();
     jetui::JetInputRecord rec;
-    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "THREE_STAGE_DC.JET", rec));
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "THREE_STAGE_DC.JET", rec, sink));
     rec.txtInput(5) = "95";
     rec.OptionOptimize = 1;
     rec.OptionCondenserType = c.option;
@@ -78,7 +78,7 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
   for (const bool takesWater : {false, true}) {
     SCOPED_TRACE(std::to_string(option) + (takesWater ? " takes water up" : " as it came"));
     jetui::JetInputRecord rec;
-    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "THREE_STAGE_DC.JET", rec));
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "THREE_STAGE_DC.JET", rec, sink));
     rec.OptionCondenserType = option;
     Prepare(rec);
     ASSERT_TRUE(DesignSystem());
@@ -155,7 +155,7 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
     rec.txtInput(3) = c.psig;
     rec.txtInput(4) = c.motive;
     sink.messages.clear();
-    ASSERT_EQ(jetui::CheckInput(rec, model), 1);
+    ASSERT_EQ(jetui::CheckInput(rec, model, sink), 1);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text.rfind("Motive temperature outside the range of the steam data", 0), 0u)
         << sink.messages[0].text;
@@ -216,7 +216,7 @@ TEST_F(DesignMends, FourStageDesignsKeepEveryStageCompressing) {
   std::vector<Case> cases;
   for (const char* suction : {"3.0", "3.5", "4.0", "4.5"}) {
     jetui::JetInputRecord rec;
-    EXPECT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", rec));
+    EXPECT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", rec, sink));
     rec.txtInput(0) = suction;
     cases.push_back({std::string("FOUR_STAGE_HS10 at ") + suction + " mmHgA", rec});
   }
@@ -268,7 +268,7 @@ TEST_F(DesignMends, TwoStageDesignsKeepASmallFirstRatio) {
 // message naming the stage.
 TEST_F(DesignMends, FixedPressuresWithoutRoomForAStageStopTheDesign) {
   jetui::JetInputRecord rec;
-  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", rec));
+  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", rec, sink));
   Prepare(rec);
   ASSERT_EQ(model.NStages, 4);
   model.MinInterstagePressure = 2 * model.SuctionPressure;
@@ -318,7 +318,7 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
   jetui::JetInputRecord least = gasOnly("50", "0.001", "29");
   // FOUR_STAGE_HS10 with five gas rows of 999,999 lb/h.
   jetui::JetInputRecord huge;
-  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", huge));
+  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", huge, sink));
   for (int r = 0; r <= 4; ++r) {
     huge.txtNCpph(r) = "999999";
     huge.txtNCpphA(r).clear();

@@ -111,7 +111,7 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
     platform::Int16 err = -1;
     {
       platform::CommandScope command;
-      err = jetui::CheckInput(rec, model);
+      err = jetui::CheckInput(rec, model, sink);
     }
     if (err != 0) {
       ++refused;

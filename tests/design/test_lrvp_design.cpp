@@ -51,7 +51,7 @@ TEST_F(LRVPDesign, AbsurdPumpsAreSkippedAndNoneLeftIsThePumpFailure) {
     ASSERT_TRUE(fixture::LoadVPX(*catalogue));
 
     jetui::JetInputRecord rec;
-    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "ONE_STAGE_LRVP.JET", rec));
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "ONE_STAGE_LRVP.JET", rec, sink));
     Prepare(rec);
     ASSERT_EQ(DesignSystem(), c.completes);
     if (c.completes) {

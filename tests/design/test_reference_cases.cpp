@@ -69,7 +69,7 @@ class ReferenceCases : public driver_test::DesignRunTest,
 TEST_P(ReferenceCases, DesignsSoundly) {
   const ReferenceCase& c = GetParam();
   jetui::JetInputRecord rec;
-  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / c.file, rec));
+  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / c.file, rec, sink));
   Prepare(rec);
   ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
   ASSERT_EQ(shown, 1);
@@ -209,13 +209,13 @@ class TinyGasLoad : public driver_test::DesignRunTest {};
 
 TEST_F(TinyGasLoad, RefusedByTheCheckAndTheSmallestLoadDesigns) {
   jetui::JetInputRecord rec;
-  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "TWO_STAGE_HS.JET", rec));
+  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "TWO_STAGE_HS.JET", rec, sink));
   rec.txtInput(0) = "400";
   rec.txtCpph(0) = "";  // no water
   rec.txtCpph(1) = "";  // no methanol
   rec.txtNCpph(1) = "";  // air alone
   rec.txtNCpph(0) = "0.0001";
-  EXPECT_EQ(jetui::CheckInput(rec, model), 1);
+  EXPECT_EQ(jetui::CheckInput(rec, model, sink), 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "Non-condensible load, row 1: below 0.001 lbs/hr (0.00046 kg/hr), the smallest load the "
@@ -239,7 +239,7 @@ TEST_F(TinyGasLoad, BesideALargerGasLoadTheCaseDesignsAsTyped) {
                            "FOUR_STAGE_HS10.JET"}) {
     SCOPED_TRACE(file);
     jetui::JetInputRecord rec;
-    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec, sink));
     Prepare(rec);
     ASSERT_TRUE(DesignSystem());
     const float steam = model.UtilSummary(design::kUtilSteam, design::kUtilAmount);

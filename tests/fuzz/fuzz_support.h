@@ -93,7 +93,7 @@ inline void LoadProgramData() {
 // Reads a design file of tests/cases; aborts when it cannot.
 inline jetui::JetInputRecord ReferenceCase(const char* name) {
   jetui::JetInputRecord rec;
-  if (!jetui::ReadJetFile(fs::path(KESTROVA_CASES_DIR) / name, rec)) {
+  if (!jetui::ReadJetFile(fs::path(KESTROVA_CASES_DIR) / name, rec, platform::Sink())) {
     std::fprintf(stderr, "cannot read the reference case %s\n", name);
     std::abort();
   }
@@ -106,7 +106,7 @@ enum class DesignOutcome { Refused, Completed, Stopped };
 // Design command makes them, on the program's design model. A design that
 // completes must hold only finite figures: the first other one is a finding.
 inline DesignOutcome CheckAndDesign(jetui::JetInputRecord& rec) {
-  if (jetui::CheckInput(rec, design::ProgramModel()) != 0) return DesignOutcome::Refused;
+  if (jetui::CheckInput(rec, design::ProgramModel(), platform::Sink()) != 0) return DesignOutcome::Refused;
   if (!design::DesignSystem(design::ProgramModel(), platform::Sink()).Completed) return DesignOutcome::Stopped;
   const std::string figure = fixture::FirstNonFiniteFigure(design::ProgramModel());
   if (!figure.empty()) Fail(__FILE__, __LINE__, ("a completed design holds " + figure).c_str());

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   bool first = true;
   for (const Case& c : designs) {
     jetui::JetInputRecord rec;
-    if (!jetui::ReadJetFile(cases / c.file, rec)) {
+    if (!jetui::ReadJetFile(cases / c.file, rec, sink)) {
       std::cerr << "could not read " << c.file << "\n";
       ++failures;
       continue;
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   // A design that stops: no pump of the catalogue takes the load.
   {
     jetui::JetInputRecord rec;
-    if (jetui::ReadJetFile(cases / "ONE_STAGE_LRVP.JET", rec)) {
+    if (jetui::ReadJetFile(cases / "ONE_STAGE_LRVP.JET", rec, sink)) {
       rec.txtCpph(0) = "500000";
       jetui::MOVEtxtCpph(rec, 0);
       doc.JetInput = rec;

@@ -637,7 +637,7 @@ TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSay
   ASSERT_NE(input, nullptr);
   // A reference case whose four condenser type lines are all 0.
   JetInputRecord known;
-  ASSERT_TRUE(ReadJetFile(CasesDir() / "TWO_STAGE_HS.JET", known));
+  ASSERT_TRUE(ReadJetFile(CasesDir() / "TWO_STAGE_HS.JET", known, sink_));
   std::vector<std::string> lines = platform::SplitLines(JetFileImage(known));
   for (int l = 23; l <= 26; ++l) lines[static_cast<std::size_t>(l)] = " 0 ";
   std::string bytes;
@@ -754,7 +754,7 @@ TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
   input->mnuSave->trigger();
   Pump();
   JetInputRecord saved;
-  ASSERT_TRUE(ReadJetFile(copy, saved)) << Messages();
+  ASSERT_TRUE(ReadJetFile(copy, saved, sink_)) << Messages();
   EXPECT_EQ(saved.txtHeadingInput(1), "Road test");
   EXPECT_EQ(saved, Doc().JetInput);
   EXPECT_EQ(Doc().JetFileChanged, 0);

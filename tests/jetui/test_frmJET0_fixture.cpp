@@ -97,7 +97,7 @@ frmJetInput* ResultsWindowTest::OpenInput() {
 
 void ResultsWindowTest::LoadCase(const std::string& file) {
   JetInputRecord rec;
-  ASSERT_TRUE(ReadJetFile(CasesDir() / file, rec)) << file << "\n" << Messages();
+  ASSERT_TRUE(ReadJetFile(CasesDir() / file, rec, sink_)) << file << "\n" << Messages();
   doc_->JetInput = rec;
   doc_->JetFileChanged = 0;
   if (frmJetInput* input = JetInputWindow()) input->ShowRecord();

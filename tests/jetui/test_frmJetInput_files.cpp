@@ -191,7 +191,7 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   w_->mnuSave->trigger();
   EXPECT_EQ(requests_.size(), 2u);
   JetInputRecord reread;
-  ASSERT_TRUE(ReadJetFile(usrfiles_ / "ROUND.JET", reread));
+  ASSERT_TRUE(ReadJetFile(usrfiles_ / "ROUND.JET", reread, sink_));
   EXPECT_EQ(reread.txtHeadingInput(0), "EJ-10");
 }
 

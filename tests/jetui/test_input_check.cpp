@@ -24,7 +24,6 @@ namespace jetui {
 namespace {
 
 using platform::RecordingSink;
-using platform::ScopedSink;
 
 float BoxValueOf(const char* text) { return platform::F32(platform::LeadingNumber(text)); }
 
@@ -70,10 +69,16 @@ class InputCheck : public ::testing::Test {
     return r;
   }
 
-  Int16 Check(JetInputRecord& r) { return CheckInput(r, *model); }
+  Int16 Check(JetInputRecord& r) { return CheckInput(r, *model, sink); }
+  // The check as the Design System command makes it, with the command's
+  // messages.
+  InputCheckResult CheckNamingBox(JetInputRecord& r) {
+    platform::RunReporter messages(sink);
+    return CheckInputNamingBox(r, *model, messages);
+  }
 
+  // The sink the checks are given (none reaches the program's).
   RecordingSink sink;
-  ScopedSink scope{&sink};
   // Each test starts from an empty design model of its own, which the check
   // is handed.
   std::unique_ptr<design::DesignModel> model = std::make_unique<design::DesignModel>();
@@ -255,7 +260,7 @@ TEST_F(InputCheck, VaporIDsMustNameAVapor) {
     JetInputRecord r = BaseCase();
     r.txtCID(4) = c.id;
     r.txtCpph(4) = "5";
-    EXPECT_EQ(txtCID_LostFocus(r, 4), c.accepted);
+    EXPECT_EQ(txtCID_LostFocus(r, 4, sink), c.accepted);
     EXPECT_EQ(sink.messages.size(), c.accepted ? 0u : 1u);
 
     sink.messages.clear();
@@ -274,7 +279,7 @@ TEST_F(InputCheck, VaporIDsMustNameAVapor) {
   JetInputRecord r = BaseCase();
   r.txtCID(1) = "1,2";
   sink.messages.clear();
-  EXPECT_FALSE(txtCID_LostFocus(r, 1));
+  EXPECT_FALSE(txtCID_LostFocus(r, 1, sink));
   EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -446,7 +451,7 @@ TEST_F(InputCheck, ATinyGasLoadIsRefusedOnlyWhereNoGasCarriesTheStages) {
     }
     sink.messages.clear();
     model->NumComponents = 0;
-    const InputCheckResult result = CheckInputNamingBox(r, *model);
+    const InputCheckResult result = CheckNamingBox(r);
     if (!c.message.empty()) {
       EXPECT_EQ(result.Err, 1);
       ASSERT_EQ(sink.messages.size(), 1u);
@@ -492,7 +497,7 @@ TEST_F(InputCheck, ARefusedOperatingConditionIsTheWholeMessage) {
     r.txtCpph(0) = "2000000";  // a water load beyond the range
     r.txtNCpph(0) = "0.0001";  // the only gas, too small
     sink.messages.clear();
-    const InputCheckResult result = CheckInputNamingBox(r, *model);
+    const InputCheckResult result = CheckNamingBox(r);
     EXPECT_EQ(result.Err, 1);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
@@ -502,7 +507,7 @@ TEST_F(InputCheck, ARefusedOperatingConditionIsTheWholeMessage) {
     // With the condition mended, the loads are named in their turn.
     r.txtInput(c.row) = BaseCase().txtInput(c.row);
     sink.messages.clear();
-    const InputCheckResult loads = CheckInputNamingBox(r, *model);
+    const InputCheckResult loads = CheckNamingBox(r);
     EXPECT_EQ(loads.Err, 1);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(std::count(sink.messages[0].text.begin(), sink.messages[0].text.end(), '\n'), 2)
@@ -549,7 +554,7 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
     JetInputRecord typed = r;
     typed.txtInputA(b.row) = b.metric;
     MoveTxtInput(typed, b.row);
-    EXPECT_EQ(ChkTxtInput(typed, b.row, 1), b.refused ? 1 : 0) << typed.txtInput(b.row);
+    EXPECT_EQ(ChkTxtInput(typed, b.row, 1, sink), b.refused ? 1 : 0) << typed.txtInput(b.row);
     EXPECT_EQ(Check(typed), b.refused ? 1 : 0) << typed.txtInput(b.row);
   }
 }
@@ -900,7 +905,7 @@ TEST_F(InputCheck, FieldRangeCheck) {
     if (c.index == 6) r.txtInput(5) = c.other;
     for (int mode : {1, 0}) {
       sink.messages.clear();
-      EXPECT_EQ(ChkTxtInput(r, c.index, mode), c.message ? 1 : 0);
+      EXPECT_EQ(ChkTxtInput(r, c.index, mode, sink), c.message ? 1 : 0);
       if (c.message && mode == 0) {
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, std::string(c.message) + "\r\n");
@@ -916,7 +921,7 @@ TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {
   r.txtInput(0) = "1";
   r.txtInput(5) = "125";
   r.OptionCondenserType = 2;
-  EXPECT_EQ(ChkTxtInput(r, 5, 1), 0) << "the compression check does not change the field's result";
+  EXPECT_EQ(ChkTxtInput(r, 5, 1, sink), 0) << "the compression check does not change the field's result";
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text.rfind("Error: The compression range", 0), 0u);
 
@@ -924,7 +929,7 @@ TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {
   // design input.
   sink.messages.clear();
   r.OptionCondenserType = 3;
-  EXPECT_EQ(ChkTxtInput(r, 5, 1), 0);
+  EXPECT_EQ(ChkTxtInput(r, 5, 1, sink), 0);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(model->CondenserType, 0);
   EXPECT_EQ(model->CoolingWaterTemp, 0.0f);

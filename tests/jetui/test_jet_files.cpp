@@ -21,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Answer;
 using platform::RecordingSink;
-using platform::ScopedSink;
 
 fs::path Fixture(const std::string& name) { return fs::path(KESTROVA_TEST_DIR) / "fixtures" / name; }
 
@@ -129,8 +128,8 @@ class JetFiles : public ::testing::Test {
   }
 
   fs::path dir;
+  // The sink the file routines are given (none reaches the program's).
   RecordingSink sink;
-  ScopedSink scope{&sink};
   std::vector<JetFileDialogRequest> requests;
   std::vector<std::optional<fs::path>> dialog_answers;
 
@@ -199,11 +198,11 @@ TEST_F(JetFiles, EveryFieldSurvivesWriteThenRead) {
     doc_.JetInput = r;
     doc_.JetFileName = p.string();
     doc_.JetFileChanged = 1;
-    ASSERT_TRUE(WriteJetFile(doc_));
+    ASSERT_TRUE(WriteJetFile(doc_, sink));
     EXPECT_EQ(doc_.JetFileChanged, 0);
     doc_.JetInput = OtherCase();
     doc_.JetFileChanged = 1;
-    ASSERT_TRUE(ReadJetFile(doc_));
+    ASSERT_TRUE(ReadJetFile(doc_, sink));
     EXPECT_EQ(doc_.JetFileChanged, 0);
     EXPECT_EQ(doc_.JetInput, r) << "units " << units;
     EXPECT_TRUE(sink.messages.empty());
@@ -248,7 +247,7 @@ TEST_F(JetFiles, NoCondenserTypeSelectsTheFirstOne) {
 
 TEST_F(JetFiles, OlderLayoutReads) {
   JetInputRecord r = OtherCase();
-  ASSERT_TRUE(ReadJetFile(Fixture("old_layout.jet"), r));
+  ASSERT_TRUE(ReadJetFile(Fixture("old_layout.jet"), r, sink));
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(r.txtHeadingInput(1), "From an earlier version");
   EXPECT_EQ(r.txtInput(0), "40");
@@ -278,7 +277,7 @@ TEST_F(JetFiles, OlderLayoutReads) {
 
 TEST_F(JetFiles, MetricCaseRecomputesTheStandardColumn) {
   JetInputRecord r;
-  ASSERT_TRUE(ReadJetFile(Fixture("metric_case.jet"), r));
+  ASSERT_TRUE(ReadJetFile(Fixture("metric_case.jet"), r, sink));
   EXPECT_EQ(r.OptionUnits, 1);
   const char* standard[8] = {"75.0000", "104.0000", "840.0000", "145.0380",
                              "",        "86.0000",  "",         "0.001953"};
@@ -302,9 +301,9 @@ TEST_F(JetFiles, MetricCaseRecomputesTheStandardColumn) {
 
   // Saving and opening it again changes nothing the design reads.
   const fs::path p = dir / "again.JET";
-  ASSERT_TRUE(WriteJetFile(p, r));
+  ASSERT_TRUE(WriteJetFile(p, r, sink));
   JetInputRecord again;
-  ASSERT_TRUE(ReadJetFile(p, again));
+  ASSERT_TRUE(ReadJetFile(p, again, sink));
   EXPECT_EQ(again, r);
 }
 
@@ -360,14 +359,14 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
     }
     sink.messages.clear();
     JetInputRecord r = OtherCase();
-    EXPECT_FALSE(ReadJetFile(p, r));
+    EXPECT_FALSE(ReadJetFile(p, r, sink));
     EXPECT_EQ(r, OtherCase());
     // The document's form keeps its case and its changed mark too.
     doc_.JetInput = OtherCase();
     doc_.JetFileName = p.string();
     doc_.JetFileChanged = 1;
     sink.messages.clear();
-    EXPECT_FALSE(ReadJetFile(doc_));
+    EXPECT_FALSE(ReadJetFile(doc_, sink));
     EXPECT_EQ(doc_.JetInput, OtherCase());
     EXPECT_EQ(doc_.JetFileChanged, 1);
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -382,7 +381,7 @@ TEST_F(JetFiles, OpenAdoptsAGoodFileAndKeepsEverythingOnABadOne) {
   dialog_answers = {Fixture("known_case_201.jet")};
   doc_.JetFileChanged = 1;
   sink.answers = {Answer::No};
-  ASSERT_TRUE(JetFileOpen(doc_, JetWindow::Input, Dialog()));
+  ASSERT_TRUE(JetFileOpen(doc_, JetWindow::Input, Dialog(), sink));
   EXPECT_EQ(doc_.JetInput, KnownCaseRead());
   EXPECT_EQ(doc_.JetFileName, Fixture("known_case_201.jet").string());
   EXPECT_EQ(doc_.JetFileTitle, "known_case_201.jet");
@@ -400,7 +399,7 @@ TEST_F(JetFiles, OpenAdoptsAGoodFileAndKeepsEverythingOnABadOne) {
   // A bad file: the message, and the previous case, name and caption.
   sink.messages.clear();
   dialog_answers = {Fixture("short_file.jet")};
-  EXPECT_FALSE(JetFileOpen(doc_, JetWindow::Results, Dialog()));
+  EXPECT_FALSE(JetFileOpen(doc_, JetWindow::Results, Dialog(), sink));
   EXPECT_EQ(doc_.JetInput, KnownCaseRead());
   EXPECT_EQ(doc_.JetFileTitle, "known_case_201.jet");
   EXPECT_EQ(doc_.JetWindowCaption,
@@ -410,7 +409,7 @@ TEST_F(JetFiles, OpenAdoptsAGoodFileAndKeepsEverythingOnABadOne) {
 
   // A cancelled dialog: a beep and nothing else.
   sink.messages.clear();
-  EXPECT_FALSE(JetFileOpen(doc_, JetWindow::Input, Dialog()));
+  EXPECT_FALSE(JetFileOpen(doc_, JetWindow::Input, Dialog(), sink));
   EXPECT_EQ(sink.beeps, 1);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(doc_.JetFileTitle, "known_case_201.jet");
@@ -418,7 +417,7 @@ TEST_F(JetFiles, OpenAdoptsAGoodFileAndKeepsEverythingOnABadOne) {
 
 TEST_F(JetFiles, SaveQuestion) {
   // Unchanged: no question.
-  EXPECT_TRUE(CheckToStoreJetFile(doc_, JetWindow::Input, Dialog()));
+  EXPECT_TRUE(CheckToStoreJetFile(doc_, JetWindow::Input, Dialog(), sink));
   EXPECT_TRUE(sink.messages.empty());
 
   // Changed with a file name: the question names the file.
@@ -437,7 +436,7 @@ TEST_F(JetFiles, SaveQuestion) {
     sink.messages.clear();
     sink.answers = {c.answer};
     doc_.JetFileChanged = 1;
-    EXPECT_EQ(CheckToStoreJetFile(doc_, JetWindow::Results, Dialog()), c.go_on);
+    EXPECT_EQ(CheckToStoreJetFile(doc_, JetWindow::Results, Dialog(), sink), c.go_on);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text,
               "The file \"case.JET\" has been changed!\r\n\r\nDo you want to save changes?");
@@ -455,7 +454,7 @@ TEST_F(JetFiles, SaveQuestion) {
     sink.messages.clear();
     sink.answers = {Answer::Yes};
     doc_.JetFileChanged = 1;
-    EXPECT_FALSE(CheckToStoreJetFile(doc_, w, Dialog())) << "a cancelled Save As stops the command";
+    EXPECT_FALSE(CheckToStoreJetFile(doc_, w, Dialog(), sink)) << "a cancelled Save As stops the command";
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, w == JetWindow::Input ? "Save file?" : "Save changes?");
     EXPECT_EQ(sink.messages[0].caption, platform::kAppTitle);
@@ -465,7 +464,7 @@ TEST_F(JetFiles, SaveQuestion) {
 
   sink.answers = {Answer::Yes};
   dialog_answers = {dir / "named"};
-  EXPECT_TRUE(CheckToStoreJetFile(doc_, JetWindow::Input, Dialog()));
+  EXPECT_TRUE(CheckToStoreJetFile(doc_, JetWindow::Input, Dialog(), sink));
   EXPECT_TRUE(fs::exists(dir / "named.JET"));
   EXPECT_EQ(doc_.JetFileTitle, "named.JET");
   EXPECT_EQ(doc_.JetFileChanged, 0);
@@ -479,13 +478,13 @@ TEST_F(JetFiles, NewStopsOnCancelAndOtherwiseResets) {
   doc_.JetFileChanged = 1;
 
   sink.answers = {Answer::Cancel};
-  EXPECT_FALSE(JetFileNew(doc_, JetWindow::Input, Dialog()));
+  EXPECT_FALSE(JetFileNew(doc_, JetWindow::Input, Dialog(), sink));
   EXPECT_EQ(doc_.JetInput, KnownCase());
   EXPECT_EQ(doc_.JetFileTitle, "case.JET");
   EXPECT_EQ(doc_.JetFileChanged, 1);
 
   sink.answers = {Answer::No};
-  EXPECT_TRUE(JetFileNew(doc_, JetWindow::Input, Dialog()));
+  EXPECT_TRUE(JetFileNew(doc_, JetWindow::Input, Dialog(), sink));
   JetInputRecord fresh;
   fresh.OptionOptimize = KnownCase().OptionOptimize;
   EXPECT_EQ(doc_.JetInput, fresh);
@@ -498,7 +497,7 @@ TEST_F(JetFiles, NewStopsOnCancelAndOtherwiseResets) {
   // After New, Save asks for a name: the file opened before is not touched.
   doc_.JetInput.txtInput(0) = "33";
   dialog_answers = {dir / "new.jet"};
-  ASSERT_TRUE(JetFileSave(doc_, JetWindow::Input, Dialog()));
+  ASSERT_TRUE(JetFileSave(doc_, JetWindow::Input, Dialog(), sink));
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_TRUE(requests[0].save);
   EXPECT_EQ(requests[0].title, "Save File As");
@@ -510,11 +509,11 @@ TEST_F(JetFiles, NewStopsOnCancelAndOtherwiseResets) {
   // Save with a name writes that file.
   doc_.JetInput.txtInput(0) = "44";
   doc_.JetFileChanged = 1;
-  ASSERT_TRUE(JetFileSave(doc_, JetWindow::Results, Dialog()));
+  ASSERT_TRUE(JetFileSave(doc_, JetWindow::Results, Dialog(), sink));
   EXPECT_EQ(requests.size(), 1u);
   EXPECT_EQ(doc_.JetFileChanged, 0);
   JetInputRecord back;
-  ASSERT_TRUE(ReadJetFile(dir / "new.jet", back));
+  ASSERT_TRUE(ReadJetFile(dir / "new.jet", back, sink));
   EXPECT_EQ(back.txtInput(0), "44");
 }
 
@@ -528,7 +527,7 @@ TEST_F(JetFiles, FailedSaveAsKeepsTheOldNameAndFile) {
   // A folder that does not exist.
   const fs::path nowhere = dir / "no_such_folder" / "x.JET";
   dialog_answers = {nowhere};
-  EXPECT_FALSE(JetFileSaveAs(doc_, JetWindow::Input, Dialog()));
+  EXPECT_FALSE(JetFileSaveAs(doc_, JetWindow::Input, Dialog(), sink));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "WriteFile Routine Error: 76 Path not found  " + nowhere.string());
@@ -542,7 +541,7 @@ TEST_F(JetFiles, FailedSaveAsKeepsTheOldNameAndFile) {
   fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   sink.messages.clear();
   dialog_answers = {locked};
-  EXPECT_FALSE(JetFileSaveAs(doc_, JetWindow::Results, Dialog()));
+  EXPECT_FALSE(JetFileSaveAs(doc_, JetWindow::Results, Dialog(), sink));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "WriteFile Routine Error: 70 Permission denied  " + locked.string());
   EXPECT_EQ(FileBytes(locked), "old contents");
@@ -553,7 +552,7 @@ TEST_F(JetFiles, FailedSaveAsKeepsTheOldNameAndFile) {
   sink.answers = {Answer::Yes};
   doc_.JetFileName = locked.string();
   doc_.JetFileTitle = "locked.JET";
-  EXPECT_FALSE(JetFileNew(doc_, JetWindow::Input, Dialog()));
+  EXPECT_FALSE(JetFileNew(doc_, JetWindow::Input, Dialog(), sink));
   EXPECT_EQ(doc_.JetInput, KnownCase());
 }
 

@@ -29,8 +29,8 @@ namespace {
 
 bool DesignCase(jetui::JetDocument& doc, const char* file) {
   jetui::JetInputRecord rec;
-  if (!jetui::ReadJetFile(driver_test::CasesDir() / file, rec)) return false;
-  if (jetui::CheckInput(rec, doc.Design()) != 0) return false;
+  if (!jetui::ReadJetFile(driver_test::CasesDir() / file, rec, platform::Sink())) return false;
+  if (jetui::CheckInput(rec, doc.Design(), platform::Sink()) != 0) return false;
   platform::CommandScope command;
   const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), platform::Sink());
   if (!outcome.Completed) return false;

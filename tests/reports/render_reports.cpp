@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
     const std::string stem = file.stem().string();
     jetui::JetDocument doc;
     jetui::JetInputRecord rec;
-    if (!jetui::ReadJetFile(cases / file, rec)) return 1;
+    if (!jetui::ReadJetFile(cases / file, rec, sink)) return 1;
     doc.JetInput = rec;
     // As the file dialog gives them: the whole path and the file-name part.
     doc.JetFileName = (out / title).string();
     doc.JetFileTitle = title;
-    if (jetui::CheckInput(doc.JetInput, doc.Design()) != 0) return 1;
+    if (jetui::CheckInput(doc.JetInput, doc.Design(), sink) != 0) return 1;
     const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), sink);
     if (!outcome.Completed) return 1;
     jetui::NameComponents(doc);

@@ -24,7 +24,7 @@ class DesignCases : public driver_test::DesignRunTest {
  protected:
   jetui::JetInputRecord Read(const char* file) {
     jetui::JetInputRecord rec;
-    EXPECT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
+    EXPECT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec, sink));
     return rec;
   }
   // The case designed as the results window does, then named and its strip

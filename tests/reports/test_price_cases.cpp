@@ -57,7 +57,7 @@ class ReferencePricing : public driver_test::DesignRunTest, public ::testing::Wi
 TEST_P(ReferencePricing, EveryStageAndSurfaceCondenserPrices) {
   const PricedCase& pc = GetParam();
   jetui::JetInputRecord rec;
-  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / pc.file, rec));
+  ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / pc.file, rec, sink));
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());
   const PriceData& prices = SamplePrices();

@@ -43,7 +43,7 @@ class PricedDesign : public driver_test::DesignRunTest {
   // its strip as the results window does.
   void Design(const char* file) {
     jetui::JetInputRecord rec;
-    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec));
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec, sink));
     Prepare(rec);
     ASSERT_TRUE(DesignSystem());
     jetui::NameComponents(doc_);

@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     Int16 err = 0;
     {
       platform::CommandScope command;
-      err = jetui::CheckInput(rec, model);
+      err = jetui::CheckInput(rec, model, sink);
     }
     if (err != 0) {
       ++refused;

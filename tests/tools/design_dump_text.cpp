@@ -86,11 +86,11 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
   if (!LoadData(pgmfiles, udv)) return failed();
 
   jetui::JetInputRecord rec;
-  if (!jetui::ReadJetFile(jet, rec)) return failed();
+  if (!jetui::ReadJetFile(jet, rec, sink)) return failed();
   // The case is designed in a model of its own, as a second design would be.
   const auto model_owner = std::make_unique<design::DesignModel>();
   design::DesignModel& model = *model_owner;
-  if (jetui::CheckInput(rec, model) != 0) return failed();
+  if (jetui::CheckInput(rec, model, sink) != 0) return failed();
 
   jetui::DiagnosticGrid grid;
   const design::DesignOutcome outcome = design::DesignSystem(model, sink);

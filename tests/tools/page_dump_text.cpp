@@ -212,7 +212,7 @@ std::string ReadDesignCase(jetui::JetDocument& doc, const fs::path& jet) {
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
   jetui::JetInputRecord rec;
-  if (!jetui::ReadJetFile(jet, rec))
+  if (!jetui::ReadJetFile(jet, rec, sink))
     return "the case could not be read" + (sink.messages.empty() ? "" : ": " + Messages(sink));
   doc.JetInput = rec;
   doc.JetFileName = jet.filename().string();
@@ -224,7 +224,7 @@ std::string DesignCase(jetui::JetDocument& doc) {
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
   auto fail = [&](const std::string& why) { return why + (sink.messages.empty() ? "" : ": " + Messages(sink)); };
-  if (jetui::CheckInput(doc.JetInput, doc.Design()) != 0) return fail("the input check failed");
+  if (jetui::CheckInput(doc.JetInput, doc.Design(), sink) != 0) return fail("the input check failed");
   for (int s = 1; s <= 5; ++s) doc.StageModel(s).clear();
   for (int n = 1; n <= 3; ++n) doc.CondenserModel(n).clear();
   const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), sink);

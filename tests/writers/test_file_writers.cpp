@@ -46,12 +46,21 @@ std::string Shown(const std::function<void()>& run) {
   return said;
 }
 
+// The same for a writer that is given the sink it reports to.
+std::string Shown(const std::function<void(platform::MessageSink&)>& run) {
+  platform::RecordingSink sink;
+  run(sink);
+  std::string said;
+  for (const auto& m : sink.messages) said += m.text + "\n";
+  return said;
+}
+
 const std::vector<Writer>& Writers() {
   static const std::vector<Writer> writers = {
       {"CASE.JET",
        [](const fs::path& p, std::string& said) {
          bool ok = false;
-         said = Shown([&] { ok = jetui::WriteJetFile(p, jetui::JetInputRecord()); });
+         said = Shown([&](platform::MessageSink& sink) { ok = jetui::WriteJetFile(p, jetui::JetInputRecord(), sink); });
          return ok;
        }},
       {"CASE.QTC",
