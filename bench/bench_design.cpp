@@ -1,7 +1,7 @@
-// Time of a full design run (DesignSystem, after the input check that every
-// run starts with, which is not timed) on each reference case of
-// tests/cases, with the shipped data files. Each case reports the median of
-// its repetitions, in milliseconds.
+// Time of a whole Design System command (DesignCase: the input check, the
+// design run and the naming of the components) on each reference case of
+// tests/cases, with the shipped data files, each case in a document of its
+// own. Each case reports the median of its repetitions, in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,20 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "design/design_driver.h"
-#include "design/design_model.h"
-#include "design/lrvp_catalog.h"
 #include "design/program_data.h"
-#include "jetui/input_check.h"
+#include "jetui/design_command.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "properties/design_curves.h"
-#include "properties/program_constants.h"
-#include "properties/steam_table.h"
-#include "properties/udv_database.h"
-#include "properties/vapor_database.h"
 
 namespace fs = std::filesystem;
 
@@ -32,28 +25,26 @@ namespace {
 
 const fs::path kCases = fs::path(KESTROVA_SOURCE_DIR) / "tests" / "cases";
 
-platform::RecordingSink& Sink() {
-  static platform::RecordingSink sink;
-  return sink;
-}
-
 bool LoadData() {
   return design::LoadProgramData(KESTROVA_PGMFILES_DIR, platform::FindNoCase(kCases, "UDV.DTA"));
 }
 
-void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {
+void BM_DesignCase(benchmark::State& state, jetui::JetInputRecord rec) {
+  jetui::JetDocument doc;
+  platform::RecordingSink sink;
   for (auto _ : state) {
     state.PauseTiming();
-    Sink().messages.clear();
-    Sink().progress.clear();
-    if (jetui::CheckInput(rec, design::ProgramModel(), Sink()) != 0) {
+    sink.messages.clear();
+    sink.progress.clear();
+    doc.JetInput = rec;
+    state.ResumeTiming();
+    const jetui::DesignCaseOutcome outcome = jetui::DesignCase(doc, sink);
+    benchmark::DoNotOptimize(outcome.Run.TotalMotive);
+    if (outcome.Refused) {
       state.SkipWithError("the input check refused the case");
       break;
     }
-    state.ResumeTiming();
-    const bool completed = design::DesignSystem(design::ProgramModel(), Sink()).Completed;
-    benchmark::DoNotOptimize(completed);
-    if (!completed) {
+    if (!outcome.Completed()) {
       state.SkipWithError("the design run stopped");
       break;
     }
@@ -63,7 +54,6 @@ void BM_DesignSystem(benchmark::State& state, jetui::JetInputRecord rec) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::SetMessageSink(&Sink());
   if (!LoadData()) {
     std::fprintf(stderr, "the data files in %s could not be read\n", KESTROVA_PGMFILES_DIR);
     return 1;
@@ -77,12 +67,12 @@ int main(int argc, char** argv) {
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     jetui::JetInputRecord rec;
-    if (!jetui::ReadJetFile(file, rec, Sink())) {
+    platform::RecordingSink read_messages;
+    if (!jetui::ReadJetFile(file, rec, read_messages)) {
       std::fprintf(stderr, "%s could not be read\n", file.string().c_str());
       return 1;
     }
-    benchmark::RegisterBenchmark(("DesignSystem/" + file.stem().string()).c_str(), BM_DesignSystem,
-                                 rec)
+    benchmark::RegisterBenchmark(("DesignCase/" + file.stem().string()).c_str(), BM_DesignCase, rec)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);

@@ -640,6 +640,10 @@ std::string StepFaultMessage(const std::string& Step) {
 
 DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink) {
   platform::RunReporter messages(sink);
+  return DesignSystem(model, messages);
+}
+
+DesignOutcome DesignSystem(DesignModel& model, platform::RunReporter& messages) {
   DesignRun run(model, messages);
   DesignOutcome outcome;
   outcome.Completed = run.Run();

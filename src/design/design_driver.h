@@ -57,6 +57,9 @@ struct DesignOutcome {
 // raised inside its loops is shown once per run. Every value the run reads
 // or writes is model's.
 DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink);
+// The same inside a command that reports through messages: a message the
+// command has already shown once is not shown again.
+DesignOutcome DesignSystem(DesignModel& model, platform::RunReporter& messages);
 
 // Steps of the run that stand on their own:
 //

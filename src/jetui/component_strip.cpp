@@ -16,6 +16,7 @@ std::string ComponentPictureFile(Int16 kind, bool bright) {
 }
 
 void BuildComponentStrip(JetDocument& doc) {
+  NameComponents(doc);
   doc.ComponentImageState.Clear();
   doc.ComponentPictureFiles.Clear();
   doc.ComponentDesignation.Clear();

@@ -26,10 +26,13 @@ using platform::Int16;
 // outside 1 to 4.
 std::string ComponentPictureFile(Int16 kind, bool bright);
 
-// Rebuilds the document's strip from the design just shown: the design's
+// Names the components of the document's design (NameComponents of
+// results_display.h) and rebuilds the strip from them: the design's
 // NStages, LRVPLastStage, CondenserType and condenser presence flags, and
 // the model designations StageModel and CondenserModel. Every entry starts
-// dim and not selected; places after the last entry are emptied.
+// dim and not selected; places after the last entry are emptied. The
+// design command does this after every design that completes; a test that
+// changes a designed model by hand does it again.
 void BuildComponentStrip(JetDocument& doc);
 
 // Every entry back to not selected.

@@ -57,7 +57,7 @@ class JetDocument {
   std::string JetWindowCaption;
 
   // The designations, named after each completed run (NameComponents of
-  // results_display.h). The model designation of each stage, by stage
+  // results_display.h, by the design command, design_command.h). The model designation of each stage, by stage
   // number (1 the last stage): the size number followed by the stage letter
   // ("4C", "2.5A"), or for a liquid ring pump last stage the pump's
   // catalogue model (twelve blanks when no pump was selected). Entries above

@@ -70,7 +70,8 @@ struct JetResultsTexts {
 // Names the components of the document's completed design: StageModel of
 // stages NStages down to 1 and CondenserModel of every present condenser
 // slot. Every run that completes is followed by this step (the design
-// command, the tools), before anything shows, prints or draws the design.
+// command builds the component strip, which names them first), before
+// anything shows, prints or draws the design.
 void NameComponents(JetDocument& doc);
 
 // The panel texts of a design of NStages stages, whose components are

@@ -29,8 +29,8 @@
 #include "drawing/pfd_print.h"
 #include "drawing/picture_box.h"
 #include "jetui/component_strip.h"
+#include "jetui/design_command.h"
 #include "jetui/diagnostic_grid.h"
-#include "jetui/input_check.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
@@ -39,7 +39,6 @@
 #include "platform/message_sink.h"
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
-#include "platform/run_reporter.h"
 #include "reports/KSPrice.h"
 #include "reports/price_data.h"
 #include "reports/report_print.h"
@@ -130,10 +129,12 @@ QPixmap StripPicture(const std::string& file) {
   return pixmap;
 }
 
-// The sink of a design run: progress texts go to the message label, and
+// The sink of a design command: progress texts go to the message label, and
 // while they are shown only repainting is processed, so that no command of
-// any window can start in the middle of the run. Messages and the beep go
-// to the program's sink.
+// any window can start in the middle of the run. The first progress text
+// (the empty one of a case that passed its check) turns the window busy:
+// the busy pointer, the commands disabled, the message label shown.
+// Messages and the beep go to the program's sink.
 class DesignRunSink : public platform::MessageSink {
  public:
   DesignRunSink(platform::MessageSink& outer, frmJET0& window,
@@ -142,16 +143,18 @@ class DesignRunSink : public platform::MessageSink {
 
   platform::Answer Show(const std::string& text, platform::Buttons buttons,
                         const std::string& caption) override {
-    last_message_ = text;
     return outer_.Show(text, buttons, caption);
   }
-  // The last message the run showed: the one it stopped with, when it
-  // stopped.
-  const std::string& LastMessage() const { return last_message_; }
   void Progress(const std::string& text) override {
+    if (!running_) {
+      running_ = true;
+      shell::SetBusyPointer(true);
+      window_.SetCommandsEnabled(false);
+      window_.lblMessage->show();
+    }
     const QString t = Q(text);
     window_.lblMessage->setText(t);
-    if (observer_) observer_(t);
+    if (observer_ && !t.isEmpty()) observer_(t);
     ProcessEvents();
   }
   void ProcessEvents() override {
@@ -163,7 +166,7 @@ class DesignRunSink : public platform::MessageSink {
   platform::MessageSink& outer_;
   frmJET0& window_;
   std::function<void(const QString&)> observer_;
-  std::string last_message_;
+  bool running_ = false;
 };
 
 // The printout of each print item, on the devices the window opens.
@@ -172,20 +175,6 @@ constexpr std::array<Printout, 4> kPrintouts = {&reports::PrintDataSheet, &repor
                                                 &drawing::PrintDrawings, &drawing::PrintProcessFlowDiagram};
 
 }  // namespace
-
-// The text of the information panel after a stopped run: the message the
-// run stopped with, one paragraph a line, and the way on.
-std::string StoppedDesignText(const design::DesignModel& model, const design::DesignOutcome& outcome,
-                              const std::string& shown) {
-  std::string text = shown;
-  if (model.LRVPError == 1) text = design::kLRVPFailureMessage;
-  else if (outcome.FailedStage > 0)
-    text = design::StageFailureMessage(outcome.NStages, outcome.FailedStage);
-  std::erase(text, '\r');
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  if (text.empty()) text = "The design was stopped.";
-  return text + "\n\nUse Revise Data to change the case and design it again.";
-}
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -626,7 +615,7 @@ void frmJET0::ShowJetResults(const design::DesignOutcome& outcome) {
   Grid1->SetTopRow(1);
   if (PriceLevel() == 2) WriteDiagnosticDump(*grid, DiagnosticDumpPath());
 
-  BuildComponentStrip();
+  ShowComponentStrip();
 }
 
 // ---------------------------------------------------------------------------
@@ -650,12 +639,11 @@ void frmJET0::ShowPicture(int Index, bool bright) {
   picture->show();
 }
 
-void frmJET0::BuildComponentStrip() {
+void frmJET0::ShowComponentStrip() {
   for (int i = 0; i < kStripPlaces; ++i) {
     Image1[static_cast<std::size_t>(i)]->hide();
     txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
   }
-  jetui::BuildComponentStrip(doc_);
   for (int i = 0; i <= doc_.LastComponentIndex; ++i) {
     ShowPicture(i, false);
     QLabel* caption = txtboxImageDescription[static_cast<std::size_t>(i)];
@@ -963,86 +951,69 @@ frmJET0* JetResultsWindow(JetDocument& doc) {
 
 frmJET0* ExistingJetResultsWindow() { return g_results; }
 
-void RunDesignSystem(frmJetInput& input) {
-  JetDocument& doc = input.Document();
-  frmJET0* w = JetResultsWindow(doc);
-  if (w->Busy()) return;
+void frmJET0::RunDesignSystem(frmJetInput& input) {
+  if (busy_) return;
   // Whatever happens below, nothing prints a mix of old and new results.
-  w->EnablePrinting(false);
-  shell::SwitchForm(&input, w);
-  w->SetJetView(frmJET0::kInformationView);
-  w->ShowStopMessage({});
+  EnablePrinting(false);
+  shell::SwitchForm(&input, this);
+  SetJetView(kInformationView);
+  ShowStopMessage({});
   // The new case is not designed yet: no components of the previous one
   // stand under its check.
-  w->ClearComponentStrip();
+  ClearComponentStrip();
 
-  bool completed = false;
-  design::DesignOutcome outcome;
-  std::string last_message;
+  DesignCaseOutcome outcome;
   bool failed = false;
   std::string failure;
+  // The command reports to the window's sink: its progress texts go to the
+  // message label, its messages to the program's sink.
+  DesignRunSink sink(platform::Sink(), *this, message_observer_);
   try {
-    platform::RunReporter check_messages(platform::Sink());
-    const InputCheckResult checked = CheckInputNamingBox(doc.JetInput, doc.Design(), check_messages);
-    // The check writes "0" into empty design boxes: the input window shows
-    // the case as it now stands (and as Save would write it).
-    input.ShowRecord();
-    if (checked.Err == 1) {
-      shell::SwitchForm(w, &input);
-      // The user mends the case where the message points.
-      input.FocusNamedBox(checked.box);
-      return;
-    }
-
-    shell::SetBusyPointer(true);
-    w->SetCommandsEnabled(false);
-    w->lblMessage->clear();
-    w->lblMessage->show();
-
-    // The run reports to the window's sink, which also keeps its last
-    // message for the message line.
-    DesignRunSink sink(platform::Sink(), *w, w->message_observer_);
-    outcome = design::DesignSystem(doc.Design(), sink);
-    last_message = sink.LastMessage();
-    completed = outcome.Completed;
-    if (completed) {
-      NameComponents(doc);
-      w->ShowJetResults(outcome);
-    }
+    outcome = DesignCase(doc_, sink);
+    if (outcome.Completed()) ShowJetResults(outcome.Run);
   } catch (const std::exception& e) {
     failed = true;
     failure = e.what();
   } catch (...) {
     failed = true;
   }
-  w->SetCommandsEnabled(true);
+  // The check writes "0" into empty design boxes: the input window shows
+  // the case as it now stands (and as Save would write it).
+  input.ShowRecord();
+  if (!failed && outcome.Refused) {
+    shell::SwitchForm(this, &input);
+    // The user mends the case where the message points.
+    input.FocusNamedBox(outcome.RefusedBox);
+    return;
+  }
+  SetCommandsEnabled(true);
   if (failed) {
-    w->lblMessage->clear();
-    w->lblMessage->hide();
-    w->SetJetView(frmJET0::kResultsView);
+    lblMessage->clear();
+    lblMessage->hide();
+    SetJetView(kResultsView);
     shell::SetBusyPointer(false);
     platform::ShowMessage(shell::CommandFailureMessage("Design System", failure));
     return;
   }
-  if (doc.Design().LRVPError != 0) {
+  if (outcome.PumpFailed) {
     // The pump design failed and said so; the window stays in the
     // information view with the mark of the failure.
-    w->lblMessage->setText("LRVP Error");
-    w->lblMessage->show();
-    w->Grid1->hide();
-    w->ShowStopMessage(StoppedDesignText(doc.Design(), outcome, last_message));
-  } else if (completed) {
-    w->lblMessage->clear();
-    w->lblMessage->hide();
-    w->EnablePrinting(true);
-    w->SetJetView(frmJET0::kResultsView);
+    lblMessage->setText("LRVP Error");
+    lblMessage->show();
+    Grid1->hide();
+    ShowStopMessage(outcome.StopText);
+  } else if (outcome.Completed()) {
+    lblMessage->clear();
+    lblMessage->hide();
+    EnablePrinting(true);
+    SetJetView(kResultsView);
   } else {
     // Stopped with its own message: no results to show. The information
     // view keeps the message and names the way on.
-    w->lblMessage->setText("Design stopped");
-    w->lblMessage->show();
-    w->Grid1->hide();
-    w->ShowStopMessage(StoppedDesignText(doc.Design(), outcome, last_message));
+    lblMessage->setText("Design stopped");
+    lblMessage->show();
+    Grid1->hide();
+    ShowStopMessage(outcome.StopText);
   }
   shell::SetBusyPointer(false);
 }
@@ -1050,7 +1021,7 @@ void RunDesignSystem(frmJetInput& input) {
 void ConnectJetInputWindow(frmJetInput& input) {
   g_input = &input;
   frmJetInput* in = &input;
-  input.SetDesignSystemHandler([in] { RunDesignSystem(*in); });
+  input.SetDesignSystemHandler([in] { JetResultsWindow(in->Document())->RunDesignSystem(*in); });
   input.SetActivationHook([] {
     if (frmJET0* w = ExistingJetResultsWindow()) {
       w->lblMessage->hide();

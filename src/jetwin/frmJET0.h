@@ -124,13 +124,21 @@ class frmJET0 : public shell::CaseFileWindow {
   void ShowStopMessage(const std::string& text);
 
   // ---- Results
+  // The Design System command of the input window `input` (on this
+  // window's document): switches here in the information view, designs the
+  // case (design_command.h) with its progress texts in the message label
+  // while the window is busy, and shows the outcome: the results, "LRVP
+  // Error" after a failed liquid ring pump design, the stop message of
+  // another stop. A case the check refuses returns to the input window at
+  // once, the focus in the box its message names.
+  void RunDesignSystem(frmJetInput& input);
   // Fills the panels, the diagnostic grid (and its dump at price level 2)
   // and the component strip from the design data model, for the completed
   // run outcome (its number of stages and its motive steam, lb/h).
   void ShowJetResults(const design::DesignOutcome& outcome);
-  // The strip on screen from the document's record (component_strip.h): rebuilt after a
-  // design run, every picture dim, or one picture bright.
-  void BuildComponentStrip();
+  // The strip on screen from the document's record (component_strip.h),
+  // every picture dim.
+  void ShowComponentStrip();
   // No components on the strip (and none in its record): what an earlier
   // design showed goes as soon as a new case is checked or a design stops.
   void ClearComponentStrip();
@@ -213,8 +221,6 @@ class frmJET0 : public shell::CaseFileWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  friend void RunDesignSystem(frmJetInput& input);
-
   void BuildMenus();
   QWidget* BuildInformationPanel();
   QWidget* BuildResultsPanels();
@@ -267,26 +273,10 @@ frmJET0* ExistingJetResultsWindow();
 // line, as the pricing run names its files.
 std::string SavedPrintoutsMessage(const std::vector<std::string>& files);
 
-// The Design System command of the input window: switches to the results
-// window in its information view, checks the case, runs the design with its
-// progress texts in the message label, and shows the results (or "LRVP
-// Error" after a failed liquid ring pump design). A case the check refuses
-// returns to the input window at once.
-void RunDesignSystem(frmJetInput& input);
-
-// The text of the information panel after a design that stopped: the
-// message it stopped with (the pump's when model's LRVPError says it failed,
-// or the failed stage's, which names
-// the stage as the columns do, "2nd Stage (B)"; else the last message
-// `shown` during the run), one paragraph a line, and the way on by Revise
-// Data.
-std::string StoppedDesignText(const design::DesignModel& model, const design::DesignOutcome& outcome,
-                              const std::string& shown);
-
-// Gives an input window its Design System command (RunDesignSystem on that
-// window) and its activation step for the results window (which hides the
-// message label and the diagnostic grid). The results window returns to
-// the last input window connected.
+// Gives an input window its Design System command (RunDesignSystem of the
+// results window of its document) and its activation step for the results
+// window (which hides the message label and the diagnostic grid). The
+// results window returns to the last input window connected.
 void ConnectJetInputWindow(frmJetInput& input);
 
 }  // namespace jetui

@@ -18,7 +18,8 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/program_data.h"
-#include "jetui/input_check.h"
+#include "jetui/design_command.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
@@ -93,7 +94,8 @@ inline void LoadProgramData() {
 // Reads a design file of tests/cases; aborts when it cannot.
 inline jetui::JetInputRecord ReferenceCase(const char* name) {
   jetui::JetInputRecord rec;
-  if (!jetui::ReadJetFile(fs::path(KESTROVA_CASES_DIR) / name, rec, platform::Sink())) {
+  platform::RecordingSink quiet;
+  if (!jetui::ReadJetFile(fs::path(KESTROVA_CASES_DIR) / name, rec, quiet)) {
     std::fprintf(stderr, "cannot read the reference case %s\n", name);
     std::abort();
   }
@@ -102,13 +104,18 @@ inline jetui::JetInputRecord ReferenceCase(const char* name) {
 
 enum class DesignOutcome { Refused, Completed, Stopped };
 
-// The input check of the case and, when it passes, the design run, as the
-// Design command makes them, on the program's design model. A design that
-// completes must hold only finite figures: the first other one is a finding.
-inline DesignOutcome CheckAndDesign(jetui::JetInputRecord& rec) {
-  if (jetui::CheckInput(rec, design::ProgramModel(), platform::Sink()) != 0) return DesignOutcome::Refused;
-  if (!design::DesignSystem(design::ProgramModel(), platform::Sink()).Completed) return DesignOutcome::Stopped;
-  const std::string figure = fixture::FirstNonFiniteFigure(design::ProgramModel());
+// The Design System command on the case (its input check and, when it
+// passes, the design run), in the harness's one design document. A design
+// that completes must hold only finite figures: the first other one is a
+// finding.
+inline DesignOutcome CheckAndDesign(const jetui::JetInputRecord& rec) {
+  static jetui::JetDocument doc;
+  doc.JetInput = rec;
+  platform::RecordingSink messages;
+  const jetui::DesignCaseOutcome outcome = jetui::DesignCase(doc, messages);
+  if (outcome.Refused) return DesignOutcome::Refused;
+  if (!outcome.Completed()) return DesignOutcome::Stopped;
+  const std::string figure = fixture::FirstNonFiniteFigure(doc.Design());
   if (!figure.empty()) Fail(__FILE__, __LINE__, ("a completed design holds " + figure).c_str());
   return DesignOutcome::Completed;
 }

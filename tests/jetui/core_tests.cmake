@@ -4,3 +4,5 @@ kestrova_test(test_jetui_core
   LIBS jetui_core)
 # core tests: the results display and the component strip record
 kestrova_test(test_results_display SOURCES test_results_display.cpp LIBS jetui_core)
+# core tests: the Design System command on the reference cases
+kestrova_test(test_design_command SOURCES test_design_command.cpp LIBS jetui_core)

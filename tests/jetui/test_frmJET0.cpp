@@ -97,8 +97,9 @@ void FillDesign(JetDocument& doc, int stages, std::vector<int> condensers, bool 
 }
 
 void Show(frmJET0* w, int stages) {
-  // The design command names the components before it shows them.
-  NameComponents(w->Document());
+  // The design command names the components and builds their strip before
+  // the window shows them.
+  BuildComponentStrip(w->Document());
   const design::DesignModel& m = w->Document().Design();
   design::DesignOutcome outcome;
   outcome.Completed = true;

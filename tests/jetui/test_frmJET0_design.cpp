@@ -615,23 +615,6 @@ TEST_F(DesignSystemCommand, SizeNotesOfARunComeInOneMessage) {
   EXPECT_EQ(w->txtOutCND[1][0]->text().toStdString(), kNotDesigned);
 }
 
-TEST(StoppedDesign, ThePanelNamesTheStageInWordsOrShowsTheRunsLastMessage) {
-  design::DesignOutcome stage;
-  stage.NStages = 3;
-  stage.FailedStage = 2;
-  EXPECT_EQ(StoppedDesignText(design::DesignModel{}, stage, "earlier message"),
-            "2nd Stage (B) could not be designed: no motive steam ratio reaches the design "
-            "efficiency at the pressures tried.\nThe design was stopped. Review the number of "
-            "stages and the operating conditions.\n\nUse Revise Data to change the case and "
-            "design it again.");
-  design::DesignOutcome other;
-  EXPECT_EQ(StoppedDesignText(design::DesignModel{}, other, "The interstage pressure search did not settle.\r\n"),
-            "The interstage pressure search did not settle.\n\nUse Revise Data to change the "
-            "case and design it again.");
-  EXPECT_EQ(StoppedDesignText(design::DesignModel{}, other, ""),
-            "The design was stopped.\n\nUse Revise Data to change the case and design it again.");
-}
-
 TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSaysSo) {
   frmJetInput* input = OpenInput();
   ASSERT_NE(input, nullptr);

@@ -11,9 +11,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "jetui/component_strip.h"
+#include "jetui/design_command.h"
 #include "jetui/jet_files.h"
-#include "jetui/results_display.h"
 #include "platform/qt_page_device.h"
 #include "reports/KSPrice.h"
 #include "reports/pricing_run.h"
@@ -27,16 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool DesignCase(jetui::JetDocument& doc, const char* file) {
-  jetui::JetInputRecord rec;
-  if (!jetui::ReadJetFile(driver_test::CasesDir() / file, rec, platform::Sink())) return false;
-  if (jetui::CheckInput(rec, doc.Design(), platform::Sink()) != 0) return false;
-  platform::CommandScope command;
-  const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), platform::Sink());
-  if (!outcome.Completed) return false;
-  jetui::NameComponents(doc);
-  jetui::BuildComponentStrip(doc);
-  doc.JetInput = rec;
+// Reads and designs a reference case, its messages to sink.
+bool DesignCase(jetui::JetDocument& doc, const char* file, platform::MessageSink& sink) {
+  if (!jetui::ReadJetFile(driver_test::CasesDir() / file, doc.JetInput, sink)) return false;
+  if (!jetui::DesignCase(doc, sink).Completed()) return false;
   doc.JetFileTitle = file;
   return true;
 }
@@ -90,7 +83,7 @@ int main(int argc, char** argv) {
 
   jetui::JetDocument doc;
   auto run = [&](const char* file, platform::Int16 level, const std::string& stem) {
-    if (!DesignCase(doc, file)) {
+    if (!DesignCase(doc, file, sink)) {
       std::cerr << file << ": the design did not complete\n";
       return false;
     }

@@ -12,12 +12,10 @@
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
 #include "drawing/stroke_font.h"
-#include "jetui/component_strip.h"
-#include "jetui/input_check.h"
+#include "jetui/design_command.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
-#include "jetui/results_display.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
@@ -58,11 +56,7 @@ int main(int argc, char** argv) {
     // As the file dialog gives them: the whole path and the file-name part.
     doc.JetFileName = (out / title).string();
     doc.JetFileTitle = title;
-    if (jetui::CheckInput(doc.JetInput, doc.Design(), sink) != 0) return 1;
-    const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), sink);
-    if (!outcome.Completed) return 1;
-    jetui::NameComponents(doc);
-    jetui::BuildComponentStrip(doc);
+    if (!jetui::DesignCase(doc, sink).Completed()) return 1;
 
     auto sheet = platform::OpenPdfDevice(out / (stem + "_sheet.pdf"));
     reports::PrintDataSheetPage(*sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign(doc)));

@@ -123,9 +123,9 @@ TEST(HugeSizes, ArePrintedInPlainDigitsEverywhere) {
   } sizes[] = {{4.503996e+07f, "45039960"}, {9.8e7f, "98000000"}, {1.234567e9f, "1234567000"}};
   for (const auto& sz : sizes) {
     doc->Design().StageRes(2, design::kStageSize) = sz.size;
-    jetui::NameComponents(*doc);
-    const jetui::JetResultsTexts t = jetui::BuildJetResultsTexts(*doc, doc->Design().NStages, false);
+    // Named anew with the strip, as after a design.
     jetui::BuildComponentStrip(*doc);
+    const jetui::JetResultsTexts t = jetui::BuildJetResultsTexts(*doc, doc->Design().NStages, false);
     const std::string model = t.txtOutJet[0][0];
     EXPECT_TRUE(model.starts_with(sz.digits)) << model;
     EXPECT_EQ(model.find_first_not_of("0123456789", std::string(sz.digits).size()), std::string(sz.digits).size())
@@ -207,7 +207,6 @@ TEST(NotDesignedCondensers, ShowNoWaterAndCountInNoTotal) {
     if (row.marked != 0) {
       m.CondDesignStatus(row.marked) = design::kCondNothingCondenses;
       design::CalcUtilities(m, m.UtilSummary(design::kUtilSteam, design::kUtilAmount));
-      jetui::NameComponents(*doc);
       jetui::BuildComponentStrip(*doc);
     }
     ASSERT_EQ(m.CondPresent1, 1);

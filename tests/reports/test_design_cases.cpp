@@ -5,9 +5,8 @@
 
 #include "../design/test_design_driver_support.h"
 #include "design/design_columns.h"
-#include "jetui/component_strip.h"
+#include "jetui/design_command.h"
 #include "jetui/jet_files.h"
-#include "jetui/results_display.h"
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
@@ -27,14 +26,11 @@ class DesignCases : public driver_test::DesignRunTest {
     EXPECT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec, sink));
     return rec;
   }
-  // The case designed as the results window does, then named and its strip
-  // built.
+  // The case designed by the Design System command, which names its
+  // components and builds their strip.
   void Design(jetui::JetInputRecord& rec) {
     doc_.JetInput = rec;
-    Prepare(doc_.JetInput);
-    ASSERT_TRUE(DesignSystem());
-    jetui::NameComponents(doc_);
-    jetui::BuildComponentStrip(doc_);
+    ASSERT_TRUE(jetui::DesignCase(doc_, sink).Completed());
   }
 
   // The document of the designs: the design model the runs work on.

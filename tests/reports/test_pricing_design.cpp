@@ -10,10 +10,9 @@
 #include <string>
 
 #include "../common/scratch_folder.h"
-#include "jetui/component_strip.h"
+#include "jetui/design_command.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
-#include "jetui/results_display.h"
 #include "reports/pricing_run.h"
 #include "platform/formatting.h"
 #include "test_design_driver_support.h"
@@ -39,16 +38,11 @@ const PriceData& SamplePrices() {
 
 class PricedDesign : public driver_test::DesignRunTest {
  protected:
-  // Reads, checks and designs a case, then names its components and builds
-  // its strip as the results window does.
+  // Reads a case and designs it by the Design System command, which names
+  // its components and builds their strip.
   void Design(const char* file) {
-    jetui::JetInputRecord rec;
-    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, rec, sink));
-    Prepare(rec);
-    ASSERT_TRUE(DesignSystem());
-    jetui::NameComponents(doc_);
-    jetui::BuildComponentStrip(doc_);
-    doc_.JetInput = rec;
+    ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / file, doc_.JetInput, sink));
+    ASSERT_TRUE(jetui::DesignCase(doc_, sink).Completed());
     sink.messages.clear();
   }
 

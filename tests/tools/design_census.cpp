@@ -1,6 +1,5 @@
 // design_census: a developer tool, not part of the program. Designs a few
-// thousand seeded random cases through the input check and the design run,
-// as the Design System command does (every stage choice from automatic to
+// thousand seeded random cases by the Design System command (every stage choice from automatic to
 // four, every condenser kind, the liquid ring pump on and off, the
 // precondenser, loads from the smallest the input check takes to its
 // largest, suction pressures across their range), and counts the completed
@@ -40,8 +39,9 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/program_data.h"
+#include "jetui/design_command.h"
 #include "jetui/diagnostic_grid.h"
-#include "jetui/input_check.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -174,7 +174,6 @@ int main(int argc, char** argv) {
   }
 
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   if (!design::LoadProgramData(pgmfiles, platform::FindNoCase(pgmfiles, "UDV.DTA"))) {
     std::cerr << "design_census: the data files in " << pgmfiles << " could not be read\n";
     return 1;
@@ -187,20 +186,18 @@ int main(int argc, char** argv) {
   int belowSize = 0, belowSizeUnnamed = 0, emptyCondenser = 0;
   std::map<std::string, int> stops;
   for (long n = 1; n <= cases; ++n) {
-    jetui::JetInputRecord rec = RandomCase(rng);
-    auto model_owner = std::make_unique<design::DesignModel>();
-    design::DesignModel& model = *model_owner;
+    // Each case in a document of its own.
+    auto doc = std::make_unique<jetui::JetDocument>();
+    doc->JetInput = RandomCase(rng);
+    const jetui::JetInputRecord& rec = doc->JetInput;
+    const design::DesignModel& model = doc->Design();
     sink.messages.clear();
-    Int16 err = 0;
-    {
-      platform::CommandScope command;
-      err = jetui::CheckInput(rec, model, sink);
-    }
-    if (err != 0) {
+    const jetui::DesignCaseOutcome command = jetui::DesignCase(*doc, sink);
+    if (command.Refused) {
       ++refused;
       continue;
     }
-    const design::DesignOutcome outcome = design::DesignSystem(model, sink);
+    const design::DesignOutcome& outcome = command.Run;
     if (!outcome.Completed) {
       ++stopped;
       const std::string last = sink.messages.empty() ? "" : sink.messages.back().text;

@@ -7,8 +7,9 @@
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
 #include "design/program_data.h"
+#include "jetui/design_command.h"
 #include "jetui/diagnostic_grid.h"
-#include "jetui/input_check.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
@@ -77,7 +78,6 @@ fs::path DefaultUdv(const fs::path& jet, const fs::path& pgmfiles) {
 DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::path& udv) {
   DumpResult result;
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   auto failed = [&] {
     result.status = kDumpFailed;
     result.text = MessagesText(sink);
@@ -85,19 +85,18 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
   };
   if (!LoadData(pgmfiles, udv)) return failed();
 
-  jetui::JetInputRecord rec;
-  if (!jetui::ReadJetFile(jet, rec, sink)) return failed();
-  // The case is designed in a model of its own, as a second design would be.
-  const auto model_owner = std::make_unique<design::DesignModel>();
-  design::DesignModel& model = *model_owner;
-  if (jetui::CheckInput(rec, model, sink) != 0) return failed();
+  // The case is designed in a document of its own, as a second design would be.
+  jetui::JetDocument doc;
+  if (!jetui::ReadJetFile(jet, doc.JetInput, sink)) return failed();
+  const jetui::DesignCaseOutcome outcome = jetui::DesignCase(doc, sink);
+  if (outcome.Refused) return failed();
 
+  const design::DesignModel& model = doc.Design();
   jetui::DiagnosticGrid grid;
-  const design::DesignOutcome outcome = design::DesignSystem(model, sink);
-  const bool completed = outcome.Completed;
+  const bool completed = outcome.Completed();
   // A stopped run shows what the model holds at the stop.
   if (completed)
-    jetui::FillDiagnosticGrid(model, grid, outcome.NStages, outcome.TotalMotive);
+    jetui::FillDiagnosticGrid(model, grid, outcome.Run.NStages, outcome.Run.TotalMotive);
   else
     jetui::FillDiagnosticGrid(model, grid, model.NStages, model.UtilSummary(1, 1));
   result.status = completed ? kDumpCompleted : kDumpStopped;

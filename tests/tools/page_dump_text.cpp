@@ -17,12 +17,10 @@
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "drawing/text_engine.h"
-#include "jetui/component_strip.h"
-#include "jetui/input_check.h"
+#include "jetui/design_command.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
-#include "jetui/results_display.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -210,7 +208,6 @@ std::string StartDesignPrinting(const fs::path& jet, const fs::path& pgmfiles, c
 
 std::string ReadDesignCase(jetui::JetDocument& doc, const fs::path& jet) {
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   jetui::JetInputRecord rec;
   if (!jetui::ReadJetFile(jet, rec, sink))
     return "the case could not be read" + (sink.messages.empty() ? "" : ": " + Messages(sink));
@@ -222,15 +219,12 @@ std::string ReadDesignCase(jetui::JetDocument& doc, const fs::path& jet) {
 
 std::string DesignCase(jetui::JetDocument& doc) {
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   auto fail = [&](const std::string& why) { return why + (sink.messages.empty() ? "" : ": " + Messages(sink)); };
-  if (jetui::CheckInput(doc.JetInput, doc.Design(), sink) != 0) return fail("the input check failed");
   for (int s = 1; s <= 5; ++s) doc.StageModel(s).clear();
   for (int n = 1; n <= 3; ++n) doc.CondenserModel(n).clear();
-  const design::DesignOutcome outcome = design::DesignSystem(doc.Design(), sink);
-  if (!outcome.Completed) return fail("the design did not complete");
-  jetui::NameComponents(doc);
-  jetui::BuildComponentStrip(doc);
+  const jetui::DesignCaseOutcome outcome = jetui::DesignCase(doc, sink);
+  if (outcome.Refused) return fail("the input check failed");
+  if (!outcome.Completed()) return fail("the design did not complete");
   return {};
 }
 

@@ -1,0 +1,161 @@
+// The Design System command without its window, on the reference cases and
+// the shipped data: what a refused case, a completed design and a stopped
+// run give back, and the text of the panel after a stop.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../design/test_design_driver_support.h"
+#include "jetui/design_command.h"
+#include "jetui/jet_document.h"
+#include "jetui/jet_files.h"
+#include "jetui/results_display.h"
+
+namespace jetui {
+namespace {
+
+std::vector<std::string> Texts(const platform::RecordingSink& sink) {
+  std::vector<std::string> texts;
+  for (const auto& m : sink.messages) texts.push_back(m.text);
+  return texts;
+}
+
+class DesignCommand : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(driver_test::LoadProgramData()); }
+
+  void Read(const char* file) {
+    ASSERT_TRUE(ReadJetFile(driver_test::CasesDir() / file, doc_.JetInput, sink_)) << file;
+  }
+
+  // The sink the command is given; nothing reaches the program's.
+  platform::RecordingSink sink_;
+  JetDocument doc_;
+};
+
+// The command gives what the check and the run give by hand, then names
+// the components and builds the strip, with its progress texts after an
+// empty one that says the case passed its check.
+TEST_F(DesignCommand, DesignsNamesAndBuildsTheStripAsTheStepsByHand) {
+  for (const char* file : {"ONE_STAGE_LRVP.JET", "TWO_STAGE_VS_PRECOND.JET", "THREE_STAGE_LRVP_DC.JET",
+                           "FOUR_STAGE_HS10.JET", "FOUR_STAGE_VS_METRIC.JET"}) {
+    SCOPED_TRACE(file);
+    // By hand, on a document of its own.
+    JetDocument by_hand;
+    platform::RecordingSink hand_sink;
+    ASSERT_TRUE(ReadJetFile(driver_test::CasesDir() / file, by_hand.JetInput, hand_sink));
+    ASSERT_EQ(CheckInput(by_hand.JetInput, by_hand.Design(), hand_sink), 0);
+    const design::DesignOutcome run = design::DesignSystem(by_hand.Design(), hand_sink);
+    ASSERT_TRUE(run.Completed);
+    NameComponents(by_hand);
+
+    // Through the command, on a document of its own too.
+    JetDocument doc;
+    sink_ = {};
+    ASSERT_TRUE(ReadJetFile(driver_test::CasesDir() / file, doc.JetInput, sink_));
+    const DesignCaseOutcome outcome = DesignCase(doc, sink_);
+    ASSERT_TRUE(outcome.Completed());
+    EXPECT_FALSE(outcome.Refused);
+    EXPECT_FALSE(outcome.PumpFailed);
+    EXPECT_EQ(outcome.StopText, "");
+    EXPECT_EQ(outcome.Run.NStages, run.NStages);
+    EXPECT_EQ(outcome.Run.TotalMotive, run.TotalMotive);
+    EXPECT_EQ(outcome.Run.Notes, run.Notes);
+    EXPECT_EQ(Texts(sink_), Texts(hand_sink));
+    EXPECT_EQ(doc.JetInput, by_hand.JetInput);
+    for (int s = 1; s <= run.NStages; ++s) EXPECT_EQ(doc.StageModel(s), by_hand.StageModel(s)) << s;
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(doc.CondenserModel(n), by_hand.CondenserModel(n)) << n;
+    ASSERT_GE(doc.LastComponentIndex, run.NStages - 1);
+    for (int i = 0; i <= doc.LastComponentIndex; ++i) EXPECT_FALSE(doc.ComponentDesignation(i).empty()) << i;
+    ASSERT_GE(sink_.progress.size(), 2u);
+    EXPECT_EQ(sink_.progress[0], "");
+    EXPECT_EQ(sink_.progress[1], "Calculating..... ");
+    const std::vector<std::string> hand_progress = hand_sink.progress;
+    EXPECT_EQ(std::vector<std::string>(sink_.progress.begin() + 1, sink_.progress.end()), hand_progress);
+  }
+}
+
+// A refused case: the check's message and the box it names, no run and no
+// progress, and no components of the design before it.
+TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
+  Read("TWO_STAGE_HS.JET");
+  ASSERT_TRUE(DesignCase(doc_, sink_).Completed());
+  ASSERT_GE(doc_.LastComponentIndex, 0);
+
+  const struct {
+    const char* what;
+    void (*change)(JetInputRecord&);
+    InputBox box;
+  } cases[] = {
+      {"a suction pressure of text", [](JetInputRecord& r) { r.txtInput(0) = "abc"; },
+       {InputBoxKind::Main, 0}},
+      {"a negative steam price", [](JetInputRecord& r) { r.txtCost(0) = "-1"; }, {InputBoxKind::Cost, 0}},
+      {"no non-condensible load",
+       [](JetInputRecord& r) {
+         for (int row = 0; row <= 9; ++row) r.txtNCpph(row) = "";
+       },
+       {InputBoxKind::NCpph, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Read("TWO_STAGE_HS.JET");
+    c.change(doc_.JetInput);
+    sink_ = {};
+    const DesignCaseOutcome outcome = DesignCase(doc_, sink_);
+    EXPECT_TRUE(outcome.Refused);
+    EXPECT_FALSE(outcome.Completed());
+    ASSERT_FALSE(sink_.messages.empty());
+    EXPECT_EQ(outcome.RefusedText, sink_.messages.back().text);
+    EXPECT_EQ(outcome.RefusedBox, c.box);
+    EXPECT_TRUE(sink_.progress.empty());
+    EXPECT_EQ(doc_.LastComponentIndex, -1);
+  }
+}
+
+// A pump design that fails: the outcome says so, and the panel's text is
+// the pump's message with the way on; the strip of the design before is
+// gone.
+TEST_F(DesignCommand, AFailedPumpDesignIsInTheOutcomeWithItsPanelText) {
+  Read("TWO_STAGE_HS.JET");
+  ASSERT_TRUE(DesignCase(doc_, sink_).Completed());
+  Read("ONE_STAGE_LRVP.JET");
+  doc_.JetInput.txtCpph(0) = "500000";
+  MOVEtxtCpph(doc_.JetInput, 0);
+  sink_ = {};
+  const DesignCaseOutcome outcome = DesignCase(doc_, sink_);
+  EXPECT_FALSE(outcome.Refused);
+  EXPECT_FALSE(outcome.Completed());
+  EXPECT_TRUE(outcome.PumpFailed);
+  ASSERT_FALSE(sink_.messages.empty());
+  EXPECT_EQ(sink_.messages.back().text, design::kLRVPFailureMessage);
+  EXPECT_EQ(outcome.StopText.rfind("Error encountered in liquid ring vacuum pump design.\n", 0), 0u)
+      << outcome.StopText;
+  EXPECT_EQ(doc_.LastComponentIndex, -1);
+}
+
+TEST(StoppedDesign, ThePanelNamesTheStageInWordsOrShowsTheRunsLastMessage) {
+  DesignCaseOutcome stage;
+  stage.Run.NStages = 3;
+  stage.Run.FailedStage = 2;
+  EXPECT_EQ(StoppedDesignText(stage, "earlier message"),
+            "2nd Stage (B) could not be designed: no motive steam ratio reaches the design "
+            "efficiency at the pressures tried.\nThe design was stopped. Review the number of "
+            "stages and the operating conditions.\n\nUse Revise Data to change the case and "
+            "design it again.");
+  DesignCaseOutcome other;
+  EXPECT_EQ(StoppedDesignText(other, "The interstage pressure search did not settle.\r\n"),
+            "The interstage pressure search did not settle.\n\nUse Revise Data to change the "
+            "case and design it again.");
+  EXPECT_EQ(StoppedDesignText(other, ""),
+            "The design was stopped.\n\nUse Revise Data to change the case and design it again.");
+  DesignCaseOutcome pump;
+  pump.PumpFailed = true;
+  EXPECT_EQ(StoppedDesignText(pump, "earlier message").rfind(
+                "Error encountered in liquid ring vacuum pump design.\nThe conditions may be beyond", 0),
+            0u);
+}
+
+}  // namespace
+}  // namespace jetui
