@@ -351,8 +351,6 @@ bool DesignRun::Run() {
   ClearCondDesignStatus(model_);
   model_.FailedStage = 0;
   model_.SteamLookups = {};
-  // Printing waits for this run to complete.
-  model_.PrintMenuEnabled = false;
 
   // The stages discharge 25 mmHg above the design pressure when an
   // after-condenser follows; the after-condenser takes it back.
@@ -449,7 +447,6 @@ bool DesignRun::Run() {
     return false;
   }
 
-  model_.PrintMenuEnabled = true;
   // Stages and condensers beyond the tables keep their figures; what cannot
   // be built as shown is said once, in one message.
   notes_ = DesignNotes(model_);

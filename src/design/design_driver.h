@@ -46,9 +46,9 @@ struct DesignOutcome {
 
 // Runs the design of the case the input check has just prepared in model
 // (the input check must have succeeded in the same command) and returns
-// how it ended. Its messages, questions and progress texts go to sink. Whether the pump
-// design failed is the model's LRVPError, whether the results may be printed
-// its PrintMenuEnabled. The run stops, with its message,
+// how it ended (Completed: the results may be shown and printed). Its
+// messages, questions and progress texts go to sink. A failed pump design
+// leaves the model's LRVPError at 1. The run stops, with its message,
 // when a steam state lies beyond the steam data (the motive steam is looked
 // up first of all), the liquid ring pump design failed, a stage could not be
 // designed or its search did not settle, or a step gave a result that is not

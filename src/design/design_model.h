@@ -280,13 +280,9 @@ struct DesignModel {
   float SealFactor{};       // 1.0 for water
 
   // ---------------------------------------------------------------------------
-  // What the engine reads from and reports to the design windows
+  // What the engine reads from the design windows
 
   DesignWindowInputs DesignWindow{};
-
-  // Set at the end of a completed design run: the results window enables its
-  // Print menu when it shows the results.
-  bool PrintMenuEnabled{};
 
   // ---------------------------------------------------------------------------
 

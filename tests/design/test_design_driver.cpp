@@ -96,24 +96,21 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   }
 }
 
-// Two runs given two sinks, one after the other inside one command: each
-// sink sees its own run's messages, the same texts the same number of times,
-// and the size notes (one message per run) are not swallowed by the first
-// run's memory. The installed sink sees none of the run's own.
+// Two runs given two sinks, one after the other: each sink sees its own
+// run's messages, the same texts the same number of times, and the size
+// notes (one message per run) are not swallowed by the first run's memory.
+// The installed sink sees none of the run's own.
 TEST_F(DesignDriver, EachRunReportsToTheSinkItIsGiven) {
   JetInputRecord rec = BasicCase(50, 100, 500000);
   rec.OptionStages = 3;  // two stages
   platform::RecordingSink first, second;
-  {
-    platform::CommandScope command;
-    auto a = std::make_unique<DesignModel>();
-    auto b = std::make_unique<DesignModel>();
-    Prepare(rec, *a);
-    Prepare(rec, *b);
-    sink.messages.clear();
-    ASSERT_TRUE(design::DesignSystem(*a, first).Completed);
-    ASSERT_TRUE(design::DesignSystem(*b, second).Completed);
-  }
+  auto a = std::make_unique<DesignModel>();
+  auto b = std::make_unique<DesignModel>();
+  Prepare(rec, *a);
+  Prepare(rec, *b);
+  sink.messages.clear();
+  ASSERT_TRUE(design::DesignSystem(*a, first).Completed);
+  ASSERT_TRUE(design::DesignSystem(*b, second).Completed);
   const auto texts = [](const platform::RecordingSink& s) {
     std::vector<std::string> t;
     for (const auto& m : s.messages) t.push_back(m.text);
@@ -143,10 +140,7 @@ TEST_F(DesignDriver, PumpProgressGoesToTheRunsSink) {
   sink.messages.clear();
   sink.progress.clear();
   platform::RecordingSink run;
-  {
-    platform::CommandScope command;
-    ASSERT_TRUE(design::DesignSystem(model, run).Completed);
-  }
+  ASSERT_TRUE(design::DesignSystem(model, run).Completed);
   const auto first = [&run](const std::string& prefix) {
     const auto at = std::find_if(run.progress.begin(), run.progress.end(),
                                  [&prefix](const std::string& t) { return t.rfind(prefix, 0) == 0; });
@@ -335,17 +329,17 @@ TEST_F(DesignDriver, ProgressTextsInRunOrder) {
 TEST_F(DesignDriver, ResultsAreHandedOverOncePerRunAndMessagesShownOncePerRun) {
   JetInputRecord rec = BasicCase(50, 100, 10);
   Prepare(rec);
-  on_shown = [] {
+  on_shown = [](platform::RunReporter& messages) {
     // A message raised again and again inside one run is shown once.
-    platform::ShowMessageOnce("inner loop");
-    platform::ShowMessageOnce("inner loop");
+    messages.ShowOnce("inner loop");
+    messages.ShowOnce("inner loop");
   };
   ASSERT_TRUE(DesignSystem());
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(shown_stages, 2);
   EXPECT_EQ(shown_total, model.StageRes(1, 3) + model.StageRes(2, 3));
   EXPECT_EQ(shown_total, model.UtilSummary(1, 1));
-  EXPECT_TRUE(model.PrintMenuEnabled);
+  EXPECT_TRUE(last_outcome.Completed);
   EXPECT_EQ(CountMessages("inner loop"), 1);
   Prepare(rec);
   ASSERT_TRUE(DesignSystem());

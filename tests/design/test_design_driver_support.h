@@ -18,6 +18,7 @@
 #include "jetui/jet_input.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "properties/design_curves.h"
 #include "properties/program_constants.h"
 #include "properties/steam_table.h"
@@ -69,17 +70,18 @@ class DesignRunTest : public ::testing::Test {
   }
 
   // The design run of the prepared case, as the Design System command runs
-  // it: the run and the display of its results are one command. A completed
-  // run's results are handed over (counted in shown, then on_shown).
+  // it: the run and the display of its results are one command, with one
+  // memory of the messages shown. A completed run's results are handed over
+  // (counted in shown, then on_shown with the command's messages).
   bool DesignSystem() {
-    platform::CommandScope command;
-    const design::DesignOutcome outcome = design::DesignSystem(model, sink);
+    platform::RunReporter messages(sink);
+    const design::DesignOutcome outcome = design::DesignSystem(model, messages);
     last_outcome = outcome;
     if (outcome.Completed) {
       ++shown;
       shown_stages = outcome.NStages;
       shown_total = outcome.TotalMotive;
-      if (on_shown) on_shown();
+      if (on_shown) on_shown(messages);
     }
     return outcome.Completed;
   }
@@ -108,7 +110,7 @@ class DesignRunTest : public ::testing::Test {
   // The test's own design model.
   std::unique_ptr<design::DesignModel> model_owner = std::make_unique<design::DesignModel>();
   design::DesignModel& model = *model_owner;
-  std::function<void()> on_shown;
+  std::function<void(platform::RunReporter&)> on_shown;
   design::DesignOutcome last_outcome;
   int shown = 0;
   platform::Int16 shown_stages = 0;

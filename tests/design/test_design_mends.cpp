@@ -114,8 +114,7 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
 // once, as a failed design: nothing to show or print, no stage to blame.
 TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessageOnce) {
   // The hottest motive steam the check takes designs at the lowest motive
-  // pressure (and leaves the model printable, which the stopped runs below
-  // undo).
+  // pressure, and may be printed.
   {
     jetui::JetInputRecord rec = driver_test::BasicCase(250, 100, 10);
     rec.txtInput(3) = "50";
@@ -123,7 +122,7 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
     Prepare(rec);
     ASSERT_TRUE(DesignSystem()) << (sink.messages.empty() ? "" : sink.messages.back().text);
     EXPECT_FALSE(last_outcome.SteamLimit);
-    EXPECT_TRUE(model.PrintMenuEnabled);
+    EXPECT_TRUE(last_outcome.Completed);
   }
   const struct {
     const char* name;
@@ -177,7 +176,6 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
               std::string(c.beyond) + " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
     EXPECT_TRUE(last_outcome.SteamLimit);
     EXPECT_FALSE(last_outcome.Completed);
-    EXPECT_FALSE(model.PrintMenuEnabled);
     EXPECT_EQ(last_outcome.FailedStage, 0);
     EXPECT_EQ(model.StageRes(1, kStageMotiveFlow), 0.0f) << "no stage was sized";
   }

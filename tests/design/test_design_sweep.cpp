@@ -108,11 +108,7 @@ TEST_F(DesignSweep, EveryInRangeCaseEndsWithADesignOrAMessage) {
   for (long n = 1; n <= cases; ++n) {
     jetui::JetInputRecord rec = RandomCase(rng);
     sink.messages.clear();
-    platform::Int16 err = -1;
-    {
-      platform::CommandScope command;
-      err = jetui::CheckInput(rec, model, sink);
-    }
+    const platform::Int16 err = jetui::CheckInput(rec, model, sink);
     if (err != 0) {
       ++refused;
       EXPECT_FALSE(sink.messages.empty()) << "case " << n << " refused without a message";
