@@ -86,10 +86,10 @@ TCInput::TCInput(TCDocument& doc) : InputFormWindow(Placement::kShared), doc_(do
 
   SetHelpTopics();
   dialog_ = NativeTCFileDialog(this);
-  case_file_ = {.New = [this] { return TCFileNew(doc_, dialog_); },
-                .Open = [this] { return TCFileOpen(doc_, dialog_); },
-                .Save = [this] { TCFileSave(doc_, dialog_); },
-                .SaveAs = [this] { TCFileSaveAs(doc_, dialog_); },
+  case_file_ = {.New = [this] { return TCFileNew(doc_, dialog_, platform::Sink()); },
+                .Open = [this] { return TCFileOpen(doc_, dialog_, platform::Sink()); },
+                .Save = [this] { TCFileSave(doc_, dialog_, platform::Sink()); },
+                .SaveAs = [this] { TCFileSaveAs(doc_, dialog_, platform::Sink()); },
                 .after = [this](bool replaced) { AfterFileCommand(replaced); },
                 .start_new = [this] { StartNewCase(txtInput[0]); }};
   // The boxes go to the 8-bit case file: keep out what it cannot hold.
@@ -391,7 +391,7 @@ void TCInput::txtMainInputMessages(int Index) {
 }
 
 Int16 TCInput::ChkTxtInput(int Index, Int16 Quiet) {
-  return thermocompressor::ChkTxtInput(doc_.TCInput, Index, Quiet);
+  return thermocompressor::ChkTxtInput(doc_.TCInput, Index, Quiet, platform::Sink());
 }
 
 void TCInput::BoxGotFocus(QLineEdit*, BoxId id) {
@@ -471,7 +471,9 @@ void TCInput::SStabInput_GotFocus() {
 
 void TCInput::SetCommandsEnabled(bool on) { menuBar->setEnabled(on); }
 
-bool TCInput::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(doc_, dialog_); }
+bool TCInput::CheckToStoreTCFile() {
+  return thermocompressor::CheckToStoreTCFile(doc_, dialog_, platform::Sink());
+}
 
 void TCInput::AfterFileCommand(bool replaced) {
   if (replaced) {

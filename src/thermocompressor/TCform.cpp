@@ -34,8 +34,8 @@
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "thermocompressor/TCInput.h"
-#include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
 #include "thermocompressor/tc_print.h"
@@ -87,10 +87,10 @@ TCform::TCform(TCDocument& doc) : CaseFileWindow(Placement::kShared), doc_(doc) 
   root->addStretch(0);
 
   native_dialog_ = NativeTCFileDialog(this);
-  case_file_ = {.New = [this] { return TCFileNew(doc_, Dialog()); },
-                .Open = [this] { return TCFileOpen(doc_, Dialog()); },
-                .Save = [this] { TCFileSave(doc_, Dialog()); },
-                .SaveAs = [this] { TCFileSaveAs(doc_, Dialog()); },
+  case_file_ = {.New = [this] { return TCFileNew(doc_, Dialog(), platform::Sink()); },
+                .Open = [this] { return TCFileOpen(doc_, Dialog(), platform::Sink()); },
+                .Save = [this] { TCFileSave(doc_, Dialog(), platform::Sink()); },
+                .SaveAs = [this] { TCFileSaveAs(doc_, Dialog(), platform::Sink()); },
                 .after = [this](bool replaced) { AfterFileCommand(replaced); },
                 .start_new = [] {
                   if (TCInput* input = TCInputWindow()) input->StartNewCase(input->txtInput[0]);
@@ -284,7 +284,9 @@ void TCform::ShowCaption() {
 // ---------------------------------------------------------------------------
 // Commands
 
-bool TCform::CheckToStoreTCFile() { return thermocompressor::CheckToStoreTCFile(doc_, Dialog()); }
+bool TCform::CheckToStoreTCFile() {
+  return thermocompressor::CheckToStoreTCFile(doc_, Dialog(), platform::Sink());
+}
 
 void TCform::mnuReviseData_Click() {
   if (busy_) return;
@@ -476,6 +478,44 @@ std::function<void(const TCDocument&)> TCPrintStep(TCDeviceOpener open_device) {
   return [open_device = std::move(open_device)](const TCDocument& doc) { PrintTCDocuments(doc, open_device); };
 }
 
+namespace {
+
+// The sink of a Design command: its first progress text (the empty one of a
+// case that passed its check) turns both windows busy: the busy pointer,
+// their commands disabled, the message label emptied and shown, the windows
+// repainted. Everything goes on to the program's sink.
+class TCDesignSink : public platform::MessageSink {
+ public:
+  TCDesignSink(platform::MessageSink& outer, TCInput& input, TCform& form)
+      : outer_(outer), input_(input), form_(form) {}
+
+  platform::Answer Show(const std::string& text, platform::Buttons buttons,
+                        const std::string& caption) override {
+    return outer_.Show(text, buttons, caption);
+  }
+  void Progress(const std::string& text) override {
+    if (!running_) {
+      running_ = true;
+      shell::SetBusyPointer(true);
+      input_.SetCommandsEnabled(false);
+      form_.SetCommandsEnabled(false);
+      form_.lblMessage->show();
+    }
+    form_.lblMessage->setText(Q(text));
+    outer_.ProcessEvents();
+  }
+  void ProcessEvents() override { outer_.ProcessEvents(); }
+  void Beep() override { outer_.Beep(); }
+
+ private:
+  platform::MessageSink& outer_;
+  TCInput& input_;
+  TCform& form_;
+  bool running_ = false;
+};
+
+}  // namespace
+
 void RunDesignTC(TCInput& input) {
   TCDocument& doc = input.Document();
   TCform* w = TCformWindow(doc);
@@ -489,28 +529,21 @@ void RunDesignTC(TCInput& input) {
   w->ShowCaption();
   shell::SwitchForm(&input, w);
 
-  if (CheckTCInput(doc) == 1) {
-    shell::SwitchForm(w, &input);
-    return;
-  }
-
-  shell::SetBusyPointer(true);
-  input.SetCommandsEnabled(false);
-  w->SetCommandsEnabled(false);
-  w->lblMessage->clear();
-  w->lblMessage->show();
-  platform::ProcessEvents();
-
-  bool ok = false;
+  TCDesignSink sink(platform::Sink(), input, *w);
+  TCDesignCaseOutcome outcome;
   std::string failure;
   try {
-    platform::CommandScope command;
-    ok = DesignTC(doc).ok;
+    outcome = DesignCase(doc, sink);
   } catch (const std::exception& e) {
     failure = shell::CommandFailureMessage("Design Thermo Compressor", e.what());
   } catch (...) {
     failure = shell::CommandFailureMessage("Design Thermo Compressor", {});
   }
+  if (failure.empty() && outcome.Refused) {
+    shell::SwitchForm(w, &input);
+    return;
+  }
+  const bool ok = outcome.Completed();
   w->lblMessage->clear();
   w->lblMessage->hide();
   if (ok) {

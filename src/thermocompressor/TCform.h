@@ -126,8 +126,6 @@ class TCform : public shell::CaseFileWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  friend void RunDesignTC(TCInput& input);
-
   void BuildMenus();
   QWidget* BuildCompanyPanel();
   QWidget* BuildResultPanel();
@@ -167,10 +165,10 @@ std::function<void(const TCDocument&)> TCPrintStep(TCDeviceOpener open_device);
 TCDeviceOpener TCPrinterOpener();
 
 // The Design Thermo Compressor command of the input window: gives the input
-// window's print step to the results window and switches to it, checks the case of the window's document (a refused
-// case returns to the input window), designs it with the menus of both
-// windows disabled, and shows the result, or empty boxes when the design
-// failed.
+// window's print step to the results window and switches to it, designs the
+// case of the window's document (tc_design_command.h; a case the check
+// refuses returns to the input window) with the menus of both windows
+// disabled, and shows the result, or empty boxes when the design failed.
 void RunDesignTC(TCInput& input);
 
 // What the main window's "&Thermo Compressor" button opens: an input window

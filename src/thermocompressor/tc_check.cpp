@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "properties/steam_states.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_document.h"
@@ -50,9 +51,9 @@ void DischargeAgainstSuction(float dp, float sp, std::string_view& line) {
 }
 
 // Dry saturated steam at P (mmHgA): its temperature, 0 when the look-up fails.
-float SaturationAt(float p) {
+float SaturationAt(float p, platform::RunReporter& messages) {
   const properties::SteamState state = properties::SteamPropsPT(p, 0.0f);
-  if (state.Message) platform::ShowMessageOnce(state.Message.Text());
+  if (state.Message) messages.ShowOnce(state.Message.Text());
   return state.Ok() ? state.T : 0.0f;
 }
 
@@ -63,14 +64,14 @@ void Append(std::string& msg, std::string_view line) {
 
 }  // namespace
 
-float SuctionSaturationTemp(float SuctionPsia) {
+float SuctionSaturationTemp(float SuctionPsia, platform::RunReporter& messages) {
   if (!SuctionInRange(SuctionPsia)) return 0;
-  return SaturationAt(F32(SuctionPsia * kCheckMmHgPerPsi));
+  return SaturationAt(F32(SuctionPsia * kCheckMmHgPerPsi), messages);
 }
 
-float MotiveSaturationTemp(float MotivePsig) {
+float MotiveSaturationTemp(float MotivePsig, platform::RunReporter& messages) {
   if (!MotiveInRange(MotivePsig)) return 0;
-  return SaturationAt(F32((MotivePsig + kAtmospherePsi) * kCheckMmHgPerPsi));
+  return SaturationAt(F32((MotivePsig + kAtmospherePsi) * kCheckMmHgPerPsi), messages);
 }
 
 std::string NotANumberLine(int Index, const std::string& text) {
@@ -79,7 +80,7 @@ std::string NotANumberLine(int Index, const std::string& text) {
          "\" is not a valid number.";
 }
 
-TCCheckResult CheckTCInput(const TCInputRecord& rec) {
+TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& messages) {
   Int16 result = 0;
   bool warned = false;
   std::string msg;
@@ -103,7 +104,7 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec) {
 
   float st = box[kSuctionTemperature].value;
   if (numeric(kSuctionTemperature)) {
-    const float tss = sp_ok ? SuctionSaturationTemp(sp) : 0.0f;
+    const float tss = sp_ok ? SuctionSaturationTemp(sp, messages) : 0.0f;
     const bool have_tss = tss > 0.0f;
     if (st == 0.0f && have_tss) st = tss;
     if (st > kTempMax || (have_tss && st < tss)) fail(kSuctionTempLine);
@@ -126,7 +127,7 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec) {
     if (!std::isfinite(mt)) {
       // Beyond a 32-bit number: nothing to compare with saturation.
       fail(NotANumberLine(kMotiveTemperature, box[kMotiveTemperature].shown));
-    } else if (const float tsm = mp_ok ? MotiveSaturationTemp(mp) : 0.0f; tsm > 0.0f) {
+    } else if (const float tsm = mp_ok ? MotiveSaturationTemp(mp, messages) : 0.0f; tsm > 0.0f) {
       if (mt == 0.0f) mt = tsm;
       if (mt < tsm) {
         Append(msg, kMotiveTempWarningLine);
@@ -141,7 +142,7 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec) {
     if (const std::string_view line = LoadProblem(box[kLoad]); !line.empty()) fail(line);
   }
 
-  if (result == 1 || warned) platform::ShowMessage(msg, platform::Buttons::OK);
+  if (result == 1 || warned) messages.Show(msg, platform::Buttons::OK);
 
   TCCheckResult out;
   out.Result = result;
@@ -154,15 +155,16 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec) {
   return out;
 }
 
-Int16 CheckTCInput(TCDocument& doc) {
-  const TCCheckResult checked = CheckTCInput(doc.TCInput);
+Int16 CheckTCInput(TCDocument& doc, platform::RunReporter& messages) {
+  const TCCheckResult checked = CheckTCInput(doc.TCInput, messages);
   doc.TCData.TCInputArray = checked.TCInputArray;
   ClearTCResults(doc);
   return checked.Result;
 }
 
-Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {
+Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::MessageSink& sink) {
   if (Index < 0 || Index > 5) return 0;
+  platform::RunReporter messages(sink);
   Int16 Result = 0;
   std::string msg;
   auto fail = [&](std::string_view line) {
@@ -185,7 +187,7 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {
         break;
       case kSuctionTemperature: {
         if (!(v > 0.0f)) break;
-        const float tss = SuctionSaturationTemp(other(kSuctionPressure));
+        const float tss = SuctionSaturationTemp(other(kSuctionPressure), messages);
         if (v > kTempMax || (tss > 0.0f && v < tss)) fail(kSuctionTempLine);
         break;
       }
@@ -206,7 +208,7 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {
           break;
         }
         if (!(v > 0.0f)) break;
-        const float tsm = MotiveSaturationTemp(other(kMotivePressure));
+        const float tsm = MotiveSaturationTemp(other(kMotivePressure), messages);
         if (tsm > 0.0f && v < tsm) fail(kMotiveTempWarningLine);
         break;
       }
@@ -215,7 +217,7 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet) {
         break;
     }
   }
-  if (Result == 1 && Quiet == 0) platform::ShowMessage(msg, platform::Buttons::OK);
+  if (Result == 1 && Quiet == 0) messages.Show(msg, platform::Buttons::OK);
   return Result;
 }
 

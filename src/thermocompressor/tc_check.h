@@ -16,7 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 #include "thermocompressor/tc_input.h"
 
 namespace thermocompressor {
@@ -56,25 +58,28 @@ std::string NotANumberLine(int Index, const std::string& text);
 // Saturation temperature (deg F) of the suction at SuctionPsia and of the
 // motive steam at MotivePsig, both at 51.7147 mmHg per psi; 0 when the
 // pressure lies outside the range the checks accept (no look-up is made).
-float SuctionSaturationTemp(float SuctionPsia);
-float MotiveSaturationTemp(float MotivePsig);
+// A look-up's message goes to the messages of the check.
+float SuctionSaturationTemp(float SuctionPsia, platform::RunReporter& messages);
+float MotiveSaturationTemp(float MotivePsig, platform::RunReporter& messages);
 
 // The full check of the case: Result 1 when any value is
 // out of range, else 0, and the values (with the saturation temperatures put
 // in) as TCInputArray, accepted or not. The failed lines, and the motive
-// temperature warning, are shown together in one message box.
+// temperature warning, are shown together in one message box, through the
+// messages of the command that checks.
 struct TCCheckResult {
   Int16 Result = 0;
   TCInputValues TCInputArray{};
 };
-TCCheckResult CheckTCInput(const TCInputRecord& rec);
+TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& messages);
 // The document's case into its TCData.TCInputArray; also clears the
 // document's result row and designation, whatever the result.
-Int16 CheckTCInput(TCDocument& doc);
+Int16 CheckTCInput(TCDocument& doc, platform::RunReporter& messages);
 
 // The check of operating value Index (0..5). Returns
 // 1 when the value fails, else 0; a motive temperature below saturation fails
-// here (with the warning line). With Quiet 0 the failed line is shown.
-Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet);
+// here (with the warning line). With Quiet 0 the failed line is shown
+// through sink.
+Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::MessageSink& sink);
 
 }  // namespace thermocompressor

@@ -43,7 +43,7 @@ struct TCFault {
 // from beyond the table is used, and no second message follows it.
 class SteamLookups {
  public:
-  explicit SteamLookups(platform::MessageSink& sink) : messages_(sink) {}
+  explicit SteamLookups(platform::RunReporter& messages) : messages_(messages) {}
   // Notes a look-up's status and shows its message, once per run.
   properties::SteamState Note(const properties::SteamState& state) {
     status_ |= state.Status;
@@ -59,7 +59,7 @@ class SteamLookups {
 
  private:
   properties::SteamStatus status_{};
-  platform::RunReporter messages_;
+  platform::RunReporter& messages_;
 };
 
 float Finite(double v, const char* what) {
@@ -152,9 +152,9 @@ std::string TCDesignation(float SuctionSize, float DischargeSize) {
          "TC";
 }
 
-TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seams) {
-  platform::CommandScope scope;
-  SteamLookups steam(platform::Sink());
+TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& messages,
+                           const TCDesignSeams* seams) {
+  SteamLookups steam(messages);
   TCDesignResult res;
   PipeSizer pipes(seams);
   try {
@@ -322,14 +322,14 @@ TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seam
     res.steam_limit = steam.Hit();
     res.failure = std::string(kTCDesignFailed) +
                   (res.steam_limit ? std::string(kTCSteamLimitCause) : fault.cause);
-    if (!res.steam_limit) platform::ShowMessage(res.failure, platform::Buttons::OK);
+    if (!res.steam_limit) messages.Show(res.failure, platform::Buttons::OK);
   }
   return res;
 }
 
-TCDesignResult DesignTC(TCDocument& doc, const TCDesignSeams* seams) {
+TCDesignResult DesignTC(TCDocument& doc, platform::RunReporter& messages, const TCDesignSeams* seams) {
   ClearTCResults(doc);
-  TCDesignResult res = RunTCDesign(doc.TCData.TCInputArray, seams);
+  TCDesignResult res = RunTCDesign(doc.TCData.TCInputArray, messages, seams);
   if (res.ok) {
     doc.TCStageRes = res.row;
     doc.TCStageModel = TCDesignation(doc.TCStageRes(kTCSuctionConnection),

@@ -14,6 +14,7 @@
 
 #include "platform/array1.h"
 #include "platform/numbers.h"
+#include "platform/run_reporter.h"
 #include "properties/water_pipe.h"
 #include "thermocompressor/tc_input.h"
 
@@ -110,10 +111,14 @@ std::string TCDesignation(float SuctionSize, float DischargeSize);
 // an arithmetic fault) shows its failure message once and returns no result.
 // A steam look-up beyond the steam data ends the design with the steam
 // table's own message alone: no result, and no message of the design's.
-TCDesignResult RunTCDesign(const TCInputValues& input, const TCDesignSeams* seams = nullptr);
+// The messages go to those of the command that designs (a message shown
+// once in the command is not shown again).
+TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& messages,
+                           const TCDesignSeams* seams = nullptr);
 
 // The document's TCData.TCInputArray designed into its TCStageRes and
 // TCStageModel (both cleared when the design fails).
-TCDesignResult DesignTC(TCDocument& doc, const TCDesignSeams* seams = nullptr);
+TCDesignResult DesignTC(TCDocument& doc, platform::RunReporter& messages,
+                        const TCDesignSeams* seams = nullptr);
 
 }  // namespace thermocompressor

@@ -60,36 +60,35 @@ TCFileDialogRequest TCSaveAsDialogRequest() {
   return r;
 }
 
-bool CheckToStoreTCFile(TCDocument& doc, const TCFileDialog& dialog) {
+bool CheckToStoreTCFile(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink) {
   if (doc.TCData.TCChanged != 1) return true;
   if (doc.TCData.TCFileName.empty()) {
-    const platform::Answer a = platform::ShowMessage(std::string(kTCSaveQuestion),
-                                                     platform::Buttons::YesNoCancel);
+    const platform::Answer a =
+        sink.Show(std::string(kTCSaveQuestion), platform::Buttons::YesNoCancel, platform::kAppTitle);
     if (a == platform::Answer::Cancel) return false;
     if (a != platform::Answer::Yes) return true;
-    return TCFileSaveAs(doc, dialog);
+    return TCFileSaveAs(doc, dialog, sink);
   }
-  const platform::Answer a =
-      platform::ShowMessage(TCChangedFileQuestion(doc.TCData.TCFileTitle),
-                            platform::Buttons::YesNoCancel, std::string(kTCSaveQuestionTitle));
+  const platform::Answer a = sink.Show(TCChangedFileQuestion(doc.TCData.TCFileTitle),
+                                       platform::Buttons::YesNoCancel, std::string(kTCSaveQuestionTitle));
   if (a == platform::Answer::Cancel) return false;
   if (a != platform::Answer::Yes) return true;
-  return WriteTCFile(doc);
+  return WriteTCFile(doc, sink);
 }
 
-bool TCFileNew(TCDocument& doc, const TCFileDialog& dialog) {
-  if (!CheckToStoreTCFile(doc, dialog)) return false;
+bool TCFileNew(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink) {
+  if (!CheckToStoreTCFile(doc, dialog, sink)) return false;
   ResetTCInput(doc);
   ForgetFile(doc);
   return true;
 }
 
-bool TCFileOpen(TCDocument& doc, const TCFileDialog& dialog) {
-  if (!CheckToStoreTCFile(doc, dialog)) return false;
+bool TCFileOpen(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink) {
+  if (!CheckToStoreTCFile(doc, dialog, sink)) return false;
   const std::optional<std::filesystem::path> chosen =
       dialog ? dialog(TCOpenDialogRequest()) : std::nullopt;
   if (!chosen || chosen->empty()) {
-    platform::Beep();
+    sink.Beep();
     return false;
   }
   std::filesystem::path path = WithQTCExtension(*chosen, true);
@@ -100,26 +99,26 @@ bool TCFileOpen(TCDocument& doc, const TCFileDialog& dialog) {
         platform::FindNoCase(path.parent_path(), path.filename().string());
     if (!found.empty() && std::filesystem::exists(found, ec)) path = found;
   }
-  if (!ReadTCFile(path, doc.TCInput)) return false;
+  if (!ReadTCFile(path, doc.TCInput, sink)) return false;
   doc.TCData.TCChanged = 0;
   SetFile(doc, path);
   return true;
 }
 
-bool TCFileSave(TCDocument& doc, const TCFileDialog& dialog) {
-  if (doc.TCData.TCFileName.empty()) return TCFileSaveAs(doc, dialog);
-  return WriteTCFile(doc);
+bool TCFileSave(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink) {
+  if (doc.TCData.TCFileName.empty()) return TCFileSaveAs(doc, dialog, sink);
+  return WriteTCFile(doc, sink);
 }
 
-bool TCFileSaveAs(TCDocument& doc, const TCFileDialog& dialog) {
+bool TCFileSaveAs(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink) {
   const std::optional<std::filesystem::path> chosen =
       dialog ? dialog(TCSaveAsDialogRequest()) : std::nullopt;
   if (!chosen || chosen->empty()) {
-    platform::Beep();
+    sink.Beep();
     return false;
   }
   const std::filesystem::path path = WithQTCExtension(*chosen, false);
-  if (!WriteTCFile(path, doc.TCInput)) return false;
+  if (!WriteTCFile(path, doc.TCInput, sink)) return false;
   doc.TCData.TCChanged = 0;
   SetFile(doc, path);
   return true;

@@ -3,11 +3,14 @@
 // As) and the save question asked before a changed case is discarded. They
 // work on the document they are given: its case TCInput, its TCData and its
 // TCWindowCaption; the windows show the case and the caption afterwards.
+// Their questions, messages and beeps go to the sink the window hands them.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/message_sink.h"
 
 namespace thermocompressor {
 
@@ -32,21 +35,21 @@ TCFileDialogRequest TCSaveAsDialogRequest();
 // Cancel. Yes saves (Save As when the case has no file yet). Returns whether
 // the command that asked may go on: false after Cancel, a cancelled Save As
 // dialog or a failed write, so that no change is lost.
-bool CheckToStoreTCFile(TCDocument& doc, const TCFileDialog& dialog);
+bool CheckToStoreTCFile(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink);
 
 // New: the save question, the case emptied, no file, the caption without a
 // file. False when the save question stopped it.
-bool TCFileNew(TCDocument& doc, const TCFileDialog& dialog);
+bool TCFileNew(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink);
 // Open: the save question, the open dialog, the read, then the file's name
 // and caption. False, with the case, the file and the caption as they were,
 // when the question or the dialog was cancelled (a beep) or the file was
 // refused (its message).
-bool TCFileOpen(TCDocument& doc, const TCFileDialog& dialog);
+bool TCFileOpen(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink);
 // Save: Save As when the case has no file yet, else the write.
-bool TCFileSave(TCDocument& doc, const TCFileDialog& dialog);
+bool TCFileSave(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink);
 // Save As: the save dialog, the write, then the new name and caption. A
 // cancelled dialog (a beep) or a failed write keeps the old name and caption.
-bool TCFileSaveAs(TCDocument& doc, const TCFileDialog& dialog);
+bool TCFileSaveAs(TCDocument& doc, const TCFileDialog& dialog, platform::MessageSink& sink);
 
 // Leaving the tool (Exit, a close box): the case emptied, no file, the
 // caption without a file. The save question comes first, from the caller.

@@ -85,21 +85,22 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
   return std::nullopt;
 }
 
-bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec) {
+bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec, platform::MessageSink& sink) {
   const platform::FileWriteResult written = platform::WriteFileAtomic(path, TCFileImage(rec));
   if (written) return true;
-  platform::ShowMessage("WriteTCFile Error:" + std::to_string(written.cause.number) + " " +
-                        std::string(written.cause.description) + "  " + path.string());
+  sink.Show("WriteTCFile Error:" + std::to_string(written.cause.number) + " " +
+                std::string(written.cause.description) + "  " + path.string(),
+            platform::Buttons::OK, platform::kAppTitle);
   return false;
 }
 
-bool WriteTCFile(TCDocument& doc) {
-  if (!WriteTCFile(doc.TCData.TCFileName, doc.TCInput)) return false;
+bool WriteTCFile(TCDocument& doc, platform::MessageSink& sink) {
+  if (!WriteTCFile(doc.TCData.TCFileName, doc.TCInput, sink)) return false;
   doc.TCData.TCChanged = 0;
   return true;
 }
 
-bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec) {
+bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec, platform::MessageSink& sink) {
   std::error_code ec;
   const std::filesystem::path found =
       std::filesystem::exists(path, ec) || !path.has_filename()
@@ -114,16 +115,17 @@ bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec) {
     error = ParseTCFile(*read.bytes, staging);
   }
   if (error) {
-    platform::ShowMessage("ReadTCFile Error:" + std::to_string(error->number) + " " +
-                          error->description + "  " + path.string());
+    sink.Show("ReadTCFile Error:" + std::to_string(error->number) + " " + error->description + "  " +
+                  path.string(),
+              platform::Buttons::OK, platform::kAppTitle);
     return false;
   }
   rec = staging;
   return true;
 }
 
-bool ReadTCFile(TCDocument& doc) {
-  if (!ReadTCFile(doc.TCData.TCFileName, doc.TCInput)) return false;
+bool ReadTCFile(TCDocument& doc, platform::MessageSink& sink) {
+  if (!ReadTCFile(doc.TCData.TCFileName, doc.TCInput, sink)) return false;
   doc.TCData.TCChanged = 0;
   return true;
 }

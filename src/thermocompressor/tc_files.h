@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message_sink.h"
 #include "thermocompressor/tc_input.h"
 
 namespace thermocompressor {
@@ -47,17 +48,17 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
 
 // Writes the case to `path`; on failure (a write-protected file among them)
 // shows "WriteTCFile Error:" with the failure's number and description and
-// the path, keeps the old file and returns false.
-bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec);
+// the path through sink, keeps the old file and returns false.
+bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec, platform::MessageSink& sink);
 // The document's case to its TCData.TCFileName; success clears TCChanged.
-bool WriteTCFile(TCDocument& doc);
+bool WriteTCFile(TCDocument& doc, platform::MessageSink& sink);
 
 // Reads `path` into `rec` when the whole file passes; otherwise shows
-// "ReadTCFile Error:" with the reason and the path, leaves `rec` as it was
-// and returns false.
-bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec);
+// "ReadTCFile Error:" with the reason and the path through sink, leaves
+// `rec` as it was and returns false.
+bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec, platform::MessageSink& sink);
 // The document's TCData.TCFileName into its case; success clears TCChanged.
-bool ReadTCFile(TCDocument& doc);
+bool ReadTCFile(TCDocument& doc, platform::MessageSink& sink);
 
 // The captions of both thermo-compressor windows, with a file and after New.
 inline constexpr std::string_view kTCNewCaption = "Kestrova-Thermo Compressor Design ";

@@ -14,8 +14,9 @@
 #include "design/program_data.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
-#include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_design_command.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_files.h"
 
 #define FUZZ_CHECK(cond)                                            \
@@ -55,9 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(tc::TCFileImage(again) == image);
 
   if (!steam) return 0;
-  const tc::TCCheckResult checked = tc::CheckTCInput(rec);
-  if (checked.Result != 0) return 0;
-  const tc::TCDesignResult r = tc::RunTCDesign(checked.TCInputArray);
+  // The Design command on the case, in the harness's one document.
+  static tc::TCDocument doc;
+  doc.TCInput = rec;
+  platform::RecordingSink messages;
+  const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, messages);
+  if (outcome.Refused) return 0;
+  const tc::TCDesignResult& r = outcome.Design;
   FUZZ_CHECK(r.ok || r.failure.rfind(tc::kTCDesignFailed, 0) == 0);
   FUZZ_CHECK(r.ok || r.row == tc::TCStageResRow{});
   return 0;

@@ -17,7 +17,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "../common/render_program_folder.h"
-#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_print.h"
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     rec.cmboSuctionChamberMaterial = 1;
     rec.cmboJetCode = 1;
     doc.TCInput = rec;
-    if (tc::CheckTCInput(doc) != 0 || !tc::DesignTC(doc).ok) {
+    if (!tc::DesignCase(doc, sink).Completed()) {
       std::fprintf(stderr, "%s: design failed\n", k.name);
       return 1;
     }
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     tc::MoveVariables(doc.TCInput, i);
   }
   drawing::DrawingPanel panel;
-  if (tc::CheckTCInput(doc) != 0 || !tc::DesignTC(doc).ok ||
+  if (!tc::DesignCase(doc, sink).Completed() ||
       tc::PrepareTCDrawing(panel.ShownDrawing().DrawingModel, doc) != 0)
     return 1;
   panel.resize(900, 640);

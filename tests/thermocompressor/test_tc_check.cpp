@@ -51,17 +51,18 @@ class TCCheck : public tc_test::TCTest {};
 TEST_F(TCCheck, SaturationTemperaturesFromTheSteamTable) {
   // Independent oracle (IAPWS-IF97): 193.16 degF at 10 psia, 365.87 degF at
   // 164.696 psia; the shipped table interpolates between its rows.
-  EXPECT_NEAR(tc::SuctionSaturationTemp(10), 193.16, 0.3);
-  EXPECT_NEAR(tc::MotiveSaturationTemp(150), 365.87, 0.3);
+  platform::RunReporter messages(sink);
+  EXPECT_NEAR(tc::SuctionSaturationTemp(10, messages), 193.16, 0.3);
+  EXPECT_NEAR(tc::MotiveSaturationTemp(150, messages), 365.87, 0.3);
   // Outside the accepted ranges no look-up is made.
-  EXPECT_EQ(tc::SuctionSaturationTemp(3.79f), 0.0f);
-  EXPECT_EQ(tc::MotiveSaturationTemp(250.1f), 0.0f);
+  EXPECT_EQ(tc::SuctionSaturationTemp(3.79f, messages), 0.0f);
+  EXPECT_EQ(tc::MotiveSaturationTemp(250.1f, messages), 0.0f);
   EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(TCCheck, CheckTCInputTable) {
-  const float tss = tc::SuctionSaturationTemp(10);
-  const float tsm = tc::MotiveSaturationTemp(150);
+  const float tss = tc_test::SuctionSaturation(10);
+  const float tsm = tc_test::MotiveSaturation(150);
   struct Case {
     std::vector<std::pair<int, std::string>> edits;
     platform::Int16 result;
@@ -136,7 +137,7 @@ TEST_F(TCCheck, CheckTCInputTable) {
     auto texts = kBase;
     for (const auto& [i, t] : c.edits) texts[static_cast<std::size_t>(i)] = t;
     const tc::TCInputRecord rec = tc_test::MakeCase(texts);
-    EXPECT_EQ(tc::CheckTCInput(rec).Result, c.result);
+    EXPECT_EQ(Check(rec).Result, c.result);
     if (c.lines.empty()) {
       EXPECT_TRUE(sink.messages.empty());
     } else {
@@ -149,7 +150,7 @@ TEST_F(TCCheck, CheckTCInputTable) {
   // temperature below saturation; the values otherwise as typed.
   auto texts = kBase;
   texts[4] = "300";
-  const tc::TCInputValues accepted = tc::CheckTCInput(tc_test::MakeCase(texts)).TCInputArray;
+  const tc::TCInputValues accepted = Check(tc_test::MakeCase(texts)).TCInputArray;
   EXPECT_EQ(accepted(0), 10.0f);
   EXPECT_EQ(accepted(1), tss);
   EXPECT_EQ(accepted(2), 20.0f);
@@ -157,7 +158,7 @@ TEST_F(TCCheck, CheckTCInputTable) {
   EXPECT_EQ(accepted(4), tsm);
   EXPECT_EQ(accepted(5), 1000.0f);
   texts[4] = "400";
-  EXPECT_EQ(tc::CheckTCInput(tc_test::MakeCase(texts)).TCInputArray(4), 400.0f);
+  EXPECT_EQ(Check(tc_test::MakeCase(texts)).TCInputArray(4), 400.0f);
 }
 
 // The accepted input comes from the column of the selected units. The other
@@ -174,7 +175,7 @@ TEST_F(TCCheck, TheAcceptedInputComesFromTheColumnOfTheSelectedUnits) {
     const char* metric;
     float accepted;  // in TCInputArray, standard units
   };
-  const float tsm = tc::MotiveSaturationTemp(150);
+  const float tsm = tc_test::MotiveSaturation(150);
   const Case cases[] = {
       {"standard, agreeing", 0, 0, "10", "0.6895", 10.0f},
       {"standard, disagreeing", 0, 0, "10", "1.0", 10.0f},
@@ -203,7 +204,7 @@ TEST_F(TCCheck, TheAcceptedInputComesFromTheColumnOfTheSelectedUnits) {
     rec.OptionUnits = c.units;
     rec.txtInput(c.index) = c.standard;
     rec.txtInputA(c.index) = c.metric;
-    const tc::TCCheckResult checked = tc::CheckTCInput(rec);
+    const tc::TCCheckResult checked = Check(rec);
     EXPECT_EQ(checked.Result, 0);
     EXPECT_EQ(checked.TCInputArray(c.index), c.accepted);
     EXPECT_TRUE(sink.messages.empty());
@@ -215,7 +216,7 @@ TEST_F(TCCheck, TheAcceptedInputComesFromTheColumnOfTheSelectedUnits) {
   tc::TCInputRecord rec = tc_test::MakeCase(kBase);
   rec.OptionUnits = 1;
   rec.txtInputA(0) = "1.0 bar";
-  EXPECT_EQ(tc::CheckTCInput(rec).Result, 1);
+  EXPECT_EQ(Check(rec).Result, 1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, Message({NotANumber(0, "1.0 bar")}));
 }
@@ -226,7 +227,8 @@ TEST_F(TCCheck, TheDocumentsCheckWritesTheAcceptedInputAndClearsTheResultsWhatev
   doc.TCInput.txtInput(5) = "0";
   doc.TCStageRes(5) = 7;
   doc.TCStageModel = "6x8TC";
-  EXPECT_EQ(tc::CheckTCInput(doc), 1);
+  platform::RunReporter messages(sink);
+  EXPECT_EQ(tc::CheckTCInput(doc, messages), 1);
   EXPECT_EQ(doc.TCData.TCInputArray(0), 10.0f);
   EXPECT_EQ(doc.TCData.TCInputArray(5), 0.0f);
   EXPECT_EQ(doc.TCStageRes, tc::TCStageResRow{});
@@ -276,7 +278,7 @@ TEST_F(TCCheck, ChkTxtInputTable) {
     const tc::TCInputRecord rec = tc_test::MakeCase(texts);
     for (platform::Int16 quiet : {1, 0}) {
       sink.messages.clear();
-      EXPECT_EQ(tc::ChkTxtInput(rec, c.index, quiet), c.result);
+      EXPECT_EQ(tc::ChkTxtInput(rec, c.index, quiet, sink), c.result);
       if (quiet == 0 && c.result == 1) {
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, c.line.text + "\r\n");

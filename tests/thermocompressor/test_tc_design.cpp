@@ -3,7 +3,9 @@
 // and the failures, and the system design's data model left alone.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <limits>
 #include <set>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "design/design_model.h"
 #include "properties/water_pipe.h"
 #include "tc_test_support.h"
+#include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_document.h"
@@ -35,7 +38,7 @@ tc::TCInputValues Input(float sp, float st, float dp, float mp, float mt, float 
 
 // Saturated suction and motive steam, as the input check leaves them.
 tc::TCInputValues Saturated(float sp, float dp, float mp, float load) {
-  return Input(sp, tc::SuctionSaturationTemp(sp), dp, mp, tc::MotiveSaturationTemp(mp), load);
+  return Input(sp, tc_test::SuctionSaturation(sp), dp, mp, tc_test::MotiveSaturation(mp), load);
 }
 
 TEST(TCBodyType, FromTheCompressionRatio) {
@@ -99,7 +102,7 @@ class TCDesign : public tc_test::TCTest {};
 // efficiencies, the specific volumes, the nozzle factor) come from the
 // engine; every other figure was worked by hand from them.
 TEST_F(TCDesign, OneCaseTracedByHand) {
-  const tc::TCDesignResult r = tc::RunTCDesign(Saturated(10, 15, 250, 100));
+  const tc::TCDesignResult r = Design(Saturated(10, 15, 250, 100));
   ASSERT_TRUE(r.ok) << r.failure;
   EXPECT_TRUE(sink.messages.empty());
 
@@ -160,7 +163,7 @@ TEST_F(TCDesign, OneCaseTracedByHand) {
   EXPECT_EQ(r.row(tc::kTCThroatDia), r.row(tc::kTCThroatDia2));
   EXPECT_FIG(r.row(tc::kTCSuctionPressure), 10);
   EXPECT_FIG(r.row(tc::kTCDischargePressure), 15);
-  EXPECT_FIG(r.row(tc::kTCSuctionTemp), tc::SuctionSaturationTemp(10));
+  EXPECT_FIG(r.row(tc::kTCSuctionTemp), tc_test::SuctionSaturation(10));
   EXPECT_FIG(r.row(tc::kTCDischargeTemp), 244.691f);
   EXPECT_FIG(r.row(tc::kTCEfficiency), 71.093f);
 
@@ -191,7 +194,7 @@ TEST_F(TCDesign, ConnectionRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const tc::TCDesignResult r = tc::RunTCDesign(c.in);
+    const tc::TCDesignResult r = Design(c.in);
     ASSERT_TRUE(r.ok) << r.failure;
     EXPECT_EQ(r.suction_sized, c.sized);
     EXPECT_EQ(r.row(tc::kTCSuctionConnection), c.suction);
@@ -215,7 +218,7 @@ TEST_F(TCDesign, BodyTypeOfAFullDesign) {
       {Saturated(10, 15, 50, 50000), 9, false},
   };
   for (const Case& c : cases) {
-    const tc::TCDesignResult r = tc::RunTCDesign(c.in);
+    const tc::TCDesignResult r = Design(c.in);
     ASSERT_TRUE(r.ok) << r.failure;
     EXPECT_EQ(r.body_type, c.body) << "R " << r.compression_ratio;
     const float size = r.row(tc::kTCSize);
@@ -232,7 +235,7 @@ TEST_F(TCDesign, BodyTypeOfAFullDesign) {
 
 // A first pass whose pipe velocity is inside the band ends after one pass.
 TEST_F(TCDesign, FirstPassInsideTheBand) {
-  const tc::TCDesignResult r = tc::RunTCDesign(Saturated(10, 15, 50, 50000));
+  const tc::TCDesignResult r = Design(Saturated(10, 15, 50, 50000));
   ASSERT_TRUE(r.ok) << r.failure;
   ASSERT_EQ(r.passes.size(), 1u);
   const float ratio = 250 / r.passes[0].pipe_velocity;
@@ -255,7 +258,7 @@ TEST_F(TCDesign, FirstPassInsideTheBand) {
       if (++calls == 1) pipe.Velocity = e.va;
       return pipe;
     };
-    const tc::TCDesignResult s = tc::RunTCDesign(Saturated(10, 15, 250, 100), &seams);
+    const tc::TCDesignResult s = Design(Saturated(10, 15, 250, 100), &seams);
     ASSERT_TRUE(s.ok) << s.failure;
     EXPECT_EQ(s.passes.size() == 1, e.one_pass) << "Va " << e.va;
   }
@@ -274,7 +277,8 @@ TEST_F(TCDesign, PassLimitEndsTheDesignWithoutAResult) {
   doc.TCData.TCInputArray = Saturated(10, 15, 250, 100);
   doc.TCStageRes(3) = 1;
   doc.TCStageModel = "old";
-  const tc::TCDesignResult r = tc::DesignTC(doc, &seams);
+  platform::RunReporter messages(sink);
+  const tc::TCDesignResult r = tc::DesignTC(doc, messages, &seams);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.passes.size(), 100u);
   const std::string msg =
@@ -318,7 +322,7 @@ TEST_F(TCDesign, FailuresEndTheDesignWithTheirCause) {
     sink.messages.clear();
     tc::TCDesignSeams seams;
     seams.size_pipe = c.size_pipe;
-    const tc::TCDesignResult r = tc::RunTCDesign(c.in, &seams);
+    const tc::TCDesignResult r = Design(c.in, &seams);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.row, tc::TCStageResRow{});
     ASSERT_FALSE(sink.messages.empty());
@@ -342,9 +346,10 @@ TEST_F(TCDesign, SteamBeyondTheSteamDataEndsTheDesignWithItsMessageAlone) {
     SCOPED_TRACE(motive_temp);
     sink.messages.clear();
     tc::TCDocument doc;
-    doc.TCData.TCInputArray = Input(10, tc::SuctionSaturationTemp(10), 20, 150, motive_temp, 5000);
+    doc.TCData.TCInputArray = Input(10, tc_test::SuctionSaturation(10), 20, 150, motive_temp, 5000);
     doc.TCStageModel = "old";
-    const tc::TCDesignResult r = tc::DesignTC(doc);
+    platform::RunReporter messages(sink);
+    const tc::TCDesignResult r = tc::DesignTC(doc, messages);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.steam_limit);
     EXPECT_EQ(r.row, tc::TCStageResRow{});
@@ -355,6 +360,51 @@ TEST_F(TCDesign, SteamBeyondTheSteamDataEndsTheDesignWithItsMessageAlone) {
     EXPECT_EQ(text.rfind(what, 0), 0u) << text;
     const std::string end = " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n";
     EXPECT_TRUE(text.size() > end.size() && text.substr(text.size() - end.size()) == end) << text;
+  }
+}
+
+// The Design command on a document: a refused case is not designed and
+// keeps no result, a case that passes (with the check's warning or without)
+// is designed after the empty progress text that says it passed, and a
+// design that fails leaves no result; each outcome with its messages.
+TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
+  const struct {
+    const char* what;
+    std::array<std::string, 6> input;
+    bool refused, completed;
+    std::vector<std::string> messages;  // their starts
+  } cases[] = {
+      {"a load of 0", {"10", "0", "15", "250", "0", "0"}, true, false, {std::string(tc::kLoadLine)}},
+      {"a good case", {"10", "0", "15", "250", "0", "100"}, false, true, {}},
+      {"a motive temperature below saturation", {"10", "0", "20", "150", "300", "5000"}, false, true,
+       {std::string(tc::kMotiveTempWarningLine)}},
+      {"no motive-to-load ratio for this compression", {"3.8", "0", "45", "50", "0", "1000"}, false, false,
+       {std::string(tc::kTCDesignFailed)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tc::TCDocument doc;
+    doc.TCInput = tc_test::MakeCase(c.input);
+    doc.TCStageModel = "old";
+    doc.TCStageRes(tc::kTCSize) = 9;
+    sink.messages.clear();
+    sink.progress.clear();
+    const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, sink);
+    EXPECT_EQ(outcome.Refused, c.refused);
+    EXPECT_EQ(outcome.Completed(), c.completed);
+    ASSERT_EQ(sink.messages.size(), c.messages.size());
+    for (std::size_t i = 0; i < c.messages.size(); ++i)
+      EXPECT_EQ(sink.messages[i].text.rfind(c.messages[i], 0), 0u) << sink.messages[i].text;
+    EXPECT_EQ(outcome.RefusedText, c.refused ? sink.messages.back().text : "");
+    EXPECT_EQ(sink.progress, c.refused ? std::vector<std::string>{} : std::vector<std::string>{""});
+    if (c.completed) {
+      EXPECT_EQ(doc.TCStageRes, outcome.Design.row);
+      EXPECT_EQ(doc.TCStageModel, tc::TCDesignation(doc.TCStageRes(tc::kTCSuctionConnection),
+                                                    doc.TCStageRes(tc::kTCDischargeConnection)));
+    } else {
+      EXPECT_EQ(doc.TCStageRes, tc::TCStageResRow{});
+      EXPECT_EQ(doc.TCStageModel, "");
+    }
   }
 }
 
@@ -386,11 +436,10 @@ TEST_F(TCDesign, LeavesTheSystemDesignModelAlone) {
   // A failed check, a passing check with a design, and the field checks.
   tc::TCDocument doc;
   doc.TCInput = tc_test::MakeCase({"10", "0", "5", "300", "0", "0"});
-  EXPECT_EQ(tc::CheckTCInput(doc), 1);
+  EXPECT_TRUE(tc::DesignCase(doc, sink).Refused);
   doc.TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
-  for (int i = 0; i <= 5; ++i) tc::ChkTxtInput(doc.TCInput, i, 1);
-  ASSERT_EQ(tc::CheckTCInput(doc), 0);
-  ASSERT_TRUE(tc::DesignTC(doc).ok);
+  for (int i = 0; i <= 5; ++i) tc::ChkTxtInput(doc.TCInput, i, 1, sink);
+  ASSERT_TRUE(tc::DesignCase(doc, sink).Completed());
   EXPECT_EQ(doc.TCStageModel, "2x2TC");
   EXPECT_EQ(doc.TCStageRes(tc::kTCSize), 3.5f);
 

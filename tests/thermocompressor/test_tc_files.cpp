@@ -50,8 +50,8 @@ class TCFiles : public ::testing::Test {
   }
 
   fs::path dir;
+  // The sink the file routines are given (none reaches the program's).
   platform::RecordingSink sink;
-  platform::ScopedSink scope{&sink};
 };
 
 std::vector<std::string> FileLines(const std::string& bytes) { return platform::SplitLines(bytes); }
@@ -76,9 +76,9 @@ TEST_F(TCFiles, WritesTwentyThreeLinesWithCrLf) {
 
 TEST_F(TCFiles, RoundTripKeepsEveryControl) {
   const tc::TCInputRecord rec = MetricCase();
-  ASSERT_TRUE(tc::WriteTCFile(dir / "CASE.QTC", rec));
+  ASSERT_TRUE(tc::WriteTCFile(dir / "CASE.QTC", rec, sink));
   tc::TCInputRecord back;
-  ASSERT_TRUE(tc::ReadTCFile(dir / "case.qtc", back));
+  ASSERT_TRUE(tc::ReadTCFile(dir / "case.qtc", back, sink));
   EXPECT_EQ(back, rec);
   EXPECT_TRUE(sink.messages.empty());
 }
@@ -99,7 +99,7 @@ TEST_F(TCFiles, VariantsOfTheFileReadTheSame) {
     SCOPED_TRACE(c.what);
     Write("VARIANT.QTC", c.bytes);
     tc::TCInputRecord back;
-    ASSERT_TRUE(tc::ReadTCFile(dir / "VARIANT.QTC", back));
+    ASSERT_TRUE(tc::ReadTCFile(dir / "VARIANT.QTC", back, sink));
     EXPECT_EQ(back, MetricCase());
   }
   EXPECT_TRUE(sink.messages.empty());
@@ -203,7 +203,7 @@ TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
       Write("BAD.QTC", c.bytes);
     }
     tc::TCInputRecord rec = before;
-    EXPECT_FALSE(tc::ReadTCFile(dir / "BAD.QTC", rec));
+    EXPECT_FALSE(tc::ReadTCFile(dir / "BAD.QTC", rec, sink));
     EXPECT_EQ(rec, before);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text,
@@ -220,24 +220,24 @@ TEST_F(TCFiles, DocumentCommandsUseTheFileNameAndClearTheChangedFlag) {
   doc.TCInput = MetricCase();
   doc.TCData.TCFileName = (dir / "W.QTC").string();
   doc.TCData.TCChanged = 1;
-  ASSERT_TRUE(tc::WriteTCFile(doc));
+  ASSERT_TRUE(tc::WriteTCFile(doc, sink));
   EXPECT_EQ(doc.TCData.TCChanged, 0);
   doc.TCInput = tc::TCInputRecord{};
   doc.TCData.TCChanged = 1;
-  ASSERT_TRUE(tc::ReadTCFile(doc));
+  ASSERT_TRUE(tc::ReadTCFile(doc, sink));
   EXPECT_EQ(doc.TCData.TCChanged, 0);
   EXPECT_EQ(doc.TCInput, MetricCase());
 
   // A missing file and a failed write keep the flag and the case.
   doc.TCData.TCChanged = 1;
   doc.TCData.TCFileName = (dir / "MISSING.QTC").string();
-  EXPECT_FALSE(tc::ReadTCFile(doc));
+  EXPECT_FALSE(tc::ReadTCFile(doc, sink));
   EXPECT_EQ(doc.TCData.TCChanged, 1);
   EXPECT_EQ(doc.TCInput, MetricCase());
   EXPECT_EQ(sink.messages.back().text,
             "ReadTCFile Error:53 File not found  " + doc.TCData.TCFileName);
   doc.TCData.TCFileName = (dir / "no_such_folder" / "X.QTC").string();
-  EXPECT_FALSE(tc::WriteTCFile(doc));
+  EXPECT_FALSE(tc::WriteTCFile(doc, sink));
   EXPECT_EQ(doc.TCData.TCChanged, 1);
   EXPECT_EQ(sink.messages.back().text,
             "WriteTCFile Error:76 Path not found  " + doc.TCData.TCFileName);

@@ -29,7 +29,7 @@
 #include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "tc_test_support.h"
-#include "thermocompressor/tc_check.h"
+#include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_print.h"
 
@@ -168,8 +168,7 @@ class TCPrint : public tc_test::TCTest {
     fs::create_directories(dir_);
 
     doc_.TCInput = tc_test::MakeCase({"10", "0", "15", "250", "0", "100"});
-    ASSERT_EQ(tc::CheckTCInput(doc_), 0);
-    ASSERT_TRUE(tc::DesignTC(doc_).ok);
+    ASSERT_TRUE(tc::DesignCase(doc_, sink).Completed());
     doc_.TCInput.txtHeadingInput(0) = " TC-7 ";
     doc_.TCInput.txtHeadingInput(1) = "Evaporator vapour recompression";
     doc_.TCInput.txtHeadingInput(2) = "JQ";
@@ -701,8 +700,7 @@ TEST_F(TCPrint, DrawingValues) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     doc_.TCInput = tc_test::MakeCase(k.input);
-    ASSERT_EQ(tc::CheckTCInput(doc_), 0);
-    ASSERT_TRUE(tc::DesignTC(doc_).ok);
+    ASSERT_TRUE(tc::DesignCase(doc_, sink).Completed());
     doc_.TCInput.OptionUnits = k.metric;
     ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_), 0);
     const auto& m = shown_.DrawingModel;

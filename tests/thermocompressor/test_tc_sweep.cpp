@@ -49,13 +49,13 @@ TEST_F(TCSweep, EveryCaseEndsWithAResultOrItsFailure) {
           if (!(dp > sp)) continue;
           tc::TCInputValues in{};
           in(0) = sp;
-          in(1) = tc::SuctionSaturationTemp(sp);
+          in(1) = tc_test::SuctionSaturation(sp);
           in(2) = dp;
           in(3) = mp;
-          in(4) = tc::MotiveSaturationTemp(mp);
+          in(4) = tc_test::MotiveSaturation(mp);
           in(5) = load;
           sink.messages.clear();
-          const tc::TCDesignResult r = tc::RunTCDesign(in);
+          const tc::TCDesignResult r = Design(in);
           SCOPED_TRACE(::testing::Message() << sp << " psia to " << dp << " psia, " << mp
                                             << " psig, " << load << " lb/h");
           if (!r.ok) {
@@ -106,15 +106,15 @@ TEST_F(TCSweep, EveryCaseEndsWithAResultOrItsFailure) {
 // How the corrected motive ratio moves: up with the discharge pressure, down
 // with the motive pressure (all else held).
 TEST_F(TCSweep, MotiveRatioRisesWithDischargeAndFallsWithMotivePressure) {
-  auto ratio = [](float sp, float dp, float mp) {
+  auto ratio = [this](float sp, float dp, float mp) {
     tc::TCInputValues in{};
     in(0) = sp;
-    in(1) = tc::SuctionSaturationTemp(sp);
+    in(1) = tc_test::SuctionSaturation(sp);
     in(2) = dp;
     in(3) = mp;
-    in(4) = tc::MotiveSaturationTemp(mp);
+    in(4) = tc_test::MotiveSaturation(mp);
     in(5) = 2000;
-    const tc::TCDesignResult r = tc::RunTCDesign(in);
+    const tc::TCDesignResult r = Design(in);
     return r.ok ? r.row(tc::kTCMotiveRatio) : -1.0f;
   };
   const float motives[] = {100, 150, 200, 250};

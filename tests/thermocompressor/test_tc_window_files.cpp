@@ -350,7 +350,7 @@ TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
 
   // The file holds the case.
   tc::TCInputRecord read;
-  ASSERT_TRUE(tc::ReadTCFile(usrfiles_ / "road.qtc", read));
+  ASSERT_TRUE(tc::ReadTCFile(usrfiles_ / "road.qtc", read, sink_));
   EXPECT_EQ(read, saved);
   EXPECT_EQ(read.txtInput(5), "5000");
 }

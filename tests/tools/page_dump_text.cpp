@@ -28,8 +28,8 @@
 #include "reports/design_cases.h"
 #include "shell/settings.h"
 #include "shell/user_info.h"
-#include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
@@ -283,10 +283,11 @@ std::string DesignTCCase(const fs::path& qtc, const fs::path& pgmfiles, thermoco
   if (!design::LoadProgramData(pgmfiles)) return fail("the program data could not be read");
   tc::TCInputRecord rec;
   tc::ResetTCInput(rec);
-  if (!tc::ReadTCFile(qtc, rec)) return fail("the case could not be read");
+  if (!tc::ReadTCFile(qtc, rec, sink)) return fail("the case could not be read");
   doc.TCInput = rec;
-  if (tc::CheckTCInput(doc) != 0) return fail("the input check failed");
-  if (!tc::DesignTC(doc).ok) return fail("the design failed");
+  const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, sink);
+  if (outcome.Refused) return fail("the input check failed");
+  if (!outcome.Completed()) return fail("the design failed");
   doc.TCData.TCFileName = qtc.filename().string();
   doc.TCData.TCFileTitle = qtc.filename().string();
   return {};

@@ -1,5 +1,6 @@
 // tc_dump: a developer tool, not part of the program. Reads a .QTC
-// thermo-compressor case, checks and designs it without windows, and prints
+// thermo-compressor case, designs it by the Design command without windows
+// (its check, then its design), and prints
 // the accepted input, every result column, the body type, the passes of the
 // outlet-velocity iteration and every message raised.
 //
@@ -17,8 +18,9 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
-#include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_design_command.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
 
@@ -58,15 +60,15 @@ int main(int argc, char** argv) {
   if (qtc.empty()) return Usage();
 
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   if (!design::LoadProgramData(pgmfiles)) {
     PrintMessages(sink);
     return 1;
   }
 
-  tc::TCInputRecord rec;
+  tc::TCDocument doc;
+  tc::TCInputRecord& rec = doc.TCInput;
   tc::ResetTCInput(rec);
-  if (!tc::ReadTCFile(qtc, rec)) {
+  if (!tc::ReadTCFile(qtc, rec, sink)) {
     PrintMessages(sink);
     return 1;
   }
@@ -80,18 +82,17 @@ int main(int argc, char** argv) {
   for (const auto& list : tc::TCFileLists())
     std::cout << list.name << ": " << tc::SelectedItem(list, rec) << "\n";
 
-  const tc::TCCheckResult checked = tc::CheckTCInput(rec);
-  const tc::TCInputValues& accepted = checked.TCInputArray;
-  const platform::Int16 err = checked.Result;
+  const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, sink);
+  const tc::TCInputValues& accepted = doc.TCData.TCInputArray;
   std::cout << "--- accepted input (TCInputArray) ---\n";
   for (int i = 0; i <= 5; ++i) std::cout << i << " " << Num(accepted(i)) << "\n";
-  if (err != 0) {
+  if (outcome.Refused) {
     std::cout << "input check failed\n";
     PrintMessages(sink);
     return 1;
   }
 
-  const tc::TCDesignResult res = tc::RunTCDesign(accepted);
+  const tc::TCDesignResult& res = outcome.Design;
   std::cout << "--- passes ---\n";
   int n = 0;
   for (const auto& p : res.passes)

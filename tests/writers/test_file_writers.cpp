@@ -66,7 +66,7 @@ const std::vector<Writer>& Writers() {
       {"CASE.QTC",
        [](const fs::path& p, std::string& said) {
          bool ok = false;
-         said = Shown([&] { ok = thermocompressor::WriteTCFile(p, thermocompressor::TCInputRecord()); });
+         said = Shown([&](platform::MessageSink& sink) { ok = thermocompressor::WriteTCFile(p, thermocompressor::TCInputRecord(), sink); });
          return ok;
        }},
       {"CASE.GFR",
