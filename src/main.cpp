@@ -62,10 +62,10 @@ int main(int argc, char** argv) {
 
   int code = 0;
   {
-    // The two designs, the system's (over the program's design model) and
-    // the thermo-compressor's, one each for the run; their windows receive them.
+    // The two designs, the system's (with its design model) and the
+    // thermo-compressor's, one each for the run; their windows receive them.
     thermocompressor::TCDocument tc_document;
-    jetui::JetDocument document(design::ProgramModel());
+    jetui::JetDocument document;
     shell::MainForm form;
     // The main window's buttons, each wired once to the window it opens.
     using shell::MainForm;

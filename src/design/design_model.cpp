@@ -2,14 +2,6 @@
 
 namespace design {
 
-namespace {
-
-DesignModel program_model;
-
-}  // namespace
-
-DesignModel& ProgramModel() { return program_model; }
-
 void DesignModel::ClearRunResults() {
   CompTable.Clear();
   CompVpSource.Clear();

@@ -130,8 +130,8 @@ struct DesignWindowInputs {
 
 // The shared state of one vacuum system design: the case's inputs, the
 // results of the design run, the run's status and the working tables of
-// the condenser design. The program keeps one instance (ProgramModel) that
-// the windows read; a tool, a test or a second design makes its own. The
+// the condenser design. Each design document owns one (the program's
+// document, a tool's, a test's); there is no program-wide instance. The
 // engine's routines are handed the instance they work on, so two designs
 // never disturb each other.
 struct DesignModel {
@@ -330,10 +330,5 @@ struct DesignModel {
   // Number of zones in use.
   platform::Vec1<Int16, 3> ZoneCount{};
 };
-
-// The program's own design model, the one the windows show. Everything else
-// (a tool, a test, a second design) makes its own, and every engine routine
-// works on the model it is handed.
-DesignModel& ProgramModel();
 
 }  // namespace design

@@ -7,9 +7,8 @@
 // they work on; nothing of it lives in globals, so two documents designed
 // and printed side by side never disturb each other.
 //
-// The program's start keeps one document, over the program's design model,
-// for the run and hands it to the first window; tests and tools make their
-// own.
+// The program's start keeps one document, with its design model, for the
+// run and hands it to the first window; tests and tools make their own.
 #include <memory>
 #include <string>
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -224,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GasTable, ::testing::ValuesIn(kCases),
 
 TEST(GasFlow, ActualFlowIsAThirtyTwoBitValueAndRequiredACFMIsLeftAlone) {
   platform::RecordingSink sink;
-  design::ProgramModel().RequiredACFM = 1234.5f;
+  // The pump selection's working ACFM of a system design beside it.
+  const auto design_model = std::make_unique<design::DesignModel>();
+  design_model->RequiredACFM = 1234.5f;
   GasFlowRecord r;
   r.txtMassFlow[kLbPerHour] = "100";
   ASSERT_TRUE(GasFlowCalculate(r, sink));
@@ -232,7 +235,7 @@ TEST(GasFlow, ActualFlowIsAThirtyTwoBitValueAndRequiredACFMIsLeftAlone) {
   r.OptionMassVolume = kEnterVolumetricFlow;
   r.OptionVolFlow = kSCFM;
   ASSERT_TRUE(GasFlowCalculate(r, sink));
-  EXPECT_EQ(design::ProgramModel().RequiredACFM, 1234.5f);
+  EXPECT_EQ(design_model->RequiredACFM, 1234.5f);
 }
 
 TEST(GasFlow, ClearInputsEmptiesTheUnselectedBoxesOnly) {

@@ -61,7 +61,6 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   second.chkboxLRVP = 1;
   auto a = std::make_unique<DesignModel>();
   auto b = std::make_unique<DesignModel>();
-  const Int16 programStages = ProgramModel().NStages;
 
   // Both cases checked first, then both designed, each on its own model.
   Prepare(first, *a);
@@ -80,9 +79,8 @@ TEST_F(DesignDriver, TwoModelsInterleavedEachKeepItsOwnDesign) {
   EXPECT_GT(a->UtilSummary(kUtilTotalRow, kUtilTotalCost), 0);
   EXPECT_GT(b->UtilSummary(kUtilTotalRow, kUtilTotalCost), 0);
   EXPECT_NE(a->StageRes(1, kStageMotiveFlow), b->StageRes(1, kStageMotiveFlow));
-  // The program's own model saw neither run, nor did the test's own model:
-  // every step wrote the model the run was handed.
-  EXPECT_EQ(ProgramModel().NStages, programStages);
+  // The test's own model, handed to neither run, saw neither: every step
+  // wrote the model the run was handed.
   ExpectSameResults(model, *std::make_unique<DesignModel>());
 
   // Each design alone on a fresh model gives the same figures: neither run

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <limits>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -414,15 +415,16 @@ struct DesignModelSnapshot {
   design::StageResData stage_res;
   design::CondResData cond_res;
   bool operator==(const DesignModelSnapshot&) const = default;
-  static DesignModelSnapshot Take() {
-    const design::DesignModel& m = design::ProgramModel();
+  static DesignModelSnapshot Take(const design::DesignModel& m) {
     return {m.SuctionPressure, m.SuctionTemp, m.DischargePressure, m.MotivePressure, m.MotiveTemp, m.StageRes,
             m.CondRes};
   }
 };
 
 TEST_F(TCDesign, LeavesTheSystemDesignModelAlone) {
-  design::DesignModel& m = design::ProgramModel();
+  // The model of a system design document beside the thermo-compressor's.
+  const auto system_model = std::make_unique<design::DesignModel>();
+  design::DesignModel& m = *system_model;
   m.SuctionPressure = 25;  // mmHgA
   m.SuctionTemp = 100;
   m.DischargePressure = 800;
@@ -431,7 +433,7 @@ TEST_F(TCDesign, LeavesTheSystemDesignModelAlone) {
   for (int s = 1; s <= design::kMaxStages; ++s)
     for (int c = 1; c <= 60; ++c) m.StageRes(s, c) = static_cast<float>(s * 100 + c);
   m.CondRes(1, design::kCondOD) = 24;
-  const DesignModelSnapshot before = DesignModelSnapshot::Take();
+  const DesignModelSnapshot before = DesignModelSnapshot::Take(m);
 
   // A failed check, a passing check with a design, and the field checks.
   tc::TCDocument doc;
@@ -443,7 +445,7 @@ TEST_F(TCDesign, LeavesTheSystemDesignModelAlone) {
   EXPECT_EQ(doc.TCStageModel, "2x2TC");
   EXPECT_EQ(doc.TCStageRes(tc::kTCSize), 3.5f);
 
-  EXPECT_TRUE(DesignModelSnapshot::Take() == before);
+  EXPECT_TRUE(DesignModelSnapshot::Take(m) == before);
 }
 
 }  // namespace

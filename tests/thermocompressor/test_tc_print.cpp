@@ -314,9 +314,9 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   EXPECT_EQ(now.AddressBlock, shell::Settings().CompanyAddressBlock);
 
   // A system design's stage 1 does not reach either document or the drawing.
-  design::ProgramModel().StageRes(1, design::kStageMotiveFlow) = 9999;
-  design::ProgramModel().StageRes(1, design::kStageDimA) = 99;
-  jetui::JetDocument program_document(design::ProgramModel());
+  jetui::JetDocument program_document;
+  program_document.Design().StageRes(1, design::kStageMotiveFlow) = 9999;
+  program_document.Design().StageRes(1, design::kStageDimA) = 99;
   program_document.StageModel(1) = "9Z";
   tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
   again.CompanyHeading = c_.CompanyHeading;
@@ -330,7 +330,6 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_), 0);
   const auto& m = shown_.DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
-  design::ProgramModel().StageRes.Clear();
 }
 
 // --- The printed pages ----------------------------------------------------
