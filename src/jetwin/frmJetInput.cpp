@@ -802,32 +802,33 @@ void frmJetInput::FormCloseRequest() {
 // ---------------------------------------------------------------------------
 // The record in the controls
 
-std::string& frmJetInput::Field(BoxId id) {
+std::string* frmJetInput::Field(BoxId id) {
   JetInputRecord& r = doc_.JetInput;
   switch (KindOf(id)) {
-    case Box::Input: return r.txtInput(id.index);
-    case Box::InputA: return r.txtInputA(id.index);
-    case Box::Cost: return r.txtCost(id.index);
-    case Box::CID: return r.txtCID(id.index);
-    case Box::Cpph: return r.txtCpph(id.index);
-    case Box::CpphA: return r.txtCpphA(id.index);
-    case Box::NCpph: return r.txtNCpph(id.index);
-    case Box::NCpphA: return r.txtNCpphA(id.index);
-    case Box::NCMW: return r.txtNCMW(id.index);
-    case Box::Design: return r.txtDesign(id.index);
-    case Box::DesignA: return r.txtDesignA(id.index);
-    case Box::Heading: return r.txtHeadingInput(id.index);
+    case Box::Input: return &r.txtInput(id.index);
+    case Box::InputA: return &r.txtInputA(id.index);
+    case Box::Cost: return &r.txtCost(id.index);
+    case Box::CID: return &r.txtCID(id.index);
+    case Box::Cpph: return &r.txtCpph(id.index);
+    case Box::CpphA: return &r.txtCpphA(id.index);
+    case Box::NCpph: return &r.txtNCpph(id.index);
+    case Box::NCpphA: return &r.txtNCpphA(id.index);
+    case Box::NCMW: return &r.txtNCMW(id.index);
+    case Box::Design: return &r.txtDesign(id.index);
+    case Box::DesignA: return &r.txtDesignA(id.index);
+    case Box::Heading: return &r.txtHeadingInput(id.index);
     case Box::Search: break;
   }
-  static std::string none;
-  none.clear();
-  return none;
+  return nullptr;
 }
 
 void frmJetInput::ShowRecord() {
   // A record loaded anew shows every box in its plain state: no red mark of
   // an earlier case, and green only for the box that has the focus.
-  form_.ShowFields([this](BoxId id) { return Field(id); });
+  form_.ShowFields([this](BoxId id) {
+    const std::string* field = Field(id);
+    return field ? *field : std::string();
+  });
   ShowTextStarts();
   const bool was = form_.updating;
   form_.updating = true;
@@ -892,8 +893,9 @@ void frmJetInput::ShowTwin(Box kind, int index) {
 }
 
 void frmJetInput::BoxChanged(BoxId id, const QString& text) {
-  if (KindOf(id) == Box::Search) return;
-  Field(id) = text.toStdString();
+  std::string* field = Field(id);
+  if (!field) return;
+  *field = text.toStdString();
   // The twin follows while the user types.
   switch (KindOf(id)) {
     case Box::Input:

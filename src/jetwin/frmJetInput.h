@@ -203,7 +203,9 @@ class frmJetInput : public shell::InputFormWindow {
   // Back to the state of a window that was just created.
   void ResetControlStates();
 
-  std::string& Field(BoxId id);
+  // The record's text of a box; none for the search box, which is no part
+  // of the case.
+  std::string* Field(BoxId id);
   void ShowTwin(Box kind, int index);
   // Every box of the record shows the start of its text.
   void ShowTextStarts();
