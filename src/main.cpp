@@ -24,7 +24,6 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "thermocompressor/TCform.h"
-#include "tools/frmGraph.h"
 #include "tools/ConvertForm.h"
 #include "tools/VaporPressureForm.h"
 #include "tools/frmMollier.h"
@@ -103,7 +102,6 @@ int main(int argc, char** argv) {
     };
     form.SetStartupLoaders(std::move(loaders));
     code = form.Load() ? QApplication::exec() : form.ExitCode();
-    tools::DiscardGraphWindow();
   }
   platform::SetMessageSink(nullptr);
   return code;

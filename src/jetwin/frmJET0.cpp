@@ -67,8 +67,8 @@ constexpr const char* kCondenserCaptions[] = {"", "1st Condenser", "2nd Condense
                                               "3rd Condenser"};
 constexpr const char* kComponentNames[] = {"", "Ejector", "Condenser", "Condenser", "Pump"};
 
-QPointer<frmJET0> g_results;
-QPointer<frmJetInput> g_input;
+// The name the main window keeps the results window under.
+const QString kResultsWindowName = "frmJET0";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -756,7 +756,7 @@ void frmJET0::ViewerClosed() {
 // ---------------------------------------------------------------------------
 // Commands
 
-frmJetInput* frmJET0::InputWindow() const { return g_input ? g_input.data() : JetInputWindow(); }
+frmJetInput* frmJET0::InputWindow() const { return input_ ? input_.data() : JetInputWindow(); }
 
 void frmJET0::mnuReviseData_Click() {
   SetJetView(kInformationView);
@@ -793,10 +793,8 @@ void frmJET0::FormCloseRequest() {
   if (busy_) return;
   if (!CheckToStoreJetFile(doc_, JetWindow::Results, Dialog(), platform::Sink()))
     return;
-  shell::ReturnToMainWindow(this);
   // Closed for good: the next use creates the window afresh.
-  if (g_results == this) g_results = nullptr;
-  deleteLater();
+  shell::ReturnToMainWindowForGood(this);
 }
 
 void frmJET0::mnuHelp_Click() {
@@ -813,6 +811,7 @@ void frmJET0::cmdDebugger_Click() {
 
 void frmJET0::cmdPricePrint_Click() {
   reports::KSPrice* pricing = reports::PricingWindow(doc_);
+  if (!pricing) return;
   pricing->SetReturnWindow(this);
   // The window's own printer seam reaches the pricing documents too.
   if (JobOpener()) pricing->SetPrintJobOpener(JobOpener());
@@ -938,21 +937,26 @@ std::string SavedPrintoutsMessage(const std::vector<std::string>& files) {
 }
 
 frmJET0* JetResultsWindow(JetDocument& doc) {
-  if (g_results && &g_results->Document() != &doc) delete g_results.data();
-  if (!g_results) {
-    auto* w = new frmJET0(doc);
-    g_results = w;
-    // The window lives until its close box closes it or the program ends.
-    if (shell::MainForm* main = shell::MainForm::Instance())
-      QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return nullptr;
+  if (frmJET0* other = ExistingJetResultsWindow(); other && &other->Document() != &doc) {
+    // The window of another document goes.
+    other->hide();
+    main->ForgetWindowLater(other);
   }
-  return g_results;
+  // The main window keeps it until its close box closes it or the program
+  // ends.
+  return static_cast<frmJET0*>(main->OpenedWindow(kResultsWindowName, [&doc] { return new frmJET0(doc); }));
 }
 
-frmJET0* ExistingJetResultsWindow() { return g_results; }
+frmJET0* ExistingJetResultsWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  return main ? static_cast<frmJET0*>(main->ExistingOpenedWindow(kResultsWindowName)) : nullptr;
+}
 
 void frmJET0::RunDesignSystem(frmJetInput& input) {
   if (busy_) return;
+  input_ = &input;
   // Whatever happens below, nothing prints a mix of old and new results.
   EnablePrinting(false);
   shell::SwitchForm(&input, this);
@@ -1019,7 +1023,6 @@ void frmJET0::RunDesignSystem(frmJetInput& input) {
 }
 
 void ConnectJetInputWindow(frmJetInput& input) {
-  g_input = &input;
   frmJetInput* in = &input;
   input.SetDesignSystemHandler([in] { JetResultsWindow(in->Document())->RunDesignSystem(*in); });
   input.SetActivationHook([] {

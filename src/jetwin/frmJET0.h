@@ -8,6 +8,7 @@
 //
 // The window is created on first use and hidden when the user moves on;
 // only its close box closes it, and its next use creates it afresh.
+#include <QPointer>
 #include <QRect>
 #include <array>
 #include <functional>
@@ -254,6 +255,9 @@ class frmJET0 : public shell::CaseFileWindow {
   frmJetInput* InputWindow() const;
 
   JetDocument& doc_;
+  // The input window of the last Design System command (none: the main
+  // window's).
+  QPointer<frmJetInput> input_;
   Int16 view_ = kInformationView;
   bool busy_ = false;
   JetFileDialog dialog_;
@@ -265,7 +269,8 @@ class frmJET0 : public shell::CaseFileWindow {
 };
 
 // The results window of `doc`'s runs, created on first use (again after its
-// close box closed it); one of another document is closed first.
+// close box closed it) and kept by the main window (none without one); one
+// of another document is closed first.
 frmJET0* JetResultsWindow(JetDocument& doc);
 // The results window when it exists, else nullptr.
 frmJET0* ExistingJetResultsWindow();
@@ -276,7 +281,7 @@ std::string SavedPrintoutsMessage(const std::vector<std::string>& files);
 // Gives an input window its Design System command (RunDesignSystem of the
 // results window of its document) and its activation step for the results
 // window (which hides the message label and the diagnostic grid). The
-// results window returns to the last input window connected.
+// results window returns to the input window of its last design.
 void ConnectJetInputWindow(frmJetInput& input);
 
 }  // namespace jetui

@@ -44,10 +44,8 @@ std::string ComboText(const QComboBox* combo) {
   return (i > 0 ? combo->itemText(i) : combo->currentText()).toStdString();
 }
 
-KSPrice*& TheWindow() {
-  static KSPrice* window = nullptr;
-  return window;
-}
+// The name the main window keeps the pricing window under.
+const QString kPricingWindowName = "KSPrice";
 
 }  // namespace
 
@@ -68,9 +66,7 @@ KSPrice::KSPrice(const std::filesystem::path& program_folder)
   cmboAgent->setCurrentIndex(0);
 }
 
-KSPrice::~KSPrice() {
-  if (TheWindow() == this) TheWindow() = nullptr;
-}
+KSPrice::~KSPrice() = default;
 
 void KSPrice::BuildControls() {
   Frame9 = new QGroupBox(this);
@@ -204,14 +200,13 @@ void PrintPricingOutput(KSPrice& window) {
 }
 
 KSPrice* PricingWindow(jetui::JetDocument& doc) {
-  if (!TheWindow()) {
-    auto* w = new KSPrice(shell::ProgramFolder());
-    TheWindow() = w;
-    if (shell::MainForm* main = shell::MainForm::Instance())
-      QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });
-  }
-  TheWindow()->SetDocument(doc);
-  return TheWindow();
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return nullptr;
+  // The main window keeps it for the run.
+  auto* w = static_cast<KSPrice*>(
+      main->OpenedWindow(kPricingWindowName, [] { return new KSPrice(shell::ProgramFolder()); }));
+  w->SetDocument(doc);
+  return w;
 }
 
 }  // namespace reports

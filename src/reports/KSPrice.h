@@ -101,7 +101,8 @@ class KSPrice : public shell::KWindow, public shell::PrintSeam {
 // installed).
 void PrintPricingOutput(KSPrice& window);
 
-// The program's pricing window, created on first use, pricing `doc`.
+// The program's pricing window, created on first use and kept by the main
+// window (none without one), pricing `doc`.
 KSPrice* PricingWindow(jetui::JetDocument& doc);
 
 }  // namespace reports

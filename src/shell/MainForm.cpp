@@ -55,6 +55,8 @@ MainForm::MainForm() : KWindow(Placement::kShared) {
 
 MainForm::~MainForm() {
   // The working windows go first: they may still look for the main window.
+  for (auto& [name, w] : opened_) delete w.data();
+  opened_.clear();
   for (auto& w : owned_) w.reset();
   user_data_.reset();
   about_.reset();
@@ -191,6 +193,27 @@ void MainForm::ForgetWindowLater(QWidget* window) {
   for (int i = 0; i < kExitButton; ++i) {
     if (window && windows_[static_cast<std::size_t>(i)] == window) ForgetButtonWindow(i);
   }
+  for (auto it = opened_.begin(); it != opened_.end();) {
+    if (window && it->second == window) {
+      // Deleted once its own handlers (its close box) have returned.
+      window->deleteLater();
+      it = opened_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+QWidget* MainForm::OpenedWindow(const QString& name, const std::function<QWidget*()>& make) {
+  if (QWidget* w = ExistingOpenedWindow(name)) return w;
+  QWidget* w = make ? make() : nullptr;
+  if (w) opened_[name] = w;
+  return w;
+}
+
+QWidget* MainForm::ExistingOpenedWindow(const QString& name) const {
+  const auto it = opened_.find(name);
+  return it == opened_.end() ? nullptr : it->second.data();
 }
 
 frmAbout* MainForm::About() {

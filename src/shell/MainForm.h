@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,14 @@ class MainForm : public KWindow {
   void ForgetButtonWindow(int index);
   // The same for a window the main window knows by pointer (no-op for others).
   void ForgetWindowLater(QWidget* window);
+  // A window that a working window opens rather than a button (the results
+  // windows, the chart window, the pricing window), kept for the run under
+  // `name` as a button's window is: made by `make` on first use, deleted at
+  // the end of the run, and forgotten by ForgetWindowLater (its close box),
+  // after which the next use makes a new one.
+  QWidget* OpenedWindow(const QString& name, const std::function<QWidget*()>& make);
+  // The window kept under `name`, or nullptr when there is none.
+  QWidget* ExistingOpenedWindow(const QString& name) const;
 
   // The About and user-information windows and the help viewer, created on
   // first use.
@@ -148,6 +157,8 @@ class MainForm : public KWindow {
   StartupLoaders startup_loaders_;
   std::array<QPointer<QWidget>, kButtons> windows_;
   std::vector<std::unique_ptr<QWidget>> owned_;
+  // The windows kept by name; a test may delete one itself.
+  std::map<QString, QPointer<QWidget>> opened_;
   std::unique_ptr<frmAbout> about_;
   std::unique_ptr<frmUserData> user_data_;
   std::unique_ptr<HelpWindow> help_;

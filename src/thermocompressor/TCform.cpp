@@ -49,7 +49,8 @@ namespace {
 constexpr const char* kDimPicture = "JSMdim.bmp";
 constexpr const char* kBrightPicture = "JSMbrt.bmp";
 
-QPointer<TCform> g_form;
+// The name the main window keeps the results window under.
+const QString kResultsWindowName = "TCform";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -331,8 +332,7 @@ void TCform::FormCloseRequest() {
   CloseDrawing();
   ReturnToMainWindow();
   // Closed for good: the next use creates the window afresh.
-  if (g_form == this) g_form = nullptr;
-  deleteLater();
+  if (shell::MainForm* main = shell::MainForm::Instance()) main->ForgetWindowLater(this);
 }
 
 void TCform::mnuPrint_Click() {
@@ -451,22 +451,22 @@ TCInput* TCInputWindow() {
 }
 
 TCform* TCformWindow(TCDocument& doc) {
-  if (g_form && &g_form->Document() != &doc) {
-    g_form->hide();
-    g_form->deleteLater();
-    g_form = nullptr;
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return nullptr;
+  if (TCform* other = ExistingTCformWindow(); other && &other->Document() != &doc) {
+    // The window of another document goes.
+    other->hide();
+    main->ForgetWindowLater(other);
   }
-  if (!g_form) {
-    auto* w = new TCform(doc);
-    g_form = w;
-    // The window lives until its close box closes it or the program ends.
-    if (shell::MainForm* main = shell::MainForm::Instance())
-      QObject::connect(main, &QObject::destroyed, w, [w] { delete w; });
-  }
-  return g_form;
+  // The main window keeps it until its close box closes it or the program
+  // ends.
+  return static_cast<TCform*>(main->OpenedWindow(kResultsWindowName, [&doc] { return new TCform(doc); }));
 }
 
-TCform* ExistingTCformWindow() { return g_form; }
+TCform* ExistingTCformWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  return main ? static_cast<TCform*>(main->ExistingOpenedWindow(kResultsWindowName)) : nullptr;
+}
 
 TCDeviceOpener TCPrinterOpener() {
   return [](const std::string& doc_name) {

@@ -152,8 +152,9 @@ class TCform : public shell::CaseFileWindow {
 
 // The windows of the run: the input window of the main window's Thermo
 // Compressor button (or the last one made, where there is no main window),
-// and the results window of `doc`, created on first use (a results window
-// of another document is closed and replaced).
+// and the results window of `doc`, created on first use and kept by the
+// main window (none without one; a results window of another document is
+// closed and replaced).
 TCInput* TCInputWindow();
 TCform* TCformWindow(TCDocument& doc);
 TCform* ExistingTCformWindow();

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,7 +15,8 @@ namespace tools {
 
 namespace {
 
-QPointer<frmGraph> g_graph;
+// The name the main window keeps the chart window under.
+const QString kGraphWindowName = "frmGraph";
 
 }  // namespace
 
@@ -96,8 +96,10 @@ void frmGraph::FormCloseRequest() {
     hide();
   }
   // Discarded: the next use makes a new window without a chart.
-  if (g_graph == this) g_graph = nullptr;
-  deleteLater();
+  if (shell::MainForm* main = shell::MainForm::Instance())
+    main->ForgetWindowLater(this);
+  else
+    deleteLater();
 }
 
 void frmGraph::keyPressEvent(QKeyEvent* event) {
@@ -106,17 +108,27 @@ void frmGraph::keyPressEvent(QKeyEvent* event) {
 }
 
 frmGraph* GraphWindow() {
-  if (!g_graph) g_graph = new frmGraph;
-  return g_graph;
+  shell::MainForm* main = shell::MainForm::Instance();
+  if (!main) return nullptr;
+  return static_cast<frmGraph*>(main->OpenedWindow(kGraphWindowName, [] { return new frmGraph; }));
 }
 
-bool GraphWindowExists() { return !g_graph.isNull(); }
+namespace {
 
-double GraphWindowAspect() { return g_graph ? g_graph->ChartAspect() : kDesignChartAspect; }
-
-void DiscardGraphWindow() {
-  delete g_graph.data();
-  g_graph = nullptr;
+frmGraph* ExistingGraphWindow() {
+  shell::MainForm* main = shell::MainForm::Instance();
+  return main ? static_cast<frmGraph*>(main->ExistingOpenedWindow(kGraphWindowName)) : nullptr;
 }
+
+}  // namespace
+
+bool GraphWindowExists() { return ExistingGraphWindow() != nullptr; }
+
+double GraphWindowAspect() {
+  const frmGraph* graph = ExistingGraphWindow();
+  return graph ? graph->ChartAspect() : kDesignChartAspect;
+}
+
+void DiscardGraphWindow() { delete ExistingGraphWindow(); }
 
 }  // namespace tools

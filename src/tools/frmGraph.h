@@ -50,7 +50,8 @@ class frmGraph : public shell::KWindow, public shell::PrintSeam {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The chart window of the run, made on first use.
+// The chart window of the run, made on first use and kept by the main
+// window (none without one).
 frmGraph* GraphWindow();
 // Whether it exists now (it is discarded by its close box).
 bool GraphWindowExists();

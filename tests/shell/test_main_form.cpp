@@ -374,6 +374,42 @@ TEST_F(MainWindow, ForgottenWindowIsMadeAnewAtTheNextClick) {
   EXPECT_EQ(made, 2);
 }
 
+// A window another window opens is kept by name like a button's: made once,
+// forgotten by its close box and made anew at the next use, remade when
+// something else deleted it, and deleted with the main window.
+TEST_F(MainWindow, OpenedWindowsAreKeptByNameAndForgottenLikeButtonWindows) {
+  int made = 0;
+  const auto make = [&made]() -> QWidget* {
+    ++made;
+    return new shell::KWindow;
+  };
+  EXPECT_EQ(form_->ExistingOpenedWindow("results"), nullptr);
+  QPointer<QWidget> first = form_->OpenedWindow("results", make);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(form_->OpenedWindow("results", make), first.data());
+  EXPECT_EQ(form_->ExistingOpenedWindow("results"), first.data());
+  EXPECT_EQ(made, 1);
+  QPointer<QWidget> chart = form_->OpenedWindow("chart", make);
+  EXPECT_NE(chart.data(), first.data());
+
+  form_->ForgetWindowLater(first);
+  EXPECT_EQ(form_->ExistingOpenedWindow("results"), nullptr);
+  EXPECT_FALSE(first.isNull());  // its own handler may still return
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(form_->ExistingOpenedWindow("chart"), chart.data());
+  QPointer<QWidget> second = form_->OpenedWindow("results", make);
+  EXPECT_EQ(made, 3);
+
+  delete chart.data();
+  EXPECT_EQ(form_->ExistingOpenedWindow("chart"), nullptr);
+  EXPECT_NE(form_->OpenedWindow("chart", make), nullptr);
+  EXPECT_EQ(made, 4);
+
+  form_.reset();
+  EXPECT_TRUE(second.isNull());
+}
+
 TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {
   WriteUserInfoFile();
   ASSERT_TRUE(form_->Load());

@@ -14,6 +14,7 @@
 #include "drawing/stroke_font.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "shell/MainForm.h"
 #include "platform/qt_page_device.h"
 #include "../common/render_program_folder.h"
 #include "thermocompressor/TCInput.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   using tc::ui::TCform;
   using tc::ui::TCInput;
   tc::TCDocument doc;
+  // The main window keeps the results window.
+  shell::MainForm main;
   TCInput input(doc);
   const char* values[6] = {"10", "0", "20", "150", "0", "5000"};
   doc.TCInput.txtHeadingInput(0) = "TC-101";

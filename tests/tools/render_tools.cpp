@@ -14,6 +14,7 @@
 #include "platform/qt_page_device.h"
 #include "properties/vapor_database.h"
 #include "shell/window_switching.h"
+#include "shell/MainForm.h"
 #include "tools/ConvertForm.h"
 #include "tools/frmMollier.h"
 #include "properties/steam_table.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out);
   fixture::UseProgramFolderIn(out);
   if (!design::LoadProgramData(KESTROVA_PGMFILES_DIR)) return 1;
+  // The main window keeps the chart window.
+  shell::MainForm main;
 
   auto* w = new tools::VaporPressureForm;
   // At the size the program first gives its windows (the main window's).

@@ -13,6 +13,7 @@
 #include "properties/udv_database.h"
 #include "shell/cell_grid.h"
 #include "platform/program_paths.h"
+#include "shell/MainForm.h"
 #include "tools/frmGraph.h"
 #include "tools/frmUDV.h"
 #include "tools/udv_editor.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
                                        900.0f + k, 50.0f + k, 0, "BLEND " + std::to_string(k)});
   }
 
+  // The main window keeps the chart window.
+  shell::MainForm main;
   auto* w = new tools::frmUDV;
   // At the size the program first gives its windows (the main window's).
   w->resize(648, 460);

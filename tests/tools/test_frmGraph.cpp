@@ -15,6 +15,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_message_sink.h"
 #include "platform/qt_page_device.h"
+#include "shell/MainForm.h"
 #include "tools/chart.h"
 #include "tools/frmGraph.h"
 
@@ -45,6 +46,8 @@ void AnswerTheBox(Seen* seen) {
 }
 
 TEST(ChartWindow, PrintMessagesOpenEnabledOverTheChartAndClose) {
+  // The main window keeps the chart window.
+  shell::MainForm main;
   platform::QtMessageSink sink;
   platform::ScopedSink scoped(&sink);
   const std::filesystem::path pdf = fixture::ScratchPath("chart.pdf");
