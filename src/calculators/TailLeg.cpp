@@ -246,7 +246,8 @@ void TailLeg::printout() {
       platform::Sink());
   shell::SetBusyPointer(false);
   if (result == SketchPrint::kNoPrinter || result == SketchPrint::kFailed) {
-    platform::ShowMessage(std::string("The ") + kSketchPrintoutName + " could not be printed.");
+    platform::ShowMessage(shell::PrintoutFailureMessage(
+        device.get(), std::string("The ") + kSketchPrintoutName + " could not be printed."));
   } else if (result == SketchPrint::kPrinted && !device->OutputDescription().empty()) {
     platform::ShowMessage(std::string("No printer is installed.  The ") + kSketchPrintoutName + " was saved as " +
                           device->OutputDescription());

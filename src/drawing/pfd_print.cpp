@@ -8,6 +8,7 @@
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
 #include "jetui/jet_document.h"
+#include "platform/message_sink.h"
 #include "platform/page_device.h"
 
 namespace drawing {
@@ -24,6 +25,9 @@ platform::PrintoutOutcome Outcome(const std::string& saved_as, const std::unique
     out.printed = print();
   } catch (const std::exception& e) {
     out.failure = e.what();
+    if (device && device->Ok()) {
+      if (const std::string pdf = device->Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
+    }
     return out;
   }
   if (out.printed && device) {

@@ -4,6 +4,7 @@
 // text. Kept in one place so that every reader and writer says the same
 // thing.
 #include <cerrno>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -23,6 +24,15 @@ inline constexpr FileErrorCode kErrPastEnd{62, "Input past end of file"};
 inline constexpr FileErrorCode kErrPermission{70, "Permission denied"};
 inline constexpr FileErrorCode kErrAccess{75, "Path/File access error"};
 inline constexpr FileErrorCode kErrPathNotFound{76, "Path not found"};
+// What the old runtime reported for a printer that could not be used.
+inline constexpr FileErrorCode kErrPrinter{482, "Printer error"};
+
+// An error as the printouts' messages write it after their text: the number
+// with a blank in front when it is not negative, then the description with
+// no separator (" 61Disk full", " 482Printer error").
+inline std::string ErrorNumberText(const FileErrorCode& e) {
+  return (e.number >= 0 ? " " : "") + std::to_string(e.number) + std::string(e.description);
+}
 
 // The error a failed write reports for the system's error number `err`:
 // no room left (a full disk, a used-up quota, a file grown past the largest

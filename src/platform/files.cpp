@@ -228,28 +228,63 @@ std::string FileWriteResult::Describe() const {
   return std::to_string(cause.number) + " " + std::string(cause.description) + " (" + detail + ")";
 }
 
-FileWriteResult WriteFileAtomic(const fs::path& path, const std::string& bytes) {
+namespace {
+
+// The file a save of `path` writes and the one it replaces (`replacing`,
+// with its state in `old`), or why the save is refused before anything is
+// written: a link that leads nowhere, a folder, a write-protected file.
+FileWriteResult PlanSave(const fs::path& path, fs::path& target, struct stat& old, bool& replacing) {
   int link_err = 0;
-  const fs::path target = SaveTarget(path, link_err);
+  target = SaveTarget(path, link_err);
   if (target.empty()) {
     return Failure(link_err, "cannot follow the link " + path.string() + ": " + std::strerror(link_err));
   }
-
-  // A file that is replaced keeps its permissions (and, where allowed, its
-  // owner); a new file gets the usual ones.
-  struct stat old{};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) {
     return Failure(EISDIR, "cannot replace " + target.string() + ": " + std::strerror(EISDIR));
   }
-  const bool replacing = exists && S_ISREG(old.st_mode);
+  replacing = exists && S_ISREG(old.st_mode);
   if (replacing && !MayReplace(target, old)) {
     return Failure(EACCES, target.string() + " is write-protected");
   }
-  RemoveLeftoverTemps(target);
+  return {};
+}
 
+fs::path TempPath(const fs::path& target) {
   fs::path tmp = target;
   tmp += kTempMarker + std::to_string(::getpid());
+  return tmp;
+}
+
+}  // namespace
+
+FileWriteResult CheckFileWritable(const fs::path& path) {
+  fs::path target;
+  struct stat old{};
+  bool replacing = false;
+  if (FileWriteResult planned = PlanSave(path, target, old, replacing); !planned) return planned;
+  // The save's temporary file, made and removed at once.
+  const fs::path tmp = TempPath(target);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    const int err = errno;
+    return Failure(err, "cannot create " + tmp.string() + ": " + std::strerror(err));
+  }
+  ::close(fd);
+  ::unlink(tmp.c_str());
+  return {};
+}
+
+FileWriteResult WriteFileAtomic(const fs::path& path, const std::string& bytes) {
+  // A file that is replaced keeps its permissions (and, where allowed, its
+  // owner); a new file gets the usual ones.
+  fs::path target;
+  struct stat old{};
+  bool replacing = false;
+  if (FileWriteResult planned = PlanSave(path, target, old, replacing); !planned) return planned;
+  RemoveLeftoverTemps(target);
+
+  const fs::path tmp = TempPath(target);
   auto fail = [&](const std::string& what, int err) {
     std::error_code ec;
     fs::remove(tmp, ec);

@@ -67,6 +67,10 @@ struct FileWriteResult {
 //     behind are removed first.
 FileWriteResult WriteFileAtomic(const fs::path& path, const std::string& bytes);
 
+// Whether WriteFileAtomic could write `path` now: the same refusals, and its
+// temporary file made and removed again. Nothing else is created or changed.
+FileWriteResult CheckFileWritable(const fs::path& path);
+
 // Little-endian decoding of the binary data files. Every read checks its own
 // bounds: a read that would pass the end of the bytes returns 0 (an empty
 // text for Bytes), leaves the position at the end and marks the reader as

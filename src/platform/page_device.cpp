@@ -11,6 +11,17 @@ constexpr double kLineHeightEm = 1.133;
 constexpr double kTwipsPerPoint = 20.0;
 }  // namespace
 
+std::string OutputFailure::Sentence() const {
+  if (file.empty()) return {};
+  return "The printout could not be saved as " + file + ": " + std::to_string(cause.number) + " " +
+         std::string(cause.description) + ". No part of the file was kept.";
+}
+
+std::string OutputFailure::SavedAsLines() const {
+  if (file.empty()) return {};
+  return "The printout could not be saved as\r\n" + file;
+}
+
 void PageDevice::SetOrientation(int orientation) { orientation_ = (orientation == 2) ? 2 : 1; }
 
 double PageDevice::PageWidthTwips() const {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_errors.h"
+
 namespace platform {
 
 constexpr double kTwipsPerInch = 1440.0;
@@ -22,6 +24,21 @@ struct FontSpec {
   double size = 12.0;  // points
   bool bold = false;
   bool operator==(const FontSpec&) const = default;
+};
+
+// Why a device did not make its document: the error as the old runtime
+// numbered it (a printer's 482 Printer error, or what kept a PDF from being
+// written: 61 Disk full, 70 Permission denied, ...) and, for a PDF, its path.
+struct OutputFailure {
+  FileErrorCode cause = kErrPrinter;
+  std::string file;  // the PDF that could not be written; empty for a printer
+
+  // "The printout could not be saved as <file>: 61 Disk full. No part of
+  // the file was kept."; empty for a printer.
+  std::string Sentence() const;
+  // "The printout could not be saved as" and the path on a line of its own
+  // (CR LF between them); empty for a printer.
+  std::string SavedAsLines() const;
 };
 
 // A text a drawing drew in strokes rather than in a font, in the drawing's
@@ -103,9 +120,10 @@ class PageDevice {
   // A text that tells the user where the output went (a printer's name or a
   // PDF file's path); empty when nothing needs saying.
   virtual std::string OutputDescription() const { return {}; }
-  // Whether the device has told the user itself why the document failed, so
-  // that the command that printed adds no second message for one failure.
-  virtual bool FailureReported() const { return false; }
+  // Why the device could not be opened, or why its last document failed
+  // (what it says after anything else is meaningless). A device tells no
+  // user itself: the printout names the failure in its outcome.
+  virtual OutputFailure Failure() const { return {}; }
   // Told of every text a drawing draws in strokes on this device; prints
   // nothing (the strokes come as lines). The recording device keeps them.
   virtual void NoteStrokeText(const StrokeTextCall& text) { (void)text; }

@@ -16,11 +16,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <system_error>
 
 #include "platform/files.h"
-#include "platform/message_sink.h"
 
 namespace platform {
 
@@ -37,20 +35,6 @@ constexpr double kTwipsPerDrawWidth = 4.8;
 QPageLayout PdfPageLayout() {
   return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                      QPageLayout::Point);
-}
-
-// Whether a file can be created or written at `path`; leaves no file behind
-// that was not there before.
-bool CanWrite(const fs::path& path) {
-  std::error_code ec;
-  const bool existed = fs::exists(path, ec);
-  bool ok = false;
-  {
-    std::ofstream f(path, std::ios::app | std::ios::binary);
-    ok = f.is_open();
-  }
-  if (ok && !existed) fs::remove(path, ec);
-  return ok;
 }
 
 bool IsFixedPitchRequest(const QString& name) {
@@ -94,7 +78,7 @@ QtPageDevice::~QtPageDevice() {
   // and a PDF file is complete.
   if (painter_ && painter_->isActive()) {
     painter_->end();
-    if (kind_ == Kind::PdfFile) WritePdfFile(false);
+    if (kind_ == Kind::PdfFile) WritePdfFile();
   }
 }
 
@@ -119,7 +103,13 @@ std::unique_ptr<QtPageDevice> QtPageDevice::ForPdfFile(const fs::path& path) {
   writer->setCreator("Kestrova");
   dev->pdf_ = std::move(writer);
   dev->device_ = dev->pdf_.get();
-  dev->ok_ = CanWrite(path);
+  // A file that could not be written is known before anything is printed.
+  if (const FileWriteResult writable = CheckFileWritable(path); !writable) {
+    dev->failure_ = {writable.cause, path.string()};
+    dev->pdf_files_.clear();
+  } else {
+    dev->ok_ = true;
+  }
   dev->ReadPortraitSize();
   return dev;
 }
@@ -174,6 +164,7 @@ bool QtPageDevice::EnsureJob() {
     device_ = pdf_.get();
   }
   ApplyOrientation();
+  failure_ = {};
   painter_ = std::make_unique<QPainter>();
   if (kind_ == Kind::PdfFile) ++pdf_jobs_;
   if (!painter_->begin(device_)) {
@@ -257,13 +248,13 @@ bool QtPageDevice::DoEndDoc() {
   if (kind_ == Kind::PdfFile && started) {
     // The document is complete: its file is written, and a further job
     // gets a new one.
-    ok = WritePdfFile(true) && ok;
+    ok = WritePdfFile() && ok;
   }
   job_failed_ = false;
   return ok;
 }
 
-bool QtPageDevice::WritePdfFile(bool report_failure) {
+bool QtPageDevice::WritePdfFile() {
   pdf_.reset();
   device_ = nullptr;
   const QByteArray& bytes = pdf_bytes_->data();
@@ -275,11 +266,7 @@ bool QtPageDevice::WritePdfFile(bool report_failure) {
   // Nothing of the file is left (the write replaces a file only when it
   // is whole), so it is no longer named as an output.
   pdf_files_.pop_back();
-  if (report_failure) {
-    failure_reported_ = true;
-    ShowMessage("The printout could not be saved as " + path.string() + ": " + std::to_string(written.cause.number) +
-                " " + std::string(written.cause.description) + ". No part of the file was kept.");
-  }
+  failure_ = {written.cause, path.string()};
   return false;
 }
 

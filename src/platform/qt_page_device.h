@@ -28,19 +28,19 @@ class QtPageDevice final : public PageDevice {
   // The default printer. Ok() is false when no printer is installed.
   static std::unique_ptr<QtPageDevice> ForDefaultPrinter();
   // A PDF file at `path` (US Letter, quarter-inch margins). Ok() is false
-  // when the file cannot be created. When the device is used again after
-  // EndDoc, each further job goes to its own file beside the first one
-  // ("name-2.pdf", "name-3.pdf", ...), so no job overwrites another.
-  // A job's file is written whole at EndDoc: when that fails (a full disk,
-  // a write-protected file) no part of it is left, EndDoc returns false and
-  // a message names the file and the failure's number and description.
+  // when the file cannot be written there (Failure() says why). When the
+  // device is used again after EndDoc, each further job goes to its own file
+  // beside the first one ("name-2.pdf", "name-3.pdf", ...), so no job
+  // overwrites another. A job's file is written whole at EndDoc: when that
+  // fails (a full disk, a write-protected file) no part of it is left,
+  // EndDoc returns false and Failure() names the file and the cause.
   static std::unique_ptr<QtPageDevice> ForPdfFile(const std::filesystem::path& path);
 
   Kind DeviceKind() const { return kind_; }
   // The job's name in the printer queue, and the PDF's title.
   void SetDocName(const std::string& name);
   bool Ok() const override { return ok_; }
-  bool FailureReported() const override { return failure_reported_; }
+  OutputFailure Failure() const override { return failure_; }
   // Printer: empty. PDF: the path of every file written or being written by
   // this device, one per line (CR LF between them); a file that could not
   // be written is not named.
@@ -65,8 +65,9 @@ class QtPageDevice final : public PageDevice {
   void ApplyOrientation();
   std::filesystem::path NextPdfPath() const;
   // Ends the PDF writer of the current job and writes its file whole; false
-  // (and the path dropped from the list) when the file cannot be written.
-  bool WritePdfFile(bool report_failure);
+  // (the path dropped from the list, the cause kept) when the file cannot be
+  // written.
+  bool WritePdfFile();
   void ReadPortraitSize();
   double Px(double twips) const;  // twips to device pixels across
   double Py(double twips) const;  // and down
@@ -82,7 +83,7 @@ class QtPageDevice final : public PageDevice {
   std::filesystem::path first_pdf_;  // the path the device was opened with
   int pdf_jobs_ = 0;                 // PDF jobs begun
   bool job_failed_ = false;
-  bool failure_reported_ = false;  // the user was told why the last document failed
+  OutputFailure failure_;  // why the device could not be opened or its last job failed
   std::string doc_name_;
   double portrait_w_ = 11520.0;
   double portrait_h_ = 15120.0;

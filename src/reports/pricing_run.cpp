@@ -426,6 +426,9 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
     if (device && !device->OutputDescription().empty()) out.Outputs.push_back(device->OutputDescription());
     if (!ok) {
       out.Failed = true;
+      if (device && device->Ok()) {
+        if (const std::string pdf = device->Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
+      }
       platform::ShowMessage(std::string(kPricingPrintError) + " 482Printer error");
     }
     return ok;

@@ -314,6 +314,7 @@ bool PrintQuotationRequestPage(platform::PageDevice& device, const QuotationCase
     if (i == 12) device.SetFontSize(10);
   }
   if (!device.EndDoc()) {
+    if (const std::string pdf = device.Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
     platform::ShowMessage(std::string(kRequestError) + kPrinterError);
     ok = false;
   }

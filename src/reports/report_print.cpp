@@ -30,7 +30,8 @@ platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const pl
     return {};
   }
   if (!PrintDataSheetPage(*device, lines)) {
-    if (!device->FailureReported()) platform::ShowMessage(std::string(kDataSheetError) + " 482Printer error");
+    const std::string pdf = device->Failure().Sentence();
+    platform::ShowMessage(pdf.empty() ? std::string(kDataSheetError) + " 482Printer error" : pdf);
     return {};
   }
   return Printed(*device, "specification sheet");

@@ -119,7 +119,7 @@ bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const Pri
   const bool printed = device && device->Ok() && print(*device);
   SetBusyPointer(false);
   if (!printed) {
-    if (!device || !device->FailureReported()) platform::ShowMessage(texts.failure);
+    platform::ShowMessage(PrintoutFailureMessage(device.get(), texts.failure));
   } else if (!device->OutputDescription().empty()) {
     platform::ShowMessage("No printer is installed.  The " + texts.what + " was saved as " +
                           device->OutputDescription());

@@ -163,8 +163,9 @@ PrintoutTexts NamedPrintout(const std::string& what);
 
 // Opens the window's print device for the job `job` (see PrintSeam) and
 // runs `print` on it while the busy pointer shows. Then tells the user of a
-// failure (unless the device has told the user itself) or where the output
-// went when it is not the printer. Returns whether the printout was made.
+// failure (the PDF that could not be written and why, else the printout's
+// own failure text) or where the output went when it is not the printer.
+// Returns whether the printout was made.
 bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const PrintSeam& seam,
                    const std::function<bool(platform::PageDevice&)>& print);
 

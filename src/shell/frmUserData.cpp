@@ -118,7 +118,9 @@ void frmUserData::cmdRegister_Click() {
     platform::ShowMessage(kRegistrationPrintError);
   }
   SetBusyPointer(false);
-  if (printed && !device->OutputDescription().empty()) {
+  if (device && !printed && !device->Failure().file.empty()) {
+    platform::ShowMessage(device->Failure().Sentence());
+  } else if (printed && !device->OutputDescription().empty()) {
     platform::ShowMessage("No printer is installed.  The registration form was saved as " +
                           device->OutputDescription());
   }

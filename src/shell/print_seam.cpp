@@ -20,4 +20,9 @@ std::unique_ptr<platform::PageDevice> PrintSeam::OpenPrintDevice(const std::stri
 
 std::string PrintSeam::PrintDate() const { return print_date_ ? print_date_() : TodayPrintDate(); }
 
+std::string PrintoutFailureMessage(const platform::PageDevice* device, const std::string& otherwise) {
+  const std::string sentence = device ? device->Failure().Sentence() : std::string();
+  return sentence.empty() ? otherwise : sentence;
+}
+
 }  // namespace shell

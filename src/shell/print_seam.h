@@ -38,4 +38,9 @@ class PrintSeam {
   std::function<std::string()> print_date_;
 };
 
+// What the user reads of a printout that failed on `device` (null: none
+// could be opened): the PDF that could not be written and why, or, for a
+// printer, `otherwise`.
+std::string PrintoutFailureMessage(const platform::PageDevice* device, const std::string& otherwise);
+
 }  // namespace shell

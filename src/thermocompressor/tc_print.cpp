@@ -370,7 +370,10 @@ bool PrintTCSpecSheet(drawing::Drawing& sheet, const TCPrintCase& c,
       drawing::ApplyPrintWindow(*drawing, scope.Device(), {w.left, w.bottom, w.right, w.top});
       scope.Device().Box(0, 0, W, H, drawing::MakeRgb(0, 0, 0));
       drawing::RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
-      if (!device->EndDoc()) return fail(kPrinterError);
+      if (!device->EndDoc()) {
+        if (const std::string pdf = device->Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
+        return fail(kPrinterError);
+      }
     }
     return true;
   } catch (const std::exception&) {
@@ -425,6 +428,7 @@ bool PrintTCQuotationRequest(platform::PageDevice* device, const TCPrintCase& c,
   }
   PrintFoot(*device, y, 0, c.AddressBlock);
   if (!device->EndDoc()) {
+    if (const std::string pdf = device->Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
     report(kPrinterError);
     ok = false;
   }

@@ -70,7 +70,7 @@ void frmGraph::cmdPrint_Click() {
   if (device && device->Ok()) printed = PrintChartPage(Chart(), *device, ChartAspect());
   shell::SetBusyPointer(false);
   if (!printed) {
-    platform::ShowMessage(kChartPrintError);
+    platform::ShowMessage(shell::PrintoutFailureMessage(device.get(), kChartPrintError));
   } else if (!device->OutputDescription().empty()) {
     platform::ShowMessage("No printer is installed.  The chart was saved as " + device->OutputDescription());
   }

@@ -76,6 +76,21 @@ TEST_F(Files, WriteFileAtomicReplacesWholeFilesOnly) {
   EXPECT_EQ(Others("USERINFO.DTA"), std::vector<std::string>{"BUSY"});
 }
 
+// The check before a write: a path that can be written passes and is left
+// as it was (no file, or the old one untouched); a missing folder is refused
+// with the write's cause.
+TEST_F(Files, CheckFileWritableChangesNothing) {
+  EXPECT_TRUE(CheckFileWritable(dir_ / "NEW.PDF"));
+  EXPECT_FALSE(fs::exists(dir_ / "NEW.PDF"));
+  Put(dir_ / "OLD.PDF", "old");
+  EXPECT_TRUE(CheckFileWritable(dir_ / "OLD.PDF"));
+  EXPECT_EQ(Get(dir_ / "OLD.PDF"), "old");
+  EXPECT_TRUE(Others("OLD.PDF").empty());
+  const FileWriteResult r = CheckFileWritable(dir_ / "nope" / "X.PDF");
+  EXPECT_EQ(r.cause.number, kErrPathNotFound.number);
+  EXPECT_FALSE(fs::exists(dir_ / "nope"));
+}
+
 TEST_F(Files, WriteFileAtomicKeepsTheOldFileWhenTheDiskIsFull) {
   const fs::path p = dir_ / "DESIGN.JET";
   ASSERT_TRUE(WriteFileAtomic(p, "the old design\r\n"));
@@ -118,6 +133,8 @@ TEST_F(Files, WriteFileAtomicRefusesFilesTheUserMayNotWrite) {
     const FileWriteResult r = WriteFileAtomic(written, "replaced");
     EXPECT_FALSE(r) << c.name;
     EXPECT_EQ(r.Describe(), "70 Permission denied (" + file.string() + " is write-protected)") << c.name;
+    // The check before a write refuses it the same way.
+    EXPECT_EQ(CheckFileWritable(written).Describe(), r.Describe()) << c.name;
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Get(file), "kept") << c.name;
     fs::remove(file);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "../common/full_disk.h"
@@ -87,40 +88,82 @@ TEST_F(QtPageDeviceTest, LandscapeJobAndFurtherJobsGetTheirOwnFiles) {
   EXPECT_EQ(dev->OutputDescription(), pdf.string() + "\r\n" + (dir_ / "report-2.pdf").string());
 }
 
-// A document that runs out of disk leaves no part of its file and says so;
-// the device's next document still gets its own file.
-TEST_F(QtPageDeviceTest, FullDiskLeavesNoPartialPdfAndSaysSo) {
-  const fs::path pdf = dir_ / "chart.pdf";
-  RecordingSink sink;
-  ScopedSink scope(&sink);
-  auto dev = OpenPdfDevice(pdf);
-  ASSERT_TRUE(dev->Ok());
-  PrintSample(*dev);
-  bool ended = true;
-  {
-    fixture::FullDisk full(4096);
-    ended = dev->EndDoc();
+// A PDF that cannot be written: where the device refuses it (at once, or
+// when the job ends on a full disk), no part of a file is left, no message is
+// shown (the printout tells), and Failure() names the file and the cause as
+// the old file routines numbered it. A device whose job failed at its end
+// writes its next job to a file of its own.
+TEST_F(QtPageDeviceTest, APdfThatCannotBeWrittenNamesItsFileAndCause) {
+  struct Case {
+    const char* name;
+    const char* file;        // under the test's folder
+    bool write_protected;    // an existing file without write permission
+    bool full_disk;          // the disk fills while the job ends
+    bool ok;                 // the device opens
+    FileErrorCode cause;
+  };
+  const Case cases[] = {
+      {"full disk at the end of the job", "chart.pdf", false, true, true, kErrDiskFull},
+      {"write-protected file", "kept.pdf", true, false, false, kErrPermission},
+      {"folder that does not exist", "no_such_folder/x.pdf", false, false, false, kErrPathNotFound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / std::to_string(&c - cases);
+    fs::create_directories(folder);
+    const fs::path pdf = folder / c.file;
+    if (c.write_protected) {
+      std::ofstream(pdf) << "kept";
+      fs::permissions(pdf, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    RecordingSink sink;
+    ScopedSink scope(&sink);
+    auto dev = OpenPdfDevice(pdf);
+    EXPECT_EQ(dev->Ok(), c.ok);
+    PrintSample(*dev);
+    bool ended = true;
+    {
+      std::optional<fixture::FullDisk> full;
+      if (c.full_disk) full.emplace(4096);
+      ended = dev->EndDoc();
+    }
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(sink.messages.empty());
+    const OutputFailure f = dev->Failure();
+    EXPECT_EQ(f.cause.number, c.cause.number);
+    EXPECT_EQ(f.file, pdf.string());
+    EXPECT_EQ(f.Sentence(), "The printout could not be saved as " + pdf.string() + ": " +
+                                std::to_string(c.cause.number) + " " + std::string(c.cause.description) +
+                                ". No part of the file was kept.");
+    EXPECT_EQ(f.SavedAsLines(), "The printout could not be saved as\r\n" + pdf.string());
+    EXPECT_EQ(dev->OutputDescription(), "");
+    if (c.write_protected) {
+      fs::permissions(pdf, fs::perms::owner_write, fs::perm_options::add);
+      std::ifstream in(pdf);
+      std::string kept;
+      in >> kept;
+      EXPECT_EQ(kept, "kept");
+      fs::remove(pdf);
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+    if (!c.ok) continue;
+    dev->Print("next job");
+    EXPECT_TRUE(dev->EndDoc());
+    EXPECT_EQ(dev->Failure().file, "");
+    const fs::path next = folder / (pdf.stem().string() + "-2.pdf");
+    EXPECT_EQ(dev->OutputDescription(), next.string());
+    EXPECT_EQ(Head(next, 5), "%PDF-");
   }
-  EXPECT_FALSE(ended);
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text.rfind("The printout could not be saved as " + pdf.string() + ": 61 Disk full. ", 0),
-            0u)
-      << sink.messages[0].text;
-  EXPECT_EQ(dev->OutputDescription(), "");
-  EXPECT_TRUE(fs::is_empty(dir_));
-
-  dev->Print("next job");
-  EXPECT_TRUE(dev->EndDoc());
-  EXPECT_EQ(dev->OutputDescription(), (dir_ / "chart-2.pdf").string());
-  EXPECT_EQ(Head(dir_ / "chart-2.pdf", 5), "%PDF-");
 }
 
-TEST_F(QtPageDeviceTest, UnwritablePathIsNotOk) {
-  auto dev = OpenPdfDevice(dir_ / "no_such_folder" / "x.pdf");
-  EXPECT_FALSE(dev->Ok());
-  dev->Print("lost");
-  EXPECT_FALSE(dev->EndDoc());
-  EXPECT_FALSE(fs::exists(dir_ / "no_such_folder"));
+// A printer's failure is a printer error without a file.
+TEST(OutputFailures, APrinterHasNoFile) {
+  const OutputFailure printer;
+  EXPECT_EQ(printer.cause.number, 482);
+  EXPECT_EQ(ErrorNumberText(printer.cause), " 482Printer error");
+  EXPECT_EQ(printer.Sentence(), "");
+  EXPECT_EQ(printer.SavedAsLines(), "");
+  EXPECT_EQ(ErrorNumberText({-1, "Odd"}), "-1Odd");
 }
 
 TEST_F(QtPageDeviceTest, OpenPdfDeviceLeavesNoFileUntilSomethingIsPrinted) {
