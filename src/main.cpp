@@ -69,10 +69,7 @@ int main(int argc, char** argv) {
     // The main window's buttons, each wired once to the window it opens.
     using shell::MainForm;
     form.SetButtonTarget(MainForm::kDesignButton, jetui::DesignButton(document));
-    // The thermo-compressor's documents go to the printer.
-    form.SetButtonTarget(MainForm::kThermoCompressorButton,
-                         thermocompressor::ui::ThermoCompressorButton(
-                             tc_document, thermocompressor::ui::TCPrintStep(thermocompressor::ui::TCPrinterOpener())));
+    form.SetButtonTarget(MainForm::kThermoCompressorButton, thermocompressor::ui::ThermoCompressorButton(tc_document));
     form.SetButtonTarget(MainForm::kVaporPressureButton, tools::VaporPressureButton());
     form.SetButtonTarget(MainForm::kMollierButton, tools::MollierButton());
     form.SetButtonTarget(MainForm::kConversionsButton, tools::ConversionsButton());

@@ -4,11 +4,10 @@
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "jetui/jet_document.h"
-#include "platform/formatting.h"
 
 namespace drawing {
 
-PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages) {
+PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages, const std::string& date) {
   using namespace design;
   const DesignModel& m = doc.Design();
   PFDDesign d;
@@ -48,7 +47,7 @@ PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages) {
   d.TotalCoolingWater = m.UtilSummary(kUtilWater, kUtilAmount);
   d.Metric = doc.JetInput.OptionUnits == 1 ? 1 : 0;
   d.FileTitle = doc.JetFileTitle;
-  d.PrintDate = shell::TodayPrintDate();
+  d.PrintDate = date;
   return d;
 }
 

@@ -10,7 +10,8 @@ class JetDocument;
 
 namespace drawing {
 
-// The document's design (after a complete design run) with NStages stages.
-PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages);
+// The document's design (after a complete design run) with NStages stages,
+// printed with the date `date`.
+PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages, const std::string& date);
 
 }  // namespace drawing

@@ -39,29 +39,32 @@ platform::PrintoutOutcome Outcome(const std::string& saved_as, const std::unique
 
 }  // namespace
 
-platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintJobOpener& open) {
+platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   if (!ReadPFDData()) return {};
   std::unique_ptr<platform::PageDevice> device;
-  const PFDDesign design = PFDDesignFromResults(doc, doc.Design().NStages);
+  const PFDDesign design = PFDDesignFromResults(doc, doc.Design().NStages, context.date);
   return Outcome("No printer is installed.  The process flow diagram was saved as ", device, [&] {
     // The printer is opened only once there is a diagram to print.
     return BuildPFD(design, [&]() -> platform::PageDevice* {
-      device = open(kProcessFlowDiagramJob);
+      device = context.open(kProcessFlowDiagramJob);
       if (!device || !device->Ok()) throw std::runtime_error("The printer could not be opened.");
       return device.get();
     });
   });
 }
 
-platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintJobOpener& open) {
+platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   std::unique_ptr<platform::PageDevice> device;
   return Outcome("No printer is installed.  The drawings were saved as ", device, [&] {
     // One device serves both jobs of a seven-component system; without a
     // printer each job becomes its own PDF file.
-    return PrintPreliminaryDrawings(doc, [&]() -> platform::PageDevice* {
-             if (!device) device = open(kDrawingsJob);
-             return device.get();
-           }) > 0;
+    return PrintPreliminaryDrawings(
+               doc,
+               [&]() -> platform::PageDevice* {
+                 if (!device) device = context.open(kDrawingsJob);
+                 return device.get();
+               },
+               CurrentDrawingsHeader(doc, context.date)) > 0;
   });
 }
 

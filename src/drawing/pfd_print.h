@@ -1,8 +1,8 @@
 #pragma once
 // The preliminary drawings of a design's components, and the process flow
 // diagram built from the symbols and the document's design, each printed on
-// the device its window opens (the default printer, or PDF files in
-// usrfiles/ when no printer is installed).
+// the device the print context opens (the default printer, or PDF files in
+// usrfiles/ when no printer is installed) with the context's date.
 #include "platform/printout.h"
 
 namespace jetui {
@@ -18,10 +18,10 @@ inline constexpr const char* kDrawingsJob = "Kestrova Preliminary Drawings";
 // The flow diagram of the document's design. A printer that cannot be
 // opened or fails is named in the outcome's failure (the print command
 // tells it); a diagram file that cannot be read has told the user itself.
-platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintJobOpener& open);
+platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintContext& context);
 
 // The preliminary drawings of the document's components. A printer that
 // cannot be opened or fails is named in the outcome's failure.
-platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintJobOpener& open);
+platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintContext& context);
 
 }  // namespace drawing

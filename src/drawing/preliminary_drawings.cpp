@@ -36,15 +36,19 @@ std::string LabelLine(const std::string& left, const std::string& right) {
   return line;
 }
 
-DrawingsHeader CurrentHeader(const jetui::JetDocument& doc) {
+}  // namespace
+
+DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const std::string& date) {
   DrawingsHeader h;
   h.CompanyHeading = shell::Settings().CompanyHeading;
   h.Item = doc.JetInput.txtHeadingInput(0);
   h.Description = doc.JetInput.txtHeadingInput(1);
   h.Engineer = doc.JetInput.txtHeadingInput(2);
-  h.Date = shell::TodayPrintDate();
+  h.Date = date;
   return h;
 }
+
+namespace {
 
 // One print job of the given strip entries (slots first_slot onward).
 void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& doc, const DrawingsHeader& header,
@@ -137,12 +141,6 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
   page.y0 += shift;
   page.y1 += shift;
   return page;
-}
-
-DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc) { return CurrentHeader(doc); }
-
-int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer) {
-  return PrintPreliminaryDrawings(doc, printer, CurrentHeader(doc));
 }
 
 int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer,

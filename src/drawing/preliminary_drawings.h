@@ -52,20 +52,18 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
 using DrawingsPrinter = std::function<platform::PageDevice*()>;
 
 // Prints the drawings of strip entries 0 to LastComponentIndex of the
-// document's component strip, prepared by the component preparers with the design
-// input's units. Nothing is printed (and no printer opened) while the strip
-// is empty. A cell whose drawing could not be prepared stays empty. The
-// drawings are prepared in a drawing of the printout's own (the program's
-// drawing is not touched) and the printer's scale is restored on every way
-// out; a printer that reports a failure at the end of
-// a job throws std::runtime_error. Returns the number of print jobs.
-int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer);
-// The same with a header of the caller's (a fixed date for pages that must
-// not change from one day to the next).
+// document's component strip under `header`, prepared by the component
+// preparers with the design input's units. Nothing is printed (and no
+// printer opened) while the strip is empty. A cell whose drawing could not
+// be prepared stays empty. The drawings are prepared in a drawing of the
+// printout's own (the program's drawing is not touched) and the printer's
+// scale is restored on every way out; a printer that reports a failure at
+// the end of a job throws std::runtime_error. Returns the number of print
+// jobs.
 int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer,
                              const DrawingsHeader& header);
 // The header the drawings print: the installation's company heading, the
-// document's item, description and engineer, and today's date.
-DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc);
+// document's item, description and engineer, and `date`.
+DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const std::string& date);
 
 }  // namespace drawing

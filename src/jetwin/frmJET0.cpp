@@ -169,8 +169,8 @@ class DesignRunSink : public platform::MessageSink {
   bool running_ = false;
 };
 
-// The printout of each print item, on the devices the window opens.
-using Printout = platform::PrintoutOutcome (*)(const JetDocument&, const platform::PrintJobOpener&);
+// The printout of each print item, with the window's print context.
+using Printout = platform::PrintoutOutcome (*)(const JetDocument&, const platform::PrintContext&);
 constexpr std::array<Printout, 4> kPrintouts = {&reports::PrintDataSheet, &reports::PrintQuotationRequest,
                                                 &drawing::PrintDrawings, &drawing::PrintProcessFlowDiagram};
 
@@ -814,7 +814,7 @@ void frmJET0::cmdPricePrint_Click() {
   if (!pricing) return;
   pricing->SetReturnWindow(this);
   // The window's own printer seam reaches the pricing documents too.
-  if (JobOpener()) pricing->SetPrintJobOpener(JobOpener());
+  HandPrintSeamOn(*pricing);
   pricing->setEnabled(true);
   pricing->show();
   setEnabled(false);
@@ -850,12 +850,12 @@ frmJET0::PrintOutcome frmJET0::RunPrintCommand(const std::string& name, const st
       platform::ShowMessage(SavedPrintoutsMessage(files));
     }
   };
-  const platform::PrintJobOpener open = [this](const std::string& job) { return OpenPrintDevice(job); };
-  shell::RunPrintCommand(name, hooks, [this, &items, &outcome, &open] {
+  const platform::PrintContext context = PrintingContext();
+  shell::RunPrintCommand(name, hooks, [this, &items, &outcome, &context] {
     for (PrintItem item : items) {
       platform::PrintoutOutcome one;
       try {
-        one = kPrintouts[static_cast<std::size_t>(item)](doc_, open);
+        one = kPrintouts[static_cast<std::size_t>(item)](doc_, context);
       } catch (...) {
         // The command's error trap tells what stopped it.
         outcome.failed.push_back(item);

@@ -1,7 +1,8 @@
 #pragma once
-// What a printed document needs from the window that prints it, and what it
-// hands back: the device of each print job, and what became of the
-// document.
+// What a printed document is given by the window that prints it, and what
+// it hands back: the device of each print job, the date and the user's
+// folder; and what became of the document.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,14 @@ namespace platform {
 // printer's queue shows it, and the PDF written in place of a printer is
 // named after it).
 using PrintJobOpener = std::function<std::unique_ptr<PageDevice>(const std::string& job)>;
+
+// Everything a printout takes besides its document, from the print seam of
+// the window that prints it.
+struct PrintContext {
+  PrintJobOpener open;                 // the device of each print job
+  std::string date;                    // the date the pages carry, "MMM DD, YYYY"
+  std::filesystem::path user_folder;   // usrfiles: the text copy of a case without a file
+};
 
 // What became of one printed document.
 struct PrintoutOutcome {

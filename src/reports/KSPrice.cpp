@@ -188,10 +188,9 @@ void PrintPricingOutput(KSPrice& window) {
   const Int16 level = UserLevel;
   if (level != 1 && level != 2) return;
   if (!window.Document()) return;
-  const PricingDeviceOpener open = [&window](const std::string& doc_name) {
-    return std::shared_ptr<platform::PageDevice>(window.OpenPrintDevice(doc_name));
-  };
-  const PricingRunOutcome out = RunPricing(level, PricingCaseFromDesign(*window.Document()), window.Inputs(), window.AgentText(), open);
+  const platform::PrintContext context = window.PrintingContext();
+  const PricingRunOutcome out = RunPricing(level, PricingCaseFromDesign(*window.Document(), context.date),
+                                           window.Inputs(), window.AgentText(), context);
   if (!out.Outputs.empty()) {
     std::string files;
     for (const std::string& f : out.Outputs) files += (files.empty() ? "" : "\r\n") + f;

@@ -91,7 +91,7 @@ void FillMaterialsAndUtilities(Case& c, const jetui::JetDocument& doc) {
 
 }  // namespace
 
-DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc) {
+DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::string& date) {
   const DesignModel& m = doc.Design();
   const jetui::JetInputRecord& in = doc.JetInput;
   const shell::InstallationSettings& s = shell::Settings();
@@ -102,7 +102,7 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc) {
   c.Description = in.txtHeadingInput(1);
   c.Engineer = in.txtHeadingInput(2);
   c.FileTitle = doc.JetFileTitle;
-  c.Date = shell::TodayPrintDate();
+  c.Date = date;
   c.Metric = in.OptionUnits == 1;
   c.SuctionPressure = m.SuctionPressure;
   c.SuctionTemp = m.SuctionTemp;
@@ -155,7 +155,7 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc) {
   return c;
 }
 
-QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc) {
+QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::string& date) {
   const DesignModel& m = doc.Design();
   const jetui::JetInputRecord& in = doc.JetInput;
   const shell::InstallationSettings& s = shell::Settings();
@@ -166,7 +166,7 @@ QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc) {
   c.AddresseeDepartment = s.QuotationAddressee.Department;
   c.AddressBlock = s.CompanyAddressBlock;
   for (int i = 1; i <= shell::kUserInfoFields; ++i) c.UserInfo[static_cast<std::size_t>(i - 1)] = shell::UserInfo(i);
-  c.Date = shell::TodayPrintDate();
+  c.Date = date;
   c.Item = in.txtHeadingInput(0);
   c.Description = in.txtHeadingInput(1);
   c.Engineer = in.txtHeadingInput(2);

@@ -14,11 +14,13 @@ class JetDocument;
 
 namespace reports {
 
-// The sheet of the document's design last run, as its input record stands.
-DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc);
+// The sheet of the document's design last run, as its input record stands,
+// dated `date`.
+DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::string& date);
 
-// The request of the document's design last run, as its input record stands.
-QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc);
+// The request of the document's design last run, as its input record stands,
+// dated `date`.
+QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::string& date);
 
 // The vapor that a load row's number box names: a positive whole number up
 // to the data base's count names that vapor, a negative one up to the

@@ -413,7 +413,7 @@ bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::stri
 }
 
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
-                             const PricingDeviceOpener& open, const PriceData& prices) {
+                             const platform::PrintContext& context, const PriceData& prices) {
   PricingRunOutcome out;
   if (level != 1 && level != 2) return out;
   out.Result = PriceDesign(c, in, prices);
@@ -421,7 +421,7 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
   // One job per document; a failure stops the run with its message.
   auto print = [&](const std::string& doc_name, const std::vector<std::string>& lines,
                    bool (*page)(platform::PageDevice&, const std::vector<std::string>&)) {
-    std::shared_ptr<platform::PageDevice> device = open ? open(doc_name) : nullptr;
+    std::unique_ptr<platform::PageDevice> device = context.open ? context.open(doc_name) : nullptr;
     const bool ok = device && device->Ok() && page(*device, lines);
     if (device && !device->OutputDescription().empty()) out.Outputs.push_back(device->OutputDescription());
     if (!ok) {
@@ -446,7 +446,7 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
   return out;
 }
 
-PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc) {
+PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc, const std::string& date) {
   const design::DesignModel& m = doc.Design();
   const jetui::JetInputRecord& rec = doc.JetInput;
   const shell::InstallationSettings& s = shell::Settings();
@@ -457,7 +457,7 @@ PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc) {
   c.ConditionsOfSaleForm = s.ConditionsOfSaleForm;
   c.FaxSenderName = s.FaxSenderName;
   c.FaxSenderTitle = s.FaxSenderTitle;
-  c.Date = shell::TodayPrintDate();
+  c.Date = date;
   c.Item = platform::Trim(rec.txtHeadingInput(0));
   c.Description = platform::Trim(rec.txtHeadingInput(1));
   c.Engineer = platform::Trim(rec.txtHeadingInput(2));

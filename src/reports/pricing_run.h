@@ -8,13 +8,12 @@
 // model, the input record and the results' component strip), so it never
 // writes the design, and tests build pages without windows or a printer.
 #include <array>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/numbers.h"
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "reports/price_case.h"
 #include "reports/price_data.h"
 
@@ -87,10 +86,6 @@ bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::stri
 extern const char* const kIncompletePricingMessage;
 inline constexpr const char* kPricingPrintError = "Error printing pricing output! ";
 
-// Opens the device of one document (its name for the print queue or the
-// PDF file); null or a device that is not Ok counts as a printer failure.
-using PricingDeviceOpener = std::function<std::shared_ptr<platform::PageDevice>(const std::string& doc_name)>;
-
 struct PricingRunOutcome {
   bool Printed = false;            // every document of the level was printed
   bool Failed = false;             // a printer failure stopped the run
@@ -99,14 +94,15 @@ struct PricingRunOutcome {
 };
 
 // The whole run at `level`: prices the case, prints the documents of the
-// level in order, shows the incomplete-pricing message once (after the
-// breakdown, before the sheet) and, on a printer failure, the error message
-// and stops.
+// level in order, each on the device the context opens for the document's
+// name (null, or a device that is not Ok, counts as a printer failure),
+// shows the incomplete-pricing message once (after the breakdown, before the
+// sheet) and, on a printer failure, the error message and stops.
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
-                             const PricingDeviceOpener& open, const PriceData& prices = PriceTables());
+                             const platform::PrintContext& context, const PriceData& prices = PriceTables());
 
 // The case of a design document: its design model, input record, component
-// strip and file title, with the installation settings and today's date.
-PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc);
+// strip and file title, with the installation settings, dated `date`.
+PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc, const std::string& date);
 
 }  // namespace reports

@@ -4,7 +4,6 @@
 #include "jetui/jet_files.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
-#include "platform/program_paths.h"
 #include "reports/design_cases.h"
 
 namespace reports {
@@ -22,9 +21,9 @@ platform::PrintoutOutcome Printed(const platform::PageDevice& device, const std:
 
 }  // namespace
 
-platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintJobOpener& open) {
-  const std::vector<std::string> lines = BuildDataSheet(DataSheetCaseFromDesign(doc));
-  std::unique_ptr<platform::PageDevice> device = open(kDataSheetJob);
+platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintContext& context) {
+  const std::vector<std::string> lines = BuildDataSheet(DataSheetCaseFromDesign(doc, context.date));
+  std::unique_ptr<platform::PageDevice> device = context.open(kDataSheetJob);
   if (!device || !device->Ok()) {
     platform::ShowMessage(std::string(kDataSheetError) + " 482Printer error");
     return {};
@@ -38,10 +37,10 @@ platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const pl
 }
 
 platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc,
-                                                const platform::PrintJobOpener& open) {
-  const QuotationCase c = QuotationCaseFromDesign(doc);
-  std::unique_ptr<platform::PageDevice> device = open(kQuotationRequestJob);
-  const auto copy = QuotationCopyPath(doc.JetFileName, shell::UserFilesFolder());
+                                                const platform::PrintContext& context) {
+  const QuotationCase c = QuotationCaseFromDesign(doc, context.date);
+  std::unique_ptr<platform::PageDevice> device = context.open(kQuotationRequestJob);
+  const auto copy = QuotationCopyPath(doc.JetFileName, context.user_folder);
   if (!device) return {};
   if (!PrintQuotationRequestPage(*device, c, copy)) return {};
   return Printed(*device, "quotation request");

@@ -1,8 +1,9 @@
 #pragma once
 // The data sheet and the quotation request of a document's design last run,
-// each printed on the device its window opens (the default printer, or a
-// PDF file in usrfiles/ when no printer is installed); the request's text
-// copy beside the design file (OUT.TXT in usrfiles/ without one).
+// each printed on the device the print context opens (the default printer,
+// or a PDF file in usrfiles/ when no printer is installed) with the
+// context's date; the request's text copy beside the design file (OUT.TXT
+// in the context's user folder without one).
 #include "platform/printout.h"
 
 namespace jetui {
@@ -18,9 +19,8 @@ inline constexpr const char* kQuotationRequestJob = "Kestrova Quotation Request"
 // Each reports its own failures in a message with the printout's fixed
 // text and returns an outcome that names no failure; where the pages went
 // in place of a printer, the outcome says.
-platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintJobOpener& open);
-platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc,
-                                                const platform::PrintJobOpener& open);
+platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintContext& context);
+platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc, const platform::PrintContext& context);
 
 // The error message of a failed vacuum system data sheet.
 inline constexpr const char* kDataSheetError = "Error creating specification sheet! ";

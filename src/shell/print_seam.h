@@ -27,11 +27,13 @@ class PrintSeam {
   std::unique_ptr<platform::PageDevice> OpenPrintDevice(const std::string& job) const;
   // The date a printout carries: the one given, else today's.
   std::string PrintDate() const;
-
- protected:
-  // The opener as given (empty: the printer), for a window that hands its
-  // seam on to a window it opens.
-  const platform::PrintJobOpener& JobOpener() const { return job_opener_; }
+  // What the window's printouts are given: its devices, its date and the
+  // user's folder.
+  platform::PrintContext PrintingContext() const;
+  // Makes `other` (a window this one opens) print where this one prints and
+  // with its date, where this one has been given them; what `other` was
+  // given stands otherwise.
+  void HandPrintSeamOn(PrintSeam& other) const;
 
  private:
   platform::PrintJobOpener job_opener_;

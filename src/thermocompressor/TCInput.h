@@ -34,11 +34,6 @@ class TCInput : public shell::InputFormWindow {
 
   TCDocument& Document() const { return doc_; }
 
-  // The print step the window hands to the results window of its designs;
-  // without one, Print there stays disabled.
-  void SetPrintStep(std::function<void(const TCDocument&)> step) { print_step_ = std::move(step); }
-  const std::function<void(const TCDocument&)>& PrintStep() const { return print_step_; }
-
   static constexpr const char* kCaption = "Thermo Compressor Input";
 
   QLabel* lblFluidNote = nullptr;
@@ -137,7 +132,6 @@ class TCInput : public shell::InputFormWindow {
   void LeaveTool();
 
   TCDocument& doc_;
-  std::function<void(const TCDocument&)> print_step_;
   TCFileDialog dialog_;
   bool needs_creation_ = false;  // closed by its close box: a new window at the next opening
   bool handlers_connected_ = false;

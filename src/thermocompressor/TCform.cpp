@@ -21,7 +21,6 @@
 #include "drawing/drawing_panel.h"
 #include "drawing/picture_box.h"
 #include "platform/message_sink.h"
-#include "platform/qt_page_device.h"
 #include "shell/document_window.h"
 #include "shell/HelpWindow.h"
 #include "shell/company_block.h"
@@ -261,17 +260,10 @@ void TCform::ShowPicture(bool bright) {
 
 void TCform::EnablePrinting(bool on) {
   designed_ = on;
-  UpdatePrintItem();
+  mnuPrint->setEnabled(on);
 }
 
 bool TCform::PrintingEnabled() const { return mnuPrint->isEnabled(); }
-
-void TCform::SetPrintHandler(std::function<void(const TCDocument&)> handler) {
-  print_ = std::move(handler);
-  UpdatePrintItem();
-}
-
-void TCform::UpdatePrintItem() { mnuPrint->setEnabled(designed_ && static_cast<bool>(print_)); }
 
 void TCform::SetCommandsEnabled(bool on) {
   busy_ = !on;
@@ -336,7 +328,7 @@ void TCform::FormCloseRequest() {
 }
 
 void TCform::mnuPrint_Click() {
-  if (busy_ || !print_ || !PrintingEnabled()) return;
+  if (busy_ || !PrintingEnabled()) return;
   shell::PrintCommandHooks hooks;
   hooks.set_commands_enabled = [this](bool on) { SetCommandsEnabled(on); };
   hooks.show_printing = [this] {
@@ -349,7 +341,8 @@ void TCform::mnuPrint_Click() {
     lblMessage->clear();
     lblMessage->hide();
   };
-  shell::RunPrintCommand("Print", hooks, [this] { print_(doc_); });
+  const platform::PrintContext context = PrintingContext();
+  shell::RunPrintCommand("Print", hooks, [this, &context] { PrintTCDocuments(doc_, context); });
 }
 
 void TCform::mnuHelp_Click() {
@@ -468,16 +461,6 @@ TCform* ExistingTCformWindow() {
   return main ? static_cast<TCform*>(main->ExistingOpenedWindow(kResultsWindowName)) : nullptr;
 }
 
-TCDeviceOpener TCPrinterOpener() {
-  return [](const std::string& doc_name) {
-    return platform::OpenPrinterDevice(shell::UserFilesFolder(), doc_name);
-  };
-}
-
-std::function<void(const TCDocument&)> TCPrintStep(TCDeviceOpener open_device) {
-  return [open_device = std::move(open_device)](const TCDocument& doc) { PrintTCDocuments(doc, open_device); };
-}
-
 namespace {
 
 // The sink of a Design command: its first progress text (the empty one of a
@@ -520,8 +503,6 @@ void RunDesignTC(TCInput& input) {
   TCDocument& doc = input.Document();
   TCform* w = TCformWindow(doc);
   if (w->Busy()) return;
-  // The results window prints with the input window's step.
-  w->SetPrintHandler(input.PrintStep());
   // Whatever happens below, nothing shows or prints the previous result.
   w->EnablePrinting(false);
   w->ClearTCGrid();
@@ -560,14 +541,9 @@ void RunDesignTC(TCInput& input) {
   if (!failure.empty()) platform::ShowMessage(failure);
 }
 
-shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc,
-                                                    std::function<void(const TCDocument&)> print_step) {
+shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc) {
   shell::MainForm::ButtonTarget target;
-  target.window = [&doc, print_step = std::move(print_step)] {
-    auto* input = new TCInput(doc);
-    input->SetPrintStep(print_step);
-    return input;
-  };
+  target.window = [&doc] { return new TCInput(doc); };
   target.before = [&doc](QWidget* w) {
     TCStartVisit(doc);
     if (auto* input = qobject_cast<TCInput*>(w)) {

@@ -104,13 +104,11 @@ class TCform : public shell::CaseFileWindow {
   // The save question of this window; false when it stopped the command.
   bool CheckToStoreTCFile();
 
-  // Printing is possible after a completed design only, and only once a
-  // print step has been given.
+  // Printing is possible after a completed design only. Print prints the
+  // thermo compressor data sheet, then the quotation request of the
+  // window's document, through the window's print seam.
   void EnablePrinting(bool on);
   bool PrintingEnabled() const;
-  // What Print prints (the thermo compressor data sheet, then the quotation
-  // request) of the window's document.
-  void SetPrintHandler(std::function<void(const TCDocument&)> handler);
 
   // The menus usable or not (a design or a printout runs).
   void SetCommandsEnabled(bool on);
@@ -131,7 +129,6 @@ class TCform : public shell::CaseFileWindow {
   QWidget* BuildResultPanel();
   QWidget* BuildDrawingPanel();
   void FormLoad();
-  void UpdatePrintItem();
   void AfterFileCommand(bool replaced);
   void DrawingClosed();
   // Shows the input window's record and caption again and returns to the
@@ -145,7 +142,6 @@ class TCform : public shell::CaseFileWindow {
   bool designed_ = false;  // a completed design is shown
   bool picture_bright_ = false;
   QRect room_before_;  // the window's geometry before the drawing made it grow
-  std::function<void(const TCDocument&)> print_;
   TCFileDialog dialog_;
   TCFileDialog native_dialog_;
 };
@@ -159,24 +155,16 @@ TCInput* TCInputWindow();
 TCform* TCformWindow(TCDocument& doc);
 TCform* ExistingTCformWindow();
 
-// The print step of the program: the thermo compressor data sheet and the quotation
-// request of a document on the devices `open_device` opens (TCPrinterOpener:
-// the default printer, or PDF files in usrfiles when none is installed).
-std::function<void(const TCDocument&)> TCPrintStep(TCDeviceOpener open_device);
-TCDeviceOpener TCPrinterOpener();
-
-// The Design Thermo Compressor command of the input window: gives the input
-// window's print step to the results window and switches to it, designs the
-// case of the window's document (tc_design_command.h; a case the check
-// refuses returns to the input window) with the menus of both windows
-// disabled, and shows the result, or empty boxes when the design failed.
+// The Design Thermo Compressor command of the input window: switches to the
+// results window, designs the case of the window's document
+// (tc_design_command.h; a case the check refuses returns to the input
+// window) with the menus of both windows disabled, and shows the result, or
+// empty boxes when the design failed.
 void RunDesignTC(TCInput& input);
 
 // What the main window's "&Thermo Compressor" button opens: an input window
-// of `doc` (the program's document, which outlives the main window) that
-// prints with `print_step` (none: Print stays disabled); before the switch
-// the case loses its file name and the first page is selected.
-shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc,
-                                                    std::function<void(const TCDocument&)> print_step);
+// of `doc` (the program's document, which outlives the main window); before
+// the switch the case loses its file name and the first page is selected.
+shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc);
 
 }  // namespace thermocompressor::ui

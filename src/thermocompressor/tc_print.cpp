@@ -435,7 +435,8 @@ bool PrintTCQuotationRequest(platform::PageDevice* device, const TCPrintCase& c,
   return ok;
 }
 
-TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const TCDeviceOpener& open_device, const fs::path& usrfiles) {
+TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const platform::PrintJobOpener& open_device,
+                                const fs::path& usrfiles) {
   TCPrintOutcome out;
   auto note_pdf = [&out](const platform::PageDevice* d) {
     if (d && !d->OutputDescription().empty()) out.pdf_outputs.push_back(d->OutputDescription());
@@ -463,8 +464,8 @@ TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const TCDeviceOpener& open
   return out;
 }
 
-TCPrintOutcome PrintTCDocuments(const TCDocument& doc, const TCDeviceOpener& open_device) {
-  return PrintTCDocuments(TCPrintCaseOf(doc, shell::TodayPrintDate()), open_device, shell::UserFilesFolder());
+TCPrintOutcome PrintTCDocuments(const TCDocument& doc, const platform::PrintContext& context) {
+  return PrintTCDocuments(TCPrintCaseOf(doc, context.date), context.open, context.user_folder);
 }
 
 }  // namespace thermocompressor

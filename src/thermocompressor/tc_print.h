@@ -19,6 +19,7 @@
 #include "drawing/drawing_model.h"
 #include "drawing/render.h"
 #include "platform/numbers.h"
+#include "platform/printout.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_input.h"
 
@@ -125,10 +126,6 @@ bool PrintTCSpecSheet(platform::PageDevice& device, const TCPrintCase& c);
 bool PrintTCQuotationRequest(platform::PageDevice* device, const TCPrintCase& c,
                              const std::filesystem::path& copy_path);
 
-// Opens the page device of one document (the printer, or a PDF file when
-// none is installed); `doc_name` names the job.
-using TCDeviceOpener = std::function<std::unique_ptr<platform::PageDevice>(const std::string& doc_name)>;
-
 inline constexpr std::string_view kTCSheetDocName = "Kestrova Thermo Compressor Specification Sheet";
 inline constexpr std::string_view kTCRequestDocName = "Kestrova Thermo Compressor Quotation Request";
 
@@ -140,12 +137,13 @@ struct TCPrintOutcome {
 
 // The results window's Print, without the window: the data sheet,
 // then the quotation request with its text copy in `usrfiles` or beside the
-// case's file, each under its own error trap with its own message. When the
-// pages went to PDF files (no printer installed), one message names them.
-TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const TCDeviceOpener& open_device,
+// case's file, each on the device `open_device` opens for its name and under
+// its own error trap with its own message. When the pages went to PDF files
+// (no printer installed), one message names them.
+TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const platform::PrintJobOpener& open_device,
                                 const std::filesystem::path& usrfiles);
-// The same for the case of `doc`, today's date and the program's usrfiles
+// The same for the case of `doc` with the context's devices, date and user
 // folder.
-TCPrintOutcome PrintTCDocuments(const TCDocument& doc, const TCDeviceOpener& open_device);
+TCPrintOutcome PrintTCDocuments(const TCDocument& doc, const platform::PrintContext& context);
 
 }  // namespace thermocompressor

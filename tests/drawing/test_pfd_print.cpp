@@ -68,7 +68,7 @@ TEST_F(PrintProcessFlowDiagram, TheDesignedSystemIsPrintedOnOnePage) {
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   // The first component is the last stage with its own results.
   const drawing::PFDComponentsRec c =
-      drawing::BuildPFDComponents(drawing::PFDDesignFromResults(Doc(), Doc().Design().NStages));
+      drawing::BuildPFDComponents(drawing::PFDDesignFromResults(Doc(), Doc().Design().NStages, "Dec 14, 2026"));
   ASSERT_GE(c.PFDCount, 2);
   EXPECT_EQ(c.PFDKind[1], 1);
   EXPECT_EQ(platform::Trim(c.PFDModel[1]), platform::Trim(Doc().StageModel(Doc().Design().NStages)));

@@ -31,6 +31,8 @@ namespace {
 using namespace drawing;
 namespace fs = std::filesystem;
 using platform::RecordingDevice;
+// The date the printouts of the tests are given.
+constexpr const char* kPrintDate = "Dec 14, 2026";
 
 std::string Cols(std::initializer_list<std::pair<int, std::string>> parts, int width = 80) {
   std::string line(static_cast<std::size_t>(width), ' ');
@@ -149,10 +151,13 @@ class PrintDrawings : public drawingtest::DrawingTest {
   }
   int Print() {
     opened_ = 0;
-    return PrintPreliminaryDrawings(doc_, [this]() -> platform::PageDevice* {
-      ++opened_;
-      return &page_;
-    });
+    return PrintPreliminaryDrawings(
+        doc_,
+        [this]() -> platform::PageDevice* {
+          ++opened_;
+          return &page_;
+        },
+        CurrentDrawingsHeader(doc_, kPrintDate));
   }
   // Whether the page holds the sheet border of the NJET drawing in slot k:
   // its bottom edge from (0, 0) to (w, 0) in the page's twips.
@@ -178,7 +183,7 @@ class PrintDrawings : public drawingtest::DrawingTest {
     return false;
   }
   std::vector<std::string> Header() const {
-    DrawingsHeader h{"Oxbrin Corporation", "Item 7", "Drawings test", "ABC", shell::TodayPrintDate()};
+    DrawingsHeader h{"Oxbrin Corporation", "Item 7", "Drawings test", "ABC", kPrintDate};
     return DrawingsHeaderLines(h);
   }
   static std::vector<std::string> FirstLines(const RecordingDevice::Page& page, std::size_t n) {

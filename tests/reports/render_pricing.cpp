@@ -18,6 +18,7 @@
 #include "reports/pricing_run.h"
 #include "../common/render_program_folder.h"
 #include "jetui/jet_document.h"
+#include "platform/formatting.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
 #include "test_design_driver_support.h"
@@ -88,12 +89,13 @@ int main(int argc, char** argv) {
       return false;
     }
     int n = 0;
+    platform::PrintContext context;
+    context.date = shell::TodayPrintDate();
+    context.open = [&](const std::string&) -> std::unique_ptr<platform::PageDevice> {
+      return platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf"));
+    };
     const reports::PricingRunOutcome r = reports::RunPricing(
-        level, reports::PricingCaseFromDesign(doc), w.Inputs(), w.AgentText(),
-        [&](const std::string&) -> std::shared_ptr<platform::PageDevice> {
-          return std::shared_ptr<platform::PageDevice>(
-              platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf")));
-        });
+        level, reports::PricingCaseFromDesign(doc, context.date), w.Inputs(), w.AgentText(), context);
     std::cout << stem << ": " << (r.Result.Complete ? "complete" : "incomplete") << ", " << n << " documents\n";
     return r.Printed;
   };

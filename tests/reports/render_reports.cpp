@@ -4,13 +4,12 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/program_data.h"
-#include "drawing/pfd.h"
-#include "drawing/pfd_design.h"
-#include "drawing/preliminary_drawings.h"
+#include "drawing/pfd_print.h"
 #include "drawing/stroke_font.h"
 #include "jetui/design_command.h"
 #include "jetui/jet_document.h"
@@ -19,7 +18,8 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
-#include "reports/design_cases.h"
+#include "platform/formatting.h"
+#include "reports/report_print.h"
 #include "../common/render_program_folder.h"
 #include "shell/user_info.h"
 
@@ -58,15 +58,21 @@ int main(int argc, char** argv) {
     doc.JetFileTitle = title;
     if (!jetui::DesignCase(doc, sink).Completed()) return 1;
 
-    auto sheet = platform::OpenPdfDevice(out / (stem + "_sheet.pdf"));
-    reports::PrintDataSheetPage(*sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign(doc)));
-    auto request = platform::OpenPdfDevice(out / (stem + "_request.pdf"));
-    reports::PrintQuotationRequestPage(*request, reports::QuotationCaseFromDesign(doc), out / (stem + ".TXT"));
-    auto drawings = platform::OpenPdfDevice(out / (stem + "_drawings.pdf"));
-    drawing::PrintPreliminaryDrawings(doc, [&] { return drawings.get(); });
-    auto pfd = platform::OpenPdfDevice(out / (stem + "_pfd.pdf"));
-    if (drawing::ReadPFDData())
-      drawing::BuildPFD(drawing::PFDDesignFromResults(doc, doc.Design().NStages), [&] { return pfd.get(); });
+    // Each printout as the results window prints it, every job to its own
+    // PDF named after the case and the document.
+    platform::PrintContext context;
+    context.date = shell::TodayPrintDate();
+    context.user_folder = out;
+    for (const auto& [job, name, print] :
+         {std::tuple{reports::kDataSheetJob, "sheet", &reports::PrintDataSheet},
+          std::tuple{reports::kQuotationRequestJob, "request", &reports::PrintQuotationRequest},
+          std::tuple{drawing::kDrawingsJob, "drawings", &drawing::PrintDrawings},
+          std::tuple{drawing::kProcessFlowDiagramJob, "pfd", &drawing::PrintProcessFlowDiagram}}) {
+      const fs::path pdf = out / (stem + "_" + name + ".pdf");
+      context.open = [&pdf](const std::string&) { return platform::OpenPdfDevice(pdf); };
+      const platform::PrintoutOutcome printed = print(doc, context);
+      if (!printed.failure.empty()) std::printf("%s %s: %s\n", title.c_str(), name, printed.failure.c_str());
+    }
     std::printf("%s: %d messages\n", title.c_str(), static_cast<int>(sink.messages.size()));
     for (const auto& m : sink.messages) std::printf("  %s\n", m.text.c_str());
     sink.messages.clear();

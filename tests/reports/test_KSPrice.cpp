@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -305,10 +306,12 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
 TEST_F(PricingFromResults, TheResultsWindowsPrinterSeamReachesThePricingDocuments) {
   jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
   std::vector<std::string> jobs;
-  results->SetPrintJobOpener([&jobs](const std::string& name) -> std::unique_ptr<platform::PageDevice> {
+  std::deque<std::vector<platform::RecordingDevice::Page>> pages;
+  results->SetPrintJobOpener([&](const std::string& name) -> std::unique_ptr<platform::PageDevice> {
     jobs.push_back(name);
-    return std::make_unique<platform::RecordingDevice>();
+    return std::make_unique<test_support::KeptDevice>(&pages.emplace_back());
   });
+  results->SetPrintDate([] { return std::string("Feb 29, 2028"); });
   results->cmdPricePrint->click();
   Pump();
   PricingWindow(Doc())->cmdDone->click();
@@ -317,6 +320,11 @@ TEST_F(PricingFromResults, TheResultsWindowsPrinterSeamReachesThePricingDocument
   EXPECT_EQ(jobs, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
                                             "Kestrova Quotation Cover Fax"}));
   EXPECT_TRUE(sink_.messages.empty()) << Messages();
+  // The results window's date too: the quotation sheet carries it.
+  ASSERT_EQ(pages.size(), 3u);
+  const auto sheet = pages[1][0].Lines();
+  EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(),
+                          [](const std::string& l) { return l.find("Feb 29, 2028") != std::string::npos; }));
 }
 
 }  // namespace

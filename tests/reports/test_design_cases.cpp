@@ -19,6 +19,8 @@ namespace {
 
 using namespace reports;
 
+constexpr const char* kDate = "Dec 14, 2026";
+
 class DesignCases : public driver_test::DesignRunTest {
  protected:
   jetui::JetInputRecord Read(const char* file) {
@@ -40,7 +42,7 @@ class DesignCases : public driver_test::DesignRunTest {
 TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   jetui::JetInputRecord pre = Read("ONE_STAGE_PRECOND_HS.JET");
   Design(pre);
-  std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign(doc_));
+  std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
   EXPECT_EQ(platform::Trim(L[10 - 1]), "Precondenser and One Stage Vacuum System Performance");
   EXPECT_EQ(L[13 - 1].substr(35, 7), "precond");
   EXPECT_NE(L[13 - 1].find(platform::Trim(shell::FormatFixed(doc_.Design().CondRes(2, design::kCondInletPressure), 12.1))),
@@ -52,7 +54,7 @@ TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   three.chkboxPreCondenser = 1;
   Design(three);
   ASSERT_EQ(doc_.Design().PrecondenserOption, -1);
-  L = BuildDataSheet(DataSheetCaseFromDesign(doc_));
+  L = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
   EXPECT_EQ(platform::Trim(L[10 - 1]), "Three Stage Vacuum System Performance");
   EXPECT_EQ(L[13 - 1].substr(35, 7), "ejector");
   // The designation joins the strip's captions.
@@ -71,7 +73,7 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
   rec.txtCpph(4) = "";
   rec.txtCpphA(4) = "";
   Design(rec);
-  const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign(doc_));
+  const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate));
   auto mw = [&](int row) { return platform::Trim(L[static_cast<std::size_t>(37 + row)].substr(24, 4)); };
   auto text = [](float v) { return platform::Trim(shell::FormatFixed(v, 6.0)); };
   EXPECT_EQ(mw(2), text(properties::UDVData(1, properties::kUDVMW))) << L[39];
@@ -97,8 +99,8 @@ TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
   for (int i = 0; i <= doc_.LastComponentIndex; ++i) captions.push_back(doc_.ComponentDesignation(i));
   const std::string designation = SystemDesignation(captions);
   ASSERT_GT(designation.size(), 48u) << designation;  // longer than its field
-  const std::vector<std::string> sheet = BuildDataSheet(DataSheetCaseFromDesign(doc_));
-  const std::vector<std::string> request = BuildQuotationRequest(QuotationCaseFromDesign(doc_));
+  const std::vector<std::string> sheet = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
+  const std::vector<std::string> request = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate));
   for (const auto& [page, line] : {std::pair{&sheet, 52}, std::pair{&request, 64}}) {
     const std::string& first = (*page)[static_cast<std::size_t>(line - 1)];
     const std::string& second = (*page)[static_cast<std::size_t>(line)];

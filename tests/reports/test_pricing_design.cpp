@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "../common/kept_device.h"
 #include "../common/scratch_folder.h"
 #include "jetui/design_command.h"
 #include "jetui/jet_document.h"
@@ -47,16 +49,18 @@ class PricedDesign : public driver_test::DesignRunTest {
   }
 
   PricingRunOutcome Run(Int16 level) {
-    return RunPricing(level, PricingCaseFromDesign(doc_), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"}, "AGENT",
-                      [this](const std::string&) {
-                        devices.push_back(std::make_shared<platform::RecordingDevice>());
-                        return devices.back();
-                      },
-                      SamplePrices());
+    platform::PrintContext context;
+    context.open = [this](const std::string&) {
+      devices.emplace_back();
+      return std::make_unique<test_support::KeptDevice>(&devices.back());
+    };
+    return RunPricing(level, PricingCaseFromDesign(doc_, "Dec 14, 2026"), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"},
+                      "AGENT", context, SamplePrices());
   }
 
   int Messages(const std::string& text) const { return CountMessages(text); }
-  std::vector<std::shared_ptr<platform::RecordingDevice>> devices;
+  // The pages of each document printed, in order.
+  std::deque<std::vector<platform::RecordingDevice::Page>> devices;
   // The document of the designs: the design model the runs work on.
   jetui::JetDocument doc_{model};
 };
@@ -80,10 +84,10 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
     EXPECT_NEAR(Field(r.Breakdown[33], col), sum, 2.0) << "column " << col;
   }
   // The weight on the sheet, the price on the fax.
-  const auto sheet = devices[1]->pages[0].Lines();
+  const auto sheet = devices[1][0].Lines();
   EXPECT_NE(sheet[4 + 39].find(platform::Trim(shell::FormatFixed(r.TotalWeight, 12.0)) + " lbs."), std::string::npos);
   const std::string price = "$" + platform::Trim(shell::FormatFixed(r.TotalCost * 1.65, 12.0)) + ".";
-  const auto fax = devices[2]->pages[0].Lines();
+  const auto fax = devices[2][0].Lines();
   EXPECT_EQ(fax[8 + 15].substr(3 + 74 - price.size(), price.size()), price);
 }
 

@@ -398,21 +398,42 @@ TEST(PricingCompleteness, TubePriceWithoutShellPrice) {
   EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
 }
 
-// Print jobs: one recording device per document.
+// Print jobs: one recording device per document, its pages kept when the
+// run lets it go.
 struct Jobs {
-  std::vector<std::shared_ptr<platform::RecordingDevice>> devices;
+  struct Job {
+    std::vector<platform::RecordingDevice::Page> pages;
+    int documents_ended = 0;
+  };
+  class KeptDevice : public platform::RecordingDevice {
+   public:
+    explicit KeptDevice(std::shared_ptr<Job> job) : job_(std::move(job)) {}
+    ~KeptDevice() override {
+      job_->pages = pages;
+      job_->documents_ended = documents_ended;
+    }
+
+   private:
+    std::shared_ptr<Job> job_;
+  };
+  std::vector<std::shared_ptr<Job>> devices;
   std::vector<std::string> names;
   int fail_at = 0;  // the document whose job fails (1-based; 0 none)
-  PricingDeviceOpener Opener() {
-    return [this](const std::string& name) -> std::shared_ptr<platform::PageDevice> {
-      auto d = std::make_shared<platform::RecordingDevice>();
+  platform::PrintContext Opener() {
+    platform::PrintContext context;
+    context.open = [this](const std::string& name) -> std::unique_ptr<platform::PageDevice> {
+      auto job = std::make_shared<Job>();
+      auto d = std::make_unique<KeptDevice>(job);
       d->fail_on_end = static_cast<int>(devices.size()) + 1 == fail_at;
-      devices.push_back(d);
+      devices.push_back(job);
       names.push_back(name);
       return d;
     };
+    return context;
   }
 };
+// The printable height of a recording device's page, twips.
+const double kPageHeight = platform::RecordingDevice().PageHeightTwips();
 
 Lines Printed(const Lines& page, int first, int last) {
   Lines out;
@@ -447,7 +468,7 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
   Lines sheet(4, " ");
   for (const std::string& l : Printed(ExpectedSheet(2, N(out.Result.TotalWeight)), 1, 55)) sheet.push_back(l);
   EXPECT_EQ(jobs.devices[1]->pages[0].Lines(), sheet);
-  for (const auto& t : jobs.devices[1]->pages[0].texts) EXPECT_LE(t.y + 272 * 0.94, jobs.devices[1]->PageHeightTwips() + 1);
+  for (const auto& t : jobs.devices[1]->pages[0].texts) EXPECT_LE(t.y + 272 * 0.94, kPageHeight + 1);
   // Fax: seven blank lines, the title at 24 point bold, then lines 5 on as
   // far as the page reaches (only blank lines are left off).
   const auto& fax = jobs.devices[2]->pages[0];
@@ -458,7 +479,7 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
   EXPECT_EQ(fax.texts[7].font, (platform::FontSpec{"Courier New", 24, true}));
   const Lines fax_want = Printed(ExpectedFax("NORTHWIND PROCESS SALES", "$" + N(out.Result.TotalCost * 1.65f) + "."), 5, 55);
   for (std::size_t i = 8; i < fax_lines.size(); ++i) EXPECT_EQ(fax_lines[i], fax_want[i - 8]) << "fax line " << i - 3;
-  for (const auto& t : fax.texts) EXPECT_LE(t.y + 272, jobs.devices[2]->PageHeightTwips() + 1);
+  for (const auto& t : fax.texts) EXPECT_LE(t.y + 272, kPageHeight + 1);
 }
 
 TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
@@ -563,7 +584,10 @@ TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
 
   Jobs no_printer;
   const PricingRunOutcome none =
-      RunPricing(2, TwoStageCase(), Inputs(), "", [](const std::string&) { return nullptr; }, Fixture());
+      RunPricing(2, TwoStageCase(), Inputs(), "", platform::PrintContext{[](const std::string&) {
+                   return std::unique_ptr<platform::PageDevice>();
+                 }, {}, {}},
+                 Fixture());
   EXPECT_TRUE(none.Failed);
   EXPECT_EQ(sink.messages.size(), 2u);
 }

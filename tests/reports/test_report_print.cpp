@@ -167,6 +167,26 @@ TEST_F(ReportPrint, PrintAllOutputPrintsTheFourDocumentsInOrder) {
   EXPECT_EQ(ViewerPanel(w)->Target().DrawingDevice, nullptr);
 }
 
+// Every document carries the date of the window's print seam (a fixed one
+// here), the pricing documents the results window hands on included.
+TEST_F(ReportPrint, EveryDocumentCarriesTheWindowsPrintDate) {
+  frmJET0* w = Design("TWO_STAGE_HS.JET");
+  ASSERT_NE(w, nullptr);
+  const std::string date = "Feb 29, 2028";
+  w->SetPrintDate([date] { return date; });
+  Run(w->mnuPrintAllOutput);
+  EXPECT_EQ(Messages(), "");
+  ASSERT_EQ(log_.jobs.size(), 4u);
+  for (std::size_t j = 0; j < log_.jobs.size(); ++j) {
+    bool dated = false;
+    for (const platform::RecordingDevice::Page& page : log_.jobs[j]) {
+      for (const auto& t : page.texts) dated = dated || Has(t.text, date);
+      for (const auto& t : page.stroke_texts) dated = dated || Has(t.Text, date);
+    }
+    EXPECT_TRUE(dated) << "document " << j + 1;
+  }
+}
+
 TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {
   devices_ = [this] {
     auto page = std::make_unique<KeptPage>(&log_, "page");

@@ -106,9 +106,7 @@ int main(int argc, char** argv) {
             << "x" << open.height() << ", picture " << picture.width() << "x" << picture.height()
             << ", after it " << form->width() << "x" << form->height() << "\n";
   // Print from the window, both documents as PDF files.
-  form->SetPrintHandler(tc::ui::TCPrintStep([&out](const std::string& job) {
-    return platform::OpenPdfDevice(out / (job + ".pdf"));
-  }));
+  form->SetPrintJobOpener([&out](const std::string& job) { return platform::OpenPdfDevice(out / (job + ".pdf")); });
   form->mnuPrint_Click();
   Save(form, out / "tc_results_after_print.png");
   for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";

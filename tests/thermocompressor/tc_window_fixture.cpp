@@ -31,7 +31,9 @@ void TCWindowTest::SetUp() {
 
   main_ = std::make_unique<shell::MainForm>();
   main_->SetEndProgramHandler([](int) {});
-  GivePrintStep({});
+  main_->SetButtonTarget(shell::MainForm::kThermoCompressorButton,
+                         thermocompressor::ui::ThermoCompressorButton(doc_));
+  GivePrinter([](const std::string&) { return std::make_unique<platform::RecordingDevice>(); });
 }
 
 void TCWindowTest::TearDown() {
@@ -54,17 +56,15 @@ TCInput* TCWindowTest::OpenFromMain() {
   return w;
 }
 
-void TCWindowTest::GivePrintStep(std::function<void(const thermocompressor::TCDocument&)> step) {
-  main_->SetButtonTarget(shell::MainForm::kThermoCompressorButton,
-                         thermocompressor::ui::ThermoCompressorButton(doc_, step));
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* input = qobject_cast<TCInput*>(w)) input->SetPrintStep(step);
-  if (TCform* f = thermocompressor::ui::ExistingTCformWindow()) f->SetPrintHandler(step);
+void TCWindowTest::GivePrinter(platform::PrintJobOpener open) {
+  printer_ = std::move(open);
+  if (TCform* f = thermocompressor::ui::ExistingTCformWindow()) f->SetPrintJobOpener(printer_);
 }
 
 TCform* TCWindowTest::Form() {
   TCform* f = thermocompressor::ui::TCformWindow(doc_);
   f->SetFileDialog(Dialog());
+  f->SetPrintJobOpener(printer_);
   return f;
 }
 

@@ -52,9 +52,9 @@ class TCWindowTest : public ::testing::Test {
   TCInput* OpenFromMain();
   // The results window of the test's document with the test's file dialog.
   TCform* Form();
-  // Gives `step` to the input and results windows that exist and to the
-  // windows the main window's button makes later (none: Print stays disabled).
-  void GivePrintStep(std::function<void(const thermocompressor::TCDocument&)> step);
+  // The results window prints through `open` from now on (its print seam);
+  // until a test gives one, on recording devices that keep nothing.
+  void GivePrinter(platform::PrintJobOpener open);
   // Gives a box the focus as Tab does, then types `text` over its whole text.
   void Type(QLineEdit* box, const QString& text);
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -78,6 +78,7 @@ class TCWindowTest : public ::testing::Test {
   EventSink sink_;
   std::unique_ptr<platform::ScopedSink> scoped_;
   std::unique_ptr<shell::MainForm> main_;
+  platform::PrintJobOpener printer_;
   std::vector<thermocompressor::TCFileDialogRequest> requests_;
   std::vector<std::optional<std::filesystem::path>> answers_;
 };

@@ -194,7 +194,7 @@ class TCPrint : public tc_test::TCTest {
     return m;
   }
   // Each device the print sequence opens, kept after it is dropped.
-  tc::TCDeviceOpener Opener(KeptPages& sheet, KeptPages& request, bool sheet_fails = false) {
+  platform::PrintJobOpener Opener(KeptPages& sheet, KeptPages& request, bool sheet_fails = false) {
     return [&sheet, &request, sheet_fails](const std::string& doc) -> std::unique_ptr<platform::PageDevice> {
       if (doc == tc::kTCSheetDocName) return std::make_unique<KeptRecording>(sheet, sheet_fails);
       return std::make_unique<KeptRecording>(request, false);

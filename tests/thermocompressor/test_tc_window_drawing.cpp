@@ -110,7 +110,7 @@ class TCDrawingWindowTest : public TCWindowTest {
 
   // Both documents on recording devices; what the window showed when each
   // device was opened.
-  tc::TCDeviceOpener Recorder(KeptPages& sheet, KeptPages& request, std::vector<std::string>& seen) {
+  platform::PrintJobOpener Recorder(KeptPages& sheet, KeptPages& request, std::vector<std::string>& seen) {
     return [this, &sheet, &request, &seen](const std::string& doc) -> std::unique_ptr<platform::PageDevice> {
       TCform* f = Form();
       seen.push_back(doc + (f->AdvertizeFrameNew->isVisible() && !f->frameEjectors->isVisible() ? " company" : " results") +
@@ -135,12 +135,12 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
   ASSERT_EQ(f->CurrentView(), 0);
   const std::string model = f->txtOutJet1[0]->text().toStdString();
   ASSERT_FALSE(model.empty()) << Messages();
-  EXPECT_FALSE(f->PrintingEnabled());  // the fixture took the print step away
+  ASSERT_TRUE(f->PrintingEnabled());
 
   KeptPages sheet, request;
   std::vector<std::string> seen;
-  GivePrintStep(thermocompressor::ui::TCPrintStep(Recorder(sheet, request, seen)));
-  ASSERT_TRUE(f->PrintingEnabled());
+  GivePrinter(Recorder(sheet, request, seen));
+  f->SetPrintDate([] { return std::string("Feb 29, 2028"); });
   // An open drawing gives way to the company panel while printing.
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   ASSERT_TRUE(Open(f));
@@ -159,6 +159,9 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
   EXPECT_TRUE(PageHolds(sheet.pages[0], "250.0  psig"));
   EXPECT_FALSE(sheet.pages[0].strokes.empty());  // the drawing
   EXPECT_TRUE(PageHolds(request.pages[0], "100.00"));
+  // Both carry the date of the window's print seam.
+  EXPECT_TRUE(PageHolds(sheet.pages[0], "Feb 29, 2028"));
+  EXPECT_TRUE(PageHolds(request.pages[0], "Feb 29, 2028"));
   EXPECT_TRUE(fs::exists(usrfiles_ / "OUT.QTC.TXT"));  // an unsaved case's text copy
 
   // The result panel again, the label empty, the drawing closed.
@@ -171,12 +174,10 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
   EXPECT_TRUE(f->menuBar->isEnabledTo(f));
 }
 
-// The program's own print step (installed with the windows): without an
-// installed printer both documents become PDF files in usrfiles, named in
-// one message.
-TEST_F(TCDrawingWindowTest, TheProgramsPrintStepWritesPdfFilesWithoutAPrinter) {
-  GivePrintStep(
-      thermocompressor::ui::TCPrintStep(thermocompressor::ui::TCPrinterOpener()));
+// The window's own print seam, given nothing: without an installed printer
+// both documents become PDF files in usrfiles, named in one message.
+TEST_F(TCDrawingWindowTest, WithoutAPrinterTheWindowWritesPdfFiles) {
+  GivePrinter({});
   TCform* f = Designed();
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->PrintingEnabled());
@@ -383,7 +384,7 @@ TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
 
   KeptPages sheet, request;
   std::vector<std::string> seen;
-  GivePrintStep(thermocompressor::ui::TCPrintStep(Recorder(sheet, request, seen)));
+  GivePrinter(Recorder(sheet, request, seen));
   sink_.messages.clear();
   f->mnuPrint->trigger();
   Pump();

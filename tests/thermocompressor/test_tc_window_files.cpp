@@ -98,7 +98,6 @@ TEST_F(TCWindowTest, SaveThenOpenGivesTheSameCase) {
 // Typed in standard units, saved with metric units selected and reopened,
 // a case designs exactly what it designed before it was saved.
 TEST_F(TCWindowTest, ACaseSavedInMetricDesignsTheSameWhenReopened) {
-  GivePrintStep([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -241,7 +240,6 @@ TEST_F(TCWindowTest, CancelInTheSaveAsDialogStartedByYesKeepsTheEdits) {
 }
 
 TEST_F(TCWindowTest, NewAndOpenFromTheResultsWindowTurnPrintingOffAndReviseTheData) {
-  GivePrintStep([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -316,7 +314,6 @@ TEST_F(TCWindowTest, TheResultsWindowsCloseBoxAsksResetsAndReturnsToTheMainWindo
 }
 
 TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
-  GivePrintStep([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);

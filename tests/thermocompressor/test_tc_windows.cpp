@@ -12,9 +12,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <algorithm>
 #include <functional>
 
+#include "../common/kept_device.h"
+#include "platform/page_device.h"
 #include "shell/HelpWindow.h"
+#include "thermocompressor/tc_print.h"
 #include "platform/program_paths.h"
 
 #include "shell/window_switching.h"
@@ -212,11 +216,6 @@ TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndReturns) {
 }
 
 TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsTheCase) {
-  int printed = 0;
-  GivePrintStep([&](const thermocompressor::TCDocument& d) {
-    EXPECT_EQ(&d, &doc_);  // the window prints its own document
-    ++printed;
-  });
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -249,16 +248,26 @@ TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsT
   EXPECT_EQ(doc_.TCStageModel, "8x8TC");
   EXPECT_TRUE(f->PrintingEnabled());
 
-  // Print: the company panel and the message while the step runs.
+  // Print: the company panel and the message while the documents print.
   bool company_shown = false;
   QString message;
-  GivePrintStep([&](const thermocompressor::TCDocument&) {
-    ++printed;
+  std::vector<std::string> jobs;
+  std::vector<platform::RecordingDevice::Page> sheet;
+  GivePrinter([&](const std::string& job) -> std::unique_ptr<platform::PageDevice> {
+    jobs.push_back(job);
     company_shown = f->AdvertizeFrameNew->isVisible() && !f->frameEjectors->isVisible();
     message = f->lblMessage->text();
+    if (jobs.size() == 1) return std::make_unique<test_support::KeptDevice>(&sheet);
+    return std::make_unique<platform::RecordingDevice>();
   });
   f->mnuPrint->trigger();
-  EXPECT_EQ(printed, 1);
+  // Printed once: the sheet and the request.
+  EXPECT_EQ(jobs, (std::vector<std::string>{std::string(tc::kTCSheetDocName), std::string(tc::kTCRequestDocName)}));
+  // The window prints its own document: the sheet carries its item.
+  ASSERT_FALSE(sheet.empty());
+  const std::vector<std::string> lines = sheet[0].Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("TC-7") != std::string::npos; }));
+  EXPECT_EQ(Messages(), "");
   EXPECT_TRUE(company_shown);
   EXPECT_EQ(message, "Patience....printing........ ");
   EXPECT_EQ(f->CurrentView(), 0);
@@ -305,7 +314,6 @@ TEST_F(TCWindowTest, AMotiveTemperatureBelowSaturationWarnsAndTheDesignRuns) {
 }
 
 TEST_F(TCWindowTest, ADesignThatFailsShowsEmptyBoxesNotThePreviousResult) {
-  GivePrintStep([](const thermocompressor::TCDocument&) {});
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, kGoodCase);
@@ -368,15 +376,13 @@ TEST_F(TCWindowTest, ThePictureClickAndPrintWaitForACompletedDesign) {
   f->ShowTCView(0);
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   EXPECT_FALSE(f->DrawingShown());
-  // No print step yet: Print stays disabled even after a design.
+  EXPECT_FALSE(f->PrintingEnabled());
+  // After a design the picture opens the drawing, and the window prints.
   TypeCase(w, kGoodCase);
   w->mnuDesignSystem->trigger();
   Pump();
-  EXPECT_FALSE(f->PrintingEnabled());
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   EXPECT_TRUE(f->DrawingShown());
-  // Once a print step is given, the window that shows a result can print.
-  GivePrintStep([](const thermocompressor::TCDocument&) {});
   EXPECT_TRUE(f->PrintingEnabled());
   f->mnuReviseData->trigger();
   Pump();

@@ -233,26 +233,20 @@ std::string DesignCase(jetui::JetDocument& doc) {
 std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const fs::path& scratch) {
   std::vector<Document> out;
   out.push_back(Record("sheet", [&doc](DocumentRecorder& r) {
-    reports::DataSheetCase c = reports::DataSheetCaseFromDesign(doc);
-    c.Date = kFixedPrintDate;
-    reports::PrintDataSheetPage(*r.NewJob(), reports::BuildDataSheet(c));
+    reports::PrintDataSheetPage(*r.NewJob(), reports::BuildDataSheet(reports::DataSheetCaseFromDesign(doc, kFixedPrintDate)));
   }));
   const fs::path copy = scratch / (fs::path(doc.JetFileTitle).stem().string() + ".TXT");
   out.push_back(Record("request", [&](DocumentRecorder& r) {
-    reports::QuotationCase c = reports::QuotationCaseFromDesign(doc);
-    c.Date = kFixedPrintDate;
-    reports::PrintQuotationRequestPage(*r.NewJob(), c, copy);
+    reports::PrintQuotationRequestPage(*r.NewJob(), reports::QuotationCaseFromDesign(doc, kFixedPrintDate), copy);
   }));
   out.push_back({"request_copy", TakeCopy(copy)});
   out.push_back(Record("drawings", [&doc](DocumentRecorder& r) {
-    drawing::DrawingsHeader h = drawing::CurrentDrawingsHeader(doc);
-    h.Date = kFixedPrintDate;
-    drawing::PrintPreliminaryDrawings(doc, [&r] { return r.NewJob(); }, h);
+    drawing::PrintPreliminaryDrawings(doc, [&r] { return r.NewJob(); },
+                                      drawing::CurrentDrawingsHeader(doc, kFixedPrintDate));
   }));
   out.push_back(Record("pfd", [&doc](DocumentRecorder& r) {
-    drawing::PFDDesign d = drawing::PFDDesignFromResults(doc, doc.Design().NStages);
-    d.PrintDate = kFixedPrintDate;
-    drawing::BuildPFD(d, [&r] { return r.NewJob(); });
+    drawing::BuildPFD(drawing::PFDDesignFromResults(doc, doc.Design().NStages, kFixedPrintDate),
+                      [&r] { return r.NewJob(); });
   }));
   return out;
 }
