@@ -8,31 +8,34 @@
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
 #include "jetui/jet_document.h"
-#include "platform/message_sink.h"
 #include "platform/page_device.h"
 
 namespace drawing {
 
 namespace {
 
-// Runs `print`; `saved_as` heads the message of a printout saved to files
-// in place of a printer. `print` throws when the printer cannot be opened or fails;
-// `device` is the device it printed on, when it printed.
+// Runs `print`, which throws when the printer cannot be opened or fails
+// (a failure the printout does not trap); `device` is the device it opened,
+// if any. `saved_as` heads the message of a printout saved to files in place
+// of a printer.
 platform::PrintoutOutcome Outcome(const std::string& saved_as, const std::unique_ptr<platform::PageDevice>& device,
                                   const std::function<bool()>& print) {
   platform::PrintoutOutcome out;
   try {
     out.printed = print();
-  } catch (const std::exception& e) {
-    out.failure = e.what();
-    if (device && device->Ok()) {
-      if (const std::string pdf = device->Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
+    if (out.printed && device) {
+      out.saved = device->OutputDescription();
+      if (!out.saved.empty()) out.saved_message = saved_as + out.saved;
     }
-    return out;
-  }
-  if (out.printed && device) {
-    out.saved = device->OutputDescription();
-    if (!out.saved.empty()) out.saved_message = saved_as + out.saved;
+  } catch (const std::exception& e) {
+    out.untrapped = true;
+    // A PDF that could not be written is named with its cause; a printer
+    // is told as it failed.
+    const platform::OutputFailure failure = device ? device->Failure() : platform::OutputFailure{};
+    out.failure = failure.file.empty() ? e.what()
+                                       : std::to_string(failure.cause.number) + " " +
+                                             std::string(failure.cause.description) + "\r\n" +
+                                             failure.SavedAsLines();
   }
   return out;
 }

@@ -839,33 +839,32 @@ frmJET0::PrintOutcome frmJET0::RunPrintCommand(const std::string& name, const st
     lblMessage->hide();
     SetJetView(kResultsView);
   };
-  hooks.after = [&outcome, &name] {
-    if (!outcome.failure.empty()) platform::ShowMessage(shell::CommandFailureMessage(name, outcome.failure));
-    // Where the printouts went, once for the whole command.
-    if (outcome.saved.size() == 1) {
-      platform::ShowMessage(outcome.saved[0].message);
-    } else if (outcome.saved.size() > 1) {
-      std::vector<std::string> files;
-      for (const SavedPrintout& s : outcome.saved) files.push_back(s.files);
-      platform::ShowMessage(SavedPrintoutsMessage(files));
-    }
+  // What the command has to tell, once at its end: every failure, then the
+  // files written in place of a printer.
+  std::vector<platform::PrintoutOutcome> told;
+  hooks.after = [&told, &name] {
+    const std::string text =
+        shell::PrintCommandMessage(name, told, "No printer is installed.  The printouts were saved as");
+    if (!text.empty()) platform::ShowMessage(text);
   };
   const platform::PrintContext context = PrintingContext();
-  shell::RunPrintCommand(name, hooks, [this, &items, &outcome, &context] {
+  shell::RunPrintCommand(name, hooks, [this, &items, &outcome, &context, &told] {
     for (PrintItem item : items) {
       platform::PrintoutOutcome one;
       try {
         one = kPrintouts[static_cast<std::size_t>(item)](doc_, context);
+      } catch (const std::exception& e) {
+        one.failure = e.what();
+        one.untrapped = true;
       } catch (...) {
-        // The command's error trap tells what stopped it.
-        outcome.failed.push_back(item);
-        throw;
+        one.untrapped = true;
       }
-      (one.printed ? outcome.printed : outcome.failed).push_back(item);
+      told.push_back(one);
+      (one.Failed() ? outcome.failed : outcome.printed).push_back(item);
       if (!one.saved.empty()) outcome.saved.push_back({item, one.saved, one.saved_message});
-      if (!one.failure.empty()) {
-        // A printer that failed stops the command; the documents after it
-        // wait for the next try.
+      if (one.untrapped) {
+        // A failure the printout did not trap stops the command; the
+        // documents after it wait for the next try.
         outcome.failure = one.failure;
         return;
       }
@@ -929,12 +928,6 @@ bool frmJET0::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------------------
 // The window of the run and the Design System command
-
-std::string SavedPrintoutsMessage(const std::vector<std::string>& files) {
-  std::string text = "No printer is installed.  The printouts were saved as";
-  for (const std::string& f : files) text += "\r\n" + f;
-  return text;
-}
 
 frmJET0* JetResultsWindow(JetDocument& doc) {
   shell::MainForm* main = shell::MainForm::Instance();

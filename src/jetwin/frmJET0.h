@@ -242,10 +242,10 @@ class frmJET0 : public shell::CaseFileWindow {
   // it did not).
   QRect room_before_;
   // One print command: the busy pointer and the information view with the
-  // command's text, the documents in their order under one error trap, then
-  // the results view again and what the user is to know: the failure that
-  // stopped the command, then where the printouts went when no printer is
-  // installed (a single one in its own message, several in one message).
+  // command's text, the documents in their order, then the results view
+  // again and, in one message, what the user is to know: every document's
+  // failure (one its printout did not trap stops the command), then where
+  // the printouts went when no printer is installed.
   PrintOutcome RunPrintCommand(const std::string& name, const std::string& text,
                                const std::vector<PrintItem>& items);
   // After New and Open: the input window shows the case, then Revise Data.
@@ -274,9 +274,6 @@ class frmJET0 : public shell::CaseFileWindow {
 frmJET0* JetResultsWindow(JetDocument& doc);
 // The results window when it exists, else nullptr.
 frmJET0* ExistingJetResultsWindow();
-// The one message of several printouts saved to files: every file, one a
-// line, as the pricing run names its files.
-std::string SavedPrintoutsMessage(const std::vector<std::string>& files);
 
 // Gives an input window its Design System command (RunDesignSystem of the
 // results window of its document) and its activation step for the results

@@ -34,9 +34,38 @@ struct PrintoutOutcome {
   // The message that tells the user so: "No printer is installed.  The
   // <document> was saved as <saved>".
   std::string saved_message;
-  // Why the document was not made, for the print command to tell; empty
-  // when it was made, or when the printout has told the user itself.
+  // Why the document, or a file that goes with it, was not made: the message
+  // the print command tells (CR LF between its lines); empty when all was
+  // made.
   std::string failure;
+  // The failure is none the printout traps (a printer that stopped in the
+  // middle of a drawing): the print command tells it as its own and prints
+  // nothing after it.
+  bool untrapped = false;
+
+  // Whether anything of the document failed.
+  bool Failed() const { return !printed || !failure.empty(); }
 };
+
+// A document made whole on `device`: where it went when that is not a
+// printer, with the message "No printer is installed.  The <what> was saved
+// as <files>".
+PrintoutOutcome PrintedOn(const PageDevice& device, const std::string& what);
+
+// The message of a document that failed on `device` (null: none could be
+// opened): `heading` and the device's error as the printouts write it
+// (" 61Disk full", " 482Printer error"), then, for a PDF, a line that says it
+// could not be saved and its path on a line of its own.
+std::string DeviceFailureMessage(const std::string& heading, const PageDevice* device);
+
+// The message of a file that goes with a document (a text copy) and could
+// not be written at `file` for `cause`: `heading` and the error as the
+// printouts write it, then a line that says so and the path on a line of its
+// own.
+std::string CopyFailureMessage(const std::string& heading, const FileErrorCode& cause,
+                               const std::filesystem::path& file);
+
+// Joins the lines of two messages (either may be empty) with CR LF.
+std::string JoinLines(const std::string& first, const std::string& second);
 
 }  // namespace platform

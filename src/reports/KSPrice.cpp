@@ -190,12 +190,11 @@ void PrintPricingOutput(KSPrice& window) {
   if (!window.Document()) return;
   const platform::PrintContext context = window.PrintingContext();
   const PricingRunOutcome out = RunPricing(level, PricingCaseFromDesign(*window.Document(), context.date),
-                                           window.Inputs(), window.AgentText(), context);
-  if (!out.Outputs.empty()) {
-    std::string files;
-    for (const std::string& f : out.Outputs) files += (files.empty() ? "" : "\r\n") + f;
-    platform::ShowMessage("No printer is installed.  The pricing output was saved as\r\n" + files);
-  }
+                                           window.Inputs(), window.AgentText(), context, platform::Sink());
+  // One message for the run: what failed, and the files written in place
+  // of a printer.
+  const std::string told = shell::PrintCommandMessage("Print Price", {out}, {});
+  if (!told.empty()) platform::ShowMessage(told);
 }
 
 KSPrice* PricingWindow(jetui::JetDocument& doc) {

@@ -413,36 +413,35 @@ bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::stri
 }
 
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
-                             const platform::PrintContext& context, const PriceData& prices) {
+                             const platform::PrintContext& context, platform::MessageSink& sink,
+                             const PriceData& prices) {
   PricingRunOutcome out;
   if (level != 1 && level != 2) return out;
   out.Result = PriceDesign(c, in, prices);
 
-  // One job per document; a failure stops the run with its message.
+  // One job per document; a failure stops the run.
   auto print = [&](const std::string& doc_name, const std::vector<std::string>& lines,
                    bool (*page)(platform::PageDevice&, const std::vector<std::string>&)) {
     std::unique_ptr<platform::PageDevice> device = context.open ? context.open(doc_name) : nullptr;
-    const bool ok = device && device->Ok() && page(*device, lines);
-    if (device && !device->OutputDescription().empty()) out.Outputs.push_back(device->OutputDescription());
-    if (!ok) {
-      out.Failed = true;
-      if (device && device->Ok()) {
-        if (const std::string pdf = device->Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
-      }
-      platform::ShowMessage(std::string(kPricingPrintError) + " 482Printer error");
+    if (!device || !device->Ok() || !page(*device, lines)) {
+      out.failure = platform::DeviceFailureMessage(kPricingPrintError, device.get());
+      return false;
     }
-    return ok;
+    out.saved = platform::JoinLines(out.saved, device->OutputDescription());
+    return true;
   };
 
-  if (level == 2 && !print("Kestrova Pricing Breakdown Summary", out.Result.Breakdown, PrintBreakdownPage))
-    return out;
-  const std::vector<std::string> sheet = BuildQuotationSheet(c, in, out.Result, level);
-  if (!out.Result.Complete) platform::ShowMessage(kIncompletePricingMessage);
-  if (!print("Kestrova Quotation Sheet", sheet, PrintQuotationSheetPage)) return out;
-  if (level == 2 &&
-      !print("Kestrova Quotation Cover Fax", BuildCoverFax(c, in, out.Result, agent), PrintCoverFaxPage))
-    return out;
-  out.Printed = true;
+  const bool printed = [&] {
+    if (level == 2 && !print("Kestrova Pricing Breakdown Summary", out.Result.Breakdown, PrintBreakdownPage))
+      return false;
+    const std::vector<std::string> sheet = BuildQuotationSheet(c, in, out.Result, level);
+    if (!out.Result.Complete) sink.Show(kIncompletePricingMessage, platform::Buttons::OK, platform::kAppTitle);
+    if (!print("Kestrova Quotation Sheet", sheet, PrintQuotationSheetPage)) return false;
+    return level != 2 ||
+           print("Kestrova Quotation Cover Fax", BuildCoverFax(c, in, out.Result, agent), PrintCoverFaxPage);
+  }();
+  out.printed = printed;
+  if (!out.saved.empty()) out.saved_message = "No printer is installed.  The pricing output was saved as\r\n" + out.saved;
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/page_device.h"
 #include "platform/printout.h"
@@ -86,20 +87,22 @@ bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::stri
 extern const char* const kIncompletePricingMessage;
 inline constexpr const char* kPricingPrintError = "Error printing pricing output! ";
 
-struct PricingRunOutcome {
-  bool Printed = false;            // every document of the level was printed
-  bool Failed = false;             // a printer failure stopped the run
-  std::vector<std::string> Outputs;  // the devices' output descriptions (PDF paths)
+// What became of the documents of a run (printed: every document of the
+// level was printed; failure: the error message of the printer failure that
+// stopped the run; saved: the PDF files written in place of a printer), and
+// the pricing.
+struct PricingRunOutcome : platform::PrintoutOutcome {
   PricingResult Result;
 };
 
 // The whole run at `level`: prices the case, prints the documents of the
 // level in order, each on the device the context opens for the document's
-// name (null, or a device that is not Ok, counts as a printer failure),
-// shows the incomplete-pricing message once (after the breakdown, before the
-// sheet) and, on a printer failure, the error message and stops.
+// name (null, or a device that is not Ok, counts as a printer failure), and
+// stops at a printer failure. The incomplete-pricing message goes to `sink`,
+// once, after the breakdown and before the sheet; nothing else is shown.
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
-                             const platform::PrintContext& context, const PriceData& prices = PriceTables());
+                             const platform::PrintContext& context, platform::MessageSink& sink,
+                             const PriceData& prices = PriceTables());
 
 // The case of a design document: its design model, input record, component
 // strip and file title, with the installation settings, dated `date`.

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/files.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
@@ -32,15 +31,6 @@ constexpr int kRightColumn = 53;
 constexpr int kRightColumnShift = 10;
 constexpr int kWideLine = 29;  // the condenser type line carries 30 trailing blanks
 constexpr int kWideWidth = 85;
-
-// The errors as the old runtime numbered them.
-constexpr const char* kPrinterError = " 482Printer error";
-
-// A write failure as the message gives it: the number after its sign blank,
-// then the description.
-std::string FileError(const platform::FileErrorCode& cause) {
-  return " " + std::to_string(cause.number) + std::string(cause.description);
-}
 
 double Num(const std::string& box) { return platform::LeadingNumber(box); }
 
@@ -281,44 +271,44 @@ fs::path QuotationCopyPath(const std::string& design_file, const fs::path& usrfi
   return copy;
 }
 
-bool PrintQuotationRequestPage(platform::PageDevice& device, const QuotationCase& c, const fs::path& copy_path) {
+platform::PrintoutOutcome PrintQuotationRequestPage(platform::PageDevice* device, const QuotationCase& c,
+                                                    const fs::path& copy_path) {
   const std::vector<std::string> lines = BuildQuotationRequest(c);
-  bool ok = true;
+  std::string copy_failure;
   // The copy is written whole first, independent of the printer.
   if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, QuotationCopyText(c, lines));
       !written) {
-    platform::ShowMessage(std::string(kRequestError) + FileError(written.cause));
-    ok = false;
+    copy_failure = platform::CopyFailureMessage(kRequestError, written.cause, copy_path);
   }
-  if (!device.Ok()) {
-    platform::ShowMessage(std::string(kRequestError) + kPrinterError);
-    return false;
-  }
-  device.ScaleTwips();
-  device.SetOrientation(1);
-  device.SetFont("Courier New", 12, false);
+  auto failed = [&] {
+    platform::PrintoutOutcome out;
+    out.failure = platform::JoinLines(copy_failure, platform::DeviceFailureMessage(kRequestError, device));
+    return out;
+  };
+  if (!device || !device->Ok()) return failed();
+  device->ScaleTwips();
+  device->SetOrientation(1);
+  device->SetFont("Courier New", 12, false);
   // At the natural line height the page would run past the printable height
   // of a letter page; every line is set at 0.94 of it.
   constexpr double kPitch = 0.94;
   double y = 0;
   auto print = [&](const std::string& text) {
-    device.SetCurrentX(0);
-    device.SetCurrentY(y);
-    device.Print(text);
-    y += device.TextHeight() * kPitch;
+    device->SetCurrentX(0);
+    device->SetCurrentY(y);
+    device->Print(text);
+    y += device->TextHeight() * kPitch;
   };
   print(" ");
   for (int i = 1; i <= static_cast<int>(lines.size()); ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i - 1)];
     print((i <= 12 ? "   " : "           ") + line);
-    if (i == 12) device.SetFontSize(10);
+    if (i == 12) device->SetFontSize(10);
   }
-  if (!device.EndDoc()) {
-    if (const std::string pdf = device.Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
-    platform::ShowMessage(std::string(kRequestError) + kPrinterError);
-    ok = false;
-  }
-  return ok;
+  if (!device->EndDoc()) return failed();
+  platform::PrintoutOutcome out = platform::PrintedOn(*device, "quotation request");
+  out.failure = copy_failure;
+  return out;
 }
 
 }  // namespace reports

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/page_device.h"
+#include "platform/printout.h"
 
 namespace reports {
 
@@ -84,10 +85,11 @@ std::filesystem::path QuotationCopyPath(const std::string& design_file, const st
 // the error number with its sign blank, and the description.
 inline constexpr const char* kRequestError = "Error printing input data!  ";
 
-// Prints the page (one job) and writes the text copy, each whatever becomes
-// of the other; a failure of either shows the error message. Returns true
-// when both succeeded.
-bool PrintQuotationRequestPage(platform::PageDevice& device, const QuotationCase& c,
-                               const std::filesystem::path& copy_path);
+// Prints the page (one job on `device`; null counts as a printer that cannot
+// be opened) and writes the text copy, each whatever becomes of the other.
+// The outcome's failure holds the error message of each that failed, the
+// copy's first.
+platform::PrintoutOutcome PrintQuotationRequestPage(platform::PageDevice* device, const QuotationCase& c,
+                                                    const std::filesystem::path& copy_path);
 
 }  // namespace reports

@@ -16,9 +16,9 @@ namespace reports {
 inline constexpr const char* kDataSheetJob = "Kestrova Specification Sheet";
 inline constexpr const char* kQuotationRequestJob = "Kestrova Quotation Request";
 
-// Each reports its own failures in a message with the printout's fixed
-// text and returns an outcome that names no failure; where the pages went
-// in place of a printer, the outcome says.
+// Each tells nobody: its outcome names what failed (with the printout's
+// fixed text, the error, and the PDF or text copy that could not be saved)
+// and where the pages went in place of a printer.
 platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintContext& context);
 platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc, const platform::PrintContext& context);
 

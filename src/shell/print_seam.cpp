@@ -1,5 +1,7 @@
 #include "shell/print_seam.h"
 
+#include "shell/document_window.h"
+
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
@@ -36,6 +38,29 @@ platform::PrintContext PrintSeam::PrintingContext() const {
 void PrintSeam::HandPrintSeamOn(PrintSeam& other) const {
   if (job_opener_) other.job_opener_ = job_opener_;
   if (print_date_) other.print_date_ = print_date_;
+}
+
+std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,
+                                const std::string& saved_heading) {
+  std::vector<std::string> parts;
+  for (const platform::PrintoutOutcome& o : outcomes) {
+    if (o.untrapped) {
+      parts.push_back(CommandFailureMessage(command, o.failure));
+    } else if (!o.failure.empty()) {
+      parts.push_back(o.failure);
+    }
+  }
+  std::string files;
+  const platform::PrintoutOutcome* saved = nullptr;
+  for (const platform::PrintoutOutcome& o : outcomes) {
+    if (o.saved.empty()) continue;
+    files = platform::JoinLines(files, o.saved);
+    saved = &o;
+  }
+  if (saved) parts.push_back(outcomes.size() == 1 ? saved->saved_message : saved_heading + "\r\n" + files);
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "\r\n\r\n") + part;
+  return text;
 }
 
 std::string PrintoutFailureMessage(const platform::PageDevice* device, const std::string& otherwise) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/page_device.h"
 #include "platform/printout.h"
@@ -39,6 +40,16 @@ class PrintSeam {
   platform::PrintJobOpener job_opener_;
   std::function<std::string()> print_date_;
 };
+
+// The one message of a print command `command` that printed the documents
+// of `outcomes` in order; empty when there is nothing to tell. First every
+// failure in turn (one the printout did not trap as the command's: "An error
+// has occurred during <command>." and its cause), then where the pages went
+// when no printer is installed: a single document's own message, or, for a
+// command of several documents, `saved_heading` and every file on a line of
+// its own. A blank line stands between two parts.
+std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,
+                                const std::string& saved_heading);
 
 // What the user reads of a printout that failed on `device` (null: none
 // could be opened): the PDF that could not be written and why, or, for a

@@ -13,7 +13,6 @@
 #include "drawing/render.h"
 #include "platform/file_errors.h"
 #include "platform/files.h"
-#include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "reports/quotation_request.h"
 #include "reports/template_lines.h"
@@ -39,7 +38,6 @@ using shell::PlaceTextWithin;
 namespace {
 
 // The errors as the old runtime numbered them.
-constexpr const char* kPrinterError = " 482Printer error";
 constexpr const char* kDivisionByZero = " 11Division by zero";
 constexpr const char* kInternalError = " 51Internal error";
 
@@ -53,12 +51,6 @@ constexpr double kPitch = 0.94;
 constexpr int kSheetRuleEnd = 73;
 constexpr int kRequestRuleEnd = 71;
 
-// An error number as the messages write it: a blank before a number that is
-// not negative, then the description.
-std::string ErrorText(int number, std::string_view description) {
-  return (number >= 0 ? " " : "") + std::to_string(number) + std::string(description);
-}
-
 std::string Selected(int list, const TCInputRecord& rec) {
   return std::string(SelectedItem(TCFileLists()[static_cast<std::size_t>(list)], rec));
 }
@@ -69,13 +61,13 @@ std::string TemplateFailure() {
   std::error_code ec;
   std::optional<std::vector<std::uint8_t>> bytes;
   if (fs::is_regular_file(path, ec)) bytes = platform::ReadBytes(path);
-  if (!bytes) return ErrorText(platform::kErrFileNotFound.number, platform::kErrFileNotFound.description);
+  if (!bytes) return platform::ErrorNumberText(platform::kErrFileNotFound);
   auto staging = std::make_unique<drawing::Drawing>();
   drawing::TemplateError error;
   if (!drawing::ParseDrawingTemplate(std::string(bytes->begin(), bytes->end()), staging->DrawingModel, error)) {
-    return ErrorText(error.number, error.description);
+    return platform::ErrorNumberText({error.number, error.description});
   }
-  return ErrorText(platform::kErrAccess.number, platform::kErrAccess.description);
+  return platform::ErrorNumberText(platform::kErrAccess);
 }
 
 // Prints a text at the left edge at height y.
@@ -319,20 +311,24 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
   return true;
 }
 
-bool PrintTCSpecSheet(drawing::Drawing& sheet, const TCPrintCase& c,
-                      const std::function<platform::PageDevice*()>& open_page) {
+platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TCPrintCase& c,
+                                               const std::function<platform::PageDevice*()>& open_page) {
   platform::PageDevice* device = nullptr;
-  auto fail = [&](const std::string& error) {
+  auto fail = [&](const std::string& failure) {
     if (device) drawing::ResetPrinterScale(*device);
-    platform::ShowMessage(std::string(kTCSheetError) + error);
-    return false;
+    platform::PrintoutOutcome out;
+    out.failure = failure;
+    return out;
+  };
+  auto error = [&](const std::string& number_and_description) {
+    return fail(std::string(kTCSheetError) + number_and_description);
   };
   try {
     const std::vector<std::string> lines = BuildTCSpecSheet(c);
     drawing::Drawing* const drawing = &sheet;
     // The drawing is ready before the job starts: a failure prints nothing.
     if (PrepareTCDrawing(drawing->DrawingModel, c.Res, c.Designation, c.Input.OptionUnits == 1 ? 1 : 0) != 0)
-      return fail(TemplateFailure());
+      return error(TemplateFailure());
     const drawing::DrawingModelRec& m = drawing->DrawingModel;
     const int size = m.DrawingHeader.SheetSize;
     double W = 0, H = 0;
@@ -340,14 +336,14 @@ bool PrintTCSpecSheet(drawing::Drawing& sheet, const TCPrintCase& c,
       W = static_cast<double>(m.DrawingHeader.Scale) * m.SheetSizes(size).Width;
       H = static_cast<double>(m.DrawingHeader.Scale) * m.SheetSizes(size).Height;
     }
-    if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H)) return fail(kDivisionByZero);
+    if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H)) return error(kDivisionByZero);
 
     device = open_page ? open_page() : nullptr;
-    if (!device || !device->Ok()) return fail(kPrinterError);
+    if (!device || !device->Ok()) return fail(platform::DeviceFailureMessage(std::string(kTCSheetError), device));
     device->ScaleTwips();
     device->SetOrientation(1);
     TCSheetWindow w;
-    if (!TCDrawingWindow(W, H, device->PageWidthTwips(), device->PageHeightTwips(), w)) return fail(kDivisionByZero);
+    if (!TCDrawingWindow(W, H, device->PageWidthTwips(), device->PageHeightTwips(), w)) return error(kDivisionByZero);
 
     // The text: lines 2 to 33, then blank lines over the drawing's room.
     device->SetFont("Courier New", 12, false);
@@ -370,47 +366,48 @@ bool PrintTCSpecSheet(drawing::Drawing& sheet, const TCPrintCase& c,
       drawing::ApplyPrintWindow(*drawing, scope.Device(), {w.left, w.bottom, w.right, w.top});
       scope.Device().Box(0, 0, W, H, drawing::MakeRgb(0, 0, 0));
       drawing::RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
-      if (!device->EndDoc()) {
-        if (const std::string pdf = device->Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
-        return fail(kPrinterError);
-      }
+      if (!device->EndDoc()) return fail(platform::DeviceFailureMessage(std::string(kTCSheetError), device));
     }
-    return true;
+    return platform::PrintedOn(*device, "thermo compressor specification sheet");
   } catch (const std::exception&) {
-    return fail(kInternalError);
+    return error(kInternalError);
   }
 }
 
-bool PrintTCSpecSheet(const TCPrintCase& c, const std::function<platform::PageDevice*()>& open_page) {
+platform::PrintoutOutcome PrintTCSpecSheetPage(const TCPrintCase& c,
+                                               const std::function<platform::PageDevice*()>& open_page) {
   // The sheet's own drawing: the one the results window shows stays as it is.
   const auto sheet = std::make_unique<drawing::Drawing>();
-  return PrintTCSpecSheet(*sheet, c, open_page);
+  return PrintTCSpecSheetPage(*sheet, c, open_page);
 }
 
-bool PrintTCSpecSheet(platform::PageDevice& device, const TCPrintCase& c) {
-  return PrintTCSpecSheet(c, [&device] { return &device; });
+platform::PrintoutOutcome PrintTCSpecSheetPage(platform::PageDevice& device, const TCPrintCase& c) {
+  return PrintTCSpecSheetPage(c, [&device] { return &device; });
 }
 
-bool PrintTCQuotationRequest(platform::PageDevice* device, const TCPrintCase& c, const fs::path& copy_path) {
-  auto report = [](const std::string& error) { platform::ShowMessage(std::string(kTCRequestError) + error); };
+platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* device, const TCPrintCase& c,
+                                                      const fs::path& copy_path) {
+  const std::string heading(kTCRequestError);
   std::vector<std::string> lines;
   try {
     lines = BuildTCQuotationRequest(c);
   } catch (const std::exception&) {
-    report(kInternalError);
-    return false;
+    platform::PrintoutOutcome out;
+    out.failure = heading + kInternalError;
+    return out;
   }
-  bool ok = true;
+  std::string copy_failure;
   // The copy is built whole and written first, whatever the printer does.
   if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, TCQuotationCopyText(c, lines));
       !written) {
-    report(ErrorText(written.cause.number, written.cause.description));
-    ok = false;
+    copy_failure = platform::CopyFailureMessage(heading, written.cause, copy_path);
   }
-  if (!device || !device->Ok()) {
-    report(kPrinterError);
-    return false;
-  }
+  auto failed = [&] {
+    platform::PrintoutOutcome out;
+    out.failure = platform::JoinLines(copy_failure, platform::DeviceFailureMessage(heading, device));
+    return out;
+  };
+  if (!device || !device->Ok()) return failed();
   device->ScaleTwips();
   device->SetOrientation(1);
   device->SetFont("Courier New", 12, false);
@@ -427,45 +424,26 @@ bool PrintTCQuotationRequest(platform::PageDevice* device, const TCPrintCase& c,
     y += h12;
   }
   PrintFoot(*device, y, 0, c.AddressBlock);
-  if (!device->EndDoc()) {
-    if (const std::string pdf = device->Failure().Sentence(); !pdf.empty()) platform::ShowMessage(pdf);
-    report(kPrinterError);
-    ok = false;
-  }
-  return ok;
-}
-
-TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const platform::PrintJobOpener& open_device,
-                                const fs::path& usrfiles) {
-  TCPrintOutcome out;
-  auto note_pdf = [&out](const platform::PageDevice* d) {
-    if (d && !d->OutputDescription().empty()) out.pdf_outputs.push_back(d->OutputDescription());
-  };
-  {
-    std::unique_ptr<platform::PageDevice> device;
-    out.sheet = PrintTCSpecSheet(c, [&]() -> platform::PageDevice* {
-      if (open_device) device = open_device(std::string(kTCSheetDocName));
-      return device.get();
-    });
-    if (out.sheet) note_pdf(device.get());
-  }
-  {
-    std::unique_ptr<platform::PageDevice> device;
-    if (open_device) device = open_device(std::string(kTCRequestDocName));
-    const bool printed = device && device->Ok();
-    out.request = PrintTCQuotationRequest(device.get(), c, TCQuotationCopyPath(c.FileName, usrfiles));
-    if (printed) note_pdf(device.get());
-  }
-  if (!out.pdf_outputs.empty()) {
-    std::string text = "No printer is installed.  The thermo compressor printouts were saved as";
-    for (const std::string& p : out.pdf_outputs) text += "\r\n" + p;
-    platform::ShowMessage(text);
-  }
+  if (!device->EndDoc()) return failed();
+  platform::PrintoutOutcome out = platform::PrintedOn(*device, "thermo compressor quotation request");
+  out.failure = copy_failure;
   return out;
 }
 
-TCPrintOutcome PrintTCDocuments(const TCDocument& doc, const platform::PrintContext& context) {
-  return PrintTCDocuments(TCPrintCaseOf(doc, context.date), context.open, context.user_folder);
+platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform::PrintContext& context) {
+  std::unique_ptr<platform::PageDevice> device;
+  // The printer is opened only once the drawing is ready.
+  return PrintTCSpecSheetPage(TCPrintCaseOf(doc, context.date), [&]() -> platform::PageDevice* {
+    if (context.open) device = context.open(std::string(kTCSheetDocName));
+    return device.get();
+  });
+}
+
+platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
+  const TCPrintCase c = TCPrintCaseOf(doc, context.date);
+  std::unique_ptr<platform::PageDevice> device;
+  if (context.open) device = context.open(std::string(kTCRequestDocName));
+  return PrintTCQuotationRequestPage(device.get(), c, TCQuotationCopyPath(c.FileName, context.user_folder));
 }
 
 }  // namespace thermocompressor

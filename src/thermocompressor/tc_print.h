@@ -78,8 +78,8 @@ std::string TCQuotationCopyText(const TCPrintCase& c, const std::vector<std::str
 // `usrfiles`.
 std::filesystem::path TCQuotationCopyPath(const std::string& TCFileName, const std::filesystem::path& usrfiles);
 
-// The messages of the printouts; the error number with its sign blank and
-// the description follow without a separator.
+// The messages of the printouts' failures; the error number with its sign
+// blank and the description follow without a separator.
 inline constexpr std::string_view kTCSheetError = "Error creating thermo compressor specification sheet! ";
 inline constexpr std::string_view kTCRequestError = "Error printing thermo compressor input data!  ";
 // The results window's status text while printing.
@@ -105,45 +105,37 @@ struct TCSheetWindow {
 };
 bool TCDrawingWindow(double W, double H, double page_width, double page_height, TCSheetWindow& out);
 
-// Prints the data sheet on `device` as one job: the drawing is
-// prepared first, and when it fails (no template, a sheet without extent)
-// nothing is printed. Every failure shows kTCSheetError with its error;
-// the printer's scale is put back on every way out. The sheet draws in a
-// drawing of its own: no window's drawing is touched. Returns true when the sheet was printed.
-// `open_page` is called only once the drawing is ready; it may return
-// nullptr (no printer).
-bool PrintTCSpecSheet(const TCPrintCase& c, const std::function<platform::PageDevice*()>& open_page);
+// Prints the data sheet as one job on the device `open_page` gives (null:
+// none could be opened), which is asked only once the drawing is ready: when
+// it fails (no template, a sheet without extent) nothing is printed. Every
+// failure is named in the outcome with kTCSheetError and its error; the
+// printer's scale is put back on every way out. The sheet draws in a drawing
+// of its own: no window's drawing is touched.
+platform::PrintoutOutcome PrintTCSpecSheetPage(const TCPrintCase& c,
+                                               const std::function<platform::PageDevice*()>& open_page);
 // The same in `sheet`, which keeps the drawing and the window it was
 // printed through.
-bool PrintTCSpecSheet(drawing::Drawing& sheet, const TCPrintCase& c,
-                      const std::function<platform::PageDevice*()>& open_page);
-bool PrintTCSpecSheet(platform::PageDevice& device, const TCPrintCase& c);
+platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TCPrintCase& c,
+                                               const std::function<platform::PageDevice*()>& open_page);
+platform::PrintoutOutcome PrintTCSpecSheetPage(platform::PageDevice& device, const TCPrintCase& c);
 
-// Prints the quotation request on `device` (one job) and writes its text
-// copy to `copy_path`, whole and by write-then-rename, whatever becomes of
-// the printer; a failure of either shows kTCRequestError with its error and
-// does not stop the other. Returns true when both succeeded.
-bool PrintTCQuotationRequest(platform::PageDevice* device, const TCPrintCase& c,
-                             const std::filesystem::path& copy_path);
+// Prints the quotation request on `device` (one job; null counts as a
+// printer that cannot be opened) and writes its text copy to `copy_path`,
+// whole and by write-then-rename, whatever becomes of the printer. The
+// outcome names each that failed with kTCRequestError and its error, the
+// copy's first; one does not stop the other.
+platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* device, const TCPrintCase& c,
+                                                      const std::filesystem::path& copy_path);
 
 inline constexpr std::string_view kTCSheetDocName = "Kestrova Thermo Compressor Specification Sheet";
 inline constexpr std::string_view kTCRequestDocName = "Kestrova Thermo Compressor Quotation Request";
 
-struct TCPrintOutcome {
-  bool sheet = false;    // the sheet was printed
-  bool request = false;  // the request was printed and its copy written
-  std::vector<std::string> pdf_outputs;  // where the pages went when no printer is installed
-};
-
-// The results window's Print, without the window: the data sheet,
-// then the quotation request with its text copy in `usrfiles` or beside the
-// case's file, each on the device `open_device` opens for its name and under
-// its own error trap with its own message. When the pages went to PDF files
-// (no printer installed), one message names them.
-TCPrintOutcome PrintTCDocuments(const TCPrintCase& c, const platform::PrintJobOpener& open_device,
-                                const std::filesystem::path& usrfiles);
-// The same for the case of `doc` with the context's devices, date and user
-// folder.
-TCPrintOutcome PrintTCDocuments(const TCDocument& doc, const platform::PrintContext& context);
+// The results window's two printouts of the case of `doc`, with the
+// context's devices (the jobs named above), date and user folder: the data
+// sheet, and the quotation request with its text copy beside the case's
+// file (in the user folder for a case without one). Neither tells the user
+// anything: the outcome does.
+platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform::PrintContext& context);
+platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context);
 
 }  // namespace thermocompressor

@@ -95,9 +95,10 @@ int main(int argc, char** argv) {
       return platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf"));
     };
     const reports::PricingRunOutcome r = reports::RunPricing(
-        level, reports::PricingCaseFromDesign(doc, context.date), w.Inputs(), w.AgentText(), context);
+        level, reports::PricingCaseFromDesign(doc, context.date), w.Inputs(), w.AgentText(), context, sink);
     std::cout << stem << ": " << (r.Result.Complete ? "complete" : "incomplete") << ", " << n << " documents\n";
-    return r.Printed;
+    if (r.Failed()) std::cerr << stem << ": " << r.failure << "\n";
+    return r.printed;
   };
   bool ok = run("TWO_STAGE_HS.JET", 2, "level2_complete");
   ok = run("TWO_STAGE_HS.JET", 1, "level1_complete") && ok;

@@ -55,7 +55,7 @@ class PricedDesign : public driver_test::DesignRunTest {
       return std::make_unique<test_support::KeptDevice>(&devices.back());
     };
     return RunPricing(level, PricingCaseFromDesign(doc_, "Dec 14, 2026"), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"},
-                      "AGENT", context, SamplePrices());
+                      "AGENT", context, sink, SamplePrices());
   }
 
   int Messages(const std::string& text) const { return CountMessages(text); }

@@ -443,11 +443,10 @@ Lines Printed(const Lines& page, int first, int last) {
 
 TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   const PriceData p = Fixture();
   Jobs jobs;
-  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND PROCESS SALES", jobs.Opener(), p);
-  EXPECT_TRUE(out.Printed);
+  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND PROCESS SALES", jobs.Opener(), sink, p);
+  EXPECT_TRUE(out.printed);
   EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(jobs.devices.size(), 3u);
   EXPECT_EQ(jobs.names, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
@@ -484,10 +483,9 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
 
 TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   const PriceData p = Fixture();
   Jobs one;
-  RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), p);
+  RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), sink, p);
   ASSERT_EQ(one.devices.size(), 1u);
   const Lines lines = one.devices[0]->pages[0].Lines();
   ASSERT_EQ(lines.size(), 59u);
@@ -495,9 +493,9 @@ TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
   EXPECT_EQ(lines[58], "   " + At({{1, "ADDRESS THREE"}}));
   for (Int16 level : {Int16(0), Int16(3), Int16(-1)}) {
     Jobs none;
-    const PricingRunOutcome out = RunPricing(level, TwoStageCase(), Inputs(), "", none.Opener(), p);
+    const PricingRunOutcome out = RunPricing(level, TwoStageCase(), Inputs(), "", none.Opener(), sink, p);
     EXPECT_TRUE(none.devices.empty());
-    EXPECT_FALSE(out.Printed);
+    EXPECT_FALSE(out.printed);
   }
   EXPECT_TRUE(sink.messages.empty());
 }
@@ -521,11 +519,10 @@ TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     platform::RecordingSink sink;
-    platform::ScopedSink scope(&sink);
-    PriceData p = Fixture();
+      PriceData p = Fixture();
     k.change(p);
     Jobs jobs;
-    const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND", jobs.Opener(), p);
+    const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND", jobs.Opener(), sink, p);
     EXPECT_FALSE(out.Result.Complete);
     EXPECT_EQ(out.Result.Breakdown[19], At({{4, "B............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
     EXPECT_EQ(out.Result.Breakdown[20], At({{4, "C............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
@@ -541,7 +538,6 @@ TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
 
 TEST(PricingRun, IncompleteMessageOnceBeforeTheSheet) {
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   PricingCase c = TwoStageCase();
   c.PumpLastStage = true;
   Jobs jobs;
@@ -556,15 +552,14 @@ TEST(PricingRun, IncompleteMessageOnceBeforeTheSheet) {
   } probe;
   probe.jobs = &jobs;
   probe.at = &devices_at_message;
-  platform::ScopedSink inner(&probe);
-  const PricingRunOutcome out = RunPricing(2, c, Inputs(), "", jobs.Opener(), Fixture());
+  const PricingRunOutcome out = RunPricing(2, c, Inputs(), "", jobs.Opener(), probe, Fixture());
   ASSERT_EQ(probe.messages.size(), 1u);
   EXPECT_EQ(probe.messages[0].text,
             "Pricing could not be completed!\r\n\r\nCondenser size must be <= 42inch and materials must be steel, "
             "304SS or 316SS.\r\nContact Oxbrin Corporation for assistance.\r\n\r\n");
   EXPECT_EQ(devices_at_message, 1);  // after the breakdown, before the sheet
   EXPECT_EQ(jobs.devices.size(), 3u);
-  EXPECT_TRUE(out.Printed);
+  EXPECT_TRUE(out.printed);
   // No weight on the sheet and no price on the fax.
   EXPECT_EQ(jobs.devices[1]->pages[0].Lines()[43], "   " + At({{4, "Weight:"}, {12, U(12, 71)}}));
   EXPECT_EQ(jobs.devices[2]->pages[0].Lines()[8 + 15], "   " + ExpectedFax("", "")[19]);
@@ -572,24 +567,24 @@ TEST(PricingRun, IncompleteMessageOnceBeforeTheSheet) {
 
 TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
   platform::RecordingSink sink;
-  platform::ScopedSink scope(&sink);
   Jobs jobs;
   jobs.fail_at = 2;
-  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "", jobs.Opener(), Fixture());
-  EXPECT_TRUE(out.Failed);
-  EXPECT_FALSE(out.Printed);
+  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "", jobs.Opener(), sink, Fixture());
+  EXPECT_TRUE(out.Failed());
+  EXPECT_FALSE(out.printed);
   EXPECT_EQ(jobs.devices.size(), 2u);
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "Error printing pricing output!  482Printer error");
+  // The run tells nobody: its outcome names the failure.
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(out.failure, "Error printing pricing output!  482Printer error");
 
-  Jobs no_printer;
   const PricingRunOutcome none =
       RunPricing(2, TwoStageCase(), Inputs(), "", platform::PrintContext{[](const std::string&) {
                    return std::unique_ptr<platform::PageDevice>();
                  }, {}, {}},
-                 Fixture());
-  EXPECT_TRUE(none.Failed);
-  EXPECT_EQ(sink.messages.size(), 2u);
+                 sink, Fixture());
+  EXPECT_TRUE(none.Failed());
+  EXPECT_EQ(none.failure, "Error printing pricing output!  482Printer error");
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST(TubeSheetCodes, FoldedOntoTheFamilies) {

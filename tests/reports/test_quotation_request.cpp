@@ -269,7 +269,7 @@ class RequestOutput : public ::testing::Test {
 TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   platform::RecordingDevice device;
   const fs::path copy = dir_ / "case1.TXT";
-  ASSERT_TRUE(PrintQuotationRequestPage(device, Request(), copy));
+  ASSERT_EQ(PrintQuotationRequestPage(&device, Request(), copy).failure, "");
   EXPECT_TRUE(sink_.messages.empty());
   const std::string bytes = Read(copy);
   const std::vector<std::string> lines = platform::SplitLines(bytes);
@@ -362,7 +362,7 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
     }
     platform::RecordingDevice device;
     const fs::path copy = dir_ / "case1.TXT";
-    ASSERT_TRUE(PrintQuotationRequestPage(device, c, copy));
+    ASSERT_FALSE(PrintQuotationRequestPage(&device, c, copy).Failed());
     ASSERT_EQ(device.pages.size(), 1u);
     ASSERT_EQ(device.pages[0].texts.size(), 67u);
     EXPECT_EQ(device.pages[0].texts[static_cast<std::size_t>(k.line)].text,
@@ -381,7 +381,7 @@ TEST_F(RequestOutput, ALongDesignationAddsALineToThePageAndTheCopy) {
   c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
   platform::RecordingDevice device;
   const fs::path copy = dir_ / "case1.TXT";
-  ASSERT_TRUE(PrintQuotationRequestPage(device, c, copy));
+  ASSERT_FALSE(PrintQuotationRequestPage(&device, c, copy).Failed());
   const std::vector<std::string> lines = platform::SplitLines(Read(copy));
   ASSERT_EQ(lines.size(), 1u + 67u + 1u + 3u);
   EXPECT_EQ(lines[65], "   " + RequestAt(24, "6x6BEM__________________________________________"));
@@ -400,15 +400,17 @@ TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
   const fs::path copy = dir_ / "case1.TXT";
   std::ofstream(copy, std::ios::binary) << "old copy";
   platform::RecordingDevice device;
-  bool ok = true;
+  platform::PrintoutOutcome out;
   {
     fixture::FullDisk full(1024);
-    ok = PrintQuotationRequestPage(device, Request(), copy);
+    out = PrintQuotationRequestPage(&device, Request(), copy);
   }
-  EXPECT_FALSE(ok);
+  EXPECT_TRUE(out.Failed());
+  EXPECT_TRUE(out.printed);
   EXPECT_EQ(Read(copy), "old copy");
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error printing input data!   61Disk full");
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(out.failure, "Error printing input data!   61Disk full\r\nThe text copy could not be saved as\r\n" +
+                             copy.string());
   EXPECT_EQ(device.documents_ended, 1);
 }
 
@@ -416,9 +418,10 @@ TEST_F(RequestOutput, PrinterFailingAtTheEndLeavesACompleteCopy) {
   const fs::path copy = dir_ / "case1.TXT";
   platform::RecordingDevice device;
   device.fail_on_end = true;
-  EXPECT_FALSE(PrintQuotationRequestPage(device, Request(), copy));
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error printing input data!   482Printer error");
+  const platform::PrintoutOutcome out = PrintQuotationRequestPage(&device, Request(), copy);
+  EXPECT_FALSE(out.printed);
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(out.failure, "Error printing input data!   482Printer error");
   EXPECT_EQ(platform::SplitLines(Read(copy)).size(), 71u);
 }
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "../common/full_disk.h"
@@ -17,6 +19,7 @@
 #include "../jetui/test_frmJET0_fixture.h"
 #include "design/design_model.h"
 #include "drawing/drawing_panel.h"
+#include "drawing/pfd_print.h"
 #include "drawing/render.h"
 #include "jetui/component_strip.h"
 #include "jetui/results_display.h"
@@ -217,7 +220,7 @@ class SavedPage : public platform::RecordingDevice {
 
 // Print All Output without a printer, the k-th document failing: the
 // outcome names the document that failed and the files the others went
-// to, and the user reads the failure, then one message with the files.
+// to, and the user reads one message: the failure, then the files.
 TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
   using Item = frmJET0::PrintItem;
   const std::string stopped = "An error has occurred during Print All Output.\r\nThe printer reported a failure.";
@@ -263,29 +266,101 @@ TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
       listed += "\r\n" + expected.back();
     }
     EXPECT_EQ(saved, expected);
-    ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
-    EXPECT_EQ(sink_.messages[0].text, r.message);
-    EXPECT_EQ(sink_.messages[1].text, listed);
+    ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+    EXPECT_EQ(sink_.messages[0].text, r.message + "\r\n\r\n" + listed);
     EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
     EXPECT_TRUE(w->menuBar->isEnabled());
   }
 }
 
-// A PDF that the full disk keeps from being written: the device says so, and
-// the command adds no message of its own.
-TEST_F(ReportPrint, APdfLostToAFullDiskIsReportedOnce) {
-  const fs::path pdf = fixture::ScratchPath("sheet_on_full_disk.pdf");
-  devices_ = [pdf] { return platform::OpenPdfDevice(pdf); };
-  frmJET0* w = Design("ONE_STAGE_LRVP.JET");
+// Without a printer, PDFs that cannot be written (the files write-protected,
+// or the disk full): one message for the whole command, which names every
+// document that failed with its error, the file it could not write (the PDF,
+// and the request's text copy) on a line of its own, and the files that were
+// saved. A failure of the drawings stops Print All Output, as a failing
+// printer does. Nothing is left of a file that could not be written.
+TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
+  const fs::path dir = fixture::ScratchPath("unwritable_pdfs");
+  // Each document's PDF, by its job.
+  const std::map<std::string, std::string> pdfs = {{reports::kDataSheetJob, "sheet.pdf"},
+                                                   {reports::kQuotationRequestJob, "request.pdf"},
+                                                   {drawing::kDrawingsJob, "drawings.pdf"},
+                                                   {drawing::kProcessFlowDiagramJob, "pfd.pdf"}};
+  const std::string sheet_fails =
+      "Error creating specification sheet!  {cause}\r\nThe printout could not be saved as\r\n{dir}/sheet.pdf";
+  const std::string copy_fails =
+      "Error printing input data!   {cause}\r\nThe text copy could not be saved as\r\n{usr}/case1.TXT";
+  const std::string request_fails =
+      "Error printing input data!   {cause}\r\nThe printout could not be saved as\r\n{dir}/request.pdf";
+  const std::string drawings_fail =
+      "An error has occurred during Print All Output.\r\n{number} {description}\r\n"
+      "The printout could not be saved as\r\n{dir}/drawings.pdf";
+  const std::string all_fail =
+      sheet_fails + "\r\n\r\n" + copy_fails + "\r\n" + request_fails + "\r\n\r\n" + drawings_fail;
+  struct Row {
+    const char* name;
+    bool all;                                  // Print All Output, else Print Data Sheet
+    std::vector<std::string> write_protected;  // files there already, without write permission
+    bool full_disk;
+    platform::FileErrorCode cause;
+    std::string message;
+  };
+  const Row rows[] = {
+      {"every file write-protected", true,
+       {"sheet.pdf", "request.pdf", "drawings.pdf", "pfd.pdf", "case1.TXT"}, false, platform::kErrPermission,
+       all_fail},
+      {"a full disk", true, {}, true, platform::kErrDiskFull, all_fail},
+      {"a full disk, the sheet alone", false, {}, true, platform::kErrDiskFull, sheet_fails},
+      {"the request's PDF write-protected", true, {"request.pdf"}, false, platform::kErrPermission,
+       request_fails + "\r\n\r\nNo printer is installed.  The printouts were saved as\r\n"
+                       "{dir}/sheet.pdf\r\n{dir}/drawings.pdf\r\n{dir}/pfd.pdf"},
+      {"nothing in the way, the sheet alone", false, {}, false, {},
+       "No printer is installed.  The specification sheet was saved as {dir}/sheet.pdf"},
+  };
+  frmJET0* w = Design("TWO_STAGE_HS.JET");
   ASSERT_NE(w, nullptr);
-  {
-    fixture::FullDisk full;
-    Run(w->mnuPrintDataSheet);
+  ASSERT_LE(Doc().LastComponentIndex, 5);  // the drawings take one job
+  w->SetPrintJobOpener([&](const std::string& job) { return platform::OpenPdfDevice(dir / pdfs.at(job)); });
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::remove(usrfiles_ / "case1.TXT");
+    for (const std::string& name : r.write_protected) {
+      const fs::path file = name == "case1.TXT" ? usrfiles_ / name : dir / name;
+      std::ofstream(file) << "kept";
+      fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    sink_.messages.clear();
+    {
+      std::optional<fixture::FullDisk> full;
+      if (r.full_disk) full.emplace();
+      (r.all ? w->mnuPrintAllOutput : w->mnuPrintDataSheet)->trigger();
+      Pump();
+    }
+    std::string want = r.message;
+    auto put = [&want](const std::string& mark, const std::string& text) {
+      for (std::size_t at; (at = want.find(mark)) != std::string::npos;) want.replace(at, mark.size(), text);
+    };
+    put("{cause}", platform::ErrorNumberText(r.cause).substr(1));
+    put("{number}", std::to_string(r.cause.number));
+    put("{description}", std::string(r.cause.description));
+    put("{dir}", dir.string());
+    put("{usr}", usrfiles_.string());
+    ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+    EXPECT_EQ(sink_.messages[0].text, want);
+    EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+    // A file that could not be written is left as it was, or not there.
+    for (const std::string& name : r.write_protected) {
+      const fs::path file = name == "case1.TXT" ? usrfiles_ / name : dir / name;
+      fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+      EXPECT_EQ(ReadAll(file), "kept") << name;
+    }
+    if (r.full_disk) {
+      EXPECT_TRUE(fs::is_empty(dir));
+    }
   }
-  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
-  EXPECT_EQ(sink_.messages[0].text.rfind("The printout could not be saved as " + pdf.string() + ": 61 Disk full", 0), 0u)
-      << Messages();
-  EXPECT_FALSE(fs::exists(pdf));
+  fs::remove_all(dir);
 }
 
 // Without a printer every document is a PDF file in usrfiles/. A single

@@ -69,17 +69,19 @@ int main(int argc, char** argv) {
     doc.TCInput.OptionUnits = k.units;
     doc.TCData.TCFileName = (out / "unit7.qtc").string();
     doc.TCData.TCFileTitle = "unit7.qtc";
-    tc::TCPrintCase c = tc::TCPrintCaseOf(doc, "Dec 14, 2026");
-    const tc::TCPrintOutcome o = tc::PrintTCDocuments(
-        c,
-        [&](const std::string& doc) {
-          const std::string which = doc.find("Sheet") != std::string::npos ? "_sheet.pdf" : "_request.pdf";
-          return platform::OpenPdfDevice(out / (std::string(k.name) + which));
-        },
-        out);
-    if (!o.sheet || !o.request) {
-      for (const auto& m : sink.messages) std::fprintf(stderr, "%s\n", m.text.c_str());
-      return 1;
+    platform::PrintContext context;
+    context.date = "Dec 14, 2026";
+    context.user_folder = out;
+    context.open = [&](const std::string& job) {
+      const std::string which = job.find("Sheet") != std::string::npos ? "_sheet.pdf" : "_request.pdf";
+      return platform::OpenPdfDevice(out / (std::string(k.name) + which));
+    };
+    for (const platform::PrintoutOutcome& o :
+         {tc::PrintTCSpecSheet(doc, context), tc::PrintTCQuotationRequest(doc, context)}) {
+      if (o.Failed()) {
+        std::fprintf(stderr, "%s: %s\n", k.name, o.failure.c_str());
+        return 1;
+      }
     }
   }
 

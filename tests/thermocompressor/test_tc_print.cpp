@@ -28,6 +28,7 @@
 #include "reports/quotation_request.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
+#include "shell/user_info.h"
 #include "tc_test_support.h"
 #include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_document.h"
@@ -178,14 +179,21 @@ class TCPrint : public tc_test::TCTest {
     doc_.TCInput.cmboJetCode = 2;
     doc_.TCData.TCFileName = (dir_ / "unit7.qtc").string();
     doc_.TCData.TCFileTitle = "unit7.qtc";
-    c_ = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
-    c_.CompanyHeading = "Oxbrin Corporation";
-    c_.AddresseeCompany = "Oxbrin Corporation";
-    c_.AddresseeFax = "(555) 014-2279";
-    c_.AddresseeDepartment = "Applications Engineering";
-    c_.AddressBlock = kAddress;
-    c_.UserInfo = {"Millbank Paper Co.", "12 River Street", "Suite 4", "Dayton, OH 45402",
-                   "(555) 010-3344",     "(555) 010-3345",  "jq@millbank.example", "J. Quill"};
+    // The installation and the user of the pages written out above.
+    settings_ = shell::Settings();
+    shell::Settings().CompanyAddressBlock = kAddress;
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) {
+      user_info_[static_cast<std::size_t>(i - 1)] = shell::UserInfo(i);
+      shell::UserInfo(i) = kUserInfo[static_cast<std::size_t>(i - 1)];
+    }
+    c_ = tc::TCPrintCaseOf(doc_, kDate);
+    context_.open = Opener(sheet_, request_);
+    context_.date = kDate;
+    context_.user_folder = dir_ / "usr";
+  }
+  void TearDown() override {
+    shell::Settings() = settings_;
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = user_info_[static_cast<std::size_t>(i - 1)];
   }
 
   tc::TCPrintCase Metric() const {
@@ -205,10 +213,24 @@ class TCPrint : public tc_test::TCTest {
     for (const auto& m : sink.messages) out.push_back(m.text);
     return out;
   }
+  // The results window's Print: the sheet, then the request.
+  std::vector<platform::PrintoutOutcome> PrintBoth() {
+    return {tc::PrintTCSpecSheet(doc_, context_), tc::PrintTCQuotationRequest(doc_, context_)};
+  }
 
+  static constexpr const char* kDate = "Dec 14, 2026";
+  static constexpr std::array<const char*, 8> kUserInfo = {
+      "Millbank Paper Co.", "12 River Street", "Suite 4", "Dayton, OH 45402",
+      "(555) 010-3344",     "(555) 010-3345",  "jq@millbank.example", "J. Quill"};
   fs::path dir_;
   tc::TCDocument doc_;  // the designed case
-  tc::TCPrintCase c_;
+  tc::TCPrintCase c_;   // its pages' case
+  // The document's printouts as the results window prints them, each on a
+  // recording device kept after it is dropped.
+  platform::PrintContext context_;
+  KeptPages sheet_, request_;
+  shell::InstallationSettings settings_;
+  std::array<std::string, 8> user_info_;
   // The drawing a window shows, and its target: printouts leave them alone.
   drawing::Drawing shown_;
   drawing::RenderTarget target_;
@@ -253,8 +275,8 @@ TEST_F(TCPrint, ALongDescriptionStopsShortOfFile) {
   const std::string want =
       "   Description: Evaporator vapour recompression for   File: unit7           ";
   platform::RecordingDevice sheet, request;
-  ASSERT_TRUE(tc::PrintTCSpecSheet(sheet, c_));
-  ASSERT_TRUE(tc::PrintTCQuotationRequest(&request, c_, dir_ / "unit7.TXT"));
+  ASSERT_FALSE(tc::PrintTCSpecSheetPage(sheet, c_).Failed());
+  ASSERT_FALSE(tc::PrintTCQuotationRequestPage(&request, c_, dir_ / "unit7.TXT").Failed());
   ASSERT_EQ(sheet.pages.size(), 1u);
   ASSERT_EQ(request.pages.size(), 1u);
   ASSERT_GT(sheet.pages[0].Lines().size(), 6u);
@@ -339,7 +361,7 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
 // holds no text and the address block stands below it.
 TEST_F(TCPrint, SheetPageLayout) {
   platform::RecordingDevice device;
-  ASSERT_TRUE(tc::PrintTCSpecSheet(device, c_));
+  ASSERT_EQ(tc::PrintTCSpecSheetPage(device, c_).failure, "");
   EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(device.pages.size(), 1u);
   EXPECT_EQ(device.documents_ended, 1);
@@ -372,7 +394,7 @@ TEST_F(TCPrint, RequestPageAndTextCopy) {
   platform::RecordingDevice device;
   const fs::path copy = tc::TCQuotationCopyPath(c_.FileName, dir_);
   EXPECT_EQ(copy, dir_ / "unit7.QTC.TXT");
-  ASSERT_TRUE(tc::PrintTCQuotationRequest(&device, c_, copy));
+  ASSERT_EQ(tc::PrintTCQuotationRequestPage(&device, c_, copy).failure, "");
   EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(device.pages.size(), 1u);
   Lines want = {" "};
@@ -419,30 +441,31 @@ TEST_F(TCPrint, TextCopyNames) {
 }
 
 TEST_F(TCPrint, PrintSequenceWithoutAPrinterFailure) {
-  KeptPages sheet, request;
-  const tc::TCPrintOutcome o = tc::PrintTCDocuments(c_, Opener(sheet, request), dir_ / "usr");
-  EXPECT_TRUE(o.sheet);
-  EXPECT_TRUE(o.request);
-  EXPECT_TRUE(o.pdf_outputs.empty());
+  const std::vector<platform::PrintoutOutcome> o = PrintBoth();
+  for (const platform::PrintoutOutcome& one : o) {
+    EXPECT_FALSE(one.Failed()) << one.failure;
+    EXPECT_EQ(one.saved, "");
+  }
   EXPECT_TRUE(sink.messages.empty());
-  ASSERT_EQ(sheet.pages.size(), 1u);
-  ASSERT_EQ(request.pages.size(), 1u);
-  EXPECT_EQ(sheet.pages[0].Lines()[2], "   " + kSheetStandard[3]);
-  EXPECT_EQ(request.pages[0].Lines()[2], "   " + kRequestStandard[1]);
-  EXPECT_FALSE(sheet.pages[0].strokes.empty());  // the drawing
+  ASSERT_EQ(sheet_.pages.size(), 1u);
+  ASSERT_EQ(request_.pages.size(), 1u);
+  EXPECT_EQ(sheet_.pages[0].Lines()[2], "   " + kSheetStandard[3]);
+  EXPECT_EQ(request_.pages[0].Lines()[2], "   " + kRequestStandard[1]);
+  EXPECT_FALSE(sheet_.pages[0].strokes.empty());  // the drawing
   EXPECT_TRUE(fs::exists(dir_ / "unit7.QTC.TXT"));
 }
 
-// The sheet's job fails at its end: its message, and the request is still
-// printed with its copy complete; the drawing state is put back.
+// The sheet's job fails at its end: its outcome says so, and the request is
+// still printed with its copy complete; the drawing state is put back.
 TEST_F(TCPrint, PrinterFailingAtTheEndOfTheSheet) {
-  KeptPages sheet, request;
-  const tc::TCPrintOutcome o = tc::PrintTCDocuments(c_, Opener(sheet, request, true), dir_ / "usr");
-  EXPECT_FALSE(o.sheet);
-  EXPECT_TRUE(o.request);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  482Printer error"}));
-  ASSERT_EQ(request.pages.size(), 1u);
-  EXPECT_EQ(request.pages[0].Lines().size(), 1u + 35 + 17 + 6);
+  context_.open = Opener(sheet_, request_, true);
+  const std::vector<platform::PrintoutOutcome> o = PrintBoth();
+  EXPECT_TRUE(o[0].Failed());
+  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet!  482Printer error");
+  EXPECT_FALSE(o[1].Failed()) << o[1].failure;
+  EXPECT_TRUE(sink.messages.empty());
+  ASSERT_EQ(request_.pages.size(), 1u);
+  EXPECT_EQ(request_.pages[0].Lines().size(), 1u + 35 + 17 + 6);
   std::string bytes = " \r\n";
   for (const std::string& l : kRequestStandard) bytes += "   " + l + "\r\n";
   bytes += " \r\n";
@@ -453,43 +476,46 @@ TEST_F(TCPrint, PrinterFailingAtTheEndOfTheSheet) {
 }
 
 TEST_F(TCPrint, NoPrinterAtAll) {
-  c_.FileName.clear();
-  const tc::TCPrintOutcome o = tc::PrintTCDocuments(c_, [](const std::string&) { return nullptr; }, dir_);
-  EXPECT_FALSE(o.sheet);
-  EXPECT_FALSE(o.request);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{
-                            "Error creating thermo compressor specification sheet!  482Printer error",
-                            "Error printing thermo compressor input data!   482Printer error"}));
+  doc_.TCData.TCFileName.clear();
+  context_.open = [](const std::string&) { return std::unique_ptr<platform::PageDevice>(); };
+  context_.user_folder = dir_;
+  const std::vector<platform::PrintoutOutcome> o = PrintBoth();
+  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet!  482Printer error");
+  EXPECT_EQ(o[1].failure, "Error printing thermo compressor input data!   482Printer error");
+  EXPECT_FALSE(o[0].printed || o[1].printed);
+  EXPECT_TRUE(sink.messages.empty());
   // The copy does not depend on the printer.
   EXPECT_EQ(ReadAll(dir_ / "OUT.QTC.TXT").substr(0, 3), " \r\n");
 }
 
-// Without a printer the pages go to PDF files, which one message names.
-TEST_F(TCPrint, PdfFilesNamedInOneMessage) {
+// Without a printer the pages go to PDF files, which the outcomes name.
+TEST_F(TCPrint, PdfFilesNamedInTheOutcomes) {
   struct PdfLike : KeptRecording {
     PdfLike(KeptPages& out, std::string path) : KeptRecording(out, false), path_(std::move(path)) {}
     std::string OutputDescription() const override { return path_; }
     std::string path_;
   };
-  KeptPages sheet, request;
-  const tc::TCPrintOutcome o = tc::PrintTCDocuments(
-      c_,
-      [&](const std::string& doc) -> std::unique_ptr<platform::PageDevice> {
-        if (doc == tc::kTCSheetDocName) return std::make_unique<PdfLike>(sheet, "/u/sheet.pdf");
-        return std::make_unique<PdfLike>(request, "/u/request.pdf");
-      },
-      dir_);
-  EXPECT_TRUE(o.sheet && o.request);
-  EXPECT_EQ(o.pdf_outputs, (std::vector<std::string>{"/u/sheet.pdf", "/u/request.pdf"}));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{
-                            "No printer is installed.  The thermo compressor printouts were saved as\r\n"
-                            "/u/sheet.pdf\r\n/u/request.pdf"}));
+  context_.open = [&](const std::string& doc) -> std::unique_ptr<platform::PageDevice> {
+    if (doc == tc::kTCSheetDocName) return std::make_unique<PdfLike>(sheet_, "/u/sheet.pdf");
+    return std::make_unique<PdfLike>(request_, "/u/request.pdf");
+  };
+  const std::vector<platform::PrintoutOutcome> o = PrintBoth();
+  EXPECT_TRUE(o[0].printed && o[1].printed);
+  EXPECT_EQ(o[0].saved, "/u/sheet.pdf");
+  EXPECT_EQ(o[1].saved, "/u/request.pdf");
+  EXPECT_TRUE(sink.messages.empty());
 }
 
+// The copy that cannot be written is named with its cause; the page is
+// printed all the same.
 TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
   platform::RecordingDevice device;
-  EXPECT_FALSE(tc::PrintTCQuotationRequest(&device, c_, dir_ / "no such folder" / "x.QTC.TXT"));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error printing thermo compressor input data!   76Path not found"}));
+  const fs::path copy = dir_ / "no such folder" / "x.QTC.TXT";
+  const platform::PrintoutOutcome o = tc::PrintTCQuotationRequestPage(&device, c_, copy);
+  EXPECT_TRUE(o.printed);
+  EXPECT_EQ(o.failure, "Error printing thermo compressor input data!   76Path not found\r\n"
+                       "The text copy could not be saved as\r\n" + copy.string());
+  EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(device.pages.size(), 1u);
   EXPECT_EQ(device.documents_ended, 1);
 }
@@ -512,7 +538,7 @@ TEST_F(TCPrint, DrawingPlacementOnThePage) {
     const auto sheet = std::make_unique<drawing::Drawing>();
     sheet->DrawingModel.SheetSizes(7) = {k.width, k.height};
     platform::RecordingDevice device;
-    ASSERT_TRUE(tc::PrintTCSpecSheet(*sheet, c_, [&] { return &device; }));
+    ASSERT_FALSE(tc::PrintTCSpecSheetPage(*sheet, c_, [&] { return &device; }).Failed());
     const double PW = device.PageWidthTwips(), PH = device.PageHeightTwips();
     ASSERT_EQ(device.pages.size(), 1u);
     const auto& strokes = device.pages[0].strokes;
@@ -568,7 +594,7 @@ TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
 
   platform::RecordingDevice device;
   const auto sheet = std::make_unique<drawing::Drawing>();
-  ASSERT_TRUE(tc::PrintTCSpecSheet(*sheet, c_, [&] { return &device; }));
+  ASSERT_FALSE(tc::PrintTCSpecSheetPage(*sheet, c_, [&] { return &device; }).Failed());
   const auto& strokes = device.pages.at(0).strokes;
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, nullptr);
@@ -613,8 +639,9 @@ TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
 TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
   platform::RecordingDevice device;
   device.fail_on_end = true;
-  EXPECT_FALSE(tc::PrintTCSpecSheet(device, c_));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  482Printer error"}));
+  EXPECT_EQ(tc::PrintTCSpecSheetPage(device, c_).failure,
+            "Error creating thermo compressor specification sheet!  482Printer error");
+  EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, nullptr);
   EXPECT_EQ(device.ScaleWidth(), 11520);
@@ -631,15 +658,15 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   fs::create_directories(program / "pgmfiles");
   shell::SetProgramFolders(program, {});
   bool opened = false;
-  EXPECT_FALSE(tc::PrintTCSpecSheet(c_, [&]() -> platform::PageDevice* {
+  const platform::PrintoutOutcome sheet = tc::PrintTCSpecSheetPage(c_, [&]() -> platform::PageDevice* {
     opened = true;
     return nullptr;
-  }));
+  });
   EXPECT_FALSE(opened);
   const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 2u);
+  ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Drawing file read failed...ERROR: ", 0), 0u) << messages[0];
-  EXPECT_EQ(messages[1], "Error creating thermo compressor specification sheet!  53File not found");
+  EXPECT_EQ(sheet.failure, "Error creating thermo compressor specification sheet!  53File not found");
   EXPECT_EQ(target_.MonoPrint, 0);
 
   // The panel's preparation: failure, and no entities of an earlier drawing.
@@ -651,26 +678,26 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   const auto& m = shown_.DrawingModel;
   EXPECT_EQ(m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count, 0);
 
-  // The whole print sequence: the sheet's message, the request printed.
+  // The whole print sequence: the sheet's failure, the request printed.
   sink.messages.clear();
-  KeptPages sheet, request;
-  const tc::TCPrintOutcome o = tc::PrintTCDocuments(c_, Opener(sheet, request), dir_);
-  EXPECT_FALSE(o.sheet);
-  EXPECT_TRUE(o.request);
-  EXPECT_TRUE(sheet.pages.empty());
-  EXPECT_EQ(request.pages.size(), 1u);
+  const std::vector<platform::PrintoutOutcome> o = PrintBoth();
+  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet!  53File not found");
+  EXPECT_FALSE(o[1].Failed()) << o[1].failure;
+  EXPECT_TRUE(sheet_.pages.empty());
+  EXPECT_EQ(request_.pages.size(), 1u);
 }
 
 TEST_F(TCPrint, SheetWithoutExtentIsRefused) {
   const auto sheet = std::make_unique<drawing::Drawing>();
   for (int i = 0; i <= drawing::kSheetSizes; ++i) sheet->DrawingModel.SheetSizes(i) = {0, 0};
   bool opened = false;
-  EXPECT_FALSE(tc::PrintTCSpecSheet(*sheet, c_, [&]() -> platform::PageDevice* {
-    opened = true;
-    return nullptr;
-  }));
+  EXPECT_EQ(tc::PrintTCSpecSheetPage(*sheet, c_, [&]() -> platform::PageDevice* {
+              opened = true;
+              return nullptr;
+            }).failure,
+            "Error creating thermo compressor specification sheet!  11Division by zero");
   EXPECT_FALSE(opened);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error creating thermo compressor specification sheet!  11Division by zero"}));
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 // --- The drawing's values -------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "../common/full_disk.h"
 #include "drawing/drawing_file.h"
 #include "drawing/drawing_model.h"
 #include "drawing/drawing_panel.h"
@@ -196,6 +197,36 @@ TEST_F(TCDrawingWindowTest, WithoutAPrinterTheWindowWritesPdfFiles) {
     EXPECT_NE(text.find(e.path().string()), std::string::npos) << text;
   }
   EXPECT_EQ(pdfs, 2);
+  EXPECT_EQ(f->CurrentView(), 0);
+}
+
+// Print on a full disk, the pages going to PDF files: one message names
+// both documents with the error, each PDF and the request's text copy on a
+// line of its own; nothing of the files is left.
+TEST_F(TCDrawingWindowTest, AFullDiskIsToldOnceNamingEveryFileAndItsCause) {
+  const fs::path dir = fs::path(folder_->path().toStdString()) / "pdf";
+  fs::create_directories(dir);
+  GivePrinter([&dir](const std::string& job) {
+    return platform::OpenPdfDevice(dir / (job == tc::kTCSheetDocName ? "sheet.pdf" : "request.pdf"));
+  });
+  TCform* f = Designed();
+  ASSERT_NE(f, nullptr);
+  sink_.messages.clear();
+  {
+    fixture::FullDisk full;
+    f->mnuPrint->trigger();
+    Pump();
+  }
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text,
+            "Error creating thermo compressor specification sheet!  61Disk full\r\n"
+            "The printout could not be saved as\r\n" + (dir / "sheet.pdf").string() + "\r\n\r\n"
+            "Error printing thermo compressor input data!   61Disk full\r\n"
+            "The text copy could not be saved as\r\n" + (usrfiles_ / "OUT.QTC.TXT").string() + "\r\n"
+            "Error printing thermo compressor input data!   61Disk full\r\n"
+            "The printout could not be saved as\r\n" + (dir / "request.pdf").string());
+  EXPECT_TRUE(fs::is_empty(dir));
+  EXPECT_FALSE(fs::exists(usrfiles_ / "OUT.QTC.TXT"));
   EXPECT_EQ(f->CurrentView(), 0);
 }
 

@@ -96,6 +96,10 @@ class DocumentRecorder {
     jobs_.push_back(std::make_unique<platform::RecordingDevice>());
     return jobs_.back().get();
   }
+  // Keeps what the printout's outcome says failed (nothing when empty).
+  void Note(const std::string& failure) {
+    if (!failure.empty()) failures_.push_back(failure);
+  }
 
   std::string Text(const platform::RecordingSink& sink) const {
     // A job's device starts with an empty page: a job that printed nothing
@@ -137,11 +141,13 @@ class DocumentRecorder {
       }
     }
     for (const auto& m : sink.messages) out += "message " + Quoted(m.text) + "\n";
+    for (const std::string& f : failures_) out += "message " + Quoted(f) + "\n";
     return out;
   }
 
  private:
   std::vector<std::unique_ptr<platform::RecordingDevice>> jobs_;
+  std::vector<std::string> failures_;
 };
 
 std::string ReadBytes(const fs::path& path) {
@@ -237,7 +243,8 @@ std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const fs::p
   }));
   const fs::path copy = scratch / (fs::path(doc.JetFileTitle).stem().string() + ".TXT");
   out.push_back(Record("request", [&](DocumentRecorder& r) {
-    reports::PrintQuotationRequestPage(*r.NewJob(), reports::QuotationCaseFromDesign(doc, kFixedPrintDate), copy);
+    r.Note(reports::PrintQuotationRequestPage(r.NewJob(), reports::QuotationCaseFromDesign(doc, kFixedPrintDate), copy)
+               .failure);
   }));
   out.push_back({"request_copy", TakeCopy(copy)});
   out.push_back(Record("drawings", [&doc](DocumentRecorder& r) {
@@ -291,10 +298,10 @@ CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const fs::pat
   namespace tc = thermocompressor;
   CasePages out;
   const tc::TCPrintCase c = tc::TCPrintCaseOf(doc, kFixedPrintDate);
-  out.documents.push_back(Record("sheet", [&](DocumentRecorder& r) { tc::PrintTCSpecSheet(*r.NewJob(), c); }));
+  out.documents.push_back(Record("sheet", [&](DocumentRecorder& r) { r.Note(tc::PrintTCSpecSheetPage(*r.NewJob(), c).failure); }));
   const fs::path copy = scratch / (doc.TCData.TCFileTitle + ".TXT");
   out.documents.push_back(
-      Record("request", [&](DocumentRecorder& r) { tc::PrintTCQuotationRequest(r.NewJob(), c, copy); }));
+      Record("request", [&](DocumentRecorder& r) { r.Note(tc::PrintTCQuotationRequestPage(r.NewJob(), c, copy).failure); }));
   out.documents.push_back({"request_copy", TakeCopy(copy)});
   out.ok = true;
   return out;

@@ -89,21 +89,22 @@ const std::vector<Writer>& Writers() {
          said = Shown([&] { ok = shell::WriteUserInfo(p); });
          return ok;
        }},
+      // The request printouts name a copy they could not write in their
+      // outcome.
       {"CASE.TXT",
        [](const fs::path& p, std::string& said) {
-         bool ok = false;
          platform::RecordingDevice device;
-         said = Shown([&] { ok = reports::PrintQuotationRequestPage(device, reports::QuotationCase(), p); });
-         return ok;
+         const platform::PrintoutOutcome out = reports::PrintQuotationRequestPage(&device, reports::QuotationCase(), p);
+         said = out.failure;
+         return !out.Failed();
        }},
       {"CASE.QTC.TXT",
        [](const fs::path& p, std::string& said) {
-         bool ok = false;
          platform::RecordingDevice device;
-         said = Shown([&] {
-           ok = thermocompressor::PrintTCQuotationRequest(&device, thermocompressor::TCPrintCase(), p);
-         });
-         return ok;
+         const platform::PrintoutOutcome out =
+             thermocompressor::PrintTCQuotationRequestPage(&device, thermocompressor::TCPrintCase(), p);
+         said = out.failure;
+         return !out.Failed();
        }},
   };
   return writers;
