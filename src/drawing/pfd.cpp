@@ -9,13 +9,11 @@
 #include "drawing/print_drawing.h"
 #include "drawing/render.h"
 #include "platform/files.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/page_device.h"
 #include "platform/seq_reader.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
-#include "platform/program_paths.h"
 #include "shell/settings.h"
 
 namespace drawing {
@@ -24,8 +22,6 @@ const char* const kPFDErrorMessage =
     "An error has occurred reading the process flow diagram file (PFD.DTA).  Check to make sure this file is "
     "in the 'pgmfiles' directory of the Kestrova program.  If not, try re-installing Kestrova.  If the "
     "problem persists, contact Oxbrin Corporation.";
-
-PFDTemplatesRec program_templates;
 
 namespace {
 
@@ -167,21 +163,12 @@ bool ParsePFDData(const std::string& bytes, PFDTemplatesRec& out) {
   return true;
 }
 
-bool ReadPFDData(const std::filesystem::path& file) {
+std::optional<PFDTemplatesRec> ReadPFDData(const std::filesystem::path& file) {
   const auto bytes = platform::ReadBytes(file);
-  PFDTemplatesRec staged;
-  if (!bytes || !ParsePFDData(std::string(bytes->begin(), bytes->end()), staged)) {
-    program_templates = PFDTemplatesRec{};
-    platform::ShowMessage(kPFDErrorMessage);
-    return false;
-  }
-  program_templates = staged;
-  return true;
+  PFDTemplatesRec templates;
+  if (!bytes || !ParsePFDData(std::string(bytes->begin(), bytes->end()), templates)) return std::nullopt;
+  return templates;
 }
-
-const PFDTemplatesRec& PFDTemplates() { return program_templates; }
-
-bool ReadPFDData() { return ReadPFDData(shell::PgmFile("PFD.DTA")); }
 
 // ---------------------------------------------------------------------------
 
@@ -384,27 +371,17 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
   return true;
 }
 
-bool LayoutPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
-               const PFDPrinter& printer) {
-  return LayoutPFD(PFDTemplates(), drawing, components, design, printer);
-}
-
 bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
               const PFDDesign& design, const PFDPrinter& printer) {
   components = BuildPFDComponents(design);
   return LayoutPFD(templates, drawing, components, design, printer);
 }
 
-bool BuildPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
-              const PFDPrinter& printer) {
-  return BuildPFD(PFDTemplates(), drawing, components, design, printer);
-}
-
-bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer) {
+bool BuildPFD(const PFDTemplatesRec& templates, const PFDDesign& design, const PFDPrinter& printer) {
   // The diagram's own drawing: the one the results window shows stays as it is.
   const auto drawing = std::make_unique<Drawing>();
   PFDComponentsRec components;
-  return BuildPFD(*drawing, components, design, printer);
+  return BuildPFD(templates, *drawing, components, design, printer);
 }
 
 void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printer) {

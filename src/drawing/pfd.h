@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -49,23 +50,20 @@ using PFDLabels = std::array<std::string, 10>;
 
 struct PFDTemplatesRec {
   PFDSymbol Jet, Condenser, Pump;
-  // Whether the last read of the file was complete; the diagram prints only
-  // from templates that were read whole.
+  // Whether the templates were read whole; the diagram prints only from
+  // templates that were.
   bool Valid = false;
 };
-// The templates as ReadPFDData last read them. Only the reader writes them; a
-// test that wants other templates passes its own to LayoutPFD or BuildPFD.
-const PFDTemplatesRec& PFDTemplates();
 
 // Parses the whole text of a symbol file into `out`. True only when all
 // three sections are present and complete, every value is a number and
 // every code (pen, transform, end flag, origin, frame, width factor) fits in
 // 16 bits; a section that occurs twice is read twice, the later winning.
 bool ParsePFDData(const std::string& bytes, PFDTemplatesRec& out);
-// Reads pgmfiles/PFD.DTA into PFDTemplates(). On any failure the file's
-// message is shown, the templates are marked invalid and false is returned.
-bool ReadPFDData();
-bool ReadPFDData(const std::filesystem::path& file);
+// The templates of the symbol file `file` (pgmfiles/PFD.DTA), read afresh
+// for each diagram; nullopt when the file cannot be read whole, which the
+// printout tells with kPFDErrorMessage.
+std::optional<PFDTemplatesRec> ReadPFDData(const std::filesystem::path& file);
 
 // ---------------------------------------------------------------------------
 // The design as the diagram sees it
@@ -151,19 +149,16 @@ PFDComponentsRec BuildPFDComponents(const PFDDesign& design);
 using PFDPrinter = std::function<platform::PageDevice*()>;
 
 // Fills `components` from the design, lays the diagram out in `drawing`
-// and prints it. Returns false when nothing was printed (no components, or
-// templates not read). A failing printer throws std::runtime_error.
-bool BuildPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
-              const PFDPrinter& printer);
-bool LayoutPFD(Drawing& drawing, PFDComponentsRec& components, const PFDDesign& design,
-               const PFDPrinter& printer);
-// The same from the given templates in place of the program's.
+// from the symbols of `templates` and prints it (LayoutPFD: from the
+// components as they are). Returns false when nothing was printed (no
+// components, or templates not read whole). A failing printer throws
+// std::runtime_error.
 bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
               const PFDDesign& design, const PFDPrinter& printer);
 bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
                const PFDDesign& design, const PFDPrinter& printer);
 // The same in a drawing and component list of its own.
-bool BuildPFD(const PFDDesign& design, const PFDPrinter& printer);
+bool BuildPFD(const PFDTemplatesRec& templates, const PFDDesign& design, const PFDPrinter& printer);
 
 // The values a symbol shows, in the order of its labels.
 struct PFDJetValues {
@@ -181,14 +176,13 @@ struct PFDPumpValues {
   float SuctionPressure = 0, SuctionTemp = 0, DischargePressure = 0, DischargeTemp = 0;
   float SealWaterFlow = 0, SealWaterIn = 0, SealWaterOut = 0;
 };
-// Adds a symbol with its values at (X, Y) to `m`, drawn from the given
-// template (by default the program's).
+// Adds a symbol with its values at (X, Y) to `m`, drawn from `symbol`.
 void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues& values, int Metric,
-                     const PFDSymbol& symbol = PFDTemplates().Jet);
+                     const PFDSymbol& symbol);
 void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCondenserValues& values, int Metric,
-                           const PFDSymbol& symbol = PFDTemplates().Condenser);
+                           const PFDSymbol& symbol);
 void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& values, int Metric,
-                      const PFDSymbol& symbol = PFDTemplates().Pump);
+                      const PFDSymbol& symbol);
 
 // Adds the title block to `drawing` and prints it on `printer` (one
 // landscape page); the printer is put back on every way out. A failing end

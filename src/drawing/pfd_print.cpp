@@ -9,6 +9,7 @@
 #include "drawing/preliminary_drawings.h"
 #include "jetui/jet_document.h"
 #include "platform/page_device.h"
+#include "platform/program_paths.h"
 
 namespace drawing {
 
@@ -43,12 +44,19 @@ platform::PrintoutOutcome Outcome(const std::string& saved_as, const std::unique
 }  // namespace
 
 platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintContext& context) {
-  if (!ReadPFDData()) return {};
+  // The symbols are read afresh for each diagram; a file that cannot be
+  // read whole prints nothing.
+  const std::optional<PFDTemplatesRec> templates = ReadPFDData(shell::PgmFile("PFD.DTA"));
+  if (!templates) {
+    platform::PrintoutOutcome out;
+    out.failure = kPFDErrorMessage;
+    return out;
+  }
   std::unique_ptr<platform::PageDevice> device;
   const PFDDesign design = PFDDesignFromResults(doc, doc.Design().NStages, context.date);
   return Outcome("No printer is installed.  The process flow diagram was saved as ", device, [&] {
     // The printer is opened only once there is a diagram to print.
-    return BuildPFD(design, [&]() -> platform::PageDevice* {
+    return BuildPFD(*templates, design, [&]() -> platform::PageDevice* {
       device = context.open(kProcessFlowDiagramJob);
       if (!device || !device->Ok()) throw std::runtime_error("The printer could not be opened.");
       return device.get();

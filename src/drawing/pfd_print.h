@@ -15,9 +15,10 @@ namespace drawing {
 inline constexpr const char* kProcessFlowDiagramJob = "Kestrova Process Flow Diagram";
 inline constexpr const char* kDrawingsJob = "Kestrova Preliminary Drawings";
 
-// The flow diagram of the document's design. A printer that cannot be
-// opened or fails is named in the outcome's failure (the print command
-// tells it); a diagram file that cannot be read has told the user itself.
+// The flow diagram of the document's design, from the symbols of
+// pgmfiles/PFD.DTA read for this diagram. A symbol file that cannot be read
+// whole is the outcome's failure (kPFDErrorMessage); so is a printer that
+// cannot be opened or fails, a failure the printout does not trap.
 platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintContext& context);
 
 // The preliminary drawings of the document's components. A printer that

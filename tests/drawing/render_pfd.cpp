@@ -57,10 +57,10 @@ PFDDesign Sample(int stages, bool condensers, bool pump) {
   return d;
 }
 
-bool PrintTo(const std::filesystem::path& pdf, const PFDDesign& d) {
+bool PrintTo(const std::filesystem::path& pdf, const PFDTemplatesRec& templates, const PFDDesign& d) {
   auto page = platform::OpenPdfDevice(pdf);
   if (!page || !page->Ok()) return false;
-  return BuildPFD(d, [&] { return page.get(); });
+  return BuildPFD(templates, d, [&] { return page.get(); });
 }
 
 }  // namespace
@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path pgm = KESTROVA_PGMFILES_DIR;
   platform::RecordingSink sink;
   if (!InitDrawing(pgm / "DRAWTEXT.DTA", sink)) return 1;
-  if (!ReadPFDData(pgm / "PFD.DTA")) return 1;
+  const std::optional<PFDTemplatesRec> templates = ReadPFDData(pgm / "PFD.DTA");
+  if (!templates) return 1;
 
   PFDDesign one = Sample(1, false, false);
   PFDDesign four = Sample(2, true, false);
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
       {"pfd_one.pdf", one}, {"pfd_four.pdf", four}, {"pfd_seven.pdf", seven},
       {"pfd_pump_last.pdf", pump}, {"pfd_four_metric.pdf", metric}};
   for (const auto& [name, d] : cases)
-    if (!PrintTo(out / name, d)) return 1;
+    if (!PrintTo(out / name, *templates, d)) return 1;
 
   auto page = platform::OpenPdfDevice(out / "tail_leg_sketch.pdf");
   const auto texts =

@@ -85,9 +85,9 @@ class ProcessFlowDiagram : public DrawingTest {
   bool Print(const PFDDesign& d) {
     return BuildPFD(templates_, drawing_, components_, d, [this] { return &page_; });
   }
-  // The same from the templates the program read last.
-  bool PrintFromProgramTemplates(const PFDDesign& d) {
-    return BuildPFD(drawing_, components_, d, [this] { return &page_; });
+  // The same from templates of the caller's.
+  bool PrintFrom(const PFDTemplatesRec& templates, const PFDDesign& d) {
+    return BuildPFD(templates, drawing_, components_, d, [this] { return &page_; });
   }
 
   // The labels of each symbol in order, from the texts of the model.
@@ -167,7 +167,9 @@ TEST_F(ProcessFlowDiagram, KeysAreFoundWithBlanksAroundThemButNotInLowerCase) {
   EXPECT_FALSE(ParsePFDData(Replace(ShippedFile(), "\"DATA CNDPFD\"", "\"data cndpfd\""), t));
 }
 
-TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
+// A damaged symbol file is refused whole and quietly (the printout tells
+// its message); templates not read whole draw no symbol and print no page.
+TEST_F(ProcessFlowDiagram, EachDamagedFileIsRefusedWholeAndPrintsNothing) {
   const std::string good = ShippedFile();
   const std::string jetEnd = good.substr(0, good.find("\"DATA CNDPFD\""));
   struct Case {
@@ -190,22 +192,22 @@ TEST_F(ProcessFlowDiagram, EachDamagedFileShowsTheMessageAndPrintsNothing) {
   write(dir / "GOOD.DTA", good);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(ReadPFDData(dir / "GOOD.DTA"));
-    ASSERT_TRUE(PFDTemplates().Valid);
+    const std::optional<PFDTemplatesRec> good_read = ReadPFDData(dir / "GOOD.DTA");
+    ASSERT_TRUE(good_read && good_read->Valid);
     const auto file = dir / "PFD.DTA";
     write(file, c.bytes);
     sink_.messages.clear();
     EXPECT_FALSE(ReadPFDData(file));
-    ASSERT_EQ(sink_.messages.size(), 1u);
-    EXPECT_EQ(sink_.messages[0].text, kPFDErrorMessage);
-    // No symbol of the earlier read is drawn, and no page is printed.
-    EXPECT_FALSE(PrintFromProgramTemplates(TwoStages()));
+    EXPECT_TRUE(sink_.messages.empty());
+    // Templates not read whole: no symbol is drawn, and no page is printed.
+    PFDTemplatesRec refused;
+    EXPECT_FALSE(ParsePFDData(c.bytes, refused));
+    EXPECT_FALSE(PrintFrom(refused, TwoStages()));
     EXPECT_EQ(drawing_.DrawingModel.Lines.Count, 0);
     EXPECT_EQ(page_.documents_ended, 0);
   }
-  sink_.messages.clear();
   EXPECT_FALSE(ReadPFDData(dir / "NONE.DTA"));
-  EXPECT_EQ(sink_.messages.size(), 1u);
+  EXPECT_TRUE(sink_.messages.empty());
   std::filesystem::remove_all(dir);
 }
 

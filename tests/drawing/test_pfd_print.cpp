@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 
 #include "../jetui/test_frmJET0_fixture.h"
 #include "design/design_model.h"
@@ -16,6 +17,7 @@
 #include "drawing/stroke_font.h"
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
+#include "platform/program_paths.h"
 
 namespace jetui::test {
 namespace {
@@ -90,6 +92,35 @@ TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) 
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   EXPECT_EQ(ViewerPanel(w)->Target().MonoPrint, 0);
   EXPECT_EQ(ViewerPanel(w)->Target().DrawingDevice, nullptr);
+}
+
+// The symbols are read for each diagram: a damaged symbol file opens no
+// printer and is told once by the print command; once the file is whole
+// again the next print draws from it.
+TEST_F(PrintProcessFlowDiagram, ADamagedSymbolFileIsToldOnceAndReadAgainNextTime) {
+  int opened = 0;
+  std::vector<platform::RecordingDevice::Page> pages;
+  devices_ = [&] {
+    ++opened;
+    return std::make_unique<KeptPage>(&pages, false);
+  };
+  frmJET0* w = Design("TWO_STAGE_HS.JET");
+  ASSERT_NE(w, nullptr);
+  const std::filesystem::path program = std::filesystem::path(folder_->path().toStdString()) / "damaged";
+  std::filesystem::create_directories(program / "pgmfiles");
+  std::ofstream(program / "pgmfiles" / "PFD.DTA") << "\"DATA JETPFD\"\r\n1,2\r\n";
+  shell::SetProgramFolders(program, {});
+  Print(w);
+  EXPECT_EQ(opened, 0);
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text, drawing::kPFDErrorMessage);
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+
+  shell::SetProgramFolders(folder_->path().toStdString(), {});
+  Print(w);
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(pages.size(), 1u);
 }
 
 TEST_F(PrintProcessFlowDiagram, WithoutAPrinterThePdfIsNamedInAMessage) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -252,7 +253,9 @@ std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const fs::p
                                       drawing::CurrentDrawingsHeader(doc, kFixedPrintDate));
   }));
   out.push_back(Record("pfd", [&doc](DocumentRecorder& r) {
-    drawing::BuildPFD(drawing::PFDDesignFromResults(doc, doc.Design().NStages, kFixedPrintDate),
+    const std::optional<drawing::PFDTemplatesRec> templates = drawing::ReadPFDData(shell::PgmFile("PFD.DTA"));
+    if (!templates) return r.Note(drawing::kPFDErrorMessage);
+    drawing::BuildPFD(*templates, drawing::PFDDesignFromResults(doc, doc.Design().NStages, kFixedPrintDate),
                       [&r] { return r.NewJob(); });
   }));
   return out;
