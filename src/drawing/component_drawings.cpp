@@ -43,8 +43,9 @@ bool FlangedSize(const OptionalInches& v) { return v && *v > 2.0f; }
 // Loads the template `name` from pgmfiles/, replaces its placeholders in the
 // order given and removes the extension lines left without a dimension;
 // returns the load status.
-Int16 LoadFilled(DrawingModelRec& m, const std::string& name, const Placeholders& texts) {
-  const Int16 err = ReadDrawingFile(m, shell::PgmFile(name), 0);
+Int16 LoadFilled(DrawingModelRec& m, const std::string& name, const Placeholders& texts,
+                 platform::MessageSink& sink) {
+  const Int16 err = ReadDrawingFile(m, shell::PgmFile(name), 0, sink);
   if (err != 0) return err;
   for (const Placeholder& p : texts) ReplaceDrawingText(m, p.tag, p.text);
   RemoveUnusedExtensionLines(m);
@@ -76,7 +77,7 @@ std::string SurfaceCondenserTemplate(const std::string& Front, const std::string
   return "N" + Front + "E" + Rear + (even ? "E" : "O") + ".CAD";
 }
 
-Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& v, Int16 Metric) {
+Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& v, Int16 Metric, platform::MessageSink& sink) {
   const bool metric = Metric == 1;
   Placeholders texts = {
       {"A?", Length(v.A, metric)},
@@ -88,14 +89,16 @@ Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& v, Int16 M
   };
   if (FlangedSize(v.Motive)) texts.push_back(kFlanged);
   texts.push_back({"DESCRIPTION?", v.Designation});
-  return LoadFilled(m, "NJET.CAD", texts);
+  return LoadFilled(m, "NJET.CAD", texts, sink);
 }
 
-Int16 PrepareJetDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage, const Int16& Metric) {
-  return PrepareJetDrawingFrom(m, JetStageResults(doc, Stage), Metric);
+Int16 PrepareJetDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage, const Int16& Metric,
+                        platform::MessageSink& sink) {
+  return PrepareJetDrawingFrom(m, JetStageResults(doc, Stage), Metric, sink);
 }
 
-Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond) {
+Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond,
+                                     platform::MessageSink& sink) {
   const SurfaceCondenserValues v = SurfaceCondenserResults(doc, Cond);
   const bool metric = DesignInMetric(doc);
   static const char* const kDims[7] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
@@ -111,10 +114,11 @@ Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocumen
   texts.insert(texts.end(), connections.begin(), connections.end());
   if (FlangedSize(v.CondensateOut)) texts.push_back(kFlanged);
   texts.push_back({"DESCRIPTION?", v.Designation});
-  return LoadFilled(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical), texts);
+  return LoadFilled(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical), texts, sink);
 }
 
-Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond) {
+Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond,
+                                        platform::MessageSink& sink) {
   const BarometricCondenserValues v = BarometricCondenserResults(doc, Cond);
   const bool metric = DesignInMetric(doc);
   return LoadFilled(m, "NBARO.CAD",
@@ -130,10 +134,12 @@ Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocu
                         {"WI?", PipeSizeText(v.WaterIn)},
                         {"WO?", PipeSizeText(v.WaterOut)},
                         {"DESCRIPTION?", v.Description},
-                    });
+                    },
+                    sink);
 }
 
-Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage) {
+Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage,
+                         platform::MessageSink& sink) {
   const PumpValues v = PumpResults(doc, Stage);
   const bool metric = DesignInMetric(doc);
   // The seal liquid and the pump's own connections are written as inch
@@ -147,16 +153,17 @@ Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, cons
                         {"VI?", InchLengthText(v.Suction)},
                         {"VO?", InchLengthText(v.Discharge)},
                         {"DESCRIPTION?", v.Designation},
-                    });
+                    },
+                    sink);
 }
 
 Int16 PrepareComponentDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, Int16 Kind, Int16 Number,
-                              Int16 Metric) {
+                              Int16 Metric, platform::MessageSink& sink) {
   switch (Kind) {
-    case 1: return PrepareJetDrawing(m, doc, Number, Metric);
-    case 2: return PrepareSurfaceCondenserDrawing(m, doc, Number);
-    case 3: return PrepareBarometricCondenserDrawing(m, doc, Number);
-    case 4: return PrepareLRVPDrawing(m, doc, Number);
+    case 1: return PrepareJetDrawing(m, doc, Number, Metric, sink);
+    case 2: return PrepareSurfaceCondenserDrawing(m, doc, Number, sink);
+    case 3: return PrepareBarometricCondenserDrawing(m, doc, Number, sink);
+    case 4: return PrepareLRVPDrawing(m, doc, Number, sink);
     default: return 1;
   }
 }

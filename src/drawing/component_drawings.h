@@ -10,12 +10,13 @@
 // produce leaves its text empty.
 //
 // Each preparer returns the template's load status: 0 loaded and filled,
-// 1 the template could not be read (the reader has shown its message and
-// the model holds no entities).
+// 1 the template could not be read (the reader has shown its message on
+// `sink` and the model holds no entities).
 #include <string>
 
 #include "drawing/component_values.h"
 #include "drawing/drawing_model.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace drawing {
@@ -41,24 +42,28 @@ std::string SurfaceCondenserTemplate(const std::string& Front, const std::string
 // The ejector drawing NJET.CAD from one stage's values; Metric = 1 selects
 // metric lengths, any other value inches. The thermo-compressor shows its
 // own stage through this.
-Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& Values, Int16 Metric);
+Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& Values, Int16 Metric,
+                            platform::MessageSink& sink);
 
 // The ejector of stage Stage (1..5) of the document's design.
 Int16 PrepareJetDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage,
-                        const Int16& Metric);
+                        const Int16& Metric, platform::MessageSink& sink);
 // The shell-and-tube condenser of slot Cond (1..3); units from the design
 // input.
-Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond);
+Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond,
+                                     platform::MessageSink& sink);
 // The direct-contact condenser of slot Cond (1..3), NBARO.CAD.
-Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond);
+Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond,
+                                        platform::MessageSink& sink);
 // The selected liquid ring pump of stage Stage, NLRVP.CAD.
-Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage);
+Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage,
+                         platform::MessageSink& sink);
 
 // The preparer of a strip entry's kind (1 ejector stage, 2 surface
 // condenser, 3 barometric condenser, 4 liquid ring pump) with its stage or
 // slot number; Metric as for PrepareJetDrawing. A kind outside 1..4 loads
 // nothing and returns 1.
 Int16 PrepareComponentDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, Int16 Kind, Int16 Number,
-                              Int16 Metric);
+                              Int16 Metric, platform::MessageSink& sink);
 
 }  // namespace drawing

@@ -238,10 +238,6 @@ Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path
   return ErrFlag;
 }
 
-Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode) {
-  return ReadDrawingFile(DrawingModel, Path, Mode, platform::Sink());
-}
-
 void ReplaceDrawingText(DrawingModelRec& m, const std::string& Tag, const std::string& NewText) {
   const std::string tag = platform::Trim(platform::Utf8ToCp1252(Tag));
   const std::string text = platform::Utf8ToCp1252(NewText);

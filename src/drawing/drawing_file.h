@@ -22,10 +22,6 @@ namespace drawing {
 // and 1 is returned; 0 when the template was adopted. `Mode` is not used.
 Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode,
                       platform::MessageSink& sink);
-// The same, reporting to the program's sink: left only for the callers not
-// yet given a sink (the component drawings' preparers, and tests that load
-// their templates as they do). Everything else passes its own.
-Int16 ReadDrawingFile(DrawingModelRec& DrawingModel, const std::filesystem::path& Path, Int16 Mode);
 
 // Parses template bytes into `staging` (a copy of the model to fill).
 // Returns 0 on success, else the failing error's number, with its

@@ -1,14 +1,19 @@
 #include "drawing/pfd_print.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "design/design_model.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
 #include "jetui/jet_document.h"
+#include "platform/message_sink.h"
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "platform/program_paths.h"
 
 namespace drawing {
@@ -66,7 +71,10 @@ platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc,
 
 platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   std::unique_ptr<platform::PageDevice> device;
-  return Outcome("No printer is installed.  The drawings were saved as ", device, [&] {
+  // A template that cannot be read leaves its cell empty; why goes to the
+  // print command with the outcome, each text once.
+  platform::RecordingSink templates;
+  platform::PrintoutOutcome out = Outcome("No printer is installed.  The drawings were saved as ", device, [&] {
     // One device serves both jobs of a seven-component system; without a
     // printer each job becomes its own PDF file.
     return PrintPreliminaryDrawings(
@@ -75,8 +83,15 @@ platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const pla
                  if (!device) device = context.open(kDrawingsJob);
                  return device.get();
                },
-               CurrentDrawingsHeader(doc, context.date)) > 0;
+               CurrentDrawingsHeader(doc, context.date), templates) > 0;
   });
+  std::vector<std::string> told;
+  for (const platform::RecordingSink::Message& m : templates.messages) {
+    if (std::find(told.begin(), told.end(), m.text) != told.end()) continue;
+    told.push_back(m.text);
+    out.failure = platform::JoinLines(out.failure, m.text);
+  }
+  return out;
 }
 
 }  // namespace drawing

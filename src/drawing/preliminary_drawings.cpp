@@ -52,7 +52,7 @@ namespace {
 
 // One print job of the given strip entries (slots first_slot onward).
 void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& doc, const DrawingsHeader& header,
-                      int first_slot, int last_slot) {
+                      int first_slot, int last_slot, platform::MessageSink& sink) {
   DrawingPrintScope scope(printer);
   printer.SetDrawWidth(3);
   printer.SetOrientation(1);
@@ -73,7 +73,7 @@ void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& d
     const Int16 number = doc.ComponentImageState(entry, 2);
     // A drawing that could not be prepared (its template failed, or a kind
     // without a drawing) leaves its cell empty.
-    if (PrepareComponentDrawing(drawing->DrawingModel, doc, kind, number, metric) != 0) continue;
+    if (PrepareComponentDrawing(drawing->DrawingModel, doc, kind, number, metric, sink) != 0) continue;
 
     const DrawingModelRec& m = drawing->DrawingModel;
     const int sheet = std::clamp<int>(m.DrawingHeader.SheetSize, 0, kSheetSizes);
@@ -144,7 +144,7 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
 }
 
 int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer,
-                             const DrawingsHeader& header) {
+                             const DrawingsHeader& header, platform::MessageSink& sink) {
   const int last = doc.LastComponentIndex;
   if (last < 0) return 0;
   const int entries = std::min(last + 1, jetui::kStripPlaces);
@@ -152,7 +152,7 @@ int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinte
   for (int first = 1; first <= entries; first += kCellsPerPage) {
     platform::PageDevice* page = printer();
     if (!page || !page->Ok()) throw std::runtime_error("The printer could not be opened.");
-    PrintDrawingsJob(*page, doc, header, first, std::min(entries, first + kCellsPerPage - 1));
+    PrintDrawingsJob(*page, doc, header, first, std::min(entries, first + kCellsPerPage - 1), sink);
     ++jobs;
   }
   return jobs;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drawing/print_drawing.h"
+#include "platform/message_sink.h"
 
 namespace platform {
 class PageDevice;
@@ -55,13 +56,13 @@ using DrawingsPrinter = std::function<platform::PageDevice*()>;
 // document's component strip under `header`, prepared by the component
 // preparers with the design input's units. Nothing is printed (and no
 // printer opened) while the strip is empty. A cell whose drawing could not
-// be prepared stays empty. The drawings are prepared in a drawing of the
+// be prepared stays empty (its template's reader tells `sink` why). The drawings are prepared in a drawing of the
 // printout's own (the program's drawing is not touched) and the printer's
 // scale is restored on every way out; a printer that reports a failure at
 // the end of a job throws std::runtime_error. Returns the number of print
 // jobs.
 int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer,
-                             const DrawingsHeader& header);
+                             const DrawingsHeader& header, platform::MessageSink& sink);
 // The header the drawings print: the installation's company heading, the
 // document's item, description and engineer, and `date`.
 DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const std::string& date);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "drawing/dimensions.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/page_device.h"
 
@@ -31,7 +30,6 @@ struct Redraw::State {
 
   void PumpEvents() const {
     if (pump) pump();
-    else platform::ProcessEvents();
   }
 };
 

@@ -73,8 +73,8 @@ class Redraw {
   Redraw& operator=(const Redraw&) = delete;
 
   // What the redraw calls before each entity to let the window's input
-  // handlers run (the Qt library gives the event loop's processing; the
-  // default goes through the message sink). nullptr restores the default.
+  // handlers run (the drawing panel gives the event loop's processing).
+  // Without one, none run during a redraw.
   void SetEventPump(std::function<void()> pump);
   // Whether a redraw is running.
   bool Running() const;

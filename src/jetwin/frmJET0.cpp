@@ -711,7 +711,7 @@ void frmJET0::Image1_Click(int Index) {
   const Int16 metric = doc_.Design().DesignWindow.OptionUnits == 1 ? 1 : 0;
   if (drawing::PrepareComponentDrawing(DrawingViewer->ShownDrawing().DrawingModel, doc_,
                                       doc_.ComponentImageState(Index, 1), doc_.ComponentImageState(Index, 2),
-                                      metric) != 0) {
+                                      metric, platform::Sink()) != 0) {
     // The template could not be read (its reader said so): no drawing, and
     // none of another component in its place.
     DrawingViewer->CloseViewer();

@@ -15,9 +15,6 @@ class SilentSink : public MessageSink {
 SilentSink g_silent;
 MessageSink* g_sink = &g_silent;
 
-int g_scope_depth = 0;
-std::set<std::string> g_shown_in_scope;
-
 }  // namespace
 
 MessageSink& Sink() { return *g_sink; }
@@ -26,21 +23,6 @@ void SetMessageSink(MessageSink* sink) { g_sink = sink ? sink : &g_silent; }
 
 Answer ShowMessage(const std::string& text, Buttons buttons, const std::string& caption) {
   return g_sink->Show(text, buttons, caption);
-}
-
-void ShowMessageOnce(const std::string& text, const std::string& caption) {
-  if (g_scope_depth > 0) {
-    if (!g_shown_in_scope.insert(caption + '\x1f' + text).second) return;
-  }
-  g_sink->Show(text, Buttons::OK, caption);
-}
-
-CommandScope::CommandScope() {
-  if (g_scope_depth++ == 0) g_shown_in_scope.clear();
-}
-
-CommandScope::~CommandScope() {
-  if (--g_scope_depth == 0) g_shown_in_scope.clear();
 }
 
 void ShowProgress(const std::string& text) { g_sink->Progress(text); }

@@ -1,10 +1,10 @@
 #pragma once
 // The one place where routines show message boxes, progress texts and the
-// busy state. The program installs a sink that shows Qt message boxes; tests
-// install a RecordingSink with canned answers. Headless code never includes a
-// window header: it reports through here.
+// busy state. A headless routine is given the sink it reports to (or the run
+// reporter of its command, run_reporter.h); only the windows hand it the
+// program's sink, which shows Qt message boxes. Tests give a RecordingSink
+// with canned answers. Headless code never includes a window header.
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,8 @@ class MessageSink {
   virtual void Beep() {}
 };
 
-// The installed sink (a silent one that answers OK/Yes until one is set).
+// The program's sink, for the windows (a silent one that answers OK/Yes
+// until one is set).
 MessageSink& Sink();
 // Installs a sink (not owned); nullptr restores the silent default.
 void SetMessageSink(MessageSink* sink);
@@ -40,22 +41,6 @@ void SetMessageSink(MessageSink* sink);
 // with "\r\n" by the callers, as the old program did.
 Answer ShowMessage(const std::string& text, Buttons buttons = Buttons::OK,
                    const std::string& caption = kAppTitle);
-
-// Shows a message once per command: inside a CommandScope a text that was
-// already shown is skipped, so a fault raised in an inner loop of a design
-// is reported once per design run instead of once per call. Outside any
-// scope it behaves like ShowMessage.
-void ShowMessageOnce(const std::string& text, const std::string& caption = kAppTitle);
-
-// Marks the run of one user command (a design run, one tool calculation).
-// Scopes may nest; the outermost one owns the set of shown texts.
-class CommandScope {
- public:
-  CommandScope();
-  ~CommandScope();
-  CommandScope(const CommandScope&) = delete;
-  CommandScope& operator=(const CommandScope&) = delete;
-};
 
 void ShowProgress(const std::string& text);
 void ProcessEvents();

@@ -375,7 +375,7 @@ void TCform::Image1_Click() {
   // Prepared afresh from the result shown. A template that cannot be read
   // has said so and left the model empty: nothing opens, not even the
   // drawing some other window loaded before.
-  if (PrepareTCDrawing(DrawingViewer->ShownDrawing().DrawingModel, doc_) != 0) {
+  if (PrepareTCDrawing(DrawingViewer->ShownDrawing().DrawingModel, doc_, platform::Sink()) != 0) {
     ShowPicture(false);
     return;
   }

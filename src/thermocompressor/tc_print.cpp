@@ -262,7 +262,7 @@ fs::path TCQuotationCopyPath(const std::string& TCFileName, const fs::path& usrf
 }
 
 Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, const std::string& Designation,
-                       Int16 Metric) {
+                       Int16 Metric, platform::MessageSink& sink) {
   auto value = [&](int column) -> drawing::OptionalInches {
     const float v = Res(column);
     if (!std::isfinite(v)) return std::nullopt;
@@ -276,15 +276,15 @@ Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, co
   v.Discharge = value(kTCDischargeConnection);
   v.Motive = value(kTCMotiveConnection);
   v.Designation = Designation;
-  const Int16 err = drawing::PrepareJetDrawingFrom(m, v, Metric);
+  const Int16 err = drawing::PrepareJetDrawingFrom(m, v, Metric, sink);
   // The ejector's template serves the thermo-compressor: its title block
   // names the unit drawn.
   if (err == 0) drawing::ReplaceDrawingText(m, kJetDrawingKind, kTCDrawingKind);
   return err;
 }
 
-Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCDocument& doc) {
-  return PrepareTCDrawing(m, doc.TCStageRes, doc.TCStageModel, doc.TCInput.OptionUnits == 1 ? 1 : 0);
+Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCDocument& doc, platform::MessageSink& sink) {
+  return PrepareTCDrawing(m, doc.TCStageRes, doc.TCStageModel, doc.TCInput.OptionUnits == 1 ? 1 : 0, sink);
 }
 
 bool TCDrawingWindow(double W, double H, double page_width, double page_height, TCSheetWindow& out) {
@@ -326,8 +326,11 @@ platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TC
   try {
     const std::vector<std::string> lines = BuildTCSpecSheet(c);
     drawing::Drawing* const drawing = &sheet;
-    // The drawing is ready before the job starts: a failure prints nothing.
-    if (PrepareTCDrawing(drawing->DrawingModel, c.Res, c.Designation, c.Input.OptionUnits == 1 ? 1 : 0) != 0)
+    // The drawing is ready before the job starts: a failure prints nothing,
+    // and the outcome says why (the reader's own words are not shown).
+    platform::RecordingSink reader;
+    if (PrepareTCDrawing(drawing->DrawingModel, c.Res, c.Designation, c.Input.OptionUnits == 1 ? 1 : 0, reader) !=
+        0)
       return error(TemplateFailure());
     const drawing::DrawingModelRec& m = drawing->DrawingModel;
     const int size = m.DrawingHeader.SheetSize;

@@ -18,6 +18,7 @@
 
 #include "drawing/drawing_model.h"
 #include "drawing/render.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/printout.h"
 #include "thermocompressor/tc_design.h"
@@ -89,12 +90,13 @@ inline constexpr std::string_view kTCPrintingMessage = "Patience....printing....
 // with the thermo-compressor's outline A, B, C, its three connections and
 // its designation (Metric = 1: lengths in millimetres). Returns 0 when the
 // drawing is ready, 1 when the template could not be read (its message has
-// been shown and the model holds no entities: nothing of another drawing).
+// been shown on `sink` and the model holds no entities: nothing of another
+// drawing).
 Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCStageResRow& Res, const std::string& Designation,
-                       Int16 Metric);
+                       Int16 Metric, platform::MessageSink& sink);
 // The last design of `doc` drawn in `m`, in the units its case selects: what
 // the results window's drawing panel shows after a 0 result.
-Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCDocument& doc);
+Int16 PrepareTCDrawing(drawing::DrawingModelRec& m, const TCDocument& doc, platform::MessageSink& sink);
 
 // Where the sheet's drawing goes on the page: the window applied to the
 // printer (y upward) for a sheet of W x H drawing units on a page of the

@@ -115,12 +115,12 @@ TEST_F(ComponentDrawing, SurfaceCondenserLoadsTheTemplateOfTheInputHeads) {
   const DrawingModelRec expected = drawing_.DrawingModel;
   ResetDrawingModel(drawing_.DrawingModel);
   FillSheetSizes(drawing_.DrawingModel);
-  ASSERT_EQ(PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2), 0);
+  ASSERT_EQ(PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_), 0);
   ASSERT_EQ(drawing_.DrawingModel.Lines.Count, expected.Lines.Count);
   for (int k = 1; k <= expected.Lines.Count; ++k) EXPECT_EQ(drawing_.DrawingModel.Lines(k), expected.Lines(k)) << k;
   doc_.Design().VerticalCondenser = 1;
   doc_.Design().DesignWindow.cmboReturnHead = 1;
-  const auto f = Filled("VAEL.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2); });
+  const auto f = Filled("VAEL.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
   EXPECT_EQ(One(f, "DESCRIPTION?"), "24x8BEM");
 }
 
@@ -129,7 +129,7 @@ TEST_F(ComponentDrawing, EjectorTextsInBothUnitSystems) {
   const Case cases[] = {{0, "2'-0\"", "7 1/2\"", "2'-6 1/4\""}, {-1, "2'-0\"", "7 1/2\"", "2'-6 1/4\""},
                         {2, "2'-0\"", "7 1/2\"", "2'-6 1/4\""}, {1, "610mm", "190mm", "768mm"}};
   for (const Case& c : cases) {
-    const auto f = Filled("NJET.CAD", [&] { return PrepareJetDrawing(drawing_.DrawingModel, doc_, 2, c.metric); });
+    const auto f = Filled("NJET.CAD", [&] { return PrepareJetDrawing(drawing_.DrawingModel, doc_, 2, c.metric, sink_); });
     EXPECT_EQ(One(f, "A?"), c.a) << c.metric;
     EXPECT_EQ(One(f, "B?"), c.b) << c.metric;
     EXPECT_EQ(One(f, "C?"), c.c) << c.metric;
@@ -146,8 +146,8 @@ TEST_F(ComponentDrawing, NptBecomesFlangedAboveTwoInches) {
   for (const Case& c : {Case{2.0f, "NPT"}, Case{2.5f, "150#RF"}, Case{1.0f, "NPT"}}) {
     doc_.Design().StageRes(2, 53) = c.size;
     doc_.Design().CondRes(2, 26) = c.size;
-    for (const auto& f : {Filled("NJET.CAD", [this] { return PrepareJetDrawing(drawing_.DrawingModel, doc_, 2, 0); }),
-                          Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2); })}) {
+    for (const auto& f : {Filled("NJET.CAD", [this] { return PrepareJetDrawing(drawing_.DrawingModel, doc_, 2, 0, sink_); }),
+                          Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); })}) {
       ASSERT_FALSE(f.at("NPT").empty());
       for (const std::string& t : f.at("NPT")) EXPECT_EQ(t, c.text) << c.size;
     }
@@ -165,7 +165,7 @@ TEST_F(ComponentDrawing, MetricLengthsAreWholeMillimetresRoundedHalvesToEven) {
 
 TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWaterSize) {
   doc_.Design().DesignWindow.OptionUnits = 1;
-  const auto f = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2); });
+  const auto f = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
   const char* const dims[] = {"254mm", "279mm", "305mm", "330mm", "356mm", "381mm", "406mm"};
   const char* const tags[] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(One(f, tags[i]), dims[i]) << tags[i];
@@ -186,7 +186,7 @@ TEST_F(ComponentDrawing, ALengthOf0TakesItsOwnExtensionLineAlong) {
     doc_.Design().DesignWindow.OptionUnits = c.units;
     const Places places = PlacesOf(drawing_.DrawingModel, "NBEME.CAD");
     const int lines = drawing_.DrawingModel.Lines.Count;
-    ASSERT_EQ(PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2), 0);
+    ASSERT_EQ(PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_), 0);
     const DrawingModelRec& m = drawing_.DrawingModel;
     EXPECT_EQ(lines - m.Lines.Count, c.removed) << c.e << " " << c.units;
     const LinearDimEntity& e = m.LinearDims(places.find("E?")->second.second);
@@ -209,7 +209,7 @@ TEST_F(ComponentDrawing, ALengthOf0TakesItsOwnExtensionLineAlong) {
 }
 
 TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {
-  const auto f = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2); });
+  const auto f = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
   EXPECT_EQ(One(f, "DESCRIPTION?"), "24 MM");
   EXPECT_EQ(One(f, "A?"), "2'-6\"");
   EXPECT_EQ(One(f, "F?"), "10'-0\"");
@@ -218,7 +218,7 @@ TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {
   EXPECT_EQ(f.count("NPT"), 0u);
   doc_.Design().CondRes(2, 79) = 12.5f;
   doc_.Design().DesignWindow.OptionUnits = 1;
-  const auto g = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2); });
+  const auto g = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
   EXPECT_EQ(One(g, "DESCRIPTION?"), "12.5 MM");
   EXPECT_EQ(One(g, "A?"), "762mm");
   EXPECT_EQ(One(g, "VI?"), "10\"");
@@ -226,7 +226,7 @@ TEST_F(ComponentDrawing, BarometricCondenserDescriptionAndNoNptOrE) {
 
 TEST_F(ComponentDrawing, PumpSealAndConnectionsStayInchesInMetric) {
   doc_.Design().DesignWindow.OptionUnits = 1;
-  const auto f = Filled("NLRVP.CAD", [this] { return PrepareLRVPDrawing(drawing_.DrawingModel, doc_, 2); });
+  const auto f = Filled("NLRVP.CAD", [this] { return PrepareLRVPDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
   EXPECT_EQ(One(f, "A?"), "1422mm");  // 1422.4
   EXPECT_EQ(One(f, "C?"), "483mm");   // 482.6
   EXPECT_EQ(One(f, "W?"), "432mm");   // 431.8
@@ -242,36 +242,36 @@ TEST_F(ComponentDrawing, PumpSealAndConnectionsStayInchesInMetric) {
 TEST_F(ComponentDrawing, NothingDesignedLeavesEmptyTexts) {
   for (float pump : {0.0f, -3.0f, 90.0f, 0.4f, 1e9f}) {
     doc_.Design().LRVPRes(1, 1) = pump;
-    const auto f = Filled("NLRVP.CAD", [this] { return PrepareLRVPDrawing(drawing_.DrawingModel, doc_, 1); });
+    const auto f = Filled("NLRVP.CAD", [this] { return PrepareLRVPDrawing(drawing_.DrawingModel, doc_, 1, sink_); });
     for (const char* tag : {"A?", "C?", "W?", "SLC?"}) EXPECT_EQ(One(f, tag), "") << tag << " pump " << pump;
     EXPECT_EQ(One(f, "DESCRIPTION?"), "LR-300");
   }
   doc_.Design().CondDesignStatus(2) = design::kCondErrorTrap;
   doc_.CondenserModel(2) = jetui::kNotDesigned;
-  const auto s = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2); });
+  const auto s = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
   for (const auto& [tag, texts] : s)
     for (const std::string& t : texts)
       if (tag == "NPT") EXPECT_EQ(t, "NPT");
       else if (tag == "DESCRIPTION?") EXPECT_EQ(t, "Not designed");
       else EXPECT_EQ(t, "") << tag;
-  const auto b = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2); });
+  const auto b = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
   for (const auto& [tag, texts] : b)
     for (const std::string& t : texts) EXPECT_EQ(t, tag == "DESCRIPTION?" ? "Not designed" : "") << tag;
 }
 
 TEST_F(ComponentDrawing, MissingTemplateReportsItsLoadStatusAndLeavesNoDrawing) {
-  ASSERT_EQ(PrepareJetDrawing(drawing_.DrawingModel, doc_, 2, 0), 0);
+  ASSERT_EQ(PrepareJetDrawing(drawing_.DrawingModel, doc_, 2, 0, sink_), 0);
   ASSERT_GT(drawing_.DrawingModel.Lines.Count, 0);
   const fs::path empty = fixture::ScratchPath("no_templates");
   fs::create_directories(empty / "pgmfiles");
   shell::SetProgramFolders(empty, {});
   sink_.messages.clear();
-  EXPECT_EQ(PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2), 1);
+  EXPECT_EQ(PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_), 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_NE(sink_.messages[0].text.find("NBARO.CAD"), std::string::npos);
   EXPECT_EQ(drawing_.DrawingModel.Lines.Count, 0);
   EXPECT_EQ(drawing_.DrawingModel.Texts.Count, 0);
-  EXPECT_EQ(PrepareComponentDrawing(drawing_.DrawingModel, doc_, 5, 1, 0), 1);
+  EXPECT_EQ(PrepareComponentDrawing(drawing_.DrawingModel, doc_, 5, 1, 0, sink_), 1);
 }
 
 }  // namespace

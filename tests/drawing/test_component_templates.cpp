@@ -78,7 +78,7 @@ class TailLegSketch : public drawingtest::DrawingTest {};
 
 TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
   const TemplateCase& c = GetParam();
-  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
+  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, sink_);
   ASSERT_EQ(err, 0) << c.file;
   EXPECT_TRUE(sink_.messages.empty());
   const DrawingModelRec& m = drawing_.DrawingModel;
@@ -362,7 +362,7 @@ constexpr double kOwnLineClearance = 0.015;
 // texts, measured where it prints smallest.
 TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const TemplateCase& c = GetParam();
-  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
+  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, sink_);
   ASSERT_EQ(err, 0) << c.file;
   FillLongest();
   const DrawingModelRec& m = drawing_.DrawingModel;
@@ -463,7 +463,7 @@ bool SegmentsMeet(double ax, double ay, double bx, double by, double cx, double 
 // extension line or a dimension.
 TEST_P(TemplateLayout, ExtensionLinesStartAtWhatTheyMeasureAndLeadersCrossNone) {
   const TemplateCase& c = GetParam();
-  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0);
+  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, sink_);
   ASSERT_EQ(err, 0) << c.file;
   FillLongest();
   const DrawingModelRec& m = drawing_.DrawingModel;
@@ -566,7 +566,7 @@ namespace {
 // The tail-leg sketch filled as its printout fills it: no placeholder is
 // left.
 TEST_F(TailLegSketch, FilledLeavesNoPlaceholder) {
-  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD", 0);
+  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / "ZUVA.CAD", 0, sink_);
   ASSERT_EQ(err, 0);
   for (int i = 1; i <= 6; ++i) ReplaceDrawingText(drawing_.DrawingModel, "?" + std::to_string(i), "LINE " + std::to_string(i));
   const DrawingModelRec& m = drawing_.DrawingModel;

@@ -14,6 +14,7 @@
 #include "design/design_model.h"
 #include "drawing/drawing_file.h"
 #include "drawing/drawing_model.h"
+#include "drawing/pfd_print.h"
 #include "drawing/preliminary_drawings.h"
 #include "drawing/render.h"
 #include "drawing_fixture.h"
@@ -22,6 +23,7 @@
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
@@ -157,7 +159,7 @@ class PrintDrawings : public drawingtest::DrawingTest {
           ++opened_;
           return &page_;
         },
-        CurrentDrawingsHeader(doc_, kPrintDate));
+        CurrentDrawingsHeader(doc_, kPrintDate), sink_);
   }
   // Whether the page holds the sheet border of the NJET drawing in slot k:
   // its bottom edge from (0, 0) to (w, 0) in the page's twips.
@@ -166,7 +168,8 @@ class PrintDrawings : public drawingtest::DrawingTest {
     // read here alike.
     const auto njet = std::make_unique<Drawing>();
     const DrawingModelRec& m = njet->DrawingModel;
-    ReadDrawingFile(njet->DrawingModel, shell::PgmFile("NJET.CAD"), 0);
+    platform::RecordingSink reader;
+    ReadDrawingFile(njet->DrawingModel, shell::PgmFile("NJET.CAD"), 0, reader);
     const double w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
     const double h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
     const double A = (11520.0 / 2) / (15120.0 / 3);
@@ -271,6 +274,20 @@ TEST_F(PrintDrawings, AFailingTemplateLeavesItsCellEmpty) {
   EXPECT_FALSE(HasBorder(page_.pages[0], 2));
   EXPECT_TRUE(HasBorder(page_.pages[0], 3));
   ASSERT_EQ(sink_.messages.size(), 1u);  // the reader's message
+
+  // The printout the print command runs shows nothing itself: the reader's
+  // message goes with its outcome, once however many cells it empties.
+  doc_.ComponentImageState(2, 1) = jetui::kBarometricCondenser;
+  doc_.ComponentImageState(2, 2) = 2;
+  sink_.messages.clear();
+  platform::PrintContext context;
+  context.open = [](const std::string&) { return std::make_unique<platform::RecordingDevice>(); };
+  context.date = kPrintDate;
+  const platform::PrintoutOutcome out = drawing::PrintDrawings(doc_, context);
+  EXPECT_TRUE(out.printed);
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(out.failure.rfind("Drawing file read failed...ERROR: ", 0), 0u) << out.failure;
+  EXPECT_EQ(out.failure.find("Drawing file read failed", 1), std::string::npos) << out.failure;
   fs::remove_all(root);
 }
 

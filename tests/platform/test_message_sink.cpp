@@ -43,37 +43,40 @@ TEST(MessageSink, ShowMessageGoesToTheInstalledSinkWithCannedAnswers) {
   EXPECT_EQ(sink.messages.size(), 3u);
 }
 
-TEST(MessageSink, ShowMessageOnceShowsEachTextOncePerCommand) {
+TEST(RunReporter, ShowOnceShowsEachTextOncePerRun) {
   RecordingSink sink;
-  ScopedSink scoped(&sink);
 
-  // Outside a command every call shows.
-  ShowMessageOnce("Out of range");
-  ShowMessageOnce("Out of range");
+  // Show always shows.
+  {
+    RunReporter run(sink);
+    run.Show("Out of range");
+    run.Show("Out of range");
+  }
   EXPECT_EQ(sink.messages.size(), 2u);
   sink.messages.clear();
 
   {
-    CommandScope run;
-    for (int i = 0; i < 5; ++i) ShowMessageOnce("Out of range");
-    ShowMessageOnce("Other fault");
-    {
-      CommandScope inner;  // a nested scope belongs to the same command
-      ShowMessageOnce("Out of range");
-      ShowMessageOnce("Inner fault");
-    }
-    ShowMessageOnce("Inner fault");
-    ShowMessageOnce("Out of range", "Another caption");
+    RunReporter run(sink);
+    for (int i = 0; i < 5; ++i) run.ShowOnce("Out of range");
+    run.ShowOnce("Other fault");
+    // An inner step of the same run shares its memory.
+    const auto inner_step = [&run] {
+      run.ShowOnce("Out of range");
+      run.ShowOnce("Inner fault");
+    };
+    inner_step();
+    run.ShowOnce("Inner fault");
+    run.ShowOnce("Out of range", "Another caption");
   }
   EXPECT_EQ(Texts(sink), (std::vector<std::string>{"Out of range", "Other fault", "Inner fault", "Out of range"}));
   EXPECT_EQ(sink.messages[3].caption, "Another caption");
 
-  // The next command shows it again.
+  // The next run shows it again.
   sink.messages.clear();
   {
-    CommandScope next;
-    ShowMessageOnce("Out of range");
-    ShowMessageOnce("Out of range");
+    RunReporter next(sink);
+    next.ShowOnce("Out of range");
+    next.ShowOnce("Out of range");
   }
   EXPECT_EQ(Texts(sink), std::vector<std::string>{"Out of range"});
 }

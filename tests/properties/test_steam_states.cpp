@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "properties/steam_states.h"
 #include "properties/steam_table.h"
 #include "test_steam_support.h"
@@ -25,7 +26,7 @@ struct State {
 };
 
 State Shown(const SteamState& st) {
-  if (st.Message) platform::ShowMessageOnce(st.Message.Text());
+  if (st.Message) platform::ShowMessage(st.Message.Text());
   return {st.T, st.h, st.s, st.v, st.Wet, st.Status};
 }
 
@@ -241,9 +242,13 @@ TEST_F(SteamStatesTest, OutOfRangeInputsAreRefusedWithOutputsUntouched) {
 TEST_F(SteamStatesTest, MessagesInsideACommandAreShownOnce) {
   const float P = RowPressure(60);
   {
-    platform::CommandScope command;
-    for (int i = 0; i < 10; ++i) PT(P, 1.0f);     // wet, always the same text
-    for (int i = 0; i < 10; ++i) PH(P, 5000.0f);  // out of range
+    // A command's run reporter shows each text once.
+    platform::RunReporter command(sink);
+    const auto show = [&command](const SteamState& st) {
+      if (st.Message) command.ShowOnce(st.Message.Text());
+    };
+    for (int i = 0; i < 10; ++i) show(SteamPropsPT(P, 1.0f));     // wet, always the same text
+    for (int i = 0; i < 10; ++i) show(SteamPropsPH(P, 5000.0f));  // out of range
   }
   EXPECT_EQ(sink.messages.size(), 2u);
 }

@@ -16,6 +16,7 @@
 #include "../common/udv_fixture.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "platform/run_reporter.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 
@@ -27,11 +28,16 @@ namespace {
 
 // A look-up as a caller makes it: the pressure into p (a vapor not in use
 // gives none), the range flag into flag, and the message through the
-// message sink, once per command.
-void Shown(const properties::VaporPressure& vp, float& p, platform::Int16& flag) {
+// message sink (once per command when the command's reporter is given).
+void Shown(const properties::VaporPressure& vp, float& p, platform::Int16& flag,
+           platform::RunReporter* command = nullptr) {
   if (vp.Computed()) p = vp.P;
   flag = vp.RangeFlag;
-  if (vp.Note != properties::VaporNote::kNone) platform::ShowMessageOnce(vp.Message());
+  if (vp.Note == properties::VaporNote::kNone) return;
+  if (command)
+    command->ShowOnce(vp.Message());
+  else
+    platform::ShowMessage(vp.Message());
 }
 
 const char* const kPsatMessage =
@@ -413,10 +419,10 @@ TEST_F(AntoineVPTest, IndexNotInUseShowsAMessageAndLeavesThePressure) {
 }
 
 TEST_F(AntoineVPTest, MessageShownOncePerCommand) {
-  platform::CommandScope command;
+  platform::RunReporter command(sink_);
   float p = 0;
   Int16 flag = 0;
-  for (int i = 0; i < 5; ++i) Shown(AntoineVP(7, 100.0f), p, flag);
+  for (int i = 0; i < 5; ++i) Shown(AntoineVP(7, 100.0f), p, flag, &command);
   EXPECT_EQ(sink_.messages.size(), 1u);
 }
 
@@ -494,12 +500,12 @@ TEST_F(AntoineUDVTest, PointsWithoutARisingFitGiveFlag2OncePerCommand) {
   StoreFromEquation(2, 0.0, 100.0, -100.0, 20.0, 50.0, 80.0);
   // Pressures falling along a straight line.
   StorePoints(3, 10.0f, 1000.0f, 20.0f, 100.0f, 30.0f, 10.0f);
-  platform::CommandScope command;
+  platform::RunReporter command(sink_);
   for (Int16 row : {1, 2, 3}) {
     for (int call = 0; call < 3; ++call) {
       float p = 0;
       Int16 flag = -1;
-      Shown(AntoineUDV(row, ToF(50.0)), p, flag);
+      Shown(AntoineUDV(row, ToF(50.0)), p, flag, &command);
       EXPECT_EQ(flag, 2) << row;
       EXPECT_EQ(p, UDVData(row, kUDVP3)) << row;
     }

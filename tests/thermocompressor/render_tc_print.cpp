@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   }
   drawing::DrawingPanel panel;
   if (!tc::DesignCase(doc, sink).Completed() ||
-      tc::PrepareTCDrawing(panel.ShownDrawing().DrawingModel, doc) != 0)
+      tc::PrepareTCDrawing(panel.ShownDrawing().DrawingModel, doc, sink) != 0)
     return 1;
   panel.resize(900, 640);
   panel.show();

@@ -349,7 +349,7 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   again.AddresseeDepartment = c_.AddresseeDepartment;
   EXPECT_EQ(tc::BuildTCSpecSheet(again), kSheetStandard);
   EXPECT_EQ(tc::BuildTCQuotationRequest(again), kRequestStandard);
-  ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_), 0);
+  ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_, sink), 0);
   const auto& m = shown_.DrawingModel;
   for (int k = 1; k <= m.Texts.Count; ++k) EXPECT_NE(platform::Trim(m.Texts(k).Text.Str()), "9Z");
 }
@@ -588,7 +588,7 @@ TEST(TCDrawingWindow, TwiceTheExtentWideAndThreeTimesItHigh) {
 // a window's target has no device, the printer is back in twips, the
 // sheet's view holds the window, and a window's drawing is untouched.
 TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
-  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, shell::PgmFile("NBARO.CAD"), 0);
+  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, shell::PgmFile("NBARO.CAD"), 0, sink);
   ASSERT_EQ(err, 0);
   const auto before = std::make_unique<drawing::DrawingModelRec>(shown_.DrawingModel);
 
@@ -610,7 +610,7 @@ TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
   EXPECT_FLOAT_EQ(sheet->DrawingView.ViewHeight, static_cast<float>(w.top - w.bottom));
 
   // The same drawing through the same window on a recording drawing device.
-  ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, c_.Res, c_.Designation, 0), 0);
+  ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, c_.Res, c_.Designation, 0, sink), 0);
   drawing::RecordingDrawingDevice rec(8, 10.5);
   target_.DrawingDevice = &rec;
   target_.MonoPrint = -1;
@@ -650,9 +650,10 @@ TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
   EXPECT_EQ(device.Orientation(), 1);
 }
 
-// A template that cannot be read: the drawing engine's message, then the
-// sheet's; no page is started, the model holds nothing of another drawing,
-// and the drawing state is as before.
+// A template that cannot be read: the sheet's failure names the cause and
+// the printout shows nothing itself (the print command tells it); no page is
+// started, the model holds nothing of another drawing, and the drawing state
+// is as before.
 TEST_F(TCPrint, MissingTemplateNoSheet) {
   const fs::path program = dir_ / "program";
   fs::create_directories(program / "pgmfiles");
@@ -663,18 +664,16 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
     return nullptr;
   });
   EXPECT_FALSE(opened);
-  const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Drawing file read failed...ERROR: ", 0), 0u) << messages[0];
+  EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(sheet.failure, "Error creating thermo compressor specification sheet!  53File not found");
   EXPECT_EQ(target_.MonoPrint, 0);
 
   // The panel's preparation: failure, and no entities of an earlier drawing.
   shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, shell::PgmFile("NBARO.CAD"), 0);
+  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, shell::PgmFile("NBARO.CAD"), 0, sink);
   ASSERT_EQ(err, 0);
   shell::SetProgramFolders(program, {});
-  EXPECT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_), 1);
+  EXPECT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_, sink), 1);
   const auto& m = shown_.DrawingModel;
   EXPECT_EQ(m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count, 0);
 
@@ -728,7 +727,7 @@ TEST_F(TCPrint, DrawingValues) {
     doc_.TCInput = tc_test::MakeCase(k.input);
     ASSERT_TRUE(tc::DesignCase(doc_, sink).Completed());
     doc_.TCInput.OptionUnits = k.metric;
-    ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_), 0);
+    ASSERT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_, sink), 0);
     const auto& m = shown_.DrawingModel;
     Lines dims, texts;
     for (int i = 1; i <= m.LinearDims.Count; ++i) dims.push_back(platform::Trim(m.LinearDims(i).Text.Str()));

@@ -396,7 +396,7 @@ TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
   TCform* f = Designed();
   ASSERT_NE(f, nullptr);
   // Another drawing in the panel's model, as an earlier opening leaves it.
-  const platform::Int16 err = drawing::ReadDrawingFile(Shown(f).DrawingModel, shell::PgmFile("NBARO.CAD"), 0);
+  const platform::Int16 err = drawing::ReadDrawingFile(Shown(f).DrawingModel, shell::PgmFile("NBARO.CAD"), 0, sink_);
   ASSERT_EQ(err, 0);
   ASSERT_GT(EntityCount(f), 0);
 

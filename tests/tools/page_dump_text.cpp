@@ -249,8 +249,10 @@ std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const fs::p
   }));
   out.push_back({"request_copy", TakeCopy(copy)});
   out.push_back(Record("drawings", [&doc](DocumentRecorder& r) {
+    platform::RecordingSink templates;
     drawing::PrintPreliminaryDrawings(doc, [&r] { return r.NewJob(); },
-                                      drawing::CurrentDrawingsHeader(doc, kFixedPrintDate));
+                                      drawing::CurrentDrawingsHeader(doc, kFixedPrintDate), templates);
+    for (const auto& m : templates.messages) r.Note(m.text);
   }));
   out.push_back(Record("pfd", [&doc](DocumentRecorder& r) {
     const std::optional<drawing::PFDTemplatesRec> templates = drawing::ReadPFDData(shell::PgmFile("PFD.DTA"));
