@@ -73,7 +73,7 @@ int StartMain(int argc, char** argv) {
   shell::InstallAccessKeyGuard();
   font_configuration.Wait();
   shell::InstallFontSubstitutes();
-  shell::SetProgramFolders(KESTROVA_PROGRAM_DIR, {});
+  platform::SetProgramFolders(KESTROVA_PROGRAM_DIR, {});
   shell::LoadInstallationSettings();
   platform::QtMessageSink sink;
   platform::SetMessageSink(&sink);

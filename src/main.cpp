@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     // The data files and tables in their one order, the drawing engine's
     // among them.
     loaders.program_data = [&sink] {
-      design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
+      design::ProgramDataFiles files{platform::PgmFilesFolder(), platform::ReadableFile("UDV.DTA"),
                                      [&sink] { return drawing::InitDrawing(sink); }, &sink};
       std::vector<shell::StartupStep> steps;
       for (design::ProgramDataStep& s : design::ProgramDataSteps(files))
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     // The price configuration loads silently for the user; why it did not
     // load goes to the developer's log when an installation has one.
     loaders.price_data = [] {
-      const reports::PriceLoadResult r = reports::LoadPriceData(shell::ProgramFolder());
+      const reports::PriceLoadResult r = reports::LoadPriceData(platform::ProgramFolder());
       if (!r.loaded && r.failure.rfind("no configuration", 0) != 0)
         std::fprintf(stderr, "Kestrova: price data not loaded: %s\n", r.failure.c_str());
     };

@@ -238,7 +238,7 @@ void TailLeg::printout() {
   shell::SetBusyPointer(true);
   std::unique_ptr<platform::PageDevice> device;
   const SketchPrint result = PrintTailLegSketch(
-      shell::PgmFile("ZUVA.CAD"), texts,
+      platform::PgmFile("ZUVA.CAD"), texts,
       [&]() -> platform::PageDevice* {
         device = OpenPrintDevice("Kestrova Tail Leg Sketch");
         return device.get();

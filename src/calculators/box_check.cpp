@@ -69,7 +69,7 @@ void InstallBoxCheck(QLineEdit* box, BoxTest valid, std::function<void()> got_fo
 bool NumberOrEmpty(const QString& text) {
   std::string s = text.toStdString();
   if (platform::Trim(s).empty()) return true;
-  return shell::CheckNumeric(s).ErrFlag == 0;
+  return platform::CheckNumeric(s).ErrFlag == 0;
 }
 
 bool NumberOnly(const QString& text) {

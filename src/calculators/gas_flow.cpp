@@ -24,7 +24,7 @@ double Read(const std::string& text) { return platform::LeadingNumber(text); }
 // A result in its box: fixed decimals, or the exponent form where the fixed
 // form is wider than the box.
 std::string Box(double v, double spec = 10.2) {
-  return platform::TextWithinWidth(platform::Trim(shell::FormatFixed(v, spec)), v, kGasBoxWidth);
+  return platform::TextWithinWidth(platform::Trim(platform::FormatFixed(v, spec)), v, kGasBoxWidth);
 }
 
 // Whether every box of a group holds a finite number (a result too large
@@ -54,9 +54,9 @@ void WriteFromActual(GasFlowRecord& r, double P, double T) {
 
 void CalcTemperature(GasFlowRecord& r) {
   if (r.OptionTemperature == kDegC)
-    r.txtTemperature[kDegF] = Box(shell::CtoF(Read(r.txtTemperature[kDegC])));
+    r.txtTemperature[kDegF] = Box(platform::CtoF(Read(r.txtTemperature[kDegC])));
   else
-    r.txtTemperature[kDegC] = Box(shell::FtoC(Read(r.txtTemperature[kDegF])));
+    r.txtTemperature[kDegC] = Box(platform::FtoC(Read(r.txtTemperature[kDegF])));
 }
 
 void CalcPressure(GasFlowRecord& r) {
@@ -65,23 +65,23 @@ void CalcPressure(GasFlowRecord& r) {
   switch (r.OptionPressure) {
     case kPsig: mmHg = (x + kGasAtmPsia) * kGasMmHgPerPsi; break;
     case kPsia: mmHg = x * kGasMmHgPerPsi; break;
-    case kBarA: mmHg = shell::BaraToPsia(x) * kGasMmHgPerPsi; break;
-    case kKPa: mmHg = shell::KPaToMmHg(x); break;
+    case kBarA: mmHg = platform::BaraToPsia(x) * kGasMmHgPerPsi; break;
+    case kKPa: mmHg = platform::KPaToMmHg(x); break;
     default: break;
   }
   const double psia = mmHg / kGasMmHgPerPsi;
   r.txtPressure[kMmHgA] = Box(mmHg);
   r.txtPressure[kPsia] = Box(psia);
   r.txtPressure[kPsig] = Box(psia - kGasAtmPsia);
-  r.txtPressure[kBarA] = Box(shell::PsiaToBara(psia), 10.4);
-  r.txtPressure[kKPa] = Box(shell::MmHgToKPa(mmHg));
+  r.txtPressure[kBarA] = Box(platform::PsiaToBara(psia), 10.4);
+  r.txtPressure[kKPa] = Box(platform::MmHgToKPa(mmHg));
 }
 
 void CalcMassFlow(GasFlowRecord& r) {
   if (r.OptionMassFlow == kKgPerHour)
-    r.txtMassFlow[kLbPerHour] = Box(shell::KgToLb(Read(r.txtMassFlow[kKgPerHour])));
+    r.txtMassFlow[kLbPerHour] = Box(platform::KgToLb(Read(r.txtMassFlow[kKgPerHour])));
   else
-    r.txtMassFlow[kKgPerHour] = Box(shell::LbToKg(Read(r.txtMassFlow[kLbPerHour])));
+    r.txtMassFlow[kKgPerHour] = Box(platform::LbToKg(Read(r.txtMassFlow[kLbPerHour])));
 }
 
 void CalcVolFlow(GasFlowRecord& r) {
@@ -136,7 +136,7 @@ void GasMassVolCalcs(GasFlowRecord& r) {
   } else {
     const double w = r.ActualCFM * 60.0 / kFt3PerLbMol * MW * P / kReferenceMmHg * kStandardRankine / abs;
     r.txtMassFlow[kLbPerHour] = Box(w);
-    r.txtMassFlow[kKgPerHour] = Box(shell::LbToKg(w));
+    r.txtMassFlow[kKgPerHour] = Box(platform::LbToKg(w));
   }
 }
 
@@ -155,8 +155,8 @@ MinPressure MinPressureOf(int unit) {
   switch (unit) {
     case kPsig:
     case kPsia: absolute = kGasMinPressureMmHg / kGasMmHgPerPsi; break;
-    case kBarA: absolute = shell::PsiaToBara(kGasMinPressureMmHg / kGasMmHgPerPsi); break;
-    case kKPa: absolute = shell::MmHgToKPa(kGasMinPressureMmHg); break;
+    case kBarA: absolute = platform::PsiaToBara(kGasMinPressureMmHg / kGasMmHgPerPsi); break;
+    case kKPa: absolute = platform::MmHgToKPa(kGasMinPressureMmHg); break;
     default: break;
   }
   const int decimals = 2 - static_cast<int>(std::floor(std::log10(absolute)));

@@ -52,7 +52,7 @@ constexpr LogLine kDiameterLine2{44, 0.001, 2, 2100};
 constexpr LogLine kFlowLine1{21, 0.0001, 21000, 100};
 constexpr LogLine kFlowLine2{80, 0.01, 17000, 100};
 
-double At(const LogLine& l, double x) { return shell::LogLogInterp(l.x1, l.y1, l.x2, l.y2, x); }
+double At(const LogLine& l, double x) { return platform::LogLogInterp(l.x1, l.y1, l.x2, l.y2, x); }
 
 const std::string kBlank5 = "     ";
 const std::string kCrLf = "\r\n";
@@ -173,8 +173,8 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink
   double T = number(kBoxTemperature);
   double D = number(kBoxDiameter);
   if (metric) {
-    W = shell::KgToLb(W);
-    T = shell::CtoF(T);
+    W = platform::KgToLb(W);
+    T = platform::CtoF(T);
     D = D / kMmPerIn;
   }
   double MW = 0, mu = 0;
@@ -226,7 +226,7 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink
     if (line == 4 && hei) continue;
     std::string label = labels[static_cast<std::size_t>(line)];
     if (line == 3) label = hei ? kLabelFluid : kLabelMW;
-    out += kBlank5 + label + shell::FormatAuto(number(line), 10) + kCrLf;
+    out += kBlank5 + label + platform::FormatAuto(number(line), 10) + kCrLf;
   }
 
   // 7. Inlet velocity. The pressure, the molecular weight and the absolute
@@ -247,7 +247,7 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink
 
   // 8. The velocity line.
   out += kBlank5 + (metric ? kLabelVelocityMetric : kLabelVelocityStandard) +
-         shell::FormatAuto(v * (metric ? kMPerFt : 1.0), 10) + kCrLf;
+         platform::FormatAuto(v * (metric ? kMPerFt : 1.0), 10) + kCrLf;
 
   // 9. The fitting table.
   double quantities = 0;
@@ -260,12 +260,12 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink
       if (i == 0)
         out += kBlank5 + labels[7] + std::string(10, ' ');
       else
-        out += kBlank5 + kFittingLabels[i] + shell::FormatFixed(quantity[i], 10.0);
-      out += shell::FormatAuto(equivalent[i] * display, 10) + kCrLf;
+        out += kBlank5 + kFittingLabels[i] + platform::FormatFixed(quantity[i], 10.0);
+      out += platform::FormatAuto(equivalent[i] * display, 10) + kCrLf;
     }
     out += kCrLf;
     out += kBlank5 + (metric ? kTotalMetric : kTotalStandard) + std::string(10, ' ') +
-           shell::FormatAuto(Le * display, 10) + kCrLf;
+           platform::FormatAuto(Le * display, 10) + kCrLf;
   }
 
   // 10. The HEI friction coefficient.
@@ -319,7 +319,7 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink
 
   // 12. The result line.
   out += kCrLf + kCrLf;
-  out += kBlank5 + kResultLabel + shell::FormatFixed(total, 10.4) + " mmHg" + kCrLf;
+  out += kBlank5 + kResultLabel + platform::FormatFixed(total, 10.4) + " mmHg" + kCrLf;
   r.status = DpStatus::kOk;
 
   // 13. The HEI validity warning.

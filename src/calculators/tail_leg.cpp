@@ -57,8 +57,8 @@ TailLegAnswer TailLegHeight(const std::string& receiver, const std::string& cond
   }
   double feet = (*Pr / kTailMmHgPerPsi - *Pc / kTailMmHgPerPsi) * kSquareInchesPerSquareFoot / (*SG * kWaterDensity);
   double meters = feet * kMetresPerFoot;
-  shell::RoundToStep(feet, kStep);
-  shell::RoundToStep(meters, kStep);
+  platform::RoundToStep(feet, kStep);
+  platform::RoundToStep(meters, kStep);
   // A tiny specific gravity or a pressure near the largest double overflows.
   if (!std::isfinite(feet) || !std::isfinite(meters)) {
     sink.Show(kTailLegTooLargeMessage, platform::Buttons::OK, platform::kAppTitle);

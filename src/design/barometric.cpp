@@ -39,7 +39,7 @@ float BaroSizeByWater(const float& Flow) {
 float BaroSizeByVapor(const float& P, const float& Load) {
   for (int row = 1; row <= BaroVaporCapTable.kRows; ++row) {
     const float capacity =
-        platform::F32(shell::LinInterp(BaroVaporCapTable(row, 2), BaroVaporCapTable(row, 3),
+        platform::F32(platform::LinInterp(BaroVaporCapTable(row, 2), BaroVaporCapTable(row, 3),
                                        BaroVaporCapTable(row, 4), BaroVaporCapTable(row, 5), P));
     if (capacity >= Load) return BaroVaporCapTable(row, 1);
   }
@@ -55,10 +55,10 @@ float BaroOutletVelocity(const float& P, const Int16& Which) {
   int xcol = 2;
   float V = 0;
   if (Which == 1) {
-    shell::TableInterp(BaroOutletVelTable18, BaroOutletVelTable18.kRows, 2, P, xcol, 1, V,
+    platform::TableInterp(BaroOutletVelTable18, BaroOutletVelTable18.kRows, 2, P, xcol, 1, V,
                        0);
   } else {
-    shell::TableInterp(BaroOutletVelTable, BaroOutletVelTable.kRows, 2, P, xcol, 1, V, 0);
+    platform::TableInterp(BaroOutletVelTable, BaroOutletVelTable.kRows, 2, P, xcol, 1, V, 0);
   }
   return V;
 }
@@ -67,7 +67,7 @@ float VaporNozzleVelocity(const float& P) {
   const float vacuum = platform::F32(29.92 - static_cast<double>(P) / 25.4);
   int xcol = 1;
   float v = 0;
-  shell::TableInterp(VaporNozzleVelTable, VaporNozzleVelTable.kRows, 2, vacuum, xcol, 2, v,
+  platform::TableInterp(VaporNozzleVelTable, VaporNozzleVelTable.kRows, 2, vacuum, xcol, 2, v,
                      0);
   return v;
 }
@@ -124,8 +124,8 @@ BaroConnections BarometricDimensions(DesignModel& model, platform::RunReporter& 
   for (int j = 2; j <= 11; ++j) {
     int xcol = 1;
     float value = 0;
-    shell::TableInterp(BaroDimTable, kDimRows, 12, size, xcol, j, value, 0);
-    shell::RoundToStep(value, 0.25);
+    platform::TableInterp(BaroDimTable, kDimRows, 12, size, xcol, j, value, 0);
+    platform::RoundToStep(value, 0.25);
     v(j) = value;
   }
   model.CondRes(Slot, kCondBaroA) = v(5);

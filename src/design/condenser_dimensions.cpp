@@ -27,13 +27,13 @@ const platform::Mat1<float, 10, 2> kBonnetDepth = [] {
 // The nearest whole inch, halves up.
 float Round(double x) {
   double v = x;
-  shell::RoundToStep(v, 1.0);
+  platform::RoundToStep(v, 1.0);
   return F32(v);
 }
 
 float RoundUp(double x, double step) {
   double v = x;
-  shell::RoundUpToStep(v, step);
+  platform::RoundUpToStep(v, step);
   return F32(v);
 }
 
@@ -72,7 +72,7 @@ void CondenserDimensions(DesignModel& model, const Int16& Slot) {
   const float D = Round(S / 2.0 + 6.0);
   float hb = 0;
   if (S <= 24) {
-    shell::TableInterp(kBonnetDepth, 10, 2, F32(S), 1, 2, hb, 0);
+    platform::TableInterp(kBonnetDepth, 10, 2, F32(S), 1, 2, hb, 0);
   } else {
     hb = F32(S / 6.0 + 2.0);
   }

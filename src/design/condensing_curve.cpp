@@ -91,7 +91,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter&
   CTSTEAM = dew.DewWater;
   CTOTHER = dew.DewOther;
 
-  float Tdew = F32(shell::MaxOf(CTSTEAM, CTOTHER));
+  float Tdew = F32(platform::MaxOf(CTSTEAM, CTOTHER));
 
   if (static_cast<double>(T1) + 0.2 < Tdew) {
     // Once per design run: a restart of the condenser design repeats the
@@ -113,7 +113,7 @@ CondensingCurveResult CondensingCurve(DesignModel& model, platform::RunReporter&
   if (CTSTEAM != 0 && CTOTHER != 0) {
     // Two portions, cut at the lower dew point. The zones of the first
     // portion follow its share of the heat.
-    const float Tmid = F32(shell::MinOf(CTSTEAM, CTOTHER));
+    const float Tmid = F32(platform::MinOf(CTSTEAM, CTOTHER));
     const float basis = CTOTHER <= CTSTEAM ? QSTEAM : F32(static_cast<double>(QTOTAL) - QSTEAM);
     const float Pmid = F32(Pin - (static_cast<double>(Pin) - Pout) * CheckedDiv(basis, QTOTAL));
     L = CondenseAtPressure(model, E, CalcVaporPressures(model, Tmid, messages), Pmid,

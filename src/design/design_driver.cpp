@@ -519,16 +519,16 @@ void VaporPressureWarning(const DesignModel& model, platform::RunReporter& messa
       tmax = properties::UDVData(k, properties::kUDVT3);
     }
     if (english && !fahrenheit) {
-      tmin = shell::CtoF(tmin);
-      tmax = shell::CtoF(tmax);
+      tmin = platform::CtoF(tmin);
+      tmax = platform::CtoF(tmax);
     } else if (!english && fahrenheit) {
-      tmin = shell::FtoC(tmin);
-      tmax = shell::FtoC(tmax);
+      tmin = platform::FtoC(tmin);
+      tmax = platform::FtoC(tmax);
     }
     text += " Warning: vapor pressure data for " + platform::Trim(name) +
             " beyond normal range of stored properties..." + " Temperature range= " +
-            platform::Trim(shell::FormatFixed(F32(tmin), 8)) + " to " +
-            platform::Trim(shell::FormatFixed(F32(tmax), 8)) + (english ? " deg.F" : " deg.C") +
+            platform::Trim(platform::FormatFixed(F32(tmin), 8)) + " to " +
+            platform::Trim(platform::FormatFixed(F32(tmax), 8)) + (english ? " deg.F" : " deg.C") +
             kCRLF;
     flags += f;
   }

@@ -53,7 +53,7 @@ void DirectContactSize(DesignModel& model, platform::RunReporter& messages, Cond
   const float S4 = BaroSizeByVapor(w.Pin, load);
   const float S5 = BaroSizeByInlet(w.DIAVI);
 
-  float size = platform::F32(shell::MaxOf(S1, S2, S3, S4, S5));
+  float size = platform::F32(platform::MaxOf(S1, S2, S3, S4, S5));
   // A demand beyond the water, vapour or inlet table has no size there; the
   // other look-ups would pick a condenser too small for it.
   const bool beyondTable = S1 == 0 || S4 == 0 || S5 == 0;

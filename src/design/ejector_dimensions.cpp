@@ -60,7 +60,7 @@ EjectorOutline EjectorDimensionsOf(const EjectorDimensionsInput& In) {
     const float l5 = F32(dm * 5.0 - l3 - l4);
     const float l6 = F32((static_cast<double>(did) - dt) / 1.5 * 12.0);
     float total = F32(static_cast<double>(l2) + l1 + l5 + l6 + (suction * 0.5 + 3.0) + b);
-    shell::RoundToStep(total, 1);
+    platform::RoundToStep(total, 1);
     c = F32(static_cast<double>(total) - b);
   }
   return EjectorOutline{a, b, c};

@@ -38,7 +38,7 @@ float SteamTempRatio(const float& T) { return F32(1.022957 - T / 3049.180328); }
 
 float MolWtRatio(const float& MW) {
   float y = 0;
-  shell::TableInterp(properties::MWRatioCurve, 28, 2, MW, 1, 2, y, 0);
+  platform::TableInterp(properties::MWRatioCurve, 28, 2, MW, 1, 2, y, 0);
   return y;
 }
 
@@ -96,7 +96,7 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
   // smaller of 90 % of sonic velocity and the mixed-stream velocity.
   const float q = F32((static_cast<double>(ml) * load + load) * m.ThroatV);
   const float c = F32(SonicVelocity(m.ThroatT));
-  const float v = F32(shell::MinOf(0.9 * c, m.MixVelocity));
+  const float v = F32(platform::MinOf(0.9 * c, m.MixVelocity));
   const float d = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
   const float dia = p2 <= 700 ? F32(d / 1.05) : F32(d / 1.1);
 
@@ -142,7 +142,7 @@ MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure,
 
 float NozzleCorrection(const float& Dia) {
   float y = 0;
-  shell::TableInterp(properties::NozzleCorrTable, 32, 2, Dia, 1, 2, y, 0);
+  platform::TableInterp(properties::NozzleCorrTable, 32, 2, Dia, 1, 2, y, 0);
   return y;
 }
 
@@ -152,7 +152,7 @@ float SizeFromDia(const float& Dia) {
   if (dia > table(32, 2)) {
     const double x = dia / 3.85;
     float size = F32(x * x * 385.0 * 1.1);
-    shell::RoundToStep(size, 10);
+    platform::RoundToStep(size, 10);
     return size;
   }
   for (int i = 1; i <= 32; ++i)
@@ -165,7 +165,7 @@ bool EjectorBeyondSizeTable(float Size) { return Size > properties::EjectorSizeT
 bool EjectorBelowSizeTable(float Throat, float Motive) {
   // Motive steam of up to 0.5 kg/h shows as 0 in one unit or the other.
   return Throat < properties::EjectorSizeTable(1, 2) ||
-         static_cast<double>(Motive) <= shell::KgToLb(0.5);
+         static_cast<double>(Motive) <= platform::KgToLb(0.5);
 }
 
 namespace {

@@ -105,7 +105,7 @@ bool ReadVPX(const std::filesystem::path& pgmfiles_dir, platform::MessageSink& s
   return false;
 }
 
-bool ReadVPX(platform::MessageSink& sink) { return ReadVPX(shell::PgmFilesFolder(), sink); }
+bool ReadVPX(platform::MessageSink& sink) { return ReadVPX(platform::PgmFilesFolder(), sink); }
 
 // ---------------------------------------------------------------------------
 // Look-ups
@@ -119,9 +119,9 @@ namespace {
 template <typename Table>
 float SeriesOneFactor(const Table& table, int rows, float vac, float discharge) {
   platform::Mat1<float, 4, 2> at_vac = LRVPCorrAtVac;
-  for (int c = 2; c <= 5; ++c) shell::TableInterp(table, rows, 5, vac, 1, c, at_vac(c - 1, 2), 0);
+  for (int c = 2; c <= 5; ++c) platform::TableInterp(table, rows, 5, vac, 1, c, at_vac(c - 1, 2), 0);
   float factor = 0;
-  shell::TableInterp(at_vac, 4, 2, discharge, 1, 2, factor, 0);
+  platform::TableInterp(at_vac, 4, 2, discharge, 1, 2, factor, 0);
   return factor;
 }
 
@@ -141,8 +141,8 @@ LRVPCorrection GetLRVPCorrection(const Int16& CorrSet, const Int16& Series,
     CapCorr = SeriesOneFactor(LRVPCapCorr2, 12, vac, discharge);
     PowCorr = SeriesOneFactor(LRVPPowCorr2, 12, vac, discharge);
   } else {
-    shell::TableInterp(LRVPCapCorrDP, 11, 2, discharge, 1, 2, CapCorr, 0);
-    PowCorr = F32(shell::LinInterp(12.5, 0.95, 20.0, 1.12, static_cast<double>(discharge) + 14.7));
+    platform::TableInterp(LRVPCapCorrDP, 11, 2, discharge, 1, 2, CapCorr, 0);
+    PowCorr = F32(platform::LinInterp(12.5, 0.95, 20.0, 1.12, static_cast<double>(discharge) + 14.7));
   }
   return out;
 }
@@ -162,7 +162,7 @@ LRVPCapacity GetLRVPCapacity(const float& SuctionP, const Int16& Pump, Int16 Sel
   if (out.Selector < 1 || out.Selector > 3) out.Selector = 1;
   out.AltHP = LRVPAltHP(k);
   out.SealFlow = LRVPSealFlow(k, out.Selector);
-  shell::TableInterp(curve, kLRVPCurvePoints, kLRVPCurveValues, suction, 1, 2, out.Capacity, 0);
+  platform::TableInterp(curve, kLRVPCurvePoints, kLRVPCurveValues, suction, 1, 2, out.Capacity, 0);
   out.BHP = LRVPCurve(1, 4, k);
   return out;
 }

@@ -62,7 +62,7 @@ int PassLaneRow(const Table& table, float passes) {
 // (or bundle) diameter.
 float Clearance(float diameter) {
   float y = 0;
-  shell::TableInterp(properties::ShellClearanceTable, 12, 2, diameter, 1, 2, y, 0);
+  platform::TableInterp(properties::ShellClearanceTable, 12, 2, diameter, 1, 2, y, 0);
   return y;
 }
 
@@ -183,7 +183,7 @@ SegmentAreaResult SegmentArea(const float& E, const float& Required, const float
 
   const float halfBundle = F32(Db(E) * Db(E) * 0.392699082);
   float t = E;
-  shell::RoundUpToStep(t, 2.0);
+  platform::RoundUpToStep(t, 2.0);
   t = F32(Db(t) - 2.0);
   for (;;) {
     NextShellSize(t);

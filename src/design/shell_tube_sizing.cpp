@@ -83,7 +83,7 @@ class SurfaceIteration {
     // Tubes that carry the entering vapour of a vertical unit at the slot
     // velocity.
     vapourTubes_ = F32(CheckedDiv(CheckedDiv(w_.ACFSin, Db(w_.TubeFlowArea) / 144.0), w_.VELSLOT));
-    shell::RoundUpToStep(vapourTubes_, 2.0);
+    platform::RoundUpToStep(vapourTubes_, 2.0);
 
     if (w_.Vertical) {
       w_.DOME = 0;
@@ -250,7 +250,7 @@ class SurfaceIteration {
       }
       float length = F32(CheckedDiv(Db(round_.RequiredArea) + Db(w_.AREQSUB),
                                     Db(w_.SurfacePerFoot) * Db(w_.TUBES)));
-      shell::RoundUpToStep(length, 2.0);
+      platform::RoundUpToStep(length, 2.0);
       w_.TL = length;
       w_.AREA = InstalledArea();
       const bool changed = std::fabs(Db(w_.TL) - Db(w_.PrevTubeLength)) > 1.0;
@@ -324,13 +324,13 @@ class SurfaceIteration {
 }  // namespace
 
 float TubesForPasses(float Tubes, float Passes) {
-  shell::RoundUpToStep(Tubes, 2.0 * Db(Passes));
+  platform::RoundUpToStep(Tubes, 2.0 * Db(Passes));
   return Tubes;
 }
 
 float EvenTubeLimit(float Limit) {
   float even = Limit;
-  shell::RoundToStep(even, 2.0);
+  platform::RoundToStep(even, 2.0);
   if (even > Limit) even = F32(Db(even) - 2.0);
   return even;
 }

@@ -185,7 +185,7 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In,
 
   // Throat: the mixture compressed isentropically to the larger of 0.56 x the
   // discharge pressure and the suction pressure.
-  const float pt = F32(shell::MaxOf(0.56 * pd, ps));
+  const float pt = F32(platform::MaxOf(0.56 * pd, ps));
   const properties::SteamState throat = look(SteamPropsPS(pt, sm));
   ThroatT = throat.T;
   ThroatV = throat.v;

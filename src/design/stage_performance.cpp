@@ -116,11 +116,11 @@ void CalcVelocities(DesignModel& model, const Int16& NStages, platform::RunRepor
       if (platform::ToInt16(model.StageRes(s, kStageML) * 100.0) <= 0) continue;
       const float ml = model.StageRes(s, kStageML);
       float fs = 0, fd = 0;
-      shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, 1, 2, fs, 0);
+      platform::TableInterp(properties::VelocityHeadTable, 14, 3, ml, 1, 2, fs, 0);
       vmax1 = MaxVelocity(p1, fs, v_in);
       const float mw_out = F32(static_cast<double>(mass_out) / moles_out);
       const float v_out = GasSpecificVolume(model, p2, mw_out, t_out, messages);
-      shell::TableInterp(properties::VelocityHeadTable, 14, 3, ml, 1, 3, fd, 0);
+      platform::TableInterp(properties::VelocityHeadTable, 14, 3, ml, 1, 3, fd, 0);
       vmax2 = MaxVelocity(p2, fd, v_out);
     }
 
@@ -188,7 +188,7 @@ void CalcEfficiencies(DesignModel& model, const Int16& NStages, platform::RunRep
                          model.StageRes(s, kStageMotiveFlow)) *
                         m.ThroatV);
     const float c = F32(std::sqrt((m.ThroatT + 460.0) * 64631.84 / 18.0));
-    const float v = F32(shell::MinOf(0.9 * c, m.MixVelocity));
+    const float v = F32(platform::MinOf(0.9 * c, m.MixVelocity));
     model.StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
   }
 }

@@ -724,12 +724,12 @@ PumpSearchResult SearchPumpInterstage(float Pt, float C, float Fl, float DM, flo
 float TwoStageStartPressure(DesignModel& model, const float& P2, const float& Pdis,
                             platform::RunReporter& messages) {
   float pi = F32(std::pow(D(Pdis) / P2, 0.5) * P2);
-  shell::RoundToStep(pi, 1);
+  platform::RoundToStep(pi, 1);
   if (model.CondPresent2 > 0) {
     bool ok = false;
     float pmin = SaturationPressure(model, F32(D(model.CondTemp2) + 15.0), ok, messages);
     if (ok) {
-      shell::RoundToStep(pmin, 1);
+      platform::RoundToStep(pmin, 1);
       if (pmin > pi) pi = pmin;
     }
   }
@@ -749,10 +749,10 @@ float LRVPStartPressure(DesignModel& model, platform::RunReporter& messages, con
   // The nearest whole mmHg; only when that lies below the minimum, the
   // minimum rounded up.
   float chosen = ok && pmin > mean ? pmin : mean;
-  shell::RoundToStep(chosen, 1);
+  platform::RoundToStep(chosen, 1);
   if (ok && chosen < pmin) {
     chosen = pmin;
-    shell::RoundUpToStep(chosen, 1);
+    platform::RoundUpToStep(chosen, 1);
   }
   if (Given > 0) {
     if (ok && Given < pmin) {
@@ -909,7 +909,7 @@ ThreeStageStartPressureResult ThreeStageStartPressure(DesignModel& model, const 
   }
   float pi = F32(std::pow(D(DischargeP) / SuctionP, 0.333) * SuctionP);
   if (model.CondPresent3 > 0 && ok && !(pi > Pmin)) pi = Pmin;
-  shell::RoundToStep(pi, 1);
+  platform::RoundToStep(pi, 1);
   out.Pi = pi;
   return out;
 }
@@ -1059,7 +1059,7 @@ StagingResult DesignFourStage(DesignModel& model, platform::RunReporter& message
   }
 
   float pi = F32(std::pow(D(pc) / suctionP, 0.5) * suctionP);
-  shell::RoundToStep(pi, 1);
+  platform::RoundToStep(pi, 1);
   const float load4 = CalcEquivLoad(model, Loads, suctionT);
 
   struct Trial {

@@ -41,7 +41,7 @@ double WaterPassage(CondenserWork& w, float Vf) {
   w.PCTCUT =
       F32(CheckedDiv(w.RNFA, shellArea - kPi / 4.0 * Db(w.TOD) * Db(w.TOD) * Db(w.TUBES)) * 100.0);
   float bsp = F32(CheckedDiv(w.RNFA, freeWidth) + 0.25);
-  shell::RoundToStep(bsp, 0.125);
+  platform::RoundToStep(bsp, 0.125);
   w.BSP = bsp < 2.0f ? 2.0f : bsp;
   return Di;
 }

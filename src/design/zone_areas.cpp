@@ -165,7 +165,7 @@ float ShellFrictionFactor(const float& Re) {
       break;
     }
   }
-  return F32(shell::LogLogInterp(kRe[i - 1], kF[i - 1], kRe[i], kF[i], Re));
+  return F32(platform::LogLogInterp(kRe[i - 1], kF[i - 1], kRe[i], kF[i], Re));
 }
 
 }  // namespace design

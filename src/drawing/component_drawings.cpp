@@ -45,7 +45,7 @@ bool FlangedSize(const OptionalInches& v) { return v && *v > 2.0f; }
 // returns the load status.
 Int16 LoadFilled(DrawingModelRec& m, const std::string& name, const Placeholders& texts,
                  platform::MessageSink& sink) {
-  const Int16 err = ReadDrawingFile(m, shell::PgmFile(name), 0, sink);
+  const Int16 err = ReadDrawingFile(m, platform::PgmFile(name), 0, sink);
   if (err != 0) return err;
   for (const Placeholder& p : texts) ReplaceDrawingText(m, p.tag, p.text);
   RemoveUnusedExtensionLines(m);

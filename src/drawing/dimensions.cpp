@@ -154,7 +154,7 @@ void DrawArrowhead(const Drawing& d, const RenderTarget& target, float X1, float
   if (!dev) return;
   const double L = 0.125 * d.DrawingModel.DrawingHeader.Scale;
   double dist = 0, A = 0;
-  shell::PolarFromPoints(X1, Y1, X2, Y2, dist, A);
+  platform::PolarFromPoints(X1, Y1, X2, Y2, dist, A);
   auto point = [&](float x, float y, double angle, float& px, float& py) {
     px = F32(x + L * std::cos(angle * kRad));
     py = F32(y + L * std::sin(angle * kRad));
@@ -195,8 +195,8 @@ bool LinearDimShown(const LinearDimEntity& e) {
   // into a text-only one) has nothing to show: no arrows around a lone mark.
   if (e.TextOnly == 1) return !ShowsZeroLength(e.Text.Str());
   float D = 0, A = 0;
-  shell::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
-  shell::RoundToStep(D, 0.0001);
+  platform::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
+  platform::RoundToStep(D, 0.0001);
   return D != 0;
 }
 
@@ -246,17 +246,17 @@ void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, floa
   if (!SegmentInView(d.DrawingView, e.X1, e.Y1, e.X2, e.Y2)) return;
   if (!LinearDimShown(e)) return;
   float D = 0, A = 0;
-  shell::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
-  shell::RoundToStep(D, 0.0001);
+  platform::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
+  platform::RoundToStep(D, 0.0001);
   LinearColour(m, target, e.Layer, Colour, Mode);
   Device* dev = target.DrawingDevice;
   const double s = m.DrawingHeader.Scale;
   const double h = m.DrawingHeader.DimTextHeight;
   const double ux = std::cos(A * kRad), uy = std::sin(A * kRad);
   float M = F32(D * 25.4);
-  shell::RoundToStep(M, m.DrawingHeader.DimMetricTenths == 1 ? 0.1 : 1.0);
+  platform::RoundToStep(M, m.DrawingHeader.DimMetricTenths == 1 ? 0.1 : 1.0);
   float D64 = D;
-  shell::RoundToStep(D64, 1.0 / 64.0);
+  platform::RoundToStep(D64, 1.0 / 64.0);
   if (std::fabs(D - D64) < 0.001) D = D64;
 
   const std::string stored = e.Text.Str();
@@ -415,11 +415,11 @@ void DrawAngularDim(const Drawing& d, const RenderTarget& target, int Index, int
     double g[4];
     for (int i = 0; i < 4; ++i) {
       double dist = 0;
-      shell::PolarFromPoints(cx, cy, bx[i], by[i], dist, g[i]);
+      platform::PolarFromPoints(cx, cy, bx[i], by[i], dist, g[i]);
       if (g[i] < a0) g[i] += 360;
     }
-    double gmax = shell::MaxOf(g[0], g[1], g[2], g[3]);
-    double gmin = shell::MinOf(g[0], g[1], g[2], g[3]);
+    double gmax = platform::MaxOf(g[0], g[1], g[2], g[3]);
+    double gmin = platform::MinOf(g[0], g[1], g[2], g[3]);
     if (gmax < a0) gmax += 360;
     if (gmin < a0) gmin += 360;
     if (gmax > a1) gmax = a1;

@@ -86,7 +86,7 @@ bool ReadSymbol(FieldReader& f, PFDSymbol& s, int lines, int arcs, int texts) {
 // Labels
 
 std::string Label(double value, double spec, const std::string& unit) {
-  return platform::Trim(shell::FormatFixed(value, spec) + unit);
+  return platform::Trim(platform::FormatFixed(value, spec) + unit);
 }
 
 // Sets the label when the value is not 0: standard or metric form.
@@ -250,14 +250,14 @@ void AddJetSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDJetValues&
                DischargeTemp] = v;
   PFDLabels L{};
   L[7] = Model;
-  SetLabel(L[0], MotiveFlow, Metric, 8, " pph (Motive flow)", shell::LbToKg, " kg/hr (Motive flow)");
-  SetLabel(L[1], MotivePressure, Metric, 8.1, " psig (Motive pressure)", shell::PsigToBarg,
+  SetLabel(L[0], MotiveFlow, Metric, 8, " pph (Motive flow)", platform::LbToKg, " kg/hr (Motive flow)");
+  SetLabel(L[1], MotivePressure, Metric, 8.1, " psig (Motive pressure)", platform::PsigToBarg,
            " bar g (Motive pressure)");
-  SetLabel(L[2], MotiveTemp, Metric, 8.1, " F (Motive temperature)", shell::FtoC, " C (Motive temperature)");
+  SetLabel(L[2], MotiveTemp, Metric, 8.1, " F (Motive temperature)", platform::FtoC, " C (Motive temperature)");
   SetLabel(L[3], SuctionPressure, Metric, 8.1, " mmHgA (Suction pressure)");
-  SetLabel(L[4], SuctionTemp, Metric, 8.1, " F (Suction temperature)", shell::FtoC, " C (Suction temperature)");
+  SetLabel(L[4], SuctionTemp, Metric, 8.1, " F (Suction temperature)", platform::FtoC, " C (Suction temperature)");
   SetLabel(L[5], DischargePressure, Metric, 8.1, " mmHgA (Discharge pressure)");
-  SetLabel(L[6], DischargeTemp, Metric, 8.1, " F (Discharge temperature)", shell::FtoC,
+  SetLabel(L[6], DischargeTemp, Metric, 8.1, " F (Discharge temperature)", platform::FtoC,
            " C (Discharge temperature)");
   AddSymbolTexts(m, s, L, X, Y);
 }
@@ -270,14 +270,14 @@ void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCond
   PFDLabels L{};
   L[0] = Model;
   SetLabel(L[1], WaterFlow, Metric, 8, " gpm (Cooling water flow)", PerM3h, " M3/hr (Cooling water flow)");
-  SetLabel(L[2], WaterIn, Metric, 8.1, " F (Cooling water inlet)", shell::FtoC, " C (Cooling water inlet)");
-  SetLabel(L[3], WaterOut, Metric, 8.1, " F (Cooling water outlet)", shell::FtoC, " C (Cooling water outlet)");
-  SetLabel(L[4], PressureDrop, Metric, 8.1, " psi (Pressure drop)", shell::PsiaToBara, " bar (Pressure drop)");
-  SetLabel(L[5], CondensateTemp, Metric, 8.1, " F (Condensate)", shell::FtoC, " C (Condensate)");
+  SetLabel(L[2], WaterIn, Metric, 8.1, " F (Cooling water inlet)", platform::FtoC, " C (Cooling water inlet)");
+  SetLabel(L[3], WaterOut, Metric, 8.1, " F (Cooling water outlet)", platform::FtoC, " C (Cooling water outlet)");
+  SetLabel(L[4], PressureDrop, Metric, 8.1, " psi (Pressure drop)", platform::PsiaToBara, " bar (Pressure drop)");
+  SetLabel(L[5], CondensateTemp, Metric, 8.1, " F (Condensate)", platform::FtoC, " C (Condensate)");
   SetLabel(L[6], InletPressure, Metric, 8.1, " mmHgA (Inlet pressure)");
-  SetLabel(L[7], InletTemp, Metric, 8.1, " F (Inlet temperature)", shell::FtoC, " C (Inlet temperature)");
+  SetLabel(L[7], InletTemp, Metric, 8.1, " F (Inlet temperature)", platform::FtoC, " C (Inlet temperature)");
   SetLabel(L[8], OutletPressure, Metric, 8.1, " mmHgA (Outlet pressure)");
-  SetLabel(L[9], OutletTemp, Metric, 8.1, " F (Outlet temperature)", shell::FtoC, " C (Outlet temperature)");
+  SetLabel(L[9], OutletTemp, Metric, 8.1, " F (Outlet temperature)", platform::FtoC, " C (Outlet temperature)");
   AddSymbolTexts(m, s, L, X, Y);
 }
 
@@ -289,13 +289,13 @@ void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValue
   PFDLabels L{};
   L[4] = Model;
   SetLabel(L[0], SuctionPressure, Metric, 8.1, " mmHgA (Suction pressure)");
-  SetLabel(L[1], SuctionTemp, Metric, 8.1, " F (Suction temperature)", shell::FtoC, " C (Suction temperature)");
+  SetLabel(L[1], SuctionTemp, Metric, 8.1, " F (Suction temperature)", platform::FtoC, " C (Suction temperature)");
   SetLabel(L[2], DischargePressure, Metric, 8.1, " mmHgA (Discharge pressure)");
-  SetLabel(L[3], DischargeTemp, Metric, 8.1, " F (Discharge temperature)", shell::FtoC,
+  SetLabel(L[3], DischargeTemp, Metric, 8.1, " F (Discharge temperature)", platform::FtoC,
            " C (Discharge temperature)");
   SetLabel(L[5], SealWaterFlow, Metric, 8, " gpm (Seal water flow)", PerM3h, " M3/hr (Seal water flow)", 8.1);
-  SetLabel(L[6], SealWaterIn, Metric, 8.1, " F (Seal water inlet)", shell::FtoC, " C (Seal water inlet)");
-  SetLabel(L[7], SealWaterOut, Metric, 8.1, " F (Seal water outlet)", shell::FtoC, " C (Seal water outlet)");
+  SetLabel(L[6], SealWaterIn, Metric, 8.1, " F (Seal water inlet)", platform::FtoC, " C (Seal water inlet)");
+  SetLabel(L[7], SealWaterOut, Metric, 8.1, " F (Seal water outlet)", platform::FtoC, " C (Seal water outlet)");
   AddSymbolTexts(m, s, L, X, Y);
 }
 
@@ -354,11 +354,11 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
   AddDiagramText(m, 0.6875, 0, "System utilities:", 2, 3);
   std::string steam, water;
   if (metric == 1) {
-    steam = platform::Trim(shell::FormatFixed(d.TotalMotiveSteam / 2.205, 8)) + " kg/hr";
-    water = platform::Trim(shell::FormatFixed(d.TotalCoolingWater / 4.4029, 8)) + " M3/hr";
+    steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam / 2.205, 8)) + " kg/hr";
+    water = platform::Trim(platform::FormatFixed(d.TotalCoolingWater / 4.4029, 8)) + " M3/hr";
   } else {
-    steam = platform::Trim(shell::FormatFixed(d.TotalMotiveSteam, 8)) + " #/hr";
-    water = platform::Trim(shell::FormatFixed(d.TotalCoolingWater, 8)) + " gpm";
+    steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam, 8)) + " #/hr";
+    water = platform::Trim(platform::FormatFixed(d.TotalCoolingWater, 8)) + " gpm";
   }
   AddDiagramText(m, 0.875, 0, "   Motive Steam:  " + steam, 2, 3);
   AddDiagramText(m, 1.0625, 0, "   Cooling Water: " + water, 2, 3);
@@ -392,8 +392,8 @@ void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printe
   // The file's name, as every page of the design shows it, stops short of
   // "Date:".
   std::string line = "File:" + std::string(75, ' ');
-  shell::PlaceTextBefore(line, shell::FileTitleStem(d.FileTitle), 7, 57);
-  shell::PlaceText(-1, line, "Date: " + d.PrintDate, 57);
+  platform::PlaceTextBefore(line, platform::FileTitleStem(d.FileTitle), 7, 57);
+  platform::PlaceText(-1, line, "Date: " + d.PrintDate, 57);
   AddDiagramText(m, 0.5, 0, line, 2, 3);
   AddDiagramText(m, 9.75, 3.75,
                  s.CompanyName + ", " + s.CompanyStreet + ", " + s.CompanyTown + ", " + s.CompanyState + " " +

@@ -51,7 +51,7 @@ platform::PrintoutOutcome Outcome(const std::string& saved_as, const std::unique
 platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   // The symbols are read afresh for each diagram; a file that cannot be
   // read whole prints nothing.
-  const std::optional<PFDTemplatesRec> templates = ReadPFDData(shell::PgmFile("PFD.DTA"));
+  const std::optional<PFDTemplatesRec> templates = ReadPFDData(platform::PgmFile("PFD.DTA"));
   if (!templates) {
     platform::PrintoutOutcome out;
     out.failure = kPFDErrorMessage;

@@ -96,12 +96,12 @@ std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h) {
   lines.push_back(std::string(31, ' ') + "Preliminary Drawings");
   std::string item = LabelLine("Item:", "Date:");
   // Each text stops short of the label after it and of the line's end.
-  shell::PlaceTextBefore(item, h.Item, 7, 61);  // "Date:"
-  shell::PlaceTextWithin(-1, item, h.Date, 67, kHeaderWidth);
+  platform::PlaceTextBefore(item, h.Item, 7, 61);  // "Date:"
+  platform::PlaceTextWithin(-1, item, h.Date, 67, kHeaderWidth);
   lines.push_back(item);
   std::string description = LabelLine("Description:", "Engineer:");
-  shell::PlaceTextBefore(description, h.Description, 14, 61);  // "Engineer:"
-  shell::PlaceTextWithin(-1, description, h.Engineer, 71, kHeaderWidth);
+  platform::PlaceTextBefore(description, h.Description, 14, 61);  // "Engineer:"
+  platform::PlaceTextWithin(-1, description, h.Engineer, 71, kHeaderWidth);
   lines.push_back(description);
   return lines;
 }

@@ -93,6 +93,6 @@ bool InitDrawing(const std::filesystem::path& font_file, platform::MessageSink& 
   return true;
 }
 
-bool InitDrawing(platform::MessageSink& sink) { return InitDrawing(shell::PgmFile("DRAWTEXT.DTA"), sink); }
+bool InitDrawing(platform::MessageSink& sink) { return InitDrawing(platform::PgmFile("DRAWTEXT.DTA"), sink); }
 
 }  // namespace drawing

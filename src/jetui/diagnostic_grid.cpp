@@ -15,7 +15,7 @@ namespace {
 
 using namespace design;
 
-std::string F(double value, double spec) { return shell::FormatFixed(value, spec); }
+std::string F(double value, double spec) { return platform::FormatFixed(value, spec); }
 
 // Names of CondRes columns 78 to 158.
 constexpr std::array<const char*, 81> kCondResNames = {

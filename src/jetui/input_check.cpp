@@ -31,7 +31,7 @@ float BoxValue(const std::string& text) { return platform::F32(platform::Leading
 // or anything after the number refuses it.
 bool IsNumericBox(const std::string& text) {
   std::string copy = text;
-  return shell::CheckNumeric(copy).ErrFlag != 1;
+  return platform::CheckNumeric(copy).ErrFlag != 1;
 }
 
 // A box text (a vapor ID, a price) as a message shows it: a long one is cut
@@ -56,7 +56,7 @@ std::string RangeLine(std::string_view what, double lo, double hi, std::string_v
                       double (*to_metric)(double), int decimals, std::string_view metric_unit) {
   const double scale = std::pow(10.0, decimals);
   auto shown = [decimals](double v) {
-    std::string text = platform::Trim(shell::FormatFixed(v, 12 + decimals / 10.0));
+    std::string text = platform::Trim(platform::FormatFixed(v, 12 + decimals / 10.0));
     if (text.find('.') != std::string::npos) {
       while (text.back() == '0') text.pop_back();
       if (text.back() == '.') text.pop_back();
@@ -74,19 +74,19 @@ std::string RangeLine(std::string_view what, double lo, double hi, std::string_v
 // check on leaving a box. The discharge pressure line names the whole
 // millimetres of the range the check takes (759.9 to 900.1 mmHgA).
 std::string SuctionPressureMsg() {
-  return RangeLine("Suction pressure", 1, 500, "mmHga", shell::MmHgToKPa, 3, "KpaA");
+  return RangeLine("Suction pressure", 1, 500, "mmHga", platform::MmHgToKPa, 3, "KpaA");
 }
 std::string SuctionTempMsg() {
-  return RangeLine("Suction temperature", 35, 500, "degF", shell::FtoC, 1, "degC");
+  return RangeLine("Suction temperature", 35, 500, "degF", platform::FtoC, 1, "degC");
 }
 std::string DischargeMsg() {
-  return RangeLine("Discharge pressure", 760, 900, "mmHga", shell::MmHgToKPa, 2, "KpaA");
+  return RangeLine("Discharge pressure", 760, 900, "mmHga", platform::MmHgToKPa, 2, "KpaA");
 }
 std::string MotivePressureMsg() {
-  return RangeLine("Motive pressure", 50, 250, "psig", shell::PsigToBarg, 2, "bar(g)");
+  return RangeLine("Motive pressure", 50, 250, "psig", platform::PsigToBarg, 2, "bar(g)");
 }
 std::string CoolingWaterMsg() {
-  return RangeLine("Cooling Water Temperature", 35, 125, "degF", shell::FtoC, 1, "degC");
+  return RangeLine("Cooling Water Temperature", 35, 125, "degF", platform::FtoC, 1, "degC");
 }
 constexpr const char* kFoulingMsg = "Overall fouling factor outside the range.";
 
@@ -140,11 +140,11 @@ bool MotiveTempOk(float v) {
 std::string MotiveTempMessage() {
   const double lo = properties::SteamLimits().MinTemp, hi = MaxMotiveTemp();
   // The metric bounds to a tenth, inward, so that each one named passes.
-  auto tenth = [](double v) { return platform::Trim(shell::FormatFixed(v / 10.0, 0.1)); };
+  auto tenth = [](double v) { return platform::Trim(platform::FormatFixed(v / 10.0, 0.1)); };
   return "Motive temperature outside the range of the steam data: (" +
          platform::GeneralTextTrim(lo) + " - " + platform::GeneralTextTrim(hi) + " degF, " +
-         tenth(std::ceil(shell::FtoC(lo) * 10.0)) + " - " +
-         tenth(std::floor(shell::FtoC(hi) * 10.0)) + " degC)";
+         tenth(std::ceil(platform::FtoC(lo) * 10.0)) + " - " +
+         tenth(std::floor(platform::FtoC(hi) * 10.0)) + " degC)";
 }
 // The fouling factor is tested with shell-and-tube condensers only: the full
 // check admits 0.001 to 0.1, the check on leaving the box the narrower 0.001

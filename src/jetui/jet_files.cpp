@@ -247,7 +247,7 @@ std::string JetFileImage(const JetInputRecord& rec) {
 }
 
 void RecomputeTwinsAfterRead(JetInputRecord& r) {
-  using namespace shell;
+  using namespace platform;
   // A group of option buttons that the file leaves without a selection
   // takes its first option, as a new case does, so the window shows what
   // the design will use; the input check names the condenser type taken.
@@ -261,29 +261,29 @@ void RecomputeTwinsAfterRead(JetInputRecord& r) {
     Convert to_metric, to_standard;
     TwinRule rule;
   };
-  const MainRule main_rules[8] = {{MmHgToKPa, KPaToMmHg, TwinRule::Always},
-                                  {FtoC, CtoF, TwinRule::PositiveOnly},
-                                  {MmHgToKPa, KPaToMmHg, TwinRule::Always},
-                                  {PsigToBarg, BargToPsig, TwinRule::Always},
-                                  {FtoC, CtoF, TwinRule::PositiveOnly},
-                                  {FtoC, CtoF, TwinRule::PositiveOnly},
-                                  {FtoC, CtoF, TwinRule::PositiveOnly},
-                                  {FoulingToMetric, FoulingToStandard, TwinRule::Always}};
+  const MainRule main_rules[8] = {{platform::MmHgToKPa, platform::KPaToMmHg, TwinRule::Always},
+                                  {platform::FtoC, platform::CtoF, TwinRule::PositiveOnly},
+                                  {platform::MmHgToKPa, platform::KPaToMmHg, TwinRule::Always},
+                                  {platform::PsigToBarg, platform::BargToPsig, TwinRule::Always},
+                                  {platform::FtoC, platform::CtoF, TwinRule::PositiveOnly},
+                                  {platform::FtoC, platform::CtoF, TwinRule::PositiveOnly},
+                                  {platform::FtoC, platform::CtoF, TwinRule::PositiveOnly},
+                                  {platform::FoulingToMetric, platform::FoulingToStandard, TwinRule::Always}};
   for (int i = 0; i <= 7; ++i)
     RecomputeTwin(r.txtInput(i), r.txtInputA(i), metric,
                   main_rules[i].to_metric, main_rules[i].to_standard, main_rules[i].rule,
                   MainInputDecimals(i));
   for (int row = 0; row <= 9; ++row) {
-    RecomputeTwin(r.txtCpph(row), r.txtCpphA(row), metric, LbToKg, KgToLb,
+    RecomputeTwin(r.txtCpph(row), r.txtCpphA(row), metric, platform::LbToKg, platform::KgToLb,
                   TwinRule::NonEmptyOnly, 4);
-    RecomputeTwin(r.txtNCpph(row), r.txtNCpphA(row), metric, LbToKg, KgToLb,
+    RecomputeTwin(r.txtNCpph(row), r.txtNCpphA(row), metric, platform::LbToKg, platform::KgToLb,
                   TwinRule::NonEmptyOnly, 4);
   }
   for (int i = 0; i <= 3; ++i) {
     const bool temperature = i == 1 || i == 3;
     RecomputeTwin(r.txtDesign(i), r.txtDesignA(i), metric,
-                  temperature ? Convert{FtoC} : Convert{PsigToBarg},
-                  temperature ? Convert{CtoF} : Convert{BargToPsig},
+                  temperature ? Convert{platform::FtoC} : Convert{platform::PsigToBarg},
+                  temperature ? Convert{platform::CtoF} : Convert{platform::BargToPsig},
                   temperature ? TwinRule::PositiveOnly : TwinRule::Always, 4);
   }
 }
@@ -358,7 +358,7 @@ JetFileDialogRequest OpenDialogRequest() {
   JetFileDialogRequest r;
   r.save = false;
   r.title = "Get Existing Design";
-  r.folder = shell::UserFilesFolder();
+  r.folder = platform::UserFilesFolder();
   r.filter = "JET Files (*.JET)|*.JET";
   r.default_extension = "JET";
   r.flags = 4100;

@@ -22,21 +22,21 @@ struct PairRule {
 };
 
 constexpr PairRule kMainInputRules[8] = {
-    {shell::MmHgToKPa, shell::KPaToMmHg, false},             // suction pressure
-    {shell::FtoC, shell::CtoF, true},                        // suction temperature
-    {shell::MmHgToKPa, shell::KPaToMmHg, false},             // discharge pressure
-    {shell::PsigToBarg, shell::BargToPsig, false},           // motive pressure
-    {shell::FtoC, shell::CtoF, true},                        // motive temperature
-    {shell::FtoC, shell::CtoF, true},                        // cooling water inlet
-    {shell::FtoC, shell::CtoF, true},                        // maximum water outlet
-    {shell::FoulingToMetric, shell::FoulingToStandard, false}};  // fouling factor
+    {platform::MmHgToKPa, platform::KPaToMmHg, false},             // suction pressure
+    {platform::FtoC, platform::CtoF, true},                        // suction temperature
+    {platform::MmHgToKPa, platform::KPaToMmHg, false},             // discharge pressure
+    {platform::PsigToBarg, platform::BargToPsig, false},           // motive pressure
+    {platform::FtoC, platform::CtoF, true},                        // motive temperature
+    {platform::FtoC, platform::CtoF, true},                        // cooling water inlet
+    {platform::FtoC, platform::CtoF, true},                        // maximum water outlet
+    {platform::FoulingToMetric, platform::FoulingToStandard, false}};  // fouling factor
 
-constexpr PairRule kLoadRule = {shell::LbToKg, shell::KgToLb, false};
+constexpr PairRule kLoadRule = {platform::LbToKg, platform::KgToLb, false};
 
-constexpr PairRule kDesignRules[4] = {{shell::PsigToBarg, shell::BargToPsig, false},
-                                      {shell::FtoC, shell::CtoF, true},
-                                      {shell::PsigToBarg, shell::BargToPsig, false},
-                                      {shell::FtoC, shell::CtoF, true}};
+constexpr PairRule kDesignRules[4] = {{platform::PsigToBarg, platform::BargToPsig, false},
+                                      {platform::FtoC, platform::CtoF, true},
+                                      {platform::PsigToBarg, platform::BargToPsig, false},
+                                      {platform::FtoC, platform::CtoF, true}};
 
 // The value a numeric box holds: the number at the start of its text, in
 // single precision.
@@ -88,7 +88,7 @@ PairValue SelectedValue(const std::string& standard, const std::string& metric, 
 bool LeaveDesignBox(const std::string& box, std::string& twin, bool from_standard,
                     const PairRule& rule) {
   std::string copy = box;
-  if (shell::CheckNumeric(copy).ErrFlag == 1) return false;
+  if (platform::CheckNumeric(copy).ErrFlag == 1) return false;
   if (box.empty()) {
     twin.clear();
     return true;
@@ -120,7 +120,7 @@ JetInputRecord::JetInputRecord() {
   txtCost(1) = "0.03";
   txtCost(2) = "0.1";
   txtInput(7) = kFoulingDefault;
-  txtInputA(7) = TwinText(platform::F32(shell::FoulingToMetric(BoxValue(kFoulingDefault))),
+  txtInputA(7) = TwinText(platform::F32(platform::FoulingToMetric(BoxValue(kFoulingDefault))),
                           MainInputDecimals(7));
   txtCID(0) = "WATER";
 }
@@ -164,7 +164,7 @@ std::string TwinText(double value, int decimals) {
   // A value that is not a number, or too large for the box's twelve places,
   // leaves the twin empty rather than showing "Inf" or a long row of digits.
   if (!std::isfinite(value)) return {};
-  std::string text = platform::Trim(shell::FormatFixed(value, 12 + decimals / 10.0));
+  std::string text = platform::Trim(platform::FormatFixed(value, 12 + decimals / 10.0));
   if (text.size() > 12) return {};
   return text;
 }

@@ -17,7 +17,7 @@ namespace {
 using platform::F32;
 
 // FormatFixed with its blanks removed: the text of a result box.
-std::string Box(double value, double spec) { return platform::Trim(shell::FormatFixed(value, spec)); }
+std::string Box(double value, double spec) { return platform::Trim(platform::FormatFixed(value, spec)); }
 
 std::string WithoutBlanks(const std::string& s) {
   std::string out;
@@ -27,11 +27,11 @@ std::string WithoutBlanks(const std::string& s) {
 }
 
 // The conversions of the metric display, each rounded to a 32-bit value.
-float ToKg(float lb) { return F32(shell::LbToKg(lb)); }
+float ToKg(float lb) { return F32(platform::LbToKg(lb)); }
 float ToCubicMetresPerHour(float gpm) { return F32(static_cast<double>(gpm) * (1.0 / 4.4029)); }
 float ToSquareMetres(float ft2) { return F32(static_cast<double>(ft2) * 0.092903); }
-float ToCelsius(float f) { return F32(shell::FtoC(f)); }
-float ToBar(float psi) { return F32(shell::PsigToBarg(psi)); }
+float ToCelsius(float f) { return F32(platform::FtoC(f)); }
+float ToBar(float psi) { return F32(platform::PsigToBarg(psi)); }
 
 bool DirectContact(const design::DesignModel& model) {
   return platform::ToInt16(model.CondDesignParams(design::kParamKindMark)) == 4;

@@ -125,7 +125,7 @@ using shell::Tight;
 // file cannot be read).
 QPixmap StripPicture(const std::string& file) {
   QPixmap pixmap;
-  if (!file.empty()) pixmap.load(Q(shell::PgmFile(file).string()));
+  if (!file.empty()) pixmap.load(Q(platform::PgmFile(file).string()));
   return pixmap;
 }
 

@@ -24,7 +24,7 @@ void FillPsatGrid(CellGrid& grid) {
     grid.SetTextMatrix(k, 0, Plain(PsatID(k)));
     grid.SetTextMatrix(k, 1, QString::fromStdString(PsatName(k)));
     grid.SetTextMatrix(k, 2, QString::fromStdString(PsatFormula(k)));
-    grid.SetTextMatrix(k, 3, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatMW), 0.2)));
+    grid.SetTextMatrix(k, 3, QString::fromStdString(platform::FormatFixed(PsatData(k, kPsatMW), 0.2)));
   }
   grid.SetColumnShares({0.09, 0.54, 0.19, 0.18});
   grid.SetCurrentCell(0, 0);

@@ -6,7 +6,7 @@
 
 #include "platform/message_sink.h"
 
-namespace shell {
+namespace platform {
 
 namespace {
 // Whether a number text (one that IsNumber accepts) fits in a double: a text
@@ -111,4 +111,4 @@ void Pause(double Seconds) {
   }
 }
 
-}  // namespace shell
+}  // namespace platform

@@ -10,9 +10,7 @@
 
 #include "platform/numbers.h"
 
-namespace shell {
-
-using platform::Int16;
+namespace platform {
 
 // ---------------------------------------------------------------------------
 // Numeric input check
@@ -199,4 +197,4 @@ void PolarFromPoints(double x1, double y1, double x2, double y2, D& Dist, A& Ang
 // processing pending window events meanwhile so the windows stay alive.
 void Pause(double Seconds);
 
-}  // namespace shell
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/numbers.h"
 
-namespace shell {
+namespace platform {
 
 namespace {
 
@@ -212,4 +212,4 @@ std::string TodayPrintDate() {
   return FormatPrintDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-}  // namespace shell
+}  // namespace platform

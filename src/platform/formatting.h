@@ -3,7 +3,7 @@
 // column placement of texts in printout lines, and the printout date form.
 #include <string>
 
-namespace shell {
+namespace platform {
 
 // The value as right-justified text. Spec is width.decimals: the whole part
 // is the field width, the first decimal digit the number of decimals (8.2:
@@ -54,4 +54,4 @@ std::string FormatPrintDate(int year, int month, int day);
 // Today's date (local time) in the printout form.
 std::string TodayPrintDate();
 
-}  // namespace shell
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 
-namespace shell {
+namespace platform {
 
 namespace {
 
@@ -91,4 +91,4 @@ fs::path WritableFile(const std::string& name) {
   return platform::FindNoCase(spare_dir, name);
 }
 
-}  // namespace shell
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-namespace shell {
+namespace platform {
 
 namespace fs = std::filesystem;
 
@@ -47,4 +47,4 @@ fs::path WritableFile(const std::string& name);
 // Whether new files can be created in `folder` (tried with a probe file).
 bool FolderIsWritable(const fs::path& folder);
 
-}  // namespace shell
+}  // namespace platform

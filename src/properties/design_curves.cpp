@@ -10,19 +10,19 @@ using platform::F32;
 
 float SteamCondCoef(const float& F) {
   float y = 0;
-  shell::TableInterp(SteamCondCurve, 23, 2, F32(100.0 * F), 1, 2, y, 0);
+  platform::TableInterp(SteamCondCurve, 23, 2, F32(100.0 * F), 1, 2, y, 0);
   return y;
 }
 
 float VaporCondCoef(const float& F) {
   float y = 0;
-  shell::TableInterp(VaporCondCurve, 11, 2, F, 1, 2, y, 0);
+  platform::TableInterp(VaporCondCurve, 11, 2, F, 1, 2, y, 0);
   return y;
 }
 
 float DesignVaporVelocity(const float& P, const float& T, const float& MW) {
   float v0 = 0;
-  shell::TableInterp(VaporVelocityCurve, 17, 2, F32(P / 25.4), 1, 2, v0, 0);
+  platform::TableInterp(VaporVelocityCurve, 17, 2, F32(P / 25.4), 1, 2, v0, 0);
   float v = F32(v0 * std::pow((static_cast<double>(T) + 460.0) / 530.0, 0.4) *
                 std::pow(18.0 / MW, 0.4));
   if (v > 400.0f) v = 400.0f;
@@ -53,7 +53,7 @@ CurveFitResult CurveFitByPressure(const float& P, const float& X) {
   const double x1 = std::log(1000.0 * PressureBreakpoints(j));
   const double x2 = std::log(1000.0 * PressureBreakpoints(j + 1));
   const double x = std::log(1000.0 * P);
-  out.Y = F32(shell::LinInterp(x1, fit(j), x2, fit(j + 1), x));
+  out.Y = F32(platform::LinInterp(x1, fit(j), x2, fit(j + 1), x));
   return out;
 }
 

@@ -138,14 +138,14 @@ struct UDVCurve {
 
 UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3) {
   UDVCurve curve;
-  const float x = F32((t1 - t2) * shell::Log10(p2 / p3));
-  const float y = F32((t2 - t3) * shell::Log10(p1 / p2));
+  const float x = F32((t1 - t2) * platform::Log10(p2 / p3));
+  const float y = F32((t2 - t3) * platform::Log10(p1 / p2));
   if (x == y) {
     // The points lie on one straight line of log10 P against t: the limit of
     // the Antoine equation as C grows without bound. The line through the
     // end points serves, as long as the pressure rises along it.
     curve.line = true;
-    curve.slope = shell::Log10(p3 / p1) / (t3 - t1);
+    curve.slope = platform::Log10(p3 / p1) / (t3 - t1);
     curve.rises = curve.slope > 0.0 && std::isfinite(curve.slope);
     return curve;
   }
@@ -153,8 +153,8 @@ UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3
   // X / Y = (C + T1) / (C + T3).
   const float r = F32(static_cast<double>(x) / y);
   curve.c = F32((t1 - static_cast<double>(r) * t3) / (static_cast<double>(r) - 1.0));
-  curve.b = F32(shell::Log10(p2 / p3) / (1.0 / (t3 + curve.c) - 1.0 / (t2 + curve.c)));
-  curve.a = F32(shell::Log10(p2) + static_cast<double>(curve.b) / (t2 + curve.c));
+  curve.b = F32(platform::Log10(p2 / p3) / (1.0 / (t3 + curve.c) - 1.0 / (t2 + curve.c)));
+  curve.a = F32(platform::Log10(p2) + static_cast<double>(curve.b) / (t2 + curve.c));
   // A fit is usable only where the pressure rises with the temperature over
   // the whole of T1..T3: B above 0 and C + t above 0 from T1 on.
   curve.rises = std::isfinite(curve.a) && std::isfinite(curve.b) && std::isfinite(curve.c) &&
@@ -189,7 +189,7 @@ VaporPressure AntoineUDV(const Int16& Index, const float& TempF) {
     return vp;
   }
   if (curve.line) {
-    vp.P = F32(std::pow(10.0, shell::Log10(p1) + curve.slope * (tc - t1)));
+    vp.P = F32(std::pow(10.0, platform::Log10(p1) + curve.slope * (tc - t1)));
   } else {
     vp.P = AntoinePressure(curve.a, curve.b, curve.c, tc);
   }

@@ -63,7 +63,7 @@ PipeSize StandardPipe(double ID, double Nominal) {
     }
   } else {
     pipe.Nominal = F32(ID + 1.0);
-    shell::RoundUpToStep(pipe.Nominal, 2.0);
+    platform::RoundUpToStep(pipe.Nominal, 2.0);
     pipe.Wall = 0.5f;
     pipe.OD = pipe.Nominal;
   }

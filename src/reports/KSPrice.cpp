@@ -202,7 +202,7 @@ KSPrice* PricingWindow(jetui::JetDocument& doc) {
   if (!main) return nullptr;
   // The main window keeps it for the run.
   auto* w = static_cast<KSPrice*>(
-      main->OpenedWindow(kPricingWindowName, [] { return new KSPrice(shell::ProgramFolder()); }));
+      main->OpenedWindow(kPricingWindowName, [] { return new KSPrice(platform::ProgramFolder()); }));
   w->SetDocument(doc);
   return w;
 }

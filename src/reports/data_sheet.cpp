@@ -10,10 +10,10 @@
 
 namespace reports {
 
-using shell::FormatFixed;
-using shell::PlaceText;
-using shell::PlaceTextBefore;
-using shell::PlaceTextWithin;
+using platform::FormatFixed;
+using platform::PlaceText;
+using platform::PlaceTextBefore;
+using platform::PlaceTextWithin;
 
 namespace {
 
@@ -118,12 +118,12 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
     ps = c.Slots[static_cast<std::size_t>(pre)].InletPressure;
   }
   if (c.Metric) {
-    PlaceText(1, P[13], FormatFixed(shell::MmHgToKPa(ps), 12.2), 65);
+    PlaceText(1, P[13], FormatFixed(platform::MmHgToKPa(ps), 12.2), 65);
     PlaceText(1, P[13], "KPaA", 71);
     Blanked(P[13], 67);
-    PlaceText(1, P[14], FormatFixed(shell::FtoC(c.SuctionTemp), 12.1), 30);
+    PlaceText(1, P[14], FormatFixed(platform::FtoC(c.SuctionTemp), 12.1), 30);
     PlaceText(1, P[14], "C", 35);
-    PlaceText(1, P[14], FormatFixed(shell::PsigToBarg(c.MotivePressure), 12.2), 65);
+    PlaceText(1, P[14], FormatFixed(platform::PsigToBarg(c.MotivePressure), 12.2), 65);
     PlaceText(1, P[14], "Barg", 71);
   } else {
     PlaceText(1, P[13], FormatFixed(ps, 12.1), 65);
@@ -132,7 +132,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   }
   auto flow = [&](std::string& line, double v) {
     if (c.Metric) {
-      PlaceText(1, line, FormatFixed(shell::LbToKg(v), 12.1), 30);
+      PlaceText(1, line, FormatFixed(platform::LbToKg(v), 12.1), 30);
       PlaceText(1, line, "kg/h", 35);
     } else {
       PlaceText(1, line, FormatFixed(v, 12.1), 30);
@@ -143,7 +143,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
     if (nc_moles > 0) PlaceText(1, P[15], FormatFixed(f32(nc_flow / nc_moles), 12.1), 41);
   }
   if (c.Metric) {
-    PlaceText(1, P[15], c.MotiveTemp == 0 ? std::string("0.0") : FormatFixed(shell::FtoC(c.MotiveTemp), 12.1), 65);
+    PlaceText(1, P[15], c.MotiveTemp == 0 ? std::string("0.0") : FormatFixed(platform::FtoC(c.MotiveTemp), 12.1), 65);
     PlaceText(1, P[15], "C", 71);
   } else {
     PlaceText(1, P[15], FormatFixed(c.MotiveTemp, 12.1), 65);
@@ -155,7 +155,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   const double water_in = platform::LeadingNumber(c.WaterInletBox);
   if (water_in > 0) {
     if (c.Metric) {
-      PlaceText(1, P[16], FormatFixed(shell::FtoC(water_in), 12.1), 65);
+      PlaceText(1, P[16], FormatFixed(platform::FtoC(water_in), 12.1), 65);
       PlaceText(1, P[16], "C", 71);
     } else {
       PlaceText(1, P[16], FormatFixed(water_in, 12.1), 65);
@@ -163,7 +163,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   }
   flow(P[17], w_flow);
   if (c.Metric) {
-    PlaceText(1, P[17], FormatFixed(shell::MmHgToKPa(c.DischargePressure), 12.1), 65);
+    PlaceText(1, P[17], FormatFixed(platform::MmHgToKPa(c.DischargePressure), 12.1), 65);
     PlaceText(1, P[17], "KPaA", 71);
     Blanked(P[17], 67);
   } else {
@@ -211,10 +211,10 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
       if (c.Metric) {
         PlaceText(1, water, FormatFixed(slot.WaterFlow * (1.0 / 4.4029), 6.1), 15);
         PlaceText(1, water, "M3/h", 20);
-        PlaceText(1, water, FormatFixed(shell::FtoC(slot.WaterIn), 12.1), 34);
-        PlaceText(-1, water, FormatFixed(shell::FtoC(slot.WaterOut), 12.1), 36);
+        PlaceText(1, water, FormatFixed(platform::FtoC(slot.WaterIn), 12.1), 34);
+        PlaceText(-1, water, FormatFixed(platform::FtoC(slot.WaterOut), 12.1), 36);
         PlaceText(1, water, "C", 45);
-        PlaceText(1, water, FormatFixed(shell::PsigToBarg(slot.PressureDrop), 12.2), 67);
+        PlaceText(1, water, FormatFixed(platform::PsigToBarg(slot.PressureDrop), 12.2), 67);
         PlaceText(1, water, "bar", 71);
       } else {
         PlaceText(1, water, FormatFixed(slot.WaterFlow, 6.0), 15);
@@ -238,7 +238,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
         PlaceText(1, line, "NA", col);
         return;
       }
-      PlaceText(1, line, FormatFixed(c.Metric ? shell::PsigToBarg(v) : v, 7.1), col);
+      PlaceText(1, line, FormatFixed(c.Metric ? platform::PsigToBarg(v) : v, 7.1), col);
     };
     auto temperature = [&](std::string& line, double v, int col, bool na) {
       if (na) {
@@ -246,7 +246,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
         return;
       }
       if (c.Metric) {
-        PlaceText(1, line, v == 0 ? std::string("0.0") : FormatFixed(shell::FtoC(v), 7.1), col);
+        PlaceText(1, line, v == 0 ? std::string("0.0") : FormatFixed(platform::FtoC(v), 7.1), col);
       } else {
         PlaceText(1, line, FormatFixed(v, 7.1), col);
       }
@@ -277,7 +277,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   PlaceText(1, P[49], c.SteamChestMaterial, 71);
   PlaceText(1, P[50], c.NozzlePlateMaterial, 71);
   if (c.Metric) {
-    PlaceText(1, P[53], FormatFixed(shell::LbToKg(c.UtilSteam), 12.0), 27);
+    PlaceText(1, P[53], FormatFixed(platform::LbToKg(c.UtilSteam), 12.0), 27);
     PlaceText(1, P[53], "kg/h", 32);
     PlaceText(1, P[53], FormatFixed(c.UtilWater * (1.0 / 4.4029), 12.0), 46);
     PlaceText(1, P[53], "M3/h", 51);

@@ -92,8 +92,8 @@ EjectorPrice PriceEjector(Int16 StageNumber, Int16 Material, float Size, float S
   // Extra nozzle costs of a large fabricated body whose connections differ
   // from the standard ones.
   if (!(Size > 130) || Material == kCastIron) return out;
-  shell::RoundToStep(Ds, 2);
-  shell::RoundToStep(Dd, 2);
+  platform::RoundToStep(Ds, 2);
+  platform::RoundToStep(Dd, 2);
   const int n = Material == kSteel ? 2 : 5;
   const PriceTable& noz = p.Table(EXTRANOZ);
   auto add_extra = [&](float d, float standard) {

@@ -44,7 +44,7 @@ PriceData::PriceData() {
 float PriceTable::At(int c, float x) const {
   if (c < 1 || c > cols_ || rows_ < 2) return 0.0f;
   float y = 0.0f;
-  shell::TableInterp(*this, rows_, cols_, x, 1, c, y, 0);
+  platform::TableInterp(*this, rows_, cols_, x, 1, c, y, 0);
   // A table the price file did not fill has no segment to interpolate on
   // (its keys are all 0, so the slope is 0 / 0): it prices nothing, and the
   // pricing reports a zero figure as incomplete.

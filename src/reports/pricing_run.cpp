@@ -16,10 +16,10 @@
 namespace reports {
 
 using platform::F32;
-using shell::FormatFixed;
-using shell::PlaceText;
-using shell::PlaceTextBefore;
-using shell::PlaceTextWithin;
+using platform::FormatFixed;
+using platform::PlaceText;
+using platform::PlaceTextBefore;
+using platform::PlaceTextWithin;
 
 const char* const kIncompletePricingMessage =
     "Pricing could not be completed!\r\n\r\n"

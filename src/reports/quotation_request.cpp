@@ -13,10 +13,10 @@
 namespace reports {
 
 namespace fs = std::filesystem;
-using shell::FormatFixed;
-using shell::PlaceText;
-using shell::PlaceTextBefore;
-using shell::PlaceTextWithin;
+using platform::FormatFixed;
+using platform::PlaceText;
+using platform::PlaceTextBefore;
+using platform::PlaceTextWithin;
 
 namespace {
 
@@ -127,7 +127,7 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
                               {9, "Name:", 6, c.UserInfo[7]}};
   int shift = 0;
   for (const RightField& f : right) {
-    const int over = shell::TextColumns(platform::Trim(f.value)) - (kRuleEnd - (kRightColumn + f.offset) + 1);
+    const int over = platform::TextColumns(platform::Trim(f.value)) - (kRuleEnd - (kRightColumn + f.offset) + 1);
     if (over > shift && over <= kRightColumnShift) shift = over;
   }
   const int label_col = kRightColumn - shift;
@@ -199,7 +199,7 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   }
   flow = static_cast<float>(flow);
   PlaceText(1, L[48], LoadText(flow), 35);
-  const double kg = platform::LeadingNumber(FormatFixed(shell::LbToKg(flow), 10.1));
+  const double kg = platform::LeadingNumber(FormatFixed(platform::LbToKg(flow), 10.1));
   PlaceText(1, L[48], LoadText(kg), 53);
   PlaceText(1, L[48], FormatFixed(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), 65);
 

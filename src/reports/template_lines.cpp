@@ -49,11 +49,11 @@ std::vector<std::string> WrapText(const std::string& text, int room) {
 void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last) {
   const std::vector<std::string> parts = WrapText(text, last - column + 1);
   std::string& first = page[index];
-  shell::PlaceText(-1, first, parts.front(), column);
+  platform::PlaceText(-1, first, parts.front(), column);
   for (std::size_t i = 1; i < parts.size(); ++i) {
-    std::string line = Blank(shell::TextColumns(first));
-    shell::PlaceText(-1, line, std::string(static_cast<std::size_t>(last - column + 1), '_'), column);
-    shell::PlaceText(-1, line, parts[i], column);
+    std::string line = Blank(platform::TextColumns(first));
+    platform::PlaceText(-1, line, std::string(static_cast<std::size_t>(last - column + 1), '_'), column);
+    platform::PlaceText(-1, line, parts[i], column);
     page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + i), line);
   }
 }

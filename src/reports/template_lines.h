@@ -37,27 +37,27 @@ inline std::string Underlined(const std::string& text, int last = 71, int width 
 inline std::string Rule() { return From(2, std::string(72, '_')); }
 
 // The "File:" field of a page heading: the label at column 55 and the
-// design file's name (shell::FileTitleStem) from column 61, ending no later
+// design file's name (platform::FileTitleStem) from column 61, ending no later
 // than `rule_end`, the last column of the page's rules. A longer name stays
 // whole: the label and the name move left together until the name ends at
 // the rule, the label no further left than column 36; only a name longer
 // still is cut at the rule. Every page of a design so shows one name for it.
 // Returns the label's column: the text before it (the description) stops
-// short of it (shell::PlaceTextBefore).
+// short of it (platform::PlaceTextBefore).
 inline constexpr int kFileLabelColumn = 55;
 inline constexpr int kFileLabelFloor = 36;
 inline int PlaceFileField(std::string& line, const std::string& file_title, int rule_end) {
-  const std::string name = shell::FileTitleStem(file_title);
+  const std::string name = platform::FileTitleStem(file_title);
   const int room = rule_end - (kFileLabelColumn + 6) + 1;
-  const int over = std::min(shell::TextColumns(name) - room, kFileLabelColumn - kFileLabelFloor);
+  const int over = std::min(platform::TextColumns(name) - room, kFileLabelColumn - kFileLabelFloor);
   if (over <= 0) {
-    shell::PlaceText(-1, line, "File:", kFileLabelColumn);
-    shell::PlaceText(-1, line, name, kFileLabelColumn + 6);
+    platform::PlaceText(-1, line, "File:", kFileLabelColumn);
+    platform::PlaceText(-1, line, name, kFileLabelColumn + 6);
     return kFileLabelColumn;
   }
   // The moved field reaches the rule, over the template's label.
   const int label = kFileLabelColumn - over;
-  shell::PlaceText(-1, line, "File: " + shell::FitText(name, room + over), label);
+  platform::PlaceText(-1, line, "File: " + platform::FitText(name, room + over), label);
   return label;
 }
 
@@ -66,13 +66,13 @@ inline int PlaceFileField(std::string& line, const std::string& file_title, int 
 // header fields and the rule under them.
 inline void SheetHeading(std::vector<std::string>& L, const std::string& company, int title_col,
                          const std::string& title) {
-  shell::PlaceText(0, L[3], company, 36);
+  platform::PlaceText(0, L[3], company, 36);
   L[4] = From(title_col, title);
   L[6] = From(4, "Item:");
-  shell::PlaceText(-1, L[6], "Date:", 55);
+  platform::PlaceText(-1, L[6], "Date:", 55);
   L[7] = From(55, "User:");
   L[8] = From(4, "Description:");
-  shell::PlaceText(-1, L[8], "File:", 55);
+  platform::PlaceText(-1, L[8], "File:", 55);
   L[11] = Rule();
 }
 

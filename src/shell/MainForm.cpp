@@ -280,7 +280,7 @@ bool MainForm::Load(const std::vector<StartupStep>& steps) {
   PlaceFirst();
   SaveFormPosition(this);
   HelpFile = QString::fromStdString(
-      platform::FindNoCase(platform::FindNoCase(PgmFilesFolder(), "help"), "index.html").string());
+      platform::FindNoCase(platform::FindNoCase(platform::PgmFilesFolder(), "help"), "index.html").string());
   show();
   QCoreApplication::processEvents();
   if (ended_) {

@@ -14,7 +14,7 @@ FileDialogRequest DocumentDialogRequest(bool save, const std::string& filter, co
   FileDialogRequest r;
   r.save = save;
   r.title = save ? "Save File As" : "Get Existing Design";
-  r.folder = UserFilesFolder();
+  r.folder = platform::UserFilesFolder();
   r.filter = filter;
   r.default_extension = extension;
   return r;

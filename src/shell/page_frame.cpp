@@ -34,7 +34,7 @@ void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
   std::string fileLine = LeftText;
   if (!file.empty()) fileLine += "File: " + file;
   fileLine += std::string(80, ' ');
-  if (!platform::Trim(DateText).empty()) PlaceText(-1, fileLine, "Date: " + DateText, 57);
+  if (!platform::Trim(DateText).empty()) platform::PlaceText(-1, fileLine, "Date: " + DateText, 57);
 
   Device.Print(kBlankLine);
   Device.Print(fileLine);

@@ -17,14 +17,14 @@ void PrintSeam::SetPrintDeviceFactory(DeviceFactory factory) {
 }
 
 std::unique_ptr<platform::PageDevice> PrintSeam::OpenPrintDevice(const std::string& job) const {
-  return job_opener_ ? job_opener_(job) : platform::OpenPrinterDevice(UserFilesFolder(), job);
+  return job_opener_ ? job_opener_(job) : platform::OpenPrinterDevice(platform::UserFilesFolder(), job);
 }
 
-std::string PrintSeam::PrintDate() const { return print_date_ ? print_date_() : TodayPrintDate(); }
+std::string PrintSeam::PrintDate() const { return print_date_ ? print_date_() : platform::TodayPrintDate(); }
 
 platform::PrintContext PrintSeam::PrintingContext() const {
   platform::PrintContext context;
-  context.user_folder = UserFilesFolder();
+  context.user_folder = platform::UserFilesFolder();
   context.open = job_opener_;
   if (!context.open) {
     context.open = [folder = context.user_folder](const std::string& job) {

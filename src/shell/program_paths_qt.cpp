@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "platform/program_paths.h"
 
@@ -10,8 +11,9 @@ namespace shell {
 void InitProgramFolders() {
   const QString program = QCoreApplication::applicationDirPath();
   const QString user_data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  SetProgramFolders(fs::path(program.toStdString()), fs::path(user_data.toStdString()));
-  UserFilesFolder();
+  platform::SetProgramFolders(std::filesystem::path(program.toStdString()),
+                              std::filesystem::path(user_data.toStdString()));
+  platform::UserFilesFolder();
 }
 
 }  // namespace shell

@@ -152,8 +152,8 @@ InstallationSettingsLoad LoadInstallationSettings() {
     else
       load.problems.push_back(error);
   };
-  take(PgmFile("SETTINGS.INI"));
-  const std::filesystem::path usr = UserFilesFolder();
+  take(platform::PgmFile("SETTINGS.INI"));
+  const std::filesystem::path usr = platform::UserFilesFolder();
   if (!usr.empty()) take(platform::FindNoCase(usr, "SETTINGS.INI"));
   return load;
 }

@@ -156,7 +156,7 @@ void TwinUnitForm::FocusBack(QLineEdit* box) {
 
 bool TwinUnitForm::IsNumber(const std::string& text) {
   std::string copy = text;  // the check may rewrite its argument
-  return CheckNumeric(copy).ErrFlag == 0;
+  return platform::CheckNumeric(copy).ErrFlag == 0;
 }
 
 InputFormWindow::InputFormWindow(Placement placement)

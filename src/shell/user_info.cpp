@@ -66,7 +66,7 @@ UserInfoRead ReadUserInfo(const std::filesystem::path& file) {
   return UserInfoRead::kRead;
 }
 
-UserInfoRead ReadUserInfo() { return ReadUserInfo(ReadableFile(kUserInfoFileName)); }
+UserInfoRead ReadUserInfo() { return ReadUserInfo(platform::ReadableFile(kUserInfoFileName)); }
 
 std::string UserInfoFileText(const std::array<std::string, kUserInfoFields>& fields) {
   std::string text;
@@ -90,6 +90,6 @@ bool WriteUserInfo(const std::filesystem::path& file) {
   return true;
 }
 
-bool WriteUserInfo() { return WriteUserInfo(WritableFile(kUserInfoFileName)); }
+bool WriteUserInfo() { return WriteUserInfo(platform::WritableFile(kUserInfoFileName)); }
 
 }  // namespace shell

@@ -64,7 +64,7 @@ void SearchVaporGrid(CellGrid& grid, QToolButton& picture, QLabel& message, cons
     message.setAutoFillBackground(true);
     message.setText(kSearchLimitMessage);
     platform::ProcessEvents();
-    Pause(1);
+    platform::Pause(1);
     message.clear();
     message.setPalette(saved);
     message.setAutoFillBackground(saved_fill);

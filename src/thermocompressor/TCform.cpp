@@ -64,7 +64,7 @@ constexpr const char* kOutCaptions[5][2] = {
     {"Motive Dia. (in.)", "Motive Dia. (in.)"}};
 
 std::string Trimmed(double value, double spec) {
-  return platform::Trim(shell::FormatFixed(value, spec));
+  return platform::Trim(platform::FormatFixed(value, spec));
 }
 
 }  // namespace
@@ -219,7 +219,7 @@ void TCform::FillTCGrid() {
   if (motive <= 0.0f)
     txtOutJet1[1]->setText("-");
   else
-    txtOutJet1[1]->setText(Q(Trimmed(metric ? shell::LbToKg(motive) : motive, 12.0)));
+    txtOutJet1[1]->setText(Q(Trimmed(metric ? platform::LbToKg(motive) : motive, 12.0)));
   txtOutJet1[2]->setText(Q(Trimmed(res(kTCSuctionConnection), 12.2)));
   txtOutJet1[3]->setText(Q(Trimmed(res(kTCDischargeConnection), 12.2)));
   txtOutJet1[4]->setText(Q(Trimmed(res(kTCMotiveConnection), 12.2)));
@@ -253,7 +253,7 @@ void TCform::ShowPicture(bool bright) {
   picture_bright_ = bright;
   QPixmap pixmap;
   // A picture that cannot be read leaves the place empty.
-  if (!pixmap.load(Q(shell::PgmFile(bright ? kBrightPicture : kDimPicture).string())))
+  if (!pixmap.load(Q(platform::PgmFile(bright ? kBrightPicture : kDimPicture).string())))
     pixmap = QPixmap();
   Image1->setPixmap(pixmap);
 }

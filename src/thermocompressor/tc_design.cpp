@@ -143,7 +143,7 @@ void CalcTCDimensions(Int16 BodyType, float Size, float T, float Ns, float Nd, f
   }
   const float l4 = F32((static_cast<double>(dd) - t) / 1.36 * 12.0);
   float c = F32(static_cast<double>(l2) + l1 + l3 + l4 + (Ns * 0.5 + 3.0) + B);
-  shell::RoundToStep(c, 1);
+  platform::RoundToStep(c, 1);
   C = F32(static_cast<double>(c) - B);
 }
 
@@ -209,7 +209,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
       ml = Finite(mo.Ratio, "motive-to-load ratio");
       const float tt = Finite(mo.ThroatT, "throat temperature");
       const float vt = Velocity(
-          shell::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.MixVelocity),
+          platform::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.MixVelocity),
           "throat velocity");
       const float motive_flow = F32(load * static_cast<double>(ml));
       const float w = F32(static_cast<double>(motive_flow) + load);
@@ -220,7 +220,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
       float t_discharge = mo.DischargeT;
       vd = SpecificVolume(pd, t_discharge, steam);
 
-      dv = pass == 1 ? F32(shell::MinOf(0.25 * vt, 250.0)) : F32(1.05 * v);
+      dv = pass == 1 ? F32(platform::MinOf(0.25 * vt, 250.0)) : F32(1.05 * v);
       discharge_nominal = 0;
       va = pipes.Size(F32(vd * static_cast<double>(w) / 3600.0), discharge_nominal, dv,
                       kSmallestBody);

@@ -47,7 +47,7 @@ TCFileDialogRequest TCOpenDialogRequest() {
   TCFileDialogRequest r;
   r.save = false;
   r.title = "Get Existing Design";
-  r.folder = shell::UserFilesFolder();
+  r.folder = platform::UserFilesFolder();
   r.filter = "QTC Files (*.QTC)|*.QTC";
   r.default_extension = "QTC";
   return r;

@@ -47,7 +47,7 @@ void ResetTCInput(TCDocument& doc) {
   doc.TCData.TCChanged = 0;
 }
 
-std::string TwinText(double value) { return platform::Trim(shell::FormatFixed(value, 12.4)); }
+std::string TwinText(double value) { return platform::Trim(platform::FormatFixed(value, 12.4)); }
 
 namespace {
 
@@ -55,18 +55,18 @@ bool IsTemperature(int Index) { return Index == kSuctionTemperature || Index == 
 
 // Number v of row Index converted from one column's units to the other's.
 double Converted(double v, int Index, bool from_standard) {
-  using namespace shell;
+  using namespace platform;
   switch (Index) {
     case kSuctionPressure:
     case kDischargePressure:
-      return from_standard ? PsiaToBara(v) : BaraToPsia(v);
+      return from_standard ? platform::PsiaToBara(v) : platform::BaraToPsia(v);
     case kSuctionTemperature:
     case kMotiveTemperature:
-      return from_standard ? FtoC(v) : CtoF(v);
+      return from_standard ? platform::FtoC(v) : platform::CtoF(v);
     case kMotivePressure:
-      return from_standard ? PsigToBarg(v) : BargToPsig(v);
+      return from_standard ? platform::PsigToBarg(v) : platform::BargToPsig(v);
     default:
-      return from_standard ? LbToKg(v) : KgToLb(v);
+      return from_standard ? platform::LbToKg(v) : platform::KgToLb(v);
   }
 }
 
@@ -82,7 +82,7 @@ std::string Twin(const std::string& source, int Index, bool from_standard) {
 
 bool NumericBox(const std::string& text) {
   std::string copy = text;  // the check writes "0" into an empty text
-  return shell::CheckNumeric(copy).ErrFlag == 0;
+  return platform::CheckNumeric(copy).ErrFlag == 0;
 }
 
 }  // namespace

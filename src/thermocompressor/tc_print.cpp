@@ -30,10 +30,10 @@ using reports::Blank;
 using reports::From;
 using reports::Rule;
 using reports::Underlined;
-using shell::FormatFixed;
-using shell::PlaceText;
-using shell::PlaceTextBefore;
-using shell::PlaceTextWithin;
+using platform::FormatFixed;
+using platform::PlaceText;
+using platform::PlaceTextBefore;
+using platform::PlaceTextWithin;
 
 namespace {
 
@@ -57,7 +57,7 @@ std::string Selected(int list, const TCInputRecord& rec) {
 
 // Why NJET.CAD could not be loaded, as the template reader found it.
 std::string TemplateFailure() {
-  const fs::path path = shell::PgmFile("NJET.CAD");
+  const fs::path path = platform::PgmFile("NJET.CAD");
   std::error_code ec;
   std::optional<std::vector<std::uint8_t>> bytes;
   if (fs::is_regular_file(path, ec)) bytes = platform::ReadBytes(path);
@@ -179,10 +179,10 @@ std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
     float converted = 0;
     const char* unit = "";
     switch (v.conv) {
-      case kBarg: converted = static_cast<float>(shell::PsigToBarg(v.value)); unit = "barg"; break;
-      case kC: converted = static_cast<float>(shell::FtoC(v.value)); unit = "C"; break;
-      case kKg: converted = static_cast<float>(shell::LbToKg(v.value)); unit = "kg/h"; break;
-      case kBara: converted = static_cast<float>(shell::PsiaToBara(v.value)); unit = "bara"; break;
+      case kBarg: converted = static_cast<float>(platform::PsigToBarg(v.value)); unit = "barg"; break;
+      case kC: converted = static_cast<float>(platform::FtoC(v.value)); unit = "C"; break;
+      case kKg: converted = static_cast<float>(platform::LbToKg(v.value)); unit = "kg/h"; break;
+      case kBara: converted = static_cast<float>(platform::PsiaToBara(v.value)); unit = "bara"; break;
     }
     PlaceText(1, line, FormatFixed(converted, 12.2), 65);
     PlaceText(1, line, unit, 71);

@@ -169,7 +169,7 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   ReadCvrt();
 }
 
-void ConvertForm::ReadCvrt() { tools::ReadCvrt(shell::PgmFile("CVRT.DTA"), tables_, platform::Sink()); }
+void ConvertForm::ReadCvrt() { tools::ReadCvrt(platform::PgmFile("CVRT.DTA"), tables_, platform::Sink()); }
 
 void ConvertForm::FormActivate() {
   KWindow::FormActivate();

@@ -229,9 +229,9 @@ void VaporPressureForm::FillGrid() {
     Grid1->SetTextMatrix(k, 0, QString::fromStdString(platform::GeneralTextTrim(PsatID(k))));
     Grid1->SetTextMatrix(k, 1, QString::fromStdString(PsatName(k)));
     Grid1->SetTextMatrix(k, 2, QString::fromStdString(PsatFormula(k)));
-    Grid1->SetTextMatrix(k, 3, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatMW), 0.2)));
-    Grid1->SetTextMatrix(k, 4, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatTmin), 0.2)));
-    Grid1->SetTextMatrix(k, 5, QString::fromStdString(shell::FormatFixed(PsatData(k, kPsatTmax), 0.2)));
+    Grid1->SetTextMatrix(k, 3, QString::fromStdString(platform::FormatFixed(PsatData(k, kPsatMW), 0.2)));
+    Grid1->SetTextMatrix(k, 4, QString::fromStdString(platform::FormatFixed(PsatData(k, kPsatTmin), 0.2)));
+    Grid1->SetTextMatrix(k, 5, QString::fromStdString(platform::FormatFixed(PsatData(k, kPsatTmax), 0.2)));
   }
   // Names and formulas are shown whole: no column is narrower than its
   // texts.

@@ -42,9 +42,9 @@ void GraphLimits(double DataMax, double DataMin, double& AxisMax, double& AxisMi
     for (double& c : candidates) c *= 10;
   }
   AxisMax = DataMax;
-  shell::RoundUpToStep(AxisMax, Step);
+  platform::RoundUpToStep(AxisMax, Step);
   AxisMin = DataMin;
-  shell::RoundToStep(AxisMin, Step);
+  platform::RoundToStep(AxisMin, Step);
   if (AxisMin > DataMin) AxisMin -= Step;
 }
 

@@ -222,7 +222,7 @@ std::string CVRT(const CvrtTables& tables, int category, int from, int to, const
   if (y < 1) spec = 20.9;
   // Beyond the box (1e308 has 309 digits before the point): the general
   // text form, an exponent form for such magnitudes.
-  return platform::TextWithinWidth(platform::Trim(shell::FormatFixed(y, spec)), y, kCvrtResultWidth);
+  return platform::TextWithinWidth(platform::Trim(platform::FormatFixed(y, spec)), y, kCvrtResultWidth);
 }
 
 }  // namespace tools

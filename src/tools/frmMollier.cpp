@@ -159,7 +159,7 @@ bool frmMollier::eventFilter(QObject* watched, QEvent* event) {
       if (watched != box) continue;
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       std::string copy = box->text().toStdString();
-      const platform::Int16 err = shell::CheckNumeric(copy).ErrFlag;
+      const platform::Int16 err = platform::CheckNumeric(copy).ErrFlag;
       // A box CheckNumeric refuses (a comma, a text) takes the focus back.
       if (err != 0 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         QPointer<QLineEdit> back(box);

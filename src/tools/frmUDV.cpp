@@ -263,8 +263,8 @@ bool frmUDV::Editing() const { return !frameUDV->isHidden(); }
 // ---------------------------------------------------------------------------
 // The data base's file
 
-bool frmUDV::WriteUDV() { return properties::WriteUDV(shell::WritableFile(kUDVFileName), platform::Sink()); }
-bool frmUDV::ReadUDV() { return properties::ReadUDV(shell::ReadableFile(kUDVFileName), platform::Sink()); }
+bool frmUDV::WriteUDV() { return properties::WriteUDV(platform::WritableFile(kUDVFileName), platform::Sink()); }
+bool frmUDV::ReadUDV() { return properties::ReadUDV(platform::ReadableFile(kUDVFileName), platform::Sink()); }
 
 // ---------------------------------------------------------------------------
 // Views
@@ -294,7 +294,7 @@ void frmUDV::UDVGridFiller() {
     cell(1, TrimmedName(r));
     cell(2, GeneralTextTrim(UDVData(r, kUDVMW)));
     for (int c = kUDVT1; c <= kUDVT3; c += 2) {
-      cell(c + 2, platform::Trim(shell::FormatFixed(UDVData(r, c), 10.2)));
+      cell(c + 2, platform::Trim(platform::FormatFixed(UDVData(r, c), 10.2)));
       cell(c + 3, GeneralTextTrim(UDVData(r, c + 1)));
     }
     cell(9, UDVData(r, kUDVAlcohol) != 0.0f ? "1" : "0");

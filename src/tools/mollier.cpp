@@ -29,7 +29,7 @@ std::optional<float> BoxValue(const char* box, const std::string& text, bool may
   const std::string t = platform::Trim(text);
   if (t.empty() && may_be_empty) return 0.0f;
   std::string copy = t;
-  const shell::NumericCheck check = shell::CheckNumeric(copy);
+  const platform::NumericCheck check = platform::CheckNumeric(copy);
   if (t.empty()) {
     message += std::string(kNoPressureMessage) + "\r\n";
     return std::nullopt;
@@ -53,13 +53,13 @@ std::optional<float> BoxValue(const char* box, const std::string& text, bool may
 // A value whose text reads as 0 ("0.000000" for 1e-30) is shown as 0 is.
 std::string Shown(double value, double Width) {
   const std::size_t w = static_cast<std::size_t>(Width);
-  std::string text = shell::FormatAuto(value, Width);
-  if (value != 0 && platform::LeadingNumber(text) == 0) text = shell::FormatAuto(0.0, Width);
+  std::string text = platform::FormatAuto(value, Width);
+  if (value != 0 && platform::LeadingNumber(text) == 0) text = platform::FormatAuto(0.0, Width);
   const std::size_t point = text.find('.');
   int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
   while (text.size() > w && decimals > 0) {
     --decimals;
-    text = shell::FormatFixed(value, static_cast<double>(w) + decimals / 10.0);
+    text = platform::FormatFixed(value, static_cast<double>(w) + decimals / 10.0);
   }
   if (text.size() > w) {
     char buf[32];
@@ -154,7 +154,7 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
   float s = *s_box;
   if (in.metric) {
     // A temperature of 0 means dry saturated steam in either system.
-    if (T != 0) T = F32(shell::CtoF(T));
+    if (T != 0) T = F32(platform::CtoF(T));
     h = F32(h / kJPerGramPerBtuPerLb);
     s = F32(s / kJPerGramCPerBtuPerLbF);
   }
@@ -187,14 +187,14 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
   const SteamRow row = SteamRowAtP(P).Row;
   const float tsat = row(2), hf = row(4), hg = row(6);
   if (in.metric) {
-    T = F32(shell::FtoC(T));
+    T = F32(platform::FtoC(T));
     h = F32(h * kJPerGramPerBtuPerLb);
     s = F32(s * kJPerGramCPerBtuPerLbF);
     v = F32(v * kM3PerKgPerFt3PerLb);
   }
   double superheat, hliquid, hfg;
   if (in.metric) {
-    superheat = T - shell::FtoC(tsat);
+    superheat = T - platform::FtoC(tsat);
     if (superheat < 0.1) superheat = 0;
     hliquid = hf * kJPerGramPerBtuPerLb;
     hfg = (hg - hf) * kJPerGramPerBtuPerLb;

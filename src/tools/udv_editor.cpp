@@ -37,14 +37,14 @@ bool BoxNumber(const std::string& text, float& value) {
 
 float Rounded(double v, double step) {
   float x = F32(v);
-  shell::RoundToStep(x, step);
+  platform::RoundToStep(x, step);
   return x;
 }
 
 // A temperature of a row in the unit in use, rounded to 0.01.
 float RowTemperature(int row, int col, bool celsius) {
   const float t = UDVData(row, col);
-  return Rounded(celsius ? static_cast<double>(t) : shell::CtoF(t), 0.01);
+  return Rounded(celsius ? static_cast<double>(t) : platform::CtoF(t), 0.01);
 }
 
 std::string UnitText(bool celsius) { return celsius ? "\u00B0C" : "\u00B0F"; }
@@ -54,7 +54,7 @@ std::string TypeText(int row) { return UDVData(row, kUDVAlcohol) == 1.0f ? "Alco
 // A temperature limit as the pages and the chart show it: two decimals, as
 // the temperatures of the data lines, with a blank before a value that is
 // not negative.
-std::string LimitText(float t) { return (t < 0 ? "" : " ") + platform::Trim(shell::FormatFixed(t, 0.2)); }
+std::string LimitText(float t) { return (t < 0 ? "" : " ") + platform::Trim(platform::FormatFixed(t, 0.2)); }
 
 // A pressure in a field of `width` characters, in one form for every
 // pressure of a page: four decimals. A pressure below 0.01, which four
@@ -67,7 +67,7 @@ std::string PressureText(float p, int width) {
     std::snprintf(buf, sizeof buf, "%*.3E", width, static_cast<double>(p));
     return buf;
   }
-  return shell::FormatFixed(p, width == 10 ? 10.4 : 15.4);
+  return platform::FormatFixed(p, width == 10 ? 10.4 : 15.4);
 }
 
 }  // namespace
@@ -86,9 +86,9 @@ const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out) {
   const std::string name = platform::Trim(t[8]);
   if (name.empty()) return kUDVNameMessage;
   if (!celsius) {
-    T1 = F32(shell::FtoC(T1));
-    T2 = F32(shell::FtoC(T2));
-    T3 = F32(shell::FtoC(T3));
+    T1 = F32(platform::FtoC(T1));
+    T2 = F32(platform::FtoC(T2));
+    T3 = F32(platform::FtoC(T3));
     // Temperatures a few hundredths apart may meet in 32 bits once converted.
     if (T1 >= T2 || T2 >= T3) return kUDVTemperatureMessage;
   }
@@ -101,7 +101,7 @@ bool UDVBoxPasses(int index, const std::string& text) {
   if (index < 1 || index > 7) return true;
   std::string t = platform::Trim(text);
   if (t.empty()) return true;
-  const shell::NumericCheck check = shell::CheckNumeric(t);
+  const platform::NumericCheck check = platform::CheckNumeric(t);
   if (!check.numeric || check.ErrFlag != 0) return false;
   const double v = platform::LeadingNumber(t);
   const bool temperature = index == 1 || index == 3 || index == 5;
@@ -126,13 +126,13 @@ bool DeleteUDV(int row) { return properties::DeleteUDVRow(row); }
 
 std::string UDVTemperatureText(float celsius_value, bool celsius) {
   if (celsius) return GeneralTextTrim(celsius_value);
-  return GeneralTextTrim(Rounded(shell::CtoF(celsius_value), 0.01));
+  return GeneralTextTrim(Rounded(platform::CtoF(celsius_value), 0.01));
 }
 
 std::string ConvertUDVTemperatureText(const std::string& text, bool to_celsius) {
   float v = 0;
   if (!BoxNumber(text, v)) return text;
-  return GeneralTextTrim(Rounded(to_celsius ? shell::FtoC(v) : shell::CtoF(v), 0.01));
+  return GeneralTextTrim(Rounded(to_celsius ? platform::FtoC(v) : platform::CtoF(v), 0.01));
 }
 
 std::string UDVGraphTitle(int row) {
@@ -166,12 +166,12 @@ UDVGraph GraphVaporPoints(int row, bool celsius, platform::MessageSink& sink) {
   const auto R = static_cast<platform::Int16>(row);
   int n = 0;
   for (float T = T1; T <= end;) {
-    const properties::VaporPressure vp = AntoineUDV(R, F32(shell::CtoF(T)));
+    const properties::VaporPressure vp = AntoineUDV(R, F32(platform::CtoF(T)));
     if (vp.Note != properties::VaporNote::kNone) messages.ShowOnce(vp.Message());
     if (vp.RangeFlag > 1) return g;  // the message has said why
     const float P = vp.P;
     ++n;
-    const float X = celsius ? T : Rounded(shell::CtoF(T), 0.001);
+    const float X = celsius ? T : Rounded(platform::CtoF(T), 0.001);
     fillgraph(g.chart, static_cast<platform::Int16>(n), X, P);
     // The chart's last row, or a step too small to move T in 32 bits,
     // ends the points.
@@ -195,10 +195,10 @@ bool PrintUDVTable(platform::PageDevice& device, const std::string& date) {
     device.PrintLine("      Vapor Name: " + TrimRight(UDVName(i)) + "     Type: " + TypeText(i));
     device.PrintLine("     " + std::string("  ID#") + "   MW" + "      T1\u00B0C" + "  P1 mmHgA" +
                      "      T2\u00B0C" + "  P2 mmHgA" + "      T3\u00B0C" + "  P3 mmHgA");
-    std::string values = "     " + shell::FormatFixed(-i, 5.0) + shell::FormatFixed(UDVData(i, kUDVMW), 5.0);
+    std::string values = "     " + platform::FormatFixed(-i, 5.0) + platform::FormatFixed(UDVData(i, kUDVMW), 5.0);
     for (int c = kUDVT1; c <= kUDVT3; c += 2) {
       const float p = UDVData(i, c + 1);
-      values += shell::FormatFixed(UDVData(i, c), 10.2) + PressureText(p, 10);
+      values += platform::FormatFixed(UDVData(i, c), 10.2) + PressureText(p, 10);
     }
     device.PrintLine(values + " ");
     device.PrintLine(" ");
@@ -228,7 +228,7 @@ bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const 
   device.PrintLine(indent + "      " + "Temp(" + unit + ")" + "   " + "Vapor Press(mmHgA)");
   for (int c = kUDVT1; c <= kUDVT3; c += 2) {
     const float p = UDVData(row, c + 1);
-    device.PrintLine(indent + "   " + shell::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " +
+    device.PrintLine(indent + "   " + platform::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " +
                      PressureText(p, 15));
   }
   const UDVGraph graph = GraphVaporPoints(row, celsius, sink);

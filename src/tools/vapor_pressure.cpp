@@ -36,8 +36,8 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
   float tmin = PsatData(index, kPsatTmin);
   float tmax = PsatData(index, kPsatTmax);
   if (!in.celsius) {
-    tmin = F32(shell::CtoF(tmin));
-    tmax = F32(shell::CtoF(tmax));
+    tmin = F32(platform::CtoF(tmin));
+    tmax = F32(platform::CtoF(tmax));
   }
   const std::string name = TrimRight(PsatName(index));
   const std::string formula = TrimRight(PsatFormula(index));
@@ -69,7 +69,7 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
   float T = start;
   while (step > 0 ? T <= end : T >= end) {
     const int row = out.rows + 1;
-    const float tempF = in.celsius ? F32(shell::CtoF(T)) : T;
+    const float tempF = in.celsius ? F32(platform::CtoF(T)) : T;
     const properties::VaporPressure vp = AntoineVP(index, tempF);
     if (vp.Note != properties::VaporNote::kNone) messages.ShowOnce(vp.Message());
     const float P = vp.P;
@@ -88,7 +88,7 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
     double spec = 20.4;
     if (P < 1.0f) spec = 20.6;
     if (P < 1e-6f) spec = 20.8;
-    out.lines.push_back(std::string(10, ' ') + shell::FormatFixed(T, 12.1) + shell::FormatFixed(P, spec) + mark);
+    out.lines.push_back(std::string(10, ' ') + platform::FormatFixed(T, 12.1) + platform::FormatFixed(P, spec) + mark);
     fillgraph(out.chart, static_cast<Int16>(row), T, P);
 
     if (max_rows > 0 && row >= max_rows) break;

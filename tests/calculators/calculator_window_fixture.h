@@ -42,13 +42,13 @@ class CalculatorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    shell::SetProgramFolders(folder_.path().toStdString(), {});
-    usrfiles_ = shell::UserFilesFolder();
+    platform::SetProgramFolders(folder_.path().toStdString(), {});
+    usrfiles_ = platform::UserFilesFolder();
     shell::FormPosition = {};
   }
   void TearDown() override {
     shell::SetBusyPointer(false);
-    shell::SetProgramFolders({}, {});
+    platform::SetProgramFolders({}, {});
   }
 
   // Shows a window as the program does and waits until it is active.

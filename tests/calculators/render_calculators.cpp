@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const fs::path out = argv[1];
   fs::create_directories(out);
-  shell::SetProgramFolders(out, {});
+  platform::SetProgramFolders(out, {});
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
   RenderPressureLoss(out);

@@ -50,7 +50,7 @@ class GoFigureWindow : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     // The program's folder is the scratch folder: usrfiles/ is made there.
-    shell::SetProgramFolders(dir_, {});
+    platform::SetProgramFolders(dir_, {});
     w_ = std::make_unique<GoFigure>();
     w_->SetFileDialog([this](const GoFigureDialogRequest& r) {
       requests_.push_back(r);
@@ -67,7 +67,7 @@ class GoFigureWindow : public ::testing::Test {
   }
   void TearDown() override {
     w_.reset();
-    shell::SetProgramFolders({}, {});
+    platform::SetProgramFolders({}, {});
     fs::remove_all(dir_);
   }
 
@@ -264,7 +264,7 @@ TEST_F(GoFigureWindow, SaveOpenCyclesKeepTheWindow) {
   EXPECT_EQ(requests_[0].title, "Save File As");
   EXPECT_EQ(requests_[0].filter, "GoFigure Files (*.GFR)|*.GFR");
   EXPECT_EQ(requests_[0].default_extension, "GFR");
-  EXPECT_EQ(requests_[0].folder, shell::UserFilesFolder());
+  EXPECT_EQ(requests_[0].folder, platform::UserFilesFolder());
   EXPECT_EQ(w_->windowTitle(), "\"Ro Vazoru\"  Expression Evaluator         CALC.GFR");
   EXPECT_EQ(w_->Changed, 0);
 

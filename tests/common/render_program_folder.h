@@ -18,7 +18,7 @@ inline std::filesystem::path UseProgramFolderIn(const std::filesystem::path& out
   fs::create_directories(program, ec);
   fs::copy(KESTROVA_PGMFILES_DIR, program / "pgmfiles",
            fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-  shell::SetProgramFolders(program, {});
+  platform::SetProgramFolders(program, {});
   return program;
 }
 

@@ -434,8 +434,8 @@ class Warning : public driver_test::DesignRunTest {
   }
   platform::RunReporter messages_{sink};
   static std::string Range(double lo, double hi, const char* unit) {
-    return " Temperature range= " + platform::Trim(shell::FormatFixed(lo, 8)) + " to " +
-           platform::Trim(shell::FormatFixed(hi, 8)) + unit + "\r\n";
+    return " Temperature range= " + platform::Trim(platform::FormatFixed(lo, 8)) + " to " +
+           platform::Trim(platform::FormatFixed(hi, 8)) + unit + "\r\n";
   }
   static int Count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -469,7 +469,7 @@ TEST_F(Warning, WaterIsNamedWithTheSteamTableRange) {
   model.DesignWindow.OptionUnits = 1;
   VaporPressureWarning(model, messages_);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_NE(sink.messages[0].text.find(Range(shell::FtoC(lo), shell::FtoC(hi), " deg.C")),
+  EXPECT_NE(sink.messages[0].text.find(Range(platform::FtoC(lo), platform::FtoC(hi), " deg.C")),
             std::string::npos);
 }
 
@@ -486,13 +486,13 @@ TEST_F(Warning, OneLinePerVaporWithItsOwnRange) {
   EXPECT_EQ(Count(text, " Warning: vapor pressure data for "), 2);
   EXPECT_NE(text.find("for " + platform::Trim(properties::PsatName(18)) + " beyond"),
             std::string::npos);
-  EXPECT_NE(text.find(Range(shell::CtoF(properties::PsatData(18, properties::kPsatTmin)),
-                            shell::CtoF(properties::PsatData(18, properties::kPsatTmax)),
+  EXPECT_NE(text.find(Range(platform::CtoF(properties::PsatData(18, properties::kPsatTmin)),
+                            platform::CtoF(properties::PsatData(18, properties::kPsatTmax)),
                             " deg.F")),
             std::string::npos);
   EXPECT_NE(text.find("for PROPANOL BLEND beyond"), std::string::npos);
-  EXPECT_NE(text.find(Range(shell::CtoF(properties::UDVData(2, 1)),
-                            shell::CtoF(properties::UDVData(2, 5)), " deg.F")),
+  EXPECT_NE(text.find(Range(platform::CtoF(properties::UDVData(2, 1)),
+                            platform::CtoF(properties::UDVData(2, 5)), " deg.F")),
             std::string::npos);
 
   sink.messages.clear();

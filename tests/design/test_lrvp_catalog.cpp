@@ -166,12 +166,12 @@ TEST_F(LRVPCatalogTest, ShippedCurvesSuitTheLookUps) {
 }
 
 TEST_F(LRVPCatalogTest, ProgramFolderFormReadsThePgmfilesFolder) {
-  const fs::path old_program = shell::ProgramFolder();
-  const fs::path old_user = shell::UserDataFolder();
-  shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+  const fs::path old_program = platform::ProgramFolder();
+  const fs::path old_user = platform::UserDataFolder();
+  platform::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
   ASSERT_TRUE(fixture::LoadVPX(LRVPCatalogData{}));
   EXPECT_TRUE(ReadVPX(sink_));
-  shell::SetProgramFolders(old_program, old_user);
+  platform::SetProgramFolders(old_program, old_user);
   EXPECT_EQ(EncodeVPX(LRVPCatalog), ShippedBytes());
 }
 

@@ -44,7 +44,7 @@ class ComponentDrawing : public drawingtest::DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+    platform::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
     doc_.Design().StageRes.Clear();
     doc_.Design().CondRes.Clear();
     doc_.Design().LRVPRes.Clear();
@@ -264,7 +264,7 @@ TEST_F(ComponentDrawing, MissingTemplateReportsItsLoadStatusAndLeavesNoDrawing) 
   ASSERT_GT(drawing_.DrawingModel.Lines.Count, 0);
   const fs::path empty = fixture::ScratchPath("no_templates");
   fs::create_directories(empty / "pgmfiles");
-  shell::SetProgramFolders(empty, {});
+  platform::SetProgramFolders(empty, {});
   sink_.messages.clear();
   EXPECT_EQ(PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_), 1);
   ASSERT_EQ(sink_.messages.size(), 1u);

@@ -109,14 +109,14 @@ TEST_F(PrintProcessFlowDiagram, ADamagedSymbolFileIsToldOnceAndReadAgainNextTime
   const std::filesystem::path program = std::filesystem::path(folder_->path().toStdString()) / "damaged";
   std::filesystem::create_directories(program / "pgmfiles");
   std::ofstream(program / "pgmfiles" / "PFD.DTA") << "\"DATA JETPFD\"\r\n1,2\r\n";
-  shell::SetProgramFolders(program, {});
+  platform::SetProgramFolders(program, {});
   Print(w);
   EXPECT_EQ(opened, 0);
   ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
   EXPECT_EQ(sink_.messages[0].text, drawing::kPFDErrorMessage);
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
 
-  shell::SetProgramFolders(folder_->path().toStdString(), {});
+  platform::SetProgramFolders(folder_->path().toStdString(), {});
   Print(w);
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(opened, 1);

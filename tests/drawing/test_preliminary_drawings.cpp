@@ -122,7 +122,7 @@ class PrintDrawings : public drawingtest::DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
-    shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+    platform::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
     doc_.Design().StageRes.Clear();
     doc_.Design().CondRes.Clear();
     for (int s = 1; s <= 4; ++s) {
@@ -169,7 +169,7 @@ class PrintDrawings : public drawingtest::DrawingTest {
     const auto njet = std::make_unique<Drawing>();
     const DrawingModelRec& m = njet->DrawingModel;
     platform::RecordingSink reader;
-    ReadDrawingFile(njet->DrawingModel, shell::PgmFile("NJET.CAD"), 0, reader);
+    ReadDrawingFile(njet->DrawingModel, platform::PgmFile("NJET.CAD"), 0, reader);
     const double w = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Width;
     const double h = m.DrawingHeader.Scale * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
     const double A = (11520.0 / 2) / (15120.0 / 3);
@@ -265,7 +265,7 @@ TEST_F(PrintDrawings, AFailingTemplateLeavesItsCellEmpty) {
   fs::remove_all(root);
   fs::create_directories(root / "pgmfiles");
   fs::copy_file(fs::path(KESTROVA_PGMFILES_DIR) / "NJET.CAD", root / "pgmfiles" / "NJET.CAD");
-  shell::SetProgramFolders(root, {});
+  platform::SetProgramFolders(root, {});
   Strip(3);
   doc_.ComponentImageState(1, 1) = jetui::kBarometricCondenser;
   doc_.ComponentImageState(1, 2) = 1;

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A box the numeric check accepts holds a finite number and no comma.
   std::string box = text;
-  const shell::NumericCheck check = shell::CheckNumeric(box);
+  const platform::NumericCheck check = platform::CheckNumeric(box);
   if (check.numeric && check.ErrFlag == 0) {
     FUZZ_CHECK(box.find(',') == std::string::npos);
     FUZZ_CHECK(std::isfinite(LibraryValue(box)));

@@ -61,8 +61,8 @@ void JetWindowTest::SetUp() {
   g_folder = new QTemporaryDir;
   ASSERT_TRUE(g_folder->isValid());
   folder_ = g_folder->path().toStdString();
-  shell::SetProgramFolders(folder_, {});
-  usrfiles_ = shell::UserFilesFolder();
+  platform::SetProgramFolders(folder_, {});
+  usrfiles_ = platform::UserFilesFolder();
   scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
   UserVapors();
   doc_ = std::make_unique<JetDocument>();
@@ -74,7 +74,7 @@ void JetWindowTest::TearDown() {
   scoped_.reset();
   shell::SetBusyPointer(false);
   fixture::SetUDVCount(0);
-  shell::SetProgramFolders({}, {});
+  platform::SetProgramFolders({}, {});
   delete g_folder;
   g_folder = nullptr;
 }

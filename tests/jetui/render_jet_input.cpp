@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const fs::path out = fs::absolute(argv[1]);
   fs::create_directories(out);
-  shell::SetProgramFolders(out / "program", {});
+  platform::SetProgramFolders(out / "program", {});
 
   platform::RecordingSink sink;  // no message boxes while rendering
   platform::ScopedSink scoped(&sink);

@@ -925,7 +925,7 @@ TEST_F(DrawingViewer, UnreadableTemplateOpensNothingAndShowsNoOtherDrawing) {
   // A program folder without the templates.
   const std::filesystem::path empty = std::filesystem::path(folder_->path().toStdString()) / "bare";
   std::filesystem::create_directories(empty / "pgmfiles");
-  shell::SetProgramFolders(empty, {});
+  platform::SetProgramFolders(empty, {});
   QTest::mouseClick(w->Image1[1], Qt::LeftButton);
   EXPECT_EQ(sink_.messages.size(), 1u);
   EXPECT_NE(Messages().find("Drawing file read failed"), std::string::npos) << Messages();

@@ -49,8 +49,8 @@ void ResultsWindowTest::SetUp() {
   ASSERT_TRUE(folder_->isValid());
   const std::filesystem::path folder = folder_->path().toStdString();
   std::filesystem::create_directory_symlink(KESTROVA_PGMFILES_DIR, folder / "pgmfiles");
-  shell::SetProgramFolders(folder, {});
-  usrfiles_ = shell::UserFilesFolder();
+  platform::SetProgramFolders(folder, {});
+  usrfiles_ = platform::UserFilesFolder();
   scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
 
   doc_ = std::make_unique<JetDocument>();
@@ -71,7 +71,7 @@ void ResultsWindowTest::TearDown() {
   Pump();
   scoped_.reset();
   shell::SetBusyPointer(false);
-  shell::SetProgramFolders({}, {});
+  platform::SetProgramFolders({}, {});
   price_level_ = 0;
   folder_.reset();
 }

@@ -108,7 +108,7 @@ class JetFiles : public ::testing::Test {
           ("kestrova_jetfiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    shell::SetProgramFolders(dir, "");
+    platform::SetProgramFolders(dir, "");
   }
   void TearDown() override {
     std::error_code ec;

@@ -31,7 +31,7 @@ TEST(AccessKeys, AnAltChordThatIsNoAccessKeyLeavesEveryBoxAsItWas) {
   ASSERT_TRUE(folder.isValid());
   const fs::path root = folder.path().toStdString();
   fs::create_directory_symlink(KESTROVA_PGMFILES_DIR, root / "pgmfiles");
-  shell::SetProgramFolders(root, {});
+  platform::SetProgramFolders(root, {});
   if (properties::SteamRowCount == 0) {
     ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
   }
@@ -95,7 +95,7 @@ TEST(AccessKeys, AnAltChordThatIsNoAccessKeyLeavesEveryBoxAsItWas) {
     w->hide();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  shell::SetProgramFolders({}, {});
+  platform::SetProgramFolders({}, {});
 }
 
 }  // namespace

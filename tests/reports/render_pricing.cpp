@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     }
     int n = 0;
     platform::PrintContext context;
-    context.date = shell::TodayPrintDate();
+    context.date = platform::TodayPrintDate();
     context.open = [&](const std::string&) -> std::unique_ptr<platform::PageDevice> {
       return platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf"));
     };

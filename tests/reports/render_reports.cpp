@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     // Each printout as the results window prints it, every job to its own
     // PDF named after the case and the document.
     platform::PrintContext context;
-    context.date = shell::TodayPrintDate();
+    context.date = platform::TodayPrintDate();
     context.user_folder = out;
     for (const auto& [job, name, print] :
          {std::tuple{reports::kDataSheetJob, "sheet", &reports::PrintDataSheet},

@@ -233,8 +233,8 @@ TEST(NotDesignedCondensers, ShowNoWaterAndCountInNoTotal) {
     EXPECT_FLOAT_EQ(m.UtilSummary(design::kUtilTotalRow, design::kUtilTotalCost),
                     m.UtilSummary(design::kUtilSteam, design::kUtilCost) +
                         m.UtilSummary(design::kUtilWater, design::kUtilCost));
-    const std::string total = platform::Trim(shell::FormatFixed(water, 12.0));
-    const std::string cost = platform::Trim(shell::FormatFixed(m.UtilSummary(0, 0), 12.0));
+    const std::string total = platform::Trim(platform::FormatFixed(water, 12.0));
+    const std::string cost = platform::Trim(platform::FormatFixed(m.UtilSummary(0, 0), 12.0));
 
     // The results window: "-" for each water figure of a failed slot, the
     // total of the designed ones.
@@ -245,8 +245,8 @@ TEST(NotDesignedCondensers, ShowNoWaterAndCountInNoTotal) {
       const auto& column = t.txtOutCND[static_cast<std::size_t>(j)];
       for (int r = 1; r <= 4; ++r) EXPECT_EQ(column[static_cast<std::size_t>(r)], "-");
     }
-    EXPECT_EQ(t.txtOUTA[1], platform::Trim(shell::FormatFixed(water, 8.0)));
-    EXPECT_EQ(t.txtOUTA[6], platform::Trim(shell::FormatFixed(m.UtilSummary(0, 0), 8.0)));
+    EXPECT_EQ(t.txtOUTA[1], platform::Trim(platform::FormatFixed(water, 8.0)));
+    EXPECT_EQ(t.txtOUTA[6], platform::Trim(platform::FormatFixed(m.UtilSummary(0, 0), 8.0)));
 
     // Every page: a failed slot keeps the water line's blanks on the sheet
     // (as the absent slot 3 does), the flow diagram labels no water for it,
@@ -272,7 +272,7 @@ TEST(NotDesignedCondensers, ShowNoWaterAndCountInNoTotal) {
         for (const char* label : {"(Cooling water flow)", "(Cooling water inlet)", "(Cooling water outlet)",
                                   "(Pressure drop)"})
           EXPECT_EQ(count(d.text, label), designed) << label;
-        EXPECT_EQ(count(d.text, "   Cooling Water: " + platform::Trim(shell::FormatFixed(water, 8)) + " gpm "), 1);
+        EXPECT_EQ(count(d.text, "   Cooling Water: " + platform::Trim(platform::FormatFixed(water, 8)) + " gpm "), 1);
       }
     }
   }

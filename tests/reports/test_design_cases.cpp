@@ -45,8 +45,9 @@ TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
   EXPECT_EQ(platform::Trim(L[10 - 1]), "Precondenser and One Stage Vacuum System Performance");
   EXPECT_EQ(L[13 - 1].substr(35, 7), "precond");
-  EXPECT_NE(L[13 - 1].find(platform::Trim(shell::FormatFixed(doc_.Design().CondRes(2, design::kCondInletPressure), 12.1))),
-            std::string::npos)
+  const std::string inlet =
+      platform::Trim(platform::FormatFixed(doc_.Design().CondRes(2, design::kCondInletPressure), 12.1));
+  EXPECT_NE(L[13 - 1].find(inlet), std::string::npos)
       << L[13 - 1];
 
   // Three stages with the option ticked: no precondenser is designed.
@@ -75,7 +76,7 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
   Design(rec);
   const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate));
   auto mw = [&](int row) { return platform::Trim(L[static_cast<std::size_t>(37 + row)].substr(24, 4)); };
-  auto text = [](float v) { return platform::Trim(shell::FormatFixed(v, 6.0)); };
+  auto text = [](float v) { return platform::Trim(platform::FormatFixed(v, 6.0)); };
   EXPECT_EQ(mw(2), text(properties::UDVData(1, properties::kUDVMW))) << L[39];
   EXPECT_EQ(mw(3), text(properties::UDVData(2, properties::kUDVMW))) << L[40];
   EXPECT_EQ(mw(4), text(properties::PsatData(191, properties::kPsatMW))) << L[41];

@@ -85,8 +85,9 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
   }
   // The weight on the sheet, the price on the fax.
   const auto sheet = devices[1][0].Lines();
-  EXPECT_NE(sheet[4 + 39].find(platform::Trim(shell::FormatFixed(r.TotalWeight, 12.0)) + " lbs."), std::string::npos);
-  const std::string price = "$" + platform::Trim(shell::FormatFixed(r.TotalCost * 1.65, 12.0)) + ".";
+  EXPECT_NE(sheet[4 + 39].find(platform::Trim(platform::FormatFixed(r.TotalWeight, 12.0)) + " lbs."),
+            std::string::npos);
+  const std::string price = "$" + platform::Trim(platform::FormatFixed(r.TotalCost * 1.65, 12.0)) + ".";
   const auto fax = devices[2][0].Lines();
   EXPECT_EQ(fax[8 + 15].substr(3 + 74 - price.size(), price.size()), price);
 }

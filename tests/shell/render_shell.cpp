@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::remove_all(pgm / "help", ec);
   fs::copy(shipped / "help", pgm / "help", fs::copy_options::recursive, ec);
-  shell::SetProgramFolders(out / "program", {});
+  platform::SetProgramFolders(out / "program", {});
   shell::LoadSettings(platform::FindNoCase(shipped, "SETTINGS.INI"), nullptr);
 
   platform::RecordingSink sink;  // no message boxes while rendering
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < shell::kUserInfoFields; ++i) boxes[static_cast<std::size_t>(i)] = sample[i];
     auto pdf = platform::OpenPdfDevice(out / "registration.pdf");
     const bool printed = pdf && shell::PrintRegistrationRequest(*pdf, boxes, shell::Settings(),
-                                                                shell::TodayPrintDate());
+                                                                platform::TodayPrintDate());
     std::cout << (printed ? "wrote " : "could not write ") << (out / "registration.pdf").string()
               << "\n";
     failures += !printed;

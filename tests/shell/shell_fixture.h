@@ -27,7 +27,7 @@ class ShellFixture : public ::testing::Test {
       if (name == "USERINFO.DTA" || name == "UDV.DTA") continue;
       fs::create_symlink(entry.path(), Pgm() / name);
     }
-    shell::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
+    platform::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
     for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i).clear();
     shell::FormPosition = {};
     shell::ExitFlag = false;
@@ -37,7 +37,7 @@ class ShellFixture : public ::testing::Test {
   void TearDown() override {
     form_.reset();
     shell::SetBusyPointer(false);
-    shell::SetProgramFolders({}, {});
+    platform::SetProgramFolders({}, {});
   }
 
   std::filesystem::path Pgm() const { return folder_.path() / "pgmfiles"; }

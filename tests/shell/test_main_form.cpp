@@ -45,7 +45,7 @@ class MainWindow : public shelltest::ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     loaders_.program_data = [this] {
-      design::ProgramDataFiles files{shell::PgmFilesFolder(), shell::ReadableFile("UDV.DTA"),
+      design::ProgramDataFiles files{platform::PgmFilesFolder(), platform::ReadableFile("UDV.DTA"),
                                      [this] { return drawing::InitDrawing(sink_); }, &sink_};
       std::vector<StartupStep> steps;
       for (design::ProgramDataStep& s : design::ProgramDataSteps(files))

@@ -89,7 +89,7 @@ TEST_F(SettingsFile, UserFilesSettingsWinOverTheShippedOnes) {
   fs::create_directories(program / "pgmfiles");
   std::ofstream(program / "pgmfiles" / "SETTINGS.INI", std::ios::binary)
       << "CompanyHeading=Shipped Heading\nBannerText=Shipped banner\n";
-  SetProgramFolders(program, {});
+  platform::SetProgramFolders(program, {});
   Settings() = InstallationSettings{};
   // Without an installation file the shipped texts stand.
   EXPECT_EQ(LoadInstallationSettings().read.size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(SettingsFile, UserFilesSettingsWinOverTheShippedOnes) {
   EXPECT_EQ(LoadInstallationSettings().read.size(), 2u);
   EXPECT_EQ(Settings().CompanyHeading, "Our Own Heading");
   EXPECT_EQ(Settings().BannerText, "Shipped banner");
-  SetProgramFolders({}, {});
+  platform::SetProgramFolders({}, {});
 }
 
 TEST_F(SettingsFile, DamagedOrUnreadableFileIsNamedOnceAndTheShippedTextsStand) {
@@ -124,7 +124,7 @@ TEST_F(SettingsFile, DamagedOrUnreadableFileIsNamedOnceAndTheShippedTextsStand) 
   fs::create_directories(program / "pgmfiles");
   fs::create_directories(program / "usrfiles");
   std::ofstream(program / "pgmfiles" / "SETTINGS.INI", std::ios::binary) << "CompanyHeading=Shipped Heading\n";
-  SetProgramFolders(program, {});
+  platform::SetProgramFolders(program, {});
   const fs::path own = program / "usrfiles" / "SETTINGS.INI";
   for (const auto& row : rows) {
     fs::remove_all(own);
@@ -151,7 +151,7 @@ TEST_F(SettingsFile, DamagedOrUnreadableFileIsNamedOnceAndTheShippedTextsStand) 
   // Missing files are no problem.
   fs::remove_all(program / "pgmfiles" / "SETTINGS.INI");
   EXPECT_EQ(LoadInstallationSettings().Message(), "");
-  SetProgramFolders({}, {});
+  platform::SetProgramFolders({}, {});
 }
 
 TEST_F(SettingsFile, ShippedFileHoldsTheDefaults) {

@@ -101,7 +101,7 @@ TEST_F(UserWindow, CloseBoxDiscardsTheEdits) {
 
 TEST_F(UserWindow, FailedWriteKeepsTheWindowAndItsEdits) {
   // Neither pgmfiles/ nor a user data folder can take the file.
-  shell::SetProgramFolders(folder_.path(), {});
+  platform::SetProgramFolders(folder_.path(), {});
   std::filesystem::create_directories(UserInfoFile());
   Open();
   user_->Text1[4]->setText("555-9999");
@@ -144,7 +144,7 @@ TEST_F(UserWindow, WithoutAGivenDateTheRequestCarriesTodays) {
   user_->cmdRegister->click();
   Pump();
   ASSERT_EQ(printed_.size(), 1u);
-  EXPECT_NE(printed_[0].Lines()[7].find("Date: " + shell::TodayPrintDate()), std::string::npos);
+  EXPECT_NE(printed_[0].Lines()[7].find("Date: " + platform::TodayPrintDate()), std::string::npos);
 }
 
 TEST_F(UserWindow, PrintingErrorIsReportedAndTheBoxesAreStillStored) {

@@ -17,10 +17,10 @@ class UserInfoFile : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(folder_.path() / "pgmfiles");
-    shell::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
+    platform::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
     for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i).clear();
   }
-  void TearDown() override { shell::SetProgramFolders({}, {}); }
+  void TearDown() override { platform::SetProgramFolders({}, {}); }
 
   std::filesystem::path File() const { return folder_.path() / "pgmfiles" / "USERINFO.DTA"; }
 

@@ -1,6 +1,6 @@
-# The user information, registration request and program folders (headless).
+# The user information and the registration request (headless).
 kestrova_test(test_shell_user
-  SOURCES test_user_info.cpp test_registration.cpp test_program_paths.cpp test_files.cpp
+  SOURCES test_user_info.cpp test_registration.cpp test_files.cpp
   LIBS shell_core)
 
 find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -23,8 +23,8 @@ void TCWindowTest::SetUp() {
   ASSERT_TRUE(folder_->isValid());
   const std::filesystem::path folder = folder_->path().toStdString();
   std::filesystem::create_directory_symlink(KESTROVA_PGMFILES_DIR, folder / "pgmfiles");
-  shell::SetProgramFolders(folder, {});
-  usrfiles_ = shell::UserFilesFolder();
+  platform::SetProgramFolders(folder, {});
+  usrfiles_ = platform::UserFilesFolder();
   scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
 
   shell::FormPosition = {};
@@ -42,7 +42,7 @@ void TCWindowTest::TearDown() {
   Pump();
   scoped_.reset();
   shell::SetBusyPointer(false);
-  shell::SetProgramFolders({}, {});
+  platform::SetProgramFolders({}, {});
   folder_.reset();
 }
 

@@ -164,7 +164,7 @@ class TCPrint : public tc_test::TCTest {
     tc_test::TCTest::SetUp();
     static bool font = drawing::InitDrawing(fs::path(KESTROVA_PGMFILES_DIR) / "DRAWTEXT.DTA", platform::Sink());
     ASSERT_TRUE(font);
-    shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+    platform::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
     dir_ = fixture::ScratchPath(testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
 
@@ -588,7 +588,7 @@ TEST(TCDrawingWindow, TwiceTheExtentWideAndThreeTimesItHigh) {
 // a window's target has no device, the printer is back in twips, the
 // sheet's view holds the window, and a window's drawing is untouched.
 TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
-  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, shell::PgmFile("NBARO.CAD"), 0, sink);
+  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, platform::PgmFile("NBARO.CAD"), 0, sink);
   ASSERT_EQ(err, 0);
   const auto before = std::make_unique<drawing::DrawingModelRec>(shown_.DrawingModel);
 
@@ -657,7 +657,7 @@ TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
 TEST_F(TCPrint, MissingTemplateNoSheet) {
   const fs::path program = dir_ / "program";
   fs::create_directories(program / "pgmfiles");
-  shell::SetProgramFolders(program, {});
+  platform::SetProgramFolders(program, {});
   bool opened = false;
   const platform::PrintoutOutcome sheet = tc::PrintTCSpecSheetPage(c_, [&]() -> platform::PageDevice* {
     opened = true;
@@ -669,10 +669,10 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   EXPECT_EQ(target_.MonoPrint, 0);
 
   // The panel's preparation: failure, and no entities of an earlier drawing.
-  shell::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
-  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, shell::PgmFile("NBARO.CAD"), 0, sink);
+  platform::SetProgramFolders(fs::path(KESTROVA_PGMFILES_DIR).parent_path(), {});
+  const platform::Int16 err = drawing::ReadDrawingFile(shown_.DrawingModel, platform::PgmFile("NBARO.CAD"), 0, sink);
   ASSERT_EQ(err, 0);
-  shell::SetProgramFolders(program, {});
+  platform::SetProgramFolders(program, {});
   EXPECT_EQ(tc::PrepareTCDrawing(shown_.DrawingModel, doc_, sink), 1);
   const auto& m = shown_.DrawingModel;
   EXPECT_EQ(m.Lines.Count + m.Arcs.Count + m.Texts.Count + m.LinearDims.Count + m.Leaders.Count, 0);

@@ -396,14 +396,14 @@ TEST_F(TCDrawingWindowTest, AMissingTemplateOpensNothingAndPrintsNoSheet) {
   TCform* f = Designed();
   ASSERT_NE(f, nullptr);
   // Another drawing in the panel's model, as an earlier opening leaves it.
-  const platform::Int16 err = drawing::ReadDrawingFile(Shown(f).DrawingModel, shell::PgmFile("NBARO.CAD"), 0, sink_);
+  const platform::Int16 err = drawing::ReadDrawingFile(Shown(f).DrawingModel, platform::PgmFile("NBARO.CAD"), 0, sink_);
   ASSERT_EQ(err, 0);
   ASSERT_GT(EntityCount(f), 0);
 
   const fs::path empty = fs::path(folder_->path().toStdString()) / "bare";
   fs::create_directories(empty / "pgmfiles");
   fs::create_directories(empty / "usrfiles");
-  shell::SetProgramFolders(empty, {});
+  platform::SetProgramFolders(empty, {});
   sink_.messages.clear();
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   Pump();

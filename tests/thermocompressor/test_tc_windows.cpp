@@ -394,7 +394,7 @@ TEST_F(TCWindowTest, ThePictureClickAndPrintWaitForACompletedDesign) {
 TEST_F(TCWindowTest, AMissingPictureLeavesThePlaceEmptyWithoutAMessage) {
   const std::filesystem::path empty = folder_->path().toStdString() + "/empty";
   std::filesystem::create_directories(empty / "pgmfiles");
-  shell::SetProgramFolders(empty, {});
+  platform::SetProgramFolders(empty, {});
   TCform* f = Form();
   f->ShowTCView(0);
   EXPECT_TRUE(f->Image1->pixmap().isNull());

@@ -167,7 +167,7 @@ std::string Messages(const platform::RecordingSink& sink) {
 // The state every case starts from, whatever ran before it in the process.
 bool StartCase(const fs::path& pgmfiles) {
   // The drawing templates are read from the program's folder.
-  shell::SetProgramFolders(pgmfiles.parent_path(), {});
+  platform::SetProgramFolders(pgmfiles.parent_path(), {});
   shell::Settings() = shell::InstallationSettings{};
   for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = kUserInfo[i - 1];
   return drawing::InitDrawing(platform::FindNoCase(pgmfiles, "DRAWTEXT.DTA"), platform::Sink());
@@ -255,7 +255,7 @@ std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const fs::p
     for (const auto& m : templates.messages) r.Note(m.text);
   }));
   out.push_back(Record("pfd", [&doc](DocumentRecorder& r) {
-    const std::optional<drawing::PFDTemplatesRec> templates = drawing::ReadPFDData(shell::PgmFile("PFD.DTA"));
+    const std::optional<drawing::PFDTemplatesRec> templates = drawing::ReadPFDData(platform::PgmFile("PFD.DTA"));
     if (!templates) return r.Note(drawing::kPFDErrorMessage);
     drawing::BuildPFD(*templates, drawing::PFDDesignFromResults(doc, doc.Design().NStages, kFixedPrintDate),
                       [&r] { return r.NewJob(); });

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out / "program" / "pgmfiles");
-  shell::SetProgramFolders(out / "program", {});
+  platform::SetProgramFolders(out / "program", {});
 
   struct Row {
     const char* name;

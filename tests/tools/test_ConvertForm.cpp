@@ -36,7 +36,7 @@ class ConvertWindow : public ::testing::Test {
     folder_ = dir_.path().toStdString();
     std::filesystem::create_directories(folder_ / "pgmfiles");
     std::filesystem::copy_file(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "CVRT.DTA"), folder_ / "pgmfiles" / "CVRT.DTA");
-    shell::SetProgramFolders(folder_, {});
+    platform::SetProgramFolders(folder_, {});
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};
     main_ = std::make_unique<shell::MainForm>();
@@ -47,7 +47,7 @@ class ConvertWindow : public ::testing::Test {
     main_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scoped_.reset();
-    shell::SetProgramFolders({}, {});
+    platform::SetProgramFolders({}, {});
   }
   void Open() {
     main_->cmdMain[4]->click();

@@ -55,7 +55,7 @@ class UDVWindow : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     folder_ = fs::path(dir_.path().toStdString());
     fs::create_directories(folder_ / "pgmfiles");
-    shell::SetProgramFolders(folder_, {});
+    platform::SetProgramFolders(folder_, {});
     fixture::SetUDVCount(0);
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};
@@ -68,7 +68,7 @@ class UDVWindow : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scoped_.reset();
     shell::SetBusyPointer(false);
-    shell::SetProgramFolders({}, {});
+    platform::SetProgramFolders({}, {});
     fixture::SetUDVCount(0);
   }
   // Stores vapors as the file of an earlier run, then opens the window.

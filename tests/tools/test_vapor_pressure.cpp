@@ -39,7 +39,7 @@ float Antoine(int k, float tempF) {
 
 std::string Row(float t, float p, bool mark) {
   const double spec = p < 1e-6f ? 20.8 : p < 1.0f ? 20.6 : 20.4;
-  return std::string(10, ' ') + shell::FormatFixed(t, 12.1) + shell::FormatFixed(p, spec) + (mark ? " (*)" : "");
+  return std::string(10, ' ') + platform::FormatFixed(t, 12.1) + platform::FormatFixed(p, spec) + (mark ? " (*)" : "");
 }
 
 struct Case {

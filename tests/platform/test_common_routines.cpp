@@ -9,7 +9,7 @@
 #include "platform/message_sink.h"
 #include "platform/common_routines.h"
 
-namespace shell {
+namespace platform {
 namespace {
 
 using platform::Int16;
@@ -65,26 +65,26 @@ TEST(Conversions, FactorsAsTheProgramUsesThem) {
     double in, out;
   };
   const Case cases[] = {
-      {"MmHgToKPa", MmHgToKPa, 760, 101.33333333333333},
-      {"KPaToMmHg", KPaToMmHg, 101.325, 759.9375},
-      {"FtoC", FtoC, 212, 100},
-      {"FtoC", FtoC, 32, 0},
-      {"CtoF", CtoF, -40, -40},
-      {"CtoF", CtoF, 100, 212},
-      {"PsigToBarg", PsigToBarg, 14.5038, 1},
-      {"BargToPsig", BargToPsig, 2, 29.0076},
-      {"PsiaToBara", PsiaToBara, 14.5038, 1},
-      {"BaraToPsia", BaraToPsia, 1, 14.5038},
-      {"LbToKg", LbToKg, 22.046, 10},
-      {"KgToLb", KgToLb, 10, 22.046},
-      {"FoulingToMetric", FoulingToMetric, 4.882428, 1},
-      {"FoulingToStandard", FoulingToStandard, 0.001, 0.004882428},
+      {"MmHgToKPa", platform::MmHgToKPa, 760, 101.33333333333333},
+      {"KPaToMmHg", platform::KPaToMmHg, 101.325, 759.9375},
+      {"FtoC", platform::FtoC, 212, 100},
+      {"FtoC", platform::FtoC, 32, 0},
+      {"CtoF", platform::CtoF, -40, -40},
+      {"CtoF", platform::CtoF, 100, 212},
+      {"PsigToBarg", platform::PsigToBarg, 14.5038, 1},
+      {"BargToPsig", platform::BargToPsig, 2, 29.0076},
+      {"PsiaToBara", platform::PsiaToBara, 14.5038, 1},
+      {"BaraToPsia", platform::BaraToPsia, 1, 14.5038},
+      {"LbToKg", platform::LbToKg, 22.046, 10},
+      {"KgToLb", platform::KgToLb, 10, 22.046},
+      {"FoulingToMetric", platform::FoulingToMetric, 4.882428, 1},
+      {"FoulingToStandard", platform::FoulingToStandard, 0.001, 0.004882428},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.fn(c.in), c.out, 1e-12 * std::max(1.0, std::fabs(c.out))) << c.name;
 
   // 0.002 hr-ft2-F/Btu is 0.000409632 hr-m2-C/Kcal to six figures.
-  EXPECT_NEAR(FoulingToMetric(0.002), 0.000409632, 0.0000000005);
-  for (double x : {0.5, 29.92, 760.0}) EXPECT_NEAR(KPaToMmHg(MmHgToKPa(x)), x, 1e-12 * x);
+  EXPECT_NEAR(platform::FoulingToMetric(0.002), 0.000409632, 0.0000000005);
+  for (double x : {0.5, 29.92, 760.0}) EXPECT_NEAR(platform::KPaToMmHg(platform::MmHgToKPa(x)), x, 1e-12 * x);
 }
 
 // ---------------------------------------------------------------------------
@@ -243,33 +243,33 @@ TEST(TableInterp, ComputesInSinglePrecision) {
 // Numeric routines
 
 TEST(NumericRoutines, LinearAndLogLogInterpolation) {
-  EXPECT_DOUBLE_EQ(LinInterp(1, 10, 3, 30, 2), 20);
-  EXPECT_DOUBLE_EQ(LinInterp(1, 10, 3, 30, 5), 50);
-  EXPECT_DOUBLE_EQ(LinInterp(3, 30, 1, 10, -1), -10);
-  EXPECT_NEAR(LogLogInterp(1, 1, 10, 100, 100), 10000, 1e-8);
-  EXPECT_NEAR(LogLogInterp(2, 8, 4, 64, 3), 27, 1e-10);  // y = x^3
+  EXPECT_DOUBLE_EQ(platform::LinInterp(1, 10, 3, 30, 2), 20);
+  EXPECT_DOUBLE_EQ(platform::LinInterp(1, 10, 3, 30, 5), 50);
+  EXPECT_DOUBLE_EQ(platform::LinInterp(3, 30, 1, 10, -1), -10);
+  EXPECT_NEAR(platform::LogLogInterp(1, 1, 10, 100, 100), 10000, 1e-8);
+  EXPECT_NEAR(platform::LogLogInterp(2, 8, 4, 64, 3), 27, 1e-10);  // y = x^3
 }
 
 TEST(NumericRoutines, MaxOfAndMinOf) {
-  EXPECT_EQ(MaxOf(3, 7), 7);
-  EXPECT_EQ(MaxOf(3, 7, 9, std::nullopt, 12), 12);
-  EXPECT_EQ(MaxOf(1, 2, 3, 4, 5, 6, 7, 8, 9, 10), 10);
-  EXPECT_EQ(MaxOf(10, 2, 3, 4, 5, 6, 7, 8, 9, 1), 10);
-  EXPECT_EQ(MinOf(-1, 2, -5), -5);
-  EXPECT_EQ(MinOf(3, 7, std::nullopt, std::nullopt, 2), 2);
-  EXPECT_EQ(MinOf(10, 9, 8, 7, 6, 5, 4, 3, 2, 1), 1);
+  EXPECT_EQ(platform::MaxOf(3, 7), 7);
+  EXPECT_EQ(platform::MaxOf(3, 7, 9, std::nullopt, 12), 12);
+  EXPECT_EQ(platform::MaxOf(1, 2, 3, 4, 5, 6, 7, 8, 9, 10), 10);
+  EXPECT_EQ(platform::MaxOf(10, 2, 3, 4, 5, 6, 7, 8, 9, 1), 10);
+  EXPECT_EQ(platform::MinOf(-1, 2, -5), -5);
+  EXPECT_EQ(platform::MinOf(3, 7, std::nullopt, std::nullopt, 2), 2);
+  EXPECT_EQ(platform::MinOf(10, 9, 8, 7, 6, 5, 4, 3, 2, 1), 1);
   // Equal values: the first in the order b, a, c ... wins (seen on the
   // sign of zero).
-  EXPECT_TRUE(std::signbit(MaxOf(0.0, -0.0)));
-  EXPECT_FALSE(std::signbit(MaxOf(-0.0, 0.0)));
-  EXPECT_TRUE(std::signbit(MinOf(0.0, -0.0, 0.0)));
-  EXPECT_FALSE(std::signbit(MaxOf(-1.0, -2.0, 0.0, -0.0)));
+  EXPECT_TRUE(std::signbit(platform::MaxOf(0.0, -0.0)));
+  EXPECT_FALSE(std::signbit(platform::MaxOf(-0.0, 0.0)));
+  EXPECT_TRUE(std::signbit(platform::MinOf(0.0, -0.0, 0.0)));
+  EXPECT_FALSE(std::signbit(platform::MaxOf(-1.0, -2.0, 0.0, -0.0)));
 }
 
 TEST(NumericRoutines, Log10) {
-  EXPECT_NEAR(Log10(1000), 3, 1e-14);
-  EXPECT_NEAR(Log10(0.01), -2, 1e-14);
-  EXPECT_NEAR(Log10(760), 2.8808135922807914, 1e-14);
+  EXPECT_NEAR(platform::Log10(1000), 3, 1e-14);
+  EXPECT_NEAR(platform::Log10(0.01), -2, 1e-14);
+  EXPECT_NEAR(platform::Log10(760), 2.8808135922807914, 1e-14);
 }
 
 TEST(NumericRoutines, RoundToStepHalvesGoUp) {
@@ -279,11 +279,11 @@ TEST(NumericRoutines, RoundToStepHalvesGoUp) {
   for (const Case& c : {Case{2.5, 1, 3}, Case{-2.5, 1, -2}, Case{1.25, 0.5, 1.5}, Case{-1.25, 0.5, -1.0},
                         Case{7.4, 5, 5}, Case{7.5, 5, 10}, Case{0.26, 0.125, 0.25}}) {
     double x = c.x;
-    RoundToStep(x, c.step);
+    platform::RoundToStep(x, c.step);
     EXPECT_DOUBLE_EQ(x, c.out) << c.x << " step " << c.step;
   }
   float xf = 2.5f;
-  RoundToStep(xf, 1);
+  platform::RoundToStep(xf, 1);
   EXPECT_EQ(xf, 3.0f);
 }
 
@@ -294,11 +294,11 @@ TEST(NumericRoutines, RoundUpToStep) {
   for (const Case& c : {Case{10.1, 5, 15}, Case{10, 5, 10}, Case{12, 5, 15}, Case{12.5, 5, 15},
                         Case{-7, 5, -5}, Case{0.3, 0.25, 0.5}}) {
     double x = c.x;
-    RoundUpToStep(x, c.step);
+    platform::RoundUpToStep(x, c.step);
     EXPECT_DOUBLE_EQ(x, c.out) << c.x << " step " << c.step;
   }
   float xf = 10.1f;
-  RoundUpToStep(xf, 5);
+  platform::RoundUpToStep(xf, 5);
   EXPECT_EQ(xf, 15.0f);
 }
 
@@ -319,17 +319,17 @@ TEST(NumericRoutines, PolarFromPoints) {
   };
   for (const Case& c : cases) {
     double dist = -1, angle = -1;
-    PolarFromPoints(c.x1, c.y1, c.x2, c.y2, dist, angle);
+    platform::PolarFromPoints(c.x1, c.y1, c.x2, c.y2, dist, angle);
     EXPECT_NEAR(dist, c.dist, 1e-15) << c.x2 << "," << c.y2;
     EXPECT_NEAR(angle, c.angle, c.tol) << c.x2 << "," << c.y2;
   }
   // The factor is 180 over the 32-bit pi, so 45 degrees is not exact.
   double dist = 0, angle = 0;
-  PolarFromPoints(0, 0, 1, 1, dist, angle);
+  platform::PolarFromPoints(0, 0, 1, 1, dist, angle);
   EXPECT_NE(angle, 45.0);
 
   float fd = 0, fa = 0;
-  PolarFromPoints(0, 0, -1, 0, fd, fa);
+  platform::PolarFromPoints(0, 0, -1, 0, fd, fa);
   EXPECT_EQ(fd, 1.0f);
   EXPECT_EQ(fa, 180.0f);
 }
@@ -338,15 +338,15 @@ TEST(NumericRoutines, PauseWaitsAndKeepsProcessingEvents) {
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
   const auto start = std::chrono::steady_clock::now();
-  Pause(0.05);
+  platform::Pause(0.05);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_GE(elapsed, std::chrono::milliseconds(50));
   EXPECT_GE(sink.events_processed, 2);
 
   sink.events_processed = 0;
-  Pause(0);
+  platform::Pause(0);
   EXPECT_GE(sink.events_processed, 1);
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_files.h"
+#include "../shell/test_files.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using shelltest::WriteFile;
 
 class ProgramPaths : public ::testing::Test {
  protected:
-  void TearDown() override { shell::SetProgramFolders({}, {}); }
+  void TearDown() override { platform::SetProgramFolders({}, {}); }
   fs::path Program() const { return folder_.path() / "program"; }
   fs::path UserData() const { return folder_.path() / "userdata"; }
   shelltest::TempFolder folder_;
@@ -22,56 +22,56 @@ class ProgramPaths : public ::testing::Test {
 
 TEST_F(ProgramPaths, FilesAreFoundWithoutRegardToCase) {
   WriteFile(Program() / "PGMFILES" / "userinfo.dta", "x");
-  shell::SetProgramFolders(Program(), UserData());
-  EXPECT_EQ(shell::PgmFilesFolder(), Program() / "PGMFILES");
-  EXPECT_EQ(shell::ReadableFile("USERINFO.DTA"), Program() / "PGMFILES" / "userinfo.dta");
-  EXPECT_EQ(shell::WritableFile("USERINFO.DTA"), Program() / "PGMFILES" / "userinfo.dta");
+  platform::SetProgramFolders(Program(), UserData());
+  EXPECT_EQ(platform::PgmFilesFolder(), Program() / "PGMFILES");
+  EXPECT_EQ(platform::ReadableFile("USERINFO.DTA"), Program() / "PGMFILES" / "userinfo.dta");
+  EXPECT_EQ(platform::WritableFile("USERINFO.DTA"), Program() / "PGMFILES" / "userinfo.dta");
   EXPECT_FALSE(fs::exists(UserData()));
 }
 
 TEST_F(ProgramPaths, UserFilesFolderIsCreatedWhenMissing) {
   fs::create_directories(Program() / "pgmfiles");
-  shell::SetProgramFolders(Program(), UserData());
-  EXPECT_EQ(shell::UserFilesFolder(), Program() / "usrfiles");
+  platform::SetProgramFolders(Program(), UserData());
+  EXPECT_EQ(platform::UserFilesFolder(), Program() / "usrfiles");
   EXPECT_TRUE(fs::is_directory(Program() / "usrfiles"));
 
   // An existing folder of another case is used as it is.
   fs::remove(Program() / "usrfiles");
   fs::create_directories(Program() / "UsrFiles");
-  EXPECT_EQ(shell::UserFilesFolder(), Program() / "UsrFiles");
+  EXPECT_EQ(platform::UserFilesFolder(), Program() / "UsrFiles");
 }
 
 TEST_F(ProgramPaths, UnwritableProgramFolderSendsWritesToTheUserDataFolder) {
   // A program folder that cannot hold folders: "pgmfiles" and "usrfiles"
   // cannot be created in a plain file.
   WriteFile(Program(), "not a folder");
-  shell::SetProgramFolders(Program(), UserData());
+  platform::SetProgramFolders(Program(), UserData());
 
-  const fs::path target = shell::WritableFile("USERINFO.DTA");
+  const fs::path target = platform::WritableFile("USERINFO.DTA");
   EXPECT_EQ(target, UserData() / "USERINFO.DTA");
   EXPECT_TRUE(fs::is_directory(UserData()));
-  EXPECT_EQ(shell::UserFilesFolder(), UserData() / "usrfiles");
+  EXPECT_EQ(platform::UserFilesFolder(), UserData() / "usrfiles");
   EXPECT_TRUE(fs::is_directory(UserData() / "usrfiles"));
 }
 
 TEST_F(ProgramPaths, CopyInTheUserDataFolderIsReadAndWrittenFirst) {
   WriteFile(Program() / "pgmfiles" / "UDV.DTA", "shipped");
   WriteFile(UserData() / "udv.dta", "user's");
-  shell::SetProgramFolders(Program(), UserData());
-  EXPECT_EQ(shell::ReadableFile("UDV.DTA"), UserData() / "udv.dta");
+  platform::SetProgramFolders(Program(), UserData());
+  EXPECT_EQ(platform::ReadableFile("UDV.DTA"), UserData() / "udv.dta");
   // Writing goes to the same file that is read, even with a writable
   // program folder.
-  EXPECT_EQ(shell::WritableFile("UDV.DTA"), UserData() / "udv.dta");
+  EXPECT_EQ(platform::WritableFile("UDV.DTA"), UserData() / "udv.dta");
   // Files without a copy come from pgmfiles/.
-  EXPECT_EQ(shell::ReadableFile("USERINFO.DTA"), Program() / "pgmfiles" / "USERINFO.DTA");
+  EXPECT_EQ(platform::ReadableFile("USERINFO.DTA"), Program() / "pgmfiles" / "USERINFO.DTA");
 }
 
 TEST_F(ProgramPaths, WithoutAUserDataFolderWritesStayInPgmfiles) {
   WriteFile(Program(), "not a folder");
-  shell::SetProgramFolders(Program(), {});
-  EXPECT_EQ(shell::WritableFile("USERINFO.DTA").filename(), "USERINFO.DTA");
-  EXPECT_EQ(shell::WritableFile("USERINFO.DTA").parent_path().filename(), "pgmfiles");
-  EXPECT_TRUE(shell::UserFilesFolder().empty());
+  platform::SetProgramFolders(Program(), {});
+  EXPECT_EQ(platform::WritableFile("USERINFO.DTA").filename(), "USERINFO.DTA");
+  EXPECT_EQ(platform::WritableFile("USERINFO.DTA").parent_path().filename(), "pgmfiles");
+  EXPECT_TRUE(platform::UserFilesFolder().empty());
 }
 
 }  // namespace

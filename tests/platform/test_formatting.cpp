@@ -6,7 +6,7 @@
 
 #include "platform/formatting.h"
 
-namespace shell {
+namespace platform {
 namespace {
 
 struct FormatCase {
@@ -42,7 +42,7 @@ TEST(FormatFixed, WidthAndDecimalsFromTheSpec) {
       {-1234.5, 0.1, "-1234.5"},
   };
   for (const FormatCase& c : cases)
-    EXPECT_EQ(FormatFixed(c.value, c.spec), c.text) << c.value << " spec " << c.spec;
+    EXPECT_EQ(platform::FormatFixed(c.value, c.spec), c.text) << c.value << " spec " << c.spec;
 }
 
 TEST(FormatAuto, DecimalsFollowTheMagnitude) {
@@ -63,7 +63,7 @@ TEST(FormatAuto, DecimalsFollowTheMagnitude) {
       {7.6, 8.9, "   7.600"},  // the whole part of the width counts
   };
   for (const FormatCase& c : cases)
-    EXPECT_EQ(FormatAuto(c.value, c.spec), c.text) << c.value << " width " << c.spec;
+    EXPECT_EQ(platform::FormatAuto(c.value, c.spec), c.text) << c.value << " width " << c.spec;
 }
 
 TEST(PlaceText, OverlaysWithoutChangingTheLength) {
@@ -90,22 +90,22 @@ TEST(PlaceText, OverlaysWithoutChangingTheLength) {
   };
   for (const Case& c : cases) {
     std::string line = dots;
-    PlaceText(c.align, line, c.text, c.column);
+    platform::PlaceText(c.align, line, c.text, c.column);
     EXPECT_EQ(line, c.line) << c.align << " '" << c.text << "' " << c.column;
   }
 
   // Columns count characters: a two-byte letter before a placement does not
   // move it, and the line keeps its length in characters.
   std::string accented = "\xc3\xa9" + dots.substr(1);
-  PlaceText(1, accented, "ab\xc3\xa9", 10);
+  platform::PlaceText(1, accented, "ab\xc3\xa9", 10);
   EXPECT_EQ(accented, "\xc3\xa9......ab\xc3\xa9" + std::string(10, '.'));
-  PlaceText(0, accented, "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 15);
+  platform::PlaceText(0, accented, "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 15);
   EXPECT_EQ(accented, "\xc3\xa9......ab\xc3\xa9..\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9....");
-  PlaceText(-1, accented, "xyz", 19);
+  platform::PlaceText(-1, accented, "xyz", 19);
   EXPECT_EQ(accented, "\xc3\xa9......ab\xc3\xa9..\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9..xy");
 
   std::string line80(80, ' ');
-  PlaceText(-1, line80, "  x  ", 80);
+  platform::PlaceText(-1, line80, "  x  ", 80);
   EXPECT_EQ(line80.size(), 80u);
   EXPECT_EQ(line80[79], 'x');
 }
@@ -135,7 +135,7 @@ TEST(PlaceTextBefore, StopsTwoBlanksShortOfTheLabel) {
   };
   for (const Case& c : cases) {
     std::string line = dots;
-    PlaceTextBefore(line, c.text, c.column, c.label);
+    platform::PlaceTextBefore(line, c.text, c.column, c.label);
     EXPECT_EQ(line, c.line) << "'" << c.text << "' " << c.column << " " << c.label;
   }
 }
@@ -147,18 +147,18 @@ TEST(FileTitleStem, UpToTheFirstDot) {
       {" Two words .JET", "Two words"},     {".JET", ".JET"},         {"NOEXTENSION", "NOEXTENSION"},
       {"", ""},
   };
-  for (const auto& [title, stem] : cases) EXPECT_EQ(FileTitleStem(title), stem) << title;
+  for (const auto& [title, stem] : cases) EXPECT_EQ(platform::FileTitleStem(title), stem) << title;
 }
 
 TEST(PrintDate, MonthNameTwoDigitDayAndYear) {
-  EXPECT_EQ(FormatPrintDate(2026, 12, 3), "Dec 03, 2026");
-  EXPECT_EQ(FormatPrintDate(2024, 1, 31), "Jan 31, 2024");
-  EXPECT_EQ(FormatPrintDate(2025, 6, 15), "Jun 15, 2025");
-  EXPECT_TRUE(std::regex_match(TodayPrintDate(),
+  EXPECT_EQ(platform::FormatPrintDate(2026, 12, 3), "Dec 03, 2026");
+  EXPECT_EQ(platform::FormatPrintDate(2024, 1, 31), "Jan 31, 2024");
+  EXPECT_EQ(platform::FormatPrintDate(2025, 6, 15), "Jun 15, 2025");
+  EXPECT_TRUE(std::regex_match(platform::TodayPrintDate(),
                                std::regex("(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
                                           "[0-3][0-9], [0-9]{4}")))
-      << TodayPrintDate();
+      << platform::TodayPrintDate();
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace platform
