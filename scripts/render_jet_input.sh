@@ -9,4 +9,4 @@ out="${1:-$build/render}"
 # The renderers are built with the tests.
 cmake -S . -B "$build" -G Ninja -DKESTROVA_TESTS=ON >/dev/null
 cmake --build "$build" --target render_jet_input
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tests/jetui/render_jet_input" "$out"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/tests/jetwin/render_jet_input" "$out"

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     shell::MainForm form;
     // The main window's buttons, each wired once to the window it opens.
     using shell::MainForm;
-    form.SetButtonTarget(MainForm::kDesignButton, jetui::DesignButton(document));
+    form.SetButtonTarget(MainForm::kDesignButton, jetwin::DesignButton(document));
     form.SetButtonTarget(MainForm::kThermoCompressorButton, thermocompressor::ui::ThermoCompressorButton(tc_document));
     form.SetButtonTarget(MainForm::kVaporPressureButton, tools::VaporPressureButton());
     form.SetButtonTarget(MainForm::kMollierButton, tools::MollierButton());

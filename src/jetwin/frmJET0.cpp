@@ -51,7 +51,9 @@
 #include "shell/input_form.h"
 #include "shell/window_switching.h"
 
-namespace jetui {
+namespace jetwin {
+
+using jetui::JetWindow;
 
 Int16 JetDebugView = 0;
 
@@ -190,13 +192,13 @@ frmJET0::frmJET0(JetDocument& doc) : CaseFileWindow(Placement::kShared), doc_(do
 
   root->addWidget(BuildInformationPanel(), 1);
 
-  Grid1 = new CellGrid(kGridCols, this);
+  Grid1 = new CellGrid(jetui::kGridCols, this);
   Grid1->setObjectName("Grid1");
   // The cells hold texts padded with blanks to a fixed width; they are shown
   // whole (cut at the cell's edge rather than shortened with an ellipsis).
   Grid1->setTextElideMode(Qt::ElideNone);
   Grid1->horizontalHeader()->setTextElideMode(Qt::ElideNone);
-  Grid1->SetRows(kGridRows);
+  Grid1->SetRows(jetui::kGridRows);
   Grid1->SetColumnShares({2.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7});
   // The grid scrolls: it needs no more room than the results.
   Grid1->setMinimumHeight(120);
@@ -460,7 +462,7 @@ QWidget* frmJET0::BuildStrip() {
   strip_area_->setMinimumWidth(7 * (kPictureWidth + 4));
   strip_area_->installEventFilter(this);
   layout->addWidget(strip_area_);
-  for (int i = 0; i < kStripPlaces; ++i) {
+  for (int i = 0; i < jetui::kStripPlaces; ++i) {
     auto* picture = new QLabel(strip_area_);
     picture->setObjectName(QString("Image1_%1").arg(i));
     picture->setFixedSize(kPictureWidth, kPictureHeight);
@@ -605,15 +607,15 @@ void frmJET0::ShowJetResults(const design::DesignOutcome& outcome) {
   ApplyResultsTexts(BuildJetResultsTexts(doc_, NStages, metric));
 
   // The diagnostic grid, always in the engine's units.
-  auto grid = std::make_unique<DiagnosticGrid>();
-  FillDiagnosticGrid(doc_.Design(), *grid, NStages, TotalMotive);
-  Grid1->SetRows(kGridRows);
-  for (int r = 0; r < kGridRows; ++r)
-    for (int c = 0; c < kGridCols; ++c) Grid1->SetTextMatrix(r, c, Q(grid->Cell(r, c)));
+  auto grid = std::make_unique<jetui::DiagnosticGrid>();
+  jetui::FillDiagnosticGrid(doc_.Design(), *grid, NStages, TotalMotive);
+  Grid1->SetRows(jetui::kGridRows);
+  for (int r = 0; r < jetui::kGridRows; ++r)
+    for (int c = 0; c < jetui::kGridCols; ++c) Grid1->SetTextMatrix(r, c, Q(grid->Cell(r, c)));
   Grid1->SetColumnShares({2.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7});
   Grid1->SetCurrentCell(1, 1);
   Grid1->SetTopRow(1);
-  if (PriceLevel() == 2) WriteDiagnosticDump(*grid, DiagnosticDumpPath());
+  if (PriceLevel() == 2) jetui::WriteDiagnosticDump(*grid, jetui::DiagnosticDumpPath());
 
   ShowComponentStrip();
 }
@@ -640,7 +642,7 @@ void frmJET0::ShowPicture(int Index, bool bright) {
 }
 
 void frmJET0::ShowComponentStrip() {
-  for (int i = 0; i < kStripPlaces; ++i) {
+  for (int i = 0; i < jetui::kStripPlaces; ++i) {
     Image1[static_cast<std::size_t>(i)]->hide();
     txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
   }
@@ -655,7 +657,7 @@ void frmJET0::ShowComponentStrip() {
 
 void frmJET0::ClearComponentStrip() {
   doc_.LastComponentIndex = -1;
-  for (int i = 0; i < kStripPlaces; ++i) {
+  for (int i = 0; i < jetui::kStripPlaces; ++i) {
     Image1[static_cast<std::size_t>(i)]->hide();
     txtboxImageDescription[static_cast<std::size_t>(i)]->hide();
   }
@@ -678,10 +680,10 @@ void frmJET0::HighlightComponent(const Int16& Index) {
 void frmJET0::PlaceStrip() {
   const int width = strip_area_->width();
   const int caption_height = txtboxImageDescription[0]->height();
-  const int pitch = std::clamp(width / kStripPlaces, kPictureWidth + 4, kPictureWidth + 40);
+  const int pitch = std::clamp(width / jetui::kStripPlaces, kPictureWidth + 4, kPictureWidth + 40);
   const int entries = doc_.LastComponentIndex + 1;
   const int left = (width - entries * pitch) / 2;
-  for (int i = 0; i < entries && i < kStripPlaces; ++i) {
+  for (int i = 0; i < entries && i < jetui::kStripPlaces; ++i) {
     const int centre = left + i * pitch + pitch / 2;
     Image1[static_cast<std::size_t>(i)]->move(centre - kPictureWidth / 2, caption_height + 2);
     const int caption_width = 2 * pitch - 6;
@@ -696,7 +698,7 @@ void frmJET0::PlaceStrip() {
 void frmJET0::Image1_Click(int Index) {
   // Picture 7 belongs to the information panel. Without a completed design
   // (printing disabled) there are no results to draw.
-  if (Index < 0 || Index >= kStripPlaces || Index > doc_.LastComponentIndex || busy_ || !PrintingEnabled())
+  if (Index < 0 || Index >= jetui::kStripPlaces || Index > doc_.LastComponentIndex || busy_ || !PrintingEnabled())
     return;
   if (doc_.ComponentImageState(Index, 3) == 1) {
     DimAllComponents();
@@ -915,7 +917,7 @@ bool frmJET0::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
-    for (int i = 0; i < kStripPlaces; ++i) {
+    for (int i = 0; i < jetui::kStripPlaces; ++i) {
       if (watched == Image1[static_cast<std::size_t>(i)]) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) Image1_Click(i);
@@ -959,7 +961,7 @@ void frmJET0::RunDesignSystem(frmJetInput& input) {
   // stand under its check.
   ClearComponentStrip();
 
-  DesignCaseOutcome outcome;
+  jetui::DesignCaseOutcome outcome;
   bool failed = false;
   std::string failure;
   // The command reports to the window's sink: its progress texts go to the
@@ -1026,4 +1028,4 @@ void ConnectJetInputWindow(frmJetInput& input) {
   });
 }
 
-}  // namespace jetui
+}  // namespace jetwin

@@ -32,13 +32,19 @@ class DrawingPictureBox;
 }  // namespace drawing
 
 namespace jetui {
+class JetDocument;
+struct JetResultsTexts;
+}  // namespace jetui
+
+namespace jetwin {
 
 using platform::Int16;
 
+using jetui::JetDocument;
+using jetui::JetFileDialog;
+using jetui::JetResultsTexts;
 using shell::CellGrid;
 class frmJetInput;
-class JetDocument;
-struct JetResultsTexts;
 
 // The remembered view of the Debugger button: 1 diagnostic grid, 0 results.
 // Kept for the whole run, also when the window is created afresh.
@@ -281,4 +287,4 @@ frmJET0* ExistingJetResultsWindow();
 // results window returns to the input window of its last design.
 void ConnectJetInputWindow(frmJetInput& input);
 
-}  // namespace jetui
+}  // namespace jetwin

@@ -43,7 +43,10 @@
 #include "shell/vapor_search.h"
 #include "shell/window_switching.h"
 
-namespace jetui {
+namespace jetwin {
+
+using jetui::JetInputRecord;
+using jetui::JetWindow;
 
 namespace {
 
@@ -155,7 +158,7 @@ QWidget* frmJetInput::BuildMainPage() {
   dg->addWidget(MakeLabel("Metric Units", data, "lblMetricUnits"), 0, 3, 1, 2);
   for (int i = 0; i <= 7; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    auto* caption = new QLabel(Caption(kMainInputCaptions[k]), data);
+    auto* caption = new QLabel(Caption(jetui::kMainInputCaptions[k]), data);
     caption->setObjectName(QString("lblInput_%1").arg(i));
     if (i <= 6) {
       lblInput[k] = caption;
@@ -186,7 +189,7 @@ QWidget* frmJetInput::BuildMainPage() {
   for (int i = 0; i <= 2; ++i) {
     const auto k = static_cast<std::size_t>(i);
     txtCost[k] = MakeBox(Box::Cost, i, costs);
-    lblInput[k + 7] = MakeLabel(Q(CostCaption(i, 0)), costs);
+    lblInput[k + 7] = MakeLabel(Q(jetui::CostCaption(i, 0)), costs);
     lblInput[k + 7]->setObjectName(QString("lblInput_%1").arg(i + 7));
     lblInput[k + 7]->setBuddy(txtCost[k]);
     cg->addWidget(lblInput[k + 7], i, 0);
@@ -213,18 +216,18 @@ QWidget* frmJetInput::BuildMainPage() {
   QGroupBox* units = frame("Units", "frameUnits");
   for (int i = 0; i <= 1; ++i)
     OptionUnits[static_cast<std::size_t>(i)] =
-        radio(units, OptionUnitsCaptions[static_cast<std::size_t>(i)], "OptionUnits", i);
+        radio(units, jetui::OptionUnitsCaptions[static_cast<std::size_t>(i)], "OptionUnits", i);
   QGroupBox* condensers = frame("Condenser Type", "frameCondenserType");
   for (int i = 0; i <= 3; ++i)
     OptionCondenserType[static_cast<std::size_t>(i)] =
-        radio(condensers, OptionCondenserTypeCaptions[static_cast<std::size_t>(i)],
+        radio(condensers, jetui::OptionCondenserTypeCaptions[static_cast<std::size_t>(i)],
               "OptionCondenserType", i);
   QGroupBox* stages = frame("Number of Stages", "frameStages");
   for (int i = 0; i <= 4; ++i)
     OptionStages[static_cast<std::size_t>(i)] =
-        radio(stages, OptionStagesCaptions[static_cast<std::size_t>(i)], "OptionStages", i);
+        radio(stages, jetui::OptionStagesCaptions[static_cast<std::size_t>(i)], "OptionStages", i);
   QGroupBox* lrvp = frame("Liquid Ring Vacuum Pump", "frameLRVPOption");
-  chkboxLRVP = new QCheckBox(Caption(chkboxLRVPCaption), lrvp);
+  chkboxLRVP = new QCheckBox(Caption(jetui::chkboxLRVPCaption), lrvp);
   chkboxLRVP->setObjectName("chkboxLRVP");
   lrvp->layout()->addWidget(chkboxLRVP);
   {
@@ -232,7 +235,7 @@ QWidget* frmJetInput::BuildMainPage() {
     auto* cl = new QHBoxLayout(cycles);
     cl->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i <= 1; ++i) {
-      auto* b = new QRadioButton(Q(OptionCyclesCaptions[static_cast<std::size_t>(i)]), cycles);
+      auto* b = new QRadioButton(Q(jetui::OptionCyclesCaptions[static_cast<std::size_t>(i)]), cycles);
       b->setObjectName(QString("OptionCycles_%1").arg(i));
       cl->addWidget(b);
       OptionCycles[static_cast<std::size_t>(i)] = b;
@@ -241,13 +244,13 @@ QWidget* frmJetInput::BuildMainPage() {
     lrvp->layout()->addWidget(cycles);
   }
   QGroupBox* pre = frame("Pre-Condenser Option", "framePreCondenser");
-  chkboxPreCondenser = new QCheckBox(Caption(chkboxPreCondenserCaption), pre);
+  chkboxPreCondenser = new QCheckBox(Caption(jetui::chkboxPreCondenserCaption), pre);
   chkboxPreCondenser->setObjectName("chkboxPreCondenser");
   pre->layout()->addWidget(chkboxPreCondenser);
   QGroupBox* optimize = frame("Optimize", "frameOptimize");
   for (int i = 0; i <= 1; ++i)
     OptionOptimize[static_cast<std::size_t>(i)] =
-        radio(optimize, OptionOptimizeCaptions[static_cast<std::size_t>(i)], "OptionOptimize", i);
+        radio(optimize, jetui::OptionOptimizeCaptions[static_cast<std::size_t>(i)], "OptionOptimize", i);
 
   txtboxMainInputDescription = MakeHelpBox("txtboxMainInputDescription", Frame1);
 
@@ -383,9 +386,9 @@ QWidget* frmJetInput::BuildCondensiblePage() {
   connect(Grid1, &CellGrid::DblClick, this, [this] { Grid1_DblClick(); });
   connect(GridUDV, &CellGrid::DblClick, this, [this] { GridUDV_DblClick(); });
   connect(Grid1, &CellGrid::GotFocus, this,
-          [this] { SetHelp(txtboxCondensibleInputDescription, kGridHelp); });
+          [this] { SetHelp(txtboxCondensibleInputDescription, jetui::kGridHelp); });
   connect(GridUDV, &CellGrid::GotFocus, this,
-          [this] { SetHelp(txtboxCondensibleInputDescription, kGridHelp); });
+          [this] { SetHelp(txtboxCondensibleInputDescription, jetui::kGridHelp); });
   connect(Image1, &QToolButton::clicked, this, [this] { Image1_Click(); });
   connect(Image2, &QToolButton::clicked, this, [this] { Image2_Click(); });
 
@@ -664,10 +667,11 @@ void frmJetInput::FormLoad() {
   shell::SetBusyPointer(true);
 
   // The thirteen lists and their items.
-  form_.FillLists(JetFileLists());
+  form_.FillLists(jetui::JetFileLists());
   if (!lists_connected_) {
     lists_connected_ = true;
-    form_.ConnectLists(JetFileLists(), std::function<JetInputRecord&()>([this]() -> JetInputRecord& { return doc_.JetInput; }),
+    form_.ConnectLists(jetui::JetFileLists(),
+                       std::function<JetInputRecord&()>([this]() -> JetInputRecord& { return doc_.JetInput; }),
                        [this] { MarkChanged(); });
     ConnectOptions();
     // A box changes the case when the user changes its text (typing, Delete,
@@ -702,25 +706,25 @@ void frmJetInput::ConnectOptions() {
   group(OptionStages, &JetInputRecord::OptionStages, [this] { MarkChanged(); });
   group(OptionCycles, &JetInputRecord::OptionCycles, [this] { MarkChanged(); });
   group(OptionOptimize, &JetInputRecord::OptionOptimize, [this] {
-    SetHelp(txtboxMainInputDescription, kOptimizeHelp);
+    SetHelp(txtboxMainInputDescription, jetui::kOptimizeHelp);
     MarkChanged();
   });
   // A click on the selected button selects nothing new but still shows
   // the paragraph.
   for (QRadioButton* b : OptionOptimize)
     connect(b, &QRadioButton::clicked, this,
-            [this] { SetHelp(txtboxMainInputDescription, kOptimizeHelp); });
+            [this] { SetHelp(txtboxMainInputDescription, jetui::kOptimizeHelp); });
 
   connect(chkboxLRVP, &QCheckBox::toggled, this, [this](bool on) {
     if (form_.updating) return;
     doc_.JetInput.chkboxLRVP = on ? 1 : 0;
-    SetHelp(txtboxMainInputDescription, kLRVPHelp);
+    SetHelp(txtboxMainInputDescription, jetui::kLRVPHelp);
     MarkChanged();
   });
   connect(chkboxPreCondenser, &QCheckBox::toggled, this, [this](bool on) {
     if (form_.updating) return;
     doc_.JetInput.chkboxPreCondenser = on ? 1 : 0;
-    SetHelp(txtboxMainInputDescription, kPreCondenserHelp);
+    SetHelp(txtboxMainInputDescription, jetui::kPreCondenserHelp);
     MarkChanged();
   });
 }
@@ -803,7 +807,7 @@ void frmJetInput::FormCloseRequest() {
 // The record in the controls
 
 std::string* frmJetInput::Field(BoxId id) {
-  JetInputRecord& r = doc_.JetInput;
+  jetui::JetInputRecord& r = doc_.JetInput;
   switch (KindOf(id)) {
     case Box::Input: return &r.txtInput(id.index);
     case Box::InputA: return &r.txtInputA(id.index);
@@ -840,7 +844,7 @@ void frmJetInput::ShowRecord() {
   SetOptionGroup(OptionOptimize, r.OptionOptimize);
   chkboxLRVP->setChecked(r.chkboxLRVP == 1);
   chkboxPreCondenser->setChecked(r.chkboxPreCondenser == 1);
-  form_.ShowLists(JetFileLists(), r);
+  form_.ShowLists(jetui::JetFileLists(), r);
   form_.updating = was;
   ApplyUnitsToMainInputs();
 }
@@ -913,21 +917,21 @@ void frmJetInput::BoxChanged(BoxId id, const QString& text) {
 // Focus, help paragraphs and the checks on leaving a box
 
 void frmJetInput::txtInputMessages(int Index) {
-  SetHelp(txtboxMainInputDescription, InputHelpText(Index));
+  SetHelp(txtboxMainInputDescription, jetui::InputHelpText(Index));
 }
-void frmJetInput::txtSearchMessages() { SetHelp(txtboxCondensibleInputDescription, kSearchHelp); }
-void frmJetInput::txtCIDMessages() { SetHelp(txtboxCondensibleInputDescription, kCIDHelp); }
-void frmJetInput::txtCpphMessages() { SetHelp(txtboxCondensibleInputDescription, kCpphHelp); }
-void frmJetInput::txtNCMWMessages() { SetHelp(txtboxNCInputDescription, kNCMWHelp); }
-void frmJetInput::txtNCpphMessages() { SetHelp(txtboxNCInputDescription, kNCpphHelp); }
-void frmJetInput::txtDesignMessages() { SetHelp(txtboxMaterialInputDescription, kDesignHelp); }
+void frmJetInput::txtSearchMessages() { SetHelp(txtboxCondensibleInputDescription, jetui::kSearchHelp); }
+void frmJetInput::txtCIDMessages() { SetHelp(txtboxCondensibleInputDescription, jetui::kCIDHelp); }
+void frmJetInput::txtCpphMessages() { SetHelp(txtboxCondensibleInputDescription, jetui::kCpphHelp); }
+void frmJetInput::txtNCMWMessages() { SetHelp(txtboxNCInputDescription, jetui::kNCMWHelp); }
+void frmJetInput::txtNCpphMessages() { SetHelp(txtboxNCInputDescription, jetui::kNCpphHelp); }
+void frmJetInput::txtDesignMessages() { SetHelp(txtboxMaterialInputDescription, jetui::kDesignHelp); }
 
 void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
   described_box_ = box;
   switch (KindOf(id)) {
     case Box::Input:
     case Box::InputA: txtInputMessages(id.index); break;
-    case Box::Cost: SetHelp(txtboxMainInputDescription, CostHelpText(id.index)); break;
+    case Box::Cost: SetHelp(txtboxMainInputDescription, jetui::CostHelpText(id.index)); break;
     case Box::CID: txtCIDMessages(); break;
     case Box::Cpph:
     case Box::CpphA: txtCpphMessages(); break;
@@ -936,7 +940,7 @@ void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
     case Box::NCpphA: txtNCpphMessages(); break;
     case Box::Design:
     case Box::DesignA: txtDesignMessages(); break;
-    case Box::Heading: SetHelp(txtboxMaterialInputDescription, kHeadingHelp); break;
+    case Box::Heading: SetHelp(txtboxMaterialInputDescription, jetui::kHeadingHelp); break;
     case Box::Search: txtSearchMessages(); break;
   }
 }
@@ -986,7 +990,7 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
     case Box::Cost:
       if (!numeric()) {
         form_.FocusBack(box);
-      } else if (CostProblem(text, i)) {
+      } else if (jetui::CostProblem(text, i)) {
         // A price the design would refuse: marked, the full check names it.
         shell::TwinUnitForm::Refuse(box);
       } else {
@@ -1060,11 +1064,11 @@ bool frmJetInput::eventFilter(QObject* watched, QEvent* event) {
         return false;
       };
       if (in(OptionCondenserType)) {
-        SetHelp(txtboxMainInputDescription, kCondenserTypeHelp);
+        SetHelp(txtboxMainInputDescription, jetui::kCondenserTypeHelp);
       } else if (in(OptionStages)) {
-        SetHelp(txtboxMainInputDescription, kStagesHelp);
+        SetHelp(txtboxMainInputDescription, jetui::kStagesHelp);
       } else if (in(OptionUnits)) {
-        SetHelp(txtboxMainInputDescription, kUnitsHelp);
+        SetHelp(txtboxMainInputDescription, jetui::kUnitsHelp);
       } else if (watched == SStabInput->tabBar() && reason != Qt::MouseFocusReason) {
         // The focus landed on the tab strip from the keyboard; a click
         // on a tab prepares its page through the page change.
@@ -1088,9 +1092,9 @@ void frmJetInput::ApplyUnitsToMainInputs() {
     off[i] = standard ? txtInputA[i] : txtInput[i];
   }
   form_.SwitchColumns(on, off);
-  lblInput[7]->setText(Q(CostCaption(0, doc_.JetInput.OptionUnits)));
-  lblInput[8]->setText(Q(CostCaption(1, doc_.JetInput.OptionUnits)));
-  lblInput[9]->setText(Q(CostCaption(2, doc_.JetInput.OptionUnits)));
+  lblInput[7]->setText(Q(jetui::CostCaption(0, doc_.JetInput.OptionUnits)));
+  lblInput[8]->setText(Q(jetui::CostCaption(1, doc_.JetInput.OptionUnits)));
+  lblInput[9]->setText(Q(jetui::CostCaption(2, doc_.JetInput.OptionUnits)));
 }
 
 void frmJetInput::OptionUnits_Click() {
@@ -1104,38 +1108,38 @@ void frmJetInput::EnableColumn(std::span<QLineEdit* const> standard,
   form_.SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard);
 }
 
-void frmJetInput::FocusNamedBox(const std::optional<InputBox>& named) {
+void frmJetInput::FocusNamedBox(const std::optional<jetui::InputBox>& named) {
   const bool metric = doc_.JetInput.OptionUnits == 1;
   int page = SStabInput->currentIndex();
   QLineEdit* box = nullptr;
   if (named) {
     const auto i = static_cast<std::size_t>(named->index);
     switch (named->kind) {
-      case InputBoxKind::Main:
+      case jetui::InputBoxKind::Main:
         if (i < txtInput.size()) box = metric ? txtInputA[i] : txtInput[i];
         page = 0;
         break;
-      case InputBoxKind::Cost:
+      case jetui::InputBoxKind::Cost:
         if (i < txtCost.size()) box = txtCost[i];
         page = 0;
         break;
-      case InputBoxKind::CID:
+      case jetui::InputBoxKind::CID:
         if (i < txtCID.size()) box = txtCID[i];
         page = 1;
         break;
-      case InputBoxKind::Cpph:
+      case jetui::InputBoxKind::Cpph:
         if (i < txtCpph.size()) box = metric ? txtCpphA[i] : txtCpph[i];
         page = 1;
         break;
-      case InputBoxKind::NCpph:
+      case jetui::InputBoxKind::NCpph:
         if (i < txtNCpph.size()) box = metric ? txtNCpphA[i] : txtNCpph[i];
         page = 2;
         break;
-      case InputBoxKind::NCMW:
+      case jetui::InputBoxKind::NCMW:
         if (i < txtNCMW.size()) box = txtNCMW[i];
         page = 2;
         break;
-      case InputBoxKind::Design:
+      case jetui::InputBoxKind::Design:
         if (i < txtDesign.size()) box = metric ? txtDesignA[i] : txtDesign[i];
         page = 3;
         break;
@@ -1167,7 +1171,7 @@ void frmJetInput::SStabInput_GotFocus() {
     case 3: {
       txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
       EnableColumn(txtDesign, txtDesignA);
-      switch (CondenserChoiceOf(doc_.JetInput.OptionCondenserType).CondenserType) {
+      switch (jetui::CondenserChoiceOf(doc_.JetInput.OptionCondenserType).CondenserType) {
         case 0: FrameCondensers->setVisible(false); break;
         case 1:
           FrameCondensers->setVisible(true);
@@ -1272,7 +1276,7 @@ void frmJetInput::SetDesignSystemHandler(std::function<void()> handler) {
 // ---------------------------------------------------------------------------
 
 JetFileDialog NativeJetFileDialog(QWidget* parent) {
-  return shell::NativeFileDialog<JetFileDialogRequest>(parent);
+  return shell::NativeFileDialog<jetui::JetFileDialogRequest>(parent);
 }
 
 frmJetInput* JetInputWindow() {
@@ -1293,7 +1297,7 @@ shell::MainForm::ButtonTarget DesignButton(JetDocument& doc) {
     // the caption names none.
     doc.JetFileName.clear();
     doc.JetFileTitle.clear();
-    doc.JetWindowCaption = std::string(kNewDesignCaption);
+    doc.JetWindowCaption = std::string(jetui::kNewDesignCaption);
     if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowCaption();
   };
   target.after = [](QWidget* w) {
@@ -1302,4 +1306,4 @@ shell::MainForm::ButtonTarget DesignButton(JetDocument& doc) {
   return target;
 }
 
-}  // namespace jetui
+}  // namespace jetwin

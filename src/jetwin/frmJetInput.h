@@ -29,10 +29,15 @@ class CellGrid;
 }
 
 namespace jetui {
-
-using shell::CellGrid;
-
 class JetDocument;
+}  // namespace jetui
+
+namespace jetwin {
+
+using jetui::JetDocument;
+using jetui::JetFileDialog;
+using jetui::LoadField;
+using shell::CellGrid;
 
 class frmJetInput : public shell::InputFormWindow {
   Q_OBJECT
@@ -139,7 +144,7 @@ class frmJetInput : public shell::InputFormWindow {
   // After a refused case: shows the page of the box the input check named
   // and puts the focus in it (in the column the units option types in);
   // with none named, the focus goes to the first box of the page in view.
-  void FocusNamedBox(const std::optional<InputBox>& named);
+  void FocusNamedBox(const std::optional<jetui::InputBox>& named);
 
   // The vapor look-ups.
   void Grid1_DblClick();
@@ -248,4 +253,4 @@ JetFileDialog NativeJetFileDialog(QWidget* parent);
 // file name, after it the first page is shown.
 shell::MainForm::ButtonTarget DesignButton(JetDocument& doc);
 
-}  // namespace jetui
+}  // namespace jetwin

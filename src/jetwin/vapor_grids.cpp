@@ -5,7 +5,7 @@
 #include "properties/vapor_database.h"
 #include "platform/formatting.h"
 
-namespace jetui {
+namespace jetwin {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string CurrentRowID(CellGrid& grid) {
   return platform::GeneralTextTrim(id);
 }
 
-}  // namespace jetui
+}  // namespace jetwin

@@ -4,7 +4,7 @@
 
 #include "shell/cell_grid.h"
 
-namespace jetui {
+namespace jetwin {
 
 using shell::CellGrid;
 using shell::SearchGrid;
@@ -22,4 +22,4 @@ void FillUDVGrid(CellGrid& grid);
 // plain number: "57", "-3"); "0" when the row's ID cell holds no number.
 std::string CurrentRowID(CellGrid& grid);
 
-}  // namespace jetui
+}  // namespace jetwin

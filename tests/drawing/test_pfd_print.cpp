@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../jetui/test_frmJET0_fixture.h"
+#include "../jetwin/test_frmJET0_fixture.h"
 #include "design/design_model.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
@@ -19,7 +19,7 @@
 #include "platform/page_device.h"
 #include "platform/program_paths.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 namespace {
 
 class KeptPage : public platform::RecordingDevice {
@@ -138,4 +138,4 @@ TEST_F(PrintProcessFlowDiagram, WithoutAPrinterThePdfIsNamedInAMessage) {
 }
 
 }  // namespace
-}  // namespace jetui::test
+}  // namespace jetwin::test

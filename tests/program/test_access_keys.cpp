@@ -62,7 +62,7 @@ TEST(AccessKeys, AnAltChordThatIsNoAccessKeyLeavesEveryBoxAsItWas) {
          return std::unique_ptr<QWidget>(std::move(w));
        }},
       {"Design input", [&doc](QLineEdit*& box) {
-         auto w = std::make_unique<jetui::frmJetInput>(doc);
+         auto w = std::make_unique<jetwin::frmJetInput>(doc);
          box = w->txtInput[0];
          return std::unique_ptr<QWidget>(std::move(w));
        }},

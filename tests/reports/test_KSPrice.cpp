@@ -22,7 +22,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
-#include "test_frmJET0_fixture.h"
+#include "../jetwin/test_frmJET0_fixture.h"
 #include "../common/kept_device.h"
 
 namespace reports {
@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Pump() { jetui::test::Pump(); }
+void Pump() { jetwin::test::Pump(); }
 
 void Open(QWidget* w) {
   w->show();
@@ -206,7 +206,7 @@ TEST_F(PricingWindowTest, AgentFilesThatCannotBeReadWhole) {
 }
 
 // With the results window of a designed case and the sample prices.
-class PricingFromResults : public jetui::test::ResultsWindowTest {
+class PricingFromResults : public jetwin::test::ResultsWindowTest {
  protected:
   void SetUp() override {
     ResultsWindowTest::SetUp();
@@ -226,12 +226,12 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
     delete PricingWindow(Doc());
     ResultsWindowTest::TearDown();
   }
-  jetui::frmJET0* Designed(const char* file) {
-    jetui::frmJetInput* input = OpenInput();
+  jetwin::frmJET0* Designed(const char* file) {
+    jetwin::frmJetInput* input = OpenInput();
     LoadCase(file);
     input->mnuDesignSystem->trigger();
     Pump();
-    jetui::frmJET0* w = jetui::JetResultsWindow(Doc());
+    jetwin::frmJET0* w = jetwin::JetResultsWindow(Doc());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->cmdPricePrint->isVisible());
     return w;
@@ -244,7 +244,7 @@ class PricingFromResults : public jetui::test::ResultsWindowTest {
 };
 
 TEST_F(PricingFromResults, PrintPriceDoneAndTheCloseBox) {
-  jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
+  jetwin::frmJET0* results = Designed("TWO_STAGE_HS.JET");
   results->cmdPricePrint->click();
   Pump();
   KSPrice* w = PricingWindow(Doc());
@@ -286,7 +286,7 @@ TEST_F(PricingFromResults, PrintPriceDoneAndTheCloseBox) {
 }
 
 TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
-  jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
+  jetwin::frmJET0* results = Designed("TWO_STAGE_HS.JET");
   fail_at_ = 2;
   results->cmdPricePrint->click();
   Pump();
@@ -304,7 +304,7 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
 }
 
 TEST_F(PricingFromResults, TheResultsWindowsPrinterSeamReachesThePricingDocuments) {
-  jetui::frmJET0* results = Designed("TWO_STAGE_HS.JET");
+  jetwin::frmJET0* results = Designed("TWO_STAGE_HS.JET");
   std::vector<std::string> jobs;
   std::deque<std::vector<platform::RecordingDevice::Page>> pages;
   results->SetPrintJobOpener([&](const std::string& name) -> std::unique_ptr<platform::PageDevice> {

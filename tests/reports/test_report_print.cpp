@@ -16,7 +16,7 @@
 
 #include "../common/full_disk.h"
 #include "../common/scratch_folder.h"
-#include "../jetui/test_frmJET0_fixture.h"
+#include "../jetwin/test_frmJET0_fixture.h"
 #include "design/design_model.h"
 #include "drawing/drawing_panel.h"
 #include "drawing/pfd_print.h"
@@ -29,7 +29,7 @@
 #include "shell/user_info.h"
 #include "platform/formatting.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -403,4 +403,4 @@ TEST_F(ReportPrint, WithoutAPrinterEveryDocumentIsAPdfNamedInOneMessage) {
 }
 
 }  // namespace
-}  // namespace jetui::test
+}  // namespace jetwin::test

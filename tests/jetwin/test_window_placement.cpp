@@ -19,7 +19,7 @@
 #include "shell/window_switching.h"
 #include "test_frmJET0_fixture.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 namespace {
 
 using platform::Answer;
@@ -331,4 +331,4 @@ TEST_F(SharedPlacement, LargerWindowsStayOnTheScreenNearEveryEdge) {
 }
 
 }  // namespace
-}  // namespace jetui::test
+}  // namespace jetwin::test

@@ -40,7 +40,7 @@
 #include "platform/program_paths.h"
 #include "test_frmJET0_fixture.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 namespace {
 
 // A design of NStages ejector stages (or a pump last stage) with the given
@@ -324,12 +324,12 @@ TEST_F(ResultsWindow, GridHoldsTheDiagnosticCellsAndAFreshGridEachRun) {
   frmJET0* w = Results();
   FillDesign(Doc(), 4, {3, 2, 1});
   Show(w, 4);
-  DiagnosticGrid expected;
-  FillDiagnosticGrid(Doc().Design(), expected, 4, 1000);
-  ASSERT_EQ(w->Grid1->Rows(), kGridRows);
-  ASSERT_EQ(w->Grid1->Cols(), kGridCols);
-  for (int r = 0; r < kGridRows; ++r)
-    for (int c = 0; c < kGridCols; ++c)
+  jetui::DiagnosticGrid expected;
+  jetui::FillDiagnosticGrid(Doc().Design(), expected, 4, 1000);
+  ASSERT_EQ(w->Grid1->Rows(), jetui::kGridRows);
+  ASSERT_EQ(w->Grid1->Cols(), jetui::kGridCols);
+  for (int r = 0; r < jetui::kGridRows; ++r)
+    for (int c = 0; c < jetui::kGridCols; ++c)
       ASSERT_EQ(w->Grid1->TextMatrix(r, c).toStdString(), expected.Cell(r, c)) << r << "," << c;
   EXPECT_EQ(w->Grid1->Row(), 1);
   EXPECT_EQ(w->Grid1->Col(), 1);
@@ -340,10 +340,10 @@ TEST_F(ResultsWindow, GridHoldsTheDiagnosticCellsAndAFreshGridEachRun) {
   // A smaller design leaves no rows of the first.
   FillDesign(Doc(), 1, {});
   Show(w, 1);
-  DiagnosticGrid small;
-  const int rows = FillDiagnosticGrid(Doc().Design(), small, 1, 100);
-  for (int r = rows; r < kGridRows; ++r)
-    for (int c = 0; c < kGridCols; ++c) ASSERT_TRUE(w->Grid1->TextMatrix(r, c).isEmpty()) << r;
+  jetui::DiagnosticGrid small;
+  const int rows = jetui::FillDiagnosticGrid(Doc().Design(), small, 1, 100);
+  for (int r = rows; r < jetui::kGridRows; ++r)
+    for (int c = 0; c < jetui::kGridCols; ++c) ASSERT_TRUE(w->Grid1->TextMatrix(r, c).isEmpty()) << r;
 }
 
 TEST_F(ResultsWindow, ScrolledGridShowsWholeRowsUnderItsHeaderAndKeepsItsCurrentRow) {
@@ -428,7 +428,7 @@ TEST_F(ResultsWindow, DumpIsWrittenAtPriceLevelTwoOnlyAndFailsSilently) {
   EXPECT_EQ(first, w->Grid1->TextMatrix(0, 0).toStdString() + "," +
                        w->Grid1->TextMatrix(0, 1).toStdString() + "," +
                        w->Grid1->TextMatrix(0, 2).toStdString() + ",,, \r");
-  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), kGridRows);
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), jetui::kGridRows);
 
   // No temporary folder: nothing written, nothing said.
   setenv("TMPDIR", (temp / "missing").c_str(), 1);
@@ -514,7 +514,7 @@ TEST_F(ResultsWindow, PumpWithoutSelectionHasAnEmptyModelAndBlankCaption) {
   EXPECT_EQ(Text(w->txtOutJet[2][0]), "");
   EXPECT_EQ(Text(w->txtOutJet[2][1]), "-");
   ASSERT_EQ(Doc().LastComponentIndex, 3);
-  EXPECT_EQ(Doc().ComponentImageState(3, 1), kVacuumPump);
+  EXPECT_EQ(Doc().ComponentImageState(3, 1), jetui::kVacuumPump);
   EXPECT_EQ(w->txtboxImageDescription[3]->text(), QString(12, ' '));
   EXPECT_TRUE(w->Image1[3]->isVisible());
 }
@@ -623,7 +623,7 @@ TEST_F(ResultsWindow, ExitAsksToSaveThenStartsANewCaseAtTheMainWindow) {
   Pump();
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[1].text, "Save changes?");
-  EXPECT_EQ(Doc().JetInput, JetInputRecord());
+  EXPECT_EQ(Doc().JetInput, jetui::JetInputRecord());
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(main_->isVisible());
   EXPECT_FALSE(w->PrintingEnabled());
@@ -663,7 +663,7 @@ TEST_F(ResultsWindow, OpenAndNewEndInReviseDataWithTheCaseShown) {
   EXPECT_EQ(Doc().JetFileTitle, "TWO_STAGE_HS.JET");
   EXPECT_EQ(input->txtHeadingInput[0]->text().toStdString(), Doc().JetInput.txtHeadingInput(0));
   EXPECT_FALSE(Doc().JetInput.txtInput(0).empty());
-  EXPECT_EQ(w->windowTitle().toStdString(), FileCaption("TWO_STAGE_HS.JET"));
+  EXPECT_EQ(w->windowTitle().toStdString(), jetui::FileCaption("TWO_STAGE_HS.JET"));
 
   // A cancelled dialog changes nothing and stays in the results window.
   w = Results();
@@ -675,17 +675,17 @@ TEST_F(ResultsWindow, OpenAndNewEndInReviseDataWithTheCaseShown) {
   Pump();
   EXPECT_TRUE(input->isVisible());
   EXPECT_TRUE(Doc().JetFileName.empty());
-  EXPECT_EQ(Doc().JetInput, JetInputRecord());
+  EXPECT_EQ(Doc().JetInput, jetui::JetInputRecord());
   EXPECT_EQ(input->txtInput[0]->text(), "");
 }
 
 TEST_F(ResultsWindow, CaptionFollowsTheFileCommands) {
   frmJET0* w = Results();
   w->hide();
-  Doc().JetWindowCaption = FileCaption("PUMPS.JET");
+  Doc().JetWindowCaption = jetui::FileCaption("PUMPS.JET");
   w->show();
   Pump();
-  EXPECT_EQ(w->windowTitle().toStdString(), FileCaption("PUMPS.JET"));
+  EXPECT_EQ(w->windowTitle().toStdString(), jetui::FileCaption("PUMPS.JET"));
 }
 
 
@@ -950,4 +950,4 @@ TEST_F(DrawingViewer, EscDuringTheFirstRedrawClosesAndReleasesThePicture) {
 }
 
 }  // namespace
-}  // namespace jetui::test
+}  // namespace jetwin::test

@@ -28,7 +28,7 @@
 #include "shell/cp1252_guard.h"
 #include "shell/window_switching.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 namespace {
 
 using platform::Answer;
@@ -164,7 +164,7 @@ TEST_F(InputWindow, LeavingABadMainInputTurnsItRedWithABeepAndLetsTheUserGoOn) {
   w_->OptionCycles[1]->setFocus(Qt::TabFocusReason);
   Pump();
   EXPECT_EQ(Colour(w_->txtInput[1]), kWhite);
-  EXPECT_EQ(Help(w_->txtboxMainInputDescription), QString::fromStdString(InputHelpText(1)));
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription), QString::fromStdString(jetui::InputHelpText(1)));
   EXPECT_EQ(sink_.beeps, 1);
 }
 
@@ -254,8 +254,8 @@ TEST_F(InputWindow, BoxesTakeOnlyWhatTheDesignFileCanHold) {
   EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 office \u20ac"));
   EXPECT_EQ(Doc().JetInput.txtHeadingInput(0), "Caf\xc3\xa9 office \xe2\x82\xac");
   // What the box took, the file keeps: a save and reopen changes nothing.
-  JetInputRecord back;
-  ASSERT_EQ(ParseJetFile(JetFileImage(Doc().JetInput), back), std::nullopt);
+  jetui::JetInputRecord back;
+  ASSERT_EQ(jetui::ParseJetFile(JetFileImage(Doc().JetInput), back), std::nullopt);
   EXPECT_EQ(back.txtHeadingInput(0), Doc().JetInput.txtHeadingInput(0));
 }
 
@@ -367,32 +367,32 @@ TEST_F(InputWindow, TheHelpBoxShowsTheParagraphOfTheFocusedField) {
             "This software will evaluate operating utilities based on inputted costs for "
             "utilities. Input a cost per 1000 gallons of water consumed.");
   w_->OptionStages[2]->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Help(w_->txtboxMainInputDescription), kStagesHelp);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription), jetui::kStagesHelp);
   w_->chkboxPreCondenser->click();
   EXPECT_TRUE(Help(w_->txtboxMainInputDescription)
                   .startsWith("It is possible to specify a precondenser for either single or two "
                               "stage systems.A precondenser may be appropriate"));
 
   w_->ShowPage(1);
-  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), kCpphHelp);
+  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), jetui::kCpphHelp);
   w_->txtCID[4]->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), kCIDHelp);
+  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), jetui::kCIDHelp);
   w_->Grid1->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription),
             "Double click on a fluid to automatically load the ID# into the next available ID "
             "entry.");
   w_->txtSearch->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), kSearchHelp);
+  EXPECT_EQ(Help(w_->txtboxCondensibleInputDescription), jetui::kSearchHelp);
   EXPECT_NE(Colour(w_->txtSearch), kGreen);  // the search box has no focus colour
 
   w_->ShowPage(2);
   w_->txtNCMW[0]->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Help(w_->txtboxNCInputDescription), kNCMWHelp);
+  EXPECT_EQ(Help(w_->txtboxNCInputDescription), jetui::kNCMWHelp);
   w_->ShowPage(3);
   EXPECT_EQ(Help(w_->txtboxMaterialInputDescription),
             "The heading information is used to identify the output.");
   w_->txtDesign[0]->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Help(w_->txtboxMaterialInputDescription), kDesignHelp);
+  EXPECT_EQ(Help(w_->txtboxMaterialInputDescription), jetui::kDesignHelp);
 }
 
 TEST_F(InputWindow, ParagraphsKeepTheirBlanksAndDoNotChangeWithTheUnits) {
@@ -414,7 +414,7 @@ TEST_F(InputWindow, ParagraphsKeepTheirBlanksAndDoNotChangeWithTheUnits) {
             "The program normally optimizes designs to minimize utility costs.  For three and "
             "four stage systems the program can be set to minimize capital cost.");
   w_->chkboxLRVP->click();
-  EXPECT_EQ(Help(w_->txtboxMainInputDescription), kLRVPHelp);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription), jetui::kLRVPHelp);
   w_->OptionUnits[0]->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(Help(w_->txtboxMainInputDescription),
             "The units for input can be selected as either standard or metric units. This sets "
@@ -740,4 +740,4 @@ TEST_F(FromMainWindow, SystemDesignOpensTheWindowAtItsFirstPageWithoutAFileName)
 }
 
 }  // namespace
-}  // namespace jetui::test
+}  // namespace jetwin::test

@@ -32,7 +32,7 @@
 #include "properties/steam_states.h"
 #include "test_frmJET0_fixture.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 namespace {
 
 bool IsNumberText(const QString& s) { return platform::IsNumber(s.toStdString()); }
@@ -240,7 +240,7 @@ TEST_P(ReferenceCase, EveryComponentDrawingIsFilledInBothUnitSystems) {
   // The first surface condenser also under the other head choices and pass
   // parity, so that every condenser template is filled from a design.
   for (int i = 0; i <= Doc().LastComponentIndex; ++i) {
-    if (Doc().ComponentImageState(i, 1) != kSurfaceCondenser) continue;
+    if (Doc().ComponentImageState(i, 1) != jetui::kSurfaceCondenser) continue;
     const Int16 slot = Doc().ComponentImageState(i, 2);
     const auto saved = Doc().Design().DesignWindow;
     const float passes = Doc().Design().CondRes(slot, 103);
@@ -304,7 +304,7 @@ TEST_F(DesignSystemCommand, FailedPumpDesignLeavesLRVPErrorOverTheInformationPan
   EXPECT_TRUE(w->menuBar->isEnabled());
 
   // The way out is Revise Data, with the case as it was.
-  const JetInputRecord before = Doc().JetInput;
+  const jetui::JetInputRecord before = Doc().JetInput;
   w->mnuReviseData->trigger();
   Pump();
   EXPECT_TRUE(JetInputWindow()->isVisible());
@@ -449,7 +449,7 @@ class StripSink : public platform::RecordingSink {
   platform::Answer Show(const std::string& text, platform::Buttons buttons,
                         const std::string& caption) override {
     if (frmJET0* w = ExistingJetResultsWindow())
-      for (int i = 0; i < kStripPlaces; ++i)
+      for (int i = 0; i < jetui::kStripPlaces; ++i)
         strip_at_message = strip_at_message || w->Image1[static_cast<std::size_t>(i)]->isVisible();
     return RecordingSink::Show(text, buttons, caption);
   }
@@ -576,7 +576,7 @@ TEST_F(DesignSystemCommand, AStoppedDesignShowsItsMessageAndTheWayOn) {
   EXPECT_FALSE(shown.contains('\r'));
   // No component of an earlier design stays in the strip.
   EXPECT_EQ(Doc().LastComponentIndex, -1);
-  for (int i = 0; i < kStripPlaces; ++i) EXPECT_FALSE(w->Image1[static_cast<std::size_t>(i)]->isVisible()) << i;
+  for (int i = 0; i < jetui::kStripPlaces; ++i) EXPECT_FALSE(w->Image1[static_cast<std::size_t>(i)]->isVisible()) << i;
   EXPECT_FALSE(w->PrintingEnabled());
   EXPECT_TRUE(w->menuBar->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -612,16 +612,16 @@ TEST_F(DesignSystemCommand, SizeNotesOfARunComeInOneMessage) {
   for (const char* name : {"2nd Stage (A)", "3rd Stage (B)", "4th Stage (C)", "1st Condenser",
                            "2nd Condenser", "3rd Condenser"})
     EXPECT_NE(box.find(std::string("\r\n") + name + " "), std::string::npos) << name;
-  EXPECT_EQ(w->txtOutCND[1][0]->text().toStdString(), kNotDesigned);
+  EXPECT_EQ(w->txtOutCND[1][0]->text().toStdString(), jetui::kNotDesigned);
 }
 
 TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSaysSo) {
   frmJetInput* input = OpenInput();
   ASSERT_NE(input, nullptr);
   // A reference case whose four condenser type lines are all 0.
-  JetInputRecord known;
-  ASSERT_TRUE(ReadJetFile(CasesDir() / "TWO_STAGE_HS.JET", known, sink_));
-  std::vector<std::string> lines = platform::SplitLines(JetFileImage(known));
+  jetui::JetInputRecord known;
+  ASSERT_TRUE(jetui::ReadJetFile(CasesDir() / "TWO_STAGE_HS.JET", known, sink_));
+  std::vector<std::string> lines = platform::SplitLines(jetui::JetFileImage(known));
   for (int l = 23; l <= 26; ++l) lines[static_cast<std::size_t>(l)] = " 0 ";
   std::string bytes;
   for (const auto& l : lines) bytes += l + "\r\n";
@@ -651,7 +651,7 @@ TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSay
 TEST_F(DesignSystemCommand, ReviseDataKeepsTheCaseAndTheNextRunGivesTheSameResults) {
   frmJET0* w = RunCase("THREE_STAGE_DC.JET");
   ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView) << Messages();
-  const JetInputRecord before = Doc().JetInput;
+  const jetui::JetInputRecord before = Doc().JetInput;
   const QString model = w->txtOutJet[1][0]->text();
   const QString motive = w->txtOUTA[0]->text();
 
@@ -736,8 +736,8 @@ TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
   EXPECT_TRUE(input->isVisible());
   input->mnuSave->trigger();
   Pump();
-  JetInputRecord saved;
-  ASSERT_TRUE(ReadJetFile(copy, saved, sink_)) << Messages();
+  jetui::JetInputRecord saved;
+  ASSERT_TRUE(jetui::ReadJetFile(copy, saved, sink_)) << Messages();
   EXPECT_EQ(saved.txtHeadingInput(1), "Road test");
   EXPECT_EQ(saved, Doc().JetInput);
   EXPECT_EQ(Doc().JetFileChanged, 0);
@@ -749,8 +749,8 @@ TEST_F(DesignSystemCommand, NewUserRoadFromTheMainWindowToASavedFile) {
   main_->cmdMain_Click(0);
   Pump();
   EXPECT_TRUE(Doc().JetFileName.empty());
-  EXPECT_EQ(input->windowTitle().toStdString(), std::string(kNewDesignCaption));
+  EXPECT_EQ(input->windowTitle().toStdString(), std::string(jetui::kNewDesignCaption));
 }
 
 }  // namespace
-}  // namespace jetui::test
+}  // namespace jetwin::test

@@ -17,14 +17,14 @@
 #include <fstream>
 
 #include "frmJetInput_fixture.h"
-#include "jet_record_print.h"
+#include "../jetui/jet_record_print.h"
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "platform/files.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -151,7 +151,7 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   Type(w_->txtHeadingInput[0], "EJ-9");
   w_->cmboWaterSideMaterial->setCurrentIndex(2);
   Press(Qt::Key_Tab);
-  const JetInputRecord before = Doc().JetInput;
+  const jetui::JetInputRecord before = Doc().JetInput;
   ASSERT_EQ(Doc().JetFileChanged, 1);
 
   // Save without a file name asks for one; the name gets its extension.
@@ -173,8 +173,8 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   w_->mnuOpen->trigger();
   // The same case; only the twins of empty boxes come back as a file read
   // leaves them (a pressure twin "0.0000").
-  JetInputRecord expected = before;
-  RecomputeTwinsAfterRead(expected);
+  jetui::JetInputRecord expected = before;
+  jetui::RecomputeTwinsAfterRead(expected);
   EXPECT_EQ(Doc().JetInput, expected);
   EXPECT_EQ(w_->txtInputA[2]->text(), "0.0000");
   EXPECT_EQ(w_->txtInput[0]->text(), "40");
@@ -190,8 +190,8 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   Type(w_->txtHeadingInput[0], "EJ-10");
   w_->mnuSave->trigger();
   EXPECT_EQ(requests_.size(), 2u);
-  JetInputRecord reread;
-  ASSERT_TRUE(ReadJetFile(usrfiles_ / "ROUND.JET", reread, sink_));
+  jetui::JetInputRecord reread;
+  ASSERT_TRUE(jetui::ReadJetFile(usrfiles_ / "ROUND.JET", reread, sink_));
   EXPECT_EQ(reread.txtHeadingInput(0), "EJ-10");
 }
 
@@ -242,7 +242,7 @@ TEST_F(NativeDialog, OpensInTheDesignFolderWithItsTitleAndMatchesJetInAnyCase) {
     static_cast<QDialog*>(dialog)->accept();
   });
   { std::ofstream(usrfiles_ / "a.jet") << " 2.01 \r\n"; }
-  const auto chosen = NativeJetFileDialog(nullptr)(OpenDialogRequest());
+  const auto chosen = NativeJetFileDialog(nullptr)(jetui::OpenDialogRequest());
   EXPECT_EQ(title, "Get Existing Design");
   EXPECT_EQ(fs::path(folder.toStdString()), fs::canonical(usrfiles_));
   ASSERT_TRUE(chosen.has_value());
@@ -270,4 +270,4 @@ TEST_F(NativeDialog, OpensInTheDesignFolderWithItsTitleAndMatchesJetInAnyCase) {
 }
 
 }  // namespace
-}  // namespace jetui::test
+}  // namespace jetwin::test

@@ -10,7 +10,7 @@
 #include "jetwin/vapor_grids.h"
 #include "properties/vapor_database.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 namespace {
 
 class VaporGrids : public JetWindowTest {
@@ -192,4 +192,4 @@ TEST_F(VaporGrids, TheSearchSaysWhenItReachesTheEndAndTakesNoSecondSearchMeanwhi
 }
 
 }  // namespace
-}  // namespace jetui::test
+}  // namespace jetwin::test

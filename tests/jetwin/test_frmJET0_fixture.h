@@ -28,7 +28,7 @@ namespace drawing {
 class DrawingPanel;
 }
 
-namespace jetui::test {
+namespace jetwin::test {
 
 // Loads the data files of the start-up once per test program (the steam
 // table, curves, vapor data base with the reference cases' user-defined
@@ -77,4 +77,4 @@ class ResultsWindowTest : public ::testing::Test {
   Int16& price_level_ = reports::UserLevel;
 };
 
-}  // namespace jetui::test
+}  // namespace jetwin::test

@@ -14,7 +14,7 @@
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 
 namespace {
 
@@ -81,7 +81,7 @@ void JetWindowTest::TearDown() {
 
 void JetWindowTest::OpenWindow() {
   w_ = std::make_unique<frmJetInput>(*doc_);
-  w_->SetFileDialog([this](const JetFileDialogRequest& r) -> std::optional<std::filesystem::path> {
+  w_->SetFileDialog([this](const jetui::JetFileDialogRequest& r) -> std::optional<std::filesystem::path> {
     requests_.push_back(r);
     if (answers_.empty()) return std::nullopt;
     auto a = answers_.front();
@@ -134,4 +134,4 @@ void JetWindowTest::AnswerDialog(std::optional<std::filesystem::path> path) {
   answers_.push_back(std::move(path));
 }
 
-}  // namespace jetui::test
+}  // namespace jetwin::test

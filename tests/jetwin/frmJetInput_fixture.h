@@ -23,7 +23,7 @@
 // Texts in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-namespace jetui::test {
+namespace jetwin::test {
 
 // Messages and beeps are recorded; pending window events are processed
 // where the program processes them (during the pause after a failed
@@ -69,8 +69,8 @@ class JetWindowTest : public ::testing::Test {
   std::unique_ptr<JetDocument> doc_;
   std::unique_ptr<platform::ScopedSink> scoped_;
   std::unique_ptr<frmJetInput> w_;
-  std::vector<JetFileDialogRequest> requests_;
+  std::vector<jetui::JetFileDialogRequest> requests_;
   std::vector<std::optional<std::filesystem::path>> answers_;
 };
 
-}  // namespace jetui::test
+}  // namespace jetwin::test

@@ -82,11 +82,11 @@ int main(int argc, char** argv) {
 
   jetui::JetDocument doc;
   shell::MainForm main;
-  main.SetButtonTarget(shell::MainForm::kDesignButton, jetui::DesignButton(doc));
+  main.SetButtonTarget(shell::MainForm::kDesignButton, jetwin::DesignButton(doc));
   main.show();
   main.cmdMain_Click(0);
   Pump();
-  jetui::frmJetInput* input = jetui::JetInputWindow();
+  jetwin::frmJetInput* input = jetwin::JetInputWindow();
   if (!input) return 1;
 
   struct Case {
@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
     input->ShowRecord();
     input->mnuDesignSystem->trigger();
     Pump();
-    jetui::frmJET0* w = jetui::ExistingJetResultsWindow();
-    if (!w || w->CurrentView() != jetui::frmJET0::kResultsView) {
+    jetwin::frmJET0* w = jetwin::ExistingJetResultsWindow();
+    if (!w || w->CurrentView() != jetwin::frmJET0::kResultsView) {
       std::cerr << c.file << ": no results\n";
       for (const auto& m : sink.messages) std::cerr << "  " << m.text << "\n";
       ++failures;
@@ -133,15 +133,15 @@ int main(int argc, char** argv) {
       std::cout << "window " << opening.width() << "x" << opening.height() << ", with the drawing "
                 << open.width() << "x" << open.height() << ", picture " << picture.width() << "x"
                 << picture.height() << ", after it " << w->width() << "x" << w->height() << "\n";
-      w->SetJetView(jetui::frmJET0::kDiagnosticView);
+      w->SetJetView(jetwin::frmJET0::kDiagnosticView);
       failures += !Save(w, out / "results_grid.png");
       // Scrolled: whole rows under the header.
       w->Grid1->SetCurrentCell(5, 2);
       w->Grid1->SetTopRow(20);
       failures += !Save(w, out / "results_grid_scrolled.png");
-      w->SetJetView(jetui::frmJET0::kInformationView);
+      w->SetJetView(jetwin::frmJET0::kInformationView);
       failures += !Save(w, out / "results_information.png");
-      w->SetJetView(jetui::frmJET0::kResultsView);
+      w->SetJetView(jetwin::frmJET0::kResultsView);
       Resize(w, 14400, 9600);
       failures += !Save(w, out / "results_two_stage_large.png");
       first = false;
@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
       input->ShowRecord();
       input->mnuDesignSystem->trigger();
       Pump();
-      jetui::frmJET0* w = jetui::ExistingJetResultsWindow();
-      if (w && w->isVisible() && w->CurrentView() == jetui::frmJET0::kInformationView) {
+      jetwin::frmJET0* w = jetwin::ExistingJetResultsWindow();
+      if (w && w->isVisible() && w->CurrentView() == jetwin::frmJET0::kInformationView) {
         Resize(w, 9720, 6900);
         failures += !Save(w, out / "results_stopped.png");
         w->mnuReviseData->trigger();
@@ -171,6 +171,6 @@ int main(int argc, char** argv) {
       }
     }
   }
-  delete jetui::ExistingJetResultsWindow();
+  delete jetwin::ExistingJetResultsWindow();
   return failures == 0 ? 0 : 1;
 }

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   jetui::JetDocument doc;
-  jetui::frmJetInput window(doc);
+  jetwin::frmJetInput window(doc);
   FillCase(doc);
   window.ShowRecord();
   const char* names[4] = {"main_input", "condensible_loads", "non_condensible_loads",

@@ -20,7 +20,7 @@
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
-namespace jetui::test {
+namespace jetwin::test {
 
 std::filesystem::path CasesDir() {
   return std::filesystem::path(KESTROVA_TEST_DIR) / ".." / "cases";
@@ -96,8 +96,8 @@ frmJetInput* ResultsWindowTest::OpenInput() {
 }
 
 void ResultsWindowTest::LoadCase(const std::string& file) {
-  JetInputRecord rec;
-  ASSERT_TRUE(ReadJetFile(CasesDir() / file, rec, sink_)) << file << "\n" << Messages();
+  jetui::JetInputRecord rec;
+  ASSERT_TRUE(jetui::ReadJetFile(CasesDir() / file, rec, sink_)) << file << "\n" << Messages();
   doc_->JetInput = rec;
   doc_->JetFileChanged = 0;
   if (frmJetInput* input = JetInputWindow()) input->ShowRecord();
@@ -108,7 +108,7 @@ void ResultsWindowTest::AnswerDialog(std::optional<std::filesystem::path> path) 
 }
 
 JetFileDialog ResultsWindowTest::Dialog() {
-  return [this](const JetFileDialogRequest&) -> std::optional<std::filesystem::path> {
+  return [this](const jetui::JetFileDialogRequest&) -> std::optional<std::filesystem::path> {
     if (answers_.empty()) return std::nullopt;
     auto a = answers_.front();
     answers_.erase(answers_.begin());
@@ -122,4 +122,4 @@ std::string ResultsWindowTest::Messages() const {
   return all;
 }
 
-}  // namespace jetui::test
+}  // namespace jetwin::test
