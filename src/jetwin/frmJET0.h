@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "design/design_driver.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
+#include "jetui/results_display.h"
 #include "platform/numbers.h"
 #include "platform/printout.h"
 #include "shell/document_window.h"
@@ -30,11 +32,6 @@ namespace drawing {
 class DrawingPanel;
 class DrawingPictureBox;
 }  // namespace drawing
-
-namespace jetui {
-class JetDocument;
-struct JetResultsTexts;
-}  // namespace jetui
 
 namespace jetwin {
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "jetui/input_check.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "shell/document_window.h"
 #include "shell/twin_unit_form.h"
@@ -27,10 +28,6 @@
 namespace shell {
 class CellGrid;
 }
-
-namespace jetui {
-class JetDocument;
-}  // namespace jetui
 
 namespace jetwin {
 
