@@ -931,23 +931,9 @@ bool frmJET0::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------
 // The window of the run and the Design System command
 
-frmJET0* JetResultsWindow(JetDocument& doc) {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return nullptr;
-  if (frmJET0* other = ExistingJetResultsWindow(); other && &other->Document() != &doc) {
-    // The window of another document goes.
-    other->hide();
-    main->ForgetWindowLater(other);
-  }
-  // The main window keeps it until its close box closes it or the program
-  // ends.
-  return static_cast<frmJET0*>(main->OpenedWindow(kResultsWindowName, [&doc] { return new frmJET0(doc); }));
-}
+frmJET0* JetResultsWindow(JetDocument& doc) { return shell::KeptWindowFor<frmJET0>(kResultsWindowName, doc); }
 
-frmJET0* ExistingJetResultsWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  return main ? static_cast<frmJET0*>(main->ExistingOpenedWindow(kResultsWindowName)) : nullptr;
-}
+frmJET0* ExistingJetResultsWindow() { return shell::ExistingKeptWindow<frmJET0>(kResultsWindowName); }
 
 void frmJET0::RunDesignSystem(frmJetInput& input) {
   if (busy_) return;

@@ -169,4 +169,27 @@ class MainForm : public KWindow {
   bool open_user_after_startup_ = false;
 };
 
+// The window kept under `name` by the main window, as a Window (nullptr
+// when there is none, or no main window).
+template <class Window>
+Window* ExistingKeptWindow(const QString& name) {
+  MainForm* main = MainForm::Instance();
+  return main ? static_cast<Window*>(main->ExistingOpenedWindow(name)) : nullptr;
+}
+
+// The window kept under `name` for the document `doc` (nullptr without a
+// main window), made from `doc` on first use; a kept window of another
+// document goes first. The main window keeps it until its close box closes
+// it or the program ends.
+template <class Window, class Document>
+Window* KeptWindowFor(const QString& name, Document& doc) {
+  MainForm* main = MainForm::Instance();
+  if (!main) return nullptr;
+  if (Window* other = ExistingKeptWindow<Window>(name); other && &other->Document() != &doc) {
+    other->hide();
+    main->ForgetWindowLater(other);
+  }
+  return static_cast<Window*>(main->OpenedWindow(name, [&doc] { return new Window(doc); }));
+}
+
 }  // namespace shell

@@ -454,23 +454,9 @@ TCInput* TCInputWindow() {
   return found;
 }
 
-TCform* TCformWindow(TCDocument& doc) {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (!main) return nullptr;
-  if (TCform* other = ExistingTCformWindow(); other && &other->Document() != &doc) {
-    // The window of another document goes.
-    other->hide();
-    main->ForgetWindowLater(other);
-  }
-  // The main window keeps it until its close box closes it or the program
-  // ends.
-  return static_cast<TCform*>(main->OpenedWindow(kResultsWindowName, [&doc] { return new TCform(doc); }));
-}
+TCform* TCformWindow(TCDocument& doc) { return shell::KeptWindowFor<TCform>(kResultsWindowName, doc); }
 
-TCform* ExistingTCformWindow() {
-  shell::MainForm* main = shell::MainForm::Instance();
-  return main ? static_cast<TCform*>(main->ExistingOpenedWindow(kResultsWindowName)) : nullptr;
-}
+TCform* ExistingTCformWindow() { return shell::ExistingKeptWindow<TCform>(kResultsWindowName); }
 
 namespace {
 
