@@ -581,10 +581,11 @@ std::string EjectorSizeLimitNote(Int16 NStages, Int16 Stage) {
          " ejector design beyond size limits and may require multiple ejectors.";
 }
 
-std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage) {
-  return StageName(NStages, Stage) +
-         " ejector design below the smallest size; its figures are for an ejector smaller than "
-         "size 1.";
+std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage, bool ThroatBelow) {
+  // The results show such a stage as size 1: the note says what that hides.
+  return StageName(NStages, Stage) + " ejector design below the smallest size: " +
+         (ThroatBelow ? "it is shown as size 1, whose throat is larger than the design's."
+                      : "its motive steam shows as 0.");
 }
 
 std::string CondenserSizeLimitNote(const DesignModel& model, Int16 Slot) {
@@ -604,7 +605,8 @@ std::vector<std::string> DesignNotes(const DesignModel& model) {
       notes.push_back(EjectorSizeLimitNote(model.NStages, s));
     else if (EjectorBelowSizeTable(model.StageRes(s, kStageThroat),
                                    model.StageRes(s, kStageMotiveFlow)))
-      notes.push_back(EjectorBelowSizeNote(model.NStages, s));
+      notes.push_back(EjectorBelowSizeNote(
+          model.NStages, s, model.StageRes(s, kStageThroat) < properties::EjectorSizeTable(1, 2)));
   }
   const Int16 present[4] = {0, model.CondPresent1, model.CondPresent2, model.CondPresent3};
   for (Int16 slot = 3; slot >= 1; --slot) {

@@ -125,7 +125,9 @@ std::string StepFaultMessage(const std::string& Step);
 // figures; the notes say what cannot be built as shown.
 std::vector<std::string> DesignNotes(const DesignModel& model);
 std::string EjectorSizeLimitNote(Int16 NStages, Int16 Stage);
-std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage);
+// ThroatBelow: the stage's throat is below that of size 1 (else only its
+// motive steam shows as 0).
+std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage, bool ThroatBelow);
 std::string CondenserSizeLimitNote(const DesignModel& model, Int16 Slot);
 std::string NothingCondensingNote(const DesignModel& model, Int16 Slot);
 // The one message box of a run's notes: the notes, a line each, and the

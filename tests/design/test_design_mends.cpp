@@ -327,8 +327,8 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
   within.OptionStages = 3;
 
   const std::string below =
-      " ejector design below the smallest size; its figures are for an ejector smaller than "
-      "size 1.";
+      " ejector design below the smallest size: it is shown as size 1, whose throat is larger than the "
+      "design's.";
   const std::string large =
       " ejector design beyond size limits and may require multiple ejectors.";
   const std::string largeCondenser =
