@@ -16,6 +16,19 @@ QWidget* ModalBoxParent(QWidget* wanted) {
   return nullptr;
 }
 
+QString KeepPathsWhole(const QString& text) {
+  // A line that is a file's path (the messages put each path on a line of
+  // its own) would wrap at its slashes and blanks and read as two names;
+  // joined letters keep it whole on its line wherever the box has room.
+  QStringList lines = text.split('\n');
+  for (QString& line : lines) {
+    if (!line.startsWith('/')) continue;
+    line.replace(' ', QChar(0x00A0));
+    line.replace("/", QString("/") + QChar(0x2060));
+  }
+  return lines.join('\n');
+}
+
 Answer QtMessageSink::Show(const std::string& text, Buttons buttons, const std::string& caption) {
   QMessageBox box(ModalBoxParent(parent_));
   box.setWindowTitle(QString::fromStdString(caption.empty() ? std::string(kAppTitle) : caption));
@@ -24,7 +37,7 @@ Answer QtMessageSink::Show(const std::string& text, Buttons buttons, const std::
   QString body = QString::fromStdString(text);
   body.replace("\r\n", "\n");
   box.setTextFormat(Qt::PlainText);
-  box.setText(body);
+  box.setText(KeepPathsWhole(body));
 
   QMessageBox::StandardButtons set;
   QMessageBox::StandardButton escape = QMessageBox::NoButton;

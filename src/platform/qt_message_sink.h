@@ -6,6 +6,7 @@
 
 #include "platform/message_sink.h"
 
+class QString;
 class QWidget;
 
 namespace platform {
@@ -40,5 +41,10 @@ class QtMessageSink : public MessageSink {
 // active window) when it is shown and enabled, else none, so that the box
 // is never disabled with its parent.
 QWidget* ModalBoxParent(QWidget* wanted);
+
+// The text a message box shows for `text`: every line that is a file's path
+// (it starts with '/') joined so that the box never breaks it at a slash or
+// a blank, and shows it whole on its line where it has room.
+QString KeepPathsWhole(const QString& text);
 
 }  // namespace platform

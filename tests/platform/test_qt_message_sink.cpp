@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -71,6 +73,41 @@ TEST(QtMessageSink, ShowsTheButtonsAndReturnsTheAnswer) {
   ScopedSink scoped(&sink);
   EXPECT_EQ(ShowMessage("Saved.", Buttons::OK, "Kestrova-User Data Input Form"), Answer::OK);
   EXPECT_EQ(seen.title, "Kestrova-User Data Input Form");
+}
+
+// A path on a line of its own is shown whole on that line, not broken at
+// its slashes, where the screen has room for it; other lines wrap as ever.
+TEST(QtMessageSink, APathLineIsShownWhole) {
+  TestApp();
+  QtMessageSink sink;
+  const QString path = "/home/engineer/kestrova/usrfiles/Kestrova_Thermo_Compressor_Sheet-20261215.pdf";
+  int label_width = 0, path_width = 0;
+  QString shown;
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    timer->stop();
+    timer->deleteLater();
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    if (label) {
+      label_width = label->contentsRect().width();
+      path_width = QFontMetrics(label->font()).horizontalAdvance(KeepPathsWhole(path));
+    }
+    shown = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  timer->start();
+  sink.Show("No printer is installed.  The printouts were saved as\r\n" + path.toStdString(), Buttons::OK, "");
+  ASSERT_GT(path_width, 0);
+  EXPECT_GE(label_width, path_width);
+  // The letters shown are the path's.
+  QString letters = shown.section('\n', 1);
+  letters.remove(QChar(0x2060));
+  EXPECT_EQ(letters, path);
+  EXPECT_EQ(KeepPathsWhole("Saved as\n/a b/c.pdf"), QString("Saved as\n/") + QChar(0x2060) + "a" + QChar(0x00A0) +
+                                                        "b/" + QChar(0x2060) + "c.pdf");
 }
 
 TEST(QtMessageSink, ProgressGoesToTheHandler) {
