@@ -5,8 +5,9 @@
 // load, the connections, velocities, efficiencies and outline dimensions of
 // the stages, the condensers from slot 3 down to slot 1, the utilities and
 // their annual cost, the notes on stages and condensers beyond the size
-// tables, and the warning about vapour pressures outside their data. Progress texts and messages go through the message sink; the run
-// returns its outcome, and the caller shows the results after it.
+// tables, and the warning about vapour pressures outside their data.
+// Progress texts and messages go through the message sink; the run returns
+// its outcome, and the caller shows the results after it.
 #include <array>
 #include <string>
 #include <vector>
