@@ -196,8 +196,9 @@ TEST_F(SharedPlacement, TheWindowsOwnSizesAreNotHandedOn) {
   Pump();
   shell::SaveFormPosition(main_.get());
   const shell::FormPositionRecord shared = shell::FormPosition;
-  for (const auto& [what, way] : rows) {
-    SCOPED_TRACE(what);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.first);
+    const Way way = row.second;
     main_->cmdMain_Click(0);
     Pump();
     frmJetInput* input = JetInputWindow();
