@@ -247,7 +247,6 @@ std::string JetFileImage(const JetInputRecord& rec) {
 }
 
 void RecomputeTwinsAfterRead(JetInputRecord& r) {
-  using namespace platform;
   // A group of option buttons that the file leaves without a selection
   // takes its first option, as a new case does, so the window shows what
   // the design will use; the input check names the condenser type taken.

@@ -55,7 +55,6 @@ bool IsTemperature(int Index) { return Index == kSuctionTemperature || Index == 
 
 // Number v of row Index converted from one column's units to the other's.
 double Converted(double v, int Index, bool from_standard) {
-  using namespace platform;
   switch (Index) {
     case kSuctionPressure:
     case kDischargePressure:
