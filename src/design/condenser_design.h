@@ -50,6 +50,17 @@ inline constexpr float kLeastWaterFlow = 0.05f;
 inline bool CondDesignFailed(const DesignModel& model, int Slot) {
   return model.CondDesignStatus(Slot) != kCondDesigned;
 }
+// A slot whose design ended at the size limit: every result was written and
+// stands (area, water, temperatures, pressure drop); only its shell is beyond
+// the largest size.
+inline bool CondBeyondSizeLimit(const DesignModel& model, int Slot) {
+  return model.CondDesignStatus(Slot) == kCondSizeLimit;
+}
+// A slot with nothing designed: nothing to condense, or a design abandoned
+// (error trap, cooling-water message). It has no results and uses no water.
+inline bool CondNotDesigned(const DesignModel& model, int Slot) {
+  return CondDesignFailed(model, Slot) && !CondBeyondSizeLimit(model, Slot);
+}
 void ClearCondDesignStatus(DesignModel& model);
 
 // ---------------------------------------------------------------------------

@@ -33,6 +33,9 @@ enum ComponentKind : Int16 {
 // The designation of a condenser slot whose design failed; its result boxes
 // show "-".
 inline constexpr const char* kNotDesigned = "Not designed";
+// The designation of a condenser slot designed beyond the largest size: its
+// figures stand, only its size cannot be named.
+inline constexpr const char* kBeyondSizeLimit = "Over size limit";
 // The caption of a liquid ring pump stage without a selected pump.
 inline const std::string kNoPumpModel(12, ' ');
 
