@@ -55,9 +55,11 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
     ++out.beeps;
     return out;
   }
-  // The steps the range asks for; a longer range is cut to 30 steps, which
-  // with the start make 31 rows whatever the rounding of the 32-bit sum.
-  const double n = (static_cast<double>(end) - start) / step;
+  // The steps the range asks for, counted on the whole degrees of the span
+  // (rounded down): 0 to 3.95 by 0.1 counts 30 steps and is not cut, though
+  // its table has 40 rows. A longer range is cut to 30 steps, which with the
+  // start make 31 rows whatever the rounding of the 32-bit sum.
+  const double n = std::floor(static_cast<double>(end) - start) / step;
   int max_rows = 0;  // 0: the temperature alone ends the loop
   if (n > kMaxTableSteps) {
     end = F32(start + static_cast<double>(kMaxTableSteps) * step);
@@ -68,6 +70,13 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
   bool out_of_range = false;
   float T = start;
   while (step > 0 ? T <= end : T >= end) {
+    if (out.rows >= kMaxTableRows) {
+      // The row count is a 16-bit number: a table that would pass it stops
+      // with a beep, its rows so far standing.
+      out.failed = true;
+      ++out.beeps;
+      break;
+    }
     const int row = out.rows + 1;
     const float tempF = in.celsius ? F32(platform::CtoF(T)) : T;
     const properties::VaporPressure vp = AntoineVP(index, tempF);
@@ -97,12 +106,16 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
     if (next == T || !std::isfinite(next)) break;
     T = next;
   }
+  if (out.failed) return out;
   if (out_of_range) out.lines.push_back(kNoteLine);
 
-  // The chart's texts: the vapor, and its valid range in the figures of the
-  // table's heading, which the printed page shows above the chart.
+  // The chart's texts: the vapor, and its valid range rounded to a tenth of
+  // a degree (the table's heading gives it unrounded).
   const std::string title = " ID#" + GeneralText(index) + ": " + name + " (" + formula + ") (MW:" + GeneralText(mw) + ")";
-  const std::string footnote = "T-min=" + GeneralText(tmin) + unit + "    T-max=" + GeneralText(tmax) + unit;
+  float chart_tmin = tmin, chart_tmax = tmax;
+  platform::RoundToStep(chart_tmin, 0.1);
+  platform::RoundToStep(chart_tmax, 0.1);
+  const std::string footnote = "T-min=" + GeneralText(chart_tmin) + unit + "    T-max=" + GeneralText(chart_tmax) + unit;
   GraphSetup(out.chart, title, footnote, "Temperature " + unit, "Vapor Pressure (mmHgA)");
   return out;
 }

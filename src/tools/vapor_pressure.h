@@ -37,9 +37,15 @@ struct VaporPressureTable {
   ChartRecord chart;
 };
 
-// At most this many steps from the start temperature; a longer range is cut
-// to start + kMaxTableSteps x step, with a beep.
+// At most this many steps from the start temperature, counted on the whole
+// degrees of the span (end - start rounded down, divided by the step); a
+// longer range is cut to start + kMaxTableSteps x step, with a beep. A span
+// with a fraction of a degree left over (0 to 3.95 by 0.1) may so give more
+// than kMaxTableSteps + 1 rows.
 inline constexpr int kMaxTableSteps = 30;
+// The most rows a table holds (its row count is a 16-bit number): a table
+// that would have more stops there with a beep and fails.
+inline constexpr int kMaxTableRows = 32767;
 
 inline constexpr const char* kNoteLine =
     "     Note: (*) Indicates the value is outside the normal range of data.";

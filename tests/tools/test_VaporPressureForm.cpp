@@ -186,6 +186,12 @@ TEST_F(VaporPressureWindow, CalculateFillsTheBoxAndDegreesCelsiusChangeTheUnit) 
   EXPECT_EQ(w_->Text1[2]->text(), "100");
   EXPECT_EQ(sink_.beeps, 1);
   sink_.beeps = 0;
+  // The cap counts the whole degrees of the span: 3 / 0.1 = 30 steps, so
+  // no beep, and the 40 rows 0.0 to 3.9.
+  Calculate("1", "0", "3.95", "0.1");
+  EXPECT_EQ(w_->TableLines().size(), 4u + 40u);
+  EXPECT_EQ(w_->Chart().RowCount(), 40);
+  EXPECT_EQ(sink_.beeps, 0);
   w_->OptionDegrees[1]->click();
   Calculate("34", "0", "110", "10");
   EXPECT_TRUE(Table().contains("Temp\u00B0C"));

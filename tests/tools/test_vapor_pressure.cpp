@@ -57,6 +57,10 @@ const std::vector<std::string> kFormaldehydeF = {
     "     Vapor ID# 1", "     FORMALDEHYDE    CH2O    MW: 30.02598",
     "     T-min=-133.6\u00B0F        T-max= 176\u00B0F",
     "                 Temp\u00B0F      Vapor Pressure (mmHgA)"};
+const std::vector<std::string> kFormaldehydeC = {
+    "     Vapor ID# 1", "     FORMALDEHYDE    CH2O    MW: 30.02598",
+    "     T-min=-92\u00B0C        T-max= 80\u00B0C",
+    "                 Temp\u00B0C      Vapor Pressure (mmHgA)"};
 const std::vector<std::string> kBenzeneF = {
     "     Vapor ID# 34", "     BENZENE    C6H6    MW: 78.11184",
     "     T-min= 44.33\u00B0F        T-max= 213.53\u00B0F",
@@ -86,8 +90,12 @@ const Case kCases[] = {
     {"marks in deg F", In("34", "32", "230", "18"), kBenzeneF, 32, 18, 12, 44.33, 213.53, 0, false},
     {"marks in deg C", In("34", "0", "110", "10", true), kBenzeneC, 0, 10, 12, 6.85, 100.85, 0, false},
     {"4, 6 and 8 decimals", In("2", "-40", "300", "85"), kNitroglycerinF, -40, 85, 5, 67.73, 211.73, 0, false},
-    {"whole span not used: 0 to 3.95 by 0.1", In("1", "0", "3.95", "0.1"), kFormaldehydeF, 0, 0.1, 31, -133.6, 176, 1, false},
-    {"0 to 0.99 by 0.01", In("1", "0", "0.99", "0.01"), kFormaldehydeF, 0, 0.01, 31, -133.6, 176, 1, false},
+    // The steps are counted on the whole degrees of the span, rounded down.
+    {"0 to 3.95 by 0.1: 3 / 0.1 = 30 steps, no cap", In("1", "0", "3.95", "0.1"), kFormaldehydeF, 0, 0.1, 40, -133.6, 176, 0, false},
+    {"0 to 0.99 by 0.01: 0 steps, no cap", In("1", "0", "0.99", "0.01"), kFormaldehydeF, 0, 0.01, 100, -133.6, 176, 0, false},
+    {"-16 to -20.748 by -0.16 in deg C: -5 / -0.16 = 31.25 steps, cut", In("1", "-16", "-20.748", "-0.16", true), kFormaldehydeC, -16, -0.16, 31, -92, 80, 1, false},
+    {"0 to 3.1 by 0.1: 30 steps, no cap; the 32-bit sum stays below 3.1", In("1", "0", "3.1", "0.1"), kFormaldehydeF, 0, 0.1, 32, -133.6, 176, 0, false},
+    {"0 to 4 by 0.1: 40 steps, cut", In("1", "0", "4", "0.1"), kFormaldehydeF, 0, 0.1, 31, -133.6, 176, 1, false},
     {"0 to 1 by 0.1: the 32-bit sum passes 1", In("1", "0", "1", "0.1"), kFormaldehydeF, 0, 0.1, 10, -133.6, 176, 0, false},
     {"no rows", In("1", "50", "150", "-5"), kFormaldehydeF, 0, 0, 0, 0, 0, 0, false},
     {"a step that no longer changes the temperature", In("1", "16777216", "16777300", "1"), kFormaldehydeF, 16777216, 1, 1, -133.6, 176, 1, false},
@@ -103,8 +111,9 @@ TEST(VaporPressureTable, EveryLineOfTheResultBox) {
     bool any_mark = false;
     const int k = static_cast<int>(std::lround(platform::LeadingNumber(c.in.id)));
     // The temperature is a 32-bit sum, increased by the step after each row.
-    float temp = static_cast<float>(c.first);
+    float temp = static_cast<float>(c.first), last = temp;
     for (int r = 0; r < c.rows; ++r, temp = static_cast<float>(temp + static_cast<float>(c.step))) {
+      last = temp;
       const float tempF = c.in.celsius ? static_cast<float>(temp * 1.8 + 32) : temp;
       const bool mark = temp < c.valid_lo || temp > c.valid_hi;
       any_mark = any_mark || mark;
@@ -118,21 +127,57 @@ TEST(VaporPressureTable, EveryLineOfTheResultBox) {
     // The chart holds the rows of this calculation only.
     ASSERT_EQ(t.chart.RowCount(), c.rows);
     if (c.rows > 0) {
-      EXPECT_FLOAT_EQ(t.chart.Row(c.rows).x, static_cast<float>(c.first + (c.rows - 1) * c.step));
+      EXPECT_EQ(t.chart.Row(c.rows).x, last);
       EXPECT_EQ(t.chart.x_title, c.in.celsius ? "Temperature \u00B0C" : "Temperature \u00B0F");
     }
   }
+}
+
+// A span under one degree counts no steps, so no cap cuts it: its rows run
+// until the 16-bit row count would overflow, where the table stops with a
+// beep as a failure does, its rows standing, without the chart's titles.
+TEST(VaporPressureTable, ATableStopsWhereItsRowCountWouldPassSixteenBits) {
+  platform::RecordingSink sink;
+  const VaporPressureTable t = CalculateVaporPressures(In("1", "0", "0.99", "0.00001"), sink);
+  EXPECT_TRUE(t.failed);
+  EXPECT_EQ(t.beeps, 1);
+  EXPECT_EQ(t.rows, kMaxTableRows);
+  EXPECT_EQ(t.rows, 32767);
+  EXPECT_EQ(t.lines.size(), 4u + 32767u);
+  EXPECT_EQ(t.chart.RowCount(), 32767);
+  EXPECT_EQ(t.chart.footnote, "");
+  // A table within the count ends as usual.
+  const VaporPressureTable whole = CalculateVaporPressures(In("1", "0", "0.3", "0.00001"), sink);
+  EXPECT_FALSE(whole.failed);
+  EXPECT_EQ(whole.beeps, 0);
+  EXPECT_EQ(whole.rows, 29997);  // not 30001: the 32-bit sum runs ahead
+  EXPECT_NE(whole.chart.footnote, "");
 }
 
 TEST(VaporPressureTable, ResultBoxTextEndsEveryLineWithCrLf) {
   EXPECT_EQ(TableText({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
-TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeAsTheTableDoes) {
+// The chart's footnote gives the valid range rounded to a tenth of a degree
+// (Int(t / 0.1 + 0.5) x 0.1 on the 32-bit figure), the table's heading the
+// range as stored.
+TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeToATenth) {
   platform::RecordingSink sink;
+  const struct {
+    VaporPressureInput in;
+    const char* footnote;
+  } ranges[] = {
+      {In("2", "50", "150", "5"), "T-min= 67.7\u00B0F    T-max= 211.7\u00B0F"},          // 67.73, 211.73
+      {In("34", "50", "150", "5"), "T-min= 44.3\u00B0F    T-max= 213.5\u00B0F"},          // 44.33, 213.53
+      {In("34", "50", "60", "5", true), "T-min= 6.8\u00B0C    T-max= 100.8\u00B0C"},      // 6.85, 100.85 as 32-bit figures: just below the half
+      {In("1", "50", "150", "5"), "T-min=-133.6\u00B0F    T-max= 176\u00B0F"},            // -133.6, 176
+  };
+  for (const auto& r : ranges) {
+    const VaporPressureTable v = CalculateVaporPressures(r.in, sink);
+    EXPECT_EQ(v.chart.footnote, r.footnote) << v.lines[2];
+  }
   VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"), sink);
   EXPECT_EQ(t.chart.title, " ID# 34: BENZENE (C6H6) (MW: 78.11184)");
-  EXPECT_EQ(t.chart.footnote, "T-min= 44.33\u00B0F    T-max= 213.53\u00B0F");
   EXPECT_EQ(t.chart.y_title, "Vapor Pressure (mmHgA)");
   EXPECT_TRUE(t.chart.x_axis.scaled);
   EXPECT_EQ(t.chart.x_axis.min, 50);
@@ -180,20 +225,16 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   EXPECT_TRUE(axis_label);
   EXPECT_FALSE(device.pages[0].strokes.empty());
 
-  // Each figure in one form on the page: the valid range of the heading
-  // and of the chart's footnote.
-  const VaporPressureTable c = CalculateVaporPressures(In("34", "0", "110", "10", true), sink);
+  // The valid range twice on the page: as stored in the table's heading,
+  // to a tenth in the chart's footnote.
+  const VaporPressureTable c = CalculateVaporPressures(In("2", "50", "150", "5"), sink);
   platform::RecordingDevice page;
   ASSERT_TRUE(PrintVaporPressurePage(page, c.lines, c.chart, "Dec 14, 2026", 1.8));
-  int ranges = 0;
-  for (const auto& x : page.pages[0].texts) {
-    const std::size_t at = x.text.find("T-min=");
-    if (at == std::string::npos) continue;
-    ++ranges;
-    EXPECT_EQ(x.text.find("T-min= 6.85\u00B0C"), at) << x.text;
-    EXPECT_NE(x.text.find("T-max= 100.85\u00B0C"), std::string::npos) << x.text;
-  }
-  EXPECT_EQ(ranges, 2);
+  std::vector<std::string> ranges;
+  for (const auto& x : page.pages[0].texts)
+    if (x.text.find("T-min=") != std::string::npos) ranges.push_back(x.text);
+  EXPECT_EQ(ranges, (std::vector<std::string>{"     T-min= 67.73\u00B0F        T-max= 211.73\u00B0F",
+                                              "T-min= 67.7\u00B0F    T-max= 211.7\u00B0F"}));
 
   // Without rows, no chart: the page has the table's texts only.
   const VaporPressureTable none = CalculateVaporPressures(In("34", "150", "50", "5"), sink);
