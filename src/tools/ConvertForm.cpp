@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,18 +82,10 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   SSTab1->setUsesScrollButtons(true);
   for (const char* caption : kCategoryCaptions) SSTab1->addTab(caption);
   // Tab goes round the value, the two units and Exit only; the category
-  // is a click on its tab, or Ctrl+Tab and Ctrl+Shift+Tab from any field,
-  // which leave the keys where they were.
+  // is a click on its tab, or Ctrl+Tab and Ctrl+Shift+Tab from any field
+  // (PreviewKey), which leave the keys where they were.
   SSTab1->setFocusPolicy(Qt::NoFocus);
   for (QToolButton* scroll : SSTab1->findChildren<QToolButton*>()) scroll->setFocusPolicy(Qt::NoFocus);
-  const auto step_category = [this](int by) {
-    const int count = SSTab1->count();
-    if (count > 0) SSTab1->setCurrentIndex((SSTab1->currentIndex() + by + count) % count);
-  };
-  connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this,
-          [step_category] { step_category(1); });
-  connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this,
-          [step_category] { step_category(-1); });
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
@@ -167,6 +158,28 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   resize(860, 250);
 
   ReadCvrt();
+}
+
+bool ConvertForm::PreviewKey(QKeyEvent* event) {
+  // The keys are read from the key press itself, not matched as shortcuts:
+  // under X11 Ctrl+Shift+Tab arrives as Backtab with Ctrl and Shift, which
+  // the shortcut map offers only as Ctrl+Shift+Tab and Ctrl+Backtab, so the
+  // platform's own binding for the previous child (Ctrl+Shift+Backtab)
+  // never matches it.
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  int by = 0;
+  if (event->key() == Qt::Key_Tab && mods == Qt::ControlModifier) by = 1;
+  if ((event->key() == Qt::Key_Backtab && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) ||
+      (event->key() == Qt::Key_Tab && mods == (Qt::ControlModifier | Qt::ShiftModifier)))
+    by = -1;
+  if (by == 0) return KWindow::PreviewKey(event);
+  StepCategory(by);
+  return true;
+}
+
+void ConvertForm::StepCategory(int by) {
+  const int count = SSTab1->count();
+  if (count > 0) SSTab1->setCurrentIndex((SSTab1->currentIndex() + by + count) % count);
 }
 
 void ConvertForm::ReadCvrt() { tools::ReadCvrt(platform::PgmFile("CVRT.DTA"), tables_, platform::Sink()); }

@@ -28,6 +28,8 @@ class ConvertForm : public shell::KWindow {
   void CVRT();
 
   void SSTab1_Click();
+  // The next (by 1) or previous (by -1) category, round the tabs.
+  void StepCategory(int by);
   void VScroll_Change(int Index);
   void cmdExit_Click();
 
@@ -43,6 +45,8 @@ class ConvertForm : public shell::KWindow {
   QPushButton* cmdExit = nullptr;
 
  protected:
+  // Ctrl+Tab and Ctrl+Shift+Tab from any field step the category.
+  bool PreviewKey(QKeyEvent* event) override;
   void FormActivate() override;
   void FormCloseRequest() override;
 

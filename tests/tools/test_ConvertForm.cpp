@@ -182,7 +182,11 @@ TEST_F(ConvertWindow, TabCyclesValueFromToExitAndBack) {
         << "Shift+Tab to " << previous->objectName().toStdString();
   }
   // The category from the keyboard: Ctrl+Tab and Ctrl+Shift+Tab step it
-  // round, from any field, and leave the keys there.
+  // round, from any field, and leave the keys there. Qt gives Shift+Tab as
+  // Backtab. Under X11 the press of Ctrl+Shift+Tab comes as Backtab with
+  // Ctrl and Shift, which the shortcut map there offers only as
+  // Ctrl+Shift+Tab and as Ctrl+Backtab; the offscreen key mapper offers a
+  // press only as itself, so the table has the press in all three forms.
   const struct {
     QWidget* field;
     Qt::Key key;
@@ -195,13 +199,20 @@ TEST_F(ConvertWindow, TabCyclesValueFromToExitAndBack) {
       {w_->Text1[0], Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
       {w_->Text1[0], Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 21},
       {w_->txtUnits[0], Qt::Key_Tab, Qt::ControlModifier, 1},
+      {w_->Text1[0], Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 21},
+      {w_->txtUnits[1], Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 20},
+      {w_->cmdExit, Qt::Key_Backtab, Qt::ControlModifier, 19},
+      {w_->Text1[0], Qt::Key_Backtab, Qt::ControlModifier, 18},
+      {w_->txtUnits[0], Qt::Key_Tab, Qt::ControlModifier, 19},
   };
+  w_->Text1[0]->setText("12");
   for (const auto& step : steps) {
     SCOPED_TRACE(step.category);
     step.field->setFocus(Qt::TabFocusReason);
     QTest::keyClick(step.field, step.key, step.modifiers);
     EXPECT_EQ(w_->CvrtCategory, step.category);
     EXPECT_EQ(QApplication::focusWidget(), step.field);
+    EXPECT_EQ(w_->Text1[0]->text(), "12");
   }
 }
 
