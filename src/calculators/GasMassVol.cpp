@@ -19,6 +19,7 @@
 #include "shell/help_topics.h"
 #include "shell/window_switching.h"
 #include "shell/input_form.h"
+#include "shell/whole_text_box.h"
 
 namespace calculators {
 
@@ -51,9 +52,19 @@ GasMassVol::GasMassVol() : KWindow(Placement::kShared) {
 GasMassVol::~GasMassVol() = default;
 
 void GasMassVol::BuildControls() {
+  // Every box is as wide as kGasBoxWidth figures, and wider where its text
+  // needs it: a result longer than that shows whole.
+  const int box_width =
+      std::max(100, fontMetrics().horizontalAdvance(QString(static_cast<int>(kGasBoxWidth), QChar('0'))) + 12);
+  auto make_box = [box_width](QWidget* parent) {
+    auto* box = new shell::WholeTextBox(parent, box_width, box_width);
+    box->setSizePolicy(QSizePolicy::Fixed, box->sizePolicy().verticalPolicy());
+    box->setAlignment(Qt::AlignRight);
+    return box;
+  };
   // One frame of a quantity: a row per unit with its option, box and label.
-  auto frame = [this](const char* caption, const char* name, auto& options, auto& boxes, auto& labels,
-                      std::initializer_list<const char*> units) {
+  auto frame = [this, make_box](const char* caption, const char* name, auto& options, auto& boxes, auto& labels,
+                                std::initializer_list<const char*> units) {
     auto* g = new QGroupBox(caption, this);
     g->setObjectName(name);
     auto* grid = new QGridLayout(g);
@@ -61,10 +72,8 @@ void GasMassVol::BuildControls() {
     int i = 0;
     for (const char* unit : units) {
       auto* o = new QRadioButton(g);
-      auto* box = new QLineEdit(g);
+      QLineEdit* box = make_box(g);
       auto* label = new QLabel(QString::fromUtf8(unit), g);
-      box->setFixedWidth(100);
-      box->setAlignment(Qt::AlignRight);
       group->addButton(o);
       grid->addWidget(o, i, 0);
       grid->addWidget(box, i, 1);
@@ -83,9 +92,7 @@ void GasMassVol::BuildControls() {
   frameMolecularWeight->setObjectName("frameMolecularWeight");
   {
     auto* row = new QHBoxLayout(frameMolecularWeight);
-    txtMW = new QLineEdit(frameMolecularWeight);
-    txtMW->setFixedWidth(100);
-    txtMW->setAlignment(Qt::AlignRight);
+    txtMW = make_box(frameMolecularWeight);
     lblMW = new QLabel("MW", frameMolecularWeight);
     row->addSpacing(22);
     row->addWidget(txtMW);
@@ -134,11 +141,6 @@ void GasMassVol::BuildControls() {
   for (auto* b : txtTemperature) check(b, BoxRange::kAny);
   for (auto* b : txtMassFlow) check(b, BoxRange::kAboveZero);
   for (auto* b : txtVolFlow) check(b, BoxRange::kAboveZero);
-  // Each box shows a result of kGasBoxWidth characters whole.
-  const int box_width =
-      txtMW->fontMetrics().horizontalAdvance(QString(static_cast<int>(kGasBoxWidth), QChar('0'))) + 12;
-  for (QLineEdit* b : findChildren<QLineEdit*>()) b->setFixedWidth(std::max(100, box_width));
-
   auto* grid = new QGridLayout(this);
   grid->addWidget(Label1, 0, 0, 1, 2);
   grid->addWidget(frameMolecularWeight, 1, 0);
@@ -153,7 +155,10 @@ void GasMassVol::BuildControls() {
   bottom->addWidget(cmdCalculate);
   bottom->addWidget(cmdExit);
   grid->addLayout(bottom, 4, 0, 1, 2);
-  setMinimumWidth(520);
+  // At least 520 wide, through the layout, so that the window widens with a
+  // box that widens to a long result.
+  const QMargins margins = grid->contentsMargins();
+  Label1->setMinimumWidth(520 - margins.left() - margins.right());
 }
 
 GasFlowRecord GasMassVol::Record() const {

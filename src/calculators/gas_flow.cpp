@@ -21,11 +21,9 @@ constexpr double kReferenceMmHg = 760.0;
 constexpr double kFt3PerLbMol = 379.0;      // at standard conditions
 
 double Read(const std::string& text) { return platform::LeadingNumber(text); }
-// A result in its box: fixed decimals, or the exponent form where the fixed
-// form is wider than the box.
-std::string Box(double v, double spec = 10.2) {
-  return platform::TextWithinWidth(platform::Trim(platform::FormatFixed(v, spec)), v, kGasBoxWidth);
-}
+// A result in its box: fixed decimals, trimmed; a result longer than the
+// box's usual width is written whole all the same (the box widens to it).
+std::string Box(double v, double spec = 10.2) { return platform::Trim(platform::FormatFixed(v, spec)); }
 
 // Whether every box of a group holds a finite number (a result too large
 // for its 64-bit or, for the actual flow, 32-bit store shows "Inf").

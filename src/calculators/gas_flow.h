@@ -55,8 +55,8 @@ void GasMassVolCalcs(GasFlowRecord& r);
 // Empties every pressure, temperature and flow box whose unit is not selected.
 void ClearInputs(GasFlowRecord& r);
 
-// The characters a result box shows; a result whose fixed form is wider is
-// written in the exponent form ("1.234568E+28").
+// The characters a box shows at its usual width; a result whose fixed form
+// is longer is written whole all the same, and its box widens to it.
 inline constexpr std::size_t kGasBoxWidth = 14;
 
 // The messages of a refused calculation.

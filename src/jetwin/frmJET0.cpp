@@ -15,8 +15,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -49,6 +47,7 @@
 #include "shell/drawing_room.h"
 #include "shell/help_topics.h"
 #include "shell/input_form.h"
+#include "shell/whole_text_box.h"
 #include "shell/window_switching.h"
 
 namespace jetwin {
@@ -77,49 +76,15 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The narrowest a result box becomes in a small window.
 constexpr int kMinBoxWidth = 56;
 
-// A result box is never narrower than its whole text: a line edit shows a
-// text longer than itself scrolled to its end, and the tail of a large
-// figure reads as a valid smaller number. Its least width follows each text
-// it is given, and the layout (and with it the window) makes room.
-class ResultField : public QLineEdit {
- public:
-  explicit ResultField(QWidget* parent) : QLineEdit(parent) {
-    setReadOnly(true);
-    setFocusPolicy(Qt::ClickFocus);
-    setAlignment(Qt::AlignRight);
-    connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
-  }
-
-  QSize minimumSizeHint() const override {
-    QSize size = QLineEdit::minimumSizeHint();
-    size.setWidth(std::max({size.width(), kMinBoxWidth, WholeTextWidth()}));
-    return size;
-  }
-  QSize sizeHint() const override {
-    QSize size = QLineEdit::sizeHint();
-    size.setWidth(std::max(size.width(), WholeTextWidth()));
-    return size;
-  }
-
- private:
-  // The box width that shows the text whole: the text, the place the line
-  // edit keeps for its cursor (and a pixel for the rounding of the text's
-  // width), its inner margins on both sides and its frame.
-  int WholeTextWidth() const {
-    ensurePolished();
-    constexpr int kInnerMargin = 2;  // the line edit's own, each side
-    const QMargins margins = textMargins() + contentsMargins();
-    const int width = fontMetrics().horizontalAdvance(text()) + 2 + 2 * kInnerMargin +
-                      margins.left() + margins.right();
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    return style()
-        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, fontMetrics().height()), this)
-        .width();
-  }
-};
-
-QLineEdit* ResultBox(QWidget* parent) { return new ResultField(parent); }
+// A result box is never narrower than its whole text (a large figure is
+// never shown as its tail): the layout, and with it the window, makes room.
+QLineEdit* ResultBox(QWidget* parent) {
+  auto* box = new shell::WholeTextBox(parent, kMinBoxWidth);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::ClickFocus);
+  box->setAlignment(Qt::AlignRight);
+  return box;
+}
 
 using shell::Tight;
 

@@ -20,6 +20,7 @@
 #include "shell/help_topics.h"
 #include "platform/message_sink.h"
 #include "platform/program_paths.h"
+#include "shell/whole_text_box.h"
 #include "shell/window_switching.h"
 
 namespace tools {
@@ -94,14 +95,14 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   Text1[0] = new QLineEdit(frame);
   Text1[0]->setObjectName("Text1_0");
   shell::UseFocusColours(Text1[0]);
-  Text1[1] = new QLineEdit(frame);
+  // The result: as wide as kCvrtResultWidth figures at the least, and wider
+  // where a result needs it, so that its whole text shows.
+  const QFontMetrics metrics = Text1[0]->fontMetrics();
+  Text1[1] = new shell::WholeTextBox(
+      frame, metrics.horizontalAdvance(QString(static_cast<int>(kCvrtResultWidth), QChar('0'))) + 12);
   Text1[1]->setObjectName("Text1_1");
   Text1[1]->setReadOnly(true);
   Text1[1]->setFocusPolicy(Qt::NoFocus);
-  // Wide enough for the longest result CVRT gives.
-  Text1[1]->setMinimumWidth(Text1[1]->fontMetrics().horizontalAdvance(
-                                QString(static_cast<int>(kCvrtResultWidth), QChar('0'))) +
-                            Text1[1]->textMargins().left() + Text1[1]->textMargins().right() + 12);
   const char* captions[2] = {"Convert From", "Convert To"};
   auto* grid = new QGridLayout(frame);
   grid->addWidget(Label2, 0, 0);

@@ -220,9 +220,9 @@ std::string CVRT(const CvrtTables& tables, int category, int from, int to, const
   if (y < 1000) spec = 20.4;
   if (y < 100) spec = 20.6;
   if (y < 1) spec = 20.9;
-  // Beyond the box (1e308 has 309 digits before the point): the general
-  // text form, an exponent form for such magnitudes.
-  return platform::TextWithinWidth(platform::Trim(platform::FormatFixed(y, spec)), y, kCvrtResultWidth);
+  // A result longer than the box's usual width is written whole all the
+  // same (1e308 has 309 digits before the point): the box widens to it.
+  return platform::Trim(platform::FormatFixed(y, spec));
 }
 
 }  // namespace tools

@@ -85,17 +85,17 @@ bool WriteCvrt(const CvrtTables& tables, std::string& out);
 double ToBase(const CvrtTables::Unit& u, double x);
 double FromBase(const CvrtTables::Unit& u, double base);
 
-// The characters the result box shows: the width of the result's fixed form.
+// The characters the result box shows at its usual width: the width of the
+// result's fixed form. A longer result widens the box.
 inline constexpr std::size_t kCvrtResultWidth = 20;
 
 // Converts the value box's text from unit row `from` to unit row `to` of
 // `category` and formats the result: 2 decimals, 4 below 1000, 6 below 100,
-// 9 below 1 (every negative result too). A result whose fixed form is longer
-// than kCvrtResultWidth (from 1e17, or -1e9 and below) is shown in the
-// general text form instead: seven significant digits with an exponent
-// ("1E+308", "-1.234568E+09"). A text that is not wholly a number ("." as
-// the decimal point) and a result that is not a finite number give the one
-// blank " ".
+// 9 below 1 (every negative result too). A result longer than
+// kCvrtResultWidth (from 1e17, or -1e9 and below) is written whole in the
+// same fixed form ("-1000000000000.000000000"). A text that is not wholly a
+// number ("." as the decimal point) and a result that is not a finite
+// number give the one blank " ".
 std::string CVRT(const CvrtTables& tables, int category, int from, int to, const std::string& value);
 
 }  // namespace tools

@@ -49,6 +49,11 @@ void RenderGasFlow(const fs::path& out) {
   w.txtMassFlow[0]->setText("100");
   w.cmdCalculate_Click();
   Save(&w, out / "GasMassVol.png");
+  // Results longer than their boxes' usual width: shown whole.
+  w.txtMassFlow[0]->setText("1e30");
+  w.cmdCalculate_Click();
+  QCoreApplication::processEvents();
+  Save(&w, out / "GasMassVol_long.png");
 }
 
 void RenderTailLeg(const fs::path& out) {

@@ -95,16 +95,25 @@ TEST_F(GasWindow, ABoxThatIsNotANumberInItsRangeCannotBeLeft) {
   }
 }
 
-TEST_F(GasWindow, HugeAndEndlessFlowsShowNeitherInfNorMoreThanTheBoxHolds) {
+// A result longer than its box's usual width keeps its fixed form whole, and
+// its box widens to show all of it; the other boxes keep their usual width.
+TEST_F(GasWindow, HugeResultsShowWholeAndEndlessFlowsNeverShowInf) {
+  const int usual = w_->txtMW->width();
   Type(w_->txtMassFlow[0], "1e30");
   w_->cmdCalculate->click();
+  Pump();
   EXPECT_EQ(Messages(), "");
-  EXPECT_EQ(w_->txtVolFlow[0]->text(), "2.220049E+29");
-  EXPECT_EQ(w_->txtMassFlow[1]->text(), "4.53597E+29");
+  EXPECT_EQ(w_->txtVolFlow[0]->text(), "222004870778119000000000000000.00");
+  EXPECT_EQ(w_->txtMassFlow[1]->text(), "453597024403520000000000000000.00");
   for (QLineEdit* b : w_->findChildren<QLineEdit*>()) {
-    EXPECT_LE(b->text().size(), static_cast<int>(kGasBoxWidth)) << b->text().toStdString();
-    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+    EXPECT_GE(b->contentsRect().width(), b->fontMetrics().horizontalAdvance(b->text()) + 4)
+        << b->text().toStdString();
+    EXPECT_LE(b->mapTo(w_.get(), QPoint(b->width(), 0)).x(), w_->width()) << b->text().toStdString();
+    if (b->text().size() <= static_cast<int>(kGasBoxWidth)) {
+      EXPECT_EQ(b->width(), usual) << b->text().toStdString();
+    }
   }
+  EXPECT_GT(w_->txtVolFlow[0]->width(), usual);
 
   Type(w_->txtMassFlow[0], "1" + QString(300, '0'));
   w_->cmdCalculate->click();

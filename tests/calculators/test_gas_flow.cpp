@@ -96,17 +96,18 @@ const GasCase kCases[] = {
      {{"MW", "44"}, {"mmHgA", "50"}, {"F", "100"}, {"ACFM", "1000"}},
      {{"ACFM", "1000.00"}, {"SCFM", "61.09"}, {"NCFM", "57.80"}, {"NM3/hr", "98.20"}, {"#/hr", "425.54"},
       {"kg/hr", "193.02"}}, ""},
-    // Results wider than the box in the exponent form.
-    {"HugeMassFlowInExponentForm", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+    // Results longer than the box's usual width keep their fixed form whole.
+    {"HugeMassFlowWrittenWhole", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
      {{"#/hr", "1e30"}},
-     {{"#/hr", "1e30"}, {"kg/hr", "4.53597E+29"}, {"ACFM", "2.220049E+29"}, {"SCFM", "2.178161E+29"},
-      {"NCFM", "2.060875E+29"}, {"NM3/hr", "3.50144E+29"}}, ""},
-    {"LargestFixedFormFitsTheBox", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+     {{"#/hr", "1e30"}, {"kg/hr", "453597024403520000000000000000.00"},
+      {"ACFM", "222004870778119000000000000000.00"}, {"SCFM", "217816099631362000000000000000.00"},
+      {"NCFM", "206087540420442000000000000000.00"}, {"NM3/hr", "350143967699574000000000000000.00"}}, ""},
+    {"LongestFixedFormOfTheUsualWidth", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
      {{"#/hr", "100000000000"}},
      {{"kg/hr", "45359702440.35"}, {"ACFM", "22200485888.00"}}, ""},
-    {"OneDigitMoreTakesTheExponentForm", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
+    {"OneDigitMoreIsWrittenWhole", kMmHgA, kDegF, kLbPerHour, kACFM, kEnterMassFlow,
      {{"#/hr", "1000000000000"}},
-     {{"kg/hr", "4.53597E+11"}, {"ACFM", "2.220049E+11"}}, ""},
+     {{"kg/hr", "453597024403.52"}, {"ACFM", "222004854784.00"}}, ""},
     // Refusals: nothing is written.
     // The smallest pressure each box takes: 0.01 mmHgA, the smallest the
     // mmHgA box (read back at two decimals) shows; in the other units three

@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
     const char* file;
   } views[] = {{9, 11, 7, "25", "convert_pressure.png"},
                {8, 3, 2, "212", "convert_temperature.png"},
-               {16, 3, 1, "150", "convert_heat_transfer.png"}};
+               {16, 3, 1, "150", "convert_heat_transfer.png"},
+               // A result longer than the box's usual width: shown whole.
+               {0, 1, 2, "-1e9", "convert_length_long.png"}};
   for (const View& v : views) {
     c->SSTab1->setCurrentIndex(v.tab);
     c->Text1[0]->setText(v.value);

@@ -266,14 +266,36 @@ TEST_F(ConvertWindow, MissingOrEmptyTableGivesItsMessage) {
   }
 }
 
-TEST_F(ConvertWindow, AResultTooLongForItsBoxIsShownWithAnExponent) {
-  w_->Text1[0]->setText("1e308");
-  EXPECT_EQ(Result(), "1E+308");
-  w_->Text1[0]->setText("1e16");
-  EXPECT_EQ(Result(), "10000000000000000.00");
-  // The box shows a result of its full width whole.
+// A result longer than the box's usual width is shown whole, in its fixed
+// form: the box, and with it the window, widens to the text and narrows
+// again to its usual width.
+TEST_F(ConvertWindow, AResultLongerThanItsBoxIsShownWhole) {
   const QLineEdit* box = w_->Text1[1];
-  EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(Result()));
+  auto shown_whole = [&] {
+    QApplication::processEvents();
+    EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(Result()) + 4)
+        << Result().toStdString();
+    EXPECT_LE(box->geometry().right(), w_->width()) << Result().toStdString();
+  };
+  Choose(0, "m");
+  Choose(1, "mm");
+  w_->Text1[0]->setText("1");
+  const int usual = box->width();
+  w_->Text1[0]->setText("-1e9");
+  EXPECT_EQ(Result(), "-1000000000000.000000000");
+  shown_whole();
+  Choose(1, "in");
+  EXPECT_EQ(Result(), "-39370078740.157500000");
+  shown_whole();
+  w_->Text1[0]->setText("1e300");
+  EXPECT_EQ(Result().size(), 302 + 3);
+  EXPECT_TRUE(Result().startsWith("39370078740157"));
+  shown_whole();
+  EXPECT_GT(box->width(), 5 * usual);
+  // A short result: the box's least width is its usual one again.
+  w_->Text1[0]->setText("2");
+  EXPECT_EQ(Result(), "78.740157");
+  EXPECT_LE(box->minimumSizeHint().width(), usual);
 }
 
 }  // namespace

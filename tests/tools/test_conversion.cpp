@@ -47,23 +47,32 @@ TEST(Conversion, ResultFormatsFollowTheSizeOfTheResult) {
   EXPECT_EQ(CVRT(zero, 1, 1, 1, "5"), " ");
 }
 
-// A fixed form longer than the box (20 characters) gives the general text
-// form; up to that width the fixed form stays.
-TEST(Conversion, ResultsTooLongForTheBoxTakeAnExponent) {
+// A result longer than the box's usual width (20 characters) keeps its
+// fixed form whole, as every shorter one: numbers are never cut, nor written
+// with an exponent.
+TEST(Conversion, ResultsLongerThanTheBoxKeepTheirFixedFormWhole) {
   const CvrtTables t = OneUnit();
-  const std::pair<const char*, const char*> cases[] = {
-      {"1e308", "1E+308"},
-      {"-1e308", "-1E+308"},
-      {"1.5e17", "1.5E+17"},
+  const std::pair<const char*, std::string> cases[] = {
+      {"1e308", "1" + std::string(308, '0') + ".00"},
+      {"-1e308", "-1" + std::string(308, '0') + ".000000000"},
+      {"1.5e17", "150000000000000000.00"},
       {"1e16", "10000000000000000.00"},
       {"-123456789", "-123456789.000000000"},
-      {"-1234567890", "-1.234568E+09"},
+      {"-1234567890", "-1234567890.000000000"},
       {"1e-300", "0.000000000"},
   };
-  for (const auto& [value, text] : cases) {
-    EXPECT_EQ(CVRT(t, 1, 1, 1, value), text) << value;
-    EXPECT_LE(std::string(text).size(), kCvrtResultWidth) << value;
-  }
+  for (const auto& [value, text] : cases) EXPECT_EQ(CVRT(t, 1, 1, 1, value), text) << value;
+
+  // Through the shipped file: -1e9 m in mm and in inches.
+  CvrtTables shipped;
+  platform::RecordingSink sink;
+  ASSERT_TRUE(ReadCvrt(Shipped(), shipped, sink));
+  const int m = RowOf(shipped, 1, "m"), mm = RowOf(shipped, 1, "mm"), in = RowOf(shipped, 1, "in");
+  ASSERT_GT(m * mm * in, 0);
+  EXPECT_EQ(CVRT(shipped, 1, m, mm, "-1e9"), "-1000000000000.000000000");
+  // 15 significant figures, then zeros.
+  EXPECT_EQ(CVRT(shipped, 1, m, in, "-1e9"), "-39370078740.157500000");
+  EXPECT_EQ(CVRT(shipped, 1, m, mm, "1e15"), "1000000000000000000.00");
 }
 
 TEST(Conversion, ExactConversionsThroughTheShippedFile) {
