@@ -413,7 +413,7 @@ void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printe
   w = FitWindowToAspect(w, printer.PageWidthTwips() / printer.PageHeightTwips());
   ApplyPrintWindow(drawing, scope.Device(), w);
   RenderModelForPrint(drawing, scope.Target(), {.pen1_as_2 = false, .skip_pen8 = true});
-  if (!printer.EndDoc()) throw std::runtime_error("The printer reported a failure.");
+  if (!printer.EndDoc()) throw PrinterFailure("The printer reported a failure.");
 }
 
 }  // namespace drawing

@@ -152,7 +152,7 @@ using PFDPrinter = std::function<platform::PageDevice*()>;
 // from the symbols of `templates` and prints it (LayoutPFD: from the
 // components as they are). Returns false when nothing was printed (no
 // components, or templates not read whole). A failing printer throws
-// std::runtime_error.
+// PrinterFailure.
 bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
               const PFDDesign& design, const PFDPrinter& printer);
 bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
@@ -186,7 +186,7 @@ void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValue
 
 // Adds the title block to `drawing` and prints it on `printer` (one
 // landscape page); the printer is put back on every way out. A failing end
-// of the job throws std::runtime_error.
+// of the job throws PrinterFailure.
 void PrintPFD(Drawing& drawing, const PFDDesign& design, platform::PageDevice& printer);
 
 // The first symbol's x for n components.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
+#include "drawing/print_drawing.h"
 #include "jetui/jet_document.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -20,11 +20,14 @@ namespace drawing {
 
 namespace {
 
-// Runs `print`, which throws when the printer cannot be opened or fails
-// (a failure the printout does not trap); `device` is the device it opened,
-// if any. `saved_as` heads the message of a printout saved to files in place
-// of a printer.
-platform::PrintoutOutcome Outcome(const std::string& saved_as, const std::unique_ptr<platform::PageDevice>& device,
+// Runs `print`, which throws PrinterFailure when the printer cannot be
+// opened or fails; `device` is the device it opened, if any. Such a failure
+// is the document's own: `heading` names it with the device's error (and the
+// PDF that could not be written). Anything else thrown is a failure the
+// printout does not trap. `saved_as` heads the message of a printout saved to
+// files in place of a printer.
+platform::PrintoutOutcome Outcome(const std::string& heading, const std::string& saved_as,
+                                  const std::unique_ptr<platform::PageDevice>& device,
                                   const std::function<bool()>& print) {
   platform::PrintoutOutcome out;
   try {
@@ -33,15 +36,13 @@ platform::PrintoutOutcome Outcome(const std::string& saved_as, const std::unique
       out.saved = device->OutputDescription();
       if (!out.saved.empty()) out.saved_message = saved_as + out.saved;
     }
+  } catch (const PrinterFailure&) {
+    out.printed = false;
+    out.failure = platform::DeviceFailureMessage(heading, device.get());
   } catch (const std::exception& e) {
+    out.printed = false;
     out.untrapped = true;
-    // A PDF that could not be written is named with its cause; a printer
-    // is told as it failed.
-    const platform::OutputFailure failure = device ? device->Failure() : platform::OutputFailure{};
-    out.failure = failure.file.empty() ? e.what()
-                                       : std::to_string(failure.cause.number) + " " +
-                                             std::string(failure.cause.description) + "\r\n" +
-                                             failure.SavedAsLines();
+    out.failure = e.what();
   }
   return out;
 }
@@ -59,11 +60,12 @@ platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc,
   }
   std::unique_ptr<platform::PageDevice> device;
   const PFDDesign design = PFDDesignFromResults(doc, doc.Design().NStages, context.date);
-  return Outcome("No printer is installed.  The process flow diagram was saved as ", device, [&] {
+  const std::string saved_as = "No printer is installed.  The process flow diagram was saved as ";
+  return Outcome(kProcessFlowDiagramError, saved_as, device, [&] {
     // The printer is opened only once there is a diagram to print.
     return BuildPFD(*templates, design, [&]() -> platform::PageDevice* {
       device = context.open(kProcessFlowDiagramJob);
-      if (!device || !device->Ok()) throw std::runtime_error("The printer could not be opened.");
+      if (!device || !device->Ok()) throw PrinterFailure("The printer could not be opened.");
       return device.get();
     });
   });
@@ -74,7 +76,8 @@ platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const pla
   // A template that cannot be read leaves its cell empty; why goes to the
   // print command with the outcome, each text once.
   platform::RecordingSink templates;
-  platform::PrintoutOutcome out = Outcome("No printer is installed.  The drawings were saved as ", device, [&] {
+  const std::string saved_as = "No printer is installed.  The drawings were saved as ";
+  platform::PrintoutOutcome out = Outcome(kDrawingsError, saved_as, device, [&] {
     // One device serves both jobs of a seven-component system; without a
     // printer each job becomes its own PDF file.
     return PrintPreliminaryDrawings(

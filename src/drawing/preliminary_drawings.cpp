@@ -84,7 +84,7 @@ void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& d
     scope.Device().Box(0, 0, w, h, PaletteColour(0));
     RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
   }
-  if (!printer.EndDoc()) throw std::runtime_error("The printer reported a failure.");
+  if (!printer.EndDoc()) throw PrinterFailure("The printer reported a failure.");
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinte
   int jobs = 0;
   for (int first = 1; first <= entries; first += kCellsPerPage) {
     platform::PageDevice* page = printer();
-    if (!page || !page->Ok()) throw std::runtime_error("The printer could not be opened.");
+    if (!page || !page->Ok()) throw PrinterFailure("The printer could not be opened.");
     PrintDrawingsJob(*page, doc, header, first, std::min(entries, first + kCellsPerPage - 1), sink);
     ++jobs;
   }

@@ -49,7 +49,7 @@ GridCell DrawingsGridCell(int slot);
 PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell);
 
 // Opens the printer for the next print job (the same device may be given
-// for both jobs); throws when no printer can be opened.
+// for both jobs); null, or a device that is not Ok, when none can be opened.
 using DrawingsPrinter = std::function<platform::PageDevice*()>;
 
 // Prints the drawings of strip entries 0 to LastComponentIndex of the
@@ -58,9 +58,9 @@ using DrawingsPrinter = std::function<platform::PageDevice*()>;
 // printer opened) while the strip is empty. A cell whose drawing could not
 // be prepared stays empty (its template's reader tells `sink` why). The drawings are prepared in a drawing of the
 // printout's own (the program's drawing is not touched) and the printer's
-// scale is restored on every way out; a printer that reports a failure at
-// the end of a job throws std::runtime_error. Returns the number of print
-// jobs.
+// scale is restored on every way out; a printer that cannot be opened or
+// reports a failure at the end of a job throws PrinterFailure. Returns the
+// number of print jobs.
 int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer,
                              const DrawingsHeader& header, platform::MessageSink& sink);
 // The header the drawings print: the installation's company heading, the

@@ -829,12 +829,9 @@ frmJET0::PrintOutcome frmJET0::RunPrintCommand(const std::string& name, const st
       told.push_back(one);
       (one.Failed() ? outcome.failed : outcome.printed).push_back(item);
       if (!one.saved.empty()) outcome.saved.push_back({item, one.saved, one.saved_message});
-      if (one.untrapped) {
-        // A failure the printout did not trap stops the command; the
-        // documents after it wait for the next try.
-        outcome.failure = one.failure;
-        return;
-      }
+      // Every document is tried: a failure of one (even one its printout
+      // did not trap) leaves the others to be printed.
+      if (one.untrapped) outcome.failure = one.failure;
     }
   });
   return outcome;

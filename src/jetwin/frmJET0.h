@@ -168,9 +168,9 @@ class frmJET0 : public shell::CaseFileWindow {
     std::string message;  // the printout's own message that names them
   };
   // What became of a print command: the documents made, the documents that
-  // failed (in the order they were tried), the files written in place of a
-  // printer, and the failure that stopped the command (empty when none did;
-  // the documents after it were not tried).
+  // failed (in the order they were tried; every document of the command is
+  // tried), the files written in place of a printer, and the failure no
+  // printout trapped (an unexpected error; empty when there was none).
   struct PrintOutcome {
     std::vector<PrintItem> printed;
     std::vector<PrintItem> failed;

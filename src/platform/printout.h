@@ -38,9 +38,8 @@ struct PrintoutOutcome {
   // the print command tells (CR LF between its lines); empty when all was
   // made.
   std::string failure;
-  // The failure is none the printout traps (a printer that stopped in the
-  // middle of a drawing): the print command tells it as its own and prints
-  // nothing after it.
+  // The failure is none the printout traps (an unexpected error): the print
+  // command tells it as its own ("An error has occurred during <command>.").
   bool untrapped = false;
 
   // Whether anything of the document failed.

@@ -436,7 +436,7 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
 
 TEST_F(ProcessFlowDiagram, APrinterFailureIsThrownAndEverythingPutBack) {
   page_.fail_on_end = true;
-  EXPECT_THROW(Print(TwoStages()), std::runtime_error);
+  EXPECT_THROW(Print(TwoStages()), PrinterFailure);
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, &device_);
   EXPECT_EQ(page_.Orientation(), 1);

@@ -12,6 +12,7 @@
 #include "design/design_model.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
+#include "drawing/pfd_print.h"
 #include "drawing/drawing_panel.h"
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
@@ -87,8 +88,7 @@ TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) 
   ASSERT_NE(w, nullptr);
   Print(w);
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_NE(sink_.messages[0].text.find("Print Process Flow Diagram"), std::string::npos)
-      << sink_.messages[0].text;
+  EXPECT_EQ(sink_.messages[0].text, std::string(drawing::kProcessFlowDiagramError) + " 482Printer error");
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   EXPECT_EQ(ViewerPanel(w)->Target().MonoPrint, 0);
   EXPECT_EQ(ViewerPanel(w)->Target().DrawingDevice, nullptr);

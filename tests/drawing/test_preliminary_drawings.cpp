@@ -300,7 +300,7 @@ TEST_F(PrintDrawings, NothingWithoutStripEntries) {
 TEST_F(PrintDrawings, StateRestoredAfterAPrinterFailure) {
   Strip(2);
   page_.fail_on_end = true;
-  EXPECT_THROW(Print(), std::runtime_error);
+  EXPECT_THROW(Print(), drawing::PrinterFailure);
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, &device_);  // the printout has its own target
   // The printer is back in twips with its whole page as the window.

@@ -581,10 +581,27 @@ TEST_F(ResultsWindow, FailedPrintingIsReportedAndTheWindowStaysUsable) {
   w->SetPrintDeviceFactory([] { return std::unique_ptr<platform::PageDevice>(); });
   w->mnuPrintProcessFlowDiagram->trigger();
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text,
-            "An error has occurred during Print Process Flow Diagram.\r\nThe printer could not be opened.");
+  EXPECT_EQ(sink_.messages[0].text, "Error printing process flow diagram!  482Printer error");
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(w->menuBar->isEnabled());
+
+  // Print All Output tries every document and names each failure, in order,
+  // in one message.
+  sink_.messages.clear();
+  using Item = frmJET0::PrintItem;
+  const frmJET0::PrintOutcome all = w->mnuPrintAllOutput_Click();
+  EXPECT_EQ(all.failed,
+            (std::vector<Item>{Item::DataSheet, Item::QuotationRequest, Item::Drawings, Item::ProcessFlowDiagram}));
+  EXPECT_TRUE(all.printed.empty());
+  EXPECT_EQ(all.failure, "");
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text,
+            "Error creating specification sheet!  482Printer error\r\n\r\n"
+            "Error printing input data!   482Printer error\r\n\r\n"
+            "Error printing drawings!  482Printer error\r\n\r\n"
+            "Error printing process flow diagram!  482Printer error");
+  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   EXPECT_TRUE(w->menuBar->isEnabled());
 }
 

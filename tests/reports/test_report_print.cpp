@@ -218,12 +218,12 @@ class SavedPage : public platform::RecordingDevice {
   std::string file_;
 };
 
-// Print All Output without a printer, the k-th document failing: the
-// outcome names the document that failed and the files the others went
-// to, and the user reads one message: the failure, then the files.
+// Print All Output without a printer, the k-th document failing: every
+// document is tried, the outcome names the document that failed and the
+// files the others went to, and the user reads one message: the failure,
+// then the files.
 TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
   using Item = frmJET0::PrintItem;
-  const std::string stopped = "An error has occurred during Print All Output.\r\nThe printer reported a failure.";
   struct Row {
     int k;  // the device that fails, counted from 1 in the order they open
     Item failed;
@@ -235,10 +235,11 @@ TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
        std::string(reports::kDataSheetError) + " 482Printer error"},
       {2, Item::QuotationRequest, {Item::DataSheet, Item::Drawings, Item::ProcessFlowDiagram},
        "Error printing input data!   482Printer error"},
-      // A printer failure of the drawings stops the command: the diagram is
-      // not tried.
-      {3, Item::Drawings, {Item::DataSheet, Item::QuotationRequest}, stopped},
-      {4, Item::ProcessFlowDiagram, {Item::DataSheet, Item::QuotationRequest, Item::Drawings}, stopped},
+      // The drawings' failure is theirs: the diagram is printed after them.
+      {3, Item::Drawings, {Item::DataSheet, Item::QuotationRequest, Item::ProcessFlowDiagram},
+       "Error printing drawings!  482Printer error"},
+      {4, Item::ProcessFlowDiagram, {Item::DataSheet, Item::QuotationRequest, Item::Drawings},
+       "Error printing process flow diagram!  482Printer error"},
   };
   frmJET0* w = Design("TWO_STAGE_HS.JET");
   ASSERT_NE(w, nullptr);
@@ -256,7 +257,7 @@ TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
     const frmJET0::PrintOutcome out = w->mnuPrintAllOutput_Click();
     EXPECT_EQ(out.failed, std::vector<Item>{r.failed});
     EXPECT_EQ(out.printed, r.printed);
-    EXPECT_EQ(out.failure, r.message == stopped ? "The printer reported a failure." : "");
+    EXPECT_EQ(out.failure, "");
     std::vector<std::string> saved;
     for (const frmJET0::SavedPrintout& s : out.saved) saved.push_back(s.files);
     std::vector<std::string> expected;
@@ -277,8 +278,8 @@ TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
 // or the disk full): one message for the whole command, which names every
 // document that failed with its error, the file it could not write (the PDF,
 // and the request's text copy) on a line of its own, and the files that were
-// saved. A failure of the drawings stops Print All Output, as a failing
-// printer does. Nothing is left of a file that could not be written.
+// saved. Every document is tried, the ones after a failed one too. Nothing is
+// left of a file that could not be written.
 TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
   const fs::path dir = fixture::ScratchPath("unwritable_pdfs");
   // Each document's PDF, by its job.
@@ -293,10 +294,11 @@ TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
   const std::string request_fails =
       "Error printing input data!   {cause}\r\nThe printout could not be saved as\r\n{dir}/request.pdf";
   const std::string drawings_fail =
-      "An error has occurred during Print All Output.\r\n{number} {description}\r\n"
-      "The printout could not be saved as\r\n{dir}/drawings.pdf";
-  const std::string all_fail =
-      sheet_fails + "\r\n\r\n" + copy_fails + "\r\n" + request_fails + "\r\n\r\n" + drawings_fail;
+      "Error printing drawings!  {cause}\r\nThe printout could not be saved as\r\n{dir}/drawings.pdf";
+  const std::string pfd_fails =
+      "Error printing process flow diagram!  {cause}\r\nThe printout could not be saved as\r\n{dir}/pfd.pdf";
+  const std::string all_fail = sheet_fails + "\r\n\r\n" + copy_fails + "\r\n" + request_fails + "\r\n\r\n" +
+                               drawings_fail + "\r\n\r\n" + pfd_fails;
   struct Row {
     const char* name;
     bool all;                                  // Print All Output, else Print Data Sheet
@@ -314,6 +316,12 @@ TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
       {"the request's PDF write-protected", true, {"request.pdf"}, false, platform::kErrPermission,
        request_fails + "\r\n\r\nNo printer is installed.  The printouts were saved as\r\n"
                        "{dir}/sheet.pdf\r\n{dir}/drawings.pdf\r\n{dir}/pfd.pdf"},
+      {"the drawings' PDF write-protected", true, {"drawings.pdf"}, false, platform::kErrPermission,
+       drawings_fail + "\r\n\r\nNo printer is installed.  The printouts were saved as\r\n"
+                       "{dir}/sheet.pdf\r\n{dir}/request.pdf\r\n{dir}/pfd.pdf"},
+      {"the diagram's PDF write-protected", true, {"pfd.pdf"}, false, platform::kErrPermission,
+       pfd_fails + "\r\n\r\nNo printer is installed.  The printouts were saved as\r\n"
+                   "{dir}/sheet.pdf\r\n{dir}/request.pdf\r\n{dir}/drawings.pdf"},
       {"nothing in the way, the sheet alone", false, {}, false, {},
        "No printer is installed.  The specification sheet was saved as {dir}/sheet.pdf"},
   };
@@ -343,8 +351,6 @@ TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
       for (std::size_t at; (at = want.find(mark)) != std::string::npos;) want.replace(at, mark.size(), text);
     };
     put("{cause}", platform::ErrorNumberText(r.cause).substr(1));
-    put("{number}", std::to_string(r.cause.number));
-    put("{description}", std::string(r.cause.description));
     put("{dir}", dir.string());
     put("{usr}", usrfiles_.string());
     ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
