@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 namespace platform {
 
@@ -18,13 +19,24 @@ QWidget* ModalBoxParent(QWidget* wanted) {
 
 QString KeepPathsWhole(const QString& text) {
   // A line that is a file's path (the messages put each path on a line of
-  // its own) would wrap at its slashes and blanks and read as two names;
-  // joined letters keep it whole on its line wherever the box has room.
+  // its own) would wrap wherever a line of text may break: at its slashes
+  // and blanks, after a hyphen in a folder's name, between ideographs; it
+  // would then read as two names. Blanks that do not break and a word joiner
+  // at every other place a break is allowed keep it whole on its line
+  // wherever the box has room.
   QStringList lines = text.split('\n');
   for (QString& line : lines) {
     if (!line.startsWith('/')) continue;
     line.replace(' ', QChar(0x00A0));
-    line.replace("/", QString("/") + QChar(0x2060));
+    QString joined;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+      joined += line.mid(from, at - from);
+      if (at < line.size()) joined += QChar(0x2060);
+      from = at;
+    }
+    line = joined + line.mid(from);
   }
   return lines.join('\n');
 }

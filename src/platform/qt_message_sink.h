@@ -43,8 +43,9 @@ class QtMessageSink : public MessageSink {
 QWidget* ModalBoxParent(QWidget* wanted);
 
 // The text a message box shows for `text`: every line that is a file's path
-// (it starts with '/') joined so that the box never breaks it at a slash or
-// a blank, and shows it whole on its line where it has room.
+// (it starts with '/') joined so that the box never breaks it (at a slash, a
+// blank, a hyphen or wherever else a line may break), and shows it whole on
+// its line where it has room.
 QString KeepPathsWhole(const QString& text);
 
 }  // namespace platform

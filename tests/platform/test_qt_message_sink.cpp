@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <functional>
@@ -76,36 +77,52 @@ TEST(QtMessageSink, ShowsTheButtonsAndReturnsTheAnswer) {
 }
 
 // A path on a line of its own is shown whole on that line, not broken at
-// its slashes, where the screen has room for it; other lines wrap as ever.
+// its slashes, its blanks, a hyphen in a folder's name or anywhere else a
+// line may break, where the screen has room for it; other lines wrap as ever.
 TEST(QtMessageSink, APathLineIsShownWhole) {
   TestApp();
   QtMessageSink sink;
-  const QString path = "/home/engineer/kestrova/usrfiles/Kestrova_Thermo_Compressor_Sheet-20261215.pdf";
-  int label_width = 0, path_width = 0;
-  QString shown;
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [&, timer] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    timer->stop();
-    timer->deleteLater();
-    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    if (label) {
-      label_width = label->contentsRect().width();
-      path_width = QFontMetrics(label->font()).horizontalAdvance(KeepPathsWhole(path));
-    }
-    shown = box->text();
-    box->button(QMessageBox::Ok)->click();
-  });
-  timer->start();
-  sink.Show("No printer is installed.  The printouts were saved as\r\n" + path.toStdString(), Buttons::OK, "");
-  ASSERT_GT(path_width, 0);
-  EXPECT_GE(label_width, path_width);
-  // The letters shown are the path's.
-  QString letters = shown.section('\n', 1);
-  letters.remove(QChar(0x2060));
-  EXPECT_EQ(letters, path);
+  const QString paths[] = {
+      "/home/engineer/kestrova/usrfiles/Kestrova_Thermo_Compressor_Sheet-20261215.pdf",
+      "/home/engineer/heat-exchanger/usrfiles/Kestrova Process Flow Diagram.pdf",
+      "/srv/plant-3/vacuum-systems/usrfiles/case1.TXT",
+      "/home/engineer/Projects (old)/usrfiles/case1.pdf",
+      QString::fromUtf8("/home/engineer/\u771f\u7a7a\u8a2d\u8a08\u2013new/usrfiles/case1.pdf"),
+  };
+  for (const QString& path : paths) {
+    SCOPED_TRACE(path.toStdString());
+    const QString kept = KeepPathsWhole(path);
+    // No place inside the line where it may break.
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, kept);
+    EXPECT_EQ(breaks.toNextBoundary(), kept.size());
+    // The letters are the path's.
+    QString letters = kept;
+    letters.remove(QChar(0x2060)).replace(QChar(0x00A0), ' ');
+    EXPECT_EQ(letters, path);
+
+    int label_width = 0, path_width = 0;
+    QString shown;
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      timer->stop();
+      timer->deleteLater();
+      auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+      if (label) {
+        label_width = label->contentsRect().width();
+        path_width = QFontMetrics(label->font()).horizontalAdvance(kept);
+      }
+      shown = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    timer->start();
+    sink.Show("No printer is installed.  The printouts were saved as\r\n" + path.toStdString(), Buttons::OK, "");
+    ASSERT_GT(path_width, 0);
+    EXPECT_GE(label_width, path_width);
+    EXPECT_EQ(shown.section('\n', 1), kept);
+  }
   EXPECT_EQ(KeepPathsWhole("Saved as\n/a b/c.pdf"), QString("Saved as\n/") + QChar(0x2060) + "a" + QChar(0x00A0) +
                                                         "b/" + QChar(0x2060) + "c.pdf");
 }
