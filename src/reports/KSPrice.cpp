@@ -190,10 +190,12 @@ void PrintPricingOutput(KSPrice& window) {
   if (!window.Document()) return;
   const platform::PrintContext context = window.PrintingContext();
   const PricingRunOutcome out = RunPricing(level, PricingCaseFromDesign(*window.Document(), context.date),
-                                           window.Inputs(), window.AgentText(), context, platform::Sink());
-  // One message for the run: what failed, and the files written in place
-  // of a printer.
-  const std::string told = shell::PrintCommandMessage("Print Price", {out}, {});
+                                           window.Inputs(), window.AgentText(), context);
+  // One message for the run: the note of an incomplete pricing first, then
+  // what failed and the files written in place of a printer.
+  std::string told = out.Note;
+  const std::string printed = shell::PrintCommandMessage("Print Price", {out}, {});
+  if (!printed.empty()) told += (told.empty() ? "" : "\r\n\r\n") + printed;
   if (!told.empty()) platform::ShowMessage(told);
 }
 

@@ -98,7 +98,8 @@ class KSPrice : public shell::KWindow, public shell::PrintSeam {
 // The pricing run of the window's design document with its entries: the
 // documents of the price level, each on the window's print device for the
 // document's name (the printer, or a PDF in usrfiles when none is
-// installed).
+// installed). The user is told once, at the end: the note of an incomplete
+// pricing, then a failure, then the files saved.
 void PrintPricingOutput(KSPrice& window);
 
 // The program's pricing window, created on first use and kept by the main

@@ -195,7 +195,10 @@ CondenserPrice PriceCondenser(const CondenserPriceCase& c, const PriceData& p) {
   CondenserPrice out;
   // The shell, from the tables of its material class.
   const int cls = MaterialClass(c.ProcessSide, c.TubeSheet, c.WaterSide);
-  if (c.ShellDiameter <= 42 && c.ConstructionCode >= 1 && c.ConstructionCode < 6 && cls != 0) {
+  out.ShellTooLarge = !(c.ShellDiameter <= kLargestPricedShell);
+  out.CodeUnpriced = c.ConstructionCode < 1 || c.ConstructionCode >= 6;
+  out.ShellMaterialsUnpriced = cls == 0;
+  if (!out.ShellTooLarge && !out.CodeUnpriced && !out.ShellMaterialsUnpriced) {
     const float amf = cls == 1 ? p.AMFSTEEL
                       : (cls == 2 || cls == 3) ? F32(0.85f * p.AMF304 + 0.15f * p.AMFSTEEL)
                       : cls == 4 ? p.AMF304
@@ -239,6 +242,7 @@ CondenserPrice PriceCondenser(const CondenserPriceCase& c, const PriceData& p) {
 
   // The tubes, always at 0.75 in and BWG 18.
   const int index = TubeMaterialIndex(c.TubeMaterial);
+  out.TubeMaterialUnpriced = index < 1;
   if (index >= 1) {
     const TubeCost t = CalcTubeCost(c.Tubes, 0.75f, 18.0f, index, c.TubeLength, p);
     const float premium = TubePremium(c.TubeMaterial);

@@ -54,6 +54,9 @@ struct CondenserPriceCase {
   bool Vertical = false;
 };
 
+// The largest shell the condenser price tables hold, in.
+inline constexpr float kLargestPricedShell = 42;
+
 struct CondenserPrice {
   float CostLessTubes = 0;    // $
   float WeightLessTubes = 0;  // lb
@@ -63,6 +66,15 @@ struct CondenserPrice {
   float TubeWeight = 0;       // lb
   float TotalCost = 0;
   float TotalWeight = 0;
+  // Why the shell or the tubes were left unpriced (their figures 0): a shell
+  // above kLargestPricedShell, a shell material combination without a
+  // class, a construction code without prices, a tube material the tube
+  // table does not price. A part left 0 with none of these has no price in
+  // the tables.
+  bool ShellTooLarge = false;
+  bool ShellMaterialsUnpriced = false;
+  bool CodeUnpriced = false;
+  bool TubeMaterialUnpriced = false;
 };
 
 // Prices one condenser: the shell (up to 42 in and construction codes 1 to 5,

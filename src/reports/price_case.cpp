@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "design/condenser_design.h"
 #include "design/design_columns.h"
+#include "design/design_driver.h"
 #include "design/design_model.h"
 #include "jetui/jet_input.h"
 
@@ -29,8 +31,12 @@ PricingSystem PricingSystemOf(const DesignModel& m, const jetui::JetInputRecord&
     p.Tubes = m.CondRes(slot, kCondTUBES);
     p.FrontHead = in.cmboInletHead == 1 ? 'A' : 'B';
     p.RearHead = in.cmboReturnHead == 1 ? 'L' : 'M';
+    p.NotDesigned = p.Present && CondNotDesigned(m, slot);
+    p.BeyondSizeLimit = p.Present && CondBeyondSizeLimit(m, slot);
+    p.Name = CondenserName(m, static_cast<Int16>(slot));
   }
   s.Vertical = m.VerticalCondenser == 1;
+  s.DirectContact = m.CondenserType == 2;
   s.SuctionChamberList = in.cmboSuctionChamberMaterial;
   s.TubeMaterialList = in.cmboTubeMaterial;
   s.WaterSideList = in.cmboWaterSideMaterial;
@@ -79,7 +85,7 @@ std::vector<CondenserSlotCase> CondenserPriceCases(const PricingSystem& s) {
   std::vector<CondenserSlotCase> out;
   for (int slot = 3; slot >= 1; --slot) {
     const PricingSlot& p = s.Slots[static_cast<std::size_t>(slot)];
-    if (!p.Present) continue;
+    if (!p.Present || p.NotDesigned) continue;
     if (!(p.ShellDiameter > 0 && p.TubeLength > 0 && p.Tubes > 0)) continue;
     CondenserSlotCase sc;
     sc.Slot = slot;

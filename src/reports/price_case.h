@@ -7,6 +7,7 @@
 // taken from that plain record, so the pricing run and its tests work
 // without a design model.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/numbers.h"
@@ -36,6 +37,13 @@ struct PricingSlot {
   float Tubes = 0;          // number of tubes
   char FrontHead = 'B';
   char RearHead = 'M';
+  // The slot's design: nothing designed (it is not priced), or designed
+  // beyond the size limits (what its figures allow is priced, and the
+  // pricing is incomplete).
+  bool NotDesigned = false;
+  bool BeyondSizeLimit = false;
+  // Its name as the results window captions its column ("1st Condenser").
+  std::string Name = {};
 };
 
 // The designed system as the pricing reads it.
@@ -45,6 +53,7 @@ struct PricingSystem {
   std::array<PricingStage, 5> Stages{};  // 1..4 by stage number (1 the last stage)
   std::array<PricingSlot, 4> Slots{};    // condenser slots 1..3
   bool Vertical = false;
+  bool DirectContact = false;  // the condensers are direct contact (not priced)
   // List positions (0-based, -1 none) of the input window's lists.
   Int16 SuctionChamberList = 0, TubeMaterialList = 1, WaterSideList = 0, TubeSheetList = 0,
         ProcessSideList = 0, CondenserCodeList = 0;
@@ -80,9 +89,10 @@ struct CondenserSlotCase {
   CondenserPriceCase Case;
 };
 
-// The surface condensers to price, slot 3 first: a present slot with a
-// shell diameter, a tube length and a number of tubes above 0 (a
-// direct-contact condenser has no tubes and is not among them).
+// The surface condensers to price, slot 3 first: a present slot with
+// something designed and a shell diameter, a tube length and a number of
+// tubes above 0 (a direct-contact condenser has no tubes and is not among
+// them).
 std::vector<CondenserSlotCase> CondenserPriceCases(const PricingSystem& s);
 std::vector<CondenserSlotCase> CondenserPriceCases(const design::DesignModel& m, const jetui::JetInputRecord& in);
 

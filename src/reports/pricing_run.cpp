@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cmath>
 
+#include "design/design_driver.h"
 #include "design/design_model.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
-#include "platform/message_sink.h"
 #include "reports/price_calc.h"
 #include "reports/template_lines.h"
 #include "platform/formatting.h"
@@ -20,11 +20,6 @@ using platform::FormatFixed;
 using platform::PlaceText;
 using platform::PlaceTextBefore;
 using platform::PlaceTextWithin;
-
-const char* const kIncompletePricingMessage =
-    "Pricing could not be completed!\r\n\r\n"
-    "Condenser size must be <= 42inch and materials must be steel, 304SS or 316SS.\r\n"
-    "Contact Oxbrin Corporation for assistance.\r\n\r\n";
 
 namespace {
 
@@ -102,6 +97,42 @@ void ZeroUnlessFinite(CondenserPrice& p) {
     p = CondenserPrice{};
 }
 
+// Why an ejector stage whose cost is not above 0 has no price.
+std::string EjectorUnpriced(const EjectorPriceCase& e) {
+  if (e.Material < kCastIron || e.Material > kStainless) return "no ejector material chosen";
+  return "no price from the price tables";
+}
+
+// Why a present condenser slot that is not among the slots priced has no
+// price.
+std::string SlotUnpriced(const PricingCase& c, const PricingSlot& slot) {
+  if (slot.BeyondSizeLimit) return "beyond the size limits";
+  if (c.DirectContact && !slot.NotDesigned) return "direct contact condensers are not priced";
+  return "not designed";
+}
+
+// Why a condenser that was priced is not wholly priced; empty when it is.
+std::string CondenserUnpriced(const PricingSlot& slot, const CondenserPrice& p) {
+  std::vector<std::string> why;
+  // A condenser beyond the size limits is priced only as far as its figures
+  // go: it may take more than one unit.
+  if (slot.BeyondSizeLimit) {
+    why.push_back("beyond the size limits");
+  } else if (p.ShellTooLarge) {
+    why.push_back("too large for the price tables (size above " + platform::GeneralTextTrim(kLargestPricedShell) +
+                  " in)");
+  }
+  if (p.ShellMaterialsUnpriced) why.push_back("materials not priced (steel, 304SS or 316SS only)");
+  if (p.CodeUnpriced) why.push_back("construction code not priced");
+  if (p.TubeMaterialUnpriced) why.push_back("tube material not priced");
+  const bool shell_told = p.ShellTooLarge || p.ShellMaterialsUnpriced || p.CodeUnpriced;
+  if (!(p.CostLessTubes > 0) && !shell_told) why.push_back("no shell price from the price tables");
+  if (!(p.TubeCost > 0) && !p.TubeMaterialUnpriced) why.push_back("no tube price from the price tables");
+  std::string text;
+  for (const std::string& w : why) text += (text.empty() ? "" : "; ") + w;
+  return text;
+}
+
 // The number at the start of a design box (0 when it holds none).
 float BoxNumber(const std::string& text) {
   return platform::LeadingNumberIsFinite(text) ? F32(platform::LeadingNumber(text)) : 0.0f;
@@ -137,9 +168,14 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   PlaceTextBefore(Line(L, 9), c.Description, 17, PlaceFileField(Line(L, 9), c.FileTitle, kRuleEnd));
   PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
 
+  // What leaves the pricing incomplete, named as the results window names it.
+  auto unpriced = [&r](const std::string& what, const std::string& why) {
+    r.Complete = false;
+    r.Unpriced.push_back(what + ": " + why + ".");
+  };
+
   // Ejector stages, the suction stage first. A liquid ring pump last stage
   // is not priced here.
-  if (c.PumpLastStage && c.NStages >= 1) r.Complete = false;
   for (const EjectorPriceCase& e : EjectorPriceCases(c)) {
     EjectorPrice p = PriceEjectorCase(e, prices);
     ZeroUnlessFinite(p);
@@ -148,16 +184,25 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
     r.TotalHours = F32(r.TotalHours + p.Hours);
     r.TotalCost = F32(r.TotalCost + p.Cost);
     r.TotalWeight = F32(r.TotalWeight + p.Weight);
-    if (!(p.Cost > 0)) r.Complete = false;
+    if (!(p.Cost > 0)) unpriced(design::StageName(static_cast<Int16>(c.NStages), e.Stage), EjectorUnpriced(e));
   }
+  if (c.PumpLastStage && c.NStages >= 1)
+    unpriced(design::StageName(static_cast<Int16>(c.NStages), 1), "a liquid ring pump is not priced");
 
   // Surface condensers, slot 3 first. A present condenser that cannot be
-  // priced (direct contact, or a slot whose design failed) leaves the
+  // priced (direct contact, or a slot with nothing designed) leaves the
   // pricing incomplete; its lines keep their labels.
   const std::vector<CondenserSlotCase> slots = CondenserPriceCases(c);
-  const int present = (c.Slots[1].Present ? 1 : 0) + (c.Slots[2].Present ? 1 : 0) + (c.Slots[3].Present ? 1 : 0);
-  if (static_cast<int>(slots.size()) != present) r.Complete = false;
-  for (const CondenserSlotCase& sc : slots) {
+  for (int slot = 3; slot >= 1; --slot) {
+    const PricingSlot& ps = c.Slots[static_cast<std::size_t>(slot)];
+    if (!ps.Present) continue;
+    const auto priced =
+        std::find_if(slots.begin(), slots.end(), [slot](const CondenserSlotCase& sc) { return sc.Slot == slot; });
+    if (priced == slots.end()) {
+      unpriced(ps.Name, SlotUnpriced(c, ps));
+      continue;
+    }
+    const CondenserSlotCase& sc = *priced;
     CondenserPrice p = PriceCondenser(sc.Case, prices);
     ZeroUnlessFinite(p);
     const float less_materials = F32(p.CostLessTubes - F32(prices.BLABOR * p.Hours));
@@ -173,10 +218,12 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
     r.TotalHours = F32(r.TotalHours + p.Hours);
     r.TotalCost = F32(r.TotalCost + p.TotalCost);
     r.TotalWeight = F32(r.TotalWeight + p.TotalWeight);
-    if (!(p.CostLessTubes > 0) || !(p.TubeCost > 0)) r.Complete = false;
+    if (!(p.CostLessTubes > 0) || !(p.TubeCost > 0) || ps.BeyondSizeLimit)
+      unpriced(ps.Name, CondenserUnpriced(ps, p));
   }
 
-  if (!AllFinite({r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight})) r.Complete = false;
+  if (!AllFinite({r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight}))
+    unpriced("Totals", "too large to add up");
   if (r.Complete)
     PlaceRow(Line(L, 34), r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight);
   else
@@ -412,12 +459,19 @@ bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::stri
   return device.EndDoc();
 }
 
+std::string IncompletePricingNote(const PricingResult& r) {
+  if (r.Complete) return {};
+  std::string text = "Pricing could not be completed!\r\n";
+  for (const std::string& line : r.Unpriced) text += "\r\n" + line;
+  return text + "\r\nContact Oxbrin Corporation for assistance.";
+}
+
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
-                             const platform::PrintContext& context, platform::MessageSink& sink,
-                             const PriceData& prices) {
+                             const platform::PrintContext& context, const PriceData& prices) {
   PricingRunOutcome out;
   if (level != 1 && level != 2) return out;
   out.Result = PriceDesign(c, in, prices);
+  out.Note = IncompletePricingNote(out.Result);
 
   // One job per document; a failure stops the run.
   auto print = [&](const std::string& doc_name, const std::vector<std::string>& lines,
@@ -435,7 +489,6 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
     if (level == 2 && !print("Kestrova Pricing Breakdown Summary", out.Result.Breakdown, PrintBreakdownPage))
       return false;
     const std::vector<std::string> sheet = BuildQuotationSheet(c, in, out.Result, level);
-    if (!out.Result.Complete) sink.Show(kIncompletePricingMessage, platform::Buttons::OK, platform::kAppTitle);
     if (!print("Kestrova Quotation Sheet", sheet, PrintQuotationSheetPage)) return false;
     return level != 2 ||
            print("Kestrova Quotation Cover Fax", BuildCoverFax(c, in, out.Result, agent), PrintCoverFaxPage);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/page_device.h"
 #include "platform/printout.h"
@@ -64,6 +63,11 @@ struct PricingResult {
   std::vector<std::string> Breakdown;  // 35 lines
   bool Complete = true;
   float TotalMaterials = 0, TotalHours = 0, TotalCost = 0, TotalWeight = 0;
+  // What made the pricing incomplete, one line for each stage or condenser
+  // in the order of the breakdown, naming it as the results window does and
+  // saying why: "1st Condenser: not designed.", "2nd Condenser: too large
+  // for the price tables (size above 42 in)." Empty when complete.
+  std::vector<std::string> Unpriced;
 };
 
 // Prices every stage and condenser and builds the breakdown page.
@@ -83,26 +87,30 @@ bool PrintBreakdownPage(platform::PageDevice& device, const std::vector<std::str
 bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
 bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines);
 
-// The message of incomplete pricing and the printer failure's fixed text.
-extern const char* const kIncompletePricingMessage;
+// The note of an incomplete pricing: "Pricing could not be completed!", a
+// blank line, the lines of r.Unpriced, and "Contact Oxbrin Corporation for
+// assistance."; empty when the pricing is complete.
+std::string IncompletePricingNote(const PricingResult& r);
+// The printer failure's fixed text.
 inline constexpr const char* kPricingPrintError = "Error printing pricing output! ";
 
 // What became of the documents of a run (printed: every document of the
 // level was printed; failure: the error message of the printer failure that
-// stopped the run; saved: the PDF files written in place of a printer), and
-// the pricing.
+// stopped the run; saved: the PDF files written in place of a printer), the
+// pricing, and the note of an incomplete pricing, which the run's message
+// opens with.
 struct PricingRunOutcome : platform::PrintoutOutcome {
   PricingResult Result;
+  std::string Note;
 };
 
 // The whole run at `level`: prices the case, prints the documents of the
 // level in order, each on the device the context opens for the document's
 // name (null, or a device that is not Ok, counts as a printer failure), and
-// stops at a printer failure. The incomplete-pricing message goes to `sink`,
-// once, after the breakdown and before the sheet; nothing else is shown.
+// stops at a printer failure. An incomplete pricing prints every document
+// all the same and is told by the outcome's note; the run shows nothing.
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
-                             const platform::PrintContext& context, platform::MessageSink& sink,
-                             const PriceData& prices = PriceTables());
+                             const platform::PrintContext& context, const PriceData& prices = PriceTables());
 
 // The case of a design document: its design model, input record, component
 // strip and file title, with the installation settings, dated `date`.

@@ -95,8 +95,9 @@ int main(int argc, char** argv) {
       return platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf"));
     };
     const reports::PricingRunOutcome r = reports::RunPricing(
-        level, reports::PricingCaseFromDesign(doc, context.date), w.Inputs(), w.AgentText(), context, sink);
+        level, reports::PricingCaseFromDesign(doc, context.date), w.Inputs(), w.AgentText(), context);
     std::cout << stem << ": " << (r.Result.Complete ? "complete" : "incomplete") << ", " << n << " documents\n";
+    if (!r.Note.empty()) std::cout << "note: " << r.Note << "\n";
     if (r.Failed()) std::cerr << stem << ": " << r.failure << "\n";
     return r.printed;
   };

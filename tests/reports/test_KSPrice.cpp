@@ -303,6 +303,56 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
   EXPECT_TRUE(PricingWindow(Doc())->isVisible());
 }
 
+// A kept device that stands for the PDF written where no printer is
+// installed.
+class SavedDevice : public test_support::KeptDevice {
+ public:
+  SavedDevice(std::vector<Page>* out, std::string file, bool fail) : KeptDevice(out, fail), file_(std::move(file)) {}
+  std::string OutputDescription() const override { return file_; }
+
+ private:
+  std::string file_;
+};
+
+// An incomplete pricing (a liquid ring pump last stage) prints its documents
+// and Done tells the user once: the note naming what was not priced, then a
+// failure or the files saved.
+TEST_F(PricingFromResults, AnIncompletePricingIsToldInTheOneMessageOfDone) {
+  const std::string note =
+      "Pricing could not be completed!\r\n\r\n2nd Stage (C): a liquid ring pump is not priced.\r\n"
+      "Contact Oxbrin Corporation for assistance.";
+  struct Row {
+    int fail_at;
+    std::string message;
+  };
+  const Row rows[] = {
+      {0, note + "\r\n\r\nNo printer is installed.  The pricing output was saved as\r\n"
+                 "/usr/p1.pdf\r\n/usr/p2.pdf\r\n/usr/p3.pdf"},
+      // The run stops at the failure; the breakdown was saved before it.
+      {2, note + "\r\n\r\nError printing pricing output!  482Printer error\r\n\r\n"
+                 "No printer is installed.  The pricing output was saved as\r\n/usr/p1.pdf"},
+  };
+  jetwin::frmJET0* results = Designed("TWO_STAGE_LRVP_HS.JET");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fail_at);
+    devices_.clear();
+    PricingWindow(Doc())->SetPrintJobOpener([&](const std::string&) -> std::unique_ptr<platform::PageDevice> {
+      const int n = static_cast<int>(devices_.size()) + 1;
+      return std::make_unique<SavedDevice>(&devices_.emplace_back(), "/usr/p" + std::to_string(n) + ".pdf",
+                                           n == r.fail_at);
+    });
+    sink_.messages.clear();
+    results->cmdPricePrint->click();
+    Pump();
+    PricingWindow(Doc())->cmdDone->click();
+    Pump();
+    EXPECT_EQ(devices_.size(), r.fail_at ? 2u : 3u);
+    ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+    EXPECT_EQ(sink_.messages[0].text, r.message);
+    EXPECT_TRUE(results->isVisible());
+  }
+}
+
 TEST_F(PricingFromResults, TheResultsWindowsPrinterSeamReachesThePricingDocuments) {
   jetwin::frmJET0* results = Designed("TWO_STAGE_HS.JET");
   std::vector<std::string> jobs;

@@ -12,6 +12,7 @@
 
 #include "../common/kept_device.h"
 #include "../common/scratch_folder.h"
+#include "design/condenser_design.h"
 #include "jetui/design_command.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
@@ -55,10 +56,9 @@ class PricedDesign : public driver_test::DesignRunTest {
       return std::make_unique<test_support::KeptDevice>(&devices.back());
     };
     return RunPricing(level, PricingCaseFromDesign(doc_, "Dec 14, 2026"), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"},
-                      "AGENT", context, sink, SamplePrices());
+                      "AGENT", context, SamplePrices());
   }
 
-  int Messages(const std::string& text) const { return CountMessages(text); }
   // The pages of each document printed, in order.
   std::deque<std::vector<platform::RecordingDevice::Page>> devices;
   // The document of the designs: the design model the runs work on.
@@ -75,7 +75,7 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
   const PricingResult& r = out.Result;
   ASSERT_TRUE(r.Complete) << r.Breakdown[33];
   EXPECT_EQ(devices.size(), 3u);
-  EXPECT_EQ(Messages(kIncompletePricingMessage), 0);
+  EXPECT_EQ(out.Note, "");
   // The totals are the sums of the stage rows and the condensers' total rows.
   const int rows[] = {20, 21, 28, 32};
   for (int col : {30, 43, 56, 70}) {
@@ -99,7 +99,7 @@ TEST_F(PricedDesign, PumpLastStageIsIncompleteAndTheDesignKeepsItsDimensions) {
   EXPECT_FALSE(out.Result.Complete);
   EXPECT_EQ(out.Result.Breakdown[20].find_first_of("0123456789"), std::string::npos);
   EXPECT_NE(out.Result.Breakdown[33].find("NOT COMPLETE!"), std::string::npos);
-  EXPECT_EQ(Messages(kIncompletePricingMessage), 1);
+  EXPECT_EQ(out.Result.Unpriced, std::vector<std::string>{"2nd Stage (C): a liquid ring pump is not priced."});
   for (int col : {8, 9, 59, 60}) EXPECT_EQ(model.StageRes(1, col), before.StageRes(1, col)) << col;
 }
 
@@ -108,7 +108,42 @@ TEST_F(PricedDesign, DirectContactDesignIsIncomplete) {
   const PricingRunOutcome out = Run(1);
   EXPECT_FALSE(out.Result.Complete);
   EXPECT_EQ(devices.size(), 1u);
-  EXPECT_EQ(Messages(kIncompletePricingMessage), 1);
+  EXPECT_EQ(out.Result.Unpriced, (std::vector<std::string>{"1st Condenser: direct contact condensers are not priced.",
+                                                           "2nd Condenser: direct contact condensers are not priced.",
+                                                           "3rd Condenser: direct contact condensers are not priced."}));
+}
+
+// A condenser the design could not size is named in the note as the results
+// window names it: a slot with nothing designed is not priced; one designed
+// beyond the size limits is priced as far as its figures go.
+TEST_F(PricedDesign, AnUnsizedCondenserIsNamedWithItsCause) {
+  struct Row {
+    int slot;
+    design::CondStatusCode status;
+    std::string line;
+  };
+  const Row rows[] = {
+      {2, design::kCondNothingCondenses, "1st Condenser: not designed."},
+      {1, design::kCondErrorTrap, "2nd Condenser: not designed."},
+      {1, design::kCondSizeLimit, "2nd Condenser: beyond the size limits."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    Design("TWO_STAGE_HS.JET");
+    model.CondDesignStatus(r.slot) = r.status;
+    const PricingRunOutcome out = Run(1);
+    EXPECT_FALSE(out.Result.Complete);
+    EXPECT_EQ(out.Result.Unpriced, std::vector<std::string>{r.line});
+    EXPECT_EQ(out.Note, "Pricing could not be completed!\r\n\r\n" + r.line +
+                            "\r\nContact Oxbrin Corporation for assistance.");
+    // Nothing of a slot that is not designed is priced: its three lines
+    // keep their labels only.
+    const std::size_t first = r.slot == 2 ? 26 : 30;
+    if (r.status != design::kCondSizeLimit) {
+      for (std::size_t n = first; n < first + 3; ++n)
+        EXPECT_EQ(out.Result.Breakdown[n - 1].find_first_of("0123456789", 18), std::string::npos) << n;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <regex>
@@ -13,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "reports/price_calc.h"
 #include "reports/pricing_run.h"
@@ -71,6 +71,9 @@ PricingCase TwoStageCase() {
   c.Stages[1] = {50, 0, 0};
   c.Stages[2] = {50, 0, 0};
   for (int slot : {1, 2}) c.Slots[static_cast<std::size_t>(slot)] = {true, 20, 12, 100, 'B', 'M'};
+  // The results window's columns: slot 2 first, then slot 1.
+  c.Slots[2].Name = "1st Condenser";
+  c.Slots[1].Name = "2nd Condenser";
   c.SuctionChamberList = 1;  // STEEL
   c.TubeMaterialList = 0;    // ADMIRALTY
   c.DesignBoxes = {"50", "150", "75", "300"};
@@ -350,15 +353,64 @@ TEST(CoverFax, PriceIsTheTotalCostTimes165) {
 
 TEST(PricingCompleteness, UnpricedItemsMakeThePricingIncomplete) {
   const PriceData p = Fixture();
+  // Slot 1 ("2nd Condenser", lines 30 to 32) as the design left it.
+  auto slot1 = [](PricingCase& c) -> PricingSlot& { return c.Slots[1]; };
   struct {
     const char* name;
-    void (*change)(PricingCase&);
+    std::function<void(PricingCase&)> change;
     int empty_line;  // a line that keeps its label only (0: none)
+    Lines unpriced;  // what the note names, in the order of the breakdown
   } cases[] = {
-      {"pump last stage", [](PricingCase& c) { c.PumpLastStage = true; }, 21},
-      {"present slot without tubes (direct contact)", [](PricingCase& c) { c.Slots[1] = {true, 0, 0, 0}; }, 30},
-      {"ejector material not chosen", [](PricingCase& c) { c.SuctionChamberList = -1; }, 0},
-      {"tube material without a price", [](PricingCase& c) { c.TubeMaterialList = 12; }, 0},
+      {"pump last stage", [](PricingCase& c) { c.PumpLastStage = true; }, 21,
+       {"2nd Stage (C): a liquid ring pump is not priced."}},
+      {"present slot without tubes (direct contact)",
+       [&](PricingCase& c) {
+         c.DirectContact = true;
+         slot1(c).ShellDiameter = slot1(c).TubeLength = slot1(c).Tubes = 0;
+       },
+       30, {"2nd Condenser: direct contact condensers are not priced."}},
+      {"ejector material not chosen", [](PricingCase& c) { c.SuctionChamberList = -1; }, 0,
+       {"1st Stage (B): no ejector material chosen.", "2nd Stage (C): no ejector material chosen."}},
+      {"tube material without a price (ALLOY 20)", [](PricingCase& c) { c.TubeMaterialList = 12; }, 0,
+       {"1st Condenser: tube material not priced.", "2nd Condenser: tube material not priced."}},
+      // A slot with nothing designed is not priced, whatever figures it holds.
+      {"slot not designed", [&](PricingCase& c) { slot1(c).NotDesigned = true; }, 30,
+       {"2nd Condenser: not designed."}},
+      // Beyond the size limits with its figures: the tubes are priced, the
+      // shell is not.
+      {"slot beyond the size limits, its figures kept",
+       [&](PricingCase& c) {
+         slot1(c).BeyondSizeLimit = true;
+         slot1(c).ShellDiameter = 130;
+       },
+       0, {"2nd Condenser: beyond the size limits."}},
+      {"slot beyond the size limits without a size",
+       [&](PricingCase& c) {
+         slot1(c).BeyondSizeLimit = true;
+         slot1(c).ShellDiameter = 0;
+       },
+       30, {"2nd Condenser: beyond the size limits."}},
+      {"shell above the tables' 42 in", [&](PricingCase& c) { slot1(c).ShellDiameter = 48; }, 0,
+       {"2nd Condenser: too large for the price tables (size above 42 in)."}},
+      {"shell materials without a class (316SS process side, 304SS water side)",
+       [](PricingCase& c) {
+         c.ProcessSideList = 2;
+         c.WaterSideList = 1;
+       },
+       0,
+       {"1st Condenser: materials not priced (steel, 304SS or 316SS only).",
+        "2nd Condenser: materials not priced (steel, 304SS or 316SS only)."}},
+      {"construction code API 660", [](PricingCase& c) { c.CondenserCodeList = 5; }, 0,
+       {"1st Condenser: construction code not priced.", "2nd Condenser: construction code not priced."}},
+      {"a large shell of NRB tube sheets",
+       [&](PricingCase& c) {
+         c.Slots[2].ShellDiameter = 44;
+         c.TubeSheetList = 1;
+       },
+       0,
+       {"1st Condenser: too large for the price tables (size above 42 in); materials not priced (steel, 304SS or "
+        "316SS only).",
+        "2nd Condenser: materials not priced (steel, 304SS or 316SS only)."}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -367,23 +419,35 @@ TEST(PricingCompleteness, UnpricedItemsMakeThePricingIncomplete) {
     const PricingResult r = PriceDesign(c, Inputs(), p);
     EXPECT_FALSE(r.Complete);
     EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+    EXPECT_EQ(r.Unpriced, k.unpriced);
+    std::string note = "Pricing could not be completed!\r\n";
+    for (const std::string& line : k.unpriced) note += "\r\n" + line;
+    EXPECT_EQ(IncompletePricingNote(r), note + "\r\nContact Oxbrin Corporation for assistance.");
     if (k.empty_line == 21) {
       EXPECT_EQ(r.Breakdown[20], At({{4, "C............."}}));
     }
     if (k.empty_line == 30) {
       EXPECT_EQ(r.Breakdown[29], At({{4, "AC-less tubes."}}));
       EXPECT_EQ(r.Breakdown[31], At({{6, "-total......"}}));
+    } else {
+      // The slot is priced as far as it goes: its lines carry figures (0
+      // where nothing was priced).
+      EXPECT_NE(r.Breakdown[30], At({{6, "-tubes......"}}));
     }
   }
-  // An absent slot is simply not there: still complete.
+  // An absent slot is simply not there: still complete, and nothing to note.
   PricingCase c = TwoStageCase();
   c.Slots[1] = {false, 0, 0, 0};
-  EXPECT_TRUE(PriceDesign(c, Inputs(), p).Complete);
+  const PricingResult r = PriceDesign(c, Inputs(), p);
+  EXPECT_TRUE(r.Complete);
+  EXPECT_TRUE(r.Unpriced.empty());
+  EXPECT_EQ(IncompletePricingNote(r), "");
 }
 
 TEST(PricingCompleteness, TubePriceWithoutShellPrice) {
   PricingCase c = TwoStageCase();
   c.Slots[2].Present = false;
+  c.Slots[1].Name = "1st Condenser";
   c.Slots[1].ShellDiameter = 43;  // beyond the shell tables' 42 in
   const PriceData p = Fixture();
   const CondenserPrice cp = PriceCondenser({43, 100, 1, 12, 1, 1, 1, 1, 'B', 'M', false}, p);
@@ -396,6 +460,7 @@ TEST(PricingCompleteness, TubePriceWithoutShellPrice) {
   EXPECT_EQ(r.Breakdown[31], At({{6, "-total......"}, R(30, N(cp.TubeCost)), R(43, "0"), R(56, N(cp.TotalCost)),
                                  R(70, N(cp.TotalWeight))}));
   EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+  EXPECT_EQ(r.Unpriced, Lines{"1st Condenser: too large for the price tables (size above 42 in)."});
 }
 
 // Print jobs: one recording device per document, its pages kept when the
@@ -442,12 +507,11 @@ Lines Printed(const Lines& page, int first, int last) {
 }
 
 TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
-  platform::RecordingSink sink;
   const PriceData p = Fixture();
   Jobs jobs;
-  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND PROCESS SALES", jobs.Opener(), sink, p);
+  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND PROCESS SALES", jobs.Opener(), p);
   EXPECT_TRUE(out.printed);
-  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(out.Note, "");
   ASSERT_EQ(jobs.devices.size(), 3u);
   EXPECT_EQ(jobs.names, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
                                                   "Kestrova Quotation Cover Fax"}));
@@ -482,10 +546,9 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
 }
 
 TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
-  platform::RecordingSink sink;
   const PriceData p = Fixture();
   Jobs one;
-  RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), sink, p);
+  RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), p);
   ASSERT_EQ(one.devices.size(), 1u);
   const Lines lines = one.devices[0]->pages[0].Lines();
   ASSERT_EQ(lines.size(), 59u);
@@ -493,11 +556,11 @@ TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
   EXPECT_EQ(lines[58], "   " + At({{1, "ADDRESS THREE"}}));
   for (Int16 level : {Int16(0), Int16(3), Int16(-1)}) {
     Jobs none;
-    const PricingRunOutcome out = RunPricing(level, TwoStageCase(), Inputs(), "", none.Opener(), sink, p);
+    const PricingRunOutcome out = RunPricing(level, TwoStageCase(), Inputs(), "", none.Opener(), p);
     EXPECT_TRUE(none.devices.empty());
     EXPECT_FALSE(out.printed);
+    EXPECT_EQ(out.Note, "");
   }
-  EXPECT_TRUE(sink.messages.empty());
 }
 
 // A price table the file did not fill (a misspelt "DATA CASTJETS" header
@@ -518,11 +581,10 @@ TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
   const std::regex kNotANumber("(^|[^a-z])-?(nan|inf|infinity)([^a-z]|$)", std::regex::icase);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    platform::RecordingSink sink;
-      PriceData p = Fixture();
+    PriceData p = Fixture();
     k.change(p);
     Jobs jobs;
-    const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND", jobs.Opener(), sink, p);
+    const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND", jobs.Opener(), p);
     EXPECT_FALSE(out.Result.Complete);
     EXPECT_EQ(out.Result.Breakdown[19], At({{4, "B............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
     EXPECT_EQ(out.Result.Breakdown[20], At({{4, "C............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
@@ -531,60 +593,51 @@ TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
     for (const auto& d : jobs.devices)
       for (const auto& page : d->pages)
         for (const std::string& line : page.Lines()) EXPECT_FALSE(std::regex_search(line, kNotANumber)) << line;
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, kIncompletePricingMessage);
+    // The note names the stages that have no price.
+    EXPECT_EQ(out.Note.rfind("Pricing could not be completed!\r\n\r\n1st Stage (B): no price from the price "
+                             "tables.\r\n2nd Stage (C): no price from the price tables.\r\n",
+                             0),
+              0u)
+        << out.Note;
   }
 }
 
-TEST(PricingRun, IncompleteMessageOnceBeforeTheSheet) {
-  platform::RecordingSink sink;
+// An incomplete pricing prints every document of the level all the same
+// and shows nothing itself: the note is the outcome's, for the one message of
+// the run.
+TEST(PricingRun, IncompletePricingPrintsEveryDocumentAndCarriesTheNote) {
   PricingCase c = TwoStageCase();
   c.PumpLastStage = true;
   Jobs jobs;
-  int devices_at_message = -1;
-  struct Probe : platform::RecordingSink {
-    Jobs* jobs = nullptr;
-    int* at = nullptr;
-    platform::Answer Show(const std::string& t, platform::Buttons b, const std::string& cap) override {
-      *at = static_cast<int>(jobs->devices.size());
-      return RecordingSink::Show(t, b, cap);
-    }
-  } probe;
-  probe.jobs = &jobs;
-  probe.at = &devices_at_message;
-  const PricingRunOutcome out = RunPricing(2, c, Inputs(), "", jobs.Opener(), probe, Fixture());
-  ASSERT_EQ(probe.messages.size(), 1u);
-  EXPECT_EQ(probe.messages[0].text,
-            "Pricing could not be completed!\r\n\r\nCondenser size must be <= 42inch and materials must be steel, "
-            "304SS or 316SS.\r\nContact Oxbrin Corporation for assistance.\r\n\r\n");
-  EXPECT_EQ(devices_at_message, 1);  // after the breakdown, before the sheet
+  const PricingRunOutcome out = RunPricing(2, c, Inputs(), "", jobs.Opener(), Fixture());
+  EXPECT_EQ(out.Note,
+            "Pricing could not be completed!\r\n\r\n2nd Stage (C): a liquid ring pump is not priced.\r\n"
+            "Contact Oxbrin Corporation for assistance.");
   EXPECT_EQ(jobs.devices.size(), 3u);
   EXPECT_TRUE(out.printed);
+  EXPECT_FALSE(out.Failed());
   // No weight on the sheet and no price on the fax.
   EXPECT_EQ(jobs.devices[1]->pages[0].Lines()[43], "   " + At({{4, "Weight:"}, {12, U(12, 71)}}));
   EXPECT_EQ(jobs.devices[2]->pages[0].Lines()[8 + 15], "   " + ExpectedFax("", "")[19]);
 }
 
 TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
-  platform::RecordingSink sink;
   Jobs jobs;
   jobs.fail_at = 2;
-  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "", jobs.Opener(), sink, Fixture());
+  const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "", jobs.Opener(), Fixture());
   EXPECT_TRUE(out.Failed());
   EXPECT_FALSE(out.printed);
   EXPECT_EQ(jobs.devices.size(), 2u);
   // The run tells nobody: its outcome names the failure.
-  EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(out.failure, "Error printing pricing output!  482Printer error");
 
   const PricingRunOutcome none =
       RunPricing(2, TwoStageCase(), Inputs(), "", platform::PrintContext{[](const std::string&) {
                    return std::unique_ptr<platform::PageDevice>();
                  }, {}, {}},
-                 sink, Fixture());
+                 Fixture());
   EXPECT_TRUE(none.Failed());
   EXPECT_EQ(none.failure, "Error printing pricing output!  482Printer error");
-  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST(TubeSheetCodes, FoldedOntoTheFamilies) {
