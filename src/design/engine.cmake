@@ -4,4 +4,5 @@ list(APPEND DESIGN_SOURCES
   stage_model.cpp
   ejector_stage.cpp
   stage_performance.cpp
-  ejector_dimensions.cpp)
+  ejector_dimensions.cpp
+  motive_steam_range.cpp)

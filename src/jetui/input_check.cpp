@@ -5,6 +5,7 @@
 
 #include "design/design_model.h"
 #include "design/design_prepare.h"
+#include "design/motive_steam_range.h"
 #include "platform/conversion_constants.h"
 #include "platform/formatting.h"
 #include "platform/message_sink.h"
@@ -54,20 +55,11 @@ std::string NotANumber(std::string_view field, const std::string& text) {
 // rounded inward so that each one named passes when typed.
 std::string RangeLine(std::string_view what, double lo, double hi, std::string_view unit,
                       double (*to_metric)(double), int decimals, std::string_view metric_unit) {
-  const double scale = std::pow(10.0, decimals);
-  auto shown = [decimals](double v) {
-    std::string text = platform::Trim(platform::FormatFixed(v, 12 + decimals / 10.0));
-    if (text.find('.') != std::string::npos) {
-      while (text.back() == '0') text.pop_back();
-      if (text.back() == '.') text.pop_back();
-    }
-    return text;
-  };
   return std::string(what) + " outside the range: (" + platform::GeneralTextTrim(lo) + " - " +
          platform::GeneralTextTrim(hi) + " " + std::string(unit) + ", " +
-         shown(std::ceil(to_metric(lo) * scale - 1e-9) / scale) + " - " +
-         shown(std::floor(to_metric(hi) * scale + 1e-9) / scale) + " " + std::string(metric_unit) +
-         ")";
+         platform::InwardBoundText(to_metric(lo), true, decimals) + " - " +
+         platform::InwardBoundText(to_metric(hi), false, decimals) + " " +
+         std::string(metric_unit) + ")";
 }
 
 // The range messages of the main inputs, shared by the full check and the
@@ -112,40 +104,43 @@ bool OutletGiven(const PairValue& outlet) { return outlet.typed > 0.0f; }
 bool OutletOk(const PairValue& outlet, float tw) {
   return !OutletGiven(outlet) || outlet.value >= platform::F32(tw + 15.0f);
 }
-// The hottest motive steam the design can follow, in whole degrees F. The
-// stages look the motive steam up by its temperature at the motive pressure,
-// then by its enthalpy and entropy at the pressures it expands to. At one
-// temperature both fall as the pressure rises, so the lowest motive pressure
-// the check admits sets the bound for every case.
-double MaxMotiveTemp() {
-  const properties::SteamStateLimits limits = properties::SteamLimits();
-  if (!(limits.MaxTemp > 0)) return 0;  // no steam table: only 0 passes
-  const properties::SteamPressureRow row(
-      platform::F32((static_cast<double>(kMinMotivePsig) + 14.696) * platform::kMmHgPerPsi));
-  auto followed = [&](double T) {
-    const properties::SteamState state =
-        properties::SteamPropsPT(row, platform::F32(T), properties::SteamVolume::kNotWanted);
-    return state.Ok() && state.h <= limits.MaxEnthalpy && state.s <= limits.MaxEntropy;
-  };
-  double T = std::floor(limits.MaxTemp);
-  while (T > 0 && !followed(T)) T -= 1;
-  return T;
-}
 // 0 asks for dry saturated steam; any other motive temperature must be one
-// the design can follow.
-bool MotiveTempOk(float v) {
-  return v == 0.0f || (v >= properties::SteamLimits().MinTemp && v <= MaxMotiveTemp());
+// the design can follow at every motive pressure the check admits.
+design::MotiveTempRange MotiveTempLimits() { return design::MotiveTempLimits(kMinMotivePsig); }
+bool MotiveTempOk(float v) { return design::MotiveTempInRange(v, MotiveTempLimits()); }
+std::string MotiveTempMessage() { return design::MotiveTempRangeLine(MotiveTempLimits()); }
+// Whether the motive temperature box asks for dry saturated steam, as the
+// check on leaving it sees it: 0 in either column, and in the standard
+// column also a value below 0 (not given). In the metric column every other
+// value is a temperature to be compared with saturation: -20 degC is -4 degF,
+// not "not given".
+bool MotiveSaturationAsked(const JetInputRecord& rec) {
+  const PairValue t = MainInputValue(rec, 4);
+  return rec.OptionUnits == 1 ? t.typed == 0.0f : !(t.value > 0.0f);
 }
-// The range message of the motive temperature, in both units.
-std::string MotiveTempMessage() {
-  const double lo = properties::SteamLimits().MinTemp, hi = MaxMotiveTemp();
-  // The metric bounds to a tenth, inward, so that each one named passes.
-  auto tenth = [](double v) { return platform::Trim(platform::FormatFixed(v / 10.0, 0.1)); };
-  return "Motive temperature outside the range of the steam data: (" +
-         platform::GeneralTextTrim(lo) + " - " + platform::GeneralTextTrim(hi) + " degF, " +
-         tenth(std::ceil(platform::FtoC(lo) * 10.0)) + " - " +
-         tenth(std::floor(platform::FtoC(hi) * 10.0)) + " degC)";
+
+// A motive temperature below saturation is designed as dry saturated steam,
+// and the steam table says so naming the figure in deg F. The note the check
+// gives in its place names the temperature as typed, in the units of the
+// column typed in; empty when the temperature is not below saturation.
+struct WetMotive {
+  std::string table_note;  // the steam table's words, which the run withholds
+  std::string note;
+};
+WetMotive WetMotiveNote(const JetInputRecord& rec, float MotivePressure, float MotiveTemp) {
+  if (MotiveTemp == 0.0f) return {};
+  const properties::SteamPressureRow row(
+      platform::F32((MotivePressure + 14.696) * platform::kMmHgPerPsi));
+  const properties::SteamState state =
+      properties::SteamPropsPT(row, MotiveTemp, properties::SteamVolume::kNotWanted);
+  if (state.Message.Note != properties::SteamNote::kWetInput) return {};
+  const bool metric = rec.OptionUnits == 1;
+  return {state.Message.Text(), "Input conditions " +
+                                    platform::GeneralTextTrim(MainInputValue(rec, 4).typed) +
+                                    (metric ? " degC" : " degF") +
+                                    " is WET...changed to saturation and continued...\r\n"};
 }
+
 // The fouling factor is tested with shell-and-tube condensers only: the full
 // check admits 0.001 to 0.1, the check on leaving the box the narrower 0.001
 // to 0.004 of a clean service.
@@ -347,14 +342,14 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::Mess
       break;
     case 4: {
       // A motive temperature beyond the steam table is refused first; one
-      // within it is compared with saturation at the motive pressure; 0 asks
-      // for saturated steam.
+      // within it is compared with saturation at the motive pressure unless
+      // it asks for saturated steam.
       if (!MotiveTempOk(v)) {
         fail(MotiveTempMessage());
         break;
       }
       const float p = MainInputValue(rec, 3).value;
-      if (v > 0.0f && p > 0.0f) {
+      if (!MotiveSaturationAsked(rec) && p > 0.0f) {
         const float pabs = platform::F32((static_cast<double>(p) + 14.696) * platform::kMmHgPerPsi);
         const properties::SteamState sat = properties::SteamPropsPT(pabs, 0.0f);
         if (sat.Message) messages.ShowOnce(sat.Message.Text());
@@ -499,7 +494,13 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.Window.OptionUnits = rec.OptionUnits;
   c.Window.cmboInletHead = rec.cmboInletHead;
   c.Window.cmboReturnHead = rec.cmboReturnHead;
+  const WetMotive wet = WetMotiveNote(rec, c.MotivePressure, c.MotiveTemp);
+  if (!wet.note.empty()) messages.Withhold(wet.table_note);
   const Int16 prepared = design::PrepareDesign(model, c, messages).Err;
+  // Said where the steam table would have said it: for a design that passed
+  // and uses motive steam (not one whose only stage is the pump).
+  if (!wet.note.empty() && prepared == 0 && model.NStages > (model.LRVPLastStage == 1 ? 1 : 0))
+    messages.Show(wet.note);
   std::optional<InputBox> named;
   if (prepared != 0) {
     Err = 1;

@@ -59,6 +59,11 @@ using design::CheckRc;
 // the selected units, made when a main input box is left. Mode 0 shows the message of a failed test,
 // any other Mode shows none. Returns 1 when the value fails, else 0. Rows 5
 // and 7 test against the condenser type of the record's condenser option.
+// Row 4, the motive temperature, is compared with saturation at the motive
+// pressure unless it asks for dry saturated steam: 0, or in the standard
+// column any value below 0 as well; in the metric column only 0 does. (The
+// full check designs a temperature below saturation as saturated steam,
+// with a note naming it in the case's units.)
 // Messages go to sink.
 Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::MessageSink& sink);
 

@@ -196,6 +196,22 @@ std::string FileTitleStem(const std::string& Title) {
   return platform::Trim(Title);
 }
 
+std::string InwardBoundText(double Value, bool Lower, int Decimals) {
+  if (Decimals < 0) Decimals = 0;
+  if (Decimals > 9) Decimals = 9;
+  const double scale = std::pow(10.0, Decimals);
+  // A figure that is a whole number of steps but for the conversion's last
+  // digits stays that figure.
+  const double v = Lower ? std::ceil(Value * scale - 1e-9) / scale
+                         : std::floor(Value * scale + 1e-9) / scale;
+  std::string text = Trim(FormatFixed(v, 12 + Decimals / 10.0));
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
 std::string FormatPrintDate(int year, int month, int day) {
   static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

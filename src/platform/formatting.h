@@ -11,6 +11,12 @@ namespace platform {
 // two decimals without padding). A text longer than the width is never cut.
 std::string FormatFixed(double Value, double Spec);
 
+// A bound of a range named in other units (the metric twin of a limit of
+// the checks): Value to Decimals places (0 to 9), rounded inward, a lower
+// bound up and an upper bound down, so that the figure named lies within
+// the range; trailing zeros of the decimals dropped ("0.134", "260").
+std::string InwardBoundText(double Value, bool Lower, int Decimals);
+
 // The value right-justified in the whole part of Width, with the number of
 // decimals chosen by its magnitude (at most Width - 1).
 std::string FormatAuto(double Value, double Width);

@@ -15,6 +15,7 @@
 #include "jetui/input_check.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "properties/steam_states.h"
 #include "properties/steam_table.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
@@ -517,7 +518,10 @@ TEST_F(InputCheck, ARefusedOperatingConditionIsTheWholeMessage) {
 }
 
 // The metric bounds the range messages name pass as typed into the metric
-// column; a value beyond the range the check takes is refused.
+// column; a value beyond the range the check takes is refused. The lowest
+// motive temperature of the steam data (-87.2 degC) lies below saturation at
+// any motive pressure: the full check designs it as saturated steam, and the
+// check on leaving the box refuses it as below saturation.
 TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
   JetInputRecord r = MetricCase();
   r.txtNCpphA(0) = "";
@@ -533,13 +537,14 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
     int row;
     const char* metric;
     bool refused;
+    bool below_saturation = false;  // passes the full check, refused when the box is left
   };
   const Bound bounds[] = {
       {0, "0.134", false},  {0, "0.133", true},  {0, "66.666", false}, {0, "66.667", true},
       {1, "1.7", false},    {1, "1.6", true},    {1, "260", false},    {1, "260.1", true},
       {2, "101.34", false}, {2, "101.31", true}, {2, "120", false},    {2, "120.02", true},
       {3, "3.45", false},   {3, "3.44", true},   {3, "17.23", false},  {3, "17.24", true},
-      {4, "-87.2", false},  {4, "-87.3", true},  {4, "869.4", false},  {4, "869.5", true},
+      {4, "-87.2", false, true}, {4, "-87.3", true},  {4, "869.4", false},  {4, "869.5", true},
       {5, "1.7", false},    {5, "1.6", true},    {5, "51.6", false},   {5, "51.7", true},
       // The maximum outlet temperature: 0 or below in the column typed in is
       // not given; else 15 degF (8.33 degC) above the 29.4444 degC inlet.
@@ -554,7 +559,8 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
     JetInputRecord typed = r;
     typed.txtInputA(b.row) = b.metric;
     MoveTxtInput(typed, b.row);
-    EXPECT_EQ(ChkTxtInput(typed, b.row, 1, sink), b.refused ? 1 : 0) << typed.txtInput(b.row);
+    EXPECT_EQ(ChkTxtInput(typed, b.row, 1, sink), b.refused || b.below_saturation ? 1 : 0)
+        << typed.txtInput(b.row);
     EXPECT_EQ(Check(typed), b.refused ? 1 : 0) << typed.txtInput(b.row);
   }
 }
@@ -914,6 +920,82 @@ TEST_F(InputCheck, FieldRangeCheck) {
       }
     }
   }
+}
+
+// A motive temperature in either column: 0 asks for dry saturated steam,
+// and so does a standard value below 0 when the box is left (not given); in
+// the metric column every other value is a temperature, compared with
+// saturation (185.47 degC, 365.84 degF at 150 psig): leaving the box refuses
+// one below it, and the full check designs it as saturated steam with a note
+// naming the temperature as typed, in the case's units.
+TEST_F(InputCheck, AMotiveTemperatureBelowSaturationInEitherColumn) {
+  const std::string kBelow =
+      "Motive temperature must be greater than or equal to the saturation temperature.  If you "
+      "leave the temperature as 0, the program will use the saturation temperature.\r\n";
+  auto wet = [](const std::string& figure) {
+    return "Input conditions " + figure + " is WET...changed to saturation and continued...\r\n";
+  };
+  struct Case {
+    bool metric;
+    const char* typed;
+    bool refused_when_left;
+    std::string note;  // of the full check; empty: none
+  };
+  const Case cases[] = {
+      {false, "0", false, ""},
+      {false, "", false, ""},
+      {false, "-4", false, wet("-4 degF")},
+      {false, "300", true, wet("300 degF")},
+      {false, "365.8", true, wet("365.8 degF")},
+      {false, "366", false, ""},
+      {true, "0", false, ""},
+      {true, "-10", true, wet("-10 degC")},
+      {true, "-20", true, wet("-20 degC")},
+      {true, "-87.2", true, wet("-87.2 degC")},
+      {true, "185.4", true, wet("185.4 degC")},
+      {true, "185.5", false, ""},
+  };
+  const float saturation =
+      properties::SteamPropsPT(platform::F32((150 + 14.696) * 51.7144), 0.0f).T;
+  ASSERT_NEAR(saturation, 365.87, 0.1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.metric ? "metric " : "standard ") + c.typed);
+    JetInputRecord r = c.metric ? MetricCase() : BaseCase();
+    (c.metric ? r.txtInputA(4) : r.txtInput(4)) = c.typed;
+    MoveTxtInput(r, 4);
+    sink.messages.clear();
+    EXPECT_EQ(ChkTxtInput(r, 4, 0, sink), c.refused_when_left ? 1 : 0);
+    if (c.refused_when_left) {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, kBelow);
+    } else {
+      EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    }
+
+    // The full check takes the case, the design takes saturated steam.
+    sink.messages.clear();
+    EXPECT_EQ(Check(r), 0);
+    std::vector<std::string> shown;
+    for (const auto& m : sink.messages) shown.push_back(m.text);
+    EXPECT_EQ(shown, c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    if (c.note.empty() && platform::LeadingNumber(c.typed) != 0.0) {
+      EXPECT_GE(model->MotiveTemp, saturation);
+    } else {
+      EXPECT_NEAR(model->MotiveTemp, saturation, 0.01);
+    }
+  }
+  // A design whose only stage is the pump takes no motive steam: no note.
+  JetInputRecord r = MetricCase();
+  r.txtInputA(4) = "-20";
+  r.chkboxLRVP = 1;
+  r.OptionStages = 4;  // 1 stage
+  r.txtInputA(0) = "40";  // kPa, within the range of one stage with the pump
+  MoveTxtInput(r, 0);
+  sink.messages.clear();
+  EXPECT_EQ(Check(r), 0);
+  EXPECT_EQ(model->NStages, 1);
+  EXPECT_EQ(model->LRVPLastStage, 1);
+  for (const auto& m : sink.messages) EXPECT_EQ(m.text.find("WET"), std::string::npos) << m.text;
 }
 
 TEST_F(InputCheck, FieldCheckOfTheWaterTemperatureRunsTheCompressionCheck) {

@@ -2,6 +2,8 @@
 // window, on the reference design cases: the boxes it fills in both unit
 // systems, the busy state of the run, "LRVP Error", a refused case, Revise
 // Data, and a new user's road from the main window to a saved file.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -388,9 +390,11 @@ TEST_F(DesignSystemCommand, ANegativeOrAbsurdCostIsRefusedByNameBeforeTheRun) {
 // A metric case is judged by the values typed into its metric column,
 // whatever its standard twin shows (a temperature below 0 degC leaves that
 // empty): a motive temperature below the steam data is refused as one
-// above it is, 0 is dry saturated steam, and a range line names both units.
+// above it is, 0 is dry saturated steam, one below saturation is refused
+// when its box is left and designed as saturated steam with a note in degC,
+// and a range line names both units.
 TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
-  enum class Outcome { Refused, Designs, Saturated };
+  enum class Outcome { Refused, Designs, Saturated, Wet };
   struct Case {
     int row;
     const char* typed;
@@ -404,7 +408,8 @@ TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
       "Cooling Water Temperature outside the range: (35 - 125 degF, 1.7 - 51.6 degC)";
   const Case cases[] = {
       {4, "-500", Outcome::Refused, kMotive},   {4, "-1e30", Outcome::Refused, kMotive},
-      {4, "-87.3", Outcome::Refused, kMotive},  {4, "-87.2", Outcome::Designs, nullptr},
+      {4, "-87.3", Outcome::Refused, kMotive},  {4, "-87.2", Outcome::Wet, nullptr},
+      {4, "-20", Outcome::Wet, nullptr},        {4, "-10", Outcome::Wet, nullptr},
       {4, "0", Outcome::Saturated, nullptr},    {4, "869.4", Outcome::Designs, nullptr},
       {4, "869.5", Outcome::Refused, kMotive},  {5, "-5", Outcome::Refused, kWater},
   };
@@ -433,7 +438,23 @@ TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
     EXPECT_NEAR(m.MotivePressure, 145.038, 0.001);
     const float saturation =
         properties::SteamPropsPT(platform::F32((m.MotivePressure + 14.696) * 51.7144), 0.0f).T;
-    if (c.outcome == Outcome::Saturated) {
+    if (c.outcome == Outcome::Wet) {
+      // Said when the box is left, then by the design in the case's units.
+      ASSERT_GE(sink_.messages.size(), 2u) << Messages();
+      EXPECT_EQ(sink_.messages[0].text.rfind("Motive temperature must be greater than or equal to "
+                                             "the saturation temperature.", 0),
+                0u)
+          << Messages();
+      EXPECT_EQ(std::count_if(sink_.messages.begin(), sink_.messages.end(),
+                              [&](const auto& msg) {
+                                return msg.text == "Input conditions " + std::string(c.typed) +
+                                                       " degC is WET...changed to saturation and "
+                                                       "continued...\r\n";
+                              }),
+                1)
+          << Messages();
+    }
+    if (c.outcome == Outcome::Saturated || c.outcome == Outcome::Wet) {
       EXPECT_NEAR(m.MotiveTemp, saturation, 0.01);
     } else {
       EXPECT_GE(m.MotiveTemp, saturation);
