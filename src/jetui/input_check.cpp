@@ -83,7 +83,7 @@ std::string CoolingWaterMsg() {
 constexpr const char* kFoulingMsg = "Overall fouling factor outside the range.";
 
 // Loads and molecular weights the design can take.
-constexpr float kMaxLoadLbPerHour = 1000000.0f;  // 453,592 kg/h
+constexpr float kMaxLoadLbPerHour = 1000000.0f;  // 453,597 kg/h at 2.2046 lb/kg
 // The design counts a component of 0.0001 lb/h or less in a stage as a
 // trace and leaves it out, so a case whose gas is all that small leaves later
 // stages without any load to design for. Beside a larger gas load such a
@@ -292,7 +292,7 @@ std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField
   const std::string name = field == LoadField::Condensible ? "Condensible load, "
                                                            : "Non-condensible load, ";
   if (!(std::isfinite(v) && v >= 0.0f && v <= kMaxLoadLbPerHour))
-    return name + RowText(row) + ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,592 kg/hr).";
+    return name + RowText(row) + ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,597 kg/hr).";
   // A gas load that small is designed beside a larger one, which carries the
   // stages; alone it leaves them nothing to design for.
   if (field == LoadField::Gas && v > 0.0f && v < kMinGasLoadLbPerHour && !CarriesGasLoad(rec))

@@ -83,7 +83,7 @@ CondenserChoice CondenserChoiceOf(Int16 OptionCondenserType);
 // numeric check. Returns the message naming the row (0..9) when refused.
 std::optional<std::string> VaporIDProblem(const std::string& text, int row);
 // The range rule of the load tables: a load (condensible or
-// non-condensible, of the selected units' column) from 0 to 1,000,000 lb/h (453,592 kg/h),
+// non-condensible, of the selected units' column) from 0 to 1,000,000 lb/h (453,597 kg/h),
 // a finite number; a non-condensible load that is not 0 but below 0.001 lb/h
 // (a metric 0.00046 kg/h is above it) only beside a row whose load reaches
 // it (with a molecular weight above 0); a molecular weight of a

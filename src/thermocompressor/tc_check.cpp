@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/motive_steam_range.h"
 #include "platform/message_sink.h"
 #include "platform/run_reporter.h"
 #include "properties/steam_states.h"
@@ -22,7 +23,7 @@ constexpr float kSuctionMin = 3.8f, kSuctionMax = 25.0f;
 constexpr float kDischargeMax = 45.0f;
 constexpr float kMotiveMin = 50.0f, kMotiveMax = 250.0f;
 constexpr float kTempMax = 500.0f;
-// The largest load the system design takes as well (453,592 kg/h).
+// The largest load the system design takes as well (453,597 kg/h).
 constexpr float kLoadMax = 1000000.0f;
 
 // The load line of a load that does not pass, empty when it passes: "must be
@@ -38,6 +39,18 @@ std::string_view LoadProblem(const TCTypedValue& box) {
 
 bool SuctionInRange(float p) { return p >= kSuctionMin && p <= kSuctionMax; }
 bool MotiveInRange(float p) { return p >= kMotiveMin && p <= kMotiveMax; }
+
+// The motive temperatures the design can follow at every motive pressure
+// the checks admit.
+design::MotiveTempRange MotiveTempLimits() { return design::MotiveTempLimits(kMotiveMin); }
+
+// Whether temperature box Index, left with value v (deg F), asks for
+// saturation, so that the check on leaving it compares nothing: 0, and in
+// the standard column any value below 0 as well. A metric temperature is
+// compared whatever its sign: -20 degC is a temperature of -4 degF.
+bool SaturationAsked(const TCInputRecord& rec, float v) {
+  return MetricUnits(rec) ? v == 0.0f : !(v > 0.0f);
+}
 
 // The discharge lines against the suction: not above it, or above it by
 // less than the smallest compression ratio (compared as stored, so that a
@@ -73,6 +86,8 @@ float MotiveSaturationTemp(float MotivePsig, platform::RunReporter& messages) {
   if (!MotiveInRange(MotivePsig)) return 0;
   return SaturationAt(F32((MotivePsig + kAtmospherePsi) * kCheckMmHgPerPsi), messages);
 }
+
+std::string MotiveTempRangeLine() { return design::MotiveTempRangeLine(MotiveTempLimits()); }
 
 std::string NotANumberLine(int Index, const std::string& text) {
   if (Index < 0 || Index > 5) return {};
@@ -127,6 +142,10 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
     if (!std::isfinite(mt)) {
       // Beyond a 32-bit number: nothing to compare with saturation.
       fail(NotANumberLine(kMotiveTemperature, box[kMotiveTemperature].shown));
+    } else if (!design::MotiveTempInRange(mt, MotiveTempLimits())) {
+      // Below the steam data as well as above it: no temperature the design
+      // can take, not one to be replaced by saturation.
+      fail(MotiveTempRangeLine());
     } else if (const float tsm = mp_ok ? MotiveSaturationTemp(mp, messages) : 0.0f; tsm > 0.0f) {
       if (mt == 0.0f) mt = tsm;
       if (mt < tsm) {
@@ -186,7 +205,7 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::Me
         if (!SuctionInRange(v)) fail(kSuctionPressureLine);
         break;
       case kSuctionTemperature: {
-        if (!(v > 0.0f)) break;
+        if (SaturationAsked(rec, v)) break;
         const float tss = SuctionSaturationTemp(other(kSuctionPressure), messages);
         if (v > kTempMax || (tss > 0.0f && v < tss)) fail(kSuctionTempLine);
         break;
@@ -207,7 +226,11 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::Me
           fail(NotANumberLine(Index, box.shown));
           break;
         }
-        if (!(v > 0.0f)) break;
+        if (!design::MotiveTempInRange(v, MotiveTempLimits())) {
+          fail(MotiveTempRangeLine());
+          break;
+        }
+        if (SaturationAsked(rec, v)) break;
         const float tsm = MotiveSaturationTemp(other(kMotivePressure), messages);
         if (tsm > 0.0f && v < tsm) fail(kMotiveTempWarningLine);
         break;

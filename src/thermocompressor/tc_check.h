@@ -9,10 +9,19 @@
 // Limits (standard units): suction 3.8 to 25 psia; suction temperature from
 // saturation to 500 deg F (0 = saturation); discharge at most 45 psia and at
 // least 1.05 times the suction, the smallest compression ratio the design
-// curves take; motive 50 to 250 psig; motive temperature 0 or at least
-// saturation; load from 0.001 lb/h, the smallest load the system design
-// takes, to 1,000,000 lb/h. A saturation temperature is looked up only for a
-// pressure inside its range, so a check never raises a steam-table message.
+// curves take; motive 50 to 250 psig; motive temperature 0 (saturation) or
+// within the steam data the design can follow (-125 to 1597 deg F, as in the
+// system design), and at least saturation; load from 0.001 lb/h, the
+// smallest load the system design takes, to 1,000,000 lb/h. A saturation
+// temperature is looked up only for a pressure inside its range, so a check
+// never raises a steam-table message.
+//
+// A range line names its range in both units, the metric bounds rounded
+// inward so that each one named passes when typed into the metric column.
+// A temperature of 0 asks for saturation in either column; in the standard
+// column the check on leaving a box also lets a value below 0 pass (not
+// given), but in the metric column every other value is a temperature
+// (-20 degC is -4 degF) and is compared with saturation.
 #include <string>
 #include <string_view>
 
@@ -27,24 +36,30 @@ struct TCDocument;
 
 // The lines the checks report; each is followed by CR LF in the message.
 inline constexpr std::string_view kSuctionPressureLine =
-    "Suction pressure outside the range: (3.8 - 25 psia)";
+    "Suction pressure outside the range: (3.8 - 25 psia, 0.263 - 1.723 bar(a))";
 inline constexpr std::string_view kSuctionTempLine =
-    "Suction temperature outside the range: (Tsat - 500 degF)";
+    "Suction temperature outside the range: (Tsat - 500 degF, Tsat - 260 degC)";
 inline constexpr std::string_view kDischargeMaxLine =
-    "Discharge pressure outside the range: (45 psia)";
+    "Discharge pressure outside the range: (45 psia, 3.102 bar(a))";
 inline constexpr std::string_view kDischargeAboveSuctionLine =
     "Discharge pressure must be greater than suction pressure!";
 inline constexpr std::string_view kCompressionRatioLine =
-    "Discharge pressure outside the range: (1.05 x suction pressure - 45 psia)";
+    "Discharge pressure outside the range: (1.05 x suction pressure - 45 psia, 1.05 x suction "
+    "pressure - 3.102 bar(a))";
 inline constexpr std::string_view kMotivePressureLine =
-    "Motive pressure outside the range: (50 - 250 psig)";
+    "Motive pressure outside the range: (50 - 250 psig, 3.45 - 17.23 bar(g))";
 inline constexpr std::string_view kMotiveTempWarningLine =
     "Motive temperature less than saturation! Changed to saturation and continuing.";
 inline constexpr std::string_view kLoadLine =
     "The load (#/hr of steam) must be greater than zero!";
 inline constexpr std::string_view kLoadRangeLine =
     "Load (mass flow rate of steam) outside the range: (0.001 - 1,000,000 #/hr, 0.00046 - "
-    "453,592 kg/hr)";
+    "453,597 kg/hr)";
+
+// The line refusing a motive temperature outside the steam data the design
+// can follow, the system design's: "Motive temperature outside the range of
+// the steam data: (-125 - 1597 degF, -87.2 - 869.4 degC)".
+std::string MotiveTempRangeLine();
 
 // The smallest compression ratio (discharge over suction pressure) that is
 // designed, and the smallest load (lb/h).
@@ -78,8 +93,8 @@ Int16 CheckTCInput(TCDocument& doc, platform::RunReporter& messages);
 
 // The check of operating value Index (0..5). Returns
 // 1 when the value fails, else 0; a motive temperature below saturation fails
-// here (with the warning line). With Quiet 0 the failed line is shown
-// through sink.
+// here (with the warning line), and a temperature that asks for saturation
+// (see above) passes. With Quiet 0 the failed line is shown through sink.
 Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::MessageSink& sink);
 
 }  // namespace thermocompressor

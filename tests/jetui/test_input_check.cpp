@@ -355,7 +355,7 @@ TEST_F(InputCheck, LoadAndMolecularWeightRanges) {
     const char* text;
     const char* message;  // nullptr: passes
   };
-  const std::string kLoad = ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,592 kg/hr).";
+  const std::string kLoad = ": outside the range (0 - 1,000,000 lbs/hr, 0 - 453,597 kg/hr).";
   const std::string kMW = ": outside the range (2 - 1000).";
   const std::string water = "Condensible load, row 1" + kLoad;
   const std::string cond = "Condensible load, row 3" + kLoad;
@@ -532,6 +532,13 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
     r.txtNCMW(1) = "29";
     MOVEtxtNCpph(r, 1);
     EXPECT_EQ(ChkLoadBox(r, LoadField::Gas, 1), refused ? 1 : 0) << r.txtNCpph(1);
+  }
+  // The largest load, 1,000,000 lb/h, is 453,597 kg/h at 2.2046 lb/kg.
+  for (const auto& [kg, refused] : {std::pair{"453597", false}, std::pair{"453598", true}}) {
+    SCOPED_TRACE(kg);
+    r.txtCpphA(2) = kg;
+    MOVEtxtCpph(r, 2);
+    EXPECT_EQ(ChkLoadBox(r, LoadField::Condensible, 2), refused ? 1 : 0) << r.txtCpph(2);
   }
   struct Bound {
     int row;

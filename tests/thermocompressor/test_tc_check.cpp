@@ -82,6 +82,15 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{{3, "250"}}, 0, {}},
       {{{3, "250.1"}}, 1, {tc::kMotivePressureLine}},
       {{{4, "300"}}, 0, {tc::kMotiveTempWarningLine}},  // a warning alone
+      // A motive temperature outside the steam data the design can follow
+      // is refused, below it as above it: none is taken as saturation.
+      {{{4, "-125"}}, 0, {tc::kMotiveTempWarningLine}},
+      {{{4, "-125.5"}}, 1, {tc::MotiveTempRangeLine()}},
+      {{{4, "-500"}}, 1, {tc::MotiveTempRangeLine()}},
+      {{{4, "-1e30"}}, 1, {tc::MotiveTempRangeLine()}},
+      {{{4, "1597"}}, 0, {}},
+      {{{4, "1597.1"}}, 1, {tc::MotiveTempRangeLine()}},
+      {{{3, "300"}, {4, "-500"}}, 1, {tc::kMotivePressureLine, tc::MotiveTempRangeLine()}},
       {{{5, "0"}}, 1, {tc::kLoadLine}},
       {{{5, ""}}, 1, {tc::kLoadLine}},
       // Loads from the system design's smallest, 0.001 lb/h, to its largest,
@@ -258,6 +267,13 @@ TEST_F(TCCheck, ChkTxtInputTable) {
       {4, "300", kBase, 1, tc::kMotiveTempWarningLine},
       {4, "0", kBase, 0, {}},
       {4, "300", {"10", "", "", "20", "", ""}, 0, {}},  // motive out of range: no look-up
+      {4, "-5", kBase, 0, {}},  // a standard value below 0 passes as not given
+      {4, "-125", kBase, 0, {}},
+      {4, "-125.5", kBase, 1, tc::MotiveTempRangeLine()},
+      {4, "-500", kBase, 1, tc::MotiveTempRangeLine()},
+      {4, "-1e30", {"10", "", "", "20", "", ""}, 1, tc::MotiveTempRangeLine()},
+      {4, "1597", kBase, 0, {}},
+      {4, "1597.1", kBase, 1, tc::MotiveTempRangeLine()},
       {5, "0", kBase, 1, tc::kLoadLine},
       {5, "1000000", kBase, 0, {}},
       {5, "1e12", kBase, 1, tc::kLoadRangeLine},
@@ -285,6 +301,85 @@ TEST_F(TCCheck, ChkTxtInputTable) {
       } else {
         EXPECT_TRUE(sink.messages.empty());
       }
+    }
+  }
+}
+
+// The range lines name both units, the metric bounds rounded inward: each
+// metric bound named passes when typed into the metric column, one step
+// beyond it is refused, by the full check and by the check on leaving the
+// box alike. A metric temperature of 0 asks for saturation; any other is a
+// temperature (-20 degC is -4 degF), compared with saturation: a motive
+// temperature below it is a warning of the full check and refused when its
+// box is left.
+TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
+  EXPECT_EQ(tc::MotiveTempRangeLine(),
+            "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - "
+            "869.4 degC)");
+  struct Case {
+    int index;
+    const char* metric;
+    std::vector<std::pair<int, std::string>> edits;  // other metric boxes
+    platform::Int16 full;  // the full check's result
+    Lines full_lines;      // and its message, empty: none
+    Line left_line;        // the line of the check on leaving the box, empty: passes
+  };
+  const std::string kWarning(tc::kMotiveTempWarningLine);
+  const Case cases[] = {
+      {0, "0.263", {}, 0, {}, {}},
+      {0, "0.262", {}, 1, {tc::kSuctionPressureLine}, tc::kSuctionPressureLine},
+      {0, "1.723", {{2, "2.1"}}, 0, {}, {}},
+      {0, "1.724", {{2, "2.1"}}, 1, {tc::kSuctionPressureLine}, tc::kSuctionPressureLine},
+      {1, "0", {}, 0, {}, {}},
+      {1, "260", {}, 0, {}, {}},
+      {1, "260.1", {}, 1, {tc::kSuctionTempLine}, tc::kSuctionTempLine},
+      {1, "-20", {}, 1, {tc::kSuctionTempLine}, tc::kSuctionTempLine},
+      {2, "3.102", {}, 0, {}, {}},
+      {2, "3.103", {}, 1, {tc::kDischargeMaxLine}, tc::kDischargeMaxLine},
+      {2, "0.724", {{0, "0.6895"}}, 0, {}, {}},  // 1.05 x 10 psia is 0.72397 bar(a)
+      {2, "0.723", {{0, "0.6895"}}, 1, {tc::kCompressionRatioLine}, tc::kCompressionRatioLine},
+      {3, "3.45", {}, 0, {}, {}},
+      {3, "3.44", {}, 1, {tc::kMotivePressureLine}, tc::kMotivePressureLine},
+      {3, "17.23", {}, 0, {}, {}},
+      {3, "17.24", {}, 1, {tc::kMotivePressureLine}, tc::kMotivePressureLine},
+      {4, "0", {}, 0, {}, {}},
+      {4, "-10", {}, 0, {kWarning}, kWarning},
+      {4, "-20", {}, 0, {kWarning}, kWarning},
+      {4, "-87.2", {}, 0, {kWarning}, kWarning},
+      {4, "-87.3", {}, 1, {tc::MotiveTempRangeLine()}, tc::MotiveTempRangeLine()},
+      {4, "-500", {}, 1, {tc::MotiveTempRangeLine()}, tc::MotiveTempRangeLine()},
+      {4, "869.4", {}, 0, {}, {}},
+      {4, "869.5", {}, 1, {tc::MotiveTempRangeLine()}, tc::MotiveTempRangeLine()},
+      {5, "0.00046", {}, 0, {}, {}},
+      {5, "0.00045", {}, 1, {tc::kLoadRangeLine}, tc::kLoadRangeLine},
+      {5, "453597", {}, 0, {}, {}},  // 1,000,000 lb/h at 2.2046 lb/kg
+      {5, "453598", {}, 1, {tc::kLoadRangeLine}, tc::kLoadRangeLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + " " + c.metric);
+    tc::TCInputRecord rec = tc_test::MakeCase(kBase);
+    rec.OptionUnits = 1;
+    auto type = [&rec](int i, const std::string& text) {
+      rec.txtInputA(i) = text;
+      tc::MoveVariables(rec, i);
+    };
+    for (const auto& [i, t] : c.edits) type(i, t);
+    type(c.index, c.metric);
+    sink.messages.clear();
+    EXPECT_EQ(Check(rec).Result, c.full);
+    if (c.full_lines.empty()) {
+      EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    } else {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, Message(c.full_lines));
+    }
+    sink.messages.clear();
+    EXPECT_EQ(tc::ChkTxtInput(rec, c.index, 0, sink), c.left_line.text.empty() ? 0 : 1);
+    if (c.left_line.text.empty()) {
+      EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    } else {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, c.left_line.text + "\r\n");
     }
   }
 }
