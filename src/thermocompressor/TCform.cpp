@@ -63,10 +63,6 @@ constexpr const char* kOutCaptions[5][2] = {
     {"Discharge Dia. (in.)", "Discharge Dia. (in.)"},
     {"Motive Dia. (in.)", "Motive Dia. (in.)"}};
 
-std::string Trimmed(double value, double spec) {
-  return platform::Trim(platform::FormatFixed(value, spec));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -214,15 +210,8 @@ void TCform::FillTCGrid() {
   for (int i = 0; i <= 4; ++i)
     lblOUTB[static_cast<std::size_t>(i)]->setText(kOutCaptions[i][metric ? 1 : 0]);
   doc_.TCStageModel = TCDesignation(res(kTCSuctionConnection), res(kTCDischargeConnection));
-  txtOutJet1[0]->setText(Q(platform::Trim(doc_.TCStageModel)));
-  const float motive = res(kTCMotiveFlow);
-  if (motive <= 0.0f)
-    txtOutJet1[1]->setText("-");
-  else
-    txtOutJet1[1]->setText(Q(Trimmed(metric ? platform::LbToKg(motive) : motive, 12.0)));
-  txtOutJet1[2]->setText(Q(Trimmed(res(kTCSuctionConnection), 12.2)));
-  txtOutJet1[3]->setText(Q(Trimmed(res(kTCDischargeConnection), 12.2)));
-  txtOutJet1[4]->setText(Q(Trimmed(res(kTCMotiveConnection), 12.2)));
+  const std::array<std::string, 5> texts = TCResultTexts(res, metric);
+  for (std::size_t i = 0; i < texts.size(); ++i) txtOutJet1[i]->setText(Q(texts[i]));
 }
 
 void TCform::ClearTCGrid() {

@@ -4,6 +4,7 @@
 // TCData.TCInputArray) and, when it passes, the design of its result row
 // and designation. The results window, the tools and the tests all design
 // a case through here; the window only shows the outcome.
+#include <array>
 #include <string>
 
 #include "platform/message_sink.h"
@@ -23,16 +24,34 @@ struct TCDesignCaseOutcome {
   // How the design ended (ok, its failure message, a steam limit), when the
   // case passed.
   TCDesignResult Design;
+  // The note of a completed design that cannot be built as shown
+  // (TCBelowSizeNote), shown once at its end; empty when none.
+  std::string Note;
 
   bool Completed() const { return !Refused && Design.ok; }
 };
+
+// The texts of the results window's five boxes for result row `res`: the
+// model (TCDesignation), the motive steam as a whole number in the case's
+// units (lb/h, or kg/h when Metric; "-" without motive steam), and the
+// suction, discharge and motive connections (nominal in, two decimals).
+std::array<std::string, 5> TCResultTexts(const TCStageResRow& res, bool Metric);
+
+// The note of a design below the smallest size the ejector tables hold, as
+// the system design gives one for an ejector stage: a throat below that of
+// size 1 (the outline dimensions are then those of size 1), or motive steam
+// whose box shows 0 in the case's units (Metric: kg/h). Both are named when
+// both hold; empty when neither does.
+std::string TCBelowSizeNote(const TCStageResRow& res, bool Metric);
 
 // Designs the document's case: checks it (its messages and the refusal go
 // to sink; the document's last result goes whatever the check says), then,
 // once it has passed, says so with an empty progress text (a window clears
 // its message line and turns busy) and designs it into the document's
-// TCStageRes and TCStageModel. The command is one run: a message raised
-// again and again is shown once.
+// TCStageRes and TCStageModel. A completed design below the smallest size
+// ends with its note and the advice of the system design's notes, in one
+// message; the design stays complete. The command is one run: a message
+// raised again and again is shown once.
 TCDesignCaseOutcome DesignCase(TCDocument& doc, platform::MessageSink& sink);
 
 }  // namespace thermocompressor

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/design_columns.h"
+#include "design/design_driver.h"
 #include "design/design_model.h"
 #include "properties/water_pipe.h"
 #include "tc_test_support.h"
@@ -367,13 +368,31 @@ TEST_F(TCDesign, SteamBeyondTheSteamDataEndsTheDesignWithItsMessageAlone) {
 // The Design command on a document: a refused case is not designed and
 // keeps no result, a case that passes (with the check's warning or without)
 // is designed after the empty progress text that says it passed, and a
-// design that fails leaves no result; each outcome with its messages.
+// design that fails leaves no result; each outcome with its messages. A
+// design below the smallest size completes and ends with its note: a throat
+// below that of size 1 (0.3 in), or motive steam whose result box shows 0
+// in the case's own units.
 TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
+  const std::string kThroat =
+      "Thermo compressor design below the smallest size: its outline dimensions are those of "
+      "size 1, whose throat is larger than the design's.";
+  const std::string kBoth =
+      "Thermo compressor design below the smallest size: its outline dimensions are those of "
+      "size 1, whose throat is larger than the design's, and its motive steam shows as 0.";
+  auto noted = [](const std::string& note) {
+    return note + "\r\n" + design::kSizeNotesAdvice;
+  };
+  // 0.011 lb/h of steam at 4.76 psia and 290 F to 22.14 psia with 124.9 psig
+  // motive steam: a throat of 0.008 in and 0.061 lb/h of motive steam.
+  const std::array<std::string, 6> kTiny = {"4.76", "290", "22.14", "124.9", "", "0.011"};
   const struct {
     const char* what;
     std::array<std::string, 6> input;
     bool refused, completed;
     std::vector<std::string> messages;  // their starts
+    bool metric = false;
+    std::string note{};                 // of the outcome
+    std::array<std::string, 5> texts{};  // the result boxes, when given
   } cases[] = {
       {"a load of 0", {"10", "0", "15", "250", "0", "0"}, true, false, {std::string(tc::kLoadLine)}},
       {"a good case", {"10", "0", "15", "250", "0", "100"}, false, true, {}},
@@ -381,11 +400,26 @@ TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
        {std::string(tc::kMotiveTempWarningLine)}},
       {"no motive-to-load ratio for this compression", {"3.8", "0", "45", "50", "0", "1000"}, false, false,
        {std::string(tc::kTCDesignFailed)}},
+      {"below the smallest size", kTiny, false, true, {noted(kBoth)}, false, kBoth,
+       {"2x2TC", "0", "2.00", "2.00", "0.50"}},
+      {"below the smallest size, metric", kTiny, false, true, {noted(kBoth)}, true, kBoth,
+       {"2x2TC", "0", "2.00", "2.00", "0.50"}},
+      // 0.83 lb/h of motive steam shows as 1 lb/h, and as 0 kg/h.
+      {"0.83 lb/h of motive steam", {"4.76", "290", "22.14", "124.9", "", "0.15"}, false, true,
+       {noted(kThroat)}, false, kThroat, {"2x2TC", "1", "2.00", "2.00", "0.50"}},
+      {"0.38 kg/h of motive steam", {"4.76", "290", "22.14", "124.9", "", "0.15"}, false, true,
+       {noted(kBoth)}, true, kBoth, {"2x2TC", "0", "2.00", "2.00", "0.50"}},
+      // The throat about that of size 1: 0.299 in at 15 lb/h, 0.309 in at 16.
+      {"a throat of 0.299 in", {"4.76", "290", "22.14", "124.9", "", "15"}, false, true,
+       {noted(kThroat)}, false, kThroat, {"2x2TC", "83", "2.00", "2.00", "0.50"}},
+      {"a throat of 0.309 in", {"4.76", "290", "22.14", "124.9", "", "16"}, false, true, {}, true, "",
+       {"2x2TC", "40", "2.00", "2.00", "0.50"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     tc::TCDocument doc;
     doc.TCInput = tc_test::MakeCase(c.input);
+    if (c.metric) doc.TCInput.OptionUnits = 1;
     doc.TCStageModel = "old";
     doc.TCStageRes(tc::kTCSize) = 9;
     sink.messages.clear();
@@ -398,6 +432,10 @@ TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
       EXPECT_EQ(sink.messages[i].text.rfind(c.messages[i], 0), 0u) << sink.messages[i].text;
     EXPECT_EQ(outcome.RefusedText, c.refused ? sink.messages.back().text : "");
     EXPECT_EQ(sink.progress, c.refused ? std::vector<std::string>{} : std::vector<std::string>{""});
+    EXPECT_EQ(outcome.Note, c.note);
+    if (!c.texts[0].empty()) {
+      EXPECT_EQ(tc::TCResultTexts(doc.TCStageRes, c.metric), c.texts);
+    }
     if (c.completed) {
       EXPECT_EQ(doc.TCStageRes, outcome.Design.row);
       EXPECT_EQ(doc.TCStageModel, tc::TCDesignation(doc.TCStageRes(tc::kTCSuctionConnection),

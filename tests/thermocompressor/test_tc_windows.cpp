@@ -313,6 +313,36 @@ TEST_F(TCWindowTest, AMotiveTemperatureBelowSaturationWarnsAndTheDesignRuns) {
   EXPECT_EQ(f->txtOutJet1[0]->text(), "8x8TC");
 }
 
+// 0.011 lb/h of steam: a throat of 0.008 in and motive steam that shows as
+// 0. The design completes, and its note is shown once, in either units.
+TEST_F(TCWindowTest, ADesignBelowTheSmallestSizeIsShownWithItsNoteOnce) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TypeCase(w, {"4.76", "290", "22.14", "124.9", "", "0.011"});
+  TCform* f = Form();
+  for (const bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "standard");
+    if (metric) {
+      f->mnuReviseData->trigger();
+      Pump();
+      QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+    }
+    sink_.messages.clear();
+    w->mnuDesignSystem->trigger();
+    Pump();
+    ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+    EXPECT_EQ(sink_.messages[0].text.rfind("Thermo compressor design below the smallest size: ", 0),
+              0u);
+    EXPECT_NE(sink_.messages[0].text.find("its motive steam shows as 0."), std::string::npos);
+    ASSERT_TRUE(f->isVisible());
+    QStringList values;
+    for (QLineEdit* box : f->txtOutJet1) values << box->text();
+    EXPECT_EQ(values, QStringList({"2x2TC", "0", "2.00", "2.00", "0.50"}));
+    EXPECT_EQ(f->lblOUTB[1]->text(), metric ? "Motive (kg/hr)" : "Motive (#/hr)");
+    EXPECT_TRUE(f->PrintingEnabled());
+  }
+}
+
 TEST_F(TCWindowTest, ADesignThatFailsShowsEmptyBoxesNotThePreviousResult) {
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
