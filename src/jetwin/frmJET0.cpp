@@ -930,7 +930,7 @@ void frmJET0::RunDesignSystem(frmJetInput& input) {
   if (!failed && outcome.Refused) {
     shell::SwitchForm(this, &input);
     // The user mends the case where the message points.
-    input.FocusNamedBox(outcome.RefusedBox);
+    input.FocusNamedBox(outcome.RefusedBox, outcome.RefusedText);
     return;
   }
   SetCommandsEnabled(true);

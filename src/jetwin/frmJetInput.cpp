@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "design/design_model.h"
 #include "jetui/input_check.h"
@@ -49,6 +51,50 @@ using jetui::JetInputRecord;
 using jetui::JetWindow;
 
 namespace {
+
+// Whether every line of Text is a line of Shown (blank lines aside).
+bool LinesShown(const std::string& Text, const std::string& Shown) {
+  auto lines = [](const std::string& t) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= t.size()) {
+      std::size_t end = t.find('\n', start);
+      if (end == std::string::npos) end = t.size();
+      std::string line = t.substr(start, end - start);
+      std::erase(line, '\r');
+      line = platform::Trim(line);
+      if (!line.empty()) out.push_back(line);
+      start = end + 1;
+    }
+    return out;
+  };
+  const std::vector<std::string> shown = lines(Shown);
+  const std::vector<std::string> text = lines(Text);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [&](const std::string& l) {
+    return std::find(shown.begin(), shown.end(), l) != shown.end();
+  });
+}
+
+// The program's sink for the check of a box left as the refused Design
+// System found it: a message whose every line that refusal has just shown
+// is not shown again.
+class NotShownAgain : public platform::MessageSink {
+ public:
+  NotShownAgain(platform::MessageSink& outer, const std::string& shown)
+      : outer_(outer), shown_(shown) {}
+  platform::Answer Show(const std::string& text, platform::Buttons buttons,
+                        const std::string& caption) override {
+    if (buttons == platform::Buttons::OK && LinesShown(text, shown_)) return platform::Answer::OK;
+    return outer_.Show(text, buttons, caption);
+  }
+  void Progress(const std::string& text) override { outer_.Progress(text); }
+  void ProcessEvents() override { outer_.ProcessEvents(); }
+  void Beep() override { outer_.Beep(); }
+
+ private:
+  platform::MessageSink& outer_;
+  const std::string& shown_;
+};
 
 
 using shell::Caption;
@@ -828,7 +874,10 @@ std::string* frmJetInput::Field(BoxId id) {
 
 void frmJetInput::ShowRecord() {
   // A record loaded anew shows every box in its plain state: no red mark of
-  // an earlier case, and green only for the box that has the focus.
+  // an earlier case, and green only for the box that has the focus; no
+  // refusal stands against it.
+  refusal_.clear();
+  refused_texts_ = {};
   form_.ShowFields([this](BoxId id) {
     const std::string* field = Field(id);
     return field ? *field : std::string();
@@ -900,6 +949,8 @@ void frmJetInput::BoxChanged(BoxId id, const QString& text) {
   std::string* field = Field(id);
   if (!field) return;
   *field = text.toStdString();
+  if (KindOf(id) == Box::Input || KindOf(id) == Box::InputA)
+    refused_texts_[static_cast<std::size_t>(id.index)].reset();
   // The twin follows while the user types.
   switch (KindOf(id)) {
     case Box::Input:
@@ -980,7 +1031,11 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
         shell::SetBackColour(box, kLeftColour);
         MoveTxtInput(doc_.JetInput, i);
         ShowTwin(kind, i);
-        if (ChkTxtInput(doc_.JetInput, i, 0, platform::Sink()) == 1) {
+        // Left as the refused Design System found it: what that refusal
+        // said is not said again.
+        const bool as_refused = refused_texts_[static_cast<std::size_t>(i)] == text;
+        NotShownAgain sink(platform::Sink(), refusal_);
+        if (ChkTxtInput(doc_.JetInput, i, 0, as_refused ? sink : platform::Sink()) == 1) {
           shell::TwinUnitForm::Refuse(box);
         }
       }
@@ -1108,8 +1163,15 @@ void frmJetInput::EnableColumn(std::span<QLineEdit* const> standard,
   form_.SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard);
 }
 
-void frmJetInput::FocusNamedBox(const std::optional<jetui::InputBox>& named) {
+void frmJetInput::FocusNamedBox(const std::optional<jetui::InputBox>& named,
+                                const std::string& Refusal) {
   const bool metric = doc_.JetInput.OptionUnits == 1;
+  refusal_ = Refusal;
+  for (int i = 0; i <= 7; ++i) {
+    std::optional<std::string>& kept = refused_texts_[static_cast<std::size_t>(i)];
+    kept.reset();
+    if (!Refusal.empty()) kept = metric ? doc_.JetInput.txtInputA(i) : doc_.JetInput.txtInput(i);
+  }
   int page = SStabInput->currentIndex();
   QLineEdit* box = nullptr;
   if (named) {

@@ -141,7 +141,11 @@ class frmJetInput : public shell::InputFormWindow {
   // After a refused case: shows the page of the box the input check named
   // and puts the focus in it (in the column the units option types in);
   // with none named, the focus goes to the first box of the page in view.
-  void FocusNamedBox(const std::optional<jetui::InputBox>& named);
+  // Refusal is the message the check refused the case with: leaving a main
+  // input as it stood then does not show a range message that this one has
+  // just shown (the box is marked all the same).
+  void FocusNamedBox(const std::optional<jetui::InputBox>& named,
+                     const std::string& Refusal = {});
 
   // The vapor look-ups.
   void Grid1_DblClick();
@@ -227,6 +231,12 @@ class frmJetInput : public shell::InputFormWindow {
   // had the focus) when it is on the page shown, else to the first box of
   // the page; nothing when a box of the page has the focus already.
   void FocusDescribedBox();
+
+  // What the last refused Design System said, and the text each main input
+  // held then (in the column typed in); a box's text is forgotten when the
+  // box is typed into, all of them when the record is shown anew.
+  std::string refusal_;
+  std::array<std::optional<std::string>, 8> refused_texts_{};
 
   JetDocument& doc_;
   JetFileDialog dialog_;

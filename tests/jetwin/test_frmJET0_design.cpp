@@ -32,6 +32,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "properties/steam_states.h"
+#include "shell/window_switching.h"
 #include "test_frmJET0_fixture.h"
 
 namespace jetwin::test {
@@ -517,6 +518,49 @@ TEST_F(DesignSystemCommand, ARefusedCaseLeavesTheFocusInTheBoxItNames) {
     EXPECT_TRUE(input->isVisible());
     EXPECT_EQ(input->SStabInput->currentIndex(), c.page);
     EXPECT_EQ(QApplication::focusWidget(), c.box);
+  }
+}
+
+// A metric main input's range message is shown when its box is left and
+// again when Design System refuses the case; leaving the box the refusal
+// sent the user to, as it stands, does not show it a third time. Once the
+// box is typed into, leaving it says what is wrong again.
+TEST_F(DesignSystemCommand, LeavingTheRefusedBoxDoesNotRepeatTheRefusal) {
+  struct Case {
+    int row;
+    const char* typed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, "0.01", "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)"},
+      {3, "20", "Motive pressure outside the range: (50 - 250 psig, 3.45 - 17.23 bar(g))"},
+      {4, "-500",
+       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
+       "degC)"},
+  };
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    LoadCase("TWO_STAGE_HS.JET");
+    input->OptionUnits[1]->click();
+    Pump();
+    QLineEdit* box = input->txtInputA[static_cast<std::size_t>(c.row)];
+    sink_.messages.clear();
+    TypeInto(box, c.typed);
+    RunDesign(input);
+    ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    // Left as it stands: the box stays red, nothing more is said.
+    QTest::keyClick(box, Qt::Key_Tab);
+    Pump();
+    EXPECT_EQ(sink_.messages.size(), 2u) << Messages();
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->palette().color(QPalette::Base), shell::PaletteColour(12));
+    // Left again after another refused value is typed: said once more.
+    TypeInto(box, QString(c.typed) + "0");
+    ASSERT_EQ(sink_.messages.size(), 3u) << Messages();
+    EXPECT_EQ(sink_.messages[2].text, std::string(c.line) + "\r\n");
   }
 }
 
