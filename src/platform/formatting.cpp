@@ -212,6 +212,55 @@ std::string InwardBoundText(double Value, bool Lower, int Decimals) {
   return text;
 }
 
+std::string PageFileName(const std::string& Title) {
+  const std::string stem = FileTitleStem(Title);
+  if (CharCount(stem) <= kPageFileNameColumns) return stem;
+  auto word_end = [](char c) { return c == ' ' || c == '_' || c == '-'; };
+  // The cut falls before the separator that follows the last whole word.
+  std::size_t cut = ByteOfChar(stem, kPageFileNameColumns);
+  for (int k = kPageFileNameColumns; k >= kPageFileNameColumns - 10; --k) {
+    const std::size_t b = ByteOfChar(stem, k);
+    if (word_end(stem[b]) && b > 0 && !word_end(stem[b - 1])) {
+      cut = b;
+      break;
+    }
+  }
+  return platform::Trim(stem.substr(0, cut));
+}
+
+std::vector<std::string> WrapText(const std::string& Text, int Room) {
+  std::string rest = platform::Trim(Text);
+  std::vector<std::string> lines;
+  if (Room < 1) return lines;
+  // The byte offset of each character of `s`, and its size at the end.
+  auto offsets = [](const std::string& s) {
+    std::vector<std::size_t> at;
+    for (std::size_t b = 0; b < s.size(); ++b)
+      if (!ContinuationByte(s[b])) at.push_back(b);
+    at.push_back(s.size());
+    return at;
+  };
+  for (;;) {
+    const std::vector<std::size_t> at = offsets(rest);
+    const int chars = static_cast<int>(at.size()) - 1;
+    if (chars <= Room) break;
+    // The line takes k characters: up to the last "-" within the room, or
+    // up to the last blank within it or just after it (the blank dropped);
+    // else the room's width.
+    int k = Room;
+    for (int n = Room; n >= 1; --n) {
+      if (rest[at[static_cast<std::size_t>(n - 1)]] == '-' || rest[at[static_cast<std::size_t>(n)]] == ' ') {
+        k = n;
+        break;
+      }
+    }
+    lines.push_back(platform::Trim(rest.substr(0, at[static_cast<std::size_t>(k)])));
+    rest = platform::Trim(rest.substr(at[static_cast<std::size_t>(k)]));
+  }
+  if (!rest.empty() || lines.empty()) lines.push_back(rest);
+  return lines;
+}
+
 std::string FormatPrintDate(int year, int month, int day) {
   static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -2,6 +2,7 @@
 // Number formatting for the fixed-pitch printouts and the results display,
 // column placement of texts in printout lines, and the printout date form.
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -53,6 +54,24 @@ void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int
 // first "." (the whole title when the "." is its first character or there is
 // none), trimmed. "TWO_STAGE_HS.JET" shows as "TWO_STAGE_HS".
 std::string FileTitleStem(const std::string& Title);
+
+// The most columns any page gives a design file's name: the narrowest room
+// after "File:" (a quotation request's, its label moved as far left as it
+// goes).
+inline constexpr int kPageFileNameColumns = 30;
+
+// The name every page of a design shows for its file: FileTitleStem, whole
+// when it has at most kPageFileNameColumns characters; a longer one is cut to
+// that room at the end of its last word within the room's last ten columns
+// (a word of a file name ends before a blank, "_" or "-"), else after the
+// room's last character. Every page shows this same text.
+std::string PageFileName(const std::string& Title);
+
+// A text in lines of at most `Room` columns: whole where it fits; otherwise
+// each line ends after its last "-" or before its last blank within the room
+// (the blank dropped), or after `Room` characters where it has neither (an
+// e-mail address goes on in the next line, never cut off).
+std::vector<std::string> WrapText(const std::string& Text, int Room);
 
 // A printout date "MMM DD, YYYY" ("Dec 03, 2026"). Month 1..12; a month out
 // of range gives "???".

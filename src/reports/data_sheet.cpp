@@ -276,16 +276,6 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   PlaceText(1, P[48], c.SteamNozzleMaterial, 71);
   PlaceText(1, P[49], c.SteamChestMaterial, 71);
   PlaceText(1, P[50], c.NozzlePlateMaterial, 71);
-  if (c.Metric) {
-    PlaceText(1, P[53], FormatFixed(platform::LbToKg(c.UtilSteam), 12.0), 27);
-    PlaceText(1, P[53], "kg/h", 32);
-    PlaceText(1, P[53], FormatFixed(c.UtilWater * (1.0 / 4.4029), 12.0), 46);
-    PlaceText(1, P[53], "M3/h", 51);
-  } else {
-    PlaceText(1, P[53], FormatFixed(c.UtilSteam, 12.0), 27);
-    PlaceText(1, P[53], FormatFixed(c.UtilWater, 12.0), 46);
-  }
-  PlaceText(1, P[53], FormatFixed(c.UtilPower, 12.0), 68);
   PlaceText(-1, P[54], FormatFixed(c.UtilAnnualCost, 12.0), 32);
   PlaceText(-1, P[55], c.EjectorCode, 32);
   PlaceText(-1, P[56], c.CondenserCode, 34);
@@ -325,8 +315,16 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
     P[37] = From(4, l37);
   }
 
-  // The system designation, last: one that is longer than its field goes on
-  // in lines inserted below it.
+  // The utilities, then the system designation, last: a line that is longer
+  // than its room goes on in lines inserted below it.
+  const auto figure = [](double v) { return platform::Trim(FormatFixed(v, 12.0)); };
+  PlaceFigureLines(L, 53, "Utilities: ",
+                   {{"Steam", 8, figure(c.Metric ? platform::LbToKg(c.UtilSteam) : c.UtilSteam),
+                     c.Metric ? " kg/h," : " #/hr,"},
+                    {" Water", 7, figure(c.Metric ? c.UtilWater * (1.0 / 4.4029) : c.UtilWater),
+                     c.Metric ? " M3/h," : "  gpm,"},
+                    {" Power", 10, figure(c.UtilPower), " KW"}},
+                   4, kRuleEnd);
   PlaceWrapped(L, 52, SystemDesignation(c.ComponentDesignations), 24, 71);
   return std::vector<std::string>(L.begin() + 1, L.end());
 }

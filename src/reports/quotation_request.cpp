@@ -29,6 +29,8 @@ constexpr int kRuleEnd = 71;
 // far left they may move to keep a long value whole.
 constexpr int kRightColumn = 53;
 constexpr int kRightColumnShift = 10;
+// The column of the sender's e-mail address, after "Email:".
+constexpr int kEmailColumn = 11;
 constexpr int kWideLine = 29;  // the condenser type line carries 30 trailing blanks
 constexpr int kWideWidth = 85;
 
@@ -44,20 +46,90 @@ std::string CurveText(double v) {
   return FormatFixed(v, 5.4);
 }
 
+// The labels of the addressee and sender block's left-hand column and the
+// rule under it, on lines 4 to 12 of `L` (1-based).
+void SenderTemplate(std::vector<std::string>& L) {
+  L[4] = From(4, "To:");
+  L[5] = From(4, "Attention:");
+  L[7] = From(4, "From:");
+  L[11] = From(4, "Email:");
+  L[12] = From(4, std::string(68, '_'));
+}
+
+// The addressee and sender block on lines 4 to 11 of `L` (1-based), over
+// the template's labels. Returns the lines an e-mail address longer than its
+// field goes on in, to stand below line 11.
+std::vector<std::string> PlaceSenderBlock(std::vector<std::string>& L, const QuotationCase& c) {
+  // Every text of the block stops short of the label after it on its line
+  // and of the rule's end, cut at a word's end where one lies near it. The
+  // right-hand column (the addressee's fax, the date, the sender's phone, fax
+  // and name) has its labels at column 53 and its values from 59 ("Fax: "
+  // and the addressee's number as one text); it moves left as a whole, by at
+  // most kRightColumnShift, as far as its longest value needs to end at the
+  // rule. A value longer still is cut in that widened room.
+  struct RightField {
+    int line;
+    const char* label;
+    int offset;  // of the value from the label
+    std::string value;
+  };
+  const RightField right[] = {{4, "Fax:", 5, c.AddresseeFax},
+                              {5, "Date:", 6, c.Date},
+                              {7, "Phone:", 6, c.UserInfo[4]},
+                              {8, "Fax:", 6, c.UserInfo[5]},
+                              {9, "Name:", 6, c.UserInfo[7]}};
+  int shift = 0;
+  for (const RightField& f : right) {
+    const int over = platform::TextColumns(platform::Trim(f.value)) - (kRuleEnd - (kRightColumn + f.offset) + 1);
+    shift = std::max(shift, std::min(over, kRightColumnShift));
+  }
+  const int label_col = kRightColumn - shift;
+  for (const RightField& f : right) {
+    std::string& line = L[static_cast<std::size_t>(f.line)];
+    PlaceText(-1, line, f.label, label_col);
+    PlaceTextWithin(-1, line, f.value, label_col + f.offset, kRuleEnd);
+  }
+  PlaceTextBefore(L[4], c.AddresseeCompany, 16, label_col);
+  PlaceTextBefore(L[5], c.AddresseeDepartment, 16, label_col);
+  for (int i = 0; i < 3; ++i)
+    PlaceTextBefore(L[static_cast<std::size_t>(7 + i)], c.UserInfo[static_cast<std::size_t>(i)], 11, label_col);
+  PlaceTextWithin(-1, L[10], c.UserInfo[3], 11, kRuleEnd);
+  // An e-mail address has no word's end to cut at: one longer than its field
+  // goes on in a second line, whole unless it is longer than both.
+  const int room = kRuleEnd - kEmailColumn + 1;
+  std::vector<std::string> email = platform::WrapText(c.UserInfo[6], room);
+  if (email.size() > 2) {
+    const std::string rest = platform::Trim(platform::Trim(c.UserInfo[6]).substr(email[0].size()));
+    email = {email[0], platform::FitText(rest, room)};
+  }
+  PlaceText(-1, L[11], email.front(), kEmailColumn);
+  std::vector<std::string> below;
+  for (std::size_t k = 1; k < email.size(); ++k) below.push_back(From(kEmailColumn, email[k]));
+  return below;
+}
+
 }  // namespace
 
-std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
+std::vector<std::string> SenderBlockLines(const QuotationCase& c) {
+  std::vector<std::string> L(13, std::string(kWidth, ' '));
+  SenderTemplate(L);
+  const std::vector<std::string> email = PlaceSenderBlock(L, c);
+  std::vector<std::string> block(L.begin() + 4, L.begin() + 12);
+  block.insert(block.end(), email.begin(), email.end());
+  block.push_back(L[12]);
+  return block;
+}
+
+std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) { return BuildQuotationRequestPage(c).lines; }
+
+QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   std::vector<std::string> L(kRequestLines + 1, std::string(kWidth, ' '));
   L[kWideLine] = std::string(kWideWidth, ' ');
   // The template.
   // The company line stands centred over the page like the sheet's.
   PlaceText(0, L[1], c.CompanyHeading, 36);
   L[2] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
-  L[4] = From(4, "To:");
-  L[5] = From(4, "Attention:");
-  L[7] = From(4, "From:");
-  L[11] = From(4, "Email:");
-  L[12] = From(4, std::string(68, '_'));
+  SenderTemplate(L);
   L[13] = From(4, "Please provide a vacuum system quotation based on the following:");
   L[14] = From(4, "Item:");
   PlaceText(-1, L[14], "User:", 55);
@@ -106,42 +178,7 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   L[66] = Underlined("Total annual utility cost: $ ", 71);
 
   // Addressee, sender and heading.
-  // Every text of the heading stops short of the label after it on its line
-  // and of the rule's end, cut at a word's end where one lies near it. The
-  // right-hand column of the addressee and sender block (the addressee's
-  // fax, the date, the sender's phone, fax and name) has its labels at
-  // column 53 and its values from 59 ("Fax: " and the addressee's number as
-  // one text); it moves left as a whole, by at most kRightColumnShift, as far
-  // as its longest value needs to end at the rule. A value longer still is
-  // cut there.
-  struct RightField {
-    int line;
-    const char* label;
-    int offset;  // of the value from the label
-    std::string value;
-  };
-  const RightField right[] = {{4, "Fax:", 5, c.AddresseeFax},
-                              {5, "Date:", 6, c.Date},
-                              {7, "Phone:", 6, c.UserInfo[4]},
-                              {8, "Fax:", 6, c.UserInfo[5]},
-                              {9, "Name:", 6, c.UserInfo[7]}};
-  int shift = 0;
-  for (const RightField& f : right) {
-    const int over = platform::TextColumns(platform::Trim(f.value)) - (kRuleEnd - (kRightColumn + f.offset) + 1);
-    if (over > shift && over <= kRightColumnShift) shift = over;
-  }
-  const int label_col = kRightColumn - shift;
-  for (const RightField& f : right) {
-    std::string& line = L[static_cast<std::size_t>(f.line)];
-    PlaceText(-1, line, f.label, label_col);
-    PlaceTextWithin(-1, line, f.value, label_col + f.offset, kRuleEnd);
-  }
-  PlaceTextBefore(L[4], c.AddresseeCompany, 16, label_col);
-  PlaceTextBefore(L[5], c.AddresseeDepartment, 16, label_col);
-  for (int i = 0; i < 3; ++i)
-    PlaceTextBefore(L[static_cast<std::size_t>(7 + i)], c.UserInfo[static_cast<std::size_t>(i)], 11, label_col);
-  PlaceTextWithin(-1, L[10], c.UserInfo[3], 11, kRuleEnd);
-  PlaceTextWithin(-1, L[11], c.UserInfo[6], 11, kRuleEnd);
+  const std::vector<std::string> email = PlaceSenderBlock(L, c);
   PlaceTextBefore(L[14], c.Item, 17, 55);  // "User:"
   PlaceTextWithin(-1, L[14], c.Engineer, 61, kRuleEnd);
   PlaceTextBefore(L[15], c.Description, 17, PlaceFileField(L[15], c.FileTitle, kRuleEnd));
@@ -230,14 +267,22 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) {
   PlaceText(1, L[58], c.TubeMaterial, 71);
   PlaceText(-1, L[60], c.EjectorCode, 20);
   PlaceText(-1, L[61], c.CondenserCode, 22);
-  PlaceText(1, L[65], FormatFixed(c.UtilSteam, 12.0), 27);
-  PlaceText(1, L[65], FormatFixed(c.UtilWater, 12.0), 46);
-  PlaceText(1, L[65], FormatFixed(c.UtilPower, 12.0), 66);
   PlaceText(-1, L[66], FormatFixed(c.UtilAnnualCost, 12.0), 32);
-  // The system designation, last: one that is longer than its field goes on
-  // in lines inserted below it.
-  PlaceWrapped(L, 64, SystemDesignation(c.ComponentDesignations), 24, 71);
-  return std::vector<std::string>(L.begin() + 1, L.end());
+  // Last, from the foot of the page up, the texts that go on in lines
+  // inserted below their own: the utilities, the system designation and the
+  // e-mail address.
+  const auto figure = [](double v) { return platform::Trim(FormatFixed(v, 12.0)); };
+  PlaceFigureLines(L, 65, "Utilities: ",
+                   {{"Steam", 8, figure(c.UtilSteam), " #/hr,"},
+                    {" Water", 7, figure(c.UtilWater), " gpm,"},
+                    {" Electric", 6, figure(c.UtilPower), " KWhr"}},
+                   4, kRuleEnd);
+  PlaceWrapped(L, 64, SystemDesignation(c.ComponentDesignations), 24, kRuleEnd);
+  L.insert(L.begin() + 12, email.begin(), email.end());
+  QuotationRequestPage page;
+  page.lines.assign(L.begin() + 1, L.end());
+  page.heading_lines = 12 + static_cast<int>(email.size());
+  return page;
 }
 
 std::string QuotationCopyText(const QuotationCase& c, const std::vector<std::string>& lines) {
@@ -273,7 +318,8 @@ fs::path QuotationCopyPath(const std::string& design_file, const fs::path& usrfi
 
 platform::PrintoutOutcome PrintQuotationRequestPage(platform::PageDevice* device, const QuotationCase& c,
                                                     const fs::path& copy_path) {
-  const std::vector<std::string> lines = BuildQuotationRequest(c);
+  const QuotationRequestPage page = BuildQuotationRequestPage(c);
+  const std::vector<std::string>& lines = page.lines;
   std::string copy_failure;
   // The copy is written whole first, independent of the printer.
   if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, QuotationCopyText(c, lines));
@@ -290,20 +336,29 @@ platform::PrintoutOutcome PrintQuotationRequestPage(platform::PageDevice* device
   device->SetOrientation(1);
   device->SetFont("Courier New", 12, false);
   // At the natural line height the page would run past the printable height
-  // of a letter page; every line is set at 0.94 of it.
-  constexpr double kPitch = 0.94;
+  // of a letter page; every line is set at 0.94 of it, and closer still when
+  // texts that go on in further lines make the page longer, so that its last
+  // line stays on the paper.
+  const int count = static_cast<int>(lines.size());
+  const int heading = std::min(page.heading_lines, count);
+  const double t12 = device->TextHeight();
+  device->SetFontSize(10);
+  const double t10 = device->TextHeight();
+  device->SetFontSize(12);
+  const double pitched = t12 * (1 + heading) + t10 * (count - heading - 1);
+  const double pitch = std::min(0.94, (device->ScaleHeight() - t10 - 1) / pitched);
   double y = 0;
   auto print = [&](const std::string& text) {
     device->SetCurrentX(0);
     device->SetCurrentY(y);
     device->Print(text);
-    y += device->TextHeight() * kPitch;
+    y += device->TextHeight() * pitch;
   };
   print(" ");
-  for (int i = 1; i <= static_cast<int>(lines.size()); ++i) {
+  for (int i = 1; i <= count; ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i - 1)];
-    print((i <= 12 ? "   " : "           ") + line);
-    if (i == 12) device->SetFontSize(10);
+    print((i <= heading ? "   " : "           ") + line);
+    if (i == heading) device->SetFontSize(10);
   }
   if (!device->EndDoc()) return failed();
   platform::PrintoutOutcome out = platform::PrintedOn(*device, "quotation request");

@@ -63,11 +63,27 @@ struct QuotationCase {
 
 inline constexpr int kRequestLines = 66;
 
-// The 66 page lines (index 0 is line 1), and one more below line 64 for each
-// further line of a system designation longer than its field; line 29 is 85
-// characters, the
-// others 76.
+// The 66 page lines (index 0 is line 1), and one more for each further line
+// of a text that goes on below its own: an e-mail address longer than its
+// field (below line 11), a system designation longer than its field (below
+// line 64) and the utilities when their figures pass the rule (below line
+// 65); line 29 is 85 characters, the others 76.
 std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
+
+// The page lines as BuildQuotationRequest gives them, and how many of them,
+// from the first, are printed at 12 point: the company line, the title and
+// the addressee and sender block to the rule under it (12, or 13 with an
+// e-mail address that goes on in a second line).
+struct QuotationRequestPage {
+  std::vector<std::string> lines;
+  int heading_lines = 12;
+};
+QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c);
+
+// The addressee and sender block as the request prints it, from its line 4
+// ("To:") to the rule under it, with the second line of a long e-mail
+// address: the thermo-compressor's request prints the same block.
+std::vector<std::string> SenderBlockLines(const QuotationCase& c);
 
 // The text copy's bytes: a blank line, the page lines behind three blanks,
 // a blank line and the address block, every line ended by CR LF.

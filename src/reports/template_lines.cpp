@@ -13,37 +13,63 @@ std::string SystemDesignation(const std::vector<std::string>& captions) {
   return designation;
 }
 
-std::vector<std::string> WrapText(const std::string& text, int room) {
-  std::string rest = platform::Trim(text);
+std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& fields, int column,
+                                     int last, int width) {
+  using platform::TextColumns;
   std::vector<std::string> lines;
-  if (room < 1) return lines;
-  // The byte offset of each character of `s`, and its size at the end.
-  auto offsets = [](const std::string& s) {
-    std::vector<std::size_t> at;
-    for (std::size_t b = 0; b < s.size(); ++b)
-      if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80) at.push_back(b);
-    at.push_back(s.size());
-    return at;
-  };
-  for (;;) {
-    const std::vector<std::size_t> at = offsets(rest);
-    const int chars = static_cast<int>(at.size()) - 1;
-    if (chars <= room) break;
-    // The line takes k characters: up to the last "-" within the room, or
-    // up to the last blank within it or just after it (the blank dropped);
-    // else the room's width.
-    int k = room;
-    for (int n = room; n >= 1; --n) {
-      if (rest[at[static_cast<std::size_t>(n - 1)]] == '-' || rest[at[static_cast<std::size_t>(n)]] == ' ') {
-        k = n;
-        break;
-      }
+  if (fields.empty()) return {From(column, lead, width)};
+  const int room = last - column + 1;
+  std::string prefix = lead;
+  std::size_t next = 0;
+  while (next < fields.size()) {
+    // A line's first label stands at the first label's column, without the
+    // blanks that part it from a field before it.
+    auto label = [&](std::size_t k) {
+      return k == next && !lines.empty() ? platform::Trim(fields[k].label) : fields[k].label;
+    };
+    auto figure_room = [&](std::size_t k) { return TextColumns(fields[k].figure) + 1; };
+    // The fields this line holds: as many as fit with one underscore before
+    // each figure, at least one.
+    std::size_t end = next;
+    int shortest = TextColumns(prefix);
+    while (end < fields.size()) {
+      const int more = TextColumns(label(end)) + figure_room(end) + TextColumns(fields[end].unit);
+      if (end > next && shortest + more > room) break;
+      shortest += more;
+      ++end;
     }
-    lines.push_back(platform::Trim(rest.substr(0, at[static_cast<std::size_t>(k)])));
-    rest = platform::Trim(rest.substr(at[static_cast<std::size_t>(k)]));
+    // Each leader as the template has it, or wider for its figure; what
+    // passes the line's room comes out of the spare underscores, the last
+    // field's first.
+    std::vector<int> leader;
+    int length = TextColumns(prefix);
+    for (std::size_t k = next; k < end; ++k) {
+      leader.push_back(std::max(fields[k].leader, figure_room(k)));
+      length += TextColumns(label(k)) + leader.back() + TextColumns(fields[k].unit);
+    }
+    for (std::size_t k = end; k-- > next && length > room;) {
+      int& w = leader[k - next];
+      const int take = std::min(w - figure_room(k), length - room);
+      w -= take;
+      length -= take;
+    }
+    std::string text = prefix;
+    for (std::size_t k = next; k < end; ++k) {
+      text += label(k) + std::string(static_cast<std::size_t>(leader[k - next] - TextColumns(fields[k].figure)), '_') +
+              fields[k].figure + fields[k].unit;
+    }
+    lines.push_back(From(column, text, width));
+    prefix = std::string(static_cast<std::size_t>(TextColumns(lead)), ' ');
+    next = end;
   }
-  if (!rest.empty() || lines.empty()) lines.push_back(rest);
   return lines;
+}
+
+void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const std::string& lead,
+                      const std::vector<FigureField>& fields, int column, int last) {
+  const std::vector<std::string> lines = FigureLines(lead, fields, column, last);
+  page[index] = lines.front();
+  page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + 1), lines.begin() + 1, lines.end());
 }
 
 void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last) {

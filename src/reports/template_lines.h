@@ -37,17 +37,17 @@ inline std::string Underlined(const std::string& text, int last = 71, int width 
 inline std::string Rule() { return From(2, std::string(72, '_')); }
 
 // The "File:" field of a page heading: the label at column 55 and the
-// design file's name (platform::FileTitleStem) from column 61, ending no later
-// than `rule_end`, the last column of the page's rules. A longer name stays
-// whole: the label and the name move left together until the name ends at
-// the rule, the label no further left than column 36; only a name longer
-// still is cut at the rule. Every page of a design so shows one name for it.
-// Returns the label's column: the text before it (the description) stops
-// short of it (platform::PlaceTextBefore).
+// design file's name as every page shows it (platform::PageFileName) from
+// column 61, ending no later than `rule_end`, the last column of the page's
+// rules. A name longer than that room stays whole: the label and the name
+// move left together until the name ends at the rule, the label no further
+// left than column 36, which leaves room for the longest name a page shows on
+// every page. Returns the label's column: the text before it (the
+// description) stops short of it (platform::PlaceTextBefore).
 inline constexpr int kFileLabelColumn = 55;
 inline constexpr int kFileLabelFloor = 36;
 inline int PlaceFileField(std::string& line, const std::string& file_title, int rule_end) {
-  const std::string name = platform::FileTitleStem(file_title);
+  const std::string name = platform::PageFileName(file_title);
   const int room = rule_end - (kFileLabelColumn + 6) + 1;
   const int over = std::min(platform::TextColumns(name) - room, kFileLabelColumn - kFileLabelFloor);
   if (over <= 0) {
@@ -80,10 +80,36 @@ inline void SheetHeading(std::vector<std::string>& L, const std::string& company
 // first, joined by "-" (each trimmed at its end before the "-").
 std::string SystemDesignation(const std::vector<std::string>& captions);
 
-// A text in lines of at most `room` columns: whole where it fits; otherwise
-// each line ends after its last "-" or before its last blank within the room
-// (the blank dropped), or after `room` characters where it has neither.
-std::vector<std::string> WrapText(const std::string& text, int room);
+// A text in lines of at most `room` columns (platform::WrapText).
+using platform::WrapText;
+
+// A figure of a template line: the label before it (with the blanks that
+// part it from what stands before), the width of the leader of underscores
+// the template gives it (the figure stands right-aligned at the leader's
+// end), the figure and the unit text after it.
+struct FigureField {
+  std::string label;
+  int leader = 0;
+  std::string figure;
+  std::string unit;
+};
+
+// A line of figure fields: `lead` from `column`, then each field's label,
+// leader, figure and unit. A figure takes its leader's room, never its label:
+// at least one underscore stays between them. Where a figure needs more room
+// than the template's leader, its leader grows and what follows moves right;
+// where the line would then pass `last`, the spare underscores of the line's
+// other fields make the room (the last field first); fields that still do not
+// fit go on in lines below, from the column of the first label. Every figure
+// that fits its leader stands where the template puts it. Returns the line
+// and the lines it goes on in, each `width` wide.
+std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& fields, int column,
+                                     int last, int width = kTemplateWidth);
+
+// Sets page[index] to FigureLines(...) and inserts the lines it goes on in
+// below it; the page grows by one line for each.
+void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const std::string& lead,
+                      const std::vector<FigureField>& fields, int column, int last);
 
 // Places `text` on page[index] from `column`, ending no later than `last`;
 // what is longer goes on in lines inserted below it, each a field of

@@ -199,17 +199,6 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
   // The company line stands centred over the page, as on every other page.
   PlaceText(0, L[1], c.CompanyHeading, 36);
   L[2] = From(18, "THERMO COMPRESSOR DESIGN PROGRAM DATA");
-  // The addressee and sender block is the system request's, line for line.
-  {
-    reports::QuotationCase q;
-    q.AddresseeCompany = c.AddresseeCompany;
-    q.AddresseeFax = c.AddresseeFax;
-    q.AddresseeDepartment = c.AddresseeDepartment;
-    q.UserInfo = c.UserInfo;
-    q.Date = c.Date;
-    const std::vector<std::string> system = reports::BuildQuotationRequest(q);
-    for (int n = 4; n <= 12; ++n) L[static_cast<std::size_t>(n)] = system[static_cast<std::size_t>(n - 1)];
-  }
   L[13] = From(4, "Please provide a thermo compressor quotation based on the following:");
   L[14] = From(4, "Item:");
   PlaceText(-1, L[14], "User:", 55);
@@ -248,6 +237,20 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
   for (int i = 0; i < 5; ++i) PlaceText(1, L[static_cast<std::size_t>(27 + i)], Selected(i, c.Input), 71);
   PlaceText(1, L[34], c.Designation, 71);
   PlaceText(1, L[35], FormatFixed(c.Res(kTCMotiveFlow), 12.0), 66);
+  // The addressee and sender block is the system request's, line for line,
+  // on lines 4 to 12 and one more below the e-mail address when it goes on
+  // in a second line.
+  {
+    reports::QuotationCase q;
+    q.AddresseeCompany = c.AddresseeCompany;
+    q.AddresseeFax = c.AddresseeFax;
+    q.AddresseeDepartment = c.AddresseeDepartment;
+    q.UserInfo = c.UserInfo;
+    q.Date = c.Date;
+    const std::vector<std::string> block = reports::SenderBlockLines(q);
+    L.erase(L.begin() + 4, L.begin() + 13);
+    L.insert(L.begin() + 4, block.begin(), block.end());
+  }
   return std::vector<std::string>(L.begin() + 1, L.end());
 }
 
@@ -422,7 +425,9 @@ platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* devi
     PrintAt(*device, y, "   " + line);
     y += h12;
   }
-  for (int i = 0; i < kTCRequestBlankLines; ++i) {
+  // Lines the sender block adds come out of the blank ones.
+  const int added = static_cast<int>(lines.size()) - kTCRequestLines;
+  for (int i = 0; i < kTCRequestBlankLines - std::max(0, added); ++i) {
     PrintAt(*device, y, " ");
     y += h12;
   }

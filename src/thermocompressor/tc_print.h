@@ -66,7 +66,8 @@ inline constexpr int kTCRequestBlankLines = 17;
 
 // The 33 lines of the data sheet (index 0 is line 1).
 std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c);
-// The 35 lines of the quotation request (index 0 is line 1).
+// The 35 lines of the quotation request (index 0 is line 1), and one more
+// below line 11 when the sender's e-mail address goes on in a second line.
 std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c);
 
 // The text copy's bytes (Windows-1252, CR LF): a blank line, the 35 lines

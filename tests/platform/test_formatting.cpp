@@ -150,6 +150,26 @@ TEST(FileTitleStem, UpToTheFirstDot) {
   for (const auto& [title, stem] : cases) EXPECT_EQ(platform::FileTitleStem(title), stem) << title;
 }
 
+// The name every page of a design shows for its file: whole up to 30
+// columns; a longer one cut to them at the end of a word (before a blank, "_"
+// or "-") within the last ten, else after the thirtieth character.
+TEST(PageFileName, WholeOrCutAtAWordsEndToThirtyColumns) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"TWO_STAGE_HS.JET", "TWO_STAGE_HS"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234.JET", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"},  // exactly 30
+      {"NORTH_PLANT_CRUDE_VACUUM_SYSTEM_REV_B.JET", "NORTH_PLANT_CRUDE_VACUUM"},
+      {"UNIT42-CRUDE-VACUUM-EJECTORS-REV-B.JET", "UNIT42-CRUDE-VACUUM-EJECTORS"},
+      {"CRUDE VACUUM TOWER OVERHEAD EJECTORS.JET", "CRUDE VACUUM TOWER OVERHEAD"},
+      {"NORTH__PLANT__CRUDE__VACUUM__SYSTEM.JET", "NORTH__PLANT__CRUDE__VACUUM"},  // a word ends once
+      {"NORTH_PLANTCRUDEVACUUMSYSTEMREVB.JET", "NORTH_PLANTCRUDEVACUUMSYSTEMRE"},  // no word ends near: 30
+      {std::string(40, 'X'), std::string(30, 'X')},
+      // A column a character: thirty "e acute" are whole, never cut in two.
+      {[] { std::string e; for (int i = 0; i < 32; ++i) e += "\xc3\xa9"; return e; }(),
+       [] { std::string e; for (int i = 0; i < 30; ++i) e += "\xc3\xa9"; return e; }()},
+  };
+  for (const auto& [title, name] : cases) EXPECT_EQ(platform::PageFileName(title), name) << title;
+}
+
 TEST(PrintDate, MonthNameTwoDigitDayAndYear) {
   EXPECT_EQ(platform::FormatPrintDate(2026, 12, 3), "Dec 03, 2026");
   EXPECT_EQ(platform::FormatPrintDate(2024, 1, 31), "Jan 31, 2024");

@@ -200,6 +200,43 @@ const SheetCase kSheetCases[] = {
       {37, At(4, "Surface Aftercondenser, Size_____12x8BEM____ Surface_______23.3  sqM")},
       {38, At(4, "Water___68.1 M3/h  In/Out__29.4/37.9_ degC   Pressure Drop__0.22 bar")},
       {53, At(4, "Utilities: Steam_____340 kg/h, Water____102 M3/h, Power_________0 KW")}}},
+    // A figure wider than its field takes the leader's room, never its label:
+    // one underscore stays after the label, and what follows moves right, as
+    // far as the rule (column 73); there the other fields give up their spare
+    // underscores; a field that still does not fit goes on below, under the
+    // first label.
+    {"eight_digit_steam_keeps_an_underscore",
+     [](DataSheetCase& c) { c.UtilSteam = 34240264; },
+     {{53, At(4, "Utilities: Steam_34240264 #/hr, Water____450  gpm, Power_________0 KW")},
+      {54, At(4, "Total annual utility cost: $12345___________________________________")}}},
+    {"nine_digit_steam_to_the_rule",
+     [](DataSheetCase& c) { c.UtilSteam = 121351264; },
+     {{53, At(4, "Utilities: Steam_121351264 #/hr, Water____450  gpm, Power_________0 KW")}}},
+    {"every_figure_past_its_leader",
+     [](DataSheetCase& c) {
+       c.UtilSteam = 121351264;
+       c.UtilWater = 9900000;
+       c.UtilPower = 12345678;
+     },
+     {{53, At(4, "Utilities: Steam_121351264 #/hr, Water_9900000  gpm, Power_12345678 KW")}}},
+    {"power_on_a_second_line",
+     [](DataSheetCase& c) {
+       c.UtilSteam = 121351264;
+       c.UtilWater = 9900000;
+       c.UtilPower = 1073741824;
+       c.UtilAnnualCost = 1073741824;
+     },
+     {{53, At(4, "Utilities: Steam_121351264 #/hr, Water_9900000  gpm,")},
+      {54, At(15, "Power_1073741824 KW")},
+      {55, At(4, "Total annual utility cost: $1073741824______________________________")},
+      {57, At(4, "Construction Code Condensers: Oxbrin Standard_______________________")}}},
+    {"metric_figures_past_their_leaders",
+     [](DataSheetCase& c) {
+       c.Metric = true;
+       c.UtilSteam = 22046000;  // 10,000,000 kg/h
+       c.UtilWater = 4402900;   // 1,000,000 m3/h
+     },
+     {{53, At(4, "Utilities: Steam_10000000 kg/h, Water_1000000 M3/h, Power_________0 KW")}}},
 };
 
 class DataSheetCases : public ::testing::TestWithParam<SheetCase> {};
@@ -353,9 +390,10 @@ TEST(DataSheet, HeadingTextsStopShortOfLabelsAndRules) {
          c.Description = "Two stages, horizontal surface condensers, automatic stages";
        },
        8, At({{4, "Description:"}, {17, "Two stages, horizontal"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}})},
-      {"file_cut_at_the_rule_beyond_column_36",
+      // A name longer than any page's room is cut as every page cuts it.
+      {"file_cut_at_a_word_as_on_every_page",
        [](DataSheetCase& c) { c.FileTitle = "A_VERY_LONG_DESIGN_FILE_NAME_FOR_UNIT_42_REV_C.JET"; }, 8,
-       At({{4, "Description:"}, {17, "Two stage test"}, {36, "File:"}, {42, "A_VERY_LONG_DESIGN_FILE_NAME_FOR"}})},
+       At({{4, "Description:"}, {17, "Two stage test"}, {40, "File:"}, {46, "A_VERY_LONG_DESIGN_FILE_NAME"}})},
   };
   for (const Case& k : cases) {
     DataSheetCase c = TwoStage();

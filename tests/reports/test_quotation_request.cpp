@@ -210,6 +210,32 @@ const RequestCase kRequestCases[] = {
       {65, RequestAt(24, "6x6BEM__________________________________________")},
       {66, RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr")},
       {67, RequestAt(4, "Total annual utility cost: $12345___________________________________")}}},
+    // An e-mail address has no word's end to cut at: one longer than its
+    // field goes on in a second line, and the page moves down one.
+    {"long_email_goes_on_in_a_second_line",
+     [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com"; },
+     {{11, RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-"}})},
+      {12, RequestAt(11, "company.example.com")},
+      {13, RequestAt(4, std::string(68, '_'))},
+      {66, RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr")}}},
+    // A figure wider than its field takes the leader's room, never its label;
+    // the line ends at the rule (column 71): the other fields give up their
+    // spare underscores, and a field that still does not fit goes on below.
+    {"eight_digit_steam_keeps_an_underscore",
+     [](QuotationCase& c) { c.UtilSteam = 34240264; },
+     {{65, RequestAt(4, "Utilities: Steam_34240264 #/hr, Water____450 gpm, Electric____0 KWhr")}}},
+    {"nine_digit_steam",
+     [](QuotationCase& c) { c.UtilSteam = 121351264; },
+     {{65, RequestAt(4, "Utilities: Steam_121351264 #/hr, Water____450 gpm, Electric___0 KWhr")}}},
+    {"electric_on_a_second_line",
+     [](QuotationCase& c) {
+       c.UtilSteam = 121351264;
+       c.UtilWater = 9900000;
+       c.UtilPower = 12345678;
+     },
+     {{65, RequestAt(4, "Utilities: Steam_121351264 #/hr, Water_9900000 gpm,")},
+      {66, RequestAt(15, "Electric_12345678 KWhr")},
+      {67, RequestAt(4, "Total annual utility cost: $12345___________________________________")}}},
     {"metric_costs",
      [](QuotationCase& c) {
        c.Metric = true;
@@ -336,16 +362,20 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
        RequestAt({{11, "Suite 2"}, {43, "Name:"}, {49, "J. Q. Featherstonehaugh"}})},
       {"the_column_moves_as_a_whole", [](QuotationCase& c) { c.UserInfo[7] = "J. Q. Featherstonehaugh"; }, 4,
        RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {43, "Fax: (555) 014-2279"}})},
+      // A value longer still moves the column the whole ten columns and is
+      // cut at a word's end in that widened room.
       {"name_cut_at_a_word", [](QuotationCase& c) { c.UserInfo[7] = "Jonathan Quincy Featherstonehaugh"; }, 9,
-       RequestAt({{11, "Suite 2"}, {53, "Name:"}, {59, "Jonathan"}})},
+       RequestAt({{11, "Suite 2"}, {43, "Name:"}, {49, "Jonathan Quincy"}})},
       {"fax_cut_at_a_word", [](QuotationCase& c) { c.UserInfo[5] = "555-0101 (plant office, evenings)"; }, 8,
-       RequestAt({{11, "1 Main St"}, {53, "Fax:"}, {59, "555-0101"}})},
+       RequestAt({{11, "1 Main St"}, {43, "Fax:"}, {49, "555-0101 (plant office,"}})},
+      {"phone_with_its_extension", [](QuotationCase& c) { c.UserInfo[4] = "+1 (555) 010-2000 ext. 4471"; }, 7,
+       RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {43, "Phone:"}, {49, "+1 (555) 010-2000 ext."}})},
       {"fourth_address_line",
        [](QuotationCase& c) { c.UserInfo[3] = "Springfield, Illinois 62701, United States of America, North America"; },
        10, RequestAt(11, "Springfield, Illinois 62701, United States of America, North")},
-      {"email",
-       [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com"; }, 11,
-       RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-company.example."}})},
+      {"email_that_fits",
+       [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example"; }, 11,
+       RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-company.example"}})},
       {"addressee_fax", [](QuotationCase& c) { c.AddresseeFax = "(555) 014-2279 or 2280"; }, 4,
        RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {45, "Fax: (555) 014-2279 or 2280"}})},
       {"addressee", [](QuotationCase& c) { c.AddresseeDepartment = "Sales and Applications Engineering Department"; },
@@ -374,26 +404,56 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
   }
 }
 
-// The page and the text copy of a request whose designation takes two
-// lines: one line more in each, the page still on one sheet.
-TEST_F(RequestOutput, ALongDesignationAddsALineToThePageAndTheCopy) {
-  QuotationCase c = Request();
-  c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
-  platform::RecordingDevice device;
-  const fs::path copy = dir_ / "case1.TXT";
-  ASSERT_FALSE(PrintQuotationRequestPage(&device, c, copy).Failed());
-  const std::vector<std::string> lines = platform::SplitLines(Read(copy));
-  ASSERT_EQ(lines.size(), 1u + 67u + 1u + 3u);
-  EXPECT_EQ(lines[65], "   " + RequestAt(24, "6x6BEM__________________________________________"));
-  EXPECT_EQ(lines[67], "   " + RequestAt(4, "Total annual utility cost: $12345___________________________________"));
-  EXPECT_EQ(lines[71], "Address three");
-  ASSERT_EQ(device.pages.size(), 1u);
-  const auto& texts = device.pages[0].texts;
-  ASSERT_EQ(texts.size(), 68u);
-  EXPECT_EQ(texts.back().text,
-            "           " + RequestAt(4, "Total annual utility cost: $12345___________________________________"));
-  EXPECT_EQ(texts.back().font.size, 10.0);
-  EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
+// The page and the text copy of a request with texts that go on in further
+// lines: one line more in each for each of them; the sender block, to the
+// rule under it, stays at 12 point and the rest at 10, and the page still
+// prints on one sheet.
+TEST_F(RequestOutput, TextsThatGoOnInFurtherLinesKeepThePageOnOneSheet) {
+  const struct {
+    const char* name;
+    void (*change)(QuotationCase&);
+    int added;
+    int heading;  // lines at 12 point, to the rule under the sender block
+  } cases[] = {
+      {"designation",
+       [](QuotationCase& c) {
+         c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
+       },
+       1, 12},
+      {"email", [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com"; },
+       1, 13},
+      {"all_three",
+       [](QuotationCase& c) {
+         c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
+         c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com";
+         c.UtilSteam = 121351264;
+         c.UtilWater = 9900000;
+         c.UtilPower = 12345678;
+       },
+       3, 13},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    QuotationCase c = Request();
+    k.change(c);
+    platform::RecordingDevice device;
+    const fs::path copy = dir_ / "case1.TXT";
+    ASSERT_FALSE(PrintQuotationRequestPage(&device, c, copy).Failed());
+    const std::vector<std::string> lines = platform::SplitLines(Read(copy));
+    const std::size_t page_lines = 66u + static_cast<std::size_t>(k.added);
+    ASSERT_EQ(lines.size(), 1u + page_lines + 1u + 3u);
+    EXPECT_EQ(lines[page_lines], "   " + RequestAt(4, "Total annual utility cost: $12345___________________________________"));
+    EXPECT_EQ(lines.back(), "Address three");
+    ASSERT_EQ(device.pages.size(), 1u);
+    const auto& texts = device.pages[0].texts;
+    ASSERT_EQ(texts.size(), 1u + page_lines);
+    const auto heading = static_cast<std::size_t>(k.heading);
+    EXPECT_EQ(texts[heading].text, "   " + RequestAt(4, std::string(68, '_')));
+    EXPECT_EQ(texts[heading].font.size, 12.0);
+    EXPECT_EQ(texts[heading + 1].font.size, 10.0);
+    EXPECT_EQ(texts.back().text, "           " + lines[page_lines].substr(3));
+    EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
+  }
 }
 
 TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {

@@ -417,6 +417,34 @@ TEST_F(TCPrint, RequestPageAndTextCopy) {
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1 + 35 + 1 + 3);
 }
 
+// A sender's e-mail address longer than its field goes on in a second line,
+// as on the system's request (the same routine); the line comes out of the
+// blank lines above the foot, so the page keeps its length.
+TEST_F(TCPrint, ALongEmailGoesOnInASecondLineAndThePageKeepsItsLength) {
+  platform::RecordingDevice before;
+  ASSERT_EQ(tc::PrintTCQuotationRequestPage(&before, c_, dir_ / "before.TXT").failure, "");
+  c_.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com";
+  const Lines got = tc::BuildTCQuotationRequest(c_);
+  ASSERT_EQ(got.size(), 36u);
+  auto at = [](int col, const std::string& text) {
+    std::string line(76, ' ');
+    line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+    return line;
+  };
+  EXPECT_EQ(got[10], at(4, "Email: process.engineering.department@acme-chemical-"));
+  EXPECT_EQ(got[11], at(11, "company.example.com"));
+  EXPECT_EQ(got[12], kRequestStandard[11]);  // the rule under the block
+  EXPECT_EQ(got[13], kRequestStandard[12]);
+  EXPECT_EQ(got.back(), kRequestStandard.back());
+
+  platform::RecordingDevice device;
+  ASSERT_EQ(tc::PrintTCQuotationRequestPage(&device, c_, dir_ / "after.TXT").failure, "");
+  const auto& texts = device.pages[0].texts;
+  ASSERT_EQ(texts.size(), before.pages[0].texts.size());
+  EXPECT_EQ(texts.back().y, before.pages[0].texts.back().y);
+  EXPECT_EQ(texts[12].text, "   " + got[11]);
+}
+
 TEST_F(TCPrint, TextCopyNames) {
   const fs::path usr = dir_ / "usrfiles";
   const fs::path qtc_folder = dir_ / "cases.qtc";
