@@ -1,13 +1,18 @@
 #include "drawing/pfd.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cctype>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "drawing/drawing_model.h"
 #include "drawing/print_drawing.h"
 #include "drawing/render.h"
+#include "drawing/text_engine.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/page_device.h"
@@ -126,6 +131,81 @@ void AddSymbolTexts(DrawingModelRec& m, const PFDSymbol& s, const PFDLabels& lab
 void AddDiagramText(DrawingModelRec& m, double x, double y, const std::string& text, int pen, int origin,
                     double height = kTextHeight) {
   AddText(m, {x, y, 0, 0, height, 90, 15, text, static_cast<double>(pen), static_cast<double>(origin), 0, 500, 0});
+}
+
+// The room a diagram text keeps from the symbols.
+constexpr double kSymbolClearance = 0.05;
+// The lines of the utilities block stand this far apart, from x = 0.6875.
+constexpr double kUtilitiesFirstX = 0.6875;
+constexpr double kUtilitiesPitch = 0.1875;
+// A figure that goes on below its label stands this far in.
+constexpr const char* kUtilitiesFigureIndent = "      ";
+
+// How many characters a text of the diagram's own at (x, 0), running
+// upwards, holds before it comes within kSymbolClearance of a line, arc or
+// one of the first `texts` texts of the diagram (the symbols' labels) that
+// stands in its band of x.
+int ColumnsBelowSymbols(const DrawingModelRec& m, int texts, double x) {
+  const double s = m.DrawingHeader.Scale;
+  const TextBox band = TextExtents(m, x, 0, kTextHeight, 3, 90, 500, "X");
+  const double lo = std::min({band.X1, band.X2, band.X3, band.X4}) - kSymbolClearance;
+  const double hi = std::max({band.X1, band.X2, band.X3, band.X4}) + kSymbolClearance;
+  double top = std::numeric_limits<double>::infinity();
+  auto take = [&](double x1, double x2, double y) {
+    if (std::max(x1, x2) >= lo && std::min(x1, x2) <= hi) top = std::min(top, y);
+  };
+  for (int k = 1; k <= m.Lines.Count; ++k) {
+    const LineEntity& l = m.Lines(k);
+    const bool t = l.Transform == 1;
+    take(t ? s * l.X1 + l.BaseX : l.X1, t ? s * l.X2 + l.BaseX : l.X2,
+         std::min(t ? s * l.Y1 + l.BaseY : l.Y1, t ? s * l.Y2 + l.BaseY : l.Y2));
+  }
+  for (int k = 1; k <= m.Arcs.Count; ++k) {
+    const ArcEntity& a = m.Arcs(k);
+    const double cx = s * a.CentreX + a.BaseX, cy = s * a.CentreY + a.BaseY;
+    const double r = a.Transform != 0 ? a.Radius * s : a.Radius;
+    take(cx - r, cx + r, cy - r);
+  }
+  for (int k = 1; k <= texts; ++k) {
+    const TextEntity& t = m.Texts(k);
+    if (t.Text.TrimmedRight().empty()) continue;
+    const TextBox b = TextExtents(m, s * t.X + t.BaseX, s * t.Y + t.BaseY, t.Height, t.Origin, t.Angle,
+                                  t.WidthFactor, t.Text.Str());
+    take(std::min({b.X1, b.X2, b.X3, b.X4}), std::max({b.X1, b.X2, b.X3, b.X4}), std::min({b.Y1, b.Y2, b.Y3, b.Y4}));
+  }
+  // A character's cell is 1.00625 heights long (the stroke font's 7 units of
+  // an eighth of the height, widened 1.15 times); a height more allows for
+  // the slant and the last glyph's overhang.
+  const double cell = 7.0 * kTextHeight / 8.0 * 1.15;
+  const double columns = std::floor((top - kSymbolClearance - kTextHeight) / cell);
+  return columns < kTextWidth ? static_cast<int>(columns) : kTextWidth;
+}
+
+// The utilities block: "System utilities:", then a line of each utility's
+// label and figure, each stopping short of the symbols in its band. Where a
+// line would not, its figure goes on in the lines below its label, indented,
+// and the lines after it move along.
+void AddUtilitiesBlock(DrawingModelRec& m, const std::vector<std::pair<std::string, std::string>>& utilities) {
+  const int labels = m.Texts.Count;
+  double x = kUtilitiesFirstX;
+  AddDiagramText(m, x, 0, "System utilities:", 2, 3);
+  for (const auto& [label, figure] : utilities) {
+    x += kUtilitiesPitch;
+    const std::string whole = label + figure;
+    if (static_cast<int>(whole.size()) <= ColumnsBelowSymbols(m, labels, x)) {
+      AddDiagramText(m, x, 0, whole, 2, 3);
+      continue;
+    }
+    AddDiagramText(m, x, 0, label.substr(0, label.find_last_not_of(' ') + 1), 2, 3);
+    const std::string indent = kUtilitiesFigureIndent;
+    for (std::string rest = figure; !rest.empty();) {
+      x += kUtilitiesPitch;
+      const int room = std::max(1, ColumnsBelowSymbols(m, labels, x) - static_cast<int>(indent.size()));
+      const std::string part = platform::WrapText(rest, room).front();
+      AddDiagramText(m, x, 0, indent + part, 2, 3);
+      rest = platform::Trim(rest.substr(part.size()));
+    }
+  }
 }
 
 std::string Upper(std::string s) {
@@ -351,7 +431,9 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
     X += kPitch;
   }
 
-  AddDiagramText(m, 0.6875, 0, "System utilities:", 2, 3);
+  m.DrawingHeader.SheetSize = 6;
+  m.DrawingHeader.Scale = 1.0f;
+
   std::string steam, water;
   if (metric == 1) {
     steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam / 2.205, 8)) + " kg/hr";
@@ -360,11 +442,7 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
     steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam, 8)) + " #/hr";
     water = platform::Trim(platform::FormatFixed(d.TotalCoolingWater, 8)) + " gpm";
   }
-  AddDiagramText(m, 0.875, 0, "   Motive Steam:  " + steam, 2, 3);
-  AddDiagramText(m, 1.0625, 0, "   Cooling Water: " + water, 2, 3);
-
-  m.DrawingHeader.SheetSize = 6;
-  m.DrawingHeader.Scale = 1.0f;
+  AddUtilitiesBlock(m, {{"   Motive Steam:  ", steam}, {"   Cooling Water: ", water}});
   platform::PageDevice* page = printer ? printer() : nullptr;
   if (!page) return false;
   PrintPFD(drawing, d, *page);
@@ -392,7 +470,7 @@ void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printe
   // The file's name, as every page of the design shows it, stops short of
   // "Date:".
   std::string line = "File:" + std::string(75, ' ');
-  platform::PlaceTextBefore(line, platform::FileTitleStem(d.FileTitle), 7, 57);
+  platform::PlaceTextBefore(line, platform::PageFileName(d.FileTitle), 7, 57);
   platform::PlaceText(-1, line, "Date: " + d.PrintDate, 57);
   AddDiagramText(m, 0.5, 0, line, 2, 3);
   AddDiagramText(m, 9.75, 3.75,

@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
   four.Condensers[3].Present = false;
   PFDDesign seven = Sample(4, true, false);
   seven.FileTitle = "SEVEN_COMPONENTS_WITH_A_FILE_NAME_THAT_FILLS_ITS_ROOM_up_to_the_date.JET";  // runs under the row
+  PFDDesign seven_long = Sample(4, true, false);
+  seven_long.TotalMotiveSteam = 3954954;
+  seven_long.TotalCoolingWater = 990000;
   PFDDesign pump = Sample(2, true, true);
   pump.Condensers[3].Present = false;
   pump.Condensers[1].Present = false;
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
   metric.Metric = 1;
   metric.MotiveTemp = 400;
   const std::pair<const char*, PFDDesign> cases[] = {
-      {"pfd_one.pdf", one}, {"pfd_four.pdf", four}, {"pfd_seven.pdf", seven},
+      {"pfd_one.pdf", one}, {"pfd_four.pdf", four}, {"pfd_seven.pdf", seven}, {"pfd_seven_long.pdf", seven_long},
       {"pfd_pump_last.pdf", pump}, {"pfd_four_metric.pdf", metric}};
   for (const auto& [name, d] : cases)
     if (!PrintTo(out / name, *templates, d)) return 1;

@@ -290,7 +290,7 @@ TEST_F(ProcessFlowDiagram, SymbolsStandOneCentreLineOnePitchApart) {
 
 // Seven symbols fill the row from x = 1.09375: the first one's inlet line
 // still keeps 0.05 in clear of the title block's file line, whose ink runs
-// under the whole row when the file name fills the room before "Date:".
+// under the whole row to its date.
 TEST_F(ProcessFlowDiagram, TheSymbolRowClearsTheLongestFileLine) {
   PFDDesign d = TwoStages();
   d.NStages = 4;
@@ -418,15 +418,19 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   EXPECT_EQ(target_.DrawingDevice, &device_);  // the printout has its own target
   EXPECT_EQ(drawing_.DrawingModel.DrawingHeader.SheetSize, 6);
 
-  // A long file title stops two blanks short of "Date:", at a word's end
-  // where one lies within the last ten columns; a column holds a character.
+  // A long file title is cut as every page of the design cuts it: to 30
+  // columns, at a word's end where one lies within the last ten of them; a
+  // column holds a character.
   d.FileTitle = std::string(90, 'X');
   ASSERT_TRUE(Print(d));
-  EXPECT_EQ(TextFromEnd(3), "File: " + std::string(48, 'X') + "  Date: Dec 14, 2026");
+  dateLine = "File: " + std::string(30, 'X');
+  dateLine.resize(56, ' ');
+  EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
   d.FileTitle = "CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42 REV C.JET";
   ASSERT_TRUE(Print(d));
-  EXPECT_EQ(TextFromEnd(3), "File: CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42" + std::string(2, ' ') +
-                                "Date: Dec 14, 2026");
+  dateLine = "File: CRUDE VACUUM TOWER OVERHEAD";
+  dateLine.resize(56, ' ');
+  EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
   d.FileTitle = "R\xc3\xa9" "acteur.JET";  // the drawing keeps its texts in Windows-1252
   ASSERT_TRUE(Print(d));
   dateLine = "File: R\xe9" "acteur";
