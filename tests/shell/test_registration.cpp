@@ -98,6 +98,57 @@ TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
   EXPECT_EQ(texts[0].y, 0.0);
 }
 
+// A sender's text longer than the room after its label (column 25 to the
+// comment rules' end, column 72) goes on in lines below it, broken at a
+// word's end, or at the margin where it has none (an e-mail address); at most
+// three lines, the last cut at a word's end. The comment lines give way, a
+// blank and a rule for every two added lines, so the page stays on its paper.
+TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
+  const std::string indent(24, ' ');
+  struct Case {
+    const char* name;
+    int box;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"company", 0, "Consolidated Petrochemical Refining and Vacuum Equipment Company of North America",
+       {"               Company: Consolidated Petrochemical Refining and Vacuum",
+        indent + "Equipment Company of North America"}},
+      {"email", 6, "process.engineering.department@acme-chemical-company.example.com",
+       {"               Email:   process.engineering.department@acme-chemical-", indent + "company.example.com"}},
+      {"unbroken", 3, std::string(60, 'W'), {indent + std::string(48, 'W'), indent + std::string(12, 'W')}},
+      {"three_lines_at_most", 1,
+       "Building 7, Gate 3, Refinery Row North, past the tank farm, the flare stack and the cooling towers, "
+       "second door on the left after the control room and the laboratory",
+       {"               Address: Building 7, Gate 3, Refinery Row North, past the",
+        indent + "tank farm, the flare stack and the cooling", indent + "towers, second door on the left after the"}},
+      {"fits_to_the_margin", 7, std::string(48, 'U'), {"               User:    " + std::string(48, 'U')}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::array<std::string, 8> boxes = kBoxes;
+    boxes[static_cast<std::size_t>(k.box)] = k.text;
+    RecordingDevice dev;
+    ASSERT_TRUE(shell::PrintRegistrationRequest(dev, boxes, TestSettings(), "Dec 03, 2026"));
+    ASSERT_EQ(dev.pages.size(), 1u);
+    const auto lines = dev.pages[0].Lines();
+    // The sender block starts on line 24, box k on line 24 + k.
+    const std::size_t first = 23 + static_cast<std::size_t>(k.box);
+    for (std::size_t i = 0; i < k.lines.size(); ++i) EXPECT_EQ(lines[first + i], k.lines[i]) << i;
+    EXPECT_EQ(lines[first + k.lines.size()], ExpectedLines()[first + 1]);
+    // The sender block stops at the margin and no line passes the template's
+    // longest (the date's, to column 76); a blank and a rule fewer for every
+    // two added lines; the last line on the paper.
+    for (std::size_t i = 23; i < 31 + k.lines.size(); ++i) EXPECT_LE(lines[i].size(), 72u) << lines[i];
+    for (const auto& line : lines) EXPECT_LE(line.size(), 76u) << line;
+    const auto added = static_cast<long>(k.lines.size()) - 1;
+    EXPECT_EQ(static_cast<long>(lines.size()), static_cast<long>(ExpectedLines().size()) + added - (added + 1) / 2 * 2);
+    const auto& last = dev.pages[0].texts.back();
+    EXPECT_LE(last.y + dev.TextHeight(), dev.PageHeightTwips());
+  }
+}
+
 TEST_F(Registration, PrinterFailureShowsTheMessage) {
   RecordingDevice dev;
   dev.fail_on_end = true;
