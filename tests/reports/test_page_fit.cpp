@@ -1,0 +1,330 @@
+// Long values on every page that shows them: a reference design with
+// utilities, sender texts and a file name far longer than the usual ones,
+// printed as the results window and the user window print them (the data
+// sheet, the quotation request and its text copy, the flow diagram, the
+// registration request), on the recording page device. Every figure and
+// text stands whole inside its field, its rule and the paper: nothing passes
+// a rule the template does not pass itself, no label is overwritten, a text
+// that goes on in a second line is whole when its lines are read together,
+// the file has one name on every page, and the flow diagram's utilities keep
+// clear of its symbols.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../common/scratch_folder.h"
+#include "design/design_columns.h"
+#include "design/design_model.h"
+#include "drawing/pfd.h"
+#include "drawing/pfd_design.h"
+#include "jetui/jet_document.h"
+#include "page_dump_text.h"
+#include "platform/common_routines.h"
+#include "platform/files.h"
+#include "platform/formatting.h"
+#include "platform/numbers.h"
+#include "platform/page_device.h"
+#include "platform/program_paths.h"
+#include "reports/data_sheet.h"
+#include "reports/design_cases.h"
+#include "reports/quotation_request.h"
+#include "shell/registration.h"
+#include "shell/settings.h"
+#include "shell/user_info.h"
+
+// A namespace of its own: the test program is built as one unit with the
+// reference pages' test.
+namespace long_values {
+
+namespace fs = std::filesystem;
+
+fs::path CasesDir() { return fs::path(KESTROVA_TEST_DIR) / ".." / "cases"; }
+
+// A recording device that also keeps where each text drawn in strokes
+// starts among the page's strokes: a drawing draws its lines and arcs first,
+// then its texts one after another.
+struct StrokeTextDevice : platform::RecordingDevice {
+  std::vector<std::size_t> text_starts;
+  void NoteStrokeText(const platform::StrokeTextCall& text) override {
+    RecordingDevice::NoteStrokeText(text);
+    text_starts.push_back(pages.back().strokes.size());
+  }
+};
+
+// The printed pages of one document: each line as the page prints it.
+struct Printed {
+  std::vector<std::string> sheet, request, copy, registration;
+};
+
+std::vector<std::string> Texts(const platform::RecordingDevice& device) {
+  std::vector<std::string> out;
+  for (const auto& page : device.pages)
+    for (const auto& t : page.texts) out.push_back(t.text);
+  return out;
+}
+
+// The column of a line's last printed character (0 for a blank line).
+int LastColumn(const std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : platform::TextColumns(line.substr(0, last + 1));
+}
+
+// The lines that pass `column`, printed by the same routine with ordinary
+// values: the template's own (a heads text or a load table's last column).
+std::set<std::string> PastColumn(const std::vector<std::string>& lines, int column) {
+  std::set<std::string> out;
+  for (const std::string& l : lines)
+    if (LastColumn(l) > column) out.insert(l);
+  return out;
+}
+
+// The value after `label` on the line that holds it, and on the lines below
+// it that go on from the same column, read together (a blank for each
+// break).
+std::string ValueFrom(const std::vector<std::string>& lines, const std::string& label) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t at = lines[i].find(label);
+    if (at == std::string::npos) continue;
+    const std::size_t from = lines[i].find_first_not_of(' ', at + label.size());
+    if (from == std::string::npos) return {};
+    std::string value = platform::Trim(lines[i].substr(from));
+    for (std::size_t k = i + 1; k < lines.size(); ++k) {
+      const std::string& next = lines[k];
+      if (next.find_first_not_of(' ') != from || next.compare(from, 4, "____") == 0) break;
+      value += " " + platform::Trim(next);
+    }
+    return value;
+  }
+  return "(no " + label + ")";
+}
+
+struct Row {
+  const char* name;
+  bool metric;
+  float steam, water, power, cost;  // the utilities as the design leaves them
+  std::array<std::string, 8> sender;
+  std::string file;                 // the design file's name
+  std::string shown_file;           // as every page shows it
+  std::string phone;                // as the request shows it
+};
+
+const std::array<std::string, 8> kLongSender = {
+    "Consolidated Petrochemical Refining and Vacuum Equipment Company of North America",
+    "Building 7, Gate 3, Refinery Row North, past the tank farm and the flare stack",
+    "Suite 5",
+    "Port Able, TX 77999, United States of America, North American Operations Division",
+    "+1 (555) 010-2000 ext. 4471",
+    "(555) 010-2001",
+    "process.engineering.department@acme-chemical-company.example.com",
+    "Jonathan Quincy Featherstonehaugh"};
+const std::array<std::string, 8> kShortSender = {
+    "Acme Process Co.", "12 Refinery Row", "Suite 5", "Port Able, TX 77999", "(555) 010-2000", "(555) 010-2001",
+    "j.smith@acme.example", "J. Smith"};
+
+const Row kRows[] = {
+    {"nine_digit_steam_and_long_sender_texts", false, 121351264, 990000, 12345678, 1073741824, kLongSender,
+     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM", "+1 (555) 010-2000 ext."},
+    {"eight_digit_steam_metric", true, 34240264, 990000, 0, 20547, kShortSender,
+     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM", "(555) 010-2000"},
+    {"seven_digit_steam_beside_the_first_ejector", false, 3954954, 990000, 0, 20547, kShortSender,
+     "FOUR_STAGE_HS10_OVERHEAD_EJECTORS.JET", "FOUR_STAGE_HS10_OVERHEAD", "(555) 010-2000"},
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+std::string Figure(double v) { return platform::Trim(platform::FormatFixed(v, 12.0)); }
+
+class LongValues : public ::testing::TestWithParam<Row> {
+ protected:
+  void SetUp() override {
+    const fs::path file = CasesDir() / "FOUR_STAGE_HS10.JET";
+    ASSERT_EQ(page_dump::StartDesignPrinting(file, KESTROVA_PGMFILES_DIR, {}), "");
+    doc_ = std::make_unique<jetui::JetDocument>();
+    ASSERT_EQ(page_dump::ReadDesignCase(*doc_, file), "");
+    ASSERT_EQ(page_dump::DesignCase(*doc_), "");
+    // The pages as the reference case prints them: the lines its templates
+    // run past the rules themselves.
+    ordinary_ = Print();
+  }
+  void TearDown() override {
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i).clear();
+  }
+
+  void Apply(const Row& row) {
+    design::DesignModel& m = doc_->Design();
+    m.UtilSummary(design::kUtilSteam, design::kUtilAmount) = row.steam;
+    m.UtilSummary(design::kUtilWater, design::kUtilAmount) = row.water;
+    m.UtilSummary(design::kUtilPower, design::kUtilAmount) = row.power;
+    m.UtilSummary(design::kUtilTotalRow, design::kUtilTotalCost) = row.cost;
+    doc_->JetInput.OptionUnits = row.metric ? 1 : 0;
+    doc_->JetFileTitle = row.file;
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = row.sender[static_cast<std::size_t>(i - 1)];
+  }
+
+  Printed Print() {
+    Printed out;
+    const std::string date = page_dump::kFixedPrintDate;
+    platform::RecordingDevice sheet;
+    EXPECT_TRUE(reports::PrintDataSheetPage(sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign(*doc_, date))));
+    out.sheet = Texts(sheet);
+    platform::RecordingDevice request;
+    const fs::path copy = fixture::ScratchFolder::Path() / "LONG.TXT";
+    EXPECT_EQ(reports::PrintQuotationRequestPage(&request, reports::QuotationCaseFromDesign(*doc_, date), copy).failure,
+              "");
+    out.request = Texts(request);
+    const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
+    EXPECT_TRUE(bytes.has_value());
+    if (bytes) out.copy = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
+    fs::remove(copy);
+    std::array<std::string, shell::kUserInfoFields> boxes;
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) boxes[static_cast<std::size_t>(i - 1)] = shell::UserInfo(i);
+    platform::RecordingDevice registration;
+    EXPECT_TRUE(shell::PrintRegistrationRequest(registration, boxes, shell::Settings(), date));
+    out.registration = Texts(registration);
+    for (const auto& t : registration.pages.back().texts) EXPECT_LE(t.y + registration.TextHeight(), registration.PageHeightTwips());
+    return out;
+  }
+
+  std::unique_ptr<jetui::JetDocument> doc_;
+  Printed ordinary_;
+};
+
+TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
+  const Row& row = GetParam();
+  Apply(row);
+  const Printed p = Print();
+
+  // The sheet: its lines behind three blanks, the rules to column 73.
+  // The request and its copy: behind three blanks (the page's 10-point part
+  // behind eleven), the rules to column 71.
+  const auto past_sheet = PastColumn(ordinary_.sheet, 3 + 73);
+  for (const std::string& l : p.sheet) {
+    if (l.starts_with("           ")) continue;  // the 10-point foot
+    EXPECT_TRUE(LastColumn(l) <= 3 + 73 || past_sheet.contains(l)) << l;
+  }
+  const auto past_copy = PastColumn(ordinary_.copy, 3 + 71);
+  for (const std::string& l : p.copy) EXPECT_TRUE(LastColumn(l) <= 3 + 71 || past_copy.contains(l)) << l;
+  ASSERT_EQ(p.request.size(), p.copy.size() - 4);  // the copy adds a blank line and the address block
+  for (std::size_t i = 1; i < p.request.size(); ++i)
+    EXPECT_EQ(platform::Trim(p.request[i]), platform::Trim(p.copy[i])) << "line " << i;
+
+  // Every utilities figure whole, right after its leader, which keeps at
+  // least one underscore after its label; the annual cost after its "$".
+  const double steam = row.metric ? platform::LbToKg(row.steam) : row.steam;
+  const double water = row.metric ? row.water / 4.4029 : row.water;
+  auto holds = [](const std::vector<std::string>& lines, const std::string& pattern) {
+    const std::regex re(pattern);
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return std::regex_search(l, re); });
+  };
+  EXPECT_TRUE(holds(p.sheet, "Utilities: Steam_+" + Figure(steam) + (row.metric ? " kg/h," : " #/hr,")));
+  EXPECT_TRUE(holds(p.sheet, " Water_+" + Figure(water) + (row.metric ? " M3/h," : "  gpm,")));
+  EXPECT_TRUE(holds(p.sheet, " Power_+" + Figure(row.power) + " KW"));
+  EXPECT_TRUE(holds(p.sheet, "Total annual utility cost: \\$" + Figure(row.cost) + "_"));
+  for (const auto* lines : {&p.request, &p.copy}) {
+    EXPECT_TRUE(holds(*lines, "Utilities: Steam_+" + Figure(row.steam) + " #/hr,"));
+    EXPECT_TRUE(holds(*lines, " Water_+" + Figure(row.water) + " gpm,"));
+    EXPECT_TRUE(holds(*lines, " Electric_+" + Figure(row.power) + " KWhr"));
+    EXPECT_TRUE(holds(*lines, "Total annual utility cost: \\$" + Figure(row.cost) + "_"));
+    // The sender block: the phone as far as the moved column holds it, at a
+    // word's end; the e-mail address whole, on two lines where it needs them.
+    EXPECT_EQ(ValueFrom(*lines, "Phone:"), row.phone);
+    std::string email = ValueFrom(*lines, "Email:");
+    email.erase(std::remove(email.begin(), email.end(), ' '), email.end());
+    EXPECT_EQ(email, row.sender[6]);
+  }
+
+  // One name for the file on every page.
+  const std::string file = "File: " + row.shown_file + " ";
+  EXPECT_TRUE(holds(p.sheet, file));
+  EXPECT_TRUE(holds(p.request, file));
+  EXPECT_TRUE(holds(p.copy, file));
+
+  // The registration request: the sender block inside the margin (column
+  // 72), no line past the paper, every text whole when its lines are read
+  // together.
+  for (const std::string& l : p.registration) EXPECT_LE(LastColumn(l), 80) << l;  // 12-point columns on the paper
+  for (const char* label : {"Company: ", "Phone:   ", "Fax:     ", "User:    "}) {
+    const std::string value = ValueFrom(p.registration, label);
+    EXPECT_TRUE(std::find(row.sender.begin(), row.sender.end(), value) != row.sender.end()) << label << " " << value;
+  }
+  std::string email = ValueFrom(p.registration, "Email:");
+  email.erase(std::remove(email.begin(), email.end(), ' '), email.end());
+  EXPECT_EQ(email, row.sender[6]);
+  const auto company = std::find_if(p.registration.begin(), p.registration.end(),
+                                    [](const std::string& l) { return l.find("Company:") != std::string::npos; });
+  const auto comments = std::find_if(p.registration.begin(), p.registration.end(),
+                                     [](const std::string& l) { return l.find("comments") != std::string::npos; });
+  ASSERT_LT(company, comments);
+  for (auto l = company; l != comments; ++l) EXPECT_LE(LastColumn(*l), 72) << *l;
+
+  // The flow diagram: its file line, and the utilities block clear of every
+  // symbol stroke.
+  const std::optional<drawing::PFDTemplatesRec> templates = drawing::ReadPFDData(platform::PgmFile("PFD.DTA"));
+  ASSERT_TRUE(templates);
+  StrokeTextDevice pfd;
+  ASSERT_TRUE(drawing::BuildPFD(*templates, drawing::PFDDesignFromResults(*doc_, doc_->Design().NStages,
+                                                                          page_dump::kFixedPrintDate),
+                                [&pfd] { return &pfd; }));
+  const auto& page = pfd.pages.back();
+  ASSERT_EQ(page.stroke_texts.size(), pfd.text_starts.size());
+  ASSERT_FALSE(pfd.text_starts.empty());
+  const std::size_t symbol_strokes = pfd.text_starts.front();
+  std::string shown_file, figures;
+  int utilities = 0;
+  for (std::size_t t = 0; t < page.stroke_texts.size(); ++t) {
+    const platform::StrokeTextCall& text = page.stroke_texts[t];
+    const std::string words = platform::Trim(text.Text);
+    if (words.starts_with("File: ")) shown_file = words.substr(0, words.find("  "));
+    // The utilities block: the texts at the sheet's edge (y = 0) right of
+    // the file line.
+    if (text.Y != 0 || text.X <= 0.5) continue;
+    ++utilities;
+    figures += " " + words;
+    const std::size_t end = t + 1 < pfd.text_starts.size() ? pfd.text_starts[t + 1] : page.strokes.size();
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (std::size_t k = pfd.text_starts[t]; k < end; ++k) {
+      const auto& s = page.strokes[k];
+      x1 = std::min({x1, s.x1, s.x2});
+      x2 = std::max({x2, s.x1, s.x2});
+      y1 = std::min({y1, s.y1, s.y2});
+      y2 = std::max({y2, s.y1, s.y2});
+    }
+    ASSERT_LT(x1, x2) << words;
+    // No symbol stroke comes within 20 twips of the text's ink.
+    for (std::size_t k = 0; k < symbol_strokes; ++k) {
+      const auto& s = page.strokes[k];
+      if (s.kind != platform::RecordingDevice::Stroke::kLine) continue;
+      // The stroke clipped to the text's box, grown by the clearance.
+      double lo = 0, hi = 1;
+      const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+      auto clip = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0) lo = std::max(lo, r);
+        else hi = std::min(hi, r);
+        return lo <= hi;
+      };
+      const bool meets = clip(-dx, s.x1 - (x1 - 20)) && clip(dx, (x2 + 20) - s.x1) && clip(-dy, s.y1 - (y1 - 20)) &&
+                         clip(dy, (y2 + 20) - s.y1);
+      EXPECT_FALSE(meets) << "\"" << words << "\" meets symbol stroke " << k;
+    }
+  }
+  EXPECT_EQ(shown_file, "File: " + row.shown_file);
+  EXPECT_GE(utilities, 3);
+  const std::string steam_unit = row.metric ? " kg/hr" : " #/hr";
+  const double pfd_steam = row.metric ? row.steam / 2.205 : row.steam;
+  EXPECT_NE(figures.find(platform::Trim(platform::FormatFixed(pfd_steam, 8)) + steam_unit), std::string::npos) << figures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongValues, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace long_values
