@@ -1,6 +1,7 @@
-// Prints sample process flow diagrams (one, four and seven components, a
-// liquid ring pump last, metric) and the tail leg sketch into PDF files for
-// a look; not a test: render_pfd <output folder>.
+// Prints sample process flow diagrams (one, four and seven components, seven
+// with utilities figures too long for their lines, a liquid ring pump last,
+// metric) and the tail leg sketch into PDF files for a look; not a test:
+// render_pfd <output folder>.
 #include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>

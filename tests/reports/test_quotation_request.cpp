@@ -323,12 +323,12 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
 
 // Long heading texts stop two blanks short of the label after them and at
 // the rules' end (column 71), at a word's end where one lies within the last
-// ten columns; the sender block's right-hand fields, its fourth line and the
-// e-mail too. A value stays whole where it can: the right-hand column of the
-// addressee and sender block moves left, as a whole, by up to ten columns,
-// and "File:" moves left. A column holds one character, on the printed page
-// and in the text copy (Windows-1252, one byte a character). Page line n is
-// text n.
+// ten columns; the sender block's right-hand fields and its fourth line too.
+// A value stays whole where it can: the right-hand column of the addressee
+// and sender block moves left, as a whole, by up to ten columns (a value
+// longer still is cut in that widened room), and "File:" moves left. A column
+// holds one character, on the printed page and in the text copy
+// (Windows-1252, one byte a character). Page line n is text n.
 TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
   struct Case {
     const char* name;
