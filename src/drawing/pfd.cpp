@@ -1,9 +1,9 @@
 #include "drawing/pfd.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
-#include <cctype>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -142,14 +142,17 @@ constexpr double kUtilitiesPitch = 0.1875;
 constexpr const char* kUtilitiesFigureIndent = "      ";
 
 // How many characters a text of the diagram's own at (x, 0), running
-// upwards, holds before it comes within kSymbolClearance of a line, arc or
-// one of the first `texts` texts of the diagram (the symbols' labels) that
+// upwards, holds before its ink comes within kSymbolClearance of a line, arc
+// or one of the first `texts` texts of the diagram (the symbols' labels) that
 // stands in its band of x.
 int ColumnsBelowSymbols(const DrawingModelRec& m, int texts, double x) {
+  // The stroke font's glyphs reach from a third of the text height below
+  // the baseline to 1.2 heights above it; the baseline of a text of origin
+  // code 3 turned upwards stands 4/3 of the height right of its point, so its
+  // ink lies between x + h/8 and x + 5h/3.
+  const double lo = x + kTextHeight / 8 - kSymbolClearance;
+  const double hi = x + 5 * kTextHeight / 3 + kSymbolClearance;
   const double s = m.DrawingHeader.Scale;
-  const TextBox band = TextExtents(m, x, 0, kTextHeight, 3, 90, 500, "X");
-  const double lo = std::min({band.X1, band.X2, band.X3, band.X4}) - kSymbolClearance;
-  const double hi = std::max({band.X1, band.X2, band.X3, band.X4}) + kSymbolClearance;
   double top = std::numeric_limits<double>::infinity();
   auto take = [&](double x1, double x2, double y) {
     if (std::max(x1, x2) >= lo && std::min(x1, x2) <= hi) top = std::min(top, y);
@@ -173,11 +176,11 @@ int ColumnsBelowSymbols(const DrawingModelRec& m, int texts, double x) {
                                   t.WidthFactor, t.Text.Str());
     take(std::min({b.X1, b.X2, b.X3, b.X4}), std::max({b.X1, b.X2, b.X3, b.X4}), std::min({b.Y1, b.Y2, b.Y3, b.Y4}));
   }
-  // A character's cell is 1.00625 heights long (the stroke font's 7 units of
-  // an eighth of the height, widened 1.15 times); a height more allows for
-  // the slant and the last glyph's overhang.
+  // A character's cell is 7 units of an eighth of the height, widened 1.15
+  // times; a third of the height more allows for the slant of the last
+  // glyph's top.
   const double cell = 7.0 * kTextHeight / 8.0 * 1.15;
-  const double columns = std::floor((top - kSymbolClearance - kTextHeight) / cell);
+  const double columns = std::floor((top - kSymbolClearance - kTextHeight / 3) / cell);
   return columns < kTextWidth ? static_cast<int>(columns) : kTextWidth;
 }
 

@@ -68,6 +68,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   L[50] = Underlined("Nozzle Plate");
   L[51] = Rule();
   L[52] = Underlined("Oxbrin Designation: ");
+  // Line 53, the utilities, is laid out with its figures at the end.
   L[53] = From(4, "Utilities: Steam________ #/hr, Water_______  gpm, Power__________ KW");
   L[54] = Underlined("Total annual utility cost: $ ");
   L[55] = Underlined("Construction Code Ejectors: ");

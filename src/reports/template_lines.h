@@ -100,9 +100,10 @@ struct FigureField {
 // than the template's leader, its leader grows and what follows moves right;
 // where the line would then pass `last`, the spare underscores of the line's
 // other fields make the room (the last field first); fields that still do not
-// fit go on in lines below, from the column of the first label. Every figure
-// that fits its leader stands where the template puts it. Returns the line
-// and the lines it goes on in, each `width` wide.
+// fit go on in lines below, from the column of the first label. When every
+// figure fits its leader, the line is the template's with each figure where
+// the template puts it. Returns the line and the lines it goes on in, each
+// `width` wide.
 std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& fields, int column,
                                      int last, int width = kTemplateWidth);
 

@@ -438,6 +438,50 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
 }
 
+// A utilities line that would come within 0.05 in of a symbol puts its
+// figure on the next line, six blanks in, and the lines after it move along
+// by the block's pitch; where no symbol stands near its end, it stays whole.
+// Seven symbols start at x = 1.09375: the first ejector's body stands in the
+// band of the steam line from y = 2.755, which 28 characters keep clear of;
+// with two symbols the row starts at 1.5, clear of the block.
+TEST_F(ProcessFlowDiagram, AUtilitiesFigureTooLongForItsLineGoesOnBelowItsLabel) {
+  struct Case {
+    const char* name;
+    int stages;
+    bool condensers;
+    float steam, water;
+    std::vector<std::string> block;
+  } cases[] = {
+      {"seven_symbols_five_digits", 4, true, 39549, 99000,
+       {"System utilities:", "   Motive Steam:  39549 #/hr", "   Cooling Water: 99000 gpm"}},
+      {"seven_symbols_six_digits", 4, true, 395495, 99000,
+       {"System utilities:", "   Motive Steam:", "      395495 #/hr", "   Cooling Water: 99000 gpm"}},
+      {"seven_symbols_seven_digits", 4, true, 3954954, 990000,
+       {"System utilities:", "   Motive Steam:", "      3954954 #/hr", "   Cooling Water: 990000 gpm"}},
+      {"seven_symbols_eight_digits", 4, true, 39549540, 9900000,
+       {"System utilities:", "   Motive Steam:", "      39549540 #/hr", "   Cooling Water:", "      9900000 gpm"}},
+      {"two_symbols", 2, false, 3954954, 990000,
+       {"System utilities:", "   Motive Steam:  3954954 #/hr", "   Cooling Water: 990000 gpm"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    PFDDesign d = TwoStages();
+    d.NStages = k.stages;
+    for (int c = 1; c <= 3; ++c) d.Condensers[static_cast<std::size_t>(c)].Present = k.condensers;
+    d.TotalMotiveSteam = k.steam;
+    d.TotalCoolingWater = k.water;
+    ASSERT_TRUE(Print(d));
+    // The block stands before the title block's six texts.
+    const int n = static_cast<int>(k.block.size());
+    for (int i = 0; i < n; ++i) {
+      const TextEntity& t = drawing_.DrawingModel.Texts(drawing_.DrawingModel.Texts.Count - 6 - (n - 1 - i));
+      EXPECT_EQ(t.Text.TrimmedRight(), k.block[static_cast<std::size_t>(i)]);
+      EXPECT_FLOAT_EQ(t.BaseX, 0.6875f + 0.1875f * static_cast<float>(i));
+      EXPECT_FLOAT_EQ(t.BaseY, 0);
+    }
+  }
+}
+
 TEST_F(ProcessFlowDiagram, APrinterFailureIsThrownAndEverythingPutBack) {
   page_.fail_on_end = true;
   EXPECT_THROW(Print(TwoStages()), PrinterFailure);
