@@ -26,9 +26,11 @@ using platform::Int16;
 
 // ---------------------------------------------------------------------------
 // Outcome of each slot's last condenser design. A non-zero status marks a
-// slot whose design failed: its results show it as not designed, and its
-// outline dimensions are not computed. CondenserDesign writes the status of
-// its slot into the model's CondDesignStatus on every call and returns it;
+// slot whose design did not end as designed: beyond the size limit (every
+// result written and standing, only the size beyond the largest), or with
+// nothing designed (CondNotDesigned: no results, no water, no outline
+// dimensions). CondenserDesign writes the status of its slot into the
+// model's CondDesignStatus on every call and returns it;
 // ClearCondDesignStatus resets all three for a new design run.
 
 enum CondStatusCode : Int16 {
@@ -62,6 +64,13 @@ inline bool CondNotDesigned(const DesignModel& model, int Slot) {
   return CondDesignFailed(model, Slot) && !CondBeyondSizeLimit(model, Slot);
 }
 void ClearCondDesignStatus(DesignModel& model);
+
+// The temperature of the vapour entering the condenser of Slot, deg F: the
+// discharge temperature of the stage before it, or the suction temperature
+// for a precondenser (a slot above the design's number of stages).
+inline float CondVapourInletTemp(const DesignModel& model, int Slot) {
+  return Slot <= model.NStages ? model.StageRes(Slot, kStageDischargeTemp) : model.SuctionTemp;
+}
 
 // ---------------------------------------------------------------------------
 

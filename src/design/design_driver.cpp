@@ -339,10 +339,11 @@ void DesignRun::Condensers() {
     if (!(present > 0)) continue;
     ++n;
     Progress("Calculating.....condenser #" + platform::GeneralText(n));
-    // How the slot's design ended is kept in CondDesignStatus; a failed
-    // slot gets no outline dimensions.
+    // How the slot's design ended is kept in CondDesignStatus. A slot with
+    // nothing designed gets no outline dimensions; one beyond the size
+    // limit gets them for its shell size 0, as any designed slot.
     CondenserDesign(model_, messages_, model_.NStages, slot, precondInletSize_, ventSize_);
-    if (!CondDesignFailed(model_, slot)) CondenserDimensions(model_, slot);
+    if (!CondNotDesigned(model_, slot)) CondenserDimensions(model_, slot);
   }
 }
 
@@ -467,8 +468,9 @@ void CalcUtilities(DesignModel& model, const float& TotalMotive) {
   model.UtilSummary(kUtilSteam, kUtilCost) =
       F32(D(TotalMotive) * kHoursPerYear / 1000.0 * steamPrice);
 
-  // A condenser that is not designed uses no water: its slot adds nothing.
-  auto gpm = [&](int slot) { return CondDesignFailed(model, slot) ? 0.0f : model.CondRes(slot, kCondGPMUSE); };
+  // A slot with nothing designed uses no water; one beyond the size limit
+  // uses the water it was designed for.
+  auto gpm = [&](int slot) { return CondNotDesigned(model, slot) ? 0.0f : model.CondRes(slot, kCondGPMUSE); };
   float water = F32(D(gpm(1)) + gpm(2) + gpm(3));
   if (model.LRVPLastStage == 1) water = F32(D(water) + model.LRVPRes(1, kLRVPResSealFlow));
   model.UtilSummary(kUtilWater, kUtilAmount) = water;
@@ -604,7 +606,8 @@ std::vector<std::string> DesignNotes(const DesignModel& model) {
     if (EjectorBeyondSizeTable(model.StageRes(s, kStageSize)))
       notes.push_back(EjectorSizeLimitNote(model.NStages, s));
     else if (EjectorBelowSizeTable(model.StageRes(s, kStageThroat),
-                                   model.StageRes(s, kStageMotiveFlow)))
+                                   model.StageRes(s, kStageMotiveFlow),
+                                   model.DesignWindow.OptionUnits == 1))
       notes.push_back(EjectorBelowSizeNote(
           model.NStages, s, model.StageRes(s, kStageThroat) < properties::EjectorSizeTable(1, 2)));
   }

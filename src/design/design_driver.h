@@ -66,7 +66,7 @@ DesignOutcome DesignSystem(DesignModel& model, platform::RunReporter& messages);
 //
 // The utilities of the design in model with TotalMotive lb/h of motive
 // steam into its UtilSummary: steam, cooling water (the GPMUSE of every
-// condenser slot but one that is not designed, CondDesignFailed, and the
+// condenser slot but one with nothing designed, CondNotDesigned, and the
 // pump's seal water) and pump power (kW of the pump's brake
 // horsepower, a whole number, halves to even), each with its annual cost for
 // 8000 hours at the prices of DesignWindow.txtCost (metric: steam per
@@ -119,7 +119,8 @@ std::string StepFaultMessage(const std::string& Step);
 // The notes of a designed system, one line per component in the order of
 // the results window (the stages from the suction, then the condensers):
 // an ejector stage beyond the largest size of the size table
-// (EjectorBeyondSizeTable) or below its smallest (EjectorBelowSizeTable), a
+// (EjectorBeyondSizeTable) or below its smallest (EjectorBelowSizeTable, its
+// motive steam judged in the units of the design's DesignWindow), a
 // condenser beyond its largest size (kCondSizeLimit), a condenser slot with
 // nothing to condense (kCondNothingCondenses; the run says so here, in
 // place of the condensing routines' own message). The design keeps its

@@ -9,6 +9,7 @@
 #include "properties/design_curves.h"
 #include "properties/steam_states.h"
 #include "platform/common_routines.h"
+#include "platform/formatting.h"
 
 namespace design {
 
@@ -162,10 +163,15 @@ float SizeFromDia(const float& Dia) {
 
 bool EjectorBeyondSizeTable(float Size) { return Size > properties::EjectorSizeTable(32, 1); }
 
-bool EjectorBelowSizeTable(float Throat, float Motive) {
-  // Motive steam of up to 0.5 kg/h shows as 0 in one unit or the other.
-  return Throat < properties::EjectorSizeTable(1, 2) ||
-         static_cast<double>(Motive) <= platform::KgToLb(0.5);
+bool MotiveShowsAsZero(float Motive, bool Metric) {
+  // The figure as the results box writes it: whole lb/h, or whole kg/h of
+  // the 32-bit conversion.
+  const double shown = Metric ? static_cast<double>(F32(platform::LbToKg(Motive))) : static_cast<double>(Motive);
+  return platform::Trim(platform::FormatFixed(shown, 12.0)) == "0";
+}
+
+bool EjectorBelowSizeTable(float Throat, float Motive, bool Metric) {
+  return Throat < properties::EjectorSizeTable(1, 2) || MotiveShowsAsZero(Motive, Metric);
 }
 
 namespace {

@@ -52,6 +52,48 @@ Int16 LoadFilled(DrawingModelRec& m, const std::string& name, const Placeholders
   return 0;
 }
 
+// The layers of the templates that frame every drawing (see
+// datagen/templates/README.md): the title block and the sheet border.
+constexpr Int16 kTitleBlockLayer = 4;
+constexpr Int16 kConstructionLayer = 5;
+
+template <typename List>
+void KeepFrameLayers(List& list) {
+  int kept = 0;
+  for (int i = 1; i <= list.Count; ++i)
+    if (list(i).Layer == kTitleBlockLayer || list(i).Layer == kConstructionLayer) list(++kept) = list(i);
+  list.Count = static_cast<Int16>(kept);
+  list.PendingCount = 0;
+}
+
+// The drawing of a condenser slot with nothing designed: of its template only
+// the sheet border and the title block (whose description says "Not
+// designed"), and Caption across the middle of the sheet, in place of an
+// outline without figures.
+void ShowNotDesigned(DrawingModelRec& m, const std::string& Caption) {
+  KeepFrameLayers(m.Lines);
+  KeepFrameLayers(m.Arcs);
+  KeepFrameLayers(m.Texts);
+  KeepFrameLayers(m.LinearDims);
+  KeepFrameLayers(m.AngularDims);
+  KeepFrameLayers(m.Leaders);
+  const int sheet = m.DrawingHeader.SheetSize;
+  if (sheet < 0 || sheet > kSheetSizes) return;
+  const double scale = m.DrawingHeader.Scale;
+  const Int16 layer = m.CurrentLayer;
+  m.CurrentLayer = kTitleBlockLayer;
+  // Centred on the sheet (origin 5), half an inch high on the paper.
+  AddText(m, {.BaseX = scale * m.SheetSizes(sheet).Width / 2,
+              .BaseY = scale * m.SheetSizes(sheet).Height / 2,
+              .Height = 0.5,
+              .Text = Caption,
+              .Pen = 2,
+              .Origin = 5,
+              .WidthFactor = 500});
+  m.CurrentLayer = layer;
+  ModelChanged(m);
+}
+
 }  // namespace
 
 std::string InchLengthText(const OptionalInches& v) { return v ? Formatted(*v, 0) : std::string(); }
@@ -114,14 +156,16 @@ Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocumen
   texts.insert(texts.end(), connections.begin(), connections.end());
   if (FlangedSize(v.CondensateOut)) texts.push_back(kFlanged);
   texts.push_back({"DESCRIPTION?", v.Designation});
-  return LoadFilled(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical), texts, sink);
+  const Int16 err = LoadFilled(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical), texts, sink);
+  if (err == 0 && v.NotDesigned) ShowNotDesigned(m, v.Designation);
+  return err;
 }
 
 Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond,
                                         platform::MessageSink& sink) {
   const BarometricCondenserValues v = BarometricCondenserResults(doc, Cond);
   const bool metric = DesignInMetric(doc);
-  return LoadFilled(m, "NBARO.CAD",
+  const Int16 err = LoadFilled(m, "NBARO.CAD",
                     {
                         {"A?", Length(v.A, metric)},
                         {"B?", Length(v.B, metric)},
@@ -136,6 +180,8 @@ Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocu
                         {"DESCRIPTION?", v.Description},
                     },
                     sink);
+  if (err == 0 && v.NotDesigned) ShowNotDesigned(m, v.Description);
+  return err;
 }
 
 Int16 PrepareLRVPDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage,

@@ -52,8 +52,14 @@ SurfaceCondenserValues SurfaceCondenserResults(const jetui::JetDocument& doc, In
   if (ValidSlot(c)) v.Designation = doc.CondenserModel(c);
   v.Front = heads.Front;
   v.Rear = heads.Rear;
-  if (!ValidSlot(c) || design::CondDesignFailed(m, c)) return v;
-  for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(m, c, design::kCondDimA + i);
+  if (!ValidSlot(c)) return v;
+  if (design::CondNotDesigned(m, c)) {
+    v.NotDesigned = true;
+    return v;
+  }
+  // Beyond the size limit the outline would be that of a shell of size 0.
+  if (!design::CondBeyondSizeLimit(m, c))
+    for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(m, c, design::kCondDimA + i);
   v.VapourIn = Cond(m, c, design::kCondDimVapourIn);
   v.VapourOut = Cond(m, c, design::kCondDimVapourOut);
   v.CondensateOut = Cond(m, c, design::kCondDimCondensate);
@@ -66,22 +72,27 @@ BarometricCondenserValues BarometricCondenserResults(const jetui::JetDocument& d
   const design::DesignModel& m = doc.Design();
   BarometricCondenserValues v;
   if (!ValidSlot(c)) return v;
-  if (design::CondDesignFailed(m, c)) {
+  if (design::CondNotDesigned(m, c)) {
     v.Description = doc.CondenserModel(c);
+    v.NotDesigned = true;
     return v;
   }
-  v.A = Cond(m, c, design::kCondBaroA);
-  v.B = Cond(m, c, design::kCondBaroB);
-  v.C = Cond(m, c, design::kCondBaroC);
-  v.D = Cond(m, c, design::kCondBaroD);
-  v.F = Cond(m, c, design::kCondBaroF);
-  v.G = Cond(m, c, design::kCondBaroG);
+  // Beyond the size limit there is no size whose dimensions it has.
+  const bool beyond = design::CondBeyondSizeLimit(m, c);
+  if (!beyond) {
+    v.A = Cond(m, c, design::kCondBaroA);
+    v.B = Cond(m, c, design::kCondBaroB);
+    v.C = Cond(m, c, design::kCondBaroC);
+    v.D = Cond(m, c, design::kCondBaroD);
+    v.F = Cond(m, c, design::kCondBaroF);
+    v.G = Cond(m, c, design::kCondBaroG);
+  }
   v.VapourIn = Cond(m, c, design::kCondDIAVI);
   v.VapourOut = Cond(m, c, design::kCondDIAVO);
   v.WaterIn = Cond(m, c, design::kCondDIAWI);
   v.WaterOut = Cond(m, c, design::kCondDIAWO);
   // The shell's outside diameter as plain decimal text, then " MM".
-  v.Description = platform::Trim(PlainDecimal(m.CondRes(c, design::kCondOD)) + " MM");
+  v.Description = beyond ? doc.CondenserModel(c) : platform::Trim(PlainDecimal(m.CondRes(c, design::kCondOD)) + " MM");
   return v;
 }
 

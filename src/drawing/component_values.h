@@ -5,9 +5,10 @@
 // these functions, so that a change in how the design engine keeps its
 // results touches only this file and its source.
 //
-// A value the design did not produce (a condenser slot whose design failed,
-// a pump stage without a selected pump, a number out of its table) is
-// empty, and its drawing text stays empty.
+// A value the design did not produce (a condenser slot with nothing
+// designed, the outline of a condenser beyond the size limit, a pump stage
+// without a selected pump, a number out of its table) is empty, and its
+// drawing text stays empty.
 #include <array>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ struct SurfaceCondenserValues {
   float Passes = 0;
   bool Vertical = false;
   std::string Designation;
+  bool NotDesigned = false;  // the slot has nothing designed: no drawing of it
 };
 
 // A direct-contact (barometric) condenser: outline A, B, C, D, F, G, the
@@ -50,6 +52,7 @@ struct BarometricCondenserValues {
   OptionalInches A, B, C, D, F, G;
   OptionalInches VapourIn, VapourOut, WaterIn, WaterOut;
   std::string Description;
+  bool NotDesigned = false;  // the slot has nothing designed: no drawing of it
 };
 
 // The liquid ring pump of a stage: package A, C, W and the seal liquid
@@ -63,9 +66,11 @@ struct PumpValues {
 
 // Stage 1..5; another number gives every value empty.
 JetStageValues JetStageResults(const jetui::JetDocument& doc, Int16 Stage);
-// Slot 1..3; another number, or a slot whose design failed, gives every
-// dimension and connection empty (the designation of a failed slot stays
-// its caption).
+// Slot 1..3; another number, or a slot with nothing designed, gives every
+// dimension and connection empty (the designation of a slot with nothing
+// designed stays its caption, "Not designed"). A slot beyond the size limit
+// has its connections (and a shell-and-tube unit its passes) but no outline:
+// there is no shell of its size to measure.
 SurfaceCondenserValues SurfaceCondenserResults(const jetui::JetDocument& doc, Int16 Cond);
 BarometricCondenserValues BarometricCondenserResults(const jetui::JetDocument& doc, Int16 Cond);
 PumpValues PumpResults(const jetui::JetDocument& doc, Int16 Stage);

@@ -107,6 +107,15 @@ void SetLabel(std::string& label, float value, int metric, double spec, const st
 
 double PerM3h(double gpm) { return gpm / 4.4029; }
 
+// A condenser's cooling water label (none for 0), whole gpm or M3/hr; a flow
+// above 0 shows the digits that keep it from reading 0.
+void SetWaterFlowLabel(std::string& label, float gpm, int metric, const std::string& unit,
+                       const std::string& metricUnit) {
+  if (gpm == 0) return;
+  label = platform::Trim(platform::FormatFixedNonZero(metric == 1 ? PerM3h(gpm) : gpm, 8) +
+                         (metric == 1 ? metricUnit : unit));
+}
+
 void AddSymbolEntities(DrawingModelRec& m, const PFDSymbol& s, double X, double Y, int lines) {
   for (int i = 0; i < lines && i < s.LineCount; ++i) {
     const PFDLineRec& l = s.Lines[static_cast<std::size_t>(i)];
@@ -262,8 +271,10 @@ PFDComponentsRec BuildPFDComponents(const PFDDesign& d) {
     ++k;
     c.PFDKind[static_cast<std::size_t>(k)] = kind;
     c.PFDUnits[static_cast<std::size_t>(k)] = 1;
-    std::string m = model.substr(0, std::min<std::size_t>(model.size(), 12));
-    m.resize(12, ' ');
+    // Padded to 12 characters; a longer designation ("Over size limit") is
+    // kept whole: its label has the room the value labels beside it take.
+    std::string m = model;
+    if (m.size() < 12) m.resize(12, ' ');
     c.PFDModel[static_cast<std::size_t>(k)] = m;
     return c.PFDValue[static_cast<std::size_t>(k)];
   };
@@ -352,7 +363,7 @@ void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCond
   AddSymbolEntities(m, s, X, Y, CondensateTemp == 0 ? 20 : 22);
   PFDLabels L{};
   L[0] = Model;
-  SetLabel(L[1], WaterFlow, Metric, 8, " gpm (Cooling water flow)", PerM3h, " M3/hr (Cooling water flow)");
+  SetWaterFlowLabel(L[1], WaterFlow, Metric, " gpm (Cooling water flow)", " M3/hr (Cooling water flow)");
   SetLabel(L[2], WaterIn, Metric, 8.1, " F (Cooling water inlet)", platform::FtoC, " C (Cooling water inlet)");
   SetLabel(L[3], WaterOut, Metric, 8.1, " F (Cooling water outlet)", platform::FtoC, " C (Cooling water outlet)");
   SetLabel(L[4], PressureDrop, Metric, 8.1, " psi (Pressure drop)", platform::PsiaToBara, " bar (Pressure drop)");

@@ -81,7 +81,7 @@ struct PFDDesign {
   std::array<Stage, 5> Stages{};  // 1..4
   struct Condenser {
     bool Present = false;
-    bool Designed = true;  // false: "Not designed"; the diagram shows no water figures for it
+    bool Designed = true;  // false: nothing designed ("Not designed"); the diagram shows no water figures for it
     std::string Model;
     float WaterFlow = 0, WaterIn = 0, WaterOut = 0, PressureDrop = 0;
     float InletPressure = 0, InletTemp = 0, OutletPressure = 0, OutletTemp = 0;
@@ -139,7 +139,7 @@ struct PFDComponentsRec {
   int PFDCount = 0;
   std::array<int, 9> PFDKind{};   // kPFDEjector, kPFDCondenser or kPFDPump
   std::array<int, 9> PFDUnits{};
-  std::array<std::string, 9> PFDModel{};  // unit 1, 12 characters
+  std::array<std::string, 9> PFDModel{};  // unit 1, padded to 12 characters (a longer one whole)
   std::array<std::array<float, 16>, 9> PFDValue{};  // unit 1, values 1..15 by the columns above
 };
 // The design's components in flow order.

@@ -29,14 +29,16 @@ PFDDesign PFDDesignFromResults(const jetui::JetDocument& doc, int NStages, const
   for (int c = 1; c <= 3; ++c) {
     auto& cn = d.Condensers[static_cast<std::size_t>(c)];
     cn.Present = present[c] > 0;
-    cn.Designed = !CondDesignFailed(m, c);
+    cn.Designed = !CondNotDesigned(m, c);
     cn.Model = doc.CondenserModel(c);
     cn.WaterFlow = m.CondRes(c, kCondGPMUSE);
     cn.WaterIn = m.CondRes(c, kCondWaterIn);
     cn.WaterOut = m.CondRes(c, kCondWaterOut);
     cn.PressureDrop = m.CondRes(c, kCondDELTAP);
     cn.InletPressure = m.CondRes(c, kCondInletPressure);
-    cn.InletTemp = m.CondRes(c, kCondT1);
+    // A slot with nothing designed has no results of its own: the vapour
+    // still enters at the temperature the design would have taken.
+    cn.InletTemp = cn.Designed ? m.CondRes(c, kCondT1) : CondVapourInletTemp(m, c);
     cn.OutletPressure = m.CondRes(1, kCondOutletPressure);
     cn.OutletTemp = m.CondRes(1, kCondTemp);
   }

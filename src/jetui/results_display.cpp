@@ -18,6 +18,9 @@ using platform::F32;
 
 // FormatFixed with its blanks removed: the text of a result box.
 std::string Box(double value, double spec) { return platform::Trim(platform::FormatFixed(value, spec)); }
+// A condenser's water flow box: a flow above 0 shows the digits that keep it
+// from reading 0.
+std::string FlowBox(double value, double spec) { return platform::Trim(platform::FormatFixedNonZero(value, spec)); }
 
 std::string WithoutBlanks(const std::string& s) {
   std::string out;
@@ -56,7 +59,8 @@ int StagesShown(Int16 NStages) { return NStages < 1 ? 0 : (NStages > 4 ? 4 : NSt
 std::string PlainNumberText(float Value) { return platform::PlainText(Value); }
 
 std::string CondenserModelText(const design::DesignModel& model, int n) {
-  if (design::CondDesignFailed(model, n)) return kNotDesigned;
+  if (design::CondNotDesigned(model, n)) return kNotDesigned;
+  if (design::CondBeyondSizeLimit(model, n)) return kBeyondSizeLimit;
   if (DirectContact(model)) return PlainNumberText(model.CondRes(n, design::kCondOD)) + "MM";
   return design::TemaDesignation(model, static_cast<Int16>(n)).Text;
 }
@@ -118,9 +122,9 @@ JetResultsTexts BuildJetResultsTexts(const JetDocument& doc, Int16 NStages, bool
     t.condenser_slot[static_cast<std::size_t>(j)] = static_cast<Int16>(n);
     ++j;
     col[0] = doc.CondenserModel(n);
-    if (design::CondDesignFailed(model, n)) {
+    if (design::CondNotDesigned(model, n)) {
       // Nothing was designed: no numbers from results that were never
-      // written.
+      // written. A slot beyond the size limit shows all it was designed for.
       for (int i = 1; i <= 4; ++i) col[static_cast<std::size_t>(i)] = "-";
       continue;
     }
@@ -129,7 +133,7 @@ JetResultsTexts BuildJetResultsTexts(const JetDocument& doc, Int16 NStages, bool
       col[1] = "-";
     else
       col[1] = Box(Metric ? ToSquareMetres(r(n, design::kCondAREA)) : r(n, design::kCondAREA), 6.1);
-    col[2] = Box(
+    col[2] = FlowBox(
         Metric ? ToCubicMetresPerHour(r(n, design::kCondGPMUSE)) : r(n, design::kCondGPMUSE), 6.1);
     col[3] =
         Box(Metric ? ToCelsius(r(n, design::kCondWaterIn)) : r(n, design::kCondWaterIn), 6.1) +

@@ -30,8 +30,8 @@ enum ComponentKind : Int16 {
   kVacuumPump = 4,
 };
 
-// The designation of a condenser slot whose design failed; its result boxes
-// show "-".
+// The designation of a condenser slot with nothing designed (nothing to
+// condense, or a design abandoned); its result boxes show "-".
 inline constexpr const char* kNotDesigned = "Not designed";
 // The designation of a condenser slot designed beyond the largest size: its
 // figures stand, only its size cannot be named.

@@ -99,6 +99,16 @@ std::string FormatFixed(double Value, double Spec) {
   return text;
 }
 
+std::string FormatFixedNonZero(double Value, double Spec) {
+  std::string text = FormatFixed(Value, Spec);
+  if (!(Value > 0) || !std::isfinite(Spec)) return text;
+  const double w = std::floor(Spec);
+  for (int decimals = static_cast<int>(platform::RoundHalfEven((Spec - w) * 10.0)) + 1;
+       text.find_first_of("123456789") == std::string::npos && decimals <= 9; ++decimals)
+    text = FormatFixed(Value, w + decimals / 10.0);
+  return text;
+}
+
 std::string FormatAuto(double Value, double Width) {
   if (!std::isfinite(Width)) Width = 0;
   const double w = std::clamp(std::floor(Width), -1000.0, 1000.0);

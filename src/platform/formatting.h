@@ -18,6 +18,11 @@ std::string FormatFixed(double Value, double Spec);
 // the range; trailing zeros of the decimals dropped ("0.134", "260").
 std::string InwardBoundText(double Value, bool Lower, int Decimals);
 
+// FormatFixed, except that a value above 0 that Spec's decimals would show as
+// 0 takes the decimals its first significant digit needs (0.0213 at 6.1
+// gives "  0.02"; at most nine): a flow in use never reads as none.
+std::string FormatFixedNonZero(double Value, double Spec);
+
 // The value right-justified in the whole part of Width, with the number of
 // decimals chosen by its magnitude (at most Width - 1).
 std::string FormatAuto(double Value, double Width);

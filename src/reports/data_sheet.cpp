@@ -210,7 +210,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
     PlaceText(0, line, slot.Model, 40);
     if (slot.Designed) {
       if (c.Metric) {
-        PlaceText(1, water, FormatFixed(slot.WaterFlow * (1.0 / 4.4029), 6.1), 15);
+        PlaceText(1, water, platform::FormatFixedNonZero(slot.WaterFlow * (1.0 / 4.4029), 6.1), 15);
         PlaceText(1, water, "M3/h", 20);
         PlaceText(1, water, FormatFixed(platform::FtoC(slot.WaterIn), 12.1), 34);
         PlaceText(-1, water, FormatFixed(platform::FtoC(slot.WaterOut), 12.1), 36);
@@ -218,7 +218,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
         PlaceText(1, water, FormatFixed(platform::PsigToBarg(slot.PressureDrop), 12.2), 67);
         PlaceText(1, water, "bar", 71);
       } else {
-        PlaceText(1, water, FormatFixed(slot.WaterFlow, 6.0), 15);
+        PlaceText(1, water, platform::FormatFixedNonZero(slot.WaterFlow, 6.0), 15);
         PlaceText(1, water, FormatFixed(slot.WaterIn, 12.1), 34);
         PlaceText(-1, water, FormatFixed(slot.WaterOut, 12.1), 36);
         PlaceText(1, water, FormatFixed(slot.PressureDrop, 12.2), 67);

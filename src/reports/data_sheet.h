@@ -22,7 +22,8 @@ struct SheetLoad {
 // One condenser slot of the design.
 struct SheetCondenser {
   bool Present = false;
-  bool Designed = true;     // false: the slot's design failed ("Not designed")
+  bool Designed = true;     // false: nothing designed ("Not designed"); beyond
+                            // the size limit it is designed and shows its figures
   bool Barometric = false;  // a direct-contact condenser
   bool Vertical = false;
   float InletPressure = 0;  // mmHgA

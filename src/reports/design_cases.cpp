@@ -124,7 +124,7 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::
     slot.Present = SlotPresent(m, n);
     if (!slot.Present) continue;
     slot.Model = doc.CondenserModel(n);
-    slot.Designed = !design::CondDesignFailed(m, n);
+    slot.Designed = !design::CondNotDesigned(m, n);
     slot.Barometric = m.CondRes(n, kCondIHFLOW) == 4 || m.CondenserType == 2;
     slot.Vertical = platform::RoundHalfEven(m.CondRes(n, kCondIVERT)) == 1;
     slot.InletPressure = m.CondRes(n, kCondInletPressure);

@@ -375,25 +375,29 @@ TEST_F(Utilities, PumpPowerIsAWholeNumberOfKilowatts) {
   EXPECT_EQ(model.UtilSummary(2, 1), 20);
 }
 
-// A condenser slot that is not designed, whatever the reason, adds no
-// water: the total and its cost are those of the others and the pump's seal.
+// A condenser slot with nothing designed (nothing to condense, a design
+// abandoned) adds no water: the total and its cost are those of the others
+// and the pump's seal. A slot beyond the size limit is designed: it uses the
+// water it was designed for, as a slot within the limit does.
 TEST_F(Utilities, ACondenserNotDesignedUsesNoWater) {
   model.CondRes(1, 82) = 10;
   model.CondRes(2, 82) = 197400;
   model.CondRes(3, 82) = 5;
   model.LRVPLastStage = 1;
   model.LRVPRes(1, 4) = 2;
-  for (const auto status : {kCondNothingCondenses, kCondErrorTrap, kCondSizeLimit, kCondWaterInput}) {
+  const struct {
+    CondStatusCode status;
+    float water;
+  } rows[] = {{kCondNothingCondenses, 17}, {kCondErrorTrap, 17},  {kCondWaterInput, 17},
+              {kCondSizeLimit, 197417},    {kCondDesigned, 197417}};
+  for (const auto& row : rows) {
     ClearCondDesignStatus(model);
-    model.CondDesignStatus(2) = status;
+    model.CondDesignStatus(2) = row.status;
     CalcUtilities(model, 500);
-    EXPECT_EQ(model.UtilSummary(2, 1), 17) << status;
-    EXPECT_FLOAT_EQ(model.UtilSummary(2, 2), 17 * 60 * 8000 / 1000.0f * 2) << status;
-    EXPECT_FLOAT_EQ(model.UtilSummary(0, 0), model.UtilSummary(1, 2) + model.UtilSummary(2, 2)) << status;
+    EXPECT_EQ(model.UtilSummary(2, 1), row.water) << row.status;
+    EXPECT_FLOAT_EQ(model.UtilSummary(2, 2), row.water * 60 * 8000 / 1000.0f * 2) << row.status;
+    EXPECT_FLOAT_EQ(model.UtilSummary(0, 0), model.UtilSummary(1, 2) + model.UtilSummary(2, 2)) << row.status;
   }
-  ClearCondDesignStatus(model);
-  CalcUtilities(model, 500);
-  EXPECT_EQ(model.UtilSummary(2, 1), 197417);
 }
 
 TEST_F(Utilities, CostsInStandardAndMetricUnits) {

@@ -19,6 +19,7 @@
 #include "jetui/results_display.h"
 #include "properties/steam_table.h"
 #include "test_design_driver_support.h"
+#include "platform/common_routines.h"
 #include "platform/run_reporter.h"
 #include "../common/run_messages.h"
 
@@ -387,8 +388,9 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
       SCOPED_TRACE(s);
       const float throat = model.StageRes(s, kStageThroat);
       const float motive = model.StageRes(s, kStageMotiveFlow);
-      const bool small = throat < 0.3f || motive < 0.5f;
-      EXPECT_EQ(EjectorBelowSizeTable(throat, motive), small);
+      const bool metric = c.rec->OptionUnits == 1;
+      const bool small = throat < 0.3f || (metric ? platform::LbToKg(motive) < 0.5 : motive < 0.5f);
+      EXPECT_EQ(EjectorBelowSizeTable(throat, motive, metric), small);
       const std::string note = StageName(model.NStages, s) + below;
       EXPECT_EQ(std::count(c.notes.begin(), c.notes.end(), note), small ? 1 : 0);
       EXPECT_GT(motive, 0.0f);
@@ -406,10 +408,16 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
   }
   EXPECT_FALSE(EjectorBeyondSizeTable(130));
   EXPECT_TRUE(EjectorBeyondSizeTable(360));
-  EXPECT_TRUE(EjectorBelowSizeTable(0.299f, 100));
-  EXPECT_FALSE(EjectorBelowSizeTable(0.3f, 100));
-  EXPECT_TRUE(EjectorBelowSizeTable(0.5f, 1.1f));  // 0.499 kg/h shows as 0
-  EXPECT_FALSE(EjectorBelowSizeTable(0.5f, 1.11f));
+  // Motive steam is judged as the design's own units show it.
+  for (const bool metric : {false, true}) {
+    EXPECT_TRUE(EjectorBelowSizeTable(0.299f, 100, metric));
+    EXPECT_FALSE(EjectorBelowSizeTable(0.3f, 100, metric));
+  }
+  EXPECT_TRUE(EjectorBelowSizeTable(0.5f, 1.1f, true));  // 0.499 kg/h shows as 0
+  EXPECT_FALSE(EjectorBelowSizeTable(0.5f, 1.11f, true));
+  EXPECT_FALSE(EjectorBelowSizeTable(0.5f, 1.1f, false));  // 1.1 lb/h shows as 1
+  EXPECT_FALSE(EjectorBelowSizeTable(0.5f, 0.5f, false));
+  EXPECT_TRUE(EjectorBelowSizeTable(0.5f, 0.49f, false));
 }
 
 // The names of the stages and condensers are those of the results window's

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -246,17 +247,54 @@ TEST_F(ComponentDrawing, NothingDesignedLeavesEmptyTexts) {
     for (const char* tag : {"A?", "C?", "W?", "SLC?"}) EXPECT_EQ(One(f, tag), "") << tag << " pump " << pump;
     EXPECT_EQ(One(f, "DESCRIPTION?"), "LR-300");
   }
-  doc_.Design().CondDesignStatus(2) = design::kCondErrorTrap;
+}
+
+// A condenser slot with nothing designed draws no outline without figures:
+// of its template only the sheet border and the title block stay, its
+// description and the text across the sheet saying "Not designed".
+TEST_F(ComponentDrawing, ACondenserWithNothingDesignedSaysSo) {
   doc_.CondenserModel(2) = jetui::kNotDesigned;
+  const std::pair<const char*, std::function<Int16()>> kinds[] = {
+      {"surface", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); }},
+      {"barometric", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); }}};
+  for (const auto status : {design::kCondNothingCondenses, design::kCondErrorTrap, design::kCondWaterInput}) {
+    doc_.Design().CondDesignStatus(2) = status;
+    for (const auto& [kind, prepare] : kinds) {
+      SCOPED_TRACE(std::string(kind) + " " + std::to_string(status));
+      ASSERT_EQ(prepare(), 0);
+      const DrawingModelRec& m = drawing_.DrawingModel;
+      EXPECT_GT(m.Lines.Count, 0);  // the title block
+      EXPECT_EQ(m.LinearDims.Count, 0);
+      EXPECT_EQ(m.Leaders.Count, 0);
+      for (int k = 1; k <= m.Lines.Count; ++k) EXPECT_GE(m.Lines(k).Layer, 4) << k;
+      std::vector<std::string> texts;
+      for (int k = 1; k <= m.Texts.Count; ++k) texts.push_back(platform::Trim(m.Texts(k).Text.Str()));
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), "Not designed"), 2) << ::testing::PrintToString(texts);
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), "PRELIMINARY DRAWING"), 1);
+      for (const std::string& t : texts) EXPECT_NE(t.back(), '?') << t;
+    }
+  }
+}
+
+// A condenser beyond the size limit is drawn with its connections (and a
+// shell-and-tube unit with its passes' template), its designation "Over
+// size limit", and no outline dimensions: there is no shell of its size.
+TEST_F(ComponentDrawing, ACondenserBeyondTheSizeLimitHasItsConnectionsAndNoOutline) {
+  doc_.Design().CondDesignStatus(2) = design::kCondSizeLimit;
+  doc_.CondenserModel(2) = jetui::kBeyondSizeLimit;
+  doc_.Design().CondRes(2, 79) = 0;
   const auto s = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
-  for (const auto& [tag, texts] : s)
-    for (const std::string& t : texts)
-      if (tag == "NPT") EXPECT_EQ(t, "NPT");
-      else if (tag == "DESCRIPTION?") EXPECT_EQ(t, "Not designed");
-      else EXPECT_EQ(t, "") << tag;
+  for (const char* tag : {"A?", "B?", "C?", "D?", "E?", "F?", "G?"}) EXPECT_EQ(One(s, tag), "") << tag;
+  EXPECT_EQ(One(s, "VI?"), "8\"");
+  EXPECT_EQ(One(s, "VO?"), "3\"");
+  EXPECT_EQ(One(s, "CO?"), "1 1/2\"");
+  EXPECT_EQ(One(s, "WI?"), "6\"");
+  EXPECT_EQ(One(s, "DESCRIPTION?"), "Over size limit");
   const auto b = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
-  for (const auto& [tag, texts] : b)
-    for (const std::string& t : texts) EXPECT_EQ(t, tag == "DESCRIPTION?" ? "Not designed" : "") << tag;
+  for (const char* tag : {"A?", "B?", "C?", "D?", "F?", "G?"}) EXPECT_EQ(One(b, tag), "") << tag;
+  EXPECT_EQ(One(b, "VI?"), "10\"");
+  EXPECT_EQ(One(b, "WO?"), "8\"");
+  EXPECT_EQ(One(b, "DESCRIPTION?"), "Over size limit");
 }
 
 TEST_F(ComponentDrawing, MissingTemplateReportsItsLoadStatusAndLeavesNoDrawing) {

@@ -256,7 +256,7 @@ TEST_F(ProcessFlowDiagram, ComponentsInFlowOrderWithTheirValues) {
   c = BuildPFDComponents(d);
   ASSERT_EQ(c.PFDCount, 2);
   EXPECT_EQ(c.PFDKind[1], 3);
-  EXPECT_EQ(c.PFDModel[1], "A VERY LONG ");
+  EXPECT_EQ(c.PFDModel[1], "A VERY LONG PUMP MODEL");  // kept whole
   EXPECT_EQ((std::vector<float>(c.PFDValue[1].begin() + 1, c.PFDValue[1].begin() + 8)),
             (std::vector<float>{10, 105, 20, 98, 12, 85, 98}));
 }

@@ -137,17 +137,50 @@ TEST_F(ResultsModel, DirectContactCondenserIsDiameterAndMMWithoutSurface) {
   EXPECT_EQ(t.txtOutCND[0][2], "120.3");
 }
 
+// How a slot's design ended decides its column: nothing designed shows "Not
+// designed" and "-"; beyond the size limit every figure it was designed for,
+// under "Over size limit" (in both unit systems, direct contact too).
 TEST_F(ResultsModel, FailedCondenserShowsAsNotDesigned) {
-  Stages(3);
-  Condenser(3);
-  Condenser(2);
+  const struct {
+    design::CondStatusCode status;
+    bool direct_contact;
+    bool metric;
+    std::array<std::string, 5> column;
+  } rows[] = {
+      {design::kCondErrorTrap, false, false, {kNotDesigned, "-", "-", "-", "-"}},
+      {design::kCondNothingCondenses, false, true, {kNotDesigned, "-", "-", "-", "-"}},
+      {design::kCondWaterInput, true, false, {kNotDesigned, "-", "-", "-", "-"}},
+      {design::kCondSizeLimit, false, false, {kBeyondSizeLimit, "215.4", "120.3", "85.0 / 95.5", "2.9"}},
+      {design::kCondSizeLimit, false, true, {kBeyondSizeLimit, "20.0", "27.3", "29.4 / 35.3", "0.2"}},
+      {design::kCondSizeLimit, true, false, {kBeyondSizeLimit, "-", "120.3", "85.0 / 95.5", "2.9"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row.status << (row.direct_contact ? " direct contact" : "")
+                                      << (row.metric ? " metric" : ""));
+    SetUp();
+    Stages(3);
+    Condenser(3, row.direct_contact);
+    Condenser(2, row.direct_contact);
+    Condenser(1, row.direct_contact);
+    doc_.Design().CondDesignStatus(2) = row.status;
+    const JetResultsTexts t = Show(3, row.metric);
+    EXPECT_EQ(doc_.CondenserModel(2), row.column[0]);
+    EXPECT_EQ(t.txtOutCND[1], row.column);
+    EXPECT_EQ(t.txtOutCND[0][2], t.txtOutCND[2][2]);  // the slots around it are shown
+    EXPECT_NE(t.txtOutCND[0][0], row.column[0]);
+  }
+}
+
+// A condenser's water flow above 0 never shows as 0: its box takes the
+// digits it needs, in both unit systems (0.094 gpm is 0.0213 M3/hr).
+TEST_F(ResultsModel, ASmallWaterFlowShowsItsFirstDigit) {
+  Stages(2);
   Condenser(1);
-  doc_.Design().CondDesignStatus(2) = design::kCondErrorTrap;
-  const JetResultsTexts t = Show(3, false);
-  EXPECT_EQ(doc_.CondenserModel(2), kNotDesigned);
-  EXPECT_EQ(t.txtOutCND[1], (std::array<std::string, 5>{kNotDesigned, "-", "-", "-", "-"}));
-  EXPECT_EQ(t.txtOutCND[0][1], "215.4");  // the slots around it are shown
-  EXPECT_EQ(t.txtOutCND[2][1], "215.4");
+  doc_.Design().CondRes(1, 82) = 0.094f;
+  EXPECT_EQ(Show(2, false).txtOutCND[0][2], "0.1");
+  EXPECT_EQ(Show(2, true).txtOutCND[0][2], "0.02");
+  doc_.Design().CondRes(1, 82) = 0;
+  EXPECT_EQ(Show(2, true).txtOutCND[0][2], "0.0");  // none is none
 }
 
 TEST_F(ResultsModel, NamingKeepsTheNamesOfStagesAndSlotsTheDesignLacks) {

@@ -677,7 +677,11 @@ TEST_F(DesignSystemCommand, SizeNotesOfARunComeInOneMessage) {
   for (const char* name : {"2nd Stage (A)", "3rd Stage (B)", "4th Stage (C)", "1st Condenser",
                            "2nd Condenser", "3rd Condenser"})
     EXPECT_NE(box.find(std::string("\r\n") + name + " "), std::string::npos) << name;
-  EXPECT_EQ(w->txtOutCND[1][0]->text().toStdString(), jetui::kNotDesigned);
+  // The condensers beyond their size limit show what they were designed for.
+  for (std::size_t n = 1; n <= 3; ++n) {
+    EXPECT_EQ(w->txtOutCND[n][0]->text().toStdString(), jetui::kBeyondSizeLimit) << n;
+    EXPECT_GT(Number(w->txtOutCND[n][2]), 0) << n;
+  }
 }
 
 TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSaysSo) {

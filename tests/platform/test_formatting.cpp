@@ -45,6 +45,26 @@ TEST(FormatFixed, WidthAndDecimalsFromTheSpec) {
     EXPECT_EQ(platform::FormatFixed(c.value, c.spec), c.text) << c.value << " spec " << c.spec;
 }
 
+// A value above 0 that the spec would show as 0 takes the decimals of its
+// first digit; anything else is FormatFixed's.
+TEST(FormatFixed, NonZeroShowsTheFirstDigitOfASmallValue) {
+  const std::vector<FormatCase> cases = {
+      {0.0213, 6.1, "  0.02"},
+      {0.094, 6.1, "   0.1"},  // one decimal shows it
+      {0.094, 8, "     0.1"},
+      {0.3, 6, "   0.3"},
+      {0.5, 6, "     1"},  // a whole number shows it
+      {0.0000004, 0.1, "0.0000004"},
+      {1e-12, 6.1, "0.000000000"},  // at most nine decimals
+      {0, 6.1, "   0.0"},    // none is none
+      {-0.01, 6.1, "   0.0"},
+      {1087655, 6.0, "1087655"},
+      {44834.1, 6.1, "44834.1"},
+  };
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(platform::FormatFixedNonZero(c.value, c.spec), c.text) << c.value << " spec " << c.spec;
+}
+
 TEST(FormatAuto, DecimalsFollowTheMagnitude) {
   const std::vector<FormatCase> cases = {
       {1234.5, 8, "    1235"},

@@ -20,9 +20,10 @@
 #include "../common/scratch_folder.h"
 #include "design/condenser_design.h"
 #include "design/design_columns.h"
-#include "design/design_driver.h"
 #include "design/design_model.h"
 #include "jetui/component_strip.h"
+#include "jetui/design_command.h"
+#include "jetui/jet_input.h"
 #include "jetui/jet_document.h"
 #include "jetui/results_display.h"
 #include "platform/formatting.h"
@@ -176,103 +177,212 @@ TEST(ComponentNames, NamedWithoutResultsTextsPrintThePinnedPages) {
   }
 }
 
-// A condenser that is not designed ("Not designed") has no water figure on
-// any page or in the results window, and its water is in no total and not in
-// the annual cost: every one of them asks the design whether the slot failed.
-// Rows: TWO_STAGE_HS with 500,000 lb/h of water and 400,000 lb/h of air, both
-// surface condensers beyond their limits; and TWO_STAGE_HS as it is with its
-// after-condenser failed as a slot with nothing to condense fails (the
-// status the condenser design leaves, then the utilities step).
-TEST(NotDesignedCondensers, ShowNoWaterAndCountInNoTotal) {
+// How a condenser slot's design ended, as the results name it.
+enum class SlotEnd { kAbsent, kDesigned, kBeyondSizeLimit, kNotDesigned };
+
+SlotEnd EndOf(const design::DesignModel& m, int n) {
+  const platform::Int16 present[4] = {0, m.CondPresent1, m.CondPresent2, m.CondPresent3};
+  if (present[n] <= 0) return SlotEnd::kAbsent;
+  if (design::CondNotDesigned(m, n)) return SlotEnd::kNotDesigned;
+  return design::CondBeyondSizeLimit(m, n) ? SlotEnd::kBeyondSizeLimit : SlotEnd::kDesigned;
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The printed line of a page that holds `what` (empty when none does).
+std::string LineWith(const std::string& text, const std::string& what) {
+  const std::size_t at = text.find(what);
+  if (at == std::string::npos) return {};
+  const std::size_t from = text.rfind('\n', at) + 1;
+  return text.substr(from, text.find('\n', at) - from);
+}
+
+// A condenser slot beyond the size limit is designed: the results window and
+// every page show all it was designed for (surface, water, temperatures,
+// pressure drop; the flow diagram's water labels), its water counts in every
+// total and the annual cost, and its designation is "Over size limit" (in the
+// results, on the pages, in the system designation). Only a slot with
+// nothing designed (nothing to condense, or a design abandoned) is "Not
+// designed", with no water anywhere; its drawing says so. A designed
+// condenser's water never shows as 0 (its first digit shows), and the note
+// of a stage whose motive steam shows as 0 is judged in the case's units.
+// Rows: TWO_STAGE_HS with 500,000 lb/h of water and 400,000 lb/h of air
+// (both surface condensers beyond the limit); FOUR_STAGE_HS10 with
+// 990,000 lb/h of water (its first condenser needs over a million gpm); and
+// three census cases: an intercondenser of 0.099 gpm (0.022 M3/hr) beside
+// one with nothing to condense, a precondenser with nothing to
+// condense, and a stage of 0.92 lb/h of motive steam (1 lb/h, 0 kg/h).
+TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
+  using E = SlotEnd;
+  const fs::path fixtures = fs::path(KESTROVA_TEST_DIR) / "fixtures";
   const struct Row {
     const char* name;
-    const char* water;  // lb/h, or nullptr: as the case has it
-    const char* air;
-    int marked;         // a slot to mark failed after the run (0: none)
-    std::vector<int> failed;
+    fs::path file;
+    std::vector<std::pair<int, std::string>> loads;  // condensible row 0, non-condensible row 0 (lb/h)
+    bool metric;
+    std::array<E, 4> ends;  // slots 1..3
+    int motive_zero_notes;  // notes "its motive steam shows as 0"
   } rows[] = {
-      {"both_beyond_their_limits", "500000", "400000", 0, {1, 2}},
-      {"after_condenser_with_nothing_to_condense", nullptr, nullptr, 1, {1}},
+      {"two_stages_both_beyond_the_limit", CasesDir() / "TWO_STAGE_HS.JET", {{0, "500000"}, {1, "400000"}}, false,
+       {E::kAbsent, E::kBeyondSizeLimit, E::kBeyondSizeLimit, E::kAbsent}, 0},
+      {"two_stages_both_beyond_the_limit_metric", CasesDir() / "TWO_STAGE_HS.JET",
+       {{0, "500000"}, {1, "400000"}}, true, {E::kAbsent, E::kBeyondSizeLimit, E::kBeyondSizeLimit, E::kAbsent}, 0},
+      {"four_stages_990000_lb_of_water", CasesDir() / "FOUR_STAGE_HS10.JET", {{0, "990000"}}, false,
+       {E::kAbsent, E::kDesigned, E::kDesigned, E::kBeyondSizeLimit}, 0},
+      {"an_intercondenser_of_0.099_gpm", fixtures / "SMALL_WATER.JET", {}, false,
+       {E::kAbsent, E::kDesigned, E::kDesigned, E::kNotDesigned}, 0},
+      {"an_intercondenser_of_0.022_M3_per_hour", fixtures / "SMALL_WATER.JET", {}, true,
+       {E::kAbsent, E::kDesigned, E::kDesigned, E::kNotDesigned}, 0},
+      {"a_precondenser_with_nothing_to_condense", fixtures / "PRECOND_NOTHING.JET", {}, false,
+       {E::kAbsent, E::kDesigned, E::kDesigned, E::kNotDesigned}, 0},
+      {"a_stage_of_0.92_lb_of_motive_steam", fixtures / "SMALL_MOTIVE.JET", {}, false,
+       {E::kAbsent, E::kAbsent, E::kAbsent, E::kAbsent}, 0},
+      {"a_stage_of_0.42_kg_of_motive_steam", fixtures / "SMALL_MOTIVE.JET", {}, true,
+       {E::kAbsent, E::kAbsent, E::kAbsent, E::kAbsent}, 1},
   };
-  const fs::path file = CasesDir() / "TWO_STAGE_HS.JET";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto doc = std::make_unique<jetui::JetDocument>();
-    ASSERT_EQ(page_dump::StartDesignPrinting(file, KESTROVA_PGMFILES_DIR, {}), "");
-    ASSERT_EQ(page_dump::ReadDesignCase(*doc, file), "");
-    if (row.water) doc->JetInput.txtCpph(0) = row.water;
-    if (row.air) doc->JetInput.txtNCpph(0) = row.air;
-    ASSERT_EQ(page_dump::DesignCase(*doc), "");
-    design::DesignModel& m = doc->Design();
-    if (row.marked != 0) {
-      m.CondDesignStatus(row.marked) = design::kCondNothingCondenses;
-      design::CalcUtilities(m, m.UtilSummary(design::kUtilSteam, design::kUtilAmount));
-      jetui::BuildComponentStrip(*doc);
-    }
-    ASSERT_EQ(m.CondPresent1, 1);
-    ASSERT_EQ(m.CondPresent2, 1);
-    ASSERT_EQ(m.CondPresent3, 0);
-    std::vector<int> failed;
-    float water = 0;  // gpm of the designed condensers
-    int designed = 0;
-    for (int n = 1; n <= 2; ++n) {
-      if (design::CondDesignFailed(m, n)) {
-        failed.push_back(n);
-        EXPECT_EQ(doc->CondenserModel(n), jetui::kNotDesigned);
-        EXPECT_GT(m.CondRes(n, design::kCondGPMUSE), 0);  // a figure the pages must not show
-      } else {
-        water += m.CondRes(n, design::kCondGPMUSE);
-        ++designed;
-      }
-    }
-    ASSERT_EQ(failed, row.failed);
+    ASSERT_EQ(page_dump::StartDesignPrinting(row.file, KESTROVA_PGMFILES_DIR, {}), "");
+    ASSERT_EQ(page_dump::ReadDesignCase(*doc, row.file), "");
+    jetui::JetInputRecord& in = doc->JetInput;
+    for (const auto& [box, load] : row.loads) (box == 0 ? in.txtCpph(0) : in.txtNCpph(0)) = load;
+    // The other column of each pair in step, then the case's units.
+    in.OptionUnits = 0;
+    jetui::MOVEtxtCpph(in, 0);
+    jetui::MOVEtxtNCpph(in, 0);
+    in.OptionUnits = row.metric ? 1 : 0;
+    platform::RecordingSink sink;
+    const jetui::DesignCaseOutcome outcome = jetui::DesignCase(*doc, sink);
+    ASSERT_TRUE(outcome.Completed()) << (sink.messages.empty() ? "" : sink.messages.back().text);
+    const design::DesignModel& m = doc->Design();
 
-    // The utilities and the annual cost (water at $0.45 per 1000 gallons).
-    EXPECT_FLOAT_EQ(m.UtilSummary(design::kUtilWater, design::kUtilAmount), water);
-    EXPECT_FLOAT_EQ(m.UtilSummary(design::kUtilWater, design::kUtilCost), water * 60 * 8000 / 1000.0f * 0.45f);
+    // The notes: a stage's motive steam is judged as the case's units show it.
+    int motive_zero = 0;
+    for (const std::string& note : outcome.Run.Notes) motive_zero += Count(note, "its motive steam shows as 0");
+    EXPECT_EQ(motive_zero, row.motive_zero_notes) << ::testing::PrintToString(outcome.Run.Notes);
+
+    // Each slot's end, its designation and its water.
+    float water = m.LRVPLastStage == 1 ? m.LRVPRes(1, design::kLRVPResSealFlow) : 0.0f;
+    std::vector<int> with_water, not_designed, beyond;
+    for (int n = 1; n <= 3; ++n) {
+      SCOPED_TRACE(n);
+      const E end = EndOf(m, n);
+      EXPECT_EQ(static_cast<int>(end), static_cast<int>(row.ends[static_cast<std::size_t>(n)]));
+      if (end == E::kAbsent) continue;
+      if (end == E::kNotDesigned) {
+        not_designed.push_back(n);
+        EXPECT_EQ(doc->CondenserModel(n), jetui::kNotDesigned);
+        continue;
+      }
+      if (end == E::kBeyondSizeLimit) {
+        beyond.push_back(n);
+        EXPECT_EQ(doc->CondenserModel(n), jetui::kBeyondSizeLimit);
+        EXPECT_EQ(m.CondRes(n, design::kCondOD), 0);
+        // Its outline dimensions are worked out for shell size 0 all the same.
+        if (m.CondenserType != 2) {
+          EXPECT_GT(m.CondRes(n, design::kCondDimA), 0);
+        }
+      }
+      EXPECT_GT(m.CondRes(n, design::kCondGPMUSE), 0);
+      with_water.push_back(n);
+      water = platform::F32(static_cast<double>(water) + m.CondRes(n, design::kCondGPMUSE));
+    }
+
+    // The utilities and the annual cost.
+    const float total = m.UtilSummary(design::kUtilWater, design::kUtilAmount);
+    EXPECT_NEAR(total, water, 1e-6 * water);
     EXPECT_FLOAT_EQ(m.UtilSummary(design::kUtilTotalRow, design::kUtilTotalCost),
                     m.UtilSummary(design::kUtilSteam, design::kUtilCost) +
-                        m.UtilSummary(design::kUtilWater, design::kUtilCost));
-    const std::string total = platform::Trim(platform::FormatFixed(water, 12.0));
-    const std::string cost = platform::Trim(platform::FormatFixed(m.UtilSummary(0, 0), 12.0));
-
-    // The results window: "-" for each water figure of a failed slot, the
-    // total of the designed ones.
-    const jetui::JetResultsTexts t = jetui::BuildJetResultsTexts(*doc, m.NStages, false);
-    ASSERT_EQ(t.condenser_columns, 2);
-    for (int j = 0; j < 2; ++j) {
-      if (!design::CondDesignFailed(m, t.condenser_slot[static_cast<std::size_t>(j)])) continue;
-      const auto& column = t.txtOutCND[static_cast<std::size_t>(j)];
-      for (int r = 1; r <= 4; ++r) EXPECT_EQ(column[static_cast<std::size_t>(r)], "-");
+                        m.UtilSummary(design::kUtilWater, design::kUtilCost) +
+                        m.UtilSummary(design::kUtilPower, design::kUtilCost));
+    if (water > 0) {
+      EXPECT_GT(m.UtilSummary(design::kUtilWater, design::kUtilCost), 0);
     }
-    EXPECT_EQ(t.txtOUTA[1], platform::Trim(platform::FormatFixed(water, 8.0)));
-    EXPECT_EQ(t.txtOUTA[6], platform::Trim(platform::FormatFixed(m.UtilSummary(0, 0), 8.0)));
+    auto shown = [&](float gpm) { return row.metric ? gpm / 4.4029 : static_cast<double>(gpm); };
 
-    // Every page: a failed slot keeps the water line's blanks on the sheet
-    // (as the absent slot 3 does), the flow diagram labels no water for it,
-    // and each total is that of the designed condensers.
-    auto count = [](const std::string& text, const std::string& what) {
-      int n = 0;
-      for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-      return n;
-    };
-    const std::string field = "Water" + std::string(7 - total.size(), '_') + total;
+    // The results window, in the case's units.
+    const jetui::JetResultsTexts t = jetui::BuildJetResultsTexts(*doc, m.NStages, row.metric);
+    EXPECT_EQ(t.txtOUTA[1], platform::Trim(platform::FormatFixed(
+                                row.metric ? platform::F32(total * (1.0 / 4.4029)) : total, 8.0)));
+    for (int j = 0; j < t.condenser_columns; ++j) {
+      const int n = t.condenser_slot[static_cast<std::size_t>(j)];
+      const auto& column = t.txtOutCND[static_cast<std::size_t>(j)];
+      SCOPED_TRACE(n);
+      EXPECT_EQ(column[0], doc->CondenserModel(n));
+      if (design::CondNotDesigned(m, n)) {
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(column[static_cast<std::size_t>(r)], "-");
+        continue;
+      }
+      EXPECT_NE(column[2].find_first_of("123456789"), std::string::npos) << column[2];
+      EXPECT_EQ(column[2], platform::Trim(platform::FormatFixedNonZero(
+                               platform::F32(shown(m.CondRes(n, design::kCondGPMUSE))), 6.1)));
+      EXPECT_NE(column[3].find(" / "), std::string::npos);
+      EXPECT_TRUE(platform::IsNumber(column[4])) << column[4];
+    }
+
+    // Every page.
+    const std::string cost = platform::Trim(platform::FormatFixed(m.UtilSummary(0, 0), 12.0));
     for (const page_dump::Document& d : page_dump::PrintDesignCase(*doc, fixture::ScratchFolder::Path())) {
       SCOPED_TRACE(d.name);
       if (d.name == "sheet") {
-        EXPECT_EQ(count(d.text, "Water_______  gpm  In/Out______/_____ degF   Pressure Drop______ psi"),
-                  1 + static_cast<int>(failed.size()));
-        EXPECT_EQ(count(d.text, "Not designed__ Surface___________ sqft"), static_cast<int>(failed.size()));
-        EXPECT_EQ(count(d.text, field + "  gpm,"), 1);
-        EXPECT_EQ(count(d.text, "Total annual utility cost: $" + cost + "_"), 1);
+        // Each slot's water line: its figure, or the template's blanks.
+        for (int n : with_water)
+          EXPECT_EQ(Count(d.text, "Water" +
+                                      [&] {
+                                        const std::string f = platform::Trim(platform::FormatFixedNonZero(
+                                            shown(m.CondRes(n, design::kCondGPMUSE)), row.metric ? 6.1 : 6.0));
+                                        return std::string(f.size() < 7 ? 7 - f.size() : 0, '_') + f;
+                                      }() + (row.metric ? " M3/h  In/Out" : "  gpm  In/Out")),
+                    1)
+              << n;
+        EXPECT_EQ(Count(d.text, "Water_______  gpm  In/Out______/_____"),
+                  0 + static_cast<int>(not_designed.size()) + (EndOf(m, 3) == E::kAbsent ? 1 : 0) +
+                      (EndOf(m, 2) == E::kAbsent ? 1 : 0) + (EndOf(m, 1) == E::kAbsent ? 1 : 0));
+        EXPECT_EQ(Count(d.text, "Not designed__ Surface"), static_cast<int>(not_designed.size()));
+        EXPECT_EQ(Count(d.text, "Over size limit Surface"), static_cast<int>(beyond.size()));
+        const std::string designation = LineWith(d.text, "Oxbrin Designation:");
+        EXPECT_EQ(Count(designation, jetui::kNotDesigned), static_cast<int>(not_designed.size())) << designation;
+        EXPECT_EQ(Count(designation, jetui::kBeyondSizeLimit), static_cast<int>(beyond.size())) << designation;
+        EXPECT_EQ(Count(d.text, "Total annual utility cost: $" + cost), 1);
       } else if (d.name == "request" || d.name == "request_copy") {
-        EXPECT_EQ(count(d.text, field + " gpm,"), 1);
-        EXPECT_EQ(count(d.text, "Total annual utility cost: $" + cost + "_"), 1);
+        const std::string utilities = LineWith(d.text, "Utilities: Steam");
+        EXPECT_NE(utilities.find(platform::Trim(platform::FormatFixed(total, 12.0)) + " gpm"), std::string::npos)
+            << utilities;
+        EXPECT_EQ(Count(d.text, "Total annual utility cost: $" + cost), 1);
+        EXPECT_EQ(Count(d.text, jetui::kBeyondSizeLimit), static_cast<int>(beyond.size()));
+        EXPECT_EQ(Count(d.text, jetui::kNotDesigned), static_cast<int>(not_designed.size()));
       } else if (d.name == "pfd") {
         for (const char* label : {"(Cooling water flow)", "(Cooling water inlet)", "(Cooling water outlet)",
                                   "(Pressure drop)"})
-          EXPECT_EQ(count(d.text, label), designed) << label;
-        EXPECT_EQ(count(d.text, "   Cooling Water: " + platform::Trim(platform::FormatFixed(water, 8)) + " gpm "), 1);
+          EXPECT_EQ(Count(d.text, label), static_cast<int>(with_water.size())) << label;
+        for (int n : with_water)
+          EXPECT_EQ(Count(d.text, "\"" +
+                                      platform::Trim(platform::FormatFixedNonZero(
+                                          shown(m.CondRes(n, design::kCondGPMUSE)), 8)) +
+                                      (row.metric ? " M3/hr" : " gpm") + " (Cooling water flow) "),
+                    1)
+              << n;
+        EXPECT_EQ(Count(d.text, "   Cooling Water: " +
+                                    platform::Trim(platform::FormatFixed(shown(total), 8)) +
+                                    (row.metric ? " M3/hr" : " gpm")),
+                  1);
+        // A precondenser stands first: the inlet, designed or not.
+        if (EndOf(m, m.NStages + 1) != E::kAbsent && m.NStages < 3) {
+          EXPECT_EQ(Count(d.text, "(Inlet temperature)"), 1);
+        }
+        EXPECT_EQ(Count(d.text, std::string("\"") + jetui::kBeyondSizeLimit + " "), static_cast<int>(beyond.size()));
+      } else if (d.name == "drawings") {
+        // A slot with nothing designed: its description and the text across
+        // its cell.
+        EXPECT_EQ(Count(d.text, std::string("\"") + jetui::kNotDesigned + " "),
+                  2 * static_cast<int>(not_designed.size()));
+        EXPECT_EQ(Count(d.text, std::string("\"") + jetui::kBeyondSizeLimit + " "),
+                  static_cast<int>(beyond.size()));
       }
     }
   }
