@@ -11,18 +11,24 @@
 //   - have a stage whose model designation (the size text of the results
 //     window, the data sheet and the drawings) is in E-notation;
 //   - have an ejector stage below the smallest size of the size table (a
-//     throat under that of size 1, or motive steam that shows as 0 lb/h or
-//     0 kg/h) that the run's messages do not name exactly once, on a line
-//     with "ejector" and "smallest size", by its results column ("2nd
-//     Stage");
-//   - show a condenser as designed whose cooling water shows as 0.0 gpm
-//     (a slot with nothing to condense, which is not designed).
+//     throat under that of size 1, or motive steam whose box on the results
+//     shows 0 in the case's own units) that the run's messages do not name
+//     exactly once, on a line with "ejector" and "smallest size", by its
+//     results column ("2nd Stage"), or a stage the messages name so that is
+//     not below it;
+//   - show a designed condenser (any designation but "Not designed") whose
+//     water box reads 0 (0.0) on the results, in standard or metric units;
+//   - have a condenser beyond the size limit whose water the results do
+//     not show or the utilities' water total does not count.
 // The cases depend on the seed only, so two runs give the same figures.
 //
-//   design_census [--cases N] [--seed S] [--pgmfiles DIR] [--list]
+//   design_census [--cases N] [--seed S] [--units standard|metric] [--pgmfiles DIR] [--list]
+//                 [--write DIR]
 //
-// --list prints every counted design. Exit status: 0 the census ran, 1 the
-// data files could not be read or the arguments are wrong.
+// --units designs every case in that unit system (by default each case
+// draws its own). --list prints every counted design; --write DIR writes
+// each counted case as DIR/CENSUS_<n>.JET. Exit status: 0 the census ran, 1
+// the data files could not be read or the arguments are wrong.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -42,7 +48,9 @@
 #include "jetui/design_command.h"
 #include "jetui/diagnostic_grid.h"
 #include "jetui/jet_document.h"
+#include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
+#include "jetui/results_display.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "properties/program_constants.h"
@@ -105,6 +113,13 @@ jetui::JetInputRecord RandomCase(std::mt19937& rng) {
   r.OptionCondenserType = static_cast<Int16>(pick(4));
   r.OptionStages = stages;
   r.OptionOptimize = static_cast<Int16>(pick(2));
+  // The metric column in step with the standard one, as the window keeps
+  // them: the input check reads the column of the case's units.
+  for (int i = 0; i <= 7; ++i) jetui::MoveTxtInput(r, i);
+  for (int i = 0; i <= 9; ++i) {
+    jetui::MOVEtxtCpph(r, i);
+    jetui::MOVEtxtNCpph(r, i);
+  }
   r.OptionUnits = static_cast<Int16>(pick(2));
   r.OptionCycles = static_cast<Int16>(pick(2));
   r.chkboxLRVP = pick(4) == 0 ? 1 : 0;
@@ -123,12 +138,16 @@ std::string StageColumn(int nstages, int s) {
   return column >= 1 && column <= 4 ? kColumns[column - 1] : "?";
 }
 
+// Whether a box's text reads as none: digits, all of them 0.
+bool ReadsZero(const std::string& text) {
+  return text.find_first_of("0123456789") != std::string::npos && text.find_first_of("123456789") == std::string::npos;
+}
+
 // A stage smaller than the smallest ejector of the size table: a throat
-// below that of size 1, or motive steam that shows as 0 in lb/h or kg/h.
-bool BelowSmallestSize(const design::DesignModel& model, int s) {
-  const float throat = model.StageRes(s, design::kStageThroat);
-  const double motive = model.StageRes(s, design::kStageMotiveFlow);
-  return throat < properties::EjectorSizeTable(1, 2) || motive < 0.5 || motive / 2.2046 < 0.5;
+// below that of size 1, or motive steam whose box `motive` (the results
+// column of the stage, in the case's units) reads 0.
+bool BelowSmallestSize(const design::DesignModel& model, int s, const std::string& motive) {
+  return model.StageRes(s, design::kStageThroat) < properties::EjectorSizeTable(1, 2) || ReadsZero(motive);
 }
 
 // How many lines of the messages name stage s below the smallest size.
@@ -147,7 +166,8 @@ int BelowSizeLines(const std::vector<platform::RecordingSink::Message>& messages
 }
 
 int Usage() {
-  std::cerr << "usage: design_census [--cases N] [--seed S] [--pgmfiles DIR] [--list]\n";
+  std::cerr << "usage: design_census [--cases N] [--seed S] [--units standard|metric] [--pgmfiles DIR] [--list]"
+               " [--write DIR]\n";
   return 1;
 }
 
@@ -158,6 +178,8 @@ int main(int argc, char** argv) {
   long cases = 3000;
   unsigned long seed = 49;
   bool list = false;
+  int units = -1;  // -1: each case its own; 0 standard; 1 metric
+  fs::path write;
   std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--cases" && i + 1 < args.size()) {
@@ -166,6 +188,12 @@ int main(int argc, char** argv) {
       seed = std::stoul(args[++i]);
     } else if (args[i] == "--pgmfiles" && i + 1 < args.size()) {
       pgmfiles = args[++i];
+    } else if (args[i] == "--units" && i + 1 < args.size()) {
+      const std::string u = args[++i];
+      if (u != "standard" && u != "metric") return Usage();
+      units = u == "metric" ? 1 : 0;
+    } else if (args[i] == "--write" && i + 1 < args.size()) {
+      write = args[++i];
     } else if (args[i] == "--list") {
       list = true;
     } else {
@@ -184,11 +212,13 @@ int main(int argc, char** argv) {
   int refused = 0, stopped = 0;
   int lowRatio = 0, badEfficiency = 0, eNotation = 0;
   int belowSize = 0, belowSizeUnnamed = 0, emptyCondenser = 0;
+  int beyondCondensers = 0, beyondUncounted = 0, notDesigned = 0;
   std::map<std::string, int> stops;
   for (long n = 1; n <= cases; ++n) {
     // Each case in a document of its own.
     auto doc = std::make_unique<jetui::JetDocument>();
     doc->JetInput = RandomCase(rng);
+    if (units >= 0) doc->JetInput.OptionUnits = static_cast<Int16>(units);
     const jetui::JetInputRecord& rec = doc->JetInput;
     const design::DesignModel& model = doc->Design();
     sink.messages.clear();
@@ -209,18 +239,27 @@ int main(int argc, char** argv) {
     const std::string where = "case " + std::to_string(n) + " (" + std::to_string(nstages) +
                               " stages, suction " + rec.txtInput(0) + ")";
 
-    bool low = false, bad = false, enote = false, below = false, unnamed = false, empty = false;
+    // What the results window shows, in the case's units and in the other.
+    const bool metric = rec.OptionUnits == 1;
+    const jetui::JetResultsTexts shown[2] = {jetui::BuildJetResultsTexts(*doc, model.NStages, false),
+                                             jetui::BuildJetResultsTexts(*doc, model.NStages, true)};
+    const jetui::JetResultsTexts& own = shown[metric ? 1 : 0];
+
+    bool low = false, bad = false, enote = false, below = false, unnamed = false, empty = false,
+         uncounted = false;
     std::string why;
     for (int s = 1; s <= nstages; ++s) {
       if (!IsEjector(model, s)) continue;
-      if (BelowSmallestSize(model, s)) {
-        below = true;
-        const int named = BelowSizeLines(sink.messages, StageColumn(nstages, s));
-        if (named != 1) {
-          unnamed = true;
-          why += " stage " + std::to_string(s) + " below the smallest size named " +
-                 std::to_string(named) + " times";
-        }
+      // The stage's column: the suction stage first.
+      const std::string& motiveBox = own.txtOutJet[static_cast<std::size_t>(nstages - s)][1];
+      const bool small = BelowSmallestSize(model, s, motiveBox);
+      below = below || small;
+      const int named = BelowSizeLines(sink.messages, StageColumn(nstages, s));
+      if (named != (small ? 1 : 0)) {
+        unnamed = true;
+        why += " stage " + std::to_string(s) + (small ? " below" : " not below") +
+               " the smallest size (motive " + motiveBox + (metric ? " kg/h" : " lb/h") + ") named " +
+               std::to_string(named) + " times";
       }
       const float p1 = model.StageRes(s, design::kStageSuctionPressure);
       const float p2 = model.StageRes(s, design::kStageDischargePressure);
@@ -243,13 +282,29 @@ int main(int argc, char** argv) {
         why += " stage " + std::to_string(s) + " designation " + designation;
       }
     }
-    const Int16 present[4] = {0, model.CondPresent1, model.CondPresent2, model.CondPresent3};
-    for (int slot = 1; slot <= 3; ++slot) {
-      if (present[slot] > 0 && !design::CondDesignFailed(model, slot) &&
-          model.CondRes(slot, design::kCondGPMUSE) < 0.05f) {
-        empty = true;
-        why += " slot " + std::to_string(slot) + " designed with " +
-               Num(model.CondRes(slot, design::kCondGPMUSE)) + " gpm";
+    // The condenser columns, in both unit systems: a designed condenser's
+    // water never reads 0; one beyond the size limit shows its water, and
+    // the utilities count it.
+    const float totalWater = model.UtilSummary(design::kUtilWater, design::kUtilAmount);
+    for (int u = 0; u < 2; ++u) {
+      for (int j = 0; j < shown[u].condenser_columns; ++j) {
+        const auto& column = shown[u].txtOutCND[static_cast<std::size_t>(j)];
+        const int slot = shown[u].condenser_slot[static_cast<std::size_t>(j)];
+        const float gpm = model.CondRes(slot, design::kCondGPMUSE);
+        if (column[0] != jetui::kNotDesigned && ReadsZero(column[2])) {
+          empty = true;
+          why += " slot " + std::to_string(slot) + " " + column[0] + " shows " + column[2] +
+                 (u == 1 ? " M3/hr" : " gpm") + " (" + Num(gpm) + " gpm)";
+        }
+        if (u == 0 && design::CondBeyondSizeLimit(model, slot)) {
+          ++beyondCondensers;
+          if (column[2] == "-" || !(totalWater >= gpm)) {
+            uncounted = true;
+            why += " slot " + std::to_string(slot) + " beyond the size limit with " + Num(gpm) +
+                   " gpm shows " + column[2] + ", total " + Num(totalWater);
+          }
+        }
+        if (u == 0 && design::CondNotDesigned(model, slot)) ++notDesigned;
       }
     }
     lowRatio += low;
@@ -258,12 +313,18 @@ int main(int argc, char** argv) {
     belowSize += below;
     belowSizeUnnamed += unnamed;
     emptyCondenser += empty;
-    if (list && (low || bad || enote || unnamed || empty)) std::cout << where << ":" << why << "\n";
+    beyondUncounted += uncounted;
+    const bool counted = low || bad || enote || unnamed || empty || uncounted;
+    if (list && counted) std::cout << where << ":" << why << "\n";
+    if (!write.empty() && counted)
+      jetui::WriteJetFile(write / ("CENSUS_" + std::to_string(n) + ".JET"), rec, sink);
   }
 
   int completed = 0;
   for (const auto& [count, k] : designed) completed += k;
-  std::cout << "design census of " << cases << " cases (seed " << seed << "): " << refused
+  std::cout << "design census of " << cases << " cases (seed " << seed << ", "
+            << (units < 0 ? "each case its own units" : units == 1 ? "metric units" : "standard units")
+            << "): " << refused
             << " refused by the input check, " << stopped << " stopped with a message, "
             << completed << " designed (";
   bool first = true;
@@ -277,10 +338,14 @@ int main(int argc, char** argv) {
             << "  designs with a compression efficiency outside 0-100 %: " << badEfficiency << "\n"
             << "  designs with a stage designation in E-notation: " << eNotation << "\n"
             << "  designs with an ejector stage below the smallest size: " << belowSize
-            << ", of them without its note (each such stage named once): " << belowSizeUnnamed
+            << "; designs whose notes miss such a stage or name another (each such stage named once, "
+               "judged in the case's units): "
+            << belowSizeUnnamed << "\n"
+            << "  designs showing a designed condenser's water as 0 (standard or metric): " << emptyCondenser
             << "\n"
-            << "  designs showing a condenser designed with 0.0 gpm of water: " << emptyCondenser
-            << "\n";
+            << "  condensers beyond the size limit: " << beyondCondensers
+            << ", in designs whose results or water total leave their water out: " << beyondUncounted << "\n"
+            << "  condensers not designed (nothing to condense or abandoned): " << notDesigned << "\n";
   for (const auto& [text, k] : stops) std::cout << "  stop x" << k << ": " << text << "\n";
   return 0;
 }
