@@ -35,6 +35,7 @@
 #include "jetwin/frmJetInput.h"
 #include "jetwin/vapor_grids.h"
 #include "platform/message_sink.h"
+#include "platform/qt_message_sink.h"
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
 #include "reports/KSPrice.h"
@@ -101,7 +102,11 @@ QPixmap StripPicture(const std::string& file) {
 // any window can start in the middle of the run. The first progress text
 // (the empty one of a case that passed its check) turns the window busy:
 // the busy pointer, the commands disabled, the message label shown.
-// Messages and the beep go to the program's sink.
+// Messages and the beep go to the program's sink; a message box of the run
+// opens over the results window, whichever window the platform holds active
+// when it opens (the input window the run came from is hidden by then, and
+// a box without its window may stand behind it), so that every run's notes
+// are seen.
 class DesignRunSink : public platform::MessageSink {
  public:
   DesignRunSink(platform::MessageSink& outer, frmJET0& window,
@@ -110,6 +115,8 @@ class DesignRunSink : public platform::MessageSink {
 
   platform::Answer Show(const std::string& text, platform::Buttons buttons,
                         const std::string& caption) override {
+    if (auto* boxes = dynamic_cast<platform::QtMessageSink*>(&outer_))
+      return boxes->ShowOver(&window_, text, buttons, caption);
     return outer_.Show(text, buttons, caption);
   }
   void Progress(const std::string& text) override {

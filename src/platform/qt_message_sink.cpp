@@ -42,7 +42,11 @@ QString KeepPathsWhole(const QString& text) {
 }
 
 Answer QtMessageSink::Show(const std::string& text, Buttons buttons, const std::string& caption) {
-  QMessageBox box(ModalBoxParent(parent_));
+  return ShowOver(parent_, text, buttons, caption);
+}
+
+Answer QtMessageSink::ShowOver(QWidget* over, const std::string& text, Buttons buttons, const std::string& caption) {
+  QMessageBox box(ModalBoxParent(over));
   box.setWindowTitle(QString::fromStdString(caption.empty() ? std::string(kAppTitle) : caption));
   // Message texts join their lines with CR LF; the box wants plain LF, and
   // a '<' in a file name must not turn the text into markup.

@@ -18,6 +18,9 @@ class QtMessageSink : public MessageSink {
   // A modal message box with the caption (the application's title when the
   // caption is empty) and the buttons asked for.
   Answer Show(const std::string& text, Buttons buttons, const std::string& caption) override;
+  // The same box over the window of `over` (when it is shown and enabled;
+  // else on its own), whichever window is active.
+  Answer ShowOver(QWidget* over, const std::string& text, Buttons buttons, const std::string& caption);
   // Hands the text to the progress handler, then processes pending events.
   void Progress(const std::string& text) override;
   void ProcessEvents() override;

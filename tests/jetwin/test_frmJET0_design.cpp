@@ -13,10 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
@@ -31,6 +34,7 @@
 #include "jetwin/vapor_grids.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/qt_message_sink.h"
 #include "properties/steam_states.h"
 #include "shell/window_switching.h"
 #include "test_frmJET0_fixture.h"
@@ -682,6 +686,97 @@ TEST_F(DesignSystemCommand, SizeNotesOfARunComeInOneMessage) {
     EXPECT_EQ(w->txtOutCND[n][0]->text().toStdString(), jetui::kBeyondSizeLimit) << n;
     EXPECT_GT(Number(w->txtOutCND[n][2]), 0) << n;
   }
+}
+
+// Every design shows its notes, whatever the windows did before it: cycles
+// of Design System, a component's drawing opened and zoomed (closed, or left
+// open), the diagnostic view, Revise Data, a change of units, and another
+// window holding the activation when the run's box opens. Each run names
+// the stage below the smallest size once, in one box over the results
+// window (through the program's own message boxes).
+TEST_F(DesignSystemCommand, EveryRedesignShowsItsNotes) {
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  LoadCase("ONE_STAGE_PRECOND_HS.JET");
+  const std::string note = "1st Stage (C) ejector design below the smallest size";
+  frmJET0* w = JetResultsWindow(Doc());
+  drawing::DrawingPanel* panel = ViewerPanel(w);
+
+  // The boxes the runs open: their texts and the windows they open over;
+  // each is answered at once.
+  platform::QtMessageSink boxes;
+  platform::ScopedSink program(&boxes);
+  std::vector<std::pair<std::string, QWidget*>> opened;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      opened.push_back({box->text().toStdString(), box->parentWidget()});
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answer.start(1);
+  // A window that takes the activation while a run goes on.
+  QWidget other;
+  other.setWindowTitle("other");
+  bool steal = false;
+
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"nothing", [] {}},
+      {"a drawing zoomed and left open",
+       [&] {
+         QTest::mouseClick(w->Image1[0], Qt::LeftButton);
+         ASSERT_TRUE(panel->ViewerOpen());
+         QTest::mouseClick(panel->cmdDwgCtrl[4], Qt::LeftButton);
+         QTest::keyClick(w, Qt::Key_Insert);
+       }},
+      {"a drawing zoomed, panned and closed with Esc",
+       [&] {
+         QTest::mouseClick(w->Image1[1], Qt::LeftButton);
+         ASSERT_TRUE(panel->ViewerOpen());
+         QTest::mouseClick(panel->Picture1, Qt::LeftButton, {}, panel->Picture1->rect().center());
+         QTest::keyClick(w, Qt::Key_Left);
+         QTest::keyClick(w, Qt::Key_Escape);
+         EXPECT_FALSE(panel->ViewerOpen());
+       }},
+      {"the diagnostic view", [&] { w->cmdDebugger_Click(); }},
+      {"a drawing opened from the diagnostic view",
+       [&] {
+         w->cmdDebugger_Click();
+         QTest::mouseClick(w->Image1[2], Qt::LeftButton);
+         QTest::mouseClick(panel->cmdDwgCtrl[5], Qt::LeftButton);
+       }},
+      {"metric units", [] {}},
+      {"another window taking the activation during the next run", [&] { steal = true; }},
+      {"standard units after a drawing", [&] { QTest::mouseClick(w->Image1[0], Qt::LeftButton); }},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [what, act] : steps) {
+      SCOPED_TRACE(std::string(what) + " round " + std::to_string(round));
+      opened.clear();
+      w->SetMessageObserver([&](const QString&) {
+        if (!steal || other.isVisible()) return;
+        other.show();
+        other.activateWindow();
+      });
+      input->mnuDesignSystem->trigger();
+      Pump();
+      other.hide();
+      steal = false;
+      ASSERT_EQ(w->CurrentView(), frmJET0::kResultsView);
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_NE(opened[0].first.find(note), std::string::npos) << opened[0].first;
+      EXPECT_EQ(opened[0].second, w) << (opened[0].second ? opened[0].second->objectName().toStdString() : "none");
+      act();
+      Pump();
+      w->mnuReviseData->trigger();
+      Pump();
+      ASSERT_TRUE(input->isVisible());
+      if (std::string(what) == "metric units") input->OptionUnits[1]->click();
+      if (std::string(what).starts_with("standard units")) input->OptionUnits[0]->click();
+      Pump();
+    }
+  }
+  w->SetMessageObserver(nullptr);
 }
 
 TEST_F(DesignSystemCommand, AFileWithNoCondenserTypeIsDesignedWithTheFirstAndSaysSo) {
