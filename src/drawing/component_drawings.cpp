@@ -94,6 +94,17 @@ void ShowNotDesigned(DrawingModelRec& m, const std::string& Caption) {
   ModelChanged(m);
 }
 
+// The drawing of a unit beyond the size limit: its outline has no size to
+// measure, so the outline dimensions go, with the extension lines that
+// serve them alone (a dimension that measures 0 shows nothing).
+void DropOutlineDimensions(DrawingModelRec& m) {
+  for (int d = 1; d <= m.LinearDims.Count; ++d) m.LinearDims(d).Text.Set("0");
+  RemoveUnusedExtensionLines(m);
+  m.LinearDims.Count = 0;
+  m.LinearDims.PendingCount = 0;
+  ModelChanged(m);
+}
+
 }  // namespace
 
 std::string InchLengthText(const OptionalInches& v) { return v ? Formatted(*v, 0) : std::string(); }
@@ -158,6 +169,7 @@ Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocumen
   texts.push_back({"DESCRIPTION?", v.Designation});
   const Int16 err = LoadFilled(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical), texts, sink);
   if (err == 0 && v.NotDesigned) ShowNotDesigned(m, v.Designation);
+  if (err == 0 && v.NoOutline) DropOutlineDimensions(m);
   return err;
 }
 
@@ -181,6 +193,7 @@ Int16 PrepareBarometricCondenserDrawing(DrawingModelRec& m, const jetui::JetDocu
                     },
                     sink);
   if (err == 0 && v.NotDesigned) ShowNotDesigned(m, v.Description);
+  if (err == 0 && v.NoOutline) DropOutlineDimensions(m);
   return err;
 }
 

@@ -58,7 +58,8 @@ SurfaceCondenserValues SurfaceCondenserResults(const jetui::JetDocument& doc, In
     return v;
   }
   // Beyond the size limit the outline would be that of a shell of size 0.
-  if (!design::CondBeyondSizeLimit(m, c))
+  v.NoOutline = design::CondBeyondSizeLimit(m, c);
+  if (!v.NoOutline)
     for (int i = 0; i < 7; ++i) v.Dims[static_cast<std::size_t>(i)] = Cond(m, c, design::kCondDimA + i);
   v.VapourIn = Cond(m, c, design::kCondDimVapourIn);
   v.VapourOut = Cond(m, c, design::kCondDimVapourOut);
@@ -79,6 +80,7 @@ BarometricCondenserValues BarometricCondenserResults(const jetui::JetDocument& d
   }
   // Beyond the size limit there is no size whose dimensions it has.
   const bool beyond = design::CondBeyondSizeLimit(m, c);
+  v.NoOutline = beyond;
   if (!beyond) {
     v.A = Cond(m, c, design::kCondBaroA);
     v.B = Cond(m, c, design::kCondBaroB);

@@ -44,6 +44,7 @@ struct SurfaceCondenserValues {
   bool Vertical = false;
   std::string Designation;
   bool NotDesigned = false;  // the slot has nothing designed: no drawing of it
+  bool NoOutline = false;    // beyond the size limit: no outline dimensions
 };
 
 // A direct-contact (barometric) condenser: outline A, B, C, D, F, G, the
@@ -53,6 +54,7 @@ struct BarometricCondenserValues {
   OptionalInches VapourIn, VapourOut, WaterIn, WaterOut;
   std::string Description;
   bool NotDesigned = false;  // the slot has nothing designed: no drawing of it
+  bool NoOutline = false;    // beyond the size limit: no outline dimensions
 };
 
 // The liquid ring pump of a stage: package A, C, W and the seal liquid

@@ -278,20 +278,25 @@ TEST_F(ComponentDrawing, ACondenserWithNothingDesignedSaysSo) {
 
 // A condenser beyond the size limit is drawn with its connections (and a
 // shell-and-tube unit with its passes' template), its designation "Over
-// size limit", and no outline dimensions: there is no shell of its size.
+// size limit", and no outline dimensions, nor their extension lines: there
+// is no shell of its size.
 TEST_F(ComponentDrawing, ACondenserBeyondTheSizeLimitHasItsConnectionsAndNoOutline) {
   doc_.Design().CondDesignStatus(2) = design::kCondSizeLimit;
   doc_.CondenserModel(2) = jetui::kBeyondSizeLimit;
   doc_.Design().CondRes(2, 79) = 0;
+  PlacesOf(drawing_.DrawingModel, "NBEME.CAD");
+  const int lines = drawing_.DrawingModel.Lines.Count;
   const auto s = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
-  for (const char* tag : {"A?", "B?", "C?", "D?", "E?", "F?", "G?"}) EXPECT_EQ(One(s, tag), "") << tag;
+  EXPECT_EQ(drawing_.DrawingModel.LinearDims.Count, 0);
+  EXPECT_LT(drawing_.DrawingModel.Lines.Count, lines);  // the extension lines
+  EXPECT_GT(drawing_.DrawingModel.Lines.Count, lines / 2);  // the outline stays
   EXPECT_EQ(One(s, "VI?"), "8\"");
   EXPECT_EQ(One(s, "VO?"), "3\"");
   EXPECT_EQ(One(s, "CO?"), "1 1/2\"");
   EXPECT_EQ(One(s, "WI?"), "6\"");
   EXPECT_EQ(One(s, "DESCRIPTION?"), "Over size limit");
   const auto b = Filled("NBARO.CAD", [this] { return PrepareBarometricCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
-  for (const char* tag : {"A?", "B?", "C?", "D?", "F?", "G?"}) EXPECT_EQ(One(b, tag), "") << tag;
+  EXPECT_EQ(drawing_.DrawingModel.LinearDims.Count, 0);
   EXPECT_EQ(One(b, "VI?"), "10\"");
   EXPECT_EQ(One(b, "WO?"), "8\"");
   EXPECT_EQ(One(b, "DESCRIPTION?"), "Over size limit");
