@@ -451,10 +451,10 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
   std::string steam, water;
   if (metric == 1) {
     steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam / 2.205, 8)) + " kg/hr";
-    water = platform::Trim(platform::FormatFixed(d.TotalCoolingWater / 4.4029, 8)) + " M3/hr";
+    water = platform::Trim(platform::FormatFixedNonZero(d.TotalCoolingWater / 4.4029, 8)) + " M3/hr";
   } else {
     steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam, 8)) + " #/hr";
-    water = platform::Trim(platform::FormatFixed(d.TotalCoolingWater, 8)) + " gpm";
+    water = platform::Trim(platform::FormatFixedNonZero(d.TotalCoolingWater, 8)) + " gpm";
   }
   AddUtilitiesBlock(m, {{"   Motive Steam:  ", steam}, {"   Cooling Water: ", water}});
   platform::PageDevice* page = printer ? printer() : nullptr;

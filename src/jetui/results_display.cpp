@@ -92,9 +92,9 @@ JetResultsTexts BuildJetResultsTexts(const JetDocument& doc, Int16 NStages, bool
   t.txtOUTA = {Box(Metric ? ToKg(u(design::kUtilSteam, design::kUtilAmount))
                           : u(design::kUtilSteam, design::kUtilAmount),
                    8.0),
-               Box(Metric ? ToCubicMetresPerHour(u(design::kUtilWater, design::kUtilAmount))
-                          : u(design::kUtilWater, design::kUtilAmount),
-                   8.0),
+               FlowBox(Metric ? ToCubicMetresPerHour(u(design::kUtilWater, design::kUtilAmount))
+                              : u(design::kUtilWater, design::kUtilAmount),
+                       8.0),
                Box(u(design::kUtilPower, design::kUtilAmount), 8.0),
                Box(u(design::kUtilSteam, design::kUtilCost), 8.0),
                Box(u(design::kUtilWater, design::kUtilCost), 8.0),

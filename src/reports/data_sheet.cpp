@@ -319,10 +319,12 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   // The utilities, then the system designation, last: a line that is longer
   // than its room goes on in lines inserted below it.
   const auto figure = [](double v) { return platform::Trim(FormatFixed(v, 12.0)); };
+  // Water in use never reads as none, however little a condenser takes.
+  const auto water = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
   PlaceFigureLines(L, 53, "Utilities: ",
                    {{"Steam", 8, figure(c.Metric ? platform::LbToKg(c.UtilSteam) : c.UtilSteam),
                      c.Metric ? " kg/h," : " #/hr,"},
-                    {" Water", 7, figure(c.Metric ? c.UtilWater * (1.0 / 4.4029) : c.UtilWater),
+                    {" Water", 7, water(c.Metric ? c.UtilWater * (1.0 / 4.4029) : c.UtilWater),
                      c.Metric ? " M3/h," : "  gpm,"},
                     {" Power", 10, figure(c.UtilPower), " KW"}},
                    4, kRuleEnd);

@@ -272,9 +272,11 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   // inserted below their own: the utilities, the system designation and the
   // e-mail address.
   const auto figure = [](double v) { return platform::Trim(FormatFixed(v, 12.0)); };
+  // Water in use never reads as none, however little a condenser takes.
+  const auto water = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
   PlaceFigureLines(L, 65, "Utilities: ",
                    {{"Steam", 8, figure(c.UtilSteam), " #/hr,"},
-                    {" Water", 7, figure(c.UtilWater), " gpm,"},
+                    {" Water", 7, water(c.UtilWater), " gpm,"},
                     {" Electric", 6, figure(c.UtilPower), " KWhr"}},
                    4, kRuleEnd);
   PlaceWrapped(L, 64, SystemDesignation(c.ComponentDesignations), 24, kRuleEnd);

@@ -307,8 +307,11 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
 
     // The results window, in the case's units.
     const jetui::JetResultsTexts t = jetui::BuildJetResultsTexts(*doc, m.NStages, row.metric);
-    EXPECT_EQ(t.txtOUTA[1], platform::Trim(platform::FormatFixed(
+    // The total, like each condenser's figure, never reads as none while
+    // a condenser takes water.
+    EXPECT_EQ(t.txtOUTA[1], platform::Trim(platform::FormatFixedNonZero(
                                 row.metric ? platform::F32(total * (1.0 / 4.4029)) : total, 8.0)));
+    if (!with_water.empty()) EXPECT_NE(t.txtOUTA[1].find_first_of("123456789"), std::string::npos) << t.txtOUTA[1];
     for (int j = 0; j < t.condenser_columns; ++j) {
       const int n = t.condenser_slot[static_cast<std::size_t>(j)];
       const auto& column = t.txtOutCND[static_cast<std::size_t>(j)];
@@ -343,6 +346,10 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
         EXPECT_EQ(Count(d.text, "Water_______  gpm  In/Out______/_____"),
                   0 + static_cast<int>(not_designed.size()) + (EndOf(m, 3) == E::kAbsent ? 1 : 0) +
                       (EndOf(m, 2) == E::kAbsent ? 1 : 0) + (EndOf(m, 1) == E::kAbsent ? 1 : 0));
+        EXPECT_NE(LineWith(d.text, "Utilities: Steam")
+                      .find(platform::Trim(platform::FormatFixedNonZero(shown(total), 12.0)) +
+                            (row.metric ? " M3/h," : "  gpm,")),
+                  std::string::npos);
         EXPECT_EQ(Count(d.text, "Not designed__ Surface"), static_cast<int>(not_designed.size()));
         EXPECT_EQ(Count(d.text, "Over size limit Surface"), static_cast<int>(beyond.size()));
         const std::string designation = LineWith(d.text, "Oxbrin Designation:");
@@ -351,7 +358,7 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
         EXPECT_EQ(Count(d.text, "Total annual utility cost: $" + cost), 1);
       } else if (d.name == "request" || d.name == "request_copy") {
         const std::string utilities = LineWith(d.text, "Utilities: Steam");
-        EXPECT_NE(utilities.find(platform::Trim(platform::FormatFixed(total, 12.0)) + " gpm"), std::string::npos)
+        EXPECT_NE(utilities.find(platform::Trim(platform::FormatFixedNonZero(total, 12.0)) + " gpm"), std::string::npos)
             << utilities;
         EXPECT_EQ(Count(d.text, "Total annual utility cost: $" + cost), 1);
         EXPECT_EQ(Count(d.text, jetui::kBeyondSizeLimit), static_cast<int>(beyond.size()));
@@ -367,9 +374,12 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
                                       (row.metric ? " M3/hr" : " gpm") + " (Cooling water flow) "),
                     1)
               << n;
-        EXPECT_EQ(Count(d.text, "   Cooling Water: " +
-                                    platform::Trim(platform::FormatFixed(shown(total), 8)) +
-                                    (row.metric ? " M3/hr" : " gpm")),
+        // The total follows its label, on its line or, where the symbols
+        // leave that line too little room, on the next.
+        const std::string total_text =
+            platform::Trim(platform::FormatFixedNonZero(shown(total), 8)) + (row.metric ? " M3/hr" : " gpm");
+        EXPECT_EQ(Count(d.text, "   Cooling Water: " + total_text) +
+                      Count(d.text, "\"   Cooling Water:  ") * Count(d.text, "\"      " + total_text + " "),
                   1);
         // A precondenser stands first: the inlet, designed or not.
         if (EndOf(m, m.NStages + 1) != E::kAbsent && m.NStages < 3) {
