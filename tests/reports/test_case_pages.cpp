@@ -311,7 +311,9 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
     // a condenser takes water.
     EXPECT_EQ(t.txtOUTA[1], platform::Trim(platform::FormatFixedNonZero(
                                 row.metric ? platform::F32(total * (1.0 / 4.4029)) : total, 8.0)));
-    if (!with_water.empty()) EXPECT_NE(t.txtOUTA[1].find_first_of("123456789"), std::string::npos) << t.txtOUTA[1];
+    if (!with_water.empty()) {
+      EXPECT_NE(t.txtOUTA[1].find_first_of("123456789"), std::string::npos) << t.txtOUTA[1];
+    }
     for (int j = 0; j < t.condenser_columns; ++j) {
       const int n = t.condenser_slot[static_cast<std::size_t>(j)];
       const auto& column = t.txtOutCND[static_cast<std::size_t>(j)];
