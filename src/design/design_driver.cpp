@@ -514,8 +514,7 @@ void VaporPressureWarning(const DesignModel& model, platform::RunReporter& messa
       name = properties::PsatName(record);
       tmin = properties::PsatData(record, properties::kPsatTmin);
       tmax = properties::PsatData(record, properties::kPsatTmax);
-    } else if (record <= 0 && -record >= 1 && -record <= properties::kUDVMax) {
-      const int k = -record;
+    } else if (const int k = record <= 0 ? properties::UDVRowOfID(record) : 0) {
       name = properties::UDVName(k);
       tmin = properties::UDVData(k, properties::kUDVT1);
       tmax = properties::UDVData(k, properties::kUDVT3);

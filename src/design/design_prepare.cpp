@@ -161,7 +161,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.NumComponents = 1;
 
   // Condensible vapors by their IDs: built-in vapors by their row, user
-  // defined vapors by minus theirs.
+  // defined vapors by the ID each one has (whatever row it is kept in).
   for (int r = 1; r <= 9; ++r) {
     const float load = Case.CondensibleLoad[static_cast<std::size_t>(r)];
     const float id = Case.CondensibleID[static_cast<std::size_t>(r)];
@@ -178,8 +178,7 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
     if (index > 0) {
       model.CompTable(n, kCompMW) = properties::PsatData(index, properties::kPsatMW);
       model.CompLatent(n) = properties::PsatData(index, properties::kPsatHcond);
-    } else {
-      const int u = -index;
+    } else if (const int u = properties::UDVRowOfID(index)) {
       model.CompTable(n, kCompMW) = properties::UDVData(u, properties::kUDVMW);
       model.CompLatent(n) =
           properties::UDVData(u, properties::kUDVAlcohol) == 1.0f ? 500.0f : 250.0f;

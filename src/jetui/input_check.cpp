@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "design/design_model.h"
 #include "design/design_prepare.h"
@@ -241,14 +242,17 @@ std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
   if (platform::Trim(text).empty() || !IsNumericBox(text)) return std::nullopt;
   const double id = platform::LeadingNumber(text);
   const int psat = properties::PsatCount;
-  const int udv = properties::UDVCount;
   const bool whole = id == std::floor(id);
-  if (whole && (id == 0 || (id >= 1 && id <= psat) || (id <= -1 && id >= -udv)))
+  if (whole && (id == 0 || (id >= 1 && id <= psat) || properties::UDVRowOfID(id) != 0))
     return std::nullopt;
   std::string msg = "Vapor ID # " + ShownText(text) + " in " + RowText(row) +
                     " of the condensible loads names no vapor: use 1 to " +
                     std::to_string(psat) + " (built-in vapors)";
-  if (udv > 0) msg += " or -1 to -" + std::to_string(udv) + " (user-defined vapors)";
+  // The IDs the user-defined vapors have, as the vapor grid shows them.
+  std::vector<int> udv;
+  for (int r = 1; r <= properties::UDVCount; ++r)
+    udv.push_back(static_cast<int>(properties::UDVData(r, properties::kUDVId)));
+  if (!udv.empty()) msg += " or " + properties::UDVIDRanges(udv) + " (user-defined vapors)";
   msg += ".";
   return msg;
 }

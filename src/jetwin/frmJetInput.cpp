@@ -1296,7 +1296,9 @@ void frmJetInput::txtCID_DblClick(int Index) {
   if (n > 0) {
     if (n <= properties::PsatCount) ShowVaporRow(Grid1, n, 2);
   } else if (n < 0) {
-    if (-n <= properties::UDVCount && -n < GridUDV->Rows()) ShowVaporRow(GridUDV, -n, 2);
+    // The grid lists the vapors in the order they are kept.
+    const int row = properties::UDVRowOfID(n);
+    if (row >= 1 && row < GridUDV->Rows()) ShowVaporRow(GridUDV, row, 2);
   }
 }
 

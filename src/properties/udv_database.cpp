@@ -1,8 +1,11 @@
 #include "properties/udv_database.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -12,10 +15,16 @@
 namespace properties {
 
 namespace {
-// The vapors; only ReadUDV, StoreUDVRow and DeleteUDVRow write them.
+// The vapors; only ReadUDV, ClearUDV, StoreUDVRow and DeleteUDVRow write
+// them.
 Int16 udv_count = 0;
 platform::Array2<float, 1, kUDVMax, 0, 8> udv_data;
 platform::Vec1<std::string, kUDVMax> udv_name;
+// Every ID the file last read named (its vapors', and those of the lines
+// that could not be read), ascending: none of them is given to a new vapor
+// until the next read, so that a case naming one never designs another
+// vapor.
+std::vector<int> udv_file_ids;
 // The file last read as damaged, until it has been rewritten: before its
 // first rewrite it is kept whole beside itself, so that what could not be
 // read, and the file as it was, are not lost.
@@ -104,12 +113,24 @@ bool ParseRow(const std::string& line, UDVRow& row) {
   return true;
 }
 
+// A vapor whose ID the read had to change.
+struct UDVMove {
+  std::size_t line = 0;  // its line in the file, from 1
+  std::string name;      // trimmed
+  float old_id = 0;
+  int id = 0;                 // its ID now
+  std::size_t owner = 0;      // the line of the vapor that has old_id (0: none)
+  std::string owner_name;     // that vapor's name, trimmed
+};
+
 // What a read found wrong with a file, for its message.
 struct UDVDamage {
-  long announced = -1;      // the count of the first line; -1 where it gives none
-  long rows_read = 0;       // every row read, those after the counted ones included
-  long rows_after = 0;      // whole rows read after the rows the count announces
-  long lines_not_read = 0;  // non-blank lines after the rows read
+  long announced = -1;        // the count of the first line; -1 where it gives none
+  long whole_rows = 0;        // whole rows in the file, read or not
+  long rows_read = 0;         // rows read (up to 50)
+  long lines_not_read = 0;    // non-blank lines that are no whole rows
+  std::vector<int> ids_kept;  // IDs of rows not read that no vapor read has
+  std::vector<UDVMove> moves;
 };
 
 // Where a damaged file is kept: beside it, its name followed by ".bak"; when
@@ -146,40 +167,94 @@ std::string Count(long n, const char* noun) {
 // "1 vapor was", "3 vapors were".
 std::string CountWas(long n, const char* noun) { return Count(n, noun) + (n == 1 ? " was" : " were"); }
 
+// "SOLVENT A (line 5)", or "the vapor on line 5" for a vapor without a name
+// ("The vapor ..." to begin a sentence).
+std::string VaporOnLine(const std::string& name, std::size_t line, bool begins = false) {
+  if (name.empty()) return (begins ? "The" : "the") + std::string(" vapor on line ") + std::to_string(line);
+  return name + " (line " + std::to_string(line) + ")";
+}
+
+std::string IDText(float id) { return (std::signbit(id) ? "-" : "") + FloatDigits(id); }
+
 void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path, const UDVDamage& d) {
   std::string text = "The user defined vapor file " + path.string() + " is damaged.\r\n";
-  // Whole rows where the count says none or fewer: the count line is what is
-  // damaged, and the rows were read.
+  const std::string room = " (there is room for " + std::to_string(kUDVMax) + ")";
+  const long a = d.announced, w = d.whole_rows, n = d.rows_read;
+  // What was read: whole rows where the count says none or fewer mean the
+  // count line is what is damaged, and the rows were read.
   bool rows_then_lines = false;
-  if (d.announced < 0) {
+  if (a < 0) {
     text += "Its first line does not give the number of vapors; ";
-    if (d.rows_read > 0) {
-      text += "the " + CountWas(d.rows_read, "vapor") + " read.";
-      rows_then_lines = true;
-    } else {
+    if (n == 0) {
       text += "no vapors were read.";
+    } else if (w > n) {
+      text += std::to_string(n) + " of its " + std::to_string(w) + " vapors were read" + room + ".";
+    } else {
+      text += "the " + CountWas(n, "vapor") + " read.";
     }
-  } else if (d.rows_after > 0) {
-    text += "Its first line announces " + Count(d.announced, "vapor") + ", but it holds " +
-            std::to_string(d.rows_read) + "; all " + std::to_string(d.rows_read) + " were read.";
+    rows_then_lines = n > 0;
+  } else if (w > a) {
+    text += "Its first line announces " + Count(a, "vapor") + ", but it holds " + std::to_string(w) + "; ";
+    text += n == w ? "all " + std::to_string(w) + " were read." : std::to_string(n) + " were read" + room + ".";
     rows_then_lines = true;
-  } else if (d.lines_not_read > 0) {
-    text += "Its first line announces " + Count(d.announced, "vapor") + ", but " +
-            Count(d.lines_not_read, "more line") + " follow" +
-            (d.lines_not_read == 1 ? "s; it was" : "; they were") + " not read.";
-  } else {
-    text += std::to_string(d.rows_read) + " of the " + std::to_string(d.announced) +
-            " vapors it announces could be read";
-    if (d.announced > kUDVMax) text += " (there is room for " + std::to_string(kUDVMax) + ")";
+  } else if (n < a) {
+    text += std::to_string(n) + " of the " + std::to_string(a) + " vapors it announces could be read";
+    if (w > kUDVMax) text += room;
     text += ".";
+  } else if (d.lines_not_read > 0) {
+    text += "Its first line announces " + Count(a, "vapor") + ", but " + Count(d.lines_not_read, "more line") +
+            " follow" + (d.lines_not_read == 1 ? "s; it was" : "; they were") + " not read.";
+  } else {
+    text += "All " + Count(a, "vapor") + " it announces were read.";
   }
   if (rows_then_lines && d.lines_not_read > 0) {
-    text += " " + Count(d.lines_not_read, "line") + " after them " +
+    text += " " + Count(d.lines_not_read, "line") + " of it " +
             (d.lines_not_read == 1 ? "is no vapor and was" : "are no vapors and were") + " not read.";
+  }
+  // The IDs of what was not read stay out of use; the vapors whose ID had
+  // to change say what their old ID names now.
+  if (!d.ids_kept.empty()) {
+    text += "\r\nNo vapor added later will take the ID" + std::string(d.ids_kept.size() == 1 ? " " : "s ") +
+            UDVIDRanges(d.ids_kept, 10) + " of " + (d.ids_kept.size() == 1 ? "a vapor" : "vapors") +
+            " not read.";
+  }
+  constexpr std::size_t kMovesNamed = 5;
+  for (std::size_t i = 0; i < d.moves.size() && i < kMovesNamed; ++i) {
+    const UDVMove& m = d.moves[i];
+    text += "\r\n" + VaporOnLine(m.name, m.line, true) + " had the ID " + IDText(m.old_id);
+    if (m.owner > 0) {
+      text += " of " + VaporOnLine(m.owner_name, m.owner);
+    } else {
+      text += ", which no vapor can have";
+    }
+    text += "; it is now " + std::to_string(m.id) + ".";
+  }
+  if (d.moves.size() > kMovesNamed) {
+    text += "\r\n" + Count(static_cast<long>(d.moves.size() - kMovesNamed), "more vapor") + " got new IDs as well.";
   }
   text += "\r\nBefore the vapors are next saved, the file will be kept whole as " +
           BackupPath(path).filename().string() + ".";
   sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
+}
+
+// The ID that the first field of a line names; 0 when it names none.
+int LineID(const std::string& line) {
+  std::size_t pos = 0;
+  float v = 0;
+  if (!NextNumber(line, pos, v) || !IsUDVID(v)) return 0;
+  return static_cast<int>(v);
+}
+
+// The ID a new vapor takes when `taken` holds every ID in use: one below
+// the lowest, or, when that would pass -32767, the first from -1 down that
+// is free; 0 when there is none.
+int IDBeyond(const std::set<int>& taken) {
+  const int lowest = taken.empty() ? 0 : std::min(*taken.begin(), 0);
+  if (lowest > kUDVLowestID) return lowest - 1;
+  for (int id = -1; id >= kUDVLowestID; --id) {
+    if (!taken.count(id)) return id;
+  }
+  return 0;
 }
 
 // Keeps the damaged file `path` whole beside itself before it is rewritten,
@@ -217,6 +292,51 @@ std::string UDVNameField(std::string_view name) {
   return std::string(name) + std::string(kUDVNameWidth - length, ' ');
 }
 
+bool IsUDVID(double id) { return id <= -1.0 && id >= kUDVLowestID && id == std::floor(id); }
+
+int UDVRowOfID(double id) {
+  if (!IsUDVID(id)) return 0;
+  for (int r = 1; r <= udv_count && r <= kUDVMax; ++r) {
+    if (udv_data(r, kUDVId) == static_cast<float>(id)) return r;
+  }
+  return 0;
+}
+
+int NewUDVID() {
+  std::set<int> taken(udv_file_ids.begin(), udv_file_ids.end());
+  for (int r = 1; r <= udv_count && r <= kUDVMax; ++r) {
+    if (IsUDVID(udv_data(r, kUDVId))) taken.insert(static_cast<int>(udv_data(r, kUDVId)));
+  }
+  return IDBeyond(taken);
+}
+
+std::string UDVIDRanges(const std::vector<int>& ids, std::size_t max_pieces) {
+  std::string text;
+  std::size_t pieces = 0;
+  for (std::size_t i = 0; i < ids.size();) {
+    std::size_t j = i;
+    // A run of neighbours: -1, -2, -3.
+    while (j + 1 < ids.size() && ids[j + 1] == ids[j] - 1) ++j;
+    if (pieces == max_pieces) return text + ", ...";
+    if (!text.empty()) text += ", ";
+    text += std::to_string(ids[i]);
+    if (j > i) text += " to " + std::to_string(ids[j]);
+    ++pieces;
+    i = j + 1;
+  }
+  return text;
+}
+
+void ClearUDV() {
+  udv_count = 0;
+  for (int r = 1; r <= kUDVMax; ++r) {
+    for (int c = 0; c <= 8; ++c) udv_data(r, c) = 0;
+    udv_name(r) = UDVNameField("");
+  }
+  udv_file_ids.clear();
+  udv_damaged_file.clear();
+}
+
 bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
   const auto bytes = platform::ReadBytes(path);
   if (!bytes) return false;
@@ -235,56 +355,101 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
 
   UDVDamage damage;
   damage.announced = announced;
-  std::vector<UDVRow> rows;
-  bool damaged = false;
-  bool whole = true;     // every row the count announces was read whole
-  std::size_t next = 1;  // the line after the last one read
+  bool damaged = announced < 0;
+  std::size_t first = 1;  // the first line that may be a row
   if (announced < 0) {
     // No count: a first line that is a whole row is a vapor of its own.
-    damaged = true;
     UDVRow row;
-    if (!lines.empty() && ParseRow(lines[0], row)) next = 0;
+    if (!lines.empty() && ParseRow(lines[0], row)) first = 0;
   }
-  const long wanted = announced > kUDVMax ? kUDVMax : announced;
-  for (long r = 1; r <= wanted; ++r) {
+
+  // Every non-blank line after the count is a row of the file; whole rows
+  // are vapors, up to the room there is, also after a line that is none
+  // (blank lines, and the old end-of-file mark, are no rows). Every ID the
+  // lines name is kept: a damaged line's, or where it names none the ID of
+  // its position (the ID the row had when it was written).
+  struct Read {
     UDVRow row;
-    if (next >= lines.size() || !ParseRow(lines[next], row)) {
-      damaged = true;
-      whole = false;
-      break;
+    std::size_t line = 0;  // from 1
+    long position = 0;     // among the rows, from 1
+  };
+  std::vector<Read> rows;
+  std::set<int> named;
+  std::vector<int> not_read;  // IDs of the rows not read
+  long position = 0;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (lines[i].find_first_not_of(" \t\x1a") == std::string::npos) continue;
+    ++position;
+    UDVRow row;
+    const bool whole = ParseRow(lines[i], row);
+    int id = LineID(lines[i]);
+    if (whole) {
+      ++damage.whole_rows;
+      if (rows.size() < static_cast<std::size_t>(kUDVMax)) {
+        rows.push_back({std::move(row), i + 1, position});
+      } else if (id != 0) {
+        not_read.push_back(id);
+      }
+    } else {
+      ++damage.lines_not_read;
+      if (id == 0 && position <= kUDVMax) id = static_cast<int>(-position);
+      if (id != 0) not_read.push_back(id);
     }
-    rows.push_back(std::move(row));
-    ++next;
+    if (id != 0) named.insert(id);
   }
-  if (announced > kUDVMax) damaged = true;
-  // Lines after the counted rows: whole rows there are vapors that the count
-  // leaves out (the count line is what is damaged, not the rows), so they
-  // are read too, up to the room there is; they keep their IDs, and a vapor
-  // added later gets an ID none of them has. Reading stops at the first line
-  // that is no whole row. Blank lines (and the old end-of-file mark) are not
-  // vapors.
-  const auto blank = [&lines](std::size_t i) { return lines[i].find_first_not_of(" \t\x1a") == std::string::npos; };
-  if (whole && announced <= kUDVMax) {
-    for (; next < lines.size() && static_cast<long>(rows.size()) < kUDVMax; ++next) {
-      if (blank(next)) continue;
-      UDVRow row;
-      if (!ParseRow(lines[next], row)) break;
-      rows.push_back(std::move(row));
-      ++damage.rows_after;
-    }
-    for (std::size_t i = next; i < lines.size(); ++i) {
-      if (!blank(i)) ++damage.lines_not_read;
-    }
-    if (damage.rows_after > 0 || damage.lines_not_read > 0) damaged = true;
+  // Rows the count announces beyond the end of the file (a file cut short)
+  // had the IDs of their positions.
+  for (long p = position + 1; p <= announced && p <= kUDVMax; ++p) {
+    not_read.push_back(static_cast<int>(-p));
+    named.insert(static_cast<int>(-p));
   }
   damage.rows_read = static_cast<long>(rows.size());
+  if (damage.whole_rows != announced || damage.whole_rows > kUDVMax || damage.lines_not_read > 0) damaged = true;
+
+  // Each vapor keeps its ID; one whose ID is none, or was taken by a vapor
+  // before it, takes the ID of its position when no line names that one,
+  // else a new one.
+  std::vector<int> ids(rows.size(), 0);
+  std::set<int> taken = named;
+  std::set<int> held;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const float id = rows[k].row.data(1);
+    if (IsUDVID(id) && held.insert(static_cast<int>(id)).second) ids[k] = static_cast<int>(id);
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (ids[k] != 0) continue;
+    const float old_id = rows[k].row.data(1);
+    const int by_position = rows[k].position <= kUDVMax ? static_cast<int>(-rows[k].position) : 0;
+    ids[k] = by_position != 0 && !taken.count(by_position) ? by_position : IDBeyond(taken);
+    // A file that names every ID keeps out of use only those of its vapors.
+    if (ids[k] == 0) ids[k] = IDBeyond(held);
+    taken.insert(ids[k]);
+    held.insert(ids[k]);
+    UDVMove move{rows[k].line, platform::Trim(rows[k].row.name), old_id, ids[k], 0, {}};
+    for (std::size_t o = 0; o < rows.size() && IsUDVID(old_id); ++o) {
+      if (ids[o] == static_cast<int>(old_id)) {
+        move.owner = rows[o].line;
+        move.owner_name = platform::Trim(rows[o].row.name);
+      }
+    }
+    damage.moves.push_back(std::move(move));
+    damaged = true;
+  }
+  // The IDs of the rows not read that no vapor read has, -1 first.
+  std::set<int, std::greater<int>> kept;
+  for (int id : not_read) {
+    if (held.count(id) == 0) kept.insert(id);
+  }
+  damage.ids_kept.assign(kept.begin(), kept.end());
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
-    for (int c = 0; c <= 8; ++c) udv_data(r, c) = rows[i].data(c + 1);
-    udv_name(r) = rows[i].name;
+    for (int c = 0; c <= 8; ++c) udv_data(r, c) = rows[i].row.data(c + 1);
+    udv_data(r, kUDVId) = static_cast<float>(ids[i]);
+    udv_name(r) = rows[i].row.name;
   }
   udv_count = static_cast<Int16>(rows.size());
+  udv_file_ids.assign(taken.begin(), taken.end());
   if (damaged) {
     udv_damaged_file = path;
     ReportDamage(sink, path, damage);
@@ -296,6 +461,10 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
 
 bool StoreUDVRow(int row, const UDVRowValues& values, std::string_view name) {
   if (row < 1 || row > udv_count + 1 || row > kUDVMax) return false;
+  const float id = values[kUDVId];
+  if (!IsUDVID(id)) return false;
+  const int holder = UDVRowOfID(id);
+  if (holder != 0 && holder != row) return false;
   for (int c = 0; c <= 8; ++c) udv_data(row, c) = values[static_cast<std::size_t>(c)];
   udv_name(row) = UDVNameField(name);
   if (row == udv_count + 1) udv_count = static_cast<Int16>(row);
@@ -305,8 +474,7 @@ bool StoreUDVRow(int row, const UDVRowValues& values, std::string_view name) {
 bool DeleteUDVRow(int row) {
   if (row < 1 || row > udv_count) return false;
   for (int i = row; i < udv_count; ++i) {
-    udv_data(i, kUDVId) = platform::F32(-i);
-    for (int c = 1; c <= 8; ++c) udv_data(i, c) = udv_data(i + 1, c);
+    for (int c = 0; c <= 8; ++c) udv_data(i, c) = udv_data(i + 1, c);
     udv_name(i) = udv_name(i + 1);
   }
   udv_count = static_cast<Int16>(udv_count - 1);

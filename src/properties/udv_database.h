@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/array1.h"
 #include "platform/message_sink.h"
@@ -21,7 +22,7 @@ inline constexpr int kUDVNameWidth = 20;
 
 // Columns of UDVData.
 enum UDVColumn : int {
-  kUDVId = 0,       // ID, minus the row number
+  kUDVId = 0,       // the vapor's ID, -1 to -32767 (IsUDVID)
   kUDVT1 = 1,       // lowest temperature, deg C
   kUDVP1 = 2,       // vapor pressure at T1, mmHg absolute
   kUDVT2 = 3,       // middle temperature, deg C
@@ -34,13 +35,37 @@ enum UDVColumn : int {
 
 // The shared data base: rows 1..UDVCount are the vapors; rows above it may
 // hold old values and are never read. These are read-only views of the copy
-// that only ReadUDV and the editor's StoreUDVRow and DeleteUDVRow write.
-// The vapor in row r has the ID -r.
+// that only ReadUDV, ClearUDV and the editor's StoreUDVRow and DeleteUDVRow
+// write. The row is only where a vapor is kept: a vapor is named by its ID
+// (column kUDVId), in the editor, the design input, its check, the design
+// and the printouts alike, and keeps it for good; look it up with
+// UDVRowOfID.
 extern const Int16& UDVCount;
 extern const platform::Array2<float, 1, kUDVMax, 0, 8>& UDVData;
 // Names, left-justified and padded with blanks to 20 characters (UTF-8 in
 // memory, the Windows code page in the file).
 extern const platform::Vec1<std::string, kUDVMax>& UDVName;
+
+// The IDs a user-defined vapor can have: whole numbers from -1 to -32767
+// (a design case carries them as 16-bit numbers; 0 and above name water and
+// the built-in vapors). No two vapors of the data base have the same ID.
+inline constexpr int kUDVLowestID = -32767;
+bool IsUDVID(double id);
+
+// The row (1..UDVCount) of the vapor whose ID is `id`; 0 when no vapor has
+// that ID.
+int UDVRowOfID(double id);
+
+// The ID a vapor added now takes: one below the lowest ID a vapor has or
+// the file last read named (see ReadUDV), so that a new vapor never takes
+// an ID that a saved case may name for another vapor. When that would pass
+// -32767, the first ID from -1 down that is free in both senses; 0 when
+// there is none.
+int NewUDVID();
+
+// The IDs as a text in the order given, runs of neighbours (-1, -2, -3)
+// joined: "-1 to -3, -5". At most `max_pieces` pieces, then ", ...".
+std::string UDVIDRanges(const std::vector<int>& ids, std::size_t max_pieces = 50);
 
 // One row's values by UDVColumn, kUDVId to kUDVAlcohol.
 using UDVRowValues = std::array<float, 9>;
@@ -48,11 +73,16 @@ using UDVRowValues = std::array<float, 9>;
 // The editor's changes to the vapors (the file changes only with WriteUDV):
 // StoreUDVRow puts the values, as given, and the name (through UDVNameField)
 // into row `row`; a row one past UDVCount adds a vapor. False, and nothing
-// changed, for a row outside 1..UDVCount + 1 or above 50.
+// changed, for a row outside 1..UDVCount + 1 or above 50, or an ID that is
+// no vapor ID (IsUDVID) or is another row's.
 bool StoreUDVRow(int row, const UDVRowValues& values, std::string_view name);
-// Removes row `row` (1..UDVCount): the rows after it move up one and take
-// the IDs of their new rows. False, and nothing changed, for another row.
+// Removes row `row` (1..UDVCount): the rows after it move up one, each with
+// its own ID. False, and nothing changed, for another row.
 bool DeleteUDVRow(int row);
+
+// No vapors, every row 0 with a blank name, no ID kept out of use and no
+// damaged file remembered: the data base as the program starts.
+void ClearUDV();
 
 // A name as a row stores it: cut to or padded with blanks to 20 characters.
 std::string UDVNameField(std::string_view name);
@@ -60,21 +90,26 @@ std::string UDVNameField(std::string_view name);
 // Reads the vapors from `path` (the program's pgmfiles/UDV.DTA).
 //   - A missing or unreadable file changes nothing and shows no message
 //     (a new installation has no file); returns false.
-//   - Otherwise the rows read whole are adopted, rows above them are left as
-//     they were, and UDVCount becomes the number of rows read (never above
-//     50). Each row keeps the ID it was written with.
-//   - A first line that gives no count, or a count below the number of
-//     whole rows that follow it, is a damaged count line, not damaged rows:
-//     every whole row after it is read (up to 50, skipping blank lines, up
-//     to the first line that is no whole row), so that no vapor is dropped
-//     and no ID is given twice. Without a count, a first line that is itself
-//     a whole row is read as the first vapor.
-//   - A file that holds fewer rows than its first line announces, more than
-//     50, a damaged count line, lines after the rows read that are no
-//     rows, or a field that is not a number, is damaged: the rows before the
-//     damage are kept, a message names the file and says what was read and
-//     what was not (and the name it will be kept under before it is next
-//     saved), and the result is false.
+//   - Otherwise every non-blank line after the count line that is a whole
+//     row (nine numbers, then the name) is a vapor, up to 50, also after a
+//     line that is not; rows above the ones read are left as they were, and
+//     UDVCount becomes the number of rows read. Without a count, a first
+//     line that is itself a whole row is read as the first vapor.
+//   - Each vapor keeps the ID it was written with. One whose ID is no vapor
+//     ID, or is the ID of a vapor read before it, gets the ID of its
+//     position among the rows when no line names that one, else a new one
+//     below every ID the file names.
+//   - The IDs a line of the file names, read or not, stay out of use for new
+//     vapors (NewUDVID) until the next read; so do the IDs of the positions
+//     (up to 50) of a damaged line that names none and of the rows that the
+//     count announces beyond the end of the file.
+//   - A file without a count line, whose count differs from its whole rows,
+//     with more than 50 rows, with lines that are no whole rows, or with a
+//     vapor whose ID had to change, is damaged: a message names the file,
+//     says what was read and what was not, the IDs of vapors not read that
+//     no new vapor will take, each vapor whose ID changed and what its old
+//     ID names now, and the name the file will be kept under before it is
+//     next saved; the result is false.
 // Its message goes to `sink`.
 bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink);
 

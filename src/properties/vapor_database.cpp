@@ -106,7 +106,7 @@ std::string VaporPressure::Message() const {
 }
 
 VaporPressure AntoineVP(const Int16& Index, const float& TempF) {
-  if (Index <= 0) return AntoineUDV(static_cast<Int16>(-Index), TempF);
+  if (Index <= 0) return AntoineUDV(static_cast<Int16>(UDVRowOfID(Index)), TempF);
   VaporPressure vp;
   if (Index > PsatCount) {
     vp.RangeFlag = 1;

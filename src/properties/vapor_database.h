@@ -74,8 +74,9 @@ struct VaporPressure {
 };
 
 // Vapor pressure of vapor Index at TempF (deg F).
-//   Index > 0: data-base vapor Index; Index <= 0: user-defined vapor |Index|
-//   (AntoineUDV).
+//   Index > 0: data-base vapor Index; Index <= 0: the user-defined vapor
+//   whose ID is Index (AntoineUDV of its row; 0 and an ID no vapor has are
+//   not in use).
 // Below the temperature where C + t reaches 0 the equation has no meaning:
 // P is 0 there, with RangeFlag 1.
 VaporPressure AntoineVP(const Int16& Index, const float& TempF);

@@ -50,8 +50,7 @@ RequestVapor RequestVaporOf(const std::string& id_box) {
     v.kind = RequestVapor::kDatabase;
     v.Name = platform::Trim(properties::PsatName(n));
     v.MolWeight = properties::PsatData(n, properties::kPsatMW);
-  } else if (id <= -1 && -id <= properties::UDVCount) {
-    const int u = static_cast<int>(-id);
+  } else if (const int u = properties::UDVRowOfID(id)) {
     v.kind = RequestVapor::kUserDefined;
     v.Name = platform::Trim(properties::UDVName(u));
     v.MolWeight = properties::UDVData(u, properties::kUDVMW);

@@ -323,7 +323,7 @@ void frmUDV::GridClick() {
     TextUDV[static_cast<std::size_t>(c)]->setText(Q(UDVTemperatureText(UDVData(R, c), celsius_)));
   OptionAlcohol[UDVData(R, kUDVAlcohol) != 0.0f ? 1 : 0]->setChecked(true);
   TextUDV[8]->setText(Q(TrimmedName(R)));
-  TextID->setText(Q(GeneralTextTrim(-R)));
+  TextID->setText(Q(GeneralTextTrim(UDVData(R, kUDVId))));
   TextVapor->setText(Q(TrimmedName(R)));
 }
 
@@ -345,14 +345,17 @@ void frmUDV::DisableInput() {
 // Add, edit, store, abort, delete
 
 void frmUDV::mnuAddVapor_Click() {
-  if (UDVCount >= kUDVMax) {
+  // The new vapor takes an ID that no vapor has and no saved case may name
+  // for another vapor.
+  const int id = NewUDVID();
+  if (UDVCount >= kUDVMax || id == 0) {
     platform::Beep();
     return;
   }
   // The new vapor lives in the boxes until Update Database stores it; the
   // count rises only then.
   EnableInput();
-  TextUDV[0]->setText(Q(GeneralTextTrim(-(UDVCount + 1))));
+  TextUDV[0]->setText(Q(GeneralTextTrim(id)));
   TextUDV[1]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -378,7 +381,9 @@ void frmUDV::cmdUpDate_Click() {
 
 void frmUDV::ValidateInfo(int& Flag) {
   Flag = 0;
-  const int row = std::abs(platform::ToInt16(platform::LeadingNumber(TextUDV[0]->text().toStdString())));
+  // The vapor is stored under the ID its box shows: the one edited, or the
+  // one Add gave.
+  const int id = platform::ToInt16(platform::LeadingNumber(TextUDV[0]->text().toStdString()));
   UDVBoxes boxes;
   for (std::size_t i = 0; i < 9; ++i) boxes.text[i] = TextUDV[i]->text().toStdString();
   boxes.alcohol = OptionAlcohol[1]->isChecked();
@@ -388,8 +393,8 @@ void frmUDV::ValidateInfo(int& Flag) {
     Flag = 1;
     return;
   }
-  if (!StoreUDV(row, vapor)) {
-    // The ID box names no row that can be stored (it is not typed into).
+  if (!StoreUDV(id, vapor)) {
+    // The ID box names no vapor that can be stored (it is not typed into).
     platform::Beep();
     Flag = 1;
     return;

@@ -108,9 +108,14 @@ bool UDVBoxPasses(int index, const std::string& text) {
   return temperature ? v != 0.0 : v > 0.0;
 }
 
-bool StoreUDV(int row, const UDVVapor& v) {
+bool StoreUDV(int id, const UDVVapor& v) {
+  int row = properties::UDVRowOfID(id);
+  if (row == 0) {
+    if (id != properties::NewUDVID()) return false;
+    row = UDVCount + 1;
+  }
   properties::UDVRowValues values{};
-  values[kUDVId] = F32(-row);
+  values[kUDVId] = F32(id);
   values[kUDVT1] = v.T1;
   values[kUDVP1] = v.P1;
   values[kUDVT2] = v.T2;
@@ -136,7 +141,7 @@ std::string ConvertUDVTemperatureText(const std::string& text, bool to_celsius) 
 }
 
 std::string UDVGraphTitle(int row) {
-  return " ID# " + GeneralTextTrim(-row) + ": " + TrimRight(UDVName(row)) + "   (MW:" +
+  return " ID# " + GeneralTextTrim(UDVData(row, kUDVId)) + ": " + TrimRight(UDVName(row)) + "   (MW:" +
          GeneralText(UDVData(row, kUDVMW)) + ")";
 }
 
@@ -195,7 +200,7 @@ bool PrintUDVTable(platform::PageDevice& device, const std::string& date) {
     device.PrintLine("      Vapor Name: " + TrimRight(UDVName(i)) + "     Type: " + TypeText(i));
     device.PrintLine("     " + std::string("  ID#") + "   MW" + "      T1\u00B0C" + "  P1 mmHgA" +
                      "      T2\u00B0C" + "  P2 mmHgA" + "      T3\u00B0C" + "  P3 mmHgA");
-    std::string values = "     " + platform::FormatFixed(-i, 5.0) + platform::FormatFixed(UDVData(i, kUDVMW), 5.0);
+    std::string values = "     " + platform::FormatFixed(UDVData(i, kUDVId), 5.0) + platform::FormatFixed(UDVData(i, kUDVMW), 5.0);
     for (int c = kUDVT1; c <= kUDVT3; c += 2) {
       const float p = UDVData(i, c + 1);
       values += platform::FormatFixed(UDVData(i, c), 10.2) + PressureText(p, 10);
@@ -215,7 +220,7 @@ bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const 
   const std::string unit = UnitText(celsius);
   shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
   device.PrintLine("      Vapor Name: " + TrimRight(UDVName(row)));
-  device.PrintLine("             ID#: " + GeneralTextTrim(-row));
+  device.PrintLine("             ID#: " + GeneralTextTrim(UDVData(row, kUDVId)));
   device.PrintLine("              MW: " + GeneralTextTrim(UDVData(row, kUDVMW)));
   device.PrintLine("            Type: " + TypeText(row));
   device.PrintLine(" ");

@@ -56,14 +56,14 @@ const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out);
 // above 0.
 bool UDVBoxPasses(int index, const std::string& text);
 
-// Stores the vapor into row `row` of the data base (ID -row, the name cut or
-// padded to 20 characters). A row one past UDVCount (a new vapor) raises the
-// count. False, and nothing changed, for a row outside 1..UDVCount + 1 or
-// beyond the room of the data base.
-bool StoreUDV(int row, const UDVVapor& vapor);
+// Stores the vapor under the ID `id` (the name cut or padded to 20
+// characters): over the vapor that has it, or, for the ID a new vapor takes
+// (NewUDVID), as a new vapor in the row after the last. False, and nothing
+// changed, for another ID or a data base without room.
+bool StoreUDV(int id, const UDVVapor& vapor);
 
-// Deletes row `row` (1..UDVCount): the rows after it move up one and are
-// renumbered, and the count falls by one. False for another row.
+// Deletes row `row` (1..UDVCount): the rows after it move up one, each
+// keeping its ID, and the count falls by one. False for another row.
 bool DeleteUDV(int row);
 
 // The text of a temperature box: a value in deg C shown in deg F (rounded to
@@ -85,7 +85,7 @@ struct UDVGraph {
 };
 UDVGraph GraphVaporPoints(int row, bool celsius, platform::MessageSink& sink);
 
-// The chart's texts of the vapor in row `row`.
+// The chart's texts of the vapor in row `row` (the title names its ID).
 std::string UDVGraphTitle(int row);
 std::string UDVGraphFootnote(int row, bool celsius);
 

@@ -75,11 +75,12 @@ TEST_F(UDVFileTest, RoundTripRestoresEveryValueBitForBit) {
   std::uniform_real_distribution<double> mag(-30.0, 30.0);
   fixture::SetUDVCount(kUDVMax);
   for (int r = 1; r <= kUDVMax; ++r) {
-    for (int c = 0; c <= 8; ++c) {
-      const float v = static_cast<float>((rng() % 2 ? 1 : -1) * std::pow(10.0, mag(rng) / 3.0));
-      fixture::SetUDVValue(r, c, v);
-    }
-    fixture::SetUDVName(r, UDVNameField("VAPOR, NO. " + std::to_string(r) + ", A,B"));
+    UDVRowValues v{};
+    // IDs that are not the rows' positions, the lowest of all among them.
+    v[kUDVId] = static_cast<float>(r == 7 ? kUDVLowestID : -3 * r);
+    for (int c = 1; c <= 8; ++c)
+      v[static_cast<std::size_t>(c)] = static_cast<float>((rng() % 2 ? 1 : -1) * std::pow(10.0, mag(rng) / 3.0));
+    fixture::PutUDVRow(r, v, UDVNameField("VAPOR, NO. " + std::to_string(r) + ", A,B"));
   }
   fixture::SetUDVValue(1, 1, 0.1f);
   fixture::SetUDVValue(1, 2, 16777217.0f);  // not a whole float: rounds to 16777216
@@ -135,47 +136,95 @@ std::string CountTooSmallFixture() {
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
+// The IDs -1 to -n.
+std::vector<int> FirstIDs(int n) {
+  std::vector<int> ids;
+  for (int r = 1; r <= n; ++r) ids.push_back(-r);
+  return ids;
+}
+
+// The rows read, their IDs (-1 to -50 for the files of 60 copies of the
+// first row, whose copies get the IDs of their positions), the ID a new
+// vapor takes, and the message, line by line between the file's name and
+// the copy's.
 TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
   const std::string row1 = "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n";
   const std::string row2 = "-2 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 0 ,SECOND\r\n";
   const std::string row3 = "-3 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,THIRD\r\n";
+  const std::string naphtha = "-4 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,LIGHT NAPHTHA\r\n";
+  const std::string added_again = "-4 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,SOLVENT A\r\n";
   std::string sixty = " 60 \r\n";
   for (int r = 1; r <= 60; ++r) sixty += row1;
   std::string sixty_counted_one = " 1 \r\n";
   for (int r = 1; r <= 60; ++r) sixty_counted_one += row1;
+  // The copies of the first row on lines 3 to 51 take -2 to -50.
+  std::string copies_moved;
+  for (int r = 2; r <= 6; ++r)
+    copies_moved += "\r\nFIRST (line " + std::to_string(r + 1) + ") had the ID -1 of FIRST (line 2); it is now -" +
+                    std::to_string(r) + ".";
+  copies_moved += "\r\n44 more vapors got new IDs as well.";
   const struct {
     const char* what;
     std::string text;
-    int count;
-    const char* says;  // the line between the file's name and the copy's
+    std::vector<int> ids;
+    int next;           // the ID a new vapor takes
+    std::string says;   // the lines between the file's name and the copy's
   } cases[] = {
-      {"fewer rows than announced", " 3 \r\n" + row1 + row2, 2, "2 of the 3 vapors it announces could be read."},
-      {"a field that is not a number", " 2 \r\n" + row1 + "-2 , 20 , x , 50\r\n", 1,
-       "1 of the 2 vapors it announces could be read."},
-      {"a row cut short", " 2 \r\n" + row1 + "-2 , 20 , 44.5\r\n", 1,
-       "1 of the 2 vapors it announces could be read."},
-      {"more rows than there is room for", sixty, kUDVMax,
-       "50 of the 60 vapors it announces could be read (there is room for 50)."},
-      {"lines after the counted rows that are no rows", " 1 \r\n" + row1 + "SECOND\r\nTHIRD\r\n", 1,
-       "Its first line announces 1 vapor, but 2 more lines follow; they were not read."},
+      {"fewer rows than announced", " 3 \r\n" + row1 + row2, {-1, -2}, -4,
+       "2 of the 3 vapors it announces could be read.\r\n"
+       "No vapor added later will take the ID -3 of a vapor not read."},
+      {"a field that is not a number", " 2 \r\n" + row1 + "-2 , 20 , x , 50\r\n", {-1}, -3,
+       "1 of the 2 vapors it announces could be read.\r\n"
+       "No vapor added later will take the ID -2 of a vapor not read."},
+      {"a row cut short", " 2 \r\n" + row1 + "-2 , 20 , 44.5\r\n", {-1}, -3,
+       "1 of the 2 vapors it announces could be read.\r\n"
+       "No vapor added later will take the ID -2 of a vapor not read."},
+      // The rows after a damaged one are read, and the damaged row's ID is
+      // no new vapor's.
+      {"a middle row cut short", " 3 \r\n" + row1 + "-2 , 20 , 14.9\r\n" + row3, {-1, -3}, -4,
+       "2 of the 3 vapors it announces could be read.\r\n"
+       "No vapor added later will take the ID -2 of a vapor not read."},
+      {"a middle row without its ID", " 3 \r\n" + row1 + "SECOND\r\n" + row3, {-1, -3}, -4,
+       "2 of the 3 vapors it announces could be read.\r\n"
+       "No vapor added later will take the ID -2 of a vapor not read."},
+      {"more rows than there is room for", sixty, FirstIDs(kUDVMax), -51,
+       "50 of the 60 vapors it announces could be read (there is room for 50)." + copies_moved},
+      {"lines after the counted rows that are no rows", " 1 \r\n" + row1 + "SECOND\r\nTHIRD\r\n", {-1}, -4,
+       "Its first line announces 1 vapor, but 2 more lines follow; they were not read.\r\n"
+       "No vapor added later will take the IDs -2 to -3 of vapors not read."},
       // Whole rows after a count that says too few are read: the count line
       // is the damage, not the rows.
-      {"the fixture: a count of 1 over three rows", CountTooSmallFixture(), 3,
+      {"the fixture: a count of 1 over three rows", CountTooSmallFixture(), {-1, -2, -3}, -4,
        "Its first line announces 1 vapor, but it holds 3; all 3 were read."},
-      {"a count of 0 over two rows, blank lines between", " 0 \r\n" + row1 + "\r\n  \r\n" + row2, 2,
+      {"a count of 0 over two rows, blank lines between", " 0 \r\n" + row1 + "\r\n  \r\n" + row2, {-1, -2}, -3,
        "Its first line announces 0 vapors, but it holds 2; all 2 were read."},
-      {"rows after the count, then a line that is no row", " 1 \r\n" + row1 + row2 + "THIRD\r\n" + row3, 2,
-       "Its first line announces 1 vapor, but it holds 2; all 2 were read. 2 lines after them are no vapors "
-       "and were not read."},
-      {"more rows after the count than there is room for", sixty_counted_one, kUDVMax,
-       "Its first line announces 1 vapor, but it holds 50; all 50 were read. 10 lines after them are no "
-       "vapors and were not read."},
-      {"a count that is not a number", "many\r\n" + row1 + row2, 2,
+      {"rows after the count, a line that is no row between them", " 1 \r\n" + row1 + row2 + "THIRD\r\n" + row3,
+       {-1, -2, -3}, -4,
+       "Its first line announces 1 vapor, but it holds 3; all 3 were read. 1 line of it is no vapor and was "
+       "not read."},
+      {"more rows after the count than there is room for", sixty_counted_one, FirstIDs(kUDVMax), -51,
+       "Its first line announces 1 vapor, but it holds 60; 50 were read (there is room for 50)." + copies_moved},
+      {"a count that is not a number", "many\r\n" + row1 + row2, {-1, -2}, -3,
        "Its first line does not give the number of vapors; the 2 vapors were read."},
-      {"a negative count", "-2\r\n" + row1, 1, "Its first line does not give the number of vapors; the 1 vapor was read."},
-      {"no count line at all", row1 + row2 + row3, 3,
+      {"a negative count", "-2\r\n" + row1, {-1}, -2,
+       "Its first line does not give the number of vapors; the 1 vapor was read."},
+      {"no count line at all", row1 + row2 + row3, {-1, -2, -3}, -4,
        "Its first line does not give the number of vapors; the 3 vapors were read."},
-      {"an empty file", "", 0, "Its first line does not give the number of vapors; no vapors were read."},
+      {"an empty file", "", {}, -1, "Its first line does not give the number of vapors; no vapors were read."},
+      // Two vapors with one ID (as an added vapor was once written): the
+      // first keeps it, the second gets one of its own.
+      {"an ID given twice", " 4 \r\n" + row1 + row2 + naphtha + added_again, {-1, -2, -4, -5}, -6,
+       "All 4 vapors it announces were read.\r\n"
+       "SOLVENT A (line 5) had the ID -4 of LIGHT NAPHTHA (line 4); it is now -5."},
+      // IDs no vapor can have: the ID of the position where no line names
+      // it (line 2's -1 is named by line 3), else one below them all.
+      {"IDs that are none",
+       " 3 \r\n0 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n-1" + row2.substr(2) +
+           "2.5 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,\r\n",
+       {-2, -1, -3}, -4,
+       "All 3 vapors it announces were read.\r\n"
+       "FIRST (line 2) had the ID 0, which no vapor can have; it is now -2.\r\n"
+       "The vapor on line 4 had the ID 2.5, which no vapor can have; it is now -3."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,24 +232,87 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
     sink_.messages.clear();
     WriteRaw(c.text);
     EXPECT_FALSE(ReadUDV(file_, sink_));
-    EXPECT_EQ(UDVCount, c.count);
+    ASSERT_EQ(UDVCount, static_cast<int>(c.ids.size()));
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_EQ(sink_.messages[0].text, "The user defined vapor file " + file_.string() + " is damaged.\r\n" + c.says +
                                           "\r\nBefore the vapors are next saved, the file will be kept whole as "
                                           "UDV.DTA.bak.");
-    // Every row read keeps the ID it was written with (the rows of the
-    // files of 60 are all copies of the first).
-    for (int r = 1; r <= c.count; ++r) EXPECT_EQ(UDVData(r, kUDVId), c.count == kUDVMax ? -1.0f : -r) << r;
-    if (c.count > 0 && c.text != CountTooSmallFixture()) {
-      EXPECT_EQ(UDVName(1), UDVNameField("FIRST"));
+    for (int r = 1; r <= UDVCount; ++r) {
+      const int id = c.ids[static_cast<std::size_t>(r - 1)];
+      EXPECT_EQ(UDVData(r, kUDVId), static_cast<float>(id)) << r;
+      EXPECT_EQ(UDVRowOfID(id), r) << r;
     }
+    EXPECT_EQ(NewUDVID(), c.next);
   }
 }
 
-// The vapors of the fixture all read, the next saved vapor is the fourth,
-// with an ID of its own, and the file as it was is kept whole beside it.
-// Each later damaged file is kept under the next free name: an earlier copy
-// (write-protected or not) is never replaced.
+// A file whose IDs are not the rows' positions (a vapor was deleted before
+// the IDs were kept): each vapor is found by its ID, an ID no vapor has
+// finds none, and a new vapor takes an ID below them all. The file is not
+// damaged.
+TEST_F(UDVFileTest, VaporsAreFoundByTheirIDsNotTheirRows) {
+  WriteRaw(" 3 \r\n-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n"
+           "-2 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 0 ,SECOND\r\n"
+           "-4 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,LIGHT NAPHTHA\r\n");
+  ASSERT_TRUE(ReadUDV(file_, sink_));
+  EXPECT_TRUE(sink_.messages.empty());
+  ASSERT_EQ(UDVCount, 3);
+  EXPECT_EQ(UDVData(3, kUDVId), -4.0f);
+  EXPECT_EQ(UDVRowOfID(-4), 3);
+  EXPECT_EQ(UDVRowOfID(-4.0), 3);
+  for (double none : {-3.0, 0.0, 1.0, 3.0, -4.5, -5.0, -32768.0}) EXPECT_EQ(UDVRowOfID(none), 0) << none;
+  EXPECT_EQ(NewUDVID(), -5);
+
+  // A stored vapor keeps an ID of its own: another's, or one no vapor can
+  // have, is refused.
+  UDVRowValues v = fixture::UDVRow(1);
+  for (float id : {-4.0f, 0.0f, 3.0f, -2.5f, -32768.0f}) {
+    v[kUDVId] = id;
+    EXPECT_FALSE(StoreUDVRow(1, v, "FIRST")) << id;
+    EXPECT_FALSE(StoreUDVRow(4, v, "NEW")) << id;
+  }
+  EXPECT_EQ(UDVCount, 3);
+  v[kUDVId] = -5;
+  ASSERT_TRUE(StoreUDVRow(4, v, "NEW"));
+  EXPECT_EQ(NewUDVID(), -6);
+
+  // A delete moves the rows after it up; each keeps its ID.
+  ASSERT_TRUE(DeleteUDVRow(1));
+  ASSERT_EQ(UDVCount, 3);
+  EXPECT_EQ(UDVRowOfID(-1), 0);
+  EXPECT_EQ(UDVRowOfID(-2), 1);
+  EXPECT_EQ(UDVRowOfID(-4), 2);
+  EXPECT_EQ(UDVName(2), UDVNameField("LIGHT NAPHTHA"));
+  EXPECT_EQ(UDVRowOfID(-5), 3);
+  ASSERT_TRUE(WriteUDV(file_, sink_));
+  EXPECT_EQ(ReadRaw().substr(0, 8), " 3 \r\n-2 ");
+
+  // The IDs of the file read stay out of use for the new vapors of this
+  // run, also once no vapor has them (-1); an ID given and deleted in this
+  // run is free again (-5). When the file holds the lowest ID there is, a
+  // new vapor takes the first free one.
+  ASSERT_TRUE(DeleteUDVRow(3));
+  EXPECT_EQ(NewUDVID(), -5);
+  WriteRaw(" 1 \r\n-32767 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,LOWEST\r\n");
+  ASSERT_TRUE(ReadUDV(file_, sink_));
+  EXPECT_EQ(NewUDVID(), -1);
+}
+
+TEST(UDVIDRanges, JoinsRunsOfNeighbours) {
+  EXPECT_EQ(UDVIDRanges({}), "");
+  EXPECT_EQ(UDVIDRanges({-1}), "-1");
+  EXPECT_EQ(UDVIDRanges({-1, -2}), "-1 to -2");
+  EXPECT_EQ(UDVIDRanges({-1, -2, -4}), "-1 to -2, -4");
+  EXPECT_EQ(UDVIDRanges({-1, -3, -4, -5, -7, -6}), "-1, -3 to -5, -7, -6");
+  EXPECT_EQ(UDVIDRanges({-1, -3, -5, -7}, 2), "-1, -3, ...");
+}
+
+// Each of the two damaged files of the table is read, a vapor added with an
+// ID of its own (the fixture's three vapors give -4; the file whose middle
+// row is damaged keeps that row's -2 out of use, so -4 too), written and read
+// back whole; the file as it was is kept whole beside it. Each later damaged
+// file is kept under the next free name: an earlier copy (write-protected or
+// not) is never replaced.
 TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
   const std::string fixture = CountTooSmallFixture();
   ASSERT_FALSE(fixture.empty());
@@ -210,13 +322,12 @@ TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
   const UDVRowValues added = {0, 10, 5, 20, 50, 30, 500, 32, 1};
   const struct {
     std::string original;
-    const char* edit;
-    int count_read;
+    std::vector<std::pair<int, const char*>> read;  // ID and name of each vapor read
     const char* copy;
   } saves[] = {
-      {fixture, "add", 3, "UDV.DTA.bak"},
-      {row2_damaged, "delete", 1, "UDV.DTA.1.bak"},
-      {fixture, "add", 3, "UDV.DTA.2.bak"},
+      {fixture, {{-1, "HEAVY AROMATIC CUT"}, {-2, "PROPANOL BLEND"}, {-3, "LIGHT NAPHTHA"}}, "UDV.DTA.bak"},
+      {row2_damaged, {{-1, "FIRST"}, {-3, "THIRD"}}, "UDV.DTA.1.bak"},
+      {fixture, {{-1, "HEAVY AROMATIC CUT"}, {-2, "PROPANOL BLEND"}, {-3, "LIGHT NAPHTHA"}}, "UDV.DTA.2.bak"},
   };
   std::vector<std::pair<fs::path, std::string>> copies;
   for (const auto& s : saves) {
@@ -224,21 +335,16 @@ TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
     WriteRaw(s.original);
     sink_.messages.clear();
     EXPECT_FALSE(ReadUDV(file_, sink_));
-    ASSERT_EQ(UDVCount, s.count_read);
+    ASSERT_EQ(UDVCount, static_cast<int>(s.read.size()));
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_NE(sink_.messages[0].text.find(std::string("kept whole as ") + s.copy + "."), std::string::npos)
         << sink_.messages[0].text;
     sink_.messages.clear();
-    if (std::string(s.edit) == "add") {
-      // The new vapor takes the row after the three read, and its ID.
-      UDVRowValues v = added;
-      v[kUDVId] = -4.0f;
-      ASSERT_TRUE(StoreUDVRow(UDVCount + 1, v, "ADDED"));
-      EXPECT_EQ(UDVCount, 4);
-      EXPECT_EQ(UDVName(2), UDVNameField("PROPANOL BLEND"));
-    } else {
-      ASSERT_TRUE(DeleteUDVRow(1));
-    }
+    // The new vapor takes the row after those read, and an ID of its own.
+    ASSERT_EQ(NewUDVID(), -4);
+    UDVRowValues v = added;
+    v[kUDVId] = -4.0f;
+    ASSERT_TRUE(StoreUDVRow(UDVCount + 1, v, "ADDED"));
     ASSERT_TRUE(WriteUDV(file_, sink_));
     EXPECT_TRUE(sink_.messages.empty());
     EXPECT_EQ(ReadRaw(), UDVFileText());
@@ -252,24 +358,27 @@ TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
     }
     fs::permissions(copies.front().first, fs::perms::owner_read);
 
+    // What was written reads back: the vapors read, each under its ID, and
+    // the added one.
+    fixture::ClearUDV();
+    ASSERT_TRUE(ReadUDV(file_, sink_));
+    EXPECT_TRUE(sink_.messages.empty());
+    ASSERT_EQ(UDVCount, static_cast<int>(s.read.size()) + 1);
+    for (const auto& [id, name] : s.read) {
+      ASSERT_NE(UDVRowOfID(id), 0) << id;
+      EXPECT_EQ(UDVName(UDVRowOfID(id)), UDVNameField(name)) << id;
+    }
+    ASSERT_EQ(UDVRowOfID(-4), UDVCount);
+    EXPECT_EQ(UDVName(UDVCount), UDVNameField("ADDED"));
+    EXPECT_EQ(UDVData(UDVCount, kUDVMW), 32.0f);
+
     // A later save replaces the file only.
-    ASSERT_TRUE(StoreUDVRow(UDVCount + 1, added, "LATER"));
+    v[kUDVId] = static_cast<float>(NewUDVID());
+    ASSERT_TRUE(StoreUDVRow(UDVCount + 1, v, "LATER"));
     ASSERT_TRUE(WriteUDV(file_, sink_));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()),
               static_cast<std::ptrdiff_t>(copies.size() + 1));
   }
-  // What the fixture's save wrote reads back whole: four vapors, -1 to -4.
-  WriteRaw(fixture);
-  ASSERT_FALSE(ReadUDV(file_, sink_));
-  UDVRowValues v = added;
-  v[kUDVId] = -4.0f;
-  ASSERT_TRUE(StoreUDVRow(4, v, "ADDED"));
-  ASSERT_TRUE(WriteUDV(file_, sink_));
-  sink_.messages.clear();
-  ASSERT_TRUE(ReadUDV(file_, sink_));
-  ASSERT_EQ(UDVCount, 4);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(UDVData(r, kUDVId), -r);
-  EXPECT_EQ(UDVName(2), UDVNameField("PROPANOL BLEND"));
   fs::permissions(copies.front().first, fs::perms::owner_read | fs::perms::owner_write);
 }
 

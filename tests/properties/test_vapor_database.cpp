@@ -524,6 +524,22 @@ TEST_F(AntoineUDVTest, RowNotInUse) {
   EXPECT_EQ(sink_.messages[0].text, "Error in Antoine with User Defined Vapors!  0");
 }
 
+// A negative index is a vapor's ID, not its row: the vapor kept in row 3
+// under -4 is -4's, and -3, which no vapor has, is not in use.
+TEST_F(AntoineUDVTest, ANegativeIndexIsTheVaporWithThatID) {
+  fixture::ClearUDV();
+  fixture::SetUDVCount(3);  // -1, -2, -3
+  StorePoints(3, 10.0f, 10.0f, 20.0f, 100.0f, 30.0f, 1000.0f);
+  fixture::SetUDVValue(3, kUDVId, -4);
+  ASSERT_EQ(UDVData(3, kUDVId), -4.0f);
+  const VaporPressure by_id = AntoineVP(-4, ToF(15.0));
+  EXPECT_EQ(by_id.Note, VaporNote::kNone);
+  EXPECT_EQ(by_id.P, AntoineUDV(3, ToF(15.0)).P);
+  EXPECT_NEAR(by_id.P, std::pow(10.0, 1.5), 1e-3);
+  EXPECT_EQ(AntoineVP(-3, ToF(15.0)).Note, VaporNote::kUDVNotInUse);
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
 // The look-ups show nothing: the message comes back with the pressure, for
 // the caller to show through its own sink.
 TEST_F(AntoineUDVTest, LookupsHandTheirMessageBack) {

@@ -52,15 +52,15 @@ int main(int argc, char** argv) {
       {"DMSO", 50, 3.6f, 100, 36, 189, 760, 78.13f, 0},
       {"GLYCOL ETHER", -10, 0.8f, 40, 11, 120, 300, 90.12f, 1},
   };
-  fixture::SetUDVCount(0);
+  fixture::ClearUDV();
   int r = 0;
   for (const Row& row : rows) {
-    tools::StoreUDV(++r, tools::UDVVapor{row.t1, row.p1, row.t2, row.p2, row.t3, row.p3, row.mw,
+    tools::StoreUDV(--r, tools::UDVVapor{row.t1, row.p1, row.t2, row.p2, row.t3, row.p3, row.mw,
                                          row.alcohol, row.name});
   }
   // Enough vapors for the table's second page.
   for (int k = 5; k <= 14; ++k) {
-    tools::StoreUDV(k, tools::UDVVapor{10.0f + k, 20.0f + k, 40.0f + k, 150.0f + 4 * k, 90.0f + k,
+    tools::StoreUDV(-k, tools::UDVVapor{10.0f + k, 20.0f + k, 40.0f + k, 150.0f + 4 * k, 90.0f + k,
                                        900.0f + k, 50.0f + k, 0, "BLEND " + std::to_string(k)});
   }
 

@@ -56,7 +56,7 @@ class UDVWindow : public ::testing::Test {
     folder_ = fs::path(dir_.path().toStdString());
     fs::create_directories(folder_ / "pgmfiles");
     platform::SetProgramFolders(folder_, {});
-    fixture::SetUDVCount(0);
+    fixture::ClearUDV();
     scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
     shell::FormPosition = {};
     main_ = std::make_unique<shell::MainForm>();
@@ -69,7 +69,7 @@ class UDVWindow : public ::testing::Test {
     scoped_.reset();
     shell::SetBusyPointer(false);
     platform::SetProgramFolders({}, {});
-    fixture::SetUDVCount(0);
+    fixture::ClearUDV();
   }
   // Stores vapors as the file of an earlier run, then opens the window.
   void Start(int vapors) {
@@ -77,7 +77,7 @@ class UDVWindow : public ::testing::Test {
     for (int r = 1; r <= vapors; ++r) {
       v.name = "VAPOR " + std::to_string(r);
       v.MW = static_cast<float>(40 + r);
-      ASSERT_TRUE(StoreUDV(r, v));
+      ASSERT_TRUE(StoreUDV(-r, v));
     }
     if (vapors > 0) {
       ASSERT_TRUE(WriteUDV(File(), platform::Sink()));
@@ -157,8 +157,8 @@ TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
 // the grid is shown whole, and the edit view fits the window: it neither
 // widens nor lengthens it, and its name box shows a name of full length.
 TEST_F(UDVWindow, GridAndEditViewFitTheFirstWindowSize) {
-  ASSERT_TRUE(StoreUDV(1, UDVVapor{-10, 0.000123f, 40, 11, 120.5f, 300, 90.12f, 1, "TETRAHYDROFURAN-DIOL"}));
-  ASSERT_TRUE(StoreUDV(2, kSolventA));
+  ASSERT_TRUE(StoreUDV(-1, UDVVapor{-10, 0.000123f, 40, 11, 120.5f, 300, 90.12f, 1, "TETRAHYDROFURAN-DIOL"}));
+  ASSERT_TRUE(StoreUDV(-2, kSolventA));
   ASSERT_TRUE(WriteUDV(File(), platform::Sink()));
   Open();
   w_->resize(648, 460);  // the main window's first placement
@@ -237,7 +237,7 @@ TEST_F(UDVWindow, AnAddedVaporIsStoredWrittenAndSeenWhenReopened) {
   EXPECT_EQ(Grid().TextMatrix(1, 1), "SOLVENT A");
   EXPECT_EQ(w_->TextVapor->text(), "SOLVENT A");
   // And the next start of the program reads it back.
-  fixture::SetUDVCount(0);
+  fixture::ClearUDV();
   ASSERT_TRUE(frmUDV::ReadUDV());
   EXPECT_EQ(UDVCount, 1);
   EXPECT_EQ(UDVData(1, kUDVMW), 46.07f);
@@ -403,7 +403,7 @@ TEST_F(UDVWindow, ABoxThatFailsItsCheckKeepsTheFocus) {
   EXPECT_TRUE(sink_.messages.empty());
 }
 
-TEST_F(UDVWindow, DeletingTheMiddleVaporRenumbersAndSelectsTheLast) {
+TEST_F(UDVWindow, DeletingTheMiddleVaporKeepsTheOtherIDsAndSelectsTheLast) {
   Start(3);
   // A delete that is not confirmed beeps and changes nothing.
   Grid().SetCurrentCell(2, 0);
@@ -419,16 +419,85 @@ TEST_F(UDVWindow, DeletingTheMiddleVaporRenumbersAndSelectsTheLast) {
   w_->mnuDeleteVapor->trigger();
   ASSERT_EQ(UDVCount, 2);
   EXPECT_EQ(Grid().Rows(), 3);
+  // VAPOR 3 keeps -3: a case naming it designs it still, and one naming
+  // -2 is refused.
   EXPECT_EQ(Grid().TextMatrix(1, 0), "-1");
-  EXPECT_EQ(Grid().TextMatrix(2, 0), "-2");
+  EXPECT_EQ(Grid().TextMatrix(2, 0), "-3");
   EXPECT_EQ(Grid().TextMatrix(2, 1), "VAPOR 3");
   EXPECT_EQ(Grid().TextMatrix(2, 2), "43");
   EXPECT_EQ(Grid().Row(), 2);
   EXPECT_EQ(w_->TextVapor->text(), "VAPOR 3");
-  EXPECT_EQ(w_->TextID->text(), "-2");
+  EXPECT_EQ(w_->TextID->text(), "-3");
   EXPECT_EQ(FileText(), UDVFileText());
-  EXPECT_NE(FileText()->find("-2 ,"), std::string::npos);
+  EXPECT_NE(FileText()->find("-3 ,"), std::string::npos);
+  EXPECT_EQ(FileText()->find("-2 ,"), std::string::npos);
   EXPECT_EQ(FileText()->find("VAPOR 2"), std::string::npos);
+}
+
+// A file whose IDs are not the rows' positions, and one whose middle row is
+// damaged: each vapor is shown, charted and edited under the ID it has, and
+// an added vapor takes an ID that none of them had (the damaged row's -2
+// among them).
+TEST_F(UDVWindow, EachVaporIsShownEditedAndChartedUnderItsOwnID) {
+  const std::string first = "-1 , 20 , 6.514 , 60 , 51.436 , 100 , 240.432 , 106.17 , 0 ,HEAVY AROMATIC CUT  \r\n";
+  const std::string second = "-2 , 20 , 14.922 , 50 , 91.223 , 90 , 574.636 , 60.1 , 1 ,PROPANOL BLEND      \r\n";
+  const std::string naphtha = " , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,LIGHT NAPHTHA       \r\n";
+  const struct {
+    const char* what;
+    std::string file;
+    bool damaged;
+    QStringList ids;  // as the grid shows them
+    const char* added;
+  } cases[] = {
+      {"a vapor deleted before", " 3 \r\n" + first + second + "-4" + naphtha, false, {"-1", "-2", "-4"}, "-5"},
+      {"a middle row cut short", " 3 \r\n" + first + "-2 , 20 , 14.9\r\n" + "-3" + naphtha, true, {"-1", "-3"},
+       "-4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture::ClearUDV();
+    {
+      std::ofstream(File(), std::ios::binary) << c.file;
+    }
+    sink_.messages.clear();
+    EXPECT_EQ(frmUDV::ReadUDV(), !c.damaged);
+    EXPECT_EQ(sink_.messages.size(), c.damaged ? 1u : 0u);
+    sink_.messages.clear();
+    Open();
+    const int last = static_cast<int>(c.ids.size());
+    ASSERT_EQ(Grid().Rows(), last + 1);
+    for (int r = 1; r <= last; ++r) EXPECT_EQ(Grid().TextMatrix(r, 0), c.ids[r - 1]) << r;
+
+    // LIGHT NAPHTHA, the last row: its ID in the boxes, the chart and an
+    // edit, which stores it over itself.
+    Grid().SetCurrentCell(last, 0);
+    w_->GridClick();
+    EXPECT_EQ(w_->TextID->text(), c.ids.back());
+    EXPECT_EQ(Box(0), c.ids.back());
+    EXPECT_EQ(w_->TextVapor->text(), "LIGHT NAPHTHA");
+    w_->mnuGraph->trigger();
+    EXPECT_EQ(GraphWindow()->Chart().title, " ID# " + c.ids.back().toStdString() + ": LIGHT NAPHTHA   (MW: 78.1)");
+    w_->mnuEditVapor->trigger();
+    w_->TextUDV[7]->setText("78.2");
+    w_->cmdUpDate->click();
+    ASSERT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+    ASSERT_EQ(UDVCount, last);
+    EXPECT_EQ(UDVData(last, kUDVMW), 78.2f);
+    EXPECT_EQ(UDVRowOfID(c.ids.back().toDouble()), last);
+
+    // An added vapor: an ID of its own, the others kept.
+    w_->mnuAddVapor->trigger();
+    EXPECT_EQ(Box(0), c.added);
+    w_->TextUDV[8]->setText("ADDED");
+    w_->cmdUpDate->click();
+    ASSERT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+    ASSERT_EQ(UDVCount, last + 1);
+    EXPECT_EQ(Grid().TextMatrix(last + 1, 0), c.added);
+    EXPECT_EQ(Grid().TextMatrix(last + 1, 1), "ADDED");
+    for (int r = 1; r <= last; ++r) EXPECT_EQ(Grid().TextMatrix(r, 0), c.ids[r - 1]) << r;
+    EXPECT_EQ(FileText(), UDVFileText());
+    w_->cmdExit->click();
+  }
 }
 
 TEST_F(UDVWindow, DeletingTheOnlyVaporLeavesTheHeaderRowAlone) {

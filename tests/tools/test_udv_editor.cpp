@@ -33,8 +33,8 @@ const UDVVapor kSolventA{20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A"};
 
 class UDVEditor : public ::testing::Test {
  protected:
-  void SetUp() override { fixture::SetUDVCount(0); }
-  void TearDown() override { fixture::SetUDVCount(0); }
+  void SetUp() override { fixture::ClearUDV(); }
+  void TearDown() override { fixture::ClearUDV(); }
   platform::RecordingSink sink_;
 };
 
@@ -101,9 +101,13 @@ TEST_F(UDVEditor, LeavingABoxChecksItsValue) {
   for (const Case& c : cases) EXPECT_EQ(UDVBoxPasses(c.box, c.text), c.passes) << c.box << " '" << c.text << "'";
 }
 
-TEST_F(UDVEditor, StoreAddsOnlyTheNextRowAndDeleteRenumbers) {
-  EXPECT_FALSE(StoreUDV(2, kSolventA));
-  EXPECT_TRUE(StoreUDV(1, kSolventA));
+// A vapor is stored under its ID: an edit over the vapor that has it, an
+// add only under the ID a new vapor takes. A delete keeps every other
+// vapor's ID, and the chart and the printouts name each vapor by it.
+TEST_F(UDVEditor, StoreUnderTheIDAndDeleteKeepsTheOtherIDs) {
+  EXPECT_FALSE(StoreUDV(-2, kSolventA));
+  EXPECT_FALSE(StoreUDV(0, kSolventA));
+  EXPECT_TRUE(StoreUDV(-1, kSolventA));
   EXPECT_EQ(UDVCount, 1);
   EXPECT_EQ(UDVName(1), "SOLVENT A           ");
   UDVVapor b = kSolventA;
@@ -111,17 +115,33 @@ TEST_F(UDVEditor, StoreAddsOnlyTheNextRowAndDeleteRenumbers) {
   UDVVapor c = kSolventA;
   c.name = "C";
   c.alcohol = 0;
-  ASSERT_TRUE(StoreUDV(2, b));
-  ASSERT_TRUE(StoreUDV(3, c));
-  EXPECT_TRUE(StoreUDV(2, c));  // an edit keeps the count
+  ASSERT_TRUE(StoreUDV(-2, b));
+  ASSERT_TRUE(StoreUDV(-3, c));
+  EXPECT_TRUE(StoreUDV(-2, c));  // an edit keeps the count
   EXPECT_EQ(UDVCount, 3);
   ASSERT_TRUE(DeleteUDV(1));
   EXPECT_EQ(UDVCount, 2);
-  EXPECT_EQ(UDVData(1, kUDVId), -1.0f);
-  EXPECT_EQ(UDVData(2, kUDVId), -2.0f);
+  EXPECT_EQ(UDVData(1, kUDVId), -2.0f);
+  EXPECT_EQ(UDVData(2, kUDVId), -3.0f);
   EXPECT_EQ(UDVName(2), UDVNameField("C"));
   EXPECT_EQ(UDVData(2, kUDVAlcohol), 0.0f);
   EXPECT_FALSE(DeleteUDV(3));
+  // -1 is free again and no vapor has it: only a new vapor below the others
+  // is added.
+  EXPECT_EQ(NewUDVID(), -4);
+  EXPECT_FALSE(StoreUDV(-1, kSolventA));
+  EXPECT_TRUE(StoreUDV(-3, kSolventA));  // the edit of row 2
+  EXPECT_EQ(UDVCount, 2);
+  EXPECT_EQ(UDVName(2), UDVNameField("SOLVENT A"));
+
+  EXPECT_EQ(UDVGraphTitle(2), " ID# -3: SOLVENT A   (MW: 46.07)");
+  platform::RecordingDevice one;
+  ASSERT_TRUE(PrintUDVCurrent(one, 2, true, "Dec 14, 2026", 1.6, sink_));
+  EXPECT_EQ(one.pages[0].Lines()[7], "             ID#: -3");
+  platform::RecordingDevice all;
+  ASSERT_TRUE(PrintUDVTable(all, "Dec 14, 2026"));
+  EXPECT_EQ(all.pages[0].Lines()[8].substr(0, 10), "        -2");
+  EXPECT_EQ(all.pages[0].Lines()[12].substr(0, 10), "        -3");
 }
 
 TEST_F(UDVEditor, TemperatureTextsInEitherUnit) {
@@ -139,7 +159,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   v.T1 = 20;
   v.T2 = 25;
   v.T3 = 30;
-  ASSERT_TRUE(StoreUDV(1, v));
+  ASSERT_TRUE(StoreUDV(-1, v));
   UDVGraph g = GraphVaporPoints(1, true, sink_);
   ASSERT_TRUE(g.plotted);
   ASSERT_EQ(g.chart.RowCount(), 41);  // step 0.25
@@ -164,7 +184,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   // 20 to 22: step 0.05, so two points beyond T3, the last just below 22.1.
   v.T3 = 22;
   v.T2 = 21;
-  ASSERT_TRUE(StoreUDV(1, v));
+  ASSERT_TRUE(StoreUDV(-1, v));
   g = GraphVaporPoints(1, true, sink_);
   ASSERT_EQ(g.chart.RowCount(), 43);
   EXPECT_GT(g.chart.Row(43).x, 22.05f);
@@ -173,7 +193,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
 }
 
 TEST_F(UDVEditor, GraphVaporRefusesRowsItCannotPlot) {
-  ASSERT_TRUE(StoreUDV(1, kSolventA));
+  ASSERT_TRUE(StoreUDV(-1, kSolventA));
   // No such row.
   UDVGraph g = GraphVaporPoints(2, true, sink_);
   EXPECT_FALSE(g.plotted);
@@ -220,7 +240,7 @@ std::vector<std::string> Body(const platform::RecordingDevice::Page& page, std::
 }
 
 TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
-  ASSERT_TRUE(StoreUDV(1, kSolventA));
+  ASSERT_TRUE(StoreUDV(-1, kSolventA));
   platform::RecordingDevice dev;
   ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_));
   ASSERT_EQ(dev.pages.size(), 1u);
@@ -264,7 +284,7 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
 }
 
 TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
-  ASSERT_TRUE(StoreUDV(1, kSolventA));
+  ASSERT_TRUE(StoreUDV(-1, kSolventA));
   fixture::SetUDVValue(1, kUDVP2, 20);  // 44.5, 20, 760: no rising curve
   platform::RecordingDevice dev;
   ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_));
@@ -283,7 +303,7 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
     v.name = "VAPOR " + std::to_string(r);
     v.alcohol = r % 2 == 1 ? 1.0f : 0.0f;
     v.P1 = r == 2 ? 0.5f : (r == 3 ? 5e-7f : 44.5f);
-    ASSERT_TRUE(StoreUDV(r, v));
+    ASSERT_TRUE(StoreUDV(-r, v));
   }
   const std::string heads =
       "       ID#   MW      T1\u00B0C  P1 mmHgA      T2\u00B0C  P2 mmHgA      T3\u00B0C  P3 mmHgA";
