@@ -8,7 +8,7 @@ namespace design {
 
 // CompTable, rows 1..60 (one per load component), columns 0..7.
 enum CompTableColumn : int {
-  kCompRecord = 0,   // vapour record: > 0 built-in vapour row, -k user vapour k, 0 water and gases
+  kCompRecord = 0,   // vapour record: > 0 built-in vapour row, < 0 the ID of a user vapour, 0 water and gases
   kCompLoad = 1,     // load, lb/h
   kCompMW = 2,       // molecular weight
   kCompVpSlot3 = 3,  // vapour pressure at CondTemp3 (slot 3), mmHgA

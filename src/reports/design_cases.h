@@ -23,9 +23,9 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::
 QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::string& date);
 
 // The vapor that a load row's number box names: a positive whole number up
-// to the data base's count names that vapor, a negative one up to the
-// number of user-defined vapors names that user-defined vapor; any other
-// number (0 among them) names none.
+// to the data base's count names that vapor, a negative one the
+// user-defined vapor whose ID it is; any other number (0 among them) names
+// none.
 RequestVapor RequestVaporOf(const std::string& id_box);
 
 }  // namespace reports

@@ -1,9 +1,13 @@
 // The user-defined vapors (UDV.DTA): the vapors a file gives, whole or
 // damaged (the next save writes what a damaged file gave), are written and
 // read again to the same vapors and the same bytes, and every vapor is
-// evaluated at and between its three points.
+// evaluated at and between its three points. Every vapor read has an ID of
+// its own that finds it, and the ID a new vapor takes is none that a vapor
+// has or a row of the file names.
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../common/udv_fixture.h"
 #include "fuzz_support.h"
@@ -25,6 +29,30 @@ std::unique_ptr<Vapors> Snapshot() {
   return v;
 }
 
+// Each vapor has an ID no other has, and its ID finds it; a new vapor's ID
+// is free.
+bool IDsHold() {
+  for (int r = 1; r <= properties::UDVCount; ++r) {
+    const float id = properties::UDVData(r, properties::kUDVId);
+    if (!properties::IsUDVID(id) || properties::UDVRowOfID(id) != r) return false;
+  }
+  const int next = properties::NewUDVID();
+  return next == 0 || (properties::IsUDVID(next) && properties::UDVRowOfID(next) == 0);
+}
+
+// The ID the first field of a row line names where it is written plainly
+// ("-12"); 0 for any other field.
+int PlainID(const std::string& line) {
+  std::size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '-') return 0;
+  const std::size_t start = ++i;
+  long v = 0;
+  for (; i < line.size() && line[i] >= '0' && line[i] <= '9' && i - start < 6; ++i) v = v * 10 + (line[i] - '0');
+  if (i == start || i - start >= 6 || (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ','))
+    return 0;
+  return v >= 1 && v <= -properties::kUDVLowestID ? static_cast<int>(-v) : 0;
+}
+
 bool Same(const Vapors& a, const Vapors& b) {
   if (a.count != b.count) return false;
   for (int r = 1; r <= a.count; ++r) {
@@ -42,6 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fixture::ClearUDV();
   (void)properties::ReadUDV(fuzz::ScratchFile("UDV.DTA", fuzz::Text(data, size)), platform::Sink());
   FUZZ_CHECK(properties::UDVCount >= 0 && properties::UDVCount <= properties::kUDVMax);
+  FUZZ_CHECK(IDsHold());
+  // Every line after the first is a row of the file: the ID it names is
+  // none that a new vapor takes.
+  if (const int next = properties::NewUDVID(); next != 0) {
+    const std::vector<std::string> lines = platform::SplitLines(fuzz::Text(data, size));
+    for (std::size_t i = 1; i < lines.size(); ++i) FUZZ_CHECK(PlainID(lines[i]) != next);
+  }
 
   const auto first = Snapshot();
   const std::string text = properties::UDVFileText();
@@ -53,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fixture::ClearUDV();
   FUZZ_CHECK(properties::ReadUDV(written, platform::Sink()));
   FUZZ_CHECK(Same(*Snapshot(), *first));
+  FUZZ_CHECK(IDsHold());
   FUZZ_CHECK(properties::UDVFileText() == text);
 
   for (platform::Int16 r = 1; r <= properties::UDVCount; ++r) {

@@ -3,10 +3,13 @@
 // run give back, and the text of the panel after a stop.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../common/scratch_folder.h"
+#include "../common/udv_fixture.h"
 #include "../design/test_design_driver_support.h"
 #include "jetui/design_command.h"
 #include "jetui/jet_document.h"
@@ -155,6 +158,51 @@ TEST(StoppedDesign, ThePanelNamesTheStageInWordsOrShowsTheRunsLastMessage) {
   EXPECT_EQ(StoppedDesignText(pump, "earlier message").rfind(
                 "Error encountered in liquid ring vacuum pump design.\nThe conditions may be beyond", 0),
             0u);
+}
+
+// User-defined vapors whose IDs are not their rows (-1, -2 and -4, the last
+// kept in row 3): a case naming -4 designs LIGHT NAPHTHA, the vapor shown
+// under -4, with its molecular weight and non-alcohol heat of condensation
+// (row 2, PROPANOL BLEND, is an alcohol of 60.1); a case naming -3, which
+// no vapor has, is refused at its box with the IDs there are.
+TEST_F(DesignCommand, AUserVaporIsDesignedByItsIDOrRefused) {
+  const std::filesystem::path file = fixture::ScratchPath("UDV_GAP.DTA");
+  {
+    std::ofstream(file, std::ios::binary)
+        << " 3 \r\n"
+           "-1 , 20 , 6.514 , 60 , 51.436 , 100 , 240.432 , 106.17 , 0 ,HEAVY AROMATIC CUT  \r\n"
+           "-2 , 20 , 14.922 , 50 , 91.223 , 90 , 574.636 , 60.1 , 1 ,PROPANOL BLEND      \r\n"
+           "-4 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,LIGHT NAPHTHA       \r\n";
+  }
+  fixture::ClearUDV();
+  ASSERT_TRUE(properties::ReadUDV(file, sink_));
+
+  // Row 2 of the loads (the third component, after water and -1).
+  Read("THREE_STAGE_HS_UDV.JET");
+  doc_.JetInput.txtCID(2) = "-4";
+  const DesignCaseOutcome designed = DesignCase(doc_, sink_);
+  EXPECT_TRUE(designed.Completed()) << designed.RefusedText;
+  const design::DesignModel& m = doc_.Design();
+  EXPECT_EQ(m.CompTable(3, design::kCompRecord), -4.0f);
+  EXPECT_EQ(m.CompTable(3, design::kCompMW), 78.1f);
+  EXPECT_EQ(m.CompLatent(3), 250.0f);
+  EXPECT_EQ(m.CompTable(3, design::kCompVpSlot3),
+            properties::AntoineUDV(3, m.CondTemp3).P);
+
+  Read("THREE_STAGE_HS_UDV.JET");
+  doc_.JetInput.txtCID(2) = "-3";
+  sink_ = {};
+  const DesignCaseOutcome refused = DesignCase(doc_, sink_);
+  EXPECT_TRUE(refused.Refused);
+  EXPECT_EQ(refused.RefusedText, "Vapor ID # -3 in row 3 of the condensible loads names no vapor: use 1 to " +
+                                     std::to_string(properties::PsatCount) +
+                                     " (built-in vapors) or -1 to -2, -4 (user-defined vapors).\r\n");
+  EXPECT_EQ(refused.RefusedBox, (InputBox{InputBoxKind::CID, 2}));
+  EXPECT_TRUE(sink_.progress.empty());
+
+  // The vapors of the reference cases again, for the tests after this one.
+  fixture::ClearUDV();
+  ASSERT_TRUE(properties::ReadUDV(platform::FindNoCase(driver_test::CasesDir(), "UDV.DTA"), sink_));
 }
 
 }  // namespace

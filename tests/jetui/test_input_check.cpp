@@ -275,6 +275,15 @@ TEST_F(InputCheck, VaporIDsMustNameAVapor) {
   EXPECT_EQ(*VaporIDProblem("-3", 1),
             "Vapor ID # -3 in row 2 of the condensible loads names no vapor: use 1 to " +
                 std::to_string(n) + " (built-in vapors) or -1 to -2 (user-defined vapors).");
+  // A vapor is named by its ID, not its row: with the second vapor's ID
+  // -4, -4 names it and -2 names none.
+  fixture::SetUDVValue(2, properties::kUDVId, -4);
+  EXPECT_FALSE(VaporIDProblem("-4", 1).has_value());
+  EXPECT_EQ(*VaporIDProblem("-2", 1),
+            "Vapor ID # -2 in row 2 of the condensible loads names no vapor: use 1 to " +
+                std::to_string(n) + " (built-in vapors) or -1, -4 (user-defined vapors).");
+  fixture::SetUDVValue(2, properties::kUDVId, -2);
+  ASSERT_EQ(properties::UDVRowOfID(-2), 2);
   // Not a number: left to the numeric check, which refuses without a message
   // when the box is left.
   JetInputRecord r = BaseCase();

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../common/udv_fixture.h"
 #include "frmJetInput_fixture.h"
 #include "jetui/jet_input.h"
 #include "jetwin/vapor_grids.h"
@@ -131,6 +132,32 @@ TEST_F(VaporGrids, ADoubleClickOnAnIDBoxBringsItsVaporIntoView) {
   }
   w_->txtCID_DblClick(0);  // WATER
   EXPECT_EQ(Grid().Row(), last);
+}
+
+// A user-defined vapor is shown, copied and found by its ID, not its row:
+// "Wash ether" kept in row 3 under -4; -3 names no vapor.
+TEST_F(VaporGrids, AUserVaporIsShownCopiedAndFoundByItsID) {
+  fixture::SetUDVValue(3, properties::kUDVId, -4);
+  w_->hide();
+  w_->show();
+  Pump();
+  w_->ShowPage(1);
+  ASSERT_EQ(w_->GridUDV->Rows(), 4);
+  EXPECT_EQ(w_->GridUDV->TextMatrix(3, 0), "-4");
+  EXPECT_EQ(w_->GridUDV->TextMatrix(3, 1).trimmed(), "Wash ether");
+  DoubleClickRow(*w_->GridUDV, 3);
+  EXPECT_EQ(w_->txtCID[1]->text(), "-4");
+
+  Doc().JetInput.txtCID(2) = "-1";
+  w_->txtCID_DblClick(2);
+  ASSERT_EQ(w_->GridUDV->Row(), 1);
+  w_->txtCID_DblClick(1);
+  EXPECT_EQ(w_->GridUDV->Row(), 3);
+  EXPECT_EQ(w_->GridUDV->Selection(), (CellGrid::CellRange{3, 0, 3, 2}));
+  Doc().JetInput.txtCID(4) = "-3";
+  w_->txtCID_DblClick(4);
+  EXPECT_EQ(w_->GridUDV->Row(), 3);
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(VaporGrids, TheSearchFindsANameForwardAndBackward) {

@@ -3,6 +3,7 @@
 // molecular weight that of its own vapor whatever the rows above it hold.
 #include <gtest/gtest.h>
 
+#include "../common/udv_fixture.h"
 #include "../design/test_design_driver_support.h"
 #include "design/design_columns.h"
 #include "jetui/design_command.h"
@@ -86,6 +87,16 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
   EXPECT_EQ(RequestVaporOf("9999").kind, RequestVapor::kNone);
   EXPECT_EQ(RequestVaporOf("-99").kind, RequestVapor::kNone);
   EXPECT_EQ(RequestVaporOf("").kind, RequestVapor::kNone);
+  // A user-defined vapor is named by its ID, not its row: with the second
+  // vapor's ID -4, -4 is that vapor and -2 is none.
+  fixture::SetUDVValue(2, properties::kUDVId, -4);
+  const RequestVapor four = RequestVaporOf("-4");
+  EXPECT_EQ(four.kind, RequestVapor::kUserDefined);
+  EXPECT_EQ(four.Name, platform::Trim(properties::UDVName(2)));
+  EXPECT_EQ(four.MolWeight, properties::UDVData(2, properties::kUDVMW));
+  EXPECT_EQ(RequestVaporOf("-2").kind, RequestVapor::kNone);
+  fixture::SetUDVValue(2, properties::kUDVId, -2);
+  ASSERT_EQ(properties::UDVRowOfID(-2), 2);
 }
 
 // FOUR_STAGE_HS10 with 990,000 lb/h of water: a designation longer than its

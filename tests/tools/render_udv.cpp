@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     tools::StoreUDV(-k, tools::UDVVapor{10.0f + k, 20.0f + k, 40.0f + k, 150.0f + 4 * k, 90.0f + k,
                                        900.0f + k, 50.0f + k, 0, "BLEND " + std::to_string(k)});
   }
+  // DMSO deleted: the vapors after it keep their IDs, so -3 is missing.
+  tools::DeleteUDV(3);
 
   // The main window keeps the chart window.
   shell::MainForm main;
