@@ -1,17 +1,27 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a higher subsystem folder.
+"""Fails when a source file includes, or a library links, a higher floor.
 
 The folders of src/ build on one another in one order, from the ground
-floor up; a file may include headers of its own folder and of the folders
-below it only. Run by ctest (test_layers); prints every include that runs
-upward, with its file and line.
+floor up. A file may include headers of its own folder and of the folders
+below it only; a library may link the libraries of its own folder and of
+the folders below it only (its links are read from the kestrova_library
+LIBS and the target_link_libraries of the folder's CMakeLists.txt and
+*.cmake files). Run by ctest (test_layers); prints every include and link
+that runs upward, with its file and line.
+
+    check_layers.py [ROOT]     checks the source tree at ROOT (default: the
+                               tree this script belongs to)
+    check_layers.py --self-test
+                               checks small trees of its own that break the
+                               floors in each way, and one that keeps them
 """
 import os
 import re
 import sys
+import tempfile
 
 # From the ground floor up; folders on one line share a floor and do not
-# include one another.
+# include or link one another.
 FLOORS = [
     ["platform"],
     ["shell"],
@@ -31,38 +41,175 @@ KNOWN: set = set()
 
 INCLUDE = re.compile(r'\s*#\s*include\s+"([A-Za-z_]+)/([^"]+)"')
 
+# The CMake commands that define a library or give it its links.
+COMMAND = re.compile(r"\b(kestrova_library|add_library|target_link_libraries)\s*\(", re.IGNORECASE)
+WORD = re.compile(r'[^\s()"]+')
+# Words of the commands that are neither a library nor a file.
+KEYWORDS = {"SOURCES", "LIBS", "STATIC", "SHARED", "OBJECT", "INTERFACE", "PUBLIC", "PRIVATE",
+            "LINK_PUBLIC", "LINK_PRIVATE", "LINK_INTERFACE_LIBRARIES"}
 
-def main(root):
-    floor = {name: i for i, names in enumerate(FLOORS) for name in names}
-    src = os.path.join(root, "src")
+
+def _floor_of():
+    return {name: i for i, names in enumerate(FLOORS) for name in names}
+
+
+def _runs_upward(floor, source, target):
+    """Why source may not use target, or None when it may."""
+    if target == source or floor[target] < floor[source]:
+        return None
+    return "a higher folder" if floor[target] > floor[source] else "a folder of its own floor"
+
+
+def _files(src, folder):
+    for dirpath, _, files in os.walk(os.path.join(src, folder)):
+        for name in sorted(files):
+            path = os.path.join(dirpath, name)
+            yield path, os.path.relpath(path, src).replace(os.sep, "/")
+
+
+def _include_problems(src, floor):
     bad = []
     for folder in sorted(os.listdir(src)):
         if folder not in floor:
             continue
-        for dirpath, _, files in os.walk(os.path.join(src, folder)):
-            for name in sorted(files):
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, src).replace(os.sep, "/")
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    for number, line in enumerate(f, 1):
-                        m = INCLUDE.match(line)
-                        if not m or m.group(1) not in floor:
-                            continue
-                        target = m.group(1)
-                        header = target + "/" + m.group(2)
-                        if target == folder or floor[target] < floor[folder]:
-                            continue
-                        if (rel, header) in KNOWN:
-                            continue
-                        bad.append(f"src/{rel}:{number}: includes {header} of a higher folder")
+        for path, rel in _files(src, folder):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if not m or m.group(1) not in floor:
+                        continue
+                    header = m.group(1) + "/" + m.group(2)
+                    why = _runs_upward(floor, folder, m.group(1))
+                    if why and (rel, header) not in KNOWN:
+                        bad.append(f"src/{rel}:{number}: includes {header} of {why}")
+    return bad
+
+
+def _commands(path):
+    """Each library command of a CMake file: (command, [(word, line), ...])."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        # Comments go; the lines stay where they were.
+        text = "\n".join(re.sub(r"#.*", "", line) for line in f.read().split("\n"))
+    for m in COMMAND.finditer(text):
+        depth, end = 1, m.end()
+        while end < len(text) and depth:
+            depth += {"(": 1, ")": -1}.get(text[end], 0)
+            end += 1
+        words = [(w.group(0), text.count("\n", 0, m.end() + w.start()) + 1)
+                 for w in WORD.finditer(text[m.end():end - 1])]
+        yield m.group(1).lower(), words
+
+
+def _build_files(src, folder):
+    for path, rel in _files(src, folder):
+        name = os.path.basename(path)
+        if name == "CMakeLists.txt" or name.endswith(".cmake"):
+            yield path, rel
+
+
+def _link_problems(src, floor):
+    # Every library of a floor's folder, with the folder that defines it.
+    home = {}
+    links = []  # (file, line, library, linked library)
+    for folder in sorted(os.listdir(src)):
+        if folder not in floor:
+            continue
+        for path, rel in _build_files(src, folder):
+            for command, words in _commands(path):
+                if not words:
+                    continue
+                name = words[0][0]
+                if command in ("kestrova_library", "add_library"):
+                    home[name] = folder
+                if command == "kestrova_library":
+                    keyword = None
+                    for word, line in words[1:]:
+                        if word in ("SOURCES", "LIBS"):
+                            keyword = word
+                        elif keyword == "LIBS":
+                            links.append((rel, line, name, word))
+                elif command == "target_link_libraries":
+                    links.extend((rel, line, name, word) for word, line in words[1:]
+                                 if word not in KEYWORDS)
+    bad = []
+    for rel, line, name, linked in links:
+        # Libraries from outside src/ (Qt, the system's) stand below every floor.
+        if linked not in home:
+            continue
+        source = home.get(name, rel.split("/")[0])
+        why = _runs_upward(floor, source, home[linked])
+        if why:
+            bad.append(f"src/{rel}:{line}: {name} links {linked} of {why} ({home[linked]}/)")
+    return bad
+
+
+def check(root):
+    """Every include and link of the tree at root that runs upward."""
+    floor = _floor_of()
+    src = os.path.join(root, "src")
+    return _include_problems(src, floor) + _link_problems(src, floor)
+
+
+def main(root):
+    bad = check(root)
     for line in bad:
         print(line)
     if bad:
-        print(f"{len(bad)} include(s) run from a lower folder to a higher one")
+        print(f"{len(bad)} include(s) or link(s) run from a lower folder to a higher one")
         return 1
-    print("every include runs downward")
+    print("every include and link runs downward")
     return 0
 
 
+# Trees that the check must refuse (with exactly these findings) or pass.
+SELF_TESTS = [
+    ("a link up a floor is refused", {
+        "design/CMakeLists.txt": "kestrova_library(design SOURCES a.cpp LIBS platform_core)\n",
+        "shell/CMakeLists.txt": "# The windows.\nkestrova_library(shell SOURCES b.cpp\n"
+                                "  LIBS platform_core design Qt6::Widgets)\n",
+    }, ["src/shell/CMakeLists.txt:3: shell links design of a higher folder (design/)"]),
+    ("a target_link_libraries in a folder's .cmake file is read", {
+        "jetui/CMakeLists.txt": "kestrova_library(jetui_core SOURCES a.cpp LIBS design)\n",
+        "design/CMakeLists.txt": "kestrova_library(design SOURCES b.cpp)\ninclude(more.cmake)\n",
+        "design/more.cmake": "target_link_libraries(design PRIVATE\n  jetui_core)\n",
+    }, ["src/design/more.cmake:2: design links jetui_core of a higher folder (jetui/)"]),
+    ("a link across one floor is refused", {
+        "reports/CMakeLists.txt": "kestrova_library(reports SOURCES a.cpp LIBS tools_core)\n",
+        "tools/CMakeLists.txt": "kestrova_library(tools_core SOURCES b.cpp)\n",
+    }, ["src/reports/CMakeLists.txt:1: reports links tools_core of a folder of its own floor (tools/)"]),
+    ("an include up a floor is refused", {
+        "shell/a.h": '#pragma once\n#include "platform/b.h"\n#include "design/c.h"\n',
+    }, ["src/shell/a.h:3: includes design/c.h of a higher folder"]),
+    ("links and includes down the floors and within a folder pass", {
+        "platform/CMakeLists.txt": "add_library(platform_core STATIC a.cpp)\n",
+        "shell/CMakeLists.txt": "kestrova_library(shell_core SOURCES b.cpp LIBS platform_core)\n"
+                                "kestrova_library(shell SOURCES c.cpp LIBS shell_core Threads::Threads)\n"
+                                "# kestrova_library(old LIBS design)\n",
+        "design/CMakeLists.txt": "kestrova_library(design SOURCES d.cpp LIBS shell_core)\n"
+                                 "target_link_libraries(design PUBLIC platform_core)\n",
+        "design/d.cpp": '#include "design/d.h"\n#include "shell/b.h"\n',
+    }, []),
+]
+
+
+def self_test():
+    failed = 0
+    for title, files, expected in SELF_TESTS:
+        with tempfile.TemporaryDirectory() as root:
+            for rel, text in files.items():
+                path = os.path.join(root, "src", rel)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+            found = check(root)
+        if found != expected:
+            failed += 1
+            print(f"FAILED: {title}\n  expected {expected}\n  found    {found}")
+    print(f"{len(SELF_TESTS) - failed} of {len(SELF_TESTS)} self-tests pass")
+    return 1 if failed else 0
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")))
