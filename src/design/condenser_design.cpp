@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/condenser_connections.h"
+#include "design/condenser_work.h"
 #include "design/condenser_fault.h"
 #include "design/condensing_curve.h"
 #include "design/design_model.h"

@@ -4,7 +4,9 @@
 // is the largest of five table look-ups (water flow, two outlet velocities,
 // vapour load, vapour inlet), and the size's standard dimensions and
 // connections follow. Arithmetic faults raise a CondenserFault.
-#include "design/condenser_design.h"
+#include "design/condenser_work.h"
+#include "design/design_model.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 

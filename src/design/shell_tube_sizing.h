@@ -20,7 +20,9 @@
 // grown beyond the largest size the design ends at the size limit,
 // otherwise it raises an "Overflow" CondenserFault (the slot fails through
 // the condenser design's error trap).
-#include "design/condenser_design.h"
+#include "design/condenser_work.h"
+#include "design/design_model.h"
+#include "platform/run_reporter.h"
 
 namespace design {
 

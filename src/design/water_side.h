@@ -13,7 +13,8 @@
 // Units: deg F, gpm, ft/s, inches (lengths of the tubes in ft), in2 for the
 // water passage, Btu/h ft2 F, psi. Water properties: Cp Btu/lb F, SG,
 // K Btu/h ft F, viscosity cP (x 2.42 for lb/ft h).
-#include "design/condenser_design.h"
+#include "design/condenser_work.h"
+#include "design/design_model.h"
 
 namespace design {
 

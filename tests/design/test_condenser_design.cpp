@@ -9,6 +9,7 @@
 
 #include "design/barometric.h"
 #include "design/condenser_design.h"
+#include "design/condenser_work.h"
 #include "design/direct_contact.h"
 #include "design/flash.h"
 #include "engine_test_support.h"
