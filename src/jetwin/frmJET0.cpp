@@ -55,8 +55,6 @@ namespace jetwin {
 
 using jetui::JetWindow;
 
-Int16 JetDebugView = 0;
-
 namespace {
 
 constexpr int kPictureWidth = 80;

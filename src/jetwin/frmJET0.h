@@ -43,10 +43,6 @@ using jetui::JetResultsTexts;
 using shell::CellGrid;
 class frmJetInput;
 
-// The remembered view of the Debugger button: 1 diagnostic grid, 0 results.
-// Kept for the whole run, also when the window is created afresh.
-extern Int16 JetDebugView;
-
 class frmJET0 : public shell::CaseFileWindow {
   Q_OBJECT
 
@@ -121,6 +117,9 @@ class frmJET0 : public shell::CaseFileWindow {
   // negative values change nothing.
   void SetJetView(const Int16& Mode);
   Int16 CurrentView() const { return view_; }
+  // The view the Debugger button last asked for: 1 diagnostic grid, 0
+  // results. The button alternates from it, not from the view on screen.
+  Int16 JetDebugView = 0;
 
   // The message of a design that stopped on the information panel, in
   // place of its emblem and company texts, with the component strip emptied (an empty text

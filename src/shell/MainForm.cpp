@@ -30,8 +30,6 @@
 
 namespace shell {
 
-bool ExitFlag = false;
-
 namespace {
 
 MainForm* g_main_form = nullptr;

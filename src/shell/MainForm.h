@@ -26,10 +26,6 @@ class HelpWindow;
 // The program's version, shown by the About window.
 inline constexpr const char* kVersionText = "2.01";
 
-// The quit request: set when the main window is closed, cleared by the
-// start-up, tested when the main window is opened again.
-extern bool ExitFlag;
-
 class MainForm : public KWindow {
   Q_OBJECT
 
@@ -129,6 +125,10 @@ class MainForm : public KWindow {
 
   // Asks the start-up to open the user-information window when it ends.
   void OpenUserWindowAfterStartup() { open_user_after_startup_ = true; }
+
+  // The quit request: set when the main window is closed, cleared by the
+  // start-up, tested when the main window is activated again.
+  bool ExitFlag = false;
 
   // Test hooks: every status text as it is shown, and what ending the
   // program does (the default closes the windows and leaves the event loop).

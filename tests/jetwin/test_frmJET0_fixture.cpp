@@ -55,7 +55,6 @@ void ResultsWindowTest::SetUp() {
 
   doc_ = std::make_unique<JetDocument>();
   price_level_ = 0;
-  JetDebugView = 0;
   shell::FormPosition = {};
 
   main_ = std::make_unique<shell::MainForm>();

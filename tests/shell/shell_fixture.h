@@ -30,7 +30,6 @@ class ShellFixture : public ::testing::Test {
     platform::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
     for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i).clear();
     shell::FormPosition = {};
-    shell::ExitFlag = false;
     form_ = std::make_unique<shell::MainForm>();
     form_->SetEndProgramHandler([this](int code) { end_codes_.push_back(code); });
   }

@@ -134,7 +134,7 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   EXPECT_TRUE(busy_in_loaders_);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_FALSE(shell::ExitFlag);
+  EXPECT_FALSE(form_->ExitFlag);
   EXPECT_TRUE(end_codes_.empty());
   // The user information was read on the way.
   EXPECT_EQ(shell::UserInfo(1), "A");
@@ -196,7 +196,7 @@ TEST_F(MainWindow, ClosingTheWindowDuringStartupStopsTheLoading) {
       {"two", "step two", [&] { ran.push_back("two"); return true; }}};
   EXPECT_FALSE(form_->Load(steps));
   EXPECT_EQ(ran, std::vector<std::string>{"one"});
-  EXPECT_TRUE(shell::ExitFlag);
+  EXPECT_TRUE(form_->ExitFlag);
   EXPECT_EQ(end_codes_, std::vector<int>{0});
   EXPECT_EQ(form_->ExitCode(), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -488,10 +488,10 @@ TEST_F(MainWindow, ExitButtonAndCloseBoxEndTheProgram) {
   ASSERT_TRUE(form_->Load());
   form_->cmdMain[MainForm::kExitButton]->click();
   EXPECT_EQ(end_codes_, std::vector<int>{0});
-  EXPECT_FALSE(shell::ExitFlag);
+  EXPECT_FALSE(form_->ExitFlag);
 
   form_->close();
-  EXPECT_TRUE(shell::ExitFlag);
+  EXPECT_TRUE(form_->ExitFlag);
   EXPECT_EQ(end_codes_, (std::vector<int>{0, 0}));
 }
 
@@ -500,7 +500,7 @@ TEST_F(MainWindow, ReturningToTheMainWindowWithExitFlagSetEnds) {
   ASSERT_TRUE(form_->Load());
   form_->cmdabout->click();
   Pump();
-  shell::ExitFlag = true;
+  form_->ExitFlag = true;
   form_->About()->cmdDone->click();
   EXPECT_EQ(end_codes_, std::vector<int>{0});
 }
