@@ -2,10 +2,7 @@
 
 namespace jetui {
 
-JetDocument::JetDocument()
-    : owned_(std::make_unique<design::DesignModel>()), model_(owned_.get()) {}
-
-JetDocument::JetDocument(design::DesignModel& model) : model_(&model) {}
+JetDocument::JetDocument() : model_(std::make_unique<design::DesignModel>()) {}
 
 JetDocument::~JetDocument() = default;
 

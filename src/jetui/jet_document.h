@@ -28,9 +28,6 @@ class JetDocument {
  public:
   // A new case with a design model of its own.
   JetDocument();
-  // A new case whose design runs work on `model`, which outlives the
-  // document.
-  explicit JetDocument(design::DesignModel& model);
   ~JetDocument();
   JetDocument(const JetDocument&) = delete;
   JetDocument& operator=(const JetDocument&) = delete;
@@ -83,8 +80,8 @@ class JetDocument {
   Int16 LastComponentIndex = -1;
 
  private:
-  std::unique_ptr<design::DesignModel> owned_;
-  design::DesignModel* model_;
+  // On the heap: a model is large, and a document is often made on the stack.
+  std::unique_ptr<design::DesignModel> model_;
 };
 
 // Puts the document's case into the state of a new design case

@@ -36,8 +36,8 @@ class DesignCases : public driver_test::DesignRunTest {
     ASSERT_TRUE(jetui::DesignCase(doc_, sink).Completed());
   }
 
-  // The document of the designs: the design model the runs work on.
-  jetui::JetDocument doc_{model};
+  // The document of the designs, with the design model the runs work on.
+  jetui::JetDocument doc_;
 };
 
 TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {

@@ -61,8 +61,8 @@ class PricedDesign : public driver_test::DesignRunTest {
 
   // The pages of each document printed, in order.
   std::deque<std::vector<platform::RecordingDevice::Page>> devices;
-  // The document of the designs: the design model the runs work on.
-  jetui::JetDocument doc_{model};
+  // The document of the designs, with the design model the runs work on.
+  jetui::JetDocument doc_;
 };
 
 double Field(const std::string& line, int end) {
@@ -94,13 +94,13 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
 
 TEST_F(PricedDesign, PumpLastStageIsIncompleteAndTheDesignKeepsItsDimensions) {
   Design("TWO_STAGE_LRVP_HS.JET");
-  const design::DesignModel before = model;
+  const design::DesignModel before = doc_.Design();
   const PricingRunOutcome out = Run(2);
   EXPECT_FALSE(out.Result.Complete);
   EXPECT_EQ(out.Result.Breakdown[20].find_first_of("0123456789"), std::string::npos);
   EXPECT_NE(out.Result.Breakdown[33].find("NOT COMPLETE!"), std::string::npos);
   EXPECT_EQ(out.Result.Unpriced, std::vector<std::string>{"2nd Stage (C): a liquid ring pump is not priced."});
-  for (int col : {8, 9, 59, 60}) EXPECT_EQ(model.StageRes(1, col), before.StageRes(1, col)) << col;
+  for (int col : {8, 9, 59, 60}) EXPECT_EQ(doc_.Design().StageRes(1, col), before.StageRes(1, col)) << col;
 }
 
 TEST_F(PricedDesign, DirectContactDesignIsIncomplete) {
@@ -130,7 +130,7 @@ TEST_F(PricedDesign, AnUnsizedCondenserIsNamedWithItsCause) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
     Design("TWO_STAGE_HS.JET");
-    model.CondDesignStatus(r.slot) = r.status;
+    doc_.Design().CondDesignStatus(r.slot) = r.status;
     const PricingRunOutcome out = Run(1);
     EXPECT_FALSE(out.Result.Complete);
     EXPECT_EQ(out.Result.Unpriced, std::vector<std::string>{r.line});
