@@ -20,6 +20,11 @@
 //     water box reads 0 (0.0) on the results, in standard or metric units;
 //   - have a condenser beyond the size limit whose water the results do
 //     not show or the utilities' water total does not count.
+// Then as many thermo-compressor cases (suction 3.8 to 25 psia, discharge
+// up to 45 psia, motive 50 to 250 psig, loads from 0.001 lb/h up), counting
+// the completed designs below the smallest size (a throat under that of size
+// 1, or a motive steam box that reads 0 in the case's units) that end
+// without their note, and those with a note that are not below it.
 // The cases depend on the seed only, so two runs give the same figures.
 //
 //   design_census [--cases N] [--seed S] [--units standard|metric] [--pgmfiles DIR] [--list]
@@ -55,6 +60,10 @@
 #include "platform/message_sink.h"
 #include "properties/program_constants.h"
 #include "properties/vapor_database.h"
+#include "thermocompressor/tc_design.h"
+#include "thermocompressor/tc_design_command.h"
+#include "thermocompressor/tc_document.h"
+#include "thermocompressor/tc_input.h"
 
 namespace fs = std::filesystem;
 
@@ -163,6 +172,54 @@ int BelowSizeLines(const std::vector<platform::RecordingSink::Message>& messages
     }
   }
   return n;
+}
+
+// The thermo-compressor census: `cases` random cases in `units` (-1: each
+// its own), printed as one block.
+void ThermoCompressorCensus(long cases, std::mt19937& rng, int units) {
+  namespace tc = thermocompressor;
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  int refused = 0, failed = 0, completed = 0, below = 0, belowUnnoted = 0, notedNotBelow = 0;
+  for (long n = 0; n < cases; ++n) {
+    const double suction = uni(3.8, 25);
+    tc::TCDocument doc;
+    const std::string input[6] = {Num(suction),
+                                  uni(0, 1) < 0.5 ? "0" : Num(uni(150, 400)),
+                                  Num(uni(1.05 * suction, 45)),
+                                  Num(uni(50, 250)),
+                                  "0",
+                                  Num(std::exp(uni(std::log(0.001), std::log(1.0e5))))};
+    for (int i = 0; i <= 5; ++i) {
+      doc.TCInput.txtInput(i) = input[i];
+      tc::MoveVariables(doc.TCInput, i);
+    }
+    const bool metric = units < 0 ? uni(0, 1) < 0.5 : units == 1;
+    doc.TCInput.OptionUnits = metric ? 1 : 0;
+    platform::RecordingSink quiet;
+    const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, quiet);
+    if (outcome.Refused) {
+      ++refused;
+      continue;
+    }
+    if (!outcome.Completed()) {
+      ++failed;
+      continue;
+    }
+    ++completed;
+    const std::string motive = tc::TCResultTexts(doc.TCStageRes, metric)[1];
+    const bool isBelow =
+        doc.TCStageRes(tc::kTCThroatDia) < properties::EjectorSizeTable(1, 2) || ReadsZero(motive);
+    bool noted = false;
+    for (const auto& m : quiet.messages)
+      if (m.text.find("smallest size") != std::string::npos) noted = true;
+    below += isBelow ? 1 : 0;
+    belowUnnoted += isBelow && !noted ? 1 : 0;
+    notedNotBelow += !isBelow && noted ? 1 : 0;
+  }
+  std::cout << "thermo-compressor census of " << cases << " cases: " << refused << " refused by the check, "
+            << failed << " not designed, " << completed << " designed\n"
+            << "  designs below the smallest size: " << below << ", of them without their note: " << belowUnnoted
+            << "; designs with the note that are not below it: " << notedNotBelow << "\n";
 }
 
 int Usage() {
@@ -347,5 +404,6 @@ int main(int argc, char** argv) {
             << ", in designs whose results or water total leave their water out: " << beyondUncounted << "\n"
             << "  condensers not designed (nothing to condense or abandoned): " << notDesigned << "\n";
   for (const auto& [text, k] : stops) std::cout << "  stop x" << k << ": " << text << "\n";
+  ThermoCompressorCensus(cases, rng, units);
   return 0;
 }
