@@ -22,6 +22,9 @@ inline constexpr FileErrorCode kErrDeviceIO{57, "Device I/O error"};
 inline constexpr FileErrorCode kErrDiskFull{61, "Disk full"};
 inline constexpr FileErrorCode kErrPastEnd{62, "Input past end of file"};
 inline constexpr FileErrorCode kErrPermission{70, "Permission denied"};
+// A file that may be written in a folder that may not: the folder is the
+// cause (the message names the file, whose folder it is).
+inline constexpr FileErrorCode kErrFolderProtected{70, "Permission denied (the folder is write-protected)"};
 inline constexpr FileErrorCode kErrAccess{75, "Path/File access error"};
 inline constexpr FileErrorCode kErrPathNotFound{76, "Path not found"};
 // What the old runtime reported for a printer that could not be used.

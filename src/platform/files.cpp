@@ -180,6 +180,7 @@ fs::path SaveTarget(const fs::path& path, int& err) {
 // when their process was killed: "<name>.tmp<pid>" beside it, where no
 // process <pid> runs any more (or it is this one).
 void RemoveLeftoverTemps(const fs::path& target) {
+  if (target.empty()) return;
   const std::string prefix = target.filename().string() + kTempMarker;
   std::error_code ec;
   fs::path dir = target.parent_path();
@@ -207,14 +208,38 @@ int SyncFolder(const fs::path& dir) {
   return err;
 }
 
-// Whether this user may replace the existing file `target` (see
-// WriteFileAtomic): false for a file without any write permission, whoever
-// asks, and for one the system would not open for this user's writing.
-bool MayReplace(const fs::path& target, const struct stat& st) {
+// Whether this user may write the existing file or folder `target` (see
+// WriteFileAtomic): false for one without any write permission, whoever
+// asks, and for one the system would not let this user write.
+bool MayWrite(const fs::path& target, const struct stat& st) {
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
       (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
   return true;
+}
+
+// The folder a file is saved in ("." for a bare name).
+fs::path FolderOf(const fs::path& target) {
+  const fs::path dir = target.parent_path();
+  return dir.empty() ? fs::path(".") : dir;
+}
+
+// The folder named as the cause of a refused save, as a path the user can
+// find: the folder of a bare name is the current one.
+std::string FolderName(const fs::path& target) {
+  const fs::path dir = target.parent_path();
+  if (!dir.empty()) return dir.string();
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);
+  return ec ? std::string(".") : here.string();
+}
+
+// Whether an error of making a file means the folder may not be written.
+bool FolderRefused(int err) { return err == EACCES || err == EPERM || err == EROFS; }
+
+// A save refused by the folder of `target`, which the detail names.
+FileWriteResult FolderFailure(const fs::path& target) {
+  return FileWriteResult{false, kErrFolderProtected, "cannot save in " + FolderName(target)};
 }
 
 FileWriteResult Failure(int err, std::string detail) {
@@ -244,10 +269,24 @@ FileWriteResult PlanSave(const fs::path& path, fs::path& target, struct stat& ol
     return Failure(EISDIR, "cannot replace " + target.string() + ": " + std::strerror(EISDIR));
   }
   replacing = exists && S_ISREG(old.st_mode);
-  if (replacing && !MayReplace(target, old)) {
+  if (replacing && !MayWrite(target, old)) {
     return Failure(EACCES, target.string() + " is write-protected");
   }
+  // The save makes its temporary file in the file's folder: a folder that
+  // may not be written refuses it, by the same rule as a file.
+  struct stat folder{};
+  if (::stat(FolderOf(target).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+      !MayWrite(FolderOf(target), folder)) {
+    return FolderFailure(target);
+  }
   return {};
+}
+
+// Why the temporary file of a save could not be made: the folder named
+// where the folder refused it.
+FileWriteResult CreateFailure(const fs::path& target, const fs::path& tmp, int err) {
+  if (FolderRefused(err)) return FolderFailure(target);
+  return Failure(err, "cannot create " + tmp.string() + ": " + std::strerror(err));
 }
 
 fs::path TempPath(const fs::path& target) {
@@ -266,13 +305,15 @@ FileWriteResult CheckFileWritable(const fs::path& path) {
   // The save's temporary file, made and removed at once.
   const fs::path tmp = TempPath(target);
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    const int err = errno;
-    return Failure(err, "cannot create " + tmp.string() + ": " + std::strerror(err));
-  }
+  if (fd < 0) return CreateFailure(target, tmp, errno);
   ::close(fd);
   ::unlink(tmp.c_str());
   return {};
+}
+
+void RemoveLeftoverSaves(const fs::path& path) {
+  int link_err = 0;
+  RemoveLeftoverTemps(SaveTarget(path, link_err));
 }
 
 FileWriteResult WriteFileAtomic(const fs::path& path, const std::string& bytes) {
@@ -292,10 +333,7 @@ FileWriteResult WriteFileAtomic(const fs::path& path, const std::string& bytes) 
   };
 
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, replacing ? 0600 : 0666);
-  if (fd < 0) {
-    const int err = errno;
-    return Failure(err, "cannot create " + tmp.string() + ": " + std::strerror(err));
-  }
+  if (fd < 0) return CreateFailure(target, tmp, errno);
   if (replacing) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
       // Another owner's file: it becomes ours, with its permissions.

@@ -61,6 +61,8 @@ struct FileWriteResult {
 //     every user (even one whom the system would let replace it), and a file
 //     the system would not let this user open for writing. The rename alone
 //     would need only the folder's permission.
+//   - A folder that the user may not write is refused the same way, naming
+//     the folder: the temporary file is made in it.
 //   - A replaced file keeps its permissions; a symbolic link stays a link and
 //     the file it points to is replaced; the folder is synced after the
 //     rename; temporary files that killed saves of the same file left
@@ -70,6 +72,13 @@ FileWriteResult WriteFileAtomic(const fs::path& path, const std::string& bytes);
 // Whether WriteFileAtomic could write `path` now: the same refusals, and its
 // temporary file made and removed again. Nothing else is created or changed.
 FileWriteResult CheckFileWritable(const fs::path& path);
+
+// Removes what killed saves of `path` left beside it (or beside the file a
+// link at `path` leads to): "<name>.tmp<pid>" files whose process no longer
+// runs. WriteFileAtomic does it before it saves; the readers of the files the
+// program saves do it when a file is opened. A leftover of a save that is
+// still running, another file's or any other name stays.
+void RemoveLeftoverSaves(const fs::path& path);
 
 // Little-endian decoding of the binary data files. Every read checks its own
 // bounds: a read that would pass the end of the bytes returns 0 (an empty

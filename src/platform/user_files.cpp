@@ -18,6 +18,8 @@ std::vector<std::string> UserFileLines(std::string_view bytes) {
 UserFileRead ReadUserFile(const std::filesystem::path& path) {
   namespace fs = std::filesystem;
   UserFileRead out;
+  // What killed saves of the file left beside it goes when it is opened.
+  RemoveLeftoverSaves(path);
   std::error_code ec;
   const fs::file_type type = fs::status(path, ec).type();
   if (type == fs::file_type::not_found) {

@@ -28,7 +28,9 @@ std::vector<std::string> UserFileLines(std::string_view bytes);
 
 // A user file's bytes, or why they cannot be read: a name that does not
 // exist is 53 File not found, a folder of that name kErrIsFolder, anything
-// else (no permission, a failing device) 75 Path/File access error.
+// else (no permission, a failing device) 75 Path/File access error. The
+// temporary files that killed saves of the file left beside it are removed
+// first (RemoveLeftoverSaves).
 struct UserFileRead {
   std::optional<std::string> bytes;
   FileErrorCode cause{0, ""};

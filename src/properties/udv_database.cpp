@@ -338,6 +338,7 @@ void ClearUDV() {
 }
 
 bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
+  platform::RemoveLeftoverSaves(path);
   const auto bytes = platform::ReadBytes(path);
   if (!bytes) return false;
   const std::vector<std::string> lines =

@@ -37,6 +37,7 @@ bool NotText(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 UserInfoRead ReadUserInfo(const std::filesystem::path& file) {
+  platform::RemoveLeftoverSaves(file);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return UserInfoRead::kMissing;
 

@@ -108,35 +108,58 @@ TEST_F(Files, WriteFileAtomicKeepsTheOldFileWhenTheDiskIsFull) {
 
 TEST_F(Files, WriteFileAtomicRefusesFilesTheUserMayNotWrite) {
   // Refused for every user, the system's administrator included (whom the
-  // system would let replace them): the file keeps its bytes and no
-  // temporary file is left.
+  // system would let write them): the file keeps its bytes, no temporary
+  // file is left, and the message names what is protected: the file, or the
+  // folder a writable or new file is saved in (its temporary file is made
+  // there).
   struct Case {
     const char* name;
-    int mode;
+    int mode;  // -1: no file yet
     bool through_link;
+    bool in_protected_folder;
   };
   const Case cases[] = {
-      {"READONLY.JET", 0444, false},
-      {"OWNERREAD.JET", 0400, false},
-      {"NOACCESS.JET", 0000, false},
-      {"LINKED.JET", 0444, true},
+      {"READONLY.JET", 0444, false, false},
+      {"OWNERREAD.JET", 0400, false, false},
+      {"NOACCESS.JET", 0000, false, false},
+      {"LINKED.JET", 0444, true, false},
+      {"WRITABLE.JET", 0644, false, true},
+      {"NEW.JET", -1, false, true},
+      {"BOTH.JET", 0444, false, true},  // the file itself is named first
   };
   for (const Case& c : cases) {
-    const fs::path file = dir_ / c.name;
-    Put(file, "kept");
-    fs::permissions(file, static_cast<fs::perms>(c.mode));
+    const fs::path folder = c.in_protected_folder ? dir_ / "read-only folder" : dir_;
+    fs::create_directories(folder);
+    const fs::path file = folder / c.name;
+    if (c.mode >= 0) {
+      Put(file, "kept");
+      fs::permissions(file, static_cast<fs::perms>(c.mode));
+    }
     fs::path written = file;
     if (c.through_link) {
       written = dir_ / (std::string("LINK_TO_") + c.name);
       fs::create_symlink(c.name, written);
     }
+    if (c.in_protected_folder) fs::permissions(folder, static_cast<fs::perms>(0555));
     const FileWriteResult r = WriteFileAtomic(written, "replaced");
     EXPECT_FALSE(r) << c.name;
-    EXPECT_EQ(r.Describe(), "70 Permission denied (" + file.string() + " is write-protected)") << c.name;
+    const bool file_protected = c.mode >= 0 && (c.mode & 0222) == 0;
+    EXPECT_EQ(r.Describe(), file_protected ? "70 Permission denied (" + file.string() + " is write-protected)"
+                                           : "70 Permission denied (the folder is write-protected) (cannot save in " +
+                                                 folder.string() + ")")
+        << c.name;
     // The check before a write refuses it the same way.
     EXPECT_EQ(CheckFileWritable(written).Describe(), r.Describe()) << c.name;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(Get(file), "kept") << c.name;
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(fs::exists(file), c.mode >= 0) << c.name;
+    if (c.mode >= 0) {
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(Get(file), "kept") << c.name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+              (c.mode >= 0 ? 1 : 0) + (c.through_link ? 1 : 0))
+        << c.name;
+    if (c.in_protected_folder) fs::remove_all(folder);
     fs::remove(file);
     fs::remove(written);
     EXPECT_TRUE(Others("").empty()) << c.name;
@@ -228,7 +251,9 @@ TEST_F(Files, WriteFileAtomicWritesThroughSymbolicLinks) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "LOOP1"));
 }
 
-TEST_F(Files, WriteFileAtomicRemovesTheTemporaryFilesOfKilledSaves) {
+// What a killed save left beside a file goes when the file is next saved or
+// opened; nothing else does.
+TEST_F(Files, TheTemporaryFilesOfKilledSavesGoWhenTheFileIsNextSavedOrOpened) {
   // A process number above any the system hands out stands for a save that
   // was killed; the parent process is a save still running.
   const std::string dead = "999999999";
@@ -244,11 +269,34 @@ TEST_F(Files, WriteFileAtomicRemovesTheTemporaryFilesOfKilledSaves) {
       {"OTHER.JET.tmp" + dead, false},   // another file's
       {"CASE.JET.tmpold", false},        // not one of ours
       {"CASE.JET.tmp", false},
+      {"CASE.JET.tmp-1", false},
+      {"XCASE.JET.tmp" + dead, false},
   };
-  for (const Case& c : cases) Put(dir_ / c.name, "partial");
-  ASSERT_TRUE(WriteFileAtomic(dir_ / "CASE.JET", "whole"));
-  EXPECT_EQ(Get(dir_ / "CASE.JET"), "whole");
-  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
+  struct Way {
+    const char* what;
+    const char* touched;  // the name the file is saved or opened under
+    bool (*touch)(const fs::path&);
+  };
+  const Way ways[] = {
+      {"saved", "CASE.JET", [](const fs::path& p) { return WriteFileAtomic(p, "whole").ok; }},
+      {"opened", "CASE.JET", [](const fs::path& p) { return ReadUserFile(p).bytes == "whole"; }},
+      {"opened through a link", "LINK.JET", [](const fs::path& p) { return ReadUserFile(p).bytes == "whole"; }},
+      {"the removal alone", "CASE.JET",
+       [](const fs::path& p) {
+         RemoveLeftoverSaves(p);
+         return true;
+       }},
+  };
+  for (const Way& w : ways) {
+    const fs::path folder = dir_ / w.what;
+    fs::create_directories(folder);
+    Put(folder / "CASE.JET", "whole");
+    fs::create_symlink("CASE.JET", folder / "LINK.JET");
+    for (const Case& c : cases) Put(folder / c.name, "partial");
+    EXPECT_TRUE(w.touch(folder / w.touched)) << w.what;
+    EXPECT_EQ(Get(folder / "CASE.JET"), "whole") << w.what;
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << w.what << ": " << c.name;
+  }
 }
 
 TEST_F(Files, ReadBytesAndSplitLines) {

@@ -103,6 +103,17 @@ TEST_F(UDVFileTest, RoundTripRestoresEveryValueBitForBit) {
   EXPECT_TRUE(sink_.messages.empty());
 }
 
+// A save of UDV.DTA killed mid-way left its temporary file beside it (a
+// process number above any the system hands out): it goes when the file is
+// read at start-up.
+TEST_F(UDVFileTest, ReadingRemovesWhatAKilledSaveLeftBehind) {
+  ASSERT_TRUE(WriteUDV(file_, sink_));
+  const fs::path leftover = dir_ / "UDV.DTA.tmp999999999";
+  std::ofstream(leftover, std::ios::binary) << "partial";
+  ASSERT_TRUE(ReadUDV(file_, sink_));
+  EXPECT_FALSE(fs::exists(leftover));
+}
+
 TEST_F(UDVFileTest, ReadingLeavesRowsAboveTheCountAndAcceptsOtherNumberForms) {
   SetRow(2, 1, 2, 3, 4, 5, 6, 7, 0, "OLD ROW TWO");
   // Blank lines after the rows (and the old end-of-file mark) are no vapors.

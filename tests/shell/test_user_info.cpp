@@ -48,6 +48,17 @@ TEST_F(UserInfoFile, EightLinesFillTheFieldsInOrder) {
   EXPECT_TRUE(sink_.messages.empty());
 }
 
+// A save of USERINFO.DTA killed mid-way left its temporary file beside it (a
+// process number above any the system hands out): it goes when the file is
+// read at start-up.
+TEST_F(UserInfoFile, ReadingRemovesWhatAKilledSaveLeftBehind) {
+  WriteFile(File(), "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\n");
+  const std::filesystem::path leftover = File().string() + ".tmp999999999";
+  WriteFile(leftover, "partial");
+  ASSERT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
 TEST_F(UserInfoFile, FiveLineFileReportsAndKeepsWhatWasRead) {
   shell::UserInfo(6) = "old fax";
   WriteFile(File(), "A\r\nB\r\nC\r\nD\r\nE\r\n");

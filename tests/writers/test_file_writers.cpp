@@ -1,7 +1,8 @@
-// Every writer of the user's files on the two failures a user meets: a file
-// that is write-protected and a disk that is full. Each refuses or fails
-// with a message that names the failure's own number and description, and
-// the old file keeps its bytes.
+// Every writer of the user's files on the failures a user meets: a file
+// that is write-protected, a writable file in a write-protected folder and a
+// disk that is full. Each refuses or fails with a message that names the
+// failure's own number and description (the folder as the cause where it is
+// one), and the old file keeps its bytes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,12 +127,15 @@ struct Failure {
   const char* cause;  // the number and description the message must name
   int mode;           // the old file's permissions
   bool full_disk;
+  int folder_mode = 0755;  // the permissions of the file's folder
 };
 
 TEST(FileWriters, RefuseWriteProtectedFilesAndNameAFullDisk) {
   const Failure failures[] = {
       {"write-protected", "70 ?Permission denied", 0444, false},
       {"full disk", "61 ?Disk full", 0644, true},
+      // A writable file in a write-protected folder: the folder is the cause.
+      {"write-protected folder", "70 ?Permission denied \\(the folder is write-protected\\)", 0644, false, 0555},
   };
   for (const Failure& f : failures) {
     for (const Writer& w : Writers()) {
@@ -141,6 +145,7 @@ TEST(FileWriters, RefuseWriteProtectedFilesAndNameAFullDisk) {
       const fs::path file = dir / w.file;
       std::ofstream(file, std::ios::binary) << "the old bytes\r\n";
       fs::permissions(file, static_cast<fs::perms>(f.mode));
+      fs::permissions(dir, static_cast<fs::perms>(f.folder_mode));
 
       std::string said;
       bool ok = true;
@@ -152,6 +157,7 @@ TEST(FileWriters, RefuseWriteProtectedFilesAndNameAFullDisk) {
       }
       EXPECT_FALSE(ok);
       EXPECT_TRUE(std::regex_search(said, std::regex(f.cause))) << said;
+      fs::permissions(dir, fs::perms::owner_all);
       EXPECT_EQ(Bytes(file), "the old bytes\r\n");
       EXPECT_EQ(Entries(dir), std::vector<std::string>{w.file});
       fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
