@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "platform/message_sink.h"
@@ -75,29 +76,183 @@ bool WithinSteamData(float P) {
          properties::SteamPressureRow(P).Check() != properties::SteamStatus::kBeyondLimits;
 }
 
-// A limit of the steam data in a pressure unit, as text of six significant
-// figures, rounded towards the inside of the data (`up` for the lower limit)
-// so that the figure typed back lies within them.
-std::string LimitText(float limit, bool up, properties::PressureUnit unit) {
+// A limit of pressures in a pressure unit, as text of six significant
+// figures, rounded towards the inside of the limits (`up` for the lower one)
+// so that the figure typed back is taken (`takes`), and one step of the last
+// figure beyond it is not.
+std::string LimitText(float limit, bool up, const std::function<bool(const std::string&)>& takes) {
   const double v = limit;
   const int magnitude = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
   const int decimals = 5 - magnitude;  // below 0: whole tens, hundreds, ...
   const double scale = std::pow(10.0, decimals);
-  double steps = up ? std::ceil(v * scale) : std::floor(v * scale);
-  std::string text;
-  for (int tries = 0; tries < 10; ++tries) {
+  const double inward = up ? 1 : -1;
+  auto text_of = [&](double steps) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", std::max(0, decimals), steps / scale);
-    text = buf;
-    if (WithinSteamData(properties::PressUnitsToMmHgA(F32(platform::LeadingNumber(text)), unit))) break;
-    steps += up ? 1 : -1;
-  }
+    return std::string(buf);
+  };
+  double steps = up ? std::ceil(v * scale) : std::floor(v * scale);
+  // Inwards until the figure is taken, then outwards while the next one is
+  // (the rounding of the units' conversions may have put it either side).
+  for (int tries = 0; tries < 10 && !takes(text_of(steps)); ++tries) steps += inward;
+  for (int tries = 0; tries < 10 && takes(text_of(steps - inward)); ++tries) steps -= inward;
+  std::string text = text_of(steps);
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
   }
   if (text == "-0") text = "0";
   return text;
+}
+
+// "LOW to HIGH unit" for pressures (mmHgA) from `low` to `high`, in the unit
+// of list index `unit_index`, each figure one that `gives` takes.
+std::string RangeText(float low, float high, int unit_index, const std::function<bool(float)>& gives) {
+  using namespace properties;
+  const auto unit = static_cast<PressureUnit>(unit_index + 1);
+  const float lo = MmHgAToPressUnits(low, unit);
+  const float hi = MmHgAToPressUnits(high, unit);
+  const auto takes = [&](const std::string& text) {
+    return gives(PressUnitsToMmHgA(F32(platform::LeadingNumber(text)), unit));
+  };
+  // Inches of mercury vacuum fall as the pressure rises.
+  return LimitText(std::min(lo, hi), true, takes) + " to " + LimitText(std::max(lo, hi), false, takes) + " " +
+         PressureUnitName(unit_index);
+}
+
+// The pressure of row i of the steam table, mmHgA, as the look-ups compare it.
+float RowPressure(int i) { return F32(properties::SteamTable(i, 1) * properties::kSteamMmHgPerPsi); }
+
+// The temperature, enthalpy and entropy boxes in standard units, and how
+// many of them are given (not 0).
+struct StateInputs {
+  float T = 0, h = 0, s = 0;
+  int given = 0;
+  bool metric = false;
+};
+
+StateInputs Standard(float T, float h, float s, bool metric) {
+  if (metric) {
+    // A temperature of 0 means dry saturated steam in either system.
+    if (T != 0) T = F32(platform::CtoF(T));
+    h = F32(h / kJPerGramPerBtuPerLb);
+    s = F32(s / kJPerGramCPerBtuPerLbF);
+  }
+  return StateInputs{T, h, s, (T != 0) + (h != 0) + (s != 0), metric};
+}
+
+// What the calculation makes of the inputs at one pressure within the steam
+// data: a state shown, the steam routine's failure, a state below the
+// lowest temperature, or one that is not possible.
+enum class Outcome { kShown, kSteamFailed, kBelowLowest, kNotPossible };
+
+struct Look {
+  Outcome outcome = Outcome::kSteamFailed;
+  properties::SteamState state;  // as the steam routine gave it
+  // Temperature, enthalpy, entropy, specific volume, wetness, superheat,
+  // saturated liquid enthalpy, heat of vaporisation, in the window's units.
+  std::array<double, 8> shown{};
+};
+
+Look LookUp(float P, const StateInputs& in) {
+  using namespace properties;
+  Look out;
+  // Priority: temperature, then enthalpy, then entropy.
+  if (in.T != 0 || in.given == 0) {
+    out.state = SteamPropsPT(P, in.T);
+  } else if (in.h != 0) {
+    out.state = SteamPropsPH(P, in.h);
+  } else {
+    out.state = SteamPropsPS(P, in.s);
+  }
+  const SteamState& state = out.state;
+  if (!state.Ok()) return out;
+  float T = state.T, h = state.h, s = state.s, v = state.v;
+  const float x = state.Wet;
+  if (T < kLowestTemperatureF) {
+    out.outcome = Outcome::kBelowLowest;
+    return out;
+  }
+  // The state routine found P within the table, so the row look-up does too.
+  const SteamRow row = SteamRowAtP(P).Row;
+  const float tsat = row(2), hf = row(4), hg = row(6);
+  double superheat, hliquid, hfg;
+  if (in.metric) {
+    T = F32(platform::FtoC(T));
+    h = F32(h * kJPerGramPerBtuPerLb);
+    s = F32(s * kJPerGramCPerBtuPerLbF);
+    v = F32(v * kM3PerKgPerFt3PerLb);
+    superheat = T - platform::FtoC(tsat);
+    if (superheat < 0.1) superheat = 0;
+    hliquid = hf * kJPerGramPerBtuPerLb;
+    hfg = (hg - hf) * kJPerGramPerBtuPerLb;
+  } else {
+    superheat = static_cast<double>(T) - tsat;
+    hliquid = hf;
+    hfg = static_cast<double>(hg) - hf;
+  }
+  out.shown = {T, h, s, v, x, superheat, hliquid, hfg};
+  // Wetter than water, or a figure that is no number: not possible.
+  bool possible = !(x > 100 || v < 0);
+  for (double value : out.shown) possible = possible && std::isfinite(value);
+  out.outcome = possible ? Outcome::kShown : Outcome::kNotPossible;
+  return out;
+}
+
+// Whether the inputs give a state shown at pressure P (mmHgA).
+bool GivesState(float P, const StateInputs& in) {
+  return WithinSteamData(P) && LookUp(P, in).outcome == Outcome::kShown;
+}
+
+// The pressures (mmHgA) at which the inputs give a state shown, from the
+// lowest to the highest; nothing when none does. The rows of the steam table
+// are tried, and each end is narrowed down between the last row that gives
+// a state and the first that does not.
+struct PressureRange {
+  float low, high;
+};
+std::optional<PressureRange> StatePressures(const StateInputs& in) {
+  const int np = properties::SteamRowCount;
+  int first = 0, last = 0;
+  for (int i = 1; i <= np; ++i) {
+    if (!GivesState(RowPressure(i), in)) continue;
+    if (first == 0) first = i;
+    last = i;
+  }
+  if (first == 0) return std::nullopt;
+  const auto edge = [&in](float good, float bad) {
+    for (int k = 0; k < 200; ++k) {
+      const float mid = F32((static_cast<double>(good) + bad) / 2);
+      if (mid == good || mid == bad) break;
+      (GivesState(mid, in) ? good : bad) = mid;
+    }
+    return good;
+  };
+  PressureRange range{RowPressure(first), RowPressure(last)};
+  if (first > 1) range.low = edge(range.low, RowPressure(first - 1));
+  if (last < np) range.high = edge(range.high, RowPressure(last + 1));
+  return range;
+}
+
+// The limits of the steam data in the unit of list index `unit_index`.
+std::string SteamDataLimits(int unit_index) {
+  using namespace properties;
+  return RangeText(RowPressure(1), RowPressure(SteamRowCount), unit_index, WithinSteamData);
+}
+
+// The line refusing the typed pressure `text`: the pressures that give a
+// state with these inputs, in the box's unit, or where no pressure does,
+// the limits of the steam data.
+std::string PressureRefusal(const std::string& text, int unit_index, const StateInputs& in) {
+  const std::string unit = PressureUnitName(unit_index);
+  std::string why;
+  if (const std::optional<PressureRange> range = StatePressures(in)) {
+    why = unit + " is outside the range of this window for these inputs (" +
+          RangeText(range->low, range->high, unit_index, [&in](float P) { return GivesState(P, in); }) + ")";
+  } else {
+    why = unit + " is beyond the limits of the steam data (" + SteamDataLimits(unit_index) + ")";
+  }
+  return BoxMessage("pressure", platform::Trim(text), why.c_str()) + "\r\n";
 }
 
 }  // namespace
@@ -107,17 +262,17 @@ std::string PressureUnitName(int unit_index) {
   return platform::Trim(kPressureUnitEntries[unit_index]);
 }
 
-std::string SteamPressureLimits(int unit_index) {
-  using namespace properties;
-  const int np = SteamRowCount;
-  if (np < 1 || unit_index < 0 || unit_index > 6) return {};
-  const auto unit = static_cast<PressureUnit>(unit_index + 1);
-  // The first and last pressures of the table, as the look-ups compare them.
-  const float lo = MmHgAToPressUnits(F32(SteamTable(1, 1) * kSteamMmHgPerPsi), unit);
-  const float hi = MmHgAToPressUnits(F32(SteamTable(np, 1) * kSteamMmHgPerPsi), unit);
-  // Inches of mercury vacuum fall as the pressure rises.
-  const float low = std::min(lo, hi), high = std::max(lo, hi);
-  return LimitText(low, true, unit) + " to " + LimitText(high, false, unit) + " " + PressureUnitName(unit_index);
+std::string SteamPressureLimits(const MollierInput& in) {
+  if (properties::SteamRowCount < 1 || in.unit_index < 0 || in.unit_index > 6) return {};
+  std::string ignored;
+  const std::optional<float> T = BoxValue("temperature", in.temperature, true, ignored);
+  const std::optional<float> h = BoxValue("enthalpy", in.enthalpy, true, ignored);
+  const std::optional<float> s = BoxValue("entropy", in.entropy, true, ignored);
+  if (!T || !h || !s) return {};
+  const StateInputs si = Standard(*T, *h, *s, in.metric);
+  const std::optional<PressureRange> range = StatePressures(si);
+  if (!range) return {};
+  return RangeText(range->low, range->high, in.unit_index, [&si](float P) { return GivesState(P, si); });
 }
 
 MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
@@ -139,82 +294,43 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
   const float pin = *pin_box;
   const auto unit = static_cast<PressureUnit>(in.unit_index + 1);
   const float P = PressUnitsToMmHgA(pin, unit);
+  const StateInputs si = Standard(*t_box, *h_box, *s_box, in.metric);
   if (!WithinSteamData(P)) {
-    // Below zero absolute, or beyond the table either way: the limits in the
-    // unit of the box, not the steam table's figure in mmHgA.
-    out.message += BoxMessage("pressure", platform::Trim(in.pressure),
-                              (PressureUnitName(in.unit_index) + " is beyond the limits of the steam data (" +
-                               SteamPressureLimits(in.unit_index) + ")")
-                                  .c_str()) +
-                   "\r\n";
+    // Below zero absolute, or beyond the table either way: the pressures
+    // these inputs give a state at, in the unit of the box, not the steam
+    // table's figure in mmHgA.
+    out.message += PressureRefusal(in.pressure, in.unit_index, si);
     return out;
   }
-  float T = *t_box;
-  float h = *h_box;
-  float s = *s_box;
-  if (in.metric) {
-    // A temperature of 0 means dry saturated steam in either system.
-    if (T != 0) T = F32(platform::CtoF(T));
-    h = F32(h / kJPerGramPerBtuPerLb);
-    s = F32(s / kJPerGramCPerBtuPerLbF);
-  }
-  const int given = (T != 0) + (h != 0) + (s != 0);
-  if (given > 1) line(kTooManyInputsMessage);
+  if (si.given > 1) line(kTooManyInputsMessage);
 
-  // Priority: temperature, then enthalpy, then entropy.
-  SteamState state;
-  if (T != 0 || given == 0) {
-    state = SteamPropsPT(P, T);
-  } else if (h != 0) {
-    state = SteamPropsPH(P, h);
-  } else {
-    state = SteamPropsPS(P, s);
-  }
+  const Look look = LookUp(P, si);
   // The steam table's own messages (outside the table, wet input).
-  if (state.Message) sink.Show(state.Message.Text(), platform::Buttons::OK, platform::kAppTitle);
-  if (!state.Ok()) return out;
-  T = state.T;
-  h = state.h;
-  s = state.s;
-  float v = state.v;
-  const float x = state.Wet;
-  if (T < kLowestTemperatureF) {
-    line(kBelowRangeMessage);
-    return out;
+  if (look.state.Message) sink.Show(look.state.Message.Text(), platform::Buttons::OK, platform::kAppTitle);
+  switch (look.outcome) {
+    case Outcome::kSteamFailed:
+      return out;
+    case Outcome::kBelowLowest:
+      // The state lies below the lowest temperature shown: the pressures
+      // that give one with these inputs, where there are any.
+      if (StatePressures(si)) {
+        out.message += PressureRefusal(in.pressure, in.unit_index, si);
+      } else {
+        line(kBelowRangeMessage);
+      }
+      return out;
+    case Outcome::kNotPossible:
+      // Wetter than water, or a figure that is no number: no state; the
+      // earlier messages go too.
+      out.message.clear();
+      line(kNotPossibleMessage);
+      return out;
+    case Outcome::kShown:
+      break;
   }
-
-  // The state routine found P within the table, so the row look-up does too.
-  const SteamRow row = SteamRowAtP(P).Row;
-  const float tsat = row(2), hf = row(4), hg = row(6);
-  if (in.metric) {
-    T = F32(platform::FtoC(T));
-    h = F32(h * kJPerGramPerBtuPerLb);
-    s = F32(s * kJPerGramCPerBtuPerLbF);
-    v = F32(v * kM3PerKgPerFt3PerLb);
-  }
-  double superheat, hliquid, hfg;
-  if (in.metric) {
-    superheat = T - platform::FtoC(tsat);
-    if (superheat < 0.1) superheat = 0;
-    hliquid = hf * kJPerGramPerBtuPerLb;
-    hfg = (hg - hf) * kJPerGramPerBtuPerLb;
-  } else {
-    superheat = static_cast<double>(T) - tsat;
-    hliquid = hf;
-    hfg = static_cast<double>(hg) - hf;
-  }
-  const double shown[9] = {pin, T, h, s, v, x, superheat, hliquid, hfg};
   const double widths[9] = {10.2, 10.2, 10.2, 10.4, 10.4, 10.4, 10.4, 10.4, 10.4};
-  // Wetter than water, or a figure that is no number: no state; the earlier
-  // messages go too.
-  bool possible = !(x > 100 || v < 0);
-  for (double value : shown) possible = possible && std::isfinite(value);
-  if (!possible) {
-    out.message.clear();
-    line(kNotPossibleMessage);
-    return out;
-  }
-  for (std::size_t i = 0; i < 9; ++i) out.results[i] = Shown(shown[i], widths[i]);
+  out.results[0] = Shown(pin, widths[0]);
+  for (std::size_t i = 1; i < 9; ++i) out.results[i] = Shown(look.shown[i - 1], widths[i]);
   return out;
 }
 

@@ -32,10 +32,6 @@ inline constexpr const char* kNotPossibleMessage = "ERROR! conditions indicated 
 std::string BoxMessage(const char* box, const std::string& text, const char* why);
 // The name of a pressure unit of the list ("psig"), by its list index.
 std::string PressureUnitName(int unit_index);
-// The pressures the steam data reach, in the unit of list index
-// `unit_index`, as "LOW to HIGH unit" (six significant figures, each within
-// the data); empty before the steam table has been read.
-std::string SteamPressureLimits(int unit_index);
 // The lowest temperature there is, absolute zero.
 inline constexpr double kAbsoluteZeroF = -459.67;
 inline constexpr double kAbsoluteZeroC = -273.15;
@@ -72,12 +68,25 @@ struct MollierResult {
 // box must not be empty; an empty temperature, enthalpy or entropy box is
 // not given), and a temperature must not lie below absolute zero: each box
 // that does not gives its line of the message, and no state is shown. A
-// pressure the steam data do not reach (zero absolute and below among them)
-// gives a line with the limits in the box's unit, and no state. The
+// pressure the steam data do not reach (zero absolute and below among them),
+// or one at which these inputs give a state below the lowest temperature
+// shown, gives a line with the pressures that give a state
+// (SteamPressureLimits) in the box's unit, and no state; where no pressure
+// does, the limits of the steam data or the lowest temperature's line. The
 // pressure is shown as typed in its unit: its conversion to mmHgA and back
 // only adds the rounding of the absolute pressure (0 psig came back as
 // 0.000001). A result too small to show a digit of (1e-30 psig) is shown
 // as 0 is.
 MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink);
+
+// The pressures at which the temperature, enthalpy and entropy boxes of
+// `in` give a state the window shows, in the unit of its list index, as
+// "LOW to HIGH unit": six significant figures, each a pressure that gives
+// one, and one step of the last figure beyond it is refused. Without those
+// boxes it is the pressures of dry saturated steam from the lowest
+// temperature shown up; with a temperature above it, the steam data's own
+// limits. Empty before the steam table has been read, for a box that is
+// refused, and where no pressure gives a state.
+std::string SteamPressureLimits(const MollierInput& in);
 
 }  // namespace tools

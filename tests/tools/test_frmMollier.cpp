@@ -78,9 +78,9 @@ TEST_F(MollierWindow, MessagesComeInOneMollierBox) {
   EXPECT_EQ(sink_.messages[0].text, std::string(kTooManyInputsMessage) + "\r\n");
   EXPECT_NE(w_->lblResults[1]->text(), " ");
 
-  // A pressure beyond the steam data: the window's one box, with the limits
-  // in the box's unit (never the steam table's figure in mmHgA), and the
-  // last results gone.
+  // A pressure beyond the steam data: the window's one box, with the
+  // pressures that give a state in the box's unit (never the steam table's
+  // figure in mmHgA), and the last results gone.
   sink_.messages.clear();
   w_->Text1[0]->setText("3000");
   w_->Text1[1]->clear();
@@ -89,7 +89,8 @@ TEST_F(MollierWindow, MessagesComeInOneMollierBox) {
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].caption, "Mollier");
   EXPECT_EQ(sink_.messages[0].text,
-            BoxMessage("pressure", "3000", "psig is beyond the limits of the steam data (-14.6959 to 2985.3 psig)") +
+            BoxMessage("pressure", "3000",
+                       "psig is outside the range of this window for these inputs (-14.6714 to 2985.3 psig)") +
                 "\r\n");
   for (QLabel* l : w_->lblResults) EXPECT_EQ(l->text(), " ");
 }

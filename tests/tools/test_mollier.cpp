@@ -65,29 +65,63 @@ const MollierCase kMollierCases[] = {
      {337.8821, 1189.9522, 1.592025, 3.89217, 0.0, 0.0}},
     {"metric 0 means saturated, not 0 C", MollierIn("100", "0", "", "", 3, true), "", nullptr, true,
      {(337.8821 - 32) / 1.8, 1189.9522 * 2.325998, 1.592025 * 4.1868, 3.89217 * 0.062428, 0.0, 0.0}},
-    // A pressure the steam data (2.314895E-6 to 3000 psia) do not reach, zero
-    // absolute and below among them: the limits in the box's unit, each
+    // IAPWS-95 at 0.001 psia and 100 F (superheated far below the lowest
+    // saturated state shown): h 1105.685 Btu/lb, s 2.739225 (v 333387 ft3/lb,
+    // which the steam data's volume between their rows meets within 2 %).
+    {"superheated at 0.001 psia", MollierIn("0.001", "100", "", "", 4), "", nullptr, true,
+     {100.0, 1105.685, 2.739225, std::nullopt, 0.0, std::nullopt}},
+    // A pressure at which these inputs give no state, zero absolute and
+    // below among them: the pressures that give one, in the box's unit, each
     // rounded inwards to six figures, and no steam-table message in mmHgA.
+    // Dry saturated steam is shown from the lowest temperature, 5.43 F, up:
+    // from 0.0245252 psia (IAPWS: 0.0245047 psia over ice at 5.43 F) to the
+    // steam data's 3000 psia.
     {"31 inHgVac is below zero absolute", MollierIn("31", "", "", "", 5),
-     Line(BoxMessage("pressure", "31", "inHgVac is beyond the limits of the steam data (-6078.05 to 29.9999 inHgVac)")
+     Line(BoxMessage("pressure", "31",
+                     "inHgVac is outside the range of this window for these inputs (-6078.05 to 29.95 inHgVac)")
               .c_str()),
      nullptr, false, {}},
     {"-15 psig is below zero absolute", MollierIn("-15", "", "", ""),
-     Line(BoxMessage("pressure", "-15", "psig is beyond the limits of the steam data (-14.6959 to 2985.3 psig)")
+     Line(BoxMessage("pressure", "-15",
+                     "psig is outside the range of this window for these inputs (-14.6714 to 2985.3 psig)")
               .c_str()),
      nullptr, false, {}},
     {"3000 psig is above the steam data", MollierIn("3000", "", "", ""),
-     Line(BoxMessage("pressure", "3000", "psig is beyond the limits of the steam data (-14.6959 to 2985.3 psig)")
+     Line(BoxMessage("pressure", "3000",
+                     "psig is outside the range of this window for these inputs (-14.6714 to 2985.3 psig)")
               .c_str()),
      nullptr, false, {}},
-    {"a tenth of a micron is below the steam data", MollierIn("0.1", "", "", "", 0),
-     Line(BoxMessage("pressure", "0.1", "microns is beyond the limits of the steam data (0.119715 to 155144000 "
-                                        "microns)")
+    {"the steam data's lowest pressure, 0.0000023149 psia, is below saturation at 5.43 F",
+     MollierIn("0.0000023149", "", "", "", 4),
+     Line(BoxMessage("pressure", "0.0000023149",
+                     "psia is outside the range of this window for these inputs (0.0245252 to 3000 psia)")
+              .c_str()),
+     nullptr, false, {}},
+    {"a tenth of a micron with a temperature: the steam data's limits", MollierIn("0.1", "1000", "", "", 0),
+     Line(BoxMessage("pressure", "0.1",
+                     "microns is outside the range of this window for these inputs (0.119715 to 155144000 microns)")
+              .c_str()),
+     nullptr, false, {}},
+    {"a low enthalpy: wet steam up to the pressure whose liquid holds it", MollierIn("3000", "", "200", ""),
+     Line(BoxMessage("pressure", "3000",
+                     "psig is outside the range of this window for these inputs (-14.6714 to 6.75531 psig)")
               .c_str()),
      nullptr, false, {}},
     {"enthalpy below saturated liquid: only NOT POSSIBLE", MollierIn("100", "", "100", "0.1"),
      Line(kNotPossibleMessage), nullptr, false, {}},
-    {"below 5.43 F: the new message", MollierIn("1", "", "", "", 1), Line(kBelowRangeMessage), nullptr, false, {}},
+    {"saturated below 5.43 F: the pressures that give a state", MollierIn("1", "", "", "", 1),
+     Line(BoxMessage("pressure", "1",
+                     "mmHgA is outside the range of this window for these inputs (1.26832 to 155144 mmHgA)")
+              .c_str()),
+     nullptr, false, {}},
+    // An enthalpy no pressure gives a state for: below 5.43 F where the steam
+    // is wet, not possible where it is wetter than water.
+    {"below 5.43 F at every pressure that has a state", MollierIn("1", "", "-200", "", 1), Line(kBelowRangeMessage),
+     nullptr, false, {}},
+    {"beyond the steam data where no pressure gives a state: their limits", MollierIn("-15", "", "-200", ""),
+     Line(BoxMessage("pressure", "-15", "psig is beyond the limits of the steam data (-14.6959 to 2985.3 psig)")
+              .c_str()),
+     nullptr, false, {}},
     // Texts that are not numbers the window can take: each box says so, and
     // nothing is calculated.
     {"a letter for the pressure", MollierIn("q", "", "", ""),
@@ -131,9 +165,13 @@ TEST(Mollier, CasesAgainstIapws) {
     EXPECT_NEAR(Num(r.results[1]), *c.e.T, metric ? 0.12 : 0.2);
     EXPECT_NEAR(Num(r.results[2]), *c.e.h, metric ? 1.2 : 0.5);
     EXPECT_NEAR(Num(r.results[3]), *c.e.s, metric ? 0.01 : 0.002);
-    EXPECT_NEAR(Num(r.results[4]) / *c.e.v, 1.0, 0.005);
+    if (c.e.v) {
+      EXPECT_NEAR(Num(r.results[4]) / *c.e.v, 1.0, 0.005);
+    }
     EXPECT_NEAR(Num(r.results[5]), *c.e.wet, 0.1);
-    EXPECT_NEAR(Num(r.results[6]), *c.e.superheat, 0.2);
+    if (c.e.superheat) {
+      EXPECT_NEAR(Num(r.results[6]), *c.e.superheat, 0.2);
+    }
     EXPECT_EQ(r.results[5].size(), 10u);  // FormatAuto width 10
   }
 }
@@ -176,35 +214,70 @@ TEST(Mollier, ThePressureIsShownAsTyped) {
   }
 }
 
-// The limits a refused pressure's message names are taken in every unit of
-// the list; a little beyond either, the pressure is refused with them.
+// The pressures a refused pressure's message names give a state, in every
+// unit of the list and with each kind of further input; one step of the
+// last figure beyond either is refused. Without a further input the lowest
+// is that of dry saturated steam at the lowest temperature shown (the steam
+// data's own lowest gave a state below it); a temperature above it reaches
+// the steam data's limits; an entropy reaches below the saturated one
+// (superheated steam); a low enthalpy is wet steam up to the pressure whose
+// saturated liquid holds it.
 TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
+  struct Further {
+    const char* T;
+    const char* h;
+    const char* s;
+  };
+  const Further furthers[] = {{"", "", ""}, {"1000", "", ""}, {"", "200", ""}, {"", "", "2.5"}};
   platform::RecordingSink sink;
   for (int unit = 0; unit < 7; ++unit) {
-    const std::string limits = SteamPressureLimits(unit);
-    SCOPED_TRACE(limits);
-    const std::size_t to = limits.find(" to ");
-    ASSERT_NE(to, std::string::npos);
-    const std::string low = limits.substr(0, to);
-    const std::string high = limits.substr(to + 4, limits.rfind(' ') - to - 4);
-    EXPECT_EQ(limits.substr(limits.rfind(' ') + 1), PressureUnitName(unit));
-    for (const std::string& p : {low, high}) {
-      const MollierResult r = CALCIT(MollierIn(p.c_str(), "", "", "", unit), sink);
-      EXPECT_EQ(r.message.find("beyond the limits"), std::string::npos) << p << ": " << r.message;
-    }
-    const double lo = Num(low), hi = Num(high);
-    for (double p : {lo - std::fabs(lo) * 1e-3, hi + std::fabs(hi) * 1e-3}) {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.9g", p);
-      const std::string text = buf;
-      const MollierResult r = CALCIT(MollierIn(text.c_str(), "", "", "", unit), sink);
-      EXPECT_EQ(r.message, Line(BoxMessage("pressure", text, (PressureUnitName(unit) +
-                                                              " is beyond the limits of the steam data (" + limits + ")")
-                                                                 .c_str())
-                                    .c_str()));
+    for (const Further& f : furthers) {
+      const MollierInput in{"", f.T, f.h, f.s, unit, false};
+      const std::string limits = SteamPressureLimits(in);
+      SCOPED_TRACE(limits + ", T " + f.T + ", h " + f.h + ", s " + f.s);
+      const std::size_t to = limits.find(" to ");
+      ASSERT_NE(to, std::string::npos);
+      const std::string low = limits.substr(0, to);
+      const std::string high = limits.substr(to + 4, limits.rfind(' ') - to - 4);
+      EXPECT_EQ(limits.substr(limits.rfind(' ') + 1), PressureUnitName(unit));
+      for (const std::string& p : {low, high}) {
+        MollierInput at = in;
+        at.pressure = p;
+        const MollierResult r = CALCIT(at, sink);
+        EXPECT_EQ(r.message, "") << p;
+        EXPECT_NE(r.results[1], " ") << p;
+      }
+      // One step of the last figure named outwards (155144000: a thousand).
+      const auto beyond = [](const std::string& figure, int outwards) {
+        const std::size_t point = figure.find('.');
+        int decimals = point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+        if (point == std::string::npos)
+          decimals = -static_cast<int>(figure.size() - 1 - figure.find_last_not_of('0'));
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", std::max(0, decimals),
+                      Num(figure) + outwards * std::pow(10.0, -decimals));
+        return std::string(buf);
+      };
+      for (const std::string& p : {beyond(low, -1), beyond(high, 1)}) {
+        MollierInput at = in;
+        at.pressure = p;
+        const std::size_t shown = sink.messages.size();
+        const MollierResult r = CALCIT(at, sink);
+        // Refused by the window or by the steam data's own message.
+        EXPECT_TRUE(!r.message.empty() || sink.messages.size() > shown) << p;
+        for (const std::string& t : r.results) EXPECT_EQ(t, " ") << p;
+        // Refused for its pressure, the message names the same limits.
+        if (!r.message.empty() && r.message != Line(kNotPossibleMessage)) {
+          EXPECT_EQ(r.message,
+                    Line(BoxMessage("pressure", p,
+                                    (PressureUnitName(unit) + " is outside the range of this window for these inputs (" +
+                                     limits + ")")
+                                        .c_str())
+                             .c_str()));
+        }
+      }
     }
   }
-  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
 }
 
 // Whatever the boxes hold, a result shown is a number that fits its box of
