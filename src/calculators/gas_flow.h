@@ -59,28 +59,11 @@ void ClearInputs(GasFlowRecord& r);
 // is longer is written whole all the same, and its box widens to it.
 inline constexpr std::size_t kGasBoxWidth = 14;
 
-// The messages of a refused calculation.
-inline const std::string kGasMolecularWeightMessage = "The molecular weight must be a number greater than 0.";
-inline const std::string kGasTemperatureMessage =
-    "The temperature must be a number above absolute zero (-460 \xC2\xB0" "F).";
-inline const std::string kGasMassFlowMessage = "The mass flow must be a number greater than 0.";
-inline const std::string kGasVolumeFlowMessage = "The volumetric flow must be a number greater than 0.";
-inline const std::string kGasPressureTooLargeMessage = "The pressure is too large to convert.";
-inline const std::string kGasTemperatureTooLargeMessage = "The temperature is too large to convert.";
-inline const std::string kGasFlowTooLargeMessage = "The flow is too large to convert.";
-
 // The pressure units' names, by PressureUnit.
 inline constexpr const char* kGasPressureUnitNames[5] = {"mmHgA", "psig", "psia", "bar A", "kPa"};
 // The smallest pressure the converter takes, mmHgA: the smallest figure the
 // mmHgA box, which the later steps read back at two decimals, shows.
 inline constexpr double kGasMinPressureMmHg = 0.01;
-// That pressure in the unit `unit` as the message names it (three figures
-// of the absolute pressure, rounded up), with the unit; the box of `unit`
-// takes it and every pressure above it.
-std::string GasMinPressureText(int unit);
-// The message refusing a pressure of the unit `unit` that is below it, or no
-// number: it names the smallest pressure the box takes (and in mmHgA).
-std::string GasPressureMessage(int unit);
 
 // Empties the boxes that hold results: every box whose unit is not selected,
 // and the flow boxes of the group the mode calculates (the volumetric flows
@@ -88,15 +71,27 @@ std::string GasPressureMessage(int unit);
 // The typed boxes stay as they are.
 void ClearResults(GasFlowRecord& r);
 
-// Calculate: first checks the typed boxes (the molecular weight, the
-// selected pressure, temperature and the flow of the mode; each whole text
-// a finite number, the molecular weight and the flow above 0, the pressure
-// at least GasMinPressureText of its unit), then what the conversion divides
-// by (the pressure after conversion above 0, the absolute temperature above
-// 0), then that every result is finite. A failure shows its message through
-// `sink`, empties the results (ClearResults), so that no earlier result
-// stands beside the new input, and returns false. Otherwise the four steps
-// run and true is returned.
+// Calculate: refuses a typed value (the molecular weight, the selected
+// pressure, temperature and the flow of the mode) whose results the boxes
+// cannot show. Each typed text must be one finite number: the molecular
+// weight and a mass flow above 0; the pressure from the smallest figure its
+// box shows (0.01, bar A 0.0001; psig the gauge figure of 0.01 mmHgA); a
+// volumetric flow, which the steps rewrite, from 0.01; the absolute
+// temperature above 0. Every box the steps write must then hold a finite
+// number (its store, 32 bits for the actual flow, holds it), a flow one
+// above 0.00: a typed value is never rewritten as 0.00, and no flow shows
+// 0.00. The message names the range of figures the refused box takes with
+// the other values as entered, in its unit, each figure taken and one step
+// of its last figure beyond refused: "The pressure must be a number from
+// 0.01 to 3374470 mmHgA with the other values as entered."; an open end
+// says "of at least". A value that cannot be shown whatever the others are
+// is named first. A flow that cannot be shown names the value it cannot be
+// shown with even at the window's first conditions (29, 760 mmHgA, 70 F):
+// the flow typed, the pressure, the temperature or the molecular weight, in
+// that order. A refusal shows its
+// message through `sink`, empties the results (ClearResults), so that no
+// earlier result stands beside the new input, and returns false. Otherwise
+// the four steps run and true is returned.
 bool GasFlowCalculate(GasFlowRecord& r, platform::MessageSink& sink);
 // The same without the message: the refusal's text, empty when the
 // calculation ran (for a window that shows the emptied boxes first).

@@ -176,6 +176,43 @@ std::string TextWithinWidth(const std::string& text, double v, std::size_t width
   return text.size() > width ? GeneralTextTrim(v) : text;
 }
 
+std::string LimitFigure(double limit, double magnitude, bool lower,
+                        const std::function<bool(const std::string&)>& takes) {
+  // A figure of 1E+15 and more, or below 1E-09, takes the exponent form of
+  // the general text form ("1.53153E+39"), with six figures of its own.
+  const bool exponent = std::fabs(limit) >= 1e15 || (limit != 0 && std::fabs(limit) < 1e-9);
+  const double m = std::fabs(exponent ? limit : magnitude);
+  const int decimals = 5 - (m == 0 || !std::isfinite(m) ? 0 : static_cast<int>(std::floor(std::log10(m))));
+  // Below 0 decimals: whole tens, hundreds, ...
+  const double scale = std::pow(10.0, decimals);
+  const double inward = lower ? 1 : -1;
+  auto text_of = [&](double steps) {
+    char buf[400];
+    if (!exponent) {
+      std::snprintf(buf, sizeof buf, "%.*f", decimals > 0 ? decimals : 0, steps / scale);
+      std::string text = buf;
+      if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+      }
+      return text == "-0" ? std::string("0") : text;
+    }
+    std::snprintf(buf, sizeof buf, "%.5E", steps / scale);
+    const std::string t = buf;
+    const std::size_t e = t.find('E');
+    std::string mantissa = t.substr(0, e);
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+    std::string power = t.substr(e + 2);
+    while (power.size() > 2 && power[0] == '0') power.erase(0, 1);
+    return mantissa + "E" + t[e + 1] + power;
+  };
+  double steps = lower ? std::ceil(limit * scale) : std::floor(limit * scale);
+  for (int tries = 0; tries < 10 && !takes(text_of(steps)); ++tries) steps += inward;
+  for (int tries = 0; tries < 10 && takes(text_of(steps - inward)); ++tries) steps -= inward;
+  return text_of(steps);
+}
+
 std::string GeneralText(double v) {
   std::string s = GeneralTextTrim(v);
   if (s.empty() || s[0] != '-') s.insert(s.begin(), ' ');

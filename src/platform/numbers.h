@@ -4,6 +4,7 @@
 // number at the start of a text, and the general text form of a number that
 // messages use.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,19 @@ std::string PlainText(double v);
 // form, which writes large magnitudes with an exponent ("1E+308",
 // "-1.234568E+09", at most 13 characters).
 std::string TextWithinWidth(const std::string& text, double v, std::size_t width);
+
+// The figure a message names for one end of a range of values, such that
+// the figure typed back lies within the range: `limit` rounded to six
+// significant figures of `magnitude` (the size the figure's steps are
+// reckoned from: the limit itself, or its distance from a zero such as
+// absolute zero) towards the inside of the range (`lower`: up), then moved
+// by steps of its last figure until `takes` takes it and not the next step
+// outwards (the rounding of a conversion may put the rounded figure either
+// side), at most ten steps each way. Zeros that end the decimals are
+// dropped ("2985.3", "155144000", "-14.695806"); a figure of 1E+15 and
+// more, or below 1E-09, takes the exponent form ("1.53153E+39").
+std::string LimitFigure(double limit, double magnitude, bool lower,
+                        const std::function<bool(const std::string&)>& takes);
 
 // Text trimmed of blanks (space and tab) at both ends.
 std::string Trim(std::string_view s);

@@ -76,35 +76,6 @@ bool WithinSteamData(float P) {
          properties::SteamPressureRow(P).Check() != properties::SteamStatus::kBeyondLimits;
 }
 
-// A limit of pressures in a pressure unit, as text of six significant
-// figures, rounded towards the inside of the limits (`up` for the lower one)
-// so that the figure typed back is taken (`takes`), and one step of the last
-// figure beyond it is not.
-std::string LimitText(float limit, bool up, const std::function<bool(const std::string&)>& takes) {
-  const double v = limit;
-  const int magnitude = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
-  const int decimals = 5 - magnitude;  // below 0: whole tens, hundreds, ...
-  const double scale = std::pow(10.0, decimals);
-  const double inward = up ? 1 : -1;
-  auto text_of = [&](double steps) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, decimals), steps / scale);
-    return std::string(buf);
-  };
-  double steps = up ? std::ceil(v * scale) : std::floor(v * scale);
-  // Inwards until the figure is taken, then outwards while the next one is
-  // (the rounding of the units' conversions may have put it either side).
-  for (int tries = 0; tries < 10 && !takes(text_of(steps)); ++tries) steps += inward;
-  for (int tries = 0; tries < 10 && takes(text_of(steps - inward)); ++tries) steps -= inward;
-  std::string text = text_of(steps);
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
-  return text;
-}
-
 // "LOW to HIGH unit" for pressures (mmHgA) from `low` to `high`, in the unit
 // of list index `unit_index`, each figure one that `gives` takes.
 std::string RangeText(float low, float high, int unit_index, const std::function<bool(float)>& gives) {
@@ -115,9 +86,11 @@ std::string RangeText(float low, float high, int unit_index, const std::function
   const auto takes = [&](const std::string& text) {
     return gives(PressUnitsToMmHgA(F32(platform::LeadingNumber(text)), unit));
   };
-  // Inches of mercury vacuum fall as the pressure rises.
-  return LimitText(std::min(lo, hi), true, takes) + " to " + LimitText(std::max(lo, hi), false, takes) + " " +
-         PressureUnitName(unit_index);
+  // Inches of mercury vacuum fall as the pressure rises; each figure of six
+  // significant figures of its own.
+  const float first = std::min(lo, hi), last = std::max(lo, hi);
+  return platform::LimitFigure(first, first, true, takes) + " to " + platform::LimitFigure(last, last, false, takes) +
+         " " + PressureUnitName(unit_index);
 }
 
 // The pressure of row i of the steam table, mmHgA, as the look-ups compare it.

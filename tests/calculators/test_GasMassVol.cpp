@@ -115,9 +115,11 @@ TEST_F(GasWindow, HugeResultsShowWholeAndEndlessFlowsNeverShowInf) {
   }
   EXPECT_GT(w_->txtVolFlow[0]->width(), usual);
 
+  // A flow beyond the actual flow's store: refused with the flows it takes.
   Type(w_->txtMassFlow[0], "1" + QString(300, '0'));
   w_->cmdCalculate->click();
-  EXPECT_EQ(Messages(), kGasFlowTooLargeMessage + "\n");
+  EXPECT_EQ(Messages(),
+            "The mass flow must be a number from 0.0242616 to 1.53276E+39 #/hr with the other values as entered.\n");
   for (QLineEdit* b : w_->findChildren<QLineEdit*>()) EXPECT_FALSE(b->text().contains("Inf")) << b->text().toStdString();
 }
 
@@ -171,8 +173,10 @@ TEST_F(GasWindow, ARefusalEmptiesTheResults) {
     const char* text;
     std::string message;
   } refusals[] = {
-      {w_->txtMassFlow[0], "-5", kGasMassFlowMessage},
-      {w_->txtPressure[0], "1e-30", "The pressure must be a number of at least 0.01 mmHgA."},
+      {w_->txtMassFlow[0], "-5",
+       "The mass flow must be a number from 0.0242616 to 1.53276E+39 #/hr with the other values as entered."},
+      {w_->txtPressure[0], "1e-30",
+       "The pressure must be a number from 0.01 to 3374470 mmHgA with the other values as entered."},
   };
   for (const auto& c : refusals) {
     SCOPED_TRACE(c.text);

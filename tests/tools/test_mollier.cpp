@@ -268,12 +268,9 @@ TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
         for (const std::string& t : r.results) EXPECT_EQ(t, " ") << p;
         // Refused for its pressure, the message names the same limits.
         if (!r.message.empty() && r.message != Line(kNotPossibleMessage)) {
-          EXPECT_EQ(r.message,
-                    Line(BoxMessage("pressure", p,
-                                    (PressureUnitName(unit) + " is outside the range of this window for these inputs (" +
-                                     limits + ")")
-                                        .c_str())
-                             .c_str()));
+          const std::string why =
+              PressureUnitName(unit) + " is outside the range of this window for these inputs (" + limits + ")";
+          EXPECT_EQ(r.message, Line(BoxMessage("pressure", p, why.c_str()).c_str()));
         }
       }
     }
