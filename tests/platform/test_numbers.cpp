@@ -103,6 +103,37 @@ TEST(Numbers, PlainTextNeverTakesAnExponent) {
   for (const Case& c : cases) EXPECT_EQ(PlainText(c.value), c.text) << c.value;
 }
 
+// The figure a message names for a limit: six significant figures of the
+// magnitude given, rounded inwards, the figure taken and the next step
+// outwards not, even where the figure rounded first lies on the wrong side
+// (a limit found a little off, as a conversion's rounding puts it).
+TEST(Numbers, LimitFigureIsTakenAndTheNextStepOutwardsIsNot) {
+  struct Case {
+    double limit, magnitude;
+    bool lower;
+    double edge;  // the figures taken: from `edge` up (lower) or down to it
+    const char* figure;
+  };
+  const Case cases[] = {
+      {1.2683149, 1.2683149, true, 1.2683149, "1.26832"},
+      {2985.3049, 2985.3049, false, 2985.3049, "2985.3"},
+      {155144012.0, 155144012.0, false, 155144012.0, "155144000"},
+      {-14.695806, 0.000194, true, -14.695806, "-14.695806"},   // six figures above -14.696
+      {-459.88063, 0.11937, true, -459.880633, "-459.880633"},  // above absolute zero
+      {1.2683, 1.2683, true, 1.26835, "1.26835"},               // found too low: moved inwards
+      {1.2684, 1.2684, true, 1.26835, "1.26835"},               // found too high: moved outwards
+      {1.532764e39, 1.532764e39, false, 1.532764e39, "1.53276E+39"},  // the exponent form
+      {1.892005e-36, 1.892005e-36, true, 1.89201e-36, "1.89201E-36"},
+  };
+  for (const Case& c : cases) {
+    const auto takes = [&c](const std::string& text) {
+      const double v = LeadingNumber(text);
+      return c.lower ? v >= c.edge : v <= c.edge;
+    };
+    EXPECT_EQ(LimitFigure(c.limit, c.magnitude, c.lower, takes), c.figure) << c.limit;
+  }
+}
+
 TEST(Numbers, TrimRemovesBlanksAndTabsAtBothEnds) {
   EXPECT_EQ(Trim("  a b \t"), "a b");
   EXPECT_EQ(Trim("\t\t"), "");
