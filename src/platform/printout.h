@@ -2,6 +2,7 @@
 // What a printed document is given by the window that prints it, and what
 // it hands back: the device of each print job, the date and the user's
 // folder; and what became of the document.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@ struct PrintContext {
   PrintJobOpener open;                 // the device of each print job
   std::string date;                    // the date the pages carry, "MMM DD, YYYY"
   std::filesystem::path user_folder;   // usrfiles: the text copy of a case without a file
+  // The user information, the sender of the requests: company, address lines
+  // 1 to 3, phone, fax, e-mail, user name.
+  std::array<std::string, 8> user_info;
 };
 
 // What became of one printed document.

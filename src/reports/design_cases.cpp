@@ -15,7 +15,6 @@
 #include "properties/vapor_database.h"
 #include "platform/formatting.h"
 #include "shell/settings.h"
-#include "shell/user_info.h"
 
 namespace reports {
 
@@ -154,7 +153,8 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::
   return c;
 }
 
-QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::string& date) {
+QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::string& date,
+                                      const std::array<std::string, 8>& user_info) {
   const DesignModel& m = doc.Design();
   const jetui::JetInputRecord& in = doc.JetInput;
   const shell::InstallationSettings& s = shell::Settings();
@@ -164,7 +164,7 @@ QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::
   c.AddresseeFax = s.QuotationAddressee.Fax;
   c.AddresseeDepartment = s.QuotationAddressee.Department;
   c.AddressBlock = s.CompanyAddressBlock;
-  for (int i = 1; i <= shell::kUserInfoFields; ++i) c.UserInfo[static_cast<std::size_t>(i - 1)] = shell::UserInfo(i);
+  c.UserInfo = user_info;
   c.Date = date;
   c.Item = in.txtHeadingInput(0);
   c.Description = in.txtHeadingInput(1);

@@ -19,7 +19,7 @@ platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const pl
 
 platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc,
                                                 const platform::PrintContext& context) {
-  const QuotationCase c = QuotationCaseFromDesign(doc, context.date);
+  const QuotationCase c = QuotationCaseFromDesign(doc, context.date, context.user_info);
   std::unique_ptr<platform::PageDevice> device = context.open(kQuotationRequestJob);
   return PrintQuotationRequestPage(device.get(), c, QuotationCopyPath(doc.JetFileName, context.user_folder));
 }

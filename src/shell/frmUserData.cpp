@@ -26,6 +26,9 @@ constexpr const char* kFieldLabels[kUserInfoFields] = {
     "Company Name",     "Address (line 1)", "Address (line 2)", "Address (line 3)",
     "Phone Number",     "Fax Number",       "Email",            "User Name"};
 
+// The command's name in the message of an unexpected printing failure.
+constexpr const char* kRegisterCommand = "Print Registration Fax";
+
 }  // namespace
 
 frmUserData::frmUserData() : KWindow(Placement::kShared) {
@@ -85,45 +88,47 @@ void frmUserData::FormActivate() {
   KWindow::FormActivate();
   Text1[0]->setFocus(Qt::OtherFocusReason);
   for (int i = 0; i < kUserInfoFields; ++i)
-    Text1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(UserInfo(i + 1)));
+    Text1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(StoredUserInfo()[static_cast<std::size_t>(i)]));
   Text1[0]->selectAll();
 }
 
 void frmUserData::FormCloseRequest() { ReturnToMainWindow(this); }
 
-std::array<std::string, kUserInfoFields> frmUserData::BoxTexts() const {
-  std::array<std::string, kUserInfoFields> texts;
+UserInfoFields frmUserData::BoxTexts() const {
+  UserInfoFields texts;
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = Text1[i]->text().toStdString();
   return texts;
 }
 
 bool frmUserData::cmdDone_Click() {
-  const auto texts = BoxTexts();
-  for (int i = 0; i < kUserInfoFields; ++i) UserInfo(i + 1) = texts[static_cast<std::size_t>(i)];
-  if (!WriteUserInfo()) return false;
+  StoredUserInfo() = BoxTexts();
+  if (const UserInfoWriteResult written = WriteUserInfo(StoredUserInfo()); !written) {
+    platform::ShowMessage(written.message);
+    return false;
+  }
   FormCloseRequest();
   return true;
 }
 
 void frmUserData::cmdRegister_Click() {
-  const auto texts = BoxTexts();
-  SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device = OpenPrintDevice("Kestrova Registration");
-  const std::string date = PrintDate();
-  bool printed = false;
-  if (device) {
-    printed = PrintRegistrationRequest(*device, texts, Settings(), date);
-  } else {
-    SetBusyPointer(false);
-    platform::ShowMessage(kRegistrationPrintError);
-  }
-  SetBusyPointer(false);
-  if (device && !printed && !device->Failure().file.empty()) {
-    platform::ShowMessage(device->Failure().Sentence());
-  } else if (printed && !device->OutputDescription().empty()) {
-    platform::ShowMessage("No printer is installed.  The registration form was saved as " +
-                          device->OutputDescription());
-  }
+  const RegistrationRecord record{BoxTexts(), Settings()};
+  PrintCommandHooks hooks;
+  hooks.set_commands_enabled = [this](bool on) {
+    cmdDone->setEnabled(on);
+    cmdRegister->setEnabled(on);
+  };
+  hooks.show_printing = [] {};
+  hooks.show_results = [] {};
+  // The user is told once what failed or where the page went when no
+  // printer is installed.
+  platform::PrintoutOutcome outcome;
+  outcome.printed = true;
+  hooks.after = [&outcome] {
+    const std::string text = PrintCommandMessage(kRegisterCommand, {outcome}, "");
+    if (!text.empty()) platform::ShowMessage(text);
+  };
+  const platform::PrintContext context = PrintingContext();
+  RunPrintCommand(kRegisterCommand, hooks, [&] { outcome = PrintRegistrationRequest(record, context); });
   cmdDone_Click();
 }
 

@@ -46,7 +46,7 @@ class frmUserData : public KWindow, public PrintSeam {
   void FormCloseRequest() override;
 
  private:
-  std::array<std::string, kUserInfoFields> BoxTexts() const;
+  UserInfoFields BoxTexts() const;
 };
 
 }  // namespace shell

@@ -8,6 +8,11 @@
 
 namespace shell {
 
+UserInfoFields& StoredUserInfo() {
+  static UserInfoFields fields;
+  return fields;
+}
+
 void PrintSeam::SetPrintDeviceFactory(DeviceFactory factory) {
   if (!factory) {
     job_opener_ = nullptr;
@@ -32,6 +37,7 @@ platform::PrintContext PrintSeam::PrintingContext() const {
     };
   }
   context.date = PrintDate();
+  context.user_info = StoredUserInfo();
   return context;
 }
 

@@ -10,8 +10,14 @@
 
 #include "platform/page_device.h"
 #include "platform/printout.h"
+#include "shell/user_info.h"
 
 namespace shell {
+
+// The user information as the program holds it: read from USERINFO.DTA at
+// start-up, stored by the user-information window, and handed to every
+// printout in its print context.
+UserInfoFields& StoredUserInfo();
 
 class PrintSeam {
  public:
@@ -28,8 +34,8 @@ class PrintSeam {
   std::unique_ptr<platform::PageDevice> OpenPrintDevice(const std::string& job) const;
   // The date a printout carries: the one given, else today's.
   std::string PrintDate() const;
-  // What the window's printouts are given: its devices, its date and the
-  // user's folder.
+  // What the window's printouts are given: its devices, its date, the user's
+  // folder and the stored user information.
   platform::PrintContext PrintingContext() const;
   // Makes `other` (a window this one opens) print where this one prints and
   // with its date, where this one has been given them; what `other` was

@@ -1,10 +1,10 @@
 #include "shell/registration.h"
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "platform/formatting.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
 
 namespace shell {
@@ -56,7 +56,7 @@ std::string PadTo(std::string text, std::size_t columns) {
   return text;
 }
 
-void PrintPage(platform::PageDevice& dev, const std::array<std::string, kUserInfoFields>& box,
+void PrintPage(platform::PageDevice& dev, const UserInfoFields& box,
                const InstallationSettings& settings, const std::string& date_text) {
   const auto& to = settings.RegistrationAddressee;
   auto blank_lines = [&dev](int n) {
@@ -109,20 +109,31 @@ void PrintPage(platform::PageDevice& dev, const std::array<std::string, kUserInf
 
 }  // namespace
 
-bool PrintRegistrationRequest(platform::PageDevice& device,
-                              const std::array<std::string, kUserInfoFields>& boxes,
-                              const InstallationSettings& settings, const std::string& date_text) {
-  bool ok = device.Ok();
+platform::PrintoutOutcome PrintRegistrationRequestPage(platform::PageDevice* device, const RegistrationRecord& record,
+                                                       const std::string& date_text) {
+  bool ok = device && device->Ok();
   if (ok) {
     try {
-      PrintPage(device, boxes, settings, date_text);
-      ok = device.Ok() && device.EndDoc();
+      PrintPage(*device, record.Sender, record.Settings, date_text);
+      ok = device->Ok() && device->EndDoc();
     } catch (const std::exception&) {
       ok = false;
     }
   }
-  if (!ok) platform::ShowMessage(kRegistrationPrintError);
-  return ok;
+  if (ok) return platform::PrintedOn(*device, "registration form");
+  // A PDF that could not be written says so; a printer's failure has the
+  // request's own message.
+  platform::PrintoutOutcome out;
+  out.failure = device ? device->Failure().Sentence() : std::string();
+  if (out.failure.empty()) out.failure = kRegistrationPrintError;
+  return out;
+}
+
+platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
+                                                   const platform::PrintContext& context) {
+  std::unique_ptr<platform::PageDevice> device;
+  if (context.open) device = context.open(kRegistrationJob);
+  return PrintRegistrationRequestPage(device.get(), record, context.date);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "shell/settings.h"
 #include "shell/user_info.h"
 
@@ -15,14 +16,26 @@ inline constexpr const char* kRegistrationPrintError =
     "An error has occurred printing the registration form.  Make sure you have a default printer "
     "assigned and retry later.  Aborting print.";
 
-// Prints the request on `device` from the eight texts (company, address
-// lines 1 to 3, phone, fax, e-mail, user name) with the installation's
-// addressee, heading and address block and the given date text, and ends
-// the print job. A device that is not usable or fails shows the printing
-// error message; nothing more is printed then. Returns whether the page
-// was printed.
-bool PrintRegistrationRequest(platform::PageDevice& device,
-                              const std::array<std::string, kUserInfoFields>& boxes,
-                              const InstallationSettings& settings, const std::string& date_text);
+// The print job's name.
+inline constexpr const char* kRegistrationJob = "Kestrova Registration";
+
+// What the request prints: the sender's eight texts (company, address lines
+// 1 to 3, phone, fax, e-mail, user name) and the installation's addressee,
+// heading and address block.
+struct RegistrationRecord {
+  UserInfoFields Sender;
+  InstallationSettings Settings;
+};
+
+// Prints the request on `device` (null: none could be opened) with the
+// given date text and ends the print job. A device that is not usable or
+// fails prints nothing more; the outcome's failure is the PDF that could not
+// be written and why, or else kRegistrationPrintError.
+platform::PrintoutOutcome PrintRegistrationRequestPage(platform::PageDevice* device, const RegistrationRecord& record,
+                                                       const std::string& date_text);
+// The same on the device the context opens for kRegistrationJob, with the
+// context's date.
+platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
+                                                   const platform::PrintContext& context);
 
 }  // namespace shell

@@ -3,7 +3,9 @@
 #include "shell/MainForm.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
+#include "shell/print_seam.h"
 #include "shell/user_info.h"
+#include "platform/message_sink.h"
 
 namespace shell {
 
@@ -15,10 +17,13 @@ std::vector<StartupStep> BuildStartupSteps(MainForm& form, const StartupLoaders&
   if (loaders.program_data) steps = loaders.program_data();
 
   // The user information. A missing file opens the user-information window
-  // when the start-up ends; a read error has shown its message and the
-  // start-up goes on.
+  // when the start-up ends; a read error shows its message and the start-up
+  // goes on.
   steps.push_back({"Reading User Data........................", "Reading the user data", [&form] {
-                     if (ReadUserInfo() == UserInfoRead::kMissing) form.OpenUserWindowAfterStartup();
+                     const UserInfoReadResult read = ReadUserInfo(StoredUserInfo());
+                     StoredUserInfo() = read.fields;
+                     if (read.status == UserInfoRead::kMissing) form.OpenUserWindowAfterStartup();
+                     if (!read.message.empty()) platform::ShowMessage(read.message);
                      return true;
                    }});
 

@@ -7,13 +7,10 @@
 
 #include "platform/file_errors.h"
 #include "platform/files.h"
-#include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/program_paths.h"
 
 namespace shell {
-
-platform::Vec1<std::string, kUserInfoFields> UserInfo;
 
 namespace {
 
@@ -36,40 +33,43 @@ bool NotText(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-UserInfoRead ReadUserInfo(const std::filesystem::path& file) {
+UserInfoReadResult ReadUserInfo(const std::filesystem::path& file, const UserInfoFields& old) {
   platform::RemoveLeftoverSaves(file);
+  UserInfoReadResult result{UserInfoRead::kMissing, old, {}};
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return UserInfoRead::kMissing;
+  if (!std::filesystem::exists(file, ec)) return result;
 
+  result.status = UserInfoRead::kFailed;
   std::optional<std::vector<std::uint8_t>> bytes;
   if (std::filesystem::is_regular_file(file, ec)) bytes = platform::ReadBytes(file);
   if (!bytes) {
-    platform::ShowMessage("Error reading user data! " +
-                          ErrorText(platform::kErrAccess));
-    return UserInfoRead::kFailed;
+    result.message = "Error reading user data! " + ErrorText(platform::kErrAccess);
+    return result;
   }
   if (NotText(*bytes)) {
     // Nothing of a damaged file is taken: the user information starts empty.
-    for (int i = 1; i <= kUserInfoFields; ++i) UserInfo(i).clear();
-    platform::ShowMessage(kUserInfoDamagedMessage);
-    return UserInfoRead::kFailed;
+    result.fields = {};
+    result.message = kUserInfoDamagedMessage;
+    return result;
   }
   const std::vector<std::string> lines =
       platform::SplitLines(std::string(bytes->begin(), bytes->end()));
-  for (int i = 1; i <= kUserInfoFields; ++i) {
-    if (static_cast<std::size_t>(i) > lines.size()) {
-      platform::ShowMessage("Error reading user data! " +
-                            ErrorText(platform::kErrPastEnd));
-      return UserInfoRead::kFailed;
+  for (std::size_t i = 0; i < result.fields.size(); ++i) {
+    if (i >= lines.size()) {
+      result.message = "Error reading user data! " + ErrorText(platform::kErrPastEnd);
+      return result;
     }
-    UserInfo(i) = platform::Cp1252ToUtf8(lines[static_cast<std::size_t>(i - 1)]);
+    result.fields[i] = platform::Cp1252ToUtf8(lines[i]);
   }
-  return UserInfoRead::kRead;
+  result.status = UserInfoRead::kRead;
+  return result;
 }
 
-UserInfoRead ReadUserInfo() { return ReadUserInfo(platform::ReadableFile(kUserInfoFileName)); }
+UserInfoReadResult ReadUserInfo(const UserInfoFields& old) {
+  return ReadUserInfo(platform::ReadableFile(kUserInfoFileName), old);
+}
 
-std::string UserInfoFileText(const std::array<std::string, kUserInfoFields>& fields) {
+std::string UserInfoFileText(const UserInfoFields& fields) {
   std::string text;
   for (std::string field : fields) {
     for (char& c : field)
@@ -80,17 +80,15 @@ std::string UserInfoFileText(const std::array<std::string, kUserInfoFields>& fie
   return text;
 }
 
-bool WriteUserInfo(const std::filesystem::path& file) {
-  std::array<std::string, kUserInfoFields> fields;
-  for (int i = 1; i <= kUserInfoFields; ++i) fields[static_cast<std::size_t>(i - 1)] = UserInfo(i);
+UserInfoWriteResult WriteUserInfo(const std::filesystem::path& file, const UserInfoFields& fields) {
   if (const platform::FileWriteResult written = platform::WriteFileAtomic(file, UserInfoFileText(fields));
-      !written) {
-    platform::ShowMessage("Error with user data! " + ErrorText(written.cause));
-    return false;
-  }
-  return true;
+      !written)
+    return {false, "Error with user data! " + ErrorText(written.cause)};
+  return {true, {}};
 }
 
-bool WriteUserInfo() { return WriteUserInfo(platform::WritableFile(kUserInfoFileName)); }
+UserInfoWriteResult WriteUserInfo(const UserInfoFields& fields) {
+  return WriteUserInfo(platform::WritableFile(kUserInfoFileName), fields);
+}
 
 }  // namespace shell

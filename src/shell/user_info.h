@@ -7,16 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/array1.h"
 
 namespace shell {
 
 inline constexpr int kUserInfoFields = 8;
 inline constexpr const char* kUserInfoFileName = "USERINFO.DTA";
 
-// Fields 1..8: company name, address lines 1 to 3, phone number, fax number,
-// e-mail, user name (UTF-8). All empty when the program starts.
-extern platform::Vec1<std::string, kUserInfoFields> UserInfo;
+// The eight fields, first to last: company name, address lines 1 to 3, phone
+// number, fax number, e-mail, user name (UTF-8).
+using UserInfoFields = std::array<std::string, kUserInfoFields>;
 
 // The message of a file that is not lines of text.
 inline constexpr const char* kUserInfoDamagedMessage =
@@ -26,30 +25,47 @@ inline constexpr const char* kUserInfoDamagedMessage =
 enum class UserInfoRead {
   kRead,     // all eight fields read
   kMissing,  // no file: nothing read (the start-up opens the window)
-  kFailed,   // a read error: its message was shown
+  kFailed,   // a read error: the result's message says which
 };
 
-// Reads the first eight lines of the file into fields 1 to 8. A file with
-// fewer lines shows "Error reading user data! " with the error number and
-// description; the fields read before the error keep their new values, the
-// others their old ones. A file that is not text (control characters other
-// than tab, CR and LF, or a UTF-16 byte-order mark) is refused whole with
-// kUserInfoDamagedMessage and every field emptied.
-UserInfoRead ReadUserInfo(const std::filesystem::path& file);
-// The same with the program's USERINFO.DTA.
-UserInfoRead ReadUserInfo();
+// What a read of the file gives: its status, the fields as they stand after
+// it, and the message the start-up shows for a failed read.
+struct UserInfoReadResult {
+  UserInfoRead status = UserInfoRead::kMissing;
+  UserInfoFields fields;
+  std::string message;
+};
 
-// Writes fields 1 to 8 as eight lines, replacing the file only when the
-// whole write succeeded. A failure (a write-protected file among them) shows
-// "Error with user data! " with the failure's number and description and
-// returns false; the old file stays.
-bool WriteUserInfo(const std::filesystem::path& file);
+// What a write of the file gives: whether it was written, and the message
+// to show when it was not.
+struct UserInfoWriteResult {
+  bool written = false;
+  std::string message;
+  explicit operator bool() const { return written; }
+};
+
+// Reads the first eight lines of the file over the fields `old`. A file
+// with fewer lines fails with "Error reading user data! " and the error
+// number and description; the fields read before the error have their new
+// values, the others their old ones. A file that is not text (control
+// characters other than tab, CR and LF, or a UTF-16 byte-order mark) is
+// refused whole with kUserInfoDamagedMessage and every field empty. A
+// missing file gives `old` unchanged.
+UserInfoReadResult ReadUserInfo(const std::filesystem::path& file, const UserInfoFields& old = {});
 // The same with the program's USERINFO.DTA.
-bool WriteUserInfo();
+UserInfoReadResult ReadUserInfo(const UserInfoFields& old);
+
+// Writes the fields as eight lines, replacing the file only when the whole
+// write succeeded. A failure (a write-protected file among them) gives
+// "Error with user data! " with the failure's number and description; the
+// old file stays.
+UserInfoWriteResult WriteUserInfo(const std::filesystem::path& file, const UserInfoFields& fields);
+// The same with the program's USERINFO.DTA.
+UserInfoWriteResult WriteUserInfo(const UserInfoFields& fields);
 
 // The file's bytes for the given fields: Windows-1252, CR LF after each
 // line. A line break inside a field (which would shift every later field
 // on the next read) is written as a blank.
-std::string UserInfoFileText(const std::array<std::string, kUserInfoFields>& fields);
+std::string UserInfoFileText(const UserInfoFields& fields);
 
 }  // namespace shell

@@ -20,7 +20,6 @@
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
-#include "shell/user_info.h"
 #include "thermocompressor/tc_document.h"
 
 namespace thermocompressor {
@@ -96,7 +95,8 @@ void PrintFoot(platform::PageDevice& d, double y, double block_top, const std::a
 
 }  // namespace
 
-TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date) {
+TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
+                          const std::array<std::string, 8>& user_info) {
   TCPrintCase c;
   c.Input = doc.TCInput;
   c.InputArray = doc.TCData.TCInputArray;
@@ -110,7 +110,7 @@ TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date) {
   c.AddresseeCompany = s.QuotationAddressee.Company;
   c.AddresseeFax = s.QuotationAddressee.Fax;
   c.AddresseeDepartment = s.QuotationAddressee.Department;
-  for (int i = 1; i <= shell::kUserInfoFields; ++i) c.UserInfo[static_cast<std::size_t>(i - 1)] = shell::UserInfo(i);
+  c.UserInfo = user_info;
   c.Date = date;
   return c;
 }
@@ -441,14 +441,14 @@ platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* devi
 platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform::PrintContext& context) {
   std::unique_ptr<platform::PageDevice> device;
   // The printer is opened only once the drawing is ready.
-  return PrintTCSpecSheetPage(TCPrintCaseOf(doc, context.date), [&]() -> platform::PageDevice* {
+  return PrintTCSpecSheetPage(TCPrintCaseOf(doc, context.date, context.user_info), [&]() -> platform::PageDevice* {
     if (context.open) device = context.open(std::string(kTCSheetDocName));
     return device.get();
   });
 }
 
 platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
-  const TCPrintCase c = TCPrintCaseOf(doc, context.date);
+  const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
   std::unique_ptr<platform::PageDevice> device;
   if (context.open) device = context.open(std::string(kTCRequestDocName));
   return PrintTCQuotationRequestPage(device.get(), c, TCQuotationCopyPath(c.FileName, context.user_folder));

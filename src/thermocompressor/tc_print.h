@@ -50,9 +50,10 @@ struct TCPrintCase {
 struct TCDocument;
 
 // The case of document `doc` (its TCInput, TCData, TCStageRes and
-// TCStageModel) with the installation settings, the user information and
-// `date`.
-TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date);
+// TCStageModel) with the installation settings, the user information
+// `user_info` and `date`.
+TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
+                          const std::array<std::string, 8>& user_info);
 
 inline constexpr int kTCSheetLines = 33;
 inline constexpr int kTCRequestLines = 35;

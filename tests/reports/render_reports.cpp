@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
   if (!drawing::InitDrawing(platform::FindNoCase(pgm, "DRAWTEXT.DTA"), sink)) return 1;
   const char* info[8] = {"Acme Process Co.", "12 Refinery Row", "Port Able, TX 77999", "",
                          "(555) 010-2000", "(555) 010-2001", "j.smith@acme.example", "J. Smith"};
-  for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = info[i - 1];
 
   for (int a = 2; a < argc; ++a) {
     // A case named with or without its folder (relative to tests/cases).
@@ -63,6 +62,7 @@ int main(int argc, char** argv) {
     platform::PrintContext context;
     context.date = platform::TodayPrintDate();
     context.user_folder = out;
+    for (int i = 0; i < 8; ++i) context.user_info[static_cast<std::size_t>(i)] = info[i];
     for (const auto& [job, name, print] :
          {std::tuple{reports::kDataSheetJob, "sheet", &reports::PrintDataSheet},
           std::tuple{reports::kQuotationRequestJob, "request", &reports::PrintQuotationRequest},

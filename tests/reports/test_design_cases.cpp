@@ -75,7 +75,7 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
   rec.txtCpph(4) = "";
   rec.txtCpphA(4) = "";
   Design(rec);
-  const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate));
+  const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate, {}));
   auto mw = [&](int row) { return platform::Trim(L[static_cast<std::size_t>(37 + row)].substr(24, 4)); };
   auto text = [](float v) { return platform::Trim(platform::FormatFixed(v, 6.0)); };
   EXPECT_EQ(mw(2), text(properties::UDVData(1, properties::kUDVMW))) << L[39];
@@ -112,7 +112,7 @@ TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
   const std::string designation = SystemDesignation(captions);
   ASSERT_GT(designation.size(), 48u) << designation;  // longer than its field
   const std::vector<std::string> sheet = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
-  const std::vector<std::string> request = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate));
+  const std::vector<std::string> request = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate, {}));
   for (const auto& [page, line] : {std::pair{&sheet, 52}, std::pair{&request, 64}}) {
     const std::string& first = (*page)[static_cast<std::size_t>(line - 1)];
     const std::string& second = (*page)[static_cast<std::size_t>(line)];

@@ -154,9 +154,6 @@ class LongValues : public ::testing::TestWithParam<Row> {
     // run past the rules themselves.
     ordinary_ = Print();
   }
-  void TearDown() override {
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i).clear();
-  }
 
   void Apply(const Row& row) {
     design::DesignModel& m = doc_->Design();
@@ -166,7 +163,7 @@ class LongValues : public ::testing::TestWithParam<Row> {
     m.UtilSummary(design::kUtilTotalRow, design::kUtilTotalCost) = row.cost;
     doc_->JetInput.OptionUnits = row.metric ? 1 : 0;
     doc_->JetFileTitle = row.file;
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = row.sender[static_cast<std::size_t>(i - 1)];
+    sender_ = row.sender;
   }
 
   Printed Print() {
@@ -177,23 +174,23 @@ class LongValues : public ::testing::TestWithParam<Row> {
     out.sheet = Texts(sheet);
     platform::RecordingDevice request;
     const fs::path copy = fixture::ScratchFolder::Path() / "LONG.TXT";
-    EXPECT_EQ(reports::PrintQuotationRequestPage(&request, reports::QuotationCaseFromDesign(*doc_, date), copy).failure,
+    EXPECT_EQ(reports::PrintQuotationRequestPage(&request, reports::QuotationCaseFromDesign(*doc_, date, sender_), copy).failure,
               "");
     out.request = Texts(request);
     const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
     EXPECT_TRUE(bytes.has_value());
     if (bytes) out.copy = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
     fs::remove(copy);
-    std::array<std::string, shell::kUserInfoFields> boxes;
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) boxes[static_cast<std::size_t>(i - 1)] = shell::UserInfo(i);
     platform::RecordingDevice registration;
-    EXPECT_TRUE(shell::PrintRegistrationRequest(registration, boxes, shell::Settings(), date));
+    EXPECT_TRUE(shell::PrintRegistrationRequestPage(&registration, {sender_, shell::Settings()}, date).printed);
     out.registration = Texts(registration);
     for (const auto& t : registration.pages.back().texts) EXPECT_LE(t.y + registration.TextHeight(), registration.PageHeightTwips());
     return out;
   }
 
   std::unique_ptr<jetui::JetDocument> doc_;
+  // The sender of the requests: the dumped pages' until a row gives its own.
+  shell::UserInfoFields sender_ = page_dump::kSender;
   Printed ordinary_;
 };
 

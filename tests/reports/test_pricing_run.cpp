@@ -634,7 +634,7 @@ TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
   const PricingRunOutcome none =
       RunPricing(2, TwoStageCase(), Inputs(), "", platform::PrintContext{[](const std::string&) {
                    return std::unique_ptr<platform::PageDevice>();
-                 }, {}, {}},
+                 }, {}, {}, {}},
                  Fixture());
   EXPECT_TRUE(none.Failed());
   EXPECT_EQ(none.failure, "Error printing pricing output!  482Printer error");

@@ -63,9 +63,9 @@ class ReportPrint : public ResultsWindowTest {
   void SetUp() override {
     ResultsWindowTest::SetUp();
     devices_ = [this] { return std::make_unique<KeptPage>(&log_, "page"); };
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = "";
-    shell::UserInfo(1) = "Acme Process Co.";
-    shell::UserInfo(8) = "J. Smith";
+    shell::StoredUserInfo() = {};
+    shell::StoredUserInfo()[0] = "Acme Process Co.";
+    shell::StoredUserInfo()[7] = "J. Smith";
   }
   frmJET0* Design(const std::string& file) {
     frmJetInput* input = OpenInput();

@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
   const char* sample[] = {"Harbour Chemicals Ltd", "Unit 7, Quay Road", "Eastport",
                           "EP4 2QX",               "+44 1632 960123",   "+44 1632 960124",
                           "process@harbour.test",  "R. Okafor"};
-  for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = sample[i - 1];
-  shell::WriteUserInfo();
+  shell::UserInfoFields boxes;
+  for (int i = 0; i < shell::kUserInfoFields; ++i) boxes[static_cast<std::size_t>(i)] = sample[i];
+  shell::WriteUserInfo(boxes);
 
   int failures = 0;
   {
@@ -80,11 +81,9 @@ int main(int argc, char** argv) {
     form.ShowHelp(13);
     failures += !Save(form.Help(), out / "help.png");
 
-    std::array<std::string, shell::kUserInfoFields> boxes;
-    for (int i = 0; i < shell::kUserInfoFields; ++i) boxes[static_cast<std::size_t>(i)] = sample[i];
     auto pdf = platform::OpenPdfDevice(out / "registration.pdf");
-    const bool printed = pdf && shell::PrintRegistrationRequest(*pdf, boxes, shell::Settings(),
-                                                                platform::TodayPrintDate());
+    const bool printed =
+        shell::PrintRegistrationRequestPage(pdf.get(), {boxes, shell::Settings()}, platform::TodayPrintDate()).printed;
     std::cout << (printed ? "wrote " : "could not write ") << (out / "registration.pdf").string()
               << "\n";
     failures += !printed;

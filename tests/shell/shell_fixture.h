@@ -11,7 +11,7 @@
 #include "qt_test_app.h"
 #include "shell/MainForm.h"
 #include "platform/program_paths.h"
-#include "shell/user_info.h"
+#include "shell/print_seam.h"
 #include "shell/window_switching.h"
 
 namespace shelltest {
@@ -28,7 +28,7 @@ class ShellFixture : public ::testing::Test {
       fs::create_symlink(entry.path(), Pgm() / name);
     }
     platform::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i).clear();
+    shell::StoredUserInfo() = {};
     shell::FormPosition = {};
     form_ = std::make_unique<shell::MainForm>();
     form_->SetEndProgramHandler([this](int code) { end_codes_.push_back(code); });

@@ -137,8 +137,8 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   EXPECT_FALSE(form_->ExitFlag);
   EXPECT_TRUE(end_codes_.empty());
   // The user information was read on the way.
-  EXPECT_EQ(shell::UserInfo(1), "A");
-  EXPECT_EQ(shell::UserInfo(8), "H");
+  EXPECT_EQ(shell::StoredUserInfo()[0], "A");
+  EXPECT_EQ(shell::StoredUserInfo()[7], "H");
   // Nothing but the main window was built: the others wait for their first
   // use.
   for (QWidget* w : QApplication::topLevelWidgets())

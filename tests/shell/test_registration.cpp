@@ -70,7 +70,7 @@ class Registration : public ::testing::Test {
 
 TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
   RecordingDevice dev;
-  ASSERT_TRUE(shell::PrintRegistrationRequest(dev, kBoxes, TestSettings(), "Dec 03, 2026"));
+  ASSERT_TRUE(shell::PrintRegistrationRequestPage(&dev, {kBoxes, TestSettings()}, "Dec 03, 2026").printed);
   ASSERT_EQ(dev.pages.size(), 1u);
   EXPECT_EQ(dev.documents_ended, 1);
   const auto lines = dev.pages[0].Lines();
@@ -84,7 +84,7 @@ TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
 
 TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
   RecordingDevice dev;
-  ASSERT_TRUE(shell::PrintRegistrationRequest(dev, kBoxes, TestSettings(), "Dec 03, 2026"));
+  ASSERT_TRUE(shell::PrintRegistrationRequestPage(&dev, {kBoxes, TestSettings()}, "Dec 03, 2026").printed);
   const auto& texts = dev.pages[0].texts;
   ASSERT_EQ(texts.size(), ExpectedLines().size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -130,7 +130,7 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
     std::array<std::string, 8> boxes = kBoxes;
     boxes[static_cast<std::size_t>(k.box)] = k.text;
     RecordingDevice dev;
-    ASSERT_TRUE(shell::PrintRegistrationRequest(dev, boxes, TestSettings(), "Dec 03, 2026"));
+    ASSERT_TRUE(shell::PrintRegistrationRequestPage(&dev, {boxes, TestSettings()}, "Dec 03, 2026").printed);
     ASSERT_EQ(dev.pages.size(), 1u);
     const auto lines = dev.pages[0].Lines();
     // The sender block starts on line 24, box k on line 24 + k.
@@ -149,25 +149,27 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
   }
 }
 
-TEST_F(Registration, PrinterFailureShowsTheMessage) {
+TEST_F(Registration, PrinterFailureNamesTheMessage) {
   RecordingDevice dev;
   dev.fail_on_end = true;
-  EXPECT_FALSE(shell::PrintRegistrationRequest(dev, kBoxes, TestSettings(), "Dec 03, 2026"));
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text,
+  const platform::PrintoutOutcome out = shell::PrintRegistrationRequestPage(&dev, {kBoxes, TestSettings()}, "Dec 03, 2026");
+  EXPECT_FALSE(out.printed);
+  EXPECT_EQ(out.failure,
             "An error has occurred printing the registration form.  Make sure you have a default "
             "printer assigned and retry later.  Aborting print.");
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(Registration, UnusableDevicePrintsNothing) {
   struct NoPrinter : RecordingDevice {
     bool Ok() const override { return false; }
   } dev;
-  EXPECT_FALSE(shell::PrintRegistrationRequest(dev, kBoxes, TestSettings(), "Dec 03, 2026"));
+  const platform::PrintoutOutcome out = shell::PrintRegistrationRequestPage(&dev, {kBoxes, TestSettings()}, "Dec 03, 2026");
+  EXPECT_FALSE(out.printed);
   EXPECT_TRUE(dev.pages[0].texts.empty());
   EXPECT_EQ(dev.documents_ended, 0);
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, shell::kRegistrationPrintError);
+  EXPECT_EQ(out.failure, shell::kRegistrationPrintError);
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 }  // namespace

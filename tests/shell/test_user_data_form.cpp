@@ -29,7 +29,7 @@ class UserWindow : public shelltest::ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     const char* stored[] = {"Acme", "1 Road", "", "Town", "555-1", "555-2", "a@b.test", "Pat"};
-    for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = stored[i - 1];
+    for (int i = 0; i < 8; ++i) shell::StoredUserInfo()[static_cast<std::size_t>(i)] = stored[i];
     form_->show();
     Pump();
     user_ = form_->UserData();
@@ -78,8 +78,8 @@ TEST_F(UserWindow, DoneStoresWritesAndReturns) {
   user_->Text1[2]->setText("   Suite 4");
   user_->cmdDone->click();
   Pump();
-  EXPECT_EQ(shell::UserInfo(1), "Acme, Inc.");
-  EXPECT_EQ(shell::UserInfo(3), "   Suite 4");
+  EXPECT_EQ(shell::StoredUserInfo()[0], "Acme, Inc.");
+  EXPECT_EQ(shell::StoredUserInfo()[2], "   Suite 4");
   EXPECT_EQ(ReadFile(UserInfoFile()),
             "Acme, Inc.\r\n1 Road\r\n   Suite 4\r\nTown\r\n555-1\r\n555-2\r\na@b.test\r\nPat\r\n");
   EXPECT_TRUE(form_->isVisible());
@@ -93,7 +93,7 @@ TEST_F(UserWindow, CloseBoxDiscardsTheEdits) {
   Pump();
   EXPECT_TRUE(form_->isVisible());
   EXPECT_FALSE(user_->isVisible());
-  EXPECT_EQ(shell::UserInfo(1), "Acme");
+  EXPECT_EQ(shell::StoredUserInfo()[0], "Acme");
   EXPECT_FALSE(std::filesystem::exists(UserInfoFile()));
   Open();
   EXPECT_EQ(user_->Text1[0]->text(), "Acme");
@@ -118,7 +118,7 @@ TEST_F(UserWindow, FailedWriteKeepsTheWindowAndItsEdits) {
   user_->cmdDone->click();
   Pump();
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_EQ(shell::UserInfo(5), "555-9999");
+  EXPECT_EQ(shell::StoredUserInfo()[4], "555-9999");
 }
 
 TEST_F(UserWindow, RegistrationPrintsTheEditedBoxesThenStoresThem) {
@@ -133,7 +133,7 @@ TEST_F(UserWindow, RegistrationPrintsTheEditedBoxesThenStoresThem) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "               User:    Pat"), lines.end());
   EXPECT_NE(lines[7].find("Date: Dec 03, 2026"), std::string::npos);
   EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_EQ(shell::UserInfo(1), "Not Yet Stored Ltd");
+  EXPECT_EQ(shell::StoredUserInfo()[0], "Not Yet Stored Ltd");
   EXPECT_EQ(ReadFile(UserInfoFile()).substr(0, 20), "Not Yet Stored Ltd\r\n");
   EXPECT_TRUE(form_->isVisible());
 }
@@ -155,7 +155,7 @@ TEST_F(UserWindow, PrintingErrorIsReportedAndTheBoxesAreStillStored) {
   Pump();
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, shell::kRegistrationPrintError);
-  EXPECT_EQ(shell::UserInfo(8), "Lee");
+  EXPECT_EQ(shell::StoredUserInfo()[7], "Lee");
   EXPECT_TRUE(form_->isVisible());
 }
 

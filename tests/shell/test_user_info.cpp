@@ -1,5 +1,6 @@
 // The user information file: what is read from it, what is written, and the
-// messages of a short or unwritable file.
+// messages of a short or unwritable file, which the results carry (nothing
+// is shown).
 #include "shell/user_info.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +19,42 @@ class UserInfoFile : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(folder_.path() / "pgmfiles");
     platform::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i).clear();
   }
-  void TearDown() override { platform::SetProgramFolders({}, {}); }
+  void TearDown() override {
+    platform::SetProgramFolders({}, {});
+    // The reader and writer say what they have to say in their results.
+    EXPECT_TRUE(sink_.messages.empty());
+  }
+
+  // Reads the program's file over `info_` and takes what it gives.
+  shell::UserInfoRead Read() {
+    const shell::UserInfoReadResult r = shell::ReadUserInfo(info_);
+    info_ = r.fields;
+    said_ = r.message;
+    return r.status;
+  }
+  bool Write() { return Write(platform::WritableFile(shell::kUserInfoFileName)); }
+  bool Write(const std::filesystem::path& file) {
+    const shell::UserInfoWriteResult w = shell::WriteUserInfo(file, info_);
+    said_ = w.message;
+    return w.written;
+  }
+  std::string& Field(int i) { return info_[static_cast<std::size_t>(i - 1)]; }
 
   std::filesystem::path File() const { return folder_.path() / "pgmfiles" / "USERINFO.DTA"; }
 
   shelltest::TempFolder folder_;
   platform::RecordingSink sink_;
   platform::ScopedSink scoped_{&sink_};
+  shell::UserInfoFields info_;
+  std::string said_;
 };
 
 TEST_F(UserInfoFile, MissingFileReadsNothingAndSaysSo) {
-  shell::UserInfo(1) = "kept";
-  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kMissing);
-  EXPECT_EQ(shell::UserInfo(1), "kept");
-  EXPECT_TRUE(sink_.messages.empty());
+  Field(1) = "kept";
+  EXPECT_EQ(Read(), shell::UserInfoRead::kMissing);
+  EXPECT_EQ(Field(1), "kept");
+  EXPECT_EQ(said_, "");
 }
 
 TEST_F(UserInfoFile, EightLinesFillTheFieldsInOrder) {
@@ -41,11 +62,11 @@ TEST_F(UserInfoFile, EightLinesFillTheFieldsInOrder) {
   WriteFile(folder_.path() / "pgmfiles" / "UserInfo.dta",
             "Acme Vacuum\r\n12 Mill St\r\nSuite 4\r\nSpringfield\r\n555-0100\r\n555-0101\r\n"
             "ops@acme.test\r\nJ. Smith");
-  ASSERT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
+  ASSERT_EQ(Read(), shell::UserInfoRead::kRead);
   const char* expected[] = {"Acme Vacuum", "12 Mill St",    "Suite 4",      "Springfield",
                             "555-0100",    "555-0101",      "ops@acme.test", "J. Smith"};
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(shell::UserInfo(i), expected[i - 1]) << "field " << i;
-  EXPECT_TRUE(sink_.messages.empty());
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(Field(i), expected[i - 1]) << "field " << i;
+  EXPECT_EQ(said_, "");
 }
 
 // A save of USERINFO.DTA killed mid-way left its temporary file beside it (a
@@ -55,21 +76,20 @@ TEST_F(UserInfoFile, ReadingRemovesWhatAKilledSaveLeftBehind) {
   WriteFile(File(), "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\n");
   const std::filesystem::path leftover = File().string() + ".tmp999999999";
   WriteFile(leftover, "partial");
-  ASSERT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
+  ASSERT_EQ(Read(), shell::UserInfoRead::kRead);
   EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST_F(UserInfoFile, FiveLineFileReportsAndKeepsWhatWasRead) {
-  shell::UserInfo(6) = "old fax";
+  Field(6) = "old fax";
   WriteFile(File(), "A\r\nB\r\nC\r\nD\r\nE\r\n");
-  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kFailed);
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error reading user data!  62Input past end of file");
-  EXPECT_EQ(shell::UserInfo(1), "A");
-  EXPECT_EQ(shell::UserInfo(5), "E");
-  EXPECT_EQ(shell::UserInfo(6), "old fax");
-  EXPECT_EQ(shell::UserInfo(7), "");
-  EXPECT_EQ(shell::UserInfo(8), "");
+  EXPECT_EQ(Read(), shell::UserInfoRead::kFailed);
+  EXPECT_EQ(said_, "Error reading user data!  62Input past end of file");
+  EXPECT_EQ(Field(1), "A");
+  EXPECT_EQ(Field(5), "E");
+  EXPECT_EQ(Field(6), "old fax");
+  EXPECT_EQ(Field(7), "");
+  EXPECT_EQ(Field(8), "");
 }
 
 TEST_F(UserInfoFile, FileThatIsNotTextIsRefusedAndTheUserBlockStartsEmpty) {
@@ -89,70 +109,65 @@ TEST_F(UserInfoFile, FileThatIsNotTextIsRefusedAndTheUserBlockStartsEmpty) {
       {"one control character in text", "A\r\nB\x1B[0m\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n"},
   };
   for (const auto& row : rows) {
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = "old";
-    sink_.messages.clear();
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) Field(i) = "old";
     WriteFile(File(), row.bytes);
-    EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kFailed) << row.name;
-    ASSERT_EQ(sink_.messages.size(), 1u) << row.name;
-    EXPECT_EQ(sink_.messages[0].text, shell::kUserInfoDamagedMessage) << row.name;
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) EXPECT_EQ(shell::UserInfo(i), "") << row.name << " " << i;
+    EXPECT_EQ(Read(), shell::UserInfoRead::kFailed) << row.name;
+    EXPECT_EQ(said_, shell::kUserInfoDamagedMessage) << row.name;
+    for (int i = 1; i <= shell::kUserInfoFields; ++i) EXPECT_EQ(Field(i), "") << row.name << " " << i;
   }
   // Tabs and Windows-1252 letters are text.
   WriteFile(File(), "A\tB\r\nM\xFCller\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-  sink_.messages.clear();
-  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
-  EXPECT_EQ(shell::UserInfo(1), "A\tB");
-  EXPECT_EQ(shell::UserInfo(2), "M\xC3\xBCller");
-  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(Read(), shell::UserInfoRead::kRead);
+  EXPECT_EQ(Field(1), "A\tB");
+  EXPECT_EQ(Field(2), "M\xC3\xBCller");
+  EXPECT_EQ(said_, "");
 }
 
 TEST_F(UserInfoFile, WrittenFieldsReadBackUnchanged) {
   const std::string fields[8] = {"Acme, Inc.",  "   leading blanks", "trailing  ", "",
                                  "+1 555 0100", "Müller & Söhne",    "a@b.test",   "O'Brien, Pat"};
-  for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = fields[i - 1];
-  ASSERT_TRUE(shell::WriteUserInfo());
+  for (int i = 1; i <= 8; ++i) Field(i) = fields[i - 1];
+  ASSERT_TRUE(Write());
 
   // Windows-1252 with CR LF after every line.
   EXPECT_EQ(ReadFile(File()),
             "Acme, Inc.\r\n   leading blanks\r\ntrailing  \r\n\r\n+1 555 0100\r\n"
             "M\xFCller & S\xF6hne\r\na@b.test\r\nO'Brien, Pat\r\n");
 
-  for (int i = 1; i <= 8; ++i) shell::UserInfo(i) = "x";
-  ASSERT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(shell::UserInfo(i), fields[i - 1]) << "field " << i;
+  for (int i = 1; i <= 8; ++i) Field(i) = "x";
+  ASSERT_EQ(Read(), shell::UserInfoRead::kRead);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(Field(i), fields[i - 1]) << "field " << i;
 }
 
 TEST_F(UserInfoFile, EmptyFieldsWriteEightEmptyLinesThatReadBack) {
-  ASSERT_TRUE(shell::WriteUserInfo());
+  ASSERT_TRUE(Write());
   EXPECT_EQ(ReadFile(File()), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
-  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(Read(), shell::UserInfoRead::kRead);
+  EXPECT_EQ(said_, "");
 }
 
 TEST_F(UserInfoFile, LineBreakInsideAFieldDoesNotShiftTheOthers) {
-  shell::UserInfo(2) = "line one\nline two";
-  shell::UserInfo(3) = "third";
-  ASSERT_TRUE(shell::WriteUserInfo());
-  ASSERT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kRead);
-  EXPECT_EQ(shell::UserInfo(2), "line one line two");
-  EXPECT_EQ(shell::UserInfo(3), "third");
+  Field(2) = "line one\nline two";
+  Field(3) = "third";
+  ASSERT_TRUE(Write());
+  ASSERT_EQ(Read(), shell::UserInfoRead::kRead);
+  EXPECT_EQ(Field(2), "line one line two");
+  EXPECT_EQ(Field(3), "third");
 }
 
 TEST_F(UserInfoFile, UnwritableFileReportsAndKeepsTheOldFile) {
   // A folder standing where the file should be cannot be replaced by it.
   std::filesystem::create_directories(File());
-  shell::UserInfo(1) = "new";
-  EXPECT_FALSE(shell::WriteUserInfo(File()));
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error with user data!  75Path/File access error");
+  Field(1) = "new";
+  EXPECT_FALSE(Write(File()));
+  EXPECT_EQ(said_, "Error with user data!  75Path/File access error");
   EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
 TEST_F(UserInfoFile, UnreadableFileReportsAnAccessError) {
   std::filesystem::create_directories(File());
-  EXPECT_EQ(shell::ReadUserInfo(), shell::UserInfoRead::kFailed);
-  ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error reading user data!  75Path/File access error");
+  EXPECT_EQ(Read(), shell::UserInfoRead::kFailed);
+  EXPECT_EQ(said_, "Error reading user data!  75Path/File access error");
 }
 
 }  // namespace

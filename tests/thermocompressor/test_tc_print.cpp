@@ -182,18 +182,15 @@ class TCPrint : public tc_test::TCTest {
     // The installation and the user of the pages written out above.
     settings_ = shell::Settings();
     shell::Settings().CompanyAddressBlock = kAddress;
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) {
-      user_info_[static_cast<std::size_t>(i - 1)] = shell::UserInfo(i);
-      shell::UserInfo(i) = kUserInfo[static_cast<std::size_t>(i - 1)];
-    }
-    c_ = tc::TCPrintCaseOf(doc_, kDate);
+    for (int i = 0; i < shell::kUserInfoFields; ++i)
+      context_.user_info[static_cast<std::size_t>(i)] = kUserInfo[static_cast<std::size_t>(i)];
+    c_ = tc::TCPrintCaseOf(doc_, kDate, context_.user_info);
     context_.open = Opener(sheet_, request_);
     context_.date = kDate;
     context_.user_folder = dir_ / "usr";
   }
   void TearDown() override {
     shell::Settings() = settings_;
-    for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = user_info_[static_cast<std::size_t>(i - 1)];
   }
 
   tc::TCPrintCase Metric() const {
@@ -230,7 +227,6 @@ class TCPrint : public tc_test::TCTest {
   platform::PrintContext context_;
   KeptPages sheet_, request_;
   shell::InstallationSettings settings_;
-  std::array<std::string, 8> user_info_;
   // The drawing a window shows, and its target: printouts leave them alone.
   drawing::Drawing shown_;
   drawing::RenderTarget target_;
@@ -327,7 +323,7 @@ TEST_F(TCPrint, RequestLinesStandardAndMetric) {
 }
 
 TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
-  const tc::TCPrintCase now = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
+  const tc::TCPrintCase now = tc::TCPrintCaseOf(doc_, "Dec 14, 2026", context_.user_info);
   EXPECT_EQ(now.Designation, "2x2TC");
   EXPECT_EQ(now.Res(tc::kTCMotiveFlow), doc_.TCStageRes(tc::kTCMotiveFlow));
   EXPECT_EQ(now.FileTitle, "unit7.qtc");
@@ -340,7 +336,7 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
   program_document.Design().StageRes(1, design::kStageMotiveFlow) = 9999;
   program_document.Design().StageRes(1, design::kStageDimA) = 99;
   program_document.StageModel(1) = "9Z";
-  tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, "Dec 14, 2026");
+  tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, "Dec 14, 2026", context_.user_info);
   again.CompanyHeading = c_.CompanyHeading;
   again.AddressBlock = c_.AddressBlock;
   again.UserInfo = c_.UserInfo;

@@ -28,7 +28,6 @@
 #include "platform/program_paths.h"
 #include "reports/design_cases.h"
 #include "shell/settings.h"
-#include "shell/user_info.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_document.h"
@@ -41,11 +40,6 @@ namespace fs = std::filesystem;
 namespace page_dump {
 
 namespace {
-
-// The sender of the quotation requests.
-constexpr const char* kUserInfo[shell::kUserInfoFields] = {
-    "Acme Process Co.", "12 Refinery Row", "Suite 5",          "Port Able, TX 77999",
-    "(555) 010-2000",   "(555) 010-2001",  "j.smith@acme.example", "J. Smith"};
 
 std::string Quoted(const std::string& s) {
   std::string out = "\"";
@@ -169,7 +163,6 @@ bool StartCase(const fs::path& pgmfiles) {
   // The drawing templates are read from the program's folder.
   platform::SetProgramFolders(pgmfiles.parent_path(), {});
   shell::Settings() = shell::InstallationSettings{};
-  for (int i = 1; i <= shell::kUserInfoFields; ++i) shell::UserInfo(i) = kUserInfo[i - 1];
   return drawing::InitDrawing(platform::FindNoCase(pgmfiles, "DRAWTEXT.DTA"), platform::Sink());
 }
 
@@ -244,7 +237,7 @@ std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const fs::p
   }));
   const fs::path copy = scratch / (fs::path(doc.JetFileTitle).stem().string() + ".TXT");
   out.push_back(Record("request", [&](DocumentRecorder& r) {
-    r.Note(reports::PrintQuotationRequestPage(r.NewJob(), reports::QuotationCaseFromDesign(doc, kFixedPrintDate), copy)
+    r.Note(reports::PrintQuotationRequestPage(r.NewJob(), reports::QuotationCaseFromDesign(doc, kFixedPrintDate, kSender), copy)
                .failure);
   }));
   out.push_back({"request_copy", TakeCopy(copy)});
@@ -302,7 +295,7 @@ std::string DesignTCCase(const fs::path& qtc, const fs::path& pgmfiles, thermoco
 CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const fs::path& scratch) {
   namespace tc = thermocompressor;
   CasePages out;
-  const tc::TCPrintCase c = tc::TCPrintCaseOf(doc, kFixedPrintDate);
+  const tc::TCPrintCase c = tc::TCPrintCaseOf(doc, kFixedPrintDate, kSender);
   out.documents.push_back(Record("sheet", [&](DocumentRecorder& r) { r.Note(tc::PrintTCSpecSheetPage(*r.NewJob(), c).failure); }));
   const fs::path copy = scratch / (doc.TCData.TCFileTitle + ".TXT");
   out.documents.push_back(

@@ -29,6 +29,7 @@
 // pen line appears where the value changes and at the start of each page.
 // The text copy is kept as the program writes it (Windows-1252, CR LF).
 #include <filesystem>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,10 @@ std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const std::
 
 // The date every dumped page prints.
 inline constexpr const char* kFixedPrintDate = "Jan 02, 2026";
+// The sender every dumped request prints.
+inline const std::array<std::string, 8> kSender = {
+    "Acme Process Co.", "12 Refinery Row", "Suite 5",          "Port Able, TX 77999",
+    "(555) 010-2000",   "(555) 010-2001",  "j.smith@acme.example", "J. Smith"};
 
 // The two steps of a thermo-compressor case, for tests that hold several
 // documents at once. DesignTCCase reads `qtc` into `doc` and designs it, with

@@ -86,9 +86,9 @@ const std::vector<Writer>& Writers() {
        }},
       {"USERINFO.DTA",
        [](const fs::path& p, std::string& said) {
-         bool ok = false;
-         said = Shown([&] { ok = shell::WriteUserInfo(p); });
-         return ok;
+         const shell::UserInfoWriteResult w = shell::WriteUserInfo(p, {});
+         said = w.message.empty() ? "" : w.message + "\n";
+         return w.written;
        }},
       // The request printouts name a copy they could not write in their
       // outcome.
