@@ -16,6 +16,8 @@
 #include "shell/frmUserData.h"
 #include "shell/registration.h"
 #include "shell_fixture.h"
+#include "../common/full_disk.h"
+#include "platform/qt_page_device.h"
 #include "../common/kept_device.h"
 
 namespace {
@@ -157,6 +159,26 @@ TEST_F(UserWindow, PrintingErrorIsReportedAndTheBoxesAreStillStored) {
   EXPECT_EQ(sink_.messages[0].text, shell::kRegistrationPrintError);
   EXPECT_EQ(shell::StoredUserInfo()[7], "Lee");
   EXPECT_TRUE(form_->isVisible());
+}
+
+// The request going to a PDF on a full disk: the user is told once, with
+// the file that could not be saved and why.
+TEST_F(UserWindow, APrintingFailureIsToldOnce) {
+  const std::filesystem::path pdf = folder_.path() / "registration.pdf";
+  user_->SetPrintJobOpener([&pdf](const std::string&) { return platform::OpenPdfDevice(pdf); });
+  Open();
+  {
+    fixture::FullDisk full;
+    user_->cmdRegister->click();
+    Pump();
+  }
+  ASSERT_GE(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "The printout could not be saved as " + pdf.string() + ": 61 Disk full. No part of the file was kept.");
+  // Done then writes the boxes, which the full disk refuses too.
+  ASSERT_EQ(sink_.messages.size(), 2u);
+  EXPECT_EQ(sink_.messages[1].text, "Error with user data!  61Disk full");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST_F(UserWindow, EnterAndArrowsMoveBetweenTheBoxes) {
