@@ -44,7 +44,6 @@ namespace {
 
 constexpr const char* kPromptTitle = "Ro Vazoru";
 constexpr const char* kFilter = "GoFigure Files (*.GFR)|*.GFR";
-constexpr const char* kPrintoutName = "\"Ro Vazoru\" Expression Evaluator printout";
 // Nine blanks between the caption and the file title.
 const QString kCaptionGap(9, ' ');
 
@@ -453,12 +452,9 @@ bool GoFigure::mnuSaveAs_Click() {
 // Printout, help, keys and leaving
 
 void GoFigure::mnuPrint_Click() {
-  shell::PrintDocument(
-      shell::NamedPrintout(kPrintoutName), kPrintoutName, *this,
-      [this](platform::PageDevice& device) {
-        const std::string date = PrintDate();
-        return PrintGoFigure(device, Record(), FileTitle, date);
-      });
+  shell::PrintDocument(kGoFigurePrintoutName, *this, [this](const platform::PrintContext& context) {
+    return PrintGoFigure(Record(), FileTitle, context);
+  });
 }
 
 void GoFigure::mnuHelp_Click() { shell::PressHelpKey(this); }

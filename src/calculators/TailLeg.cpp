@@ -28,8 +28,6 @@ namespace calculators {
 
 namespace {
 
-constexpr const char* kSketchPrintoutName = "tail leg sketch";
-
 // The fixed sketch: a vertical condenser, its leg down into a receiver whose
 // outlet lies below the liquid level, and the height dimension from the
 // liquid level to the condenser's outlet. Positions are in a 100 x 100 grid
@@ -235,23 +233,9 @@ void TailLeg::printout() {
       txtTailLeg[0]->text().toStdString(), txtTailLeg[1]->text().toStdString(), txtTailLeg[2]->text().toStdString(),
       lblAns[0]->text().toStdString(), lblAns[1]->text().toStdString(),
       PrintDate());
-  shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device;
-  const SketchPrint result = PrintTailLegSketch(
-      platform::PgmFile("ZUVA.CAD"), texts,
-      [&]() -> platform::PageDevice* {
-        device = OpenPrintDevice("Kestrova Tail Leg Sketch");
-        return device.get();
-      },
-      platform::Sink());
-  shell::SetBusyPointer(false);
-  if (result == SketchPrint::kNoPrinter || result == SketchPrint::kFailed) {
-    platform::ShowMessage(shell::PrintoutFailureMessage(
-        device.get(), std::string("The ") + kSketchPrintoutName + " could not be printed."));
-  } else if (result == SketchPrint::kPrinted && !device->OutputDescription().empty()) {
-    platform::ShowMessage(std::string("No printer is installed.  The ") + kSketchPrintoutName + " was saved as " +
-                          device->OutputDescription());
-  }
+  shell::PrintDocument(kSketchPrintTitle, *this, [&texts](const platform::PrintContext& context) {
+    return PrintTailLegSketch(platform::PgmFile("ZUVA.CAD"), texts, platform::Sink(), context);
+  });
 }
 
 void TailLeg::Command1_Click() {

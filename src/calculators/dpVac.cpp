@@ -28,7 +28,6 @@
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
 #include "shell/input_form.h"
-#include "shell/page_frame.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
 
@@ -37,7 +36,6 @@ namespace calculators {
 namespace {
 
 const std::string kDialogFilter = "QDP Files (*.QDP)|*.QDP";
-const std::string kPrintoutName = "gas pressure drop report";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -59,20 +57,7 @@ std::string LabelCaption(int i) {
   return kFittingLabels[static_cast<std::size_t>(fitting <= 7 ? fitting : fitting + 1)];
 }
 
-std::string RTrim(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-  return s;
-}
-
 }  // namespace
-
-bool PrintDpReport(platform::PageDevice& device, const std::string& report, const std::string& FileTitle,
-                   const std::string& date_text) {
-  if (!device.Ok()) return false;
-  shell::PrintPageHeader(device, kDpPrintTitle, FileTitle, date_text, "     ");
-  for (const std::string& line : platform::SplitLines(RTrim(report))) device.Print(RTrim(line));
-  return shell::PrintPageFooter(device);
-}
 
 DpFileDialog NativeDpFileDialog(QWidget* parent) { return shell::NativeFileDialog<DpFileDialogRequest>(parent); }
 
@@ -373,15 +358,12 @@ bool dpVac::mnuSaveAs_Click() {
 }
 
 void dpVac::mnuPrint_Click() {
-  shell::PrintDocument(
-      shell::NamedPrintout(kPrintoutName), kDpPrintTitle, *this,
-      [this](platform::PageDevice& device) {
-        const std::string date = PrintDate();
-        std::string crlf;
-        for (char ch : txtOutput->toPlainText().toStdString())
-          crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-        return PrintDpReport(device, crlf, FileTitle, date);
-      });
+  std::string crlf;
+  for (char ch : txtOutput->toPlainText().toStdString())
+    crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  shell::PrintDocument(kDpPrintTitle, *this, [this, &crlf](const platform::PrintContext& context) {
+    return PrintDpReport(crlf, FileTitle, context);
+  });
 }
 
 void dpVac::mnuUnits_Click(QAction* clicked) {

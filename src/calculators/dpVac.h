@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "calculators/dp_print.h"
 #include "calculators/pressure_loss.h"
 #include "platform/page_device.h"
 #include "shell/document_window.h"
@@ -27,13 +28,6 @@ DpFileDialog NativeDpFileDialog(QWidget* parent);
 
 inline const std::string kDpNewCaption = "Kestrova-Gas Pressure Drop Estimation ";
 inline const std::string kDpFileCaption = "Kestrova-Gas Pressure Drop Estimation   Current File:";
-inline const std::string kDpPrintTitle = "Kestrova Gas Pressure Drop Estimation";
-
-// Prints a report under the page header (title, file name, date, five
-// blanks) and ends the job with the page footer. Returns false when the
-// device reports a failure.
-bool PrintDpReport(platform::PageDevice& device, const std::string& report, const std::string& FileTitle,
-                   const std::string& date_text);
 
 class dpVac : public shell::DocumentWindow {
   Q_OBJECT

@@ -102,9 +102,7 @@ std::string VariableLine(const std::string& name, const std::string& value) {
   return line + value;
 }
 
-}  // namespace
-
-bool PrintGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const std::string& FileTitle,
+bool DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const std::string& FileTitle,
                    const std::string& DateText) {
   Printer p(Device, FileTitle, DateText);
   p.Header();
@@ -123,6 +121,20 @@ bool PrintGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, cons
   p.Line("Results:", true);
   for (const std::string& line : LogLines(rec.Log)) p.Line(line);
   return p.End();
+}
+
+}  // namespace
+
+platform::PrintoutOutcome PrintGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec,
+                                        const std::string& FileTitle, const std::string& DateText) {
+  return platform::PrintOn(Device, platform::NamedPrintout(kGoFigurePrintoutName),
+                           [&](platform::PageDevice& d) { return DrawGoFigure(d, rec, FileTitle, DateText); });
+}
+
+platform::PrintoutOutcome PrintGoFigure(const GoFigureRecord& rec, const std::string& FileTitle,
+                                        const platform::PrintContext& context) {
+  return platform::PrintJob(context, kGoFigurePrintoutName, platform::NamedPrintout(kGoFigurePrintoutName),
+                            [&](platform::PageDevice& d) { return DrawGoFigure(d, rec, FileTitle, context.date); });
 }
 
 }  // namespace calculators

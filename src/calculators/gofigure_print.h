@@ -5,16 +5,23 @@
 
 #include "calculators/gofigure_file.h"
 #include "platform/page_device.h"
+#include "platform/printout.h"
 
 namespace calculators {
 
 // The printout's title, as the page header centres it.
 inline constexpr const char* kGoFigurePrintTitle = "\"Ro Vazoru\" Expression Evaluator";
 
+// How the printout is named in its messages, and its print job.
+inline constexpr const char* kGoFigurePrintoutName = "\"Ro Vazoru\" Expression Evaluator printout";
+
 // Prints the window's state; a full page continues on a new page with the
 // header repeated, and a line wider than the page continues on the next
-// printed line. Returns false when the device reports a failure.
-bool PrintGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const std::string& FileTitle,
-                   const std::string& DateText);
+// printed line. A device that reports a failure is named in the outcome.
+platform::PrintoutOutcome PrintGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec,
+                                        const std::string& FileTitle, const std::string& DateText);
+// The same as a print job on the device `context` opens, with its date.
+platform::PrintoutOutcome PrintGoFigure(const GoFigureRecord& rec, const std::string& FileTitle,
+                                        const platform::PrintContext& context);
 
 }  // namespace calculators

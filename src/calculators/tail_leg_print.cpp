@@ -10,39 +10,44 @@
 
 namespace calculators {
 
-SketchPrint PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
-                               const std::array<SketchText, 6>& texts,
-                               const std::function<platform::PageDevice*()>& open_page,
-                               platform::MessageSink& sink) {
+platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
+                                             const std::array<SketchText, 6>& texts,
+                                             const platform::PageOpener& open_page, platform::MessageSink& sink) {
   using namespace drawing;
   Drawing* const drawing = &sketch;
   DrawingModelRec& m = drawing->DrawingModel;
   const Int16 err = ReadDrawingFile(m, templ, 0, sink);
-  if (err != 0) return SketchPrint::kNoTemplate;
+  if (err != 0) return {};
   for (const SketchText& t : texts) ReplaceDrawingText(m, t.tag, t.text);
 
   platform::PageDevice* page = open_page ? open_page() : nullptr;
-  if (!page || !page->Ok()) return SketchPrint::kNoPrinter;
-  DrawingPrintScope scope(*page);
-  page->SetOrientation(2);
-  page->SetDrawWidth(3);
-  const double aspect = page->PageWidthTwips() / page->PageHeightTwips();
-  const int sheet = m.DrawingHeader.SheetSize;
-  const double W = m.DrawingHeader.Scale * m.SheetSizes(sheet).Width;
-  const double H = m.DrawingHeader.Scale * m.SheetSizes(sheet).Height;
-  // The sheet fills the page in its relatively longer direction, centred,
-  // with no margin.
-  ApplyPrintWindow(*drawing, scope.Device(), FitWindowToAspect({0, 0, W, H}, aspect));
-  RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = false, .skip_pen8 = true});
-  return page->EndDoc() ? SketchPrint::kPrinted : SketchPrint::kFailed;
+  return platform::PrintOnPage(page, {"tail leg sketch", kSketchPrintError}, [&](platform::PageDevice& device) {
+    DrawingPrintScope scope(device);
+    device.SetOrientation(2);
+    device.SetDrawWidth(3);
+    const double aspect = device.PageWidthTwips() / device.PageHeightTwips();
+    const int sheet = m.DrawingHeader.SheetSize;
+    const double W = m.DrawingHeader.Scale * m.SheetSizes(sheet).Width;
+    const double H = m.DrawingHeader.Scale * m.SheetSizes(sheet).Height;
+    // The sheet fills the page in its relatively longer direction, centred,
+    // with no margin.
+    ApplyPrintWindow(*drawing, scope.Device(), FitWindowToAspect({0, 0, W, H}, aspect));
+    RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = false, .skip_pen8 = true});
+    return device.EndDoc();
+  });
 }
 
-SketchPrint PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                               const std::function<platform::PageDevice*()>& open_page,
-                               platform::MessageSink& sink) {
+platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
+                                             const platform::PageOpener& open_page, platform::MessageSink& sink) {
   // The sketch's own drawing: whatever drawing a window shows stays as it is.
   const auto sketch = std::make_unique<drawing::Drawing>();
   return PrintTailLegSketch(*sketch, templ, texts, open_page, sink);
+}
+
+platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
+                                             platform::MessageSink& sink, const platform::PrintContext& context) {
+  std::unique_ptr<platform::PageDevice> device;
+  return PrintTailLegSketch(templ, texts, platform::JobPageOpener(context, kSketchPrintTitle, device), sink);
 }
 
 }  // namespace calculators

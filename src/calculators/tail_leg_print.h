@@ -8,30 +8,33 @@
 
 #include "calculators/tail_leg.h"
 #include "drawing/render.h"
+#include "platform/printout.h"
 
 namespace platform {
 class MessageSink;
-class PageDevice;
 }
 
 namespace calculators {
 
-enum class SketchPrint { kPrinted, kNoTemplate, kNoPrinter, kFailed };
+inline constexpr const char* kSketchPrintTitle = "Kestrova Tail Leg Sketch";
+inline constexpr const char* kSketchPrintError = "The tail leg sketch could not be printed.";
 
 // Loads `templ` into a drawing of its own, fills the placeholders in the
 // order given, opens the page with `open_page` (only once the template has
 // been read) and prints the sheet; no window's drawing is touched and the
-// printer is put back in every case.
+// printer is put back in every case. No page, or one that failed, is a
+// failure named in the outcome.
 // A template that cannot be read shows the drawing engine's message through
-// `sink` and prints nothing.
-SketchPrint PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                               const std::function<platform::PageDevice*()>& open_page,
-                               platform::MessageSink& sink);
+// `sink` and prints nothing (the outcome names no failure of its own).
+platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
+                                             const platform::PageOpener& open_page, platform::MessageSink& sink);
 // The same in `sketch`, which keeps the filled drawing and the window it was
 // printed through.
-SketchPrint PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
-                               const std::array<SketchText, 6>& texts,
-                               const std::function<platform::PageDevice*()>& open_page,
-                               platform::MessageSink& sink);
+platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
+                                             const std::array<SketchText, 6>& texts,
+                                             const platform::PageOpener& open_page, platform::MessageSink& sink);
+// The same as a print job on the device `context` opens.
+platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
+                                             platform::MessageSink& sink, const platform::PrintContext& context);
 
 }  // namespace calculators

@@ -20,6 +20,40 @@ std::string CopyFailureMessage(const std::string& heading, const FileErrorCode& 
   return heading + ErrorNumberText(cause) + "\r\nThe text copy could not be saved as\r\n" + file.string();
 }
 
+std::string PrintoutFailureMessage(const PageDevice* device, const std::string& otherwise) {
+  const std::string sentence = device ? device->Failure().Sentence() : std::string();
+  return sentence.empty() ? otherwise : sentence;
+}
+
+PrintoutTexts NamedPrintout(const std::string& what) { return {what, "The " + what + " could not be printed."}; }
+
+PrintoutOutcome PrintOn(PageDevice& device, const PrintoutTexts& texts, const std::function<bool(PageDevice&)>& draw) {
+  if (device.Ok() && draw(device)) return PrintedOn(device, texts.what);
+  PrintoutOutcome out;
+  out.failure = PrintoutFailureMessage(&device, texts.failure);
+  return out;
+}
+
+PrintoutOutcome PrintOnPage(PageDevice* page, const PrintoutTexts& texts, const std::function<bool(PageDevice&)>& draw) {
+  if (page) return PrintOn(*page, texts, draw);
+  PrintoutOutcome out;
+  out.failure = texts.failure;
+  return out;
+}
+
+PrintoutOutcome PrintJob(const PrintContext& context, const std::string& job, const PrintoutTexts& texts,
+                         const std::function<bool(PageDevice&)>& draw) {
+  std::unique_ptr<PageDevice> device = context.open ? context.open(job) : nullptr;
+  return PrintOnPage(device.get(), texts, draw);
+}
+
+PageOpener JobPageOpener(const PrintContext& context, const std::string& job, std::unique_ptr<PageDevice>& device) {
+  return [&context, job, &device]() -> PageDevice* {
+    device = context.open ? context.open(job) : nullptr;
+    return device.get();
+  };
+}
+
 std::string JoinLines(const std::string& first, const std::string& second) {
   if (first.empty()) return second;
   if (second.empty()) return first;

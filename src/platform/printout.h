@@ -17,6 +17,11 @@ namespace platform {
 // named after it).
 using PrintJobOpener = std::function<std::unique_ptr<PageDevice>(const std::string& job)>;
 
+// Opens the page device of a printout that asks for it only once its pages
+// are ready to be drawn; the opener keeps the device. Null when none could be
+// opened: a failure the printout names in its outcome.
+using PageOpener = std::function<PageDevice*()>;
+
 // Everything a printout takes besides its document, from the print seam of
 // the window that prints it.
 struct PrintContext {
@@ -67,6 +72,35 @@ std::string DeviceFailureMessage(const std::string& heading, const PageDevice* d
 // own.
 std::string CopyFailureMessage(const std::string& heading, const FileErrorCode& cause,
                                const std::filesystem::path& file);
+
+// What the user reads of a document that failed on `device` (null: none
+// could be opened): the PDF that could not be written and why, or, for a
+// printer, `otherwise`.
+std::string PrintoutFailureMessage(const PageDevice* device, const std::string& otherwise);
+
+// How a printout is named in the messages of its print command.
+struct PrintoutTexts {
+  std::string what;     // "vapor pressure table": "The <what> was saved as <path>"
+  std::string failure;  // the message when it could not be printed
+};
+// The usual failure message: "The <what> could not be printed."
+PrintoutTexts NamedPrintout(const std::string& what);
+
+// Prints one document on `device`: `draw` puts it there and says whether
+// the device took it. A device that failed is a failure named in the outcome
+// (its own words, else `texts.failure`); a document made whole says where it
+// went when that is not a printer.
+PrintoutOutcome PrintOn(PageDevice& device, const PrintoutTexts& texts, const std::function<bool(PageDevice&)>& draw);
+// The same on `page`, the device an opener gave: null is a failure named in
+// the outcome (`texts.failure`).
+PrintoutOutcome PrintOnPage(PageDevice* page, const PrintoutTexts& texts, const std::function<bool(PageDevice&)>& draw);
+// The same as the print job `job` on the device `context` opens.
+PrintoutOutcome PrintJob(const PrintContext& context, const std::string& job, const PrintoutTexts& texts,
+                         const std::function<bool(PageDevice&)>& draw);
+
+// The opener of the print job `job` on the device `context` opens, kept in
+// `device`.
+PageOpener JobPageOpener(const PrintContext& context, const std::string& job, std::unique_ptr<PageDevice>& device);
 
 // Joins the lines of two messages (either may be empty) with CR LF.
 std::string JoinLines(const std::string& first, const std::string& second);

@@ -110,21 +110,16 @@ bool TakeDocumentFile(const std::optional<std::filesystem::path>& chosen, Docume
   return true;
 }
 
-PrintoutTexts NamedPrintout(const std::string& what) { return {what, "The " + what + " could not be printed."}; }
-
-bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const PrintSeam& seam,
-                   const std::function<bool(platform::PageDevice&)>& print) {
-  SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device = seam.OpenPrintDevice(job);
-  const bool printed = device && device->Ok() && print(*device);
-  SetBusyPointer(false);
-  if (!printed) {
-    platform::ShowMessage(PrintoutFailureMessage(device.get(), texts.failure));
-  } else if (!device->OutputDescription().empty()) {
-    platform::ShowMessage("No printer is installed.  The " + texts.what + " was saved as " +
-                          device->OutputDescription());
-  }
-  return printed;
+bool PrintDocument(const std::string& command, const PrintSeam& seam,
+                   const std::function<platform::PrintoutOutcome(const platform::PrintContext&)>& print) {
+  platform::PrintoutOutcome outcome;
+  PrintCommandHooks hooks;
+  hooks.after = [&command, &outcome] {
+    const std::string text = PrintCommandMessage(command, {outcome}, {});
+    if (!text.empty()) platform::ShowMessage(text);
+  };
+  RunPrintCommand(command, hooks, [&seam, &print, &outcome] { outcome = print(seam.PrintingContext()); });
+  return outcome.printed;
 }
 
 std::string CommandFailureMessage(const std::string& command, const std::string& reason) {
@@ -135,9 +130,9 @@ std::string CommandFailureMessage(const std::string& command, const std::string&
 
 void RunPrintCommand(const std::string& command, const PrintCommandHooks& hooks,
                      const std::function<void()>& print) {
-  hooks.set_commands_enabled(false);
+  if (hooks.set_commands_enabled) hooks.set_commands_enabled(false);
   SetBusyPointer(true);
-  hooks.show_printing();
+  if (hooks.show_printing) hooks.show_printing();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   std::string failure;
   bool failed = false;
@@ -149,8 +144,8 @@ void RunPrintCommand(const std::string& command, const PrintCommandHooks& hooks,
   } catch (...) {
     failed = true;
   }
-  hooks.set_commands_enabled(true);
-  hooks.show_results();
+  if (hooks.set_commands_enabled) hooks.set_commands_enabled(true);
+  if (hooks.show_results) hooks.show_results();
   SetBusyPointer(false);
   if (failed) platform::ShowMessage(CommandFailureMessage(command, failure));
   if (hooks.after) hooks.after();

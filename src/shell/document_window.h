@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "shell/file_dialog.h"
 #include "shell/kwindow.h"
 #include "shell/print_seam.h"
@@ -153,27 +154,19 @@ inline bool SaveDocumentAs(const std::optional<std::filesystem::path>& chosen, D
   return TakeDocumentFile(chosen, file, write, show_caption);
 }
 
-// How a printout is named in the messages of its print command.
-struct PrintoutTexts {
-  std::string what;     // "vapor pressure table": "The <what> was saved as <path>"
-  std::string failure;  // the message when it could not be printed
-};
-// The usual failure message: "The <what> could not be printed."
-PrintoutTexts NamedPrintout(const std::string& what);
-
-// Opens the window's print device for the job `job` (see PrintSeam) and
-// runs `print` on it while the busy pointer shows. Then tells the user of a
-// failure (the PDF that could not be written and why, else the printout's
-// own failure text) or where the output went when it is not the printer.
-// Returns whether the printout was made.
-bool PrintDocument(const PrintoutTexts& texts, const std::string& job, const PrintSeam& seam,
-                   const std::function<bool(platform::PageDevice&)>& print);
+// The print command of a window with one printout: `print` makes it with
+// the window's print context while the busy pointer shows (see
+// RunPrintCommand); then the user is told once what failed or where the
+// pages went when no printer is installed. Returns whether it was made.
+bool PrintDocument(const std::string& command, const PrintSeam& seam,
+                   const std::function<platform::PrintoutOutcome(const platform::PrintContext&)>& print);
 
 // "An error has occurred during <command>." with the cause, when there is
 // one, on a line of its own.
 std::string CommandFailureMessage(const std::string& command, const std::string& reason);
 
 // The hooks of a results window's print command.
+// (Each may be left unset: a window without a printing view.)
 struct PrintCommandHooks {
   std::function<void(bool)> set_commands_enabled;
   std::function<void()> show_printing;  // the printing view and its text

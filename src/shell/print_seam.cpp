@@ -69,9 +69,4 @@ std::string PrintCommandMessage(const std::string& command, const std::vector<pl
   return text;
 }
 
-std::string PrintoutFailureMessage(const platform::PageDevice* device, const std::string& otherwise) {
-  const std::string sentence = device ? device->Failure().Sentence() : std::string();
-  return sentence.empty() ? otherwise : sentence;
-}
-
 }  // namespace shell

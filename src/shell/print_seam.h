@@ -57,9 +57,4 @@ class PrintSeam {
 std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,
                                 const std::string& saved_heading);
 
-// What the user reads of a printout that failed on `device` (null: none
-// could be opened): the PDF that could not be written and why, or, for a
-// printer, `otherwise`.
-std::string PrintoutFailureMessage(const platform::PageDevice* device, const std::string& otherwise);
-
 }  // namespace shell

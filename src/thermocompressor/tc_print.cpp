@@ -315,7 +315,7 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
 }
 
 platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TCPrintCase& c,
-                                               const std::function<platform::PageDevice*()>& open_page) {
+                                               const platform::PageOpener& open_page) {
   platform::PageDevice* device = nullptr;
   auto fail = [&](const std::string& failure) {
     if (device) drawing::ResetPrinterScale(*device);
@@ -381,7 +381,7 @@ platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TC
 }
 
 platform::PrintoutOutcome PrintTCSpecSheetPage(const TCPrintCase& c,
-                                               const std::function<platform::PageDevice*()>& open_page) {
+                                               const platform::PageOpener& open_page) {
   // The sheet's own drawing: the one the results window shows stays as it is.
   const auto sheet = std::make_unique<drawing::Drawing>();
   return PrintTCSpecSheetPage(*sheet, c, open_page);

@@ -116,11 +116,11 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
 // printer's scale is put back on every way out. The sheet draws in a drawing
 // of its own: no window's drawing is touched.
 platform::PrintoutOutcome PrintTCSpecSheetPage(const TCPrintCase& c,
-                                               const std::function<platform::PageDevice*()>& open_page);
+                                               const platform::PageOpener& open_page);
 // The same in `sheet`, which keeps the drawing and the window it was
 // printed through.
 platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TCPrintCase& c,
-                                               const std::function<platform::PageDevice*()>& open_page);
+                                               const platform::PageOpener& open_page);
 platform::PrintoutOutcome PrintTCSpecSheetPage(platform::PageDevice& device, const TCPrintCase& c);
 
 // Prints the quotation request on `device` (one job; null counts as a

@@ -324,11 +324,9 @@ void VaporPressureForm::cmdPrint_Click() {
     platform::Beep();
     return;
   }
-  shell::PrintDocument(
-      {"vapor pressure table", kVaporPressurePrintError}, kVaporPressurePrintTitle, *this,
-      [this](platform::PageDevice& device) {
-        return PrintVaporPressurePage(device, lines_, chart_, PrintDate(), GraphWindowAspect());
-      });
+  shell::PrintDocument(kVaporPressurePrintTitle, *this, [this](const platform::PrintContext& context) {
+    return PrintVaporPressureTable(lines_, chart_, GraphWindowAspect(), context);
+  });
 }
 
 void VaporPressureForm::cmdExit_Click() { shell::ReturnToMainWindow(this); }

@@ -22,7 +22,6 @@ class CellGrid;
 
 namespace tools {
 
-inline constexpr const char* kVaporPressurePrintError = "The vapor pressure table could not be printed.";
 
 class VaporPressureForm : public shell::KWindow, public shell::PrintSeam {
   Q_OBJECT

@@ -300,13 +300,29 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
   canvas.Series(false);
 }
 
-bool PrintChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
+namespace {
+
+const platform::PrintoutTexts kChartPrintout{"chart", kChartPrintError};
+
+bool DrawChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
   device.ScaleTwips();
   const ChartPlacement p =
       PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), device.CurrentY(), aspect, true);
   PageChartCanvas canvas(device);
   DrawChart(chart, canvas, p.x, p.y, p.w, p.h);
   return device.EndDoc();
+}
+
+}  // namespace
+
+platform::PrintoutOutcome PrintChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
+  return platform::PrintOn(device, kChartPrintout,
+                           [&](platform::PageDevice& d) { return DrawChartPage(chart, d, aspect); });
+}
+
+platform::PrintoutOutcome PrintChart(const ChartRecord& chart, double aspect, const platform::PrintContext& context) {
+  return platform::PrintJob(context, kChartPrintTitle, kChartPrintout,
+                            [&](platform::PageDevice& d) { return DrawChartPage(chart, d, aspect); });
 }
 
 }  // namespace tools

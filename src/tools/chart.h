@@ -8,6 +8,7 @@
 
 #include "platform/numbers.h"
 #include "platform/page_device.h"
+#include "platform/printout.h"
 
 namespace tools {
 
@@ -137,9 +138,14 @@ std::string AxisLabel(double value, double step);
 void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, double top,
                double width, double height);
 
+inline constexpr const char* kChartPrintTitle = "Kestrova Chart";
+inline constexpr const char* kChartPrintError = "The chart could not be printed.";
+
 // Prints the chart on a page of its own (no header or footer) at the
-// placement for `aspect`, and ends the print job. Returns false when the
-// device reports a failure.
-bool PrintChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect);
+// placement for `aspect`, and ends the print job. A device that reports a
+// failure is named in the outcome.
+platform::PrintoutOutcome PrintChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect);
+// The same as a print job on the device `context` opens.
+platform::PrintoutOutcome PrintChart(const ChartRecord& chart, double aspect, const platform::PrintContext& context);
 
 }  // namespace tools

@@ -8,6 +8,7 @@
 
 #include "platform/message_sink.h"
 #include "shell/MainForm.h"
+#include "shell/document_window.h"
 #include "shell/window_switching.h"
 #include "tools/chart_widget.h"
 
@@ -64,16 +65,9 @@ const ChartRecord& frmGraph::Chart() const { return MSChart1->Chart(); }
 double frmGraph::ChartAspect() const { return MSChart1->Aspect(); }
 
 void frmGraph::cmdPrint_Click() {
-  shell::SetBusyPointer(true);
-  std::unique_ptr<platform::PageDevice> device = OpenPrintDevice("Kestrova Chart");
-  bool printed = false;
-  if (device && device->Ok()) printed = PrintChartPage(Chart(), *device, ChartAspect());
-  shell::SetBusyPointer(false);
-  if (!printed) {
-    platform::ShowMessage(shell::PrintoutFailureMessage(device.get(), kChartPrintError));
-  } else if (!device->OutputDescription().empty()) {
-    platform::ShowMessage("No printer is installed.  The chart was saved as " + device->OutputDescription());
-  }
+  shell::PrintDocument(kChartPrintTitle, *this, [this](const platform::PrintContext& context) {
+    return PrintChart(Chart(), ChartAspect(), context);
+  });
 }
 
 void frmGraph::cmdExit_Click() {

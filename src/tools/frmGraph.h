@@ -19,7 +19,6 @@ namespace tools {
 
 class ChartWidget;
 
-inline constexpr const char* kChartPrintError = "The chart could not be printed.";
 
 class frmGraph : public shell::KWindow, public shell::PrintSeam {
   Q_OBJECT

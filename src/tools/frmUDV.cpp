@@ -468,9 +468,8 @@ void frmUDV::mnuPrintAll_Click() {
     platform::Beep();
     return;
   }
-  shell::PrintDocument(
-      {"table of user defined vapors", kUDVTablePrintError}, kUDVPrintTitle, *this,
-      [this](platform::PageDevice& device) { return PrintUDVTable(device, PrintDate()); });
+  shell::PrintDocument(kUDVPrintTitle, *this,
+                       [](const platform::PrintContext& context) { return PrintUDVTable(context); });
 }
 
 void frmUDV::mnuPrintCurrent_Click() {
@@ -479,11 +478,9 @@ void frmUDV::mnuPrintCurrent_Click() {
     platform::Beep();
     return;
   }
-  shell::PrintDocument({"user defined vapor", kUDVCurrentPrintError}, kUDVPrintTitle, *this,
-                       [this, R](platform::PageDevice& device) {
-                         return PrintUDVCurrent(device, R, celsius_, PrintDate(), GraphWindowAspect(),
-                                                platform::Sink());
-                       });
+  shell::PrintDocument(kUDVPrintTitle, *this, [this, R](const platform::PrintContext& context) {
+    return PrintUDVCurrent(R, celsius_, GraphWindowAspect(), platform::Sink(), context);
+  });
 }
 
 void frmUDV::cmdExit_Click() { shell::ReturnToMainWindow(this); }

@@ -24,8 +24,6 @@ class CellGrid;
 
 namespace tools {
 
-inline constexpr const char* kUDVTablePrintError = "The table of user defined vapors could not be printed.";
-inline constexpr const char* kUDVCurrentPrintError = "The user defined vapor could not be printed.";
 
 class frmUDV : public shell::KWindow, public shell::PrintSeam {
   Q_OBJECT

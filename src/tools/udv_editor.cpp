@@ -192,7 +192,12 @@ UDVGraph GraphVaporPoints(int row, bool celsius, platform::MessageSink& sink) {
   return g;
 }
 
-bool PrintUDVTable(platform::PageDevice& device, const std::string& date) {
+namespace {
+
+const platform::PrintoutTexts kUDVTablePrintout{"table of user defined vapors", kUDVTablePrintError};
+const platform::PrintoutTexts kUDVCurrentPrintout{"user defined vapor", kUDVCurrentPrintError};
+
+bool DrawUDVTable(platform::PageDevice& device, const std::string& date) {
   const std::string left(5, ' ');
   bool ok = true;
   shell::PrintPageHeader(device, kUDVPrintTitle, "", date, left);
@@ -215,8 +220,8 @@ bool PrintUDVTable(platform::PageDevice& device, const std::string& date) {
   return shell::PrintPageFooter(device) && ok;
 }
 
-bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date, double aspect,
-                     platform::MessageSink& sink) {
+bool DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date, double aspect,
+                    platform::MessageSink& sink) {
   const std::string unit = UnitText(celsius);
   shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
   device.PrintLine("      Vapor Name: " + TrimRight(UDVName(row)));
@@ -247,6 +252,31 @@ bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const 
     device.SetFont("Courier New", 12, false);
   }
   return shell::PrintPageFooter(device);
+}
+
+}  // namespace
+
+platform::PrintoutOutcome PrintUDVTable(platform::PageDevice& device, const std::string& date) {
+  return platform::PrintOn(device, kUDVTablePrintout, [&](platform::PageDevice& d) { return DrawUDVTable(d, date); });
+}
+
+platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context) {
+  return platform::PrintJob(context, kUDVPrintTitle, kUDVTablePrintout,
+                            [&](platform::PageDevice& d) { return DrawUDVTable(d, context.date); });
+}
+
+platform::PrintoutOutcome PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius,
+                                          const std::string& date, double aspect, platform::MessageSink& sink) {
+  return platform::PrintOn(device, kUDVCurrentPrintout, [&](platform::PageDevice& d) {
+    return DrawUDVCurrent(d, row, celsius, date, aspect, sink);
+  });
+}
+
+platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, platform::MessageSink& sink,
+                                          const platform::PrintContext& context) {
+  return platform::PrintJob(context, kUDVPrintTitle, kUDVCurrentPrintout, [&](platform::PageDevice& d) {
+    return DrawUDVCurrent(d, row, celsius, context.date, aspect, sink);
+  });
 }
 
 }  // namespace tools

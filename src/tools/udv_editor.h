@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "tools/chart.h"
 
 namespace platform {
@@ -91,17 +92,25 @@ std::string UDVGraphFootnote(int row, bool celsius);
 
 inline constexpr const char* kUDVPrintTitle = "Kestrova User Defined Vapor Pressure";
 
+inline constexpr const char* kUDVTablePrintError = "The table of user defined vapors could not be printed.";
+inline constexpr const char* kUDVCurrentPrintError = "The user defined vapor could not be printed.";
+
 // Prints the table of all vapors: each page (a print job of its own) has the
 // page header, four lines a vapor and the page footer; a new page starts
-// after a vapor whose lines end below the page height less 2000 twips.
-// Returns false when the device reports a failure.
-bool PrintUDVTable(platform::PageDevice& device, const std::string& date);
+// after a vapor whose lines end below the page height less 2000 twips. A
+// device that reports a failure is named in the outcome.
+platform::PrintoutOutcome PrintUDVTable(platform::PageDevice& device, const std::string& date);
+// The same as a print job on the device `context` opens, with its date.
+platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context);
 
 // Prints the vapor in row `row`: its lines, then its chart below them at the
 // width / height `aspect` (without a chart when its curve cannot be
-// plotted; the chart's note goes to `sink`), and the page footer. Returns
-// false when the device reports a failure.
-bool PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date, double aspect,
-                     platform::MessageSink& sink);
+// plotted; the chart's note goes to `sink`), and the page footer. A device
+// that reports a failure is named in the outcome.
+platform::PrintoutOutcome PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius,
+                                          const std::string& date, double aspect, platform::MessageSink& sink);
+// The same as a print job on the device `context` opens, with its date.
+platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, platform::MessageSink& sink,
+                                          const platform::PrintContext& context);
 
 }  // namespace tools

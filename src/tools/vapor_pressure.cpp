@@ -120,8 +120,12 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
   return out;
 }
 
-bool PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
-                            const ChartRecord& chart, const std::string& date, double aspect) {
+namespace {
+
+const platform::PrintoutTexts kVaporPressurePrintout{"vapor pressure table", kVaporPressurePrintError};
+
+bool DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
+                           const ChartRecord& chart, const std::string& date, double aspect) {
   shell::PrintPageHeader(device, kVaporPressurePrintTitle, "", date, "");
   for (const std::string& line : lines) device.PrintLine(TrimRight(line));
   if (chart.RowCount() > 0) {
@@ -135,6 +139,23 @@ bool PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std:
     device.SetFont("Courier New", 12, false);
   }
   return shell::PrintPageFooter(device);
+}
+
+}  // namespace
+
+platform::PrintoutOutcome PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
+                                                 const ChartRecord& chart, const std::string& date, double aspect) {
+  return platform::PrintOn(device, kVaporPressurePrintout, [&](platform::PageDevice& d) {
+    return DrawVaporPressurePage(d, lines, chart, date, aspect);
+  });
+}
+
+platform::PrintoutOutcome PrintVaporPressureTable(const std::vector<std::string>& lines, const ChartRecord& chart,
+                                                  double aspect, const platform::PrintContext& context) {
+  return platform::PrintJob(context, kVaporPressurePrintTitle, kVaporPressurePrintout,
+                            [&](platform::PageDevice& d) {
+                              return DrawVaporPressurePage(d, lines, chart, context.date, aspect);
+                            });
 }
 
 std::string TableText(const std::vector<std::string>& lines) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printout.h"
 #include "tools/chart.h"
 
 namespace platform {
@@ -58,12 +59,18 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
 // The printout's title.
 inline constexpr const char* kVaporPressurePrintTitle = "Kestrova Vapor Pressure Calculation";
 
+inline constexpr const char* kVaporPressurePrintError = "The vapor pressure table could not be printed.";
+
 // Prints the table and its chart on one page: the page header with the
 // title and the date, the table's lines, the chart below them (when it has
 // points) at the width / height `aspect`, and the page footer, which ends
-// the job. Returns false when the device reports a failure.
-bool PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
-                            const ChartRecord& chart, const std::string& date, double aspect);
+// the job. A device that reports a failure is named in the outcome.
+platform::PrintoutOutcome PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
+                                                 const ChartRecord& chart, const std::string& date, double aspect);
+// The same as a print job of its own on the device `context` opens, with
+// the context's date.
+platform::PrintoutOutcome PrintVaporPressureTable(const std::vector<std::string>& lines, const ChartRecord& chart,
+                                                  double aspect, const platform::PrintContext& context);
 
 // The result box's text: every line followed by CR LF.
 std::string TableText(const std::vector<std::string>& lines);

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= 60; ++i) rec.Log += "\n" + std::to_string(i) + " * 2 = " + std::to_string(2 * i) + "\n";
   rec.History.push_back(std::string(60, '1') + "+" + std::string(60, '2'));
   auto dev = platform::OpenPdfDevice(out / "gofigure_printout.pdf");
-  const bool ok = calculators::PrintGoFigure(*dev, rec, "CALC.GFR", "Dec 14, 2026");
+  const bool ok = calculators::PrintGoFigure(*dev, rec, "CALC.GFR", "Dec 14, 2026").printed;
   std::cout << "window: " << (out / "gofigure_window.png").string() << "\nprintout: " << dev->OutputDescription()
             << (ok ? "" : " (failed)") << "\n";
   platform::SetMessageSink(nullptr);

@@ -223,7 +223,7 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
   r.History = {"x^2", "1+1"};
   r.Log = "\n2+3 = 5\n\nx^2 = \n39.47842 = 39.47842";  // the last line has no line break
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintGoFigure(dev, r, "CALC.GFR", "Dec 14, 2026"));
+  ASSERT_TRUE(PrintGoFigure(dev, r, "CALC.GFR", "Dec 14, 2026").printed);
   std::vector<std::string> expected = Header(FileLine("CALC.GFR"));
   const std::vector<std::string> body = {
       " ", " ", "     Variables:",
@@ -252,7 +252,7 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
 
 TEST_F(GoFigurePrint, WithoutAFileTheHeaderHasNoFileName) {
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintGoFigure(dev, GoFigureRecord{}, "", "Dec 14, 2026"));
+  ASSERT_TRUE(PrintGoFigure(dev, GoFigureRecord{}, "", "Dec 14, 2026").printed);
   const auto lines = dev.pages[0].Lines();
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[5], FileLine(""));
@@ -263,7 +263,7 @@ TEST_F(GoFigurePrint, LongLogBreaksPagesAndWideLinesWrap) {
   for (int i = 0; i < 150; ++i) r.Log += "\n" + std::to_string(i) + " = " + std::to_string(i) + "\n";
   r.History.assign(20, std::string(200, 'h'));  // each wider than the page
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintGoFigure(dev, r, "LONG.GFR", "Dec 14, 2026"));
+  ASSERT_TRUE(PrintGoFigure(dev, r, "LONG.GFR", "Dec 14, 2026").printed);
   ASSERT_GE(dev.pages.size(), 3u);
   EXPECT_EQ(dev.documents_ended, 1);
   std::vector<std::string> all;

@@ -72,12 +72,12 @@ TEST_F(TailLegSketchPrint, FillsThePlaceholdersAndPutsTheModelBack) {
   int pen8 = 0;
   const auto sketch = std::make_unique<Drawing>();
   const DrawingModelRec& m = sketch->DrawingModel;
-  const SketchPrint r = PrintTailLegSketch(*sketch, kTemplate, Texts(), [&]() -> platform::PageDevice* {
+  const platform::PrintoutOutcome r = PrintTailLegSketch(*sketch, kTemplate, Texts(), [&]() -> platform::PageDevice* {
     for (int k = 1; k <= m.Texts.Count; ++k) texts.push_back(m.Texts(k).Text.TrimmedRight());
     for (int k = 1; k <= m.Lines.Count; ++k) pen8 += m.Lines(k).Pen == 8;
     return &page;
   }, sink_);
-  EXPECT_EQ(r, SketchPrint::kPrinted);
+  EXPECT_TRUE(r.printed);
   auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
   EXPECT_TRUE(has("Dec 14, 2026"));
   EXPECT_TRUE(has("Condensate Receiver Pressure: 760 mmHgA"));
@@ -131,7 +131,7 @@ TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
   for (const Case& c : cases) {
     ShapedPage page(c.portrait_w, c.portrait_h);
     const auto sketch = std::make_unique<Drawing>();
-    ASSERT_EQ(PrintTailLegSketch(*sketch, kTemplate, Texts(), [&] { return &page; }, sink_), SketchPrint::kPrinted);
+    ASSERT_TRUE(PrintTailLegSketch(*sketch, kTemplate, Texts(), [&] { return &page; }, sink_).printed);
     const DrawingViewRec& v = sketch->DrawingView;
     EXPECT_NEAR(v.ViewWidth, c.width, 1e-3);
     EXPECT_NEAR(v.ViewHeight, c.height, 1e-3);
@@ -142,11 +142,13 @@ TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
 
 TEST_F(TailLegSketchPrint, AMissingTemplatePrintsNothing) {
   bool opened = false;
-  const SketchPrint r = PrintTailLegSketch("/nonexistent/ZUVA.CAD", Texts(), [&]() -> platform::PageDevice* {
+  const platform::PrintoutOutcome r = PrintTailLegSketch("/nonexistent/ZUVA.CAD", Texts(), [&]() -> platform::PageDevice* {
     opened = true;
     return nullptr;
   }, sink_);
-  EXPECT_EQ(r, SketchPrint::kNoTemplate);
+  // The template's message was told through the sink: the outcome adds none.
+  EXPECT_FALSE(r.printed);
+  EXPECT_EQ(r.failure, "");
   EXPECT_FALSE(opened);
   EXPECT_EQ(sink_.messages.size(), 1u);
   ExpectModelAsBefore();
@@ -155,10 +157,14 @@ TEST_F(TailLegSketchPrint, AMissingTemplatePrintsNothing) {
 TEST_F(TailLegSketchPrint, AFailingPrinterIsReportedAndEverythingPutBack) {
   platform::RecordingDevice page;
   page.fail_on_end = true;
-  EXPECT_EQ(PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; }, sink_), SketchPrint::kFailed);
+  const platform::PrintoutOutcome failed = PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; }, sink_);
+  EXPECT_FALSE(failed.printed);
+  EXPECT_EQ(failed.failure, kSketchPrintError);
   EXPECT_EQ(page.Orientation(), 1);
   ExpectModelAsBefore();
-  EXPECT_EQ(PrintTailLegSketch(kTemplate, Texts(), [] { return nullptr; }, sink_), SketchPrint::kNoPrinter);
+  const platform::PrintoutOutcome none = PrintTailLegSketch(kTemplate, Texts(), [] { return nullptr; }, sink_);
+  EXPECT_FALSE(none.printed);
+  EXPECT_EQ(none.failure, kSketchPrintError);
   ExpectModelAsBefore();
 }
 

@@ -146,7 +146,7 @@ TEST(Chart, PrintedChartCarriesItsLabelsInsideItsPlaceOnTheDevicesPage) {
   ASSERT_EQ(chart.x_axis.major, 10);  // 50 to 150 by 10
   ASSERT_EQ(chart.y_axis.major, 11);  // 2.5 to 22.5: 2 to 24 by 2
   platform::RecordingDevice device;
-  ASSERT_TRUE(PrintChartPage(chart, device, 1.8));
+  ASSERT_TRUE(PrintChartPage(chart, device, 1.8).printed);
   EXPECT_EQ(device.documents_ended, 1);
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& page = device.pages[0];

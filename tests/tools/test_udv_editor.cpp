@@ -136,10 +136,10 @@ TEST_F(UDVEditor, StoreUnderTheIDAndDeleteKeepsTheOtherIDs) {
 
   EXPECT_EQ(UDVGraphTitle(2), " ID# -3: SOLVENT A   (MW: 46.07)");
   platform::RecordingDevice one;
-  ASSERT_TRUE(PrintUDVCurrent(one, 2, true, "Dec 14, 2026", 1.6, sink_));
+  ASSERT_TRUE(PrintUDVCurrent(one, 2, true, "Dec 14, 2026", 1.6, sink_).printed);
   EXPECT_EQ(one.pages[0].Lines()[7], "             ID#: -3");
   platform::RecordingDevice all;
-  ASSERT_TRUE(PrintUDVTable(all, "Dec 14, 2026"));
+  ASSERT_TRUE(PrintUDVTable(all, "Dec 14, 2026").printed);
   EXPECT_EQ(all.pages[0].Lines()[8].substr(0, 10), "        -2");
   EXPECT_EQ(all.pages[0].Lines()[12].substr(0, 10), "        -3");
 }
@@ -242,7 +242,7 @@ std::vector<std::string> Body(const platform::RecordingDevice::Page& page, std::
 TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_));
+  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_).printed);
   ASSERT_EQ(dev.pages.size(), 1u);
   EXPECT_EQ(dev.documents_ended, 1);
   const std::vector<std::string> lines = dev.pages[0].Lines();
@@ -274,7 +274,7 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   fixture::SetUDVValue(1, kUDVP1, 0.5f);
   fixture::SetUDVValue(1, kUDVAlcohol, 0);
   platform::RecordingDevice f;
-  ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6, sink_));
+  ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6, sink_).printed);
   const std::vector<std::string> body = Body(f.pages[0], 14);
   EXPECT_EQ(body[3], "            Type: Non-alcohol");
   EXPECT_EQ(body[6], "      T-min= 68.00\u00B0F    T-max= 172.40\u00B0F");
@@ -287,14 +287,14 @@ TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
   fixture::SetUDVValue(1, kUDVP2, 20);  // 44.5, 20, 760: no rising curve
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_));
+  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_).printed);
   EXPECT_TRUE(dev.pages[0].strokes.empty());
   const std::vector<std::string> lines = dev.pages[0].Lines();
   EXPECT_EQ(lines[6 + 13], std::string(23, ' ') + "        78.00        760.0000");
   // Then only the footer's address block.
   EXPECT_EQ(dev.documents_ended, 1);
   dev.fail_on_end = true;
-  EXPECT_FALSE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_));
+  EXPECT_FALSE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_).printed);
 }
 
 TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
@@ -309,7 +309,7 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
       "       ID#   MW      T1\u00B0C  P1 mmHgA      T2\u00B0C  P2 mmHgA      T3\u00B0C  P3 mmHgA";
   {
     platform::RecordingDevice dev;
-    ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026"));
+    ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026").printed);
     // 6 header lines of 272 twips and 4 lines a vapor: the 11th vapor ends
     // below 15120 - 2000 twips, so the 12th goes on a second page.
     ASSERT_EQ(dev.pages.size(), 2u);
@@ -338,7 +338,7 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
     // page with the header and the footer only.
     fixture::SetUDVCount(11);
     platform::RecordingDevice dev;
-    ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026"));
+    ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026").printed);
     ASSERT_EQ(dev.pages.size(), 2u);
     const std::vector<std::string> second = dev.pages[1].Lines();
     EXPECT_EQ(second.size(), dev.pages[0].Lines().size() - 44) << "header and footer";

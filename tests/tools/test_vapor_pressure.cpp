@@ -193,7 +193,7 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   platform::RecordingSink sink;
   const VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"), sink);
   platform::RecordingDevice device;
-  ASSERT_TRUE(PrintVaporPressurePage(device, t.lines, t.chart, "Dec 14, 2026", 1.8));
+  ASSERT_TRUE(PrintVaporPressurePage(device, t.lines, t.chart, "Dec 14, 2026", 1.8).printed);
   EXPECT_EQ(device.documents_ended, 1);
   ASSERT_EQ(device.pages.size(), 1u);
   const auto lines = device.pages[0].Lines();
@@ -229,7 +229,7 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   // to a tenth in the chart's footnote.
   const VaporPressureTable c = CalculateVaporPressures(In("2", "50", "150", "5"), sink);
   platform::RecordingDevice page;
-  ASSERT_TRUE(PrintVaporPressurePage(page, c.lines, c.chart, "Dec 14, 2026", 1.8));
+  ASSERT_TRUE(PrintVaporPressurePage(page, c.lines, c.chart, "Dec 14, 2026", 1.8).printed);
   std::vector<std::string> ranges;
   for (const auto& x : page.pages[0].texts)
     if (x.text.find("T-min=") != std::string::npos) ranges.push_back(x.text);
@@ -239,7 +239,7 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   // Without rows, no chart: the page has the table's texts only.
   const VaporPressureTable none = CalculateVaporPressures(In("34", "150", "50", "5"), sink);
   platform::RecordingDevice bare;
-  ASSERT_TRUE(PrintVaporPressurePage(bare, none.lines, none.chart, "Dec 14, 2026", 1.8));
+  ASSERT_TRUE(PrintVaporPressurePage(bare, none.lines, none.chart, "Dec 14, 2026", 1.8).printed);
   for (const auto& x : bare.pages[0].texts) EXPECT_NE(x.text, none.chart.title);
 }
 
