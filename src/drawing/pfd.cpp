@@ -394,7 +394,7 @@ void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValue
 }
 
 bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d,
-               const PFDPrinter& printer) {
+               const platform::PageOpener& printer) {
   DrawingModelRec& m = drawing.DrawingModel;
   ClearDrawing(m);
   // The diagram never depends on the template shown last: every layer
@@ -464,12 +464,12 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
 }
 
 bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
-              const PFDDesign& design, const PFDPrinter& printer) {
+              const PFDDesign& design, const platform::PageOpener& printer) {
   components = BuildPFDComponents(design);
   return LayoutPFD(templates, drawing, components, design, printer);
 }
 
-bool BuildPFD(const PFDTemplatesRec& templates, const PFDDesign& design, const PFDPrinter& printer) {
+bool BuildPFD(const PFDTemplatesRec& templates, const PFDDesign& design, const platform::PageOpener& printer) {
   // The diagram's own drawing: the one the results window shows stays as it is.
   const auto drawing = std::make_unique<Drawing>();
   PFDComponentsRec components;

@@ -13,9 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
-class PageDevice;
-}
+#include "platform/printout.h"
 
 namespace drawing {
 
@@ -145,20 +143,18 @@ struct PFDComponentsRec {
 // The design's components in flow order.
 PFDComponentsRec BuildPFDComponents(const PFDDesign& design);
 
-// Gives the page the diagram prints on (nullptr: nothing prints).
-using PFDPrinter = std::function<platform::PageDevice*()>;
-
 // Fills `components` from the design, lays the diagram out in `drawing`
-// from the symbols of `templates` and prints it (LayoutPFD: from the
-// components as they are). Returns false when nothing was printed (no
+// from the symbols of `templates` and prints it on the page `printer` gives,
+// asked once the diagram is laid out (LayoutPFD: from the components as
+// they are); no page prints nothing. Returns false when nothing was printed (no
 // components, or templates not read whole). A failing printer throws
 // PrinterFailure.
 bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
-              const PFDDesign& design, const PFDPrinter& printer);
+              const PFDDesign& design, const platform::PageOpener& printer);
 bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
-               const PFDDesign& design, const PFDPrinter& printer);
+               const PFDDesign& design, const platform::PageOpener& printer);
 // The same in a drawing and component list of its own.
-bool BuildPFD(const PFDTemplatesRec& templates, const PFDDesign& design, const PFDPrinter& printer);
+bool BuildPFD(const PFDTemplatesRec& templates, const PFDDesign& design, const platform::PageOpener& printer);
 
 // The values a symbol shows, in the order of its labels.
 struct PFDJetValues {

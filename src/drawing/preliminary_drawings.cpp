@@ -143,7 +143,7 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
   return page;
 }
 
-int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer,
+int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const platform::PageOpener& printer,
                              const DrawingsHeader& header, platform::MessageSink& sink) {
   const int last = doc.LastComponentIndex;
   if (last < 0) return 0;

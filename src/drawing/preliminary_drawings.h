@@ -9,6 +9,7 @@
 
 #include "drawing/print_drawing.h"
 #include "platform/message_sink.h"
+#include "platform/printout.h"
 
 namespace platform {
 class PageDevice;
@@ -48,11 +49,8 @@ GridCell DrawingsGridCell(int slot);
 // tenth of a cell height per row above the bottom one.
 PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell);
 
-// Opens the printer for the next print job (the same device may be given
-// for both jobs); null, or a device that is not Ok, when none can be opened.
-using DrawingsPrinter = std::function<platform::PageDevice*()>;
-
-// Prints the drawings of strip entries 0 to LastComponentIndex of the
+// Prints, on the page `printer` opens for each print job (the same device
+// may be given for both jobs), the drawings of strip entries 0 to LastComponentIndex of the
 // document's component strip under `header`, prepared by the component
 // preparers with the design input's units. Nothing is printed (and no
 // printer opened) while the strip is empty. A cell whose drawing could not
@@ -61,7 +59,7 @@ using DrawingsPrinter = std::function<platform::PageDevice*()>;
 // scale is restored on every way out; a printer that cannot be opened or
 // reports a failure at the end of a job throws PrinterFailure. Returns the
 // number of print jobs.
-int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const DrawingsPrinter& printer,
+int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const platform::PageOpener& printer,
                              const DrawingsHeader& header, platform::MessageSink& sink);
 // The header the drawings print: the installation's company heading, the
 // document's item, description and engineer, and `date`.
