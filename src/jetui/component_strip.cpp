@@ -1,3 +1,4 @@
+#include "jetui/component_names.h"
 #include "jetui/component_strip.h"
 
 #include "design/design_model.h"

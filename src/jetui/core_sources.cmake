@@ -5,6 +5,7 @@ list(APPEND JETUI_CORE_SOURCES
   jet_files.cpp
   diagnostic_grid.cpp
   results_display.cpp
+  component_names.cpp
   component_strip.cpp
   design_command.cpp)
 list(APPEND JETUI_CORE_SOURCES jet_help_texts.cpp)

@@ -4,6 +4,7 @@
 
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "jetui/component_names.h"
 #include "platform/array1.h"
 #include "platform/files.h"
 #include "properties/program_constants.h"
@@ -34,9 +35,6 @@ constexpr std::array<const char*, 81> kCondResNames = {
 
 constexpr std::array<const char*, 5> kStageHeads = {" <-C------->", " <-B------->", " <-A------->",
                                                     " <-AA------>", " <-AAA----->"};
-
-// Plain decimal text of a size number: "4", "2.5", "12".
-std::string PlainNumber(float v) { return platform::PlainText(v); }
 
 // Writes the rows of the grid one after the other.
 class GridWriter {
@@ -84,19 +82,6 @@ const std::string& DiagnosticGrid::Cell(int Row, int Col) const {
 
 void DiagnosticGrid::Clear() {
   for (auto& c : cells_) c.clear();
-}
-
-std::string StageModelText(const DesignModel& model, int k) {
-  if (k < 1 || k > kMaxStages) return {};
-  if (k == 1 && model.LRVPLastStage == 1) {
-    if (!(model.LRVPRes(1, kLRVPResPump) > 0)) return std::string(12, ' ');
-    const Int16 n = platform::ToInt16(model.LRVPRes(1, kLRVPResPump));
-    if (n < 1 || n > kLRVPPumps) return std::string(12, ' ');
-    const std::string& name = LRVPName(n);
-    return platform::Trim(name.size() > 2 ? name.substr(2, 6) : std::string());
-  }
-  const std::string letter(properties::StageLetter(k));
-  return PlainNumber(model.StageRes(k, kStageSize)) + letter;
 }
 
 std::string StageColumnHead(const DesignModel& model, int s) {

@@ -30,12 +30,6 @@ class DiagnosticGrid {
   std::array<std::string, kGridRows * kGridCols> cells_;
 };
 
-// The model designation of stage k (1 to 5): an ejector's size number in
-// plain decimal text followed by its stage letter ("4C", "2.5A"); a liquid
-// ring pump stage 1, characters 3 to 8 of the selected pump's catalogue name
-// trimmed, or twelve blanks when no pump was selected.
-std::string StageModelText(const design::DesignModel& model, int k);
-
 // The head of stage s's column: " <-C------->" and so on with "100%" over
 // characters 8 to 11, and "LRVP" over characters 4 to 7 of stage 1 when the
 // last stage is a liquid ring pump.

@@ -5,7 +5,6 @@
 #include "design/condenser_design.h"
 #include "design/condenser_dimensions.h"
 #include "design/design_model.h"
-#include "jetui/diagnostic_grid.h"
 #include "jetui/jet_document.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
@@ -57,21 +56,6 @@ int StagesShown(Int16 NStages) { return NStages < 1 ? 0 : (NStages > 4 ? 4 : NSt
 }  // namespace
 
 std::string PlainNumberText(float Value) { return platform::PlainText(Value); }
-
-std::string CondenserModelText(const design::DesignModel& model, int n) {
-  if (design::CondNotDesigned(model, n)) return kNotDesigned;
-  if (design::CondBeyondSizeLimit(model, n)) return kBeyondSizeLimit;
-  if (DirectContact(model)) return PlainNumberText(model.CondRes(n, design::kCondOD)) + "MM";
-  return design::TemaDesignation(model, static_cast<Int16>(n)).Text;
-}
-
-void NameComponents(JetDocument& doc) {
-  const design::DesignModel& model = doc.Design();
-  const int stages = StagesShown(model.NStages);
-  for (int k = stages; k >= 1; --k) doc.StageModel(k) = StageModelText(model, k);
-  for (int n = 3; n >= 1; --n)
-    if (SlotPresent(model, n) > 0) doc.CondenserModel(n) = CondenserModelText(model, n);
-}
 
 JetResultsTexts BuildJetResultsTexts(const JetDocument& doc, Int16 NStages, bool Metric) {
   JetResultsTexts t;

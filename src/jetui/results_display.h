@@ -1,7 +1,7 @@
 #pragma once
 // What the results window shows after a completed design run, built from
 // the design data model without any window: the model designations of the
-// stages and condensers (named once after the run), the unit captions, the utilities, one column per
+// stages and condensers (named once after the run, component_names.h), the unit captions, the utilities, one column per
 // ejector stage and one per condenser, and the diagnostic dump file.
 //
 // Values come from the engine in English units; with metric units chosen
@@ -30,22 +30,9 @@ enum ComponentKind : Int16 {
   kVacuumPump = 4,
 };
 
-// The designation of a condenser slot with nothing designed (nothing to
-// condense, or a design abandoned); its result boxes show "-".
-inline constexpr const char* kNotDesigned = "Not designed";
-// The designation of a condenser slot designed beyond the largest size: its
-// figures stand, only its size cannot be named.
-inline constexpr const char* kBeyondSizeLimit = "Over size limit";
-// The caption of a liquid ring pump stage without a selected pump.
-inline const std::string kNoPumpModel(12, ' ');
-
 // A size or diameter as plain decimal text: point as separator, no leading
 // blank, no trailing zeros (4, 2.5, 12).
 std::string PlainNumberText(float Value);
-
-// The designation of condenser slot n (1 to 3) of a design. (That of a
-// stage is StageModelText of diagnostic_grid.h.)
-std::string CondenserModelText(const design::DesignModel& model, int n);
 
 // The texts of the results panels after a design of NStages stages.
 struct JetResultsTexts {
@@ -70,15 +57,8 @@ struct JetResultsTexts {
   std::array<Int16, 3> condenser_slot{};
 };
 
-// Names the components of the document's completed design: StageModel of
-// stages NStages down to 1 and CondenserModel of every present condenser
-// slot. Every run that completes is followed by this step (the design
-// command builds the component strip, which names them first), before
-// anything shows, prints or draws the design.
-void NameComponents(JetDocument& doc);
-
 // The panel texts of a design of NStages stages, whose components are
-// already named (NameComponents); Metric chooses the units of the texts.
+// already named (NameComponents of component_names.h); Metric chooses the units of the texts.
 JetResultsTexts BuildJetResultsTexts(const JetDocument& doc, Int16 NStages, bool Metric);
 
 // Where the diagnostic dump goes: "OUT.CSV" in the system's temporary

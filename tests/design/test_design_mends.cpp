@@ -15,6 +15,7 @@
 #include "design/design_driver.h"
 #include "design/ejector_stage.h"
 #include "design/flash.h"
+#include "jetui/component_names.h"
 #include "jetui/jet_files.h"
 #include "jetui/results_display.h"
 #include "properties/steam_table.h"

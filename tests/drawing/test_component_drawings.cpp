@@ -17,6 +17,7 @@
 #include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
 #include "drawing_fixture.h"
+#include "jetui/component_names.h"
 #include "jetui/jet_document.h"
 #include "jetui/results_display.h"
 #include "platform/message_sink.h"

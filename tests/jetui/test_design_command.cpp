@@ -11,6 +11,7 @@
 #include "../common/scratch_folder.h"
 #include "../common/udv_fixture.h"
 #include "../design/test_design_driver_support.h"
+#include "jetui/component_names.h"
 #include "jetui/design_command.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"

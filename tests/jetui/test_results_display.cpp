@@ -11,6 +11,7 @@
 #include "design/condenser_design.h"
 #include "design/design_model.h"
 #include "design/lrvp_catalog.h"
+#include "jetui/component_names.h"
 #include "jetui/component_strip.h"
 #include "jetui/jet_document.h"
 #include "jetui/results_display.h"

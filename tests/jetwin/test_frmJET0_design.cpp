@@ -28,6 +28,7 @@
 #include "drawing/drawing_panel.h"
 #include "drawing/picture_box.h"
 #include "drawing/render.h"
+#include "jetui/component_names.h"
 #include "jetui/component_strip.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"

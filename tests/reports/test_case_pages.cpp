@@ -21,6 +21,7 @@
 #include "design/condenser_design.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
+#include "jetui/component_names.h"
 #include "jetui/component_strip.h"
 #include "jetui/design_command.h"
 #include "jetui/jet_input.h"

@@ -50,6 +50,7 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/program_data.h"
+#include "jetui/component_names.h"
 #include "jetui/design_command.h"
 #include "jetui/diagnostic_grid.h"
 #include "jetui/jet_document.h"
