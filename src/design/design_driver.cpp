@@ -647,7 +647,10 @@ DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink) {
 DesignOutcome DesignSystem(DesignModel& model, platform::RunReporter& messages) {
   DesignRun run(model, messages);
   DesignOutcome outcome;
+  // What the command showed before the run (its check) is not the run's.
+  messages.ForgetLastShown();
   outcome.Completed = run.Run();
+  if (!outcome.Completed) outcome.StopMessage = messages.LastShown();
   outcome.SteamLimit = properties::SteamLimitReported(model.SteamLookups);
   // A stage the steam data stopped did not fail on its own.
   outcome.FailedStage = outcome.SteamLimit ? Int16{0} : model.FailedStage;

@@ -43,6 +43,9 @@ struct DesignOutcome {
   // The notes of a completed run, one line each (DesignNotes): the run
   // showed them in one message box.
   std::vector<std::string> Notes;
+  // After a run that stopped: the message it stopped with, the last it
+  // showed (empty when it showed none).
+  std::string StopMessage;
 };
 
 // Runs the design of the case the input check has just prepared in model

@@ -95,10 +95,11 @@ CheckRcResult CheckRc(float Ps, float Tw, platform::RunReporter& messages) {
   const float p1 = ReportedSatPress(messages, platform::F32(Tw + 16.0f)).P;
   const float r = platform::F32(std::pow(static_cast<double>(p1) / Ps, 0.5));
   if (r > 12.0f) {
-    Tell(messages,
-         "Error: The compression range of the first stage ejector exceeds the capability of "
-         "this program. Consult Oxbrin Corporation.  To avoid this error, either increase the "
-         "suction pressure or decrease the cooling water temperature.");
+    result.Message =
+        "Error: The compression range of the first stage ejector exceeds the capability of "
+        "this program. Consult Oxbrin Corporation.  To avoid this error, either increase the "
+        "suction pressure or decrease the cooling water temperature.";
+    Tell(messages, result.Message);
     result.Err = 1;
   }
   return result;
@@ -119,7 +120,11 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   model.PrecondenserOption = Case.PrecondenserOption;
 
   if (CompressionCheckApplies(model.SuctionPressure, model.CondenserType)) {
-    if (CheckRc(model.SuctionPressure, Tw, messages).Err == 1) result.Err = 1;
+    const CheckRcResult rc = CheckRc(model.SuctionPressure, Tw, messages);
+    if (rc.Err == 1) {
+      result.Err = 1;
+      result.Message = rc.Message;
+    }
   }
 
   model.LRVPLastStage = Case.LRVPLastStage;
@@ -199,7 +204,8 @@ PrepareDesignResult PrepareDesign(DesignModel& model, const CaseInputs& Case,
   }
   if (!any_gas) {
     result.Err = 1;
-    Tell(messages, std::string("NOTE: A minimum of 1 non-condensible load is required!") + "\r\n");
+    result.Message = std::string("NOTE: A minimum of 1 non-condensible load is required!") + "\r\n";
+    Tell(messages, result.Message);
   }
 
   // Fixed condenser construction parameters.

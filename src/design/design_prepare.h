@@ -8,6 +8,7 @@
 // temperature of dry saturated motive steam. Every result of an earlier
 // design in the model is cleared.
 #include <array>
+#include <string>
 
 #include "design/design_model.h"
 #include "platform/numbers.h"
@@ -51,6 +52,9 @@ struct CaseInputs {
 struct PrepareDesignResult {
   // 1 when the design must not run (its message has been shown), else 0.
   Int16 Err = 0;
+  // The message the case was refused with (the last, when two refused it);
+  // empty when it passed.
+  std::string Message;
 };
 
 // Prepares the design of Case in model. Err is 1 when the design must not
@@ -68,6 +72,8 @@ struct CheckRcResult {
   // 1 when the compression ratio is beyond the program (its message has been
   // shown), else 0.
   Int16 Err = 0;
+  // That message; empty when the ratio is within the program.
+  std::string Message;
 };
 
 // The first-stage compression check: with Ps the suction pressure (mmHgA)

@@ -17,21 +17,19 @@ DesignCaseOutcome DesignCase(JetDocument& doc, platform::MessageSink& sink) {
   const InputCheckResult checked = CheckInputNamingBox(doc.JetInput, doc.Design(), messages);
   if (checked.Err == 1) {
     outcome.Refused = true;
-    outcome.RefusedText = messages.LastShown();
+    outcome.RefusedText = checked.Refusal;
     outcome.RefusedBox = checked.box;
     return outcome;
   }
 
-  // The run's own last message is the one it stopped with.
-  messages.ForgetLastShown();
-  sink.Progress("");
+  sink.RunStarted();
   outcome.Run = design::DesignSystem(doc.Design(), messages);
   outcome.PumpFailed = doc.Design().LRVPError != 0;
   if (outcome.Run.Completed) {
     // The components named and their strip built.
     BuildComponentStrip(doc);
   } else {
-    outcome.StopText = StoppedDesignText(outcome, messages.LastShown());
+    outcome.StopText = StoppedDesignText(outcome, outcome.Run.StopMessage);
   }
   return outcome;
 }

@@ -39,7 +39,7 @@ struct DesignCaseOutcome {
 };
 
 // Designs the document's case: checks it (its messages and the refusal go
-// to sink), then, once it has passed, says so with an empty progress text
+// to sink), then, once it has passed, tells the sink the run has started
 // (a window clears its message line and turns busy) and runs the design
 // with its progress texts and messages; a completed design has its
 // components named (the document's StageModel and CondenserModel) and its
@@ -52,7 +52,7 @@ DesignCaseOutcome DesignCase(JetDocument& doc, platform::MessageSink& sink);
 // The text of the information panel after a run that stopped: the message
 // it stopped with (the pump's when the pump design failed, the failed
 // stage's, which names the stage as the columns do, "2nd Stage (B)"; else
-// the last message `shown` during the run), one paragraph a line, and the
+// the message `shown` that the run stopped with), one paragraph a line, and the
 // way on by Revise Data.
 std::string StoppedDesignText(const DesignCaseOutcome& outcome, const std::string& shown);
 

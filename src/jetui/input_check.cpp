@@ -446,8 +446,9 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   if (refused.msg.size() != before) Err = 1;
 
   if (Err == 1) {
-    if (!platform::Trim(refused.msg).empty()) messages.Show(refused.msg);
-    return {Err, refused.first};
+    if (platform::Trim(refused.msg).empty()) return {Err, refused.first, {}};
+    messages.Show(refused.msg);
+    return {Err, refused.first, refused.msg};
   }
 
   if (rec.Read.CondenserTypeDefaulted) {
@@ -500,13 +501,13 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.Window.cmboReturnHead = rec.cmboReturnHead;
   const WetMotive wet = WetMotiveNote(rec, c.MotivePressure, c.MotiveTemp);
   if (!wet.note.empty()) messages.Withhold(wet.table_note);
-  const Int16 prepared = design::PrepareDesign(model, c, messages).Err;
+  const design::PrepareDesignResult prepared = design::PrepareDesign(model, c, messages);
   // Said where the steam table would have said it: for a design that passed
   // and uses motive steam (not one whose only stage is the pump).
-  if (!wet.note.empty() && prepared == 0 && model.NStages > (model.LRVPLastStage == 1 ? 1 : 0))
+  if (!wet.note.empty() && prepared.Err == 0 && model.NStages > (model.LRVPLastStage == 1 ? 1 : 0))
     messages.Show(wet.note);
   std::optional<InputBox> named;
-  if (prepared != 0) {
+  if (prepared.Err != 0) {
     Err = 1;
     // The preparation refuses a case without a non-condensible load (named
     // by the first row of the loads) or a first stage compressing beyond
@@ -521,7 +522,7 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   // Empty condenser design boxes read as 0 on the data sheet.
   for (int i = 0; i <= 3; ++i)
     if (platform::Trim(rec.txtDesign(i)).empty()) rec.txtDesign(i) = "0";
-  return {Err, named};
+  return {Err, named, prepared.Message};
 }
 
 Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model, platform::MessageSink& sink) {

@@ -45,9 +45,12 @@ struct InputBox {
 // user goes to mend a refused case. Err is CheckInput's answer; box is none
 // when the case passed. The messages go to those of the command that
 // checks (a message the command has shown once is not shown again).
+// Refusal is the message the case was refused with (empty when it passed,
+// or when it showed none).
 struct InputCheckResult {
   Int16 Err = 0;
   std::optional<InputBox> box;
+  std::string Refusal;
 };
 InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model,
                                      platform::RunReporter& messages);

@@ -97,9 +97,9 @@ QPixmap StripPicture(const std::string& file) {
 
 // The sink of a design command: progress texts go to the message label, and
 // while they are shown only repainting is processed, so that no command of
-// any window can start in the middle of the run. The first progress text
-// (the empty one of a case that passed its check) turns the window busy:
-// the busy pointer, the commands disabled, the message label shown.
+// any window can start in the middle of the run. The start of the run (a
+// case that passed its check) turns the window busy: the busy pointer, the
+// commands disabled, the message label emptied and shown.
 // Messages and the beep go to the program's sink; a message box of the run
 // opens over the results window, whichever window the platform holds active
 // when it opens (the input window the run came from is hidden by then, and
@@ -117,13 +117,14 @@ class DesignRunSink : public platform::MessageSink {
       return boxes->ShowOver(&window_, text, buttons, caption);
     return outer_.Show(text, buttons, caption);
   }
+  void RunStarted() override {
+    shell::SetBusyPointer(true);
+    window_.SetCommandsEnabled(false);
+    window_.lblMessage->clear();
+    window_.lblMessage->show();
+    ProcessEvents();
+  }
   void Progress(const std::string& text) override {
-    if (!running_) {
-      running_ = true;
-      shell::SetBusyPointer(true);
-      window_.SetCommandsEnabled(false);
-      window_.lblMessage->show();
-    }
     const QString t = Q(text);
     window_.lblMessage->setText(t);
     if (observer_ && !t.isEmpty()) observer_(t);
@@ -138,7 +139,6 @@ class DesignRunSink : public platform::MessageSink {
   platform::MessageSink& outer_;
   frmJET0& window_;
   std::function<void(const QString&)> observer_;
-  bool running_ = false;
 };
 
 // The printout of each print item, with the window's print context.

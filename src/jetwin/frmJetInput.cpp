@@ -88,6 +88,7 @@ class NotShownAgain : public platform::MessageSink {
     return outer_.Show(text, buttons, caption);
   }
   void Progress(const std::string& text) override { outer_.Progress(text); }
+  void RunStarted() override { outer_.RunStarted(); }
   void ProcessEvents() override { outer_.ProcessEvents(); }
   void Beep() override { outer_.Beep(); }
 

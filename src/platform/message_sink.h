@@ -25,6 +25,9 @@ class MessageSink {
   // A progress text of a long calculation (the results window's message
   // label, the main window's status label); pending events are processed.
   virtual void Progress(const std::string& text) { (void)text; }
+  // A command's case has passed its check and its run begins: the window
+  // that started it clears its message line and turns busy.
+  virtual void RunStarted() {}
   // Lets the windows repaint during long work.
   virtual void ProcessEvents() {}
   // The short warning sound of a refused input.
@@ -61,10 +64,12 @@ class RecordingSink : public MessageSink {
   Answer default_answer = Answer::OK;
   int beeps = 0;
   int events_processed = 0;
+  int runs_started = 0;
 
   Answer Show(const std::string& text, Buttons buttons, const std::string& caption) override;
   void Progress(const std::string& text) override { progress.push_back(text); }
   void ProcessEvents() override { ++events_processed; }
+  void RunStarted() override { ++runs_started; }
   void Beep() override { ++beeps; }
 };
 

@@ -35,8 +35,7 @@ class RunReporter {
   }
   MessageSink& Sink() const { return *sink_; }
   // The last message shown since the run began, or since ForgetLastShown
-  // (empty when none was): the one a refused check or a stopped run ended
-  // with.
+  // (empty when none was): the one a stopped design run ended with.
   const std::string& LastShown() const { return last_; }
   void ForgetLastShown() { last_.clear(); }
 

@@ -449,8 +449,8 @@ TCform* ExistingTCformWindow() { return shell::ExistingKeptWindow<TCform>(kResul
 
 namespace {
 
-// The sink of a Design command: its first progress text (the empty one of a
-// case that passed its check) turns both windows busy: the busy pointer,
+// The sink of a Design command: the start of its run (a case that passed
+// its check) turns both windows busy: the busy pointer,
 // their commands disabled, the message label emptied and shown, the windows
 // repainted. Everything goes on to the program's sink.
 class TCDesignSink : public platform::MessageSink {
@@ -462,14 +462,15 @@ class TCDesignSink : public platform::MessageSink {
                         const std::string& caption) override {
     return outer_.Show(text, buttons, caption);
   }
+  void RunStarted() override {
+    shell::SetBusyPointer(true);
+    input_.SetCommandsEnabled(false);
+    form_.SetCommandsEnabled(false);
+    form_.lblMessage->clear();
+    form_.lblMessage->show();
+    outer_.ProcessEvents();
+  }
   void Progress(const std::string& text) override {
-    if (!running_) {
-      running_ = true;
-      shell::SetBusyPointer(true);
-      input_.SetCommandsEnabled(false);
-      form_.SetCommandsEnabled(false);
-      form_.lblMessage->show();
-    }
     form_.lblMessage->setText(Q(text));
     outer_.ProcessEvents();
   }
@@ -480,7 +481,6 @@ class TCDesignSink : public platform::MessageSink {
   platform::MessageSink& outer_;
   TCInput& input_;
   TCform& form_;
-  bool running_ = false;
 };
 
 }  // namespace

@@ -161,9 +161,11 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
     if (const std::string_view line = LoadProblem(box[kLoad]); !line.empty()) fail(line);
   }
 
-  if (result == 1 || warned) messages.Show(msg, platform::Buttons::OK);
-
   TCCheckResult out;
+  if (result == 1 || warned) {
+    messages.Show(msg, platform::Buttons::OK);
+    out.Message = msg;
+  }
   out.Result = result;
   out.TCInputArray(0) = sp;
   out.TCInputArray(1) = st;
@@ -174,11 +176,11 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
   return out;
 }
 
-Int16 CheckTCInput(TCDocument& doc, platform::RunReporter& messages) {
-  const TCCheckResult checked = CheckTCInput(doc.TCInput, messages);
+TCCheckResult CheckTCInput(TCDocument& doc, platform::RunReporter& messages) {
+  TCCheckResult checked = CheckTCInput(doc.TCInput, messages);
   doc.TCData.TCInputArray = checked.TCInputArray;
   ClearTCResults(doc);
-  return checked.Result;
+  return checked;
 }
 
 Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::MessageSink& sink) {

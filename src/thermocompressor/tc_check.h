@@ -81,15 +81,17 @@ float MotiveSaturationTemp(float MotivePsig, platform::RunReporter& messages);
 // out of range, else 0, and the values (with the saturation temperatures put
 // in) as TCInputArray, accepted or not. The failed lines, and the motive
 // temperature warning, are shown together in one message box, through the
-// messages of the command that checks.
+// messages of the command that checks; Message is that message (empty when
+// none was shown).
 struct TCCheckResult {
   Int16 Result = 0;
   TCInputValues TCInputArray{};
+  std::string Message;
 };
 TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& messages);
 // The document's case into its TCData.TCInputArray; also clears the
 // document's result row and designation, whatever the result.
-Int16 CheckTCInput(TCDocument& doc, platform::RunReporter& messages);
+TCCheckResult CheckTCInput(TCDocument& doc, platform::RunReporter& messages);
 
 // The check of operating value Index (0..5). Returns
 // 1 when the value fails, else 0; a motive temperature below saturation fails

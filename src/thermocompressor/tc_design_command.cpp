@@ -42,12 +42,13 @@ std::string TCBelowSizeNote(const TCStageResRow& res, bool Metric) {
 TCDesignCaseOutcome DesignCase(TCDocument& doc, platform::MessageSink& sink) {
   platform::RunReporter messages(sink);
   TCDesignCaseOutcome outcome;
-  if (CheckTCInput(doc, messages) == 1) {
+  const TCCheckResult checked = CheckTCInput(doc, messages);
+  if (checked.Result == 1) {
     outcome.Refused = true;
-    outcome.RefusedText = messages.LastShown();
+    outcome.RefusedText = checked.Message;
     return outcome;
   }
-  sink.Progress("");
+  sink.RunStarted();
   outcome.Design = DesignTC(doc, messages);
   if (outcome.Design.ok) {
     outcome.Note = TCBelowSizeNote(doc.TCStageRes, MetricUnits(doc.TCInput));

@@ -46,7 +46,7 @@ std::string TCBelowSizeNote(const TCStageResRow& res, bool Metric);
 
 // Designs the document's case: checks it (its messages and the refusal go
 // to sink; the document's last result goes whatever the check says), then,
-// once it has passed, says so with an empty progress text (a window clears
+// once it has passed, tells the sink the run has started (a window clears
 // its message line and turns busy) and designs it into the document's
 // TCStageRes and TCStageModel. A completed design below the smallest size
 // ends with its note and the advice of the system design's notes, in one

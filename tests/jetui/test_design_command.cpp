@@ -73,11 +73,10 @@ TEST_F(DesignCommand, DesignsNamesAndBuildsTheStripAsTheStepsByHand) {
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(doc.CondenserModel(n), by_hand.CondenserModel(n)) << n;
     ASSERT_GE(doc.LastComponentIndex, run.NStages - 1);
     for (int i = 0; i <= doc.LastComponentIndex; ++i) EXPECT_FALSE(doc.ComponentDesignation(i).empty()) << i;
-    ASSERT_GE(sink_.progress.size(), 2u);
-    EXPECT_EQ(sink_.progress[0], "");
-    EXPECT_EQ(sink_.progress[1], "Calculating..... ");
-    const std::vector<std::string> hand_progress = hand_sink.progress;
-    EXPECT_EQ(std::vector<std::string>(sink_.progress.begin() + 1, sink_.progress.end()), hand_progress);
+    EXPECT_EQ(sink_.runs_started, 1);
+    ASSERT_GE(sink_.progress.size(), 1u);
+    EXPECT_EQ(sink_.progress[0], "Calculating..... ");
+    EXPECT_EQ(sink_.progress, hand_sink.progress);
   }
 }
 
@@ -114,6 +113,7 @@ TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
     EXPECT_EQ(outcome.RefusedText, sink_.messages.back().text);
     EXPECT_EQ(outcome.RefusedBox, c.box);
     EXPECT_TRUE(sink_.progress.empty());
+    EXPECT_EQ(sink_.runs_started, 0);
     EXPECT_EQ(doc_.LastComponentIndex, -1);
   }
 }
@@ -200,6 +200,7 @@ TEST_F(DesignCommand, AUserVaporIsDesignedByItsIDOrRefused) {
                                      " (built-in vapors) or -1 to -2, -4 (user-defined vapors).\r\n");
   EXPECT_EQ(refused.RefusedBox, (InputBox{InputBoxKind::CID, 2}));
   EXPECT_TRUE(sink_.progress.empty());
+  EXPECT_EQ(sink_.runs_started, 0);
 
   // The vapors of the reference cases again, for the tests after this one.
   fixture::ClearUDV();

@@ -237,7 +237,11 @@ TEST_F(TCCheck, TheDocumentsCheckWritesTheAcceptedInputAndClearsTheResultsWhatev
   doc.TCStageRes(5) = 7;
   doc.TCStageModel = "6x8TC";
   platform::RunReporter messages(sink);
-  EXPECT_EQ(tc::CheckTCInput(doc, messages), 1);
+  const tc::TCCheckResult checked = tc::CheckTCInput(doc, messages);
+  EXPECT_EQ(checked.Result, 1);
+  // The result carries the message the check showed.
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(checked.Message, sink.messages[0].text);
   EXPECT_EQ(doc.TCData.TCInputArray(0), 10.0f);
   EXPECT_EQ(doc.TCData.TCInputArray(5), 0.0f);
   EXPECT_EQ(doc.TCStageRes, tc::TCStageResRow{});

@@ -367,7 +367,7 @@ TEST_F(TCDesign, SteamBeyondTheSteamDataEndsTheDesignWithItsMessageAlone) {
 
 // The Design command on a document: a refused case is not designed and
 // keeps no result, a case that passes (with the check's warning or without)
-// is designed after the empty progress text that says it passed, and a
+// is designed after the sink is told its run has started, and a
 // design that fails leaves no result; each outcome with its messages. A
 // design below the smallest size completes and ends with its note: a throat
 // below that of size 1 (0.3 in), or motive steam whose result box shows 0
@@ -424,6 +424,7 @@ TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
     doc.TCStageRes(tc::kTCSize) = 9;
     sink.messages.clear();
     sink.progress.clear();
+    sink.runs_started = 0;
     const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, sink);
     EXPECT_EQ(outcome.Refused, c.refused);
     EXPECT_EQ(outcome.Completed(), c.completed);
@@ -431,7 +432,8 @@ TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
     for (std::size_t i = 0; i < c.messages.size(); ++i)
       EXPECT_EQ(sink.messages[i].text.rfind(c.messages[i], 0), 0u) << sink.messages[i].text;
     EXPECT_EQ(outcome.RefusedText, c.refused ? sink.messages.back().text : "");
-    EXPECT_EQ(sink.progress, c.refused ? std::vector<std::string>{} : std::vector<std::string>{""});
+    EXPECT_TRUE(sink.progress.empty());
+    EXPECT_EQ(sink.runs_started, c.refused ? 0 : 1);
     EXPECT_EQ(outcome.Note, c.note);
     if (!c.texts[0].empty()) {
       EXPECT_EQ(tc::TCResultTexts(doc.TCStageRes, c.metric), c.texts);
