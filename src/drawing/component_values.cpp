@@ -1,6 +1,7 @@
 #include "drawing/component_values.h"
 
 #include <cmath>
+#include <utility>
 
 #include "design/condenser_design.h"
 #include "drawing/dimensions.h"
@@ -82,12 +83,11 @@ BarometricCondenserValues BarometricCondenserResults(const jetui::JetDocument& d
   const bool beyond = design::CondBeyondSizeLimit(m, c);
   v.NoOutline = beyond;
   if (!beyond) {
-    v.A = Cond(m, c, design::kCondBaroA);
-    v.B = Cond(m, c, design::kCondBaroB);
-    v.C = Cond(m, c, design::kCondBaroC);
-    v.D = Cond(m, c, design::kCondBaroD);
-    v.F = Cond(m, c, design::kCondBaroF);
-    v.G = Cond(m, c, design::kCondBaroG);
+    using V = BarometricCondenserValues;
+    for (const auto& [field, column] : {std::pair{&V::A, design::kCondBaroA}, std::pair{&V::B, design::kCondBaroB},
+                                        std::pair{&V::C, design::kCondBaroC}, std::pair{&V::D, design::kCondBaroD},
+                                        std::pair{&V::F, design::kCondBaroF}, std::pair{&V::G, design::kCondBaroG}})
+      v.*field = Cond(m, c, column);
   }
   v.VapourIn = Cond(m, c, design::kCondDIAVI);
   v.VapourOut = Cond(m, c, design::kCondDIAVO);

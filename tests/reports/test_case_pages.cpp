@@ -183,7 +183,7 @@ enum class SlotEnd { kAbsent, kDesigned, kBeyondSizeLimit, kNotDesigned };
 
 SlotEnd EndOf(const design::DesignModel& m, int n) {
   const platform::Int16 present[4] = {0, m.CondPresent1, m.CondPresent2, m.CondPresent3};
-  if (present[n] <= 0) return SlotEnd::kAbsent;
+  if (n < 1 || n > 3 || present[n] <= 0) return SlotEnd::kAbsent;
   if (design::CondNotDesigned(m, n)) return SlotEnd::kNotDesigned;
   return design::CondBeyondSizeLimit(m, n) ? SlotEnd::kBeyondSizeLimit : SlotEnd::kDesigned;
 }
@@ -385,7 +385,7 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
                       Count(d.text, "\"   Cooling Water:  ") * Count(d.text, "\"      " + total_text + " "),
                   1);
         // A precondenser stands first: the inlet, designed or not.
-        if (EndOf(m, m.NStages + 1) != E::kAbsent && m.NStages < 3) {
+        if (m.NStages < 3 && EndOf(m, m.NStages + 1) != E::kAbsent) {
           EXPECT_EQ(Count(d.text, "(Inlet temperature)"), 1);
         }
         EXPECT_EQ(Count(d.text, std::string("\"") + jetui::kBeyondSizeLimit + " "), static_cast<int>(beyond.size()));
