@@ -45,7 +45,7 @@ TEST(FormatFixed, WidthAndDecimalsFromTheSpec) {
     EXPECT_EQ(platform::FormatFixed(c.value, c.spec), c.text) << c.value << " spec " << c.spec;
 }
 
-// A value above 0 that the spec would show as 0 takes the decimals of its
+// A value above 0 that the format's decimals would show as 0 takes the decimals of its
 // first digit; anything else is FormatFixed's.
 TEST(FormatFixed, NonZeroShowsTheFirstDigitOfASmallValue) {
   const std::vector<FormatCase> cases = {
