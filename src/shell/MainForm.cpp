@@ -22,6 +22,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmUserData.h"
 #include "shell/help_topics.h"
+#include "shell/print_seam.h"
 #include "shell/placement.h"
 #include "shell/program_fonts.h"
 #include "platform/program_paths.h"
@@ -166,6 +167,7 @@ QWidget* MainForm::ButtonWindow(int index) {
     for (const auto& o : owned_) known = known || o.get() == w;
     if (!known) owned_.emplace_back(w);
   }
+  HandUserInformationTo(w);
   windows_[i] = w;
   return w;
 }
@@ -205,8 +207,19 @@ void MainForm::ForgetWindowLater(QWidget* window) {
 QWidget* MainForm::OpenedWindow(const QString& name, const std::function<QWidget*()>& make) {
   if (QWidget* w = ExistingOpenedWindow(name)) return w;
   QWidget* w = make ? make() : nullptr;
-  if (w) opened_[name] = w;
+  if (w) {
+    HandUserInformationTo(w);
+    opened_[name] = w;
+  }
   return w;
+}
+
+void MainForm::HandUserInformationTo(QWidget* w) {
+  auto* seam = dynamic_cast<PrintSeam*>(w);
+  if (!seam) return;
+  seam->SetUserInformationSource([main = QPointer<MainForm>(this)] {
+    return main ? main->UserInformation() : UserInfoFields{};
+  });
 }
 
 QWidget* MainForm::ExistingOpenedWindow(const QString& name) const {
@@ -220,7 +233,7 @@ frmAbout* MainForm::About() {
 }
 
 frmUserData* MainForm::UserData() {
-  if (!user_data_) user_data_ = std::make_unique<frmUserData>();
+  if (!user_data_) user_data_ = std::make_unique<frmUserData>(user_info_);
   return user_data_.get();
 }
 

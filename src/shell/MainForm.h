@@ -13,6 +13,7 @@
 
 #include "shell/kwindow.h"
 #include "shell/startup.h"
+#include "shell/user_info.h"
 
 class QLabel;
 class QPushButton;
@@ -123,6 +124,12 @@ class MainForm : public KWindow {
   // The code the program ends with (0 when the user ended it).
   int ExitCode() const { return exit_code_; }
 
+  // The user information, the sender of the requests: read at start-up,
+  // stored by the user-information window, and carried by the print context
+  // of every window this one opens.
+  const UserInfoFields& UserInformation() const { return user_info_; }
+  void SetUserInformation(const UserInfoFields& fields) { user_info_ = fields; }
+
   // Asks the start-up to open the user-information window when it ends.
   void OpenUserWindowAfterStartup() { open_user_after_startup_ = true; }
 
@@ -152,6 +159,8 @@ class MainForm : public KWindow {
  private:
   void BuildControls();
   void PlaceFirst();
+  // Lets the printouts of `w` (when it prints) carry the user information.
+  void HandUserInformationTo(QWidget* w);
 
   std::array<ButtonTarget, kButtons> targets_;
   StartupLoaders startup_loaders_;
@@ -167,6 +176,7 @@ class MainForm : public KWindow {
   bool ended_ = false;
   int exit_code_ = 0;
   bool open_user_after_startup_ = false;
+  UserInfoFields user_info_;
 };
 
 // The window kept under `name` by the main window, as a Window (nullptr

@@ -31,7 +31,7 @@ constexpr const char* kRegisterCommand = "Print Registration Fax";
 
 }  // namespace
 
-frmUserData::frmUserData() : KWindow(Placement::kShared) {
+frmUserData::frmUserData(UserInfoFields& stored) : KWindow(Placement::kShared), stored_(stored) {
   setObjectName("frmUserData");
   setWindowTitle("Kestrova-User Data Input Form");
   SetHelpTopic(this, kHelpUserInformation);
@@ -88,7 +88,7 @@ void frmUserData::FormActivate() {
   KWindow::FormActivate();
   Text1[0]->setFocus(Qt::OtherFocusReason);
   for (int i = 0; i < kUserInfoFields; ++i)
-    Text1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(StoredUserInfo()[static_cast<std::size_t>(i)]));
+    Text1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(stored_[static_cast<std::size_t>(i)]));
   Text1[0]->selectAll();
 }
 
@@ -101,8 +101,8 @@ UserInfoFields frmUserData::BoxTexts() const {
 }
 
 bool frmUserData::cmdDone_Click() {
-  StoredUserInfo() = BoxTexts();
-  if (const UserInfoWriteResult written = WriteUserInfo(StoredUserInfo()); !written) {
+  stored_ = BoxTexts();
+  if (const UserInfoWriteResult written = WriteUserInfo(stored_); !written) {
     platform::ShowMessage(written.message);
     return false;
   }

@@ -20,7 +20,9 @@ class frmUserData : public KWindow, public PrintSeam {
   Q_OBJECT
 
  public:
-  frmUserData();
+  // The window shows and stores `stored`, the main window's user
+  // information, which outlives it.
+  explicit frmUserData(UserInfoFields& stored);
 
   // Stores the boxes in the user information, writes USERINFO.DTA and
   // returns to the main window. When the file cannot be written the message
@@ -47,6 +49,8 @@ class frmUserData : public KWindow, public PrintSeam {
 
  private:
   UserInfoFields BoxTexts() const;
+
+  UserInfoFields& stored_;
 };
 
 }  // namespace shell

@@ -8,11 +8,6 @@
 
 namespace shell {
 
-UserInfoFields& StoredUserInfo() {
-  static UserInfoFields fields;
-  return fields;
-}
-
 void PrintSeam::SetPrintDeviceFactory(DeviceFactory factory) {
   if (!factory) {
     job_opener_ = nullptr;
@@ -37,13 +32,14 @@ platform::PrintContext PrintSeam::PrintingContext() const {
     };
   }
   context.date = PrintDate();
-  context.user_info = StoredUserInfo();
+  if (user_info_) context.user_info = user_info_();
   return context;
 }
 
 void PrintSeam::HandPrintSeamOn(PrintSeam& other) const {
   if (job_opener_) other.job_opener_ = job_opener_;
   if (print_date_) other.print_date_ = print_date_;
+  if (user_info_) other.user_info_ = user_info_;
 }
 
 std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,

@@ -14,11 +14,6 @@
 
 namespace shell {
 
-// The user information as the program holds it: read from USERINFO.DTA at
-// start-up, stored by the user-information window, and handed to every
-// printout in its print context.
-UserInfoFields& StoredUserInfo();
-
 class PrintSeam {
  public:
   using DeviceFactory = std::function<std::unique_ptr<platform::PageDevice>()>;
@@ -28,6 +23,10 @@ class PrintSeam {
   // The device of each print job by its name.
   void SetPrintJobOpener(platform::PrintJobOpener opener) { job_opener_ = std::move(opener); }
   void SetPrintDate(std::function<std::string()> date) { print_date_ = std::move(date); }
+  // Where the printouts find the user information they carry as the sender:
+  // the main window hands its own to the windows it opens. Unset, they carry
+  // none.
+  void SetUserInformationSource(std::function<UserInfoFields()> source) { user_info_ = std::move(source); }
 
   // The device for the print job `job`: the opener's when one is set, else
   // the default printer.
@@ -35,16 +34,17 @@ class PrintSeam {
   // The date a printout carries: the one given, else today's.
   std::string PrintDate() const;
   // What the window's printouts are given: its devices, its date, the user's
-  // folder and the stored user information.
+  // folder and the user information.
   platform::PrintContext PrintingContext() const;
-  // Makes `other` (a window this one opens) print where this one prints and
-  // with its date, where this one has been given them; what `other` was
-  // given stands otherwise.
+  // Makes `other` (a window this one opens) print where this one prints,
+  // with its date and its user information, where this one has been given
+  // them; what `other` was given stands otherwise.
   void HandPrintSeamOn(PrintSeam& other) const;
 
  private:
   platform::PrintJobOpener job_opener_;
   std::function<std::string()> print_date_;
+  std::function<UserInfoFields()> user_info_;
 };
 
 // The one message of a print command `command` that printed the documents

@@ -3,7 +3,6 @@
 #include "shell/MainForm.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
-#include "shell/print_seam.h"
 #include "shell/user_info.h"
 #include "platform/message_sink.h"
 
@@ -20,8 +19,8 @@ std::vector<StartupStep> BuildStartupSteps(MainForm& form, const StartupLoaders&
   // when the start-up ends; a read error shows its message and the start-up
   // goes on.
   steps.push_back({"Reading User Data........................", "Reading the user data", [&form] {
-                     const UserInfoReadResult read = ReadUserInfo(StoredUserInfo());
-                     StoredUserInfo() = read.fields;
+                     const UserInfoReadResult read = ReadUserInfo(form.UserInformation());
+                     form.SetUserInformation(read.fields);
                      if (read.status == UserInfoRead::kMissing) form.OpenUserWindowAfterStartup();
                      if (!read.message.empty()) platform::ShowMessage(read.message);
                      return true;

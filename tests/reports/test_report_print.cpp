@@ -63,9 +63,11 @@ class ReportPrint : public ResultsWindowTest {
   void SetUp() override {
     ResultsWindowTest::SetUp();
     devices_ = [this] { return std::make_unique<KeptPage>(&log_, "page"); };
-    shell::StoredUserInfo() = {};
-    shell::StoredUserInfo()[0] = "Acme Process Co.";
-    shell::StoredUserInfo()[7] = "J. Smith";
+    // The sender, as the main window holds it for the windows it opens.
+    shell::UserInfoFields sender;
+    sender[0] = "Acme Process Co.";
+    sender[7] = "J. Smith";
+    main_->SetUserInformation(sender);
   }
   frmJET0* Design(const std::string& file) {
     frmJetInput* input = OpenInput();

@@ -28,7 +28,6 @@ class ShellFixture : public ::testing::Test {
       fs::create_symlink(entry.path(), Pgm() / name);
     }
     platform::SetProgramFolders(folder_.path(), folder_.path() / "userdata");
-    shell::StoredUserInfo() = {};
     shell::FormPosition = {};
     form_ = std::make_unique<shell::MainForm>();
     form_->SetEndProgramHandler([this](int code) { end_codes_.push_back(code); });

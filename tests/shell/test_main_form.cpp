@@ -137,8 +137,8 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   EXPECT_FALSE(form_->ExitFlag);
   EXPECT_TRUE(end_codes_.empty());
   // The user information was read on the way.
-  EXPECT_EQ(shell::StoredUserInfo()[0], "A");
-  EXPECT_EQ(shell::StoredUserInfo()[7], "H");
+  EXPECT_EQ(form_->UserInformation()[0], "A");
+  EXPECT_EQ(form_->UserInformation()[7], "H");
   // Nothing but the main window was built: the others wait for their first
   // use.
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -408,6 +408,28 @@ TEST_F(MainWindow, OpenedWindowsAreKeptByNameAndForgottenLikeButtonWindows) {
 
   form_.reset();
   EXPECT_TRUE(second.isNull());
+}
+
+// The windows the main window opens print with its user information as the
+// sender, as it stands when they print, and hand it on to the windows they
+// open in turn.
+TEST_F(MainWindow, OpenedWindowsPrintWithTheMainWindowsUserInformation) {
+  struct PrintingWindow : shell::KWindow, shell::PrintSeam {};
+  auto* opened = static_cast<PrintingWindow*>(form_->OpenedWindow("printing", [] { return new PrintingWindow; }));
+  form_->SetButtonTarget(MainForm::kTailLegButton, {[] { return new PrintingWindow; }});
+  auto* button = dynamic_cast<PrintingWindow*>(form_->ButtonWindow(MainForm::kTailLegButton));
+  ASSERT_NE(button, nullptr);
+  PrintingWindow unopened;
+  opened->HandPrintSeamOn(unopened);
+
+  shell::UserInfoFields sender;
+  sender[0] = "Acme";
+  sender[7] = "Pat";
+  form_->SetUserInformation(sender);
+  for (const shell::PrintSeam* w : {static_cast<shell::PrintSeam*>(opened), static_cast<shell::PrintSeam*>(button),
+                                    static_cast<shell::PrintSeam*>(&unopened)})
+    EXPECT_EQ(w->PrintingContext().user_info, sender);
+  EXPECT_EQ(PrintingWindow().PrintingContext().user_info, shell::UserInfoFields{});
 }
 
 TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {

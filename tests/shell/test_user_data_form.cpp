@@ -31,7 +31,9 @@ class UserWindow : public shelltest::ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     const char* stored[] = {"Acme", "1 Road", "", "Town", "555-1", "555-2", "a@b.test", "Pat"};
-    for (int i = 0; i < 8; ++i) shell::StoredUserInfo()[static_cast<std::size_t>(i)] = stored[i];
+    shell::UserInfoFields fields;
+    for (int i = 0; i < 8; ++i) fields[static_cast<std::size_t>(i)] = stored[i];
+    form_->SetUserInformation(fields);
     form_->show();
     Pump();
     user_ = form_->UserData();
@@ -80,8 +82,8 @@ TEST_F(UserWindow, DoneStoresWritesAndReturns) {
   user_->Text1[2]->setText("   Suite 4");
   user_->cmdDone->click();
   Pump();
-  EXPECT_EQ(shell::StoredUserInfo()[0], "Acme, Inc.");
-  EXPECT_EQ(shell::StoredUserInfo()[2], "   Suite 4");
+  EXPECT_EQ(form_->UserInformation()[0], "Acme, Inc.");
+  EXPECT_EQ(form_->UserInformation()[2], "   Suite 4");
   EXPECT_EQ(ReadFile(UserInfoFile()),
             "Acme, Inc.\r\n1 Road\r\n   Suite 4\r\nTown\r\n555-1\r\n555-2\r\na@b.test\r\nPat\r\n");
   EXPECT_TRUE(form_->isVisible());
@@ -95,7 +97,7 @@ TEST_F(UserWindow, CloseBoxDiscardsTheEdits) {
   Pump();
   EXPECT_TRUE(form_->isVisible());
   EXPECT_FALSE(user_->isVisible());
-  EXPECT_EQ(shell::StoredUserInfo()[0], "Acme");
+  EXPECT_EQ(form_->UserInformation()[0], "Acme");
   EXPECT_FALSE(std::filesystem::exists(UserInfoFile()));
   Open();
   EXPECT_EQ(user_->Text1[0]->text(), "Acme");
@@ -120,7 +122,7 @@ TEST_F(UserWindow, FailedWriteKeepsTheWindowAndItsEdits) {
   user_->cmdDone->click();
   Pump();
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_EQ(shell::StoredUserInfo()[4], "555-9999");
+  EXPECT_EQ(form_->UserInformation()[4], "555-9999");
 }
 
 TEST_F(UserWindow, RegistrationPrintsTheEditedBoxesThenStoresThem) {
@@ -135,7 +137,7 @@ TEST_F(UserWindow, RegistrationPrintsTheEditedBoxesThenStoresThem) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "               User:    Pat"), lines.end());
   EXPECT_NE(lines[7].find("Date: Dec 03, 2026"), std::string::npos);
   EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_EQ(shell::StoredUserInfo()[0], "Not Yet Stored Ltd");
+  EXPECT_EQ(form_->UserInformation()[0], "Not Yet Stored Ltd");
   EXPECT_EQ(ReadFile(UserInfoFile()).substr(0, 20), "Not Yet Stored Ltd\r\n");
   EXPECT_TRUE(form_->isVisible());
 }
@@ -157,7 +159,7 @@ TEST_F(UserWindow, PrintingErrorIsReportedAndTheBoxesAreStillStored) {
   Pump();
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, shell::kRegistrationPrintError);
-  EXPECT_EQ(shell::StoredUserInfo()[7], "Lee");
+  EXPECT_EQ(form_->UserInformation()[7], "Lee");
   EXPECT_TRUE(form_->isVisible());
 }
 
