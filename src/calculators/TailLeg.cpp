@@ -234,7 +234,7 @@ void TailLeg::printout() {
       lblAns[0]->text().toStdString(), lblAns[1]->text().toStdString(),
       PrintDate());
   shell::PrintDocument(kSketchPrintTitle, *this, [&texts](const platform::PrintContext& context) {
-    return PrintTailLegSketch(platform::PgmFile("ZUVA.CAD"), texts, platform::Sink(), context);
+    return PrintTailLegSketch(platform::PgmFile("ZUVA.CAD"), texts, context);
   });
 }
 

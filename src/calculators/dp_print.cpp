@@ -14,11 +14,11 @@ std::string RTrim(std::string s) {
   return s;
 }
 
-bool DrawDpReport(platform::PageDevice& device, const std::string& report, const std::string& FileTitle,
+void DrawDpReport(platform::PageDevice& device, const std::string& report, const std::string& FileTitle,
                   const std::string& date_text) {
   shell::PrintPageHeader(device, kDpPrintTitle, FileTitle, date_text, "     ");
   for (const std::string& line : platform::SplitLines(RTrim(report))) device.Print(RTrim(line));
-  return shell::PrintPageFooter(device);
+  shell::PrintPageFooter(device);
 }
 
 }  // namespace
@@ -26,13 +26,17 @@ bool DrawDpReport(platform::PageDevice& device, const std::string& report, const
 platform::PrintoutOutcome PrintDpReport(platform::PageDevice& device, const std::string& report,
                                         const std::string& FileTitle, const std::string& date_text) {
   return platform::PrintOn(device, kDpPrintout,
-                           [&](platform::PageDevice& d) { return DrawDpReport(d, report, FileTitle, date_text); });
+                           [&](platform::PageDevice& d) {
+                             DrawDpReport(d, report, FileTitle, date_text);
+                             return d.EndDoc();
+                           });
 }
 
 platform::PrintoutOutcome PrintDpReport(const std::string& report, const std::string& FileTitle,
                                         const platform::PrintContext& context) {
   return platform::PrintJob(context, kDpPrintTitle, kDpPrintout, [&](platform::PageDevice& d) {
-    return DrawDpReport(d, report, FileTitle, context.date);
+    DrawDpReport(d, report, FileTitle, context.date);
+    return d.EndDoc();
   });
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "shell/page_frame.h"
-#include "shell/settings.h"
 
 namespace calculators {
 
@@ -67,17 +66,13 @@ class Printer {
 
   void Blank() { Raw(" ", false); }
 
-  bool End() { return shell::PrintPageFooter(dev_); }
+  void End() { shell::PrintPageFooter(dev_); }
 
  private:
   void Raw(const std::string& text, bool bold) {
     if (page_full_) {
       // The address block of the full page, then the next page with the header.
-      dev_.ScaleTwips();
-      dev_.SetCurrentX(1);
-      dev_.SetCurrentY(std::floor(dev_.PageHeightTwips()) - 1440);
-      dev_.SetFont("Courier New", 10, false);
-      for (const std::string& line : shell::Settings().CompanyAddressBlock) dev_.Print(line);
+      shell::PrintPageFooter(dev_);
       dev_.NewPage();
       Header();
       page_full_ = false;
@@ -102,7 +97,7 @@ std::string VariableLine(const std::string& name, const std::string& value) {
   return line + value;
 }
 
-bool DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const std::string& FileTitle,
+void DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const std::string& FileTitle,
                    const std::string& DateText) {
   Printer p(Device, FileTitle, DateText);
   p.Header();
@@ -120,7 +115,7 @@ bool DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const
   p.Blank();
   p.Line("Results:", true);
   for (const std::string& line : LogLines(rec.Log)) p.Line(line);
-  return p.End();
+  p.End();
 }
 
 }  // namespace
@@ -128,13 +123,19 @@ bool DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const
 platform::PrintoutOutcome PrintGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec,
                                         const std::string& FileTitle, const std::string& DateText) {
   return platform::PrintOn(Device, platform::NamedPrintout(kGoFigurePrintoutName),
-                           [&](platform::PageDevice& d) { return DrawGoFigure(d, rec, FileTitle, DateText); });
+                           [&](platform::PageDevice& d) {
+                             DrawGoFigure(d, rec, FileTitle, DateText);
+                             return d.EndDoc();
+                           });
 }
 
 platform::PrintoutOutcome PrintGoFigure(const GoFigureRecord& rec, const std::string& FileTitle,
                                         const platform::PrintContext& context) {
   return platform::PrintJob(context, kGoFigurePrintoutName, platform::NamedPrintout(kGoFigurePrintoutName),
-                            [&](platform::PageDevice& d) { return DrawGoFigure(d, rec, FileTitle, context.date); });
+                            [&](platform::PageDevice& d) {
+                              DrawGoFigure(d, rec, FileTitle, context.date);
+                              return d.EndDoc();
+                            });
 }
 
 }  // namespace calculators

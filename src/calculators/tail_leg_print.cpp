@@ -6,18 +6,26 @@
 #include "drawing/drawing_model.h"
 #include "drawing/print_drawing.h"
 #include "drawing/render.h"
+#include "platform/message_sink.h"
 #include "platform/page_device.h"
 
 namespace calculators {
 
 platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
                                              const std::array<SketchText, 6>& texts,
-                                             const platform::PageOpener& open_page, platform::MessageSink& sink) {
+                                             const platform::PageOpener& open_page) {
   using namespace drawing;
   Drawing* const drawing = &sketch;
   DrawingModelRec& m = drawing->DrawingModel;
-  const Int16 err = ReadDrawingFile(m, templ, 0, sink);
-  if (err != 0) return {};
+  // A template that cannot be read: the drawing engine's words are the
+  // outcome's.
+  platform::RecordingSink read;
+  if (ReadDrawingFile(m, templ, 0, read) != 0) {
+    platform::PrintoutOutcome out;
+    for (const platform::RecordingSink::Message& message : read.messages)
+      out.failure = platform::JoinLines(out.failure, message.text);
+    return out;
+  }
   for (const SketchText& t : texts) ReplaceDrawingText(m, t.tag, t.text);
 
   platform::PageDevice* page = open_page ? open_page() : nullptr;
@@ -38,16 +46,16 @@ platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std
 }
 
 platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                                             const platform::PageOpener& open_page, platform::MessageSink& sink) {
+                                             const platform::PageOpener& open_page) {
   // The sketch's own drawing: whatever drawing a window shows stays as it is.
   const auto sketch = std::make_unique<drawing::Drawing>();
-  return PrintTailLegSketch(*sketch, templ, texts, open_page, sink);
+  return PrintTailLegSketch(*sketch, templ, texts, open_page);
 }
 
 platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                                             platform::MessageSink& sink, const platform::PrintContext& context) {
+                                             const platform::PrintContext& context) {
   std::unique_ptr<platform::PageDevice> device;
-  return PrintTailLegSketch(templ, texts, platform::JobPageOpener(context, kSketchPrintTitle, device), sink);
+  return PrintTailLegSketch(templ, texts, platform::JobPageOpener(context, kSketchPrintTitle, device));
 }
 
 }  // namespace calculators

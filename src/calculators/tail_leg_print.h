@@ -10,10 +10,6 @@
 #include "drawing/render.h"
 #include "platform/printout.h"
 
-namespace platform {
-class MessageSink;
-}
-
 namespace calculators {
 
 inline constexpr const char* kSketchPrintTitle = "Kestrova Tail Leg Sketch";
@@ -23,18 +19,17 @@ inline constexpr const char* kSketchPrintError = "The tail leg sketch could not 
 // order given, opens the page with `open_page` (only once the template has
 // been read) and prints the sheet; no window's drawing is touched and the
 // printer is put back in every case. No page, or one that failed, is a
-// failure named in the outcome.
-// A template that cannot be read shows the drawing engine's message through
-// `sink` and prints nothing (the outcome names no failure of its own).
+// failure named in the outcome; so is a template that cannot be read (the
+// drawing engine's message), which prints nothing.
 platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                                             const platform::PageOpener& open_page, platform::MessageSink& sink);
+                                             const platform::PageOpener& open_page);
 // The same in `sketch`, which keeps the filled drawing and the window it was
 // printed through.
 platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
                                              const std::array<SketchText, 6>& texts,
-                                             const platform::PageOpener& open_page, platform::MessageSink& sink);
+                                             const platform::PageOpener& open_page);
 // The same as a print job on the device `context` opens.
 platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                                             platform::MessageSink& sink, const platform::PrintContext& context);
+                                             const platform::PrintContext& context);
 
 }  // namespace calculators

@@ -43,6 +43,9 @@ struct PrintoutOutcome {
   // The message that tells the user so: "No printer is installed.  The
   // <document> was saved as <saved>".
   std::string saved_message;
+  // What the document has to tell besides (the notes of a chart on it),
+  // CR LF between its lines: the print command tells it first.
+  std::string notes;
   // Why the document, or a file that goes with it, was not made: the message
   // the print command tells (CR LF between its lines); empty when all was
   // made.

@@ -40,7 +40,7 @@ void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
   Device.Print(fileLine);
 }
 
-bool PrintPageFooter(platform::PageDevice& Device) {
+void PrintPageFooter(platform::PageDevice& Device) {
   // One inch above the bottom edge, in twips whatever scale the body used.
   Device.ScaleTwips();
   Device.SetCurrentX(1);
@@ -48,7 +48,6 @@ bool PrintPageFooter(platform::PageDevice& Device) {
   Device.SetFontName("Courier New");
   Device.SetFontSize(10);
   for (const std::string& line : Settings().CompanyAddressBlock) Device.Print(line);
-  return Device.EndDoc();
 }
 
 }  // namespace shell

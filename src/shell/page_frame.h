@@ -1,8 +1,7 @@
 #pragma once
 // The common page frame of the tool printouts: a header with the company
 // line, the centred title and the file and date line, and a footer with the
-// company's address block one inch above the bottom of the page, which also
-// ends the print job.
+// company's address block one inch above the bottom of the page.
 #include <string>
 
 #include "platform/page_device.h"
@@ -17,8 +16,7 @@ void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
                      const std::string& LeftText);
 
 // Prints the company's address block in "Courier New" 10 point one inch above
-// the bottom of the page and ends the print job. Returns false when the
-// device reports a failure at the end of the job.
-bool PrintPageFooter(platform::PageDevice& Device);
+// the bottom of the page; the printout then ends the page or its job.
+void PrintPageFooter(platform::PageDevice& Device);
 
 }  // namespace shell

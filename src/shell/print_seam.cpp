@@ -46,6 +46,7 @@ std::string PrintCommandMessage(const std::string& command, const std::vector<pl
                                 const std::string& saved_heading) {
   std::vector<std::string> parts;
   for (const platform::PrintoutOutcome& o : outcomes) {
+    if (!o.notes.empty()) parts.push_back(o.notes);
     if (o.untrapped) {
       parts.push_back(CommandFailureMessage(command, o.failure));
     } else if (!o.failure.empty()) {

@@ -49,7 +49,7 @@ class PrintSeam {
 
 // The one message of a print command `command` that printed the documents
 // of `outcomes` in order; empty when there is nothing to tell. First every
-// failure in turn (one the printout did not trap as the command's: "An error
+// document's notes and failure in turn (one the printout did not trap as the command's: "An error
 // has occurred during <command>." and its cause), then where the pages went
 // when no printer is installed: a single document's own message, or, for a
 // command of several documents, `saved_heading` and every file on a line of

@@ -304,25 +304,30 @@ namespace {
 
 const platform::PrintoutTexts kChartPrintout{"chart", kChartPrintError};
 
-bool DrawChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
+void DrawChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
   device.ScaleTwips();
   const ChartPlacement p =
       PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), device.CurrentY(), aspect, true);
   PageChartCanvas canvas(device);
   DrawChart(chart, canvas, p.x, p.y, p.w, p.h);
-  return device.EndDoc();
 }
 
 }  // namespace
 
 platform::PrintoutOutcome PrintChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
   return platform::PrintOn(device, kChartPrintout,
-                           [&](platform::PageDevice& d) { return DrawChartPage(chart, d, aspect); });
+                           [&](platform::PageDevice& d) {
+                              DrawChartPage(chart, d, aspect);
+                              return d.EndDoc();
+                            });
 }
 
 platform::PrintoutOutcome PrintChart(const ChartRecord& chart, double aspect, const platform::PrintContext& context) {
   return platform::PrintJob(context, kChartPrintTitle, kChartPrintout,
-                            [&](platform::PageDevice& d) { return DrawChartPage(chart, d, aspect); });
+                            [&](platform::PageDevice& d) {
+                              DrawChartPage(chart, d, aspect);
+                              return d.EndDoc();
+                            });
 }
 
 }  // namespace tools

@@ -457,7 +457,8 @@ void frmUDV::SetUnit(bool celsius) {
 void frmUDV::mnuGraph_Click() { GraphVapor(1); }
 
 void frmUDV::GraphVapor(int mode) {
-  const UDVGraph graph = GraphVaporPoints(UDVGrid->Row(), celsius_, platform::Sink());
+  const UDVGraph graph = GraphVaporPoints(UDVGrid->Row(), celsius_);
+  for (const std::string& note : graph.notes) platform::ShowMessage(note);
   if (graph.beep) platform::Beep();
   if (!graph.plotted) return;
   if (mode == 1) GraphWindow()->ShowChart(graph.chart);
@@ -479,7 +480,7 @@ void frmUDV::mnuPrintCurrent_Click() {
     return;
   }
   shell::PrintDocument(kUDVPrintTitle, *this, [this, R](const platform::PrintContext& context) {
-    return PrintUDVCurrent(R, celsius_, GraphWindowAspect(), platform::Sink(), context);
+    return PrintUDVCurrent(R, celsius_, GraphWindowAspect(), context);
   });
 }
 

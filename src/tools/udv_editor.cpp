@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
-#include "platform/run_reporter.h"
+#include <algorithm>
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
@@ -151,8 +152,7 @@ std::string UDVGraphFootnote(int row, bool celsius) {
          "    T-max=" + LimitText(RowTemperature(row, kUDVT3, celsius)) + unit;
 }
 
-UDVGraph GraphVaporPoints(int row, bool celsius, platform::MessageSink& sink) {
-  platform::RunReporter messages(sink);
+UDVGraph GraphVaporPoints(int row, bool celsius) {
   UDVGraph g;
   if (row < 1 || row > UDVCount) {
     g.beep = true;
@@ -172,8 +172,10 @@ UDVGraph GraphVaporPoints(int row, bool celsius, platform::MessageSink& sink) {
   int n = 0;
   for (float T = T1; T <= end;) {
     const properties::VaporPressure vp = AntoineUDV(R, F32(platform::CtoF(T)));
-    if (vp.Note != properties::VaporNote::kNone) messages.ShowOnce(vp.Message());
-    if (vp.RangeFlag > 1) return g;  // the message has said why
+    if (vp.Note != properties::VaporNote::kNone &&
+        std::find(g.notes.begin(), g.notes.end(), vp.Message()) == g.notes.end())
+      g.notes.push_back(vp.Message());
+    if (vp.RangeFlag > 1) return g;  // the note says why
     const float P = vp.P;
     ++n;
     const float X = celsius ? T : Rounded(platform::CtoF(T), 0.001);
@@ -197,9 +199,10 @@ namespace {
 const platform::PrintoutTexts kUDVTablePrintout{"table of user defined vapors", kUDVTablePrintError};
 const platform::PrintoutTexts kUDVCurrentPrintout{"user defined vapor", kUDVCurrentPrintError};
 
-bool DrawUDVTable(platform::PageDevice& device, const std::string& date) {
+// The table, a page at a time; each full page is its own print job, ended
+// by `end_page` (the last one by the printout).
+void DrawUDVTable(platform::PageDevice& device, const std::string& date, const std::function<void()>& end_page) {
   const std::string left(5, ' ');
-  bool ok = true;
   shell::PrintPageHeader(device, kUDVPrintTitle, "", date, left);
   for (int i = 1; i <= UDVCount; ++i) {
     device.PrintLine("      Vapor Name: " + TrimRight(UDVName(i)) + "     Type: " + TypeText(i));
@@ -213,15 +216,27 @@ bool DrawUDVTable(platform::PageDevice& device, const std::string& date) {
     device.PrintLine(values + " ");
     device.PrintLine(" ");
     if (device.CurrentY() > device.PageHeightTwips() - 2000) {
-      ok = shell::PrintPageFooter(device) && ok;
+      shell::PrintPageFooter(device);
+      end_page();
       shell::PrintPageHeader(device, kUDVPrintTitle, "", date, left);
     }
   }
-  return shell::PrintPageFooter(device) && ok;
+  shell::PrintPageFooter(device);
 }
 
-bool DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date, double aspect,
-                    platform::MessageSink& sink) {
+// The table as one printout, dated `date`: says whether every page's job
+// was taken.
+std::function<bool(platform::PageDevice&)> UDVTablePages(const std::string& date) {
+  return [date](platform::PageDevice& device) {
+    bool ok = true;
+    DrawUDVTable(device, date, [&] { ok = device.EndDoc() && ok; });
+    return device.EndDoc() && ok;
+  };
+}
+
+// The page of the vapor in row `row`; hands back the notes of its curve.
+std::vector<std::string> DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date,
+                                        double aspect) {
   const std::string unit = UnitText(celsius);
   shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
   device.PrintLine("      Vapor Name: " + TrimRight(UDVName(row)));
@@ -241,7 +256,7 @@ bool DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const s
     device.PrintLine(indent + "   " + platform::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " +
                      PressureText(p, 15));
   }
-  const UDVGraph graph = GraphVaporPoints(row, celsius, sink);
+  const UDVGraph graph = GraphVaporPoints(row, celsius);
   if (graph.plotted) {
     const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(),
                                               device.CurrentY(), aspect, false);
@@ -251,32 +266,41 @@ bool DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const s
     }
     device.SetFont("Courier New", 12, false);
   }
-  return shell::PrintPageFooter(device);
+  shell::PrintPageFooter(device);
+  return graph.notes;
 }
 
 }  // namespace
 
 platform::PrintoutOutcome PrintUDVTable(platform::PageDevice& device, const std::string& date) {
-  return platform::PrintOn(device, kUDVTablePrintout, [&](platform::PageDevice& d) { return DrawUDVTable(d, date); });
+  return platform::PrintOn(device, kUDVTablePrintout, UDVTablePages(date));
 }
 
 platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context) {
   return platform::PrintJob(context, kUDVPrintTitle, kUDVTablePrintout,
-                            [&](platform::PageDevice& d) { return DrawUDVTable(d, context.date); });
+                            UDVTablePages(context.date));
 }
 
 platform::PrintoutOutcome PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius,
-                                          const std::string& date, double aspect, platform::MessageSink& sink) {
-  return platform::PrintOn(device, kUDVCurrentPrintout, [&](platform::PageDevice& d) {
-    return DrawUDVCurrent(d, row, celsius, date, aspect, sink);
+                                          const std::string& date, double aspect) {
+  std::vector<std::string> notes;
+  platform::PrintoutOutcome out = platform::PrintOn(device, kUDVCurrentPrintout, [&](platform::PageDevice& d) {
+    notes = DrawUDVCurrent(d, row, celsius, date, aspect);
+    return d.EndDoc();
   });
+  for (const std::string& note : notes) out.notes = platform::JoinLines(out.notes, note);
+  return out;
 }
 
-platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, platform::MessageSink& sink,
-                                          const platform::PrintContext& context) {
-  return platform::PrintJob(context, kUDVPrintTitle, kUDVCurrentPrintout, [&](platform::PageDevice& d) {
-    return DrawUDVCurrent(d, row, celsius, context.date, aspect, sink);
-  });
+platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, const platform::PrintContext& context) {
+  std::vector<std::string> notes;
+  platform::PrintoutOutcome out = platform::PrintJob(context, kUDVPrintTitle, kUDVCurrentPrintout,
+                                                     [&](platform::PageDevice& d) {
+                                                       notes = DrawUDVCurrent(d, row, celsius, context.date, aspect);
+                                                       return d.EndDoc();
+                                                     });
+  for (const std::string& note : notes) out.notes = platform::JoinLines(out.notes, note);
+  return out;
 }
 
 }  // namespace tools

@@ -75,16 +75,19 @@ std::string UDVTemperatureText(float celsius_value, bool celsius);
 std::string ConvertUDVTemperatureText(const std::string& text, bool to_celsius);
 
 // The chart of the vapor in row `row`, 41 points and more from T1 to just
-// above T3, in deg F or deg C. A note of the vapor data base is shown
-// through `sink`, once per chart.
+// above T3, in deg F or deg C, with the notes of the vapor data base on its
+// points.
 struct UDVGraph {
   // False when nothing can be plotted: no such row, T1 not below T3, or a
-  // curve that does not rise (a message has then said so).
+  // curve that does not rise (a note then says so).
   bool plotted = false;
   bool beep = false;  // no such row, or T1 not below T3
   ChartRecord chart;
+  // What the window tells the user of the curve, each text once, in the
+  // order the points raised them.
+  std::vector<std::string> notes;
 };
-UDVGraph GraphVaporPoints(int row, bool celsius, platform::MessageSink& sink);
+UDVGraph GraphVaporPoints(int row, bool celsius);
 
 // The chart's texts of the vapor in row `row` (the title names its ID).
 std::string UDVGraphTitle(int row);
@@ -105,12 +108,11 @@ platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context);
 
 // Prints the vapor in row `row`: its lines, then its chart below them at the
 // width / height `aspect` (without a chart when its curve cannot be
-// plotted; the chart's note goes to `sink`), and the page footer. A device
-// that reports a failure is named in the outcome.
+// plotted), and the page footer. The curve's notes are the outcome's; a
+// device that reports a failure is named in it.
 platform::PrintoutOutcome PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius,
-                                          const std::string& date, double aspect, platform::MessageSink& sink);
+                                          const std::string& date, double aspect);
 // The same as a print job on the device `context` opens, with its date.
-platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, platform::MessageSink& sink,
-                                          const platform::PrintContext& context);
+platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, const platform::PrintContext& context);
 
 }  // namespace tools

@@ -124,7 +124,7 @@ namespace {
 
 const platform::PrintoutTexts kVaporPressurePrintout{"vapor pressure table", kVaporPressurePrintError};
 
-bool DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
+void DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
                            const ChartRecord& chart, const std::string& date, double aspect) {
   shell::PrintPageHeader(device, kVaporPressurePrintTitle, "", date, "");
   for (const std::string& line : lines) device.PrintLine(TrimRight(line));
@@ -138,7 +138,7 @@ bool DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::
     }
     device.SetFont("Courier New", 12, false);
   }
-  return shell::PrintPageFooter(device);
+  shell::PrintPageFooter(device);
 }
 
 }  // namespace
@@ -146,7 +146,8 @@ bool DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::
 platform::PrintoutOutcome PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
                                                  const ChartRecord& chart, const std::string& date, double aspect) {
   return platform::PrintOn(device, kVaporPressurePrintout, [&](platform::PageDevice& d) {
-    return DrawVaporPressurePage(d, lines, chart, date, aspect);
+    DrawVaporPressurePage(d, lines, chart, date, aspect);
+    return d.EndDoc();
   });
 }
 
@@ -154,7 +155,8 @@ platform::PrintoutOutcome PrintVaporPressureTable(const std::vector<std::string>
                                                   double aspect, const platform::PrintContext& context) {
   return platform::PrintJob(context, kVaporPressurePrintTitle, kVaporPressurePrintout,
                             [&](platform::PageDevice& d) {
-                              return DrawVaporPressurePage(d, lines, chart, context.date, aspect);
+                              DrawVaporPressurePage(d, lines, chart, context.date, aspect);
+                              return d.EndDoc();
                             });
 }
 

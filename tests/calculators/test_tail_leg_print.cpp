@@ -76,7 +76,7 @@ TEST_F(TailLegSketchPrint, FillsThePlaceholdersAndPutsTheModelBack) {
     for (int k = 1; k <= m.Texts.Count; ++k) texts.push_back(m.Texts(k).Text.TrimmedRight());
     for (int k = 1; k <= m.Lines.Count; ++k) pen8 += m.Lines(k).Pen == 8;
     return &page;
-  }, sink_);
+  });
   EXPECT_TRUE(r.printed);
   auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
   EXPECT_TRUE(has("Dec 14, 2026"));
@@ -110,7 +110,7 @@ TEST_F(TailLegSketchPrint, ConstructionEntitiesOfPen8AreNotPrinted) {
         if (reveal) m.Lines(k).Pen = 1;
       }
       return &page;
-    }, sink_);
+    });
     return std::make_pair(page.pages[0].strokes.size(), pen8);
   };
   const auto [hidden, pen8] = strokes(false);
@@ -131,7 +131,7 @@ TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
   for (const Case& c : cases) {
     ShapedPage page(c.portrait_w, c.portrait_h);
     const auto sketch = std::make_unique<Drawing>();
-    ASSERT_TRUE(PrintTailLegSketch(*sketch, kTemplate, Texts(), [&] { return &page; }, sink_).printed);
+    ASSERT_TRUE(PrintTailLegSketch(*sketch, kTemplate, Texts(), [&] { return &page; }).printed);
     const DrawingViewRec& v = sketch->DrawingView;
     EXPECT_NEAR(v.ViewWidth, c.width, 1e-3);
     EXPECT_NEAR(v.ViewHeight, c.height, 1e-3);
@@ -145,24 +145,25 @@ TEST_F(TailLegSketchPrint, AMissingTemplatePrintsNothing) {
   const platform::PrintoutOutcome r = PrintTailLegSketch("/nonexistent/ZUVA.CAD", Texts(), [&]() -> platform::PageDevice* {
     opened = true;
     return nullptr;
-  }, sink_);
-  // The template's message was told through the sink: the outcome adds none.
+  });
+  // The drawing engine's message is the outcome's failure, told by the
+  // print command; nothing is shown here.
   EXPECT_FALSE(r.printed);
-  EXPECT_EQ(r.failure, "");
+  EXPECT_EQ(r.failure.rfind("Drawing file read failed...ERROR: ", 0), 0u) << r.failure;
   EXPECT_FALSE(opened);
-  EXPECT_EQ(sink_.messages.size(), 1u);
+  EXPECT_TRUE(sink_.messages.empty());
   ExpectModelAsBefore();
 }
 
 TEST_F(TailLegSketchPrint, AFailingPrinterIsReportedAndEverythingPutBack) {
   platform::RecordingDevice page;
   page.fail_on_end = true;
-  const platform::PrintoutOutcome failed = PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; }, sink_);
+  const platform::PrintoutOutcome failed = PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; });
   EXPECT_FALSE(failed.printed);
   EXPECT_EQ(failed.failure, kSketchPrintError);
   EXPECT_EQ(page.Orientation(), 1);
   ExpectModelAsBefore();
-  const platform::PrintoutOutcome none = PrintTailLegSketch(kTemplate, Texts(), [] { return nullptr; }, sink_);
+  const platform::PrintoutOutcome none = PrintTailLegSketch(kTemplate, Texts(), [] { return nullptr; });
   EXPECT_FALSE(none.printed);
   EXPECT_EQ(none.failure, kSketchPrintError);
   ExpectModelAsBefore();

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   auto page = platform::OpenPdfDevice(out / "tail_leg_sketch.pdf");
   const auto texts =
       calculators::TailLegSketchTexts("760", "50", "1", "31.7 feet", "9.7 meters", "Dec 14, 2026");
-  if (!calculators::PrintTailLegSketch(pgm / "ZUVA.CAD", texts, [&] { return page.get(); }, sink).printed)
+  if (!calculators::PrintTailLegSketch(pgm / "ZUVA.CAD", texts, [&] { return page.get(); }).printed)
     return 1;
   return 0;
 }

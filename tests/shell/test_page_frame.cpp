@@ -33,7 +33,8 @@ TEST_F(PageFrame, HeaderBodyAndFooterLineByLine) {
   PrintPageHeader(dev, "  Vapor Pressure Table ", "WATER.DTA", "Dec 03, 2026", "");
   dev.Print("Body line 1");
   dev.Print("Body line 2");
-  ASSERT_TRUE(PrintPageFooter(dev));
+  PrintPageFooter(dev);
+  ASSERT_TRUE(dev.EndDoc());
 
   std::vector<std::string> expected = HeadLines("Oxbrin Corporation", Blanks(30) + "Vapor Pressure Table");
   expected.push_back("File: WATER.DTA" + Blanks(41) + "Date: Dec 03, 2026" + Blanks(21));
@@ -136,12 +137,13 @@ TEST_F(PageFrame, PreparesAPortraitTwipsPageAndFooterIgnoresTheBodyScale) {
   EXPECT_EQ(t[t.size() - 3].y, dev.PageHeightTwips() - 1440);
 }
 
-TEST_F(PageFrame, FooterReportsAFailedJob) {
+// The footer leaves the page open: the printout ends its page or its job.
+TEST_F(PageFrame, FooterLeavesTheJobToThePrintout) {
   RecordingDevice dev;
-  dev.fail_on_end = true;
   PrintPageHeader(dev, "Title", "", "", "");
-  EXPECT_FALSE(PrintPageFooter(dev));
-  EXPECT_EQ(dev.documents_ended, 1);
+  PrintPageFooter(dev);
+  EXPECT_EQ(dev.documents_ended, 0);
+  EXPECT_EQ(dev.pages.size(), 1u);
 }
 
 }  // namespace

@@ -549,7 +549,25 @@ TEST_F(UDVWindow, GraphShowsTheCurveInTheChartWindow) {
   EXPECT_EQ(chart.title, " ID# -1: VAPOR 1   (MW: 41)");
   EXPECT_EQ(chart.x_title, "Temperature \u00B0F");
   EXPECT_EQ(chart.Row(1).x, 68.0f);
-  EXPECT_EQ(chart, GraphVaporPoints(1, false, sink_).chart);
+  EXPECT_EQ(chart, GraphVaporPoints(1, false).chart);
+}
+
+// A curve that does not rise: the window tells why, once, and the printed
+// vapor carries no chart and tells it with the print command.
+TEST_F(UDVWindow, ACurveThatDoesNotRiseIsToldOnceByGraphAndByPrint) {
+  Start(1);
+  fixture::SetUDVValue(1, kUDVP2, 1.0e-3f);
+  const std::vector<std::string> notes = GraphVaporPoints(1, false).notes;
+  ASSERT_EQ(notes.size(), 1u);
+  w_->mnuGraph->trigger();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, notes[0]);
+  sink_.messages.clear();
+  w_->mnuPrintCurrent->trigger();
+  ASSERT_EQ(printed_.size(), 1u);
+  EXPECT_TRUE(printed_[0].strokes.empty());
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, notes[0]);
 }
 
 TEST_F(UDVWindow, PrintsGoToTheDeviceAndAFailureIsNamed) {

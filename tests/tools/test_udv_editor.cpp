@@ -136,7 +136,7 @@ TEST_F(UDVEditor, StoreUnderTheIDAndDeleteKeepsTheOtherIDs) {
 
   EXPECT_EQ(UDVGraphTitle(2), " ID# -3: SOLVENT A   (MW: 46.07)");
   platform::RecordingDevice one;
-  ASSERT_TRUE(PrintUDVCurrent(one, 2, true, "Dec 14, 2026", 1.6, sink_).printed);
+  ASSERT_TRUE(PrintUDVCurrent(one, 2, true, "Dec 14, 2026", 1.6).printed);
   EXPECT_EQ(one.pages[0].Lines()[7], "             ID#: -3");
   platform::RecordingDevice all;
   ASSERT_TRUE(PrintUDVTable(all, "Dec 14, 2026").printed);
@@ -160,7 +160,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   v.T2 = 25;
   v.T3 = 30;
   ASSERT_TRUE(StoreUDV(-1, v));
-  UDVGraph g = GraphVaporPoints(1, true, sink_);
+  UDVGraph g = GraphVaporPoints(1, true);
   ASSERT_TRUE(g.plotted);
   ASSERT_EQ(g.chart.RowCount(), 41);  // step 0.25
   EXPECT_EQ(g.chart.Row(1).x, 20.0f);
@@ -174,7 +174,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   for (int r = 2; r <= 41; ++r) EXPECT_GT(g.chart.Row(r).y, g.chart.Row(r - 1).y);
 
   // In deg F the x values are rounded to 0.001.
-  g = GraphVaporPoints(1, false, sink_);
+  g = GraphVaporPoints(1, false);
   ASSERT_EQ(g.chart.RowCount(), 41);
   EXPECT_EQ(g.chart.Row(1).x, 68.0f);
   EXPECT_EQ(g.chart.Row(2).x, 68.45f);
@@ -185,46 +185,46 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   v.T3 = 22;
   v.T2 = 21;
   ASSERT_TRUE(StoreUDV(-1, v));
-  g = GraphVaporPoints(1, true, sink_);
+  g = GraphVaporPoints(1, true);
   ASSERT_EQ(g.chart.RowCount(), 43);
   EXPECT_GT(g.chart.Row(43).x, 22.05f);
   EXPECT_LT(g.chart.Row(43).x, 22.1f);
-  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_TRUE(g.notes.empty());
 }
 
 TEST_F(UDVEditor, GraphVaporRefusesRowsItCannotPlot) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
   // No such row.
-  UDVGraph g = GraphVaporPoints(2, true, sink_);
+  UDVGraph g = GraphVaporPoints(2, true);
   EXPECT_FALSE(g.plotted);
   EXPECT_TRUE(g.beep);
-  EXPECT_EQ(GraphVaporPoints(0, true, sink_).beep, true);
+  EXPECT_EQ(GraphVaporPoints(0, true).beep, true);
   // A hand-edited row with T1 not below T3: a beep and no points.
   fixture::SetUDVValue(1, kUDVT3, 20);
-  g = GraphVaporPoints(1, true, sink_);
+  g = GraphVaporPoints(1, true);
   EXPECT_FALSE(g.plotted);
   EXPECT_TRUE(g.beep);
   EXPECT_EQ(g.chart.RowCount(), 0);
   fixture::SetUDVValue(1, kUDVT3, 10);
-  EXPECT_FALSE(GraphVaporPoints(1, true, sink_).plotted);
+  EXPECT_FALSE(GraphVaporPoints(1, true).plotted);
   // A range so narrow that the 32-bit step cannot move T ends at once.
   fixture::SetUDVValue(1, kUDVT1, 1.0e6f);
   fixture::SetUDVValue(1, kUDVT2, 1.0e6f + 0.0625f);
   fixture::SetUDVValue(1, kUDVT3, 1.0e6f + 0.125f);  // step 0.003: below the spacing
-  g = GraphVaporPoints(1, true, sink_);
+  g = GraphVaporPoints(1, true);
   EXPECT_LE(g.chart.RowCount(), 1);
   // Points that give no rising curve: AntoineUDV says so, nothing plotted.
-  sink_.messages.clear();
   fixture::SetUDVValue(1, kUDVT1, 10);
   fixture::SetUDVValue(1, kUDVP1, 10);
   fixture::SetUDVValue(1, kUDVT2, 20);
   fixture::SetUDVValue(1, kUDVP2, 5);
   fixture::SetUDVValue(1, kUDVT3, 30);
   fixture::SetUDVValue(1, kUDVP3, 1);
-  g = GraphVaporPoints(1, true, sink_);
+  g = GraphVaporPoints(1, true);
   EXPECT_FALSE(g.plotted);
   EXPECT_FALSE(g.beep);
-  ASSERT_EQ(sink_.messages.size(), 1u);
+  ASSERT_EQ(g.notes.size(), 1u);
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -242,7 +242,7 @@ std::vector<std::string> Body(const platform::RecordingDevice::Page& page, std::
 TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_).printed);
+  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6).printed);
   ASSERT_EQ(dev.pages.size(), 1u);
   EXPECT_EQ(dev.documents_ended, 1);
   const std::vector<std::string> lines = dev.pages[0].Lines();
@@ -274,7 +274,7 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   fixture::SetUDVValue(1, kUDVP1, 0.5f);
   fixture::SetUDVValue(1, kUDVAlcohol, 0);
   platform::RecordingDevice f;
-  ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6, sink_).printed);
+  ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6).printed);
   const std::vector<std::string> body = Body(f.pages[0], 14);
   EXPECT_EQ(body[3], "            Type: Non-alcohol");
   EXPECT_EQ(body[6], "      T-min= 68.00\u00B0F    T-max= 172.40\u00B0F");
@@ -287,14 +287,18 @@ TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
   fixture::SetUDVValue(1, kUDVP2, 20);  // 44.5, 20, 760: no rising curve
   platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_).printed);
+  const platform::PrintoutOutcome printed = PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6);
+  ASSERT_TRUE(printed.printed);
+  // Why there is no chart is the outcome's to tell, not a box of its own.
+  EXPECT_EQ(printed.notes, GraphVaporPoints(1, true).notes.at(0));
+  EXPECT_TRUE(sink_.messages.empty());
   EXPECT_TRUE(dev.pages[0].strokes.empty());
   const std::vector<std::string> lines = dev.pages[0].Lines();
   EXPECT_EQ(lines[6 + 13], std::string(23, ' ') + "        78.00        760.0000");
   // Then only the footer's address block.
   EXPECT_EQ(dev.documents_ended, 1);
   dev.fail_on_end = true;
-  EXPECT_FALSE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6, sink_).printed);
+  EXPECT_FALSE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6).printed);
 }
 
 TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
