@@ -11,6 +11,7 @@
 #include "calculators/dpVac.h"
 #include "design/program_data.h"
 #include "drawing/stroke_font.h"
+#include "jetwin/frmJET0.h"
 #include "jetwin/frmJetInput.h"
 #include "jetui/jet_document.h"
 #include "platform/message_sink.h"

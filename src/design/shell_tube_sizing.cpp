@@ -79,7 +79,7 @@ class SurfaceIteration {
   SurfaceIteration(DesignModel& model, platform::RunReporter& messages, CondenserWork& w)
       : model_(model), messages_(messages), w_(w), slot_(w.Slot) {}
 
-  void Run() {
+  void Iterate() {
     // Tubes that carry the entering vapour of a vertical unit at the slot
     // velocity.
     vapourTubes_ = F32(CheckedDiv(CheckedDiv(w_.ACFSin, Db(w_.TubeFlowArea) / 144.0), w_.VELSLOT));
@@ -351,7 +351,7 @@ SurfaceDecision SurfaceSettled(bool Vertical, float Required, float AREA, float 
 }
 
 void ShellTubeSurface(DesignModel& model, platform::RunReporter& messages, CondenserWork& w) {
-  SurfaceIteration(model, messages, w).Run();
+  SurfaceIteration(model, messages, w).Iterate();
 }
 
 void ShellTubeWaterDrop(CondenserWork& w) { TubeWaterPressureDrop(w); }

@@ -70,7 +70,7 @@ constexpr const char* kComponentNames[] = {"", "Ejector", "Condenser", "Condense
 // The name the main window keeps the results window under.
 const QString kResultsWindowName = "frmJET0";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using shell::Q;
 
 // The narrowest a result box becomes in a small window.
 constexpr int kMinBoxWidth = 56;
@@ -970,6 +970,12 @@ void frmJET0::RunDesignSystem(frmJetInput& input) {
   shell::SetBusyPointer(false);
 }
 
+namespace {
+
+// Gives an input window its Design System command (RunDesignSystem of the
+// results window of its document) and its activation step for the results
+// window. The results window returns to the input window of its last
+// design.
 void ConnectJetInputWindow(frmJetInput& input) {
   frmJetInput* in = &input;
   input.SetDesignSystemHandler([in] { JetResultsWindow(in->Document())->RunDesignSystem(*in); });
@@ -979,6 +985,30 @@ void ConnectJetInputWindow(frmJetInput& input) {
       w->Grid1->hide();
     }
   });
+}
+
+}  // namespace
+
+shell::MainForm::ButtonTarget DesignButton(JetDocument& doc) {
+  shell::MainForm::ButtonTarget target;
+  // The window is connected to the results window where it is made.
+  target.window = [&doc] {
+    auto* w = new frmJetInput(doc);
+    ConnectJetInputWindow(*w);
+    return w;
+  };
+  target.before = [&doc](QWidget* w) {
+    // Every visit from the main window starts without a design file, and
+    // the caption names none.
+    doc.JetFileName.clear();
+    doc.JetFileTitle.clear();
+    doc.JetWindowCaption = std::string(jetui::kNewDesignCaption);
+    if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowCaption();
+  };
+  target.after = [](QWidget* w) {
+    if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowPage(0);
+  };
+  return target;
 }
 
 }  // namespace jetwin

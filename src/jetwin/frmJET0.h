@@ -22,6 +22,7 @@
 #include "jetui/results_display.h"
 #include "platform/numbers.h"
 #include "platform/printout.h"
+#include "shell/MainForm.h"
 #include "shell/document_window.h"
 #include "shell/widgets_fwd.h"
 
@@ -277,10 +278,11 @@ frmJET0* JetResultsWindow(JetDocument& doc);
 // The results window when it exists, else nullptr.
 frmJET0* ExistingJetResultsWindow();
 
-// Gives an input window its Design System command (RunDesignSystem of the
-// results window of its document) and its activation step for the results
-// window (which hides the message label and the diagnostic grid). The
-// results window returns to the input window of its last design.
-void ConnectJetInputWindow(frmJetInput& input);
+// What the main window's "System &Design" button opens: the input window
+// of `doc` (the program's document), whose Design System command runs in
+// the results window of its document and whose activation hides that
+// window's message label and diagnostic grid; before the switch the case
+// loses its file name, after it the first page is shown.
+shell::MainForm::ButtonTarget DesignButton(JetDocument& doc);
 
 }  // namespace jetwin

@@ -28,7 +28,6 @@
 #include "jetui/jet_document.h"
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
-#include "jetwin/frmJET0.h"
 #include "jetwin/vapor_grids.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
@@ -97,7 +96,7 @@ class NotShownAgain : public platform::MessageSink {
   const std::string& shown_;
 };
 
-
+using platform::Int16;
 using shell::Caption;
 using shell::kLeftColour;
 using shell::Q;
@@ -1347,28 +1346,6 @@ JetFileDialog NativeJetFileDialog(QWidget* parent) {
 frmJetInput* JetInputWindow() {
   shell::MainForm* main = shell::MainForm::Instance();
   return main ? qobject_cast<frmJetInput*>(main->ButtonWindow(0)) : nullptr;
-}
-
-shell::MainForm::ButtonTarget DesignButton(JetDocument& doc) {
-  shell::MainForm::ButtonTarget target;
-  // The window is connected to the results window where it is made.
-  target.window = [&doc] {
-    auto* w = new frmJetInput(doc);
-    ConnectJetInputWindow(*w);
-    return w;
-  };
-  target.before = [&doc](QWidget* w) {
-    // Every visit from the main window starts without a design file, and
-    // the caption names none.
-    doc.JetFileName.clear();
-    doc.JetFileTitle.clear();
-    doc.JetWindowCaption = std::string(jetui::kNewDesignCaption);
-    if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowCaption();
-  };
-  target.after = [](QWidget* w) {
-    if (auto* input = qobject_cast<frmJetInput*>(w)) input->ShowPage(0);
-  };
-  return target;
 }
 
 }  // namespace jetwin

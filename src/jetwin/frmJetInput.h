@@ -23,7 +23,6 @@
 #include "shell/document_window.h"
 #include "shell/twin_unit_form.h"
 #include "shell/widgets_fwd.h"
-#include "shell/MainForm.h"
 
 namespace shell {
 class CellGrid;
@@ -254,10 +253,5 @@ frmJetInput* JetInputWindow();
 
 // The native file dialog of the File commands.
 JetFileDialog NativeJetFileDialog(QWidget* parent);
-
-// What the main window's "System &Design" button opens: the input window
-// of `doc` (the program's document); before the switch the case loses its
-// file name, after it the first page is shown.
-shell::MainForm::ButtonTarget DesignButton(JetDocument& doc);
 
 }  // namespace jetwin

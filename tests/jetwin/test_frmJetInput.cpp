@@ -21,6 +21,7 @@
 #include "jetui/jet_files.h"
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
+#include "jetwin/frmJET0.h"
 #include "jetwin/vapor_grids.h"
 #include "properties/udv_database.h"
 #include "shell/HelpWindow.h"
