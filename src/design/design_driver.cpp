@@ -101,12 +101,14 @@ class DesignRun {
   const std::vector<std::string>& Notes() const { return notes_; }
 
  private:
-  // Runs one step; an exception or a result that is not a number stops the
-  // run with a message naming the step.
+  // Runs one step; an exception or a result that is not a number (the
+  // model's, or one the step says it got) stops the run with a message
+  // naming the step.
   template <typename Fn>
   bool Step(const char* name, Fn&& fn) {
+    bool finite = true;
     try {
-      if (!fn()) return false;
+      finite = fn();
     } catch (const std::exception&) {
       if (!SteamLimitHit()) messages_.Show(StepFaultMessage(name));
       return false;
@@ -114,7 +116,7 @@ class DesignRun {
     // The steam table's limit message ends the design on its own: what
     // the step computed from beyond the table is not to be used.
     if (SteamLimitHit()) return false;
-    if (!ResultsFinite(model_)) {
+    if (!finite || !ResultsFinite(model_)) {
       messages_.Show(StepFaultMessage(name));
       return false;
     }
