@@ -110,16 +110,12 @@ class DesignRun {
     try {
       finite = fn();
     } catch (const std::exception&) {
-      if (!SteamLimitHit()) messages_.Show(StepFaultMessage(name));
-      return false;
+      return SteamLimitHit() ? StopOnSteamLimit() : Stop(StepFaultMessage(name));
     }
     // The steam table's limit message ends the design on its own: what
     // the step computed from beyond the table is not to be used.
-    if (SteamLimitHit()) return false;
-    if (!finite || !ResultsFinite(model_)) {
-      messages_.Show(StepFaultMessage(name));
-      return false;
-    }
+    if (SteamLimitHit()) return StopOnSteamLimit();
+    if (!finite || !ResultsFinite(model_)) return Stop(StepFaultMessage(name));
     return true;
   }
 
@@ -127,8 +123,22 @@ class DesignRun {
   // A steam look-up of this run went beyond the steam data (its message has
   // been shown).
   bool SteamLimitHit() const { return properties::SteamLimitReported(model_.SteamLookups); }
+  // The message the run stopped with (empty while it has not).
+  const std::string& StopMessage() const { return stop_; }
 
  private:
+  // Stops the run with `text`, shown here.
+  bool Stop(const std::string& text) {
+    messages_.Show(text);
+    stop_ = text;
+    return false;
+  }
+  // Stops the run on the steam table's message, shown where the look-up
+  // was made.
+  bool StopOnSteamLimit() {
+    stop_ = model_.SteamLookups.Message.Text();
+    return false;
+  }
 
   // A progress text of the run; the windows repaint.
   void Progress(const std::string& text) {
@@ -150,6 +160,7 @@ class DesignRun {
   float precondInletSize_ = 0, ventSize_ = 0;
   Int16 droppedPrecondenser_ = 0;
   std::vector<std::string> notes_;
+  std::string stop_;
 };
 
 // Whether a precondenser pays: the trial flash of the suction load at 95 %
@@ -236,31 +247,17 @@ bool DesignRun::DesignStages() {
   const Int16 status = staged.Status;
 
   // Beyond the steam data: its message stands alone.
-  if (SteamLimitHit()) return false;
-  if (model_.LRVPError == 1) {
-    messages_.Show(kLRVPFailureMessage);
-    return false;
-  }
-  if (status == kStagingStageFailed) {
-    messages_.Show(StageFailureMessage(model_.NStages, model_.FailedStage));
-    return false;
-  }
-  if (status == kStagingNoRoom) {
-    messages_.Show(StageNoRoomMessage(model_.NStages, model_.FailedStage));
-    return false;
-  }
-  if (status != kStagingDone) {
-    messages_.Show(SearchLimitMessage(model_.NStages));
-    return false;
-  }
+  if (SteamLimitHit()) return StopOnSteamLimit();
+  if (model_.LRVPError == 1) return Stop(kLRVPFailureMessage);
+  if (status == kStagingStageFailed) return Stop(StageFailureMessage(model_.NStages, model_.FailedStage));
+  if (status == kStagingNoRoom) return Stop(StageNoRoomMessage(model_.NStages, model_.FailedStage));
+  if (status != kStagingDone) return Stop(SearchLimitMessage(model_.NStages));
   // Every ejector stage of the design has its motive steam.
   for (Int16 s = 1; s <= model_.NStages; ++s) {
     if (s == 1 && model_.LRVPLastStage == 1) continue;
     if (!(model_.StageRes(s, kStageMotiveFlow) > 0) ||
-        !std::isfinite(model_.StageRes(s, kStageMotiveFlow))) {
-      messages_.Show(StageFailureMessage(model_.NStages, s));
-      return false;
-    }
+        !std::isfinite(model_.StageRes(s, kStageMotiveFlow)))
+      return Stop(StageFailureMessage(model_.NStages, s));
   }
   return true;
 }
@@ -649,10 +646,8 @@ DesignOutcome DesignSystem(DesignModel& model, platform::MessageSink& sink) {
 DesignOutcome DesignSystem(DesignModel& model, platform::RunReporter& messages) {
   DesignRun run(model, messages);
   DesignOutcome outcome;
-  // What the command showed before the run (its check) is not the run's.
-  messages.ForgetLastShown();
   outcome.Completed = run.Run();
-  if (!outcome.Completed) outcome.StopMessage = messages.LastShown();
+  if (!outcome.Completed) outcome.StopMessage = run.StopMessage();
   outcome.SteamLimit = properties::SteamLimitReported(model.SteamLookups);
   // A stage the steam data stopped did not fail on its own.
   outcome.FailedStage = outcome.SteamLimit ? Int16{0} : model.FailedStage;

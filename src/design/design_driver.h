@@ -43,8 +43,8 @@ struct DesignOutcome {
   // The notes of a completed run, one line each (DesignNotes): the run
   // showed them in one message box.
   std::vector<std::string> Notes;
-  // After a run that stopped: the message it stopped with, the last it
-  // showed (empty when it showed none).
+  // After a run that stopped: the message it stopped with (its own, or the
+  // steam table's of the look-up it stopped on).
   std::string StopMessage;
 };
 

@@ -300,7 +300,7 @@ struct DesignModel {
   // The worst of the run's steam look-ups; cleared at the start of every run.
   // One that went beyond the steam data has shown the steam table's message,
   // which ends the run on its own.
-  properties::SteamStatus SteamLookups{};
+  properties::SteamLookupLog SteamLookups{};
   // How the design of each condenser slot ended (kCondDesigned and so on,
   // condenser_design.h); cleared at the start of every run.
   platform::Vec1<Int16, 3> CondDesignStatus{};

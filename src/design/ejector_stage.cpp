@@ -110,7 +110,7 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
 
 MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure,
                                 platform::RunReporter& messages) {
-  if (MotivePressure == kReferenceMotivePsig) return {1.0f, properties::SteamStatus::kOk};
+  if (MotivePressure == kReferenceMotivePsig) return {1.0f, {}};
   using properties::SteamPressureRow;
   using properties::SteamPropsPH;
   using properties::SteamPropsPT;
@@ -118,9 +118,9 @@ MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure,
   constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
   const float p2 = P2;
   const SteamPressureRow atP2(p2);
-  properties::SteamStatus steam{};
+  properties::SteamLookupLog steam{};
   auto look = [&](const properties::SteamState& state) {
-    steam |= state.Status;
+    steam |= state;
     return Reported(messages, state);
   };
 
@@ -195,19 +195,20 @@ float MotiveSteamTemp(float MotivePressure, float MotiveTemp, platform::RunRepor
   return state.Ok() ? state.T : MotiveTemp;
 }
 
-properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp,
-                                          platform::RunReporter& messages) {
+properties::SteamLookupLog MotiveSteamStatus(float MotivePressure, float MotiveTemp,
+                                             platform::RunReporter& messages) {
   using properties::SteamVolume;
   const properties::SteamPressureRow row(MotivePressureMmHgA(MotivePressure));
   const properties::SteamState motive =
       Reported(messages, properties::SteamPropsPT(row, MotiveTemp, SteamVolume::kNotWanted));
-  properties::SteamStatus steam = motive.Status;
-  if (steam != properties::SteamStatus::kOk) return steam;
+  properties::SteamLookupLog steam;
+  steam |= motive;
+  if (steam.Status != properties::SteamStatus::kOk) return steam;
   // The stages follow the steam from there by its enthalpy and its entropy.
   // (Each look-up from the state found, at its pressure.)
-  steam |= Reported(messages, properties::SteamPropsPH(row, motive.h, SteamVolume::kNotWanted)).Status;
+  steam |= Reported(messages, properties::SteamPropsPH(row, motive.h, SteamVolume::kNotWanted));
   if (properties::SteamLimitReported(steam)) return steam;
-  steam |= Reported(messages, properties::SteamPropsPS(row, motive.s, SteamVolume::kNotWanted)).Status;
+  steam |= Reported(messages, properties::SteamPropsPS(row, motive.s, SteamVolume::kNotWanted));
   return steam;
 }
 
@@ -223,8 +224,8 @@ MotiveSteamPropsResult MotiveSteamProps(float MotivePressure, float MotiveTemp, 
       Reported(messages, properties::SteamPropsPH(properties::SteamPressureRow(p), motive.h, kNoVolume));
   MotiveSteamPropsResult out;
   if (throttled.Ok()) out.T = throttled.T;
-  out.Steam = motive.Status;
-  out.Steam |= throttled.Status;
+  out.Steam |= motive;
+  out.Steam |= throttled;
   return out;
 }
 

@@ -44,7 +44,7 @@ struct CalcEjectorStageResult {
   float Size = 0;  // size number
   // The worst of the stage's steam look-ups (a failed one has shown the
   // steam table's message).
-  properties::SteamStatus Steam{};
+  properties::SteamLookupLog Steam{};
 };
 
 // Sizes one steam ejector stage from suction P1 to discharge P2 (mmHgA) for
@@ -60,7 +60,7 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
 // Steam: the worst of its steam look-ups.
 struct MotiveFactorResult {
   float Factor = 0;
-  properties::SteamStatus Steam{};
+  properties::SteamLookupLog Steam{};
 };
 MotiveFactorResult MotiveFactor(const float& P2, const float& MotivePressure,
                                 platform::RunReporter& messages);
@@ -101,7 +101,7 @@ float MotiveSteamTemp(float MotivePressure, float MotiveTemp, platform::RunRepor
 // enthalpy and by its entropy as the stages follow it: kBeyondLimits, with
 // the steam table's message (once per run), when the state or either
 // property lies beyond the steam data.
-properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp,
+properties::SteamLookupLog MotiveSteamStatus(float MotivePressure, float MotiveTemp,
                                           platform::RunReporter& messages);
 
 // T: temperature of motive steam at MotivePressure (psig) and MotiveTemp
@@ -109,7 +109,7 @@ properties::SteamStatus MotiveSteamStatus(float MotivePressure, float MotiveTemp
 // saturated steam.
 struct MotiveSteamPropsResult {
   float T = 0;  // deg F
-  properties::SteamStatus Steam{};
+  properties::SteamLookupLog Steam{};
 };
 MotiveSteamPropsResult MotiveSteamProps(float MotivePressure, float MotiveTemp, const float& P,
                                         platform::RunReporter& messages);

@@ -77,7 +77,7 @@ VaporVector CalcVaporPressures(DesignModel& model, const float& T,
     switch (model.CompVpSource(i)) {
       case kVpSourceWater: {
         const properties::SaturationPressure sat = ReportedSatPress(messages, t);
-        model.SteamLookups |= sat.Status;
+        model.SteamLookups |= sat;
         VP(i) = sat.P;
         break;
       }

@@ -161,7 +161,7 @@ CalcLRVPDutyResult LRVPDuty(DesignModel& model, const CalcLRVPDutyInput& In,
   // at 59 deg F; Rcurve is the volume of such air against dry air at 68 deg F.
   const float vdry = F32(1.0 / 60.0 * kScfPerMol / 29.0 * 760.0 / p * 528.0 / 520.0);
   const properties::SaturationPressure sat59 = ReportedSatPress(messages, 59.0f);
-  model.SteamLookups |= sat59.Status;
+  model.SteamLookups |= sat59;
   const float pw59 = sat59.P;
   if (p == static_cast<double>(pw59)) {
     // The saturated water load of the rating air is unbounded here.

@@ -59,10 +59,10 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In,
   const SteamPressureRow atSuction(ps);
   const SteamPressureRow atDischarge(pd);
 
-  properties::SteamStatus& steam = out.Steam;
+  properties::SteamLookupLog& steam = out.Steam;
   // Each look-up's status joins the model's, its message goes to the run.
   auto look = [&](const properties::SteamState& state) {
-    steam |= state.Status;
+    steam |= state;
     return Reported(messages, state);
   };
 

@@ -70,7 +70,7 @@ struct EjectorStageModelResult {
   float EntropyEfficiency = 0;  // %
   // The worst of the model's steam look-ups (a failed one has shown the
   // steam table's message).
-  properties::SteamStatus Steam{};
+  properties::SteamLookupLog Steam{};
 };
 
 // The look-ups' messages go to `messages`, once per run.

@@ -62,7 +62,7 @@ float MaxVelocity(double p, double fraction, double v) {
 float GasSpecificVolume(DesignModel& model, float p, double mw, double t,
                         platform::RunReporter& messages) {
   const properties::SteamState sat = Reported(messages, properties::SteamPropsPT(p, 0.0f));
-  model.SteamLookups |= sat.Status;
+  model.SteamLookups |= sat;
   return F32(sat.v * (kWaterMW / mw) * (t + kRankineOffset) / (sat.T + kRankineOffset));
 }
 
@@ -156,7 +156,7 @@ void CalcVelocities(DesignModel& model, const Int16& NStages, platform::RunRepor
     // Motive steam connection, for 120 ft/s.
     const float pm = F32((model.MotivePressure + 14.696) * kMmHgPerPsi);
     const properties::SteamState steam = Reported(messages, properties::SteamPropsPT(pm, model.MotiveTemp));
-    model.SteamLookups |= steam.Status;
+    model.SteamLookups |= steam;
     const float vm = steam.v;
     const properties::PipeSize motive_pipe = properties::SizePipe(
         model.StageRes(s, kStageMotiveFlow) * static_cast<double>(vm) / 3600.0, 0.0, 120.0, 0.25);

@@ -106,7 +106,7 @@ void StoreEjectorStage(DesignModel& model, int stage, float pd, const EjectorTri
 // table does not reach t. The look-up goes into the run's status.
 float SaturationPressure(DesignModel& model, float t, bool& ok, platform::RunReporter& messages) {
   const properties::SaturationPressure sat = ReportedSatPress(messages, t);
-  model.SteamLookups |= sat.Status;
+  model.SteamLookups |= sat;
   ok = sat.Ok();
   return sat.P;
 }

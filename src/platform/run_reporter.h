@@ -19,13 +19,11 @@ class RunReporter {
   // A message box through the run's sink; returns the user's answer.
   Answer Show(const std::string& text, Buttons buttons = Buttons::OK,
               const std::string& caption = kAppTitle) {
-    last_ = text;
     return sink_->Show(text, buttons, caption);
   }
   // Shows text unless this run has already shown it (with the same caption).
   void ShowOnce(const std::string& text, const std::string& caption = kAppTitle) {
     if (!shown_.insert(Key(text, caption)).second) return;
-    last_ = text;
     sink_->Show(text, Buttons::OK, caption);
   }
   // Counts text as shown, so that ShowOnce passes it over: for a message
@@ -34,10 +32,6 @@ class RunReporter {
     shown_.insert(Key(text, caption));
   }
   MessageSink& Sink() const { return *sink_; }
-  // The last message shown since the run began, or since ForgetLastShown
-  // (empty when none was): the one a stopped design run ended with.
-  const std::string& LastShown() const { return last_; }
-  void ForgetLastShown() { last_.clear(); }
 
  private:
   static std::string Key(const std::string& text, const std::string& caption) {
@@ -46,7 +40,6 @@ class RunReporter {
 
   MessageSink* sink_;
   std::set<std::string> shown_;
-  std::string last_;
 };
 
 }  // namespace platform

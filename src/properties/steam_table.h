@@ -5,6 +5,7 @@
 //
 // Units: pressures passed to and from the look-ups are mmHg absolute; the
 // table itself holds psia, deg F, ft3/lb, Btu/lb and Btu/lb F.
+#include <concepts>
 #include <filesystem>
 #include <string>
 
@@ -105,6 +106,27 @@ constexpr bool SteamLimitReported(SteamStatus s) {
 // Gathers the look-ups of one calculation: `into` keeps the worse of the two.
 constexpr void operator|=(SteamStatus& into, SteamStatus s) {
   if (s > into) into = s;
+}
+
+// The look-ups of one calculation gathered with what they said: the worst
+// status, and the message of the first look-up that failed with the steam
+// table's own message, the one the calculation stops on.
+struct SteamLookupLog {
+  SteamStatus Status = SteamStatus::kOk;
+  SteamMessage Message;  // none unless SteamLimitReported(Status)
+};
+
+constexpr bool SteamLimitReported(const SteamLookupLog& log) { return SteamLimitReported(log.Status); }
+
+// Gathers one look-up's result (or another log) into `into`.
+template <typename Lookup>
+  requires requires(const Lookup& l) {
+    { l.Status } -> std::convertible_to<SteamStatus>;
+    { l.Message } -> std::convertible_to<SteamMessage>;
+  }
+constexpr void operator|=(SteamLookupLog& into, const Lookup& l) {
+  if (SteamLimitReported(l.Status) && !SteamLimitReported(into.Status)) into.Message = l.Message;
+  into.Status |= l.Status;
 }
 
 // A row of the table at one pressure, as SteamRowAtP hands it back.

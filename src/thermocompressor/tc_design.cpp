@@ -49,7 +49,7 @@ class SteamLookups {
     status_ |= state.Status;
     return design::Reported(messages_, state);
   }
-  void Note(properties::SteamStatus status) { status_ |= status; }
+  void Note(const properties::SteamLookupLog& log) { status_ |= log.Status; }
   bool Hit() const { return properties::SteamLimitReported(status_); }
   void Check() const {
     if (Hit()) throw TCFault{std::string(kTCSteamLimitCause)};

@@ -239,6 +239,7 @@ TEST_F(DesignDriver, PumpFailureStopsTheRunBeforeTheCondensers) {
   EXPECT_FALSE(DesignSystem());
   EXPECT_EQ(model.LRVPError, 1);
   EXPECT_EQ(CountMessages(kLRVPFailureMessage), 1);
+  EXPECT_EQ(last_outcome.StopMessage, kLRVPFailureMessage);
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(model.CondRes(2, 82), 0);  // no condenser designed
   EXPECT_EQ(model.UtilSummary(1, 1), 0);
@@ -255,7 +256,24 @@ TEST_F(DesignDriver, StageThatCannotBeDesignedIsNamed) {
   EXPECT_FALSE(DesignSystem());
   EXPECT_EQ(CountMessages(StageFailureMessage(1, 1)), 1);
   EXPECT_EQ(StageFailureMessage(1, 1).rfind("1st Stage (C) could not be designed: ", 0), 0u);
+  EXPECT_EQ(last_outcome.StopMessage, StageFailureMessage(1, 1));
   EXPECT_EQ(shown, 0);
+}
+
+// The message a run stops with is the stop's own, not an advice the run
+// showed before it.
+TEST_F(DesignDriver, AStopAfterAnAdviceCarriesTheStopsMessage) {
+  JetInputRecord rec = BasicCase(150, 50, 10);
+  rec.txtInput(5) = "125";
+  rec.OptionStages = 4;  // one stage
+  rec.chkboxPreCondenser = 1;
+  Prepare(rec);
+  ASSERT_EQ(model.NStages, 1);
+  model.SuctionPressure = 1;
+  EXPECT_FALSE(DesignSystem());
+  ASSERT_EQ(CountMessages(kNothingCondensesAdvice), 1);
+  EXPECT_EQ(last_outcome.StopMessage, StageFailureMessage(1, 1));
+  EXPECT_EQ(sink.messages.back().text, StageFailureMessage(1, 1));
 }
 
 TEST_F(DesignDriver, StepWithoutANumberIsNamed) {
@@ -264,6 +282,7 @@ TEST_F(DesignDriver, StepWithoutANumberIsNamed) {
   model.CompLatent(1) = std::numeric_limits<float>::infinity();
   EXPECT_FALSE(DesignSystem());
   EXPECT_EQ(CountMessages(StepFaultMessage("condenser loads")), 1);
+  EXPECT_EQ(last_outcome.StopMessage, StepFaultMessage("condenser loads"));
   EXPECT_EQ(shown, 0);
 }
 

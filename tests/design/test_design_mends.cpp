@@ -176,6 +176,7 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
     ASSERT_EQ(sink.messages.size(), 1u) << sink.messages.back().text;
     EXPECT_EQ(sink.messages[0].text,
               std::string(c.beyond) + " IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
+    EXPECT_EQ(last_outcome.StopMessage, sink.messages[0].text);
     EXPECT_TRUE(last_outcome.SteamLimit);
     EXPECT_FALSE(last_outcome.Completed);
     EXPECT_EQ(last_outcome.FailedStage, 0);
@@ -201,9 +202,11 @@ TEST_F(DesignMends, TheSteamTablesMessageGoesToTheRunsOwnSink) {
     SCOPED_TRACE(run);
     model.MotiveTemp = 1700;
     platform::RecordingSink own;
-    EXPECT_TRUE(design::DesignSystem(model, own).SteamLimit);
+    const design::DesignOutcome outcome = design::DesignSystem(model, own);
+    EXPECT_TRUE(outcome.SteamLimit);
     ASSERT_EQ(own.messages.size(), 1u);
     EXPECT_EQ(own.messages[0].text, "TEMPERATURE OF 1700 IS BEYOND LIMITS OF STEAM DATA...ABORTED\r\n");
+    EXPECT_EQ(outcome.StopMessage, own.messages[0].text);
   }
   EXPECT_TRUE(sink.messages.empty());
 }

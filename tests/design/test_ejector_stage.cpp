@@ -117,7 +117,7 @@ TEST_F(EjectorStageTest, NozzleCorrectionAlongItsTable) {
 TEST_F(EjectorStageTest, MotiveFactorAgainstMotivePressure) {
   auto factor = [](float psig) {
     const design::MotiveFactorResult r = design::MotiveFactor(140.0f, psig, test_support::RunMessages());
-    EXPECT_EQ(r.Steam, properties::SteamStatus::kOk);
+    EXPECT_EQ(r.Steam.Status, properties::SteamStatus::kOk);
     return r.Factor;
   };
   EXPECT_EQ(factor(100), 1.0f);
@@ -194,7 +194,7 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
   EXPECT_NEAR(motive_t, 337.9, 0.3);  // saturation at 114.696 psia
   const design::MotiveSteamPropsResult saturated =
       design::MotiveSteamProps(100.0f, 0.0f, 140.0f, test_support::RunMessages());
-  EXPECT_EQ(saturated.Steam, properties::SteamStatus::kOk);
+  EXPECT_EQ(saturated.Steam.Status, properties::SteamStatus::kOk);
   const float t = saturated.T;
   // Throttled to 140 mmHgA (saturation about 141 deg F) the steam is
   // superheated but cooler than it started.
@@ -205,12 +205,12 @@ TEST_F(EjectorStageTest, ThrottledMotiveSteamAndItsSaturationTemperature) {
   EXPECT_EQ(design::MotiveSteamTemp(100.0f, 450.0f, test_support::RunMessages()), 450.0f);
   const design::MotiveSteamPropsResult superheated =
       design::MotiveSteamProps(100.0f, 450.0f, 140.0f, test_support::RunMessages());
-  EXPECT_EQ(superheated.Steam, properties::SteamStatus::kOk);
+  EXPECT_EQ(superheated.Steam.Status, properties::SteamStatus::kOk);
   EXPECT_GT(superheated.T, t);
   // Saturated steam named by its temperature throttles like the 0 asking for it.
   const design::MotiveSteamPropsResult named =
       design::MotiveSteamProps(100.0f, motive_t, 140.0f, test_support::RunMessages());
-  EXPECT_EQ(named.Steam, properties::SteamStatus::kOk);
+  EXPECT_EQ(named.Steam.Status, properties::SteamStatus::kOk);
   EXPECT_NEAR(named.T, t, 0.05);
 }
 

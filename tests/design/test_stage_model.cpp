@@ -160,11 +160,12 @@ TEST_F(StageModelTest, StatesBeyondTheSteamDataAreReportedInTheResult) {
     const char* name;
     float motive_t, discharge_mmhg;
     properties::SteamStatus steam;
+    const char* told;  // the start of the steam table's message the result keeps
   };
   const Case cases[] = {
-      {"within", 0, 140, properties::SteamStatus::kOk},
-      {"motive at 5000 F", 5000, 140, properties::SteamStatus::kBeyondLimits},
-      {"discharge beyond the table", 0, 1e7f, properties::SteamStatus::kBeyondLimits},
+      {"within", 0, 140, properties::SteamStatus::kOk, ""},
+      {"motive at 5000 F", 5000, 140, properties::SteamStatus::kBeyondLimits, "TEMPERATURE OF 5000 IS BEYOND"},
+      {"discharge beyond the table", 0, 1e7f, properties::SteamStatus::kBeyondLimits, "PRESSURE OF "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,7 +174,10 @@ TEST_F(StageModelTest, StatesBeyondTheSteamDataAreReportedInTheResult) {
     run.in.DischargeP = c.discharge_mmhg;
     run.in.Given = 2;
     run.Run();
-    EXPECT_EQ(run.out.Steam, c.steam);
+    EXPECT_EQ(run.out.Steam.Status, c.steam);
+    const std::string told = run.out.Steam.Message.Text();
+    EXPECT_EQ(told.rfind(c.told, 0), 0u) << told;
+    EXPECT_EQ(told.empty(), std::string(c.told).empty()) << told;
   }
 }
 

@@ -220,7 +220,7 @@ TEST_F(RatedStageTest, DesignCurveRatioCarriesTheMotiveFactor) {
   EXPECT_NEAR(model.StageRes(1, 57), ml_, 1e-6 * ml_);
   const design::MotiveFactorResult motive =
       design::MotiveFactor(140.0f, 150.0f, test_support::RunMessages());
-  EXPECT_EQ(motive.Steam, properties::SteamStatus::kOk);
+  EXPECT_EQ(motive.Steam.Status, properties::SteamStatus::kOk);
   EXPECT_LT(motive.Factor, 1.0f);
   EXPECT_GT(model.StageRes(1, 56), 0.0f);
 }

@@ -107,27 +107,6 @@ TEST(RunReporter, InterleavedRunsKeepTheirOwnSinkAndMemory) {
   EXPECT_EQ(a.messages.size(), 4u);
 }
 
-// The last message a run showed, for the message a command ended with: a
-// text passed over as already shown does not count, and a forgotten one
-// leaves nothing until the next.
-TEST(RunReporter, KeepsTheLastMessageItShowed) {
-  RecordingSink sink;
-  RunReporter run(sink);
-  EXPECT_EQ(run.LastShown(), "");
-  run.ShowOnce("Beyond limits");
-  run.Show("Continue?", Buttons::YesNo);
-  EXPECT_EQ(run.LastShown(), "Continue?");
-  run.ShowOnce("Beyond limits");
-  EXPECT_EQ(run.LastShown(), "Continue?");
-  run.Withhold("Said in other words");
-  run.ShowOnce("Said in other words");
-  EXPECT_EQ(run.LastShown(), "Continue?");
-  run.ForgetLastShown();
-  EXPECT_EQ(run.LastShown(), "");
-  run.ShowOnce("Other fault");
-  EXPECT_EQ(run.LastShown(), "Other fault");
-}
-
 TEST(MessageSink, ScopedSinksNest) {
   RecordingSink outer, inner;
   ScopedSink a(&outer);
