@@ -1,6 +1,7 @@
 list(APPEND DESIGN_SOURCES
   design_model.cpp
   flash.cpp
+  lookup_messages.cpp
   stage_model.cpp
   ejector_stage.cpp
   stage_performance.cpp

@@ -9,21 +9,26 @@
 
 namespace design {
 
+// Shows a look-up's message once per run; out of line, as a look-up seldom
+// has one, so that the look-ups below stay small enough to inline.
+void ShowSteamMessage(platform::RunReporter& messages, const properties::SteamMessage& message);
+void ShowVaporMessage(platform::RunReporter& messages, const properties::VaporPressure& vp);
+
 inline properties::SteamState Reported(platform::RunReporter& messages,
                                        const properties::SteamState& state) {
-  if (state.Message) messages.ShowOnce(state.Message.Text());
+  if (state.Message) [[unlikely]] ShowSteamMessage(messages, state.Message);
   return state;
 }
 
 inline properties::VaporPressure Reported(platform::RunReporter& messages,
                                           const properties::VaporPressure& vp) {
-  if (vp.Note != properties::VaporNote::kNone) messages.ShowOnce(vp.Message());
+  if (vp.Note != properties::VaporNote::kNone) [[unlikely]] ShowVaporMessage(messages, vp);
   return vp;
 }
 
 inline properties::SaturationPressure Reported(platform::RunReporter& messages,
                                                const properties::SaturationPressure& sat) {
-  if (sat.Message) messages.ShowOnce(sat.Message.Text());
+  if (sat.Message) [[unlikely]] ShowSteamMessage(messages, sat.Message);
   return sat;
 }
 

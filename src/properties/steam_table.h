@@ -125,8 +125,10 @@ template <typename Lookup>
     { l.Message } -> std::convertible_to<SteamMessage>;
   }
 constexpr void operator|=(SteamLookupLog& into, const Lookup& l) {
-  if (SteamLimitReported(l.Status) && !SteamLimitReported(into.Status)) into.Message = l.Message;
-  into.Status |= l.Status;
+  if (!(l.Status > into.Status)) return;
+  // The first limit message stays: a later, worse status adds no other.
+  if (!SteamLimitReported(into.Status)) into.Message = l.Message;
+  into.Status = l.Status;
 }
 
 // A row of the table at one pressure, as SteamRowAtP hands it back.
