@@ -297,9 +297,10 @@ struct DesignModel {
 
   // The stage that could not be designed when a staging routine failed, else 0.
   Int16 FailedStage{};
-  // The worst of the run's steam look-ups; cleared at the start of every run.
-  // One that went beyond the steam data has shown the steam table's message,
-  // which ends the run on its own.
+  // The worst of the run's steam look-ups, with the steam table's message of
+  // the first that went beyond the steam data; cleared at the start of every
+  // run. Such a look-up has shown that message, which ends the run on its
+  // own.
   properties::SteamLookupLog SteamLookups{};
   // How the design of each condenser slot ended (kCondDesigned and so on,
   // condenser_design.h); cleared at the start of every run.

@@ -99,10 +99,10 @@ float MotiveSteamTemp(float MotivePressure, float MotiveTemp, platform::RunRepor
 // The look-ups of the motive steam state at MotivePressure (psig) and
 // MotiveTemp (deg F, 0 for dry saturated steam), by temperature, then by its
 // enthalpy and by its entropy as the stages follow it: kBeyondLimits, with
-// the steam table's message (once per run), when the state or either
-// property lies beyond the steam data.
+// the steam table's message (shown once per run, and kept in the log), when
+// the state or either property lies beyond the steam data.
 properties::SteamLookupLog MotiveSteamStatus(float MotivePressure, float MotiveTemp,
-                                          platform::RunReporter& messages);
+                                             platform::RunReporter& messages);
 
 // T: temperature of motive steam at MotivePressure (psig) and MotiveTemp
 // throttled at constant enthalpy to P (mmHgA). MotiveTemp 0 means dry
