@@ -159,13 +159,18 @@ TEST_F(DesignDriver, PumpProgressGoesToTheRunsSink) {
 // ---------------------------------------------------------------------------
 // Precondenser advice
 
-TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
-  // One stage at 150 mmHgA with 125 deg F water: the precondenser would
-  // condense at 145 deg F, where water does not condense at 142.5 mmHgA.
+// One stage at 150 mmHgA with 125 deg F water and a precondenser, which
+// would condense at 145 deg F, where water does not condense at 142.5 mmHgA.
+JetInputRecord PrecondenserThatCondensesNothing() {
   JetInputRecord rec = BasicCase(150, 50, 10);
   rec.txtInput(5) = "125";
   rec.OptionStages = 4;  // one stage
   rec.chkboxPreCondenser = 1;
+  return rec;
+}
+
+TEST_F(DesignDriver, PrecondenserThatCondensesNothingIsDropped) {
+  JetInputRecord rec = PrecondenserThatCondensesNothing();
   Prepare(rec);
   ASSERT_EQ(model.NStages, 1);
   ASSERT_EQ(model.CondPresent2, 1);
@@ -263,12 +268,10 @@ TEST_F(DesignDriver, StageThatCannotBeDesignedIsNamed) {
 // The message a run stops with is the stop's own, not an advice the run
 // showed before it.
 TEST_F(DesignDriver, AStopAfterAnAdviceCarriesTheStopsMessage) {
-  JetInputRecord rec = BasicCase(150, 50, 10);
-  rec.txtInput(5) = "125";
-  rec.OptionStages = 4;  // one stage
-  rec.chkboxPreCondenser = 1;
+  JetInputRecord rec = PrecondenserThatCondensesNothing();
   Prepare(rec);
   ASSERT_EQ(model.NStages, 1);
+  // From 1 mmHgA the one stage cannot reach the atmosphere.
   model.SuctionPressure = 1;
   EXPECT_FALSE(DesignSystem());
   ASSERT_EQ(CountMessages(kNothingCondensesAdvice), 1);
