@@ -12,20 +12,22 @@
 
 namespace design {
 
+using platform::Int16;
+
 struct CondenserWork {
-  platform::Int16 Slot = 0;
-  platform::Int16 NStages = 0;
+  Int16 Slot = 0;
+  Int16 NStages = 0;
   float WaterOutTarget = 0;  // water outlet aimed at, deg F (0: from the flow)
   bool ShellTube = false;  // CondenserType 1
   bool Vertical = false;   // shell-and-tube condensing in the tubes
 
   // Tube construction
   float STEPS = 0;             // number of condensing zones
-  platform::Int16 GaugeIndex = 0;        // BWG - 6
+  Int16 GaugeIndex = 0;        // BWG - 6
   float WALL = 0;              // tube wall, in
   float WallK = 0;             // tube wall conductivity, Btu/h ft F
-  platform::Int16 ConstructionCode = 0;  // 1..6
-  platform::Int16 LayoutCode = 0;        // 1..4
+  Int16 ConstructionCode = 0;  // 1..6
+  Int16 LayoutCode = 0;        // 1..4
   float TOD = 0;               // tube outside diameter, in
   float Pitch = 0;             // in
   float TubeID = 0;            // tube inside diameter, in
@@ -55,7 +57,7 @@ struct CondenserWork {
   // Cooling water
   float Tin = 0, Tout = 0, GivenFlow = 0;
   float FF = 0, SurfaceFactor = 0, VIF = 0;
-  platform::Int16 ShellFlowCode = 0;
+  Int16 ShellFlowCode = 0;
   float Tp = 0, Cp = 0, SG = 0, K = 0, Visc = 0;  // water at Tp
   float QL = 0, Greq = 0, GPMUSE = 0;
 

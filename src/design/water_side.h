@@ -21,7 +21,7 @@ namespace design {
 // What the water side reads of the surface iteration besides CondenserWork.
 struct ShellTubeRound {
   // Inner rounds since the number of passes last changed (1 in the first).
-  platform::Int16 Iteration = 0;
+  Int16 Iteration = 0;
   // Total required surface of the last round's zones, ft2.
   float RequiredArea = 0;
   // Length of a vertical unit's baffled shell, ft (from ShellWaterPassage).

@@ -25,11 +25,15 @@ std::string StageModelText(const design::DesignModel& model, int k) {
   return platform::PlainText(model.StageRes(k, design::kStageSize)) + letter;
 }
 
+bool DirectContact(const design::DesignModel& model) {
+  return platform::ToInt16(model.CondDesignParams(design::kParamKindMark)) == 4;
+}
+
 std::string CondenserModelText(const design::DesignModel& model, int n) {
   if (design::CondNotDesigned(model, n)) return kNotDesigned;
   if (design::CondBeyondSizeLimit(model, n)) return kBeyondSizeLimit;
   // A direct contact condenser is named by its diameter.
-  if (platform::ToInt16(model.CondDesignParams(design::kParamKindMark)) == 4)
+  if (DirectContact(model))
     return platform::PlainText(model.CondRes(n, design::kCondOD)) + "MM";
   return design::TemaDesignation(model, static_cast<platform::Int16>(n)).Text;
 }

@@ -26,6 +26,10 @@ inline const std::string kNoPumpModel(12, ' ');
 // trimmed, or twelve blanks (kNoPumpModel) when no pump was selected.
 std::string StageModelText(const design::DesignModel& model, int k);
 
+// Whether the design's condensers are of the direct contact kind, which a
+// condenser's diameter names.
+bool DirectContact(const design::DesignModel& model);
+
 // The designation of condenser slot n (1 to 3) of a design: kNotDesigned,
 // kBeyondSizeLimit, a direct contact condenser's diameter in plain decimal
 // text followed by "MM", or the shell-and-tube unit's TEMA designation.

@@ -1,7 +1,7 @@
-#include "jetui/component_names.h"
 #include "jetui/component_strip.h"
 
 #include "design/design_model.h"
+#include "jetui/component_names.h"
 #include "jetui/results_display.h"
 
 namespace jetui {

@@ -5,6 +5,7 @@
 #include "design/condenser_design.h"
 #include "design/condenser_dimensions.h"
 #include "design/design_model.h"
+#include "jetui/component_names.h"
 #include "jetui/jet_document.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
@@ -34,10 +35,6 @@ float ToCubicMetresPerHour(float gpm) { return F32(static_cast<double>(gpm) * (1
 float ToSquareMetres(float ft2) { return F32(static_cast<double>(ft2) * 0.092903); }
 float ToCelsius(float f) { return F32(platform::FtoC(f)); }
 float ToBar(float psi) { return F32(platform::PsigToBarg(psi)); }
-
-bool DirectContact(const design::DesignModel& model) {
-  return platform::ToInt16(model.CondDesignParams(design::kParamKindMark)) == 4;
-}
 
 Int16 SlotPresent(const design::DesignModel& model, int n) {
   switch (n) {

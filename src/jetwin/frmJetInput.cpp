@@ -29,6 +29,7 @@
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
 #include "jetwin/vapor_grids.h"
+#include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
@@ -55,16 +56,8 @@ namespace {
 bool LinesShown(const std::string& Text, const std::string& Shown) {
   auto lines = [](const std::string& t) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= t.size()) {
-      std::size_t end = t.find('\n', start);
-      if (end == std::string::npos) end = t.size();
-      std::string line = t.substr(start, end - start);
-      std::erase(line, '\r');
-      line = platform::Trim(line);
-      if (!line.empty()) out.push_back(line);
-      start = end + 1;
-    }
+    for (const std::string& line : platform::SplitLines(t))
+      if (const std::string l = platform::Trim(line); !l.empty()) out.push_back(l);
     return out;
   };
   const std::vector<std::string> shown = lines(Shown);

@@ -111,22 +111,16 @@ void PrintPage(platform::PageDevice& dev, const UserInfoFields& box,
 
 platform::PrintoutOutcome PrintRegistrationRequestPage(platform::PageDevice* device, const RegistrationRecord& record,
                                                        const std::string& date_text) {
-  bool ok = device && device->Ok();
-  if (ok) {
-    try {
-      PrintPage(*device, record.Sender, record.Settings, date_text);
-      ok = device->Ok() && device->EndDoc();
-    } catch (const std::exception&) {
-      ok = false;
-    }
-  }
-  if (ok) return platform::PrintedOn(*device, "registration form");
   // A PDF that could not be written says so; a printer's failure has the
   // request's own message.
-  platform::PrintoutOutcome out;
-  out.failure = device ? device->Failure().Sentence() : std::string();
-  if (out.failure.empty()) out.failure = kRegistrationPrintError;
-  return out;
+  return platform::PrintOnPage(device, {"registration form", kRegistrationPrintError}, [&](platform::PageDevice& d) {
+    try {
+      PrintPage(d, record.Sender, record.Settings, date_text);
+      return d.Ok() && d.EndDoc();
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
 }
 
 platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,

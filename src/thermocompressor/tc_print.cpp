@@ -441,10 +441,8 @@ platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* devi
 platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform::PrintContext& context) {
   std::unique_ptr<platform::PageDevice> device;
   // The printer is opened only once the drawing is ready.
-  return PrintTCSpecSheetPage(TCPrintCaseOf(doc, context.date, context.user_info), [&]() -> platform::PageDevice* {
-    if (context.open) device = context.open(std::string(kTCSheetDocName));
-    return device.get();
-  });
+  return PrintTCSpecSheetPage(TCPrintCaseOf(doc, context.date, context.user_info),
+                              platform::JobPageOpener(context, std::string(kTCSheetDocName), device));
 }
 
 platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
