@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
 #include "../common/udv_fixture.h"
 #include "frmJetInput_fixture.h"
@@ -21,6 +23,10 @@ class VaporGrids : public JetWindowTest {
     OpenWindow();
     w_->ShowPage(1);
   }
+  void TearDown() override {
+    watch_.reset();  // a watch that never fired ends before the window goes
+    JetWindowTest::TearDown();
+  }
   CellGrid& Grid() { return *w_->Grid1; }
   // A row of the built-in grid whose name holds `name`.
   int RowOf(const QString& name) {
@@ -28,6 +34,20 @@ class VaporGrids : public JetWindowTest {
       if (Grid().TextMatrix(r, 1).contains(name)) return r;
     return 0;
   }
+  // Runs `act` once, as soon as the limit message shows. It looks every few
+  // milliseconds, so that a slow machine changes when the message is seen,
+  // never whether it is.
+  void WhenTheMessageShows(std::function<void()> act) {
+    watch_ = std::make_unique<QTimer>();
+    watch_->setInterval(5);
+    QObject::connect(watch_.get(), &QTimer::timeout, [this, act] {
+      if (w_->lblSrchMessage->text().isEmpty()) return;
+      watch_->stop();
+      act();
+    });
+    watch_->start();
+  }
+  std::unique_ptr<QTimer> watch_;
   void DoubleClickRow(CellGrid& grid, int row) {
     grid.SetTopRow(row);
     const QRect cell = grid.visualItemRect(grid.item(row - 1, 1));
@@ -191,8 +211,8 @@ TEST_F(VaporGrids, TheSearchSaysWhenItReachesTheEndAndTakesNoSecondSearchMeanwhi
   QString shown;
   bool down = false;
   bool busy_during_pause = false;
-  // Half way through the pause: what the user sees, and a second click.
-  QTimer::singleShot(300, w_.get(), [&] {
+  // During the pause: what the user sees, and a second click.
+  WhenTheMessageShows([&] {
     shown = w_->lblSrchMessage->text();
     down = w_->Image2->isDown();
     busy_during_pause = w_->Searching();
@@ -211,8 +231,8 @@ TEST_F(VaporGrids, TheSearchSaysWhenItReachesTheEndAndTakesNoSecondSearchMeanwhi
 
   // From the top there is nothing above: the message comes at once.
   w_->ShowPage(1);
-  QTimer::singleShot(300, w_.get(), [&] { shown = w_->lblSrchMessage->text(); });
   shown.clear();
+  WhenTheMessageShows([&] { shown = w_->lblSrchMessage->text(); });
   w_->Image1->click();
   EXPECT_EQ(shown, "Reached limits of data base");
   EXPECT_EQ(Grid().Row(), 0);

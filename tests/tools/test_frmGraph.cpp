@@ -29,13 +29,18 @@ struct Seen {
   QString text;
 };
 
-// Once the box is up, as a user would: reads it and presses Enter. A box
-// that does not close is closed by force, so that a fault fails the test
-// instead of hanging it.
-void AnswerTheBox(Seen* seen) {
-  QTimer::singleShot(100, [seen] {
+// Once the box is up, as a user would: reads it and presses Enter. It looks
+// for the box every few milliseconds, so a slow machine only delays the
+// answer; the watch ends with the returned timer. A box that does not close
+// is closed by force, so that a fault fails the test instead of hanging it.
+std::unique_ptr<QTimer> AnswerTheBox(Seen* seen) {
+  auto watch = std::make_unique<QTimer>();
+  watch->setInterval(5);
+  QTimer* timer = watch.get();
+  QObject::connect(timer, &QTimer::timeout, [seen, timer] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
+    timer->stop();
     seen->found = true;
     seen->enabled = box->isEnabled();
     seen->text = box->text();
@@ -43,6 +48,8 @@ void AnswerTheBox(Seen* seen) {
     seen->closed = !box->isVisible();
     if (!seen->closed) box->done(QMessageBox::Ok);
   });
+  watch->start();
+  return watch;
 }
 
 TEST(ChartWindow, PrintMessagesOpenEnabledOverTheChartAndClose) {
@@ -78,7 +85,7 @@ TEST(ChartWindow, PrintMessagesOpenEnabledOverTheChartAndClose) {
     ASSERT_EQ(QApplication::activeWindow(), graph);
     graph->SetPrintDeviceFactory(c.device);
     Seen seen;
-    AnswerTheBox(&seen);
+    const auto answer = AnswerTheBox(&seen);
     graph->cmdPrint->click();
     EXPECT_TRUE(seen.found);
     EXPECT_EQ(seen.text, c.message);

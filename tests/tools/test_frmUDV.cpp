@@ -203,8 +203,7 @@ TEST_F(UDVWindow, EveryAccessKeyIsTheWindowsOnlyOneAndUpdateRunsFromTheKeyboard)
   QTest::keyClick(w_->TextUDV[8], QKeySequence::mnemonic(w_->cmdUpDate->text())[0].key(), Qt::AltModifier);
   // An access key clicks its button as the mouse would: pressed, released
   // a moment later.
-  for (int i = 0; i < 100 && w_->Editing(); ++i) QTest::qWait(10);
-  EXPECT_FALSE(w_->Editing());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !w_->Editing(); }, 5000));
   EXPECT_EQ(UDVName(1), UDVNameField("RENAMED"));
   EXPECT_EQ(FileText(), UDVFileText());
 }
