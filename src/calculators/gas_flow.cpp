@@ -273,12 +273,7 @@ std::optional<FigureRange> RangeOf(const GasFlowRecord& r, GasQuantity q, bool w
   }
   if (!found) return std::nullopt;
   const auto edge = [&](double good, double bad) {
-    for (int i = 0; i < 200; ++i) {
-      const double mid = (good + bad) / 2;
-      if (mid == good || mid == bad) break;
-      (takes(figure(mid)) ? good : bad) = mid;
-    }
-    return good;
+    return platform::LastTaken(good, bad, [&](double above) { return takes(figure(above)); });
   };
   FigureRange range;
   if (first > kLowest) {

@@ -77,6 +77,20 @@ std::string TextWithinWidth(const std::string& text, double v, std::size_t width
 std::string LimitFigure(double limit, double magnitude, bool lower,
                         const std::function<bool(const std::string&)>& takes);
 
+// The far end of a run of values that `takes` takes, between `good` (taken)
+// and `bad` (not): the gap is halved, in double and rounded to T, until no
+// value of T lies between the two (at most 200 times); the last value taken.
+// With LimitFigure it names the ends of a range found by trial.
+template <typename T, typename Takes>
+T LastTaken(T good, T bad, Takes&& takes) {
+  for (int i = 0; i < 200; ++i) {
+    const T mid = static_cast<T>((static_cast<double>(good) + static_cast<double>(bad)) / 2);
+    if (mid == good || mid == bad) break;
+    (takes(mid) ? good : bad) = mid;
+  }
+  return good;
+}
+
 // Text trimmed of blanks (space and tab) at both ends.
 std::string Trim(std::string_view s);
 

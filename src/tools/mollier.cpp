@@ -194,12 +194,7 @@ std::optional<PressureRange> StatePressures(const StateInputs& in) {
   }
   if (first == 0) return std::nullopt;
   const auto edge = [&in](float good, float bad) {
-    for (int k = 0; k < 200; ++k) {
-      const float mid = F32((static_cast<double>(good) + bad) / 2);
-      if (mid == good || mid == bad) break;
-      (GivesState(mid, in) ? good : bad) = mid;
-    }
-    return good;
+    return platform::LastTaken(good, bad, [&in](float P) { return GivesState(P, in); });
   };
   PressureRange range{RowPressure(first), RowPressure(last)};
   if (first > 1) range.low = edge(range.low, RowPressure(first - 1));
@@ -213,13 +208,14 @@ std::string SteamDataLimits(int unit_index) {
   return RangeText(RowPressure(1), RowPressure(SteamRowCount), unit_index, WithinSteamData);
 }
 
-// The line refusing the typed pressure `text`: the pressures that give a
-// state with these inputs, in the box's unit, or where no pressure does,
-// the limits of the steam data.
-std::string PressureRefusal(const std::string& text, int unit_index, const StateInputs& in) {
+// The line refusing the typed pressure `text`: `range`, the pressures that
+// give a state with these inputs (StatePressures), in the box's unit, or
+// where no pressure does, the limits of the steam data.
+std::string PressureRefusal(const std::string& text, int unit_index, const StateInputs& in,
+                            const std::optional<PressureRange>& range) {
   const std::string unit = PressureUnitName(unit_index);
   std::string why;
-  if (const std::optional<PressureRange> range = StatePressures(in)) {
+  if (range) {
     why = unit + " is outside the range of this window for these inputs (" +
           RangeText(range->low, range->high, unit_index, [&in](float P) { return GivesState(P, in); }) + ")";
   } else {
@@ -272,7 +268,7 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
     // Below zero absolute, or beyond the table either way: the pressures
     // these inputs give a state at, in the unit of the box, not the steam
     // table's figure in mmHgA.
-    out.message += PressureRefusal(in.pressure, in.unit_index, si);
+    out.message += PressureRefusal(in.pressure, in.unit_index, si, StatePressures(si));
     return out;
   }
   if (si.given > 1) line(kTooManyInputsMessage);
@@ -286,8 +282,8 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
     case Outcome::kBelowLowest:
       // The state lies below the lowest temperature shown: the pressures
       // that give one with these inputs, where there are any.
-      if (StatePressures(si)) {
-        out.message += PressureRefusal(in.pressure, in.unit_index, si);
+      if (const std::optional<PressureRange> range = StatePressures(si)) {
+        out.message += PressureRefusal(in.pressure, in.unit_index, si, range);
       } else {
         line(kBelowRangeMessage);
       }
