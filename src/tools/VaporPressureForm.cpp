@@ -53,8 +53,6 @@ constexpr int kShownColumns = 3;
 // rows, with their mark, are 46.
 constexpr int kTableWidthChars = 51;
 
-const char* const kBoxLabels[4] = {"Vapor ID#", "Starting Temperature", "Ending Temperature",
-                                   "Temperature Step"};
 const char* const kBoxDefaults[4] = {"1", "50", "150", "5"};
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name) {
@@ -107,7 +105,7 @@ void VaporPressureForm::BuildControls() {
     Text1[k]->setMaximumWidth(110);
     shell::UseFocusColours(Text1[k]);
     Text1[k]->installEventFilter(this);
-    Label1[k] = MakeLabel(kBoxLabels[i], Frame1, "Label1");
+    Label1[k] = MakeLabel(kVaporPressureBoxLabels[i], Frame1, "Label1");
     Label1[k]->setObjectName(QString("Label1_%1").arg(i));
     Label1[k]->setBuddy(Text1[k]);
     boxes->addWidget(Label1[k], i, 0);

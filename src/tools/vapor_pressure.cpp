@@ -6,6 +6,7 @@
 #include "properties/vapor_database.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
+#include "platform/printout.h"
 #include "shell/page_frame.h"
 
 namespace tools {
@@ -46,6 +47,26 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
   out.lines.push_back("     " + name + "    " + formula + "    MW:" + GeneralText(mw));
   out.lines.push_back("     T-min=" + GeneralText(tmin) + unit + "        T-max=" + GeneralText(tmax) + unit);
   out.lines.push_back("     " + std::string("            Temp") + unit + "      Vapor Pressure (mmHgA)");
+
+  // Temperatures beyond the range whose rows fit the table, and steps wider
+  // than that range, are refused before any row.
+  const TableTemperatureRange& range = TableRange(in.celsius);
+  std::string refused;
+  const auto within = [&](int box, const std::string& text, double low, double high) {
+    const double v = platform::LeadingNumber(text);
+    if (platform::LeadingNumberIsFinite(text) && v >= low && v <= high) return;
+    refused = platform::JoinLines(refused, std::string(kVaporPressureBoxLabels[box]) + " " + platform::Trim(text) +
+                                               ": range " + platform::GeneralTextTrim(low) + " to " +
+                                               platform::GeneralTextTrim(high) + " " + unit);
+  };
+  within(1, in.start, range.low, range.high);
+  within(2, in.end, range.low, range.high);
+  within(3, in.step, -range.StepLimit(), range.StepLimit());
+  if (!refused.empty()) {
+    messages.Show(platform::JoinLines(kBeyondTheTable, refused));
+    out.failed = true;
+    return out;
+  }
 
   const float start = F32(platform::LeadingNumber(in.start));
   float end = F32(platform::LeadingNumber(in.end));

@@ -15,6 +15,10 @@ class MessageSink;
 
 namespace tools {
 
+// The labels of the window's four boxes, which the messages name them by.
+inline constexpr const char* kVaporPressureBoxLabels[4] = {"Vapor ID#", "Starting Temperature",
+                                                           "Ending Temperature", "Temperature Step"};
+
 // The window's four boxes as typed, and its unit option.
 struct VaporPressureInput {
   std::string id = "1";
@@ -51,9 +55,32 @@ inline constexpr int kMaxTableRows = 32767;
 inline constexpr const char* kNoteLine =
     "     Note: (*) Indicates the value is outside the normal range of data.";
 
+// The temperatures a table takes, in the unit of the window, from absolute
+// zero to 1000 deg C: the hottest at which every vapor of the data base
+// still has a pressure that fits its column beside the temperature (the
+// steepest curve reaches 9.6E+13 mmHgA there, 19 characters with its four
+// decimals). A step may be at most the width of that range either way.
+struct TableTemperatureRange {
+  double low = 0;
+  double high = 0;
+  double StepLimit() const { return high - low; }
+};
+inline constexpr TableTemperatureRange kTableRangeF{-459.67, 1832};
+inline constexpr TableTemperatureRange kTableRangeC{-273.15, 1000};
+inline constexpr const TableTemperatureRange& TableRange(bool celsius) {
+  return celsius ? kTableRangeC : kTableRangeF;
+}
+// The first line of the message that refuses them; a line follows for each
+// box beyond its range: "Starting Temperature -1e300: range -459.67 to
+// 1832 deg F".
+inline constexpr const char* kBeyondTheTable = "Beyond the range of the table:";
+
 // Calculates the table. Runs to its end without processing events. A note
 // of the vapor data base is shown through `sink` once per table, however
-// many rows raise it.
+// many rows raise it. A start, end or step beyond the table's range (or
+// beyond any number) is refused with one message through `sink` that names
+// each such box as typed with its range: the table keeps its heading lines,
+// and has no rows.
 VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platform::MessageSink& sink);
 
 // The printout's title.

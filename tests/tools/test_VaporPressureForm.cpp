@@ -203,6 +203,32 @@ TEST_F(VaporPressureWindow, CalculateFillsTheBoxAndDegreesCelsiusChangeTheUnit) 
   EXPECT_EQ(w_->Chart().RowCount(), 0);
 }
 
+// A start, end or step beyond the table's range is refused with a message
+// naming the range in the unit chosen; the box shows the heading alone and
+// there is no chart to show.
+TEST_F(VaporPressureWindow, TemperaturesBeyondTheTableAreRefusedWithTheirRange) {
+  Calculate("1", "-1e300", "1e300", "1e299");
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text,
+            "Beyond the range of the table:\r\n"
+            "Starting Temperature -1e300: range -459.67 to 1832 \u00B0F\r\n"
+            "Ending Temperature 1e300: range -459.67 to 1832 \u00B0F\r\n"
+            "Temperature Step 1e299: range -2291.67 to 2291.67 \u00B0F");
+  EXPECT_EQ(w_->TableLines().size(), 4u);
+  EXPECT_EQ(Table().count('\n'), 4);
+  EXPECT_EQ(sink_.beeps, 0);
+  w_->cmdGraph->click();
+  EXPECT_EQ(sink_.beeps, 1);
+  EXPECT_FALSE(GraphWindowExists() && GraphWindow()->isVisible());
+  w_->OptionDegrees[1]->click();
+  Calculate("1", "1e38", "500", "10");
+  ASSERT_EQ(sink_.messages.size(), 2u);
+  EXPECT_EQ(sink_.messages[1].text,
+            "Beyond the range of the table:\r\nStarting Temperature 1e38: range -273.15 to 1000 \u00B0C");
+  EXPECT_TRUE(Table().contains("Temp\u00B0C"));
+  EXPECT_EQ(w_->Chart().RowCount(), 0);
+}
+
 TEST_F(VaporPressureWindow, GridDoubleClickCalculatesThatVapor) {
   DoubleClickRow(34);
   EXPECT_EQ(w_->Text1[0]->text(), "34");

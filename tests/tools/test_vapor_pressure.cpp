@@ -98,7 +98,7 @@ const Case kCases[] = {
     {"0 to 4 by 0.1: 40 steps, cut", In("1", "0", "4", "0.1"), kFormaldehydeF, 0, 0.1, 31, -133.6, 176, 1, false},
     {"0 to 1 by 0.1: the 32-bit sum passes 1", In("1", "0", "1", "0.1"), kFormaldehydeF, 0, 0.1, 10, -133.6, 176, 0, false},
     {"no rows", In("1", "50", "150", "-5"), kFormaldehydeF, 0, 0, 0, 0, 0, 0, false},
-    {"a step that no longer changes the temperature", In("1", "16777216", "16777300", "1"), kFormaldehydeF, 16777216, 1, 1, -133.6, 176, 1, false},
+    {"a step that no longer changes the temperature", In("1", "1800", "1832", "0.00001"), kFormaldehydeF, 1800, 0.00001, 1, -133.6, 176, 1, false},
 };
 
 TEST(VaporPressureTable, EveryLineOfTheResultBox) {
@@ -241,6 +241,92 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   platform::RecordingDevice bare;
   ASSERT_TRUE(PrintVaporPressurePage(bare, none.lines, none.chart, "Dec 14, 2026", 1.8).printed);
   for (const auto& x : bare.pages[0].texts) EXPECT_NE(x.text, none.chart.title);
+}
+
+// A start, end or step beyond the table's range (absolute zero to 1000 deg
+// C, a step at most that wide), or beyond any number, is refused with one
+// message that names each such box and the range in the window's unit: the
+// heading stays, no row, no chart, no beep. The ends of the range are taken.
+TEST(VaporPressureTable, StartEndOrStepBeyondTheTableAreRefusedWithTheirRange) {
+  const std::string F = "\u00B0F", C = "\u00B0C";
+  const auto start = [](const char* t) { return std::string("\r\nStarting Temperature ") + t; };
+  const auto end = [](const char* t) { return std::string("\r\nEnding Temperature ") + t; };
+  const auto step = [](const char* t) { return std::string("\r\nTemperature Step ") + t; };
+  const std::string beyond = "Beyond the range of the table:";
+  const std::string temps = ": range -459.67 to 1832 ";
+  const std::string steps = ": range -2291.67 to 2291.67 ";
+  const std::string temps_c = ": range -273.15 to 1000 ";
+  const std::string steps_c = ": range -1273.15 to 1273.15 ";
+  const struct {
+    const char* what;
+    VaporPressureInput in;
+    std::string message;  // empty: taken
+  } cases[] = {
+      {"infinite as 32-bit numbers", In("1", "-1e300", "1e300", "1e299"),
+       beyond + start("-1e300") + temps + F + end("1e300") + temps + F + step("1e299") + steps + F},
+      {"start and end infinite, step 1", In("1", "1e300", "1e300", "1"),
+       beyond + start("1e300") + temps + F + end("1e300") + temps + F},
+      {"temperatures 40 characters wide", In("1", "1e38", "3e38", "1e37"),
+       beyond + start("1e38") + temps + F + end("3e38") + temps + F + step("1e37") + steps + F},
+      {"beyond any number", In("1", "50", "1e999", "5"), beyond + end("1e999") + temps + F},
+      {"below absolute zero", In("1", "-459.68", "0", "5"), beyond + start("-459.68") + temps + F},
+      {"just above 1000 deg C", In("1", "0", "1832.01", "5"), beyond + end("1832.01") + temps + F},
+      {"a step wider than the range", In("1", "0", "100", "-2291.68"), beyond + step("-2291.68") + steps + F},
+      {"deg C: below absolute zero", In("1", "-273.16", "0", "5", true), beyond + start("-273.16") + temps_c + C},
+      {"deg C: above 1000", In("1", "0", " 1000.1 ", "5", true), beyond + end("1000.1") + temps_c + C},
+      {"deg C: a step wider than the range", In("1", "0", "100", "1273.16", true),
+       beyond + step("1273.16") + steps_c + C},
+      {"the ends of the range", In("1", "-459.67", "1832", "2291.67"), ""},
+      {"the ends of the range, descending", In("1", "1832", "-459.67", "-2291.67"), ""},
+      {"deg C: the ends of the range", In("1", "-273.15", "1000", "1273.15", true), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::RecordingSink sink;
+    const VaporPressureTable t = CalculateVaporPressures(c.in, sink);
+    if (c.message.empty()) {
+      EXPECT_TRUE(sink.messages.empty());
+      EXPECT_GE(t.rows, 1);
+      EXPECT_FALSE(t.failed);
+      continue;
+    }
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, c.message);
+    EXPECT_EQ(t.lines, c.in.celsius ? kFormaldehydeC : kFormaldehydeF);
+    EXPECT_EQ(t.rows, 0);
+    EXPECT_EQ(t.chart.RowCount(), 0);
+    EXPECT_TRUE(t.failed);
+    EXPECT_EQ(t.beeps, 0);
+  }
+}
+
+// Over the whole range every vapor's rows fit their columns: the
+// temperature in its 12 characters, the pressure within its 20 with a blank
+// before it, so that the two never run together (the steepest curves
+// reach 1E+14 mmHgA a little above 1000 deg C).
+TEST(VaporPressureTable, EveryVaporsRowsFitTheirColumnsOverTheWholeRange) {
+  platform::RecordingSink sink;
+  for (bool celsius : {false, true}) {
+    const TableTemperatureRange& range = TableRange(celsius);
+    for (double t : {range.low, range.high}) {
+      const std::string at = platform::GeneralTextTrim(t);
+      for (int k = 1; k <= properties::PsatCount; ++k) {
+        const VaporPressureTable table = CalculateVaporPressures(In(std::to_string(k).c_str(), at.c_str(), at.c_str(), "1", celsius), sink);
+        ASSERT_EQ(table.rows, 1) << k << " at " << at;
+        const std::string& row = table.lines[4];
+        EXPECT_LE(row.size(), 42u + 4u) << row;
+        EXPECT_EQ(row.substr(0, 11), std::string(11, ' ')) << row;
+        EXPECT_EQ(row[22], ' ') << row;
+        EXPECT_NE(row[41], ' ') << row;
+      }
+    }
+  }
+  EXPECT_TRUE(sink.messages.empty());
+  // Glycidol, the steepest: 9.5576E+13 mmHgA at 1000 deg C from its
+  // constants, 14 whole digits.
+  const VaporPressureTable steep = CalculateVaporPressures(In("787", "1832", "1832", "1"), sink);
+  EXPECT_EQ(steep.lines[4].substr(22, 20), " 95575789797376.0000");
+  EXPECT_NEAR(Antoine(787, 1832), 9.5576e13, 0.0001e13);
 }
 
 }  // namespace
