@@ -150,6 +150,8 @@ constexpr double kTitlePoints = 12;
 constexpr double kAxisTitlePoints = 10;
 constexpr double kLabelPoints = 9;
 constexpr double kFootnotePoints = 9;
+// The margin round the chart, a share of its shorter side.
+constexpr double kMarginShare = 0.03;
 
 // Maps axis values onto a span of the canvas; a zero-width axis puts every
 // value in the middle.
@@ -178,26 +180,63 @@ std::vector<double> MajorValues(const ChartAxis& a) {
   return v;
 }
 
+// The heights of the texts above the plot (the title's lines, the y axis
+// title, half a label) and below it (the labels and ticks, the x axis
+// title, the footnote), margins left out; `gap` and `tick` are the spaces
+// between them.
+struct Bands {
+  double gap = 0;
+  double tick = 0;
+  double above = 0;
+  double below = 0;
+};
+
+Bands ChartBands(ChartCanvas& canvas, int title_lines, double title_points, bool footnote) {
+  Bands b;
+  const double label = canvas.TextHeight(kLabelPoints);
+  b.gap = label / 2;
+  b.tick = label / 2.5;
+  if (title_lines > 0) b.above += title_lines * canvas.TextHeight(title_points) + b.gap;
+  b.above += canvas.TextHeight(kAxisTitlePoints) + b.gap + label / 2;
+  if (footnote) b.below += canvas.TextHeight(kFootnotePoints) + b.gap;
+  b.below += canvas.TextHeight(kAxisTitlePoints) + b.gap + label + b.tick + b.gap / 2;
+  return b;
+}
+
+// Every how many ticks a label goes, `spacing` apart, so that labels
+// `room` long (with what keeps them apart) never meet.
+std::size_t LabelStride(double spacing, double room, std::size_t ticks) {
+  std::size_t k = 1;
+  if (!(spacing > 0)) return ticks > 0 ? ticks : 1;
+  while (k < ticks && k * spacing < room) ++k;
+  return k;
+}
+
 }  // namespace
+
+double LeastChartHeight(ChartCanvas& canvas) {
+  const Bands b = ChartBands(canvas, 2, kTitlePoints, true);
+  const double plot = kMaxAxisDivisions * canvas.TextHeight(kLabelPoints) / 2;
+  return (b.above + b.below + plot) / (1 - 2 * kMarginShare);
+}
 
 void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, double top, double width,
                double height) {
   if (!(width > 0) || !(height > 0)) return;
   using Align = ChartCanvas::Align;
-  const double margin = 0.03 * std::min(width, height);
+  const double margin = kMarginShare * std::min(width, height);
   const double right = left + width;
   const double bottom = top + height;
-  const double gap = canvas.TextHeight(kLabelPoints) / 2;
 
-  // Texts round the plot.
-  double y = top + margin;
+  // A title wider than the chart (a long vapor name) is broken in two lines
+  // at the blank that gives the shorter longest line, and set smaller where
+  // that line is still too wide, so that it stays within the chart's place
+  // and on the page.
+  std::vector<std::string> title_lines;
+  double title_points = kTitlePoints;
   if (!chart.title.empty()) {
-    // A title wider than the chart (a long vapor name) is broken in two
-    // lines at the blank that gives the shorter longest line, and set
-    // smaller where that line is still too wide, so that it stays within
-    // the chart's place and on the page.
     const double room = width - 2 * margin;
-    std::vector<std::string> lines = {chart.title};
+    title_lines = {chart.title};
     double wide = canvas.TextWidth(chart.title, kTitlePoints, true);
     if (wide > room) {
       for (std::size_t at = chart.title.find(' ', 1); at != std::string::npos; at = chart.title.find(' ', at + 1)) {
@@ -208,41 +247,47 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
                                         canvas.TextWidth(second, kTitlePoints, true));
         if (longest < wide) {
           wide = longest;
-          lines = {first, second};
+          title_lines = {first, second};
         }
       }
     }
-    double points = kTitlePoints;
-    if (wide > room && room > 0) points = std::floor(kTitlePoints * room / wide * 10) / 10;
-    for (const std::string& line : lines) {
-      canvas.Text(left + width / 2, y, line, points, true, Align::kCentre);
-      y += canvas.TextHeight(points);
-    }
-    y += gap;
+    if (wide > room && room > 0) title_points = std::floor(kTitlePoints * room / wide * 10) / 10;
   }
+  const Bands bands =
+      ChartBands(canvas, static_cast<int>(title_lines.size()), title_points, !chart.footnote.empty());
+  const double gap = bands.gap;
+  const double tick = bands.tick;
+  const double labelHeight = canvas.TextHeight(kLabelPoints);
+
+  // Texts round the plot.
+  double y = top + margin;
+  for (const std::string& line : title_lines) {
+    canvas.Text(left + width / 2, y, line, title_points, true, Align::kCentre);
+    y += canvas.TextHeight(title_points);
+  }
+  if (!title_lines.empty()) y += gap;
   const double yTitleTop = y;
-  y += canvas.TextHeight(kAxisTitlePoints) + gap;
-  double plotTop = y + canvas.TextHeight(kLabelPoints) / 2;
+  const double plotTop = top + margin + bands.above;
   double yb = bottom - margin;
   if (!chart.footnote.empty()) {
     yb -= canvas.TextHeight(kFootnotePoints);
     canvas.Text(left + width / 2, yb, chart.footnote, kFootnotePoints, false, Align::kCentre);
     yb -= gap;
   }
-  yb -= canvas.TextHeight(kAxisTitlePoints);
-  const double xTitleTop = yb;
-  yb -= gap;
-  const double tick = canvas.TextHeight(kLabelPoints) / 2.5;
-  const double plotBottom = yb - canvas.TextHeight(kLabelPoints) - tick - gap / 2;
+  const double xTitleTop = yb - canvas.TextHeight(kAxisTitlePoints);
+  const double plotBottom = bottom - margin - bands.below;
 
   const bool axes = Drawable(chart.x_axis) && Drawable(chart.y_axis);
   std::vector<double> xs, ys;
   double labelWidth = 0;
+  double xLabelWidth = 0;
   if (axes) {
     xs = MajorValues(chart.x_axis);
     ys = MajorValues(chart.y_axis);
     for (double v : ys)
       labelWidth = std::max(labelWidth, canvas.TextWidth(AxisLabel(v, chart.y_axis.step), kLabelPoints, false));
+    for (double v : xs)
+      xLabelWidth = std::max(xLabelWidth, canvas.TextWidth(AxisLabel(v, chart.x_axis.step), kLabelPoints, false));
   }
   const double plotLeft = left + margin + labelWidth + tick + gap;
   const double lastLabel = axes ? canvas.TextWidth(AxisLabel(xs.back(), chart.x_axis.step), kLabelPoints, false) : 0;
@@ -261,11 +306,19 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
   canvas.Line(plotLeft, xAxisAt, plotRight, xAxisAt);
   canvas.Line(yAxisAt, plotTop, yAxisAt, plotBottom);
 
-  // Major ticks with their labels outside the plot, minor ticks half as long.
+  // Major ticks with their labels outside the plot, minor ticks half as
+  // long. The x labels keep a blank between them, the y labels a line.
+  const std::size_t xStride =
+      xs.size() < 2 ? 1
+                    : LabelStride(std::fabs(mx(xs[1]) - mx(xs[0])),
+                                  xLabelWidth + canvas.TextWidth(" ", kLabelPoints, false), xs.size());
+  const std::size_t yStride =
+      ys.size() < 2 ? 1 : LabelStride(std::fabs(my(ys[1]) - my(ys[0])), labelHeight, ys.size());
   for (std::size_t k = 0; k < xs.size(); ++k) {
     const double px = mx(xs[k]);
     canvas.Line(px, xAxisAt, px, xAxisAt + tick);
-    canvas.Text(px, plotBottom + tick + gap / 2, AxisLabel(xs[k], ax.step), kLabelPoints, false, Align::kCentre);
+    if (k % xStride == 0)
+      canvas.Text(px, plotBottom + tick + gap / 2, AxisLabel(xs[k], ax.step), kLabelPoints, false, Align::kCentre);
     if (k + 1 < xs.size() && ax.minor > 1) {
       for (int m = 1; m < ax.minor; ++m) {
         const double pm = mx(xs[k] + ax.step * m / ax.minor);
@@ -273,12 +326,12 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
       }
     }
   }
-  const double labelHeight = canvas.TextHeight(kLabelPoints);
   for (std::size_t k = 0; k < ys.size(); ++k) {
     const double py = my(ys[k]);
     canvas.Line(yAxisAt - tick, py, yAxisAt, py);
-    canvas.Text(plotLeft - tick - gap / 2, py - labelHeight / 2, AxisLabel(ys[k], ay.step), kLabelPoints, false,
-                Align::kRight);
+    if (k % yStride == 0)
+      canvas.Text(plotLeft - tick - gap / 2, py - labelHeight / 2, AxisLabel(ys[k], ay.step), kLabelPoints, false,
+                  Align::kRight);
     if (k + 1 < ys.size() && ay.minor > 1) {
       for (int m = 1; m < ay.minor; ++m) {
         const double pm = my(ys[k] + ay.step * m / ay.minor);

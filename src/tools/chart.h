@@ -52,6 +52,9 @@ struct ChartRecord {
 inline constexpr double kStepLadder[4] = {0.01, 0.02, 0.025, 0.05};
 // The most steps the data range may span.
 inline constexpr double kMaxStepsOverData = 16;
+// The most divisions an axis can have: the steps over the data and one
+// more where the two ends, rounded outward, add a step between them.
+inline constexpr int kMaxAxisDivisions = 17;
 
 // Puts the point (x, y) into row `row` (1 or more) and makes the chart
 // exactly `row` rows long: rows beyond it are dropped, rows before it keep
@@ -129,12 +132,22 @@ class PageChartCanvas : public ChartCanvas {
 // The label of an axis value: as many decimals as the step needs.
 std::string AxisLabel(double value, double step);
 
+// The least height of a legible chart drawn on `canvas` (in its units): room
+// for the texts round the plot (a title of two lines, the footnote, the
+// axis titles and labels) and a plot high enough to label every second
+// division of an axis with the most divisions, the labels a line apart.
+// A chart at least this high and at least as wide as high shows that much.
+double LeastChartHeight(ChartCanvas& canvas);
+
 // Draws the chart into the rectangle (left, top, width, height): the title
 // at the top, the footnote at the bottom, the axes with their major and
 // minor ticks outside, the value labels outside the plot, the axis titles,
 // and the series as a line through the rows in order with a mark on each
 // point. Each axis crosses the other at its value 0 when 0 lies on it, else
 // at its low end. An axis of zero width puts its one value in the middle.
+// Where the divisions are too close for every label, only every second,
+// third, ... division from the low end is labelled, so that no two labels
+// meet: the x labels a blank apart, the y labels a line apart.
 void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, double top,
                double width, double height);
 

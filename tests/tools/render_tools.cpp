@@ -94,6 +94,30 @@ int main(int argc, char** argv) {
   tools::GraphWindow()->SetPrintDeviceFactory([&] { return platform::OpenPdfDevice(out / "graph.pdf"); });
   tools::GraphWindow()->cmdPrint_Click();
   std::cout << (out / "vapor_pressure.pdf").string() << "\n" << (out / "graph.pdf").string() << "\n";
+
+  // Tables too long for a legible chart under them (the chart on a second
+  // page), in both units, and the widest axis labels at the ends of the
+  // table's range.
+  const struct {
+    const char* id;
+    const char* start;
+    const char* end;
+    const char* step;
+    bool celsius;
+    const char* file;
+  } tables[] = {{"16", "-100", "1000", "30", false, "vapor_pressure_31_rows_F.pdf"},
+                {"16", "-100", "500", "20", true, "vapor_pressure_31_rows_C.pdf"},
+                {"787", "1831.6", "1832", "0.025", false, "vapor_pressure_widest_labels_F.pdf"},
+                {"787", "-273.15", "-272.75", "0.025", true, "vapor_pressure_widest_labels_C.pdf"}};
+  for (const auto& t : tables) {
+    w->OptionDegrees[t.celsius ? 1 : 0]->setChecked(true);
+    const char* texts[] = {t.id, t.start, t.end, t.step};
+    for (int i = 0; i < 4; ++i) w->Text1[static_cast<std::size_t>(i)]->setText(texts[i]);
+    w->cmdCalculate->click();
+    w->SetPrintDeviceFactory([&] { return platform::OpenPdfDevice(out / t.file); });
+    w->cmdPrint->click();
+    std::cout << (out / t.file).string() << "\n";
+  }
   tools::DiscardGraphWindow();
   delete w;
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "chart_texts.h"
 #include "platform/page_device.h"
 #include "tools/chart.h"
 
@@ -229,6 +230,64 @@ TEST(Chart, AxisOfZeroWidthAndEmptyChartsAreDrawnWithoutFault) {
   PageChartCanvas empty_canvas(empty_device);
   DrawChart(ChartRecord{}, empty_canvas, 0, 0, 9000, 5000);
   EXPECT_TRUE(empty_device.pages[0].strokes.empty());
+}
+
+// For every step of the ladder, at the widest labels the table's
+// temperatures give, a printed chart's x labels keep a blank between them
+// (only every second, third, ... division is labelled where they would
+// not), and no text meets another: on a page of its own, at the least
+// height of a legible chart, and squeezed below it.
+TEST(Chart, LabelsNeverMeetAtAnyStepOfTheLadder) {
+  platform::RecordingDevice device;
+  PageChartCanvas page(device);
+  chart_texts::KeepingCanvas canvas(page);
+  const double least = LeastChartHeight(page);
+  const double blank = page.TextWidth(" ", 9, false);
+  const std::pair<double, double> sizes[] = {{9520, 9520 / 1.6}, {least * 1.6, least}, {9520, least / 2}};
+  const std::vector<ChartRecord> charts = chart_texts::WidestLabelCharts();
+  ASSERT_GT(charts.size(), 40u);
+  std::size_t widest = 0;
+  for (const ChartRecord& chart : charts) {
+    for (const auto& [w, h] : sizes) {
+      SCOPED_TRACE(testing::Message() << chart.x_axis.min << " to " << chart.x_axis.max << " by "
+                                      << chart.x_axis.step << " on " << w << " x " << h);
+      canvas.texts.clear();
+      DrawChart(chart, canvas, 500, 700, w, h);
+      chart_texts::ExpectApart(canvas.texts, blank);
+      const auto labels = chart_texts::XLabels(canvas.texts);
+      EXPECT_GE(labels.size(), 2u);
+      for (const auto& l : labels) widest = std::max(widest, l.text.size());
+    }
+  }
+  EXPECT_EQ(widest, 8u);  // "-459.675"
+}
+
+// At its least height (and wider than high) a chart labels at least every
+// second division of an axis with the most divisions, under a title of two
+// lines; the least height leaves the texts round the plot their room.
+TEST(Chart, AtItsLeastHeightAChartLabelsEverySecondDivisionOfTheFullestAxis) {
+  ChartRecord chart;
+  fillgraph(chart, 1, 5, 5);
+  fillgraph(chart, 2, 165, 165);
+  GraphSetup(chart, " ID# 698: 1,2-DIBROMO-1-CHLORO-1,2,2-TRIFLUOROETHANE (C2Br2ClF3) (MW: 276.2776)",
+             "T-min= 1\u00B0F    T-max= 2\u00B0F", "Temperature \u00B0F", "Vapor Pressure (mmHgA)");
+  ASSERT_EQ(chart.y_axis.major, kMaxAxisDivisions);
+  platform::RecordingDevice device;
+  PageChartCanvas page(device);
+  chart_texts::KeepingCanvas canvas(page);
+  const double least = LeastChartHeight(page);
+  EXPECT_NEAR(least / 1440, 2.8, 0.05);  // inches
+  DrawChart(chart, canvas, 0, 0, least * 1.6, least);
+  chart_texts::ExpectApart(canvas.texts, page.TextWidth(" ", 9, false));
+  const auto x_labels = chart_texts::XLabels(canvas.texts);
+  int y_labels = 0, title_lines = 0;
+  for (const auto& t : canvas.texts) {
+    title_lines += t.bold;
+    const bool on_x = std::any_of(x_labels.begin(), x_labels.end(), [&](const auto& l) { return l.y0 == t.y0; });
+    y_labels += t.points == 9 && !on_x && t.text != chart.footnote;
+  }
+  EXPECT_EQ(title_lines, 2);
+  EXPECT_EQ(y_labels, (kMaxAxisDivisions + 2) / 2);  // 0, 20, ... 160
 }
 
 TEST(Chart, AxisLabelsCarryTheDecimalsOfTheStep) {

@@ -1,10 +1,13 @@
-// The chart window's Print with the program's own message boxes: the box
-// that names the PDF written in place of a printer, and the box of a failed
-// print, open over the chart enabled and close with Enter like any other.
+// The chart window: its Print with the program's own message boxes (the
+// box that names the PDF written in place of a printer, and the box of a
+// failed print, open over the chart enabled and close with Enter like any
+// other), and its labels on the screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,11 +15,13 @@
 #include <string>
 
 #include "../common/scratch_folder.h"
+#include "chart_texts.h"
 #include "platform/message_sink.h"
 #include "platform/qt_message_sink.h"
 #include "platform/qt_page_device.h"
 #include "shell/MainForm.h"
 #include "tools/chart.h"
+#include "tools/chart_widget.h"
 #include "tools/frmGraph.h"
 
 namespace tools {
@@ -96,6 +101,28 @@ TEST(ChartWindow, PrintMessagesOpenEnabledOverTheChartAndClose) {
     EXPECT_TRUE(graph->isEnabled());
   }
   DiscardGraphWindow();
+}
+
+// On the screen as on paper, for every step of the ladder at the widest
+// labels the table gives, the x labels keep a blank between them and no
+// text meets another, from a small chart window to a large one.
+TEST(ChartWindow, LabelsOnTheScreenNeverMeet) {
+  const std::vector<ChartRecord> charts = chart_texts::WidestLabelCharts();
+  for (const QSize size : {QSize(400, 250), QSize(620, 380), QSize(880, 390), QSize(1260, 900)}) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterChartCanvas screen(painter);
+    chart_texts::KeepingCanvas canvas(screen);
+    const double blank = screen.TextWidth(" ", 9, false);
+    for (const ChartRecord& chart : charts) {
+      SCOPED_TRACE(testing::Message() << chart.x_axis.min << " to " << chart.x_axis.max << " by "
+                                      << chart.x_axis.step << " on " << size.width() << " x " << size.height());
+      canvas.texts.clear();
+      DrawChart(chart, canvas, 0, 0, size.width(), size.height());
+      chart_texts::ExpectApart(canvas.texts, blank);
+      EXPECT_GE(chart_texts::XLabels(canvas.texts).size(), 2u);
+    }
+  }
 }
 
 }  // namespace

@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "../common/kept_device.h"
+#include "chart_texts.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "properties/vapor_database.h"
 #include "platform/formatting.h"
+#include "shell/settings.h"
 #include "tools/vapor_pressure.h"
 
 namespace tools {
@@ -327,6 +331,92 @@ TEST(VaporPressureTable, EveryVaporsRowsFitTheirColumnsOverTheWholeRange) {
   const VaporPressureTable steep = CalculateVaporPressures(In("787", "1832", "1832", "1"), sink);
   EXPECT_EQ(steep.lines[4].substr(22, 20), " 95575789797376.0000");
   EXPECT_NEAR(Antoine(787, 1832), 9.5576e13, 0.0001e13);
+}
+
+// The printout of a table and its chart, one job, on a recording device.
+std::vector<platform::RecordingDevice::Page> Printed(const VaporPressureTable& t, double aspect) {
+  std::vector<platform::RecordingDevice::Page> pages;
+  platform::PrintContext context;
+  context.date = "Dec 14, 2026";
+  context.open = [&pages](const std::string&) { return std::make_unique<test_support::KeptDevice>(&pages); };
+  EXPECT_TRUE(PrintVaporPressureTable(t.lines, t.chart, aspect, context).printed);
+  return pages;
+}
+
+// A page's texts with the room each takes, as the device measures them.
+std::vector<chart_texts::TextBox> Boxes(const platform::RecordingDevice::Page& page) {
+  platform::RecordingDevice metrics;
+  std::vector<chart_texts::TextBox> boxes;
+  for (const auto& t : page.texts) {
+    if (platform::Trim(t.text).empty()) continue;
+    metrics.SetFont(t.font.name, t.font.size, t.font.bold);
+    boxes.push_back({t.text, t.font.size, t.font.bold, t.x, t.y, t.x + metrics.TextWidth(t.text), t.y + metrics.TextHeight()});
+  }
+  return boxes;
+}
+
+// A table whose room below leaves less than a legible chart needs (31 rows
+// with the note line) has its chart on a second page, under the header and
+// above the footer; a short table keeps its chart on its one page. Either
+// way the chart is at least its least height, measured from the top of its
+// title to the foot of its footnote (the margins above and below, 3 % of
+// its height, left out), and no text meets another.
+TEST(VaporPressurePrintout, ATableTooLongForALegibleChartUnderItHasItsChartOnASecondPage) {
+  const struct {
+    const char* what;
+    VaporPressureInput in;
+    std::size_t pages;
+  } cases[] = {
+      {"31 rows", In("16", "-100", "1000", "30"), 2},
+      {"31 rows in deg C", In("16", "-100", "500", "20", true), 2},
+      {"a short table", In("16", "50", "150", "5"), 1},
+  };
+  platform::RecordingDevice device;
+  PageChartCanvas canvas(device);
+  const double least = LeastChartHeight(canvas);
+  const double footer_top = std::floor(device.PageHeightTwips()) - 1440;
+  for (const auto& c : cases) {
+    for (double aspect : {kDesignChartAspect, 2.3}) {
+      SCOPED_TRACE(testing::Message() << c.what << " at " << aspect);
+      platform::RecordingSink sink;
+      const VaporPressureTable t = CalculateVaporPressures(c.in, sink);
+      ASSERT_EQ(t.rows, c.pages == 2 ? 31 : 21);
+      const auto pages = Printed(t, aspect);
+      ASSERT_EQ(pages.size(), c.pages);
+      for (const auto& page : pages) {
+        const auto lines = page.Lines();
+        EXPECT_NE(lines[3].find(kVaporPressurePrintTitle), std::string::npos);
+        EXPECT_NE(lines[5].find("Date: Dec 14, 2026"), std::string::npos);
+        const std::vector<std::string> footer(lines.end() - 3, lines.end());
+        EXPECT_EQ(footer, std::vector<std::string>(shell::Settings().CompanyAddressBlock.begin(),
+                                                   shell::Settings().CompanyAddressBlock.end()));
+        chart_texts::ExpectApart(Boxes(page), canvas.TextWidth(" ", 9, false));
+      }
+      // The whole table on the first page, right under the header.
+      const auto first = pages[0].Lines();
+      ASSERT_GE(first.size(), 6 + t.lines.size());
+      EXPECT_EQ(std::vector<std::string>(first.begin() + 6, first.begin() + 6 + static_cast<long>(t.lines.size())),
+                t.lines);
+      // The chart: its texts between the header (or the table) and the
+      // footer, on the last page alone.
+      double top = 1e9, foot = 0;
+      int chart_texts = 0;
+      for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto boxes = Boxes(pages[p]);
+        for (const auto& b : boxes) {
+          const bool chart_text = b.y0 > 6 * 272 && b.y0 < footer_top && (b.bold || b.points < 12);
+          if (!chart_text) continue;
+          EXPECT_EQ(p, pages.size() - 1) << b.text;
+          ++chart_texts;
+          top = std::min(top, b.y0);
+          foot = std::max(foot, b.y1);
+        }
+      }
+      EXPECT_GT(chart_texts, 20);
+      EXPECT_GE(foot - top, least * (1 - 2 * 0.03) - 1e-6);
+      EXPECT_LE(foot, footer_top);
+    }
+  }
 }
 
 }  // namespace
