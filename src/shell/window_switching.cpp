@@ -270,10 +270,11 @@ void SaveFormPositionOnResize(QWidget* frm, const QSize& old_size) {
   SetFrameRect(frm, kept);
 }
 
-bool RestoreFormPosition(QWidget* frm) {
-  // Resize events raised by the steps below save into FormPosition again,
-  // so work from a copy.
-  const FormPositionRecord saved = FormPosition;
+namespace {
+
+// Applies `saved` (a copy: resize events raised by the steps below save
+// into FormPosition again).
+bool ApplyPlacement(QWidget* frm, const FormPositionRecord saved) {
   // The window takes a shared geometry again; a size it has for its own
   // views it keeps (it will need it again, and a window resized while
   // hidden, to grow again as soon as it is shown, confuses window
@@ -317,6 +318,19 @@ bool RestoreFormPosition(QWidget* frm) {
   SetFrameRect(frm, placed);
   g_restoring = restoring;
   return true;
+}
+
+}  // namespace
+
+bool RestoreFormPosition(QWidget* frm) { return ApplyPlacement(frm, FormPosition); }
+
+bool TakePlaceOf(QWidget* frm, const QWidget* caller) {
+  const double tx = TwipsPerPixelX(caller);
+  const double ty = TwipsPerPixelY(caller);
+  const QRect r = FrameRect(caller);
+  return ApplyPlacement(frm, FormPositionRecord{static_cast<float>(StateOf(caller)), static_cast<float>(r.x() * tx),
+                                                static_cast<float>(r.y() * ty), static_cast<float>(r.width() * tx),
+                                                static_cast<float>(r.height() * ty)});
 }
 
 void SwitchForm(QWidget* FromForm, QWidget* ToForm) {

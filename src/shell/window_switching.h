@@ -70,6 +70,10 @@ QRect HeldSharedGeometry(const QWidget* w);
 // up into it: both are the window's own (see SaveFormPosition).
 // Returns whether the window was moved or sized.
 bool RestoreFormPosition(QWidget* frm);
+// Applies the placement of `caller` as it stands (its window state, frame
+// position and size, its own sizes included) to `frm` the same way, so that
+// a window shown over its caller without a switch covers it.
+bool TakePlaceOf(QWidget* frm, const QWidget* caller);
 
 // Twips per device-independent pixel on the widget's screen (1440 twips to
 // the logical inch).

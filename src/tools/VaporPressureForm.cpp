@@ -314,7 +314,7 @@ void VaporPressureForm::cmdGraph_Click() {
     platform::Beep();
     return;
   }
-  GraphWindow()->ShowChart(chart_);
+  GraphWindow()->ShowChart(chart_, this);
 }
 
 void VaporPressureForm::cmdPrint_Click() {

@@ -1,5 +1,6 @@
 #include "tools/frmGraph.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,7 +52,9 @@ frmGraph::frmGraph() : KWindow(Placement::kApplyOnly) {
   resize(800, 560);
 }
 
-void frmGraph::ShowChart(const ChartRecord& chart) {
+void frmGraph::ShowChart(const ChartRecord& chart, const QWidget* caller) {
+  if (!caller && QApplication::activeWindow() != this) caller = QApplication::activeWindow();
+  caller_ = caller;
   MSChart1->SetChart(chart);
   setEnabled(true);
   show();
@@ -73,6 +76,15 @@ void frmGraph::cmdPrint_Click() {
 void frmGraph::cmdExit_Click() {
   hide();
   setEnabled(false);
+}
+
+void frmGraph::FormActivate() {
+  // The caller's place rather than the shared one: a caller may be larger
+  // than the shared size (its least size), and the chart covers it whole.
+  if (caller_ && caller_->isVisible())
+    shell::TakePlaceOf(this, caller_);
+  else
+    KWindow::FormActivate();
 }
 
 void frmGraph::FormDeactivate() {

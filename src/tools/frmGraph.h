@@ -1,8 +1,9 @@
 #pragma once
 // The chart window: shows the chart handed to it by the window that opened
-// it, over that window, and prints it on a page of its own. It takes the
-// shared placement when it opens but never saves it, and it hides itself as
-// soon as another window becomes active.
+// it, over that window, and prints it on a page of its own. It takes that
+// window's place when it opens but never saves the shared placement, and it
+// hides itself as soon as another window becomes active.
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,8 +28,10 @@ class frmGraph : public shell::KWindow, public shell::PrintSeam {
   frmGraph();
 
   // Takes the chart, then enables, shows and focuses the window over the
-  // caller's window (which stays visible).
-  void ShowChart(const ChartRecord& chart);
+  // caller's window (which stays visible), in its place: the window takes
+  // the caller's position, size and state, and so covers it. No caller
+  // given: the active window's place.
+  void ShowChart(const ChartRecord& chart, const QWidget* caller = nullptr);
   const ChartRecord& Chart() const;
   // Width / height of the chart on the window.
   double ChartAspect() const;
@@ -42,11 +45,16 @@ class frmGraph : public shell::KWindow, public shell::PrintSeam {
   ChartWidget* MSChart1 = nullptr;
 
  protected:
+  // Takes the caller's place (the shared placement when shown by none).
+  void FormActivate() override;
   void FormDeactivate() override;
   void FormCloseRequest() override;
   // Keys that reach the window itself (not taken by a button): Enter moves
   // on like Tab and is swallowed, Down and Up move between the buttons.
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QPointer<const QWidget> caller_;
 };
 
 // The chart window of the run, made on first use and kept by the main

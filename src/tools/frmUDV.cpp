@@ -461,7 +461,7 @@ void frmUDV::GraphVapor(int mode) {
   for (const std::string& note : graph.notes) platform::ShowMessage(note);
   if (graph.beep) platform::Beep();
   if (!graph.plotted) return;
-  if (mode == 1) GraphWindow()->ShowChart(graph.chart);
+  if (mode == 1) GraphWindow()->ShowChart(graph.chart, this);
 }
 
 void frmUDV::mnuPrintAll_Click() {

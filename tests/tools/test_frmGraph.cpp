@@ -1,28 +1,38 @@
 // The chart window: its Print with the program's own message boxes (the
 // box that names the PDF written in place of a printer, and the box of a
 // failed print, open over the chart enabled and close with Enter like any
-// other), and its labels on the screen.
+// other), its place over the window that shows it, and its labels on the
+// screen.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 #include <string>
 
 #include "../common/scratch_folder.h"
+#include "../common/udv_fixture.h"
 #include "chart_texts.h"
 #include "platform/message_sink.h"
+#include "platform/program_paths.h"
 #include "platform/qt_message_sink.h"
 #include "platform/qt_page_device.h"
 #include "shell/MainForm.h"
+#include "shell/document_window.h"
+#include "shell/window_switching.h"
+#include "tools/VaporPressureForm.h"
 #include "tools/chart.h"
 #include "tools/chart_widget.h"
 #include "tools/frmGraph.h"
+#include "tools/frmUDV.h"
+#include "tools/udv_editor.h"
 
 namespace tools {
 namespace {
@@ -101,6 +111,80 @@ TEST(ChartWindow, PrintMessagesOpenEnabledOverTheChartAndClose) {
     EXPECT_TRUE(graph->isEnabled());
   }
   DiscardGraphWindow();
+}
+
+void Settle() {
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+}
+
+// Shown by either of its callers, the chart window takes the caller's place:
+// its position and size, where the caller is larger than the shared
+// placement (its own least size), so that the chart covers it whole, or its
+// maximised state. The chart hands nothing on: the main window gets the
+// shared placement back.
+TEST(ChartWindow, TakesThePlaceOfTheWindowThatShowsIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  platform::SetProgramFolders(std::filesystem::path(dir.path().toStdString()), {});
+  fixture::ClearUDV();
+  ASSERT_TRUE(StoreUDV(-1, UDVVapor{20, 44.5f, 50, 222, 78, 760, 46.07f, 1, "SOLVENT A"}));
+  platform::RecordingSink sink;
+  platform::ScopedSink scoped(&sink);
+  shell::FormPosition = {};
+  {
+    shell::MainForm main;
+    main.SetButtonTarget(shell::MainForm::kVaporPressureButton, VaporPressureButton());
+    main.SetButtonTarget(shell::MainForm::kUDVButton, UDVButton());
+    main.show();
+    // The main window at its least size, which both callers exceed.
+    shell::SetFrameRect(&main, QRect(40, 30, 100, 100));
+    Settle();
+    shell::SaveFormPosition(&main);
+    const QRect shared = shell::FrameRect(&main);
+    const struct {
+      const char* what;
+      int button;
+      bool maximised;
+    } callers[] = {{"vapor pressures", shell::MainForm::kVaporPressureButton, false},
+                   {"user-defined vapors", shell::MainForm::kUDVButton, false},
+                   {"vapor pressures, maximised", shell::MainForm::kVaporPressureButton, true}};
+    for (const auto& c : callers) {
+      SCOPED_TRACE(c.what);
+      main.cmdMain[c.button]->click();
+      Settle();
+      QWidget* caller = main.ButtonWindow(c.button);
+      ASSERT_NE(caller, nullptr);
+      if (c.maximised) {
+        caller->showMaximized();
+        Settle();
+      } else {
+        EXPECT_GT(caller->width(), shared.width());
+      }
+      if (auto* vp = qobject_cast<VaporPressureForm*>(caller)) {
+        vp->cmdCalculate->click();
+        vp->cmdGraph->click();
+      } else {
+        qobject_cast<frmUDV*>(caller)->mnuGraph->trigger();
+      }
+      Settle();
+      frmGraph* graph = GraphWindow();
+      ASSERT_TRUE(graph->isVisible());
+      EXPECT_EQ(graph->isMaximized(), c.maximised);
+      if (!c.maximised) {
+        EXPECT_EQ(shell::FrameRect(graph), shell::FrameRect(caller));
+      }
+      graph->cmdExit->click();
+      Settle();
+      if (c.maximised) break;
+      shell::ReturnToMainWindow(caller);
+      Settle();
+      EXPECT_EQ(shell::FrameRect(&main), shared);
+    }
+    DiscardGraphWindow();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::SetProgramFolders({}, {});
+  fixture::ClearUDV();
 }
 
 // On the screen as on paper, for every step of the ladder at the widest
