@@ -576,21 +576,33 @@ std::string StageNoRoomMessage(Int16 NStages, Int16 Stage) {
          kCRLF;
 }
 
-std::string EjectorSizeLimitNote(Int16 NStages, Int16 Stage) {
-  return StageName(NStages, Stage) +
-         " ejector design beyond size limits and may require multiple ejectors.";
+std::string BeyondSizeNote(const std::string& Subject, const std::string& Several) {
+  return Subject + " design beyond size limits and may require multiple " + Several + ".";
 }
 
-std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage, bool ThroatBelow) {
-  // The results show such a stage as size 1: the note says what that hides.
-  return StageName(NStages, Stage) + " ejector design below the smallest size: " +
-         (ThroatBelow ? "it is shown as size 1, whose throat is larger than the design's."
-                      : "its motive steam shows as 0.");
+std::string BelowSizeNote(const std::string& Subject, const std::string& ThroatClause,
+                          bool ThroatBelow, bool MotiveZero) {
+  // The results show such a design as size 1, or its steam as none: the
+  // note says what that hides.
+  std::string note = Subject + " design below the smallest size: ";
+  if (ThroatBelow) note += ThroatClause;
+  if (ThroatBelow && MotiveZero) note += ", and ";
+  if (MotiveZero) note += "its motive steam shows as 0";
+  return note + ".";
+}
+
+std::string EjectorSizeLimitNote(Int16 NStages, Int16 Stage) {
+  return BeyondSizeNote(StageName(NStages, Stage) + " ejector", "ejectors");
+}
+
+std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage, bool ThroatBelow, bool MotiveZero) {
+  return BelowSizeNote(StageName(NStages, Stage) + " ejector",
+                       "it is shown as size 1, whose throat is larger than the design's", ThroatBelow,
+                       MotiveZero);
 }
 
 std::string CondenserSizeLimitNote(const DesignModel& model, Int16 Slot) {
-  return CondenserName(model, Slot) +
-         " design beyond size limits and may require multiple condensers.";
+  return BeyondSizeNote(CondenserName(model, Slot), "condensers");
 }
 
 std::string NothingCondensingNote(const DesignModel& model, Int16 Slot) {
@@ -601,13 +613,14 @@ std::vector<std::string> DesignNotes(const DesignModel& model) {
   std::vector<std::string> notes;
   for (Int16 s = model.NStages; s >= 1; --s) {
     if (s == 1 && model.LRVPLastStage == 1) continue;
-    if (EjectorBeyondSizeTable(model.StageRes(s, kStageSize)))
+    if (EjectorBeyondSizeTable(model.StageRes(s, kStageSize))) {
       notes.push_back(EjectorSizeLimitNote(model.NStages, s));
-    else if (EjectorBelowSizeTable(model.StageRes(s, kStageThroat),
-                                   model.StageRes(s, kStageMotiveFlow),
-                                   model.DesignWindow.OptionUnits == 1))
-      notes.push_back(EjectorBelowSizeNote(
-          model.NStages, s, model.StageRes(s, kStageThroat) < properties::EjectorSizeTable(1, 2)));
+      continue;
+    }
+    const bool throat = model.StageRes(s, kStageThroat) < properties::EjectorSizeTable(1, 2);
+    const bool motive =
+        MotiveShowsAsZero(model.StageRes(s, kStageMotiveFlow), model.DesignWindow.OptionUnits == 1);
+    if (throat || motive) notes.push_back(EjectorBelowSizeNote(model.NStages, s, throat, motive));
   }
   const Int16 present[4] = {0, model.CondPresent1, model.CondPresent2, model.CondPresent3};
   for (Int16 slot = 3; slot >= 1; --slot) {

@@ -129,10 +129,20 @@ std::string StepFaultMessage(const std::string& Step);
 // place of the condensing routines' own message). The design keeps its
 // figures; the notes say what cannot be built as shown.
 std::vector<std::string> DesignNotes(const DesignModel& model);
+// The wording of a design outside the ejector size table, the same for an
+// ejector stage and a thermo-compressor. Subject names the design ("1st
+// Stage (A) ejector", "Thermo compressor"). Beyond the largest size:
+// "<Subject> design beyond size limits and may require multiple
+// <Several>." Below the smallest: "<Subject> design below the smallest
+// size: " and what the results hide: ThroatClause where its throat is
+// below that of size 1, "its motive steam shows as 0" where it shows so on
+// a page in the case's units (MotiveShowsAsZero), both where both hold,
+// joined by ", and ".
+std::string BeyondSizeNote(const std::string& Subject, const std::string& Several);
+std::string BelowSizeNote(const std::string& Subject, const std::string& ThroatClause,
+                          bool ThroatBelow, bool MotiveZero);
 std::string EjectorSizeLimitNote(Int16 NStages, Int16 Stage);
-// ThroatBelow: the stage's throat is below that of size 1 (else only its
-// motive steam shows as 0).
-std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage, bool ThroatBelow);
+std::string EjectorBelowSizeNote(Int16 NStages, Int16 Stage, bool ThroatBelow, bool MotiveZero);
 std::string CondenserSizeLimitNote(const DesignModel& model, Int16 Slot);
 std::string NothingCondensingNote(const DesignModel& model, Int16 Slot);
 // The one message box of a run's notes: the notes, a line each, and the

@@ -164,10 +164,13 @@ float SizeFromDia(const float& Dia) {
 bool EjectorBeyondSizeTable(float Size) { return Size > properties::EjectorSizeTable(32, 1); }
 
 bool MotiveShowsAsZero(float Motive, bool Metric) {
-  // The figure as the results box writes it: whole lb/h, or whole kg/h of
-  // the 32-bit conversion.
-  const double shown = Metric ? static_cast<double>(F32(platform::LbToKg(Motive))) : static_cast<double>(Motive);
-  return platform::Trim(platform::FormatFixed(shown, 12.0)) == "0";
+  const auto zero = [](double shown) { return platform::Trim(platform::FormatFixed(shown, 12.0)) == "0"; };
+  if (!Metric) return zero(Motive);
+  // Whole kg/h: the results window writes the 32-bit conversion, the flow
+  // diagram the conversion as it stands; the stage shows 0 where either
+  // does.
+  const double kg = platform::LbToKg(Motive);
+  return zero(F32(kg)) || zero(kg);
 }
 
 bool EjectorBelowSizeTable(float Throat, float Motive, bool Metric) {

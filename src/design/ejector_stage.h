@@ -81,12 +81,13 @@ bool EjectorBeyondSizeTable(float Size);
 // Whether a stage with a throat of Throat in and Motive lb/h of motive steam
 // lies below the smallest ejector the size and dimension tables hold: a
 // throat below the throat of size 1 (0.3 in), or motive steam that shows as
-// 0 on the results in the design's units (MotiveShowsAsZero). Such a stage
+// 0 on the pages in the design's units (MotiveShowsAsZero). Such a stage
 // keeps its figures, but its size (1), outline and connections are those of
 // a larger ejector than it was designed as.
 bool EjectorBelowSizeTable(float Throat, float Motive, bool Metric);
-// Whether Motive lb/h of motive steam shows as 0 in a whole-number box of
-// the results: in lb/h, or in kg/h when Metric.
+// Whether Motive lb/h of motive steam shows as 0 on a page that writes a
+// stage's motive steam as a whole number (the results window, the flow
+// diagram's "(Motive flow)" labels): in lb/h, or in kg/h when Metric.
 bool MotiveShowsAsZero(float Motive, bool Metric);
 
 // The temperature (deg F) the design takes for motive steam at

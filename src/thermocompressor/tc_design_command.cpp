@@ -1,6 +1,7 @@
 #include "thermocompressor/tc_design_command.h"
 
 #include "design/design_driver.h"
+#include "design/ejector_stage.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
 #include "platform/run_reporter.h"
@@ -11,6 +12,9 @@
 namespace thermocompressor {
 
 namespace {
+
+// What the size notes call the design.
+constexpr const char* kTCNoteSubject = "Thermo compressor";
 
 std::string Trimmed(double value, double spec) {
   return platform::Trim(platform::FormatFixed(value, spec));
@@ -32,11 +36,14 @@ std::string TCBelowSizeNote(const TCStageResRow& res, bool Metric) {
   // As the user reads it: the box of the case's units.
   const bool motive = TCResultTexts(res, Metric)[1] == "0";
   if (!throat && !motive) return {};
-  std::string note = "Thermo compressor design below the smallest size: ";
-  if (throat) note += "its outline dimensions are those of size 1, whose throat is larger than the design's";
-  if (throat && motive) note += ", and ";
-  if (motive) note += "its motive steam shows as 0";
-  return note + ".";
+  return design::BelowSizeNote(
+      kTCNoteSubject, "its outline dimensions are those of size 1, whose throat is larger than the design's",
+      throat, motive);
+}
+
+std::string TCBeyondSizeNote(const TCStageResRow& res) {
+  if (!design::EjectorBeyondSizeTable(res(kTCSize))) return {};
+  return design::BeyondSizeNote(kTCNoteSubject, "thermo compressors");
 }
 
 TCDesignCaseOutcome DesignCase(TCDocument& doc, platform::MessageSink& sink) {
@@ -51,7 +58,8 @@ TCDesignCaseOutcome DesignCase(TCDocument& doc, platform::MessageSink& sink) {
   sink.RunStarted();
   outcome.Design = DesignTC(doc, messages);
   if (outcome.Design.ok) {
-    outcome.Note = TCBelowSizeNote(doc.TCStageRes, MetricUnits(doc.TCInput));
+    outcome.Note = TCBeyondSizeNote(doc.TCStageRes);
+    if (outcome.Note.empty()) outcome.Note = TCBelowSizeNote(doc.TCStageRes, MetricUnits(doc.TCInput));
     if (!outcome.Note.empty()) messages.Show(design::DesignNotesMessage({outcome.Note}));
   }
   return outcome;

@@ -25,7 +25,8 @@ struct TCDesignCaseOutcome {
   // case passed.
   TCDesignResult Design;
   // The note of a completed design that cannot be built as shown
-  // (TCBelowSizeNote), shown once at its end; empty when none.
+  // (TCBeyondSizeNote, TCBelowSizeNote), shown once at its end; empty when
+  // none.
   std::string Note;
 
   bool Completed() const { return !Refused && Design.ok; }
@@ -43,14 +44,19 @@ std::array<std::string, 5> TCResultTexts(const TCStageResRow& res, bool Metric);
 // whose box shows 0 in the case's units (Metric: kg/h). Both are named when
 // both hold; empty when neither does.
 std::string TCBelowSizeNote(const TCStageResRow& res, bool Metric);
+// The note of a design beyond the largest size of the ejector size table,
+// as the system design gives one for an ejector stage: "Thermo compressor
+// design beyond size limits and may require multiple thermo compressors.";
+// empty when its size number lies within the table.
+std::string TCBeyondSizeNote(const TCStageResRow& res);
 
 // Designs the document's case: checks it (its messages and the refusal go
 // to sink; the document's last result goes whatever the check says), then,
 // once it has passed, tells the sink the run has started (a window clears
 // its message line and turns busy) and designs it into the document's
-// TCStageRes and TCStageModel. A completed design below the smallest size
-// ends with its note and the advice of the system design's notes, in one
-// message; the design stays complete. The command is one run: a message
+// TCStageRes and TCStageModel. A completed design beyond the largest size or
+// below the smallest ends with its note and the advice of the system
+// design's notes, in one message; the design stays complete. The command is one run: a message
 // raised again and again is shown once.
 TCDesignCaseOutcome DesignCase(TCDocument& doc, platform::MessageSink& sink);
 

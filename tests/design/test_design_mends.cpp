@@ -334,6 +334,10 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
   const std::string below =
       " ejector design below the smallest size: it is shown as size 1, whose throat is larger than the "
       "design's.";
+  // A stage whose motive steam shows as 0 as well: both are said.
+  const std::string both =
+      " ejector design below the smallest size: it is shown as size 1, whose throat is larger than the "
+      "design's, and its motive steam shows as 0.";
   const std::string large =
       " ejector design beyond size limits and may require multiple ejectors.";
   const std::string largeCondenser =
@@ -347,15 +351,15 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
     std::vector<Int16> nothingToCondense;  // slots
   } cases[] = {
       {"four stages, 0.001 lb/h of molecular weight 7.8", &light, 4,
-       {"1st Stage (AA)" + below, "2nd Stage (A)" + below, "3rd Stage (B)" + below,
+       {"1st Stage (AA)" + both, "2nd Stage (A)" + both, "3rd Stage (B)" + both,
         "4th Stage (C)" + below, "1st Condenser" + nothing, "2nd Condenser" + nothing},
        {3, 2}},
       {"three stages, 74,527.7 lb/h of water and 0.0091 lb/h of molecular weight 167", &wet, 3,
-       {"1st Stage (A)" + large, "2nd Stage (B)" + below, "3rd Stage (C)" + below,
+       {"1st Stage (A)" + large, "2nd Stage (B)" + both, "3rd Stage (C)" + below,
         "1st Condenser" + largeCondenser, "2nd Condenser" + nothing},
        {2}},
       {"0.001 lb/h of molecular weight 29 at 50 mmHgA", &least, 2,
-       {"1st Stage (B)" + below, "2nd Stage (C)" + below, "1st Condenser" + nothing},
+       {"1st Stage (B)" + both, "2nd Stage (C)" + below, "1st Condenser" + nothing},
        {2}},
       {"FOUR_STAGE_HS10 with five gas rows of 999,999 lb/h", &huge, 4,
        {"1st Stage (AA)" + large, "2nd Stage (A)" + large, "3rd Stage (B)" + large,
@@ -393,9 +397,10 @@ TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
       const float throat = model.StageRes(s, kStageThroat);
       const float motive = model.StageRes(s, kStageMotiveFlow);
       const bool metric = c.rec->OptionUnits == 1;
-      const bool small = throat < 0.3f || (metric ? platform::LbToKg(motive) < 0.5 : motive < 0.5f);
+      const bool zero = metric ? platform::LbToKg(motive) < 0.5 : motive < 0.5f;
+      const bool small = throat < 0.3f || zero;
       EXPECT_EQ(EjectorBelowSizeTable(throat, motive, metric), small);
-      const std::string note = StageName(model.NStages, s) + below;
+      const std::string note = StageName(model.NStages, s) + (zero ? both : below);
       EXPECT_EQ(std::count(c.notes.begin(), c.notes.end(), note), small ? 1 : 0);
       EXPECT_GT(motive, 0.0f);
     }

@@ -234,10 +234,12 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
        {{0, "500000"}, {1, "400000"}}, true, {E::kAbsent, E::kBeyondSizeLimit, E::kBeyondSizeLimit, E::kAbsent}, 0},
       {"four_stages_990000_lb_of_water", CasesDir() / "FOUR_STAGE_HS10.JET", {{0, "990000"}}, false,
        {E::kAbsent, E::kDesigned, E::kDesigned, E::kBeyondSizeLimit}, 0},
+      // Its first stage takes 0.39 lb/h of motive steam (0 lb/h), its
+      // second 0.59 lb/h (1 lb/h, 0 kg/h).
       {"an_intercondenser_of_0.099_gpm", fixtures / "SMALL_WATER.JET", {}, false,
-       {E::kAbsent, E::kDesigned, E::kDesigned, E::kNotDesigned}, 0},
+       {E::kAbsent, E::kDesigned, E::kDesigned, E::kNotDesigned}, 1},
       {"an_intercondenser_of_0.022_M3_per_hour", fixtures / "SMALL_WATER.JET", {}, true,
-       {E::kAbsent, E::kDesigned, E::kDesigned, E::kNotDesigned}, 0},
+       {E::kAbsent, E::kDesigned, E::kDesigned, E::kNotDesigned}, 2},
       {"a_precondenser_with_nothing_to_condense", fixtures / "PRECOND_NOTHING.JET", {}, false,
        {E::kAbsent, E::kDesigned, E::kDesigned, E::kNotDesigned}, 0},
       {"a_stage_of_0.92_lb_of_motive_steam", fixtures / "SMALL_MOTIVE.JET", {}, false,
@@ -389,6 +391,9 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
           EXPECT_EQ(Count(d.text, "(Inlet temperature)"), 1);
         }
         EXPECT_EQ(Count(d.text, std::string("\"") + jetui::kBeyondSizeLimit + " "), static_cast<int>(beyond.size()));
+        // Every stage whose motive steam the diagram shows as 0 is named so.
+        EXPECT_EQ(Count(d.text, row.metric ? "\"0 kg/hr (Motive flow)" : "\"0 pph (Motive flow)"),
+                  row.motive_zero_notes);
       } else if (d.name == "drawings") {
         // A slot with nothing designed: its description and the text across
         // its cell.

@@ -31,8 +31,13 @@ using thermocompressor::ui::TCform;
 using thermocompressor::ui::TCInput;
 
 // Suction 10 psia dry saturated, discharge 20 psia, motive 150 psig dry
-// saturated, 5000 lb/h of steam.
+// saturated, 5000 lb/h of steam. Its throat (3.6 in) lies beyond the largest
+// size of the ejector size table: the design completes with its note, as
+// Messages() shows it.
 inline const std::vector<QString> kGoodCase = {"10", "0", "20", "150", "0", "5000"};
+inline const std::string kGoodCaseNote =
+    "Thermo compressor design beyond size limits and may require multiple thermo compressors.\r\n"
+    "Suggest design requirements be forwarded to Oxbrin Corporation for evaluation.\n";
 
 // Messages and beeps are recorded; window events are processed where the
 // program processes them.

@@ -379,6 +379,8 @@ TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
   const std::string kBoth =
       "Thermo compressor design below the smallest size: its outline dimensions are those of "
       "size 1, whose throat is larger than the design's, and its motive steam shows as 0.";
+  const std::string kBeyond =
+      "Thermo compressor design beyond size limits and may require multiple thermo compressors.";
   auto noted = [](const std::string& note) {
     return note + "\r\n" + design::kSizeNotesAdvice;
   };
@@ -396,8 +398,9 @@ TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
   } cases[] = {
       {"a load of 0", {"10", "0", "15", "250", "0", "0"}, true, false, {std::string(tc::kLoadLine)}},
       {"a good case", {"10", "0", "15", "250", "0", "100"}, false, true, {}},
+      // A throat of 3.6 in: beyond the largest size of the size table.
       {"a motive temperature below saturation", {"10", "0", "20", "150", "300", "5000"}, false, true,
-       {std::string(tc::kMotiveTempWarningLine)}},
+       {std::string(tc::kMotiveTempWarningLine), noted(kBeyond)}, false, kBeyond},
       {"no motive-to-load ratio for this compression", {"3.8", "0", "45", "50", "0", "1000"}, false, false,
        {std::string(tc::kTCDesignFailed)}},
       {"below the smallest size", kTiny, false, true, {noted(kBoth)}, false, kBoth,
@@ -414,6 +417,13 @@ TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
        {noted(kThroat)}, false, kThroat, {"2x2TC", "83", "2.00", "2.00", "0.50"}},
       {"a throat of 0.309 in", {"4.76", "290", "22.14", "124.9", "", "16"}, false, true, {}, true, "",
        {"2x2TC", "40", "2.00", "2.00", "0.50"}},
+      // Beyond the largest size of the size table (130, a throat of 3.56 in)
+      // the design completes with its note, as an ejector stage does.
+      {"a throat of 3.54 in, size 130", {"10", "0", "20", "150", "0", "4800"}, false, true, {}},
+      {"a throat of 3.56 in, size 360", {"10", "0", "20", "150", "0", "4850"}, false, true,
+       {noted(kBeyond)}, false, kBeyond},
+      {"981,281 lb/h", {"14.306", "0", "43.698", "54.83", "0", "981281"}, false, true,
+       {noted(kBeyond)}, false, kBeyond, {"218x220TC", "24156688", "218.00", "220.00", "272.00"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

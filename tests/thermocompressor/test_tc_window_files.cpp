@@ -125,7 +125,7 @@ TEST_F(TCWindowTest, ACaseSavedInMetricDesignsTheSameWhenReopened) {
   Pump();
   EXPECT_EQ(doc_.TCData.TCInputArray, designed);
   EXPECT_EQ(doc_.TCStageRes, results);
-  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(Messages(), kGoodCaseNote + kGoodCaseNote);  // each design's note, nothing else
 }
 
 TEST_F(TCWindowTest, NewForgetsTheFileSoSaveAsksForAName) {
@@ -298,6 +298,8 @@ TEST_F(TCWindowTest, TheResultsWindowsCloseBoxAsksResetsAndReturnsToTheMainWindo
   TCform* f = Form();
   ASSERT_TRUE(f->isVisible());
   QPointer<TCform> guard(f);
+  EXPECT_EQ(Messages(), kGoodCaseNote);
+  sink_.messages.clear();
   sink_.answers = {Answer::No};
   f->close();
   Pump();
@@ -332,7 +334,7 @@ TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
 
   f->mnuExit->trigger();
   Pump();
-  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(Messages(), kGoodCaseNote);  // the design's note alone: Exit asks nothing
   EXPECT_TRUE(main_->isVisible());
   EXPECT_FALSE(f->isVisible());
   EXPECT_FALSE(f->PrintingEnabled());

@@ -223,7 +223,7 @@ TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsT
   sink_.messages.clear();
   w->mnuDesignSystem->trigger();
   Pump();
-  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(Messages(), kGoodCaseNote);
   TCform* f = Form();
   ASSERT_TRUE(f->isVisible());
   EXPECT_FALSE(w->isVisible());
@@ -267,7 +267,7 @@ TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsT
   ASSERT_FALSE(sheet.empty());
   const std::vector<std::string> lines = sheet[0].Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("TC-7") != std::string::npos; }));
-  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(Messages(), kGoodCaseNote);  // printing adds nothing
   EXPECT_TRUE(company_shown);
   EXPECT_EQ(message, "Patience....printing........ ");
   EXPECT_EQ(f->CurrentView(), 0);
@@ -307,7 +307,7 @@ TEST_F(TCWindowTest, AMotiveTemperatureBelowSaturationWarnsAndTheDesignRuns) {
   sink_.messages.clear();
   w->mnuDesignSystem->trigger();
   Pump();
-  EXPECT_EQ(Messages(), std::string(tc::kMotiveTempWarningLine) + "\r\n\n");
+  EXPECT_EQ(Messages(), std::string(tc::kMotiveTempWarningLine) + "\r\n\n" + kGoodCaseNote);
   TCform* f = Form();
   EXPECT_TRUE(f->isVisible());
   EXPECT_EQ(f->txtOutJet1[0]->text(), "8x8TC");

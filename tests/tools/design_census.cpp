@@ -11,20 +11,26 @@
 //   - have a stage whose model designation (the size text of the results
 //     window, the data sheet and the drawings) is in E-notation;
 //   - have an ejector stage below the smallest size of the size table (a
-//     throat under that of size 1, or motive steam whose box on the results
-//     shows 0 in the case's own units) that the run's messages do not name
-//     exactly once, on a line with "ejector" and "smallest size", by its
-//     results column ("2nd Stage"), or a stage the messages name so that is
-//     not below it;
+//     throat under that of size 1, or motive steam that shows as 0 in the
+//     case's own units on the results window or the flow diagram's
+//     "(Motive flow)" label) that the run's messages do not name exactly
+//     once, on a line with "ejector" and "smallest size", by its results
+//     column ("2nd Stage"), or a stage the messages name so that is not
+//     below it;
+//   - have a stage whose motive steam shows as 0 on either page whose note
+//     does not say so, or a note that says so of a stage whose steam shows
+//     on both; and a stage below both ends whose note does not say both;
 //   - show a designed condenser (any designation but "Not designed") whose
 //     water box reads 0 (0.0) on the results, in standard or metric units;
 //   - have a condenser beyond the size limit whose water the results do
 //     not show or the utilities' water total does not count.
 // Then as many thermo-compressor cases (suction 3.8 to 25 psia, discharge
-// up to 45 psia, motive 50 to 250 psig, loads from 0.001 lb/h up), counting
-// the completed designs below the smallest size (a throat under that of size
-// 1, or a motive steam box that reads 0 in the case's units) that end
-// without their note, and those with a note that are not below it.
+// up to 45 psia, motive 50 to 250 psig, loads from 0.001 lb/h to the
+// check's largest, 1,000,000 lb/h), counting the completed designs below
+// the smallest size (a throat under that of size 1, or a motive steam box
+// that reads 0 in the case's units) and those beyond the largest (a size
+// number above the size table's last) that end without their note, and
+// those with a note that are not below, or beyond, it.
 // The cases depend on the seed only, so two runs give the same figures.
 //
 //   design_census [--cases N] [--seed S] [--units standard|metric] [--pgmfiles DIR] [--list]
@@ -40,6 +46,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -50,6 +57,8 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/program_data.h"
+#include "drawing/drawing_model.h"
+#include "drawing/pfd.h"
 #include "jetui/component_names.h"
 #include "jetui/design_command.h"
 #include "jetui/diagnostic_grid.h"
@@ -160,19 +169,37 @@ bool BelowSmallestSize(const design::DesignModel& model, int s, const std::strin
   return model.StageRes(s, design::kStageThroat) < properties::EjectorSizeTable(1, 2) || ReadsZero(motive);
 }
 
-// How many lines of the messages name stage s below the smallest size.
-int BelowSizeLines(const std::vector<platform::RecordingSink::Message>& messages,
-                   const std::string& column) {
-  int n = 0;
+// The lines of the messages that name stage s below the smallest size.
+std::vector<std::string> BelowSizeLines(const std::vector<platform::RecordingSink::Message>& messages,
+                                        const std::string& column) {
+  std::vector<std::string> named;
   for (const auto& m : messages) {
     std::istringstream lines(m.text);
     for (std::string line; std::getline(lines, line);) {
       if (line.find(column) != std::string::npos && line.find("ejector") != std::string::npos &&
           line.find("smallest size") != std::string::npos)
-        ++n;
+        named.push_back(line);
     }
   }
-  return n;
+  return named;
+}
+
+bool Says(const std::string& line, const char* what) { return line.find(what) != std::string::npos; }
+
+// The "(Motive flow)" label the flow diagram gives a stage of `motive` lb/h
+// in the case's units, laid out by the diagram's own code; empty when it
+// gives none.
+std::string MotiveFlowLabel(const drawing::PFDTemplatesRec& templates, float motive, bool metric) {
+  static auto m = std::make_unique<drawing::DrawingModelRec>();
+  drawing::ClearDrawing(*m);
+  drawing::PFDJetValues values;
+  values.MotiveFlow = motive;
+  drawing::AddJetSymbolPFD(*m, 0, 0, values, metric ? 1 : 0, templates.Jet);
+  for (int i = 1; i <= m->Texts.Count; ++i) {
+    const std::string text = m->Texts(i).Text.TrimmedRight();
+    if (text.find("(Motive flow)") != std::string::npos) return text;
+  }
+  return {};
 }
 
 // The thermo-compressor census: `cases` random cases in `units` (-1: each
@@ -181,6 +208,7 @@ void ThermoCompressorCensus(long cases, std::mt19937& rng, int units) {
   namespace tc = thermocompressor;
   auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
   int refused = 0, failed = 0, completed = 0, below = 0, belowUnnoted = 0, notedNotBelow = 0;
+  int beyond = 0, beyondUnnoted = 0, notedNotBeyond = 0;
   for (long n = 0; n < cases; ++n) {
     const double suction = uni(3.8, 25);
     tc::TCDocument doc;
@@ -189,7 +217,7 @@ void ThermoCompressorCensus(long cases, std::mt19937& rng, int units) {
                                   Num(uni(1.05 * suction, 45)),
                                   Num(uni(50, 250)),
                                   "0",
-                                  Num(std::exp(uni(std::log(0.001), std::log(1.0e5))))};
+                                  Num(std::exp(uni(std::log(0.001), std::log(1.0e6))))};
     for (int i = 0; i <= 5; ++i) {
       doc.TCInput.txtInput(i) = input[i];
       tc::MoveVariables(doc.TCInput, i);
@@ -210,17 +238,25 @@ void ThermoCompressorCensus(long cases, std::mt19937& rng, int units) {
     const std::string motive = tc::TCResultTexts(doc.TCStageRes, metric)[1];
     const bool isBelow =
         doc.TCStageRes(tc::kTCThroatDia) < properties::EjectorSizeTable(1, 2) || ReadsZero(motive);
-    bool noted = false;
-    for (const auto& m : quiet.messages)
-      if (m.text.find("smallest size") != std::string::npos) noted = true;
+    const bool isBeyond = doc.TCStageRes(tc::kTCSize) > properties::EjectorSizeTable(32, 1);
+    bool noted = false, notedBeyond = false;
+    for (const auto& m : quiet.messages) {
+      if (m.text.find("Thermo compressor design below the smallest size") != std::string::npos) noted = true;
+      if (m.text.find("Thermo compressor design beyond size limits") != std::string::npos) notedBeyond = true;
+    }
     below += isBelow ? 1 : 0;
     belowUnnoted += isBelow && !noted ? 1 : 0;
     notedNotBelow += !isBelow && noted ? 1 : 0;
+    beyond += isBeyond ? 1 : 0;
+    beyondUnnoted += isBeyond && !notedBeyond ? 1 : 0;
+    notedNotBeyond += !isBeyond && notedBeyond ? 1 : 0;
   }
   std::cout << "thermo-compressor census of " << cases << " cases: " << refused << " refused by the check, "
             << failed << " not designed, " << completed << " designed\n"
             << "  designs below the smallest size: " << below << ", of them without their note: " << belowUnnoted
-            << "; designs with the note that are not below it: " << notedNotBelow << "\n";
+            << "; designs with the note that are not below it: " << notedNotBelow << "\n"
+            << "  designs beyond the largest size: " << beyond << ", of them without their note: " << beyondUnnoted
+            << "; designs with the note that are not beyond it: " << notedNotBeyond << "\n";
 }
 
 int Usage() {
@@ -265,11 +301,19 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const std::optional<drawing::PFDTemplatesRec> templates =
+      drawing::ReadPFDData(platform::FindNoCase(pgmfiles, "PFD.DTA"));
+  if (!templates) {
+    std::cerr << "design_census: the flow diagram's symbols in " << pgmfiles << " could not be read\n";
+    return 1;
+  }
+
   std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
   std::map<int, int> designed;  // by stage count
   int refused = 0, stopped = 0;
   int lowRatio = 0, badEfficiency = 0, eNotation = 0;
   int belowSize = 0, belowSizeUnnamed = 0, emptyCondenser = 0;
+  int motiveZero = 0, motiveZeroUnsaid = 0;
   int beyondCondensers = 0, beyondUncounted = 0, notDesigned = 0;
   std::map<std::string, int> stops;
   for (long n = 1; n <= cases; ++n) {
@@ -304,20 +348,34 @@ int main(int argc, char** argv) {
     const jetui::JetResultsTexts& own = shown[metric ? 1 : 0];
 
     bool low = false, bad = false, enote = false, below = false, unnamed = false, empty = false,
-         uncounted = false;
+         uncounted = false, zero = false, unsaid = false;
     std::string why;
     for (int s = 1; s <= nstages; ++s) {
       if (!IsEjector(model, s)) continue;
       // The stage's column: the suction stage first.
       const std::string& motiveBox = own.txtOutJet[static_cast<std::size_t>(nstages - s)][1];
-      const bool small = BelowSmallestSize(model, s, motiveBox);
+      const std::string motiveLabel =
+          MotiveFlowLabel(*templates, model.StageRes(s, design::kStageMotiveFlow), metric);
+      // Shown as 0 on a page: the results box, or the diagram's label.
+      const bool shownZero = ReadsZero(motiveBox) || motiveLabel.rfind("0 ", 0) == 0;
+      const bool throatBelow = model.StageRes(s, design::kStageThroat) < properties::EjectorSizeTable(1, 2);
+      const bool small = BelowSmallestSize(model, s, motiveBox) || shownZero;
       below = below || small;
-      const int named = BelowSizeLines(sink.messages, StageColumn(nstages, s));
-      if (named != (small ? 1 : 0)) {
+      zero = zero || shownZero;
+      const std::vector<std::string> named = BelowSizeLines(sink.messages, StageColumn(nstages, s));
+      if (static_cast<int>(named.size()) != (small ? 1 : 0)) {
         unnamed = true;
         why += " stage " + std::to_string(s) + (small ? " below" : " not below") +
-               " the smallest size (motive " + motiveBox + (metric ? " kg/h" : " lb/h") + ") named " +
-               std::to_string(named) + " times";
+               " the smallest size (motive " + motiveBox + " / " + motiveLabel + ") named " +
+               std::to_string(named.size()) + " times";
+      }
+      // What the note says: the motive steam where it shows as 0, the
+      // throat where it is below size 1's, both where both hold.
+      if (named.size() == 1 && (Says(named[0], "motive steam shows as 0") != shownZero ||
+                                Says(named[0], "whose throat is larger") != throatBelow)) {
+        unsaid = true;
+        why += " stage " + std::to_string(s) + " (motive " + motiveBox + " / " + motiveLabel + ", throat " +
+               Num(model.StageRes(s, design::kStageThroat)) + " in) noted as: " + named[0];
       }
       const float p1 = model.StageRes(s, design::kStageSuctionPressure);
       const float p2 = model.StageRes(s, design::kStageDischargePressure);
@@ -370,9 +428,11 @@ int main(int argc, char** argv) {
     eNotation += enote;
     belowSize += below;
     belowSizeUnnamed += unnamed;
+    motiveZero += zero;
+    motiveZeroUnsaid += unsaid;
     emptyCondenser += empty;
     beyondUncounted += uncounted;
-    const bool counted = low || bad || enote || unnamed || empty || uncounted;
+    const bool counted = low || bad || enote || unnamed || empty || uncounted || unsaid;
     if (list && counted) std::cout << where << ":" << why << "\n";
     if (!write.empty() && counted)
       jetui::WriteJetFile(write / ("CENSUS_" + std::to_string(n) + ".JET"), rec, sink);
@@ -399,6 +459,11 @@ int main(int argc, char** argv) {
             << "; designs whose notes miss such a stage or name another (each such stage named once, "
                "judged in the case's units): "
             << belowSizeUnnamed << "\n"
+            << "  designs with a stage whose motive steam shows as 0 (results or flow diagram, in the case's "
+               "units): "
+            << motiveZero << "; designs whose notes do not say what a stage below the smallest size shows "
+               "(its motive steam as 0, its throat below size 1's, or both): "
+            << motiveZeroUnsaid << "\n"
             << "  designs showing a designed condenser's water as 0 (standard or metric): " << emptyCondenser
             << "\n"
             << "  condensers beyond the size limit: " << beyondCondensers
