@@ -119,6 +119,17 @@ Int16 TCBodyType(float R) {
   return 8;
 }
 
+float TCBodyRatio(float R, float SuctionPsia, float DischargePsia) {
+  // Each pressure is held to 32 bits, whether typed in psia or converted
+  // from bar: the quotient of the two lies within two such roundings of the
+  // ratio typed. The quotient of the pressures in mmHgA (R) has two more.
+  constexpr double kTwoRoundings = 0x1p-22;
+  const double typed = static_cast<double>(DischargePsia) / SuctionPsia;
+  for (const double breakpoint : {1.2, 1.8})
+    if (std::fabs(typed - breakpoint) <= kTwoRoundings * breakpoint) return F32(breakpoint);
+  return R;
+}
+
 void CalcTCDimensions(Int16 BodyType, float Size, float T, float Ns, float Nd, float Nm,
                       float& A, float& B, float& C) {
   C = 0;
@@ -293,7 +304,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
     row(kTCTargetEfficiency) = target;
     row(kTCMotiveVelocity) = vmotive;
 
-    res.body_type = TCBodyType(cr);
+    res.body_type = TCBodyType(TCBodyRatio(cr, suction_psia, discharge_psia));
     const float dr = F32(d / 1.1);
     float a = 0, b = 0, c = 0;
     const bool tc_body = res.body_type == 8 || res.body_type == 9;

@@ -94,6 +94,13 @@ struct TCDesignSeams {
 // Body type from the compression ratio: 1 from 1.8 up, 9 from 1.2 to below
 // 1.8, 8 below 1.2.
 Int16 TCBodyType(float R);
+// The ratio the body type is chosen by: R, the compression ratio of the
+// final model run, except where the discharge was typed as exactly 1.2 or
+// 1.8 times the suction (SuctionPsia, DischargePsia as accepted): then that
+// breakpoint, whatever the roundings to 32 bits and the conversions (bar to
+// psia, psia to mmHgA) make of the quotient. A quotient within two 32-bit
+// roundings of a breakpoint is taken as typed so.
+float TCBodyRatio(float R, float SuctionPsia, float DischargePsia);
 
 // Outline dimensions of the thermo-compressor bodies 8 and 9. T: throat
 // diameter / 1.1; Ns, Nd, Nm: suction, discharge, motive nominal sizes. A and

@@ -218,8 +218,22 @@ TEST_F(TCDesign, BodyTypeOfAFullDesign) {
       {Saturated(10, 11, 50, 100), 8, true},      // R = 1.1, size 6
       {Saturated(10, 11, 250, 50000), 8, false},  // size 9330
       {Saturated(10, 15, 50, 50000), 9, false},
+      // A discharge typed as exactly 1.2 or 1.8 times the suction takes the
+      // breakpoint's body, whatever the 32-bit quotient of the pressures in
+      // mmHgA (1.19999993 for 18 over 15); a hair below it does not.
+      {Saturated(15, 18, 250, 100), 9, true},
+      {Saturated(7.5f, 9, 250, 100), 9, true},
+      {Saturated(10, 12, 250, 100), 9, true},
+      {Saturated(3.9f, 4.68f, 250, 100), 9, true},
+      {Saturated(24, 28.8f, 250, 100), 9, true},
+      {Saturated(15, 17.99999f, 250, 100), 8, true},
   };
+  EXPECT_LT(Design(Saturated(15, 18, 250, 100)).compression_ratio, 1.2f);
+  // At 1.8 likewise (body type 1 keeps the ejector outline).
+  EXPECT_EQ(Design(Saturated(4, 7.2f, 250, 100)).body_type, 1);
+  EXPECT_EQ(Design(Saturated(4, 7.19999f, 250, 100)).body_type, 9);
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.in(0)) + " to " + std::to_string(c.in(2)) + " psia");
     const tc::TCDesignResult r = Design(c.in);
     ASSERT_TRUE(r.ok) << r.failure;
     EXPECT_EQ(r.body_type, c.body) << "R " << r.compression_ratio;
@@ -232,6 +246,30 @@ TEST_F(TCDesign, BodyTypeOfAFullDesign) {
     // C is a whole number of inches from B.
     const float bc = r.row(tc::kTCDimB) + r.row(tc::kTCDimC);
     EXPECT_EQ(bc, std::floor(bc)) << "size " << size;
+  }
+}
+
+// The same for pressures typed in bar: 1 to 1.2 bar(a) is a ratio of
+// exactly 1.2, whatever the conversions to psia and to mmHgA round.
+TEST_F(TCDesign, ABreakpointTypedInBarTakesItsBody) {
+  const struct {
+    const char* suction;
+    const char* discharge;
+    platform::Int16 body;
+  } cases[] = {{"1", "1.2", 9}, {"0.5", "0.6", 9}, {"1.25", "1.5", 9}, {"1", "1.8", 1},
+               {"0.9", "1.62", 1}, {"1", "1.1999", 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.suction) + " to " + c.discharge + " bar(a)");
+    tc::TCDocument doc;
+    doc.TCInput.OptionUnits = 1;
+    const char* metric[6] = {c.suction, "0", c.discharge, "17", "0", "50"};
+    for (int i = 0; i <= 5; ++i) {
+      doc.TCInput.txtInputA(i) = metric[i];
+      tc::MoveVariables(doc.TCInput, i);
+    }
+    const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, sink);
+    ASSERT_TRUE(outcome.Completed()) << outcome.RefusedText << outcome.Design.failure;
+    EXPECT_EQ(outcome.Design.body_type, c.body) << "R " << outcome.Design.compression_ratio;
   }
 }
 
