@@ -1,9 +1,12 @@
 #include "thermocompressor/tc_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/motive_steam_range.h"
+#include "platform/common_routines.h"
 #include "platform/message_sink.h"
+#include "platform/numbers.h"
 #include "platform/run_reporter.h"
 #include "properties/steam_states.h"
 #include "thermocompressor/tc_design.h"
@@ -87,6 +90,27 @@ float MotiveSaturationTemp(float MotivePsig, platform::RunReporter& messages) {
   return SaturationAt(F32((MotivePsig + kAtmospherePsi) * kCheckMmHgPerPsi), messages);
 }
 
+SaturationFigures SuctionSaturationFigures(float Tss) {
+  SaturationFigures out;
+  out.degF = platform::GeneralTextTrim(Tss);
+  out.degC = TwinText(platform::FtoC(platform::LeadingNumber(out.degF)));
+  return out;
+}
+
+float LowestSaturationShown(float Tss) {
+  const SaturationFigures shown = SuctionSaturationFigures(Tss);
+  // As the check reads each figure typed into its column.
+  return std::min({Tss, F32(platform::LeadingNumber(shown.degF)),
+                   F32(platform::CtoF(platform::LeadingNumber(shown.degC)))});
+}
+
+std::string SuctionTempLine(float Tss) {
+  const SaturationFigures shown =
+      Tss > 0.0f ? SuctionSaturationFigures(Tss) : SaturationFigures{"Tsat", "Tsat"};
+  return "Suction temperature outside the range: (" + shown.degF + " - 500 degF, " + shown.degC +
+         " - 260 degC)";
+}
+
 std::string MotiveTempRangeLine() { return design::MotiveTempRangeLine(MotiveTempLimits()); }
 
 std::string NotANumberLine(int Index, const std::string& text) {
@@ -121,8 +145,9 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
   if (numeric(kSuctionTemperature)) {
     const float tss = sp_ok ? SuctionSaturationTemp(sp, messages) : 0.0f;
     const bool have_tss = tss > 0.0f;
-    if (st == 0.0f && have_tss) st = tss;
-    if (st > kTempMax || (have_tss && st < tss)) fail(kSuctionTempLine);
+    // 0, and saturation as a box shows it, are saturation.
+    if (have_tss && (st == 0.0f || (st < tss && st >= LowestSaturationShown(tss)))) st = tss;
+    if (st > kTempMax || (have_tss && st < tss)) fail(SuctionTempLine(tss));
   }
 
   const float dp = box[kDischargePressure].value;
@@ -209,7 +234,7 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::Me
       case kSuctionTemperature: {
         if (SaturationAsked(rec, v)) break;
         const float tss = SuctionSaturationTemp(other(kSuctionPressure), messages);
-        if (v > kTempMax || (tss > 0.0f && v < tss)) fail(kSuctionTempLine);
+        if (v > kTempMax || (tss > 0.0f && v < LowestSaturationShown(tss))) fail(SuctionTempLine(tss));
         break;
       }
       case kDischargePressure: {

@@ -7,7 +7,7 @@
 // not is refused with a line naming the box and the text typed.
 //
 // Limits (standard units): suction 3.8 to 25 psia; suction temperature from
-// saturation to 500 deg F (0 = saturation); discharge at most 45 psia and at
+// saturation as the boxes show it to 500 deg F (0 = saturation); discharge at most 45 psia and at
 // least 1.05 times the suction, the smallest compression ratio the design
 // curves take; motive 50 to 250 psig; motive temperature 0 (saturation) or
 // within the steam data the design can follow (-125 to 1597 deg F, as in the
@@ -37,8 +37,6 @@ struct TCDocument;
 // The lines the checks report; each is followed by CR LF in the message.
 inline constexpr std::string_view kSuctionPressureLine =
     "Suction pressure outside the range: (3.8 - 25 psia, 0.263 - 1.723 bar(a))";
-inline constexpr std::string_view kSuctionTempLine =
-    "Suction temperature outside the range: (Tsat - 500 degF, Tsat - 260 degC)";
 inline constexpr std::string_view kDischargeMaxLine =
     "Discharge pressure outside the range: (45 psia, 3.102 bar(a))";
 inline constexpr std::string_view kDischargeAboveSuctionLine =
@@ -55,6 +53,28 @@ inline constexpr std::string_view kLoadLine =
 inline constexpr std::string_view kLoadRangeLine =
     "Load (mass flow rate of steam) outside the range: (0.001 - 1,000,000 #/hr, 0.00046 - "
     "453,597 kg/hr)";
+
+// The line refusing a suction temperature: its range from the saturation
+// temperature Tss (deg F) at the suction pressure, named as the boxes show
+// it (SuctionSaturationFigures), to 500 degF (260 degC): "Suction
+// temperature outside the range: (193.124 - 500 degF, 89.5133 - 260 degC)"
+// at 10 psia. Where no saturation temperature is known (Tss 0: the suction
+// pressure is not one the checks accept) the range starts at "Tsat".
+std::string SuctionTempLine(float Tss);
+
+// The saturation temperature Tss (deg F) as the program shows it: its
+// general text (seven significant figures, "193.124"), and the four
+// decimals the metric column shows beside that figure ("89.5133").
+struct SaturationFigures {
+  std::string degF, degC;
+};
+SaturationFigures SuctionSaturationFigures(float Tss);
+
+// The lowest suction temperature (deg F) that is the saturation
+// temperature Tss as a box shows it: a temperature typed as either figure
+// of SuctionSaturationFigures passes, though the figure may lie a little
+// below Tss itself. The full check takes such a temperature as Tss.
+float LowestSaturationShown(float Tss);
 
 // The line refusing a motive temperature outside the steam data the design
 // can follow, the system design's: "Motive temperature outside the range of

@@ -1,6 +1,7 @@
 // The full check of a case and the check of one value when its box is left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ TEST_F(TCCheck, SaturationTemperaturesFromTheSteamTable) {
 
 TEST_F(TCCheck, CheckTCInputTable) {
   const float tss = tc_test::SuctionSaturation(10);
+  const std::string kTempLine = tc::SuctionTempLine(tss);
   const float tsm = tc_test::MotiveSaturation(150);
   struct Case {
     std::vector<std::pair<int, std::string>> edits;
@@ -72,8 +74,8 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{}, 0, {}},
       {{{1, Exact(tss)}}, 0, {}},  // exactly at saturation
       {{{1, "500"}}, 0, {}},
-      {{{1, "500.1"}}, 1, {tc::kSuctionTempLine}},
-      {{{1, "150"}}, 1, {tc::kSuctionTempLine}},  // below saturation
+      {{{1, "500.1"}}, 1, {kTempLine}},
+      {{{1, "150"}}, 1, {kTempLine}},  // below saturation
       {{{2, "10"}}, 1, {tc::kDischargeAboveSuctionLine}},
       {{{2, "45"}}, 0, {}},
       {{{2, "45.01"}}, 1, {tc::kDischargeMaxLine}},
@@ -133,7 +135,7 @@ TEST_F(TCCheck, CheckTCInputTable) {
       // Every failure in one message, in the order of the checks.
       {{{0, "2"}, {1, "600"}, {2, "50"}, {3, "300"}, {5, "-1"}},
        1,
-       {tc::kSuctionPressureLine, tc::kSuctionTempLine, tc::kDischargeMaxLine,
+       {tc::kSuctionPressureLine, tc::SuctionTempLine(0), tc::kDischargeMaxLine,
         tc::kMotivePressureLine, tc::kLoadLine}},
       {{{2, "1"}, {4, "100"}, {5, "0"}},
        1,
@@ -168,6 +170,65 @@ TEST_F(TCCheck, CheckTCInputTable) {
   EXPECT_EQ(accepted(5), 1000.0f);
   texts[4] = "400";
   EXPECT_EQ(Check(tc_test::MakeCase(texts)).TCInputArray(4), 400.0f);
+}
+
+// A suction temperature equal to saturation as the program shows it passes
+// and is taken as saturation: the general text of the saturation
+// temperature (at 10 psia "193.124", as the program prints it, a little
+// below the 32-bit saturation temperature itself) typed into the standard
+// column, or its four-decimal twin typed into the metric column (a figure
+// that rounds above saturation is kept as typed). One step of
+// the last figure below either is refused, by the full check and on leaving
+// the box, with the line that names both figures. Suction pressures across
+// their range.
+TEST_F(TCCheck, ASuctionTemperatureAtSaturationAsShownPasses) {
+  EXPECT_EQ(tc::SuctionTempLine(tc_test::SuctionSaturation(10)),
+            "Suction temperature outside the range: (193.124 - 500 degF, 89.5133 - 260 degC)");
+  EXPECT_LT(platform::F32(193.124), tc_test::SuctionSaturation(10));
+  EXPECT_EQ(tc::SuctionTempLine(0),
+            "Suction temperature outside the range: (Tsat - 500 degF, Tsat - 260 degC)");
+  auto step_below = [](const std::string& figure) {
+    return tc::TwinText(platform::LeadingNumber(figure) - 0.0001);
+  };
+  for (const char* suction : {"3.8", "5", "10", "14.696", "17.5", "25"}) {
+    const float tss = tc_test::SuctionSaturation(platform::F32(platform::LeadingNumber(suction)));
+    const tc::SaturationFigures shown = tc::SuctionSaturationFigures(tss);
+    const std::string line = tc::SuctionTempLine(tss);
+    EXPECT_NE(line.find("(" + shown.degF + " - 500 degF, " + shown.degC + " - 260 degC)"),
+              std::string::npos)
+        << line;
+    const struct {
+      bool metric;
+      std::string text;
+      bool passes;
+    } typed[] = {{false, shown.degF, true},
+                 {false, step_below(shown.degF), false},
+                 {true, shown.degC, true},
+                 {true, step_below(shown.degC), false}};
+    for (const auto& t : typed) {
+      SCOPED_TRACE(std::string(suction) + " psia, " + (t.metric ? "metric " : "standard ") + t.text);
+      tc::TCInputRecord rec = tc_test::MakeCase({suction, "", "30", "150", "0", "1000"});
+      rec.OptionUnits = t.metric ? 1 : 0;
+      (t.metric ? rec.txtInputA(1) : rec.txtInput(1)) = t.text;
+      tc::MoveVariables(rec, 1);
+      sink.messages.clear();
+      const tc::TCCheckResult checked = Check(rec);
+      EXPECT_EQ(checked.Result, t.passes ? 0 : 1);
+      if (t.passes) {
+        EXPECT_TRUE(sink.messages.empty());
+        // Saturation, or the figure as typed where it rounds above it.
+        const double value = platform::LeadingNumber(t.text);
+        EXPECT_EQ(checked.TCInputArray(1),
+                  std::max(tss, platform::F32(t.metric ? platform::CtoF(value) : value)));
+      } else {
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, line + "\r\n");
+      }
+      sink.messages.clear();
+      EXPECT_EQ(tc::ChkTxtInput(rec, 1, 0, sink), t.passes ? 0 : 1);
+      EXPECT_EQ(sink.messages.size(), t.passes ? 0u : 1u);
+    }
+  }
 }
 
 // The accepted input comes from the column of the selected units. The other
@@ -249,6 +310,7 @@ TEST_F(TCCheck, TheDocumentsCheckWritesTheAcceptedInputAndClearsTheResultsWhatev
 }
 
 TEST_F(TCCheck, ChkTxtInputTable) {
+  const std::string kTempLine = tc::SuctionTempLine(tc_test::SuctionSaturation(10));
   struct Case {
     int index;
     std::string text;
@@ -261,10 +323,10 @@ TEST_F(TCCheck, ChkTxtInputTable) {
       {0, "25", kBase, 0, {}},
       {1, "0", kBase, 0, {}},     // 0 and below pass without a look-up
       {1, "-5", kBase, 0, {}},
-      {1, "150", kBase, 1, tc::kSuctionTempLine},
-      {1, "500.1", kBase, 1, tc::kSuctionTempLine},
+      {1, "150", kBase, 1, kTempLine},
+      {1, "500.1", kBase, 1, kTempLine},
       {1, "150", {"30", "", "", "", "", ""}, 0, {}},  // suction out of range: no look-up
-      {1, "600", {"30", "", "", "", "", ""}, 1, tc::kSuctionTempLine},
+      {1, "600", {"30", "", "", "", "", ""}, 1, tc::SuctionTempLine(0)},
       {2, "45.01", kBase, 1, tc::kDischargeMaxLine},
       {2, "10", kBase, 1, tc::kDischargeAboveSuctionLine},
       {3, "250.1", kBase, 1, tc::kMotivePressureLine},
@@ -329,6 +391,7 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
     Line left_line;        // the line of the check on leaving the box, empty: passes
   };
   const std::string kWarning(tc::kMotiveTempWarningLine);
+  const std::string kTempLine = tc::SuctionTempLine(tc_test::SuctionSaturation(10));
   const Case cases[] = {
       {0, "0.263", {}, 0, {}, {}},
       {0, "0.262", {}, 1, {tc::kSuctionPressureLine}, tc::kSuctionPressureLine},
@@ -336,8 +399,8 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
       {0, "1.724", {{2, "2.1"}}, 1, {tc::kSuctionPressureLine}, tc::kSuctionPressureLine},
       {1, "0", {}, 0, {}, {}},
       {1, "260", {}, 0, {}, {}},
-      {1, "260.1", {}, 1, {tc::kSuctionTempLine}, tc::kSuctionTempLine},
-      {1, "-20", {}, 1, {tc::kSuctionTempLine}, tc::kSuctionTempLine},
+      {1, "260.1", {}, 1, {kTempLine}, kTempLine},
+      {1, "-20", {}, 1, {kTempLine}, kTempLine},
       {2, "3.102", {}, 0, {}, {}},
       {2, "3.103", {}, 1, {tc::kDischargeMaxLine}, tc::kDischargeMaxLine},
       {2, "0.724", {{0, "0.6895"}}, 0, {}, {}},  // 1.05 x 10 psia is 0.72397 bar(a)
