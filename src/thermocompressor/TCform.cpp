@@ -147,6 +147,12 @@ QWidget* TCform::BuildResultPanel() {
   Image1->setObjectName("Image1");
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setMinimumSize(120, 96);
+  // The picture opens the drawing from the keyboard as well: Tab reaches
+  // it, Enter or the space bar clicks it (eventFilter); a dotted frame shows
+  // that it has the focus.
+  Image1->setFocusPolicy(Qt::StrongFocus);
+  Image1->setStyleSheet("QLabel#Image1 { border: 1px solid transparent; }"
+                        " QLabel#Image1:focus { border: 1px dotted palette(text); }");
   Text3 = new QLabel(kText3, frameEjectors);
   Text3->setObjectName("Text3");
   Text3->setAlignment(Qt::AlignCenter);
@@ -424,6 +430,15 @@ bool TCform::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
     if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Image1_Click();
     return true;
+  }
+  if (watched == Image1 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool click = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    if (click && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      // Held down, the key clicks once.
+      if (!key->isAutoRepeat()) Image1_Click();
+      return true;
+    }
   }
   return KWindow::eventFilter(watched, event);
 }

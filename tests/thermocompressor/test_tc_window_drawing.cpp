@@ -3,6 +3,8 @@
 // 250 psig motive steam, 100 lb/h), then Print on recording devices or PDF
 // files, and the picture that opens and closes the preliminary drawing.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -350,6 +352,51 @@ TEST_F(TCDrawingWindowTest, TheDrawingHasAUsablePictureAndClosingGivesTheRoomBac
     EXPECT_FALSE(f->DrawingLegends->isVisible()) << how;
     EXPECT_EQ(f->geometry(), opening) << how;
   }
+}
+
+// The picture opens the drawing from the keyboard as a click does: Tab
+// reaches it from the window's focus, and Enter, the keypad's Enter and the
+// space bar open and close the drawing; a key held down clicks once; Esc
+// closes as ever; a key with Ctrl, or a letter, does nothing.
+TEST_F(TCDrawingWindowTest, EnterOrSpaceOnThePictureOpensAndClosesTheDrawing) {
+  TCform* f = Designed();
+  ASSERT_NE(f, nullptr);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  for (int tabs = 0; tabs < 12 && Focus() != f->Image1; ++tabs) {
+    if (Focus())
+      Press(Qt::Key_Tab);
+    else
+      QTest::keyClick(f, Qt::Key_Tab);  // no control has the focus yet
+  }
+  ASSERT_EQ(Focus(), f->Image1);
+  const std::pair<const char*, std::function<void()>> keys[] = {
+      {"Enter", [this] { Press(Qt::Key_Return); }},
+      {"keypad Enter", [this] { Press(Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"space bar", [this] { Press(Qt::Key_Space); }},
+  };
+  for (const auto& [how, press] : keys) {
+    press();
+    EXPECT_TRUE(Open(f)) << how;
+    ASSERT_EQ(Focus(), f->Image1) << how;
+    press();
+    EXPECT_TRUE(Closed(f)) << how;
+  }
+  // Held down: the first press opens, its repeats leave it open.
+  Press(Qt::Key_Space);
+  ASSERT_TRUE(Open(f));
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(f->Image1, &repeat);
+    Pump();
+  }
+  EXPECT_TRUE(Open(f));
+  Press(Qt::Key_Escape);
+  EXPECT_TRUE(Closed(f));
+  Press(Qt::Key_Return, Qt::ControlModifier);
+  Press(Qt::Key_D);
+  EXPECT_TRUE(Closed(f));
+  EXPECT_EQ(Messages(), "");
 }
 
 // Revise Data, New and a new design close the drawing: it never shows an
