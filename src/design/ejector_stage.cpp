@@ -164,6 +164,9 @@ float SizeFromDia(const float& Dia) {
 bool EjectorBeyondSizeTable(float Size) { return Size > properties::EjectorSizeTable(32, 1); }
 
 bool MotiveShowsAsZero(float Motive, bool Metric) {
+  // From 2 lb/h (0.9 kg/h) up a figure shows at least 1 in either unit:
+  // no need to write it.
+  if (Motive >= 2.0f) return false;
   const auto zero = [](double shown) { return platform::Trim(platform::FormatFixed(shown, 12.0)) == "0"; };
   if (!Metric) return zero(Motive);
   // Whole kg/h: the results window writes the 32-bit conversion, the flow
