@@ -7,11 +7,11 @@
 // not is refused with a line naming the box and the text typed.
 //
 // Limits (standard units): suction 3.8 to 25 psia; suction temperature from
-// saturation as the boxes show it to 500 deg F (0 = saturation); discharge at most 45 psia and at
-// least 1.05 times the suction, the smallest compression ratio the design
-// curves take; motive 50 to 250 psig; motive temperature 0 (saturation) or
-// within the steam data the design can follow (-125 to 1597 deg F, as in the
-// system design), and at least saturation; load from 0.001 lb/h, the
+// saturation as the boxes show it to 500 deg F (0 = saturation); discharge
+// at most 45 psia and at least 1.05 times the suction, the smallest
+// compression ratio the design curves take; motive 50 to 250 psig; motive
+// temperature 0 (saturation) or within the steam data the design can follow
+// (-125 to 1597 deg F, as in the system design), and at least saturation; load from 0.001 lb/h, the
 // smallest load the system design takes, to 1,000,000 lb/h. A saturation
 // temperature is looked up only for a pressure inside its range, so a check
 // never raises a steam-table message.
