@@ -1,6 +1,7 @@
 #include "reports/data_sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kRuleEnd = 73;
 
 constexpr const char* kStageLine = "____________________Stage Ejector.       Size_______________________";
-constexpr const char* kWaterLine = "Water_______  gpm  In/Out______/_____ degF   Pressure Drop______ psi";
 
 void Blanked(std::string& line, int col) { line[static_cast<std::size_t>(col - 1)] = ' '; }
 
@@ -38,29 +38,28 @@ int PrecondenserSlot(const DataSheetCase& c) {
 }
 
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
-  std::vector<std::string> L(kDataSheetLines + 1, Blank());  // L[1]..L[60]
-  auto& P = L;
+  TemplatePage P(kDataSheetLines, kDataSheetWidth);
+  auto& L = P;
+  const bool metric = c.Metric;
+  // Every unit word of a metric sheet is metric, whether or not a figure
+  // stands before it.
+  const char* const flow_unit = metric ? " kg/h" : " #/hr";
+  const char* const temp_unit = metric ? "degC" : "degF";
+  // A line of figure fields from column 4, ending at the rules' end at the
+  // latest; what does not fit goes on below it.
+  auto figures = [&](std::size_t n, const std::string& lead, const std::vector<FigureField>& fields) {
+    P.Set(n, FigureLines(lead, fields, 4, kRuleEnd));
+  };
+  const auto fixed = [](double v, double spec) { return platform::Trim(FormatFixed(v, spec)); };
+
   // The template.
   SheetHeading(L, c.CompanyHeading, 20, "VACUUM SYSTEM SPECIFICATION SHEET");
-  L[13] = From(4, "Absolute pressure maintained at ejector suction inlet_________ mmHgA");
-  L[14] = From(4, "Temp @ Suction Inlet_______ degF           Steam Press________  psig");
-  L[15] = From(4, "Non-condensibles___________ #/hr   ___ MW  Steam Temp_________  degF");
-  L[16] = From(4, "Condensible Vapors_________ #/hr   ___ MW  Water Temp_________  degF");
-  L[17] = From(4, "Steam______________________ #/hr           Disch Press________ mmHgA");
   L[18] = Rule();
   for (int n : {20, 27, 34}) L[static_cast<std::size_t>(n)] = From(4, kStageLine);
   for (int n : {21, 28, 35, 25, 32, 39}) L[static_cast<std::size_t>(n)] = Rule();
-  L[23] = From(4, "Surface Intercondenser, Size________________ Surface___________ sqft");
-  L[30] = L[23];
-  L[37] = From(4, "Surface Aftercondenser, Size________________ Surface___________ sqft");
-  for (int n : {24, 31, 38}) L[static_cast<std::size_t>(n)] = From(4, kWaterLine);
   L[40] = From(17, "*** CONDENSER MATERIALS & DESIGN ***");
   L[41] = From(50, "PROCESS");
   PlaceText(-1, L[41], "WATER", 61);
-  L[42] = From(4, "Process Side______________   Design Press  FV& ______   ______  psig");
-  L[43] = From(4, "Tube Sheets_______________   Hydro Test Press  ______   ______  psig");
-  L[44] = From(4, "Water Side________________   Design Temp       ______   ______  degF");
-  L[45] = From(4, "Tubes ____________________   O.D.____________ in  BWG______ avg wall");
   L[46] = From(23, "*** EJECTOR MATERIALS ***");
   L[47] = Underlined("Suction Chamber and Diffuser");
   L[48] = Underlined("Steam Nozzle");
@@ -68,9 +67,6 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   L[50] = Underlined("Nozzle Plate");
   L[51] = Rule();
   L[52] = Underlined("Oxbrin Designation: ");
-  // Line 53, the utilities, is laid out with its figures at the end.
-  L[53] = From(4, "Utilities: Steam________ #/hr, Water_______  gpm, Power__________ KW");
-  L[54] = Underlined("Total annual utility cost: $ ");
   L[55] = Underlined("Construction Code Ejectors: ");
   L[56] = Underlined("Construction Code Condensers: ");
   for (int i = 0; i < 3; ++i) L[static_cast<std::size_t>(58 + i)] = From(1, c.AddressBlock[static_cast<std::size_t>(i)]);
@@ -113,63 +109,39 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   if (pre != 0) title = "Precondenser and " + title;
   PlaceText(0, P[10], title, 38);
 
-  float ps = c.SuctionPressure;
-  if (pre != 0) {
-    PlaceText(-1, P[13], "precond", 36);
-    ps = c.Slots[static_cast<std::size_t>(pre)].InletPressure;
-  }
-  if (c.Metric) {
-    PlaceText(1, P[13], FormatFixed(platform::MmHgToKPa(ps), 12.2), 65);
-    PlaceText(1, P[13], "KPaA", 71);
-    Blanked(P[13], 67);
-    PlaceText(1, P[14], FormatFixed(platform::FtoC(c.SuctionTemp), 12.1), 30);
-    PlaceText(1, P[14], "C", 35);
-    PlaceText(1, P[14], FormatFixed(platform::PsigToBarg(c.MotivePressure), 12.2), 65);
-    PlaceText(1, P[14], "Barg", 71);
-  } else {
-    PlaceText(1, P[13], FormatFixed(ps, 12.1), 65);
-    PlaceText(1, P[14], FormatFixed(c.SuctionTemp, 12.1), 30);
-    PlaceText(1, P[14], FormatFixed(c.MotivePressure, 12.1), 65);
-  }
-  auto flow = [&](std::string& line, double v) {
-    if (c.Metric) {
-      PlaceText(1, line, FormatFixed(platform::LbToKg(v), 12.1), 30);
-      PlaceText(1, line, "kg/h", 35);
-    } else {
-      PlaceText(1, line, FormatFixed(v, 12.1), 30);
-    }
+  const float ps = pre != 0 ? c.Slots[static_cast<std::size_t>(pre)].InletPressure : c.SuctionPressure;
+  figures(13, "",
+          {{std::string("Absolute pressure maintained at ") + (pre != 0 ? "precond" : "ejector") + " suction inlet", 9,
+            metric ? fixed(platform::MmHgToKPa(ps), 12.2) : fixed(ps, 12.1), metric ? "  KPaA" : " mmHgA"}});
+  const auto temperature = [&](double v) { return fixed(metric ? platform::FtoC(v) : v, 12.1); };
+  figures(14, "",
+          {{"Temp @ Suction Inlet", 7, temperature(c.SuctionTemp), std::string(" ") + temp_unit},
+           {"           Steam Press", 8,
+            metric ? fixed(platform::PsigToBarg(c.MotivePressure), 12.2) : fixed(c.MotivePressure, 12.1),
+            metric ? "  Barg" : "  psig"}});
+  // A flow and its molecular weight print only when the design has such a
+  // load.
+  const auto flow = [&](double v) { return fixed(metric ? platform::LbToKg(v) : v, 12.1); };
+  const auto load_fields = [&](const char* label, int leader, double load, double moles) {
+    const std::string mw = load > 0 && moles > 0 ? fixed(f32(load / moles), 12.1) : std::string();
+    return std::vector<FigureField>{{label, leader, load > 0 ? flow(load) : std::string(), flow_unit},
+                                    {"", 6, mw, " MW", 1, 0, "   ___"}};
   };
-  if (nc_flow > 0) {
-    flow(P[15], nc_flow);
-    if (nc_moles > 0) PlaceText(1, P[15], FormatFixed(f32(nc_flow / nc_moles), 12.1), 41);
-  }
-  if (c.Metric) {
-    PlaceText(1, P[15], c.MotiveTemp == 0 ? std::string("0.0") : FormatFixed(platform::FtoC(c.MotiveTemp), 12.1), 65);
-    PlaceText(1, P[15], "C", 71);
-  } else {
-    PlaceText(1, P[15], FormatFixed(c.MotiveTemp, 12.1), 65);
-  }
-  if (c_flow > 0) {
-    flow(P[16], c_flow);
-    if (c_moles > 0) PlaceText(1, P[16], FormatFixed(f32(c_flow / c_moles), 12.1), 41);
-  }
+  std::vector<FigureField> line15 = load_fields("Non-condensibles", 11, nc_flow, nc_moles);
+  // A motive temperature of 0 (dry and saturated) prints 0.0 in both units.
+  line15.push_back({"  Steam Temp", 9, c.MotiveTemp == 0 ? std::string("0.0") : temperature(c.MotiveTemp),
+                    std::string("  ") + temp_unit});
+  figures(15, "", line15);
+  std::vector<FigureField> line16 = load_fields("Condensible Vapors", 9, c_flow, c_moles);
   const double water_in = platform::LeadingNumber(c.WaterInletBox);
-  if (water_in > 0) {
-    if (c.Metric) {
-      PlaceText(1, P[16], FormatFixed(platform::FtoC(water_in), 12.1), 65);
-      PlaceText(1, P[16], "C", 71);
-    } else {
-      PlaceText(1, P[16], FormatFixed(water_in, 12.1), 65);
-    }
-  }
-  flow(P[17], w_flow);
-  if (c.Metric) {
-    PlaceText(1, P[17], FormatFixed(platform::MmHgToKPa(c.DischargePressure), 12.1), 65);
-    PlaceText(1, P[17], "KPaA", 71);
-    Blanked(P[17], 67);
-  } else {
-    PlaceText(1, P[17], FormatFixed(c.DischargePressure, 12.1), 65);
-  }
+  line16.push_back(
+      {"  Water Temp", 9, water_in > 0 ? temperature(water_in) : std::string(), std::string("  ") + temp_unit});
+  figures(16, "", line16);
+  figures(17, "",
+          {{"Steam", 22, flow(w_flow), flow_unit},
+           {"           Disch Press", 8,
+            fixed(metric ? platform::MmHgToKPa(c.DischargePressure) : c.DischargePressure, 12.1),
+            metric ? "  KPaA" : " mmHgA"}});
 
   // Stage lines, from the suction side.
   static const int kStageLineOf[] = {0, 34, 27, 20, 19, 0};
@@ -179,157 +151,153 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
     if (s == 4) line = From(4, kStageLine);
     PlaceText(-1, line, "(1)-100%", 4);
     PlaceText(-1, line, kOrdinals[k], 14);
-    PlaceText(0, line, c.StageModel[static_cast<std::size_t>(s)], 60);
+  }
+  // A liquid ring pump last stage: its stage line names the pump.
+  if (c.PumpLastStage) {
+    for (int col = 30; col <= 37; ++col) Blanked(P[34], col);
+    PlaceText(-1, P[34], "LRVP.", 30);
+  }
+  // Each stage's model in its "Size" field: everything before the label
+  // leads the line.
+  for (int s = std::min(4, ns); s >= 1; --s) {
+    const auto n = static_cast<std::size_t>(kStageLineOf[s]);
+    figures(n, P[n].substr(3, 41), {{"Size", 23, platform::Trim(c.StageModel[static_cast<std::size_t>(s)]), "", 0, 12}});
   }
 
   // Condenser blocks, slots 1, 2, 3.
   static const int kBlockLine[] = {0, 37, 30, 23};
   for (int n = 1; n <= 3; ++n) {
     const SheetCondenser& slot = c.Slots[static_cast<std::size_t>(n)];
-    const int Ln = kBlockLine[n];
-    std::string& line = P[static_cast<std::size_t>(Ln)];
-    std::string& water = P[static_cast<std::size_t>(Ln + 1)];
-    std::string& count = P[static_cast<std::size_t>(Ln - 1)];
+    const auto Ln = static_cast<std::size_t>(kBlockLine[n]);
+    std::string& count = P[Ln - 1];
+    std::string water_flow, water_in_fig, water_out, pressure_drop;
     if (!slot.Present) {
-      PlaceText(1, line, "____________________NONE_____________________", 71);
-      continue;
-    }
-    if (n > c.NStages) PlaceText(-1, line, "Precondenser, Size__", 12);
-    if (slot.Barometric) {
-      PlaceText(-1, line, "Barometric Condenser, Size__", 4);
-      PlaceText(1, line, "NA", 66);
-    } else if (slot.Designed) {
-      if (c.Metric) {
-        PlaceText(1, line, FormatFixed(slot.Surface * 0.092903, 12.1), 66);
-        PlaceText(1, line, " sqM", 71);
-        Blanked(line, 68);
-      } else {
-        PlaceText(1, line, FormatFixed(slot.Surface, 12.1), 66);
+      P[Ln] = From(4, n == 1 ? "Surface Aftercondenser, Size" : "Surface Intercondenser, Size");
+      PlaceText(1, P[Ln], "____________________NONE_____________________", 71);
+    } else {
+      // The label of the condenser's line: a precondenser's, then a
+      // barometric condenser's over it.
+      std::string label = n == 1 ? "Surface Aftercondenser, Size" : "Surface Intercondenser, Size";
+      if (n > c.NStages) label = "Surface Precondenser, Size";
+      if (slot.Barometric) label = "Barometric Condenser, Size";
+      const int width = platform::TextColumns(label);
+      std::string surface;
+      if (slot.Barometric) {
+        surface = "NA";
+      } else if (slot.Designed) {
+        surface = fixed(metric ? slot.Surface * 0.092903 : slot.Surface, 12.1);
       }
-    }
-    PlaceText(0, line, slot.Model, 40);
-    if (slot.Designed) {
-      if (c.Metric) {
-        PlaceText(1, water, platform::FormatFixedNonZero(slot.WaterFlow * (1.0 / 4.4029), 6.1), 15);
-        PlaceText(1, water, "M3/h", 20);
-        PlaceText(1, water, FormatFixed(platform::FtoC(slot.WaterIn), 12.1), 34);
-        PlaceText(-1, water, FormatFixed(platform::FtoC(slot.WaterOut), 12.1), 36);
-        PlaceText(1, water, "C", 45);
-        PlaceText(1, water, FormatFixed(platform::PsigToBarg(slot.PressureDrop), 12.2), 67);
-        PlaceText(1, water, "bar", 71);
-      } else {
-        PlaceText(1, water, platform::FormatFixedNonZero(slot.WaterFlow, 6.0), 15);
-        PlaceText(1, water, FormatFixed(slot.WaterIn, 12.1), 34);
-        PlaceText(-1, water, FormatFixed(slot.WaterOut, 12.1), 36);
-        PlaceText(1, water, FormatFixed(slot.PressureDrop, 12.2), 67);
+      // The model centres on column 40, in the leader that ends at column 47.
+      figures(Ln, "",
+              {{label, 44 - width, platform::Trim(slot.Model), "", 0, 37 - width},
+               {" Surface", 11, surface, metric ? "  sqM" : " sqft"}});
+      if (slot.Designed) {
+        water_flow = platform::Trim(
+            platform::FormatFixedNonZero(metric ? slot.WaterFlow * (1.0 / 4.4029) : slot.WaterFlow, metric ? 6.1 : 6.0));
+        water_in_fig = temperature(slot.WaterIn);
+        water_out = temperature(slot.WaterOut);
+        pressure_drop = fixed(metric ? platform::PsigToBarg(slot.PressureDrop) : slot.PressureDrop, 12.2);
       }
+      PlaceText(-1, count, "(1)-100%", 4);
+      PlaceText(-1, count, slot.Barometric ? "BAROMETRIC" : slot.Vertical ? "VERTICAL" : "HORIZONTAL", 14);
     }
-    PlaceText(-1, count, "(1)-100%", 4);
-    PlaceText(-1, count, slot.Barometric ? "BAROMETRIC" : slot.Vertical ? "VERTICAL" : "HORIZONTAL", 14);
+    // The water line: its template where nothing was designed.
+    figures(Ln + 1, "",
+            {{"Water", 7, water_flow, metric ? " M3/h" : "  gpm"},
+             {"  In/Out", 6, water_in_fig, ""},
+             {"/", 5, water_out, std::string(" ") + temp_unit, -1},
+             {"   Pressure Drop", 6, pressure_drop, metric ? " bar" : " psi"}});
   }
 
-  // Condenser materials and design, when the design has a condenser.
+  // Condenser materials and design, filled when the design has a condenser.
   const bool any_condenser = c.Slots[1].Present || c.Slots[2].Present || c.Slots[3].Present;
+  const bool baro = any_condenser && c.DirectContactCondensers;
+  std::array<std::string, 4> material, process, water;  // lines 42 to 45
+  std::string od, bwg;
   if (any_condenser) {
-    const bool baro = c.DirectContactCondensers;
     double d[4];
     for (int i = 0; i < 4; ++i) d[i] = platform::LeadingNumber(c.DesignBoxes[static_cast<std::size_t>(i)]);
-    auto pressure = [&](std::string& line, double v, int col, bool na) {
-      if (na) {
-        PlaceText(1, line, "NA", col);
-        return;
-      }
-      PlaceText(1, line, FormatFixed(c.Metric ? platform::PsigToBarg(v) : v, 7.1), col);
+    const auto pressure = [&](double v) { return fixed(metric ? platform::PsigToBarg(v) : v, 7.1); };
+    const auto design_temp = [&](double v) {
+      return metric ? (v == 0 ? std::string("0.0") : fixed(platform::FtoC(v), 7.1)) : fixed(v, 7.1);
     };
-    auto temperature = [&](std::string& line, double v, int col, bool na) {
-      if (na) {
-        PlaceText(1, line, "NA", col);
-        return;
-      }
-      if (c.Metric) {
-        PlaceText(1, line, v == 0 ? std::string("0.0") : FormatFixed(platform::FtoC(v), 7.1), col);
-      } else {
-        PlaceText(1, line, FormatFixed(v, 7.1), col);
-      }
-    };
-    PlaceText(1, P[42], c.ProcessSideMaterial, 29);
-    pressure(P[42], d[2], 56, false);
-    pressure(P[42], d[0], 65, baro);
-    PlaceText(1, P[43], baro ? std::string("NA") : c.TubeSheetMaterial, 29);
-    pressure(P[43], 1.5 * d[2], 56, false);
-    pressure(P[43], 1.5 * d[0], 65, baro);
-    if (baro) PlaceText(-1, P[44], "Nozzle(s)_", 4);
-    PlaceText(1, P[44], c.WaterSideMaterial, 29);
-    temperature(P[44], d[3], 56, false);
-    temperature(P[44], d[1], 65, baro);
-    PlaceText(1, P[45], baro ? std::string("NA") : c.TubeMaterial, 29);
-    PlaceText(1, P[45], baro ? std::string("NA") : FormatFixed(c.TubeOD, 12.3), 48);
-    PlaceText(1, P[45], baro ? std::string("NA") : FormatFixed(c.TubeBWG, 12.0), 62);
-    if (c.Metric) {
-      PlaceText(1, P[42], "barg", 71);
-      PlaceText(1, P[43], "barg", 71);
-      PlaceText(1, P[44], "C", 71);
-    }
+    const std::string na = "NA";
+    material = {c.ProcessSideMaterial, baro ? na : c.TubeSheetMaterial, c.WaterSideMaterial,
+                baro ? na : c.TubeMaterial};
+    process = {pressure(d[2]), pressure(1.5 * d[2]), design_temp(d[3]), ""};
+    water = {baro ? na : pressure(d[0]), baro ? na : pressure(1.5 * d[0]), baro ? na : design_temp(d[1]), ""};
+    // The tube's outside diameter in inches, in millimetres on a metric
+    // sheet.
+    od = baro ? na : metric ? fixed(c.TubeOD * 25.4, 12.2) : fixed(c.TubeOD, 12.3);
+    bwg = baro ? na : fixed(c.TubeBWG, 12.0);
   }
+  const std::string pressure_unit = metric ? "  barg" : "  psig";
+  figures(42, "",
+          {{"Process Side", 14, material[0], ""},
+           {"   Design Press  FV& ", 6, process[0], ""},
+           {"   ", 6, water[0], pressure_unit}});
+  figures(43, "",
+          {{"Tube Sheets", 15, material[1], ""},
+           {"   Hydro Test Press  ", 6, process[1], ""},
+           {"   ", 6, water[1], pressure_unit}});
+  // With barometric condensers the water side's material is that of the
+  // nozzles.
+  figures(44, "",
+          {{baro ? "Nozzle(s)" : "Water Side", baro ? 17 : 16, material[2], ""},
+           {"   Design Temp       ", 6, process[2], ""},
+           {"   ", 6, water[2], std::string("  ") + temp_unit}});
+  figures(45, "",
+          {{"Tubes ", 20, material[3], ""},
+           {"   O.D.", 12, od, metric ? " mm" : " in"},
+           {"  BWG", 6, bwg, " avg wall"}});
 
   // Ejector materials, designation, utilities and codes.
   PlaceText(1, P[47], c.SuctionChamberMaterial, 71);
   PlaceText(1, P[48], c.SteamNozzleMaterial, 71);
   PlaceText(1, P[49], c.SteamChestMaterial, 71);
   PlaceText(1, P[50], c.NozzlePlateMaterial, 71);
-  PlaceText(-1, P[54], FormatFixed(c.UtilAnnualCost, 12.0), 32);
+  // The annual cost directly after its "$".
+  figures(54, "", {{"Total annual utility cost: $", 40, fixed(c.UtilAnnualCost, 12.0), "", -1, 0,
+                    " " + std::string(39, '_')}});
   PlaceText(-1, P[55], c.EjectorCode, 32);
   PlaceText(-1, P[56], c.CondenserCode, 34);
 
-  // A liquid ring pump last stage.
+  // A liquid ring pump last stage: its power, seal water, motor, speed and
+  // supply over the rule under its stage line and the after-condenser block.
   if (c.PumpLastStage) {
     const long p = Nearest(c.PumpNumber);
     const bool known = p >= 1 && p <= 89;
-    P[35] = Blank();
-    P[37] = Blank();
-    P[38] = Blank();
-    for (int col = 30; col <= 37; ++col) Blanked(P[34], col);
-    PlaceText(-1, P[34], "LRVP.", 30);
-    // The pump lines' own columns land 3 further right on the page.
-    std::string l35 = c.Metric ? "Brake horsepower_____________ KW         Seal Flow_____________ M3/h"
-                               : "Brake horsepower_____________ hp         Seal Flow______________ gpm";
-    if (c.Metric) {
-      PlaceText(1, l35, FormatFixed(c.PumpPower * 0.7457, 6.1), 29);
-      PlaceText(1, l35, FormatFixed(c.PumpSealWater * (1.0 / 4.4029), 6.1), 63);
-    } else {
-      PlaceText(1, l35, FormatFixed(c.PumpPower, 6.1), 29);
-      PlaceText(1, l35, FormatFixed(c.PumpSealWater, 6.1), 64);
-    }
-    P[35] = From(4, l35);
-    std::string l36 = c.Metric ? "Motor horsepower_____________ KW         Pump Speed_____________ rpm"
-                               : "Motor horsepower_____________ hp         Pump Speed_____________ rpm";
+    P.Set(38, {Blank()});
+    // The pump lines' fields stand from column 4 of the page.
+    figures(35, "",
+            {{"Brake horsepower", 13, fixed(metric ? c.PumpPower * 0.7457 : c.PumpPower, 6.1), metric ? " KW" : " hp"},
+             {"         Seal Flow", metric ? 13 : 14,
+              fixed(metric ? c.PumpSealWater * (1.0 / 4.4029) : c.PumpSealWater, 6.1), metric ? " M3/h" : " gpm"}});
+    figures(36, "",
+            {{"Motor horsepower", 13,
+              known ? fixed(metric ? c.PumpMotorHP * 0.7457 : c.PumpMotorHP, 6.0) : std::string(),
+              metric ? " KW" : " hp"},
+             {"         Pump Speed", 13, known ? fixed(c.PumpSpeed, 6.0) : std::string(), " rpm"}});
     std::string l37 = "Electric Supply_____________________________________________________";
     if (known) {
-      PlaceText(1, l36, FormatFixed(c.Metric ? c.PumpMotorHP * 0.7457 : c.PumpMotorHP, 6.0), 29);
-      PlaceText(1, l36, FormatFixed(c.PumpSpeed, 6.0), 64);
       const char* supply = c.FiftyCycles ? "380 Volts, 50 Cycle"
                            : c.PumpMotorHP >= 50 ? "460 Volt, 60 Cycle"
                                                  : "230/460 Volt, 60 Cycle";
       PlaceText(0, l37, supply, 42);
     }
-    P[36] = From(4, l36);
-    P[37] = From(4, l37);
+    P.Set(37, {From(4, l37)});
   }
 
-  // The utilities, then the system designation, last: a line that is longer
-  // than its room goes on in lines inserted below it.
-  const auto figure = [](double v) { return platform::Trim(FormatFixed(v, 12.0)); };
+  // The utilities; the system designation goes on in lines below its own.
   // Water in use never reads as none, however little a condenser takes.
-  const auto water = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
-  PlaceFigureLines(L, 53, "Utilities: ",
-                   {{"Steam", 8, figure(c.Metric ? platform::LbToKg(c.UtilSteam) : c.UtilSteam),
-                     c.Metric ? " kg/h," : " #/hr,"},
-                    {" Water", 7, water(c.Metric ? c.UtilWater * (1.0 / 4.4029) : c.UtilWater),
-                     c.Metric ? " M3/h," : "  gpm,"},
-                    {" Power", 10, figure(c.UtilPower), " KW"}},
-                   4, kRuleEnd);
-  PlaceWrapped(L, 52, SystemDesignation(c.ComponentDesignations), 24, 71);
-  return std::vector<std::string>(L.begin() + 1, L.end());
+  const auto water_total = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
+  figures(53, "Utilities: ",
+          {{"Steam", 8, fixed(metric ? platform::LbToKg(c.UtilSteam) : c.UtilSteam, 12.0),
+            metric ? " kg/h," : " #/hr,"},
+           {" Water", 7, water_total(metric ? c.UtilWater * (1.0 / 4.4029) : c.UtilWater), metric ? " M3/h," : "  gpm,"},
+           {" Power", 10, fixed(c.UtilPower, 12.0), " KW"}});
+  P.Set(52, WrappedLines(P[52], SystemDesignation(c.ComponentDesignations), 24, 71));
+  return P.Lines();
 }
 
 bool PrintDataSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines) {

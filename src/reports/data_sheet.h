@@ -88,8 +88,9 @@ inline constexpr int kDataSheetWidth = 76;
 // number of stages (0 when none).
 int PrecondenserSlot(const DataSheetCase& c);
 
-// The 60 lines of the sheet (index 0 is line 1), and one more below line 52
-// for each further line of a system designation longer than its field.
+// The 60 lines of the sheet (index 0 is line 1), and below a line the lines
+// it goes on in: the further lines of a system designation longer than its
+// field, and the fields of a figure line whose figures do not fit it.
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c);
 
 // Prints the lines from line 2 in "Courier New" 12 point and the last four

@@ -13,6 +13,49 @@ std::string SystemDesignation(const std::vector<std::string>& captions) {
   return designation;
 }
 
+namespace {
+
+// The template's leader of a field.
+std::string TemplateLeader(const FigureField& f) {
+  return f.fill.empty() ? std::string(static_cast<std::size_t>(std::max(f.leader, 0)), '_') : f.fill;
+}
+
+// The room a field's figure needs in its leader: the figure and the one
+// character of the leader that stays before it (none before a figure the
+// template puts directly after its label); a field without a figure keeps
+// one character of its leader.
+int FigureRoom(const FigureField& f) {
+  const int n = platform::TextColumns(f.figure);
+  return std::max(1, n + (f.align == -1 ? 0 : 1));
+}
+
+// The field's leader `w` columns wide (at least FigureRoom) with its figure
+// in it: the template's leader, grown on the side away from the figure's
+// start or cut at its end, and the figure placed as the template places it,
+// kept inside the leader and clear of the label.
+std::string LeaderWithFigure(const FigureField& f, int w) {
+  const std::string base = TemplateLeader(f);
+  const int L = static_cast<int>(base.size());
+  std::string b;
+  if (L == 0) {
+    b = std::string(static_cast<std::size_t>(w), '_');
+  } else if (w >= L) {
+    const std::string grow(static_cast<std::size_t>(w - L), f.align == -1 ? base.back() : base.front());
+    b = f.align == -1 ? base + grow : grow + base;
+  } else {
+    b = base.substr(0, static_cast<std::size_t>(w));
+  }
+  const int n = platform::TextColumns(f.figure);
+  if (n == 0) return b;
+  int start = 1;  // the figure's first column in the leader
+  if (f.align == 1) start = w - n + 1;
+  if (f.align == 0) start = std::clamp(f.centre - n / 2 + (w > L ? w - L : 0), 2, w - n + 1);
+  b.replace(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(n), f.figure);
+  return b;
+}
+
+}  // namespace
+
 std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& fields, int column,
                                      int last, int width) {
   using platform::TextColumns;
@@ -27,38 +70,37 @@ std::vector<std::string> FigureLines(const std::string& lead, const std::vector<
     auto label = [&](std::size_t k) {
       return k == next && !lines.empty() ? platform::Trim(fields[k].label) : fields[k].label;
     };
-    auto figure_room = [&](std::size_t k) { return TextColumns(fields[k].figure) + 1; };
-    // The fields this line holds: as many as fit with one underscore before
+    // The fields this line holds: as many as fit with the least room for
     // each figure, at least one.
     std::size_t end = next;
     int shortest = TextColumns(prefix);
     while (end < fields.size()) {
-      const int more = TextColumns(label(end)) + figure_room(end) + TextColumns(fields[end].unit);
+      const int more = TextColumns(label(end)) + FigureRoom(fields[end]) + TextColumns(fields[end].unit);
       if (end > next && shortest + more > room) break;
       shortest += more;
       ++end;
     }
     // Each leader as the template has it, or wider for its figure; what
-    // passes the line's room comes out of the spare underscores, the last
-    // field's first.
+    // passes the line's room comes out of the spare room of the leaders, the
+    // last field's first.
     std::vector<int> leader;
     int length = TextColumns(prefix);
     for (std::size_t k = next; k < end; ++k) {
-      leader.push_back(std::max(fields[k].leader, figure_room(k)));
+      leader.push_back(std::max(static_cast<int>(TemplateLeader(fields[k]).size()), FigureRoom(fields[k])));
       length += TextColumns(label(k)) + leader.back() + TextColumns(fields[k].unit);
     }
     for (std::size_t k = end; k-- > next && length > room;) {
       int& w = leader[k - next];
-      const int take = std::min(w - figure_room(k), length - room);
+      const int take = std::min(w - FigureRoom(fields[k]), length - room);
       w -= take;
       length -= take;
     }
-    std::string text = prefix;
-    for (std::size_t k = next; k < end; ++k) {
-      text += label(k) + std::string(static_cast<std::size_t>(leader[k - next] - TextColumns(fields[k].figure)), '_') +
-              fields[k].figure + fields[k].unit;
-    }
-    lines.push_back(From(column, text, width));
+    std::string text;
+    for (std::size_t k = next; k < end; ++k)
+      text += label(k) + LeaderWithFigure(fields[k], leader[k - next]) + fields[k].unit;
+    // A line that goes on from a field without a label starts at its figure.
+    if (!lines.empty()) text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    lines.push_back(From(column, prefix + text, width));
     prefix = std::string(static_cast<std::size_t>(TextColumns(lead)), ' ');
     next = end;
   }
@@ -72,16 +114,38 @@ void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const s
   page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + 1), lines.begin() + 1, lines.end());
 }
 
-void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last) {
+std::vector<std::string> WrappedLines(const std::string& line, const std::string& text, int column, int last) {
   const std::vector<std::string> parts = WrapText(text, last - column + 1);
-  std::string& first = page[index];
-  platform::PlaceText(-1, first, parts.front(), column);
+  std::vector<std::string> lines = {line};
+  platform::PlaceText(-1, lines.front(), parts.front(), column);
   for (std::size_t i = 1; i < parts.size(); ++i) {
-    std::string line = Blank(platform::TextColumns(first));
-    platform::PlaceText(-1, line, std::string(static_cast<std::size_t>(last - column + 1), '_'), column);
-    platform::PlaceText(-1, line, parts[i], column);
-    page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + i), line);
+    std::string more = Blank(platform::TextColumns(line));
+    platform::PlaceText(-1, more, std::string(static_cast<std::size_t>(last - column + 1), '_'), column);
+    platform::PlaceText(-1, more, parts[i], column);
+    lines.push_back(more);
   }
+  return lines;
+}
+
+void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last) {
+  const std::vector<std::string> lines = WrappedLines(page[index], text, column, last);
+  page[index] = lines.front();
+  page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + 1), lines.begin() + 1, lines.end());
+}
+
+void TemplatePage::Set(std::size_t n, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  line_[n] = lines.front();
+  below_[n].assign(lines.begin() + 1, lines.end());
+}
+
+std::vector<std::string> TemplatePage::Lines(std::size_t n) const {
+  std::vector<std::string> out;
+  for (std::size_t i = 1; i <= n && i < line_.size(); ++i) {
+    out.push_back(line_[i]);
+    out.insert(out.end(), below_[i].begin(), below_[i].end());
+  }
+  return out;
 }
 
 }  // namespace reports

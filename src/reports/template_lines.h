@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/formatting.h"
@@ -63,9 +64,10 @@ inline int PlaceFileField(std::string& line, const std::string& file_title, int 
 
 // The heading of a specification sheet in lines 3 to 11 of `L`: the company
 // heading, the sheet's title from column `title_col`, the labels of the
-// header fields and the rule under them.
-inline void SheetHeading(std::vector<std::string>& L, const std::string& company, int title_col,
-                         const std::string& title) {
+// header fields and the rule under them (`L` a vector of lines or a
+// TemplatePage).
+template <typename Page>
+void SheetHeading(Page& L, const std::string& company, int title_col, const std::string& title) {
   platform::PlaceText(0, L[3], company, 36);
   L[4] = From(title_col, title);
   L[6] = From(4, "Item:");
@@ -84,28 +86,51 @@ std::string SystemDesignation(const std::vector<std::string>& captions);
 using platform::WrapText;
 
 // A figure of a template line: the label before it (with the blanks that
-// part it from what stands before), the width of the leader of underscores
-// the template gives it (the figure stands right-aligned at the leader's
-// end), the figure and the unit text after it.
+// part it from what stands before), the width of the leader the template
+// gives it, the figure and the unit text after it. The figure stands in the
+// leader as the template places it: right-aligned at its end, left-aligned
+// from its start (directly after its label, as a water outlet temperature
+// after "/"), or centred on its column `centre` (counted from 1, as
+// platform::PlaceText centres). The leader is `leader` underscores, or the
+// template's own text `fill` where it holds blanks (a figure that stands
+// clear of the unit before it, or in blanks after a label's underscores).
 struct FigureField {
+  FigureField(std::string label_, int leader_, std::string figure_, std::string unit_, int align_ = 1,
+              int centre_ = 0, std::string fill_ = {})
+      : label(std::move(label_)),
+        leader(leader_),
+        figure(std::move(figure_)),
+        unit(std::move(unit_)),
+        align(align_),
+        centre(centre_),
+        fill(std::move(fill_)) {}
   std::string label;
   int leader = 0;
   std::string figure;
   std::string unit;
+  int align = 1;
+  int centre = 0;
+  std::string fill;
 };
 
 // A line of figure fields: `lead` from `column`, then each field's label,
 // leader, figure and unit. A figure takes its leader's room, never its label:
-// at least one underscore stays between them. Where a figure needs more room
+// at least one character of its leader stays between them (none for a figure
+// the template puts directly after its label). Where a figure needs more room
 // than the template's leader, its leader grows and what follows moves right;
-// where the line would then pass `last`, the spare underscores of the line's
-// other fields make the room (the last field first); fields that still do not
-// fit go on in lines below, from the column of the first label. When every
-// figure fits its leader, the line is the template's with each figure where
-// the template puts it. Returns the line and the lines it goes on in, each
-// `width` wide.
+// where the line would then pass `last`, the spare room of the line's other
+// fields' leaders makes the room (the last field first); fields that still do
+// not fit go on in lines below, from the column of the first label. When
+// every figure fits its leader, the line is the template's with each figure
+// where the template puts it; a field without a figure keeps its leader.
+// Returns the line and the lines it goes on in, each `width` wide.
 std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& fields, int column,
                                      int last, int width = kTemplateWidth);
+
+// `line` with `text` placed from `column`, ending no later than `last`, and
+// the lines that what is longer goes on in, each a field of underscores from
+// `column` to `last` with its part of the text (WrapText).
+std::vector<std::string> WrappedLines(const std::string& line, const std::string& text, int column, int last);
 
 // Sets page[index] to FigureLines(...) and inserts the lines it goes on in
 // below it; the page grows by one line for each.
@@ -113,9 +138,28 @@ void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const s
                       const std::vector<FigureField>& fields, int column, int last);
 
 // Places `text` on page[index] from `column`, ending no later than `last`;
-// what is longer goes on in lines inserted below it, each a field of
-// underscores from `column` to `last` with its part of the text (WrapText).
-// The page grows by one line for each.
+// what is longer goes on in lines inserted below it (WrappedLines). The page
+// grows by one line for each.
 void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last);
+
+// A page of numbered template lines (line n is [n], from 1) each of which
+// may go on in lines below it: a page's builder fills its lines by their
+// template numbers in any order, and Lines() gives them in print order.
+class TemplatePage {
+ public:
+  TemplatePage(int count, int width) : line_(static_cast<std::size_t>(count) + 1, Blank(width)), below_(line_.size()) {}
+  std::string& operator[](std::size_t n) { return line_[n]; }
+  const std::string& operator[](std::size_t n) const { return line_[n]; }
+  // Line n becomes the first of `lines`, and the others go on below it (in
+  // place of what went on below it before).
+  void Set(std::size_t n, const std::vector<std::string>& lines);
+  // The lines from line 1 to line `n`, each followed by those below it.
+  std::vector<std::string> Lines(std::size_t n) const;
+  std::vector<std::string> Lines() const { return Lines(line_.size() - 1); }
+
+ private:
+  std::vector<std::string> line_;
+  std::vector<std::vector<std::string>> below_;
+};
 
 }  // namespace reports

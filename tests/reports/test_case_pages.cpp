@@ -338,17 +338,20 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
     for (const page_dump::Document& d : page_dump::PrintDesignCase(*doc, fixture::ScratchFolder::Path())) {
       SCOPED_TRACE(d.name);
       if (d.name == "sheet") {
-        // Each slot's water line: its figure, or the template's blanks.
+        // Each slot's water line: its figure after at least one underscore
+        // (a figure wider than its leader moves what follows right), or the
+        // template's blanks, with the unit words of the case's units.
         for (int n : with_water)
           EXPECT_EQ(Count(d.text, "Water" +
                                       [&] {
                                         const std::string f = platform::Trim(platform::FormatFixedNonZero(
                                             shown(m.CondRes(n, design::kCondGPMUSE)), row.metric ? 6.1 : 6.0));
-                                        return std::string(f.size() < 7 ? 7 - f.size() : 0, '_') + f;
+                                        return std::string(f.size() < 7 ? 7 - f.size() : 1, '_') + f;
                                       }() + (row.metric ? " M3/h  In/Out" : "  gpm  In/Out")),
                     1)
               << n;
-        EXPECT_EQ(Count(d.text, "Water_______  gpm  In/Out______/_____"),
+        EXPECT_EQ(Count(d.text, row.metric ? "Water_______ M3/h  In/Out______/_____ degC"
+                                           : "Water_______  gpm  In/Out______/_____ degF"),
                   0 + static_cast<int>(not_designed.size()) + (EndOf(m, 3) == E::kAbsent ? 1 : 0) +
                       (EndOf(m, 2) == E::kAbsent ? 1 : 0) + (EndOf(m, 1) == E::kAbsent ? 1 : 0));
         EXPECT_NE(LineWith(d.text, "Utilities: Steam")

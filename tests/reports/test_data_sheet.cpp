@@ -230,6 +230,66 @@ const SheetCase kSheetCases[] = {
       {54, At(15, "Power_1073741824 KW")},
       {55, At(4, "Total annual utility cost: $1073741824______________________________")},
       {57, At(4, "Construction Code Condensers: Oxbrin Standard_______________________")}}},
+    // A condenser's water line keeps its label too: a water figure wider
+    // than its leader keeps one underscore, and the temperatures, the
+    // pressure drop and their units move right (at most to the rule).
+    {"seven_digit_water_keeps_an_underscore",
+     [](DataSheetCase& c) { c.Slots[1].WaterFlow = 1087655; },
+     {{38, At(4, "Water_1087655  gpm  In/Out__85.0/100.2 degF   Pressure Drop__3.25 psi")}}},
+    {"metric_water_beyond_the_size_limit_to_the_rule",
+     [](DataSheetCase& c) {
+       c.Metric = true;
+       c.Slots[1].Model = "Over size limit";
+       c.Slots[1].WaterFlow = 639284;  // 145,196.1 m3/h
+     },
+     {{37, At(4, "Surface Aftercondenser, Size_Over size limit Surface_______23.3  sqM")},
+      {38, At(4, "Water_145196.1 M3/h  In/Out__29.4/37.9_ degC   Pressure Drop__0.22 bar")}}},
+    // Every unit word of a metric sheet is metric, where no figure stands
+    // before it as well: no condensible load, no water temperature typed, a
+    // slot with nothing designed and an empty slot.
+    {"metric_unit_words_without_figures",
+     [](DataSheetCase& c) {
+       c.Metric = true;
+       c.WaterInletBox = "";
+       c.Loads = {{100, 18, {1, 1, 1}}};
+       c.Slots[2].Designed = false;
+       c.Slots[2].Model = "Not designed";
+     },
+     {{15, At(4, "Non-condensibles___________ kg/h   ___ MW  Steam Temp______0.0  degC")},
+      {16, At(4, "Condensible Vapors_________ kg/h   ___ MW  Water Temp_________  degC")},
+      {23, At(4, "Surface Intercondenser,____________________NONE_____________________")},
+      {24, At(4, "Water_______ M3/h  In/Out______/_____ degC   Pressure Drop______ bar")},
+      {30, At(4, "Surface Intercondenser, Size__Not designed__ Surface___________  sqM")},
+      {31, At(4, "Water_______ M3/h  In/Out______/_____ degC   Pressure Drop______ bar")},
+      {42, At(4, "Process Side_________STEEL   Design Press  FV& ___1.0   ___5.2  barg")},
+      {44, At(4, "Water Side___________STEEL   Design Temp       _121.1   _148.9  degC")},
+      {45, At(4, "Tubes ___________ADMIRALTY   O.D._______19.05 mm  BWG____18 avg wall")}}},
+    {"metric_barometric",
+     [](DataSheetCase& c) {
+       c.Metric = true;
+       c.DirectContactCondensers = true;
+       c.Slots[1].Barometric = true;
+       c.Slots[1].Model = "24 MM";
+       c.Slots[2].Barometric = true;
+       c.Slots[2].Model = "16 MM";
+     },
+     {{37, At(4, "Barometric Condenser, Size________24 MM_____ Surface_________NA  sqM")},
+      {42, At(4, "Process Side_________STEEL   Design Press  FV& ___1.0   ____NA  barg")},
+      {43, At(4, "Tube Sheets_____________NA   Hydro Test Press  ___1.6   ____NA  barg")},
+      {44, At(4, "Nozzle(s)____________STEEL   Design Temp       _121.1   ____NA  degC")},
+      {45, At(4, "Tubes __________________NA   O.D.__________NA mm  BWG____NA avg wall")}}},
+    {"metric_without_condensers",
+     [](DataSheetCase& c) {
+       c.Metric = true;
+       c.Slots[1].Present = false;
+       c.Slots[2].Present = false;
+     },
+     {{37, At(4, "Surface Aftercondenser,____________________NONE_____________________")},
+      {38, At(4, "Water_______ M3/h  In/Out______/_____ degC   Pressure Drop______ bar")},
+      {42, At(4, "Process Side______________   Design Press  FV& ______   ______  barg")},
+      {43, At(4, "Tube Sheets_______________   Hydro Test Press  ______   ______  barg")},
+      {44, At(4, "Water Side________________   Design Temp       ______   ______  degC")},
+      {45, At(4, "Tubes ____________________   O.D.____________ mm  BWG______ avg wall")}}},
     {"metric_figures_past_their_leaders",
      [](DataSheetCase& c) {
        c.Metric = true;
