@@ -257,8 +257,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   PlaceText(1, P[49], c.SteamChestMaterial, 71);
   PlaceText(1, P[50], c.NozzlePlateMaterial, 71);
   // The annual cost directly after its "$".
-  figures(54, "", {{"Total annual utility cost: $", 40, fixed(c.UtilAnnualCost, 12.0), "", -1, 0,
-                    " " + std::string(39, '_')}});
+  figures(54, "", {AnnualCostField(fixed(c.UtilAnnualCost, 12.0))});
   PlaceText(-1, P[55], c.EjectorCode, 32);
   PlaceText(-1, P[56], c.CondenserCode, 34);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <span>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -26,11 +28,12 @@ constexpr int kWidth = 76;
 // and of the case heading ends there.
 constexpr int kRuleEnd = 71;
 // The labels of the addressee and sender block's right-hand column, and how
-// far left they may move to keep a long value whole.
+// far left they may move to keep a long value on one line.
 constexpr int kRightColumn = 53;
 constexpr int kRightColumnShift = 10;
-// The column of the sender's e-mail address, after "Email:".
-constexpr int kEmailColumn = 11;
+// The column of the sender's company, address and e-mail address, after
+// "From:" and "Email:".
+constexpr int kSenderColumn = 11;
 constexpr int kWideLine = 29;  // the condenser type line carries 30 trailing blanks
 constexpr int kWideWidth = 85;
 
@@ -46,90 +49,99 @@ std::string CurveText(double v) {
   return FormatFixed(v, 5.4);
 }
 
-// The labels of the addressee and sender block's left-hand column and the
-// rule under it, on lines 4 to 12 of `L` (1-based).
-void SenderTemplate(std::vector<std::string>& L) {
+}  // namespace
+
+void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
   L[4] = From(4, "To:");
   L[5] = From(4, "Attention:");
-  L[7] = From(4, "From:");
-  L[11] = From(4, "Email:");
+  L[6] = Blank();
   L[12] = From(4, std::string(68, '_'));
-}
-
-// The addressee and sender block on lines 4 to 11 of `L` (1-based), over
-// the template's labels. Returns the lines an e-mail address longer than its
-// field goes on in, to stand below line 11.
-std::vector<std::string> PlaceSenderBlock(std::vector<std::string>& L, const QuotationCase& c) {
-  // Every text of the block stops short of the label after it on its line
-  // and of the rule's end, cut at a word's end where one lies near it. The
-  // right-hand column (the addressee's fax, the date, the sender's phone, fax
-  // and name) has its labels at column 53 and its values from 59 ("Fax: "
+  // The right-hand column (the addressee's fax, the date, the sender's phone,
+  // fax and name) has its labels at column 53 and its values from 59 ("Fax: "
   // and the addressee's number as one text); it moves left as a whole, by at
   // most kRightColumnShift, as far as its longest value needs to end at the
-  // rule. A value longer still is cut in that widened room.
+  // rule.
   struct RightField {
-    int line;
     const char* label;
     int offset;  // of the value from the label
     std::string value;
   };
-  const RightField right[] = {{4, "Fax:", 5, c.AddresseeFax},
-                              {5, "Date:", 6, c.Date},
-                              {7, "Phone:", 6, c.UserInfo[4]},
-                              {8, "Fax:", 6, c.UserInfo[5]},
-                              {9, "Name:", 6, c.UserInfo[7]}};
+  const RightField addressee[] = {{"Fax:", 5, c.AddresseeFax}, {"Date:", 6, c.Date}};
+  const RightField sender[] = {{"Phone:", 6, c.UserInfo[4]}, {"Fax:", 6, c.UserInfo[5]}, {"Name:", 6, c.UserInfo[7]}};
   int shift = 0;
-  for (const RightField& f : right) {
-    const int over = platform::TextColumns(platform::Trim(f.value)) - (kRuleEnd - (kRightColumn + f.offset) + 1);
-    shift = std::max(shift, std::min(over, kRightColumnShift));
+  for (const std::span<const RightField> fields : {std::span<const RightField>(addressee), std::span<const RightField>(sender)}) {
+    for (const RightField& f : fields) {
+      const int over = platform::TextColumns(platform::Trim(f.value)) - (kRuleEnd - (kRightColumn + f.offset) + 1);
+      shift = std::max(shift, std::min(over, kRightColumnShift));
+    }
   }
   const int label_col = kRightColumn - shift;
-  for (const RightField& f : right) {
-    std::string& line = L[static_cast<std::size_t>(f.line)];
-    PlaceText(-1, line, f.label, label_col);
-    PlaceTextWithin(-1, line, f.value, label_col + f.offset, kRuleEnd);
+  // The addressee's lines (settings of the installation) stop short of the
+  // right-hand labels and at the rule.
+  for (int i = 0; i < 2; ++i) {
+    std::string& line = L[static_cast<std::size_t>(4 + i)];
+    PlaceText(-1, line, addressee[i].label, label_col);
+    PlaceTextWithin(-1, line, addressee[i].value, label_col + addressee[i].offset, kRuleEnd);
+    PlaceTextBefore(line, i == 0 ? c.AddresseeCompany : c.AddresseeDepartment, 16, label_col);
   }
-  PlaceTextBefore(L[4], c.AddresseeCompany, 16, label_col);
-  PlaceTextBefore(L[5], c.AddresseeDepartment, 16, label_col);
-  for (int i = 0; i < 3; ++i)
-    PlaceTextBefore(L[static_cast<std::size_t>(7 + i)], c.UserInfo[static_cast<std::size_t>(i)], 11, label_col);
-  PlaceTextWithin(-1, L[10], c.UserInfo[3], 11, kRuleEnd);
-  // An e-mail address has no word's end to cut at: one longer than its field
-  // goes on in a second line, whole unless it is longer than both.
-  const int room = kRuleEnd - kEmailColumn + 1;
-  std::vector<std::string> email = platform::WrapText(c.UserInfo[6], room);
-  if (email.size() > 2) {
-    const std::string rest = platform::Trim(platform::Trim(c.UserInfo[6]).substr(email[0].size()));
-    email = {email[0], platform::FitText(rest, room)};
+
+  // The sender's block, from line 7: nothing the user typed is cut. Each
+  // value of the right-hand column stands in lines of that column, one after
+  // the other; each of the left-hand column (the company and the three
+  // address lines) in lines from column 11, stopping two blanks short of the
+  // right-hand labels while that column has lines beside them and at the rule
+  // below them. A value goes on in the lines below its first where it needs
+  // them (broken as platform::WrapText breaks it), and the block grows by the
+  // lines its longer column needs.
+  std::vector<std::string> rows;
+  auto row = [&](std::size_t r) -> std::string& {
+    while (rows.size() <= r) rows.push_back(Blank());
+    return rows[r];
+  };
+  std::size_t right_rows = 0;
+  const int value_col = label_col + 6;
+  for (const RightField& f : sender) {
+    const std::vector<std::string> parts = WrapText(f.value, kRuleEnd - value_col + 1);
+    PlaceText(-1, row(right_rows), f.label, label_col);
+    for (const std::string& part : parts) PlaceText(-1, row(right_rows++), part, value_col);
   }
-  PlaceText(-1, L[11], email.front(), kEmailColumn);
-  std::vector<std::string> below;
-  for (std::size_t k = 1; k < email.size(); ++k) below.push_back(From(kEmailColumn, email[k]));
-  return below;
-}
-
-}  // namespace
-
-std::vector<std::string> SenderBlockLines(const QuotationCase& c) {
-  std::vector<std::string> L(13, std::string(kWidth, ' '));
-  SenderTemplate(L);
-  const std::vector<std::string> email = PlaceSenderBlock(L, c);
-  std::vector<std::string> block(L.begin() + 4, L.begin() + 12);
-  block.insert(block.end(), email.begin(), email.end());
-  block.push_back(L[12]);
-  return block;
+  std::size_t r = 0;
+  for (int i = 0; i < 4; ++i) {
+    std::string rest = platform::Trim(c.UserInfo[static_cast<std::size_t>(i)]);
+    do {
+      const int last = r < right_rows ? label_col - 3 : kRuleEnd;
+      const std::string part = WrapText(rest, last - kSenderColumn + 1).front();
+      PlaceText(-1, row(r++), part, kSenderColumn);
+      rest = platform::Trim(rest.substr(part.size()));
+    } while (!rest.empty());
+  }
+  PlaceText(-1, rows.front(), "From:", 4);
+  for (std::size_t k = 0; k < 3; ++k) L[7 + k] = rows[k];
+  L.Set(10, std::vector<std::string>(rows.begin() + 3, rows.end()));
+  // The e-mail address, when there is one, after "Email:", in as many lines
+  // of its field as it needs.
+  std::vector<std::string> email = {From(4, "Email:")};
+  if (!platform::Trim(c.UserInfo[6]).empty()) {
+    const std::vector<std::string> parts = WrapText(c.UserInfo[6], kRuleEnd - kSenderColumn + 1);
+    PlaceText(-1, email.front(), parts.front(), kSenderColumn);
+    for (std::size_t k = 1; k < parts.size(); ++k) email.push_back(From(kSenderColumn, parts[k]));
+  }
+  L.Set(11, email);
 }
 
 std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) { return BuildQuotationRequestPage(c).lines; }
 
 QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
-  std::vector<std::string> L(kRequestLines + 1, std::string(kWidth, ' '));
+  TemplatePage L(kRequestLines, kWidth);
   L[kWideLine] = std::string(kWideWidth, ' ');
+  const auto fixed = [](double v, double spec) { return platform::Trim(FormatFixed(v, spec)); };
+  auto figures = [&](std::size_t n, const std::string& lead, const std::vector<FigureField>& fields) {
+    L.Set(n, FigureLines(lead, fields, 4, kRuleEnd));
+  };
   // The template.
   // The company line stands centred over the page like the sheet's.
   PlaceText(0, L[1], c.CompanyHeading, 36);
   L[2] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
-  SenderTemplate(L);
   L[13] = From(4, "Please provide a vacuum system quotation based on the following:");
   L[14] = From(4, "Item:");
   PlaceText(-1, L[14], "User:", 55);
@@ -139,10 +151,6 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   L[17] = From(4, "Input Units:");
   PlaceText(-1, L[17], "Standard", 44);
   PlaceText(-1, L[17], "Metric", 64);
-  static const char* const kInputs[8] = {"Suction Pressure", "Suction Temp", "Discharge Pressure",
-                                         "Motive Pressure", "Motive Temp (0=D&S)", "Cooling/Seal Water Inlet Temp",
-                                         "Maximum Water Outlet Temp", "Overall Fouling Factor"};
-  for (int i = 0; i < 8; ++i) L[static_cast<std::size_t>(18 + i)] = Underlined(kInputs[i], 38);
   // In metric units the cost boxes hold dollars per metric ton, as the
   // input window's captions say.
   L[26] = Underlined(c.Metric ? "Cost of steam ($/metric ton)" : "Cost of steam ($/1000 lbs.)", 55);
@@ -158,12 +166,8 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   L[36] = From(4, "CONDENSIBLE LOADS:");
   L[37] = From(4, "ID#     #/hr     kg/h  MW Vpr Name   T1    P1    T2    P2    T3    P3 ALC");
   L[38] = From(27, "18 WATER");
-  L[48] = From(4, "NON-CONDENSIBLE LOAD:           (#/hr)            (kg/h)       AV.MW");
   L[49] = From(4, "======================= DESIGN REQUIREMENTS ========================");
   L[50] = From(22, "------ PROCESS ------   ------- WATER -------");
-  L[51] = From(4, "Design Press            psig       Barg         psig       Barg");
-  L[52] = From(4, "Hydro Test Press        psig       Barg         psig       Barg");
-  L[53] = From(4, "Design Temp             degF       degC         degF       degC");
   L[54] = From(4, "=========================== MATERIALS ==============================");
   L[55] = From(4, "Suction Chamber/Diff._________________  Process Side________________");
   L[56] = From(4, "Steam Nozzle__________________________  Tube Sheets_________________");
@@ -174,21 +178,23 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   L[61] = Underlined("Code: Condensers: ", 71);
   L[63] = From(4, "============================== RESULTS =============================");
   L[64] = Underlined("Oxbrin Designation: ", 71);
-  L[65] = From(4, "Utilities: Steam________ #/hr, Water_______ gpm, Electric______ KWhr");
-  L[66] = Underlined("Total annual utility cost: $ ", 71);
 
   // Addressee, sender and heading.
-  const std::vector<std::string> email = PlaceSenderBlock(L, c);
+  PlaceSenderBlock(L, c);
   PlaceTextBefore(L[14], c.Item, 17, 55);  // "User:"
   PlaceTextWithin(-1, L[14], c.Engineer, 61, kRuleEnd);
   PlaceTextBefore(L[15], c.Description, 17, PlaceFileField(L[15], c.FileTitle, kRuleEnd));
   PlaceText(-1, L[17], c.Metric ? "Metric" : "Standard", 17);
 
-  // Main input and options.
+  // Main input and options: each input as typed in both columns.
+  static const char* const kInputs[8] = {"Suction Pressure", "Suction Temp", "Discharge Pressure",
+                                         "Motive Pressure", "Motive Temp (0=D&S)", "Cooling/Seal Water Inlet Temp",
+                                         "Maximum Water Outlet Temp", "Overall Fouling Factor"};
   for (int i = 0; i < 8; ++i) {
     const double spec = i == 7 ? 12.4 : 12.2;
-    PlaceText(1, L[static_cast<std::size_t>(18 + i)], FormatFixed(Num(c.Input[static_cast<std::size_t>(i)]), spec), 50);
-    PlaceText(1, L[static_cast<std::size_t>(18 + i)], FormatFixed(Num(c.InputA[static_cast<std::size_t>(i)]), spec), 69);
+    figures(static_cast<std::size_t>(18 + i), "",
+            InputColumnsFields(kInputs[i], fixed(Num(c.Input[static_cast<std::size_t>(i)]), spec),
+                               fixed(Num(c.InputA[static_cast<std::size_t>(i)]), spec)));
   }
   for (int i = 0; i < 3; ++i) {
     PlaceText(-1, L[static_cast<std::size_t>(26 + i)], FormatFixed(Num(c.Cost[static_cast<std::size_t>(i)]), 12.2), 58);
@@ -228,31 +234,44 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
     }
   }
 
-  // The non-condensible load.
+  // The non-condensible load: each figure in the blanks before its unit.
   double flow = 0, moles = 0;
   for (const auto& [load, mw] : c.NonCondensibles) {
     flow += load;
     if (load > 0.0001f && mw > 0) moles += load / mw;
   }
   flow = static_cast<float>(flow);
-  PlaceText(1, L[48], LoadText(flow), 35);
   const double kg = platform::LeadingNumber(FormatFixed(platform::LbToKg(flow), 10.1));
-  PlaceText(1, L[48], LoadText(kg), 53);
-  PlaceText(1, L[48], FormatFixed(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), 65);
+  const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
+  figures(48, "",
+          {{"NON-CONDENSIBLE LOAD:", 11, platform::Trim(LoadText(flow)), "(#/hr)", 1, 0, blanks(11)},
+           {"", 12, platform::Trim(LoadText(kg)), "(kg/h)", 1, 0, blanks(12)},
+           {"", 6, fixed(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), " AV.MW", 1, 0,
+            blanks(6)}});
 
-  // Design requirements: process side the shell side, water side the tube side.
+  // Design requirements: process side the shell side, water side the tube
+  // side, each in both units; every figure in the blanks before its unit.
   struct {
     int line;
+    const char* label;
     int box;
     double factor;
-  } design[] = {{51, 2, 1.0}, {52, 2, 1.5}, {53, 3, 1.0}};
+    const char* unit;
+    const char* unit_a;
+  } design[] = {{51, "Design Press", 2, 1.0, " psig", " Barg"},
+                {52, "Hydro Test Press", 2, 1.5, " psig", " Barg"},
+                {53, "Design Temp", 3, 1.0, " degF", " degC"}};
   for (const auto& d : design) {
-    std::string& line = L[static_cast<std::size_t>(d.line)];
     const int water_box = d.box == 3 ? 1 : 0;
-    PlaceText(1, line, FormatFixed(d.factor * Num(c.Design[static_cast<std::size_t>(d.box)]), 10.1), 26);
-    PlaceText(1, line, FormatFixed(d.factor * Num(c.DesignA[static_cast<std::size_t>(d.box)]), 10.1), 37);
-    PlaceText(1, line, FormatFixed(d.factor * Num(c.Design[static_cast<std::size_t>(water_box)]), 10.1), 50);
-    PlaceText(1, line, FormatFixed(d.factor * Num(c.DesignA[static_cast<std::size_t>(water_box)]), 10.1), 61);
+    auto value = [&](const std::array<std::string, 4>& boxes, int box) {
+      return fixed(d.factor * Num(boxes[static_cast<std::size_t>(box)]), 10.1);
+    };
+    const int first = 23 - static_cast<int>(std::string_view(d.label).size());
+    figures(static_cast<std::size_t>(d.line), "",
+            {{d.label, first, value(c.Design, d.box), d.unit, 1, 0, blanks(first)},
+             {"", 6, value(c.DesignA, d.box), d.unit_a, 1, 0, blanks(6)},
+             {"", 8, value(c.Design, water_box), d.unit, 1, 0, blanks(8)},
+             {"", 6, value(c.DesignA, water_box), d.unit_a, 1, 0, blanks(6)}});
   }
 
   // Materials, codes and results.
@@ -267,23 +286,19 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   PlaceText(1, L[58], c.TubeMaterial, 71);
   PlaceText(-1, L[60], c.EjectorCode, 20);
   PlaceText(-1, L[61], c.CondenserCode, 22);
-  PlaceText(-1, L[66], FormatFixed(c.UtilAnnualCost, 12.0), 32);
-  // Last, from the foot of the page up, the texts that go on in lines
-  // inserted below their own: the utilities, the system designation and the
-  // e-mail address.
-  const auto figure = [](double v) { return platform::Trim(FormatFixed(v, 12.0)); };
+  // The system designation and the utilities go on in lines below their
+  // own where they need them; the annual cost stands directly after its "$".
+  L.Set(64, WrappedLines(L[64], SystemDesignation(c.ComponentDesignations), 24, kRuleEnd));
   // Water in use never reads as none, however little a condenser takes.
   const auto water = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
-  PlaceFigureLines(L, 65, "Utilities: ",
-                   {{"Steam", 8, figure(c.UtilSteam), " #/hr,"},
-                    {" Water", 7, water(c.UtilWater), " gpm,"},
-                    {" Electric", 6, figure(c.UtilPower), " KWhr"}},
-                   4, kRuleEnd);
-  PlaceWrapped(L, 64, SystemDesignation(c.ComponentDesignations), 24, kRuleEnd);
-  L.insert(L.begin() + 12, email.begin(), email.end());
+  figures(65, "Utilities: ",
+          {{"Steam", 8, fixed(c.UtilSteam, 12.0), " #/hr,"},
+           {" Water", 7, water(c.UtilWater), " gpm,"},
+           {" Electric", 6, fixed(c.UtilPower, 12.0), " KWhr"}});
+  figures(66, "", {AnnualCostField(fixed(c.UtilAnnualCost, 12.0))});
   QuotationRequestPage page;
-  page.lines.assign(L.begin() + 1, L.end());
-  page.heading_lines = 12 + static_cast<int>(email.size());
+  page.lines = L.Lines();
+  page.heading_lines = static_cast<int>(L.Lines(12).size());
   return page;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/page_device.h"
 #include "platform/printout.h"
+#include "reports/template_lines.h"
 
 namespace reports {
 
@@ -64,26 +65,28 @@ struct QuotationCase {
 inline constexpr int kRequestLines = 66;
 
 // The 66 page lines (index 0 is line 1), and one more for each further line
-// of a text that goes on below its own: an e-mail address longer than its
-// field (below line 11), a system designation longer than its field (below
-// line 64) and the utilities when their figures pass the rule (below line
-// 65); line 29 is 85 characters, the others 76.
+// of a text that goes on below its own: a sender's value longer than its
+// field (below lines 10 and 11), a figure line whose figures pass the rule,
+// and a system designation longer than its field (below line 64); line 29
+// is 85 characters, the others 76.
 std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
 
 // The page lines as BuildQuotationRequest gives them, and how many of them,
 // from the first, are printed at 12 point: the company line, the title and
-// the addressee and sender block to the rule under it (12, or 13 with an
-// e-mail address that goes on in a second line).
+// the addressee and sender block to the rule under it (12, and one more for
+// each line the sender block grows by).
 struct QuotationRequestPage {
   std::vector<std::string> lines;
   int heading_lines = 12;
 };
 QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c);
 
-// The addressee and sender block as the request prints it, from its line 4
-// ("To:") to the rule under it, with the second line of a long e-mail
-// address: the thermo-compressor's request prints the same block.
-std::vector<std::string> SenderBlockLines(const QuotationCase& c);
+// The addressee and sender block, on lines 4 to 12 of a request's page
+// (the rule under it on line 12), from the case's addressee, date and
+// sender: a sender's value that does not fit its field goes on in the lines
+// below it in its column, and the block grows by the lines it needs (below
+// lines 10 and 11). The thermo-compressor's request prints the same block.
+void PlaceSenderBlock(TemplatePage& page, const QuotationCase& c);
 
 // The text copy's bytes: a blank line, the page lines behind three blanks,
 // a blank line and the address block, every line ended by CR LF.

@@ -107,6 +107,17 @@ std::vector<std::string> FigureLines(const std::string& lead, const std::vector<
   return lines;
 }
 
+std::vector<FigureField> InputColumnsFields(const std::string& label, const std::string& standard,
+                                            const std::string& metric) {
+  const int underscores = std::max(1, 35 - platform::TextColumns(label));
+  return {{label, underscores + 12, standard, "", 1, 0, std::string(static_cast<std::size_t>(underscores), '_') + Blank(12)},
+          {"", 19, metric, "", 1, 0, Blank(19)}};
+}
+
+FigureField AnnualCostField(const std::string& cost) {
+  return {"Total annual utility cost: $", 40, cost, "", -1, 0, " " + std::string(39, '_')};
+}
+
 void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const std::string& lead,
                       const std::vector<FigureField>& fields, int column, int last) {
   const std::vector<std::string> lines = FigureLines(lead, fields, column, last);

@@ -113,6 +113,18 @@ struct FigureField {
   std::string fill;
 };
 
+// The fields of an input line of the quotation requests: the label and its
+// underscores to column 38, then the value typed in the standard column
+// right-aligned at column 50 and that of the metric column at column 69,
+// each in the blanks before it.
+std::vector<FigureField> InputColumnsFields(const std::string& label, const std::string& standard,
+                                            const std::string& metric);
+
+// The annual utility cost's field of the sheet and the request, its line
+// from column 4: the cost directly after "$", over the blank and the
+// underscores that run to column 71.
+FigureField AnnualCostField(const std::string& cost);
+
 // A line of figure fields: `lead` from `column`, then each field's label,
 // leader, figure and unit. A figure takes its leader's room, never its label:
 // at least one character of its leader stays between them (none for a figure

@@ -1,5 +1,7 @@
 #include "shell/frmUserData.h"
 
+#include <algorithm>
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,8 +89,13 @@ frmUserData::frmUserData(UserInfoFields& stored) : KWindow(Placement::kShared), 
 void frmUserData::FormActivate() {
   KWindow::FormActivate();
   Text1[0]->setFocus(Qt::OtherFocusReason);
-  for (int i = 0; i < kUserInfoFields; ++i)
-    Text1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(stored_[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < kUserInfoFields; ++i) {
+    // A box never cuts a longer field read from the file.
+    QLineEdit* box = Text1[static_cast<std::size_t>(i)];
+    const QString text = QString::fromStdString(stored_[static_cast<std::size_t>(i)]);
+    box->setMaxLength(std::max(kUserInfoBoxLength, static_cast<int>(text.size())));
+    box->setText(text);
+  }
   Text1[0]->selectAll();
 }
 

@@ -17,6 +17,13 @@ inline constexpr const char* kUserInfoFileName = "USERINFO.DTA";
 // number, fax number, e-mail, user name (UTF-8).
 using UserInfoFields = std::array<std::string, kUserInfoFields>;
 
+// The most characters a box of the user-information window takes (unless
+// it already holds a longer field from the file): more than a company name,
+// an address line, a phone number, an e-mail address or a name needs. The
+// quotation requests print every field whole at this length, in as many
+// lines of the sender block as it needs.
+inline constexpr int kUserInfoBoxLength = 100;
+
 // The message of a file that is not lines of text.
 inline constexpr const char* kUserInfoDamagedMessage =
     "Error reading user data! The file USERINFO.DTA is damaged: it holds binary or UTF-16 data, not lines "

@@ -78,10 +78,11 @@ void PrintAt(platform::PageDevice& d, double y, const std::string& text) {
 
 // The 10-point foot of both documents: three lines of two blanks and the
 // address block behind eleven blanks, the block starting no higher than
-// `block_top`.
-void PrintFoot(platform::PageDevice& d, double y, double block_top, const std::array<std::string, 3>& address) {
+// `block_top`, its lines `pitch` of their height apart.
+void PrintFoot(platform::PageDevice& d, double y, double block_top, const std::array<std::string, 3>& address,
+               double pitch = kPitch) {
   d.SetFontSize(10);
-  const double h10 = d.TextHeight() * kPitch;
+  const double h10 = d.TextHeight() * pitch;
   for (int i = 0; i < 3; ++i) {
     PrintAt(d, y, "  ");
     y += h10;
@@ -116,23 +117,9 @@ TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
 }
 
 std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
-  std::vector<std::string> L(kTCSheetLines + 1, Blank());  // L[1]..L[33]
+  reports::TemplatePage L(kTCSheetLines, kTCPageWidth);  // L[1]..L[33]
   // The template.
   reports::SheetHeading(L, c.CompanyHeading, 18, "THERMO COMPRESSOR SPECIFICATION SHEET");
-  struct Row {
-    int line;
-    const char* label;
-    const char* unit;
-  };
-  static const Row kRows[] = {
-      {12, "Motive Steam Pressure", "  psig"}, {13, "Motive Steam Temperature", "  degF"},
-      {14, "Motive Flow Rate", "  #/hr"},      {16, "Suction Pressure", "  psia"},
-      {17, "Suction Temperature", "  degF"},   {18, "Load (steam)", "  #/hr"},
-      {19, "Discharge Pressure", "  psia"},    {20, "Discharge Temperature", "  degF"}};
-  for (const Row& r : kRows) {
-    L[static_cast<std::size_t>(r.line)] = Underlined(r.label, 65);
-    L[static_cast<std::size_t>(r.line)].replace(65, 6, r.unit);
-  }
   L[21] = Rule();
   L[23] = From(31, "*** MATERIALS ***");
   L[24] = Underlined("Suction Chamber and Diffuser", 71);
@@ -152,50 +139,57 @@ std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
   PlaceTextBefore(L[8], c.Input.txtHeadingInput(1), 17, reports::PlaceFileField(L[8], c.FileTitle, kSheetRuleEnd));
   PlaceText(0, L[10], "Size: " + platform::Trim(c.Designation), 38);
 
-  // Conditions: standard units as the design took them, or converted.
+  // Conditions: standard units as the design took them, or converted; each
+  // figure in its leader, which runs to column 65, and its unit word in
+  // columns 68 to 71.
   const bool metric = c.Input.OptionUnits == 1;
   const TCInputValues& in = c.InputArray;
   enum Conv { kBarg, kC, kKg, kBara };
   struct Value {
     int line;
+    const char* label;
+    const char* unit;  // standard
     float value;
     double spec;
     Conv conv;
   };
-  const Value values[] = {{12, in(kMotivePressure), 12.1, kBarg},
-                          {13, in(kMotiveTemperature), 12.2, kC},
-                          {14, c.Res(kTCMotiveFlow), 12.2, kKg},
-                          {16, in(kSuctionPressure), 12.2, kBara},
-                          {17, in(kSuctionTemperature), 12.2, kC},
-                          {18, in(kLoad), 12.2, kKg},
-                          {19, in(kDischargePressure), 12.2, kBara},
-                          {20, c.Res(kTCDischargeTemp), 12.2, kC}};
+  const Value values[] = {{12, "Motive Steam Pressure", "psig", in(kMotivePressure), 12.1, kBarg},
+                          {13, "Motive Steam Temperature", "degF", in(kMotiveTemperature), 12.2, kC},
+                          {14, "Motive Flow Rate", "#/hr", c.Res(kTCMotiveFlow), 12.2, kKg},
+                          {16, "Suction Pressure", "psia", in(kSuctionPressure), 12.2, kBara},
+                          {17, "Suction Temperature", "degF", in(kSuctionTemperature), 12.2, kC},
+                          {18, "Load (steam)", "#/hr", in(kLoad), 12.2, kKg},
+                          {19, "Discharge Pressure", "psia", in(kDischargePressure), 12.2, kBara},
+                          {20, "Discharge Temperature", "degF", c.Res(kTCDischargeTemp), 12.2, kC}};
   for (const Value& v : values) {
-    std::string& line = L[static_cast<std::size_t>(v.line)];
-    if (!metric) {
-      PlaceText(1, line, FormatFixed(v.value, v.spec), 65);
-      continue;
+    std::string figure = FormatFixed(v.value, v.spec);
+    std::string unit = v.unit;
+    if (metric) {
+      float converted = 0;
+      switch (v.conv) {
+        case kBarg: converted = static_cast<float>(platform::PsigToBarg(v.value)); unit = "barg"; break;
+        case kC: converted = static_cast<float>(platform::FtoC(v.value)); unit = "degC"; break;
+        case kKg: converted = static_cast<float>(platform::LbToKg(v.value)); unit = "kg/h"; break;
+        case kBara: converted = static_cast<float>(platform::PsiaToBara(v.value)); unit = "bara"; break;
+      }
+      figure = FormatFixed(converted, 12.2);
     }
-    float converted = 0;
-    const char* unit = "";
-    switch (v.conv) {
-      case kBarg: converted = static_cast<float>(platform::PsigToBarg(v.value)); unit = "barg"; break;
-      case kC: converted = static_cast<float>(platform::FtoC(v.value)); unit = "C"; break;
-      case kKg: converted = static_cast<float>(platform::LbToKg(v.value)); unit = "kg/h"; break;
-      case kBara: converted = static_cast<float>(platform::PsiaToBara(v.value)); unit = "bara"; break;
-    }
-    PlaceText(1, line, FormatFixed(converted, 12.2), 65);
-    PlaceText(1, line, unit, 71);
+    L.Set(static_cast<std::size_t>(v.line),
+          reports::FigureLines("", {{v.label, 62 - platform::TextColumns(v.label), platform::Trim(figure), "  " + unit}},
+                               4, kSheetRuleEnd));
   }
 
   // Materials and code.
   for (int i = 0; i < 4; ++i) PlaceText(1, L[static_cast<std::size_t>(24 + i)], Selected(i, c.Input), 71);
   PlaceText(-1, L[30], Selected(4, c.Input), 32);
-  return std::vector<std::string>(L.begin() + 1, L.end());
+  return L.Lines();
 }
 
 std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
-  std::vector<std::string> L(kTCRequestLines + 1, Blank());  // L[1]..L[35]
+  reports::TemplatePage L(kTCRequestLines, kTCPageWidth);  // L[1]..L[35]
+  auto figures = [&](std::size_t n, const std::vector<reports::FigureField>& fields) {
+    L.Set(n, reports::FigureLines("", fields, 4, kRequestRuleEnd));
+  };
   // The company line stands centred over the page, as on every other page.
   PlaceText(0, L[1], c.CompanyHeading, 36);
   L[2] = From(18, "THERMO COMPRESSOR DESIGN PROGRAM DATA");
@@ -208,10 +202,6 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
   L[18] = From(4, "Input Units:");
   PlaceText(-1, L[18], "Standard", 44);
   PlaceText(-1, L[18], "Metric", 64);
-  static const char* const kInputs[6] = {"Suction Pressure",  "Suction Temperature (0=D&S)",
-                                         "Discharge Pressure", "Motive Pressure",
-                                         "Motive Temp (0=D&S)", "Load (steam)"};
-  for (int i = 0; i < 6; ++i) L[static_cast<std::size_t>(19 + i)] = Underlined(kInputs[i], 38);
   L[26] = From(4, "=========================== MATERIALS ==============================");
   L[27] = Underlined("Suction Chamber/Diff.", 71);
   L[28] = Underlined("Steam Nozzle", 71);
@@ -220,8 +210,6 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
   L[31] = Underlined("Code of Construction:", 71);
   L[33] = From(4, "============================== RESULTS =============================");
   L[34] = Underlined("Size:", 71);
-  L[35] = Underlined("Motive Steam Flow", 66);
-  L[35].replace(66, 5, " #/hr");
 
   PlaceTextBefore(L[14], c.Input.txtHeadingInput(0), 17, 55);  // "User:"
   PlaceTextWithin(-1, L[14], c.Input.txtHeadingInput(2), 61, kRequestRuleEnd);
@@ -229,29 +217,28 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
                   reports::PlaceFileField(L[15], c.FileTitle, kRequestRuleEnd));
   PlaceText(-1, L[18], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
   // The inputs as typed, in both columns.
+  static const char* const kInputs[6] = {"Suction Pressure",  "Suction Temperature (0=D&S)",
+                                         "Discharge Pressure", "Motive Pressure",
+                                         "Motive Temp (0=D&S)", "Load (steam)"};
+  const auto typed = [](const std::string& box) {
+    return platform::Trim(FormatFixed(platform::LeadingNumber(box), 12.2));
+  };
   for (int i = 0; i <= 5; ++i) {
-    std::string& line = L[static_cast<std::size_t>(19 + i)];
-    PlaceText(1, line, FormatFixed(platform::LeadingNumber(c.Input.txtInput(i)), 12.2), 50);
-    PlaceText(1, line, FormatFixed(platform::LeadingNumber(c.Input.txtInputA(i)), 12.2), 69);
+    figures(static_cast<std::size_t>(19 + i),
+            reports::InputColumnsFields(kInputs[i], typed(c.Input.txtInput(i)), typed(c.Input.txtInputA(i))));
   }
   for (int i = 0; i < 5; ++i) PlaceText(1, L[static_cast<std::size_t>(27 + i)], Selected(i, c.Input), 71);
   PlaceText(1, L[34], c.Designation, 71);
-  PlaceText(1, L[35], FormatFixed(c.Res(kTCMotiveFlow), 12.0), 66);
-  // The addressee and sender block is the system request's, line for line,
-  // on lines 4 to 12 and one more below the e-mail address when it goes on
-  // in a second line.
-  {
-    reports::QuotationCase q;
-    q.AddresseeCompany = c.AddresseeCompany;
-    q.AddresseeFax = c.AddresseeFax;
-    q.AddresseeDepartment = c.AddresseeDepartment;
-    q.UserInfo = c.UserInfo;
-    q.Date = c.Date;
-    const std::vector<std::string> block = reports::SenderBlockLines(q);
-    L.erase(L.begin() + 4, L.begin() + 13);
-    L.insert(L.begin() + 4, block.begin(), block.end());
-  }
-  return std::vector<std::string>(L.begin() + 1, L.end());
+  figures(35, {{"Motive Steam Flow", 46, platform::Trim(FormatFixed(c.Res(kTCMotiveFlow), 12.0)), " #/hr"}});
+  // The addressee and sender block is the system request's, line for line.
+  reports::QuotationCase q;
+  q.AddresseeCompany = c.AddresseeCompany;
+  q.AddresseeFax = c.AddresseeFax;
+  q.AddresseeDepartment = c.AddresseeDepartment;
+  q.UserInfo = c.UserInfo;
+  q.Date = c.Date;
+  reports::PlaceSenderBlock(L, q);
+  return L.Lines();
 }
 
 std::string TCQuotationCopyText(const TCPrintCase& c, const std::vector<std::string>& lines) {
@@ -355,11 +342,12 @@ platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TC
     device->SetFont("Courier New", 12, false);
     const double h12 = device->TextHeight() * kPitch;
     double y = 0;
-    for (int n = 2; n <= kTCSheetLines; ++n) {
-      PrintAt(*device, y, "   " + lines[static_cast<std::size_t>(n - 1)]);
+    for (std::size_t n = 2; n <= lines.size(); ++n) {
+      PrintAt(*device, y, "   " + lines[n - 1]);
       y += h12;
     }
-    for (int i = 0; i < kTCSheetDrawingRoomLines; ++i) {
+    const int added = static_cast<int>(lines.size()) - kTCSheetLines;
+    for (int i = 0; i < kTCSheetDrawingRoomLines - std::max(0, added); ++i) {
       PrintAt(*device, y, " ");
       y += h12;
     }
@@ -417,7 +405,18 @@ platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* devi
   device->ScaleTwips();
   device->SetOrientation(1);
   device->SetFont("Courier New", 12, false);
-  const double h12 = device->TextHeight() * kPitch;
+  // Lines the sender block and the figure lines add come out of the blank
+  // ones; where they are more, every line comes closer, so that the last
+  // line of the foot stays on the paper.
+  const int added = static_cast<int>(lines.size()) - kTCRequestLines;
+  const int blank_lines = std::max(0, kTCRequestBlankLines - std::max(0, added));
+  const double t12 = device->TextHeight();
+  device->SetFontSize(10);
+  const double t10 = device->TextHeight();
+  device->SetFontSize(12);
+  const double pitched = t12 * (1 + static_cast<double>(lines.size()) + blank_lines) + t10 * 5;
+  const double pitch = std::min(kPitch, (device->ScaleHeight() - t10 - 1) / pitched);
+  const double h12 = t12 * pitch;
   double y = 0;
   PrintAt(*device, y, " ");
   y += h12;
@@ -425,13 +424,11 @@ platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* devi
     PrintAt(*device, y, "   " + line);
     y += h12;
   }
-  // Lines the sender block adds come out of the blank ones.
-  const int added = static_cast<int>(lines.size()) - kTCRequestLines;
-  for (int i = 0; i < kTCRequestBlankLines - std::max(0, added); ++i) {
+  for (int i = 0; i < blank_lines; ++i) {
     PrintAt(*device, y, " ");
     y += h12;
   }
-  PrintFoot(*device, y, 0, c.AddressBlock);
+  PrintFoot(*device, y, 0, c.AddressBlock, pitch);
   if (!device->EndDoc()) return failed();
   platform::PrintoutOutcome out = platform::PrintedOn(*device, "thermo compressor quotation request");
   out.failure = copy_failure;

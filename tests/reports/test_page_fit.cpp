@@ -39,6 +39,8 @@
 #include "shell/registration.h"
 #include "shell/settings.h"
 #include "shell/user_info.h"
+#include "thermocompressor/tc_document.h"
+#include "thermocompressor/tc_print.h"
 
 // A namespace of its own: the test program is built as one unit with the
 // reference pages' test.
@@ -106,6 +108,61 @@ std::string ValueFrom(const std::vector<std::string>& lines, const std::string& 
   return "(no " + label + ")";
 }
 
+// Blanks taken out: a value broken over lines loses the blank at each
+// break.
+std::string Unblanked(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
+// The sender block of a quotation request, page or text copy, read by its
+// columns: from the "From:" line to the line before "Email:", the left-hand
+// column (from the company's column up to the right-hand labels) and the
+// right-hand one (after its labels), each read down its lines; then the
+// e-mail address's lines to the rule under the block. Every value stands
+// whole, in order and once, in its column, inside the rule (column 71 of
+// the page, behind the three blanks each of these lines has).
+void ExpectWholeSender(const std::vector<std::string>& lines, const shell::UserInfoFields& sender) {
+  const auto from = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.find("From:") != std::string::npos; });
+  ASSERT_NE(from, lines.end());
+  const auto email = std::find_if(from, lines.end(),
+                                  [](const std::string& l) { return l.find("Email:") != std::string::npos; });
+  ASSERT_NE(email, lines.end());
+  const std::size_t left = from->find("From:") + 7;
+  const std::size_t right = from->find("Phone:");
+  ASSERT_NE(right, std::string::npos);
+  // The right-hand column's lines stand from the "From:" line down, each
+  // with its label or, where a value goes on, blanks under the labels; below
+  // them the left-hand column runs to the rule.
+  std::string left_column, right_column, email_lines;
+  bool right_ended = false;
+  for (auto l = from; l != email; ++l) {
+    EXPECT_LE(LastColumn(*l), 3 + 71) << *l;
+    std::string r = l->size() > right ? l->substr(right) : std::string();
+    const bool labelled = r.starts_with("Phone:") || r.starts_with("Fax:") || r.starts_with("Name:");
+    const bool goes_on = r.size() > 6 && r.find_first_not_of(' ') == 6;
+    right_ended = right_ended || !(labelled || goes_on) || l->compare(right - 2, 2, "  ") != 0;
+    if (right_ended) {
+      left_column += " " + l->substr(left);
+      continue;
+    }
+    left_column += " " + l->substr(left, right - left);
+    for (const char* label : {"Phone:", "Fax:", "Name:"})
+      if (r.starts_with(label)) r = r.substr(std::string(label).size());
+    right_column += " " + r;
+  }
+  auto l = email;
+  for (; l != lines.end() && platform::Trim(*l).find("___") != 0; ++l) {
+    EXPECT_LE(LastColumn(*l), 3 + 71) << *l;
+    email_lines += l->substr(left);
+  }
+  EXPECT_NE(l, lines.end());
+  EXPECT_EQ(Unblanked(left_column), Unblanked(sender[0] + sender[1] + sender[2] + sender[3]));
+  EXPECT_EQ(Unblanked(right_column), Unblanked(sender[4] + sender[5] + sender[7]));
+  EXPECT_EQ(Unblanked(email_lines), Unblanked(sender[6]));
+}
+
 struct Row {
   const char* name;
   bool metric;
@@ -113,7 +170,6 @@ struct Row {
   std::array<std::string, 8> sender;
   std::string file;                 // the design file's name
   std::string shown_file;           // as every page shows it
-  std::string phone;                // as the request shows it
 };
 
 const std::array<std::string, 8> kLongSender = {
@@ -131,11 +187,11 @@ const std::array<std::string, 8> kShortSender = {
 
 const Row kRows[] = {
     {"nine_digit_steam_and_long_sender_texts", false, 121351264, 990000, 12345678, 1073741824, kLongSender,
-     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM", "+1 (555) 010-2000 ext."},
+     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM"},
     {"eight_digit_steam_metric", true, 34240264, 990000, 0, 20547, kShortSender,
-     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM", "(555) 010-2000"},
+     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM"},
     {"seven_digit_steam_beside_the_first_ejector", false, 3954954, 990000, 0, 20547, kShortSender,
-     "FOUR_STAGE_HS10_OVERHEAD_EJECTORS.JET", "FOUR_STAGE_HS10_OVERHEAD", "(555) 010-2000"},
+     "FOUR_STAGE_HS10_OVERHEAD_EJECTORS.JET", "FOUR_STAGE_HS10_OVERHEAD"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -230,12 +286,9 @@ TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
     EXPECT_TRUE(holds(*lines, " Water_+" + Figure(row.water) + " gpm,"));
     EXPECT_TRUE(holds(*lines, " Electric_+" + Figure(row.power) + " KWhr"));
     EXPECT_TRUE(holds(*lines, "Total annual utility cost: \\$" + Figure(row.cost) + "_"));
-    // The sender block: the phone as far as the moved column holds it, at a
-    // word's end; the e-mail address whole, on two lines where it needs them.
-    EXPECT_EQ(ValueFrom(*lines, "Phone:"), row.phone);
-    std::string email = ValueFrom(*lines, "Email:");
-    email.erase(std::remove(email.begin(), email.end(), ' '), email.end());
-    EXPECT_EQ(email, row.sender[6]);
+    // The sender block: every value whole, in the lines of its column it
+    // needs.
+    ExpectWholeSender(*lines, row.sender);
   }
 
   // One name for the file on every page.
@@ -323,5 +376,76 @@ TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, LongValues, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// Every user field at the longest its box takes, through the system and
+// the thermo-compressor requests and their text copies: every character of
+// every value stands once, in order, inside the rule, and each page stays on
+// its paper. One value in each column has no blank to break at (cut where
+// the column ends), the others break between their words.
+TEST(LongSender, EveryFieldAtTheLongestItsBoxTakes) {
+  // A text of exactly kUserInfoBoxLength characters from `words`, repeated.
+  auto longest = [](const std::string& words) {
+    std::string text;
+    while (static_cast<int>(text.size()) < shell::kUserInfoBoxLength) text += (text.empty() ? "" : " ") + words;
+    text.resize(static_cast<std::size_t>(shell::kUserInfoBoxLength));
+    return platform::Trim(text) == text ? text : text.substr(0, text.size() - 1) + "x";
+  };
+  const shell::UserInfoFields sender = {
+      longest("Consolidated Petrochemical Refining and Vacuum Equipment Company of North America"),
+      longest("Building 7, Gate 3, Refinery Row North, past the tank farm"),
+      longest("ConsolidatedPetrochemicalRefiningWorksTankFarmNorthGate"),
+      longest("Port Able, TX 77999, United States of America"),
+      longest("+1 (555) 010-2000 ext. 4471 or 4472"),
+      longest("(555) 010-2001 plant office, evenings"),
+      longest("process.engineering.department.vacuum.systems@acmechemicalcompany.example.com"),
+      longest("JonathanQuincyFeatherstonehaughCholmondeley")};
+  for (const std::string& value : sender) ASSERT_EQ(platform::TextColumns(value), shell::kUserInfoBoxLength);
+  const std::string date = page_dump::kFixedPrintDate;
+  auto read_copy = [](const fs::path& copy) {
+    const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
+    EXPECT_TRUE(bytes.has_value());
+    std::vector<std::string> lines;
+    if (bytes) lines = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
+    fs::remove(copy);
+    return lines;
+  };
+  auto on_paper = [](const platform::RecordingDevice& device) {
+    ASSERT_EQ(device.pages.size(), 1u);
+    // A line's height: 272 twips at 12 point.
+    for (const auto& t : device.pages[0].texts)
+      EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
+  };
+
+  {
+    SCOPED_TRACE("system design");
+    const fs::path file = CasesDir() / "FOUR_STAGE_HS10.JET";
+    ASSERT_EQ(page_dump::StartDesignPrinting(file, KESTROVA_PGMFILES_DIR, {}), "");
+    auto doc = std::make_unique<jetui::JetDocument>();
+    ASSERT_EQ(page_dump::ReadDesignCase(*doc, file), "");
+    ASSERT_EQ(page_dump::DesignCase(*doc), "");
+    platform::RecordingDevice device;
+    const fs::path copy = fixture::ScratchFolder::Path() / "LONGEST.TXT";
+    ASSERT_EQ(reports::PrintQuotationRequestPage(&device, reports::QuotationCaseFromDesign(*doc, date, sender), copy)
+                  .failure,
+              "");
+    ExpectWholeSender(Texts(device), sender);
+    ExpectWholeSender(read_copy(copy), sender);
+    on_paper(device);
+  }
+  {
+    SCOPED_TRACE("thermo-compressor");
+    thermocompressor::TCDocument doc;
+    ASSERT_EQ(page_dump::DesignTCCase(CasesDir() / "TC_TRACED.QTC", KESTROVA_PGMFILES_DIR, doc), "");
+    platform::RecordingDevice device;
+    const fs::path copy = fixture::ScratchFolder::Path() / "LONGEST.QTC.TXT";
+    ASSERT_EQ(thermocompressor::PrintTCQuotationRequestPage(&device, thermocompressor::TCPrintCaseOf(doc, date, sender),
+                                                            copy)
+                  .failure,
+              "");
+    ExpectWholeSender(Texts(device), sender);
+    ExpectWholeSender(read_copy(copy), sender);
+    on_paper(device);
+  }
+}
 
 }  // namespace long_values

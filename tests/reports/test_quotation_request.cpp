@@ -288,6 +288,21 @@ class RequestOutput : public ::testing::Test {
     auto b = platform::ReadBytes(p);
     return b ? std::string(b->begin(), b->end()) : std::string();
   }
+  // The request of the test case changed by `change`, printed on a recording
+  // device, and its text copy's lines.
+  struct Printed {
+    platform::RecordingDevice device;
+    std::vector<std::string> copy;
+  };
+  Printed PrintChanged(void (*change)(QuotationCase&)) {
+    QuotationCase c = Request();
+    change(c);
+    Printed out;
+    const fs::path copy = dir_ / "case1.TXT";
+    EXPECT_FALSE(PrintQuotationRequestPage(&out.device, c, copy).Failed());
+    out.copy = platform::SplitLines(Read(copy));
+    return out;
+  }
   fs::path dir_;
   platform::RecordingSink sink_;
 };
@@ -323,12 +338,11 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
 
 // Long heading texts stop two blanks short of the label after them and at
 // the rules' end (column 71), at a word's end where one lies within the last
-// ten columns; the sender block's right-hand fields and its fourth line too.
-// A value stays whole where it can: the right-hand column of the addressee
-// and sender block moves left, as a whole, by up to ten columns (a value
-// longer still is cut in that widened room), and "File:" moves left. A column
-// holds one character, on the printed page and in the text copy
-// (Windows-1252, one byte a character). Page line n is text n.
+// ten columns; the addressee's texts too. A value stays whole where it can:
+// the right-hand column of the addressee and sender block moves left, as a
+// whole, by up to ten columns, and "File:" moves left. A column holds one
+// character, on the printed page and in the text copy (Windows-1252, one
+// byte a character). Page line n is text n.
 TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
   struct Case {
     const char* name;
@@ -347,32 +361,12 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
        RequestAt({{4, "Description:"}, {17, "Reactor vent"}, {46, "File:"}, {52, "TWO_STAGE_VS_PRECOND"}})},
       {"accents", [](QuotationCase& c) { c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"; }, 15,
        RequestAt({{4, "Description:"}, {17, "Caf% %%%%%%%%%"}, {55, "File:"}, {61, "case1"}})},
-      {"sender", [](QuotationCase& c) { c.UserInfo[0] = "Acme Chemical Company of the Greater Springfield Area"; }, 7,
-       RequestAt({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {53, "Phone:"}, {59, "555-0100"}})},
       {"phone_one_past_the_rule", [](QuotationCase& c) { c.UserInfo[4] = "(555) 010-2000"; }, 7,
        RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {52, "Phone:"}, {58, "(555) 010-2000"}})},
-      {"long_company_before_the_moved_column",
-       [](QuotationCase& c) {
-         c.UserInfo[0] = "Acme Chemical Company of the Greater Springfield Area";
-         c.UserInfo[4] = "(555) 010-2000";
-       },
-       7,
-       RequestAt({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {52, "Phone:"}, {58, "(555) 010-2000"}})},
       {"name_ten_past_the_rule", [](QuotationCase& c) { c.UserInfo[7] = "J. Q. Featherstonehaugh"; }, 9,
        RequestAt({{11, "Suite 2"}, {43, "Name:"}, {49, "J. Q. Featherstonehaugh"}})},
       {"the_column_moves_as_a_whole", [](QuotationCase& c) { c.UserInfo[7] = "J. Q. Featherstonehaugh"; }, 4,
        RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {43, "Fax: (555) 014-2279"}})},
-      // A value longer still moves the column the whole ten columns and is
-      // cut at a word's end in that widened room.
-      {"name_cut_at_a_word", [](QuotationCase& c) { c.UserInfo[7] = "Jonathan Quincy Featherstonehaugh"; }, 9,
-       RequestAt({{11, "Suite 2"}, {43, "Name:"}, {49, "Jonathan Quincy"}})},
-      {"fax_cut_at_a_word", [](QuotationCase& c) { c.UserInfo[5] = "555-0101 (plant office, evenings)"; }, 8,
-       RequestAt({{11, "1 Main St"}, {43, "Fax:"}, {49, "555-0101 (plant office,"}})},
-      {"phone_with_its_extension", [](QuotationCase& c) { c.UserInfo[4] = "+1 (555) 010-2000 ext. 4471"; }, 7,
-       RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {43, "Phone:"}, {49, "+1 (555) 010-2000 ext."}})},
-      {"fourth_address_line",
-       [](QuotationCase& c) { c.UserInfo[3] = "Springfield, Illinois 62701, United States of America, North America"; },
-       10, RequestAt(11, "Springfield, Illinois 62701, United States of America, North")},
       {"email_that_fits",
        [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example"; }, 11,
        RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-company.example"}})},
@@ -401,6 +395,99 @@ TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
     const std::vector<std::string> lines = platform::SplitLines(Read(copy));
     ASSERT_GT(lines.size(), 15u);
     EXPECT_EQ(lines[static_cast<std::size_t>(k.line)], "   " + copied) << k.name;
+  }
+}
+
+// Nothing of the sender is cut: a value that does not fit its field goes on
+// in the lines below it in its column (the right-hand column after it has
+// moved left as far as it goes), the left-hand column's lines stop two blanks
+// short of the right-hand labels beside them and run to the rule below them,
+// and the block grows by the lines the longer column needs. The page and the
+// text copy show the same block, from line 4 to the rule under it.
+TEST_F(RequestOutput, SenderValuesGoOnInTheLinesOfTheirColumn) {
+  const std::string rule = RequestAt(4, std::string(68, '_'));
+  const std::string to = RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {53, "Fax: (555) 014-2279"}});
+  const std::string attention = RequestAt({{4, "Attention:"}, {16, "Sales"}, {53, "Date:"}, {59, "Dec 14, 2026"}});
+  const std::string moved_to = RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {43, "Fax: (555) 014-2279"}});
+  const std::string moved_attention =
+      RequestAt({{4, "Attention:"}, {16, "Sales"}, {43, "Date:"}, {49, "Dec 14, 2026"}});
+  const std::string email = RequestAt({{4, "Email:"}, {11, "eng@example.com"}});
+  const struct {
+    const char* name;
+    void (*change)(QuotationCase&);
+    std::vector<std::string> block;  // lines 4 to the rule
+  } cases[] = {
+      {"company_on_two_lines",
+       [](QuotationCase& c) { c.UserInfo[0] = "Acme Chemical Company of the Greater Springfield Area"; },
+       {to, attention, kRequestBlank,
+        RequestAt({{4, "From:"}, {11, "Acme Chemical Company of the Greater"}, {53, "Phone:"}, {59, "555-0100"}}),
+        RequestAt({{11, "Springfield Area"}, {53, "Fax:"}, {59, "555-0101"}}),
+        RequestAt({{11, "1 Main St"}, {53, "Name:"}, {59, "Pat Smith"}}), RequestAt(11, "Suite 2"),
+        RequestAt(11, "Springfield, IL"), email, rule}},
+      {"phone_with_its_extension", [](QuotationCase& c) { c.UserInfo[4] = "+1 (555) 010-2000 ext. 4471"; },
+       {moved_to, moved_attention, kRequestBlank,
+        RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {43, "Phone:"}, {49, "+1 (555) 010-2000 ext."}}),
+        RequestAt({{11, "1 Main St"}, {49, "4471"}}), RequestAt({{11, "Suite 2"}, {43, "Fax:"}, {49, "555-0101"}}),
+        RequestAt({{11, "Springfield, IL"}, {43, "Name:"}, {49, "Pat Smith"}}), email, rule}},
+      {"fax_on_two_lines", [](QuotationCase& c) { c.UserInfo[5] = "555-0101 (plant office, evenings)"; },
+       {moved_to, moved_attention, kRequestBlank,
+        RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {43, "Phone:"}, {49, "555-0100"}}),
+        RequestAt({{11, "1 Main St"}, {43, "Fax:"}, {49, "555-0101 (plant office,"}}),
+        RequestAt({{11, "Suite 2"}, {49, "evenings)"}}),
+        RequestAt({{11, "Springfield, IL"}, {43, "Name:"}, {49, "Pat Smith"}}), email, rule}},
+      // A name of two words longer than the column: the surname goes on in
+      // the next lines, broken where the column ends; the block grows.
+      {"name_of_two_words",
+       [](QuotationCase& c) { c.UserInfo[7] = "Maximiliano Wolfeschlegelsteinhausenbergerdorffwelchevor"; },
+       {moved_to, moved_attention, kRequestBlank,
+        RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {43, "Phone:"}, {49, "555-0100"}}),
+        RequestAt({{11, "1 Main St"}, {43, "Fax:"}, {49, "555-0101"}}),
+        RequestAt({{11, "Suite 2"}, {43, "Name:"}, {49, "Maximiliano"}}),
+        RequestAt({{11, "Springfield, IL"}, {49, "Wolfeschlegelsteinhause"}}), RequestAt(49, "nbergerdorffwelchevor"),
+        email, rule}},
+      // Below the right-hand column the left-hand one runs to the rule.
+      {"fourth_address_line",
+       [](QuotationCase& c) { c.UserInfo[3] = "Springfield, Illinois 62701, United States of America, North America"; },
+       {to, attention, kRequestBlank,
+        RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {53, "Phone:"}, {59, "555-0100"}}),
+        RequestAt({{11, "1 Main St"}, {53, "Fax:"}, {59, "555-0101"}}),
+        RequestAt({{11, "Suite 2"}, {53, "Name:"}, {59, "Pat Smith"}}),
+        RequestAt(11, "Springfield, Illinois 62701, United States of America, North"), RequestAt(11, "America"),
+        email, rule}},
+      // An address longer than two lines of its field, on three: nothing is
+      // cut.
+      {"email_on_three_lines",
+       [](QuotationCase& c) {
+         c.UserInfo[6] = "process.engineering.department.vacuum.systems.and.ejectors.of.the.plant@"
+                         "acmechemicalcompany.greaterspringfieldarea.example.com";
+       },
+       {to, attention, kRequestBlank,
+        RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {53, "Phone:"}, {59, "555-0100"}}),
+        RequestAt({{11, "1 Main St"}, {53, "Fax:"}, {59, "555-0101"}}),
+        RequestAt({{11, "Suite 2"}, {53, "Name:"}, {59, "Pat Smith"}}), RequestAt(11, "Springfield, IL"),
+        RequestAt({{4, "Email:"}, {11, "process.engineering.department.vacuum.systems.and.ejectors.of"}}),
+        RequestAt(11, ".the.plant@acmechemicalcompany.greaterspringfieldarea.example"), RequestAt(11, ".com"), rule}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const Printed printed = PrintChanged(k.change);
+    const platform::RecordingDevice& device = printed.device;
+    const std::vector<std::string>& copied = printed.copy;
+    ASSERT_EQ(device.pages.size(), 1u);
+    const auto& texts = device.pages[0].texts;
+    const std::size_t grown = k.block.size() - 9;
+    ASSERT_EQ(texts.size(), 67u + grown);
+    ASSERT_EQ(copied.size(), 1u + 66u + grown + 1u + 3u);
+    for (std::size_t i = 0; i < k.block.size(); ++i) {
+      EXPECT_EQ(texts[4 + i].text, "   " + k.block[i]) << "line " << 4 + i;
+      EXPECT_EQ(copied[4 + i], "   " + k.block[i]) << "line " << 4 + i;
+      // The block, to the rule under it, at 12 point; the page below at 10.
+      EXPECT_EQ(texts[4 + i].font.size, 12.0);
+    }
+    EXPECT_EQ(texts[4 + k.block.size()].font.size, 10.0);
+    EXPECT_EQ(texts[4 + k.block.size()].text,
+              "           " + RequestAt(4, "Please provide a vacuum system quotation based on the following:"));
+    EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
   }
 }
 
@@ -434,12 +521,9 @@ TEST_F(RequestOutput, TextsThatGoOnInFurtherLinesKeepThePageOnOneSheet) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    QuotationCase c = Request();
-    k.change(c);
-    platform::RecordingDevice device;
-    const fs::path copy = dir_ / "case1.TXT";
-    ASSERT_FALSE(PrintQuotationRequestPage(&device, c, copy).Failed());
-    const std::vector<std::string> lines = platform::SplitLines(Read(copy));
+    const Printed printed = PrintChanged(k.change);
+    const platform::RecordingDevice& device = printed.device;
+    const std::vector<std::string>& lines = printed.copy;
     const std::size_t page_lines = 66u + static_cast<std::size_t>(k.added);
     ASSERT_EQ(lines.size(), 1u + page_lines + 1u + 3u);
     EXPECT_EQ(lines[page_lines], "   " + RequestAt(4, "Total annual utility cost: $12345___________________________________"));

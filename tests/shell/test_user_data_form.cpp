@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 
 #include "platform/formatting.h"
@@ -88,6 +89,32 @@ TEST_F(UserWindow, DoneStoresWritesAndReturns) {
             "Acme, Inc.\r\n1 Road\r\n   Suite 4\r\nTown\r\n555-1\r\n555-2\r\na@b.test\r\nPat\r\n");
   EXPECT_TRUE(form_->isVisible());
   EXPECT_FALSE(user_->isVisible());
+}
+
+// Each box takes up to kUserInfoBoxLength characters typed; a longer
+// field read from the file is shown and stored whole.
+TEST_F(UserWindow, EachBoxTakesItsLengthAndKeepsALongerStoredField) {
+  const std::string stored(shell::kUserInfoBoxLength + 20, 'S');
+  shell::UserInfoFields fields = form_->UserInformation();
+  fields[3] = stored;
+  form_->SetUserInformation(fields);
+  Open();
+  for (int i = 0; i < shell::kUserInfoFields; ++i) {
+    SCOPED_TRACE(i);
+    QLineEdit* box = user_->Text1[static_cast<std::size_t>(i)];
+    if (i == 3) {
+      EXPECT_EQ(box->text().toStdString(), stored);
+      continue;
+    }
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, QString(shell::kUserInfoBoxLength + 1, QChar('x')));
+    EXPECT_EQ(box->text(), QString(shell::kUserInfoBoxLength, QChar('x')));
+  }
+  user_->cmdDone->click();
+  Pump();
+  EXPECT_EQ(form_->UserInformation()[0], std::string(shell::kUserInfoBoxLength, 'x'));
+  EXPECT_EQ(form_->UserInformation()[3], stored);
 }
 
 TEST_F(UserWindow, CloseBoxDiscardsTheEdits) {
