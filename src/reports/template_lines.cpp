@@ -56,11 +56,12 @@ std::string LeaderWithFigure(const FigureField& f, int w) {
 
 }  // namespace
 
-std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& fields, int column,
+std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& given, int column,
                                      int last, int width) {
   using platform::TextColumns;
   std::vector<std::string> lines;
-  if (fields.empty()) return {From(column, lead, width)};
+  if (given.empty()) return {From(column, lead, width)};
+  std::vector<FigureField> fields = given;
   const int room = last - column + 1;
   std::string prefix = lead;
   std::size_t next = 0;
@@ -96,10 +97,19 @@ std::vector<std::string> FigureLines(const std::string& lead, const std::vector<
       length -= take;
     }
     std::string text;
+    if (end == next + 1 && length > room && !platform::Trim(fields[next].label).empty()) {
+      // A figure too wide for the line even beside its label alone: the
+      // label keeps a character of its leader, and the figure with its unit
+      // goes on in the next line.
+      FigureField& f = fields[next];
+      text = label(next) + TemplateLeader(f).substr(0, 1);
+      f = FigureField("", 0, f.figure, f.unit, -1);
+      --end;
+    }
     for (std::size_t k = next; k < end; ++k)
       text += label(k) + LeaderWithFigure(fields[k], leader[k - next]) + fields[k].unit;
     // A line that goes on from a field without a label starts at its figure.
-    if (!lines.empty()) text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    if (!lines.empty()) text = text.substr(std::min(text.find_first_not_of(" _"), text.size()));
     lines.push_back(From(column, prefix + text, width));
     prefix = std::string(static_cast<std::size_t>(TextColumns(lead)), ' ');
     next = end;

@@ -132,7 +132,9 @@ FigureField AnnualCostField(const std::string& cost);
 // than the template's leader, its leader grows and what follows moves right;
 // where the line would then pass `last`, the spare room of the line's other
 // fields' leaders makes the room (the last field first); fields that still do
-// not fit go on in lines below, from the column of the first label. When
+// not fit go on in lines below, from the column of the first label, and a
+// figure too wide for a line beside its own label goes on alone in the line
+// below its label (which keeps a character of its leader). When
 // every figure fits its leader, the line is the template's with each figure
 // where the template puts it; a field without a figure keeps its leader.
 // Returns the line and the lines it goes on in, each `width` wide.

@@ -236,6 +236,16 @@ const RequestCase kRequestCases[] = {
      {{65, RequestAt(4, "Utilities: Steam_121351264 #/hr, Water_9900000 gpm,")},
       {66, RequestAt(15, "Electric_12345678 KWhr")},
       {67, RequestAt(4, "Total annual utility cost: $12345___________________________________")}}},
+    // A typed figure too wide for the line beside its label (the check takes
+    // any negative maximum outlet temperature: none is given) goes on alone
+    // in the line below its label, which keeps an underscore; the lines
+    // after it move down one.
+    {"a_figure_too_wide_beside_its_label_goes_on_below_it",
+     [](QuotationCase& c) { c.Input[6] = "-340282346638528859811704183484516925440"; },
+     {{24, RequestAt(4, "Maximum Water Outlet Temp_")},
+      {25, RequestAt(4, "-340282346638529000000000000000000000000.00               0.00")},
+      {26, RequestAt({{4, "Overall Fouling Factor_____________"}, {45, "0.0020"}, {64, "0.0004"}})},
+      {27, RequestAt({{4, "Cost of steam ($/1000 lbs.)_________________________"}, {58, "5.00"}})}}},
     {"metric_costs",
      [](QuotationCase& c) {
        c.Metric = true;
