@@ -243,15 +243,30 @@ std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
   const double id = platform::LeadingNumber(text);
   const int psat = properties::PsatCount;
   const bool whole = id == std::floor(id);
-  if (whole && (id == 0 || (id >= 1 && id <= psat) || properties::UDVRowOfID(id) != 0))
-    return std::nullopt;
+  const int udv_row = properties::UDVRowOfID(id);
+  // A user-defined vapor whose data the vapor editor would refuse (a file
+  // edited by hand) gives no vapor pressures to design with.
+  if (const properties::UDVFault fault = properties::UDVRowFault(udv_row); fault != properties::UDVFault::kNone) {
+    const std::string name = platform::Trim(properties::UDVName(udv_row));
+    const std::string start = "Vapor ID # " + ShownText(text) + " in " + RowText(row) + " of the condensible loads names ";
+    const std::string mend = ": correct it with Edit Vapor in User Defined Vapors.";
+    if (name.empty()) {
+      return start + "a user-defined vapor without a name" +
+             (fault == properties::UDVFault::kNoName ? "" : std::string(", which has ") + properties::UDVFaultText(fault)) +
+             mend;
+    }
+    return start + "the user-defined vapor " + name + ", which has " + properties::UDVFaultText(fault) + mend;
+  }
+  if (whole && (id == 0 || (id >= 1 && id <= psat) || udv_row != 0)) return std::nullopt;
   std::string msg = "Vapor ID # " + ShownText(text) + " in " + RowText(row) +
                     " of the condensible loads names no vapor: use 1 to " +
                     std::to_string(psat) + " (built-in vapors)";
-  // The IDs the user-defined vapors have, as the vapor grid shows them.
+  // The IDs of the user-defined vapors a design can use, as the vapor grid
+  // shows them.
   std::vector<int> udv;
   for (int r = 1; r <= properties::UDVCount; ++r)
-    udv.push_back(static_cast<int>(properties::UDVData(r, properties::kUDVId)));
+    if (properties::UDVRowFault(r) == properties::UDVFault::kNone)
+      udv.push_back(static_cast<int>(properties::UDVData(r, properties::kUDVId)));
   if (!udv.empty()) msg += " or " + properties::UDVIDRanges(udv) + " (user-defined vapors)";
   msg += ".";
   return msg;

@@ -82,7 +82,9 @@ CondenserChoice CondenserChoiceOf(Int16 OptionCondenserType);
 
 // The vapor ID rule: an ID box is accepted when it is empty, 0 (no vapor),
 // a whole number from 1 to PsatCount (a built-in vapor) or the ID of a
-// user-defined vapor (UDVRowOfID); the message lists those IDs. A text that is not a number is left to the
+// user-defined vapor (UDVRowOfID) whose data pass the vapor editor's checks
+// (UDVRowFault); the message lists those IDs, or names the user-defined
+// vapor and what its data have. A text that is not a number is left to the
 // numeric check. Returns the message naming the row (0..9) when refused.
 std::optional<std::string> VaporIDProblem(const std::string& text, int row);
 // The range rule of the load tables: a load (condensible or

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "properties/vapor_database.h"
 
 namespace properties {
 
@@ -29,6 +31,11 @@ std::vector<int> udv_file_ids;
 // first rewrite it is kept whole beside itself, so that what could not be
 // read, and the file as it was, are not lost.
 std::filesystem::path udv_damaged_file;
+// The lines of the file last read that are no vapors (damaged lines, whole
+// rows beyond the room there is, the IDs of rows announced beyond its end),
+// in the file's code page: written back after the vapors, so that a save
+// never loses them and their IDs stay out of use.
+std::vector<std::string> udv_kept_lines;
 }  // namespace
 
 // Bound to objects of this file, so constant-initialised.
@@ -78,16 +85,21 @@ std::string FloatDigits(float v) {
 // A number as the file writes it: the sign position, the digits, one blank.
 std::string NumberField(float v) { return (std::signbit(v) ? "-" : " ") + FloatDigits(v) + " "; }
 
-// Reads one number of a line from `pos`: leading blanks are skipped, the
+// Reads one field of a line from `pos`: leading blanks are skipped, the
 // field runs to a blank, a comma or the line end, and the blanks after it
-// and one comma are consumed. False when the field is not a number.
-bool NextNumber(const std::string& line, std::size_t& pos, float& value) {
+// and one comma are consumed.
+std::string NextField(const std::string& line, std::size_t& pos) {
   while (pos < line.size() && IsBlank(line[pos])) ++pos;
   const std::size_t start = pos;
   while (pos < line.size() && !IsBlank(line[pos]) && line[pos] != ',') ++pos;
   std::string field = line.substr(start, pos - start);
   while (pos < line.size() && IsBlank(line[pos])) ++pos;
   if (pos < line.size() && line[pos] == ',') ++pos;
+  return field;
+}
+
+// The value of a field; false when it is not a number a 32-bit value holds.
+bool FieldNumber(std::string field, float& value) {
   if (!platform::IsNumber(field)) return false;
   // The old number forms: a leading "+" and "D" for the exponent.
   if (field[0] == '+') field.erase(0, 1);
@@ -98,15 +110,31 @@ bool NextNumber(const std::string& line, std::size_t& pos, float& value) {
   return res.ec == std::errc() && res.ptr == field.data() + field.size();
 }
 
+// Reads one number of a line from `pos` (NextField); false when the field
+// is not a number.
+bool NextNumber(const std::string& line, std::size_t& pos, float& value) {
+  return FieldNumber(NextField(line, pos), value);
+}
+
 struct UDVRow {
   platform::Vec1<float, 9> data;  // columns 0..8 at 1..9
   std::string name;
+  // The ID as written where it is no number (data(1) is then 0).
+  std::optional<std::string> id_field;
 };
 
-// One whole row: nine numbers, then the rest of the line as the name.
+// One whole row: the ID field, eight numbers, then the rest of the line as
+// the name. An ID field that is no number (empty, a text) still makes a
+// row: its vapor is given an ID of its own.
 bool ParseRow(const std::string& line, UDVRow& row) {
   std::size_t pos = 0;
-  for (int c = 1; c <= 9; ++c) {
+  const std::string id = NextField(line, pos);
+  row.id_field.reset();
+  if (!FieldNumber(id, row.data(1))) {
+    row.id_field = platform::Cp1252ToUtf8(id);
+    row.data(1) = 0;
+  }
+  for (int c = 2; c <= 9; ++c) {
     if (!NextNumber(line, pos, row.data(c))) return false;
   }
   row.name = UDVNameField(platform::Cp1252ToUtf8(line.substr(pos)));
@@ -118,6 +146,7 @@ struct UDVMove {
   std::size_t line = 0;  // its line in the file, from 1
   std::string name;      // trimmed
   float old_id = 0;
+  std::optional<std::string> old_field;  // the ID as written where it was no number
   int id = 0;                 // its ID now
   std::size_t owner = 0;      // the line of the vapor that has old_id (0: none)
   std::string owner_name;     // that vapor's name, trimmed
@@ -131,6 +160,15 @@ struct UDVDamage {
   long lines_not_read = 0;    // non-blank lines that are no whole rows
   std::vector<int> ids_kept;  // IDs of rows not read that no vapor read has
   std::vector<UDVMove> moves;
+  bool keep_copy = false;     // the next save would change the file: keep it first
+};
+
+// A vapor read that the editor's checks refuse.
+struct UDVFaulty {
+  std::size_t line = 0;  // its line in the file, from 1
+  std::string name;      // trimmed
+  int id = 0;
+  UDVFault fault = UDVFault::kNone;
 };
 
 // Where a damaged file is kept: beside it, its name followed by ".bak"; when
@@ -176,7 +214,33 @@ std::string VaporOnLine(const std::string& name, std::size_t line, bool begins =
 
 std::string IDText(float id) { return (std::signbit(id) ? "-" : "") + FloatDigits(id); }
 
-void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path, const UDVDamage& d) {
+// The lines of the message on the vapors the editor's checks refuse, each
+// line led by a line break.
+std::string FaultLines(const std::vector<UDVFaulty>& faulty) {
+  constexpr std::size_t kNamed = 5;
+  std::string text;
+  for (std::size_t i = 0; i < faulty.size() && i < kNamed; ++i) {
+    const UDVFaulty& f = faulty[i];
+    text += "\r\n" + (f.name.empty() ? "The vapor on line " + std::to_string(f.line) + " (ID "
+                                      : f.name + " (line " + std::to_string(f.line) + ", ID ") +
+            std::to_string(f.id) + ") has " + UDVFaultText(f.fault) + ".";
+  }
+  if (faulty.size() > kNamed) {
+    text += "\r\n" + Count(static_cast<long>(faulty.size() - kNamed), "more vapor") + " as well.";
+  }
+  return text + "\r\nA design that names such a vapor is refused until the vapor is corrected with Edit Vapor.";
+}
+
+// The message of a read that found vapors the editor refuses, and no damage.
+void ReportFaults(platform::MessageSink& sink, const std::filesystem::path& path,
+                  const std::vector<UDVFaulty>& faulty) {
+  sink.Show("The user defined vapor file " + path.string() + " holds vapors that the vapor editor refuses." +
+                FaultLines(faulty),
+            platform::Buttons::OK, platform::kAppTitle);
+}
+
+void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path, const UDVDamage& d,
+                  const std::vector<UDVFaulty>& faulty) {
   std::string text = "The user defined vapor file " + path.string() + " is damaged.\r\n";
   const std::string room = " (there is room for " + std::to_string(kUDVMax) + ")";
   const long a = d.announced, w = d.whole_rows, n = d.rows_read;
@@ -221,19 +285,27 @@ void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path
   constexpr std::size_t kMovesNamed = 5;
   for (std::size_t i = 0; i < d.moves.size() && i < kMovesNamed; ++i) {
     const UDVMove& m = d.moves[i];
-    text += "\r\n" + VaporOnLine(m.name, m.line, true) + " had the ID " + IDText(m.old_id);
+    text += "\r\n" + VaporOnLine(m.name, m.line, true);
     if (m.owner > 0) {
-      text += " of " + VaporOnLine(m.owner_name, m.owner);
+      text += " had the ID " + IDText(m.old_id) + " of " + VaporOnLine(m.owner_name, m.owner);
+    } else if (m.old_field && m.old_field->empty()) {
+      text += " had no ID";
     } else {
-      text += ", which no vapor can have";
+      text += " had the ID " + m.old_field.value_or(IDText(m.old_id)) + ", which no vapor can have";
     }
     text += "; it is now " + std::to_string(m.id) + ".";
   }
   if (d.moves.size() > kMovesNamed) {
     text += "\r\n" + Count(static_cast<long>(d.moves.size() - kMovesNamed), "more vapor") + " got new IDs as well.";
   }
-  text += "\r\nBefore the vapors are next saved, the file will be kept whole as " +
-          BackupPath(path).filename().string() + ".";
+  if (d.lines_not_read > 0 || d.whole_rows > d.rows_read) {
+    text += "\r\nWhat was not read is saved back after the vapors, so that its IDs stay out of use.";
+  }
+  if (!faulty.empty()) text += FaultLines(faulty);
+  if (d.keep_copy) {
+    text += "\r\nBefore the vapors are next saved, the file will be kept whole as " +
+            BackupPath(path).filename().string() + ".";
+  }
   sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
 }
 
@@ -292,6 +364,50 @@ std::string UDVNameField(std::string_view name) {
   return std::string(name) + std::string(kUDVNameWidth - length, ' ');
 }
 
+UDVFault UDVVaporFault(const UDVRowValues& v, std::string_view name) {
+  const float T1 = v[kUDVT1], T2 = v[kUDVT2], T3 = v[kUDVT3];
+  const float P1 = v[kUDVP1], P2 = v[kUDVP2], P3 = v[kUDVP3];
+  if (!(T1 < T2 && T2 < T3)) return UDVFault::kTemperatures;
+  for (const float x : {P1, P2, P3, v[kUDVMW]}) {
+    if (!(x > 0.0f) || !std::isfinite(x)) return UDVFault::kNotPositive;
+  }
+  if (P1 == P2 || P1 == P3 || P2 == P3) return UDVFault::kEqualPressures;
+  if (platform::Trim(std::string(name)).empty()) return UDVFault::kNoName;
+  if (!UDVPointsGiveCurve(T1, P1, T2, P2, T3, P3)) return UDVFault::kNoCurve;
+  return UDVFault::kNone;
+}
+
+UDVFault UDVRowFault(int row) {
+  if (row < 1 || row > udv_count || row > kUDVMax) return UDVFault::kNone;
+  UDVRowValues v{};
+  for (int c = 0; c <= 8; ++c) v[static_cast<std::size_t>(c)] = udv_data(row, c);
+  return UDVVaporFault(v, udv_name(row));
+}
+
+const char* UDVFaultMessage(UDVFault fault) {
+  switch (fault) {
+    case UDVFault::kNone: return nullptr;
+    case UDVFault::kTemperatures: return kUDVTemperatureMessage;
+    case UDVFault::kNotPositive: return kUDVPositiveMessage;
+    case UDVFault::kEqualPressures: return kUDVPressureMessage;
+    case UDVFault::kNoName: return kUDVNameMessage;
+    case UDVFault::kNoCurve: return kUDVCurveMessage;
+  }
+  return nullptr;
+}
+
+const char* UDVFaultText(UDVFault fault) {
+  switch (fault) {
+    case UDVFault::kNone: return "";
+    case UDVFault::kTemperatures: return "temperatures that are equal or not in ascending order";
+    case UDVFault::kNotPositive: return "a pressure or molecular weight that is not greater than 0";
+    case UDVFault::kEqualPressures: return "two equal pressures";
+    case UDVFault::kNoName: return "no name";
+    case UDVFault::kNoCurve: return "three points that give no vapor pressure curve rising with temperature";
+  }
+  return "";
+}
+
 bool IsUDVID(double id) { return id <= -1.0 && id >= kUDVLowestID && id == std::floor(id); }
 
 int UDVRowOfID(double id) {
@@ -335,6 +451,7 @@ void ClearUDV() {
   }
   udv_file_ids.clear();
   udv_damaged_file.clear();
+  udv_kept_lines.clear();
 }
 
 bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
@@ -377,6 +494,8 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
   std::vector<Read> rows;
   std::set<int> named;
   std::vector<int> not_read;  // IDs of the rows not read
+  // What was not read, as it will be written back after the vapors.
+  std::vector<std::string> kept_lines;
   long position = 0;
   for (std::size_t i = first; i < lines.size(); ++i) {
     if (lines[i].find_first_not_of(" \t\x1a") == std::string::npos) continue;
@@ -388,21 +507,34 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
       ++damage.whole_rows;
       if (rows.size() < static_cast<std::size_t>(kUDVMax)) {
         rows.push_back({std::move(row), i + 1, position});
-      } else if (id != 0) {
-        not_read.push_back(id);
+        if (id != 0) named.insert(id);
+        continue;
       }
+      kept_lines.push_back(lines[i]);
     } else {
       ++damage.lines_not_read;
-      if (id == 0 && position <= kUDVMax) id = static_cast<int>(-position);
-      if (id != 0) not_read.push_back(id);
+      // A line that names no ID keeps the ID of its position, and names it
+      // from the next save on, wherever it then stands: the ID leads it, and
+      // an empty field after the ID keeps it from ever reading as a row (a
+      // row without its ID would).
+      if (id == 0 && position <= kUDVMax) {
+        id = static_cast<int>(-position);
+        kept_lines.push_back(NumberField(static_cast<float>(id)) + ",," + lines[i]);
+      } else {
+        kept_lines.push_back(lines[i]);
+      }
     }
-    if (id != 0) named.insert(id);
+    if (id != 0) {
+      not_read.push_back(id);
+      named.insert(id);
+    }
   }
   // Rows the count announces beyond the end of the file (a file cut short)
-  // had the IDs of their positions.
+  // had the IDs of their positions; a line of the ID alone keeps each.
   for (long p = position + 1; p <= announced && p <= kUDVMax; ++p) {
     not_read.push_back(static_cast<int>(-p));
     named.insert(static_cast<int>(-p));
+    kept_lines.push_back(NumberField(static_cast<float>(-p)) + ",");
   }
   damage.rows_read = static_cast<long>(rows.size());
   if (damage.whole_rows != announced || damage.whole_rows > kUDVMax || damage.lines_not_read > 0) damaged = true;
@@ -426,7 +558,7 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
     if (ids[k] == 0) ids[k] = IDBeyond(held);
     taken.insert(ids[k]);
     held.insert(ids[k]);
-    UDVMove move{rows[k].line, platform::Trim(rows[k].row.name), old_id, ids[k], 0, {}};
+    UDVMove move{rows[k].line, platform::Trim(rows[k].row.name), old_id, rows[k].row.id_field, ids[k], 0, {}};
     for (std::size_t o = 0; o < rows.size() && IsUDVID(old_id); ++o) {
       if (ids[o] == static_cast<int>(old_id)) {
         move.owner = rows[o].line;
@@ -451,13 +583,29 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
   }
   udv_count = static_cast<Int16>(rows.size());
   udv_file_ids.assign(taken.begin(), taken.end());
-  if (damaged) {
+  udv_kept_lines = std::move(kept_lines);
+
+  // The vapors the editor would refuse stay, named; a design refuses them.
+  std::vector<UDVFaulty> faulty;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    if (const UDVFault fault = UDVRowFault(r); fault != UDVFault::kNone)
+      faulty.push_back({rows[i].line, platform::Trim(udv_name(r)), ids[i], fault});
+  }
+  // A damaged file is kept whole before the save that would change it: one
+  // this program wrote, with what it could not read written back, is not.
+  damage.keep_copy = damaged && std::string(bytes->begin(), bytes->end()) != UDVFileText();
+  if (damage.keep_copy) {
     udv_damaged_file = path;
-    ReportDamage(sink, path, damage);
   } else if (!udv_damaged_file.empty() && SameFile(path, udv_damaged_file)) {
     udv_damaged_file.clear();
   }
-  return !damaged;
+  if (damaged) {
+    ReportDamage(sink, path, damage, faulty);
+  } else if (!faulty.empty()) {
+    ReportFaults(sink, path, faulty);
+  }
+  return !damaged && faulty.empty();
 }
 
 bool StoreUDVRow(int row, const UDVRowValues& values, std::string_view name) {
@@ -491,6 +639,7 @@ std::string UDVFileText() {
     name.resize(kUDVNameWidth, ' ');
     text += name + "\r\n";
   }
+  for (const std::string& line : udv_kept_lines) text += line + "\r\n";
   return text;
 }
 

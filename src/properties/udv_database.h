@@ -70,6 +70,39 @@ std::string UDVIDRanges(const std::vector<int>& ids, std::size_t max_pieces = 50
 // One row's values by UDVColumn, kUDVId to kUDVAlcohol.
 using UDVRowValues = std::array<float, 9>;
 
+// The vapor editor's messages for a vapor it refuses to store.
+inline constexpr const char* kUDVTemperatureMessage =
+    "ERROR: Temperatures may not be equal and must be in ascending order!";
+inline constexpr const char* kUDVPressureMessage = "ERROR: Pressures may not be equal!";
+inline constexpr const char* kUDVNameMessage = "ERROR: User defined vapors must be named!";
+inline constexpr const char* kUDVPositiveMessage =
+    "ERROR: Pressures and the molecular weight must be greater than 0 and at most 3.402823E+38!";
+inline constexpr const char* kUDVCurveMessage =
+    "ERROR: These three points give no vapor pressure curve that rises with temperature!";
+
+// What the editor's checks find wrong with a vapor, in the order it checks
+// them.
+enum class UDVFault {
+  kNone,
+  kTemperatures,    // T1 < T2 < T3 does not hold
+  kNotPositive,     // a pressure or the molecular weight is not above 0
+  kEqualPressures,  // two of the three pressures are equal
+  kNoName,          // the name is blank
+  kNoCurve,         // the three points give no curve that rises (UDVPointsGiveCurve)
+};
+// The editor's checks of a vapor as stored (temperatures in deg C): the
+// first that fails, or kNone. Every vapor the editor stores passes them; a
+// row of a file may not, and a design that names such a vapor is refused.
+UDVFault UDVVaporFault(const UDVRowValues& values, std::string_view name);
+// The same for the vapor in row `row` (1..UDVCount).
+UDVFault UDVRowFault(int row);
+// The editor's message for a fault (one of the messages above); nullptr for
+// kNone.
+const char* UDVFaultMessage(UDVFault fault);
+// What a vapor with the fault has, for a sentence that names the vapor:
+// "two equal pressures"; "" for kNone.
+const char* UDVFaultText(UDVFault fault);
+
 // The editor's changes to the vapors (the file changes only with WriteUDV):
 // StoreUDVRow puts the values, as given, and the name (through UDVNameField)
 // into row `row`; a row one past UDVCount adds a vapor. False, and nothing
@@ -80,8 +113,9 @@ bool StoreUDVRow(int row, const UDVRowValues& values, std::string_view name);
 // its own ID. False, and nothing changed, for another row.
 bool DeleteUDVRow(int row);
 
-// No vapors, every row 0 with a blank name, no ID kept out of use and no
-// damaged file remembered: the data base as the program starts.
+// No vapors, every row 0 with a blank name, no ID kept out of use, no line of
+// a file kept and no damaged file remembered: the data base as the program
+// starts.
 void ClearUDV();
 
 // A name as a row stores it: cut to or padded with blanks to 20 characters.
@@ -91,40 +125,53 @@ std::string UDVNameField(std::string_view name);
 //   - A missing or unreadable file changes nothing and shows no message
 //     (a new installation has no file); returns false.
 //   - Otherwise every non-blank line after the count line that is a whole
-//     row (nine numbers, then the name) is a vapor, up to 50, also after a
-//     line that is not; rows above the ones read are left as they were, and
-//     UDVCount becomes the number of rows read. Without a count, a first
-//     line that is itself a whole row is read as the first vapor.
+//     row (an ID field, eight numbers, then the name) is a vapor, up to 50,
+//     also after a line that is not; rows above the ones read are left as
+//     they were, and UDVCount becomes the number of rows read. Without a
+//     count, a first line that is itself a whole row is read as the first
+//     vapor.
 //   - Each vapor keeps the ID it was written with. One whose ID is no vapor
-//     ID, or is the ID of a vapor read before it, gets the ID of its
-//     position among the rows when no line names that one, else a new one
-//     below every ID the file names.
+//     ID (a number that is none, an empty field, a text), or is the ID of a
+//     vapor read before it, gets the ID of its position among the rows when
+//     no line names that one, else a new one below every ID the file names.
 //   - The IDs a line of the file names, read or not, stay out of use for new
 //     vapors (NewUDVID) until the next read; so do the IDs of the positions
 //     (up to 50) of a damaged line that names none and of the rows that the
 //     count announces beyond the end of the file.
+//   - Nothing that was not read is lost: the lines that are no vapors (and
+//     whole rows beyond 50) are kept to be written back after the vapors as
+//     they stand, a line that names no ID led by the ID of its position and
+//     an empty field (so that it never reads as a row), and
+//     each row announced beyond the end of the file as a line with its ID
+//     alone; so their IDs stay out of use through every save.
 //   - A file without a count line, whose count differs from its whole rows,
 //     with more than 50 rows, with lines that are no whole rows, or with a
 //     vapor whose ID had to change, is damaged: a message names the file,
 //     says what was read and what was not, the IDs of vapors not read that
-//     no new vapor will take, each vapor whose ID changed and what its old
-//     ID names now, and the name the file will be kept under before it is
-//     next saved; the result is false.
+//     no new vapor will take, each vapor whose ID changed (with the ID it
+//     had) and its ID now, that the lines not read are kept in the file, and,
+//     where the next save would change the file, the name it will be kept
+//     under before it is next saved. Vapors that the editor's checks refuse
+//     (UDVRowFault) are read, and the message names each with what it has.
+//     The result is then false.
 // Its message goes to `sink`.
 bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink);
 
-// Writes rows 1..UDVCount to `path`, replacing the file only when the whole
+// Writes rows 1..UDVCount to `path`, then the lines of the file last read
+// that were not read (see ReadUDV), replacing the file only when the whole
 // file has been written. Numbers are written in the shortest form that reads
 // back as the same 32-bit value. A failed write (a write-protected file among
 // them) leaves the old file, shows a message with the failure's number and
 // description, and returns false. The first write over a file that ReadUDV
-// found damaged first keeps that file whole beside it, under the first free
-// name of NAME.bak, NAME.1.bak, NAME.2.bak, ... (an earlier copy is never
-// replaced); when it cannot be kept, nothing is written, a message says so
-// and the result is false. Its messages go to `sink`.
+// found damaged, and that the write would change, first keeps that file
+// whole beside it, under the first free name of NAME.bak, NAME.1.bak,
+// NAME.2.bak, ... (an earlier copy is never replaced); when it cannot be
+// kept, nothing is written, a message says so and the result is false. Its
+// messages go to `sink`.
 bool WriteUDV(const std::filesystem::path& path, platform::MessageSink& sink);
 
-// The text of the file WriteUDV writes (CR LF line ends, Windows code page).
+// The text of the file WriteUDV writes (CR LF line ends, Windows code page):
+// the count, the vapors, then the lines kept from the file last read.
 std::string UDVFileText();
 
 }  // namespace properties

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -170,8 +171,9 @@ void frmUDV::BuildControls() {
   UDVGrid = new shell::CellGrid(kGridCols, this);
   UDVGrid->setObjectName("UDVGrid");
   UDVGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  // Every head and value is shown whole; a grid too narrow for them
-  // scrolls sideways.
+  // Every head and value is shown whole (UDVGridFiller gives the grid the
+  // width they need); should the window still be narrower, the grid scrolls
+  // sideways.
   UDVGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   connect(UDVGrid, &QTableWidget::cellClicked, this, [this](int, int) { GridClick(); });
   connect(UDVGrid, &shell::CellGrid::DblClick, this, [this] { UDVGrid_DblClick(); });
@@ -300,6 +302,11 @@ void frmUDV::UDVGridFiller() {
     cell(9, UDVData(r, kUDVAlcohol) != 0.0f ? "1" : "0");
   }
   UDVGrid->FitColumnsToTexts();
+  // Every column in view, the last head whole: the grid is never narrower
+  // than its columns' texts, and the window widens where they need it.
+  int columns = 0;
+  for (int c = 0; c < kGridCols; ++c) columns += UDVGrid->ColumnTextWidth(c);
+  UDVGrid->setMinimumWidth(columns + 1 + 2 * UDVGrid->frameWidth() + UDVGrid->verticalScrollBar()->sizeHint().width());
   if (S > UDVGrid->Rows() - 1) S = UDVGrid->Rows() - 1;
   UDVGrid->SetCurrentCell(S, 0);
   GridClick();

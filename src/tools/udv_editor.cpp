@@ -6,11 +6,11 @@
 #include <functional>
 #include <limits>
 
+#include "platform/common_routines.h"
+#include "platform/formatting.h"
 #include "platform/numbers.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
-#include "platform/common_routines.h"
-#include "platform/formatting.h"
 #include "shell/page_frame.h"
 
 namespace tools {
@@ -36,6 +36,29 @@ bool BoxNumber(const std::string& text, float& value) {
   return std::isfinite(value);
 }
 
+// Whether a box holds one number that no 32-bit value holds (beyond
+// 3.402823E+38 either way).
+bool BeyondFloat(const std::string& text) {
+  const std::string t = platform::Trim(text);
+  if (!platform::IsNumber(t)) return false;
+  return !platform::LeadingNumberIsFinite(t) || !std::isfinite(F32(platform::LeadingNumber(t)));
+}
+
+// A vapor's values as a row of the data base stores them, under `id`.
+properties::UDVRowValues RowValues(int id, const UDVVapor& v) {
+  properties::UDVRowValues values{};
+  values[kUDVId] = F32(id);
+  values[kUDVT1] = v.T1;
+  values[kUDVP1] = v.P1;
+  values[kUDVT2] = v.T2;
+  values[kUDVP2] = v.P2;
+  values[kUDVT3] = v.T3;
+  values[kUDVP3] = v.P3;
+  values[kUDVMW] = v.MW;
+  values[kUDVAlcohol] = v.alcohol;
+  return values;
+}
+
 float Rounded(double v, double step) {
   float x = F32(v);
   platform::RoundToStep(x, step);
@@ -52,10 +75,21 @@ std::string UnitText(bool celsius) { return celsius ? "\u00B0C" : "\u00B0F"; }
 
 std::string TypeText(int row) { return UDVData(row, kUDVAlcohol) == 1.0f ? "Alcohol" : "Non-alcohol"; }
 
-// A temperature limit as the pages and the chart show it: two decimals, as
-// the temperatures of the data lines, with a blank before a value that is
+// A temperature limit as the page of a vapor shows it: two decimals, as
+// the temperatures of its data lines, with a blank before a value that is
 // not negative.
 std::string LimitText(float t) { return (t < 0 ? "" : " ") + platform::Trim(platform::FormatFixed(t, 0.2)); }
+
+// The valid temperature range, "T-min= 20°C    T-max= 78°C", with each
+// limit (rounded to 0.01) in the form `limit` gives.
+std::string RangeText(int row, bool celsius, std::string (*limit)(float)) {
+  const std::string unit = UnitText(celsius);
+  return "T-min=" + limit(RowTemperature(row, kUDVT1, celsius)) + unit +
+         "    T-max=" + limit(RowTemperature(row, kUDVT3, celsius)) + unit;
+}
+
+// A limit as the chart's footnote gives it: the general text of the number.
+std::string FootnoteLimit(float t) { return GeneralText(t); }
 
 // A pressure in a field of `width` characters, in one form for every
 // pressure of a page: four decimals. A pressure below 0.01, which four
@@ -75,6 +109,9 @@ std::string PressureText(float p, int width) {
 
 const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out) {
   const auto& t = boxes.text;
+  for (std::size_t i : {1u, 3u, 5u}) {
+    if (BeyondFloat(t[i])) return kUDVTemperatureRangeMessage;
+  }
   float T1 = 0, T2 = 0, T3 = 0;
   if (!BoxNumber(t[1], T1) || !BoxNumber(t[3], T2) || !BoxNumber(t[5], T3) || T1 >= T2 ||
       T1 >= T3 || T2 >= T3)
@@ -90,23 +127,22 @@ const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out) {
     T1 = F32(platform::FtoC(T1));
     T2 = F32(platform::FtoC(T2));
     T3 = F32(platform::FtoC(T3));
-    // Temperatures a few hundredths apart may meet in 32 bits once converted.
-    if (T1 >= T2 || T2 >= T3) return kUDVTemperatureMessage;
   }
-  if (!UDVPointsGiveCurve(T1, P1, T2, P2, T3, P3)) return kUDVCurveMessage;
-  out = UDVVapor{T1, P1, T2, P2, T3, P3, MW, boxes.alcohol ? 1.0f : 0.0f, name};
+  const UDVVapor vapor{T1, P1, T2, P2, T3, P3, MW, boxes.alcohol ? 1.0f : 0.0f, name};
+  // The vapor as it would be stored: temperatures a few hundredths of a
+  // degree F apart may meet in 32 bits once converted.
+  if (const char* message = UDVFaultMessage(UDVVaporFault(RowValues(0, vapor), name))) return message;
+  out = vapor;
   return nullptr;
 }
 
 bool UDVBoxPasses(int index, const std::string& text) {
   if (index < 1 || index > 7) return true;
-  std::string t = platform::Trim(text);
-  if (t.empty()) return true;
-  const platform::NumericCheck check = platform::CheckNumeric(t);
-  if (!check.numeric || check.ErrFlag != 0) return false;
-  const double v = platform::LeadingNumber(t);
+  if (platform::Trim(text).empty()) return true;
+  float v = 0;
+  if (!BoxNumber(text, v)) return false;
   const bool temperature = index == 1 || index == 3 || index == 5;
-  return temperature ? v != 0.0 : v > 0.0;
+  return temperature ? v != 0.0f : v > 0.0f;
 }
 
 bool StoreUDV(int id, const UDVVapor& v) {
@@ -115,17 +151,7 @@ bool StoreUDV(int id, const UDVVapor& v) {
     if (id != properties::NewUDVID()) return false;
     row = UDVCount + 1;
   }
-  properties::UDVRowValues values{};
-  values[kUDVId] = F32(id);
-  values[kUDVT1] = v.T1;
-  values[kUDVP1] = v.P1;
-  values[kUDVT2] = v.T2;
-  values[kUDVP2] = v.P2;
-  values[kUDVT3] = v.T3;
-  values[kUDVP3] = v.P3;
-  values[kUDVMW] = v.MW;
-  values[kUDVAlcohol] = v.alcohol;
-  return properties::StoreUDVRow(row, values, v.name);
+  return properties::StoreUDVRow(row, RowValues(id, v), v.name);
 }
 
 bool DeleteUDV(int row) { return properties::DeleteUDVRow(row); }
@@ -146,11 +172,7 @@ std::string UDVGraphTitle(int row) {
          GeneralText(UDVData(row, kUDVMW)) + ")";
 }
 
-std::string UDVGraphFootnote(int row, bool celsius) {
-  const std::string unit = UnitText(celsius);
-  return "T-min=" + LimitText(RowTemperature(row, kUDVT1, celsius)) + unit +
-         "    T-max=" + LimitText(RowTemperature(row, kUDVT3, celsius)) + unit;
-}
+std::string UDVGraphFootnote(int row, bool celsius) { return RangeText(row, celsius, FootnoteLimit); }
 
 UDVGraph GraphVaporPoints(int row, bool celsius) {
   UDVGraph g;
@@ -245,7 +267,7 @@ std::vector<std::string> DrawUDVCurrent(platform::PageDevice& device, int row, b
   device.PrintLine("            Type: " + TypeText(row));
   device.PrintLine(" ");
   device.PrintLine("      Valid temperature range:");
-  device.PrintLine("      " + UDVGraphFootnote(row, celsius));
+  device.PrintLine("      " + RangeText(row, celsius, LimitText));
   device.PrintLine(" ");
   device.PrintLine(" ");
   device.PrintLine("      Temperature & Vapor Pressure Data:");

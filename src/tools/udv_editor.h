@@ -9,6 +9,7 @@
 
 #include "platform/page_device.h"
 #include "platform/printout.h"
+#include "properties/udv_database.h"
 #include "tools/chart.h"
 
 namespace platform {
@@ -17,15 +18,15 @@ class MessageSink;
 
 namespace tools {
 
-// The editor's messages for a vapor that cannot be stored.
-inline constexpr const char* kUDVTemperatureMessage =
-    "ERROR: Temperatures may not be equal and must be in ascending order!";
-inline constexpr const char* kUDVPressureMessage = "ERROR: Pressures may not be equal!";
-inline constexpr const char* kUDVNameMessage = "ERROR: User defined vapors must be named!";
-inline constexpr const char* kUDVPositiveMessage =
-    "ERROR: Pressures and the molecular weight must be greater than 0!";
-inline constexpr const char* kUDVCurveMessage =
-    "ERROR: These three points give no vapor pressure curve that rises with temperature!";
+// The editor's messages for a vapor that cannot be stored: the data base's
+// (the checks of a stored vapor), and a temperature beyond a 32-bit value.
+using properties::kUDVCurveMessage;
+using properties::kUDVNameMessage;
+using properties::kUDVPositiveMessage;
+using properties::kUDVPressureMessage;
+using properties::kUDVTemperatureMessage;
+inline constexpr const char* kUDVTemperatureRangeMessage =
+    "ERROR: Temperatures must lie between -3.402823E+38 and 3.402823E+38!";
 
 // The edit view's boxes as typed: 0 the ID, 1 T1, 2 P1, 3 T2, 4 P2, 5 T3,
 // 6 P3, 7 the molecular weight, 8 the name; and the vapor type.
@@ -43,18 +44,23 @@ struct UDVVapor {
 };
 
 // Checks a vapor as typed, with its temperatures in deg F (`celsius`
-// false) or deg C, in this order: the temperatures are numbers and ascend;
-// the pressures and the molecular weight are numbers above 0; no two
-// pressures are equal; the name is not blank; the three points give a curve
-// whose pressure rises with the temperature (checked on the values as they
-// would be stored). Returns the message of the first check that fails, or
-// nullptr; `out` then holds the vapor with its temperatures in deg C.
+// false) or deg C, in this order: no temperature is a number beyond a
+// 32-bit value; the temperatures are numbers and ascend; the pressures and
+// the molecular weight are numbers above 0 that a 32-bit value holds; no
+// two pressures are equal; the name is not blank; then the data base's
+// checks of the vapor as it would be stored (properties::UDVVaporFault: the
+// temperatures still ascend once converted, the three points give a curve
+// whose pressure rises with the temperature). Returns the message of the
+// first check that fails, or nullptr; `out` then holds the vapor with its
+// temperatures in deg C.
 const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out);
 
 // Whether the focus may leave box `index` with `text` in it: boxes 0 and 8
-// always; boxes 1 to 7 when empty, or numeric and, for a temperature (1, 3,
-// 5), not exactly 0, for a pressure or the molecular weight (2, 4, 6, 7),
-// above 0.
+// always; boxes 1 to 7 when empty, or when they hold one number that a
+// 32-bit value holds (as Update Database reads it) and that is, for a
+// temperature (1, 3, 5), not 0, for a pressure or the molecular weight (2,
+// 4, 6, 7), above 0. So a value Update Database refuses on its own is
+// refused when its box is left.
 bool UDVBoxPasses(int index, const std::string& text);
 
 // Stores the vapor under the ID `id` (the name cut or padded to 20

@@ -1,9 +1,11 @@
 // The user-defined vapors (UDV.DTA): the vapors a file gives, whole or
-// damaged (the next save writes what a damaged file gave), are written and
-// read again to the same vapors and the same bytes, and every vapor is
-// evaluated at and between its three points. Every vapor read has an ID of
-// its own that finds it, and the ID a new vapor takes is none that a vapor
-// has or a row of the file names.
+// damaged (the next save writes what a damaged file gave, and after its
+// vapors every line it could not read), are written and read again to the
+// same vapors and the same bytes, and every vapor is evaluated at and
+// between its three points. Every vapor read has an ID of its own that finds
+// it, and the ID a new vapor takes is none that a vapor has or a row of the
+// file names, also after the save and the next read; the save has a line for
+// every row of the file.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -53,6 +55,15 @@ int PlainID(const std::string& line) {
   return v >= 1 && v <= -properties::kUDVLowestID ? static_cast<int>(-v) : 0;
 }
 
+// The lines after the first that are not blank (the rows of a file).
+std::size_t RowLines(const std::vector<std::string>& lines) {
+  std::size_t n = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].find_first_not_of(" \t\x1a") != std::string::npos) ++n;
+  }
+  return n;
+}
+
 bool Same(const Vapors& a, const Vapors& b) {
   if (a.count != b.count) return false;
   for (int r = 1; r <= a.count; ++r) {
@@ -73,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(IDsHold());
   // Every line after the first is a row of the file: the ID it names is
   // none that a new vapor takes.
+  const std::vector<std::string> lines = platform::SplitLines(fuzz::Text(data, size));
   if (const int next = properties::NewUDVID(); next != 0) {
-    const std::vector<std::string> lines = platform::SplitLines(fuzz::Text(data, size));
     for (std::size_t i = 1; i < lines.size(); ++i) FUZZ_CHECK(PlainID(lines[i]) != next);
   }
 
@@ -85,11 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto bytes = platform::ReadBytes(written);
   FUZZ_CHECK(bytes && std::string(bytes->begin(), bytes->end()) == text);
 
+  // Nothing is lost: each row of the file is a line of the save.
+  FUZZ_CHECK(RowLines(platform::SplitLines(text)) >= RowLines(lines));
+
+  // The next run reads what was saved: the same vapors and lines, and the
+  // IDs of the file's rows still out of use.
   fixture::ClearUDV();
-  FUZZ_CHECK(properties::ReadUDV(written, platform::Sink()));
+  (void)properties::ReadUDV(written, platform::Sink());
   FUZZ_CHECK(Same(*Snapshot(), *first));
   FUZZ_CHECK(IDsHold());
   FUZZ_CHECK(properties::UDVFileText() == text);
+  if (const int next = properties::NewUDVID(); next != 0) {
+    for (std::size_t i = 1; i < lines.size(); ++i) FUZZ_CHECK(PlainID(lines[i]) != next);
+  }
 
   for (platform::Int16 r = 1; r <= properties::UDVCount; ++r) {
     const float t1 = properties::UDVData(r, properties::kUDVT1);

@@ -38,8 +38,12 @@ class InputCheck : public ::testing::Test {
     fixture::SetUDVCount(2);
     const float rows[2][9] = {{-1, 20, 40, 50, 200, 80, 800, 46.07f, 1},
                               {-2, 10, 10, 60, 150, 110, 700, 86.2f, 0}};
-    for (int r = 1; r <= 2; ++r)
-      for (int c = 0; c <= 8; ++c) fixture::SetUDVValue(r, c, rows[r - 1][c]);
+    const char* names[2] = {"SOLVENT A", "SOLVENT B"};
+    for (int r = 1; r <= 2; ++r) {
+      properties::UDVRowValues v{};
+      for (int c = 0; c <= 8; ++c) v[static_cast<std::size_t>(c)] = rows[r - 1][c];
+      fixture::PutUDVRow(r, v, names[r - 1]);
+    }
   }
 
   // A case that passes: 50 mmHgA, 100 F, 800 mmHgA, 150 psig, saturated
@@ -291,6 +295,53 @@ TEST_F(InputCheck, VaporIDsMustNameAVapor) {
   sink.messages.clear();
   EXPECT_FALSE(txtCID_LostFocus(r, 1, sink));
   EXPECT_TRUE(sink.messages.empty());
+}
+
+// A user-defined vapor whose data the vapor editor refuses (read from a
+// hand-edited file) is refused by name where a case names it: when its ID
+// box is left, and by the full check, before any design; the list of the
+// IDs to use leaves it out.
+TEST_F(InputCheck, AVaporTheEditorRefusesIsRefusedByName) {
+  const struct {
+    int column;
+    float value;
+    const char* name;
+    const char* has;
+  } cases[] = {
+      {properties::kUDVMW, 0, "NO WEIGHT", "the user-defined vapor NO WEIGHT, which has a pressure or molecular "
+                                           "weight that is not greater than 0"},
+      {properties::kUDVP2, -200, "BELOW ZERO", "the user-defined vapor BELOW ZERO, which has a pressure or "
+                                               "molecular weight that is not greater than 0"},
+      {properties::kUDVT2, 20, "ONE TEMPERATURE", "the user-defined vapor ONE TEMPERATURE, which has "
+                                                  "temperatures that are equal or not in ascending order"},
+      {properties::kUDVT1, 20, "", "a user-defined vapor without a name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    properties::UDVRowValues v = fixture::UDVRow(1);
+    v[properties::kUDVId] = -3;
+    v[static_cast<std::size_t>(c.column)] = c.value;
+    fixture::PutUDVRow(3, v, c.name);
+    fixture::SetUDVCount(3);
+    ASSERT_EQ(properties::UDVRowOfID(-3), 3);
+    const std::string says = "Vapor ID # -3 in row 5 of the condensible loads names " + std::string(c.has) +
+                             ": correct it with Edit Vapor in User Defined Vapors.";
+    EXPECT_EQ(VaporIDProblem("-3", 4), says);
+    JetInputRecord r = BaseCase();
+    r.txtCID(4) = "-3";
+    r.txtCpph(4) = "5";
+    sink.messages.clear();
+    EXPECT_FALSE(txtCID_LostFocus(r, 4, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, says);
+    sink.messages.clear();
+    EXPECT_EQ(Check(r), 1);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, says + "\r\n");
+    // An ID that names no vapor lists the two the design can use.
+    EXPECT_NE(VaporIDProblem("-4", 4)->find(" or -1 to -2 (user-defined vapors)."), std::string::npos);
+  }
+  fixture::SetUDVCount(2);
 }
 
 TEST_F(InputCheck, LoadTable) {

@@ -40,9 +40,9 @@ void UserVapors() {
   const char* names[] = {"Solvent blend", "Terpene cut", "Wash ether"};
   fixture::SetUDVCount(3);
   for (int k = 1; k <= 3; ++k) {
-    fixture::SetUDVValue(k, kUDVId, static_cast<float>(-k));
-    fixture::SetUDVValue(k, kUDVMW, 50.0f + static_cast<float>(k));
-    fixture::SetUDVName(k, UDVNameField(names[k - 1]));
+    // Three points of a vapor pressure curve, as the editor stores them.
+    fixture::PutUDVRow(k, {static_cast<float>(-k), 20, 44.5f, 50, 222, 78, 760, 50.0f + static_cast<float>(k), 0},
+                       names[k - 1]);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -91,7 +92,9 @@ TEST_F(UDVFileTest, RoundTripRestoresEveryValueBitForBit) {
   ASSERT_TRUE(WriteUDV(file_, sink_));
 
   fixture::ClearUDV();
-  ASSERT_TRUE(ReadUDV(file_, sink_));
+  // The random values are vapors the editor refuses: the read keeps them and
+  // says so, but finds the file whole.
+  EXPECT_FALSE(ReadUDV(file_, sink_));
   EXPECT_EQ(UDVCount, kUDVMax);
   for (int r = 1; r <= kUDVMax; ++r) {
     for (int c = 0; c <= 8; ++c) {
@@ -100,7 +103,13 @@ TEST_F(UDVFileTest, RoundTripRestoresEveryValueBitForBit) {
     }
     EXPECT_EQ(UDVName(r), saved_names(r));  // commas in names survive
   }
-  EXPECT_TRUE(sink_.messages.empty());
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text.rfind("The user defined vapor file " + file_.string() +
+                                             " holds vapors that the vapor editor refuses.\r\n",
+                                         0),
+            0u)
+      << sink_.messages[0].text;
+  EXPECT_EQ(ReadRaw(), UDVFileText());
 }
 
 // A save of UDV.DTA killed mid-way left its temporary file beside it (a
@@ -174,6 +183,8 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
     copies_moved += "\r\nFIRST (line " + std::to_string(r + 1) + ") had the ID -1 of FIRST (line 2); it is now -" +
                     std::to_string(r) + ".";
   copies_moved += "\r\n44 more vapors got new IDs as well.";
+  // What a save writes back after the vapors.
+  const std::string saved_back = "\r\nWhat was not read is saved back after the vapors, so that its IDs stay out of use.";
   const struct {
     const char* what;
     std::string text;
@@ -186,23 +197,23 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
        "No vapor added later will take the ID -3 of a vapor not read."},
       {"a field that is not a number", " 2 \r\n" + row1 + "-2 , 20 , x , 50\r\n", {-1}, -3,
        "1 of the 2 vapors it announces could be read.\r\n"
-       "No vapor added later will take the ID -2 of a vapor not read."},
+       "No vapor added later will take the ID -2 of a vapor not read." + saved_back},
       {"a row cut short", " 2 \r\n" + row1 + "-2 , 20 , 44.5\r\n", {-1}, -3,
        "1 of the 2 vapors it announces could be read.\r\n"
-       "No vapor added later will take the ID -2 of a vapor not read."},
+       "No vapor added later will take the ID -2 of a vapor not read." + saved_back},
       // The rows after a damaged one are read, and the damaged row's ID is
       // no new vapor's.
       {"a middle row cut short", " 3 \r\n" + row1 + "-2 , 20 , 14.9\r\n" + row3, {-1, -3}, -4,
        "2 of the 3 vapors it announces could be read.\r\n"
-       "No vapor added later will take the ID -2 of a vapor not read."},
+       "No vapor added later will take the ID -2 of a vapor not read." + saved_back},
       {"a middle row without its ID", " 3 \r\n" + row1 + "SECOND\r\n" + row3, {-1, -3}, -4,
        "2 of the 3 vapors it announces could be read.\r\n"
-       "No vapor added later will take the ID -2 of a vapor not read."},
+       "No vapor added later will take the ID -2 of a vapor not read." + saved_back},
       {"more rows than there is room for", sixty, FirstIDs(kUDVMax), -51,
-       "50 of the 60 vapors it announces could be read (there is room for 50)." + copies_moved},
+       "50 of the 60 vapors it announces could be read (there is room for 50)." + copies_moved + saved_back},
       {"lines after the counted rows that are no rows", " 1 \r\n" + row1 + "SECOND\r\nTHIRD\r\n", {-1}, -4,
        "Its first line announces 1 vapor, but 2 more lines follow; they were not read.\r\n"
-       "No vapor added later will take the IDs -2 to -3 of vapors not read."},
+       "No vapor added later will take the IDs -2 to -3 of vapors not read." + saved_back},
       // Whole rows after a count that says too few are read: the count line
       // is the damage, not the rows.
       {"the fixture: a count of 1 over three rows", CountTooSmallFixture(), {-1, -2, -3}, -4,
@@ -212,9 +223,10 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
       {"rows after the count, a line that is no row between them", " 1 \r\n" + row1 + row2 + "THIRD\r\n" + row3,
        {-1, -2, -3}, -4,
        "Its first line announces 1 vapor, but it holds 3; all 3 were read. 1 line of it is no vapor and was "
-       "not read."},
+       "not read." + saved_back},
       {"more rows after the count than there is room for", sixty_counted_one, FirstIDs(kUDVMax), -51,
-       "Its first line announces 1 vapor, but it holds 60; 50 were read (there is room for 50)." + copies_moved},
+       "Its first line announces 1 vapor, but it holds 60; 50 were read (there is room for 50)." + copies_moved +
+           saved_back},
       {"a count that is not a number", "many\r\n" + row1 + row2, {-1, -2}, -3,
        "Its first line does not give the number of vapors; the 2 vapors were read."},
       {"a negative count", "-2\r\n" + row1, {-1}, -2,
@@ -235,7 +247,19 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
        {-2, -1, -3}, -4,
        "All 3 vapors it announces were read.\r\n"
        "FIRST (line 2) had the ID 0, which no vapor can have; it is now -2.\r\n"
-       "The vapor on line 4 had the ID 2.5, which no vapor can have; it is now -3."},
+       "The vapor on line 4 had the ID 2.5, which no vapor can have; it is now -3.\r\n"
+       "The vapor on line 4 (ID -3) has no name.\r\n"
+       "A design that names such a vapor is refused until the vapor is corrected with Edit Vapor."},
+      // IDs that are no number: each vapor is read, under an ID of its own,
+      // and named with the ID it had.
+      {"IDs that are empty, a text and nan",
+       " 3 \r\n , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\nAB" + row2.substr(2) +
+           "nan , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,THIRD\r\n",
+       {-1, -2, -3}, -4,
+       "All 3 vapors it announces were read.\r\n"
+       "FIRST (line 2) had no ID; it is now -1.\r\n"
+       "SECOND (line 3) had the ID AB, which no vapor can have; it is now -2.\r\n"
+       "THIRD (line 4) had the ID nan, which no vapor can have; it is now -3."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -335,10 +359,12 @@ TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
     std::string original;
     std::vector<std::pair<int, const char*>> read;  // ID and name of each vapor read
     const char* copy;
+    const char* not_read;  // the line not read, written back after the vapors
   } saves[] = {
-      {fixture, {{-1, "HEAVY AROMATIC CUT"}, {-2, "PROPANOL BLEND"}, {-3, "LIGHT NAPHTHA"}}, "UDV.DTA.bak"},
-      {row2_damaged, {{-1, "FIRST"}, {-3, "THIRD"}}, "UDV.DTA.1.bak"},
-      {fixture, {{-1, "HEAVY AROMATIC CUT"}, {-2, "PROPANOL BLEND"}, {-3, "LIGHT NAPHTHA"}}, "UDV.DTA.2.bak"},
+      {fixture, {{-1, "HEAVY AROMATIC CUT"}, {-2, "PROPANOL BLEND"}, {-3, "LIGHT NAPHTHA"}}, "UDV.DTA.bak", nullptr},
+      {row2_damaged, {{-1, "FIRST"}, {-3, "THIRD"}}, "UDV.DTA.1.bak",
+       "-2 , 20 , ?? , 50 , 222 , 78 , 760 , 46.07 , 0 ,DAMAGED\r\n"},
+      {fixture, {{-1, "HEAVY AROMATIC CUT"}, {-2, "PROPANOL BLEND"}, {-3, "LIGHT NAPHTHA"}}, "UDV.DTA.2.bak", nullptr},
   };
   std::vector<std::pair<fs::path, std::string>> copies;
   for (const auto& s : saves) {
@@ -370,9 +396,19 @@ TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
     fs::permissions(copies.front().first, fs::perms::owner_read);
 
     // What was written reads back: the vapors read, each under its ID, and
-    // the added one.
+    // the added one; the line not read is still named, but the file is the
+    // one this program wrote and no longer needs a copy.
     fixture::ClearUDV();
-    ASSERT_TRUE(ReadUDV(file_, sink_));
+    if (s.not_read) {
+      EXPECT_NE(ReadRaw().find(std::string("ADDED               \r\n") + s.not_read), std::string::npos) << ReadRaw();
+      EXPECT_FALSE(ReadUDV(file_, sink_));
+      ASSERT_EQ(sink_.messages.size(), 1u);
+      EXPECT_EQ(sink_.messages[0].text.find(".bak"), std::string::npos) << sink_.messages[0].text;
+      EXPECT_EQ(NewUDVID(), -5);
+      sink_.messages.clear();
+    } else {
+      ASSERT_TRUE(ReadUDV(file_, sink_));
+    }
     EXPECT_TRUE(sink_.messages.empty());
     ASSERT_EQ(UDVCount, static_cast<int>(s.read.size()) + 1);
     for (const auto& [id, name] : s.read) {
@@ -391,6 +427,134 @@ TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
               static_cast<std::ptrdiff_t>(copies.size() + 1));
   }
   fs::permissions(copies.front().first, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A row the read cannot take is saved back after the vapors as it stands
+// (one that names no ID led by the ID of its position, one announced beyond
+// the end of the file by its ID alone), so its ID stays out of use through
+// any number of reads and saves: a new vapor never takes it, and no vapor
+// has it. The damaged file is kept whole once; the file this program wrote
+// back is not copied again, though every read names what it could not read.
+TEST_F(UDVFileTest, ARowThatCannotBeReadIsSavedBackAndKeepsItsIDThroughEverySave) {
+  const std::string row1 = "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n";
+  const std::string row2 = "-2 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,SECOND\r\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<int> kept;  // IDs out of use, none a vapor's
+    std::string written_back;
+  } cases[] = {
+      {"the last row cut short", " 3 \r\n" + row1 + row2 + "-3 , 20 , 30.5 , 60 , 12\r\n", {-3},
+       "-3 , 20 , 30.5 , 60 , 12\r\n"},
+      {"a middle line without an ID", " 3 \r\n" + row1 + "SECOND\r\n" + row2, {},
+       "-2 ,,SECOND\r\n"},
+      {"rows announced beyond the end", " 4 \r\n" + row1 + row2, {-3, -4}, "-3 ,\r\n-4 ,\r\n"},
+      // Led by its ID, a row without one would read as a vapor: the empty
+      // field after the ID keeps it as it was.
+      {"a row without its ID", " 2 \r\n" + row1 + "30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 NO ID\r\n", {-2},
+       "-2 ,,30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 NO ID\r\n"},
+  };
+  const UDVRowValues added = {0, 10, 5, 20, 50, 30, 500, 32, 1};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+    fixture::ClearUDV();
+    WriteRaw(c.text);
+    std::vector<int> ids;  // the vapors' IDs, as they are given
+    for (int save = 1; save <= 3; ++save) {
+      SCOPED_TRACE(save);
+      // A new run reads the file.
+      fixture::ClearUDV();
+      sink_.messages.clear();
+      EXPECT_FALSE(ReadUDV(file_, sink_));
+      ASSERT_EQ(sink_.messages.size(), 1u);
+      EXPECT_NE(sink_.messages[0].text.find(" is damaged.\r\n"), std::string::npos);
+      if (!c.kept.empty()) {
+        EXPECT_NE(sink_.messages[0].text.find("will take the ID" + std::string(c.kept.size() > 1 ? "s " : " ") +
+                                              UDVIDRanges(c.kept)),
+                  std::string::npos)
+            << sink_.messages[0].text;
+      }
+      // Only the file as it was needs a copy.
+      EXPECT_EQ(sink_.messages[0].text.find("kept whole as UDV.DTA.bak.") != std::string::npos, save == 1);
+      for (int id : c.kept) EXPECT_EQ(UDVRowOfID(id), 0) << id;
+      const int next = NewUDVID();
+      for (int id : c.kept) EXPECT_NE(next, id);
+      EXPECT_LT(next, -2);
+      // An edit: a vapor added under the ID a new vapor takes, and saved.
+      UDVRowValues v = added;
+      v[kUDVId] = static_cast<float>(next);
+      ASSERT_TRUE(StoreUDVRow(UDVCount + 1, v, "ADDED " + std::to_string(save)));
+      ids.push_back(next);
+      sink_.messages.clear();
+      ASSERT_TRUE(WriteUDV(file_, sink_));
+      EXPECT_TRUE(sink_.messages.empty());
+      // The count names the vapors; what was not read follows them.
+      const std::string text = ReadRaw();
+      EXPECT_EQ(text.substr(0, 5), " " + std::to_string(UDVCount) + " \r\n");
+      EXPECT_EQ(text.substr(text.size() - c.written_back.size()), c.written_back) << text;
+      // The damaged file was kept once, as it was.
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+      const auto kept = platform::ReadBytes(dir_ / "UDV.DTA.bak");
+      ASSERT_TRUE(kept.has_value());
+      EXPECT_EQ(std::string(kept->begin(), kept->end()), c.text);
+    }
+    // Every vapor added took an ID of its own.
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+  }
+}
+
+// A vapor whose row the editor would refuse (a hand-edited file) is read
+// and kept, and the read names it with what it has; the file is not
+// damaged, and a save writes it back as it is.
+TEST_F(UDVFileTest, VaporsTheEditorRefusesAreReadAndNamed) {
+  const std::string row1 = "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n";
+  const struct {
+    const char* row;
+    UDVFault fault;
+    const char* has;
+  } cases[] = {
+      {"-2 , 20 , 44.5 , 50 , 222 , 78 , 760 , 0 , 0 ,NO WEIGHT", UDVFault::kNotPositive,
+       "NO WEIGHT (line 3, ID -2) has a pressure or molecular weight that is not greater than 0."},
+      {"-2 , 20 , 44.5 , 50 , -222 , 78 , 760 , 46 , 0 ,BELOW ZERO", UDVFault::kNotPositive,
+       "BELOW ZERO (line 3, ID -2) has a pressure or molecular weight that is not greater than 0."},
+      {"-2 , 50 , 44.5 , 50 , 222 , 50 , 760 , 46 , 0 ,ONE TEMPERATURE", UDVFault::kTemperatures,
+       "ONE TEMPERATURE (line 3, ID -2) has temperatures that are equal or not in ascending order."},
+      {"-2 , 20 , 44.5 , 50 , 222 , 78 , 222 , 46 , 0 ,TWO ALIKE", UDVFault::kEqualPressures,
+       "TWO ALIKE (line 3, ID -2) has two equal pressures."},
+      {"-2 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46 , 0 ,", UDVFault::kNoName,
+       "The vapor on line 3 (ID -2) has no name."},
+      {"-2 , 10 , 10 , 20 , 5 , 30 , 1 , 46 , 0 ,FALLING", UDVFault::kNoCurve,
+       "FALLING (line 3, ID -2) has three points that give no vapor pressure curve rising with temperature."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+    const std::string text = " 2 \r\n" + row1 + c.row + "\r\n";
+    WriteRaw(text);
+    sink_.messages.clear();
+    EXPECT_FALSE(ReadUDV(file_, sink_));
+    ASSERT_EQ(UDVCount, 2);
+    EXPECT_EQ(UDVRowFault(1), UDVFault::kNone);
+    EXPECT_EQ(UDVRowFault(2), c.fault);
+    EXPECT_EQ(UDVRowOfID(-2), 2);
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, "The user defined vapor file " + file_.string() +
+                                          " holds vapors that the vapor editor refuses.\r\n" + c.has +
+                                          "\r\nA design that names such a vapor is refused until the vapor is "
+                                          "corrected with Edit Vapor.");
+    // Its message is the editor's own.
+    EXPECT_NE(UDVFaultMessage(c.fault), nullptr);
+    // Saved as it is, and named again by the next read; no copy is kept.
+    ASSERT_TRUE(WriteUDV(file_, sink_));
+    fixture::ClearUDV();
+    sink_.messages.clear();
+    EXPECT_FALSE(ReadUDV(file_, sink_));
+    EXPECT_EQ(UDVRowFault(2), c.fault);
+    EXPECT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  }
+  EXPECT_EQ(UDVFaultMessage(UDVFault::kNone), nullptr);
 }
 
 // A damaged file that cannot be kept (it can no longer be read) stops the

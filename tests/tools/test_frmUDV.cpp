@@ -154,23 +154,39 @@ TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
 }
 
 // At the size the program first gives its windows every head and value of
-// the grid is shown whole, and the edit view fits the window: it neither
-// widens nor lengthens it, and its name box shows a name of full length.
+// the grid is shown whole and in view, the last head among them: the window
+// keeps that size where its grid fits, and widens as far as a long name
+// needs; the edit view fits the window: it neither widens nor lengthens it,
+// and its name box shows a name of full length.
 TEST_F(UDVWindow, GridAndEditViewFitTheFirstWindowSize) {
-  ASSERT_TRUE(StoreUDV(-1, UDVVapor{-10, 0.000123f, 40, 11, 120.5f, 300, 90.12f, 1, "TETRAHYDROFURAN-DIOL"}));
-  ASSERT_TRUE(StoreUDV(-2, kSolventA));
+  ASSERT_TRUE(StoreUDV(-1, kSolventA));
   ASSERT_TRUE(WriteUDV(File(), platform::Sink()));
   Open();
   w_->resize(648, 460);  // the main window's first placement
   QCoreApplication::processEvents();
-  ASSERT_EQ(w_->size(), QSize(648, 460));
-  for (int c = 0; c < Grid().Cols(); ++c)
+  EXPECT_EQ(w_->size(), QSize(648, 460));
+  w_->cmdExit->click();
+
+  ASSERT_TRUE(StoreUDV(-1, UDVVapor{-10, 0.000123f, 40, 11, 120.5f, 300, 90.12f, 1, "TETRAHYDROFURAN-DIOL"}));
+  ASSERT_TRUE(StoreUDV(-2, kSolventA));
+  ASSERT_TRUE(WriteUDV(File(), platform::Sink()));
+  Open();
+  w_->resize(648, 460);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w_->height(), 460);
+  EXPECT_GE(w_->width(), 648);
+  int columns = 0;
+  for (int c = 0; c < Grid().Cols(); ++c) {
     EXPECT_GE(Grid().columnWidth(c), fixture::ColumnWidthForTexts(Grid(), c)) << Grid().TextMatrix(0, c).toStdString();
+    columns += Grid().columnWidth(c);
+  }
+  EXPECT_LE(columns, Grid().viewport()->width());
+  const QSize grid_view = w_->size();
 
   w_->mnuEditVapor->trigger();
   QCoreApplication::processEvents();
   ASSERT_TRUE(w_->Editing());
-  EXPECT_EQ(w_->size(), QSize(648, 460));
+  EXPECT_EQ(w_->size(), grid_view);
   QLineEdit* name = w_->TextUDV[8];
   ASSERT_EQ(name->text(), "TETRAHYDROFURAN-DIOL");
   EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width() - 4);
@@ -360,6 +376,8 @@ TEST_F(UDVWindow, BadValuesAreRefusedAndNothingIsStored) {
       {{"50", "10", "60", "10", "70", "20", "50", "A"}, kUDVPressureMessage},
       {{"50", "10", "60", "20", "70", "30", "", "A"}, kUDVPositiveMessage},
       {{"50", "10", "60", "20", "70", "30", "50", " "}, kUDVNameMessage},
+      {{"50", "10", "60", "1e300", "70", "30", "50", "A"}, kUDVPositiveMessage},
+      {{"50", "10", "1e300", "20", "70", "30", "50", "A"}, kUDVTemperatureRangeMessage},
   };
   for (const Case& c : cases) {
     sink_.messages.clear();
@@ -385,7 +403,8 @@ TEST_F(UDVWindow, ABoxThatFailsItsCheckKeepsTheFocus) {
     const char* text;
     bool leaves;
   } cases[] = {{1, "0", false}, {1, "0.01", true}, {1, "-5", true}, {2, "0", false},
-               {7, "-2", false}, {3, "", true},     {4, "x", false}};
+               {7, "-2", false}, {3, "", true},     {4, "x", false}, {4, "1e300", false},
+               {5, "1e300", false}, {6, "3.4e38", true}};
   for (const Case& c : cases) {
     QLineEdit* box = w_->TextUDV[static_cast<std::size_t>(c.box)];
     box->setFocus(Qt::OtherFocusReason);

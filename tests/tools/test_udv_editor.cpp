@@ -57,6 +57,16 @@ TEST_F(UDVEditor, ValidateInfoRefusesEachBadVaporWithItsMessage) {
       {"an empty pressure", {"-1", "10", "", "20", "200", "30", "300", "50", "A"}, kUDVPositiveMessage},
       {"a zero pressure", {"-1", "10", "100", "20", "0", "30", "300", "50", "A"}, kUDVPositiveMessage},
       {"a negative pressure", {"-1", "10", "100", "20", "200", "30", "-300", "50", "A"}, kUDVPositiveMessage},
+      // Numbers no 32-bit value holds: refused with the range they break.
+      {"a pressure beyond 32 bits", {"-1", "10", "100", "20", "1e300", "30", "300", "50", "A"}, kUDVPositiveMessage},
+      {"a molecular weight beyond 32 bits", {"-1", "10", "100", "20", "200", "30", "300", "3.5e38", "A"},
+       kUDVPositiveMessage},
+      {"a pressure that rounds to 0", {"-1", "10", "1e-50", "20", "200", "30", "300", "50", "A"}, kUDVPositiveMessage},
+      {"a temperature beyond 32 bits", {"-1", "10", "100", "1e300", "200", "30", "300", "50", "A"},
+       kUDVTemperatureRangeMessage},
+      {"a temperature below -3.4e38", {"-1", "-1e39", "100", "20", "200", "30", "300", "50", "A"},
+       kUDVTemperatureRangeMessage},
+      {"the largest molecular weight there is", {"-1", "10", "100", "20", "200", "30", "300", "3.4e38", "A"}, nullptr},
       {"pressures that fall", {"-1", "10", "10", "20", "5", "30", "1", "50", "A"}, kUDVCurveMessage},
       {"a good vapor", {"-1", "20", "44.5", "50", "222", "78", "760", "46.07", " SOLVENT A "}, nullptr},
   };
@@ -97,8 +107,24 @@ TEST_F(UDVEditor, LeavingABoxChecksItsValue) {
       {1, "0", false}, {3, " 0 ", false}, {5, "0.0", false}, {1, "0.01", true}, {1, "-5", true},
       {3, "", true},   {2, "0", false},   {4, "-1", false},  {7, "0", false},   {6, "0.001", true},
       {7, "", true},   {2, "abc", false}, {1, "1,5", false}, {0, "abc", true},  {8, "", true},
+      // What Update Database refuses in a box on its own: numbers no 32-bit
+      // value holds, and pressures that round to 0 in one.
+      {2, "1e300", false}, {4, "3.5e38", false}, {7, "1E+999", false}, {1, "1e300", false},
+      {5, "-1e39", false}, {6, "1e-50", false}, {1, "1e-50", false}, {6, "3.4e38", true},
+      {3, "-3.4e38", true}, {7, "1e-40", true},
   };
   for (const Case& c : cases) EXPECT_EQ(UDVBoxPasses(c.box, c.text), c.passes) << c.box << " '" << c.text << "'";
+  // A pressure or molecular weight box that can be left holds what Update
+  // Database takes there: put into a good vapor, it is never refused with
+  // that box's own message.
+  for (const Case& c : cases) {
+    if (c.box < 2 || c.box == 3 || c.box == 5 || c.box > 7 || !c.passes || c.text[0] == '\0') continue;
+    std::array<const char*, 9> boxes = {"-1", "10", "100", "20", "200", "30", "300", "50", "A"};
+    boxes[static_cast<std::size_t>(c.box)] = c.text;
+    UDVVapor v;
+    const char* got = CheckUDVInput(Boxes(boxes), true, v);
+    EXPECT_NE(got, kUDVPositiveMessage) << c.box << " '" << c.text << "'";
+  }
 }
 
 // A vapor is stored under its ID: an edit over the vapor that has it, an
@@ -166,7 +192,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   EXPECT_EQ(g.chart.Row(1).x, 20.0f);
   EXPECT_EQ(g.chart.Row(41).x, 30.0f);
   EXPECT_EQ(g.chart.title, " ID# -1: SOLVENT A   (MW: 46.07)");
-  EXPECT_EQ(g.chart.footnote, "T-min= 20.00\u00B0C    T-max= 30.00\u00B0C");
+  EXPECT_EQ(g.chart.footnote, "T-min= 20\u00B0C    T-max= 30\u00B0C");
   EXPECT_EQ(g.chart.x_title, "Temperature \u00B0C");
   EXPECT_EQ(g.chart.y_title, "Vapor Pressure (mmHgA)");
   // Pressures rise through the given points.
@@ -178,7 +204,7 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   ASSERT_EQ(g.chart.RowCount(), 41);
   EXPECT_EQ(g.chart.Row(1).x, 68.0f);
   EXPECT_EQ(g.chart.Row(2).x, 68.45f);
-  EXPECT_EQ(g.chart.footnote, "T-min= 68.00\u00B0F    T-max= 86.00\u00B0F");
+  EXPECT_EQ(g.chart.footnote, "T-min= 68\u00B0F    T-max= 86\u00B0F");
   EXPECT_EQ(g.chart.x_title, "Temperature \u00B0F");
 
   // 20 to 22: step 0.05, so two points beyond T3, the last just below 22.1.
@@ -190,6 +216,36 @@ TEST_F(UDVEditor, GraphVaporPlotsFromT1ToJustAboveT3) {
   EXPECT_GT(g.chart.Row(43).x, 22.05f);
   EXPECT_LT(g.chart.Row(43).x, 22.1f);
   EXPECT_TRUE(g.notes.empty());
+}
+
+// The chart's footnote gives each limit in the general text of its number
+// (a blank before one that is not negative), in the unit in use; the page
+// of a vapor gives them with two decimals, as its data lines.
+TEST_F(UDVEditor, TheFootnoteGivesTheLimitsAsPlainNumbers) {
+  // T1's pressure set so that each vapor's curve rises.
+  const struct {
+    float T1, P1, T2, T3;
+    bool celsius;
+    const char* footnote;
+  } cases[] = {
+      {20, 44.5f, 50, 78, true, "T-min= 20\u00B0C    T-max= 78\u00B0C"},
+      {20, 44.5f, 50, 78, false, "T-min= 68\u00B0F    T-max= 172.4\u00B0F"},
+      {-12.5f, 7.5f, 50, 78, true, "T-min=-12.5\u00B0C    T-max= 78\u00B0C"},
+      {0.25f, 12.5f, 50, 78, true, "T-min= .25\u00B0C    T-max= 78\u00B0C"},
+      {-40, 2.2f, 50, 100.004f, false, "T-min=-40\u00B0F    T-max= 212.01\u00B0F"},
+  };
+  for (const auto& c : cases) {
+    UDVVapor v = kSolventA;
+    v.T1 = c.T1;
+    v.P1 = c.P1;
+    v.T2 = c.T2;
+    v.T3 = c.T3;
+    ASSERT_TRUE(StoreUDV(-1, v));
+    EXPECT_EQ(UDVGraphFootnote(1, c.celsius), c.footnote);
+    const UDVGraph g = GraphVaporPoints(1, c.celsius);
+    ASSERT_TRUE(g.plotted) << c.footnote;
+    EXPECT_EQ(g.chart.footnote, c.footnote);
+  }
 }
 
 TEST_F(UDVEditor, GraphVaporRefusesRowsItCannotPlot) {
