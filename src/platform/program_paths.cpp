@@ -1,6 +1,5 @@
 #include "platform/program_paths.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -45,14 +44,9 @@ fs::path PgmFile(const std::string& name) { return platform::FindNoCase(PgmFiles
 bool FolderIsWritable(const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return false;
-  const fs::path probe = folder / (".kestrova-probe-" + std::to_string(::getpid()));
-  bool ok = false;
-  {
-    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-    ok = static_cast<bool>(out);
-  }
-  fs::remove(probe, ec);
-  return ok;
+  // By the rule every save keeps: a folder without write permission is
+  // refused, even to a user the system would let write it.
+  return static_cast<bool>(CheckFileWritable(folder / (".kestrova-probe-" + std::to_string(::getpid()))));
 }
 
 fs::path UserFilesFolder() {

@@ -44,7 +44,9 @@ fs::path ReadableFile(const std::string& name);
 // when it is chosen.
 fs::path WritableFile(const std::string& name);
 
-// Whether new files can be created in `folder` (tried with a probe file).
+// Whether new files can be saved in `folder`, by the rule of the saves
+// (CheckFileWritable): a folder without write permission cannot, whoever
+// asks.
 bool FolderIsWritable(const fs::path& folder);
 
 }  // namespace platform

@@ -27,7 +27,6 @@
 #include "shell/document_window.h"
 #include "platform/formatting.h"
 #include "shell/help_topics.h"
-#include "platform/program_paths.h"
 #include "shell/window_switching.h"
 #include "tools/frmGraph.h"
 #include "tools/udv_editor.h"
@@ -40,7 +39,6 @@ using platform::GeneralTextTrim;
 namespace {
 
 constexpr int kGridCols = 10;
-constexpr const char* kUDVFileName = "UDV.DTA";
 
 const char* const kGridHeads[kGridCols] = {"ID#",      "Name",           "MW",       "T1 \u00B0C",
                                            "P1 mmHgA", "T2 \u00B0C",     "P2 mmHgA", "T3 \u00B0C",
@@ -265,8 +263,8 @@ bool frmUDV::Editing() const { return !frameUDV->isHidden(); }
 // ---------------------------------------------------------------------------
 // The data base's file
 
-bool frmUDV::WriteUDV() { return properties::WriteUDV(platform::WritableFile(kUDVFileName), platform::Sink()); }
-bool frmUDV::ReadUDV() { return properties::ReadUDV(platform::ReadableFile(kUDVFileName), platform::Sink()); }
+bool frmUDV::WriteUDV() { return SaveUDV(platform::Sink()); }
+bool frmUDV::ReadUDV() { return LoadUDV(platform::Sink()); }
 
 // ---------------------------------------------------------------------------
 // Views

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
+#include "platform/message_sink.h"
 #include "platform/numbers.h"
+#include "platform/program_paths.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "shell/page_frame.h"
@@ -143,6 +146,26 @@ bool UDVBoxPasses(int index, const std::string& text) {
   if (!BoxNumber(text, v)) return false;
   const bool temperature = index == 1 || index == 3 || index == 5;
   return temperature ? v != 0.0f : v > 0.0f;
+}
+
+bool LoadUDV(platform::MessageSink& sink) {
+  return properties::ReadUDV(platform::ReadableFile(kUDVFileName), sink);
+}
+
+bool SaveUDV(platform::MessageSink& sink) {
+  namespace fs = std::filesystem;
+  const fs::path read_from = platform::ReadableFile(kUDVFileName);
+  const fs::path target = platform::WritableFile(kUDVFileName);
+  if (!properties::WriteUDV(target, sink)) return false;
+  std::error_code ec;
+  if (fs::weakly_canonical(target, ec) == fs::weakly_canonical(read_from, ec)) return true;
+  // Each path on a line of its own.
+  std::string text = "The folder\r\n" + platform::PgmFilesFolder().string() +
+                     "\r\ncannot be written, so the user defined vapors were saved in\r\n" + target.string() +
+                     "\r\nThe program reads them from there from now on.";
+  if (fs::exists(read_from, ec)) text += " The file\r\n" + read_from.string() + "\r\nis left as it was.";
+  sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
+  return true;
 }
 
 bool StoreUDV(int id, const UDVVapor& v) {

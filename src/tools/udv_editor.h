@@ -63,6 +63,20 @@ const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out);
 // refused when its box is left.
 bool UDVBoxPasses(int index, const std::string& text);
 
+// The data base's file: in the program's data folder, or the user's data
+// folder's copy where the program keeps one (platform::ReadableFile and
+// WritableFile).
+inline constexpr const char* kUDVFileName = "UDV.DTA";
+// Reads the vapors from the file the program keeps them in (ReadUDV).
+bool LoadUDV(platform::MessageSink& sink);
+// Writes the vapors where the program keeps them (WriteUDV). When that is
+// no longer the file they are read from (the program's data folder cannot
+// be written, so the file goes to the user's data folder), a message says
+// where they are saved now, that they are read from there from now on, and
+// that the file of the program's data folder is left as it was: once, since
+// the next save finds the file where it is read.
+bool SaveUDV(platform::MessageSink& sink);
+
 // Stores the vapor under the ID `id` (the name cut or padded to 20
 // characters): over the vapor that has it, or, for the ID a new vapor takes
 // (NewUDVID), as a new vapor in the row after the last. False, and nothing

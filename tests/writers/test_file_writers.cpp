@@ -20,11 +20,13 @@
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
+#include "platform/program_paths.h"
 #include "properties/udv_database.h"
 #include "reports/quotation_request.h"
 #include "shell/user_info.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_print.h"
+#include "tools/udv_editor.h"
 
 namespace {
 
@@ -163,6 +165,69 @@ TEST(FileWriters, RefuseWriteProtectedFilesAndNameAFullDisk) {
       fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     }
   }
+}
+
+// The vapor editor keeps UDV.DTA in the program's data folder. With that
+// folder write-protected, a save goes to the user's data folder and says so
+// once, naming both files; from then on the vapors are read and saved there
+// without a word, and the file in the program's folder stays as it was.
+// Without a user's data folder the save is refused, naming the folder.
+TEST(FileWriters, TheVaporFileMovesToTheUsersFolderOnceAndSaysWhere) {
+  const fs::path dir = fixture::ScratchPath("vapor file moves");
+  const fs::path pgm = dir / "program" / "pgmfiles";
+  const fs::path user = dir / "user";
+  fs::create_directories(pgm);
+  properties::ClearUDV();
+  properties::UDVRowValues v = {-1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1};
+  ASSERT_TRUE(properties::StoreUDVRow(1, v, "SOLVENT A"));
+  platform::RecordingSink sink;
+  ASSERT_TRUE(properties::WriteUDV(pgm / "UDV.DTA", sink));
+  const std::string shipped = Bytes(pgm / "UDV.DTA");
+  fs::permissions(pgm, static_cast<fs::perms>(0555));
+  platform::SetProgramFolders(dir / "program", user);
+
+  properties::ClearUDV();
+  ASSERT_TRUE(tools::LoadUDV(sink));
+  ASSERT_EQ(properties::UDVCount, 1);
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    v[properties::kUDVId] = static_cast<float>(properties::NewUDVID());
+    ASSERT_TRUE(properties::StoreUDVRow(properties::UDVCount + 1, v, "ADDED"));
+    sink.messages.clear();
+    EXPECT_TRUE(tools::SaveUDV(sink));
+    if (save == 1) {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, "The folder\r\n" + pgm.string() +
+                                           "\r\ncannot be written, so the user defined vapors were saved in\r\n" +
+                                           (user / "UDV.DTA").string() +
+                                           "\r\nThe program reads them from there from now on. The file\r\n" +
+                                           (pgm / "UDV.DTA").string() + "\r\nis left as it was.");
+    } else {
+      EXPECT_TRUE(sink.messages.empty());
+    }
+    EXPECT_EQ(Bytes(user / "UDV.DTA"), properties::UDVFileText());
+    EXPECT_EQ(Bytes(pgm / "UDV.DTA"), shipped);
+  }
+  // The next run reads the user's copy.
+  properties::ClearUDV();
+  sink.messages.clear();
+  ASSERT_TRUE(tools::LoadUDV(sink));
+  EXPECT_EQ(properties::UDVCount, 3);
+  EXPECT_TRUE(sink.messages.empty());
+
+  // No user's data folder: the save is refused, naming the folder.
+  platform::SetProgramFolders(dir / "program", {});
+  EXPECT_FALSE(tools::SaveUDV(sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].text.find("70 Permission denied (the folder is write-protected) (cannot save in " +
+                                       pgm.string() + ")"),
+            std::string::npos)
+      << sink.messages[0].text;
+  EXPECT_EQ(Bytes(pgm / "UDV.DTA"), shipped);
+
+  fs::permissions(pgm, fs::perms::owner_all);
+  platform::SetProgramFolders({}, {});
+  properties::ClearUDV();
 }
 
 }  // namespace
