@@ -15,7 +15,7 @@ namespace drawing {
 inline constexpr const char* kProcessFlowDiagramJob = "Kestrova Process Flow Diagram";
 inline constexpr const char* kDrawingsJob = "Kestrova Preliminary Drawings";
 // The headings of their failures, followed by the device's error as the
-// printouts write it (" 482Printer error", " 61Disk full") and, for a PDF, the
+// printouts write it ("482 Printer error", "61 Disk full") and, for a PDF, the
 // file that could not be saved.
 inline constexpr const char* kProcessFlowDiagramError = "Error printing process flow diagram! ";
 inline constexpr const char* kDrawingsError = "Error printing drawings! ";

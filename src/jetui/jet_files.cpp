@@ -203,13 +203,13 @@ void RecomputeTwin(std::string& standard, std::string& metric, bool metric_units
 }
 
 void ShowReadError(const JetFileError& e, const std::filesystem::path& path, platform::MessageSink& sink) {
-  sink.Show("ReadFile Routine Error: " + std::to_string(e.number) + " " + e.description + "  " +
+  sink.Show("ReadFile Routine Error: " + platform::ErrorNumberText({e.number, e.description}) + "  " +
                 path.string(),
             platform::Buttons::OK, platform::kAppTitle);
 }
 
 void ShowWriteError(const JetFileError& e, const std::filesystem::path& path, platform::MessageSink& sink) {
-  sink.Show("WriteFile Routine Error: " + std::to_string(e.number) + " " + e.description + "  " +
+  sink.Show("WriteFile Routine Error: " + platform::ErrorNumberText({e.number, e.description}) + "  " +
                 path.string(),
             platform::Buttons::OK, platform::kAppTitle);
 }

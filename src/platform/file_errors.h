@@ -30,11 +30,12 @@ inline constexpr FileErrorCode kErrPathNotFound{76, "Path not found"};
 // What the old runtime reported for a printer that could not be used.
 inline constexpr FileErrorCode kErrPrinter{482, "Printer error"};
 
-// An error as the printouts' messages write it after their text: the number
-// with a blank in front when it is not negative, then the description with
-// no separator (" 61Disk full", " 482Printer error").
+// An error as every message writes it after its text (a failed save or
+// read, a printout that was not made): the number, one blank and the
+// description ("61 Disk full", "482 Printer error"). The text before it
+// ends in its own blank.
 inline std::string ErrorNumberText(const FileErrorCode& e) {
-  return (e.number >= 0 ? " " : "") + std::to_string(e.number) + std::string(e.description);
+  return std::to_string(e.number) + " " + std::string(e.description);
 }
 
 // The error a failed write reports for the system's error number `err`:

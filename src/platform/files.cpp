@@ -250,7 +250,7 @@ FileWriteResult Failure(int err, std::string detail) {
 
 std::string FileWriteResult::Describe() const {
   if (ok) return {};
-  return std::to_string(cause.number) + " " + std::string(cause.description) + " (" + detail + ")";
+  return ErrorNumberText(cause) + " (" + detail + ")";
 }
 
 namespace {

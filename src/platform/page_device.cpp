@@ -13,8 +13,8 @@ constexpr double kTwipsPerPoint = 20.0;
 
 std::string OutputFailure::Sentence() const {
   if (file.empty()) return {};
-  return "The printout could not be saved as " + file + ": " + std::to_string(cause.number) + " " +
-         std::string(cause.description) + ". No part of the file was kept.";
+  return "The printout could not be saved as " + file + ": " + ErrorNumberText(cause) +
+         ". No part of the file was kept.";
 }
 
 std::string OutputFailure::SavedAsLines() const {

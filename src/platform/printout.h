@@ -65,7 +65,7 @@ PrintoutOutcome PrintedOn(const PageDevice& device, const std::string& what);
 
 // The message of a document that failed on `device` (null: none could be
 // opened): `heading` and the device's error as the printouts write it
-// (" 61Disk full", " 482Printer error"), then, for a PDF, a line that says it
+// ("61 Disk full", "482 Printer error"), then, for a PDF, a line that says it
 // could not be saved and its path on a line of its own.
 std::string DeviceFailureMessage(const std::string& heading, const PageDevice* device);
 

@@ -101,7 +101,7 @@ std::filesystem::path QuotationCopyPath(const std::string& design_file, const st
                                         const std::string& extension = ".JET");
 
 // The error message of a failed request, printer or copy: the fixed text,
-// the error number with its sign blank, and the description.
+// then the error number and its description (platform::ErrorNumberText).
 inline constexpr const char* kRequestError = "Error printing input data!  ";
 
 // Prints the page (one job on `device`; null counts as a printer that cannot

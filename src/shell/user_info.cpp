@@ -7,18 +7,11 @@
 
 #include "platform/file_errors.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
 #include "platform/program_paths.h"
 
 namespace shell {
 
 namespace {
-
-// The error number and description of the old file routines, which the
-// messages report after their text.
-std::string ErrorText(const platform::FileErrorCode& e) {
-  return platform::GeneralText(e.number) + std::string(e.description);
-}
 
 // Whether the bytes cannot be the file's lines of Windows-1252 text: a
 // control character other than tab, CR and LF (binary data; the NUL bytes of
@@ -43,7 +36,7 @@ UserInfoReadResult ReadUserInfo(const std::filesystem::path& file, const UserInf
   std::optional<std::vector<std::uint8_t>> bytes;
   if (std::filesystem::is_regular_file(file, ec)) bytes = platform::ReadBytes(file);
   if (!bytes) {
-    result.message = "Error reading user data! " + ErrorText(platform::kErrAccess);
+    result.message = "Error reading user data! " + platform::ErrorNumberText(platform::kErrAccess);
     return result;
   }
   if (NotText(*bytes)) {
@@ -56,7 +49,7 @@ UserInfoReadResult ReadUserInfo(const std::filesystem::path& file, const UserInf
       platform::SplitLines(std::string(bytes->begin(), bytes->end()));
   for (std::size_t i = 0; i < result.fields.size(); ++i) {
     if (i >= lines.size()) {
-      result.message = "Error reading user data! " + ErrorText(platform::kErrPastEnd);
+      result.message = "Error reading user data! " + platform::ErrorNumberText(platform::kErrPastEnd);
       return result;
     }
     result.fields[i] = platform::Cp1252ToUtf8(lines[i]);
@@ -83,7 +76,7 @@ std::string UserInfoFileText(const UserInfoFields& fields) {
 UserInfoWriteResult WriteUserInfo(const std::filesystem::path& file, const UserInfoFields& fields) {
   if (const platform::FileWriteResult written = platform::WriteFileAtomic(file, UserInfoFileText(fields));
       !written)
-    return {false, "Error with user data! " + ErrorText(written.cause)};
+    return {false, "Error with user data! " + platform::ErrorNumberText(written.cause)};
   return {true, {}};
 }
 

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/user_files.h"
 #include "platform/message_sink.h"
@@ -88,8 +89,7 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
 bool WriteTCFile(const std::filesystem::path& path, const TCInputRecord& rec, platform::MessageSink& sink) {
   const platform::FileWriteResult written = platform::WriteFileAtomic(path, TCFileImage(rec));
   if (written) return true;
-  sink.Show("WriteTCFile Error:" + std::to_string(written.cause.number) + " " +
-                std::string(written.cause.description) + "  " + path.string(),
+  sink.Show("WriteTCFile Error: " + platform::ErrorNumberText(written.cause) + "  " + path.string(),
             platform::Buttons::OK, platform::kAppTitle);
   return false;
 }
@@ -115,7 +115,7 @@ bool ReadTCFile(const std::filesystem::path& path, TCInputRecord& rec, platform:
     error = ParseTCFile(*read.bytes, staging);
   }
   if (error) {
-    sink.Show("ReadTCFile Error:" + std::to_string(error->number) + " " + error->description + "  " +
+    sink.Show("ReadTCFile Error: " + platform::ErrorNumberText({error->number, error->description}) + "  " +
                   path.string(),
               platform::Buttons::OK, platform::kAppTitle);
     return false;

@@ -81,8 +81,8 @@ std::string TCQuotationCopyText(const TCPrintCase& c, const std::vector<std::str
 // `usrfiles`.
 std::filesystem::path TCQuotationCopyPath(const std::string& TCFileName, const std::filesystem::path& usrfiles);
 
-// The messages of the printouts' failures; the error number with its sign
-// blank and the description follow without a separator.
+// The messages of the printouts' failures; the error number and its
+// description follow (platform::ErrorNumberText).
 inline constexpr std::string_view kTCSheetError = "Error creating thermo compressor specification sheet! ";
 inline constexpr std::string_view kTCRequestError = "Error printing thermo compressor input data!  ";
 // The results window's status text while printing.

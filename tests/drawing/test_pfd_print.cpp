@@ -88,7 +88,7 @@ TEST_F(PrintProcessFlowDiagram, AFailingPrinterIsReportedAndTheResultsComeBack) 
   ASSERT_NE(w, nullptr);
   Print(w);
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, std::string(drawing::kProcessFlowDiagramError) + " 482Printer error");
+  EXPECT_EQ(sink_.messages[0].text, std::string(drawing::kProcessFlowDiagramError) + "482 Printer error");
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   EXPECT_EQ(ViewerPanel(w)->Target().MonoPrint, 0);
   EXPECT_EQ(ViewerPanel(w)->Target().DrawingDevice, nullptr);

@@ -581,7 +581,7 @@ TEST_F(ResultsWindow, FailedPrintingIsReportedAndTheWindowStaysUsable) {
   w->SetPrintDeviceFactory([] { return std::unique_ptr<platform::PageDevice>(); });
   w->mnuPrintProcessFlowDiagram->trigger();
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error printing process flow diagram!  482Printer error");
+  EXPECT_EQ(sink_.messages[0].text, "Error printing process flow diagram! 482 Printer error");
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(w->menuBar->isEnabled());
@@ -597,10 +597,10 @@ TEST_F(ResultsWindow, FailedPrintingIsReportedAndTheWindowStaysUsable) {
   EXPECT_EQ(all.failure, "");
   ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
   EXPECT_EQ(sink_.messages[0].text,
-            "Error creating specification sheet!  482Printer error\r\n\r\n"
-            "Error printing input data!   482Printer error\r\n\r\n"
-            "Error printing drawings!  482Printer error\r\n\r\n"
-            "Error printing process flow diagram!  482Printer error");
+            "Error creating specification sheet! 482 Printer error\r\n\r\n"
+            "Error printing input data!  482 Printer error\r\n\r\n"
+            "Error printing drawings! 482 Printer error\r\n\r\n"
+            "Error printing process flow diagram! 482 Printer error");
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
   EXPECT_TRUE(w->menuBar->isEnabled());
 }

@@ -160,10 +160,10 @@ TEST_F(QtPageDeviceTest, APdfThatCannotBeWrittenNamesItsFileAndCause) {
 TEST(OutputFailures, APrinterHasNoFile) {
   const OutputFailure printer;
   EXPECT_EQ(printer.cause.number, 482);
-  EXPECT_EQ(ErrorNumberText(printer.cause), " 482Printer error");
+  EXPECT_EQ(ErrorNumberText(printer.cause), "482 Printer error");
   EXPECT_EQ(printer.Sentence(), "");
   EXPECT_EQ(printer.SavedAsLines(), "");
-  EXPECT_EQ(ErrorNumberText({-1, "Odd"}), "-1Odd");
+  EXPECT_EQ(ErrorNumberText({-1, "Odd"}), "-1 Odd");
 }
 
 TEST_F(QtPageDeviceTest, OpenPdfDeviceLeavesNoFileUntilSomethingIsPrinted) {

@@ -294,7 +294,7 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
   Pump();
   EXPECT_EQ(devices_.size(), 2u);
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error printing pricing output!  482Printer error");
+  EXPECT_EQ(sink_.messages[0].text, "Error printing pricing output! 482 Printer error");
   EXPECT_TRUE(results->isVisible());
   EXPECT_TRUE(results->isEnabled());
   // Still usable: Print Price opens the window again.
@@ -329,7 +329,7 @@ TEST_F(PricingFromResults, AnIncompletePricingIsToldInTheOneMessageOfDone) {
       {0, note + "\r\n\r\nNo printer is installed.  The pricing output was saved as\r\n"
                  "/usr/p1.pdf\r\n/usr/p2.pdf\r\n/usr/p3.pdf"},
       // The run stops at the failure; the breakdown was saved before it.
-      {2, note + "\r\n\r\nError printing pricing output!  482Printer error\r\n\r\n"
+      {2, note + "\r\n\r\nError printing pricing output! 482 Printer error\r\n\r\n"
                  "No printer is installed.  The pricing output was saved as\r\n/usr/p1.pdf"},
   };
   jetwin::frmJET0* results = Designed("TWO_STAGE_LRVP_HS.JET");

@@ -629,7 +629,7 @@ TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
   EXPECT_FALSE(out.printed);
   EXPECT_EQ(jobs.devices.size(), 2u);
   // The run tells nobody: its outcome names the failure.
-  EXPECT_EQ(out.failure, "Error printing pricing output!  482Printer error");
+  EXPECT_EQ(out.failure, "Error printing pricing output! 482 Printer error");
 
   const PricingRunOutcome none =
       RunPricing(2, TwoStageCase(), Inputs(), "", platform::PrintContext{[](const std::string&) {
@@ -637,7 +637,7 @@ TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
                  }, {}, {}, {}},
                  Fixture());
   EXPECT_TRUE(none.Failed());
-  EXPECT_EQ(none.failure, "Error printing pricing output!  482Printer error");
+  EXPECT_EQ(none.failure, "Error printing pricing output! 482 Printer error");
 }
 
 TEST(TubeSheetCodes, FoldedOntoTheFamilies) {

@@ -563,7 +563,7 @@ TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
   EXPECT_TRUE(out.printed);
   EXPECT_EQ(Read(copy), "old copy");
   EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_EQ(out.failure, "Error printing input data!   61Disk full\r\nThe text copy could not be saved as\r\n" +
+  EXPECT_EQ(out.failure, "Error printing input data!  61 Disk full\r\nThe text copy could not be saved as\r\n" +
                              copy.string());
   EXPECT_EQ(device.documents_ended, 1);
 }
@@ -575,7 +575,7 @@ TEST_F(RequestOutput, PrinterFailingAtTheEndLeavesACompleteCopy) {
   const platform::PrintoutOutcome out = PrintQuotationRequestPage(&device, Request(), copy);
   EXPECT_FALSE(out.printed);
   EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_EQ(out.failure, "Error printing input data!   482Printer error");
+  EXPECT_EQ(out.failure, "Error printing input data!  482 Printer error");
   EXPECT_EQ(platform::SplitLines(Read(copy)).size(), 71u);
 }
 

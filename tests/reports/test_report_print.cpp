@@ -201,9 +201,9 @@ TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {
   frmJET0* w = Design("ONE_STAGE_LRVP.JET");
   ASSERT_NE(w, nullptr);
   Run(w->mnuPrintDataSheet);
-  EXPECT_EQ(Messages(), std::string(reports::kDataSheetError) + " 482Printer error\n");
+  EXPECT_EQ(Messages(), std::string(reports::kDataSheetError) + "482 Printer error\n");
   Run(w->mnuPrintQuotationRequest);
-  EXPECT_EQ(Messages(), "Error printing input data!   482Printer error\n");
+  EXPECT_EQ(Messages(), "Error printing input data!  482 Printer error\n");
   // The copy was written whole all the same.
   EXPECT_NE(ReadAll(usrfiles_ / "case1.TXT").find("Total annual utility cost"), std::string::npos);
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
@@ -234,14 +234,14 @@ TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
   };
   const Row rows[] = {
       {1, Item::DataSheet, {Item::QuotationRequest, Item::Drawings, Item::ProcessFlowDiagram},
-       std::string(reports::kDataSheetError) + " 482Printer error"},
+       std::string(reports::kDataSheetError) + "482 Printer error"},
       {2, Item::QuotationRequest, {Item::DataSheet, Item::Drawings, Item::ProcessFlowDiagram},
-       "Error printing input data!   482Printer error"},
+       "Error printing input data!  482 Printer error"},
       // The drawings' failure is theirs: the diagram is printed after them.
       {3, Item::Drawings, {Item::DataSheet, Item::QuotationRequest, Item::ProcessFlowDiagram},
-       "Error printing drawings!  482Printer error"},
+       "Error printing drawings! 482 Printer error"},
       {4, Item::ProcessFlowDiagram, {Item::DataSheet, Item::QuotationRequest, Item::Drawings},
-       "Error printing process flow diagram!  482Printer error"},
+       "Error printing process flow diagram! 482 Printer error"},
   };
   frmJET0* w = Design("TWO_STAGE_HS.JET");
   ASSERT_NE(w, nullptr);
@@ -290,15 +290,15 @@ TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
                                                    {drawing::kDrawingsJob, "drawings.pdf"},
                                                    {drawing::kProcessFlowDiagramJob, "pfd.pdf"}};
   const std::string sheet_fails =
-      "Error creating specification sheet!  {cause}\r\nThe printout could not be saved as\r\n{dir}/sheet.pdf";
+      "Error creating specification sheet! {cause}\r\nThe printout could not be saved as\r\n{dir}/sheet.pdf";
   const std::string copy_fails =
-      "Error printing input data!   {cause}\r\nThe text copy could not be saved as\r\n{usr}/case1.TXT";
+      "Error printing input data!  {cause}\r\nThe text copy could not be saved as\r\n{usr}/case1.TXT";
   const std::string request_fails =
-      "Error printing input data!   {cause}\r\nThe printout could not be saved as\r\n{dir}/request.pdf";
+      "Error printing input data!  {cause}\r\nThe printout could not be saved as\r\n{dir}/request.pdf";
   const std::string drawings_fail =
-      "Error printing drawings!  {cause}\r\nThe printout could not be saved as\r\n{dir}/drawings.pdf";
+      "Error printing drawings! {cause}\r\nThe printout could not be saved as\r\n{dir}/drawings.pdf";
   const std::string pfd_fails =
-      "Error printing process flow diagram!  {cause}\r\nThe printout could not be saved as\r\n{dir}/pfd.pdf";
+      "Error printing process flow diagram! {cause}\r\nThe printout could not be saved as\r\n{dir}/pfd.pdf";
   const std::string all_fail = sheet_fails + "\r\n\r\n" + copy_fails + "\r\n" + request_fails + "\r\n\r\n" +
                                drawings_fail + "\r\n\r\n" + pfd_fails;
   struct Row {
@@ -352,7 +352,7 @@ TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
     auto put = [&want](const std::string& mark, const std::string& text) {
       for (std::size_t at; (at = want.find(mark)) != std::string::npos;) want.replace(at, mark.size(), text);
     };
-    put("{cause}", platform::ErrorNumberText(r.cause).substr(1));
+    put("{cause}", platform::ErrorNumberText(r.cause));
     put("{dir}", dir.string());
     put("{usr}", usrfiles_.string());
     ASSERT_EQ(sink_.messages.size(), 1u) << Messages();

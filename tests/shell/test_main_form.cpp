@@ -171,7 +171,7 @@ TEST_F(MainWindow, UnreadableUserInfoIsReportedAndStartupGoesOn) {
   shelltest::WriteFile(UserInfoFile(), "A\r\nB\r\nC\r\nD\r\nE\r\n");
   ASSERT_TRUE(form_->Load());
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error reading user data!  62Input past end of file");
+  EXPECT_EQ(sink_.messages[0].text, "Error reading user data! 62 Input past end of file");
   EXPECT_FALSE(form_->UserData()->isVisible());
   EXPECT_EQ(form_->Label3->text().toStdString(), shell::Settings().BannerText);
 }

@@ -84,7 +84,7 @@ TEST_F(UserInfoFile, FiveLineFileReportsAndKeepsWhatWasRead) {
   Field(6) = "old fax";
   WriteFile(File(), "A\r\nB\r\nC\r\nD\r\nE\r\n");
   EXPECT_EQ(Read(), shell::UserInfoRead::kFailed);
-  EXPECT_EQ(said_, "Error reading user data!  62Input past end of file");
+  EXPECT_EQ(said_, "Error reading user data! 62 Input past end of file");
   EXPECT_EQ(Field(1), "A");
   EXPECT_EQ(Field(5), "E");
   EXPECT_EQ(Field(6), "old fax");
@@ -160,14 +160,14 @@ TEST_F(UserInfoFile, UnwritableFileReportsAndKeepsTheOldFile) {
   std::filesystem::create_directories(File());
   Field(1) = "new";
   EXPECT_FALSE(Write(File()));
-  EXPECT_EQ(said_, "Error with user data!  75Path/File access error");
+  EXPECT_EQ(said_, "Error with user data! 75 Path/File access error");
   EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
 TEST_F(UserInfoFile, UnreadableFileReportsAnAccessError) {
   std::filesystem::create_directories(File());
   EXPECT_EQ(Read(), shell::UserInfoRead::kFailed);
-  EXPECT_EQ(said_, "Error reading user data!  75Path/File access error");
+  EXPECT_EQ(said_, "Error reading user data! 75 Path/File access error");
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
     EXPECT_EQ(rec, before);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text,
-              "ReadTCFile Error:" + c.error + "  " + (dir / "BAD.QTC").string());
+              "ReadTCFile Error: " + c.error + "  " + (dir / "BAD.QTC").string());
   }
   // A list position taken to the nearest integer is accepted.
   tc::TCInputRecord rec;
@@ -235,12 +235,12 @@ TEST_F(TCFiles, DocumentCommandsUseTheFileNameAndClearTheChangedFlag) {
   EXPECT_EQ(doc.TCData.TCChanged, 1);
   EXPECT_EQ(doc.TCInput, MetricCase());
   EXPECT_EQ(sink.messages.back().text,
-            "ReadTCFile Error:53 File not found  " + doc.TCData.TCFileName);
+            "ReadTCFile Error: 53 File not found  " + doc.TCData.TCFileName);
   doc.TCData.TCFileName = (dir / "no_such_folder" / "X.QTC").string();
   EXPECT_FALSE(tc::WriteTCFile(doc, sink));
   EXPECT_EQ(doc.TCData.TCChanged, 1);
   EXPECT_EQ(sink.messages.back().text,
-            "WriteTCFile Error:76 Path not found  " + doc.TCData.TCFileName);
+            "WriteTCFile Error: 76 Path not found  " + doc.TCData.TCFileName);
 }
 
 TEST(TCCaptions, FileAndNewCaptions) {

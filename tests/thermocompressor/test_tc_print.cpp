@@ -485,7 +485,7 @@ TEST_F(TCPrint, PrinterFailingAtTheEndOfTheSheet) {
   context_.open = Opener(sheet_, request_, true);
   const std::vector<platform::PrintoutOutcome> o = PrintBoth();
   EXPECT_TRUE(o[0].Failed());
-  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet!  482Printer error");
+  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet! 482 Printer error");
   EXPECT_FALSE(o[1].Failed()) << o[1].failure;
   EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(request_.pages.size(), 1u);
@@ -504,8 +504,8 @@ TEST_F(TCPrint, NoPrinterAtAll) {
   context_.open = [](const std::string&) { return std::unique_ptr<platform::PageDevice>(); };
   context_.user_folder = dir_;
   const std::vector<platform::PrintoutOutcome> o = PrintBoth();
-  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet!  482Printer error");
-  EXPECT_EQ(o[1].failure, "Error printing thermo compressor input data!   482Printer error");
+  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet! 482 Printer error");
+  EXPECT_EQ(o[1].failure, "Error printing thermo compressor input data!  482 Printer error");
   EXPECT_FALSE(o[0].printed || o[1].printed);
   EXPECT_TRUE(sink.messages.empty());
   // The copy does not depend on the printer.
@@ -537,7 +537,7 @@ TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
   const fs::path copy = dir_ / "no such folder" / "x.QTC.TXT";
   const platform::PrintoutOutcome o = tc::PrintTCQuotationRequestPage(&device, c_, copy);
   EXPECT_TRUE(o.printed);
-  EXPECT_EQ(o.failure, "Error printing thermo compressor input data!   76Path not found\r\n"
+  EXPECT_EQ(o.failure, "Error printing thermo compressor input data!  76 Path not found\r\n"
                        "The text copy could not be saved as\r\n" + copy.string());
   EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(device.pages.size(), 1u);
@@ -664,7 +664,7 @@ TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
   platform::RecordingDevice device;
   device.fail_on_end = true;
   EXPECT_EQ(tc::PrintTCSpecSheetPage(device, c_).failure,
-            "Error creating thermo compressor specification sheet!  482Printer error");
+            "Error creating thermo compressor specification sheet! 482 Printer error");
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, nullptr);
@@ -689,7 +689,7 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   });
   EXPECT_FALSE(opened);
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(sheet.failure, "Error creating thermo compressor specification sheet!  53File not found");
+  EXPECT_EQ(sheet.failure, "Error creating thermo compressor specification sheet! 53 File not found");
   EXPECT_EQ(target_.MonoPrint, 0);
 
   // The panel's preparation: failure, and no entities of an earlier drawing.
@@ -704,7 +704,7 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   // The whole print sequence: the sheet's failure, the request printed.
   sink.messages.clear();
   const std::vector<platform::PrintoutOutcome> o = PrintBoth();
-  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet!  53File not found");
+  EXPECT_EQ(o[0].failure, "Error creating thermo compressor specification sheet! 53 File not found");
   EXPECT_FALSE(o[1].Failed()) << o[1].failure;
   EXPECT_TRUE(sheet_.pages.empty());
   EXPECT_EQ(request_.pages.size(), 1u);

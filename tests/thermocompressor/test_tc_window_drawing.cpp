@@ -221,11 +221,11 @@ TEST_F(TCDrawingWindowTest, AFullDiskIsToldOnceNamingEveryFileAndItsCause) {
   }
   ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
   EXPECT_EQ(sink_.messages[0].text,
-            "Error creating thermo compressor specification sheet!  61Disk full\r\n"
+            "Error creating thermo compressor specification sheet! 61 Disk full\r\n"
             "The printout could not be saved as\r\n" + (dir / "sheet.pdf").string() + "\r\n\r\n"
-            "Error printing thermo compressor input data!   61Disk full\r\n"
+            "Error printing thermo compressor input data!  61 Disk full\r\n"
             "The text copy could not be saved as\r\n" + (usrfiles_ / "OUT.QTC.TXT").string() + "\r\n"
-            "Error printing thermo compressor input data!   61Disk full\r\n"
+            "Error printing thermo compressor input data!  61 Disk full\r\n"
             "The printout could not be saved as\r\n" + (dir / "request.pdf").string());
   EXPECT_TRUE(fs::is_empty(dir));
   EXPECT_FALSE(fs::exists(usrfiles_ / "OUT.QTC.TXT"));

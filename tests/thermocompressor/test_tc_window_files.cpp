@@ -179,7 +179,7 @@ TEST_F(TCWindowTest, OpenOfARefusedFileKeepsTheCaseTheFileAndTheCaptions) {
   AnswerDialog(bad);
   w->mnuOpen->trigger();
   ASSERT_EQ(sink_.messages.size(), 2u);
-  EXPECT_EQ(sink_.messages[1].text.rfind("ReadTCFile Error:380 ", 0), 0u) << Messages();
+  EXPECT_EQ(sink_.messages[1].text.rfind("ReadTCFile Error: 380 ", 0), 0u) << Messages();
   EXPECT_EQ(doc_.TCInput, before);
   EXPECT_EQ(w->txtInput[5]->text(), "6000");
   EXPECT_EQ(doc_.TCData.TCFileTitle, "good.QTC");
@@ -283,7 +283,7 @@ TEST_F(TCWindowTest, AFailedWriteStopsTheCommandThatAskedForIt) {
   w->mnuExit->trigger();
   Pump();
   ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
-  EXPECT_EQ(sink_.messages[1].text.rfind("WriteTCFile Error:", 0), 0u);
+  EXPECT_EQ(sink_.messages[1].text.rfind("WriteTCFile Error: ", 0), 0u);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->txtInput[5]->text(), "7000");
   EXPECT_EQ(doc_.TCData.TCChanged, 1);

@@ -134,10 +134,10 @@ struct Failure {
 
 TEST(FileWriters, RefuseWriteProtectedFilesAndNameAFullDisk) {
   const Failure failures[] = {
-      {"write-protected", "70 ?Permission denied", 0444, false},
-      {"full disk", "61 ?Disk full", 0644, true},
+      {"write-protected", "70 Permission denied", 0444, false},
+      {"full disk", "61 Disk full", 0644, true},
       // A writable file in a write-protected folder: the folder is the cause.
-      {"write-protected folder", "70 ?Permission denied \\(the folder is write-protected\\)", 0644, false, 0555},
+      {"write-protected folder", "70 Permission denied \\(the folder is write-protected\\)", 0644, false, 0555},
   };
   for (const Failure& f : failures) {
     for (const Writer& w : Writers()) {
