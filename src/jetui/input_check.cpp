@@ -238,6 +238,62 @@ std::optional<std::string> CostProblem(const std::string& text, int index) {
          "\" is not a valid cost; enter a price from 0 to 1,000,000.";
 }
 
+namespace {
+
+// The condenser design conditions the printed pages show whole. The design
+// pressure is the pressure above the atmosphere: the sheet prints it after
+// "FV&" (every condenser is designed for full vacuum as well) and prints 1.5
+// times it as the hydro test pressure, so a pressure below 0 psig names no
+// test that can be made. 3000 psig is as far as the general rules of the
+// vessel code the construction code lists name (ASME Section VIII, Division
+// 1) are meant to go; its hydro test, 4500.0 psig, fills the sheet's six
+// places. A design temperature of 0 marks one not given; a given one lies
+// between freezing, 32 degF (0 degC), below which a condenser that water
+// cools is not designed and a temperature would have no twin in the other
+// column, and 1500 degF, where that code's stress tables end for the
+// stainless steels, the hottest metals of the material lists; its 815.5
+// degC fills the five places of the request's metric column.
+constexpr float kMaxDesignPsig = 3000.0f;
+constexpr float kMinDesignDegF = 32.0f;
+constexpr float kMaxDesignDegF = 1500.0f;
+
+bool DesignTemperatureBox(int Index) { return Index == 1 || Index == 3; }
+
+std::string DesignRangeLine(int Index) {
+  const std::string what(kDesignNames[static_cast<std::size_t>(Index)]);
+  return DesignTemperatureBox(Index)
+             ? RangeLine(what, kMinDesignDegF, kMaxDesignDegF, "degF", platform::FtoC, 1, "degC")
+             : RangeLine(what, 0, kMaxDesignPsig, "psig", platform::PsigToBarg, 2, "bar(g)");
+}
+
+}  // namespace
+
+std::optional<std::string> DesignRangeProblem(const std::string& text, int Index, bool metric) {
+  if (Index < 0 || Index > 3) return std::nullopt;
+  if (platform::Trim(text).empty() || !IsNumericBox(text)) return std::nullopt;
+  const bool temperature = DesignTemperatureBox(Index);
+  // A metric value is judged in standard units, as its twin shows it.
+  const float typed = BoxValue(text);
+  const float v = !metric     ? typed
+                  : temperature ? platform::F32(platform::CtoF(typed))
+                                : platform::F32(platform::BargToPsig(typed));
+  const float min = temperature ? kMinDesignDegF : 0.0f;
+  const float max = temperature ? kMaxDesignDegF : kMaxDesignPsig;
+  if (typed == 0.0f || (std::isfinite(v) && v >= min && v <= max)) return std::nullopt;
+  return DesignRangeLine(Index);
+}
+
+bool DesignBoxLostFocus(JetInputRecord& rec, int Index, bool metric, platform::MessageSink& sink) {
+  if (Index < 0 || Index > 3) return true;
+  const std::string& text = metric ? rec.txtDesignA(Index) : rec.txtDesign(Index);
+  if (!IsNumericBox(text)) return false;
+  if (auto problem = DesignRangeProblem(text, Index, metric)) {
+    sink.Show(*problem, platform::Buttons::OK, platform::kAppTitle);
+    return false;
+  }
+  return metric ? txtDesignA_LostFocus(rec, Index) : txtDesign_LostFocus(rec, Index);
+}
+
 std::optional<std::string> VaporIDProblem(const std::string& text, int row) {
   if (platform::Trim(text).empty() || !IsNumericBox(text)) return std::nullopt;
   const double id = platform::LeadingNumber(text);
@@ -458,6 +514,13 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   CheckOtherBoxes(rec, refused);
   for (int i = 0; i <= 2; ++i)
     if (auto problem = CostProblem(rec.txtCost(i), i)) refused.Add(*problem, InputBoxKind::Cost, i);
+  // The design conditions as the pages print them: the standard column, and
+  // in metric units the metric column typed in as well.
+  for (int i = 0; i <= 3; ++i) {
+    std::optional<std::string> problem = DesignRangeProblem(rec.txtDesign(i), i, false);
+    if (!problem && rec.OptionUnits == 1) problem = DesignRangeProblem(rec.txtDesignA(i), i, true);
+    if (problem) refused.Add(*problem, InputBoxKind::Design, i);
+  }
   if (refused.msg.size() != before) Err = 1;
 
   if (Err == 1) {

@@ -106,6 +106,21 @@ Int16 ChkLoadBox(const JetInputRecord& rec, LoadField field, int row);
 // through sink.
 bool txtCID_LostFocus(const JetInputRecord& rec, int row, platform::MessageSink& sink);
 
+// The range of the condenser design boxes, which the specification sheet
+// and the quotation request print whole (with the hydro test pressure, 1.5
+// times the design pressure): a design pressure from 0 to 3000 psig (0 to
+// 206.84 bar(g)), a design temperature of 0 (not given) or from 32 to 1500
+// degF (0 to 815.5 degC). Returns the range line naming box Index (0..3)
+// when `text`, a box of the standard or (metric) the metric column, holds a
+// number outside it; nothing for an empty box or a text that is not a
+// number (the numeric check refuses that one).
+std::optional<std::string> DesignRangeProblem(const std::string& text, int Index, bool metric);
+// Leaving condenser design box Index of the standard or (metric) the metric
+// column: false (the focus goes back) when its text is not a number, or a
+// number outside the box's range, whose line is shown through sink;
+// otherwise its twin follows (txtDesign_LostFocus, txtDesignA_LostFocus).
+bool DesignBoxLostFocus(JetInputRecord& rec, int Index, bool metric, platform::MessageSink& sink);
+
 // The price in cost box `index` (0 steam, 1 electricity, 2 water) must be
 // a number from 0 to kMaxCost: a negative price gives a negative annual
 // cost, a huge one a figure no sheet can print. Returns the message naming

@@ -1080,9 +1080,9 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       return;
     case Box::Design:
     case Box::DesignA: {
-      const bool ok = kind == Box::Design ? txtDesign_LostFocus(doc_.JetInput, i)
-                                             : txtDesignA_LostFocus(doc_.JetInput, i);
-      if (!ok) {
+      // A value outside the range the pages print takes the focus back with
+      // its range line, as one that is not a number does without a word.
+      if (!jetui::DesignBoxLostFocus(doc_.JetInput, i, kind == Box::DesignA, platform::Sink())) {
         form_.FocusBack(box);
         return;
       }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,10 @@ TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
          for (int row = 0; row <= 9; ++row) r.txtNCpph(row) = "";
        },
        {InputBoxKind::NCpph, 0}},
+      {"a shell side design pressure beyond the pages", [](JetInputRecord& r) { r.txtDesign(2) = "3.5E+38"; },
+       {InputBoxKind::Design, 2}},
+      {"a tube side design temperature below any", [](JetInputRecord& r) { r.txtDesign(1) = "-1E+39"; },
+       {InputBoxKind::Design, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,6 +121,25 @@ TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
     EXPECT_EQ(sink_.runs_started, 0);
     EXPECT_EQ(doc_.LastComponentIndex, -1);
   }
+
+  // A design file may hold such a design pressure: it opens without a word,
+  // and the command refuses it with the box's range line.
+  std::ifstream in(driver_test::CasesDir() / "TWO_STAGE_HS.JET", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t at = 0;
+  for (int line = 1; line < 103; ++line) at = bytes.find('\n', at) + 1;  // line 103: txtDesign(2)
+  bytes.replace(at, bytes.find('\r', at) - at, "3.5E+38");
+  const std::filesystem::path file = fixture::ScratchPath("HIGH_PRESSURE.JET");
+  std::ofstream(file, std::ios::binary) << bytes;
+  sink_ = {};
+  ASSERT_TRUE(ReadJetFile(file, doc_.JetInput, sink_));
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(doc_.JetInput.txtDesign(2), "3.5E+38");
+  const DesignCaseOutcome outcome = DesignCase(doc_, sink_);
+  EXPECT_TRUE(outcome.Refused);
+  EXPECT_EQ(outcome.RefusedBox, (InputBox{InputBoxKind::Design, 2}));
+  EXPECT_EQ(outcome.RefusedText,
+            "Shell Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))\r\n");
 }
 
 // A pump design that fails: the outcome says so, and the panel's text is

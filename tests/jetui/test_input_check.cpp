@@ -110,6 +110,7 @@ TEST_F(InputCheck, OperatingConditionRanges) {
     const char* text;
     Int16 condenser_option;
     const char* message;  // nullptr: passes
+    bool design = false;  // the row is that of a condenser design box
   };
   const char* kSuction = "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)";
   const char* kDischarge = "Discharge pressure outside the range: (760 - 900 mmHga, 101.34 - 120 KpaA)";
@@ -118,6 +119,10 @@ TEST_F(InputCheck, OperatingConditionRanges) {
   const char* kMotiveT =
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
       "degC)";
+  const char* kTubeP = "Tube Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))";
+  const char* kTubeT = "Tube Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC)";
+  const char* kShellP = "Shell Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))";
+  const char* kShellT = "Shell Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC)";
   const Case cases[] = {
       {0, "1", 0, nullptr},
       {0, "500", 0, nullptr},
@@ -160,12 +165,34 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       {7, "0.11", 0, kFouling},
       {7, "0.05", 2, nullptr},
       {7, "0", 3, nullptr},
+      // The condenser design conditions, with any condenser type (the
+      // request prints them whatever the type): a pressure above the
+      // atmosphere whose hydro test (1.5 times it) the sheet prints whole, a
+      // temperature from freezing up, or 0 (not given); empty passes (read
+      // as 0).
+      {0, "", 0, nullptr, true},
+      {0, "0", 0, nullptr, true},
+      {0, "3000", 0, nullptr, true},
+      {0, "3000.1", 0, kTubeP, true},
+      {0, "-14.696", 0, kTubeP, true},  // full vacuum: the sheet's "FV&" says it
+      {0, "3.5E+38", 0, kTubeP, true},
+      {0, "1E+300", 0, kTubeP, true},  // infinite as a single
+      {2, "150", 3, nullptr, true},
+      {2, "5000", 3, kShellP, true},
+      {1, "0", 0, nullptr, true},
+      {1, "32", 0, nullptr, true},
+      {1, "31.9", 0, kTubeT, true},
+      {1, "1500", 0, nullptr, true},
+      {1, "1500.1", 0, kTubeT, true},
+      {1, "-1", 0, kTubeT, true},
+      {3, "-1E+39", 2, kShellT, true},
+      {3, "650", 2, nullptr, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.row) + " \"" + c.text + "\"");
+    SCOPED_TRACE(std::string(c.design ? "design " : "") + std::to_string(c.row) + " \"" + c.text + "\"");
     sink.messages.clear();
     JetInputRecord r = BaseCase();
-    r.txtInput(c.row) = c.text;
+    (c.design ? r.txtDesign(c.row) : r.txtInput(c.row)) = c.text;
     r.OptionCondenserType = c.condenser_option;
     const Int16 err = Check(r);
     if (!c.message) {
@@ -605,6 +632,7 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
     const char* metric;
     bool refused;
     bool below_saturation = false;  // passes the full check, refused when the box is left
+    bool design = false;            // the row is that of a condenser design box
   };
   const Bound bounds[] = {
       {0, "0.134", false},  {0, "0.133", true},  {0, "66.666", false}, {0, "66.667", true},
@@ -617,12 +645,27 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
       // not given; else 15 degF (8.33 degC) above the 29.4444 degC inlet.
       {6, "0", false},      {6, "-5", false},    {6, "-30", false},    {6, "37.8", false},
       {6, "37.7", true},
+      // The condenser design conditions, whichever column a box is left in.
+      {0, "206.84", false, false, true}, {0, "206.85", true, false, true},
+      {0, "0", false, false, true},      {0, "-0.01", true, false, true},
+      {1, "815.5", false, false, true},  {1, "815.6", true, false, true},
+      {3, "0", false, false, true},      {3, "0.01", false, false, true},
+      {3, "-0.1", true, false, true},    {3, "-17.7", true, false, true},
   };
   r = MetricCase();
   r.txtInputA(3) = "10";  // bar(g), the pressure of the motive temperatures
   MoveTxtInput(r, 3);
   for (const Bound& b : bounds) {
-    SCOPED_TRACE(std::to_string(b.row) + " " + b.metric);
+    SCOPED_TRACE(std::string(b.design ? "design " : "") + std::to_string(b.row) + " " + b.metric);
+    if (b.design) {
+      JetInputRecord typed = r;
+      typed.txtDesignA(b.row) = b.metric;
+      sink.messages.clear();
+      EXPECT_EQ(DesignBoxLostFocus(typed, b.row, true, sink), !b.refused);
+      EXPECT_EQ(sink.messages.size(), b.refused ? 1u : 0u);
+      EXPECT_EQ(Check(typed), b.refused ? 1 : 0) << typed.txtDesign(b.row);
+      continue;
+    }
     JetInputRecord typed = r;
     typed.txtInputA(b.row) = b.metric;
     MoveTxtInput(typed, b.row);

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "jet_record_print.h"
+#include "jetui/input_check.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
+#include "platform/message_sink.h"
 
 namespace jetui {
 namespace {
@@ -121,25 +123,38 @@ TEST(TwinColumns, TheUnitsOptionDecidesWhichBoxFollows) {
   EXPECT_EQ(m, once);
 }
 
+// Leaving a condenser design box: a number the pages can print converts
+// into the twin; any other text keeps the focus, a number out of range with
+// its range line.
 TEST(DesignBoxes, LeavingABoxConvertsIntoItsTwin) {
   struct Case {
     bool metric_box;
     int index;
     const char* text;
     bool accepted;
-    const char* twin;  // nullptr: the twin is not touched
+    const char* twin;            // nullptr: the twin is not touched
+    const char* said = nullptr;  // the message shown
   };
+  const char* kPressure = "Tube Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))";
+  const char* kTemperature =
+      "Shell Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC)";
   const Case cases[] = {
       {true, 2, "2", true, "29.0076"},
       {false, 0, "50", true, "3.4474"},
       {false, 1, "300", true, "148.8889"},
       {true, 3, "100", true, "212.0000"},
       {false, 1, "0", true, ""},
-      {true, 1, "-5", true, ""},
+      {true, 1, "0", true, ""},
       {false, 2, "0", true, "0.0000"},
       {false, 0, "", true, ""},
       {false, 0, "1,5", false, nullptr},
       {true, 0, "12abc", false, nullptr},
+      {false, 0, "3.5E+38", false, nullptr, kPressure},
+      {true, 0, "1E+300", false, nullptr, kPressure},
+      {false, 0, "-5", false, nullptr, kPressure},
+      {false, 3, "-1E+39", false, nullptr, kTemperature},
+      {true, 3, "-5", false, nullptr, kTemperature},  // below freezing, and no twin
+      {false, 3, "1500", true, "815.5555"},
   };
   for (const Case& c : cases) {
     for (Int16 units : {Int16{0}, Int16{1}}) {
@@ -149,12 +164,16 @@ TEST(DesignBoxes, LeavingABoxConvertsIntoItsTwin) {
       std::string& twin = c.metric_box ? r.txtDesign(c.index) : r.txtDesignA(c.index);
       box = c.text;
       twin = "old";
-      const bool ok = c.metric_box ? txtDesignA_LostFocus(r, c.index)
-                                   : txtDesign_LostFocus(r, c.index);
+      platform::RecordingSink sink;
+      const bool ok = DesignBoxLostFocus(r, c.index, c.metric_box, sink);
       SCOPED_TRACE(std::string("\"") + c.text + "\"");
       EXPECT_EQ(ok, c.accepted);
       EXPECT_EQ(twin, c.twin ? c.twin : "old");
       EXPECT_EQ(box, c.text);
+      ASSERT_EQ(sink.messages.size(), c.said ? 1u : 0u);
+      if (c.said) {
+        EXPECT_EQ(sink.messages[0].text, c.said);
+      }
     }
   }
 }

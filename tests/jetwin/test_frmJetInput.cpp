@@ -350,6 +350,20 @@ TEST_F(InputWindow, LeavingADesignBoxConvertsItIntoItsTwinWhateverTheUnits) {
   Type(w_->txtDesignA[1], "0");
   Press(Qt::Key_Tab);
   EXPECT_EQ(w_->txtDesign[1]->text(), "");  // a temperature of 0 gives no twin
+  // A number the pages cannot print keeps the focus and says why; the twin
+  // keeps what it had. A text that is no number keeps it without a word.
+  Type(w_->txtDesignA[0], "3.5e38");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), w_->txtDesignA[0]);
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text,
+            "Tube Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))");
+  EXPECT_EQ(Doc().JetInput.txtDesign(0), "");
+  Type(w_->txtDesignA[0], "150");
+  Press(Qt::Key_Tab);
+  EXPECT_NE(Focus(), w_->txtDesignA[0]);
+  EXPECT_EQ(Doc().JetInput.txtDesign(0), "2175.5701");
+  EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
   Type(w_->txtDesignA[3], "q");
   Press(Qt::Key_Tab);
   EXPECT_EQ(Focus(), w_->txtDesignA[3]);
