@@ -3,8 +3,9 @@
 // starts in, the filter as "Description (*.EXT)|*.EXT" and the default
 // extension. The filter shows its description and matches names in any
 // capitals ("case1.jet" as well as "CASE1.JET"), which is why it is Qt's own
-// dialog rather than the platform's. The busy pointer of a running command is
-// lifted while the dialog waits for the user.
+// dialog rather than the platform's. A name typed with a double quote in it
+// is the name of one file, taken as typed. The busy pointer of a running
+// command is lifted while the dialog waits for the user.
 #include <QPointer>
 #include <QWidget>
 #include <filesystem>

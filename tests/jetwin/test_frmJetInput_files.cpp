@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -267,6 +268,41 @@ TEST_F(NativeDialog, OpensInTheDesignFolderWithItsTitleAndMatchesJetInAnyCase) {
   for (int r = 0; r < model.rowCount(root); ++r) listed << model.fileName(model.index(r, 0, root));
   listed.sort();
   EXPECT_EQ(listed, (QStringList{"A.JET", "a.jet", "b.jet", "c.Jet"}));
+}
+
+// Save As and Open through the platform's dialog: a name typed with a
+// double quote in it names the file, which the dialog once took as the name
+// between the quotes (q"x saved as x.JET).
+TEST_F(NativeDialog, ANameWithADoubleQuoteIsSavedAndOpenedAsTyped) {
+  OpenWindow();
+  w_->SetFileDialog(NativeJetFileDialog(w_.get()));
+  Type(w_->txtInput[0], "40");
+  Press(Qt::Key_Tab);
+  auto answer = [](const QString& typed) {
+    QTimer::singleShot(0, [typed] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+  };
+  answer("q\"x");
+  w_->mnuSaveAs->trigger();
+  Pump();
+  EXPECT_TRUE(fs::exists(usrfiles_ / "q\"x.JET"));
+  EXPECT_FALSE(fs::exists(usrfiles_ / "x.JET"));
+  EXPECT_EQ(Doc().JetFileTitle, "q\"x.JET");
+  EXPECT_EQ(w_->windowTitle(), "Kestrova-System Design           Current File:q\"x.JET");
+  EXPECT_EQ(Messages(), "");
+
+  w_->mnuNew->trigger();
+  ASSERT_EQ(w_->txtInput[0]->text(), "");
+  answer("q\"x.JET");
+  w_->mnuOpen->trigger();
+  Pump();
+  EXPECT_EQ(w_->txtInput[0]->text(), "40");
+  EXPECT_EQ(Doc().JetFileTitle, "q\"x.JET");
+  EXPECT_EQ(Messages(), "");
 }
 
 }  // namespace

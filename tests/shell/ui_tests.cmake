@@ -5,12 +5,12 @@ kestrova_test(test_shell_user
 
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-# The main window, window switching, About, user information window and help
-# on the offscreen platform; the start-up runs with the program's loaders of
-# the design data and the drawing font.
+# The main window, window switching, About, user information window, help and
+# the file dialog on the offscreen platform; the start-up runs with the
+# program's loaders of the design data and the drawing font.
 kestrova_test(test_shell_ui
   SOURCES test_placement.cpp test_window_switching.cpp test_main_form.cpp
-          test_user_data_form.cpp test_access_keys.cpp qt_test_app.cpp test_files.cpp
+          test_user_data_form.cpp test_access_keys.cpp test_file_dialog.cpp qt_test_app.cpp test_files.cpp
   LIBS shell design drawing_core Qt6::Test QT)
 
 # Renders the windows to PNG and the registration request to PDF for a look
