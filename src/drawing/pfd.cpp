@@ -448,9 +448,12 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
   m.DrawingHeader.SheetSize = 6;
   m.DrawingHeader.Scale = 1.0f;
 
+  // The totals in the units of every other page of the design: the steam
+  // converted as the stage labels above, the results window and the sheet
+  // convert it, so the diagram names one figure for it.
   std::string steam, water;
   if (metric == 1) {
-    steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam / 2.205, 8)) + " kg/hr";
+    steam = platform::Trim(platform::FormatFixed(platform::LbToKg(d.TotalMotiveSteam), 8)) + " kg/hr";
     water = platform::Trim(platform::FormatFixedNonZero(d.TotalCoolingWater / 4.4029, 8)) + " M3/hr";
   } else {
     steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam, 8)) + " #/hr";

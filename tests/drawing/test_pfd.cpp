@@ -374,6 +374,17 @@ TEST_F(ProcessFlowDiagram, MetricLabelsAndUtilities) {
   EXPECT_EQ(TextFromEnd(7), "   Motive Steam:  1000 kg/hr");
   EXPECT_EQ(TextFromEnd(6), "   Cooling Water: 1 M3/hr");
 
+  // One conversion for a figure wherever the diagram shows it: a stage's
+  // label and the total of the same flow read alike, at 2.2046 lb/kg as every
+  // other page of the design converts it (2.205 would give 1149412).
+  d = TwoStages();
+  d.Metric = 1;
+  d.Stages[2].MotiveFlow = 2534454;
+  d.TotalMotiveSteam = 2534454;
+  ASSERT_TRUE(Print(d));
+  EXPECT_EQ(SymbolLabels()[0][0], "1149621 kg/hr (Motive flow)");
+  EXPECT_EQ(TextFromEnd(7), "   Motive Steam:  1149621 kg/hr");
+
   d = TwoStages();
   d.Metric = 1;
   d.MotiveTemp = 350;

@@ -26,6 +26,7 @@
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
 #include "jetui/jet_document.h"
+#include "jetui/results_display.h"
 #include "page_dump_text.h"
 #include "platform/common_routines.h"
 #include "platform/files.h"
@@ -369,9 +370,13 @@ TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
   }
   EXPECT_EQ(shown_file, "File: " + row.shown_file);
   EXPECT_GE(utilities, 3);
+  // The diagram's steam total is the sheet's figure, and the results
+  // window's, in both unit systems.
   const std::string steam_unit = row.metric ? " kg/hr" : " #/hr";
-  const double pfd_steam = row.metric ? row.steam / 2.205 : row.steam;
-  EXPECT_NE(figures.find(platform::Trim(platform::FormatFixed(pfd_steam, 8)) + steam_unit), std::string::npos) << figures;
+  EXPECT_NE(figures.find(Figure(steam) + steam_unit), std::string::npos) << figures;
+  const jetui::JetResultsTexts results =
+      jetui::BuildJetResultsTexts(*doc_, doc_->Design().NStages, row.metric);
+  EXPECT_EQ(platform::Trim(results.txtOUTA[0]), Figure(steam));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LongValues, ::testing::ValuesIn(kRows),
