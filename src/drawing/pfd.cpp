@@ -484,11 +484,18 @@ void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printe
   const shell::InstallationSettings& s = shell::Settings();
   AddDiagramText(m, 0, 3.75, Upper(s.CompanyHeading), 1, 6);
   AddDiagramText(m, 0.25, 3.75, "KESTROVA PROCESS FLOW DIAGRAM", 1, 6);
-  // The file's name, as every page of the design shows it, stops short of
-  // "Date:".
-  std::string line = "File:" + std::string(75, ' ');
-  platform::PlaceTextBefore(line, platform::PageFileName(d.FileTitle), 7, 57);
-  platform::PlaceText(-1, line, "Date: " + d.PrintDate, 57);
+  // The file line of 80 columns: the file's name from column 7 and the date
+  // from column 57, two blanks after the name at least. A longer name moves
+  // the date right as far as the line's end allows; a name longer still is
+  // cut to its room with its mark.
+  constexpr int kLineColumns = 80, kNameColumn = 7, kDateColumn = 57;
+  const std::string date = "Date: " + d.PrintDate;
+  const int date_column =
+      std::clamp(kNameColumn + platform::TextColumns(platform::FileTitleStem(d.FileTitle)) + 2, kDateColumn,
+                 std::max(kDateColumn, kLineColumns - platform::TextColumns(date) + 1));
+  std::string line = "File:" + std::string(kLineColumns - 5, ' ');
+  platform::PlaceText(-1, line, platform::PageFileName(d.FileTitle, date_column - 2 - kNameColumn), kNameColumn);
+  platform::PlaceText(-1, line, date, date_column);
   AddDiagramText(m, 0.5, 0, line, 2, 3);
   AddDiagramText(m, 9.75, 3.75,
                  s.CompanyName + ", " + s.CompanyStreet + ", " + s.CompanyTown + ", " + s.CompanyState + " " +

@@ -222,21 +222,14 @@ std::string InwardBoundText(double Value, bool Lower, int Decimals) {
   return text;
 }
 
-std::string PageFileName(const std::string& Title) {
-  const std::string stem = FileTitleStem(Title);
-  if (CharCount(stem) <= kPageFileNameColumns) return stem;
-  auto word_end = [](char c) { return c == ' ' || c == '_' || c == '-'; };
-  // The cut falls before the separator that follows the last whole word.
-  std::size_t cut = ByteOfChar(stem, kPageFileNameColumns);
-  for (int k = kPageFileNameColumns; k >= kPageFileNameColumns - 10; --k) {
-    const std::size_t b = ByteOfChar(stem, k);
-    if (word_end(stem[b]) && b > 0 && !word_end(stem[b - 1])) {
-      cut = b;
-      break;
-    }
-  }
-  return platform::Trim(stem.substr(0, cut));
+std::string CutName(const std::string& Name, int Room) {
+  const std::string name = platform::Trim(Name);
+  if (Room <= 0) return {};
+  if (CharCount(name) <= Room) return name;
+  return platform::Trim(name.substr(0, ByteOfChar(name, Room - 1))) + kCutMark;
 }
+
+std::string PageFileName(const std::string& Title, int Room) { return CutName(FileTitleStem(Title), Room); }
 
 std::vector<std::string> WrapText(const std::string& Text, int Room) {
   std::string rest = platform::Trim(Text);

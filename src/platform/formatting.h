@@ -60,17 +60,20 @@ void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int
 // none), trimmed. "TWO_STAGE_HS.JET" shows as "TWO_STAGE_HS".
 std::string FileTitleStem(const std::string& Title);
 
-// The most columns any page gives a design file's name: the narrowest room
-// after "File:" (a quotation request's, its label moved as far left as it
-// goes).
-inline constexpr int kPageFileNameColumns = 30;
+// The mark that ends a name cut to its room.
+inline constexpr char kCutMark = '~';
 
-// The name every page of a design shows for its file: FileTitleStem, whole
-// when it has at most kPageFileNameColumns characters; a longer one is cut to
-// that room at the end of its last word within the room's last ten columns
-// (a word of a file name ends before a blank, "_" or "-"), else after the
-// room's last character. Every page shows this same text.
-std::string PageFileName(const std::string& Title);
+// A name (of a file) fitted into Room columns: whole when it fits; otherwise
+// its first Room - 1 characters, without the blanks they end in, followed by
+// kCutMark, so that a cut name never reads as another whole one. A UTF-8
+// character is never cut in two; no room gives an empty text.
+std::string CutName(const std::string& Name, int Room);
+
+// The name a page shows for a design file in Room columns: FileTitleStem,
+// whole where it fits, else cut as CutName cuts: "PLANT7_CRUDE_UNIT_VACUUM_
+// SYSTEM.JET" shows whole in 31 columns and as "PLANT7_CRUDE_UNIT_VACUUM_SYST~"
+// in 30.
+std::string PageFileName(const std::string& Title, int Room);
 
 // A text in lines of at most `Room` columns: whole where it fits; otherwise
 // each line ends after its last "-" or before its last blank within the room

@@ -38,27 +38,22 @@ inline std::string Underlined(const std::string& text, int last = 71, int width 
 inline std::string Rule() { return From(2, std::string(72, '_')); }
 
 // The "File:" field of a page heading: the label at column 55 and the
-// design file's name as every page shows it (platform::PageFileName) from
-// column 61, ending no later than `rule_end`, the last column of the page's
-// rules. A name longer than that room stays whole: the label and the name
-// move left together until the name ends at the rule, the label no further
-// left than column 36, which leaves room for the longest name a page shows on
-// every page. Returns the label's column: the text before it (the
-// description) stops short of it (platform::PlaceTextBefore).
+// design file's name (platform::FileTitleStem) from column 61, ending no
+// later than `rule_end`, the last column of the page's rules. A name longer
+// than that room moves left with its label as far as it needs to end at the
+// rule, the label no further left than column 36; a name longer still is cut
+// to that room with its mark (platform::PageFileName). Returns the label's
+// column: the text before it (the description) stops short of it.
 inline constexpr int kFileLabelColumn = 55;
 inline constexpr int kFileLabelFloor = 36;
 inline int PlaceFileField(std::string& line, const std::string& file_title, int rule_end) {
-  const std::string name = platform::PageFileName(file_title);
-  const int room = rule_end - (kFileLabelColumn + 6) + 1;
-  const int over = std::min(platform::TextColumns(name) - room, kFileLabelColumn - kFileLabelFloor);
-  if (over <= 0) {
-    platform::PlaceText(-1, line, "File:", kFileLabelColumn);
-    platform::PlaceText(-1, line, name, kFileLabelColumn + 6);
-    return kFileLabelColumn;
-  }
-  // The moved field reaches the rule, over the template's label.
+  const int room = rule_end - (kFileLabelColumn + 6) + 1;  // from column 61
+  const int over = std::clamp(platform::TextColumns(platform::FileTitleStem(file_title)) - room, 0,
+                              kFileLabelColumn - kFileLabelFloor);
   const int label = kFileLabelColumn - over;
-  platform::PlaceText(-1, line, "File: " + platform::FitText(name, room + over), label);
+  // A moved field ends at the rule, over the template's label.
+  const std::string name = platform::PageFileName(file_title, room + over);
+  platform::PlaceText(-1, line, name.empty() ? "File:" : "File: " + name, label);
   return label;
 }
 

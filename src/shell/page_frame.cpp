@@ -30,11 +30,19 @@ void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
   Device.Print(std::string(static_cast<std::size_t>(indent), ' ') + title);
   Device.SetFontBold(false);
 
-  const std::string file = platform::Trim(FileName);
+  // The file's name stops two blanks short of the date at column 57, or at
+  // the line's 80 columns without a date; a longer one is cut to that room
+  // with its mark.
+  constexpr int kColumns = 80, kDateColumn = 57;
+  const bool dated = !platform::Trim(DateText).empty();
   std::string fileLine = LeftText;
-  if (!file.empty()) fileLine += "File: " + file;
-  fileLine += std::string(80, ' ');
-  if (!platform::Trim(DateText).empty()) platform::PlaceText(-1, fileLine, "Date: " + DateText, 57);
+  if (!platform::Trim(FileName).empty()) {
+    fileLine += "File: ";
+    const int room = (dated ? kDateColumn - 2 : kColumns + 1) - platform::TextColumns(fileLine) - 1;
+    fileLine += platform::CutName(FileName, room);
+  }
+  fileLine += std::string(kColumns, ' ');
+  if (dated) platform::PlaceText(-1, fileLine, "Date: " + DateText, kDateColumn);
 
   Device.Print(kBlankLine);
   Device.Print(fileLine);

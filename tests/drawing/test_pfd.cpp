@@ -429,19 +429,28 @@ TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
   EXPECT_EQ(target_.DrawingDevice, &device_);  // the printout has its own target
   EXPECT_EQ(drawing_.DrawingModel.DrawingHeader.SheetSize, 6);
 
-  // A long file title is cut as every page of the design cuts it: to 30
-  // columns, at a word's end where one lies within the last ten of them; a
-  // column holds a character.
-  d.FileTitle = std::string(90, 'X');
-  ASSERT_TRUE(Print(d));
-  dateLine = "File: " + std::string(30, 'X');
-  dateLine.resize(56, ' ');
-  EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
-  d.FileTitle = "CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42 REV C.JET";
-  ASSERT_TRUE(Print(d));
-  dateLine = "File: CRUDE VACUUM TOWER OVERHEAD";
-  dateLine.resize(56, ' ');
-  EXPECT_EQ(TextFromEnd(3), dateLine + "Date: Dec 14, 2026");
+  // The file line has room for the name up to two blanks before the date:
+  // a longer name moves the date right until it ends at column 80, and a
+  // name longer still is cut there with its mark.
+  struct Name {
+    std::string title, line;
+  };
+  const Name names[] = {
+      {"REFINERY_VACUUM_TOWER_OVERHEAD_SYS1.JET",
+       "File: REFINERY_VACUUM_TOWER_OVERHEAD_SYS1" + std::string(15, ' ') + "Date: Dec 14, 2026"},
+      {std::string(48, 'X'), "File: " + std::string(48, 'X') + "  Date: Dec 14, 2026"},
+      {std::string(50, 'X'), "File: " + std::string(50, 'X') + "  Date: Dec 14, 2026"},
+      {"CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42 REV C.JET",
+       "File: CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42 REV C  Date: Dec 14, 2026"},
+      {"CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42 REV C2.JET",
+       "File: CRUDE VACUUM TOWER OVERHEAD EJECTORS FOR UNIT 42 REV~   Date: Dec 14, 2026"},
+      {std::string(90, 'X'), "File: " + std::string(53, 'X') + "~  Date: Dec 14, 2026"},
+  };
+  for (const Name& n : names) {
+    d.FileTitle = n.title;
+    ASSERT_TRUE(Print(d));
+    EXPECT_EQ(TextFromEnd(3), n.line) << n.title;
+  }
   d.FileTitle = "R\xc3\xa9" "acteur.JET";  // the drawing keeps its texts in Windows-1252
   ASSERT_TRUE(Print(d));
   dateLine = "File: R\xe9" "acteur";

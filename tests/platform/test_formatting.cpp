@@ -170,24 +170,45 @@ TEST(FileTitleStem, UpToTheFirstDot) {
   for (const auto& [title, stem] : cases) EXPECT_EQ(platform::FileTitleStem(title), stem) << title;
 }
 
-// The name every page of a design shows for its file: whole up to 30
-// columns; a longer one cut to them at the end of a word (before a blank, "_"
-// or "-") within the last ten, else after the thirtieth character.
-TEST(PageFileName, WholeOrCutAtAWordsEndToThirtyColumns) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"TWO_STAGE_HS.JET", "TWO_STAGE_HS"},
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234.JET", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"},  // exactly 30
-      {"NORTH_PLANT_CRUDE_VACUUM_SYSTEM_REV_B.JET", "NORTH_PLANT_CRUDE_VACUUM"},
-      {"UNIT42-CRUDE-VACUUM-EJECTORS-REV-B.JET", "UNIT42-CRUDE-VACUUM-EJECTORS"},
-      {"CRUDE VACUUM TOWER OVERHEAD EJECTORS.JET", "CRUDE VACUUM TOWER OVERHEAD"},
-      {"NORTH__PLANT__CRUDE__VACUUM__SYSTEM.JET", "NORTH__PLANT__CRUDE__VACUUM"},  // a word ends once
-      {"NORTH_PLANTCRUDEVACUUMSYSTEMREVB.JET", "NORTH_PLANTCRUDEVACUUMSYSTEMRE"},  // no word ends near: 30
-      {std::string(40, 'X'), std::string(30, 'X')},
-      // A column a character: thirty "e acute" are whole, never cut in two.
-      {[] { std::string e; for (int i = 0; i < 32; ++i) e += "\xc3\xa9"; return e; }(),
-       [] { std::string e; for (int i = 0; i < 30; ++i) e += "\xc3\xa9"; return e; }()},
+// The name a page shows for a design file in its room: whole where it fits;
+// a longer one keeps as much as the room holds and ends with the cut mark, so
+// that two revisions cut alike still show that they are cut.
+TEST(PageFileName, WholeWhereItFitsElseCutWithItsMark) {
+  const std::string e = "\xc3\xa9";  // "e acute": two bytes, one column
+  auto times = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
   };
-  for (const auto& [title, name] : cases) EXPECT_EQ(platform::PageFileName(title), name) << title;
+  struct Case {
+    std::string title;
+    int room;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"TWO_STAGE_HS.JET", 30, "TWO_STAGE_HS"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234.JET", 30, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"},  // exactly the room
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ12345.JET", 30, "ABCDEFGHIJKLMNOPQRSTUVWXYZ123~"},  // one more
+      // Two revisions: whole where the page has room, each cut with its mark
+      // where it has not.
+      {"REFINERY_VACUUM_TOWER_OVERHEAD_SYS1.JET", 48, "REFINERY_VACUUM_TOWER_OVERHEAD_SYS1"},
+      {"REFINERY_VACUUM_TOWER_OVERHEAD_SYS2.JET", 35, "REFINERY_VACUUM_TOWER_OVERHEAD_SYS2"},
+      {"REFINERY_VACUUM_TOWER_OVERHEAD_SYS1.JET", 32, "REFINERY_VACUUM_TOWER_OVERHEAD_~"},
+      {"REFINERY_VACUUM_TOWER_OVERHEAD_SYS1.JET", 30, "REFINERY_VACUUM_TOWER_OVERHEA~"},
+      {"CRUDE VACUUM TOWER OVERHEAD EJECTORS.JET", 29, "CRUDE VACUUM TOWER OVERHEAD~"},  // no blank before the mark
+      {" Two words .JET", 9, "Two words"},
+      {std::string(40, 'X'), 30, std::string(29, 'X') + "~"},
+      {"AB.JET", 1, "~"},
+      {"AB.JET", 0, ""},
+      {"", 30, ""},
+      // A column a character: thirty "e acute" are whole, never cut in two.
+      {times(e, 30), 30, times(e, 30)},
+      {times(e, 32), 30, times(e, 29) + "~"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::PageFileName(c.title, c.room), c.name) << c.title << " " << c.room;
+  // A name as a page shows it, without the stem's cut at the first ".".
+  EXPECT_EQ(platform::CutName("  WATER.DTA ", 9), "WATER.DTA");
+  EXPECT_EQ(platform::CutName("WATER.DTA", 8), "WATER.D~");
 }
 
 TEST(PrintDate, MonthNameTwoDigitDayAndYear) {

@@ -450,10 +450,11 @@ TEST(DataSheet, HeadingTextsStopShortOfLabelsAndRules) {
          c.Description = "Two stages, horizontal surface condensers, automatic stages";
        },
        8, At({{4, "Description:"}, {17, "Two stages, horizontal"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}})},
-      // A name longer than any page's room is cut as every page cuts it.
-      {"file_cut_at_a_word_as_on_every_page",
+      // A name longer than the room the moved label leaves is cut there,
+      // with its mark.
+      {"file_cut_with_its_mark",
        [](DataSheetCase& c) { c.FileTitle = "A_VERY_LONG_DESIGN_FILE_NAME_FOR_UNIT_42_REV_C.JET"; }, 8,
-       At({{4, "Description:"}, {17, "Two stage test"}, {40, "File:"}, {46, "A_VERY_LONG_DESIGN_FILE_NAME"}})},
+       At({{4, "Description:"}, {17, "Two stage test"}, {36, "File:"}, {42, "A_VERY_LONG_DESIGN_FILE_NAME_FO~"}})},
   };
   for (const Case& k : cases) {
     DataSheetCase c = TwoStage();

@@ -6,8 +6,9 @@
 // text stands whole inside its field, its rule and the paper: nothing passes
 // a rule the template does not pass itself, no label is overwritten, a text
 // that goes on in a second line is whole when its lines are read together,
-// the file has one name on every page, and the flow diagram's utilities keep
-// clear of its symbols.
+// the file's name is whole where a page has room for it and ends with its
+// cut mark where not, the steam total is one figure on every page, and the
+// flow diagram's utilities keep clear of its symbols.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,7 +171,9 @@ struct Row {
   float steam, water, power, cost;  // the utilities as the design leaves them
   std::array<std::string, 8> sender;
   std::string file;                 // the design file's name
-  std::string shown_file;           // as every page shows it
+  // As the pages show it: whole where a page has room, else cut with its
+  // mark (the sheet has 32 columns for it, the request 30).
+  std::string sheet_file, request_file, pfd_file;
 };
 
 const std::array<std::string, 8> kLongSender = {
@@ -188,11 +191,14 @@ const std::array<std::string, 8> kShortSender = {
 
 const Row kRows[] = {
     {"nine_digit_steam_and_long_sender_texts", false, 121351264, 990000, 12345678, 1073741824, kLongSender,
-     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM"},
+     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM~", "PLANT7_CRUDE_UNIT_VACUUM_SYST~",
+     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2"},
     {"eight_digit_steam_metric", true, 34240264, 990000, 0, 20547, kShortSender,
-     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM"},
+     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2.JET", "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM~", "PLANT7_CRUDE_UNIT_VACUUM_SYST~",
+     "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2"},
     {"seven_digit_steam_beside_the_first_ejector", false, 3954954, 990000, 0, 20547, kShortSender,
-     "FOUR_STAGE_HS10_OVERHEAD_EJECTORS.JET", "FOUR_STAGE_HS10_OVERHEAD"},
+     "FOUR_STAGE_HS10_OVERHEAD_EJECTORS.JET", "FOUR_STAGE_HS10_OVERHEAD_EJECTO~", "FOUR_STAGE_HS10_OVERHEAD_EJEC~",
+     "FOUR_STAGE_HS10_OVERHEAD_EJECTORS"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -292,11 +298,10 @@ TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
     ExpectWholeSender(*lines, row.sender);
   }
 
-  // One name for the file on every page.
-  const std::string file = "File: " + row.shown_file + " ";
-  EXPECT_TRUE(holds(p.sheet, file));
-  EXPECT_TRUE(holds(p.request, file));
-  EXPECT_TRUE(holds(p.copy, file));
+  // The file's name, whole or cut with its mark, on every page.
+  EXPECT_TRUE(holds(p.sheet, "File: " + row.sheet_file + " "));
+  EXPECT_TRUE(holds(p.request, "File: " + row.request_file + " "));
+  EXPECT_TRUE(holds(p.copy, "File: " + row.request_file + " "));
 
   // The registration request: the sender block inside the margin (column
   // 72), no line past the paper, every text whole when its lines are read
@@ -368,7 +373,7 @@ TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
       EXPECT_FALSE(meets) << "\"" << words << "\" meets symbol stroke " << k;
     }
   }
-  EXPECT_EQ(shown_file, "File: " + row.shown_file);
+  EXPECT_EQ(shown_file, "File: " + row.pfd_file);
   EXPECT_GE(utilities, 3);
   // The diagram's steam total is the sheet's figure, and the results
   // window's, in both unit systems.

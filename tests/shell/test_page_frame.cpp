@@ -82,8 +82,14 @@ TEST_F(PageFrame, FileLineVariants) {
       // No date: the line stays as built.
       {"A.QDP", "", "", "File: A.QDP" + Blanks(80)},
       {"A.QDP", "  ", "x", "xFile: A.QDP" + Blanks(80)},
-      // A file part past column 56 loses its end to the date.
-      {std::string(54, 'A'), "Dec 03, 2026", "", "File: " + std::string(50, 'A') + date + Blanks(66)},
+      // A name stops two blanks short of the date; a longer one is cut
+      // there with its mark, or at the line's 80 columns without a date.
+      {std::string(48, 'A'), "Dec 03, 2026", "", "File: " + std::string(48, 'A') + Blanks(2) + date + Blanks(60)},
+      {std::string(49, 'A'), "Dec 03, 2026", "", "File: " + std::string(47, 'A') + "~" + Blanks(2) + date + Blanks(60)},
+      {std::string(49, 'A'), "Dec 03, 2026", "     ",
+       Blanks(5) + "File: " + std::string(42, 'A') + "~" + Blanks(2) + date + Blanks(60)},
+      {std::string(74, 'A'), "", "", "File: " + std::string(74, 'A') + Blanks(80)},
+      {std::string(90, 'A'), "", "", "File: " + std::string(73, 'A') + "~" + Blanks(80)},
   };
   for (const Case& c : cases) {
     RecordingDevice dev;

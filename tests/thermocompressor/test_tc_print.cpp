@@ -250,17 +250,30 @@ TEST_F(TCPrint, SpecSheetLinesStandardAndMetric) {
     EXPECT_EQ(metric[static_cast<std::size_t>(n - 1)], kSheetStandard[static_cast<std::size_t>(n - 1)]) << n;
 }
 
+// The file's name up to its first ".", whole where the heading has room for
+// it (its label moves left as far as column 36 for it), else cut to that room
+// with its mark: 32 columns on the sheet, 30 on the request.
 TEST_F(TCPrint, FileTitleUpToItsFirstDot) {
   struct Case {
     const char* title;
-    const char* shown;
-  } cases[] = {{"unit7.qtc", "unit7"}, {"UNIT7.QTC", "UNIT7"}, {"a.b.qtc", "a"}, {".qtc", ".qtc"},
-               {"plain", "plain"},     {"", ""}};
+    const char* sheet;
+    const char* request;
+  } cases[] = {{"unit7.qtc", "unit7", "unit7"},
+               {"UNIT7.QTC", "UNIT7", "UNIT7"},
+               {"a.b.qtc", "a", "a"},
+               {".qtc", ".qtc", ".qtc"},
+               {"plain", "plain", "plain"},
+               {"", "", ""},
+               {"REFINERY_VACUUM_TOWER_OVERHEAD.QTC", "REFINERY_VACUUM_TOWER_OVERHEAD",
+                "REFINERY_VACUUM_TOWER_OVERHEAD"},
+               {"REFINERY_VACUUM_TOWER_OVERHEAD_SYS1.QTC", "REFINERY_VACUUM_TOWER_OVERHEAD_~",
+                "REFINERY_VACUUM_TOWER_OVERHEA~"}};
+  auto field = [](const std::string& line) { return platform::Trim(line.substr(line.find("File:"))); };
   for (const Case& k : cases) {
     c_.FileTitle = k.title;
-    const std::string want = std::string("File: ") + k.shown;
-    EXPECT_EQ(platform::Trim(tc::BuildTCSpecSheet(c_)[7].substr(54)), platform::Trim(want)) << k.title;
-    EXPECT_EQ(platform::Trim(tc::BuildTCQuotationRequest(c_)[14].substr(54)), platform::Trim(want)) << k.title;
+    EXPECT_EQ(field(tc::BuildTCSpecSheet(c_)[7]), platform::Trim(std::string("File: ") + k.sheet)) << k.title;
+    EXPECT_EQ(field(tc::BuildTCQuotationRequest(c_)[14]), platform::Trim(std::string("File: ") + k.request))
+        << k.title;
   }
 }
 
