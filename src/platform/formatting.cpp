@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 
@@ -198,6 +199,27 @@ void PlaceTextWithin(int Align, std::string& Line, const std::string& Text, int 
 
 void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn) {
   PlaceTextWithin(-1, Line, Text, Column, LabelColumn - 3);
+}
+
+int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const std::vector<LineField>& Fields) {
+  std::vector<std::vector<std::string>> parts;
+  std::size_t count = 1;
+  for (const LineField& f : Fields) {
+    parts.push_back(WrapText(f.text, f.room));
+    count = std::max(count, parts.back().size());
+  }
+  std::vector<std::string> below(count - 1, std::string(static_cast<std::size_t>(CharCount(Lines[Index])), ' '));
+  for (std::size_t k = 0; k < Fields.size(); ++k) {
+    const LineField& f = Fields[k];
+    const int first = f.align == 1 ? f.column - f.room + 1 : f.column;
+    for (std::size_t i = 0; i < parts[k].size(); ++i) {
+      std::string& line = i == 0 ? Lines[Index] : below[i - 1];
+      if (i > 0 && f.underscored) PlaceText(-1, line, std::string(static_cast<std::size_t>(f.room), '_'), first);
+      PlaceText(f.align, line, parts[k][i], f.column);
+    }
+  }
+  Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(Index + 1), below.begin(), below.end());
+  return static_cast<int>(count) - 1;
 }
 
 std::string FileTitleStem(const std::string& Title) {

@@ -55,6 +55,25 @@ void PlaceTextWithin(int Align, std::string& Line, const std::string& Text, int 
 // into the label that follows it on its line, nor reads as one phrase with it.
 void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn);
 
+// A typed text of a page line and the room it takes there: from Column
+// (Align -1) or ending at Column (Align 1), at most Room columns a line.
+// Underscored: its room is a field of underscores on the template.
+struct LineField {
+  std::string text;
+  int column = 1;
+  int room = 0;
+  int align = -1;
+  bool underscored = false;
+};
+
+// Places the fields' texts on Lines[Index] as PlaceText does, each in lines
+// of at most its room (WrapText), so that nothing of a text is lost: what
+// does not fit goes on in lines inserted below Lines[Index], as many as the
+// longest text needs, each blank but for the fields' parts in their columns
+// (over their underscores where a field has them). A text that fits its room
+// is placed whole and inserts nothing. Returns the number of lines inserted.
+int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const std::vector<LineField>& Fields);
+
 // The name under which the printouts show a design file: its title up to the
 // first "." (the whole title when the "." is its first character or there is
 // none), trimmed. "TWO_STAGE_HS.JET" shows as "TWO_STAGE_HS".

@@ -47,7 +47,7 @@ void Underscores(std::string& line, int from, int to) {
 
 std::string& Line(std::vector<std::string>& page, int n) { return page[static_cast<std::size_t>(n - 1)]; }
 
-// The last column of the pages' rules: the texts of a heading end there.
+// The last column of the pages' rules: the file's name ends there.
 constexpr int kRuleEnd = 73;
 
 std::string Figure(float v) { return FormatFixed(v, 12.0); }
@@ -60,10 +60,14 @@ void PlaceRow(std::string& line, float materials, float hours, float cost, float
   PlaceText(1, line, Figure(weight), 70);
 }
 
-// The heading box of the breakdown and the quotation sheet (lines 6 to 9):
-// customer, date, user, estimator, item and EG number with their labels,
-// and the description's label; each page places the description itself.
-void PutHeadingBox(std::vector<std::string>& L, const PricingCase& c, const PricingInputs& in) {
+// The room of a typed text from `column`: up to two blanks before the label
+// at `label`, or to the line's end.
+int RoomBefore(int column, int label) { return label - 2 - column; }
+int RoomToEnd(int column) { return kPricingWidth - column + 1; }
+
+// The labels of the heading box of the breakdown and the quotation sheet
+// (lines 6 to 9).
+void PutHeadingLabels(std::vector<std::string>& L) {
   Put(Line(L, 6), 4, "Customer:");
   Put(Line(L, 6), 55, "Date:");
   Put(Line(L, 7), 4, "User Name:");
@@ -71,13 +75,21 @@ void PutHeadingBox(std::vector<std::string>& L, const PricingCase& c, const Pric
   Put(Line(L, 8), 4, "Item:");
   Put(Line(L, 8), 55, "EG:");
   Put(Line(L, 9), 4, "Description:");
-  // Each text stops short of the label after it and of the rules' end.
-  PlaceTextBefore(Line(L, 6), in.CompanyName, 17, 55);  // "Date:"
-  PlaceTextWithin(-1, Line(L, 6), c.Date, 61, kRuleEnd);
-  PlaceTextBefore(Line(L, 7), in.UserName, 17, 55);  // "Estimator:"
-  PlaceTextWithin(-1, Line(L, 7), c.Engineer, 66, kRuleEnd);
-  PlaceTextBefore(Line(L, 8), c.Item, 17, 55);  // "EG:"
-  PlaceTextWithin(-1, Line(L, 8), in.EGNumber, 59, kRuleEnd);
+}
+
+// The texts of the heading box: customer and date, user and estimator, item
+// and EG number, and the description, which takes `description_room`
+// columns. Each text stops two blanks short of the label after it, or at the
+// line's end; what is longer goes on in lines inserted below its own, so
+// nothing typed is lost. Placed last, from the bottom line up, once the page
+// below the box is built.
+void PlaceHeadingTexts(std::vector<std::string>& L, const PricingCase& c, const PricingInputs& in,
+                       int description_room) {
+  using platform::PlaceLineFields;
+  PlaceLineFields(L, 8, {{c.Description, 17, description_room}});
+  PlaceLineFields(L, 7, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToEnd(59)}});
+  PlaceLineFields(L, 6, {{in.UserName, 17, RoomBefore(17, 55)}, {c.Engineer, 66, RoomToEnd(66)}});
+  PlaceLineFields(L, 5, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToEnd(61)}});
 }
 
 // Figures that overflow (huge table values times a multiplier) are not
@@ -145,7 +157,7 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   std::vector<std::string> L = BlankPage(kBreakdownLines);
   Put(Line(L, 3), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 20, "Kestrova Pricing Breakdown Summary");
-  PutHeadingBox(L, c, in);
+  PutHeadingLabels(L);
   Underscores(Line(L, 11), 2, 73);
   Put(Line(L, 14), 32, "PRICING BREAKDOWN");
   Put(Line(L, 17), 4, "Description");
@@ -165,7 +177,7 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   Put(Line(L, 34), 4, "TOTALS:------>");
   Put(Line(L, 35), 4, "*Note: Tubing prices shown have 50% premium over mill $");
 
-  PlaceTextBefore(Line(L, 9), c.Description, 17, PlaceFileField(Line(L, 9), c.FileTitle, kRuleEnd));
+  const int file_label = PlaceFileField(Line(L, 9), c.FileTitle, kRuleEnd);
   PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
 
   // What leaves the pricing incomplete, named as the results window names it.
@@ -228,6 +240,7 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
     PlaceRow(Line(L, 34), r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight);
   else
     PlaceText(0, Line(L, 34), "NOT COMPLETE!", 45);
+  PlaceHeadingTexts(L, c, in, RoomBefore(17, file_label));
   r.Breakdown = std::move(L);
   return r;
 }
@@ -237,7 +250,7 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
   std::vector<std::string> L = BlankPage(kQuotationSheetLines);
   if (level == 1) Put(Line(L, 2), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 25, "Kestrova Quotation Sheet");
-  PutHeadingBox(L, c, in);
+  PutHeadingLabels(L);
   Underscores(Line(L, 11), 2, 73);
   Put(Line(L, 13), 4, "Pricing data for the Kestrova inquiry dated:");
   Underscores(Line(L, 13), 49, 73);
@@ -297,10 +310,6 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
   if (level == 1)
     for (int i = 0; i < 3; ++i) Put(Line(L, 53 + i), 1, c.AddressBlock[static_cast<std::size_t>(i)]);
 
-  // Heading values.
-  PlaceTextWithin(-1, Line(L, 9), c.Description, 17, kRuleEnd);
-  PlaceTextWithin(-1, Line(L, 13), in.InquiryDate, 49, kRuleEnd);
-
   const bool condensers = c.Slots[1].Present || c.Slots[2].Present || c.Slots[3].Present;
   if (condensers) {
     const float tube_p = BoxNumber(c.DesignBoxes[0]);
@@ -327,14 +336,21 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
   // the label: they start no earlier than the row's underscores.
   for (int i = 0; i < 5; ++i)
     PlaceTextWithin(1, Line(L, 30 + i), *ejector_texts[i], 71, ejector_rows[static_cast<std::size_t>(i)].second);
-  PlaceTextWithin(1, Line(L, 41), in.Shipment, 71, pricing_rows[2].second);
-  PlaceTextWithin(1, Line(L, 42), in.Drawings, 71, pricing_rows[3].second);
   if (r.Complete) PlaceText(1, Line(L, 40), platform::Trim(Figure(r.TotalWeight)) + " lbs.", 71);
-  // The system designation, last: one that is longer than its field goes on
-  // in lines inserted below it, each taking the place of a blank line of the
-  // gap above the address block (lines 47 to 52), so that the sheet keeps its
-  // length and stays on its page.
+  // The typed texts and the system designation, last and from the bottom of
+  // the page up: one that is longer than its field goes on in lines inserted
+  // below its own, each taking the place of a blank line of the gap above the
+  // address block (lines 47 to 52), so that the sheet keeps its length and
+  // stays on its page while the gap lasts. The lead times end at column 71
+  // and never reach back over their row's label.
+  auto lead_time = [](const std::string& text, int underscores) {
+    return platform::LineField{text, 71, 71 - underscores + 1, 1, true};
+  };
+  platform::PlaceLineFields(L, 41, {lead_time(in.Drawings, pricing_rows[3].second)});
+  platform::PlaceLineFields(L, 40, {lead_time(in.Shipment, pricing_rows[2].second)});
   PlaceWrapped(L, 14, SystemDesignation(c.ComponentDesignations), 24, 71);
+  platform::PlaceLineFields(L, 12, {{in.InquiryDate, 49, 73 - 49 + 1, -1, true}});
+  PlaceHeadingTexts(L, c, in, RoomToEnd(17));
   constexpr std::size_t kGapLines = 6;
   const std::size_t extra = L.size() - kQuotationSheetLines;
   const std::size_t gap = 46 + extra;  // where line 47 now stands
@@ -356,7 +372,6 @@ std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs
   Put(Line(L, 10), 4, "FAX:");
   Put(Line(L, 10), 45, "SUBJECT:");
   Put(Line(L, 12), 4, "FROM:");
-  PlaceTextBefore(Line(L, 12), c.FaxSenderName, 11, 45);  // "ITEM:"
   Put(Line(L, 12), 45, "ITEM:");
   Underscores(Line(L, 15), 2, 73);
   Put(Line(L, 18), 2, "Attached are copies of a Kestrova inquiry and quotation for a customer in");
@@ -374,16 +389,18 @@ std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs
   Put(Line(L, 33), 33, c.FaxSenderName);
   Put(Line(L, 34), 33, c.FaxSenderTitle);
 
-  // Each text stops short of the label after it and of the rule's end.
-  PlaceTextWithin(-1, Line(L, 10), in.CompanyName, 54, kRuleEnd);
-  PlaceTextWithin(-1, Line(L, 12), c.Item, 54, kRuleEnd);
-  PlaceTextWithin(-1, Line(L, 8), in.EGNumber, 54, kRuleEnd);
   PlaceTextBefore(Line(L, 6), c.Date, 11, 45);  // "PAGE:"
-  PlaceTextBefore(Line(L, 8), agent, 11, 45);    // "EG NO:"
   if (r.Complete) {
     const double price = static_cast<double>(r.TotalCost) * 1.65;
     PlaceText(1, Line(L, 20), "$" + platform::Trim(FormatFixed(price, 12.0)) + ".", 74);
   }
+  // The texts of the head, from the bottom line up: each stops two blanks
+  // short of the label after it, or at the line's end, and what is longer
+  // goes on in lines inserted below its own.
+  using platform::PlaceLineFields;
+  PlaceLineFields(L, 11, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, {c.Item, 54, RoomToEnd(54)}});
+  PlaceLineFields(L, 9, {{in.CompanyName, 54, RoomToEnd(54)}});
+  PlaceLineFields(L, 7, {{agent, 11, RoomBefore(11, 45)}, {in.EGNumber, 54, RoomToEnd(54)}});
   return L;
 }
 
@@ -424,13 +441,32 @@ void StartJob(platform::PageDevice& device) {
   device.SetFont("Courier New", 12, false);
 }
 
+// The number of lines of a page up to its last one that is not blank.
+int PrintedLines(const std::vector<std::string>& lines) {
+  int n = static_cast<int>(lines.size());
+  while (n > 0 && platform::Trim(lines[static_cast<std::size_t>(n - 1)]).empty()) --n;
+  return n;
+}
+
+// The pitch at which `rows` lines of the current font, the last of them at
+// its whole height, and `other` twips of other lines end inside the page:
+// `natural`, or less where a text that went on in lines of its own made the
+// page longer.
+double PitchToFit(const platform::PageDevice& device, int rows, double other, double natural) {
+  const double h = device.TextHeight();
+  if (rows < 2) return natural;
+  return std::min(natural, (device.ScaleHeight() - other - h) / ((rows - 1) * h));
+}
+
 }  // namespace
 
 bool PrintBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
   StartJob(device);
-  double y = BlankLines(device, 5, 0, 1.0);
-  y = PrintLines(device, lines, 1, kBreakdownLines, y, 1.0);
-  y = BlankLines(device, 3, y, 1.0);
+  const int count = static_cast<int>(lines.size());
+  const double pitch = PitchToFit(device, 5 + count + 3, device.TextHeight() * 20 / 12, 1.0);
+  double y = BlankLines(device, 5, 0, pitch);
+  y = PrintLines(device, lines, 1, count, y, pitch);
+  y = BlankLines(device, 3, y, pitch);
   device.SetFontSize(20);
   device.SetCurrentX(0);
   device.SetCurrentY(y);
@@ -442,20 +478,23 @@ bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std
   StartJob(device);
   // 59 lines at the natural 12-point height run past the printable height
   // of a letter page; every line is set at 0.94 of it, so the sheet stays
-  // on one page as the vacuum system data sheet does.
-  constexpr double kPitch = 0.94;
-  double y = BlankLines(device, 4, 0, kPitch);
-  PrintLines(device, lines, 1, static_cast<int>(lines.size()), y, kPitch);
+  // on one page as the vacuum system data sheet does, and closer still when
+  // long texts made the sheet longer.
+  const double pitch = PitchToFit(device, 4 + PrintedLines(lines), 0, 0.94);
+  double y = BlankLines(device, 4, 0, pitch);
+  PrintLines(device, lines, 1, static_cast<int>(lines.size()), y, pitch);
   return device.EndDoc();
 }
 
 bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
   StartJob(device);
-  double y = BlankLines(device, 7, 0, 1.0);
+  // Seven blank lines, the title at twice the height, then lines 5 on.
+  const double pitch = PitchToFit(device, 7 + PrintedLines(lines) - 4, device.TextHeight() * 2, 1.0);
+  double y = BlankLines(device, 7, 0, pitch);
   device.SetFont("Courier New", 24, true);
   y = PrintLines(device, lines, 4, 4, y, 1.0);
   device.SetFont("Courier New", 12, false);
-  PrintLines(device, lines, 5, kCoverFaxLines, y, 1.0);
+  PrintLines(device, lines, 5, static_cast<int>(lines.size()), y, pitch);
   return device.EndDoc();
 }
 

@@ -60,7 +60,8 @@ inline constexpr int kPricingWidth = 76;
 
 // The pricing of a case and its breakdown page.
 struct PricingResult {
-  std::vector<std::string> Breakdown;  // 35 lines
+  // 35 lines, and one more below a heading text for each line it goes on in.
+  std::vector<std::string> Breakdown;
   bool Complete = true;
   float TotalMaterials = 0, TotalHours = 0, TotalCost = 0, TotalWeight = 0;
   // What made the pricing incomplete, one line for each stage or condenser
@@ -74,8 +75,11 @@ struct PricingResult {
 PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices = PriceTables());
 
 // The quotation sheet (level 1 carries the company heading and address
-// block; a system designation longer than its field goes on in lines
-// inserted below line 15) and the cover fax to `agent`.
+// block) and the cover fax to `agent`. On all three pages nothing typed is
+// lost: a text typed in the pricing window or the design's heading boxes
+// (and the system designation) that is longer than its field goes on in
+// lines inserted below its own, in its column; on the sheet they take the
+// place of the blank lines above the address block while those last.
 std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                              Int16 level);
 std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,

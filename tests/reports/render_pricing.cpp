@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
   w.grab().save(QString::fromStdString((out / "pricing_window.png").string()));
 
   jetui::JetDocument doc;
-  auto run = [&](const char* file, platform::Int16 level, const std::string& stem) {
+  auto run = [&](const char* file, platform::Int16 level, const std::string& stem,
+                 const reports::PricingInputs& inputs, const std::string& agent) {
     if (!DesignCase(doc, file, sink)) {
       std::cerr << file << ": the design did not complete\n";
       return false;
@@ -95,15 +96,25 @@ int main(int argc, char** argv) {
       return platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf"));
     };
     const reports::PricingRunOutcome r = reports::RunPricing(
-        level, reports::PricingCaseFromDesign(doc, context.date), w.Inputs(), w.AgentText(), context);
+        level, reports::PricingCaseFromDesign(doc, context.date), inputs, agent, context);
     std::cout << stem << ": " << (r.Result.Complete ? "complete" : "incomplete") << ", " << n << " documents\n";
     if (!r.Note.empty()) std::cout << "note: " << r.Note << "\n";
     if (r.Failed()) std::cerr << stem << ": " << r.failure << "\n";
     return r.printed;
   };
-  bool ok = run("TWO_STAGE_HS.JET", 2, "level2_complete");
-  ok = run("TWO_STAGE_HS.JET", 1, "level1_complete") && ok;
-  ok = run("TWO_STAGE_LRVP_HS.JET", 2, "level2_pump_incomplete") && ok;
+  bool ok = run("TWO_STAGE_HS.JET", 2, "level2_complete", w.Inputs(), w.AgentText());
+  ok = run("TWO_STAGE_HS.JET", 1, "level1_complete", w.Inputs(), w.AgentText()) && ok;
+  ok = run("TWO_STAGE_LRVP_HS.JET", 2, "level2_pump_incomplete", w.Inputs(), w.AgentText()) && ok;
+  // Long texts typed in the window: each goes on in the lines below its own.
+  const char* long_texts[4] = {
+      "Consolidated Petrochemical Refining and Vacuum Distillation Company of North America Ltd",
+      "Jonathan Quincy Featherstonehaugh of Process Design", "EG-2025-000123456789-LONGNUMBER-GCP",
+      "Nov 30, 2026, confirmed in writing on Dec 02, 2026"};
+  for (std::size_t i = 0; i < 4; ++i) w.txtKSPrice[i]->setText(long_texts[i]);
+  w.cmboShipment->setEditText("Twelve to fourteen weeks after approval of the certified drawings and data");
+  const std::string long_agent = "Northwind Process Sales and Service Company of the Gulf Coast Region 7";
+  ok = run("FOUR_STAGE_HS10.JET", 1, "level1_long_texts", w.Inputs(), long_agent) && ok;
+  ok = run("FOUR_STAGE_VS_METRIC.JET", 2, "level2_long_texts_metric", w.Inputs(), long_agent) && ok;
   for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
   platform::SetMessageSink(nullptr);
   return ok ? 0 : 1;

@@ -65,6 +65,12 @@ class PricedDesign : public driver_test::DesignRunTest {
   jetui::JetDocument doc_;
 };
 
+// Line n of the breakdown's template, wherever the design's heading texts
+// (its long description goes on in a line of its own) moved it.
+const std::string& BreakdownLine(const PricingResult& r, int n) {
+  return r.Breakdown[static_cast<std::size_t>(n - 1) + r.Breakdown.size() - kBreakdownLines];
+}
+
 double Field(const std::string& line, int end) {
   return std::atof(line.substr(static_cast<std::size_t>(end - 12), 12).c_str());
 }
@@ -73,15 +79,15 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
   Design("TWO_STAGE_HS.JET");
   const PricingRunOutcome out = Run(2);
   const PricingResult& r = out.Result;
-  ASSERT_TRUE(r.Complete) << r.Breakdown[33];
+  ASSERT_TRUE(r.Complete) << BreakdownLine(r, 34);
   EXPECT_EQ(devices.size(), 3u);
   EXPECT_EQ(out.Note, "");
   // The totals are the sums of the stage rows and the condensers' total rows.
   const int rows[] = {20, 21, 28, 32};
   for (int col : {30, 43, 56, 70}) {
     double sum = 0;
-    for (int n : rows) sum += Field(r.Breakdown[static_cast<std::size_t>(n - 1)], col);
-    EXPECT_NEAR(Field(r.Breakdown[33], col), sum, 2.0) << "column " << col;
+    for (int n : rows) sum += Field(BreakdownLine(r, n), col);
+    EXPECT_NEAR(Field(BreakdownLine(r, 34), col), sum, 2.0) << "column " << col;
   }
   // The weight on the sheet, the price on the fax.
   const auto sheet = devices[1][0].Lines();
@@ -97,8 +103,8 @@ TEST_F(PricedDesign, PumpLastStageIsIncompleteAndTheDesignKeepsItsDimensions) {
   const design::DesignModel before = doc_.Design();
   const PricingRunOutcome out = Run(2);
   EXPECT_FALSE(out.Result.Complete);
-  EXPECT_EQ(out.Result.Breakdown[20].find_first_of("0123456789"), std::string::npos);
-  EXPECT_NE(out.Result.Breakdown[33].find("NOT COMPLETE!"), std::string::npos);
+  EXPECT_EQ(BreakdownLine(out.Result, 21).find_first_of("0123456789"), std::string::npos);
+  EXPECT_NE(BreakdownLine(out.Result, 34).find("NOT COMPLETE!"), std::string::npos);
   EXPECT_EQ(out.Result.Unpriced, std::vector<std::string>{"2nd Stage (C): a liquid ring pump is not priced."});
   for (int col : {8, 9, 59, 60}) EXPECT_EQ(doc_.Design().StageRes(1, col), before.StageRes(1, col)) << col;
 }
@@ -138,10 +144,10 @@ TEST_F(PricedDesign, AnUnsizedCondenserIsNamedWithItsCause) {
                             "\r\nContact Oxbrin Corporation for assistance.");
     // Nothing of a slot that is not designed is priced: its three lines
     // keep their labels only.
-    const std::size_t first = r.slot == 2 ? 26 : 30;
+    const int first = r.slot == 2 ? 26 : 30;
     if (r.status != design::kCondSizeLimit) {
-      for (std::size_t n = first; n < first + 3; ++n)
-        EXPECT_EQ(out.Result.Breakdown[n - 1].find_first_of("0123456789", 18), std::string::npos) << n;
+      for (int n = first; n < first + 3; ++n)
+        EXPECT_EQ(BreakdownLine(out.Result, n).find_first_of("0123456789", 18), std::string::npos) << n;
     }
   }
 }

@@ -5,6 +5,7 @@
 // by price level; incomplete pricing; a printer failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/formatting.h"
 #include "platform/page_device.h"
 #include "reports/price_calc.h"
 #include "reports/pricing_run.h"
@@ -157,12 +159,17 @@ TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r.Breakdown[i], want[i]) << "line " << i + 1;
   EXPECT_FLOAT_EQ(r.TotalCost, 22600);
 
-  // A description that would run into "File:" stops before it.
+  EXPECT_FLOAT_EQ(r.TotalWeight, 700 + 2 * (420 + tube_weight));
+
+  // A description that would run into "File:" goes on in a line inserted
+  // below its own; the lines after it move down by one.
   PricingCase long_text = TwoStageCase();
   long_text.Description = "Two stages, horizontal surface condensers, automatic stages";
-  EXPECT_EQ(PriceDesign(long_text, Inputs(), p).Breakdown[8],
-            At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "COLUMN"}}));
-  EXPECT_FLOAT_EQ(r.TotalWeight, 700 + 2 * (420 + tube_weight));
+  const Lines moved = PriceDesign(long_text, Inputs(), p).Breakdown;
+  ASSERT_EQ(moved.size(), want.size() + 1);
+  EXPECT_EQ(moved[8], At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "COLUMN"}}));
+  EXPECT_EQ(moved[9], At({{17, "condensers, automatic stages"}}));
+  EXPECT_EQ(Lines(moved.begin() + 10, moved.end()), Lines(want.begin() + 9, want.end()));
 }
 
 Lines ExpectedSheet(Int16 level, const std::string& weight) {
@@ -296,49 +303,143 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
-// Long customer, item, user, shipment and file texts stop two blanks short of
-// the label after them and at the rules' end (column 73), at a word's end
-// where one lies within the last ten columns; a right-aligned text never
-// reaches back over its row's label. The file's name stays whole: "File:"
-// moves left for it.
-TEST(PricingHeadings, LongTextsStopShortOfLabelsAndRules) {
+// The columns `first` to `last` of a line, a column a character.
+std::string Columns(const std::string& line, int first, int last) {
+  std::string out;
+  int column = 0;
+  for (std::size_t b = 0; b < line.size(); ++b) {
+    if ((static_cast<unsigned char>(line[b]) & 0xC0) != 0x80) ++column;
+    if (column >= first && column <= last) out += line[b];
+  }
+  return out;
+}
+
+// A typed text read back from a page: its part in its field on the line that
+// holds `label` at column 4, then the parts in the same field of the lines
+// inserted below it (blank up to column 10, where every label of these pages
+// stands), joined as WrapText broke them: at a blank, or after a "-".
+std::string ReadField(const Lines& page, const std::string& label, int first, int last) {
+  const auto at = std::find_if(page.begin(), page.end(), [&](const std::string& l) { return l.find(label) == 3; });
+  if (at == page.end()) return "(no " + label + ")";
+  std::string text;
+  for (auto l = at; l != page.end(); ++l) {
+    if (l != at && platform::Trim(l->substr(0, 10)) != "") break;
+    std::string part = Columns(*l, first, last);
+    part.erase(std::remove(part.begin(), part.end(), '_'), part.end());
+    part = platform::Trim(part);
+    if (part.empty()) break;
+    text += text.empty() || text.back() == '-' ? part : " " + part;
+  }
+  return text;
+}
+
+// Every text typed for the pricing documents (in the pricing window and the
+// design's heading boxes) is printed whole on every page that shows it: in
+// its field, up to two blanks before the label after it, the end of its
+// underscores or the line's end (column 76); a longer text goes on in lines
+// inserted below its own, in its column. The labels stay where the template
+// has them, and the sheet stays on its page.
+TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   const PriceData p = Fixture();
   PricingCase c = TwoStageCase();
   c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C";
-  c.Engineer = "J. Q. Featherstonehaugh";
+  c.Engineer = "J. Q. Featherstone";
   c.FileTitle = "TWO_STAGE_VS_PRECOND";
   c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9 condensers for the crude vacuum tower overhead and the ejector package";
-  PricingInputs in = Inputs();
-  in.CompanyName = "ACME PROCESS AND REFINING COMPANY OF THE GREATER GULF COAST";
+  PricingInputs in;
+  in.CompanyName = "Consolidated Petrochemical Refining and Vacuum Distillation Company of North America Ltd";
   in.UserName = "Jonathan Quincy Featherstonehaugh of Process Design";
+  in.EGNumber = "EG-2025-000123456789-LONGNUMBER-GCP";
+  in.InquiryDate = "Nov 30, 2026, confirmed in writing on Dec 02, 2026";
   in.Shipment = "Twelve to fourteen weeks after approval of the certified drawings and data";
-  const std::string e = "\xc3\xa9";
+  in.Drawings = "Three to four weeks after receipt of the order and the process data";
+  const std::string agent = "Northwind Process Sales and Service Company of the Gulf Coast Region 7";
   const PricingResult r = PriceDesign(c, in, p);
-  const Lines sheet = BuildQuotationSheet(c, in, r, 2);
-  for (const Lines* page : {&r.Breakdown, &sheet}) {
-    EXPECT_EQ((*page)[5], At({{4, "Customer:"}, {17, "ACME PROCESS AND REFINING COMPANY OF"}, {55, "Date:"},
-                              {61, "Dec 14, 2026"}}));
-    EXPECT_EQ((*page)[6], At({{4, "User Name:"}, {17, "Jonathan Quincy Featherstonehaugh of"}, {55, "Estimator:"},
-                              {66, "J. Q."}}));
-    EXPECT_EQ((*page)[7], At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "EG:"}, {59, "nw-2207"}}));
-  }
-  // Line 9: the breakdown's description stops before "File:", the file ends
-  // at the rule; the sheet's description, with no label after it, at the rule.
-  std::string want =
-      At({{4, "Description:"}, {17, "Caf@ @@@ condensers for the"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}});
-  std::string got_want;
-  for (char ch : want) got_want += ch == '@' ? e : std::string(1, ch);
-  EXPECT_EQ(r.Breakdown[8], got_want);
-  want = At({{4, "Description:"}, {17, "Caf@ @@@ condensers for the crude vacuum tower overhead"}});
-  got_want.clear();
-  for (char ch : want) got_want += ch == '@' ? e : std::string(1, ch);
-  EXPECT_EQ(sheet[8], got_want);
-  EXPECT_EQ(sheet[40], At({{4, "Shipment:"}, {14, U(14, 71)}, R(71, "Twelve to fourteen weeks after approval of the certified")}));
+  const Lines sheet = BuildQuotationSheet(c, in, r, 1);
+  const Lines fax = BuildCoverFax(c, in, r, agent);
 
-  const Lines fax = BuildCoverFax(c, in, r, "NORTHWIND PROCESS SALES AND SERVICE OF THE GULF COAST");
-  EXPECT_EQ(fax[7], At({{4, "TO:"}, {11, "NORTHWIND PROCESS SALES AND"}, {45, "EG NO:"}, {54, "nw-2207"}}));
-  EXPECT_EQ(fax[9], At({{4, "FAX:"}, {45, "SUBJECT:"}, {54, "ACME PROCESS AND"}}));
-  EXPECT_EQ(fax[11], At({{4, "FROM:"}, {11, "Jules R. Hartwell"}, {45, "ITEM:"}, {54, "PLANT 7 CRUDE VACUUM"}}));
+  struct Field {
+    const char* page;
+    const Lines* lines;
+    std::string label;
+    int first, last;
+    std::string text;
+  };
+  const std::vector<Field> fields = {
+      {"breakdown", &r.Breakdown, "Customer:", 17, 52, in.CompanyName},
+      {"breakdown", &r.Breakdown, "User Name:", 17, 52, in.UserName},
+      {"breakdown", &r.Breakdown, "Item:", 17, 52, c.Item},
+      {"breakdown", &r.Breakdown, "Item:", 59, 76, in.EGNumber},
+      {"breakdown", &r.Breakdown, "Description:", 17, 45, c.Description},  // "File:" moved to 48
+      {"sheet", &sheet, "Customer:", 17, 52, in.CompanyName},
+      {"sheet", &sheet, "User Name:", 17, 52, in.UserName},
+      {"sheet", &sheet, "Item:", 17, 52, c.Item},
+      {"sheet", &sheet, "Item:", 59, 76, in.EGNumber},
+      {"sheet", &sheet, "Description:", 17, 76, c.Description},
+      {"sheet", &sheet, "Pricing data for", 49, 73, in.InquiryDate},
+      {"sheet", &sheet, "Shipment:", 14, 71, in.Shipment},
+      {"sheet", &sheet, "Certified Drawings:", 24, 71, in.Drawings},
+      {"fax", &fax, "TO:", 11, 42, agent},
+      {"fax", &fax, "TO:", 54, 76, in.EGNumber},
+      {"fax", &fax, "FAX:", 54, 76, in.CompanyName},
+      {"fax", &fax, "FROM:", 54, 76, c.Item},
+  };
+  for (const Field& f : fields)
+    EXPECT_EQ(ReadField(*f.lines, f.label, f.first, f.last), f.text) << f.page << " " << f.label << " " << f.first;
+
+  // As a reader sees them: the EG number breaks after its dashes, nothing
+  // of it is cut into another valid-looking reference, and every label
+  // stands at its column.
+  const auto item = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.find("Item:") == 3; });
+  ASSERT_LT(item + 3, sheet.end());
+  EXPECT_EQ(item[0], At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "EG:"}, {59, "EG-2025-"}}));
+  EXPECT_EQ(item[1], At({{17, "PACKAGE FOR UNIT 42 REV C"}, {59, "000123456789-"}}));
+  EXPECT_EQ(item[2], At({{59, "LONGNUMBER-GCP"}}));
+  EXPECT_EQ(item[3].find("Description:"), 3u);
+  const auto subject = std::find(fax.begin(), fax.end(), At({{4, "FAX:"}, {45, "SUBJECT:"}, {54, "Consolidated"}}));
+  ASSERT_LT(subject + 1, fax.end());
+  EXPECT_EQ(subject[1], At({{54, "Petrochemical Refining"}}));
+  // A word longer than its room, alone, is broken inside the word, after the
+  // room's last column (the estimator's initials have 11 columns).
+  const auto user = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.find("User") == 3; });
+  ASSERT_LT(user + 2, sheet.end());
+  EXPECT_EQ(user[0].substr(54), "Estimator: J. Q.      ");
+  EXPECT_EQ(user[1].substr(54), "           Featherston");
+  EXPECT_EQ(user[2].substr(54), "           e          ");
+  for (const Lines* page : {&r.Breakdown, &sheet})
+    EXPECT_NE(std::find(page->begin(), page->end(), At({{4, "Customer:"}, {17, "Consolidated Petrochemical Refining"},
+                                                        {55, "Date:"}, {61, "Dec 14, 2026"}})),
+              page->end());
+  EXPECT_NE(std::find(fax.begin(), fax.end(), At({{4, "FROM:"}, {11, "Jules R. Hartwell"}, {45, "ITEM:"},
+                                                  {54, "PLANT 7 CRUDE VACUUM"}})),
+            fax.end());
+
+  // Each page stays on the paper: its last line is printed inside the page.
+  platform::RecordingDevice breakdown_page, sheet_page, fax_page;
+  ASSERT_TRUE(PrintBreakdownPage(breakdown_page, r.Breakdown));
+  ASSERT_TRUE(PrintQuotationSheetPage(sheet_page, sheet));
+  ASSERT_TRUE(PrintCoverFaxPage(fax_page, fax));
+  for (const platform::RecordingDevice* d : {&breakdown_page, &sheet_page, &fax_page}) {
+    ASSERT_EQ(d->pages.size(), 1u);
+    for (const auto& t : d->pages[0].texts)
+      EXPECT_LE(t.y + t.font.size * 20 * 1.133, d->PageHeightTwips() + 0.5) << t.text;
+  }
+  EXPECT_EQ(sheet_page.pages[0].texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
+  EXPECT_EQ(breakdown_page.pages[0].texts.back().text, "  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
+}
+
+// A text that fits its field prints whole on its line and moves nothing: a
+// description of 59 characters takes the quotation sheet's line from column
+// 17 to 75.
+TEST(PricingHeadings, ATextThatFitsItsLinePrintsWhole) {
+  const PriceData p = Fixture();
+  PricingCase c = TwoStageCase();
+  c.Description = "Four stages, three horizontal surface condensers, ten loads";
+  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const Lines sheet = BuildQuotationSheet(c, Inputs(), r, 2);
+  ASSERT_EQ(sheet.size(), 55u);
+  EXPECT_EQ(sheet[8], At({{4, "Description:"}, {17, c.Description}}));
+  EXPECT_EQ(sheet[9], Blank());
 }
 
 TEST(CoverFax, PriceIsTheTotalCostTimes165) {
