@@ -20,6 +20,7 @@ namespace drawing {
 namespace {
 
 constexpr int kHeaderWidth = 80;
+constexpr std::size_t kHeaderLines = 5;
 constexpr int kCellsPerPage = 6;
 
 std::string Upper(std::string s) {
@@ -50,6 +51,48 @@ DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const std::s
 
 namespace {
 
+// The sheet of a prepared drawing, in drawing units.
+struct SheetExtent {
+  double w = 0, h = 0;
+};
+SheetExtent SheetOf(const DrawingModelRec& m) {
+  const int sheet = std::clamp<int>(m.DrawingHeader.SheetSize, 0, kSheetSizes);
+  const double scale = m.DrawingHeader.Scale;
+  return {scale * m.SheetSizes(sheet).Width, scale * m.SheetSizes(sheet).Height};
+}
+
+// The aspect of a cell of a grid that takes the page below the share
+// `reserved` of its height.
+double CellAspect(const platform::PageDevice& printer, double reserved) {
+  return (printer.PageWidthTwips() / 2) / (printer.PageHeightTwips() * (1 - reserved) / 3);
+}
+
+// The top of a sheet in its cell, in twips from the top of the page.
+double SheetTop(const platform::PageDevice& printer, SheetExtent sheet, GridCell cell, double reserved) {
+  const PrintWindow win = DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer, reserved), cell, reserved);
+  return (win.y1 - sheet.h) / (win.y1 - win.y0) * printer.PageHeightTwips();
+}
+
+// The share of the page the grid leaves above it: none while the header's
+// lines end clear of the top row's sheets (a quarter of a line above them),
+// else as little as moves every top-row sheet clear of the lines.
+double ReservedShare(const platform::PageDevice& printer, const std::vector<SheetExtent>& top_row,
+                     double header_bottom) {
+  const double need = header_bottom + printer.TextHeight() / 4;
+  auto clear = [&](double reserved) {
+    return std::all_of(top_row.begin(), top_row.end(), [&](SheetExtent sheet) {
+      return SheetTop(printer, sheet, {1, 3}, reserved) >= need;
+    });
+  };
+  if (clear(0)) return 0;
+  double lo = 0, hi = 0.9;
+  for (int i = 0; i < 40; ++i) {
+    const double mid = (lo + hi) / 2;
+    (clear(mid) ? hi : lo) = mid;
+  }
+  return hi;
+}
+
 // One print job of the given strip entries (slots first_slot onward).
 void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& doc, const DrawingsHeader& header,
                       int first_slot, int last_slot, platform::MessageSink& sink) {
@@ -57,31 +100,40 @@ void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& d
   printer.SetDrawWidth(3);
   printer.SetOrientation(1);
   printer.ScaleTwips();
-  const double aspect = (printer.PageWidthTwips() / 2) / (printer.PageHeightTwips() / 3);
-
   printer.SetFont("Courier New", 12, false);
   printer.SetCurrentX(0);
   printer.SetCurrentY(0);
-  for (const std::string& line : DrawingsHeaderLines(header)) printer.Print(line);
+  const std::vector<std::string> header_lines = DrawingsHeaderLines(header);
+  for (const std::string& line : header_lines) printer.Print(line);
 
   const Int16 metric = doc.JetInput.OptionUnits == 1 ? 1 : 0;
   // The printout's own drawing: the one the results window shows stays as it is.
   const auto drawing = std::make_unique<Drawing>();
-  for (int slot = first_slot; slot <= last_slot; ++slot) {
+  // A drawing that could not be prepared (its template failed, or a kind
+  // without a drawing) leaves its cell empty.
+  auto prepare = [&](int slot, platform::MessageSink& told) {
     const int entry = slot - 1;
-    const Int16 kind = doc.ComponentImageState(entry, 1);
-    const Int16 number = doc.ComponentImageState(entry, 2);
-    // A drawing that could not be prepared (its template failed, or a kind
-    // without a drawing) leaves its cell empty.
-    if (PrepareComponentDrawing(drawing->DrawingModel, doc, kind, number, metric, sink) != 0) continue;
-
-    const DrawingModelRec& m = drawing->DrawingModel;
-    const int sheet = std::clamp<int>(m.DrawingHeader.SheetSize, 0, kSheetSizes);
-    const double scale = m.DrawingHeader.Scale;
-    const double w = scale * m.SheetSizes(sheet).Width;
-    const double h = scale * m.SheetSizes(sheet).Height;
-    ApplyPrintWindow(*drawing, scope.Device(), DrawingsPageWindow(w, h, aspect, DrawingsGridCell(slot)));
-    scope.Device().Box(0, 0, w, h, PaletteColour(0));
+    return PrepareComponentDrawing(drawing->DrawingModel, doc, doc.ComponentImageState(entry, 1),
+                                   doc.ComponentImageState(entry, 2), metric, told) == 0;
+  };
+  // A header longer than its five lines pushes the grid down as far as its
+  // lines need above the top row's sheets (whose reader has told already
+  // what failed, or tells it when the slot is printed).
+  double reserved = 0;
+  if (header_lines.size() > kHeaderLines) {
+    std::vector<SheetExtent> top_row;
+    platform::RecordingSink quiet;
+    for (int slot = first_slot; slot <= last_slot; ++slot)
+      if (DrawingsGridCell(slot).row == 3 && prepare(slot, quiet)) top_row.push_back(SheetOf(drawing->DrawingModel));
+    reserved = ReservedShare(printer, top_row, static_cast<double>(header_lines.size()) * printer.TextHeight());
+  }
+  for (int slot = first_slot; slot <= last_slot; ++slot) {
+    if (!prepare(slot, sink)) continue;
+    const SheetExtent sheet = SheetOf(drawing->DrawingModel);
+    ApplyPrintWindow(*drawing, scope.Device(),
+                     DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer, reserved), DrawingsGridCell(slot),
+                                        reserved));
+    scope.Device().Box(0, 0, sheet.w, sheet.h, PaletteColour(0));
     RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
   }
   if (!printer.EndDoc()) throw PrinterFailure("The printer reported a failure.");
@@ -94,15 +146,12 @@ std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h) {
   lines.push_back(" ");
   lines.push_back(std::string(32, ' ') + Upper(h.CompanyHeading));
   lines.push_back(std::string(31, ' ') + "Preliminary Drawings");
-  std::string item = LabelLine("Item:", "Date:");
-  // Each text stops short of the label after it and of the line's end.
-  platform::PlaceTextBefore(item, h.Item, 7, 61);  // "Date:"
-  platform::PlaceTextWithin(-1, item, h.Date, 67, kHeaderWidth);
-  lines.push_back(item);
-  std::string description = LabelLine("Description:", "Engineer:");
-  platform::PlaceTextBefore(description, h.Description, 14, 61);  // "Engineer:"
-  platform::PlaceTextWithin(-1, description, h.Engineer, 71, kHeaderWidth);
-  lines.push_back(description);
+  lines.push_back(LabelLine("Item:", "Date:"));
+  lines.push_back(LabelLine("Description:", "Engineer:"));
+  // Each text stops two blanks short of the label after it, or at the line's
+  // end; what is longer goes on in lines inserted below its own.
+  platform::PlaceLineFields(lines, 4, {{h.Description, 14, 61 - 2 - 14}, {h.Engineer, 71, kHeaderWidth - 70}});
+  platform::PlaceLineFields(lines, 3, {{h.Item, 7, 61 - 2 - 7}, {h.Date, 67, kHeaderWidth - 66}});
   return lines;
 }
 
@@ -117,7 +166,8 @@ GridCell DrawingsGridCell(int slot) {
   }
 }
 
-PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell) {
+PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell,
+                               double reserved) {
   double W = sheet_width;
   double H = sheet_height;
   const double cx = sheet_width / 2;
@@ -140,6 +190,8 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
   const double shift = 0.1 * H * (cell.row - 1);
   page.y0 += shift;
   page.y1 += shift;
+  // The share of the page above the grid.
+  if (reserved > 0 && reserved < 1) page.y1 += (page.y1 - page.y0) * reserved / (1 - reserved);
   return page;
 }
 

@@ -27,12 +27,13 @@ struct DrawingsHeader {
   std::string Date;  // "MMM DD, YYYY"
 };
 
-// The five header lines: a blank line, the company heading in capitals
-// behind 32 blanks, "Preliminary Drawings" behind 31 blanks, then the item
-// and date line and the description and engineer line, 80 columns each
-// (item from column 7, date from 67, description from 14, engineer from 71;
-// what passes column 80 is cut, and the description stops one blank short
-// of "Engineer:").
+// The header lines: a blank line, the company heading in capitals behind 32
+// blanks, "Preliminary Drawings" behind 31 blanks, then the item and date
+// line and the description and engineer line, 80 columns each (item from
+// column 7, date from 67, description from 14, engineer from 71). A text
+// stops two blanks short of the label after it, or at column 80; what is
+// longer goes on in lines inserted below its own, in its column, so that the
+// header has five lines or more.
 std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h);
 
 // Strip slot k (1 to 7): its column (1 left, 2 right) and row (3 the top
@@ -46,8 +47,11 @@ GridCell DrawingsGridCell(int slot);
 // units placed in its cell: the sheet grown about its centre to the cell's
 // aspect (cell_aspect = cell width / cell height), the page two such
 // windows wide and three high, and the window lowered on the page by a
-// tenth of a cell height per row above the bottom one.
-PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell);
+// tenth of a cell height per row above the bottom one. With `reserved`
+// (0 to below 1), the grid takes the page below that share of its height,
+// which a header longer than its five lines takes.
+PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell,
+                               double reserved = 0);
 
 // Prints, on the page `printer` opens for each print job (the same device
 // may be given for both jobs), the drawings of strip entries 0 to LastComponentIndex of the

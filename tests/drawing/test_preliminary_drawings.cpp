@@ -53,35 +53,47 @@ TEST(DrawingsHeader, ColumnsAndCuts) {
   EXPECT_EQ(lines[3], Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}));
   EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "ABC"}}));
 
-  // Long texts stop two blanks short of the label after them and at the
-  // line's end, at a word's end where one lies within the last ten columns;
-  // an accented letter takes one column.
+  // A text stops two blanks short of the label after it, or at column 80;
+  // what is longer goes on in lines inserted below its own, in its column,
+  // nothing of it lost (a word longer than its room alone is broken inside);
+  // a text of exactly its room stays whole; an accented letter ('@' below)
+  // takes one column.
   struct Case {
-    const char *item, *description, *engineer;
-    std::string item_line, description_line;
+    std::string item, description, engineer;
+    std::vector<std::string> lines;  // from the item's line on
   };
-  const std::string e = "\xc3\xa9";
   const Case cases[] = {
       {"PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C", "Two stages", "J. Q. Featherstonehaugh",
-       Cols({{1, "Item:"}, {7, "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT"}, {61, "Date:"},
-             {67, "Dec 14, 2026"}}),
-       Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "J. Q."}})},
-      {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "Two stages", "Engineer Longname",
-       Cols({{1, "Item:"}, {7, std::string(52, 'x')}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
-       Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "Engineer"}})},
+       {Cols({{1, "Item:"}, {7, "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT"}, {61, "Date:"},
+              {67, "Dec 14, 2026"}}),
+        Cols({{7, "42 REV C"}}),
+        Cols({{1, "Description:"}, {14, "Two stages"}, {61, "Engineer:"}, {71, "J. Q."}}),
+        Cols({{71, "Feathersto"}}), Cols({{71, "nehaugh"}})}},
+      {"Item 7", "Two stages, horizontal surface condensers, automatic stages", "ABC",
+       {Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
+        Cols({{1, "Description:"}, {14, "Two stages, horizontal surface condensers,"}, {61, "Engineer:"},
+              {71, "ABC"}}),
+        Cols({{14, "automatic stages"}})}},
+      {std::string(52, 'x'), std::string(45, 'y'), "ABCDEFGHIJ",
+       {Cols({{1, "Item:"}, {7, std::string(52, 'x')}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
+        Cols({{1, "Description:"}, {14, std::string(45, 'y')}, {61, "Engineer:"}, {71, "ABCDEFGHIJ"}})}},
       {"Item 7", "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "Ren\xc3\xa9",
-       Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
-       Cols({{1, "Description:"}, {14, "Caf@ @@@@@@@@@"}, {61, "Engineer:"}, {71, "Ren@"}})},
+       {Cols({{1, "Item:"}, {7, "Item 7"}, {61, "Date:"}, {67, "Dec 14, 2026"}}),
+        Cols({{1, "Description:"}, {14, "Caf@ @@@@@@@@@"}, {61, "Engineer:"}, {71, "Ren@"}})}},
+  };
+  auto accented = [](const std::string& line) {
+    std::string out;
+    for (char ch : line) out += ch == '@' ? std::string("\xc3\xa9") : std::string(1, ch);
+    return out;
   };
   for (const Case& c : cases) {
     h.Item = c.item;
     h.Description = c.description;
     h.Engineer = c.engineer;
-    const std::vector<std::string> cut = DrawingsHeaderLines(h);
-    std::string description;  // '@' stands for the accented letter
-    for (char ch : c.description_line) description += ch == '@' ? e : std::string(1, ch);
-    EXPECT_EQ(cut[3], c.item_line) << c.item;
-    EXPECT_EQ(cut[4], description) << c.description;
+    const std::vector<std::string> got = DrawingsHeaderLines(h);
+    std::vector<std::string> want;
+    for (const std::string& line : c.lines) want.push_back(accented(line));
+    EXPECT_EQ(std::vector<std::string>(got.begin() + 3, got.end()), want) << c.description;
   }
 }
 
@@ -216,17 +228,45 @@ TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
   EXPECT_EQ(sink_.messages.size(), 0u);
 }
 
-// A description that would run into "Engineer:" stops one blank before it,
-// on the printed page.
-TEST_F(PrintDrawings, ALongDescriptionStopsShortOfEngineer) {
+// A description that would run into "Engineer:" goes on in a line below its
+// own, on the printed page. The drawings keep their places while the
+// header's lines end clear of the top row's sheets; a header longer still
+// pushes the grid down until they do.
+TEST_F(PrintDrawings, ALongHeaderGoesOnBelowAndTheDrawingsKeepClearOfIt) {
+  Strip(2);
+  ASSERT_EQ(Print(), 1);
+  const RecordingDevice::Page five = page_.pages[0];
+  auto top = [](const RecordingDevice::Page& page) {
+    double y = 1e9;
+    for (const auto& st : page.strokes) y = std::min({y, st.y1, st.y2});
+    return y;
+  };
+  const double line = 12 * 20 * 1.133;  // a 12-point line, twips
+
   doc_.JetInput.txtHeadingInput(1) = "One stage, direct-contact after-condenser, automatic stages";
-  Strip(1);
-  EXPECT_EQ(Print(), 1);
+  page_ = RecordingDevice();
+  ASSERT_EQ(Print(), 1);
   ASSERT_EQ(page_.pages.size(), 1u);
-  const std::vector<std::string> lines = FirstLines(page_.pages[0], 5);
-  ASSERT_EQ(lines.size(), 5u);
+  std::vector<std::string> lines = FirstLines(page_.pages[0], 6);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "One stage, direct-contact after-condenser,"},
                             {61, "Engineer:"}, {71, "ABC"}}));
+  EXPECT_EQ(lines[5], Cols({{14, "automatic stages"}}));
+  EXPECT_EQ(page_.pages[0].strokes.size(), five.strokes.size());
+  EXPECT_EQ(top(page_.pages[0]), top(five));
+  EXPECT_GE(top(five), 6.25 * line);
+
+  // Three lines more: the grid moves down below them.
+  doc_.JetInput.txtHeadingInput(0) = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C, RE-RATED FOR 2027";
+  doc_.JetInput.txtHeadingInput(1) += ", with the precondenser of the old unit to be re-used where it still serves";
+  page_ = RecordingDevice();
+  ASSERT_EQ(Print(), 1);
+  lines = page_.pages[0].Lines();
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[4], Cols({{7, "42 REV C, RE-RATED FOR 2027"}}));
+  EXPECT_EQ(lines[8], Cols({{14, "serves"}}));
+  EXPECT_GT(top(page_.pages[0]), top(five));
+  EXPECT_GE(top(page_.pages[0]), 9.25 * line - 0.5);
 }
 
 TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoJobs) {
