@@ -205,16 +205,24 @@ int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const st
   std::vector<std::vector<std::string>> parts;
   std::size_t count = 1;
   for (const LineField& f : Fields) {
-    parts.push_back(WrapText(f.text, f.room));
-    count = std::max(count, parts.back().size());
+    std::vector<std::string> lines = WrapText(f.text, f.room);
+    if (f.room_below > 0 && f.room_below != f.room && lines.size() > 1) {
+      // The first line as its room breaks it, the rest in the room below.
+      const std::string rest = Trim(Trim(f.text).substr(lines.front().size()));
+      lines.resize(1);
+      for (std::string& line : WrapText(rest, f.room_below)) lines.push_back(std::move(line));
+    }
+    count = std::max(count, lines.size());
+    parts.push_back(std::move(lines));
   }
   std::vector<std::string> below(count - 1, std::string(static_cast<std::size_t>(CharCount(Lines[Index])), ' '));
   for (std::size_t k = 0; k < Fields.size(); ++k) {
     const LineField& f = Fields[k];
-    const int first = f.align == 1 ? f.column - f.room + 1 : f.column;
     for (std::size_t i = 0; i < parts[k].size(); ++i) {
       std::string& line = i == 0 ? Lines[Index] : below[i - 1];
-      if (i > 0 && f.underscored) PlaceText(-1, line, std::string(static_cast<std::size_t>(f.room), '_'), first);
+      const int room = i > 0 && f.room_below > 0 ? f.room_below : f.room;
+      const int first = f.align == 1 ? f.column - room + 1 : f.column;
+      if (i > 0 && f.underscored) PlaceText(-1, line, std::string(static_cast<std::size_t>(room), '_'), first);
       PlaceText(f.align, line, parts[k][i], f.column);
     }
   }

@@ -56,14 +56,16 @@ void PlaceTextWithin(int Align, std::string& Line, const std::string& Text, int 
 void PlaceTextBefore(std::string& Line, const std::string& Text, int Column, int LabelColumn);
 
 // A typed text of a page line and the room it takes there: from Column
-// (Align -1) or ending at Column (Align 1), at most Room columns a line.
-// Underscored: its room is a field of underscores on the template.
+// (Align -1) or ending at Column (Align 1), at most Room columns a line
+// (RoomBelow on the lines below its first, where nothing stands after it;
+// 0: Room). Underscored: its room is a field of underscores on the template.
 struct LineField {
   std::string text;
   int column = 1;
   int room = 0;
   int align = -1;
   bool underscored = false;
+  int room_below = 0;
 };
 
 // Places the fields' texts on Lines[Index] as PlaceText does, each in lines

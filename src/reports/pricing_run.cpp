@@ -79,14 +79,14 @@ void PutHeadingLabels(std::vector<std::string>& L) {
 
 // The texts of the heading box: customer and date, user and estimator, item
 // and EG number, and the description, which takes `description_room`
-// columns. Each text stops two blanks short of the label after it, or at the
-// line's end; what is longer goes on in lines inserted below its own, so
-// nothing typed is lost. Placed last, from the bottom line up, once the page
-// below the box is built.
+// columns on its first line and the line's end below it. Each text stops two
+// blanks short of the label after it, or at the line's end; what is longer
+// goes on in lines inserted below its own, so nothing typed is lost. Placed
+// last, from the bottom line up, once the page below the box is built.
 void PlaceHeadingTexts(std::vector<std::string>& L, const PricingCase& c, const PricingInputs& in,
                        int description_room) {
   using platform::PlaceLineFields;
-  PlaceLineFields(L, 8, {{c.Description, 17, description_room}});
+  PlaceLineFields(L, 8, {{c.Description, 17, description_room, -1, false, RoomToEnd(17)}});
   PlaceLineFields(L, 7, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToEnd(59)}});
   PlaceLineFields(L, 6, {{in.UserName, 17, RoomBefore(17, 55)}, {c.Engineer, 66, RoomToEnd(66)}});
   PlaceLineFields(L, 5, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToEnd(61)}});

@@ -160,6 +160,43 @@ TEST(PlaceTextBefore, StopsTwoBlanksShortOfTheLabel) {
   }
 }
 
+// Typed texts in their fields: whole on their line where they fit; what
+// does not goes on in lines inserted below, each field's parts in its own
+// column (over underscores for an underscored field), as many lines as the
+// longest text needs; nothing of a text is lost.
+TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
+  using platform::LineField;
+  struct Case {
+    const char* name;
+    std::vector<LineField> fields;
+    std::vector<std::string> lines;  // the line and those inserted below it
+  };
+  const std::string line(24, '.');
+  const Case cases[] = {
+      {"fits", {{"ab cd", 3, 5}}, {"..ab cd................."}},
+      // A "-" ends a line as a blank does.
+      {"two_columns",
+       {{"one two three", 1, 7}, {"A-B-C", 12, 3}},
+       {"one two....A-...........", "three      B-C          "}},
+      {"right_aligned_underscored",
+       {{"four five six", 20, 10, 1, true}},
+       {"...........four five....", "          _______six    "}},
+      {"wider_below", {{"alpha beta gamma delta", 3, 6, -1, false, 20}},
+       {"..alpha.................", "  beta gamma delta      "}},
+      {"accented", {{"caf\xc3\xa9 \xc3\xa9t\xc3\xa9", 1, 5}},
+       {"caf\xc3\xa9" + std::string(20, '.'), "\xc3\xa9t\xc3\xa9" + std::string(21, ' ')}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> page = {"first", line, "last"};
+    const int inserted = platform::PlaceLineFields(page, 1, c.fields);
+    EXPECT_EQ(inserted, static_cast<int>(c.lines.size()) - 1) << c.name;
+    std::vector<std::string> want = {"first"};
+    want.insert(want.end(), c.lines.begin(), c.lines.end());
+    want.push_back("last");
+    EXPECT_EQ(page, want) << c.name;
+  }
+}
+
 // The name a printout gives a design file: up to its first ".", trimmed.
 TEST(FileTitleStem, UpToTheFirstDot) {
   const std::pair<std::string, std::string> cases[] = {

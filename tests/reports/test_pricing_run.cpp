@@ -314,17 +314,18 @@ std::string Columns(const std::string& line, int first, int last) {
   return out;
 }
 
-// A typed text read back from a page: its part in its field on the line that
+// A typed text read back from a page: its part in its field (columns
+// `first` to `last`, to `last_below` on the lines below) on the line that
 // holds `label` at column 4, then the parts in the same field of the lines
 // inserted below it (blank up to column 10, where every label of these pages
 // stands), joined as WrapText broke them: at a blank, or after a "-".
-std::string ReadField(const Lines& page, const std::string& label, int first, int last) {
+std::string ReadField(const Lines& page, const std::string& label, int first, int last, int last_below) {
   const auto at = std::find_if(page.begin(), page.end(), [&](const std::string& l) { return l.find(label) == 3; });
   if (at == page.end()) return "(no " + label + ")";
   std::string text;
   for (auto l = at; l != page.end(); ++l) {
     if (l != at && platform::Trim(l->substr(0, 10)) != "") break;
-    std::string part = Columns(*l, first, last);
+    std::string part = Columns(*l, first, l == at ? last : last_below);
     part.erase(std::remove(part.begin(), part.end(), '_'), part.end());
     part = platform::Trim(part);
     if (part.empty()) break;
@@ -364,13 +365,15 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
     std::string label;
     int first, last;
     std::string text;
+    int last_below = 0;  // 0: last
   };
   const std::vector<Field> fields = {
       {"breakdown", &r.Breakdown, "Customer:", 17, 52, in.CompanyName},
       {"breakdown", &r.Breakdown, "User Name:", 17, 52, in.UserName},
       {"breakdown", &r.Breakdown, "Item:", 17, 52, c.Item},
       {"breakdown", &r.Breakdown, "Item:", 59, 76, in.EGNumber},
-      {"breakdown", &r.Breakdown, "Description:", 17, 45, c.Description},  // "File:" moved to 48
+      // "File:" moved to 48; the lines below run to the line's end.
+      {"breakdown", &r.Breakdown, "Description:", 17, 45, c.Description, 76},
       {"sheet", &sheet, "Customer:", 17, 52, in.CompanyName},
       {"sheet", &sheet, "User Name:", 17, 52, in.UserName},
       {"sheet", &sheet, "Item:", 17, 52, c.Item},
@@ -385,7 +388,8 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
       {"fax", &fax, "FROM:", 54, 76, c.Item},
   };
   for (const Field& f : fields)
-    EXPECT_EQ(ReadField(*f.lines, f.label, f.first, f.last), f.text) << f.page << " " << f.label << " " << f.first;
+    EXPECT_EQ(ReadField(*f.lines, f.label, f.first, f.last, f.last_below ? f.last_below : f.last), f.text)
+        << f.page << " " << f.label << " " << f.first;
 
   // As a reader sees them: the EG number breaks after its dashes, nothing
   // of it is cut into another valid-looking reference, and every label
