@@ -261,6 +261,21 @@ std::string CutName(const std::string& Name, int Room) {
 
 std::string PageFileName(const std::string& Title, int Room) { return CutName(FileTitleStem(Title), Room); }
 
+namespace {
+
+// Whether the word (a run of characters between blanks) that holds byte
+// `at` of `s` is an e-mail address or a file's path: it holds an "@", a "/"
+// or a backslash. Broken after one of its "-", it would read as two valid
+// addresses or paths.
+bool InAddressOrPath(const std::string& s, std::size_t at) {
+  const std::size_t begin = s.rfind(' ', at);
+  const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+  const std::size_t to = std::min(s.find(' ', at), s.size());
+  return s.find_first_of("@/\\", from) < to;
+}
+
+}  // namespace
+
 std::vector<std::string> WrapText(const std::string& Text, int Room) {
   std::string rest = platform::Trim(Text);
   std::vector<std::string> lines;
@@ -277,12 +292,13 @@ std::vector<std::string> WrapText(const std::string& Text, int Room) {
     const std::vector<std::size_t> at = offsets(rest);
     const int chars = static_cast<int>(at.size()) - 1;
     if (chars <= Room) break;
-    // The line takes k characters: up to the last "-" within the room, or
-    // up to the last blank within it or just after it (the blank dropped);
-    // else the room's width.
+    // The line takes k characters: up to the last "-" within the room
+    // (not one of an e-mail address or a path), or up to the last blank
+    // within it or just after it (the blank dropped); else the room's width.
     int k = Room;
     for (int n = Room; n >= 1; --n) {
-      if (rest[at[static_cast<std::size_t>(n - 1)]] == '-' || rest[at[static_cast<std::size_t>(n)]] == ' ') {
+      const std::size_t last = at[static_cast<std::size_t>(n - 1)];
+      if ((rest[last] == '-' && !InAddressOrPath(rest, last)) || rest[at[static_cast<std::size_t>(n)]] == ' ') {
         k = n;
         break;
       }

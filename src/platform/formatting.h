@@ -98,8 +98,11 @@ std::string PageFileName(const std::string& Title, int Room);
 
 // A text in lines of at most `Room` columns: whole where it fits; otherwise
 // each line ends after its last "-" or before its last blank within the room
-// (the blank dropped), or after `Room` characters where it has neither (an
-// e-mail address goes on in the next line, never cut off).
+// (the blank dropped), or after `Room` characters where it has neither. A
+// word that is an e-mail address or a path (it holds an "@", a "/" or a
+// backslash) is never broken at its "-": where the rest of its line has no
+// room for it, it starts the next line, and only a word longer than the
+// room is broken, after `Room` characters. Nothing is ever cut off.
 std::vector<std::string> WrapText(const std::string& Text, int Room);
 
 // A printout date "MMM DD, YYYY" ("Dec 03, 2026"). Month 1..12; a month out

@@ -17,26 +17,43 @@ QWidget* ModalBoxParent(QWidget* wanted) {
   return nullptr;
 }
 
+namespace {
+
+// `piece` with a word joiner at every place inside it where a line of text
+// may break (after a slash or a hyphen, between ideographs, ...).
+QString Joined(const QString& piece) {
+  QString joined;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, piece);
+  qsizetype from = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+    joined += piece.mid(from, at - from);
+    if (at < piece.size()) joined += QChar(0x2060);
+    from = at;
+  }
+  return joined + piece.mid(from);
+}
+
+}  // namespace
+
 QString KeepPathsWhole(const QString& text) {
-  // A line that is a file's path (the messages put each path on a line of
-  // its own) would wrap wherever a line of text may break: at its slashes
-  // and blanks, after a hyphen in a folder's name, between ideographs; it
-  // would then read as two names. Blanks that do not break and a word joiner
-  // at every other place a break is allowed keep it whole on its line
-  // wherever the box has room.
+  // A file's path or an e-mail address would wrap wherever a line of text
+  // may break: at its slashes, after a hyphen in a folder's name, between
+  // ideographs; it would then read as two names. A word joiner at every
+  // such place keeps it whole on its line wherever the box has room. A line
+  // that is a path (the messages put most paths on a line of their own)
+  // keeps its blanks too, which do not break then; in a sentence, each word
+  // that holds a "/", a backslash or an "@" is kept whole.
   QStringList lines = text.split('\n');
   for (QString& line : lines) {
-    if (!line.startsWith('/')) continue;
-    line.replace(' ', QChar(0x00A0));
-    QString joined;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
-    qsizetype from = 0;
-    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
-      joined += line.mid(from, at - from);
-      if (at < line.size()) joined += QChar(0x2060);
-      from = at;
+    if (line.startsWith('/')) {
+      line.replace(' ', QChar(0x00A0));
+      line = Joined(line);
+      continue;
     }
-    line = joined + line.mid(from);
+    QStringList words = line.split(' ');
+    for (QString& word : words)
+      if (word.contains('/') || word.contains('\\') || word.contains('@')) word = Joined(word);
+    line = words.join(' ');
   }
   return lines.join('\n');
 }

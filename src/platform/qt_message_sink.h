@@ -48,7 +48,9 @@ QWidget* ModalBoxParent(QWidget* wanted);
 // The text a message box shows for `text`: every line that is a file's path
 // (it starts with '/') joined so that the box never breaks it (at a slash, a
 // blank, a hyphen or wherever else a line may break), and shows it whole on
-// its line where it has room.
+// its line where it has room; in any other line, each word that is a path or
+// an e-mail address (it holds a '/', a backslash or an '@') joined the same
+// way, wherever it stands in the line.
 QString KeepPathsWhole(const QString& text);
 
 }  // namespace platform

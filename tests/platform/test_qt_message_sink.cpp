@@ -127,6 +127,54 @@ TEST(QtMessageSink, APathLineIsShownWhole) {
                                                         "b/" + QChar(0x2060) + "c.pdf");
 }
 
+// A path or an e-mail address that ends a sentence, or stands in it, is kept
+// whole (never broken after its "-" or at its slashes) wherever it stands in
+// the line; the sentence's other words break as ever.
+TEST(QtMessageSink, APathOrAnAddressInASentenceIsKeptWhole) {
+  const struct {
+    QString line;
+    QString kept;  // the word kept whole
+  } rows[] = {
+      {"No printer is installed.  The report was saved as /folder/my-cases/usrfiles/case-1.pdf",
+       "/folder/my-cases/usrfiles/case-1.pdf"},
+      {"The printout could not be saved as /srv/plant-3/case.pdf: 28 No space left on device.",
+       "/srv/plant-3/case.pdf:"},
+      {"Write to procurement.vacuum-systems.department@ludwigshafen-vakuum.de for updates.",
+       "procurement.vacuum-systems.department@ludwigshafen-vakuum.de"},
+      {"The file C:\\my-cases\\old-line.QDP could not be read.", "C:\\my-cases\\old-line.QDP"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.line.toStdString());
+    const QString shown = KeepPathsWhole("First line\n" + row.line);
+    QString letters = shown;
+    letters.remove(QChar(0x2060));
+    EXPECT_EQ(letters, "First line\n" + row.line);
+    const QString line = shown.section('\n', 1);
+    // The word's span in the line as shown (joiners counted).
+    const qsizetype word = row.line.indexOf(row.kept);
+    qsizetype start = 0, end = 0;
+    for (qsizetype letters_seen = 0; end < line.size(); ++end) {
+      if (line[end] == QChar(0x2060)) continue;
+      if (letters_seen == word) start = end;
+      if (++letters_seen == word + row.kept.size()) break;
+    }
+    // The places where the line may break: none inside the word, and one
+    // after each word before it, as before.
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+    qsizetype breaks_before = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
+      EXPECT_FALSE(at > start && at <= end) << "a break inside the word at " << at;
+      if (at <= start) ++breaks_before;
+    }
+    QTextBoundaryFinder before(QTextBoundaryFinder::Line, row.line);
+    qsizetype breaks_before_as_typed = 0;
+    for (qsizetype at = before.toNextBoundary(); at > 0 && at <= word; at = before.toNextBoundary())
+      ++breaks_before_as_typed;
+    EXPECT_EQ(breaks_before, breaks_before_as_typed);
+    EXPECT_GE(breaks_before, 2);
+  }
+}
+
 TEST(QtMessageSink, ProgressGoesToTheHandler) {
   TestApp();
   QtMessageSink sink;

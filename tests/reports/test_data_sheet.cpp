@@ -352,7 +352,8 @@ TEST(DataSheet, PumpLastStageByMotorAndSupply) {
 }
 
 // The lines of a text longer than its field: each ends after its last "-"
-// or before its last blank within the room, else at the room's width.
+// (not one of an e-mail address or a path) or before its last blank within
+// the room, else at the room's width.
 TEST(WrapText, BreaksAfterADashOrAtABlank) {
   const struct {
     std::string text;
@@ -369,6 +370,14 @@ TEST(WrapText, BreaksAfterADashOrAtABlank) {
       {"AB-CD-EF-GH", 3, {"AB-", "CD-", "EF-", "GH"}},
       {"x\xc3\xa9\xc3\xa9y-z", 4, {"x\xc3\xa9\xc3\xa9y", "-z"}},                  // a column a character
       {"", 10, {""}},
+      // An e-mail address or a path breaks only where the room forces it,
+      // never at its "-", wherever it stands in the text; other words as ever.
+      {"procurement.vacuum-systems.department@ludwigshafen-vakuum.de", 48,
+       {"procurement.vacuum-systems.department@ludwigshaf", "en-vakuum.de"}},
+      {"Mail vacuum-systems at sales-desk@plant-3.example", 24,
+       {"Mail vacuum-systems at", "sales-desk@plant-3.examp", "le"}},
+      {"saved as /folder/my-cases/x.pdf", 20, {"saved as", "/folder/my-cases/x.p", "df"}},
+      {"C:\\my-cases\\long-name.jet", 16, {"C:\\my-cases\\long", "-name.jet"}},
   };
   for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.room), c.lines) << c.text << " in " << c.room;
 }

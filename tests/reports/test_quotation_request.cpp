@@ -210,12 +210,13 @@ const RequestCase kRequestCases[] = {
       {65, RequestAt(24, "6x6BEM__________________________________________")},
       {66, RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr")},
       {67, RequestAt(4, "Total annual utility cost: $12345___________________________________")}}},
-    // An e-mail address has no word's end to cut at: one longer than its
-    // field goes on in a second line, and the page moves down one.
+    // An e-mail address has no word's end to cut at, and a cut at one of its
+    // "-" would leave another valid address: one longer than its field goes
+    // on in a second line from the field's end, and the page moves down one.
     {"long_email_goes_on_in_a_second_line",
      [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com"; },
-     {{11, RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-"}})},
-      {12, RequestAt(11, "company.example.com")},
+     {{11, RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-company.example."}})},
+      {12, RequestAt(11, "com")},
       {13, RequestAt(4, std::string(68, '_'))},
       {66, RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr")}}},
     // A figure wider than its field takes the leader's room, never its label;

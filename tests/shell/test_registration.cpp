@@ -100,7 +100,8 @@ TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
 
 // A sender's text longer than the room after its label (column 25 to the
 // comment rules' end, column 72) goes on in lines below it, broken at a
-// word's end, or at the margin where it has none (an e-mail address); at most
+// word's end, or at the margin where it has none (an e-mail address, never
+// broken at its "-"); at most
 // three lines, the last cut at a word's end. The comment lines give way, a
 // blank and a rule for every two added lines, so the page stays on its paper.
 TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
@@ -115,8 +116,12 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
       {"company", 0, "Consolidated Petrochemical Refining and Vacuum Equipment Company of North America",
        {"               Company: Consolidated Petrochemical Refining and Vacuum",
         indent + "Equipment Company of North America"}},
+      // An e-mail address breaks at the margin only: broken at a "-", its
+      // second line would read as another valid address.
       {"email", 6, "process.engineering.department@acme-chemical-company.example.com",
-       {"               Email:   process.engineering.department@acme-chemical-", indent + "company.example.com"}},
+       {"               Email:   process.engineering.department@acme-chemical-com", indent + "pany.example.com"}},
+      {"email_with_a_dash_early", 6, "procurement.vacuum-systems.department@ludwigshafen-vakuum.de",
+       {"               Email:   procurement.vacuum-systems.department@ludwigshaf", indent + "en-vakuum.de"}},
       {"unbroken", 3, std::string(60, 'W'), {indent + std::string(48, 'W'), indent + std::string(12, 'W')}},
       {"three_lines_at_most", 1,
        "Building 7, Gate 3, Refinery Row North, past the tank farm, the flare stack and the cooling towers, "

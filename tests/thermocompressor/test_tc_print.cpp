@@ -426,8 +426,9 @@ TEST_F(TCPrint, RequestPageAndTextCopy) {
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1 + 35 + 1 + 3);
 }
 
-// A sender's e-mail address longer than its field goes on in a second line,
-// as on the system's request (the same routine); the line comes out of the
+// A sender's e-mail address longer than its field goes on in a second line
+// from the field's end, never cut at its "-", as on the system's request
+// (the same routine); the line comes out of the
 // blank lines above the foot, so the page keeps its length.
 TEST_F(TCPrint, ALongEmailGoesOnInASecondLineAndThePageKeepsItsLength) {
   platform::RecordingDevice before;
@@ -440,8 +441,8 @@ TEST_F(TCPrint, ALongEmailGoesOnInASecondLineAndThePageKeepsItsLength) {
     line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
     return line;
   };
-  EXPECT_EQ(got[10], at(4, "Email: process.engineering.department@acme-chemical-"));
-  EXPECT_EQ(got[11], at(11, "company.example.com"));
+  EXPECT_EQ(got[10], at(4, "Email: process.engineering.department@acme-chemical-company.example."));
+  EXPECT_EQ(got[11], at(11, "com"));
   EXPECT_EQ(got[12], kRequestStandard[11]);  // the rule under the block
   EXPECT_EQ(got[13], kRequestStandard[12]);
   EXPECT_EQ(got.back(), kRequestStandard.back());

@@ -103,7 +103,8 @@ TEST(ChartWindow, PrintMessagesOpenEnabledOverTheChartAndClose) {
     const auto answer = AnswerTheBox(&seen);
     graph->cmdPrint->click();
     EXPECT_TRUE(seen.found);
-    EXPECT_EQ(seen.text, c.message);
+    // The message as the box shows it: the file's path kept whole.
+    EXPECT_EQ(seen.text, platform::KeepPathsWhole(c.message));
     EXPECT_TRUE(seen.enabled);
     EXPECT_TRUE(seen.closed);
     // The box was no other window: the chart stays, ready for Exit.
