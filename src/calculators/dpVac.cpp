@@ -358,11 +358,9 @@ bool dpVac::mnuSaveAs_Click() {
 }
 
 void dpVac::mnuPrint_Click() {
-  std::string crlf;
-  for (char ch : txtOutput->toPlainText().toStdString())
-    crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  shell::PrintDocument(kDpPrintTitle, *this, [this, &crlf](const platform::PrintContext& context) {
-    return PrintDpReport(crlf, FileTitle, context);
+  // The report the box shows, and the messages the calculation showed.
+  shell::PrintDocument(kDpPrintTitle, *this, [this](const platform::PrintContext& context) {
+    return PrintDpReport(last_, FileTitle, context);
   });
 }
 

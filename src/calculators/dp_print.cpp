@@ -1,6 +1,7 @@
 #include "calculators/dp_print.h"
 
 #include "platform/files.h"
+#include "platform/formatting.h"
 #include "shell/page_frame.h"
 
 namespace calculators {
@@ -14,10 +15,19 @@ std::string RTrim(std::string s) {
   return s;
 }
 
-void DrawDpReport(platform::PageDevice& device, const std::string& report, const std::string& FileTitle,
-                  const std::string& date_text) {
-  shell::PrintPageHeader(device, kDpPrintTitle, FileTitle, date_text, "     ");
+// The report's lines start after five blanks and end by its 72nd column.
+const std::string kIndent = "     ";
+constexpr int kReportColumns = 72;
+
+void DrawDpReport(platform::PageDevice& device, const std::string& report, const std::vector<std::string>& messages,
+                  const std::string& FileTitle, const std::string& date_text) {
+  shell::PrintPageHeader(device, kDpPrintTitle, FileTitle, date_text, kIndent);
   for (const std::string& line : platform::SplitLines(RTrim(report))) device.Print(RTrim(line));
+  for (const std::string& message : messages) {
+    device.Print("");
+    for (const std::string& line : platform::WrapText(message, kReportColumns - static_cast<int>(kIndent.size())))
+      device.Print(kIndent + line);
+  }
   shell::PrintPageFooter(device);
 }
 
@@ -27,15 +37,15 @@ platform::PrintoutOutcome PrintDpReport(platform::PageDevice& device, const std:
                                         const std::string& FileTitle, const std::string& date_text) {
   return platform::PrintOn(device, kDpPrintout,
                            [&](platform::PageDevice& d) {
-                             DrawDpReport(d, report, FileTitle, date_text);
+                             DrawDpReport(d, report, {}, FileTitle, date_text);
                              return d.EndDoc();
                            });
 }
 
-platform::PrintoutOutcome PrintDpReport(const std::string& report, const std::string& FileTitle,
+platform::PrintoutOutcome PrintDpReport(const DpResult& result, const std::string& FileTitle,
                                         const platform::PrintContext& context) {
   return platform::PrintJob(context, kDpPrintTitle, kDpPrintout, [&](platform::PageDevice& d) {
-    DrawDpReport(d, report, FileTitle, context.date);
+    DrawDpReport(d, result.report, result.messages, FileTitle, context.date);
     return d.EndDoc();
   });
 }

@@ -150,7 +150,10 @@ bool f(double W, double& f1, double& f2) {
 DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink) {
   DpResult r;
   std::string& out = r.report;
-  auto show = [&sink](const std::string& text) { sink.Show(text, platform::Buttons::OK, platform::kAppTitle); };
+  auto show = [&sink, &r](const std::string& text) {
+    r.messages.push_back(text);
+    sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
+  };
   auto fail = [&]() {
     r.status = DpStatus::kFailed;
     if (Quiet == 1)

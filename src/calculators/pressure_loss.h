@@ -8,6 +8,7 @@
 // shows and prints; messages and beeps go to the sink it is given.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/array1.h"
 #include "platform/numbers.h"
@@ -67,6 +68,9 @@ struct DpResult {
   double equivalent_length = 0; // Le, ft
   int segments = 0;             // N of the pass that succeeded
   bool wd_warning = false;      // the HEI W/d warning was given
+  // The messages shown for the case (not a failure told by a beep alone),
+  // in order: the printed report carries them below the report.
+  std::vector<std::string> messages;
 };
 
 // The L/D ratios of the fitting rows 0 to 13; row 0 (the straight pipe) is

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "calculators/GasMassVol.h"
 #include "calculators/TailLeg.h"
@@ -40,6 +41,28 @@ void RenderPressureLoss(const fs::path& out) {
   w.SetPrintDeviceFactory([out] { return platform::OpenPdfDevice(out / "dpVac_report.pdf"); });
   w.mnuPrint_Click();
   std::cout << (out / "dpVac_report.pdf").string() << "\n";
+  // Reports whose window gave a message: the page carries it below them.
+  const struct {
+    const char* file;
+    bool metric;
+    std::vector<const char*> boxes;
+  } cases[] = {
+      {"dpVac_report_wd_warning.pdf", false, {"100", "100", "0", "", "100", "6", "50", "1", "4", "", "2"}},
+      {"dpVac_report_wd_warning_metric.pdf", true, {"45.36", "37.78", "0", "", "100", "152.4", "15", "1", "4"}},
+      {"dpVac_report_no_solution.pdf", false, {"1000", "70", "0", "", "5", "16", "2000"}},
+      {"dpVac_report_velocity.pdf", false, {"20000", "100", "0", "", "5", "1"}},
+  };
+  for (const auto& c : cases) {
+    w.mnuReviseData_Click();
+    if (c.metric != !w.StandardUnits()) w.mnuMetricUnits->trigger();
+    for (int k = 1; k <= calculators::kDpBoxes; ++k) w.txtEV[static_cast<std::size_t>(k)]->clear();
+    i = 1;
+    for (const char* b : c.boxes) w.txtEV[static_cast<std::size_t>(i++)]->setText(b);
+    w.cmdCalculate->click();
+    w.SetPrintDeviceFactory([out, &c] { return platform::OpenPdfDevice(out / c.file); });
+    w.mnuPrint_Click();
+    std::cout << (out / c.file).string() << "\n";
+  }
 }
 
 void RenderGasFlow(const fs::path& out) {

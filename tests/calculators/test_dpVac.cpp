@@ -206,7 +206,8 @@ TEST_F(DpWindow, CalculateShowsTheReportAndReviseDataTheInputs) {
 }
 
 TEST_F(DpWindow, PrintAfterAFailedCalculationPrintsThePartialReport) {
-  // Power law with a molecular weight of 0: the input lines, then the error.
+  // Power law with a molecular weight of 0: the input lines, then the error
+  // the window showed.
   QTest::mouseClick(w_->OptionCalculationMethod[1], Qt::LeftButton);
   Fill({"1000", "100", "0", "0.018", "50", "6", "100"});
   w_->cmdCalculate->click();
@@ -232,6 +233,8 @@ TEST_F(DpWindow, PrintAfterAFailedCalculationPrintsThePartialReport) {
       "     Viscosity (cP).........................   0.01800",
       "     Initial Pressure (mmHgA)...............     50.00",
       "     Pipe I.D. (in.)........................     6.000",
+      "",
+      "     Error in pressure drop calculation.  Check input and retry.",
   };
   ASSERT_GE(lines.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
@@ -257,6 +260,25 @@ TEST_F(DpWindow, PrintedReportMatchesTheReportText) {
       EXPECT_EQ(t.font.size, 10);
     }
   }
+}
+
+// HEI with W/d below 20: the window warns after the result, and the
+// printed report carries the warning below its figures.
+TEST_F(DpWindow, PrintedReportCarriesTheWarningTheWindowGave) {
+  Fill({"100", "100", "0", "", "100", "6", "50", "1", "4", "", "2"});
+  w_->cmdCalculate->click();
+  Pump();
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text, kDpWdWarning);
+  w_->mnuPrint->trigger();
+  ASSERT_EQ(printed_.size(), 1u);
+  const auto lines = printed_[0].Lines();
+  const auto report = platform::SplitLines(w_->LastResult().report);
+  ASSERT_EQ(lines.size(), 6 + report.size() + 2 + 3);
+  EXPECT_EQ(lines[6 + report.size() - 1].substr(0, 36), "     Total calculated pressure drop:");
+  EXPECT_EQ(lines[6 + report.size()], "");
+  EXPECT_EQ(lines[6 + report.size() + 1], "     Warning: W/d < 20 !  RESULTS NOT VALID PER HEI!");
+  EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
 }
 
 TEST_F(DpWindow, FailedPrintJobIsReported) {

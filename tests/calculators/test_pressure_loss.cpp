@@ -1,7 +1,7 @@
 // The gas pressure loss calculation: whole reports compared line by line
 // (numbers checked against a separate implementation of the method), the
-// failures with their messages, the HEI factor routines and an oracle that
-// integrates dP/dL = c/P exactly.
+// failures with their messages, the printed report that carries them, the
+// HEI factor routines and an oracle that integrates dP/dL = c/P exactly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "../common/kept_device.h"
+#include "calculators/dp_print.h"
 #include "calculators/pressure_loss.h"
 #include "platform/files.h"
+#include "platform/formatting.h"
 #include "platform/message_sink.h"
+#include "platform/numbers.h"
+#include "platform/printout.h"
 
 namespace calculators {
 namespace {
@@ -452,8 +457,41 @@ TEST_P(ReportTable, WholeReportAndMessages) {
     EXPECT_EQ(m.caption, platform::kAppTitle);
   }
   EXPECT_EQ(shown, c.messages);
+  EXPECT_EQ(r.messages, c.messages);
   // The velocity message is followed by a beep; nothing else beeps.
   EXPECT_EQ(sink.beeps, c.status == DpStatus::kVelocityTooHigh ? 1 : 0);
+}
+
+// The printed report of each case, as the window's Print prints it: the page
+// header, the report, each message the window showed for the case after an
+// empty line (within the report's 72 columns), then the page footer.
+TEST_P(ReportTable, ThePageCarriesTheMessagesTheWindowShowed) {
+  const ReportCase& c = GetParam();
+  platform::RecordingSink sink;
+  const DpResult r = Calculate_DP(c.input, 0, sink);
+  std::vector<platform::RecordingDevice::Page> pages;
+  platform::PrintContext context;
+  context.open = [&pages](const std::string&) { return std::make_unique<test_support::KeptDevice>(&pages); };
+  context.date = "Dec 14, 2026";
+  ASSERT_TRUE(PrintDpReport(r, "line.QDP", context).printed);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::string> lines = pages[0].Lines();
+  std::vector<std::string> body = platform::SplitLines(r.report);
+  if (!body.empty() && body.back().empty()) body.pop_back();
+  for (const std::string& m : c.messages) {
+    body.push_back("");
+    for (const std::string& part : platform::WrapText(m, 67)) body.push_back("     " + part);
+  }
+  ASSERT_EQ(lines.size(), 6 + body.size() + 3);
+  EXPECT_EQ(lines[5].substr(0, 19), "     File: line.QDP");
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    EXPECT_EQ(lines[6 + i], body[i]) << i;
+    EXPECT_LE(lines[6 + i].size(), 72u) << lines[6 + i];
+  }
+  // Every message shown stands whole on the page.
+  std::string page;
+  for (const std::string& line : lines) page += platform::Trim(line) + " ";
+  for (const std::string& m : c.messages) EXPECT_NE(page.find(m), std::string::npos) << m;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportTable, ::testing::ValuesIn(ReportCases()),
