@@ -53,11 +53,13 @@ GasMassVol::~GasMassVol() = default;
 
 void GasMassVol::BuildControls() {
   // Every box is as wide as kGasBoxWidth figures, and wider where its text
-  // needs it: a result longer than that shows whole.
+  // needs it: a result longer than that shows whole, as far as the screen
+  // has room for the window (beyond that the text scrolls).
   const int box_width =
       std::max(100, fontMetrics().horizontalAdvance(QString(static_cast<int>(kGasBoxWidth), QChar('0'))) + 12);
   auto make_box = [box_width](QWidget* parent) {
     auto* box = new shell::WholeTextBox(parent, box_width, box_width);
+    box->KeepWindowOnScreen();
     box->setSizePolicy(QSizePolicy::Fixed, box->sizePolicy().verticalPolicy());
     box->setAlignment(Qt::AlignRight);
     return box;
@@ -191,6 +193,8 @@ void GasMassVol::ShowRecord(const GasFlowRecord& r) {
   OptionMassFlow[static_cast<std::size_t>(r.OptionMassFlow)]->setChecked(true);
   OptionVolFlow[static_cast<std::size_t>(r.OptionVolFlow)]->setChecked(true);
   OptionMassVolume[static_cast<std::size_t>(r.OptionMassVolume)]->setChecked(true);
+  // A window widened for a long result takes its size again for short ones.
+  shell::GiveBackViewRoom(this);
 }
 
 void GasMassVol::EnableInputs() {

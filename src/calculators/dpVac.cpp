@@ -209,6 +209,8 @@ void dpVac::OptionInputSwitch() {
   lblED[3]->setText(hei ? "Fluid: 0 = Air,  1 = Steam" : "Molecular weight");
   lblED[4]->setVisible(!hei);
   txtEV[4]->setVisible(!hei);
+  // Grown for the viscosity box, the window takes its size again without it.
+  shell::GiveBackViewRoom(this);
 }
 
 void dpVac::UnitsCheck() {

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMargins>
 #include <QMetaObject>
 #include <QPalette>
@@ -331,6 +332,53 @@ bool TakePlaceOf(QWidget* frm, const QWidget* caller) {
   return ApplyPlacement(frm, FormPositionRecord{static_cast<float>(StateOf(caller)), static_cast<float>(r.x() * tx),
                                                 static_cast<float>(r.y() * ty), static_cast<float>(r.width() * tx),
                                                 static_cast<float>(r.height() * ty)});
+}
+
+int RoomToGrow(const QWidget* frm) {
+  if (!frm->isVisible() || StateOf(frm) != 0) return 0;
+  const QRect frame = FrameRect(frm);
+  const QRect free = FreeArea(frm, frame);
+  if (free.isEmpty()) return 0;
+  const bool placed = ShareOf(frm).placed == frame.topLeft();
+  return std::max(0, placed ? free.width() - frame.width() : free.right() - frame.right());
+}
+
+void GiveBackViewRoom(QWidget* frm) {
+  if (!frm->isVisible() || StateOf(frm) != 0 || !HeldSharedGeometry(frm).isEmpty()) return;
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (frm->layout()) frm->layout()->activate();
+  Share share = ShareOf(frm);
+  if (!share.width && !share.height) return;
+  const double tx = TwipsPerPixelX(frm);
+  const double ty = TwipsPerPixelY(frm);
+  const QRect frame = FrameRect(frm);
+  const QSize least = MinimumFrameSize(frm);
+  // The shared size in each direction the window has a size of its own in;
+  // the window's least size where that is more; never larger than now.
+  const QSize shared(share.width ? static_cast<int>(std::lround(*share.width / tx)) : frame.width(),
+                     share.height ? static_cast<int>(std::lround(*share.height / ty)) : frame.height());
+  const QSize size = shared.expandedTo(least).boundedTo(frame.size());
+  if (size == frame.size()) return;
+  // Where the program put the window, it goes back towards the shared
+  // position it left only to stay on the screen, as far as the screen lets
+  // the smaller window stand there.
+  QPoint at = frame.topLeft();
+  if (share.placed == frame.topLeft()) {
+    const QPoint home(share.left ? static_cast<int>(std::lround(*share.left / tx)) : frame.x(),
+                      share.top ? static_cast<int>(std::lround(*share.top / ty)) : frame.y());
+    const QRect home_frame(home, shared);
+    at = KeptOnScreen(QRect(home, size), home_frame, FreeArea(frm, home_frame)).topLeft();
+    if (share.left && at.x() == home.x()) share.left.reset();
+    if (share.top && at.y() == home.y()) share.top.reset();
+    share.placed = at;
+  }
+  if (share.width && size.width() == shared.width()) share.width.reset();
+  if (share.height && size.height() == shared.height()) share.height.reset();
+  SetShare(frm, share);
+  // The resize this raises saves what is shared and no more.
+  const QPointer<QWidget> restoring = std::exchange(g_restoring, frm);
+  SetFrameRect(frm, QRect(at, size));
+  g_restoring = restoring;
 }
 
 void SwitchForm(QWidget* FromForm, QWidget* ToForm) {

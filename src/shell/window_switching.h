@@ -75,6 +75,21 @@ bool RestoreFormPosition(QWidget* frm);
 // a window shown over its caller without a switch covers it.
 bool TakePlaceOf(QWidget* frm, const QWidget* caller);
 
+// A window that grew to its least size for a view (a long result, a box
+// shown) gives the room back once its views need less: it takes the shared
+// size again, or its least size where that is more, and the shared position
+// where it had moved only to stay on the screen. A window the user has
+// sized or moved since keeps the user's size and position. Lets the layouts
+// take in what was just shown, hidden or changed first.
+void GiveBackViewRoom(QWidget* frm);
+
+// How many pixels wider the window can grow and still stand wholly on the
+// free area of its screen: where the program put it, it moves left as far
+// as it must when it grows, so all the free width it does not take yet;
+// where the user put it, it stays, so the room to the free area's right
+// edge. None for a window that is not shown or not in its normal state.
+int RoomToGrow(const QWidget* frm);
+
 // Twips per device-independent pixel on the widget's screen (1440 twips to
 // the logical inch).
 double TwipsPerPixelX(const QWidget* w);

@@ -96,10 +96,13 @@ ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
   Text1[0]->setObjectName("Text1_0");
   shell::UseFocusColours(Text1[0]);
   // The result: as wide as kCvrtResultWidth figures at the least, and wider
-  // where a result needs it, so that its whole text shows.
+  // where a result needs it, so that its whole text shows, as far as the
+  // screen has room for the window (beyond that the text scrolls).
   const QFontMetrics metrics = Text1[0]->fontMetrics();
-  Text1[1] = new shell::WholeTextBox(
+  auto* result_box = new shell::WholeTextBox(
       frame, metrics.horizontalAdvance(QString(static_cast<int>(kCvrtResultWidth), QChar('0'))) + 12);
+  result_box->KeepWindowOnScreen();
+  Text1[1] = result_box;
   Text1[1]->setObjectName("Text1_1");
   Text1[1]->setReadOnly(true);
   Text1[1]->setFocusPolicy(Qt::NoFocus);
@@ -223,6 +226,8 @@ void ConvertForm::VScroll_Change(int Index) {
 void ConvertForm::CVRT() {
   Text1[1]->setText(QString::fromStdString(
       tools::CVRT(tables_, CvrtCategory, VScroll[0]->value(), VScroll[1]->value(), Text1[0]->text().toStdString())));
+  // A window widened for a long result takes its size again for a short one.
+  shell::GiveBackViewRoom(this);
 }
 
 void ConvertForm::cmdExit_Click() { shell::ReturnToMainWindow(this); }

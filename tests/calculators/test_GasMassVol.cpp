@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <functional>
 
@@ -121,6 +122,46 @@ TEST_F(GasWindow, HugeResultsShowWholeAndEndlessFlowsNeverShowInf) {
   EXPECT_EQ(Messages(),
             "The mass flow must be a number from 0.0242616 to 1.53276E+39 #/hr with the other values as entered.\n");
   for (QLineEdit* b : w_->findChildren<QLineEdit*>()) EXPECT_FALSE(b->text().contains("Inf")) << b->text().toStdString();
+}
+
+// A long result widens the window only as far as it stands wholly on the
+// screen (a box wider than that scrolls its text); short results again give
+// the window back the shared frame it opened in, which is all it hands on.
+TEST_F(GasWindow, AWindowWidenedForLongResultsTakesItsFrameBackForShortOnes) {
+  const QRect free = w_->screen()->availableGeometry();
+  shell::SetFrameRect(w_.get(), QRect(free.left() + 60, free.top() + 20, 10, 10));
+  Pump();
+  // The window placed at the shared frame, as a switch to it places it.
+  const QRect least = w_->frameGeometry();
+  shell::SetFrameRect(w_.get(), QRect(free.left() + 60, free.top() + 20, least.width() + 20, least.height()));
+  Pump();
+  shell::SaveFormPosition(w_.get());
+  shell::RestoreFormPosition(w_.get());
+  const shell::FormPositionRecord handed_on = shell::FormPosition;
+  const QRect shared = w_->frameGeometry();
+  ASSERT_LT(shared.width(), free.width());
+  struct Row {
+    const char* pressure;
+    const char* flow;
+    bool wider;
+  };
+  for (const Row& row : {Row{"760", "1e30", true}, Row{"760", "100", false}, Row{"1e30", "1e38", true},
+                         Row{"760", "1", false}}) {
+    SCOPED_TRACE(std::string(row.pressure) + " mmHgA, " + row.flow + " #/hr");
+    Type(w_->txtPressure[0], row.pressure);
+    Type(w_->txtMassFlow[0], row.flow);
+    w_->cmdCalculate->click();
+    Pump();
+    EXPECT_EQ(Messages(), "");
+    EXPECT_TRUE(free.contains(w_->frameGeometry()));
+    if (row.wider) {
+      EXPECT_GT(w_->frameGeometry().width(), shared.width());
+    } else {
+      EXPECT_EQ(w_->frameGeometry(), shared);
+    }
+    shell::SaveFormPosition(w_.get());
+    EXPECT_EQ(shell::FormPosition, handed_on);
+  }
 }
 
 TEST_F(GasWindow, OptionsEnableTheBoxesOfTheSelectedUnits) {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <fstream>
 #include <functional>
@@ -180,6 +181,34 @@ TEST_F(DpWindow, EnterAndArrowsMoveBetweenBoxes) {
   Press(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), Box(3));
   EXPECT_EQ(w_->Changed, 0);  // moves change nothing
+}
+
+// The power-law method shows the viscosity box, and the window grows for
+// it where the shared frame is too small; back on HEI the window takes its
+// HEI frame again. What it hands on stays the shared frame.
+TEST_F(DpWindow, BackOnHeiTheWindowTakesItsHeiFrameAgain) {
+  const QRect free = w_->screen()->availableGeometry();
+  shell::SetFrameRect(w_.get(), QRect(free.left() + 40, free.top() + 10, 700, 200));
+  Pump();
+  // The window placed at the shared frame, as a switch to it places it.
+  shell::SaveFormPosition(w_.get());
+  shell::RestoreFormPosition(w_.get());
+  Pump();
+  const shell::FormPositionRecord handed_on = shell::FormPosition;
+  const QRect hei = w_->frameGeometry();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    QTest::mouseClick(w_->OptionCalculationMethod[1], Qt::LeftButton);
+    Pump();
+    EXPECT_TRUE(Box(4)->isVisible());
+    EXPECT_GT(w_->frameGeometry().height(), hei.height());
+    QTest::mouseClick(w_->OptionCalculationMethod[0], Qt::LeftButton);
+    Pump();
+    EXPECT_FALSE(Box(4)->isVisible());
+    EXPECT_EQ(w_->frameGeometry(), hei);
+    shell::SaveFormPosition(w_.get());
+    EXPECT_EQ(shell::FormPosition, handed_on);
+  }
 }
 
 TEST_F(DpWindow, CalculateShowsTheReportAndReviseDataTheInputs) {

@@ -444,6 +444,62 @@ TEST_F(Switching, AWindowLargerThanTheSharedFrameStaysWhollyOnTheScreen) {
   }
 }
 
+// A window grown for a view gives the room back once asked and its views
+// need less: the shared frame again, at the shared position it left only to
+// stay on the screen. One the user has sized keeps the user's frame; and
+// while a view still needs the room, the window keeps it.
+TEST_F(Switching, AWindowGivesBackTheRoomItsViewsNoLongerNeed) {
+  const QRect free = a_.screen()->availableGeometry();
+  const QSize size(300, 200);
+  const struct {
+    const char* what;
+    QPoint at;
+    bool user_sizes;
+    bool small_view;
+    bool back;  // the window takes the shared frame again
+  } rows[] = {
+      {"in the middle", {free.left() + 40, free.top() + 30}, false, true, true},
+      {"moved left to stay on the screen", {free.right() + 1 - size.width(), free.top() + 30}, false, true, true},
+      {"the large view still shown", {free.left() + 40, free.top() + 30}, false, false, false},
+      {"sized by the user", {free.left() + 40, free.top() + 30}, true, true, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const QRect shared(row.at, size);
+    shell::SetFrameRect(&a_, shared);
+    Pump();
+    shell::SaveFormPosition(&a_);
+    const shell::FormPositionRecord saved = FormPosition;
+    ViewsWindow w;
+    shell::SwitchForm(&a_, &w);
+    Pump();
+    ASSERT_EQ(w.frameGeometry(), shared);
+    w.ShowView(true);
+    Pump();
+    const QRect grown = w.frameGeometry();
+    ASSERT_GT(grown.width(), shared.width());
+    QRect user;
+    if (row.user_sizes) {
+      user = QRect(grown.topLeft(), grown.size() + QSize(10, 10));
+      shell::SetFrameRect(&w, user);
+      Pump();
+    }
+    if (row.small_view) w.ShowView(false);
+    shell::GiveBackViewRoom(&w);
+    Pump();
+    if (row.back) {
+      EXPECT_EQ(w.frameGeometry(), shared);
+    } else {
+      EXPECT_EQ(w.frameGeometry(), row.user_sizes ? user : grown);
+    }
+    shell::SwitchForm(&w, &a_);
+    Pump();
+    if (!row.user_sizes) {
+      EXPECT_EQ(FormPosition, saved);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Keyboard conventions
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "shell/MainForm.h"
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
+#include "shell/whole_text_box.h"
 #include "shell/window_switching.h"
 #include "tools/ConvertForm.h"
 
@@ -64,6 +66,10 @@ class ConvertWindow : public ::testing::Test {
     FAIL() << "no unit " << display.toStdString();
   }
   QString Result() const { return w_->Text1[1]->text(); }
+  // Lets the layouts and the placement take in what changed.
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
 
   QTemporaryDir dir_;
   std::filesystem::path folder_;
@@ -287,15 +293,62 @@ TEST_F(ConvertWindow, AResultLongerThanItsBoxIsShownWhole) {
   Choose(1, "in");
   EXPECT_EQ(Result(), "-39370078740.157500000");
   shown_whole();
-  w_->Text1[0]->setText("1e300");
-  EXPECT_EQ(Result().size(), 302 + 3);
-  EXPECT_TRUE(Result().startsWith("39370078740157"));
-  shown_whole();
-  EXPECT_GT(box->width(), 5 * usual);
   // A short result: the box's least width is its usual one again.
   w_->Text1[0]->setText("2");
   EXPECT_EQ(Result(), "78.740157");
   EXPECT_LE(box->minimumSizeHint().width(), usual);
+}
+
+// A result too long for the screen: the box, and with it the window, widens
+// only as far as the window stands wholly on the screen's free area; the box
+// shows the start of the result and scrolls the rest. A short result again
+// gives the window back the shared frame it opened in, and that frame is all
+// it hands on, also after Exit and a new visit.
+TEST_F(ConvertWindow, AResultTooLongForTheScreenScrollsAndTheWindowComesBack) {
+  const auto* box = static_cast<const shell::WholeTextBox*>(w_->Text1[1]);
+  const QRect free = w_->screen()->availableGeometry();
+  // The frame the main window hands on, with room to grow on either side.
+  w_->cmdExit->click();
+  shell::SetFrameRect(main_.get(), QRect(free.left() + 100, free.top() + 40, free.width() - 200, 450));
+  Settle();
+  const QRect shared = main_->frameGeometry();
+  ASSERT_EQ(shared.width(), free.width() - 200);
+  Open();
+  Settle();
+  ASSERT_EQ(w_->frameGeometry(), shared);
+  const shell::FormPositionRecord handed_on = shell::FormPosition;
+  Choose(0, "m");
+  Choose(1, "in");
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    w_->Text1[0]->setText("1e300");
+    Settle();
+    EXPECT_EQ(Result().size(), 302 + 3);
+    EXPECT_TRUE(Result().startsWith("39370078740157"));
+    EXPECT_TRUE(free.contains(w_->frameGeometry())) << w_->frameGeometry().x() << " " << w_->frameGeometry().width();
+    EXPECT_GT(w_->frameGeometry().width(), shared.width());
+    EXPECT_TRUE(box->Capped());
+    EXPECT_LT(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(Result()));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    w_->Text1[0]->setText("1");
+    Settle();
+    EXPECT_EQ(Result(), "39.370079");
+    EXPECT_FALSE(box->Capped());
+    EXPECT_EQ(w_->frameGeometry(), shared);
+    // Exit with the long result, and back: the window opens at the shared
+    // frame; the long result, shown again at Length, grows it again.
+    w_->Text1[0]->setText("1e300");
+    Settle();
+    w_->cmdExit->click();
+    Settle();
+    EXPECT_EQ(main_->frameGeometry(), shared);
+    EXPECT_EQ(shell::FormPosition, handed_on);
+    w_->Text1[0]->setText("1");
+    Open();
+    Settle();
+    EXPECT_EQ(w_->frameGeometry(), shared);
+    Choose(1, "in");
+  }
 }
 
 }  // namespace
