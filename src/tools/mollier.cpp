@@ -76,9 +76,11 @@ bool WithinSteamData(float P) {
          properties::SteamPressureRow(P).Check() != properties::SteamStatus::kBeyondLimits;
 }
 
-// "LOW to HIGH unit" for pressures (mmHgA) from `low` to `high`, in the unit
-// of list index `unit_index`, each figure one that `gives` takes.
-std::string RangeText(float low, float high, int unit_index, const std::function<bool(float)>& gives) {
+// "LOW to HIGH unit" for pressures (mmHgA) from `low` to `high`, each figure
+// one that `gives` takes typed back in the unit named, the low one not above
+// the high one; empty where the figures of list index `unit_index` cannot
+// name them with `more` figures beyond six.
+std::string NamedRange(float low, float high, int unit_index, int more, const std::function<bool(float)>& gives) {
   using namespace properties;
   const auto unit = static_cast<PressureUnit>(unit_index + 1);
   const float lo = MmHgAToPressUnits(low, unit);
@@ -86,11 +88,38 @@ std::string RangeText(float low, float high, int unit_index, const std::function
   const auto takes = [&](const std::string& text) {
     return gives(PressUnitsToMmHgA(F32(platform::LeadingNumber(text)), unit));
   };
-  // Inches of mercury vacuum fall as the pressure rises; each figure of six
-  // significant figures of its own.
+  // Inches of mercury vacuum fall as the pressure rises; each figure of
+  // six significant figures of its own, and `more`.
   const float first = std::min(lo, hi), last = std::max(lo, hi);
-  return platform::LimitFigure(first, first, true, takes) + " to " + platform::LimitFigure(last, last, false, takes) +
-         " " + PressureUnitName(unit_index);
+  const double finer = std::pow(10.0, more);
+  const std::string from = platform::LimitFigure(first, first / finer, true, takes);
+  const std::string to = platform::LimitFigure(last, last / finer, false, takes);
+  if (!takes(from) || !takes(to) || platform::LeadingNumber(from) > platform::LeadingNumber(to)) return {};
+  return from + " to " + to + " " + PressureUnitName(unit_index);
+}
+
+// The list index of mmHgA, whose figures are the absolute pressures the
+// steam data are looked up at.
+constexpr int kMmHgAIndex = static_cast<int>(properties::PressureUnit::kMmHgA) - 1;
+
+// The pressures from `low` to `high` (mmHgA) as NamedRange names them: in
+// the unit of list index `unit_index`, with more figures where six cannot
+// tell its ends apart (a gauge or vacuum figure near zero absolute steps by
+// millionths of a psi as the box's 32-bit value holds it, and a range can
+// be narrower); where that unit's figures cannot name them at all, in
+// mmHgA. Each figure named is one the window takes in the unit named.
+std::string RangeText(float low, float high, int unit_index, const std::function<bool(float)>& gives) {
+  for (const int unit : {unit_index, kMmHgAIndex}) {
+    // A 32-bit value holds about seven figures: nine tell any two apart.
+    for (int more = 0; more <= 3; ++more) {
+      const std::string text = NamedRange(low, high, unit, more, gives);
+      if (!text.empty()) return text;
+    }
+  }
+  // Ends a single 32-bit value apart: their own nine figures give them back.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.9G to %.9G ", static_cast<double>(low), static_cast<double>(high));
+  return buf + PressureUnitName(kMmHgAIndex);
 }
 
 // The pressure of row i of the steam table, mmHgA, as the look-ups compare it.

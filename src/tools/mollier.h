@@ -82,7 +82,11 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink);
 // The pressures at which the temperature, enthalpy and entropy boxes of
 // `in` give a state the window shows, in the unit of its list index, as
 // "LOW to HIGH unit": six significant figures, each a pressure that gives
-// one, and one step of the last figure beyond it is refused. Without those
+// one, and one step of the last figure beyond it is refused; up to nine
+// where six cannot tell the two ends apart (a gauge or vacuum figure just
+// above zero absolute), and in mmHgA where no figures of the unit can name
+// them, so that each figure named, typed back in the unit named, is taken,
+// and the low one is not above the high one. Without those
 // boxes it is the pressures of dry saturated steam from the lowest
 // temperature shown up; with a temperature above it, the steam data's own
 // limits. Empty before the steam table has been read, for a box that is

@@ -3,7 +3,9 @@
 // computed for these inputs) within the tolerances of the steam table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <optional>
 
@@ -271,6 +273,64 @@ TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
           const std::string why =
               PressureUnitName(unit) + " is outside the range of this window for these inputs (" + limits + ")";
           EXPECT_EQ(r.message, Line(BoxMessage("pressure", p, why.c_str()).c_str()));
+        }
+      }
+    }
+  }
+}
+
+// A refused pressure's message names only figures the window takes: each
+// bound, typed back in the unit the message names, gives a state, and the
+// low one is not above the high one, in every unit of the list. A range
+// narrower than six figures of a gauge or vacuum unit can tell apart (an
+// entropy that only pressures a few millionths of a psi above zero absolute
+// give: -14.696 psig once came back as "-14.6949 to -14.697 psig") is named
+// with more figures.
+TEST(Mollier, EveryBoundARefusalNamesIsTakenTypedBack) {
+  struct Row {
+    const char* what;
+    const char* T;
+    const char* h;
+    const char* s;
+    bool metric;
+  };
+  const Row rows[] = {
+      {"entropy 4.054: just above zero absolute", "", "", "4.054", false},
+      {"entropy 16.973 j/gram-C, the same in metric", "", "", "16.973", true},
+      {"entropy 3: a wider range near zero absolute", "", "", "3", false},
+      {"dry saturated steam", "", "", "", false},
+      {"a temperature of 1000 F: the steam data's limits", "1000", "", "", false},
+      {"a low enthalpy: wet steam", "", "200", "", false},
+  };
+  // A pressure below zero absolute in each unit of the list, and -14.696
+  // psig (zero absolute, as near as the box's 32-bit value comes).
+  const char* const below_zero[7] = {"-1", "-1", "-1", "-15", "-1", "31", "-1.1"};
+  const std::string unit_names[7] = {"microns", "mmHgA", "inHgA", "psig", "psia", "inHgVac", "bar(g)"};
+  platform::RecordingSink sink;
+  for (const Row& row : rows) {
+    for (int unit = 0; unit < 7; ++unit) {
+      for (const char* pressure : {below_zero[unit], unit == 3 ? "-14.696" : below_zero[unit]}) {
+        SCOPED_TRACE(std::string(row.what) + ", " + pressure + " " + unit_names[unit]);
+        const MollierResult refused = CALCIT(MollierInput{pressure, row.T, row.h, row.s, unit, row.metric}, sink);
+        const std::size_t open = refused.message.find(" (") + 1;
+        const std::size_t close = refused.message.rfind(')');
+        ASSERT_NE(open, 0u) << refused.message;
+        ASSERT_NE(close, std::string::npos) << refused.message;
+        const std::string range = refused.message.substr(open + 1, close - open - 1);
+        const std::size_t to = range.find(" to ");
+        const std::size_t blank = range.rfind(' ');
+        ASSERT_NE(to, std::string::npos) << range;
+        const std::string low = range.substr(0, to);
+        const std::string high = range.substr(to + 4, blank - to - 4);
+        const std::string named = range.substr(blank + 1);
+        const int named_unit = static_cast<int>(
+            std::find(std::begin(unit_names), std::end(unit_names), named) - std::begin(unit_names));
+        ASSERT_LT(named_unit, 7) << range;
+        EXPECT_LE(Num(low), Num(high)) << range;
+        for (const std::string& bound : {low, high}) {
+          const MollierResult r = CALCIT(MollierInput{bound, row.T, row.h, row.s, named_unit, row.metric}, sink);
+          EXPECT_EQ(r.message, "") << bound << " " << named;
+          EXPECT_NE(r.results[1], " ") << bound << " " << named;
         }
       }
     }
