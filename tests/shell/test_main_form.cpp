@@ -671,6 +671,25 @@ TEST_F(MainWindow, TheHelpWindowOpensBesideItsCallerOnTheScreen) {
   }
 }
 
+// Every topic of the help's own (a heading of the page) can be reached from
+// its Contents.
+TEST(HelpPages, ContentsLinksEveryTopic) {
+  const std::string page =
+      shelltest::ReadFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "help" / "index.html");
+  const std::size_t from = page.find("<h3>Contents</h3>");
+  ASSERT_NE(from, std::string::npos);
+  const std::string contents = page.substr(from, page.find("</table>", from) - from);
+  const std::string heading = "<h2><a name=\"topic-";
+  int topics = 0;
+  for (std::size_t at = page.find(heading); at != std::string::npos; at = page.find(heading, at + 1)) {
+    const std::size_t number = at + heading.size();
+    const std::string topic = page.substr(number, page.find('"', number) - number);
+    ++topics;
+    EXPECT_NE(contents.find("href=\"#topic-" + topic + "\""), std::string::npos) << topic;
+  }
+  EXPECT_GE(topics, 18);
+}
+
 TEST(HelpPages, EveryTopicHasItsAnchor) {
   const std::string page =
       shelltest::ReadFile(std::filesystem::path(KESTROVA_PGMFILES_DIR) / "help" / "index.html");
