@@ -1,10 +1,11 @@
 #pragma once
-// A text box never narrower than its whole text, as far as the screen has
-// room. A line edit shows a text longer than itself scrolled to one end, and
-// the tail of a large figure reads as a valid smaller number; this box's
-// least and preferred widths follow each text it is given, and the layout
-// (and with it the window) makes room. The result boxes of the design and of
-// the tools use it.
+// A text box never narrower than its whole text. A line edit shows a text
+// longer than itself scrolled to one end, and the tail of a large figure
+// reads as a valid smaller number; this box's least and preferred widths
+// follow each text it is given, and the layout (and with it the window)
+// makes room, for a box of results without a bound on their length only as
+// far as the window stays on the screen (KeepWindowOnScreen). The result
+// boxes of the design and of the tools use it.
 #include <QLineEdit>
 
 namespace shell {

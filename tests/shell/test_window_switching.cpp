@@ -71,6 +71,13 @@ class Switching : public ::testing::Test {
     shell::SetFrameRect(&a_, QRect(100, 80, 400, 300));
     Pump();
   }
+  // Window A at `shared`, saved as the shared placement, which it returns.
+  shell::FormPositionRecord ShareFrame(const QRect& shared) {
+    shell::SetFrameRect(&a_, shared);
+    Pump();
+    shell::SaveFormPosition(&a_);
+    return FormPosition;
+  }
   TestWindow a_{"A"};
   TestWindow b_{"B"};
 };
@@ -421,10 +428,7 @@ TEST_F(Switching, AWindowLargerThanTheSharedFrameStaysWhollyOnTheScreen) {
     for (const auto& row : rows) {
       SCOPED_TRACE(std::string(row.what) + (grows_later ? ", grown by a view" : ", opened large"));
       const QRect shared(row.at, size);
-      shell::SetFrameRect(&a_, shared);
-      Pump();
-      shell::SaveFormPosition(&a_);
-      const shell::FormPositionRecord saved = FormPosition;
+      const shell::FormPositionRecord saved = ShareFrame(shared);
       ViewsWindow w;
       w.ShowView(!grows_later);
       shell::SwitchForm(&a_, &w);
@@ -444,9 +448,9 @@ TEST_F(Switching, AWindowLargerThanTheSharedFrameStaysWhollyOnTheScreen) {
   }
 }
 
-// A window grown for a view gives the room back once asked and its views
-// need less: the shared frame again, at the shared position it left only to
-// stay on the screen. One the user has sized keeps the user's frame; and
+// A window larger than the shared frame for a view gives the room back once
+// asked and its views need less: the shared frame again, at the shared
+// position it left only to stay on the screen. One the user has sized keeps the user's frame; and
 // while a view still needs the room, the window keeps it.
 TEST_F(Switching, AWindowGivesBackTheRoomItsViewsNoLongerNeed) {
   const QRect free = a_.screen()->availableGeometry();
@@ -466,15 +470,11 @@ TEST_F(Switching, AWindowGivesBackTheRoomItsViewsNoLongerNeed) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     const QRect shared(row.at, size);
-    shell::SetFrameRect(&a_, shared);
-    Pump();
-    shell::SaveFormPosition(&a_);
-    const shell::FormPositionRecord saved = FormPosition;
+    const shell::FormPositionRecord saved = ShareFrame(shared);
+    // Opened in its large view: larger than the shared frame.
     ViewsWindow w;
-    shell::SwitchForm(&a_, &w);
-    Pump();
-    ASSERT_EQ(w.frameGeometry(), shared);
     w.ShowView(true);
+    shell::SwitchForm(&a_, &w);
     Pump();
     const QRect grown = w.frameGeometry();
     ASSERT_GT(grown.width(), shared.width());
