@@ -158,7 +158,7 @@ Flow WaterMessage(platform::RunReporter& messages, const std::string& text) {
 }
 
 Flow CoolingWater(const DesignModel& model, platform::RunReporter& messages, CondenserWork& w,
-                  float VentSize, float PrecondInletSize) {
+                  const VentNozzleSizes& VentNozzles) {
   const int slot = w.Slot;
   const bool direct = !w.ShellTube;
   w.RNFA = 0;
@@ -174,8 +174,7 @@ Flow CoolingWater(const DesignModel& model, platform::RunReporter& messages, Con
   w.SurfaceFactor = model.CondInput(slot, kCondInSurfaceFactor);
   w.VIF = w.Vertical ? 1.0f : (w.ShellFlowCode == 0 ? 0.8f : 0.4f);
 
-  const CondInletSizes vapour =
-      CondInletSize(model, w.Slot, w.NStages, VentSize, PrecondInletSize, w.ShellFlowCode);
+  const CondInletSizes vapour = CondInletSize(model, w.NStages, w.Slot, VentNozzles, w.ShellFlowCode);
   w.DIAVI = vapour.DIAVI;
   w.DIAVO = vapour.DIAVO;
 
@@ -387,16 +386,9 @@ std::string TrapMessage(const CondenserFault& fault) {
 
 }  // namespace
 
-ConnectionVelocityResult ConnectionVelocity(double Flow, float Nominal) {
-  if (platform::RoundHalfEven(D(Nominal) * 100.0) < 1.0) RaiseCondenserFault(kFaultDivisionByZero);
-  ConnectionVelocityResult r{Nominal, 0};
-  SizeBy(Flow, r.Nominal, 0, r.FPS, 0);
-  return r;
-}
-
 CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter& messages,
                                       const Int16& NStages, const Int16& Slot,
-                                      const float& PrecondInletSize, const float& VentSize) {
+                                      const VentNozzleSizes& VentNozzles) {
   if (Slot < 1 || Slot > 3) {
     messages.Show(TrapMessage(CondenserFault(kFaultSubscript, "Subscript out of range")));
     return {1, kCondErrorTrap};
@@ -456,7 +448,7 @@ CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter&
       w.AREQSUB = 0;
       if (w.Vertical) w.QSUB = F32((D(w.TCOND) - w.Tsat) * w.Lc);
 
-      const Flow flow = CoolingWater(model, messages, w, VentSize, PrecondInletSize);
+      const Flow flow = CoolingWater(model, messages, w, VentNozzles);
       if (flow == Flow::Restart) {
         waterOut = w.WaterOutTarget;
         continue;

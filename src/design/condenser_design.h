@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "design/design_model.h"
-#include "platform/run_reporter.h"
+#include "design/stage_performance.h"
 #include "platform/array1.h"
 #include "platform/numbers.h"
 #include "platform/run_reporter.h"
@@ -83,9 +83,9 @@ inline float CondVapourInletTemp(const DesignModel& model, int Slot) {
 // the outlet designed, and CondInput keeps the case's value. Sets
 // CondDesignParams(kParamBWG) to 18 when the tube gauge is outside 7..24.
 //
-// PrecondInletSize and VentSize are the nominal vapour connection sizes of a
-// precondenser's inlet and of the after-condenser's vent (from the design
-// driver).
+// VentNozzles holds the nominal vapour connection sizes of a precondenser's
+// inlet and of the after-condenser's vent, as VentNozzleFlows gave them to
+// the design driver.
 //
 // Less than kLeastCondensed lb/h condensing, no condensing heat, or less
 // than kLeastWaterFlow gpm of water needed is nothing to condense: the
@@ -111,17 +111,6 @@ struct CondenserDesignResult {
 };
 CondenserDesignResult CondenserDesign(DesignModel& model, platform::RunReporter& messages,
                                       const Int16& NStages, const Int16& Slot,
-                                      const float& PrecondInletSize, const float& VentSize);
-
-// ---------------------------------------------------------------------------
-// A connection whose nominal size is already fixed: the standard pipe size it
-// falls in, and the velocity of a flow in it.
-struct ConnectionVelocityResult {
-  float Nominal = 0;  // in
-  float FPS = 0;      // ft/s
-};
-// The connection of nominal size Nominal carrying Flow (ft3/s); a size of 0
-// raises "Division by zero".
-ConnectionVelocityResult ConnectionVelocity(double Flow, float Nominal);
+                                      const VentNozzleSizes& VentNozzles);
 
 }  // namespace design

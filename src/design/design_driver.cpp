@@ -157,7 +157,7 @@ class DesignRun {
   VaporVector vp_;
   float p_ = 0, t_ = 0, pd_ = 0;
   float totalMotive_ = 0;
-  float precondInletSize_ = 0, ventSize_ = 0;
+  VentNozzleSizes ventNozzles_;
   Int16 droppedPrecondenser_ = 0;
   std::vector<std::string> notes_;
   std::string stop_;
@@ -341,7 +341,7 @@ void DesignRun::Condensers() {
     // How the slot's design ended is kept in CondDesignStatus. A slot with
     // nothing designed gets no outline dimensions; one beyond the size
     // limit gets them for its shell size 0, as any designed slot.
-    CondenserDesign(model_, messages_, model_.NStages, slot, precondInletSize_, ventSize_);
+    CondenserDesign(model_, messages_, model_.NStages, slot, ventNozzles_);
     if (!CondNotDesigned(model_, slot)) CondenserDimensions(model_, slot);
   }
 }
@@ -409,10 +409,8 @@ bool DesignRun::Run() {
     return false;
   }
   if (!Step("vent connections", [&] {
-        const VentNozzleSizes sizes = VentNozzleFlows(model_, model_.SuctionTemp, model_.NStages);
-        precondInletSize_ = sizes.PrecondInletSize;
-        ventSize_ = sizes.VentSize;
-        return std::isfinite(precondInletSize_) && std::isfinite(ventSize_);
+        ventNozzles_ = VentNozzleFlows(model_, model_.SuctionTemp, model_.NStages);
+        return std::isfinite(ventNozzles_.PrecondInletSize) && std::isfinite(ventNozzles_.VentSize);
       })) {
     return false;
   }

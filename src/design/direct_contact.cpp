@@ -5,7 +5,7 @@
 #include "design/direct_contact.h"
 
 #include "design/barometric.h"
-#include "design/condenser_design.h"
+#include "design/condenser_connections.h"
 #include "design/condenser_fault.h"
 #include "properties/water_pipe.h"
 #include "platform/common_routines.h"

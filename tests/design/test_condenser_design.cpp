@@ -89,7 +89,8 @@ class DirectContactTest : public engine_test::EngineTest {
   // The design's error flag; the status it returns is the one the slot keeps.
   Int16 Design(int slot, float precondInlet = 0, float vent = 1.5f) {
     const CondenserDesignResult r =
-        CondenserDesign(model, run_, model.NStages, static_cast<Int16>(slot), precondInlet, vent);
+        CondenserDesign(model, run_, model.NStages, static_cast<Int16>(slot),
+                        {.PrecondInletSize = precondInlet, .VentSize = vent});
     EXPECT_EQ(r.Status, model.CondDesignStatus(slot));
     return r.ErrFlag;
   }
@@ -228,7 +229,7 @@ TEST_F(DirectContactTest, DesignsOnTwoModelsInTurnKeepTheirOwnResults) {
   auto alone = std::make_unique<DesignModel>(model);
   auto otherAlone = std::make_unique<DesignModel>(*other);
   auto design = [this](DesignModel& m) {
-    return CondenserDesign(m, run_, m.NStages, 1, 0, 1.5f).ErrFlag;
+    return CondenserDesign(m, run_, m.NStages, 1, {.VentSize = 1.5f}).ErrFlag;
   };
   ASSERT_EQ(design(*alone), 0);
   ASSERT_EQ(design(*otherAlone), 0);
@@ -299,9 +300,9 @@ TEST_F(DirectContactTest, MessagesGoToTheirRunOncePerRun) {
   platform::RecordingSink firstSink, secondSink;
   platform::RunReporter first(firstSink), second(secondSink);
   for (int call = 0; call < 3; ++call) {
-    EXPECT_EQ(CondenserDesign(model, first, model.NStages, 1, 0, 1.5f).Status,
+    EXPECT_EQ(CondenserDesign(model, first, model.NStages, 1, {.VentSize = 1.5f}).Status,
               kCondNothingCondenses);
-    EXPECT_EQ(CondenserDesign(model, second, model.NStages, 1, 0, 1.5f).Status,
+    EXPECT_EQ(CondenserDesign(model, second, model.NStages, 1, {.VentSize = 1.5f}).Status,
               kCondNothingCondenses);
   }
   for (const platform::RecordingSink* s : {&firstSink, &secondSink}) {
@@ -326,7 +327,7 @@ TEST_F(DirectContactTest, ArithmeticFaultGoesThroughTheTrap) {
 TEST_F(DirectContactTest, SlotOutsideOneToThreeIsRefusedThroughTheTrap) {
   for (const Int16 slot : {Int16{0}, Int16{4}}) {
     sink_.messages.clear();
-    const CondenserDesignResult r = CondenserDesign(model, run_, model.NStages, slot, 0, 1.5f);
+    const CondenserDesignResult r = CondenserDesign(model, run_, model.NStages, slot, {.VentSize = 1.5f});
     EXPECT_EQ(r.ErrFlag, 1);
     EXPECT_EQ(r.Status, kCondErrorTrap);
     ASSERT_EQ(sink_.messages.size(), 1u);

@@ -99,7 +99,8 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
     platform::Int16 err = -1;
     {
       platform::RunReporter run(sink);
-      err = CondenserDesign(model, run, model.NStages, 2, precond, vent).ErrFlag;
+      err = CondenserDesign(model, run, model.NStages, 2, {.PrecondInletSize = precond, .VentSize = vent})
+                .ErrFlag;
     }
     EXPECT_EQ(err, 0);
     EXPECT_EQ(model.CondDesignStatus(2), kCondNothingCondenses);

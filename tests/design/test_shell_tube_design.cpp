@@ -137,7 +137,7 @@ class ShellTubeDesignTest : public engine_test::EngineTest {
   // The design's error flag; the status it returns is the one the slot keeps.
   Int16 Design(int slot) {
     const CondenserDesignResult r =
-        CondenserDesign(model, run_, model.NStages, static_cast<Int16>(slot), 0, vent_);
+        CondenserDesign(model, run_, model.NStages, static_cast<Int16>(slot), {.VentSize = vent_});
     EXPECT_EQ(r.Status, model.CondDesignStatus(slot));
     return r.ErrFlag;
   }

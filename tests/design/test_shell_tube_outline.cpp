@@ -25,25 +25,26 @@ TEST_F(OutlineTest, VapourConnectionsTakeTheStageSizes) {
   model.StageRes(2, 47) = 5;     // discharge of stage 2
   model.StageRes(1, 47) = 2.7f;  // discharge of stage 1
   struct Case {
-    Int16 slot, nstages, flow;
-    float vent, precond, inlet, outlet;
+    Int16 nstages, slot, flow;
+    float precond, vent, inlet, outlet;
   };
   const Case cases[] = {
-      {2, 2, 0, 1.5f, 7, 6, 4},     // intercondenser: stage 2 discharge, stage 1 suction
-      {3, 2, 0, 1.5f, 7, 7, 6},     // precondenser: the inlet as passed, stage 2 suction
-      {1, 2, 0, 2.7f, 7, 3, 2.7f},  // after-condenser: the vent as passed
-      {1, 2, 2, 2.7f, 7, 3, 2},     // two outlets: 1.91 in becomes 2 in
-      {2, 2, 2, 1.5f, 7, 6, 3},     // 4 / 1.4142 = 2.83 becomes 3 in
+      {2, 2, 0, 7, 1.5f, 6, 4},     // intercondenser: stage 2 discharge, stage 1 suction
+      {2, 3, 0, 7, 1.5f, 7, 6},     // precondenser: the inlet as passed, stage 2 suction
+      {2, 1, 0, 7, 2.7f, 3, 2.7f},  // after-condenser: the vent as passed
+      {2, 1, 2, 7, 2.7f, 3, 2},     // two outlets: 1.91 in becomes 2 in
+      {2, 2, 2, 7, 1.5f, 6, 3},     // 4 / 1.4142 = 2.83 becomes 3 in
   };
   for (const Case& c : cases) {
-    const CondInletSizes s = CondInletSize(model, c.slot, c.nstages, c.vent, c.precond, c.flow);
+    const CondInletSizes s =
+        CondInletSize(model, c.nstages, c.slot, {.PrecondInletSize = c.precond, .VentSize = c.vent}, c.flow);
     EXPECT_EQ(s.DIAVI, c.inlet) << "slot " << c.slot << " code " << c.flow;
     EXPECT_EQ(s.DIAVO, c.outlet) << "slot " << c.slot << " code " << c.flow;
   }
   // Two 6 in outlets stay 6 in (4.24 in is no standard size); 8 in become 6.
   for (const auto& [size, halved] : {std::pair{6.0f, 6.0f}, std::pair{8.0f, 6.0f}}) {
     model.StageRes(1, 45) = size;
-    EXPECT_EQ(CondInletSize(model, 2, 2, 1.5f, 0.0f, 2).DIAVO, halved) << size;
+    EXPECT_EQ(CondInletSize(model, 2, 2, {.VentSize = 1.5f}, 2).DIAVO, halved) << size;
   }
 }
 
