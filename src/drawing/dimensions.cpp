@@ -76,6 +76,11 @@ void LinearColour(const DrawingModelRec& m, const RenderTarget& target, int laye
 
 }  // namespace
 
+float RoundTo(double X, double N) {
+  const double step = std::pow(10.0, N);
+  return F32(platform::Fix(X / step + 0.5) * step);
+}
+
 std::string PlainDecimal(double v) {
   if (!std::isfinite(v)) return " 0";
   if (v == 0) return " 0";

@@ -27,6 +27,11 @@ void FormatDimension(float Value, std::string& Text, platform::Int16& Digits, pl
 // negative (" 152.4", " .0005", "-3").
 std::string PlainDecimal(double v);
 
+// X rounded to a step of 10 ^ N by adding half a step and truncating (2.35
+// to hundredths from 2.346, -1.2 to tenths from -1.26): the angle of an
+// angular dimension.
+float RoundTo(double X, double N);
+
 // A closed arrowhead 0.125 x Scale long with its tip on (X1, Y1), pointing
 // away from (X2, Y2), and the line between the points; with BothEnds exactly
 // 1 a second head on (X2, Y2). In the device's foreground colour, solid.

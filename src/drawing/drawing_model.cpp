@@ -117,4 +117,10 @@ void ClearDrawing(DrawingModelRec& m) {
 
 void ModelChanged(DrawingModelRec& m) { ++m.EditSerial; }
 
+bool EntityDrawable(const DrawingModelRec& m, int pen, int layer) {
+  if (layer < 0 || layer > kLastLayer) return false;
+  if (pen < 1 || pen > kPens) return false;
+  return m.LayerTable(layer).LayerFlag < 2;
+}
+
 }  // namespace drawing

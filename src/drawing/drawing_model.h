@@ -238,4 +238,8 @@ void ClearDrawing(DrawingModelRec& m);
 // that is running stops (see render.h).
 void ModelChanged(DrawingModelRec& m);
 
+// Whether an entity of pen `pen` on layer `layer` is drawn: layer and pen
+// index the tables (layer 0..63, pen 1..8) and the layer is not hidden.
+bool EntityDrawable(const DrawingModelRec& m, int pen, int layer);
+
 }  // namespace drawing

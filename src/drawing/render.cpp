@@ -47,12 +47,6 @@ void Redraw::Stop() {
   if (state_->rendering) state_->stop = true;
 }
 
-bool EntityDrawable(const DrawingModelRec& m, int pen, int layer) {
-  if (layer < 0 || layer > kLastLayer) return false;
-  if (pen < 1 || pen > kPens) return false;
-  return m.LayerTable(layer).LayerFlag < 2;
-}
-
 bool EntityColour(const DrawingModelRec& m, const RenderTarget& t, int pen, int layer, int colour, Rgb& out) {
   if (!EntityDrawable(m, pen, layer)) return false;
   out = m.DrawingHeader.ColourByLayer == 1 ? m.LayerTable(layer).LayerColour
@@ -61,19 +55,6 @@ bool EntityColour(const DrawingModelRec& m, const RenderTarget& t, int pen, int 
   if (m.LayerTable(layer).LayerFlag == 1) out = kDimmedGrey;
   if (t.MonoPrint != 0) out = MakeRgb(0, 0, 0);
   return true;
-}
-
-bool SegmentInView(const DrawingViewRec& v, double X1, double Y1, double X2, double Y2) {
-  if (X1 < v.ViewXMin && X2 < v.ViewXMin) return false;
-  if (X1 > v.ViewXMax && X2 > v.ViewXMax) return false;
-  if (Y1 < v.ViewYMin && Y2 < v.ViewYMin) return false;
-  if (Y1 > v.ViewYMax && Y2 > v.ViewYMax) return false;
-  return true;
-}
-
-float RoundTo(double X, double N) {
-  const double step = std::pow(10.0, N);
-  return F32(platform::Fix(X / step + 0.5) * step);
 }
 
 void DrawLine(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode) {

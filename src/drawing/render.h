@@ -53,11 +53,9 @@ struct RenderTarget {
 // colour argument `colour` (0: its own; 1..15: that palette colour; other
 // values are ignored): layer colour or pen colour, the argument, grey when
 // dimmed, black while printing. False when the entity is not drawn (hidden
-// layer, pen 0 or less) or its pen or layer lies outside the tables.
+// layer, pen 0 or less) or its pen or layer lies outside the tables (see
+// EntityDrawable).
 bool EntityColour(const DrawingModelRec& m, const RenderTarget& t, int pen, int layer, int colour, Rgb& out);
-// Whether layer and pen index the tables (layer 0..63, pen 1..8) and the
-// layer is not hidden.
-bool EntityDrawable(const DrawingModelRec& m, int pen, int layer);
 
 // The redraw state of one window that shows a drawing: whether a redraw
 // runs, whether another was asked for meanwhile, whether the running one is
@@ -104,8 +102,16 @@ void RenderDrawing(Drawing& d, const RenderTarget& t, Redraw& r);
 // The renderers of one entity of `d` on `t`.
 void DrawLine(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode);
 void DrawArc(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode);
-bool SegmentInView(const DrawingViewRec& v, double X1, double Y1, double X2, double Y2);
-float RoundTo(double X, double N);
+// Whether the segment from (X1, Y1) to (X2, Y2) may show in the view window:
+// false only when both ends lie beyond the same side of it. Every renderer
+// culls with it, so it is inline here beside the view window.
+inline bool SegmentInView(const DrawingViewRec& v, double X1, double Y1, double X2, double Y2) {
+  if (X1 < v.ViewXMin && X2 < v.ViewXMin) return false;
+  if (X1 > v.ViewXMax && X2 > v.ViewXMax) return false;
+  if (Y1 < v.ViewYMin && Y2 < v.ViewYMin) return false;
+  if (Y1 > v.ViewYMax && Y2 > v.ViewYMax) return false;
+  return true;
+}
 
 // The target of a printout of a drawing on `printer`: MonoPrint set, the
 // printer as the drawing device; the printer is put back on every way out
