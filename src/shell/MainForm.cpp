@@ -66,6 +66,17 @@ MainForm::~MainForm() {
 
 MainForm* MainForm::Instance() { return g_main_form; }
 
+void ReturnToMainWindowForGood(QWidget* window, OpenedFrom opened) {
+  MainForm* main = MainForm::Instance();
+  if (opened == OpenedFrom::kOverMain) {
+    window->hide();
+    if (main && main->isVisible()) main->activateWindow();
+  } else {
+    ReturnToMainWindow(window);
+  }
+  if (main) main->ForgetWindowLater(window);
+}
+
 void MainForm::BuildControls() {
   const QFont arial = ProgramFont("Arial", 10);
 

@@ -179,6 +179,17 @@ class MainForm : public KWindow {
   UserInfoFields user_info_;
 };
 
+// How a window the main window made for one of its buttons stands: in place
+// of the main window (which hides while it shows), or over it.
+enum class OpenedFrom { kInPlaceOfMain, kOverMain };
+
+// Leaves a window for good: back to the main window, then the main window
+// forgets the window (deleted once its handlers have returned), so that its
+// button makes a new one next time. A window that stands over the main
+// window only hides and gives the main window, when it shows, the
+// activation back.
+void ReturnToMainWindowForGood(QWidget* window, OpenedFrom opened = OpenedFrom::kInPlaceOfMain);
+
 // The window kept under `name` by the main window, as a Window (nullptr
 // when there is none, or no main window).
 template <class Window>

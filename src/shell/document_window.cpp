@@ -7,7 +7,6 @@
 
 #include "platform/common_routines.h"
 #include "platform/message_sink.h"
-#include "shell/MainForm.h"
 #include "shell/input_form.h"
 #include "shell/window_switching.h"
 
@@ -53,25 +52,6 @@ void CaseFileWindow::mnuSave_Click() {
 void CaseFileWindow::mnuSaveAs_Click() {
   case_file_.SaveAs();
   case_file_.after(false);
-}
-
-void ReturnToMainWindow(QWidget* window) {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (main && static_cast<QWidget*>(main) != window)
-    SwitchForm(window, main);
-  else
-    window->hide();
-}
-
-void ReturnToMainWindowForGood(QWidget* window, OpenedFrom opened) {
-  shell::MainForm* main = shell::MainForm::Instance();
-  if (opened == OpenedFrom::kOverMain) {
-    window->hide();
-    if (main && main->isVisible()) main->activateWindow();
-  } else {
-    ReturnToMainWindow(window);
-  }
-  if (main) main->ForgetWindowLater(window);
 }
 
 FileMenu AddFileMenu(QMenuBar* bar) {
@@ -120,12 +100,6 @@ bool PrintDocument(const std::string& command, const PrintSeam& seam,
   };
   RunPrintCommand(command, hooks, [&seam, &print, &outcome] { outcome = print(seam.PrintingContext()); });
   return outcome.printed;
-}
-
-std::string CommandFailureMessage(const std::string& command, const std::string& reason) {
-  std::string text = "An error has occurred during " + command + ".";
-  if (!reason.empty()) text += "\r\n" + reason;
-  return text;
 }
 
 void RunPrintCommand(const std::string& command, const PrintCommandHooks& hooks,

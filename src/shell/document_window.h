@@ -90,21 +90,6 @@ class CaseFileWindow : public DocumentWindow {
   CaseFileCommands case_file_;
 };
 
-// Back to the program's main window; a window that is the main window, or
-// has none, hides.
-void ReturnToMainWindow(QWidget* window);
-
-// How a window the main window made for one of its buttons stands: in place
-// of the main window (which hides while it shows), or over it.
-enum class OpenedFrom { kInPlaceOfMain, kOverMain };
-
-// Leaves a window for good: back to the main window, then the main window
-// forgets the window (deleted once its handlers have returned), so that its
-// button makes a new one next time. A window that stands over the main
-// window only hides and gives the main window, when it shows, the
-// activation back.
-void ReturnToMainWindowForGood(QWidget* window, OpenedFrom opened = OpenedFrom::kInPlaceOfMain);
-
 // The File menu: New, Open, a separator, Save, Save As, a separator, Exit.
 struct FileMenu {
   QMenu* menu = nullptr;
@@ -160,10 +145,6 @@ inline bool SaveDocumentAs(const std::optional<std::filesystem::path>& chosen, D
 // pages went when no printer is installed. Returns whether it was made.
 bool PrintDocument(const std::string& command, const PrintSeam& seam,
                    const std::function<platform::PrintoutOutcome(const platform::PrintContext&)>& print);
-
-// "An error has occurred during <command>." with the cause, when there is
-// one, on a line of its own.
-std::string CommandFailureMessage(const std::string& command, const std::string& reason);
 
 // The hooks of a results window's print command.
 // (Each may be left unset: a window without a printing view.)

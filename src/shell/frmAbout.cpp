@@ -10,7 +10,6 @@
 
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
-#include "shell/document_window.h"
 #include "shell/decoration.h"
 #include "shell/help_topics.h"
 #include "shell/program_fonts.h"

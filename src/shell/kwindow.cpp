@@ -35,13 +35,7 @@ void KWindow::FormDeactivate() {
   if (placement_ == Placement::kShared && isVisible()) SaveFormPosition(this);
 }
 
-void KWindow::FormCloseRequest() {
-  QWidget* home = HomeWindow();
-  if (home && home != this)
-    SwitchForm(this, home);
-  else
-    hide();
-}
+void KWindow::FormCloseRequest() { ReturnToMainWindow(this); }
 
 bool KWindow::PreviewKey(QKeyEvent* event) {
   return keyboard_conventions_ && ApplyKeyboardConventions(event);
@@ -96,6 +90,14 @@ bool KWindow::eventFilter(QObject* watched, QEvent* e) {
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
   return PreviewKey(static_cast<QKeyEvent*>(e));
+}
+
+void ReturnToMainWindow(QWidget* window) {
+  QWidget* home = KWindow::HomeWindow();
+  if (home && home != window)
+    SwitchForm(window, home);
+  else
+    window->hide();
 }
 
 }  // namespace shell

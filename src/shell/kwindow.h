@@ -65,4 +65,8 @@ class KWindow : public QWidget {
   bool keyboard_conventions_ = false;
 };
 
+// Back to the program's main window (the home window); a window that is the
+// main window, or has none, hides.
+void ReturnToMainWindow(QWidget* window);
+
 }  // namespace shell

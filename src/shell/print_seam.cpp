@@ -1,7 +1,5 @@
 #include "shell/print_seam.h"
 
-#include "shell/document_window.h"
-
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
@@ -63,6 +61,12 @@ std::string PrintCommandMessage(const std::string& command, const std::vector<pl
   if (saved) parts.push_back(outcomes.size() == 1 ? saved->saved_message : saved_heading + "\r\n" + files);
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "\r\n\r\n") + part;
+  return text;
+}
+
+std::string CommandFailureMessage(const std::string& command, const std::string& reason) {
+  std::string text = "An error has occurred during " + command + ".";
+  if (!reason.empty()) text += "\r\n" + reason;
   return text;
 }
 

@@ -57,4 +57,8 @@ class PrintSeam {
 std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,
                                 const std::string& saved_heading);
 
+// "An error has occurred during <command>." with the cause, when there is
+// one, on a line of its own.
+std::string CommandFailureMessage(const std::string& command, const std::string& reason);
+
 }  // namespace shell
