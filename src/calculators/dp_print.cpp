@@ -33,20 +33,10 @@ void DrawDpReport(platform::PageDevice& device, const std::string& report, const
 
 }  // namespace
 
-platform::PrintoutOutcome PrintDpReport(platform::PageDevice& device, const std::string& report,
-                                        const std::string& FileTitle, const std::string& date_text) {
-  return platform::PrintOn(device, kDpPrintout,
-                           [&](platform::PageDevice& d) {
-                             DrawDpReport(d, report, {}, FileTitle, date_text);
-                             return d.EndDoc();
-                           });
-}
-
 platform::PrintoutOutcome PrintDpReport(const DpResult& result, const std::string& FileTitle,
                                         const platform::PrintContext& context) {
   return platform::PrintJob(context, kDpPrintTitle, kDpPrintout, [&](platform::PageDevice& d) {
     DrawDpReport(d, result.report, result.messages, FileTitle, context.date);
-    return d.EndDoc();
   });
 }
 

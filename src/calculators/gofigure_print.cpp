@@ -120,21 +120,11 @@ void DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const
 
 }  // namespace
 
-platform::PrintoutOutcome PrintGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec,
-                                        const std::string& FileTitle, const std::string& DateText) {
-  return platform::PrintOn(Device, platform::NamedPrintout(kGoFigurePrintoutName),
-                           [&](platform::PageDevice& d) {
-                             DrawGoFigure(d, rec, FileTitle, DateText);
-                             return d.EndDoc();
-                           });
-}
-
 platform::PrintoutOutcome PrintGoFigure(const GoFigureRecord& rec, const std::string& FileTitle,
                                         const platform::PrintContext& context) {
   return platform::PrintJob(context, kGoFigurePrintoutName, platform::NamedPrintout(kGoFigurePrintoutName),
                             [&](platform::PageDevice& d) {
                               DrawGoFigure(d, rec, FileTitle, context.date);
-                              return d.EndDoc();
                             });
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calculators/gofigure_file.h"
-#include "platform/page_device.h"
 #include "platform/printout.h"
 
 namespace calculators {
@@ -15,12 +14,10 @@ inline constexpr const char* kGoFigurePrintTitle = "\"Ro Vazoru\" Expression Eva
 // How the printout is named in its messages, and its print job.
 inline constexpr const char* kGoFigurePrintoutName = "\"Ro Vazoru\" Expression Evaluator printout";
 
-// Prints the window's state; a full page continues on a new page with the
+// Prints the window's state as a print job on the device `context` opens,
+// with the context's date; a full page continues on a new page with the
 // header repeated, and a line wider than the page continues on the next
-// printed line. A device that reports a failure is named in the outcome.
-platform::PrintoutOutcome PrintGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec,
-                                        const std::string& FileTitle, const std::string& DateText);
-// The same as a print job on the device `context` opens, with its date.
+// printed line. A device that is missing or fails is named in the outcome.
 platform::PrintoutOutcome PrintGoFigure(const GoFigureRecord& rec, const std::string& FileTitle,
                                         const platform::PrintContext& context);
 

@@ -41,7 +41,6 @@ platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std
     // with no margin.
     ApplyPrintWindow(*drawing, scope.Device(), FitWindowToAspect({0, 0, W, H}, aspect));
     RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = false, .skip_pen8 = true});
-    return device.EndDoc();
   });
 }
 

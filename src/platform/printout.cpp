@@ -27,14 +27,17 @@ std::string PrintoutFailureMessage(const PageDevice* device, const std::string& 
 
 PrintoutTexts NamedPrintout(const std::string& what) { return {what, "The " + what + " could not be printed."}; }
 
-PrintoutOutcome PrintOn(PageDevice& device, const PrintoutTexts& texts, const std::function<bool(PageDevice&)>& draw) {
-  if (device.Ok() && draw(device)) return PrintedOn(device, texts.what);
+PrintoutOutcome PrintOn(PageDevice& device, const PrintoutTexts& texts, const std::function<void(PageDevice&)>& draw) {
+  if (device.Ok()) {
+    draw(device);
+    if (device.EndDoc()) return PrintedOn(device, texts.what);
+  }
   PrintoutOutcome out;
   out.failure = PrintoutFailureMessage(&device, texts.failure);
   return out;
 }
 
-PrintoutOutcome PrintOnPage(PageDevice* page, const PrintoutTexts& texts, const std::function<bool(PageDevice&)>& draw) {
+PrintoutOutcome PrintOnPage(PageDevice* page, const PrintoutTexts& texts, const std::function<void(PageDevice&)>& draw) {
   if (page) return PrintOn(*page, texts, draw);
   PrintoutOutcome out;
   out.failure = texts.failure;
@@ -42,7 +45,7 @@ PrintoutOutcome PrintOnPage(PageDevice* page, const PrintoutTexts& texts, const 
 }
 
 PrintoutOutcome PrintJob(const PrintContext& context, const std::string& job, const PrintoutTexts& texts,
-                         const std::function<bool(PageDevice&)>& draw) {
+                         const std::function<void(PageDevice&)>& draw) {
   std::unique_ptr<PageDevice> device = context.open ? context.open(job) : nullptr;
   return PrintOnPage(device.get(), texts, draw);
 }

@@ -89,17 +89,17 @@ struct PrintoutTexts {
 // The usual failure message: "The <what> could not be printed."
 PrintoutTexts NamedPrintout(const std::string& what);
 
-// Prints one document on `device`: `draw` puts it there and says whether
-// the device took it. A device that failed is a failure named in the outcome
-// (its own words, else `texts.failure`); a document made whole says where it
-// went when that is not a printer.
-PrintoutOutcome PrintOn(PageDevice& device, const PrintoutTexts& texts, const std::function<bool(PageDevice&)>& draw);
+// Prints one document on `device`: `draw` puts its pages there, then the
+// job ends. A device that is not usable or fails is a failure named in the
+// outcome (its own words, else `texts.failure`); a document made whole says
+// where it went when that is not a printer.
+PrintoutOutcome PrintOn(PageDevice& device, const PrintoutTexts& texts, const std::function<void(PageDevice&)>& draw);
 // The same on `page`, the device an opener gave: null is a failure named in
 // the outcome (`texts.failure`).
-PrintoutOutcome PrintOnPage(PageDevice* page, const PrintoutTexts& texts, const std::function<bool(PageDevice&)>& draw);
+PrintoutOutcome PrintOnPage(PageDevice* page, const PrintoutTexts& texts, const std::function<void(PageDevice&)>& draw);
 // The same as the print job `job` on the device `context` opens.
 PrintoutOutcome PrintJob(const PrintContext& context, const std::string& job, const PrintoutTexts& texts,
-                         const std::function<bool(PageDevice&)>& draw);
+                         const std::function<void(PageDevice&)>& draw);
 
 // The opener of the print job `job` on the device `context` opens, kept in
 // `device`.

@@ -119,23 +119,8 @@ bool frmUserData::cmdDone_Click() {
 
 void frmUserData::cmdRegister_Click() {
   const RegistrationRecord record{BoxTexts(), Settings()};
-  PrintCommandHooks hooks;
-  hooks.set_commands_enabled = [this](bool on) {
-    cmdDone->setEnabled(on);
-    cmdRegister->setEnabled(on);
-  };
-  hooks.show_printing = [] {};
-  hooks.show_results = [] {};
-  // The user is told once what failed or where the page went when no
-  // printer is installed.
-  platform::PrintoutOutcome outcome;
-  outcome.printed = true;
-  hooks.after = [&outcome] {
-    const std::string text = PrintCommandMessage(kRegisterCommand, {outcome}, "");
-    if (!text.empty()) platform::ShowMessage(text);
-  };
-  const platform::PrintContext context = PrintingContext();
-  RunPrintCommand(kRegisterCommand, hooks, [&] { outcome = PrintRegistrationRequest(record, context); });
+  PrintDocument(kRegisterCommand, *this,
+                [&record](const platform::PrintContext& context) { return PrintRegistrationRequest(record, context); });
   cmdDone_Click();
 }
 

@@ -14,10 +14,6 @@ void PrintSeam::SetPrintDeviceFactory(DeviceFactory factory) {
   job_opener_ = [factory = std::move(factory)](const std::string&) { return factory(); };
 }
 
-std::unique_ptr<platform::PageDevice> PrintSeam::OpenPrintDevice(const std::string& job) const {
-  return job_opener_ ? job_opener_(job) : platform::OpenPrinterDevice(platform::UserFilesFolder(), job);
-}
-
 std::string PrintSeam::PrintDate() const { return print_date_ ? print_date_() : platform::TodayPrintDate(); }
 
 platform::PrintContext PrintSeam::PrintingContext() const {

@@ -28,9 +28,6 @@ class PrintSeam {
   // none.
   void SetUserInformationSource(std::function<UserInfoFields()> source) { user_info_ = std::move(source); }
 
-  // The device for the print job `job`: the opener's when one is set, else
-  // the default printer.
-  std::unique_ptr<platform::PageDevice> OpenPrintDevice(const std::string& job) const;
   // The date a printout carries: the one given, else today's.
   std::string PrintDate() const;
   // What the window's printouts are given: its devices, its date, the user's

@@ -1,7 +1,6 @@
 #include "shell/registration.h"
 
 #include <exception>
-#include <memory>
 #include <vector>
 
 #include "platform/formatting.h"
@@ -109,25 +108,20 @@ void PrintPage(platform::PageDevice& dev, const UserInfoFields& box,
 
 }  // namespace
 
-platform::PrintoutOutcome PrintRegistrationRequestPage(platform::PageDevice* device, const RegistrationRecord& record,
-                                                       const std::string& date_text) {
-  // A PDF that could not be written says so; a printer's failure has the
-  // request's own message.
-  return platform::PrintOnPage(device, {"registration form", kRegistrationPrintError}, [&](platform::PageDevice& d) {
-    try {
-      PrintPage(d, record.Sender, record.Settings, date_text);
-      return d.Ok() && d.EndDoc();
-    } catch (const std::exception&) {
-      return false;
-    }
-  });
-}
-
 platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
                                                    const platform::PrintContext& context) {
-  std::unique_ptr<platform::PageDevice> device;
-  if (context.open) device = context.open(kRegistrationJob);
-  return PrintRegistrationRequestPage(device.get(), record, context.date);
+  // A PDF that could not be written says so; a printer's failure, or an
+  // error anywhere on the page, has the request's own message.
+  const platform::PrintoutTexts texts{"registration form", kRegistrationPrintError};
+  try {
+    return platform::PrintJob(context, kRegistrationJob, texts, [&](platform::PageDevice& d) {
+      PrintPage(d, record.Sender, record.Settings, context.date);
+    });
+  } catch (const std::exception&) {
+    platform::PrintoutOutcome out;
+    out.failure = texts.failure;
+    return out;
+  }
 }
 
 }  // namespace shell

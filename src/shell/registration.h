@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "platform/page_device.h"
 #include "platform/printout.h"
 #include "shell/settings.h"
 #include "shell/user_info.h"
@@ -27,14 +26,11 @@ struct RegistrationRecord {
   InstallationSettings Settings;
 };
 
-// Prints the request on `device` (null: none could be opened) with the
-// given date text and ends the print job. A device that is not usable or
-// fails prints nothing more; the outcome's failure is the PDF that could not
-// be written and why, or else kRegistrationPrintError.
-platform::PrintoutOutcome PrintRegistrationRequestPage(platform::PageDevice* device, const RegistrationRecord& record,
-                                                       const std::string& date_text);
-// The same on the device the context opens for kRegistrationJob, with the
-// context's date.
+// Prints the request as the print job kRegistrationJob on the device the
+// context opens, with the context's date. A device that is missing, not
+// usable or fails, or an error anywhere on the page, prints nothing more;
+// the outcome's failure is the PDF that could not be written and why, or
+// else kRegistrationPrintError.
 platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
                                                    const platform::PrintContext& context);
 

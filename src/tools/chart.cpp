@@ -367,19 +367,10 @@ void DrawChartPage(const ChartRecord& chart, platform::PageDevice& device, doubl
 
 }  // namespace
 
-platform::PrintoutOutcome PrintChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
-  return platform::PrintOn(device, kChartPrintout,
-                           [&](platform::PageDevice& d) {
-                              DrawChartPage(chart, d, aspect);
-                              return d.EndDoc();
-                            });
-}
-
 platform::PrintoutOutcome PrintChart(const ChartRecord& chart, double aspect, const platform::PrintContext& context) {
   return platform::PrintJob(context, kChartPrintTitle, kChartPrintout,
                             [&](platform::PageDevice& d) {
                               DrawChartPage(chart, d, aspect);
-                              return d.EndDoc();
                             });
 }
 

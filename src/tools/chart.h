@@ -154,11 +154,9 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
 inline constexpr const char* kChartPrintTitle = "Kestrova Chart";
 inline constexpr const char* kChartPrintError = "The chart could not be printed.";
 
-// Prints the chart on a page of its own (no header or footer) at the
-// placement for `aspect`, and ends the print job. A device that reports a
-// failure is named in the outcome.
-platform::PrintoutOutcome PrintChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect);
-// The same as a print job on the device `context` opens.
+// Prints the chart as a print job on the device `context` opens: on a page
+// of its own (no header or footer) at the placement for `aspect`. A device
+// that is missing or fails is named in the outcome.
 platform::PrintoutOutcome PrintChart(const ChartRecord& chart, double aspect, const platform::PrintContext& context);
 
 }  // namespace tools

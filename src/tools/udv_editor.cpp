@@ -269,19 +269,9 @@ void DrawUDVTable(platform::PageDevice& device, const std::string& date, const s
   shell::PrintPageFooter(device);
 }
 
-// The table as one printout, dated `date`: says whether every page's job
-// was taken.
-std::function<bool(platform::PageDevice&)> UDVTablePages(const std::string& date) {
-  return [date](platform::PageDevice& device) {
-    bool ok = true;
-    DrawUDVTable(device, date, [&] { ok = device.EndDoc() && ok; });
-    return device.EndDoc() && ok;
-  };
-}
-
-// The page of the vapor in row `row`; hands back the notes of its curve.
-std::vector<std::string> DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const std::string& date,
-                                        double aspect) {
+// The page of the vapor in row `row`, with `graph`, the chart of its curve.
+void DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const UDVGraph& graph,
+                    const std::string& date, double aspect) {
   const std::string unit = UnitText(celsius);
   shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
   device.PrintLine("      Vapor Name: " + TrimRight(UDVName(row)));
@@ -301,7 +291,6 @@ std::vector<std::string> DrawUDVCurrent(platform::PageDevice& device, int row, b
     device.PrintLine(indent + "   " + platform::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " +
                      PressureText(p, 15));
   }
-  const UDVGraph graph = GraphVaporPoints(row, celsius);
   if (graph.plotted) {
     const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(),
                                               device.CurrentY(), aspect, false);
@@ -312,38 +301,33 @@ std::vector<std::string> DrawUDVCurrent(platform::PageDevice& device, int row, b
     device.SetFont("Courier New", 12, false);
   }
   shell::PrintPageFooter(device);
-  return graph.notes;
 }
 
 }  // namespace
 
-platform::PrintoutOutcome PrintUDVTable(platform::PageDevice& device, const std::string& date) {
-  return platform::PrintOn(device, kUDVTablePrintout, UDVTablePages(date));
-}
-
 platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context) {
-  return platform::PrintJob(context, kUDVPrintTitle, kUDVTablePrintout,
-                            UDVTablePages(context.date));
-}
-
-platform::PrintoutOutcome PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius,
-                                          const std::string& date, double aspect) {
-  std::vector<std::string> notes;
-  platform::PrintoutOutcome out = platform::PrintOn(device, kUDVCurrentPrintout, [&](platform::PageDevice& d) {
-    notes = DrawUDVCurrent(d, row, celsius, date, aspect);
-    return d.EndDoc();
-  });
-  for (const std::string& note : notes) out.notes = platform::JoinLines(out.notes, note);
-  return out;
+  // Each full page is a job of its own: a page the device did not take fails
+  // the table.
+  bool every_page_taken = true;
+  platform::PrintoutOutcome out =
+      platform::PrintJob(context, kUDVPrintTitle, kUDVTablePrintout, [&](platform::PageDevice& d) {
+        DrawUDVTable(d, context.date, [&] { every_page_taken = d.EndDoc() && every_page_taken; });
+      });
+  if (every_page_taken || out.Failed()) return out;
+  platform::PrintoutOutcome failed;
+  failed.failure = kUDVTablePrintout.failure;
+  return failed;
 }
 
 platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, const platform::PrintContext& context) {
+  // The notes of the curve are told when its page was drawn.
   std::vector<std::string> notes;
-  platform::PrintoutOutcome out = platform::PrintJob(context, kUDVPrintTitle, kUDVCurrentPrintout,
-                                                     [&](platform::PageDevice& d) {
-                                                       notes = DrawUDVCurrent(d, row, celsius, context.date, aspect);
-                                                       return d.EndDoc();
-                                                     });
+  platform::PrintoutOutcome out =
+      platform::PrintJob(context, kUDVPrintTitle, kUDVCurrentPrintout, [&](platform::PageDevice& d) {
+        const UDVGraph graph = GraphVaporPoints(row, celsius);
+        DrawUDVCurrent(d, row, celsius, graph, context.date, aspect);
+        notes = graph.notes;
+      });
   for (const std::string& note : notes) out.notes = platform::JoinLines(out.notes, note);
   return out;
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/page_device.h"
 #include "platform/printout.h"
 #include "properties/udv_database.h"
 #include "tools/chart.h"
@@ -118,21 +117,18 @@ inline constexpr const char* kUDVPrintTitle = "Kestrova User Defined Vapor Press
 inline constexpr const char* kUDVTablePrintError = "The table of user defined vapors could not be printed.";
 inline constexpr const char* kUDVCurrentPrintError = "The user defined vapor could not be printed.";
 
-// Prints the table of all vapors: each page (a print job of its own) has the
-// page header, four lines a vapor and the page footer; a new page starts
-// after a vapor whose lines end below the page height less 2000 twips. A
-// device that reports a failure is named in the outcome.
-platform::PrintoutOutcome PrintUDVTable(platform::PageDevice& device, const std::string& date);
-// The same as a print job on the device `context` opens, with its date.
+// Prints the table of all vapors on the device `context` opens, with the
+// context's date: each page (a print job of its own) has the page header,
+// four lines a vapor and the page footer; a new page starts after a vapor
+// whose lines end below the page height less 2000 twips. A device that is
+// missing or fails, on any page, is named in the outcome.
 platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context);
 
-// Prints the vapor in row `row`: its lines, then its chart below them at the
-// width / height `aspect` (without a chart when its curve cannot be
+// Prints the vapor in row `row` as a print job on the device `context`
+// opens, with the context's date: its lines, then its chart below them at
+// the width / height `aspect` (without a chart when its curve cannot be
 // plotted), and the page footer. The curve's notes are the outcome's; a
-// device that reports a failure is named in it.
-platform::PrintoutOutcome PrintUDVCurrent(platform::PageDevice& device, int row, bool celsius,
-                                          const std::string& date, double aspect);
-// The same as a print job on the device `context` opens, with its date.
+// device that is missing or fails is named in it.
 platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, const platform::PrintContext& context);
 
 }  // namespace tools

@@ -174,20 +174,11 @@ void DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::
 
 }  // namespace
 
-platform::PrintoutOutcome PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
-                                                 const ChartRecord& chart, const std::string& date, double aspect) {
-  return platform::PrintOn(device, kVaporPressurePrintout, [&](platform::PageDevice& d) {
-    DrawVaporPressurePage(d, lines, chart, date, aspect);
-    return d.EndDoc();
-  });
-}
-
 platform::PrintoutOutcome PrintVaporPressureTable(const std::vector<std::string>& lines, const ChartRecord& chart,
                                                   double aspect, const platform::PrintContext& context) {
   return platform::PrintJob(context, kVaporPressurePrintTitle, kVaporPressurePrintout,
                             [&](platform::PageDevice& d) {
                               DrawVaporPressurePage(d, lines, chart, context.date, aspect);
-                              return d.EndDoc();
                             });
 }
 

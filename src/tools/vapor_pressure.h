@@ -88,17 +88,13 @@ inline constexpr const char* kVaporPressurePrintTitle = "Kestrova Vapor Pressure
 
 inline constexpr const char* kVaporPressurePrintError = "The vapor pressure table could not be printed.";
 
-// Prints the table and its chart: the page header with the title and the
-// date, the table's lines, the chart below them (when it has points) at the
-// width / height `aspect`, and the page footer, which ends the job. Where
-// the room under the table is less than a legible chart's least height,
-// the chart goes on a second page of the job, under the same header and
-// above the same footer. A device that reports a failure is named in the
-// outcome.
-platform::PrintoutOutcome PrintVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
-                                                 const ChartRecord& chart, const std::string& date, double aspect);
-// The same as a print job of its own on the device `context` opens, with
-// the context's date.
+// Prints the table and its chart as a print job of its own on the device
+// `context` opens: the page header with the title and the context's date,
+// the table's lines, the chart below them (when it has points) at the width
+// / height `aspect`, and the page footer. Where the room under the table is
+// less than a legible chart's least height, the chart goes on a second page
+// of the job, under the same header and above the same footer. A device
+// that is missing or fails is named in the outcome.
 platform::PrintoutOutcome PrintVaporPressureTable(const std::vector<std::string>& lines, const ChartRecord& chart,
                                                   double aspect, const platform::PrintContext& context);
 

@@ -51,10 +51,12 @@ int main(int argc, char** argv) {
   calculators::GoFigureRecord rec = w.Record();
   for (int i = 1; i <= 60; ++i) rec.Log += "\n" + std::to_string(i) + " * 2 = " + std::to_string(2 * i) + "\n";
   rec.History.push_back(std::string(60, '1') + "+" + std::string(60, '2'));
-  auto dev = platform::OpenPdfDevice(out / "gofigure_printout.pdf");
-  const bool ok = calculators::PrintGoFigure(*dev, rec, "CALC.GFR", "Dec 14, 2026").printed;
-  std::cout << "window: " << (out / "gofigure_window.png").string() << "\nprintout: " << dev->OutputDescription()
-            << (ok ? "" : " (failed)") << "\n";
+  platform::PrintContext context;
+  context.date = "Dec 14, 2026";
+  context.open = [&out](const std::string&) { return platform::OpenPdfDevice(out / "gofigure_printout.pdf"); };
+  const bool ok = calculators::PrintGoFigure(rec, "CALC.GFR", context).printed;
+  std::cout << "window: " << (out / "gofigure_window.png").string()
+            << "\nprintout: " << (out / "gofigure_printout.pdf").string() << (ok ? "" : " (failed)") << "\n";
   platform::SetMessageSink(nullptr);
   return ok ? 0 : 1;
 }

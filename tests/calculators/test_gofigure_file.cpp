@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/kept_device.h"
 #include "../common/scratch_folder.h"
 #include "calculators/gofigure_file.h"
 #include "calculators/gofigure_print.h"
@@ -222,8 +223,9 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
   r.Expression = "x^2";
   r.History = {"x^2", "1+1"};
   r.Log = "\n2+3 = 5\n\nx^2 = \n39.47842 = 39.47842";  // the last line has no line break
-  platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintGoFigure(dev, r, "CALC.GFR", "Dec 14, 2026").printed);
+  test_support::RecordedPrint print;
+  ASSERT_TRUE(PrintGoFigure(r, "CALC.GFR", print.context).printed);
+  EXPECT_EQ(print.jobs, std::vector<std::string>{kGoFigurePrintoutName});
   std::vector<std::string> expected = Header(FileLine("CALC.GFR"));
   const std::vector<std::string> body = {
       " ", " ", "     Variables:",
@@ -237,11 +239,11 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
       "     ", "     2+3 = 5", "     ", "     x^2 = ", "     39.47842 = 39.47842",
       "Address one", "Address two", "Address three"};
   expected.insert(expected.end(), body.begin(), body.end());
-  ASSERT_EQ(dev.pages.size(), 1u);
-  EXPECT_EQ(dev.pages[0].Lines(), expected);
-  EXPECT_EQ(dev.documents_ended, 1);
+  ASSERT_EQ(print.pages.size(), 1u);
+  EXPECT_EQ(print.pages[0].Lines(), expected);
+  EXPECT_EQ(print.documents_ended, 1);
   // The three headings are bold, nothing else of the body.
-  for (const auto& t : dev.pages[0].texts) {
+  for (const auto& t : print.pages[0].texts) {
     const bool heading = t.text == "     Variables:" || t.text == "     Equations:" || t.text == "     Results:";
     if (t.font.size == 12 && t.text.find("Ro Vazoru") == std::string::npos &&
         t.text.find(shell::Settings().CompanyHeading) == std::string::npos) {
@@ -251,9 +253,9 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
 }
 
 TEST_F(GoFigurePrint, WithoutAFileTheHeaderHasNoFileName) {
-  platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintGoFigure(dev, GoFigureRecord{}, "", "Dec 14, 2026").printed);
-  const auto lines = dev.pages[0].Lines();
+  test_support::RecordedPrint print;
+  ASSERT_TRUE(PrintGoFigure(GoFigureRecord{}, "", print.context).printed);
+  const auto lines = print.pages[0].Lines();
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[5], FileLine(""));
 }
@@ -262,12 +264,13 @@ TEST_F(GoFigurePrint, LongLogBreaksPagesAndWideLinesWrap) {
   GoFigureRecord r;
   for (int i = 0; i < 150; ++i) r.Log += "\n" + std::to_string(i) + " = " + std::to_string(i) + "\n";
   r.History.assign(20, std::string(200, 'h'));  // each wider than the page
-  platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintGoFigure(dev, r, "LONG.GFR", "Dec 14, 2026").printed);
-  ASSERT_GE(dev.pages.size(), 3u);
-  EXPECT_EQ(dev.documents_ended, 1);
+  test_support::RecordedPrint print;
+  ASSERT_TRUE(PrintGoFigure(r, "LONG.GFR", print.context).printed);
+  const platform::RecordingDevice paper;
+  ASSERT_GE(print.pages.size(), 3u);
+  EXPECT_EQ(print.documents_ended, 1);
   std::vector<std::string> all;
-  for (const auto& page : dev.pages) {
+  for (const auto& page : print.pages) {
     const auto lines = page.Lines();
     // Every page starts with the header and ends with the address block.
     const auto header = Header(FileLine("LONG.GFR"));
@@ -276,9 +279,9 @@ TEST_F(GoFigurePrint, LongLogBreaksPagesAndWideLinesWrap) {
     EXPECT_EQ(lines.back(), "Address three");
     for (const auto& t : page.texts) {
       const std::size_t shown = t.text.find_last_not_of(' ') + 1;  // trailing blanks print nothing
-      EXPECT_LE(t.x + static_cast<double>(shown) * 144.0, dev.PageWidthTwips() + 0.5) << t.text;
+      EXPECT_LE(t.x + static_cast<double>(shown) * 144.0, paper.PageWidthTwips() + 0.5) << t.text;
       if (t.font.size == 12) {
-        EXPECT_LE(t.y, dev.PageHeightTwips() - 1440) << t.text;
+        EXPECT_LE(t.y, paper.PageHeightTwips() - 1440) << t.text;
       }
     }
     all.insert(all.end(), lines.begin() + 6, lines.end() - 3);

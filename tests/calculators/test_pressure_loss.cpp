@@ -18,6 +18,7 @@
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/printout.h"
+#include "shell/settings.h"
 
 namespace calculators {
 namespace {
@@ -462,20 +463,28 @@ TEST_P(ReportTable, WholeReportAndMessages) {
   EXPECT_EQ(sink.beeps, c.status == DpStatus::kVelocityTooHigh ? 1 : 0);
 }
 
-// The printed report of each case, as the window's Print prints it: the page
-// header, the report, each message the window showed for the case after an
-// empty line (within the report's 72 columns), then the page footer.
+// The printed report of each case, as the window's Print prints it, one job
+// of one page: the page header (the title centred, the file and the
+// context's date), the report, each message the window showed for the case
+// after an empty line (within the report's 72 columns), then the page
+// footer's address block.
 TEST_P(ReportTable, ThePageCarriesTheMessagesTheWindowShowed) {
   const ReportCase& c = GetParam();
   platform::RecordingSink sink;
   const DpResult r = Calculate_DP(c.input, 0, sink);
-  std::vector<platform::RecordingDevice::Page> pages;
-  platform::PrintContext context;
-  context.open = [&pages](const std::string&) { return std::make_unique<test_support::KeptDevice>(&pages); };
-  context.date = "Dec 14, 2026";
-  ASSERT_TRUE(PrintDpReport(r, "line.QDP", context).printed);
-  ASSERT_EQ(pages.size(), 1u);
-  const std::vector<std::string> lines = pages[0].Lines();
+  test_support::RecordedPrint print;
+  const platform::PrintoutOutcome out = PrintDpReport(r, "line.QDP", print.context);
+  ASSERT_TRUE(out.printed);
+  EXPECT_FALSE(out.Failed());
+  EXPECT_EQ(print.jobs, std::vector<std::string>{kDpPrintTitle});
+  EXPECT_EQ(print.documents_ended, 1);
+  ASSERT_EQ(print.pages.size(), 1u);
+  const std::vector<std::string> lines = print.pages[0].Lines();
+  EXPECT_EQ(lines[3], std::string(22, ' ') + kDpPrintTitle);
+  EXPECT_EQ(lines[5].substr(56, 18), "Date: Dec 14, 2026");
+  ASSERT_GE(lines.size(), 3u);
+  const auto& address = shell::Settings().CompanyAddressBlock;
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), std::vector<std::string>(address.begin(), address.end()));
   std::vector<std::string> body = platform::SplitLines(r.report);
   if (!body.empty() && body.back().empty()) body.pop_back();
   for (const std::string& m : c.messages) {
@@ -492,6 +501,37 @@ TEST_P(ReportTable, ThePageCarriesTheMessagesTheWindowShowed) {
   std::string page;
   for (const std::string& line : lines) page += platform::Trim(line) + " ";
   for (const std::string& m : c.messages) EXPECT_NE(page.find(m), std::string::npos) << m;
+}
+
+// A print job that fails, whatever the case: no device, a device that
+// cannot be used, or one that fails as the job ends. The outcome names the
+// report, and nothing is told on the way.
+TEST(PressureLoss, AFailedPrintJobIsNamedInTheOutcome) {
+  platform::RecordingSink sink;
+  const DpResult r =
+      Calculate_DP(Case(kMethodHEI, true, {"2000", "150", "0", "", "300", "8", "25", "1", "2"}), 0, sink);
+  ASSERT_EQ(r.status, DpStatus::kOk);
+  sink.messages.clear();
+  struct Failure {
+    const char* name;
+    bool no_device, unusable, fail;
+    int ended;  // documents ended
+  };
+  for (const Failure& f : {Failure{"no device", true, false, false, 0}, Failure{"unusable", false, true, false, 0},
+                           Failure{"fails at the end", false, false, true, 1}}) {
+    SCOPED_TRACE(f.name);
+    test_support::RecordedPrint print;
+    print.no_device = f.no_device;
+    print.unusable = f.unusable;
+    print.fail = f.fail;
+    const platform::PrintoutOutcome out = PrintDpReport(r, "line.QDP", print.context);
+    EXPECT_FALSE(out.printed);
+    EXPECT_EQ(out.failure, "The gas pressure drop report could not be printed.");
+    EXPECT_FALSE(out.untrapped);
+    EXPECT_TRUE(out.saved.empty());
+    EXPECT_EQ(print.documents_ended, f.ended);
+  }
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportTable, ::testing::ValuesIn(ReportCases()),

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/kept_device.h"
 #include "../common/scratch_folder.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
@@ -244,10 +245,16 @@ class LongValues : public ::testing::TestWithParam<Row> {
     EXPECT_TRUE(bytes.has_value());
     if (bytes) out.copy = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
     fs::remove(copy);
-    platform::RecordingDevice registration;
-    EXPECT_TRUE(shell::PrintRegistrationRequestPage(&registration, {sender_, shell::Settings()}, date).printed);
-    out.registration = Texts(registration);
-    for (const auto& t : registration.pages.back().texts) EXPECT_LE(t.y + registration.TextHeight(), registration.PageHeightTwips());
+    test_support::RecordedPrint registration(date);
+    EXPECT_TRUE(shell::PrintRegistrationRequest({sender_, shell::Settings()}, registration.context).printed);
+    platform::RecordingDevice paper;
+    for (const auto& page : registration.pages) {
+      for (const auto& t : page.texts) {
+        out.registration.push_back(t.text);
+        paper.SetFontSize(t.font.size);
+        EXPECT_LE(t.y + paper.TextHeight(), paper.PageHeightTwips()) << t.text;
+      }
+    }
     return out;
   }
 

@@ -81,11 +81,11 @@ int main(int argc, char** argv) {
     form.ShowHelp(13);
     failures += !Save(form.Help(), out / "help.png");
 
-    auto pdf = platform::OpenPdfDevice(out / "registration.pdf");
-    const bool printed =
-        shell::PrintRegistrationRequestPage(pdf.get(), {boxes, shell::Settings()}, platform::TodayPrintDate()).printed;
-    std::cout << (printed ? "wrote " : "could not write ") << (out / "registration.pdf").string()
-              << "\n";
+    platform::PrintContext context;
+    context.date = platform::TodayPrintDate();
+    context.open = [&out](const std::string&) { return platform::OpenPdfDevice(out / "registration.pdf"); };
+    const bool printed = shell::PrintRegistrationRequest({boxes, shell::Settings()}, context).printed;
+    std::cout << (printed ? "wrote " : "could not write ") << (out / "registration.pdf").string() << "\n";
     failures += !printed;
   }
   for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";

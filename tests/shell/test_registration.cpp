@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../common/kept_device.h"
 #include "platform/message_sink.h"
 
 namespace {
 
 using platform::RecordingDevice;
+using test_support::RecordedPrint;
 
 shell::InstallationSettings TestSettings() {
   shell::InstallationSettings s;
@@ -69,11 +71,12 @@ class Registration : public ::testing::Test {
 };
 
 TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
-  RecordingDevice dev;
-  ASSERT_TRUE(shell::PrintRegistrationRequestPage(&dev, {kBoxes, TestSettings()}, "Dec 03, 2026").printed);
-  ASSERT_EQ(dev.pages.size(), 1u);
-  EXPECT_EQ(dev.documents_ended, 1);
-  const auto lines = dev.pages[0].Lines();
+  RecordedPrint print("Dec 03, 2026");
+  ASSERT_TRUE(shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.context).printed);
+  EXPECT_EQ(print.jobs, std::vector<std::string>{shell::kRegistrationJob});
+  ASSERT_EQ(print.pages.size(), 1u);
+  EXPECT_EQ(print.documents_ended, 1);
+  const auto lines = print.pages[0].Lines();
   const auto expected = ExpectedLines();
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
@@ -83,9 +86,9 @@ TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
 }
 
 TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
-  RecordingDevice dev;
-  ASSERT_TRUE(shell::PrintRegistrationRequestPage(&dev, {kBoxes, TestSettings()}, "Dec 03, 2026").printed);
-  const auto& texts = dev.pages[0].texts;
+  RecordedPrint print("Dec 03, 2026");
+  ASSERT_TRUE(shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.context).printed);
+  const auto& texts = print.pages[0].texts;
   ASSERT_EQ(texts.size(), ExpectedLines().size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const auto& f = texts[i].font;
@@ -134,10 +137,10 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
     SCOPED_TRACE(k.name);
     std::array<std::string, 8> boxes = kBoxes;
     boxes[static_cast<std::size_t>(k.box)] = k.text;
-    RecordingDevice dev;
-    ASSERT_TRUE(shell::PrintRegistrationRequestPage(&dev, {boxes, TestSettings()}, "Dec 03, 2026").printed);
-    ASSERT_EQ(dev.pages.size(), 1u);
-    const auto lines = dev.pages[0].Lines();
+    RecordedPrint print("Dec 03, 2026");
+    ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.context).printed);
+    ASSERT_EQ(print.pages.size(), 1u);
+    const auto lines = print.pages[0].Lines();
     // The sender block starts on line 24, box k on line 24 + k.
     const std::size_t first = 23 + static_cast<std::size_t>(k.box);
     for (std::size_t i = 0; i < k.lines.size(); ++i) EXPECT_EQ(lines[first + i], k.lines[i]) << i;
@@ -149,15 +152,17 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
     for (const auto& line : lines) EXPECT_LE(line.size(), 76u) << line;
     const auto added = static_cast<long>(k.lines.size()) - 1;
     EXPECT_EQ(static_cast<long>(lines.size()), static_cast<long>(ExpectedLines().size()) + added - (added + 1) / 2 * 2);
-    const auto& last = dev.pages[0].texts.back();
-    EXPECT_LE(last.y + dev.TextHeight(), dev.PageHeightTwips());
+    const auto& last = print.pages[0].texts.back();
+    RecordingDevice paper;
+    paper.SetFontSize(last.font.size);
+    EXPECT_LE(last.y + paper.TextHeight(), paper.PageHeightTwips());
   }
 }
 
 TEST_F(Registration, PrinterFailureNamesTheMessage) {
-  RecordingDevice dev;
-  dev.fail_on_end = true;
-  const platform::PrintoutOutcome out = shell::PrintRegistrationRequestPage(&dev, {kBoxes, TestSettings()}, "Dec 03, 2026");
+  RecordedPrint print("Dec 03, 2026");
+  print.fail = true;
+  const platform::PrintoutOutcome out = shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.context);
   EXPECT_FALSE(out.printed);
   EXPECT_EQ(out.failure,
             "An error has occurred printing the registration form.  Make sure you have a default "
@@ -165,16 +170,21 @@ TEST_F(Registration, PrinterFailureNamesTheMessage) {
   EXPECT_TRUE(sink_.messages.empty());
 }
 
-TEST_F(Registration, UnusableDevicePrintsNothing) {
-  struct NoPrinter : RecordingDevice {
-    bool Ok() const override { return false; }
-  } dev;
-  const platform::PrintoutOutcome out = shell::PrintRegistrationRequestPage(&dev, {kBoxes, TestSettings()}, "Dec 03, 2026");
-  EXPECT_FALSE(out.printed);
-  EXPECT_TRUE(dev.pages[0].texts.empty());
-  EXPECT_EQ(dev.documents_ended, 0);
-  EXPECT_EQ(out.failure, shell::kRegistrationPrintError);
-  EXPECT_TRUE(sink_.messages.empty());
+// A device that cannot be used, or none at all: nothing is printed, and the
+// outcome names the request's own message.
+TEST_F(Registration, UnusableOrMissingDevicePrintsNothing) {
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "no device" : "unusable device");
+    RecordedPrint print("Dec 03, 2026");
+    print.unusable = !missing;
+    print.no_device = missing;
+    const platform::PrintoutOutcome out = shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.context);
+    EXPECT_FALSE(out.printed);
+    for (const auto& page : print.pages) EXPECT_TRUE(page.texts.empty());
+    EXPECT_EQ(print.documents_ended, 0);
+    EXPECT_EQ(out.failure, shell::kRegistrationPrintError);
+    EXPECT_TRUE(sink_.messages.empty());
+  }
 }
 
 }  // namespace

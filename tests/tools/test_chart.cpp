@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "../common/kept_device.h"
 #include "chart_texts.h"
 #include "platform/page_device.h"
 #include "tools/chart.h"
@@ -146,14 +147,16 @@ TEST(Chart, PrintedChartCarriesItsLabelsInsideItsPlaceOnTheDevicesPage) {
   const ChartRecord chart = SampleChart();
   ASSERT_EQ(chart.x_axis.major, 10);  // 50 to 150 by 10
   ASSERT_EQ(chart.y_axis.major, 11);  // 2.5 to 22.5: 2 to 24 by 2
-  platform::RecordingDevice device;
-  ASSERT_TRUE(PrintChartPage(chart, device, 1.8).printed);
-  EXPECT_EQ(device.documents_ended, 1);
-  ASSERT_EQ(device.pages.size(), 1u);
-  const auto& page = device.pages[0];
+  test_support::RecordedPrint print;
+  ASSERT_TRUE(PrintChart(chart, 1.8, print.context).printed);
+  EXPECT_EQ(print.jobs, std::vector<std::string>{kChartPrintTitle});
+  EXPECT_EQ(print.documents_ended, 1);
+  ASSERT_EQ(print.pages.size(), 1u);
+  const auto& page = print.pages[0];
+  const platform::RecordingDevice paper;  // the page's size
 
   // On the device's own page: 11520 twips wide, so the band is 9520.
-  const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), 0, 1.8, true);
+  const ChartPlacement p = PlaceChartOnPage(paper.PageWidthTwips(), paper.PageHeightTwips(), 0, 1.8, true);
   EXPECT_DOUBLE_EQ(p.w, 9520);
   for (const auto& s : page.strokes) {
     EXPECT_GE(std::min(s.x1, s.x2), p.x - 1e-6);

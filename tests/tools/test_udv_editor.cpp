@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/kept_device.h"
 #include "../common/udv_fixture.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -161,11 +162,11 @@ TEST_F(UDVEditor, StoreUnderTheIDAndDeleteKeepsTheOtherIDs) {
   EXPECT_EQ(UDVName(2), UDVNameField("SOLVENT A"));
 
   EXPECT_EQ(UDVGraphTitle(2), " ID# -3: SOLVENT A   (MW: 46.07)");
-  platform::RecordingDevice one;
-  ASSERT_TRUE(PrintUDVCurrent(one, 2, true, "Dec 14, 2026", 1.6).printed);
+  test_support::RecordedPrint one;
+  ASSERT_TRUE(PrintUDVCurrent(2, true, 1.6, one.context).printed);
   EXPECT_EQ(one.pages[0].Lines()[7], "             ID#: -3");
-  platform::RecordingDevice all;
-  ASSERT_TRUE(PrintUDVTable(all, "Dec 14, 2026").printed);
+  test_support::RecordedPrint all;
+  ASSERT_TRUE(PrintUDVTable(all.context).printed);
   EXPECT_EQ(all.pages[0].Lines()[8].substr(0, 10), "        -2");
   EXPECT_EQ(all.pages[0].Lines()[12].substr(0, 10), "        -3");
 }
@@ -297,8 +298,9 @@ std::vector<std::string> Body(const platform::RecordingDevice::Page& page, std::
 
 TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
-  platform::RecordingDevice dev;
-  ASSERT_TRUE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6).printed);
+  test_support::RecordedPrint dev;
+  ASSERT_TRUE(PrintUDVCurrent(1, true, 1.6, dev.context).printed);
+  EXPECT_EQ(dev.jobs, std::vector<std::string>{kUDVPrintTitle});
   ASSERT_EQ(dev.pages.size(), 1u);
   EXPECT_EQ(dev.documents_ended, 1);
   const std::vector<std::string> lines = dev.pages[0].Lines();
@@ -329,8 +331,8 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   // In deg F, a pressure below 1 and a non-alcohol.
   fixture::SetUDVValue(1, kUDVP1, 0.5f);
   fixture::SetUDVValue(1, kUDVAlcohol, 0);
-  platform::RecordingDevice f;
-  ASSERT_TRUE(PrintUDVCurrent(f, 1, false, "Dec 14, 2026", 1.6).printed);
+  test_support::RecordedPrint f;
+  ASSERT_TRUE(PrintUDVCurrent(1, false, 1.6, f.context).printed);
   const std::vector<std::string> body = Body(f.pages[0], 14);
   EXPECT_EQ(body[3], "            Type: Non-alcohol");
   EXPECT_EQ(body[6], "      T-min= 68.00\u00B0F    T-max= 172.40\u00B0F");
@@ -342,8 +344,8 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
 TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
   fixture::SetUDVValue(1, kUDVP2, 20);  // 44.5, 20, 760: no rising curve
-  platform::RecordingDevice dev;
-  const platform::PrintoutOutcome printed = PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6);
+  test_support::RecordedPrint dev;
+  const platform::PrintoutOutcome printed = PrintUDVCurrent(1, true, 1.6, dev.context);
   ASSERT_TRUE(printed.printed);
   // Why there is no chart is the outcome's to tell, not a box of its own.
   EXPECT_EQ(printed.notes, GraphVaporPoints(1, true).notes.at(0));
@@ -353,8 +355,8 @@ TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
   EXPECT_EQ(lines[6 + 13], std::string(23, ' ') + "        78.00        760.0000");
   // Then only the footer's address block.
   EXPECT_EQ(dev.documents_ended, 1);
-  dev.fail_on_end = true;
-  EXPECT_FALSE(PrintUDVCurrent(dev, 1, true, "Dec 14, 2026", 1.6).printed);
+  dev.fail = true;
+  EXPECT_FALSE(PrintUDVCurrent(1, true, 1.6, dev.context).printed);
 }
 
 TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
@@ -368,8 +370,9 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
   const std::string heads =
       "       ID#   MW      T1\u00B0C  P1 mmHgA      T2\u00B0C  P2 mmHgA      T3\u00B0C  P3 mmHgA";
   {
-    platform::RecordingDevice dev;
-    ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026").printed);
+    test_support::RecordedPrint dev;
+    ASSERT_TRUE(PrintUDVTable(dev.context).printed);
+    EXPECT_EQ(dev.jobs, std::vector<std::string>{kUDVPrintTitle});
     // 6 header lines of 272 twips and 4 lines a vapor: the 11th vapor ends
     // below 15120 - 2000 twips, so the 12th goes on a second page.
     ASSERT_EQ(dev.pages.size(), 2u);
@@ -397,11 +400,23 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
     // With 11 vapors the last one's lines end below the limit: a further
     // page with the header and the footer only.
     fixture::SetUDVCount(11);
-    platform::RecordingDevice dev;
-    ASSERT_TRUE(PrintUDVTable(dev, "Dec 14, 2026").printed);
+    test_support::RecordedPrint dev;
+    ASSERT_TRUE(PrintUDVTable(dev.context).printed);
     ASSERT_EQ(dev.pages.size(), 2u);
     const std::vector<std::string> second = dev.pages[1].Lines();
     EXPECT_EQ(second.size(), dev.pages[0].Lines().size() - 44) << "header and footer";
+  }
+  {
+    // Each page is a job of its own: a first page the printer did not take
+    // fails the table, though the last one was taken.
+    class FirstJobFails : public platform::RecordingDevice {
+      bool DoEndDoc() override { return RecordingDevice::DoEndDoc() && documents_ended > 1; }
+    };
+    platform::PrintContext context;
+    context.open = [](const std::string&) { return std::make_unique<FirstJobFails>(); };
+    const platform::PrintoutOutcome out = PrintUDVTable(context);
+    EXPECT_FALSE(out.printed);
+    EXPECT_EQ(out.failure, kUDVTablePrintError);
   }
 }
 

@@ -193,14 +193,22 @@ TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeToATenth) {
   EXPECT_EQ(t.chart.title, " ID# 34: BENZENE (C6H6) (MW: 78.11184)");
 }
 
+// The printout of a table and its chart: one job, one document, on a
+// recording device.
+std::vector<platform::RecordingDevice::Page> Printed(const VaporPressureTable& t, double aspect) {
+  test_support::RecordedPrint print;
+  EXPECT_TRUE(PrintVaporPressureTable(t.lines, t.chart, aspect, print.context).printed);
+  EXPECT_EQ(print.jobs, std::vector<std::string>{kVaporPressurePrintTitle});
+  EXPECT_EQ(print.documents_ended, 1);
+  return print.pages;
+}
+
 TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   platform::RecordingSink sink;
   const VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"), sink);
-  platform::RecordingDevice device;
-  ASSERT_TRUE(PrintVaporPressurePage(device, t.lines, t.chart, "Dec 14, 2026", 1.8).printed);
-  EXPECT_EQ(device.documents_ended, 1);
-  ASSERT_EQ(device.pages.size(), 1u);
-  const auto lines = device.pages[0].Lines();
+  const auto pages = Printed(t, 1.8);
+  ASSERT_EQ(pages.size(), 1u);
+  const auto lines = pages[0].Lines();
   auto at = [&](const std::string& s) {
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (lines[i] == s) return static_cast<int>(i);
@@ -216,7 +224,7 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   ASSERT_GT(first, title);
   for (std::size_t i = 0; i < t.lines.size(); ++i) EXPECT_EQ(lines[first + i], t.lines[i]);
   // The chart follows the table: its labels lie below the last table line.
-  const auto& texts = device.pages[0].texts;
+  const auto& texts = pages[0].texts;
   double table_bottom = 0;
   for (const auto& x : texts)
     if (x.text == t.lines.back()) table_bottom = x.y;
@@ -227,24 +235,24 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   }
   EXPECT_TRUE(chart_title);
   EXPECT_TRUE(axis_label);
-  EXPECT_FALSE(device.pages[0].strokes.empty());
+  EXPECT_FALSE(pages[0].strokes.empty());
 
   // The valid range twice on the page: as stored in the table's heading,
   // to a tenth in the chart's footnote.
   const VaporPressureTable c = CalculateVaporPressures(In("2", "50", "150", "5"), sink);
-  platform::RecordingDevice page;
-  ASSERT_TRUE(PrintVaporPressurePage(page, c.lines, c.chart, "Dec 14, 2026", 1.8).printed);
+  const auto ranged = Printed(c, 1.8);
+  ASSERT_FALSE(ranged.empty());
   std::vector<std::string> ranges;
-  for (const auto& x : page.pages[0].texts)
+  for (const auto& x : ranged[0].texts)
     if (x.text.find("T-min=") != std::string::npos) ranges.push_back(x.text);
   EXPECT_EQ(ranges, (std::vector<std::string>{"     T-min= 67.73\u00B0F        T-max= 211.73\u00B0F",
                                               "T-min= 67.7\u00B0F    T-max= 211.7\u00B0F"}));
 
   // Without rows, no chart: the page has the table's texts only.
   const VaporPressureTable none = CalculateVaporPressures(In("34", "150", "50", "5"), sink);
-  platform::RecordingDevice bare;
-  ASSERT_TRUE(PrintVaporPressurePage(bare, none.lines, none.chart, "Dec 14, 2026", 1.8).printed);
-  for (const auto& x : bare.pages[0].texts) EXPECT_NE(x.text, none.chart.title);
+  const auto bare = Printed(none, 1.8);
+  ASSERT_FALSE(bare.empty());
+  for (const auto& x : bare[0].texts) EXPECT_NE(x.text, none.chart.title);
 }
 
 // A start, end or step beyond the table's range (absolute zero to 1000 deg
@@ -331,16 +339,6 @@ TEST(VaporPressureTable, EveryVaporsRowsFitTheirColumnsOverTheWholeRange) {
   const VaporPressureTable steep = CalculateVaporPressures(In("787", "1832", "1832", "1"), sink);
   EXPECT_EQ(steep.lines[4].substr(22, 20), " 95575789797376.0000");
   EXPECT_NEAR(Antoine(787, 1832), 9.5576e13, 0.0001e13);
-}
-
-// The printout of a table and its chart, one job, on a recording device.
-std::vector<platform::RecordingDevice::Page> Printed(const VaporPressureTable& t, double aspect) {
-  std::vector<platform::RecordingDevice::Page> pages;
-  platform::PrintContext context;
-  context.date = "Dec 14, 2026";
-  context.open = [&pages](const std::string&) { return std::make_unique<test_support::KeptDevice>(&pages); };
-  EXPECT_TRUE(PrintVaporPressureTable(t.lines, t.chart, aspect, context).printed);
-  return pages;
 }
 
 // A page's texts with the room each takes, as the device measures them.
