@@ -1,10 +1,10 @@
 #include "shell/registration.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "platform/formatting.h"
-#include "platform/numbers.h"
 
 namespace shell {
 
@@ -14,15 +14,14 @@ const std::string kBlankLine = "     ";
 
 // The sender block's texts start at column 25, after their labels, and stop
 // at the page's right margin, the end of the comment lines' rules (column
-// 72). A longer text goes on in lines below it, broken at a word's end (an
-// e-mail address, which has none, at the margin), in at most three lines, the
-// last cut at a word's end.
+// 72). A longer text goes on in as many lines below it as it needs, broken
+// at a word's end (an e-mail address, which has none, at the margin): nothing
+// typed is cut off.
 constexpr int kSenderColumn = 25;
 constexpr int kMarginColumn = 72;
-constexpr std::size_t kSenderLines = 3;
 // The comment lines: a blank line and a rule each, eight pairs; a pair gives
 // way for every two lines the sender block adds, so the page keeps to its
-// paper.
+// paper. Where the sender block adds more, the page's lines are set closer.
 constexpr int kCommentPairs = 8;
 
 // The lines of one field of the sender block: the label (padded to column
@@ -30,15 +29,8 @@ constexpr int kCommentPairs = 8;
 std::vector<std::string> SenderLines(const std::string& label, const std::string& text) {
   const int room = kMarginColumn - kSenderColumn + 1;
   // A text that fits prints as typed.
-  std::vector<std::string> parts =
+  const std::vector<std::string> parts =
       platform::TextColumns(text) <= room ? std::vector<std::string>{text} : platform::WrapText(text, room);
-  if (parts.size() > kSenderLines) {
-    // What the first lines leave over, cut to the last line's room.
-    std::string rest = platform::Trim(text);
-    for (std::size_t k = 0; k + 1 < kSenderLines; ++k) rest = platform::Trim(rest.substr(parts[k].size()));
-    parts.resize(kSenderLines);
-    parts.back() = platform::FitText(rest, room);
-  }
   std::vector<std::string> lines;
   for (std::size_t k = 0; k < parts.size(); ++k) {
     std::string line = k == 0 ? label : std::string();
@@ -55,55 +47,85 @@ std::string PadTo(std::string text, std::size_t columns) {
   return text;
 }
 
-void PrintPage(platform::PageDevice& dev, const UserInfoFields& box,
-               const InstallationSettings& settings, const std::string& date_text) {
+// One line of the page and its font.
+struct PageLine {
+  std::string text;
+  double size = 12;
+  bool bold = false;
+};
+
+std::vector<PageLine> PageLines(const UserInfoFields& box, const InstallationSettings& settings,
+                                const std::string& date_text) {
   const auto& to = settings.RegistrationAddressee;
-  auto blank_lines = [&dev](int n) {
-    for (int i = 0; i < n; ++i) dev.Print(kBlankLine);
+  std::vector<PageLine> page;
+  auto print = [&page](const std::string& text) { page.push_back({text}); };
+  auto blank_lines = [&print](int n) {
+    for (int i = 0; i < n; ++i) print(kBlankLine);
   };
 
-  dev.SetFont("Courier New", 12, false);
   blank_lines(2);
-  dev.SetFontBold(true);
-  dev.Print(std::string(33, ' ') + settings.CompanyHeading);
-  dev.Print(std::string(32, ' ') + "Kestrova Registration");
-  dev.SetFontBold(false);
+  page.push_back({std::string(33, ' ') + settings.CompanyHeading, 12, true});
+  page.push_back({std::string(32, ' ') + "Kestrova Registration", 12, true});
   blank_lines(2);
 
-  dev.Print(PadTo("    To:        " + to.Organisation, 58) + "Fax: " + to.Fax);
-  dev.Print(PadTo("    Attention: " + to.Department, 58) + "Date: " + date_text);
+  print(PadTo("    To:        " + to.Organisation, 58) + "Fax: " + to.Fax);
+  print(PadTo("    Attention: " + to.Department, 58) + "Date: " + date_text);
   blank_lines(3);
 
-  dev.Print("    Please fax (per above) or mail to:");
-  dev.Print(kBlankLine);
-  for (const std::string& line : to.MailingAddress) dev.Print(std::string(15, ' ') + line);
+  print("    Please fax (per above) or mail to:");
+  print(kBlankLine);
+  for (const std::string& line : to.MailingAddress) print(std::string(15, ' ') + line);
   blank_lines(2);
 
-  dev.Print("    Please enter my registration so that I receive updates and/or revisions");
-  dev.Print("    as they become available.");
+  print("    Please enter my registration so that I receive updates and/or revisions");
+  print("    as they become available.");
   blank_lines(2);
 
   static const char* const kLabels[kUserInfoFields] = {"               Company:", "               Address:", "", "",
                                                        "               Phone:",   "               Fax:",
                                                        "               Email:",   "               User:"};
-  std::vector<std::string> sender;
+  int sender_lines = 0;
   for (int i = 0; i < kUserInfoFields; ++i) {
-    const std::vector<std::string> lines = SenderLines(kLabels[i], box[static_cast<std::size_t>(i)]);
-    sender.insert(sender.end(), lines.begin(), lines.end());
+    for (const std::string& line : SenderLines(kLabels[i], box[static_cast<std::size_t>(i)])) {
+      print(line);
+      ++sender_lines;
+    }
   }
-  for (const std::string& line : sender) dev.Print(line);
-  const int added = static_cast<int>(sender.size()) - kUserInfoFields;
+  const int added = sender_lines - kUserInfoFields;
 
   blank_lines(2);
-  dev.Print("     Please include any comments you may have:");
-  for (int i = 0; i < kCommentPairs - (added + 1) / 2; ++i) {
-    dev.Print(kBlankLine);
-    dev.Print(kBlankLine + std::string(67, '_'));
+  print("     Please include any comments you may have:");
+  for (int i = 0; i < kCommentPairs - std::min(kCommentPairs, (added + 1) / 2); ++i) {
+    print(kBlankLine);
+    print(kBlankLine + std::string(67, '_'));
   }
-  dev.Print(kBlankLine);
+  print(kBlankLine);
 
-  dev.SetFont("Courier New", 10, false);
-  for (const std::string& line : settings.CompanyAddressBlock) dev.Print(line);
+  for (const std::string& line : settings.CompanyAddressBlock) page.push_back({line, 10});
+  return page;
+}
+
+// Prints the page's lines one below the other from the top. Where their
+// natural height would run past the paper, they are set closer, so that the
+// last line (at its natural height) ends a twip above the paper's edge.
+void PrintPage(platform::PageDevice& dev, const std::vector<PageLine>& page) {
+  dev.SetFont("Courier New", 12, false);
+  double above_last = 0;  // the natural height of every line but the last
+  double last = 0;
+  for (const PageLine& line : page) {
+    above_last += last;
+    dev.SetFontSize(line.size);
+    last = dev.TextHeight();
+  }
+  const double room = dev.ScaleHeight() - last;
+  const double pitch = above_last > room ? (room - 1) / above_last : 1.0;
+  double y = 0;
+  for (const PageLine& line : page) {
+    dev.SetFont("Courier New", line.size, line.bold);
+    dev.SetCurrentY(y);
+    dev.Print(line.text);
+    y += dev.TextHeight() * pitch;
+  }
 }
 
 }  // namespace
@@ -115,7 +137,7 @@ platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& rec
   const platform::PrintoutTexts texts{"registration form", kRegistrationPrintError};
   try {
     return platform::PrintJob(context, kRegistrationJob, texts, [&](platform::PageDevice& d) {
-      PrintPage(d, record.Sender, record.Settings, context.date);
+      PrintPage(d, PageLines(record.Sender, record.Settings, context.date));
     });
   } catch (const std::exception&) {
     platform::PrintoutOutcome out;

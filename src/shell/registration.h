@@ -27,10 +27,13 @@ struct RegistrationRecord {
 };
 
 // Prints the request as the print job kRegistrationJob on the device the
-// context opens, with the context's date. A device that is missing, not
-// usable or fails, or an error anywhere on the page, prints nothing more;
-// the outcome's failure is the PDF that could not be written and why, or
-// else kRegistrationPrintError.
+// context opens, with the context's date. A sender's text longer than its
+// room goes on in the lines below it; the comment lines give way to them,
+// and where they are not enough, the page's lines are set closer, so that
+// the page stays on its paper. A device that is missing, not usable or
+// fails, or an error anywhere on the page, prints nothing more; the
+// outcome's failure is the PDF that could not be written and why, or else
+// kRegistrationPrintError.
 platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
                                                    const platform::PrintContext& context);
 

@@ -81,12 +81,21 @@ int main(int argc, char** argv) {
     form.ShowHelp(13);
     failures += !Save(form.Help(), out / "help.png");
 
-    platform::PrintContext context;
-    context.date = platform::TodayPrintDate();
-    context.open = [&out](const std::string&) { return platform::OpenPdfDevice(out / "registration.pdf"); };
-    const bool printed = shell::PrintRegistrationRequest({boxes, shell::Settings()}, context).printed;
-    std::cout << (printed ? "wrote " : "could not write ") << (out / "registration.pdf").string() << "\n";
-    failures += !printed;
+    // The request as typed, and with every box at the longest it takes.
+    shell::UserInfoFields longest;
+    for (int i = 0; i < shell::kUserInfoFields; ++i) {
+      std::string text = sample[i];
+      while (text.size() < static_cast<std::size_t>(shell::kUserInfoBoxLength)) text += " " + std::string(sample[i]);
+      longest[static_cast<std::size_t>(i)] = text.substr(0, static_cast<std::size_t>(shell::kUserInfoBoxLength));
+    }
+    for (const auto& [name, sender] : {std::pair{"registration.pdf", boxes}, std::pair{"registration_longest.pdf", longest}}) {
+      platform::PrintContext context;
+      context.date = platform::TodayPrintDate();
+      context.open = [&out, name = name](const std::string&) { return platform::OpenPdfDevice(out / name); };
+      const bool printed = shell::PrintRegistrationRequest({sender, shell::Settings()}, context).printed;
+      std::cout << (printed ? "wrote " : "could not write ") << (out / name).string() << "\n";
+      failures += !printed;
+    }
   }
   for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
   return failures == 0 ? 0 : 1;

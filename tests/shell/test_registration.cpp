@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../common/kept_device.h"
+#include "platform/formatting.h"
 #include "platform/message_sink.h"
 
 namespace {
@@ -104,9 +107,9 @@ TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
 // A sender's text longer than the room after its label (column 25 to the
 // comment rules' end, column 72) goes on in lines below it, broken at a
 // word's end, or at the margin where it has none (an e-mail address, never
-// broken at its "-"); at most
-// three lines, the last cut at a word's end. The comment lines give way, a
-// blank and a rule for every two added lines, so the page stays on its paper.
+// broken at its "-"), in as many lines as it needs: nothing typed is cut
+// off. The comment lines give way, a blank and a rule for every two added
+// lines, so the page stays on its paper.
 TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
   const std::string indent(24, ' ');
   struct Case {
@@ -126,11 +129,12 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
       {"email_with_a_dash_early", 6, "procurement.vacuum-systems.department@ludwigshafen-vakuum.de",
        {"               Email:   procurement.vacuum-systems.department@ludwigshaf", indent + "en-vakuum.de"}},
       {"unbroken", 3, std::string(60, 'W'), {indent + std::string(48, 'W'), indent + std::string(12, 'W')}},
-      {"three_lines_at_most", 1,
+      {"every_word_printed", 1,
        "Building 7, Gate 3, Refinery Row North, past the tank farm, the flare stack and the cooling towers, "
        "second door on the left after the control room and the laboratory",
        {"               Address: Building 7, Gate 3, Refinery Row North, past the",
-        indent + "tank farm, the flare stack and the cooling", indent + "towers, second door on the left after the"}},
+        indent + "tank farm, the flare stack and the cooling", indent + "towers, second door on the left after the",
+        indent + "control room and the laboratory"}},
       {"fits_to_the_margin", 7, std::string(48, 'U'), {"               User:    " + std::string(48, 'U')}},
   };
   for (const Case& k : cases) {
@@ -156,6 +160,79 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
     RecordingDevice paper;
     paper.SetFontSize(last.font.size);
     EXPECT_LE(last.y + paper.TextHeight(), paper.PageHeightTwips());
+  }
+}
+
+// Every box at the longest it takes: each field goes on in the lines it
+// needs (four for words that fill half a line, the most a field of this
+// length takes), every character it holds printed once, every sender line
+// inside the margin. Once the comment lines have given way, the page's lines
+// are set closer: in order down the page, no two so close that their letters
+// meet, the last on the paper.
+TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
+  const auto filled = [](const std::string& word, const std::string& between) {
+    std::string text;
+    while (text.size() < static_cast<std::size_t>(shell::kUserInfoBoxLength))
+      text += (text.empty() ? "" : between) + word;
+    return text.substr(0, static_cast<std::size_t>(shell::kUserInfoBoxLength));
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t lines;  // the lines each field takes
+  };
+  const Case cases[] = {
+      {"half_line_words", filled(std::string(24, 'w'), " ").substr(0, 75) + std::string(25, 'w'), 4},
+      {"unbroken", std::string(100, 'U'), 3},
+      {"short_words", filled("Refinery", " "), 3},
+      {"hyphenated", filled("vacuum-systems", "-"), 3},
+  };
+  const auto non_blank = [](const std::string& text) {
+    std::string kept;
+    for (const char c : text)
+      if (c != ' ') kept += c;
+    return kept;
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_EQ(k.text.size(), 100u);
+    std::array<std::string, 8> boxes;
+    std::string typed;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      // Each field its own: the field's number in front.
+      boxes[i] = std::to_string(i + 1) + k.text.substr(1);
+      typed += non_blank(boxes[i]);
+    }
+    RecordedPrint print("Dec 03, 2026");
+    ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.context).printed);
+    ASSERT_EQ(print.pages.size(), 1u);
+    const auto lines = print.pages[0].Lines();
+    const auto comments = std::find(lines.begin(), lines.end(), "     Please include any comments you may have:");
+    ASSERT_NE(comments, lines.end());
+    // The sender block: from line 24 to two blank lines above the comments.
+    const std::vector<std::string> sender(lines.begin() + 23, comments - 2);
+    EXPECT_EQ(sender.size(), 8 * k.lines);
+    std::string printed;
+    for (const std::string& line : sender) {
+      EXPECT_LE(platform::TextColumns(line), 72) << line;
+      // After the label, from column 25.
+      ASSERT_GT(line.size(), 24u);
+      EXPECT_EQ(line[23], ' ') << line;
+      EXPECT_NE(line[24], ' ') << line;
+      printed += non_blank(line.substr(24));
+    }
+    EXPECT_EQ(printed, typed);
+    for (const auto& line : lines) EXPECT_LE(platform::TextColumns(line), 76) << line;
+
+    const auto& texts = print.pages[0].texts;
+    // A line at least its font's size (20 twips a point) below the one
+    // before.
+    for (std::size_t i = 1; i < texts.size(); ++i)
+      EXPECT_GE(texts[i].y - texts[i - 1].y, texts[i - 1].font.size * 20) << texts[i].text;
+    RecordingDevice paper;
+    paper.SetFontSize(texts.back().font.size);
+    EXPECT_LE(texts.back().y + paper.TextHeight(), paper.PageHeightTwips());
+    EXPECT_EQ(lines.back(), "Address line C");
   }
 }
 
