@@ -85,4 +85,14 @@ fs::path WritableFile(const std::string& name) {
   return platform::FindNoCase(spare_dir, name);
 }
 
+std::string SavedElsewhereMessage(const std::string& saved, const std::string& it, const fs::path& read_from,
+                                  const fs::path& written) {
+  std::error_code ec;
+  if (fs::weakly_canonical(written, ec) == fs::weakly_canonical(read_from, ec)) return {};
+  std::string text = "The folder\r\n" + PgmFilesFolder().string() + "\r\ncannot be written, so " + saved +
+                     " saved in\r\n" + written.string() + "\r\nThe program reads " + it + " from there from now on.";
+  if (fs::exists(read_from, ec)) text += " The file\r\n" + read_from.string() + "\r\nis left as it was.";
+  return text;
+}
+
 }  // namespace platform

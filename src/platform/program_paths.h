@@ -44,6 +44,16 @@ fs::path ReadableFile(const std::string& name);
 // when it is chosen.
 fs::path WritableFile(const std::string& name);
 
+// What a save of such a file tells the user when it went to `written`, not
+// to `read_from`, the file it is read from (WritableFile chose the user's
+// data folder since pgmfiles/ cannot be written): the folder that cannot be
+// written, that `saved` ("the user information was") saved in `written`,
+// that the program reads `it` ("it", "them") from there from now on, and,
+// where `read_from` exists, that it is left as it was; each path on a line
+// of its own. Empty when the two are one file: the next save says nothing.
+std::string SavedElsewhereMessage(const std::string& saved, const std::string& it, const fs::path& read_from,
+                                  const fs::path& written);
+
 // Whether new files can be saved in `folder`, by the rule of the saves
 // (CheckFileWritable): a folder without write permission cannot, whoever
 // asks.

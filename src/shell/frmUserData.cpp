@@ -109,10 +109,13 @@ UserInfoFields frmUserData::BoxTexts() const {
 
 bool frmUserData::cmdDone_Click() {
   stored_ = BoxTexts();
-  if (const UserInfoWriteResult written = WriteUserInfo(stored_); !written) {
+  const UserInfoWriteResult written = WriteUserInfo(stored_);
+  if (!written) {
     platform::ShowMessage(written.message);
     return false;
   }
+  // Saved in the user's data folder: said once, where it is now.
+  if (!written.moved.empty()) platform::ShowMessage(written.moved);
   FormCloseRequest();
   return true;
 }

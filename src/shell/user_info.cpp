@@ -76,12 +76,16 @@ std::string UserInfoFileText(const UserInfoFields& fields) {
 UserInfoWriteResult WriteUserInfo(const std::filesystem::path& file, const UserInfoFields& fields) {
   if (const platform::FileWriteResult written = platform::WriteFileAtomic(file, UserInfoFileText(fields));
       !written)
-    return {false, "Error with user data! " + platform::ErrorNumberText(written.cause)};
-  return {true, {}};
+    return {false, "Error with user data! " + platform::ErrorNumberText(written.cause), {}};
+  return {true, {}, {}};
 }
 
 UserInfoWriteResult WriteUserInfo(const UserInfoFields& fields) {
-  return WriteUserInfo(platform::WritableFile(kUserInfoFileName), fields);
+  const std::filesystem::path read_from = platform::ReadableFile(kUserInfoFileName);
+  const std::filesystem::path target = platform::WritableFile(kUserInfoFileName);
+  UserInfoWriteResult result = WriteUserInfo(target, fields);
+  if (result) result.moved = platform::SavedElsewhereMessage("the user information was", "it", read_from, target);
+  return result;
 }
 
 }  // namespace shell

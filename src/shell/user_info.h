@@ -44,10 +44,12 @@ struct UserInfoReadResult {
 };
 
 // What a write of the file gives: whether it was written, and the message
-// to show when it was not.
+// to show when it was not; or, for a file written somewhere else than it is
+// read from, the message that says where it is now.
 struct UserInfoWriteResult {
   bool written = false;
   std::string message;
+  std::string moved;
   explicit operator bool() const { return written; }
 };
 
@@ -67,7 +69,12 @@ UserInfoReadResult ReadUserInfo(const UserInfoFields& old);
 // "Error with user data! " with the failure's number and description; the
 // old file stays.
 UserInfoWriteResult WriteUserInfo(const std::filesystem::path& file, const UserInfoFields& fields);
-// The same with the program's USERINFO.DTA.
+// The same with the program's USERINFO.DTA, where the program keeps it
+// (platform::WritableFile). When that is no longer the file it is read from
+// (the program's data folder cannot be written, so the file goes to the
+// user's data folder), `moved` says where it is saved now, that it is read
+// from there from now on, and that the file of the program's data folder is
+// left as it was: once, since the next save finds the file where it is read.
 UserInfoWriteResult WriteUserInfo(const UserInfoFields& fields);
 
 // The file's bytes for the given fields: Windows-1252, CR LF after each

@@ -153,18 +153,12 @@ bool LoadUDV(platform::MessageSink& sink) {
 }
 
 bool SaveUDV(platform::MessageSink& sink) {
-  namespace fs = std::filesystem;
-  const fs::path read_from = platform::ReadableFile(kUDVFileName);
-  const fs::path target = platform::WritableFile(kUDVFileName);
+  const std::filesystem::path read_from = platform::ReadableFile(kUDVFileName);
+  const std::filesystem::path target = platform::WritableFile(kUDVFileName);
   if (!properties::WriteUDV(target, sink)) return false;
-  std::error_code ec;
-  if (fs::weakly_canonical(target, ec) == fs::weakly_canonical(read_from, ec)) return true;
-  // Each path on a line of its own.
-  std::string text = "The folder\r\n" + platform::PgmFilesFolder().string() +
-                     "\r\ncannot be written, so the user defined vapors were saved in\r\n" + target.string() +
-                     "\r\nThe program reads them from there from now on.";
-  if (fs::exists(read_from, ec)) text += " The file\r\n" + read_from.string() + "\r\nis left as it was.";
-  sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
+  const std::string moved =
+      platform::SavedElsewhereMessage("the user defined vapors were", "them", read_from, target);
+  if (!moved.empty()) sink.Show(moved, platform::Buttons::OK, platform::kAppTitle);
   return true;
 }
 

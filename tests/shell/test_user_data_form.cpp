@@ -130,6 +130,38 @@ TEST_F(UserWindow, CloseBoxDiscardsTheEdits) {
   EXPECT_EQ(user_->Text1[0]->text(), "Acme");
 }
 
+// The program's data folder write-protected: Done saves in the user's data
+// folder and says so once, naming the file; the next Done says nothing.
+TEST_F(UserWindow, DoneInAWriteProtectedFolderSaysOnceWhereTheFileIsNow) {
+  namespace fs = std::filesystem;
+  fs::permissions(Pgm(), static_cast<fs::perms>(0555));
+  struct Writable {
+    fs::path folder;
+    ~Writable() { fs::permissions(folder, fs::perms::owner_all); }
+  } restore{Pgm()};
+  const fs::path moved = folder_.path() / "userdata" / "USERINFO.DTA";
+  for (const char* name : {"Moved Ltd", "Moved Again Ltd"}) {
+    SCOPED_TRACE(name);
+    sink_.messages.clear();
+    Open();
+    user_->Text1[0]->setText(name);
+    user_->cmdDone->click();
+    Pump();
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(ReadFile(moved).substr(0, std::string(name).size() + 2), std::string(name) + "\r\n");
+    EXPECT_FALSE(fs::exists(UserInfoFile()));
+    if (std::string(name) == "Moved Ltd") {
+      ASSERT_EQ(sink_.messages.size(), 1u);
+      EXPECT_NE(sink_.messages[0].text.find("cannot be written, so the user information was saved in\r\n" +
+                                            moved.string() + "\r\nThe program reads it from there from now on."),
+                std::string::npos)
+          << sink_.messages[0].text;
+    } else {
+      EXPECT_TRUE(sink_.messages.empty());
+    }
+  }
+}
+
 TEST_F(UserWindow, FailedWriteKeepsTheWindowAndItsEdits) {
   // Neither pgmfiles/ nor a user data folder can take the file.
   platform::SetProgramFolders(folder_.path(), {});

@@ -167,66 +167,119 @@ TEST(FileWriters, RefuseWriteProtectedFilesAndNameAFullDisk) {
   }
 }
 
-// The vapor editor keeps UDV.DTA in the program's data folder. With that
-// folder write-protected, a save goes to the user's data folder and says so
-// once, naming both files; from then on the vapors are read and saved there
-// without a word, and the file in the program's folder stays as it was.
-// Without a user's data folder the save is refused, naming the folder.
-TEST(FileWriters, TheVaporFileMovesToTheUsersFolderOnceAndSaysWhere) {
-  const fs::path dir = fixture::ScratchPath("vapor file moves");
-  const fs::path pgm = dir / "program" / "pgmfiles";
-  const fs::path user = dir / "user";
-  fs::create_directories(pgm);
-  properties::ClearUDV();
-  properties::UDVRowValues v = {-1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1};
-  ASSERT_TRUE(properties::StoreUDVRow(1, v, "SOLVENT A"));
+// The files the program keeps in its data folder: the vapor editor's UDV.DTA
+// and the user information's USERINFO.DTA. With that folder write-protected,
+// a save goes to the user's data folder and says so once, naming both files;
+// from then on the file is read and saved there without a word, and the file
+// in the program's folder stays as it was. Without a user's data folder the
+// save is refused, naming the folder.
+TEST(FileWriters, AKeptFileMovesToTheUsersFolderOnceAndSaysWhere) {
   platform::RecordingSink sink;
-  ASSERT_TRUE(properties::WriteUDV(pgm / "UDV.DTA", sink));
-  const std::string shipped = Bytes(pgm / "UDV.DTA");
-  fs::permissions(pgm, static_cast<fs::perms>(0555));
-  platform::SetProgramFolders(dir / "program", user);
-
-  properties::ClearUDV();
-  ASSERT_TRUE(tools::LoadUDV(sink));
-  ASSERT_EQ(properties::UDVCount, 1);
-  for (int save = 1; save <= 2; ++save) {
-    SCOPED_TRACE(save);
-    v[properties::kUDVId] = static_cast<float>(properties::NewUDVID());
-    ASSERT_TRUE(properties::StoreUDVRow(properties::UDVCount + 1, v, "ADDED"));
+  const auto said_by = [&sink] {
+    std::string said;
+    for (const auto& m : sink.messages) said += m.text;
     sink.messages.clear();
-    EXPECT_TRUE(tools::SaveUDV(sink));
-    if (save == 1) {
-      ASSERT_EQ(sink.messages.size(), 1u);
-      EXPECT_EQ(sink.messages[0].text, "The folder\r\n" + pgm.string() +
-                                           "\r\ncannot be written, so the user defined vapors were saved in\r\n" +
-                                           (user / "UDV.DTA").string() +
-                                           "\r\nThe program reads them from there from now on. The file\r\n" +
-                                           (pgm / "UDV.DTA").string() + "\r\nis left as it was.");
-    } else {
-      EXPECT_TRUE(sink.messages.empty());
+    return said;
+  };
+  properties::UDVRowValues v = {-1, 20, 44.5f, 50, 222, 78, 760, 46.07f, 1};
+  shell::UserInfoFields held;
+  struct KeptFile {
+    const char* name;
+    const char* saved;  // what the message says was saved, and how it names it
+    const char* it;
+    std::function<void(const fs::path&)> ship;      // writes the file as shipped
+    std::function<bool(std::string& said)> load;    // reads it where the program keeps it
+    std::function<bool(std::string& said)> change_and_save;
+    std::function<std::string()> held_text;         // what the program holds, as the file holds it
+    std::string refused;                            // what a refused save names
+    bool names_folder;                              // with "(cannot save in <folder>)"
+  };
+  const KeptFile files[] = {
+      {"UDV.DTA", "the user defined vapors were", "them",
+       [&](const fs::path& file) {
+         properties::ClearUDV();
+         ASSERT_TRUE(properties::StoreUDVRow(1, v, "SOLVENT A"));
+         ASSERT_TRUE(properties::WriteUDV(file, sink));
+       },
+       [&](std::string& said) {
+         properties::ClearUDV();
+         const bool read = tools::LoadUDV(sink);
+         said = said_by();
+         return read;
+       },
+       [&](std::string& said) {
+         v[properties::kUDVId] = static_cast<float>(properties::NewUDVID());
+         EXPECT_TRUE(properties::StoreUDVRow(properties::UDVCount + 1, v, "ADDED"));
+         const bool saved = tools::SaveUDV(sink);
+         said = said_by();
+         return saved;
+       },
+       [] { return properties::UDVFileText(); }, "70 Permission denied (the folder is write-protected)", true},
+      {"USERINFO.DTA", "the user information was", "it",
+       [&](const fs::path& file) {
+         held = {"Acme", "1 Road", "", "Town", "555-1", "555-2", "a@b.test", "Pat"};
+         ASSERT_TRUE(shell::WriteUserInfo(file, held).written);
+       },
+       [&](std::string& said) {
+         const shell::UserInfoReadResult read = shell::ReadUserInfo(shell::UserInfoFields{});
+         held = read.fields;
+         said = read.message;
+         return read.status == shell::UserInfoRead::kRead;
+       },
+       [&](std::string& said) {
+         held[7] += " and one more";
+         const shell::UserInfoWriteResult written = shell::WriteUserInfo(held);
+         said = written ? written.moved : written.message;
+         return written.written;
+       },
+       [&] { return shell::UserInfoFileText(held); }, "Error with user data! 70 Permission denied (the folder is write-protected)", false},
+  };
+  for (const KeptFile& f : files) {
+    SCOPED_TRACE(f.name);
+    const fs::path dir = fixture::ScratchPath(std::string("kept file moves ") + f.name);
+    const fs::path pgm = dir / "program" / "pgmfiles";
+    const fs::path user = dir / "user";
+    fs::create_directories(pgm);
+    f.ship(pgm / f.name);
+    const std::string shipped = Bytes(pgm / f.name);
+    fs::permissions(pgm, static_cast<fs::perms>(0555));
+    platform::SetProgramFolders(dir / "program", user);
+
+    std::string said;
+    ASSERT_TRUE(f.load(said));
+    EXPECT_EQ(f.held_text(), shipped);
+    EXPECT_EQ(said, "");
+    for (int save = 1; save <= 2; ++save) {
+      SCOPED_TRACE(save);
+      EXPECT_TRUE(f.change_and_save(said));
+      if (save == 1) {
+        EXPECT_EQ(said, "The folder\r\n" + pgm.string() + "\r\ncannot be written, so " + f.saved + " saved in\r\n" +
+                            (user / f.name).string() + "\r\nThe program reads " + f.it +
+                            " from there from now on. The file\r\n" + (pgm / f.name).string() +
+                            "\r\nis left as it was.");
+      } else {
+        EXPECT_EQ(said, "");
+      }
+      EXPECT_EQ(Bytes(user / f.name), f.held_text());
+      EXPECT_EQ(Bytes(pgm / f.name), shipped);
     }
-    EXPECT_EQ(Bytes(user / "UDV.DTA"), properties::UDVFileText());
-    EXPECT_EQ(Bytes(pgm / "UDV.DTA"), shipped);
+    // The next run reads the user's copy, without a word.
+    const std::string kept = f.held_text();
+    ASSERT_TRUE(f.load(said));
+    EXPECT_EQ(f.held_text(), kept);
+    EXPECT_NE(kept, shipped);
+    EXPECT_EQ(said, "");
+
+    // No user's data folder: the save is refused, naming the folder.
+    platform::SetProgramFolders(dir / "program", {});
+    EXPECT_FALSE(f.change_and_save(said));
+    EXPECT_NE(said.find(f.refused + (f.names_folder ? " (cannot save in " + pgm.string() + ")" : "")), std::string::npos)
+        << said;
+    EXPECT_EQ(Bytes(pgm / f.name), shipped);
+
+    fs::permissions(pgm, fs::perms::owner_all);
+    platform::SetProgramFolders({}, {});
   }
-  // The next run reads the user's copy.
-  properties::ClearUDV();
-  sink.messages.clear();
-  ASSERT_TRUE(tools::LoadUDV(sink));
-  EXPECT_EQ(properties::UDVCount, 3);
-  EXPECT_TRUE(sink.messages.empty());
-
-  // No user's data folder: the save is refused, naming the folder.
-  platform::SetProgramFolders(dir / "program", {});
-  EXPECT_FALSE(tools::SaveUDV(sink));
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_NE(sink.messages[0].text.find("70 Permission denied (the folder is write-protected) (cannot save in " +
-                                       pgm.string() + ")"),
-            std::string::npos)
-      << sink.messages[0].text;
-  EXPECT_EQ(Bytes(pgm / "UDV.DTA"), shipped);
-
-  fs::permissions(pgm, fs::perms::owner_all);
-  platform::SetProgramFolders({}, {});
   properties::ClearUDV();
 }
 
