@@ -13,8 +13,6 @@ namespace reports {
 
 using platform::FormatFixed;
 using platform::PlaceText;
-using platform::PlaceTextBefore;
-using platform::PlaceTextWithin;
 
 namespace {
 
@@ -97,11 +95,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
 
   // Heading and process conditions.
   const int pre = PrecondenserSlot(c);
-  // The heading's texts stop short of the next label and of the rules' end.
-  PlaceTextBefore(P[6], c.Item, 17, 55);  // "Date:"
-  PlaceTextWithin(-1, P[6], c.Date, 61, kRuleEnd);
-  PlaceTextWithin(-1, P[7], c.Engineer, 61, kRuleEnd);
-  PlaceTextBefore(P[8], c.Description, 17, PlaceFileField(P[8], c.FileTitle, kRuleEnd));
+  PlaceSheetHeadingTexts(P, {c.Item, c.Date, c.Engineer, c.Description, c.FileTitle}, kRuleEnd);
   static const char* const kNumbers[] = {"", "One", "Two", "Three", "Four", "Five"};
   static const char* const kOrdinals[] = {"", "1st", "2nd", "3rd", "4th", "5th"};
   const int ns = std::max(0, std::min(5, c.NStages));

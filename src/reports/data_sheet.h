@@ -89,8 +89,9 @@ inline constexpr int kDataSheetWidth = 76;
 int PrecondenserSlot(const DataSheetCase& c);
 
 // The 60 lines of the sheet (index 0 is line 1), and below a line the lines
-// it goes on in: the further lines of a system designation longer than its
-// field, and the fields of a figure line whose figures do not fit it.
+// it goes on in: the further lines of a heading text (lines 6 to 8) or of a
+// system designation longer than its field, and the fields of a figure line
+// whose figures do not fit it.
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c);
 
 // Prints the lines from line 2 in "Courier New" 12 point and the last four

@@ -181,9 +181,7 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
 
   // Addressee, sender and heading.
   PlaceSenderBlock(L, c);
-  PlaceTextBefore(L[14], c.Item, 17, 55);  // "User:"
-  PlaceTextWithin(-1, L[14], c.Engineer, 61, kRuleEnd);
-  PlaceTextBefore(L[15], c.Description, 17, PlaceFileField(L[15], c.FileTitle, kRuleEnd));
+  PlaceRequestHeadingTexts(L, {c.Item, c.Date, c.Engineer, c.Description, c.FileTitle}, kRuleEnd);
   PlaceText(-1, L[17], c.Metric ? "Metric" : "Standard", 17);
 
   // Main input and options: each input as typed in both columns.

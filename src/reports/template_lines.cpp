@@ -169,4 +169,52 @@ std::vector<std::string> TemplatePage::Lines(std::size_t n) const {
   return out;
 }
 
+namespace {
+
+// The columns of a page heading: the texts after "Item:" and
+// "Description:", the labels of the right-hand fields ("Date:", "User:",
+// "File:") and their texts.
+constexpr int kHeadingTextColumn = 17;
+constexpr int kHeadingLabelColumn = 55;
+constexpr int kHeadingValueColumn = 61;
+
+// The room of a text from column 17 that stops two blanks short of the
+// label at `label`.
+int RoomBefore(int label) { return label - 3 - kHeadingTextColumn + 1; }
+
+// Line n of `page` with the fields placed on it and the lines they go on in
+// below it.
+void SetLineFields(TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields) {
+  std::vector<std::string> lines = {page[n]};
+  platform::PlaceLineFields(lines, 0, fields);
+  page.Set(n, lines);
+}
+
+}  // namespace
+
+void PlaceSheetHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end) {
+  const int right = rule_end - kHeadingValueColumn + 1;
+  // Nothing stands beside the lines a text from column 17 goes on in: they
+  // run to the rule.
+  const int below = rule_end - kHeadingTextColumn + 1;
+  SetLineFields(page, 6,
+                {{texts.item, kHeadingTextColumn, RoomBefore(kHeadingLabelColumn), -1, false, below},
+                 {texts.date, kHeadingValueColumn, right}});
+  SetLineFields(page, 7, {{texts.engineer, kHeadingValueColumn, right}});
+  const int file_label = PlaceFileField(page[8], texts.file_title, rule_end);
+  SetLineFields(page, 8, {{texts.description, kHeadingTextColumn, RoomBefore(file_label), -1, false, below}});
+}
+
+void PlaceRequestHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end) {
+  // The item's lines keep clear of the engineer's beside them; the
+  // description's run to the rule below its first.
+  SetLineFields(page, 14,
+                {{texts.item, kHeadingTextColumn, RoomBefore(kHeadingLabelColumn)},
+                 {texts.engineer, kHeadingValueColumn, rule_end - kHeadingValueColumn + 1}});
+  const int file_label = PlaceFileField(page[15], texts.file_title, rule_end);
+  SetLineFields(page, 15,
+                {{texts.description, kHeadingTextColumn, RoomBefore(file_label), -1, false,
+                  rule_end - kHeadingTextColumn + 1}});
+}
+
 }  // namespace reports

@@ -171,4 +171,27 @@ class TemplatePage {
   std::vector<std::vector<std::string>> below_;
 };
 
+// The typed texts of a case heading, the printout's date and the design
+// file's name.
+struct HeadingTexts {
+  std::string item, date, engineer, description, file_title;
+};
+
+// The heading texts of a specification sheet, on lines 6 to 8 of `page`
+// (after SheetHeading): the item from column 17 and the date from column 61
+// on line 6, the engineer from column 61 on line 7, the description from
+// column 17 and the "File:" field (PlaceFileField) on line 8. A text from
+// column 17 takes the room up to two blanks before the label after it, one
+// from column 61 the room up to `rule_end`. Nothing typed is lost: what does
+// not fit its room goes on in lines below its own, in its column
+// (platform::PlaceLineFields), those of a text from column 17 up to
+// `rule_end`; a text that fits prints whole.
+void PlaceSheetHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end);
+
+// The same for a quotation request's heading: the item from column 17 and
+// the engineer from column 61 on line 14 (the item's lines below its first
+// keep its room, beside the engineer's), the description and the "File:"
+// field on line 15 (the date stands in the sender block).
+void PlaceRequestHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end);
+
 }  // namespace reports

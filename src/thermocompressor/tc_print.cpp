@@ -31,8 +31,6 @@ using reports::Rule;
 using reports::Underlined;
 using platform::FormatFixed;
 using platform::PlaceText;
-using platform::PlaceTextBefore;
-using platform::PlaceTextWithin;
 
 namespace {
 
@@ -67,6 +65,11 @@ std::string TemplateFailure() {
     return platform::ErrorNumberText({error.number, error.description});
   }
   return platform::ErrorNumberText(platform::kErrAccess);
+}
+
+// The case heading's texts as the pages show them.
+reports::HeadingTexts Heading(const TCPrintCase& c) {
+  return {c.Input.txtHeadingInput(0), c.Date, c.Input.txtHeadingInput(2), c.Input.txtHeadingInput(1), c.FileTitle};
 }
 
 // Prints a text at the left edge at height y.
@@ -132,11 +135,7 @@ std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
   L[33] = From(26, "*** PRELIMINARY DRAWING ***");
 
   // Heading.
-  // The heading's texts stop short of the next label and of the rules' end.
-  PlaceTextBefore(L[6], c.Input.txtHeadingInput(0), 17, 55);  // "Date:"
-  PlaceTextWithin(-1, L[6], c.Date, 61, kSheetRuleEnd);
-  PlaceTextWithin(-1, L[7], c.Input.txtHeadingInput(2), 61, kSheetRuleEnd);
-  PlaceTextBefore(L[8], c.Input.txtHeadingInput(1), 17, reports::PlaceFileField(L[8], c.FileTitle, kSheetRuleEnd));
+  reports::PlaceSheetHeadingTexts(L, Heading(c), kSheetRuleEnd);
   PlaceText(0, L[10], "Size: " + platform::Trim(c.Designation), 38);
 
   // Conditions: standard units as the design took them, or converted; each
@@ -211,10 +210,7 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
   L[33] = From(4, "============================== RESULTS =============================");
   L[34] = Underlined("Size:", 71);
 
-  PlaceTextBefore(L[14], c.Input.txtHeadingInput(0), 17, 55);  // "User:"
-  PlaceTextWithin(-1, L[14], c.Input.txtHeadingInput(2), 61, kRequestRuleEnd);
-  PlaceTextBefore(L[15], c.Input.txtHeadingInput(1), 17,
-                  reports::PlaceFileField(L[15], c.FileTitle, kRequestRuleEnd));
+  reports::PlaceRequestHeadingTexts(L, Heading(c), kRequestRuleEnd);
   PlaceText(-1, L[18], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
   // The inputs as typed, in both columns.
   static const char* const kInputs[6] = {"Suction Pressure",  "Suction Temperature (0=D&S)",
@@ -338,9 +334,14 @@ platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TC
     TCSheetWindow w;
     if (!TCDrawingWindow(W, H, device->PageWidthTwips(), device->PageHeightTwips(), w)) return error(kDivisionByZero);
 
-    // The text: lines 2 to 33, then blank lines over the drawing's room.
+    // The text: lines 2 to 33 and those that texts going on below their own
+    // add, then blank lines over the drawing's room. Where the text would
+    // reach the drawing's sheet, its lines come closer, so that it ends above
+    // the sheet.
     device->SetFont("Courier New", 12, false);
-    const double h12 = device->TextHeight() * kPitch;
+    const double t12 = device->TextHeight();
+    const double sheet_top = (w.top - H) / (w.top - w.bottom) * device->PageHeightTwips();
+    const double h12 = std::min(t12 * kPitch, (sheet_top - t12) / std::max<double>(1.0, lines.size() - 2.0));
     double y = 0;
     for (std::size_t n = 2; n <= lines.size(); ++n) {
       PrintAt(*device, y, "   " + lines[n - 1]);

@@ -65,10 +65,14 @@ inline constexpr const char* kJetDrawingKind = "STEAM JET EJECTOR";
 inline constexpr const char* kTCDrawingKind = "THERMO COMPRESSOR";
 inline constexpr int kTCRequestBlankLines = 17;
 
-// The 33 lines of the data sheet (index 0 is line 1).
+// The 33 lines of the data sheet (index 0 is line 1), and below a line the
+// lines it goes on in: those of a heading text longer than its field (below
+// lines 6 to 8) and the figure lines whose figures do not fit them.
 std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c);
-// The 35 lines of the quotation request (index 0 is line 1), and one more
-// below line 11 when the sender's e-mail address goes on in a second line.
+// The 35 lines of the quotation request (index 0 is line 1), and below a
+// line the lines it goes on in: those of the sender block (below lines 10
+// and 11), of a heading text longer than its field (below lines 14 and 15)
+// and of the figure lines whose figures do not fit them.
 std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c);
 
 // The text copy's bytes (Windows-1252, CR LF): a blank line, the 35 lines

@@ -424,56 +424,84 @@ TEST(DataSheet, PrintsEveryLineOnOnePage) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
-// Long heading texts stop two blanks short of the label after them and at the
-// rules' end (column 73), at a word's end where one lies within the last ten
-// columns; a column holds one character however many bytes it takes. The
-// file's name stays whole where it can: "File:" moves left as far as column
-// 36 for it. Checked on the printed page.
-TEST(DataSheet, HeadingTextsStopShortOfLabelsAndRules) {
+// Long heading texts take the room up to two blanks short of the label
+// after them, or up to the rules' end (column 73), and go on in lines below
+// their own, in their column (up to the rules' end, for a text from column
+// 17): nothing typed is lost, and each line breaks
+// after a "-" or at a blank where it has one (platform::WrapText). A column
+// holds one character however many bytes it takes. The file's name stays
+// whole where it can: "File:" moves left as far as column 36 for it, and
+// the description's room with it. Checked on the printed page: the line, the
+// lines it goes on in, and the template's next line after them.
+TEST(DataSheet, HeadingTextsGoOnInTheLinesBelowTheirOwn) {
   const std::string e10 = "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9";  // ten "e acute"
   struct Case {
     const char* name;
     void (*change)(DataSheetCase&);
     int line;  // page line, 1-based
-    std::string text;
+    std::vector<std::string> lines;  // the line and those it goes on in
   };
+  const std::string user = At({{55, "User:"}, {61, "ABC"}});
+  const std::string blank(76, ' ');
   const Case cases[] = {
       {"item", [](DataSheetCase& c) { c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C"; }, 6,
-       At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "Date:"}, {61, "Dec 14, 2026"}})},
+       {At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "Date:"}, {61, "Dec 14, 2026"}}),
+        At(17, "PACKAGE FOR UNIT 42 REV C"), user}},
       {"description", [](DataSheetCase& c) { c.Description = "Two stages, horizontal surface condensers, automatic stages"; },
-       8, At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}})},
+       8,
+       {At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}}),
+        At(17, "condensers, automatic stages"), blank}},
       {"description_without_blanks",
        [](DataSheetCase& c) { c.Description = "TWO_STAGES_HORIZONTAL_SURFACE_CONDENSERS_AUTOMATIC"; }, 8,
-       At({{4, "Description:"}, {17, "TWO_STAGES_HORIZONTAL_SURFACE_CONDEN"}, {55, "File:"}, {61, "case1"}})},
+       {At({{4, "Description:"}, {17, "TWO_STAGES_HORIZONTAL_SURFACE_CONDEN"}, {55, "File:"}, {61, "case1"}}),
+        At(17, "SERS_AUTOMATIC"), blank}},
       {"engineer", [](DataSheetCase& c) { c.Engineer = "J. Q. Featherstonehaugh"; }, 7,
-       At({{55, "User:"}, {61, "J. Q."}})},
+       {At({{55, "User:"}, {61, "J. Q."}}), At(61, "Featherstoneh"), At(61, "augh"),
+        At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "case1"}})}},
       {"engineer_fits", [](DataSheetCase& c) { c.Engineer = "J. Q. Feather"; }, 7,
-       At({{55, "User:"}, {61, "J. Q. Feather"}})},
+       {At({{55, "User:"}, {61, "J. Q. Feather"}}),
+        At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "case1"}})}},
       {"file_fits_to_the_rule", [](DataSheetCase& c) { c.FileTitle = "TWO_STAGE_VS_.JET"; }, 8,
-       At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "TWO_STAGE_VS_"}})},
+       {At({{4, "Description:"}, {17, "Two stage test"}, {55, "File:"}, {61, "TWO_STAGE_VS_"}}), blank}},
       {"file_moves_left_to_stay_whole", [](DataSheetCase& c) { c.FileTitle = "TWO_STAGE_VS_PRECOND.JET"; }, 8,
-       At({{4, "Description:"}, {17, "Two stage test"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}})},
+       {At({{4, "Description:"}, {17, "Two stage test"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}}), blank}},
       {"description_stops_short_of_the_moved_label",
        [](DataSheetCase& c) {
          c.FileTitle = "TWO_STAGE_VS_PRECOND.JET";
          c.Description = "Two stages, horizontal surface condensers, automatic stages";
        },
-       8, At({{4, "Description:"}, {17, "Two stages, horizontal"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}})},
+       8,
+       {At({{4, "Description:"}, {17, "Two stages, horizontal"}, {48, "File:"}, {54, "TWO_STAGE_VS_PRECOND"}}),
+        At(17, "surface condensers, automatic stages"), blank}},
+      // Below its first line nothing stands beside a text from column 17:
+      // its lines there run to the rule.
+      {"lines_below_run_to_the_rule",
+       [](DataSheetCase& c) {
+         c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C, AS QUOTED TO THE REFINERY IN MARCH";
+       },
+       6,
+       {At({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "Date:"}, {61, "Dec 14, 2026"}}),
+        At(17, "PACKAGE FOR UNIT 42 REV C, AS QUOTED TO THE REFINERY IN"), At(17, "MARCH"), user}},
       // A name longer than the room the moved label leaves is cut there,
       // with its mark.
       {"file_cut_with_its_mark",
        [](DataSheetCase& c) { c.FileTitle = "A_VERY_LONG_DESIGN_FILE_NAME_FOR_UNIT_42_REV_C.JET"; }, 8,
-       At({{4, "Description:"}, {17, "Two stage test"}, {36, "File:"}, {42, "A_VERY_LONG_DESIGN_FILE_NAME_FO~"}})},
+       {At({{4, "Description:"}, {17, "Two stage test"}, {36, "File:"}, {42, "A_VERY_LONG_DESIGN_FILE_NAME_FO~"}}),
+        blank}},
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
     DataSheetCase c = TwoStage();
     k.change(c);
     platform::RecordingDevice device;
     ASSERT_TRUE(PrintDataSheetPage(device, BuildDataSheet(c)));
     ASSERT_EQ(device.pages.size(), 1u);
     const std::vector<std::string> lines = device.pages[0].Lines();
-    ASSERT_GE(lines.size(), 7u);
-    EXPECT_EQ(lines[static_cast<std::size_t>(k.line - 2)], "   " + k.text) << k.name;
+    // Lines 2 to 60 and the lines the text goes on in (the last of the
+    // case's lines is the template's next line).
+    ASSERT_EQ(lines.size(), 59u + k.lines.size() - 2);
+    for (std::size_t i = 0; i < k.lines.size(); ++i)
+      EXPECT_EQ(lines[static_cast<std::size_t>(k.line - 2) + i], "   " + k.lines[i]) << i;
   }
 
   // Accented letters take one column each: "File:" stays at column 55.

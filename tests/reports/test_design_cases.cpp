@@ -44,12 +44,15 @@ TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   jetui::JetInputRecord pre = Read("ONE_STAGE_PRECOND_HS.JET");
   Design(pre);
   std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
-  EXPECT_EQ(platform::Trim(L[10 - 1]), "Precondenser and One Stage Vacuum System Performance");
-  EXPECT_EQ(L[13 - 1].substr(35, 7), "precond");
+  // Sheet line n below line 8 is L[n - 1 + below]: the description of each
+  // case goes on in one line under line 8.
+  const std::size_t below = 1;
+  EXPECT_EQ(platform::Trim(L[10 - 1 + below]), "Precondenser and One Stage Vacuum System Performance");
+  EXPECT_EQ(L[13 - 1 + below].substr(35, 7), "precond");
   const std::string inlet =
       platform::Trim(platform::FormatFixed(doc_.Design().CondRes(2, design::kCondInletPressure), 12.1));
-  EXPECT_NE(L[13 - 1].find(inlet), std::string::npos)
-      << L[13 - 1];
+  EXPECT_NE(L[13 - 1 + below].find(inlet), std::string::npos)
+      << L[13 - 1 + below];
 
   // Three stages with the option ticked: no precondenser is designed.
   jetui::JetInputRecord three = Read("THREE_STAGE_HS_UDV.JET");
@@ -57,13 +60,13 @@ TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   Design(three);
   ASSERT_EQ(doc_.Design().PrecondenserOption, -1);
   L = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
-  EXPECT_EQ(platform::Trim(L[10 - 1]), "Three Stage Vacuum System Performance");
-  EXPECT_EQ(L[13 - 1].substr(35, 7), "ejector");
+  EXPECT_EQ(platform::Trim(L[10 - 1 + below]), "Three Stage Vacuum System Performance");
+  EXPECT_EQ(L[13 - 1 + below].substr(35, 7), "ejector");
   // The designation joins the strip's captions.
   std::string designation;
   for (int i = 0; i <= doc_.LastComponentIndex; ++i)
     designation += (i ? "-" : "") + platform::Trim(doc_.ComponentDesignation(i));
-  EXPECT_EQ(L[52 - 1].substr(23, designation.size()), designation);
+  EXPECT_EQ(L[52 - 1 + below].substr(23, designation.size()), designation);
 }
 
 TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
@@ -75,7 +78,12 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
   rec.txtCpph(4) = "";
   rec.txtCpphA(4) = "";
   Design(rec);
-  const std::vector<std::string> L = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate, {}));
+  const std::vector<std::string> all = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate, {}));
+  // The request's lines without the one the case's description goes on in
+  // below line 15.
+  ASSERT_GT(all.size(), 16u);
+  std::vector<std::string> L(all.begin(), all.begin() + 15);
+  L.insert(L.end(), all.begin() + 16, all.end());
   auto mw = [&](int row) { return platform::Trim(L[static_cast<std::size_t>(37 + row)].substr(24, 4)); };
   auto text = [](float v) { return platform::Trim(platform::FormatFixed(v, 6.0)); };
   EXPECT_EQ(mw(2), text(properties::UDVData(1, properties::kUDVMW))) << L[39];
@@ -113,7 +121,8 @@ TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
   ASSERT_GT(designation.size(), 48u) << designation;  // longer than its field
   const std::vector<std::string> sheet = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
   const std::vector<std::string> request = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate, {}));
-  for (const auto& [page, line] : {std::pair{&sheet, 52}, std::pair{&request, 64}}) {
+  // The case's description goes on in one line below its own on both pages.
+  for (const auto& [page, line] : {std::pair{&sheet, 52 + 1}, std::pair{&request, 64 + 1}}) {
     const std::string& first = (*page)[static_cast<std::size_t>(line - 1)];
     const std::string& second = (*page)[static_cast<std::size_t>(line)];
     ASSERT_EQ(first.substr(3, 20), "Oxbrin Designation: ") << first;

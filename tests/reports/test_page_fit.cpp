@@ -394,6 +394,24 @@ TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
 INSTANTIATE_TEST_SUITE_P(Rows, LongValues, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
+// The lines of a request's text copy, which is removed once read.
+std::vector<std::string> ReadCopy(const fs::path& copy) {
+  const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
+  EXPECT_TRUE(bytes.has_value());
+  std::vector<std::string> lines;
+  if (bytes) lines = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
+  fs::remove(copy);
+  return lines;
+}
+
+// A page of one sheet whose every text stands on the paper.
+void OnPaper(const platform::RecordingDevice& device) {
+  ASSERT_EQ(device.pages.size(), 1u);
+  // A line's height: 272 twips at 12 point.
+  for (const auto& t : device.pages[0].texts)
+    EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
+}
+
 // Every user field at the longest its box takes, through the system and
 // the thermo-compressor requests and their text copies: every character of
 // every value stands once, in order, inside the rule, and each page stays on
@@ -418,20 +436,6 @@ TEST(LongSender, EveryFieldAtTheLongestItsBoxTakes) {
       longest("JonathanQuincyFeatherstonehaughCholmondeley")};
   for (const std::string& value : sender) ASSERT_EQ(platform::TextColumns(value), shell::kUserInfoBoxLength);
   const std::string date = page_dump::kFixedPrintDate;
-  auto read_copy = [](const fs::path& copy) {
-    const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
-    EXPECT_TRUE(bytes.has_value());
-    std::vector<std::string> lines;
-    if (bytes) lines = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
-    fs::remove(copy);
-    return lines;
-  };
-  auto on_paper = [](const platform::RecordingDevice& device) {
-    ASSERT_EQ(device.pages.size(), 1u);
-    // A line's height: 272 twips at 12 point.
-    for (const auto& t : device.pages[0].texts)
-      EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
-  };
 
   {
     SCOPED_TRACE("system design");
@@ -446,8 +450,8 @@ TEST(LongSender, EveryFieldAtTheLongestItsBoxTakes) {
                   .failure,
               "");
     ExpectWholeSender(Texts(device), sender);
-    ExpectWholeSender(read_copy(copy), sender);
-    on_paper(device);
+    ExpectWholeSender(ReadCopy(copy), sender);
+    OnPaper(device);
   }
   {
     SCOPED_TRACE("thermo-compressor");
@@ -460,8 +464,200 @@ TEST(LongSender, EveryFieldAtTheLongestItsBoxTakes) {
                   .failure,
               "");
     ExpectWholeSender(Texts(device), sender);
-    ExpectWholeSender(read_copy(copy), sender);
-    on_paper(device);
+    ExpectWholeSender(ReadCopy(copy), sender);
+    OnPaper(device);
+  }
+}
+
+// A heading field of a printed page: the text after `label` in `width`
+// columns, read down the lines below its own that go on in its column
+// (blank before column 17, the texts' first column, without a label, and
+// holding a part of it), `below` columns wide (0: `width`).
+struct FieldRead {
+  std::string text;  // the parts, joined by a blank
+  bool inside = true;  // every part within its columns
+};
+FieldRead ReadField(const std::vector<std::string>& lines, std::size_t prefix, const std::string& label, int width,
+                    int below = 0) {
+  FieldRead out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t at = lines[i].find(label);
+    if (at == std::string::npos) continue;
+    // The text stands from the label's column + 6 ("Date:", "User:",
+    // "File:") or from column 17 ("Item:", "Description:").
+    const std::size_t from = label == "Item:" || label == "Description:" ? prefix + 16 : at + 6;
+    // A part of the field: its columns, which a text running on past them
+    // would leave without a blank at their end.
+    auto part = [&](const std::string& l, int columns) {
+      const std::size_t w = static_cast<std::size_t>(columns);
+      const std::string cell = l.size() > from ? l.substr(from, w) : std::string();
+      const std::size_t end = std::min(l.size(), from + w);
+      if (end < l.size() && l[end] != ' ' && l[end - 1] != ' ') out.inside = false;
+      return platform::Trim(cell);
+    };
+    out.text = part(lines[i], width);
+    for (std::size_t k = i + 1; k < lines.size(); ++k) {
+      if (platform::Trim(lines[k].substr(0, std::min(lines[k].size(), prefix + 16))) != "") break;
+      if (lines[k].find("User:") != std::string::npos) break;  // the sheet's line after the item's
+      const std::string more = part(lines[k], below > 0 ? below : width);
+      if (more.empty()) break;
+      out.text += " " + more;
+    }
+    return out;
+  }
+  out.text = "(no " + label + ")";
+  return out;
+}
+
+// Every typed heading text at a length far past its field (the heading
+// boxes take any length), the item and the engineer with a word longer
+// than their fields, on the sheets, the requests and their text copies of
+// the system design and of the thermo-compressor, in both unit systems:
+// every character of each text stands once, in order, in its column and
+// within its field (the lines a text goes on in follow its own); the date
+// stands whole; the file's name stands whole or cut with its mark; no line
+// passes the rule the ordinary page keeps; each page stays on its paper, and
+// the thermo-compressor's sheet keeps its text above its drawing.
+TEST(LongHeading, EveryTextWholeInItsColumnOnEveryPage) {
+  auto long_text = [](const std::string& words, int length) {
+    std::string text;
+    while (static_cast<int>(text.size()) < length) text += (text.empty() ? "" : " ") + words;
+    text.resize(static_cast<std::size_t>(length));
+    return platform::Trim(text);
+  };
+  const std::string item = long_text("PLANT7-CRUDE-VACUUM-TOWER-OVERHEAD-EJECTOR-PACKAGE unit 42 rev C", 200);
+  const std::string description =
+      long_text("Two stages, horizontal surface condensers, automatic stages, for the overhead of the crude tower", 200);
+  const std::string engineer = long_text("JonathanQuincyFeatherstonehaugh Cholmondeley", 200);
+  const std::string file = long_text("PLANT7_CRUDE_UNIT_VACUUM_SYSTEM_REV2_OVERHEAD_EJECTORS", 120) + ".JET";
+  const std::string date = page_dump::kFixedPrintDate;
+  // One page's heading: the texts whole in their fields, the rule kept
+  // (but where the ordinary page's own line passes it).
+  struct Page {
+    const char* name;
+    std::vector<std::string> lines, ordinary;
+    std::size_t prefix;  // the blanks in front of the heading's lines
+    int rule_end;
+    bool sheet;  // a sheet: the date after "Date:"
+  };
+  auto check = [&](const Page& p, const std::string& shown_file) {
+    SCOPED_TRACE(p.name);
+    const auto past = PastColumn(p.ordinary, static_cast<int>(p.prefix) + p.rule_end);
+    for (const std::string& l : p.lines)
+      EXPECT_TRUE(LastColumn(l) <= static_cast<int>(p.prefix) + p.rule_end || past.contains(l)) << l;
+    // A text from column 17 goes on up to the rule, but for the request's
+    // item, beside whose lines the engineer's stand.
+    const FieldRead i = ReadField(p.lines, p.prefix, "Item:", 36, p.sheet ? p.rule_end - 16 : 36);
+    EXPECT_TRUE(i.inside);
+    EXPECT_EQ(Unblanked(i.text), Unblanked(item)) << i.text;
+    const FieldRead e = ReadField(p.lines, p.prefix, "User:", p.rule_end - 60);
+    EXPECT_TRUE(e.inside);
+    EXPECT_EQ(Unblanked(e.text), Unblanked(engineer)) << e.text;
+    if (p.sheet) {
+      // The date, on the item's line.
+      EXPECT_TRUE(std::any_of(p.lines.begin(), p.lines.end(), [&](const std::string& l) {
+        const std::size_t at = l.find("Date:");
+        return l.find("Item:") != std::string::npos && at != std::string::npos &&
+               platform::Trim(l.substr(at)) == "Date: " + date;
+      }));
+    }
+    // The file's field, and the description up to two blanks before it.
+    const auto line = std::find_if(p.lines.begin(), p.lines.end(),
+                                   [](const std::string& l) { return l.find("Description:") != std::string::npos; });
+    ASSERT_NE(line, p.lines.end());
+    const std::size_t label = line->find("File:");
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_EQ(platform::Trim(line->substr(label)), "File: " + shown_file);
+    const FieldRead d = ReadField(p.lines, p.prefix, "Description:", static_cast<int>(label - 2 - (p.prefix + 16)),
+                                  p.rule_end - 16);
+    EXPECT_TRUE(d.inside);
+    EXPECT_EQ(Unblanked(d.text), Unblanked(description)) << d.text;
+  };
+  const std::string sheet_file = "PLANT7_CRUDE_UNIT_VACUUM_SYSTEM~", request_file = "PLANT7_CRUDE_UNIT_VACUUM_SYST~";
+
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "standard");
+    {
+      const fs::path jet = CasesDir() / "FOUR_STAGE_HS10.JET";
+      ASSERT_EQ(page_dump::StartDesignPrinting(jet, KESTROVA_PGMFILES_DIR, {}), "");
+      auto doc = std::make_unique<jetui::JetDocument>();
+      ASSERT_EQ(page_dump::ReadDesignCase(*doc, jet), "");
+      ASSERT_EQ(page_dump::DesignCase(*doc), "");
+      doc->JetInput.OptionUnits = metric ? 1 : 0;
+      // The sheet, the request and its copy as printed.
+      struct Printed {
+        std::vector<std::string> sheet, request, copy;
+      };
+      auto print = [&] {
+        Printed out;
+        platform::RecordingDevice sheet;
+        EXPECT_TRUE(
+            reports::PrintDataSheetPage(sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign(*doc, date))));
+        OnPaper(sheet);
+        out.sheet = Texts(sheet);
+        platform::RecordingDevice request;
+        const fs::path copy = fixture::ScratchFolder::Path() / "HEADING.TXT";
+        EXPECT_EQ(reports::PrintQuotationRequestPage(
+                      &request, reports::QuotationCaseFromDesign(*doc, date, page_dump::kSender), copy)
+                      .failure,
+                  "");
+        OnPaper(request);
+        out.request = Texts(request);
+        out.copy = ReadCopy(copy);
+        return out;
+      };
+      const Printed ordinary = print();
+      doc->JetInput.txtHeadingInput(0) = item;
+      doc->JetInput.txtHeadingInput(1) = description;
+      doc->JetInput.txtHeadingInput(2) = engineer;
+      doc->JetFileTitle = file;
+      const Printed p = print();
+      check({"sheet", p.sheet, ordinary.sheet, 3, 73, true}, sheet_file);
+      check({"request", p.request, ordinary.request, 11, 71, false}, request_file);
+      check({"request's copy", p.copy, ordinary.copy, 3, 71, false}, request_file);
+    }
+    {
+      thermocompressor::TCDocument doc;
+      ASSERT_EQ(page_dump::DesignTCCase(CasesDir() / "TC_TRACED.QTC", KESTROVA_PGMFILES_DIR, doc), "");
+      doc.TCInput.OptionUnits = metric ? 1 : 0;
+      struct Printed {
+        std::vector<std::string> sheet, request, copy;
+        double text_bottom = 0, drawing_top = 1e9;  // of the sheet's 12-point texts and its drawing
+      };
+      auto print = [&] {
+        Printed out;
+        const thermocompressor::TCPrintCase c = thermocompressor::TCPrintCaseOf(doc, date, page_dump::kSender);
+        platform::RecordingDevice sheet;
+        EXPECT_EQ(thermocompressor::PrintTCSpecSheetPage(sheet, c).failure, "");
+        OnPaper(sheet);
+        out.sheet = Texts(sheet);
+        // The drawing's outline is drawn first.
+        const auto& page = sheet.pages.back();
+        EXPECT_GE(page.strokes.size(), 4u);
+        for (std::size_t k = 0; k < 4 && k < page.strokes.size(); ++k)
+          out.drawing_top = std::min({out.drawing_top, page.strokes[k].y1, page.strokes[k].y2});
+        for (const auto& t : page.texts)
+          if (t.font.size == 12 && !platform::Trim(t.text).empty())
+            out.text_bottom = std::max(out.text_bottom, t.y + sheet.TextHeight());
+        platform::RecordingDevice request;
+        const fs::path copy = fixture::ScratchFolder::Path() / "HEADING.QTC.TXT";
+        EXPECT_EQ(thermocompressor::PrintTCQuotationRequestPage(&request, c, copy).failure, "");
+        OnPaper(request);
+        out.request = Texts(request);
+        out.copy = ReadCopy(copy);
+        return out;
+      };
+      const Printed ordinary = print();
+      doc.TCInput.txtHeadingInput(0) = item;
+      doc.TCInput.txtHeadingInput(1) = description;
+      doc.TCInput.txtHeadingInput(2) = engineer;
+      doc.TCData.TCFileTitle = file;
+      const Printed p = print();
+      check({"thermo-compressor sheet", p.sheet, ordinary.sheet, 3, 73, true}, sheet_file);
+      EXPECT_LE(p.text_bottom, p.drawing_top + 0.5);
+      check({"thermo-compressor request", p.request, ordinary.request, 3, 71, false}, request_file);
+      check({"thermo-compressor request's copy", p.copy, ordinary.copy, 3, 71, false}, request_file);
+    }
   }
 }
 

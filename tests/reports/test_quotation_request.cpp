@@ -347,65 +347,81 @@ TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
-// Long heading texts stop two blanks short of the label after them and at
-// the rules' end (column 71), at a word's end where one lies within the last
-// ten columns; the addressee's texts too. A value stays whole where it can:
-// the right-hand column of the addressee and sender block moves left, as a
-// whole, by up to ten columns, and "File:" moves left. A column holds one
-// character, on the printed page and in the text copy (Windows-1252, one
-// byte a character). Page line n is text n.
-TEST_F(RequestOutput, HeadingTextsStopShortOfLabelsAndRules) {
+// Long heading texts take the room up to two blanks short of the label
+// after them, or up to the rules' end (column 71), and go on in lines below
+// their own, in their column: nothing typed is lost. The addressee's texts
+// (settings of the installation) stop short of the right-hand labels and the
+// rule. A value stays whole where it can: the right-hand column of the
+// addressee and sender block moves left, as a whole, by up to ten columns,
+// and "File:" moves left. A column holds one character, on the printed page
+// and in the text copy (Windows-1252, one byte a character). Page line n is
+// text n; the lines a text goes on in follow it.
+TEST_F(RequestOutput, HeadingTextsGoOnInTheLinesBelowTheirOwn) {
   struct Case {
     const char* name;
     void (*change)(QuotationCase&);
     int line;
-    std::string text;  // '%' stands for an "e acute"
+    std::vector<std::string> lines;  // the line and those it goes on in; '%' stands for an "e acute"
   };
   const Case cases[] = {
       {"item", [](QuotationCase& c) { c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C"; }, 14,
-       RequestAt({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "User:"}, {61, "PS"}})},
+       {RequestAt({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "User:"}, {61, "PS"}}),
+        RequestAt(17, "PACKAGE FOR UNIT 42 REV C")}},
       {"engineer", [](QuotationCase& c) { c.Engineer = "J. Q. Featherstonehaugh"; }, 14,
-       RequestAt({{4, "Item:"}, {17, "Item 7"}, {55, "User:"}, {61, "J. Q."}})},
+       {RequestAt({{4, "Item:"}, {17, "Item 7"}, {55, "User:"}, {61, "J. Q."}}), RequestAt(61, "Featherston"),
+        RequestAt(61, "ehaugh")}},
+      {"item_and_engineer",
+       [](QuotationCase& c) {
+         c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C";
+         c.Engineer = "J. Q. Featherstonehaugh";
+       },
+       14,
+       {RequestAt({{4, "Item:"}, {17, "PLANT 7 CRUDE VACUUM TOWER EJECTOR"}, {55, "User:"}, {61, "J. Q."}}),
+        RequestAt({{17, "PACKAGE FOR UNIT 42 REV C"}, {61, "Featherston"}}), RequestAt(61, "ehaugh")}},
       {"description", [](QuotationCase& c) { c.Description = "Two stages, horizontal surface condensers, automatic stages"; },
-       15, RequestAt({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}})},
+       15,
+       {RequestAt({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "case1"}}),
+        RequestAt(17, "condensers, automatic stages")}},
       {"file", [](QuotationCase& c) { c.FileTitle = "TWO_STAGE_VS_PRECOND.JET"; }, 15,
-       RequestAt({{4, "Description:"}, {17, "Reactor vent"}, {46, "File:"}, {52, "TWO_STAGE_VS_PRECOND"}})},
+       {RequestAt({{4, "Description:"}, {17, "Reactor vent"}, {46, "File:"}, {52, "TWO_STAGE_VS_PRECOND"}})}},
       {"accents", [](QuotationCase& c) { c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"; }, 15,
-       RequestAt({{4, "Description:"}, {17, "Caf% %%%%%%%%%"}, {55, "File:"}, {61, "case1"}})},
+       {RequestAt({{4, "Description:"}, {17, "Caf% %%%%%%%%%"}, {55, "File:"}, {61, "case1"}})}},
       {"phone_one_past_the_rule", [](QuotationCase& c) { c.UserInfo[4] = "(555) 010-2000"; }, 7,
-       RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {52, "Phone:"}, {58, "(555) 010-2000"}})},
+       {RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {52, "Phone:"}, {58, "(555) 010-2000"}})}},
       {"name_ten_past_the_rule", [](QuotationCase& c) { c.UserInfo[7] = "J. Q. Featherstonehaugh"; }, 9,
-       RequestAt({{11, "Suite 2"}, {43, "Name:"}, {49, "J. Q. Featherstonehaugh"}})},
+       {RequestAt({{11, "Suite 2"}, {43, "Name:"}, {49, "J. Q. Featherstonehaugh"}})}},
       {"the_column_moves_as_a_whole", [](QuotationCase& c) { c.UserInfo[7] = "J. Q. Featherstonehaugh"; }, 4,
-       RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {43, "Fax: (555) 014-2279"}})},
+       {RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {43, "Fax: (555) 014-2279"}})}},
       {"email_that_fits",
        [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example"; }, 11,
-       RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-company.example"}})},
+       {RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-company.example"}})}},
       {"addressee_fax", [](QuotationCase& c) { c.AddresseeFax = "(555) 014-2279 or 2280"; }, 4,
-       RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {45, "Fax: (555) 014-2279 or 2280"}})},
+       {RequestAt({{4, "To:"}, {16, "Oxbrin Corporation"}, {45, "Fax: (555) 014-2279 or 2280"}})}},
       {"addressee", [](QuotationCase& c) { c.AddresseeDepartment = "Sales and Applications Engineering Department"; },
        5,
-       RequestAt({{4, "Attention:"}, {16, "Sales and Applications Engineering"}, {53, "Date:"}, {59, "Dec 14, 2026"}})},
+       {RequestAt({{4, "Attention:"}, {16, "Sales and Applications Engineering"}, {53, "Date:"}, {59, "Dec 14, 2026"}})}},
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
     QuotationCase c = Request();
     k.change(c);
-    std::string page, copied;
-    for (char ch : k.text) {
-      page += ch == '%' ? std::string("\xc3\xa9") : std::string(1, ch);
-      copied += ch == '%' ? std::string("\xe9") : std::string(1, ch);
-    }
     platform::RecordingDevice device;
     const fs::path copy = dir_ / "case1.TXT";
     ASSERT_FALSE(PrintQuotationRequestPage(&device, c, copy).Failed());
     ASSERT_EQ(device.pages.size(), 1u);
-    ASSERT_EQ(device.pages[0].texts.size(), 67u);
-    EXPECT_EQ(device.pages[0].texts[static_cast<std::size_t>(k.line)].text,
-              (k.line <= 12 ? "   " : "           ") + page)
-        << k.name;
+    ASSERT_EQ(device.pages[0].texts.size(), 66u + k.lines.size());
     const std::vector<std::string> lines = platform::SplitLines(Read(copy));
-    ASSERT_GT(lines.size(), 15u);
-    EXPECT_EQ(lines[static_cast<std::size_t>(k.line)], "   " + copied) << k.name;
+    ASSERT_EQ(lines.size(), 1u + 65u + k.lines.size() + 1u + 3u);
+    for (std::size_t i = 0; i < k.lines.size(); ++i) {
+      std::string page, copied;
+      for (char ch : k.lines[i]) {
+        page += ch == '%' ? std::string("\xc3\xa9") : std::string(1, ch);
+        copied += ch == '%' ? std::string("\xe9") : std::string(1, ch);
+      }
+      const std::size_t n = static_cast<std::size_t>(k.line) + i;
+      EXPECT_EQ(device.pages[0].texts[n].text, (k.line <= 12 ? "   " : "           ") + page) << i;
+      EXPECT_EQ(lines[n], "   " + copied) << i;
+    }
   }
 }
 

@@ -110,22 +110,25 @@ TEST_F(ReportPrint, DataSheetCarriesTheDesignsFigures) {
   ASSERT_EQ(log_.jobs.size(), 1u);
   ASSERT_EQ(log_.jobs[0].size(), 1u);  // one page
   const std::vector<std::string> L = Lines(0);
-  ASSERT_EQ(L.size(), 59u);  // lines 2 to 60
-  // Sheet line n is L[n - 2]. Figures of the reference output
-  // TWO_STAGE_HS.out: stages 22B and 3C, 421 lb/h of motive steam,
+  ASSERT_EQ(L.size(), 60u);  // lines 2 to 60, and the description's second line
+  // Sheet line n is L[n - 2] up to line 8, L[n - 1] below it (the
+  // description goes on in one line below line 8). Figures of the reference
+  // output TWO_STAGE_HS.out: stages 22B and 3C, 421 lb/h of motive steam,
   // 51.5 gpm of water, $29650 a year.
   EXPECT_EQ(L[4 - 2], "VACUUM SYSTEM SPECIFICATION SHEET");
-  // The file title from column 61 (this case's long description runs under
-  // it, as the sheet's overlays do).
+  // The file title from column 61, after the description's first line; the
+  // rest of the description in the line below, in its column.
   EXPECT_EQ(L[8 - 2].substr(57, 5), "case1") << L[8 - 2];
-  EXPECT_EQ(L[10 - 2], "Two Stage Vacuum System Performance");
-  EXPECT_TRUE(Has(L[13 - 2], "inlet_____50.0 mmHgA")) << L[13 - 2];
-  EXPECT_TRUE(Has(L[27 - 2], "1st") && Has(L[27 - 2], "22B")) << L[27 - 2];
-  EXPECT_TRUE(Has(L[34 - 2], "2nd") && Has(L[34 - 2], "3C")) << L[34 - 2];
-  EXPECT_TRUE(Has(L[37 - 2], Doc().CondenserModel(1))) << L[37 - 2];
-  EXPECT_TRUE(Has(L[52 - 2], "Oxbrin Designation: 22B-")) << L[52 - 2];
-  EXPECT_TRUE(Has(L[53 - 2], "Steam_____421 #/hr, Water_____52  gpm")) << L[53 - 2];
-  EXPECT_TRUE(Has(L[54 - 2], "$29650_")) << L[54 - 2];
+  EXPECT_EQ(L[8 - 2].substr(0, 43), "Description: Two stages, horizontal surface") << L[8 - 2];
+  EXPECT_EQ(L[8 - 1], "condensers, automatic stages");
+  EXPECT_EQ(L[10 - 1], "Two Stage Vacuum System Performance");
+  EXPECT_TRUE(Has(L[13 - 1], "inlet_____50.0 mmHgA")) << L[13 - 1];
+  EXPECT_TRUE(Has(L[27 - 1], "1st") && Has(L[27 - 1], "22B")) << L[27 - 1];
+  EXPECT_TRUE(Has(L[34 - 1], "2nd") && Has(L[34 - 1], "3C")) << L[34 - 1];
+  EXPECT_TRUE(Has(L[37 - 1], Doc().CondenserModel(1))) << L[37 - 1];
+  EXPECT_TRUE(Has(L[52 - 1], "Oxbrin Designation: 22B-")) << L[52 - 1];
+  EXPECT_TRUE(Has(L[53 - 1], "Steam_____421 #/hr, Water_____52  gpm")) << L[53 - 1];
+  EXPECT_TRUE(Has(L[54 - 1], "$29650_")) << L[54 - 1];
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
 }
 
@@ -137,13 +140,17 @@ TEST_F(ReportPrint, QuotationRequestAndItsTextCopy) {
   ASSERT_EQ(log_.jobs.size(), 1u);
   ASSERT_EQ(log_.jobs[0].size(), 1u);
   const std::vector<std::string> L = Lines(0);
-  ASSERT_EQ(L.size(), 67u);  // a blank line, then lines 1 to 66
+  // A blank line, then lines 1 to 66 and the description's second line
+  // below line 15: page line n is L[n] up to line 15, L[n + 1] below it.
+  ASSERT_EQ(L.size(), 68u);
   EXPECT_EQ(L[2], "VACUUM SYSTEM DESIGN PROGRAM DATA");
   EXPECT_TRUE(Has(L[7], "From:  Acme Process Co.")) << L[7];
   EXPECT_TRUE(Has(L[9], "Name: J. Smith")) << L[9];
-  EXPECT_TRUE(Has(L[18], "Suction Pressure") && Has(L[18], "50.00")) << L[18];
-  EXPECT_TRUE(Has(L[64], "Oxbrin Designation: 22B-")) << L[64];
-  EXPECT_TRUE(Has(L[65], "Steam_____421 #/hr, Water_____52 gpm")) << L[65];
+  EXPECT_TRUE(Has(L[15], "Description: Two stages, horizontal surface")) << L[15];
+  EXPECT_EQ(L[16], "condensers, automatic stages");
+  EXPECT_TRUE(Has(L[18 + 1], "Suction Pressure") && Has(L[18 + 1], "50.00")) << L[18 + 1];
+  EXPECT_TRUE(Has(L[64 + 1], "Oxbrin Designation: 22B-")) << L[64 + 1];
+  EXPECT_TRUE(Has(L[65 + 1], "Steam_____421 #/hr, Water_____52 gpm")) << L[65 + 1];
   // The text copy beside the design file, the page's lines behind three
   // blanks, CR LF.
   const std::string copy = ReadAll(usrfiles_ / "case1.TXT");

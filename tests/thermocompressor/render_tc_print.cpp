@@ -1,7 +1,8 @@
 // Prints the thermo-compressor's data sheet and quotation request
 // into PDF files for a look: the traced case (10 psia to 15 psia, 250 psig,
-// 100 lb/h) in standard and metric units, a body type 1 unit and a large
-// body type 8 unit, and the traced case's drawing on the drawing panel as a
+// 100 lb/h) in standard and metric units, a body type 1 unit, a large body
+// type 8 unit and the traced case with heading texts far past their fields,
+// and the traced case's drawing on the drawing panel as a
 // PNG; not a test: render_tc_print <output folder>.
 #include <QApplication>
 #include <QImage>
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   const Case cases[] = {{"traced", {"10", "0", "15", "250", "0", "100"}, 0},
                         {"traced_metric", {"10", "0", "15", "250", "0", "100"}, 1},
                         {"body1", {"25", "0", "45", "250", "0", "100"}, 0},
-                        {"body8_metric", {"10", "0", "11", "250", "0", "50000"}, 1}};
+                        {"body8_metric", {"10", "0", "11", "250", "0", "50000"}, 1},
+                        {"long_heading_metric", {"10", "0", "15", "250", "0", "100"}, 1}};
   tc::TCDocument doc;
   for (const Case& k : cases) {
     tc::TCInputRecord rec;
@@ -59,6 +61,14 @@ int main(int argc, char** argv) {
     rec.txtHeadingInput(0) = "TC-7";
     rec.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect of the concentrator";
     rec.txtHeadingInput(2) = "JQ";
+    if (std::string(k.name).starts_with("long_heading")) {
+      // Heading texts far past their fields, each going on in lines below.
+      rec.txtHeadingInput(0) = "PLANT 7 EVAPORATOR TRAIN B, THIRD EFFECT VAPOUR RECOMPRESSION UNIT, REVISION C "
+                               "AS QUOTED TO THE MILL'S PROCESS ENGINEERING DEPARTMENT";
+      rec.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect of the concentrator, "
+                               "replacing the unit of 1987, with a spare nozzle for the winter load";
+      rec.txtHeadingInput(2) = "Jonathan Quincy Featherstonehaugh";
+    }
     rec.cmboSuctionChamberMaterial = 1;
     rec.cmboJetCode = 1;
     doc.TCInput = rec;

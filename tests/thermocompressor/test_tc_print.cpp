@@ -277,41 +277,58 @@ TEST_F(TCPrint, FileTitleUpToItsFirstDot) {
   }
 }
 
-// A description that would run into "File:" stops two blanks before it, on
-// both printed pages.
-TEST_F(TCPrint, ALongDescriptionStopsShortOfFile) {
+// A description that would run into "File:" stops two blanks before it and
+// goes on in the line below, in its column, on both printed pages.
+TEST_F(TCPrint, ALongDescriptionGoesOnBelowItsLine) {
   c_.Input.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect";
   const std::string want =
       "   Description: Evaporator vapour recompression for   File: unit7           ";
+  const std::string below = std::string(16, ' ') + "the third effect" + std::string(44, ' ');
   platform::RecordingDevice sheet, request;
   ASSERT_FALSE(tc::PrintTCSpecSheetPage(sheet, c_).Failed());
   ASSERT_FALSE(tc::PrintTCQuotationRequestPage(&request, c_, dir_ / "unit7.TXT").Failed());
   ASSERT_EQ(sheet.pages.size(), 1u);
   ASSERT_EQ(request.pages.size(), 1u);
-  ASSERT_GT(sheet.pages[0].Lines().size(), 6u);
-  ASSERT_GT(request.pages[0].Lines().size(), 15u);
+  ASSERT_GT(sheet.pages[0].Lines().size(), 7u);
+  ASSERT_GT(request.pages[0].Lines().size(), 16u);
   EXPECT_EQ(sheet.pages[0].Lines()[6], "   " + want);    // sheet line 8
+  EXPECT_EQ(sheet.pages[0].Lines()[7], "   " + below);
   EXPECT_EQ(request.pages[0].Lines()[15], "   " + want);  // request line 15
+  EXPECT_EQ(request.pages[0].Lines()[16], "   " + below);
 }
 
-// Long heading texts stop two blanks short of the next label and at the
-// rules' end (column 73 on the sheet, 71 on the request), at a word's end
-// where one lies within the last ten columns; an accented letter takes one
+// Long heading texts take the room up to two blanks short of the next label,
+// or up to the rules' end (column 73 on the sheet, 71 on the request), and go
+// on in lines below their own, in their column; an accented letter takes one
 // column. The file's name stays whole: "File:" moves left for it.
-TEST_F(TCPrint, HeadingTextsStopShortOfLabelsAndRules) {
+TEST_F(TCPrint, HeadingTextsGoOnInTheLinesBelowTheirOwn) {
   const std::string e = "\xc3\xa9";
   c_.Input.txtHeadingInput(0) = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C";
   c_.Input.txtHeadingInput(1) = "Caf" + e + " " + e + e + e + e + e + e + e + e + e;
   c_.Input.txtHeadingInput(2) = "J. Q. Featherstonehaugh";
   c_.FileTitle = "TWO_STAGE_VS_PRECOND.QTC";
+  auto at = [](std::initializer_list<std::pair<int, std::string>> parts) {
+    std::string line(76, ' ');
+    for (const auto& [col, text] : parts) line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+    return line;
+  };
   const std::string description = "   Description: Caf" + e + " " + e + e + e + e + e + e + e + e + e;
   const Lines sheet = tc::BuildTCSpecSheet(c_);
+  ASSERT_EQ(sheet.size(), 33u + 3u);
   EXPECT_EQ(sheet[5], "   Item:        PLANT 7 CRUDE VACUUM TOWER EJECTOR    Date: Dec 14, 2026    ");
-  EXPECT_EQ(sheet[6], "                                                      User: J. Q.           ");
-  EXPECT_EQ(sheet[7], description + std::string(17, ' ') + "File: TWO_STAGE_VS_PRECOND   ");
+  EXPECT_EQ(sheet[6], at({{17, "PACKAGE FOR UNIT 42 REV C"}}));
+  EXPECT_EQ(sheet[7], "                                                      User: J. Q.           ");
+  EXPECT_EQ(sheet[8], at({{61, "Featherstoneh"}}));
+  EXPECT_EQ(sheet[9], at({{61, "augh"}}));
+  EXPECT_EQ(sheet[10], description + std::string(17, ' ') + "File: TWO_STAGE_VS_PRECOND   ");
+  EXPECT_EQ(sheet[11], kSheetStandard[8]);
   const Lines request = tc::BuildTCQuotationRequest(c_);
+  ASSERT_EQ(request.size(), 35u + 2u);
   EXPECT_EQ(request[13], "   Item:        PLANT 7 CRUDE VACUUM TOWER EJECTOR    User: J. Q.           ");
-  EXPECT_EQ(request[14], description + std::string(15, ' ') + "File: TWO_STAGE_VS_PRECOND     ");
+  EXPECT_EQ(request[14], at({{17, "PACKAGE FOR UNIT 42 REV C"}, {61, "Featherston"}}));
+  EXPECT_EQ(request[15], at({{61, "ehaugh"}}));
+  EXPECT_EQ(request[16], description + std::string(15, ' ') + "File: TWO_STAGE_VS_PRECOND     ");
+  EXPECT_EQ(request[17], kRequestStandard[15]);
 }
 
 TEST_F(TCPrint, RequestLinesStandardAndMetric) {
