@@ -56,8 +56,13 @@ std::string NotANumber(std::string_view field, const std::string& text) {
 // rounded inward so that each one named passes when typed.
 std::string RangeLine(std::string_view what, double lo, double hi, std::string_view unit,
                       double (*to_metric)(double), int decimals, std::string_view metric_unit) {
-  return std::string(what) + " outside the range: (" + platform::GeneralTextTrim(lo) + " - " +
-         platform::GeneralTextTrim(hi) + " " + std::string(unit) + ", " +
+  // A bound below 1 keeps its "0" before the point, as its metric twin does.
+  auto bound = [](double v) {
+    const std::string text = platform::GeneralTextTrim(v);
+    const std::size_t point = text.find('.');
+    return point == (text.starts_with('-') ? 1u : 0u) ? text.substr(0, point) + "0" + text.substr(point) : text;
+  };
+  return std::string(what) + " outside the range: (" + bound(lo) + " - " + bound(hi) + " " + std::string(unit) + ", " +
          platform::InwardBoundText(to_metric(lo), true, decimals) + " - " +
          platform::InwardBoundText(to_metric(hi), false, decimals) + " " +
          std::string(metric_unit) + ")";
@@ -105,6 +110,21 @@ bool OutletGiven(const PairValue& outlet) { return outlet.typed > 0.0f; }
 bool OutletOk(const PairValue& outlet, float tw) {
   return !OutletGiven(outlet) || outlet.value >= platform::F32(tw + 15.0f);
 }
+// The quotation request prints the maximum outlet temperature as typed, in
+// both columns, so it is held to what a temperature can be: a given one is
+// the temperature of water leaving a condenser, at most 212 degF (100 degC),
+// where water boils at the atmosphere's pressure (the design's outlets lie
+// well below it); one that marks none given is a temperature all the same,
+// not below absolute zero, -459.67 degF (-273.15 degC).
+constexpr float kAbsoluteZeroDegF = -459.67f;
+constexpr float kMaxOutletDegF = 212.0f;
+bool OutletInRange(const PairValue& outlet) {
+  return outlet.value >= kAbsoluteZeroDegF && outlet.value <= kMaxOutletDegF;
+}
+std::string OutletRangeMsg() {
+  return RangeLine("Maximum water outlet temperature", kAbsoluteZeroDegF, kMaxOutletDegF, "degF", platform::FtoC,
+                   2, "degC");
+}
 // 0 asks for dry saturated steam; any other motive temperature must be one
 // the design can follow at every motive pressure the check admits.
 design::MotiveTempRange MotiveTempLimits() { return design::MotiveTempLimits(kMinMotivePsig); }
@@ -142,14 +162,25 @@ WetMotive WetMotiveNote(const JetInputRecord& rec, float MotivePressure, float M
                                     " is WET...changed to saturation and continued...\r\n"};
 }
 
-// The fouling factor is tested with shell-and-tube condensers only: the full
-// check admits 0.001 to 0.1, the check on leaving the box the narrower 0.001
-// to 0.004 of a clean service.
+// The fouling factor of shell-and-tube condensers: the full check admits
+// 0.001 to 0.1, the check on leaving the box the narrower 0.001 to 0.004 of
+// a clean service.
 constexpr float kFoulingMin = 0.001f;
 constexpr float kFoulingMaxFull = 0.1f;
 constexpr float kFoulingMaxField = 0.004f;
 bool FoulingOk(float v, float max, Int16 condenserType) {
   return condenserType != 1 || (v >= kFoulingMin && v <= max);
+}
+// With other condensers, or none, the design does not use the fouling
+// factor, but the quotation request prints it as typed: it is held to one a
+// shell-and-tube condenser could be designed with, or 0 (none), so that
+// both columns print whole.
+bool FoulingInRange(float v, Int16 condenserType) {
+  return condenserType == 1 || (v >= 0.0f && v <= kFoulingMaxFull);
+}
+std::string FoulingRangeMsg() {
+  return RangeLine("Overall fouling factor", 0, kFoulingMaxFull, "hr-ft2-F/Btu", platform::FoulingToMetric, 4,
+                   "hr-m2-C/Kcal");
 }
 
 // Field names of the boxes the full check refuses when they hold no number.
@@ -447,14 +478,22 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::Mess
       }
       break;
     case 6:
-      if (!OutletOk(MainInputValue(rec, 6), MainInputValue(rec, 5).value))
+      if (!OutletInRange(MainInputValue(rec, 6))) {
+        fail(OutletRangeMsg());
+      } else if (!OutletOk(MainInputValue(rec, 6), MainInputValue(rec, 5).value)) {
         fail("Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet "
              "temperature!");
+      }
       break;
-    case 7:
-      if (!FoulingOk(v, kFoulingMaxField, CondenserChoiceOf(rec.OptionCondenserType).CondenserType))
+    case 7: {
+      const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
+      if (!FoulingInRange(v, type)) {
+        fail(FoulingRangeMsg());
+      } else if (!FoulingOk(v, kFoulingMaxField, type)) {
         fail(kFoulingMsg);
+      }
       break;
+    }
   }
   if (Err > 0 && Mode == 0 && !platform::Trim(msg).empty()) messages.Show(msg);
   return Err;
@@ -500,13 +539,16 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   test(5, CoolingWaterOk(Tw), CoolingWaterMsg());
   const PairValue outlet = MainInputValue(rec, 6);
   c.MaxOutletTemp = OutletGiven(outlet) ? outlet.value : 0.0f;
-  test(6, OutletOk(outlet, Tw),
-       "Cooling Water Outlet Temperature is outside allowed range");
+  const bool outletInRange = OutletInRange(outlet);
+  test(6, outletInRange && OutletOk(outlet, Tw),
+       outletInRange ? "Cooling Water Outlet Temperature is outside allowed range" : OutletRangeMsg());
   const CondenserChoice condenser = CondenserChoiceOf(rec.OptionCondenserType);
   c.CondenserType = condenser.CondenserType;
   c.VerticalCondenser = condenser.VerticalCondenser;
   c.FoulingFactor = MainInputValue(rec, 7).value;
-  test(7, FoulingOk(c.FoulingFactor, kFoulingMaxFull, c.CondenserType), kFoulingMsg);
+  const bool foulingInRange = FoulingInRange(c.FoulingFactor, c.CondenserType);
+  test(7, foulingInRange && FoulingOk(c.FoulingFactor, kFoulingMaxFull, c.CondenserType),
+       foulingInRange ? kFoulingMsg : FoulingRangeMsg());
 
   // The other boxes the design reads must hold numbers, and the vapor IDs
   // must name vapors.

@@ -62,6 +62,12 @@ using design::CheckRc;
 // the selected units, made when a main input box is left. Mode 0 shows the message of a failed test,
 // any other Mode shows none. Returns 1 when the value fails, else 0. Rows 5
 // and 7 test against the condenser type of the record's condenser option.
+// Rows 6 and 7, which the quotation request prints as typed, are held to
+// what it shows whole, as in the full check: the maximum water outlet
+// temperature from -459.67 degF (absolute zero; 0 or below marks none
+// given) to 212 degF, and the fouling factor of a case without
+// shell-and-tube condensers (which the design does not use) from 0 to 0.1
+// hr-ft2-F/Btu; each with its range line in both units.
 // Row 4, the motive temperature, is compared with saturation at the motive
 // pressure unless it asks for dry saturated steam: 0, or in the standard
 // column any value below 0 as well; in the metric column only 0 does. (The

@@ -105,6 +105,14 @@ TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
        {InputBoxKind::Design, 2}},
       {"a tube side design temperature below any", [](JetInputRecord& r) { r.txtDesign(1) = "-1E+39"; },
        {InputBoxKind::Design, 1}},
+      {"a maximum water outlet temperature beyond the pages", [](JetInputRecord& r) { r.txtInput(6) = "1E+300"; },
+       {InputBoxKind::Main, 6}},
+      {"a fouling factor no condenser has, without condensers",
+       [](JetInputRecord& r) {
+         r.OptionCondenserType = 3;
+         r.txtInput(7) = "-5";
+       },
+       {InputBoxKind::Main, 7}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,24 +130,39 @@ TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
     EXPECT_EQ(doc_.LastComponentIndex, -1);
   }
 
-  // A design file may hold such a design pressure: it opens without a word,
-  // and the command refuses it with the box's range line.
-  std::ifstream in(driver_test::CasesDir() / "TWO_STAGE_HS.JET", std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::size_t at = 0;
-  for (int line = 1; line < 103; ++line) at = bytes.find('\n', at) + 1;  // line 103: txtDesign(2)
-  bytes.replace(at, bytes.find('\r', at) - at, "3.5E+38");
-  const std::filesystem::path file = fixture::ScratchPath("HIGH_PRESSURE.JET");
-  std::ofstream(file, std::ios::binary) << bytes;
-  sink_ = {};
-  ASSERT_TRUE(ReadJetFile(file, doc_.JetInput, sink_));
-  EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_EQ(doc_.JetInput.txtDesign(2), "3.5E+38");
-  const DesignCaseOutcome outcome = DesignCase(doc_, sink_);
-  EXPECT_TRUE(outcome.Refused);
-  EXPECT_EQ(outcome.RefusedBox, (InputBox{InputBoxKind::Design, 2}));
-  EXPECT_EQ(outcome.RefusedText,
-            "Shell Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))\r\n");
+  // A design file may hold such a value in a box whose figure the pages
+  // print: it opens without a word, and the command refuses it with the
+  // box's range line.
+  const struct {
+    int line;  // of the design file
+    const char* text;
+    std::string (*box)(const JetInputRecord&);
+    InputBox named;
+    const char* refusal;
+  } files[] = {
+      {103, "3.5E+38", [](const JetInputRecord& r) { return r.txtDesign(2); }, {InputBoxKind::Design, 2},
+       "Shell Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))\r\n"},
+      {17, "1E+300", [](const JetInputRecord& r) { return r.txtInput(6); }, {InputBoxKind::Main, 6},
+       "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)\r\n"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.text);
+    std::ifstream in(driver_test::CasesDir() / "TWO_STAGE_HS.JET", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = 0;
+    for (int line = 1; line < f.line; ++line) at = bytes.find('\n', at) + 1;
+    bytes.replace(at, bytes.find('\r', at) - at, f.text);
+    const std::filesystem::path file = fixture::ScratchPath("BEYOND_THE_PAGES.JET");
+    std::ofstream(file, std::ios::binary) << bytes;
+    sink_ = {};
+    ASSERT_TRUE(ReadJetFile(file, doc_.JetInput, sink_));
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_EQ(f.box(doc_.JetInput), f.text);
+    const DesignCaseOutcome outcome = DesignCase(doc_, sink_);
+    EXPECT_TRUE(outcome.Refused);
+    EXPECT_EQ(outcome.RefusedBox, f.named);
+    EXPECT_EQ(outcome.RefusedText, f.refusal);
+  }
 }
 
 // A pump design that fails: the outcome says so, and the panel's text is

@@ -116,6 +116,10 @@ TEST_F(InputCheck, OperatingConditionRanges) {
   const char* kDischarge = "Discharge pressure outside the range: (760 - 900 mmHga, 101.34 - 120 KpaA)";
   const char* kOutlet = "Cooling Water Outlet Temperature is outside allowed range";
   const char* kFouling = "Overall fouling factor outside the range.";
+  const char* kOutletRange =
+      "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)";
+  const char* kFoulingRange =
+      "Overall fouling factor outside the range: (0 - 0.1 hr-ft2-F/Btu, 0 - 0.0204 hr-m2-C/Kcal)";
   const char* kMotiveT =
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
       "degC)";
@@ -154,6 +158,16 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       {6, "0", 0, nullptr},
       {6, "99.9", 0, kOutlet},
       {6, "100", 0, nullptr},
+      // The request prints it as typed: a temperature of water, up to where
+      // it boils (212 degF); below 0 none is given, down to absolute zero.
+      {6, "212", 0, nullptr},
+      {6, "212.1", 0, kOutletRange},
+      {6, "1E+300", 0, kOutletRange},  // infinite as a single
+      {6, "3.4E+38", 3, kOutletRange},
+      {6, "-5", 0, nullptr},
+      {6, "-459.67", 0, nullptr},
+      {6, "-459.7", 0, kOutletRange},
+      {6, "-1E+30", 0, kOutletRange},
       // The fouling factor, with shell-and-tube condensers only: 0.001 to
       // 0.1 in the full check (the field check stops at 0.004).
       {7, "0.001", 0, nullptr},
@@ -165,6 +179,13 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       {7, "0.11", 0, kFouling},
       {7, "0.05", 2, nullptr},
       {7, "0", 3, nullptr},
+      // Without shell-and-tube condensers the design does not use it, but
+      // the request prints it: 0 (none) to 0.1, as typed.
+      {7, "0.1", 2, nullptr},
+      {7, "0.11", 2, kFoulingRange},
+      {7, "-0.001", 3, kFoulingRange},
+      {7, "1E+300", 3, kFoulingRange},
+      {7, "-3.4E+38", 2, kFoulingRange},
       // The condenser design conditions, with any condenser type (the
       // request prints them whatever the type): a pressure above the
       // atmosphere whose hydro test (1.5 times it) the sheet prints whole, a
@@ -644,7 +665,8 @@ TEST_F(InputCheck, TheMetricBoundsTheMessagesNamePass) {
       // The maximum outlet temperature: 0 or below in the column typed in is
       // not given; else 15 degF (8.33 degC) above the 29.4444 degC inlet.
       {6, "0", false},      {6, "-5", false},    {6, "-30", false},    {6, "37.8", false},
-      {6, "37.7", true},
+      {6, "37.7", true},    {6, "100", false},   {6, "100.01", true},  {6, "-273.15", false},
+      {6, "-273.16", true},
       // The condenser design conditions, whichever column a box is left in.
       {0, "206.84", false, false, true}, {0, "206.85", true, false, true},
       {0, "0", false, false, true},      {0, "-0.01", true, false, true},
@@ -985,6 +1007,10 @@ TEST_F(InputCheck, FieldRangeCheck) {
   const char* kMotiveRange =
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
       "degC)";
+  const char* kOutletRange =
+      "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)";
+  const char* kFoulingRange =
+      "Overall fouling factor outside the range: (0 - 0.1 hr-ft2-F/Btu, 0 - 0.0204 hr-m2-C/Kcal)";
   const Case cases[] = {
       {0, "0.5", "", 0, "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)"},
       {0, "1", "", 0, nullptr},
@@ -1004,11 +1030,19 @@ TEST_F(InputCheck, FieldRangeCheck) {
       {6, "100", "85", 0, nullptr},
       {6, "99", "85", 0, kOutlet},
       {6, "0", "85", 0, nullptr},
+      {6, "-5", "85", 0, nullptr},
+      {6, "212", "85", 0, nullptr},
+      {6, "212.5", "85", 0, kOutletRange},
+      {6, "-460", "85", 0, kOutletRange},
       // The field check keeps 0.004 as the fouling factor's upper limit.
       {7, "0.005", "", 0, "Overall fouling factor outside the range."},
       {7, "0.05", "", 1, "Overall fouling factor outside the range."},
       {7, "0.004", "", 1, nullptr},
       {7, "0.005", "", 2, nullptr},
+      // Without shell-and-tube condensers: what the request prints whole.
+      {7, "0.1", "", 2, nullptr},
+      {7, "0.2", "", 3, kFoulingRange},
+      {7, "-0.002", "", 2, kFoulingRange},
       {8, "", "", 0, nullptr},
       {-1, "", "", 0, nullptr},
   };

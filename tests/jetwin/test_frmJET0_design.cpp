@@ -412,12 +412,18 @@ TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
       "degC)";
   const char* kWater =
       "Cooling Water Temperature outside the range: (35 - 125 degF, 1.7 - 51.6 degC)";
+  const char* kOutlet =
+      "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)";
   const Case cases[] = {
       {4, "-500", Outcome::Refused, kMotive},   {4, "-1e30", Outcome::Refused, kMotive},
       {4, "-87.3", Outcome::Refused, kMotive},  {4, "-87.2", Outcome::Wet, nullptr},
       {4, "-20", Outcome::Wet, nullptr},        {4, "-10", Outcome::Wet, nullptr},
       {4, "0", Outcome::Saturated, nullptr},    {4, "869.4", Outcome::Designs, nullptr},
       {4, "869.5", Outcome::Refused, kMotive},  {5, "-5", Outcome::Refused, kWater},
+      // A maximum water outlet temperature: 0 or below gives none, down to
+      // absolute zero; a given one up to where water boils.
+      {6, "-5", Outcome::Designs, nullptr},     {6, "-273.16", Outcome::Refused, kOutlet},
+      {6, "100", Outcome::Designs, nullptr},    {6, "100.5", Outcome::Refused, kOutlet},
   };
   frmJetInput* input = OpenInput();
   ASSERT_NE(input, nullptr);
@@ -507,6 +513,7 @@ TEST_F(DesignSystemCommand, ARefusedCaseLeavesTheFocusInTheBoxItNames) {
       {"condensible load, row 3", false, 1, input->txtCpph[2], "2000000"},
       {"tube side design temperature", false, 3, input->txtDesign[1], "hot"},
       {"shell side design pressure beyond the pages", false, 3, input->txtDesign[2], "3.5e38"},
+      {"maximum water outlet temperature beyond the pages", false, 0, input->txtInput[6], "1e300"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,8 +3,8 @@
 // thermo-compressor, in both unit systems, at the widest figure the program
 // can give it. A typed value's widest figure comes from its box's own check:
 // the value of the most digits (and the most negative one) the full check
-// of the case lets through, the largest 32-bit number where it lets every
-// one through; so the table follows any bound a check gets. A figure the
+// of the case lets through, the largest 32-bit number, or one beyond (1E+300),
+// where it lets those through; so the table follows any bound a check gets. A figure the
 // design computes is taken at ten digits (2^33 in its standard unit): the
 // largest loads the check takes give no flow, surface, power, pressure or
 // temperature that wide. Each field on its own, then all of a page at once:
@@ -71,16 +71,23 @@ std::string PlainText(double v) { return platform::Trim(platform::FormatFixed(v,
 // The number of digits before a value's decimal point.
 int WholeDigits(double v) { return std::fabs(v) < 1 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1; }
 
-// At each end the largest 32-bit number, or else a value of the most
-// digits the check takes: 1 to 9 times a power of ten, from 10^20 down to
-// 10^-4 (a bound above 10^20 but below the largest 32-bit number would be
-// found as its lower power), or `seed`, the value the reference case's box
-// holds (which its check takes), where that has more digits (a range with
-// none of those values, such as 101.3 to 120 kPa).
+// At each end a number beyond the 32-bit range (1E+300, which a page
+// reading the box's text would print in 301 digits), the largest 32-bit
+// number, or else a value of the most digits the check takes: 1 to 9 times
+// a power of ten, from 10^20 down to 10^-4 (a bound above 10^20 but below
+// the largest 32-bit number would be found as its lower power), or `seed`,
+// the value the reference case's box holds (which its check takes), where
+// that has more digits (a range with none of those values, such as 101.3 to
+// 120 kPa).
 Reach ReachOf(const std::function<bool(const std::string&)>& accepts, double seed) {
   Reach r;
   for (int sign : {1, -1}) {
     double& end = sign > 0 ? r.hi : r.lo;
+    const double beyond = sign * 1e300;
+    if (accepts(sign > 0 ? "1E+300" : "-1E+300")) {
+      end = beyond;
+      continue;
+    }
     const double largest = sign * static_cast<double>(FLT_MAX);
     if (accepts(platform::Trim(platform::FormatFixed(largest, 0.0)))) {
       end = largest;
@@ -243,12 +250,13 @@ class FigureFields : public ::testing::Test {
     ASSERT_EQ(page_dump::DesignTCCase(CasesDir() / "TC_TRACED.QTC", KESTROVA_PGMFILES_DIR, *tc_), "");
 
     // The system design's boxes, through the full check of the case.
-    auto system = [](int units, std::string& (*box)(jetui::JetInputRecord&)) {
+    auto system = [](int units, std::string& (*box)(jetui::JetInputRecord&), int condenser_option = -1) {
       jetui::JetInputRecord reference = doc_->JetInput;
       return ReachOf(
           [&](const std::string& text) {
             jetui::JetInputRecord rec = doc_->JetInput;
             rec.OptionUnits = static_cast<platform::Int16>(units);
+            if (condenser_option >= 0) rec.OptionCondenserType = static_cast<platform::Int16>(condenser_option);
             box(rec) = text;
             design::DesignModel model;
             platform::RecordingSink sink;
@@ -275,6 +283,14 @@ class FigureFields : public ::testing::Test {
       design_[i] = system(0, [](jetui::JetInputRecord& r) -> std::string& { return r.txtDesign(box_); });
       design_a_[i] = system(1, [](jetui::JetInputRecord& r) -> std::string& { return r.txtDesignA(box_); });
       ++box_;
+    }
+    // The fouling factor of a case with direct-contact condensers, or none,
+    // which the design does not use and the request prints all the same.
+    for (int option : {2, 3}) {
+      fouling_other_[option - 2] = system(0, [](jetui::JetInputRecord& r) -> std::string& { return r.txtInput(7); },
+                                          option);
+      fouling_other_a_[option - 2] =
+          system(1, [](jetui::JetInputRecord& r) -> std::string& { return r.txtInputA(7); }, option);
     }
     load_ = system(0, [](jetui::JetInputRecord& r) -> std::string& { return r.txtCpph(0); });
     gas_ = system(0, [](jetui::JetInputRecord& r) -> std::string& { return r.txtNCpph(0); });
@@ -306,6 +322,7 @@ class FigureFields : public ::testing::Test {
   static inline std::unique_ptr<tc::TCDocument> tc_;
   static inline int box_ = 0;
   static inline Reach input_[8], input_a_[8], cost_[3], design_[4], design_a_[4], load_, gas_, gas_mw_;
+  static inline Reach fouling_other_[2], fouling_other_a_[2];  // direct contact, no condensers
   static inline Reach tc_input_[6], tc_input_a_[6];
 };
 
@@ -443,6 +460,15 @@ TEST_F(FigureFields, QuotationRequest) {
     rows.push_back({std::string(kInputs[i]) + " (metric)",
                     [=](QuotationCase& c) { c.InputA[static_cast<std::size_t>(i)] = typed(metric, spec); },
                     {"", typed(metric, spec), ""}});
+  }
+  // The fouling factor of a case without shell-and-tube condensers.
+  for (int k = 0; k < 2; ++k) {
+    const double standard = WidestEnd(fouling_other_[k], 12.4), metric = WidestEnd(fouling_other_a_[k], 12.4);
+    const std::string what = k == 0 ? " (direct contact)" : " (no condensers)";
+    rows.push_back({kInputs[7] + what, [=](QuotationCase& c) { c.Input[7] = typed(standard, 12.4); },
+                    {kInputs[7], typed(standard, 12.4), ""}});
+    rows.push_back({kInputs[7] + what + " (metric)", [=](QuotationCase& c) { c.InputA[7] = typed(metric, 12.4); },
+                    {"", typed(metric, 12.4), ""}});
   }
   for (int i = 0; i < 3; ++i) {
     const double cost = WidestEnd(cost_[i], 12.2);
