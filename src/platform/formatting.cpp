@@ -154,6 +154,10 @@ std::size_t ByteOfChar(const std::string& s, int chars) {
 
 int TextColumns(const std::string& Text) { return CharCount(Text); }
 
+std::string FirstColumns(const std::string& Text, int Columns) {
+  return Text.substr(0, ByteOfChar(Text, std::max(0, Columns)));
+}
+
 void PlaceText(int Align, std::string& Line, const std::string& Text, int Column) {
   const std::string t = platform::Trim(Text);
   const int n = CharCount(t);

@@ -39,6 +39,10 @@ void PlaceText(int Align, std::string& Line, const std::string& Text, int Column
 // however many bytes its UTF-8 form has.
 int TextColumns(const std::string& Text);
 
+// The first Columns characters of Text (all of it when it has fewer); a
+// UTF-8 character is never cut in two.
+std::string FirstColumns(const std::string& Text, int Columns);
+
 // Text, trimmed, fitted into Room columns: whole where it fits; otherwise cut
 // at the end of a word when one ends within the last ten columns of the room,
 // else after Room characters. A UTF-8 character is never cut in two.

@@ -210,26 +210,35 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   PlaceText(-1, L[33], c.FiftyCycles ? "50 cycle" : "60 cycle", 58);
   PlaceText(-1, L[34], c.CapitalCost ? "Capital Cost" : "Utilities", 58);
 
-  // Condensible loads, one line per input row.
+  // Condensible loads, one line per input row, each value in its column of
+  // the heading (line 37; a vapor number of four places and more in the
+  // blanks before it); a value wider than its column (a user-defined vapor's
+  // molecular weight or point of six places or more, a negative temperature
+  // in its four decimals) moves what follows right, as far as the page's
+  // width, and the rest goes on in a line below.
   for (int r = 0; r < 10; ++r) {
     const RequestRow& row = c.Rows[static_cast<std::size_t>(r)];
-    std::string& line = L[static_cast<std::size_t>(38 + r)];
     const double id = Num(row.Id);
-    PlaceText(1, line, FormatFixed(id, 3.0), 6);
-    if (r >= 1 && platform::RoundHalfEven(id) == 0) continue;
-    PlaceText(1, line, LoadText(Num(row.Load)), 15);
-    PlaceText(1, line, LoadText(Num(row.LoadA)), 24);
-    if (r == 0) continue;
-    // Each row names its own vapor: its molecular weight is that vapor's.
-    PlaceText(1, line, FormatFixed(row.Vapor.kind == RequestVapor::kNone ? 0.0 : row.Vapor.MolWeight, 6.0), 28);
-    if (row.Vapor.kind == RequestVapor::kDatabase) {
-      PlaceText(-1, line, row.Vapor.Name.substr(0, 15), 30);
-    } else if (row.Vapor.kind == RequestVapor::kUserDefined) {
-      PlaceText(-1, line, row.Vapor.Name.substr(0, 8), 30);
-      static const int kCols[6] = {40, 46, 52, 58, 64, 70};
-      for (int k = 0; k < 6; ++k) PlaceText(-1, line, CurveText(row.Vapor.Points[static_cast<std::size_t>(k)]), kCols[k]);
-      PlaceText(-1, line, platform::Trim(FormatFixed(row.Vapor.Alcohol, 3.0)), 76);
+    std::vector<TableValue> values = {{FormatFixed(id, 3.0), 6, 1}};
+    if (r == 0 || platform::RoundHalfEven(id) != 0) {
+      values.push_back({LoadText(Num(row.Load)), 15, 1});
+      values.push_back({LoadText(Num(row.LoadA)), 24, 1});
     }
+    if (r >= 1 && platform::RoundHalfEven(id) != 0) {
+      // Each row names its own vapor: its molecular weight is that vapor's.
+      values.push_back(
+          {FormatFixed(row.Vapor.kind == RequestVapor::kNone ? 0.0 : row.Vapor.MolWeight, 6.0), 28, 1});
+      if (row.Vapor.kind == RequestVapor::kDatabase) {
+        values.push_back({platform::FirstColumns(row.Vapor.Name, 15), 30, -1});
+      } else if (row.Vapor.kind == RequestVapor::kUserDefined) {
+        values.push_back({platform::FirstColumns(row.Vapor.Name, 8), 30, -1});
+        static const int kCols[6] = {40, 46, 52, 58, 64, 70};
+        for (int k = 0; k < 6; ++k) values.push_back({CurveText(row.Vapor.Points[static_cast<std::size_t>(k)]), kCols[k], -1});
+        values.push_back({FormatFixed(row.Vapor.Alcohol, 3.0), 76, -1});
+      }
+    }
+    const auto n = static_cast<std::size_t>(38 + r);
+    L.Set(n, TableRowLines(L[n], values, 1, kWideWidth));
   }
 
   // The non-condensible load: each figure in the blanks before its unit.

@@ -67,9 +67,11 @@ inline constexpr int kRequestLines = 66;
 // The 66 page lines (index 0 is line 1), and one more for each further line
 // of a text that goes on below its own: a sender's value longer than its
 // field (below lines 10 and 11), a heading text longer than its field (below
-// lines 14 and 15), a figure line whose figures pass the rule, and a system
-// designation longer than its field (below line 64); line 29 is 85
-// characters, the others 76.
+// lines 14 and 15), a load row whose values pass the page's width (below
+// lines 38 to 47), a figure line whose figures pass the rule, and a system
+// designation longer than its field (below line 64). Line 29 is 85
+// characters, and so is a load row (and the lines it goes on in) whose
+// values pass column 76; the others are 76.
 std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
 
 // The page lines as BuildQuotationRequest gives them, and how many of them,

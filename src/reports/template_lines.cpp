@@ -128,6 +128,33 @@ FigureField AnnualCostField(const std::string& cost) {
   return {"Total annual utility cost: $", 40, cost, "", -1, 0, " " + std::string(39, '_')};
 }
 
+std::vector<std::string> TableRowLines(const std::string& line, const std::vector<TableValue>& values, int first,
+                                       int last) {
+  using platform::TextColumns;
+  std::vector<std::string> lines = {line};
+  // Where a value of `n` columns stands as the template puts it, no further
+  // left than `first`.
+  auto placed = [first](const TableValue& v, int n) { return std::max(first, v.align == 1 ? v.column - n + 1 : v.column); };
+  int end = 0;  // the last column a value takes on the last line
+  for (const TableValue& v : values) {
+    const std::string text = platform::Trim(v.text);
+    const int n = TextColumns(text);
+    if (n == 0) continue;
+    int start = std::max(placed(v, n), end > 0 ? end + 2 : 0);
+    if (start + n - 1 > last && end > 0) {
+      lines.push_back(Blank(TextColumns(lines.front())));
+      end = 0;
+      start = placed(v, n);
+    }
+    start = std::max(first, std::min(start, last - n + 1));
+    end = start + n - 1;
+    for (std::string& l : lines)
+      if (TextColumns(l) < end) l.append(static_cast<std::size_t>(last - TextColumns(l)), ' ');
+    platform::PlaceText(-1, lines.back(), text, start);
+  }
+  return lines;
+}
+
 void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const std::string& lead,
                       const std::vector<FigureField>& fields, int column, int last) {
   const std::vector<std::string> lines = FigureLines(lead, fields, column, last);

@@ -151,6 +151,26 @@ void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const s
 // grows by one line for each.
 void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last);
 
+// A value of a table's row and where the template puts it: ending at
+// `column` (align 1) or from it (align -1).
+struct TableValue {
+  std::string text;
+  int column = 1;
+  int align = 1;
+};
+
+// A table's row: `line` with each value where the template puts it, so that
+// no two values meet. A value that would stand less than one blank after the
+// one before it moves right as far as it needs, and what follows with it; one
+// that would then pass column `last` goes on in a line below with those after
+// it, again where the template puts it (or as far left as it needs to end at
+// `last`); no value starts left of column `first`. The line widens, with
+// blanks, to `last` where its values need it. Returns the line and the lines
+// it goes on in, each as wide as the line. A value is never broken: it must
+// fit from `first` to `last`.
+std::vector<std::string> TableRowLines(const std::string& line, const std::vector<TableValue>& values, int first,
+                                       int last);
+
 // A page of numbered template lines (line n is [n], from 1) each of which
 // may go on in lines below it: a page's builder fills its lines by their
 // template numbers in any order, and Lines() gives them in print order.

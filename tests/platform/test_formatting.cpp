@@ -197,6 +197,26 @@ TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
   }
 }
 
+// The first characters of a text (a vapor's name in the request's load
+// table): a column a character, never a UTF-8 character cut in two.
+TEST(FirstColumns, ACharacterIsNeverCutInTwo) {
+  const std::string e = "\xc3\xa9";  // "e acute": two bytes, one column
+  const struct {
+    std::string text;
+    int columns;
+    std::string first;
+  } cases[] = {
+      {"HEAVY AROMATIC CUT", 8, "HEAVY AR"},
+      {"CAF" + e + " M" + e + "THYL", 8, "CAF" + e + " M" + e + "T"},
+      {"CAF" + e, 4, "CAF" + e},
+      {"SHORT", 8, "SHORT"},
+      {"SHORT", 0, ""},
+      {"SHORT", -1, ""},
+      {"", 8, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::FirstColumns(c.text, c.columns), c.first) << c.text << " " << c.columns;
+}
+
 // The name a printout gives a design file: up to its first ".", trimmed.
 TEST(FileTitleStem, UpToTheFirstDot) {
   const std::pair<std::string, std::string> cases[] = {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@
 #include "platform/numbers.h"
 #include "platform/page_device.h"
 #include "platform/run_reporter.h"
+#include "properties/udv_database.h"
+#include "properties/vapor_database.h"
 #include "reports/data_sheet.h"
 #include "reports/design_cases.h"
 #include "reports/quotation_request.h"
@@ -293,6 +296,7 @@ class FigureFields : public ::testing::Test {
           system(1, [](jetui::JetInputRecord& r) -> std::string& { return r.txtInputA(7); }, option);
     }
     load_ = system(0, [](jetui::JetInputRecord& r) -> std::string& { return r.txtCpph(0); });
+    load_a_ = system(1, [](jetui::JetInputRecord& r) -> std::string& { return r.txtCpphA(0); });
     gas_ = system(0, [](jetui::JetInputRecord& r) -> std::string& { return r.txtNCpph(0); });
     gas_mw_ = system(0, [](jetui::JetInputRecord& r) -> std::string& { return r.txtNCMW(0); });
 
@@ -323,6 +327,7 @@ class FigureFields : public ::testing::Test {
   static inline int box_ = 0;
   static inline Reach input_[8], input_a_[8], cost_[3], design_[4], design_a_[4], load_, gas_, gas_mw_;
   static inline Reach fouling_other_[2], fouling_other_a_[2];  // direct contact, no condensers
+  static inline Reach load_a_;
   static inline Reach tc_input_[6], tc_input_a_[6];
 };
 
@@ -528,6 +533,124 @@ TEST_F(FigureFields, QuotationRequest) {
     OnPaper(device);
   };
   CheckRows<QuotationCase>(base, rows, 71, build, print);
+}
+
+// The request's load table: every column of a condensible row at the widest
+// value its box takes (the vapor number of a built-in vapor up to the data
+// base's count, a user-defined vapor's down to -32767, the loads of both
+// columns) or the vapor editor stores (a molecular weight, pressure or
+// temperature of any 32-bit size, the temperatures negative with their four
+// decimals, a name cut to 8 characters), each alone and all at once: every
+// value stands whole, in order, and no two values meet (each row read
+// along its lines splits at its blanks into the values' words); the row
+// goes on in lines below its own within the page's width (85 columns, the
+// width of the request's widest line); the page and its copy hold the same
+// lines, on the paper.
+TEST_F(FigureFields, QuotationRequestLoadTable) {
+  using reports::QuotationCase;
+  using reports::RequestVapor;
+  const QuotationCase base = reports::QuotationCaseFromDesign(*doc_, page_dump::kFixedPrintDate, page_dump::kSender);
+  auto typed = [](double v, double spec) { return platform::Trim(platform::FormatFixed(v, spec)); };
+  // The row under test, the second: a user-defined vapor with ordinary
+  // values.
+  const RequestVapor udv = {.kind = RequestVapor::kUserDefined,
+                            .Name = "HEAVY AROMATICS",
+                            .MolWeight = 106,
+                            .Points = {20, 6.5f, 60, 51.44f, 100, 240},
+                            .Alcohol = 1};
+  const RequestVapor database = {
+      .kind = RequestVapor::kDatabase, .Name = "METHYL ISOBUTYL KETONE", .MolWeight = 100.16f};
+  const reports::RequestRow ordinary = {"-1", "15", "6.8", udv};
+  const double lb = WidestEnd(load_, 10.0), kg = WidestEnd(load_a_, 10.0);
+  const float largest = FLT_MAX;
+  struct Column {
+    const char* name;
+    std::function<void(reports::RequestRow&)> widen;
+  };
+  const std::vector<Column> columns = {
+      {"user-defined vapor number", [](reports::RequestRow& r) { r.Id = std::to_string(properties::kUDVLowestID); }},
+      {"load", [=](reports::RequestRow& r) { r.Load = typed(lb, 0.1); }},
+      {"load (metric)", [=](reports::RequestRow& r) { r.LoadA = typed(kg, 0.1); }},
+      {"molecular weight", [=](reports::RequestRow& r) { r.Vapor.MolWeight = largest; }},
+      {"T1", [=](reports::RequestRow& r) { r.Vapor.Points[0] = -largest; }},
+      {"P1", [=](reports::RequestRow& r) { r.Vapor.Points[1] = largest; }},
+      {"T2", [=](reports::RequestRow& r) { r.Vapor.Points[2] = -largest / 2; }},
+      {"P2", [=](reports::RequestRow& r) { r.Vapor.Points[3] = largest; }},
+      {"T3", [=](reports::RequestRow& r) { r.Vapor.Points[4] = largest; }},
+      {"P3", [=](reports::RequestRow& r) { r.Vapor.Points[5] = largest; }},
+      {"pressure of 100,000", [](reports::RequestRow& r) { r.Vapor.Points[5] = 100000; }},
+      {"negative temperature", [](reports::RequestRow& r) { r.Vapor.Points[0] = -20; }},
+  };
+  // The words a row's values print, in order.
+  auto words = [](const reports::RequestRow& r, bool all) {
+    auto curve = [](double v) {
+      return platform::Trim(platform::FormatFixed(v, v >= 100 ? 5.0 : v >= 0.01 ? 5.2 : 5.4));
+    };
+    auto load = [](const std::string& box) {
+      const double v = platform::LeadingNumber(box);
+      return platform::Trim(platform::FormatFixed(v, v > 1000 ? 10.0 : 10.1));
+    };
+    std::string text = platform::Trim(platform::FormatFixed(platform::LeadingNumber(r.Id), 3.0)) + " " + load(r.Load) +
+                       " " + load(r.LoadA) + " " + platform::Trim(platform::FormatFixed(r.Vapor.MolWeight, 6.0)) +
+                       " " + platform::FirstColumns(r.Vapor.Name, all ? 8 : 15);
+    if (all) {
+      for (float p : r.Vapor.Points) text += " " + curve(p);
+      text += " " + platform::Trim(platform::FormatFixed(r.Vapor.Alcohol, 3.0));
+    }
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+  };
+  // The row's lines, read along: the words between blanks.
+  auto check = [&](const QuotationCase& c, const reports::RequestRow& row, bool user_defined) {
+    const std::vector<std::string> lines = reports::BuildQuotationRequest(c);
+    const auto heading = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.find("ID#") != std::string::npos; });
+    const auto after = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("NON-CONDENSIBLE LOAD:") != std::string::npos;
+    });
+    ASSERT_LT(heading, after);
+    // Ten rows: the second takes the lines the others leave.
+    const std::size_t table = static_cast<std::size_t>(after - heading) - 1;
+    ASSERT_GE(table, 10u);
+    std::vector<std::string> read;
+    for (auto l = heading + 2; l != heading + 2 + static_cast<std::ptrdiff_t>(table - 9); ++l) {
+      EXPECT_LE(LastColumn(*l), 85) << *l;
+      EXPECT_TRUE(l->size() == 76 || l->size() == 85) << *l;
+      std::istringstream in(*l);
+      for (std::string w; in >> w;) read.push_back(w);
+    }
+    EXPECT_EQ(read, words(row, user_defined));
+    platform::RecordingDevice device;
+    const fs::path copy = fixture::ScratchFolder::Path() / "LOADS.TXT";
+    ASSERT_EQ(reports::PrintQuotationRequestPage(&device, c, copy).failure, "");
+    CopyHoldsThePage(copy, lines);
+    OnPaper(device);
+  };
+  for (bool user_defined : {true, false}) {
+    SCOPED_TRACE(user_defined ? "user-defined vapor" : "built-in vapor");
+    reports::RequestRow start = ordinary;
+    if (!user_defined) start = {std::to_string(properties::PsatCount), "15", "6.8", database};
+    for (const Column& col : columns) {
+      if (!user_defined && std::string(col.name).find("user") == 0) continue;
+      SCOPED_TRACE(col.name);
+      QuotationCase c = base;
+      reports::RequestRow row = start;
+      col.widen(row);
+      c.Rows[1] = row;
+      check(c, row, user_defined);
+    }
+    SCOPED_TRACE("every column at once");
+    QuotationCase c = base;
+    reports::RequestRow row = start;
+    for (const Column& col : columns)
+      if (user_defined || std::string(col.name).find("user") != 0) col.widen(row);
+    row.Vapor.Points[5] = largest;
+    row.Vapor.Points[0] = -largest;
+    c.Rows[1] = row;
+    check(c, row, user_defined);
+  }
 }
 
 // --- The thermo-compressor's sheet and request ------------------------------

@@ -184,10 +184,13 @@ const RequestCase kRequestCases[] = {
     {"long_database_name_cut_at_15",
      [](QuotationCase& c) { c.Rows[1].Vapor.Name = "METHYL ISOBUTYL KETONE"; },
      {{39, RequestAt({{6, "1"}, {12, "20.0"}, {22, "9.1"}, {27, "58"}, {30, "METHYL ISOBUTYL"}})}}},
+    // A negative temperature takes four decimals: wider than its column, it
+    // moves what follows right, which comes back to its own columns where
+    // the narrower figures leave room.
     {"udv_small_values",
      [](QuotationCase& c) { c.Rows[2].Vapor.Points = {-10, 0.005, 0.5, 0.02, 150, 99.99f}; },
-     {{40, RequestAt({{5, "-1"}, {13, "5.5"}, {22, "2.5"}, {27, "88"}, {30, "MYSOLVEN"}, {40, "-10.00"}, {46, "0.0050"},
-              {52, "0.50"}, {58, "0.02"}, {64, "150"}, {70, "99.99"}, {76, "1"}})}}},
+     {{40, RequestAt({{5, "-1"}, {13, "5.5"}, {22, "2.5"}, {27, "88"}, {30, "MYSOLVEN"}, {40, "-10.0000"},
+                      {49, "0.0050"}, {56, "0.50"}, {61, "0.02"}, {66, "150"}, {70, "99.99"}, {76, "1"}})}}},
     {"empty_email", [](QuotationCase& c) { c.UserInfo[6] = "  "; }, {{11, RequestAt(4, "Email:")}}},
     {"direct_contact",
      [](QuotationCase& c) { c.CondenserType = 2; },
