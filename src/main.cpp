@@ -92,11 +92,13 @@ int main(int argc, char** argv) {
       return steps;
     };
     // The price configuration loads silently for the user; why it did not
-    // load goes to the developer's log when an installation has one.
+    // load goes to the developer's log when an installation has one. Its
+    // level is the main window's, for the windows it opens.
     loaders.price_data = [] {
       const reports::PriceLoadResult r = reports::LoadPriceData(platform::ProgramFolder());
       if (!r.loaded && r.failure.rfind("no configuration", 0) != 0)
         std::fprintf(stderr, "Kestrova: price data not loaded: %s\n", r.failure.c_str());
+      return r.level;
     };
     form.SetStartupLoaders(std::move(loaders));
     code = form.Load() ? QApplication::exec() : form.ExitCode();

@@ -39,7 +39,6 @@
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
 #include "reports/KSPrice.h"
-#include "reports/price_data.h"
 #include "reports/report_print.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
@@ -452,17 +451,24 @@ QWidget* frmJET0::BuildStrip() {
 }
 
 // What a newly created window does: the information view, no message,
-// printing disabled, and the price level's buttons.
+// printing disabled, and no pricing buttons until it shows with its price
+// level.
 void frmJET0::FormLoad() {
   SetJetView(kInformationView);
   lblMessage->clear();
   lblMessage->hide();
   EnablePrinting(false);
-  cmdPricePrint->setVisible(PriceLevel() >= 1);
-  cmdDebugger->setVisible(PriceLevel() >= 2);
+  cmdPricePrint->hide();
+  cmdDebugger->hide();
 }
 
-Int16 frmJET0::PriceLevel() const { return reports::UserLevel; }
+void frmJET0::showEvent(QShowEvent* event) {
+  // The level is handed to the window once it is made, before it first
+  // shows.
+  cmdPricePrint->setVisible(PriceLevel() >= 1);
+  cmdDebugger->setVisible(PriceLevel() >= 2);
+  CaseFileWindow::showEvent(event);
+}
 
 // ---------------------------------------------------------------------------
 // Views

@@ -196,11 +196,6 @@ class frmJET0 : public shell::CaseFileWindow {
   void EnablePrinting(bool on);
   bool PrintingEnabled() const;
 
-  // The price level of the installation as the price configuration holds
-  // it: it shows the Print Price (1 and up) and Debugger (2) buttons, and at
-  // level 2 the diagnostic grid is also written to its dump file.
-  Int16 PriceLevel() const;
-
   // The busy state of a command: the menus and buttons disabled (true) or
   // usable again.
   void SetCommandsEnabled(bool on);
@@ -223,6 +218,10 @@ class frmJET0 : public shell::CaseFileWindow {
   void FormActivate() override;
   void FormCloseRequest() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The price level the window was given (PriceLevel of its print seam)
+  // shows the Print Price (1 and up) and Debugger (2 and up) buttons; at
+  // level 2 the diagnostic grid is also written to its dump file.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildMenus();

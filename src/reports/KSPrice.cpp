@@ -185,7 +185,7 @@ void KSPrice::cmdDone_Click() {
 }
 
 void PrintPricingOutput(KSPrice& window) {
-  const Int16 level = UserLevel;
+  const Int16 level = window.PriceLevel();
   if (level != 1 && level != 2) return;
   if (!window.Document()) return;
   const platform::PrintContext context = window.PrintingContext();

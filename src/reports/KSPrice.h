@@ -96,7 +96,7 @@ class KSPrice : public shell::KWindow, public shell::PrintSeam {
 };
 
 // The pricing run of the window's design document with its entries: the
-// documents of the price level, each on the window's print device for the
+// documents of the price level the window was given, each on the window's print device for the
 // document's name (the printer, or a PDF in usrfiles when none is
 // installed). The user is told once, at the end: the note of an incomplete
 // pricing, then a failure, then the files saved.

@@ -21,8 +21,6 @@ const std::array<PriceTableShape, kPriceTableCount> kPriceTableShapes = {{
     {"R316SS", 19, 7},
 }};
 
-Int16 UserLevel = 0;
-
 namespace {
 
 // The tables in force; LoadPriceData alone writes them.
@@ -178,7 +176,6 @@ PriceLoadResult ReadPriceFiles(const fs::path& program_folder, PriceData& data) 
 }
 
 PriceLoadResult LoadPriceData(const fs::path& program_folder) {
-  UserLevel = 0;
   PriceData staging;
   PriceLoadResult result = ReadPriceFiles(program_folder, staging);
   if (!result.loaded) {
@@ -186,7 +183,6 @@ PriceLoadResult LoadPriceData(const fs::path& program_folder) {
     return result;
   }
   TablesInForce() = std::move(staging);
-  UserLevel = result.level;
   return result;
 }
 

@@ -82,20 +82,16 @@ struct PriceData {
   const PriceTable& Table(PriceTableId id) const { return Tables[static_cast<std::size_t>(id)]; }
 };
 
-// The price level of this installation: 0 none, 1 pricing, 2 pricing with
-// the diagnostic grid and its dump. LoadPriceData sets it at start-up (0
-// until then and after any failure). The pricing printout reads it, and the
-// pricing window's registration hands it to the results window, which shows
-// its Print Price and Debugger buttons by it.
-extern Int16 UserLevel;
-
 // The price data in force, read-only: empty (all zero) until LoadPriceData
 // adopts a complete set. LoadPriceData is its only writer; a caller that
 // prices with other tables passes them in.
 const PriceData& PriceTables();
 
 // The result of a load: the level adopted (0 after any failure) and, for
-// the developer, why it failed.
+// the developer, why it failed. The level is the installation's price level:
+// 0 none, 1 pricing, 2 pricing with the diagnostic grid and its dump; the
+// start-up hands it to the main window, which hands it on to the results
+// and pricing windows.
 struct PriceLoadResult {
   Int16 level = 0;
   bool loaded = false;
@@ -106,8 +102,7 @@ struct PriceLoadResult {
 // folder it names (a relative folder is taken from the program folder; file
 // names are found without regard to case). Everything is read into staging
 // tables; the level, folder and tables are adopted only when every file
-// loaded, otherwise the level is 0 and the tables are empty. Sets
-// UserLevel, its one writer.
+// loaded, otherwise the level is 0 and the tables are empty.
 PriceLoadResult LoadPriceData(const fs::path& program_folder);
 
 // The same reads into `data` without adopting anything (tests, tools).

@@ -178,7 +178,7 @@ QWidget* MainForm::ButtonWindow(int index) {
     for (const auto& o : owned_) known = known || o.get() == w;
     if (!known) owned_.emplace_back(w);
   }
-  HandUserInformationTo(w);
+  HandProgramStateTo(w);
   windows_[i] = w;
   return w;
 }
@@ -219,18 +219,20 @@ QWidget* MainForm::OpenedWindow(const QString& name, const std::function<QWidget
   if (QWidget* w = ExistingOpenedWindow(name)) return w;
   QWidget* w = make ? make() : nullptr;
   if (w) {
-    HandUserInformationTo(w);
+    HandProgramStateTo(w);
     opened_[name] = w;
   }
   return w;
 }
 
-void MainForm::HandUserInformationTo(QWidget* w) {
+void MainForm::HandProgramStateTo(QWidget* w) {
   auto* seam = dynamic_cast<PrintSeam*>(w);
   if (!seam) return;
   seam->SetUserInformationSource([main = QPointer<MainForm>(this)] {
     return main ? main->UserInformation() : UserInfoFields{};
   });
+  seam->SetPriceLevelSource(
+      [main = QPointer<MainForm>(this)] { return main ? main->PriceLevel() : platform::Int16{0}; });
 }
 
 QWidget* MainForm::ExistingOpenedWindow(const QString& name) const {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "shell/kwindow.h"
 #include "shell/startup.h"
 #include "shell/user_info.h"
@@ -130,6 +131,12 @@ class MainForm : public KWindow {
   const UserInfoFields& UserInformation() const { return user_info_; }
   void SetUserInformation(const UserInfoFields& fields) { user_info_ = fields; }
 
+  // The installation's price level (0 none, 1 pricing, 2 pricing with the
+  // diagnostic grid and its dump): read by the start-up's last step and
+  // handed to every window this one opens, as the user information is.
+  platform::Int16 PriceLevel() const { return price_level_; }
+  void SetPriceLevel(platform::Int16 level) { price_level_ = level; }
+
   // Asks the start-up to open the user-information window when it ends.
   void OpenUserWindowAfterStartup() { open_user_after_startup_ = true; }
 
@@ -159,8 +166,9 @@ class MainForm : public KWindow {
  private:
   void BuildControls();
   void PlaceFirst();
-  // Lets the printouts of `w` (when it prints) carry the user information.
-  void HandUserInformationTo(QWidget* w);
+  // Lets the printouts of `w` (when it prints) carry the user information,
+  // and lets it read the price level.
+  void HandProgramStateTo(QWidget* w);
 
   std::array<ButtonTarget, kButtons> targets_;
   StartupLoaders startup_loaders_;
@@ -177,6 +185,7 @@ class MainForm : public KWindow {
   int exit_code_ = 0;
   bool open_user_after_startup_ = false;
   UserInfoFields user_info_;
+  platform::Int16 price_level_ = 0;
 };
 
 // How a window the main window made for one of its buttons stands: in place

@@ -34,6 +34,7 @@ void PrintSeam::HandPrintSeamOn(PrintSeam& other) const {
   if (job_opener_) other.job_opener_ = job_opener_;
   if (print_date_) other.print_date_ = print_date_;
   if (user_info_) other.user_info_ = user_info_;
+  if (price_level_) other.price_level_ = price_level_;
 }
 
 std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "platform/page_device.h"
 #include "platform/printout.h"
 #include "shell/user_info.h"
@@ -27,6 +28,12 @@ class PrintSeam {
   // the main window hands its own to the windows it opens. Unset, they carry
   // none.
   void SetUserInformationSource(std::function<UserInfoFields()> source) { user_info_ = std::move(source); }
+  // Where the window finds the installation's price level, which decides
+  // what the pricing prints and which pricing commands the results window
+  // offers: the main window hands the level its start-up read to the
+  // windows it opens. Unset, 0: no pricing.
+  void SetPriceLevelSource(std::function<platform::Int16()> source) { price_level_ = std::move(source); }
+  platform::Int16 PriceLevel() const { return price_level_ ? price_level_() : 0; }
 
   // The date a printout carries: the one given, else today's.
   std::string PrintDate() const;
@@ -34,14 +41,15 @@ class PrintSeam {
   // folder and the user information.
   platform::PrintContext PrintingContext() const;
   // Makes `other` (a window this one opens) print where this one prints,
-  // with its date and its user information, where this one has been given
-  // them; what `other` was given stands otherwise.
+  // with its date, its user information and its price level, where this one
+  // has been given them; what `other` was given stands otherwise.
   void HandPrintSeamOn(PrintSeam& other) const;
 
  private:
   platform::PrintJobOpener job_opener_;
   std::function<std::string()> print_date_;
   std::function<UserInfoFields()> user_info_;
+  std::function<platform::Int16()> price_level_;
 };
 
 // The one message of a print command `command` that printed the documents

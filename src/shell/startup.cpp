@@ -28,8 +28,8 @@ std::vector<StartupStep> BuildStartupSteps(MainForm& form, const StartupLoaders&
 
   // The price configuration and price files (silent on failure), while the
   // status label shows the banner.
-  steps.push_back({Settings().BannerText, "Reading the price data", [prices = loaders.price_data] {
-                     if (prices) prices();
+  steps.push_back({Settings().BannerText, "Reading the price data", [&form, prices = loaders.price_data] {
+                     form.SetPriceLevel(prices ? prices() : platform::Int16{0});
                      return true;
                    }});
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/numbers.h"
+
 namespace shell {
 
 class MainForm;
@@ -29,9 +31,10 @@ struct StartupLoaders {
   // The program's data steps in their one order (the design engine's
   // LoadProgramData sequence); none: the start-up loads no program data.
   std::function<std::vector<StartupStep>()> program_data;
-  // The price configuration and price files, the last step; none: the step
-  // loads nothing.
-  std::function<void()> price_data;
+  // The price configuration and price files, the last step: returns the
+  // price level the main window keeps (0 after any failure); none: the step
+  // loads nothing and the level stays 0.
+  std::function<platform::Int16()> price_data;
 };
 
 // The steps in their order: the program's data steps (steam table, design

@@ -141,7 +141,7 @@ TEST_F(ResultsWindow, PriceLevelShowsButtonsEachTimeTheWindowIsCreated) {
     bool price, debugger;
   };
   for (Level l : {Level{0, false, false}, Level{1, true, false}, Level{2, true, true}}) {
-    price_level_ = l.level;
+    SetPriceLevel(l.level);
     frmJET0* w = Results();
     EXPECT_EQ(w->cmdPricePrint->isVisible(), l.price) << l.level;
     EXPECT_EQ(w->cmdDebugger->isVisible(), l.debugger) << l.level;
@@ -153,7 +153,7 @@ TEST_F(ResultsWindow, PriceLevelShowsButtonsEachTimeTheWindowIsCreated) {
 }
 
 TEST_F(ResultsWindow, SetJetViewShowsOneViewAndNegativeChangesNothing) {
-  price_level_ = 2;
+  SetPriceLevel(2);
   frmJET0* w = Results();
   struct Row {
     Int16 mode;
@@ -188,7 +188,7 @@ TEST_F(ResultsWindow, SetJetViewShowsOneViewAndNegativeChangesNothing) {
 }
 
 TEST_F(ResultsWindow, DebuggerAlternatesFromTheRememberedView) {
-  price_level_ = 2;
+  SetPriceLevel(2);
   frmJET0* w = Results();
   FillDesign(Doc(), 2, {2, 1});
   Show(w, 2);
@@ -413,11 +413,11 @@ TEST_F(ResultsWindow, DumpIsWrittenAtPriceLevelTwoOnlyAndFailsSilently) {
   frmJET0* w = Results();
   FillDesign(Doc(), 2, {2});
 
-  price_level_ = 1;
+  SetPriceLevel(1);
   Show(w, 2);
   EXPECT_FALSE(std::filesystem::exists(temp / "OUT.CSV"));
 
-  price_level_ = 2;
+  SetPriceLevel(2);
   Show(w, 2);
   const auto bytes = platform::ReadBytes(temp / "OUT.CSV");
   ASSERT_TRUE(bytes.has_value());

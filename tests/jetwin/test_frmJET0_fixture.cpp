@@ -54,7 +54,6 @@ void ResultsWindowTest::SetUp() {
   scoped_ = std::make_unique<platform::ScopedSink>(&sink_);
 
   doc_ = std::make_unique<JetDocument>();
-  price_level_ = 0;
   shell::FormPosition = {};
 
   main_ = std::make_unique<shell::MainForm>();
@@ -71,7 +70,6 @@ void ResultsWindowTest::TearDown() {
   scoped_.reset();
   shell::SetBusyPointer(false);
   platform::SetProgramFolders({}, {});
-  price_level_ = 0;
   folder_.reset();
 }
 

@@ -19,7 +19,6 @@
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "platform/message_sink.h"
-#include "reports/price_data.h"
 #include "shell/MainForm.h"
 
 class QTemporaryDir;
@@ -73,8 +72,9 @@ class ResultsWindowTest : public ::testing::Test {
   std::unique_ptr<platform::ScopedSink> scoped_;
   std::unique_ptr<shell::MainForm> main_;
   std::vector<std::optional<std::filesystem::path>> answers_;
-  // The price level the results windows read: the price configuration's.
-  Int16& price_level_ = reports::UserLevel;
+  // The price level the main window hands the windows it opens, as the
+  // start-up leaves it from the price configuration.
+  void SetPriceLevel(Int16 level) { main_->SetPriceLevel(level); }
 };
 
 }  // namespace jetwin::test

@@ -213,8 +213,11 @@ class PricingFromResults : public jetwin::test::ResultsWindowTest {
     const fs::path folder = folder_->path().toStdString();
     std::ofstream(folder / "RARorore.DTA", std::ios::binary) << "2,\"pgmfiles/prices/\"\r\n";
     std::ofstream(folder / "AgentPath.dta", std::ios::binary) << "\"pgmfiles/prices/AGENTS.DTA\"\r\n";
-    ASSERT_TRUE(LoadPriceData(folder).loaded);
-    ASSERT_EQ(UserLevel, 2);
+    const PriceLoadResult prices = LoadPriceData(folder);
+    ASSERT_TRUE(prices.loaded);
+    ASSERT_EQ(prices.level, 2);
+    // The level the start-up hands the main window.
+    SetPriceLevel(prices.level);
     // The pricing window's printer seam.
     PricingWindow(Doc())->SetPrintJobOpener([this](const std::string& name) -> std::unique_ptr<platform::PageDevice> {
       const bool fails = static_cast<int>(devices_.size()) + 1 == fail_at_;
@@ -301,6 +304,30 @@ TEST_F(PricingFromResults, PrinterFailureAtTheSecondDocument) {
   results->cmdPricePrint->click();
   Pump();
   EXPECT_TRUE(PricingWindow(Doc())->isVisible());
+}
+
+// Done prints what the price level the windows were handed allows: at 1
+// the quotation sheet alone, at 3 nothing, and tells nothing.
+TEST_F(PricingFromResults, DonePrintsWhatThePriceLevelAllows) {
+  jetwin::frmJET0* results = Designed("TWO_STAGE_HS.JET");
+  const struct {
+    Int16 level;
+    std::vector<std::string> jobs;
+  } rows[] = {{1, {"Kestrova Quotation Sheet"}}, {3, {}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.level);
+    SetPriceLevel(r.level);
+    names_.clear();
+    devices_.clear();
+    sink_.messages.clear();
+    results->cmdPricePrint->click();
+    Pump();
+    PricingWindow(Doc())->cmdDone->click();
+    Pump();
+    EXPECT_EQ(names_, r.jobs);
+    EXPECT_TRUE(sink_.messages.empty()) << Messages();
+    EXPECT_TRUE(results->isVisible());
+  }
 }
 
 // A kept device that stands for the PDF written where no printer is

@@ -79,7 +79,6 @@ class PriceLoader : public ::testing::Test {
     fs::remove_all(dir_);
     // A folder without an installation: the loader leaves empty tables.
     LoadPriceData(dir_ / "none");
-    UserLevel = 0;
   }
   static void Put(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
@@ -101,7 +100,7 @@ TEST_F(PriceLoader, GoodInstallationLoadsEveryTable) {
   Install(in);
   const PriceLoadResult r = LoadPriceData(dir_);
   ASSERT_TRUE(r.loaded) << r.failure;
-  EXPECT_EQ(UserLevel, 2);
+  EXPECT_EQ(r.level, 2);
   EXPECT_EQ(PriceTables().PriceFolder, "prices/");
   EXPECT_FLOAT_EQ(PriceTables().DLR, 0.6f);
   EXPECT_FLOAT_EQ(PriceTables().AMFCAST316, 6.0f);
@@ -176,7 +175,7 @@ TEST_P(PriceLoaderCases, LevelAndTablesAsTheFilesAllow) {
   Install(in, c.config);
   const PriceLoadResult r = LoadPriceData(dir_);
   EXPECT_EQ(r.loaded, c.loaded) << r.failure;
-  EXPECT_EQ(UserLevel, c.level);
+  EXPECT_EQ(r.level, c.level);
   if (!c.loaded) {
     EXPECT_FALSE(r.failure.empty());
     EXPECT_EQ(PriceTables().BLABOR, 0.0f);

@@ -114,7 +114,10 @@ TEST_F(MainWindow, FontsNameInstalledFamiliesThatLookAsBefore) {
 TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   WriteUserInfoFile();
   int price_loads = 0;
-  loaders_.price_data = [&price_loads] { ++price_loads; };
+  loaders_.price_data = [&price_loads] {
+    ++price_loads;
+    return platform::Int16{2};
+  };
   std::vector<std::string> shown;
   form_->SetStatusObserver([&shown](const QString& t) { shown.push_back(t.toStdString()); });
 
@@ -147,8 +150,10 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
   EXPECT_EQ(properties::SteamRowCount, 147);
   EXPECT_GT(properties::PsatCount, 1000);
   EXPECT_FALSE(design::LRVPName(1).empty());
-  // The price data, the last step, ran through the loader the program gave.
+  // The price data, the last step, ran through the loader the program gave,
+  // and the main window keeps the level it read.
   EXPECT_EQ(price_loads, 1);
+  EXPECT_EQ(form_->PriceLevel(), 2);
 }
 
 TEST_F(MainWindow, MissingUserInfoOpensItsWindowWhenStartupEnds) {
@@ -411,9 +416,9 @@ TEST_F(MainWindow, OpenedWindowsAreKeptByNameAndForgottenLikeButtonWindows) {
 }
 
 // The windows the main window opens print with its user information as the
-// sender, as it stands when they print, and hand it on to the windows they
-// open in turn.
-TEST_F(MainWindow, OpenedWindowsPrintWithTheMainWindowsUserInformation) {
+// sender, as it stands when they print, and read its price level; they hand
+// both on to the windows they open in turn.
+TEST_F(MainWindow, OpenedWindowsPrintWithTheMainWindowsUserInformationAndPriceLevel) {
   struct PrintingWindow : shell::KWindow, shell::PrintSeam {};
   auto* opened = static_cast<PrintingWindow*>(form_->OpenedWindow("printing", [] { return new PrintingWindow; }));
   form_->SetButtonTarget(MainForm::kTailLegButton, {[] { return new PrintingWindow; }});
@@ -430,6 +435,14 @@ TEST_F(MainWindow, OpenedWindowsPrintWithTheMainWindowsUserInformation) {
                                     static_cast<shell::PrintSeam*>(&unopened)})
     EXPECT_EQ(w->PrintingContext().user_info, sender);
   EXPECT_EQ(PrintingWindow().PrintingContext().user_info, shell::UserInfoFields{});
+
+  for (const platform::Int16 level : {platform::Int16{2}, platform::Int16{1}}) {
+    form_->SetPriceLevel(level);
+    for (const shell::PrintSeam* w : {static_cast<shell::PrintSeam*>(opened), static_cast<shell::PrintSeam*>(button),
+                                      static_cast<shell::PrintSeam*>(&unopened)})
+      EXPECT_EQ(w->PriceLevel(), level);
+  }
+  EXPECT_EQ(PrintingWindow().PriceLevel(), 0);
 }
 
 TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {
