@@ -817,34 +817,22 @@ frmJET0::PrintOutcome frmJET0::RunPrintCommand(const std::string& name, const st
     lblMessage->hide();
     SetJetView(kResultsView);
   };
-  // What the command has to tell, once at its end: every failure, then the
-  // files written in place of a printer.
-  std::vector<platform::PrintoutOutcome> told;
-  hooks.after = [&told, &name] {
-    const std::string text =
-        shell::PrintCommandMessage(name, told, "No printer is installed.  The printouts were saved as");
-    if (!text.empty()) platform::ShowMessage(text);
-  };
-  const platform::PrintContext context = PrintingContext();
-  shell::RunPrintCommand(name, hooks, [this, &items, &outcome, &context, &told] {
-    for (PrintItem item : items) {
-      platform::PrintoutOutcome one;
-      try {
-        one = kPrintouts[static_cast<std::size_t>(item)](doc_, context);
-      } catch (const std::exception& e) {
-        one.failure = e.what();
-        one.untrapped = true;
-      } catch (...) {
-        one.untrapped = true;
-      }
-      told.push_back(one);
-      (one.Failed() ? outcome.failed : outcome.printed).push_back(item);
-      if (!one.saved.empty()) outcome.saved.push_back({item, one.saved, one.saved_message});
-      // Every document is tried: a failure of one (even one its printout
-      // did not trap) leaves the others to be printed.
-      if (one.untrapped) outcome.failure = one.failure;
-    }
-  });
+  // Every document is tried: a failure of one (even one its printout did
+  // not trap) leaves the others to be printed.
+  std::vector<shell::Printout> documents;
+  for (PrintItem item : items) {
+    documents.push_back([this, item](const platform::PrintContext& context) {
+      return kPrintouts[static_cast<std::size_t>(item)](doc_, context);
+    });
+  }
+  const std::vector<platform::PrintoutOutcome> outcomes =
+      shell::PrintDocuments(name, *this, hooks, "No printer is installed.  The printouts were saved as", documents);
+  for (std::size_t i = 0; i < outcomes.size() && i < items.size(); ++i) {
+    const platform::PrintoutOutcome& one = outcomes[i];
+    (one.Failed() ? outcome.failed : outcome.printed).push_back(items[i]);
+    if (!one.saved.empty()) outcome.saved.push_back({items[i], one.saved, one.saved_message});
+    if (one.untrapped) outcome.failure = one.failure;
+  }
   return outcome;
 }
 

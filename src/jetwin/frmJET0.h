@@ -243,11 +243,12 @@ class frmJET0 : public shell::CaseFileWindow {
   // The window's geometry before an opened drawing made it grow (empty when
   // it did not).
   QRect room_before_;
-  // One print command: the busy pointer and the information view with the
-  // command's text, the documents in their order, then the results view
-  // again and, in one message, what the user is to know: every document's
-  // failure (one its printout did not trap stops the command), then where
-  // the printouts went when no printer is installed.
+  // One print command (shell::PrintDocuments): the busy pointer and the
+  // information view with the command's text, the documents in their order
+  // (one that fails, even one its printout did not trap, leaves the others
+  // to be printed), then the results view again and, in one message, what
+  // the user is to know: every document's failure, then where the printouts
+  // went when no printer is installed.
   PrintOutcome RunPrintCommand(const std::string& name, const std::string& text,
                                const std::vector<PrintItem>& items);
   // After New and Open: the input window shows the case, then Revise Data.

@@ -14,6 +14,7 @@
 #include "platform/message_sink.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainForm.h"
+#include "shell/document_window.h"
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
 #include "shell/window_switching.h"
@@ -178,25 +179,18 @@ void KSPrice::FormCloseRequest() {
 
 void KSPrice::cmdDone_Click() {
   ReturnToResults();
-  if (run_)
-    run_(*this);
-  else
-    PrintPricingOutput(*this);
+  PrintPricingOutput(*this);
 }
 
 void PrintPricingOutput(KSPrice& window) {
   const Int16 level = window.PriceLevel();
   if (level != 1 && level != 2) return;
-  if (!window.Document()) return;
-  const platform::PrintContext context = window.PrintingContext();
-  const PricingRunOutcome out = RunPricing(level, PricingCaseFromDesign(*window.Document(), context.date),
-                                           window.Inputs(), window.AgentText(), context);
-  // One message for the run: the note of an incomplete pricing first, then
-  // what failed and the files written in place of a printer.
-  std::string told = out.Note;
-  const std::string printed = shell::PrintCommandMessage("Print Price", {out}, {});
-  if (!printed.empty()) told += (told.empty() ? "" : "\r\n\r\n") + printed;
-  if (!told.empty()) platform::ShowMessage(told);
+  const jetui::JetDocument* doc = window.Document();
+  if (!doc) return;
+  shell::PrintDocument("Print Price", window, [&window, doc, level](const platform::PrintContext& context) {
+    return RunPricing(level, PricingCaseFromDesign(*doc, context.date), window.Inputs(), window.AgentText(),
+                      context);
+  });
 }
 
 KSPrice* PricingWindow(jetui::JetDocument& doc) {

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,11 +63,8 @@ class KSPrice : public shell::KWindow, public shell::PrintSeam {
   // Chooses the agent by the EG number box (as leaving the box does).
   void SelectAgentByEG();
 
+  // Returns to the results window, then runs the pricing.
   void cmdDone_Click();
-
-  // What Done runs after returning to the results window (the pricing run
-  // unless another is set, as tests do).
-  void SetPricingRun(std::function<void(KSPrice&)> run) { run_ = std::move(run); }
 
   // The design document the pricing prices: the one of the results window
   // that opened the window last (none before that).
@@ -90,16 +86,17 @@ class KSPrice : public shell::KWindow, public shell::PrintSeam {
 
   std::filesystem::path program_folder_;
   AgentData agents_;
-  std::function<void(KSPrice&)> run_;
   jetui::JetDocument* document_ = nullptr;
   QPointer<QWidget> return_to_;
 };
 
-// The pricing run of the window's design document with its entries: the
-// documents of the price level the window was given, each on the window's print device for the
-// document's name (the printer, or a PDF in usrfiles when none is
-// installed). The user is told once, at the end: the note of an incomplete
-// pricing, then a failure, then the files saved.
+// The pricing run of the window's design document with its entries, as the
+// print command "Print Price" (the busy pointer, one error trap): the
+// documents of the price level the window was given, each on the window's
+// print device for the document's name (the printer, or a PDF in usrfiles
+// when none is installed). At a level that prints nothing it does nothing.
+// The user is told once, at the end: the note of an incomplete pricing, then
+// a failure, then the files saved.
 void PrintPricingOutput(KSPrice& window);
 
 // The program's pricing window, created on first use and kept by the main

@@ -510,7 +510,7 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
   PricingRunOutcome out;
   if (level != 1 && level != 2) return out;
   out.Result = PriceDesign(c, in, prices);
-  out.Note = IncompletePricingNote(out.Result);
+  out.notes = IncompletePricingNote(out.Result);
 
   // One job per document; a failure stops the run.
   auto print = [&](const std::string& doc_name, const std::vector<std::string>& lines,

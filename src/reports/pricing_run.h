@@ -100,19 +100,18 @@ inline constexpr const char* kPricingPrintError = "Error printing pricing output
 
 // What became of the documents of a run (printed: every document of the
 // level was printed; failure: the error message of the printer failure that
-// stopped the run; saved: the PDF files written in place of a printer), the
-// pricing, and the note of an incomplete pricing, which the run's message
-// opens with.
+// stopped the run; saved: the PDF files written in place of a printer;
+// notes: the note of an incomplete pricing, which the print command tells
+// first), and the pricing.
 struct PricingRunOutcome : platform::PrintoutOutcome {
   PricingResult Result;
-  std::string Note;
 };
 
 // The whole run at `level`: prices the case, prints the documents of the
 // level in order, each on the device the context opens for the document's
 // name (null, or a device that is not Ok, counts as a printer failure), and
 // stops at a printer failure. An incomplete pricing prints every document
-// all the same and is told by the outcome's note; the run shows nothing.
+// all the same and is told by the outcome's notes; the run shows nothing.
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
                              const platform::PrintContext& context, const PriceData& prices = PriceTables());
 

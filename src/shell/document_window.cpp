@@ -90,16 +90,40 @@ bool TakeDocumentFile(const std::optional<std::filesystem::path>& chosen, Docume
   return true;
 }
 
-bool PrintDocument(const std::string& command, const PrintSeam& seam,
-                   const std::function<platform::PrintoutOutcome(const platform::PrintContext&)>& print) {
-  platform::PrintoutOutcome outcome;
-  PrintCommandHooks hooks;
-  hooks.after = [&command, &outcome] {
-    const std::string text = PrintCommandMessage(command, {outcome}, {});
+bool PrintDocument(const std::string& command, const PrintSeam& seam, const Printout& print) {
+  const std::vector<platform::PrintoutOutcome> outcomes = PrintDocuments(command, seam, {}, {}, {print});
+  return !outcomes.empty() && outcomes.front().printed;
+}
+
+std::vector<platform::PrintoutOutcome> PrintDocuments(const std::string& command, const PrintSeam& seam,
+                                                      const PrintCommandHooks& hooks,
+                                                      const std::string& saved_heading,
+                                                      const std::vector<Printout>& documents) {
+  std::vector<platform::PrintoutOutcome> outcomes;
+  PrintCommandHooks told = hooks;
+  told.after = [&] {
+    const std::string text = PrintCommandMessage(command, outcomes, saved_heading);
     if (!text.empty()) platform::ShowMessage(text);
+    if (hooks.after) hooks.after();
   };
-  RunPrintCommand(command, hooks, [&seam, &print, &outcome] { outcome = print(seam.PrintingContext()); });
-  return outcome.printed;
+  RunPrintCommand(command, told, [&seam, &documents, &outcomes] {
+    const platform::PrintContext context = seam.PrintingContext();
+    for (const Printout& print : documents) {
+      platform::PrintoutOutcome one;
+      try {
+        one = print(context);
+      } catch (const std::exception& e) {
+        one = {};
+        one.failure = e.what();
+        one.untrapped = true;
+      } catch (...) {
+        one = {};
+        one.untrapped = true;
+      }
+      outcomes.push_back(std::move(one));
+    }
+  });
+  return outcomes;
 }
 
 void RunPrintCommand(const std::string& command, const PrintCommandHooks& hooks,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/page_device.h"
 #include "platform/printout.h"
@@ -139,12 +140,15 @@ inline bool SaveDocumentAs(const std::optional<std::filesystem::path>& chosen, D
   return TakeDocumentFile(chosen, file, write, show_caption);
 }
 
+// One printout of a print command: it makes its document with the print
+// context it is given and names what became of it.
+using Printout = std::function<platform::PrintoutOutcome(const platform::PrintContext&)>;
+
 // The print command of a window with one printout: `print` makes it with
 // the window's print context while the busy pointer shows (see
 // RunPrintCommand); then the user is told once what failed or where the
 // pages went when no printer is installed. Returns whether it was made.
-bool PrintDocument(const std::string& command, const PrintSeam& seam,
-                   const std::function<platform::PrintoutOutcome(const platform::PrintContext&)>& print);
+bool PrintDocument(const std::string& command, const PrintSeam& seam, const Printout& print);
 
 // The hooks of a results window's print command.
 // (Each may be left unset: a window without a printing view.)
@@ -154,6 +158,19 @@ struct PrintCommandHooks {
   std::function<void()> show_results;   // the results again
   std::function<void()> after;          // more to tell, after a failure's message
 };
+
+// The print command of a window with several printouts, run as
+// RunPrintCommand runs it with `hooks`: every one of `documents` in turn with
+// the window's print context, each under its own trap (one that throws is a
+// failure of its own, which the command tells as its own, and the others are
+// still made); then the user is told once (PrintCommandMessage, with
+// `saved_heading` over the files written in place of a printer) before
+// `hooks.after`. Returns every document's outcome in order.
+std::vector<platform::PrintoutOutcome> PrintDocuments(const std::string& command, const PrintSeam& seam,
+                                                      const PrintCommandHooks& hooks,
+                                                      const std::string& saved_heading,
+                                                      const std::vector<Printout>& documents);
+
 // A print command that prints the window's documents: the commands disabled
 // with the busy pointer while the printing view shows, `print` under one
 // error trap, then the results again and the failure's message when it

@@ -338,17 +338,11 @@ void TCform::mnuPrint_Click() {
   };
   // The sheet, then the request; the user is told once at the end what
   // failed and where the pages went when no printer is installed.
-  std::vector<platform::PrintoutOutcome> outcomes;
-  hooks.after = [&outcomes] {
-    const std::string text = shell::PrintCommandMessage(
-        "Print", outcomes, "No printer is installed.  The thermo compressor printouts were saved as");
-    if (!text.empty()) platform::ShowMessage(text);
-  };
-  const platform::PrintContext context = PrintingContext();
-  shell::RunPrintCommand("Print", hooks, [this, &context, &outcomes] {
-    outcomes.push_back(PrintTCSpecSheet(doc_, context));
-    outcomes.push_back(PrintTCQuotationRequest(doc_, context));
-  });
+  const std::vector<shell::Printout> documents = {
+      [this](const platform::PrintContext& context) { return PrintTCSpecSheet(doc_, context); },
+      [this](const platform::PrintContext& context) { return PrintTCQuotationRequest(doc_, context); }};
+  shell::PrintDocuments("Print", *this, hooks,
+                        "No printer is installed.  The thermo compressor printouts were saved as", documents);
 }
 
 void TCform::mnuHelp_Click() {

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     const reports::PricingRunOutcome r = reports::RunPricing(
         level, reports::PricingCaseFromDesign(doc, context.date), inputs, agent, context);
     std::cout << stem << ": " << (r.Result.Complete ? "complete" : "incomplete") << ", " << n << " documents\n";
-    if (!r.Note.empty()) std::cout << "note: " << r.Note << "\n";
+    if (!r.notes.empty()) std::cout << "note: " << r.notes << "\n";
     if (r.Failed()) std::cerr << stem << ": " << r.failure << "\n";
     return r.printed;
   };

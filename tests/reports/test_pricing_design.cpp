@@ -81,7 +81,7 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
   const PricingResult& r = out.Result;
   ASSERT_TRUE(r.Complete) << BreakdownLine(r, 34);
   EXPECT_EQ(devices.size(), 3u);
-  EXPECT_EQ(out.Note, "");
+  EXPECT_EQ(out.notes, "");
   // The totals are the sums of the stage rows and the condensers' total rows.
   const int rows[] = {20, 21, 28, 32};
   for (int col : {30, 43, 56, 70}) {
@@ -140,7 +140,7 @@ TEST_F(PricedDesign, AnUnsizedCondenserIsNamedWithItsCause) {
     const PricingRunOutcome out = Run(1);
     EXPECT_FALSE(out.Result.Complete);
     EXPECT_EQ(out.Result.Unpriced, std::vector<std::string>{r.line});
-    EXPECT_EQ(out.Note, "Pricing could not be completed!\r\n\r\n" + r.line +
+    EXPECT_EQ(out.notes, "Pricing could not be completed!\r\n\r\n" + r.line +
                             "\r\nContact Oxbrin Corporation for assistance.");
     // Nothing of a slot that is not designed is priced: its three lines
     // keep their labels only.

@@ -616,7 +616,7 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
   Jobs jobs;
   const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND PROCESS SALES", jobs.Opener(), p);
   EXPECT_TRUE(out.printed);
-  EXPECT_EQ(out.Note, "");
+  EXPECT_EQ(out.notes, "");
   ASSERT_EQ(jobs.devices.size(), 3u);
   EXPECT_EQ(jobs.names, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
                                                   "Kestrova Quotation Cover Fax"}));
@@ -664,7 +664,7 @@ TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
     const PricingRunOutcome out = RunPricing(level, TwoStageCase(), Inputs(), "", none.Opener(), p);
     EXPECT_TRUE(none.devices.empty());
     EXPECT_FALSE(out.printed);
-    EXPECT_EQ(out.Note, "");
+    EXPECT_EQ(out.notes, "");
   }
 }
 
@@ -699,11 +699,11 @@ TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
       for (const auto& page : d->pages)
         for (const std::string& line : page.Lines()) EXPECT_FALSE(std::regex_search(line, kNotANumber)) << line;
     // The note names the stages that have no price.
-    EXPECT_EQ(out.Note.rfind("Pricing could not be completed!\r\n\r\n1st Stage (B): no price from the price "
+    EXPECT_EQ(out.notes.rfind("Pricing could not be completed!\r\n\r\n1st Stage (B): no price from the price "
                              "tables.\r\n2nd Stage (C): no price from the price tables.\r\n",
                              0),
               0u)
-        << out.Note;
+        << out.notes;
   }
 }
 
@@ -715,7 +715,7 @@ TEST(PricingRun, IncompletePricingPrintsEveryDocumentAndCarriesTheNote) {
   c.PumpLastStage = true;
   Jobs jobs;
   const PricingRunOutcome out = RunPricing(2, c, Inputs(), "", jobs.Opener(), Fixture());
-  EXPECT_EQ(out.Note,
+  EXPECT_EQ(out.notes,
             "Pricing could not be completed!\r\n\r\n2nd Stage (C): a liquid ring pump is not priced.\r\n"
             "Contact Oxbrin Corporation for assistance.");
   EXPECT_EQ(jobs.devices.size(), 3u);

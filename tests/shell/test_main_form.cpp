@@ -445,6 +445,46 @@ TEST_F(MainWindow, OpenedWindowsPrintWithTheMainWindowsUserInformationAndPriceLe
   EXPECT_EQ(PrintingWindow().PriceLevel(), 0);
 }
 
+// A print command of several documents makes each with the window's print
+// context, under a trap of its own: one that throws is told as the command's
+// own error and the next is still made; the user is told once, the failure
+// first, then the files written in place of a printer.
+TEST_F(MainWindow, APrintCommandMakesEveryDocumentAndTellsOnce) {
+  shell::PrintSeam seam;
+  seam.SetPrintDate([] { return std::string("Feb 29, 2028"); });
+  std::vector<std::string> dates;
+  const std::vector<shell::Printout> documents = {
+      [&dates](const platform::PrintContext& context) -> platform::PrintoutOutcome {
+        dates.push_back(context.date);
+        throw std::runtime_error("no room for the sheet");
+      },
+      [&dates](const platform::PrintContext& context) {
+        dates.push_back(context.date);
+        platform::PrintoutOutcome out;
+        out.printed = true;
+        out.saved = "/u/request.pdf";
+        return out;
+      }};
+  int after = 0;
+  shell::PrintCommandHooks hooks;
+  hooks.after = [&] {
+    ++after;
+    EXPECT_EQ(sink_.messages.size(), 1u);  // the command's message comes first
+  };
+  const std::vector<platform::PrintoutOutcome> outcomes =
+      shell::PrintDocuments("Print", seam, hooks, "The printouts were saved as", documents);
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_TRUE(outcomes[0].untrapped);
+  EXPECT_FALSE(outcomes[0].printed);
+  EXPECT_TRUE(outcomes[1].printed);
+  EXPECT_EQ(dates, (std::vector<std::string>{"Feb 29, 2028", "Feb 29, 2028"}));
+  EXPECT_EQ(after, 1);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "An error has occurred during Print.\r\nno room for the sheet\r\n\r\n"
+                                    "The printouts were saved as\r\n/u/request.pdf");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {
   WriteUserInfoFile();
   ASSERT_TRUE(form_->Load());
