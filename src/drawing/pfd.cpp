@@ -4,8 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <memory>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -393,8 +391,7 @@ void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValue
   AddSymbolTexts(m, s, L, X, Y);
 }
 
-bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d,
-               const platform::PageOpener& printer) {
+bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& c, const PFDDesign& d) {
   DrawingModelRec& m = drawing.DrawingModel;
   ClearDrawing(m);
   // The diagram never depends on the template shown last: every layer
@@ -460,26 +457,16 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
     water = platform::Trim(platform::FormatFixedNonZero(d.TotalCoolingWater, 8)) + " gpm";
   }
   AddUtilitiesBlock(m, {{"   Motive Steam:  ", steam}, {"   Cooling Water: ", water}});
-  platform::PageDevice* page = printer ? printer() : nullptr;
-  if (!page) return false;
-  PrintPFD(drawing, d, *page);
   return true;
 }
 
 bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
-              const PFDDesign& design, const platform::PageOpener& printer) {
+              const PFDDesign& design) {
   components = BuildPFDComponents(design);
-  return LayoutPFD(templates, drawing, components, design, printer);
+  return LayoutPFD(templates, drawing, components, design);
 }
 
-bool BuildPFD(const PFDTemplatesRec& templates, const PFDDesign& design, const platform::PageOpener& printer) {
-  // The diagram's own drawing: the one the results window shows stays as it is.
-  const auto drawing = std::make_unique<Drawing>();
-  PFDComponentsRec components;
-  return BuildPFD(templates, *drawing, components, design, printer);
-}
-
-void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printer) {
+void DrawPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printer) {
   DrawingModelRec& m = drawing.DrawingModel;
   const shell::InstallationSettings& s = shell::Settings();
   AddDiagramText(m, 0, 3.75, Upper(s.CompanyHeading), 1, 6);
@@ -515,7 +502,6 @@ void PrintPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printe
   w = FitWindowToAspect(w, printer.PageWidthTwips() / printer.PageHeightTwips());
   ApplyPrintWindow(drawing, scope.Device(), w);
   RenderModelForPrint(drawing, scope.Target(), {.pen1_as_2 = false, .skip_pen8 = true});
-  if (!printer.EndDoc()) throw PrinterFailure("The printer reported a failure.");
 }
 
 }  // namespace drawing

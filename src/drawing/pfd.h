@@ -9,11 +9,10 @@
 // that record alone.
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "platform/printout.h"
+#include "platform/page_device.h"
 
 namespace drawing {
 
@@ -143,18 +142,14 @@ struct PFDComponentsRec {
 // The design's components in flow order.
 PFDComponentsRec BuildPFDComponents(const PFDDesign& design);
 
-// Fills `components` from the design, lays the diagram out in `drawing`
-// from the symbols of `templates` and prints it on the page `printer` gives,
-// asked once the diagram is laid out (LayoutPFD: from the components as
-// they are); no page prints nothing. Returns false when nothing was printed (no
-// components, or templates not read whole). A failing printer throws
-// PrinterFailure.
+// Fills `components` from the design and lays the diagram out in `drawing`
+// from the symbols of `templates` (LayoutPFD: from the components as they
+// are). Returns false when there is nothing to print (no components, or
+// templates not read whole).
 bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
-              const PFDDesign& design, const platform::PageOpener& printer);
+              const PFDDesign& design);
 bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsRec& components,
-               const PFDDesign& design, const platform::PageOpener& printer);
-// The same in a drawing and component list of its own.
-bool BuildPFD(const PFDTemplatesRec& templates, const PFDDesign& design, const platform::PageOpener& printer);
+               const PFDDesign& design);
 
 // The values a symbol shows, in the order of its labels.
 struct PFDJetValues {
@@ -180,10 +175,10 @@ void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCond
 void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& values, int Metric,
                       const PFDSymbol& symbol);
 
-// Adds the title block to `drawing` and prints it on `printer` (one
-// landscape page); the printer is put back on every way out. A failing end
-// of the job throws PrinterFailure.
-void PrintPFD(Drawing& drawing, const PFDDesign& design, platform::PageDevice& printer);
+// Adds the title block to the laid-out diagram in `drawing` and draws it on
+// `printer` (one landscape page); the printer is put back when it returns.
+// The printout ends the job.
+void DrawPFD(Drawing& drawing, const PFDDesign& design, platform::PageDevice& printer);
 
 // The first symbol's x for n components.
 double PFDFirstX(int n);

@@ -1,7 +1,7 @@
 #include "drawing/pfd_print.h"
 
 #include <algorithm>
-#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +9,7 @@
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
 #include "drawing/preliminary_drawings.h"
-#include "drawing/print_drawing.h"
+#include "drawing/render.h"
 #include "jetui/jet_document.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -17,37 +17,6 @@
 #include "platform/program_paths.h"
 
 namespace drawing {
-
-namespace {
-
-// Runs `print`, which throws PrinterFailure when the printer cannot be
-// opened or fails; `device` is the device it opened, if any. Such a failure
-// is the document's own: `heading` names it with the device's error (and the
-// PDF that could not be written). Anything else thrown is a failure the
-// printout does not trap. `saved_as` heads the message of a printout saved to
-// files in place of a printer.
-platform::PrintoutOutcome Outcome(const std::string& heading, const std::string& saved_as,
-                                  const std::unique_ptr<platform::PageDevice>& device,
-                                  const std::function<bool()>& print) {
-  platform::PrintoutOutcome out;
-  try {
-    out.printed = print();
-    if (out.printed && device) {
-      out.saved = device->OutputDescription();
-      if (!out.saved.empty()) out.saved_message = saved_as + out.saved;
-    }
-  } catch (const PrinterFailure&) {
-    out.printed = false;
-    out.failure = platform::DeviceFailureMessage(heading, device.get());
-  } catch (const std::exception& e) {
-    out.printed = false;
-    out.untrapped = true;
-    out.failure = e.what();
-  }
-  return out;
-}
-
-}  // namespace
 
 platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   // The symbols are read afresh for each diagram; a file that cannot be
@@ -58,36 +27,40 @@ platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc,
     out.failure = kPFDErrorMessage;
     return out;
   }
-  std::unique_ptr<platform::PageDevice> device;
   const PFDDesign design = PFDDesignFromResults(doc, doc.Design().NStages, context.date);
-  const std::string saved_as = "No printer is installed.  The process flow diagram was saved as ";
-  return Outcome(kProcessFlowDiagramError, saved_as, device, [&] {
-    // The printer is opened only once there is a diagram to print.
-    return BuildPFD(*templates, design, [&]() -> platform::PageDevice* {
-      device = context.open(kProcessFlowDiagramJob);
-      if (!device || !device->Ok()) throw PrinterFailure("The printer could not be opened.");
-      return device.get();
-    });
-  });
+  // The diagram's own drawing: the one the results window shows stays as it is.
+  const auto drawing = std::make_unique<Drawing>();
+  PFDComponentsRec components;
+  if (!BuildPFD(*templates, *drawing, components, design)) return {};
+  // The printer is opened only once there is a diagram to print.
+  return platform::PrintDocumentJob(context, kProcessFlowDiagramJob, kProcessFlowDiagramError, "process flow diagram",
+                                    [&](platform::PageDevice& page) { DrawPFD(*drawing, design, page); });
 }
 
 platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintContext& context) {
-  std::unique_ptr<platform::PageDevice> device;
+  // Nothing is printed, and no printer opened, while the strip is empty.
+  const int jobs = DrawingsJobs(doc);
+  if (jobs == 0) return {};
   // A template that cannot be read leaves its cell empty; why goes to the
   // print command with the outcome, each text once.
   platform::RecordingSink templates;
-  const std::string saved_as = "No printer is installed.  The drawings were saved as ";
-  platform::PrintoutOutcome out = Outcome(kDrawingsError, saved_as, device, [&] {
-    // One device serves both jobs of a seven-component system; without a
-    // printer each job becomes its own PDF file.
-    return PrintPreliminaryDrawings(
-               doc,
-               [&]() -> platform::PageDevice* {
-                 if (!device) device = context.open(kDrawingsJob);
-                 return device.get();
-               },
-               CurrentDrawingsHeader(doc, context.date), templates) > 0;
-  });
+  const DrawingsHeader header = CurrentDrawingsHeader(doc, context.date);
+  // One device serves both jobs of a seven-component system; without a
+  // printer each job becomes its own PDF file.
+  const std::unique_ptr<platform::PageDevice> device = context.open ? context.open(kDrawingsJob) : nullptr;
+  platform::PrintoutOutcome out = [&] {
+    for (int job = 1; job <= jobs; ++job) {
+      if (!device || !device->Ok()) return platform::DocumentFailed(kDrawingsError, device.get());
+      DrawDrawingsJob(*device, doc, header, job, templates);
+      if (!device->EndDoc()) return platform::DocumentFailed(kDrawingsError, device.get());
+    }
+    platform::PrintoutOutcome printed;
+    printed.printed = true;
+    printed.saved = device->OutputDescription();
+    if (!printed.saved.empty())
+      printed.saved_message = "No printer is installed.  The drawings were saved as " + printed.saved;
+    return printed;
+  }();
   std::vector<std::string> told;
   for (const platform::RecordingSink::Message& m : templates.messages) {
     if (std::find(told.begin(), told.end(), m.text) != told.end()) continue;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <stdexcept>
 
 #include "drawing/component_drawings.h"
 #include "drawing/drawing_model.h"
@@ -93,8 +92,8 @@ double ReservedShare(const platform::PageDevice& printer, const std::vector<Shee
   return hi;
 }
 
-// One print job of the given strip entries (slots first_slot onward).
-void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& doc, const DrawingsHeader& header,
+// The page of the given strip entries (slots first_slot onward).
+void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& doc, const DrawingsHeader& header,
                       int first_slot, int last_slot, platform::MessageSink& sink) {
   DrawingPrintScope scope(printer);
   printer.SetDrawWidth(3);
@@ -136,7 +135,11 @@ void PrintDrawingsJob(platform::PageDevice& printer, const jetui::JetDocument& d
     scope.Device().Box(0, 0, sheet.w, sheet.h, PaletteColour(0));
     RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
   }
-  if (!printer.EndDoc()) throw PrinterFailure("The printer reported a failure.");
+}
+
+// The strip entries the document prints (at most its places).
+int DrawingsEntries(const jetui::JetDocument& doc) {
+  return std::clamp(doc.LastComponentIndex + 1, 0, jetui::kStripPlaces);
 }
 
 }  // namespace
@@ -195,19 +198,16 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
   return page;
 }
 
-int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const platform::PageOpener& printer,
-                             const DrawingsHeader& header, platform::MessageSink& sink) {
-  const int last = doc.LastComponentIndex;
-  if (last < 0) return 0;
-  const int entries = std::min(last + 1, jetui::kStripPlaces);
-  int jobs = 0;
-  for (int first = 1; first <= entries; first += kCellsPerPage) {
-    platform::PageDevice* page = printer();
-    if (!page || !page->Ok()) throw PrinterFailure("The printer could not be opened.");
-    PrintDrawingsJob(*page, doc, header, first, std::min(entries, first + kCellsPerPage - 1), sink);
-    ++jobs;
-  }
-  return jobs;
+int DrawingsJobs(const jetui::JetDocument& doc) {
+  return (DrawingsEntries(doc) + kCellsPerPage - 1) / kCellsPerPage;
+}
+
+void DrawDrawingsJob(platform::PageDevice& page, const jetui::JetDocument& doc, const DrawingsHeader& header, int job,
+                     platform::MessageSink& sink) {
+  const int first = 1 + (job - 1) * kCellsPerPage;
+  const int last = std::min(DrawingsEntries(doc), first + kCellsPerPage - 1);
+  if (job < 1 || first > last) return;
+  DrawDrawingsPage(page, doc, header, first, last, sink);
 }
 
 }  // namespace drawing

@@ -4,12 +4,11 @@
 // scaled into its cell of a grid of two columns and three rows on a portrait
 // page. A seventh entry prints alone, top left, as a second print job with
 // the same header.
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "drawing/print_drawing.h"
 #include "platform/message_sink.h"
-#include "platform/printout.h"
 
 namespace platform {
 class PageDevice;
@@ -53,18 +52,20 @@ GridCell DrawingsGridCell(int slot);
 PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell,
                                double reserved = 0);
 
-// Prints, on the page `printer` opens for each print job (the same device
-// may be given for both jobs), the drawings of strip entries 0 to LastComponentIndex of the
-// document's component strip under `header`, prepared by the component
-// preparers with the design input's units. Nothing is printed (and no
-// printer opened) while the strip is empty. A cell whose drawing could not
-// be prepared stays empty (its template's reader tells `sink` why). The drawings are prepared in a drawing of the
-// printout's own (the program's drawing is not touched) and the printer's
-// scale is restored on every way out; a printer that cannot be opened or
-// reports a failure at the end of a job throws PrinterFailure. Returns the
-// number of print jobs.
-int PrintPreliminaryDrawings(const jetui::JetDocument& doc, const platform::PageOpener& printer,
-                             const DrawingsHeader& header, platform::MessageSink& sink);
+// The print jobs of the drawings of the document's component strip: strip
+// entries 1 to 6 on the first, a seventh alone on a second; none while the
+// strip is empty.
+int DrawingsJobs(const jetui::JetDocument& doc);
+// Draws print job `job` (1 or 2) of the drawings on `page` under `header`:
+// the header lines and the drawing of each of the job's strip entries,
+// prepared by the component preparers with the design input's units, each in
+// its cell. A cell whose drawing could not be prepared stays empty (its
+// template's reader tells `sink` why). The drawings are prepared in a
+// drawing of the printout's own (the program's drawing is not touched) and
+// the printer's scale is put back when it returns; the printout ends the
+// job.
+void DrawDrawingsJob(platform::PageDevice& page, const jetui::JetDocument& doc, const DrawingsHeader& header, int job,
+                     platform::MessageSink& sink);
 // The header the drawings print: the installation's company heading, the
 // document's item, description and engineer, and `date`.
 DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const std::string& date);

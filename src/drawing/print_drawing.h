@@ -2,17 +2,8 @@
 // Printing the drawing model: the coordinate window of a printed page and
 // the one routine that draws every entity list of a drawing on a target
 // (the printer, under DrawingPrintScope) in the printed order.
-#include <stdexcept>
 
 namespace drawing {
-
-// What a printout of drawings throws when its printer cannot be opened or
-// reports a failure at the end of a job; the print commands name the
-// document that failed with the device's error.
-class PrinterFailure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class Device;
 struct Drawing;

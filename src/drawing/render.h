@@ -115,7 +115,8 @@ inline bool SegmentInView(const DrawingViewRec& v, double X1, double Y1, double 
 
 // The target of a printout of a drawing on `printer`: MonoPrint set, the
 // printer as the drawing device; the printer is put back on every way out
-// (ResetPrinterScale). The caller ends the document before the scope ends.
+// (ResetPrinterScale). The printout ends the document once the drawing is
+// drawn.
 class DrawingPrintScope {
  public:
   explicit DrawingPrintScope(platform::PageDevice& printer);

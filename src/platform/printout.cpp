@@ -15,6 +15,25 @@ std::string DeviceFailureMessage(const std::string& heading, const PageDevice* d
   return JoinLines(heading + ErrorNumberText(failure.cause), failure.SavedAsLines());
 }
 
+PrintoutOutcome DocumentFailed(const std::string& heading, const PageDevice* device) {
+  PrintoutOutcome out;
+  out.failure = DeviceFailureMessage(heading, device);
+  return out;
+}
+
+PrintoutOutcome EndDocument(PageDevice& device, const std::string& heading, const std::string& what) {
+  if (!device.EndDoc()) return DocumentFailed(heading, &device);
+  return PrintedOn(device, what);
+}
+
+PrintoutOutcome PrintDocumentJob(const PrintContext& context, const std::string& job, const std::string& heading,
+                                 const std::string& what, const std::function<void(PageDevice&)>& draw) {
+  const std::unique_ptr<PageDevice> device = context.open ? context.open(job) : nullptr;
+  if (!device || !device->Ok()) return DocumentFailed(heading, device.get());
+  draw(*device);
+  return EndDocument(*device, heading, what);
+}
+
 std::string CopyFailureMessage(const std::string& heading, const FileErrorCode& cause,
                                const std::filesystem::path& file) {
   return heading + ErrorNumberText(cause) + "\r\nThe text copy could not be saved as\r\n" + file.string();

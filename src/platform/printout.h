@@ -69,6 +69,20 @@ PrintoutOutcome PrintedOn(const PageDevice& device, const std::string& what);
 // could not be saved and its path on a line of its own.
 std::string DeviceFailureMessage(const std::string& heading, const PageDevice* device);
 
+// The outcome of a document whose device could not be opened (null, or one
+// that is not Ok) or failed at the end of its job: its failure is `heading`
+// and the device's error (DeviceFailureMessage). The one rule of every
+// printout for a missing or failing device.
+PrintoutOutcome DocumentFailed(const std::string& heading, const PageDevice* device);
+// Ends the document drawn on `device`: made whole, where it went (PrintedOn
+// with `what`); otherwise DocumentFailed with `heading`.
+PrintoutOutcome EndDocument(PageDevice& device, const std::string& heading, const std::string& what);
+// One document as the job `job` on the device `context` opens: `draw` draws
+// its pages, then the job is ended there (EndDocument). A device that could
+// not be opened draws nothing and is the outcome's failure (DocumentFailed).
+PrintoutOutcome PrintDocumentJob(const PrintContext& context, const std::string& job, const std::string& heading,
+                                 const std::string& what, const std::function<void(PageDevice&)>& draw);
+
 // The message of a file that goes with a document (a text copy) and could
 // not be written at `file` for `cause`: `heading` and the error as the
 // printouts write it, then a line that says so and the path on a line of its

@@ -293,7 +293,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   return P.Lines();
 }
 
-bool PrintDataSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+void DrawDataSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
   device.ScaleTwips();
   device.SetOrientation(1);
   device.SetFont("Courier New", 12, false);
@@ -319,7 +319,6 @@ bool PrintDataSheetPage(platform::PageDevice& device, const std::vector<std::str
     device.Print((n < foot ? "   " : "           ") + lines[static_cast<std::size_t>(n - 1)]);
     y += (n < foot ? t12 : t10) * pitch;
   }
-  return device.EndDoc();
 }
 
 }  // namespace reports

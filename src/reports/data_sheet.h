@@ -94,10 +94,9 @@ int PrecondenserSlot(const DataSheetCase& c);
 // whose figures do not fit it.
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c);
 
-// Prints the lines from line 2 in "Courier New" 12 point and the last four
+// Draws the lines from line 2 in "Courier New" 12 point and the last four
 // (57 to 60 of a sheet of 60) in 10 point, each behind its blanks, at a
-// pitch that keeps the whole sheet on one page, and ends the job. Returns
-// false when the device fails.
-bool PrintDataSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+// pitch that keeps the whole sheet on one page. The printout ends the job.
+void DrawDataSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
 
 }  // namespace reports

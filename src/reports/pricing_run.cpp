@@ -460,7 +460,7 @@ double PitchToFit(const platform::PageDevice& device, int rows, double other, do
 
 }  // namespace
 
-bool PrintBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+void DrawBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
   StartJob(device);
   const int count = static_cast<int>(lines.size());
   const double pitch = PitchToFit(device, 5 + count + 3, device.TextHeight() * 20 / 12, 1.0);
@@ -471,10 +471,9 @@ bool PrintBreakdownPage(platform::PageDevice& device, const std::vector<std::str
   device.SetCurrentX(0);
   device.SetCurrentY(y);
   device.Print("  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
-  return device.EndDoc();
 }
 
-bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+void DrawQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
   StartJob(device);
   // 59 lines at the natural 12-point height run past the printable height
   // of a letter page; every line is set at 0.94 of it, so the sheet stays
@@ -483,10 +482,9 @@ bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std
   const double pitch = PitchToFit(device, 4 + PrintedLines(lines), 0, 0.94);
   double y = BlankLines(device, 4, 0, pitch);
   PrintLines(device, lines, 1, static_cast<int>(lines.size()), y, pitch);
-  return device.EndDoc();
 }
 
-bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+void DrawCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
   StartJob(device);
   // Seven blank lines, the title at twice the height, then lines 5 on.
   const double pitch = PitchToFit(device, 7 + PrintedLines(lines) - 4, device.TextHeight() * 2, 1.0);
@@ -495,7 +493,6 @@ bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::stri
   y = PrintLines(device, lines, 4, 4, y, 1.0);
   device.SetFont("Courier New", 12, false);
   PrintLines(device, lines, 5, static_cast<int>(lines.size()), y, pitch);
-  return device.EndDoc();
 }
 
 std::string IncompletePricingNote(const PricingResult& r) {
@@ -514,23 +511,22 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
 
   // One job per document; a failure stops the run.
   auto print = [&](const std::string& doc_name, const std::vector<std::string>& lines,
-                   bool (*page)(platform::PageDevice&, const std::vector<std::string>&)) {
-    std::unique_ptr<platform::PageDevice> device = context.open ? context.open(doc_name) : nullptr;
-    if (!device || !device->Ok() || !page(*device, lines)) {
-      out.failure = platform::DeviceFailureMessage(kPricingPrintError, device.get());
-      return false;
-    }
-    out.saved = platform::JoinLines(out.saved, device->OutputDescription());
-    return true;
+                   void (*page)(platform::PageDevice&, const std::vector<std::string>&)) {
+    const platform::PrintoutOutcome one = platform::PrintDocumentJob(
+        context, doc_name, kPricingPrintError, "pricing output",
+        [&lines, page](platform::PageDevice& device) { page(device, lines); });
+    out.failure = one.failure;
+    out.saved = platform::JoinLines(out.saved, one.saved);
+    return one.printed;
   };
 
   const bool printed = [&] {
-    if (level == 2 && !print("Kestrova Pricing Breakdown Summary", out.Result.Breakdown, PrintBreakdownPage))
+    if (level == 2 && !print("Kestrova Pricing Breakdown Summary", out.Result.Breakdown, DrawBreakdownPage))
       return false;
     const std::vector<std::string> sheet = BuildQuotationSheet(c, in, out.Result, level);
-    if (!print("Kestrova Quotation Sheet", sheet, PrintQuotationSheetPage)) return false;
+    if (!print("Kestrova Quotation Sheet", sheet, DrawQuotationSheetPage)) return false;
     return level != 2 ||
-           print("Kestrova Quotation Cover Fax", BuildCoverFax(c, in, out.Result, agent), PrintCoverFaxPage);
+           print("Kestrova Quotation Cover Fax", BuildCoverFax(c, in, out.Result, agent), DrawCoverFaxPage);
   }();
   out.printed = printed;
   if (!out.saved.empty()) out.saved_message = "No printer is installed.  The pricing output was saved as\r\n" + out.saved;

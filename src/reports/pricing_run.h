@@ -85,11 +85,10 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
 std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                        const std::string& agent);
 
-// Printing of each document on a device, one job each; false when the
-// device failed.
-bool PrintBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines);
-bool PrintQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
-bool PrintCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+// The page of each document drawn on a device; the run ends each job.
+void DrawBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+void DrawQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+void DrawCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines);
 
 // The note of an incomplete pricing: "Pricing could not be completed!", a
 // blank line, the lines of r.Unpriced, and "Contact Oxbrin Corporation for
@@ -109,9 +108,9 @@ struct PricingRunOutcome : platform::PrintoutOutcome {
 
 // The whole run at `level`: prices the case, prints the documents of the
 // level in order, each on the device the context opens for the document's
-// name (null, or a device that is not Ok, counts as a printer failure), and
-// stops at a printer failure. An incomplete pricing prints every document
-// all the same and is told by the outcome's notes; the run shows nothing.
+// name (none, or a device that is not Ok, is a printer failure), and stops
+// at a printer failure. An incomplete pricing prints every document all the
+// same and is told by the outcome's notes; the run shows nothing.
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
                              const platform::PrintContext& context, const PriceData& prices = PriceTables());
 

@@ -340,53 +340,48 @@ fs::path QuotationCopyPath(const std::string& design_file, const fs::path& usrfi
   return copy;
 }
 
-platform::PrintoutOutcome PrintQuotationRequestPage(platform::PageDevice* device, const QuotationCase& c,
-                                                    const fs::path& copy_path) {
-  const QuotationRequestPage page = BuildQuotationRequestPage(c);
+void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationRequestPage& page) {
   const std::vector<std::string>& lines = page.lines;
-  std::string copy_failure;
-  // The copy is written whole first, independent of the printer.
-  if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, QuotationCopyText(c, lines));
-      !written) {
-    copy_failure = platform::CopyFailureMessage(kRequestError, written.cause, copy_path);
-  }
-  auto failed = [&] {
-    platform::PrintoutOutcome out;
-    out.failure = platform::JoinLines(copy_failure, platform::DeviceFailureMessage(kRequestError, device));
-    return out;
-  };
-  if (!device || !device->Ok()) return failed();
-  device->ScaleTwips();
-  device->SetOrientation(1);
-  device->SetFont("Courier New", 12, false);
+  device.ScaleTwips();
+  device.SetOrientation(1);
+  device.SetFont("Courier New", 12, false);
   // At the natural line height the page would run past the printable height
   // of a letter page; every line is set at 0.94 of it, and closer still when
   // texts that go on in further lines make the page longer, so that its last
   // line stays on the paper.
   const int count = static_cast<int>(lines.size());
   const int heading = std::min(page.heading_lines, count);
-  const double t12 = device->TextHeight();
-  device->SetFontSize(10);
-  const double t10 = device->TextHeight();
-  device->SetFontSize(12);
+  const double t12 = device.TextHeight();
+  device.SetFontSize(10);
+  const double t10 = device.TextHeight();
+  device.SetFontSize(12);
   const double pitched = t12 * (1 + heading) + t10 * (count - heading - 1);
-  const double pitch = std::min(0.94, (device->ScaleHeight() - t10 - 1) / pitched);
+  const double pitch = std::min(0.94, (device.ScaleHeight() - t10 - 1) / pitched);
   double y = 0;
   auto print = [&](const std::string& text) {
-    device->SetCurrentX(0);
-    device->SetCurrentY(y);
-    device->Print(text);
-    y += device->TextHeight() * pitch;
+    device.SetCurrentX(0);
+    device.SetCurrentY(y);
+    device.Print(text);
+    y += device.TextHeight() * pitch;
   };
   print(" ");
   for (int i = 1; i <= count; ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i - 1)];
     print((i <= heading ? "   " : "           ") + line);
-    if (i == heading) device->SetFontSize(10);
+    if (i == heading) device.SetFontSize(10);
   }
-  if (!device->EndDoc()) return failed();
-  platform::PrintoutOutcome out = platform::PrintedOn(*device, "quotation request");
-  out.failure = copy_failure;
+}
+
+platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context, const std::string& job,
+                                               const std::string& heading, const std::string& what,
+                                               const fs::path& copy_path, const std::string& copy,
+                                               const std::function<void(platform::PageDevice&)>& draw) {
+  // The copy is written whole first, independent of the printer.
+  std::string copy_failure;
+  if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, copy); !written)
+    copy_failure = platform::CopyFailureMessage(heading, written.cause, copy_path);
+  platform::PrintoutOutcome out = platform::PrintDocumentJob(context, job, heading, what, draw);
+  out.failure = platform::JoinLines(copy_failure, out.failure);
   return out;
 }
 

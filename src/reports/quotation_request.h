@@ -7,6 +7,7 @@
 // or a printer.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,19 @@ std::filesystem::path QuotationCopyPath(const std::string& design_file, const st
 // then the error number and its description (platform::ErrorNumberText).
 inline constexpr const char* kRequestError = "Error printing input data!  ";
 
-// Prints the page (one job on `device`; null counts as a printer that cannot
-// be opened) and writes the text copy, each whatever becomes of the other.
-// The outcome's failure holds the error message of each that failed, the
-// copy's first.
-platform::PrintoutOutcome PrintQuotationRequestPage(platform::PageDevice* device, const QuotationCase& c,
-                                                    const std::filesystem::path& copy_path);
+// Draws the page: a blank line, then the heading lines in "Courier New" 12
+// point and the rest in 10 point, each behind its blanks, at a pitch that
+// keeps the whole page on the paper. The printout ends the job.
+void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationRequestPage& page);
+
+// A request printed as the job `job` on the device `context` opens, drawn by
+// `draw`, with its text copy `copy` written whole to `copy_path` first,
+// whatever becomes of the printer; one does not stop the other. The outcome
+// names each that failed with `heading` and its error, the copy's first, and
+// calls the printed page `what` where it was saved in place of a printer.
+platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context, const std::string& job,
+                                               const std::string& heading, const std::string& what,
+                                               const std::filesystem::path& copy_path, const std::string& copy,
+                                               const std::function<void(platform::PageDevice&)>& draw);
 
 }  // namespace reports

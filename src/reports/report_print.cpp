@@ -8,20 +8,18 @@ namespace reports {
 
 platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   const std::vector<std::string> lines = BuildDataSheet(DataSheetCaseFromDesign(doc, context.date));
-  std::unique_ptr<platform::PageDevice> device = context.open(kDataSheetJob);
-  if (!device || !device->Ok() || !PrintDataSheetPage(*device, lines)) {
-    platform::PrintoutOutcome out;
-    out.failure = platform::DeviceFailureMessage(kDataSheetError, device.get());
-    return out;
-  }
-  return platform::PrintedOn(*device, "specification sheet");
+  return platform::PrintDocumentJob(context, kDataSheetJob, kDataSheetError, "specification sheet",
+                                    [&lines](platform::PageDevice& device) { DrawDataSheetPage(device, lines); });
 }
 
 platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc,
                                                 const platform::PrintContext& context) {
   const QuotationCase c = QuotationCaseFromDesign(doc, context.date, context.user_info);
-  std::unique_ptr<platform::PageDevice> device = context.open(kQuotationRequestJob);
-  return PrintQuotationRequestPage(device.get(), c, QuotationCopyPath(doc.JetFileName, context.user_folder));
+  const QuotationRequestPage page = BuildQuotationRequestPage(c);
+  return PrintRequestWithCopy(context, kQuotationRequestJob, kRequestError, "quotation request",
+                              QuotationCopyPath(doc.JetFileName, context.user_folder),
+                              QuotationCopyText(c, page.lines),
+                              [&page](platform::PageDevice& device) { DrawQuotationRequestPage(device, page); });
 }
 
 }  // namespace reports

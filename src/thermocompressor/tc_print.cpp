@@ -297,28 +297,103 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
   return true;
 }
 
-platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TCPrintCase& c,
-                                               const platform::PageOpener& open_page) {
-  platform::PageDevice* device = nullptr;
-  auto fail = [&](const std::string& failure) {
+namespace {
+
+// The sheet's page on a portrait page in twips: lines 2 to 33, blank lines
+// over the drawing's room, the foot, and the prepared drawing of W x H
+// drawing units in black through the window `w`.
+void DrawTCSpecSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines,
+                         const std::array<std::string, 3>& address, drawing::Drawing& sheet, const TCSheetWindow& w,
+                         double W, double H) {
+  // The text: lines 2 to 33 and those that texts going on below their own
+  // add, then blank lines over the drawing's room. Where the text would
+  // reach the drawing's sheet, its lines come closer, so that it ends above
+  // the sheet.
+  device.SetFont("Courier New", 12, false);
+  const double t12 = device.TextHeight();
+  const double sheet_top = (w.top - H) / (w.top - w.bottom) * device.PageHeightTwips();
+  const double h12 = std::min(t12 * kPitch, (sheet_top - t12) / std::max<double>(1.0, lines.size() - 2.0));
+  double y = 0;
+  for (std::size_t n = 2; n <= lines.size(); ++n) {
+    PrintAt(device, y, "   " + lines[n - 1]);
+    y += h12;
+  }
+  const int added = static_cast<int>(lines.size()) - kTCSheetLines;
+  for (int i = 0; i < kTCSheetDrawingRoomLines - std::max(0, added); ++i) {
+    PrintAt(device, y, " ");
+    y += h12;
+  }
+  PrintFoot(device, y, device.PageHeightTwips() * 11.0 / 12.0, address);
+
+  // The drawing, in black, on the same page; the printer is put back when
+  // the scope ends.
+  drawing::DrawingPrintScope scope(device);
+  device.SetDrawWidth(3);
+  drawing::ApplyPrintWindow(sheet, scope.Device(), {w.left, w.bottom, w.right, w.top});
+  scope.Device().Box(0, 0, W, H, drawing::MakeRgb(0, 0, 0));
+  drawing::RenderModelForPrint(sheet, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
+}
+
+// The request's page: a blank line, the lines, the blank lines above the
+// foot (fewer where the sender block and the figure lines added lines) and
+// the foot, every line closer where they are more, so that the last line of
+// the foot stays on the paper.
+void DrawTCQuotationRequestPage(platform::PageDevice& device, const std::vector<std::string>& lines,
+                                const std::array<std::string, 3>& address) {
+  device.ScaleTwips();
+  device.SetOrientation(1);
+  device.SetFont("Courier New", 12, false);
+  const int added = static_cast<int>(lines.size()) - kTCRequestLines;
+  const int blank_lines = std::max(0, kTCRequestBlankLines - std::max(0, added));
+  const double t12 = device.TextHeight();
+  device.SetFontSize(10);
+  const double t10 = device.TextHeight();
+  device.SetFontSize(12);
+  const double pitched = t12 * (1 + static_cast<double>(lines.size()) + blank_lines) + t10 * 5;
+  const double pitch = std::min(kPitch, (device.ScaleHeight() - t10 - 1) / pitched);
+  const double h12 = t12 * pitch;
+  double y = 0;
+  PrintAt(device, y, " ");
+  y += h12;
+  for (const std::string& line : lines) {
+    PrintAt(device, y, "   " + line);
+    y += h12;
+  }
+  for (int i = 0; i < blank_lines; ++i) {
+    PrintAt(device, y, " ");
+    y += h12;
+  }
+  PrintFoot(device, y, 0, address, pitch);
+}
+
+}  // namespace
+
+platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform::PrintContext& context,
+                                           drawing::Drawing* sheet) {
+  const std::string heading(kTCSheetError);
+  // The sheet's own drawing unless one is given: the one the results window
+  // shows stays as it is.
+  std::unique_ptr<drawing::Drawing> own;
+  if (!sheet) {
+    own = std::make_unique<drawing::Drawing>();
+    sheet = own.get();
+  }
+  std::unique_ptr<platform::PageDevice> device;
+  auto error = [&](const std::string& number_and_description) {
     if (device) drawing::ResetPrinterScale(*device);
     platform::PrintoutOutcome out;
-    out.failure = failure;
+    out.failure = heading + number_and_description;
     return out;
   };
-  auto error = [&](const std::string& number_and_description) {
-    return fail(std::string(kTCSheetError) + number_and_description);
-  };
   try {
+    const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
     const std::vector<std::string> lines = BuildTCSpecSheet(c);
-    drawing::Drawing* const drawing = &sheet;
     // The drawing is ready before the job starts: a failure prints nothing,
     // and the outcome says why (the reader's own words are not shown).
     platform::RecordingSink reader;
-    if (PrepareTCDrawing(drawing->DrawingModel, c.Res, c.Designation, c.Input.OptionUnits == 1 ? 1 : 0, reader) !=
-        0)
+    if (PrepareTCDrawing(sheet->DrawingModel, c.Res, c.Designation, c.Input.OptionUnits == 1 ? 1 : 0, reader) != 0)
       return error(TemplateFailure());
-    const drawing::DrawingModelRec& m = drawing->DrawingModel;
+    const drawing::DrawingModelRec& m = sheet->DrawingModel;
     const int size = m.DrawingHeader.SheetSize;
     double W = 0, H = 0;
     if (size >= 1 && size <= drawing::kSheetSizes) {
@@ -327,62 +402,23 @@ platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TC
     }
     if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H)) return error(kDivisionByZero);
 
-    device = open_page ? open_page() : nullptr;
-    if (!device || !device->Ok()) return fail(platform::DeviceFailureMessage(std::string(kTCSheetError), device));
+    // The printer is opened only once the drawing is ready.
+    if (context.open) device = context.open(std::string(kTCSheetDocName));
+    if (!device || !device->Ok()) return platform::DocumentFailed(heading, device.get());
     device->ScaleTwips();
     device->SetOrientation(1);
     TCSheetWindow w;
     if (!TCDrawingWindow(W, H, device->PageWidthTwips(), device->PageHeightTwips(), w)) return error(kDivisionByZero);
-
-    // The text: lines 2 to 33 and those that texts going on below their own
-    // add, then blank lines over the drawing's room. Where the text would
-    // reach the drawing's sheet, its lines come closer, so that it ends above
-    // the sheet.
-    device->SetFont("Courier New", 12, false);
-    const double t12 = device->TextHeight();
-    const double sheet_top = (w.top - H) / (w.top - w.bottom) * device->PageHeightTwips();
-    const double h12 = std::min(t12 * kPitch, (sheet_top - t12) / std::max<double>(1.0, lines.size() - 2.0));
-    double y = 0;
-    for (std::size_t n = 2; n <= lines.size(); ++n) {
-      PrintAt(*device, y, "   " + lines[n - 1]);
-      y += h12;
-    }
-    const int added = static_cast<int>(lines.size()) - kTCSheetLines;
-    for (int i = 0; i < kTCSheetDrawingRoomLines - std::max(0, added); ++i) {
-      PrintAt(*device, y, " ");
-      y += h12;
-    }
-    PrintFoot(*device, y, device->PageHeightTwips() * 11.0 / 12.0, c.AddressBlock);
-
-    // The drawing, in black, on the same page.
-    {
-      drawing::DrawingPrintScope scope(*device);
-      device->SetDrawWidth(3);
-      drawing::ApplyPrintWindow(*drawing, scope.Device(), {w.left, w.bottom, w.right, w.top});
-      scope.Device().Box(0, 0, W, H, drawing::MakeRgb(0, 0, 0));
-      drawing::RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
-      if (!device->EndDoc()) return fail(platform::DeviceFailureMessage(std::string(kTCSheetError), device));
-    }
-    return platform::PrintedOn(*device, "thermo compressor specification sheet");
+    DrawTCSpecSheetPage(*device, lines, c.AddressBlock, *sheet, w, W, H);
+    return platform::EndDocument(*device, heading, "thermo compressor specification sheet");
   } catch (const std::exception&) {
     return error(kInternalError);
   }
 }
 
-platform::PrintoutOutcome PrintTCSpecSheetPage(const TCPrintCase& c,
-                                               const platform::PageOpener& open_page) {
-  // The sheet's own drawing: the one the results window shows stays as it is.
-  const auto sheet = std::make_unique<drawing::Drawing>();
-  return PrintTCSpecSheetPage(*sheet, c, open_page);
-}
-
-platform::PrintoutOutcome PrintTCSpecSheetPage(platform::PageDevice& device, const TCPrintCase& c) {
-  return PrintTCSpecSheetPage(c, [&device] { return &device; });
-}
-
-platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* device, const TCPrintCase& c,
-                                                      const fs::path& copy_path) {
+platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
   const std::string heading(kTCRequestError);
+  const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
   std::vector<std::string> lines;
   try {
     lines = BuildTCQuotationRequest(c);
@@ -391,63 +427,10 @@ platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* devi
     out.failure = heading + kInternalError;
     return out;
   }
-  std::string copy_failure;
-  // The copy is built whole and written first, whatever the printer does.
-  if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, TCQuotationCopyText(c, lines));
-      !written) {
-    copy_failure = platform::CopyFailureMessage(heading, written.cause, copy_path);
-  }
-  auto failed = [&] {
-    platform::PrintoutOutcome out;
-    out.failure = platform::JoinLines(copy_failure, platform::DeviceFailureMessage(heading, device));
-    return out;
-  };
-  if (!device || !device->Ok()) return failed();
-  device->ScaleTwips();
-  device->SetOrientation(1);
-  device->SetFont("Courier New", 12, false);
-  // Lines the sender block and the figure lines add come out of the blank
-  // ones; where they are more, every line comes closer, so that the last
-  // line of the foot stays on the paper.
-  const int added = static_cast<int>(lines.size()) - kTCRequestLines;
-  const int blank_lines = std::max(0, kTCRequestBlankLines - std::max(0, added));
-  const double t12 = device->TextHeight();
-  device->SetFontSize(10);
-  const double t10 = device->TextHeight();
-  device->SetFontSize(12);
-  const double pitched = t12 * (1 + static_cast<double>(lines.size()) + blank_lines) + t10 * 5;
-  const double pitch = std::min(kPitch, (device->ScaleHeight() - t10 - 1) / pitched);
-  const double h12 = t12 * pitch;
-  double y = 0;
-  PrintAt(*device, y, " ");
-  y += h12;
-  for (const std::string& line : lines) {
-    PrintAt(*device, y, "   " + line);
-    y += h12;
-  }
-  for (int i = 0; i < blank_lines; ++i) {
-    PrintAt(*device, y, " ");
-    y += h12;
-  }
-  PrintFoot(*device, y, 0, c.AddressBlock, pitch);
-  if (!device->EndDoc()) return failed();
-  platform::PrintoutOutcome out = platform::PrintedOn(*device, "thermo compressor quotation request");
-  out.failure = copy_failure;
-  return out;
-}
-
-platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform::PrintContext& context) {
-  std::unique_ptr<platform::PageDevice> device;
-  // The printer is opened only once the drawing is ready.
-  return PrintTCSpecSheetPage(TCPrintCaseOf(doc, context.date, context.user_info),
-                              platform::JobPageOpener(context, std::string(kTCSheetDocName), device));
-}
-
-platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
-  const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-  std::unique_ptr<platform::PageDevice> device;
-  if (context.open) device = context.open(std::string(kTCRequestDocName));
-  return PrintTCQuotationRequestPage(device.get(), c, TCQuotationCopyPath(c.FileName, context.user_folder));
+  return reports::PrintRequestWithCopy(
+      context, std::string(kTCRequestDocName), heading, "thermo compressor quotation request",
+      TCQuotationCopyPath(c.FileName, context.user_folder), TCQuotationCopyText(c, lines),
+      [&lines, &c](platform::PageDevice& device) { DrawTCQuotationRequestPage(device, lines, c.AddressBlock); });
 }
 
 }  // namespace thermocompressor

@@ -10,8 +10,6 @@
 // Nothing here reads the system design's results.
 #include <array>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +21,6 @@
 #include "platform/printout.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_input.h"
-
-namespace platform {
-class PageDevice;
-}
 
 namespace thermocompressor {
 
@@ -113,37 +107,27 @@ struct TCSheetWindow {
 };
 bool TCDrawingWindow(double W, double H, double page_width, double page_height, TCSheetWindow& out);
 
-// Prints the data sheet as one job on the device `open_page` gives (null:
-// none could be opened), which is asked only once the drawing is ready: when
-// it fails (no template, a sheet without extent) nothing is printed. Every
-// failure is named in the outcome with kTCSheetError and its error; the
-// printer's scale is put back on every way out. The sheet draws in a drawing
-// of its own: no window's drawing is touched.
-platform::PrintoutOutcome PrintTCSpecSheetPage(const TCPrintCase& c,
-                                               const platform::PageOpener& open_page);
-// The same in `sheet`, which keeps the drawing and the window it was
-// printed through.
-platform::PrintoutOutcome PrintTCSpecSheetPage(drawing::Drawing& sheet, const TCPrintCase& c,
-                                               const platform::PageOpener& open_page);
-platform::PrintoutOutcome PrintTCSpecSheetPage(platform::PageDevice& device, const TCPrintCase& c);
-
-// Prints the quotation request on `device` (one job; null counts as a
-// printer that cannot be opened) and writes its text copy to `copy_path`,
-// whole and by write-then-rename, whatever becomes of the printer. The
-// outcome names each that failed with kTCRequestError and its error, the
-// copy's first; one does not stop the other.
-platform::PrintoutOutcome PrintTCQuotationRequestPage(platform::PageDevice* device, const TCPrintCase& c,
-                                                      const std::filesystem::path& copy_path);
-
 inline constexpr std::string_view kTCSheetDocName = "Kestrova Thermo Compressor Specification Sheet";
 inline constexpr std::string_view kTCRequestDocName = "Kestrova Thermo Compressor Quotation Request";
 
 // The results window's two printouts of the case of `doc`, with the
-// context's devices (the jobs named above), date and user folder: the data
-// sheet, and the quotation request with its text copy beside the case's
-// file (in the user folder for a case without one). Neither tells the user
-// anything: the outcome does.
-platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform::PrintContext& context);
+// context's devices (the jobs named above), date, user information and user
+// folder. Neither tells the user anything: the outcome names every failure
+// (kTCSheetError or kTCRequestError, then the error) and where the pages went
+// in place of a printer.
+//
+// The data sheet is one job on the device the context opens, which is asked
+// for only once the drawing is ready: when that fails (no template, a sheet
+// without extent) nothing is printed. The printer's scale is put back on
+// every way out. The sheet is drawn in `sheet` when one is given (which
+// keeps the drawing and the window it was printed through), else in a
+// drawing of its own: no window's drawing is touched.
+platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform::PrintContext& context,
+                                           drawing::Drawing* sheet = nullptr);
+// The quotation request is one job, and its text copy is written whole (by
+// write-then-rename) beside the case's file (in the user folder for a case
+// without one), whatever becomes of the printer; the copy's failure is named
+// first, and one does not stop the other.
 platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context);
 
 }  // namespace thermocompressor

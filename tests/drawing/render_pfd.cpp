@@ -5,11 +5,13 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "calculators/tail_leg.h"
 #include "calculators/tail_leg_print.h"
 #include "drawing/drawing_model.h"
 #include "drawing/pfd.h"
+#include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
@@ -61,7 +63,11 @@ PFDDesign Sample(int stages, bool condensers, bool pump) {
 bool PrintTo(const std::filesystem::path& pdf, const PFDTemplatesRec& templates, const PFDDesign& d) {
   auto page = platform::OpenPdfDevice(pdf);
   if (!page || !page->Ok()) return false;
-  return BuildPFD(templates, d, [&] { return page.get(); });
+  const auto drawing = std::make_unique<Drawing>();
+  PFDComponentsRec components;
+  if (!BuildPFD(templates, *drawing, components, d)) return false;
+  DrawPFD(*drawing, d, *page);
+  return page->EndDoc();
 }
 
 }  // namespace

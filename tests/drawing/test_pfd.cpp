@@ -80,14 +80,15 @@ class ProcessFlowDiagram : public DrawingTest {
     shell::Settings() = shell::InstallationSettings{};
   }
 
-  // Lays out and prints from the test's templates; the page is the
-  // recording device.
-  bool Print(const PFDDesign& d) {
-    return BuildPFD(templates_, drawing_, components_, d, [this] { return &page_; });
-  }
+  // Lays out from the test's templates and, when there is a diagram, draws
+  // it on the recording device and ends the job there, as the printout does;
+  // false when there was nothing to print or the job failed at its end.
+  bool Print(const PFDDesign& d) { return PrintFrom(templates_, d); }
   // The same from templates of the caller's.
   bool PrintFrom(const PFDTemplatesRec& templates, const PFDDesign& d) {
-    return BuildPFD(templates, drawing_, components_, d, [this] { return &page_; });
+    if (!BuildPFD(templates, drawing_, components_, d)) return false;
+    DrawPFD(drawing_, d, page_);
+    return page_.EndDoc();
   }
 
   // The labels of each symbol in order, from the texts of the model.
@@ -502,9 +503,9 @@ TEST_F(ProcessFlowDiagram, AUtilitiesFigureTooLongForItsLineGoesOnBelowItsLabel)
   }
 }
 
-TEST_F(ProcessFlowDiagram, APrinterFailureIsThrownAndEverythingPutBack) {
+TEST_F(ProcessFlowDiagram, APrinterFailureLeavesEverythingPutBack) {
   page_.fail_on_end = true;
-  EXPECT_THROW(Print(TwoStages()), PrinterFailure);
+  EXPECT_FALSE(Print(TwoStages()));
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, &device_);
   EXPECT_EQ(page_.Orientation(), 1);

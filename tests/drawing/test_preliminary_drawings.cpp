@@ -2,14 +2,15 @@
 // and its columns, one job for up to six strip entries and a second for the
 // seventh, each sheet framed in its own cell of the two-by-three grid, the
 // cells of drawings that could not be prepared left empty, and the drawing
-// state restored after a print and after a printer failure.
+// state restored after a print and after a printer failure, which the
+// printout names in its outcome.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 
+#include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
 #include "design/design_model.h"
 #include "drawing/drawing_file.h"
@@ -163,15 +164,18 @@ class PrintDrawings : public drawingtest::DrawingTest {
     }
     doc_.LastComponentIndex = static_cast<Int16>(n - 1);
   }
+  // Prints the drawings as the print command does, through a print context
+  // over a recording device (failing at the end of a job with fail_on_end_):
+  // that device is page_ afterwards (its pages, its ended jobs and the state
+  // the printout left it in), opened_ how many devices the printout asked
+  // for, and out_ its outcome. Returns the number of jobs ended.
   int Print() {
-    opened_ = 0;
-    return PrintPreliminaryDrawings(
-        doc_,
-        [this]() -> platform::PageDevice* {
-          ++opened_;
-          return &page_;
-        },
-        CurrentDrawingsHeader(doc_, kPrintDate), sink_);
+    test_support::RecordedPrints prints;
+    prints.fail_on_end = fail_on_end_;
+    out_ = drawing::PrintDrawings(doc_, prints.Context(kPrintDate));
+    opened_ = prints.opened;
+    if (!prints.jobs.empty()) page_ = prints.jobs.back().device;
+    return prints.jobs.empty() ? 0 : page_.documents_ended;
   }
   // Whether the page holds the sheet border of the NJET drawing in slot k:
   // its bottom edge from (0, 0) to (w, 0) in the page's twips.
@@ -211,6 +215,8 @@ class PrintDrawings : public drawingtest::DrawingTest {
   std::unique_ptr<platform::ScopedSink> scoped_;
   RecordingDevice page_;
   int opened_ = 0;
+  bool fail_on_end_ = false;
+  platform::PrintoutOutcome out_;
 
   jetui::JetDocument doc_;
 };
@@ -278,7 +284,7 @@ TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoJobs) {
   page_ = RecordingDevice();
   Strip(7);
   EXPECT_EQ(Print(), 2);
-  EXPECT_EQ(opened_, 2);
+  EXPECT_EQ(opened_, 1);  // one device serves both jobs
   ASSERT_EQ(page_.pages.size(), 2u);
   EXPECT_EQ(page_.documents_ended, 2);
   EXPECT_EQ(FirstLines(page_.pages[0], 5), Header());
@@ -313,21 +319,21 @@ TEST_F(PrintDrawings, AFailingTemplateLeavesItsCellEmpty) {
   EXPECT_TRUE(HasBorder(page_.pages[0], 1));
   EXPECT_FALSE(HasBorder(page_.pages[0], 2));
   EXPECT_TRUE(HasBorder(page_.pages[0], 3));
-  ASSERT_EQ(sink_.messages.size(), 1u);  // the reader's message
+  // The printout shows nothing itself: the reader's message goes with its
+  // outcome.
+  EXPECT_TRUE(out_.printed);
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_EQ(out_.failure.rfind("Drawing file read failed...ERROR: ", 0), 0u) << out_.failure;
 
-  // The printout the print command runs shows nothing itself: the reader's
-  // message goes with its outcome, once however many cells it empties.
+  // Once however many cells it empties.
   doc_.ComponentImageState(2, 1) = jetui::kBarometricCondenser;
   doc_.ComponentImageState(2, 2) = 2;
-  sink_.messages.clear();
-  platform::PrintContext context;
-  context.open = [](const std::string&) { return std::make_unique<platform::RecordingDevice>(); };
-  context.date = kPrintDate;
-  const platform::PrintoutOutcome out = drawing::PrintDrawings(doc_, context);
-  EXPECT_TRUE(out.printed);
+  EXPECT_EQ(Print(), 1);
+  EXPECT_FALSE(HasBorder(page_.pages[0], 3));
+  EXPECT_TRUE(out_.printed);
   EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_EQ(out.failure.rfind("Drawing file read failed...ERROR: ", 0), 0u) << out.failure;
-  EXPECT_EQ(out.failure.find("Drawing file read failed", 1), std::string::npos) << out.failure;
+  EXPECT_EQ(out_.failure.rfind("Drawing file read failed...ERROR: ", 0), 0u) << out_.failure;
+  EXPECT_EQ(out_.failure.find("Drawing file read failed", 1), std::string::npos) << out_.failure;
   fs::remove_all(root);
 }
 
@@ -339,8 +345,10 @@ TEST_F(PrintDrawings, NothingWithoutStripEntries) {
 
 TEST_F(PrintDrawings, StateRestoredAfterAPrinterFailure) {
   Strip(2);
-  page_.fail_on_end = true;
-  EXPECT_THROW(Print(), drawing::PrinterFailure);
+  fail_on_end_ = true;
+  Print();
+  EXPECT_FALSE(out_.printed);
+  EXPECT_EQ(out_.failure, std::string(drawing::kDrawingsError) + "482 Printer error");
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, &device_);  // the printout has its own target
   // The printer is back in twips with its whole page as the window.

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
 #include "design/design_model.h"
 #include "design/motive_steam_range.h"
@@ -228,14 +229,21 @@ void OnPaper(const platform::RecordingDevice& device) {
     EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
 }
 
+// The dumped pages' print context over `prints`: their date and sender.
+platform::PrintContext DumpContext(test_support::RecordedPrints& prints) {
+  platform::PrintContext context = prints.Context(page_dump::kFixedPrintDate);
+  context.user_info = page_dump::kSender;
+  return context;
+}
+// The thermo-compressor's pages' case of `d` in that context.
+tc::TCPrintCase DumpCase(const tc::TCDocument& d) {
+  return tc::TCPrintCaseOf(d, page_dump::kFixedPrintDate, page_dump::kSender);
+}
+
 // A request's text copy holds the page's lines behind three blanks, between
-// a blank line and the blank line and address block after them; it is
-// removed once read.
-void CopyHoldsThePage(const fs::path& copy, const std::vector<std::string>& lines) {
-  const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
-  fs::remove(copy);
-  ASSERT_TRUE(bytes.has_value());
-  const std::vector<std::string> copied = platform::SplitLines(std::string(bytes->begin(), bytes->end()));
+// a blank line and the blank line and address block after them.
+void CopyHoldsThePage(const std::string& bytes, const std::vector<std::string>& lines) {
+  const std::vector<std::string> copied = platform::SplitLines(bytes);
   ASSERT_EQ(copied.size(), lines.size() + 5);
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(copied[i + 1], "   " + lines[i]);
 }
@@ -420,7 +428,7 @@ TEST_F(FigureFields, SpecificationSheet) {
     auto build = [](const DataSheetCase& c) { return reports::BuildDataSheet(c); };
     auto print = [](const DataSheetCase&, const std::vector<std::string>& lines) {
       platform::RecordingDevice device;
-      EXPECT_TRUE(reports::PrintDataSheetPage(device, lines));
+      reports::DrawDataSheetPage(device, lines);
       OnPaper(device);
     };
     CheckRows<DataSheetCase>(base, rows, 73, build, print);
@@ -527,9 +535,9 @@ TEST_F(FigureFields, QuotationRequest) {
   // The page and its text copy: the same lines, the page on its paper.
   auto print = [](const QuotationCase& c, const std::vector<std::string>& lines) {
     platform::RecordingDevice device;
-    const fs::path copy = fixture::ScratchFolder::Path() / "FIELDS.TXT";
-    ASSERT_EQ(reports::PrintQuotationRequestPage(&device, c, copy).failure, "");
-    CopyHoldsThePage(copy, lines);
+    const reports::QuotationRequestPage page = reports::BuildQuotationRequestPage(c);
+    reports::DrawQuotationRequestPage(device, page);
+    CopyHoldsThePage(reports::QuotationCopyText(c, page.lines), lines);
     OnPaper(device);
   };
   CheckRows<QuotationCase>(base, rows, 71, build, print);
@@ -672,16 +680,19 @@ TEST_F(FigureFields, ThermoCompressorSheetAndRequest) {
                 {Barg, 12.1, "  psig", "  barg"}, {C, 12.2, "  degF", "  degC"}, {Kg, 12.2, "  #/hr", "  kg/h"}};
   for (bool metric : {false, true}) {
     SCOPED_TRACE(metric ? "metric" : "standard");
-    tc::TCPrintCase base = tc::TCPrintCaseOf(*tc_, page_dump::kFixedPrintDate, page_dump::kSender);
-    base.Input.OptionUnits = metric ? 1 : 0;
-    using R = Row<tc::TCPrintCase>;
+    // The designed case, its file in the scratch folder, where the request's
+    // text copy goes.
+    tc::TCDocument base = *tc_;
+    base.TCInput.OptionUnits = metric ? 1 : 0;
+    base.TCData.TCFileName = (fixture::ScratchFolder::Path() / "FIELDS.QTC").string();
+    using R = Row<tc::TCDocument>;
     std::vector<R> rows;
     // The sheet shows the values the check keeps: a temperature that asks
     // for saturation is the saturation temperature, never the negative one
     // typed.
     for (int i = 0; i < 6; ++i) {
       const double v = tc_input_[i].hi;
-      rows.push_back({kSheetLabels[i], [=](tc::TCPrintCase& c) { c.InputArray(i) = static_cast<float>(v); },
+      rows.push_back({kSheetLabels[i], [=](tc::TCDocument& d) { d.TCData.TCInputArray(i) = static_cast<float>(v); },
                       {kSheetLabels[i],
                        metric ? platform::Trim(platform::FormatFixed(static_cast<float>(sheet[i].to_metric(
                                                                           static_cast<float>(v))),
@@ -693,41 +704,44 @@ TEST_F(FigureFields, ThermoCompressorSheetAndRequest) {
     auto converted = [](double (*to_metric)(double)) {
       return platform::Trim(platform::FormatFixed(static_cast<float>(to_metric(kComputed)), 12.2));
     };
-    rows.push_back({"motive_flow", [](tc::TCPrintCase& c) { c.Res(tc::kTCMotiveFlow) = kComputed; },
+    rows.push_back({"motive_flow", [](tc::TCDocument& d) { d.TCStageRes(tc::kTCMotiveFlow) = kComputed; },
                     {"Motive Flow Rate", metric ? converted(Kg) : Widest(computed, 12.2), metric ? "  kg/h" : "  #/hr"}});
-    rows.push_back({"discharge_temperature", [](tc::TCPrintCase& c) { c.Res(tc::kTCDischargeTemp) = kComputed; },
+    rows.push_back({"discharge_temperature", [](tc::TCDocument& d) { d.TCStageRes(tc::kTCDischargeTemp) = kComputed; },
                     {"Discharge Temperature", metric ? converted(C) : Widest(computed, 12.2),
                      metric ? "  degC" : "  degF"}});
-    auto build = [](const tc::TCPrintCase& c) { return tc::BuildTCSpecSheet(c); };
-    auto print = [](const tc::TCPrintCase& c, const std::vector<std::string>&) {
-      platform::RecordingDevice device;
-      EXPECT_EQ(tc::PrintTCSpecSheetPage(device, c).failure, "");
-      OnPaper(device);
+    auto build = [](const tc::TCDocument& d) { return tc::BuildTCSpecSheet(DumpCase(d)); };
+    auto print = [](const tc::TCDocument& d, const std::vector<std::string>&) {
+      test_support::RecordedPrints prints;
+      EXPECT_EQ(tc::PrintTCSpecSheet(d, DumpContext(prints)).failure, "");
+      OnPaper(prints.jobs.back().device);
     };
-    CheckRows<tc::TCPrintCase>(base, rows, 73, build, print);
+    CheckRows<tc::TCDocument>(base, rows, 73, build, print);
 
     // The request: both columns as typed, and the motive steam flow.
     std::vector<R> request;
     auto typed = [](double v) { return platform::Trim(platform::FormatFixed(v, 12.2)); };
     for (int i = 0; i < 6; ++i) {
       const double standard = WidestEnd(tc_input_[i], 12.2), metric_value = WidestEnd(tc_input_a_[i], 12.2);
-      request.push_back({kRequestLabels[i], [=](tc::TCPrintCase& c) { c.Input.txtInput(i) = typed(standard); },
+      request.push_back({kRequestLabels[i], [=](tc::TCDocument& d) { d.TCInput.txtInput(i) = typed(standard); },
                          {kRequestLabels[i], typed(standard), ""}});
       request.push_back({std::string(kRequestLabels[i]) + " (metric)",
-                         [=](tc::TCPrintCase& c) { c.Input.txtInputA(i) = typed(metric_value); },
+                         [=](tc::TCDocument& d) { d.TCInput.txtInputA(i) = typed(metric_value); },
                          {"", typed(metric_value), ""}});
     }
-    request.push_back({"motive_flow", [](tc::TCPrintCase& c) { c.Res(tc::kTCMotiveFlow) = kComputed; },
+    request.push_back({"motive_flow", [](tc::TCDocument& d) { d.TCStageRes(tc::kTCMotiveFlow) = kComputed; },
                        {"Motive Steam Flow", Widest(computed, 12.0), " #/hr"}});
-    auto build_request = [](const tc::TCPrintCase& c) { return tc::BuildTCQuotationRequest(c); };
-    auto print_request = [](const tc::TCPrintCase& c, const std::vector<std::string>& lines) {
-      platform::RecordingDevice device;
+    auto build_request = [](const tc::TCDocument& d) { return tc::BuildTCQuotationRequest(DumpCase(d)); };
+    auto print_request = [](const tc::TCDocument& d, const std::vector<std::string>& lines) {
+      test_support::RecordedPrints prints;
       const fs::path copy = fixture::ScratchFolder::Path() / "FIELDS.QTC.TXT";
-      ASSERT_EQ(tc::PrintTCQuotationRequestPage(&device, c, copy).failure, "");
-      CopyHoldsThePage(copy, lines);
-      OnPaper(device);
+      ASSERT_EQ(tc::PrintTCQuotationRequest(d, DumpContext(prints)).failure, "");
+      const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
+      fs::remove(copy);
+      ASSERT_TRUE(bytes.has_value());
+      CopyHoldsThePage(std::string(bytes->begin(), bytes->end()), lines);
+      OnPaper(prints.jobs.back().device);
     };
-    CheckRows<tc::TCPrintCase>(base, request, 71, build_request, print_request);
+    CheckRows<tc::TCDocument>(base, request, 71, build_request, print_request);
   }
 }
 

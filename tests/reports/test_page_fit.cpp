@@ -23,10 +23,12 @@
 
 #include "../common/kept_device.h"
 #include "../common/scratch_folder.h"
+#include "../common/recorded_prints.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "drawing/pfd.h"
 #include "drawing/pfd_design.h"
+#include "drawing/render.h"
 #include "jetui/jet_document.h"
 #include "jetui/results_display.h"
 #include "page_dump_text.h"
@@ -39,6 +41,7 @@
 #include "reports/data_sheet.h"
 #include "reports/design_cases.h"
 #include "reports/quotation_request.h"
+#include "reports/report_print.h"
 #include "shell/registration.h"
 #include "shell/settings.h"
 #include "shell/user_info.h"
@@ -233,14 +236,16 @@ class LongValues : public ::testing::TestWithParam<Row> {
   Printed Print() {
     Printed out;
     const std::string date = page_dump::kFixedPrintDate;
-    platform::RecordingDevice sheet;
-    EXPECT_TRUE(reports::PrintDataSheetPage(sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign(*doc_, date))));
-    out.sheet = Texts(sheet);
-    platform::RecordingDevice request;
+    test_support::RecordedPrints prints;
+    platform::PrintContext context = prints.Context(date, fixture::ScratchFolder::Path());
+    context.user_info = sender_;
+    EXPECT_TRUE(reports::PrintDataSheet(*doc_, context).printed);
+    out.sheet = Texts(prints.jobs.back().device);
+    // The text copy goes beside the design's file.
     const fs::path copy = fixture::ScratchFolder::Path() / "LONG.TXT";
-    EXPECT_EQ(reports::PrintQuotationRequestPage(&request, reports::QuotationCaseFromDesign(*doc_, date, sender_), copy).failure,
-              "");
-    out.request = Texts(request);
+    doc_->JetFileName = (fixture::ScratchFolder::Path() / "LONG.JET").string();
+    EXPECT_EQ(reports::PrintQuotationRequest(*doc_, context).failure, "");
+    out.request = Texts(prints.jobs.back().device);
     const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
     EXPECT_TRUE(bytes.has_value());
     if (bytes) out.copy = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
@@ -333,9 +338,12 @@ TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
   const std::optional<drawing::PFDTemplatesRec> templates = drawing::ReadPFDData(platform::PgmFile("PFD.DTA"));
   ASSERT_TRUE(templates);
   StrokeTextDevice pfd;
-  ASSERT_TRUE(drawing::BuildPFD(*templates, drawing::PFDDesignFromResults(*doc_, doc_->Design().NStages,
-                                                                          page_dump::kFixedPrintDate),
-                                [&pfd] { return &pfd; }));
+  const drawing::PFDDesign design =
+      drawing::PFDDesignFromResults(*doc_, doc_->Design().NStages, page_dump::kFixedPrintDate);
+  const auto diagram = std::make_unique<drawing::Drawing>();
+  drawing::PFDComponentsRec components;
+  ASSERT_TRUE(drawing::BuildPFD(*templates, *diagram, components, design));
+  drawing::DrawPFD(*diagram, design, pfd);
   const auto& page = pfd.pages.back();
   ASSERT_EQ(page.stroke_texts.size(), pfd.text_starts.size());
   ASSERT_FALSE(pfd.text_starts.empty());
@@ -444,11 +452,13 @@ TEST(LongSender, EveryFieldAtTheLongestItsBoxTakes) {
     auto doc = std::make_unique<jetui::JetDocument>();
     ASSERT_EQ(page_dump::ReadDesignCase(*doc, file), "");
     ASSERT_EQ(page_dump::DesignCase(*doc), "");
-    platform::RecordingDevice device;
+    test_support::RecordedPrints prints;
+    platform::PrintContext context = prints.Context(date);
+    context.user_info = sender;
     const fs::path copy = fixture::ScratchFolder::Path() / "LONGEST.TXT";
-    ASSERT_EQ(reports::PrintQuotationRequestPage(&device, reports::QuotationCaseFromDesign(*doc, date, sender), copy)
-                  .failure,
-              "");
+    doc->JetFileName = (fixture::ScratchFolder::Path() / "LONGEST.JET").string();
+    ASSERT_EQ(reports::PrintQuotationRequest(*doc, context).failure, "");
+    const platform::RecordingDevice& device = prints.jobs.back().device;
     ExpectWholeSender(Texts(device), sender);
     ExpectWholeSender(ReadCopy(copy), sender);
     OnPaper(device);
@@ -457,12 +467,13 @@ TEST(LongSender, EveryFieldAtTheLongestItsBoxTakes) {
     SCOPED_TRACE("thermo-compressor");
     thermocompressor::TCDocument doc;
     ASSERT_EQ(page_dump::DesignTCCase(CasesDir() / "TC_TRACED.QTC", KESTROVA_PGMFILES_DIR, doc), "");
-    platform::RecordingDevice device;
+    test_support::RecordedPrints prints;
+    platform::PrintContext context = prints.Context(date);
+    context.user_info = sender;
     const fs::path copy = fixture::ScratchFolder::Path() / "LONGEST.QTC.TXT";
-    ASSERT_EQ(thermocompressor::PrintTCQuotationRequestPage(&device, thermocompressor::TCPrintCaseOf(doc, date, sender),
-                                                            copy)
-                  .failure,
-              "");
+    doc.TCData.TCFileName = (fixture::ScratchFolder::Path() / "LONGEST.QTC").string();
+    ASSERT_EQ(thermocompressor::PrintTCQuotationRequest(doc, context).failure, "");
+    const platform::RecordingDevice& device = prints.jobs.back().device;
     ExpectWholeSender(Texts(device), sender);
     ExpectWholeSender(ReadCopy(copy), sender);
     OnPaper(device);

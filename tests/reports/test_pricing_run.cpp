@@ -296,7 +296,7 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   EXPECT_EQ(s[47], Blank());
   EXPECT_EQ(s[54], At({{1, "ADDRESS THREE"}}));
   platform::RecordingDevice device;
-  ASSERT_TRUE(PrintQuotationSheetPage(device, s));
+  DrawQuotationSheetPage(device, s);
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& texts = device.pages[0].texts;
   EXPECT_EQ(texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
@@ -420,9 +420,9 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
 
   // Each page stays on the paper: its last line is printed inside the page.
   platform::RecordingDevice breakdown_page, sheet_page, fax_page;
-  ASSERT_TRUE(PrintBreakdownPage(breakdown_page, r.Breakdown));
-  ASSERT_TRUE(PrintQuotationSheetPage(sheet_page, sheet));
-  ASSERT_TRUE(PrintCoverFaxPage(fax_page, fax));
+  DrawBreakdownPage(breakdown_page, r.Breakdown);
+  DrawQuotationSheetPage(sheet_page, sheet);
+  DrawCoverFaxPage(fax_page, fax);
   for (const platform::RecordingDevice* d : {&breakdown_page, &sheet_page, &fax_page}) {
     ASSERT_EQ(d->pages.size(), 1u);
     for (const auto& t : d->pages[0].texts)

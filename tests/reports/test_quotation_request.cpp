@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../common/full_disk.h"
+#include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -302,6 +303,16 @@ class RequestOutput : public ::testing::Test {
     auto b = platform::ReadBytes(p);
     return b ? std::string(b->begin(), b->end()) : std::string();
   }
+  // The request of `c` printed as its printout prints it, on a recording
+  // device of the test's print context (Device() once it is done), with its
+  // text copy written to `copy`.
+  platform::PrintoutOutcome Print(const QuotationCase& c, const fs::path& copy) {
+    const QuotationRequestPage page = BuildQuotationRequestPage(c);
+    return PrintRequestWithCopy(prints_.Context(), "Kestrova Quotation Request", kRequestError, "quotation request",
+                                copy, QuotationCopyText(c, page.lines),
+                                [&page](platform::PageDevice& device) { DrawQuotationRequestPage(device, page); });
+  }
+  const platform::RecordingDevice& Device() const { return prints_.jobs.back().device; }
   // The request of the test case changed by `change`, printed on a recording
   // device, and its text copy's lines.
   struct Printed {
@@ -313,18 +324,20 @@ class RequestOutput : public ::testing::Test {
     change(c);
     Printed out;
     const fs::path copy = dir_ / "case1.TXT";
-    EXPECT_FALSE(PrintQuotationRequestPage(&out.device, c, copy).Failed());
+    EXPECT_FALSE(Print(c, copy).Failed());
+    out.device = Device();
     out.copy = platform::SplitLines(Read(copy));
     return out;
   }
   fs::path dir_;
   platform::RecordingSink sink_;
+  test_support::RecordedPrints prints_;
 };
 
 TEST_F(RequestOutput, CopyBytesAndPrintedPage) {
-  platform::RecordingDevice device;
   const fs::path copy = dir_ / "case1.TXT";
-  ASSERT_EQ(PrintQuotationRequestPage(&device, Request(), copy).failure, "");
+  ASSERT_EQ(Print(Request(), copy).failure, "");
+  const platform::RecordingDevice& device = Device();
   EXPECT_TRUE(sink_.messages.empty());
   const std::string bytes = Read(copy);
   const std::vector<std::string> lines = platform::SplitLines(bytes);
@@ -408,9 +421,9 @@ TEST_F(RequestOutput, HeadingTextsGoOnInTheLinesBelowTheirOwn) {
     SCOPED_TRACE(k.name);
     QuotationCase c = Request();
     k.change(c);
-    platform::RecordingDevice device;
     const fs::path copy = dir_ / "case1.TXT";
-    ASSERT_FALSE(PrintQuotationRequestPage(&device, c, copy).Failed());
+    ASSERT_FALSE(Print(c, copy).Failed());
+    const platform::RecordingDevice& device = Device();
     ASSERT_EQ(device.pages.size(), 1u);
     ASSERT_EQ(device.pages[0].texts.size(), 66u + k.lines.size());
     const std::vector<std::string> lines = platform::SplitLines(Read(copy));
@@ -573,12 +586,12 @@ TEST_F(RequestOutput, TextsThatGoOnInFurtherLinesKeepThePageOnOneSheet) {
 TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
   const fs::path copy = dir_ / "case1.TXT";
   std::ofstream(copy, std::ios::binary) << "old copy";
-  platform::RecordingDevice device;
   platform::PrintoutOutcome out;
   {
     fixture::FullDisk full(1024);
-    out = PrintQuotationRequestPage(&device, Request(), copy);
+    out = Print(Request(), copy);
   }
+  const platform::RecordingDevice& device = Device();
   EXPECT_TRUE(out.Failed());
   EXPECT_TRUE(out.printed);
   EXPECT_EQ(Read(copy), "old copy");
@@ -590,9 +603,8 @@ TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
 
 TEST_F(RequestOutput, PrinterFailingAtTheEndLeavesACompleteCopy) {
   const fs::path copy = dir_ / "case1.TXT";
-  platform::RecordingDevice device;
-  device.fail_on_end = true;
-  const platform::PrintoutOutcome out = PrintQuotationRequestPage(&device, Request(), copy);
+  prints_.fail_on_end = true;
+  const platform::PrintoutOutcome out = Print(Request(), copy);
   EXPECT_FALSE(out.printed);
   EXPECT_TRUE(sink_.messages.empty());
   EXPECT_EQ(out.failure, "Error printing input data!  482 Printer error");

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "../common/full_disk.h"
+#include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
 #include "../jetwin/test_frmJET0_fixture.h"
 #include "design/design_model.h"
@@ -25,6 +26,7 @@
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
 #include "platform/qt_page_device.h"
+#include "reports/quotation_request.h"
 #include "reports/report_print.h"
 #include "shell/user_info.h"
 #include "platform/formatting.h"
@@ -214,6 +216,37 @@ TEST_F(ReportPrint, AFailingPrinterIsReportedWithTheSheetsMessage) {
   // The copy was written whole all the same.
   EXPECT_NE(ReadAll(usrfiles_ / "case1.TXT").find("Total annual utility cost"), std::string::npos);
   EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
+}
+
+// One rule for a missing printer in every printout of the results window:
+// nothing is thrown and nothing told; the outcome names the document with
+// the printer's error. The request's text copy is written all the same.
+TEST_F(ReportPrint, EveryPrintoutNamesAMissingPrinterInItsOutcome) {
+  ASSERT_NE(Design("TWO_STAGE_HS.JET"), nullptr);
+  test_support::RecordedPrints prints;
+  prints.no_device = true;
+  const platform::PrintContext context = prints.Context("Dec 14, 2026", usrfiles_);
+  using Printout = platform::PrintoutOutcome (*)(const JetDocument&, const platform::PrintContext&);
+  const struct {
+    const char* heading;
+    Printout print;
+  } rows[] = {{reports::kDataSheetError, &reports::PrintDataSheet},
+              {reports::kRequestError, &reports::PrintQuotationRequest},
+              {drawing::kDrawingsError, &drawing::PrintDrawings},
+              {drawing::kProcessFlowDiagramError, &drawing::PrintProcessFlowDiagram}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.heading);
+    sink_.messages.clear();
+    platform::PrintoutOutcome out;
+    EXPECT_NO_THROW(out = r.print(Doc(), context));
+    EXPECT_FALSE(out.printed);
+    EXPECT_FALSE(out.untrapped);
+    EXPECT_EQ(out.failure, std::string(r.heading) + "482 Printer error");
+    EXPECT_TRUE(sink_.messages.empty()) << Messages();
+  }
+  EXPECT_EQ(prints.opened, 4);
+  EXPECT_TRUE(prints.jobs.empty());
+  EXPECT_NE(ReadAll(usrfiles_ / "case1.TXT").find("Total annual utility cost"), std::string::npos);
 }
 
 // A device that stands for the PDF file written where no printer is

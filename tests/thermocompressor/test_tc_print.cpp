@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
@@ -214,6 +215,14 @@ class TCPrint : public tc_test::TCTest {
   std::vector<platform::PrintoutOutcome> PrintBoth() {
     return {tc::PrintTCSpecSheet(doc_, context_), tc::PrintTCQuotationRequest(doc_, context_)};
   }
+  // The fixture's print context, its jobs kept whole in prints_ (the last
+  // one's device: Printed()).
+  platform::PrintContext Recorded() {
+    platform::PrintContext context = context_;
+    context.open = prints_.Context().open;
+    return context;
+  }
+  const platform::RecordingDevice& Printed() const { return prints_.jobs.back().device; }
 
   static constexpr const char* kDate = "Dec 14, 2026";
   static constexpr std::array<const char*, 8> kUserInfo = {
@@ -226,6 +235,7 @@ class TCPrint : public tc_test::TCTest {
   // recording device kept after it is dropped.
   platform::PrintContext context_;
   KeptPages sheet_, request_;
+  test_support::RecordedPrints prints_;
   shell::InstallationSettings settings_;
   // The drawing a window shows, and its target: printouts leave them alone.
   drawing::Drawing shown_;
@@ -280,13 +290,13 @@ TEST_F(TCPrint, FileTitleUpToItsFirstDot) {
 // A description that would run into "File:" stops two blanks before it and
 // goes on in the line below, in its column, on both printed pages.
 TEST_F(TCPrint, ALongDescriptionGoesOnBelowItsLine) {
-  c_.Input.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect";
+  doc_.TCInput.txtHeadingInput(1) = "Evaporator vapour recompression for the third effect";
   const std::string want =
       "   Description: Evaporator vapour recompression for   File: unit7           ";
   const std::string below = std::string(16, ' ') + "the third effect" + std::string(44, ' ');
-  platform::RecordingDevice sheet, request;
-  ASSERT_FALSE(tc::PrintTCSpecSheetPage(sheet, c_).Failed());
-  ASSERT_FALSE(tc::PrintTCQuotationRequestPage(&request, c_, dir_ / "unit7.TXT").Failed());
+  for (const platform::PrintoutOutcome& o : PrintBoth()) ASSERT_FALSE(o.Failed());
+  const KeptPages& sheet = sheet_;
+  const KeptPages& request = request_;
   ASSERT_EQ(sheet.pages.size(), 1u);
   ASSERT_EQ(request.pages.size(), 1u);
   ASSERT_GT(sheet.pages[0].Lines().size(), 7u);
@@ -386,8 +396,8 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
 // lines and the address block, all on one letter page; the drawing's room
 // holds no text and the address block stands below it.
 TEST_F(TCPrint, SheetPageLayout) {
-  platform::RecordingDevice device;
-  ASSERT_EQ(tc::PrintTCSpecSheetPage(device, c_).failure, "");
+  ASSERT_EQ(tc::PrintTCSpecSheet(doc_, Recorded()).failure, "");
+  const platform::RecordingDevice& device = Printed();
   EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(device.pages.size(), 1u);
   EXPECT_EQ(device.documents_ended, 1);
@@ -417,10 +427,10 @@ TEST_F(TCPrint, SheetPageLayout) {
 }
 
 TEST_F(TCPrint, RequestPageAndTextCopy) {
-  platform::RecordingDevice device;
   const fs::path copy = tc::TCQuotationCopyPath(c_.FileName, dir_);
   EXPECT_EQ(copy, dir_ / "unit7.QTC.TXT");
-  ASSERT_EQ(tc::PrintTCQuotationRequestPage(&device, c_, copy).failure, "");
+  ASSERT_EQ(tc::PrintTCQuotationRequest(doc_, Recorded()).failure, "");
+  const platform::RecordingDevice& device = Printed();
   EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(device.pages.size(), 1u);
   Lines want = {" "};
@@ -448,9 +458,10 @@ TEST_F(TCPrint, RequestPageAndTextCopy) {
 // (the same routine); the line comes out of the
 // blank lines above the foot, so the page keeps its length.
 TEST_F(TCPrint, ALongEmailGoesOnInASecondLineAndThePageKeepsItsLength) {
-  platform::RecordingDevice before;
-  ASSERT_EQ(tc::PrintTCQuotationRequestPage(&before, c_, dir_ / "before.TXT").failure, "");
+  ASSERT_EQ(tc::PrintTCQuotationRequest(doc_, Recorded()).failure, "");
+  const platform::RecordingDevice before = Printed();
   c_.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com";
+  context_.user_info[6] = c_.UserInfo[6];
   const Lines got = tc::BuildTCQuotationRequest(c_);
   ASSERT_EQ(got.size(), 36u);
   auto at = [](int col, const std::string& text) {
@@ -464,9 +475,8 @@ TEST_F(TCPrint, ALongEmailGoesOnInASecondLineAndThePageKeepsItsLength) {
   EXPECT_EQ(got[13], kRequestStandard[12]);
   EXPECT_EQ(got.back(), kRequestStandard.back());
 
-  platform::RecordingDevice device;
-  ASSERT_EQ(tc::PrintTCQuotationRequestPage(&device, c_, dir_ / "after.TXT").failure, "");
-  const auto& texts = device.pages[0].texts;
+  ASSERT_EQ(tc::PrintTCQuotationRequest(doc_, Recorded()).failure, "");
+  const auto& texts = Printed().pages[0].texts;
   ASSERT_EQ(texts.size(), before.pages[0].texts.size());
   EXPECT_EQ(texts.back().y, before.pages[0].texts.back().y);
   EXPECT_EQ(texts[12].text, "   " + got[11]);
@@ -564,9 +574,10 @@ TEST_F(TCPrint, PdfFilesNamedInTheOutcomes) {
 // The copy that cannot be written is named with its cause; the page is
 // printed all the same.
 TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
-  platform::RecordingDevice device;
   const fs::path copy = dir_ / "no such folder" / "x.QTC.TXT";
-  const platform::PrintoutOutcome o = tc::PrintTCQuotationRequestPage(&device, c_, copy);
+  doc_.TCData.TCFileName = (dir_ / "no such folder" / "x.qtc").string();
+  const platform::PrintoutOutcome o = tc::PrintTCQuotationRequest(doc_, Recorded());
+  const platform::RecordingDevice& device = Printed();
   EXPECT_TRUE(o.printed);
   EXPECT_EQ(o.failure, "Error printing thermo compressor input data!  76 Path not found\r\n"
                        "The text copy could not be saved as\r\n" + copy.string());
@@ -592,8 +603,8 @@ TEST_F(TCPrint, DrawingPlacementOnThePage) {
     sink.messages.clear();
     const auto sheet = std::make_unique<drawing::Drawing>();
     sheet->DrawingModel.SheetSizes(7) = {k.width, k.height};
-    platform::RecordingDevice device;
-    ASSERT_FALSE(tc::PrintTCSpecSheetPage(*sheet, c_, [&] { return &device; }).Failed());
+    ASSERT_FALSE(tc::PrintTCSpecSheet(doc_, Recorded(), sheet.get()).Failed());
+    const platform::RecordingDevice& device = Printed();
     const double PW = device.PageWidthTwips(), PH = device.PageHeightTwips();
     ASSERT_EQ(device.pages.size(), 1u);
     const auto& strokes = device.pages[0].strokes;
@@ -647,9 +658,9 @@ TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
   ASSERT_EQ(err, 0);
   const auto before = std::make_unique<drawing::DrawingModelRec>(shown_.DrawingModel);
 
-  platform::RecordingDevice device;
   const auto sheet = std::make_unique<drawing::Drawing>();
-  ASSERT_FALSE(tc::PrintTCSpecSheetPage(*sheet, c_, [&] { return &device; }).Failed());
+  ASSERT_FALSE(tc::PrintTCSpecSheet(doc_, Recorded(), sheet.get()).Failed());
+  const platform::RecordingDevice& device = Printed();
   const auto& strokes = device.pages.at(0).strokes;
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, nullptr);
@@ -692,10 +703,10 @@ TEST_F(TCPrint, EntitiesAndTheStateAfterTheSheet) {
 // A printer failing at the end of the sheet's job: its message, and the
 // printer and the drawing state put back all the same.
 TEST_F(TCPrint, PrinterStateRestoredAfterAFailedSheet) {
-  platform::RecordingDevice device;
-  device.fail_on_end = true;
-  EXPECT_EQ(tc::PrintTCSpecSheetPage(device, c_).failure,
+  prints_.fail_on_end = true;
+  EXPECT_EQ(tc::PrintTCSpecSheet(doc_, Recorded()).failure,
             "Error creating thermo compressor specification sheet! 482 Printer error");
+  const platform::RecordingDevice& device = Printed();
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(target_.MonoPrint, 0);
   EXPECT_EQ(target_.DrawingDevice, nullptr);
@@ -713,12 +724,8 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
   const fs::path program = dir_ / "program";
   fs::create_directories(program / "pgmfiles");
   platform::SetProgramFolders(program, {});
-  bool opened = false;
-  const platform::PrintoutOutcome sheet = tc::PrintTCSpecSheetPage(c_, [&]() -> platform::PageDevice* {
-    opened = true;
-    return nullptr;
-  });
-  EXPECT_FALSE(opened);
+  const platform::PrintoutOutcome sheet = tc::PrintTCSpecSheet(doc_, Recorded());
+  EXPECT_EQ(prints_.opened, 0);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(sheet.failure, "Error creating thermo compressor specification sheet! 53 File not found");
   EXPECT_EQ(target_.MonoPrint, 0);
@@ -744,13 +751,9 @@ TEST_F(TCPrint, MissingTemplateNoSheet) {
 TEST_F(TCPrint, SheetWithoutExtentIsRefused) {
   const auto sheet = std::make_unique<drawing::Drawing>();
   for (int i = 0; i <= drawing::kSheetSizes; ++i) sheet->DrawingModel.SheetSizes(i) = {0, 0};
-  bool opened = false;
-  EXPECT_EQ(tc::PrintTCSpecSheetPage(*sheet, c_, [&]() -> platform::PageDevice* {
-              opened = true;
-              return nullptr;
-            }).failure,
+  EXPECT_EQ(tc::PrintTCSpecSheet(doc_, Recorded(), sheet.get()).failure,
             "Error creating thermo compressor specification sheet!  11Division by zero");
-  EXPECT_FALSE(opened);
+  EXPECT_EQ(prints_.opened, 0);
   EXPECT_TRUE(sink.messages.empty());
 }
 

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "../common/recorded_prints.h"
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/program_data.h"
 #include "drawing/drawing_model.h"
 #include "drawing/pfd.h"
-#include "drawing/pfd_design.h"
-#include "drawing/preliminary_drawings.h"
+#include "drawing/pfd_print.h"
 #include "drawing/render.h"
 #include "drawing/stroke_font.h"
 #include "drawing/text_engine.h"
@@ -26,7 +26,8 @@
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "platform/program_paths.h"
-#include "reports/design_cases.h"
+#include "reports/quotation_request.h"
+#include "reports/report_print.h"
 #include "shell/settings.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_design_command.h"
@@ -79,17 +80,20 @@ std::string Size(double points) {
   return buf;
 }
 
-// Records the pages of one document: every print job on a device of its
-// own (pages end to end), with the texts drawings drew in strokes on them.
+// Records the pages of one document: every print job of its printout, on a
+// recording device of its own (pages end to end), with the texts drawings
+// drew in strokes on them. The printout is given the dumped pages' date and
+// sender, and `user_folder` as the user's folder.
 class DocumentRecorder {
  public:
   DocumentRecorder() = default;
   DocumentRecorder(const DocumentRecorder&) = delete;
   DocumentRecorder& operator=(const DocumentRecorder&) = delete;
 
-  platform::RecordingDevice* NewJob() {
-    jobs_.push_back(std::make_unique<platform::RecordingDevice>());
-    return jobs_.back().get();
+  platform::PrintContext Context(const fs::path& user_folder = {}) {
+    platform::PrintContext context = prints_.Context(kFixedPrintDate, user_folder);
+    context.user_info = kSender;
+    return context;
   }
   // Keeps what the printout's outcome says failed (nothing when empty).
   void Note(const std::string& failure) {
@@ -100,9 +104,10 @@ class DocumentRecorder {
     // A job's device starts with an empty page: a job that printed nothing
     // leaves it, and it is no page of the document.
     std::vector<const platform::RecordingDevice::Page*> pages;
-    for (const auto& job : jobs_) {
-      const bool blank = job->pages.size() == 1 && job->pages[0].texts.empty() && job->pages[0].strokes.empty();
-      for (const auto& p : job->pages) pages.push_back(blank ? nullptr : &p);
+    for (const auto& job : prints_.jobs) {
+      const auto& job_pages = job.device.pages;
+      const bool blank = job_pages.size() == 1 && job_pages[0].texts.empty() && job_pages[0].strokes.empty();
+      for (const auto& p : job_pages) pages.push_back(blank ? nullptr : &p);
     }
     std::string out;
     std::size_t shown = 0;
@@ -141,7 +146,7 @@ class DocumentRecorder {
   }
 
  private:
-  std::vector<std::unique_ptr<platform::RecordingDevice>> jobs_;
+  test_support::RecordedPrints prints_;
   std::vector<std::string> failures_;
 };
 
@@ -230,28 +235,24 @@ std::string DesignCase(jetui::JetDocument& doc) {
 
 // The design run's messages belong to the design's own output; each
 // document records those of its printing.
-std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const fs::path& scratch) {
+std::vector<Document> PrintDesignCase(jetui::JetDocument& doc, const fs::path& scratch) {
   std::vector<Document> out;
   out.push_back(Record("sheet", [&doc](DocumentRecorder& r) {
-    reports::PrintDataSheetPage(*r.NewJob(), reports::BuildDataSheet(reports::DataSheetCaseFromDesign(doc, kFixedPrintDate)));
+    r.Note(reports::PrintDataSheet(doc, r.Context()).failure);
   }));
-  const fs::path copy = scratch / (fs::path(doc.JetFileTitle).stem().string() + ".TXT");
+  // The request's text copy goes beside the design's file, named in the
+  // scratch folder.
+  doc.JetFileName = (scratch / fs::path(doc.JetFileTitle).filename()).string();
+  const fs::path copy = reports::QuotationCopyPath(doc.JetFileName, scratch);
   out.push_back(Record("request", [&](DocumentRecorder& r) {
-    r.Note(reports::PrintQuotationRequestPage(r.NewJob(), reports::QuotationCaseFromDesign(doc, kFixedPrintDate, kSender), copy)
-               .failure);
+    r.Note(reports::PrintQuotationRequest(doc, r.Context(scratch)).failure);
   }));
   out.push_back({"request_copy", TakeCopy(copy)});
   out.push_back(Record("drawings", [&doc](DocumentRecorder& r) {
-    platform::RecordingSink templates;
-    drawing::PrintPreliminaryDrawings(doc, [&r] { return r.NewJob(); },
-                                      drawing::CurrentDrawingsHeader(doc, kFixedPrintDate), templates);
-    for (const auto& m : templates.messages) r.Note(m.text);
+    r.Note(drawing::PrintDrawings(doc, r.Context()).failure);
   }));
   out.push_back(Record("pfd", [&doc](DocumentRecorder& r) {
-    const std::optional<drawing::PFDTemplatesRec> templates = drawing::ReadPFDData(platform::PgmFile("PFD.DTA"));
-    if (!templates) return r.Note(drawing::kPFDErrorMessage);
-    drawing::BuildPFD(*templates, drawing::PFDDesignFromResults(doc, doc.Design().NStages, kFixedPrintDate),
-                      [&r] { return r.NewJob(); });
+    r.Note(drawing::PrintProcessFlowDiagram(doc, r.Context()).failure);
   }));
   return out;
 }
@@ -295,11 +296,17 @@ std::string DesignTCCase(const fs::path& qtc, const fs::path& pgmfiles, thermoco
 CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const fs::path& scratch) {
   namespace tc = thermocompressor;
   CasePages out;
-  const tc::TCPrintCase c = tc::TCPrintCaseOf(doc, kFixedPrintDate, kSender);
-  out.documents.push_back(Record("sheet", [&](DocumentRecorder& r) { r.Note(tc::PrintTCSpecSheetPage(*r.NewJob(), c).failure); }));
-  const fs::path copy = scratch / (doc.TCData.TCFileTitle + ".TXT");
-  out.documents.push_back(
-      Record("request", [&](DocumentRecorder& r) { r.Note(tc::PrintTCQuotationRequestPage(r.NewJob(), c, copy).failure); }));
+  // The request's text copy goes beside the case's file, named in the
+  // scratch folder.
+  tc::TCDocument printed = doc;
+  printed.TCData.TCFileName = (scratch / fs::path(doc.TCData.TCFileTitle).filename()).string();
+  const fs::path copy = tc::TCQuotationCopyPath(printed.TCData.TCFileName, scratch);
+  out.documents.push_back(Record("sheet", [&](DocumentRecorder& r) {
+    r.Note(tc::PrintTCSpecSheet(printed, r.Context()).failure);
+  }));
+  out.documents.push_back(Record("request", [&](DocumentRecorder& r) {
+    r.Note(tc::PrintTCQuotationRequest(printed, r.Context(scratch)).failure);
+  }));
   out.documents.push_back({"request_copy", TakeCopy(copy)});
   out.ok = true;
   return out;

@@ -67,13 +67,14 @@ CasePages DumpCasePages(const std::filesystem::path& case_file, const std::files
 // loads the data files (udv as for DumpCasePages); ReadDesignCase reads
 // `jet` into the document and names its file after the file-name part;
 // DesignCase checks and designs the document's case, names its components
-// and builds its component strip (no results texts); PrintDesignCase prints its five documents (the text
-// copy goes into `scratch` and is removed once read).
+// and builds its component strip (no results texts); PrintDesignCase prints its five documents through
+// their printouts, as Print All Output does (the document's file is named in `scratch`, where the text
+// copy goes and is removed once read).
 std::string StartDesignPrinting(const std::filesystem::path& jet, const std::filesystem::path& pgmfiles,
                                 const std::filesystem::path& udv);
 std::string ReadDesignCase(jetui::JetDocument& doc, const std::filesystem::path& jet);
 std::string DesignCase(jetui::JetDocument& doc);
-std::vector<Document> PrintDesignCase(const jetui::JetDocument& doc, const std::filesystem::path& scratch);
+std::vector<Document> PrintDesignCase(jetui::JetDocument& doc, const std::filesystem::path& scratch);
 
 // The date every dumped page prints.
 inline constexpr const char* kFixedPrintDate = "Jan 02, 2026";

@@ -13,17 +13,20 @@
 #include <vector>
 
 #include "../common/full_disk.h"
+#include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
 #include "calculators/dp_file.h"
 #include "calculators/gofigure_file.h"
+#include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "platform/program_paths.h"
 #include "properties/udv_database.h"
-#include "reports/quotation_request.h"
+#include "reports/report_print.h"
 #include "shell/user_info.h"
+#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_print.h"
 #include "tools/udv_editor.h"
@@ -93,19 +96,22 @@ const std::vector<Writer>& Writers() {
          return w.written;
        }},
       // The request printouts name a copy they could not write in their
-      // outcome.
+      // outcome; the copy goes beside the case's file.
       {"CASE.TXT",
        [](const fs::path& p, std::string& said) {
-         platform::RecordingDevice device;
-         const platform::PrintoutOutcome out = reports::PrintQuotationRequestPage(&device, reports::QuotationCase(), p);
+         test_support::RecordedPrints prints;
+         jetui::JetDocument doc;
+         doc.JetFileName = (p.parent_path() / "CASE.JET").string();
+         const platform::PrintoutOutcome out = reports::PrintQuotationRequest(doc, prints.Context());
          said = out.failure;
          return !out.Failed();
        }},
       {"CASE.QTC.TXT",
        [](const fs::path& p, std::string& said) {
-         platform::RecordingDevice device;
-         const platform::PrintoutOutcome out =
-             thermocompressor::PrintTCQuotationRequestPage(&device, thermocompressor::TCPrintCase(), p);
+         test_support::RecordedPrints prints;
+         thermocompressor::TCDocument doc;
+         doc.TCData.TCFileName = (p.parent_path() / "CASE.QTC").string();
+         const platform::PrintoutOutcome out = thermocompressor::PrintTCQuotationRequest(doc, prints.Context());
          said = out.failure;
          return !out.Failed();
        }},
