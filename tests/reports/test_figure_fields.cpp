@@ -631,9 +631,9 @@ TEST_F(FigureFields, QuotationRequestLoadTable) {
     }
     EXPECT_EQ(read, words(row, user_defined));
     platform::RecordingDevice device;
-    const fs::path copy = fixture::ScratchFolder::Path() / "LOADS.TXT";
-    ASSERT_EQ(reports::PrintQuotationRequestPage(&device, c, copy).failure, "");
-    CopyHoldsThePage(copy, lines);
+    const reports::QuotationRequestPage page = reports::BuildQuotationRequestPage(c);
+    reports::DrawQuotationRequestPage(device, page);
+    CopyHoldsThePage(reports::QuotationCopyText(c, page.lines), lines);
     OnPaper(device);
   };
   for (bool user_defined : {true, false}) {

@@ -601,20 +601,18 @@ TEST(LongHeading, EveryTextWholeInItsColumnOnEveryPage) {
       };
       auto print = [&] {
         Printed out;
-        platform::RecordingDevice sheet;
-        EXPECT_TRUE(
-            reports::PrintDataSheetPage(sheet, reports::BuildDataSheet(reports::DataSheetCaseFromDesign(*doc, date))));
-        OnPaper(sheet);
-        out.sheet = Texts(sheet);
-        platform::RecordingDevice request;
-        const fs::path copy = fixture::ScratchFolder::Path() / "HEADING.TXT";
-        EXPECT_EQ(reports::PrintQuotationRequestPage(
-                      &request, reports::QuotationCaseFromDesign(*doc, date, page_dump::kSender), copy)
-                      .failure,
-                  "");
-        OnPaper(request);
-        out.request = Texts(request);
-        out.copy = ReadCopy(copy);
+        test_support::RecordedPrints prints;
+        platform::PrintContext context = prints.Context(date);
+        context.user_info = page_dump::kSender;
+        EXPECT_TRUE(reports::PrintDataSheet(*doc, context).printed);
+        OnPaper(prints.jobs.back().device);
+        out.sheet = Texts(prints.jobs.back().device);
+        // The text copy goes beside the design's file.
+        doc->JetFileName = (fixture::ScratchFolder::Path() / "HEADING.JET").string();
+        EXPECT_EQ(reports::PrintQuotationRequest(*doc, context).failure, "");
+        OnPaper(prints.jobs.back().device);
+        out.request = Texts(prints.jobs.back().device);
+        out.copy = ReadCopy(fixture::ScratchFolder::Path() / "HEADING.TXT");
         return out;
       };
       const Printed ordinary = print();
@@ -637,9 +635,11 @@ TEST(LongHeading, EveryTextWholeInItsColumnOnEveryPage) {
       };
       auto print = [&] {
         Printed out;
-        const thermocompressor::TCPrintCase c = thermocompressor::TCPrintCaseOf(doc, date, page_dump::kSender);
-        platform::RecordingDevice sheet;
-        EXPECT_EQ(thermocompressor::PrintTCSpecSheetPage(sheet, c).failure, "");
+        test_support::RecordedPrints prints;
+        platform::PrintContext context = prints.Context(date);
+        context.user_info = page_dump::kSender;
+        EXPECT_EQ(thermocompressor::PrintTCSpecSheet(doc, context).failure, "");
+        const platform::RecordingDevice& sheet = prints.jobs.back().device;
         OnPaper(sheet);
         out.sheet = Texts(sheet);
         // The drawing's outline is drawn first.
@@ -647,15 +647,18 @@ TEST(LongHeading, EveryTextWholeInItsColumnOnEveryPage) {
         EXPECT_GE(page.strokes.size(), 4u);
         for (std::size_t k = 0; k < 4 && k < page.strokes.size(); ++k)
           out.drawing_top = std::min({out.drawing_top, page.strokes[k].y1, page.strokes[k].y2});
+        platform::RecordingDevice paper;
         for (const auto& t : page.texts)
-          if (t.font.size == 12 && !platform::Trim(t.text).empty())
-            out.text_bottom = std::max(out.text_bottom, t.y + sheet.TextHeight());
-        platform::RecordingDevice request;
-        const fs::path copy = fixture::ScratchFolder::Path() / "HEADING.QTC.TXT";
-        EXPECT_EQ(thermocompressor::PrintTCQuotationRequestPage(&request, c, copy).failure, "");
-        OnPaper(request);
-        out.request = Texts(request);
-        out.copy = ReadCopy(copy);
+          if (t.font.size == 12 && !platform::Trim(t.text).empty()) {
+            paper.SetFontSize(t.font.size);
+            out.text_bottom = std::max(out.text_bottom, t.y + paper.TextHeight());
+          }
+        // The text copy goes beside the case's file.
+        doc.TCData.TCFileName = (fixture::ScratchFolder::Path() / "HEADING.QTC").string();
+        EXPECT_EQ(thermocompressor::PrintTCQuotationRequest(doc, context).failure, "");
+        OnPaper(prints.jobs.back().device);
+        out.request = Texts(prints.jobs.back().device);
+        out.copy = ReadCopy(fixture::ScratchFolder::Path() / "HEADING.QTC.TXT");
         return out;
       };
       const Printed ordinary = print();
