@@ -80,6 +80,23 @@ inline constexpr const char* kUDVPositiveMessage =
 inline constexpr const char* kUDVCurveMessage =
     "ERROR: These three points give no vapor pressure curve that rises with temperature!";
 
+// The curve through a user-defined vapor's three points (deg C, mmHgA):
+// log10 P = A - B / (C + t), or the straight line of log10 P against t when
+// the points lie on one. `rises` is false when neither gives a pressure that
+// rises with the temperature over T1..T3. AntoineUDV reads it on every call.
+struct UDVCurve {
+  bool rises = false;
+  bool line = false;
+  double slope = 0;  // the line's
+  float a = 0, b = 0, c = 0;
+};
+UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3);
+
+// Whether three points (deg C, mmHgA) give AntoineUDV a curve whose pressure
+// rises with the temperature (AntoineUDV's RangeFlag 2 is the case where
+// they do not).
+bool UDVPointsGiveCurve(float T1, float P1, float T2, float P2, float T3, float P3);
+
 // What the editor's checks find wrong with a vapor, in the order it checks
 // them.
 enum class UDVFault {

@@ -123,51 +123,6 @@ VaporPressure AntoineVP(const Int16& Index, const float& TempF) {
   return vp;
 }
 
-namespace {
-
-// The curve through a user-defined vapor's three points (deg C, mmHgA):
-// log10 P = A - B / (C + t), or the straight line of log10 P against t when
-// the points lie on one. `rises` is false when neither gives a pressure that
-// rises with the temperature over T1..T3.
-struct UDVCurve {
-  bool rises = false;
-  bool line = false;
-  double slope = 0;  // the line's
-  float a = 0, b = 0, c = 0;
-};
-
-UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3) {
-  UDVCurve curve;
-  const float x = F32((t1 - t2) * platform::Log10(p2 / p3));
-  const float y = F32((t2 - t3) * platform::Log10(p1 / p2));
-  if (x == y) {
-    // The points lie on one straight line of log10 P against t: the limit of
-    // the Antoine equation as C grows without bound. The line through the
-    // end points serves, as long as the pressure rises along it.
-    curve.line = true;
-    curve.slope = platform::Log10(p3 / p1) / (t3 - t1);
-    curve.rises = curve.slope > 0.0 && std::isfinite(curve.slope);
-    return curve;
-  }
-  // Closed-form fit of log10 P = A - B / (C + t) through the three points:
-  // X / Y = (C + T1) / (C + T3).
-  const float r = F32(static_cast<double>(x) / y);
-  curve.c = F32((t1 - static_cast<double>(r) * t3) / (static_cast<double>(r) - 1.0));
-  curve.b = F32(platform::Log10(p2 / p3) / (1.0 / (t3 + curve.c) - 1.0 / (t2 + curve.c)));
-  curve.a = F32(platform::Log10(p2) + static_cast<double>(curve.b) / (t2 + curve.c));
-  // A fit is usable only where the pressure rises with the temperature over
-  // the whole of T1..T3: B above 0 and C + t above 0 from T1 on.
-  curve.rises = std::isfinite(curve.a) && std::isfinite(curve.b) && std::isfinite(curve.c) &&
-                curve.b > 0.0f && curve.c + t1 > 0.0;
-  return curve;
-}
-
-}  // namespace
-
-bool UDVPointsGiveCurve(float T1, float P1, float T2, float P2, float T3, float P3) {
-  return FitUDV(T1, P1, T2, P2, T3, P3).rises;
-}
-
 VaporPressure AntoineUDV(const Int16& Index, const float& TempF) {
   VaporPressure vp;
   if (Index < 1 || Index > UDVCount || Index > kUDVMax) {

@@ -89,9 +89,4 @@ VaporPressure AntoineVP(const Int16& Index, const float& TempF);
 // log10 P against t are served by that line.
 VaporPressure AntoineUDV(const Int16& Index, const float& TempF);
 
-// Whether three points (deg C, mmHgA) give AntoineUDV a curve whose pressure
-// rises with the temperature (AntoineUDV's RangeFlag 2 is the case where
-// they do not).
-bool UDVPointsGiveCurve(float T1, float P1, float T2, float P2, float T3, float P3);
-
 }  // namespace properties
