@@ -30,7 +30,6 @@
 #include "shell/help_topics.h"
 #include "shell/input_form.h"
 #include "shell/window_switching.h"
-#include "thermocompressor/TCform.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_input.h"
 
@@ -106,6 +105,7 @@ void TCInput::BuildMenus() {
   MakeMenuBar();
   shell::BuildCaseFileMenu(this);
   AddDesignAndHelpItems("&Design Thermo Compressor");
+  mnuDesignSystem->setEnabled(false);  // until the results window's link is set
 }
 
 QLineEdit* TCInput::MakeBox(Box kind, int index, QWidget* parent) {
@@ -306,7 +306,7 @@ void TCInput::FormActivate() {
 }
 
 void TCInput::FormCloseRequest() {
-  if (TCform* form = ExistingTCformWindow(); form && form->Busy()) return;
+  if (results_.busy && results_.busy()) return;
   if (!CheckToStoreTCFile()) {
     ShowCaption();
     return;
@@ -317,10 +317,7 @@ void TCInput::FormCloseRequest() {
 
 void TCInput::LeaveTool() {
   TCLeaveCase(doc_);
-  if (TCform* form = ExistingTCformWindow()) {
-    form->EnablePrinting(false);
-    form->ShowCaption();
-  }
+  if (results_.case_changed) results_.case_changed(true);
   ShowRecord();
   ShowCaption();
   shell::ReturnToMainWindow(this);
@@ -476,12 +473,9 @@ bool TCInput::CheckToStoreTCFile() {
 }
 
 void TCInput::AfterFileCommand(bool replaced) {
-  if (replaced) {
-    if (TCform* form = ExistingTCformWindow()) form->EnablePrinting(false);
-  }
   ShowRecord();
   ShowCaption();
-  if (TCform* form = ExistingTCformWindow()) form->ShowCaption();
+  if (results_.case_changed) results_.case_changed(replaced);
 }
 
 void TCInput::mnuExit_Click() {
@@ -494,8 +488,14 @@ void TCInput::mnuExit_Click() {
   LeaveTool();
 }
 
+void TCInput::mnuDesignSystem_Click() {
+  if (results_.design) results_.design();
+}
 
-void TCInput::mnuDesignSystem_Click() { RunDesignTC(*this); }
+void TCInput::SetResultsLink(ResultsLink link) {
+  results_ = std::move(link);
+  mnuDesignSystem->setEnabled(static_cast<bool>(results_.design));
+}
 
 // ---------------------------------------------------------------------------
 

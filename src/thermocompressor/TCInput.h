@@ -99,6 +99,19 @@ class TCInput : public shell::InputFormWindow {
   void SetFileDialog(TCFileDialog dialog) { dialog_ = std::move(dialog); }
   const TCFileDialog& FileDialog() const { return dialog_; }
 
+  // What the window asks of the results window it works with, given where
+  // the window is made: `design` is the Design Thermo Compressor command
+  // (the menu item stays disabled until one is set); `busy` says a design or
+  // a printout runs there, which the close box waits for; `case_changed`
+  // tells it that the case was renamed (false) or replaced or left (true:
+  // its result no longer prints), so it shows its caption anew.
+  struct ResultsLink {
+    std::function<void()> design;
+    std::function<bool()> busy;
+    std::function<void(bool replaced)> case_changed;
+  };
+  void SetResultsLink(ResultsLink link);
+
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
@@ -133,6 +146,7 @@ class TCInput : public shell::InputFormWindow {
 
   TCDocument& doc_;
   TCFileDialog dialog_;
+  ResultsLink results_;
   bool needs_creation_ = false;  // closed by its close box: a new window at the next opening
   bool handlers_connected_ = false;
 };

@@ -536,9 +536,37 @@ void RunDesignTC(TCInput& input) {
   if (!failure.empty()) platform::ShowMessage(failure);
 }
 
+namespace {
+
+// Gives an input window its Design Thermo Compressor command (RunDesignTC)
+// and what it asks of the results window: whether that window is busy, and
+// its caption and printing after the input window's case changed. The
+// results window returns to the input window of the run.
+void ConnectTCInputWindow(TCInput& input) {
+  TCInput* in = &input;
+  input.SetResultsLink({.design = [in] { RunDesignTC(*in); },
+                        .busy = [] {
+                          const TCform* form = ExistingTCformWindow();
+                          return form && form->Busy();
+                        },
+                        .case_changed = [](bool replaced) {
+                          TCform* form = ExistingTCformWindow();
+                          if (!form) return;
+                          if (replaced) form->EnablePrinting(false);
+                          form->ShowCaption();
+                        }});
+}
+
+}  // namespace
+
 shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc) {
   shell::MainForm::ButtonTarget target;
-  target.window = [&doc] { return new TCInput(doc); };
+  // The window is connected to the results window where it is made.
+  target.window = [&doc] {
+    auto* w = new TCInput(doc);
+    ConnectTCInputWindow(*w);
+    return w;
+  };
   target.before = [&doc](QWidget* w) {
     TCStartVisit(doc);
     if (auto* input = qobject_cast<TCInput*>(w)) {

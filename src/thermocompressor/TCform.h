@@ -163,8 +163,10 @@ TCform* ExistingTCformWindow();
 void RunDesignTC(TCInput& input);
 
 // What the main window's "&Thermo Compressor" button opens: an input window
-// of `doc` (the program's document, which outlives the main window); before
-// the switch the case loses its file name and the first page is selected.
+// of `doc` (the program's document, which outlives the main window), whose
+// Design command runs RunDesignTC and whose File commands and Exit keep the
+// results window's caption and printing up to date; before the switch the
+// case loses its file name and the first page is selected.
 shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc);
 
 }  // namespace thermocompressor::ui

@@ -56,9 +56,16 @@ int main(int argc, char** argv) {
   using tc::ui::TCform;
   using tc::ui::TCInput;
   tc::TCDocument doc;
-  // The main window keeps the results window.
+  // The main window keeps both windows; its button opens the input window
+  // connected to the results window.
   shell::MainForm main;
-  TCInput input(doc);
+  main.SetButtonTarget(shell::MainForm::kThermoCompressorButton, tc::ui::ThermoCompressorButton(doc));
+  main.show();
+  main.cmdMain_Click(shell::MainForm::kThermoCompressorButton);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  TCInput* opened = tc::ui::TCInputWindow();
+  if (!opened) return 1;
+  TCInput& input = *opened;
   const char* values[6] = {"10", "0", "20", "150", "0", "5000"};
   doc.TCInput.txtHeadingInput(0) = "TC-101";
   doc.TCInput.txtHeadingInput(1) = "Evaporator vapour recompression";

@@ -354,6 +354,28 @@ TEST_F(TCWindowTest, TheRoadFromTheMainWindowAndBack) {
   EXPECT_EQ(read.txtInput(5), "5000");
 }
 
+// The input window keeps the results window of the run in step: its close
+// box waits while a design or a printout runs there, and the file it saves
+// under is named in the results window's caption at once.
+TEST_F(TCWindowTest, TheInputWindowKeepsTheResultsWindowInStep) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  TCform* f = Form();
+  Type(w->txtInput[5], "7000");
+  f->SetCommandsEnabled(false);  // as while a printout runs
+  w->close();
+  Pump();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(Messages(), "");  // not even the save question
+  f->SetCommandsEnabled(true);
+
+  AnswerDialog(usrfiles_ / "step.qtc");
+  w->mnuSaveAs->trigger();
+  Pump();
+  ASSERT_TRUE(fs::exists(usrfiles_ / "step.qtc"));
+  EXPECT_EQ(f->windowTitle(), "Kestrova-Thermo Compressor Design       Current File:step.qtc");
+}
+
 TEST_F(TCWindowTest, TheInputWindowsCloseBoxGivesAFreshWindowNextTime) {
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
