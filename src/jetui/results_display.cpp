@@ -52,8 +52,6 @@ int StagesShown(Int16 NStages) { return NStages < 1 ? 0 : (NStages > 4 ? 4 : NSt
 
 }  // namespace
 
-std::string PlainNumberText(float Value) { return platform::PlainText(Value); }
-
 JetResultsTexts BuildJetResultsTexts(const JetDocument& doc, Int16 NStages, bool Metric) {
   JetResultsTexts t;
   const design::DesignModel& model = doc.Design();

@@ -30,10 +30,6 @@ enum ComponentKind : Int16 {
   kVacuumPump = 4,
 };
 
-// A size or diameter as plain decimal text: point as separator, no leading
-// blank, no trailing zeros (4, 2.5, 12).
-std::string PlainNumberText(float Value);
-
 // The texts of the results panels after a design of NStages stages.
 struct JetResultsTexts {
   // Unit captions of the utility rows 0 to 2, the ejector rows 0 to 4 and
