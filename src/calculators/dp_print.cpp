@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/formatting.h"
+#include "platform/numbers.h"
 #include "shell/page_frame.h"
 
 namespace calculators {
@@ -10,11 +11,6 @@ namespace {
 
 const platform::PrintoutTexts kDpPrintout = platform::NamedPrintout("gas pressure drop report");
 
-std::string RTrim(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-  return s;
-}
-
 // The report's lines start after five blanks and end by its 72nd column.
 const std::string kIndent = "     ";
 constexpr int kReportColumns = 72;
@@ -22,7 +18,8 @@ constexpr int kReportColumns = 72;
 void DrawDpReport(platform::PageDevice& device, const std::string& report, const std::vector<std::string>& messages,
                   const std::string& FileTitle, const std::string& date_text) {
   shell::PrintPageHeader(device, kDpPrintTitle, FileTitle, date_text, kIndent);
-  for (const std::string& line : platform::SplitLines(RTrim(report))) device.Print(RTrim(line));
+  for (const std::string& line : platform::SplitLines(platform::TrimRight(report)))
+    device.Print(platform::TrimRight(line));
   for (const std::string& message : messages) {
     device.Print("");
     for (const std::string& line : platform::WrapText(message, kReportColumns - static_cast<int>(kIndent.size())))

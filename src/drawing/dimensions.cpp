@@ -9,6 +9,7 @@
 #include "drawing/render.h"
 #include "drawing/text_engine.h"
 #include "platform/common_routines.h"
+#include "platform/numbers.h"
 
 namespace drawing {
 
@@ -41,11 +42,6 @@ std::string DecimalFraction(double fr, int decimals, bool& carried) {
 }
 
 std::string Trimmed(const std::string& s) { return platform::Trim(s); }
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 // Whether a dimension's text shows a length of 0 as lengths are written on
 // the drawings: a lone inch mark, 0", 0'-0", 0mm (nothing but zeros, points,
@@ -275,7 +271,7 @@ void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, floa
     FormatDimension(D, T, digits, mode);
     T += stored;
   }
-  T = TrimRight(T);
+  T = platform::TrimRight(T);
   int mlen = TextExtents(m, 0, 0, h, 1, 0, 500, T).MaxLineLength;
   if (mlen == 0) mlen = 3;
 

@@ -206,7 +206,7 @@ void AddUtilitiesBlock(DrawingModelRec& m, const std::vector<std::pair<std::stri
       AddDiagramText(m, x, 0, whole, 2, 3);
       continue;
     }
-    AddDiagramText(m, x, 0, label.substr(0, label.find_last_not_of(' ') + 1), 2, 3);
+    AddDiagramText(m, x, 0, platform::TrimRight(label), 2, 3);
     const std::string indent = kUtilitiesFigureIndent;
     for (std::string rest = figure; !rest.empty();) {
       x += kUtilitiesPitch;

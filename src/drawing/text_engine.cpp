@@ -23,12 +23,6 @@ std::string TrimBlanks(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-std::string TrimRightBlanks(const std::string& s) {
-  std::size_t b = s.size();
-  while (b > 0 && s[b - 1] == ' ') --b;
-  return s.substr(0, b);
-}
-
 }  // namespace
 
 
@@ -204,7 +198,7 @@ void DrawStrokeText(const Drawing& d, const RenderTarget& t, const StrokeText& s
   const double f = 2.3 * w / 1000.0;
   const double P = 2 * h * s;
 
-  const std::string text = TrimRightBlanks(Text);
+  const std::string text = platform::TrimRight(Text);
   const std::size_t L = text.size();
   // The lines: starts and ends (exclusive) in the text; at most 50, what
   // would follow is not drawn.

@@ -93,5 +93,8 @@ T LastTaken(T good, T bad, Takes&& takes) {
 
 // Text trimmed of blanks (space and tab) at both ends.
 std::string Trim(std::string_view s);
+// Text trimmed of blanks (space and tab) at its right end only: leading
+// blanks stay.
+std::string TrimRight(std::string_view s);
 
 }  // namespace platform

@@ -21,14 +21,10 @@ namespace tools {
 using platform::F32;
 using platform::GeneralText;
 using platform::GeneralTextTrim;
+using platform::TrimRight;
 using namespace properties;
 
 namespace {
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-  return s;
-}
 
 // The number a box holds, as a 32-bit value; false when the box does not
 // hold exactly one number that a 32-bit value can carry.

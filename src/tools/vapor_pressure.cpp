@@ -6,6 +6,7 @@
 #include "properties/vapor_database.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
+#include "platform/numbers.h"
 #include "platform/printout.h"
 #include "shell/page_frame.h"
 
@@ -13,15 +14,7 @@ namespace tools {
 
 using platform::F32;
 using platform::GeneralText;
-
-namespace {
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-  return s;
-}
-
-}  // namespace
+using platform::TrimRight;
 
 VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platform::MessageSink& sink) {
   using namespace properties;

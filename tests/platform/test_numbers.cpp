@@ -140,5 +140,12 @@ TEST(Numbers, TrimRemovesBlanksAndTabsAtBothEnds) {
   EXPECT_EQ(Trim("x"), "x");
 }
 
+// The right end alone: leading blanks and the blanks between words stay.
+TEST(Numbers, TrimRightRemovesBlanksAndTabsAtTheRightEndOnly) {
+  EXPECT_EQ(TrimRight("  a b \t "), "  a b");
+  EXPECT_EQ(TrimRight(" \t"), "");
+  EXPECT_EQ(TrimRight("x"), "x");
+}
+
 }  // namespace
 }  // namespace platform
