@@ -22,15 +22,22 @@ using PrintJobOpener = std::function<std::unique_ptr<PageDevice>(const std::stri
 // opened: a failure the printout names in its outcome.
 using PageOpener = std::function<PageDevice*()>;
 
+// The user information, the sender of the quotation requests and of the
+// registration request: company name, address lines 1 to 3, phone number,
+// fax number, e-mail, user name (UTF-8). The shell keeps it (its file and
+// window, under the same name); every printout is given it in its print
+// context.
+inline constexpr int kUserInfoFields = 8;
+using UserInfoFields = std::array<std::string, kUserInfoFields>;
+
 // Everything a printout takes besides its document, from the print seam of
 // the window that prints it.
 struct PrintContext {
   PrintJobOpener open;                 // the device of each print job
   std::string date;                    // the date the pages carry, "MMM DD, YYYY"
   std::filesystem::path user_folder;   // usrfiles: the text copy of a case without a file
-  // The user information, the sender of the requests: company, address lines
-  // 1 to 3, phone, fax, e-mail, user name.
-  std::array<std::string, 8> user_info;
+  // The user information, the sender of the requests.
+  UserInfoFields user_info;
 };
 
 // What became of one printed document.

@@ -154,7 +154,7 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::
 }
 
 QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::string& date,
-                                      const std::array<std::string, 8>& user_info) {
+                                      const platform::UserInfoFields& user_info) {
   const DesignModel& m = doc.Design();
   const jetui::JetInputRecord& in = doc.JetInput;
   const shell::InstallationSettings& s = shell::Settings();

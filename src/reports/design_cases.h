@@ -21,7 +21,7 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::
 // The request of the document's design last run, as its input record stands,
 // dated `date`, from the sender `user_info`.
 QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::string& date,
-                                      const std::array<std::string, 8>& user_info);
+                                      const platform::UserInfoFields& user_info);
 
 // The vapor that a load row's number box names: a positive whole number up
 // to the data base's count names that vapor, a negative one the

@@ -39,8 +39,8 @@ struct QuotationCase {
   std::string CompanyHeading;
   std::string AddresseeCompany, AddresseeFax, AddresseeDepartment;
   std::array<std::string, 3> AddressBlock;
-  // The sender: company, address 1-3, phone, fax, e-mail, user name.
-  std::array<std::string, 8> UserInfo;
+  // The sender.
+  platform::UserInfoFields UserInfo;
   std::string Date;
   std::string Item, Description, Engineer, FileTitle;
   bool Metric = false;

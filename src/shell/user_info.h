@@ -3,19 +3,20 @@
 // kept in USERINFO.DTA (eight CR LF lines in Windows-1252), read at start-up,
 // edited in the user-information window and printed as the sender of the
 // quotation requests and of the registration request.
-#include <array>
 #include <filesystem>
 #include <string>
 
+#include "platform/printout.h"
 
 namespace shell {
 
-inline constexpr int kUserInfoFields = 8;
-inline constexpr const char* kUserInfoFileName = "USERINFO.DTA";
-
 // The eight fields, first to last: company name, address lines 1 to 3, phone
-// number, fax number, e-mail, user name (UTF-8).
-using UserInfoFields = std::array<std::string, kUserInfoFields>;
+// number, fax number, e-mail, user name (UTF-8). The type is the platform's,
+// so that the print context below the shell carries it to every printout.
+using platform::kUserInfoFields;
+using platform::UserInfoFields;
+
+inline constexpr const char* kUserInfoFileName = "USERINFO.DTA";
 
 // The most characters a box of the user-information window takes (unless
 // it already holds a longer field from the file): more than a company name,

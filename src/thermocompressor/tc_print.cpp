@@ -100,7 +100,7 @@ void PrintFoot(platform::PageDevice& d, double y, double block_top, const std::a
 }  // namespace
 
 TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
-                          const std::array<std::string, 8>& user_info) {
+                          const platform::UserInfoFields& user_info) {
   TCPrintCase c;
   c.Input = doc.TCInput;
   c.InputArray = doc.TCData.TCInputArray;

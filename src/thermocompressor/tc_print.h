@@ -36,8 +36,8 @@ struct TCPrintCase {
   std::string CompanyHeading;
   std::array<std::string, 3> AddressBlock;
   std::string AddresseeCompany, AddresseeFax, AddresseeDepartment;
-  // The sender: company, address 1-3, phone, fax, e-mail, user name.
-  std::array<std::string, 8> UserInfo;
+  // The sender.
+  platform::UserInfoFields UserInfo;
   std::string Date;  // "MMM DD, YYYY"
 };
 
@@ -47,7 +47,7 @@ struct TCDocument;
 // TCStageModel) with the installation settings, the user information
 // `user_info` and `date`.
 TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
-                          const std::array<std::string, 8>& user_info);
+                          const platform::UserInfoFields& user_info);
 
 inline constexpr int kTCSheetLines = 33;
 inline constexpr int kTCRequestLines = 35;
