@@ -34,8 +34,8 @@ DesignCaseOutcome DesignCase(JetDocument& doc, platform::MessageSink& sink) {
   return outcome;
 }
 
-std::string StoppedDesignText(const DesignCaseOutcome& outcome, const std::string& shown) {
-  std::string text = shown;
+std::string StoppedDesignText(const DesignCaseOutcome& outcome, const std::string& stop_message) {
+  std::string text = stop_message;
   if (outcome.PumpFailed)
     text = design::kLRVPFailureMessage;
   else if (outcome.Run.FailedStage > 0)

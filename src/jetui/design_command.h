@@ -52,8 +52,8 @@ DesignCaseOutcome DesignCase(JetDocument& doc, platform::MessageSink& sink);
 // The text of the information panel after a run that stopped: the message
 // it stopped with (the pump's when the pump design failed, the failed
 // stage's, which names the stage as the columns do, "2nd Stage (B)"; else
-// the message `shown` that the run stopped with), one paragraph a line, and the
-// way on by Revise Data.
-std::string StoppedDesignText(const DesignCaseOutcome& outcome, const std::string& shown);
+// `stop_message`, the run's own), one paragraph a line, and the way on by
+// Revise Data.
+std::string StoppedDesignText(const DesignCaseOutcome& outcome, const std::string& stop_message);
 
 }  // namespace jetui
