@@ -198,6 +198,16 @@ class frmJetInput : public shell::InputFormWindow {
   QWidget* BuildMainPage();
   QWidget* BuildCondensiblePage();
   QWidget* BuildNonCondensiblePage();
+  // A frame of the ten load rows in three columns, each under its caption
+  // (the label named `label`), the tab order row by row.
+  struct LoadColumn {
+    const char* caption;
+    const char* label;
+    Box kind;
+    std::array<QLineEdit*, 10>* boxes;
+  };
+  QGroupBox* BuildLoadFrame(const char* title, const char* name, QWidget* page,
+                            const std::array<LoadColumn, 3>& columns);
   QWidget* BuildMaterialPage();
   QLineEdit* MakeBox(Box kind, int index, QWidget* parent);
   void SetHelpTopics();
