@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <span>
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
@@ -323,60 +324,38 @@ QWidget* frmJET0::BuildResultsPanels() {
   u->setRowStretch(5, 1);
   layout->addWidget(frameUtilities, 0, 0);
 
-  // Ejector stages: the row labels and four stage columns.
-  frameEjectors = new QGroupBox("Ejector Data", panels);
-  frameEjectors->setObjectName("frameEjectors");
-  auto* e = new QHBoxLayout(frameEjectors);
-  Tight(e, 6, 3);
-  {
+  // A frame of result columns: the row labels, then columns 1 onwards
+  // (index 0 unused), each framed under its caption with its five boxes.
+  auto result_columns = [&](const char* title, const char* name, std::array<QLabel*, 5>& labels,
+                            const char* const* captions, const char* column_name,
+                            std::span<std::array<QLineEdit*, 5>> boxes, std::span<QFrame*> columns,
+                            std::span<QLabel*> column_captions) {
+    auto* frame = new QGroupBox(title, panels);
+    frame->setObjectName(name);
+    auto* row = new QHBoxLayout(frame);
+    Tight(row, 6, 3);
     std::array<QWidget*, 5> cells{};
-    for (int i = 0; i < 5; ++i) cells[static_cast<std::size_t>(i)] = lblOUTB[static_cast<std::size_t>(i)] = new QLabel;
-    e->addWidget(MakeColumn(frameEjectors, QString(), false, cells, nullptr));
-  }
-  for (int k = 1; k <= 4; ++k) {
-    std::array<QWidget*, 5> cells{};
-    for (int i = 0; i < 5; ++i) {
-      QLineEdit* box = ResultBox(nullptr);
-      txtOutJet[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] = box;
-      cells[static_cast<std::size_t>(i)] = box;
+    for (std::size_t i = 0; i < 5; ++i) cells[i] = labels[i] = new QLabel;
+    row->addWidget(MakeColumn(frame, QString(), false, cells, nullptr));
+    for (std::size_t k = 1; k < columns.size(); ++k) {
+      for (std::size_t i = 0; i < 5; ++i) cells[i] = boxes[k][i] = ResultBox(nullptr);
+      QLabel* head = nullptr;
+      QFrame* column = MakeColumn(frame, captions[k], true, cells, &head);
+      column->setObjectName(QString("%1_%2").arg(column_name).arg(k));
+      columns[k] = column;
+      column_captions[k] = head;
+      column->setMaximumWidth(kMaxColumnWidth);
+      row->addWidget(column, 1);
     }
-    QLabel* head = nullptr;
-    QFrame* column = MakeColumn(frameEjectors, kStageCaptions[k], true, cells, &head);
-    column->setObjectName(QString("frameJet1_%1").arg(k));
-    frameJet1[static_cast<std::size_t>(k)] = column;
-    frameJet1Caption[static_cast<std::size_t>(k)] = head;
-    column->setMaximumWidth(kMaxColumnWidth);
-    e->addWidget(column, 1);
-  }
-  e->addStretch(0);
+    row->addStretch(0);
+    return frame;
+  };
+  // Ejector stages: four stage columns; condensers: three.
+  frameEjectors = result_columns("Ejector Data", "frameEjectors", lblOUTB, kStageCaptions, "frameJet1", txtOutJet,
+                                 frameJet1, frameJet1Caption);
   layout->addWidget(frameEjectors, 0, 1);
-
-  // Condensers: the row labels and three condenser columns.
-  FrameCondensers = new QGroupBox("Condenser Data", panels);
-  FrameCondensers->setObjectName("FrameCondensers");
-  auto* c = new QHBoxLayout(FrameCondensers);
-  Tight(c, 6, 3);
-  {
-    std::array<QWidget*, 5> cells{};
-    for (int i = 0; i < 5; ++i) cells[static_cast<std::size_t>(i)] = lblOUTC[static_cast<std::size_t>(i)] = new QLabel;
-    c->addWidget(MakeColumn(FrameCondensers, QString(), false, cells, nullptr));
-  }
-  for (int n = 1; n <= 3; ++n) {
-    std::array<QWidget*, 5> cells{};
-    for (int i = 0; i < 5; ++i) {
-      QLineEdit* box = ResultBox(nullptr);
-      txtOutCND[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)] = box;
-      cells[static_cast<std::size_t>(i)] = box;
-    }
-    QLabel* head = nullptr;
-    QFrame* column = MakeColumn(FrameCondensers, kCondenserCaptions[n], true, cells, &head);
-    column->setObjectName(QString("frameCND1_%1").arg(n));
-    frameCND1[static_cast<std::size_t>(n)] = column;
-    frameCND1Caption[static_cast<std::size_t>(n)] = head;
-    column->setMaximumWidth(kMaxColumnWidth);
-    c->addWidget(column, 1);
-  }
-  c->addStretch(0);
+  FrameCondensers = result_columns("Condenser Data", "FrameCondensers", lblOUTC, kCondenserCaptions, "frameCND1",
+                                   txtOutCND, frameCND1, frameCND1Caption);
   layout->addWidget(FrameCondensers, 1, 0, 1, 2);
 
   // The drawing viewer takes the place of the ejector and condenser frames
@@ -551,23 +530,19 @@ void frmJET0::ApplyResultsTexts(const JetResultsTexts& t) {
   for (int i = 0; i < 7; ++i)
     txtOUTA[static_cast<std::size_t>(i)]->setText(Q(t.txtOUTA[static_cast<std::size_t>(i)]));
 
-  // Boxes of hidden columns keep their old texts.
-  for (int k = 1; k <= 4; ++k) {
-    const bool shown = k <= t.ejector_columns;
-    frameJet1[static_cast<std::size_t>(k)]->setVisible(shown);
-    if (!shown) continue;
-    for (int i = 0; i < 5; ++i)
-      txtOutJet[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]->setText(
-          Q(t.txtOutJet[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i)]));
-  }
-  for (int n = 1; n <= 3; ++n) {
-    const bool shown = n <= t.condenser_columns;
-    frameCND1[static_cast<std::size_t>(n)]->setVisible(shown);
-    if (!shown) continue;
-    for (int i = 0; i < 5; ++i)
-      txtOutCND[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)]->setText(
-          Q(t.txtOutCND[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(i)]));
-  }
+  // The stage and condenser columns 1 to `count` shown with their texts
+  // (texts[k - 1] in column k); boxes of hidden columns keep their old texts.
+  auto show_columns = [](std::span<QFrame* const> columns, std::span<const std::array<QLineEdit*, 5>> boxes,
+                         int count, const auto& texts) {
+    for (std::size_t k = 1; k < columns.size(); ++k) {
+      const bool shown = static_cast<int>(k) <= count;
+      columns[k]->setVisible(shown);
+      if (!shown) continue;
+      for (std::size_t i = 0; i < 5; ++i) boxes[k][i]->setText(Q(texts[k - 1][i]));
+    }
+  };
+  show_columns(frameJet1, txtOutJet, t.ejector_columns, t.txtOutJet);
+  show_columns(frameCND1, txtOutCND, t.condenser_columns, t.txtOutCND);
   // A column grows past its usual widest where its boxes need the room.
   auto widen = [](QFrame* column) {
     column->setMaximumWidth(std::max(kMaxColumnWidth, column->minimumSizeHint().width()));
