@@ -290,25 +290,18 @@ void DesignRun::CondenserLoads() {
     for (int i = 1; i <= kMaxComponents; ++i) model_.CondComp(1, 2, i) = loads_(i);
   }
 
-  // Intercondensers: what enters the stage before, with that stage's motive
-  // steam as water, in; what enters the stage after, out.
-  if (model_.NStages >= 3) {
-    model_.CondRes(3, kCondTemp) = model_.CondTemp3;
+  // Intercondensers, slot 3 then slot 2: what enters the stage before (stage
+  // `slot`), with that stage's motive steam as water, in; what enters the
+  // stage after, out.
+  for (int slot = 3; slot >= 2; --slot) {
+    if (model_.NStages < slot) continue;
+    model_.CondRes(slot, kCondTemp) = slot == 3 ? model_.CondTemp3 : model_.CondTemp2;
     for (int i = 1; i <= kMaxComponents; ++i) {
-      model_.CondComp(3, 1, i) = model_.StageComp(3, i);
-      model_.CondComp(3, 2, i) = model_.StageComp(2, i);
+      model_.CondComp(slot, 1, i) = model_.StageComp(slot, i);
+      model_.CondComp(slot, 2, i) = model_.StageComp(slot - 1, i);
     }
-    model_.CondComp(3, 1, 1) =
-        F32(D(model_.CondComp(3, 1, 1)) + model_.StageRes(3, kStageMotiveFlow));
-  }
-  if (model_.NStages >= 2) {
-    model_.CondRes(2, kCondTemp) = model_.CondTemp2;
-    for (int i = 1; i <= kMaxComponents; ++i) {
-      model_.CondComp(2, 1, i) = model_.StageComp(2, i);
-      model_.CondComp(2, 2, i) = model_.StageComp(1, i);
-    }
-    model_.CondComp(2, 1, 1) =
-        F32(D(model_.CondComp(2, 1, 1)) + model_.StageRes(2, kStageMotiveFlow));
+    model_.CondComp(slot, 1, 1) =
+        F32(D(model_.CondComp(slot, 1, 1)) + model_.StageRes(slot, kStageMotiveFlow));
   }
 
   Progress("Calculating.....condenser heat loads... ");
