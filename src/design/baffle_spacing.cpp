@@ -14,7 +14,7 @@ using platform::F32;
 constexpr double kPi = platform::kPiShort;
 using platform::kMmHgPerPsi;
 constexpr double kRankine = platform::kRankineOffset;
-constexpr double kGasConstant = 10.73;  // psia ft3 / lbmol R
+using platform::kGasConstant;
 constexpr float kTraceLoad = 0.0001f;
 
 double Db(float v) { return static_cast<double>(v); }

@@ -28,8 +28,6 @@ using platform::F32;
 
 using platform::kMmHgPerPsi;
 using platform::kPi;
-constexpr double kRankine = platform::kRankineOffset;
-constexpr double kGasConstant = 10.73;  // psia ft3 / lbmol R
 constexpr float kTraceLoad = 0.0001f;
 constexpr float kMinApproach = 5;
 
@@ -115,11 +113,11 @@ void LoadAnalysis(const DesignModel& model, CondenserWork& w) {
   // A precondenser sees the suction; any other condenser the discharge of
   // the stage before it.
   w.T1 = slot <= w.NStages ? model.StageRes(slot, kStageDischargeTemp) : model.SuctionTemp;
-  w.ACFSin = F32(CheckedDiv(
-      CheckedDiv(D(w.Win) + w.PPH_NC + w.PPH_CVIN, w.MWin) * (D(w.T1) + kRankine) * kGasConstant,
-      (D(w.Pin) / kMmHgPerPsi) * 3600.0));
+  w.ACFSin = F32(CheckedDiv(CheckedDiv(D(w.Win) + w.PPH_NC + w.PPH_CVIN, w.MWin) *
+                                (D(w.T1) + platform::kRankineOffset) * platform::kGasConstant,
+                            (D(w.Pin) / kMmHgPerPsi) * 3600.0));
   w.ACFSout = F32(CheckedDiv(CheckedDiv(D(w.Wout) + w.PPH_NC + w.PPH_CVOUT, w.MWout) *
-                                 (D(w.Tsat) + kRankine) * kGasConstant,
+                                 (D(w.Tsat) + platform::kRankineOffset) * platform::kGasConstant,
                              (D(w.Pout) / kMmHgPerPsi) * 3600.0));
 
   w.DOMEVMAX = properties::DesignVaporVelocity(w.Pin, w.T1, w.MWin);

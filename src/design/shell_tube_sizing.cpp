@@ -31,8 +31,6 @@ using platform::F32;
 
 using platform::kMmHgPerPsi;
 using platform::kPi;
-constexpr double kRankine = platform::kRankineOffset;
-constexpr double kGasConstant = 10.73;  // psia ft3 / lbmol R
 // Subcooling coefficient of the condensate in the tubes of a vertical unit.
 constexpr double kSubcoolingU = 50;
 constexpr int kMaxPasses = 16;
@@ -53,13 +51,13 @@ void StopUnsettled(const CondenserWork& w) {
 // vapour at the design dome velocity, DOMEOUT at the outlet for the vapour
 // leaving (at least half the outlet connection) and the condensate.
 void VapourDomes(CondenserWork& w) {
-  w.DOME = F32(CheckedDiv((Db(w.Win) + Db(w.PPH_NC) + Db(w.PPH_CVIN)) * kGasConstant *
-                              (Db(w.T1) + kRankine) * Db(w.VIF),
+  w.DOME = F32(CheckedDiv((Db(w.Win) + Db(w.PPH_NC) + Db(w.PPH_CVIN)) * platform::kGasConstant *
+                              (Db(w.T1) + platform::kRankineOffset) * Db(w.VIF),
                           (Db(w.MWin) * 25.0 * Db(w.Pin) / kMmHgPerPsi) * Db(w.DOMEVMAX)));
 
   const float Vout = properties::DesignVaporVelocity(w.Pout, w.Tsat, w.MWout);
-  w.DOMEOUT = F32(CheckedDiv((Db(w.Wout) + Db(w.PPH_NC) + Db(w.PPH_CVOUT)) * kGasConstant *
-                                 (Db(w.Tsat) + kRankine) * Db(w.VIF),
+  w.DOMEOUT = F32(CheckedDiv((Db(w.Wout) + Db(w.PPH_NC) + Db(w.PPH_CVOUT)) * platform::kGasConstant *
+                                 (Db(w.Tsat) + platform::kRankineOffset) * Db(w.VIF),
                              (Db(w.MWout) * 25.0 * Db(w.Pout) / kMmHgPerPsi) * Db(Vout)));
 
   const properties::PipeSize outlet = properties::StandardPipe(0.0, w.DIAVO);

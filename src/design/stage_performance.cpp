@@ -23,7 +23,7 @@ using platform::F32;
 constexpr double kTraceLoad = 0.0001;  // lb/h
 using platform::kMmHgPerPsi;
 using platform::kRankineOffset;
-constexpr double kGasConstant = 10.73;  // psia ft3 / (lbmol R)
+using platform::kGasConstant;
 constexpr double kWaterMW = 18;
 
 // Efficiency shown for a stage whose model fails (9.9E+10 as a 32-bit float).

@@ -34,6 +34,10 @@ inline constexpr double kPiShort = 3.14159;
 // Degrees Rankine at 0 deg F.
 inline constexpr double kRankineOffset = 459.59;
 
+// The gas constant, psia ft3 / (lbmol R): the vapour volumes of the stages,
+// condensers and baffle spaces by the gas law.
+inline constexpr double kGasConstant = 10.73;
+
 // A stored 32-bit value widened for double arithmetic, so that a sum or
 // product of stored values is computed in double as the routines compute it.
 inline constexpr double D(float v) { return static_cast<double>(v); }
