@@ -197,9 +197,7 @@ void frmJetInput::ResetControlStates() {
   lblSrchMessage->clear();
   Grid1->SetTopRow(1);
   Grid1->clearSelection();
-  SStabInput->blockSignals(true);
-  SStabInput->setCurrentIndex(0);
-  SStabInput->blockSignals(false);
+  SelectPageQuietly(0);
 }
 
 void frmJetInput::FormActivate() {

@@ -178,6 +178,12 @@ void InputFormWindow::AddDesignAndHelpItems(const char* caption) {
   connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 }
 
+void InputFormWindow::SelectPageQuietly(int index) {
+  SStabInput->blockSignals(true);
+  SStabInput->setCurrentIndex(index);
+  SStabInput->blockSignals(false);
+}
+
 void InputFormWindow::ShowPage(int index) {
   if (SStabInput->currentIndex() != index)
     SStabInput->setCurrentIndex(index);  // prepares the page through the page change

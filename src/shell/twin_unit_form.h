@@ -164,6 +164,8 @@ class InputFormWindow : public CaseFileWindow {
   virtual void SStabInput_GotFocus() = 0;
   // Shows page `index` and prepares it.
   void ShowPage(int index);
+  // Selects page `index` without preparing it: nothing moves the focus.
+  void SelectPageQuietly(int index);
   // After New: the first page, the focus in `first`.
   void StartNewCase(QLineEdit* first);
   // The Help command: as if F1 were pressed on the field in use.

@@ -290,9 +290,7 @@ void TCInput::FormLoad() {
   ResetTCInput(doc_);
   ShowRecord();
   for (QPlainTextEdit* help : {txtboxMainInputDescription, txtboxinputdescription}) help->clear();
-  SStabInput->blockSignals(true);
-  SStabInput->setCurrentIndex(0);
-  SStabInput->blockSignals(false);
+  SelectPageQuietly(0);
 }
 
 void TCInput::FormActivate() {

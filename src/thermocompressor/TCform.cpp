@@ -571,9 +571,7 @@ shell::MainForm::ButtonTarget ThermoCompressorButton(TCDocument& doc) {
     TCStartVisit(doc);
     if (auto* input = qobject_cast<TCInput*>(w)) {
       input->ShowCaption();
-      input->SStabInput->blockSignals(true);
-      input->SStabInput->setCurrentIndex(0);
-      input->SStabInput->blockSignals(false);
+      input->SelectPageQuietly(0);
     }
   };
   target.after = [](QWidget* w) {
