@@ -178,10 +178,10 @@ void DrawArrowhead(const Drawing& d, const RenderTarget& target, float X1, float
 }
 
 void DrawLeader(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode) {
-  if (!target.DrawingDevice || Index < 1 || Index > kMaxLeaders) return;
   const DrawingModelRec& m = d.DrawingModel;
-  const LeaderEntity& e = m.Leaders(Index);
-  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
+  const LeaderEntity* leader = EntityOnTarget(m, target, m.Leaders, Index).entity;
+  if (!leader) return;
+  const LeaderEntity& e = *leader;
   const float s = m.DrawingHeader.Scale;
   const float x1 = F32(s * e.X1 + e.BaseX), y1 = F32(s * e.Y1 + e.BaseY);
   const float x2 = F32(s * e.X2 + e.BaseX), y2 = F32(s * e.Y2 + e.BaseY);
@@ -240,17 +240,16 @@ void RemoveUnusedExtensionLines(DrawingModelRec& m) {
 }
 
 void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode) {
-  if (!target.DrawingDevice || Index < 1 || Index > kMaxLinearDims) return;
   const DrawingModelRec& m = d.DrawingModel;
-  const LinearDimEntity& e = m.LinearDims(Index);
-  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
+  const auto [dim, dev] = EntityOnTarget(m, target, m.LinearDims, Index);
+  if (!dim) return;
+  const LinearDimEntity& e = *dim;
   if (!SegmentInView(d.DrawingView, e.X1, e.Y1, e.X2, e.Y2)) return;
   if (!LinearDimShown(e)) return;
   float D = 0, A = 0;
   platform::PolarFromPoints(e.X1, e.Y1, e.X2, e.Y2, D, A);
   platform::RoundToStep(D, 0.0001);
   LinearColour(m, target, e.Layer, Colour, Mode);
-  Device* dev = target.DrawingDevice;
   const double s = m.DrawingHeader.Scale;
   const double h = m.DrawingHeader.DimTextHeight;
   const double ux = std::cos(A * kRad), uy = std::sin(A * kRad);
@@ -355,11 +354,11 @@ void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, floa
 }
 
 void DrawAngularDim(const Drawing& d, const RenderTarget& target, int Index, int Colour, int Mode) {
-  Device* dev = target.DrawingDevice;
-  if (!dev || Index < 1 || Index > kMaxAngularDims) return;
   const DrawingModelRec& m = d.DrawingModel;
-  const AngularDimEntity& e = m.AngularDims(Index);
-  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
+  const EntityToDraw<AngularDimEntity> drawn = EntityOnTarget(m, target, m.AngularDims, Index);
+  if (!drawn.entity) return;
+  const AngularDimEntity& e = *drawn.entity;
+  Device* dev = drawn.device;
   const double r = e.Radius;
   if (r == 0 || !std::isfinite(r)) return;  // the arrowhead angle divides by it
   const double s = m.DrawingHeader.Scale;

@@ -59,11 +59,10 @@ bool EntityColour(const DrawingModelRec& m, const RenderTarget& t, int pen, int 
 
 void DrawLine(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode) {
   (void)Mode;  // lines are never erased
-  Device* dev = t.DrawingDevice;
-  if (!dev || Index < 1 || Index > kMaxLines) return;
   const DrawingModelRec& m = d.DrawingModel;
-  const LineEntity& e = m.Lines(Index);
-  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
+  const auto [line, dev] = EntityOnTarget(m, t, m.Lines, Index);
+  if (!line) return;
+  const LineEntity& e = *line;
   float x1 = e.X1, y1 = e.Y1, x2 = e.X2, y2 = e.Y2;
   if (e.Transform == 1) {
     const float s = m.DrawingHeader.Scale;
@@ -82,11 +81,10 @@ void DrawLine(const Drawing& d, const RenderTarget& t, int Index, int Colour, in
 }
 
 void DrawArc(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode) {
-  Device* dev = t.DrawingDevice;
-  if (!dev || Index < 1 || Index > kMaxArcs) return;
   const DrawingModelRec& m = d.DrawingModel;
-  const ArcEntity& e = m.Arcs(Index);
-  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
+  const auto [arc, dev] = EntityOnTarget(m, t, m.Arcs, Index);
+  if (!arc) return;
+  const ArcEntity& e = *arc;
   const float s = m.DrawingHeader.Scale;
   const float cx = F32(s * e.CentreX + e.BaseX);
   const float cy = F32(s * e.CentreY + e.BaseY);
@@ -168,31 +166,19 @@ void RenderPass(Drawing& d, const RenderTarget& t, const std::shared_ptr<Redraw:
     state->PumpEvents();
     return state->stop || state->gone || d.DrawingInput.AbortFlag != 0 || t.DrawingDevice != dev || m.EditSerial != edits;
   };
-  // Counts are read afresh at every step: a redraw never reads past them.
-  for (int k = 1; k <= m.Lines.Count && k <= kMaxLines; ++k) {
-    if (stop()) return;
-    DrawLine(d, t, k, 0, 0);
-  }
-  for (int k = 1; k <= m.Arcs.Count && k <= kMaxArcs; ++k) {
-    if (stop()) return;
-    DrawArc(d, t, k, 0, 0);
-  }
-  for (int k = 1; k <= m.Texts.Count && k <= kMaxTexts; ++k) {
-    if (stop()) return;
-    DrawText(d, t, k, 0, 0);
-  }
-  for (int k = 1; k <= m.Leaders.Count && k <= kMaxLeaders; ++k) {
-    if (stop()) return;
-    DrawLeader(d, t, k, 0, 0);
-  }
-  for (int k = 1; k <= m.LinearDims.Count && k <= kMaxLinearDims; ++k) {
-    if (stop()) return;
-    DrawLinearDim(d, t, k, 0, 0);
-  }
-  for (int k = 1; k <= m.AngularDims.Count && k <= kMaxAngularDims; ++k) {
-    if (stop()) return;
-    DrawAngularDim(d, t, k, 0, 0);
-  }
+  // Every entity of a list with `draw`; false when told to stop. The count
+  // is read afresh at every step: a redraw never reads past it.
+  auto draw_all = [&](const auto& list, auto draw) {
+    for (int k = 1; k <= list.Count && k <= list.kCapacity; ++k) {
+      if (stop()) return false;
+      draw(d, t, k, 0, 0);
+    }
+    return true;
+  };
+  if (!draw_all(m.Lines, DrawLine) || !draw_all(m.Arcs, DrawArc) || !draw_all(m.Texts, DrawText) ||
+      !draw_all(m.Leaders, DrawLeader) || !draw_all(m.LinearDims, DrawLinearDim) ||
+      !draw_all(m.AngularDims, DrawAngularDim))
+    return;
   ++state->finished;
 }
 

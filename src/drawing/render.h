@@ -57,6 +57,24 @@ struct RenderTarget {
 // EntityDrawable).
 bool EntityColour(const DrawingModelRec& m, const RenderTarget& t, int pen, int layer, int colour, Rgb& out);
 
+// What a renderer draws entity `Index` of a list with: the entity and the
+// target's device; a null entity when the target has no device, `Index`
+// lies outside 1 to the list's capacity or the entity's pen or layer is not
+// drawn (EntityDrawable).
+template <typename T>
+struct EntityToDraw {
+  const T* entity = nullptr;
+  Device* device = nullptr;
+};
+template <typename T, int Capacity>
+EntityToDraw<T> EntityOnTarget(const DrawingModelRec& m, const RenderTarget& t, const EntityList<T, Capacity>& list,
+                               int Index) {
+  if (!t.DrawingDevice || Index < 1 || Index > Capacity) return {};
+  const T& e = list(Index);
+  if (!EntityDrawable(m, e.Pen, e.Layer)) return {};
+  return {&e, t.DrawingDevice};
+}
+
 // The redraw state of one window that shows a drawing: whether a redraw
 // runs, whether another was asked for meanwhile, whether the running one is
 // to stop, and what lets the window's input handlers run between entities.

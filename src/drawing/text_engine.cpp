@@ -267,11 +267,10 @@ void DrawStrokeText(const Drawing& d, const RenderTarget& t, const StrokeText& s
 }
 
 void DrawText(const Drawing& d, const RenderTarget& t, int Index, int Colour, int Mode) {
-  Device* dev = t.DrawingDevice;
-  if (!dev || Index < 1 || Index > kMaxTexts) return;
   const DrawingModelRec& m = d.DrawingModel;
-  const TextEntity& e = m.Texts(Index);
-  if (!EntityDrawable(m, e.Pen, e.Layer)) return;
+  const auto [text, dev] = EntityOnTarget(m, t, m.Texts, Index);
+  if (!text) return;
+  const TextEntity& e = *text;
   dev->SetDrawMode(13);
   Rgb colour = m.DrawingHeader.ColourByLayer == 1 ? m.LayerTable(e.Layer).LayerColour
                                                   : PaletteColour(m.PenTable(e.Pen).PenColour);
