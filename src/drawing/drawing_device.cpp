@@ -1,16 +1,14 @@
 #include "drawing/drawing_device.h"
 
 #include "platform/page_device.h"
+#include "platform/palette.h"
 
 namespace drawing {
 
 Rgb PaletteColour(int n) {
-  static constexpr Rgb kPalette[16] = {
-      MakeRgb(0, 0, 0),       MakeRgb(0, 0, 128),     MakeRgb(0, 128, 0),     MakeRgb(0, 128, 128),
-      MakeRgb(128, 0, 0),     MakeRgb(128, 0, 128),   MakeRgb(128, 128, 0),   MakeRgb(192, 192, 192),
-      MakeRgb(128, 128, 128), MakeRgb(0, 0, 255),     MakeRgb(0, 255, 0),     MakeRgb(0, 255, 255),
-      MakeRgb(255, 0, 0),     MakeRgb(255, 0, 255),   MakeRgb(255, 255, 0),   MakeRgb(255, 255, 255)};
-  return (n >= 0 && n <= 15) ? kPalette[n] : MakeRgb(0, 0, 0);
+  if (n < 0 || n > 15) return MakeRgb(0, 0, 0);
+  const platform::PaletteRgb& c = platform::kPalette[static_cast<std::size_t>(n)];
+  return MakeRgb(c.r, c.g, c.b);
 }
 
 void RecordingDrawingDevice::DoLine(double x1, double y1, double x2, double y2, Rgb colour, int style) {

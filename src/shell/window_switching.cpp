@@ -20,6 +20,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/palette.h"
 #include "shell/kwindow.h"
 
 namespace shell {
@@ -399,12 +400,8 @@ void SwitchForm(QWidget* FromForm, QWidget* ToForm) {
 }
 
 QColor PaletteColour(int index) {
-  static const QColor kColours[16] = {
-      QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),   QColor(0, 128, 128),
-      QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0), QColor(192, 192, 192),
-      QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),   QColor(0, 255, 255),
-      QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0), QColor(255, 255, 255)};
-  return kColours[index & 15];
+  const platform::PaletteRgb& c = platform::kPalette[static_cast<std::size_t>(index & 15)];
+  return QColor(c.r, c.g, c.b);
 }
 
 namespace {
