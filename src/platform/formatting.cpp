@@ -21,14 +21,8 @@ std::string RoundedText(double value, int decimals) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
 
-  // 15 significant digits: d.dddddddddddddde+XX
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  std::string digits;
-  const char* s = buf;
-  for (; *s && *s != 'e'; ++s)
-    if (*s >= '0' && *s <= '9') digits += *s;
-  const int exp10 = std::atoi(s + 1);  // value = 0.digits * 10^(exp10 + 1)
+  // 15 significant digits: value = 0.digits * 10^(exp10 + 1)
+  const auto [digits, exp10] = DigitsOf(value, 15);
 
   // The digits of round(|value| * 10^decimals): the first `keep` digits,
   // rounded on the next one.

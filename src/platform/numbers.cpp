@@ -148,17 +148,22 @@ std::string GeneralTextTrim(double v) {
   return s;
 }
 
+SignificantDigits DigitsOf(double v, int significant) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
+  SignificantDigits out;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') out.digits += *p;
+  out.exponent = *p ? std::atoi(p + 1) : 0;
+  return out;
+}
+
 std::string PlainText(double v) {
   std::string s = GeneralTextTrim(v);
   if (s.find('E') == std::string::npos) return s;
   // d.dddddd and the exponent, rounded to 7 significant digits as above.
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6E", std::fabs(v));
-  std::string digits;
-  const char* p = buf;
-  for (; *p && *p != 'E'; ++p)
-    if (*p >= '0' && *p <= '9') digits += *p;
-  const int exp10 = std::atoi(p + 1);
+  auto [digits, exp10] = DigitsOf(v, 7);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   const int point = exp10 + 1;  // digits before the decimal point
   std::string out;

@@ -58,6 +58,15 @@ std::string GeneralTextTrim(double v);
 // after the point ("45039960" for 4.503996E+07, ".00000125" for 1.25E-06).
 // Sizes and designations are printed in this form.
 std::string PlainText(double v);
+// The digits of |v| rounded to `significant` significant digits (as the C
+// library's exponent form rounds), and the power of ten of the first of
+// them: |v| = d.ddd... x 10^exponent. The forms above that write digits out
+// are built on it.
+struct SignificantDigits {
+  std::string digits;
+  int exponent = 0;
+};
+SignificantDigits DigitsOf(double v, int significant);
 // A number's text for a box that shows `width` characters: `text` (the
 // number's fixed or general form) when it fits, otherwise the general text
 // form, which writes large magnitudes with an exponent ("1E+308",

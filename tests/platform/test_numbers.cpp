@@ -134,6 +134,24 @@ TEST(Numbers, LimitFigureIsTakenAndTheNextStepOutwardsIsNot) {
   }
 }
 
+// The digits and exponent the written-out forms are built on: the sign
+// dropped, rounding carried into a new first digit.
+TEST(Numbers, DigitsOfRoundsToTheSignificantDigitsAndNamesTheExponent) {
+  struct Case {
+    double v;
+    int significant;
+    const char* digits;
+    int exponent;
+  };
+  for (const Case& c : {Case{45039957, 7, "4503996", 7}, Case{-0.00000125, 7, "1250000", -6},
+                        Case{9.9999999, 7, "1000000", 1}, Case{2.675, 15, "267500000000000", 0},
+                        Case{0, 3, "000", 0}}) {
+    const SignificantDigits d = DigitsOf(c.v, c.significant);
+    EXPECT_EQ(d.digits, c.digits) << c.v;
+    EXPECT_EQ(d.exponent, c.exponent) << c.v;
+  }
+}
+
 TEST(Numbers, TrimRemovesBlanksAndTabsAtBothEnds) {
   EXPECT_EQ(Trim("  a b \t"), "a b");
   EXPECT_EQ(Trim("\t\t"), "");
