@@ -2,8 +2,22 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <initializer_list>
 
 namespace shell {
+
+namespace {
+
+// The closed outline through `points`, in order.
+QPainterPath Outline(std::initializer_list<QPointF> points) {
+  QPainterPath path;
+  path.addPolygon(QPolygonF(points));
+  path.closeSubpath();
+  return path;
+}
+
+}  // namespace
 
 QPixmap EjectorEmblem(int width, int height, bool on_dark) {
   QPixmap pix(width, height);
@@ -16,18 +30,8 @@ QPixmap EjectorEmblem(int width, int height, bool on_dark) {
   const QColor steam = on_dark ? QColor(90, 130, 185) : QColor(200, 220, 240);
 
   // Body: suction chamber, converging inlet, throat, diverging diffuser.
-  QPainterPath body;
-  body.moveTo(30, 22);
-  body.lineTo(70, 22);
-  body.lineTo(110, 34);
-  body.lineTo(130, 34);
-  body.lineTo(190, 24);
-  body.lineTo(190, 56);
-  body.lineTo(130, 46);
-  body.lineTo(110, 46);
-  body.lineTo(70, 58);
-  body.lineTo(30, 58);
-  body.closeSubpath();
+  const QPainterPath body = Outline({{30, 22}, {70, 22}, {110, 34}, {130, 34}, {190, 24},
+                                    {190, 56}, {130, 46}, {110, 46}, {70, 58}, {30, 58}});
   p.setPen(QPen(steel, 2.5));
   p.setBrush(steam);
   p.drawPath(body);
@@ -35,14 +39,7 @@ QPixmap EjectorEmblem(int width, int height, bool on_dark) {
   // Suction connection on top of the chamber.
   p.drawRect(QRectF(45, 6, 18, 16));
   // Motive steam nozzle entering from the left.
-  QPainterPath nozzle;
-  nozzle.moveTo(8, 34);
-  nozzle.lineTo(52, 34);
-  nozzle.lineTo(78, 38);
-  nozzle.lineTo(78, 42);
-  nozzle.lineTo(52, 46);
-  nozzle.lineTo(8, 46);
-  nozzle.closeSubpath();
+  const QPainterPath nozzle = Outline({{8, 34}, {52, 34}, {78, 38}, {78, 42}, {52, 46}, {8, 46}});
   p.setBrush(steel);
   p.drawPath(nozzle);
   // Flanges.
