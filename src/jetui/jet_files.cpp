@@ -223,9 +223,22 @@ std::filesystem::path WithDefaultExtension(std::filesystem::path p, bool opening
   return p;
 }
 
-// The case now belongs to the file `p`: its full path, its title and the
-// captions of both windows.
+// The file the user names in the dialog for `request`, with the default
+// extension; none, after a beep, when the user cancels.
+std::optional<std::filesystem::path> AskForFile(const JetFileDialog& dialog, const JetFileDialogRequest& request,
+                                                bool opening, platform::MessageSink& sink) {
+  const std::optional<std::filesystem::path> chosen = dialog ? dialog(request) : std::nullopt;
+  if (!chosen || chosen->empty()) {
+    sink.Beep();
+    return std::nullopt;
+  }
+  return WithDefaultExtension(*chosen, opening);
+}
+
+// The case now belongs to the file `p`, as it stands there (unchanged): its
+// full path, its title and the captions of both windows.
 void SetFile(JetDocument& doc, const std::filesystem::path& p) {
+  doc.JetFileChanged = 0;
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(p, ec);
   doc.JetFileName = (ec ? p : full).string();
@@ -403,16 +416,9 @@ bool JetFileNew(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
 bool JetFileOpen(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
                  platform::MessageSink& sink) {
   if (!CheckToStoreJetFile(doc, window, dialog, sink)) return false;
-  const std::optional<std::filesystem::path> chosen =
-      dialog ? dialog(OpenDialogRequest()) : std::nullopt;
-  if (!chosen || chosen->empty()) {
-    sink.Beep();
-    return false;
-  }
-  const std::filesystem::path path = WithDefaultExtension(*chosen, true);
-  if (!ReadJetFile(path, doc.JetInput, sink)) return false;
-  doc.JetFileChanged = 0;
-  SetFile(doc, path);
+  const std::optional<std::filesystem::path> path = AskForFile(dialog, OpenDialogRequest(), true, sink);
+  if (!path || !ReadJetFile(*path, doc.JetInput, sink)) return false;
+  SetFile(doc, *path);
   return true;
 }
 
@@ -425,16 +431,9 @@ bool JetFileSave(JetDocument& doc, JetWindow window, const JetFileDialog& dialog
 bool JetFileSaveAs(JetDocument& doc, JetWindow window, const JetFileDialog& dialog,
                    platform::MessageSink& sink) {
   (void)window;
-  const std::optional<std::filesystem::path> chosen =
-      dialog ? dialog(SaveAsDialogRequest()) : std::nullopt;
-  if (!chosen || chosen->empty()) {
-    sink.Beep();
-    return false;
-  }
-  const std::filesystem::path path = WithDefaultExtension(*chosen, false);
-  if (!WriteJetFile(path, doc.JetInput, sink)) return false;
-  doc.JetFileChanged = 0;
-  SetFile(doc, path);
+  const std::optional<std::filesystem::path> path = AskForFile(dialog, SaveAsDialogRequest(), false, sink);
+  if (!path || !WriteJetFile(*path, doc.JetInput, sink)) return false;
+  SetFile(doc, *path);
   return true;
 }
 
