@@ -210,24 +210,16 @@ frmJET0::~frmJET0() = default;
 void frmJET0::BuildMenus() {
   MakeMenuBar();
   shell::BuildCaseFileMenu(this);
-  mnuReviseData = menuBar->addAction("&Revise Data");
+  mnuReviseData = AddCommand(menuBar, "&Revise Data", [this] { mnuReviseData_Click(); });
   mnuPrint = menuBar->addMenu("&Print");
-  mnuPrintDataSheet = mnuPrint->addAction("Print Data Sheet");
-  mnuPrintQuotationRequest = mnuPrint->addAction("Print Quotation Request");
-  mnuPrintDrawings = mnuPrint->addAction("Print Drawing(s)");
-  mnuPrintProcessFlowDiagram = mnuPrint->addAction("Print Process Flow Diagram");
-  mnuPrintAllOutput = mnuPrint->addAction("Print All Output");
-  mnuHelp = menuBar->addAction("&Help");
-
-  connect(mnuReviseData, &QAction::triggered, this, [this] { mnuReviseData_Click(); });
-  connect(mnuPrintDataSheet, &QAction::triggered, this, [this] { mnuPrintDataSheet_Click(); });
-  connect(mnuPrintQuotationRequest, &QAction::triggered, this,
-          [this] { mnuPrintQuotationRequest_Click(); });
-  connect(mnuPrintDrawings, &QAction::triggered, this, [this] { mnuPrintDrawings_Click(); });
-  connect(mnuPrintProcessFlowDiagram, &QAction::triggered, this,
-          [this] { mnuPrintProcessFlowDiagram_Click(); });
-  connect(mnuPrintAllOutput, &QAction::triggered, this, [this] { mnuPrintAllOutput_Click(); });
-  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+  mnuPrintDataSheet = AddCommand(mnuPrint, "Print Data Sheet", [this] { mnuPrintDataSheet_Click(); });
+  mnuPrintQuotationRequest =
+      AddCommand(mnuPrint, "Print Quotation Request", [this] { mnuPrintQuotationRequest_Click(); });
+  mnuPrintDrawings = AddCommand(mnuPrint, "Print Drawing(s)", [this] { mnuPrintDrawings_Click(); });
+  mnuPrintProcessFlowDiagram =
+      AddCommand(mnuPrint, "Print Process Flow Diagram", [this] { mnuPrintProcessFlowDiagram_Click(); });
+  mnuPrintAllOutput = AddCommand(mnuPrint, "Print All Output", [this] { mnuPrintAllOutput_Click(); });
+  mnuHelp = AddCommand(menuBar, "&Help", [this] { mnuHelp_Click(); });
 }
 
 QWidget* frmJET0::BuildInformationPanel() {

@@ -18,6 +18,12 @@ QMenuBar* DocumentWindow::MakeMenuBar() {
   return menuBar;
 }
 
+QAction* DocumentWindow::AddCommand(QWidget* menu, const QString& caption, std::function<void()> click) {
+  QAction* action = menu->addAction(caption);
+  connect(action, &QAction::triggered, this, std::move(click));
+  return action;
+}
+
 QLabel* DocumentWindow::AddMessageLine(QVBoxLayout* root) {
   Tight(root, 6, 4);
   root->setMenuBar(menuBar);

@@ -52,6 +52,9 @@ class DocumentWindow : public KWindow, public PrintSeam {
 
   // The window's menu bar (named "menuBar"), for the window to fill.
   QMenuBar* MakeMenuBar();
+  // The command `caption` on `menu` (the menu bar or one of its menus),
+  // running `click` when chosen.
+  QAction* AddCommand(QWidget* menu, const QString& caption, std::function<void()> click);
   // The bold message line "lblMessage" at the top of `root`, under the
   // menu bar (a results window's progress and printing texts).
   QLabel* AddMessageLine(QVBoxLayout* root);

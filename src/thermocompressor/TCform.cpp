@@ -100,13 +100,9 @@ TCform::~TCform() = default;
 void TCform::BuildMenus() {
   MakeMenuBar();
   shell::BuildFileMenu(this, [this] { mnuExit_Click(); });
-  mnuReviseData = menuBar->addAction("&Revise Data");
-  mnuPrint = menuBar->addAction("&Print");
-  mnuHelp = menuBar->addAction("&Help");
-
-  connect(mnuReviseData, &QAction::triggered, this, [this] { mnuReviseData_Click(); });
-  connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
-  connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+  mnuReviseData = AddCommand(menuBar, "&Revise Data", [this] { mnuReviseData_Click(); });
+  mnuPrint = AddCommand(menuBar, "&Print", [this] { mnuPrint_Click(); });
+  mnuHelp = AddCommand(menuBar, "&Help", [this] { mnuHelp_Click(); });
 }
 
 QWidget* TCform::BuildCompanyPanel() {
