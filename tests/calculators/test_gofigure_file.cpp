@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/kept_device.h"
+#include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
 #include "calculators/gofigure_file.h"
 #include "calculators/gofigure_print.h"
@@ -223,9 +223,9 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
   r.Expression = "x^2";
   r.History = {"x^2", "1+1"};
   r.Log = "\n2+3 = 5\n\nx^2 = \n39.47842 = 39.47842";  // the last line has no line break
-  test_support::RecordedPrint print;
-  ASSERT_TRUE(PrintGoFigure(r, "CALC.GFR", print.context).printed);
-  EXPECT_EQ(print.jobs, std::vector<std::string>{kGoFigurePrintoutName});
+  test_support::RecordedPrints print;
+  ASSERT_TRUE(PrintGoFigure(r, "CALC.GFR", print.Context("Dec 14, 2026")).printed);
+  EXPECT_EQ(print.Names(), std::vector<std::string>{kGoFigurePrintoutName});
   std::vector<std::string> expected = Header(FileLine("CALC.GFR"));
   const std::vector<std::string> body = {
       " ", " ", "     Variables:",
@@ -239,11 +239,12 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
       "     ", "     2+3 = 5", "     ", "     x^2 = ", "     39.47842 = 39.47842",
       "Address one", "Address two", "Address three"};
   expected.insert(expected.end(), body.begin(), body.end());
-  ASSERT_EQ(print.pages.size(), 1u);
-  EXPECT_EQ(print.pages[0].Lines(), expected);
-  EXPECT_EQ(print.documents_ended, 1);
+  const auto pages = print.Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].Lines(), expected);
+  EXPECT_EQ(print.DocumentsEnded(), 1);
   // The three headings are bold, nothing else of the body.
-  for (const auto& t : print.pages[0].texts) {
+  for (const auto& t : pages[0].texts) {
     const bool heading = t.text == "     Variables:" || t.text == "     Equations:" || t.text == "     Results:";
     if (t.font.size == 12 && t.text.find("Ro Vazoru") == std::string::npos &&
         t.text.find(shell::Settings().CompanyHeading) == std::string::npos) {
@@ -253,9 +254,9 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
 }
 
 TEST_F(GoFigurePrint, WithoutAFileTheHeaderHasNoFileName) {
-  test_support::RecordedPrint print;
-  ASSERT_TRUE(PrintGoFigure(GoFigureRecord{}, "", print.context).printed);
-  const auto lines = print.pages[0].Lines();
+  test_support::RecordedPrints print;
+  ASSERT_TRUE(PrintGoFigure(GoFigureRecord{}, "", print.Context("Dec 14, 2026")).printed);
+  const auto lines = print.Pages()[0].Lines();
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[5], FileLine(""));
 }
@@ -264,13 +265,14 @@ TEST_F(GoFigurePrint, LongLogBreaksPagesAndWideLinesWrap) {
   GoFigureRecord r;
   for (int i = 0; i < 150; ++i) r.Log += "\n" + std::to_string(i) + " = " + std::to_string(i) + "\n";
   r.History.assign(20, std::string(200, 'h'));  // each wider than the page
-  test_support::RecordedPrint print;
-  ASSERT_TRUE(PrintGoFigure(r, "LONG.GFR", print.context).printed);
+  test_support::RecordedPrints print;
+  ASSERT_TRUE(PrintGoFigure(r, "LONG.GFR", print.Context("Dec 14, 2026")).printed);
   const platform::RecordingDevice paper;
-  ASSERT_GE(print.pages.size(), 3u);
-  EXPECT_EQ(print.documents_ended, 1);
+  const auto pages = print.Pages();
+  ASSERT_GE(pages.size(), 3u);
+  EXPECT_EQ(print.DocumentsEnded(), 1);
   std::vector<std::string> all;
-  for (const auto& page : print.pages) {
+  for (const auto& page : pages) {
     const auto lines = page.Lines();
     // Every page starts with the header and ends with the address block.
     const auto header = Header(FileLine("LONG.GFR"));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/kept_device.h"
+#include "../common/recorded_prints.h"
 #include "calculators/dp_print.h"
 #include "calculators/pressure_loss.h"
 #include "platform/files.h"
@@ -472,14 +472,14 @@ TEST_P(ReportTable, ThePageCarriesTheMessagesTheWindowShowed) {
   const ReportCase& c = GetParam();
   platform::RecordingSink sink;
   const DpResult r = Calculate_DP(c.input, 0, sink);
-  test_support::RecordedPrint print;
-  const platform::PrintoutOutcome out = PrintDpReport(r, "line.QDP", print.context);
+  test_support::RecordedPrints print;
+  const platform::PrintoutOutcome out = PrintDpReport(r, "line.QDP", print.Context("Dec 14, 2026"));
   ASSERT_TRUE(out.printed);
   EXPECT_FALSE(out.Failed());
-  EXPECT_EQ(print.jobs, std::vector<std::string>{kDpPrintTitle});
-  EXPECT_EQ(print.documents_ended, 1);
-  ASSERT_EQ(print.pages.size(), 1u);
-  const std::vector<std::string> lines = print.pages[0].Lines();
+  EXPECT_EQ(print.Names(), std::vector<std::string>{kDpPrintTitle});
+  EXPECT_EQ(print.DocumentsEnded(), 1);
+  ASSERT_EQ(print.Pages().size(), 1u);
+  const std::vector<std::string> lines = print.Pages()[0].Lines();
   EXPECT_EQ(lines[3], std::string(22, ' ') + kDpPrintTitle);
   EXPECT_EQ(lines[5].substr(56, 18), "Date: Dec 14, 2026");
   ASSERT_GE(lines.size(), 3u);
@@ -520,16 +520,16 @@ TEST(PressureLoss, AFailedPrintJobIsNamedInTheOutcome) {
   for (const Failure& f : {Failure{"no device", true, false, false, 0}, Failure{"unusable", false, true, false, 0},
                            Failure{"fails at the end", false, false, true, 1}}) {
     SCOPED_TRACE(f.name);
-    test_support::RecordedPrint print;
+    test_support::RecordedPrints print;
     print.no_device = f.no_device;
     print.unusable = f.unusable;
-    print.fail = f.fail;
-    const platform::PrintoutOutcome out = PrintDpReport(r, "line.QDP", print.context);
+    print.fail_on_end = f.fail;
+    const platform::PrintoutOutcome out = PrintDpReport(r, "line.QDP", print.Context("Dec 14, 2026"));
     EXPECT_FALSE(out.printed);
     EXPECT_EQ(out.failure, "The gas pressure drop report could not be printed.");
     EXPECT_FALSE(out.untrapped);
     EXPECT_TRUE(out.saved.empty());
-    EXPECT_EQ(print.documents_ended, f.ended);
+    EXPECT_EQ(print.DocumentsEnded(), f.ended);
   }
   EXPECT_TRUE(sink.messages.empty());
 }

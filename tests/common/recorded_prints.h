@@ -3,7 +3,9 @@
 // it is a recording device, kept here whole once the printout lets it go
 // (its job's name, its pages, the documents it ended and the state the
 // printout left it in), so that a test prints through a printout's one entry
-// and reads the pages afterwards.
+// and reads the pages afterwards. The flags make the jobs opened after they
+// are set fail: no device, a device that cannot be used, or one that fails
+// as its job ends.
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -18,13 +20,18 @@ namespace test_support {
 
 class RecordedPrints {
  public:
+  using Page = platform::RecordingDevice::Page;
   struct Job {
     std::string name;
     platform::RecordingDevice device;
   };
 
-  // The context whose opener hands out the recording devices; this object
-  // must outlive every printout given it.
+  RecordedPrints() = default;
+  RecordedPrints(const RecordedPrints&) = delete;
+  RecordedPrints& operator=(const RecordedPrints&) = delete;
+
+  // The context whose opener hands out the recording devices, its pages
+  // dated `date`; this object must outlive every printout given it.
   platform::PrintContext Context(std::string date = {}, std::filesystem::path user_folder = {}) {
     platform::PrintContext context;
     context.open = [this](const std::string& job) -> std::unique_ptr<platform::PageDevice> {
@@ -41,27 +48,46 @@ class RecordedPrints {
   std::deque<Job> jobs;
   // How many devices the printouts asked for.
   int opened = 0;
-  // The devices report a failed job at its end.
-  bool fail_on_end = false;
   // The opener hands out no device: no printer can be opened.
   bool no_device = false;
+  // The devices cannot be used (Ok() is false).
+  bool unusable = false;
+  // The devices report a failed job at its end.
+  bool fail_on_end = false;
 
-  // The pages of the last job (none: no job).
-  std::vector<platform::RecordingDevice::Page> Pages() const {
-    return jobs.empty() ? std::vector<platform::RecordingDevice::Page>{} : jobs.back().device.pages;
+  // The names of the jobs, in order.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const Job& job : jobs) names.push_back(job.name);
+    return names;
+  }
+  // The pages of every job, one job's after another's.
+  std::vector<Page> Pages() const {
+    std::vector<Page> pages;
+    for (const Job& job : jobs) pages.insert(pages.end(), job.device.pages.begin(), job.device.pages.end());
+    return pages;
+  }
+  // The documents ended on all the devices.
+  int DocumentsEnded() const {
+    int ended = 0;
+    for (const Job& job : jobs) ended += job.device.documents_ended;
+    return ended;
   }
 
  private:
   class Kept : public platform::RecordingDevice {
    public:
-    Kept(RecordedPrints& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+    Kept(RecordedPrints& owner, std::string name)
+        : owner_(owner), name_(std::move(name)), unusable_(owner.unusable) {
       fail_on_end = owner.fail_on_end;
     }
     ~Kept() override { owner_.jobs.push_back({name_, *this}); }
+    bool Ok() const override { return !unusable_; }
 
    private:
     RecordedPrints& owner_;
     std::string name_;
+    bool unusable_;
   };
 };
 

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "../common/kept_device.h"
 #include "../common/scratch_folder.h"
 #include "../common/recorded_prints.h"
 #include "design/design_columns.h"
@@ -250,10 +249,10 @@ class LongValues : public ::testing::TestWithParam<Row> {
     EXPECT_TRUE(bytes.has_value());
     if (bytes) out.copy = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
     fs::remove(copy);
-    test_support::RecordedPrint registration(date);
-    EXPECT_TRUE(shell::PrintRegistrationRequest({sender_, shell::Settings()}, registration.context).printed);
+    test_support::RecordedPrints registration;
+    EXPECT_TRUE(shell::PrintRegistrationRequest({sender_, shell::Settings()}, registration.Context(date)).printed);
     platform::RecordingDevice paper;
-    for (const auto& page : registration.pages) {
+    for (const auto& page : registration.Pages()) {
       for (const auto& t : page.texts) {
         out.registration.push_back(t.text);
         paper.SetFontSize(t.font.size);

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "../common/kept_device.h"
+#include "../common/recorded_prints.h"
 #include "platform/formatting.h"
 #include "platform/message_sink.h"
 
 namespace {
 
 using platform::RecordingDevice;
-using test_support::RecordedPrint;
+using test_support::RecordedPrints;
 
 shell::InstallationSettings TestSettings() {
   shell::InstallationSettings s;
@@ -74,12 +74,12 @@ class Registration : public ::testing::Test {
 };
 
 TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
-  RecordedPrint print("Dec 03, 2026");
-  ASSERT_TRUE(shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.context).printed);
-  EXPECT_EQ(print.jobs, std::vector<std::string>{shell::kRegistrationJob});
-  ASSERT_EQ(print.pages.size(), 1u);
-  EXPECT_EQ(print.documents_ended, 1);
-  const auto lines = print.pages[0].Lines();
+  RecordedPrints print;
+  ASSERT_TRUE(shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+  EXPECT_EQ(print.Names(), std::vector<std::string>{shell::kRegistrationJob});
+  ASSERT_EQ(print.Pages().size(), 1u);
+  EXPECT_EQ(print.DocumentsEnded(), 1);
+  const auto lines = print.Pages()[0].Lines();
   const auto expected = ExpectedLines();
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
@@ -89,9 +89,9 @@ TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
 }
 
 TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
-  RecordedPrint print("Dec 03, 2026");
-  ASSERT_TRUE(shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.context).printed);
-  const auto& texts = print.pages[0].texts;
+  RecordedPrints print;
+  ASSERT_TRUE(shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+  const auto texts = print.Pages()[0].texts;
   ASSERT_EQ(texts.size(), ExpectedLines().size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const auto& f = texts[i].font;
@@ -141,10 +141,10 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
     SCOPED_TRACE(k.name);
     std::array<std::string, 8> boxes = kBoxes;
     boxes[static_cast<std::size_t>(k.box)] = k.text;
-    RecordedPrint print("Dec 03, 2026");
-    ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.context).printed);
-    ASSERT_EQ(print.pages.size(), 1u);
-    const auto lines = print.pages[0].Lines();
+    RecordedPrints print;
+    ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+    ASSERT_EQ(print.Pages().size(), 1u);
+    const auto lines = print.Pages()[0].Lines();
     // The sender block starts on line 24, box k on line 24 + k.
     const std::size_t first = 23 + static_cast<std::size_t>(k.box);
     for (std::size_t i = 0; i < k.lines.size(); ++i) EXPECT_EQ(lines[first + i], k.lines[i]) << i;
@@ -156,7 +156,7 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
     for (const auto& line : lines) EXPECT_LE(line.size(), 76u) << line;
     const auto added = static_cast<long>(k.lines.size()) - 1;
     EXPECT_EQ(static_cast<long>(lines.size()), static_cast<long>(ExpectedLines().size()) + added - (added + 1) / 2 * 2);
-    const auto& last = print.pages[0].texts.back();
+    const auto last = print.Pages()[0].texts.back();
     RecordingDevice paper;
     paper.SetFontSize(last.font.size);
     EXPECT_LE(last.y + paper.TextHeight(), paper.PageHeightTwips());
@@ -203,10 +203,10 @@ TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
       boxes[i] = std::to_string(i + 1) + k.text.substr(1);
       typed += non_blank(boxes[i]);
     }
-    RecordedPrint print("Dec 03, 2026");
-    ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.context).printed);
-    ASSERT_EQ(print.pages.size(), 1u);
-    const auto lines = print.pages[0].Lines();
+    RecordedPrints print;
+    ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+    ASSERT_EQ(print.Pages().size(), 1u);
+    const auto lines = print.Pages()[0].Lines();
     const auto comments = std::find(lines.begin(), lines.end(), "     Please include any comments you may have:");
     ASSERT_NE(comments, lines.end());
     // The sender block: from line 24 to two blank lines above the comments.
@@ -224,7 +224,7 @@ TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
     EXPECT_EQ(printed, typed);
     for (const auto& line : lines) EXPECT_LE(platform::TextColumns(line), 76) << line;
 
-    const auto& texts = print.pages[0].texts;
+    const auto texts = print.Pages()[0].texts;
     // A line at least its font's size (20 twips a point) below the one
     // before.
     for (std::size_t i = 1; i < texts.size(); ++i)
@@ -237,9 +237,10 @@ TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
 }
 
 TEST_F(Registration, PrinterFailureNamesTheMessage) {
-  RecordedPrint print("Dec 03, 2026");
-  print.fail = true;
-  const platform::PrintoutOutcome out = shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.context);
+  RecordedPrints print;
+  print.fail_on_end = true;
+  const platform::PrintoutOutcome out =
+      shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.Context("Dec 03, 2026"));
   EXPECT_FALSE(out.printed);
   EXPECT_EQ(out.failure,
             "An error has occurred printing the registration form.  Make sure you have a default "
@@ -252,13 +253,14 @@ TEST_F(Registration, PrinterFailureNamesTheMessage) {
 TEST_F(Registration, UnusableOrMissingDevicePrintsNothing) {
   for (const bool missing : {false, true}) {
     SCOPED_TRACE(missing ? "no device" : "unusable device");
-    RecordedPrint print("Dec 03, 2026");
+    RecordedPrints print;
     print.unusable = !missing;
     print.no_device = missing;
-    const platform::PrintoutOutcome out = shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.context);
+    const platform::PrintoutOutcome out =
+        shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.Context("Dec 03, 2026"));
     EXPECT_FALSE(out.printed);
-    for (const auto& page : print.pages) EXPECT_TRUE(page.texts.empty());
-    EXPECT_EQ(print.documents_ended, 0);
+    for (const auto& page : print.Pages()) EXPECT_TRUE(page.texts.empty());
+    EXPECT_EQ(print.DocumentsEnded(), 0);
     EXPECT_EQ(out.failure, shell::kRegistrationPrintError);
     EXPECT_TRUE(sink_.messages.empty());
   }

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "../common/kept_device.h"
+#include "../common/recorded_prints.h"
 #include "chart_texts.h"
 #include "platform/page_device.h"
 #include "tools/chart.h"
@@ -147,12 +147,13 @@ TEST(Chart, PrintedChartCarriesItsLabelsInsideItsPlaceOnTheDevicesPage) {
   const ChartRecord chart = SampleChart();
   ASSERT_EQ(chart.x_axis.major, 10);  // 50 to 150 by 10
   ASSERT_EQ(chart.y_axis.major, 11);  // 2.5 to 22.5: 2 to 24 by 2
-  test_support::RecordedPrint print;
-  ASSERT_TRUE(PrintChart(chart, 1.8, print.context).printed);
-  EXPECT_EQ(print.jobs, std::vector<std::string>{kChartPrintTitle});
-  EXPECT_EQ(print.documents_ended, 1);
-  ASSERT_EQ(print.pages.size(), 1u);
-  const auto& page = print.pages[0];
+  test_support::RecordedPrints print;
+  ASSERT_TRUE(PrintChart(chart, 1.8, print.Context("Dec 14, 2026")).printed);
+  EXPECT_EQ(print.Names(), std::vector<std::string>{kChartPrintTitle});
+  EXPECT_EQ(print.DocumentsEnded(), 1);
+  const auto pages = print.Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  const auto& page = pages[0];
   const platform::RecordingDevice paper;  // the page's size
 
   // On the device's own page: 11520 twips wide, so the band is 9520.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/kept_device.h"
+#include "../common/recorded_prints.h"
 #include "../common/udv_fixture.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
@@ -162,13 +162,13 @@ TEST_F(UDVEditor, StoreUnderTheIDAndDeleteKeepsTheOtherIDs) {
   EXPECT_EQ(UDVName(2), UDVNameField("SOLVENT A"));
 
   EXPECT_EQ(UDVGraphTitle(2), " ID# -3: SOLVENT A   (MW: 46.07)");
-  test_support::RecordedPrint one;
-  ASSERT_TRUE(PrintUDVCurrent(2, true, 1.6, one.context).printed);
-  EXPECT_EQ(one.pages[0].Lines()[7], "             ID#: -3");
-  test_support::RecordedPrint all;
-  ASSERT_TRUE(PrintUDVTable(all.context).printed);
-  EXPECT_EQ(all.pages[0].Lines()[8].substr(0, 10), "        -2");
-  EXPECT_EQ(all.pages[0].Lines()[12].substr(0, 10), "        -3");
+  test_support::RecordedPrints one;
+  ASSERT_TRUE(PrintUDVCurrent(2, true, 1.6, one.Context("Dec 14, 2026")).printed);
+  EXPECT_EQ(one.Pages()[0].Lines()[7], "             ID#: -3");
+  test_support::RecordedPrints all;
+  ASSERT_TRUE(PrintUDVTable(all.Context("Dec 14, 2026")).printed);
+  EXPECT_EQ(all.Pages()[0].Lines()[8].substr(0, 10), "        -2");
+  EXPECT_EQ(all.Pages()[0].Lines()[12].substr(0, 10), "        -3");
 }
 
 TEST_F(UDVEditor, TemperatureTextsInEitherUnit) {
@@ -298,12 +298,12 @@ std::vector<std::string> Body(const platform::RecordingDevice::Page& page, std::
 
 TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
-  test_support::RecordedPrint dev;
-  ASSERT_TRUE(PrintUDVCurrent(1, true, 1.6, dev.context).printed);
-  EXPECT_EQ(dev.jobs, std::vector<std::string>{kUDVPrintTitle});
-  ASSERT_EQ(dev.pages.size(), 1u);
-  EXPECT_EQ(dev.documents_ended, 1);
-  const std::vector<std::string> lines = dev.pages[0].Lines();
+  test_support::RecordedPrints dev;
+  ASSERT_TRUE(PrintUDVCurrent(1, true, 1.6, dev.Context("Dec 14, 2026")).printed);
+  EXPECT_EQ(dev.Names(), std::vector<std::string>{kUDVPrintTitle});
+  ASSERT_EQ(dev.Pages().size(), 1u);
+  EXPECT_EQ(dev.DocumentsEnded(), 1);
+  const std::vector<std::string> lines = dev.Pages()[0].Lines();
   EXPECT_EQ(lines[3], std::string(22, ' ') + kUDVPrintTitle);
   EXPECT_NE(lines[5].find("Date: Dec 14, 2026"), std::string::npos);
   const std::string in(23, ' ');
@@ -323,17 +323,17 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
       in + "        50.00        222.0000",
       in + "        78.00        760.0000",
   };
-  EXPECT_EQ(Body(dev.pages[0], expected.size()), expected);
+  EXPECT_EQ(Body(dev.Pages()[0], expected.size()), expected);
   // The chart: its title among the texts, and its strokes.
   EXPECT_NE(std::find(lines.begin(), lines.end(), " ID# -1: SOLVENT A   (MW: 46.07)"), lines.end());
-  EXPECT_GT(dev.pages[0].strokes.size(), 40u);
+  EXPECT_GT(dev.Pages()[0].strokes.size(), 40u);
 
   // In deg F, a pressure below 1 and a non-alcohol.
   fixture::SetUDVValue(1, kUDVP1, 0.5f);
   fixture::SetUDVValue(1, kUDVAlcohol, 0);
-  test_support::RecordedPrint f;
-  ASSERT_TRUE(PrintUDVCurrent(1, false, 1.6, f.context).printed);
-  const std::vector<std::string> body = Body(f.pages[0], 14);
+  test_support::RecordedPrints f;
+  ASSERT_TRUE(PrintUDVCurrent(1, false, 1.6, f.Context("Dec 14, 2026")).printed);
+  const std::vector<std::string> body = Body(f.Pages()[0], 14);
   EXPECT_EQ(body[3], "            Type: Non-alcohol");
   EXPECT_EQ(body[6], "      T-min= 68.00\u00B0F    T-max= 172.40\u00B0F");
   EXPECT_EQ(body[10], in + "      Temp(\u00B0F)   Vapor Press(mmHgA)");
@@ -344,19 +344,19 @@ TEST_F(UDVEditor, PrintCurrentVaporPrintsItsLinesAndItsChart) {
 TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
   ASSERT_TRUE(StoreUDV(-1, kSolventA));
   fixture::SetUDVValue(1, kUDVP2, 20);  // 44.5, 20, 760: no rising curve
-  test_support::RecordedPrint dev;
-  const platform::PrintoutOutcome printed = PrintUDVCurrent(1, true, 1.6, dev.context);
+  test_support::RecordedPrints dev;
+  const platform::PrintoutOutcome printed = PrintUDVCurrent(1, true, 1.6, dev.Context("Dec 14, 2026"));
   ASSERT_TRUE(printed.printed);
   // Why there is no chart is the outcome's to tell, not a box of its own.
   EXPECT_EQ(printed.notes, GraphVaporPoints(1, true).notes.at(0));
   EXPECT_TRUE(sink_.messages.empty());
-  EXPECT_TRUE(dev.pages[0].strokes.empty());
-  const std::vector<std::string> lines = dev.pages[0].Lines();
+  EXPECT_TRUE(dev.Pages()[0].strokes.empty());
+  const std::vector<std::string> lines = dev.Pages()[0].Lines();
   EXPECT_EQ(lines[6 + 13], std::string(23, ' ') + "        78.00        760.0000");
   // Then only the footer's address block.
-  EXPECT_EQ(dev.documents_ended, 1);
-  dev.fail = true;
-  EXPECT_FALSE(PrintUDVCurrent(1, true, 1.6, dev.context).printed);
+  EXPECT_EQ(dev.DocumentsEnded(), 1);
+  dev.fail_on_end = true;
+  EXPECT_FALSE(PrintUDVCurrent(1, true, 1.6, dev.Context("Dec 14, 2026")).printed);
 }
 
 TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
@@ -370,13 +370,13 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
   const std::string heads =
       "       ID#   MW      T1\u00B0C  P1 mmHgA      T2\u00B0C  P2 mmHgA      T3\u00B0C  P3 mmHgA";
   {
-    test_support::RecordedPrint dev;
-    ASSERT_TRUE(PrintUDVTable(dev.context).printed);
-    EXPECT_EQ(dev.jobs, std::vector<std::string>{kUDVPrintTitle});
+    test_support::RecordedPrints dev;
+    ASSERT_TRUE(PrintUDVTable(dev.Context("Dec 14, 2026")).printed);
+    EXPECT_EQ(dev.Names(), std::vector<std::string>{kUDVPrintTitle});
     // 6 header lines of 272 twips and 4 lines a vapor: the 11th vapor ends
     // below 15120 - 2000 twips, so the 12th goes on a second page.
-    ASSERT_EQ(dev.pages.size(), 2u);
-    EXPECT_EQ(dev.documents_ended, 2);
+    ASSERT_EQ(dev.Pages().size(), 2u);
+    EXPECT_EQ(dev.DocumentsEnded(), 2);
     const std::vector<std::string> first = {
         "      Vapor Name: VAPOR 1     Type: Alcohol",
         heads,
@@ -391,20 +391,20 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
         "        -3   46     20.00 5.000E-07     50.00  222.0000     78.00  760.0000 ",
         " ",
     };
-    EXPECT_EQ(Body(dev.pages[0], first.size()), first);
-    EXPECT_EQ(Body(dev.pages[0], 44).back(), " ");
-    EXPECT_EQ(Body(dev.pages[1], 1)[0], "      Vapor Name: VAPOR 12     Type: Non-alcohol");
-    EXPECT_EQ(dev.pages[1].Lines()[3], dev.pages[0].Lines()[3]);
+    EXPECT_EQ(Body(dev.Pages()[0], first.size()), first);
+    EXPECT_EQ(Body(dev.Pages()[0], 44).back(), " ");
+    EXPECT_EQ(Body(dev.Pages()[1], 1)[0], "      Vapor Name: VAPOR 12     Type: Non-alcohol");
+    EXPECT_EQ(dev.Pages()[1].Lines()[3], dev.Pages()[0].Lines()[3]);
   }
   {
     // With 11 vapors the last one's lines end below the limit: a further
     // page with the header and the footer only.
     fixture::SetUDVCount(11);
-    test_support::RecordedPrint dev;
-    ASSERT_TRUE(PrintUDVTable(dev.context).printed);
-    ASSERT_EQ(dev.pages.size(), 2u);
-    const std::vector<std::string> second = dev.pages[1].Lines();
-    EXPECT_EQ(second.size(), dev.pages[0].Lines().size() - 44) << "header and footer";
+    test_support::RecordedPrints dev;
+    ASSERT_TRUE(PrintUDVTable(dev.Context("Dec 14, 2026")).printed);
+    ASSERT_EQ(dev.Pages().size(), 2u);
+    const std::vector<std::string> second = dev.Pages()[1].Lines();
+    EXPECT_EQ(second.size(), dev.Pages()[0].Lines().size() - 44) << "header and footer";
   }
   {
     // Each page is a job of its own: a first page the printer did not take

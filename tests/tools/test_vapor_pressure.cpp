@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/kept_device.h"
+#include "../common/recorded_prints.h"
 #include "chart_texts.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
@@ -196,11 +196,11 @@ TEST(VaporPressureTable, ChartTitlesNameTheVaporAndItsRangeToATenth) {
 // The printout of a table and its chart: one job, one document, on a
 // recording device.
 std::vector<platform::RecordingDevice::Page> Printed(const VaporPressureTable& t, double aspect) {
-  test_support::RecordedPrint print;
-  EXPECT_TRUE(PrintVaporPressureTable(t.lines, t.chart, aspect, print.context).printed);
-  EXPECT_EQ(print.jobs, std::vector<std::string>{kVaporPressurePrintTitle});
-  EXPECT_EQ(print.documents_ended, 1);
-  return print.pages;
+  test_support::RecordedPrints print;
+  EXPECT_TRUE(PrintVaporPressureTable(t.lines, t.chart, aspect, print.Context("Dec 14, 2026")).printed);
+  EXPECT_EQ(print.Names(), std::vector<std::string>{kVaporPressurePrintTitle});
+  EXPECT_EQ(print.DocumentsEnded(), 1);
+  return print.Pages();
 }
 
 TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
