@@ -112,7 +112,7 @@ Int16 ChkLoadBox(const JetInputRecord& rec, LoadField field, int row);
 // through sink.
 bool txtCID_LostFocus(const JetInputRecord& rec, int row, platform::MessageSink& sink);
 
-// The range of the condenser design boxes, which the specification sheet
+// The range of the condenser design boxes, which the data sheet
 // and the quotation request print whole (with the hydro test pressure, 1.5
 // times the design pressure): a design pressure from 0 to 3000 psig (0 to
 // 206.84 bar(g)), a design temperature of 0 (not given) or from 32 to 1500

@@ -197,7 +197,7 @@ struct HeadingTexts {
   std::string item, date, engineer, description, file_title;
 };
 
-// The heading texts of a specification sheet, on lines 6 to 8 of `page`
+// The heading texts of a data sheet, on lines 6 to 8 of `page`
 // (after SheetHeading): the item from column 17 and the date from column 61
 // on line 6, the engineer from column 61 on line 7, the description from
 // column 17 and the "File:" field (PlaceFileField) on line 8. A text from

@@ -72,9 +72,10 @@ int WholeTextBox::WholeTextWidth() const {
 void FitWholeTextBoxes(QWidget* window) {
   // The room the window has left on its screen (RoomToGrow), from the
   // geometry it has now; a window not shown yet has no bound. A box may grow
-  // by that much beyond its present width, and the boxes share it. Boxes that stand one above another (their spans across
-  // the window overlap) widen the window by the most one of them grows;
-  // boxes side by side by the sum.
+  // by that much beyond its present width, and the boxes share it. Boxes
+  // that stand one above another (their spans across the window overlap)
+  // widen the window by the most one of them grows; boxes side by side by
+  // the sum.
   constexpr int kNoLimit = std::numeric_limits<int>::max();
   int spare = window->isVisible() ? RoomToGrow(window) : kNoLimit;
   struct Column {

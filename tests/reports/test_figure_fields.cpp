@@ -1,4 +1,4 @@
-// Every figure field of the specification sheets and the quotation requests
+// Every figure field of the data sheets and the quotation requests
 // (with their text copies), of the system design and of the
 // thermo-compressor, in both unit systems, at the widest figure the program
 // can give it. A typed value's widest figure comes from its box's own check:
@@ -339,7 +339,7 @@ class FigureFields : public ::testing::Test {
   static inline Reach tc_input_[6], tc_input_a_[6];
 };
 
-// --- The specification sheet -----------------------------------------------
+// --- The data sheet --------------------------------------------------------
 
 TEST_F(FigureFields, SpecificationSheet) {
   using reports::DataSheetCase;
