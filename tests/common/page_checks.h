@@ -1,0 +1,93 @@
+#pragma once
+// What every printed page keeps, read off the recording device: no two
+// lines closer than the least pitch of their natural height, nothing past
+// the paper, and the words of a document, each page's repeat of the first
+// page's heading left out, so that a test can tell that every word the user
+// typed is printed once.
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/page_device.h"
+
+namespace test_support {
+
+// A line's natural height in twips at `points` (the devices' one model).
+inline double NaturalHeight(double points) { return points * 20.0 * 1.133; }
+
+// The least distance between two text lines of a page, over all pages, as a
+// share of the upper line's natural height (the texts of one line, printed
+// in pieces, stand at one height and count once). Infinity with fewer than
+// two lines on every page.
+inline double LeastLinePitch(const platform::RecordingDevice& device) {
+  double least = std::numeric_limits<double>::infinity();
+  for (const auto& page : device.pages) {
+    std::vector<platform::RecordingDevice::TextItem> texts = page.texts;
+    std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+      const double gap = texts[i].y - texts[i - 1].y;
+      if (gap < 0.5) continue;  // one line printed in pieces
+      least = std::min(least, gap / NaturalHeight(texts[i - 1].font.size));
+    }
+  }
+  return least;
+}
+
+// The texts that pass the paper's edge (their bottom below it, or their
+// last character past its right edge), with their page, for a failure
+// message; empty when none does.
+inline std::string PastThePaper(const platform::RecordingDevice& device, double width_twips = 11520.0,
+                                double height_twips = 15120.0) {
+  std::string out;
+  for (std::size_t p = 0; p < device.pages.size(); ++p) {
+    for (const auto& t : device.pages[p].texts) {
+      const std::size_t last = t.text.find_last_not_of(' ');
+      std::size_t chars = 0;
+      if (last != std::string::npos)
+        for (std::size_t k = 0; k <= last; ++k)
+          if ((static_cast<unsigned char>(t.text[k]) & 0xC0) != 0x80) ++chars;
+      const double right = t.x + static_cast<double>(chars) * t.font.size * 20.0 * 0.6;
+      const double bottom = t.y + NaturalHeight(t.font.size);
+      if (bottom > height_twips + 0.5 || right > width_twips + 0.5)
+        out += "page " + std::to_string(p + 1) + ": \"" + t.text + "\"\n";
+    }
+  }
+  return out;
+}
+
+// The document's texts in print order: the first page's whole, and of each
+// following page what comes after its repeat of the first page's heading
+// (the texts at its top that stand as the first page's first texts stand).
+inline std::vector<std::string> TextsWithoutRepeats(const platform::RecordingDevice& device) {
+  std::vector<std::string> out;
+  if (device.pages.empty()) return out;
+  const auto& first = device.pages.front().texts;
+  for (std::size_t p = 0; p < device.pages.size(); ++p) {
+    const auto& texts = device.pages[p].texts;
+    std::size_t k = 0;
+    if (p > 0)
+      while (k < texts.size() && k < first.size() && texts[k].text == first[k].text && texts[k].y == first[k].y) ++k;
+    for (; k < texts.size(); ++k) out.push_back(texts[k].text);
+  }
+  return out;
+}
+
+// The words of `texts`, split at blanks.
+inline std::vector<std::string> Words(const std::vector<std::string>& texts) {
+  std::vector<std::string> words;
+  for (const std::string& t : texts) {
+    std::istringstream in(t);
+    for (std::string w; in >> w;) words.push_back(w);
+  }
+  return words;
+}
+
+// How many times `word` stands among `words` as a word of its own.
+inline int Count(const std::vector<std::string>& words, const std::string& word) {
+  return static_cast<int>(std::count(words.begin(), words.end(), word));
+}
+
+}  // namespace test_support

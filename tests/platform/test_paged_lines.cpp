@@ -1,0 +1,134 @@
+// Lines set over as many pages as they need: one page where the lines need
+// not come closer than 0.9 of their height, else following pages at the
+// document's own pitch, each with the heading repeated at its top and the
+// foot at its bottom, a block that goes on over lines kept on one page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../common/page_checks.h"
+#include "platform/paged_lines.h"
+
+namespace {
+
+using platform::PageLine;
+using platform::PagedLines;
+using platform::RecordingDevice;
+
+// A letter page's printable height and a 12-point line's natural height.
+constexpr double kPage = 15120.0;
+constexpr double k12 = 12 * 20 * 1.133;
+
+PagedLines Numbered(int lines, std::size_t heading = 2) {
+  PagedLines doc;
+  for (int i = 1; i <= lines; ++i) doc.lines.push_back({"line " + std::to_string(i)});
+  doc.heading = heading;
+  return doc;
+}
+
+std::vector<std::string> PageTexts(const RecordingDevice& d, std::size_t page) {
+  std::vector<std::string> out;
+  for (const auto& t : d.pages[page].texts) out.push_back(t.text);
+  return out;
+}
+
+TEST(PagedLines, OnePageAtItsPitchOrAsMuchCloserAsItNeeds) {
+  // 50 lines fit at 0.94; 60 need a little less; 63 would need less than
+  // 0.9 and go on to a second page at 0.94.
+  struct Case {
+    int lines;
+    int pages;
+    double least, most;
+  } cases[] = {{50, 1, 0.94, 0.94}, {60, 1, 0.9, 0.94}, {63, 2, 0.94, 0.94}};
+  for (const Case& c : cases) {
+    RecordingDevice d;
+    const platform::PagedLayout layout = platform::PrintPagedLines(d, Numbered(c.lines));
+    EXPECT_EQ(layout.pages, c.pages) << c.lines;
+    EXPECT_EQ(static_cast<int>(d.pages.size()), c.pages) << c.lines;
+    EXPECT_GE(layout.pitch, c.least) << c.lines;
+    EXPECT_LE(layout.pitch, c.most) << c.lines;
+    EXPECT_NEAR(test_support::LeastLinePitch(d), layout.pitch, 1e-9) << c.lines;
+    EXPECT_EQ(test_support::PastThePaper(d), "") << c.lines;
+  }
+}
+
+TEST(PagedLines, FollowingPagesRepeatTheHeadingAndCarryTheFoot) {
+  PagedLines doc = Numbered(130, 3);
+  doc.foot = {{" ", 10}, {"address 1", 10}, {"address 2", 10}};
+  RecordingDevice d;
+  const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
+  ASSERT_GE(layout.pages, 3);
+  EXPECT_GE(test_support::LeastLinePitch(d), platform::kLeastLinePitch);
+  EXPECT_EQ(test_support::PastThePaper(d), "");
+  for (std::size_t p = 0; p < d.pages.size(); ++p) {
+    const std::vector<std::string> texts = PageTexts(d, p);
+    ASSERT_GE(texts.size(), 6u);
+    EXPECT_EQ(texts[0], "line 1") << p;
+    EXPECT_EQ(texts[2], "line 3") << p;
+    EXPECT_EQ(texts.back(), "address 2") << p;
+    // The foot stands at the bottom of every page.
+    EXPECT_GT(d.pages[p].texts.back().y, kPage - 3 * k12) << p;
+  }
+  // Every line once, the heading's repeats apart.
+  const std::vector<std::string> texts = test_support::TextsWithoutRepeats(d);
+  for (int i = 1; i <= 130; ++i)
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "line " + std::to_string(i)), 1) << i;
+}
+
+TEST(PagedLines, ABlockThatGoesOnOverLinesStaysOnOnePage) {
+  PagedLines doc = Numbered(57, 0);
+  // Lines 57 to 61 are one block: the first page has room for 59 lines, so
+  // the whole block goes on to the second page.
+  for (int i = 58; i <= 61; ++i) doc.lines.push_back({"line " + std::to_string(i), 12, false, true});
+  doc.lines.push_back({"line 62"});
+  doc.lines.push_back({"line 63"});
+  RecordingDevice d;
+  ASSERT_EQ(platform::PrintPagedLines(d, doc).pages, 2);
+  EXPECT_EQ(PageTexts(d, 0).back(), "line 56");
+  EXPECT_EQ(PageTexts(d, 1).front(), "line 57");
+}
+
+TEST(PagedLines, WhatIsTooLongForAPageStillPrintsWholeAndEnds) {
+  // A heading longer than a page (a text read from a file) and a block
+  // longer than a page: everything is printed, once, on as many pages as it
+  // takes; a following page repeats only as much heading as takes a third
+  // of it.
+  PagedLines doc;
+  for (int i = 1; i <= 80; ++i) doc.lines.push_back({"head " + std::to_string(i), 12, false, i > 1});
+  for (int i = 1; i <= 150; ++i) doc.lines.push_back({"body " + std::to_string(i), 10, false, i > 1});
+  doc.heading = 80;
+  RecordingDevice d;
+  const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
+  EXPECT_GE(layout.pages, 4);
+  EXPECT_GE(test_support::LeastLinePitch(d), platform::kLeastLinePitch);
+  EXPECT_EQ(test_support::PastThePaper(d), "");
+  int body = 0;
+  for (const std::string& t : test_support::TextsWithoutRepeats(d)) body += t.starts_with("body ");
+  EXPECT_EQ(body, 150);
+  for (std::size_t p = 1; p < d.pages.size(); ++p) {
+    const auto& first = d.pages[0].texts;
+    const auto& texts = d.pages[p].texts;
+    double repeat_end = 0;
+    for (std::size_t k = 0; k < texts.size() && texts[k].text == first[k].text; ++k) repeat_end = texts[k].y + k12;
+    EXPECT_GT(repeat_end, 0) << p;
+    EXPECT_LE(repeat_end, kPage / 3) << p;
+  }
+}
+
+TEST(PagedLines, TheLastPageKeepsItsRoomBelowTheLines) {
+  // The lines of the last page end above the room kept for a drawing; where
+  // they fit there on one page, they come no closer than 0.9 of their height.
+  for (int lines : {30, 40, 70}) {
+    PagedLines doc = Numbered(lines);
+    doc.last_bottom = kPage / 2;
+    RecordingDevice d;
+    const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
+    EXPECT_LE(layout.end_y, kPage / 2 + 1e-6) << lines;
+    EXPECT_LE(d.pages.back().texts.back().y + k12, kPage / 2 + 1e-6) << lines;
+    EXPECT_GE(test_support::LeastLinePitch(d), platform::kLeastLinePitch) << lines;
+    EXPECT_EQ(layout.pages, lines == 30 ? 1 : 2) << lines;
+  }
+}
+
+}  // namespace
