@@ -158,6 +158,8 @@ struct UDVDamage {
   long whole_rows = 0;        // whole rows in the file, read or not
   long rows_read = 0;         // rows read (up to 50)
   long lines_not_read = 0;    // non-blank lines that are no whole rows
+  long rows = 0;              // non-blank lines after the count: the rows the file holds
+  long lines_kept = 0;        // lines written back after the vapors
   std::vector<int> ids_kept;  // IDs of rows not read that no vapor read has
   std::vector<UDVMove> moves;
   bool keep_copy = false;     // the next save would change the file: keep it first
@@ -265,6 +267,16 @@ void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path
     text += std::to_string(n) + " of the " + std::to_string(a) + " vapors it announces could be read";
     if (w > kUDVMax) text += room;
     text += ".";
+    // Rows the count announces beyond the end of the file are not in it:
+    // nothing of them can be kept, and the next save counts what it writes.
+    if (d.rows < a) {
+      const long missing = a - d.rows;
+      text += "\r\n" +
+              (d.rows == 0 ? std::string("The file holds no rows; the ")
+                           : "The file ends after " + Count(d.rows, "row") + "; the other ") +
+              std::to_string(missing) + " it announces " + (missing == 1 ? "is" : "are") +
+              " not in it, so the next save counts only the vapors it writes.";
+    }
   } else if (d.lines_not_read > 0) {
     text += "Its first line announces " + Count(a, "vapor") + ", but " + Count(d.lines_not_read, "more line") +
             " follow" + (d.lines_not_read == 1 ? "s; it was" : "; they were") + " not read.";
@@ -298,8 +310,17 @@ void ReportDamage(platform::MessageSink& sink, const std::filesystem::path& path
   if (d.moves.size() > kMovesNamed) {
     text += "\r\n" + Count(static_cast<long>(d.moves.size() - kMovesNamed), "more vapor") + " got new IDs as well.";
   }
-  if (d.lines_not_read > 0 || d.whole_rows > d.rows_read) {
-    text += "\r\nWhat was not read is saved back after the vapors, so that its IDs stay out of use.";
+  // What is in the file and could not be read stays in it, through every
+  // save, until the user mends or removes it.
+  if (d.lines_kept == 1) {
+    text += "\r\nThe line not read is saved back after the vapors as it stands, so that no new vapor takes its "
+            "ID; it stays in the file, and this message comes at every start, until it is mended or removed in "
+            "the file by hand.";
+  } else if (d.lines_kept > 1) {
+    text += "\r\nThe " + std::to_string(d.lines_kept) +
+            " lines not read are saved back after the vapors as they stand, so that no new vapor takes their IDs; "
+            "they stay in the file, and this message comes at every start, until they are mended or removed in "
+            "the file by hand.";
   }
   if (!faulty.empty()) text += FaultLines(faulty);
   if (d.keep_copy) {
@@ -560,13 +581,11 @@ bool ReadUDV(const std::filesystem::path& path, platform::MessageSink& sink) {
       named.insert(id);
     }
   }
-  // Rows the count announces beyond the end of the file (a file cut short)
-  // had the IDs of their positions; a line of the ID alone keeps each.
-  for (long p = position + 1; p <= announced && p <= kUDVMax; ++p) {
-    not_read.push_back(static_cast<int>(-p));
-    named.insert(static_cast<int>(-p));
-    kept_lines.push_back(NumberField(static_cast<float>(-p)) + ",");
-  }
+  // Rows the count announces beyond the end of the file are in no line of
+  // it: nothing names them, so nothing of them is kept, and the next save
+  // writes the count of the vapors it holds.
+  damage.rows = position;
+  damage.lines_kept = static_cast<long>(kept_lines.size());
   damage.rows_read = static_cast<long>(rows.size());
   if (damage.whole_rows != announced || damage.whole_rows > kUDVMax || damage.lines_not_read > 0) damaged = true;
 

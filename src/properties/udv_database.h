@@ -153,22 +153,26 @@ std::string UDVNameField(std::string_view name);
 //     no line names that one, else a new one below every ID the file names.
 //   - The IDs a line of the file names, read or not, stay out of use for new
 //     vapors (NewUDVID) until the next read; so do the IDs of the positions
-//     (up to 50) of a damaged line that names none and of the rows that the
-//     count announces beyond the end of the file.
-//   - Nothing that was not read is lost: the lines that are no vapors (and
-//     whole rows beyond 50) are kept to be written back after the vapors as
-//     they stand, a line that names no ID led by the ID of its position and
-//     an empty field (so that it never reads as a row), and
-//     each row announced beyond the end of the file as a line with its ID
-//     alone; so their IDs stay out of use through every save.
+//     (up to 50) of a damaged line that names none.
+//   - Nothing in the file that was not read is lost: the lines that are no
+//     vapors (and whole rows beyond 50) are kept to be written back after
+//     the vapors as they stand, a line that names no ID led by the ID of its
+//     position and an empty field (so that it never reads as a row); so
+//     their IDs stay out of use through every save, and every read names
+//     them until they are mended or removed by hand. Rows the count
+//     announces beyond the end of the file are in no line of it: nothing of
+//     them is kept, and the next save writes the count of the vapors it
+//     holds, so that the file then reads without a word.
 //   - A file without a count line, whose count differs from its whole rows,
 //     with more than 50 rows, with lines that are no whole rows, or with a
 //     vapor whose ID had to change, is damaged: a message names the file,
 //     says what was read and what was not, the IDs of vapors not read that
 //     no new vapor will take, each vapor whose ID changed (with the ID it
-//     had) and its ID now, that the lines not read are kept in the file, and,
-//     where the next save would change the file, the name it will be kept
-//     under before it is next saved. Vapors that the editor's checks refuse
+//     had) and its ID now, that the lines not read are kept in the file
+//     until they are mended or removed by hand, that rows the count
+//     announces beyond its end are not in it, and, where the next save would
+//     change the file, the name it will be kept under before it is next
+//     saved. Vapors that the editor's checks refuse
 //     (UDVRowFault) are read, and the message names each with what it has.
 //     The result is then false.
 // Its message goes to `sink`.

@@ -5,7 +5,9 @@
 // between its three points. Every vapor read has an ID of its own that finds
 // it, and the ID a new vapor takes is none that a vapor has or a row of the
 // file names, also after the save and the next read; the save has a line for
-// every row of the file.
+// every row of the file, counts the vapors it writes, and keeps nothing of a
+// row that was not in the file: a save of vapors alone, none of which the
+// editor refuses, reads back without a word.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -55,6 +57,18 @@ int PlainID(const std::string& line) {
   return v >= 1 && v <= -properties::kUDVLowestID ? static_cast<int>(-v) : 0;
 }
 
+// The count a first line written by the program gives (" 12 "); -1 for any
+// other line.
+int PlainCount(const std::string& line) {
+  if (line.size() < 3 || line.front() != ' ' || line.back() != ' ') return -1;
+  int v = 0;
+  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+    if (line[i] < '0' || line[i] > '9' || i > 3) return -1;
+    v = v * 10 + (line[i] - '0');
+  }
+  return v;
+}
+
 // The lines after the first that are not blank (the rows of a file).
 std::size_t RowLines(const std::vector<std::string>& lines) {
   std::size_t n = 0;
@@ -97,12 +111,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(bytes && std::string(bytes->begin(), bytes->end()) == text);
 
   // Nothing is lost: each row of the file is a line of the save.
-  FUZZ_CHECK(RowLines(platform::SplitLines(text)) >= RowLines(lines));
+  const std::vector<std::string> saved_lines = platform::SplitLines(text);
+  FUZZ_CHECK(RowLines(saved_lines) >= RowLines(lines));
+  // The save's first line counts its vapors.
+  FUZZ_CHECK(!saved_lines.empty() && PlainCount(saved_lines[0]) == properties::UDVCount);
+  bool refused = false;
+  for (int r = 1; r <= properties::UDVCount; ++r) refused = refused || properties::UDVRowFault(r) != properties::UDVFault::kNone;
+  const bool vapors_alone = RowLines(saved_lines) == static_cast<std::size_t>(properties::UDVCount);
 
   // The next run reads what was saved: the same vapors and lines, and the
   // IDs of the file's rows still out of use.
   fixture::ClearUDV();
-  (void)properties::ReadUDV(written, platform::Sink());
+  const bool quiet = properties::ReadUDV(written, platform::Sink());
+  FUZZ_CHECK(quiet || !vapors_alone || refused);
   FUZZ_CHECK(Same(*Snapshot(), *first));
   FUZZ_CHECK(IDsHold());
   FUZZ_CHECK(properties::UDVFileText() == text);

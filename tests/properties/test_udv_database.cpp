@@ -183,8 +183,16 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
     copies_moved += "\r\nFIRST (line " + std::to_string(r + 1) + ") had the ID -1 of FIRST (line 2); it is now -" +
                     std::to_string(r) + ".";
   copies_moved += "\r\n44 more vapors got new IDs as well.";
-  // What a save writes back after the vapors.
-  const std::string saved_back = "\r\nWhat was not read is saved back after the vapors, so that its IDs stay out of use.";
+  // What a save writes back after the vapors, and how long.
+  const std::string saved_back =
+      "\r\nThe line not read is saved back after the vapors as it stands, so that no new vapor takes its ID; it "
+      "stays in the file, and this message comes at every start, until it is mended or removed in the file by hand.";
+  const auto lines_saved_back = [](int n) {
+    return "\r\nThe " + std::to_string(n) +
+           " lines not read are saved back after the vapors as they stand, so that no new vapor takes their IDs; "
+           "they stay in the file, and this message comes at every start, until they are mended or removed in the "
+           "file by hand.";
+  };
   const struct {
     const char* what;
     std::string text;
@@ -192,9 +200,25 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
     int next;           // the ID a new vapor takes
     std::string says;   // the lines between the file's name and the copy's
   } cases[] = {
-      {"fewer rows than announced", " 3 \r\n" + row1 + row2, {-1, -2}, -4,
+      // Rows the count announces beyond the end of the file are in no line
+      // of it: no ID of theirs is kept.
+      {"fewer rows than announced", " 3 \r\n" + row1 + row2, {-1, -2}, -3,
        "2 of the 3 vapors it announces could be read.\r\n"
-       "No vapor added later will take the ID -3 of a vapor not read."},
+       "The file ends after 2 rows; the other 1 it announces is not in it, so the next save counts only the "
+       "vapors it writes."},
+      {"a count of 60 over one row", " 60 \r\n" + row1, {-1}, -2,
+       "1 of the 60 vapors it announces could be read.\r\n"
+       "The file ends after 1 row; the other 59 it announces are not in it, so the next save counts only the "
+       "vapors it writes."},
+      {"a count over no rows", " 3 \r\n", {}, -1,
+       "0 of the 3 vapors it announces could be read.\r\n"
+       "The file holds no rows; the 3 it announces are not in it, so the next save counts only the vapors it "
+       "writes."},
+      {"a damaged row and rows announced beyond the end", " 4 \r\n" + row1 + "-2 , 20 , x , 50\r\n", {-1}, -3,
+       "1 of the 4 vapors it announces could be read.\r\n"
+       "The file ends after 2 rows; the other 2 it announces are not in it, so the next save counts only the "
+       "vapors it writes.\r\n"
+       "No vapor added later will take the ID -2 of a vapor not read." + saved_back},
       {"a field that is not a number", " 2 \r\n" + row1 + "-2 , 20 , x , 50\r\n", {-1}, -3,
        "1 of the 2 vapors it announces could be read.\r\n"
        "No vapor added later will take the ID -2 of a vapor not read." + saved_back},
@@ -210,10 +234,11 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
        "2 of the 3 vapors it announces could be read.\r\n"
        "No vapor added later will take the ID -2 of a vapor not read." + saved_back},
       {"more rows than there is room for", sixty, FirstIDs(kUDVMax), -51,
-       "50 of the 60 vapors it announces could be read (there is room for 50)." + copies_moved + saved_back},
+       "50 of the 60 vapors it announces could be read (there is room for 50)." + copies_moved +
+           lines_saved_back(10)},
       {"lines after the counted rows that are no rows", " 1 \r\n" + row1 + "SECOND\r\nTHIRD\r\n", {-1}, -4,
        "Its first line announces 1 vapor, but 2 more lines follow; they were not read.\r\n"
-       "No vapor added later will take the IDs -2 to -3 of vapors not read." + saved_back},
+       "No vapor added later will take the IDs -2 to -3 of vapors not read." + lines_saved_back(2)},
       // Whole rows after a count that says too few are read: the count line
       // is the damage, not the rows.
       {"the fixture: a count of 1 over three rows", CountTooSmallFixture(), {-1, -2, -3}, -4,
@@ -226,7 +251,7 @@ TEST_F(UDVFileTest, DamagedFilesKeepTheRowsReadAndSaySo) {
        "not read." + saved_back},
       {"more rows after the count than there is room for", sixty_counted_one, FirstIDs(kUDVMax), -51,
        "Its first line announces 1 vapor, but it holds 60; 50 were read (there is room for 50)." + copies_moved +
-           saved_back},
+           lines_saved_back(10)},
       {"a count that is not a number", "many\r\n" + row1 + row2, {-1, -2}, -3,
        "Its first line does not give the number of vapors; the 2 vapors were read."},
       {"a negative count", "-2\r\n" + row1, {-1}, -2,
@@ -430,11 +455,11 @@ TEST_F(UDVFileTest, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
 }
 
 // A row the read cannot take is saved back after the vapors as it stands
-// (one that names no ID led by the ID of its position, one announced beyond
-// the end of the file by its ID alone), so its ID stays out of use through
-// any number of reads and saves: a new vapor never takes it, and no vapor
-// has it. The damaged file is kept whole once; the file this program wrote
-// back is not copied again, though every read names what it could not read.
+// (one that names no ID led by the ID of its position), so its ID stays out
+// of use through any number of reads and saves: a new vapor never takes it,
+// and no vapor has it. The damaged file is kept whole once; the file this
+// program wrote back is not copied again, though every read names what it
+// could not read, and says that it stays until it is mended or removed.
 TEST_F(UDVFileTest, ARowThatCannotBeReadIsSavedBackAndKeepsItsIDThroughEverySave) {
   const std::string row1 = "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST\r\n";
   const std::string row2 = "-2 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,SECOND\r\n";
@@ -448,7 +473,8 @@ TEST_F(UDVFileTest, ARowThatCannotBeReadIsSavedBackAndKeepsItsIDThroughEverySave
        "-3 , 20 , 30.5 , 60 , 12\r\n"},
       {"a middle line without an ID", " 3 \r\n" + row1 + "SECOND\r\n" + row2, {},
        "-2 ,,SECOND\r\n"},
-      {"rows announced beyond the end", " 4 \r\n" + row1 + row2, {-3, -4}, "-3 ,\r\n-4 ,\r\n"},
+      {"a damaged row and rows announced beyond the end", " 5 \r\n" + row1 + row2 + "-3 , 20 , 30.5\r\n", {-3},
+       "-3 , 20 , 30.5\r\n"},
       // Led by its ID, a row without one would read as a vapor: the empty
       // field after the ID keeps it as it was.
       {"a row without its ID", " 2 \r\n" + row1 + "30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 NO ID\r\n", {-2},
@@ -475,8 +501,14 @@ TEST_F(UDVFileTest, ARowThatCannotBeReadIsSavedBackAndKeepsItsIDThroughEverySave
                   std::string::npos)
             << sink_.messages[0].text;
       }
-      // Only the file as it was needs a copy.
+      EXPECT_NE(sink_.messages[0].text.find("until it is mended or removed in the file by hand."),
+                std::string::npos);
+      // Only the file as it was needs a copy; the rows it announced beyond
+      // its end are not in the file saved.
       EXPECT_EQ(sink_.messages[0].text.find("kept whole as UDV.DTA.bak.") != std::string::npos, save == 1);
+      if (save > 1) {
+        EXPECT_EQ(sink_.messages[0].text.find("The file ends after"), std::string::npos);
+      }
       for (int id : c.kept) EXPECT_EQ(UDVRowOfID(id), 0) << id;
       const int next = NewUDVID();
       for (int id : c.kept) EXPECT_NE(next, id);
@@ -501,6 +533,53 @@ TEST_F(UDVFileTest, ARowThatCannotBeReadIsSavedBackAndKeepsItsIDThroughEverySave
     }
     // Every vapor added took an ID of its own.
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+  }
+}
+
+// A file whose first line counts rows it does not hold (a count of 3 over
+// two rows, of 60 over one): what it holds is read and named as damaged
+// once. The first save writes the vapors there are and their count, with no
+// line for the rows that were never in the file, and keeps the file as it
+// was; from then on the file reads without a word.
+TEST_F(UDVFileTest, RowsTheCountAnnouncesBeyondTheEndAreNotKeptAndTheSavedFileReadsQuietly) {
+  const std::string row1 = "-1 , 20 , 44.5 , 50 , 222 , 78 , 760 , 46.07 , 1 ,FIRST               \r\n";
+  const std::string row2 = "-2 , 30 , 10 , 60 , 100 , 90 , 700 , 78.1 , 0 ,SECOND              \r\n";
+  const std::string added = "-3 , 10 , 5 , 20 , 50 , 30 , 500 , 32 , 1 ,ADDED               \r\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string saved;  // after a vapor is added
+  } cases[] = {
+      {"a count of 3 over two rows", " 3 \r\n" + row1 + row2, " 3 \r\n" + row1 + row2 + added},
+      {"a count of 60 over one row", " 60 \r\n" + row1,
+       " 2 \r\n" + row1 + "-2 , 10 , 5 , 20 , 50 , 30 , 500 , 32 , 1 ,ADDED               \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+    fixture::ClearUDV();
+    WriteRaw(c.text);
+    sink_.messages.clear();
+    EXPECT_FALSE(ReadUDV(file_, sink_));
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    UDVRowValues v = {0, 10, 5, 20, 50, 30, 500, 32, 1};
+    v[kUDVId] = static_cast<float>(NewUDVID());
+    ASSERT_TRUE(StoreUDVRow(UDVCount + 1, v, "ADDED"));
+    ASSERT_TRUE(WriteUDV(file_, sink_));
+    EXPECT_EQ(ReadRaw(), c.saved);
+    const auto kept = platform::ReadBytes(dir_ / "UDV.DTA.bak");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), c.text);
+    // The next start, and the save after it, find nothing to say.
+    for (int start = 1; start <= 2; ++start) {
+      fixture::ClearUDV();
+      sink_.messages.clear();
+      EXPECT_TRUE(ReadUDV(file_, sink_)) << start;
+      EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+      ASSERT_TRUE(WriteUDV(file_, sink_));
+      EXPECT_EQ(ReadRaw(), c.saved);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
   }
 }
 
