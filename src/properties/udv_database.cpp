@@ -425,7 +425,8 @@ UDVFault UDVVaporFault(const UDVRowValues& v, std::string_view name) {
   }
   if (P1 == P2 || P1 == P3 || P2 == P3) return UDVFault::kEqualPressures;
   if (platform::Trim(std::string(name)).empty()) return UDVFault::kNoName;
-  if (!UDVPointsGiveCurve(T1, P1, T2, P2, T3, P3)) return UDVFault::kNoCurve;
+  if (!UDVPointsGiveCurve(T1, P1, T2, P2, T3, P3))
+    return P1 < P2 && P2 < P3 ? UDVFault::kSteepens : UDVFault::kNoCurve;
   return UDVFault::kNone;
 }
 
@@ -444,6 +445,7 @@ const char* UDVFaultMessage(UDVFault fault) {
     case UDVFault::kEqualPressures: return kUDVPressureMessage;
     case UDVFault::kNoName: return kUDVNameMessage;
     case UDVFault::kNoCurve: return kUDVCurveMessage;
+    case UDVFault::kSteepens: return kUDVSteepensMessage;
   }
   return nullptr;
 }
@@ -456,6 +458,9 @@ const char* UDVFaultText(UDVFault fault) {
     case UDVFault::kEqualPressures: return "two equal pressures";
     case UDVFault::kNoName: return "no name";
     case UDVFault::kNoCurve: return "three points that give no vapor pressure curve rising with temperature";
+    case UDVFault::kSteepens:
+      return "pressures that rise by a larger factor per degree from the middle to the highest temperature than "
+             "from the lowest to the middle";
   }
   return "";
 }

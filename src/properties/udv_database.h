@@ -79,11 +79,27 @@ inline constexpr const char* kUDVPositiveMessage =
     "ERROR: Pressures and the molecular weight must be greater than 0 and at most 3.402823E+38!";
 inline constexpr const char* kUDVCurveMessage =
     "ERROR: These three points give no vapor pressure curve that rises with temperature!";
+inline constexpr const char* kUDVSteepensMessage =
+    "ERROR: The vapor pressure curve through these three points does not hold at their temperatures: its "
+    "pressure must rise by a smaller factor per degree from the middle to the highest temperature than from "
+    "the lowest to the middle!";
 
 // The curve through a user-defined vapor's three points (deg C, mmHgA):
 // log10 P = A - B / (C + t), or the straight line of log10 P against t when
 // the points lie on one. `rises` is false when neither gives a pressure that
-// rises with the temperature over T1..T3. AntoineUDV reads it on every call.
+// rises with the temperature over T1..T3 on the side of the pole where the
+// equation is a vapor pressure curve (C + t above 0 from T1 on). AntoineUDV
+// reads it on every call.
+//
+// An Antoine curve bends down in log10 P: the pressure rises by a smaller
+// factor per degree the hotter it gets. Rising points that do the opposite
+// (steeper from T2 to T3 than from T1 to T2) are fitted only by the far
+// branch of the equation, C + t below 0 over all of T1..T3 with the pole
+// above T3: there the "pressure" climbs without bound toward the pole, falls
+// to nothing past it, and tends to 10^A, not 0, as the temperature falls.
+// That branch is no vapor pressure curve, and AntoineUDV gives 0 at every
+// temperature on it (as below the pole of any vapor), so such points are
+// refused with what they would have to be (kUDVSteepensMessage).
 struct UDVCurve {
   bool rises = false;
   bool line = false;
@@ -106,6 +122,7 @@ enum class UDVFault {
   kEqualPressures,  // two of the three pressures are equal
   kNoName,          // the name is blank
   kNoCurve,         // the three points give no curve that rises (UDVPointsGiveCurve)
+  kSteepens,        // the same for pressures that rise, ever more steeply (see UDVCurve)
 };
 // The editor's checks of a vapor as stored (temperatures in deg C): the
 // first that fails, or kNone. Every vapor the editor stores passes them; a

@@ -207,9 +207,14 @@ UDVGraph GraphVaporPoints(int row, bool celsius) {
   int n = 0;
   for (float T = T1; T <= end;) {
     const properties::VaporPressure vp = AntoineUDV(R, F32(platform::CtoF(T)));
-    if (vp.Note != properties::VaporNote::kNone &&
-        std::find(g.notes.begin(), g.notes.end(), vp.Message()) == g.notes.end())
-      g.notes.push_back(vp.Message());
+    // Points that give no curve are told what the editor tells them on
+    // Update Database: why, and what they would have to be.
+    std::string note = vp.Message();
+    if (vp.RangeFlag > 1) {
+      const UDVFault fault = UDVRowFault(row);
+      if (fault == UDVFault::kNoCurve || fault == UDVFault::kSteepens) note = UDVFaultMessage(fault);
+    }
+    if (!note.empty() && std::find(g.notes.begin(), g.notes.end(), note) == g.notes.end()) g.notes.push_back(note);
     if (vp.RangeFlag > 1) return g;  // the note says why
     const float P = vp.P;
     ++n;

@@ -23,9 +23,18 @@ using properties::kUDVCurveMessage;
 using properties::kUDVNameMessage;
 using properties::kUDVPositiveMessage;
 using properties::kUDVPressureMessage;
+using properties::kUDVSteepensMessage;
 using properties::kUDVTemperatureMessage;
 inline constexpr const char* kUDVTemperatureRangeMessage =
     "ERROR: Temperatures must lie between -3.402823E+38 and 3.402823E+38!";
+
+// The labels of the edit view's boxes, by box: the window shows them, and
+// a box's message names it by its label.
+inline constexpr const char* kUDVBoxLabels[9] = {"User Defined Vapor ID#",    "Temperature #1",
+                                                 "Vapor Press. # 1  (mmHgA)", "Temperature #2",
+                                                 "Vapor Press. # 2  (mmHgA)", "Temperature #3",
+                                                 "Vapor Press. # 3  (mmHgA)", "Vapor Molecular Weight",
+                                                 "Vapor Name"};
 
 // The edit view's boxes as typed: 0 the ID, 1 T1, 2 P1, 3 T2, 4 P2, 5 T3,
 // 6 P3, 7 the molecular weight, 8 the name; and the vapor type.
@@ -98,7 +107,8 @@ std::string ConvertUDVTemperatureText(const std::string& text, bool to_celsius);
 // points.
 struct UDVGraph {
   // False when nothing can be plotted: no such row, T1 not below T3, or a
-  // curve that does not rise (a note then says so).
+  // curve that does not rise (a note then says so, with the message Update
+  // Database gives such points).
   bool plotted = false;
   bool beep = false;  // no such row, or T1 not below T3
   ChartRecord chart;

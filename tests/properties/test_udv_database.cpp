@@ -605,6 +605,11 @@ TEST_F(UDVFileTest, VaporsTheEditorRefusesAreReadAndNamed) {
        "The vapor on line 3 (ID -2) has no name."},
       {"-2 , 10 , 10 , 20 , 5 , 30 , 1 , 46 , 0 ,FALLING", UDVFault::kNoCurve,
        "FALLING (line 3, ID -2) has three points that give no vapor pressure curve rising with temperature."},
+      // Rising ever more steeply: only the far side of the equation's pole
+      // (above 68.85 deg C) passes through these points.
+      {"-2 , -40 , 1 , 0.01 , 5 , 20 , 30 , 46 , 0 ,STEEPENS", UDVFault::kSteepens,
+       "STEEPENS (line 3, ID -2) has pressures that rise by a larger factor per degree from the middle to the "
+       "highest temperature than from the lowest to the middle."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);

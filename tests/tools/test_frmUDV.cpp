@@ -373,6 +373,7 @@ TEST_F(UDVWindow, BadValuesAreRefusedAndNothingIsStored) {
   } cases[] = {
       {{"50", "10", "50", "5", "60", "1", "50", "A"}, kUDVTemperatureMessage},
       {{"50", "10", "60", "5", "70", "1", "50", "A"}, kUDVCurveMessage},
+      {{"-40", "1", "0.01", "5", "20", "30", "50", "A"}, kUDVSteepensMessage},
       {{"50", "10", "60", "10", "70", "20", "50", "A"}, kUDVPressureMessage},
       {{"50", "10", "60", "20", "70", "30", "", "A"}, kUDVPositiveMessage},
       {{"50", "10", "60", "20", "70", "30", "50", " "}, kUDVNameMessage},

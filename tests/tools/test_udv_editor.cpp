@@ -69,6 +69,15 @@ TEST_F(UDVEditor, ValidateInfoRefusesEachBadVaporWithItsMessage) {
        kUDVTemperatureRangeMessage},
       {"the largest molecular weight there is", {"-1", "10", "100", "20", "200", "30", "300", "3.4e38", "A"}, nullptr},
       {"pressures that fall", {"-1", "10", "10", "20", "5", "30", "1", "50", "A"}, kUDVCurveMessage},
+      // Rising by a larger factor per degree toward the highest temperature
+      // (1.04 a degree, then 1.09): the curve through them has its pole at
+      // 68.85 deg C, above them all.
+      {"pressures that rise ever more steeply", {"-1", "-40", "1", "0.01", "5", "20", "30", "50", "A"},
+       kUDVSteepensMessage},
+      // By the same factor per degree: the straight line of log P.
+      {"pressures that rise by one factor per degree", {"-1", "10", "10", "20", "100", "30", "1000", "50", "A"},
+       nullptr},
+      {"pressures that rise ever less steeply", {"-1", "-40", "1", "0.01", "5", "20", "8", "50", "A"}, nullptr},
       {"a good vapor", {"-1", "20", "44.5", "50", "222", "78", "760", "46.07", " SOLVENT A "}, nullptr},
   };
   for (const Case& c : cases) {
@@ -280,7 +289,17 @@ TEST_F(UDVEditor, GraphVaporRefusesRowsItCannotPlot) {
   g = GraphVaporPoints(1, true);
   EXPECT_FALSE(g.plotted);
   EXPECT_FALSE(g.beep);
+  // Why, as Update Database says it.
   ASSERT_EQ(g.notes.size(), 1u);
+  EXPECT_EQ(g.notes[0], kUDVCurveMessage);
+  // Points that rise ever more steeply likewise.
+  for (const auto& [col, v] : {std::pair{kUDVT1, -40.0f}, {kUDVP1, 1.0f}, {kUDVT2, 0.01f}, {kUDVT3, 20.0f},
+                               {kUDVP3, 30.0f}})
+    fixture::SetUDVValue(1, col, v);
+  g = GraphVaporPoints(1, true);
+  EXPECT_FALSE(g.plotted);
+  ASSERT_EQ(g.notes.size(), 1u);
+  EXPECT_EQ(g.notes[0], kUDVSteepensMessage);
   EXPECT_TRUE(sink_.messages.empty());
 }
 
