@@ -1,10 +1,13 @@
 #include "tools/frmUDV.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,11 +48,6 @@ const char* const kGridHeads[kGridCols] = {"ID#",      "Name",           "MW",  
                                            "P3 mmHgA", "Alcohol=1"};
 const double kGridShares[kGridCols] = {0.05, 0.25, 0.07, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.1};
 
-const char* const kBoxLabels[9] = {"User Defined Vapor ID#",    "Temperature #1",
-                                   "Vapor Press. # 1  (mmHgA)", "Temperature #2",
-                                   "Vapor Press. # 2  (mmHgA)", "Temperature #3",
-                                   "Vapor Press. # 3  (mmHgA)", "Vapor Molecular Weight",
-                                   "Vapor Name"};
 const char* const kRangeLabels[3] = {"(lowest temperature)", "(middle temperature)",
                                      "(highest temperature)"};
 
@@ -174,6 +172,21 @@ void frmUDV::BuildControls() {
   // sideways.
   UDVGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   connect(UDVGrid, &QTableWidget::cellClicked, this, [this](int, int) { GridClick(); });
+  // However a row is chosen (a click, the arrows, Page Up and Page Down,
+  // Home and End), the boxes show its vapor at once.
+  connect(UDVGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (!filling_ && !showing_ && row >= 0 && UDVGrid->Row() >= 1) GridClick();
+  });
+  // The chosen vapor's name is its selection, also where the grid's own
+  // keys select the cell they move to after the boxes have been filled.
+  connect(UDVGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const int R = UDVGrid->Row();
+    if (filling_ || showing_ || R < 1 || R > UDVCount) return;
+    if (UDVGrid->Selection() == shell::CellGrid::CellRange{R, 1, R, 1}) return;
+    showing_ = true;
+    UDVGrid->SetSelection(R, 1, R, 1);
+    showing_ = false;
+  });
   connect(UDVGrid, &shell::CellGrid::DblClick, this, [this] { UDVGrid_DblClick(); });
 
   // The edit view.
@@ -190,7 +203,7 @@ void frmUDV::BuildControls() {
     TextUDV[k]->setFixedWidth(i == 8 ? NameBoxWidth(TextUDV[k]) : 110);
     shell::UseFocusColours(TextUDV[k]);
     TextUDV[k]->installEventFilter(this);
-    lbl1UDV[k] = MakeLabel(kBoxLabels[i], frameUDV, QString("lbl1UDV_%1").arg(i));
+    lbl1UDV[k] = MakeLabel(kUDVBoxLabels[i], frameUDV, QString("lbl1UDV_%1").arg(i));
     lbl1UDV[k]->setBuddy(TextUDV[k]);
     boxes->addWidget(lbl1UDV[k], i, 0);
     boxes->addWidget(TextUDV[k], i, 1, 1, i == 8 ? 2 : 1);
@@ -283,6 +296,8 @@ void frmUDV::FormCloseRequest() {
 
 void frmUDV::UDVGridFiller() {
   int S = UDVGrid->Row();
+  // The rows change under the current cell; the boxes follow at the end.
+  filling_ = true;
   UDVGrid->SetRows(UDVCount + 1);
   for (int r = 1; r <= UDVCount; ++r) {
     const auto cell = [&](int c, const std::string& text) {
@@ -307,6 +322,7 @@ void frmUDV::UDVGridFiller() {
   UDVGrid->setMinimumWidth(columns + 1 + 2 * UDVGrid->frameWidth() + UDVGrid->verticalScrollBar()->sizeHint().width());
   if (S > UDVGrid->Rows() - 1) S = UDVGrid->Rows() - 1;
   UDVGrid->SetCurrentCell(S, 0);
+  filling_ = false;
   GridClick();
 }
 
@@ -321,8 +337,10 @@ void frmUDV::GridClick() {
     platform::Beep();
     return;
   }
+  showing_ = true;
   UDVGrid->SetSelection(R, 1, R, 1);
   UDVGrid->SetCurrentCell(R, 0);
+  showing_ = false;
   for (int c = 0; c <= 7; ++c) TextUDV[static_cast<std::size_t>(c)]->setText(Q(GeneralTextTrim(UDVData(R, c))));
   for (int c = kUDVT1; c <= kUDVT3; c += 2)
     TextUDV[static_cast<std::size_t>(c)]->setText(Q(UDVTemperatureText(UDVData(R, c), celsius_)));
@@ -333,6 +351,7 @@ void frmUDV::GridClick() {
 }
 
 void frmUDV::EnableInput() {
+  told_box_ = 0;
   frameUDV->show();
   UDVGrid->hide();
   for (QAction* a : {mnuAddVapor, mnuEditVapor, mnuDeleteVapor, mnuGraph, mnuPrint}) a->setEnabled(false);
@@ -364,8 +383,13 @@ void frmUDV::mnuAddVapor_Click() {
   TextUDV[1]->setFocus(Qt::OtherFocusReason);
 }
 
+int frmUDV::SelectedRow() const {
+  const std::string id = TextID->text().toStdString();
+  return platform::Trim(id).empty() ? 0 : UDVRowOfID(platform::LeadingNumber(id));
+}
+
 void frmUDV::mnuEditVapor_Click() {
-  if (UDVGrid->Row() < 1) {
+  if (SelectedRow() < 1) {
     platform::Beep();
     return;
   }
@@ -415,7 +439,7 @@ void frmUDV::cmdAbortChange_Click() {
 }
 
 void frmUDV::mnuDeleteVapor_Click() {
-  const int R = UDVGrid->Row();
+  const int R = SelectedRow();
   if (R < 1 || R > UDVCount) {
     platform::Beep();
     return;
@@ -462,7 +486,8 @@ void frmUDV::SetUnit(bool celsius) {
 void frmUDV::mnuGraph_Click() { GraphVapor(1); }
 
 void frmUDV::GraphVapor(int mode) {
-  const UDVGraph graph = GraphVaporPoints(UDVGrid->Row(), celsius_);
+  // The vapor the boxes name, which is the grid's chosen row.
+  const UDVGraph graph = GraphVaporPoints(SelectedRow(), celsius_);
   for (const std::string& note : graph.notes) platform::ShowMessage(note);
   if (graph.beep) platform::Beep();
   if (!graph.plotted) return;
@@ -479,7 +504,7 @@ void frmUDV::mnuPrintAll_Click() {
 }
 
 void frmUDV::mnuPrintCurrent_Click() {
-  const int R = UDVGrid->Row();
+  const int R = SelectedRow();
   if (R < 1 || R > UDVCount) {
     platform::Beep();
     return;
@@ -492,23 +517,71 @@ void frmUDV::mnuPrintCurrent_Click() {
 void frmUDV::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 
 // ---------------------------------------------------------------------------
-// Leaving a box
+// Keys and leaving a box
+
+bool frmUDV::PreviewKey(QKeyEvent* event) {
+  if (QApplication::focusWidget() == UDVGrid) {
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        // In the grid the arrows move through its vapors, as Page Up and
+        // Page Down do; Tab and Enter leave it.
+        return false;
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        // The first and the last vapor (on their own the grid would go to
+        // the first and last column of the row).
+        if (UDVCount >= 1 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+          const int row = event->key() == Qt::Key_Home ? 1 : static_cast<int>(UDVCount);
+          UDVGrid->SetCurrentCell(row, 0);
+          UDVGrid->scrollToItem(UDVGrid->item(row - 1, 0));
+          GridClick();
+          return true;
+        }
+        return false;
+      default:
+        break;
+    }
+  }
+  return KWindow::PreviewKey(event);
+}
+
+void frmUDV::RefuseBox(int index) {
+  QLineEdit* box = TextUDV[static_cast<std::size_t>(index)];
+  box->setFocus(Qt::OtherFocusReason);
+  // Why, once: trying again with the same text is refused without a word.
+  if (told_box_ == index && told_text_ == box->text()) return;
+  told_box_ = index;
+  told_text_ = box->text();
+  platform::ShowMessage(UDVBoxMessage(index));
+}
 
 bool frmUDV::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     for (int i = 1; i <= 7; ++i) {
       QLineEdit* box = TextUDV[static_cast<std::size_t>(i)];
       if (watched != box) continue;
+      // Only the user leaves a box: by Tab, Enter or an arrow, a click or an
+      // access key. Leaving the window is not leaving the box, and nor is
+      // the focus the window moves itself.
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      // A box that fails its check takes the focus back, without a message;
-      // leaving the window is not leaving the box.
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-          !UDVBoxPasses(i, box->text().toStdString())) {
-        QPointer<QLineEdit> back(box);
-        QTimer::singleShot(0, this, [back] {
-          if (back && back->isVisible()) back->setFocus(Qt::OtherFocusReason);
-        });
+      const bool by_user = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+      if (!by_user) continue;
+      if (UDVBoxPasses(i, box->text().toStdString())) {
+        if (told_box_ == i) told_box_ = 0;
+        continue;
       }
+      // A box that fails its check takes the focus back and says why. Update
+      // Database and Abort Change decide for themselves: the one refuses
+      // the vapor with its own message (which names the same range), the
+      // other drops the edit.
+      const QWidget* to = QApplication::focusWidget();
+      if (to == cmdUpDate || to == cmdAbortChange) continue;
+      QPointer<QLineEdit> back(box);
+      QTimer::singleShot(0, this, [this, back, i] {
+        if (back && back->isVisible()) RefuseBox(i);
+      });
     }
   }
   return KWindow::eventFilter(watched, event);

@@ -97,13 +97,27 @@ class frmUDV : public shell::KWindow, public shell::PrintSeam {
   void FormActivate() override;
   void FormCloseRequest() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool PreviewKey(QKeyEvent* event) override;
 
  private:
   void BuildControls();
   void GraphVapor(int mode);
   void SetUnit(bool celsius);
+  // The row of the vapor the ID# box names (the grid's chosen row); 0 when
+  // none is chosen.
+  int SelectedRow() const;
+  // Box `index` keeps the focus, and says why the first time it refuses a
+  // text.
+  void RefuseBox(int index);
 
   bool celsius_ = false;
+  // The grid's rows are being filled, or the boxes are showing a row: the
+  // grid's changes of its current cell are the window's own.
+  bool filling_ = false;
+  bool showing_ = false;
+  // The box that last said why it refused, and the text it refused.
+  int told_box_ = 0;
+  QString told_text_;
 };
 
 // What the main window's "User Defined Vapors" button opens: this window.

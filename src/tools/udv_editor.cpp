@@ -144,6 +144,17 @@ bool UDVBoxPasses(int index, const std::string& text) {
   return temperature ? v != 0.0f : v > 0.0f;
 }
 
+std::string UDVBoxMessage(int index) {
+  if (index < 1 || index > 7) return {};
+  // The label as one reads it, its double blank single.
+  std::string label = kUDVBoxLabels[index];
+  for (std::size_t at; (at = label.find("  ")) != std::string::npos;) label.erase(at, 1);
+  const bool temperature = index == 1 || index == 3 || index == 5;
+  return "ERROR: " + label +
+         (temperature ? " must be a number between -3.402823E+38 and 3.402823E+38, and not 0!"
+                      : " must be a number greater than 0 and at most 3.402823E+38!");
+}
+
 bool LoadUDV(platform::MessageSink& sink) {
   return properties::ReadUDV(platform::ReadableFile(kUDVFileName), sink);
 }

@@ -70,6 +70,10 @@ const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out);
 // 4, 6, 7), above 0. So a value Update Database refuses on its own is
 // refused when its box is left.
 bool UDVBoxPasses(int index, const std::string& text);
+// Why box `index` (1 to 7) does not let the focus go: the box by its label,
+// and what it takes, with the range that Update Database names for it
+// (kUDVTemperatureRangeMessage, kUDVPositiveMessage).
+std::string UDVBoxMessage(int index);
 
 // The data base's file: in the program's data folder, or the user's data
 // folder's copy where the program keeps one (platform::ReadableFile and

@@ -395,29 +395,115 @@ TEST_F(UDVWindow, BadValuesAreRefusedAndNothingIsStored) {
   EXPECT_EQ(FileText(), before);
 }
 
-TEST_F(UDVWindow, ABoxThatFailsItsCheckKeepsTheFocus) {
+// A box that fails its check keeps the focus and says why, once, naming
+// its range: Tab again, or a click in another box, is refused without a
+// further word. Update Database refuses such a box with its own message
+// alone, and Abort Change drops it without one.
+TEST_F(UDVWindow, ABoxThatFailsItsCheckKeepsTheFocusAndSaysWhyOnce) {
   Start(1);
   QApplication::setActiveWindow(w_);
   w_->mnuEditVapor->trigger();
+  const std::string temperature = " must be a number between -3.402823E+38 and 3.402823E+38, and not 0!";
+  const std::string positive = " must be a number greater than 0 and at most 3.402823E+38!";
   struct Case {
     int box;
     const char* text;
-    bool leaves;
-  } cases[] = {{1, "0", false}, {1, "0.01", true}, {1, "-5", true}, {2, "0", false},
-               {7, "-2", false}, {3, "", true},     {4, "x", false}, {4, "1e300", false},
-               {5, "1e300", false}, {6, "3.4e38", true}};
+    std::string message;  // empty: the box lets the focus go
+  } cases[] = {{1, "0", "ERROR: Temperature #1" + temperature},
+               {1, "0.01", ""},
+               {1, "-5", ""},
+               {2, "0", "ERROR: Vapor Press. # 1 (mmHgA)" + positive},
+               {7, "-2", "ERROR: Vapor Molecular Weight" + positive},
+               {3, "", ""},
+               {4, "x", "ERROR: Vapor Press. # 2 (mmHgA)" + positive},
+               {4, "1e300", "ERROR: Vapor Press. # 2 (mmHgA)" + positive},
+               {5, "1e300", "ERROR: Temperature #3" + temperature},
+               {6, "3.4e38", ""}};
+  const auto settle = [] {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " '" + c.text + "'");
     QLineEdit* box = w_->TextUDV[static_cast<std::size_t>(c.box)];
+    QLineEdit* other = w_->TextUDV[c.box == 1 ? 2u : 1u];
     box->setFocus(Qt::OtherFocusReason);
     box->setText(c.text);
+    sink_.messages.clear();
     QTest::keyClick(box, Qt::Key_Tab);
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    if (c.leaves) {
-      EXPECT_NE(QApplication::focusWidget(), box) << c.box << " '" << c.text << "'";
+    settle();
+    if (c.message.empty()) {
+      EXPECT_NE(QApplication::focusWidget(), box);
+      EXPECT_TRUE(sink_.messages.empty());
     } else {
-      EXPECT_EQ(QApplication::focusWidget(), box) << c.box << " '" << c.text << "'";
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      ASSERT_EQ(sink_.messages.size(), 1u);
+      EXPECT_EQ(sink_.messages[0].text, c.message);
+      EXPECT_EQ(sink_.messages[0].caption, platform::kAppTitle);
+      QTest::keyClick(box, Qt::Key_Tab);
+      settle();
+      QTest::mouseClick(other, Qt::LeftButton);
+      settle();
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(sink_.messages.size(), 1u);
     }
     box->setText("1");
+  }
+
+  // Update Database with a box that fails: its one message, the box's range.
+  Type({"50", "10", "60", "20", "70", "30", "50", "A"});
+  QLineEdit* pressure = w_->TextUDV[4];
+  pressure->setFocus(Qt::OtherFocusReason);
+  pressure->setText("1e300");
+  sink_.messages.clear();
+  QTest::mouseClick(w_->cmdUpDate, Qt::LeftButton);
+  settle();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, kUDVPositiveMessage);
+  EXPECT_TRUE(w_->Editing());
+  // Abort Change: no word, the grid view, nothing stored.
+  pressure->setFocus(Qt::OtherFocusReason);
+  sink_.messages.clear();
+  QTest::mouseClick(w_->cmdAbortChange, Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_FALSE(w_->Editing());
+  EXPECT_EQ(UDVData(1, kUDVP2), 222.0f);
+}
+
+// However a vapor is chosen in the grid (the arrows, Page Up and Page Down,
+// Home and End), the focus stays in the grid, its name is selected, the ID#
+// and Vapor boxes name it, and Graph plots it.
+TEST_F(UDVWindow, EveryKeyThatChoosesARowShowsItsVaporAndGraphPlotsIt) {
+  Start(40);
+  QApplication::setActiveWindow(w_);
+  Grid().setFocus(Qt::OtherFocusReason);
+  const struct {
+    Qt::Key key;
+    int row;  // 0: a row below the one before
+  } keys[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_End, 40}, {Qt::Key_Up, 39},
+              {Qt::Key_Home, 1}, {Qt::Key_PageDown, 0}, {Qt::Key_PageUp, 1}};
+  int before = Grid().Row();
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QTest::toString(k.key));
+    QTest::keyClick(QApplication::focusWidget(), k.key);
+    EXPECT_EQ(QApplication::focusWidget(), &Grid());
+    const int row = Grid().Row();
+    if (k.row > 0) {
+      EXPECT_EQ(row, k.row);
+    } else {
+      EXPECT_GT(row, before + 1);
+    }
+    before = row;
+    EXPECT_EQ(Grid().Selection(), (shell::CellGrid::CellRange{row, 1, row, 1}));
+    const std::string id = std::to_string(-row);
+    EXPECT_EQ(w_->TextID->text().toStdString(), id);
+    EXPECT_EQ(w_->TextVapor->text().toStdString(), "VAPOR " + std::to_string(row));
+    EXPECT_EQ(Box(7).toStdString(), std::to_string(40 + row));
+    w_->mnuGraph->trigger();
+    EXPECT_EQ(GraphWindow()->Chart().title, " ID# " + id + ": VAPOR " + std::to_string(row) + "   (MW: " +
+                                                std::to_string(40 + row) + ")");
+    QApplication::setActiveWindow(w_);
+    Grid().setFocus(Qt::OtherFocusReason);
   }
   EXPECT_TRUE(sink_.messages.empty());
 }

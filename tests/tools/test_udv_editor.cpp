@@ -109,6 +109,17 @@ TEST_F(UDVEditor, AGoodVaporIsStoredInDegreesC) {
 }
 
 TEST_F(UDVEditor, LeavingABoxChecksItsValue) {
+  // Why a box keeps the focus: the box by its label, with the range Update
+  // Database names for it.
+  EXPECT_EQ(UDVBoxMessage(3), "ERROR: Temperature #2 must be a number between -3.402823E+38 and 3.402823E+38, "
+                              "and not 0!");
+  EXPECT_EQ(UDVBoxMessage(6), "ERROR: Vapor Press. # 3 (mmHgA) must be a number greater than 0 and at most "
+                              "3.402823E+38!");
+  EXPECT_EQ(UDVBoxMessage(7), "ERROR: Vapor Molecular Weight must be a number greater than 0 and at most "
+                              "3.402823E+38!");
+  EXPECT_NE(std::string(kUDVPositiveMessage).find("greater than 0 and at most 3.402823E+38!"), std::string::npos);
+  EXPECT_NE(std::string(kUDVTemperatureRangeMessage).find("-3.402823E+38 and 3.402823E+38!"), std::string::npos);
+
   struct Case {
     int box;
     const char* text;
