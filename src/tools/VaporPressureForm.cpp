@@ -296,6 +296,10 @@ bool VaporPressureForm::eventFilter(QObject* watched, QEvent* event) {
 // Commands
 
 void VaporPressureForm::cmdCalculate_Click() {
+  // The previous table goes first: a refusal or a note of this calculation
+  // is never shown over another vapor's table.
+  Text2->clear();
+  lines_.clear();
   VaporPressureInput in;
   in.id = Text1[0]->text().toStdString();
   in.start = Text1[1]->text().toStdString();

@@ -95,6 +95,13 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
     const float tempF = in.celsius ? F32(platform::CtoF(T)) : T;
     const properties::VaporPressure vp = AntoineVP(index, tempF);
     if (vp.Note != properties::VaporNote::kNone) messages.ShowOnce(vp.Message());
+    // At and below the pole of the vapor's equation (C + t at or below 0)
+    // the look-up gives 0: the equation means nothing there, and its limit
+    // as C + t falls to 0 is 0. The row shows that 0 with the mark of a
+    // temperature outside the vapor's range, and the table goes on. The
+    // equation itself would divide by zero at the pole and overflow just
+    // below it, which would stop the table there with a beep, the rows
+    // below left out.
     const float P = vp.P;
     if (!std::isfinite(P)) {
       // A pressure the equation cannot give stops the table here.
@@ -104,7 +111,9 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
     }
     out.rows = row;
     std::string mark;
-    if (T < tmin || T > tmax) {
+    // A pressure of 0 is none the vapor has (below its pole): marked too,
+    // wherever the vapor's valid range lies.
+    if (T < tmin || T > tmax || P == 0.0f) {
       mark = " (*)";
       out_of_range = true;
     }

@@ -51,6 +51,12 @@ class PsatEnvironment : public ::testing::Environment {
 class EventSink : public platform::RecordingSink {
  public:
   std::function<void()> during_events;
+  // What a test looks at while a message is shown.
+  std::function<void()> on_show;
+  platform::Answer Show(const std::string& text, platform::Buttons buttons, const std::string& caption) override {
+    if (on_show) on_show();
+    return RecordingSink::Show(text, buttons, caption);
+  }
   void ProcessEvents() override {
     RecordingSink::ProcessEvents();
     QCoreApplication::processEvents();
@@ -204,10 +210,17 @@ TEST_F(VaporPressureWindow, CalculateFillsTheBoxAndDegreesCelsiusChangeTheUnit) 
 }
 
 // A start, end or step beyond the table's range is refused with a message
-// naming the range in the unit chosen; the box shows the heading alone and
-// there is no chart to show.
+// naming the range in the unit chosen, over an empty result box (not the
+// table before it); the box then shows the heading alone and there is no
+// chart to show.
 TEST_F(VaporPressureWindow, TemperaturesBeyondTheTableAreRefusedWithTheirRange) {
+  Calculate("34", "50", "150", "5");
+  ASSERT_EQ(w_->TableLines().size(), 4u + 21u);
+  QStringList shown;
+  sink_.on_show = [&] { shown << Table(); };
   Calculate("1", "-1e300", "1e300", "1e299");
+  sink_.on_show = nullptr;
+  EXPECT_EQ(shown, QStringList{""});
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text,
             "Beyond the range of the table:\r\n"

@@ -33,11 +33,13 @@ class PsatEnvironment : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new PsatEnvironment);
 
 // The pressure in mmHgA of data-base vapor k at a temperature in deg F,
-// from its constants: 10^(A - B / (C + t)), t in deg C.
+// from its constants: 10^(A - B / (C + t)), t in deg C; at and below the
+// equation's pole (C + t not above 0), where it gives no pressure, 0.
 float Antoine(int k, float tempF) {
   using namespace properties;
   const float tc = static_cast<float>((tempF - 32.0) * 5.0 / 9.0);
   const double a = PsatData(k, kPsatA), b = PsatData(k, kPsatB), c = PsatData(k, kPsatC);
+  if (c + tc <= 0) return 0;
   return static_cast<float>(std::pow(10.0, a - b / (c + tc)));
 }
 
@@ -103,6 +105,9 @@ const Case kCases[] = {
     {"0 to 1 by 0.1: the 32-bit sum passes 1", In("1", "0", "1", "0.1"), kFormaldehydeF, 0, 0.1, 10, -133.6, 176, 0, false},
     {"no rows", In("1", "50", "150", "-5"), kFormaldehydeF, 0, 0, 0, 0, 0, 0, false},
     {"a step that no longer changes the temperature", In("1", "1800", "1832", "0.00001"), kFormaldehydeF, 1800, 0.00001, 1, -133.6, 176, 1, false},
+    // Formaldehyde's pole lies at -420.5 deg F (C = 251.389): the rows at
+    // -450 and -430 show 0.00000000 (*), and the table goes on.
+    {"below the equation's pole", In("1", "-450", "150", "20"), kFormaldehydeF, -450, 20, 31, -133.6, 176, 0, false},
 };
 
 TEST(VaporPressureTable, EveryLineOfTheResultBox) {
@@ -125,6 +130,10 @@ TEST(VaporPressureTable, EveryLineOfTheResultBox) {
     }
     if (any_mark) want.push_back(kNoteLine);
     EXPECT_EQ(t.lines, want);
+    if (c.in.start == std::string("-450")) {
+      ASSERT_GT(t.lines.size(), 5u);
+      EXPECT_EQ(t.lines[4], "                -450.0          0.00000000 (*)");
+    }
     EXPECT_EQ(t.rows, c.rows);
     EXPECT_EQ(t.beeps, c.beeps);
     EXPECT_EQ(t.failed, c.failed);
