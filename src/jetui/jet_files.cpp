@@ -304,7 +304,8 @@ std::optional<JetFileError> ReadOldJetFile(float version, const std::vector<std:
                                            JetInputRecord& staging) {
   (void)version;
   // Only a file with the older layout is read as one: the right number of
-  // lines and a number on every number line.
+  // lines and a number on every number line. Its first line names no layout,
+  // so the count is what tells it from a damaged file of the newer one.
   if (static_cast<int>(lines.size()) != kOldJetFileLines) return kNotDesignFile;
   LayoutReader reader(lines, kNotDesignFile);
   WalkLayout(staging, reader, true);
@@ -319,7 +320,8 @@ std::optional<JetFileError> ParseJetFile(const std::string& bytes, JetInputRecor
   if (!platform::IsNumber(lines[0])) return kNotDesignFile;
   const float version = platform::F32(platform::LeadingNumber(lines[0]));
   if (version != 2.01f) return ReadOldJetFile(version, lines, staging);
-  if (static_cast<int>(lines.size()) > kJetFileLines) return kNotDesignFile;
+  // Layout 2.01 says what it is on its first line: its 121 lines are read
+  // and whatever follows them (a note added by hand, say) is left alone.
   LayoutReader reader(lines, kTypeMismatch);
   WalkLayout(staging, reader, false);
   if (reader.error) return reader.error;

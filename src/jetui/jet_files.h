@@ -51,9 +51,11 @@ std::string JetFileImage(const JetInputRecord& rec);
 // Parses the bytes of a design file into `staging` (normally a copy of the
 // current case: the older layout keeps what it does not store). Line 1
 // selects the layout: 2.01, or any other number when the file has the older
-// layout. After the values are applied, the column not chosen by the units
-// option is recomputed from the chosen one. `staging` may be half-filled
-// when an error is returned; the caller then drops it.
+// layout; lines after the 121 of layout 2.01 are not read (the older layout
+// must have its 113 lines exactly). After the values are applied, the
+// column not chosen by the units option is recomputed from the chosen one.
+// `staging` may be half-filled when an error is returned; the caller then
+// drops it.
 std::optional<JetFileError> ParseJetFile(const std::string& bytes, JetInputRecord& staging);
 // The older layout: `lines` are the file's lines (line 1 holds `version`,
 // which is not used further).

@@ -141,14 +141,24 @@ TEST_F(JetFiles, KnownCaseImageMatchesByteForByte) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(JetFileImage(KnownCase()), expected);
 
-  // Reading it back gives the same case.
-  JetInputRecord read = OtherCase();
-  ASSERT_EQ(ParseJetFile(expected, read), std::nullopt);
-  EXPECT_EQ(read, KnownCaseRead());
-  // So does the file an editor saved with a UTF-8 byte-order mark.
-  read = OtherCase();
-  ASSERT_EQ(ParseJetFile("\xEF\xBB\xBF" + expected, read), std::nullopt);
-  EXPECT_EQ(read, KnownCaseRead());
+  // Reading it back gives the same case; so does the file an editor saved
+  // with a UTF-8 byte-order mark, and one with lines after its 121, which
+  // are not read.
+  const struct {
+    const char* what;
+    std::string bytes;
+  } files[] = {
+      {"as written", expected},
+      {"with a byte-order mark", "\xEF\xBB\xBF" + expected},
+      {"with a line of text after", expected + "EXTRA\r\n"},
+      {"with a number line and blank lines after", expected + " 0 \r\n\r\n  \r\n"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.what);
+    JetInputRecord read = OtherCase();
+    ASSERT_EQ(ParseJetFile(f.bytes, read), std::nullopt);
+    EXPECT_EQ(read, KnownCaseRead());
+  }
 }
 
 TEST_F(JetFiles, NumberLinesAndTextLines) {
@@ -320,10 +330,12 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
     ls[static_cast<std::size_t>(line - 1)] = text;
     return join(ls);
   };
-  std::vector<std::string> longer = lines;
-  longer.push_back(" 0 ");
-  std::vector<std::string> old_short = platform::SplitLines(FileBytes(Fixture("old_layout.jet")));
+  const std::vector<std::string> old_lines = platform::SplitLines(FileBytes(Fixture("old_layout.jet")));
+  std::vector<std::string> old_short = old_lines;
   old_short.pop_back();
+  // The older layout names itself by its count of lines alone.
+  std::vector<std::string> old_longer = old_lines;
+  old_longer.push_back(" 0 ");
 
   struct Case {
     std::string name;
@@ -339,8 +351,8 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
       {"negative_list.JET", with_line(119, "-2 "), "380 Invalid property value"},
       {"not_a_number.JET", with_line(1, "Design"), "321 not a design file"},
       {"other_version.JET", with_line(1, " 2.1 "), "321 not a design file"},
-      {"longer.JET", join(longer), "321 not a design file"},
       {"old_short.JET", join(old_short), "321 not a design file"},
+      {"old_longer.JET", join(old_longer), "321 not a design file"},
       {"empty.JET", "\r\n", "62 Input past end of file"},
       {"missing.JET", "", "53 File not found"},
       {"folder.JET", "", "75 Path/File access error (a folder, not a file)"},
