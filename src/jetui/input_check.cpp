@@ -231,7 +231,11 @@ void CheckOtherBoxes(const JetInputRecord& rec, Refusals& out) {
           InputBoxKind::NCpph, r);
     check(rec.txtNCMW(r), "Molecular weight, non-condensible loads " + RowText(r), InputBoxKind::NCMW, r);
   }
-  for (int i = 0; i <= 3; ++i) check(rec.txtDesign(i), std::string(kDesignNames[i]), InputBoxKind::Design, i);
+  // The condenser design boxes of the column of the selected units, as the
+  // other pairs: a metric box a design file filled with text is refused,
+  // not read as 0.
+  for (int i = 0; i <= 3; ++i)
+    check(DesignValue(rec, i).text, std::string(kDesignNames[i]), InputBoxKind::Design, i);
   // The ranges of the loads are named only for a case whose every other box
   // passed: a refused operating condition or a box without a number is the
   // whole message. The first refusal stays the box the user is sent to.

@@ -23,10 +23,10 @@ using platform::Int16;
 // `model`, cleared results, and the number of stages. The model is not
 // touched when the case is refused.
 // Every numeric box is checked as a whole number text; range failures and
-// refused boxes are listed in one message box. The main inputs and the loads
-// are read from the column of the selected units (MainInputValue and the
-// load readers of jet_input.h), converted to standard units; a range line
-// names its range in both units. Returns 1 when the design must
+// refused boxes are listed in one message box. The main inputs, the loads
+// and the condenser design boxes are read from the column of the selected
+// units (MainInputValue and the pair readers of jet_input.h), converted to
+// standard units; a range line names its range in both units. Returns 1 when the design must
 // not run, else 0. Empty condenser design boxes receive "0". Its messages
 // go to sink.
 Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model, platform::MessageSink& sink);

@@ -200,6 +200,10 @@ PairValue NCpphValue(const JetInputRecord& rec, int Index) {
   return SelectedValue(rec.txtNCpph(Index), rec.txtNCpphA(Index), rec.OptionUnits, kLoadRule, 4);
 }
 
+PairValue DesignValue(const JetInputRecord& rec, int Index) {
+  return SelectedValue(rec.txtDesign(Index), rec.txtDesignA(Index), rec.OptionUnits, kDesignRules[Index], 4);
+}
+
 bool txtDesign_LostFocus(JetInputRecord& rec, int Index) {
   if (Index < 0 || Index > 3) return true;
   return LeaveDesignBox(rec.txtDesign(Index), rec.txtDesignA(Index), true, kDesignRules[Index]);

@@ -210,6 +210,7 @@ struct PairValue {
 PairValue MainInputValue(const JetInputRecord& rec, int Index);  // 0..7
 PairValue CpphValue(const JetInputRecord& rec, int Index);       // 0..9
 PairValue NCpphValue(const JetInputRecord& rec, int Index);      // 0..9
+PairValue DesignValue(const JetInputRecord& rec, int Index);     // condenser design 0..3
 
 // Leaving a condenser design box (standard or metric column, Index 0..3),
 // whatever the units option: a text that is not a number is refused (false;

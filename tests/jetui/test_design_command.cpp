@@ -132,22 +132,37 @@ TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
 
   // A design file may hold such a value in a box whose figure the pages
   // print: it opens without a word, and the command refuses it with the
-  // box's range line.
+  // box's range line. So it refuses a text that is no number in a box of
+  // the case's units, the metric design lines of a metric case included.
+  const char* kStandard = "TWO_STAGE_HS.JET";
+  const char* kMetric = "FOUR_STAGE_VS_METRIC.JET";
+  const auto design = [](int i) { return InputBox{InputBoxKind::Design, i}; };
   const struct {
+    const char* file;
     int line;  // of the design file
     const char* text;
     std::string (*box)(const JetInputRecord&);
     InputBox named;
     const char* refusal;
   } files[] = {
-      {103, "3.5E+38", [](const JetInputRecord& r) { return r.txtDesign(2); }, {InputBoxKind::Design, 2},
+      {kStandard, 103, "3.5E+38", [](const JetInputRecord& r) { return r.txtDesign(2); }, design(2),
        "Shell Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))\r\n"},
-      {17, "1E+300", [](const JetInputRecord& r) { return r.txtInput(6); }, {InputBoxKind::Main, 6},
+      {kStandard, 17, "1E+300", [](const JetInputRecord& r) { return r.txtInput(6); }, {InputBoxKind::Main, 6},
        "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)\r\n"},
+      {kStandard, 101, "nan", [](const JetInputRecord& r) { return r.txtDesign(1); }, design(1),
+       "Tube Side Design Temperature: \"nan\" is not a valid number.\r\n"},
+      {kMetric, 100, "abc", [](const JetInputRecord& r) { return r.txtDesignA(0); }, design(0),
+       "Tube Side Design Pressure: \"abc\" is not a valid number.\r\n"},
+      {kMetric, 102, "nan", [](const JetInputRecord& r) { return r.txtDesignA(1); }, design(1),
+       "Tube Side Design Temperature: \"nan\" is not a valid number.\r\n"},
+      {kMetric, 104, "inf", [](const JetInputRecord& r) { return r.txtDesignA(2); }, design(2),
+       "Shell Side Design Pressure: \"inf\" is not a valid number.\r\n"},
+      {kMetric, 106, "abc", [](const JetInputRecord& r) { return r.txtDesignA(3); }, design(3),
+       "Shell Side Design Temperature: \"abc\" is not a valid number.\r\n"},
   };
   for (const auto& f : files) {
-    SCOPED_TRACE(f.text);
-    std::ifstream in(driver_test::CasesDir() / "TWO_STAGE_HS.JET", std::ios::binary);
+    SCOPED_TRACE(std::string(f.file) + " line " + std::to_string(f.line) + " " + f.text);
+    std::ifstream in(driver_test::CasesDir() / f.file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::size_t at = 0;
     for (int line = 1; line < f.line; ++line) at = bytes.find('\n', at) + 1;

@@ -512,6 +512,7 @@ TEST_F(DesignSystemCommand, ARefusedCaseLeavesTheFocusInTheBoxItNames) {
       {"motive temperature beyond the steam data", false, 0, input->txtInput[4], "1700"},
       {"condensible load, row 3", false, 1, input->txtCpph[2], "2000000"},
       {"tube side design temperature", false, 3, input->txtDesign[1], "hot"},
+      {"metric shell side design temperature", true, 3, input->txtDesignA[3], "hot"},
       {"shell side design pressure beyond the pages", false, 3, input->txtDesign[2], "3.5e38"},
       {"maximum water outlet temperature beyond the pages", false, 0, input->txtInput[6], "1e300"},
   };
