@@ -1,5 +1,6 @@
 #include "jetui/input_check.h"
 
+#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -51,21 +52,36 @@ std::string NotANumber(std::string_view field, const std::string& text) {
   return std::string(field) + ": \"" + text + "\" is not a valid number.";
 }
 
-// The range line of a main input in both units: the bounds the check takes
+// A standard bound as a range names it; one below 1 keeps its "0" before the
+// point, as its metric twin does.
+std::string BoundText(double v) {
+  const std::string text = platform::GeneralTextTrim(v);
+  const std::size_t point = text.find('.');
+  return point == (text.starts_with('-') ? 1u : 0u) ? text.substr(0, point) + "0" + text.substr(point) : text;
+}
+
+// The figures of a range in both units: the bounds the check takes
 // (standard units) and, beside them, the metric ones to `decimals` places,
 // rounded inward so that each one named passes when typed.
+std::string RangeFigures(double lo, double hi, std::string_view unit, double (*to_metric)(double), int decimals,
+                         std::string_view metric_unit) {
+  return BoundText(lo) + " - " + BoundText(hi) + " " + std::string(unit) + ", " +
+         platform::InwardBoundText(to_metric(lo), true, decimals) + " - " +
+         platform::InwardBoundText(to_metric(hi), false, decimals) + " " + std::string(metric_unit);
+}
+
+// The range line of a box in both units.
 std::string RangeLine(std::string_view what, double lo, double hi, std::string_view unit,
                       double (*to_metric)(double), int decimals, std::string_view metric_unit) {
-  // A bound below 1 keeps its "0" before the point, as its metric twin does.
-  auto bound = [](double v) {
-    const std::string text = platform::GeneralTextTrim(v);
-    const std::size_t point = text.find('.');
-    return point == (text.starts_with('-') ? 1u : 0u) ? text.substr(0, point) + "0" + text.substr(point) : text;
-  };
-  return std::string(what) + " outside the range: (" + bound(lo) + " - " + bound(hi) + " " + std::string(unit) + ", " +
-         platform::InwardBoundText(to_metric(lo), true, decimals) + " - " +
-         platform::InwardBoundText(to_metric(hi), false, decimals) + " " +
-         std::string(metric_unit) + ")";
+  return std::string(what) + " outside the range: (" + RangeFigures(lo, hi, unit, to_metric, decimals, metric_unit) +
+         ")";
+}
+
+// A refusal whose own words name no figure, followed by its range in
+// brackets.
+std::string WithRange(std::string_view message, const std::string& range) {
+  const bool word_end = !message.empty() && std::isalnum(static_cast<unsigned char>(message.back()));
+  return std::string(message) + (word_end ? ": (" : " (") + range + ")";
 }
 
 // The range messages of the main inputs, shared by the full check and the
@@ -121,9 +137,29 @@ constexpr float kMaxOutletDegF = 212.0f;
 bool OutletInRange(const PairValue& outlet) {
   return outlet.value >= kAbsoluteZeroDegF && outlet.value <= kMaxOutletDegF;
 }
-std::string OutletRangeMsg() {
-  return RangeLine("Maximum water outlet temperature", kAbsoluteZeroDegF, kMaxOutletDegF, "degF", platform::FtoC,
-                   2, "degC");
+// The words of the two outlet refusals: the full check's, for any value
+// outside the range, and the check on leaving the box's, for a given one
+// too close to the inlet temperature. Both are followed by OutletRange.
+constexpr const char* kOutletMsg = "Cooling Water Outlet Temperature is outside allowed range";
+constexpr const char* kOutletAboveInletMsg =
+    "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet temperature!";
+// The range of the case's maximum outlet temperature in both units, which
+// both refusals name: a given one from 15 degF above the inlet temperature
+// (as OutletOk compares it) up to where water boils; empty, or 0 down to
+// absolute zero in the units typed in, gives none. The lower figures are
+// named only for an inlet temperature the check takes; otherwise the rule is.
+std::string OutletRange(const JetInputRecord& rec) {
+  const PairValue inlet = MainInputValue(rec, 5);
+  const bool inlet_ok = IsNumericBox(inlet.text) && CoolingWaterOk(inlet.value);
+  const float lo = platform::F32(inlet.value + 15.0f);
+  const std::string given =
+      inlet_ok ? platform::InwardBoundText(lo, true, 2) + " - " + BoundText(kMaxOutletDegF) + " degF, " +
+                     platform::InwardBoundText(platform::FtoC(lo), true, 1) + " - " +
+                     platform::InwardBoundText(platform::FtoC(kMaxOutletDegF), false, 1) + " degC"
+               : "15 degF (8.3 degC) above the inlet temperature up to " + BoundText(kMaxOutletDegF) + " degF (" +
+                     platform::InwardBoundText(platform::FtoC(kMaxOutletDegF), false, 1) + " degC)";
+  return given + "; not given: empty, or 0 down to " + BoundText(kAbsoluteZeroDegF) + " degF, " +
+         platform::InwardBoundText(platform::FtoC(kAbsoluteZeroDegF), true, 2) + " degC";
 }
 // 0 asks for dry saturated steam; any other motive temperature must be one
 // the design can follow at every motive pressure the check admits.
@@ -162,25 +198,35 @@ WetMotive WetMotiveNote(const JetInputRecord& rec, float MotivePressure, float M
                                     " is WET...changed to saturation and continued...\r\n"};
 }
 
-// The fouling factor of shell-and-tube condensers: the full check admits
-// 0.001 to 0.1, the check on leaving the box the narrower 0.001 to 0.004 of
-// a clean service.
-constexpr float kFoulingMin = 0.001f;
-constexpr float kFoulingMaxFull = 0.1f;
-constexpr float kFoulingMaxField = 0.004f;
-bool FoulingOk(float v, float max, Int16 condenserType) {
-  return condenserType != 1 || (v >= kFoulingMin && v <= max);
+// The fouling factor. With shell-and-tube condensers the design takes 0.001
+// to 0.1; leaving the box marks one outside the narrower 0.001 to 0.004 of a
+// clean service, and its message names the design's range as well. With
+// other condensers, or none, the design does not use it, but the quotation
+// request prints it as typed: it is held to one a shell-and-tube condenser
+// could be designed with, or 0 (none), so that both columns print whole.
+struct FoulingLimits {
+  float min, max;
+};
+constexpr FoulingLimits kFoulingDesign{0.001f, 0.1f};
+constexpr FoulingLimits kFoulingClean{0.001f, 0.004f};
+constexpr FoulingLimits kFoulingUnused{0.0f, kFoulingDesign.max};
+bool Within(float v, FoulingLimits l) { return v >= l.min && v <= l.max; }
+// The limits the fouling factor is held to with a condenser type, by the
+// full check (`leaving_box` false) or on leaving its box.
+FoulingLimits FoulingLimitsOf(Int16 condenserType, bool leaving_box) {
+  if (condenserType != 1) return kFoulingUnused;
+  return leaving_box ? kFoulingClean : kFoulingDesign;
 }
-// With other condensers, or none, the design does not use the fouling
-// factor, but the quotation request prints it as typed: it is held to one a
-// shell-and-tube condenser could be designed with, or 0 (none), so that
-// both columns print whole.
-bool FoulingInRange(float v, Int16 condenserType) {
-  return condenserType == 1 || (v >= 0.0f && v <= kFoulingMaxFull);
+std::string FoulingFigures(FoulingLimits l) {
+  return RangeFigures(l.min, l.max, "hr-ft2-F/Btu", platform::FoulingToMetric, 6, "hr-m2-C/Kcal");
 }
-std::string FoulingRangeMsg() {
-  return RangeLine("Overall fouling factor", 0, kFoulingMaxFull, "hr-ft2-F/Btu", platform::FoulingToMetric, 4,
-                   "hr-m2-C/Kcal");
+// The refusal of a fouling factor outside `l`, naming its range.
+std::string FoulingMessage(FoulingLimits l) {
+  std::string range = FoulingFigures(l);
+  if (l.max < kFoulingDesign.max)
+    range += "; the design takes up to " + BoundText(kFoulingDesign.max) + " hr-ft2-F/Btu, " +
+             platform::InwardBoundText(platform::FoulingToMetric(kFoulingDesign.max), false, 6) + " hr-m2-C/Kcal";
+  return WithRange(kFoulingMsg, range);
 }
 
 // Field names of the boxes the full check refuses when they hold no number.
@@ -296,8 +342,13 @@ bool DesignTemperatureBox(int Index) { return Index == 1 || Index == 3; }
 
 std::string DesignRangeLine(int Index) {
   const std::string what(kDesignNames[static_cast<std::size_t>(Index)]);
+  // 0 marks a temperature not given in either column; so does an empty box,
+  // which reads as 0. In the metric column every temperature above 0 degC
+  // is a given one.
   return DesignTemperatureBox(Index)
-             ? RangeLine(what, kMinDesignDegF, kMaxDesignDegF, "degF", platform::FtoC, 1, "degC")
+             ? what + " outside the range: (" +
+                   RangeFigures(kMinDesignDegF, kMaxDesignDegF, "degF", platform::FtoC, 1, "degC") +
+                   "; not given: empty or 0)"
              : RangeLine(what, 0, kMaxDesignPsig, "psig", platform::PsigToBarg, 2, "bar(g)");
 }
 
@@ -481,21 +532,19 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::Mess
         if (design::CompressionCheckApplies(ps, type)) CheckRc(ps, v, messages);
       }
       break;
-    case 6:
+    case 6: {
+      // Both refusals name the range the full check names.
       if (!OutletInRange(MainInputValue(rec, 6))) {
-        fail(OutletRangeMsg());
+        fail(WithRange(kOutletMsg, OutletRange(rec)));
       } else if (!OutletOk(MainInputValue(rec, 6), MainInputValue(rec, 5).value)) {
-        fail("Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet "
-             "temperature!");
+        fail(WithRange(kOutletAboveInletMsg, OutletRange(rec)));
       }
       break;
+    }
     case 7: {
-      const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
-      if (!FoulingInRange(v, type)) {
-        fail(FoulingRangeMsg());
-      } else if (!FoulingOk(v, kFoulingMaxField, type)) {
-        fail(kFoulingMsg);
-      }
+      const FoulingLimits limits =
+          FoulingLimitsOf(CondenserChoiceOf(rec.OptionCondenserType).CondenserType, true);
+      if (!Within(v, limits)) fail(FoulingMessage(limits));
       break;
     }
   }
@@ -543,16 +592,14 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   test(5, CoolingWaterOk(Tw), CoolingWaterMsg());
   const PairValue outlet = MainInputValue(rec, 6);
   c.MaxOutletTemp = OutletGiven(outlet) ? outlet.value : 0.0f;
-  const bool outletInRange = OutletInRange(outlet);
-  test(6, outletInRange && OutletOk(outlet, Tw),
-       outletInRange ? "Cooling Water Outlet Temperature is outside allowed range" : OutletRangeMsg());
+  test(6, OutletInRange(outlet) && OutletOk(outlet, Tw),
+       WithRange(kOutletMsg, OutletRange(rec)));
   const CondenserChoice condenser = CondenserChoiceOf(rec.OptionCondenserType);
   c.CondenserType = condenser.CondenserType;
   c.VerticalCondenser = condenser.VerticalCondenser;
   c.FoulingFactor = MainInputValue(rec, 7).value;
-  const bool foulingInRange = FoulingInRange(c.FoulingFactor, c.CondenserType);
-  test(7, foulingInRange && FoulingOk(c.FoulingFactor, kFoulingMaxFull, c.CondenserType),
-       foulingInRange ? kFoulingMsg : FoulingRangeMsg());
+  const FoulingLimits fouling = FoulingLimitsOf(c.CondenserType, false);
+  test(7, Within(c.FoulingFactor, fouling), FoulingMessage(fouling));
 
   // The other boxes the design reads must hold numbers, and the vapor IDs
   // must name vapors.

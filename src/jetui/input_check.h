@@ -63,11 +63,15 @@ using design::CheckRc;
 // any other Mode shows none. Returns 1 when the value fails, else 0. Rows 5
 // and 7 test against the condenser type of the record's condenser option.
 // Rows 6 and 7, which the quotation request prints as typed, are held to
-// what it shows whole, as in the full check: the maximum water outlet
-// temperature from -459.67 degF (absolute zero; 0 or below marks none
-// given) to 212 degF, and the fouling factor of a case without
+// what it shows whole, as in the full check: a given maximum water outlet
+// temperature at most 212 degF (empty, or 0 down to absolute zero in the
+// units typed in, gives none), and the fouling factor of a case without
 // shell-and-tube condensers (which the design does not use) from 0 to 0.1
-// hr-ft2-F/Btu; each with its range line in both units.
+// hr-ft2-F/Btu. The refusals of both rows name their range in both units
+// and, for the outlet, what gives none: the same range the full check
+// names (with shell-and-tube condensers the box takes the fouling factors
+// of a clean service, 0.001 to 0.004, and its message names the design's
+// 0.1 beside them).
 // Row 4, the motive temperature, is compared with saturation at the motive
 // pressure unless it asks for dry saturated steam: 0, or in the standard
 // column any value below 0 as well; in the metric column only 0 does. (The
@@ -116,7 +120,8 @@ bool txtCID_LostFocus(const JetInputRecord& rec, int row, platform::MessageSink&
 // and the quotation request print whole (with the hydro test pressure, 1.5
 // times the design pressure): a design pressure from 0 to 3000 psig (0 to
 // 206.84 bar(g)), a design temperature of 0 (not given) or from 32 to 1500
-// degF (0 to 815.5 degC). Returns the range line naming box Index (0..3)
+// degF (above 0 to 815.5 degC); the temperature's range line says that 0
+// (or an empty box) is not given. Returns the range line naming box Index (0..3)
 // when `text`, a box of the standard or (metric) the metric column, holds a
 // number outside it; nothing for an empty box or a text that is not a
 // number (the numeric check refuses that one).

@@ -148,7 +148,8 @@ TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
       {kStandard, 103, "3.5E+38", [](const JetInputRecord& r) { return r.txtDesign(2); }, design(2),
        "Shell Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))\r\n"},
       {kStandard, 17, "1E+300", [](const JetInputRecord& r) { return r.txtInput(6); }, {InputBoxKind::Main, 6},
-       "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)\r\n"},
+       "Cooling Water Outlet Temperature is outside allowed range: (100 - 212 degF, 37.8 - 100 degC; not given: "
+       "empty, or 0 down to -459.67 degF, -273.15 degC)\r\n"},
       {kStandard, 101, "nan", [](const JetInputRecord& r) { return r.txtDesign(1); }, design(1),
        "Tube Side Design Temperature: \"nan\" is not a valid number.\r\n"},
       {kMetric, 100, "abc", [](const JetInputRecord& r) { return r.txtDesignA(0); }, design(0),

@@ -114,19 +114,22 @@ TEST_F(InputCheck, OperatingConditionRanges) {
   };
   const char* kSuction = "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)";
   const char* kDischarge = "Discharge pressure outside the range: (760 - 900 mmHga, 101.34 - 120 KpaA)";
-  const char* kOutlet = "Cooling Water Outlet Temperature is outside allowed range";
-  const char* kFouling = "Overall fouling factor outside the range.";
-  const char* kOutletRange =
-      "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)";
+  const char* kOutlet =
+      "Cooling Water Outlet Temperature is outside allowed range: (100 - 212 degF, 37.8 - 100 degC; not "
+      "given: empty, or 0 down to -459.67 degF, -273.15 degC)";
+  const char* kFouling =
+      "Overall fouling factor outside the range. (0.001 - 0.1 hr-ft2-F/Btu, 0.000205 - 0.020481 hr-m2-C/Kcal)";
   const char* kFoulingRange =
-      "Overall fouling factor outside the range: (0 - 0.1 hr-ft2-F/Btu, 0 - 0.0204 hr-m2-C/Kcal)";
+      "Overall fouling factor outside the range. (0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal)";
   const char* kMotiveT =
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
       "degC)";
   const char* kTubeP = "Tube Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))";
-  const char* kTubeT = "Tube Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC)";
+  const char* kTubeT =
+      "Tube Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC; not given: empty or 0)";
   const char* kShellP = "Shell Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))";
-  const char* kShellT = "Shell Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC)";
+  const char* kShellT =
+      "Shell Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC; not given: empty or 0)";
   const Case cases[] = {
       {0, "1", 0, nullptr},
       {0, "500", 0, nullptr},
@@ -161,13 +164,13 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       // The request prints it as typed: a temperature of water, up to where
       // it boils (212 degF); below 0 none is given, down to absolute zero.
       {6, "212", 0, nullptr},
-      {6, "212.1", 0, kOutletRange},
-      {6, "1E+300", 0, kOutletRange},  // infinite as a single
-      {6, "3.4E+38", 3, kOutletRange},
+      {6, "212.1", 0, kOutlet},
+      {6, "1E+300", 0, kOutlet},  // infinite as a single
+      {6, "3.4E+38", 3, kOutlet},
       {6, "-5", 0, nullptr},
       {6, "-459.67", 0, nullptr},
-      {6, "-459.7", 0, kOutletRange},
-      {6, "-1E+30", 0, kOutletRange},
+      {6, "-459.7", 0, kOutlet},
+      {6, "-1E+30", 0, kOutlet},
       // The fouling factor, with shell-and-tube condensers only: 0.001 to
       // 0.1 in the full check (the field check stops at 0.004).
       {7, "0.001", 0, nullptr},
@@ -998,19 +1001,30 @@ TEST_F(InputCheck, FieldRangeCheck) {
     Int16 condenser_option;
     const char* message;  // nullptr: passes
   };
-  const char* kOutlet =
+  // The outlet's range: from 15 degF above the inlet, in figures when the
+  // inlet is one the check takes.
+  const std::string kNotGiven = "; not given: empty, or 0 down to -459.67 degF, -273.15 degC)";
+  const std::string kTooCloseWords =
       "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet "
-      "temperature!";
+      "temperature! (15 degF (8.3 degC) above the inlet temperature up to 212 degF (100 degC)" +
+      kNotGiven;
+  const std::string kTooClose =
+      "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet "
+      "temperature! (100 - 212 degF, 37.8 - 100 degC" +
+      kNotGiven;
+  const std::string kOutletRange =
+      "Cooling Water Outlet Temperature is outside allowed range: (100 - 212 degF, 37.8 - 100 degC" + kNotGiven;
   const char* kMotiveT =
       "Motive temperature must be greater than or equal to the saturation temperature.  If you "
       "leave the temperature as 0, the program will use the saturation temperature.";
   const char* kMotiveRange =
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
       "degC)";
-  const char* kOutletRange =
-      "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)";
+  const char* kFoulingClean =
+      "Overall fouling factor outside the range. (0.001 - 0.004 hr-ft2-F/Btu, 0.000205 - 0.000819 "
+      "hr-m2-C/Kcal; the design takes up to 0.1 hr-ft2-F/Btu, 0.020481 hr-m2-C/Kcal)";
   const char* kFoulingRange =
-      "Overall fouling factor outside the range: (0 - 0.1 hr-ft2-F/Btu, 0 - 0.0204 hr-m2-C/Kcal)";
+      "Overall fouling factor outside the range. (0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal)";
   const Case cases[] = {
       {0, "0.5", "", 0, "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)"},
       {0, "1", "", 0, nullptr},
@@ -1025,18 +1039,18 @@ TEST_F(InputCheck, FieldRangeCheck) {
       {4, "1700", "100", 0, kMotiveRange},
       {4, "1700", "", 0, kMotiveRange},
       {5, "126", "", 0, "Cooling Water Temperature outside the range: (35 - 125 degF, 1.7 - 51.6 degC)"},
-      {6, "10", "", 0, kOutlet},
+      {6, "10", "", 0, kTooCloseWords.c_str()},
       {6, "15", "", 0, nullptr},
       {6, "100", "85", 0, nullptr},
-      {6, "99", "85", 0, kOutlet},
+      {6, "99", "85", 0, kTooClose.c_str()},
       {6, "0", "85", 0, nullptr},
       {6, "-5", "85", 0, nullptr},
       {6, "212", "85", 0, nullptr},
-      {6, "212.5", "85", 0, kOutletRange},
-      {6, "-460", "85", 0, kOutletRange},
+      {6, "212.5", "85", 0, kOutletRange.c_str()},
+      {6, "-460", "85", 0, kOutletRange.c_str()},
       // The field check keeps 0.004 as the fouling factor's upper limit.
-      {7, "0.005", "", 0, "Overall fouling factor outside the range."},
-      {7, "0.05", "", 1, "Overall fouling factor outside the range."},
+      {7, "0.005", "", 0, kFoulingClean},
+      {7, "0.05", "", 1, kFoulingClean},
       {7, "0.004", "", 1, nullptr},
       {7, "0.005", "", 2, nullptr},
       // Without shell-and-tube condensers: what the request prints whole.
@@ -1062,6 +1076,118 @@ TEST_F(InputCheck, FieldRangeCheck) {
       } else {
         EXPECT_TRUE(sink.messages.empty());
       }
+    }
+  }
+}
+
+// The refusals of the maximum water outlet temperature, the fouling factor
+// and the condenser design temperatures name their range in both units, and
+// what is not given, alike when the box is left and when Design System
+// checks the case, whichever units the case is typed in; both ends of each
+// range pass, and a step beyond either is refused. With shell-and-tube
+// condensers leaving the fouling box marks a factor outside a clean
+// service's range, which the design still takes.
+TEST_F(InputCheck, RefusalsNameTheirRangeAndWhatIsNotGivenInEitherUnits) {
+  const std::string kOutletRange =
+      "(100 - 212 degF, 37.8 - 100 degC; not given: empty, or 0 down to -459.67 degF, -273.15 degC)";
+  const std::string kOutside = "Cooling Water Outlet Temperature is outside allowed range: " + kOutletRange;
+  const std::string kTooClose =
+      "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet temperature! " +
+      kOutletRange;
+  const std::string kFouling = "Overall fouling factor outside the range. ";
+  const std::string kDesignFouling = kFouling + "(0.001 - 0.1 hr-ft2-F/Btu, 0.000205 - 0.020481 hr-m2-C/Kcal)";
+  const std::string kCleanFouling = kFouling +
+                                    "(0.001 - 0.004 hr-ft2-F/Btu, 0.000205 - 0.000819 hr-m2-C/Kcal; the design "
+                                    "takes up to 0.1 hr-ft2-F/Btu, 0.020481 hr-m2-C/Kcal)";
+  const std::string kUnusedFouling = kFouling + "(0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal)";
+  const std::string kTubeT =
+      "Tube Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC; not given: empty or 0)";
+  struct Case {
+    bool metric;
+    bool design;  // a condenser design box, else a main input
+    int index;
+    const char* typed;
+    Int16 condenser_option;
+    std::string left;  // said when the box is left; empty: passes
+    std::string full;  // said by the full check; empty: passes
+  };
+  const Case cases[] = {
+      // The maximum water outlet temperature, with the inlet at 85 degF.
+      {false, false, 6, "99.9", 0, kTooClose, kOutside},
+      {false, false, 6, "100", 0, "", ""},
+      {false, false, 6, "212", 0, "", ""},
+      {false, false, 6, "212.1", 0, kOutside, kOutside},
+      {false, false, 6, "0", 0, "", ""},
+      {false, false, 6, "-459.67", 0, "", ""},
+      {false, false, 6, "-459.7", 0, kOutside, kOutside},
+      {true, false, 6, "37.7", 0, kTooClose, kOutside},
+      {true, false, 6, "37.8", 0, "", ""},
+      {true, false, 6, "100", 0, "", ""},
+      {true, false, 6, "100.01", 0, kOutside, kOutside},
+      {true, false, 6, "0", 0, "", ""},
+      {true, false, 6, "-273.15", 0, "", ""},
+      {true, false, 6, "-273.16", 0, kOutside, kOutside},
+      // The fouling factor with shell-and-tube condensers.
+      {false, false, 7, "0.0009", 0, kCleanFouling, kDesignFouling},
+      {false, false, 7, "0.001", 0, "", ""},
+      {false, false, 7, "0.004", 1, "", ""},
+      {false, false, 7, "0.0041", 0, kCleanFouling, ""},
+      {false, false, 7, "0.1", 0, kCleanFouling, ""},
+      {false, false, 7, "0.11", 1, kCleanFouling, kDesignFouling},
+      {true, false, 7, "0.000204", 0, kCleanFouling, kDesignFouling},
+      {true, false, 7, "0.000205", 0, "", ""},
+      {true, false, 7, "0.000819", 0, "", ""},
+      {true, false, 7, "0.00082", 0, kCleanFouling, ""},
+      {true, false, 7, "0.020481", 0, kCleanFouling, ""},
+      {true, false, 7, "0.020482", 1, kCleanFouling, kDesignFouling},
+      // ... and with direct-contact condensers or none, which do not use it.
+      {false, false, 7, "0", 2, "", ""},
+      {false, false, 7, "-0.001", 3, kUnusedFouling, kUnusedFouling},
+      {false, false, 7, "0.1", 2, "", ""},
+      {false, false, 7, "0.11", 3, kUnusedFouling, kUnusedFouling},
+      {true, false, 7, "-0.000001", 2, kUnusedFouling, kUnusedFouling},
+      {true, false, 7, "0.020481", 3, "", ""},
+      {true, false, 7, "0.020482", 2, kUnusedFouling, kUnusedFouling},
+      // The condenser design temperatures.
+      {false, true, 1, "0", 0, "", ""},
+      {false, true, 1, "31.9", 0, kTubeT, kTubeT},
+      {false, true, 1, "32", 0, "", ""},
+      {false, true, 1, "1500", 0, "", ""},
+      {false, true, 1, "1500.1", 0, kTubeT, kTubeT},
+      {true, true, 1, "0", 0, "", ""},
+      {true, true, 1, "-0.01", 0, kTubeT, kTubeT},
+      {true, true, 1, "0.01", 0, "", ""},
+      {true, true, 1, "815.5", 0, "", ""},
+      {true, true, 1, "815.6", 0, kTubeT, kTubeT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.metric ? "metric " : "standard ") + (c.design ? "design " : "main ") +
+                 std::to_string(c.index) + " \"" + c.typed + "\" condenser " + std::to_string(c.condenser_option));
+    JetInputRecord r = c.metric ? MetricCase() : BaseCase();
+    r.OptionCondenserType = c.condenser_option;
+    // The box is left, then Design System checks the case.
+    sink.messages.clear();
+    if (c.design) {
+      (c.metric ? r.txtDesignA(c.index) : r.txtDesign(c.index)) = c.typed;
+      EXPECT_EQ(DesignBoxLostFocus(r, c.index, c.metric, sink), c.left.empty());
+    } else {
+      (c.metric ? r.txtInputA(c.index) : r.txtInput(c.index)) = c.typed;
+      MoveTxtInput(r, c.index);
+      EXPECT_EQ(ChkTxtInput(r, c.index, 0, sink), c.left.empty() ? 0 : 1);
+    }
+    if (c.left.empty()) {
+      EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text;
+    } else {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, c.design ? c.left : c.left + "\r\n");
+    }
+    sink.messages.clear();
+    EXPECT_EQ(Check(r), c.full.empty() ? 0 : 1);
+    if (c.full.empty()) {
+      for (const auto& m : sink.messages) EXPECT_EQ(m.text.find("range"), std::string::npos) << m.text;
+    } else {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, c.full + "\r\n");
     }
   }
 }

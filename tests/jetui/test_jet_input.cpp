@@ -137,7 +137,7 @@ TEST(DesignBoxes, LeavingABoxConvertsIntoItsTwin) {
   };
   const char* kPressure = "Tube Side Design Pressure outside the range: (0 - 3000 psig, 0 - 206.84 bar(g))";
   const char* kTemperature =
-      "Shell Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC)";
+      "Shell Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC; not given: empty or 0)";
   const Case cases[] = {
       {true, 2, "2", true, "29.0076"},
       {false, 0, "50", true, "3.4474"},

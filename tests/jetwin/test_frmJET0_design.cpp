@@ -398,14 +398,16 @@ TEST_F(DesignSystemCommand, ANegativeOrAbsurdCostIsRefusedByNameBeforeTheRun) {
 // empty): a motive temperature below the steam data is refused as one
 // above it is, 0 is dry saturated steam, one below saturation is refused
 // when its box is left and designed as saturated steam with a note in degC,
-// and a range line names both units.
+// and a range line names both units, the same range when the box is left
+// as when the case is refused.
 TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
   enum class Outcome { Refused, Designs, Saturated, Wet };
   struct Case {
     int row;
     const char* typed;
     Outcome outcome;
-    const char* line;  // the range line of a refusal
+    const char* line;            // the range line of a refusal
+    const char* left = nullptr;  // what leaving the box says, when its words differ
   };
   const char* kMotive =
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
@@ -413,7 +415,11 @@ TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
   const char* kWater =
       "Cooling Water Temperature outside the range: (35 - 125 degF, 1.7 - 51.6 degC)";
   const char* kOutlet =
-      "Maximum water outlet temperature outside the range: (-459.67 - 212 degF, -273.15 - 100 degC)";
+      "Cooling Water Outlet Temperature is outside allowed range: (100 - 212 degF, 37.8 - 100 degC; not given: "
+      "empty, or 0 down to -459.67 degF, -273.15 degC)";
+  const char* kOutletTooClose =
+      "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet temperature! (100 - 212 "
+      "degF, 37.8 - 100 degC; not given: empty, or 0 down to -459.67 degF, -273.15 degC)";
   const Case cases[] = {
       {4, "-500", Outcome::Refused, kMotive},   {4, "-1e30", Outcome::Refused, kMotive},
       {4, "-87.3", Outcome::Refused, kMotive},  {4, "-87.2", Outcome::Wet, nullptr},
@@ -424,6 +430,9 @@ TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
       // absolute zero; a given one up to where water boils.
       {6, "-5", Outcome::Designs, nullptr},     {6, "-273.16", Outcome::Refused, kOutlet},
       {6, "100", Outcome::Designs, nullptr},    {6, "100.5", Outcome::Refused, kOutlet},
+      // A given one at least 15 degF (8.3 degC) above the 29.4 degC inlet.
+      {6, "37.7", Outcome::Refused, kOutlet, kOutletTooClose},
+      {6, "37.8", Outcome::Designs, nullptr},
   };
   frmJetInput* input = OpenInput();
   ASSERT_NE(input, nullptr);
@@ -439,7 +448,8 @@ TEST_F(DesignSystemCommand, AMetricCaseIsJudgedByTheValuesTypedInIt) {
     if (c.outcome == Outcome::Refused) {
       // The box says it when it is left, and the check when it refuses.
       ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
-      for (const auto& m : sink_.messages) EXPECT_EQ(m.text, std::string(c.line) + "\r\n");
+      EXPECT_EQ(sink_.messages[0].text, std::string(c.left ? c.left : c.line) + "\r\n");
+      EXPECT_EQ(sink_.messages[1].text, std::string(c.line) + "\r\n");
       EXPECT_TRUE(moments_.empty());
       EXPECT_TRUE(input->isVisible());
       EXPECT_FALSE(w->isVisible());
