@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes, or a library links, a higher floor.
+"""Fails when a source file includes, or a library links, a higher floor,
+or when two files of src/ include each other's headers.
 
 The folders of src/ build on one another in one order, from the ground
 floor up. A file may include headers of its own folder and of the folders
 below it only; a library may link the libraries of its own folder and of
 the folders below it only (its links are read from the kestrova_library
 LIBS and the target_link_libraries of the folder's CMakeLists.txt and
-*.cmake files). Run by ctest (test_layers); prints every include and link
-that runs upward, with its file and line.
+*.cmake files). Within a folder, too, files build on one another one way:
+when A's sources (A.h, A.cpp) include B.h, B's sources do not include A.h.
+Such a pair is a tie the call-loop check cannot see when it runs through
+inline members or generated code only. Run by ctest (test_layers); prints
+every include and link that runs upward, with its file and line, and every
+pair of files that include each other's headers, with an include each way.
 
     check_layers.py [ROOT]     checks the source tree at ROOT (default: the
                                tree this script belongs to)
@@ -85,6 +90,34 @@ def _include_problems(src, floor):
     return bad
 
 
+def _pair_problems(src):
+    """Every two files of src/ whose sources include each other's headers."""
+    # For each file (its path without .h or .cpp), the headers of src/ its
+    # sources include, each with the first place that includes it.
+    includes = {}
+    for dirpath, _, files in os.walk(src):
+        for name in sorted(files):
+            stem, ext = os.path.splitext(name)
+            if ext not in (".h", ".cpp"):
+                continue
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, src).replace(os.sep, "/")
+            unit = includes.setdefault(rel[: -len(ext)], {})
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if m and m.group(2).endswith(".h"):
+                        header = m.group(1) + "/" + m.group(2)[:-2]
+                        unit.setdefault(header, f"src/{rel}:{number}")
+    bad = []
+    for a in sorted(includes):
+        for b in sorted(includes[a]):
+            if a < b and b in includes and a in includes[b]:
+                bad.append(f"src/{a} and src/{b} include each other's headers: "
+                           f"{includes[a][b]} includes {b}.h, {includes[b][a]} includes {a}.h")
+    return bad
+
+
 def _commands(path):
     """Each library command of a CMake file: (command, [(word, line), ...])."""
     with open(path, encoding="utf-8", errors="replace") as f:
@@ -144,10 +177,11 @@ def _link_problems(src, floor):
 
 
 def check(root):
-    """Every include and link of the tree at root that runs upward."""
+    """Every include and link of the tree at root that runs upward, then
+    every pair of its files that include each other's headers."""
     floor = _floor_of()
     src = os.path.join(root, "src")
-    return _include_problems(src, floor) + _link_problems(src, floor)
+    return _include_problems(src, floor) + _link_problems(src, floor) + _pair_problems(src)
 
 
 def main(root):
@@ -155,9 +189,9 @@ def main(root):
     for line in bad:
         print(line)
     if bad:
-        print(f"{len(bad)} include(s) or link(s) run from a lower folder to a higher one")
+        print(f"{len(bad)} include(s) or link(s) run upward or files include each other's headers")
         return 1
-    print("every include and link runs downward")
+    print("every include and link runs downward, and no two files include each other's headers")
     return 0
 
 
@@ -180,6 +214,23 @@ SELF_TESTS = [
     ("an include up a floor is refused", {
         "shell/a.h": '#pragma once\n#include "platform/b.h"\n#include "design/c.h"\n',
     }, ["src/shell/a.h:3: includes design/c.h of a higher folder"]),
+    ("two files of a folder that include each other's headers are a pair", {
+        "shell/a.h": '#pragma once\n#include "shell/b.h"\n',
+        "shell/a.cpp": '#include "shell/a.h"\n',
+        "shell/b.h": "#pragma once\nstruct B {};\n",
+        "shell/b.cpp": '#include "shell/b.h"\n\n#include "platform/c.h"\n#include "shell/a.h"\n',
+    }, ["src/shell/a and src/shell/b include each other's headers: "
+        "src/shell/a.h:2 includes shell/b.h, src/shell/b.cpp:4 includes shell/a.h"]),
+    ("a pair across folders is named beside the include that runs upward", {
+        "design/d.h": '#pragma once\n#include "design/e.h"\n',
+        "design/e.cpp": '#include "design/e.h"\n#include "design/d.h"\n',
+        "platform/p.cpp": '#include "design/d.h"\n',
+        "design/d.cpp": '#include "platform/p.h"\n',
+    }, ["src/platform/p.cpp:1: includes design/d.h of a higher folder",
+        "src/design/d and src/design/e include each other's headers: "
+        "src/design/d.h:2 includes design/e.h, src/design/e.cpp:2 includes design/d.h",
+        "src/design/d and src/platform/p include each other's headers: "
+        "src/design/d.cpp:1 includes platform/p.h, src/platform/p.cpp:1 includes design/d.h"]),
     ("links and includes down the floors and within a folder pass", {
         "platform/CMakeLists.txt": "add_library(platform_core STATIC a.cpp)\n",
         "shell/CMakeLists.txt": "kestrova_library(shell_core SOURCES b.cpp LIBS platform_core)\n"

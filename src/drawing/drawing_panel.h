@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <array>
 
-#include "drawing/render.h"
+#include "drawing/redraw.h"
 
 class QLabel;
 class QPushButton;

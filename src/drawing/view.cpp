@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/render.h"
+#include "drawing/redraw.h"
 #include "platform/numbers.h"
 
 namespace drawing {

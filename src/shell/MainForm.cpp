@@ -294,7 +294,35 @@ void MainForm::PlaceFirst() {
                            static_cast<int>(std::lround(p.height / ty))));
 }
 
-bool MainForm::Load() { return Load(BuildStartupSteps(*this, startup_loaders_)); }
+std::vector<StartupStep> MainForm::StartupSteps() {
+  std::vector<StartupStep> steps;
+
+  // The program's data files and tables, in their one order, as the program
+  // gives them.
+  if (startup_loaders_.program_data) steps = startup_loaders_.program_data();
+
+  // The user information. A missing file opens the user-information window
+  // when the start-up ends; a read error shows its message and the start-up
+  // goes on.
+  steps.push_back({"Reading User Data........................", "Reading the user data", [this] {
+                     const UserInfoReadResult read = ReadUserInfo(user_info_);
+                     user_info_ = read.fields;
+                     if (read.status == UserInfoRead::kMissing) open_user_after_startup_ = true;
+                     if (!read.message.empty()) platform::ShowMessage(read.message);
+                     return true;
+                   }});
+
+  // The price configuration and price files (silent on failure), while the
+  // status label shows the banner.
+  steps.push_back({Settings().BannerText, "Reading the price data", [this, prices = startup_loaders_.price_data] {
+                     price_level_ = prices ? prices() : platform::Int16{0};
+                     return true;
+                   }});
+
+  return steps;
+}
+
+bool MainForm::Load() { return Load(StartupSteps()); }
 
 bool MainForm::Load(const std::vector<StartupStep>& steps) {
   ended_ = false;

@@ -25,9 +25,6 @@ class frmAbout;
 class frmUserData;
 class HelpWindow;
 
-// The program's version, shown by the About window.
-inline constexpr const char* kVersionText = "2.01";
-
 class MainForm : public KWindow {
   Q_OBJECT
 
@@ -56,10 +53,15 @@ class MainForm : public KWindow {
   // it once, as it wires the buttons.
   void SetStartupLoaders(StartupLoaders loaders) { startup_loaders_ = std::move(loaders); }
 
-  // The start-up with the program's loading steps. Returns false when the
-  // program ended during it (a required data file could not be read, an
-  // unexpected failure, or the user closed the window); the caller then
-  // leaves without the event loop, with ExitCode().
+  // The start-up's steps in their order: the program's data steps (steam
+  // table, design curves, vapor data bases, constant tables, drawing engine,
+  // liquid ring pump tables) as the loaders give them, then the user
+  // information and the price data, which this window keeps.
+  std::vector<StartupStep> StartupSteps();
+  // The start-up with StartupSteps(). Returns false when the program ended
+  // during it (a required data file could not be read, an unexpected
+  // failure, or the user closed the window); the caller then leaves without
+  // the event loop, with ExitCode().
   bool Load();
   // The same with the given steps.
   bool Load(const std::vector<StartupStep>& steps);
@@ -136,9 +138,6 @@ class MainForm : public KWindow {
   // handed to every window this one opens, as the user information is.
   platform::Int16 PriceLevel() const { return price_level_; }
   void SetPriceLevel(platform::Int16 level) { price_level_ = level; }
-
-  // Asks the start-up to open the user-information window when it ends.
-  void OpenUserWindowAfterStartup() { open_user_after_startup_ = true; }
 
   // The quit request: set when the main window is closed, cleared by the
   // start-up, tested when the main window is activated again.

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "shell/HelpWindow.h"
-#include "shell/MainForm.h"
 #include "shell/decoration.h"
 #include "shell/help_topics.h"
 #include "shell/program_fonts.h"

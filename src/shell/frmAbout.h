@@ -9,6 +9,9 @@ class QPushButton;
 
 namespace shell {
 
+// The program's version, shown by the About window.
+inline constexpr const char* kVersionText = "2.01";
+
 class frmAbout : public KWindow {
   Q_OBJECT
 

@@ -21,6 +21,7 @@ void KWindow::SetHomeWindow(QWidget* home) { g_home = home; }
 QWidget* KWindow::HomeWindow() { return g_home.data(); }
 
 KWindow::KWindow(Placement placement, QWidget* parent) : QWidget(parent, Qt::Window), placement_(placement) {
+  SetWindowPlacement(this, placement);
   // Alt with a letter that is no access key of the window types nothing.
   InstallAccessKeyGuard();
   // Key presses of the controls pass the window first.

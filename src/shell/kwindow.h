@@ -7,6 +7,8 @@
 // rather than destroyed when the user closes it.
 #include <QWidget>
 
+#include "shell/window_switching.h"
+
 class QKeyEvent;
 
 namespace shell {
@@ -15,10 +17,8 @@ class KWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // How a window takes part in the shared placement: save and apply (the
-  // working windows), apply only (the chart window), or not at all (the
-  // expression evaluator).
-  enum class Placement { kShared, kApplyOnly, kNone };
+  // How the window takes part in the shared placement (WindowPlacement).
+  using Placement = WindowPlacement;
 
   explicit KWindow(Placement placement = Placement::kShared, QWidget* parent = nullptr);
 

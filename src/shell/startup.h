@@ -1,9 +1,9 @@
 #pragma once
-// The start-up loading sequence of the main window: one step per data set,
-// each announced in the main window's status label before its loader runs.
-// The shell's own steps are built here; the program's data and the price
-// data load above the shell, so the program's start gives their loaders to
-// the main window (StartupLoaders), as it gives the buttons their windows.
+// The steps of the main window's start-up: one step per data set, each
+// announced in the main window's status label before its loader runs. The
+// program's data and the price data load above the shell, so the program's
+// start gives their loaders to the main window (StartupLoaders), as it
+// gives the buttons their windows; the main window adds its own steps.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,8 +11,6 @@
 #include "platform/numbers.h"
 
 namespace shell {
-
-class MainForm;
 
 struct StartupStep {
   // The text shown in the status label while the step runs.
@@ -36,10 +34,5 @@ struct StartupLoaders {
   // loads nothing and the level stays 0.
   std::function<platform::Int16()> price_data;
 };
-
-// The steps in their order: the program's data steps (steam table, design
-// curves, vapor data bases, constant tables, drawing engine, liquid ring pump
-// tables), user information, price data.
-std::vector<StartupStep> BuildStartupSteps(MainForm& form, const StartupLoaders& loaders);
 
 }  // namespace shell

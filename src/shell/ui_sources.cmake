@@ -1,5 +1,5 @@
 list(APPEND SHELL_UI_SOURCES
-  window_switching.cpp kwindow.cpp MainForm.cpp startup.cpp frmAbout.cpp frmUserData.cpp
+  window_switching.cpp kwindow.cpp MainForm.cpp frmAbout.cpp frmUserData.cpp
   HelpWindow.cpp decoration.cpp program_paths_qt.cpp cell_grid.cpp cp1252_guard.cpp file_dialog.cpp
   vapor_search.cpp document_window.cpp print_seam.cpp input_form.cpp twin_unit_form.cpp access_keys.cpp
   program_fonts.cpp whole_text_box.cpp)

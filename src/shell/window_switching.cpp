@@ -21,7 +21,6 @@
 #include <utility>
 
 #include "platform/palette.h"
-#include "shell/kwindow.h"
 
 namespace shell {
 
@@ -40,15 +39,25 @@ int StateOf(const QWidget* w) {
   return 0;
 }
 
-bool SavesPlacement(const QWidget* w) {
-  const auto* k = qobject_cast<const KWindow*>(w);
-  return k && k->placement() == KWindow::Placement::kShared;
+// The window's property that holds its WindowPlacement.
+constexpr const char* kPlacementProperty = "kestrovaPlacement";
+
+}  // namespace
+
+void SetWindowPlacement(QWidget* w, WindowPlacement placement) {
+  w->setProperty(kPlacementProperty, static_cast<int>(placement));
 }
 
-bool AppliesPlacement(const QWidget* w) {
-  const auto* k = qobject_cast<const KWindow*>(w);
-  return k && k->placement() != KWindow::Placement::kNone;
+WindowPlacement WindowPlacementOf(const QWidget* w) {
+  const QVariant v = w->property(kPlacementProperty);
+  return v.isValid() ? static_cast<WindowPlacement>(v.toInt()) : WindowPlacement::kNone;
 }
+
+namespace {
+
+bool SavesPlacement(const QWidget* w) { return WindowPlacementOf(w) == WindowPlacement::kShared; }
+
+bool AppliesPlacement(const QWidget* w) { return WindowPlacementOf(w) != WindowPlacement::kNone; }
 
 }  // namespace
 

@@ -29,6 +29,15 @@ struct FormPositionRecord {
 };
 extern FormPositionRecord FormPosition;
 
+// How a window takes part in the shared placement: it saves and applies it
+// (the working windows), applies it only (the chart window), or neither (the
+// expression evaluator, and a window that was never told).
+enum class WindowPlacement { kShared, kApplyOnly, kNone };
+// Tells how `w` takes part (the window kit tells each of its windows as it
+// is made); SwitchForm reads it.
+void SetWindowPlacement(QWidget* w, WindowPlacement placement);
+WindowPlacement WindowPlacementOf(const QWidget* w);
+
 // Opens ToForm in place of FromForm: the placement is handed over (FromForm's
 // is saved, ToForm takes it), then ToForm is enabled, shown and given the
 // focus, and FromForm is hidden and disabled.

@@ -12,15 +12,9 @@
 #include "properties/steam_table.h"
 #include "properties/water_pipe.h"
 #include "platform/common_routines.h"
-#include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_engine_calls.h"
 
 namespace thermocompressor {
-
-void ClearTCResults(TCDocument& doc) {
-  doc.TCStageRes = TCStageResRow{};
-  doc.TCStageModel.clear();
-}
 
 namespace {
 
@@ -334,17 +328,6 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
     res.failure = std::string(kTCDesignFailed) +
                   (res.steam_limit ? std::string(kTCSteamLimitCause) : fault.cause);
     if (!res.steam_limit) messages.Show(res.failure, platform::Buttons::OK);
-  }
-  return res;
-}
-
-TCDesignResult DesignTC(TCDocument& doc, platform::RunReporter& messages, const TCDesignSeams* seams) {
-  ClearTCResults(doc);
-  TCDesignResult res = RunTCDesign(doc.TCData.TCInputArray, messages, seams);
-  if (res.ok) {
-    doc.TCStageRes = res.row;
-    doc.TCStageModel = TCDesignation(doc.TCStageRes(kTCSuctionConnection),
-                                     doc.TCStageRes(kTCDischargeConnection));
   }
   return res;
 }

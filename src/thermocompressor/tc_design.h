@@ -44,11 +44,6 @@ inline constexpr int kTCMotiveVelocity = 58;      // ft/s
 
 using TCStageResRow = platform::Vec1<float, 60>;
 
-struct TCDocument;
-
-// The document's result row and designation back to "no result".
-void ClearTCResults(TCDocument& doc);
-
 inline constexpr int kTCMaxPasses = 100;
 inline constexpr std::string_view kTCDesignFailed = "The thermo compressor could not be designed: ";
 inline constexpr std::string_view kTCSteamLimitCause = "a steam state lies beyond the steam data";
@@ -122,10 +117,5 @@ std::string TCDesignation(float SuctionSize, float DischargeSize);
 // once in the command is not shown again).
 TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& messages,
                            const TCDesignSeams* seams = nullptr);
-
-// The document's TCData.TCInputArray designed into its TCStageRes and
-// TCStageModel (both cleared when the design fails).
-TCDesignResult DesignTC(TCDocument& doc, platform::RunReporter& messages,
-                        const TCDesignSeams* seams = nullptr);
 
 }  // namespace thermocompressor

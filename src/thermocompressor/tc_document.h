@@ -25,4 +25,16 @@ struct TCDocument {
                                 // then shows its own first caption)
 };
 
+// The document's case emptied and its TCChanged cleared. The file name and
+// title are kept.
+void ResetTCInput(TCDocument& doc);
+
+// The document's result row and designation back to "no result".
+void ClearTCResults(TCDocument& doc);
+
+// The document's TCData.TCInputArray designed into its TCStageRes and
+// TCStageModel (both cleared when the design fails).
+TCDesignResult DesignTC(TCDocument& doc, platform::RunReporter& messages,
+                        const TCDesignSeams* seams = nullptr);
+
 }  // namespace thermocompressor

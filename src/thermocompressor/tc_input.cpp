@@ -3,7 +3,6 @@
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
-#include "thermocompressor/tc_document.h"
 
 namespace thermocompressor {
 
@@ -40,11 +39,6 @@ void ResetTCInput(TCInputRecord& rec) {
   rec.cmboSteamChestMaterial = 0;
   rec.cmboSteamNozzleMaterial = 0;
   rec.cmboSuctionChamberMaterial = 0;
-}
-
-void ResetTCInput(TCDocument& doc) {
-  ResetTCInput(doc.TCInput);
-  doc.TCData.TCChanged = 0;
 }
 
 std::string TwinText(double value) { return platform::Trim(platform::FormatFixed(value, 12.4)); }

@@ -105,14 +105,9 @@ struct TCDataRecord {
   std::string TCFileTitle;       // its file name without folder
 };
 
-struct TCDocument;
-
 // Empties the case: headings and both columns emptied, standard units
 // selected, every list on its first item.
 void ResetTCInput(TCInputRecord& rec);
-// The document's case emptied and its TCChanged cleared. The file name and
-// title are kept.
-void ResetTCInput(TCDocument& doc);
 
 // Brings operating value Index (0..5) into step: from the column of the
 // selected units (MetricUnits) to the other one. An empty source

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "drawing/drawing_model.h"
-#include "drawing/render.h"
+#include "drawing/redraw.h"
 #include "drawing/stroke_font.h"
 #include "platform/message_sink.h"
 

@@ -11,7 +11,7 @@
 #include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
 #include "drawing/image_device.h"
-#include "drawing/render.h"
+#include "drawing/redraw.h"
 #include "drawing/stroke_font.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"

@@ -11,7 +11,7 @@
 
 #include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
-#include "drawing/render.h"
+#include "drawing/redraw.h"
 
 using namespace drawing;
 

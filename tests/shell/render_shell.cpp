@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   {
     shell::MainForm form;
-    std::vector<shell::StartupStep> steps = shell::BuildStartupSteps(form, {});
+    std::vector<shell::StartupStep> steps = form.StartupSteps();
     for (auto& s : steps)
       if (s.text != "Reading User Data........................") s.loader = nullptr;
     form.Load(steps);

@@ -58,7 +58,7 @@ class MainWindow : public shelltest::ShellFixture {
   // The program's steps, each loader wrapped so that it notes the status
   // text and the pointer it runs under before doing its own work.
   std::vector<StartupStep> RecordedSteps() {
-    std::vector<StartupStep> steps = shell::BuildStartupSteps(*form_, loaders_);
+    std::vector<StartupStep> steps = form_->StartupSteps();
     for (StartupStep& s : steps) {
       s.loader = [this, inner = s.loader] {
         seen_by_loaders_.push_back(form_->Label3->text().toStdString());
@@ -118,6 +118,7 @@ TEST_F(MainWindow, StartupAnnouncesEachStepBeforeItsLoader) {
     ++price_loads;
     return platform::Int16{2};
   };
+  form_->SetStartupLoaders(loaders_);
   std::vector<std::string> shown;
   form_->SetStatusObserver([&shown](const QString& t) { shown.push_back(t.toStdString()); });
 
@@ -208,7 +209,7 @@ TEST_F(MainWindow, ClosingTheWindowDuringStartupStopsTheLoading) {
 }
 
 TEST_F(MainWindow, UnexpectedFailureNamesTheStepAndEnds) {
-  std::vector<StartupStep> steps = shell::BuildStartupSteps(*form_, loaders_);
+  std::vector<StartupStep> steps = form_->StartupSteps();
   steps[2].loader = []() -> bool { throw std::runtime_error("disk unreadable"); };
   EXPECT_FALSE(form_->Load(steps));
   ASSERT_EQ(sink_.messages.size(), 1u);
