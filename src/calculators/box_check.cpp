@@ -72,11 +72,6 @@ bool NumberOrEmpty(const QString& text) {
   return platform::CheckNumeric(s).ErrFlag == 0;
 }
 
-bool NumberOnly(const QString& text) {
-  const std::string s = text.toStdString();
-  return !platform::Trim(s).empty() && NumberOrEmpty(text);
-}
-
 BoxTest NumberWithin(BoxRange range, bool may_be_empty) {
   return [range, may_be_empty](const QString& text) {
     const std::string s = text.toStdString();

@@ -22,8 +22,6 @@ void InstallBoxCheck(QLineEdit* box, BoxTest valid, std::function<void()> got_fo
 // A box that may stay empty: an empty (blank) text passes, any other text
 // must be a number with "." as the decimal point and no comma.
 bool NumberOrEmpty(const QString& text);
-// A box that must hold a number (an empty text fails).
-bool NumberOnly(const QString& text);
 // A box whose text must be a finite number within `range` (see BoxNumber);
 // an empty text passes when `may_be_empty`.
 BoxTest NumberWithin(BoxRange range, bool may_be_empty);
