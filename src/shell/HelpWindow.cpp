@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/message_sink.h"
+#include "shell/window_switching.h"
 
 namespace shell {
 
@@ -46,6 +48,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(browser_, 1);
   layout->addLayout(buttons);
   resize(640, 560);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (PressFocusedButton(event)) return;
+  QWidget::keyPressEvent(event);
 }
 
 QRect PlaceBeside(const QRect& caller, const QSize& size, const QRect& screen) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace shell {
@@ -29,6 +30,10 @@ class HelpWindow : public QWidget {
   bool ShowHelpTopic(int topic, const QWidget* caller = nullptr);
 
   QTextBrowser* Browser() const { return browser_; }
+
+ protected:
+  // Enter on a focused button presses it, as in the program's other windows.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString help_file_;

@@ -90,7 +90,11 @@ bool KWindow::eventFilter(QObject* watched, QEvent* e) {
   if (!w || w->window() != this) return false;
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
-  return PreviewKey(static_cast<QKeyEvent*>(e));
+  auto* key = static_cast<QKeyEvent*>(e);
+  // Enter presses a focused button in every window, before the window's
+  // own handling of Enter (the input windows move on to the next box).
+  if (PressFocusedButton(key)) return true;
+  return PreviewKey(key);
 }
 
 void ReturnToMainWindow(QWidget* window) {

@@ -1,10 +1,11 @@
 #pragma once
 // The base of the program's windows. It gives every window the shared
 // placement (applied when the window is activated, saved when it is
-// deactivated or resized), the old activation event, the keyboard
-// conventions of the input windows (and the access key guard: an Alt chord
-// that is no access key types nothing) and the rule that a window is hidden
-// rather than destroyed when the user closes it.
+// deactivated or resized), the old activation event, Enter on a focused
+// button pressing it, the keyboard conventions of the input windows (and the
+// access key guard: an Alt chord that is no access key types nothing) and
+// the rule that a window is hidden rather than destroyed when the user
+// closes it.
 #include <QWidget>
 
 #include "shell/window_switching.h"
@@ -29,9 +30,10 @@ class KWindow : public QWidget {
   static void SetHomeWindow(QWidget* home);
   static QWidget* HomeWindow();
 
-  // With the keyboard conventions on, the window sees key presses before
-  // its controls: Enter moves to the next field and is swallowed, Down and
-  // Up move to the next and previous field.
+  // In every window Enter on a focused push button presses it
+  // (PressFocusedButton). With the keyboard conventions on, the window sees
+  // key presses before its controls: Enter elsewhere moves to the next field
+  // and is swallowed, Down and Up move to the next and previous field.
   void SetKeyboardConventions(bool on) { keyboard_conventions_ = on; }
   bool KeyboardConventions() const { return keyboard_conventions_; }
 

@@ -1,8 +1,10 @@
 #include "shell/window_switching.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,8 +13,10 @@
 #include <QMetaObject>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QVariant>
 #include <QVariantList>
 #include <QWidget>
@@ -538,6 +542,19 @@ bool ApplyKeyboardConventions(const QKeyEvent* event) {
     if (auto* list = qobject_cast<QComboBox*>(focus)) return !list->isEditable();
   }
   return false;
+}
+
+bool PressFocusedButton(const QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  const Qt::KeyboardModifiers mods =
+      event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  if (mods != Qt::NoModifier) return false;
+  QWidget* focus = QApplication::focusWidget();
+  auto* button = qobject_cast<QAbstractButton*>(focus);
+  if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))) return false;
+  if (qobject_cast<QDialog*>(button->window())) return false;
+  if (!event->isAutoRepeat()) button->click();
+  return true;
 }
 
 void SetBusyPointer(bool busy) {

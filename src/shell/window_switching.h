@@ -2,9 +2,10 @@
 // One working window at a time: SwitchForm opens a window in place of
 // another, and every window shares one placement record, FormPosition, so
 // that the application keeps its position, size and window state while its
-// windows change. Also the keyboard conventions of the input windows (Enter
-// and the arrow keys move between fields, the focused box turns light
-// green) and the mouse pointer of long work.
+// windows change. Also the keys of the windows (Enter presses a focused
+// button), the keyboard conventions of the input windows (Enter and the
+// arrow keys move between fields, the focused box turns light green) and the
+// mouse pointer of long work.
 #include <QColor>
 #include <QMargins>
 #include <QRect>
@@ -146,6 +147,14 @@ int OldKeyCode(int qt_key);
 // Both conventions for one key press; returns true when the key is
 // swallowed (Enter).
 bool ApplyKeyboardConventions(const QKeyEvent* event);
+
+// Enter on a focused push button or tool button of a window presses the
+// button, as Space does, whatever the window does with Enter elsewhere (an
+// input window's boxes move on to the next box); held down, it presses the
+// button once. A dialog keeps its own rule (Enter presses its default
+// button). Returns whether the key was a press of a button: it is then used
+// up.
+bool PressFocusedButton(const QKeyEvent* event);
 
 // The busy mouse pointer of long work, on or off (not counted: one call
 // undoes any number of earlier ones).
