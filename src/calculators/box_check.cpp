@@ -2,13 +2,16 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
+#include "platform/message_sink.h"
 #include "shell/window_switching.h"
 
 namespace calculators {
@@ -17,8 +20,11 @@ namespace {
 
 class BoxCheckFilter : public QObject {
  public:
-  BoxCheckFilter(QLineEdit* box, BoxTest valid, std::function<void()> got_focus)
-      : QObject(box), box_(box), valid_(std::move(valid)), got_focus_(std::move(got_focus)) {}
+  BoxCheckFilter(QLineEdit* box, BoxTest valid, std::function<void()> got_focus, BoxWhy why)
+      : QObject(box), box_(box), valid_(std::move(valid)), got_focus_(std::move(got_focus)), why_(std::move(why)) {
+    // A text typed afresh is explained afresh.
+    connect(box, &QLineEdit::textChanged, this, [this] { said_.reset(); });
+  }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != box_) return false;
@@ -42,28 +48,70 @@ class BoxCheckFilter : public QObject {
         p.setColor(QPalette::Base, shell::PaletteColour(15));
         box_->setPalette(p);
       } else {
-        QPointer<QLineEdit> guard(box_);
+        QPointer<BoxCheckFilter> guard(this);
         QTimer::singleShot(0, box_, [guard] {
-          if (guard && guard->isVisible() && guard->isEnabled()) guard->setFocus(Qt::OtherFocusReason);
+          if (!guard || !guard->box_->isVisible() || !guard->box_->isEnabled()) return;
+          guard->box_->setFocus(Qt::OtherFocusReason);
+          guard->SayWhyWhenMouseIsUp();
         });
       }
     }
     return false;
   }
 
+  // The refusal a command found: the focus to the box, and why.
+  void Refuse() {
+    box_->setFocus(Qt::OtherFocusReason);
+    SayWhy();
+  }
+
  private:
+  // A message box opened while a mouse button is down would take the
+  // button's release from the control that was clicked: wait for it.
+  void SayWhyWhenMouseIsUp() {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+      SayWhy();
+      return;
+    }
+    QPointer<BoxCheckFilter> guard(this);
+    QTimer::singleShot(20, this, [guard] {
+      if (guard) guard->SayWhyWhenMouseIsUp();
+    });
+  }
+
+  void SayWhy() {
+    const QString text = box_->text();
+    if (!why_ || valid_(text) || said_ == text) return;
+    const std::string message = why_(text);
+    if (message.empty()) return;
+    said_ = text;
+    platform::ShowMessage(message);
+  }
+
   QLineEdit* box_;
   BoxTest valid_;
   std::function<void()> got_focus_;
+  BoxWhy why_;
+  // The text last explained, until the box's text changes.
+  std::optional<QString> said_;
 };
 
 }  // namespace
 
-void InstallBoxCheck(QLineEdit* box, BoxTest valid, std::function<void()> got_focus) {
+void InstallBoxCheck(QLineEdit* box, BoxTest valid, std::function<void()> got_focus, BoxWhy why) {
   QPalette p = box->palette();
   p.setColor(QPalette::Base, shell::PaletteColour(15));
   box->setPalette(p);
-  box->installEventFilter(new BoxCheckFilter(box, std::move(valid), std::move(got_focus)));
+  box->installEventFilter(new BoxCheckFilter(box, std::move(valid), std::move(got_focus), std::move(why)));
+}
+
+void RefuseBoxText(QLineEdit* box) {
+  for (QObject* child : box->children()) {
+    if (auto* check = dynamic_cast<BoxCheckFilter*>(child)) {
+      check->Refuse();
+      return;
+    }
+  }
 }
 
 bool NumberOrEmpty(const QString& text) {

@@ -130,7 +130,15 @@ void dpVac::BuildControls() {
     box->setObjectName(QString("txtEV_%1").arg(i));
     box->setFixedWidth(110);
     box->setAlignment(Qt::AlignRight);
-    InstallBoxCheck(box, NumberOrEmpty);
+    if (i < kBoxFirstFitting) {
+      InstallBoxCheck(box, NumberOrEmpty);
+    } else {
+      // A count of fittings: a text that is no number is refused without a
+      // word, a number that is no whole count with the range.
+      InstallBoxCheck(
+          box, [](const QString& t) { return NumberOrEmpty(t) && FittingCountTaken(t.toStdString()); }, {},
+          [i](const QString& t) { return FittingCountTaken(t.toStdString()) ? std::string() : FittingCountMessage(i); });
+    }
     // Only an edit that changes a box's text changes the case; access keys,
     // menu keys and moves between the boxes do not.
     connect(box, &QLineEdit::textEdited, this, [this] { Changed = 1; });
@@ -308,6 +316,16 @@ void dpVac::cmdExit_Click() {
 }
 
 void dpVac::cmdCalculate_Click() {
+  // A fitting count the calculation would refuse (a fraction read from a
+  // file, or typed and not left yet) keeps the inputs on the screen, with
+  // the focus in its box.
+  for (int i = kBoxFirstFitting; i <= kDpBoxes; ++i) {
+    QLineEdit* box = txtEV[static_cast<std::size_t>(i)];
+    if (!FittingCountTaken(box->text().toStdString())) {
+      RefuseBoxText(box);
+      return;
+    }
+  }
   FrameInput->hide();
   txtOutput->show();
   cmdCalculate->hide();

@@ -107,6 +107,29 @@ const std::array<std::string, 14> kFittingLabels = {
     "# of 90 deg Wld Elbows r/d=1.5(L/D= 16)",
     "# of 90 deg Wld Elbows r/d=2.0(L/D= 12)"};
 
+namespace {
+
+// The fitting row of box 8 to 19 (the swing check valves' first row).
+int FittingRow(int box) { return box <= kBoxSwingCheck ? box - 7 : box - 6; }
+
+}  // namespace
+
+bool FittingCountTaken(const std::string& text) {
+  const double n = platform::LeadingNumber(text);
+  return n >= 0 && n <= kMaxFittingCount && std::floor(n) == n;
+}
+
+std::string FittingCountMessage(int box) {
+  // The fitting as its label names it, without the count mark, the dots and
+  // the L/D ratio: "# of 90 deg Elbows (CAST).....(L/D= 30)" counts
+  // "90 deg Elbows (CAST)".
+  std::string name = kFittingLabels[static_cast<std::size_t>(FittingRow(box))];
+  name = name.substr(0, name.rfind("(L/D="));
+  name = name.substr(0, name.find_last_not_of('.') + 1);
+  if (name.rfind("# of ", 0) == 0) name = name.substr(5);
+  return "The count of " + name + " must be a whole number from 0 to " + std::to_string(kMaxFittingCount) + ".";
+}
+
 void CT(double T, int steam, double& CT1, double& CT2) {
   int lo = kTempRows - 1, hi = kTempRows;  // T at or above the last row
   if (T < TempRow(1)[0]) {
@@ -190,7 +213,19 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink
   const double P0 = number(kBoxPressure);
 
   // 3. Quantities of the fitting rows: box J to row J - 7 up to box 13, to
-  // row J - 6 from box 15; swing check valves by the diameter.
+  // row J - 6 from box 15; swing check valves by the diameter. A count that
+  // is no whole number from 0 to the largest is refused here, before the
+  // report is begun.
+  for (int box = kBoxFirstFitting; box <= kDpBoxes; ++box) {
+    if (FittingCountTaken(in.txtEV(box))) continue;
+    r.status = DpStatus::kRefused;
+    r.refused_box = box;
+    if (Quiet == 1)
+      sink.Beep();
+    else
+      show(FittingCountMessage(box));
+    return r;
+  }
   std::array<double, 14> quantity{};
   std::array<double, 14> equivalent{};
   quantity[0] = number(kBoxStraightLength) * (metric ? kFtPerM : 1.0);
@@ -206,7 +241,7 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink
   }
 
   // 4. Equivalent lengths (ft). A diameter that is not above 0, a negative
-  // length or count, or a value out of range ends the calculation here.
+  // length, or a value out of range ends the calculation here.
   if (!(D > 0) || !Finite(D)) return fail();
   for (double q : quantity)
     if (q < 0 || !Finite(q)) return fail();

@@ -37,6 +37,16 @@ inline constexpr int kBoxStraightLength = 7;
 inline constexpr int kBoxFirstFitting = 8;
 inline constexpr int kBoxSwingCheck = 14;
 
+// A fitting box (8 to 19) holds a count of fittings: a whole number from 0
+// to kMaxFittingCount. A fraction is refused rather than rounded, so that
+// the report's quantity is the count its equivalent length used.
+inline constexpr int kMaxFittingCount = 9999;
+// Whether a fitting box's text, read as the calculation reads it (the
+// number it begins with; an empty text is 0), is such a count.
+bool FittingCountTaken(const std::string& text);
+// The refusal of fitting box `box`: the fitting it counts and the range.
+std::string FittingCountMessage(int box);
+
 // One case: the texts of the boxes txtEV(1..19) as typed, the method and the
 // unit system.
 struct DpCase {
@@ -58,6 +68,8 @@ enum class DpStatus {
   kFailed,           // an input or arithmetic failure (the error message or a beep)
   kVelocityTooHigh,  // inlet velocity above 500 ft/s
   kNoSolution,       // no segment count up to 512 met the 10 % rule
+  kRefused,          // a fitting count that is no whole number in its range:
+                     // refused before anything is calculated
 };
 
 struct DpResult {
@@ -68,6 +80,7 @@ struct DpResult {
   double equivalent_length = 0; // Le, ft
   int segments = 0;             // N of the pass that succeeded
   bool wd_warning = false;      // the HEI W/d warning was given
+  int refused_box = 0;          // the fitting box refused (kRefused only)
   // The messages shown for the case (not a failure told by a beep alone),
   // in order: the printed report carries them below the report.
   std::vector<std::string> messages;
@@ -79,8 +92,10 @@ extern const std::array<double, 14> kFittingLD;
 // The report labels of the fitting rows 1 to 13 (39 characters each).
 extern const std::array<std::string, 14> kFittingLabels;
 
-// Runs the calculation of one case, reporting to `sink`. Quiet 1 turns the
-// failure message into a beep. The other messages (velocity, no solution,
+// Runs the calculation of one case, reporting to `sink`. A fitting count
+// that FittingCountTaken refuses ends it before the report is begun, with
+// FittingCountMessage. Quiet 1 turns that message and the failure message
+// into a beep. The other messages (velocity, no solution,
 // the W/d warning) are shown in both cases.
 DpResult Calculate_DP(const DpCase& input, Int16 Quiet, platform::MessageSink& sink);
 

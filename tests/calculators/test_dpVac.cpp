@@ -146,25 +146,77 @@ TEST_F(DpWindow, TypingMarksChangedButSwitchingUnitsWithTheMouseDoesNot) {
   EXPECT_EQ(w_->Changed, 1);
 }
 
+// A box keeps the focus while its text is refused: a text that is no number
+// without a word; a fitting count that is no whole number from 0 to 9999
+// with its range, said once, not again when the user tries to leave once
+// more with the same text.
 TEST_F(DpWindow, BoxesRefuseTextThatIsNotANumberWhenLeft) {
+  const std::string kElbows = "The count of 90 deg Elbows (CAST) must be a whole number from 0 to 9999.";
   struct Row {
     const char* text;
     bool stays;
+    int box = 2;
+    std::string message = {};
   };
   const Row rows[] = {{"abc", true}, {"1,5", true}, {"12x", true}, {"", false}, {"  ", false},
-                      {"1.5", false}, {"-3", false}, {"1e2", false}};
+                      {"1.5", false}, {"-3", false}, {"1e2", false},
+                      {"1.5", true, 9, kElbows}, {"-1", true, 9, kElbows}, {"1.5x", true, 9, kElbows},
+                      {"abc", true, 9}, {"3", false, 9}, {"2.0", false, 9}, {"", false, 9},
+                      {"10000", true, 18, "The count of 90 deg Wld Elbows r/d=1.5 must be a whole number from 0 to 9999."},
+                      {"9999", false, 18}};
   for (const Row& r : rows) {
-    Type(Box(2), r.text);
+    SCOPED_TRACE(std::string(r.text) + " in box " + std::to_string(r.box));
+    sink_.messages.clear();
+    Type(Box(r.box), r.text);
     Press(Qt::Key_Tab);
     Pump();
     if (r.stays) {
-      EXPECT_EQ(QApplication::focusWidget(), Box(2)) << r.text;
-      EXPECT_EQ(Colour(Box(2)), shell::PaletteColour(10)) << r.text;
+      EXPECT_EQ(QApplication::focusWidget(), Box(r.box));
+      EXPECT_EQ(Colour(Box(r.box)), shell::PaletteColour(10));
+      Press(Qt::Key_Tab);
+      Pump();
+      EXPECT_EQ(QApplication::focusWidget(), Box(r.box));
     } else {
-      EXPECT_EQ(QApplication::focusWidget(), Box(3)) << r.text;
-      EXPECT_EQ(Colour(Box(2)), shell::PaletteColour(15)) << r.text;
+      EXPECT_EQ(QApplication::focusWidget(), Box(r.box + 1));
+      EXPECT_EQ(Colour(Box(r.box)), shell::PaletteColour(15));
     }
+    std::vector<std::string> shown;
+    for (const auto& m : sink_.messages) shown.push_back(m.text);
+    EXPECT_EQ(shown, r.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{r.message});
+    Type(Box(r.box), "");
   }
+}
+
+// A fraction in a fitting box of a file is read as it stands; Calculate
+// refuses it with the fitting's range, keeps the inputs and puts the focus
+// in its box, once however often it is clicked; a whole count then
+// calculates, and the report prints the count it used.
+TEST_F(DpWindow, AFractionalCountFromAFileIsRefusedOnCalculate) {
+  DpCase c;
+  for (int i = 1; i <= 7; ++i) c.txtEV(i) = std::vector<std::string>{"1000", "70", "0", "", "50", "6", "100"}[i - 1];
+  c.txtEV(9) = "1.5";
+  WriteFile("fraction.QDP", DpFileText(c));
+  Answer(usrfiles_ / "fraction.QDP");
+  w_->mnuOpen->trigger();
+  ASSERT_EQ(Box(9)->text(), "1.5");
+  for (int click = 0; click < 2; ++click) {
+    QTest::mouseClick(w_->cmdCalculate, Qt::LeftButton);
+    Pump();
+    EXPECT_FALSE(w_->ReportShown());
+    EXPECT_TRUE(w_->cmdCalculate->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Box(9));
+  }
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text, "The count of 90 deg Elbows (CAST) must be a whole number from 0 to 9999.");
+  EXPECT_EQ(Box(9)->text(), "1.5");
+
+  Type(Box(9), "2");
+  QTest::mouseClick(w_->cmdCalculate, Qt::LeftButton);
+  Pump();
+  ASSERT_TRUE(w_->ReportShown());
+  EXPECT_TRUE(w_->txtOutput->toPlainText().contains("     # of 90 deg Elbows (CAST).....(L/D= 30)         2     30.00"))
+      << w_->txtOutput->toPlainText().toStdString();
+  EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
 }
 
 TEST_F(DpWindow, EnterAndArrowsMoveBetweenBoxes) {

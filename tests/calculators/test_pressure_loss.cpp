@@ -436,8 +436,16 @@ const std::vector<ReportCase>& ReportCases() {
           "     Pipe I.D. (in.)........................     6.000"}},
     {"FailNegativeStraightLength", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "-100"}), DpStatus::kFailed, {kDpErrorMessage},
          {}},
-    {"FailNegativeFittingCount", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "-1"}), DpStatus::kFailed, {kDpErrorMessage},
-         {}},
+    // Fitting counts are whole numbers from 0 to 9999: any other is refused
+    // with its range before the report is begun, never rounded.
+    {"RefuseNegativeFittingCount", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "-1"}), DpStatus::kRefused,
+         {"The count of Gate Valves full open must be a whole number from 0 to 9999."}, {}},
+    {"RefuseFractionalFittingCount", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "", "1.5"}), DpStatus::kRefused,
+         {"The count of 90 deg Elbows (CAST) must be a whole number from 0 to 9999."}, {}},
+    {"RefuseFractionalSwingCheckCount", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "8", "100", "", "", "", "", "", "", "0.5"}), DpStatus::kRefused,
+         {"The count of Swing Check Valves must be a whole number from 0 to 9999."}, {}},
+    {"RefuseFittingCountAboveTheLargest", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "", "", "", "", "", "", "", "", "", "", "", "10000"}), DpStatus::kRefused,
+         {"The count of 90 deg Wld Elbows r/d=2.0 must be a whole number from 0 to 9999."}, {}},
   };
   return cases;
 }
@@ -558,11 +566,42 @@ TEST(PressureLoss, ReportLinesKeepTheirColumns) {
 }
 
 TEST(PressureLoss, QuietFailureOnlyBeeps) {
-  platform::RecordingSink sink;
-  const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"1000", "100", "", "", "50", "6", "100"}), 1, sink);
-  EXPECT_EQ(r.status, DpStatus::kFailed);
-  EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(sink.beeps, 1);
+  struct Row {
+    DpCase input;
+    DpStatus status;
+  };
+  for (const Row& r : {Row{Case(kMethodHEI, true, {"1000", "100", "", "", "50", "6", "100"}), DpStatus::kFailed},
+                       Row{Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "", "2.5"}), DpStatus::kRefused}}) {
+    platform::RecordingSink sink;
+    const DpResult result = Calculate_DP(r.input, 1, sink);
+    EXPECT_EQ(result.status, r.status);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(sink.beeps, 1);
+  }
+}
+
+// A fitting box takes a whole count from 0 to 9999 however it is written,
+// read as the calculation reads every box (the number the text begins with);
+// the box refused is the one named.
+TEST(PressureLoss, FittingCountsAreWholeNumbersFromZeroTo9999) {
+  struct Row {
+    const char* text;
+    bool taken;
+  };
+  const Row rows[] = {{"", true},       {"0", true},      {"3", true},       {"2.0", true},    {"1e1", true},
+                      {"9999", true},   {" 4 ", true},    {"1.5", false},    {"0.5", false},   {"-1", false},
+                      {"10000", false}, {"1e-1", false},  {"9999.5", false}, {"2.5x", false}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(FittingCountTaken(r.text), r.taken) << r.text;
+    for (int box = kBoxFirstFitting; box <= kDpBoxes; ++box) {
+      DpCase c = Case(kMethodHEI, true, {"1000", "70", "0", "", "50", "6", "10"});
+      c.txtEV(box) = r.text;
+      platform::RecordingSink sink;
+      const DpResult result = Calculate_DP(c, 0, sink);
+      EXPECT_EQ(result.status == DpStatus::kRefused, !r.taken) << r.text << " in box " << box;
+      EXPECT_EQ(result.refused_box, r.taken ? 0 : box) << r.text;
+    }
+  }
 }
 
 TEST(PressureLoss, MetricStraightLengthComesBackAsEntered) {
