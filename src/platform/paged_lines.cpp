@@ -84,7 +84,12 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
         if (is_line) line_heights.push_back(height);
       }
     };
-    for (std::size_t i = 0; i < doc.lines.size(); ++i) add(doc.lines[i], h[i], true);
+    // Blank lines at the end of the lines may stand in the room kept below
+    // them (a drawing's): only the lines up to the last printed one must end
+    // above `last_bottom`.
+    std::size_t printed = doc.lines.size();
+    while (printed > 0 && Blank(doc.lines[printed - 1])) --printed;
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) add(doc.lines[i], h[i], i < printed);
     for (std::size_t i = 0; i < doc.foot.size(); ++i) add(doc.foot[i], fh[i], false);
     double pitch = PitchToFit(pitched, fixed, page, doc.pitch);
     if (doc.last_bottom > 0) pitch = std::min(pitch, PitchToFit(line_heights, fixed_lines, doc.last_bottom, doc.pitch));

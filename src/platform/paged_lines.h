@@ -48,6 +48,8 @@ struct PagedLines {
   double pitch = 0.94;
   // Where the lines of the last page must end (twips from the top; 0: the
   // page's own end, above the foot): room kept below them for a drawing.
+  // Blank lines at the end of the lines may stand in that room on a
+  // one-page document; a longer one leaves them out.
   double last_bottom = 0;
 };
 

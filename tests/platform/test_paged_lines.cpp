@@ -131,4 +131,21 @@ TEST(PagedLines, TheLastPageKeepsItsRoomBelowTheLines) {
   }
 }
 
+TEST(PagedLines, BlankLinesAtTheEndMayStandInTheRoomKeptBelow) {
+  // 25 lines above half the page and 25 blank lines after them: one page,
+  // at its own pitch, every line printed; a document too long for that
+  // page leaves the blank lines out.
+  for (int lines : {25, 70}) {
+    PagedLines doc = Numbered(lines);
+    for (int i = 0; i < 25; ++i) doc.lines.push_back({" "});
+    doc.last_bottom = kPage / 2;
+    RecordingDevice d;
+    const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
+    EXPECT_EQ(layout.pages, lines == 25 ? 1 : 2) << lines;
+    EXPECT_EQ(layout.pitch, 0.94) << lines;
+    EXPECT_EQ(d.pages.back().texts.back().text, lines == 25 ? " " : "line 70") << lines;
+    EXPECT_EQ(test_support::PastThePaper(d), "") << lines;
+  }
+}
+
 }  // namespace
