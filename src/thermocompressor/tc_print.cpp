@@ -14,6 +14,8 @@
 #include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/page_device.h"
+#include "platform/paged_lines.h"
+#include "reports/paged_heading.h"
 #include "reports/quotation_request.h"
 #include "reports/template_lines.h"
 #include "platform/common_routines.h"
@@ -72,29 +74,39 @@ reports::HeadingTexts Heading(const TCPrintCase& c) {
   return {c.Input.txtHeadingInput(0), c.Date, c.Input.txtHeadingInput(2), c.Input.txtHeadingInput(1), c.FileTitle};
 }
 
-// Prints a text at the left edge at height y.
-void PrintAt(platform::PageDevice& d, double y, const std::string& text) {
-  d.SetCurrentX(0);
-  d.SetCurrentY(y);
-  d.Print(text);
+// The lines of a template page in print order, each marked where it goes
+// on from the line above it (a line below its own that a text or a figure
+// line went on in).
+struct JoinedLines {
+  std::vector<std::string> lines;
+  std::vector<bool> joined;
+};
+
+JoinedLines Joined(const reports::TemplatePage& L, int count) {
+  JoinedLines out;
+  for (int n = 1; n <= count; ++n) {
+    const std::vector<std::string> upto = L.Lines(static_cast<std::size_t>(n));
+    const std::size_t first = out.lines.size();  // line n; those below it go on from it
+    for (std::size_t k = first; k < upto.size(); ++k) {
+      out.joined.push_back(k > first);
+      out.lines.push_back(upto[k]);
+    }
+  }
+  return out;
 }
 
 // The 10-point foot of both documents: three lines of two blanks and the
-// address block behind eleven blanks, the block starting no higher than
-// `block_top`, its lines `pitch` of their height apart.
-void PrintFoot(platform::PageDevice& d, double y, double block_top, const std::array<std::string, 3>& address,
-               double pitch = kPitch) {
-  d.SetFontSize(10);
-  const double h10 = d.TextHeight() * pitch;
-  for (int i = 0; i < 3; ++i) {
-    PrintAt(d, y, "  ");
-    y += h10;
-  }
-  y = std::max(y, block_top);
-  for (const std::string& a : address) {
-    PrintAt(d, y, "           " + a);
-    y += h10;
-  }
+// address block behind eleven blanks.
+std::vector<platform::PageLine> Foot(const std::array<std::string, 3>& address) {
+  std::vector<platform::PageLine> foot(3, {"  ", 10});
+  for (const std::string& a : address) foot.push_back({"           " + a, 10});
+  return foot;
+}
+
+// The lines [from, to) of `page` behind three blanks, each joined to the
+// line above it where it goes on from it.
+void AddLines(platform::PagedLines& doc, const JoinedLines& page, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to; ++k) doc.lines.push_back({"   " + page.lines[k], 12, false, page.joined[k]});
 }
 
 }  // namespace
@@ -119,7 +131,9 @@ TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
   return c;
 }
 
-std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
+namespace {
+
+reports::TemplatePage SpecSheetPage(const TCPrintCase& c) {
   reports::TemplatePage L(kTCSheetLines, kTCPageWidth);  // L[1]..L[33]
   // The template.
   reports::SheetHeading(L, c.CompanyHeading, 18, "THERMO COMPRESSOR SPECIFICATION SHEET");
@@ -181,10 +195,10 @@ std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) {
   // Materials and code.
   for (int i = 0; i < 4; ++i) PlaceText(1, L[static_cast<std::size_t>(24 + i)], Selected(i, c.Input), 71);
   PlaceText(-1, L[30], Selected(4, c.Input), 32);
-  return L.Lines();
+  return L;
 }
 
-std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
+reports::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
   reports::TemplatePage L(kTCRequestLines, kTCPageWidth);  // L[1]..L[35]
   auto figures = [&](std::size_t n, const std::vector<reports::FigureField>& fields) {
     L.Set(n, reports::FigureLines("", fields, 4, kRequestRuleEnd));
@@ -234,8 +248,14 @@ std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
   q.UserInfo = c.UserInfo;
   q.Date = c.Date;
   reports::PlaceSenderBlock(L, q);
-  return L.Lines();
+  return L;
 }
+
+}  // namespace
+
+std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) { return SpecSheetPage(c).Lines(); }
+
+std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) { return QuotationRequestPage(c).Lines(); }
 
 std::string TCQuotationCopyText(const TCPrintCase& c, const std::vector<std::string>& lines) {
   reports::QuotationCase q;
@@ -299,33 +319,33 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
 
 namespace {
 
-// The sheet's page on a portrait page in twips: lines 2 to 33, blank lines
-// over the drawing's room, the foot, and the prepared drawing of W x H
-// drawing units in black through the window `w`.
-void DrawTCSpecSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines,
+// The sheet's pages on a portrait page in twips: lines 2 to 33 and the
+// lines their texts go on in, blank lines over the drawing's room, the foot,
+// and the prepared drawing of W x H drawing units in black through the
+// window `w`. Where the text would come closer than the least pitch to end
+// above the drawing's sheet, it goes on to a following page, which repeats
+// the sheet's heading (the case's heading texts with the title while they
+// are short) and carries the drawing; every page has the foot.
+void DrawTCSpecSheetPage(platform::PageDevice& device, const JoinedLines& page,
                          const std::array<std::string, 3>& address, drawing::Drawing& sheet, const TCSheetWindow& w,
                          double W, double H) {
-  // The text: lines 2 to 33 and those that texts going on below their own
-  // add, then blank lines over the drawing's room. Where the text would
-  // reach the drawing's sheet, its lines come closer, so that it ends above
-  // the sheet.
   device.SetFont("Courier New", 12, false);
-  const double t12 = device.TextHeight();
-  const double sheet_top = (w.top - H) / (w.top - w.bottom) * device.PageHeightTwips();
-  const double h12 = std::min(t12 * kPitch, (sheet_top - t12) / std::max<double>(1.0, lines.size() - 2.0));
-  double y = 0;
-  for (std::size_t n = 2; n <= lines.size(); ++n) {
-    PrintAt(device, y, "   " + lines[n - 1]);
-    y += h12;
-  }
-  const int added = static_cast<int>(lines.size()) - kTCSheetLines;
-  for (int i = 0; i < kTCSheetDrawingRoomLines - std::max(0, added); ++i) {
-    PrintAt(device, y, " ");
-    y += h12;
-  }
-  PrintFoot(device, y, device.PageHeightTwips() * 11.0 / 12.0, address);
+  platform::PagedLines doc;
+  doc.pitch = kPitch;
+  AddLines(doc, page, 1, page.lines.size());  // line 1 is never printed
+  // The blank lines over the drawing's room give way to the lines the texts
+  // went on in, so that a one-page sheet keeps its length.
+  const int added = static_cast<int>(page.lines.size()) - kTCSheetLines;
+  for (int i = 0; i < kTCSheetDrawingRoomLines - std::max(0, added); ++i) doc.lines.push_back({" "});
+  doc.foot = Foot(address);
+  doc.last_bottom = (w.top - H) / (w.top - w.bottom) * device.PageHeightTwips();
+  // The heading: lines 2 to 11 (to the rule under the size), or lines 2
+  // to 5 (the company line and the title).
+  doc.heading = reports::RepeatedHeading(device, doc, reports::LinesThrough(page.joined, 11) - 1,
+                                         reports::LinesThrough(page.joined, 5) - 1);
+  platform::PrintPagedLines(device, doc);
 
-  // The drawing, in black, on the same page; the printer is put back when
+  // The drawing, in black, on the last page; the printer is put back when
   // the scope ends.
   drawing::DrawingPrintScope scope(device);
   device.SetDrawWidth(3);
@@ -334,36 +354,29 @@ void DrawTCSpecSheetPage(platform::PageDevice& device, const std::vector<std::st
   drawing::RenderModelForPrint(sheet, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
 }
 
-// The request's page: a blank line, the lines, the blank lines above the
+// The request's pages: a blank line, the lines, the blank lines above the
 // foot (fewer where the sender block and the figure lines added lines) and
-// the foot, every line closer where they are more, so that the last line of
-// the foot stays on the paper.
-void DrawTCQuotationRequestPage(platform::PageDevice& device, const std::vector<std::string>& lines,
+// the foot. Where they would come closer than the least pitch, they go on
+// to a following page, which repeats the request's heading (the company
+// line and the title, with the addressee and the date while they are
+// short); every page has the foot.
+void DrawTCQuotationRequestPage(platform::PageDevice& device, const JoinedLines& page,
                                 const std::array<std::string, 3>& address) {
   device.ScaleTwips();
   device.SetOrientation(1);
   device.SetFont("Courier New", 12, false);
-  const int added = static_cast<int>(lines.size()) - kTCRequestLines;
-  const int blank_lines = std::max(0, kTCRequestBlankLines - std::max(0, added));
-  const double t12 = device.TextHeight();
-  device.SetFontSize(10);
-  const double t10 = device.TextHeight();
-  device.SetFontSize(12);
-  const double pitched = t12 * (1 + static_cast<double>(lines.size()) + blank_lines) + t10 * 5;
-  const double pitch = std::min(kPitch, (device.ScaleHeight() - t10 - 1) / pitched);
-  const double h12 = t12 * pitch;
-  double y = 0;
-  PrintAt(device, y, " ");
-  y += h12;
-  for (const std::string& line : lines) {
-    PrintAt(device, y, "   " + line);
-    y += h12;
-  }
-  for (int i = 0; i < blank_lines; ++i) {
-    PrintAt(device, y, " ");
-    y += h12;
-  }
-  PrintFoot(device, y, 0, address, pitch);
+  platform::PagedLines doc;
+  doc.pitch = kPitch;
+  doc.lines.push_back({" "});
+  AddLines(doc, page, 0, page.lines.size());
+  const int added = static_cast<int>(page.lines.size()) - kTCRequestLines;
+  for (int i = 0; i < kTCRequestBlankLines - std::max(0, added); ++i) doc.lines.push_back({" "});
+  doc.foot = Foot(address);
+  // The heading: the blank line and lines 1 to 6 (to the blank line above
+  // the sender), or to line 3 (the company line and the title).
+  doc.heading = reports::RepeatedHeading(device, doc, 1 + reports::LinesThrough(page.joined, 6),
+                                         1 + reports::LinesThrough(page.joined, 3));
+  platform::PrintPagedLines(device, doc);
 }
 
 }  // namespace
@@ -387,7 +400,7 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
   };
   try {
     const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-    const std::vector<std::string> lines = BuildTCSpecSheet(c);
+    const JoinedLines lines = Joined(SpecSheetPage(c), kTCSheetLines);
     // The drawing is ready before the job starts: a failure prints nothing,
     // and the outcome says why (the reader's own words are not shown).
     platform::RecordingSink reader;
@@ -419,9 +432,9 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
 platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
   const std::string heading(kTCRequestError);
   const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-  std::vector<std::string> lines;
+  JoinedLines lines;
   try {
-    lines = BuildTCQuotationRequest(c);
+    lines = Joined(QuotationRequestPage(c), kTCRequestLines);
   } catch (const std::exception&) {
     platform::PrintoutOutcome out;
     out.failure = heading + kInternalError;
@@ -429,7 +442,7 @@ platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const p
   }
   return reports::PrintRequestWithCopy(
       context, std::string(kTCRequestDocName), heading, "thermo compressor quotation request",
-      TCQuotationCopyPath(c.FileName, context.user_folder), TCQuotationCopyText(c, lines),
+      TCQuotationCopyPath(c.FileName, context.user_folder), TCQuotationCopyText(c, lines.lines),
       [&lines, &c](platform::PageDevice& device) { DrawTCQuotationRequestPage(device, lines, c.AddressBlock); });
 }
 

@@ -411,12 +411,11 @@ std::vector<std::string> ReadCopy(const fs::path& copy) {
   return lines;
 }
 
-// A page of one sheet whose every text stands on the paper.
+// The pages of a document whose every text stands on the paper.
 void OnPaper(const platform::RecordingDevice& device) {
-  ASSERT_EQ(device.pages.size(), 1u);
   // A line's height: 272 twips at 12 point.
-  for (const auto& t : device.pages[0].texts)
-    EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
+  for (const auto& page : device.pages)
+    for (const auto& t : page.texts) EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
 }
 
 // Every user field at the longest its box takes, through the system and

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "../common/page_checks.h"
 #include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
 #include "design/design_columns.h"
@@ -26,6 +27,7 @@
 #include "jetui/jet_document.h"
 #include "jetui/results_display.h"
 #include "platform/page_device.h"
+#include "platform/paged_lines.h"
 #include "reports/quotation_request.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
@@ -591,13 +593,17 @@ TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
 // Where the sheet lands, as fractions of the page: its right edge at three
 // quarters of the width; a relatively tall sheet from 7/12 to 11/12 of the
 // height, narrower, its left edge right of the quarter mark; a relatively
-// wide one over the middle half of the width, its top edge moved up.
+// wide one over the middle half of the width, its top edge moved up. A
+// sheet whose top leaves the text too little room goes on the sheet's
+// second page, below the text that ends there; the text's lines never come
+// closer than 0.9 of their height.
 TEST_F(TCPrint, DrawingPlacementOnThePage) {
   struct Case {
     const char* what;
     float width, height;  // the sheet size's inches (scale 6 in NJET.CAD)
     bool tall;
-  } cases[] = {{"tall", 4, 10, true}, {"wide", 16, 10, false}, {"wide and flat", 20, 3, false}};
+    std::size_t pages;
+  } cases[] = {{"tall", 4, 10, true, 1}, {"wide", 16, 10, false, 1}, {"wide and flat", 20, 3, false, 2}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     sink.messages.clear();
@@ -606,8 +612,9 @@ TEST_F(TCPrint, DrawingPlacementOnThePage) {
     ASSERT_FALSE(tc::PrintTCSpecSheet(doc_, Recorded(), sheet.get()).Failed());
     const platform::RecordingDevice& device = Printed();
     const double PW = device.PageWidthTwips(), PH = device.PageHeightTwips();
-    ASSERT_EQ(device.pages.size(), 1u);
-    const auto& strokes = device.pages[0].strokes;
+    ASSERT_EQ(device.pages.size(), k.pages);
+    EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+    const auto& strokes = device.pages.back().strokes;
     ASSERT_GE(strokes.size(), 4u);
     // The outline comes first: four sides of a box.
     double l = 1e9, r = -1e9, t = 1e9, b = -1e9;
@@ -632,6 +639,12 @@ TEST_F(TCPrint, DrawingPlacementOnThePage) {
     }
     // The aspect ratio of the sheet is kept.
     EXPECT_NEAR((r - l) / (b - t), k.width / k.height, 1e-3);
+    // The text ends above the sheet.
+    for (const auto& text : device.pages.back().texts) {
+      if (text.font.size == 12 && platform::Trim(text.text) != "") {
+        EXPECT_LE(text.y + 272, t + 0.5) << text.text;
+      }
+    }
   }
 }
 
