@@ -8,6 +8,8 @@
 #include "design/design_model.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
+#include "platform/paged_lines.h"
+#include "reports/paged_heading.h"
 #include "reports/price_calc.h"
 #include "reports/template_lines.h"
 #include "platform/formatting.h"
@@ -77,19 +79,46 @@ void PutHeadingLabels(std::vector<std::string>& L) {
   Put(Line(L, 9), 4, "Description:");
 }
 
+// A page's lines and, for each, whether it goes on from the line above it.
+struct Building {
+  std::vector<std::string> L;
+  std::vector<bool> joined;
+
+  explicit Building(int lines) : L(BlankPage(lines)), joined(L.size(), false) {}
+  // Places the fields on line `index` (from 0) as platform::PlaceLineFields
+  // does; the lines a text goes on in are inserted below it, joined to it.
+  void Fields(std::size_t index, const std::vector<platform::LineField>& fields) {
+    Joined(index, [&] { platform::PlaceLineFields(L, index, fields); });
+  }
+  // Places `text` on line `index` as PlaceWrapped does, likewise.
+  void Wrapped(std::size_t index, const std::string& text, int column, int last) {
+    Joined(index, [&] { PlaceWrapped(L, index, text, column, last); });
+  }
+  void Erase(std::size_t index) {
+    L.erase(L.begin() + static_cast<std::ptrdiff_t>(index));
+    joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+
+ private:
+  template <typename Place>
+  void Joined(std::size_t index, Place place) {
+    const std::size_t before = L.size();
+    place();
+    joined.insert(joined.begin() + static_cast<std::ptrdiff_t>(index + 1), L.size() - before, true);
+  }
+};
+
 // The texts of the heading box: customer and date, user and estimator, item
 // and EG number, and the description, which takes `description_room`
 // columns on its first line and the line's end below it. Each text stops two
 // blanks short of the label after it, or at the line's end; what is longer
 // goes on in lines inserted below its own, so nothing typed is lost. Placed
 // last, from the bottom line up, once the page below the box is built.
-void PlaceHeadingTexts(std::vector<std::string>& L, const PricingCase& c, const PricingInputs& in,
-                       int description_room) {
-  using platform::PlaceLineFields;
-  PlaceLineFields(L, 8, {{c.Description, 17, description_room, -1, false, RoomToEnd(17)}});
-  PlaceLineFields(L, 7, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToEnd(59)}});
-  PlaceLineFields(L, 6, {{in.UserName, 17, RoomBefore(17, 55)}, {c.Engineer, 66, RoomToEnd(66)}});
-  PlaceLineFields(L, 5, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToEnd(61)}});
+void PlaceHeadingTexts(Building& page, const PricingCase& c, const PricingInputs& in, int description_room) {
+  page.Fields(8, {{c.Description, 17, description_room, -1, false, RoomToEnd(17)}});
+  page.Fields(7, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToEnd(59)}});
+  page.Fields(6, {{in.UserName, 17, RoomBefore(17, 55)}, {c.Engineer, 66, RoomToEnd(66)}});
+  page.Fields(5, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToEnd(61)}});
 }
 
 // Figures that overflow (huge table values times a multiplier) are not
@@ -154,7 +183,8 @@ float BoxNumber(const std::string& text) {
 
 PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices) {
   PricingResult r;
-  std::vector<std::string> L = BlankPage(kBreakdownLines);
+  Building page(kBreakdownLines);
+  std::vector<std::string>& L = page.L;
   Put(Line(L, 3), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 20, "Kestrova Pricing Breakdown Summary");
   PutHeadingLabels(L);
@@ -240,14 +270,15 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
     PlaceRow(Line(L, 34), r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight);
   else
     PlaceText(0, Line(L, 34), "NOT COMPLETE!", 45);
-  PlaceHeadingTexts(L, c, in, RoomBefore(17, file_label));
-  r.Breakdown = std::move(L);
+  PlaceHeadingTexts(page, c, in, RoomBefore(17, file_label));
+  r.Breakdown = std::move(page.L);
+  r.BreakdownJoined = std::move(page.joined);
   return r;
 }
 
-std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
-                                             Int16 level) {
-  std::vector<std::string> L = BlankPage(kQuotationSheetLines);
+PricingPage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r, Int16 level) {
+  Building page(kQuotationSheetLines);
+  std::vector<std::string>& L = page.L;
   if (level == 1) Put(Line(L, 2), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 25, "Kestrova Quotation Sheet");
   PutHeadingLabels(L);
@@ -346,22 +377,28 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
   auto lead_time = [](const std::string& text, int underscores) {
     return platform::LineField{text, 71, 71 - underscores + 1, 1, true};
   };
-  platform::PlaceLineFields(L, 41, {lead_time(in.Drawings, pricing_rows[3].second)});
-  platform::PlaceLineFields(L, 40, {lead_time(in.Shipment, pricing_rows[2].second)});
-  PlaceWrapped(L, 14, SystemDesignation(c.ComponentDesignations), 24, 71);
-  platform::PlaceLineFields(L, 12, {{in.InquiryDate, 49, 73 - 49 + 1, -1, true}});
-  PlaceHeadingTexts(L, c, in, RoomToEnd(17));
+  page.Fields(41, {lead_time(in.Drawings, pricing_rows[3].second)});
+  page.Fields(40, {lead_time(in.Shipment, pricing_rows[2].second)});
+  page.Wrapped(14, SystemDesignation(c.ComponentDesignations), 24, 71);
+  page.Fields(12, {{in.InquiryDate, 49, 73 - 49 + 1, -1, true}});
+  PlaceHeadingTexts(page, c, in, RoomToEnd(17));
   constexpr std::size_t kGapLines = 6;
   const std::size_t extra = L.size() - kQuotationSheetLines;
   const std::size_t gap = 46 + extra;  // where line 47 now stands
-  for (std::size_t i = 0; i < extra && i < kGapLines && platform::Trim(L[gap]).empty(); ++i)
-    L.erase(L.begin() + static_cast<std::ptrdiff_t>(gap));
-  return L;
+  for (std::size_t i = 0; i < extra && i < kGapLines && platform::Trim(L[gap]).empty(); ++i) page.Erase(gap);
+  // At level 1 the address block is the sheet's foot.
+  return {std::move(page.L), std::move(page.joined), level == 1 ? std::size_t{3} : 0};
 }
 
-std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
-                                       const std::string& agent) {
-  std::vector<std::string> L = BlankPage(kCoverFaxLines);
+std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                             Int16 level) {
+  return QuotationSheetPage(c, in, r, level).Lines;
+}
+
+PricingPage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                         const std::string& agent) {
+  Building page(kCoverFaxLines);
+  std::vector<std::string>& L = page.L;
   Put(Line(L, 4), 4, "URGENT - KESTROVA QUOTATION");
   Put(Line(L, 6), 4, "DATE:");
   Put(Line(L, 6), 45, "PAGE:");
@@ -397,42 +434,29 @@ std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs
   // The texts of the head, from the bottom line up: each stops two blanks
   // short of the label after it, or at the line's end, and what is longer
   // goes on in lines inserted below its own.
-  using platform::PlaceLineFields;
-  PlaceLineFields(L, 11, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, {c.Item, 54, RoomToEnd(54)}});
-  PlaceLineFields(L, 9, {{in.CompanyName, 54, RoomToEnd(54)}});
-  PlaceLineFields(L, 7, {{agent, 11, RoomBefore(11, 45)}, {in.EGNumber, 54, RoomToEnd(54)}});
-  return L;
+  page.Fields(11, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, {c.Item, 54, RoomToEnd(54)}});
+  page.Fields(9, {{in.CompanyName, 54, RoomToEnd(54)}});
+  page.Fields(7, {{agent, 11, RoomBefore(11, 45)}, {in.EGNumber, 54, RoomToEnd(54)}});
+  return {std::move(page.L), std::move(page.joined), 0};
+}
+
+std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                       const std::string& agent) {
+  return CoverFaxPage(c, in, r, agent).Lines;
 }
 
 namespace {
 
-// Prints lines first..last of a page at the device's current font, each
-// behind three blanks, from y; returns the y after them. Lines whose foot
-// would fall below the printable area are left out when they are blank, so
-// trailing blank lines never reach past the page.
-double PrintLines(platform::PageDevice& device, const std::vector<std::string>& lines, int first, int last, double y,
-                  double pitch) {
-  const double h = device.TextHeight() * pitch;
-  for (int n = first; n <= last && n <= static_cast<int>(lines.size()); ++n) {
-    const std::string& text = lines[static_cast<std::size_t>(n - 1)];
-    if (y + h > device.ScaleHeight() + 0.5 && platform::Trim(text).empty()) break;
-    device.SetCurrentX(0);
-    device.SetCurrentY(y);
-    device.Print("   " + text);
-    y += h;
-  }
-  return y;
+// Blank lines of the pages' 12-point text.
+void AddBlankLines(platform::PagedLines& doc, int count) {
+  for (int i = 0; i < count; ++i) doc.lines.push_back({" "});
 }
 
-double BlankLines(platform::PageDevice& device, int count, double y, double pitch) {
-  const double h = device.TextHeight() * pitch;
-  for (int i = 0; i < count; ++i) {
-    device.SetCurrentX(0);
-    device.SetCurrentY(y);
-    device.Print(" ");
-    y += h;
-  }
-  return y;
+// Lines [from, to) of a page behind three blanks, each joined to the line
+// above it where it goes on from it.
+void AddLines(platform::PagedLines& doc, const PricingPage& page, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to && k < page.Lines.size(); ++k)
+    doc.lines.push_back({"   " + page.Lines[k], 12, false, k < page.Joined.size() && page.Joined[k]});
 }
 
 void StartJob(platform::PageDevice& device) {
@@ -442,57 +466,64 @@ void StartJob(platform::PageDevice& device) {
 }
 
 // The number of lines of a page up to its last one that is not blank.
-int PrintedLines(const std::vector<std::string>& lines) {
-  int n = static_cast<int>(lines.size());
-  while (n > 0 && platform::Trim(lines[static_cast<std::size_t>(n - 1)]).empty()) --n;
+std::size_t PrintedLines(const std::vector<std::string>& lines) {
+  std::size_t n = lines.size();
+  while (n > 0 && platform::Trim(lines[n - 1]).empty()) --n;
   return n;
-}
-
-// The pitch at which `rows` lines of the current font, the last of them at
-// its whole height, and `other` twips of other lines end inside the page:
-// `natural`, or less where a text that went on in lines of its own made the
-// page longer.
-double PitchToFit(const platform::PageDevice& device, int rows, double other, double natural) {
-  const double h = device.TextHeight();
-  if (rows < 2) return natural;
-  return std::min(natural, (device.ScaleHeight() - other - h) / ((rows - 1) * h));
 }
 
 }  // namespace
 
-void DrawBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+PricingPage BreakdownPage(const PricingResult& r) { return {r.Breakdown, r.BreakdownJoined, 0}; }
+
+// Each page sets its lines as the routine of every printed page does: at its
+// own pitch, or closer where it needs, but never closer than 0.9 of their
+// height; a page whose lines need more goes on to following pages, each
+// with the page's heading (the document's title and the case's heading box
+// while it is short, else the title alone) and its foot.
+
+void DrawBreakdownPage(platform::PageDevice& device, const PricingPage& page) {
   StartJob(device);
-  const int count = static_cast<int>(lines.size());
-  const double pitch = PitchToFit(device, 5 + count + 3, device.TextHeight() * 20 / 12, 1.0);
-  double y = BlankLines(device, 5, 0, pitch);
-  y = PrintLines(device, lines, 1, count, y, pitch);
-  y = BlankLines(device, 3, y, pitch);
-  device.SetFontSize(20);
-  device.SetCurrentX(0);
-  device.SetCurrentY(y);
-  device.Print("  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
+  platform::PagedLines doc;
+  doc.pitch = 1.0;
+  AddBlankLines(doc, 5);
+  AddLines(doc, page, 0, page.Lines.size());
+  // The foot: three blank lines and the confidentiality line at 20 point.
+  doc.foot.assign(3, {" "});
+  doc.foot.push_back({"  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!", 20});
+  // The heading: to the rule under the heading box (line 11), or to line 5.
+  doc.heading = RepeatedHeading(device, doc, 5 + LinesThrough(page.Joined, 11), 5 + LinesThrough(page.Joined, 5));
+  platform::PrintPagedLines(device, doc);
 }
 
-void DrawQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+void DrawQuotationSheetPage(platform::PageDevice& device, const PricingPage& page) {
   StartJob(device);
   // 59 lines at the natural 12-point height run past the printable height
-  // of a letter page; every line is set at 0.94 of it, so the sheet stays
-  // on one page as the vacuum system data sheet does, and closer still when
-  // long texts made the sheet longer.
-  const double pitch = PitchToFit(device, 4 + PrintedLines(lines), 0, 0.94);
-  double y = BlankLines(device, 4, 0, pitch);
-  PrintLines(device, lines, 1, static_cast<int>(lines.size()), y, pitch);
+  // of a letter page; every line is set at 0.94 of it, as on the vacuum
+  // system data sheet.
+  platform::PagedLines doc;
+  doc.pitch = 0.94;
+  AddBlankLines(doc, 4);
+  const std::size_t body = page.Lines.size() - std::min(page.Foot, page.Lines.size());
+  AddLines(doc, page, 0, body);
+  for (std::size_t k = body; k < page.Lines.size(); ++k) doc.foot.push_back({"   " + page.Lines[k]});
+  doc.heading = RepeatedHeading(device, doc, 4 + LinesThrough(page.Joined, 11), 4 + LinesThrough(page.Joined, 5));
+  platform::PrintPagedLines(device, doc);
 }
 
-void DrawCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines) {
+void DrawCoverFaxPage(platform::PageDevice& device, const PricingPage& page) {
   StartJob(device);
-  // Seven blank lines, the title at twice the height, then lines 5 on.
-  const double pitch = PitchToFit(device, 7 + PrintedLines(lines) - 4, device.TextHeight() * 2, 1.0);
-  double y = BlankLines(device, 7, 0, pitch);
-  device.SetFont("Courier New", 24, true);
-  y = PrintLines(device, lines, 4, 4, y, 1.0);
-  device.SetFont("Courier New", 12, false);
-  PrintLines(device, lines, 5, static_cast<int>(lines.size()), y, pitch);
+  // Seven blank lines, the title at 24 point bold and its whole height,
+  // then lines 5 on, to the last that is not blank. A following page
+  // repeats the title alone: the line below it counts the fax's pages from
+  // the first ("PAGE: 1 of").
+  platform::PagedLines doc;
+  doc.pitch = 1.0;
+  AddBlankLines(doc, 7);
+  if (page.Lines.size() >= 4) doc.lines.push_back({"   " + page.Lines[3], 24, true, false, true});
+  AddLines(doc, page, 4, PrintedLines(page.Lines));
+  doc.heading = 9;
+  platform::PrintPagedLines(device, doc);
 }
 
 std::string IncompletePricingNote(const PricingResult& r) {
@@ -510,8 +541,8 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
   out.notes = IncompletePricingNote(out.Result);
 
   // One job per document; a failure stops the run.
-  auto print = [&](const std::string& doc_name, const std::vector<std::string>& lines,
-                   void (*page)(platform::PageDevice&, const std::vector<std::string>&)) {
+  auto print = [&](const std::string& doc_name, const PricingPage& lines,
+                   void (*page)(platform::PageDevice&, const PricingPage&)) {
     const platform::PrintoutOutcome one = platform::PrintDocumentJob(
         context, doc_name, kPricingPrintError, "pricing output",
         [&lines, page](platform::PageDevice& device) { page(device, lines); });
@@ -521,12 +552,12 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
   };
 
   const bool printed = [&] {
-    if (level == 2 && !print("Kestrova Pricing Breakdown Summary", out.Result.Breakdown, DrawBreakdownPage))
+    if (level == 2 && !print("Kestrova Pricing Breakdown Summary", BreakdownPage(out.Result), DrawBreakdownPage))
       return false;
-    const std::vector<std::string> sheet = BuildQuotationSheet(c, in, out.Result, level);
-    if (!print("Kestrova Quotation Sheet", sheet, DrawQuotationSheetPage)) return false;
+    if (!print("Kestrova Quotation Sheet", QuotationSheetPage(c, in, out.Result, level), DrawQuotationSheetPage))
+      return false;
     return level != 2 ||
-           print("Kestrova Quotation Cover Fax", BuildCoverFax(c, in, out.Result, agent), DrawCoverFaxPage);
+           print("Kestrova Quotation Cover Fax", CoverFaxPage(c, in, out.Result, agent), DrawCoverFaxPage);
   }();
   out.printed = printed;
   if (!out.saved.empty()) out.saved_message = "No printer is installed.  The pricing output was saved as\r\n" + out.saved;

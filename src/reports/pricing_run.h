@@ -62,6 +62,8 @@ inline constexpr int kPricingWidth = 76;
 struct PricingResult {
   // 35 lines, and one more below a heading text for each line it goes on in.
   std::vector<std::string> Breakdown;
+  // For each line of Breakdown, whether it goes on from the line above it.
+  std::vector<bool> BreakdownJoined;
   bool Complete = true;
   float TotalMaterials = 0, TotalHours = 0, TotalCost = 0, TotalWeight = 0;
   // What made the pricing incomplete, one line for each stage or condenser
@@ -74,21 +76,40 @@ struct PricingResult {
 // Prices every stage and condenser and builds the breakdown page.
 PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices = PriceTables());
 
+// A document's lines as its page builder made them: for each line whether
+// it goes on from the line above it (a line a typed text went on in), the
+// two to stand on one page; and how many of the last lines are the page's
+// foot, which every page of the document carries.
+struct PricingPage {
+  std::vector<std::string> Lines;
+  std::vector<bool> Joined;
+  std::size_t Foot = 0;
+};
+
+// The breakdown's page of a pricing.
+PricingPage BreakdownPage(const PricingResult& r);
+
 // The quotation sheet (level 1 carries the company heading and address
 // block) and the cover fax to `agent`. On all three pages nothing typed is
 // lost: a text typed in the pricing window or the design's heading boxes
 // (and the system designation) that is longer than its field goes on in
 // lines inserted below its own, in its column; on the sheet they take the
 // place of the blank lines above the address block while those last.
+PricingPage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r, Int16 level);
+PricingPage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                         const std::string& agent);
+// Their lines alone.
 std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                              Int16 level);
 std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                        const std::string& agent);
 
-// The page of each document drawn on a device; the run ends each job.
-void DrawBreakdownPage(platform::PageDevice& device, const std::vector<std::string>& lines);
-void DrawQuotationSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
-void DrawCoverFaxPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+// The pages of each document drawn on a device; the run ends each job. A
+// document whose lines would come closer than 0.9 of their height goes on
+// to following pages, each with the document's heading and foot.
+void DrawBreakdownPage(platform::PageDevice& device, const PricingPage& page);
+void DrawQuotationSheetPage(platform::PageDevice& device, const PricingPage& page);
+void DrawCoverFaxPage(platform::PageDevice& device, const PricingPage& page);
 
 // The note of an incomplete pricing: "Pricing could not be completed!", a
 // blank line, the lines of r.Unpriced, and "Contact Oxbrin Corporation for

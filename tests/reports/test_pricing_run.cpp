@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "../common/page_checks.h"
 #include "platform/formatting.h"
+#include "platform/paged_lines.h"
 #include "platform/page_device.h"
 #include "reports/price_calc.h"
 #include "reports/pricing_run.h"
@@ -296,7 +298,7 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   EXPECT_EQ(s[47], Blank());
   EXPECT_EQ(s[54], At({{1, "ADDRESS THREE"}}));
   platform::RecordingDevice device;
-  DrawQuotationSheetPage(device, s);
+  DrawQuotationSheetPage(device, QuotationSheetPage(c, Inputs(), r, 1));
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& texts = device.pages[0].texts;
   EXPECT_EQ(texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
@@ -418,17 +420,20 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
                                                   {54, "PLANT 7 CRUDE VACUUM"}})),
             fax.end());
 
-  // Each page stays on the paper: its last line is printed inside the page.
+  // Each page stays on the paper, its lines no closer than 0.9 of their
+  // height: the sheet goes on to a second page, and both carry its foot.
   platform::RecordingDevice breakdown_page, sheet_page, fax_page;
-  DrawBreakdownPage(breakdown_page, r.Breakdown);
-  DrawQuotationSheetPage(sheet_page, sheet);
-  DrawCoverFaxPage(fax_page, fax);
+  DrawBreakdownPage(breakdown_page, BreakdownPage(r));
+  DrawQuotationSheetPage(sheet_page, QuotationSheetPage(c, in, r, 1));
+  DrawCoverFaxPage(fax_page, CoverFaxPage(c, in, r, agent));
   for (const platform::RecordingDevice* d : {&breakdown_page, &sheet_page, &fax_page}) {
-    ASSERT_EQ(d->pages.size(), 1u);
-    for (const auto& t : d->pages[0].texts)
-      EXPECT_LE(t.y + t.font.size * 20 * 1.133, d->PageHeightTwips() + 0.5) << t.text;
+    EXPECT_EQ(test_support::PastThePaper(*d), "");
+    EXPECT_GE(test_support::LeastLinePitch(*d), platform::kLeastLinePitch);
   }
-  EXPECT_EQ(sheet_page.pages[0].texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
+  EXPECT_EQ(breakdown_page.pages.size(), 1u);
+  EXPECT_EQ(fax_page.pages.size(), 1u);
+  ASSERT_EQ(sheet_page.pages.size(), 2u);
+  for (const auto& page : sheet_page.pages) EXPECT_EQ(page.texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
   EXPECT_EQ(breakdown_page.pages[0].texts.back().text, "  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
 }
 
