@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/formatting.h"
+#include "platform/paged_lines.h"
 
 namespace shell {
 
@@ -21,7 +22,7 @@ constexpr int kSenderColumn = 25;
 constexpr int kMarginColumn = 72;
 // The comment lines: a blank line and a rule each, eight pairs; a pair gives
 // way for every two lines the sender block adds, so the page keeps to its
-// paper. Where the sender block adds more, the page's lines are set closer.
+// paper while it can.
 constexpr int kCommentPairs = 8;
 
 // The lines of one field of the sender block: the label (padded to column
@@ -47,29 +48,29 @@ std::string PadTo(std::string text, std::size_t columns) {
   return text;
 }
 
-// One line of the page and its font.
-struct PageLine {
-  std::string text;
-  double size = 12;
-  bool bold = false;
-};
-
-std::vector<PageLine> PageLines(const UserInfoFields& box, const InstallationSettings& settings,
-                                const std::string& date_text) {
+// The request's lines: the heading (the company heading and the title in
+// bold, the addressee and the date), the text, the sender block (each
+// field's further lines joined to its first) and the comment lines; the
+// address block is its foot.
+platform::PagedLines PageLines(const UserInfoFields& box, const InstallationSettings& settings,
+                               const std::string& date_text) {
   const auto& to = settings.RegistrationAddressee;
-  std::vector<PageLine> page;
-  auto print = [&page](const std::string& text) { page.push_back({text}); };
+  platform::PagedLines page;
+  std::vector<platform::PageLine>& lines = page.lines;
+  auto print = [&lines](const std::string& text, bool joined = false) { lines.push_back({text, 12, false, joined}); };
   auto blank_lines = [&print](int n) {
     for (int i = 0; i < n; ++i) print(kBlankLine);
   };
 
   blank_lines(2);
-  page.push_back({std::string(33, ' ') + settings.CompanyHeading, 12, true});
-  page.push_back({std::string(32, ' ') + "Kestrova Registration", 12, true});
+  lines.push_back({std::string(33, ' ') + settings.CompanyHeading, 12, true});
+  lines.push_back({std::string(32, ' ') + "Kestrova Registration", 12, true});
   blank_lines(2);
 
   print(PadTo("    To:        " + to.Organisation, 58) + "Fax: " + to.Fax);
   print(PadTo("    Attention: " + to.Department, 58) + "Date: " + date_text);
+  // A following page repeats the lines so far.
+  page.heading = lines.size();
   blank_lines(3);
 
   print("    Please fax (per above) or mail to:");
@@ -78,7 +79,7 @@ std::vector<PageLine> PageLines(const UserInfoFields& box, const InstallationSet
   blank_lines(2);
 
   print("    Please enter my registration so that I receive updates and/or revisions");
-  print("    as they become available.");
+  print("    as they become available.", true);
   blank_lines(2);
 
   static const char* const kLabels[kUserInfoFields] = {"               Company:", "               Address:", "", "",
@@ -86,10 +87,9 @@ std::vector<PageLine> PageLines(const UserInfoFields& box, const InstallationSet
                                                        "               Email:",   "               User:"};
   int sender_lines = 0;
   for (int i = 0; i < kUserInfoFields; ++i) {
-    for (const std::string& line : SenderLines(kLabels[i], box[static_cast<std::size_t>(i)])) {
-      print(line);
-      ++sender_lines;
-    }
+    const std::vector<std::string> field = SenderLines(kLabels[i], box[static_cast<std::size_t>(i)]);
+    for (std::size_t k = 0; k < field.size(); ++k) print(field[k], k > 0);
+    sender_lines += static_cast<int>(field.size());
   }
   const int added = sender_lines - kUserInfoFields;
 
@@ -97,35 +97,13 @@ std::vector<PageLine> PageLines(const UserInfoFields& box, const InstallationSet
   print("     Please include any comments you may have:");
   for (int i = 0; i < kCommentPairs - std::min(kCommentPairs, (added + 1) / 2); ++i) {
     print(kBlankLine);
-    print(kBlankLine + std::string(67, '_'));
+    print(kBlankLine + std::string(67, '_'), true);
   }
   print(kBlankLine);
 
-  for (const std::string& line : settings.CompanyAddressBlock) page.push_back({line, 10});
+  for (const std::string& line : settings.CompanyAddressBlock) page.foot.push_back({line, 10});
+  page.pitch = 1.0;
   return page;
-}
-
-// Prints the page's lines one below the other from the top. Where their
-// natural height would run past the paper, they are set closer, so that the
-// last line (at its natural height) ends a twip above the paper's edge.
-void PrintPage(platform::PageDevice& dev, const std::vector<PageLine>& page) {
-  dev.SetFont("Courier New", 12, false);
-  double above_last = 0;  // the natural height of every line but the last
-  double last = 0;
-  for (const PageLine& line : page) {
-    above_last += last;
-    dev.SetFontSize(line.size);
-    last = dev.TextHeight();
-  }
-  const double room = dev.ScaleHeight() - last;
-  const double pitch = above_last > room ? (room - 1) / above_last : 1.0;
-  double y = 0;
-  for (const PageLine& line : page) {
-    dev.SetFont("Courier New", line.size, line.bold);
-    dev.SetCurrentY(y);
-    dev.Print(line.text);
-    y += dev.TextHeight() * pitch;
-  }
 }
 
 }  // namespace
@@ -137,7 +115,8 @@ platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& rec
   const platform::PrintoutTexts texts{"registration form", kRegistrationPrintError};
   try {
     return platform::PrintJob(context, kRegistrationJob, texts, [&](platform::PageDevice& d) {
-      PrintPage(d, PageLines(record.Sender, record.Settings, context.date));
+      d.SetFont("Courier New", 12, false);
+      platform::PrintPagedLines(d, PageLines(record.Sender, record.Settings, context.date));
     });
   } catch (const std::exception&) {
     platform::PrintoutOutcome out;
