@@ -33,7 +33,7 @@ inline std::size_t RepeatedHeading(platform::PageDevice& device, const platform:
 
 // The number of lines of a page up to template line `n` and the lines it
 // goes on in, where `joined` marks each line that goes on from the one above
-// it.
+// it (no template line up to `n` may go on from the one before it).
 inline std::size_t LinesThrough(const std::vector<bool>& joined, int n) {
   std::size_t k = 0;
   for (int line = 0; k < joined.size(); ++k) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
@@ -84,7 +85,12 @@ struct Building {
   std::vector<std::string> L;
   std::vector<bool> joined;
 
-  explicit Building(int lines) : L(BlankPage(lines)), joined(L.size(), false) {}
+  // A page of `lines` blank lines; each template line of `blocks` goes on
+  // from the one above it, so that a block of the template (a table, a
+  // paragraph) stands on one page.
+  Building(int lines, std::initializer_list<int> blocks) : L(BlankPage(lines)), joined(L.size(), false) {
+    for (int n : blocks) joined[static_cast<std::size_t>(n - 1)] = true;
+  }
   // Places the fields on line `index` (from 0) as platform::PlaceLineFields
   // does; the lines a text goes on in are inserted below it, joined to it.
   void Fields(std::size_t index, const std::vector<platform::LineField>& fields) {
@@ -183,7 +189,9 @@ float BoxNumber(const std::string& text) {
 
 PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices) {
   PricingResult r;
-  Building page(kBreakdownLines);
+  // The blocks: the table's heading and stage rows, each condenser's three
+  // lines, the totals and the note.
+  Building page(kBreakdownLines, {18, 19, 20, 21, 23, 24, 27, 28, 31, 32, 35});
   std::vector<std::string>& L = page.L;
   Put(Line(L, 3), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 20, "Kestrova Pricing Breakdown Summary");
@@ -277,7 +285,10 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
 }
 
 PricingPage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r, Int16 level) {
-  Building page(kQuotationSheetLines);
+  // The blocks: the designation and its rule, the condenser block, the
+  // ejector block, the pricing block and the notes.
+  Building page(kQuotationSheetLines,
+                {16, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31, 32, 33, 34, 35, 38, 39, 40, 41, 42, 45, 46});
   std::vector<std::string>& L = page.L;
   if (level == 1) Put(Line(L, 2), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 25, "Kestrova Quotation Sheet");
@@ -397,7 +408,8 @@ std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const Pricing
 
 PricingPage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                          const std::string& agent) {
-  Building page(kCoverFaxLines);
+  // The blocks: the two paragraphs and the signature.
+  Building page(kCoverFaxLines, {19, 20, 21, 22, 23, 24, 27, 31, 32, 33, 34});
   std::vector<std::string>& L = page.L;
   Put(Line(L, 4), 4, "URGENT - KESTROVA QUOTATION");
   Put(Line(L, 6), 4, "DATE:");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <exception>
 #include <memory>
 #include <system_error>
@@ -82,13 +83,16 @@ struct JoinedLines {
   std::vector<bool> joined;
 };
 
-JoinedLines Joined(const reports::TemplatePage& L, int count) {
+// The template lines of `blocks` go on from the line above them, so that a
+// block of the template (a table, its title and its rule) stands on one page.
+JoinedLines Joined(const reports::TemplatePage& L, int count, std::initializer_list<int> blocks) {
   JoinedLines out;
   for (int n = 1; n <= count; ++n) {
     const std::vector<std::string> upto = L.Lines(static_cast<std::size_t>(n));
     const std::size_t first = out.lines.size();  // line n; those below it go on from it
+    const bool in_block = std::find(blocks.begin(), blocks.end(), n) != blocks.end();
     for (std::size_t k = first; k < upto.size(); ++k) {
-      out.joined.push_back(k > first);
+      out.joined.push_back(k > first || in_block);
       out.lines.push_back(upto[k]);
     }
   }
@@ -325,9 +329,10 @@ namespace {
 // window `w`. Where the text would come closer than the least pitch to end
 // above the drawing's sheet, it goes on to a following page, which repeats
 // the sheet's heading (the case's heading texts with the title while they
-// are short) and carries the drawing; every page has the foot.
+// are short) and carries the drawing at its size, moved up to stand a line
+// below the text that ends there; every page has the foot.
 void DrawTCSpecSheetPage(platform::PageDevice& device, const JoinedLines& page,
-                         const std::array<std::string, 3>& address, drawing::Drawing& sheet, const TCSheetWindow& w,
+                         const std::array<std::string, 3>& address, drawing::Drawing& sheet, TCSheetWindow w,
                          double W, double H) {
   device.SetFont("Courier New", 12, false);
   platform::PagedLines doc;
@@ -343,7 +348,13 @@ void DrawTCSpecSheetPage(platform::PageDevice& device, const JoinedLines& page,
   // to 5 (the company line and the title).
   doc.heading = reports::RepeatedHeading(device, doc, reports::LinesThrough(page.joined, 11) - 1,
                                          reports::LinesThrough(page.joined, 5) - 1);
-  platform::PrintPagedLines(device, doc);
+  const platform::PagedLayout layout = platform::PrintPagedLines(device, doc);
+  const double below_text = layout.end_y + device.TextHeight();
+  if (layout.pages > 1 && below_text < doc.last_bottom) {
+    const double up = (doc.last_bottom - below_text) * (w.top - w.bottom) / device.PageHeightTwips();
+    w.top -= up;
+    w.bottom -= up;
+  }
 
   // The drawing, in black, on the last page; the printer is put back when
   // the scope ends.
@@ -400,7 +411,10 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
   };
   try {
     const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-    const JoinedLines lines = Joined(SpecSheetPage(c), kTCSheetLines);
+    // The blocks: the conditions with their rule, the materials with
+    // theirs, the construction code with its rule.
+    const JoinedLines lines =
+        Joined(SpecSheetPage(c), kTCSheetLines, {13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28, 31});
     // The drawing is ready before the job starts: a failure prints nothing,
     // and the outcome says why (the reader's own words are not shown).
     platform::RecordingSink reader;
@@ -434,7 +448,10 @@ platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const p
   const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
   JoinedLines lines;
   try {
-    lines = Joined(QuotationRequestPage(c), kTCRequestLines);
+    // The blocks: the sender with the rule under it, the request with the
+    // case's heading, the inputs, the materials and the results.
+    lines = Joined(QuotationRequestPage(c), kTCRequestLines,
+                   {8, 9, 10, 11, 12, 14, 15, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31, 34, 35});
   } catch (const std::exception&) {
     platform::PrintoutOutcome out;
     out.failure = heading + kInternalError;
