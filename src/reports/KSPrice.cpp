@@ -81,6 +81,8 @@ void KSPrice::BuildControls() {
     auto* box = new QLineEdit(Frame9);
     box->setObjectName(QString("txtKSPrice_%1").arg(i));
     box->setMinimumWidth(300);
+    // No more than the pricing documents print whole.
+    box->setMaxLength(kPricingTextLength);
     shell::UseFocusColours(box);
     grid->addWidget(label, i, 0);
     grid->addWidget(box, i, 1);
@@ -97,7 +99,10 @@ void KSPrice::BuildControls() {
     box = new QComboBox(Frame9);
     box->setObjectName(name);
     box->setEditable(editable);
-    if (editable) box->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) {
+      box->setInsertPolicy(QComboBox::NoInsert);
+      box->lineEdit()->setMaxLength(kPricingTextLength);
+    }
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
   };

@@ -30,6 +30,11 @@ struct PricingInputs {
   std::string CompanyName, UserName, EGNumber, InquiryDate, Shipment, Drawings;
 };
 
+// The most characters each text box of the pricing window takes (the
+// lead-time lists' typed texts too): the pricing documents print every one
+// whole at this length, in as many lines as it needs.
+inline constexpr int kPricingTextLength = 100;
+
 // The design as the pricing reads it: the priced system and the texts of
 // the documents.
 struct PricingCase : PricingSystem {

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 
 #include "platform/message_sink.h"
@@ -32,6 +33,7 @@
 #include "shell/window_switching.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_input.h"
+#include "thermocompressor/tc_print.h"
 
 namespace thermocompressor::ui {
 
@@ -335,11 +337,18 @@ std::string& TCInput::Field(BoxId id) {
 }
 
 void TCInput::ShowRecord() {
+  const bool was = form_.updating;
+  form_.updating = true;
+  // A heading box takes no more than the printouts print whole, but never
+  // cuts a longer text read from a case file.
+  for (int i = 0; i <= 2; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const int length = static_cast<int>(QString::fromStdString(doc_.TCInput.txtHeadingInput(i)).size());
+    txtHeadingInput[k]->setMaxLength(std::max(kTCHeadingBoxLengths[k], length));
+  }
   // A case shown anew has every box in its plain state: no red mark of an
   // earlier case, green only for the box that has the focus.
   form_.ShowFields([this](BoxId id) { return Field(id); });
-  const bool was = form_.updating;
-  form_.updating = true;
   const TCInputRecord& r = doc_.TCInput;
   if (r.OptionUnits == 0 || r.OptionUnits == 1) {
     OptionUnits[static_cast<std::size_t>(r.OptionUnits)]->setChecked(true);

@@ -140,6 +140,30 @@ TEST_F(PricingWindowTest, FocusColoursEnterAndArrows) {
   w->hide();
 }
 
+// Every text the pricing documents print takes no more than they print
+// whole: the four boxes and the lead times typed by hand keep their first
+// kPricingTextLength characters of a longer text typed.
+TEST_F(PricingWindowTest, TypedTextsTakeAtMostTheLengthThePagesPrint) {
+  WriteAgents(Agents(1));
+  auto w = Make();
+  Open(w.get());
+  const QString typed = QString("Gulfport Refining ").repeated(8);  // 144 characters
+  ASSERT_GT(typed.size(), kPricingTextLength);
+  std::vector<QLineEdit*> boxes(w->txtKSPrice.begin(), w->txtKSPrice.end());
+  boxes.push_back(w->cmboShipment->lineEdit());
+  boxes.push_back(w->cmboDrawings->lineEdit());
+  for (QLineEdit* box : boxes) {
+    SCOPED_TRACE(box->parentWidget()->objectName().toStdString() + "/" + box->objectName().toStdString());
+    Type(box, typed);
+    EXPECT_EQ(box->text(), typed.left(kPricingTextLength));
+  }
+  const PricingInputs in = w->Inputs();
+  for (const std::string* text : {&in.CompanyName, &in.UserName, &in.EGNumber, &in.InquiryDate, &in.Shipment,
+                                  &in.Drawings})
+    EXPECT_EQ(static_cast<int>(text->size()), kPricingTextLength);
+  w->hide();
+}
+
 TEST_F(PricingWindowTest, AgentByEGNumberOnLeavingTheBox) {
   std::string text = Record("CODE", "AGENT");
   text += Record("NW", "NORTHWEST");

@@ -10,6 +10,7 @@
 #include "tc_window_fixture.h"
 #include "thermocompressor/tc_file_commands.h"
 #include "thermocompressor/tc_files.h"
+#include "thermocompressor/tc_print.h"
 #include "thermocompressor/tc_input.h"
 
 namespace tc_window_test {
@@ -149,6 +150,48 @@ TEST_F(TCWindowTest, NewForgetsTheFileSoSaveAsksForAName) {
   EXPECT_TRUE(requests_.back().save);
   EXPECT_EQ(platform::ReadBytes(file), before);
   EXPECT_EQ(doc_.TCData.TCChanged, 1);
+}
+
+// The heading boxes take no more than the printouts print whole (item 100,
+// description 200, engineer 100 characters); a case file's longer heading
+// opens whole and is saved whole, and New brings the lengths back.
+TEST_F(TCWindowTest, TheHeadingBoxesTakeTheirLengthsButKeepALongerTextFromAFile) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  w->ShowPage(1);
+  const QString typed = QString("Riverside evaporator ").repeated(12);  // 252 characters
+  for (std::size_t i = 0; i < 3; ++i) {
+    Type(w->txtHeadingInput[i], typed);
+    EXPECT_EQ(w->txtHeadingInput[i]->text(), typed.left(tc::kTCHeadingBoxLengths[i])) << i;
+    EXPECT_EQ(doc_.TCInput.txtHeadingInput(static_cast<int>(i)),
+              typed.left(tc::kTCHeadingBoxLengths[i]).toStdString())
+        << i;
+  }
+
+  // A file written elsewhere with texts longer than the boxes take.
+  tc::TCInputRecord rec = doc_.TCInput;
+  const std::string longer = typed.repeated(2).toStdString();
+  for (int i = 0; i <= 2; ++i) rec.txtHeadingInput(i) = longer;
+  const fs::path file = usrfiles_ / "long.QTC";
+  ASSERT_TRUE(tc::WriteTCFile(file, rec, sink_));
+  sink_.answers = {Answer::No};  // the save question: do not save
+  AnswerDialog(file);
+  w->mnuOpen->trigger();
+  EXPECT_TRUE(sink_.answers.empty());
+  ASSERT_EQ(doc_.TCData.TCFileTitle, "long.QTC");
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(w->txtHeadingInput[i]->text().toStdString(), longer) << i;
+  w->mnuSave->trigger();
+  tc::TCInputRecord saved;
+  ASSERT_TRUE(tc::ReadTCFile(file, saved, sink_));
+  for (int i = 0; i <= 2; ++i) EXPECT_EQ(saved.txtHeadingInput(i), longer) << i;
+
+  w->mnuNew->trigger();
+  w->ShowPage(1);
+  for (std::size_t i = 0; i < 3; ++i) {
+    Type(w->txtHeadingInput[i], typed);
+    EXPECT_EQ(w->txtHeadingInput[i]->text(), typed.left(tc::kTCHeadingBoxLengths[i])) << i;
+  }
 }
 
 TEST_F(TCWindowTest, OpenOfARefusedFileKeepsTheCaseTheFileAndTheCaptions) {
