@@ -1,7 +1,9 @@
 // Prints the thermo-compressor's data sheet and quotation request
 // into PDF files for a look: the traced case (10 psia to 15 psia, 250 psig,
 // 100 lb/h) in standard and metric units, a body type 1 unit, a large body
-// type 8 unit and the traced case with heading texts far past their fields,
+// type 8 unit, the traced case with heading texts far past their fields and
+// with every heading box and the sender at the longest they take (in both
+// units),
 // and the traced case's drawing on the drawing panel as a
 // PNG; not a test: render_tc_print <output folder>.
 #include <QApplication>
@@ -50,7 +52,17 @@ int main(int argc, char** argv) {
                         {"traced_metric", {"10", "0", "15", "250", "0", "100"}, 1},
                         {"body1", {"25", "0", "45", "250", "0", "100"}, 0},
                         {"body8_metric", {"10", "0", "11", "250", "0", "50000"}, 1},
-                        {"long_heading_metric", {"10", "0", "15", "250", "0", "100"}, 1}};
+                        {"long_heading_metric", {"10", "0", "15", "250", "0", "100"}, 1},
+                        {"longest", {"10", "0", "15", "250", "0", "100"}, 0},
+                        {"longest_metric", {"10", "0", "15", "250", "0", "100"}, 1}};
+  // A text of exactly `length` characters from `phrase`, repeated.
+  auto longest = [](const std::string& phrase, std::size_t length) {
+    std::string text;
+    while (text.size() < length) text += (text.empty() ? "" : " ") + phrase;
+    text.resize(length);
+    if (text.back() == ' ') text.back() = 'x';
+    return text;
+  };
   tc::TCDocument doc;
   for (const Case& k : cases) {
     tc::TCInputRecord rec;
@@ -69,6 +81,18 @@ int main(int argc, char** argv) {
                                "replacing the unit of 1987, with a spare nozzle for the winter load";
       rec.txtHeadingInput(2) = "Jonathan Quincy Featherstonehaugh";
     }
+    const bool at_longest = std::string(k.name).starts_with("longest");
+    if (at_longest) {
+      // Every heading box at the longest it takes.
+      const std::array<std::string, 3> phrases = {
+          "Booster TC7 serving third effect vapour header, Riverside paper mill, train two",
+          "Evaporator vapour boost from third effect towards second effect chest, continuous duty, "
+          "winter plus summer cases, outdoor skid near river pumps",
+          "Jonathan Q. Lindqvist, night shift lead, Riverside site office"};
+      for (int i = 0; i <= 2; ++i)
+        rec.txtHeadingInput(i) = longest(phrases[static_cast<std::size_t>(i)],
+                                         static_cast<std::size_t>(tc::kTCHeadingBoxLengths[static_cast<std::size_t>(i)]));
+    }
     rec.cmboSuctionChamberMaterial = 1;
     rec.cmboJetCode = 1;
     doc.TCInput = rec;
@@ -82,6 +106,18 @@ int main(int argc, char** argv) {
     platform::PrintContext context;
     context.date = "Dec 14, 2026";
     context.user_folder = out;
+    if (at_longest) {
+      // The sender at the longest the user information takes.
+      const char* const sender[8] = {
+          "Riverside Pulp Paper Board Mills Incorporated, Northern Operations Division",
+          "Building 7, Gate 3, Mill Row North, past tank farm beside cooling towers",
+          "Second floor, control room wing, engineering office suite", "Port Able, TX 77999, United States",
+          "+1 555 010 2000 extension 4471 then 4472, switchboard 555 010 2001",
+          "+1 555 010 2009 engineering, 555 010 2019 purchasing",
+          "j.lindqvist@riverside.example, deputy k.moreau@riverside.example",
+          "Jonathan Quincy Lindqvist, Senior Process Engineer, Evaporation Area"};
+      for (std::size_t i = 0; i < 8; ++i) context.user_info[i] = longest(sender[i], 100);
+    }
     context.open = [&](const std::string& job) {
       const std::string which = job.find("Sheet") != std::string::npos ? "_sheet.pdf" : "_request.pdf";
       return platform::OpenPdfDevice(out / (std::string(k.name) + which));
