@@ -434,6 +434,29 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   EXPECT_EQ(fax_page.pages.size(), 1u);
   ASSERT_EQ(sheet_page.pages.size(), 2u);
   for (const auto& page : sheet_page.pages) EXPECT_EQ(page.texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
+  // The second page repeats the sheet's four blank lines, company heading
+  // and title (the heading box, grown long, is left off), where the first
+  // has them.
+  const auto& first = sheet_page.pages[0].texts;
+  const auto& second = sheet_page.pages[1].texts;
+  ASSERT_GT(second.size(), 9u);
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(second[i].text, first[i].text) << i;
+    EXPECT_EQ(second[i].y, first[i].y) << i;
+  }
+  EXPECT_EQ(second[5].text, "   " + At({{27, "OXBRIN CORPORATION"}}));
+  EXPECT_EQ(second[7].text, "   " + At({{25, "Kestrova Quotation Sheet"}}));
+  EXPECT_NE(second[9].text, first[9].text);
+  // A block of the sheet stands on one page with its title.
+  auto on = [](const platform::RecordingDevice::Page& page, const std::string& text) {
+    return std::any_of(page.texts.begin(), page.texts.end(),
+                       [&](const auto& t) { return t.text.find(text) != std::string::npos; });
+  };
+  for (const auto& page : sheet_page.pages) {
+    EXPECT_EQ(on(page, "*** EJECTOR MATERIALS ***"), on(page, "Construction Code Ejectors:"));
+    EXPECT_EQ(on(page, "*** CONDENSER MATERIALS & DESIGN ***"), on(page, "Construction Code Condensers:"));
+    EXPECT_EQ(on(page, "*** PRICING ***"), on(page, "Certified Drawings:"));
+  }
   EXPECT_EQ(breakdown_page.pages[0].texts.back().text, "  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
 }
 

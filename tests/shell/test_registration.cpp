@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "../common/page_checks.h"
 #include "../common/recorded_prints.h"
 #include "platform/formatting.h"
 #include "platform/message_sink.h"
+#include "platform/paged_lines.h"
 
 namespace {
 
@@ -234,6 +236,52 @@ TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
     EXPECT_LE(texts.back().y + paper.TextHeight(), paper.PageHeightTwips());
     EXPECT_EQ(lines.back(), "Address line C");
   }
+}
+
+// A sender longer than the boxes take (fields kept from an older file):
+// once the comment lines have given way and the lines would come closer
+// than 0.9 of their height, the request goes on to a second page, which
+// repeats its heading (to the date) and carries the address block at its
+// foot, as the first page does; a field's lines stand on one page, and
+// every word of every field is printed once.
+TEST_F(Registration, ASenderLongerThanAPageGoesOnToASecondPage) {
+  constexpr int kWords = 50;  // some 300 characters a field
+  std::array<std::string, 8> boxes;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (int w = 0; w < kWords; ++w) boxes[i] += (w ? " f" : "f") + std::to_string(i) + "w" + std::to_string(w);
+  }
+  RecordedPrints print;
+  ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+  const auto& device = print.jobs.back().device;
+  ASSERT_EQ(device.pages.size(), 2u);
+  EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+  EXPECT_EQ(test_support::PastThePaper(device), "");
+  const auto expected = ExpectedLines();
+  for (const auto& page : device.pages) {
+    const auto lines = page.Lines();
+    ASSERT_GT(lines.size(), 11u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              std::vector<std::string>(expected.end() - 3, expected.end()));
+    EXPECT_EQ(page.texts.back().font.size, 10.0);
+  }
+  // Each field's lines on one page: its first word and its last together.
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::string first = "f" + std::to_string(i) + "w0";
+    const std::string last = "f" + std::to_string(i) + "w" + std::to_string(kWords - 1);
+    int together = 0;
+    for (const auto& page : device.pages) {
+      std::vector<std::string> texts;
+      for (const auto& t : page.texts) texts.push_back(t.text);
+      const auto words = test_support::Words(texts);
+      together += test_support::Count(words, first) == 1 && test_support::Count(words, last) == 1;
+    }
+    EXPECT_EQ(together, 1) << i;
+  }
+  const auto words = test_support::Words(test_support::TextsWithoutRepeats(device));
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (int w = 0; w < kWords; ++w)
+      EXPECT_EQ(test_support::Count(words, "f" + std::to_string(i) + "w" + std::to_string(w)), 1);
 }
 
 TEST_F(Registration, PrinterFailureNamesTheMessage) {

@@ -590,6 +590,61 @@ TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
 
 // --- The drawing on the sheet ---------------------------------------------
 
+// Heading texts and a sender too long for one page: both documents go on to
+// a second page at their own pitch, which repeats the company line and the
+// title (the request also its addressee and date: the case's heading, grown
+// long, is left off) and carries the address block, as the first does; the
+// sheet's drawing, at its size, stands on the second page a line below the
+// text that ends there. A block of the template stands on one page.
+TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
+  doc_.TCInput.txtHeadingInput(0) = std::string(60, 'I') + " item";
+  doc_.TCInput.txtHeadingInput(1) = "description " + std::string(150, 'D');
+  doc_.TCInput.txtHeadingInput(2) = "engineer " + std::string(90, 'E');
+  for (std::string& field : context_.user_info) field = "sender " + std::string(90, 'S');
+  for (const platform::PrintoutOutcome& o : PrintBoth()) ASSERT_FALSE(o.Failed());
+  struct Case {
+    const char* what;
+    const KeptPages& printed;
+    std::size_t heading;  // the texts a second page repeats
+  };
+  for (const Case& k : {Case{"sheet", sheet_, 4}, Case{"request", request_, 7}}) {
+    SCOPED_TRACE(k.what);
+    ASSERT_EQ(k.printed.pages.size(), 2u);
+    const auto& first = k.printed.pages[0].texts;
+    const auto& second = k.printed.pages[1].texts;
+    ASSERT_GT(second.size(), k.heading + kAddress.size());
+    for (std::size_t i = 0; i < k.heading; ++i) {
+      EXPECT_EQ(second[i].text, first[i].text) << i;
+      EXPECT_EQ(second[i].y, first[i].y) << i;
+    }
+    EXPECT_NE(second[k.heading].text, first[k.heading].text);
+    for (const auto& page : k.printed.pages) {
+      const std::size_t n = page.texts.size();
+      for (std::size_t i = 0; i < kAddress.size(); ++i)
+        EXPECT_EQ(page.texts[n - kAddress.size() + i].text, "           " + kAddress[i]);
+      // At the document's own pitch: a 12-point line 0.94 of its height
+      // below the one before.
+      EXPECT_NEAR(page.texts[2].y - page.texts[1].y, 272 * 0.94, 1);
+    }
+  }
+  // The sheet's materials stand together with their title.
+  const auto& sheet = sheet_.pages;
+  auto on = [](const platform::RecordingDevice::Page& page, const std::string& text) {
+    return std::any_of(page.texts.begin(), page.texts.end(),
+                       [&](const auto& t) { return t.text.find(text) != std::string::npos; });
+  };
+  for (const auto& page : sheet) EXPECT_EQ(on(page, "*** MATERIALS ***"), on(page, "Nozzle Plate"));
+  // The drawing on the second page only, its top a line below the text.
+  EXPECT_TRUE(sheet[0].strokes.empty());
+  ASSERT_GE(sheet[1].strokes.size(), 4u);
+  double top = 1e9, text_end = 0;
+  for (std::size_t i = 0; i < 4; ++i) top = std::min({top, sheet[1].strokes[i].y1, sheet[1].strokes[i].y2});
+  for (const auto& t : sheet[1].texts)
+    if (t.font.size == 12) text_end = std::max(text_end, t.y + 272);
+  EXPECT_GT(top, text_end);
+  EXPECT_LT(top, text_end + 2 * 272);
+}
+
 // Where the sheet lands, as fractions of the page: its right edge at three
 // quarters of the width; a relatively tall sheet from 7/12 to 11/12 of the
 // height, narrower, its left edge right of the quarter mark; a relatively
