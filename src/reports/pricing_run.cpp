@@ -189,9 +189,9 @@ float BoxNumber(const std::string& text) {
 
 PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices) {
   PricingResult r;
-  // The blocks: the table's heading and stage rows, each condenser's three
-  // lines, the totals and the note.
-  Building page(kBreakdownLines, {18, 19, 20, 21, 23, 24, 27, 28, 31, 32, 35});
+  // The blocks: the title with the labour rate, the table's heading and
+  // stage rows; each condenser's three lines; the totals and the note.
+  Building page(kBreakdownLines, {15, 16, 17, 18, 19, 20, 21, 23, 24, 27, 28, 31, 32, 35});
   std::vector<std::string>& L = page.L;
   Put(Line(L, 3), 27, Upper(c.CompanyHeading));
   Put(Line(L, 4), 20, "Kestrova Pricing Breakdown Summary");
