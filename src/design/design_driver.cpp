@@ -36,7 +36,6 @@ constexpr float kAfterCondenserAllowance = 25;  // mmHg on the last stage's disc
 constexpr float kBenefitLimit = 50;            // per cent of the equivalent load
 constexpr float kTraceLoad = 0.0001f;          // lb/h
 constexpr double kHoursPerYear = 8000;
-constexpr double kKWPerHP = 0.7457;
 constexpr double kDriveEfficiency = 0.9;
 constexpr double kLbPerKg = 2.205;
 constexpr double kGallonsPerM3 = 264.173;
@@ -468,7 +467,7 @@ void CalcUtilities(DesignModel& model, const float& TotalMotive) {
   model.UtilSummary(kUtilWater, kUtilCost) =
       F32(D(water) * 60.0 * kHoursPerYear / 1000.0 * waterPrice);
 
-  const float kw = F32(platform::RoundHalfEven(D(model.LRVPRes(1, kLRVPResBHP)) * kKWPerHP));
+  const float kw = F32(platform::RoundHalfEven(D(model.LRVPRes(1, kLRVPResBHP)) * platform::kKWPerHP));
   model.UtilSummary(kUtilPower, kUtilAmount) = kw;
   model.UtilSummary(kUtilPower, kUtilCost) =
       F32(D(kw) * kHoursPerYear * powerPrice / kDriveEfficiency);

@@ -16,6 +16,7 @@
 #include "platform/page_device.h"
 #include "platform/seq_reader.h"
 #include "platform/common_routines.h"
+#include "platform/conversion_constants.h"
 #include "platform/formatting.h"
 #include "shell/settings.h"
 
@@ -103,7 +104,7 @@ void SetLabel(std::string& label, float value, int metric, double spec, const st
   }
 }
 
-double PerM3h(double gpm) { return gpm / 4.4029; }
+double PerM3h(double gpm) { return gpm / platform::kGpmPerM3h; }
 
 // A condenser's cooling water label (none for 0), whole gpm or M3/hr; a flow
 // above 0 shows the digits that keep it from reading 0.
@@ -451,7 +452,7 @@ bool LayoutPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponents
   std::string steam, water;
   if (metric == 1) {
     steam = platform::Trim(platform::FormatFixed(platform::LbToKg(d.TotalMotiveSteam), 8)) + " kg/hr";
-    water = platform::Trim(platform::FormatFixedNonZero(d.TotalCoolingWater / 4.4029, 8)) + " M3/hr";
+    water = platform::Trim(platform::FormatFixedNonZero(d.TotalCoolingWater / platform::kGpmPerM3h, 8)) + " M3/hr";
   } else {
     steam = platform::Trim(platform::FormatFixed(d.TotalMotiveSteam, 8)) + " #/hr";
     water = platform::Trim(platform::FormatFixedNonZero(d.TotalCoolingWater, 8)) + " gpm";

@@ -8,6 +8,7 @@
 #include "jetui/component_names.h"
 #include "jetui/jet_document.h"
 #include "platform/common_routines.h"
+#include "platform/conversion_constants.h"
 #include "platform/formatting.h"
 
 namespace jetui {
@@ -31,8 +32,8 @@ std::string WithoutBlanks(const std::string& s) {
 
 // The conversions of the metric display, each rounded to a 32-bit value.
 float ToKg(float lb) { return F32(platform::LbToKg(lb)); }
-float ToCubicMetresPerHour(float gpm) { return F32(static_cast<double>(gpm) * (1.0 / 4.4029)); }
-float ToSquareMetres(float ft2) { return F32(static_cast<double>(ft2) * 0.092903); }
+float ToCubicMetresPerHour(float gpm) { return F32(static_cast<double>(gpm) * (1.0 / platform::kGpmPerM3h)); }
+float ToSquareMetres(float ft2) { return F32(static_cast<double>(ft2) * platform::kSqMPerSqFt); }
 float ToCelsius(float f) { return F32(platform::FtoC(f)); }
 float ToBar(float psi) { return F32(platform::PsigToBarg(psi)); }
 

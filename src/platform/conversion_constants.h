@@ -38,6 +38,16 @@ inline constexpr double kRankineOffset = 459.59;
 // condensers and baffle spaces by the gas law.
 inline constexpr double kGasConstant = 10.73;
 
+// The metric figures of the results window and the printed pages (sheet,
+// request, flow diagram), converted from the engine's English units on the
+// way out; the design's own kW of a pump's brake horsepower too.
+// US gallons per minute in one cubic metre per hour: gpm to M3/h.
+inline constexpr double kGpmPerM3h = 4.4029;
+// Kilowatts in one horsepower: hp to kW.
+inline constexpr double kKWPerHP = 0.7457;
+// Square metres in one square foot: sqft to sqM.
+inline constexpr double kSqMPerSqFt = 0.092903;
+
 // A stored 32-bit value widened for double arithmetic, so that a sum or
 // product of stored values is computed in double as the routines compute it.
 inline constexpr double D(float v) { return static_cast<double>(v); }

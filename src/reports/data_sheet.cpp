@@ -6,12 +6,16 @@
 
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
+#include "platform/conversion_constants.h"
 #include "platform/formatting.h"
 #include "reports/template_lines.h"
 
 namespace reports {
 
 using platform::FormatFixed;
+using platform::kGpmPerM3h;
+using platform::kKWPerHP;
+using platform::kSqMPerSqFt;
 using platform::PlaceText;
 
 namespace {
@@ -179,7 +183,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
       if (slot.Barometric) {
         surface = "NA";
       } else if (slot.Designed) {
-        surface = fixed(metric ? slot.Surface * 0.092903 : slot.Surface, 12.1);
+        surface = fixed(metric ? slot.Surface * kSqMPerSqFt : slot.Surface, 12.1);
       }
       // The model centres on column 40, in the leader that ends at column 47.
       figures(Ln, "",
@@ -187,7 +191,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
                {" Surface", 11, surface, metric ? "  sqM" : " sqft"}});
       if (slot.Designed) {
         water_flow = platform::Trim(
-            platform::FormatFixedNonZero(metric ? slot.WaterFlow * (1.0 / 4.4029) : slot.WaterFlow, metric ? 6.1 : 6.0));
+            platform::FormatFixedNonZero(metric ? slot.WaterFlow * (1.0 / kGpmPerM3h) : slot.WaterFlow, metric ? 6.1 : 6.0));
         water_in_fig = temperature(slot.WaterIn);
         water_out = temperature(slot.WaterOut);
         pressure_drop = fixed(metric ? platform::PsigToBarg(slot.PressureDrop) : slot.PressureDrop, 12.2);
@@ -263,12 +267,12 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
     P.Set(38, {Blank()});
     // The pump lines' fields stand from column 4 of the page.
     figures(35, "",
-            {{"Brake horsepower", 13, fixed(metric ? c.PumpPower * 0.7457 : c.PumpPower, 6.1), metric ? " KW" : " hp"},
+            {{"Brake horsepower", 13, fixed(metric ? c.PumpPower * kKWPerHP : c.PumpPower, 6.1), metric ? " KW" : " hp"},
              {"         Seal Flow", metric ? 13 : 14,
-              fixed(metric ? c.PumpSealWater * (1.0 / 4.4029) : c.PumpSealWater, 6.1), metric ? " M3/h" : " gpm"}});
+              fixed(metric ? c.PumpSealWater * (1.0 / kGpmPerM3h) : c.PumpSealWater, 6.1), metric ? " M3/h" : " gpm"}});
     figures(36, "",
             {{"Motor horsepower", 13,
-              known ? fixed(metric ? c.PumpMotorHP * 0.7457 : c.PumpMotorHP, 6.0) : std::string(),
+              known ? fixed(metric ? c.PumpMotorHP * kKWPerHP : c.PumpMotorHP, 6.0) : std::string(),
               metric ? " KW" : " hp"},
              {"         Pump Speed", 13, known ? fixed(c.PumpSpeed, 6.0) : std::string(), " rpm"}});
     std::string l37 = "Electric Supply_____________________________________________________";
@@ -287,7 +291,7 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c) {
   figures(53, "Utilities: ",
           {{"Steam", 8, fixed(metric ? platform::LbToKg(c.UtilSteam) : c.UtilSteam, 12.0),
             metric ? " kg/h," : " #/hr,"},
-           {" Water", 7, water_total(metric ? c.UtilWater * (1.0 / 4.4029) : c.UtilWater), metric ? " M3/h," : "  gpm,"},
+           {" Water", 7, water_total(metric ? c.UtilWater * (1.0 / kGpmPerM3h) : c.UtilWater), metric ? " M3/h," : "  gpm,"},
            {" Power", 10, fixed(c.UtilPower, 12.0), " KW"}});
   P.Set(52, WrappedLines(P[52], SystemDesignation(c.ComponentDesignations), 24, 71));
   return P.Lines();
