@@ -155,13 +155,6 @@ std::vector<std::string> TableRowLines(const std::string& line, const std::vecto
   return lines;
 }
 
-void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const std::string& lead,
-                      const std::vector<FigureField>& fields, int column, int last) {
-  const std::vector<std::string> lines = FigureLines(lead, fields, column, last);
-  page[index] = lines.front();
-  page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + 1), lines.begin() + 1, lines.end());
-}
-
 std::vector<std::string> WrappedLines(const std::string& line, const std::string& text, int column, int last) {
   const std::vector<std::string> parts = WrapText(text, last - column + 1);
   std::vector<std::string> lines = {line};

@@ -141,11 +141,6 @@ std::vector<std::string> FigureLines(const std::string& lead, const std::vector<
 // `column` to `last` with its part of the text (WrapText).
 std::vector<std::string> WrappedLines(const std::string& line, const std::string& text, int column, int last);
 
-// Sets page[index] to FigureLines(...) and inserts the lines it goes on in
-// below it; the page grows by one line for each.
-void PlaceFigureLines(std::vector<std::string>& page, std::size_t index, const std::string& lead,
-                      const std::vector<FigureField>& fields, int column, int last);
-
 // Places `text` on page[index] from `column`, ending no later than `last`;
 // what is longer goes on in lines inserted below it (WrappedLines). The page
 // grows by one line for each.
