@@ -94,9 +94,20 @@ int PrecondenserSlot(const DataSheetCase& c);
 // whose figures do not fit it.
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c);
 
+// The sheet's lines as BuildDataSheet gives them, each marked where it goes
+// on from the line before it, and how many of them, from the first, are the
+// heading (the company line, the title and the case heading down to the rule
+// under them, line 11 and the lines its texts go on in).
+struct DataSheetPage {
+  std::vector<std::string> lines;
+  std::vector<bool> joined;
+  int heading_lines = 11;
+};
+DataSheetPage BuildDataSheetPage(const DataSheetCase& c);
+
 // Draws the lines from line 2 in "Courier New" 12 point and the last four
 // (57 to 60 of a sheet of 60) in 10 point, each behind its blanks, at a
 // pitch that keeps the whole sheet on one page. The printout ends the job.
-void DrawDataSheetPage(platform::PageDevice& device, const std::vector<std::string>& lines);
+void DrawDataSheetPage(platform::PageDevice& device, const DataSheetPage& page);
 
 }  // namespace reports

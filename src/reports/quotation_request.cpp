@@ -34,8 +34,55 @@ constexpr int kRightColumnShift = 10;
 // The column of the sender's company, address and e-mail address, after
 // "From:" and "Email:".
 constexpr int kSenderColumn = 11;
-constexpr int kWideLine = 29;  // the condenser type line carries 30 trailing blanks
-constexpr int kWideWidth = 85;
+constexpr int kWideWidth = 85;  // the condenser type line carries 30 trailing blanks
+
+// The request's template lines by their numbers, from 1.
+enum RequestLine : std::size_t {
+  kCompanyLine = 1,
+  kTitleLine = 2,
+  kToLine = 4,         // the addressee's company and fax number
+  kAttentionLine = 5,  // the addressee's department and the date
+  kAddresseeGap = 6,
+  kFromLine = 7,  // the sender's block, lines 7 to 10: its company, address and right-hand column
+  kSenderGoesOnLine = 10,  // its last line, and the lines the sender's values go on in
+  kEmailLine = 11,
+  kSenderRule = 12,
+  kPleaseLine = 13,  // "Please provide a vacuum system quotation ..."
+  kItemLine = 14,         // item and user
+  kDescriptionLine = 15,  // description and file
+  kMainInputTitle = 16,
+  kUnitsLine = 17,
+  kFirstInputLine = 18,  // main inputs 0 to 7, lines 18 to 25
+  kFirstCostLine = 26,  // steam, electricity and water costs, lines 26 to 28
+  kCondenserTypeLine = 29,
+  kStagesLine = 30,
+  kPrecondenserLine = 31,
+  kPumpLine = 32,
+  kCyclesLine = 33,
+  kOptimizeLine = 34,
+  kLoadInputTitle = 35,
+  kCondensibleLoadsTitle = 36,
+  kLoadColumnsLine = 37,
+  kFirstLoadLine = 38,  // load rows 0 to 9, lines 38 to 47
+  kNonCondensibleLine = 48,
+  kDesignRequirementsTitle = 49,
+  kSidesLine = 50,
+  kDesignPressLine = 51,
+  kHydroTestLine = 52,
+  kDesignTempLine = 53,
+  kMaterialsTitle = 54,
+  kSuctionChamberLine = 55,  // the ejector's materials beside the condenser's, 55 to 58
+  kSteamNozzleLine = 56,
+  kSteamChestLine = 57,
+  kNozzlePlateLine = 58,
+  kLRVPMaterialLine = 59,
+  kEjectorCodeLine = 60,
+  kCondenserCodeLine = 61,
+  kResultsTitle = 63,
+  kDesignationLine = 64,
+  kUtilitiesLine = 65,
+  kAnnualCostLine = 66,
+};
 
 double Num(const std::string& box) { return platform::LeadingNumber(box); }
 
@@ -52,10 +99,10 @@ std::string CurveText(double v) {
 }  // namespace
 
 void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
-  L[4] = From(4, "To:");
-  L[5] = From(4, "Attention:");
-  L[6] = Blank();
-  L[12] = From(4, std::string(68, '_'));
+  L[kToLine] = From(4, "To:");
+  L[kAttentionLine] = From(4, "Attention:");
+  L[kAddresseeGap] = Blank();
+  L[kSenderRule] = From(4, std::string(68, '_'));
   // The right-hand column (the addressee's fax, the date, the sender's phone,
   // fax and name) has its labels at column 53 and its values from 59 ("Fax: "
   // and the addressee's number as one text); it moves left as a whole, by at
@@ -78,8 +125,8 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
   const int label_col = kRightColumn - shift;
   // The addressee's lines (settings of the installation) stop short of the
   // right-hand labels and at the rule.
-  for (int i = 0; i < 2; ++i) {
-    std::string& line = L[static_cast<std::size_t>(4 + i)];
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::string& line = L[kToLine + i];
     PlaceText(-1, line, addressee[i].label, label_col);
     PlaceTextWithin(-1, line, addressee[i].value, label_col + addressee[i].offset, kRuleEnd);
     PlaceTextBefore(line, i == 0 ? c.AddresseeCompany : c.AddresseeDepartment, 16, label_col);
@@ -116,8 +163,8 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
     } while (!rest.empty());
   }
   PlaceText(-1, rows.front(), "From:", 4);
-  for (std::size_t k = 0; k < 3; ++k) L[7 + k] = rows[k];
-  L.Set(10, std::vector<std::string>(rows.begin() + 3, rows.end()));
+  for (std::size_t k = 0; k < 3; ++k) L[kFromLine + k] = rows[k];
+  L.Set(kSenderGoesOnLine, std::vector<std::string>(rows.begin() + 3, rows.end()));
   // The e-mail address, when there is one, after "Email:", in as many lines
   // of its field as it needs.
   std::vector<std::string> email = {From(4, "Email:")};
@@ -126,98 +173,108 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
     PlaceText(-1, email.front(), parts.front(), kSenderColumn);
     for (std::size_t k = 1; k < parts.size(); ++k) email.push_back(From(kSenderColumn, parts[k]));
   }
-  L.Set(11, email);
+  L.Set(kEmailLine, email);
 }
 
 std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) { return BuildQuotationRequestPage(c).lines; }
 
-QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
-  TemplatePage L(kRequestLines, kWidth);
-  L[kWideLine] = std::string(kWideWidth, ' ');
-  const auto fixed = [](double v, double spec) { return platform::Trim(FormatFixed(v, spec)); };
-  auto figures = [&](std::size_t n, const std::string& lead, const std::vector<FigureField>& fields) {
-    L.Set(n, FigureLines(lead, fields, 4, kRuleEnd));
-  };
-  // The template.
+namespace {
+
+std::string FixedText(double v, double spec) { return platform::Trim(FormatFixed(v, spec)); }
+
+// A line of figure fields from column 4, ending at the rule at the latest;
+// what does not fit goes on below it.
+void SetFigures(TemplatePage& L, std::size_t n, const std::string& lead, const std::vector<FigureField>& fields) {
+  L.Set(n, FigureLines(lead, fields, 4, kRuleEnd));
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// The fixed lines of the template.
+void RequestTemplate(TemplatePage& L, const QuotationCase& c) {
+  L[kCondenserTypeLine] = std::string(kWideWidth, ' ');
   // The company line stands centred over the page like the sheet's.
-  PlaceText(0, L[1], c.CompanyHeading, 36);
-  L[2] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
-  L[13] = From(4, "Please provide a vacuum system quotation based on the following:");
-  L[14] = From(4, "Item:");
-  PlaceText(-1, L[14], "User:", 55);
-  L[15] = From(4, "Description:");
-  PlaceText(-1, L[15], "File:", 55);
-  L[16] = From(4, "============================ MAIN  INPUT ===========================");
-  L[17] = From(4, "Input Units:");
-  PlaceText(-1, L[17], "Standard", 44);
-  PlaceText(-1, L[17], "Metric", 64);
+  PlaceText(0, L[kCompanyLine], c.CompanyHeading, 36);
+  L[kTitleLine] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
+  L[kPleaseLine] = From(4, "Please provide a vacuum system quotation based on the following:");
+  L[kItemLine] = From(4, "Item:");
+  PlaceText(-1, L[kItemLine], "User:", 55);
+  L[kDescriptionLine] = From(4, "Description:");
+  PlaceText(-1, L[kDescriptionLine], "File:", 55);
+  L[kMainInputTitle] = From(4, "============================ MAIN  INPUT ===========================");
+  L[kUnitsLine] = From(4, "Input Units:");
+  PlaceText(-1, L[kUnitsLine], "Standard", 44);
+  PlaceText(-1, L[kUnitsLine], "Metric", 64);
   // In metric units the cost boxes hold dollars per metric ton, as the
   // input window's captions say.
-  L[26] = Underlined(c.Metric ? "Cost of steam ($/metric ton)" : "Cost of steam ($/1000 lbs.)", 55);
-  L[27] = Underlined("Cost of electricity ($/KW hr)", 55);
-  L[28] = Underlined(c.Metric ? "Cost of water ($/metric ton)" : "Cost of water ($/1000 gallons)", 55);
-  L[29] = Underlined("Condenser Type:", 55, kWideWidth);
-  L[30] = Underlined("Number of Stages:", 55);
-  L[31] = Underlined("Use precondenser:", 55);
-  L[32] = Underlined("Use liquid ring vacuum pump for last stage:", 55);
-  L[33] = Underlined("Cycles:", 55);
-  L[34] = Underlined("Optimize:", 55);
-  L[35] = From(4, "============================= LOAD INPUT ===========================");
-  L[36] = From(4, "CONDENSIBLE LOADS:");
-  L[37] = From(4, "ID#     #/hr     kg/h  MW Vpr Name   T1    P1    T2    P2    T3    P3 ALC");
-  L[38] = From(27, "18 WATER");
-  L[49] = From(4, "======================= DESIGN REQUIREMENTS ========================");
-  L[50] = From(22, "------ PROCESS ------   ------- WATER -------");
-  L[54] = From(4, "=========================== MATERIALS ==============================");
-  L[55] = From(4, "Suction Chamber/Diff._________________  Process Side________________");
-  L[56] = From(4, "Steam Nozzle__________________________  Tube Sheets_________________");
-  L[57] = From(4, "Steam Chest___________________________  Water Side__________________");
-  L[58] = From(4, "Nozzle Plate__________________________  Tubes_______________________");
-  L[59] = Underlined("LRVP", 41);
-  L[60] = Underlined("Code: Ejectors: ", 71);
-  L[61] = Underlined("Code: Condensers: ", 71);
-  L[63] = From(4, "============================== RESULTS =============================");
-  L[64] = Underlined("Oxbrin Designation: ", 71);
+  L[kFirstCostLine] = Underlined(c.Metric ? "Cost of steam ($/metric ton)" : "Cost of steam ($/1000 lbs.)", 55);
+  L[kFirstCostLine + 1] = Underlined("Cost of electricity ($/KW hr)", 55);
+  L[kFirstCostLine + 2] = Underlined(c.Metric ? "Cost of water ($/metric ton)" : "Cost of water ($/1000 gallons)", 55);
+  L[kCondenserTypeLine] = Underlined("Condenser Type:", 55, kWideWidth);
+  L[kStagesLine] = Underlined("Number of Stages:", 55);
+  L[kPrecondenserLine] = Underlined("Use precondenser:", 55);
+  L[kPumpLine] = Underlined("Use liquid ring vacuum pump for last stage:", 55);
+  L[kCyclesLine] = Underlined("Cycles:", 55);
+  L[kOptimizeLine] = Underlined("Optimize:", 55);
+  L[kLoadInputTitle] = From(4, "============================= LOAD INPUT ===========================");
+  L[kCondensibleLoadsTitle] = From(4, "CONDENSIBLE LOADS:");
+  L[kLoadColumnsLine] = From(4, "ID#     #/hr     kg/h  MW Vpr Name   T1    P1    T2    P2    T3    P3 ALC");
+  L[kFirstLoadLine] = From(27, "18 WATER");
+  L[kDesignRequirementsTitle] = From(4, "======================= DESIGN REQUIREMENTS ========================");
+  L[kSidesLine] = From(22, "------ PROCESS ------   ------- WATER -------");
+  L[kMaterialsTitle] = From(4, "=========================== MATERIALS ==============================");
+  L[kSuctionChamberLine] = From(4, "Suction Chamber/Diff._________________  Process Side________________");
+  L[kSteamNozzleLine] = From(4, "Steam Nozzle__________________________  Tube Sheets_________________");
+  L[kSteamChestLine] = From(4, "Steam Chest___________________________  Water Side__________________");
+  L[kNozzlePlateLine] = From(4, "Nozzle Plate__________________________  Tubes_______________________");
+  L[kLRVPMaterialLine] = Underlined("LRVP", 41);
+  L[kEjectorCodeLine] = Underlined("Code: Ejectors: ", 71);
+  L[kCondenserCodeLine] = Underlined("Code: Condensers: ", 71);
+  L[kResultsTitle] = From(4, "============================== RESULTS =============================");
+  L[kDesignationLine] = Underlined("Oxbrin Designation: ", 71);
+}
 
-  // Addressee, sender and heading.
-  PlaceSenderBlock(L, c);
-  PlaceRequestHeadingTexts(L, {c.Item, c.Date, c.Engineer, c.Description, c.FileTitle}, kRuleEnd);
-  PlaceText(-1, L[17], c.Metric ? "Metric" : "Standard", 17);
-
-  // Main input and options: each input as typed in both columns.
+// The main inputs, each as typed in both columns, and the costs.
+void MainInputBlock(TemplatePage& L, const QuotationCase& c) {
+  PlaceText(-1, L[kUnitsLine], c.Metric ? "Metric" : "Standard", 17);
   static const char* const kInputs[8] = {"Suction Pressure", "Suction Temp", "Discharge Pressure",
                                          "Motive Pressure", "Motive Temp (0=D&S)", "Cooling/Seal Water Inlet Temp",
                                          "Maximum Water Outlet Temp", "Overall Fouling Factor"};
-  for (int i = 0; i < 8; ++i) {
+  for (std::size_t i = 0; i < 8; ++i) {
     const double spec = i == 7 ? 12.4 : 12.2;
-    figures(static_cast<std::size_t>(18 + i), "",
-            InputColumnsFields(kInputs[i], fixed(Num(c.Input[static_cast<std::size_t>(i)]), spec),
-                               fixed(Num(c.InputA[static_cast<std::size_t>(i)]), spec)));
+    SetFigures(L, kFirstInputLine + i, "",
+               InputColumnsFields(kInputs[i], FixedText(Num(c.Input[i]), spec), FixedText(Num(c.InputA[i]), spec)));
   }
-  for (int i = 0; i < 3; ++i) {
-    PlaceText(-1, L[static_cast<std::size_t>(26 + i)], FormatFixed(Num(c.Cost[static_cast<std::size_t>(i)]), 12.2), 58);
-  }
-  if (c.CondenserType == 0) PlaceText(-1, L[29], "(shell side condensing)", 26);
-  if (c.CondenserType == 1) PlaceText(-1, L[29], "(tube side condensing)", 26);
-  if (c.CondenserType == 0 || c.CondenserType == 1) {
-    PlaceText(-1, L[29], std::string("(") + c.FrontHead + "E" + c.RearHead + ")", 71);
-  }
-  PlaceText(-1, L[29], c.CondenserType == 2 ? "Direct Contact" : c.CondenserType == 3 ? "None" : "Shell & Tube", 58);
-  static const char* const kStages[5] = {"Automatic", "Four", "Three", "Two", "One"};
-  PlaceText(-1, L[30], kStages[std::clamp(c.StagesOption, 0, 4)], 58);
-  PlaceText(-1, L[31], c.Precondenser ? "Yes" : "No", 58);
-  PlaceText(-1, L[32], c.Pump ? "Yes" : "No", 58);
-  PlaceText(-1, L[33], c.FiftyCycles ? "50 cycle" : "60 cycle", 58);
-  PlaceText(-1, L[34], c.CapitalCost ? "Capital Cost" : "Utilities", 58);
+  for (std::size_t i = 0; i < 3; ++i) PlaceText(-1, L[kFirstCostLine + i], FormatFixed(Num(c.Cost[i]), 12.2), 58);
+}
 
-  // Condensible loads, one line per input row, each value in its column of
-  // the heading (line 37; a vapor number of four places and more in the
-  // blanks before it); a value wider than its column (a user-defined vapor's
-  // molecular weight or point of six places or more, a negative temperature
-  // in its four decimals) moves what follows right, as far as the page's
-  // width, and the rest goes on in a line below.
-  for (int r = 0; r < 10; ++r) {
-    const RequestRow& row = c.Rows[static_cast<std::size_t>(r)];
+// The design options.
+void OptionsBlock(TemplatePage& L, const QuotationCase& c) {
+  std::string& type = L[kCondenserTypeLine];
+  if (c.CondenserType == 0) PlaceText(-1, type, "(shell side condensing)", 26);
+  if (c.CondenserType == 1) PlaceText(-1, type, "(tube side condensing)", 26);
+  if (c.CondenserType == 0 || c.CondenserType == 1) {
+    PlaceText(-1, type, std::string("(") + c.FrontHead + "E" + c.RearHead + ")", 71);
+  }
+  PlaceText(-1, type, c.CondenserType == 2 ? "Direct Contact" : c.CondenserType == 3 ? "None" : "Shell & Tube", 58);
+  static const char* const kStages[5] = {"Automatic", "Four", "Three", "Two", "One"};
+  PlaceText(-1, L[kStagesLine], kStages[std::clamp(c.StagesOption, 0, 4)], 58);
+  PlaceText(-1, L[kPrecondenserLine], c.Precondenser ? "Yes" : "No", 58);
+  PlaceText(-1, L[kPumpLine], c.Pump ? "Yes" : "No", 58);
+  PlaceText(-1, L[kCyclesLine], c.FiftyCycles ? "50 cycle" : "60 cycle", 58);
+  PlaceText(-1, L[kOptimizeLine], c.CapitalCost ? "Capital Cost" : "Utilities", 58);
+}
+
+// The condensible loads, one line per input row, each value in its column of
+// the heading (a vapor number of four places and more in the blanks before
+// it); a value wider than its column (a user-defined vapor's molecular
+// weight or point of six places or more, a negative temperature in its four
+// decimals) moves what follows right, as far as the page's width, and the
+// rest goes on in a line below. Then the non-condensible load, each figure in
+// the blanks before its unit.
+void LoadsBlock(TemplatePage& L, const QuotationCase& c) {
+  for (std::size_t r = 0; r < 10; ++r) {
+    const RequestRow& row = c.Rows[r];
     const double id = Num(row.Id);
     std::vector<TableValue> values = {{FormatFixed(id, 3.0), 6, 1}};
     if (r == 0 || platform::RoundHalfEven(id) != 0) {
@@ -233,15 +290,14 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
       } else if (row.Vapor.kind == RequestVapor::kUserDefined) {
         values.push_back({platform::FirstColumns(row.Vapor.Name, 8), 30, -1});
         static const int kCols[6] = {40, 46, 52, 58, 64, 70};
-        for (int k = 0; k < 6; ++k) values.push_back({CurveText(row.Vapor.Points[static_cast<std::size_t>(k)]), kCols[k], -1});
+        for (std::size_t k = 0; k < 6; ++k) values.push_back({CurveText(row.Vapor.Points[k]), kCols[k], -1});
         values.push_back({FormatFixed(row.Vapor.Alcohol, 3.0), 76, -1});
       }
     }
-    const auto n = static_cast<std::size_t>(38 + r);
+    const std::size_t n = kFirstLoadLine + r;
     L.Set(n, TableRowLines(L[n], values, 1, kWideWidth));
   }
 
-  // The non-condensible load: each figure in the blanks before its unit.
   double flow = 0, moles = 0;
   for (const auto& [load, mw] : c.NonCondensibles) {
     flow += load;
@@ -249,63 +305,87 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   }
   flow = static_cast<float>(flow);
   const double kg = platform::LeadingNumber(FormatFixed(platform::LbToKg(flow), 10.1));
-  const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
-  figures(48, "",
-          {{"NON-CONDENSIBLE LOAD:", 11, platform::Trim(LoadText(flow)), "(#/hr)", 1, 0, blanks(11)},
-           {"", 12, platform::Trim(LoadText(kg)), "(kg/h)", 1, 0, blanks(12)},
-           {"", 6, fixed(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), " AV.MW", 1, 0,
-            blanks(6)}});
+  SetFigures(L, kNonCondensibleLine, "",
+             {{"NON-CONDENSIBLE LOAD:", 11, platform::Trim(LoadText(flow)), "(#/hr)", 1, 0, Blanks(11)},
+              {"", 12, platform::Trim(LoadText(kg)), "(kg/h)", 1, 0, Blanks(12)},
+              {"", 6, FixedText(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), " AV.MW", 1, 0,
+               Blanks(6)}});
+}
 
-  // Design requirements: process side the shell side, water side the tube
-  // side, each in both units; every figure in the blanks before its unit.
+// The design requirements: process side the shell side, water side the tube
+// side, each in both units; every figure in the blanks before its unit.
+void DesignRequirementsBlock(TemplatePage& L, const QuotationCase& c) {
   struct {
-    int line;
+    std::size_t line;
     const char* label;
     int box;
     double factor;
     const char* unit;
     const char* unit_a;
-  } design[] = {{51, "Design Press", 2, 1.0, " psig", " Barg"},
-                {52, "Hydro Test Press", 2, 1.5, " psig", " Barg"},
-                {53, "Design Temp", 3, 1.0, " degF", " degC"}};
+  } design[] = {{kDesignPressLine, "Design Press", 2, 1.0, " psig", " Barg"},
+                {kHydroTestLine, "Hydro Test Press", 2, 1.5, " psig", " Barg"},
+                {kDesignTempLine, "Design Temp", 3, 1.0, " degF", " degC"}};
   for (const auto& d : design) {
     const int water_box = d.box == 3 ? 1 : 0;
     auto value = [&](const std::array<std::string, 4>& boxes, int box) {
-      return fixed(d.factor * Num(boxes[static_cast<std::size_t>(box)]), 10.1);
+      return FixedText(d.factor * Num(boxes[static_cast<std::size_t>(box)]), 10.1);
     };
     const int first = 23 - static_cast<int>(std::string_view(d.label).size());
-    figures(static_cast<std::size_t>(d.line), "",
-            {{d.label, first, value(c.Design, d.box), d.unit, 1, 0, blanks(first)},
-             {"", 6, value(c.DesignA, d.box), d.unit_a, 1, 0, blanks(6)},
-             {"", 8, value(c.Design, water_box), d.unit, 1, 0, blanks(8)},
-             {"", 6, value(c.DesignA, water_box), d.unit_a, 1, 0, blanks(6)}});
+    SetFigures(L, d.line, "",
+               {{d.label, first, value(c.Design, d.box), d.unit, 1, 0, Blanks(first)},
+                {"", 6, value(c.DesignA, d.box), d.unit_a, 1, 0, Blanks(6)},
+                {"", 8, value(c.Design, water_box), d.unit, 1, 0, Blanks(8)},
+                {"", 6, value(c.DesignA, water_box), d.unit_a, 1, 0, Blanks(6)}});
   }
+}
 
-  // Materials, codes and results.
-  PlaceText(1, L[55], c.SuctionChamberMaterial, 42);
-  PlaceText(1, L[56], c.SteamNozzleMaterial, 42);
-  PlaceText(1, L[57], c.SteamChestMaterial, 42);
-  PlaceText(1, L[58], c.NozzlePlateMaterial, 42);
-  PlaceText(1, L[59], c.LRVPMaterial, 42);
-  PlaceText(1, L[55], c.ProcessSideMaterial, 71);
-  PlaceText(1, L[56], c.TubeSheetMaterial, 71);
-  PlaceText(1, L[57], c.WaterSideMaterial, 71);
-  PlaceText(1, L[58], c.TubeMaterial, 71);
-  PlaceText(-1, L[60], c.EjectorCode, 20);
-  PlaceText(-1, L[61], c.CondenserCode, 22);
-  // The system designation and the utilities go on in lines below their
-  // own where they need them; the annual cost stands directly after its "$".
-  L.Set(64, WrappedLines(L[64], SystemDesignation(c.ComponentDesignations), 24, kRuleEnd));
+// The materials and the construction codes.
+void MaterialsBlock(TemplatePage& L, const QuotationCase& c) {
+  PlaceText(1, L[kSuctionChamberLine], c.SuctionChamberMaterial, 42);
+  PlaceText(1, L[kSteamNozzleLine], c.SteamNozzleMaterial, 42);
+  PlaceText(1, L[kSteamChestLine], c.SteamChestMaterial, 42);
+  PlaceText(1, L[kNozzlePlateLine], c.NozzlePlateMaterial, 42);
+  PlaceText(1, L[kLRVPMaterialLine], c.LRVPMaterial, 42);
+  PlaceText(1, L[kSuctionChamberLine], c.ProcessSideMaterial, 71);
+  PlaceText(1, L[kSteamNozzleLine], c.TubeSheetMaterial, 71);
+  PlaceText(1, L[kSteamChestLine], c.WaterSideMaterial, 71);
+  PlaceText(1, L[kNozzlePlateLine], c.TubeMaterial, 71);
+  PlaceText(-1, L[kEjectorCodeLine], c.EjectorCode, 20);
+  PlaceText(-1, L[kCondenserCodeLine], c.CondenserCode, 22);
+}
+
+// The results: the system designation and the utilities, going on in lines
+// below their own where they need them, and the annual cost directly after
+// its "$".
+void ResultsBlock(TemplatePage& L, const QuotationCase& c) {
+  L.Set(kDesignationLine, WrappedLines(L[kDesignationLine], SystemDesignation(c.ComponentDesignations), 24, kRuleEnd));
   // Water in use never reads as none, however little a condenser takes.
   const auto water = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
-  figures(65, "Utilities: ",
-          {{"Steam", 8, fixed(c.UtilSteam, 12.0), " #/hr,"},
-           {" Water", 7, water(c.UtilWater), " gpm,"},
-           {" Electric", 6, fixed(c.UtilPower, 12.0), " KWhr"}});
-  figures(66, "", {AnnualCostField(fixed(c.UtilAnnualCost, 12.0))});
+  SetFigures(L, kUtilitiesLine, "Utilities: ",
+             {{"Steam", 8, FixedText(c.UtilSteam, 12.0), " #/hr,"},
+              {" Water", 7, water(c.UtilWater), " gpm,"},
+              {" Electric", 6, FixedText(c.UtilPower, 12.0), " KWhr"}});
+  SetFigures(L, kAnnualCostLine, "", {AnnualCostField(FixedText(c.UtilAnnualCost, 12.0))});
+}
+
+}  // namespace
+
+QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
+  TemplatePage L(kRequestLines, kWidth);
+  RequestTemplate(L, c);
+  PlaceSenderBlock(L, c);
+  PlaceRequestHeadingTexts(L, {c.Item, c.Date, c.Engineer, c.Description, c.FileTitle}, kRuleEnd);
+  MainInputBlock(L, c);
+  OptionsBlock(L, c);
+  LoadsBlock(L, c);
+  DesignRequirementsBlock(L, c);
+  MaterialsBlock(L, c);
+  ResultsBlock(L, c);
   QuotationRequestPage page;
-  page.lines = L.Lines();
-  page.heading_lines = static_cast<int>(L.Lines(12).size());
+  GroupedLines grouped = L.Grouped();
+  page.lines = std::move(grouped.lines);
+  page.joined = std::move(grouped.joined);
+  page.heading_lines = static_cast<int>(L.Lines(kSenderRule).size());
   return page;
 }
 

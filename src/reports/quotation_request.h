@@ -75,12 +75,14 @@ inline constexpr int kRequestLines = 66;
 // values pass column 76; the others are 76.
 std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
 
-// The page lines as BuildQuotationRequest gives them, and how many of them,
-// from the first, are printed at 12 point: the company line, the title and
-// the addressee and sender block to the rule under it (12, and one more for
-// each line the sender block grows by).
+// The page lines as BuildQuotationRequest gives them, each marked where it
+// goes on from the line before it, and how many of them, from the first, are
+// printed at 12 point: the company line, the title and the addressee and
+// sender block to the rule under it (12, and one more for each line the
+// sender block grows by).
 struct QuotationRequestPage {
   std::vector<std::string> lines;
+  std::vector<bool> joined;
   int heading_lines = 12;
 };
 QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c);

@@ -7,9 +7,9 @@
 namespace reports {
 
 platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintContext& context) {
-  const std::vector<std::string> lines = BuildDataSheet(DataSheetCaseFromDesign(doc, context.date));
+  const DataSheetPage page = BuildDataSheetPage(DataSheetCaseFromDesign(doc, context.date));
   return platform::PrintDocumentJob(context, kDataSheetJob, kDataSheetError, "specification sheet",
-                                    [&lines](platform::PageDevice& device) { DrawDataSheetPage(device, lines); });
+                                    [&page](platform::PageDevice& device) { DrawDataSheetPage(device, page); });
 }
 
 platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc,

@@ -189,6 +189,17 @@ std::vector<std::string> TemplatePage::Lines(std::size_t n) const {
   return out;
 }
 
+GroupedLines TemplatePage::Grouped() const {
+  GroupedLines out;
+  for (std::size_t i = 1; i < line_.size(); ++i) {
+    out.lines.push_back(line_[i]);
+    out.joined.push_back(false);
+    out.lines.insert(out.lines.end(), below_[i].begin(), below_[i].end());
+    out.joined.insert(out.joined.end(), below_[i].size(), true);
+  }
+  return out;
+}
+
 namespace {
 
 // The columns of a page heading: the texts after "Item:" and

@@ -166,9 +166,17 @@ struct TableValue {
 std::vector<std::string> TableRowLines(const std::string& line, const std::vector<TableValue>& values, int first,
                                        int last);
 
+// A page's lines in print order, each marked where it goes on from the line
+// before it (so that the two stand on one sheet: platform::PageLine).
+struct GroupedLines {
+  std::vector<std::string> lines;
+  std::vector<bool> joined;
+};
+
 // A page of numbered template lines (line n is [n], from 1) each of which
 // may go on in lines below it: a page's builder fills its lines by their
-// template numbers in any order, and Lines() gives them in print order.
+// template numbers in any order, and Lines() gives them in print order;
+// Grouped() marks the lines below a template line as going on from it.
 class TemplatePage {
  public:
   TemplatePage(int count, int width) : line_(static_cast<std::size_t>(count) + 1, Blank(width)), below_(line_.size()) {}
@@ -180,6 +188,7 @@ class TemplatePage {
   // The lines from line 1 to line `n`, each followed by those below it.
   std::vector<std::string> Lines(std::size_t n) const;
   std::vector<std::string> Lines() const { return Lines(line_.size() - 1); }
+  GroupedLines Grouped() const;
 
  private:
   std::vector<std::string> line_;

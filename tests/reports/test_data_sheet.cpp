@@ -399,7 +399,7 @@ TEST(DataSheet, ALongDesignationGoesOnInASecondLine) {
   EXPECT_EQ(got[60], At(1, "Address three"));
 
   platform::RecordingDevice device;
-  DrawDataSheetPage(device, got);
+  DrawDataSheetPage(device, BuildDataSheetPage(c));
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& texts = device.pages[0].texts;
   ASSERT_EQ(texts.size(), 60u);
@@ -412,7 +412,7 @@ TEST(DataSheet, ALongDesignationGoesOnInASecondLine) {
 
 TEST(DataSheet, PrintsEveryLineOnOnePage) {
   platform::RecordingDevice device;
-  DrawDataSheetPage(device, BuildDataSheet(TwoStage()));
+  DrawDataSheetPage(device, BuildDataSheetPage(TwoStage()));
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& texts = device.pages[0].texts;
   ASSERT_EQ(texts.size(), 59u);
@@ -494,7 +494,7 @@ TEST(DataSheet, HeadingTextsGoOnInTheLinesBelowTheirOwn) {
     DataSheetCase c = TwoStage();
     k.change(c);
     platform::RecordingDevice device;
-    DrawDataSheetPage(device, BuildDataSheet(c));
+    DrawDataSheetPage(device, BuildDataSheetPage(c));
     ASSERT_EQ(device.pages.size(), 1u);
     const std::vector<std::string> lines = device.pages[0].Lines();
     // Lines 2 to 60 and the lines the text goes on in (the last of the

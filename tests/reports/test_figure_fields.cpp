@@ -426,9 +426,9 @@ TEST_F(FigureFields, SpecificationSheet) {
          {"cost: $", Widest(At(static_cast<float>(3 * kComputed * cost_[0].hi * 8.784)), 12.0), "", true}},
     };
     auto build = [](const DataSheetCase& c) { return reports::BuildDataSheet(c); };
-    auto print = [](const DataSheetCase&, const std::vector<std::string>& lines) {
+    auto print = [](const DataSheetCase& c, const std::vector<std::string>&) {
       platform::RecordingDevice device;
-      reports::DrawDataSheetPage(device, lines);
+      reports::DrawDataSheetPage(device, reports::BuildDataSheetPage(c));
       OnPaper(device);
     };
     CheckRows<DataSheetCase>(base, rows, 73, build, print);
