@@ -8,6 +8,7 @@
 #include "platform/common_routines.h"
 #include "platform/conversion_constants.h"
 #include "platform/formatting.h"
+#include "platform/paged_lines.h"
 #include "reports/template_lines.h"
 
 namespace reports {
@@ -406,32 +407,27 @@ DataSheetPage BuildDataSheetPage(const DataSheetCase& c) {
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c) { return BuildDataSheetPage(c).lines; }
 
 void DrawDataSheetPage(platform::PageDevice& device, const DataSheetPage& page) {
-  const std::vector<std::string>& lines = page.lines;
   device.ScaleTwips();
   device.SetOrientation(1);
   device.SetFont("Courier New", 12, false);
-  // The last four lines (a blank and the address block) are the 10-point
-  // foot; a designation of more than one line makes the 12-point part longer.
-  const int count = static_cast<int>(lines.size());
-  const int foot = std::max(2, count - 3);
-  const double t12 = device.TextHeight();
-  device.SetFontSize(10);
-  const double t10 = device.TextHeight();
-  device.SetFontSize(12);
-  // The natural line height would run the sheet past the printable height
-  // of a letter page; every line is set at 0.94 of it, so all 59 printed
-  // lines stay on the page, and closer still when a long designation adds
-  // lines, so that the last line's foot stays on it.
-  const double pitched = t12 * (foot - 2) + t10 * (count - foot);
-  const double pitch = std::min(0.94, (device.ScaleHeight() - t10 - 1) / pitched);
-  double y = 0;
-  for (int n = 2; n <= count; ++n) {
-    if (n == foot) device.SetFontSize(10);
-    device.SetCurrentX(0);
-    device.SetCurrentY(y);
-    device.Print((n < foot ? "   " : "           ") + lines[static_cast<std::size_t>(n - 1)]);
-    y += (n < foot ? t12 : t10) * pitch;
+  // Line 1 is never printed. The last four lines (a blank and the address
+  // block) are the 10-point foot; the lines before them print at 12 point at
+  // 0.94 of their natural height, so that a sheet of 60 lines stays on a
+  // letter page. A sheet made longer by texts that go on in further lines
+  // comes closer, down to 0.9; past that it goes on to a following page,
+  // which repeats the heading and carries the foot as the first does.
+  const std::vector<std::string>& lines = page.lines;
+  const std::size_t foot = std::max<std::size_t>(1, lines.size() >= 4 ? lines.size() - 4 : 0);
+  platform::PagedLines doc;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (i < foot) {
+      doc.lines.push_back({"   " + lines[i], 12, false, i < page.joined.size() && page.joined[i]});
+    } else {
+      doc.foot.push_back({"           " + lines[i], 10});
+    }
   }
+  doc.heading = std::min(doc.lines.size(), static_cast<std::size_t>(std::max(0, page.heading_lines - 1)));
+  platform::PrintPagedLines(device, doc);
 }
 
 }  // namespace reports

@@ -106,8 +106,12 @@ struct DataSheetPage {
 DataSheetPage BuildDataSheetPage(const DataSheetCase& c);
 
 // Draws the lines from line 2 in "Courier New" 12 point and the last four
-// (57 to 60 of a sheet of 60) in 10 point, each behind its blanks, at a
-// pitch that keeps the whole sheet on one page. The printout ends the job.
+// (57 to 60 of a sheet of 60), the foot, in 10 point, each behind its
+// blanks (platform::PrintPagedLines): on one page where its lines need not
+// come closer than 0.9 of their height, else on as many pages as it takes,
+// each with the heading at its top and the foot at its bottom; a line that
+// goes on from the one before it stays on its page. The printout ends the
+// job.
 void DrawDataSheetPage(platform::PageDevice& device, const DataSheetPage& page);
 
 }  // namespace reports

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
+#include "platform/paged_lines.h"
 #include "reports/template_lines.h"
 
 namespace reports {
@@ -386,6 +387,7 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   page.lines = std::move(grouped.lines);
   page.joined = std::move(grouped.joined);
   page.heading_lines = static_cast<int>(L.Lines(kSenderRule).size());
+  page.repeated_lines = static_cast<int>(L.Lines(kAttentionLine).size());
   return page;
 }
 
@@ -421,35 +423,28 @@ fs::path QuotationCopyPath(const std::string& design_file, const fs::path& usrfi
 }
 
 void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationRequestPage& page) {
-  const std::vector<std::string>& lines = page.lines;
   device.ScaleTwips();
   device.SetOrientation(1);
   device.SetFont("Courier New", 12, false);
-  // At the natural line height the page would run past the printable height
-  // of a letter page; every line is set at 0.94 of it, and closer still when
-  // texts that go on in further lines make the page longer, so that its last
-  // line stays on the paper.
-  const int count = static_cast<int>(lines.size());
-  const int heading = std::min(page.heading_lines, count);
-  const double t12 = device.TextHeight();
-  device.SetFontSize(10);
-  const double t10 = device.TextHeight();
-  device.SetFontSize(12);
-  const double pitched = t12 * (1 + heading) + t10 * (count - heading - 1);
-  const double pitch = std::min(0.94, (device.ScaleHeight() - t10 - 1) / pitched);
-  double y = 0;
-  auto print = [&](const std::string& text) {
-    device.SetCurrentX(0);
-    device.SetCurrentY(y);
-    device.Print(text);
-    y += device.TextHeight() * pitch;
-  };
-  print(" ");
-  for (int i = 1; i <= count; ++i) {
-    const std::string& line = lines[static_cast<std::size_t>(i - 1)];
-    print((i <= heading ? "   " : "           ") + line);
-    if (i == heading) device.SetFontSize(10);
+  // A blank line, the heading lines at 12 point and the rest at 10, all at
+  // 0.94 of their natural height, so that the page of 66 lines stays on a
+  // letter page; one made longer by texts that go on in further lines comes
+  // closer, down to 0.9, and past that goes on to a following page, which
+  // repeats the company line, the title, the addressee and the date.
+  const std::vector<std::string>& lines = page.lines;
+  const std::size_t heading = static_cast<std::size_t>(std::max(0, page.heading_lines));
+  platform::PagedLines doc;
+  doc.lines.push_back({" ", 12});
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool joined = i < page.joined.size() && page.joined[i];
+    if (i < heading) {
+      doc.lines.push_back({"   " + lines[i], 12, false, joined});
+    } else {
+      doc.lines.push_back({"           " + lines[i], 10, false, joined});
+    }
   }
+  doc.heading = std::min(doc.lines.size(), 1 + static_cast<std::size_t>(std::max(0, page.repeated_lines)));
+  platform::PrintPagedLines(device, doc);
 }
 
 platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context, const std::string& job,

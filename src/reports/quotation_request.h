@@ -80,10 +80,13 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
 // printed at 12 point: the company line, the title and the addressee and
 // sender block to the rule under it (12, and one more for each line the
 // sender block grows by).
+// A following page repeats the first `repeated_lines`: the company line,
+// the title, and the addressee with the date (lines 1 to 5).
 struct QuotationRequestPage {
   std::vector<std::string> lines;
   std::vector<bool> joined;
   int heading_lines = 12;
+  int repeated_lines = 5;
 };
 QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c);
 
@@ -111,8 +114,11 @@ std::filesystem::path QuotationCopyPath(const std::string& design_file, const st
 inline constexpr const char* kRequestError = "Error printing input data!  ";
 
 // Draws the page: a blank line, then the heading lines in "Courier New" 12
-// point and the rest in 10 point, each behind its blanks, at a pitch that
-// keeps the whole page on the paper. The printout ends the job.
+// point and the rest in 10 point, each behind its blanks
+// (platform::PrintPagedLines): on one page where its lines need not come
+// closer than 0.9 of their height, else on as many pages as it takes, each
+// following one with the repeated lines at its top; a line that goes on from
+// the one before it stays on its page. The printout ends the job.
 void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationRequestPage& page);
 
 // A request printed as the job `job` on the device `context` opens, drawn by

@@ -221,12 +221,12 @@ void CheckRows(const Case& base, const std::vector<Row<Case>>& rows, int rule_en
   print(c, lines);
 }
 
-// A page printed on a recording device keeps its last line on the paper.
+// Pages printed on a recording device keep their last lines on the paper.
 void OnPaper(const platform::RecordingDevice& device) {
-  ASSERT_EQ(device.pages.size(), 1u);
+  ASSERT_FALSE(device.pages.empty());
   // A line's height: 272 twips at 12 point.
-  for (const auto& t : device.pages[0].texts)
-    EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
+  for (const auto& page : device.pages)
+    for (const auto& t : page.texts) EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
 }
 
 // The dumped pages' print context over `prints`: their date and sender.

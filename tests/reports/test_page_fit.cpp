@@ -21,8 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "../common/scratch_folder.h"
+#include "../common/page_checks.h"
 #include "../common/recorded_prints.h"
+#include "../common/scratch_folder.h"
 #include "design/design_columns.h"
 #include "design/design_model.h"
 #include "drawing/pfd.h"
@@ -244,7 +245,8 @@ class LongValues : public ::testing::TestWithParam<Row> {
     const fs::path copy = fixture::ScratchFolder::Path() / "LONG.TXT";
     doc_->JetFileName = (fixture::ScratchFolder::Path() / "LONG.JET").string();
     EXPECT_EQ(reports::PrintQuotationRequest(*doc_, context).failure, "");
-    out.request = Texts(prints.jobs.back().device);
+    // Read as one page: a following page's repeat of the heading left out.
+    out.request = test_support::TextsWithoutRepeats(prints.jobs.back().device);
     const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadBytes(copy);
     EXPECT_TRUE(bytes.has_value());
     if (bytes) out.copy = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
@@ -411,8 +413,9 @@ std::vector<std::string> ReadCopy(const fs::path& copy) {
   return lines;
 }
 
-// The pages of a document whose every text stands on the paper.
+// Pages whose every text stands on the paper.
 void OnPaper(const platform::RecordingDevice& device) {
+  ASSERT_FALSE(device.pages.empty());
   // A line's height: 272 twips at 12 point.
   for (const auto& page : device.pages)
     for (const auto& t : page.texts) EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
