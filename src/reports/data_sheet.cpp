@@ -377,6 +377,20 @@ void UtilitiesBlock(TemplatePage& P, const DataSheetCase& c) {
   P.Set(kDesignationLine, WrappedLines(P[kDesignationLine], SystemDesignation(c.ComponentDesignations), 24, 71));
 }
 
+// The blocks a page break never parts: the process conditions, a stage line
+// and the rule under it, a condenser block (its count, condenser and water
+// lines and the rule under them), a pump last stage's lines, and each block
+// of materials or results with its title.
+void KeepBlocksTogether(TemplatePage& P, const DataSheetCase& c) {
+  P.KeepTogether(kSuctionLine, kConditionsRule);
+  for (std::size_t n : {kStage3Line, kStage2Line, kStage1Line}) P.KeepTogether(n, n + 1);
+  for (std::size_t n : {kSlot3Line, kSlot2Line, kSlot1Line}) P.KeepTogether(n - 1, n + 2);
+  if (c.PumpLastStage) P.KeepTogether(kStage1Line, kPumpSupplyLine);
+  P.KeepTogether(kCondenserMaterialsTitle, kTubesLine);
+  P.KeepTogether(kEjectorMaterialsTitle, kNozzlePlateLine);
+  P.KeepTogether(kMaterialsRule, kCondenserCodeLine);
+}
+
 }  // namespace
 
 int PrecondenserSlot(const DataSheetCase& c) {
@@ -396,6 +410,7 @@ DataSheetPage BuildDataSheetPage(const DataSheetCase& c) {
   MaterialsBlock(P, c);
   PumpBlock(P, c);
   UtilitiesBlock(P, c);
+  KeepBlocksTogether(P, c);
   DataSheetPage page;
   GroupedLines grouped = P.Grouped();
   page.lines = std::move(grouped.lines);

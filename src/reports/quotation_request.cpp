@@ -369,6 +369,18 @@ void ResultsBlock(TemplatePage& L, const QuotationCase& c) {
   SetFigures(L, kAnnualCostLine, "", {AnnualCostField(FixedText(c.UtilAnnualCost, 12.0))});
 }
 
+// The blocks a page break never parts: the case heading, and each block of
+// the inputs, loads, design requirements, materials and results with its
+// title.
+void KeepBlocksTogether(TemplatePage& L) {
+  L.KeepTogether(kPleaseLine, kDescriptionLine);
+  L.KeepTogether(kMainInputTitle, kOptimizeLine);
+  L.KeepTogether(kLoadInputTitle, kNonCondensibleLine);
+  L.KeepTogether(kDesignRequirementsTitle, kDesignTempLine);
+  L.KeepTogether(kMaterialsTitle, kCondenserCodeLine);
+  L.KeepTogether(kResultsTitle, kAnnualCostLine);
+}
+
 }  // namespace
 
 QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
@@ -382,6 +394,7 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   DesignRequirementsBlock(L, c);
   MaterialsBlock(L, c);
   ResultsBlock(L, c);
+  KeepBlocksTogether(L);
   QuotationRequestPage page;
   GroupedLines grouped = L.Grouped();
   page.lines = std::move(grouped.lines);

@@ -189,11 +189,15 @@ std::vector<std::string> TemplatePage::Lines(std::size_t n) const {
   return out;
 }
 
+void TemplatePage::KeepTogether(std::size_t first, std::size_t last) {
+  for (std::size_t n = first + 1; n <= last && n < kept_.size(); ++n) kept_[n] = true;
+}
+
 GroupedLines TemplatePage::Grouped() const {
   GroupedLines out;
   for (std::size_t i = 1; i < line_.size(); ++i) {
     out.lines.push_back(line_[i]);
-    out.joined.push_back(false);
+    out.joined.push_back(kept_[i]);
     out.lines.insert(out.lines.end(), below_[i].begin(), below_[i].end());
     out.joined.insert(out.joined.end(), below_[i].size(), true);
   }

@@ -1,0 +1,158 @@
+// No printed page sets its lines closer than 0.9 of their natural height:
+// every document, printed through its one entry with every typed text at
+// the longest its box takes, goes on to as many pages as it needs. Each row
+// is one document in one unit system: on every page the least gap between
+// two lines is at least 0.9 of their height, every word typed is printed
+// once (a following page's repeat of the heading left out), and nothing
+// passes the paper.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../common/page_checks.h"
+#include "../common/recorded_prints.h"
+#include "../common/scratch_folder.h"
+#include "jetui/jet_document.h"
+#include "jetui/jet_input.h"
+#include "page_dump_text.h"
+#include "platform/formatting.h"
+#include "platform/page_device.h"
+#include "platform/paged_lines.h"
+#include "reports/report_print.h"
+
+// A namespace of its own: the test program is built as one unit with the
+// reference pages' test.
+namespace page_floor {
+
+namespace fs = std::filesystem;
+
+// A document printed through its printout's one entry on a context of
+// `prints`; returns the recording device its job left.
+using PrintDocument = std::function<platform::RecordingDevice(test_support::RecordedPrints& prints)>;
+
+struct Row {
+  std::string name;
+  PrintDocument print;
+  // Every text typed into a box that the document prints.
+  std::vector<std::string> typed;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+// The heading boxes at the longest they take (item and engineer 100,
+// description 200), in words that no page prints of its own.
+const std::string kItem =
+    "Crude unit seven tower overhead jet set, tags EJ7101A to EJ7101D, Gulfport refinery expansion, phase";
+const std::string kDescription =
+    "Quadruple jets working as one set, three horizontal intercoolers between them, cooling tower makeup follows; "
+    "replaces units bought nineteen ninety two; quote spares, site erection supervision, freight";
+const std::string kEngineer =
+    "Jonathan Q. Abernathy, senior engineer, heat transfer group, Gulfport office, room 214, extension 44";
+// The sender: every user-information field at the 100 characters its box
+// takes.
+const std::array<std::string, 8> kSender = {
+    "Consolidated Gulfport Refining Company, Technical Services and Projects Division, North American Ops",
+    "Building 7, Gate 3, Refinery Row North, beyond tank farm, flare stack area, Harbor Industrial Park 1",
+    "Attn: Maria Delgado, Procurement Office, Third Floor, Administration Annex, Mail Stop 44B, Receiving",
+    "Gulfport, Mississippi 39501, United States, shipping via Harbor Road gate only, weekdays seven to 46",
+    "+1 (228) 555 0142 extension 4471, mobile +1 (228) 555 0199, plant switchboard +1 (228) 555 0100 x987",
+    "+1 (228) 555 0143 purchasing office fax, alternate +1 (228) 555 0144 technical records fax line Blue",
+    "j.abernathy@consolidated-gulfport-refining.example.com copy purchasing@gulfport-refining.example.com",
+    "Jonathan Quincy Abernathy, senior engineer, heat transfer group, call before noon central time, thnx"};
+const std::string kLongFileName = "PLANT7_CRUDE_UNIT_VACUUM_TOWER_OVERHEAD_EJECTORS_REV2.JET";
+
+fs::path CasesDir() { return fs::path(KESTROVA_TEST_DIR) / ".." / "cases"; }
+
+// The four-stage reference design with 990,000 lb/h of water, the longest
+// heading texts and a long file name, designed in the unit system asked for.
+std::unique_ptr<jetui::JetDocument> LongestDesign(bool metric) {
+  const fs::path file = CasesDir() / "FOUR_STAGE_HS10.JET";
+  EXPECT_EQ(page_dump::StartDesignPrinting(file, KESTROVA_PGMFILES_DIR, {}), "");
+  auto doc = std::make_unique<jetui::JetDocument>();
+  EXPECT_EQ(page_dump::ReadDesignCase(*doc, file), "");
+  jetui::JetInputRecord& in = doc->JetInput;
+  in.OptionUnits = metric ? 1 : 0;
+  in.txtCpph(0) = "990000";
+  in.txtCpphA(0) = "449061.1";
+  in.txtHeadingInput(0) = kItem;
+  in.txtHeadingInput(1) = kDescription;
+  in.txtHeadingInput(2) = kEngineer;
+  EXPECT_EQ(page_dump::DesignCase(*doc), "");
+  // The request's text copy goes beside the design's file.
+  doc->JetFileTitle = kLongFileName;
+  doc->JetFileName = (fixture::ScratchFolder::Path() / kLongFileName).string();
+  return doc;
+}
+
+platform::PrintContext Context(test_support::RecordedPrints& prints) {
+  platform::PrintContext context = prints.Context(page_dump::kFixedPrintDate, fixture::ScratchFolder::Path());
+  for (std::size_t i = 0; i < kSender.size(); ++i) context.user_info[i] = kSender[i];
+  return context;
+}
+
+platform::RecordingDevice PrintSheet(test_support::RecordedPrints& prints, bool metric) {
+  const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(metric);
+  EXPECT_EQ(reports::PrintDataSheet(*doc, Context(prints)).failure, "");
+  return prints.jobs.back().device;
+}
+
+platform::RecordingDevice PrintRequest(test_support::RecordedPrints& prints, bool metric) {
+  const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(metric);
+  EXPECT_EQ(reports::PrintQuotationRequest(*doc, Context(prints)).failure, "");
+  fs::remove(reports::QuotationCopyPath(doc->JetFileName, fixture::ScratchFolder::Path()));
+  return prints.jobs.back().device;
+}
+
+std::vector<std::string> Heading() { return {kItem, kDescription, kEngineer}; }
+std::vector<std::string> HeadingAndSender() {
+  std::vector<std::string> typed = Heading();
+  typed.insert(typed.end(), kSender.begin(), kSender.end());
+  return typed;
+}
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  for (bool metric : {false, true}) {
+    const std::string units = metric ? "_metric" : "_standard";
+    rows.push_back({"data_sheet" + units, [metric](auto& prints) { return PrintSheet(prints, metric); }, Heading()});
+    rows.push_back(
+        {"quotation_request" + units, [metric](auto& prints) { return PrintRequest(prints, metric); },
+         HeadingAndSender()});
+  }
+  return rows;
+}
+
+// The texts with a blank after each "Phone:": the request's template puts
+// the phone number directly after its label.
+std::vector<std::string> PhoneParted(std::vector<std::string> texts) {
+  for (std::string& t : texts)
+    if (const std::size_t at = t.find("Phone:"); at != std::string::npos) t.insert(at + 6, " ");
+  return texts;
+}
+
+class PageFloor : public ::testing::TestWithParam<Row> {};
+
+TEST_P(PageFloor, LinesKeepTheirHeightEveryWordOnceOnThePaper) {
+  const Row& row = GetParam();
+  test_support::RecordedPrints prints;
+  const platform::RecordingDevice device = row.print(prints);
+  ASSERT_FALSE(device.pages.empty());
+  EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+  EXPECT_EQ(test_support::PastThePaper(device), "");
+  // Each word as often as the typed texts hold it.
+  const std::vector<std::string> printed = test_support::Words(PhoneParted(test_support::TextsWithoutRepeats(device)));
+  const std::vector<std::string> typed = test_support::Words(row.typed);
+  for (const std::string& word : std::set<std::string>(typed.begin(), typed.end()))
+    EXPECT_EQ(test_support::Count(printed, word), test_support::Count(typed, word)) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, PageFloor, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+}  // namespace page_floor
