@@ -1,5 +1,7 @@
 #include "jetui/jet_help_texts.h"
 
+#include "jetui/jet_input.h"
+
 namespace jetui {
 
 namespace {
@@ -104,8 +106,12 @@ const char* const kNCpphHelp =
     "Leave blank or 0 if no other non-condensible fluid is needed."
     " It should be noted that the program requires, as a minimum, as small quantity of a non-condensible.";
 
-const char* const kHeadingHelp =
-    "The heading information is used to identify the output.";
+std::string HeadingHelpText() {
+  return std::string("The heading information is used to identify the output.") +
+         "  The item and the engineer take up to " +
+         std::to_string(kHeadingBoxLength[0]) + " characters, the description up to " +
+         std::to_string(kHeadingBoxLength[1]) + ".";
+}
 
 const char* const kDesignHelp =
     "The design pressure and temperatures affect the mechanical design of the equipment.";

@@ -33,7 +33,9 @@ extern const char* const kNCMWHelp;   // a molecular weight box
 extern const char* const kNCpphHelp;  // a non-condensible load box, either column
 
 // Page "Material / Design Data".
-extern const char* const kHeadingHelp;  // a heading box
+// A heading box: what the heading is for, and the length each box takes
+// (kHeadingBoxLength).
+std::string HeadingHelpText();
 extern const char* const kDesignHelp;   // a design pressure or temperature box
 
 }  // namespace jetui

@@ -33,6 +33,11 @@ using platform::Int16;
 // Heading boxes 0..2.
 inline constexpr std::array<std::string_view, 3> lblHeadingInput = {"Item:", "Description:",
                                                                    "Engineer (initials):"};
+// The most characters each heading box takes: item 100, description 200,
+// engineer 100 (a longer text read from a design file stays whole). The
+// printed pages carry each whole at this length, in as many lines as it
+// needs.
+inline constexpr std::array<int, 3> kHeadingBoxLength = {100, 200, 100};
 
 // Main input rows 0..7 (an ampersand shows as written here; the window
 // doubles it where its toolkit would read an access key).

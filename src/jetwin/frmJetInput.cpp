@@ -267,10 +267,16 @@ void frmJetInput::ShowRecord() {
   // refusal stands against it.
   refusal_.clear();
   refused_texts_ = {};
+  // A heading box takes the length its help names, but shows a longer text
+  // read from a file whole (a box cuts a text set into it to its length).
+  for (QLineEdit* box : txtHeadingInput) box->setMaxLength(32767);
   form_.ShowFields([this](BoxId id) {
     const std::string* field = Field(id);
     return field ? *field : std::string();
   });
+  for (std::size_t i = 0; i < txtHeadingInput.size(); ++i)
+    txtHeadingInput[i]->setMaxLength(
+        std::max(jetui::kHeadingBoxLength[i], static_cast<int>(txtHeadingInput[i]->text().size())));
   ShowTextStarts();
   const bool was = form_.updating;
   form_.updating = true;
@@ -380,7 +386,7 @@ void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
     case Box::NCpphA: txtNCpphMessages(); break;
     case Box::Design:
     case Box::DesignA: txtDesignMessages(); break;
-    case Box::Heading: SetHelp(txtboxMaterialInputDescription, jetui::kHeadingHelp); break;
+    case Box::Heading: SetHelp(txtboxMaterialInputDescription, jetui::HeadingHelpText()); break;
     case Box::Search: txtSearchMessages(); break;
   }
 }

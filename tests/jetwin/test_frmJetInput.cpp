@@ -405,7 +405,8 @@ TEST_F(InputWindow, TheHelpBoxShowsTheParagraphOfTheFocusedField) {
   EXPECT_EQ(Help(w_->txtboxNCInputDescription), jetui::kNCMWHelp);
   w_->ShowPage(3);
   EXPECT_EQ(Help(w_->txtboxMaterialInputDescription),
-            "The heading information is used to identify the output.");
+            "The heading information is used to identify the output.  The item and the engineer take up to 100 "
+            "characters, the description up to 200.");
   w_->txtDesign[0]->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(Help(w_->txtboxMaterialInputDescription), jetui::kDesignHelp);
 }
