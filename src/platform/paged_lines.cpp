@@ -116,6 +116,13 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
   // The heading lines a following page repeats: at most a third of its room.
   std::size_t repeat = 0;
   while (repeat < std::min(doc.heading, n) && Extent(doc.lines, h, 0, repeat + 1, pitch) <= room / 3) ++repeat;
+  // A heading cut short ends before a text that goes on over lines, not in
+  // it, unless that text is the heading's first.
+  if (repeat < std::min(doc.heading, n)) {
+    std::size_t whole = repeat;
+    while (whole > 0 && doc.lines[whole].joined) --whole;
+    if (whole > 0) repeat = whole;
+  }
   // The end of the group of lines that starts at `i`: the lines that go on
   // from it stay with it.
   auto group_end = [&](std::size_t i) {

@@ -38,7 +38,8 @@ struct PagedLines {
   // The first `heading` lines are the document's heading: a following page
   // repeats them at its top (only as many of them as take at most a third of
   // the page, so that a heading grown long by a text read from a file still
-  // leaves room).
+  // leaves room; cut short, it ends before a text that goes on over lines
+  // rather than in it).
   std::size_t heading = 0;
   // The foot: on a one-page document it follows the lines (no higher than
   // `foot_top`); on a longer one it stands at the bottom of every page.

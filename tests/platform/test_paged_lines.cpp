@@ -116,6 +116,24 @@ TEST(PagedLines, WhatIsTooLongForAPageStillPrintsWholeAndEnds) {
   }
 }
 
+TEST(PagedLines, AHeadingCutShortEndsBeforeATextThatGoesOn) {
+  // A heading of two lines and a text of 30 lines that goes on from the
+  // second: a third of the page holds the first lines of that text, but a
+  // following page repeats only the two lines before it.
+  PagedLines doc;
+  doc.lines = {{"title"}, {"item"}};
+  for (int i = 1; i <= 30; ++i) doc.lines.push_back({"user " + std::to_string(i), 12, false, i > 1});
+  for (int i = 1; i <= 60; ++i) doc.lines.push_back({"body " + std::to_string(i)});
+  doc.heading = doc.lines.size() - 60;
+  RecordingDevice d;
+  ASSERT_GE(platform::PrintPagedLines(d, doc).pages, 2);
+  const std::vector<std::string> second = PageTexts(d, 1);
+  ASSERT_GE(second.size(), 3u);
+  EXPECT_EQ(second[0], "title");
+  EXPECT_EQ(second[1], "item");
+  EXPECT_TRUE(second[2].starts_with("body ")) << second[2];
+}
+
 TEST(PagedLines, TheLastPageKeepsItsRoomBelowTheLines) {
   // The lines of the last page end above the room kept for a drawing; where
   // they fit there on one page, they come no closer than 0.9 of their height.
