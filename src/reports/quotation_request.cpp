@@ -400,7 +400,7 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   page.lines = std::move(grouped.lines);
   page.joined = std::move(grouped.joined);
   page.heading_lines = static_cast<int>(L.Lines(kSenderRule).size());
-  page.repeated_lines = static_cast<int>(L.Lines(kAttentionLine).size());
+  page.repeated_lines = static_cast<int>(L.Lines(kAddresseeGap).size());
   return page;
 }
 

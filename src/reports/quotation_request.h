@@ -81,12 +81,13 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
 // sender block to the rule under it (12, and one more for each line the
 // sender block grows by).
 // A following page repeats the first `repeated_lines`: the company line,
-// the title, and the addressee with the date (lines 1 to 5).
+// the title, and the addressee with the date, to the blank line under them
+// (lines 1 to 6).
 struct QuotationRequestPage {
   std::vector<std::string> lines;
   std::vector<bool> joined;
   int heading_lines = 12;
-  int repeated_lines = 5;
+  int repeated_lines = 6;
 };
 QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c);
 

@@ -1,9 +1,13 @@
 // Prints the vacuum system data sheet, quotation request, preliminary drawings
 // and process flow diagram of reference design cases to PDF files, as Print
-// All Output does; not a test. Usage: render_reports OUTDIR CASE.JET...
+// All Output does; not a test. Usage: render_reports [--longest] [--metric]
+// OUTDIR CASE.JET... With --longest every typed text is at the longest its box
+// takes, with a long file name and 990,000 lb/h of water (longest_texts.h);
+// with --metric the cases are designed and printed in metric units.
 #include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <tuple>
 
 #include "design/design_driver.h"
@@ -21,17 +25,24 @@
 #include "platform/formatting.h"
 #include "reports/report_print.h"
 #include "../common/render_program_folder.h"
+#include "longest_texts.h"
 #include "shell/user_info.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: render_reports OUTDIR CASE.JET...\n");
+  bool longest = false, metric = false;
+  int first = 1;
+  for (; first < argc && argv[first][0] == '-'; ++first) {
+    longest = longest || std::string(argv[first]) == "--longest";
+    metric = metric || std::string(argv[first]) == "--metric";
+  }
+  if (argc - first < 2) {
+    std::fprintf(stderr, "usage: render_reports [--longest] [--metric] OUTDIR CASE.JET...\n");
     return 2;
   }
-  const fs::path out = argv[1];
+  const fs::path out = argv[first];
   fs::create_directories(out);
   const fs::path pgm = KESTROVA_PGMFILES_DIR;
   const fs::path cases = fs::path(KESTROVA_TEST_DIR) / ".." / "cases";
@@ -43,14 +54,22 @@ int main(int argc, char** argv) {
   const char* info[8] = {"Acme Process Co.", "12 Refinery Row", "Port Able, TX 77999", "",
                          "(555) 010-2000", "(555) 010-2001", "j.smith@acme.example", "J. Smith"};
 
-  for (int a = 2; a < argc; ++a) {
+  for (int a = first + 1; a < argc; ++a) {
     // A case named with or without its folder (relative to tests/cases).
     const fs::path file = argv[a];
-    const std::string title = file.filename().string();
-    const std::string stem = file.stem().string();
+    const std::string title = longest ? longest_texts::kLongFileName : file.filename().string();
+    const std::string stem = file.stem().string() + (metric ? "_metric" : "") + (longest ? "_longest" : "");
     jetui::JetDocument doc;
     jetui::JetInputRecord rec;
     if (!jetui::ReadJetFile(cases / file, rec, sink)) return 1;
+    if (metric) rec.OptionUnits = 1;
+    if (longest) {
+      rec.txtHeadingInput(0) = longest_texts::kItem;
+      rec.txtHeadingInput(1) = longest_texts::kDescription;
+      rec.txtHeadingInput(2) = longest_texts::kEngineer;
+      rec.txtCpph(0) = longest_texts::kWaterLoad;
+      rec.txtCpphA(0) = longest_texts::kWaterLoadKg;
+    }
     doc.JetInput = rec;
     // As the file dialog gives them: the whole path and the file-name part.
     doc.JetFileName = (out / title).string();
@@ -62,7 +81,8 @@ int main(int argc, char** argv) {
     platform::PrintContext context;
     context.date = platform::TodayPrintDate();
     context.user_folder = out;
-    for (int i = 0; i < 8; ++i) context.user_info[static_cast<std::size_t>(i)] = info[i];
+    for (int i = 0; i < 8; ++i)
+      context.user_info[static_cast<std::size_t>(i)] = longest ? longest_texts::kSender[static_cast<std::size_t>(i)] : info[i];
     for (const auto& [job, name, print] :
          {std::tuple{reports::kDataSheetJob, "sheet", &reports::PrintDataSheet},
           std::tuple{reports::kQuotationRequestJob, "request", &reports::PrintQuotationRequest},

@@ -18,6 +18,7 @@
 #include "../common/page_checks.h"
 #include "../common/recorded_prints.h"
 #include "../common/scratch_folder.h"
+#include "longest_texts.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "page_dump_text.h"
@@ -25,12 +26,14 @@
 #include "platform/page_device.h"
 #include "platform/paged_lines.h"
 #include "reports/report_print.h"
+#include "shell/user_info.h"
 
 // A namespace of its own: the test program is built as one unit with the
 // reference pages' test.
 namespace page_floor {
 
 namespace fs = std::filesystem;
+using namespace longest_texts;
 
 // A document printed through its printout's one entry on a context of
 // `prints`; returns the recording device its job left.
@@ -45,28 +48,6 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-// The heading boxes at the longest they take (item and engineer 100,
-// description 200), in words that no page prints of its own.
-const std::string kItem =
-    "Crude unit seven tower overhead jet set, tags EJ7101A to EJ7101D, Gulfport refinery expansion, phase";
-const std::string kDescription =
-    "Quadruple jets working as one set, three horizontal intercoolers between them, cooling tower makeup follows; "
-    "replaces units bought nineteen ninety two; quote spares, site erection supervision, freight";
-const std::string kEngineer =
-    "Jonathan Q. Abernathy, senior engineer, heat transfer group, Gulfport office, room 214, extension 44";
-// The sender: every user-information field at the 100 characters its box
-// takes.
-const std::array<std::string, 8> kSender = {
-    "Consolidated Gulfport Refining Company, Technical Services and Projects Division, North American Ops",
-    "Building 7, Gate 3, Refinery Row North, beyond tank farm, flare stack area, Harbor Industrial Park 1",
-    "Attn: Maria Delgado, Procurement Office, Third Floor, Administration Annex, Mail Stop 44B, Receiving",
-    "Gulfport, Mississippi 39501, United States, shipping via Harbor Road gate only, weekdays seven to 46",
-    "+1 (228) 555 0142 extension 4471, mobile +1 (228) 555 0199, plant switchboard +1 (228) 555 0100 x987",
-    "+1 (228) 555 0143 purchasing office fax, alternate +1 (228) 555 0144 technical records fax line Blue",
-    "j.abernathy@consolidated-gulfport-refining.example.com copy purchasing@gulfport-refining.example.com",
-    "Jonathan Quincy Abernathy, senior engineer, heat transfer group, call before noon central time, thnx"};
-const std::string kLongFileName = "PLANT7_CRUDE_UNIT_VACUUM_TOWER_OVERHEAD_EJECTORS_REV2.JET";
-
 fs::path CasesDir() { return fs::path(KESTROVA_TEST_DIR) / ".." / "cases"; }
 
 // The four-stage reference design with 990,000 lb/h of water, the longest
@@ -78,8 +59,8 @@ std::unique_ptr<jetui::JetDocument> LongestDesign(bool metric) {
   EXPECT_EQ(page_dump::ReadDesignCase(*doc, file), "");
   jetui::JetInputRecord& in = doc->JetInput;
   in.OptionUnits = metric ? 1 : 0;
-  in.txtCpph(0) = "990000";
-  in.txtCpphA(0) = "449061.1";
+  in.txtCpph(0) = kWaterLoad;
+  in.txtCpphA(0) = kWaterLoadKg;
   in.txtHeadingInput(0) = kItem;
   in.txtHeadingInput(1) = kDescription;
   in.txtHeadingInput(2) = kEngineer;
@@ -137,6 +118,13 @@ std::vector<std::string> PhoneParted(std::vector<std::string> texts) {
 }
 
 class PageFloor : public ::testing::TestWithParam<Row> {};
+
+TEST(PageFloorTexts, AreTheLongestTheirBoxesTake) {
+  EXPECT_EQ(platform::TextColumns(kItem), jetui::kHeadingBoxLength[0]);
+  EXPECT_EQ(platform::TextColumns(kDescription), jetui::kHeadingBoxLength[1]);
+  EXPECT_EQ(platform::TextColumns(kEngineer), jetui::kHeadingBoxLength[2]);
+  for (const std::string& field : kSender) EXPECT_EQ(platform::TextColumns(field), shell::kUserInfoBoxLength) << field;
+}
 
 TEST_P(PageFloor, LinesKeepTheirHeightEveryWordOnceOnThePaper) {
   const Row& row = GetParam();
