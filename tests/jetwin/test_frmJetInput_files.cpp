@@ -142,27 +142,27 @@ TEST_F(FileMenu, ALongDescriptionOpensShowingItsStart) {
 // description 200), but a longer text read from a design file shows whole;
 // the next file's shorter text gives the box its length back.
 TEST_F(FileMenu, HeadingBoxesTakeTheirLengthsAndAFileTheirWholeTexts) {
+  const auto length = [](int i) { return jetui::kHeadingBoxLength[static_cast<std::size_t>(i)]; };
+  const auto box = [this](int i) { return w_->txtHeadingInput[static_cast<std::size_t>(i)]; };
   w_->ShowPage(3);
   const fs::path file = CopyCase("long_heading.jet");
   jetui::JetInputRecord rec;
   ASSERT_TRUE(jetui::ReadJetFile(file, rec, sink_));
-  for (int i = 0; i < 3; ++i)
-    rec.txtHeadingInput(i) = std::string(static_cast<std::size_t>(jetui::kHeadingBoxLength[static_cast<std::size_t>(i)] + 50), 'y');
+  for (int i = 0; i < 3; ++i) rec.txtHeadingInput(i) = std::string(static_cast<std::size_t>(length(i) + 50), 'y');
   ASSERT_TRUE(jetui::WriteJetFile(file, rec, sink_));
   AnswerDialog(file);
   w_->mnuOpen->trigger();
   Pump();
   ASSERT_TRUE(sink_.messages.empty()) << Messages();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(w_->txtHeadingInput[static_cast<std::size_t>(i)]->text().toStdString(), rec.txtHeadingInput(i)) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(box(i)->text().toStdString(), rec.txtHeadingInput(i)) << i;
 
   AnswerDialog(CopyCase("case.jet"));
   w_->mnuOpen->trigger();
   Pump();
-  for (std::size_t i = 0; i < 3; ++i) {
-    const int length = jetui::kHeadingBoxLength[i];
-    Type(w_->txtHeadingInput[i], QString(length + 10, 'x'));
-    EXPECT_EQ(w_->txtHeadingInput[i]->text(), QString(length, 'x')) << i;
-    EXPECT_EQ(Doc().JetInput.txtHeadingInput(static_cast<int>(i)), std::string(static_cast<std::size_t>(length), 'x')) << i;
+  for (int i = 0; i < 3; ++i) {
+    Type(box(i), QString(length(i) + 10, 'x'));
+    EXPECT_EQ(box(i)->text(), QString(length(i), 'x')) << i;
+    EXPECT_EQ(Doc().JetInput.txtHeadingInput(i), box(i)->text().toStdString()) << i;
   }
 }
 

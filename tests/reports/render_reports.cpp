@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
     platform::PrintContext context;
     context.date = platform::TodayPrintDate();
     context.user_folder = out;
-    for (int i = 0; i < 8; ++i)
-      context.user_info[static_cast<std::size_t>(i)] = longest ? longest_texts::kSender[static_cast<std::size_t>(i)] : info[i];
+    for (std::size_t i = 0; i < 8; ++i) context.user_info[i] = longest ? longest_texts::kSender[i] : info[i];
     for (const auto& [job, name, print] :
          {std::tuple{reports::kDataSheetJob, "sheet", &reports::PrintDataSheet},
           std::tuple{reports::kQuotationRequestJob, "request", &reports::PrintQuotationRequest},

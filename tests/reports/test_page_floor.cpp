@@ -140,6 +140,45 @@ TEST_P(PageFloor, LinesKeepTheirHeightEveryWordOnceOnThePaper) {
     EXPECT_EQ(test_support::Count(printed, word), test_support::Count(typed, word)) << word;
 }
 
+// The page a text stands on (first from 0; -1 where none holds it).
+int PageOf(const platform::RecordingDevice& device, const std::string& text) {
+  for (std::size_t p = 0; p < device.pages.size(); ++p)
+    for (const auto& t : device.pages[p].texts)
+      if (t.text.find(text) != std::string::npos) return static_cast<int>(p);
+  return -1;
+}
+
+// A page break never parts a block from its title: the title and the block's
+// last line stand on one page, in both unit systems, where the longest texts
+// take the documents to a second page.
+TEST(PageFloorBlocks, StayWithTheirTitles) {
+  struct Block {
+    const char* title;
+    const char* last;
+  };
+  const std::vector<Block> sheet = {{"Absolute pressure maintained", "Disch Press"},
+                                    {"*** CONDENSER MATERIALS & DESIGN ***", "avg wall"},
+                                    {"*** EJECTOR MATERIALS ***", "Nozzle Plate"},
+                                    {"Oxbrin Designation:", "Construction Code Condensers:"}};
+  const std::vector<Block> request = {{"MAIN  INPUT", "Optimize:"},
+                                      {"LOAD INPUT", "NON-CONDENSIBLE LOAD:"},
+                                      {"DESIGN REQUIREMENTS", "Design Temp"},
+                                      {"= MATERIALS =", "Code: Condensers:"},
+                                      {"= RESULTS =", "Total annual utility cost:"}};
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "standard");
+    for (const auto& [print, blocks] : {std::pair{&PrintSheet, sheet}, std::pair{&PrintRequest, request}}) {
+      test_support::RecordedPrints prints;
+      const platform::RecordingDevice device = print(prints, metric);
+      EXPECT_GE(device.pages.size(), 2u);
+      for (const Block& b : blocks) {
+        EXPECT_GE(PageOf(device, b.title), 0) << b.title;
+        EXPECT_EQ(PageOf(device, b.title), PageOf(device, b.last)) << b.title;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Documents, PageFloor, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
