@@ -31,6 +31,7 @@
 #include "shell/help_topics.h"
 #include "shell/input_form.h"
 #include "shell/window_switching.h"
+#include "jetui/jet_input.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_input.h"
 #include "thermocompressor/tc_print.h"
@@ -344,7 +345,7 @@ void TCInput::ShowRecord() {
   for (int i = 0; i <= 2; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const int length = static_cast<int>(QString::fromStdString(doc_.TCInput.txtHeadingInput(i)).size());
-    txtHeadingInput[k]->setMaxLength(std::max(kTCHeadingBoxLengths[k], length));
+    txtHeadingInput[k]->setMaxLength(std::max(jetui::kHeadingBoxLength[k], length));
   }
   // A case shown anew has every box in its plain state: no red mark of an
   // earlier case, green only for the box that has the focus.

@@ -49,12 +49,6 @@ struct TCDocument;
 TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
                           const platform::UserInfoFields& user_info);
 
-// The most characters each heading box of the input window takes (item,
-// description, engineer), unless it holds a longer text read from a case
-// file: both documents print each whole at this length, in as many lines as
-// it needs.
-inline constexpr std::array<int, 3> kTCHeadingBoxLengths = {100, 200, 100};
-
 inline constexpr int kTCSheetLines = 33;
 inline constexpr int kTCRequestLines = 35;
 inline constexpr int kTCPageWidth = 76;

@@ -58,19 +58,26 @@ inline std::string PastThePaper(const platform::RecordingDevice& device, double 
   return out;
 }
 
-// The document's texts in print order: the first page's whole, and of each
-// following page what comes after its repeat of the first page's heading
-// (the texts at its top that stand as the first page's first texts stand).
+// The document's texts in print order, each page's repeats left out: of
+// every following page the texts at its top that stand as the first page's
+// first texts stand (its repeat of the heading), and of every page but the
+// last the texts at its bottom that stand as the last page's last texts
+// stand (its foot).
 inline std::vector<std::string> TextsWithoutRepeats(const platform::RecordingDevice& device) {
   std::vector<std::string> out;
   if (device.pages.empty()) return out;
   const auto& first = device.pages.front().texts;
+  const auto& last = device.pages.back().texts;
+  const auto same = [](const auto& a, const auto& b) { return a.text == b.text && a.y == b.y; };
   for (std::size_t p = 0; p < device.pages.size(); ++p) {
     const auto& texts = device.pages[p].texts;
-    std::size_t k = 0;
+    std::size_t begin = 0, end = texts.size();
     if (p > 0)
-      while (k < texts.size() && k < first.size() && texts[k].text == first[k].text && texts[k].y == first[k].y) ++k;
-    for (; k < texts.size(); ++k) out.push_back(texts[k].text);
+      while (begin < end && begin < first.size() && same(texts[begin], first[begin])) ++begin;
+    if (p + 1 < device.pages.size())
+      for (std::size_t k = 1; end > begin && k <= last.size() && same(texts[end - 1], last[last.size() - k]); ++k)
+        --end;
+    for (std::size_t k = begin; k < end; ++k) out.push_back(texts[k].text);
   }
   return out;
 }

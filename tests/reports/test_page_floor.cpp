@@ -1,17 +1,23 @@
 // No printed page sets its lines closer than 0.9 of their natural height:
-// every document, printed through its one entry with every typed text at
-// the longest its box takes, goes on to as many pages as it needs. Each row
-// is one document in one unit system: on every page the least gap between
-// two lines is at least 0.9 of their height, every word typed is printed
-// once (a following page's repeat of the heading left out), and nothing
-// passes the paper.
+// every document (the system's data sheet and quotation request, the
+// thermo-compressor's, the pricing documents and the registration request),
+// printed through its one entry with every typed text at the longest its box
+// takes and the sender at the longest the user information takes, goes on to
+// as many pages as it needs. Each row is one document in one unit system: on
+// every page the least gap between two lines is at least 0.9 of their
+// height, every word typed is printed once (a following page's repeat of the
+// heading left out), and nothing passes the paper. A company name of 400
+// characters, longer than the pricing window's box takes (as a text from
+// elsewhere may be), still prints whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +31,14 @@
 #include "platform/formatting.h"
 #include "platform/page_device.h"
 #include "platform/paged_lines.h"
+#include "reports/price_data.h"
+#include "reports/pricing_run.h"
 #include "reports/report_print.h"
+#include "shell/registration.h"
+#include "shell/settings.h"
 #include "shell/user_info.h"
+#include "thermocompressor/tc_document.h"
+#include "thermocompressor/tc_print.h"
 
 // A namespace of its own: the test program is built as one unit with the
 // reference pages' test.
@@ -35,24 +47,56 @@ namespace page_floor {
 namespace fs = std::filesystem;
 using namespace longest_texts;
 
-// A document printed through its printout's one entry on a context of
-// `prints`; returns the recording device its job left.
-using PrintDocument = std::function<platform::RecordingDevice(test_support::RecordedPrints& prints)>;
+// The texts typed into the boxes the documents print.
+struct Typed {
+  std::string item, description, engineer;
+  std::array<std::string, 8> sender;
+  reports::PricingInputs pricing;
+};
+
+// A document printed through its printout's one entry, with `typed`, on a
+// context of `prints`; returns the recording device its job left.
+using PrintDocument =
+    std::function<platform::RecordingDevice(test_support::RecordedPrints& prints, const Typed& typed)>;
 
 struct Row {
   std::string name;
   PrintDocument print;
-  // Every text typed into a box that the document prints.
-  std::vector<std::string> typed;
+  Typed typed;
+  // The typed texts the document prints.
+  std::function<std::vector<std::string>(const Typed&)> printed;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 fs::path CasesDir() { return fs::path(KESTROVA_TEST_DIR) / ".." / "cases"; }
 
-// The four-stage reference design with 990,000 lb/h of water, the longest
-// heading texts and a long file name, designed in the unit system asked for.
-std::unique_ptr<jetui::JetDocument> LongestDesign(bool metric) {
+// `phrase` repeated to exactly `length` characters (the last word cut where
+// the length ends, never on a blank).
+std::string Exactly(const std::string& phrase, int length) {
+  std::string text;
+  while (static_cast<int>(text.size()) < length) text += (text.empty() ? "" : " ") + phrase;
+  text.resize(static_cast<std::size_t>(length));
+  if (text.back() == ' ') text.back() = 'x';
+  return text;
+}
+
+// Every box at the longest it takes.
+const Typed kLongest = {
+    kItem,
+    kDescription,
+    kEngineer,
+    kSender,
+    {Exactly("Gulfport Refining Chemical Partners, Lake Charles Complex, Crude Unit Two", reports::kPricingTextLength),
+     Exactly("Margaret Okonkwo, Lead Estimator, Estimating Desk", reports::kPricingTextLength),
+     Exactly("EG2207 4471 GLT rev D quote 88213 crude tower overhead", reports::kPricingTextLength),
+     Exactly("Thirtieth November, confirmed Second December by telephone", reports::kPricingTextLength),
+     Exactly("Twelve weeks after approval, partial shipments allowed", reports::kPricingTextLength),
+     Exactly("Three weeks after receipt with complete process sheets", reports::kPricingTextLength)}};
+
+// The four-stage reference design with 990,000 lb/h of water, the heading
+// texts `typed` and a long file name, designed in the unit system asked for.
+std::unique_ptr<jetui::JetDocument> LongestDesign(bool metric, const Typed& typed) {
   const fs::path file = CasesDir() / "FOUR_STAGE_HS10.JET";
   EXPECT_EQ(page_dump::StartDesignPrinting(file, KESTROVA_PGMFILES_DIR, {}), "");
   auto doc = std::make_unique<jetui::JetDocument>();
@@ -61,9 +105,9 @@ std::unique_ptr<jetui::JetDocument> LongestDesign(bool metric) {
   in.OptionUnits = metric ? 1 : 0;
   in.txtCpph(0) = kWaterLoad;
   in.txtCpphA(0) = kWaterLoadKg;
-  in.txtHeadingInput(0) = kItem;
-  in.txtHeadingInput(1) = kDescription;
-  in.txtHeadingInput(2) = kEngineer;
+  in.txtHeadingInput(0) = typed.item;
+  in.txtHeadingInput(1) = typed.description;
+  in.txtHeadingInput(2) = typed.engineer;
   EXPECT_EQ(page_dump::DesignCase(*doc), "");
   // The request's text copy goes beside the design's file.
   doc->JetFileTitle = kLongFileName;
@@ -71,50 +115,144 @@ std::unique_ptr<jetui::JetDocument> LongestDesign(bool metric) {
   return doc;
 }
 
-platform::PrintContext Context(test_support::RecordedPrints& prints) {
+platform::PrintContext Context(test_support::RecordedPrints& prints, const Typed& typed) {
   platform::PrintContext context = prints.Context(page_dump::kFixedPrintDate, fixture::ScratchFolder::Path());
-  for (std::size_t i = 0; i < kSender.size(); ++i) context.user_info[i] = kSender[i];
+  for (std::size_t i = 0; i < typed.sender.size(); ++i) context.user_info[i] = typed.sender[i];
   return context;
 }
 
-platform::RecordingDevice PrintSheet(test_support::RecordedPrints& prints, bool metric) {
-  const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(metric);
-  EXPECT_EQ(reports::PrintDataSheet(*doc, Context(prints)).failure, "");
+platform::RecordingDevice PrintSheet(test_support::RecordedPrints& prints, bool metric, const Typed& typed) {
+  const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(metric, typed);
+  EXPECT_EQ(reports::PrintDataSheet(*doc, Context(prints, typed)).failure, "");
   return prints.jobs.back().device;
 }
 
-platform::RecordingDevice PrintRequest(test_support::RecordedPrints& prints, bool metric) {
-  const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(metric);
-  EXPECT_EQ(reports::PrintQuotationRequest(*doc, Context(prints)).failure, "");
+platform::RecordingDevice PrintRequest(test_support::RecordedPrints& prints, bool metric, const Typed& typed) {
+  const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(metric, typed);
+  EXPECT_EQ(reports::PrintQuotationRequest(*doc, Context(prints, typed)).failure, "");
   fs::remove(reports::QuotationCopyPath(doc->JetFileName, fixture::ScratchFolder::Path()));
   return prints.jobs.back().device;
 }
 
-std::vector<std::string> Heading() { return {kItem, kDescription, kEngineer}; }
-std::vector<std::string> HeadingAndSender() {
-  std::vector<std::string> typed = Heading();
-  typed.insert(typed.end(), kSender.begin(), kSender.end());
-  return typed;
+// The thermo-compressor's sheet or request of the traced case, in standard
+// or metric units, with the typed texts.
+platform::RecordingDevice PrintTC(test_support::RecordedPrints& prints, bool metric, bool request, const Typed& typed) {
+  thermocompressor::TCDocument doc;
+  EXPECT_EQ(page_dump::DesignTCCase(CasesDir() / "TC_TRACED.QTC", KESTROVA_PGMFILES_DIR, doc), "");
+  doc.TCInput.OptionUnits = metric ? 1 : 0;
+  doc.TCInput.txtHeadingInput(0) = typed.item;
+  doc.TCInput.txtHeadingInput(1) = typed.description;
+  doc.TCInput.txtHeadingInput(2) = typed.engineer;
+  doc.TCData.TCFileName = (fixture::ScratchFolder::Path() / "FLOOR.QTC").string();
+  if (request) {
+    EXPECT_EQ(thermocompressor::PrintTCQuotationRequest(doc, Context(prints, typed)).failure, "");
+    fs::remove(fixture::ScratchFolder::Path() / "FLOOR.QTC.TXT");
+  } else {
+    EXPECT_EQ(thermocompressor::PrintTCSpecSheet(doc, Context(prints, typed)).failure, "");
+  }
+  return prints.jobs.back().device;
 }
 
+// The sample prices of pgmfiles/prices.
+const reports::PriceData& SamplePrices() {
+  static const reports::PriceData data = [] {
+    reports::PriceData d;
+    const fs::path dir = fixture::ScratchFolder::Path() / "floor_prices";
+    fs::create_directories(dir);
+    std::ofstream(dir / "RARorore.DTA", std::ios::binary)
+        << "2,\"" << (fs::path(KESTROVA_PGMFILES_DIR) / "prices").string() << "/\"\r\n";
+    EXPECT_TRUE(reports::ReadPriceFiles(dir, d).loaded);
+    return d;
+  }();
+  return data;
+}
+
+// One of the pricing documents (by its job's name) of the longest design at
+// `level`, with the typed texts.
+platform::RecordingDevice PrintPricing(test_support::RecordedPrints& prints, const std::string& job,
+                                       reports::Int16 level, const Typed& typed) {
+  const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(false, typed);
+  const reports::PricingCase c = reports::PricingCaseFromDesign(*doc, page_dump::kFixedPrintDate);
+  EXPECT_EQ(reports::RunPricing(level, c, typed.pricing, "Northwind Process Sales", Context(prints, typed),
+                                SamplePrices())
+                .failure,
+            "");
+  for (const auto& j : prints.jobs)
+    if (j.name == job) return j.device;
+  ADD_FAILURE() << "no job " << job;
+  return {};
+}
+
+platform::RecordingDevice PrintRegistration(test_support::RecordedPrints& prints, const Typed& typed) {
+  EXPECT_TRUE(
+      shell::PrintRegistrationRequest({typed.sender, shell::InstallationSettings{}}, Context(prints, typed)).printed);
+  return prints.jobs.back().device;
+}
+
+std::vector<std::string> Texts(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+std::vector<std::string> Heading(const Typed& t) { return {t.item, t.description, t.engineer}; }
+std::vector<std::string> Sender(const Typed& t) { return {t.sender.begin(), t.sender.end()}; }
+
 std::vector<Row> Rows() {
+  const auto heading_and_sender = [](const Typed& t) { return Texts({Heading(t), Sender(t)}); };
   std::vector<Row> rows;
   for (bool metric : {false, true}) {
     const std::string units = metric ? "_metric" : "_standard";
-    rows.push_back({"data_sheet" + units, [metric](auto& prints) { return PrintSheet(prints, metric); }, Heading()});
-    rows.push_back(
-        {"quotation_request" + units, [metric](auto& prints) { return PrintRequest(prints, metric); },
-         HeadingAndSender()});
+    rows.push_back({"data_sheet" + units,
+                    [metric](auto& prints, const Typed& t) { return PrintSheet(prints, metric, t); }, kLongest,
+                    Heading});
+    rows.push_back({"quotation_request" + units,
+                    [metric](auto& prints, const Typed& t) { return PrintRequest(prints, metric, t); }, kLongest,
+                    heading_and_sender});
+    rows.push_back({"thermo_compressor_sheet" + units,
+                    [metric](auto& prints, const Typed& t) { return PrintTC(prints, metric, false, t); }, kLongest,
+                    Heading});
+    rows.push_back({"thermo_compressor_request" + units,
+                    [metric](auto& prints, const Typed& t) { return PrintTC(prints, metric, true, t); }, kLongest,
+                    heading_and_sender});
   }
+  Typed long_company = kLongest;
+  long_company.pricing.CompanyName =
+      Exactly("Gulfport Refining Chemical Partners, Lake Charles Complex, Crude Unit Two", 400);
+  const auto breakdown = [](const Typed& t) {
+    return Texts({Heading(t), {t.pricing.CompanyName, t.pricing.UserName, t.pricing.EGNumber}});
+  };
+  const auto sheet = [](const Typed& t) {
+    const reports::PricingInputs& p = t.pricing;
+    return Texts({Heading(t), {p.CompanyName, p.UserName, p.EGNumber, p.InquiryDate, p.Shipment, p.Drawings}});
+  };
+  const auto fax = [](const Typed& t) {
+    return std::vector<std::string>{t.item, t.pricing.CompanyName, t.pricing.EGNumber};
+  };
+  auto pricing = [](const char* job, reports::Int16 level) {
+    return [job, level](auto& prints, const Typed& t) { return PrintPricing(prints, job, level, t); };
+  };
+  for (const auto& [suffix, typed] : {std::pair<std::string, Typed>{"", kLongest}, {"_400_character_company", long_company}}) {
+    rows.push_back({"breakdown" + suffix, pricing("Kestrova Pricing Breakdown Summary", 2), typed, breakdown});
+    rows.push_back({"quotation_sheet_level_2" + suffix, pricing("Kestrova Quotation Sheet", 2), typed, sheet});
+    rows.push_back({"quotation_sheet_level_1" + suffix, pricing("Kestrova Quotation Sheet", 1), typed, sheet});
+    rows.push_back({"cover_fax" + suffix, pricing("Kestrova Quotation Cover Fax", 2), typed, fax});
+  }
+  rows.push_back({"registration", [](auto& prints, const Typed& t) { return PrintRegistration(prints, t); }, kLongest,
+                  Sender});
   return rows;
 }
 
-// The texts with a blank after each "Phone:": the request's template puts
-// the phone number directly after its label.
-std::vector<std::string> PhoneParted(std::vector<std::string> texts) {
-  for (std::string& t : texts)
-    if (const std::size_t at = t.find("Phone:"); at != std::string::npos) t.insert(at + 6, " ");
-  return texts;
+// The texts read word by word: apart from the underscores of the field a
+// text stands in and from a label it follows without a blank ("Phone:+1",
+// as the requests' template puts the phone number).
+std::vector<std::string> WordsOf(std::vector<std::string> texts) {
+  for (std::string& t : texts) {
+    std::replace(t.begin(), t.end(), '_', ' ');
+    for (std::size_t colon = t.find(':'); colon != std::string::npos; colon = t.find(':', colon + 2))
+      t.insert(colon + 1, " ");
+  }
+  return test_support::Words(texts);
 }
 
 class PageFloor : public ::testing::TestWithParam<Row> {};
@@ -124,20 +262,26 @@ TEST(PageFloorTexts, AreTheLongestTheirBoxesTake) {
   EXPECT_EQ(platform::TextColumns(kDescription), jetui::kHeadingBoxLength[1]);
   EXPECT_EQ(platform::TextColumns(kEngineer), jetui::kHeadingBoxLength[2]);
   for (const std::string& field : kSender) EXPECT_EQ(platform::TextColumns(field), shell::kUserInfoBoxLength) << field;
+  const reports::PricingInputs& p = kLongest.pricing;
+  for (const std::string* text : {&p.CompanyName, &p.UserName, &p.EGNumber, &p.InquiryDate, &p.Shipment, &p.Drawings})
+    EXPECT_EQ(platform::TextColumns(*text), reports::kPricingTextLength) << *text;
 }
 
 TEST_P(PageFloor, LinesKeepTheirHeightEveryWordOnceOnThePaper) {
   const Row& row = GetParam();
-  test_support::RecordedPrints prints;
-  const platform::RecordingDevice device = row.print(prints);
+  test_support::RecordedPrints prints, plain_prints;
+  const platform::RecordingDevice device = row.print(prints, row.typed);
   ASSERT_FALSE(device.pages.empty());
   EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
   EXPECT_EQ(test_support::PastThePaper(device), "");
-  // Each word as often as the typed texts hold it.
-  const std::vector<std::string> printed = test_support::Words(PhoneParted(test_support::TextsWithoutRepeats(device)));
-  const std::vector<std::string> typed = test_support::Words(row.typed);
-  for (const std::string& word : std::set<std::string>(typed.begin(), typed.end()))
-    EXPECT_EQ(test_support::Count(printed, word), test_support::Count(typed, word)) << word;
+  // Each typed word as often as the typed texts hold it, besides as often as
+  // the document prints it of its own (with every box empty).
+  const std::vector<std::string> printed = WordsOf(test_support::TextsWithoutRepeats(device));
+  const std::vector<std::string> own = WordsOf(test_support::TextsWithoutRepeats(row.print(plain_prints, Typed{})));
+  std::map<std::string, int> typed;
+  for (const std::string& word : WordsOf(row.printed(row.typed))) ++typed[word];
+  for (const auto& [word, times] : typed)
+    EXPECT_EQ(test_support::Count(printed, word), test_support::Count(own, word) + times) << word;
 }
 
 // The page a text stands on (first from 0; -1 where none holds it).
@@ -169,7 +313,7 @@ TEST(PageFloorBlocks, StayWithTheirTitles) {
     SCOPED_TRACE(metric ? "metric" : "standard");
     for (const auto& [print, blocks] : {std::pair{&PrintSheet, sheet}, std::pair{&PrintRequest, request}}) {
       test_support::RecordedPrints prints;
-      const platform::RecordingDevice device = print(prints, metric);
+      const platform::RecordingDevice device = print(prints, metric, kLongest);
       EXPECT_GE(device.pages.size(), 2u);
       for (const Block& b : blocks) {
         EXPECT_GE(PageOf(device, b.title), 0) << b.title;

@@ -16,6 +16,7 @@
 #include "drawing/drawing_model.h"
 #include "drawing/drawing_panel.h"
 #include "drawing/stroke_font.h"
+#include "jetui/jet_input.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
           "Jonathan Q. Lindqvist, night shift lead, Riverside site office"};
       for (int i = 0; i <= 2; ++i)
         rec.txtHeadingInput(i) = longest(phrases[static_cast<std::size_t>(i)],
-                                         static_cast<std::size_t>(tc::kTCHeadingBoxLengths[static_cast<std::size_t>(i)]));
+                                         static_cast<std::size_t>(jetui::kHeadingBoxLength[static_cast<std::size_t>(i)]));
     }
     rec.cmboSuctionChamberMaterial = 1;
     rec.cmboJetCode = 1;

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "jetui/jet_input.h"
 #include "platform/files.h"
 #include "tc_window_fixture.h"
 #include "thermocompressor/tc_file_commands.h"
@@ -162,9 +163,9 @@ TEST_F(TCWindowTest, TheHeadingBoxesTakeTheirLengthsButKeepALongerTextFromAFile)
   const QString typed = QString("Riverside evaporator ").repeated(12);  // 252 characters
   for (std::size_t i = 0; i < 3; ++i) {
     Type(w->txtHeadingInput[i], typed);
-    EXPECT_EQ(w->txtHeadingInput[i]->text(), typed.left(tc::kTCHeadingBoxLengths[i])) << i;
+    EXPECT_EQ(w->txtHeadingInput[i]->text(), typed.left(jetui::kHeadingBoxLength[i])) << i;
     EXPECT_EQ(doc_.TCInput.txtHeadingInput(static_cast<int>(i)),
-              typed.left(tc::kTCHeadingBoxLengths[i]).toStdString())
+              typed.left(jetui::kHeadingBoxLength[i]).toStdString())
         << i;
   }
 
@@ -190,7 +191,7 @@ TEST_F(TCWindowTest, TheHeadingBoxesTakeTheirLengthsButKeepALongerTextFromAFile)
   w->ShowPage(1);
   for (std::size_t i = 0; i < 3; ++i) {
     Type(w->txtHeadingInput[i], typed);
-    EXPECT_EQ(w->txtHeadingInput[i]->text(), typed.left(tc::kTCHeadingBoxLengths[i])) << i;
+    EXPECT_EQ(w->txtHeadingInput[i]->text(), typed.left(jetui::kHeadingBoxLength[i])) << i;
   }
 }
 
