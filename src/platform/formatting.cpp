@@ -1,6 +1,7 @@
 #include "platform/formatting.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -203,13 +204,9 @@ int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const st
   std::vector<std::vector<std::string>> parts;
   std::size_t count = 1;
   for (const LineField& f : Fields) {
-    std::vector<std::string> lines = WrapText(f.text, f.room);
-    if (f.room_below > 0 && f.room_below != f.room && lines.size() > 1) {
-      // The first line as its room breaks it, the rest in the room below.
-      const std::string rest = Trim(Trim(f.text).substr(lines.front().size()));
-      lines.resize(1);
-      for (std::string& line : WrapText(rest, f.room_below)) lines.push_back(std::move(line));
-    }
+    // The first line in its room, the rest in the room below.
+    std::vector<std::string> lines =
+        WrapTextInRooms(f.text, {f.room, f.room_below > 0 ? f.room_below : f.room});
     count = std::max(count, lines.size());
     parts.push_back(std::move(lines));
   }
@@ -264,7 +261,8 @@ namespace {
 // Whether the word (a run of characters between blanks) that holds byte
 // `at` of `s` is an e-mail address or a file's path: it holds an "@", a "/"
 // or a backslash. Broken after one of its "-", it would read as two valid
-// addresses or paths.
+// addresses or paths. `s` is the whole text, so that a word is judged as it
+// stands before any break.
 bool InAddressOrPath(const std::string& s, std::size_t at) {
   const std::size_t begin = s.rfind(' ', at);
   const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
@@ -274,37 +272,51 @@ bool InAddressOrPath(const std::string& s, std::size_t at) {
 
 }  // namespace
 
-std::vector<std::string> WrapText(const std::string& Text, int Room) {
-  std::string rest = platform::Trim(Text);
+std::vector<std::string> WrapText(const std::string& Text, int Room) { return WrapTextInRooms(Text, {Room}); }
+
+std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vector<int>& Rooms) {
+  const std::string text = platform::Trim(Text);
   std::vector<std::string> lines;
-  if (Room < 1) return lines;
-  // The byte offset of each character of `s`, and its size at the end.
-  auto offsets = [](const std::string& s) {
-    std::vector<std::size_t> at;
-    for (std::size_t b = 0; b < s.size(); ++b)
-      if (!ContinuationByte(s[b])) at.push_back(b);
-    at.push_back(s.size());
-    return at;
+  if (Rooms.empty() || Rooms.front() < 1) return lines;
+  // The byte offset of each character of the text, and its size at the end.
+  std::vector<std::size_t> at;
+  for (std::size_t b = 0; b < text.size(); ++b)
+    if (!ContinuationByte(text[b])) at.push_back(b);
+  const int chars = static_cast<int>(at.size());
+  at.push_back(text.size());
+  const auto byte = [&text, &at](int c) { return text[at[static_cast<std::size_t>(c)]]; };
+  const auto digit = [&](int c) { return c >= 0 && c < chars && std::isdigit(static_cast<unsigned char>(byte(c))); };
+  // A "-" a line may end after: one of a word that is no e-mail address or
+  // path. One beside a digit (a tag B-101, a phone number 010-2000, a
+  // reference EG-2025-0117) is kept for a word the room must break anyway.
+  const auto dash = [&](int c) {
+    return byte(c) == '-' && !InAddressOrPath(text, at[static_cast<std::size_t>(c)]);
   };
-  for (;;) {
-    const std::vector<std::size_t> at = offsets(rest);
-    const int chars = static_cast<int>(at.size()) - 1;
-    if (chars <= Room) break;
-    // The line takes k characters: up to the last "-" within the room
-    // (not one of an e-mail address or a path), or up to the last blank
-    // within it or just after it (the blank dropped); else the room's width.
-    int k = Room;
-    for (int n = Room; n >= 1; --n) {
-      const std::size_t last = at[static_cast<std::size_t>(n - 1)];
-      if ((rest[last] == '-' && !InAddressOrPath(rest, last)) || rest[at[static_cast<std::size_t>(n)]] == ' ') {
-        k = n;
-        break;
-      }
+  const auto beside_digit = [&](int c) { return digit(c - 1) || digit(c + 1); };
+
+  int from = 0;  // the first character of the line
+  for (std::size_t line = 0;; ++line) {
+    const int room = std::max(1, Rooms[std::min(line, Rooms.size() - 1)]);
+    if (chars - from <= room) break;
+    // The line takes k characters: up to the last "-" within the room, or
+    // up to the last blank within it or just after it (the blank dropped);
+    // where the room holds neither, its first word is longer than the room
+    // and is broken after its last "-" beside a digit, else at the room's
+    // width.
+    int k = 0;
+    for (int n = room; n >= 1 && k == 0; --n) {
+      const int last = from + n - 1;
+      if ((dash(last) && !beside_digit(last)) || byte(last + 1) == ' ') k = n;
     }
-    lines.push_back(platform::Trim(rest.substr(0, at[static_cast<std::size_t>(k)])));
-    rest = platform::Trim(rest.substr(at[static_cast<std::size_t>(k)]));
+    for (int n = room; n >= 1 && k == 0; --n)
+      if (dash(from + n - 1)) k = n;
+    if (k == 0) k = room;
+    const std::size_t begin = at[static_cast<std::size_t>(from)];
+    lines.push_back(platform::Trim(text.substr(begin, at[static_cast<std::size_t>(from + k)] - begin)));
+    from += k;
+    while (from < chars && (byte(from) == ' ' || byte(from) == '\t')) ++from;
   }
-  if (!rest.empty() || lines.empty()) lines.push_back(rest);
+  if (from < chars || lines.empty()) lines.push_back(text.substr(at[static_cast<std::size_t>(from)]));
   return lines;
 }
 

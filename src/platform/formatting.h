@@ -102,12 +102,23 @@ std::string PageFileName(const std::string& Title, int Room);
 
 // A text in lines of at most `Room` columns: whole where it fits; otherwise
 // each line ends after its last "-" or before its last blank within the room
-// (the blank dropped), or after `Room` characters where it has neither. A
-// word that is an e-mail address or a path (it holds an "@", a "/" or a
-// backslash) is never broken at its "-": where the rest of its line has no
-// room for it, it starts the next line, and only a word longer than the
-// room is broken, after `Room` characters. Nothing is ever cut off.
+// (the blank dropped), or after `Room` characters where it has neither.
+// Each word is judged as it stands in the whole text, before any break:
+//   - a word that is an e-mail address or a path (it holds an "@", a "/" or
+//     a backslash) is never broken at its "-": where the rest of its line
+//     has no room for it, it starts the next line, and only a word longer
+//     than the room is broken, after `Room` characters;
+//   - a "-" beside a digit (a tag B-101, a phone number 010-2000, a
+//     reference EG-2025-0117) is no place to break: such a word goes to the
+//     next line whole, and only one longer than the room is broken, after
+//     its last such "-" within the room (else after `Room` characters).
+// Nothing is ever cut off.
 std::vector<std::string> WrapText(const std::string& Text, int Room);
+// The same with a room for each line: line i takes Rooms[i], the lines past
+// the last room that room (a field whose first line is shorter than the
+// lines below it). A page that sets a text's lines one by one in rooms of
+// its own uses it, so that every word is judged whole.
+std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vector<int>& Rooms);
 
 // A printout date "MMM DD, YYYY" ("Dec 03, 2026"). Month 1..12; a month out
 // of range gives "???".

@@ -33,6 +33,18 @@ QString Joined(const QString& piece) {
   return joined + piece.mid(from);
 }
 
+// `word` with a word joiner after each "-" that stands beside a digit (a
+// tag 12-B, a phone number 010-2000), where a line would otherwise break.
+QString DigitDashesJoined(const QString& word) {
+  QString joined;
+  for (qsizetype i = 0; i < word.size(); ++i) {
+    joined += word[i];
+    const bool beside_digit = (i > 0 && word[i - 1].isDigit()) || (i + 1 < word.size() && word[i + 1].isDigit());
+    if (word[i] == '-' && beside_digit && i + 1 < word.size()) joined += QChar(0x2060);
+  }
+  return joined;
+}
+
 }  // namespace
 
 QString KeepPathsWhole(const QString& text) {
@@ -42,7 +54,9 @@ QString KeepPathsWhole(const QString& text) {
   // such place keeps it whole on its line wherever the box has room. A line
   // that is a path (the messages put most paths on a line of their own)
   // keeps its blanks too, which do not break then; in a sentence, each word
-  // that holds a "/", a backslash or an "@" is kept whole.
+  // that holds a "/", a backslash or an "@" is kept whole, and a "-" beside a
+  // digit (a tag, a phone number) is no place to break either, as on the
+  // printed pages.
   QStringList lines = text.split('\n');
   for (QString& line : lines) {
     if (line.startsWith('/')) {
@@ -52,7 +66,7 @@ QString KeepPathsWhole(const QString& text) {
     }
     QStringList words = line.split(' ');
     for (QString& word : words)
-      if (word.contains('/') || word.contains('\\') || word.contains('@')) word = Joined(word);
+      word = word.contains('/') || word.contains('\\') || word.contains('@') ? Joined(word) : DigitDashesJoined(word);
     line = words.join(' ');
   }
   return lines.join('\n');

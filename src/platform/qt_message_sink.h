@@ -50,7 +50,8 @@ QWidget* ModalBoxParent(QWidget* wanted);
 // blank, a hyphen or wherever else a line may break), and shows it whole on
 // its line where it has room; in any other line, each word that is a path or
 // an e-mail address (it holds a '/', a backslash or an '@') joined the same
-// way, wherever it stands in the line.
+// way, wherever it stands in the line, and in other words no break after a
+// '-' beside a digit (12-B, 010-2000).
 QString KeepPathsWhole(const QString& text);
 
 }  // namespace platform

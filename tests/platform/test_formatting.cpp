@@ -183,6 +183,9 @@ TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
        {"...........four five....", "          _______six    "}},
       {"wider_below", {{"alpha beta gamma delta", 3, 6, -1, false, 20}},
        {"..alpha.................", "  beta gamma delta      "}},
+      // An address cut on its first line is still one on the lines below.
+      {"address_below", {{"vacuum-desk@plant-nord-west.de", 1, 12, -1, false, 10}},
+       {"vacuum-desk@............", "plant-nord              ", "-west.de                "}},
       {"accented", {{"caf\xc3\xa9 \xc3\xa9t\xc3\xa9", 1, 5}},
        {"caf\xc3\xa9" + std::string(20, '.'), "\xc3\xa9t\xc3\xa9" + std::string(21, ' ')}},
   };
@@ -195,6 +198,65 @@ TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
     want.push_back("last");
     EXPECT_EQ(page, want) << c.name;
   }
+}
+
+// The lines of a text longer than its field: each ends after its last "-"
+// or before its last blank within the room, else at the room's width. A word
+// is judged as it stands in the whole text: an e-mail address or a path
+// breaks only where the room forces it, never at its "-", on every line it
+// takes; a "-" beside a digit (a tag, a phone number, an EG number, a
+// negative figure) is no place to break unless the word is longer than the
+// room; an ordinary hyphenated word still breaks after its "-".
+TEST(WrapText, BreaksAfterADashOrAtABlank) {
+  const std::string address =
+      "procurement.vacuum-systems.department-nord-west@ludwigshafen-vakuum-verfahrenstechnik-anlagenbau.de";
+  const struct {
+    std::string text;
+    int room;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"8B-10x6BEM-12C-12x8BEM", 48, {"8B-10x6BEM-12C-12x8BEM"}},                 // fits
+      {"  8B-10x6BEM  ", 10, {"8B-10x6BEM"}},                                     // trimmed, exactly fits
+      // Its "-" all stand beside digits: the blank breaks it.
+      {"10159460AA-5063920A-Not designed-6B-6x6BEM-1C-6x6BEM", 48,
+       {"10159460AA-5063920A-Not", "designed-6B-6x6BEM-1C-6x6BEM"}},
+      {"AAAA-BBBB CCCC", 12, {"AAAA-BBBB", "CCCC"}},                               // a blank after the last "-"
+      {"AAAA BBBB-CCCC", 12, {"AAAA BBBB-", "CCCC"}},                              // a "-" after the last blank
+      {"AAAAAAAAAABBBBBBBBBB", 8, {"AAAAAAAA", "AABBBBBB", "BBBB"}},               // neither: cut at the width
+      {"AB-CD-EF-GH", 3, {"AB-", "CD-", "EF-", "GH"}},
+      {"vacuum-tight seal", 10, {"vacuum-", "tight seal"}},
+      {"x\xc3\xa9\xc3\xa9y-z", 4, {"x\xc3\xa9\xc3\xa9y", "-z"}},                  // a column a character
+      {"", 10, {""}},
+      // An e-mail address or a path breaks only where the room forces it,
+      // never at its "-", wherever it stands in the text and however many
+      // lines it takes; other words as ever.
+      {"procurement.vacuum-systems.department@ludwigshafen-vakuum.de", 48,
+       {"procurement.vacuum-systems.department@ludwigshaf", "en-vakuum.de"}},
+      {address, 48,
+       {"procurement.vacuum-systems.department-nord-west@", "ludwigshafen-vakuum-verfahrenstechnik-anlagenbau",
+        ".de"}},
+      {address, 60,
+       {"procurement.vacuum-systems.department-nord-west@ludwigshafen", "-vakuum-verfahrenstechnik-anlagenbau.de"}},
+      {address, 100, {address}},
+      {"Email: " + address, 48,
+       {"Email:", "procurement.vacuum-systems.department-nord-west@", "ludwigshafen-vakuum-verfahrenstechnik-anlagenbau",
+        ".de"}},
+      {"Mail vacuum-systems at sales-desk@plant-3.example", 24,
+       {"Mail vacuum-systems at", "sales-desk@plant-3.examp", "le"}},
+      {"saved as /folder/my-cases/x.pdf", 20, {"saved as", "/folder/my-cases/x.p", "df"}},
+      {"C:\\my-cases\\long-name.jet", 16, {"C:\\my-cases\\long", "-name.jet"}},
+      {"/srv/x/very-long-file-name-for-vacuum.pdf", 12, {"/srv/x/very-", "long-file-na", "me-for-vacuu", "m.pdf"}},
+      // A "-" beside a digit: the word goes to the next line whole; one
+      // longer than the room breaks after such a "-".
+      {"for system B-101 dryer overhead", 14, {"for system", "B-101 dryer", "overhead"}},
+      {"B-101", 3, {"B-", "101"}},
+      {"Phone 010-2000 ext 7", 10, {"Phone", "010-2000", "ext 7"}},
+      {"010-2000", 6, {"010-", "2000"}},
+      {"Quote EG-2025-0117 today", 12, {"Quote", "EG-2025-0117", "today"}},
+      {"EG-2025-000123456789-LONGNUMBER-GCP", 18, {"EG-2025-", "000123456789-", "LONGNUMBER-GCP"}},
+      {"down to -40 degC", 10, {"down to", "-40 degC"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.room), c.lines) << c.text << " in " << c.room;
 }
 
 // The first characters of a text (a vapor's name in the request's load

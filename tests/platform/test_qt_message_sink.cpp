@@ -129,7 +129,8 @@ TEST(QtMessageSink, APathLineIsShownWhole) {
 
 // A path or an e-mail address that ends a sentence, or stands in it, is kept
 // whole (never broken after its "-" or at its slashes) wherever it stands in
-// the line; the sentence's other words break as ever.
+// the line, and so is a word whose "-" stands beside a digit; the sentence's
+// other words break as ever.
 TEST(QtMessageSink, APathOrAnAddressInASentenceIsKeptWhole) {
   const struct {
     QString line;
@@ -142,6 +143,9 @@ TEST(QtMessageSink, APathOrAnAddressInASentenceIsKeptWhole) {
       {"Write to procurement.vacuum-systems.department@ludwigshafen-vakuum.de for updates.",
        "procurement.vacuum-systems.department@ludwigshafen-vakuum.de"},
       {"The file C:\\my-cases\\old-line.QDP could not be read.", "C:\\my-cases\\old-line.QDP"},
+      // A "-" beside a digit is no place to break (as typed, one before a
+      // letter would be).
+      {"The vapor of tag 12-B and of tag 010-2000 are kept.", "12-B"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line.toStdString());

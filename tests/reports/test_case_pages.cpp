@@ -202,6 +202,28 @@ std::string LineWith(const std::string& text, const std::string& what) {
   return text.substr(from, text.find('\n', at) - from);
 }
 
+// The system designation a page prints, with the line it goes on in where it
+// is longer than its field (broken at a blank or after a "-"); the page's
+// lines as page text ('text X Y "..."') or as the text copy has them (CR LF).
+std::string DesignationOf(const std::string& text) {
+  const std::string label = "Oxbrin Designation: ";
+  const auto content = [](const std::string& l) { return l.rfind("text ", 0) == 0 ? l.substr(l.find('"') + 1) : l; };
+  const std::string line = content(LineWith(text, label));
+  const std::size_t column = line.find(label) + label.size();
+  const auto field = [column](std::string l) {
+    l = l.substr(std::min(column, l.size()));
+    l.erase(std::remove_if(l.begin(), l.end(), [](char c) { return c == '_' || c == '"' || c == '\r'; }), l.end());
+    return platform::Trim(l);
+  };
+  std::string designation = field(line);
+  const std::size_t at = text.find(label);
+  const std::size_t next_from = text.find('\n', at) + 1;
+  const std::string next = content(text.substr(next_from, text.find('\n', next_from) - next_from));
+  if (next.size() > column && platform::Trim(next.substr(0, column)).empty() && next[column] != ' ')
+    designation += (designation.back() == '-' ? "" : " ") + field(next);
+  return designation;
+}
+
 // A condenser slot beyond the size limit is designed: the results window and
 // every page show all it was designed for (surface, water, temperatures,
 // pressure drop; the flow diagram's water labels), its water counts in every
@@ -360,7 +382,7 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
                   std::string::npos);
         EXPECT_EQ(Count(d.text, "Not designed__ Surface"), static_cast<int>(not_designed.size()));
         EXPECT_EQ(Count(d.text, "Over size limit Surface"), static_cast<int>(beyond.size()));
-        const std::string designation = LineWith(d.text, "Oxbrin Designation:");
+        const std::string designation = DesignationOf(d.text);
         EXPECT_EQ(Count(designation, jetui::kNotDesigned), static_cast<int>(not_designed.size())) << designation;
         EXPECT_EQ(Count(designation, jetui::kBeyondSizeLimit), static_cast<int>(beyond.size())) << designation;
         EXPECT_EQ(Count(d.text, "Total annual utility cost: $" + cost), 1);
@@ -369,8 +391,9 @@ TEST(CondenserSlots, ShowWhatWasDesignedAndCountItsWater) {
         EXPECT_NE(utilities.find(platform::Trim(platform::FormatFixedNonZero(total, 12.0)) + " gpm"), std::string::npos)
             << utilities;
         EXPECT_EQ(Count(d.text, "Total annual utility cost: $" + cost), 1);
-        EXPECT_EQ(Count(d.text, jetui::kBeyondSizeLimit), static_cast<int>(beyond.size()));
-        EXPECT_EQ(Count(d.text, jetui::kNotDesigned), static_cast<int>(not_designed.size()));
+        const std::string designation = DesignationOf(d.text);
+        EXPECT_EQ(Count(designation, jetui::kBeyondSizeLimit), static_cast<int>(beyond.size())) << designation;
+        EXPECT_EQ(Count(designation, jetui::kNotDesigned), static_cast<int>(not_designed.size())) << designation;
       } else if (d.name == "pfd") {
         for (const char* label : {"(Cooling water flow)", "(Cooling water inlet)", "(Cooling water outlet)",
                                   "(Pressure drop)"})

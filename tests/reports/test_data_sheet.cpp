@@ -351,37 +351,6 @@ TEST(DataSheet, PumpLastStageByMotorAndSupply) {
   }
 }
 
-// The lines of a text longer than its field: each ends after its last "-"
-// (not one of an e-mail address or a path) or before its last blank within
-// the room, else at the room's width.
-TEST(WrapText, BreaksAfterADashOrAtABlank) {
-  const struct {
-    std::string text;
-    int room;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"8B-10x6BEM-12C-12x8BEM", 48, {"8B-10x6BEM-12C-12x8BEM"}},                 // fits
-      {"  8B-10x6BEM  ", 10, {"8B-10x6BEM"}},                                     // trimmed, exactly fits
-      {"10159460AA-5063920A-Not designed-6B-6x6BEM-1C-6x6BEM", 48,
-       {"10159460AA-5063920A-Not designed-6B-6x6BEM-1C-", "6x6BEM"}},
-      {"AAAA-BBBB CCCC", 12, {"AAAA-BBBB", "CCCC"}},                               // a blank after the last "-"
-      {"AAAA BBBB-CCCC", 12, {"AAAA BBBB-", "CCCC"}},                              // a "-" after the last blank
-      {"AAAAAAAAAABBBBBBBBBB", 8, {"AAAAAAAA", "AABBBBBB", "BBBB"}},               // neither: cut at the width
-      {"AB-CD-EF-GH", 3, {"AB-", "CD-", "EF-", "GH"}},
-      {"x\xc3\xa9\xc3\xa9y-z", 4, {"x\xc3\xa9\xc3\xa9y", "-z"}},                  // a column a character
-      {"", 10, {""}},
-      // An e-mail address or a path breaks only where the room forces it,
-      // never at its "-", wherever it stands in the text; other words as ever.
-      {"procurement.vacuum-systems.department@ludwigshafen-vakuum.de", 48,
-       {"procurement.vacuum-systems.department@ludwigshaf", "en-vakuum.de"}},
-      {"Mail vacuum-systems at sales-desk@plant-3.example", 24,
-       {"Mail vacuum-systems at", "sales-desk@plant-3.examp", "le"}},
-      {"saved as /folder/my-cases/x.pdf", 20, {"saved as", "/folder/my-cases/x.p", "df"}},
-      {"C:\\my-cases\\long-name.jet", 16, {"C:\\my-cases\\long", "-name.jet"}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.room), c.lines) << c.text << " in " << c.room;
-}
-
 // A system designation longer than its field (column 24 to the underscores'
 // end at 71) goes on in a line inserted below it; the lines after it move
 // down one, the last four stay the 10-point foot, and the sheet still
@@ -391,8 +360,9 @@ TEST(DataSheet, ALongDesignationGoesOnInASecondLine) {
   c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
   const std::vector<std::string> got = BuildDataSheet(c);
   ASSERT_EQ(got.size(), 61u);
-  EXPECT_EQ(got[51], At(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__"));
-  EXPECT_EQ(got[52], At(24, "6x6BEM__________________________________________"));
+  // Its "-" beside digits are no places to break: it breaks at the blank.
+  EXPECT_EQ(got[51], At(4, "Oxbrin Designation: 10159460AA-5063920A-Not_________________________"));
+  EXPECT_EQ(got[52], At(24, "designed-6B-6x6BEM-1C-6x6BEM____________________"));
   EXPECT_EQ(got[53], At(4, "Utilities: Steam_____750 #/hr, Water____450  gpm, Power_________0 KW"));
   EXPECT_EQ(got[56], At(4, "Construction Code Condensers: Oxbrin Standard_______________________"));
   EXPECT_EQ(got[57], kBlank);

@@ -3,6 +3,8 @@
 // molecular weight that of its own vapor whatever the rows above it hold.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "../common/udv_fixture.h"
 #include "../design/test_design_driver_support.h"
 #include "design/design_columns.h"
@@ -109,8 +111,9 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
 
 // FOUR_STAGE_HS10 with 990,000 lb/h of water: a designation longer than its
 // field. On the sheet (line 52) and the request (line 64) it stops at the
-// field's end, column 71, breaks after a "-" and goes on in the line below
-// from column 24; read back it is the whole designation.
+// field's end, column 71, breaks at a blank or after a "-" that stands beside
+// no digit (one beside a digit is no place to break) and goes on in the line
+// below from column 24; read back it is the whole designation.
 TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
   jetui::JetInputRecord rec = Read("FOUR_STAGE_HS10.JET");
   rec.txtCpph(0) = "990000";
@@ -133,8 +136,15 @@ TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
     EXPECT_EQ(first.substr(71), "     ") << first;
     EXPECT_EQ(second.substr(0, 23), std::string(23, ' ')) << second;
     EXPECT_EQ(second.substr(71), "     ") << second;
-    EXPECT_EQ(field(first).back(), '-') << first;
-    EXPECT_EQ(field(first) + field(second), designation);
+    const std::string a = field(first), b = field(second);
+    if (a.back() == '-') {
+      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(a[a.size() - 2])) ||
+                   std::isdigit(static_cast<unsigned char>(b.front())))
+          << first;
+      EXPECT_EQ(a + b, designation);
+    } else {
+      EXPECT_EQ(a + " " + b, designation);
+    }
   }
 }
 

@@ -210,8 +210,8 @@ const RequestCase kRequestCases[] = {
      [](QuotationCase& c) {
        c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
      },
-     {{64, RequestAt(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__")},
-      {65, RequestAt(24, "6x6BEM__________________________________________")},
+     {{64, RequestAt(4, "Oxbrin Designation: 10159460AA-5063920A-Not_________________________")},
+      {65, RequestAt(24, "designed-6B-6x6BEM-1C-6x6BEM____________________")},
       {66, RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr")},
       {67, RequestAt(4, "Total annual utility cost: $12345___________________________________")}}},
     // An e-mail address has no word's end to cut at, and a cut at one of its
