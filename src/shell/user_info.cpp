@@ -73,10 +73,15 @@ std::string UserInfoFileText(const UserInfoFields& fields) {
   return text;
 }
 
+std::string UserInfoWriteFailure(const std::filesystem::path& file, const platform::FileErrorCode& cause) {
+  return "Error with user data! " + platform::ErrorNumberText(cause) + "\r\nThe user information could not be saved as\r\n" +
+         file.string();
+}
+
 UserInfoWriteResult WriteUserInfo(const std::filesystem::path& file, const UserInfoFields& fields) {
   if (const platform::FileWriteResult written = platform::WriteFileAtomic(file, UserInfoFileText(fields));
       !written)
-    return {false, "Error with user data! " + platform::ErrorNumberText(written.cause), {}};
+    return {false, UserInfoWriteFailure(file, written.cause), {}};
   return {true, {}, {}};
 }
 

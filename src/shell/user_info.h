@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_errors.h"
 #include "platform/printout.h"
 
 namespace shell {
@@ -65,10 +66,15 @@ UserInfoReadResult ReadUserInfo(const std::filesystem::path& file, const UserInf
 // The same with the program's USERINFO.DTA.
 UserInfoReadResult ReadUserInfo(const UserInfoFields& old);
 
+// The message of a save of `file` that failed for `cause`: "Error with user
+// data! " with the failure's number and description, then, as every save
+// names its file, "The user information could not be saved as" and the
+// file's path on a line of its own (CR LF between the lines).
+std::string UserInfoWriteFailure(const std::filesystem::path& file, const platform::FileErrorCode& cause);
+
 // Writes the fields as eight lines, replacing the file only when the whole
 // write succeeded. A failure (a write-protected file among them) gives
-// "Error with user data! " with the failure's number and description; the
-// old file stays.
+// UserInfoWriteFailure's message; the old file stays.
 UserInfoWriteResult WriteUserInfo(const std::filesystem::path& file, const UserInfoFields& fields);
 // The same with the program's USERINFO.DTA, where the program keeps it
 // (platform::WritableFile). When that is no longer the file it is read from

@@ -171,7 +171,8 @@ TEST_F(UserWindow, FailedWriteKeepsTheWindowAndItsEdits) {
   user_->cmdDone->click();
   Pump();
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "Error with user data! 75 Path/File access error");
+  EXPECT_EQ(sink_.messages[0].text, "Error with user data! 75 Path/File access error\r\nThe user information could "
+                                    "not be saved as\r\n" + UserInfoFile().string());
   EXPECT_TRUE(user_->isVisible());
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(user_->Text1[4]->text(), "555-9999");
@@ -238,7 +239,9 @@ TEST_F(UserWindow, APrintingFailureIsToldOnce) {
             "The printout could not be saved as " + pdf.string() + ": 61 Disk full. No part of the file was kept.");
   // Done then writes the boxes, which the full disk refuses too.
   ASSERT_EQ(sink_.messages.size(), 2u);
-  EXPECT_EQ(sink_.messages[1].text, "Error with user data! 61 Disk full");
+  EXPECT_EQ(sink_.messages[1].text,
+            "Error with user data! 61 Disk full\r\nThe user information could not be saved as\r\n" +
+                UserInfoFile().string());
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 

@@ -160,7 +160,8 @@ TEST_F(UserInfoFile, UnwritableFileReportsAndKeepsTheOldFile) {
   std::filesystem::create_directories(File());
   Field(1) = "new";
   EXPECT_FALSE(Write(File()));
-  EXPECT_EQ(said_, "Error with user data! 75 Path/File access error");
+  EXPECT_EQ(said_, "Error with user data! 75 Path/File access error\r\nThe user information could not be saved as\r\n" +
+                       File().string());
   EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 

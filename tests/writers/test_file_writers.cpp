@@ -165,6 +165,8 @@ TEST(FileWriters, RefuseWriteProtectedFilesAndNameAFullDisk) {
       }
       EXPECT_FALSE(ok);
       EXPECT_TRUE(std::regex_search(said, std::regex(f.cause))) << said;
+      // And where: the file's path, or its folder where the folder refused.
+      EXPECT_NE(said.find(f.folder_mode == 0755 ? file.string() : dir.string()), std::string::npos) << said;
       fs::permissions(dir, fs::perms::owner_all);
       EXPECT_EQ(Bytes(file), "the old bytes\r\n");
       EXPECT_EQ(Entries(dir), std::vector<std::string>{w.file});
