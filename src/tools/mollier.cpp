@@ -78,8 +78,9 @@ bool WithinSteamData(float P) {
 
 // "LOW to HIGH unit" for pressures (mmHgA) from `low` to `high`, each figure
 // one that `gives` takes typed back in the unit named, the low one not above
-// the high one; empty where the figures of list index `unit_index` cannot
-// name them with `more` figures beyond six.
+// the high one, and two figures that differ where the pressures do; empty
+// where the figures of list index `unit_index` cannot name them with `more`
+// figures beyond six.
 std::string NamedRange(float low, float high, int unit_index, int more, const std::function<bool(float)>& gives) {
   using namespace properties;
   const auto unit = static_cast<PressureUnit>(unit_index + 1);
@@ -95,6 +96,9 @@ std::string NamedRange(float low, float high, int unit_index, int more, const st
   const std::string from = platform::LimitFigure(first, first / finer, true, takes);
   const std::string to = platform::LimitFigure(last, last / finer, false, takes);
   if (!takes(from) || !takes(to) || platform::LeadingNumber(from) > platform::LeadingNumber(to)) return {};
+  // Ends that differ named by one figure would read as a single pressure
+  // (and a pressure between them as refused): more figures are needed.
+  if (low != high && from == to) return {};
   return from + " to " + to + " " + PressureUnitName(unit_index);
 }
 
@@ -303,6 +307,17 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink) {
   if (si.given > 1) line(kTooManyInputsMessage);
 
   const Look look = LookUp(P, si);
+  if (look.outcome == Outcome::kSteamFailed) {
+    // Refused by the steam routine (an enthalpy or entropy beyond the steam
+    // data at this pressure) at a pressure outside those that give a state
+    // with these inputs: those pressures, as for a pressure beyond the steam
+    // data, in place of the routine's message.
+    if (const std::optional<PressureRange> range = StatePressures(si);
+        range && (P < range->low || P > range->high)) {
+      out.message += PressureRefusal(in.pressure, in.unit_index, si, range);
+      return out;
+    }
+  }
   // The steam table's own messages (outside the table, wet input).
   if (look.state.Message) sink.Show(look.state.Message.Text(), platform::Buttons::OK, platform::kAppTitle);
   switch (look.outcome) {

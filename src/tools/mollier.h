@@ -69,10 +69,13 @@ struct MollierResult {
 // not given), and a temperature must not lie below absolute zero: each box
 // that does not gives its line of the message, and no state is shown. A
 // pressure the steam data do not reach (zero absolute and below among them),
-// or one at which these inputs give a state below the lowest temperature
-// shown, gives a line with the pressures that give a state
-// (SteamPressureLimits) in the box's unit, and no state; where no pressure
-// does, the limits of the steam data or the lowest temperature's line. The
+// one at which these inputs give a state below the lowest temperature
+// shown, and one outside the pressures that give a state at which the steam
+// routine refuses the enthalpy or entropy (beyond the steam data there)
+// give a line with the pressures that give a state (SteamPressureLimits) in
+// the box's unit, and no state, in place of the routine's own message;
+// where no pressure does, the limits of the steam data, the lowest
+// temperature's line or the routine's message. The
 // pressure is shown as typed in its unit: its conversion to mmHgA and back
 // only adds the rounding of the absolute pressure (0 psig came back as
 // 0.000001). A result too small to show a digit of (1e-30 psig) is shown
@@ -84,9 +87,10 @@ MollierResult CALCIT(const MollierInput& in, platform::MessageSink& sink);
 // "LOW to HIGH unit": six significant figures, each a pressure that gives
 // one, and one step of the last figure beyond it is refused; up to nine
 // where six cannot tell the two ends apart (a gauge or vacuum figure just
-// above zero absolute), and in mmHgA where no figures of the unit can name
-// them, so that each figure named, typed back in the unit named, is taken,
-// and the low one is not above the high one. Without those
+// above zero absolute: "29.999986 to 29.999995 inHgVac", never one figure
+// for two ends that differ), and in mmHgA where no figures of the unit can
+// name them, so that each figure named, typed back in the unit named, is
+// taken, and the low one is not above the high one. Without those
 // boxes it is the pressures of dry saturated steam from the lowest
 // temperature shown up; with a temperature above it, the steam data's own
 // limits. Empty before the steam table has been read, for a box that is

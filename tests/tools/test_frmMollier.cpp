@@ -93,6 +93,21 @@ TEST_F(MollierWindow, MessagesComeInOneMollierBox) {
                        "psig is outside the range of this window for these inputs (-14.6714 to 2985.3 psig)") +
                 "\r\n");
   for (QLabel* l : w_->lblResults) EXPECT_EQ(l->text(), " ");
+
+  // An entropy beyond the steam data at a pressure they hold, just outside
+  // the pressures that give a state: the same one box with those
+  // pressures, not the steam table's "...ABORTED" box.
+  sink_.messages.clear();
+  w_->cmboUnits->setCurrentIndex(5);
+  w_->Text1[0]->setText("29.99998");
+  w_->Text1[3]->setText("4.054");
+  w_->cmdCalc->click();
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].caption, "Mollier");
+  EXPECT_EQ(sink_.messages[0].text,
+            BoxMessage("pressure", "29.99998",
+                       "inHgVac is outside the range of this window for these inputs (29.999986 to 29.999995 inHgVac)") +
+                "\r\n");
 }
 
 // A text that is no number is refused in the window's message, never read

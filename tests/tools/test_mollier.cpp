@@ -116,6 +116,20 @@ const MollierCase kMollierCases[] = {
                      "mmHgA is outside the range of this window for these inputs (1.26832 to 155144 mmHgA)")
               .c_str()),
      nullptr, false, {}},
+    // An entropy that only pressures a few millionths of a psi above zero
+    // absolute give: two figures that differ, with more digits than six, in
+    // the box's unit; a pressure just outside them, which the steam data
+    // hold but where the entropy lies beyond them, gets the same line.
+    {"entropy 4.054 at 31 inHgVac", MollierIn("31", "", "", "4.054", 5),
+     Line(BoxMessage("pressure", "31",
+                     "inHgVac is outside the range of this window for these inputs (29.999986 to 29.999995 inHgVac)")
+              .c_str()),
+     nullptr, false, {}},
+    {"entropy 4.054 just outside its pressures", MollierIn("29.99998", "", "", "4.054", 5),
+     Line(BoxMessage("pressure", "29.99998",
+                     "inHgVac is outside the range of this window for these inputs (29.999986 to 29.999995 inHgVac)")
+              .c_str()),
+     nullptr, false, {}},
     // An enthalpy no pressure gives a state for: below 5.43 F where the steam
     // is wet, not possible where it is wetter than water.
     {"below 5.43 F at every pressure that has a state", MollierIn("1", "", "-200", "", 1), Line(kBelowRangeMessage),
@@ -230,7 +244,7 @@ TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
     const char* h;
     const char* s;
   };
-  const Further furthers[] = {{"", "", ""}, {"1000", "", ""}, {"", "200", ""}, {"", "", "2.5"}};
+  const Further furthers[] = {{"", "", ""}, {"1000", "", ""}, {"", "200", ""}, {"", "", "2.5"}, {"", "", "4.054"}};
   platform::RecordingSink sink;
   for (int unit = 0; unit < 7; ++unit) {
     for (const Further& f : furthers) {
@@ -242,6 +256,7 @@ TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
       const std::string low = limits.substr(0, to);
       const std::string high = limits.substr(to + 4, limits.rfind(' ') - to - 4);
       EXPECT_EQ(limits.substr(limits.rfind(' ') + 1), PressureUnitName(unit));
+      EXPECT_LT(Num(low), Num(high));  // two figures that differ
       for (const std::string& p : {low, high}) {
         MollierInput at = in;
         at.pressure = p;
@@ -265,14 +280,14 @@ TEST(Mollier, TheNamedPressureLimitsAreTakenAndBeyondThemNot) {
         at.pressure = p;
         const std::size_t shown = sink.messages.size();
         const MollierResult r = CALCIT(at, sink);
-        // Refused by the window or by the steam data's own message.
-        EXPECT_TRUE(!r.message.empty() || sink.messages.size() > shown) << p;
         for (const std::string& t : r.results) EXPECT_EQ(t, " ") << p;
-        // Refused for its pressure, the message names the same limits.
-        if (!r.message.empty() && r.message != Line(kNotPossibleMessage)) {
+        // Refused for its pressure with the same limits, not by the steam
+        // data's own message (or as not possible).
+        if (r.message != Line(kNotPossibleMessage)) {
           const std::string why =
               PressureUnitName(unit) + " is outside the range of this window for these inputs (" + limits + ")";
           EXPECT_EQ(r.message, Line(BoxMessage("pressure", p, why.c_str()).c_str()));
+          EXPECT_EQ(sink.messages.size(), shown) << p;
         }
       }
     }
@@ -326,7 +341,7 @@ TEST(Mollier, EveryBoundARefusalNamesIsTakenTypedBack) {
         const int named_unit = static_cast<int>(
             std::find(std::begin(unit_names), std::end(unit_names), named) - std::begin(unit_names));
         ASSERT_LT(named_unit, 7) << range;
-        EXPECT_LE(Num(low), Num(high)) << range;
+        EXPECT_LT(Num(low), Num(high)) << range;  // two figures that differ
         for (const std::string& bound : {low, high}) {
           const MollierResult r = CALCIT(MollierInput{bound, row.T, row.h, row.s, named_unit, row.metric}, sink);
           EXPECT_EQ(r.message, "") << bound << " " << named;
