@@ -1,5 +1,7 @@
 #include "platform/page_device.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace platform {
@@ -9,7 +11,85 @@ namespace {
 constexpr double kCharWidthEm = 0.6;
 constexpr double kLineHeightEm = 1.133;
 constexpr double kTwipsPerPoint = 20.0;
+
+// The advance widths of the proportional sans-serif family, in 2048ths of an
+// em, of the characters U+0020 to U+007E and U+00A0 to U+00FF (read from
+// Liberation Sans, whose widths are those of Arial character for character):
+// regular and bold. Any other character takes the width of a digit.
+constexpr int kSansChars = 95 + 96;
+constexpr double kSansUnitsPerEm = 2048;
+constexpr short kSansDigitWidth = 1139;
+constexpr short kSansRegular[kSansChars] = {
+    569, 569, 727, 1139, 1139, 1821, 1366, 391, 682, 682, 797, 1196, 569, 682, 569, 569, 1139, 1139, 1139,
+    1139, 1139, 1139, 1139, 1139, 1139, 1139, 569, 569, 1196, 1196, 1196, 1139, 2079, 1366, 1366, 1479, 1479,
+    1366, 1251, 1593, 1479, 569, 1024, 1366, 1139, 1706, 1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366,
+    1933, 1366, 1366, 1251, 569, 569, 569, 961, 1139, 682, 1139, 1139, 1024, 1139, 1139, 569, 1139, 1139, 455,
+    455, 1024, 455, 1706, 1139, 1139, 1139, 1139, 682, 1024, 569, 1139, 1024, 1479, 1024, 1024, 1024, 684,
+    532, 684, 1196, 569, 682, 1139, 1139, 1139, 1139, 532, 1139, 682, 1509, 758, 1139, 1196, 682, 1509, 1131,
+    819, 1124, 682, 682, 682, 1180, 1100, 682, 682, 682, 748, 1139, 1708, 1708, 1708, 1251, 1366, 1366, 1366,
+    1366, 1366, 1366, 2048, 1479, 1366, 1366, 1366, 1366, 569, 569, 569, 569, 1479, 1479, 1593, 1593, 1593,
+    1593, 1593, 1196, 1593, 1479, 1479, 1479, 1479, 1366, 1366, 1251, 1139, 1139, 1139, 1139, 1139, 1139,
+    1821, 1024, 1139, 1139, 1139, 1139, 569, 569, 569, 569, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1124,
+    1251, 1139, 1139, 1139, 1139, 1024, 1139, 1024};
+constexpr short kSansBold[kSansChars] = {
+    569, 682, 971, 1139, 1139, 1821, 1479, 487, 682, 682, 797, 1196, 569, 682, 569, 569, 1139, 1139, 1139,
+    1139, 1139, 1139, 1139, 1139, 1139, 1139, 682, 682, 1196, 1196, 1196, 1251, 1997, 1479, 1479, 1479, 1479,
+    1366, 1251, 1593, 1479, 569, 1139, 1479, 1251, 1706, 1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366,
+    1933, 1366, 1366, 1251, 682, 569, 682, 1196, 1139, 682, 1139, 1251, 1139, 1251, 1139, 682, 1251, 1251,
+    569, 569, 1139, 569, 1821, 1251, 1251, 1251, 1251, 797, 1139, 682, 1251, 1139, 1593, 1139, 1139, 1024,
+    797, 573, 797, 1196, 569, 682, 1139, 1139, 1139, 1139, 573, 1139, 682, 1509, 758, 1139, 1196, 682, 1509,
+    1131, 819, 1124, 682, 682, 682, 1180, 1139, 682, 682, 682, 748, 1139, 1708, 1708, 1708, 1251, 1479, 1479,
+    1479, 1479, 1479, 1479, 2048, 1479, 1366, 1366, 1366, 1366, 569, 569, 569, 569, 1479, 1479, 1593, 1593,
+    1593, 1593, 1593, 1196, 1593, 1479, 1479, 1479, 1479, 1366, 1366, 1251, 1139, 1139, 1139, 1139, 1139,
+    1139, 1821, 1139, 1139, 1139, 1139, 1139, 569, 569, 569, 569, 1251, 1251, 1251, 1251, 1251, 1251, 1251,
+    1124, 1251, 1251, 1251, 1251, 1251, 1139, 1251, 1139};
+
+// The code points of a UTF-8 text (a malformed byte counts as one character).
+std::vector<char32_t> CodePoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (std::size_t b = 0; b < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[b]);
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    std::size_t n = 1;
+    for (; n <= static_cast<std::size_t>(extra) && b + n < text.size() &&
+           (static_cast<unsigned char>(text[b + n]) & 0xC0) == 0x80;
+         ++n)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[b + n]) & 0x3F);
+    out.push_back(cp);
+    b += n;
+  }
+  return out;
+}
+
+double SansWidthEm(char32_t cp, bool bold) {
+  const short* widths = bold ? kSansBold : kSansRegular;
+  short w = kSansDigitWidth;
+  if (cp >= 0x20 && cp <= 0x7E) w = widths[cp - 0x20];
+  else if (cp >= 0xA0 && cp <= 0xFF) w = widths[95 + (cp - 0xA0)];
+  return w / kSansUnitsPerEm;
+}
+
 }  // namespace
+
+bool IsProportionalFamily(const std::string& name) {
+  std::string n;
+  for (const char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return n == "arial" || n == "liberation sans" || n == "arimo" || n == "helvetica";
+}
+
+double TextWidthTwips(const std::string& text, const FontSpec& font) {
+  if (IsProportionalFamily(font.name)) {
+    double ems = 0;
+    for (const char32_t cp : CodePoints(text)) ems += SansWidthEm(cp, font.bold);
+    return ems * font.size * kTwipsPerPoint;
+  }
+  // Count characters, not UTF-8 bytes.
+  std::size_t chars = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++chars;
+  return static_cast<double>(chars) * font.size * kTwipsPerPoint * kCharWidthEm;
+}
 
 std::string OutputFailure::Sentence() const {
   if (file.empty()) return {};
@@ -61,13 +141,7 @@ double PageDevice::ToTwipsY(double y) const { return user_scale_ ? (y - sy1_) * 
 double PageDevice::ScaleWidth() const { return user_scale_ ? sx2_ - sx1_ : PageWidthTwips(); }
 double PageDevice::ScaleHeight() const { return user_scale_ ? sy2_ - sy1_ : PageHeightTwips(); }
 
-double PageDevice::TextWidth(const std::string& text) const {
-  // Count characters, not UTF-8 bytes.
-  std::size_t chars = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++chars;
-  return static_cast<double>(chars) * font_.size * kTwipsPerPoint * kCharWidthEm / ScaleFactorX();
-}
+double PageDevice::TextWidth(const std::string& text) const { return TextWidthTwips(text, font_) / ScaleFactorX(); }
 
 double PageDevice::TextHeight() const {
   return font_.size * kTwipsPerPoint * kLineHeightEm / std::fabs(ScaleFactorY());
@@ -123,10 +197,7 @@ std::vector<std::string> RecordingDevice::Page::Lines() const {
     bool continues = prev && std::fabs(t.y - prev->y) < 0.5 && std::fabs(t.x - prev_end) < 0.5 && t.x > 0.5;
     if (continues) lines.back() += t.text;
     else lines.push_back(t.text);
-    std::size_t chars = 0;
-    for (unsigned char c : t.text)
-      if ((c & 0xC0) != 0x80) ++chars;
-    prev_end = t.x + static_cast<double>(chars) * t.font.size * kTwipsPerPoint * kCharWidthEm;
+    prev_end = t.x + TextWidthTwips(t.text, t.font);
     prev = &t;
   }
   return lines;

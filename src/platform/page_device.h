@@ -9,7 +9,10 @@
 // Text metrics follow one model on every device so that a page lays out the
 // same on paper, in a PDF and in a test: a fixed-pitch character is 0.6 em
 // wide and a line is 1.133 em high (Courier New 12 pt: 144 twips wide, 272
-// twips high; 80 columns make 8 inches).
+// twips high; 80 columns make 8 inches). The proportional sans-serif family
+// of the charts ("Arial", as the screen draws them) has each character's own
+// width, those of Arial and of its metric twin Liberation Sans, which a
+// printer without Arial is given.
 #include <string>
 #include <vector>
 
@@ -50,6 +53,17 @@ struct StrokeTextCall {
   double Angle;
   std::string Text;
 };
+
+// The proportional sans-serif family a page may ask for beside the
+// fixed-pitch one: the charts' texts are set in it, as on the screen.
+inline constexpr const char* kSansFontFamily = "Arial";
+// Whether a family name is that proportional family ("Arial" or a name of
+// its metric twins, in any case); every other name is measured as fixed
+// pitch.
+bool IsProportionalFamily(const std::string& name);
+// The width of a text in a font, in twips: 0.6 em a character in a
+// fixed-pitch family, each character's own width in the proportional one.
+double TextWidthTwips(const std::string& text, const FontSpec& font);
 
 class PageDevice {
  public:

@@ -184,15 +184,28 @@ void QtPageDevice::SetDocName(const std::string& name) {
 double QtPageDevice::Px(double twips) const { return twips * device_->logicalDpiX() / kTwipsPerInch; }
 double QtPageDevice::Py(double twips) const { return twips * device_->logicalDpiY() / kTwipsPerInch; }
 
-void QtPageDevice::DoText(double x, double y, const std::string& text, const FontSpec& font) {
-  if (!EnsureJob()) return;
+QFont PrinterFont(const FontSpec& font) {
   QFont f(QString::fromStdString(PrinterFontFamily(font.name)));
   if (IsFixedPitchRequest(QString::fromStdString(font.name))) {
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
+  } else if (IsProportionalFamily(font.name)) {
+    // Where "Arial" is not installed, a sans-serif family stands in (its
+    // metric twin Liberation Sans where that is installed), never a
+    // fixed-pitch one; each character as wide as the page model has it,
+    // without kerning, so that a centred or right-aligned text stands where
+    // the page put it.
+    f.setStyleHint(QFont::SansSerif);
+    f.setKerning(false);
   }
   f.setPointSizeF(font.size > 0 ? font.size : 1.0);
   f.setBold(font.bold);
+  return f;
+}
+
+void QtPageDevice::DoText(double x, double y, const std::string& text, const FontSpec& font) {
+  if (!EnsureJob()) return;
+  const QFont f = PrinterFont(font);
   painter_->setFont(f);
   painter_->setPen(QPen(Qt::black));
   // The device model puts the top of the line at the current position.

@@ -11,6 +11,7 @@
 #include "platform/page_device.h"
 
 class QBuffer;
+class QFont;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -93,6 +94,11 @@ class QtPageDevice final : public PageDevice {
 // New", "Courier", or any installed fixed-pitch family) gets "Courier New"
 // when it is installed, else "Liberation Mono"; other names stay as given.
 std::string PrinterFontFamily(const std::string& requested);
+// The font a page device prints a text of `font` in: PrinterFontFamily's
+// family; a fixed-pitch request as a fixed-pitch font, the proportional
+// family (IsProportionalFamily) as a sans-serif one without kerning, so
+// that its widths are those the page model gives.
+QFont PrinterFont(const FontSpec& font);
 
 // A PDF file device.
 std::unique_ptr<PageDevice> OpenPdfDevice(const std::filesystem::path& path);

@@ -108,7 +108,7 @@ void PageChartCanvas::Line(double x1, double y1, double x2, double y2) {
 
 void PageChartCanvas::Text(double x, double y, const std::string& text, double points, bool bold,
                            Align align) {
-  device_.SetFont("Courier New", points, bold);
+  device_.SetFont(kChartFontFamily, points, bold);
   const double w = device_.TextWidth(text);
   device_.SetCurrentX(align == Align::kLeft ? x : align == Align::kCentre ? x - w / 2 : x - w);
   device_.SetCurrentY(y);
@@ -116,12 +116,12 @@ void PageChartCanvas::Text(double x, double y, const std::string& text, double p
 }
 
 double PageChartCanvas::TextWidth(const std::string& text, double points, bool bold) {
-  device_.SetFont("Courier New", points, bold);
+  device_.SetFont(kChartFontFamily, points, bold);
   return device_.TextWidth(text);
 }
 
 double PageChartCanvas::TextHeight(double points) {
-  device_.SetFontSize(points);
+  device_.SetFont(kChartFontFamily, points, false);
   return device_.TextHeight();
 }
 

@@ -114,8 +114,12 @@ class ChartCanvas {
   virtual void Series(bool on) { (void)on; }
 };
 
+// The family of the chart's texts on the screen and on paper: the
+// proportional sans-serif family, whose widths the page devices know.
+inline constexpr const char* kChartFontFamily = platform::kSansFontFamily;
+
 // Draws a chart on a page device in the rectangle given in twips; the texts
-// are set in the printout's fixed-pitch font, whose widths the device knows.
+// are set in the chart's own font, as on the screen.
 class PageChartCanvas : public ChartCanvas {
  public:
   explicit PageChartCanvas(platform::PageDevice& device) : device_(device) {}

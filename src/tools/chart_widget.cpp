@@ -9,8 +9,10 @@ namespace tools {
 namespace {
 
 QFont ChartFont(double points, bool bold) {
-  QFont f("Arial");
+  QFont f(kChartFontFamily);
   f.setStyleHint(QFont::SansSerif);
+  // As the page sets it: each character its own width, without kerning.
+  f.setKerning(false);
   f.setPointSizeF(points);
   f.setBold(bold);
   return f;

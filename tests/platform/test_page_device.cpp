@@ -45,6 +45,34 @@ TEST(RecordingDevice, TextMetricsFollowTheFontSizeAndCountCharacters) {
   EXPECT_NEAR(dev.TextHeight(), 10 * 20 * 1.133, 1e-9);
 }
 
+// The charts' proportional family has each character's own width (those of
+// Arial), bold its own; every other family, the printouts' fixed-pitch one
+// among them, 0.6 em a character. A character the widths do not hold takes a
+// digit's.
+TEST(RecordingDevice, TheProportionalFamilyHasEachCharactersWidth) {
+  const double em10 = 10 * 20;  // twips
+  const struct {
+    FontSpec font;
+    std::string text;
+    double twips;
+  } cases[] = {
+      {{kSansFontFamily, 10, false}, "i", em10 * 455 / 2048},
+      {{kSansFontFamily, 10, false}, "W", em10 * 1933 / 2048},
+      {{kSansFontFamily, 10, false}, "110", em10 * 3 * 1139 / 2048},
+      {{kSansFontFamily, 10, false}, "\xC2\xB0" "F", em10 * (819 + 1251) / 2048},  // degree sign
+      {{kSansFontFamily, 10, false}, "\xE2\x82\xAC", em10 * 1139 / 2048},        // euro sign: a digit's
+      {{kSansFontFamily, 10, true}, "Water", em10 * (1933 + 1139 + 682 + 1139 + 797) / 2048},
+      {{"LIBERATION SANS", 10, false}, "Water", em10 * (1933 + 1139 + 569 + 1139 + 682) / 2048},
+      {{"Courier New", 10, false}, "iW", 2 * 0.6 * em10},
+      {{"Courier New", 10, true}, "iW", 2 * 0.6 * em10},
+  };
+  for (const auto& c : cases) {
+    RecordingDevice dev;
+    dev.SetFont(c.font.name, c.font.size, c.font.bold);
+    EXPECT_NEAR(dev.TextWidth(c.text), c.twips, 1e-9) << c.font.name << " " << c.text;
+  }
+}
+
 TEST(RecordingDevice, NewPageAndEndDoc) {
   RecordingDevice dev;
   dev.Print("page one");

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 
 #include <filesystem>
@@ -198,6 +202,36 @@ TEST_F(QtPageDeviceTest, FixedPitchRequestsGetAnInstalledFixedFont) {
   EXPECT_TRUE(QFontDatabase::isFixedPitch(QString::fromStdString(family)));
   EXPECT_EQ(PrinterFontFamily("courier"), family);
   EXPECT_EQ(PrinterFontFamily("Arial"), "Arial");
+}
+
+// Each family reaches the PDF or the printer as the kind of font it is (the
+// charts' "Arial" proportional, as on the screen; "Courier New" fixed pitch)
+// and each text as wide as the page model measures it, so that a centred or
+// right-aligned text stands where the page put it.
+TEST_F(QtPageDeviceTest, EachFamilyPrintsAsWideAsThePageModelHasIt) {
+  QPdfWriter pdf(QString::fromStdString((dir_ / "metrics.pdf").string()));
+  pdf.setResolution(1200);
+  const struct {
+    FontSpec font;
+    bool fixed;
+  } fonts[] = {{{"Courier New", 12, false}, true},
+               {{"Courier New", 12, true}, true},
+               {{kSansFontFamily, 9, false}, false},
+               {{kSansFontFamily, 12, true}, false},
+               {{"liberation sans", 10, false}, false}};
+  const char* const texts[] = {"Vapor Pressure (mmHgA)", " ID# 1: WATER (H2O) (MW: 18.01528)",
+                               "T-min= 32\u00B0F    T-max= 705.2\u00B0F", "-459.675", "110 iiii WWWW"};
+  for (const auto& f : fonts) {
+    const QFont font = PrinterFont(f.font);
+    SCOPED_TRACE(f.font.name + " " + std::to_string(f.font.size) + (f.font.bold ? " bold" : ""));
+    EXPECT_EQ(QFontInfo(font).fixedPitch(), f.fixed) << QFontInfo(font).family().toStdString();
+    const QFontMetricsF metrics(font, &pdf);
+    for (const char* text : texts) {
+      const double printed = metrics.horizontalAdvance(QString::fromUtf8(text)) * 1440 / pdf.resolution();
+      const double model = TextWidthTwips(text, f.font);
+      EXPECT_NEAR(printed, model, 0.005 * model) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -207,6 +208,47 @@ TEST(ChartWindow, LabelsOnTheScreenNeverMeet) {
       chart_texts::ExpectApart(canvas.texts, blank);
       EXPECT_GE(chart_texts::XLabels(canvas.texts).size(), 2u);
     }
+  }
+}
+
+// The printed chart is the screen's picture: the same texts in the same
+// proportional font, each as wide against the chart and in the same place
+// as on the screen (a fixed-pitch font on paper made "Vapor Pressure
+// (mmHgA)" a fifth wider). The screen is drawn at 288 dpi, where a pixel is
+// 5 twips and the font's widths are not rounded to whole pixels.
+TEST(ChartWindow, ThePrintedChartMatchesTheScreen) {
+  ChartRecord chart;
+  const float rows[][2] = {{50, 1.2f}, {100, 6.5f}, {150, 26.0f}};
+  for (Int16 r = 1; r <= 3; ++r) fillgraph(chart, r, rows[r - 1][0], rows[r - 1][1]);
+  GraphSetup(chart, " ID# 1: WATER (H2O) (MW: 18.01528)", "T-min= 32\u00B0F    T-max= 705.2\u00B0F",
+             "Temperature \u00B0F", "Vapor Pressure (mmHgA)");
+  constexpr double kTwipsPerPixel = 5;
+  const QSize size(2640, 1650);
+  QImage image(size, QImage::Format_RGB32);
+  image.setDotsPerMeterX(static_cast<int>(std::lround(1440 / kTwipsPerPixel / 0.0254)));
+  image.setDotsPerMeterY(image.dotsPerMeterX());
+  ASSERT_EQ(image.logicalDpiX(), 288);
+  QPainter painter(&image);
+  PainterChartCanvas screen_canvas(painter);
+  chart_texts::KeepingCanvas screen(screen_canvas);
+  DrawChart(chart, screen, 0, 0, size.width(), size.height());
+
+  platform::RecordingDevice device;
+  PageChartCanvas page_canvas(device);
+  chart_texts::KeepingCanvas page(page_canvas);
+  DrawChart(chart, page, 0, 0, size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel);
+  for (const auto& t : device.pages[0].texts) EXPECT_EQ(t.font.name, kChartFontFamily) << t.text;
+
+  ASSERT_EQ(page.texts.size(), screen.texts.size());
+  const double w = size.width() * kTwipsPerPixel, h = size.height() * kTwipsPerPixel;
+  for (std::size_t i = 0; i < page.texts.size(); ++i) {
+    const auto& p = page.texts[i];
+    const auto& s = screen.texts[i];
+    SCOPED_TRACE(p.text);
+    ASSERT_EQ(p.text, s.text);
+    EXPECT_NEAR(p.x1 - p.x0, (s.x1 - s.x0) * kTwipsPerPixel, 0.02 * (s.x1 - s.x0) * kTwipsPerPixel);
+    EXPECT_NEAR(p.x0, s.x0 * kTwipsPerPixel, 0.005 * w);
+    EXPECT_NEAR(p.y0, s.y0 * kTwipsPerPixel, 0.02 * h);
   }
 }
 
