@@ -310,7 +310,12 @@ std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vec
     }
     for (int n = room; n >= 1 && k == 0; --n)
       if (dash(from + n - 1)) k = n;
-    if (k == 0) k = room;
+    if (k == 0) {
+      // Cut at the room's width; an address or a path cut just after one
+      // of its "-" would read as two, so the "-" opens the next line.
+      k = room;
+      while (k > 1 && byte(from + k - 1) == '-') --k;
+    }
     const std::size_t begin = at[static_cast<std::size_t>(from)];
     lines.push_back(platform::Trim(text.substr(begin, at[static_cast<std::size_t>(from + k)] - begin)));
     from += k;

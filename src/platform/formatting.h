@@ -107,7 +107,8 @@ std::string PageFileName(const std::string& Title, int Room);
 //   - a word that is an e-mail address or a path (it holds an "@", a "/" or
 //     a backslash) is never broken at its "-": where the rest of its line
 //     has no room for it, it starts the next line, and only a word longer
-//     than the room is broken, after `Room` characters;
+//     than the room is broken, after `Room` characters (one fewer where the
+//     last would be a "-", which then opens the next line);
 //   - a "-" beside a digit (a tag B-101, a phone number 010-2000, a
 //     reference EG-2025-0117) is no place to break: such a word goes to the
 //     next line whole, and only one longer than the room is broken, after

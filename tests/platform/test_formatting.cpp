@@ -203,8 +203,8 @@ TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
 // The lines of a text longer than its field: each ends after its last "-"
 // or before its last blank within the room, else at the room's width. A word
 // is judged as it stands in the whole text: an e-mail address or a path
-// breaks only where the room forces it, never at its "-", on every line it
-// takes; a "-" beside a digit (a tag, a phone number, an EG number, a
+// breaks only where the room forces it, never at its "-" (nor just after
+// one at the room's end), on every line it takes; a "-" beside a digit (a tag, a phone number, an EG number, a
 // negative figure) is no place to break unless the word is longer than the
 // room; an ordinary hyphenated word still breaks after its "-".
 TEST(WrapText, BreaksAfterADashOrAtABlank) {
@@ -237,6 +237,10 @@ TEST(WrapText, BreaksAfterADashOrAtABlank) {
         ".de"}},
       {address, 60,
        {"procurement.vacuum-systems.department-nord-west@ludwigshafen", "-vakuum-verfahrenstechnik-anlagenbau.de"}},
+      // The room of the requests' e-mail field ends just after a "-": the
+      // "-" opens the next line, so that no line reads as a whole address.
+      {address, 61,
+       {"procurement.vacuum-systems.department-nord-west@ludwigshafen", "-vakuum-verfahrenstechnik-anlagenbau.de"}},
       {address, 100, {address}},
       {"Email: " + address, 48,
        {"Email:", "procurement.vacuum-systems.department-nord-west@", "ludwigshafen-vakuum-verfahrenstechnik-anlagenbau",
@@ -245,7 +249,7 @@ TEST(WrapText, BreaksAfterADashOrAtABlank) {
        {"Mail vacuum-systems at", "sales-desk@plant-3.examp", "le"}},
       {"saved as /folder/my-cases/x.pdf", 20, {"saved as", "/folder/my-cases/x.p", "df"}},
       {"C:\\my-cases\\long-name.jet", 16, {"C:\\my-cases\\long", "-name.jet"}},
-      {"/srv/x/very-long-file-name-for-vacuum.pdf", 12, {"/srv/x/very-", "long-file-na", "me-for-vacuu", "m.pdf"}},
+      {"/srv/x/very-long-file-name-for-vacuum.pdf", 12, {"/srv/x/very", "-long-file-n", "ame-for-vacu", "um.pdf"}},
       // A "-" beside a digit: the word goes to the next line whole; one
       // longer than the room breaks after such a "-".
       {"for system B-101 dryer overhead", 14, {"for system", "B-101 dryer", "overhead"}},
