@@ -280,8 +280,22 @@ TEST_P(PageFloor, LinesKeepTheirHeightEveryWordOnceOnThePaper) {
   const std::vector<std::string> own = WordsOf(test_support::TextsWithoutRepeats(row.print(plain_prints, Typed{})));
   std::map<std::string, int> typed;
   for (const std::string& word : WordsOf(row.printed(row.typed))) ++typed[word];
-  for (const auto& [word, times] : typed)
-    EXPECT_EQ(test_support::Count(printed, word), test_support::Count(own, word) + times) << word;
+  // A word longer than a field may take (an e-mail address) breaks where
+  // the margin forces it: it is read from the texts run together.
+  const auto run_together = [](const std::vector<std::string>& words, const std::string& word) {
+    std::string text;
+    for (const std::string& w : words) text += w;
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
+    return n;
+  };
+  for (const auto& [word, times] : typed) {
+    if (word.size() > 30) {
+      EXPECT_EQ(run_together(printed, word), run_together(own, word) + times) << word;
+    } else {
+      EXPECT_EQ(test_support::Count(printed, word), test_support::Count(own, word) + times) << word;
+    }
+  }
 }
 
 // The page a text stands on (first from 0; -1 where none holds it).
