@@ -208,13 +208,16 @@ void AddUtilitiesBlock(DrawingModelRec& m, const std::vector<std::pair<std::stri
       continue;
     }
     AddDiagramText(m, x, 0, platform::TrimRight(label), 2, 3);
+    // The figure in the lines below its label, each as wide as the room
+    // under the symbols at its height (a line takes a character at least).
     const std::string indent = kUtilitiesFigureIndent;
-    for (std::string rest = figure; !rest.empty();) {
+    std::vector<int> rooms;
+    for (std::size_t k = 1; k <= figure.size(); ++k)
+      rooms.push_back(std::max(1, ColumnsBelowSymbols(m, labels, x + static_cast<double>(k) * kUtilitiesPitch) -
+                                      static_cast<int>(indent.size())));
+    for (const std::string& part : platform::WrapTextInRooms(figure, rooms)) {
       x += kUtilitiesPitch;
-      const int room = std::max(1, ColumnsBelowSymbols(m, labels, x) - static_cast<int>(indent.size()));
-      const std::string part = platform::WrapText(rest, room).front();
       AddDiagramText(m, x, 0, indent + part, 2, 3);
-      rest = platform::Trim(rest.substr(part.size()));
     }
   }
 }

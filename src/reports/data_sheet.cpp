@@ -374,7 +374,8 @@ void UtilitiesBlock(TemplatePage& P, const DataSheetCase& c) {
               {" Water", 7, water_total(metric ? c.UtilWater * (1.0 / kGpmPerM3h) : c.UtilWater),
                metric ? " M3/h," : "  gpm,"},
               {" Power", 10, Fixed(c.UtilPower, 12.0), " KW"}});
-  P.Set(kDesignationLine, WrappedLines(P[kDesignationLine], SystemDesignation(c.ComponentDesignations), 24, 71));
+  P.Set(kDesignationLine,
+        WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71));
 }
 
 // The blocks a page break never parts: the process conditions, a stage line

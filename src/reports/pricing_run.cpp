@@ -96,9 +96,9 @@ struct Building {
   void Fields(std::size_t index, const std::vector<platform::LineField>& fields) {
     Joined(index, [&] { platform::PlaceLineFields(L, index, fields); });
   }
-  // Places `text` on line `index` as PlaceWrapped does, likewise.
-  void Wrapped(std::size_t index, const std::string& text, int column, int last) {
-    Joined(index, [&] { PlaceWrapped(L, index, text, column, last); });
+  // Places the text `parts` on line `index` as PlaceWrapped does, likewise.
+  void Wrapped(std::size_t index, const std::vector<std::string>& parts, int column, int last) {
+    Joined(index, [&] { PlaceWrapped(L, index, parts, column, last); });
   }
   void Erase(std::size_t index) {
     L.erase(L.begin() + static_cast<std::ptrdiff_t>(index));
@@ -390,7 +390,7 @@ PricingPage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, co
   };
   page.Fields(41, {lead_time(in.Drawings, pricing_rows[3].second)});
   page.Fields(40, {lead_time(in.Shipment, pricing_rows[2].second)});
-  page.Wrapped(14, SystemDesignation(c.ComponentDesignations), 24, 71);
+  page.Wrapped(14, SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71);
   page.Fields(12, {{in.InquiryDate, 49, 73 - 49 + 1, -1, true}});
   PlaceHeadingTexts(page, c, in, RoomToEnd(17));
   constexpr std::size_t kGapLines = 6;

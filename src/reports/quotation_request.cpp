@@ -155,13 +155,14 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
   }
   std::size_t r = 0;
   for (int i = 0; i < 4; ++i) {
-    std::string rest = platform::Trim(c.UserInfo[static_cast<std::size_t>(i)]);
-    do {
-      const int last = r < right_rows ? label_col - 3 : kRuleEnd;
-      const std::string part = WrapText(rest, last - kSenderColumn + 1).front();
+    // The room of each line the value may take: narrower beside the
+    // right-hand column, to the rule below it.
+    std::vector<int> rooms;
+    for (std::size_t k = r; k < right_rows; ++k) rooms.push_back(label_col - 3 - kSenderColumn + 1);
+    rooms.push_back(kRuleEnd - kSenderColumn + 1);
+    const std::string& value = c.UserInfo[static_cast<std::size_t>(i)];
+    for (const std::string& part : platform::WrapTextInRooms(platform::Trim(value), rooms))
       PlaceText(-1, row(r++), part, kSenderColumn);
-      rest = platform::Trim(rest.substr(part.size()));
-    } while (!rest.empty());
   }
   PlaceText(-1, rows.front(), "From:", 4);
   for (std::size_t k = 0; k < 3; ++k) L[kFromLine + k] = rows[k];
@@ -359,7 +360,9 @@ void MaterialsBlock(TemplatePage& L, const QuotationCase& c) {
 // below their own where they need them, and the annual cost directly after
 // its "$".
 void ResultsBlock(TemplatePage& L, const QuotationCase& c) {
-  L.Set(kDesignationLine, WrappedLines(L[kDesignationLine], SystemDesignation(c.ComponentDesignations), 24, kRuleEnd));
+  L.Set(kDesignationLine, WrappedLines(L[kDesignationLine],
+                                       SystemDesignationLines(c.ComponentDesignations, kRuleEnd - 24 + 1), 24,
+                                       kRuleEnd));
   // Water in use never reads as none, however little a condenser takes.
   const auto water = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
   SetFigures(L, kUtilitiesLine, "Utilities: ",

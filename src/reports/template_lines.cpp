@@ -13,6 +13,31 @@ std::string SystemDesignation(const std::vector<std::string>& captions) {
   return designation;
 }
 
+std::vector<std::string> SystemDesignationLines(const std::vector<std::string>& captions, int room) {
+  const std::string whole = SystemDesignation(captions);
+  if (platform::TextColumns(whole) <= room || captions.empty()) return {whole};
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const std::string piece = platform::Trim(captions[i]) + (i + 1 < captions.size() ? "-" : "");
+    if (platform::TextColumns(line + piece) <= room) {
+      line += piece;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    line = piece;
+    if (platform::TextColumns(piece) > room) {
+      // A component longer than the whole room is broken within it.
+      std::vector<std::string> parts = WrapText(piece, room);
+      line = parts.back();
+      parts.pop_back();
+      lines.insert(lines.end(), parts.begin(), parts.end());
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 namespace {
 
 // The template's leader of a field.
@@ -155,9 +180,10 @@ std::vector<std::string> TableRowLines(const std::string& line, const std::vecto
   return lines;
 }
 
-std::vector<std::string> WrappedLines(const std::string& line, const std::string& text, int column, int last) {
-  const std::vector<std::string> parts = WrapText(text, last - column + 1);
+std::vector<std::string> WrappedLines(const std::string& line, const std::vector<std::string>& parts, int column,
+                                      int last) {
   std::vector<std::string> lines = {line};
+  if (parts.empty()) return lines;
   platform::PlaceText(-1, lines.front(), parts.front(), column);
   for (std::size_t i = 1; i < parts.size(); ++i) {
     std::string more = Blank(platform::TextColumns(line));
@@ -168,8 +194,9 @@ std::vector<std::string> WrappedLines(const std::string& line, const std::string
   return lines;
 }
 
-void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last) {
-  const std::vector<std::string> lines = WrappedLines(page[index], text, column, last);
+void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::vector<std::string>& parts, int column,
+                  int last) {
+  const std::vector<std::string> lines = WrappedLines(page[index], parts, column, last);
   page[index] = lines.front();
   page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + 1), lines.begin() + 1, lines.end());
 }

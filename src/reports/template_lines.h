@@ -76,6 +76,11 @@ void SheetHeading(Page& L, const std::string& company, int title_col, const std:
 // The system designation: the component strip's captions, suction side
 // first, joined by "-" (each trimmed at its end before the "-").
 std::string SystemDesignation(const std::vector<std::string>& captions);
+// The system designation in lines of at most `room` columns: whole where it
+// fits; otherwise each line ends after a "-" that joins two components, and
+// only a component longer than the room is broken within it (WrapText), so
+// that a caption such as "Not designed" or "6x6BEM" reads whole.
+std::vector<std::string> SystemDesignationLines(const std::vector<std::string>& captions, int room);
 
 // A text in lines of at most `room` columns (platform::WrapText).
 using platform::WrapText;
@@ -136,15 +141,17 @@ FigureField AnnualCostField(const std::string& cost);
 std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& fields, int column,
                                      int last, int width = kTemplateWidth);
 
-// `line` with `text` placed from `column`, ending no later than `last`, and
-// the lines that what is longer goes on in, each a field of underscores from
-// `column` to `last` with its part of the text (WrapText).
-std::vector<std::string> WrappedLines(const std::string& line, const std::string& text, int column, int last);
+// `line` with the text `parts` (its lines, each at most as wide as the
+// field) placed from `column`, ending no later than `last`: the first part
+// on `line`, each further one in a line below it, a field of underscores from
+// `column` to `last` with its part of the text.
+std::vector<std::string> WrappedLines(const std::string& line, const std::vector<std::string>& parts, int column,
+                                      int last);
 
-// Places `text` on page[index] from `column`, ending no later than `last`;
-// what is longer goes on in lines inserted below it (WrappedLines). The page
-// grows by one line for each.
-void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::string& text, int column, int last);
+// Places `parts` on page[index] and the lines below it as WrappedLines
+// does; the page grows by one line for each part after the first.
+void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::vector<std::string>& parts, int column,
+                  int last);
 
 // A value of a table's row and where the template puts it: ending at
 // `column` (align 1) or from it (align -1).

@@ -351,6 +351,25 @@ TEST(DataSheet, PumpLastStageByMotorAndSupply) {
   }
 }
 
+// The designation's lines: whole where it fits, else each line ends after a
+// "-" that joins two components, and only a component longer than the room
+// is broken within it.
+TEST(SystemDesignationLines, BreakBetweenComponents) {
+  struct Case {
+    std::vector<std::string> captions;
+    int room;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"110AA", "60A", "10x10BEM"}, 48, {"110AA-60A-10x10BEM"}},
+      {{"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"},
+       48,
+       {"10159460AA-5063920A-Not designed-6B-6x6BEM-1C-", "6x6BEM"}},
+      {{"110AA", "Over size limit", "6B"}, 12, {"110AA-", "Over size", "limit-6B"}},
+      {{"6B", "123456789012345678901234567890"}, 20, {"6B-", "12345678901234567890", "1234567890"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SystemDesignationLines(c.captions, c.room), c.lines) << c.captions[1];
+}
+
 // A system designation longer than its field (column 24 to the underscores'
 // end at 71) goes on in a line inserted below it; the lines after it move
 // down one, the last four stay the 10-point foot, and the sheet still
@@ -360,9 +379,9 @@ TEST(DataSheet, ALongDesignationGoesOnInASecondLine) {
   c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
   const std::vector<std::string> got = BuildDataSheet(c);
   ASSERT_EQ(got.size(), 61u);
-  // Its "-" beside digits are no places to break: it breaks at the blank.
-  EXPECT_EQ(got[51], At(4, "Oxbrin Designation: 10159460AA-5063920A-Not_________________________"));
-  EXPECT_EQ(got[52], At(24, "designed-6B-6x6BEM-1C-6x6BEM____________________"));
+  // It breaks after the "-" that joins two of its components.
+  EXPECT_EQ(got[51], At(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__"));
+  EXPECT_EQ(got[52], At(24, "6x6BEM__________________________________________"));
   EXPECT_EQ(got[53], At(4, "Utilities: Steam_____750 #/hr, Water____450  gpm, Power_________0 KW"));
   EXPECT_EQ(got[56], At(4, "Construction Code Condensers: Oxbrin Standard_______________________"));
   EXPECT_EQ(got[57], kBlank);

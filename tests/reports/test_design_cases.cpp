@@ -111,9 +111,10 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
 
 // FOUR_STAGE_HS10 with 990,000 lb/h of water: a designation longer than its
 // field. On the sheet (line 52) and the request (line 64) it stops at the
-// field's end, column 71, breaks at a blank or after a "-" that stands beside
-// no digit (one beside a digit is no place to break) and goes on in the line
-// below from column 24; read back it is the whole designation.
+// field's end, column 71, breaks after the "-" that joins two of its
+// components (whatever stands beside it: a caption is never broken while it
+// fits the field) and goes on in the line below from column 24; read back it
+// is the whole designation.
 TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
   jetui::JetInputRecord rec = Read("FOUR_STAGE_HS10.JET");
   rec.txtCpph(0) = "990000";
@@ -137,14 +138,12 @@ TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
     EXPECT_EQ(second.substr(0, 23), std::string(23, ' ')) << second;
     EXPECT_EQ(second.substr(71), "     ") << second;
     const std::string a = field(first), b = field(second);
-    if (a.back() == '-') {
-      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(a[a.size() - 2])) ||
-                   std::isdigit(static_cast<unsigned char>(b.front())))
-          << first;
-      EXPECT_EQ(a + b, designation);
-    } else {
-      EXPECT_EQ(a + " " + b, designation);
-    }
+    EXPECT_EQ(a + b, designation);
+    // The first line holds whole components, each with its joining "-".
+    std::vector<std::string> first_line = {captions.front()};
+    while (SystemDesignation(first_line) + "-" != a && first_line.size() < captions.size())
+      first_line.push_back(captions[first_line.size()]);
+    EXPECT_EQ(SystemDesignation(first_line) + "-", a) << first;
   }
 }
 

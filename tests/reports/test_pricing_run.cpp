@@ -291,8 +291,9 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   const PricingResult r = PriceDesign(c, Inputs(), p);
   const Lines s = BuildQuotationSheet(c, Inputs(), r, 1);
   ASSERT_EQ(s.size(), 55u);
-  EXPECT_EQ(s[14], At({{4, "Oxbrin Designation:"}, {24, "10159460AA-5063920A-Not" + U(47, 71)}}));
-  EXPECT_EQ(s[15], At({{24, "designed-6B-6x6BEM-1C-6x6BEM" + U(52, 71)}}));
+  EXPECT_EQ(s[14],
+            At({{4, "Oxbrin Designation:"}, {24, "10159460AA-5063920A-Not designed-6B-6x6BEM-1C-" + U(70, 71)}}));
+  EXPECT_EQ(s[15], At({{24, "6x6BEM" + U(30, 71)}}));
   EXPECT_EQ(s[16], At({{2, U(2, 73)}}));
   EXPECT_EQ(s[46], At({{10, "- Terms per Oxbrin General Conditions of Sale Form OX-114."}}));
   EXPECT_EQ(s[47], Blank());

@@ -210,8 +210,8 @@ const RequestCase kRequestCases[] = {
      [](QuotationCase& c) {
        c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
      },
-     {{64, RequestAt(4, "Oxbrin Designation: 10159460AA-5063920A-Not_________________________")},
-      {65, RequestAt(24, "designed-6B-6x6BEM-1C-6x6BEM____________________")},
+     {{64, RequestAt(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__")},
+      {65, RequestAt(24, "6x6BEM__________________________________________")},
       {66, RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr")},
       {67, RequestAt(4, "Total annual utility cost: $12345___________________________________")}}},
     // An e-mail address has no word's end to cut at, and a cut at one of its
@@ -272,6 +272,38 @@ TEST_P(RequestCases, Lines) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RequestCases, ::testing::ValuesIn(kRequestCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An e-mail address typed into an address line of the sender is judged
+// whole on every line it takes, beside the right-hand column and below it:
+// it breaks only at the margin of each line, never at one of its "-".
+TEST(QuotationRequest, AnAddressInAnAddressLineBreaksOnlyAtTheMargin) {
+  QuotationCase c = Request();
+  const std::string address =
+      "vacuum@ludwigshafen-vakuum-verfahrenstechnik-anlagenbau-gesellschaft-werk-nord-west.example.de";
+  c.UserInfo[1] = address;
+  const std::vector<std::string> got = BuildQuotationRequest(c);
+  // The address's lines: from the line after the company's, in the sender's
+  // column (11), up to the right-hand labels (column 50) beside them and to
+  // the rule (71) below them.
+  std::string joined;
+  std::size_t line = 7;  // line 8 of the page
+  for (; line < got.size() && joined.size() < address.size(); ++line) {
+    const std::string part = platform::Trim(got[line].substr(10, 61));
+    const std::string value = part.substr(0, part.find("  "));
+    const int room = got[line].find("Fax:") != std::string::npos || got[line].find("Name:") != std::string::npos
+                         ? 40
+                         : 61;
+    joined += value;
+    if (joined.size() < address.size()) {
+      // A full line, or one a character short where the next opens with the
+      // "-" the margin would have ended it with.
+      EXPECT_TRUE(static_cast<int>(value.size()) == room ||
+                  (static_cast<int>(value.size()) == room - 1 && address[joined.size()] == '-'))
+          << got[line];
+    }
+  }
+  EXPECT_EQ(joined, address);
+}
 
 TEST(QuotationRequest, CopyPaths) {
   const fs::path usr = "/u/usrfiles";
