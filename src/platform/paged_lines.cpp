@@ -113,15 +113,13 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
   const double last_room = doc.last_bottom > 0 ? std::min(room, doc.last_bottom) : room;
   std::size_t n = doc.lines.size();
   while (n > doc.heading && Blank(doc.lines[n - 1])) --n;
-  // The heading lines a following page repeats: at most a third of its room.
-  std::size_t repeat = 0;
-  while (repeat < std::min(doc.heading, n) && Extent(doc.lines, h, 0, repeat + 1, pitch) <= room / 3) ++repeat;
-  // A heading cut short ends before a text that goes on over lines, not in
-  // it, unless that text is the heading's first.
-  if (repeat < std::min(doc.heading, n)) {
-    std::size_t whole = repeat;
-    while (whole > 0 && doc.lines[whole].joined) --whole;
-    if (whole > 0) repeat = whole;
+  // The heading lines a following page repeats: the whole heading where it
+  // takes at most a third of the room, else its short form, cut to a third.
+  std::size_t repeat = std::min(doc.heading, n);
+  if (Extent(doc.lines, h, 0, repeat, pitch) > room / 3) {
+    const std::size_t most = std::min(doc.short_heading, repeat);
+    repeat = 0;
+    while (repeat < most && Extent(doc.lines, h, 0, repeat + 1, pitch) <= room / 3) ++repeat;
   }
   // The end of the group of lines that starts at `i`: the lines that go on
   // from it stay with it.

@@ -36,11 +36,12 @@ struct PagedLines {
   // In print order from the top of the first page.
   std::vector<PageLine> lines;
   // The first `heading` lines are the document's heading: a following page
-  // repeats them at its top (only as many of them as take at most a third of
-  // the page, so that a heading grown long by a text read from a file still
-  // leaves room; cut short, it ends before a text that goes on over lines
-  // rather than in it).
+  // repeats them at its top where they take at most a third of its room;
+  // where they take more (texts typed into it went on over many lines), it
+  // repeats the first `short_heading` (the company line and the title), as
+  // many of them as take a third of the room.
   std::size_t heading = 0;
+  std::size_t short_heading = 0;
   // The foot: on a one-page document it follows the lines (no higher than
   // `foot_top`); on a longer one it stands at the bottom of every page.
   std::vector<PageLine> foot;

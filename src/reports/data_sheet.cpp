@@ -443,6 +443,9 @@ void DrawDataSheetPage(platform::PageDevice& device, const DataSheetPage& page) 
     }
   }
   doc.heading = std::min(doc.lines.size(), static_cast<std::size_t>(std::max(0, page.heading_lines - 1)));
+  // Where the case heading's texts make it too tall, lines 2 to 5: the
+  // company line and the title.
+  doc.short_heading = std::min<std::size_t>(doc.heading, 4);
   platform::PrintPagedLines(device, doc);
 }
 

@@ -504,7 +504,8 @@ void DrawBreakdownPage(platform::PageDevice& device, const PricingPage& page) {
   doc.foot.assign(3, {" "});
   doc.foot.push_back({"  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!", 20});
   // The heading: to the rule under the heading box (line 11), or to line 5.
-  doc.heading = RepeatedHeading(device, doc, 5 + LinesThrough(page.Joined, 11), 5 + LinesThrough(page.Joined, 5));
+  doc.heading = 5 + LinesThrough(page.Joined, 11);
+  doc.short_heading = 5 + LinesThrough(page.Joined, 5);
   platform::PrintPagedLines(device, doc);
 }
 
@@ -519,7 +520,8 @@ void DrawQuotationSheetPage(platform::PageDevice& device, const PricingPage& pag
   const std::size_t body = page.Lines.size() - std::min(page.Foot, page.Lines.size());
   AddLines(doc, page, 0, body);
   for (std::size_t k = body; k < page.Lines.size(); ++k) doc.foot.push_back({"   " + page.Lines[k]});
-  doc.heading = RepeatedHeading(device, doc, 4 + LinesThrough(page.Joined, 11), 4 + LinesThrough(page.Joined, 5));
+  doc.heading = 4 + LinesThrough(page.Joined, 11);
+  doc.short_heading = 4 + LinesThrough(page.Joined, 5);
   platform::PrintPagedLines(device, doc);
 }
 

@@ -346,8 +346,8 @@ void DrawTCSpecSheetPage(platform::PageDevice& device, const JoinedLines& page,
   doc.last_bottom = (w.top - H) / (w.top - w.bottom) * device.PageHeightTwips();
   // The heading: lines 2 to 11 (to the rule under the size), or lines 2
   // to 5 (the company line and the title).
-  doc.heading = reports::RepeatedHeading(device, doc, reports::LinesThrough(page.joined, 11) - 1,
-                                         reports::LinesThrough(page.joined, 5) - 1);
+  doc.heading = reports::LinesThrough(page.joined, 11) - 1;
+  doc.short_heading = reports::LinesThrough(page.joined, 5) - 1;
   const platform::PagedLayout layout = platform::PrintPagedLines(device, doc);
   const double below_text = layout.end_y + device.TextHeight();
   if (layout.pages > 1 && below_text < doc.last_bottom) {
@@ -385,8 +385,8 @@ void DrawTCQuotationRequestPage(platform::PageDevice& device, const JoinedLines&
   doc.foot = Foot(address);
   // The heading: the blank line and lines 1 to 6 (to the blank line above
   // the sender), or to line 3 (the company line and the title).
-  doc.heading = reports::RepeatedHeading(device, doc, 1 + reports::LinesThrough(page.joined, 6),
-                                         1 + reports::LinesThrough(page.joined, 3));
+  doc.heading = 1 + reports::LinesThrough(page.joined, 6);
+  doc.short_heading = 1 + reports::LinesThrough(page.joined, 3);
   platform::PrintPagedLines(device, doc);
 }
 

@@ -98,6 +98,7 @@ TEST(PagedLines, WhatIsTooLongForAPageStillPrintsWholeAndEnds) {
   for (int i = 1; i <= 80; ++i) doc.lines.push_back({"head " + std::to_string(i), 12, false, i > 1});
   for (int i = 1; i <= 150; ++i) doc.lines.push_back({"body " + std::to_string(i), 10, false, i > 1});
   doc.heading = 80;
+  doc.short_heading = 30;
   RecordingDevice d;
   const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
   EXPECT_GE(layout.pages, 4);
@@ -116,22 +117,29 @@ TEST(PagedLines, WhatIsTooLongForAPageStillPrintsWholeAndEnds) {
   }
 }
 
-TEST(PagedLines, AHeadingCutShortEndsBeforeATextThatGoesOn) {
+TEST(PagedLines, AHeadingTooTallForAThirdOfThePageRepeatsItsShortForm) {
   // A heading of two lines and a text of 30 lines that goes on from the
-  // second: a third of the page holds the first lines of that text, but a
-  // following page repeats only the two lines before it.
-  PagedLines doc;
-  doc.lines = {{"title"}, {"item"}};
-  for (int i = 1; i <= 30; ++i) doc.lines.push_back({"user " + std::to_string(i), 12, false, i > 1});
-  for (int i = 1; i <= 60; ++i) doc.lines.push_back({"body " + std::to_string(i)});
-  doc.heading = doc.lines.size() - 60;
-  RecordingDevice d;
-  ASSERT_GE(platform::PrintPagedLines(d, doc).pages, 2);
-  const std::vector<std::string> second = PageTexts(d, 1);
-  ASSERT_GE(second.size(), 3u);
-  EXPECT_EQ(second[0], "title");
-  EXPECT_EQ(second[1], "item");
-  EXPECT_TRUE(second[2].starts_with("body ")) << second[2];
+  // second: more than a third of the page, so a following page repeats the
+  // heading's short form, the title alone; a heading of the two lines alone
+  // repeats whole.
+  for (int user_lines : {30, 0}) {
+    PagedLines doc;
+    doc.lines = {{"title"}, {"item"}};
+    for (int i = 1; i <= user_lines; ++i) doc.lines.push_back({"user " + std::to_string(i), 12, false, i > 1});
+    doc.heading = doc.lines.size();
+    doc.short_heading = 1;
+    for (int i = 1; i <= 80; ++i) doc.lines.push_back({"body " + std::to_string(i)});
+    RecordingDevice d;
+    ASSERT_GE(platform::PrintPagedLines(d, doc).pages, 2);
+    const std::vector<std::string> second = PageTexts(d, 1);
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second[0], "title");
+    if (user_lines > 0) {
+      EXPECT_TRUE(second[1].starts_with("body ")) << second[1];
+    } else {
+      EXPECT_EQ(second[1], "item");
+    }
+  }
 }
 
 TEST(PagedLines, TheLastPageKeepsItsRoomBelowTheLines) {
