@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "program_folder.h"
 #include "calculators/TailLeg.h"
 #include "calculators/dpVac.h"
 #include "drawing/stroke_font.h"
@@ -28,14 +29,8 @@ namespace fs = std::filesystem;
 
 TEST(AccessKeys, AnAltChordThatIsNoAccessKeyLeavesEveryBoxAsItWas) {
   QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const fs::path root = folder.path().toStdString();
-  fs::create_directory_symlink(KESTROVA_PGMFILES_DIR, root / "pgmfiles");
-  platform::SetProgramFolders(root, {});
-  if (properties::SteamRowCount == 0) {
-    ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
-  }
-  drawing::InitDrawing(root / "pgmfiles" / "DRAWTEXT.DTA", platform::Sink());
+  program_rules::UseProgramFolder(folder);
+  if (HasFatalFailure()) return;
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
   shell::FormPosition = {};

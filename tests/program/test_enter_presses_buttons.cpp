@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "program_folder.h"
 #include "calculators/GasMassVol.h"
 #include "calculators/GoFigure.h"
 #include "calculators/TailLeg.h"
@@ -74,15 +75,9 @@ void SendKey(QWidget* to, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat) 
 
 TEST(EnterKey, PressesTheFocusedButtonInEveryWindowAndMovesOnFromAnInputBox) {
   QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
+  program_rules::UseProgramFolder(folder);
+  if (HasFatalFailure()) return;
   const fs::path root = folder.path().toStdString();
-  fs::create_directory_symlink(KESTROVA_PGMFILES_DIR, root / "pgmfiles");
-  fs::create_directory(root / "usrfiles");
-  platform::SetProgramFolders(root, {});
-  if (properties::SteamRowCount == 0) {
-    ASSERT_TRUE(properties::ReadSteamData(platform::FindNoCase(KESTROVA_PGMFILES_DIR, "MOLVBLG.DTA"), platform::Sink()));
-  }
-  drawing::InitDrawing(root / "pgmfiles" / "DRAWTEXT.DTA", platform::Sink());
   platform::RecordingSink sink;
   platform::ScopedSink scoped(&sink);
   shell::FormPosition = {};
