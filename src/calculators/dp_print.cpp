@@ -9,8 +9,6 @@ namespace calculators {
 
 namespace {
 
-const platform::PrintoutTexts kDpPrintout = platform::NamedPrintout("gas pressure drop report");
-
 // The report's lines start after five blanks and end by its 72nd column.
 const std::string kIndent = "     ";
 constexpr int kReportColumns = 72;
@@ -32,9 +30,10 @@ void DrawDpReport(platform::PageDevice& device, const std::string& report, const
 
 platform::PrintoutOutcome PrintDpReport(const DpResult& result, const std::string& FileTitle,
                                         const platform::PrintContext& context) {
-  return platform::PrintJob(context, kDpPrintTitle, kDpPrintout, [&](platform::PageDevice& d) {
-    DrawDpReport(d, result.report, result.messages, FileTitle, context.date);
-  });
+  return platform::RunPrintout(context, {kDpPrintTitle, kDpPrintError, "gas pressure drop report"},
+                               [&](platform::PageDevice& d) {
+                                 DrawDpReport(d, result.report, result.messages, FileTitle, context.date);
+                               });
 }
 
 }  // namespace calculators

@@ -122,10 +122,10 @@ void DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const
 
 platform::PrintoutOutcome PrintGoFigure(const GoFigureRecord& rec, const std::string& FileTitle,
                                         const platform::PrintContext& context) {
-  return platform::PrintJob(context, kGoFigurePrintoutName, platform::NamedPrintout(kGoFigurePrintoutName),
-                            [&](platform::PageDevice& d) {
-                              DrawGoFigure(d, rec, FileTitle, context.date);
-                            });
+  return platform::RunPrintout(
+      context, {kGoFigurePrintoutName, "The " + std::string(kGoFigurePrintoutName) + " could not be printed. ",
+                kGoFigurePrintoutName},
+      [&](platform::PageDevice& d) { DrawGoFigure(d, rec, FileTitle, context.date); });
 }
 
 }  // namespace calculators

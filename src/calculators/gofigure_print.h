@@ -17,7 +17,8 @@ inline constexpr const char* kGoFigurePrintoutName = "\"Ro Vazoru\" Expression E
 // Prints the window's state as a print job on the device `context` opens,
 // with the context's date; a full page continues on a new page with the
 // header repeated, and a line wider than the page continues on the next
-// printed line. A device that is missing or fails is named in the outcome.
+// printed line. A device that is missing or fails is named in the outcome:
+// "The <kGoFigurePrintoutName> could not be printed. " and the error.
 platform::PrintoutOutcome PrintGoFigure(const GoFigureRecord& rec, const std::string& FileTitle,
                                         const platform::PrintContext& context);
 

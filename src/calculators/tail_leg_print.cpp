@@ -13,7 +13,7 @@ namespace calculators {
 
 platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std::filesystem::path& templ,
                                              const std::array<SketchText, 6>& texts,
-                                             const platform::PageOpener& open_page) {
+                                             const platform::PrintContext& context) {
   using namespace drawing;
   Drawing* const drawing = &sketch;
   DrawingModelRec& m = drawing->DrawingModel;
@@ -28,8 +28,7 @@ platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std
   }
   for (const SketchText& t : texts) ReplaceDrawingText(m, t.tag, t.text);
 
-  platform::PageDevice* page = open_page ? open_page() : nullptr;
-  return platform::PrintOnPage(page, {"tail leg sketch", kSketchPrintError}, [&](platform::PageDevice& device) {
+  const auto draw = [&](platform::PageDevice& device) {
     DrawingPrintScope scope(device);
     device.SetOrientation(2);
     device.SetDrawWidth(3);
@@ -41,20 +40,15 @@ platform::PrintoutOutcome PrintTailLegSketch(drawing::Drawing& sketch, const std
     // with no margin.
     ApplyPrintWindow(*drawing, scope.Device(), FitWindowToAspect({0, 0, W, H}, aspect));
     RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = false, .skip_pen8 = true});
-  });
-}
-
-platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
-                                             const platform::PageOpener& open_page) {
-  // The sketch's own drawing: whatever drawing a window shows stays as it is.
-  const auto sketch = std::make_unique<drawing::Drawing>();
-  return PrintTailLegSketch(*sketch, templ, texts, open_page);
+  };
+  return platform::RunPrintout(context, {kSketchPrintTitle, kSketchPrintError, "tail leg sketch"}, draw);
 }
 
 platform::PrintoutOutcome PrintTailLegSketch(const std::filesystem::path& templ, const std::array<SketchText, 6>& texts,
                                              const platform::PrintContext& context) {
-  std::unique_ptr<platform::PageDevice> device;
-  return PrintTailLegSketch(templ, texts, platform::JobPageOpener(context, kSketchPrintTitle, device));
+  // The sketch's own drawing: whatever drawing a window shows stays as it is.
+  const auto sketch = std::make_unique<drawing::Drawing>();
+  return PrintTailLegSketch(*sketch, templ, texts, context);
 }
 
 }  // namespace calculators

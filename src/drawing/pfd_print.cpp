@@ -33,8 +33,8 @@ platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc,
   PFDComponentsRec components;
   if (!BuildPFD(*templates, *drawing, components, design)) return {};
   // The printer is opened only once there is a diagram to print.
-  return platform::PrintDocumentJob(context, kProcessFlowDiagramJob, kProcessFlowDiagramError, "process flow diagram",
-                                    [&](platform::PageDevice& page) { DrawPFD(*drawing, design, page); });
+  return platform::RunPrintout(context, {kProcessFlowDiagramJob, kProcessFlowDiagramError, "process flow diagram"},
+                               [&](platform::PageDevice& page) { DrawPFD(*drawing, design, page); });
 }
 
 platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintContext& context) {
@@ -47,20 +47,11 @@ platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const pla
   const DrawingsHeader header = CurrentDrawingsHeader(doc, context.date);
   // One device serves both jobs of a seven-component system; without a
   // printer each job becomes its own PDF file.
-  const std::unique_ptr<platform::PageDevice> device = context.open ? context.open(kDrawingsJob) : nullptr;
-  platform::PrintoutOutcome out = [&] {
-    for (int job = 1; job <= jobs; ++job) {
-      if (!device || !device->Ok()) return platform::DocumentFailed(kDrawingsError, device.get());
-      DrawDrawingsJob(*device, doc, header, job, templates);
-      if (!device->EndDoc()) return platform::DocumentFailed(kDrawingsError, device.get());
-    }
-    platform::PrintoutOutcome printed;
-    printed.printed = true;
-    printed.saved = device->OutputDescription();
-    if (!printed.saved.empty())
-      printed.saved_message = "No printer is installed.  The drawings were saved as " + printed.saved;
-    return printed;
-  }();
+  platform::PrintoutOutcome out = platform::RunPrintJobs(
+      context, {kDrawingsJob, kDrawingsError, "drawings", true}, [&](platform::PageDevice& device, int job) {
+        DrawDrawingsJob(device, doc, header, job, templates);
+        return job < jobs;
+      });
   std::vector<std::string> told;
   for (const platform::RecordingSink::Message& m : templates.messages) {
     if (std::find(told.begin(), told.end(), m.text) != told.end()) continue;

@@ -91,12 +91,6 @@ double TextWidthTwips(const std::string& text, const FontSpec& font) {
   return static_cast<double>(chars) * font.size * kTwipsPerPoint * kCharWidthEm;
 }
 
-std::string OutputFailure::Sentence() const {
-  if (file.empty()) return {};
-  return "The printout could not be saved as " + file + ": " + ErrorNumberText(cause) +
-         ". No part of the file was kept.";
-}
-
 std::string OutputFailure::SavedAsLines() const {
   if (file.empty()) return {};
   return "The printout could not be saved as\r\n" + file;

@@ -36,9 +36,6 @@ struct OutputFailure {
   FileErrorCode cause = kErrPrinter;
   std::string file;  // the PDF that could not be written; empty for a printer
 
-  // "The printout could not be saved as <file>: 61 Disk full. No part of
-  // the file was kept."; empty for a printer.
-  std::string Sentence() const;
   // "The printout could not be saved as" and the path on a line of its own
   // (CR LF between them); empty for a printer.
   std::string SavedAsLines() const;

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "platform/file_errors.h"
 #include "platform/page_device.h"
 
 namespace platform {
@@ -16,11 +18,6 @@ namespace platform {
 // printer's queue shows it, and the PDF written in place of a printer is
 // named after it).
 using PrintJobOpener = std::function<std::unique_ptr<PageDevice>(const std::string& job)>;
-
-// Opens the page device of a printout that asks for it only once its pages
-// are ready to be drawn; the opener keeps the device. Null when none could be
-// opened: a failure the printout names in its outcome.
-using PageOpener = std::function<PageDevice*()>;
 
 // The user information, the sender of the quotation requests and of the
 // registration request: company name, address lines 1 to 3, phone number,
@@ -44,11 +41,12 @@ struct PrintContext {
 struct PrintoutOutcome {
   // The document was made whole, on the printer or in the file(s) `saved`.
   bool printed = false;
-  // Where the pages went when no printer is installed (one path a line, CR
-  // LF between them); empty when they went to the printer.
+  // Where the pages went when no printer is installed, and the files
+  // written with them (a request's text copy): one path a line, CR LF
+  // between them; empty when the pages went to the printer.
   std::string saved;
   // The message that tells the user so: "No printer is installed.  The
-  // <document> was saved as <saved>".
+  // <document> was saved as <saved>" (the text copy on a line of its own).
   std::string saved_message;
   // What the document has to tell besides (the notes of a chart on it),
   // CR LF between its lines: the print command tells it first.
@@ -65,30 +63,57 @@ struct PrintoutOutcome {
   bool Failed() const { return !printed || !failure.empty(); }
 };
 
-// A document made whole on `device`: where it went when that is not a
-// printer, with the message "No printer is installed.  The <what> was saved
-// as <files>".
-PrintoutOutcome PrintedOn(const PageDevice& device, const std::string& what);
+// How a printout names itself in what its print command tells.
+struct PrintoutNames {
+  // The print job: the printer's queue shows it, and the PDF written in
+  // place of a printer is named after it.
+  std::string job;
+  // The first words of a failure, ending in their blank ("Error creating
+  // specification sheet! "): the error follows them.
+  std::string heading;
+  // The document: "No printer is installed.  The <what> was saved as <path>"
+  // (with `plural`, "were saved": the drawings).
+  std::string what;
+  bool plural = false;
+};
 
-// The message of a document that failed on `device` (null: none could be
-// opened): `heading` and the device's error as the printouts write it
-// ("61 Disk full", "482 Printer error"), then, for a PDF, a line that says it
-// could not be saved and its path on a line of its own.
-std::string DeviceFailureMessage(const std::string& heading, const PageDevice* device);
+// The errors a printout's pages raise of their own, numbered as the old
+// runtime numbered them.
+inline constexpr FileErrorCode kErrDivisionByZero{11, "Division by zero"};
+inline constexpr FileErrorCode kErrInternal{51, "Internal error"};
 
-// The outcome of a document whose device could not be opened (null, or one
-// that is not Ok) or failed at the end of its job: its failure is `heading`
-// and the device's error (DeviceFailureMessage). The one rule of every
-// printout for a missing or failing device.
-PrintoutOutcome DocumentFailed(const std::string& heading, const PageDevice* device);
-// Ends the document drawn on `device`: made whole, where it went (PrintedOn
-// with `what`); otherwise DocumentFailed with `heading`.
-PrintoutOutcome EndDocument(PageDevice& device, const std::string& heading, const std::string& what);
-// One document as the job `job` on the device `context` opens: `draw` draws
-// its pages, then the job is ended there (EndDocument). A device that could
-// not be opened draws nothing and is the outcome's failure (DocumentFailed).
-PrintoutOutcome PrintDocumentJob(const PrintContext& context, const std::string& job, const std::string& heading,
-                                 const std::string& what, const std::function<void(PageDevice&)>& draw);
+// Raised by a printout's drawing once its device is open, when it cannot
+// make its pages (a page it cannot lay out): the job stops there, and the
+// failure is the printout's heading and `cause`.
+class PrintoutError : public std::runtime_error {
+ public:
+  explicit PrintoutError(const FileErrorCode& error)
+      : std::runtime_error(ErrorNumberText(error)), cause(error) {}
+  FileErrorCode cause;
+};
+
+// Draws the pages of a print job on its device.
+using DrawPages = std::function<void(PageDevice&)>;
+// Draws the pages of the job `job` (1, 2, ...) of several that one device
+// serves, and says whether another job follows.
+using DrawJobs = std::function<bool(PageDevice&, int job)>;
+
+// The one way a printout prints: opens the device of the job `names.job` on
+// `context`, lets `draw` put the pages there and ends the job. What became
+// of it is the outcome: made whole, with the file(s) written where no
+// printer is installed and the message that names them ("No printer is
+// installed.  The <what> was saved as <files>"); or a failure, named as
+// `names.heading` followed by the error as ErrorNumberText writes it ("482
+// Printer error", "61 Disk full"; a PrintoutError's own), and for a PDF
+// that could not be written a line that says so and its path on a line of
+// its own. A device that could not be opened, or cannot be used, draws
+// nothing. Any other exception of `draw` passes to the caller.
+PrintoutOutcome RunPrintout(const PrintContext& context, const PrintoutNames& names, const DrawPages& draw);
+// The same for several jobs on one device: `draw` is called for job 1, 2,
+// ... as long as it says that another follows, and each job is ended before
+// the next begins (without a printer, each its own PDF file). A job that
+// fails stops the printout.
+PrintoutOutcome RunPrintJobs(const PrintContext& context, const PrintoutNames& names, const DrawJobs& draw);
 
 // The message of a file that goes with a document (a text copy) and could
 // not be written at `file` for `cause`: `heading` and the error as the
@@ -96,35 +121,6 @@ PrintoutOutcome PrintDocumentJob(const PrintContext& context, const std::string&
 // own.
 std::string CopyFailureMessage(const std::string& heading, const FileErrorCode& cause,
                                const std::filesystem::path& file);
-
-// What the user reads of a document that failed on `device` (null: none
-// could be opened): the PDF that could not be written and why, or, for a
-// printer, `otherwise`.
-std::string PrintoutFailureMessage(const PageDevice* device, const std::string& otherwise);
-
-// How a printout is named in the messages of its print command.
-struct PrintoutTexts {
-  std::string what;     // "vapor pressure table": "The <what> was saved as <path>"
-  std::string failure;  // the message when it could not be printed
-};
-// The usual failure message: "The <what> could not be printed."
-PrintoutTexts NamedPrintout(const std::string& what);
-
-// Prints one document on `device`: `draw` puts its pages there, then the
-// job ends. A device that is not usable or fails is a failure named in the
-// outcome (its own words, else `texts.failure`); a document made whole says
-// where it went when that is not a printer.
-PrintoutOutcome PrintOn(PageDevice& device, const PrintoutTexts& texts, const std::function<void(PageDevice&)>& draw);
-// The same on `page`, the device an opener gave: null is a failure named in
-// the outcome (`texts.failure`).
-PrintoutOutcome PrintOnPage(PageDevice* page, const PrintoutTexts& texts, const std::function<void(PageDevice&)>& draw);
-// The same as the print job `job` on the device `context` opens.
-PrintoutOutcome PrintJob(const PrintContext& context, const std::string& job, const PrintoutTexts& texts,
-                         const std::function<void(PageDevice&)>& draw);
-
-// The opener of the print job `job` on the device `context` opens, kept in
-// `device`.
-PageOpener JobPageOpener(const PrintContext& context, const std::string& job, std::unique_ptr<PageDevice>& device);
 
 // Joins the lines of two messages (either may be empty) with CR LF.
 std::string JoinLines(const std::string& first, const std::string& second);

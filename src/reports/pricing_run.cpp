@@ -557,9 +557,9 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
   // One job per document; a failure stops the run.
   auto print = [&](const std::string& doc_name, const PricingPage& lines,
                    void (*page)(platform::PageDevice&, const PricingPage&)) {
-    const platform::PrintoutOutcome one = platform::PrintDocumentJob(
-        context, doc_name, kPricingPrintError, "pricing output",
-        [&lines, page](platform::PageDevice& device) { page(device, lines); });
+    const platform::PrintoutOutcome one =
+        platform::RunPrintout(context, {doc_name, kPricingPrintError, "pricing output"},
+                              [&lines, page](platform::PageDevice& device) { page(device, lines); });
     out.failure = one.failure;
     out.saved = platform::JoinLines(out.saved, one.saved);
     return one.printed;

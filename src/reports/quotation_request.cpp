@@ -463,16 +463,16 @@ void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationReque
   platform::PrintPagedLines(device, doc);
 }
 
-platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context, const std::string& job,
-                                               const std::string& heading, const std::string& what,
-                                               const fs::path& copy_path, const std::string& copy,
-                                               const std::function<void(platform::PageDevice&)>& draw) {
+platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context,
+                                               const platform::PrintoutNames& names, const fs::path& copy_path,
+                                               const std::string& copy, const platform::DrawPages& draw) {
   // The copy is written whole first, independent of the printer.
-  std::string copy_failure;
-  if (const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, copy); !written)
-    copy_failure = platform::CopyFailureMessage(heading, written.cause, copy_path);
-  platform::PrintoutOutcome out = platform::PrintDocumentJob(context, job, heading, what, draw);
-  out.failure = platform::JoinLines(copy_failure, out.failure);
+  const platform::FileWriteResult written = platform::WriteFileAtomic(copy_path, copy);
+  platform::PrintoutOutcome out = platform::RunPrintout(context, names, draw);
+  if (!written) {
+    out.failure = platform::JoinLines(platform::CopyFailureMessage(names.heading, written.cause, copy_path),
+                                      out.failure);
+  }
   return out;
 }
 

@@ -122,14 +122,14 @@ inline constexpr const char* kRequestError = "Error printing input data!  ";
 // the one before it stays on its page. The printout ends the job.
 void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationRequestPage& page);
 
-// A request printed as the job `job` on the device `context` opens, drawn by
-// `draw`, with its text copy `copy` written whole to `copy_path` first,
-// whatever becomes of the printer; one does not stop the other. The outcome
-// names each that failed with `heading` and its error, the copy's first, and
-// calls the printed page `what` where it was saved in place of a printer.
-platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context, const std::string& job,
-                                               const std::string& heading, const std::string& what,
+// A request printed as the print job of `names` on the device `context`
+// opens, drawn by `draw` (platform::RunPrintout), with its text copy `copy`
+// written whole to `copy_path` first, whatever becomes of the printer; one
+// does not stop the other. The outcome names each that failed with the
+// heading of `names` and its error, the copy's first.
+platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context,
+                                               const platform::PrintoutNames& names,
                                                const std::filesystem::path& copy_path, const std::string& copy,
-                                               const std::function<void(platform::PageDevice&)>& draw);
+                                               const platform::DrawPages& draw);
 
 }  // namespace reports

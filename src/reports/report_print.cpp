@@ -8,15 +8,15 @@ namespace reports {
 
 platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   const DataSheetPage page = BuildDataSheetPage(DataSheetCaseFromDesign(doc, context.date));
-  return platform::PrintDocumentJob(context, kDataSheetJob, kDataSheetError, "specification sheet",
-                                    [&page](platform::PageDevice& device) { DrawDataSheetPage(device, page); });
+  return platform::RunPrintout(context, {kDataSheetJob, kDataSheetError, "specification sheet"},
+                               [&page](platform::PageDevice& device) { DrawDataSheetPage(device, page); });
 }
 
 platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc,
                                                 const platform::PrintContext& context) {
   const QuotationCase c = QuotationCaseFromDesign(doc, context.date, context.user_info);
   const QuotationRequestPage page = BuildQuotationRequestPage(c);
-  return PrintRequestWithCopy(context, kQuotationRequestJob, kRequestError, "quotation request",
+  return PrintRequestWithCopy(context, {kQuotationRequestJob, kRequestError, "quotation request"},
                               QuotationCopyPath(doc.JetFileName, context.user_folder),
                               QuotationCopyText(c, page.lines),
                               [&page](platform::PageDevice& device) { DrawQuotationRequestPage(device, page); });

@@ -110,19 +110,17 @@ platform::PagedLines PageLines(const UserInfoFields& box, const InstallationSett
 
 platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
                                                    const platform::PrintContext& context) {
-  // A PDF that could not be written says so; a printer's failure, or an
-  // error anywhere on the page, has the request's own message.
-  const platform::PrintoutTexts texts{"registration form", kRegistrationPrintError};
-  try {
-    return platform::PrintJob(context, kRegistrationJob, texts, [&](platform::PageDevice& d) {
+  const auto draw = [&](platform::PageDevice& d) {
+    // An error anywhere on the page stops the job with the request's own
+    // message.
+    try {
       d.SetFont("Courier New", 12, false);
       platform::PrintPagedLines(d, PageLines(record.Sender, record.Settings, context.date));
-    });
-  } catch (const std::exception&) {
-    platform::PrintoutOutcome out;
-    out.failure = texts.failure;
-    return out;
-  }
+    } catch (const std::exception&) {
+      throw platform::PrintoutError(platform::kErrInternal);
+    }
+  };
+  return platform::RunPrintout(context, {kRegistrationJob, kRegistrationPrintError, "registration form"}, draw);
 }
 
 }  // namespace shell

@@ -11,9 +11,10 @@
 
 namespace shell {
 
+// The first words of a failed request's message; the error follows them.
 inline constexpr const char* kRegistrationPrintError =
     "An error has occurred printing the registration form.  Make sure you have a default printer "
-    "assigned and retry later.  Aborting print.";
+    "assigned and retry later.  Aborting print. ";
 
 // The print job's name.
 inline constexpr const char* kRegistrationJob = "Kestrova Registration";
@@ -31,10 +32,11 @@ struct RegistrationRecord {
 // room goes on in the lines below it; the comment lines give way to them,
 // and where they are not enough, the page's lines are set closer, but never
 // closer than 0.9 of their height: what does not fit goes on to a following
-// page with the request's heading and its address block. A device that is missing, not usable or
-// fails, or an error anywhere on the page, prints nothing more; the
-// outcome's failure is the PDF that could not be written and why, or else
-// kRegistrationPrintError.
+// page with the request's heading and its address block. A device that is
+// missing, not usable or fails, or an error anywhere on the page, prints
+// nothing more; the outcome's failure is kRegistrationPrintError and the
+// error, and for a PDF that could not be written a line that says so and its
+// path.
 platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
                                                    const platform::PrintContext& context);
 

@@ -37,10 +37,6 @@ using platform::PlaceText;
 
 namespace {
 
-// The errors as the old runtime numbered them.
-constexpr const char* kDivisionByZero = " 11Division by zero";
-constexpr const char* kInternalError = " 51Internal error";
-
 // At the natural line height a page of 53 lines at 12 point and 6 at 10
 // point runs about half an inch past the printable height of a letter page;
 // every line is set at 0.94 of it, as on the system's sheets.
@@ -402,9 +398,8 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
     own = std::make_unique<drawing::Drawing>();
     sheet = own.get();
   }
-  std::unique_ptr<platform::PageDevice> device;
+  // A failure before the job starts prints nothing.
   auto error = [&](const std::string& number_and_description) {
-    if (device) drawing::ResetPrinterScale(*device);
     platform::PrintoutOutcome out;
     out.failure = heading + number_and_description;
     return out;
@@ -427,19 +422,24 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
       W = static_cast<double>(m.DrawingHeader.Scale) * m.SheetSizes(size).Width;
       H = static_cast<double>(m.DrawingHeader.Scale) * m.SheetSizes(size).Height;
     }
-    if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H)) return error(kDivisionByZero);
+    if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H))
+      return error(platform::ErrorNumberText(platform::kErrDivisionByZero));
 
     // The printer is opened only once the drawing is ready.
-    if (context.open) device = context.open(std::string(kTCSheetDocName));
-    if (!device || !device->Ok()) return platform::DocumentFailed(heading, device.get());
-    device->ScaleTwips();
-    device->SetOrientation(1);
-    TCSheetWindow w;
-    if (!TCDrawingWindow(W, H, device->PageWidthTwips(), device->PageHeightTwips(), w)) return error(kDivisionByZero);
-    DrawTCSpecSheetPage(*device, lines, c.AddressBlock, *sheet, w, W, H);
-    return platform::EndDocument(*device, heading, "thermo compressor specification sheet");
+    return platform::RunPrintout(
+        context, {std::string(kTCSheetDocName), heading, "thermo compressor specification sheet"},
+        [&](platform::PageDevice& device) {
+          device.ScaleTwips();
+          device.SetOrientation(1);
+          TCSheetWindow w;
+          if (!TCDrawingWindow(W, H, device.PageWidthTwips(), device.PageHeightTwips(), w)) {
+            drawing::ResetPrinterScale(device);
+            throw platform::PrintoutError(platform::kErrDivisionByZero);
+          }
+          DrawTCSpecSheetPage(device, lines, c.AddressBlock, *sheet, w, W, H);
+        });
   } catch (const std::exception&) {
-    return error(kInternalError);
+    return error(platform::ErrorNumberText(platform::kErrInternal));
   }
 }
 
@@ -454,11 +454,11 @@ platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const p
                    {8, 9, 10, 11, 12, 14, 15, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31, 34, 35});
   } catch (const std::exception&) {
     platform::PrintoutOutcome out;
-    out.failure = heading + kInternalError;
+    out.failure = heading + platform::ErrorNumberText(platform::kErrInternal);
     return out;
   }
   return reports::PrintRequestWithCopy(
-      context, std::string(kTCRequestDocName), heading, "thermo compressor quotation request",
+      context, {std::string(kTCRequestDocName), heading, "thermo compressor quotation request"},
       TCQuotationCopyPath(c.FileName, context.user_folder), TCQuotationCopyText(c, lines.lines),
       [&lines, &c](platform::PageDevice& device) { DrawTCQuotationRequestPage(device, lines, c.AddressBlock); });
 }

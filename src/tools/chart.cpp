@@ -355,8 +355,6 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
 
 namespace {
 
-const platform::PrintoutTexts kChartPrintout{"chart", kChartPrintError};
-
 void DrawChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
   device.ScaleTwips();
   const ChartPlacement p =
@@ -368,10 +366,8 @@ void DrawChartPage(const ChartRecord& chart, platform::PageDevice& device, doubl
 }  // namespace
 
 platform::PrintoutOutcome PrintChart(const ChartRecord& chart, double aspect, const platform::PrintContext& context) {
-  return platform::PrintJob(context, kChartPrintTitle, kChartPrintout,
-                            [&](platform::PageDevice& d) {
-                              DrawChartPage(chart, d, aspect);
-                            });
+  return platform::RunPrintout(context, {kChartPrintTitle, kChartPrintError, "chart"},
+                               [&](platform::PageDevice& d) { DrawChartPage(chart, d, aspect); });
 }
 
 }  // namespace tools

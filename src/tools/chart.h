@@ -156,11 +156,13 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
                double width, double height);
 
 inline constexpr const char* kChartPrintTitle = "Kestrova Chart";
-inline constexpr const char* kChartPrintError = "The chart could not be printed.";
+// The first words of a failed chart's message; the error follows them.
+inline constexpr const char* kChartPrintError = "The chart could not be printed. ";
 
 // Prints the chart as a print job on the device `context` opens: on a page
 // of its own (no header or footer) at the placement for `aspect`. A device
-// that is missing or fails is named in the outcome.
+// that is missing or fails is named in the outcome (kChartPrintError and the
+// error).
 platform::PrintoutOutcome PrintChart(const ChartRecord& chart, double aspect, const platform::PrintContext& context);
 
 }  // namespace tools

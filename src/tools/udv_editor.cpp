@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <limits>
 
 #include "platform/common_routines.h"
@@ -247,15 +246,14 @@ UDVGraph GraphVaporPoints(int row, bool celsius) {
 
 namespace {
 
-const platform::PrintoutTexts kUDVTablePrintout{"table of user defined vapors", kUDVTablePrintError};
-const platform::PrintoutTexts kUDVCurrentPrintout{"user defined vapor", kUDVCurrentPrintError};
-
-// The table, a page at a time; each full page is its own print job, ended
-// by `end_page` (the last one by the printout).
-void DrawUDVTable(platform::PageDevice& device, const std::string& date, const std::function<void()>& end_page) {
-  const std::string left(5, ' ');
-  shell::PrintPageHeader(device, kUDVPrintTitle, "", date, left);
-  for (int i = 1; i <= UDVCount; ++i) {
+// One page of the table, a print job of its own: the vapors from `row` on
+// until one ends low on the page; `row` is left at the next vapor. Returns
+// whether the page filled, so that another page follows (with no vapors
+// when the last one filled it).
+bool DrawUDVTablePage(platform::PageDevice& device, const std::string& date, int& row) {
+  shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
+  while (row <= UDVCount) {
+    const int i = row++;
     device.PrintLine("      Vapor Name: " + TrimRight(UDVName(i)) + "     Type: " + TypeText(i));
     device.PrintLine("     " + std::string("  ID#") + "   MW" + "      T1\u00B0C" + "  P1 mmHgA" +
                      "      T2\u00B0C" + "  P2 mmHgA" + "      T3\u00B0C" + "  P3 mmHgA");
@@ -268,11 +266,11 @@ void DrawUDVTable(platform::PageDevice& device, const std::string& date, const s
     device.PrintLine(" ");
     if (device.CurrentY() > device.PageHeightTwips() - 2000) {
       shell::PrintPageFooter(device);
-      end_page();
-      shell::PrintPageHeader(device, kUDVPrintTitle, "", date, left);
+      return true;
     }
   }
   shell::PrintPageFooter(device);
+  return false;
 }
 
 // The page of the vapor in row `row`, with `graph`, the chart of its curve.
@@ -312,28 +310,23 @@ void DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const U
 }  // namespace
 
 platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context) {
-  // Each full page is a job of its own: a page the device did not take fails
-  // the table.
-  bool every_page_taken = true;
-  platform::PrintoutOutcome out =
-      platform::PrintJob(context, kUDVPrintTitle, kUDVTablePrintout, [&](platform::PageDevice& d) {
-        DrawUDVTable(d, context.date, [&] { every_page_taken = d.EndDoc() && every_page_taken; });
-      });
-  if (every_page_taken || out.Failed()) return out;
-  platform::PrintoutOutcome failed;
-  failed.failure = kUDVTablePrintout.failure;
-  return failed;
+  // Each page is a job of its own: a page the device did not take fails the
+  // table.
+  int row = 1;
+  return platform::RunPrintJobs(context, {kUDVPrintTitle, kUDVTablePrintError, "table of user defined vapors"},
+                                [&](platform::PageDevice& d, int) { return DrawUDVTablePage(d, context.date, row); });
 }
 
 platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, const platform::PrintContext& context) {
   // The notes of the curve are told when its page was drawn.
   std::vector<std::string> notes;
   platform::PrintoutOutcome out =
-      platform::PrintJob(context, kUDVPrintTitle, kUDVCurrentPrintout, [&](platform::PageDevice& d) {
-        const UDVGraph graph = GraphVaporPoints(row, celsius);
-        DrawUDVCurrent(d, row, celsius, graph, context.date, aspect);
-        notes = graph.notes;
-      });
+      platform::RunPrintout(context, {kUDVPrintTitle, kUDVCurrentPrintError, "user defined vapor"},
+                            [&](platform::PageDevice& d) {
+                              const UDVGraph graph = GraphVaporPoints(row, celsius);
+                              DrawUDVCurrent(d, row, celsius, graph, context.date, aspect);
+                              notes = graph.notes;
+                            });
   for (const std::string& note : notes) out.notes = platform::JoinLines(out.notes, note);
   return out;
 }

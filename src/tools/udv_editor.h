@@ -128,8 +128,9 @@ std::string UDVGraphFootnote(int row, bool celsius);
 
 inline constexpr const char* kUDVPrintTitle = "Kestrova User Defined Vapor Pressure";
 
-inline constexpr const char* kUDVTablePrintError = "The table of user defined vapors could not be printed.";
-inline constexpr const char* kUDVCurrentPrintError = "The user defined vapor could not be printed.";
+// The first words of the printouts' failures; the error follows them.
+inline constexpr const char* kUDVTablePrintError = "The table of user defined vapors could not be printed. ";
+inline constexpr const char* kUDVCurrentPrintError = "The user defined vapor could not be printed. ";
 
 // Prints the table of all vapors on the device `context` opens, with the
 // context's date: each page (a print job of its own) has the page header,

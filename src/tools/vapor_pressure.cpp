@@ -145,8 +145,6 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
 
 namespace {
 
-const platform::PrintoutTexts kVaporPressurePrintout{"vapor pressure table", kVaporPressurePrintError};
-
 void DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
                            const ChartRecord& chart, const std::string& date, double aspect) {
   shell::PrintPageHeader(device, kVaporPressurePrintTitle, "", date, "");
@@ -178,10 +176,10 @@ void DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::
 
 platform::PrintoutOutcome PrintVaporPressureTable(const std::vector<std::string>& lines, const ChartRecord& chart,
                                                   double aspect, const platform::PrintContext& context) {
-  return platform::PrintJob(context, kVaporPressurePrintTitle, kVaporPressurePrintout,
-                            [&](platform::PageDevice& d) {
-                              DrawVaporPressurePage(d, lines, chart, context.date, aspect);
-                            });
+  return platform::RunPrintout(context, {kVaporPressurePrintTitle, kVaporPressurePrintError, "vapor pressure table"},
+                               [&](platform::PageDevice& d) {
+                                 DrawVaporPressurePage(d, lines, chart, context.date, aspect);
+                               });
 }
 
 std::string TableText(const std::vector<std::string>& lines) {

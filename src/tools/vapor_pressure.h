@@ -86,7 +86,8 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
 // The printout's title.
 inline constexpr const char* kVaporPressurePrintTitle = "Kestrova Vapor Pressure Calculation";
 
-inline constexpr const char* kVaporPressurePrintError = "The vapor pressure table could not be printed.";
+// The first words of a failed table's message; the error follows them.
+inline constexpr const char* kVaporPressurePrintError = "The vapor pressure table could not be printed. ";
 
 // Prints the table and its chart as a print job of its own on the device
 // `context` opens: the page header with the title and the context's date,

@@ -161,7 +161,7 @@ TEST_F(TailLegWindow, PrintCalculatesFirstAndPrintsTheSketch) {
   w_->SetPrintDeviceFactory([&] { return std::make_unique<KeptDevice>(&pages, true); });
   w_->cmdPrint->click();
   Pump();
-  EXPECT_EQ(Messages(), "The tail leg sketch could not be printed.\n");
+  EXPECT_EQ(Messages(), "The tail leg sketch could not be printed. 482 Printer error\n");
 }
 
 TEST_F(TailLegWindow, WithoutAPrinterTheSketchBecomesAPdfNamedInAMessage) {

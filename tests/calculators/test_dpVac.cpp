@@ -368,11 +368,11 @@ TEST_F(DpWindow, FailedPrintJobIsReported) {
   fail_print_ = true;
   w_->mnuPrint->trigger();
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "The gas pressure drop report could not be printed.");
+  EXPECT_EQ(sink_.messages[0].text, "The gas pressure drop report could not be printed. 482 Printer error");
 }
 
-// One failure, one message: the PDF device tells why the report was lost,
-// and the print command adds nothing.
+// One failure, one message: the report's own words with the PDF's error,
+// and the file that could not be written; the print command adds nothing.
 TEST_F(DpWindow, APdfLostToAFullDiskIsReportedOnce) {
   Fill({"1000", "70", "0", "", "50", "6"});
   w_->cmdCalculate->click();
@@ -383,8 +383,8 @@ TEST_F(DpWindow, APdfLostToAFullDiskIsReportedOnce) {
     w_->mnuPrint->trigger();
   }
   ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
-  EXPECT_EQ(sink_.messages[0].text.rfind("The printout could not be saved as " + pdf.string() + ": 61 Disk full", 0), 0u)
-      << Messages();
+  EXPECT_EQ(sink_.messages[0].text, "The gas pressure drop report could not be printed. 61 Disk full\r\n"
+                                    "The printout could not be saved as\r\n" + pdf.string());
   EXPECT_FALSE(fs::exists(pdf));
 }
 

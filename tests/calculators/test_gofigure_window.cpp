@@ -433,7 +433,8 @@ TEST_F(GoFigureWindow, PrintoutOnTheRecordingDevice) {
   });
   w_->mnuPrint->trigger();
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, "The \"Ro Vazoru\" Expression Evaluator printout could not be printed.");
+  EXPECT_EQ(sink_.messages[0].text,
+            "The \"Ro Vazoru\" Expression Evaluator printout could not be printed. 482 Printer error");
 }
 
 TEST(GoFigureFromTheMainWindow, OpensOverItAndEveryWayOfLeavingDiscardsIt) {

@@ -534,7 +534,7 @@ TEST(PressureLoss, AFailedPrintJobIsNamedInTheOutcome) {
     print.fail_on_end = f.fail;
     const platform::PrintoutOutcome out = PrintDpReport(r, "line.QDP", print.Context("Dec 14, 2026"));
     EXPECT_FALSE(out.printed);
-    EXPECT_EQ(out.failure, "The gas pressure drop report could not be printed.");
+    EXPECT_EQ(out.failure, "The gas pressure drop report could not be printed. 482 Printer error");
     EXPECT_FALSE(out.untrapped);
     EXPECT_TRUE(out.saved.empty());
     EXPECT_EQ(print.DocumentsEnded(), f.ended);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "calculators/tail_leg.h"
@@ -13,6 +14,7 @@
 #include "drawing/stroke_font.h"
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
+#include "../common/recorded_prints.h"
 
 namespace calculators::test {
 namespace {
@@ -59,25 +61,37 @@ class TailLegSketchPrint : public ::testing::Test {
   std::array<SketchText, 6> Texts() {
     return TailLegSketchTexts("760", "50", "1", "31.7 feet", "9.7 meters", "Dec 14, 2026");
   }
+  // The recording context, `at_open` run as each device is asked for.
+  platform::PrintContext Context(const std::function<void()>& at_open = {}) {
+    platform::PrintContext context = prints_.Context();
+    context.open = [at_open, open = context.open](const std::string& job) {
+      if (at_open) at_open();
+      return open(job);
+    };
+    return context;
+  }
+  // The device of the last job.
+  const platform::RecordingDevice& Page() const { return prints_.jobs.back().device; }
 
   platform::RecordingSink sink_;
+  test_support::RecordedPrints prints_;
   // The drawing a window shows, and its target: printouts leave them alone.
   drawing::Drawing shown_;
   drawing::RenderTarget target_;
 };
 
 TEST_F(TailLegSketchPrint, FillsThePlaceholdersAndPutsTheModelBack) {
-  platform::RecordingDevice page;
   std::vector<std::string> texts;
   int pen8 = 0;
   const auto sketch = std::make_unique<Drawing>();
   const DrawingModelRec& m = sketch->DrawingModel;
-  const platform::PrintoutOutcome r = PrintTailLegSketch(*sketch, kTemplate, Texts(), [&]() -> platform::PageDevice* {
+  const platform::PrintoutOutcome r = PrintTailLegSketch(*sketch, kTemplate, Texts(), Context([&] {
     for (int k = 1; k <= m.Texts.Count; ++k) texts.push_back(m.Texts(k).Text.TrimmedRight());
     for (int k = 1; k <= m.Lines.Count; ++k) pen8 += m.Lines(k).Pen == 8;
-    return &page;
-  });
+  }));
   EXPECT_TRUE(r.printed);
+  EXPECT_EQ(prints_.Names(), std::vector<std::string>{kSketchPrintTitle});
+  const platform::RecordingDevice& page = Page();
   auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
   EXPECT_TRUE(has("Dec 14, 2026"));
   EXPECT_TRUE(has("Condensate Receiver Pressure: 760 mmHgA"));
@@ -99,19 +113,17 @@ TEST_F(TailLegSketchPrint, ConstructionEntitiesOfPen8AreNotPrinted) {
   // The same sketch printed twice, the second time with its pen-8 lines
   // given pen 1: the difference is exactly those lines.
   auto strokes = [&](bool reveal) {
-    platform::RecordingDevice page;
     int pen8 = 0;
     const auto sketch = std::make_unique<Drawing>();
     DrawingModelRec& m = sketch->DrawingModel;
-    PrintTailLegSketch(*sketch, kTemplate, Texts(), [&]() -> platform::PageDevice* {
+    PrintTailLegSketch(*sketch, kTemplate, Texts(), Context([&] {
       for (int k = 1; k <= m.Lines.Count; ++k) {
         if (m.Lines(k).Pen != 8) continue;
         ++pen8;
         if (reveal) m.Lines(k).Pen = 1;
       }
-      return &page;
-    });
-    return std::make_pair(page.pages[0].strokes.size(), pen8);
+    }));
+    return std::make_pair(Page().pages[0].strokes.size(), pen8);
   };
   const auto [hidden, pen8] = strokes(false);
   const auto [shown, again] = strokes(true);
@@ -129,9 +141,10 @@ TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
       {8000, 20000, 90 * 2.5, 90},                    // sheet taller than the page: full height
   };
   for (const Case& c : cases) {
-    ShapedPage page(c.portrait_w, c.portrait_h);
+    platform::PrintContext context;
+    context.open = [&c](const std::string&) { return std::make_unique<ShapedPage>(c.portrait_w, c.portrait_h); };
     const auto sketch = std::make_unique<Drawing>();
-    ASSERT_TRUE(PrintTailLegSketch(*sketch, kTemplate, Texts(), [&] { return &page; }).printed);
+    ASSERT_TRUE(PrintTailLegSketch(*sketch, kTemplate, Texts(), context).printed);
     const DrawingViewRec& v = sketch->DrawingView;
     EXPECT_NEAR(v.ViewWidth, c.width, 1e-3);
     EXPECT_NEAR(v.ViewHeight, c.height, 1e-3);
@@ -141,31 +154,27 @@ TEST_F(TailLegSketchPrint, TheSheetFillsThePageInItsLongerDirection) {
 }
 
 TEST_F(TailLegSketchPrint, AMissingTemplatePrintsNothing) {
-  bool opened = false;
-  const platform::PrintoutOutcome r = PrintTailLegSketch("/nonexistent/ZUVA.CAD", Texts(), [&]() -> platform::PageDevice* {
-    opened = true;
-    return nullptr;
-  });
+  const platform::PrintoutOutcome r = PrintTailLegSketch("/nonexistent/ZUVA.CAD", Texts(), Context());
   // The drawing engine's message is the outcome's failure, told by the
-  // print command; nothing is shown here.
+  // print command; nothing is shown here, and no device is asked for.
   EXPECT_FALSE(r.printed);
   EXPECT_EQ(r.failure.rfind("Drawing file read failed...ERROR: ", 0), 0u) << r.failure;
-  EXPECT_FALSE(opened);
+  EXPECT_EQ(prints_.opened, 0);
   EXPECT_TRUE(sink_.messages.empty());
   ExpectModelAsBefore();
 }
 
 TEST_F(TailLegSketchPrint, AFailingPrinterIsReportedAndEverythingPutBack) {
-  platform::RecordingDevice page;
-  page.fail_on_end = true;
-  const platform::PrintoutOutcome failed = PrintTailLegSketch(kTemplate, Texts(), [&] { return &page; });
+  prints_.fail_on_end = true;
+  const platform::PrintoutOutcome failed = PrintTailLegSketch(kTemplate, Texts(), Context());
   EXPECT_FALSE(failed.printed);
-  EXPECT_EQ(failed.failure, kSketchPrintError);
-  EXPECT_EQ(page.Orientation(), 1);
+  EXPECT_EQ(failed.failure, "The tail leg sketch could not be printed. 482 Printer error");
+  EXPECT_EQ(Page().Orientation(), 1);
   ExpectModelAsBefore();
-  const platform::PrintoutOutcome none = PrintTailLegSketch(kTemplate, Texts(), [] { return nullptr; });
+  prints_.no_device = true;
+  const platform::PrintoutOutcome none = PrintTailLegSketch(kTemplate, Texts(), Context());
   EXPECT_FALSE(none.printed);
-  EXPECT_EQ(none.failure, kSketchPrintError);
+  EXPECT_EQ(none.failure, "The tail leg sketch could not be printed. 482 Printer error");
   ExpectModelAsBefore();
 }
 

@@ -5,7 +5,9 @@
 // printout left it in), so that a test prints through a printout's one entry
 // and reads the pages afterwards. The flags make the jobs opened after they
 // are set fail: no device, a device that cannot be used, or one that fails
-// as its job ends.
+// as its job ends. With `pdf` set the devices stand for the PDF file written
+// where no printer is installed: a job made names the file, and a failure
+// names the file that could not be written and `pdf_cause`.
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_errors.h"
 #include "platform/page_device.h"
 #include "platform/printout.h"
 
@@ -54,6 +57,9 @@ class RecordedPrints {
   bool unusable = false;
   // The devices report a failed job at its end.
   bool fail_on_end = false;
+  // The PDF file the devices stand for; empty: printers.
+  std::string pdf;
+  platform::FileErrorCode pdf_cause = platform::kErrDiskFull;
 
   // The names of the jobs, in order.
   std::vector<std::string> Names() const {
@@ -78,16 +84,24 @@ class RecordedPrints {
   class Kept : public platform::RecordingDevice {
    public:
     Kept(RecordedPrints& owner, std::string name)
-        : owner_(owner), name_(std::move(name)), unusable_(owner.unusable) {
+        : owner_(owner), name_(std::move(name)), unusable_(owner.unusable), pdf_(owner.pdf),
+          pdf_cause_(owner.pdf_cause) {
       fail_on_end = owner.fail_on_end;
     }
     ~Kept() override { owner_.jobs.push_back({name_, *this}); }
     bool Ok() const override { return !unusable_; }
+    std::string OutputDescription() const override { return pdf_; }
+    platform::OutputFailure Failure() const override {
+      if (pdf_.empty()) return {};
+      return {pdf_cause_, pdf_};
+    }
 
    private:
     RecordedPrints& owner_;
     std::string name_;
     bool unusable_;
+    std::string pdf_;
+    platform::FileErrorCode pdf_cause_;
   };
 };
 

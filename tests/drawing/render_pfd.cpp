@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
   for (const auto& [name, d] : cases)
     if (!PrintTo(out / name, *templates, d)) return 1;
 
-  auto page = platform::OpenPdfDevice(out / "tail_leg_sketch.pdf");
+  platform::PrintContext context;
+  context.open = [&out](const std::string&) { return platform::OpenPdfDevice(out / "tail_leg_sketch.pdf"); };
   const auto texts =
       calculators::TailLegSketchTexts("760", "50", "1", "31.7 feet", "9.7 meters", "Dec 14, 2026");
-  if (!calculators::PrintTailLegSketch(pgm / "ZUVA.CAD", texts, [&] { return page.get(); }).printed)
-    return 1;
+  if (!calculators::PrintTailLegSketch(pgm / "ZUVA.CAD", texts, context).printed) return 1;
   return 0;
 }

@@ -136,9 +136,6 @@ TEST_F(QtPageDeviceTest, APdfThatCannotBeWrittenNamesItsFileAndCause) {
     const OutputFailure f = dev->Failure();
     EXPECT_EQ(f.cause.number, c.cause.number);
     EXPECT_EQ(f.file, pdf.string());
-    EXPECT_EQ(f.Sentence(), "The printout could not be saved as " + pdf.string() + ": " +
-                                std::to_string(c.cause.number) + " " + std::string(c.cause.description) +
-                                ". No part of the file was kept.");
     EXPECT_EQ(f.SavedAsLines(), "The printout could not be saved as\r\n" + pdf.string());
     EXPECT_EQ(dev->OutputDescription(), "");
     if (c.write_protected) {
@@ -165,7 +162,6 @@ TEST(OutputFailures, APrinterHasNoFile) {
   const OutputFailure printer;
   EXPECT_EQ(printer.cause.number, 482);
   EXPECT_EQ(ErrorNumberText(printer.cause), "482 Printer error");
-  EXPECT_EQ(printer.Sentence(), "");
   EXPECT_EQ(printer.SavedAsLines(), "");
   EXPECT_EQ(ErrorNumberText({-1, "Odd"}), "-1 Odd");
 }

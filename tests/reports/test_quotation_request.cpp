@@ -340,7 +340,7 @@ class RequestOutput : public ::testing::Test {
   // text copy written to `copy`.
   platform::PrintoutOutcome Print(const QuotationCase& c, const fs::path& copy) {
     const QuotationRequestPage page = BuildQuotationRequestPage(c);
-    return PrintRequestWithCopy(prints_.Context(), "Kestrova Quotation Request", kRequestError, "quotation request",
+    return PrintRequestWithCopy(prints_.Context(), {"Kestrova Quotation Request", kRequestError, "quotation request"},
                                 copy, QuotationCopyText(c, page.lines),
                                 [&page](platform::PageDevice& device) { DrawQuotationRequestPage(device, page); });
   }

@@ -292,7 +292,7 @@ TEST_F(Registration, PrinterFailureNamesTheMessage) {
   EXPECT_FALSE(out.printed);
   EXPECT_EQ(out.failure,
             "An error has occurred printing the registration form.  Make sure you have a default "
-            "printer assigned and retry later.  Aborting print.");
+            "printer assigned and retry later.  Aborting print. 482 Printer error");
   EXPECT_TRUE(sink_.messages.empty());
 }
 
@@ -309,7 +309,7 @@ TEST_F(Registration, UnusableOrMissingDevicePrintsNothing) {
     EXPECT_FALSE(out.printed);
     for (const auto& page : print.Pages()) EXPECT_TRUE(page.texts.empty());
     EXPECT_EQ(print.DocumentsEnded(), 0);
-    EXPECT_EQ(out.failure, shell::kRegistrationPrintError);
+    EXPECT_EQ(out.failure, std::string(shell::kRegistrationPrintError) + "482 Printer error");
     EXPECT_TRUE(sink_.messages.empty());
   }
 }

@@ -218,13 +218,13 @@ TEST_F(UserWindow, PrintingErrorIsReportedAndTheBoxesAreStillStored) {
   user_->cmdRegister->click();
   Pump();
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, shell::kRegistrationPrintError);
+  EXPECT_EQ(sink_.messages[0].text, std::string(shell::kRegistrationPrintError) + "482 Printer error");
   EXPECT_EQ(form_->UserInformation()[7], "Lee");
   EXPECT_TRUE(form_->isVisible());
 }
 
 // The request going to a PDF on a full disk: the user is told once, with
-// the file that could not be saved and why.
+// the request's own words, the error and the file that could not be saved.
 TEST_F(UserWindow, APrintingFailureIsToldOnce) {
   const std::filesystem::path pdf = folder_.path() / "registration.pdf";
   user_->SetPrintJobOpener([&pdf](const std::string&) { return platform::OpenPdfDevice(pdf); });
@@ -235,8 +235,8 @@ TEST_F(UserWindow, APrintingFailureIsToldOnce) {
     Pump();
   }
   ASSERT_GE(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text,
-            "The printout could not be saved as " + pdf.string() + ": 61 Disk full. No part of the file was kept.");
+  EXPECT_EQ(sink_.messages[0].text, std::string(shell::kRegistrationPrintError) +
+                                        "61 Disk full\r\nThe printout could not be saved as\r\n" + pdf.string());
   // Done then writes the boxes, which the full disk refuses too.
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[1].text,

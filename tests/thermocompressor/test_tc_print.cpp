@@ -820,7 +820,7 @@ TEST_F(TCPrint, SheetWithoutExtentIsRefused) {
   const auto sheet = std::make_unique<drawing::Drawing>();
   for (int i = 0; i <= drawing::kSheetSizes; ++i) sheet->DrawingModel.SheetSizes(i) = {0, 0};
   EXPECT_EQ(tc::PrintTCSpecSheet(doc_, Recorded(), sheet.get()).failure,
-            "Error creating thermo compressor specification sheet!  11Division by zero");
+            "Error creating thermo compressor specification sheet! 11 Division by zero");
   EXPECT_EQ(prints_.opened, 0);
   EXPECT_TRUE(sink.messages.empty());
 }

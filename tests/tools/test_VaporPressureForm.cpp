@@ -385,7 +385,7 @@ TEST_F(VaporPressureWindow, PrintRecordsTheTableAndTheChart) {
   });
   w_->cmdPrint->click();
   ASSERT_EQ(sink_.messages.size(), 1u);
-  EXPECT_EQ(sink_.messages[0].text, kVaporPressurePrintError);
+  EXPECT_EQ(sink_.messages[0].text, std::string(kVaporPressurePrintError) + "482 Printer error");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -88,7 +88,7 @@ TEST(ChartWindow, PrintMessagesOpenEnabledOverTheChartAndClose) {
          device->fail_on_end = true;
          return std::unique_ptr<platform::PageDevice>(std::move(device));
        },
-       kChartPrintError},
+       QString(kChartPrintError) + "482 Printer error"},
   };
   ChartRecord chart;
   for (int row = 1; row <= 5; ++row) fillgraph(chart, static_cast<Int16>(row), 10.0 * row, row * row);

@@ -696,8 +696,8 @@ TEST_F(UDVWindow, PrintsGoToTheDeviceAndAFailureIsNamed) {
   w_->mnuPrintCurrent->trigger();
   w_->mnuPrintAll->trigger();
   ASSERT_EQ(sink_.messages.size(), 2u);
-  EXPECT_EQ(sink_.messages[0].text, kUDVCurrentPrintError);
-  EXPECT_EQ(sink_.messages[1].text, kUDVTablePrintError);
+  EXPECT_EQ(sink_.messages[0].text, std::string(kUDVCurrentPrintError) + "482 Printer error");
+  EXPECT_EQ(sink_.messages[1].text, std::string(kUDVTablePrintError) + "482 Printer error");
 }
 
 }  // namespace

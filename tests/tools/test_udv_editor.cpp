@@ -438,15 +438,23 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
   }
   {
     // Each page is a job of its own: a first page the printer did not take
-    // fails the table, though the last one was taken.
+    // fails the table, and no further page is printed.
     class FirstJobFails : public platform::RecordingDevice {
+     public:
+      explicit FirstJobFails(int& ended) : ended_(ended) {}
+      ~FirstJobFails() override { ended_ = documents_ended; }
+
+     private:
       bool DoEndDoc() override { return RecordingDevice::DoEndDoc() && documents_ended > 1; }
+      int& ended_;
     };
+    int ended = 0;
     platform::PrintContext context;
-    context.open = [](const std::string&) { return std::make_unique<FirstJobFails>(); };
+    context.open = [&ended](const std::string&) { return std::make_unique<FirstJobFails>(ended); };
     const platform::PrintoutOutcome out = PrintUDVTable(context);
     EXPECT_FALSE(out.printed);
-    EXPECT_EQ(out.failure, kUDVTablePrintError);
+    EXPECT_EQ(out.failure, std::string(kUDVTablePrintError) + "482 Printer error");
+    EXPECT_EQ(ended, 1);
   }
 }
 

@@ -1,0 +1,107 @@
+// The one way a printout prints: the device asked for by the job's name, the
+// pages drawn, the job (or each of several on one device) ended, and what
+// became of it named in one style.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../common/recorded_prints.h"
+#include "platform/file_errors.h"
+#include "platform/printout.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kHeading = "Error printing test sheet! ";
+
+TEST(RunPrintout, OpensDrawsEndsAndNamesWhatBecameOfTheJob) {
+  struct Case {
+    const char* name = "";
+    bool no_device = false, unusable = false, fail_on_end = false;
+    std::string pdf = {};  // the devices stand for this PDF
+    FileErrorCode pdf_cause = kErrDiskFull;
+    int jobs = 0;         // 0: one job (RunPrintout); else jobs on one device
+    bool raises = false;  // the drawing raises a PrintoutError
+    // Expected:
+    bool printed = false;
+    std::vector<int> drawn = {};  // the jobs drawn
+    int ended = 0;                // the jobs ended
+    std::string failure = {};
+    std::string saved_message = {};
+  };
+  const std::string pdf = "/u/usrfiles/test sheet.pdf";
+  const Case cases[] = {
+      {.name = "no device", .no_device = true, .printed = false, .drawn = {}, .ended = 0,
+       .failure = "Error printing test sheet! 482 Printer error"},
+      {.name = "a device that cannot be used", .unusable = true, .printed = false, .drawn = {}, .ended = 0,
+       .failure = "Error printing test sheet! 482 Printer error"},
+      {.name = "a device failing at the end of its job", .fail_on_end = true, .printed = false, .drawn = {1},
+       .ended = 1, .failure = "Error printing test sheet! 482 Printer error"},
+      {.name = "a PDF that cannot be written", .fail_on_end = true, .pdf = pdf, .printed = false, .drawn = {1},
+       .ended = 1,
+       .failure = "Error printing test sheet! 61 Disk full\r\nThe printout could not be saved as\r\n" + pdf},
+      {.name = "a PDF that cannot be opened", .unusable = true, .pdf = pdf, .pdf_cause = kErrPermission,
+       .printed = false, .drawn = {}, .ended = 0,
+       .failure = "Error printing test sheet! 70 Permission denied\r\nThe printout could not be saved as\r\n" + pdf},
+      {.name = "pages that cannot be laid out", .raises = true, .printed = false, .drawn = {1}, .ended = 0,
+       .failure = "Error printing test sheet! 11 Division by zero"},
+      {.name = "a printed job", .printed = true, .drawn = {1}, .ended = 1},
+      {.name = "a job saved as a PDF", .pdf = pdf, .printed = true, .drawn = {1}, .ended = 1,
+       .saved_message = "No printer is installed.  The test sheet was saved as " + pdf},
+      {.name = "several jobs on one device", .jobs = 3, .printed = true, .drawn = {1, 2, 3}, .ended = 3},
+      {.name = "several jobs, the first failing", .fail_on_end = true, .jobs = 3, .printed = false, .drawn = {1},
+       .ended = 1, .failure = "Error printing test sheet! 482 Printer error"},
+      {.name = "several jobs, none to be had", .no_device = true, .jobs = 3, .printed = false, .drawn = {},
+       .ended = 0, .failure = "Error printing test sheet! 482 Printer error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::RecordedPrints prints;
+    prints.no_device = c.no_device;
+    prints.unusable = c.unusable;
+    prints.fail_on_end = c.fail_on_end;
+    prints.pdf = c.pdf;
+    prints.pdf_cause = c.pdf_cause;
+    const PrintoutNames names{"Kestrova Test Sheet", kHeading, "test sheet"};
+    std::vector<int> drawn;
+    auto draw = [&](PageDevice& device, int job) {
+      drawn.push_back(job);
+      device.Print("job " + std::to_string(job));
+      if (c.raises) throw PrintoutError(kErrDivisionByZero);
+      return job < c.jobs;
+    };
+    const PrintoutOutcome out = c.jobs == 0
+                                    ? RunPrintout(prints.Context(), names, [&](PageDevice& d) { draw(d, 1); })
+                                    : RunPrintJobs(prints.Context(), names, draw);
+    EXPECT_EQ(out.printed, c.printed);
+    EXPECT_EQ(out.failure, c.failure);
+    EXPECT_EQ(out.Failed(), !c.failure.empty());
+    EXPECT_EQ(out.saved, c.printed ? c.pdf : std::string());
+    EXPECT_EQ(out.saved_message, c.saved_message);
+    EXPECT_FALSE(out.untrapped);
+    EXPECT_EQ(drawn, c.drawn);
+    // One device for the printout, asked for by the job's name.
+    EXPECT_EQ(prints.opened, 1);
+    EXPECT_EQ(prints.Names(), c.no_device ? std::vector<std::string>{} : std::vector<std::string>{names.job});
+    EXPECT_EQ(prints.DocumentsEnded(), c.ended);
+  }
+}
+
+// The drawings' message speaks of them as several; an error the printout
+// does not raise as its own passes to the print command, which tells it as
+// the command's.
+TEST(RunPrintout, NamesDocumentsInThePluralAndLetsOtherErrorsPass) {
+  test_support::RecordedPrints prints;
+  prints.pdf = "/u/usrfiles/drawings.pdf";
+  const PrintoutOutcome out = RunPrintJobs(prints.Context(), {"Kestrova Drawings", kHeading, "drawings", true},
+                                           [](PageDevice&, int job) { return job < 2; });
+  EXPECT_EQ(out.saved_message, "No printer is installed.  The drawings were saved as /u/usrfiles/drawings.pdf");
+  EXPECT_THROW(RunPrintout(prints.Context(), {"Kestrova Test Sheet", kHeading, "test sheet"},
+                           [](PageDevice&) { throw std::runtime_error("unexpected"); }),
+               std::runtime_error);
+}
+
+}  // namespace
+}  // namespace platform
