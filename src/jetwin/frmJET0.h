@@ -164,7 +164,7 @@ class frmJET0 : public shell::CaseFileWindow {
   // A printout saved to files in place of a printer.
   struct SavedPrintout {
     PrintItem item;
-    std::string files;    // one path a line, CR LF between them
+    std::string files;    // one path a line, CR LF between them (a request's text copy too)
     std::string message;  // the printout's own message that names them
   };
   // What became of a print command: the documents made, the documents that

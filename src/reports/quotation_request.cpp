@@ -472,6 +472,10 @@ platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& con
   if (!written) {
     out.failure = platform::JoinLines(platform::CopyFailureMessage(names.heading, written.cause, copy_path),
                                       out.failure);
+  } else if (out.printed && !out.saved.empty()) {
+    // The page went to a PDF: the user is told where the copy went too.
+    out.saved = platform::JoinLines(out.saved, copy_path.string());
+    out.saved_message += "\r\nIts text copy was saved as " + copy_path.string();
   }
   return out;
 }

@@ -126,7 +126,10 @@ void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationReque
 // opens, drawn by `draw` (platform::RunPrintout), with its text copy `copy`
 // written whole to `copy_path` first, whatever becomes of the printer; one
 // does not stop the other. The outcome names each that failed with the
-// heading of `names` and its error, the copy's first.
+// heading of `names` and its error, the copy's first. Where no printer is
+// installed and the page was saved as a PDF, the copy is named with it: its
+// path follows the PDF's in the saved files, and the message says "Its text
+// copy was saved as <path>" on a line of its own.
 platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context,
                                                const platform::PrintoutNames& names,
                                                const std::filesystem::path& copy_path, const std::string& copy,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -631,6 +632,44 @@ TEST_F(RequestOutput, FailingCopyKeepsTheOldOneAndStillPrints) {
   EXPECT_EQ(out.failure, "Error printing input data!  61 Disk full\r\nThe text copy could not be saved as\r\n" +
                              copy.string());
   EXPECT_EQ(device.documents_ended, 1);
+}
+
+// Where the page went to a PDF, the outcome names the text copy with it; on
+// a printer, or when the copy could not be written, the copy is not among
+// the saved files.
+TEST_F(RequestOutput, APageSavedAsAPdfNamesItsCopyWithIt) {
+  const fs::path copy = dir_ / "case1.TXT";
+  const std::string pdf = (dir_ / "request.pdf").string();
+  struct Row {
+    const char* name;
+    std::string pdf;  // the device stands for it; empty: a printer
+    bool copy_written;
+    std::string saved, saved_message;
+  };
+  const Row rows[] = {
+      {"on a printer", "", true, "", ""},
+      {"saved as a PDF", pdf, true, pdf + "\r\n" + copy.string(),
+       "No printer is installed.  The quotation request was saved as " + pdf +
+           "\r\nIts text copy was saved as " + copy.string()},
+      {"saved as a PDF, the copy lost", pdf, false, pdf,
+       "No printer is installed.  The quotation request was saved as " + pdf},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    fs::remove(copy);
+    prints_.pdf = r.pdf;
+    platform::PrintoutOutcome out;
+    {
+      std::optional<fixture::FullDisk> full;
+      if (!r.copy_written) full.emplace(1024);
+      out = Print(Request(), copy);
+    }
+    EXPECT_TRUE(out.printed);
+    EXPECT_EQ(out.saved, r.saved);
+    EXPECT_EQ(out.saved_message, r.saved_message);
+    EXPECT_EQ(fs::exists(copy), r.copy_written);
+    EXPECT_EQ(out.failure.empty(), r.copy_written) << out.failure;
+  }
 }
 
 TEST_F(RequestOutput, PrinterFailingAtTheEndLeavesACompleteCopy) {

@@ -262,8 +262,8 @@ class SavedPage : public platform::RecordingDevice {
 
 // Print All Output without a printer, the k-th document failing: every
 // document is tried, the outcome names the document that failed and the
-// files the others went to, and the user reads one message: the failure,
-// then the files.
+// files the others went to (the request's text copy after its PDF), and the
+// user reads one message: the failure, then the files.
 TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
   using Item = frmJET0::PrintItem;
   struct Row {
@@ -306,6 +306,7 @@ TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
     std::string listed = "No printer is installed.  The printouts were saved as";
     for (Item item : r.printed) {
       expected.push_back("printout" + std::to_string(static_cast<int>(item) + 1) + ".pdf");
+      if (item == Item::QuotationRequest) expected.back() += "\r\n" + (usrfiles_ / "case1.TXT").string();
       listed += "\r\n" + expected.back();
     }
     EXPECT_EQ(saved, expected);
@@ -320,8 +321,9 @@ TEST_F(ReportPrint, PrintAllOutputNamesTheFailedDocumentAndWhatWasSaved) {
 // or the disk full): one message for the whole command, which names every
 // document that failed with its error, the file it could not write (the PDF,
 // and the request's text copy) on a line of its own, and the files that were
-// saved. Every document is tried, the ones after a failed one too. Nothing is
-// left of a file that could not be written.
+// saved, the request's text copy with its PDF. Every document is tried, the
+// ones after a failed one too. Nothing is left of a file that could not be
+// written.
 TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
   const fs::path dir = fixture::ScratchPath("unwritable_pdfs");
   // Each document's PDF, by its job.
@@ -343,29 +345,38 @@ TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
                                drawings_fail + "\r\n\r\n" + pfd_fails;
   struct Row {
     const char* name;
-    bool all;                                  // Print All Output, else Print Data Sheet
+    QAction* frmJET0::*command;
     std::vector<std::string> write_protected;  // files there already, without write permission
     bool full_disk;
     platform::FileErrorCode cause;
     std::string message;
   };
   const Row rows[] = {
-      {"every file write-protected", true,
+      {"every file write-protected", &frmJET0::mnuPrintAllOutput,
        {"sheet.pdf", "request.pdf", "drawings.pdf", "pfd.pdf", "case1.TXT"}, false, platform::kErrPermission,
        all_fail},
-      {"a full disk", true, {}, true, platform::kErrDiskFull, all_fail},
-      {"a full disk, the sheet alone", false, {}, true, platform::kErrDiskFull, sheet_fails},
-      {"the request's PDF write-protected", true, {"request.pdf"}, false, platform::kErrPermission,
+      {"a full disk", &frmJET0::mnuPrintAllOutput, {}, true, platform::kErrDiskFull, all_fail},
+      {"a full disk, the sheet alone", &frmJET0::mnuPrintDataSheet, {}, true, platform::kErrDiskFull, sheet_fails},
+      {"the request's PDF write-protected", &frmJET0::mnuPrintAllOutput, {"request.pdf"}, false,
+       platform::kErrPermission,
        request_fails + "\r\n\r\nNo printer is installed.  The printouts were saved as\r\n"
                        "{dir}/sheet.pdf\r\n{dir}/drawings.pdf\r\n{dir}/pfd.pdf"},
-      {"the drawings' PDF write-protected", true, {"drawings.pdf"}, false, platform::kErrPermission,
+      {"the drawings' PDF write-protected", &frmJET0::mnuPrintAllOutput, {"drawings.pdf"}, false,
+       platform::kErrPermission,
        drawings_fail + "\r\n\r\nNo printer is installed.  The printouts were saved as\r\n"
-                       "{dir}/sheet.pdf\r\n{dir}/request.pdf\r\n{dir}/pfd.pdf"},
-      {"the diagram's PDF write-protected", true, {"pfd.pdf"}, false, platform::kErrPermission,
+                       "{dir}/sheet.pdf\r\n{dir}/request.pdf\r\n{usr}/case1.TXT\r\n{dir}/pfd.pdf"},
+      {"the diagram's PDF write-protected", &frmJET0::mnuPrintAllOutput, {"pfd.pdf"}, false,
+       platform::kErrPermission,
        pfd_fails + "\r\n\r\nNo printer is installed.  The printouts were saved as\r\n"
-                   "{dir}/sheet.pdf\r\n{dir}/request.pdf\r\n{dir}/drawings.pdf"},
-      {"nothing in the way, the sheet alone", false, {}, false, {},
+                   "{dir}/sheet.pdf\r\n{dir}/request.pdf\r\n{usr}/case1.TXT\r\n{dir}/drawings.pdf"},
+      {"nothing in the way, the sheet alone", &frmJET0::mnuPrintDataSheet, {}, false, {},
        "No printer is installed.  The specification sheet was saved as {dir}/sheet.pdf"},
+      {"nothing in the way, the request alone", &frmJET0::mnuPrintQuotationRequest, {}, false, {},
+       "No printer is installed.  The quotation request was saved as {dir}/request.pdf\r\n"
+       "Its text copy was saved as {usr}/case1.TXT"},
+      {"the copy write-protected, the request alone", &frmJET0::mnuPrintQuotationRequest, {"case1.TXT"}, false,
+       platform::kErrPermission,
+       copy_fails + "\r\n\r\nNo printer is installed.  The quotation request was saved as {dir}/request.pdf"},
   };
   frmJET0* w = Design("TWO_STAGE_HS.JET");
   ASSERT_NE(w, nullptr);
@@ -385,7 +396,7 @@ TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
     {
       std::optional<fixture::FullDisk> full;
       if (r.full_disk) full.emplace();
-      (r.all ? w->mnuPrintAllOutput : w->mnuPrintDataSheet)->trigger();
+      (w->*r.command)->trigger();
       Pump();
     }
     std::string want = r.message;
@@ -413,7 +424,8 @@ TEST_F(ReportPrint, UnwritablePdfsAreNamedWithTheirCauseInOneMessage) {
 
 // Without a printer every document is a PDF file in usrfiles/. A single
 // command names its file; Print All Output names all of them in one
-// message at its end, and leaves the window as it found it.
+// message at its end, with the request's text copy after its PDF, and leaves
+// the window as it found it.
 TEST_F(ReportPrint, WithoutAPrinterEveryDocumentIsAPdfNamedInOneMessage) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
   devices_ = {};
@@ -440,10 +452,11 @@ TEST_F(ReportPrint, WithoutAPrinterEveryDocumentIsAPdfNamedInOneMessage) {
     files.emplace_back(text.substr(at, end - at));
     at = end + 2;
   }
-  ASSERT_EQ(files.size(), 4u) << text;  // sheet, request, drawings, diagram
-  for (const fs::path& pdf : files) {
-    EXPECT_EQ(pdf.parent_path(), usrfiles_) << text;
-    EXPECT_GT(fs::file_size(pdf), 1000u) << text;
+  ASSERT_EQ(files.size(), 5u) << text;  // sheet, request and its copy, drawings, diagram
+  EXPECT_EQ(files[2], usrfiles_ / "case1.TXT") << text;
+  for (const fs::path& file : files) {
+    EXPECT_EQ(file.parent_path(), usrfiles_) << text;
+    EXPECT_GT(fs::file_size(file), 1000u) << text;
   }
   Pump();
   EXPECT_EQ(w->size(), size);

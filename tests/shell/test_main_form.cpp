@@ -449,7 +449,8 @@ TEST_F(MainWindow, OpenedWindowsPrintWithTheMainWindowsUserInformationAndPriceLe
 // A print command of several documents makes each with the window's print
 // context, under a trap of its own: one that throws is told as the command's
 // own error and the next is still made; the user is told once, the failure
-// first, then the files written in place of a printer.
+// first, then the files written in place of a printer (a request's PDF and
+// its text copy), each on a line of its own.
 TEST_F(MainWindow, APrintCommandMakesEveryDocumentAndTellsOnce) {
   shell::PrintSeam seam;
   seam.SetPrintDate([] { return std::string("Feb 29, 2028"); });
@@ -463,7 +464,7 @@ TEST_F(MainWindow, APrintCommandMakesEveryDocumentAndTellsOnce) {
         dates.push_back(context.date);
         platform::PrintoutOutcome out;
         out.printed = true;
-        out.saved = "/u/request.pdf";
+        out.saved = "/u/request.pdf\r\n/u/CASE1.TXT";
         return out;
       }};
   int after = 0;
@@ -482,7 +483,7 @@ TEST_F(MainWindow, APrintCommandMakesEveryDocumentAndTellsOnce) {
   EXPECT_EQ(after, 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "An error has occurred during Print.\r\nno room for the sheet\r\n\r\n"
-                                    "The printouts were saved as\r\n/u/request.pdf");
+                                    "The printouts were saved as\r\n/u/request.pdf\r\n/u/CASE1.TXT");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -555,7 +555,8 @@ TEST_F(TCPrint, NoPrinterAtAll) {
   EXPECT_EQ(ReadAll(dir_ / "OUT.QTC.TXT").substr(0, 3), " \r\n");
 }
 
-// Without a printer the pages go to PDF files, which the outcomes name.
+// Without a printer the pages go to PDF files, which the outcomes name; the
+// request's names its text copy too.
 TEST_F(TCPrint, PdfFilesNamedInTheOutcomes) {
   struct PdfLike : KeptRecording {
     PdfLike(KeptPages& out, std::string path) : KeptRecording(out, false), path_(std::move(path)) {}
@@ -569,7 +570,12 @@ TEST_F(TCPrint, PdfFilesNamedInTheOutcomes) {
   const std::vector<platform::PrintoutOutcome> o = PrintBoth();
   EXPECT_TRUE(o[0].printed && o[1].printed);
   EXPECT_EQ(o[0].saved, "/u/sheet.pdf");
-  EXPECT_EQ(o[1].saved, "/u/request.pdf");
+  EXPECT_EQ(o[0].saved_message,
+            "No printer is installed.  The thermo compressor specification sheet was saved as /u/sheet.pdf");
+  const std::string copy = (dir_ / "unit7.QTC.TXT").string();
+  EXPECT_EQ(o[1].saved, "/u/request.pdf\r\n" + copy);
+  EXPECT_EQ(o[1].saved_message, "No printer is installed.  The thermo compressor quotation request was saved as "
+                                "/u/request.pdf\r\nIts text copy was saved as " + copy);
   EXPECT_TRUE(sink.messages.empty());
 }
 

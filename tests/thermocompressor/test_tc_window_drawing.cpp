@@ -178,7 +178,8 @@ TEST_F(TCDrawingWindowTest, PrintPrintsTheSheetThenTheRequestAndRestoresTheResul
 }
 
 // The window's own print seam, given nothing: without an installed printer
-// both documents become PDF files in usrfiles, named in one message.
+// both documents become PDF files in usrfiles, named in one message with
+// the request's text copy.
 TEST_F(TCDrawingWindowTest, WithoutAPrinterTheWindowWritesPdfFiles) {
   GivePrinter({});
   TCform* f = Designed();
@@ -199,6 +200,7 @@ TEST_F(TCDrawingWindowTest, WithoutAPrinterTheWindowWritesPdfFiles) {
     EXPECT_NE(text.find(e.path().string()), std::string::npos) << text;
   }
   EXPECT_EQ(pdfs, 2);
+  EXPECT_NE(text.find("\r\n" + (usrfiles_ / "OUT.QTC.TXT").string()), std::string::npos) << text;
   EXPECT_EQ(f->CurrentView(), 0);
 }
 
