@@ -1,7 +1,8 @@
 #pragma once
 // What a printed document is given by the window that prints it, and what
 // it hands back: the device of each print job, the date and the user's
-// folder; and what became of the document.
+// folder; what became of the document; and the one way every printout runs
+// its print jobs (RunPrintout).
 #include <array>
 #include <filesystem>
 #include <functional>

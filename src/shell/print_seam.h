@@ -58,7 +58,8 @@ class PrintSeam {
 // has occurred during <command>." and its cause), then where the pages went
 // when no printer is installed: a single document's own message, or, for a
 // command of several documents, `saved_heading` and every file on a line of
-// its own. A blank line stands between two parts.
+// its own (a request's text copy after its PDF). A blank line stands between
+// two parts.
 std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,
                                 const std::string& saved_heading);
 
