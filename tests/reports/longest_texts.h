@@ -1,10 +1,13 @@
 #pragma once
-// Every typed text the system design's pages print, at the longest its box
-// takes, in words that no page prints of its own, a long design file name,
-// and a water load that makes every figure line of the pages wide. The
-// page-floor test and render_reports --longest print them.
+// Every typed text the pages print, at the longest its box takes (the case
+// heading of both design windows, the sender, the pricing window's texts), a
+// long design file name, and a water load that makes every figure line of
+// the pages wide. The page-floor test and the render programs print them.
 #include <array>
+#include <cstddef>
 #include <string>
+
+#include "reports/pricing_run.h"
 
 namespace longest_texts {
 
@@ -28,6 +31,25 @@ inline const std::array<std::string, 8> kSender = {
     "j.abernathy@consolidated-gulfport-refining.example.com copy purchasing@gulfport-refining.example.com",
     "Jonathan Quincy Abernathy, senior engineer, heat transfer group, call before noon central time, thnx"};
 inline const std::string kLongFileName = "PLANT7_CRUDE_UNIT_VACUUM_TOWER_OVERHEAD_EJECTORS_REV2.JET";
+// `phrase` repeated to exactly `length` characters (the last word cut where
+// the length ends, never on a blank).
+inline std::string Exactly(const std::string& phrase, std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += (text.empty() ? "" : " ") + phrase;
+  text.resize(length);
+  if (text.back() == ' ') text.back() = 'x';
+  return text;
+}
+// The pricing window's texts at the longest its boxes take.
+inline reports::PricingInputs LongestPricing() {
+  const auto box = static_cast<std::size_t>(reports::kPricingTextLength);
+  return {Exactly("Gulfport Refining Chemical Partners, Lake Charles Complex, Crude Unit Two", box),
+          Exactly("Margaret Okonkwo, Lead Estimator, Estimating Desk", box),
+          Exactly("EG2207 4471 GLT rev D quote 88213 crude tower overhead", box),
+          Exactly("Thirtieth November, confirmed Second December by telephone", box),
+          Exactly("Twelve weeks after approval, partial shipments allowed", box),
+          Exactly("Three weeks after receipt with complete process sheets", box)};
+}
 // The water load of the first condensible row: 990,000 lb/h, in kg/h.
 inline const std::string kWaterLoad = "990000";
 inline const std::string kWaterLoadKg = "449061.1";

@@ -21,6 +21,7 @@
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
 #include "shell/settings.h"
+#include "longest_texts.h"
 #include "test_design_driver_support.h"
 
 namespace fs = std::filesystem;
@@ -118,27 +119,12 @@ int main(int argc, char** argv) {
   // Every text at the longest its box takes, the design's heading boxes
   // too; then a company name of 400 characters, as a text from elsewhere
   // may be: the documents go on to following pages.
-  auto longest = [](const std::string& phrase, std::size_t length) {
-    std::string text;
-    while (text.size() < length) text += (text.empty() ? "" : " ") + phrase;
-    text.resize(length);
-    if (text.back() == ' ') text.back() = 'x';
-    return text;
-  };
-  const std::size_t box = reports::kPricingTextLength;
-  reports::PricingInputs in = {
-      longest("Gulfport Refining Chemical Partners, Lake Charles Complex, Crude Unit Two", box),
-      longest("Margaret Okonkwo, Lead Estimator, Estimating Desk", box),
-      longest("EG2207 4471 GLT rev D quote 88213 crude tower overhead", box),
-      longest("Thirtieth November, confirmed Second December by telephone", box),
-      longest("Twelve weeks after approval, partial shipments allowed", box),
-      longest("Three weeks after receipt with complete process sheets", box)};
+  reports::PricingInputs in = longest_texts::LongestPricing();
   auto run_longest = [&](const char* stem, platform::Int16 level, const reports::PricingInputs& inputs) {
     if (!DesignCase(doc, "FOUR_STAGE_HS10.JET", sink)) return false;
-    doc.JetInput.txtHeadingInput(0) = longest("Booster J7 serving crude tower overhead, Gulfport unit two", 100);
-    doc.JetInput.txtHeadingInput(1) = longest(
-        "Four stages with three surface condensers, continuous duty, winter plus summer cases, skid near pumps", 200);
-    doc.JetInput.txtHeadingInput(2) = longest("Jonathan Q. Lindqvist, night shift lead", 100);
+    doc.JetInput.txtHeadingInput(0) = longest_texts::kItem;
+    doc.JetInput.txtHeadingInput(1) = longest_texts::kDescription;
+    doc.JetInput.txtHeadingInput(2) = longest_texts::kEngineer;
     int n = 0;
     platform::PrintContext context;
     context.date = platform::TodayPrintDate();
@@ -152,7 +138,7 @@ int main(int argc, char** argv) {
   };
   ok = run_longest("level2_longest", 2, in) && ok;
   ok = run_longest("level1_longest", 1, in) && ok;
-  in.CompanyName = longest("Gulfport Refining Chemical Partners, Lake Charles Complex, Crude Unit Two", 400);
+  in.CompanyName = longest_texts::Exactly("Gulfport Refining Chemical Partners, Lake Charles Complex, Crude Unit Two", 400);
   ok = run_longest("level2_company_400", 2, in) && ok;
   for (const auto& m : sink.messages) std::cout << "message: " << m.text << "\n";
   platform::SetMessageSink(nullptr);

@@ -71,28 +71,8 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 fs::path CasesDir() { return fs::path(KESTROVA_TEST_DIR) / ".." / "cases"; }
 
-// `phrase` repeated to exactly `length` characters (the last word cut where
-// the length ends, never on a blank).
-std::string Exactly(const std::string& phrase, int length) {
-  std::string text;
-  while (static_cast<int>(text.size()) < length) text += (text.empty() ? "" : " ") + phrase;
-  text.resize(static_cast<std::size_t>(length));
-  if (text.back() == ' ') text.back() = 'x';
-  return text;
-}
-
 // Every box at the longest it takes.
-const Typed kLongest = {
-    kItem,
-    kDescription,
-    kEngineer,
-    kSender,
-    {Exactly("Gulfport Refining Chemical Partners, Lake Charles Complex, Crude Unit Two", reports::kPricingTextLength),
-     Exactly("Margaret Okonkwo, Lead Estimator, Estimating Desk", reports::kPricingTextLength),
-     Exactly("EG2207 4471 GLT rev D quote 88213 crude tower overhead", reports::kPricingTextLength),
-     Exactly("Thirtieth November, confirmed Second December by telephone", reports::kPricingTextLength),
-     Exactly("Twelve weeks after approval, partial shipments allowed", reports::kPricingTextLength),
-     Exactly("Three weeks after receipt with complete process sheets", reports::kPricingTextLength)}};
+const Typed kLongest = {kItem, kDescription, kEngineer, kSender, LongestPricing()};
 
 // The four-stage reference design with 990,000 lb/h of water, the heading
 // texts `typed` and a long file name, designed in the unit system asked for.

@@ -21,6 +21,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_page_device.h"
 #include "../common/render_program_folder.h"
+#include "../reports/longest_texts.h"
 #include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_print.h"
@@ -56,14 +57,6 @@ int main(int argc, char** argv) {
                         {"long_heading_metric", {"10", "0", "15", "250", "0", "100"}, 1},
                         {"longest", {"10", "0", "15", "250", "0", "100"}, 0},
                         {"longest_metric", {"10", "0", "15", "250", "0", "100"}, 1}};
-  // A text of exactly `length` characters from `phrase`, repeated.
-  auto longest = [](const std::string& phrase, std::size_t length) {
-    std::string text;
-    while (text.size() < length) text += (text.empty() ? "" : " ") + phrase;
-    text.resize(length);
-    if (text.back() == ' ') text.back() = 'x';
-    return text;
-  };
   tc::TCDocument doc;
   for (const Case& k : cases) {
     tc::TCInputRecord rec;
@@ -85,14 +78,9 @@ int main(int argc, char** argv) {
     const bool at_longest = std::string(k.name).starts_with("longest");
     if (at_longest) {
       // Every heading box at the longest it takes.
-      const std::array<std::string, 3> phrases = {
-          "Booster TC7 serving third effect vapour header, Riverside paper mill, train two",
-          "Evaporator vapour boost from third effect towards second effect chest, continuous duty, "
-          "winter plus summer cases, outdoor skid near river pumps",
-          "Jonathan Q. Lindqvist, night shift lead, Riverside site office"};
-      for (int i = 0; i <= 2; ++i)
-        rec.txtHeadingInput(i) = longest(phrases[static_cast<std::size_t>(i)],
-                                         static_cast<std::size_t>(jetui::kHeadingBoxLength[static_cast<std::size_t>(i)]));
+      rec.txtHeadingInput(0) = longest_texts::kItem;
+      rec.txtHeadingInput(1) = longest_texts::kDescription;
+      rec.txtHeadingInput(2) = longest_texts::kEngineer;
     }
     rec.cmboSuctionChamberMaterial = 1;
     rec.cmboJetCode = 1;
@@ -109,15 +97,7 @@ int main(int argc, char** argv) {
     context.user_folder = out;
     if (at_longest) {
       // The sender at the longest the user information takes.
-      const char* const sender[8] = {
-          "Riverside Pulp Paper Board Mills Incorporated, Northern Operations Division",
-          "Building 7, Gate 3, Mill Row North, past tank farm beside cooling towers",
-          "Second floor, control room wing, engineering office suite", "Port Able, TX 77999, United States",
-          "+1 555 010 2000 extension 4471 then 4472, switchboard 555 010 2001",
-          "+1 555 010 2009 engineering, 555 010 2019 purchasing",
-          "j.lindqvist@riverside.example, deputy k.moreau@riverside.example",
-          "Jonathan Quincy Lindqvist, Senior Process Engineer, Evaporation Area"};
-      for (std::size_t i = 0; i < 8; ++i) context.user_info[i] = longest(sender[i], 100);
+      for (std::size_t i = 0; i < 8; ++i) context.user_info[i] = longest_texts::kSender[i];
     }
     context.open = [&](const std::string& job) {
       const std::string which = job.find("Sheet") != std::string::npos ? "_sheet.pdf" : "_request.pdf";
