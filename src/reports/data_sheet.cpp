@@ -69,6 +69,19 @@ enum SheetLine : std::size_t {
   kAddressLine = 58,  // the address block, 58 to 60, after a blank line
 };
 
+// The ejector materials' lines: each label with its underscores to column
+// 71, where the material the case names ends.
+struct EjectorMaterialLine {
+  std::size_t line;
+  const char* label;
+  std::string DataSheetCase::*material;
+};
+constexpr EjectorMaterialLine kEjectorMaterialLines[] = {
+    {kSuctionChamberLine, "Suction Chamber and Diffuser", &DataSheetCase::SuctionChamberMaterial},
+    {kSteamNozzleLine, "Steam Nozzle", &DataSheetCase::SteamNozzleMaterial},
+    {kSteamChestLine, "Steam Chest", &DataSheetCase::SteamChestMaterial},
+    {kNozzlePlateLine, "Nozzle Plate", &DataSheetCase::NozzlePlateMaterial}};
+
 // The stage line of stage s (1 the last stage); the line of condenser slot n.
 constexpr std::size_t kStageLineOf[] = {0, kStage1Line, kStage2Line, kStage3Line, kStage4Line};
 constexpr std::size_t kSlotLineOf[] = {0, kSlot1Line, kSlot2Line, kSlot3Line};
@@ -144,10 +157,7 @@ void SheetTemplate(TemplatePage& P, const DataSheetCase& c) {
   P[kSidesLine] = From(50, "PROCESS");
   PlaceText(-1, P[kSidesLine], "WATER", 61);
   P[kEjectorMaterialsTitle] = From(23, "*** EJECTOR MATERIALS ***");
-  P[kSuctionChamberLine] = Underlined("Suction Chamber and Diffuser");
-  P[kSteamNozzleLine] = Underlined("Steam Nozzle");
-  P[kSteamChestLine] = Underlined("Steam Chest");
-  P[kNozzlePlateLine] = Underlined("Nozzle Plate");
+  for (const EjectorMaterialLine& m : kEjectorMaterialLines) P[m.line] = Underlined(m.label);
   P[kMaterialsRule] = Rule();
   P[kDesignationLine] = Underlined("Oxbrin Designation: ");
   P[kEjectorCodeLine] = Underlined("Construction Code Ejectors: ");
@@ -323,10 +333,7 @@ void MaterialsBlock(TemplatePage& P, const DataSheetCase& c) {
               {"   O.D.", 12, od, metric ? " mm" : " in"},
               {"  BWG", 6, bwg, " avg wall"}});
 
-  PlaceText(1, P[kSuctionChamberLine], c.SuctionChamberMaterial, 71);
-  PlaceText(1, P[kSteamNozzleLine], c.SteamNozzleMaterial, 71);
-  PlaceText(1, P[kSteamChestLine], c.SteamChestMaterial, 71);
-  PlaceText(1, P[kNozzlePlateLine], c.NozzlePlateMaterial, 71);
+  for (const EjectorMaterialLine& m : kEjectorMaterialLines) PlaceText(1, P[m.line], c.*m.material, 71);
   PlaceText(-1, P[kEjectorCodeLine], c.EjectorCode, 32);
   PlaceText(-1, P[kCondenserCodeLine], c.CondenserCode, 34);
 }

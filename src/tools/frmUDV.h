@@ -94,10 +94,12 @@ class frmUDV : public shell::KWindow, public shell::PrintSeam {
   QAction* mnuHelp = nullptr;
 
  protected:
+  // The grid's keys choose a row; a box that fails its check when the user
+  // leaves it keeps the focus and says why.
+  bool PreviewKey(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void FormActivate() override;
   void FormCloseRequest() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  bool PreviewKey(QKeyEvent* event) override;
 
  private:
   void BuildControls();
