@@ -53,8 +53,10 @@ class Printer {
   std::string name_;
 };
 
-}  // namespace
-
+// The pitch that sets lines of the given natural heights on `room` twips,
+// the last at its whole height and ending a twip inside: `preferred`, or
+// less where they need it (whole_height lines, counted in `fixed`, keep
+// their height).
 double PitchToFit(const std::vector<double>& heights, double fixed, double room, double preferred) {
   if (heights.size() < 2) return preferred;
   double above_last = 0;
@@ -62,6 +64,8 @@ double PitchToFit(const std::vector<double>& heights, double fixed, double room,
   if (!(above_last > 0)) return preferred;
   return std::min(preferred, (room - fixed - heights.back() - 1) / above_last);
 }
+
+}  // namespace
 
 PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
   const std::vector<double> h = Heights(device, doc.lines);
@@ -97,7 +101,6 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
       double y = 0;
       for (std::size_t i = 0; i < doc.lines.size(); ++i) y = printer.Print(doc.lines[i], h[i], y, pitch);
       layout = {1, pitch, y};
-      y = std::max(y, doc.foot_top);
       for (std::size_t i = 0; i < doc.foot.size(); ++i) y = printer.Print(doc.foot[i], fh[i], y, pitch);
       return layout;
     }
@@ -106,7 +109,7 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
   // Following pages at the document's own pitch.
   const double pitch = doc.pitch;
   const double foot_height = Extent(doc.foot, fh, 0, doc.foot.size(), pitch);
-  const double foot_y = doc.foot.empty() ? page : std::max(doc.foot_top, page - 1 - foot_height);
+  const double foot_y = doc.foot.empty() ? page : page - 1 - foot_height;
   // The lines of a page end above its foot; those of the last page above
   // `last_bottom` as well.
   const double room = doc.foot.empty() ? page - 1 : foot_y;

@@ -42,10 +42,9 @@ struct PagedLines {
   // many of them as take a third of the room.
   std::size_t heading = 0;
   std::size_t short_heading = 0;
-  // The foot: on a one-page document it follows the lines (no higher than
-  // `foot_top`); on a longer one it stands at the bottom of every page.
+  // The foot: on a one-page document it follows the lines; on a longer one
+  // it stands at the bottom of every page.
   std::vector<PageLine> foot;
-  double foot_top = 0;
   // The share of their natural height the lines are set apart at, at most.
   double pitch = 0.94;
   // Where the lines of the last page must end (twips from the top; 0: the
@@ -68,11 +67,5 @@ struct PagedLayout {
 // it) and returns how it was set; a page break is a device NewPage. The
 // job is not ended.
 PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc);
-
-// The pitch that sets lines of the given natural heights on `room` twips,
-// the last at its whole height and ending a twip inside: `preferred`, or
-// less where they need it (whole_height lines, counted in `fixed`, keep
-// their height).
-double PitchToFit(const std::vector<double>& heights, double fixed, double room, double preferred);
 
 }  // namespace platform

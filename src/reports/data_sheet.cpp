@@ -13,6 +13,7 @@
 
 namespace reports {
 
+using platform::F32;
 using platform::FormatFixed;
 using platform::kGpmPerM3h;
 using platform::kKWPerHP;
@@ -93,10 +94,6 @@ void Blanked(std::string& line, int col) { line[static_cast<std::size_t>(col - 1
 // Rounds halves to even, as the old conversion to a whole number did.
 long Nearest(double v) { return static_cast<long>(platform::RoundHalfEven(v)); }
 
-double F32(double v) { return static_cast<double>(static_cast<float>(v)); }
-
-std::string Fixed(double v, double spec) { return platform::Trim(FormatFixed(v, spec)); }
-
 // A line of figure fields from column 4, ending at the rules' end at the
 // latest; what does not fit goes on below it.
 void SetFigures(TemplatePage& P, std::size_t n, const std::string& lead, const std::vector<FigureField>& fields) {
@@ -109,8 +106,8 @@ struct Units {
   bool metric;
   const char* flow() const { return metric ? " kg/h" : " #/hr"; }
   const char* temp() const { return metric ? "degC" : "degF"; }
-  std::string temperature(double f) const { return Fixed(metric ? platform::FtoC(f) : f, 12.1); }
-  std::string flow_figure(double lb) const { return Fixed(metric ? platform::LbToKg(lb) : lb, 12.1); }
+  std::string temperature(double f) const { return TrimmedFixed(metric ? platform::FtoC(f) : f, 12.1); }
+  std::string flow_figure(double lb) const { return TrimmedFixed(metric ? platform::LbToKg(lb) : lb, 12.1); }
 };
 
 // The load totals, lb/h and lb-moles/h: condensibles are the rows with a
@@ -183,16 +180,16 @@ void ProcessConditionsBlock(TemplatePage& P, const DataSheetCase& c, const LoadT
   const float ps = pre != 0 ? c.Slots[static_cast<std::size_t>(pre)].InletPressure : c.SuctionPressure;
   SetFigures(P, kSuctionLine, "",
              {{std::string("Absolute pressure maintained at ") + (pre != 0 ? "precond" : "ejector") + " suction inlet",
-               9, metric ? Fixed(platform::MmHgToKPa(ps), 12.2) : Fixed(ps, 12.1), metric ? "  KPaA" : " mmHgA"}});
+               9, metric ? TrimmedFixed(platform::MmHgToKPa(ps), 12.2) : TrimmedFixed(ps, 12.1), metric ? "  KPaA" : " mmHgA"}});
   SetFigures(P, kSuctionTempLine, "",
              {{"Temp @ Suction Inlet", 7, u.temperature(c.SuctionTemp), std::string(" ") + u.temp()},
               {"           Steam Press", 8,
-               metric ? Fixed(platform::PsigToBarg(c.MotivePressure), 12.2) : Fixed(c.MotivePressure, 12.1),
+               metric ? TrimmedFixed(platform::PsigToBarg(c.MotivePressure), 12.2) : TrimmedFixed(c.MotivePressure, 12.1),
                metric ? "  Barg" : "  psig"}});
   // A flow and its molecular weight print only when the design has such a
   // load.
   const auto load_fields = [&](const char* label, int leader, double load, double moles) {
-    const std::string mw = load > 0 && moles > 0 ? Fixed(F32(load / moles), 12.1) : std::string();
+    const std::string mw = load > 0 && moles > 0 ? TrimmedFixed(F32(load / moles), 12.1) : std::string();
     return std::vector<FigureField>{{label, leader, load > 0 ? u.flow_figure(load) : std::string(), u.flow()},
                                     {"", 6, mw, " MW", 1, 0, "   ___"}};
   };
@@ -209,7 +206,7 @@ void ProcessConditionsBlock(TemplatePage& P, const DataSheetCase& c, const LoadT
   SetFigures(P, kSteamLine, "",
              {{"Steam", 22, u.flow_figure(t.w_flow), u.flow()},
               {"           Disch Press", 8,
-               Fixed(metric ? platform::MmHgToKPa(c.DischargePressure) : c.DischargePressure, 12.1),
+               TrimmedFixed(metric ? platform::MmHgToKPa(c.DischargePressure) : c.DischargePressure, 12.1),
                metric ? "  KPaA" : " mmHgA"}});
 }
 
@@ -262,7 +259,7 @@ void CondenserBlocks(TemplatePage& P, const DataSheetCase& c) {
       if (slot.Barometric) {
         surface = "NA";
       } else if (slot.Designed) {
-        surface = Fixed(metric ? slot.Surface * kSqMPerSqFt : slot.Surface, 12.1);
+        surface = TrimmedFixed(metric ? slot.Surface * kSqMPerSqFt : slot.Surface, 12.1);
       }
       // The model centres on column 40, in the leader that ends at column 47.
       SetFigures(P, Ln, "",
@@ -273,7 +270,7 @@ void CondenserBlocks(TemplatePage& P, const DataSheetCase& c) {
             metric ? slot.WaterFlow * (1.0 / kGpmPerM3h) : slot.WaterFlow, metric ? 6.1 : 6.0));
         water_in_fig = u.temperature(slot.WaterIn);
         water_out = u.temperature(slot.WaterOut);
-        pressure_drop = Fixed(metric ? platform::PsigToBarg(slot.PressureDrop) : slot.PressureDrop, 12.2);
+        pressure_drop = TrimmedFixed(metric ? platform::PsigToBarg(slot.PressureDrop) : slot.PressureDrop, 12.2);
       }
       PlaceText(-1, count, "(1)-100%", 4);
       PlaceText(-1, count, slot.Barometric ? "BAROMETRIC" : slot.Vertical ? "VERTICAL" : "HORIZONTAL", 14);
@@ -299,9 +296,9 @@ void MaterialsBlock(TemplatePage& P, const DataSheetCase& c) {
   if (any_condenser) {
     double d[4];
     for (int i = 0; i < 4; ++i) d[i] = platform::LeadingNumber(c.DesignBoxes[static_cast<std::size_t>(i)]);
-    const auto pressure = [&](double v) { return Fixed(metric ? platform::PsigToBarg(v) : v, 7.1); };
+    const auto pressure = [&](double v) { return TrimmedFixed(metric ? platform::PsigToBarg(v) : v, 7.1); };
     const auto design_temp = [&](double v) {
-      return metric ? (v == 0 ? std::string("0.0") : Fixed(platform::FtoC(v), 7.1)) : Fixed(v, 7.1);
+      return metric ? (v == 0 ? std::string("0.0") : TrimmedFixed(platform::FtoC(v), 7.1)) : TrimmedFixed(v, 7.1);
     };
     const std::string na = "NA";
     material = {c.ProcessSideMaterial, baro ? na : c.TubeSheetMaterial, c.WaterSideMaterial,
@@ -310,8 +307,8 @@ void MaterialsBlock(TemplatePage& P, const DataSheetCase& c) {
     water = {baro ? na : pressure(d[0]), baro ? na : pressure(1.5 * d[0]), baro ? na : design_temp(d[1]), ""};
     // The tube's outside diameter in inches, in millimetres on a metric
     // sheet.
-    od = baro ? na : metric ? Fixed(c.TubeOD * 25.4, 12.2) : Fixed(c.TubeOD, 12.3);
-    bwg = baro ? na : Fixed(c.TubeBWG, 12.0);
+    od = baro ? na : metric ? TrimmedFixed(c.TubeOD * 25.4, 12.2) : TrimmedFixed(c.TubeOD, 12.3);
+    bwg = baro ? na : TrimmedFixed(c.TubeBWG, 12.0);
   }
   const std::string pressure_unit = metric ? "  barg" : "  psig";
   SetFigures(P, kProcessSideLine, "",
@@ -348,16 +345,16 @@ void PumpBlock(TemplatePage& P, const DataSheetCase& c) {
   P.Set(kPumpBlankLine, {Blank()});
   // The pump lines' fields stand from column 4 of the page.
   SetFigures(P, kPumpPowerLine, "",
-             {{"Brake horsepower", 13, Fixed(metric ? c.PumpPower * kKWPerHP : c.PumpPower, 6.1),
+             {{"Brake horsepower", 13, TrimmedFixed(metric ? c.PumpPower * kKWPerHP : c.PumpPower, 6.1),
                metric ? " KW" : " hp"},
               {"         Seal Flow", metric ? 13 : 14,
-               Fixed(metric ? c.PumpSealWater * (1.0 / kGpmPerM3h) : c.PumpSealWater, 6.1),
+               TrimmedFixed(metric ? c.PumpSealWater * (1.0 / kGpmPerM3h) : c.PumpSealWater, 6.1),
                metric ? " M3/h" : " gpm"}});
   SetFigures(P, kPumpMotorLine, "",
              {{"Motor horsepower", 13,
-               known ? Fixed(metric ? c.PumpMotorHP * kKWPerHP : c.PumpMotorHP, 6.0) : std::string(),
+               known ? TrimmedFixed(metric ? c.PumpMotorHP * kKWPerHP : c.PumpMotorHP, 6.0) : std::string(),
                metric ? " KW" : " hp"},
-              {"         Pump Speed", 13, known ? Fixed(c.PumpSpeed, 6.0) : std::string(), " rpm"}});
+              {"         Pump Speed", 13, known ? TrimmedFixed(c.PumpSpeed, 6.0) : std::string(), " rpm"}});
   std::string supply_line = "Electric Supply_____________________________________________________";
   if (known) {
     const char* supply = c.FiftyCycles ? "380 Volts, 50 Cycle"
@@ -372,15 +369,15 @@ void PumpBlock(TemplatePage& P, const DataSheetCase& c) {
 // and their annual cost (directly after its "$").
 void UtilitiesBlock(TemplatePage& P, const DataSheetCase& c) {
   const bool metric = c.Metric;
-  SetFigures(P, kAnnualCostLine, "", {AnnualCostField(Fixed(c.UtilAnnualCost, 12.0))});
+  SetFigures(P, kAnnualCostLine, "", {AnnualCostField(TrimmedFixed(c.UtilAnnualCost, 12.0))});
   // Water in use never reads as none, however little a condenser takes.
   const auto water_total = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
   SetFigures(P, kUtilitiesLine, "Utilities: ",
-             {{"Steam", 8, Fixed(metric ? platform::LbToKg(c.UtilSteam) : c.UtilSteam, 12.0),
+             {{"Steam", 8, TrimmedFixed(metric ? platform::LbToKg(c.UtilSteam) : c.UtilSteam, 12.0),
                metric ? " kg/h," : " #/hr,"},
               {" Water", 7, water_total(metric ? c.UtilWater * (1.0 / kGpmPerM3h) : c.UtilWater),
                metric ? " M3/h," : "  gpm,"},
-              {" Power", 10, Fixed(c.UtilPower, 12.0), " KW"}});
+              {" Power", 10, TrimmedFixed(c.UtilPower, 12.0), " KW"}});
   P.Set(kDesignationLine,
         WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71));
 }

@@ -182,8 +182,6 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) { return 
 
 namespace {
 
-std::string FixedText(double v, double spec) { return platform::Trim(FormatFixed(v, spec)); }
-
 // A line of figure fields from column 4, ending at the rule at the latest;
 // what does not fit goes on below it.
 void SetFigures(TemplatePage& L, std::size_t n, const std::string& lead, const std::vector<FigureField>& fields) {
@@ -245,7 +243,7 @@ void MainInputBlock(TemplatePage& L, const QuotationCase& c) {
   for (std::size_t i = 0; i < 8; ++i) {
     const double spec = i == 7 ? 12.4 : 12.2;
     SetFigures(L, kFirstInputLine + i, "",
-               InputColumnsFields(kInputs[i], FixedText(Num(c.Input[i]), spec), FixedText(Num(c.InputA[i]), spec)));
+               InputColumnsFields(kInputs[i], TrimmedFixed(Num(c.Input[i]), spec), TrimmedFixed(Num(c.InputA[i]), spec)));
   }
   for (std::size_t i = 0; i < 3; ++i) PlaceText(-1, L[kFirstCostLine + i], FormatFixed(Num(c.Cost[i]), 12.2), 58);
 }
@@ -310,7 +308,7 @@ void LoadsBlock(TemplatePage& L, const QuotationCase& c) {
   SetFigures(L, kNonCondensibleLine, "",
              {{"NON-CONDENSIBLE LOAD:", 11, platform::Trim(LoadText(flow)), "(#/hr)", 1, 0, Blanks(11)},
               {"", 12, platform::Trim(LoadText(kg)), "(kg/h)", 1, 0, Blanks(12)},
-              {"", 6, FixedText(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), " AV.MW", 1, 0,
+              {"", 6, TrimmedFixed(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), " AV.MW", 1, 0,
                Blanks(6)}});
 }
 
@@ -330,7 +328,7 @@ void DesignRequirementsBlock(TemplatePage& L, const QuotationCase& c) {
   for (const auto& d : design) {
     const int water_box = d.box == 3 ? 1 : 0;
     auto value = [&](const std::array<std::string, 4>& boxes, int box) {
-      return FixedText(d.factor * Num(boxes[static_cast<std::size_t>(box)]), 10.1);
+      return TrimmedFixed(d.factor * Num(boxes[static_cast<std::size_t>(box)]), 10.1);
     };
     const int first = 23 - static_cast<int>(std::string_view(d.label).size());
     SetFigures(L, d.line, "",
@@ -366,10 +364,10 @@ void ResultsBlock(TemplatePage& L, const QuotationCase& c) {
   // Water in use never reads as none, however little a condenser takes.
   const auto water = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
   SetFigures(L, kUtilitiesLine, "Utilities: ",
-             {{"Steam", 8, FixedText(c.UtilSteam, 12.0), " #/hr,"},
+             {{"Steam", 8, TrimmedFixed(c.UtilSteam, 12.0), " #/hr,"},
               {" Water", 7, water(c.UtilWater), " gpm,"},
-              {" Electric", 6, FixedText(c.UtilPower, 12.0), " KWhr"}});
-  SetFigures(L, kAnnualCostLine, "", {AnnualCostField(FixedText(c.UtilAnnualCost, 12.0))});
+              {" Electric", 6, TrimmedFixed(c.UtilPower, 12.0), " KWhr"}});
+  SetFigures(L, kAnnualCostLine, "", {AnnualCostField(TrimmedFixed(c.UtilAnnualCost, 12.0))});
 }
 
 // The blocks a page break never parts: the case heading, and each block of

@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "platform/formatting.h"
+#include "platform/numbers.h"
 
 namespace reports {
 
 inline constexpr int kTemplateWidth = 76;
+
+// A figure as FormatFixed writes it, without the blanks in front.
+inline std::string TrimmedFixed(double v, double spec) { return platform::Trim(platform::FormatFixed(v, spec)); }
 
 // A template line of blanks.
 inline std::string Blank(int width = kTemplateWidth) { return std::string(static_cast<std::size_t>(width), ' '); }

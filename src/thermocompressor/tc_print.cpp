@@ -71,30 +71,6 @@ reports::HeadingTexts Heading(const TCPrintCase& c) {
   return {c.Input.txtHeadingInput(0), c.Date, c.Input.txtHeadingInput(2), c.Input.txtHeadingInput(1), c.FileTitle};
 }
 
-// The lines of a template page in print order, each marked where it goes
-// on from the line above it (a line below its own that a text or a figure
-// line went on in).
-struct JoinedLines {
-  std::vector<std::string> lines;
-  std::vector<bool> joined;
-};
-
-// The template lines of `blocks` go on from the line above them, so that a
-// block of the template (a table, its title and its rule) stands on one page.
-JoinedLines Joined(const reports::TemplatePage& L, int count, std::initializer_list<int> blocks) {
-  JoinedLines out;
-  for (int n = 1; n <= count; ++n) {
-    const std::vector<std::string> upto = L.Lines(static_cast<std::size_t>(n));
-    const std::size_t first = out.lines.size();  // line n; those below it go on from it
-    const bool in_block = std::find(blocks.begin(), blocks.end(), n) != blocks.end();
-    for (std::size_t k = first; k < upto.size(); ++k) {
-      out.joined.push_back(k > first || in_block);
-      out.lines.push_back(upto[k]);
-    }
-  }
-  return out;
-}
-
 // The 10-point foot of both documents: three lines of two blanks and the
 // address block behind eleven blanks.
 std::vector<platform::PageLine> Foot(const std::array<std::string, 3>& address) {
@@ -105,7 +81,7 @@ std::vector<platform::PageLine> Foot(const std::array<std::string, 3>& address) 
 
 // The lines [from, to) of `page` behind three blanks, each joined to the
 // line above it where it goes on from it.
-void AddLines(platform::PagedLines& doc, const JoinedLines& page, std::size_t from, std::size_t to) {
+void AddLines(platform::PagedLines& doc, const reports::GroupedLines& page, std::size_t from, std::size_t to) {
   for (std::size_t k = from; k < to; ++k) doc.lines.push_back({"   " + page.lines[k], 12, false, page.joined[k]});
 }
 
@@ -327,7 +303,7 @@ namespace {
 // the sheet's heading (the case's heading texts with the title while they
 // are short) and carries the drawing at its size, moved up to stand a line
 // below the text that ends there; every page has the foot.
-void DrawTCSpecSheetPage(platform::PageDevice& device, const JoinedLines& page,
+void DrawTCSpecSheetPage(platform::PageDevice& device, const reports::GroupedLines& page,
                          const std::array<std::string, 3>& address, drawing::Drawing& sheet, TCSheetWindow w,
                          double W, double H) {
   device.SetFont("Courier New", 12, false);
@@ -367,7 +343,7 @@ void DrawTCSpecSheetPage(platform::PageDevice& device, const JoinedLines& page,
 // to a following page, which repeats the request's heading (the company
 // line and the title, with the addressee and the date while they are
 // short); every page has the foot.
-void DrawTCQuotationRequestPage(platform::PageDevice& device, const JoinedLines& page,
+void DrawTCQuotationRequestPage(platform::PageDevice& device, const reports::GroupedLines& page,
                                 const std::array<std::string, 3>& address) {
   device.ScaleTwips();
   device.SetOrientation(1);
@@ -406,10 +382,13 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
   };
   try {
     const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-    // The blocks: the conditions with their rule, the materials with
-    // theirs, the construction code with its rule.
-    const JoinedLines lines =
-        Joined(SpecSheetPage(c), kTCSheetLines, {13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28, 31});
+    // The blocks, each on one page: the conditions with their rule, the
+    // materials with theirs, the construction code with its rule.
+    reports::TemplatePage sheet_page = SpecSheetPage(c);
+    sheet_page.KeepTogether(12, 21);
+    sheet_page.KeepTogether(23, 28);
+    sheet_page.KeepTogether(30, 31);
+    const reports::GroupedLines lines = sheet_page.Grouped();
     // The drawing is ready before the job starts: a failure prints nothing,
     // and the outcome says why (the reader's own words are not shown).
     platform::RecordingSink reader;
@@ -446,12 +425,15 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
 platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
   const std::string heading(kTCRequestError);
   const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-  JoinedLines lines;
+  reports::GroupedLines lines;
   try {
-    // The blocks: the sender with the rule under it, the request with the
-    // case's heading, the inputs, the materials and the results.
-    lines = Joined(QuotationRequestPage(c), kTCRequestLines,
-                   {8, 9, 10, 11, 12, 14, 15, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31, 34, 35});
+    // The blocks, each on one page: the sender with the rule under it, the
+    // request with the case's heading, the inputs, the materials and the
+    // results.
+    reports::TemplatePage request = QuotationRequestPage(c);
+    for (const auto& [first, last] : {std::pair{7, 12}, {13, 15}, {17, 24}, {26, 31}, {33, 35}})
+      request.KeepTogether(first, last);
+    lines = request.Grouped();
   } catch (const std::exception&) {
     platform::PrintoutOutcome out;
     out.failure = heading + platform::ErrorNumberText(platform::kErrInternal);
