@@ -36,13 +36,21 @@ double Extent(const std::vector<PageLine>& lines, const std::vector<double>& h, 
   return e;
 }
 
+// How far lines[from, to) move the line after them down.
+double Advances(const std::vector<PageLine>& lines, const std::vector<double>& h, std::size_t from, std::size_t to,
+                double pitch) {
+  double e = 0;
+  for (std::size_t i = from; i < to; ++i) e += Advance(lines[i], h[i], pitch);
+  return e;
+}
+
 class Printer {
  public:
   Printer(PageDevice& device) : device_(device), name_(device.Font().name) {}
   // Prints `line` at y and returns the y of the next line.
   double Print(const PageLine& line, double height, double y, double pitch) {
     device_.SetFont(name_, line.points, line.bold);
-    device_.SetCurrentX(0);
+    device_.SetCurrentX(line.x);
     device_.SetCurrentY(y);
     device_.Print(line.text);
     return y + Advance(line, height, pitch);
@@ -54,15 +62,23 @@ class Printer {
 };
 
 // The pitch that sets lines of the given natural heights on `room` twips,
-// the last at its whole height and ending a twip inside: `preferred`, or
-// less where they need it (whole_height lines, counted in `fixed`, keep
-// their height).
-double PitchToFit(const std::vector<double>& heights, double fixed, double room, double preferred) {
+// the last at its whole height and ending `inside` twips inside:
+// `preferred`, or less where they need it (whole_height lines, counted in
+// `fixed`, keep their height).
+double PitchToFit(const std::vector<double>& heights, double fixed, double room, double preferred,
+                  double inside = 1) {
   if (heights.size() < 2) return preferred;
   double above_last = 0;
   for (std::size_t i = 0; i + 1 < heights.size(); ++i) above_last += heights[i];
   if (!(above_last > 0)) return preferred;
-  return std::min(preferred, (room - fixed - heights.back() - 1) / above_last);
+  return std::min(preferred, (room - fixed - heights.back() - inside) / above_last);
+}
+
+// The number of lines at the end of `lines` that are blank.
+std::size_t TrailingBlanks(const std::vector<PageLine>& lines, std::size_t keep) {
+  std::size_t n = lines.size();
+  while (n > keep && Blank(lines[n - 1])) --n;
+  return lines.size() - n;
 }
 
 }  // namespace
@@ -71,8 +87,23 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
   const std::vector<double> h = Heights(device, doc.lines);
   const std::vector<double> fh = Heights(device, doc.foot);
   const double page = device.ScaleHeight();
+  // However a document asks, its lines never come closer than the least
+  // pitch.
+  const double own = std::max(doc.pitch, kLeastLinePitch);
+  const bool figure = static_cast<bool>(doc.figure.draw);
   Printer printer(device);
   PagedLayout layout;
+
+  // The foot's blank lines above its first printed one.
+  std::size_t foot_blanks = 0;
+  while (foot_blanks < doc.foot.size() && Blank(doc.foot[foot_blanks])) ++foot_blanks;
+  const double foot_lead = Advances(doc.foot, fh, 0, foot_blanks, own);
+  auto print_foot = [&](double y, double pitch) {
+    for (std::size_t k = 0; k < doc.foot.size(); ++k) {
+      if (k == foot_blanks && doc.foot_top > 0) y = std::max(y, doc.foot_top);
+      y = printer.Print(doc.foot[k], fh[k], y, pitch);
+    }
+  };
 
   // One page, where its lines need not come closer than the least pitch.
   {
@@ -88,34 +119,49 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
         if (is_line) line_heights.push_back(height);
       }
     };
-    // Blank lines at the end of the lines may stand in the room kept below
-    // them (a drawing's): only the lines up to the last printed one must end
-    // above `last_bottom`.
-    std::size_t printed = doc.lines.size();
-    while (printed > 0 && Blank(doc.lines[printed - 1])) --printed;
+    // Blank lines at the end of the lines may stand in the figure's room:
+    // only the lines up to the last printed one must end above it.
+    const std::size_t printed = doc.lines.size() - TrailingBlanks(doc.lines, 0);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) add(doc.lines[i], h[i], i < printed);
-    for (std::size_t i = 0; i < doc.foot.size(); ++i) add(doc.foot[i], fh[i], false);
-    double pitch = PitchToFit(pitched, fixed, page, doc.pitch);
-    if (doc.last_bottom > 0) pitch = std::min(pitch, PitchToFit(line_heights, fixed_lines, doc.last_bottom, doc.pitch));
+    double pitch = own;
+    if (doc.foot_top > 0) {
+      // The foot keeps the own pitch: the lines end where its blank lines
+      // and its printed lines still reach no further than the page.
+      if (!pitched.empty()) {
+        double sum = 0;
+        for (double x : pitched) sum += x;
+        const double room = page - 1 - Extent(doc.foot, fh, 0, doc.foot.size(), own) - fixed;
+        if (sum > 0) pitch = std::min(pitch, room / sum);
+      }
+    } else {
+      for (std::size_t i = 0; i < doc.foot.size(); ++i) add(doc.foot[i], fh[i], false);
+      pitch = PitchToFit(pitched, fixed, page, own);
+    }
+    // The figure's room below the lines: the last printed line ends at its
+    // top.
+    if (figure) pitch = std::min(pitch, PitchToFit(line_heights, fixed_lines, doc.figure.lines_end, own, 0));
     if (pitch >= kLeastLinePitch) {
       double y = 0;
       for (std::size_t i = 0; i < doc.lines.size(); ++i) y = printer.Print(doc.lines[i], h[i], y, pitch);
       layout = {1, pitch, y};
-      for (std::size_t i = 0; i < doc.foot.size(); ++i) y = printer.Print(doc.foot[i], fh[i], y, pitch);
+      print_foot(y, doc.foot_top > 0 ? own : pitch);
+      if (figure) doc.figure.draw(device, layout);
       return layout;
     }
   }
 
   // Following pages at the document's own pitch.
-  const double pitch = doc.pitch;
-  const double foot_height = Extent(doc.foot, fh, 0, doc.foot.size(), pitch);
-  const double foot_y = doc.foot.empty() ? page : page - 1 - foot_height;
-  // The lines of a page end above its foot; those of the last page above
-  // `last_bottom` as well.
-  const double room = doc.foot.empty() ? page - 1 : foot_y;
-  const double last_room = doc.last_bottom > 0 ? std::min(room, doc.last_bottom) : room;
-  std::size_t n = doc.lines.size();
-  while (n > doc.heading && Blank(doc.lines[n - 1])) --n;
+  const double pitch = own;
+  layout.pitch = pitch;
+  // The foot starts with its blank lines: at its place, or so that it ends at
+  // the page's bottom. The lines of every page end above it.
+  const double foot_y = doc.foot_top > 0  ? doc.foot_top - foot_lead
+                        : doc.foot.empty() ? page
+                                           : page - 1 - Extent(doc.foot, fh, 0, doc.foot.size(), pitch);
+  const double room = doc.foot.empty() && doc.foot_top <= 0 ? page - 1 : foot_y;
+  // Blank lines at the end are left out; the figure's title goes with it.
+  const std::size_t n = doc.lines.size() - TrailingBlanks(doc.lines, doc.heading);
+  const std::size_t body = figure ? n - std::min(doc.figure.title, n > doc.heading ? n - doc.heading : 0) : n;
   // The heading lines a following page repeats: the whole heading where it
   // takes at most a third of the room, else its short form, cut to a third.
   std::size_t repeat = std::min(doc.heading, n);
@@ -124,56 +170,89 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
     repeat = 0;
     while (repeat < most && Extent(doc.lines, h, 0, repeat + 1, pitch) <= room / 3) ++repeat;
   }
+  // A block up to a third of a following page's room is short: it goes on
+  // to the next page whole rather than be broken.
+  const double short_block = (room - Advances(doc.lines, h, 0, repeat, pitch)) / 3;
   // The end of the group of lines that starts at `i`: the lines that go on
   // from it stay with it.
   auto group_end = [&](std::size_t i) {
     std::size_t j = i + 1;
-    while (j < n && doc.lines[j].joined) ++j;
+    while (j < body && doc.lines[j].joined) ++j;
     return j;
+  };
+  // The bottom of the last line printed on the page.
+  double ink = 0;
+  auto print = [&](std::size_t& i, std::size_t to, double y) {
+    for (; i < to; ++i) {
+      ink = y + h[i];
+      y = printer.Print(doc.lines[i], h[i], y, pitch);
+    }
+    return y;
+  };
+  // A following page: its heading, and the y below it.
+  auto new_page = [&]() {
+    device.NewPage();
+    ++layout.pages;
+    ink = 0;
+    std::size_t r = 0;
+    return print(r, repeat, 0);
   };
 
   std::size_t i = 0;
   double y = 0;
+  layout.pages = 1;
   while (true) {
-    ++layout.pages;
-    if (layout.pages > 1) {
-      device.NewPage();
-      y = 0;
-      for (std::size_t r = 0; r < repeat; ++r) y = printer.Print(doc.lines[r], h[r], y, pitch);
-      // A following page starts with what is printed, not with the blank
-      // lines between two blocks.
-      while (i < n && !doc.lines[i].joined && Blank(doc.lines[i])) ++i;
-    }
     const double top = y;
-    while (i < n) {
-      // What is left ends on this page, above the room kept on the last.
-      if (y + Extent(doc.lines, h, i, n, pitch) <= last_room) {
-        while (i < n) y = printer.Print(doc.lines[i], h[i], y, pitch), ++i;
+    while (i < body) {
+      // What is left ends on this page.
+      if (y + Extent(doc.lines, h, i, body, pitch) <= room) {
+        y = print(i, body, y);
         break;
       }
       const std::size_t j = group_end(i);
-      // The last group must end above the room kept on the last page, so it
-      // goes on to a page of its own; any other group where it fits.
-      const double limit = j == n ? last_room : room;
-      if (y + Extent(doc.lines, h, i, j, pitch) <= limit) {
-        while (i < j) y = printer.Print(doc.lines[i], h[i], y, pitch), ++i;
+      if (y + Extent(doc.lines, h, i, j, pitch) <= room) {
+        y = print(i, j, y);
         continue;
       }
-      if (y > top) break;  // on the next page
-      // A group longer than a whole page: as many of its lines as fit, and
-      // at least one.
-      do {
-        y = printer.Print(doc.lines[i], h[i], y, pitch);
-        ++i;
-      } while (i < j && y + h[i] <= limit);
-      if (i == n) break;
+      // A short group goes on to the next page whole; a long one is broken
+      // here, as many of its lines as fit and at least two on each side.
+      const bool is_short = Extent(doc.lines, h, i, j, pitch) <= short_block;
+      if (is_short && y > top) break;
+      std::size_t fit = 0;
+      while (i + fit < j && y + Extent(doc.lines, h, i, i + fit + 1, pitch) <= room) ++fit;
+      std::size_t keep = std::min(fit, j - i >= 2 ? j - i - 2 : std::size_t{0});
+      if (keep < 2) {
+        if (y > top) break;
+        // A page that holds no two lines of it: as many as fit, at least one.
+        keep = std::clamp<std::size_t>(fit, 1, j - i);
+      }
+      y = print(i, i + keep, y);
+      break;
     }
-    layout.end_y = y;
-    double fy = foot_y;
-    for (std::size_t k = 0; k < doc.foot.size(); ++k) fy = printer.Print(doc.foot[k], fh[k], fy, pitch);
-    if (i >= n) break;
+    if (i >= body) break;
+    print_foot(foot_y, pitch);
+    y = new_page();
+    // A following page starts with what is printed, not with the blank
+    // lines between two blocks.
+    while (i < body && !doc.lines[i].joined && Blank(doc.lines[i])) ++i;
   }
-  layout.pitch = pitch;
+
+  if (figure) {
+    // The figure and its title under the lines of this page where they end
+    // above its top, else on a page of their own.
+    std::size_t t = body;
+    const double end = t < n ? y + Extent(doc.lines, h, t, n, pitch) : ink;
+    if (end > doc.figure.lines_end) {
+      print_foot(foot_y, pitch);
+      y = new_page();
+      while (t < n && Blank(doc.lines[t])) ++t;
+    }
+    std::size_t k = t;
+    y = print(k, n, y);
+  }
+  layout.end_y = y;
+  print_foot(foot_y, pitch);
+  if (figure) doc.figure.draw(device, layout);
   return layout;
 }
 

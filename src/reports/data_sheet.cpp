@@ -8,7 +8,7 @@
 #include "platform/common_routines.h"
 #include "platform/conversion_constants.h"
 #include "platform/formatting.h"
-#include "platform/paged_lines.h"
+#include "platform/template_page.h"
 #include "reports/template_lines.h"
 
 namespace reports {
@@ -382,18 +382,33 @@ void UtilitiesBlock(TemplatePage& P, const DataSheetCase& c) {
         WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71));
 }
 
-// The blocks a page break never parts: the process conditions, a stage line
-// and the rule under it, a condenser block (its count, condenser and water
-// lines and the rule under them), a pump last stage's lines, and each block
-// of materials or results with its title.
+// The blocks a page break never parts: the performance title with the
+// process conditions under it, a stage line and the rule under it, a
+// condenser block (its count, condenser and water lines and the rule under
+// them), a pump last stage's lines, and each block of materials or results
+// with its title.
 void KeepBlocksTogether(TemplatePage& P, const DataSheetCase& c) {
-  P.KeepTogether(kSuctionLine, kConditionsRule);
+  P.KeepTogether(kPerformanceLine, kConditionsRule);
   for (std::size_t n : {kStage3Line, kStage2Line, kStage1Line}) P.KeepTogether(n, n + 1);
   for (std::size_t n : {kSlot3Line, kSlot2Line, kSlot1Line}) P.KeepTogether(n - 1, n + 2);
   if (c.PumpLastStage) P.KeepTogether(kStage1Line, kPumpSupplyLine);
   P.KeepTogether(kCondenserMaterialsTitle, kTubesLine);
   P.KeepTogether(kEjectorMaterialsTitle, kNozzlePlateLine);
   P.KeepTogether(kMaterialsRule, kCondenserCodeLine);
+}
+
+// How the sheet prints: line 1 never; the lines from line 2 in 12 point and
+// the foot (the blank line and the address block) in 10, each behind its
+// blanks, at 0.94 of their natural height, so that a sheet of 60 lines stays
+// on a letter page. A following page repeats the company line, the title and
+// the case heading down to the blank line above the performance title (or,
+// where the case's texts make that tall, the company line and the title).
+void PageLayout(TemplatePage& P) {
+  P.Unprinted(1);
+  P.Style(1, kAddressLine - 2, {12, false, "   "});
+  P.Style(kAddressLine - 1, kDataSheetLines, {10, false, std::string(11, ' ')});
+  P.Foot(kAddressLine - 1);
+  P.Heading(kPerformanceLine - 1, 5);
 }
 
 }  // namespace
@@ -405,7 +420,7 @@ int PrecondenserSlot(const DataSheetCase& c) {
   return 0;
 }
 
-DataSheetPage BuildDataSheetPage(const DataSheetCase& c) {
+TemplatePage BuildDataSheetPage(const DataSheetCase& c) {
   TemplatePage P(kDataSheetLines, kDataSheetWidth);
   SheetTemplate(P, c);
   HeadingBlock(P, c);
@@ -416,41 +431,12 @@ DataSheetPage BuildDataSheetPage(const DataSheetCase& c) {
   PumpBlock(P, c);
   UtilitiesBlock(P, c);
   KeepBlocksTogether(P, c);
-  DataSheetPage page;
-  GroupedLines grouped = P.Grouped();
-  page.lines = std::move(grouped.lines);
-  page.joined = std::move(grouped.joined);
-  page.heading_lines = static_cast<int>(P.Lines(kHeadingRule).size());
-  return page;
+  PageLayout(P);
+  return P;
 }
 
-std::vector<std::string> BuildDataSheet(const DataSheetCase& c) { return BuildDataSheetPage(c).lines; }
+std::vector<std::string> BuildDataSheet(const DataSheetCase& c) { return BuildDataSheetPage(c).Lines(); }
 
-void DrawDataSheetPage(platform::PageDevice& device, const DataSheetPage& page) {
-  device.ScaleTwips();
-  device.SetOrientation(1);
-  device.SetFont("Courier New", 12, false);
-  // Line 1 is never printed. The last four lines (a blank and the address
-  // block) are the 10-point foot; the lines before them print at 12 point at
-  // 0.94 of their natural height, so that a sheet of 60 lines stays on a
-  // letter page. A sheet made longer by texts that go on in further lines
-  // comes closer, down to 0.9; past that it goes on to a following page,
-  // which repeats the heading and carries the foot as the first does.
-  const std::vector<std::string>& lines = page.lines;
-  const std::size_t foot = std::max<std::size_t>(1, lines.size() >= 4 ? lines.size() - 4 : 0);
-  platform::PagedLines doc;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (i < foot) {
-      doc.lines.push_back({"   " + lines[i], 12, false, i < page.joined.size() && page.joined[i]});
-    } else {
-      doc.foot.push_back({"           " + lines[i], 10});
-    }
-  }
-  doc.heading = std::min(doc.lines.size(), static_cast<std::size_t>(std::max(0, page.heading_lines - 1)));
-  // Where the case heading's texts make it too tall, lines 2 to 5: the
-  // company line and the title.
-  doc.short_heading = std::min<std::size_t>(doc.heading, 4);
-  platform::PrintPagedLines(device, doc);
-}
+void DrawDataSheetPage(platform::PageDevice& device, const TemplatePage& page) { platform::PrintPage(device, page); }
 
 }  // namespace reports

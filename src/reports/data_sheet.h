@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "platform/page_device.h"
+#include "platform/template_page.h"
 
 namespace reports {
+
+using platform::TemplatePage;
 
 // One load row of the design's load table.
 struct SheetLoad {
@@ -94,24 +97,15 @@ int PrecondenserSlot(const DataSheetCase& c);
 // whose figures do not fit it.
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c);
 
-// The sheet's lines as BuildDataSheet gives them, each marked where it goes
-// on from the line before it, and how many of them, from the first, are the
-// heading (the company line, the title and the case heading down to the rule
-// under them, line 11 and the lines its texts go on in).
-struct DataSheetPage {
-  std::vector<std::string> lines;
-  std::vector<bool> joined;
-  int heading_lines = 11;
-};
-DataSheetPage BuildDataSheetPage(const DataSheetCase& c);
+// The sheet as the page model sets it: its lines (BuildDataSheet), the
+// blocks a page break keeps together, its heading and its foot.
+TemplatePage BuildDataSheetPage(const DataSheetCase& c);
 
 // Draws the lines from line 2 in "Courier New" 12 point and the last four
-// (57 to 60 of a sheet of 60), the foot, in 10 point, each behind its
-// blanks (platform::PrintPagedLines): on one page where its lines need not
-// come closer than 0.9 of their height, else on as many pages as it takes,
-// each with the heading at its top and the foot at its bottom; a line that
-// goes on from the one before it stays on its page. The printout ends the
-// job.
-void DrawDataSheetPage(platform::PageDevice& device, const DataSheetPage& page);
+// (57 to 60), the foot, in 10 point, each behind its blanks
+// (platform::PrintPage): on one page where its lines need not come closer
+// than 0.9 of their height, else on as many pages as it takes, each with the
+// heading at its top and the foot at its bottom. The printout ends the job.
+void DrawDataSheetPage(platform::PageDevice& device, const TemplatePage& page);
 
 }  // namespace reports

@@ -10,7 +10,6 @@
 #include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
 #include "platform/paged_lines.h"
-#include "reports/paged_heading.h"
 #include "reports/price_calc.h"
 #include "reports/template_lines.h"
 #include "platform/formatting.h"
@@ -30,6 +29,17 @@ std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
   return s;
+}
+
+// The number of lines of a page up to template line `n` and the lines it
+// goes on in, where `joined` marks each line that goes on from the one above
+// it.
+std::size_t LinesThrough(const std::vector<bool>& joined, int n) {
+  std::size_t k = 0;
+  for (int line = 0; k < joined.size(); ++k) {
+    if (!joined[k] && ++line > n) break;
+  }
+  return k;
 }
 
 // A page of blank lines of the pricing width.

@@ -10,7 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
-#include "platform/paged_lines.h"
+#include "platform/template_page.h"
 #include "reports/template_lines.h"
 
 namespace reports {
@@ -178,7 +178,7 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
   L.Set(kEmailLine, email);
 }
 
-std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) { return BuildQuotationRequestPage(c).lines; }
+std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) { return BuildQuotationRequestPage(c).Lines(); }
 
 namespace {
 
@@ -384,7 +384,7 @@ void KeepBlocksTogether(TemplatePage& L) {
 
 }  // namespace
 
-QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
+TemplatePage BuildQuotationRequestPage(const QuotationCase& c) {
   TemplatePage L(kRequestLines, kWidth);
   RequestTemplate(L, c);
   PlaceSenderBlock(L, c);
@@ -396,13 +396,14 @@ QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c) {
   MaterialsBlock(L, c);
   ResultsBlock(L, c);
   KeepBlocksTogether(L);
-  QuotationRequestPage page;
-  GroupedLines grouped = L.Grouped();
-  page.lines = std::move(grouped.lines);
-  page.joined = std::move(grouped.joined);
-  page.heading_lines = static_cast<int>(L.Lines(kSenderRule).size());
-  page.repeated_lines = static_cast<int>(L.Lines(kAddresseeGap).size());
-  return page;
+  // A blank line, the heading lines at 12 point and the rest at 10, all at
+  // 0.94 of their natural height, so that the page of 66 lines stays on a
+  // letter page.
+  L.lead = {{" ", 12}};
+  L.Style(kCompanyLine, kSenderRule, {12, false, "   "});
+  L.Style(kSenderRule + 1, kRequestLines, {10, false, std::string(11, ' ')});
+  L.Heading(kAddresseeGap, kTitleLine);
+  return L;
 }
 
 std::string QuotationCopyText(const QuotationCase& c, const std::vector<std::string>& lines) {
@@ -436,29 +437,8 @@ fs::path QuotationCopyPath(const std::string& design_file, const fs::path& usrfi
   return copy;
 }
 
-void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationRequestPage& page) {
-  device.ScaleTwips();
-  device.SetOrientation(1);
-  device.SetFont("Courier New", 12, false);
-  // A blank line, the heading lines at 12 point and the rest at 10, all at
-  // 0.94 of their natural height, so that the page of 66 lines stays on a
-  // letter page; one made longer by texts that go on in further lines comes
-  // closer, down to 0.9, and past that goes on to a following page, which
-  // repeats the company line, the title, the addressee and the date.
-  const std::vector<std::string>& lines = page.lines;
-  const std::size_t heading = static_cast<std::size_t>(std::max(0, page.heading_lines));
-  platform::PagedLines doc;
-  doc.lines.push_back({" ", 12});
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool joined = i < page.joined.size() && page.joined[i];
-    if (i < heading) {
-      doc.lines.push_back({"   " + lines[i], 12, false, joined});
-    } else {
-      doc.lines.push_back({"           " + lines[i], 10, false, joined});
-    }
-  }
-  doc.heading = std::min(doc.lines.size(), 1 + static_cast<std::size_t>(std::max(0, page.repeated_lines)));
-  platform::PrintPagedLines(device, doc);
+void DrawQuotationRequestPage(platform::PageDevice& device, const TemplatePage& page) {
+  platform::PrintPage(device, page);
 }
 
 platform::PrintoutOutcome PrintRequestWithCopy(const platform::PrintContext& context,

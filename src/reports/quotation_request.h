@@ -75,21 +75,14 @@ inline constexpr int kRequestLines = 66;
 // values pass column 76; the others are 76.
 std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
 
-// The page lines as BuildQuotationRequest gives them, each marked where it
-// goes on from the line before it, and how many of them, from the first, are
-// printed at 12 point: the company line, the title and the addressee and
-// sender block to the rule under it (12, and one more for each line the
-// sender block grows by).
-// A following page repeats the first `repeated_lines`: the company line,
-// the title, and the addressee with the date, to the blank line under them
-// (lines 1 to 6).
-struct QuotationRequestPage {
-  std::vector<std::string> lines;
-  std::vector<bool> joined;
-  int heading_lines = 12;
-  int repeated_lines = 6;
-};
-QuotationRequestPage BuildQuotationRequestPage(const QuotationCase& c);
+// The page as the page model sets it: a blank line above line 1, the
+// company line, the title and the addressee and sender block to the rule
+// under it at 12 point, the rest at 10, each behind its blanks; the blocks a
+// page break keeps together (the case heading, and each block of the inputs,
+// loads, design requirements, materials and results with its title). A
+// following page repeats the blank line, the company line, the title, and
+// the addressee with the date, to the blank line under them (lines 1 to 6).
+TemplatePage BuildQuotationRequestPage(const QuotationCase& c);
 
 // The addressee and sender block, on lines 4 to 12 of a request's page
 // (the rule under it on line 12), from the case's addressee, date and
@@ -114,13 +107,10 @@ std::filesystem::path QuotationCopyPath(const std::string& design_file, const st
 // then the error number and its description (platform::ErrorNumberText).
 inline constexpr const char* kRequestError = "Error printing input data!  ";
 
-// Draws the page: a blank line, then the heading lines in "Courier New" 12
-// point and the rest in 10 point, each behind its blanks
-// (platform::PrintPagedLines): on one page where its lines need not come
-// closer than 0.9 of their height, else on as many pages as it takes, each
-// following one with the repeated lines at its top; a line that goes on from
-// the one before it stays on its page. The printout ends the job.
-void DrawQuotationRequestPage(platform::PageDevice& device, const QuotationRequestPage& page);
+// Draws the page (platform::PrintPage): on one page where its lines need
+// not come closer than 0.9 of their height, else on as many pages as it
+// takes. The printout ends the job.
+void DrawQuotationRequestPage(platform::PageDevice& device, const TemplatePage& page);
 
 // A request printed as the print job of `names` on the device `context`
 // opens, drawn by `draw` (platform::RunPrintout), with its text copy `copy`

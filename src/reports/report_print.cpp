@@ -7,7 +7,7 @@
 namespace reports {
 
 platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintContext& context) {
-  const DataSheetPage page = BuildDataSheetPage(DataSheetCaseFromDesign(doc, context.date));
+  const TemplatePage page = BuildDataSheetPage(DataSheetCaseFromDesign(doc, context.date));
   return platform::RunPrintout(context, {kDataSheetJob, kDataSheetError, "specification sheet"},
                                [&page](platform::PageDevice& device) { DrawDataSheetPage(device, page); });
 }
@@ -15,10 +15,10 @@ platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const pl
 platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc,
                                                 const platform::PrintContext& context) {
   const QuotationCase c = QuotationCaseFromDesign(doc, context.date, context.user_info);
-  const QuotationRequestPage page = BuildQuotationRequestPage(c);
+  const TemplatePage page = BuildQuotationRequestPage(c);
   return PrintRequestWithCopy(context, {kQuotationRequestJob, kRequestError, "quotation request"},
                               QuotationCopyPath(doc.JetFileName, context.user_folder),
-                              QuotationCopyText(c, page.lines),
+                              QuotationCopyText(c, page.Lines()),
                               [&page](platform::PageDevice& device) { DrawQuotationRequestPage(device, page); });
 }
 

@@ -201,36 +201,6 @@ void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::
   page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + 1), lines.begin() + 1, lines.end());
 }
 
-void TemplatePage::Set(std::size_t n, const std::vector<std::string>& lines) {
-  if (lines.empty()) return;
-  line_[n] = lines.front();
-  below_[n].assign(lines.begin() + 1, lines.end());
-}
-
-std::vector<std::string> TemplatePage::Lines(std::size_t n) const {
-  std::vector<std::string> out;
-  for (std::size_t i = 1; i <= n && i < line_.size(); ++i) {
-    out.push_back(line_[i]);
-    out.insert(out.end(), below_[i].begin(), below_[i].end());
-  }
-  return out;
-}
-
-void TemplatePage::KeepTogether(std::size_t first, std::size_t last) {
-  for (std::size_t n = first + 1; n <= last && n < kept_.size(); ++n) kept_[n] = true;
-}
-
-GroupedLines TemplatePage::Grouped() const {
-  GroupedLines out;
-  for (std::size_t i = 1; i < line_.size(); ++i) {
-    out.lines.push_back(line_[i]);
-    out.joined.push_back(kept_[i]);
-    out.lines.insert(out.lines.end(), below_[i].begin(), below_[i].end());
-    out.joined.insert(out.joined.end(), below_[i].size(), true);
-  }
-  return out;
-}
-
 namespace {
 
 // The columns of a page heading: the texts after "Item:" and

@@ -11,6 +11,7 @@
 
 #include "platform/formatting.h"
 #include "platform/numbers.h"
+#include "platform/template_page.h"
 
 namespace reports {
 
@@ -177,42 +178,8 @@ struct TableValue {
 std::vector<std::string> TableRowLines(const std::string& line, const std::vector<TableValue>& values, int first,
                                        int last);
 
-// A page's lines in print order, each marked where it goes on from the line
-// before it (so that the two stand on one sheet: platform::PageLine).
-struct GroupedLines {
-  std::vector<std::string> lines;
-  std::vector<bool> joined;
-};
-
-// A page of numbered template lines (line n is [n], from 1) each of which
-// may go on in lines below it: a page's builder fills its lines by their
-// template numbers in any order, and Lines() gives them in print order;
-// Grouped() marks which lines go on from the line before them, so that a
-// printer keeps them on one sheet.
-class TemplatePage {
- public:
-  TemplatePage(int count, int width)
-      : line_(static_cast<std::size_t>(count) + 1, Blank(width)), below_(line_.size()), kept_(line_.size()) {}
-  std::string& operator[](std::size_t n) { return line_[n]; }
-  const std::string& operator[](std::size_t n) const { return line_[n]; }
-  // Line n becomes the first of `lines`, and the others go on below it (in
-  // place of what went on below it before).
-  void Set(std::size_t n, const std::vector<std::string>& lines);
-  // Lines `first` to `last` are one block (a block's title and its lines):
-  // each goes on from the one before it.
-  void KeepTogether(std::size_t first, std::size_t last);
-  // The lines from line 1 to line `n`, each followed by those below it.
-  std::vector<std::string> Lines(std::size_t n) const;
-  std::vector<std::string> Lines() const { return Lines(line_.size() - 1); }
-  // All the lines, those below a template line and those of a block after
-  // its first marked as going on from the line before them.
-  GroupedLines Grouped() const;
-
- private:
-  std::vector<std::string> line_;
-  std::vector<std::vector<std::string>> below_;
-  std::vector<bool> kept_;  // line n goes on from line n - 1
-};
+// The page model every template page is built on.
+using platform::TemplatePage;
 
 // The typed texts of a case heading, the printout's date and the design
 // file's name.

@@ -15,8 +15,7 @@
 #include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/page_device.h"
-#include "platform/paged_lines.h"
-#include "reports/paged_heading.h"
+#include "platform/template_page.h"
 #include "reports/quotation_request.h"
 #include "reports/template_lines.h"
 #include "platform/common_routines.h"
@@ -46,6 +45,57 @@ constexpr double kPitch = 0.94;
 // right-hand texts end there.
 constexpr int kSheetRuleEnd = 73;
 constexpr int kRequestRuleEnd = 71;
+
+// The sheet's template lines by their numbers, from 1 (line 1 is never
+// printed); the case heading of lines 3 to 8 is the system sheet's.
+enum SheetLine : std::size_t {
+  kSheetCompanyLine = 3,
+  kSheetTitleBlank = 5,  // the blank line under the title
+  kSizeLine = 10,
+  kSheetHeadingRule = 11,
+  kMotivePressureLine = 12,  // the conditions, lines 12 to 20
+  kMotiveTemperatureLine = 13,
+  kMotiveFlowLine = 14,
+  kSuctionPressureLine = 16,
+  kSuctionTemperatureLine = 17,
+  kLoadLine = 18,
+  kDischargePressureLine = 19,
+  kDischargeTemperatureLine = 20,
+  kConditionsRule = 21,
+  kSheetMaterialsTitle = 23,
+  kSuctionChamberLine = 24,  // the materials, lines 24 to 27
+  kSheetMaterialsRule = 28,
+  kSheetCodeLine = 30,
+  kSheetCodeRule = 31,
+  kDrawingTitleBlank = 32,
+  kDrawingTitle = 33,
+  kDrawingRoom = 34,  // blank lines over the drawing's room, 34 on
+};
+
+// The request's template lines by their numbers, from 1; lines 4 to 12 are
+// the system request's addressee and sender block (reports::PlaceSenderBlock).
+enum RequestLine : std::size_t {
+  kRequestCompanyLine = 1,
+  kRequestTitleLine = 2,
+  kRequestTitleBlank = 3,
+  kAddresseeGap = 6,
+  kSenderFirstLine = 7,
+  kSenderRule = 12,
+  kPleaseLine = 13,
+  kRequestItemLine = 14,
+  kRequestDescriptionLine = 15,
+  kMainInputTitle = 17,
+  kUnitsLine = 18,
+  kFirstInputLine = 19,  // the six inputs, lines 19 to 24
+  kLastInputLine = 24,
+  kRequestMaterialsTitle = 26,
+  kFirstMaterialLine = 27,  // the five materials and code, lines 27 to 31
+  kRequestCodeLine = 31,
+  kResultsTitle = 33,
+  kRequestSizeLine = 34,
+  kMotiveSteamFlowLine = 35,
+  kRequestBlankLines = 36,  // blank lines above the foot, 36 on
+};
 
 std::string Selected(int list, const TCInputRecord& rec) {
   return std::string(SelectedItem(TCFileLists()[static_cast<std::size_t>(list)], rec));
@@ -79,10 +129,13 @@ std::vector<platform::PageLine> Foot(const std::array<std::string, 3>& address) 
   return foot;
 }
 
-// The lines [from, to) of `page` behind three blanks, each joined to the
-// line above it where it goes on from it.
-void AddLines(platform::PagedLines& doc, const reports::GroupedLines& page, std::size_t from, std::size_t to) {
-  for (std::size_t k = from; k < to; ++k) doc.lines.push_back({"   " + page.lines[k], 12, false, page.joined[k]});
+// `count` blank lines from line `first` of a page, over the drawing's room
+// or above the foot, each giving way to a line the page's texts went on in,
+// so that a one-page document keeps its length.
+void RoomLines(reports::TemplatePage& L, std::size_t first, int count) {
+  for (int i = 0; i < count; ++i) L[first + static_cast<std::size_t>(i)] = " ";
+  L.Style(first, first + static_cast<std::size_t>(count) - 1, {});
+  L.GiveWay(first, first + static_cast<std::size_t>(count) - 1);
 }
 
 }  // namespace
@@ -110,23 +163,23 @@ TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
 namespace {
 
 reports::TemplatePage SpecSheetPage(const TCPrintCase& c) {
-  reports::TemplatePage L(kTCSheetLines, kTCPageWidth);  // L[1]..L[33]
+  reports::TemplatePage L(kTCSheetLines + kTCSheetDrawingRoomLines, kTCPageWidth);
   // The template.
   reports::SheetHeading(L, c.CompanyHeading, 18, "THERMO COMPRESSOR SPECIFICATION SHEET");
-  L[21] = Rule();
-  L[23] = From(31, "*** MATERIALS ***");
-  L[24] = Underlined("Suction Chamber and Diffuser", 71);
-  L[25] = Underlined("Steam Nozzle", 71);
-  L[26] = Underlined("Steam Chest", 71);
-  L[27] = Underlined("Nozzle Plate", 71);
-  L[28] = Rule();
-  L[30] = Underlined("Construction Code Ejectors: ", 71);
-  L[31] = Rule();
-  L[33] = From(26, "*** PRELIMINARY DRAWING ***");
+  L[kConditionsRule] = Rule();
+  L[kSheetMaterialsTitle] = From(31, "*** MATERIALS ***");
+  L[kSuctionChamberLine] = Underlined("Suction Chamber and Diffuser", 71);
+  L[kSuctionChamberLine + 1] = Underlined("Steam Nozzle", 71);
+  L[kSuctionChamberLine + 2] = Underlined("Steam Chest", 71);
+  L[kSuctionChamberLine + 3] = Underlined("Nozzle Plate", 71);
+  L[kSheetMaterialsRule] = Rule();
+  L[kSheetCodeLine] = Underlined("Construction Code Ejectors: ", 71);
+  L[kSheetCodeRule] = Rule();
+  L[kDrawingTitle] = From(26, "*** PRELIMINARY DRAWING ***");
 
   // Heading.
   reports::PlaceSheetHeadingTexts(L, Heading(c), kSheetRuleEnd);
-  PlaceText(0, L[10], "Size: " + platform::Trim(c.Designation), 38);
+  PlaceText(0, L[kSizeLine], "Size: " + platform::Trim(c.Designation), 38);
 
   // Conditions: standard units as the design took them, or converted; each
   // figure in its leader, which runs to column 65, and its unit word in
@@ -135,21 +188,22 @@ reports::TemplatePage SpecSheetPage(const TCPrintCase& c) {
   const TCInputValues& in = c.InputArray;
   enum Conv { kBarg, kC, kKg, kBara };
   struct Value {
-    int line;
+    std::size_t line;
     const char* label;
     const char* unit;  // standard
     float value;
     double spec;
     Conv conv;
   };
-  const Value values[] = {{12, "Motive Steam Pressure", "psig", in(kMotivePressure), 12.1, kBarg},
-                          {13, "Motive Steam Temperature", "degF", in(kMotiveTemperature), 12.2, kC},
-                          {14, "Motive Flow Rate", "#/hr", c.Res(kTCMotiveFlow), 12.2, kKg},
-                          {16, "Suction Pressure", "psia", in(kSuctionPressure), 12.2, kBara},
-                          {17, "Suction Temperature", "degF", in(kSuctionTemperature), 12.2, kC},
-                          {18, "Load (steam)", "#/hr", in(kLoad), 12.2, kKg},
-                          {19, "Discharge Pressure", "psia", in(kDischargePressure), 12.2, kBara},
-                          {20, "Discharge Temperature", "degF", c.Res(kTCDischargeTemp), 12.2, kC}};
+  const Value values[] = {
+      {kMotivePressureLine, "Motive Steam Pressure", "psig", in(kMotivePressure), 12.1, kBarg},
+      {kMotiveTemperatureLine, "Motive Steam Temperature", "degF", in(kMotiveTemperature), 12.2, kC},
+      {kMotiveFlowLine, "Motive Flow Rate", "#/hr", c.Res(kTCMotiveFlow), 12.2, kKg},
+      {kSuctionPressureLine, "Suction Pressure", "psia", in(kSuctionPressure), 12.2, kBara},
+      {kSuctionTemperatureLine, "Suction Temperature", "degF", in(kSuctionTemperature), 12.2, kC},
+      {kLoadLine, "Load (steam)", "#/hr", in(kLoad), 12.2, kKg},
+      {kDischargePressureLine, "Discharge Pressure", "psia", in(kDischargePressure), 12.2, kBara},
+      {kDischargeTemperatureLine, "Discharge Temperature", "degF", c.Res(kTCDischargeTemp), 12.2, kC}};
   for (const Value& v : values) {
     std::string figure = FormatFixed(v.value, v.spec);
     std::string unit = v.unit;
@@ -163,45 +217,62 @@ reports::TemplatePage SpecSheetPage(const TCPrintCase& c) {
       }
       figure = FormatFixed(converted, 12.2);
     }
-    L.Set(static_cast<std::size_t>(v.line),
+    L.Set(v.line,
           reports::FigureLines("", {{v.label, 62 - platform::TextColumns(v.label), platform::Trim(figure), "  " + unit}},
                                4, kSheetRuleEnd));
   }
 
   // Materials and code.
-  for (int i = 0; i < 4; ++i) PlaceText(1, L[static_cast<std::size_t>(24 + i)], Selected(i, c.Input), 71);
-  PlaceText(-1, L[30], Selected(4, c.Input), 32);
+  for (int i = 0; i < 4; ++i) PlaceText(1, L[kSuctionChamberLine + static_cast<std::size_t>(i)], Selected(i, c.Input), 71);
+  PlaceText(-1, L[kSheetCodeLine], Selected(4, c.Input), 32);
+
+  // The blocks, each on one page: the conditions with their rule, the
+  // materials with theirs, the construction code with its rule.
+  L.KeepTogether(kMotivePressureLine, kConditionsRule);
+  L.KeepTogether(kSheetMaterialsTitle, kSheetMaterialsRule);
+  L.KeepTogether(kSheetCodeLine, kSheetCodeRule);
+  // Line 1 is never printed; the others at 12 point behind three blanks,
+  // then the blank lines over the drawing's room; the drawing's title goes
+  // with the drawing. A following page repeats lines 2 to 11 (to the rule
+  // under the size), or lines 2 to 5 (the company line and the title).
+  L.Unprinted(1);
+  L.Style(1, kTCSheetLines, {12, false, "   "});
+  RoomLines(L, kDrawingRoom, kTCSheetDrawingRoomLines);
+  L.FigureTitle(kDrawingTitleBlank);
+  L.Heading(kSheetHeadingRule, kSheetTitleBlank);
+  L.foot = Foot(c.AddressBlock);
+  L.pitch = kPitch;
   return L;
 }
 
 reports::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
-  reports::TemplatePage L(kTCRequestLines, kTCPageWidth);  // L[1]..L[35]
+  reports::TemplatePage L(kTCRequestLines + kTCRequestBlankLines, kTCPageWidth);
   auto figures = [&](std::size_t n, const std::vector<reports::FigureField>& fields) {
     L.Set(n, reports::FigureLines("", fields, 4, kRequestRuleEnd));
   };
   // The company line stands centred over the page, as on every other page.
-  PlaceText(0, L[1], c.CompanyHeading, 36);
-  L[2] = From(18, "THERMO COMPRESSOR DESIGN PROGRAM DATA");
-  L[13] = From(4, "Please provide a thermo compressor quotation based on the following:");
-  L[14] = From(4, "Item:");
-  PlaceText(-1, L[14], "User:", 55);
-  L[15] = From(4, "Description:");
-  PlaceText(-1, L[15], "File:", 55);
-  L[17] = From(4, "============================ MAIN  INPUT ===========================");
-  L[18] = From(4, "Input Units:");
-  PlaceText(-1, L[18], "Standard", 44);
-  PlaceText(-1, L[18], "Metric", 64);
-  L[26] = From(4, "=========================== MATERIALS ==============================");
-  L[27] = Underlined("Suction Chamber/Diff.", 71);
-  L[28] = Underlined("Steam Nozzle", 71);
-  L[29] = Underlined("Steam Chest", 71);
-  L[30] = Underlined("Nozzle Plate", 71);
-  L[31] = Underlined("Code of Construction:", 71);
-  L[33] = From(4, "============================== RESULTS =============================");
-  L[34] = Underlined("Size:", 71);
+  PlaceText(0, L[kRequestCompanyLine], c.CompanyHeading, 36);
+  L[kRequestTitleLine] = From(18, "THERMO COMPRESSOR DESIGN PROGRAM DATA");
+  L[kPleaseLine] = From(4, "Please provide a thermo compressor quotation based on the following:");
+  L[kRequestItemLine] = From(4, "Item:");
+  PlaceText(-1, L[kRequestItemLine], "User:", 55);
+  L[kRequestDescriptionLine] = From(4, "Description:");
+  PlaceText(-1, L[kRequestDescriptionLine], "File:", 55);
+  L[kMainInputTitle] = From(4, "============================ MAIN  INPUT ===========================");
+  L[kUnitsLine] = From(4, "Input Units:");
+  PlaceText(-1, L[kUnitsLine], "Standard", 44);
+  PlaceText(-1, L[kUnitsLine], "Metric", 64);
+  L[kRequestMaterialsTitle] = From(4, "=========================== MATERIALS ==============================");
+  L[kFirstMaterialLine] = Underlined("Suction Chamber/Diff.", 71);
+  L[kFirstMaterialLine + 1] = Underlined("Steam Nozzle", 71);
+  L[kFirstMaterialLine + 2] = Underlined("Steam Chest", 71);
+  L[kFirstMaterialLine + 3] = Underlined("Nozzle Plate", 71);
+  L[kRequestCodeLine] = Underlined("Code of Construction:", 71);
+  L[kResultsTitle] = From(4, "============================== RESULTS =============================");
+  L[kRequestSizeLine] = Underlined("Size:", 71);
 
   reports::PlaceRequestHeadingTexts(L, Heading(c), kRequestRuleEnd);
-  PlaceText(-1, L[18], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
+  PlaceText(-1, L[kUnitsLine], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
   // The inputs as typed, in both columns.
   static const char* const kInputs[6] = {"Suction Pressure",  "Suction Temperature (0=D&S)",
                                          "Discharge Pressure", "Motive Pressure",
@@ -210,12 +281,13 @@ reports::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
     return platform::Trim(FormatFixed(platform::LeadingNumber(box), 12.2));
   };
   for (int i = 0; i <= 5; ++i) {
-    figures(static_cast<std::size_t>(19 + i),
+    figures(kFirstInputLine + static_cast<std::size_t>(i),
             reports::InputColumnsFields(kInputs[i], typed(c.Input.txtInput(i)), typed(c.Input.txtInputA(i))));
   }
-  for (int i = 0; i < 5; ++i) PlaceText(1, L[static_cast<std::size_t>(27 + i)], Selected(i, c.Input), 71);
-  PlaceText(1, L[34], c.Designation, 71);
-  figures(35, {{"Motive Steam Flow", 46, platform::Trim(FormatFixed(c.Res(kTCMotiveFlow), 12.0)), " #/hr"}});
+  for (int i = 0; i < 5; ++i) PlaceText(1, L[kFirstMaterialLine + static_cast<std::size_t>(i)], Selected(i, c.Input), 71);
+  PlaceText(1, L[kRequestSizeLine], c.Designation, 71);
+  figures(kMotiveSteamFlowLine,
+          {{"Motive Steam Flow", 46, platform::Trim(FormatFixed(c.Res(kTCMotiveFlow), 12.0)), " #/hr"}});
   // The addressee and sender block is the system request's, line for line.
   reports::QuotationCase q;
   q.AddresseeCompany = c.AddresseeCompany;
@@ -224,14 +296,35 @@ reports::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
   q.UserInfo = c.UserInfo;
   q.Date = c.Date;
   reports::PlaceSenderBlock(L, q);
+
+  // The blocks, each on one page: the sender with the rule under it, the
+  // request with the case's heading, the inputs, the materials and the
+  // results.
+  L.KeepTogether(kSenderFirstLine, kSenderRule);
+  L.KeepTogether(kPleaseLine, kRequestDescriptionLine);
+  L.KeepTogether(kMainInputTitle, kLastInputLine);
+  L.KeepTogether(kRequestMaterialsTitle, kRequestCodeLine);
+  L.KeepTogether(kResultsTitle, kMotiveSteamFlowLine);
+  // A blank line, the lines at 12 point behind three blanks and the blank
+  // lines above the foot. A following page repeats the blank line and lines
+  // 1 to 6 (to the blank line under the addressee and the date), or to line
+  // 3 (the company line and the title).
+  L.lead = {{" "}};
+  L.Style(1, kTCRequestLines, {12, false, "   "});
+  RoomLines(L, kRequestBlankLines, kTCRequestBlankLines);
+  L.Heading(kAddresseeGap, kRequestTitleBlank);
+  L.foot = Foot(c.AddressBlock);
+  L.pitch = kPitch;
   return L;
 }
 
 }  // namespace
 
-std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) { return SpecSheetPage(c).Lines(); }
+std::vector<std::string> BuildTCSpecSheet(const TCPrintCase& c) { return SpecSheetPage(c).Lines(kTCSheetLines); }
 
-std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) { return QuotationRequestPage(c).Lines(); }
+std::vector<std::string> BuildTCQuotationRequest(const TCPrintCase& c) {
+  return QuotationRequestPage(c).Lines(kTCRequestLines);
+}
 
 std::string TCQuotationCopyText(const TCPrintCase& c, const std::vector<std::string>& lines) {
   reports::QuotationCase q;
@@ -295,71 +388,33 @@ bool TCDrawingWindow(double W, double H, double page_width, double page_height, 
 
 namespace {
 
-// The sheet's pages on a portrait page in twips: lines 2 to 33 and the
-// lines their texts go on in, blank lines over the drawing's room, the foot,
-// and the prepared drawing of W x H drawing units in black through the
-// window `w`. Where the text would come closer than the least pitch to end
-// above the drawing's sheet, it goes on to a following page, which repeats
-// the sheet's heading (the case's heading texts with the title while they
-// are short) and carries the drawing at its size, moved up to stand a line
-// below the text that ends there; every page has the foot.
-void DrawTCSpecSheetPage(platform::PageDevice& device, const reports::GroupedLines& page,
-                         const std::array<std::string, 3>& address, drawing::Drawing& sheet, TCSheetWindow w,
-                         double W, double H) {
-  device.SetFont("Courier New", 12, false);
-  platform::PagedLines doc;
-  doc.pitch = kPitch;
-  AddLines(doc, page, 1, page.lines.size());  // line 1 is never printed
-  // The blank lines over the drawing's room give way to the lines the texts
-  // went on in, so that a one-page sheet keeps its length.
-  const int added = static_cast<int>(page.lines.size()) - kTCSheetLines;
-  for (int i = 0; i < kTCSheetDrawingRoomLines - std::max(0, added); ++i) doc.lines.push_back({" "});
-  doc.foot = Foot(address);
-  doc.last_bottom = (w.top - H) / (w.top - w.bottom) * device.PageHeightTwips();
-  // The heading: lines 2 to 11 (to the rule under the size), or lines 2
-  // to 5 (the company line and the title).
-  doc.heading = reports::LinesThrough(page.joined, 11) - 1;
-  doc.short_heading = reports::LinesThrough(page.joined, 5) - 1;
-  const platform::PagedLayout layout = platform::PrintPagedLines(device, doc);
-  const double below_text = layout.end_y + device.TextHeight();
-  if (layout.pages > 1 && below_text < doc.last_bottom) {
-    const double up = (doc.last_bottom - below_text) * (w.top - w.bottom) / device.PageHeightTwips();
-    w.top -= up;
-    w.bottom -= up;
-  }
-
-  // The drawing, in black, on the last page; the printer is put back when
-  // the scope ends.
-  drawing::DrawingPrintScope scope(device);
-  device.SetDrawWidth(3);
-  drawing::ApplyPrintWindow(sheet, scope.Device(), {w.left, w.bottom, w.right, w.top});
-  scope.Device().Box(0, 0, W, H, drawing::MakeRgb(0, 0, 0));
-  drawing::RenderModelForPrint(sheet, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
-}
-
-// The request's pages: a blank line, the lines, the blank lines above the
-// foot (fewer where the sender block and the figure lines added lines) and
-// the foot. Where they would come closer than the least pitch, they go on
-// to a following page, which repeats the request's heading (the company
-// line and the title, with the addressee and the date while they are
-// short); every page has the foot.
-void DrawTCQuotationRequestPage(platform::PageDevice& device, const reports::GroupedLines& page,
-                                const std::array<std::string, 3>& address) {
-  device.ScaleTwips();
-  device.SetOrientation(1);
-  device.SetFont("Courier New", 12, false);
-  platform::PagedLines doc;
-  doc.pitch = kPitch;
-  doc.lines.push_back({" "});
-  AddLines(doc, page, 0, page.lines.size());
-  const int added = static_cast<int>(page.lines.size()) - kTCRequestLines;
-  for (int i = 0; i < kTCRequestBlankLines - std::max(0, added); ++i) doc.lines.push_back({" "});
-  doc.foot = Foot(address);
-  // The heading: the blank line and lines 1 to 6 (to the blank line above
-  // the sender), or to line 3 (the company line and the title).
-  doc.heading = 1 + reports::LinesThrough(page.joined, 6);
-  doc.short_heading = 1 + reports::LinesThrough(page.joined, 3);
-  platform::PrintPagedLines(device, doc);
+// The sheet's pages on a portrait page in twips, with the prepared drawing
+// of W x H drawing units in black through the window `w` under the lines,
+// at its size: on one page, the lines as much closer as they need to end
+// above the drawing's sheet (never closer than the least pitch), the address
+// block no higher than eleven twelfths of the page; else on following
+// pages, the drawing with its title on the last, or on a page of its own,
+// moved up to stand a line below the text that ends there.
+void DrawTCSpecSheetPage(platform::PageDevice& device, reports::TemplatePage page, drawing::Drawing& sheet,
+                         TCSheetWindow w, double W, double H) {
+  page.foot_top = device.PageHeightTwips() * 11.0 / 12.0;
+  page.figure.lines_end = (w.top - H) / (w.top - w.bottom) * device.PageHeightTwips();
+  page.figure.draw = [&sheet, w, W, H, lines_end = page.figure.lines_end](platform::PageDevice& d,
+                                                                         const platform::PagedLayout& layout) mutable {
+    const double below_text = layout.end_y + d.TextHeight();
+    if (layout.pages > 1 && below_text < lines_end) {
+      const double up = (lines_end - below_text) * (w.top - w.bottom) / d.PageHeightTwips();
+      w.top -= up;
+      w.bottom -= up;
+    }
+    // The drawing, in black; the printer is put back when the scope ends.
+    drawing::DrawingPrintScope scope(d);
+    d.SetDrawWidth(3);
+    drawing::ApplyPrintWindow(sheet, scope.Device(), {w.left, w.bottom, w.right, w.top});
+    scope.Device().Box(0, 0, W, H, drawing::MakeRgb(0, 0, 0));
+    drawing::RenderModelForPrint(sheet, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
+  };
+  platform::PrintPage(device, page);
 }
 
 }  // namespace
@@ -382,13 +437,7 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
   };
   try {
     const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-    // The blocks, each on one page: the conditions with their rule, the
-    // materials with theirs, the construction code with its rule.
-    reports::TemplatePage sheet_page = SpecSheetPage(c);
-    sheet_page.KeepTogether(12, 21);
-    sheet_page.KeepTogether(23, 28);
-    sheet_page.KeepTogether(30, 31);
-    const reports::GroupedLines lines = sheet_page.Grouped();
+    const reports::TemplatePage sheet_page = SpecSheetPage(c);
     // The drawing is ready before the job starts: a failure prints nothing,
     // and the outcome says why (the reader's own words are not shown).
     platform::RecordingSink reader;
@@ -415,7 +464,7 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
             drawing::ResetPrinterScale(device);
             throw platform::PrintoutError(platform::kErrDivisionByZero);
           }
-          DrawTCSpecSheetPage(device, lines, c.AddressBlock, *sheet, w, W, H);
+          DrawTCSpecSheetPage(device, sheet_page, *sheet, w, W, H);
         });
   } catch (const std::exception&) {
     return error(platform::ErrorNumberText(platform::kErrInternal));
@@ -425,15 +474,9 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
 platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
   const std::string heading(kTCRequestError);
   const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-  reports::GroupedLines lines;
+  reports::TemplatePage request;
   try {
-    // The blocks, each on one page: the sender with the rule under it, the
-    // request with the case's heading, the inputs, the materials and the
-    // results.
-    reports::TemplatePage request = QuotationRequestPage(c);
-    for (const auto& [first, last] : {std::pair{7, 12}, {13, 15}, {17, 24}, {26, 31}, {33, 35}})
-      request.KeepTogether(first, last);
-    lines = request.Grouped();
+    request = QuotationRequestPage(c);
   } catch (const std::exception&) {
     platform::PrintoutOutcome out;
     out.failure = heading + platform::ErrorNumberText(platform::kErrInternal);
@@ -441,8 +484,8 @@ platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const p
   }
   return reports::PrintRequestWithCopy(
       context, {std::string(kTCRequestDocName), heading, "thermo compressor quotation request"},
-      TCQuotationCopyPath(c.FileName, context.user_folder), TCQuotationCopyText(c, lines.lines),
-      [&lines, &c](platform::PageDevice& device) { DrawTCQuotationRequestPage(device, lines, c.AddressBlock); });
+      TCQuotationCopyPath(c.FileName, context.user_folder), TCQuotationCopyText(c, request.Lines(kTCRequestLines)),
+      [&request](platform::PageDevice& device) { platform::PrintPage(device, request); });
 }
 
 }  // namespace thermocompressor

@@ -142,19 +142,56 @@ TEST(PagedLines, AHeadingTooTallForAThirdOfThePageRepeatsItsShortForm) {
   }
 }
 
-TEST(PagedLines, TheLastPageKeepsItsRoomBelowTheLines) {
-  // The lines of the last page end above the room kept for a drawing; where
-  // they fit there on one page, they come no closer than 0.9 of their height.
-  for (int lines : {30, 40, 70}) {
-    PagedLines doc = Numbered(lines);
-    doc.last_bottom = kPage / 2;
+// A figure under the lines at `top` that notes where it was drawn.
+struct Figure {
+  int page = -1;
+  platform::PagedLayout layout;
+};
+platform::PageFigure FigureAt(double top, Figure& drawn, std::size_t title = 0) {
+  return {top, title, [&drawn](platform::PageDevice& d, const platform::PagedLayout& layout) {
+            drawn.page = static_cast<int>(static_cast<RecordingDevice&>(d).pages.size()) - 1;
+            drawn.layout = layout;
+          }};
+}
+
+TEST(PagedLines, AFigureStandsUnderTheLinesOrOnAPageOfItsOwn) {
+  // A figure from half the page down: the lines of its page end above it;
+  // where they fit there on one page, they come no closer than 0.9 of their
+  // height; else the figure stands on the page the lines end on, or on a
+  // page of its own after the repeated heading.
+  struct Case {
+    int lines;
+    int pages;
+    int figure_page;
+  } cases[] = {{30, 1, 0}, {40, 2, 1}, {70, 2, 1}, {100, 3, 2}};
+  for (const Case& c : cases) {
+    PagedLines doc = Numbered(c.lines);
+    Figure drawn;
+    doc.figure = FigureAt(kPage / 2, drawn);
     RecordingDevice d;
     const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
-    EXPECT_LE(layout.end_y, kPage / 2 + 1e-6) << lines;
-    EXPECT_LE(d.pages.back().texts.back().y + k12, kPage / 2 + 1e-6) << lines;
-    EXPECT_GE(test_support::LeastLinePitch(d), platform::kLeastLinePitch) << lines;
-    EXPECT_EQ(layout.pages, lines == 30 ? 1 : 2) << lines;
+    EXPECT_EQ(layout.pages, c.pages) << c.lines;
+    EXPECT_EQ(drawn.page, c.figure_page) << c.lines;
+    EXPECT_LE(drawn.layout.end_y, kPage / 2 + 1e-6) << c.lines;
+    EXPECT_LE(d.pages.back().texts.back().y + k12, kPage / 2 + 1e-6) << c.lines;
+    EXPECT_GE(test_support::LeastLinePitch(d), platform::kLeastLinePitch) << c.lines;
+    EXPECT_EQ(test_support::PastThePaper(d), "") << c.lines;
   }
+}
+
+TEST(PagedLines, AFiguresTitleGoesWithIt) {
+  // 45 lines and a title: the lines fill the first page beyond the figure's
+  // top, so the title stands over the figure on the second, under the
+  // repeated heading.
+  PagedLines doc = Numbered(45);
+  doc.lines.push_back({" "});
+  doc.lines.push_back({"FIGURE"});
+  Figure drawn;
+  doc.figure = FigureAt(kPage / 2, drawn, 2);
+  RecordingDevice d;
+  ASSERT_EQ(platform::PrintPagedLines(d, doc).pages, 2);
+  EXPECT_EQ(PageTexts(d, 1), (std::vector<std::string>{"line 1", "line 2", "FIGURE"}));
+  EXPECT_EQ(drawn.page, 1);
 }
 
 TEST(PagedLines, BlankLinesAtTheEndMayStandInTheRoomKeptBelow) {
@@ -164,7 +201,8 @@ TEST(PagedLines, BlankLinesAtTheEndMayStandInTheRoomKeptBelow) {
   for (int lines : {25, 70}) {
     PagedLines doc = Numbered(lines);
     for (int i = 0; i < 25; ++i) doc.lines.push_back({" "});
-    doc.last_bottom = kPage / 2;
+    Figure drawn;
+    doc.figure = FigureAt(kPage / 2, drawn);
     RecordingDevice d;
     const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
     EXPECT_EQ(layout.pages, lines == 25 ? 1 : 2) << lines;

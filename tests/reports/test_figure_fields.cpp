@@ -535,9 +535,9 @@ TEST_F(FigureFields, QuotationRequest) {
   // The page and its text copy: the same lines, the page on its paper.
   auto print = [](const QuotationCase& c, const std::vector<std::string>& lines) {
     platform::RecordingDevice device;
-    const reports::QuotationRequestPage page = reports::BuildQuotationRequestPage(c);
+    const reports::TemplatePage page = reports::BuildQuotationRequestPage(c);
     reports::DrawQuotationRequestPage(device, page);
-    CopyHoldsThePage(reports::QuotationCopyText(c, page.lines), lines);
+    CopyHoldsThePage(reports::QuotationCopyText(c, page.Lines()), lines);
     OnPaper(device);
   };
   CheckRows<QuotationCase>(base, rows, 71, build, print);
@@ -631,9 +631,9 @@ TEST_F(FigureFields, QuotationRequestLoadTable) {
     }
     EXPECT_EQ(read, words(row, user_defined));
     platform::RecordingDevice device;
-    const reports::QuotationRequestPage page = reports::BuildQuotationRequestPage(c);
+    const reports::TemplatePage page = reports::BuildQuotationRequestPage(c);
     reports::DrawQuotationRequestPage(device, page);
-    CopyHoldsThePage(reports::QuotationCopyText(c, page.lines), lines);
+    CopyHoldsThePage(reports::QuotationCopyText(c, page.Lines()), lines);
     OnPaper(device);
   };
   for (bool user_defined : {true, false}) {

@@ -1,0 +1,128 @@
+#include "platform/template_page.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+
+namespace platform {
+
+TemplatePage::TemplatePage(int count, int width)
+    : line_(static_cast<std::size_t>(std::max(count, 0)) + 1, std::string(static_cast<std::size_t>(std::max(width, 0)), ' ')),
+      below_(line_.size()),
+      kept_(line_.size()),
+      unprinted_(line_.size()),
+      style_(line_.size()) {}
+
+std::size_t TemplatePage::Add(const std::string& text, const LineStyle& style) {
+  line_.push_back(text);
+  below_.emplace_back();
+  kept_.push_back(false);
+  unprinted_.push_back(false);
+  style_.push_back(style);
+  return Count();
+}
+
+void TemplatePage::Set(std::size_t n, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  line_[n] = lines.front();
+  below_[n].assign(lines.begin() + 1, lines.end());
+}
+
+std::size_t TemplatePage::Added() const {
+  std::size_t added = 0;
+  for (const auto& b : below_) added += b.size();
+  return added;
+}
+
+void TemplatePage::KeepTogether(std::size_t first, std::size_t last) {
+  for (std::size_t n = first + 1; n <= last && n < kept_.size(); ++n) kept_[n] = true;
+}
+
+void TemplatePage::Unprinted(std::size_t n) {
+  if (n < unprinted_.size()) unprinted_[n] = true;
+}
+
+void TemplatePage::GiveWay(std::size_t first, std::size_t last) { give_way_.emplace_back(first, last); }
+
+void TemplatePage::Style(std::size_t first, std::size_t last, const LineStyle& style) {
+  for (std::size_t n = first; n <= last && n < style_.size(); ++n) style_[n] = style;
+}
+
+void TemplatePage::Heading(std::size_t last, std::size_t short_last) {
+  heading_ = last;
+  short_heading_ = short_last;
+}
+
+void TemplatePage::Foot(std::size_t first) { foot_ = first; }
+
+void TemplatePage::FigureTitle(std::size_t first) { figure_title_ = first; }
+
+std::vector<bool> TemplatePage::Standing() const {
+  std::vector<bool> printed(line_.size(), true);
+  printed[0] = false;
+  for (const auto& [first, last] : give_way_) {
+    std::size_t left = Added();
+    // Blank lines give way from the first until one that is not blank.
+    for (std::size_t n = first; left > 0 && n <= last && n < line_.size(); ++n) {
+      if (!printed[n]) continue;
+      if (!Trim(line_[n]).empty() || !below_[n].empty()) break;
+      printed[n] = false;
+      --left;
+    }
+  }
+  return printed;
+}
+
+std::vector<std::string> TemplatePage::Lines(std::size_t n) const {
+  const std::vector<bool> printed = Standing();
+  std::vector<std::string> out;
+  for (std::size_t i = 1; i <= n && i < line_.size(); ++i) {
+    if (!printed[i]) continue;
+    out.push_back(line_[i]);
+    out.insert(out.end(), below_[i].begin(), below_[i].end());
+  }
+  return out;
+}
+
+PagedLines TemplatePage::Paged() const {
+  std::vector<bool> printed = Standing();
+  for (std::size_t n = 0; n < line_.size(); ++n) printed[n] = printed[n] && !unprinted_[n];
+  PagedLines out;
+  out.lines = lead;
+  out.heading = heading_ > 0 ? lead.size() : 0;
+  out.short_heading = short_heading_ > 0 ? lead.size() : 0;
+  const std::size_t foot_first = foot_ > 0 ? foot_ : line_.size();
+  for (std::size_t n = 1; n < line_.size(); ++n) {
+    if (!printed[n]) continue;
+    const LineStyle& s = style_[n];
+    std::vector<PageLine>& to = n >= foot_first ? out.foot : out.lines;
+    to.push_back({s.indent + line_[n], s.points, s.bold, kept_[n] && n < foot_first, s.whole_height, s.x});
+    for (const std::string& b : below_[n]) to.push_back({s.indent + b, s.points, s.bold, true, s.whole_height, s.x});
+    if (n <= heading_) out.heading = out.lines.size();
+    if (n <= short_heading_) out.short_heading = out.lines.size();
+  }
+  out.foot.insert(out.foot.end(), foot.begin(), foot.end());
+  out.pitch = pitch;
+  out.foot_top = foot_top;
+  out.figure = figure;
+  if (figure_title_ > 0) {
+    // Counted back from the last printed line: the blank lines after it
+    // are not the title's.
+    std::size_t trailing = 0;
+    for (std::size_t k = out.lines.size(); k > out.heading && Trim(out.lines[k - 1].text).empty(); --k) ++trailing;
+    std::size_t span = 0;
+    for (std::size_t n = figure_title_; n < foot_first && n < line_.size(); ++n)
+      if (printed[n]) span += 1 + below_[n].size();
+    out.figure.title = span > trailing ? span - trailing : 0;
+  }
+  return out;
+}
+
+PagedLayout PrintPage(PageDevice& device, const TemplatePage& page) {
+  device.ScaleTwips();
+  device.SetOrientation(1);
+  device.SetFont("Courier New", 12, false);
+  return PrintPagedLines(device, page.Paged());
+}
+
+}  // namespace platform
