@@ -170,9 +170,9 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
     repeat = 0;
     while (repeat < most && Extent(doc.lines, h, 0, repeat + 1, pitch) <= room / 3) ++repeat;
   }
-  // A block up to a third of a following page's room is short: it goes on
-  // to the next page whole rather than be broken.
-  const double short_block = (room - Advances(doc.lines, h, 0, repeat, pitch)) / 3;
+  // A block up to a third of a page's room is short: it goes on to the next
+  // page whole rather than be broken.
+  const double short_block = room / 3;
   // The end of the group of lines that starts at `i`: the lines that go on
   // from it stay with it.
   auto group_end = [&](std::size_t i) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/formatting.h"
-#include "platform/paged_lines.h"
+#include "platform/template_page.h"
 
 namespace shell {
 
@@ -20,9 +20,8 @@ const std::string kBlankLine = "     ";
 // typed is cut off.
 constexpr int kSenderColumn = 25;
 constexpr int kMarginColumn = 72;
-// The comment lines: a blank line and a rule each, eight pairs; a pair gives
-// way for every two lines the sender block adds, so the page keeps to its
-// paper while it can.
+// The comment lines: a blank line and a rule each, eight pairs, which stay
+// with their title however long the sender's texts.
 constexpr int kCommentPairs = 8;
 
 // The lines of one field of the sender block: the label (padded to column
@@ -48,58 +47,56 @@ std::string PadTo(std::string text, std::size_t columns) {
   return text;
 }
 
-// The request's lines: the heading (the company heading and the title in
-// bold, the addressee and the date), the text, the sender block (each
-// field's further lines joined to its first) and the comment lines; the
-// address block is its foot.
-platform::PagedLines PageLines(const UserInfoFields& box, const InstallationSettings& settings,
-                               const std::string& date_text) {
+// The request's page: the heading (the company heading and the title in
+// bold, the addressee and the date, and the blank line under them, which a
+// following page repeats), the text, the sender block (each field's further
+// lines kept with its first) and the comment lines, kept with their title;
+// the address block is its foot. Every line at its natural height, or as
+// much closer as a one-page request needs.
+platform::TemplatePage RequestPage(const UserInfoFields& box, const InstallationSettings& settings,
+                                   const std::string& date_text) {
   const auto& to = settings.RegistrationAddressee;
-  platform::PagedLines page;
-  std::vector<platform::PageLine>& lines = page.lines;
-  auto print = [&lines](const std::string& text, bool joined = false) { lines.push_back({text, 12, false, joined}); };
-  auto blank_lines = [&print](int n) {
-    for (int i = 0; i < n; ++i) print(kBlankLine);
+  platform::TemplatePage page;
+  auto blank_lines = [&page](int n) {
+    for (int i = 0; i < n; ++i) page.Add(kBlankLine);
   };
 
   blank_lines(2);
-  lines.push_back({std::string(33, ' ') + settings.CompanyHeading, 12, true});
-  lines.push_back({std::string(32, ' ') + "Kestrova Registration", 12, true});
+  page.Add(std::string(33, ' ') + settings.CompanyHeading, {12, true});
+  const std::size_t title = page.Add(std::string(32, ' ') + "Kestrova Registration", {12, true});
   blank_lines(2);
 
-  print(PadTo("    To:        " + to.Organisation, 58) + "Fax: " + to.Fax);
-  print(PadTo("    Attention: " + to.Department, 58) + "Date: " + date_text);
-  // A following page repeats the lines so far.
-  page.heading = lines.size();
-  blank_lines(3);
-
-  print("    Please fax (per above) or mail to:");
-  print(kBlankLine);
-  for (const std::string& line : to.MailingAddress) print(std::string(15, ' ') + line);
+  page.Add(PadTo("    To:        " + to.Organisation, 58) + "Fax: " + to.Fax);
+  page.Add(PadTo("    Attention: " + to.Department, 58) + "Date: " + date_text);
+  const std::size_t under_heading = page.Add(kBlankLine);
+  page.Heading(under_heading, title);
   blank_lines(2);
 
-  print("    Please enter my registration so that I receive updates and/or revisions");
-  print("    as they become available.", true);
+  page.Add("    Please fax (per above) or mail to:");
+  page.Add(kBlankLine);
+  for (const std::string& line : to.MailingAddress) page.Add(std::string(15, ' ') + line);
+  blank_lines(2);
+
+  const std::size_t please = page.Add("    Please enter my registration so that I receive updates and/or revisions");
+  page.KeepTogether(please, page.Add("    as they become available."));
   blank_lines(2);
 
   static const char* const kLabels[kUserInfoFields] = {"               Company:", "               Address:", "", "",
                                                        "               Phone:",   "               Fax:",
                                                        "               Email:",   "               User:"};
-  int sender_lines = 0;
   for (int i = 0; i < kUserInfoFields; ++i) {
     const std::vector<std::string> field = SenderLines(kLabels[i], box[static_cast<std::size_t>(i)]);
-    for (std::size_t k = 0; k < field.size(); ++k) print(field[k], k > 0);
-    sender_lines += static_cast<int>(field.size());
+    page.Set(page.Add(""), field);
   }
-  const int added = sender_lines - kUserInfoFields;
 
   blank_lines(2);
-  print("     Please include any comments you may have:");
-  for (int i = 0; i < kCommentPairs - std::min(kCommentPairs, (added + 1) / 2); ++i) {
-    print(kBlankLine);
-    print(kBlankLine + std::string(67, '_'), true);
+  const std::size_t comments = page.Add("     Please include any comments you may have:");
+  for (int i = 0; i < kCommentPairs; ++i) {
+    page.Add(kBlankLine);
+    page.Add(kBlankLine + std::string(67, '_'));
   }
-  print(kBlankLine);
+  page.KeepTogether(comments, page.Count());
+  page.Add(kBlankLine);
 
   for (const std::string& line : settings.CompanyAddressBlock) page.foot.push_back({line, 10});
   page.pitch = 1.0;
@@ -114,8 +111,7 @@ platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& rec
     // An error anywhere on the page stops the job with the request's own
     // message.
     try {
-      d.SetFont("Courier New", 12, false);
-      platform::PrintPagedLines(d, PageLines(record.Sender, record.Settings, context.date));
+      platform::PrintPage(d, RequestPage(record.Sender, record.Settings, context.date));
     } catch (const std::exception&) {
       throw platform::PrintoutError(platform::kErrInternal);
     }

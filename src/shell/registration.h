@@ -29,10 +29,11 @@ struct RegistrationRecord {
 
 // Prints the request as the print job kRegistrationJob on the device the
 // context opens, with the context's date. A sender's text longer than its
-// room goes on in the lines below it; the comment lines give way to them,
-// and where they are not enough, the page's lines are set closer, but never
-// closer than 0.9 of their height: what does not fit goes on to a following
-// page with the request's heading and its address block. A device that is
+// room goes on in the lines below it; the page's lines are set closer where
+// they need, but never closer than 0.9 of their height: what does not fit
+// goes on to a following page with the request's heading and its address
+// block. The eight comment lines stay with their title, on a following page
+// where they must. A device that is
 // missing, not usable or fails, or an error anywhere on the page, prints
 // nothing more; the outcome's failure is kRegistrationPrintError and the
 // error, and for a PDF that could not be written a line that says so and its

@@ -110,8 +110,8 @@ TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
 // comment rules' end, column 72) goes on in lines below it, broken at a
 // word's end, or at the margin where it has none (an e-mail address, never
 // broken at its "-"), in as many lines as it needs: nothing typed is cut
-// off. The comment lines give way, a blank and a rule for every two added
-// lines, so the page stays on its paper.
+// off. The comment lines stay: the page's lines come closer, never past
+// 0.9 of their height, and stay on the paper.
 TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
   const std::string indent(24, ' ');
   struct Case {
@@ -152,12 +152,13 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
     for (std::size_t i = 0; i < k.lines.size(); ++i) EXPECT_EQ(lines[first + i], k.lines[i]) << i;
     EXPECT_EQ(lines[first + k.lines.size()], ExpectedLines()[first + 1]);
     // The sender block stops at the margin and no line passes the template's
-    // longest (the date's, to column 76); a blank and a rule fewer for every
-    // two added lines; the last line on the paper.
+    // longest (the date's, to column 76); every comment line stays; the last
+    // line on the paper.
     for (std::size_t i = 23; i < 31 + k.lines.size(); ++i) EXPECT_LE(lines[i].size(), 72u) << lines[i];
     for (const auto& line : lines) EXPECT_LE(line.size(), 76u) << line;
     const auto added = static_cast<long>(k.lines.size()) - 1;
-    EXPECT_EQ(static_cast<long>(lines.size()), static_cast<long>(ExpectedLines().size()) + added - (added + 1) / 2 * 2);
+    EXPECT_EQ(static_cast<long>(lines.size()), static_cast<long>(ExpectedLines().size()) + added);
+    EXPECT_GE(test_support::LeastLinePitch(print.jobs.back().device), platform::kLeastLinePitch);
     const auto last = print.Pages()[0].texts.back();
     RecordingDevice paper;
     paper.SetFontSize(last.font.size);
@@ -165,13 +166,29 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
   }
 }
 
+// The comment lines of a page: the title and every line after it.
+std::vector<std::string> CommentsOf(const std::vector<std::string>& lines) {
+  const auto title = std::find(lines.begin(), lines.end(), "     Please include any comments you may have:");
+  return {title, lines.end()};
+}
+
+// The comment lines of the last page of a longer request: the title, its
+// eight blank lines and rules and the address block (the blank line after
+// the last rule is left out).
+std::vector<std::string> LastComments() {
+  std::vector<std::string> lines = CommentsOf(ExpectedLines());
+  lines.erase(lines.end() - 4);
+  return lines;
+}
+
 // Every box at the longest it takes: each field goes on in the lines it
 // needs (four for words that fill half a line, the most a field of this
 // length takes), every character it holds printed once, every sender line
-// inside the margin. Once the comment lines have given way, the page's lines
-// are set closer: in order down the page, no two so close that their letters
-// meet, the last on the paper.
-TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
+// inside the margin. The request goes on to a second page, which repeats
+// the heading with the blank line under it; the comment title stands with
+// its eight blank lines and rules, and no two lines come so close that
+// their letters meet.
+TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeWithItsCommentLines) {
   const auto filled = [](const std::string& word, const std::string& between) {
     std::string text;
     while (text.size() < static_cast<std::size_t>(shell::kUserInfoBoxLength))
@@ -195,6 +212,7 @@ TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
       if (c != ' ') kept += c;
     return kept;
   };
+  const auto expected = ExpectedLines();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     ASSERT_EQ(k.text.size(), 100u);
@@ -207,12 +225,16 @@ TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
     }
     RecordedPrints print;
     ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
-    ASSERT_EQ(print.Pages().size(), 1u);
-    const auto lines = print.Pages()[0].Lines();
+    const auto& device = print.jobs.back().device;
+    ASSERT_EQ(device.pages.size(), 2u);
+    const auto lines = test_support::TextsWithoutRepeats(device);
+    const auto please = std::find(lines.begin(), lines.end(), "    as they become available.");
     const auto comments = std::find(lines.begin(), lines.end(), "     Please include any comments you may have:");
+    ASSERT_NE(please, lines.end());
     ASSERT_NE(comments, lines.end());
-    // The sender block: from line 24 to two blank lines above the comments.
-    const std::vector<std::string> sender(lines.begin() + 23, comments - 2);
+    // The sender block: two blank lines after the text to two blank lines
+    // above the comments.
+    const std::vector<std::string> sender(please + 3, comments - 2);
     EXPECT_EQ(sender.size(), 8 * k.lines);
     std::string printed;
     for (const std::string& line : sender) {
@@ -226,25 +248,26 @@ TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeOnThePage) {
     EXPECT_EQ(printed, typed);
     for (const auto& line : lines) EXPECT_LE(platform::TextColumns(line), 76) << line;
 
-    const auto texts = print.Pages()[0].texts;
-    // A line at least its font's size (20 twips a point) below the one
-    // before.
-    for (std::size_t i = 1; i < texts.size(); ++i)
-      EXPECT_GE(texts[i].y - texts[i - 1].y, texts[i - 1].font.size * 20) << texts[i].text;
-    RecordingDevice paper;
-    paper.SetFontSize(texts.back().font.size);
-    EXPECT_LE(texts.back().y + paper.TextHeight(), paper.PageHeightTwips());
-    EXPECT_EQ(lines.back(), "Address line C");
+    // The second page: the heading and the blank line under it, then the
+    // sender's lines; the comment lines whole on the last page, then the
+    // address block.
+    const auto second = device.pages[1].Lines();
+    ASSERT_GT(second.size(), 10u);
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(second[i], expected[i]) << i;
+    EXPECT_NE(second[9], expected[9]);
+    EXPECT_EQ(CommentsOf(second), LastComments());
+    EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+    EXPECT_EQ(test_support::PastThePaper(device), "");
   }
 }
 
-// A sender longer than the boxes take (fields kept from an older file):
-// once the comment lines have given way and the lines would come closer
-// than 0.9 of their height, the request goes on to a second page, which
-// repeats its heading (to the date) and carries the address block at its
-// foot, as the first page does; a field's lines stand on one page, and
-// every word of every field is printed once.
-TEST_F(Registration, ASenderLongerThanAPageGoesOnToASecondPage) {
+// A sender longer than a page (fields kept from an older file): the request
+// goes on to following pages, each of which repeats its heading (to the
+// blank line under the date) and carries the address block at its foot, as
+// the first page does; a field's lines stand on one page, every word of
+// every field is printed once, and the comment lines stand whole with their
+// title.
+TEST_F(Registration, ASenderLongerThanAPageGoesOnToFollowingPages) {
   constexpr int kWords = 50;  // some 300 characters a field
   std::array<std::string, 8> boxes;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -253,18 +276,19 @@ TEST_F(Registration, ASenderLongerThanAPageGoesOnToASecondPage) {
   RecordedPrints print;
   ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
   const auto& device = print.jobs.back().device;
-  ASSERT_EQ(device.pages.size(), 2u);
+  ASSERT_GE(device.pages.size(), 2u);
   EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
   EXPECT_EQ(test_support::PastThePaper(device), "");
   const auto expected = ExpectedLines();
   for (const auto& page : device.pages) {
     const auto lines = page.Lines();
     ASSERT_GT(lines.size(), 11u);
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(lines[i], expected[i]) << i;
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
               std::vector<std::string>(expected.end() - 3, expected.end()));
     EXPECT_EQ(page.texts.back().font.size, 10.0);
   }
+  EXPECT_EQ(CommentsOf(device.pages.back().Lines()), LastComments());
   // Each field's lines on one page: its first word and its last together.
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string first = "f" + std::to_string(i) + "w0";
