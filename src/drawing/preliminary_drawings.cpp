@@ -11,6 +11,7 @@
 #include "jetui/jet_input.h"
 #include "platform/numbers.h"
 #include "platform/page_device.h"
+#include "platform/template_page.h"
 #include "platform/formatting.h"
 #include "shell/settings.h"
 
@@ -19,7 +20,6 @@ namespace drawing {
 namespace {
 
 constexpr int kHeaderWidth = 80;
-constexpr std::size_t kHeaderLines = 5;
 constexpr int kCellsPerPage = 6;
 
 std::string Upper(std::string s) {
@@ -60,39 +60,23 @@ SheetExtent SheetOf(const DrawingModelRec& m) {
   return {scale * m.SheetSizes(sheet).Width, scale * m.SheetSizes(sheet).Height};
 }
 
-// The aspect of a cell of a grid that takes the page below the share
-// `reserved` of its height.
-double CellAspect(const platform::PageDevice& printer, double reserved) {
-  return (printer.PageWidthTwips() / 2) / (printer.PageHeightTwips() * (1 - reserved) / 3);
+// The aspect of a cell of the grid of two columns and three rows.
+double CellAspect(const platform::PageDevice& printer) {
+  return (printer.PageWidthTwips() / 2) / (printer.PageHeightTwips() / 3);
 }
 
 // The top of a sheet in its cell, in twips from the top of the page.
-double SheetTop(const platform::PageDevice& printer, SheetExtent sheet, GridCell cell, double reserved) {
-  const PrintWindow win = DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer, reserved), cell, reserved);
+double SheetTop(const platform::PageDevice& printer, SheetExtent sheet, GridCell cell) {
+  const PrintWindow win = DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer), cell);
   return (win.y1 - sheet.h) / (win.y1 - win.y0) * printer.PageHeightTwips();
 }
 
-// The share of the page the grid leaves above it: none while the header's
-// lines end clear of the top row's sheets (a quarter of a line above them),
-// else as little as moves every top-row sheet clear of the lines.
-double ReservedShare(const platform::PageDevice& printer, const std::vector<SheetExtent>& top_row,
-                     double header_bottom) {
-  const double need = header_bottom + printer.TextHeight() / 4;
-  auto clear = [&](double reserved) {
-    return std::all_of(top_row.begin(), top_row.end(), [&](SheetExtent sheet) {
-      return SheetTop(printer, sheet, {1, 3}, reserved) >= need;
-    });
-  };
-  if (clear(0)) return 0;
-  double lo = 0, hi = 0.9;
-  for (int i = 0; i < 40; ++i) {
-    const double mid = (lo + hi) / 2;
-    (clear(mid) ? hi : lo) = mid;
-  }
-  return hi;
-}
-
-// The page of the given strip entries (slots first_slot onward).
+// The page of the given strip entries (slots first_slot onward): the
+// header's lines, and under them the grid of drawings at its size. The
+// header's lines end a quarter of a line above the top row's sheets, as much
+// closer as a one-page header needs; a header longer than that goes on to
+// following pages, each with the company line and the title, and the grid
+// stands on the last of them, or on a page of its own.
 void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& doc, const DrawingsHeader& header,
                       int first_slot, int last_slot, platform::MessageSink& sink) {
   DrawingPrintScope scope(printer);
@@ -100,10 +84,6 @@ void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& d
   printer.SetOrientation(1);
   printer.ScaleTwips();
   printer.SetFont("Courier New", 12, false);
-  printer.SetCurrentX(0);
-  printer.SetCurrentY(0);
-  const std::vector<std::string> header_lines = DrawingsHeaderLines(header);
-  for (const std::string& line : header_lines) printer.Print(line);
 
   const Int16 metric = doc.JetInput.OptionUnits == 1 ? 1 : 0;
   // The printout's own drawing: the one the results window shows stays as it is.
@@ -115,26 +95,29 @@ void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& d
     return PrepareComponentDrawing(drawing->DrawingModel, doc, doc.ComponentImageState(entry, 1),
                                    doc.ComponentImageState(entry, 2), metric, told) == 0;
   };
-  // A header longer than its five lines pushes the grid down as far as its
-  // lines need above the top row's sheets (whose reader has told already
-  // what failed, or tells it when the slot is printed).
-  double reserved = 0;
-  if (header_lines.size() > kHeaderLines) {
-    std::vector<SheetExtent> top_row;
+  // Where the header's lines must end: above the top row's sheets (whose
+  // reader tells what failed when the slot is drawn).
+  double lines_end = printer.PageHeightTwips();
+  {
     platform::RecordingSink quiet;
     for (int slot = first_slot; slot <= last_slot; ++slot)
-      if (DrawingsGridCell(slot).row == 3 && prepare(slot, quiet)) top_row.push_back(SheetOf(drawing->DrawingModel));
-    reserved = ReservedShare(printer, top_row, static_cast<double>(header_lines.size()) * printer.TextHeight());
+      if (DrawingsGridCell(slot).row == 3 && prepare(slot, quiet))
+        lines_end = std::min(lines_end, SheetTop(printer, SheetOf(drawing->DrawingModel), DrawingsGridCell(slot)) -
+                                            printer.TextHeight() / 4);
   }
-  for (int slot = first_slot; slot <= last_slot; ++slot) {
-    if (!prepare(slot, sink)) continue;
-    const SheetExtent sheet = SheetOf(drawing->DrawingModel);
-    ApplyPrintWindow(*drawing, scope.Device(),
-                     DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer, reserved), DrawingsGridCell(slot),
-                                        reserved));
-    scope.Device().Box(0, 0, sheet.w, sheet.h, PaletteColour(0));
-    RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
-  }
+  platform::TemplatePage page = DrawingsHeaderPage(header);
+  page.figure.lines_end = lines_end;
+  page.figure.draw = [&](platform::PageDevice&, const platform::PagedLayout&) {
+    for (int slot = first_slot; slot <= last_slot; ++slot) {
+      if (!prepare(slot, sink)) continue;
+      const SheetExtent sheet = SheetOf(drawing->DrawingModel);
+      ApplyPrintWindow(*drawing, scope.Device(),
+                       DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer), DrawingsGridCell(slot)));
+      scope.Device().Box(0, 0, sheet.w, sheet.h, PaletteColour(0));
+      RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
+    }
+  };
+  platform::PrintPage(printer, page);
 }
 
 // The strip entries the document prints (at most its places).
@@ -144,19 +127,27 @@ int DrawingsEntries(const jetui::JetDocument& doc) {
 
 }  // namespace
 
-std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h) {
-  std::vector<std::string> lines;
-  lines.push_back(" ");
-  lines.push_back(std::string(32, ' ') + Upper(h.CompanyHeading));
-  lines.push_back(std::string(31, ' ') + "Preliminary Drawings");
-  lines.push_back(LabelLine("Item:", "Date:"));
-  lines.push_back(LabelLine("Description:", "Engineer:"));
+platform::TemplatePage DrawingsHeaderPage(const DrawingsHeader& h) {
+  platform::TemplatePage page;
+  page.Add(" ");
+  page.Add(std::string(32, ' ') + Upper(h.CompanyHeading));
+  const std::size_t title = page.Add(std::string(31, ' ') + "Preliminary Drawings");
   // Each text stops two blanks short of the label after it, or at the line's
-  // end; what is longer goes on in lines inserted below its own.
-  platform::PlaceLineFields(lines, 4, {{h.Description, 14, 61 - 2 - 14}, {h.Engineer, 71, kHeaderWidth - 70}});
-  platform::PlaceLineFields(lines, 3, {{h.Item, 7, 61 - 2 - 7}, {h.Date, 67, kHeaderWidth - 66}});
-  return lines;
+  // end; what is longer goes on in lines below its own.
+  auto fields = [&page](const std::string& line, const std::vector<platform::LineField>& texts) {
+    std::vector<std::string> lines = {line};
+    platform::PlaceLineFields(lines, 0, texts);
+    page.Set(page.Add(line), lines);
+  };
+  fields(LabelLine("Item:", "Date:"), {{h.Item, 7, 61 - 2 - 7}, {h.Date, 67, kHeaderWidth - 66}});
+  fields(LabelLine("Description:", "Engineer:"), {{h.Description, 14, 61 - 2 - 14}, {h.Engineer, 71, kHeaderWidth - 70}});
+  // A following page repeats the blank line, the company line and the title.
+  page.Heading(title, title);
+  page.pitch = 1.0;
+  return page;
 }
+
+std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h) { return DrawingsHeaderPage(h).Lines(); }
 
 GridCell DrawingsGridCell(int slot) {
   switch (slot) {
@@ -169,8 +160,7 @@ GridCell DrawingsGridCell(int slot) {
   }
 }
 
-PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell,
-                               double reserved) {
+PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell) {
   double W = sheet_width;
   double H = sheet_height;
   const double cx = sheet_width / 2;
@@ -193,8 +183,6 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
   const double shift = 0.1 * H * (cell.row - 1);
   page.y0 += shift;
   page.y1 += shift;
-  // The share of the page above the grid.
-  if (reserved > 0 && reserved < 1) page.y1 += (page.y1 - page.y0) * reserved / (1 - reserved);
   return page;
 }
 

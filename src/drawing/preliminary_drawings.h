@@ -10,6 +10,8 @@
 #include "drawing/print_drawing.h"
 #include "platform/message_sink.h"
 
+#include "platform/template_page.h"
+
 namespace platform {
 class PageDevice;
 }
@@ -34,6 +36,10 @@ struct DrawingsHeader {
 // longer goes on in lines inserted below its own, in its column, so that the
 // header has five lines or more.
 std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h);
+// The header as the page model sets it, at the lines' natural height: a
+// following page repeats its first three lines (the blank line, the company
+// heading and the title).
+platform::TemplatePage DrawingsHeaderPage(const DrawingsHeader& h);
 
 // Strip slot k (1 to 7): its column (1 left, 2 right) and row (3 the top
 // band of the page, 1 the bottom band).
@@ -46,11 +52,8 @@ GridCell DrawingsGridCell(int slot);
 // units placed in its cell: the sheet grown about its centre to the cell's
 // aspect (cell_aspect = cell width / cell height), the page two such
 // windows wide and three high, and the window lowered on the page by a
-// tenth of a cell height per row above the bottom one. With `reserved`
-// (0 to below 1), the grid takes the page below that share of its height,
-// which a header longer than its five lines takes.
-PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell,
-                               double reserved = 0);
+// tenth of a cell height per row above the bottom one.
+PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell);
 
 // The print jobs of the drawings of the document's component strip: strip
 // entries 1 to 6 on the first, a seventh alone on a second; none while the
@@ -59,7 +62,9 @@ int DrawingsJobs(const jetui::JetDocument& doc);
 // Draws print job `job` (1 or 2) of the drawings on `page` under `header`:
 // the header lines and the drawing of each of the job's strip entries,
 // prepared by the component preparers with the design input's units, each in
-// its cell. A cell whose drawing could not be prepared stays empty (its
+// its cell at its size. A header too long to end above the top row's sheets
+// goes on to a following page, and the drawings stand under its last lines or
+// on a page of their own under the company line and the title. A cell whose drawing could not be prepared stays empty (its
 // template's reader tells `sink` why). The drawings are prepared in a
 // drawing of the printout's own (the program's drawing is not touched) and
 // the printer's scale is put back when it returns; the printout ends the

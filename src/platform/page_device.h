@@ -184,6 +184,7 @@ class RecordingDevice : public PageDevice {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips; a circle's centre and radius in x1, y1, x2
     int width = 1;
     int style = 0;  // the line style the line was drawn with
+    bool operator==(const Stroke&) const = default;
   };
   struct Page {
     std::vector<TextItem> texts;

@@ -6,6 +6,8 @@
 // printout names in its outcome.
 #include <gtest/gtest.h>
 
+#include "../common/page_checks.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -235,16 +237,23 @@ TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
 }
 
 // A description that would run into "Engineer:" goes on in a line below its
-// own, on the printed page. The drawings keep their places while the
-// header's lines end clear of the top row's sheets; a header longer still
-// pushes the grid down until they do.
-TEST_F(PrintDrawings, ALongHeaderGoesOnBelowAndTheDrawingsKeepClearOfIt) {
+// own, on the printed page. The drawings keep their places and their size
+// while the header's lines end clear of the top row's sheets; a header
+// longer still goes on to following pages, every text on the paper and none
+// over a drawing, and the drawings stand at their size on the last page, or
+// on a page of their own under the company line and the title.
+TEST_F(PrintDrawings, ALongHeaderGoesOnBelowAndTheDrawingsKeepTheirSize) {
   Strip(2);
   ASSERT_EQ(Print(), 1);
   const RecordingDevice::Page five = page_.pages[0];
   auto top = [](const RecordingDevice::Page& page) {
     double y = 1e9;
     for (const auto& st : page.strokes) y = std::min({y, st.y1, st.y2});
+    return y;
+  };
+  auto text_bottom = [](const RecordingDevice::Page& page) {
+    double y = 0;
+    for (const auto& t : page.texts) y = std::max(y, t.y + test_support::NaturalHeight(t.font.size));
     return y;
   };
   const double line = 12 * 20 * 1.133;  // a 12-point line, twips
@@ -258,21 +267,54 @@ TEST_F(PrintDrawings, ALongHeaderGoesOnBelowAndTheDrawingsKeepClearOfIt) {
   EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "One stage, direct-contact after-condenser,"},
                             {61, "Engineer:"}, {71, "ABC"}}));
   EXPECT_EQ(lines[5], Cols({{14, "automatic stages"}}));
-  EXPECT_EQ(page_.pages[0].strokes.size(), five.strokes.size());
-  EXPECT_EQ(top(page_.pages[0]), top(five));
+  EXPECT_EQ(page_.pages[0].strokes, five.strokes);
   EXPECT_GE(top(five), 6.25 * line);
 
-  // Three lines more: the grid moves down below them.
-  doc_.JetInput.txtHeadingInput(0) = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C, RE-RATED FOR 2027";
-  doc_.JetInput.txtHeadingInput(1) += ", with the precondenser of the old unit to be re-used where it still serves";
-  page_ = RecordingDevice();
-  ASSERT_EQ(Print(), 1);
-  lines = page_.pages[0].Lines();
-  ASSERT_GE(lines.size(), 9u);
-  EXPECT_EQ(lines[4], Cols({{7, "42 REV C, RE-RATED FOR 2027"}}));
-  EXPECT_EQ(lines[8], Cols({{14, "serves"}}));
-  EXPECT_GT(top(page_.pages[0]), top(five));
-  EXPECT_GE(top(page_.pages[0]), 9.25 * line - 0.5);
+  // Three lines more, and texts of 300 and 500 characters: the header's
+  // lines go on as far as they need, and the drawings stand at their size
+  // under the last of them or on a page of their own.
+  const std::string plant = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C, RE-RATED FOR 2027";
+  const std::string reuse = ", with the precondenser of the old unit to be re-used where it still serves";
+  // Words of their own: each text's letter and the word's number.
+  auto words = [](char field, std::size_t n) {
+    std::string text;
+    for (int w = 0; text.size() < n; ++w) text += std::string(w ? " " : "") + field + std::to_string(w);
+    return text.substr(0, text.rfind(' ', n));
+  };
+  struct Case {
+    std::string item, description, engineer;
+    std::size_t pages;
+  } cases[] = {{plant, "One stage, direct-contact after-condenser, automatic stages" + reuse, "ABC", 2},
+               {words('i', 300), words('d', 300), words('e', 300), 2},
+               {words('i', 500), words('d', 500), words('e', 500), 3},
+               {words('i', 20000), words('d', 500), words('e', 500), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item.size());
+    doc_.JetInput.txtHeadingInput(0) = c.item;
+    doc_.JetInput.txtHeadingInput(1) = c.description;
+    doc_.JetInput.txtHeadingInput(2) = c.engineer;
+    page_ = RecordingDevice();
+    ASSERT_EQ(Print(), 1);
+    if (c.pages > 0) EXPECT_EQ(page_.pages.size(), c.pages);
+    EXPECT_EQ(test_support::PastThePaper(page_), "");
+    // The drawings on the last page only, at their places and size; the
+    // texts there end above them.
+    const RecordingDevice::Page& last = page_.pages.back();
+    for (std::size_t p = 0; p + 1 < page_.pages.size(); ++p) EXPECT_TRUE(page_.pages[p].strokes.empty()) << p;
+    EXPECT_EQ(last.strokes, five.strokes);
+    EXPECT_LE(text_bottom(last), top(five));
+    EXPECT_EQ(FirstLines(last, 3), FirstLines(five, 3));
+    // Every word typed printed, each word of a text without a comma (whose
+    // words are all its own) once.
+    const auto printed = test_support::Words(test_support::TextsWithoutRepeats(page_));
+    for (const std::string& text : {c.item, c.description, c.engineer}) {
+      const bool own_words = text.find(',') == std::string::npos;
+      for (const std::string& word : test_support::Words({text})) {
+        if (own_words) EXPECT_EQ(test_support::Count(printed, word), 1) << word;
+        else EXPECT_GE(test_support::Count(printed, word), 1) << word;
+      }
+    }
+  }
 }
 
 TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoJobs) {
