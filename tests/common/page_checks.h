@@ -58,26 +58,81 @@ inline std::string PastThePaper(const platform::RecordingDevice& device, double 
   return out;
 }
 
-// The document's texts in print order, each page's repeats left out: of
-// every following page the texts at its top that stand as the first page's
-// first texts stand (its repeat of the heading), and of every page but the
-// last the texts at its bottom that stand as the last page's last texts
-// stand (its foot).
-inline std::vector<std::string> TextsWithoutRepeats(const platform::RecordingDevice& device) {
-  std::vector<std::string> out;
+// Where each page's own texts stand among its texts: [begin, end), its
+// repeat of the heading before them (of a following page, the texts at its
+// top that stand as the first page's first texts stand) and its foot after
+// them (of a page of a longer document, the texts at its bottom that stand as
+// the last page's last texts stand, and the last page's own foot alike).
+struct PageBody {
+  std::size_t begin = 0, end = 0;
+};
+inline std::vector<PageBody> PageBodies(const platform::RecordingDevice& device) {
+  std::vector<PageBody> out;
   if (device.pages.empty()) return out;
   const auto& first = device.pages.front().texts;
   const auto& last = device.pages.back().texts;
   const auto same = [](const auto& a, const auto& b) { return a.text == b.text && a.y == b.y; };
+  // The foot: the last texts every page of a longer document ends with.
+  std::size_t foot = 0;
+  if (device.pages.size() > 1) {
+    const auto& one = device.pages.front().texts;
+    while (foot < one.size() && foot < last.size() && same(one[one.size() - 1 - foot], last[last.size() - 1 - foot]))
+      ++foot;
+  }
   for (std::size_t p = 0; p < device.pages.size(); ++p) {
     const auto& texts = device.pages[p].texts;
     std::size_t begin = 0, end = texts.size();
     if (p > 0)
       while (begin < end && begin < first.size() && same(texts[begin], first[begin])) ++begin;
-    if (p + 1 < device.pages.size())
+    if (p + 1 < device.pages.size()) {
       for (std::size_t k = 1; end > begin && k <= last.size() && same(texts[end - 1], last[last.size() - k]); ++k)
         --end;
-    for (std::size_t k = begin; k < end; ++k) out.push_back(texts[k].text);
+    } else {
+      end -= std::min(foot, end - begin);
+    }
+    out.push_back({begin, end});
+  }
+  return out;
+}
+
+// The document's texts in print order, each page's repeats left out (the
+// last page's foot kept).
+inline std::vector<std::string> TextsWithoutRepeats(const platform::RecordingDevice& device) {
+  std::vector<std::string> out;
+  const std::vector<PageBody> bodies = PageBodies(device);
+  for (std::size_t p = 0; p < bodies.size(); ++p) {
+    const auto& texts = device.pages[p].texts;
+    const std::size_t end = p + 1 == bodies.size() ? texts.size() : bodies[p].end;
+    for (std::size_t k = bodies[p].begin; k < end; ++k) out.push_back(texts[k].text);
+  }
+  return out;
+}
+
+// What is wrong with how the pages are filled, for a failure message; empty
+// when nothing is: a page that holds nothing of its own between its heading
+// and its foot, and a page before the last whose own lines end higher than
+// two thirds of the room above its foot (only a short block, at most a third
+// of a page, moves whole to the next page; a drawing with its title may
+// stand on a page of its own after the last lines).
+inline std::string PagesLeftEmpty(const platform::RecordingDevice& device, double height_twips = 15120.0) {
+  std::string out;
+  const std::vector<PageBody> bodies = PageBodies(device);
+  for (std::size_t p = 0; p < bodies.size(); ++p) {
+    const auto& texts = device.pages[p].texts;
+    bool own = false;
+    double bottom = 0;
+    for (std::size_t k = bodies[p].begin; k < bodies[p].end; ++k) {
+      own = own || texts[k].text.find_first_not_of(' ') != std::string::npos;
+      bottom = std::max(bottom, texts[k].y + NaturalHeight(texts[k].font.size));
+    }
+    const bool figure = !device.pages[p].strokes.empty();
+    if (!own && !figure) out += "page " + std::to_string(p + 1) + ": nothing but its heading and foot\n";
+    if (p + 1 == bodies.size()) continue;
+    if (p + 2 == bodies.size() && !device.pages.back().strokes.empty()) continue;
+    const double room = bodies[p].end < texts.size() ? texts[bodies[p].end].y : height_twips;
+    if (bottom < room * 2 / 3 - 1)
+      out += "page " + std::to_string(p + 1) + ": its lines end at " + std::to_string(bottom) + " of " +
+             std::to_string(room) + "\n";
   }
   return out;
 }

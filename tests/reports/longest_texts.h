@@ -40,6 +40,14 @@ inline std::string Exactly(const std::string& phrase, std::size_t length) {
   if (text.back() == ' ') text.back() = 'x';
   return text;
 }
+// A text of `length` characters or a few less, of words of its own: `field`
+// and the word's number ("d0 d1 d2 ..."), as a text read from a file may be
+// longer than its box takes.
+inline std::string OwnWords(const std::string& field, std::size_t length) {
+  std::string text;
+  for (int w = 0; text.size() < length; ++w) text += (w ? " " : "") + field + std::to_string(w);
+  return text.substr(0, text.rfind(' ', length));
+}
 // The pricing window's texts at the longest its boxes take.
 inline reports::PricingInputs LongestPricing() {
   const auto box = static_cast<std::size_t>(reports::kPricingTextLength);

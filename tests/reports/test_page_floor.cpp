@@ -179,7 +179,8 @@ std::vector<std::string> Heading(const Typed& t) { return {t.item, t.description
 std::vector<std::string> Sender(const Typed& t) { return {t.sender.begin(), t.sender.end()}; }
 
 std::vector<Row> Rows() {
-  const auto heading_and_sender = [](const Typed& t) { return Texts({Heading(t), Sender(t)}); };
+  // In the order the document prints them: the sender first.
+  const auto heading_and_sender = [](const Typed& t) { return Texts({Sender(t), Heading(t)}); };
   std::vector<Row> rows;
   for (bool metric : {false, true}) {
     const std::string units = metric ? "_metric" : "_standard";
@@ -220,6 +221,40 @@ std::vector<Row> Rows() {
   }
   rows.push_back({"registration", [](auto& prints, const Typed& t) { return PrintRegistration(prints, t); }, kLongest,
                   Sender});
+
+  // Texts longer than their boxes take, as a design file or USERINFO.DTA
+  // may hold them: 2,000 characters in each heading box, a description of
+  // 20,000, a sender of 400 characters a field.
+  Typed texts_2000 = kLongest, description_20000 = kLongest, sender_400 = kLongest;
+  texts_2000.item = OwnWords("i", 2000);
+  texts_2000.description = OwnWords("d", 2000);
+  texts_2000.engineer = OwnWords("e", 2000);
+  description_20000.description = OwnWords("d", 20000);
+  for (std::size_t i = 0; i < sender_400.sender.size(); ++i)
+    sender_400.sender[i] = OwnWords("s" + std::to_string(i) + "w", 400);
+  for (bool metric : {false, true}) {
+    const std::string units = metric ? "_metric" : "_standard";
+    for (const auto& [suffix, typed] : {std::pair<std::string, Typed>{"_2000_character_texts", texts_2000},
+                                        {"_20000_character_description", description_20000}}) {
+      rows.push_back({"data_sheet" + suffix + units,
+                      [metric](auto& prints, const Typed& t) { return PrintSheet(prints, metric, t); }, typed,
+                      Heading});
+      rows.push_back({"thermo_compressor_sheet" + suffix + units,
+                      [metric](auto& prints, const Typed& t) { return PrintTC(prints, metric, false, t); }, typed,
+                      Heading});
+    }
+    for (const auto& [suffix, typed] : {std::pair<std::string, Typed>{"_2000_character_texts", texts_2000},
+                                        {"_400_character_sender", sender_400}}) {
+      rows.push_back({"quotation_request" + suffix + units,
+                      [metric](auto& prints, const Typed& t) { return PrintRequest(prints, metric, t); }, typed,
+                      heading_and_sender});
+      rows.push_back({"thermo_compressor_request" + suffix + units,
+                      [metric](auto& prints, const Typed& t) { return PrintTC(prints, metric, true, t); }, typed,
+                      heading_and_sender});
+    }
+  }
+  rows.push_back({"registration_400_character_sender",
+                  [](auto& prints, const Typed& t) { return PrintRegistration(prints, t); }, sender_400, Sender});
   return rows;
 }
 
@@ -278,6 +313,25 @@ TEST_P(PageFloor, LinesKeepTheirHeightEveryWordOnceOnThePaper) {
   }
 }
 
+// The first page carries the start of the texts typed into the document,
+// and no page is left emptier than a short block moved whole leaves it:
+// each holds lines of its own between its heading and its foot, and each
+// before the last is filled to two thirds of its room at least.
+TEST_P(PageFloor, PageOneCarriesTheTypedTextsAndNoPageIsLeftEmpty) {
+  const Row& row = GetParam();
+  test_support::RecordedPrints prints;
+  const platform::RecordingDevice device = row.print(prints, row.typed);
+  ASSERT_FALSE(device.pages.empty());
+  EXPECT_EQ(test_support::PagesLeftEmpty(device), "");
+  // The text the document prints first (the row's first) starts on the
+  // first page.
+  std::vector<std::string> first_page;
+  for (const auto& t : device.pages.front().texts) first_page.push_back(t.text);
+  const std::vector<std::string> typed = WordsOf({row.printed(row.typed).front()});
+  ASSERT_FALSE(typed.empty());
+  EXPECT_GE(test_support::Count(WordsOf(first_page), typed.front()), 1) << typed.front();
+}
+
 // The page a text stands on (first from 0; -1 where none holds it).
 int PageOf(const platform::RecordingDevice& device, const std::string& text) {
   for (std::size_t p = 0; p < device.pages.size(); ++p)
@@ -313,6 +367,84 @@ TEST(PageFloorBlocks, StayWithTheirTitles) {
         EXPECT_GE(PageOf(device, b.title), 0) << b.title;
         EXPECT_EQ(PageOf(device, b.title), PageOf(device, b.last)) << b.title;
       }
+    }
+  }
+}
+
+// A design case of tests/cases with the heading texts `typed`, designed in
+// the unit system asked for.
+std::unique_ptr<jetui::JetDocument> CaseDesign(const fs::path& file, bool metric, const Typed& typed) {
+  EXPECT_EQ(page_dump::StartDesignPrinting(file, KESTROVA_PGMFILES_DIR, {}), "");
+  auto doc = std::make_unique<jetui::JetDocument>();
+  EXPECT_EQ(page_dump::ReadDesignCase(*doc, file), "");
+  doc->JetInput.OptionUnits = metric ? 1 : 0;
+  doc->JetInput.txtHeadingInput(0) = typed.item;
+  doc->JetInput.txtHeadingInput(1) = typed.description;
+  doc->JetInput.txtHeadingInput(2) = typed.engineer;
+  EXPECT_EQ(page_dump::DesignCase(*doc), "");
+  doc->JetFileName = (fixture::ScratchFolder::Path() / "CASE.JET").string();
+  doc->JetFileTitle = "CASE.JET";
+  return doc;
+}
+
+// Texts read from a design file, longer than their boxes take (an item of
+// 400 characters, a description of 2,000, an engineer of 300): the first
+// page of every reference design's request carries the request and the
+// case's heading texts from their start, in both unit systems, and no page
+// is left empty.
+TEST(PageFloorRequests, PageOneCarriesTheCaseOfEveryReferenceDesign) {
+  Typed typed = kLongest;
+  typed.item = OwnWords("i", 400);
+  typed.description = OwnWords("d", 2000);
+  typed.engineer = OwnWords("e", 300);
+  int designs = 0;
+  for (const auto& entry : fs::directory_iterator(CasesDir())) {
+    if (entry.path().extension() != ".JET") continue;
+    for (bool metric : {false, true}) {
+      SCOPED_TRACE(entry.path().filename().string() + (metric ? " metric" : " standard"));
+      ++designs;
+      const std::unique_ptr<jetui::JetDocument> doc = CaseDesign(entry.path(), metric, typed);
+      test_support::RecordedPrints prints;
+      EXPECT_EQ(reports::PrintQuotationRequest(*doc, Context(prints, typed)).failure, "");
+      fs::remove(reports::QuotationCopyPath(doc->JetFileName, fixture::ScratchFolder::Path()));
+      const platform::RecordingDevice& device = prints.jobs.back().device;
+      ASSERT_GE(device.pages.size(), 2u);
+      for (const char* text : {"Please provide a vacuum system quotation", "Item:", "User:", "Description:", "i0 i1",
+                               "e0 e1", "d0 d1"})
+        EXPECT_EQ(PageOf(device, text), 0) << text;
+      EXPECT_EQ(test_support::PagesLeftEmpty(device), "");
+      EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+    }
+  }
+  EXPECT_EQ(designs, 24);
+}
+
+// A sheet that goes on to a second page repeats its heading down to the
+// blank line above the performance title: the title stands once, over the
+// performance table.
+TEST(PageFloorBlocks, ThePerformanceTitleStandsOnlyOverItsTable) {
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "standard");
+    const std::unique_ptr<jetui::JetDocument> doc = CaseDesign(CasesDir() / "TWO_STAGE_HS.JET", metric, kLongest);
+    test_support::RecordedPrints prints;
+    EXPECT_EQ(reports::PrintDataSheet(*doc, Context(prints, kLongest)).failure, "");
+    const platform::RecordingDevice& device = prints.jobs.back().device;
+    ASSERT_EQ(device.pages.size(), 2u);
+    int titles = 0;
+    for (const auto& page : device.pages)
+      for (const auto& t : page.texts) titles += t.text.find("Two Stage Vacuum System Performance") != std::string::npos;
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(PageOf(device, "Two Stage Vacuum System Performance"), PageOf(device, "Absolute pressure maintained"));
+    // The second page: the company line, the title and the case heading
+    // with the blank line under it, then what goes on from the first page.
+    const auto& second = device.pages[1].texts;
+    const std::size_t own = test_support::PageBodies(device)[1].begin;
+    ASSERT_GT(own, 0u);
+    ASSERT_LT(own, second.size());
+    EXPECT_EQ(second[own - 1].text.find_first_not_of(' '), std::string::npos);
+    for (std::size_t k = 0; k < own; ++k) {
+      EXPECT_EQ(second[k].text.find("Performance"), std::string::npos) << k;
+      EXPECT_EQ(second[k].text.find("____"), std::string::npos) << k;
     }
   }
 }

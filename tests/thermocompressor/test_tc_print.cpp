@@ -428,6 +428,43 @@ TEST_F(TCPrint, SheetPageLayout) {
   for (std::size_t i = want.size() - 3; i < want.size(); ++i) EXPECT_GE(page.texts[i].y, room_bottom);
 }
 
+// A sheet whose texts fit its page only with its lines a little closer
+// (a description of 17 words that goes on in two lines below its own):
+// its lines come as close as they need to end at the drawing's top, and its
+// foot stands as on every sheet: three blank lines and the address block at
+// 0.94 of their height, the address block no higher than eleven twelfths of
+// the page.
+TEST_F(TCPrint, ASheetThatFitsCloserKeepsItsFootWhereItStood) {
+  doc_.TCInput.txtHeadingInput(1) =
+      "Evaporator vapour recompression for the third effect, with spare nozzle, diffuser and gaskets for two years";
+  ASSERT_EQ(tc::PrintTCSpecSheet(doc_, Recorded()).failure, "");
+  const platform::RecordingDevice& device = Printed();
+  ASSERT_EQ(device.pages.size(), 1u);
+  const auto& page = device.pages[0];
+  const auto& texts = page.texts;
+  const double H = device.PageHeightTwips();
+  // Closer than 0.94, never closer than 0.9.
+  const double h12 = test_support::NaturalHeight(12);
+  const double pitch = (texts[2].y - texts[1].y) / h12;
+  EXPECT_LT(pitch, 0.94 - 1e-3);
+  EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+  // The drawing's title ends at the top of the drawing's sheet.
+  double top = 1e9;
+  for (std::size_t i = 0; i < 4; ++i) top = std::min({top, page.strokes[i].y1, page.strokes[i].y2});
+  const auto title = std::find_if(texts.begin(), texts.end(),
+                                  [](const auto& t) { return t.text.find("PRELIMINARY DRAWING") != std::string::npos; });
+  ASSERT_NE(title, texts.end());
+  EXPECT_NEAR(title->y + h12, top, 0.5);
+  // The foot: its three blank lines after the last blank line over the
+  // drawing at 0.94 of their height, the address block from the larger of
+  // where they end and eleven twelfths of the page.
+  const std::size_t n = texts.size();
+  const double h10 = test_support::NaturalHeight(10) * 0.94;
+  for (std::size_t i : {n - 5, n - 4, n - 2, n - 1}) EXPECT_NEAR(texts[i].y - texts[i - 1].y, h10, 1e-6) << i;
+  EXPECT_NEAR(texts[n - 3].y, std::max(texts[n - 4].y + h10, H * 11 / 12), 1e-6);
+  EXPECT_NEAR(texts[n - 6].y - texts[n - 7].y, h12 * pitch, 1e-6);
+}
+
 TEST_F(TCPrint, RequestPageAndTextCopy) {
   const fs::path copy = tc::TCQuotationCopyPath(c_.FileName, dir_);
   EXPECT_EQ(copy, dir_ / "unit7.QTC.TXT");
