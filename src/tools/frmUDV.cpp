@@ -341,11 +341,9 @@ void frmUDV::GridClick() {
   UDVGrid->SetSelection(R, 1, R, 1);
   UDVGrid->SetCurrentCell(R, 0);
   showing_ = false;
-  for (int c = 0; c <= 7; ++c) TextUDV[static_cast<std::size_t>(c)]->setText(Q(GeneralTextTrim(UDVData(R, c))));
-  for (int c = kUDVT1; c <= kUDVT3; c += 2)
-    TextUDV[static_cast<std::size_t>(c)]->setText(Q(UDVTemperatureText(UDVData(R, c), celsius_)));
-  OptionAlcohol[UDVData(R, kUDVAlcohol) != 0.0f ? 1 : 0]->setChecked(true);
-  TextUDV[8]->setText(Q(TrimmedName(R)));
+  const UDVBoxes shown = UDVRowBoxes(R, celsius_);
+  for (std::size_t i = 0; i < shown.text.size(); ++i) TextUDV[i]->setText(Q(shown.text[i]));
+  OptionAlcohol[shown.alcohol ? 1 : 0]->setChecked(true);
   TextID->setText(Q(GeneralTextTrim(UDVData(R, kUDVId))));
   TextVapor->setText(Q(TrimmedName(R)));
 }
@@ -416,8 +414,10 @@ void frmUDV::ValidateInfo(int& Flag) {
   UDVBoxes boxes;
   for (std::size_t i = 0; i < 9; ++i) boxes.text[i] = TextUDV[i]->text().toStdString();
   boxes.alcohol = OptionAlcohol[1]->isChecked();
+  // The boxes show the selected vapor's values until the user changes them
+  // (for an Add too): what is left as shown is stored as it was read.
   UDVVapor vapor;
-  if (const char* message = CheckUDVInput(boxes, celsius_, vapor)) {
+  if (const char* message = CheckUDVInput(boxes, celsius_, vapor, SelectedRow())) {
     platform::ShowMessage(message);
     Flag = 1;
     return;
