@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,11 +58,22 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name) {
   return l;
 }
 
+// A box that only shows a value: read-only, in the window's colour rather
+// than the white of a box to type into, and no tab stop. A click puts the
+// keys in it (to select and copy its text), where Enter does nothing.
+void ShowOnly(QLineEdit* box) {
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::ClickFocus);
+  QPalette p = box->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    p.setColor(group, QPalette::Base, p.color(group, QPalette::Window));
+  box->setPalette(p);
+}
+
 QLineEdit* MakeShowBox(QWidget* parent, const char* name, int width) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+  ShowOnly(box);
   box->setFixedWidth(width);
   return box;
 }
@@ -201,15 +213,15 @@ void frmUDV::BuildControls() {
     TextUDV[k] = new QLineEdit(frameUDV);
     TextUDV[k]->setObjectName(QString("TextUDV_%1").arg(i));
     TextUDV[k]->setFixedWidth(i == 8 ? NameBoxWidth(TextUDV[k]) : 110);
-    shell::UseFocusColours(TextUDV[k]);
+    if (i > 0) shell::UseFocusColours(TextUDV[k]);
     TextUDV[k]->installEventFilter(this);
     lbl1UDV[k] = MakeLabel(kUDVBoxLabels[i], frameUDV, QString("lbl1UDV_%1").arg(i));
     lbl1UDV[k]->setBuddy(TextUDV[k]);
     boxes->addWidget(lbl1UDV[k], i, 0);
     boxes->addWidget(TextUDV[k], i, 1, 1, i == 8 ? 2 : 1);
   }
-  TextUDV[0]->setReadOnly(true);
-  TextUDV[0]->setFocusPolicy(Qt::NoFocus);
+  // The ID is the data base's to give.
+  ShowOnly(TextUDV[0]);
   TextUDV[8]->setMaxLength(kUDVNameWidth);
   for (int j = 0; j < 3; ++j) {
     Label1[static_cast<std::size_t>(j)] = MakeLabel(kRangeLabels[j], frameUDV, QString("Label1_%1").arg(j));
@@ -520,7 +532,14 @@ void frmUDV::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 // Keys and leaving a box
 
 bool frmUDV::PreviewKey(QKeyEvent* event) {
-  if (QApplication::focusWidget() == UDVGrid) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A box that only shows a value has nothing to enter and nowhere to go.
+    for (const QLineEdit* box : {TextID, TextVapor, TextUnits, TextUDV[0]}) {
+      if (focus == box) return true;
+    }
+  }
+  if (focus == UDVGrid) {
     switch (event->key()) {
       case Qt::Key_Up:
       case Qt::Key_Down:

@@ -147,6 +147,14 @@ TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
   EXPECT_EQ(Box(1), "68");  // 20 deg C in deg F
   EXPECT_EQ(Box(8), "VAPOR 1");
   EXPECT_TRUE(w_->OptionAlcohol[1]->isChecked());
+  // The boxes that only show a value look it: in the window's colour, not
+  // the white of the boxes to type into.
+  const QColor window = w_->palette().color(QPalette::Window);
+  for (QLineEdit* shown : {w_->TextID, w_->TextVapor, w_->TextUnits, w_->TextUDV[0]}) {
+    EXPECT_TRUE(shown->isReadOnly()) << shown->objectName().toStdString();
+    EXPECT_EQ(shown->palette().color(QPalette::Base), window) << shown->objectName().toStdString();
+  }
+  EXPECT_NE(w_->TextUDV[1]->palette().color(QPalette::Base), window);
   // Exit goes back to the main window and keeps the window.
   w_->cmdExit->click();
   EXPECT_TRUE(main_->isVisible());
