@@ -279,6 +279,8 @@ bool VaporPressureForm::PreviewKey(QKeyEvent* event) {
   const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
   const QWidget* focus = QApplication::focusWidget();
   if (enter && (focus == Text1[3] || focus == OptionDegrees[0] || focus == OptionDegrees[1])) {
+    // A move by the keyboard: the button shows that it has the keys.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     cmdCalculate->setFocus(Qt::TabFocusReason);
     return true;
   }
