@@ -91,15 +91,16 @@ inline constexpr const char* kUDVSteepensMessage =
 // equation is a vapor pressure curve (C + t above 0 from T1 on). AntoineUDV
 // reads it on every call.
 //
-// A curve that rises gives its three points back to within 1 part in
-// 100,000 (kUDVPointTolerance). A, B and C are 32-bit values wherever
-// those do (the curves of ordinary data, so that what was designed with
-// them keeps its figures). Where the points lie nearly on a straight line,
-// A, B and C grow large (C may pass 10^7) and the equation takes their
-// small difference; where the pole lies just below T1, a small change of C
-// moves P1 far: there 32 bits lose the points, and the constants are kept
-// in double (or, where even double would lose them, the straight line
-// through the first and last point serves).
+// A, B and C are 32-bit values where those give the three points back to
+// within 1 part in 100,000 (kUDVPointTolerance): the curves of ordinary
+// data, so that what was designed with them keeps its figures. Where the
+// points lie nearly on a straight line, A, B and C grow large (C may pass
+// 10^7) and the equation takes their small difference; where the pole lies
+// just below T1, a small change of C moves P1 far: there 32 bits lose the
+// points, and the constants are kept in double, which gives them back.
+// Points so nearly straight that even double would lose them take the
+// straight line through the first and last point, where it passes the
+// middle one as closely.
 //
 // An Antoine curve bends down in log10 P: the pressure rises by a smaller
 // factor per degree the hotter it gets. Rising points that do the opposite
