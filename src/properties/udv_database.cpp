@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <system_error>
 #include <vector>
 
@@ -385,11 +387,23 @@ std::string UDVNameField(std::string_view name) {
   return std::string(name) + std::string(kUDVNameWidth - length, ' ');
 }
 
-UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3) {
-  using platform::F32;
+float UDVCurve::Pressure(double t) const {
+  if (line) return platform::F32(std::pow(10.0, log_p1 + slope * (t - t1)));
+  if (c + t <= 0.0) return 0.0f;
+  return platform::F32(std::pow(10.0, a - b / (c + t)));
+}
+
+namespace {
+
+// The curve through three points, every step of the fit rounded to a 32-bit
+// value (`single`) or kept in double.
+UDVCurve FitThrough(double t1, double p1, double t2, double p2, double t3, double p3, bool single) {
+  const auto kept = [single](double v) { return single ? static_cast<double>(platform::F32(v)) : v; };
   UDVCurve curve;
-  const float x = F32((t1 - t2) * platform::Log10(p2 / p3));
-  const float y = F32((t2 - t3) * platform::Log10(p1 / p2));
+  curve.t1 = t1;
+  curve.log_p1 = platform::Log10(p1);
+  const double x = kept((t1 - t2) * platform::Log10(p2 / p3));
+  const double y = kept((t2 - t3) * platform::Log10(p1 / p2));
   if (x == y) {
     // The points lie on one straight line of log10 P against t: the limit of
     // the Antoine equation as C grows without bound. The line through the
@@ -401,15 +415,41 @@ UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3
   }
   // Closed-form fit of log10 P = A - B / (C + t) through the three points:
   // X / Y = (C + T1) / (C + T3).
-  const float r = F32(static_cast<double>(x) / y);
-  curve.c = F32((t1 - static_cast<double>(r) * t3) / (static_cast<double>(r) - 1.0));
-  curve.b = F32(platform::Log10(p2 / p3) / (1.0 / (t3 + curve.c) - 1.0 / (t2 + curve.c)));
-  curve.a = F32(platform::Log10(p2) + static_cast<double>(curve.b) / (t2 + curve.c));
+  const double r = kept(x / y);
+  curve.c = kept((t1 - r * t3) / (r - 1.0));
+  curve.b = kept(platform::Log10(p2 / p3) / (1.0 / (t3 + curve.c) - 1.0 / (t2 + curve.c)));
+  curve.a = kept(platform::Log10(p2) + curve.b / (t2 + curve.c));
   // A fit is usable only where the pressure rises with the temperature over
   // the whole of T1..T3: B above 0 and C + t above 0 from T1 on.
-  curve.rises = std::isfinite(curve.a) && std::isfinite(curve.b) && std::isfinite(curve.c) &&
-                curve.b > 0.0f && curve.c + t1 > 0.0;
+  curve.rises = std::isfinite(curve.a) && std::isfinite(curve.b) && std::isfinite(curve.c) && curve.b > 0.0 &&
+                curve.c + t1 > 0.0;
   return curve;
+}
+
+// Whether a curve gives each of the points back within kUDVPointTolerance.
+bool GivesPointsBack(const UDVCurve& curve, std::initializer_list<std::pair<double, double>> points) {
+  for (const auto& [t, p] : points) {
+    if (!(std::fabs(curve.Pressure(t) / p - 1.0) <= kUDVPointTolerance)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3) {
+  const auto points = {std::pair{t1, p1}, std::pair{t2, p2}, std::pair{t3, p3}};
+  const UDVCurve single = FitThrough(t1, p1, t2, p2, t3, p3, true);
+  if (single.rises && GivesPointsBack(single, points)) return single;
+  const UDVCurve precise = FitThrough(t1, p1, t2, p2, t3, p3, false);
+  if (!precise.rises || GivesPointsBack(precise, points)) return precise;
+  // Points so nearly on a line that the equation's constants pass what
+  // double carries: the line through the end points, when it passes the
+  // middle point closely enough.
+  UDVCurve line = precise;
+  line.line = true;
+  line.slope = platform::Log10(p3 / p1) / (t3 - t1);
+  if (line.slope > 0.0 && std::isfinite(line.slope) && GivesPointsBack(line, points)) return line;
+  return precise;
 }
 
 bool UDVPointsGiveCurve(float T1, float P1, float T2, float P2, float T3, float P3) {

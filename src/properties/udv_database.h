@@ -91,6 +91,17 @@ inline constexpr const char* kUDVSteepensMessage =
 // equation is a vapor pressure curve (C + t above 0 from T1 on). AntoineUDV
 // reads it on every call.
 //
+// A, B and C are 32-bit values where those give the three points back to
+// within 1 part in 100,000 (kUDVPointTolerance): the curves of ordinary
+// data, so that what was designed with them keeps its figures. Where the
+// points lie nearly on a straight line, A, B and C grow large (C may pass
+// 10^7) and the equation takes their small difference; where the pole lies
+// just below T1, a small change of C moves P1 far: there 32 bits lose the
+// points, and the constants are kept in double, which gives them back.
+// Points so nearly straight that even double would lose them take the
+// straight line through the first and last point, where it passes the
+// middle one as closely.
+//
 // An Antoine curve bends down in log10 P: the pressure rises by a smaller
 // factor per degree the hotter it gets. Rising points that do the opposite
 // (steeper from T2 to T3 than from T1 to T2) are fitted only by the far
@@ -100,11 +111,16 @@ inline constexpr const char* kUDVSteepensMessage =
 // That branch is no vapor pressure curve, and AntoineUDV gives 0 at every
 // temperature on it (as below the pole of any vapor), so such points are
 // refused with what they would have to be (kUDVSteepensMessage).
+inline constexpr double kUDVPointTolerance = 1e-5;
 struct UDVCurve {
   bool rises = false;
   bool line = false;
-  double slope = 0;  // the line's
-  float a = 0, b = 0, c = 0;
+  double slope = 0;            // the line's, log10 mmHg per deg C
+  double t1 = 0, log_p1 = 0;   // the line's first point: T1 and log10 P1
+  double a = 0, b = 0, c = 0;  // the equation's
+  // The pressure in mmHgA at `t` deg C (a 32-bit value); 0 where C + t is
+  // 0 or below, as for any vapor below its pole.
+  float Pressure(double t) const;
 };
 UDVCurve FitUDV(double t1, double p1, double t2, double p2, double t3, double p3);
 

@@ -143,11 +143,7 @@ VaporPressure AntoineUDV(const Int16& Index, const float& TempF) {
     vp.Note = VaporNote::kNoFit;
     return vp;
   }
-  if (curve.line) {
-    vp.P = F32(std::pow(10.0, platform::Log10(p1) + curve.slope * (tc - t1)));
-  } else {
-    vp.P = AntoinePressure(curve.a, curve.b, curve.c, tc);
-  }
+  vp.P = curve.Pressure(tc);
   if (outside) vp.RangeFlag = 1;
   return vp;
 }

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -268,6 +269,22 @@ void VaporPressureForm::FormActivate() {
 void VaporPressureForm::FormCloseRequest() {
   // Discarded: the next opening makes the window afresh.
   shell::ReturnToMainWindowForGood(this);
+}
+
+bool VaporPressureForm::PreviewKey(QKeyEvent* event) {
+  // Enter moves from box to box; after the last box it goes on to the
+  // button that calculates, passing the unit by, and on the unit it goes
+  // there too. Tab and the arrows still reach the unit.
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+  const QWidget* focus = QApplication::focusWidget();
+  if (enter && (focus == Text1[3] || focus == OptionDegrees[0] || focus == OptionDegrees[1])) {
+    // A move by the keyboard: the button shows that it has the keys.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    cmdCalculate->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  return KWindow::PreviewKey(event);
 }
 
 bool VaporPressureForm::eventFilter(QObject* watched, QEvent* event) {

@@ -63,6 +63,8 @@ class VaporPressureForm : public shell::KWindow, public shell::PrintSeam {
  protected:
   void FormActivate() override;
   void FormCloseRequest() override;
+  // Enter from the last box, or on the unit, goes on to Calculate.
+  bool PreviewKey(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

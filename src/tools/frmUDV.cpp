@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,11 +58,22 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name) {
   return l;
 }
 
+// A box that only shows a value: read-only, in the window's colour rather
+// than the white of a box to type into, and no tab stop. A click puts the
+// keys in it (to select and copy its text), where Enter does nothing.
+void ShowOnly(QLineEdit* box) {
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::ClickFocus);
+  QPalette p = box->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    p.setColor(group, QPalette::Base, p.color(group, QPalette::Window));
+  box->setPalette(p);
+}
+
 QLineEdit* MakeShowBox(QWidget* parent, const char* name, int width) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+  ShowOnly(box);
   box->setFixedWidth(width);
   return box;
 }
@@ -201,15 +213,15 @@ void frmUDV::BuildControls() {
     TextUDV[k] = new QLineEdit(frameUDV);
     TextUDV[k]->setObjectName(QString("TextUDV_%1").arg(i));
     TextUDV[k]->setFixedWidth(i == 8 ? NameBoxWidth(TextUDV[k]) : 110);
-    shell::UseFocusColours(TextUDV[k]);
+    if (i > 0) shell::UseFocusColours(TextUDV[k]);
     TextUDV[k]->installEventFilter(this);
     lbl1UDV[k] = MakeLabel(kUDVBoxLabels[i], frameUDV, QString("lbl1UDV_%1").arg(i));
     lbl1UDV[k]->setBuddy(TextUDV[k]);
     boxes->addWidget(lbl1UDV[k], i, 0);
     boxes->addWidget(TextUDV[k], i, 1, 1, i == 8 ? 2 : 1);
   }
-  TextUDV[0]->setReadOnly(true);
-  TextUDV[0]->setFocusPolicy(Qt::NoFocus);
+  // The ID is the data base's to give.
+  ShowOnly(TextUDV[0]);
   TextUDV[8]->setMaxLength(kUDVNameWidth);
   for (int j = 0; j < 3; ++j) {
     Label1[static_cast<std::size_t>(j)] = MakeLabel(kRangeLabels[j], frameUDV, QString("Label1_%1").arg(j));
@@ -341,11 +353,9 @@ void frmUDV::GridClick() {
   UDVGrid->SetSelection(R, 1, R, 1);
   UDVGrid->SetCurrentCell(R, 0);
   showing_ = false;
-  for (int c = 0; c <= 7; ++c) TextUDV[static_cast<std::size_t>(c)]->setText(Q(GeneralTextTrim(UDVData(R, c))));
-  for (int c = kUDVT1; c <= kUDVT3; c += 2)
-    TextUDV[static_cast<std::size_t>(c)]->setText(Q(UDVTemperatureText(UDVData(R, c), celsius_)));
-  OptionAlcohol[UDVData(R, kUDVAlcohol) != 0.0f ? 1 : 0]->setChecked(true);
-  TextUDV[8]->setText(Q(TrimmedName(R)));
+  const UDVBoxes shown = UDVRowBoxes(R, celsius_);
+  for (std::size_t i = 0; i < shown.text.size(); ++i) TextUDV[i]->setText(Q(shown.text[i]));
+  OptionAlcohol[shown.alcohol ? 1 : 0]->setChecked(true);
   TextID->setText(Q(GeneralTextTrim(UDVData(R, kUDVId))));
   TextVapor->setText(Q(TrimmedName(R)));
 }
@@ -416,8 +426,10 @@ void frmUDV::ValidateInfo(int& Flag) {
   UDVBoxes boxes;
   for (std::size_t i = 0; i < 9; ++i) boxes.text[i] = TextUDV[i]->text().toStdString();
   boxes.alcohol = OptionAlcohol[1]->isChecked();
+  // The boxes show the selected vapor's values until the user changes them
+  // (for an Add too): what is left as shown is stored as it was read.
   UDVVapor vapor;
-  if (const char* message = CheckUDVInput(boxes, celsius_, vapor)) {
+  if (const char* message = CheckUDVInput(boxes, celsius_, vapor, SelectedRow())) {
     platform::ShowMessage(message);
     Flag = 1;
     return;
@@ -520,7 +532,14 @@ void frmUDV::cmdExit_Click() { shell::ReturnToMainWindow(this); }
 // Keys and leaving a box
 
 bool frmUDV::PreviewKey(QKeyEvent* event) {
-  if (QApplication::focusWidget() == UDVGrid) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A box that only shows a value has nothing to enter and nowhere to go.
+    for (const QLineEdit* box : {TextID, TextVapor, TextUnits, TextUDV[0]}) {
+      if (focus == box) return true;
+    }
+  }
+  if (focus == UDVGrid) {
     switch (event->key()) {
       case Qt::Key_Up:
       case Qt::Key_Down:

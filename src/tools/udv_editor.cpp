@@ -105,7 +105,17 @@ std::string PressureText(float p, int width) {
 
 }  // namespace
 
-const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out) {
+UDVBoxes UDVRowBoxes(int row, bool celsius) {
+  UDVBoxes boxes;
+  for (int c = kUDVId; c <= kUDVMW; ++c) boxes.text[static_cast<std::size_t>(c)] = GeneralTextTrim(UDVData(row, c));
+  for (int c = kUDVT1; c <= kUDVT3; c += 2)
+    boxes.text[static_cast<std::size_t>(c)] = UDVTemperatureText(UDVData(row, c), celsius);
+  boxes.text[8] = platform::Trim(UDVName(row));
+  boxes.alcohol = UDVData(row, kUDVAlcohol) != 0.0f;
+  return boxes;
+}
+
+const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out, int shown_row) {
   const auto& t = boxes.text;
   for (std::size_t i : {1u, 3u, 5u}) {
     if (BeyondFloat(t[i])) return kUDVTemperatureRangeMessage;
@@ -126,7 +136,17 @@ const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out) {
     T2 = F32(platform::FtoC(T2));
     T3 = F32(platform::FtoC(T3));
   }
-  const UDVVapor vapor{T1, P1, T2, P2, T3, P3, MW, boxes.alcohol ? 1.0f : 0.0f, name};
+  UDVVapor vapor{T1, P1, T2, P2, T3, P3, MW, boxes.alcohol ? 1.0f : 0.0f, name};
+  if (shown_row >= 1 && shown_row <= UDVCount) {
+    // What the user left as it was shown is stored as it was read.
+    const UDVBoxes shown = UDVRowBoxes(shown_row, celsius);
+    float* values[] = {nullptr, &vapor.T1, &vapor.P1, &vapor.T2, &vapor.P2, &vapor.T3, &vapor.P3, &vapor.MW};
+    for (std::size_t i = 1; i <= 7; ++i) {
+      if (platform::Trim(t[i]) == shown.text[i]) *values[i] = UDVData(shown_row, static_cast<int>(i));
+    }
+    if (name == shown.text[8]) vapor.name = TrimRight(UDVName(shown_row));
+    if (boxes.alcohol == shown.alcohol) vapor.alcohol = UDVData(shown_row, kUDVAlcohol);
+  }
   // The vapor as it would be stored: temperatures a few hundredths of a
   // degree F apart may meet in 32 bits once converted.
   if (const char* message = UDVFaultMessage(UDVVaporFault(RowValues(0, vapor), name))) return message;

@@ -48,8 +48,13 @@ struct UDVVapor {
   float T1 = 0, P1 = 0, T2 = 0, P2 = 0, T3 = 0, P3 = 0;
   float MW = 0;
   float alcohol = 0;
-  std::string name;  // trimmed
+  std::string name;  // trimmed (an untouched name: as stored, less its trailing blanks)
 };
+
+// The boxes as they show the vapor in row `row` (1..UDVCount): its ID, its
+// values (the temperatures in the unit in use, deg F rounded to 0.01), its
+// name trimmed and its type.
+UDVBoxes UDVRowBoxes(int row, bool celsius);
 
 // Checks a vapor as typed, with its temperatures in deg F (`celsius`
 // false) or deg C, in this order: no temperature is a number beyond a
@@ -61,7 +66,12 @@ struct UDVVapor {
 // whose pressure rises with the temperature). Returns the message of the
 // first check that fails, or nullptr; `out` then holds the vapor with its
 // temperatures in deg C.
-const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out);
+// The boxes may show the vapor of row `shown_row` (1..UDVCount; 0 for
+// none): a value, the name or the type that still shows what UDVRowBoxes
+// gives it was not touched, and is stored as the row holds it, not as its
+// text reads back (a temperature shown in deg F, rounded to 0.01, or a
+// value of more digits than its text shows, would otherwise change).
+const char* CheckUDVInput(const UDVBoxes& boxes, bool celsius, UDVVapor& out, int shown_row = 0);
 
 // Whether the focus may leave box `index` with `text` in it: boxes 0 and 8
 // always; boxes 1 to 7 when empty, or when they hold one number that a

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "program_folder.h"
 #include "calculators/GasMassVol.h"
@@ -88,8 +89,13 @@ TEST(EnterKey, PressesTheFocusedButtonInEveryWindowAndMovesOnFromAnInputBox) {
   struct Row {
     const char* window;
     std::function<std::unique_ptr<QWidget>()> open;
-    // An input box of the window where Enter moves on, when it has one.
+    // An input box of the window where Enter moves on, when it has one, and
+    // where to, where that is a button.
     std::function<QLineEdit*(QWidget*)> box = {};
+    std::function<QWidget*(QWidget*)> next = {};
+    // Boxes that only show a value: read-only, they take the keys when
+    // clicked, and Enter there does nothing.
+    std::function<std::vector<QLineEdit*>(QWidget*)> shown = {};
   };
   const Row rows[] = {
       {"Main window", [] { return std::make_unique<shell::MainForm>(); }},
@@ -104,10 +110,16 @@ TEST(EnterKey, PressesTheFocusedButtonInEveryWindowAndMovesOnFromAnInputBox) {
       {"Thermo-compressor results", [&tc] { return std::make_unique<thermocompressor::ui::TCform>(tc); }},
       {"Pricing", [root] { return std::make_unique<reports::KSPrice>(root); },
        [](QWidget* w) { return static_cast<reports::KSPrice*>(w)->txtKSPrice[0]; }},
-      {"Vapor pressures", [] { return std::make_unique<tools::VaporPressureForm>(); }},
+      {"Vapor pressures", [] { return std::make_unique<tools::VaporPressureForm>(); },
+       [](QWidget* w) { return static_cast<tools::VaporPressureForm*>(w)->Text1[3]; },
+       [](QWidget* w) { return static_cast<tools::VaporPressureForm*>(w)->cmdCalculate; }},
       {"Steam properties", [] { return std::make_unique<tools::frmMollier>(); },
        [](QWidget* w) { return static_cast<tools::frmMollier*>(w)->Text1[0]; }},
-      {"User-defined vapors", [] { return std::make_unique<tools::frmUDV>(); }},
+      {"User-defined vapors", [] { return std::make_unique<tools::frmUDV>(); }, {}, {},
+       [](QWidget* w) {
+         auto* udv = static_cast<tools::frmUDV*>(w);
+         return std::vector<QLineEdit*>{udv->TextID, udv->TextVapor, udv->TextUnits};
+       }},
       {"Conversions", [] { return std::make_unique<tools::ConvertForm>(); }},
       {"Chart", [] { return std::make_unique<tools::frmGraph>(); }},
       {"Evaluator", [] { return std::make_unique<calculators::GoFigure>(); }},
@@ -149,7 +161,29 @@ TEST(EnterKey, PressesTheFocusedButtonInEveryWindowAndMovesOnFromAnInputBox) {
       box->setText("1");
       QTest::keyClick(box, Qt::Key_Return);
       EXPECT_NE(QApplication::focusWidget(), box);
+      if (r.next) {
+        EXPECT_EQ(QApplication::focusWidget(), r.next(w.get()));
+      }
       EXPECT_EQ(box->text(), "1");
+    }
+    if (r.shown) {
+      int pressed = 0;
+      for (const auto& b : buttons) pressed += *b.second;
+      for (QLineEdit* box : r.shown(w.get())) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_TRUE(box->isReadOnly());
+        // The keys were on a button when the box was clicked.
+        buttons.back().first->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(w->isVisible());
+      }
+      int after = 0;
+      for (const auto& b : buttons) after += *b.second;
+      EXPECT_EQ(after, pressed) << "Enter in a box that only shows a value pressed a button";
     }
     w->hide();
   }

@@ -3,11 +3,13 @@
 // the Antoine vapor pressures of data-base and user-defined vapors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -489,6 +491,61 @@ TEST_F(AntoineUDVTest, PointsOnAStraightLineUseThatLine) {
     Shown(AntoineUDV(2, ToF(k.tc)), p, flag);
     EXPECT_NEAR(p / k.p, 1.0, 1e-5) << k.tc;
     EXPECT_EQ(flag, k.flag) << k.tc;
+  }
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+// Every vapor the editor accepts gives its own three points back, where
+// 32-bit constants would lose them: points nearly on a straight line of
+// log10 P (A, B and C grow large and the equation takes their small
+// difference) and a pole just below T1. The first row was accepted and read
+// 3.1 % high at all three points when the constants were kept in 32 bits.
+TEST_F(AntoineUDVTest, AnAcceptedVaporGivesItsThreePointsBack) {
+  struct Points {
+    float t[3], p[3];
+  };
+  std::vector<Points> sets = {{{-131.35f, 11.02f, 284.07f}, {0.272309f, 2.05749f, 99.485f}}};
+  // Seeded rising sets of two kinds, from the generator's own numbers (the
+  // same on every library): three independent points, and three points of
+  // an Antoine equation whose pole lies from 0.001 to 10^8 degrees below T1.
+  std::mt19937 random(20240611);
+  const auto uniform = [&random](double low, double high) { return low + (high - low) * (random() / 4294967296.0); };
+  for (int i = 0; i < 2000; ++i) {
+    Points s{};
+    for (float& t : s.t) t = static_cast<float>(uniform(-200.0, 400.0));
+    std::sort(std::begin(s.t), std::end(s.t));
+    if (i % 2 == 0) {
+      for (float& p : s.p) p = static_cast<float>(std::pow(10.0, uniform(-4.0, 4.0)));
+    } else {
+      const double c = std::pow(10.0, uniform(-3.0, 8.0)) - s.t[0];
+      const double b = std::pow(10.0, uniform(-3.0, -1.0)) * (c + s.t[1]) * (c + s.t[1]);
+      const double a = uniform(-1.0, 2.0) + b / (c + s.t[1]);
+      for (int k = 0; k < 3; ++k) s.p[k] = static_cast<float>(std::pow(10.0, a - b / (c + s.t[k])));
+    }
+    std::sort(std::begin(s.p), std::end(s.p));
+    sets.push_back(s);
+  }
+  int accepted = 0;
+  for (const Points& s : sets) {
+    const UDVRowValues v{-1, s.t[0], s.p[0], s.t[1], s.p[1], s.t[2], s.p[2], 50, 0};
+    if (UDVVaporFault(v, "RANDOM") != UDVFault::kNone) continue;
+    ++accepted;
+    const UDVCurve curve = FitUDV(s.t[0], s.p[0], s.t[1], s.p[1], s.t[2], s.p[2]);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(static_cast<double>(curve.Pressure(s.t[k])) / s.p[k], 1.0, kUDVPointTolerance)
+          << "T " << s.t[0] << " " << s.t[1] << " " << s.t[2] << " P " << s.p[0] << " " << s.p[1] << " "
+          << s.p[2] << " point " << k + 1;
+    }
+  }
+  EXPECT_GT(accepted, 1000);
+  // The first set as the chart, the design and the printouts ask for it: in
+  // deg F, through the vapor's ID.
+  StorePoints(1, -131.35f, 0.272309f, 11.02f, 2.05749f, 284.07f, 99.485f);
+  for (const auto& [t, p] : {std::pair{-131.35, 0.272309}, {11.02, 2.05749}, {284.07, 99.485}}) {
+    const VaporPressure vp = AntoineVP(-1, ToF(t));
+    EXPECT_EQ(vp.Note, VaporNote::kNone);
+    EXPECT_EQ(vp.RangeFlag, 0);
+    EXPECT_NEAR(vp.P / p, 1.0, 1e-5) << t;
   }
   EXPECT_TRUE(sink_.messages.empty());
 }

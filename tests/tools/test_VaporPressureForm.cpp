@@ -466,5 +466,33 @@ TEST_F(VaporPressureWindow, ABoxLeftEmptyOrNotNumericKeepsTheFocus) {
   EXPECT_EQ(QApplication::focusWidget(), w_->Text1[2]);
 }
 
+// Enter walks the four boxes and goes on to Calculate, passing the unit by
+// (and from the unit too), where it calculates; Tab still reaches the unit.
+TEST_F(VaporPressureWindow, EnterGoesFromTheLastBoxOnToCalculate) {
+  QApplication::setActiveWindow(w_);
+  const auto press = [](QWidget* from, Qt::Key key) {
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(from, key);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    return QApplication::focusWidget();
+  };
+  const struct {
+    QWidget* from;
+    Qt::Key key;
+    QWidget* to;
+  } moves[] = {
+      {w_->Text1[0], Qt::Key_Return, w_->Text1[1]},      {w_->Text1[2], Qt::Key_Return, w_->Text1[3]},
+      {w_->Text1[3], Qt::Key_Return, w_->cmdCalculate},  {w_->Text1[3], Qt::Key_Enter, w_->cmdCalculate},
+      {w_->Text1[3], Qt::Key_Tab, w_->OptionDegrees[0]}, {w_->OptionDegrees[0], Qt::Key_Return, w_->cmdCalculate},
+      {w_->OptionDegrees[1], Qt::Key_Return, w_->cmdCalculate},
+  };
+  for (const auto& m : moves) {
+    EXPECT_EQ(press(m.from, m.key), m.to) << m.from->objectName().toStdString() << " " << m.key;
+  }
+  EXPECT_TRUE(w_->TableLines().empty());
+  press(w_->cmdCalculate, Qt::Key_Return);
+  EXPECT_FALSE(w_->TableLines().empty());
+}
+
 }  // namespace
 }  // namespace tools

@@ -147,6 +147,14 @@ TEST_F(UDVWindow, OpensInTheGridViewWithItsCaptionsAndMenus) {
   EXPECT_EQ(Box(1), "68");  // 20 deg C in deg F
   EXPECT_EQ(Box(8), "VAPOR 1");
   EXPECT_TRUE(w_->OptionAlcohol[1]->isChecked());
+  // The boxes that only show a value look it: in the window's colour, not
+  // the white of the boxes to type into.
+  const QColor window = w_->palette().color(QPalette::Window);
+  for (QLineEdit* shown : {w_->TextID, w_->TextVapor, w_->TextUnits, w_->TextUDV[0]}) {
+    EXPECT_TRUE(shown->isReadOnly()) << shown->objectName().toStdString();
+    EXPECT_EQ(shown->palette().color(QPalette::Base), window) << shown->objectName().toStdString();
+  }
+  EXPECT_NE(w_->TextUDV[1]->palette().color(QPalette::Base), window);
   // Exit goes back to the main window and keeps the window.
   w_->cmdExit->click();
   EXPECT_TRUE(main_->isVisible());
@@ -344,22 +352,68 @@ TEST_F(UDVWindow, AnAddThatIsNotStoredLeavesCountAndFileAsTheyWere) {
   }
 }
 
-TEST_F(UDVWindow, AnEditInDegreesFStoresTheRoundedValuesConverted) {
-  Start(1);
-  fixture::SetUDVValue(1, kUDVT1, 21.3f);  // 70.34 deg F
-  w_->UDVGridFiller();
-  EXPECT_EQ(Box(1), "70.34");
-  w_->mnuEditVapor->trigger();
-  EXPECT_TRUE(w_->Editing());
-  EXPECT_EQ(Box(0), "-1");
-  w_->TextUDV[5]->setText("212");
-  w_->cmdUpDate->click();
-  ASSERT_TRUE(sink_.messages.empty());
-  EXPECT_EQ(UDVCount, 1);
-  EXPECT_EQ(UDVData(1, kUDVT1), static_cast<float>((70.34f - 32.0) / 1.8));
-  EXPECT_EQ(UDVData(1, kUDVT3), 100.0f);
-  EXPECT_EQ(UDVData(1, kUDVT2), 50.0f);
-  EXPECT_EQ(FileText(), UDVFileText());
+// An edit stores what the user typed, converted from deg F where that is
+// the unit, and every value, the name and the type the user left as shown
+// as they were read: a temperature shown in deg F (rounded to 0.01), or a
+// value of more digits than its box shows, is not rewritten. An Add starts
+// from the selected vapor's boxes, and what it leaves of them is that
+// vapor's as read.
+TEST_F(UDVWindow, AnEditStoresWhatWasTypedAndLeavesTheRestAsItWasRead) {
+  const UDVRowValues one{-1, 5, 10, 6, 20, 7, 30, 50, 0};
+  struct Case {
+    const char* what;
+    bool celsius;
+    bool add;
+    UDVRowValues read;
+    std::vector<std::pair<int, const char*>> typed;
+    UDVRowValues stored;  // the row the vapor is stored in: 1, or 2 after an Add
+    const char* name;
+    const char* line;  // the vapor's line of UDV.DTA, where given
+  } cases[] = {
+      {"only the name, deg F", false, false, one, {{8, "RENAMED"}}, one, "RENAMED",
+       "-1 , 5 , 10 , 6 , 20 , 7 , 30 , 50 , 0 ,RENAMED             \r\n"},
+      {"only the name, deg C", true, false, one, {{8, "RENAMED"}}, one, "RENAMED",
+       "-1 , 5 , 10 , 6 , 20 , 7 , 30 , 50 , 0 ,RENAMED             \r\n"},
+      {"more digits than shown, and a type read as 2", true, false,
+       {-1, 5.9999995f, 1.2345678f, 6.999999f, 2, 30, 30, 46.07f, 2}, {{8, "RENAMED"}},
+       {-1, 5.9999995f, 1.2345678f, 6.999999f, 2, 30, 30, 46.07f, 2}, "RENAMED",
+       "-1 , 5.9999995 , 1.2345678 , 6.999999 , 2 , 30 , 30 , 46.07 , 2 ,RENAMED             \r\n"},
+      {"one temperature typed in deg F", false, false, {-1, 21.3f, 44.5f, 50, 222, 78, 760, 46.07f, 1},
+       {{5, "212"}}, {-1, 21.3f, 44.5f, 50, 222, 100, 760, 46.07f, 1}, "ONE", nullptr},
+      {"typed temperatures in deg F converted", false, false, one, {{3, "42"}, {5, "46.4"}},
+       {-1, 5, 10, static_cast<float>((42.0f - 32.0) * 5.0 / 9.0), 20, static_cast<float>((46.4f - 32.0) * 5.0 / 9.0),
+        30, 50, 0},
+       "ONE", nullptr},
+      {"an Add from the selected vapor, deg F", false, true, one, {{5, "46.4"}, {8, "TWO"}},
+       {-2, 5, 10, 6, 20, static_cast<float>((46.4f - 32.0) * 5.0 / 9.0), 30, 50, 0}, "TWO", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (w_) CloseBox();
+    fixture::ClearUDV();
+    ASSERT_TRUE(StoreUDVRow(1, c.read, "ONE"));
+    ASSERT_TRUE(WriteUDV(File(), platform::Sink()));
+    Open();
+    if (c.celsius) w_->mnudegC->trigger();
+    (c.add ? w_->mnuAddVapor : w_->mnuEditVapor)->trigger();
+    ASSERT_TRUE(w_->Editing());
+    for (const auto& [box, text] : c.typed) w_->TextUDV[static_cast<std::size_t>(box)]->setText(text);
+    w_->cmdUpDate->click();
+    ASSERT_TRUE(sink_.messages.empty()) << sink_.messages.front().text;
+    ASSERT_FALSE(w_->Editing());
+    const int row = c.add ? 2 : 1;
+    ASSERT_EQ(UDVCount, row);
+    for (int col = 0; col <= 8; ++col) EXPECT_EQ(UDVData(row, col), c.stored[static_cast<std::size_t>(col)]) << col;
+    EXPECT_EQ(UDVName(row), UDVNameField(c.name));
+    if (c.add) {
+      EXPECT_EQ(fixture::UDVRow(1), c.read);
+      EXPECT_EQ(UDVName(1), UDVNameField("ONE"));
+    }
+    EXPECT_EQ(FileText(), UDVFileText());
+    if (c.line) {
+      EXPECT_EQ(FileText(), std::string(" 1 \r\n") + c.line);
+    }
+  }
 }
 
 TEST_F(UDVWindow, BadValuesAreRefusedAndNothingIsStored) {
