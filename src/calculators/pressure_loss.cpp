@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calculators/box_number.h"
 #include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "platform/common_routines.h"
@@ -116,8 +117,8 @@ int FittingRow(int box) { return box <= kBoxSwingCheck ? box - 7 : box - 6; }
 }  // namespace
 
 bool FittingCountTaken(const std::string& text) {
-  const double n = platform::LeadingNumber(text);
-  return n >= 0 && n <= kMaxFittingCount && std::floor(n) == n;
+  const std::optional<double> n = BoxNumber(text, BoxRange::kFromZero, 0.0);
+  return n && *n <= kMaxFittingCount && std::floor(*n) == *n;
 }
 
 std::string FittingCountMessage(int box) {
@@ -129,6 +130,92 @@ std::string FittingCountMessage(int box) {
   name = name.substr(0, name.find_last_not_of('.') + 1);
   if (name.rfind("# of ", 0) == 0) name = name.substr(5);
   return "The count of " + name + " must be a whole number from 0 to " + std::to_string(kMaxFittingCount) + ".";
+}
+
+namespace {
+
+// What a box takes, as the calculation of the case reads it.
+enum class BoxRule { kNotRead, kAnyNumber, kAboveZero, kFromZero, kAboveAbsoluteZero, kFittingCount };
+
+BoxRule RuleOf(const DpCase& c, int box) {
+  const bool hei = c.method == kMethodHEI;
+  switch (box) {
+    case kBoxFlow:
+    case kBoxPressure:
+    case kBoxDiameter:
+      return BoxRule::kAboveZero;
+    case kBoxTemperature:
+      return BoxRule::kAboveAbsoluteZero;
+    case kBoxFluidOrMW:
+      return hei ? BoxRule::kAnyNumber : BoxRule::kAboveZero;
+    case kBoxViscosity:
+      return hei ? BoxRule::kNotRead : BoxRule::kAboveZero;
+    case kBoxStraightLength:
+      return BoxRule::kFromZero;
+    default:
+      return BoxRule::kFittingCount;
+  }
+}
+
+// The temperature in °F as the calculation takes it from the box's number.
+double DegreesF(const DpCase& c, double t) { return c.standard_units ? t : platform::CtoF(t); }
+
+}  // namespace
+
+bool DpBoxTaken(const DpCase& c, int box) {
+  const std::string& text = c.txtEV(box);
+  switch (RuleOf(c, box)) {
+    case BoxRule::kNotRead:
+      return true;
+    case BoxRule::kAnyNumber:
+      return BoxNumber(text, BoxRange::kAny).has_value();
+    case BoxRule::kAboveZero:
+      return BoxNumber(text, BoxRange::kAboveZero, 0.0).has_value();
+    case BoxRule::kFromZero:
+      return BoxNumber(text, BoxRange::kFromZero, 0.0).has_value();
+    case BoxRule::kAboveAbsoluteZero: {
+      const std::optional<double> t = BoxNumber(text, BoxRange::kAny, 0.0);
+      return t && DegreesF(c, *t) + kRankineOffsetVelocity > 0;
+    }
+    case BoxRule::kFittingCount:
+      return FittingCountTaken(text);
+  }
+  return false;
+}
+
+std::string DpBoxMessage(const DpCase& c, int box) {
+  const bool hei = c.method == kMethodHEI;
+  switch (box) {
+    case kBoxFlow:
+      return "The mass flow must be a number greater than 0.";
+    case kBoxTemperature:
+      // The lowest figure named in degC is one the box takes.
+      return c.standard_units
+                 ? "The temperature must be a number above " + platform::GeneralTextTrim(-kRankineOffsetVelocity) +
+                       " degF."
+                 : "The temperature must be a number of " +
+                       platform::InwardBoundText(platform::FtoC(-kRankineOffsetVelocity), true, 2) +
+                       " degC or more.";
+    case kBoxFluidOrMW:
+      return hei ? "The fluid must be a number: 0 for air, 1 for steam."
+                 : "The molecular weight must be a number greater than 0.";
+    case kBoxViscosity:
+      return "The viscosity must be a number greater than 0 cP.";
+    case kBoxPressure:
+      return "The initial pressure must be a number greater than 0 mmHgA.";
+    case kBoxDiameter:
+      return "The pipe inside diameter must be a number greater than 0.";
+    case kBoxStraightLength:
+      return "The length of straight pipe must be a number of 0 or more.";
+    default:
+      return FittingCountMessage(box);
+  }
+}
+
+int RefusedDpBox(const DpCase& c) {
+  for (int box = 1; box <= kDpBoxes; ++box)
+    if (!DpBoxTaken(c, box)) return box;
+  return 0;
 }
 
 void CT(double T, int steam, double& CT1, double& CT2) {
@@ -213,13 +300,13 @@ class DpTeller {
       Show(kDpErrorMessage);
     return r_;
   }
-  DpResult& Refuse(int box) {
+  DpResult& Refuse(int box, const std::string& message) {
     r_.status = DpStatus::kRefused;
     r_.refused_box = box;
     if (quiet_ == 1)
       sink_.Beep();
     else
-      Show(FittingCountMessage(box));
+      Show(message);
     return r_;
   }
 
@@ -231,20 +318,19 @@ class DpTeller {
 
 double BoxValue(const DpCase& in, int box) { return platform::LeadingNumber(in.txtEV(box)); }
 
-// Reads the boxes into working values and checks them. Box 3 must hold a
-// number in both methods; a fitting count that is no whole number from 0 to
-// the largest is refused; a diameter not above 0, a negative quantity or a
-// value out of range fails.
+// Checks the boxes and reads them into working values. The first box that
+// holds no number in its range is refused, before the report is begun; a
+// value that the arithmetic cannot carry fails.
 DpRead ReadDpCase(const DpCase& in) {
   DpRead read;
-  DpWorking& w = read.working;
-  // The method; box 3 must hold a number in both methods.
-  w.hei = in.method == kMethodHEI;
-  w.metric = !in.standard_units;
-  if (!platform::IsNumber(in.txtEV(kBoxFluidOrMW))) {
-    read.status = DpStatus::kFailed;
+  if (const int box = RefusedDpBox(in)) {
+    read.status = DpStatus::kRefused;
+    read.refused_box = box;
     return read;
   }
+  DpWorking& w = read.working;
+  w.hei = in.method == kMethodHEI;
+  w.metric = !in.standard_units;
   const double box3 = BoxValue(in, kBoxFluidOrMW);
   w.steam = (w.hei && box3 == 1) ? 1 : 0;
 
@@ -266,15 +352,7 @@ DpRead ReadDpCase(const DpCase& in) {
   w.P0 = BoxValue(in, kBoxPressure);
 
   // Quantities of the fitting rows: box J to row J - 7 up to box 13, to
-  // row J - 6 from box 15; swing check valves by the diameter. A count that
-  // is no whole number from 0 to the largest is refused here, before the
-  // report is begun.
-  for (int box = kBoxFirstFitting; box <= kDpBoxes; ++box) {
-    if (FittingCountTaken(in.txtEV(box))) continue;
-    read.status = DpStatus::kRefused;
-    read.refused_box = box;
-    return read;
-  }
+  // row J - 6 from box 15; swing check valves by the diameter.
   w.quantity[0] = BoxValue(in, kBoxStraightLength) * (w.metric ? kFtPerM : 1.0);
   for (int box = kBoxFirstFitting; box <= kDpBoxes; ++box) {
     int row;
@@ -287,8 +365,9 @@ DpRead ReadDpCase(const DpCase& in) {
     w.quantity[static_cast<std::size_t>(row)] = BoxValue(in, box);
   }
 
-  // Equivalent lengths (ft). A diameter that is not above 0, a negative
-  // length, or a value out of range ends the calculation here.
+  // Equivalent lengths (ft). A value out of range ends the calculation
+  // here (the checks above leave a diameter above 0 and no negative
+  // quantity; they stay as the arithmetic's own guard).
   bool good = w.D > 0 && Finite(w.D);
   for (double q : w.quantity) good = good && q >= 0 && Finite(q);
   if (good) {
@@ -431,7 +510,7 @@ DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink
 
   // Read and check: nothing is reported for a case refused or failed here.
   const DpRead read = ReadDpCase(in);
-  if (read.status == DpStatus::kRefused) return tell.Refuse(read.refused_box);
+  if (read.status == DpStatus::kRefused) return tell.Refuse(read.refused_box, DpBoxMessage(in, read.refused_box));
   if (read.status != DpStatus::kOk) return tell.Fail();
   const DpWorking& w = read.working;
   r.equivalent_length = w.Le;
