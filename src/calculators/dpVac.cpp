@@ -157,6 +157,10 @@ void dpVac::BuildControls() {
   txtOutput = new QPlainTextEdit(this);
   txtOutput->setObjectName("txtOutput");
   txtOutput->setReadOnly(true);
+  // Read-only, the report shows no caret: Tab leaves it out and goes between
+  // the fields that show the focus. A click still gives it the focus, to
+  // select and copy.
+  txtOutput->setFocusPolicy(Qt::ClickFocus);
   txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
   QFont courier(Q(platform::PrinterFontFamily("Courier New")), 10);
   courier.setStyleHint(QFont::Monospace);

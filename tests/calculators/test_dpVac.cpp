@@ -325,6 +325,28 @@ TEST_F(DpWindow, CalculateShowsTheReportAndReviseDataTheInputs) {
   EXPECT_EQ(Box(6)->text(), "6.625");
 }
 
+// The report view's fields are the buttons and the menus: the report text,
+// which shows no focus, is left out of the Tab order (a click still puts
+// the focus there, to select and copy).
+TEST_F(DpWindow, TabInTheReportViewGoesBetweenFieldsThatShowTheFocus) {
+  Fill({"1000", "70", "0", "", "50", "6", "10"});
+  w_->cmdCalculate->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return);
+  Pump();
+  ASSERT_TRUE(w_->ReportShown());
+  EXPECT_EQ(QApplication::focusWidget(), w_->cmdExit);
+  for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (int i = 0; i < 3; ++i) {
+      Press(Qt::Key_Tab, modifiers);
+      Pump();
+      EXPECT_EQ(QApplication::focusWidget(), w_->cmdExit);
+    }
+  }
+  QTest::mouseClick(w_->txtOutput->viewport(), Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(QApplication::focusWidget(), w_->txtOutput);
+}
+
 TEST_F(DpWindow, PrintAfterAFailedCalculationPrintsThePartialReport) {
   // Power law with a segment whose drop takes all its inlet pressure: the
   // input lines, the velocity and the fitting table, then the error the
