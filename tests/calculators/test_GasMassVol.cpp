@@ -58,7 +58,7 @@ TEST_F(GasWindow, OpensWithItsInitialValuesAndCalculates) {
 // quantity. Enter types nothing and calculates nothing.
 TEST_F(GasWindow, EnterAndArrowsMoveBetweenTheFieldsAsTabDoes) {
   Type(w_->txtMassFlow[0], "100");
-  const auto walk = [this](QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const auto walk = [](QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     from->setFocus(Qt::TabFocusReason);
     Pump();
     std::vector<QWidget*> visited;
