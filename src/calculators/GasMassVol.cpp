@@ -44,6 +44,9 @@ GasMassVol::GasMassVol() : KWindow(Placement::kShared) {
   setObjectName("GasMassVol");
   setWindowTitle("Gas Mass & Volume Calculation");
   shell::SetHelpTopic(this, shell::kHelpGasVolumeMass);
+  // Enter and Down move to the next field, Up to the previous one, as in
+  // every input window.
+  SetKeyboardConventions(true);
   BuildControls();
   ShowRecord(GasFlowRecord{});
   EnableInputs();

@@ -99,6 +99,10 @@ void GoFigure::BuildControls() {
   cmboExprText->setObjectName("cmboExprText");
   cmboExprText->setEditable(true);
   cmboExprText->setInsertPolicy(QComboBox::NoInsert);
+  // The history is offered in the list only: completing a typed text from
+  // it would have Enter evaluate an earlier expression in place of the one
+  // typed ("10" taken for "10%3").
+  cmboExprText->setCompleter(nullptr);
   cmboExprText->setMaxVisibleItems(static_cast<int>(kHistoryMax));
   cmboExprText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(cmboExprText, &QComboBox::editTextChanged, this, [this] { ExpressionTextChanged(); });

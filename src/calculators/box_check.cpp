@@ -60,9 +60,14 @@ class BoxCheckFilter : public QObject {
   }
 
   // The refusal a command found: the focus to the box, and why.
-  void Refuse() {
+  void Refuse(const std::string& message) {
     box_->setFocus(Qt::OtherFocusReason);
-    SayWhy();
+    if (message.empty()) {
+      SayWhy();
+    } else if (said_ != box_->text()) {
+      said_ = box_->text();
+      platform::ShowMessage(message);
+    }
   }
 
  private:
@@ -105,10 +110,10 @@ void InstallBoxCheck(QLineEdit* box, BoxTest valid, std::function<void()> got_fo
   box->installEventFilter(new BoxCheckFilter(box, std::move(valid), std::move(got_focus), std::move(why)));
 }
 
-void RefuseBoxText(QLineEdit* box) {
+void RefuseBoxText(QLineEdit* box, const std::string& message) {
   for (QObject* child : box->children()) {
     if (auto* check = dynamic_cast<BoxCheckFilter*>(child)) {
-      check->Refuse();
+      check->Refuse(message);
       return;
     }
   }

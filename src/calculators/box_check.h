@@ -30,8 +30,10 @@ void InstallBoxCheck(QLineEdit* box, BoxTest valid, std::function<void()> got_fo
 
 // The same refusal found by a command rather than on leaving the box: the
 // box gets the focus and, unless it has said so already for this text, says
-// why. For a box given InstallBoxCheck.
-void RefuseBoxText(QLineEdit* box);
+// why: `message` when one is given (the command's rule may be wider than
+// the box's own test), else the box's own reason. For a box given
+// InstallBoxCheck.
+void RefuseBoxText(QLineEdit* box, const std::string& message = {});
 
 // A box that may stay empty: an empty (blank) text passes, any other text
 // must be a number with "." as the decimal point and no comma.

@@ -133,11 +133,12 @@ void dpVac::BuildControls() {
     if (i < kBoxFirstFitting) {
       InstallBoxCheck(box, NumberOrEmpty);
     } else {
-      // A count of fittings: a text that is no number is refused without a
-      // word, a number that is no whole count with the range.
+      // A count of fittings: any text that is no whole count (a text that
+      // is no number among them) is refused with the range, as Calculate
+      // refuses it.
       InstallBoxCheck(
-          box, [](const QString& t) { return NumberOrEmpty(t) && FittingCountTaken(t.toStdString()); }, {},
-          [i](const QString& t) { return FittingCountTaken(t.toStdString()) ? std::string() : FittingCountMessage(i); });
+          box, [](const QString& t) { return FittingCountTaken(t.toStdString()); }, {},
+          [i](const QString&) { return FittingCountMessage(i); });
     }
     // Only an edit that changes a box's text changes the case; access keys,
     // menu keys and moves between the boxes do not.
@@ -156,6 +157,10 @@ void dpVac::BuildControls() {
   txtOutput = new QPlainTextEdit(this);
   txtOutput->setObjectName("txtOutput");
   txtOutput->setReadOnly(true);
+  // Read-only, the report shows no caret: Tab leaves it out and goes between
+  // the fields that show the focus. A click still gives it the focus, to
+  // select and copy.
+  txtOutput->setFocusPolicy(Qt::ClickFocus);
   txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
   QFont courier(Q(platform::PrinterFontFamily("Courier New")), 10);
   courier.setStyleHint(QFont::Monospace);
@@ -316,21 +321,20 @@ void dpVac::cmdExit_Click() {
 }
 
 void dpVac::cmdCalculate_Click() {
-  // A fitting count the calculation would refuse (a fraction read from a
-  // file, or typed and not left yet) keeps the inputs on the screen, with
-  // the focus in its box.
-  for (int i = kBoxFirstFitting; i <= kDpBoxes; ++i) {
-    QLineEdit* box = txtEV[static_cast<std::size_t>(i)];
-    if (!FittingCountTaken(box->text().toStdString())) {
-      RefuseBoxText(box);
-      return;
-    }
+  // A box the calculation would refuse (a text that is no number, read from
+  // a file or typed and not left yet, or a number outside the box's range)
+  // keeps the inputs on the screen, with the focus in its box and its range
+  // named.
+  const DpCase c = CurrentCase();
+  if (const int refused = RefusedDpBox(c)) {
+    RefuseBoxText(txtEV[static_cast<std::size_t>(refused)], DpBoxMessage(c, refused));
+    return;
   }
   FrameInput->hide();
   txtOutput->show();
   cmdCalculate->hide();
   txtOutput->clear();
-  last_ = Calculate_DP(CurrentCase(), 0, platform::Sink());
+  last_ = Calculate_DP(c, 0, platform::Sink());
   QString text = Q(last_.report);
   text.replace("\r\n", "\n");
   if (text.endsWith('\n')) text.chop(1);

@@ -1,7 +1,9 @@
 #include "calculators/pressure_loss.h"
 
 #include <cmath>
+#include <optional>
 
+#include "calculators/box_number.h"
 #include "platform/conversion_constants.h"
 #include "platform/message_sink.h"
 #include "platform/common_routines.h"
@@ -115,8 +117,8 @@ int FittingRow(int box) { return box <= kBoxSwingCheck ? box - 7 : box - 6; }
 }  // namespace
 
 bool FittingCountTaken(const std::string& text) {
-  const double n = platform::LeadingNumber(text);
-  return n >= 0 && n <= kMaxFittingCount && std::floor(n) == n;
+  const std::optional<double> n = BoxNumber(text, BoxRange::kFromZero, 0.0);
+  return n && *n <= kMaxFittingCount && std::floor(*n) == *n;
 }
 
 std::string FittingCountMessage(int box) {
@@ -128,6 +130,92 @@ std::string FittingCountMessage(int box) {
   name = name.substr(0, name.find_last_not_of('.') + 1);
   if (name.rfind("# of ", 0) == 0) name = name.substr(5);
   return "The count of " + name + " must be a whole number from 0 to " + std::to_string(kMaxFittingCount) + ".";
+}
+
+namespace {
+
+// What a box takes, as the calculation of the case reads it.
+enum class BoxRule { kNotRead, kAnyNumber, kAboveZero, kFromZero, kAboveAbsoluteZero, kFittingCount };
+
+BoxRule RuleOf(const DpCase& c, int box) {
+  const bool hei = c.method == kMethodHEI;
+  switch (box) {
+    case kBoxFlow:
+    case kBoxPressure:
+    case kBoxDiameter:
+      return BoxRule::kAboveZero;
+    case kBoxTemperature:
+      return BoxRule::kAboveAbsoluteZero;
+    case kBoxFluidOrMW:
+      return hei ? BoxRule::kAnyNumber : BoxRule::kAboveZero;
+    case kBoxViscosity:
+      return hei ? BoxRule::kNotRead : BoxRule::kAboveZero;
+    case kBoxStraightLength:
+      return BoxRule::kFromZero;
+    default:
+      return BoxRule::kFittingCount;
+  }
+}
+
+// The temperature in °F as the calculation takes it from the box's number.
+double DegreesF(const DpCase& c, double t) { return c.standard_units ? t : platform::CtoF(t); }
+
+}  // namespace
+
+bool DpBoxTaken(const DpCase& c, int box) {
+  const std::string& text = c.txtEV(box);
+  switch (RuleOf(c, box)) {
+    case BoxRule::kNotRead:
+      return true;
+    case BoxRule::kAnyNumber:
+      return BoxNumber(text, BoxRange::kAny).has_value();
+    case BoxRule::kAboveZero:
+      return BoxNumber(text, BoxRange::kAboveZero, 0.0).has_value();
+    case BoxRule::kFromZero:
+      return BoxNumber(text, BoxRange::kFromZero, 0.0).has_value();
+    case BoxRule::kAboveAbsoluteZero: {
+      const std::optional<double> t = BoxNumber(text, BoxRange::kAny, 0.0);
+      return t && DegreesF(c, *t) + kRankineOffsetVelocity > 0;
+    }
+    case BoxRule::kFittingCount:
+      return FittingCountTaken(text);
+  }
+  return false;
+}
+
+std::string DpBoxMessage(const DpCase& c, int box) {
+  const bool hei = c.method == kMethodHEI;
+  switch (box) {
+    case kBoxFlow:
+      return "The mass flow must be a number greater than 0.";
+    case kBoxTemperature:
+      // The lowest figure named in degC is one the box takes.
+      return c.standard_units
+                 ? "The temperature must be a number above " + platform::GeneralTextTrim(-kRankineOffsetVelocity) +
+                       " degF."
+                 : "The temperature must be a number of " +
+                       platform::InwardBoundText(platform::FtoC(-kRankineOffsetVelocity), true, 2) +
+                       " degC or more.";
+    case kBoxFluidOrMW:
+      return hei ? "The fluid must be a number: 0 for air, 1 for steam."
+                 : "The molecular weight must be a number greater than 0.";
+    case kBoxViscosity:
+      return "The viscosity must be a number greater than 0 cP.";
+    case kBoxPressure:
+      return "The initial pressure must be a number greater than 0 mmHgA.";
+    case kBoxDiameter:
+      return "The pipe inside diameter must be a number greater than 0.";
+    case kBoxStraightLength:
+      return "The length of straight pipe must be a number of 0 or more.";
+    default:
+      return FittingCountMessage(box);
+  }
+}
+
+int RefusedDpBox(const DpCase& c) {
+  for (int box = 1; box <= kDpBoxes; ++box)
+    if (!DpBoxTaken(c, box)) return box;
+  return 0;
 }
 
 void CT(double T, int steam, double& CT1, double& CT2) {
@@ -170,200 +258,297 @@ bool f(double W, double& f1, double& f2) {
   return true;
 }
 
-DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink) {
-  DpResult r;
-  std::string& out = r.report;
-  auto show = [&sink, &r](const std::string& text) {
-    r.messages.push_back(text);
-    sink.Show(text, platform::Buttons::OK, platform::kAppTitle);
-  };
-  auto fail = [&]() {
-    r.status = DpStatus::kFailed;
-    if (Quiet == 1)
-      sink.Beep();
-    else
-      show(kDpErrorMessage);
-    return r;
-  };
-  auto number = [&](int box) { return platform::LeadingNumber(in.txtEV(box)); };
+namespace {
 
-  // 1. The method; box 3 must hold a number in both methods.
-  const bool hei = in.method == kMethodHEI;
-  const bool metric = !in.standard_units;
-  if (!platform::IsNumber(in.txtEV(kBoxFluidOrMW))) return fail();
-  const double box3 = platform::LeadingNumber(in.txtEV(kBoxFluidOrMW));
-  const int steam = (hei && box3 == 1) ? 1 : 0;
-
-  // 2. Working values: lb/h, °F, in, mmHgA.
-  double W = number(kBoxFlow);
-  double T = number(kBoxTemperature);
-  double D = number(kBoxDiameter);
-  if (metric) {
-    W = platform::KgToLb(W);
-    T = platform::CtoF(T);
-    D = D / kMmPerIn;
-  }
-  double MW = 0, mu = 0;
-  if (hei) {
-    MW = steam ? 18.0 : 29.0;
-  } else {
-    MW = box3;
-    mu = number(kBoxViscosity);
-  }
-  const double P0 = number(kBoxPressure);
-
-  // 3. Quantities of the fitting rows: box J to row J - 7 up to box 13, to
-  // row J - 6 from box 15; swing check valves by the diameter. A count that
-  // is no whole number from 0 to the largest is refused here, before the
-  // report is begun.
-  for (int box = kBoxFirstFitting; box <= kDpBoxes; ++box) {
-    if (FittingCountTaken(in.txtEV(box))) continue;
-    r.status = DpStatus::kRefused;
-    r.refused_box = box;
-    if (Quiet == 1)
-      sink.Beep();
-    else
-      show(FittingCountMessage(box));
-    return r;
-  }
+// The case read into working values: flow lb/h, temperature °F, diameter
+// in, pressure mmHgA, lengths ft; the quantity and equivalent length of
+// each fitting row (row 0 the straight pipe) and their total Le.
+struct DpWorking {
+  bool hei = true;
+  bool metric = false;
+  int steam = 0;
+  double W = 0, T = 0, D = 0, MW = 0, mu = 0, P0 = 0;
   std::array<double, 14> quantity{};
   std::array<double, 14> equivalent{};
-  quantity[0] = number(kBoxStraightLength) * (metric ? kFtPerM : 1.0);
+  double Le = 0;
+};
+
+// What reading and checking a case gives: the working values, or the reason
+// the calculation ends before its report is begun.
+struct DpRead {
+  DpStatus status = DpStatus::kOk;  // kOk, kFailed or kRefused
+  int refused_box = 0;              // kRefused: the box refused
+  DpWorking working;
+};
+
+// The result being built and how its messages are told: a failure as the
+// failure message, or a beep alone when Quiet.
+class DpTeller {
+ public:
+  DpTeller(DpResult& r, Int16 quiet, platform::MessageSink& sink) : r_(r), quiet_(quiet), sink_(sink) {}
+
+  void Show(const std::string& text) {
+    r_.messages.push_back(text);
+    sink_.Show(text, platform::Buttons::OK, platform::kAppTitle);
+  }
+  void Beep() { sink_.Beep(); }
+  DpResult& Fail() {
+    r_.status = DpStatus::kFailed;
+    if (quiet_ == 1)
+      sink_.Beep();
+    else
+      Show(kDpErrorMessage);
+    return r_;
+  }
+  DpResult& Refuse(int box, const std::string& message) {
+    r_.status = DpStatus::kRefused;
+    r_.refused_box = box;
+    if (quiet_ == 1)
+      sink_.Beep();
+    else
+      Show(message);
+    return r_;
+  }
+
+ private:
+  DpResult& r_;
+  Int16 quiet_;
+  platform::MessageSink& sink_;
+};
+
+double BoxValue(const DpCase& in, int box) { return platform::LeadingNumber(in.txtEV(box)); }
+
+// Checks the boxes and reads them into working values. The first box that
+// holds no number in its range is refused, before the report is begun; a
+// value that the arithmetic cannot carry fails.
+DpRead ReadDpCase(const DpCase& in) {
+  DpRead read;
+  if (const int box = RefusedDpBox(in)) {
+    read.status = DpStatus::kRefused;
+    read.refused_box = box;
+    return read;
+  }
+  DpWorking& w = read.working;
+  w.hei = in.method == kMethodHEI;
+  w.metric = !in.standard_units;
+  const double box3 = BoxValue(in, kBoxFluidOrMW);
+  w.steam = (w.hei && box3 == 1) ? 1 : 0;
+
+  // Working values: lb/h, °F, in, mmHgA.
+  w.W = BoxValue(in, kBoxFlow);
+  w.T = BoxValue(in, kBoxTemperature);
+  w.D = BoxValue(in, kBoxDiameter);
+  if (w.metric) {
+    w.W = platform::KgToLb(w.W);
+    w.T = platform::CtoF(w.T);
+    w.D = w.D / kMmPerIn;
+  }
+  if (w.hei) {
+    w.MW = w.steam ? 18.0 : 29.0;
+  } else {
+    w.MW = box3;
+    w.mu = BoxValue(in, kBoxViscosity);
+  }
+  w.P0 = BoxValue(in, kBoxPressure);
+
+  // Quantities of the fitting rows: box J to row J - 7 up to box 13, to
+  // row J - 6 from box 15; swing check valves by the diameter.
+  w.quantity[0] = BoxValue(in, kBoxStraightLength) * (w.metric ? kFtPerM : 1.0);
   for (int box = kBoxFirstFitting; box <= kDpBoxes; ++box) {
     int row;
     if (box < kBoxSwingCheck)
       row = box - 7;
     else if (box == kBoxSwingCheck)
-      row = D <= kSwingCheckDiameter + kSwingCheckTolerance ? 7 : 8;
+      row = w.D <= kSwingCheckDiameter + kSwingCheckTolerance ? 7 : 8;
     else
       row = box - 6;
-    quantity[static_cast<std::size_t>(row)] = number(box);
+    w.quantity[static_cast<std::size_t>(row)] = BoxValue(in, box);
   }
 
-  // 4. Equivalent lengths (ft). A diameter that is not above 0, a negative
-  // length, or a value out of range ends the calculation here.
-  if (!(D > 0) || !Finite(D)) return fail();
-  for (double q : quantity)
-    if (q < 0 || !Finite(q)) return fail();
-  std::array<double, 14> ld = kFittingLD;
-  ld[0] = 12.0 / D;
-  double Le = 0;
-  for (std::size_t i = 0; i < 14; ++i) {
-    equivalent[i] = ld[i] * quantity[i] * D / 12.0;
-    Le += equivalent[i];
-  }
-  if (!Finite(Le)) return fail();
-  r.equivalent_length = Le;
-
-  // 5. Lengths are reported in the unit they were entered in.
-  const double display = metric ? kMPerFt : 1.0;
-  const auto& labels = metric ? kLabelsMetric : kLabelsStandard;
-
-  // 6. The input lines, numbers as typed.
-  for (int line = 1; line <= 6; ++line) {
-    if (line == 4 && hei) continue;
-    std::string label = labels[static_cast<std::size_t>(line)];
-    if (line == 3) label = hei ? kLabelFluid : kLabelMW;
-    out += kBlank5 + label + platform::FormatAuto(number(line), 10) + kCrLf;
-  }
-
-  // 7. Inlet velocity. The pressure, the molecular weight and the absolute
-  // temperature are divisors or give a meaningless flow when not above 0.
-  if (!(P0 > 0) || !(MW > 0) || !(T + kRankineOffsetVelocity > 0) || !Finite(W) || !Finite(T) ||
-      !Finite(P0) || !Finite(MW))
-    return fail();
-  const double Q = W / MW * 10.73 * (T + kRankineOffsetVelocity) / (P0 / kMmHgPerPsiDp * 3600.0);
-  const double v = Q / (kPi * (D / 12.0) * (D / 12.0) / 4.0);
-  if (!Finite(v)) return fail();
-  r.velocity = v;
-  if (v > kMaxVelocity) {
-    r.status = DpStatus::kVelocityTooHigh;
-    show(kDpVelocityMessage);
-    sink.Beep();
-    return r;
-  }
-
-  // 8. The velocity line.
-  out += kBlank5 + (metric ? kLabelVelocityMetric : kLabelVelocityStandard) +
-         platform::FormatAuto(v * (metric ? kMPerFt : 1.0), 10) + kCrLf;
-
-  // 9. The fitting table.
-  double quantities = 0;
-  for (double q : quantity) quantities += q;
-  if (quantities > 0) {
-    out += kCrLf;
-    out += kBlank5 + kTableHeader + (metric ? "(m)" : "(ft)") + kCrLf;
+  // Equivalent lengths (ft). A value out of range ends the calculation
+  // here (the checks above leave a diameter above 0 and no negative
+  // quantity; they stay as the arithmetic's own guard).
+  bool good = w.D > 0 && Finite(w.D);
+  for (double q : w.quantity) good = good && q >= 0 && Finite(q);
+  if (good) {
+    std::array<double, 14> ld = kFittingLD;
+    ld[0] = 12.0 / w.D;
     for (std::size_t i = 0; i < 14; ++i) {
-      if (!(equivalent[i] > 0)) continue;
-      if (i == 0)
-        out += kBlank5 + labels[7] + std::string(10, ' ');
-      else
-        out += kBlank5 + kFittingLabels[i] + platform::FormatFixed(quantity[i], 10.0);
-      out += platform::FormatAuto(equivalent[i] * display, 10) + kCrLf;
+      w.equivalent[i] = ld[i] * w.quantity[i] * w.D / 12.0;
+      w.Le += w.equivalent[i];
     }
-    out += kCrLf;
-    out += kBlank5 + (metric ? kTotalMetric : kTotalStandard) + std::string(10, ' ') +
-           platform::FormatAuto(Le * display, 10) + kCrLf;
+    good = Finite(w.Le);
   }
+  if (!good) read.status = DpStatus::kFailed;
+  return read;
+}
 
-  // 10. The HEI friction coefficient.
-  double K = 0;
-  if (hei) {
-    double CT1 = 0, CT2 = 0, CD1 = 0, CD2 = 0, f1 = 0, f2 = 0;
-    CT(T, steam, CT1, CT2);
-    if (!CD(D, CD1, CD2) || !f(W, f1, f2)) return fail();
-    K = CT1 * CD1 * f1 + CT2 * CD2 * f2;
-    if (!Finite(K)) return fail();
-  } else if (W < 0 || mu < 0 || !Finite(mu)) {
-    // Fractional powers of a negative flow or viscosity.
-    return fail();
+// The report's input lines, numbers as typed; the viscosity only in the
+// power-law method.
+std::string InputLines(const DpCase& in, const DpWorking& w) {
+  const auto& labels = w.metric ? kLabelsMetric : kLabelsStandard;
+  std::string out;
+  for (int line = 1; line <= 6; ++line) {
+    if (line == 4 && w.hei) continue;
+    std::string label = labels[static_cast<std::size_t>(line)];
+    if (line == 3) label = w.hei ? kLabelFluid : kLabelMW;
+    out += kBlank5 + label + platform::FormatAuto(BoxValue(in, line), 10) + kCrLf;
   }
+  return out;
+}
 
-  // 11. Integration in N equal segments, N doubled while a segment loses
-  // more than a tenth of its inlet pressure.
-  double total = 0;
-  int N = 1;
-  for (;;) {
-    const double dL = Le / N;
+// The inlet velocity, ft/s, or nothing where it cannot be had: the
+// pressure, the molecular weight and the absolute temperature are divisors
+// or give a meaningless flow when not above 0.
+std::optional<double> InletVelocity(const DpWorking& w) {
+  if (!(w.P0 > 0) || !(w.MW > 0) || !(w.T + kRankineOffsetVelocity > 0) || !Finite(w.W) || !Finite(w.T) ||
+      !Finite(w.P0) || !Finite(w.MW))
+    return std::nullopt;
+  const double Q = w.W / w.MW * 10.73 * (w.T + kRankineOffsetVelocity) / (w.P0 / kMmHgPerPsiDp * 3600.0);
+  const double v = Q / (kPi * (w.D / 12.0) * (w.D / 12.0) / 4.0);
+  if (!Finite(v)) return std::nullopt;
+  return v;
+}
+
+// The velocity line, then the fitting table when any quantity is above 0:
+// the rows of an equivalent length above 0 and the total, lengths in the
+// unit they were entered in.
+std::string VelocityAndFittingLines(const DpWorking& w, double v) {
+  const double display = w.metric ? kMPerFt : 1.0;
+  const auto& labels = w.metric ? kLabelsMetric : kLabelsStandard;
+  std::string out = kBlank5 + (w.metric ? kLabelVelocityMetric : kLabelVelocityStandard) +
+                    platform::FormatAuto(v * (w.metric ? kMPerFt : 1.0), 10) + kCrLf;
+  double quantities = 0;
+  for (double q : w.quantity) quantities += q;
+  if (!(quantities > 0)) return out;
+  out += kCrLf;
+  out += kBlank5 + kTableHeader + (w.metric ? "(m)" : "(ft)") + kCrLf;
+  for (std::size_t i = 0; i < 14; ++i) {
+    if (!(w.equivalent[i] > 0)) continue;
+    if (i == 0)
+      out += kBlank5 + labels[7] + std::string(10, ' ');
+    else
+      out += kBlank5 + kFittingLabels[i] + platform::FormatFixed(w.quantity[i], 10.0);
+    out += platform::FormatAuto(w.equivalent[i] * display, 10) + kCrLf;
+  }
+  out += kCrLf;
+  out += kBlank5 + (w.metric ? kTotalMetric : kTotalStandard) + std::string(10, ' ') +
+         platform::FormatAuto(w.Le * display, 10) + kCrLf;
+  return out;
+}
+
+// The HEI friction coefficient K (0 in the power-law method), or nothing
+// where a factor cannot be had: the HEI lines' logarithms of a flow or a
+// diameter not above 0, the power law's fractional powers of a negative flow
+// or viscosity.
+std::optional<double> FrictionCoefficient(const DpWorking& w) {
+  if (!w.hei) {
+    if (w.W < 0 || w.mu < 0 || !Finite(w.mu)) return std::nullopt;
+    return 0.0;
+  }
+  double CT1 = 0, CT2 = 0, CD1 = 0, CD2 = 0, f1 = 0, f2 = 0;
+  CT(w.T, w.steam, CT1, CT2);
+  if (!CD(w.D, CD1, CD2) || !f(w.W, f1, f2)) return std::nullopt;
+  const double K = CT1 * CD1 * f1 + CT2 * CD2 * f2;
+  if (!Finite(K)) return std::nullopt;
+  return K;
+}
+
+struct Integration {
+  DpStatus status = DpStatus::kOk;  // kOk, kFailed or kNoSolution
+  double drop = 0;                  // mmHg
+  int segments = 0;                 // N of the pass that succeeded
+};
+
+// The drop over Le in N equal segments, N doubled from 1 while a segment
+// loses more than a tenth of its inlet pressure; no solution past 512
+// segments, a failure for a drop that is no number or that leaves nothing of
+// its segment's pressure.
+Integration IntegrateDrop(const DpWorking& w, double K) {
+  Integration result;
+  for (int N = 1;; N *= 2) {
+    const double dL = w.Le / N;
     if (N > kMaxSegments) {
-      r.status = DpStatus::kNoSolution;
-      show(kDpNoSolutionMessage);
-      return r;
+      result.status = DpStatus::kNoSolution;
+      return result;
     }
-    double P = P0;
-    total = 0;
+    double P = w.P0;
+    double total = 0;
     bool refine = false;
     for (int s = 1; s <= N; ++s) {
       double dP;
-      if (hei)
+      if (w.hei)
         dP = K * dL / 100.0 / (P / kMmPerIn) / 13.6 * kMmPerIn;
       else
-        dP = 1.25 * 0.01919798 * (T + kRankineOffsetPowerLaw) * dL * std::pow(W, 1.75) *
-             std::pow(mu, 0.25) / (P * MW * std::pow(D, 4.75));
+        dP = 1.25 * 0.01919798 * (w.T + kRankineOffsetPowerLaw) * dL * std::pow(w.W, 1.75) *
+             std::pow(w.mu, 0.25) / (P * w.MW * std::pow(w.D, 4.75));
       const double rest = std::fabs(P - dP);
-      if (!Finite(dP) || rest == 0) return fail();
+      if (!Finite(dP) || rest == 0) {
+        result.status = DpStatus::kFailed;
+        return result;
+      }
       if (dP / rest > kSegmentDropLimit) {
         refine = true;
         break;
       }
       total += dP;
-      P = P0 - total;
+      P = w.P0 - total;
     }
-    if (!refine) break;
-    N *= 2;
+    if (!refine) {
+      result.drop = total;
+      result.segments = N;
+      return result;
+    }
   }
-  r.segments = N;
-  r.drop = total;
+}
 
-  // 12. The result line.
-  out += kCrLf + kCrLf;
-  out += kBlank5 + kResultLabel + platform::FormatFixed(total, 10.4) + " mmHg" + kCrLf;
+}  // namespace
+
+DpResult Calculate_DP(const DpCase& in, Int16 Quiet, platform::MessageSink& sink) {
+  DpResult r;
+  DpTeller tell(r, Quiet, sink);
+
+  // Read and check: nothing is reported for a case refused or failed here.
+  const DpRead read = ReadDpCase(in);
+  if (read.status == DpStatus::kRefused) return tell.Refuse(read.refused_box, DpBoxMessage(in, read.refused_box));
+  if (read.status != DpStatus::kOk) return tell.Fail();
+  const DpWorking& w = read.working;
+  r.equivalent_length = w.Le;
+
+  // Report the inputs, then the inlet velocity and the fitting table; a
+  // velocity above 500 ft/s ends the report after the inputs.
+  r.report += InputLines(in, w);
+  const std::optional<double> v = InletVelocity(w);
+  if (!v) return tell.Fail();
+  r.velocity = *v;
+  if (*v > kMaxVelocity) {
+    r.status = DpStatus::kVelocityTooHigh;
+    tell.Show(kDpVelocityMessage);
+    tell.Beep();
+    return r;
+  }
+  r.report += VelocityAndFittingLines(w, *v);
+
+  // Integrate the drop over the equivalent length.
+  const std::optional<double> K = FrictionCoefficient(w);
+  if (!K) return tell.Fail();
+  const Integration drop = IntegrateDrop(w, *K);
+  if (drop.status == DpStatus::kFailed) return tell.Fail();
+  if (drop.status == DpStatus::kNoSolution) {
+    r.status = DpStatus::kNoSolution;
+    tell.Show(kDpNoSolutionMessage);
+    return r;
+  }
+  r.segments = drop.segments;
+  r.drop = drop.drop;
+
+  // Report the result, and the HEI validity warning after it.
+  r.report += kCrLf + kCrLf;
+  r.report += kBlank5 + kResultLabel + platform::FormatFixed(drop.drop, 10.4) + " mmHg" + kCrLf;
   r.status = DpStatus::kOk;
-
-  // 13. The HEI validity warning.
-  if (hei && W / D < 20) {
+  if (w.hei && w.W / w.D < 20) {
     r.wd_warning = true;
-    show(kDpWdWarning);
+    tell.Show(kDpWdWarning);
   }
   return r;
 }

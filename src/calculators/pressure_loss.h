@@ -41,8 +41,8 @@ inline constexpr int kBoxSwingCheck = 14;
 // to kMaxFittingCount. A fraction is refused rather than rounded, so that
 // the report's quantity is the count its equivalent length used.
 inline constexpr int kMaxFittingCount = 9999;
-// Whether a fitting box's text, read as the calculation reads it (the
-// number it begins with; an empty text is 0), is such a count.
+// Whether a fitting box's text is such a count: the whole text one number
+// (an empty text is 0); "5abc", "nan" and "inf" are none.
 bool FittingCountTaken(const std::string& text);
 // The refusal of fitting box `box`: the fitting it counts and the range.
 std::string FittingCountMessage(int box);
@@ -56,6 +56,23 @@ struct DpCase {
   bool operator==(const DpCase&) const = default;
 };
 
+// Whether the calculation takes box `box` (1 to 19) of case `c`: the whole
+// text one finite number within the box's range, an empty text reading 0
+// (box 3 excepted, which must hold a number). The flow, the initial pressure
+// and the diameter above 0; the temperature above absolute zero as the
+// velocity reckons it (-459.59 degF, in the case's unit); box 3 any number
+// in the HEI method (1 is steam, any other air), a molecular weight above 0
+// in the power-law method, and the viscosity above 0 there (the HEI method
+// does not read box 4); the straight length 0 or more; the fitting counts
+// as FittingCountTaken.
+bool DpBoxTaken(const DpCase& c, int box);
+// The refusal of box `box` of case `c`: the quantity as its label names it
+// and the range it takes, in the case's units.
+std::string DpBoxMessage(const DpCase& c, int box);
+// The first box of the case that the calculation refuses; 0 when it takes
+// them all.
+int RefusedDpBox(const DpCase& c);
+
 // The messages of the calculation.
 inline const std::string kDpErrorMessage = "Error in pressure drop calculation.  Check input and retry.";
 inline const std::string kDpVelocityMessage = "Error: Velocity beyond 500 fps!!!";
@@ -68,7 +85,7 @@ enum class DpStatus {
   kFailed,           // an input or arithmetic failure (the error message or a beep)
   kVelocityTooHigh,  // inlet velocity above 500 ft/s
   kNoSolution,       // no segment count up to 512 met the 10 % rule
-  kRefused,          // a fitting count that is no whole number in its range:
+  kRefused,          // a box that holds no number in its range (DpBoxTaken):
                      // refused before anything is calculated
 };
 
@@ -80,7 +97,7 @@ struct DpResult {
   double equivalent_length = 0; // Le, ft
   int segments = 0;             // N of the pass that succeeded
   bool wd_warning = false;      // the HEI W/d warning was given
-  int refused_box = 0;          // the fitting box refused (kRefused only)
+  int refused_box = 0;          // the box refused (kRefused only)
   // The messages shown for the case (not a failure told by a beep alone),
   // in order: the printed report carries them below the report.
   std::vector<std::string> messages;
@@ -92,10 +109,10 @@ extern const std::array<double, 14> kFittingLD;
 // The report labels of the fitting rows 1 to 13 (39 characters each).
 extern const std::array<std::string, 14> kFittingLabels;
 
-// Runs the calculation of one case, reporting to `sink`. A fitting count
-// that FittingCountTaken refuses ends it before the report is begun, with
-// FittingCountMessage. Quiet 1 turns that message and the failure message
-// into a beep. The other messages (velocity, no solution,
+// Runs the calculation of one case, reporting to `sink`. The first box that
+// DpBoxTaken refuses ends it before the report is begun, with
+// DpBoxMessage. Quiet 1 turns that message and the failure message into a
+// beep. The other messages (velocity, no solution,
 // the W/d warning) are shown in both cases.
 DpResult Calculate_DP(const DpCase& input, Int16 Quiet, platform::MessageSink& sink);
 

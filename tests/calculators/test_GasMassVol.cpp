@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <functional>
+#include <vector>
 
 #include "calculator_window_fixture.h"
 #include "calculators/GasMassVol.h"
@@ -50,6 +51,37 @@ TEST_F(GasWindow, OpensWithItsInitialValuesAndCalculates) {
   EXPECT_EQ(w_->txtMassFlow[1]->text(), "45.36");
   EXPECT_EQ(w_->txtPressure[2]->text(), "14.70");
   EXPECT_TRUE(sink_.messages.empty());
+}
+
+// Enter and Down move from a box to the next field, Up to the previous one,
+// as Tab and Shift+Tab do: through the boxes and the selected unit of each
+// quantity. Enter types nothing and calculates nothing.
+TEST_F(GasWindow, EnterAndArrowsMoveBetweenTheFieldsAsTabDoes) {
+  Type(w_->txtMassFlow[0], "100");
+  const auto walk = [](QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    from->setFocus(Qt::TabFocusReason);
+    Pump();
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 6; ++i) {
+      Press(key, modifiers);
+      Pump();
+      visited.push_back(QApplication::focusWidget());
+    }
+    return visited;
+  };
+  const std::vector<QWidget*> tab = walk(w_->txtMW, Qt::Key_Tab, Qt::NoModifier);
+  ASSERT_EQ(tab.back(), w_->txtMassFlow[0]);
+  EXPECT_EQ(tab[1], w_->txtPressure[0]);
+  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Return, Qt::NoModifier), tab);
+  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Enter, Qt::KeypadModifier), tab);
+  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Down, Qt::NoModifier), tab);
+  std::vector<QWidget*> back(tab.rbegin() + 1, tab.rend());
+  back.push_back(w_->txtMW);
+  EXPECT_EQ(walk(w_->txtMassFlow[0], Qt::Key_Up, Qt::NoModifier), back);
+  EXPECT_EQ(w_->txtMW->text(), "29");
+  EXPECT_EQ(w_->txtMassFlow[0]->text(), "100");
+  EXPECT_EQ(w_->txtVolFlow[0]->text(), "");  // nothing calculated
+  EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
 TEST_F(GasWindow, EnteringABoxEmptiesTheUnselectedBoxes) {

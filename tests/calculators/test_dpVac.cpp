@@ -146,10 +146,11 @@ TEST_F(DpWindow, TypingMarksChangedButSwitchingUnitsWithTheMouseDoesNot) {
   EXPECT_EQ(w_->Changed, 1);
 }
 
-// A box keeps the focus while its text is refused: a text that is no number
-// without a word; a fitting count that is no whole number from 0 to 9999
-// with its range, said once, not again when the user tries to leave once
-// more with the same text.
+// A box keeps the focus while its text is refused: in the boxes of the fluid
+// and the pipe a text that is no number, without a word; in a fitting box
+// any text that is no whole number from 0 to 9999 (one that is no number
+// among them), with its range, said once, not again when the user tries to
+// leave once more with the same text.
 TEST_F(DpWindow, BoxesRefuseTextThatIsNotANumberWhenLeft) {
   const std::string kElbows = "The count of 90 deg Elbows (CAST) must be a whole number from 0 to 9999.";
   struct Row {
@@ -161,7 +162,7 @@ TEST_F(DpWindow, BoxesRefuseTextThatIsNotANumberWhenLeft) {
   const Row rows[] = {{"abc", true}, {"1,5", true}, {"12x", true}, {"", false}, {"  ", false},
                       {"1.5", false}, {"-3", false}, {"1e2", false},
                       {"1.5", true, 9, kElbows}, {"-1", true, 9, kElbows}, {"1.5x", true, 9, kElbows},
-                      {"abc", true, 9}, {"3", false, 9}, {"2.0", false, 9}, {"", false, 9},
+                      {"abc", true, 9, kElbows}, {"3", false, 9}, {"2.0", false, 9}, {"", false, 9},
                       {"10000", true, 18, "The count of 90 deg Wld Elbows r/d=1.5 must be a whole number from 0 to 9999."},
                       {"9999", false, 18}};
   for (const Row& r : rows) {
@@ -187,36 +188,74 @@ TEST_F(DpWindow, BoxesRefuseTextThatIsNotANumberWhenLeft) {
   }
 }
 
-// A fraction in a fitting box of a file is read as it stands; Calculate
-// refuses it with the fitting's range, keeps the inputs and puts the focus
-// in its box, once however often it is clicked; a whole count then
-// calculates, and the report prints the count it used.
-TEST_F(DpWindow, AFractionalCountFromAFileIsRefusedOnCalculate) {
-  DpCase c;
-  for (int i = 1; i <= 7; ++i) c.txtEV(i) = std::vector<std::string>{"1000", "70", "0", "", "50", "6", "100"}[i - 1];
-  c.txtEV(9) = "1.5";
-  WriteFile("fraction.QDP", DpFileText(c));
-  Answer(usrfiles_ / "fraction.QDP");
-  w_->mnuOpen->trigger();
-  ASSERT_EQ(Box(9)->text(), "1.5");
-  for (int click = 0; click < 2; ++click) {
+// A file's boxes are read as they stand, whatever they hold. Calculate
+// refuses a box whose text is no number within its range (a fraction of a
+// count, a text that only begins with a number, "nan", "inf", a number
+// outside the range): it names the box's range once however often it is
+// clicked, keeps the inputs and puts the focus in the box; with the box
+// mended it calculates, and the report gives the figure typed.
+TEST_F(DpWindow, EveryBoxOfAFileIsRefusedOnCalculateUnlessItHoldsANumberInItsRange) {
+  const std::string kElbows = "The count of 90 deg Elbows (CAST) must be a whole number from 0 to 9999.";
+  struct Row {
+    int box;
+    int method;
+    const char* text;
+    std::string message;
+    const char* mended;
+    const char* report_line;  // a line of the report after the mend
+  };
+  const Row rows[] = {
+      {9, kMethodHEI, "1.5", kElbows, "2", "     # of 90 deg Elbows (CAST).....(L/D= 30)         2     30.00"},
+      {9, kMethodHEI, "5abc", kElbows, "5", "     # of 90 deg Elbows (CAST).....(L/D= 30)         5     75.00"},
+      {12, kMethodHEI, "inf", "The count of Std Tees branch flow must be a whole number from 0 to 9999.", "1",
+       "     # of Std Tees branch flow.....(L/D= 60)         1     30.00"},
+      {1, kMethodHEI, "nan", "The mass flow must be a number greater than 0.", "800",
+       "     Flow (pph).............................     800.0"},
+      {2, kMethodPowerLaw, "-500", "The temperature must be a number above -459.59 degF.", "40",
+       "     Temperature (deg.F)....................     40.00"},
+      {3, kMethodHEI, "air", "The fluid must be a number: 0 for air, 1 for steam.", "0",
+       "     Fluid: 0 = Air,  1 = Steam.............       0.0"},
+      {4, kMethodPowerLaw, "0.018cP", "The viscosity must be a number greater than 0 cP.", "0.018",
+       "     Viscosity (cP).........................   0.01800"},
+      {6, kMethodHEI, "0", "The pipe inside diameter must be a number greater than 0.", "8",
+       "     Pipe I.D. (in.)........................     8.000"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("box " + std::to_string(r.box) + " \"" + r.text + "\"");
+    DpCase c;
+    c.method = r.method;
+    const std::vector<std::string> fluid_and_pipe =
+        r.method == kMethodHEI ? std::vector<std::string>{"1000", "70", "0", "", "50", "6", "100"}
+                               : std::vector<std::string>{"1000", "70", "29", "0.018", "50", "6", "100"};
+    for (int i = 1; i <= 7; ++i) c.txtEV(i) = fluid_and_pipe[static_cast<std::size_t>(i - 1)];
+    c.txtEV(r.box) = r.text;
+    WriteFile("refused.QDP", DpFileText(c));
+    sink_.messages.clear();
+    sink_.answers = {Answer::No};  // the case mended before is not saved
+    Answer(usrfiles_ / "refused.QDP");
+    w_->mnuOpen->trigger();
+    Pump();
+    ASSERT_EQ(Box(r.box)->text(), r.text) << Messages();
+    sink_.messages.clear();
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(w_->cmdCalculate, Qt::LeftButton);
+      Pump();
+      EXPECT_FALSE(w_->ReportShown());
+      EXPECT_TRUE(w_->cmdCalculate->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), Box(r.box));
+    }
+    ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+    EXPECT_EQ(sink_.messages[0].text, r.message);
+    EXPECT_EQ(Box(r.box)->text(), r.text);
+
+    Type(Box(r.box), r.mended);
     QTest::mouseClick(w_->cmdCalculate, Qt::LeftButton);
     Pump();
-    EXPECT_FALSE(w_->ReportShown());
-    EXPECT_TRUE(w_->cmdCalculate->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), Box(9));
+    ASSERT_TRUE(w_->ReportShown()) << Messages();
+    EXPECT_TRUE(w_->txtOutput->toPlainText().contains(r.report_line)) << w_->txtOutput->toPlainText().toStdString();
+    EXPECT_EQ(w_->LastResult().status, DpStatus::kOk);
+    EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
   }
-  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
-  EXPECT_EQ(sink_.messages[0].text, "The count of 90 deg Elbows (CAST) must be a whole number from 0 to 9999.");
-  EXPECT_EQ(Box(9)->text(), "1.5");
-
-  Type(Box(9), "2");
-  QTest::mouseClick(w_->cmdCalculate, Qt::LeftButton);
-  Pump();
-  ASSERT_TRUE(w_->ReportShown());
-  EXPECT_TRUE(w_->txtOutput->toPlainText().contains("     # of 90 deg Elbows (CAST).....(L/D= 30)         2     30.00"))
-      << w_->txtOutput->toPlainText().toStdString();
-  EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
 }
 
 TEST_F(DpWindow, EnterAndArrowsMoveBetweenBoxes) {
@@ -286,11 +325,34 @@ TEST_F(DpWindow, CalculateShowsTheReportAndReviseDataTheInputs) {
   EXPECT_EQ(Box(6)->text(), "6.625");
 }
 
+// The report view's fields are the buttons and the menus: the report text,
+// which shows no focus, is left out of the Tab order (a click still puts
+// the focus there, to select and copy).
+TEST_F(DpWindow, TabInTheReportViewGoesBetweenFieldsThatShowTheFocus) {
+  Fill({"1000", "70", "0", "", "50", "6", "10"});
+  w_->cmdCalculate->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return);
+  Pump();
+  ASSERT_TRUE(w_->ReportShown());
+  EXPECT_EQ(QApplication::focusWidget(), w_->cmdExit);
+  for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (int i = 0; i < 3; ++i) {
+      Press(Qt::Key_Tab, modifiers);
+      Pump();
+      EXPECT_EQ(QApplication::focusWidget(), w_->cmdExit);
+    }
+  }
+  QTest::mouseClick(w_->txtOutput->viewport(), Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(QApplication::focusWidget(), w_->txtOutput);
+}
+
 TEST_F(DpWindow, PrintAfterAFailedCalculationPrintsThePartialReport) {
-  // Power law with a molecular weight of 0: the input lines, then the error
-  // the window showed.
+  // Power law with a segment whose drop takes all its inlet pressure: the
+  // input lines, the velocity and the fitting table, then the error the
+  // window showed.
   QTest::mouseClick(w_->OptionCalculationMethod[1], Qt::LeftButton);
-  Fill({"1000", "100", "0", "0.018", "50", "6", "100"});
+  Fill({"0.01", "40", "1", "1", "1", "1", "263.55086609473534"});
   w_->cmdCalculate->click();
   Pump();
   ASSERT_EQ(sink_.messages.size(), 1u);
@@ -308,12 +370,18 @@ TEST_F(DpWindow, PrintAfterAFailedCalculationPrintsThePartialReport) {
       std::string(22, ' ') + "Kestrova Gas Pressure Drop Estimation",
       "     ",
       "     " + std::string(51, ' ') + "Date: Dec 14, 2026" + std::string(11, ' '),
-      "     Flow (pph).............................      1000",
-      "     Temperature (deg.F)....................     100.0",
-      "     Molecular Weight.......................       0.0",
-      "     Viscosity (cP).........................   0.01800",
-      "     Initial Pressure (mmHgA)...............     50.00",
-      "     Pipe I.D. (in.)........................     6.000",
+      "     Flow (pph).............................   0.01000",
+      "     Temperature (deg.F)....................     40.00",
+      "     Molecular Weight.......................     1.000",
+      "     Viscosity (cP).........................     1.000",
+      "     Initial Pressure (mmHgA)...............     1.000",
+      "     Pipe I.D. (in.)........................     1.000",
+      "     Velocity (fps).........................     141.2",
+      "",
+      "                    Description                Quantity   Equiv. lg (ft)",
+      "     Length of Straight Pipe (ft.)..........               263.6",
+      "",
+      "     Total equivalent pipe length (ft)                     263.6",
       "",
       "     Error in pressure drop calculation.  Check input and retry.",
   };

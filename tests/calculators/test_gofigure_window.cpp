@@ -138,6 +138,51 @@ TEST_F(GoFigureWindow, TypedEqualsSignOrEnterEvaluates) {
   EXPECT_EQ(w_->ValueText[0]->text(), "7");
 }
 
+// Enter evaluates exactly the text typed: the history is offered in the
+// list, never completed into the text, so a typed prefix of an earlier
+// expression is evaluated as typed and an unclosed bracket is named.
+TEST_F(GoFigureWindow, EnterEvaluatesTheTextAsTypedNotAnEarlierExpression) {
+  Type(w_->NameText[0], "x");
+  Type(w_->ValueText[0], "2");
+  struct Row {
+    const char* earlier;
+    const char* typed;
+    QString entry;       // the log's last entry, empty when refused
+    std::string message;
+  };
+  const Row rows[] = {
+      {"10%3", "10", "\n10 = 10\n", ""},
+      {"sin(30)+x", "sin(", "", "Missing ) in 'sin('"},
+      {"Sqr(16)", "s", "", "Error evaluating 's' as a constant."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    TypeExpression(r.earlier);
+    PressOnFocus(Qt::Key_Return);
+    ASSERT_EQ(History().front(), r.earlier);
+    const QString before = Log();
+    sink_.messages.clear();
+
+    TypeExpression(r.typed);
+    EXPECT_EQ(w_->cmboExprText->currentText().toStdString(), r.typed);
+    EXPECT_FALSE(w_->cmboExprText->lineEdit()->hasSelectedText());
+    PressOnFocus(Qt::Key_Return);
+    EXPECT_EQ(w_->cmboExprText->currentText().toStdString(), r.typed);
+    EXPECT_EQ(History().front(), r.typed);
+    if (r.message.empty()) {
+      EXPECT_EQ(Log().toStdString(), (before + r.entry).toStdString());
+      EXPECT_TRUE(sink_.messages.empty());
+    } else {
+      ASSERT_EQ(sink_.messages.size(), 1u);
+      EXPECT_EQ(sink_.messages[0].text, r.message);
+    }
+  }
+  // The history is still offered in the list: an item chosen there is the
+  // expression.
+  w_->cmboExprText->setCurrentIndex(static_cast<int>(History().size()) - 1);
+  EXPECT_EQ(w_->cmboExprText->currentText().toStdString(), "10%3");
+}
+
 TEST_F(GoFigureWindow, EnterInANameBoxDoesNothing) {
   TypeExpression("1+1");
   Type(w_->NameText[0], "x");

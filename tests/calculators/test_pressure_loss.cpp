@@ -331,75 +331,6 @@ const std::vector<ReportCase>& ReportCases() {
           "",
           "",
           "     Total calculated pressure drop:    4.6490 mmHg"}},
-    {"FailZeroMolecularWeight", Case(kMethodPowerLaw, true, {"1000", "100", "0", "0.018", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................      1000",
-          "     Temperature (deg.F)....................     100.0",
-          "     Molecular Weight.......................       0.0",
-          "     Viscosity (cP).........................   0.01800",
-          "     Initial Pressure (mmHgA)...............     50.00",
-          "     Pipe I.D. (in.)........................     6.000"}},
-    {"FailZeroPressure", Case(kMethodHEI, true, {"1000", "100", "0", "", "0", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................      1000",
-          "     Temperature (deg.F)....................     100.0",
-          "     Fluid: 0 = Air,  1 = Steam.............       0.0",
-          "     Initial Pressure (mmHgA)...............       0.0",
-          "     Pipe I.D. (in.)........................     6.000"}},
-    {"FailZeroDiameter", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "0", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {}},
-    {"FailBox3NotANumber", Case(kMethodHEI, true, {"1000", "100", "abc", "", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {}},
-    {"FailBox3Empty", Case(kMethodPowerLaw, true, {"1000", "100", "", "0.018", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {}},
-    {"FailNegativeFlowPowerLaw", Case(kMethodPowerLaw, true, {"-1000", "100", "29", "0.018", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................-1000.000000",
-          "     Temperature (deg.F)....................     100.0",
-          "     Molecular Weight.......................     29.00",
-          "     Viscosity (cP).........................   0.01800",
-          "     Initial Pressure (mmHgA)...............     50.00",
-          "     Pipe I.D. (in.)........................     6.000",
-          "     Velocity (fps).........................-302.956841",
-          "",
-          "                    Description                Quantity   Equiv. lg (ft)",
-          "     Length of Straight Pipe (ft.)..........               100.0",
-          "",
-          "     Total equivalent pipe length (ft)                     100.0"}},
-    {"FailNegativeViscosity", Case(kMethodPowerLaw, true, {"1000", "100", "29", "-0.018", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................      1000",
-          "     Temperature (deg.F)....................     100.0",
-          "     Molecular Weight.......................     29.00",
-          "     Viscosity (cP).........................  -.018000",
-          "     Initial Pressure (mmHgA)...............     50.00",
-          "     Pipe I.D. (in.)........................     6.000",
-          "     Velocity (fps).........................     303.0",
-          "",
-          "                    Description                Quantity   Equiv. lg (ft)",
-          "     Length of Straight Pipe (ft.)..........               100.0",
-          "",
-          "     Total equivalent pipe length (ft)                     100.0"}},
-    {"FailZeroFlowHeiFactor", Case(kMethodHEI, true, {"0", "100", "0", "", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................       0.0",
-          "     Temperature (deg.F)....................     100.0",
-          "     Fluid: 0 = Air,  1 = Steam.............       0.0",
-          "     Initial Pressure (mmHgA)...............     50.00",
-          "     Pipe I.D. (in.)........................     6.000",
-          "     Velocity (fps).........................       0.0",
-          "",
-          "                    Description                Quantity   Equiv. lg (ft)",
-          "     Length of Straight Pipe (ft.)..........               100.0",
-          "",
-          "     Total equivalent pipe length (ft)                     100.0"}},
-    {"FailNegativeFlowHeiFactor", Case(kMethodHEI, true, {"-10", "100", "0", "", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................-10.000000",
-          "     Temperature (deg.F)....................     100.0",
-          "     Fluid: 0 = Air,  1 = Steam.............       0.0",
-          "     Initial Pressure (mmHgA)...............     50.00",
-          "     Pipe I.D. (in.)........................     6.000",
-          "     Velocity (fps)......................... -3.029568",
-          "",
-          "                    Description                Quantity   Equiv. lg (ft)",
-          "     Length of Straight Pipe (ft.)..........               100.0",
-          "",
-          "     Total equivalent pipe length (ft)                     100.0"}},
     {"FailSegmentDropEqualsPressure", Case(kMethodPowerLaw, true, {"0.01", "40", "1", "1", "1", "1", "263.55086609473534"}), DpStatus::kFailed, {kDpErrorMessage},
          {"     Flow (pph).............................   0.01000",
           "     Temperature (deg.F)....................     40.00",
@@ -413,29 +344,48 @@ const std::vector<ReportCase>& ReportCases() {
           "     Length of Straight Pipe (ft.)..........               263.6",
           "",
           "     Total equivalent pipe length (ft)                     263.6"}},
-    {"FailNegativePressure", Case(kMethodHEI, true, {"1000", "100", "0", "", "-50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................      1000",
-          "     Temperature (deg.F)....................     100.0",
-          "     Fluid: 0 = Air,  1 = Steam.............       0.0",
-          "     Initial Pressure (mmHgA)...............-50.000000",
-          "     Pipe I.D. (in.)........................     6.000"}},
-    {"FailNegativeDiameter", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "-6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {}},
-    {"FailNegativeMolecularWeight", Case(kMethodPowerLaw, true, {"1000", "100", "-29", "0.018", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................      1000",
-          "     Temperature (deg.F)....................     100.0",
-          "     Molecular Weight.......................-29.000000",
-          "     Viscosity (cP).........................   0.01800",
-          "     Initial Pressure (mmHgA)...............     50.00",
-          "     Pipe I.D. (in.)........................     6.000"}},
-    {"FailAbsoluteZero", Case(kMethodHEI, true, {"1000", "-459.59", "0", "", "50", "6", "100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {"     Flow (pph).............................      1000",
-          "     Temperature (deg.F)....................-459.590000",
-          "     Fluid: 0 = Air,  1 = Steam.............       0.0",
-          "     Initial Pressure (mmHgA)...............     50.00",
-          "     Pipe I.D. (in.)........................     6.000"}},
-    {"FailNegativeStraightLength", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "-100"}), DpStatus::kFailed, {kDpErrorMessage},
-         {}},
+    // A box that holds no number within its range is refused with the range
+    // before the report is begun: the molecular weight, the pressure, the
+    // diameter and the flow above 0, the temperature above absolute zero,
+    // the lengths from 0; box 3 must hold a number in both methods.
+    {"RefuseZeroMolecularWeight", Case(kMethodPowerLaw, true, {"1000", "100", "0", "0.018", "50", "6", "100"}), DpStatus::kRefused,
+         {"The molecular weight must be a number greater than 0."}, {}},
+    {"RefuseZeroPressure", Case(kMethodHEI, true, {"1000", "100", "0", "", "0", "6", "100"}), DpStatus::kRefused,
+         {"The initial pressure must be a number greater than 0 mmHgA."}, {}},
+    {"RefuseZeroDiameter", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "0", "100"}), DpStatus::kRefused,
+         {"The pipe inside diameter must be a number greater than 0."}, {}},
+    {"RefuseFluidThatIsNotANumber", Case(kMethodHEI, true, {"1000", "100", "abc", "", "50", "6", "100"}), DpStatus::kRefused,
+         {"The fluid must be a number: 0 for air, 1 for steam."}, {}},
+    {"RefuseEmptyMolecularWeight", Case(kMethodPowerLaw, true, {"1000", "100", "", "0.018", "50", "6", "100"}), DpStatus::kRefused,
+         {"The molecular weight must be a number greater than 0."}, {}},
+    {"RefuseNegativeFlowPowerLaw", Case(kMethodPowerLaw, true, {"-1000", "100", "29", "0.018", "50", "6", "100"}), DpStatus::kRefused,
+         {"The mass flow must be a number greater than 0."}, {}},
+    {"RefuseNegativeViscosity", Case(kMethodPowerLaw, true, {"1000", "100", "29", "-0.018", "50", "6", "100"}), DpStatus::kRefused,
+         {"The viscosity must be a number greater than 0 cP."}, {}},
+    {"RefuseZeroFlowHei", Case(kMethodHEI, true, {"0", "100", "0", "", "50", "6", "100"}), DpStatus::kRefused,
+         {"The mass flow must be a number greater than 0."}, {}},
+    {"RefuseNegativeFlowHei", Case(kMethodHEI, true, {"-10", "100", "0", "", "50", "6", "100"}), DpStatus::kRefused,
+         {"The mass flow must be a number greater than 0."}, {}},
+    {"RefuseNegativePressure", Case(kMethodHEI, true, {"1000", "100", "0", "", "-50", "6", "100"}), DpStatus::kRefused,
+         {"The initial pressure must be a number greater than 0 mmHgA."}, {}},
+    {"RefuseNegativeDiameter", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "-6", "100"}), DpStatus::kRefused,
+         {"The pipe inside diameter must be a number greater than 0."}, {}},
+    {"RefuseNegativeMolecularWeight", Case(kMethodPowerLaw, true, {"1000", "100", "-29", "0.018", "50", "6", "100"}), DpStatus::kRefused,
+         {"The molecular weight must be a number greater than 0."}, {}},
+    {"RefuseAbsoluteZero", Case(kMethodHEI, true, {"1000", "-459.59", "0", "", "50", "6", "100"}), DpStatus::kRefused,
+         {"The temperature must be a number above -459.59 degF."}, {}},
+    {"RefuseNegativeStraightLength", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "-100"}), DpStatus::kRefused,
+         {"The length of straight pipe must be a number of 0 or more."}, {}},
+    // A text is read whole: one that only begins with a number, or spells
+    // out no number, is no number (as a file may hold it).
+    {"RefuseNanFlow", Case(kMethodHEI, true, {"nan", "100", "0", "", "50", "6", "100"}), DpStatus::kRefused,
+         {"The mass flow must be a number greater than 0."}, {}},
+    {"RefuseDiameterThatOnlyBeginsWithANumber", Case(kMethodHEI, false, {"450", "40", "0", "", "50", "150mm", "10"}), DpStatus::kRefused,
+         {"The pipe inside diameter must be a number greater than 0."}, {}},
+    {"RefuseCountThatOnlyBeginsWithANumber", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "", "5abc"}), DpStatus::kRefused,
+         {"The count of 90 deg Elbows (CAST) must be a whole number from 0 to 9999."}, {}},
+    {"RefuseInfCount", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "", "", "", "", "", "", "", "", "inf"}), DpStatus::kRefused,
+         {"The count of Globe Valves must be a whole number from 0 to 9999."}, {}},
     // Fitting counts are whole numbers from 0 to 9999: any other is refused
     // with its range before the report is begun, never rounded.
     {"RefuseNegativeFittingCount", Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "-1"}), DpStatus::kRefused,
@@ -570,7 +520,8 @@ TEST(PressureLoss, QuietFailureOnlyBeeps) {
     DpCase input;
     DpStatus status;
   };
-  for (const Row& r : {Row{Case(kMethodHEI, true, {"1000", "100", "", "", "50", "6", "100"}), DpStatus::kFailed},
+  for (const Row& r : {Row{Case(kMethodPowerLaw, true, {"0.01", "40", "1", "1", "1", "1", "263.55086609473534"}), DpStatus::kFailed},
+                       Row{Case(kMethodHEI, true, {"1000", "100", "", "", "50", "6", "100"}), DpStatus::kRefused},
                        Row{Case(kMethodHEI, true, {"1000", "100", "0", "", "50", "6", "100", "", "2.5"}), DpStatus::kRefused}}) {
     platform::RecordingSink sink;
     const DpResult result = Calculate_DP(r.input, 1, sink);
@@ -581,8 +532,7 @@ TEST(PressureLoss, QuietFailureOnlyBeeps) {
 }
 
 // A fitting box takes a whole count from 0 to 9999 however it is written,
-// read as the calculation reads every box (the number the text begins with);
-// the box refused is the one named.
+// the whole text one number; the box refused is the one named.
 TEST(PressureLoss, FittingCountsAreWholeNumbersFromZeroTo9999) {
   struct Row {
     const char* text;
@@ -590,7 +540,8 @@ TEST(PressureLoss, FittingCountsAreWholeNumbersFromZeroTo9999) {
   };
   const Row rows[] = {{"", true},       {"0", true},      {"3", true},       {"2.0", true},    {"1e1", true},
                       {"9999", true},   {" 4 ", true},    {"1.5", false},    {"0.5", false},   {"-1", false},
-                      {"10000", false}, {"1e-1", false},  {"9999.5", false}, {"2.5x", false}};
+                      {"10000", false}, {"1e-1", false},  {"9999.5", false}, {"2.5x", false},
+                      {"5abc", false},  {"nan", false},   {"inf", false},    {"1,5", false},   {"1e999", false}};
   for (const Row& r : rows) {
     EXPECT_EQ(FittingCountTaken(r.text), r.taken) << r.text;
     for (int box = kBoxFirstFitting; box <= kDpBoxes; ++box) {
@@ -602,6 +553,81 @@ TEST(PressureLoss, FittingCountsAreWholeNumbersFromZeroTo9999) {
       EXPECT_EQ(result.refused_box, r.taken ? 0 : box) << r.text;
     }
   }
+}
+
+// Every box of the fluid and the pipe at the ends of its range, in both
+// methods and both unit systems: the whole text must be one number (an empty
+// text reads 0, except in box 3) within the range that the message names;
+// the first box refused is the one named, and nothing is reported.
+TEST(PressureLoss, EveryBoxIsTakenWithinItsRangeInBothMethodsAndUnits) {
+  const std::string kFlow = "The mass flow must be a number greater than 0.";
+  const std::string kFluid = "The fluid must be a number: 0 for air, 1 for steam.";
+  const std::string kMW = "The molecular weight must be a number greater than 0.";
+  struct Row {
+    int box;
+    int method;
+    bool standard;
+    const char* text;
+    std::string refusal;  // empty: taken
+  };
+  const Row rows[] = {
+      {1, kMethodHEI, true, " 1000 ", ""},
+      {1, kMethodHEI, true, "0", kFlow},
+      {1, kMethodHEI, true, "", kFlow},
+      {1, kMethodHEI, false, "5abc", kFlow},
+      {1, kMethodPowerLaw, true, "0", kFlow},
+      {1, kMethodPowerLaw, true, "1e999", kFlow},
+      {2, kMethodHEI, true, "", ""},
+      {2, kMethodHEI, true, "-459.58", ""},
+      {2, kMethodHEI, true, "-459.59", "The temperature must be a number above -459.59 degF."},
+      {2, kMethodPowerLaw, true, "inf", "The temperature must be a number above -459.59 degF."},
+      {2, kMethodHEI, false, "-273.1", ""},
+      {2, kMethodHEI, false, "-273.106", "The temperature must be a number of -273.1 degC or more."},
+      {3, kMethodHEI, true, "0.5", ""},
+      {3, kMethodHEI, true, "-2", ""},
+      {3, kMethodHEI, true, "", kFluid},
+      {3, kMethodHEI, false, "1x", kFluid},
+      {3, kMethodPowerLaw, true, "0.01", ""},
+      {3, kMethodPowerLaw, false, "0", kMW},
+      {3, kMethodPowerLaw, true, "nan", kMW},
+      {4, kMethodHEI, true, "abc", ""},  // not read by the HEI method
+      {4, kMethodPowerLaw, true, "0.001", ""},
+      {4, kMethodPowerLaw, true, "", "The viscosity must be a number greater than 0 cP."},
+      {4, kMethodPowerLaw, false, "0.01cP", "The viscosity must be a number greater than 0 cP."},
+      {5, kMethodHEI, true, "0.001", ""},
+      {5, kMethodHEI, false, "", "The initial pressure must be a number greater than 0 mmHgA."},
+      {5, kMethodPowerLaw, true, "-1", "The initial pressure must be a number greater than 0 mmHgA."},
+      {6, kMethodHEI, false, "1", ""},
+      {6, kMethodHEI, false, "0", "The pipe inside diameter must be a number greater than 0."},
+      {6, kMethodPowerLaw, true, "", "The pipe inside diameter must be a number greater than 0."},
+      {7, kMethodHEI, true, "", ""},
+      {7, kMethodHEI, false, "0", ""},
+      {7, kMethodPowerLaw, true, "-0.001", "The length of straight pipe must be a number of 0 or more."},
+      {7, kMethodHEI, true, "10ft", "The length of straight pipe must be a number of 0 or more."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("box " + std::to_string(r.box) + " \"" + r.text + "\"" + (r.method == kMethodHEI ? " HEI" : " power law") +
+                 (r.standard ? " standard" : " metric"));
+    DpCase c = r.method == kMethodHEI ? Case(kMethodHEI, r.standard, {"1000", "70", "0", "", "50", "6", "10"})
+                                      : Case(kMethodPowerLaw, r.standard, {"1000", "70", "29", "0.018", "50", "6", "10"});
+    c.txtEV(r.box) = r.text;
+    EXPECT_EQ(DpBoxTaken(c, r.box), r.refusal.empty());
+    EXPECT_EQ(RefusedDpBox(c), r.refusal.empty() ? 0 : r.box);
+    platform::RecordingSink sink;
+    const DpResult result = Calculate_DP(c, 0, sink);
+    if (r.refusal.empty()) {
+      EXPECT_NE(result.status, DpStatus::kRefused);
+      continue;
+    }
+    EXPECT_EQ(DpBoxMessage(c, r.box), r.refusal);
+    EXPECT_EQ(result.status, DpStatus::kRefused);
+    EXPECT_EQ(result.refused_box, r.box);
+    EXPECT_EQ(result.messages, std::vector<std::string>{r.refusal});
+    EXPECT_EQ(result.report, "");
+  }
+  // Of two boxes refused, the first is named.
+  const DpCase two = Case(kMethodHEI, true, {"1000", "70", "0", "", "0", "6", "10", "", "1.5"});
+  EXPECT_EQ(RefusedDpBox(two), kBoxPressure);
 }
 
 TEST(PressureLoss, MetricStraightLengthComesBackAsEntered) {

@@ -1,6 +1,6 @@
 // libFuzzer harness of the unit table reader (CVRT.DTA). Whatever the bytes,
-// reading never crashes; a table that was read, written and read again
-// gives the same text when written once more (write-read-write), and a
+// reading never crashes; a table that was read, written and read again is
+// the same table and gives the same text when written once more, and a
 // refused file leaves the tables empty.
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!tools::WriteCvrt(first, written)) return 0;  // a name the format cannot hold
   tools::CvrtTables second;
   if (!tools::ParseCvrt(written, second)) std::abort();
+  // The read of the save is the table that was read.
+  if (!(second == first)) std::abort();
   std::string again;
   if (!tools::WriteCvrt(second, again) || again != written) std::abort();
   // Every unit converts without fault, whatever its coefficients.

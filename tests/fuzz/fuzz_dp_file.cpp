@@ -17,10 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = calculators::DpFileText(*c);
   const auto again = calculators::ParseDpFile(written);
   if (!again) std::abort();
-  const std::string rewritten = calculators::DpFileText(*again);
-  if (rewritten != written) std::abort();
-  // Text that survived one write keeps its boxes exactly.
-  const auto third = calculators::ParseDpFile(rewritten);
-  if (!third || !(*third == *again)) std::abort();
+  // The read of the save is the case that was read.
+  if (!(*again == *c)) std::abort();
+  if (calculators::DpFileText(*again) != written) std::abort();
   return 0;
 }

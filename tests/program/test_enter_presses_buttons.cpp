@@ -1,6 +1,6 @@
 // In every window Enter on a focused button presses it, once however long
-// the key is held; in the boxes of an input window Enter still moves on to
-// the next box and types nothing.
+// the key is held; in the boxes of an input window Enter and the Down arrow
+// still move on to the next box, and Enter types nothing.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -125,7 +125,8 @@ TEST(EnterKey, PressesTheFocusedButtonInEveryWindowAndMovesOnFromAnInputBox) {
       {"Evaluator", [] { return std::make_unique<calculators::GoFigure>(); }},
       {"Tail leg", [] { return std::make_unique<calculators::TailLeg>(); },
        [](QWidget* w) { return static_cast<calculators::TailLeg*>(w)->txtTailLeg[0]; }},
-      {"Gas flow", [] { return std::make_unique<calculators::GasMassVol>(); }},
+      {"Gas flow", [] { return std::make_unique<calculators::GasMassVol>(); },
+       [](QWidget* w) { return static_cast<calculators::GasMassVol*>(w)->txtMW; }},
       {"Gas pressure loss", [] { return std::make_unique<calculators::dpVac>(); },
        [](QWidget* w) { return static_cast<calculators::dpVac*>(w)->txtEV[1]; }},
   };
@@ -157,14 +158,19 @@ TEST(EnterKey, PressesTheFocusedButtonInEveryWindowAndMovesOnFromAnInputBox) {
     }
     if (r.box) {
       QLineEdit* box = r.box(w.get());
-      box->setFocus(Qt::TabFocusReason);
-      box->setText("1");
-      QTest::keyClick(box, Qt::Key_Return);
-      EXPECT_NE(QApplication::focusWidget(), box);
-      if (r.next) {
-        EXPECT_EQ(QApplication::focusWidget(), r.next(w.get()));
+      // Enter, and the Down arrow too, move on from the box; Enter to the
+      // field the row names.
+      for (Qt::Key key : {Qt::Key_Return, Qt::Key_Down}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Down");
+        box->setFocus(Qt::TabFocusReason);
+        box->setText("1");
+        QTest::keyClick(box, key);
+        EXPECT_NE(QApplication::focusWidget(), box);
+        if (r.next && key == Qt::Key_Return) {
+          EXPECT_EQ(QApplication::focusWidget(), r.next(w.get()));
+        }
+        EXPECT_EQ(box->text(), "1");
       }
-      EXPECT_EQ(box->text(), "1");
     }
     if (r.shown) {
       int pressed = 0;
