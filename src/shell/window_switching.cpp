@@ -540,6 +540,9 @@ bool ApplyKeyboardConventions(const QKeyEvent* event) {
   // Alt+Down, which opens the list.
   if (code == 38 || code == 40) {
     if (auto* list = qobject_cast<QComboBox*>(focus)) return !list->isEditable();
+    // A button (push, option or check) would move the focus once more with
+    // the same arrow, or choose the next option on the way.
+    if (qobject_cast<QAbstractButton*>(focus)) return true;
   }
   return false;
 }

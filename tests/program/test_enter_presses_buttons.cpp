@@ -155,6 +155,13 @@ TEST(EnterKey, PressesTheFocusedButtonInEveryWindowAndMovesOnFromAnInputBox) {
       SendKey(button, Qt::Key_Return, Qt::ControlModifier, false);
       SendKey(button, Qt::Key_Return, Qt::ShiftModifier, false);
       EXPECT_EQ(*clicks, 2);
+      // The Down arrow moves on from a button once, as Tab does.
+      button->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(button, Qt::Key_Tab);
+      QWidget* const tab = QApplication::focusWidget();
+      button->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(button, Qt::Key_Down);
+      EXPECT_EQ(QApplication::focusWidget(), tab);
     }
     if (r.box) {
       QLineEdit* box = r.box(w.get());
