@@ -194,17 +194,8 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 void RequestTemplate(TemplatePage& L, const QuotationCase& c) {
   L[kCondenserTypeLine] = std::string(kWideWidth, ' ');
   // The company line stands centred over the page like the sheet's.
-  PlaceText(0, L[kCompanyLine], c.CompanyHeading, 36);
-  L[kTitleLine] = From(20, "VACUUM SYSTEM DESIGN PROGRAM DATA");
-  L[kPleaseLine] = From(4, "Please provide a vacuum system quotation based on the following:");
-  L[kItemLine] = From(4, "Item:");
-  PlaceText(-1, L[kItemLine], "User:", 55);
-  L[kDescriptionLine] = From(4, "Description:");
-  PlaceText(-1, L[kDescriptionLine], "File:", 55);
-  L[kMainInputTitle] = From(4, "============================ MAIN  INPUT ===========================");
-  L[kUnitsLine] = From(4, "Input Units:");
-  PlaceText(-1, L[kUnitsLine], "Standard", 44);
-  PlaceText(-1, L[kUnitsLine], "Metric", 64);
+  RequestHeading(L, {kCompanyLine, kTitleLine, kPleaseLine, kItemLine, kDescriptionLine, kMainInputTitle, kUnitsLine},
+                 c.CompanyHeading, 20, "VACUUM SYSTEM DESIGN PROGRAM DATA", "vacuum system");
   // In metric units the cost boxes hold dollars per metric ton, as the
   // input window's captions say.
   L[kFirstCostLine] = Underlined(c.Metric ? "Cost of steam ($/metric ton)" : "Cost of steam ($/1000 lbs.)", 55);

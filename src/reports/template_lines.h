@@ -15,6 +15,9 @@
 
 namespace reports {
 
+// The page model every template page is built on.
+using platform::TemplatePage;
+
 inline constexpr int kTemplateWidth = 76;
 
 // A figure as FormatFixed writes it, without the blanks in front.
@@ -76,6 +79,30 @@ void SheetHeading(Page& L, const std::string& company, int title_col, const std:
   L[8] = From(4, "Description:");
   platform::PlaceText(-1, L[8], "File:", 55);
   L[11] = Rule();
+}
+
+// Where a quotation request's heading lines stand on its page.
+struct RequestHeadingLines {
+  std::size_t company, title, please, item, description, main_input, units;
+};
+
+// The heading of a quotation request: the company heading centred over the
+// page, the title from column `title_col`, "Please provide a <what>
+// quotation based on the following:", the labels of the case heading, the
+// main input's title and the labels of its units line.
+inline void RequestHeading(TemplatePage& L, const RequestHeadingLines& at, const std::string& company, int title_col,
+                           const std::string& title, const std::string& what) {
+  platform::PlaceText(0, L[at.company], company, 36);
+  L[at.title] = From(title_col, title);
+  L[at.please] = From(4, "Please provide a " + what + " quotation based on the following:");
+  L[at.item] = From(4, "Item:");
+  platform::PlaceText(-1, L[at.item], "User:", 55);
+  L[at.description] = From(4, "Description:");
+  platform::PlaceText(-1, L[at.description], "File:", 55);
+  L[at.main_input] = From(4, "============================ MAIN  INPUT ===========================");
+  L[at.units] = From(4, "Input Units:");
+  platform::PlaceText(-1, L[at.units], "Standard", 44);
+  platform::PlaceText(-1, L[at.units], "Metric", 64);
 }
 
 // The system designation: the component strip's captions, suction side
@@ -177,9 +204,6 @@ struct TableValue {
 // fit from `first` to `last`.
 std::vector<std::string> TableRowLines(const std::string& line, const std::vector<TableValue>& values, int first,
                                        int last);
-
-// The page model every template page is built on.
-using platform::TemplatePage;
 
 // The typed texts of a case heading, the printout's date and the design
 // file's name.

@@ -251,17 +251,10 @@ reports::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
     L.Set(n, reports::FigureLines("", fields, 4, kRequestRuleEnd));
   };
   // The company line stands centred over the page, as on every other page.
-  PlaceText(0, L[kRequestCompanyLine], c.CompanyHeading, 36);
-  L[kRequestTitleLine] = From(18, "THERMO COMPRESSOR DESIGN PROGRAM DATA");
-  L[kPleaseLine] = From(4, "Please provide a thermo compressor quotation based on the following:");
-  L[kRequestItemLine] = From(4, "Item:");
-  PlaceText(-1, L[kRequestItemLine], "User:", 55);
-  L[kRequestDescriptionLine] = From(4, "Description:");
-  PlaceText(-1, L[kRequestDescriptionLine], "File:", 55);
-  L[kMainInputTitle] = From(4, "============================ MAIN  INPUT ===========================");
-  L[kUnitsLine] = From(4, "Input Units:");
-  PlaceText(-1, L[kUnitsLine], "Standard", 44);
-  PlaceText(-1, L[kUnitsLine], "Metric", 64);
+  reports::RequestHeading(L,
+                          {kRequestCompanyLine, kRequestTitleLine, kPleaseLine, kRequestItemLine,
+                           kRequestDescriptionLine, kMainInputTitle, kUnitsLine},
+                          c.CompanyHeading, 18, "THERMO COMPRESSOR DESIGN PROGRAM DATA", "thermo compressor");
   L[kRequestMaterialsTitle] = From(4, "=========================== MATERIALS ==============================");
   L[kFirstMaterialLine] = Underlined("Suction Chamber/Diff.", 71);
   L[kFirstMaterialLine + 1] = Underlined("Steam Nozzle", 71);
