@@ -27,6 +27,10 @@ import re
 import sys
 import tempfile
 
+# The groups of files that reach one another, found as the call-loop check
+# finds its loops: the strongly connected components of the graph.
+from check_call_loops import loops as strongly_connected
+
 # From the ground floor up; folders on one line share a floor and do not
 # include or link one another.
 FLOORS = [
@@ -117,47 +121,6 @@ def _unit_includes(src):
             for a, heads in includes.items()}
 
 
-def _tangles(after):
-    """The groups of files that reach one another through their includes:
-    the strongly connected components of more than one file (Tarjan), each
-    a set. Only these can hold a ring."""
-    index, low, stack, on_stack, found = {}, {}, [], set(), []
-    for start in sorted(after):
-        if start in index:
-            continue
-        # Depth first without recursion: (file, the files it includes still to visit).
-        work = [(start, iter(after[start]))]
-        index[start] = low[start] = len(index)
-        stack.append(start)
-        on_stack.add(start)
-        while work:
-            node, rest = work[-1]
-            step = next(rest, None)
-            if step is not None:
-                if step not in index:
-                    index[step] = low[step] = len(index)
-                    stack.append(step)
-                    on_stack.add(step)
-                    work.append((step, iter(after[step])))
-                elif step in on_stack:
-                    low[node] = min(low[node], index[step])
-                continue
-            work.pop()
-            if work:
-                low[work[-1][0]] = min(low[work[-1][0]], low[node])
-            if low[node] == index[node]:
-                component = set()
-                while True:
-                    member = stack.pop()
-                    on_stack.discard(member)
-                    component.add(member)
-                    if member == node:
-                        break
-                if len(component) > 1:
-                    found.append(component)
-    return found
-
-
 # A tangle of many files can hold more rings than anyone reads: past this
 # many in one tangle, the check names the tangle's files instead.
 RINGS_PER_TANGLE = 100
@@ -194,7 +157,9 @@ def _ring_problems(src):
     includes = _unit_includes(src)
     after = {a: list(heads) for a, heads in includes.items()}
     found = []
-    for tangle in _tangles(after):
+    # Only a tangle, a group of files that reach one another through their
+    # includes, can hold a ring.
+    for tangle in map(set, strongly_connected([(a, b) for a in after for b in after[a]])):
         rings = _rings(after, tangle)
         if rings is None:
             found.append(((), tangle))
