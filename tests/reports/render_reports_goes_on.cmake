@@ -11,6 +11,10 @@ endfunction()
 
 function(render expected_status)
   file(REMOVE_RECURSE "${OUT}")
+  # The tool's temporary folder (Qt keeps its runtime folder there) goes with
+  # its output.
+  file(MAKE_DIRECTORY "${OUT}/tmp")
+  set(ENV{TMPDIR} "${OUT}/tmp")
   execute_process(COMMAND "${TOOL}" --longest "${OUT}" ${ARGN}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   file(GLOB pdfs RELATIVE "${OUT}" "${OUT}/*.pdf")
