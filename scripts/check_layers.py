@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """Fails when a source file includes, or a library links, a higher floor,
-or when two files of src/ include each other's headers.
+or when files of src/ include one another's headers in a ring.
 
 The folders of src/ build on one another in one order, from the ground
 floor up. A file may include headers of its own folder and of the folders
 below it only; a library may link the libraries of its own folder and of
 the folders below it only (its links are read from the kestrova_library
 LIBS and the target_link_libraries of the folder's CMakeLists.txt and
-*.cmake files). Within a folder, too, files build on one another one way:
-when A's sources (A.h, A.cpp) include B.h, B's sources do not include A.h.
-Such a pair is a tie the call-loop check cannot see when it runs through
-inline members or generated code only. Run by ctest (test_layers); prints
-every include and link that runs upward, with its file and line, and every
-pair of files that include each other's headers, with an include each way.
+*.cmake files). Files, too, in one folder or two, build on one another one
+way: no ring of files whose sources include each other's headers, where A's
+sources (A.h, A.cpp) include B.h, B's include C.h, and so on back to A.h;
+two files that include each other's headers are the shortest ring. Such a
+ring is a tie the call-loop check cannot see when it runs through inline
+members or generated code only. Run by ctest (test_layers); prints every
+include and link that runs upward, with its file and line, and every ring,
+with the include that leads from each of its files to the next.
 
     check_layers.py [ROOT]     checks the source tree at ROOT (default: the
                                tree this script belongs to)
@@ -24,6 +26,10 @@ import os
 import re
 import sys
 import tempfile
+
+# The groups of files that reach one another, found as the call-loop check
+# finds its loops: the strongly connected components of the graph.
+from check_call_loops import loops as strongly_connected
 
 # From the ground floor up; folders on one line share a floor and do not
 # include or link one another.
@@ -90,10 +96,10 @@ def _include_problems(src, floor):
     return bad
 
 
-def _pair_problems(src):
-    """Every two files of src/ whose sources include each other's headers."""
-    # For each file (its path without .h or .cpp), the headers of src/ its
-    # sources include, each with the first place that includes it.
+def _unit_includes(src):
+    """For each file of src/ (its path without .h or .cpp, so that a.h and
+    a.cpp are one file), the files of src/ whose headers its sources
+    include, each with the first place that includes it."""
     includes = {}
     for dirpath, _, files in os.walk(src):
         for name in sorted(files):
@@ -109,12 +115,68 @@ def _pair_problems(src):
                     if m and m.group(2).endswith(".h"):
                         header = m.group(1) + "/" + m.group(2)[:-2]
                         unit.setdefault(header, f"src/{rel}:{number}")
+    # A file's own header is no tie, and a header that no file of src/
+    # provides leads nowhere.
+    return {a: {b: where for b, where in sorted(heads.items()) if b != a and b in includes}
+            for a, heads in includes.items()}
+
+
+# A tangle of many files can hold more rings than anyone reads: past this
+# many in one tangle, the check names the tangle's files instead.
+RINGS_PER_TANGLE = 100
+
+
+def _rings(after, tangle):
+    """Every ring of the tangle, each once, led by its first file by name:
+    the rings through a file are walked from it over files that sort after
+    it only. None when the tangle holds more than RINGS_PER_TANGLE."""
+    rings = []
+    for first in sorted(tangle):
+        path, on_path = [first], {first}
+        work = [iter(after[first])]
+        while work:
+            step = next(work[-1], None)
+            if step is None:
+                work.pop()
+                on_path.discard(path.pop())
+            elif step == first:
+                rings.append(tuple(path))
+                if len(rings) > RINGS_PER_TANGLE:
+                    return None
+            elif step in tangle and step > first and step not in on_path:
+                path.append(step)
+                on_path.add(step)
+                work.append(iter(after[step]))
+    return rings
+
+
+def _ring_problems(src):
+    """Every ring of files of src/ whose sources include each other's
+    headers: a pair, or a.h or a.cpp including b.h, b's including c.h, and
+    so on back to a.h."""
+    includes = _unit_includes(src)
+    after = {a: list(heads) for a, heads in includes.items()}
+    found = []
+    # Only a tangle, a group of files that reach one another through their
+    # includes, can hold a ring.
+    for tangle in map(set, strongly_connected([(a, b) for a in after for b in after[a]])):
+        rings = _rings(after, tangle)
+        if rings is None:
+            found.append(((), tangle))
+        found.extend((ring, tangle) for ring in rings or [])
     bad = []
-    for a in sorted(includes):
-        for b in sorted(includes[a]):
-            if a < b and b in includes and a in includes[b]:
-                bad.append(f"src/{a} and src/{b} include each other's headers: "
-                           f"{includes[a][b]} includes {b}.h, {includes[b][a]} includes {a}.h")
+    for ring, tangle in sorted(found, key=lambda f: f[0] or tuple(sorted(f[1]))):
+        if not ring:
+            bad.append(f"more than {RINGS_PER_TANGLE} rings of files include one another's headers among "
+                       + ", ".join(f"src/{u}" for u in sorted(tangle)))
+            continue
+        ties = [f"{includes[a][b]} includes {b}.h" for a, b in zip(ring, ring[1:] + ring[:1])]
+        if len(ring) == 2:
+            bad.append(f"src/{ring[0]} and src/{ring[1]} include each other's headers: " + ", ".join(ties))
+        else:
+            names = [f"src/{u}" for u in ring]
+            bad.append(f"{', '.join(names[:-1])} and {names[-1]} include one another's headers in a ring: "
+                       + ", ".join(ties))
     return bad
 
 
@@ -178,10 +240,10 @@ def _link_problems(src, floor):
 
 def check(root):
     """Every include and link of the tree at root that runs upward, then
-    every pair of its files that include each other's headers."""
+    every ring of its files that include one another's headers."""
     floor = _floor_of()
     src = os.path.join(root, "src")
-    return _include_problems(src, floor) + _link_problems(src, floor) + _pair_problems(src)
+    return _include_problems(src, floor) + _link_problems(src, floor) + _ring_problems(src)
 
 
 def main(root):
@@ -189,9 +251,9 @@ def main(root):
     for line in bad:
         print(line)
     if bad:
-        print(f"{len(bad)} include(s) or link(s) run upward or files include each other's headers")
+        print(f"{len(bad)} include(s) or link(s) run upward or ring(s) of files include one another's headers")
         return 1
-    print("every include and link runs downward, and no two files include each other's headers")
+    print("every include and link runs downward, and no files include one another's headers in a ring")
     return 0
 
 
@@ -231,6 +293,34 @@ SELF_TESTS = [
         "src/design/d.h:2 includes design/e.h, src/design/e.cpp:2 includes design/d.h",
         "src/design/d and src/platform/p include each other's headers: "
         "src/design/d.cpp:1 includes platform/p.h, src/platform/p.cpp:1 includes design/d.h"]),
+    ("three files that include one another's headers in a ring, a.h and a.cpp as one file", {
+        "shell/a.h": '#pragma once\n#include "platform/p.h"\n#include "shell/b.h"\n',
+        "shell/a.cpp": '#include "shell/a.h"\n',
+        "shell/b.h": "#pragma once\nstruct B {};\n",
+        "shell/b.cpp": '#include "shell/b.h"\n#include "shell/c.h"\n',
+        "shell/c.h": "#pragma once\nstruct C {};\n",
+        "shell/c.cpp": '#include "shell/c.h"\n\n#include "shell/a.h"\n',
+    }, ["src/shell/a, src/shell/b and src/shell/c include one another's headers in a ring: "
+        "src/shell/a.h:3 includes shell/b.h, src/shell/b.cpp:2 includes shell/c.h, "
+        "src/shell/c.cpp:3 includes shell/a.h"]),
+    ("a ring of four files, and the ring of three a shortcut closes inside it", {
+        "design/w.cpp": '#include "design/x.h"\n',
+        "design/x.cpp": '#include "design/y.h"\n',
+        "design/y.h": '#pragma once\n#include "design/z.h"\n',
+        "design/y.cpp": '#include "design/y.h"\n#include "design/w.h"\n',
+        "design/z.cpp": '#include "design/w.h"\n',
+        "design/w.h": "#pragma once\n",
+        "design/z.h": "#pragma once\n",
+    }, ["src/design/w, src/design/x and src/design/y include one another's headers in a ring: "
+        "src/design/w.cpp:1 includes design/x.h, src/design/x.cpp:1 includes design/y.h, "
+        "src/design/y.cpp:2 includes design/w.h",
+        "src/design/w, src/design/x, src/design/y and src/design/z include one another's headers in a ring: "
+        "src/design/w.cpp:1 includes design/x.h, src/design/x.cpp:1 includes design/y.h, "
+        "src/design/y.h:2 includes design/z.h, src/design/z.cpp:1 includes design/w.h"]),
+    ("six files that each include the five others' headers are named as one tangle", {
+        f"jetui/{a}.cpp": "".join(f'#include "jetui/{b}.h"\n' for b in "uvwxyz" if b != a) for a in "uvwxyz"
+    }, ["more than 100 rings of files include one another's headers among "
+        "src/jetui/u, src/jetui/v, src/jetui/w, src/jetui/x, src/jetui/y, src/jetui/z"]),
     ("links and includes down the floors and within a folder pass", {
         "platform/CMakeLists.txt": "add_library(platform_core STATIC a.cpp)\n",
         "shell/CMakeLists.txt": "kestrova_library(shell_core SOURCES b.cpp LIBS platform_core)\n"
@@ -239,6 +329,10 @@ SELF_TESTS = [
         "design/CMakeLists.txt": "kestrova_library(design SOURCES d.cpp LIBS shell_core)\n"
                                  "target_link_libraries(design PUBLIC platform_core)\n",
         "design/d.cpp": '#include "design/d.h"\n#include "shell/b.h"\n',
+        # A chain of files, each including the next one's header, that does not close.
+        "design/e.cpp": '#include "design/f.h"\n',
+        "design/f.cpp": '#include "design/g.h"\n#include "design/d.h"\n',
+        "design/g.h": '#pragma once\n#include "design/d.h"\n',
     }, []),
 ]
 

@@ -12,43 +12,172 @@ namespace design {
 namespace {
 
 using platform::F32;
+using properties::SteamPressureRow;
+using properties::SteamPropsPH;
+using properties::SteamPropsPS;
+using properties::SteamPropsPT;
 
 // Velocity from an enthalpy drop: 223.7 x sqrt(dh) ft/s. Kinetic energy per
 // pound: V^2 / 50100 Btu/lb.
 constexpr double kVelocityPerRootBtu = 223.7;
 constexpr double kFt2PerS2PerBtu = 50100;
 
+// The scratch volume v of the model's look-ups is never read: skip working
+// it out.
+constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
+
+// The model's steam look-ups: each one's status joins the model's log, its
+// message goes to the run (once per run).
+class StageLookups {
+ public:
+  StageLookups(properties::SteamLookupLog& log, platform::RunReporter& messages)
+      : log_(log), messages_(messages) {}
+  properties::SteamState operator()(const properties::SteamState& state) {
+    log_ |= state;
+    return Reported(messages_, state);
+  }
+
+ private:
+  properties::SteamLookupLog& log_;
+  platform::RunReporter& messages_;
+};
+
+// The energy balance of the stage, tried at one motive-to-load ratio after
+// another. The motive steam, the jet and the load are the same in every
+// trial; what one trial leaves to the next is State(): a trial whose look-up
+// of the mixture at discharge pressure fails keeps the discharge temperature
+// and mixture entropy of the trial before, one whose isentropic end state
+// fails keeps the end enthalpy before. The last trial's mixture entropy is
+// also the one the throat state is found from.
+class StageBalance {
+ public:
+  // What every trial starts from.
+  struct Streams {
+    Int16 Mode = kModelRatioGiven;
+    float MotiveH = 0;      // h0, Btu/lb
+    float LoadH = 0;        // hs, Btu/lb
+    float JetVelocity = 0;  // vj, ft/s
+    float JetWet = 0;       // w1, % of the jet that is liquid
+    float JetVapour = 0;    // q, the vapour fraction of the jet
+    float ExitVelocity = 0;
+    float LoadVelocity = 0;  // ratio-given mode only
+  };
+  // What a trial leaves to the next.
+  struct Carried {
+    float DischargeT = 0;   // of the mixture at discharge pressure, deg F
+    float MixEntropy = 0;   // sm, of the mixture at discharge pressure
+    float EndEnthalpy = 0;  // hx, the mixture expanded isentropically to suction
+  };
+  // The figures of the latest trial.
+  struct Trial {
+    float Ratio = 0;
+    float MixVelocity = 0;
+    float CompressionDH = 0;
+    float Efficiency = 0;
+  };
+
+  StageBalance(const Streams& streams, const SteamPressureRow& atSuction, const SteamPressureRow& atDischarge,
+               StageLookups& look)
+      : in_(streams), atSuction_(atSuction), atDischarge_(atDischarge), look_(look) {}
+
+  // The balance at ratio w: the compression efficiency the stage needs, %.
+  // (Inline: it is the body of the ratio search's loop.)
+  float At(float w);
+  const Trial& Last() const { return last_; }
+  const Carried& State() const { return carried_; }
+
+ private:
+  const Streams in_;
+  const SteamPressureRow& atSuction_;
+  const SteamPressureRow& atDischarge_;
+  StageLookups& look_;
+  Carried carried_;
+  Trial last_;
+};
+
+inline float StageBalance::At(float w) {
+  const double wd = w;
+  const float q = in_.JetVapour, vj = in_.JetVelocity, h0 = in_.MotiveH, hs = in_.LoadH;
+  double vm;
+  if (in_.Mode == kModelRatioGiven)
+    vm = (wd * q * vj + in_.LoadVelocity) / (wd * q + 1);
+  else
+    vm = wd * q * vj / (wd * q + 1);
+  last_.MixVelocity = F32(vm);
+  const float hm = F32((static_cast<double>(h0) * wd + hs) / (wd + 1));
+  // A failed look-up leaves the figures of the trial before.
+  if (const properties::SteamState mixed = look_(SteamPropsPH(atDischarge_, hm, kNoVolume)); mixed.Ok()) {
+    carried_.DischargeT = mixed.T;
+    carried_.MixEntropy = mixed.s;
+  }
+  // The look-up gets a copy of the entropy: the balance never lends out the
+  // address of its own figures, so they stay in registers between trials.
+  const float sm = carried_.MixEntropy;
+  if (const properties::SteamState end = look_(SteamPropsPS(atSuction_, sm, kNoVolume)); end.Ok())
+    carried_.EndEnthalpy = end.h;
+  last_.CompressionDH = F32(static_cast<double>(hm) - carried_.EndEnthalpy);
+  const double vmix = last_.MixVelocity;
+  const float kem = F32(vmix * vmix * (q * wd + 1) / kFt2PerS2PerBtu);
+  const float kel = F32(static_cast<double>(vj) * vj * (in_.JetWet / 100.0) * wd / kFt2PerS2PerBtu);
+  const float kex = F32(static_cast<double>(in_.ExitVelocity) * in_.ExitVelocity * (wd + 1) / kFt2PerS2PerBtu);
+  const double available = static_cast<double>(kel) + kem - kex;
+  const double work = (wd + 1) * last_.CompressionDH;
+  float e = F32(work / available * 100.0);
+  if (in_.Mode == kModelRatioGiven) {
+    // The efficiency a given stage needs: near or past the point where the
+    // leaving stream keeps all the kinetic energy the jet brought, the
+    // quotient runs off to any size or turns negative; the stage needs all
+    // the energy there is. A compression the steam table rounds to 0 or
+    // below needs none. (A figure that is not a number stays so.)
+    if (work <= 0) {
+      e = 0.0f;
+    } else if (available <= work) {
+      e = 100.0f;
+    }
+  }
+  last_.Ratio = w;
+  last_.Efficiency = e;
+  return e;
+}
+
+// Searches the ratio whose balance needs the target efficiency: walks w in
+// steps of 1, then 0.1, 0.01 ..., each time stopping one step short of the
+// target and refining from there, so that the efficiency ends at most
+// 0.05 % below the target and never above it. False when the search fails
+// (more than 1000 trials, or a ratio above 100); the balance holds the last
+// trial either way.
+bool SearchRatio(StageBalance& balance, float target) {
+  int n = 0;
+  float step = 1;
+  int dir = 1;
+  float w = 0.5f;
+  for (;;) {
+    w = F32(static_cast<double>(w) + static_cast<double>(step) * dir);
+    while (w <= 0) {
+      // A ratio must stay positive: take the step back and refine.
+      w = F32(static_cast<double>(w) - static_cast<double>(step) * dir);
+      step = F32(step / 10.0);
+      w = F32(static_cast<double>(w) + static_cast<double>(step) * dir);
+    }
+    ++n;
+    const float e = balance.At(w);
+    const float r = F32(static_cast<double>(target) / e);
+    if (n == 1 && r > 1) dir = -1;
+    if (r >= 1.0f && r < 1.0005f) return w <= 100;
+    if ((dir > 0 && r > 1) || (dir < 0 && r < 1)) {
+      w = F32(static_cast<double>(w) - static_cast<double>(step) * dir);
+      step = F32(step / 10.0);
+    }
+    if (n > 1000 || w > 100) return false;
+  }
+}
+
 }  // namespace
 
 EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In,
                                           platform::RunReporter& messages) {
-  using properties::SteamPressureRow;
-  using properties::SteamPropsPH;
-  using properties::SteamPropsPS;
-  using properties::SteamPropsPT;
-  // The scratch volume v below is never read: skip working it out.
-  constexpr auto kNoVolume = properties::SteamVolume::kNotWanted;
-
   EjectorStageModelResult out;
-  out.MotiveT = In.MotiveT;
-  out.SuctionT = In.SuctionT;
-  float& MotiveT = out.MotiveT;
-  float& SuctionT = out.SuctionT;
-  float& Ratio = out.Ratio;
-  float& Efficiency = out.Efficiency;
-  float& CompressionDH = out.CompressionDH;
-  float& DischargeT = out.DischargeT;
-  float& ThroatT = out.ThroatT;
-  float& ThroatWet = out.ThroatWet;
-  float& ThroatV = out.ThroatV;
-  float& JetVelocity = out.JetVelocity;
-  float& MixVelocity = out.MixVelocity;
-
-  const float vexit = In.ExitVelocity;
-  const float given = In.Given;
-  const Int16 mode = In.Mode;
-  const float vload = In.LoadVelocity;
-  const properties::PressureUnit suction_unit = In.SuctionUnit;
+  StageLookups look(out.Steam, messages);
 
   const float pm = properties::PressUnitsToMmHgA(In.MotiveP, In.MotiveUnit);
   const float ps = properties::PressUnitsToMmHgA(In.SuctionP, In.SuctionUnit);
@@ -59,16 +188,9 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In,
   const SteamPressureRow atSuction(ps);
   const SteamPressureRow atDischarge(pd);
 
-  properties::SteamLookupLog& steam = out.Steam;
-  // Each look-up's status joins the model's, its message goes to the run.
-  auto look = [&](const properties::SteamState& state) {
-    steam |= state;
-    return Reported(messages, state);
-  };
-
   // Motive state.
-  const properties::SteamState motive = look(SteamPropsPT(SteamPressureRow(pm), MotiveT, kNoVolume));
-  MotiveT = motive.T;
+  const properties::SteamState motive = look(SteamPropsPT(SteamPressureRow(pm), In.MotiveT, kNoVolume));
+  out.MotiveT = motive.T;
   const float h0 = motive.h, s0 = motive.s;
 
   // Isentropic expansion in the nozzle down to the suction pressure; only the
@@ -77,102 +199,41 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In,
   const float h1 = nozzle.h, w1 = nozzle.Wet;
   const float q = F32(1.0 - static_cast<double>(w1) / 100.0);
   const float vj = F32(kVelocityPerRootBtu * std::sqrt(static_cast<double>(h0) - h1));
-  JetVelocity = vj;
+  out.JetVelocity = vj;
 
   // Load state at suction (saturated vapour when SuctionT is 0).
-  const properties::SteamState load = look(SteamPropsPT(atSuction, SuctionT, kNoVolume));
-  SuctionT = load.T;
+  const properties::SteamState load = look(SteamPropsPT(atSuction, In.SuctionT, kNoVolume));
+  out.SuctionT = load.T;
   const float hs = load.h, ss = load.s;
-  const float ts = SuctionT;
+  const float ts = out.SuctionT;
 
-  // Mixture entropy of the latest balance (read by the throat state) and the
-  // isentropic end state at suction; they carry over from trial to trial.
-  float sm = 0, hx = 0;
+  StageBalance::Streams streams;
+  streams.Mode = In.Mode;
+  streams.MotiveH = h0;
+  streams.LoadH = hs;
+  streams.JetVelocity = vj;
+  streams.JetWet = w1;
+  streams.JetVapour = q;
+  streams.ExitVelocity = In.ExitVelocity;
+  streams.LoadVelocity = In.LoadVelocity;
+  StageBalance balance(streams, atSuction, atDischarge, look);
 
-  // Energy balance of the stage at ratio w; writes the trial's outputs and
-  // returns the compression efficiency it needs.
-  auto balance = [&](float w) -> float {
-    const double wd = w;
-    double vm;
-    if (mode == kModelRatioGiven)
-      vm = (wd * q * vj + vload) / (wd * q + 1);
-    else
-      vm = wd * q * vj / (wd * q + 1);
-    MixVelocity = F32(vm);
-    const float hm = F32((static_cast<double>(h0) * wd + hs) / (wd + 1));
-    // A failed look-up leaves the figures of the trial before.
-    if (const properties::SteamState mixed = look(SteamPropsPH(atDischarge, hm, kNoVolume)); mixed.Ok()) {
-      DischargeT = mixed.T;
-      sm = mixed.s;
-    }
-    if (const properties::SteamState end = look(SteamPropsPS(atSuction, sm, kNoVolume)); end.Ok())
-      hx = end.h;
-    CompressionDH = F32(static_cast<double>(hm) - hx);
-    const double vmix = MixVelocity;
-    const float kem = F32(vmix * vmix * (q * wd + 1) / kFt2PerS2PerBtu);
-    const float kel = F32(static_cast<double>(vj) * vj * (w1 / 100.0) * wd / kFt2PerS2PerBtu);
-    const float kex = F32(static_cast<double>(vexit) * vexit * (wd + 1) / kFt2PerS2PerBtu);
-    const double available = static_cast<double>(kel) + kem - kex;
-    const double work = (wd + 1) * CompressionDH;
-    float e = F32(work / available * 100.0);
-    if (mode == kModelRatioGiven) {
-      // The efficiency a given stage needs: near or past the point where the
-      // leaving stream keeps all the kinetic energy the jet brought, the
-      // quotient runs off to any size or turns negative; the stage needs all
-      // the energy there is. A compression the steam table rounds to 0 or
-      // below needs none. (A figure that is not a number stays so.)
-      if (work <= 0) {
-        e = 0.0f;
-      } else if (available <= work) {
-        e = 100.0f;
-      }
-    }
-    Ratio = w;
-    Efficiency = e;
-    return e;
-  };
-
-  float w = 0;
-  if (mode == kModelRatioGiven) {
-    w = given;
-    balance(w);
-  } else {
-    // Walk w in steps of 1, then 0.1, 0.01 ..., each time stopping one step
-    // short of the target and refining from there, so that the efficiency
-    // ends at most 0.05 % below the target and never above it.
-    int n = 0;
-    float step = 1;
-    int dir = 1;
-    w = 0.5f;
-    for (;;) {
-      w = F32(static_cast<double>(w) + static_cast<double>(step) * dir);
-      while (w <= 0) {
-        // A ratio must stay positive: take the step back and refine.
-        w = F32(static_cast<double>(w) - static_cast<double>(step) * dir);
-        step = F32(step / 10.0);
-        w = F32(static_cast<double>(w) + static_cast<double>(step) * dir);
-      }
-      ++n;
-      const float e = balance(w);
-      const float r = F32(static_cast<double>(given) / e);
-      if (n == 1 && r > 1) dir = -1;
-      if (r >= 1.0f && r < 1.0005f) {
-        if (w > 100) {
-          out.Status = 1;
-          return out;
-        }
-        break;
-      }
-      if ((dir > 0 && r > 1) || (dir < 0 && r < 1)) {
-        w = F32(static_cast<double>(w) - static_cast<double>(step) * dir);
-        step = F32(step / 10.0);
-      }
-      if (n > 1000 || w > 100) {
-        out.Status = 1;
-        return out;
-      }
-    }
+  bool found = true;
+  if (In.Mode == kModelRatioGiven)
+    balance.At(In.Given);
+  else
+    found = SearchRatio(balance, In.Given);
+  const StageBalance::Trial& last = balance.Last();
+  out.Ratio = last.Ratio;
+  out.Efficiency = last.Efficiency;
+  out.CompressionDH = last.CompressionDH;
+  out.MixVelocity = last.MixVelocity;
+  out.DischargeT = balance.State().DischargeT;
+  if (!found) {
+    out.Status = 1;
+    return out;
   }
+  const float w = last.Ratio;
 
   // Entropy-based efficiency: the entropy rise of the load over that of the
   // motive steam, both throttled to the discharge pressure.
@@ -183,14 +244,15 @@ EjectorStageModelResult EjectorStageModel(const EjectorStageModelInput& In,
                               ((static_cast<double>(smt) - s0) * w * ft) * 100.0);
   out.PressureRatio = F32(static_cast<double>(pd) / ps);
 
-  // Throat: the mixture compressed isentropically to the larger of 0.56 x the
-  // discharge pressure and the suction pressure.
+  // Throat: the mixture of the last trial compressed isentropically to the
+  // larger of 0.56 x the discharge pressure and the suction pressure.
   const float pt = F32(platform::MaxOf(0.56 * pd, ps));
+  const float sm = balance.State().MixEntropy;
   const properties::SteamState throat = look(SteamPropsPS(pt, sm));
-  ThroatT = throat.T;
-  ThroatV = throat.v;
-  ThroatWet = throat.Wet;
-  out.ThroatP = properties::MmHgAToPressUnits(pt, suction_unit);
+  out.ThroatT = throat.T;
+  out.ThroatV = throat.v;
+  out.ThroatWet = throat.Wet;
+  out.ThroatP = properties::MmHgAToPressUnits(pt, In.SuctionUnit);
   return out;
 }
 

@@ -101,71 +101,89 @@ Multiplier GetMultiplier(const fs::path& multiple_prc, const std::string& Key) {
   }
 }
 
+namespace {
+
+// RARorore.DTA in the program folder: the price level, then the price
+// folder, which goes into `data`; returns the level.
+Int16 ReadPriceConfig(const fs::path& program_folder, PriceData& data) {
+  const fs::path config = platform::FindNoCase(program_folder, "RARorore.DTA");
+  auto cfg = OpenSequential(config);
+  if (!cfg) throw Failure{"no configuration " + config.string()};
+  auto level = cfg->ReadNumber();
+  if (!level) throw Failure{"RARorore.DTA: the level is not a number"};
+  auto folder = cfg->ReadText();
+  if (!folder) throw Failure{"RARorore.DTA: no price folder"};
+  const Int16 price_level = platform::ToInt16(*level);
+  data.PriceFolder = *folder;
+  return price_level;
+}
+
+// MULTIPLE.PRC: the multipliers and the labour rate, each the first pair
+// whose name holds its key.
+void ReadMultipliers(const fs::path& multiple, PriceData& data) {
+  const std::pair<const char*, float*> keys[] = {
+      {"DLR", &data.DLR},       {"AMFCI", &data.AMFCI},           {"AMFSTEEL", &data.AMFSTEEL},
+      {"AMF304", &data.AMF304}, {"AMF316", &data.AMF316},         {"AMFCASTSTL", &data.AMFCASTSTL},
+      {"AMFCAST316", &data.AMFCAST316}, {"BLABOR", &data.BLABOR},
+  };
+  for (const auto& [key, target] : keys) {
+    const Multiplier v = GetMultiplier(multiple, key);
+    if (!v.value) throw Failure{multiple.string() + ": no multiplier " + key};
+    *target = *v.value;
+  }
+}
+
+// TUBE.PRC: the tube prices, after 140 numbers the pricing does not use.
+void ReadTubePrices(const fs::path& tube, PriceData& data) {
+  auto tin = OpenSequential(tube);
+  if (!tin) throw Failure{"cannot read " + tube.string()};
+  for (int i = 0; i < 140; ++i) {
+    if (!tin->ReadNumber()) throw Failure{tube.string() + ": short or bad in its first 140 numbers"};
+  }
+  for (int od = 1; od <= 8; ++od) {
+    for (int m = 1; m <= 6; ++m) {
+      for (int g = 1; g <= 5; ++g) {
+        auto v = ReadPrice(*tin);
+        if (!v) throw Failure{tube.string() + ": fewer than 380 numbers, or one that is not a number"};
+        data.TubePrice[static_cast<std::size_t>(m - 1)](g, od) = *v;
+      }
+    }
+  }
+}
+
+// JETPRC.PRC: the ejector and condenser tables, in sections headed
+// "DATA <name>".
+void ReadJetPriceTables(const fs::path& jet, PriceData& data) {
+  auto jin = OpenSequential(jet);
+  if (!jin) throw Failure{"cannot read " + jet.string()};
+  while (!jin->AtEnd()) {
+    auto text = jin->ReadText();
+    if (!text) break;
+    const std::string head = platform::Trim(*text);
+    for (std::size_t t = 0; t < kPriceTableShapes.size(); ++t) {
+      if (head != std::string("DATA ") + kPriceTableShapes[t].name) continue;
+      PriceTable& table = data.Tables[t];
+      for (int r = 1; r <= table.Rows(); ++r) {
+        for (int c = 1; c <= table.Cols(); ++c) {
+          auto v = ReadPrice(*jin);
+          if (!v) throw Failure{jet.string() + ": section " + head + " is short or holds a value that is not a number"};
+          table(r, c) = *v;
+        }
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 PriceLoadResult ReadPriceFiles(const fs::path& program_folder, PriceData& data) {
   PriceLoadResult result;
   try {
-    // The configuration: level and price folder.
-    const fs::path config = platform::FindNoCase(program_folder, "RARorore.DTA");
-    auto cfg = OpenSequential(config);
-    if (!cfg) throw Failure{"no configuration " + config.string()};
-    auto level = cfg->ReadNumber();
-    if (!level) throw Failure{"RARorore.DTA: the level is not a number"};
-    auto folder = cfg->ReadText();
-    if (!folder) throw Failure{"RARorore.DTA: no price folder"};
-    result.level = platform::ToInt16(*level);
-    data.PriceFolder = *folder;
-
-    // The multipliers, each the first pair whose name holds its key.
-    const fs::path multiple = PriceFile(data.PriceFolder, program_folder, "MULTIPLE.PRC");
-    const std::pair<const char*, float*> keys[] = {
-        {"DLR", &data.DLR},       {"AMFCI", &data.AMFCI},           {"AMFSTEEL", &data.AMFSTEEL},
-        {"AMF304", &data.AMF304}, {"AMF316", &data.AMF316},         {"AMFCASTSTL", &data.AMFCASTSTL},
-        {"AMFCAST316", &data.AMFCAST316}, {"BLABOR", &data.BLABOR},
-    };
-    for (const auto& [key, target] : keys) {
-      const Multiplier v = GetMultiplier(multiple, key);
-      if (!v.value) throw Failure{multiple.string() + ": no multiplier " + key};
-      *target = *v.value;
-    }
-
-    // The tube prices, after 140 numbers the pricing does not use.
-    const fs::path tube = PriceFile(data.PriceFolder, program_folder, "TUBE.PRC");
-    auto tin = OpenSequential(tube);
-    if (!tin) throw Failure{"cannot read " + tube.string()};
-    for (int i = 0; i < 140; ++i) {
-      if (!tin->ReadNumber()) throw Failure{tube.string() + ": short or bad in its first 140 numbers"};
-    }
-    for (int od = 1; od <= 8; ++od) {
-      for (int m = 1; m <= 6; ++m) {
-        for (int g = 1; g <= 5; ++g) {
-          auto v = ReadPrice(*tin);
-          if (!v) throw Failure{tube.string() + ": fewer than 380 numbers, or one that is not a number"};
-          data.TubePrice[static_cast<std::size_t>(m - 1)](g, od) = *v;
-        }
-      }
-    }
-
-    // The ejector and condenser tables: sections headed "DATA <name>".
-    const fs::path jet = PriceFile(data.PriceFolder, program_folder, "JETPRC.PRC");
-    auto jin = OpenSequential(jet);
-    if (!jin) throw Failure{"cannot read " + jet.string()};
-    while (!jin->AtEnd()) {
-      auto text = jin->ReadText();
-      if (!text) break;
-      const std::string head = platform::Trim(*text);
-      for (std::size_t t = 0; t < kPriceTableShapes.size(); ++t) {
-        if (head != std::string("DATA ") + kPriceTableShapes[t].name) continue;
-        PriceTable& table = data.Tables[t];
-        for (int r = 1; r <= table.Rows(); ++r) {
-          for (int c = 1; c <= table.Cols(); ++c) {
-            auto v = ReadPrice(*jin);
-            if (!v) throw Failure{jet.string() + ": section " + head + " is short or holds a value that is not a number"};
-            table(r, c) = *v;
-          }
-        }
-        break;
-      }
-    }
+    result.level = ReadPriceConfig(program_folder, data);
+    ReadMultipliers(PriceFile(data.PriceFolder, program_folder, "MULTIPLE.PRC"), data);
+    ReadTubePrices(PriceFile(data.PriceFolder, program_folder, "TUBE.PRC"), data);
+    ReadJetPriceTables(PriceFile(data.PriceFolder, program_folder, "JETPRC.PRC"), data);
     result.loaded = true;
   } catch (const Failure& f) {
     result.level = 0;

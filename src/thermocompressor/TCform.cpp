@@ -389,25 +389,6 @@ void TCform::DrawingClosed() {
   shell::GiveBackDrawingRoom(this, room_before_);
 }
 
-void TCform::cmdDwgCtrl_Click(int Index) {
-  if (!DrawingShown()) return;
-  if (Index == 7) {
-    CloseDrawing();
-    return;
-  }
-  DrawingViewer->cmdDwgCtrl_Click(Index);
-}
-
-bool TCform::Form_KeyDown(int KeyCode) {
-  if (!DrawingShown()) return false;
-  return DrawingViewer->KeyDown(KeyCode);
-}
-
-void TCform::Picture1_MouseDown(int Button, double X, double Y) {
-  if (!DrawingShown()) return;
-  DrawingViewer->Picture1_MouseDown(Button, X, Y);
-}
-
 // ---------------------------------------------------------------------------
 // Window events
 

@@ -91,13 +91,8 @@ class TCform : public shell::CaseFileWindow {
   // Opens the drawing of the result shown (bright picture) or closes it
   // (dim picture). A drawing that cannot be prepared stays closed.
   void Image1_Click();
-  // The drawing buttons 0 to 7 (pan up, left, down, right, Zoom In, Zoom
-  // Out, Normal View, End), the keys (old key codes: 27, 33 to 40, 45, 46;
-  // true when taken) and the mouse on the drawing at world (X, Y); all do
-  // nothing while the drawing panel is hidden.
-  void cmdDwgCtrl_Click(int Index);
-  bool Form_KeyDown(int KeyCode);
-  void Picture1_MouseDown(int Button, double X, double Y);
+  // The panel's buttons, keys and mouse pan and zoom the drawing while it is
+  // shown; its End and Esc close it as CloseDrawing does.
   bool DrawingShown() const;
   // Closes the drawing panel and dims the picture.
   void CloseDrawing();

@@ -105,6 +105,97 @@ design::EjectorStageModelResult Model(const design::EjectorStageModelInput& in,
   return out;
 }
 
+// Where the outlet-velocity passes settled.
+struct SettledPasses {
+  float outlet_velocity = 0;    // V of the last pass, ft/s
+  float ratio = 0;              // M/L of the last pass
+  float throat_dia = 0;         // d, in
+  float discharge_volume = 0;   // vd at the discharge, ft3/lb
+  float design_velocity = 0;    // of the discharge connection, ft/s
+  float discharge_nominal = 0;  // in
+};
+
+// The outlet-velocity iteration: the model's outlet velocity V must match
+// the velocity in the discharge connection it leads to. Each pass starts
+// from the motive and suction temperatures the model gave back the pass
+// before (mi carries them, and the last pass's outlet velocity); every pass
+// is kept in `passes`.
+SettledPasses RunModelPasses(design::EjectorStageModelInput& mi, float load, float pd, SteamLookups& steam,
+                             PipeSizer& pipes, std::vector<TCPass>& passes) {
+  float v = kStartVelocity;
+  SettledPasses at;
+  for (int pass = 1; pass <= kTCMaxPasses; ++pass) {
+    mi.ExitVelocity = v;
+    const design::EjectorStageModelResult mo = Model(mi, steam);
+    steam.Check();
+    mi.MotiveT = mo.MotiveT;
+    mi.SuctionT = mo.SuctionT;
+    const float ml = Finite(mo.Ratio, "motive-to-load ratio");
+    const float tt = Finite(mo.ThroatT, "throat temperature");
+    const float vt = Velocity(
+        platform::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.MixVelocity),
+        "throat velocity");
+    const float motive_flow = F32(load * static_cast<double>(ml));
+    const float w = F32(static_cast<double>(motive_flow) + load);
+    const float d = Finite(std::sqrt((mo.ThroatV * static_cast<double>(w) / 3600.0) / vt * 144.0 *
+                                     4.0 / platform::kPiShort),
+                           "throat diameter");
+
+    float t_discharge = mo.DischargeT;
+    const float vd = SpecificVolume(pd, t_discharge, steam);
+
+    const float dv = pass == 1 ? F32(platform::MinOf(0.25 * vt, 250.0)) : F32(1.05 * v);
+    float discharge_nominal = 0;
+    const float va = pipes.Size(F32(vd * static_cast<double>(w) / 3600.0), discharge_nominal, dv,
+                                kSmallestBody);
+    passes.push_back(TCPass{v, ml, tt, mo.ThroatV, mo.MixVelocity, vt, w, d, dv, discharge_nominal, va});
+
+    const float ratio = F32(std::fabs(static_cast<double>(v) / va));
+    if (ratio - 0.95 >= 0.000001 && ratio - 1.05 <= 0.000001) {
+      at.outlet_velocity = v;
+      at.ratio = ml;
+      at.throat_dia = d;
+      at.discharge_volume = vd;
+      at.design_velocity = dv;
+      at.discharge_nominal = discharge_nominal;
+      return at;
+    }
+    v = va;
+  }
+  throw TCFault{"the outlet velocity did not settle within " + std::to_string(kTCMaxPasses) + " passes"};
+}
+
+// The three connections, nominal sizes and the velocities in them.
+struct TCConnections {
+  float discharge_nominal = 0, discharge_velocity = 0;
+  float suction_sized = 0;  // the suction as the flow sized it, before the 2 in rule
+  float suction_nominal = 0, suction_velocity = 0;
+  float motive_nominal = 0, motive_velocity = 0;
+};
+
+// Sizes the connections for the corrected flows: the discharge pipe of the
+// settled passes stays, only its velocity follows the flow; the suction is
+// at most 2 in below the discharge; the motive from 0.5 in.
+TCConnections SizeConnections(PipeSizer& pipes, const SettledPasses& settled, float load, float motive_flow,
+                              float suction_volume, float motive_volume) {
+  TCConnections c;
+  const float w = F32(static_cast<double>(motive_flow) + load);
+  c.discharge_nominal = settled.discharge_nominal;
+  c.discharge_velocity = pipes.Size(F32(settled.discharge_volume * static_cast<double>(w) / 3600.0),
+                                    c.discharge_nominal, settled.design_velocity, kSmallestBody);
+  const float va = c.discharge_velocity;
+  const float suction_flow = F32(load * static_cast<double>(suction_volume) / 3600.0);
+  c.suction_velocity = pipes.Size(suction_flow, c.suction_nominal, F32(1.05 * va), kSmallestBody);
+  c.suction_sized = c.suction_nominal;
+  if (c.suction_nominal + 2.0f < c.discharge_nominal) {
+    c.suction_nominal = F32(c.discharge_nominal - 2.0);
+    c.suction_velocity = pipes.Size(suction_flow, c.suction_nominal, F32(1.05 * va), kSmallestBody);
+  }
+  c.motive_velocity = pipes.Size(F32(motive_flow * static_cast<double>(motive_volume) / 3600.0),
+                                 c.motive_nominal, F32(kMotiveDesignVelocity), kSmallestMotive);
+  return c;
+}
+
 }  // namespace
 
 Int16 TCBodyType(float R) {
@@ -200,55 +291,17 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
     const float vs = SpecificVolume(ps, t_suction, steam);
     steam.Check();
 
-    // Outlet-velocity iteration: the model's outlet velocity V must match
-    // the velocity in the discharge connection it leads to.
-    float v = kStartVelocity;
-    float ml = 0, d = 0, vd = 0, discharge_nominal = 0, va = 0, dv = 0;
-    bool settled = false;
-    for (int pass = 1; pass <= kTCMaxPasses; ++pass) {
-      mi.ExitVelocity = v;
-      const design::EjectorStageModelResult mo = Model(mi, steam);
-      steam.Check();
-      mi.MotiveT = mo.MotiveT;
-      mi.SuctionT = mo.SuctionT;
-      ml = Finite(mo.Ratio, "motive-to-load ratio");
-      const float tt = Finite(mo.ThroatT, "throat temperature");
-      const float vt = Velocity(
-          platform::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.MixVelocity),
-          "throat velocity");
-      const float motive_flow = F32(load * static_cast<double>(ml));
-      const float w = F32(static_cast<double>(motive_flow) + load);
-      d = Finite(std::sqrt((mo.ThroatV * static_cast<double>(w) / 3600.0) / vt * 144.0 *
-                           4.0 / platform::kPiShort),
-                 "throat diameter");
-
-      float t_discharge = mo.DischargeT;
-      vd = SpecificVolume(pd, t_discharge, steam);
-
-      dv = pass == 1 ? F32(platform::MinOf(0.25 * vt, 250.0)) : F32(1.05 * v);
-      discharge_nominal = 0;
-      va = pipes.Size(F32(vd * static_cast<double>(w) / 3600.0), discharge_nominal, dv,
-                      kSmallestBody);
-      res.passes.push_back(TCPass{v, ml, tt, mo.ThroatV, mo.MixVelocity, vt, w, d, dv,
-                                  discharge_nominal, va});
-
-      const float ratio = F32(std::fabs(static_cast<double>(v) / va));
-      if (ratio - 0.95 >= 0.000001 && ratio - 1.05 <= 0.000001) {
-        settled = true;
-        break;
-      }
-      v = va;
-    }
-    if (!settled)
-      throw TCFault{"the outlet velocity did not settle within " + std::to_string(kTCMaxPasses) +
-                    " passes"};
+    // The outlet velocity the passes settle on, and its discharge connection.
+    const SettledPasses settled = RunModelPasses(mi, load, pd, steam, pipes, res.passes);
+    const float ml = settled.ratio;
+    const float d = settled.throat_dia;
 
     // The ratio corrected for the nozzle size, and the model evaluated at it.
     res.ratio_uncorrected = ml;
     res.nozzle_factor = Finite(TCNozzleCorrection(d), "nozzle correction");
     const float ml_corrected =
         Finite(static_cast<double>(res.nozzle_factor) * ml * 1.075, "corrected ratio");
-    mi.ExitVelocity = v;
+    mi.ExitVelocity = settled.outlet_velocity;
     mi.Given = ml_corrected;
     mi.Mode = design::kModelRatioGiven;
     const design::EjectorStageModelResult fin = Model(mi, steam);
@@ -258,25 +311,12 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
     const float cr = Finite(fin.PressureRatio, "compression ratio");
 
     const float motive_flow = F32(load * static_cast<double>(ml_corrected));
-    const float w = F32(static_cast<double>(motive_flow) + load);
     if (!(motive_flow > 0.0f)) throw TCFault{"a motive flow that is not above 0"};
-
-    // Connections: the discharge pipe stays, only its velocity follows the
-    // corrected flow; the suction at most 2 in below it; the motive from 0.5 in.
-    va = pipes.Size(F32(vd * static_cast<double>(w) / 3600.0), discharge_nominal, dv,
-                    kSmallestBody);
-    float suction_nominal = 0;
-    const float suction_flow = F32(load * static_cast<double>(vs) / 3600.0);
-    float vsuction = pipes.Size(suction_flow, suction_nominal, F32(1.05 * va), kSmallestBody);
-    res.suction_sized = suction_nominal;
-    if (suction_nominal + 2.0f < discharge_nominal) {
-      suction_nominal = F32(discharge_nominal - 2.0);
-      vsuction = pipes.Size(suction_flow, suction_nominal, F32(1.05 * va), kSmallestBody);
-    }
-    float motive_nominal = 0;
-    const float vmotive =
-        pipes.Size(F32(motive_flow * static_cast<double>(vm) / 3600.0), motive_nominal,
-                   F32(kMotiveDesignVelocity), kSmallestMotive);
+    const TCConnections con = SizeConnections(pipes, settled, load, motive_flow, vs, vm);
+    res.suction_sized = con.suction_sized;
+    const float suction_nominal = con.suction_nominal;
+    const float discharge_nominal = con.discharge_nominal;
+    const float motive_nominal = con.motive_nominal;
 
     TCStageResRow& row = res.row;
     row(kTCSuctionPressure) = suction_psia;
@@ -287,16 +327,16 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
     row(kTCSize) = size;
     row(kTCThroatDia) = d;
     row(kTCSuctionConnection) = suction_nominal;
-    row(kTCSuctionVelocity) = vsuction;
+    row(kTCSuctionVelocity) = con.suction_velocity;
     row(kTCDischargeConnection) = discharge_nominal;
-    row(kTCDischargeVelocity) = va;
+    row(kTCDischargeVelocity) = con.discharge_velocity;
     row(kTCSuctionTemp) = input(kSuctionTemperature);
     row(kTCDischargeTemp) = discharge_temp;
     row(kTCMotiveConnection) = motive_nominal;
     row(kTCEfficiency) = efficiency;
     row(kTCThroatDia2) = d;
     row(kTCTargetEfficiency) = target;
-    row(kTCMotiveVelocity) = vmotive;
+    row(kTCMotiveVelocity) = con.motive_velocity;
 
     res.body_type = TCBodyType(TCBodyRatio(cr, suction_psia, discharge_psia));
     const float dr = F32(d / 1.1);
@@ -317,7 +357,7 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
 
     res.motive_volume = vm;
     res.suction_volume = vs;
-    res.discharge_volume = vd;
+    res.discharge_volume = settled.discharge_volume;
     for (int col = 1; col <= 60; ++col) Finite(row(col), "result");
     steam.Check();
     res.ok = true;

@@ -9,4 +9,4 @@ kestrova_test(test_design_driver
 kestrova_test(test_reference_outputs SOURCES test_reference_outputs.cpp LIBS design_dump_text)
 # The seeded random sweep over in-range cases (KESTROVA_SWEEP_CASES cases).
 kestrova_test(test_design_sweep SOURCES test_design_sweep.cpp LIBS jetui_core)
-kestrova_test(test_design_mends SOURCES test_design_mends.cpp LIBS jetui_core)
+kestrova_test(test_design_limits SOURCES test_design_limits.cpp LIBS jetui_core)

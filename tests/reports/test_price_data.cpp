@@ -124,35 +124,43 @@ struct LoaderCase {
   bool config;
   bool loaded;
   int level;
+  // For a failed load: what its failure, for the developer, says (the file
+  // at fault and what is wrong with it).
+  const char* failure = "";
 };
 
 const LoaderCase kLoaderCases[] = {
-    {"no configuration", [](Installation&) {}, false, false, 0},
-    {"folder without its separator", [](Installation& in) { in.config = "2,\"prices\"\r\n"; }, true, false, 0},
-    {"configuration without its folder", [](Installation& in) { in.config = "2\r\n"; }, true, false, 0},
+    {"no configuration", [](Installation&) {}, false, false, 0, "no configuration "},
+    {"folder without its separator", [](Installation& in) { in.config = "2,\"prices\"\r\n"; }, true, false, 0,
+     "pricesMULTIPLE.PRC: no multiplier DLR"},
+    {"configuration without its folder", [](Installation& in) { in.config = "2\r\n"; }, true, false, 0,
+     "RARorore.DTA: no price folder"},
     {"keys in any order with longer names",
      [](Installation& in) {
        in.multiple = "50,\"the BLABOR rate\"\r\n6,\"AMFCAST316\"\r\n5,\"xAMFCASTSTLx\"\r\n4,\"AMF316\"\r\n"
                      "3,\"AMF304\"\r\n2,\"AMFSTEEL\"\r\n1,\"AMFCI\"\r\n0.6,\"DLR\"\r\n";
      },
      true, true, 2},
-    {"a key in no name", [](Installation& in) { in.multiple = "1,\"AMFCI\"\r\n"; }, true, false, 0},
+    {"a key in no name", [](Installation& in) { in.multiple = "1,\"AMFCI\"\r\n"; }, true, false, 0,
+     "MULTIPLE.PRC: no multiplier DLR"},
     {"comment lines between sections",
      [](Installation& in) { in.jetprc = "\"price list, rev 3\"\r\nsome title\r\n" + in.jetprc + "\"end\"\r\n"; },
      true, true, 2},
     {"a short section",
      [](Installation& in) { in.jetprc = "\"DATA PCTSTLCF\"\r\n" + Installation::Rows(25, 2, 1) + "\"DATA XSTLCHAN\"\r\n" + Installation::Rows(19, 7, 1); },
-     true, false, 0},
-    {"a short last section", [](Installation& in) { in.jetprc = "\"DATA XSTLCHAN\"\r\n1,2,3\r\n"; }, true, false, 0},
+     true, false, 0, "JETPRC.PRC: section DATA PCTSTLCF is short or holds a value that is not a number"},
+    {"a short last section", [](Installation& in) { in.jetprc = "\"DATA XSTLCHAN\"\r\n1,2,3\r\n"; }, true, false, 0,
+     "JETPRC.PRC: section DATA XSTLCHAN is short"},
     {"TUBE.PRC with 379 numbers",
      [](Installation& in) { in.tube = in.tube.substr(0, in.tube.rfind(',')) + "\r\n"; },
-     true, false, 0},
+     true, false, 0, "TUBE.PRC: fewer than 380 numbers"},
     {"a letter among the tube prices", [](Installation& in) { in.tube.replace(in.tube.find("17"), 2, "x7"); },
-     true, false, 0},
+     true, false, 0, "TUBE.PRC: "},
     {"a tube price beyond a 32-bit number", [](Installation& in) { in.tube.replace(in.tube.find("17"), 2, "1e39"); },
-     true, false, 0},
+     true, false, 0, "TUBE.PRC: "},
     {"a multiplier beyond a 32-bit number",
-     [](Installation& in) { in.multiple.replace(in.multiple.find("50,"), 2, "4e38"); }, true, false, 0},
+     [](Installation& in) { in.multiple.replace(in.multiple.find("50,"), 2, "4e38"); }, true, false, 0,
+     "MULTIPLE.PRC: no multiplier BLABOR"},
     {"level 0 with good files", [](Installation& in) { in.config = "0,\"prices/\"\r\n"; }, true, true, 0},
     {"level 3", [](Installation& in) { in.config = "3,\"prices/\"\r\n"; }, true, true, 3},
     {"file names in other capitals",
@@ -178,6 +186,7 @@ TEST_P(PriceLoaderCases, LevelAndTablesAsTheFilesAllow) {
   EXPECT_EQ(r.level, c.level);
   if (!c.loaded) {
     EXPECT_FALSE(r.failure.empty());
+    EXPECT_NE(r.failure.find(c.failure), std::string::npos) << r.failure;
     EXPECT_EQ(PriceTables().BLABOR, 0.0f);
     EXPECT_EQ(PriceTables().TubePriceTable(1, 1, 1), 0.0f);
     EXPECT_EQ(PriceTables().Table(XSTLCHAN)(1, 1), 0.0f);

@@ -241,18 +241,25 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   const std::string model = f->txtOutJet1[0]->text().toStdString();
   EXPECT_TRUE(Closed(f));
 
-  // Hidden: buttons, keys, Esc and the mouse change nothing.
-  Shown(f).DrawingView.ViewXMin = 1;
-  Shown(f).DrawingView.ViewXMax = 2;
-  const ViewBox before = CurrentView(f);
-  QTest::keyClick(f, Qt::Key_Insert);
-  QTest::keyClick(f, Qt::Key_Escape);
-  f->cmdDwgCtrl_Click(4);
-  f->cmdDwgCtrl_Click(7);
-  EXPECT_FALSE(f->Form_KeyDown(45));
-  f->Picture1_MouseDown(1, 0, 0);
-  EXPECT_EQ(CurrentView(f).Width(), before.Width());
-  EXPECT_TRUE(Closed(f));
+  // Closed: the buttons and the picture are out of sight, and the view keys
+  // and Esc on the window move nothing.
+  auto untouched_while_closed = [f](const char* when) {
+    for (QPushButton* b : f->cmdDwgCtrl) EXPECT_FALSE(b->isVisible()) << when;
+    EXPECT_FALSE(f->Picture1->isVisible()) << when;
+    Shown(f).DrawingView.ViewXMin = 1;
+    Shown(f).DrawingView.ViewXMax = 2;
+    const ViewBox before = CurrentView(f);
+    for (const Qt::Key k : {Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right,
+                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape}) {
+      QTest::keyClick(f, k);
+      Pump();
+    }
+    const ViewBox after = CurrentView(f);
+    EXPECT_TRUE(after.x0 == before.x0 && after.x1 == before.x1 && after.y0 == before.y0 && after.y1 == before.y1)
+        << when;
+    EXPECT_TRUE(Closed(f)) << when;
+  };
+  untouched_while_closed("before the first opening");
 
   // A click: the bright picture and the whole drawing of this design.
   QTest::mouseClick(f->Image1, Qt::LeftButton);
@@ -324,6 +331,7 @@ TEST_F(TCDrawingWindowTest, ThePictureOpensAndClosesTheDrawingAndItsControlsActO
   ASSERT_TRUE(Open(f));
   QTest::mouseClick(f->Image1, Qt::LeftButton);
   EXPECT_TRUE(Closed(f));
+  untouched_while_closed("after closing");
   EXPECT_EQ(Messages(), "");
 }
 

@@ -1,9 +1,11 @@
-// Design runs that once ended wrongly: a condenser "designed" with nothing
-// to condense (0 gpm of water, or the arithmetic trap), a motive temperature
-// beyond the steam table answered by a second "not a number" error, or by
-// precondenser advice and a stage sized without motive steam, a four-stage
-// search that left a stage with nothing to do (and compression efficiencies
-// past 100 %), ejectors beyond every size shown as a plain success.
+// The design run at its limits: condenser slots with warm water or with
+// nothing to condense (never "designed" with 0 gpm of water or through the
+// arithmetic trap), a motive temperature beyond the steam table (the run
+// stops with the table's message once, on the run's own sink, and advises or
+// sizes nothing), three- and four-stage designs that keep every stage at a
+// ratio of 1.5 or more with efficiencies within 0 to 100 %, fixed pressures
+// that leave a stage no room, and stages and condensers beyond the size
+// tables, named in one message.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,14 +30,14 @@ namespace {
 
 using namespace design;
 
-class DesignMends : public driver_test::DesignRunTest {};
+class DesignLimits : public driver_test::DesignRunTest {};
 
 float WaterPsat(float t) { return properties::SatPress(t).P; }
 
 // THREE_STAGE_DC.JET (10 mmHgA) with 95 deg F water and "Minimize Capital
 // Costs": slot 3 is designed at Tw + 15 while its water leaves at Tw + 10.
 // Both condenser families must give a sound unit in every slot.
-TEST_F(DesignMends, WarmWaterWithTheCapitalOptionInBothCondenserFamilies) {
+TEST_F(DesignLimits, WarmWaterWithTheCapitalOptionInBothCondenserFamilies) {
   const struct {
     const char* family;
     platform::Int16 option;
@@ -75,7 +77,7 @@ TEST_F(DesignMends, WarmWaterWithTheCapitalOptionInBothCondenserFamilies) {
 // than the rest gives up (no net condensing heat), in both families: the
 // NOTHING CONDENSING status and message, no trap, nothing written as
 // designed.
-TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
+TEST_F(DesignLimits, ASlotWithNoCondensingHeatIsNothingCondensing) {
   for (const platform::Int16 option : {platform::Int16{2}, platform::Int16{0}})
   for (const bool takesWater : {false, true}) {
     SCOPED_TRACE(std::to_string(option) + (takesWater ? " takes water up" : " as it came"));
@@ -115,7 +117,7 @@ TEST_F(DesignMends, ASlotWithNoCondensingHeatIsNothingCondensing) {
 // steam, then handed the temperature the way the preparation passes it on)
 // stops before it designs or advises anything, with the table's message
 // once, as a failed design: nothing to show or print, no stage to blame.
-TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessageOnce) {
+TEST_F(DesignLimits, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessageOnce) {
   // The hottest motive steam the check takes designs at the lowest motive
   // pressure, and may be printed.
   {
@@ -185,15 +187,10 @@ TEST_F(DesignMends, AMotiveTemperatureBeyondTheSteamTableStopsTheRunWithItsMessa
   }
 }
 
-// Four-stage designs whose search once emptied a stage: FOUR_STAGE_HS10 at
-// lower suction pressures ran stage A from 30.5 to 30.9 mmHgA (a ratio of
-// 1.013) as the largest ejector of the train, and a gas-only load showed the
-// same. Every stage keeps a ratio of 1.5 or more, and every compression
-// efficiency lies within 0 to 100 %.
 // The steam table's message of a run goes to the sink the run was given,
 // never to the one installed for the program; a second run has its own
 // memory of what it has shown.
-TEST_F(DesignMends, TheSteamTablesMessageGoesToTheRunsOwnSink) {
+TEST_F(DesignLimits, TheSteamTablesMessageGoesToTheRunsOwnSink) {
   jetui::JetInputRecord rec = driver_test::BasicCase(250, 100, 10);
   rec.txtInput(3) = "150";
   rec.txtInput(4) = "0";
@@ -212,7 +209,12 @@ TEST_F(DesignMends, TheSteamTablesMessageGoesToTheRunsOwnSink) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST_F(DesignMends, FourStageDesignsKeepEveryStageCompressing) {
+// Four-stage designs whose search once emptied a stage: FOUR_STAGE_HS10 at
+// lower suction pressures ran stage A from 30.5 to 30.9 mmHgA (a ratio of
+// 1.013) as the largest ejector of the train, and a gas-only load showed the
+// same. Every stage keeps a ratio of 1.5 or more, and every compression
+// efficiency lies within 0 to 100 %.
+TEST_F(DesignLimits, FourStageDesignsKeepEveryStageCompressing) {
   struct Case {
     std::string name;
     jetui::JetInputRecord rec;
@@ -252,7 +254,7 @@ TEST_F(DesignMends, FourStageDesignsKeepEveryStageCompressing) {
 // A two-stage design with a huge condensible load ahead of its
 // intercondenser keeps its small first ratio: the least ratio binds three-
 // and four-stage designs only.
-TEST_F(DesignMends, TwoStageDesignsKeepASmallFirstRatio) {
+TEST_F(DesignLimits, TwoStageDesignsKeepASmallFirstRatio) {
   jetui::JetInputRecord rec = driver_test::BasicCase(60, 200000, 10);
   rec.OptionStages = 3;  // two stages
   Prepare(rec);
@@ -270,7 +272,7 @@ TEST_F(DesignMends, TwoStageDesignsKeepASmallFirstRatio) {
 // An intercondenser pressure that leaves stages 4 and 3 no room for the
 // least ratio (below 2.25 times the suction) stops the design with the
 // message naming the stage.
-TEST_F(DesignMends, FixedPressuresWithoutRoomForAStageStopTheDesign) {
+TEST_F(DesignLimits, FixedPressuresWithoutRoomForAStageStopTheDesign) {
   jetui::JetInputRecord rec;
   ASSERT_TRUE(jetui::ReadJetFile(driver_test::CasesDir() / "FOUR_STAGE_HS10.JET", rec, sink));
   Prepare(rec);
@@ -293,7 +295,7 @@ TEST_F(DesignMends, FixedPressuresWithoutRoomForAStageStopTheDesign) {
 // design keeps its figures. A condenser slot left with a mere trace to
 // condense (behind a stage of next to no motive steam) is not designed, and
 // the same message names it.
-TEST_F(DesignMends, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
+TEST_F(DesignLimits, StagesAndCondensersBeyondTheTablesAreNamedInOneMessage) {
   auto gasOnly = [](const char* suction, const char* load, const char* mw) {
     jetui::JetInputRecord rec = driver_test::BasicCase(0, 0, 0);
     rec.txtInput(0) = suction;
