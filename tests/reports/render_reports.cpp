@@ -1,9 +1,12 @@
 // Prints the vacuum system data sheet, quotation request, preliminary drawings
 // and process flow diagram of reference design cases to PDF files, as Print
 // All Output does; not a test. Usage: render_reports [--longest] [--metric]
-// OUTDIR CASE.JET... With --longest every typed text is at the longest its box
-// takes, with a long file name and 990,000 lb/h of water (longest_texts.h);
-// with --metric the cases are designed and printed in metric units.
+// [--texts N] OUTDIR CASE.JET... With --longest every typed text is at the
+// longest its box takes, with a long file name and 990,000 lb/h of water
+// (longest_texts.h); with --texts N the heading texts and the sender's are N
+// characters of words of their own each, as a design file and USERINFO.DTA
+// may hold them; with --metric the cases are designed and printed in metric
+// units.
 //
 // A case whose design the program refuses (the input check, or a design that
 // stops, as a liquid ring pump alone does with 990,000 lb/h of water) is
@@ -42,14 +45,16 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   bool longest = false, metric = false;
+  std::size_t texts = 0;
   int first = 1;
   for (; first < argc && argv[first][0] == '-'; ++first) {
     longest = longest || std::string(argv[first]) == "--longest";
     metric = metric || std::string(argv[first]) == "--metric";
+    if (std::string(argv[first]) == "--texts" && first + 1 < argc) texts = std::stoul(argv[++first]);
   }
   if (argc - first < 2) {
     std::fprintf(stderr,
-                 "usage: render_reports [--longest] [--metric] OUTDIR CASE.JET...\n"
+                 "usage: render_reports [--longest] [--metric] [--texts N] OUTDIR CASE.JET...\n"
                  "  A case whose design is refused (by the input check, or a design that stops) is named\n"
                  "  with its cause and not printed; the other cases are printed all the same.\n"
                  "  Exit status: 0 every case printed or refused; 1 a case could not be read or a\n"
@@ -76,7 +81,8 @@ int main(int argc, char** argv) {
     const fs::path file = argv[a];
     const std::string name = file.string();
     const std::string title = longest ? longest_texts::kLongFileName : file.filename().string();
-    const std::string stem = file.stem().string() + (metric ? "_metric" : "") + (longest ? "_longest" : "");
+    const std::string stem = file.stem().string() + (metric ? "_metric" : "") + (longest ? "_longest" : "") +
+                             (texts > 0 ? "_texts" + std::to_string(texts) : "");
     // The messages of this case so far, each on a line of its own.
     auto shown = [&sink] {
       std::string all;
@@ -99,6 +105,11 @@ int main(int argc, char** argv) {
         rec.txtHeadingInput(2) = longest_texts::kEngineer;
         rec.txtCpph(0) = longest_texts::kWaterLoad;
         rec.txtCpphA(0) = longest_texts::kWaterLoadKg;
+      }
+      if (texts > 0) {
+        rec.txtHeadingInput(0) = longest_texts::OwnWords("i", texts);
+        rec.txtHeadingInput(1) = longest_texts::OwnWords("d", texts);
+        rec.txtHeadingInput(2) = longest_texts::OwnWords("e", texts);
       }
       doc.JetInput = rec;
       // As the file dialog gives them: the whole path and the file-name part.
@@ -129,7 +140,10 @@ int main(int argc, char** argv) {
       platform::PrintContext context;
       context.date = platform::TodayPrintDate();
       context.user_folder = out;
-      for (std::size_t i = 0; i < 8; ++i) context.user_info[i] = longest ? longest_texts::kSender[i] : info[i];
+      for (std::size_t i = 0; i < 8; ++i) {
+        context.user_info[i] = longest ? longest_texts::kSender[i] : info[i];
+        if (texts > 0) context.user_info[i] = longest_texts::OwnWords("s" + std::to_string(i) + "w", texts);
+      }
       bool printed_all = true;
       for (const auto& [job, document, print] :
            {std::tuple{reports::kDataSheetJob, "sheet", &reports::PrintDataSheet},

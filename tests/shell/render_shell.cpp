@@ -88,7 +88,16 @@ int main(int argc, char** argv) {
       while (text.size() < static_cast<std::size_t>(shell::kUserInfoBoxLength)) text += " " + std::string(sample[i]);
       longest[static_cast<std::size_t>(i)] = text.substr(0, static_cast<std::size_t>(shell::kUserInfoBoxLength));
     }
-    for (const auto& [name, sender] : {std::pair{"registration.pdf", boxes}, std::pair{"registration_longest.pdf", longest}}) {
+    // And as USERINFO.DTA may hold them: 400 and 2,000 characters a field.
+    shell::UserInfoFields long400, long2000;
+    for (std::size_t i = 0; i < long400.size(); ++i) {
+      for (int w = 0; long2000[i].size() < 2000; ++w)
+        long2000[i] += (w ? " s" : "s") + std::to_string(i) + "w" + std::to_string(w);
+      long400[i] = long2000[i].substr(0, long2000[i].rfind(' ', 400));
+    }
+    for (const auto& [name, sender] : {std::pair{"registration.pdf", boxes}, std::pair{"registration_longest.pdf", longest},
+                                       std::pair{"registration_400.pdf", long400},
+                                       std::pair{"registration_2000.pdf", long2000}}) {
       platform::PrintContext context;
       context.date = platform::TodayPrintDate();
       context.open = [&out, name = name](const std::string&) { return platform::OpenPdfDevice(out / name); };

@@ -2,8 +2,9 @@
 // into PDF files for a look: the traced case (10 psia to 15 psia, 250 psig,
 // 100 lb/h) in standard and metric units, a body type 1 unit, a large body
 // type 8 unit, the traced case with heading texts far past their fields and
-// with every heading box and the sender at the longest they take (in both
-// units),
+// with every heading box and the sender at the longest they take, and with
+// texts of 2,000 and 20,000 characters in every heading box and sender field
+// (in both units),
 // and the traced case's drawing on the drawing panel as a
 // PNG; not a test: render_tc_print <output folder>.
 #include <QApplication>
@@ -56,7 +57,11 @@ int main(int argc, char** argv) {
                         {"body8_metric", {"10", "0", "11", "250", "0", "50000"}, 1},
                         {"long_heading_metric", {"10", "0", "15", "250", "0", "100"}, 1},
                         {"longest", {"10", "0", "15", "250", "0", "100"}, 0},
-                        {"longest_metric", {"10", "0", "15", "250", "0", "100"}, 1}};
+                        {"longest_metric", {"10", "0", "15", "250", "0", "100"}, 1},
+                        {"texts2000", {"10", "0", "15", "250", "0", "100"}, 0},
+                        {"texts2000_metric", {"10", "0", "15", "250", "0", "100"}, 1},
+                        {"texts20000", {"10", "0", "15", "250", "0", "100"}, 0},
+                        {"texts20000_metric", {"10", "0", "15", "250", "0", "100"}, 1}};
   tc::TCDocument doc;
   for (const Case& k : cases) {
     tc::TCInputRecord rec;
@@ -82,6 +87,14 @@ int main(int argc, char** argv) {
       rec.txtHeadingInput(1) = longest_texts::kDescription;
       rec.txtHeadingInput(2) = longest_texts::kEngineer;
     }
+    // Texts as long as a file may hold them.
+    const std::string name = k.name;
+    const std::size_t texts = name.starts_with("texts20000") ? 20000 : name.starts_with("texts2000") ? 2000 : 0;
+    if (texts > 0) {
+      rec.txtHeadingInput(0) = longest_texts::OwnWords("i", texts);
+      rec.txtHeadingInput(1) = longest_texts::OwnWords("d", texts);
+      rec.txtHeadingInput(2) = longest_texts::OwnWords("e", texts);
+    }
     rec.cmboSuctionChamberMaterial = 1;
     rec.cmboJetCode = 1;
     doc.TCInput = rec;
@@ -99,6 +112,8 @@ int main(int argc, char** argv) {
       // The sender at the longest the user information takes.
       for (std::size_t i = 0; i < 8; ++i) context.user_info[i] = longest_texts::kSender[i];
     }
+    for (std::size_t i = 0; texts > 0 && i < 8; ++i)
+      context.user_info[i] = longest_texts::OwnWords("s" + std::to_string(i) + "w", texts);
     context.open = [&](const std::string& job) {
       const std::string which = job.find("Sheet") != std::string::npos ? "_sheet.pdf" : "_request.pdf";
       return platform::OpenPdfDevice(out / (std::string(k.name) + which));
