@@ -65,6 +65,7 @@ TEST_F(InputWindow, TypingIntoAStandardBoxFillsItsMetricTwin) {
       {"freezing point", 1, "32", "0.0000"},
       {"zero temperature means none", 1, "0", ""},
       {"leading number while typing", 3, "12abc", "0.8274"},
+      {"no number, no twin", 0, "abc", ""},
       {"fouling factor, six decimals", 7, "0.002", "0.000410"},
       {"load", -1, "100", "45.3597"},
   };

@@ -81,6 +81,8 @@ TEST_F(TCWindowTest, TypingFillsTheOtherColumnAndTheUnitsMoveTheEditableColumn) 
   Press(Qt::Key_Up);
   EXPECT_EQ(doc_.TCData.TCChanged, 0);
 
+  Type(w->txtInput[0], "abc");
+  EXPECT_EQ(w->txtInputA[0]->text(), "");  // no figure beside what is no number
   Type(w->txtInput[0], "100");
   EXPECT_EQ(w->txtInputA[0]->text(), "6.8947");
   EXPECT_EQ(doc_.TCData.TCChanged, 1);
