@@ -167,14 +167,10 @@ design::MotiveTempRange MotiveTempLimits() { return design::MotiveTempLimits(kMi
 bool MotiveTempOk(float v) { return design::MotiveTempInRange(v, MotiveTempLimits()); }
 std::string MotiveTempMessage() { return design::MotiveTempRangeLine(MotiveTempLimits()); }
 // Whether the motive temperature box asks for dry saturated steam, as the
-// check on leaving it sees it: 0 in either column, and in the standard
-// column also a value below 0 (not given). In the metric column every other
-// value is a temperature to be compared with saturation: -20 degC is -4 degF,
-// not "not given".
-bool MotiveSaturationAsked(const JetInputRecord& rec) {
-  const PairValue t = MainInputValue(rec, 4);
-  return rec.OptionUnits == 1 ? t.typed == 0.0f : !(t.value > 0.0f);
-}
+// check on leaving it sees it: 0, in either column. Every other value is a
+// temperature to be compared with saturation, whatever its sign: -4 degF as
+// much as -20 degC.
+bool MotiveSaturationAsked(const JetInputRecord& rec) { return MainInputValue(rec, 4).typed == 0.0f; }
 
 // A motive temperature below saturation is designed as dry saturated steam,
 // and the steam table says so naming the figure in deg F. The note the check

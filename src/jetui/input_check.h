@@ -76,8 +76,7 @@ using design::CheckRc;
 // shell-and-tube condensers the fouling factor is held to the design's 0.001
 // to 0.1 here as well.
 // Row 4, the motive temperature, is compared with saturation at the motive
-// pressure unless it asks for dry saturated steam: 0, or in the standard
-// column any value below 0 as well; in the metric column only 0 does. (The
+// pressure unless it asks for dry saturated steam: 0, in either column. (The
 // full check designs a temperature below saturation as saturated steam,
 // with a note naming it in the case's units.)
 // Messages go to sink.

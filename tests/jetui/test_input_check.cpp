@@ -1192,10 +1192,9 @@ TEST_F(InputCheck, RefusalsNameTheirRangeAndWhatIsNotGivenInEitherUnits) {
   }
 }
 
-// A motive temperature in either column: 0 asks for dry saturated steam,
-// and so does a standard value below 0 when the box is left (not given); in
-// the metric column every other value is a temperature, compared with
-// saturation (185.47 degC, 365.84 degF at 150 psig): leaving the box refuses
+// A motive temperature in either column: 0 asks for dry saturated steam;
+// every other value is a temperature, compared with saturation (185.47
+// degC, 365.84 degF at 150 psig), whatever its sign: leaving the box refuses
 // one below it, and the full check designs it as saturated steam with a note
 // naming the temperature as typed, in the case's units.
 TEST_F(InputCheck, AMotiveTemperatureBelowSaturationInEitherColumn) {
@@ -1214,7 +1213,7 @@ TEST_F(InputCheck, AMotiveTemperatureBelowSaturationInEitherColumn) {
   const Case cases[] = {
       {false, "0", false, ""},
       {false, "", false, ""},
-      {false, "-4", false, wet("-4 degF")},
+      {false, "-4", true, wet("-4 degF")},
       {false, "300", true, wet("300 degF")},
       {false, "365.8", true, wet("365.8 degF")},
       {false, "366", false, ""},
