@@ -19,6 +19,7 @@ DesignCaseOutcome DesignCase(JetDocument& doc, platform::MessageSink& sink) {
     outcome.Refused = true;
     outcome.RefusedText = checked.Refusal;
     outcome.RefusedBox = checked.box;
+    outcome.RefusedBoxes = checked.refused;
     return outcome;
   }
 

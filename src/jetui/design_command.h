@@ -7,6 +7,7 @@
 // window only shows the outcome.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "design/design_driver.h"
 #include "jetui/input_check.h"
@@ -20,11 +21,13 @@ class JetDocument;
 struct DesignCaseOutcome {
   // The input check refused the case: RefusedText is the message it refused
   // it with (empty when it showed none), RefusedBox the box that message
-  // names first, where the user goes to mend the case. A refused case is
-  // not run.
+  // names first, where the user goes to mend the case, and RefusedBoxes
+  // every box it names as out of its range or holding no number. A refused
+  // case is not run.
   bool Refused = false;
   std::string RefusedText;
   std::optional<InputBox> RefusedBox;
+  std::vector<InputBox> RefusedBoxes;
   // How the run ended: whether it completed, the steam limit or the stage
   // it stopped on, the notes of a completed run, and the number of stages
   // and motive steam the results show.

@@ -102,7 +102,7 @@ std::string MotivePressureMsg() {
 std::string CoolingWaterMsg() {
   return RangeLine("Cooling Water Temperature", 35, 125, "degF", platform::FtoC, 1, "degC");
 }
-constexpr const char* kFoulingMsg = "Overall fouling factor outside the range.";
+constexpr const char* kFoulingMsg = "Overall fouling factor outside the range";
 
 // Loads and molecular weights the design can take.
 constexpr float kMaxLoadLbPerHour = 1000000.0f;  // 453,597 kg/h at 2.2046 lb/kg
@@ -167,14 +167,10 @@ design::MotiveTempRange MotiveTempLimits() { return design::MotiveTempLimits(kMi
 bool MotiveTempOk(float v) { return design::MotiveTempInRange(v, MotiveTempLimits()); }
 std::string MotiveTempMessage() { return design::MotiveTempRangeLine(MotiveTempLimits()); }
 // Whether the motive temperature box asks for dry saturated steam, as the
-// check on leaving it sees it: 0 in either column, and in the standard
-// column also a value below 0 (not given). In the metric column every other
-// value is a temperature to be compared with saturation: -20 degC is -4 degF,
-// not "not given".
-bool MotiveSaturationAsked(const JetInputRecord& rec) {
-  const PairValue t = MainInputValue(rec, 4);
-  return rec.OptionUnits == 1 ? t.typed == 0.0f : !(t.value > 0.0f);
-}
+// check on leaving it sees it: 0, in either column. Every other value is a
+// temperature to be compared with saturation, whatever its sign: -4 degF as
+// much as -20 degC.
+bool MotiveSaturationAsked(const JetInputRecord& rec) { return MainInputValue(rec, 4).typed == 0.0f; }
 
 // A motive temperature below saturation is designed as dry saturated steam,
 // and the steam table says so naming the figure in deg F. The note the check
@@ -199,33 +195,27 @@ WetMotive WetMotiveNote(const JetInputRecord& rec, float MotivePressure, float M
 }
 
 // The fouling factor. With shell-and-tube condensers the design takes 0.001
-// to 0.1; leaving the box marks one outside the narrower 0.001 to 0.004 of a
-// clean service, and its message names the design's range as well. With
-// other condensers, or none, the design does not use it, but the quotation
-// request prints it as typed: it is held to one a shell-and-tube condenser
-// could be designed with, or 0 (none), so that both columns print whole.
+// to 0.1 (a clean service has 0.001 to 0.004, as the help says, but the
+// design takes any within the wider range), the same on leaving the box as
+// on Design. With other condensers, or none, the design does not use it,
+// but the quotation request prints it as typed: it is held to one a
+// shell-and-tube condenser could be designed with, or 0 (none, as an empty
+// box is), so that both columns print whole.
 struct FoulingLimits {
   float min, max;
 };
 constexpr FoulingLimits kFoulingDesign{0.001f, 0.1f};
-constexpr FoulingLimits kFoulingClean{0.001f, 0.004f};
 constexpr FoulingLimits kFoulingUnused{0.0f, kFoulingDesign.max};
 bool Within(float v, FoulingLimits l) { return v >= l.min && v <= l.max; }
-// The limits the fouling factor is held to with a condenser type, by the
-// full check (`leaving_box` false) or on leaving its box.
-FoulingLimits FoulingLimitsOf(Int16 condenserType, bool leaving_box) {
-  if (condenserType != 1) return kFoulingUnused;
-  return leaving_box ? kFoulingClean : kFoulingDesign;
+// The limits the fouling factor is held to with a condenser type.
+FoulingLimits FoulingLimitsOf(Int16 condenserType) {
+  return condenserType == 1 ? kFoulingDesign : kFoulingUnused;
 }
-std::string FoulingFigures(FoulingLimits l) {
-  return RangeFigures(l.min, l.max, "hr-ft2-F/Btu", platform::FoulingToMetric, 6, "hr-m2-C/Kcal");
-}
-// The refusal of a fouling factor outside `l`, naming its range.
+// The refusal of a fouling factor outside `l`, naming its range and, where
+// the design does not use the factor, what gives none.
 std::string FoulingMessage(FoulingLimits l) {
-  std::string range = FoulingFigures(l);
-  if (l.max < kFoulingDesign.max)
-    range += "; the design takes up to " + BoundText(kFoulingDesign.max) + " hr-ft2-F/Btu, " +
-             platform::InwardBoundText(platform::FoulingToMetric(kFoulingDesign.max), false, 6) + " hr-m2-C/Kcal";
+  std::string range = RangeFigures(l.min, l.max, "hr-ft2-F/Btu", platform::FoulingToMetric, 6, "hr-m2-C/Kcal");
+  if (l.min == 0.0f) range += "; not given: empty or 0";
   return WithRange(kFoulingMsg, range);
 }
 
@@ -239,14 +229,16 @@ constexpr std::string_view kDesignNames[4] = {
 // The numeric checks of every box the design reads apart from the main
 // inputs, in the order of the window's pages, then the range checks of the
 // loads and molecular weights.
-// Each refusal adds its line to the message and, when it is the first,
-// names its box.
+// Each refusal adds its line to the message and its box to the boxes
+// refused; the first names the box the user is sent to.
 struct Refusals {
   std::string msg;
   std::optional<InputBox> first;
+  std::vector<InputBox> boxes;
   void Add(const std::string& line, InputBoxKind kind, int index) {
     msg += line + kBreak;
     if (!first) first = InputBox{kind, index};
+    boxes.push_back(InputBox{kind, index});
   }
 };
 
@@ -477,6 +469,10 @@ bool txtCID_LostFocus(const JetInputRecord& rec, int row, platform::MessageSink&
   return true;
 }
 
+bool SaysWhyOnLeaving(int Index, Int16 OptionUnits) {
+  return OptionUnits == 1 || Index == 6 || Index == 7;
+}
+
 Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::MessageSink& sink) {
   Int16 Err = 0;
   if (Index < 0 || Index > 7) return Err;
@@ -542,8 +538,7 @@ Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::Mess
       break;
     }
     case 7: {
-      const FoulingLimits limits =
-          FoulingLimitsOf(CondenserChoiceOf(rec.OptionCondenserType).CondenserType, true);
+      const FoulingLimits limits = FoulingLimitsOf(CondenserChoiceOf(rec.OptionCondenserType).CondenserType);
       if (!Within(v, limits)) fail(FoulingMessage(limits));
       break;
     }
@@ -598,7 +593,7 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   c.CondenserType = condenser.CondenserType;
   c.VerticalCondenser = condenser.VerticalCondenser;
   c.FoulingFactor = MainInputValue(rec, 7).value;
-  const FoulingLimits fouling = FoulingLimitsOf(c.CondenserType, false);
+  const FoulingLimits fouling = FoulingLimitsOf(c.CondenserType);
   test(7, Within(c.FoulingFactor, fouling), FoulingMessage(fouling));
 
   // The other boxes the design reads must hold numbers, and the vapor IDs
@@ -617,9 +612,9 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   if (refused.msg.size() != before) Err = 1;
 
   if (Err == 1) {
-    if (platform::Trim(refused.msg).empty()) return {Err, refused.first, {}};
+    if (platform::Trim(refused.msg).empty()) return {Err, refused.first, {}, refused.boxes};
     messages.Show(refused.msg);
-    return {Err, refused.first, refused.msg};
+    return {Err, refused.first, refused.msg, refused.boxes};
   }
 
   if (rec.Read.CondenserTypeDefaulted) {
@@ -693,7 +688,7 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
   // Empty condenser design boxes read as 0 on the data sheet.
   for (int i = 0; i <= 3; ++i)
     if (platform::Trim(rec.txtDesign(i)).empty()) rec.txtDesign(i) = "0";
-  return {Err, named, prepared.Message};
+  return {Err, named, prepared.Message, {}};
 }
 
 Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model, platform::MessageSink& sink) {

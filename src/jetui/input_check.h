@@ -6,6 +6,7 @@
 // and the vapor ID rule.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "design/design_prepare.h"
 #include "jetui/jet_input.h"
@@ -46,11 +47,14 @@ struct InputBox {
 // when the case passed. The messages go to those of the command that
 // checks (a message the command has shown once is not shown again).
 // Refusal is the message the case was refused with (empty when it passed,
-// or when it showed none).
+// or when it showed none); refused, every box a line of it names as holding
+// no number or one out of its range (a case refused for want of a
+// non-condensible load, or for its first stage's compression, names none).
 struct InputCheckResult {
   Int16 Err = 0;
   std::optional<InputBox> box;
   std::string Refusal;
+  std::vector<InputBox> refused;
 };
 InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model,
                                      platform::RunReporter& messages);
@@ -68,17 +72,22 @@ using design::CheckRc;
 // units typed in, gives none), and the fouling factor of a case without
 // shell-and-tube condensers (which the design does not use) from 0 to 0.1
 // hr-ft2-F/Btu. The refusals of both rows name their range in both units
-// and, for the outlet, what gives none: the same range the full check
-// names (with shell-and-tube condensers the box takes the fouling factors
-// of a clean service, 0.001 to 0.004, and its message names the design's
-// 0.1 beside them).
+// and what gives none, the same range the full check names; with
+// shell-and-tube condensers the fouling factor is held to the design's 0.001
+// to 0.1 here as well.
 // Row 4, the motive temperature, is compared with saturation at the motive
-// pressure unless it asks for dry saturated steam: 0, or in the standard
-// column any value below 0 as well; in the metric column only 0 does. (The
+// pressure unless it asks for dry saturated steam: 0, in either column. (The
 // full check designs a temperature below saturation as saturated steam,
 // with a note naming it in the case's units.)
 // Messages go to sink.
 Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::MessageSink& sink);
+// Whether leaving main input Index, typed in the column of OptionUnits,
+// says why a value is refused (ChkTxtInput's Mode 0) or only marks it: the
+// metric column says it for every row; the standard column for the maximum
+// water outlet temperature and the fouling factor, whose ranges follow the
+// inlet temperature and the condenser type, which the mark alone does not
+// tell.
+bool SaysWhyOnLeaving(int Index, Int16 OptionUnits);
 
 // The design's CondenserType (1 shell-and-tube, 2 direct contact, 0 none)
 // and VerticalCondenser (1 when the shell-and-tube unit is vertical) of a

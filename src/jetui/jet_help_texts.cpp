@@ -36,9 +36,12 @@ const char* const kInputHelp[8] = {
     "The maximum cooling water (or seal water) outlet temperature may be specified.  "
     "If a value is specified, it must be greater than the inlet water temperature by at least 15°F (8.3°C).  "
     "If no value is specified, the program will limit the water temperature rise to 30°F (16.67°C).",
-    // 7: overall fouling factor
-    "The overall fouling factor for shell & tube condensers may range from 0.001 hr-ft2-F/Btu (.0002 hr-m2 C/Kcal) to"
-    " 0.004 hr-ft2-F/Btu (.0008 hr-m2 C/Kcal).  The default value is 0.002 hr-ft2-F/Btu (.0004 hr-m2 C/Kcal)."};
+    // 7: overall fouling factor, with the range its refusal names (the
+    // metric figures as the refusal names them, each one taken when typed)
+    "The overall fouling factor for shell & tube condensers may range from 0.001 hr-ft2-F/Btu (0.000205 hr-m2-C/Kcal) to"
+    " 0.1 hr-ft2-F/Btu (0.020481 hr-m2-C/Kcal); a clean service lies between 0.001 and 0.004 hr-ft2-F/Btu"
+    " (0.000205 and 0.000819 hr-m2-C/Kcal).  The default value is 0.002 hr-ft2-F/Btu (0.000410 hr-m2-C/Kcal)."
+    "  Direct contact condensers, or none, do not use it: it may be left empty or 0."};
 
 const char* const kCostIntro =
     "This software will evaluate operating utilities based on inputted costs for utilities.";

@@ -54,8 +54,9 @@ void MovePair(std::string& standard, std::string& metric, Int16 units, const Pai
     target.clear();
     return;
   }
-  // A source that is not a finite number gives no twin.
-  if (!platform::LeadingNumberIsFinite(source)) {
+  // A source that starts with no number, or with one beyond a double, gives
+  // no twin.
+  if (!platform::StartsWithNumber(source) || !platform::LeadingNumberIsFinite(source)) {
     target.clear();
     return;
   }

@@ -186,9 +186,10 @@ std::string_view SelectedItem(std::span<const std::string_view> items, Int16 pos
 
 // Brings one pair into step from the source column (metric when
 // OptionUnits is 1, else standard) to the other. An empty source empties the
-// target. Otherwise the number at the start of the source text (0 when
-// none) is converted and written with four decimals (six for the fouling
-// factor). Temperatures: a standard value of exactly 0 gives an empty metric
+// target, and so does a source that starts with no number ("abc", "-"):
+// no figure stands beside what is not one. Otherwise the number at the
+// start of the source text is converted and written with four decimals (six
+// for the fouling factor). Temperatures: a standard value of exactly 0 gives an empty metric
 // box; a metric value of 0 or below an empty standard box. The source box is
 // never written. The window calls these on every change of either box of a
 // pair and when a box of a pair is left.

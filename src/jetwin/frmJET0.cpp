@@ -107,17 +107,22 @@ QPixmap StripPicture(const std::string& file) {
 // are seen.
 class DesignRunSink : public platform::MessageSink {
  public:
-  DesignRunSink(platform::MessageSink& outer, frmJET0& window,
+  DesignRunSink(platform::MessageSink& outer, frmJetInput& input, frmJET0& window,
                 std::function<void(const QString&)> observer)
-      : outer_(outer), window_(window), observer_(std::move(observer)) {}
+      : outer_(outer), input_(input), window_(window), over_(&input), observer_(std::move(observer)) {}
 
+  // The check's messages open over the input window, the run's over the
+  // results window.
   platform::Answer Show(const std::string& text, platform::Buttons buttons,
                         const std::string& caption) override {
     if (auto* boxes = dynamic_cast<platform::QtMessageSink*>(&outer_))
-      return boxes->ShowOver(&window_, text, buttons, caption);
+      return boxes->ShowOver(over_, text, buttons, caption);
     return outer_.Show(text, buttons, caption);
   }
+  // The case passed its check: the results window takes over, busy.
   void RunStarted() override {
+    shell::SwitchForm(&input_, &window_);
+    over_ = &window_;
     shell::SetBusyPointer(true);
     window_.SetCommandsEnabled(false);
     window_.lblMessage->clear();
@@ -137,7 +142,9 @@ class DesignRunSink : public platform::MessageSink {
 
  private:
   platform::MessageSink& outer_;
+  frmJetInput& input_;
   frmJET0& window_;
+  QWidget* over_;
   std::function<void(const QString&)> observer_;
 };
 
@@ -867,8 +874,9 @@ void frmJET0::RunDesignSystem(frmJetInput& input) {
   if (busy_) return;
   input_ = &input;
   // Whatever happens below, nothing prints a mix of old and new results.
+  // The window shows only once the case has passed its check (the sink's
+  // start of the run): a refused case stays in the input window.
   EnablePrinting(false);
-  shell::SwitchForm(&input, this);
   SetJetView(kInformationView);
   ShowStopMessage({});
   // The new case is not designed yet: no components of the previous one
@@ -880,7 +888,7 @@ void frmJET0::RunDesignSystem(frmJetInput& input) {
   std::string failure;
   // The command reports to the window's sink: its progress texts go to the
   // message label, its messages to the program's sink.
-  DesignRunSink sink(platform::Sink(), *this, message_observer_);
+  DesignRunSink sink(platform::Sink(), input, *this, message_observer_);
   try {
     outcome = DesignCase(doc_, sink);
     if (outcome.Completed()) ShowJetResults(outcome.Run);
@@ -890,15 +898,15 @@ void frmJET0::RunDesignSystem(frmJetInput& input) {
   } catch (...) {
     failed = true;
   }
+  if (!failed && outcome.Refused) {
+    // The user mends the case where the message points, the refused boxes
+    // marked.
+    input.ShowRefusal(outcome.RefusedBox, outcome.RefusedBoxes);
+    return;
+  }
   // The check writes "0" into empty design boxes: the input window shows
   // the case as it now stands (and as Save would write it).
   input.ShowRecord();
-  if (!failed && outcome.Refused) {
-    shell::SwitchForm(this, &input);
-    // The user mends the case where the message points.
-    input.FocusNamedBox(outcome.RefusedBox, outcome.RefusedText);
-    return;
-  }
   SetCommandsEnabled(true);
   if (failed) {
     lblMessage->clear();

@@ -38,43 +38,6 @@ using jetui::JetWindow;
 
 namespace {
 
-// Whether every line of Text is a line of Shown (blank lines aside).
-bool LinesShown(const std::string& Text, const std::string& Shown) {
-  auto lines = [](const std::string& t) {
-    std::vector<std::string> out;
-    for (const std::string& line : platform::SplitLines(t))
-      if (const std::string l = platform::Trim(line); !l.empty()) out.push_back(l);
-    return out;
-  };
-  const std::vector<std::string> shown = lines(Shown);
-  const std::vector<std::string> text = lines(Text);
-  return !text.empty() && std::all_of(text.begin(), text.end(), [&](const std::string& l) {
-    return std::find(shown.begin(), shown.end(), l) != shown.end();
-  });
-}
-
-// The program's sink for the check of a box left as the refused Design
-// System found it: a message whose every line that refusal has just shown
-// is not shown again.
-class NotShownAgain : public platform::MessageSink {
- public:
-  NotShownAgain(platform::MessageSink& outer, const std::string& shown)
-      : outer_(outer), shown_(shown) {}
-  platform::Answer Show(const std::string& text, platform::Buttons buttons,
-                        const std::string& caption) override {
-    if (buttons == platform::Buttons::OK && LinesShown(text, shown_)) return platform::Answer::OK;
-    return outer_.Show(text, buttons, caption);
-  }
-  void Progress(const std::string& text) override { outer_.Progress(text); }
-  void RunStarted() override { outer_.RunStarted(); }
-  void ProcessEvents() override { outer_.ProcessEvents(); }
-  void Beep() override { outer_.Beep(); }
-
- private:
-  platform::MessageSink& outer_;
-  const std::string& shown_;
-};
-
 using platform::Int16;
 using shell::Caption;
 using shell::kLeftColour;
@@ -265,8 +228,7 @@ void frmJetInput::ShowRecord() {
   // A record loaded anew shows every box in its plain state: no red mark of
   // an earlier case, and green only for the box that has the focus; no
   // refusal stands against it.
-  refusal_.clear();
-  refused_texts_ = {};
+  said_ = {};
   // A heading box takes the length its help names, but shows a longer text
   // read from a file whole (a box cuts a text set into it to its length).
   for (QLineEdit* box : txtHeadingInput) box->setMaxLength(32767);
@@ -344,8 +306,7 @@ void frmJetInput::BoxChanged(BoxId id, const QString& text) {
   std::string* field = Field(id);
   if (!field) return;
   *field = text.toStdString();
-  if (KindOf(id) == Box::Input || KindOf(id) == Box::InputA)
-    refused_texts_[static_cast<std::size_t>(id.index)].reset();
+  if (KindOf(id) == Box::Input || KindOf(id) == Box::InputA) said_[static_cast<std::size_t>(id.index)].reset();
   // The twin follows while the user types.
   switch (KindOf(id)) {
     case Box::Input:
@@ -414,24 +375,26 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
       }
       if (!numeric()) {
         shell::TwinUnitForm::Refuse(box);
-      } else if (kind == Box::Input) {
-        if (ChkTxtInput(doc_.JetInput, i, 1, platform::Sink()) == 1) {
-          shell::TwinUnitForm::Refuse(box);
-        } else {
+      } else {
+        if (kind == Box::InputA) {
+          // The metric value is taken first; the check judges the standard
+          // value it gives.
           shell::SetBackColour(box, kLeftColour);
           MoveTxtInput(doc_.JetInput, i);
           ShowTwin(kind, i);
         }
-      } else {
-        shell::SetBackColour(box, kLeftColour);
-        MoveTxtInput(doc_.JetInput, i);
-        ShowTwin(kind, i);
-        // Left as the refused Design System found it: what that refusal
-        // said is not said again.
-        const bool as_refused = refused_texts_[static_cast<std::size_t>(i)] == text;
-        NotShownAgain sink(platform::Sink(), refusal_);
-        if (ChkTxtInput(doc_.JetInput, i, 0, as_refused ? sink : platform::Sink()) == 1) {
+        // A refused value is marked; where the box says why, it says so once
+        // for each text (not again for one it, or a refused Design System,
+        // has explained).
+        std::optional<std::string>& said = said_[static_cast<std::size_t>(i)];
+        const bool say = jetui::SaysWhyOnLeaving(i, doc_.JetInput.OptionUnits) && said != text;
+        if (ChkTxtInput(doc_.JetInput, i, say ? 0 : 1, platform::Sink()) == 1) {
           shell::TwinUnitForm::Refuse(box);
+          if (say) said = text;
+        } else if (kind == Box::Input) {
+          shell::SetBackColour(box, kLeftColour);
+          MoveTxtInput(doc_.JetInput, i);
+          ShowTwin(kind, i);
         }
       }
       SetHelp(txtboxMainInputDescription, " ");
@@ -558,50 +521,60 @@ void frmJetInput::EnableColumn(std::span<QLineEdit* const> standard,
   form_.SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard);
 }
 
-void frmJetInput::FocusNamedBox(const std::optional<jetui::InputBox>& named,
-                                const std::string& Refusal) {
+QLineEdit* frmJetInput::BoxOf(const jetui::InputBox& named, int& page) const {
   const bool metric = doc_.JetInput.OptionUnits == 1;
-  refusal_ = Refusal;
-  for (int i = 0; i <= 7; ++i) {
-    std::optional<std::string>& kept = refused_texts_[static_cast<std::size_t>(i)];
-    kept.reset();
-    if (!Refusal.empty()) kept = metric ? doc_.JetInput.txtInputA(i) : doc_.JetInput.txtInput(i);
+  const auto i = static_cast<std::size_t>(named.index);
+  if (named.index < 0) return nullptr;
+  switch (named.kind) {
+    case jetui::InputBoxKind::Main:
+      page = 0;
+      return i < txtInput.size() ? (metric ? txtInputA[i] : txtInput[i]) : nullptr;
+    case jetui::InputBoxKind::Cost:
+      page = 0;
+      return i < txtCost.size() ? txtCost[i] : nullptr;
+    case jetui::InputBoxKind::CID:
+      page = 1;
+      return i < txtCID.size() ? txtCID[i] : nullptr;
+    case jetui::InputBoxKind::Cpph:
+      page = 1;
+      return i < txtCpph.size() ? (metric ? txtCpphA[i] : txtCpph[i]) : nullptr;
+    case jetui::InputBoxKind::NCpph:
+      page = 2;
+      return i < txtNCpph.size() ? (metric ? txtNCpphA[i] : txtNCpph[i]) : nullptr;
+    case jetui::InputBoxKind::NCMW:
+      page = 2;
+      return i < txtNCMW.size() ? txtNCMW[i] : nullptr;
+    case jetui::InputBoxKind::Design:
+      page = 3;
+      return i < txtDesign.size() ? (metric ? txtDesignA[i] : txtDesign[i]) : nullptr;
   }
+  return nullptr;
+}
+
+void frmJetInput::ShowRefusal(const std::optional<jetui::InputBox>& named,
+                              const std::vector<jetui::InputBox>& refused) {
+  // The check may have written into the record (an empty design box reads
+  // "0"); no mark of the boxes changes with it.
+  form_.ShowTexts([this](BoxId id) {
+    const std::string* field = Field(id);
+    return field ? *field : std::string();
+  });
+  FocusNamedBox(named);
+  // Marked once the focus has moved (the box it leaves turns white); the box
+  // that has it keeps the colour of the box in use.
+  const bool metric = doc_.JetInput.OptionUnits == 1;
+  for (const jetui::InputBox& b : refused) {
+    int page = 0;
+    QLineEdit* box = BoxOf(b, page);
+    if (box && !box->hasFocus()) shell::SetBackColour(box, shell::kRejectedColour);
+    if (b.kind == jetui::InputBoxKind::Main && b.index >= 0 && b.index <= 7)
+      said_[static_cast<std::size_t>(b.index)] = metric ? doc_.JetInput.txtInputA(b.index) : doc_.JetInput.txtInput(b.index);
+  }
+}
+
+void frmJetInput::FocusNamedBox(const std::optional<jetui::InputBox>& named) {
   int page = SStabInput->currentIndex();
-  QLineEdit* box = nullptr;
-  if (named) {
-    const auto i = static_cast<std::size_t>(named->index);
-    switch (named->kind) {
-      case jetui::InputBoxKind::Main:
-        if (i < txtInput.size()) box = metric ? txtInputA[i] : txtInput[i];
-        page = 0;
-        break;
-      case jetui::InputBoxKind::Cost:
-        if (i < txtCost.size()) box = txtCost[i];
-        page = 0;
-        break;
-      case jetui::InputBoxKind::CID:
-        if (i < txtCID.size()) box = txtCID[i];
-        page = 1;
-        break;
-      case jetui::InputBoxKind::Cpph:
-        if (i < txtCpph.size()) box = metric ? txtCpphA[i] : txtCpph[i];
-        page = 1;
-        break;
-      case jetui::InputBoxKind::NCpph:
-        if (i < txtNCpph.size()) box = metric ? txtNCpphA[i] : txtNCpph[i];
-        page = 2;
-        break;
-      case jetui::InputBoxKind::NCMW:
-        if (i < txtNCMW.size()) box = txtNCMW[i];
-        page = 2;
-        break;
-      case jetui::InputBoxKind::Design:
-        if (i < txtDesign.size()) box = metric ? txtDesignA[i] : txtDesign[i];
-        page = 3;
-        break;
-    }
-  }
+  QLineEdit* box = named ? BoxOf(*named, page) : nullptr;
   // The window moves the focus itself: the box the page starts in is not
   // left by the user, so it runs no leave check.
   form_.Quietly([&] {

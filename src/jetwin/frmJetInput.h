@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "jetui/input_check.h"
 #include "jetui/jet_document.h"
@@ -137,14 +138,15 @@ class frmJetInput : public shell::InputFormWindow {
   // Prepares the page in view: enabled columns, the focus, and on the
   // material page the frames that follow the condenser type and the pump.
   void SStabInput_GotFocus() override;
-  // After a refused case: shows the page of the box the input check named
-  // and puts the focus in it (in the column the units option types in);
-  // with none named, the focus goes to the first box of the page in view.
-  // Refusal is the message the check refused the case with: leaving a main
-  // input as it stood then does not show a range message that this one has
-  // just shown (the box is marked all the same).
-  void FocusNamedBox(const std::optional<jetui::InputBox>& named,
-                     const std::string& Refusal = {});
+  // After a refused case: the texts the check wrote shown (every box keeps
+  // its colour), each box of `refused` (in the column the units option
+  // types in) marked light red, then FocusNamedBox. A refused main input
+  // left as it stands says nothing more: the refusal has said why.
+  void ShowRefusal(const std::optional<jetui::InputBox>& named, const std::vector<jetui::InputBox>& refused);
+  // Shows the page of the box the input check named and puts the focus in
+  // it (in the column the units option types in); with none named, the
+  // focus goes to the first box of the page in view.
+  void FocusNamedBox(const std::optional<jetui::InputBox>& named);
 
   // The vapor look-ups.
   void Grid1_DblClick();
@@ -241,11 +243,15 @@ class frmJetInput : public shell::InputFormWindow {
   // the page; nothing when a box of the page has the focus already.
   void FocusDescribedBox();
 
-  // What the last refused Design System said, and the text each main input
-  // held then (in the column typed in); a box's text is forgotten when the
-  // box is typed into, all of them when the record is shown anew.
-  std::string refusal_;
-  std::array<std::optional<std::string>, 8> refused_texts_{};
+  // The box of the window that shows `box` (the column the units option
+  // types in), and its page.
+  QLineEdit* BoxOf(const jetui::InputBox& box, int& page) const;
+
+  // The text each main input (in the column typed in) was last refused
+  // with and said why for, on leaving it or by a refused Design System: a
+  // box says why once for each text. Forgotten when the box is typed into,
+  // all of them when the record is shown anew.
+  std::array<std::optional<std::string>, 8> said_{};
 
   JetDocument& doc_;
   JetFileDialog dialog_;

@@ -40,8 +40,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 namespace {
 // The number at the start of a text as strtod reads it (infinite when it is
-// too large for a double; 0 when the text does not start with a number).
-double RawLeadingNumber(std::string_view text) {
+// too large for a double; 0 when the text does not start with a number, and
+// then `found` is false).
+double RawLeadingNumber(std::string_view text, bool* found = nullptr) {
   // Collect the characters of the number, skipping blanks, tabs and line
   // breaks wherever they stand, as the old conversion did.
   std::string num;
@@ -87,6 +88,7 @@ double RawLeadingNumber(std::string_view text) {
     }
     break;
   }
+  if (found) *found = seen_digit;
   if (!seen_digit) return 0.0;
   if (in_exponent && !exponent_digit) {
     // "1E" or "1E+" without digits: the mantissa alone counts.
@@ -103,6 +105,12 @@ double LeadingNumber(std::string_view text) {
 }
 
 bool LeadingNumberIsFinite(std::string_view text) { return std::isfinite(RawLeadingNumber(text)); }
+
+bool StartsWithNumber(std::string_view text) {
+  bool found = false;
+  RawLeadingNumber(text, &found);
+  return found;
+}
 
 bool IsNumber(std::string_view text) {
   std::size_t i = 0, n = text.size();

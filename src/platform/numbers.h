@@ -39,6 +39,9 @@ double LeadingNumber(std::string_view text);
 // Whether that number fits in a double ("1E+999999" does not, and reads as 0
 // above).
 bool LeadingNumberIsFinite(std::string_view text);
+// Whether the text starts with a number at all ("12abc" does, "abc", "-"
+// and "" do not), rather than reading as 0 for want of one.
+bool StartsWithNumber(std::string_view text);
 
 // Whether the whole text is one number: optional blanks, optional sign,
 // digits with at most one decimal point and at least one digit, an optional

@@ -101,13 +101,20 @@ void TwinUnitForm::SetBoxText(QLineEdit* box, const std::string& text) {
 }
 
 void TwinUnitForm::ShowFields(const std::function<std::string(BoxId)>& field) {
+  ShowTexts(field);
+  for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+    if (plain_.value(it.key())) continue;
+    auto* box = static_cast<QLineEdit*>(const_cast<QObject*>(it.key()));
+    SetBackColour(box, box->hasFocus() ? kFocusColour : kLeftColour);
+  }
+}
+
+void TwinUnitForm::ShowTexts(const std::function<std::string(BoxId)>& field) {
   const bool was = updating;
   updating = true;
   for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
     if (plain_.value(it.key())) continue;
-    auto* box = static_cast<QLineEdit*>(const_cast<QObject*>(it.key()));
-    SetBoxText(box, field(it.value()));
-    SetBackColour(box, box->hasFocus() ? kFocusColour : kLeftColour);
+    SetBoxText(static_cast<QLineEdit*>(const_cast<QObject*>(it.key())), field(it.value()));
   }
   updating = was;
 }

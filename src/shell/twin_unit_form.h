@@ -76,6 +76,9 @@ class TwinUnitForm {
   // Every box (but the plain ones) shows its field in its plain state: white,
   // green for the box that has the focus.
   void ShowFields(const std::function<std::string(BoxId)>& field);
+  // Every box (but the plain ones) shows its field; the colours, a red mark
+  // among them, stay as they are.
+  void ShowTexts(const std::function<std::string(BoxId)>& field);
   // Every box but the plain ones white.
   void WhitenBoxes();
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "design/motive_steam_range.h"
 #include "platform/common_routines.h"
+#include "platform/formatting.h"
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/run_reporter.h"
@@ -29,42 +31,57 @@ constexpr float kTempMax = 500.0f;
 // The largest load the system design takes as well (453,597 kg/h).
 constexpr float kLoadMax = 1000000.0f;
 
-// The load line of a load that does not pass, empty when it passes: "must be
-// greater than zero" only for a load typed as 0 or below; one above 0 but
-// outside the range (1e-50, whose 32-bit value is 0, and one beyond a 32-bit
-// number, "1e39") gets the range line.
-std::string_view LoadProblem(const TCTypedValue& box) {
+// Whether a load passes: 0 and below, one above 0 that no 32-bit number
+// holds (1e-50) and one beyond a 32-bit number ("1e39") lie outside the
+// range as much as 1e12 does.
+bool LoadInRange(const TCTypedValue& box) {
   const float load = box.value;
-  if (!(box.exact > 0.0)) return kLoadLine;
-  if (!std::isfinite(load) || load < kMinLoad || load > kLoadMax) return kLoadRangeLine;
-  return {};
+  return box.exact > 0.0 && std::isfinite(load) && load >= kMinLoad && load <= kLoadMax;
 }
 
 bool SuctionInRange(float p) { return p >= kSuctionMin && p <= kSuctionMax; }
 bool MotiveInRange(float p) { return p >= kMotiveMin && p <= kMotiveMax; }
 
+// The suction pressure (psia) the discharge is held above and the suction
+// temperature compared with saturation at: 0 while the suction box holds no
+// number the checks take.
+float SuctionTaken(const TCTypedValue& suction) {
+  return suction.numeric && SuctionInRange(suction.value) ? suction.value : 0.0f;
+}
+
+// The least discharge pressure (psia): 1.05 times the suction, compared as
+// stored so that a discharge typed as exactly 1.05 times the suction
+// passes; without a suction the checks take (0), 1.05 times the least
+// suction they take, below which no discharge passes whatever the suction.
+float LeastDischarge(float SuctionPsia) {
+  return F32(kMinCompressionRatio * (SuctionPsia > 0.0f ? SuctionPsia : kSuctionMin));
+}
+bool DischargeInRange(float dp, float SuctionPsia) {
+  return dp >= LeastDischarge(SuctionPsia) && dp <= kDischargeMax;
+}
+
+// The smallest figure of `decimals` places that `takes` takes, as the check
+// reads a figure typed (from `approx`, the bound in the figure's units, up):
+// the lower end of a range named so that the figure typed back passes.
+std::string LeastFigure(double approx, int decimals, const std::function<bool(double)>& takes) {
+  const double scale = std::pow(10.0, decimals);
+  auto k = static_cast<long long>(std::floor(approx * scale)) - 1;
+  std::string text;
+  for (int i = 0; i < 10; ++i, ++k) {
+    text = platform::InwardBoundText(static_cast<double>(k) / scale, true, decimals);
+    if (takes(platform::LeadingNumber(text))) break;
+  }
+  return text;
+}
+
 // The motive temperatures the design can follow at every motive pressure
 // the checks admit.
 design::MotiveTempRange MotiveTempLimits() { return design::MotiveTempLimits(kMotiveMin); }
 
-// Whether temperature box Index, left with value v (deg F), asks for
-// saturation, so that the check on leaving it compares nothing: 0, and in
-// the standard column any value below 0 as well. A metric temperature is
-// compared whatever its sign: -20 degC is a temperature of -4 degF.
-bool SaturationAsked(const TCInputRecord& rec, float v) {
-  return MetricUnits(rec) ? v == 0.0f : !(v > 0.0f);
-}
-
-// The discharge lines against the suction: not above it, or above it by
-// less than the smallest compression ratio (compared as stored, so that a
-// discharge typed as exactly 1.05 times the suction passes).
-void DischargeAgainstSuction(float dp, float sp, std::string_view& line) {
-  if (!(dp > sp)) {
-    line = kDischargeAboveSuctionLine;
-  } else if (dp < F32(kMinCompressionRatio * sp)) {
-    line = kCompressionRatioLine;
-  }
-}
+// Whether a temperature box asks for saturation: 0 does, in either column;
+// any other value is a temperature, whatever its sign (-5 degF, -20 degC),
+// compared with saturation.
+bool SaturationAsked(float v) { return v == 0.0f; }
 
 // Dry saturated steam at P (mmHgA): its temperature, 0 when the look-up fails.
 float SaturationAt(float p, platform::RunReporter& messages) {
@@ -84,6 +101,21 @@ float SuctionSaturationTemp(float SuctionPsia, platform::RunReporter& messages) 
   if (!SuctionInRange(SuctionPsia)) return 0;
   return SaturationAt(F32(SuctionPsia * kCheckMmHgPerPsi), messages);
 }
+
+namespace {
+// The saturation temperature a suction temperature is held to: at the
+// suction pressure the checks take, else at the least suction, below whose
+// saturation no temperature passes whatever the suction. Known is false in
+// the latter case, where the range line names "Tsat".
+struct SuctionSaturation {
+  float Tss = 0;
+  bool known = false;
+};
+SuctionSaturation SuctionSaturationOf(float SuctionPsia, platform::RunReporter& messages) {
+  if (SuctionPsia > 0.0f) return {SuctionSaturationTemp(SuctionPsia, messages), true};
+  return {SuctionSaturationTemp(kSuctionMin, messages), false};
+}
+}  // namespace
 
 float MotiveSaturationTemp(float MotivePsig, platform::RunReporter& messages) {
   if (!MotiveInRange(MotivePsig)) return 0;
@@ -111,6 +143,20 @@ std::string SuctionTempLine(float Tss) {
          " - 260 degC)";
 }
 
+std::string DischargeRangeLine(float SuctionPsia) {
+  const std::string kWords = "1.05 x suction pressure";
+  const float least = LeastDischarge(SuctionPsia);
+  const bool known = SuctionInRange(SuctionPsia);
+  const std::string lo = known ? LeastFigure(least, 4, [least](double v) { return F32(v) >= least; }) : kWords;
+  const std::string lo_metric =
+      known ? LeastFigure(platform::PsiaToBara(least), 3,
+                          [least](double v) { return F32(platform::BaraToPsia(v)) >= least; })
+            : kWords;
+  return "Discharge pressure outside the range: (" + lo + " - " + platform::GeneralTextTrim(kDischargeMax) +
+         " psia, " + lo_metric + " - " + platform::InwardBoundText(platform::PsiaToBara(kDischargeMax), false, 3) +
+         " bar(a))";
+}
+
 std::string MotiveTempRangeLine() { return design::MotiveTempRangeLine(MotiveTempLimits()); }
 
 std::string NotANumberLine(int Index, const std::string& text) {
@@ -128,7 +174,8 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
     result = 1;
   };
   // The six values as typed; a box without a finite number is refused by
-  // name, and the tests that compare with it are left out.
+  // name. The boxes compared with it are held to what passes whatever it
+  // holds.
   TCTypedValue box[6];
   for (int i = 0; i <= 5; ++i) box[i] = TypedValue(rec, i);
   auto numeric = [&](int i) {
@@ -138,25 +185,22 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
   };
 
   const float sp = box[kSuctionPressure].value;
-  const bool sp_ok = numeric(kSuctionPressure) && SuctionInRange(sp);
-  if (box[kSuctionPressure].numeric && !sp_ok) fail(kSuctionPressureLine);
+  if (numeric(kSuctionPressure) && !SuctionInRange(sp)) fail(kSuctionPressureLine);
+  const float suction = SuctionTaken(box[kSuctionPressure]);
 
   float st = box[kSuctionTemperature].value;
   if (numeric(kSuctionTemperature)) {
-    const float tss = sp_ok ? SuctionSaturationTemp(sp, messages) : 0.0f;
+    const SuctionSaturation sat = SuctionSaturationOf(suction, messages);
+    const float tss = sat.Tss;
     const bool have_tss = tss > 0.0f;
     // 0, and saturation as a box shows it, are saturation.
-    if (have_tss && (st == 0.0f || (st < tss && st >= LowestSaturationShown(tss)))) st = tss;
-    if (st > kTempMax || (have_tss && st < tss)) fail(SuctionTempLine(tss));
+    if (sat.known && have_tss && (st == 0.0f || (st < tss && st >= LowestSaturationShown(tss)))) st = tss;
+    const bool below = have_tss && st != 0.0f && st < (sat.known ? tss : LowestSaturationShown(tss));
+    if (st > kTempMax || below) fail(SuctionTempLine(sat.known ? tss : 0.0f));
   }
 
   const float dp = box[kDischargePressure].value;
-  if (numeric(kDischargePressure)) {
-    if (dp > kDischargeMax) fail(kDischargeMaxLine);
-    std::string_view line;
-    if (box[kSuctionPressure].numeric) DischargeAgainstSuction(dp, sp, line);
-    if (!line.empty()) fail(line);
-  }
+  if (numeric(kDischargePressure) && !DischargeInRange(dp, suction)) fail(DischargeRangeLine(suction));
 
   const float mp = box[kMotivePressure].value;
   const bool mp_ok = numeric(kMotivePressure) && MotiveInRange(mp);
@@ -164,12 +208,10 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
 
   float mt = box[kMotiveTemperature].value;
   if (numeric(kMotiveTemperature)) {
-    if (!std::isfinite(mt)) {
-      // Beyond a 32-bit number: nothing to compare with saturation.
-      fail(NotANumberLine(kMotiveTemperature, box[kMotiveTemperature].shown));
-    } else if (!design::MotiveTempInRange(mt, MotiveTempLimits())) {
-      // Below the steam data as well as above it: no temperature the design
-      // can take, not one to be replaced by saturation.
+    if (!design::MotiveTempInRange(mt, MotiveTempLimits())) {
+      // Below the steam data as well as above it (beyond a 32-bit number
+      // too): no temperature the design can take, not one to be replaced by
+      // saturation.
       fail(MotiveTempRangeLine());
     } else if (const float tsm = mp_ok ? MotiveSaturationTemp(mp, messages) : 0.0f; tsm > 0.0f) {
       if (mt == 0.0f) mt = tsm;
@@ -182,9 +224,7 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
   }
 
   const float load = box[kLoad].value;
-  if (numeric(kLoad)) {
-    if (const std::string_view line = LoadProblem(box[kLoad]); !line.empty()) fail(line);
-  }
+  if (numeric(kLoad) && !LoadInRange(box[kLoad])) fail(kLoadRangeLine);
 
   TCCheckResult out;
   if (result == 1 || warned) {
@@ -219,11 +259,7 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::Me
   };
   const TCTypedValue box = TypedValue(rec, Index);
   const float v = box.value;
-  // A value compared with another box's: 0 when that box holds no number.
-  auto other = [&rec](int i) {
-    const TCTypedValue o = TypedValue(rec, i);
-    return o.numeric ? o.value : 0.0f;
-  };
+  const float suction = SuctionTaken(TypedValue(rec, kSuctionPressure));
   if (!box.numeric) {
     fail(NotANumberLine(Index, box.shown));
   } else {
@@ -232,38 +268,31 @@ Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::Me
         if (!SuctionInRange(v)) fail(kSuctionPressureLine);
         break;
       case kSuctionTemperature: {
-        if (SaturationAsked(rec, v)) break;
-        const float tss = SuctionSaturationTemp(other(kSuctionPressure), messages);
-        if (v > kTempMax || (tss > 0.0f && v < LowestSaturationShown(tss))) fail(SuctionTempLine(tss));
+        if (SaturationAsked(v)) break;
+        const SuctionSaturation sat = SuctionSaturationOf(suction, messages);
+        const bool below = sat.Tss > 0.0f && v < LowestSaturationShown(sat.Tss);
+        if (v > kTempMax || below) fail(SuctionTempLine(sat.known ? sat.Tss : 0.0f));
         break;
       }
-      case kDischargePressure: {
-        if (v > kDischargeMax) fail(kDischargeMaxLine);
-        std::string_view line;
-        if (TypedValue(rec, kSuctionPressure).numeric)
-          DischargeAgainstSuction(v, other(kSuctionPressure), line);
-        if (!line.empty()) fail(line);
+      case kDischargePressure:
+        if (!DischargeInRange(v, suction)) fail(DischargeRangeLine(suction));
         break;
-      }
       case kMotivePressure:
         if (!MotiveInRange(v)) fail(kMotivePressureLine);
         break;
       case kMotiveTemperature: {
-        if (!std::isfinite(v)) {
-          fail(NotANumberLine(Index, box.shown));
-          break;
-        }
         if (!design::MotiveTempInRange(v, MotiveTempLimits())) {
           fail(MotiveTempRangeLine());
           break;
         }
-        if (SaturationAsked(rec, v)) break;
-        const float tsm = MotiveSaturationTemp(other(kMotivePressure), messages);
+        if (SaturationAsked(v)) break;
+        const TCTypedValue motive = TypedValue(rec, kMotivePressure);
+        const float tsm = MotiveSaturationTemp(motive.numeric ? motive.value : 0.0f, messages);
         if (tsm > 0.0f && v < tsm) fail(kMotiveTempWarningLine);
         break;
       }
       default:
-        if (const std::string_view line = LoadProblem(box); !line.empty()) fail(line);
+        if (!LoadInRange(box)) fail(kLoadRangeLine);
         break;
     }
   }

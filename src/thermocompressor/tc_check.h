@@ -9,19 +9,20 @@
 // Limits (standard units): suction 3.8 to 25 psia; suction temperature from
 // saturation as the boxes show it to 500 deg F (0 = saturation); discharge
 // at most 45 psia and at least 1.05 times the suction, the smallest
-// compression ratio the design curves take; motive 50 to 250 psig; motive
+// compression ratio the design curves take (1.05 times the least suction,
+// 3.99 psia, while the suction box holds none the checks take); motive 50 to 250 psig; motive
 // temperature 0 (saturation) or within the steam data the design can follow
 // (-125 to 1597 deg F, as in the system design), and at least saturation; load from 0.001 lb/h, the
 // smallest load the system design takes, to 1,000,000 lb/h. A saturation
 // temperature is looked up only for a pressure inside its range, so a check
 // never raises a steam-table message.
 //
-// A range line names its range in both units, the metric bounds rounded
-// inward so that each one named passes when typed into the metric column.
-// A temperature of 0 asks for saturation in either column; in the standard
-// column the check on leaving a box also lets a value below 0 pass (not
-// given), but in the metric column every other value is a temperature
-// (-20 degC is -4 degF) and is compared with saturation.
+// Every refusal of a number names its range in both units, the metric
+// bounds rounded inward so that each one named passes when typed into the
+// metric column; a number beyond a 32-bit value is out of its range, not
+// "not a valid number". A temperature of 0 asks for saturation, in either
+// column; every other value is a temperature (-5 degF, -20 degC) and is
+// compared with saturation, on leaving its box as by the full check.
 #include <string>
 #include <string_view>
 
@@ -37,19 +38,10 @@ struct TCDocument;
 // The lines the checks report; each is followed by CR LF in the message.
 inline constexpr std::string_view kSuctionPressureLine =
     "Suction pressure outside the range: (3.8 - 25 psia, 0.263 - 1.723 bar(a))";
-inline constexpr std::string_view kDischargeMaxLine =
-    "Discharge pressure outside the range: (45 psia, 3.102 bar(a))";
-inline constexpr std::string_view kDischargeAboveSuctionLine =
-    "Discharge pressure must be greater than suction pressure!";
-inline constexpr std::string_view kCompressionRatioLine =
-    "Discharge pressure outside the range: (1.05 x suction pressure - 45 psia, 1.05 x suction "
-    "pressure - 3.102 bar(a))";
 inline constexpr std::string_view kMotivePressureLine =
     "Motive pressure outside the range: (50 - 250 psig, 3.45 - 17.23 bar(g))";
 inline constexpr std::string_view kMotiveTempWarningLine =
     "Motive temperature less than saturation! Changed to saturation and continuing.";
-inline constexpr std::string_view kLoadLine =
-    "The load (#/hr of steam) must be greater than zero!";
 inline constexpr std::string_view kLoadRangeLine =
     "Load (mass flow rate of steam) outside the range: (0.001 - 1,000,000 #/hr, 0.00046 - "
     "453,597 kg/hr)";
@@ -61,6 +53,14 @@ inline constexpr std::string_view kLoadRangeLine =
 // at 10 psia. Where no saturation temperature is known (Tss 0: the suction
 // pressure is not one the checks accept) the range starts at "Tsat".
 std::string SuctionTempLine(float Tss);
+
+// The line refusing a discharge pressure: its range from the least
+// discharge above the suction pressure SuctionPsia, 1.05 times it, to 45
+// psia (3.102 bar(a)), "Discharge pressure outside the range: (10.5 - 45
+// psia, 0.724 - 3.102 bar(a))" at 10 psia. Where the suction pressure is
+// none the checks accept (0: the box holds no number, or one outside its
+// range) the range starts at "1.05 x suction pressure".
+std::string DischargeRangeLine(float SuctionPsia);
 
 // The saturation temperature Tss (deg F) as the program shows it: its
 // general text (seven significant figures, "193.124"), and the four
@@ -115,8 +115,8 @@ TCCheckResult CheckTCInput(TCDocument& doc, platform::RunReporter& messages);
 
 // The check of operating value Index (0..5). Returns
 // 1 when the value fails, else 0; a motive temperature below saturation fails
-// here (with the warning line), and a temperature that asks for saturation
-// (see above) passes. With Quiet 0 the failed line is shown through sink.
+// here (with the warning line), and a temperature of 0 (saturation) passes.
+// With Quiet 0 the failed line is shown through sink.
 Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::MessageSink& sink);
 
 }  // namespace thermocompressor

@@ -64,10 +64,11 @@ double Converted(double v, int Index, bool from_standard) {
 }
 
 // The text the other column shows for `source` of row Index: empty for an
-// empty source and for a temperature of exactly 0, else the conversion of
-// the number at the start of the source with four decimals.
+// empty source, one that starts with no number (or with one beyond a
+// double) and a temperature of exactly 0, else the conversion of the number
+// at the start of the source with four decimals.
 std::string Twin(const std::string& source, int Index, bool from_standard) {
-  if (source.empty()) return {};
+  if (!platform::StartsWithNumber(source) || !platform::LeadingNumberIsFinite(source)) return {};
   const double v = platform::LeadingNumber(source);
   if (IsTemperature(Index) && v == 0.0) return {};
   return TwinText(Converted(v, Index, from_standard));

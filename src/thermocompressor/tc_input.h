@@ -110,9 +110,10 @@ struct TCDataRecord {
 void ResetTCInput(TCInputRecord& rec);
 
 // Brings operating value Index (0..5) into step: from the column of the
-// selected units (MetricUnits) to the other one. An empty source
-// empties the target; otherwise the number at the start of the source (0
-// when none) is converted and written with four decimals. A temperature of
+// selected units (MetricUnits) to the other one. An empty source empties
+// the target, and so does one that starts with no number ("abc"): no figure
+// stands beside what is not one. Otherwise the number at the start of the
+// source is converted and written with four decimals. A temperature of
 // exactly 0 gives an empty target.
 void MoveVariables(TCInputRecord& rec, int Index);
 

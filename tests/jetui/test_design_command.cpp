@@ -81,38 +81,48 @@ TEST_F(DesignCommand, DesignsNamesAndBuildsTheStripAsTheStepsByHand) {
   }
 }
 
-// A refused case: the check's message and the box it names, no run and no
+// A refused case: the check's message, the box it names first and every
+// box it refuses (none where the case as a whole is refused), no run and no
 // progress, and no components of the design before it.
 TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
   Read("TWO_STAGE_HS.JET");
   ASSERT_TRUE(DesignCase(doc_, sink_).Completed());
   ASSERT_GE(doc_.LastComponentIndex, 0);
 
+  const InputBox kSuction{InputBoxKind::Main, 0}, kFouling{InputBoxKind::Main, 7};
   const struct {
     const char* what;
     void (*change)(JetInputRecord&);
     InputBox box;
+    std::vector<InputBox> refused;
   } cases[] = {
-      {"a suction pressure of text", [](JetInputRecord& r) { r.txtInput(0) = "abc"; },
-       {InputBoxKind::Main, 0}},
-      {"a negative steam price", [](JetInputRecord& r) { r.txtCost(0) = "-1"; }, {InputBoxKind::Cost, 0}},
+      {"a suction pressure of text", [](JetInputRecord& r) { r.txtInput(0) = "abc"; }, kSuction, {kSuction}},
+      {"a negative steam price", [](JetInputRecord& r) { r.txtCost(0) = "-1"; }, {InputBoxKind::Cost, 0},
+       {{InputBoxKind::Cost, 0}}},
       {"no non-condensible load",
        [](JetInputRecord& r) {
          for (int row = 0; row <= 9; ++row) r.txtNCpph(row) = "";
        },
-       {InputBoxKind::NCpph, 0}},
+       {InputBoxKind::NCpph, 0}, {}},
       {"a shell side design pressure beyond the pages", [](JetInputRecord& r) { r.txtDesign(2) = "3.5E+38"; },
-       {InputBoxKind::Design, 2}},
+       {InputBoxKind::Design, 2}, {{InputBoxKind::Design, 2}}},
       {"a tube side design temperature below any", [](JetInputRecord& r) { r.txtDesign(1) = "-1E+39"; },
-       {InputBoxKind::Design, 1}},
+       {InputBoxKind::Design, 1}, {{InputBoxKind::Design, 1}}},
       {"a maximum water outlet temperature beyond the pages", [](JetInputRecord& r) { r.txtInput(6) = "1E+300"; },
-       {InputBoxKind::Main, 6}},
+       {InputBoxKind::Main, 6}, {{InputBoxKind::Main, 6}}},
       {"a fouling factor no condenser has, without condensers",
        [](JetInputRecord& r) {
          r.OptionCondenserType = 3;
          r.txtInput(7) = "-5";
        },
-       {InputBoxKind::Main, 7}},
+       kFouling, {kFouling}},
+      {"a suction pressure out of range and a fouling factor of 5, a load of text",
+       [](JetInputRecord& r) {
+         r.txtInput(0) = "0.5";
+         r.txtInput(7) = "5";
+         r.txtCpph(2) = "x";
+       },
+       kSuction, {kSuction, kFouling, {InputBoxKind::Cpph, 2}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,6 +135,7 @@ TEST_F(DesignCommand, ARefusedCaseNamesItsBoxAndItsMessage) {
     ASSERT_FALSE(sink_.messages.empty());
     EXPECT_EQ(outcome.RefusedText, sink_.messages.back().text);
     EXPECT_EQ(outcome.RefusedBox, c.box);
+    EXPECT_EQ(outcome.RefusedBoxes, c.refused);
     EXPECT_TRUE(sink_.progress.empty());
     EXPECT_EQ(sink_.runs_started, 0);
     EXPECT_EQ(doc_.LastComponentIndex, -1);

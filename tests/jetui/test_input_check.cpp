@@ -118,9 +118,10 @@ TEST_F(InputCheck, OperatingConditionRanges) {
       "Cooling Water Outlet Temperature is outside allowed range: (100 - 212 degF, 37.8 - 100 degC; not "
       "given: empty, or 0 down to -459.67 degF, -273.15 degC)";
   const char* kFouling =
-      "Overall fouling factor outside the range. (0.001 - 0.1 hr-ft2-F/Btu, 0.000205 - 0.020481 hr-m2-C/Kcal)";
+      "Overall fouling factor outside the range: (0.001 - 0.1 hr-ft2-F/Btu, 0.000205 - 0.020481 hr-m2-C/Kcal)";
   const char* kFoulingRange =
-      "Overall fouling factor outside the range. (0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal)";
+      "Overall fouling factor outside the range: (0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal; not given: "
+      "empty or 0)";
   const char* kMotiveT =
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
       "degC)";
@@ -1020,11 +1021,11 @@ TEST_F(InputCheck, FieldRangeCheck) {
   const char* kMotiveRange =
       "Motive temperature outside the range of the steam data: (-125 - 1597 degF, -87.2 - 869.4 "
       "degC)";
-  const char* kFoulingClean =
-      "Overall fouling factor outside the range. (0.001 - 0.004 hr-ft2-F/Btu, 0.000205 - 0.000819 "
-      "hr-m2-C/Kcal; the design takes up to 0.1 hr-ft2-F/Btu, 0.020481 hr-m2-C/Kcal)";
+  const char* kFouling =
+      "Overall fouling factor outside the range: (0.001 - 0.1 hr-ft2-F/Btu, 0.000205 - 0.020481 hr-m2-C/Kcal)";
   const char* kFoulingRange =
-      "Overall fouling factor outside the range. (0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal)";
+      "Overall fouling factor outside the range: (0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal; not given: "
+      "empty or 0)";
   const Case cases[] = {
       {0, "0.5", "", 0, "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)"},
       {0, "1", "", 0, nullptr},
@@ -1048,10 +1049,12 @@ TEST_F(InputCheck, FieldRangeCheck) {
       {6, "212", "85", 0, nullptr},
       {6, "212.5", "85", 0, kOutletRange.c_str()},
       {6, "-460", "85", 0, kOutletRange.c_str()},
-      // The field check keeps 0.004 as the fouling factor's upper limit.
-      {7, "0.005", "", 0, kFoulingClean},
-      {7, "0.05", "", 1, kFoulingClean},
-      {7, "0.004", "", 1, nullptr},
+      // The field check holds the fouling factor to the design's range, as
+      // the full check does (a clean service's 0.004 is no limit).
+      {7, "0.005", "", 0, nullptr},
+      {7, "0.1", "", 1, nullptr},
+      {7, "0.11", "", 0, kFouling},
+      {7, "0.0009", "", 1, kFouling},
       {7, "0.005", "", 2, nullptr},
       // Without shell-and-tube condensers: what the request prints whole.
       {7, "0.1", "", 2, nullptr},
@@ -1084,9 +1087,7 @@ TEST_F(InputCheck, FieldRangeCheck) {
 // and the condenser design temperatures name their range in both units, and
 // what is not given, alike when the box is left and when Design System
 // checks the case, whichever units the case is typed in; both ends of each
-// range pass, and a step beyond either is refused. With shell-and-tube
-// condensers leaving the fouling box marks a factor outside a clean
-// service's range, which the design still takes.
+// range pass, and a step beyond either is refused.
 TEST_F(InputCheck, RefusalsNameTheirRangeAndWhatIsNotGivenInEitherUnits) {
   const std::string kOutletRange =
       "(100 - 212 degF, 37.8 - 100 degC; not given: empty, or 0 down to -459.67 degF, -273.15 degC)";
@@ -1094,12 +1095,10 @@ TEST_F(InputCheck, RefusalsNameTheirRangeAndWhatIsNotGivenInEitherUnits) {
   const std::string kTooClose =
       "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet temperature! " +
       kOutletRange;
-  const std::string kFouling = "Overall fouling factor outside the range. ";
+  const std::string kFouling = "Overall fouling factor outside the range: ";
   const std::string kDesignFouling = kFouling + "(0.001 - 0.1 hr-ft2-F/Btu, 0.000205 - 0.020481 hr-m2-C/Kcal)";
-  const std::string kCleanFouling = kFouling +
-                                    "(0.001 - 0.004 hr-ft2-F/Btu, 0.000205 - 0.000819 hr-m2-C/Kcal; the design "
-                                    "takes up to 0.1 hr-ft2-F/Btu, 0.020481 hr-m2-C/Kcal)";
-  const std::string kUnusedFouling = kFouling + "(0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal)";
+  const std::string kUnusedFouling =
+      kFouling + "(0 - 0.1 hr-ft2-F/Btu, 0 - 0.020481 hr-m2-C/Kcal; not given: empty or 0)";
   const std::string kTubeT =
       "Tube Side Design Temperature outside the range: (32 - 1500 degF, 0 - 815.5 degC; not given: empty or 0)";
   struct Case {
@@ -1128,18 +1127,19 @@ TEST_F(InputCheck, RefusalsNameTheirRangeAndWhatIsNotGivenInEitherUnits) {
       {true, false, 6, "-273.15", 0, "", ""},
       {true, false, 6, "-273.16", 0, kOutside, kOutside},
       // The fouling factor with shell-and-tube condensers.
-      {false, false, 7, "0.0009", 0, kCleanFouling, kDesignFouling},
+      {false, false, 7, "0.0009", 0, kDesignFouling, kDesignFouling},
       {false, false, 7, "0.001", 0, "", ""},
       {false, false, 7, "0.004", 1, "", ""},
-      {false, false, 7, "0.0041", 0, kCleanFouling, ""},
-      {false, false, 7, "0.1", 0, kCleanFouling, ""},
-      {false, false, 7, "0.11", 1, kCleanFouling, kDesignFouling},
-      {true, false, 7, "0.000204", 0, kCleanFouling, kDesignFouling},
+      {false, false, 7, "0.0041", 0, "", ""},
+      {false, false, 7, "0.1", 0, "", ""},
+      {false, false, 7, "0.11", 1, kDesignFouling, kDesignFouling},
+      {false, false, 7, "5", 0, kDesignFouling, kDesignFouling},
+      {true, false, 7, "0.000204", 0, kDesignFouling, kDesignFouling},
       {true, false, 7, "0.000205", 0, "", ""},
       {true, false, 7, "0.000819", 0, "", ""},
-      {true, false, 7, "0.00082", 0, kCleanFouling, ""},
-      {true, false, 7, "0.020481", 0, kCleanFouling, ""},
-      {true, false, 7, "0.020482", 1, kCleanFouling, kDesignFouling},
+      {true, false, 7, "0.00082", 0, "", ""},
+      {true, false, 7, "0.020481", 0, "", ""},
+      {true, false, 7, "0.020482", 1, kDesignFouling, kDesignFouling},
       // ... and with direct-contact condensers or none, which do not use it.
       {false, false, 7, "0", 2, "", ""},
       {false, false, 7, "-0.001", 3, kUnusedFouling, kUnusedFouling},
@@ -1192,10 +1192,9 @@ TEST_F(InputCheck, RefusalsNameTheirRangeAndWhatIsNotGivenInEitherUnits) {
   }
 }
 
-// A motive temperature in either column: 0 asks for dry saturated steam,
-// and so does a standard value below 0 when the box is left (not given); in
-// the metric column every other value is a temperature, compared with
-// saturation (185.47 degC, 365.84 degF at 150 psig): leaving the box refuses
+// A motive temperature in either column: 0 asks for dry saturated steam;
+// every other value is a temperature, compared with saturation (185.47
+// degC, 365.84 degF at 150 psig), whatever its sign: leaving the box refuses
 // one below it, and the full check designs it as saturated steam with a note
 // naming the temperature as typed, in the case's units.
 TEST_F(InputCheck, AMotiveTemperatureBelowSaturationInEitherColumn) {
@@ -1214,7 +1213,7 @@ TEST_F(InputCheck, AMotiveTemperatureBelowSaturationInEitherColumn) {
   const Case cases[] = {
       {false, "0", false, ""},
       {false, "", false, ""},
-      {false, "-4", false, wet("-4 degF")},
+      {false, "-4", true, wet("-4 degF")},
       {false, "300", true, wet("300 degF")},
       {false, "365.8", true, wet("365.8 degF")},
       {false, "366", false, ""},

@@ -60,10 +60,14 @@ TEST(TwinColumns, ConvertFromTheSourceColumn) {
       {Pair::Main, 1, 0, "0", ""},
       {Pair::Main, 1, 1, "0", ""},
       {Pair::Main, 1, 1, "-5", ""},
-      // An empty source empties the twin; blanks are text and read as 0.
+      // An empty source empties the twin, and so does one that starts with
+      // no number: no figure stands beside blanks, a sign or a word.
       {Pair::Main, 0, 0, "", ""},
-      {Pair::Main, 0, 0, "  ", "0.0000"},
+      {Pair::Main, 0, 0, "  ", ""},
       {Pair::Main, 5, 0, "  ", ""},
+      {Pair::Main, 0, 0, "abc", ""},
+      {Pair::Main, 3, 1, "-", ""},
+      {Pair::Cpph, 2, 0, "x5", ""},
       // The number at the start of the text while it is typed.
       {Pair::Main, 1, 0, "12abc", "-11.1111"},
       // The fouling factor keeps six decimals in both directions.

@@ -321,15 +321,18 @@ TEST_F(DesignSystemCommand, FailedPumpDesignLeavesLRVPErrorOverTheInformationPan
   EXPECT_TRUE(w->lblMessage->isHidden());
 }
 
-// The input check's messages are answered while the pointer is watched.
+// The input check's messages are answered while the pointer and the
+// results window are watched.
 class PointerSink : public platform::RecordingSink {
  public:
   platform::Answer Show(const std::string& text, platform::Buttons buttons,
                         const std::string& caption) override {
     busy_at_message = busy_at_message || QApplication::overrideCursor() != nullptr;
+    if (frmJET0* w = ExistingJetResultsWindow()) results_at_message = results_at_message || w->isVisible();
     return RecordingSink::Show(text, buttons, caption);
   }
   bool busy_at_message = false;
+  bool results_at_message = false;
 };
 
 TEST_F(DesignSystemCommand, RefusedCaseReturnsToTheInputAtOnce) {
@@ -341,6 +344,7 @@ TEST_F(DesignSystemCommand, RefusedCaseReturnsToTheInputAtOnce) {
   frmJET0* w = RunDesign(input);
   EXPECT_FALSE(sink.messages.empty());
   EXPECT_FALSE(sink.busy_at_message);
+  EXPECT_FALSE(sink.results_at_message);
   EXPECT_TRUE(moments_.empty());
   EXPECT_TRUE(input->isVisible());
   EXPECT_FALSE(w->isVisible());
@@ -357,6 +361,48 @@ void TypeInto(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
   QTest::keyClick(box, Qt::Key_Tab);
   Pump();
+}
+
+// A refused case never leaves the input window: the results window shows
+// neither behind the refusal nor after it. Every box the refusal names
+// stays or turns light red (the fouling factor of 5 its box marked when
+// left, a motive pressure typed but not left), the focus in the first of
+// them; a refused box left as it stands says nothing more.
+TEST_F(DesignSystemCommand, ARefusedCaseKeepsItsBoxesMarkedAndShowsNoResults) {
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  LoadCase("TWO_STAGE_HS.JET");
+  const QColor kRed = shell::PaletteColour(12);
+  auto colour = [](const QLineEdit* box) { return box->palette().color(QPalette::Base); };
+  PointerSink sink;
+  platform::ScopedSink scoped(&sink);
+  TypeInto(input->txtInput[7], "5");
+  ASSERT_EQ(sink.messages.size(), 1u);  // said when its box is left
+  TypeInto(input->txtInput[0], "0.5");
+  input->txtInput[3]->setFocus(Qt::TabFocusReason);
+  Pump();
+  input->txtInput[3]->selectAll();
+  QTest::keyClicks(input->txtInput[3], "20");
+  frmJET0* w = RunDesign(input);
+  ASSERT_EQ(sink.messages.size(), 2u);
+  EXPECT_EQ(sink.messages[1].text.rfind("Suction pressure outside the range", 0), 0u) << sink.messages[1].text;
+  EXPECT_FALSE(sink.results_at_message);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(input->isVisible());
+  EXPECT_TRUE(moments_.empty());
+  EXPECT_EQ(QApplication::focusWidget(), input->txtInput[0]);
+  EXPECT_EQ(colour(input->txtInput[7]), kRed);
+  EXPECT_EQ(colour(input->txtInput[3]), kRed);
+  // Left as they stand: still marked, nothing more said.
+  for (QLineEdit* box : {input->txtInput[0], input->txtInput[7]}) {
+    box->setFocus(Qt::TabFocusReason);
+    Pump();
+    QTest::keyClick(box, Qt::Key_Tab);
+    Pump();
+  }
+  EXPECT_EQ(sink.messages.size(), 2u);
+  EXPECT_EQ(colour(input->txtInput[0]), kRed);
+  EXPECT_EQ(colour(input->txtInput[7]), kRed);
 }
 
 TEST_F(DesignSystemCommand, ANegativeOrAbsurdCostIsRefusedByNameBeforeTheRun) {

@@ -65,6 +65,7 @@ TEST_F(InputWindow, TypingIntoAStandardBoxFillsItsMetricTwin) {
       {"freezing point", 1, "32", "0.0000"},
       {"zero temperature means none", 1, "0", ""},
       {"leading number while typing", 3, "12abc", "0.8274"},
+      {"no number, no twin", 0, "abc", ""},
       {"fouling factor, six decimals", 7, "0.002", "0.000410"},
       {"load", -1, "100", "45.3597"},
   };
@@ -268,6 +269,71 @@ TEST_F(InputWindow, AMetricMainInputOutOfRangeShowsItsMessageAsWell) {
   EXPECT_EQ(sink_.beeps, 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(w_->txtInput[0]->text(), "0.0750");
+}
+
+// The maximum water outlet temperature and the fouling factor, whose
+// ranges follow the inlet temperature and the condenser type, say why they
+// refuse a value when their box is left, in the standard column as in the
+// metric one, with the range Design System names: once for each text. Left
+// again as it stands, the box is marked without a word; typed afresh, it
+// says why again.
+TEST_F(InputWindow, TheOutletAndFoulingBoxesSayWhyOnceForEachTextWhenLeft) {
+  const std::string kNotGiven = "; not given: empty, or 0 down to -459.67 degF, -273.15 degC)\r\n";
+  const std::string kTooClose =
+      "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet temperature! (";
+  const std::string kFouling =
+      "Overall fouling factor outside the range: (0.001 - 0.1 hr-ft2-F/Btu, 0.000205 - 0.020481 hr-m2-C/Kcal)\r\n";
+  struct Case {
+    bool metric;
+    int row;
+    const char* typed;
+    const char* again;  // another refused text
+    const char* good;
+    std::string line;
+  };
+  const Case cases[] = {
+      {false, 6, "90", "95", "150", kTooClose + "100 - 212 degF, 37.8 - 100 degC" + kNotGiven},
+      {false, 7, "5", "0.5", "0.003", kFouling},
+      {true, 6, "38.3", "20", "60", kTooClose + "101 - 212 degF, 38.4 - 100 degC" + kNotGiven},
+      {true, 7, "1", "0.0002", "0.0005", kFouling},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.metric ? "metric " : "standard ") + std::to_string(c.row) + " " + c.typed);
+    if (c.metric != (Doc().JetInput.OptionUnits == 1)) {
+      w_->OptionUnits[c.metric ? 1 : 0]->click();
+      Pump();
+    }
+    // The inlet water at 85 degF, or at 30 degC.
+    auto& column = c.metric ? w_->txtInputA : w_->txtInput;
+    Type(column[5], c.metric ? "30" : "85");
+    Press(Qt::Key_Tab);
+    QLineEdit* box = column[static_cast<std::size_t>(c.row)];
+    sink_.messages.clear();
+    sink_.beeps = 0;
+    Type(box, c.typed);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+    EXPECT_EQ(sink_.messages[0].text, c.line);
+    EXPECT_EQ(Colour(box), kRed);
+    EXPECT_EQ(sink_.beeps, 1);
+    EXPECT_NE(Focus(), box);  // the user goes on
+    // Passed through as it stands: marked, not said again.
+    box->setFocus(Qt::TabFocusReason);
+    Pump();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
+    EXPECT_EQ(Colour(box), kRed);
+    EXPECT_EQ(sink_.beeps, 2);
+    // Another refused text is explained again; a good one turns it white.
+    Type(box, c.again);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(sink_.messages.size(), 2u) << Messages();
+    EXPECT_EQ(sink_.messages[1].text, c.line);
+    Type(box, c.good);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Colour(box), kWhite);
+    EXPECT_EQ(sink_.messages.size(), 2u) << Messages();
+  }
 }
 
 TEST_F(InputWindow, OtherNumericBoxesTakeTheFocusBackUntilTheyHoldANumber) {

@@ -57,6 +57,11 @@ TEST(Numbers, LeadingNumberReadsAsFarAsTheNumberGoes) {
       {"-.25 psi", -0.25},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << "'" << c.text << "'";
+  // Whether a number was read at all, or the 0 stands for none.
+  for (const char* yes : {"12abc", " -3.5e2x", "1 2", "  .5", "1e", "0", "-0", "1E+999999"})
+    EXPECT_TRUE(StartsWithNumber(yes)) << "'" << yes << "'";
+  for (const char* no : {"abc", "", "  ", "-", "+", ".", "&H10", "e5", "-.x"})
+    EXPECT_FALSE(StartsWithNumber(no)) << "'" << no << "'";
 }
 
 TEST(Numbers, IsNumberTable) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ std::string NotANumber(int index, const std::string& text) {
          "\" is not a valid number.";
 }
 
+// The discharge lines: from 1.05 times a 10 psia suction, and without a
+// suction the checks take.
+const std::string kDischarge10 = "Discharge pressure outside the range: (10.5 - 45 psia, 0.724 - 3.102 bar(a))";
+const std::string kDischargeWords =
+    "Discharge pressure outside the range: (1.05 x suction pressure - 45 psia, 1.05 x suction pressure - "
+    "3.102 bar(a))";
+
 std::string Message(const Lines& lines) {
   std::string m;
   for (const Line& l : lines) (m += l.text) += "\r\n";
@@ -76,9 +84,10 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{{1, "500"}}, 0, {}},
       {{{1, "500.1"}}, 1, {kTempLine}},
       {{{1, "150"}}, 1, {kTempLine}},  // below saturation
-      {{{2, "10"}}, 1, {tc::kDischargeAboveSuctionLine}},
+      {{{2, "10"}}, 1, {kDischarge10}},
       {{{2, "45"}}, 0, {}},
-      {{{2, "45.01"}}, 1, {tc::kDischargeMaxLine}},
+      {{{2, "45.01"}}, 1, {kDischarge10}},
+      {{{2, "1e300"}}, 1, {kDischarge10}},
       {{{3, "49.9"}}, 1, {tc::kMotivePressureLine}},
       {{{3, "50"}}, 0, {}},
       {{{3, "250"}}, 0, {}},
@@ -93,15 +102,17 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{{4, "1597"}}, 0, {}},
       {{{4, "1597.1"}}, 1, {tc::MotiveTempRangeLine()}},
       {{{3, "300"}, {4, "-500"}}, 1, {tc::kMotivePressureLine, tc::MotiveTempRangeLine()}},
-      {{{5, "0"}}, 1, {tc::kLoadLine}},
-      {{{5, ""}}, 1, {tc::kLoadLine}},
+      // Every refused load names the range, an empty or negative one too.
+      {{{5, "0"}}, 1, {tc::kLoadRangeLine}},
+      {{{5, ""}}, 1, {tc::kLoadRangeLine}},
+      {{{5, "-1"}}, 1, {tc::kLoadRangeLine}},
       // Loads from the system design's smallest, 0.001 lb/h, to its largest,
       // 1,000,000 lb/h; beyond either, the range line.
       {{{5, "0.001"}}, 0, {}},
       {{{5, "0.0009"}}, 1, {tc::kLoadRangeLine}},
       {{{5, "1e-30"}}, 1, {tc::kLoadRangeLine}},
       {{{5, "1e-50"}}, 1, {tc::kLoadRangeLine}},  // above 0, though no 32-bit number holds it
-      {{{5, "-1e-50"}}, 1, {tc::kLoadLine}},
+      {{{5, "-1e-50"}}, 1, {tc::kLoadRangeLine}},
       {{{5, "1000000"}}, 0, {}},
       {{{5, "1000001"}}, 1, {tc::kLoadRangeLine}},
       {{{5, "1e12"}}, 1, {tc::kLoadRangeLine}},
@@ -109,16 +120,27 @@ TEST_F(TCCheck, CheckTCInputTable) {
       // Discharge at least 1.05 times the suction (10 psia here): the
       // smallest compression ratio the design curves are taken for.
       {{{2, "10.5"}}, 0, {}},
-      {{{2, "10.49"}}, 1, {tc::kCompressionRatioLine}},
-      {{{2, "10.001"}}, 1, {tc::kCompressionRatioLine}},
+      {{{2, "10.49"}}, 1, {kDischarge10}},
+      {{{2, "10.001"}}, 1, {kDischarge10}},
       {{{0, "3.8"}, {2, "3.99"}}, 0, {}},  // 1.05 x 3.8, as typed
+      // Without a suction the checks take, a discharge is held to what
+      // passes whatever the suction: from 1.05 x 3.8 psia.
+      {{{0, "abc"}, {2, "0"}}, 1, {NotANumber(0, "abc"), kDischargeWords}},
+      {{{0, "abc"}, {2, "3.98"}}, 1, {NotANumber(0, "abc"), kDischargeWords}},
+      {{{0, "abc"}, {2, "3.99"}}, 1, {NotANumber(0, "abc")}},
+      {{{0, "abc"}, {1, "100"}}, 1, {NotANumber(0, "abc"), tc::SuctionTempLine(0)}},
+      {{{0, "abc"}, {1, "200"}}, 1, {NotANumber(0, "abc")}},
       // Text that is not a finite number is refused by name, whatever box
       // it is in, and never read as 0 or as its leading digits.
       {{{1, "inf"}}, 1, {NotANumber(1, "inf")}},
       {{{4, "nan"}}, 1, {NotANumber(4, "nan")}},
       {{{4, "0x10"}}, 1, {NotANumber(4, "0x10")}},
       {{{1, "10 20"}}, 1, {NotANumber(1, "10 20")}},
-      {{{4, "1e39"}}, 1, {NotANumber(4, "1e39")}},  // no "TEMPERATURE OF Inf" from the design
+      // A number beyond a 32-bit value is out of range, in every box.
+      {{{4, "1e39"}}, 1, {tc::MotiveTempRangeLine()}},  // no "TEMPERATURE OF Inf" from the design
+      {{{4, "1e300"}}, 1, {tc::MotiveTempRangeLine()}},
+      {{{4, "-1e300"}}, 1, {tc::MotiveTempRangeLine()}},
+      {{{1, "1e300"}}, 1, {kTempLine}},
       {{{5, "1e999"}}, 1, {NotANumber(5, "1e999")}},  // beyond any number
       {{{5, "1,000"}}, 1, {NotANumber(5, "1,000")}},
       {{{0, "ten"}, {2, "30"}}, 1, {NotANumber(0, "ten")}},  // no comparison with it either
@@ -127,19 +149,19 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{{0, "3.8"}}, 0, {}},
       {{{0, "25"}, {2, "30"}}, 0, {}},
       {{{0, "25.01"}, {2, "30"}}, 1, {tc::kSuctionPressureLine}},
-      // Out of range with a temperature given: no saturation look-up, no
-      // steam-table message, only the range lines.
+      // Out of range with a temperature given: no steam-table message,
+      // only the range lines.
       {{{0, "100"}, {1, "200"}, {3, "400"}, {4, "200"}},
        1,
-       {tc::kSuctionPressureLine, tc::kDischargeAboveSuctionLine, tc::kMotivePressureLine}},
+       {tc::kSuctionPressureLine, tc::kMotivePressureLine}},
       // Every failure in one message, in the order of the checks.
       {{{0, "2"}, {1, "600"}, {2, "50"}, {3, "300"}, {5, "-1"}},
        1,
-       {tc::kSuctionPressureLine, tc::SuctionTempLine(0), tc::kDischargeMaxLine,
-        tc::kMotivePressureLine, tc::kLoadLine}},
+       {tc::kSuctionPressureLine, tc::SuctionTempLine(0), kDischargeWords, tc::kMotivePressureLine,
+        tc::kLoadRangeLine}},
       {{{2, "1"}, {4, "100"}, {5, "0"}},
        1,
-       {tc::kDischargeAboveSuctionLine, tc::kMotiveTempWarningLine, tc::kLoadLine}},
+       {kDischarge10, tc::kMotiveTempWarningLine, tc::kLoadRangeLine}},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -321,37 +343,42 @@ TEST_F(TCCheck, ChkTxtInputTable) {
   const Case cases[] = {
       {0, "3.79", kBase, 1, tc::kSuctionPressureLine},
       {0, "25", kBase, 0, {}},
-      {1, "0", kBase, 0, {}},     // 0 and below pass without a look-up
-      {1, "-5", kBase, 0, {}},
+      {1, "0", kBase, 0, {}},  // 0 asks for saturation
+      {1, "-5", kBase, 1, kTempLine},  // below saturation, as in the metric column
       {1, "150", kBase, 1, kTempLine},
       {1, "500.1", kBase, 1, kTempLine},
-      {1, "150", {"30", "", "", "", "", ""}, 0, {}},  // suction out of range: no look-up
+      // Suction out of range: held to saturation at the least suction.
+      {1, "100", {"30", "", "", "", "", ""}, 1, tc::SuctionTempLine(0)},
+      {1, "200", {"30", "", "", "", "", ""}, 0, {}},
       {1, "600", {"30", "", "", "", "", ""}, 1, tc::SuctionTempLine(0)},
-      {2, "45.01", kBase, 1, tc::kDischargeMaxLine},
-      {2, "10", kBase, 1, tc::kDischargeAboveSuctionLine},
+      {2, "45.01", kBase, 1, kDischarge10},
+      {2, "10", kBase, 1, kDischarge10},
       {3, "250.1", kBase, 1, tc::kMotivePressureLine},
       {4, "300", kBase, 1, tc::kMotiveTempWarningLine},
       {4, "0", kBase, 0, {}},
       {4, "300", {"10", "", "", "20", "", ""}, 0, {}},  // motive out of range: no look-up
-      {4, "-5", kBase, 0, {}},  // a standard value below 0 passes as not given
-      {4, "-125", kBase, 0, {}},
+      {4, "-5", kBase, 1, tc::kMotiveTempWarningLine},  // below saturation, as in the metric column
+      {4, "-125", kBase, 1, tc::kMotiveTempWarningLine},
       {4, "-125.5", kBase, 1, tc::MotiveTempRangeLine()},
       {4, "-500", kBase, 1, tc::MotiveTempRangeLine()},
       {4, "-1e30", {"10", "", "", "20", "", ""}, 1, tc::MotiveTempRangeLine()},
       {4, "1597", kBase, 0, {}},
       {4, "1597.1", kBase, 1, tc::MotiveTempRangeLine()},
-      {5, "0", kBase, 1, tc::kLoadLine},
+      {5, "0", kBase, 1, tc::kLoadRangeLine},
+      {5, "-1", kBase, 1, tc::kLoadRangeLine},
       {5, "1000000", kBase, 0, {}},
       {5, "1e12", kBase, 1, tc::kLoadRangeLine},
       {5, "1e39", kBase, 1, tc::kLoadRangeLine},
       {5, "0.0009", kBase, 1, tc::kLoadRangeLine},
       {5, "1e-50", kBase, 1, tc::kLoadRangeLine},
-      {2, "10.49", kBase, 1, tc::kCompressionRatioLine},
+      {2, "10.49", kBase, 1, kDischarge10},
       {2, "10.5", kBase, 0, {}},
-      {2, "10.49", {"ten", "", "", "", "", ""}, 0, {}},  // no number to compare with
+      {2, "10.49", {"ten", "", "", "", "", ""}, 0, {}},  // no suction: from 1.05 x 3.8 psia
+      {2, "0", {"ten", "", "", "", "", ""}, 1, kDischargeWords},
       {4, "nan", kBase, 1, NotANumber(4, "nan")},
       {1, "10 20", kBase, 1, NotANumber(1, "10 20")},
-      {4, "1e39", kBase, 1, NotANumber(4, "1e39")},
+      {4, "1e39", kBase, 1, tc::MotiveTempRangeLine()},
+      {4, "1e300", kBase, 1, tc::MotiveTempRangeLine()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("index " + std::to_string(c.index) + " text " + c.text);
@@ -392,6 +419,8 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
   };
   const std::string kWarning(tc::kMotiveTempWarningLine);
   const std::string kTempLine = tc::SuctionTempLine(tc_test::SuctionSaturation(10));
+  const std::string kDischarge0_6895 =
+      "Discharge pressure outside the range: (10.5004 - 45 psia, 0.724 - 3.102 bar(a))";
   const Case cases[] = {
       {0, "0.263", {}, 0, {}, {}},
       {0, "0.262", {}, 1, {tc::kSuctionPressureLine}, tc::kSuctionPressureLine},
@@ -402,9 +431,9 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
       {1, "260.1", {}, 1, {kTempLine}, kTempLine},
       {1, "-20", {}, 1, {kTempLine}, kTempLine},
       {2, "3.102", {}, 0, {}, {}},
-      {2, "3.103", {}, 1, {tc::kDischargeMaxLine}, tc::kDischargeMaxLine},
-      {2, "0.724", {{0, "0.6895"}}, 0, {}, {}},  // 1.05 x 10 psia is 0.72397 bar(a)
-      {2, "0.723", {{0, "0.6895"}}, 1, {tc::kCompressionRatioLine}, tc::kCompressionRatioLine},
+      {2, "3.103", {}, 1, {kDischarge10}, kDischarge10},
+      {2, "0.724", {{0, "0.6895"}}, 0, {}, {}},  // 1.05 x 10.0004 psia is 0.72398 bar(a)
+      {2, "0.723", {{0, "0.6895"}}, 1, {kDischarge0_6895}, kDischarge0_6895},
       {3, "3.45", {}, 0, {}, {}},
       {3, "3.44", {}, 1, {tc::kMotivePressureLine}, tc::kMotivePressureLine},
       {3, "17.23", {}, 0, {}, {}},
@@ -447,6 +476,50 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
     } else {
       ASSERT_EQ(sink.messages.size(), 1u);
       EXPECT_EQ(sink.messages[0].text, c.left_line.text + "\r\n");
+    }
+  }
+}
+
+// The discharge range runs from its least above the suction, 1.05 times
+// it, to 45 psia, both named in both units: the least figure the line
+// names passes when typed back into its column, and one step of its last
+// figure below it is refused, on leaving the box and by the full check;
+// suction pressures across their range.
+TEST_F(TCCheck, TheDischargeRangeNamesItsLeastAboveTheSuctionInBothUnits) {
+  EXPECT_EQ(tc::DischargeRangeLine(10), kDischarge10);
+  EXPECT_EQ(tc::DischargeRangeLine(0), kDischargeWords);
+  EXPECT_EQ(tc::DischargeRangeLine(30), kDischargeWords);  // a suction the checks refuse
+  auto step_below = [](const std::string& figure) {
+    const std::size_t point = figure.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, platform::LeadingNumber(figure) - std::pow(10.0, -decimals));
+    return std::string(buf);
+  };
+  for (const char* suction : {"3.8", "3.9", "10", "12.3456", "25"}) {
+    for (const bool metric : {false, true}) {
+      // The suction as the check reads it in the units selected.
+      tc::TCInputRecord base = tc_test::MakeCase({suction, "0", "", "150", "0", "1000"});
+      base.OptionUnits = metric ? 1 : 0;
+      const std::string line = tc::DischargeRangeLine(tc::TypedValue(base, 0).value);
+      // "(lo - 45 psia, lo_metric - 3.102 bar(a))"
+      const std::size_t open = line.find('('), comma = line.find(", ");
+      const std::string least = metric ? line.substr(comma + 2, line.find(" - ", comma) - comma - 2)
+                                       : line.substr(open + 1, line.find(" - ", open) - open - 1);
+      for (const auto& [typed, passes] : {std::pair{least, true}, std::pair{step_below(least), false}}) {
+        SCOPED_TRACE(std::string(suction) + " psia, discharge " + typed + (metric ? " bar(a)" : " psia"));
+        tc::TCInputRecord rec = base;
+        (metric ? rec.txtInputA(2) : rec.txtInput(2)) = typed;
+        tc::MoveVariables(rec, 2);
+        sink.messages.clear();
+        EXPECT_EQ(tc::ChkTxtInput(rec, 2, 0, sink), passes ? 0 : 1);
+        EXPECT_EQ(Check(rec).Result, passes ? 0 : 1);
+        if (!passes) {
+          ASSERT_EQ(sink.messages.size(), 2u);
+          EXPECT_EQ(sink.messages[0].text, line + "\r\n");
+          EXPECT_EQ(sink.messages[1].text, line + "\r\n");
+        }
+      }
     }
   }
 }

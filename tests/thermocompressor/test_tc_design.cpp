@@ -434,7 +434,7 @@ TEST_F(TCDesign, TheDesignCommandChecksThenDesigns) {
     std::string note{};                 // of the outcome
     std::array<std::string, 5> texts{};  // the result boxes, when given
   } cases[] = {
-      {"a load of 0", {"10", "0", "15", "250", "0", "0"}, true, false, {std::string(tc::kLoadLine)}},
+      {"a load of 0", {"10", "0", "15", "250", "0", "0"}, true, false, {std::string(tc::kLoadRangeLine)}},
       {"a good case", {"10", "0", "15", "250", "0", "100"}, false, true, {}},
       // A throat of 3.6 in: beyond the largest size of the size table.
       {"a motive temperature below saturation", {"10", "0", "20", "150", "300", "5000"}, false, true,

@@ -30,7 +30,10 @@ TEST(TCMoveVariables, ConvertsFromTheSelectedColumnWithFourDecimals) {
       {0, tc::kLoad, "1000", "453.5970"},            // lb/h to kg/h
       {1, tc::kLoad, "1000", "2204.6000"},
       {0, tc::kLoad, "", ""},                        // empty source empties the twin
-      {0, tc::kLoad, "abc", "0.0000"},               // no number at the start reads 0
+      {0, tc::kLoad, "abc", ""},                     // no number: no figure beside it
+      {1, tc::kSuctionPressure, "abc", ""},
+      {0, tc::kDischargePressure, "-", ""},
+      {0, tc::kMotivePressure, "12abc", "0.8274"},   // the number it starts with, while typed
       {0, tc::kSuctionPressure, ".5", "0.0345"},     // a leading 0 before the point
   };
   for (const TwinCase& c : cases) {

@@ -81,6 +81,8 @@ TEST_F(TCWindowTest, TypingFillsTheOtherColumnAndTheUnitsMoveTheEditableColumn) 
   Press(Qt::Key_Up);
   EXPECT_EQ(doc_.TCData.TCChanged, 0);
 
+  Type(w->txtInput[0], "abc");
+  EXPECT_EQ(w->txtInputA[0]->text(), "");  // no figure beside what is no number
   Type(w->txtInput[0], "100");
   EXPECT_EQ(w->txtInputA[0]->text(), "6.8947");
   EXPECT_EQ(doc_.TCData.TCChanged, 1);
@@ -131,10 +133,10 @@ TEST_F(TCWindowTest, ABadBoxTurnsLightRedWithABeepAndNoMessage) {
   // Each box is left with Enter; the rows before it hold a good case.
   const Case cases[] = {
       {0, "2", true},     {0, "1,5", true},   {0, "abc", true}, {0, "10", false},
-      {1, "100", true},   {1, "500.1", true}, {1, "0", false},  {1, "300", false},
-      {2, "10", true},    {2, "45.01", true}, {2, "45", false}, {3, "49.9", true},
-      {3, "250", false},  {4, "300", true},   {4, "0", false},  {5, "0", true},
-      {5, "100", false},
+      {1, "100", true},   {1, "500.1", true}, {1, "-5", true},  {1, "0", false},
+      {1, "300", false},  {2, "10", true},    {2, "45.01", true}, {2, "45", false},
+      {3, "49.9", true},  {3, "250", false},  {4, "300", true}, {4, "-5", true},
+      {4, "0", false},    {5, "0", true},     {5, "100", false},
   };
   for (const Case& c : cases) {
     const int beeps = sink_.beeps;
@@ -165,6 +167,10 @@ TEST_F(TCWindowTest, ABadBoxTurnsLightRedWithABeepAndNoMessage) {
   Type(w->txtInputA[0], "1");
   Press(Qt::Key_Return);
   EXPECT_EQ(Colour(w->txtInputA[0]), kWhite);
+  // Below saturation in either column alike: -5 degF is -20.5556 degC.
+  Type(w->txtInputA[1], "-20.5556");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Colour(w->txtInputA[1]), kRed);
   EXPECT_EQ(Messages(), "");
 }
 
@@ -204,9 +210,8 @@ TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndReturns) {
   Pump();
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text,
-            std::string(tc::kSuctionPressureLine) + "\r\n" + std::string(tc::kDischargeMaxLine) +
-                "\r\n" + std::string(tc::kMotivePressureLine) + "\r\n" +
-                std::string(tc::kLoadLine) + "\r\n");
+            std::string(tc::kSuctionPressureLine) + "\r\n" + tc::DischargeRangeLine(0) + "\r\n" +
+                std::string(tc::kMotivePressureLine) + "\r\n" + std::string(tc::kLoadRangeLine) + "\r\n");
   EXPECT_TRUE(w->isVisible());
   TCform* f = Form();
   EXPECT_FALSE(f->isVisible());
