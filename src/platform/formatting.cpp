@@ -256,28 +256,13 @@ std::string CutName(const std::string& Name, int Room) {
 
 std::string PageFileName(const std::string& Title, int Room) { return CutName(FileTitleStem(Title), Room); }
 
-namespace {
-
-// Whether the word (a run of characters between blanks) that holds byte
-// `at` of `s` is an e-mail address or a file's path: it holds an "@", a "/"
-// or a backslash. Broken after one of its "-", it would read as two valid
-// addresses or paths. `s` is the whole text, so that a word is judged as it
-// stands before any break.
-bool InAddressOrPath(const std::string& s, std::size_t at) {
-  const std::size_t begin = s.rfind(' ', at);
-  const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
-  const std::size_t to = std::min(s.find(' ', at), s.size());
-  return s.find_first_of("@/\\", from) < to;
-}
-
-}  // namespace
-
 std::vector<std::string> WrapText(const std::string& Text, int Room) { return WrapTextInRooms(Text, {Room}); }
 
 std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vector<int>& Rooms) {
   const std::string text = platform::Trim(Text);
+  // No room to wrap in: the text whole on its one line.
+  if (Rooms.empty() || Rooms.front() < 1) return {text};
   std::vector<std::string> lines;
-  if (Rooms.empty() || Rooms.front() < 1) return lines;
   // The byte offset of each character of the text, and its size at the end.
   std::vector<std::size_t> at;
   for (std::size_t b = 0; b < text.size(); ++b)
@@ -285,19 +270,36 @@ std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vec
   const int chars = static_cast<int>(at.size());
   at.push_back(text.size());
   const auto byte = [&text, &at](int c) { return text[at[static_cast<std::size_t>(c)]]; };
+  // A blank or a tab parts two words (past the text's end: none).
+  const auto blank = [&](int c) { return c < chars && (byte(c) == ' ' || byte(c) == '\t'); };
   const auto digit = [&](int c) { return c >= 0 && c < chars && std::isdigit(static_cast<unsigned char>(byte(c))); };
+  // Whether each character stands in an e-mail address or a file's path: a
+  // word that holds an "@", a "/" or a backslash, judged whole as it stands
+  // in the text before any break. Broken after one of its "-", it would read
+  // as two valid addresses or paths. One pass over the text, so that the
+  // wrap takes time in step with its length however many "-" it has.
+  std::vector<bool> address(static_cast<std::size_t>(chars), false);
+  for (int begin = 0; begin < chars;) {
+    int end = begin;
+    bool is_address = false;
+    for (; end < chars && !blank(end); ++end) {
+      const char c = byte(end);
+      is_address = is_address || c == '@' || c == '/' || c == '\\';
+    }
+    std::fill(address.begin() + begin, address.begin() + end, is_address);
+    begin = end + 1;
+  }
   // A "-" a line may end after: one of a word that is no e-mail address or
   // path. One beside a digit (a tag B-101, a phone number 010-2000, a
   // reference EG-2025-0117) is kept for a word the room must break anyway.
-  const auto dash = [&](int c) {
-    return byte(c) == '-' && !InAddressOrPath(text, at[static_cast<std::size_t>(c)]);
-  };
+  const auto dash = [&](int c) { return byte(c) == '-' && !address[static_cast<std::size_t>(c)]; };
   const auto beside_digit = [&](int c) { return digit(c - 1) || digit(c + 1); };
 
   int from = 0;  // the first character of the line
   for (std::size_t line = 0;; ++line) {
-    const int room = std::max(1, Rooms[std::min(line, Rooms.size() - 1)]);
-    if (chars - from <= room) break;
+    const int room = Rooms[std::min(line, Rooms.size() - 1)];
+    // A line without room takes the rest whole.
+    if (chars - from <= room || room < 1) break;
     // The line takes k characters: up to the last "-" within the room, or
     // up to the last blank within it or just after it (the blank dropped);
     // where the room holds neither, its first word is longer than the room
@@ -306,7 +308,7 @@ std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vec
     int k = 0;
     for (int n = room; n >= 1 && k == 0; --n) {
       const int last = from + n - 1;
-      if ((dash(last) && !beside_digit(last)) || byte(last + 1) == ' ') k = n;
+      if ((dash(last) && !beside_digit(last)) || blank(last + 1)) k = n;
     }
     for (int n = room; n >= 1 && k == 0; --n)
       if (dash(from + n - 1)) k = n;
@@ -319,7 +321,7 @@ std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vec
     const std::size_t begin = at[static_cast<std::size_t>(from)];
     lines.push_back(platform::Trim(text.substr(begin, at[static_cast<std::size_t>(from + k)] - begin)));
     from += k;
-    while (from < chars && (byte(from) == ' ' || byte(from) == '\t')) ++from;
+    while (blank(from)) ++from;
   }
   if (from < chars || lines.empty()) lines.push_back(text.substr(at[static_cast<std::size_t>(from)]));
   return lines;

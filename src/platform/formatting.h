@@ -102,8 +102,10 @@ std::string PageFileName(const std::string& Title, int Room);
 
 // A text in lines of at most `Room` columns: whole where it fits; otherwise
 // each line ends after its last "-" or before its last blank within the room
-// (the blank dropped), or after `Room` characters where it has neither.
-// Each word is judged as it stands in the whole text, before any break:
+// (the blank dropped), or after `Room` characters where it has neither. A
+// tab parts words as a blank does. A room of 0 or less gives the text whole
+// on its one line. Each word is judged as it stands in the whole text,
+// before any break:
 //   - a word that is an e-mail address or a path (it holds an "@", a "/" or
 //     a backslash) is never broken at its "-": where the rest of its line
 //     has no room for it, it starts the next line, and only a word longer
@@ -117,8 +119,9 @@ std::string PageFileName(const std::string& Title, int Room);
 std::vector<std::string> WrapText(const std::string& Text, int Room);
 // The same with a room for each line: line i takes Rooms[i], the lines past
 // the last room that room (a field whose first line is shorter than the
-// lines below it). A page that sets a text's lines one by one in rooms of
-// its own uses it, so that every word is judged whole.
+// lines below it); a line whose room is 0 or less takes the rest whole. A
+// page that sets a text's lines one by one in rooms of its own uses it, so
+// that every word is judged whole.
 std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vector<int>& Rooms);
 
 // A printout date "MMM DD, YYYY" ("Dec 03, 2026"). Month 1..12; a month out

@@ -45,6 +45,22 @@ QString DigitDashesJoined(const QString& word) {
   return joined;
 }
 
+// Whether `word` names a file: a "." stands between two letters or digits
+// in it (UDV.DTA.1.bak, case-1.JET). A line may break after such a "." that
+// a digit follows, or after a hyphen, and the name would read as two.
+bool NamesAFile(const QString& word) {
+  for (qsizetype i = 1; i + 1 < word.size(); ++i)
+    if (word[i] == '.' && word[i - 1].isLetterOrNumber() && word[i + 1].isLetterOrNumber()) return true;
+  return false;
+}
+
+// `word` as the box shows it: a path, an e-mail address or a file's name
+// kept whole, else no break after a "-" beside a digit.
+QString KeptWord(const QString& word) {
+  const bool whole = word.contains('/') || word.contains('\\') || word.contains('@') || NamesAFile(word);
+  return whole ? Joined(word) : DigitDashesJoined(word);
+}
+
 }  // namespace
 
 QString KeepPathsWhole(const QString& text) {
@@ -54,9 +70,9 @@ QString KeepPathsWhole(const QString& text) {
   // such place keeps it whole on its line wherever the box has room. A line
   // that is a path (the messages put most paths on a line of their own)
   // keeps its blanks too, which do not break then; in a sentence, each word
-  // that holds a "/", a backslash or an "@" is kept whole, and a "-" beside a
-  // digit (a tag, a phone number) is no place to break either, as on the
-  // printed pages.
+  // (between blanks or tabs) that holds a "/", a backslash or an "@", or
+  // names a file, is kept whole, and a "-" beside a digit (a tag, a phone
+  // number) is no place to break either, as on the printed pages.
   QStringList lines = text.split('\n');
   for (QString& line : lines) {
     if (line.startsWith('/')) {
@@ -65,8 +81,11 @@ QString KeepPathsWhole(const QString& text) {
       continue;
     }
     QStringList words = line.split(' ');
-    for (QString& word : words)
-      word = word.contains('/') || word.contains('\\') || word.contains('@') ? Joined(word) : DigitDashesJoined(word);
+    for (QString& word : words) {
+      QStringList parts = word.split('\t');
+      for (QString& part : parts) part = KeptWord(part);
+      word = parts.join('\t');
+    }
     line = words.join(' ');
   }
   return lines.join('\n');

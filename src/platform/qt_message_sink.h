@@ -48,10 +48,11 @@ QWidget* ModalBoxParent(QWidget* wanted);
 // The text a message box shows for `text`: every line that is a file's path
 // (it starts with '/') joined so that the box never breaks it (at a slash, a
 // blank, a hyphen or wherever else a line may break), and shows it whole on
-// its line where it has room; in any other line, each word that is a path or
-// an e-mail address (it holds a '/', a backslash or an '@') joined the same
-// way, wherever it stands in the line, and in other words no break after a
-// '-' beside a digit (12-B, 010-2000).
+// its line where it has room; in any other line, each word (between blanks
+// or tabs) that is a path or an e-mail address (it holds a '/', a backslash
+// or an '@') or a file's name (a '.' between two letters or digits:
+// UDV.DTA.1.bak) joined the same way, wherever it stands in the line, and in
+// other words no break after a '-' beside a digit (12-B, 010-2000).
 QString KeepPathsWhole(const QString& text);
 
 }  // namespace platform

@@ -15,18 +15,24 @@ std::string SystemDesignation(const std::vector<std::string>& captions) {
 
 std::vector<std::string> SystemDesignationLines(const std::vector<std::string>& captions, int room) {
   const std::string whole = SystemDesignation(captions);
-  if (platform::TextColumns(whole) <= room || captions.empty()) return {whole};
+  if (platform::TextColumns(whole) <= room || captions.empty() || room < 1) return {whole};
   std::vector<std::string> lines;
   std::string line;
   for (std::size_t i = 0; i < captions.size(); ++i) {
-    const std::string piece = platform::Trim(captions[i]) + (i + 1 < captions.size() ? "-" : "");
+    const std::string caption = platform::Trim(captions[i]);
+    const std::string piece = caption + (i + 1 < captions.size() ? "-" : "");
     if (platform::TextColumns(line + piece) <= room) {
       line += piece;
       continue;
     }
     if (!line.empty()) lines.push_back(line);
     line = piece;
-    if (platform::TextColumns(piece) > room) {
+    if (i + 1 < captions.size() && platform::TextColumns(caption) == room) {
+      // A caption as wide as the room stands whole on its line; the "-"
+      // that joins it to the next opens the next line.
+      lines.push_back(caption);
+      line = "-";
+    } else if (platform::TextColumns(piece) > room) {
       // A component longer than the whole room is broken within it.
       std::vector<std::string> parts = WrapText(piece, room);
       line = parts.back();

@@ -111,7 +111,9 @@ std::string SystemDesignation(const std::vector<std::string>& captions);
 // The system designation in lines of at most `room` columns: whole where it
 // fits; otherwise each line ends after a "-" that joins two components, and
 // only a component longer than the room is broken within it (WrapText), so
-// that a caption such as "Not designed" or "6x6BEM" reads whole.
+// that a caption such as "Not designed" or "6x6BEM" reads whole; one exactly
+// as wide as the room stands alone on its line, and the "-" after it opens
+// the next. No room (0 or less): the designation whole on one line.
 std::vector<std::string> SystemDesignationLines(const std::vector<std::string>& captions, int room);
 
 // A text in lines of at most `room` columns (platform::WrapText).

@@ -206,7 +206,8 @@ TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
 // breaks only where the room forces it, never at its "-" (nor just after
 // one at the room's end), on every line it takes; a "-" beside a digit (a tag, a phone number, an EG number, a
 // negative figure) is no place to break unless the word is longer than the
-// room; an ordinary hyphenated word still breaks after its "-".
+// room; an ordinary hyphenated word still breaks after its "-". A tab parts
+// words as a blank does; without room a text stands whole on one line.
 TEST(WrapText, BreaksAfterADashOrAtABlank) {
   const std::string address =
       "procurement.vacuum-systems.department-nord-west@ludwigshafen-vakuum-verfahrenstechnik-anlagenbau.de";
@@ -227,6 +228,13 @@ TEST(WrapText, BreaksAfterADashOrAtABlank) {
       {"vacuum-tight seal", 10, {"vacuum-", "tight seal"}},
       {"x\xc3\xa9\xc3\xa9y-z", 4, {"x\xc3\xa9\xc3\xa9y", "-z"}},                  // a column a character
       {"", 10, {""}},
+      // A tab parts words as a blank does.
+      {"word\tB-101", 6, {"word", "B-101"}},
+      {"aa\tbbbb", 5, {"aa", "bbbb"}},
+      {"vacuum-systems\tdesk@plant.de", 10, {"vacuum-", "systems", "desk@plant", ".de"}},
+      // No room: the text whole on its one line.
+      {" AB-CD EF ", 0, {"AB-CD EF"}},
+      {"AB-CD EF", -5, {"AB-CD EF"}},
       // An e-mail address or a path breaks only where the room forces it,
       // never at its "-", wherever it stands in the text and however many
       // lines it takes; other words as ever.
@@ -261,6 +269,8 @@ TEST(WrapText, BreaksAfterADashOrAtABlank) {
       {"down to -40 degC", 10, {"down to", "-40 degC"}},
   };
   for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.room), c.lines) << c.text << " in " << c.room;
+  // A later line without room takes the rest whole.
+  EXPECT_EQ(WrapTextInRooms("alpha beta gamma", {6, 0}), (std::vector<std::string>{"alpha", "beta gamma"}));
 }
 
 // The first characters of a text (a vapor's name in the request's load

@@ -127,10 +127,10 @@ TEST(QtMessageSink, APathLineIsShownWhole) {
                                                         "b/" + QChar(0x2060) + "c.pdf");
 }
 
-// A path or an e-mail address that ends a sentence, or stands in it, is kept
-// whole (never broken after its "-" or at its slashes) wherever it stands in
-// the line, and so is a word whose "-" stands beside a digit; the sentence's
-// other words break as ever.
+// A path, an e-mail address or a file's name that ends a sentence, or stands
+// in it, is kept whole (never broken after its "-", its "." or at its
+// slashes) wherever it stands in the line, and so is a word whose "-" stands
+// beside a digit; the sentence's other words break as ever.
 TEST(QtMessageSink, APathOrAnAddressInASentenceIsKeptWhole) {
   const struct {
     QString line;
@@ -146,6 +146,12 @@ TEST(QtMessageSink, APathOrAnAddressInASentenceIsKeptWhole) {
       // A "-" beside a digit is no place to break (as typed, one before a
       // letter would be).
       {"The vapor of tag 12-B and of tag 010-2000 are kept.", "12-B"},
+      // A file's name, where a line would break after a "." before a digit
+      // or after a hyphen.
+      {"Before the vapors are next saved, the file will be kept whole as UDV.DTA.1.bak.", "UDV.DTA.1.bak."},
+      {"The case crude-unit.2.JET was saved.", "crude-unit.2.JET"},
+      // A tab parts a path from the word before it, as a blank does.
+      {"Saved as\tC:\\my-cases\\x.pdf today.", "C:\\my-cases\\x.pdf"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line.toStdString());

@@ -365,6 +365,12 @@ TEST(SystemDesignationLines, BreakBetweenComponents) {
        48,
        {"10159460AA-5063920A-Not designed-6B-6x6BEM-1C-", "6x6BEM"}},
       {{"110AA", "Over size limit", "6B"}, 12, {"110AA-", "Over size", "limit-6B"}},
+      // A caption exactly as wide as the room stands whole; the "-" after
+      // it opens the next line.
+      {{"110AA", "Not designed", "6B"}, 12, {"110AA-", "Not designed", "-6B"}},
+      {{"110AA", "Over size limit", "6B"}, 15, {"110AA-", "Over size limit", "-6B"}},
+      {{"110AA", "Not designed"}, 12, {"110AA-", "Not designed"}},
+      {{"110AA", "Not designed", "6B"}, 0, {"110AA-Not designed-6B"}},
       {{"6B", "123456789012345678901234567890"}, 20, {"6B-", "12345678901234567890", "1234567890"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SystemDesignationLines(c.captions, c.room), c.lines) << c.captions[1];
