@@ -62,8 +62,10 @@ platform::TemplatePage RequestPage(const UserInfoFields& box, const Installation
   };
 
   blank_lines(2);
-  page.Add(std::string(33, ' ') + settings.CompanyHeading, {12, true});
-  const std::size_t title = page.Add(std::string(32, ' ') + "Kestrova Registration", {12, true});
+  platform::LineStyle bold;
+  bold.bold = true;
+  page.Add(std::string(33, ' ') + settings.CompanyHeading, bold);
+  const std::size_t title = page.Add(std::string(32, ' ') + "Kestrova Registration", bold);
   blank_lines(2);
 
   page.Add(PadTo("    To:        " + to.Organisation, 58) + "Fax: " + to.Fax);

@@ -295,7 +295,9 @@ TEST_F(PrintDrawings, ALongHeaderGoesOnBelowAndTheDrawingsKeepTheirSize) {
     doc_.JetInput.txtHeadingInput(2) = c.engineer;
     page_ = RecordingDevice();
     ASSERT_EQ(Print(), 1);
-    if (c.pages > 0) EXPECT_EQ(page_.pages.size(), c.pages);
+    if (c.pages > 0) {
+      EXPECT_EQ(page_.pages.size(), c.pages);
+    }
     EXPECT_EQ(test_support::PastThePaper(page_), "");
     // The drawings on the last page only, at their places and size; the
     // texts there end above them.
