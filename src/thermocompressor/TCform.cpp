@@ -449,6 +449,9 @@ class TCDesignSink : public platform::MessageSink {
     return outer_.Show(text, buttons, caption);
   }
   void RunStarted() override {
+    // The results window shows only once the case has passed its check: a
+    // refused case stays in the input window.
+    shell::SwitchForm(&input_, &form_);
     shell::SetBusyPointer(true);
     input_.SetCommandsEnabled(false);
     form_.SetCommandsEnabled(false);
@@ -480,7 +483,6 @@ void RunDesignTC(TCInput& input) {
   w->ClearTCGrid();
   w->ShowTCView(2);
   w->ShowCaption();
-  shell::SwitchForm(&input, w);
 
   TCDesignSink sink(platform::Sink(), input, *w);
   TCDesignCaseOutcome outcome;
@@ -492,10 +494,7 @@ void RunDesignTC(TCInput& input) {
   } catch (...) {
     failure = shell::CommandFailureMessage("Design Thermo Compressor", {});
   }
-  if (failure.empty() && outcome.Refused) {
-    shell::SwitchForm(w, &input);
-    return;
-  }
+  if (failure.empty() && outcome.Refused) return;
   const bool ok = outcome.Completed();
   w->lblMessage->clear();
   w->lblMessage->hide();

@@ -201,13 +201,34 @@ TEST_F(TCWindowTest, TabbingOntoTheTabsFocusesTheFirstBoxOfThePage) {
   EXPECT_EQ(Focus(), w->txtInputA[0]);
 }
 
-TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndReturns) {
+// A refused case never leaves the input window: the results window shows
+// neither behind the refusal nor after it.
+TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndStays) {
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
   TypeCase(w, {"2", "0", "50", "300", "0", "0"});
   sink_.messages.clear();
-  w->mnuDesignSystem->trigger();
-  Pump();
+  // Whether the results window stood behind the message.
+  class Watching : public platform::RecordingSink {
+   public:
+    explicit Watching(TCform* form) : form_(form) {}
+    platform::Answer Show(const std::string& text, platform::Buttons buttons, const std::string& caption) override {
+      results_at_message = results_at_message || form_->isVisible();
+      return RecordingSink::Show(text, buttons, caption);
+    }
+    bool results_at_message = false;
+
+   private:
+    TCform* form_;
+  } watching(Form());
+  {
+    platform::ScopedSink scoped(&watching);
+    w->mnuDesignSystem->trigger();
+    Pump();
+  }
+  EXPECT_EQ(watching.messages.size(), 1u);
+  EXPECT_FALSE(watching.results_at_message);
+  sink_.messages = watching.messages;
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text,
             std::string(tc::kSuctionPressureLine) + "\r\n" + tc::DischargeRangeLine(0) + "\r\n" +
