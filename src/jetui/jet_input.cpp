@@ -161,15 +161,6 @@ std::string_view SelectedItem(const JetListInfo& list, const JetInputRecord& rec
   return SelectedItem(list.items, rec.*list.position);
 }
 
-std::string TwinText(double value, int decimals) {
-  // A value that is not a number, or too large for the box's twelve places,
-  // leaves the twin empty rather than showing "Inf" or a long row of digits.
-  if (!std::isfinite(value)) return {};
-  std::string text = platform::Trim(platform::FormatFixed(value, 12 + decimals / 10.0));
-  if (text.size() > 12) return {};
-  return text;
-}
-
 int MainInputDecimals(int Index) { return Index == 7 ? 6 : 4; }
 
 void MoveTxtInput(JetInputRecord& rec, int Index) {

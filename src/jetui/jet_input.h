@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/array1.h"
+#include "platform/formatting.h"
 #include "platform/numbers.h"
 
 namespace jetui {
@@ -226,9 +227,8 @@ PairValue DesignValue(const JetInputRecord& rec, int Index);     // condenser de
 bool txtDesign_LostFocus(JetInputRecord& rec, int Index);
 bool txtDesignA_LostFocus(JetInputRecord& rec, int Index);
 
-// The text of a converted value in a twin box: fixed-point with the given
-// decimals, blanks trimmed, "0" before a leading point.
-std::string TwinText(double value, int decimals);
+// The text of a converted value in a twin box (platform::TwinText).
+using platform::TwinText;
 // Decimals of the twin of main input row i: six for the fouling factor.
 int MainInputDecimals(int Index);
 

@@ -343,4 +343,11 @@ std::string TodayPrintDate() {
   return FormatPrintDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+std::string TwinText(double value, int decimals) {
+  if (!std::isfinite(value)) return {};
+  std::string text = Trim(FormatFixed(value, 12 + decimals / 10.0));
+  if (text.size() > 12) return {};
+  return text;
+}
+
 }  // namespace platform

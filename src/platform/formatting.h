@@ -85,6 +85,12 @@ int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const st
 // none), trimmed. "TWO_STAGE_HS.JET" shows as "TWO_STAGE_HS".
 std::string FileTitleStem(const std::string& Title);
 
+// The text of a converted value in the twin box of a two-column input
+// window: fixed-point with `decimals` decimals, blanks trimmed, "0" before a
+// leading point; empty for a value that is not a number or too large for the
+// box's twelve places (rather than "Inf" or a long row of digits).
+std::string TwinText(double value, int decimals);
+
 // The mark that ends a name cut to its room.
 inline constexpr char kCutMark = '~';
 

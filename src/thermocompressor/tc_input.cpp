@@ -41,7 +41,7 @@ void ResetTCInput(TCInputRecord& rec) {
   rec.cmboSuctionChamberMaterial = 0;
 }
 
-std::string TwinText(double value) { return platform::Trim(platform::FormatFixed(value, 12.4)); }
+std::string TwinText(double value) { return platform::TwinText(value, 4); }
 
 namespace {
 

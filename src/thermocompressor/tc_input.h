@@ -117,7 +117,8 @@ void ResetTCInput(TCInputRecord& rec);
 // exactly 0 gives an empty target.
 void MoveVariables(TCInputRecord& rec, int Index);
 
-// The text of a converted value: four decimals, blanks trimmed.
+// The text of a converted value: four decimals, blanks trimmed; empty where
+// it would not fit the box's twelve places (platform::TwinText).
 std::string TwinText(double value);
 
 // Whether the metric column is the one typed into. With neither units

@@ -35,6 +35,9 @@ TEST(TCMoveVariables, ConvertsFromTheSelectedColumnWithFourDecimals) {
       {0, tc::kDischargePressure, "-", ""},
       {0, tc::kMotivePressure, "12abc", "0.8274"},   // the number it starts with, while typed
       {0, tc::kSuctionPressure, ".5", "0.0345"},     // a leading 0 before the point
+      {0, tc::kMotiveTemperature, "1e300", ""},      // too large for the box's twelve places
+      {1, tc::kLoad, "1e7", ""},
+      {0, tc::kLoad, "1000000", "453597.0244"},      // twelve places still fit
   };
   for (const TwinCase& c : cases) {
     tc::TCInputRecord rec;
