@@ -53,6 +53,20 @@ TEST(PagedLines, OnePageAtItsPitchOrAsMuchCloserAsItNeeds) {
   }
 }
 
+TEST(PagedLines, APitchAskedBelowTheLeastIsTheLeast) {
+  // However close a document asks its lines to be set, they come no closer
+  // than 0.9 of their height, on one page or several.
+  for (int lines : {40, 200}) {
+    PagedLines doc = Numbered(lines);
+    doc.pitch = 0.5;
+    RecordingDevice d;
+    const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
+    EXPECT_EQ(layout.pitch, platform::kLeastLinePitch) << lines;
+    EXPECT_NEAR(test_support::LeastLinePitch(d), platform::kLeastLinePitch, 1e-9) << lines;
+    EXPECT_EQ(test_support::PastThePaper(d), "") << lines;
+  }
+}
+
 TEST(PagedLines, FollowingPagesRepeatTheHeadingAndCarryTheFoot) {
   PagedLines doc = Numbered(130, 3);
   doc.foot = {{" ", 10}, {"address 1", 10}, {"address 2", 10}};
@@ -87,6 +101,29 @@ TEST(PagedLines, ABlockThatGoesOnOverLinesStaysOnOnePage) {
   ASSERT_EQ(platform::PrintPagedLines(d, doc).pages, 2);
   EXPECT_EQ(PageTexts(d, 0).back(), "line 56");
   EXPECT_EQ(PageTexts(d, 1).front(), "line 57");
+}
+
+TEST(PagedLines, ALongBlockStartsWhereThePageStandsTwoLinesOnEachSide) {
+  // A block of more than a third of a page after `before` lines: it starts
+  // on the first page (59 lines have room there) and goes on over the break,
+  // at least two of its lines on each side; where fewer than two would stand
+  // on the first page, it starts on the second.
+  struct Case {
+    int before, block;
+    int on_first;  // the block's lines on the first page
+  } cases[] = {{40, 30, 19}, {40, 20, 18}, {57, 30, 2}, {58, 30, 0}, {10, 60, 49}};
+  for (const Case& c : cases) {
+    PagedLines doc = Numbered(c.before, 0);
+    for (int i = 1; i <= c.block; ++i) doc.lines.push_back({"block " + std::to_string(i), 12, false, i > 1});
+    for (int i = 1; i <= 5; ++i) doc.lines.push_back({"after " + std::to_string(i)});
+    RecordingDevice d;
+    ASSERT_GE(platform::PrintPagedLines(d, doc).pages, 2) << c.before;
+    int first = 0;
+    for (const std::string& t : PageTexts(d, 0)) first += t.starts_with("block ");
+    EXPECT_EQ(first, c.on_first) << c.before << " " << c.block;
+    EXPECT_EQ(PageTexts(d, 0).size(), static_cast<std::size_t>(c.before + c.on_first)) << c.before;
+    EXPECT_EQ(test_support::PagesLeftEmpty(d), "") << c.before;
+  }
 }
 
 TEST(PagedLines, WhatIsTooLongForAPageStillPrintsWholeAndEnds) {
