@@ -41,15 +41,4 @@ platform::TemplatePage ToolPage(platform::PageDevice& Device, const std::string&
                                 const std::string& FileName, const std::string& DateText,
                                 const std::string& LeftText);
 
-// Prints the header on the device as a text page (portrait, positions in
-// twips, "Courier New" 12 point); the caller prints its body below it in
-// the same font. Being replaced by the template page's header (above).
-void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
-                     const std::string& FileName, const std::string& DateText,
-                     const std::string& LeftText);
-
-// Prints the address block in "Courier New" 10 point one inch above the
-// bottom of the device's page. Being replaced by the template page's foot.
-void PrintPageFooter(platform::PageDevice& Device);
-
 }  // namespace shell
