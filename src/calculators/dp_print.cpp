@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/formatting.h"
 #include "platform/numbers.h"
+#include "platform/template_page.h"
 #include "shell/page_frame.h"
 
 namespace calculators {
@@ -13,17 +14,32 @@ namespace {
 const std::string kIndent = "     ";
 constexpr int kReportColumns = 72;
 
+// The page: the report's lines, each run of them between empty lines (the
+// inputs, the fitting table, the total, the result) kept together, then each
+// message after an empty line, its lines kept together.
 void DrawDpReport(platform::PageDevice& device, const std::string& report, const std::vector<std::string>& messages,
                   const std::string& FileTitle, const std::string& date_text) {
-  shell::PrintPageHeader(device, kDpPrintTitle, FileTitle, date_text, kIndent);
-  for (const std::string& line : platform::SplitLines(platform::TrimRight(report)))
-    device.Print(platform::TrimRight(line));
-  for (const std::string& message : messages) {
-    device.Print("");
-    for (const std::string& line : platform::WrapText(message, kReportColumns - static_cast<int>(kIndent.size())))
-      device.Print(kIndent + line);
+  platform::TemplatePage page = shell::ToolPage(device, kDpPrintTitle, FileTitle, date_text, kIndent);
+  std::size_t run = 0;  // the first line of the run the last line belongs to
+  for (const std::string& text : platform::SplitLines(platform::TrimRight(report))) {
+    const std::string line = platform::TrimRight(text);
+    const std::size_t n = page.Add(line);
+    if (line.empty()) {
+      run = 0;
+      continue;
+    }
+    if (run == 0) run = n;
+    page.KeepTogether(run, n);
   }
-  shell::PrintPageFooter(device);
+  for (const std::string& message : messages) {
+    page.Add("");
+    std::vector<std::string> lines;
+    for (const std::string& line : platform::WrapText(message, kReportColumns - static_cast<int>(kIndent.size())))
+      lines.push_back(kIndent + line);
+    if (lines.empty()) continue;
+    page.Set(page.Add(lines.front()), lines);
+  }
+  platform::PrintPage(device, page);
 }
 
 }  // namespace

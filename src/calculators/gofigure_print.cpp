@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/template_page.h"
 #include "shell/page_frame.h"
 
 namespace calculators {
@@ -10,9 +11,6 @@ namespace calculators {
 namespace {
 
 const std::string kMargin = "     ";
-// Below this distance from the bottom of the page a page is full: the
-// company's address block sits one inch above the bottom.
-constexpr double kBottomReserve = 2000.0;
 
 // The result log cut at its line breaks; a last line without a line break
 // counts, an empty rest after the final line break does not.
@@ -43,50 +41,48 @@ std::size_t PrefixBytes(const std::string& s, std::size_t columns) {
   return bytes;
 }
 
-class Printer {
+// The body of the page: its lines after the margin, each wider than the
+// page going on in the lines below it, again after the margin, and its
+// blocks (a title with its lines), which a page break keeps together.
+class Body {
  public:
-  Printer(platform::PageDevice& dev, std::string file_title, std::string date)
-      : dev_(dev), file_title_(std::move(file_title)), date_(std::move(date)) {}
+  Body(platform::TemplatePage& page, const platform::PageDevice& device) : page_(page) {
+    // The body prints in the page's "Courier New" 12 point.
+    const double char_width = platform::TextWidthTwips("0", {"Courier New", 12, false});
+    std::size_t columns =
+        char_width > 0 ? static_cast<std::size_t>(std::floor(device.PageWidthTwips() / char_width)) : 80;
+    columns_ = columns > kMargin.size() + 10 ? columns - kMargin.size() : 10;
+  }
 
-  void Header() { shell::PrintPageHeader(dev_, kGoFigurePrintTitle, file_title_, date_, kMargin); }
-
-  // A line after the margin; wider than the page it continues on the next
-  // printed lines, each again after the margin.
-  void Line(const std::string& text, bool bold = false) {
-    const double char_width = dev_.TextWidth("0");
-    std::size_t columns = char_width > 0 ? static_cast<std::size_t>(std::floor(dev_.PageWidthTwips() / char_width)) : 80;
-    columns = columns > kMargin.size() + 10 ? columns - kMargin.size() : 10;
+  // A line after the margin; returns its number.
+  std::size_t Line(const std::string& text, bool bold = false) {
+    std::vector<std::string> pieces;
     std::string rest = text;
     do {
-      const std::size_t n = PrefixBytes(rest, columns);
-      Raw(kMargin + rest.substr(0, n), bold);
+      const std::size_t n = PrefixBytes(rest, columns_);
+      pieces.push_back(kMargin + rest.substr(0, n));
       rest.erase(0, n);
     } while (!rest.empty());
+    platform::LineStyle style;
+    style.bold = bold;
+    const std::size_t n = page_.Add(pieces.front(), style);
+    page_.Set(n, pieces);
+    return n;
   }
 
-  void Blank() { Raw(" ", false); }
+  void Blank() { page_.Add(" "); }
 
-  void End() { shell::PrintPageFooter(dev_); }
+  // A block: its title (bold) and the lines `fill` adds, kept together.
+  template <typename Fill>
+  void Block(const std::string& title, Fill fill) {
+    const std::size_t first = Line(title, true);
+    fill();
+    page_.KeepTogether(first, page_.Count());
+  }
 
  private:
-  void Raw(const std::string& text, bool bold) {
-    if (page_full_) {
-      // The address block of the full page, then the next page with the header.
-      shell::PrintPageFooter(dev_);
-      dev_.NewPage();
-      Header();
-      page_full_ = false;
-    }
-    dev_.SetFontBold(bold);
-    dev_.Print(text);
-    dev_.SetFontBold(false);
-    page_full_ = dev_.CurrentY() > dev_.PageHeightTwips() - kBottomReserve;
-  }
-
-  platform::PageDevice& dev_;
-  std::string file_title_;
-  std::string date_;
-  bool page_full_ = false;
+  platform::TemplatePage& page_;
+  std::size_t columns_ = 80;
 };
 
 std::string VariableLine(const std::string& name, const std::string& value) {
@@ -98,24 +94,27 @@ std::string VariableLine(const std::string& name, const std::string& value) {
 }
 
 void DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const std::string& FileTitle,
-                   const std::string& DateText) {
-  Printer p(Device, FileTitle, DateText);
-  p.Header();
+                  const std::string& DateText) {
+  platform::TemplatePage page = shell::ToolPage(Device, kGoFigurePrintTitle, FileTitle, DateText, kMargin);
+  Body p(page, Device);
   p.Blank();
   p.Blank();
-  p.Line("Variables:", true);
-  p.Line(VariableLine("Variable", "Value"));
-  for (const VariableRow& row : rec.Rows) p.Line(VariableLine(row.Name, row.Value));
+  p.Block("Variables:", [&] {
+    p.Line(VariableLine("Variable", "Value"));
+    for (const VariableRow& row : rec.Rows) p.Line(VariableLine(row.Name, row.Value));
+  });
   p.Blank();
   p.Blank();
-  p.Line("Equations:", true);
-  p.Line(rec.Expression);
-  for (const std::string& item : rec.History) p.Line(item);
+  p.Block("Equations:", [&] {
+    p.Line(rec.Expression);
+    for (const std::string& item : rec.History) p.Line(item);
+  });
   p.Blank();
   p.Blank();
-  p.Line("Results:", true);
-  for (const std::string& line : LogLines(rec.Log)) p.Line(line);
-  p.End();
+  p.Block("Results:", [&] {
+    for (const std::string& line : LogLines(rec.Log)) p.Line(line);
+  });
+  platform::PrintPage(Device, page);
 }
 
 }  // namespace

@@ -8,27 +8,22 @@
 
 namespace shell {
 
-void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
-                     const std::string& FileName, const std::string& DateText,
-                     const std::string& LeftText) {
-  // A text page: portrait, positions in twips from the top-left corner.
-  Device.SetOrientation(1);
-  Device.ScaleTwips();
-  Device.SetFont("Courier New", 12, false);
-
+void PrintPageHeader(platform::TemplatePage& Page, const std::string& Title, const std::string& FileName,
+                     const std::string& DateText, const std::string& LeftText) {
+  const platform::LineStyle plain;
+  platform::LineStyle bold;
+  bold.bold = true;
   const std::string kBlankLine = "     ";
-  Device.Print(kBlankLine);
-  Device.Print(kBlankLine);
+  Page.Add(kBlankLine, plain);
+  Page.Add(kBlankLine, plain);
 
   // 31 blanks centre an 18-character company line on 80 columns.
-  Device.SetFontBold(true);
-  Device.Print(std::string(31, ' ') + Settings().CompanyHeading);
+  Page.Add(std::string(31, ' ') + Settings().CompanyHeading, bold);
   const std::string title = platform::Trim(Title);
   const double half = static_cast<double>(title.size()) / 2.0;
   int indent = static_cast<int>(platform::RoundHalfEven(40.0 - half));
   if (indent < 1) indent = 1;
-  Device.Print(std::string(static_cast<std::size_t>(indent), ' ') + title);
-  Device.SetFontBold(false);
+  const std::size_t title_line = Page.Add(std::string(static_cast<std::size_t>(indent), ' ') + title, bold);
 
   // The file's name stops two blanks short of the date at column 57, or at
   // the line's 80 columns without a date; a longer one is cut to that room
@@ -44,18 +39,33 @@ void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
   fileLine += std::string(kColumns, ' ');
   if (dated) platform::PlaceText(-1, fileLine, "Date: " + DateText, kDateColumn);
 
-  Device.Print(kBlankLine);
-  Device.Print(fileLine);
+  Page.Add(kBlankLine, plain);
+  const std::size_t file_line = Page.Add(fileLine, plain);
+  Page.Heading(file_line, title_line);
 }
 
-void PrintPageFooter(platform::PageDevice& Device) {
-  // One inch above the bottom edge, in twips whatever scale the body used.
+void PrintPageFooter(platform::TemplatePage& Page, double PageHeight) {
+  // The block's first line one twip from the left edge; the lines below it
+  // start at the edge.
+  Page.foot.clear();
+  for (const std::string& line : Settings().CompanyAddressBlock)
+    Page.foot.push_back({line, 10, false, false, false, Page.foot.empty() ? 1.0 : 0.0});
+  // One inch above the bottom edge, in whole twips.
+  Page.foot_top = std::floor(PageHeight) - 1440;
+}
+
+platform::TemplatePage ToolPage(platform::PageDevice& Device, const std::string& Title,
+                                const std::string& FileName, const std::string& DateText,
+                                const std::string& LeftText) {
+  // A text page: portrait, positions in twips from the top-left corner.
+  Device.SetOrientation(1);
   Device.ScaleTwips();
-  Device.SetCurrentX(1);
-  Device.SetCurrentY(std::floor(Device.PageHeightTwips()) - 1440);
-  Device.SetFontName("Courier New");
-  Device.SetFontSize(10);
-  for (const std::string& line : Settings().CompanyAddressBlock) Device.Print(line);
+  platform::TemplatePage page;
+  PrintPageHeader(page, Title, FileName, DateText, LeftText);
+  PrintPageFooter(page, Device.PageHeightTwips());
+  // Tool pages print their lines at their natural height.
+  page.pitch = 1.0;
+  return page;
 }
 
 }  // namespace shell

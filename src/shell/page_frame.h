@@ -1,22 +1,44 @@
 #pragma once
 // The common page frame of the tool printouts: a header with the company
 // line, the centred title and the file and date line, and a footer with the
-// company's address block one inch above the bottom of the page.
+// company's address block one inch above the bottom of the page. Every tool
+// page starts from ToolPage, which sets the header as the heading of a
+// platform::TemplatePage and the address block as its foot; the printout
+// adds its body lines and sets the page with platform::PrintPage, over as
+// many pages as it needs, each with the header and the address block.
+#include <cstddef>
 #include <string>
 
 #include "platform/page_device.h"
+#include "platform/template_page.h"
 
 namespace shell {
 
-// Prepares the device for a text page (portrait, positions in twips, "Courier
-// New" 12 point) and prints the header lines. The caller prints its body
-// below them in the same font.
-void PrintPageHeader(platform::PageDevice& Device, const std::string& Title,
-                     const std::string& FileName, const std::string& DateText,
-                     const std::string& LeftText);
+// The header's template lines: two lines of five blanks, the company line
+// and the title (bold), a line of five blanks and the file line. The body's
+// first line is line kPageHeaderLines + 1.
+inline constexpr std::size_t kPageHeaderLines = 6;
 
-// Prints the company's address block in "Courier New" 10 point one inch above
-// the bottom of the page; the printout then ends the page or its job.
-void PrintPageFooter(platform::PageDevice& Device);
+// Adds the header's lines to `Page`, which has no lines yet, in "Courier New"
+// 12 point, and makes them its heading (the company line and the title its
+// short form).
+void PrintPageHeader(platform::TemplatePage& Page, const std::string& Title, const std::string& FileName,
+                     const std::string& DateText, const std::string& LeftText);
+
+// Gives `Page` the company's address block as its foot, in "Courier New" 10
+// point one inch above the bottom of a page `PageHeight` twips high (its
+// first line one twip from the left edge, as the frame has always printed
+// it), on every page, or lower on a one-page document whose body reaches
+// there.
+void PrintPageFooter(platform::TemplatePage& Page, double PageHeight);
+
+// The page a tool printout starts from, for the device's portrait page (the
+// device is set to portrait twips): the header and the footer above, lines
+// at their natural height. The printout adds its body lines (Add, from line
+// kPageHeaderLines + 1, in the default "Courier New" 12 point) and prints
+// the page with platform::PrintPage.
+platform::TemplatePage ToolPage(platform::PageDevice& Device, const std::string& Title,
+                                const std::string& FileName, const std::string& DateText,
+                                const std::string& LeftText);
 
 }  // namespace shell

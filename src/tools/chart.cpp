@@ -353,6 +353,24 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
   canvas.Series(false);
 }
 
+platform::PageFigure ChartFigure(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
+  const double W = device.PageWidthTwips(), H = device.PageHeightTwips();
+  // The least legible height, or the most the page's width leaves a chart
+  // where that is less (no page would give it more).
+  PageChartCanvas canvas(device);
+  const double least = std::min(LeastChartHeight(canvas), PlaceChartOnPage(W, H, 0, aspect, false).h);
+  platform::PageFigure figure;
+  figure.lines_end = std::round(H) - 1440 - least;
+  figure.draw = [&chart, aspect](platform::PageDevice& d, const platform::PagedLayout& layout) {
+    const ChartPlacement p =
+        PlaceChartOnPage(d.PageWidthTwips(), d.PageHeightTwips(), layout.end_y, aspect, false);
+    if (!(p.w > 0 && p.h > 0)) return;
+    PageChartCanvas on_page(d);
+    DrawChart(chart, on_page, p.x, p.y, p.w, p.h);
+  };
+  return figure;
+}
+
 namespace {
 
 void DrawChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {

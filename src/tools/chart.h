@@ -8,6 +8,7 @@
 
 #include "platform/numbers.h"
 #include "platform/page_device.h"
+#include "platform/paged_lines.h"
 #include "platform/printout.h"
 
 namespace tools {
@@ -154,6 +155,15 @@ double LeastChartHeight(ChartCanvas& canvas);
 // meet: the x labels a blank apart, the y labels a line apart.
 void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, double top,
                double width, double height);
+
+// The chart as the figure under a printed page's lines (platform::PrintPage):
+// below the lines at the width / height `aspect`, placed as PlaceChartOnPage
+// places it without the 1000-twip top, where the lines end high enough to
+// leave it its least legible height (LeastChartHeight; or, where the page's
+// width allows less, the most it allows), else on a page of its own under
+// the page's heading. The page is the portrait page `device` is set to; the
+// figure keeps `chart` by reference, so it must outlive the printing.
+platform::PageFigure ChartFigure(const ChartRecord& chart, platform::PageDevice& device, double aspect);
 
 inline constexpr const char* kChartPrintTitle = "Kestrova Chart";
 // The first words of a failed chart's message; the error follows them.

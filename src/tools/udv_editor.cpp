@@ -13,6 +13,7 @@
 #include "platform/program_paths.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
+#include "platform/template_page.h"
 #include "shell/page_frame.h"
 
 namespace tools {
@@ -266,75 +267,57 @@ UDVGraph GraphVaporPoints(int row, bool celsius) {
 
 namespace {
 
-// One page of the table, a print job of its own: the vapors from `row` on
-// until one ends low on the page; `row` is left at the next vapor. Returns
-// whether the page filled, so that another page follows (with no vapors
-// when the last one filled it).
-bool DrawUDVTablePage(platform::PageDevice& device, const std::string& date, int& row) {
-  shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
-  while (row <= UDVCount) {
-    const int i = row++;
-    device.PrintLine("      Vapor Name: " + TrimRight(UDVName(i)) + "     Type: " + TypeText(i));
-    device.PrintLine("     " + std::string("  ID#") + "   MW" + "      T1\u00B0C" + "  P1 mmHgA" +
-                     "      T2\u00B0C" + "  P2 mmHgA" + "      T3\u00B0C" + "  P3 mmHgA");
+// The table of all vapors: four lines a vapor, kept together on one page.
+void DrawUDVTable(platform::PageDevice& device, const std::string& date) {
+  platform::TemplatePage page = shell::ToolPage(device, kUDVPrintTitle, "", date, std::string(5, ' '));
+  for (int i = 1; i <= UDVCount; ++i) {
+    const std::size_t first =
+        page.Add("      Vapor Name: " + TrimRight(UDVName(i)) + "     Type: " + TypeText(i));
+    page.Add("     " + std::string("  ID#") + "   MW" + "      T1\u00B0C" + "  P1 mmHgA" + "      T2\u00B0C" +
+             "  P2 mmHgA" + "      T3\u00B0C" + "  P3 mmHgA");
     std::string values = "     " + platform::FormatFixed(UDVData(i, kUDVId), 5.0) + platform::FormatFixed(UDVData(i, kUDVMW), 5.0);
     for (int c = kUDVT1; c <= kUDVT3; c += 2) {
       const float p = UDVData(i, c + 1);
       values += platform::FormatFixed(UDVData(i, c), 10.2) + PressureText(p, 10);
     }
-    device.PrintLine(values + " ");
-    device.PrintLine(" ");
-    if (device.CurrentY() > device.PageHeightTwips() - 2000) {
-      shell::PrintPageFooter(device);
-      return true;
-    }
+    page.Add(values + " ");
+    page.Add(" ");
+    page.KeepTogether(first, page.Count());
   }
-  shell::PrintPageFooter(device);
-  return false;
+  platform::PrintPage(device, page);
 }
 
-// The page of the vapor in row `row`, with `graph`, the chart of its curve.
+// The page of the vapor in row `row`, with `graph`, the chart of its curve,
+// under its lines at the width / height `aspect`.
 void DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const UDVGraph& graph,
                     const std::string& date, double aspect) {
   const std::string unit = UnitText(celsius);
-  shell::PrintPageHeader(device, kUDVPrintTitle, "", date, std::string(5, ' '));
-  device.PrintLine("      Vapor Name: " + TrimRight(UDVName(row)));
-  device.PrintLine("             ID#: " + GeneralTextTrim(UDVData(row, kUDVId)));
-  device.PrintLine("              MW: " + GeneralTextTrim(UDVData(row, kUDVMW)));
-  device.PrintLine("            Type: " + TypeText(row));
-  device.PrintLine(" ");
-  device.PrintLine("      Valid temperature range:");
-  device.PrintLine("      " + RangeText(row, celsius, LimitText));
-  device.PrintLine(" ");
-  device.PrintLine(" ");
-  device.PrintLine("      Temperature & Vapor Pressure Data:");
+  platform::TemplatePage page = shell::ToolPage(device, kUDVPrintTitle, "", date, std::string(5, ' '));
+  page.Add("      Vapor Name: " + TrimRight(UDVName(row)));
+  page.Add("             ID#: " + GeneralTextTrim(UDVData(row, kUDVId)));
+  page.Add("              MW: " + GeneralTextTrim(UDVData(row, kUDVMW)));
+  page.Add("            Type: " + TypeText(row));
+  page.Add(" ");
+  page.Add("      Valid temperature range:");
+  page.Add("      " + RangeText(row, celsius, LimitText));
+  page.Add(" ");
+  page.Add(" ");
+  page.Add("      Temperature & Vapor Pressure Data:");
   const std::string indent(23, ' ');
-  device.PrintLine(indent + "      " + "Temp(" + unit + ")" + "   " + "Vapor Press(mmHgA)");
+  page.Add(indent + "      " + "Temp(" + unit + ")" + "   " + "Vapor Press(mmHgA)");
   for (int c = kUDVT1; c <= kUDVT3; c += 2) {
     const float p = UDVData(row, c + 1);
-    device.PrintLine(indent + "   " + platform::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " +
-                     PressureText(p, 15));
+    page.Add(indent + "   " + platform::FormatFixed(RowTemperature(row, c, celsius), 10.2) + " " + PressureText(p, 15));
   }
-  if (graph.plotted) {
-    const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(),
-                                              device.CurrentY(), aspect, false);
-    if (p.w > 0 && p.h > 0) {
-      PageChartCanvas canvas(device);
-      DrawChart(graph.chart, canvas, p.x, p.y, p.w, p.h);
-    }
-    device.SetFont("Courier New", 12, false);
-  }
-  shell::PrintPageFooter(device);
+  if (graph.plotted) page.figure = ChartFigure(graph.chart, device, aspect);
+  platform::PrintPage(device, page);
 }
 
 }  // namespace
 
 platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context) {
-  // Each page is a job of its own: a page the device did not take fails the
-  // table.
-  int row = 1;
-  return platform::RunPrintJobs(context, {kUDVPrintTitle, kUDVTablePrintError, "table of user defined vapors"},
-                                [&](platform::PageDevice& d, int) { return DrawUDVTablePage(d, context.date, row); });
+  return platform::RunPrintout(context, {kUDVPrintTitle, kUDVTablePrintError, "table of user defined vapors"},
+                               [&](platform::PageDevice& d) { DrawUDVTable(d, context.date); });
 }
 
 platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, const platform::PrintContext& context) {

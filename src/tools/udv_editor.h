@@ -142,11 +142,11 @@ inline constexpr const char* kUDVPrintTitle = "Kestrova User Defined Vapor Press
 inline constexpr const char* kUDVTablePrintError = "The table of user defined vapors could not be printed. ";
 inline constexpr const char* kUDVCurrentPrintError = "The user defined vapor could not be printed. ";
 
-// Prints the table of all vapors on the device `context` opens, with the
-// context's date: each page (a print job of its own) has the page header,
-// four lines a vapor and the page footer; a new page starts after a vapor
-// whose lines end below the page height less 2000 twips. A device that is
-// missing or fails, on any page, is named in the outcome.
+// Prints the table of all vapors as a print job on the device `context`
+// opens, with the context's date: the page header, four lines a vapor and
+// the page footer, over as many pages as the vapors need, each with the
+// header and the footer; a vapor's four lines stand on one page, all above
+// the footer. A device that is missing or fails is named in the outcome.
 platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context);
 
 // Prints the vapor in row `row` as a print job on the device `context`

@@ -8,6 +8,7 @@
 #include "platform/formatting.h"
 #include "platform/numbers.h"
 #include "platform/printout.h"
+#include "platform/template_page.h"
 #include "shell/page_frame.h"
 
 namespace tools {
@@ -147,29 +148,10 @@ namespace {
 
 void DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
                            const ChartRecord& chart, const std::string& date, double aspect) {
-  shell::PrintPageHeader(device, kVaporPressurePrintTitle, "", date, "");
-  const double body_top = device.CurrentY();
-  for (const std::string& line : lines) device.PrintLine(TrimRight(line));
-  if (chart.RowCount() > 0) {
-    // Below the table, down to one inch above the page bottom.
-    const auto below = [&](double y) {
-      return PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), y, aspect, false);
-    };
-    ChartPlacement p = below(device.CurrentY());
-    PageChartCanvas canvas(device);
-    // A table that leaves too little room for a legible chart under it has
-    // its chart on a second page, under that page's header, where it gets
-    // more.
-    if (p.h < LeastChartHeight(canvas) && below(body_top).h > p.h) {
-      shell::PrintPageFooter(device);
-      device.NewPage();
-      shell::PrintPageHeader(device, kVaporPressurePrintTitle, "", date, "");
-      p = below(device.CurrentY());
-    }
-    if (p.w > 0 && p.h > 0) DrawChart(chart, canvas, p.x, p.y, p.w, p.h);
-    device.SetFont("Courier New", 12, false);
-  }
-  shell::PrintPageFooter(device);
+  platform::TemplatePage page = shell::ToolPage(device, kVaporPressurePrintTitle, "", date, "");
+  for (const std::string& line : lines) page.Add(TrimRight(line));
+  if (chart.RowCount() > 0) page.figure = ChartFigure(chart, device, aspect);
+  platform::PrintPage(device, page);
 }
 
 }  // namespace

@@ -92,10 +92,11 @@ inline constexpr const char* kVaporPressurePrintError = "The vapor pressure tabl
 // Prints the table and its chart as a print job of its own on the device
 // `context` opens: the page header with the title and the context's date,
 // the table's lines, the chart below them (when it has points) at the width
-// / height `aspect`, and the page footer. Where the room under the table is
-// less than a legible chart's least height, the chart goes on a second page
-// of the job, under the same header and above the same footer. A device
-// that is missing or fails is named in the outcome.
+// / height `aspect`, and the page footer. A table longer than its page goes
+// on to following pages, each with the header and the footer. Where the
+// room under the table is less than a legible chart's least height, the
+// chart goes on a page of its own, under the same header and above the same
+// footer. A device that is missing or fails is named in the outcome.
 platform::PrintoutOutcome PrintVaporPressureTable(const std::vector<std::string>& lines, const ChartRecord& chart,
                                                   double aspect, const platform::PrintContext& context);
 

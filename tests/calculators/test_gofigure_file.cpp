@@ -261,39 +261,61 @@ TEST_F(GoFigurePrint, WithoutAFileTheHeaderHasNoFileName) {
   EXPECT_EQ(lines[5], FileLine(""));
 }
 
+// On letter and on A4 paper: every page has the header at its top and the
+// address block one inch above its bottom, with no line reaching below the
+// block's top; a line wider than the page goes on in the lines below it;
+// a title stands on a page with its first lines.
 TEST_F(GoFigurePrint, LongLogBreaksPagesAndWideLinesWrap) {
   GoFigureRecord r;
   for (int i = 0; i < 150; ++i) r.Log += "\n" + std::to_string(i) + " = " + std::to_string(i) + "\n";
   r.History.assign(20, std::string(200, 'h'));  // each wider than the page
-  test_support::RecordedPrints print;
-  ASSERT_TRUE(PrintGoFigure(r, "LONG.GFR", print.Context("Dec 14, 2026")).printed);
-  const platform::RecordingDevice paper;
-  const auto pages = print.Pages();
-  ASSERT_GE(pages.size(), 3u);
-  EXPECT_EQ(print.DocumentsEnded(), 1);
-  std::vector<std::string> all;
-  for (const auto& page : pages) {
-    const auto lines = page.Lines();
-    // Every page starts with the header and ends with the address block.
-    const auto header = Header(FileLine("LONG.GFR"));
-    ASSERT_GE(lines.size(), header.size() + 3);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), header);
-    EXPECT_EQ(lines.back(), "Address three");
-    for (const auto& t : page.texts) {
-      const std::size_t shown = t.text.find_last_not_of(' ') + 1;  // trailing blanks print nothing
-      EXPECT_LE(t.x + static_cast<double>(shown) * 144.0, paper.PageWidthTwips() + 0.5) << t.text;
-      if (t.font.size == 12) {
-        EXPECT_LE(t.y, paper.PageHeightTwips() - 1440) << t.text;
+  const struct {
+    const char* what;
+    test_support::Paper paper;
+  } papers[] = {{"letter", {11520, 15120}}, {"A4", test_support::kA4Paper}};
+  for (const auto& c : papers) {
+    SCOPED_TRACE(c.what);
+    test_support::RecordedPrints print;
+    print.paper = c.paper;
+    ASSERT_TRUE(PrintGoFigure(r, "LONG.GFR", print.Context("Dec 14, 2026")).printed);
+    const auto pages = print.Pages();
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(print.DocumentsEnded(), 1);
+    const double foot_top = c.paper.height - 1440;
+    std::vector<std::string> all;
+    for (const auto& page : pages) {
+      const auto lines = page.Lines();
+      // Every page starts with the header and ends with the address block.
+      const auto header = Header(FileLine("LONG.GFR"));
+      ASSERT_GE(lines.size(), header.size() + 3);
+      EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), header);
+      EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+                (std::vector<std::string>{"Address one", "Address two", "Address three"}));
+      EXPECT_EQ(page.texts[page.texts.size() - 3].y, foot_top);
+      for (const auto& t : page.texts) {
+        const std::size_t shown = t.text.find_last_not_of(' ') + 1;  // trailing blanks print nothing
+        EXPECT_LE(t.x + static_cast<double>(shown) * 144.0, c.paper.width + 0.5) << t.text;
+        if (t.font.size == 12) {
+          EXPECT_LE(t.y + 272, foot_top + 1e-6) << t.text;
+        }
       }
+      const std::vector<std::string> body(lines.begin() + 6, lines.end() - 3);
+      for (const char* title : {"     Variables:", "     Equations:", "     Results:"}) {
+        const auto at = std::find(body.begin(), body.end(), title);
+        if (at != body.end()) {
+          EXPECT_GE(body.end() - at, 3) << title;
+        }
+      }
+      all.insert(all.end(), body.begin(), body.end());
     }
-    all.insert(all.end(), lines.begin() + 6, lines.end() - 3);
+    // Nothing is lost: 200 characters after the margin take three printed lines.
+    int h_chars = 0;
+    for (const auto& l : all)
+      if (l.rfind("     h", 0) == 0) h_chars += static_cast<int>(l.size()) - 5;
+    EXPECT_EQ(h_chars, 20 * 200);
+    for (int i = 0; i < 150; ++i)
+      EXPECT_EQ(std::count(all.begin(), all.end(), "     " + std::to_string(i) + " = " + std::to_string(i)), 1) << i;
   }
-  // Nothing is lost: 200 characters after the margin take three printed lines.
-  int h_chars = 0;
-  for (const auto& l : all)
-    if (l.rfind("     h", 0) == 0) h_chars += static_cast<int>(l.size()) - 5;
-  EXPECT_EQ(h_chars, 20 * 200);
-  EXPECT_NE(std::find(all.begin(), all.end(), "     149 = 149"), all.end());
 }
 
 }  // namespace

@@ -492,6 +492,64 @@ TEST(PressureLoss, AFailedPrintJobIsNamedInTheOutcome) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+// A report longer than its page, on letter and on A4 paper: every page has
+// the header at its top and the address block one inch above its bottom,
+// with no line reaching below the block's top; every line stands once, in
+// order; a run of lines between empty lines (a group of the report, a
+// message) stands on one page.
+TEST(PressureLoss, ALongReportGoesOnOverPagesUnderTheHeader) {
+  DpResult r;
+  std::vector<std::string> printed;  // the lines that print words, in order
+  for (int run = 1; run <= 30; ++run) {
+    for (int k = 1; k <= 5; ++k) {
+      const std::string line = "     Group " + std::to_string(run) + " line " + std::to_string(k);
+      r.report += line + "\r\n";
+      printed.push_back(line);
+    }
+    r.report += "\r\n";
+  }
+  r.messages = {std::string(60, 'w') + " " + std::string(60, 'x'), kDpWdWarning};
+  printed.insert(printed.end(), {"     " + std::string(60, 'w'), "     " + std::string(60, 'x'), "     " + kDpWdWarning});
+  const auto& address = shell::Settings().CompanyAddressBlock;
+  const struct {
+    const char* what;
+    test_support::Paper paper;
+  } papers[] = {{"letter", {11520, 15120}}, {"A4", test_support::kA4Paper}};
+  for (const auto& c : papers) {
+    SCOPED_TRACE(c.what);
+    test_support::RecordedPrints print;
+    print.paper = c.paper;
+    ASSERT_TRUE(PrintDpReport(r, "line.QDP", print.Context("Dec 14, 2026")).printed);
+    EXPECT_EQ(print.DocumentsEnded(), 1);
+    const auto pages = print.Pages();
+    ASSERT_GE(pages.size(), 3u);
+    const double foot_top = c.paper.height - 1440;
+    std::vector<std::string> body;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      SCOPED_TRACE(testing::Message() << "page " << p + 1);
+      const auto& t = pages[p].texts;
+      ASSERT_GT(t.size(), 6u + 3u);
+      for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(t[k].text, pages[0].texts[k].text);
+      for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(t[t.size() - 3 + k].text, address[k]);
+      EXPECT_EQ(t[t.size() - 3].y, foot_top);
+      std::string group;  // the group the page's last line belongs to
+      int lines_of_group = 0;
+      for (std::size_t k = 6; k + 3 < t.size(); ++k) {
+        EXPECT_LE(t[k].y + 272, foot_top + 1e-6) << t[k].text;
+        if (t[k].text.empty()) continue;
+        body.push_back(t[k].text);
+        const std::string g = t[k].text.substr(0, t[k].text.find(" line "));
+        lines_of_group = g == group ? lines_of_group + 1 : 1;
+        group = g;
+      }
+      if (group.rfind("     Group ", 0) == 0) {
+        EXPECT_EQ(lines_of_group, 5) << group;
+      }
+    }
+    EXPECT_EQ(body, printed);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ReportTable, ::testing::ValuesIn(ReportCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,7 +7,9 @@
 // are set fail: no device, a device that cannot be used, or one that fails
 // as its job ends. With `pdf` set the devices stand for the PDF file written
 // where no printer is installed: a job made names the file, and a failure
-// names the file that could not be written and `pdf_cause`.
+// names the file that could not be written and `pdf_cause`. With `paper`
+// set the devices' pages have that printable size (A4: kA4Paper) in place of
+// the recording device's letter page.
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -20,6 +22,14 @@
 #include "platform/printout.h"
 
 namespace test_support {
+
+// A printable page, portrait, in twips.
+struct Paper {
+  double width = 0;
+  double height = 0;
+};
+// An A4 sheet (210 x 297 mm) printed to its edges.
+inline constexpr Paper kA4Paper{11906, 16838};
 
 class RecordedPrints {
  public:
@@ -60,6 +70,8 @@ class RecordedPrints {
   // The PDF file the devices stand for; empty: printers.
   std::string pdf;
   platform::FileErrorCode pdf_cause = platform::kErrDiskFull;
+  // The devices' page; none: the recording device's own.
+  Paper paper;
 
   // The names of the jobs, in order.
   std::vector<std::string> Names() const {
@@ -85,7 +97,7 @@ class RecordedPrints {
    public:
     Kept(RecordedPrints& owner, std::string name)
         : owner_(owner), name_(std::move(name)), unusable_(owner.unusable), pdf_(owner.pdf),
-          pdf_cause_(owner.pdf_cause) {
+          pdf_cause_(owner.pdf_cause), paper_(owner.paper) {
       fail_on_end = owner.fail_on_end;
     }
     ~Kept() override { owner_.jobs.push_back({name_, *this}); }
@@ -96,12 +108,21 @@ class RecordedPrints {
       return {pdf_cause_, pdf_};
     }
 
+   protected:
+    double PortraitWidthTwips() const override {
+      return paper_.width > 0 ? paper_.width : RecordingDevice::PortraitWidthTwips();
+    }
+    double PortraitHeightTwips() const override {
+      return paper_.height > 0 ? paper_.height : RecordingDevice::PortraitHeightTwips();
+    }
+
    private:
     RecordedPrints& owner_;
     std::string name_;
     bool unusable_;
     std::string pdf_;
     platform::FileErrorCode pdf_cause_;
+    Paper paper_;
   };
 };
 

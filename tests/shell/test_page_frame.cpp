@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "../common/page_checks.h"
 #include "platform/page_device.h"
+#include "platform/template_page.h"
 #include "shell/page_frame.h"
 #include "shell/settings.h"
 
@@ -13,6 +15,19 @@ namespace {
 using platform::RecordingDevice;
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+
+// A recording device whose printable page has the given portrait size.
+class Paper : public RecordingDevice {
+ public:
+  Paper(double w, double h) : w_(w), h_(h) {}
+
+ protected:
+  double PortraitWidthTwips() const override { return w_; }
+  double PortraitHeightTwips() const override { return h_; }
+
+ private:
+  double w_, h_;
+};
 
 class PageFrame : public ::testing::Test {
  protected:
@@ -24,16 +39,24 @@ class PageFrame : public ::testing::Test {
     return {"     ", "     ", Blanks(31) + heading, titleLine, "     "};
   }
 
+  // The first page's lines of a frame without a body.
+  static std::vector<std::string> Framed(const std::string& title, const std::string& file, const std::string& date,
+                                         const std::string& left) {
+    RecordingDevice dev;
+    platform::PrintPage(dev, ToolPage(dev, title, file, date, left));
+    return dev.pages[0].Lines();
+  }
+
   InstallationSettings saved_;
 };
 
 TEST_F(PageFrame, HeaderBodyAndFooterLineByLine) {
   Settings().CompanyAddressBlock = {"Line one of the address", "Line two", "Line three"};
   RecordingDevice dev;
-  PrintPageHeader(dev, "  Vapor Pressure Table ", "WATER.DTA", "Dec 03, 2026", "");
-  dev.Print("Body line 1");
-  dev.Print("Body line 2");
-  PrintPageFooter(dev);
+  platform::TemplatePage page = ToolPage(dev, "  Vapor Pressure Table ", "WATER.DTA", "Dec 03, 2026", "");
+  EXPECT_EQ(page.Add("Body line 1"), kPageHeaderLines + 1);
+  page.Add("Body line 2");
+  platform::PrintPage(dev, page);
   ASSERT_TRUE(dev.EndDoc());
 
   std::vector<std::string> expected = HeadLines("Oxbrin Corporation", Blanks(30) + "Vapor Pressure Table");
@@ -50,23 +73,28 @@ TEST_F(PageFrame, HeaderBodyAndFooterLineByLine) {
 
   const auto& t = dev.pages[0].texts;
   ASSERT_EQ(t.size(), expected.size());
-  // Header in Courier New 12 point, the company line and the title bold.
-  for (std::size_t i = 0; i < 6; ++i) {
+  // Header and body in Courier New 12 point, the company line and the title
+  // bold.
+  for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(t[i].font.name, "Courier New");
     EXPECT_EQ(t[i].font.size, 12.0);
     EXPECT_EQ(t[i].font.bold, i == 2 || i == 3) << "line " << i + 1;
+    EXPECT_EQ(t[i].x, 0.0);
   }
   // Lines run down from the top of the page, one line height apart.
   EXPECT_EQ(t[0].y, 0.0);
   EXPECT_NEAR(t[5].y, 5 * 12 * 20 * 1.133, 1e-6);
-  EXPECT_EQ(t[6].font.size, 12.0);
-  // Footer one inch above the bottom of the page, 10 point.
+  EXPECT_NEAR(t[7].y, 7 * 12 * 20 * 1.133, 1e-6);
+  // Footer one inch above the bottom of the page, 10 point, its first line
+  // one twip from the left edge.
   EXPECT_EQ(t[8].x, 1.0);
   EXPECT_EQ(t[8].y, dev.PageHeightTwips() - 1440);
   EXPECT_EQ(t[9].x, 0.0);
+  EXPECT_NEAR(t[10].y, dev.PageHeightTwips() - 1440 + 2 * 10 * 20 * 1.133, 1e-6);
   for (std::size_t i = 8; i < 11; ++i) {
     EXPECT_EQ(t[i].font.name, "Courier New");
     EXPECT_EQ(t[i].font.size, 10.0);
+    EXPECT_FALSE(t[i].font.bold);
   }
 }
 
@@ -92,10 +120,8 @@ TEST_F(PageFrame, FileLineVariants) {
       {std::string(90, 'A'), "", "", "File: " + std::string(73, 'A') + "~" + Blanks(80)},
   };
   for (const Case& c : cases) {
-    RecordingDevice dev;
-    PrintPageHeader(dev, "T", c.file, c.date, c.left);
-    const auto lines = dev.pages[0].Lines();
-    ASSERT_EQ(lines.size(), 6u);
+    const auto lines = Framed("T", c.file, c.date, c.left);
+    ASSERT_EQ(lines.size(), 6u + 3u);
     EXPECT_EQ(lines[5], c.line) << "file '" << c.file << "' date '" << c.date << "'";
   }
 }
@@ -107,49 +133,97 @@ TEST_F(PageFrame, TitleCentredOnEightyColumns) {
   // indent = 40 - n/2, halves to even, at least 1.
   for (const Case& c : {Case{1, 40}, Case{3, 38}, Case{5, 38}, Case{20, 30}, Case{77, 2}, Case{78, 1},
                         Case{79, 1}, Case{100, 1}}) {
-    RecordingDevice dev;
     const std::string title(c.title_length, 'T');
-    PrintPageHeader(dev, title, "", "", "");
-    EXPECT_EQ(dev.pages[0].Lines()[3], Blanks(c.indent) + title) << c.title_length;
+    EXPECT_EQ(Framed(title, "", "", "")[3], Blanks(c.indent) + title) << c.title_length;
   }
 }
 
 TEST_F(PageFrame, UsesTheInstalledSettings) {
   Settings().CompanyHeading = "Other Heading Text";
-  RecordingDevice dev;
-  PrintPageHeader(dev, "Title", "", "", "");
-  EXPECT_EQ(dev.pages[0].Lines()[2], Blanks(31) + "Other Heading Text");
+  Settings().CompanyAddressBlock = {"A", "B", "C"};
+  const auto lines = Framed("Title", "", "", "");
+  EXPECT_EQ(lines[2], Blanks(31) + "Other Heading Text");
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), (std::vector<std::string>{"A", "B", "C"}));
 }
 
-TEST_F(PageFrame, PreparesAPortraitTwipsPageAndFooterIgnoresTheBodyScale) {
+TEST_F(PageFrame, PreparesAPortraitTwipsPage) {
   RecordingDevice dev;
   dev.SetOrientation(2);
   dev.SetScale(0, 0, 100, 100);
   dev.SetFont("Arial", 8, true);
-  PrintPageHeader(dev, "Title", "F", "D", "");
+  const platform::TemplatePage page = ToolPage(dev, "Title", "F", "D", "");
   EXPECT_EQ(dev.Orientation(), 1);
   EXPECT_EQ(dev.ScaleWidth(), dev.PageWidthTwips());
+  // The footer's place is the portrait page's.
+  EXPECT_EQ(page.foot_top, dev.PageHeightTwips() - 1440);
+  platform::PrintPage(dev, page);
   EXPECT_EQ(dev.pages[0].texts[0].x, 0.0);
   EXPECT_EQ(dev.pages[0].texts[0].y, 0.0);
-  EXPECT_FALSE(dev.Font().bold);
-  EXPECT_EQ(dev.Font().name, "Courier New");
-
-  // A body that draws in a scale of its own: the footer still lands one
-  // inch above the bottom.
-  dev.SetScale(0, 0, 10, 10);
-  dev.Line(0, 0, 10, 10);
-  PrintPageFooter(dev);
-  const auto& t = dev.pages[0].texts;
-  EXPECT_EQ(t[t.size() - 3].y, dev.PageHeightTwips() - 1440);
+  EXPECT_EQ(dev.pages[0].texts[0].font.name, "Courier New");
+  EXPECT_FALSE(dev.pages[0].texts[0].font.bold);
 }
 
-// The footer leaves the page open: the printout ends its page or its job.
-TEST_F(PageFrame, FooterLeavesTheJobToThePrintout) {
+// Printing the page leaves the job open: the printout ends it.
+TEST_F(PageFrame, PrintingLeavesTheJobToThePrintout) {
   RecordingDevice dev;
-  PrintPageHeader(dev, "Title", "", "", "");
-  PrintPageFooter(dev);
+  platform::PrintPage(dev, ToolPage(dev, "Title", "", "", ""));
   EXPECT_EQ(dev.documents_ended, 0);
   EXPECT_EQ(dev.pages.size(), 1u);
+}
+
+// A body of `lines` numbered lines on a letter or an A4 page. Every page
+// has the header at its top and the address block one inch above its
+// bottom, with no body text reaching below the block's top; every body
+// line stands once, in order, at its natural height. A body that fits one
+// page above the block keeps the block there; one that reaches lower but
+// fits the page pushes the block down below it, never under it.
+TEST_F(PageFrame, ABodyGoesOnOverPagesEachWithTheHeaderAndTheFoot) {
+  Settings().CompanyAddressBlock = {"Address one", "Address two", "Address three"};
+  const struct {
+    const char* paper;
+    double w, h;
+    int lines;
+    std::size_t pages;
+    bool foot_pushed;  // a one-page body below the block's place
+  } cases[] = {
+      {"letter", 11520, 15120, 44, 1, false}, {"letter", 11520, 15120, 45, 1, true},
+      {"letter", 11520, 15120, 140, 4, false}, {"A4", 11906, 16838, 50, 1, false},
+      {"A4", 11906, 16838, 51, 1, true},      {"A4", 11906, 16838, 140, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.paper << ", " << c.lines << " lines");
+    Paper dev(c.w, c.h);
+    platform::TemplatePage page = ToolPage(dev, "Title", "F.DTA", "Dec 03, 2026", "");
+    for (int i = 1; i <= c.lines; ++i) page.Add("     Body " + std::to_string(i));
+    platform::PrintPage(dev, page);
+    ASSERT_EQ(dev.pages.size(), c.pages);
+    const double foot_top = c.h - 1440;
+    const auto first = dev.pages[0].Lines();
+    std::vector<std::string> body;
+    for (const auto& p : dev.pages) {
+      const auto lines = p.Lines();
+      ASSERT_GE(lines.size(), 6u + 3u);
+      EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
+                std::vector<std::string>(first.begin(), first.begin() + 6));
+      const auto& t = p.texts;
+      const auto& address = t[t.size() - 3];
+      EXPECT_EQ(address.text, "Address one");
+      EXPECT_EQ(t.back().text, "Address three");
+      if (c.foot_pushed) {
+        EXPECT_GT(address.y, foot_top);
+      } else {
+        EXPECT_EQ(address.y, foot_top);
+      }
+      for (std::size_t k = 6; k + 3 < t.size(); ++k) {
+        EXPECT_LE(t[k].y + test_support::NaturalHeight(12), address.y + 1e-6) << t[k].text;
+        body.push_back(t[k].text);
+      }
+    }
+    ASSERT_EQ(body.size(), static_cast<std::size_t>(c.lines));
+    for (int i = 1; i <= c.lines; ++i) EXPECT_EQ(body[static_cast<std::size_t>(i - 1)], "     Body " + std::to_string(i));
+    EXPECT_NEAR(test_support::LeastLinePitch(dev), 1.0, 1e-9);
+    EXPECT_EQ(test_support::PastThePaper(dev, c.w, c.h), "");
+  }
 }
 
 }  // namespace

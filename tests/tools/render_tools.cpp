@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
   std::cout << (out / "vapor_pressure.pdf").string() << "\n" << (out / "graph.pdf").string() << "\n";
 
   // Tables too long for a legible chart under them (the chart on a second
-  // page), in both units, and the widest axis labels at the ends of the
-  // table's range.
+  // page), in both units, the widest axis labels at the ends of the table's
+  // range, and a table of 100 rows, longer than its page.
   const struct {
     const char* id;
     const char* start;
@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
   } tables[] = {{"16", "-100", "1000", "30", false, "vapor_pressure_31_rows_F.pdf"},
                 {"16", "-100", "500", "20", true, "vapor_pressure_31_rows_C.pdf"},
                 {"787", "1831.6", "1832", "0.025", false, "vapor_pressure_widest_labels_F.pdf"},
-                {"787", "-273.15", "-272.75", "0.025", true, "vapor_pressure_widest_labels_C.pdf"}};
+                {"787", "-273.15", "-272.75", "0.025", true, "vapor_pressure_widest_labels_C.pdf"},
+                {"16", "0", "0.99", "0.01", false, "vapor_pressure_100_rows_F.pdf"}};
   for (const auto& t : tables) {
     w->OptionDegrees[t.celsius ? 1 : 0]->setChecked(true);
     const char* texts[] = {t.id, t.start, t.end, t.step};

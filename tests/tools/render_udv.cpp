@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
     tools::StoreUDV(--r, tools::UDVVapor{row.t1, row.p1, row.t2, row.p2, row.t3, row.p3, row.mw,
                                          row.alcohol, row.name});
   }
-  // Enough vapors for the table's second page.
-  for (int k = 5; k <= 14; ++k) {
+  // Enough vapors for the table's second page (a table a little longer than
+  // its page prints on one, its lines closer).
+  for (int k = 5; k <= 20; ++k) {
     tools::StoreUDV(-k, tools::UDVVapor{10.0f + k, 20.0f + k, 40.0f + k, 150.0f + 4 * k, 90.0f + k,
                                        900.0f + k, 50.0f + k, 0, "BLEND " + std::to_string(k)});
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/page_checks.h"
 #include "../common/recorded_prints.h"
 #include "../common/udv_fixture.h"
 #include "platform/message_sink.h"
@@ -15,6 +16,7 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "platform/formatting.h"
+#include "shell/settings.h"
 #include "tools/udv_editor.h"
 
 namespace tools {
@@ -391,7 +393,7 @@ TEST_F(UDVEditor, PrintCurrentWithoutACurvePrintsNoChart) {
 
 TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
   UDVVapor v = kSolventA;
-  for (int r = 1; r <= 12; ++r) {
+  for (int r = 1; r <= 14; ++r) {
     v.name = "VAPOR " + std::to_string(r);
     v.alcohol = r % 2 == 1 ? 1.0f : 0.0f;
     v.P1 = r == 2 ? 0.5f : (r == 3 ? 5e-7f : 44.5f);
@@ -403,10 +405,11 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
     test_support::RecordedPrints dev;
     ASSERT_TRUE(PrintUDVTable(dev.Context("Dec 14, 2026")).printed);
     EXPECT_EQ(dev.Names(), std::vector<std::string>{kUDVPrintTitle});
-    // 6 header lines of 272 twips and 4 lines a vapor: the 11th vapor ends
-    // below 15120 - 2000 twips, so the 12th goes on a second page.
+    // One job. 6 header lines of 272 twips and 4 lines a vapor: 11 vapors
+    // end above the address block one inch above the bottom of the letter
+    // page (15120 - 1440 twips), so the 12th goes on a second page.
     ASSERT_EQ(dev.Pages().size(), 2u);
-    EXPECT_EQ(dev.DocumentsEnded(), 2);
+    EXPECT_EQ(dev.DocumentsEnded(), 1);
     const std::vector<std::string> first = {
         "      Vapor Name: VAPOR 1     Type: Alcohol",
         heads,
@@ -423,38 +426,87 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
     };
     EXPECT_EQ(Body(dev.Pages()[0], first.size()), first);
     EXPECT_EQ(Body(dev.Pages()[0], 44).back(), " ");
+    EXPECT_EQ(dev.Pages()[0].Lines().size(), 6u + 44u + 3u);
     EXPECT_EQ(Body(dev.Pages()[1], 1)[0], "      Vapor Name: VAPOR 12     Type: Non-alcohol");
     EXPECT_EQ(dev.Pages()[1].Lines()[3], dev.Pages()[0].Lines()[3]);
   }
   {
-    // With 11 vapors the last one's lines end below the limit: a further
-    // page with the header and the footer only.
+    // With 11 vapors the last one's lines end above the address block: one
+    // page, the block one inch above its bottom.
     fixture::SetUDVCount(11);
     test_support::RecordedPrints dev;
     ASSERT_TRUE(PrintUDVTable(dev.Context("Dec 14, 2026")).printed);
-    ASSERT_EQ(dev.Pages().size(), 2u);
-    const std::vector<std::string> second = dev.Pages()[1].Lines();
-    EXPECT_EQ(second.size(), dev.Pages()[0].Lines().size() - 44) << "header and footer";
+    ASSERT_EQ(dev.Pages().size(), 1u);
+    const auto texts = dev.Pages()[0].texts;
+    ASSERT_EQ(texts.size(), 6u + 44u + 3u);
+    EXPECT_EQ(texts[texts.size() - 3].y, 15120 - 1440);
   }
   {
-    // Each page is a job of its own: a first page the printer did not take
-    // fails the table, and no further page is printed.
-    class FirstJobFails : public platform::RecordingDevice {
-     public:
-      explicit FirstJobFails(int& ended) : ended_(ended) {}
-      ~FirstJobFails() override { ended_ = documents_ended; }
-
-     private:
-      bool DoEndDoc() override { return RecordingDevice::DoEndDoc() && documents_ended > 1; }
-      int& ended_;
-    };
-    int ended = 0;
-    platform::PrintContext context;
-    context.open = [&ended](const std::string&) { return std::make_unique<FirstJobFails>(ended); };
-    const platform::PrintoutOutcome out = PrintUDVTable(context);
+    // The table is one job: a printer that does not take it fails the
+    // table.
+    test_support::RecordedPrints dev;
+    dev.fail_on_end = true;
+    const platform::PrintoutOutcome out = PrintUDVTable(dev.Context("Dec 14, 2026"));
     EXPECT_FALSE(out.printed);
     EXPECT_EQ(out.failure, std::string(kUDVTablePrintError) + "482 Printer error");
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(dev.opened, 1);
+    EXPECT_EQ(dev.DocumentsEnded(), 1);
+  }
+}
+
+// The table of 50 vapors, on letter and on A4 paper: every page has the
+// header at its top and the address block one inch above its bottom, no
+// line of a vapor reaches below the block's top, each vapor's four lines
+// stand together on one page, and every vapor stands once, in order.
+TEST_F(UDVEditor, TheTableOfFiftyVaporsNeverPrintsOverTheAddressBlock) {
+  UDVVapor v = kSolventA;
+  for (int r = 1; r <= kUDVMax; ++r) {
+    v.name = "VAPOR " + std::to_string(r);
+    ASSERT_TRUE(StoreUDV(-r, v));
+  }
+  const struct {
+    const char* what;
+    test_support::Paper paper;
+  } papers[] = {{"letter", {11520, 15120}}, {"A4", test_support::kA4Paper}};
+  for (const auto& c : papers) {
+    SCOPED_TRACE(c.what);
+    test_support::RecordedPrints dev;
+    dev.paper = c.paper;
+    ASSERT_TRUE(PrintUDVTable(dev.Context("Dec 14, 2026")).printed);
+    ASSERT_EQ(dev.jobs.size(), 1u);
+    const auto pages = dev.Pages();
+    ASSERT_GE(pages.size(), 4u);
+    const double foot_top = c.paper.height - 1440;
+    const auto& address = shell::Settings().CompanyAddressBlock;
+    std::vector<int> vapors;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      SCOPED_TRACE(testing::Message() << "page " << p + 1);
+      const auto& t = pages[p].texts;
+      ASSERT_GT(t.size(), 6u + 3u);
+      for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(t[k].text, pages[0].texts[k].text);
+      for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(t[t.size() - 3 + k].text, address[k]);
+        EXPECT_EQ(t[t.size() - 3 + k].font.size, 10);
+      }
+      EXPECT_EQ(t[t.size() - 3].y, foot_top);
+      // The body: whole vapors of four lines, every line above the block.
+      const std::size_t body = t.size() - 6 - 3;
+      EXPECT_TRUE(body % 4 == 0 || (p + 1 == pages.size() && body % 4 == 3)) << body;
+      for (std::size_t k = 6; k < t.size() - 3; ++k) {
+        EXPECT_LE(t[k].y + 272, foot_top + 1e-6) << t[k].text;
+        if (t[k].text.rfind("      Vapor Name: VAPOR ", 0) == 0) {
+          vapors.push_back(std::stoi(t[k].text.substr(24)));
+          ASSERT_LE(k + 2, t.size() - 4);
+          EXPECT_EQ(t[k + 2].text.substr(0, 10), "     " + platform::FormatFixed(-vapors.back(), 5.0));
+        }
+      }
+    }
+    ASSERT_EQ(vapors.size(), static_cast<std::size_t>(kUDVMax));
+    for (int r = 1; r <= kUDVMax; ++r) EXPECT_EQ(vapors[static_cast<std::size_t>(r - 1)], r);
+    platform::RecordingDevice all;
+    all.pages = pages;
+    EXPECT_EQ(test_support::PastThePaper(all, c.paper.width, c.paper.height), "");
+    EXPECT_NEAR(test_support::LeastLinePitch(all), 1.0, 1e-9);
   }
 }
 

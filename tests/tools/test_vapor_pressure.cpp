@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/page_checks.h"
 #include "../common/recorded_prints.h"
 #include "chart_texts.h"
 #include "platform/files.h"
@@ -394,7 +395,15 @@ TEST(VaporPressurePrintout, ATableTooLongForALegibleChartUnderItHasItsChartOnASe
         const auto lines = page.Lines();
         EXPECT_NE(lines[3].find(kVaporPressurePrintTitle), std::string::npos);
         EXPECT_NE(lines[5].find("Date: Dec 14, 2026"), std::string::npos);
-        const std::vector<std::string> footer(lines.end() - 3, lines.end());
+        // The footer: the address block, one inch above the page bottom.
+        std::vector<std::string> footer;
+        for (const auto& x : page.texts) {
+          if (x.font.name != "Courier New" || x.font.size != 10) continue;
+          if (footer.empty()) {
+            EXPECT_EQ(x.y, footer_top);
+          }
+          footer.push_back(x.text);
+        }
         EXPECT_EQ(footer, std::vector<std::string>(shell::Settings().CompanyAddressBlock.begin(),
                                                    shell::Settings().CompanyAddressBlock.end()));
         chart_texts::ExpectApart(Boxes(page), canvas.TextWidth(" ", 9, false));
@@ -422,6 +431,73 @@ TEST(VaporPressurePrintout, ATableTooLongForALegibleChartUnderItHasItsChartOnASe
       EXPECT_GT(chart_texts, 20);
       EXPECT_GE(foot - top, least * (1 - 2 * 0.03) - 1e-6);
       EXPECT_LE(foot, footer_top);
+    }
+  }
+}
+
+// A table longer than its page (0 to 0.99 deg F by 0.01: 100 rows, all
+// outside the vapor's range, and the note) goes on over pages, on letter and
+// on A4 paper: every page has the header at its top and the address block
+// one inch above its bottom, no line of the table reaches below the block's
+// top, and every line of the table stands once, in order. The chart follows
+// on the last page, at no less than its least height, above the block.
+TEST(VaporPressurePrintout, ATableLongerThanItsPageGoesOnOverPagesAndItsChartFollows) {
+  platform::RecordingSink sink;
+  const VaporPressureTable t = CalculateVaporPressures(In("16", "0", "0.99", "0.01"), sink);
+  ASSERT_EQ(t.rows, 100);
+  platform::RecordingDevice metrics;
+  PageChartCanvas canvas(metrics);
+  const double least = LeastChartHeight(canvas);
+  const auto& address = shell::Settings().CompanyAddressBlock;
+  const struct {
+    const char* what;
+    test_support::Paper paper;
+  } papers[] = {{"letter", {11520, 15120}}, {"A4", test_support::kA4Paper}};
+  for (const auto& c : papers) {
+    for (double aspect : {kDesignChartAspect, 2.3}) {
+      SCOPED_TRACE(testing::Message() << c.what << " at " << aspect);
+      test_support::RecordedPrints print;
+      print.paper = c.paper;
+      ASSERT_TRUE(PrintVaporPressureTable(t.lines, t.chart, aspect, print.Context("Dec 14, 2026")).printed);
+      EXPECT_EQ(print.DocumentsEnded(), 1);
+      const auto pages = print.Pages();
+      ASSERT_GE(pages.size(), 3u);
+      const double foot_top = c.paper.height - 1440;
+      std::vector<std::string> table;
+      double top = 1e9, foot = 0;
+      for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(testing::Message() << "page " << p + 1);
+        const auto& texts = pages[p].texts;
+        ASSERT_GT(texts.size(), 6u);
+        for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(texts[k].text, pages[0].texts[k].text);
+        std::vector<std::string> footer;
+        for (std::size_t k = 6; k < texts.size(); ++k) {
+          const auto& x = texts[k];
+          if (x.font.name == kChartFontFamily) {
+            EXPECT_EQ(p, pages.size() - 1) << x.text;
+            metrics.SetFont(x.font.name, x.font.size, x.font.bold);
+            top = std::min(top, x.y);
+            foot = std::max(foot, x.y + metrics.TextHeight());
+            continue;
+          }
+          if (x.font.size == 10) {
+            if (footer.empty()) {
+              EXPECT_EQ(x.y, foot_top);
+            }
+            footer.push_back(x.text);
+            continue;
+          }
+          EXPECT_LE(x.y + 272, foot_top + 1e-6) << x.text;
+          table.push_back(x.text);
+        }
+        EXPECT_EQ(footer, std::vector<std::string>(address.begin(), address.end()));
+      }
+      EXPECT_EQ(table, t.lines);
+      EXPECT_GE(foot - top, least * (1 - 2 * 0.03) - 1e-6);
+      EXPECT_LE(foot, foot_top);
+      platform::RecordingDevice all;
+      all.pages = pages;
+      EXPECT_EQ(test_support::PastThePaper(all, c.paper.width, c.paper.height), "");
     }
   }
 }
