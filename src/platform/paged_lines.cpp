@@ -126,13 +126,16 @@ PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
     double pitch = own;
     if (doc.foot_top > 0) {
       // The foot keeps the own pitch: the lines end where its blank lines
-      // and its printed lines still reach no further than the page.
+      // and its printed lines still reach no further than the page, and the
+      // printed ones above the foot's place (blank lines after them may push
+      // the foot down).
       if (!pitched.empty()) {
         double sum = 0;
         for (double x : pitched) sum += x;
         const double room = page - 1 - Extent(doc.foot, fh, 0, doc.foot.size(), own) - fixed;
         if (sum > 0) pitch = std::min(pitch, room / sum);
       }
+      pitch = std::min(pitch, PitchToFit(line_heights, fixed_lines, doc.foot_top - foot_lead, own));
     } else {
       for (std::size_t i = 0; i < doc.foot.size(); ++i) add(doc.foot[i], fh[i], false);
       pitch = PitchToFit(pitched, fixed, page, own);

@@ -53,6 +53,36 @@ TEST(PagedLines, OnePageAtItsPitchOrAsMuchCloserAsItNeeds) {
   }
 }
 
+TEST(PagedLines, AFootWithAPlaceStaysThereOnEveryPage) {
+  // A foot one inch above the bottom (the tool pages'): a document whose
+  // lines end above it at no less than 0.9 of their height is one page,
+  // the foot in its place; a longer one goes on to a second page rather than
+  // push the foot down, the foot in its place on both.
+  const double top = kPage - 1440;
+  for (int lines : {40, 55, 56, 70}) {
+    PagedLines doc = Numbered(lines);
+    doc.pitch = 1.0;
+    doc.foot = {{"address 1", 10, false, false, false, 1}, {"address 2", 10, false, false, false, 1}};
+    doc.foot_top = top;
+    RecordingDevice d;
+    const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
+    EXPECT_EQ(layout.pages, lines <= 55 ? 1 : 2) << lines;
+    for (const auto& page : d.pages) {
+      ASSERT_GE(page.texts.size(), 2u);
+      const auto& address = page.texts[page.texts.size() - 2];
+      EXPECT_EQ(address.text, "address 1") << lines;
+      EXPECT_EQ(address.y, top) << lines;
+      EXPECT_EQ(address.x, 1) << lines;
+      for (const auto& t : page.texts) {
+        if (t.text.starts_with("line ")) {
+          EXPECT_LE(t.y + k12, top + 1e-6) << lines << " " << t.text;
+        }
+      }
+    }
+    EXPECT_GE(test_support::LeastLinePitch(d), platform::kLeastLinePitch) << lines;
+  }
+}
+
 TEST(PagedLines, APitchAskedBelowTheLeastIsTheLeast) {
   // However close a document asks its lines to be set, they come no closer
   // than 0.9 of their height, on one page or several.

@@ -184,7 +184,7 @@ TEST_F(PageFrame, ABodyGoesOnOverPagesEachWithTheHeaderAndTheFoot) {
     double w, h;
     int lines;
     std::size_t pages;
-    bool foot_pushed;  // a one-page body below the block's place
+    bool closer;  // a one-page body set closer to end above the block
   } cases[] = {
       {"letter", 11520, 15120, 44, 1, false}, {"letter", 11520, 15120, 45, 1, true},
       {"letter", 11520, 15120, 140, 4, false}, {"A4", 11906, 16838, 50, 1, false},
@@ -209,11 +209,7 @@ TEST_F(PageFrame, ABodyGoesOnOverPagesEachWithTheHeaderAndTheFoot) {
       const auto& address = t[t.size() - 3];
       EXPECT_EQ(address.text, "Address one");
       EXPECT_EQ(t.back().text, "Address three");
-      if (c.foot_pushed) {
-        EXPECT_GT(address.y, foot_top);
-      } else {
-        EXPECT_EQ(address.y, foot_top);
-      }
+      EXPECT_EQ(address.y, foot_top);
       for (std::size_t k = 6; k + 3 < t.size(); ++k) {
         EXPECT_LE(t[k].y + test_support::NaturalHeight(12), address.y + 1e-6) << t[k].text;
         body.push_back(t[k].text);
@@ -221,7 +217,12 @@ TEST_F(PageFrame, ABodyGoesOnOverPagesEachWithTheHeaderAndTheFoot) {
     }
     ASSERT_EQ(body.size(), static_cast<std::size_t>(c.lines));
     for (int i = 1; i <= c.lines; ++i) EXPECT_EQ(body[static_cast<std::size_t>(i - 1)], "     Body " + std::to_string(i));
-    EXPECT_NEAR(test_support::LeastLinePitch(dev), 1.0, 1e-9);
+    if (c.closer) {
+      EXPECT_LT(test_support::LeastLinePitch(dev), 1.0);
+      EXPECT_GE(test_support::LeastLinePitch(dev), platform::kLeastLinePitch);
+    } else {
+      EXPECT_NEAR(test_support::LeastLinePitch(dev), 1.0, 1e-9);
+    }
     EXPECT_EQ(test_support::PastThePaper(dev, c.w, c.h), "");
   }
 }
