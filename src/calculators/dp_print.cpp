@@ -1,5 +1,7 @@
 #include "calculators/dp_print.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "platform/formatting.h"
 #include "platform/numbers.h"
@@ -13,6 +15,20 @@ namespace {
 // The report's lines start after five blanks and end by its 72nd column.
 const std::string kIndent = "     ";
 constexpr int kReportColumns = 72;
+// The columns a page has room for.
+constexpr int kPageColumns = 80;
+
+// A report line as the page prints it: whole where it fits the page, else
+// (a figure far beyond its room) in lines at its indent, broken where the
+// margin forces it, so that no figure loses a digit.
+std::vector<std::string> PageLines(const std::string& line) {
+  if (platform::TextColumns(line) <= kPageColumns) return {line};
+  const std::size_t indent = std::min<std::size_t>(line.find_first_not_of(' '), kPageColumns / 2);
+  std::vector<std::string> lines;
+  for (const std::string& part : platform::WrapText(line.substr(indent), kPageColumns - static_cast<int>(indent)))
+    lines.push_back(std::string(indent, ' ') + part);
+  return lines;
+}
 
 // The page: the report's lines, each run of them between empty lines (the
 // inputs, the fitting table, the total, the result) kept together, then each
@@ -24,6 +40,7 @@ void DrawDpReport(platform::PageDevice& device, const std::string& report, const
   for (const std::string& text : platform::SplitLines(platform::TrimRight(report))) {
     const std::string line = platform::TrimRight(text);
     const std::size_t n = page.Add(line);
+    page.Set(n, PageLines(line));
     if (line.empty()) {
       run = 0;
       continue;

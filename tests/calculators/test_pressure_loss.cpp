@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/page_checks.h"
 #include "../common/recorded_prints.h"
 #include "calculators/dp_print.h"
 #include "calculators/pressure_loss.h"
@@ -497,6 +498,26 @@ TEST(PressureLoss, AFailedPrintJobIsNamedInTheOutcome) {
 // with no line reaching below the block's top; every line stands once, in
 // order; a run of lines between empty lines (a group of the report, a
 // message) stands on one page.
+// Figures far beyond a line's room (a flow of 1e300 lb/h, a length of
+// 1e300 ft): every line of the printed report stands on the paper, a line too
+// long for it going on in the lines below, and no figure loses a digit.
+TEST(PressureLoss, AReportOfHugeFiguresStaysOnThePaperWhole) {
+  platform::RecordingSink sink;
+  const DpResult r = Calculate_DP(Case(kMethodHEI, true, {"1e300", "70", "0", "", "50", "6", "1e300"}), 0, sink);
+  ASSERT_FALSE(r.report.empty());
+  test_support::RecordedPrints print;
+  ASSERT_TRUE(PrintDpReport(r, "huge.QDP", print.Context("Dec 14, 2026")).printed);
+  const auto& device = print.jobs.back().device;
+  EXPECT_EQ(test_support::PastThePaper(device), "");
+  std::string report, printed;
+  for (char ch : r.report)
+    if (ch != ' ' && ch != '\r' && ch != '\n') report += ch;
+  for (const std::string& text : test_support::TextsWithoutRepeats(device))
+    for (char ch : text)
+      if (ch != ' ') printed += ch;
+  EXPECT_NE(printed.find(report), std::string::npos);
+}
+
 TEST(PressureLoss, ALongReportGoesOnOverPagesUnderTheHeader) {
   DpResult r;
   std::vector<std::string> printed;  // the lines that print words, in order
