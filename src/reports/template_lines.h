@@ -153,11 +153,6 @@ std::vector<std::string> FigureLines(const std::string& lead, const std::vector<
 std::vector<std::string> WrappedLines(const std::string& line, const std::vector<std::string>& parts, int column,
                                       int last);
 
-// Places `parts` on page[index] and the lines below it as WrappedLines
-// does; the page grows by one line for each part after the first.
-void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::vector<std::string>& parts, int column,
-                  int last);
-
 // A value of a table's row and where the template puts it: ending at
 // `column` (align 1) or from it (align -1).
 struct TableValue {
@@ -180,6 +175,10 @@ std::vector<std::string> TableRowLines(const std::string& line, const std::vecto
 
 // The page model every template page is built on.
 using platform::TemplatePage;
+
+// Line n of `page` with the fields placed on it as platform::PlaceLineFields
+// places them, and the lines they go on in below it.
+void SetLineFields(TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields);
 
 // The typed texts of a case heading, the printout's date and the design
 // file's name.

@@ -55,21 +55,20 @@ class PricedDesign : public driver_test::DesignRunTest {
       devices.emplace_back();
       return std::make_unique<test_support::KeptDevice>(&devices.back());
     };
-    return RunPricing(level, PricingCaseFromDesign(doc_, "Dec 14, 2026"), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"},
-                      "AGENT", context, SamplePrices());
+    return RunPricing(level, Case(), inputs_, "AGENT", context, SamplePrices());
   }
+  PricingCase Case() const { return PricingCaseFromDesign(doc_, "Dec 14, 2026"); }
+  // Line n of the breakdown's template (the design's long description goes
+  // on in a line below its own).
+  std::string BreakdownLine(const PricingResult& r, std::size_t n) const { return BreakdownPage(Case(), inputs_, r)[n]; }
+
+  const PricingInputs inputs_ = {"ACME", "J. DOE", "GLT-1", "today", "x", "y"};
 
   // The pages of each document printed, in order.
   std::deque<std::vector<platform::RecordingDevice::Page>> devices;
   // The document of the designs, with the design model the runs work on.
   jetui::JetDocument doc_;
 };
-
-// Line n of the breakdown's template, wherever the design's heading texts
-// (its long description goes on in a line of its own) moved it.
-const std::string& BreakdownLine(const PricingResult& r, int n) {
-  return r.Breakdown[static_cast<std::size_t>(n - 1) + r.Breakdown.size() - kBreakdownLines];
-}
 
 double Field(const std::string& line, int end) {
   return std::atof(line.substr(static_cast<std::size_t>(end - 12), 12).c_str());
@@ -83,10 +82,10 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
   EXPECT_EQ(devices.size(), 3u);
   EXPECT_EQ(out.notes, "");
   // The totals are the sums of the stage rows and the condensers' total rows.
-  const int rows[] = {20, 21, 28, 32};
+  const std::size_t rows[] = {20, 21, 28, 32};
   for (int col : {30, 43, 56, 70}) {
     double sum = 0;
-    for (int n : rows) sum += Field(BreakdownLine(r, n), col);
+    for (std::size_t n : rows) sum += Field(BreakdownLine(r, n), col);
     EXPECT_NEAR(Field(BreakdownLine(r, 34), col), sum, 2.0) << "column " << col;
   }
   // The weight on the sheet, the price on the fax.
@@ -144,9 +143,9 @@ TEST_F(PricedDesign, AnUnsizedCondenserIsNamedWithItsCause) {
                             "\r\nContact Oxbrin Corporation for assistance.");
     // Nothing of a slot that is not designed is priced: its three lines
     // keep their labels only.
-    const int first = r.slot == 2 ? 26 : 30;
+    const std::size_t first = r.slot == 2 ? 26 : 30;
     if (r.status != design::kCondSizeLimit) {
-      for (int n = first; n < first + 3; ++n)
+      for (std::size_t n = first; n < first + 3; ++n)
         EXPECT_EQ(BreakdownLine(out.Result, n).find_first_of("0123456789", 18), std::string::npos) << n;
     }
   }

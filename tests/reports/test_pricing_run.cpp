@@ -117,6 +117,11 @@ std::string N(float v) {
   return buf;
 }
 
+void ExpectLines(const Lines& got, const Lines& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+}
+
 Lines ExpectedBreakdown(float tube_weight) {
   auto figures = [](const char* label, int col, float m, float h, float c, float w) {
     return At({{col, label}, R(30, N(m)), R(43, N(h)), R(56, N(c)), R(70, N(w))});
@@ -154,11 +159,10 @@ Lines ExpectedBreakdown(float tube_weight) {
 TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
   const PriceData p = Fixture();
   const float tube_weight = PriceCondenser({20, 100, 1, 12, 1, 1, 1, 1, 'B', 'M', false}, p).TubeWeight;
-  const PricingResult r = PriceDesign(TwoStageCase(), Inputs(), p);
+  const PricingResult r = PriceDesign(TwoStageCase(), p);
   EXPECT_TRUE(r.Complete);
   const Lines want = ExpectedBreakdown(tube_weight);
-  ASSERT_EQ(r.Breakdown.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r.Breakdown[i], want[i]) << "line " << i + 1;
+  ExpectLines(BuildBreakdown(TwoStageCase(), Inputs(), r), want);
   EXPECT_FLOAT_EQ(r.TotalCost, 22600);
 
   EXPECT_FLOAT_EQ(r.TotalWeight, 700 + 2 * (420 + tube_weight));
@@ -167,7 +171,7 @@ TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
   // below its own; the lines after it move down by one.
   PricingCase long_text = TwoStageCase();
   long_text.Description = "Two stages, horizontal surface condensers, automatic stages";
-  const Lines moved = PriceDesign(long_text, Inputs(), p).Breakdown;
+  const Lines moved = BuildBreakdown(long_text, Inputs(), PriceDesign(long_text, p));
   ASSERT_EQ(moved.size(), want.size() + 1);
   EXPECT_EQ(moved[8], At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "COLUMN"}}));
   EXPECT_EQ(moved[9], At({{17, "condensers, automatic stages"}}));
@@ -247,15 +251,10 @@ Lines ExpectedFax(const std::string& agent, const std::string& price) {
   return L;
 }
 
-void ExpectLines(const Lines& got, const Lines& want) {
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
-}
-
 TEST(QuotationSheet, LevelsTwoAndOne) {
   const PriceData p = Fixture();
   const PricingCase c = TwoStageCase();
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
   const std::string weight = N(r.TotalWeight);
   ExpectLines(BuildQuotationSheet(c, Inputs(), r, 2), ExpectedSheet(2, weight));
   ExpectLines(BuildQuotationSheet(c, Inputs(), r, 1), ExpectedSheet(1, weight));
@@ -288,7 +287,7 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   const PriceData p = Fixture();
   PricingCase c = TwoStageCase();
   c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
   const Lines s = BuildQuotationSheet(c, Inputs(), r, 1);
   ASSERT_EQ(s.size(), 55u);
   EXPECT_EQ(s[14],
@@ -299,7 +298,7 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   EXPECT_EQ(s[47], Blank());
   EXPECT_EQ(s[54], At({{1, "ADDRESS THREE"}}));
   platform::RecordingDevice device;
-  DrawQuotationSheetPage(device, QuotationSheetPage(c, Inputs(), r, 1));
+  platform::PrintPage(device, QuotationSheetPage(c, Inputs(), r, 1));
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& texts = device.pages[0].texts;
   EXPECT_EQ(texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
@@ -358,7 +357,8 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   in.Shipment = "Twelve to fourteen weeks after approval of the certified drawings and data";
   in.Drawings = "Three to four weeks after receipt of the order and the process data";
   const std::string agent = "Northwind Process Sales and Service Company of the Gulf Coast Region 7";
-  const PricingResult r = PriceDesign(c, in, p);
+  const PricingResult r = PriceDesign(c, p);
+  const Lines breakdown = BuildBreakdown(c, in, r);
   const Lines sheet = BuildQuotationSheet(c, in, r, 1);
   const Lines fax = BuildCoverFax(c, in, r, agent);
 
@@ -371,12 +371,12 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
     int last_below = 0;  // 0: last
   };
   const std::vector<Field> fields = {
-      {"breakdown", &r.Breakdown, "Customer:", 17, 52, in.CompanyName},
-      {"breakdown", &r.Breakdown, "User Name:", 17, 52, in.UserName},
-      {"breakdown", &r.Breakdown, "Item:", 17, 52, c.Item},
-      {"breakdown", &r.Breakdown, "Item:", 59, 76, in.EGNumber},
+      {"breakdown", &breakdown, "Customer:", 17, 52, in.CompanyName},
+      {"breakdown", &breakdown, "User Name:", 17, 52, in.UserName},
+      {"breakdown", &breakdown, "Item:", 17, 52, c.Item},
+      {"breakdown", &breakdown, "Item:", 59, 76, in.EGNumber},
       // "File:" moved to 48; the lines below run to the line's end.
-      {"breakdown", &r.Breakdown, "Description:", 17, 45, c.Description, 76},
+      {"breakdown", &breakdown, "Description:", 17, 45, c.Description, 76},
       {"sheet", &sheet, "Customer:", 17, 52, in.CompanyName},
       {"sheet", &sheet, "User Name:", 17, 52, in.UserName},
       {"sheet", &sheet, "Item:", 17, 52, c.Item},
@@ -413,7 +413,7 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   EXPECT_EQ(user[0].substr(54), "Estimator: J. Q.      ");
   EXPECT_EQ(user[1].substr(54), "           Featherston");
   EXPECT_EQ(user[2].substr(54), "           e          ");
-  for (const Lines* page : {&r.Breakdown, &sheet})
+  for (const Lines* page : {&breakdown, &sheet})
     EXPECT_NE(std::find(page->begin(), page->end(), At({{4, "Customer:"}, {17, "Consolidated Petrochemical Refining"},
                                                         {55, "Date:"}, {61, "Dec 14, 2026"}})),
               page->end());
@@ -424,9 +424,9 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   // Each page stays on the paper, its lines no closer than 0.9 of their
   // height: the sheet goes on to a second page, and both carry its foot.
   platform::RecordingDevice breakdown_page, sheet_page, fax_page;
-  DrawBreakdownPage(breakdown_page, BreakdownPage(r));
-  DrawQuotationSheetPage(sheet_page, QuotationSheetPage(c, in, r, 1));
-  DrawCoverFaxPage(fax_page, CoverFaxPage(c, in, r, agent));
+  platform::PrintPage(breakdown_page, BreakdownPage(c, in, r));
+  platform::PrintPage(sheet_page, QuotationSheetPage(c, in, r, 1));
+  platform::PrintPage(fax_page, CoverFaxPage(c, in, r, agent));
   for (const platform::RecordingDevice* d : {&breakdown_page, &sheet_page, &fax_page}) {
     EXPECT_EQ(test_support::PastThePaper(*d), "");
     EXPECT_GE(test_support::LeastLinePitch(*d), platform::kLeastLinePitch);
@@ -468,7 +468,7 @@ TEST(PricingHeadings, ATextThatFitsItsLinePrintsWhole) {
   const PriceData p = Fixture();
   PricingCase c = TwoStageCase();
   c.Description = "Four stages, three horizontal surface condensers, ten loads";
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
   const Lines sheet = BuildQuotationSheet(c, Inputs(), r, 2);
   ASSERT_EQ(sheet.size(), 55u);
   EXPECT_EQ(sheet[8], At({{4, "Description:"}, {17, c.Description}}));
@@ -550,29 +550,30 @@ TEST(PricingCompleteness, UnpricedItemsMakeThePricingIncomplete) {
     SCOPED_TRACE(k.name);
     PricingCase c = TwoStageCase();
     k.change(c);
-    const PricingResult r = PriceDesign(c, Inputs(), p);
+    const PricingResult r = PriceDesign(c, p);
+    const Lines breakdown = BuildBreakdown(c, Inputs(), r);
     EXPECT_FALSE(r.Complete);
-    EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+    EXPECT_EQ(breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
     EXPECT_EQ(r.Unpriced, k.unpriced);
     std::string note = "Pricing could not be completed!\r\n";
     for (const std::string& line : k.unpriced) note += "\r\n" + line;
     EXPECT_EQ(IncompletePricingNote(r), note + "\r\nContact Oxbrin Corporation for assistance.");
     if (k.empty_line == 21) {
-      EXPECT_EQ(r.Breakdown[20], At({{4, "C............."}}));
+      EXPECT_EQ(breakdown[20], At({{4, "C............."}}));
     }
     if (k.empty_line == 30) {
-      EXPECT_EQ(r.Breakdown[29], At({{4, "AC-less tubes."}}));
-      EXPECT_EQ(r.Breakdown[31], At({{6, "-total......"}}));
+      EXPECT_EQ(breakdown[29], At({{4, "AC-less tubes."}}));
+      EXPECT_EQ(breakdown[31], At({{6, "-total......"}}));
     } else {
       // The slot is priced as far as it goes: its lines carry figures (0
       // where nothing was priced).
-      EXPECT_NE(r.Breakdown[30], At({{6, "-tubes......"}}));
+      EXPECT_NE(breakdown[30], At({{6, "-tubes......"}}));
     }
   }
   // An absent slot is simply not there: still complete, and nothing to note.
   PricingCase c = TwoStageCase();
   c.Slots[1] = {false, 0, 0, 0};
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
   EXPECT_TRUE(r.Complete);
   EXPECT_TRUE(r.Unpriced.empty());
   EXPECT_EQ(IncompletePricingNote(r), "");
@@ -587,13 +588,14 @@ TEST(PricingCompleteness, TubePriceWithoutShellPrice) {
   const CondenserPrice cp = PriceCondenser({43, 100, 1, 12, 1, 1, 1, 1, 'B', 'M', false}, p);
   ASSERT_EQ(cp.CostLessTubes, 0);
   ASSERT_GT(cp.TubeCost, 0);
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
+  const Lines breakdown = BuildBreakdown(c, Inputs(), r);
   EXPECT_FALSE(r.Complete);
-  EXPECT_EQ(r.Breakdown[29], At({{4, "AC-less tubes."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
-  EXPECT_EQ(r.Breakdown[30], At({{6, "-tubes......"}, R(30, N(cp.TubeCost)), R(56, N(cp.TubeCost)), R(70, N(cp.TubeWeight))}));
-  EXPECT_EQ(r.Breakdown[31], At({{6, "-total......"}, R(30, N(cp.TubeCost)), R(43, "0"), R(56, N(cp.TotalCost)),
+  EXPECT_EQ(breakdown[29], At({{4, "AC-less tubes."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+  EXPECT_EQ(breakdown[30], At({{6, "-tubes......"}, R(30, N(cp.TubeCost)), R(56, N(cp.TubeCost)), R(70, N(cp.TubeWeight))}));
+  EXPECT_EQ(breakdown[31], At({{6, "-total......"}, R(30, N(cp.TubeCost)), R(43, "0"), R(56, N(cp.TotalCost)),
                                  R(70, N(cp.TotalWeight))}));
-  EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+  EXPECT_EQ(breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
   EXPECT_EQ(r.Unpriced, Lines{"1st Condenser: too large for the price tables (size above 42 in)."});
 }
 
@@ -656,7 +658,7 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
   // Breakdown: five blank lines, the 35 lines, three blank lines and the
   // confidentiality line at 20 point.
   Lines want(5, " ");
-  for (const std::string& l : Printed(out.Result.Breakdown, 1, 35)) want.push_back(l);
+  for (const std::string& l : Printed(BuildBreakdown(TwoStageCase(), Inputs(), out.Result), 1, 35)) want.push_back(l);
   for (int i = 0; i < 3; ++i) want.push_back(" ");
   want.push_back("  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
   EXPECT_EQ(jobs.devices[0]->pages[0].Lines(), want);
@@ -720,9 +722,10 @@ TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
     Jobs jobs;
     const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND", jobs.Opener(), p);
     EXPECT_FALSE(out.Result.Complete);
-    EXPECT_EQ(out.Result.Breakdown[19], At({{4, "B............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
-    EXPECT_EQ(out.Result.Breakdown[20], At({{4, "C............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
-    EXPECT_EQ(out.Result.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+    const Lines breakdown = BuildBreakdown(TwoStageCase(), Inputs(), out.Result);
+    EXPECT_EQ(breakdown[19], At({{4, "B............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+    EXPECT_EQ(breakdown[20], At({{4, "C............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+    EXPECT_EQ(breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
     ASSERT_EQ(jobs.devices.size(), 3u);
     for (const auto& d : jobs.devices)
       for (const auto& page : d->pages)
