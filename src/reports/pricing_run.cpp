@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
@@ -566,30 +567,31 @@ std::string IncompletePricingNote(const PricingResult& r) {
   return text + "\r\nContact Oxbrin Corporation for assistance.";
 }
 
+bool PricingRunOutcome::Printed() const {
+  return !Documents.empty() && std::none_of(Documents.begin(), Documents.end(),
+                                            [](const platform::PrintoutOutcome& o) { return o.Failed(); });
+}
+
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
                              const platform::PrintContext& context, const PriceData& prices) {
   PricingRunOutcome out;
   if (level != 1 && level != 2) return out;
   out.Result = PriceDesign(c, prices);
-  out.notes = IncompletePricingNote(out.Result);
 
-  // One job per document; a failure stops the run.
-  auto print = [&](const std::string& doc_name, const platform::TemplatePage& page) {
-    const platform::PrintoutOutcome one =
-        platform::RunPrintout(context, {doc_name, kPricingPrintError, "pricing output"},
-                              [&page](platform::PageDevice& device) { platform::PrintPage(device, page); });
-    out.failure = one.failure;
-    out.saved = platform::JoinLines(out.saved, one.saved);
-    return one.printed;
-  };
-
-  const bool printed = [&] {
-    if (level == 2 && !print("Kestrova Pricing Breakdown Summary", BreakdownPage(c, in, out.Result))) return false;
-    if (!print("Kestrova Quotation Sheet", QuotationSheetPage(c, in, out.Result, level))) return false;
-    return level != 2 || print("Kestrova Quotation Cover Fax", CoverFaxPage(c, in, out.Result, agent));
-  }();
-  out.printed = printed;
-  if (!out.saved.empty()) out.saved_message = "No printer is installed.  The pricing output was saved as\r\n" + out.saved;
+  // One job per document, the documents of the level in order; a failure
+  // stops the run.
+  std::vector<std::pair<std::string, platform::TemplatePage>> documents;
+  if (level == 2) documents.emplace_back("Kestrova Pricing Breakdown Summary", BreakdownPage(c, in, out.Result));
+  documents.emplace_back("Kestrova Quotation Sheet", QuotationSheetPage(c, in, out.Result, level));
+  if (level == 2) documents.emplace_back("Kestrova Quotation Cover Fax", CoverFaxPage(c, in, out.Result, agent));
+  for (const auto& document : documents) {
+    const platform::TemplatePage& page = document.second;
+    out.Documents.push_back(
+        platform::RunPrintout(context, {document.first, kPricingPrintError, "pricing output"},
+                              [&page](platform::PageDevice& device) { platform::PrintPage(device, page); }));
+    if (out.Documents.back().Failed()) break;
+  }
+  out.Documents.front().notes = IncompletePricingNote(out.Result);
   return out;
 }
 

@@ -127,20 +127,23 @@ std::string IncompletePricingNote(const PricingResult& r);
 // The printer failure's fixed text.
 inline constexpr const char* kPricingPrintError = "Error printing pricing output! ";
 
-// What became of the documents of a run (printed: every document of the
-// level was printed; failure: the error message of the printer failure that
-// stopped the run; saved: the PDF files written in place of a printer;
-// notes: the note of an incomplete pricing, which the print command tells
-// first), and the pricing.
-struct PricingRunOutcome : platform::PrintoutOutcome {
+// What became of a run: the pricing, and each document printed, in order
+// (none at a level that prints nothing), as its printout named it: printed,
+// with the PDF saved in place of a printer, or the error of the printer
+// failure that stopped the run there. The first document's notes carry the
+// note of an incomplete pricing, which the print command tells first.
+struct PricingRunOutcome {
   PricingResult Result;
+  std::vector<platform::PrintoutOutcome> Documents;
+  // Every document of the level was printed.
+  bool Printed() const;
 };
 
 // The whole run at `level`: prices the case, prints the documents of the
 // level in order, each on the device the context opens for the document's
 // name (none, or a device that is not Ok, is a printer failure), and stops
 // at a printer failure. An incomplete pricing prints every document all the
-// same and is told by the outcome's notes; the run shows nothing.
+// same and is told by the first document's notes; the run shows nothing.
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
                              const platform::PrintContext& context, const PriceData& prices = PriceTables());
 

@@ -153,10 +153,9 @@ platform::RecordingDevice PrintPricing(test_support::RecordedPrints& prints, con
                                        reports::Int16 level, const Typed& typed) {
   const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(false, typed);
   const reports::PricingCase c = reports::PricingCaseFromDesign(*doc, page_dump::kFixedPrintDate);
-  EXPECT_EQ(reports::RunPricing(level, c, typed.pricing, "Northwind Process Sales", Context(prints, typed),
-                                SamplePrices())
-                .failure,
-            "");
+  EXPECT_TRUE(reports::RunPricing(level, c, typed.pricing, "Northwind Process Sales", Context(prints, typed),
+                                  SamplePrices())
+                  .Printed());
   for (const auto& j : prints.jobs)
     if (j.name == job) return j.device;
   ADD_FAILURE() << "no job " << job;

@@ -60,7 +60,9 @@ class PricedDesign : public driver_test::DesignRunTest {
   PricingCase Case() const { return PricingCaseFromDesign(doc_, "Dec 14, 2026"); }
   // Line n of the breakdown's template (the design's long description goes
   // on in a line below its own).
-  std::string BreakdownLine(const PricingResult& r, std::size_t n) const { return BreakdownPage(Case(), inputs_, r)[n]; }
+  std::string BreakdownLine(const PricingResult& r, std::size_t n) const {
+    return BreakdownPage(Case(), inputs_, r)[n];
+  }
 
   const PricingInputs inputs_ = {"ACME", "J. DOE", "GLT-1", "today", "x", "y"};
 
@@ -80,7 +82,8 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
   const PricingResult& r = out.Result;
   ASSERT_TRUE(r.Complete) << BreakdownLine(r, 34);
   EXPECT_EQ(devices.size(), 3u);
-  EXPECT_EQ(out.notes, "");
+  EXPECT_TRUE(out.Printed());
+  EXPECT_EQ(out.Documents[0].notes, "");
   // The totals are the sums of the stage rows and the condensers' total rows.
   const std::size_t rows[] = {20, 21, 28, 32};
   for (int col : {30, 43, 56, 70}) {
@@ -139,7 +142,8 @@ TEST_F(PricedDesign, AnUnsizedCondenserIsNamedWithItsCause) {
     const PricingRunOutcome out = Run(1);
     EXPECT_FALSE(out.Result.Complete);
     EXPECT_EQ(out.Result.Unpriced, std::vector<std::string>{r.line});
-    EXPECT_EQ(out.notes, "Pricing could not be completed!\r\n\r\n" + r.line +
+    ASSERT_EQ(out.Documents.size(), 1u);
+    EXPECT_EQ(out.Documents[0].notes, "Pricing could not be completed!\r\n\r\n" + r.line +
                             "\r\nContact Oxbrin Corporation for assistance.");
     // Nothing of a slot that is not designed is priced: its three lines
     // keep their labels only.

@@ -646,8 +646,12 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
   const PriceData p = Fixture();
   Jobs jobs;
   const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND PROCESS SALES", jobs.Opener(), p);
-  EXPECT_TRUE(out.printed);
-  EXPECT_EQ(out.notes, "");
+  EXPECT_TRUE(out.Printed());
+  ASSERT_EQ(out.Documents.size(), 3u);
+  for (const platform::PrintoutOutcome& d : out.Documents) {
+    EXPECT_TRUE(d.printed);
+    EXPECT_EQ(d.notes, "");
+  }
   ASSERT_EQ(jobs.devices.size(), 3u);
   EXPECT_EQ(jobs.names, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
                                                   "Kestrova Quotation Cover Fax"}));
@@ -684,7 +688,7 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
 TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
   const PriceData p = Fixture();
   Jobs one;
-  RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), p);
+  EXPECT_EQ(RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), p).Documents.size(), 1u);
   ASSERT_EQ(one.devices.size(), 1u);
   const Lines lines = one.devices[0]->pages[0].Lines();
   ASSERT_EQ(lines.size(), 59u);
@@ -694,8 +698,8 @@ TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
     Jobs none;
     const PricingRunOutcome out = RunPricing(level, TwoStageCase(), Inputs(), "", none.Opener(), p);
     EXPECT_TRUE(none.devices.empty());
-    EXPECT_FALSE(out.printed);
-    EXPECT_EQ(out.notes, "");
+    EXPECT_TRUE(out.Documents.empty());
+    EXPECT_FALSE(out.Printed());
   }
 }
 
@@ -731,28 +735,31 @@ TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
       for (const auto& page : d->pages)
         for (const std::string& line : page.Lines()) EXPECT_FALSE(std::regex_search(line, kNotANumber)) << line;
     // The note names the stages that have no price.
-    EXPECT_EQ(out.notes.rfind("Pricing could not be completed!\r\n\r\n1st Stage (B): no price from the price "
-                             "tables.\r\n2nd Stage (C): no price from the price tables.\r\n",
-                             0),
+    ASSERT_EQ(out.Documents.size(), 3u);
+    EXPECT_EQ(out.Documents[0].notes.rfind("Pricing could not be completed!\r\n\r\n1st Stage (B): no price from the "
+                                           "price tables.\r\n2nd Stage (C): no price from the price tables.\r\n",
+                                           0),
               0u)
-        << out.notes;
+        << out.Documents[0].notes;
   }
 }
 
 // An incomplete pricing prints every document of the level all the same
-// and shows nothing itself: the note is the outcome's, for the one message of
-// the run.
+// and shows nothing itself: the note is the first document's, told first in
+// the one message of the run.
 TEST(PricingRun, IncompletePricingPrintsEveryDocumentAndCarriesTheNote) {
   PricingCase c = TwoStageCase();
   c.PumpLastStage = true;
   Jobs jobs;
   const PricingRunOutcome out = RunPricing(2, c, Inputs(), "", jobs.Opener(), Fixture());
-  EXPECT_EQ(out.notes,
+  ASSERT_EQ(out.Documents.size(), 3u);
+  EXPECT_EQ(out.Documents[0].notes,
             "Pricing could not be completed!\r\n\r\n2nd Stage (C): a liquid ring pump is not priced.\r\n"
             "Contact Oxbrin Corporation for assistance.");
+  EXPECT_EQ(out.Documents[1].notes, "");
+  EXPECT_EQ(out.Documents[2].notes, "");
   EXPECT_EQ(jobs.devices.size(), 3u);
-  EXPECT_TRUE(out.printed);
-  EXPECT_FALSE(out.Failed());
+  EXPECT_TRUE(out.Printed());
   // No weight on the sheet and no price on the fax.
   EXPECT_EQ(jobs.devices[1]->pages[0].Lines()[43], "   " + At({{4, "Weight:"}, {12, U(12, 71)}}));
   EXPECT_EQ(jobs.devices[2]->pages[0].Lines()[8 + 15], "   " + ExpectedFax("", "")[19]);
@@ -762,19 +769,24 @@ TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
   Jobs jobs;
   jobs.fail_at = 2;
   const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "", jobs.Opener(), Fixture());
-  EXPECT_TRUE(out.Failed());
-  EXPECT_FALSE(out.printed);
+  EXPECT_FALSE(out.Printed());
   EXPECT_EQ(jobs.devices.size(), 2u);
-  // The run tells nobody: its outcome names the failure.
-  EXPECT_EQ(out.failure, "Error printing pricing output! 482 Printer error");
+  // The run tells nobody: the outcome of each document it printed names
+  // what became of it, the failure that stopped it last.
+  ASSERT_EQ(out.Documents.size(), 2u);
+  EXPECT_TRUE(out.Documents[0].printed);
+  EXPECT_FALSE(out.Documents[0].Failed());
+  EXPECT_FALSE(out.Documents[1].printed);
+  EXPECT_EQ(out.Documents[1].failure, "Error printing pricing output! 482 Printer error");
 
   const PricingRunOutcome none =
       RunPricing(2, TwoStageCase(), Inputs(), "", platform::PrintContext{[](const std::string&) {
                    return std::unique_ptr<platform::PageDevice>();
                  }, {}, {}, {}},
                  Fixture());
-  EXPECT_TRUE(none.Failed());
-  EXPECT_EQ(none.failure, "Error printing pricing output! 482 Printer error");
+  EXPECT_FALSE(none.Printed());
+  ASSERT_EQ(none.Documents.size(), 1u);
+  EXPECT_EQ(none.Documents[0].failure, "Error printing pricing output! 482 Printer error");
 }
 
 TEST(TubeSheetCodes, FoldedOntoTheFamilies) {
