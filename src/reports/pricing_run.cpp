@@ -332,7 +332,7 @@ enum SheetLine : std::size_t {
   kTermsNoteLine = 46,
   kGapFirst = 47,  // blank lines above the address block
   kGapLast = 52,
-  kAddressLine = 53,  // the address block at level 1, 53 to 55
+  kAddressLine = 53,  // the address block at level 1, 53 to 55, after the last blank line
 };
 
 }  // namespace
@@ -450,16 +450,17 @@ platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInp
   P.KeepTogether(kWorksNoteLine, kTermsNoteLine);
   // The lines the texts go on in take the place of the blank lines above
   // the address block while those last, so that the sheet keeps its length.
-  P.GiveWay(kGapFirst, kGapLast);
+  // At level 1 the last of them stays with the address block: the foot every
+  // page carries, a blank line's room below the lines however full they are.
+  P.GiveWay(kGapFirst, level == 1 ? kGapLast - 1 : kGapLast);
+  if (level == 1) P.Foot(kGapLast);
   // Four blank lines and the lines behind three blanks, at 0.94 of their
   // natural height (59 lines at the natural 12-point height run past the
   // printable height of a letter page), as on the vacuum system data sheet.
-  // At level 1 the address block is the foot every page carries. A following
-  // page repeats the heading down to the rule under the heading box, or to
-  // the blank line under the title.
+  // A following page repeats the heading down to the rule under the heading
+  // box, or to the blank line under the title.
   P.lead.assign(4, {" "});
   P.Style(1, kQuotationSheetLines, kPricingLine);
-  if (level == 1) P.Foot(kAddressLine);
   P.Heading(kHeadingRule, kTitleBlank);
   P.pitch = 0.94;
   return P;

@@ -305,6 +305,64 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
 }
 
+// The address block of a level-1 sheet is the foot of every page it takes,
+// a blank line's room below the sheet's lines however full they are. The
+// lines the inquiry date goes on in take the blank lines above it while five
+// last, and the sheet keeps its lines where they stand; with a sixth the
+// sheet grows a line (setting its lines closer or going on to a second page),
+// and a long date takes it to following pages.
+TEST(QuotationSheet, TheAddressBlockKeepsABlankLineAboveItOnEveryPage) {
+  const PriceData p = Fixture();
+  const PricingCase c = TwoStageCase();
+  const PricingResult r = PriceDesign(c, p);
+  // A date that takes `lines` lines of its 25 columns.
+  auto date_of = [](std::size_t lines) {
+    std::string text = "Nov 30, 2026 confirmed by";
+    for (std::size_t i = 1; i < lines; ++i) text += " phone and writing on day" + std::string(1, char('a' + i % 26));
+    return text;
+  };
+  const struct {
+    std::size_t added;
+    std::size_t pages;
+    bool in_place;  // the address block stands where the plain sheet has it
+  } rows[] = {{0, 1, true}, {1, 1, true}, {5, 1, true}, {6, 1, false}, {45, 2, false}};
+  std::vector<double> plain;  // where the plain sheet's address lines stand
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.added);
+    PricingInputs in = Inputs();
+    in.InquiryDate = date_of(row.added + 1);
+    const platform::TemplatePage page = QuotationSheetPage(c, in, r, 1);
+    ASSERT_EQ(page.Added(), row.added);
+    platform::RecordingDevice device;
+    platform::PrintPage(device, page);
+    EXPECT_EQ(device.pages.size(), row.pages);
+    EXPECT_EQ(test_support::PastThePaper(device), "");
+    EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+    for (const auto& sheet : device.pages) {
+      const auto& t = sheet.texts;
+      const auto address = std::find_if(t.begin(), t.end(), [](const auto& text) {
+        return text.text == "   " + At({{1, "ADDRESS ONE"}});
+      });
+      ASSERT_GE(address - t.begin(), 2);
+      ASSERT_EQ(t.end() - address, 3);
+      // The last line above that is not blank stands two of the address
+      // block's lines above it, or more.
+      const auto above = std::find_if(std::make_reverse_iterator(address), t.rend(),
+                                      [](const auto& text) { return !platform::Trim(text.text).empty(); });
+      ASSERT_NE(above, t.rend());
+      EXPECT_GE(address->y - above->y, 2 * (address[1].y - address->y) - 1) << above->text;
+      std::vector<double> at;
+      for (auto a = address; a != t.end(); ++a) at.push_back(a->y);
+      if (row.added == 0) plain = at;
+      if (row.in_place) {
+        EXPECT_EQ(at, plain);
+      } else {
+        EXPECT_NE(at, plain);
+      }
+    }
+  }
+}
+
 // The columns `first` to `last` of a line, a column a character.
 std::string Columns(const std::string& line, int first, int last) {
   std::string out;
