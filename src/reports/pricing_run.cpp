@@ -43,7 +43,8 @@ void Underscores(std::string& line, int from, int to) {
   Put(line, from, std::string(static_cast<std::size_t>(to - from + 1), '_'));
 }
 
-// The last column of the pages' rules: the file's name ends there.
+// The last column of the pages' rules: the file's name and every text of
+// the right-hand column end there at the latest.
 constexpr int kRuleEnd = 73;
 
 // How the pages' 12-point lines print: behind three blanks.
@@ -60,9 +61,9 @@ void PlaceRow(std::string& line, const PriceFigures& f) {
 }
 
 // The room of a typed text from `column`: up to two blanks before the label
-// at `label`, or to the line's end.
+// at `label`, or to the rule's end.
 int RoomBefore(int column, int label) { return label - 2 - column; }
-int RoomToEnd(int column) { return kPricingWidth - column + 1; }
+int RoomToRule(int column) { return kRuleEnd - column + 1; }
 
 // The heading box of the breakdown and the quotation sheet: the customer
 // and the date, the user and the estimator, the item and the EG number, the
@@ -89,15 +90,20 @@ void PutHeadingLabels(platform::TemplatePage& P) {
 }
 
 // The texts of the heading box, the description taking `description_room`
-// columns on its first line and the line's end below it. Each text stops two
-// blanks short of the label after it, or at the line's end; what is longer
-// goes on in the lines below its own, so nothing typed is lost.
+// columns on its first line and the room to the rule's end below it. Each
+// text stops two blanks short of the label after it, or at the rule's end;
+// what is longer goes on in the lines below its own, so nothing typed is
+// lost. The estimator's name, from column 66, would have no more than eight
+// columns there: the label and the name are one text from the label's
+// column, so that the name goes on below the label, and a word of it too
+// long for the room beside the label starts the line below.
 void PlaceHeadingTexts(platform::TemplatePage& P, const PricingCase& c, const PricingInputs& in,
                        int description_room) {
-  SetLineFields(P, kCustomerLine, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToEnd(61)}});
-  SetLineFields(P, kUserLine, {{in.UserName, 17, RoomBefore(17, 55)}, {c.Engineer, 66, RoomToEnd(66)}});
-  SetLineFields(P, kItemLine, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToEnd(59)}});
-  SetLineFields(P, kDescriptionLine, {{c.Description, 17, description_room, -1, false, RoomToEnd(17)}});
+  SetLineFields(P, kCustomerLine, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToRule(61)}});
+  SetLineFields(P, kUserLine,
+                {{in.UserName, 17, RoomBefore(17, 55)}, {"Estimator: " + c.Engineer, 55, RoomToRule(55)}});
+  SetLineFields(P, kItemLine, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToRule(59)}});
+  SetLineFields(P, kDescriptionLine, {{c.Description, 17, description_room, -1, false, RoomToRule(17)}});
 }
 
 // Figures that overflow (huge table values times a multiplier) are not
@@ -434,7 +440,7 @@ platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInp
   auto lead_time = [](const std::string& text, int underscores) {
     return platform::LineField{text, 71, 71 - underscores + 1, 1, true};
   };
-  PlaceHeadingTexts(P, c, in, RoomToEnd(17));
+  PlaceHeadingTexts(P, c, in, RoomToRule(17));
   SetLineFields(P, kInquiryLine, {{in.InquiryDate, 49, 73 - 49 + 1, -1, true}});
   P.Set(kDesignationLine,
         WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71));
@@ -529,11 +535,11 @@ platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& i
     PlaceText(1, P[kPriceTextLine], "$" + platform::Trim(FormatFixed(price, 12.0)) + ".", 74);
   }
   // The texts of the head: each stops two blanks short of the label after
-  // it, or at the line's end, and what is longer goes on in the lines below
+  // it, or at the rule's end, and what is longer goes on in the lines below
   // its own.
-  SetLineFields(P, kToLine, {{agent, 11, RoomBefore(11, 45)}, {in.EGNumber, 54, RoomToEnd(54)}});
-  SetLineFields(P, kFaxLine, {{in.CompanyName, 54, RoomToEnd(54)}});
-  SetLineFields(P, kFromLine, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, {c.Item, 54, RoomToEnd(54)}});
+  SetLineFields(P, kToLine, {{agent, 11, RoomBefore(11, 45)}, {in.EGNumber, 54, RoomToRule(54)}});
+  SetLineFields(P, kFaxLine, {{in.CompanyName, 54, RoomToRule(54)}});
+  SetLineFields(P, kFromLine, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, {c.Item, 54, RoomToRule(54)}});
 
   // The blocks: the two paragraphs and the signature.
   P.KeepTogether(kFirstParagraph, kFirstParagraphEnd);

@@ -105,11 +105,12 @@ PricingResult PriceDesign(const PricingSystem& c, const PriceData& prices = Pric
 // address block) and the cover fax to `agent`. On all three nothing typed
 // is lost: a text typed in the pricing window or the design's heading boxes
 // (and the system designation) that is longer than its field goes on in
-// lines below its own, in its column; on the sheet they take the place of
-// the blank lines above the address block while those last, but for the
-// blank line that keeps the address block (level 1) clear of the lines above
-// it, on one page or on each of several. platform::
-// PrintPage prints each, on following pages where its lines need them.
+// lines below its own, in its column, and none passes the end of the pages'
+// rules (column 73). On the sheet those lines take the place of the blank
+// lines above the address block while they last, but for the blank line
+// that keeps the address block of level 1 clear of the lines above it, on
+// one page or on each of several. platform::PrintPage prints each page, on
+// following pages where its lines need them.
 platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r);
 platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                           Int16 level);

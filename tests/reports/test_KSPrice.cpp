@@ -308,7 +308,10 @@ TEST_F(PricingFromResults, PrintPriceDoneAndTheCloseBox) {
   const auto fax = devices_[2][0].Lines();
   EXPECT_NE(fax[8 + 3].find("GREAT LAKES THERMAL INC."), std::string::npos);
   const auto sheet = devices_[1][0].Lines();
-  EXPECT_NE(sheet[4 + 41].find("3-4 weeks ARO."), std::string::npos);
+  const auto drawings = std::find_if(sheet.begin(), sheet.end(),
+                                     [](const std::string& l) { return l.find("Certified Drawings:") == 6; });
+  ASSERT_NE(drawings, sheet.end());
+  EXPECT_NE(drawings->find("3-4 weeks ARO."), std::string::npos);
   EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 

@@ -3,6 +3,7 @@
 // input record and the component strip as the program takes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -93,8 +94,10 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
   }
   // The weight on the sheet, the price on the fax.
   const auto sheet = devices[1][0].Lines();
-  EXPECT_NE(sheet[4 + 39].find(platform::Trim(platform::FormatFixed(r.TotalWeight, 12.0)) + " lbs."),
-            std::string::npos);
+  const auto weight =
+      std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.find("Weight:") == 6; });
+  ASSERT_NE(weight, sheet.end());
+  EXPECT_NE(weight->find(platform::Trim(platform::FormatFixed(r.TotalWeight, 12.0)) + " lbs."), std::string::npos);
   const std::string price = "$" + platform::Trim(platform::FormatFixed(r.TotalCost * 1.65, 12.0)) + ".";
   const auto fax = devices[2][0].Lines();
   EXPECT_EQ(fax[8 + 15].substr(3 + 74 - price.size(), price.size()), price);

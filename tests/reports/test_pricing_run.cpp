@@ -12,6 +12,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -397,14 +398,14 @@ std::string ReadField(const Lines& page, const std::string& label, int first, in
 // Every text typed for the pricing documents (in the pricing window and the
 // design's heading boxes) is printed whole on every page that shows it: in
 // its field, up to two blanks before the label after it, the end of its
-// underscores or the line's end (column 76); a longer text goes on in lines
-// inserted below its own, in its column. The labels stay where the template
-// has them, and the sheet stays on its page.
+// underscores or the rules' end (column 73); a longer text goes on in lines
+// inserted below its own, in its column, and none runs past the rules. The
+// labels stay where the template has them.
 TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   const PriceData p = Fixture();
   PricingCase c = TwoStageCase();
   c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C";
-  c.Engineer = "J. Q. Featherstone";
+  c.Engineer = "J. Q. Featherstonehaughbyrnes";
   c.FileTitle = "TWO_STAGE_VS_PRECOND";
   c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9 condensers for the crude vacuum tower overhead and the ejector package";
   PricingInputs in;
@@ -432,25 +433,34 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
       {"breakdown", &breakdown, "Customer:", 17, 52, in.CompanyName},
       {"breakdown", &breakdown, "User Name:", 17, 52, in.UserName},
       {"breakdown", &breakdown, "Item:", 17, 52, c.Item},
-      {"breakdown", &breakdown, "Item:", 59, 76, in.EGNumber},
-      // "File:" moved to 48; the lines below run to the line's end.
-      {"breakdown", &breakdown, "Description:", 17, 45, c.Description, 76},
+      {"breakdown", &breakdown, "Item:", 59, 73, in.EGNumber},
+      // "File:" moved to 48; the lines below run to the rules' end.
+      {"breakdown", &breakdown, "Description:", 17, 45, c.Description, 73},
       {"sheet", &sheet, "Customer:", 17, 52, in.CompanyName},
       {"sheet", &sheet, "User Name:", 17, 52, in.UserName},
       {"sheet", &sheet, "Item:", 17, 52, c.Item},
-      {"sheet", &sheet, "Item:", 59, 76, in.EGNumber},
-      {"sheet", &sheet, "Description:", 17, 76, c.Description},
+      {"sheet", &sheet, "Item:", 59, 73, in.EGNumber},
+      {"sheet", &sheet, "Description:", 17, 73, c.Description},
       {"sheet", &sheet, "Pricing data for", 49, 73, in.InquiryDate},
       {"sheet", &sheet, "Shipment:", 14, 71, in.Shipment},
       {"sheet", &sheet, "Certified Drawings:", 24, 71, in.Drawings},
       {"fax", &fax, "TO:", 11, 42, agent},
-      {"fax", &fax, "TO:", 54, 76, in.EGNumber},
-      {"fax", &fax, "FAX:", 54, 76, in.CompanyName},
-      {"fax", &fax, "FROM:", 54, 76, c.Item},
+      {"fax", &fax, "TO:", 54, 73, in.EGNumber},
+      {"fax", &fax, "FAX:", 54, 73, in.CompanyName},
+      {"fax", &fax, "FROM:", 54, 73, c.Item},
   };
   for (const Field& f : fields)
     EXPECT_EQ(ReadField(*f.lines, f.label, f.first, f.last, f.last_below ? f.last_below : f.last), f.text)
         << f.page << " " << f.label << " " << f.first;
+  // Nothing stands past the rules' end, but for the fax's letter, which its
+  // template runs to column 74 (the price's "." there too).
+  const auto letter =
+      std::find_if(fax.begin(), fax.end(), [](const std::string& l) { return l.find("Attached") == 1; });
+  for (const auto& [name, lines, end] : {std::tuple{"breakdown", &breakdown, breakdown.size()},
+                                         std::tuple{"sheet", &sheet, sheet.size()},
+                                         std::tuple{"fax", &fax, static_cast<std::size_t>(letter - fax.begin())}})
+    for (std::size_t i = 0; i < end; ++i)
+      EXPECT_EQ(platform::Trim(Columns((*lines)[i], 74, 76)), "") << name << " " << i;
 
   // As a reader sees them: the EG number breaks after its dashes, nothing
   // of it is cut into another valid-looking reference, and every label
@@ -463,14 +473,15 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   EXPECT_EQ(item[3].find("Description:"), 3u);
   const auto subject = std::find(fax.begin(), fax.end(), At({{4, "FAX:"}, {45, "SUBJECT:"}, {54, "Consolidated"}}));
   ASSERT_LT(subject + 1, fax.end());
-  EXPECT_EQ(subject[1], At({{54, "Petrochemical Refining"}}));
-  // A word longer than its room, alone, is broken inside the word, after the
-  // room's last column (the estimator's initials have 11 columns).
+  EXPECT_EQ(subject[1], At({{54, "Petrochemical"}}));
+  // The estimator's name goes on below its label, in the 19 columns from
+  // the label to the rules' end; a word longer than that room, alone, is
+  // broken inside the word, after the room's last column.
   const auto user = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.find("User") == 3; });
   ASSERT_LT(user + 2, sheet.end());
   EXPECT_EQ(user[0].substr(54), "Estimator: J. Q.      ");
-  EXPECT_EQ(user[1].substr(54), "           Featherston");
-  EXPECT_EQ(user[2].substr(54), "           e          ");
+  EXPECT_EQ(user[1].substr(54), "Featherstonehaughby   ");
+  EXPECT_EQ(user[2].substr(54), "rnes                  ");
   for (const Lines* page : {&breakdown, &sheet})
     EXPECT_NE(std::find(page->begin(), page->end(), At({{4, "Customer:"}, {17, "Consolidated Petrochemical Refining"},
                                                         {55, "Date:"}, {61, "Dec 14, 2026"}})),
@@ -520,17 +531,28 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
 }
 
 // A text that fits its field prints whole on its line and moves nothing: a
-// description of 59 characters takes the quotation sheet's line from column
-// 17 to 75.
+// description of 57 characters takes the quotation sheet's line from column
+// 17 to the rules' end at 73; one of 58 goes on with its last word in the
+// line below, in place of a blank line above the address block.
 TEST(PricingHeadings, ATextThatFitsItsLinePrintsWhole) {
   const PriceData p = Fixture();
-  PricingCase c = TwoStageCase();
-  c.Description = "Four stages, three horizontal surface condensers, ten loads";
-  const PricingResult r = PriceDesign(c, p);
-  const Lines sheet = BuildQuotationSheet(c, Inputs(), r, 2);
-  ASSERT_EQ(sheet.size(), 55u);
-  EXPECT_EQ(sheet[8], At({{4, "Description:"}, {17, c.Description}}));
-  EXPECT_EQ(sheet[9], Blank());
+  const struct {
+    std::string description, first, below;
+  } rows[] = {
+      {"Four stages, three horizontal surface condensers, 9 loads",
+       "Four stages, three horizontal surface condensers, 9 loads", ""},
+      {"Four stages, three horizontal surface condensers, 10 loads",
+       "Four stages, three horizontal surface condensers, 10", "loads"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.description);
+    PricingCase c = TwoStageCase();
+    c.Description = row.description;
+    const Lines sheet = BuildQuotationSheet(c, Inputs(), PriceDesign(c, p), 2);
+    ASSERT_EQ(sheet.size(), 55u);
+    EXPECT_EQ(sheet[8], At({{4, "Description:"}, {17, row.first}}));
+    EXPECT_EQ(sheet[9], At({{17, row.below}}));
+  }
 }
 
 TEST(CoverFax, PriceIsTheTotalCostTimes165) {
