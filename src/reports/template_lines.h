@@ -176,10 +176,6 @@ std::vector<std::string> TableRowLines(const std::string& line, const std::vecto
 // The page model every template page is built on.
 using platform::TemplatePage;
 
-// Line n of `page` with the fields placed on it as platform::PlaceLineFields
-// places them, and the lines they go on in below it.
-void SetLineFields(TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields);
-
 // The typed texts of a case heading, the printout's date and the design
 // file's name.
 struct HeadingTexts {
@@ -202,5 +198,9 @@ void PlaceSheetHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int r
 // keep its room, beside the engineer's), the description and the "File:"
 // field on line 15 (the date stands in the sender block).
 void PlaceRequestHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end);
+
+// Line n of `page` with the fields placed on it as platform::PlaceLineFields
+// places them, and the lines they go on in below it.
+void SetLineFields(TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields);
 
 }  // namespace reports
