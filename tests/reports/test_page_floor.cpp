@@ -221,6 +221,7 @@ std::vector<Row> Rows() {
   // lines above its address block but the one that stays: its lines reach
   // the address block's blank line.
   Typed gap_filled;
+  gap_filled.item = "J-101";
   gap_filled.pricing = {"Riverbend Chemical Company of the Lower Valley Region",
                         "Patricia Lindgren, Senior Process Estimator", "GLT-2207-14",
                         "Dec 10, 2026, confirmed by telephone and in writing",
