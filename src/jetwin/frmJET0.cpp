@@ -800,7 +800,7 @@ frmJET0::PrintOutcome frmJET0::RunPrintCommand(const std::string& name, const st
     });
   }
   const std::vector<platform::PrintoutOutcome> outcomes =
-      shell::PrintDocuments(name, *this, hooks, "No printer is installed.  The printouts were saved as", documents);
+      shell::PrintDocuments(name, *this, hooks, {"printouts"}, documents);
   for (std::size_t i = 0; i < outcomes.size() && i < items.size(); ++i) {
     const platform::PrintoutOutcome& one = outcomes[i];
     (one.Failed() ? outcome.failed : outcome.printed).push_back(items[i]);

@@ -10,10 +10,7 @@ PrintoutOutcome PrintedOn(const PageDevice& device, const PrintoutNames& names) 
   PrintoutOutcome out;
   out.printed = true;
   out.saved = device.OutputDescription();
-  if (!out.saved.empty()) {
-    out.saved_message = "No printer is installed.  The " + names.what + (names.plural ? " were" : " was") +
-                        " saved as " + out.saved;
-  }
+  if (!out.saved.empty()) out.saved_message = NoPrinterMessage(names.what, names.plural, out.saved);
   return out;
 }
 
@@ -57,6 +54,11 @@ PrintoutOutcome RunPrintJobs(const PrintContext& context, const PrintoutNames& n
 std::string CopyFailureMessage(const std::string& heading, const FileErrorCode& cause,
                                const std::filesystem::path& file) {
   return heading + ErrorNumberText(cause) + "\r\nThe text copy could not be saved as\r\n" + file.string();
+}
+
+std::string NoPrinterMessage(const std::string& what, bool plural, const std::string& files, bool listed) {
+  return "No printer is installed.  The " + what + (plural ? " were" : " was") + " saved as" +
+         (listed ? "\r\n" : " ") + files;
 }
 
 std::string JoinLines(const std::string& first, const std::string& second) {

@@ -46,8 +46,9 @@ struct PrintoutOutcome {
   // written with them (a request's text copy): one path a line, CR LF
   // between them; empty when the pages went to the printer.
   std::string saved;
-  // The message that tells the user so: "No printer is installed.  The
-  // <document> was saved as <saved>" (the text copy on a line of its own).
+  // The message that tells the user so (NoPrinterMessage): "No printer is
+  // installed.  The <document> was saved as <saved>" (the text copy on a
+  // line of its own).
   std::string saved_message;
   // What the document has to tell besides (the notes of a chart on it),
   // CR LF between its lines: the print command tells it first.
@@ -122,6 +123,13 @@ PrintoutOutcome RunPrintJobs(const PrintContext& context, const PrintoutNames& n
 // own.
 std::string CopyFailureMessage(const std::string& heading, const FileErrorCode& cause,
                                const std::filesystem::path& file);
+
+// Where the pages went when no printer is installed, as every print command
+// tells it: "No printer is installed.  The <what> was saved as" ("were",
+// for `plural`), then `files` (one path a line): after a blank on the same
+// line, or with `listed`, each on a line of its own below (the files of a
+// command of several documents).
+std::string NoPrinterMessage(const std::string& what, bool plural, const std::string& files, bool listed = false);
 
 // Joins the lines of two messages (either may be empty) with CR LF.
 std::string JoinLines(const std::string& first, const std::string& second);

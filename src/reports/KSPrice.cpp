@@ -192,10 +192,12 @@ void PrintPricingOutput(KSPrice& window) {
   if (level != 1 && level != 2) return;
   const jetui::JetDocument* doc = window.Document();
   if (!doc) return;
-  shell::PrintDocument("Print Price", window, [&window, doc, level](const platform::PrintContext& context) {
-    return RunPricing(level, PricingCaseFromDesign(*doc, context.date), window.Inputs(), window.AgentText(),
-                      context);
-  });
+  shell::PrintDocuments("Print Price", window, {}, {"pricing output", false},
+                        [&window, doc, level](const platform::PrintContext& context) {
+                          return RunPricing(level, PricingCaseFromDesign(*doc, context.date), window.Inputs(),
+                                            window.AgentText(), context)
+                              .Documents;
+                        });
 }
 
 KSPrice* PricingWindow(jetui::JetDocument& doc) {

@@ -95,8 +95,8 @@ class KSPrice : public shell::KWindow, public shell::PrintSeam {
 // documents of the price level the window was given, each on the window's
 // print device for the document's name (the printer, or a PDF in usrfiles
 // when none is installed). At a level that prints nothing it does nothing.
-// The user is told once, at the end: the note of an incomplete pricing, then
-// a failure, then the files saved.
+// The user is told once, at the end, as by every print command: the note of
+// an incomplete pricing, then a failure, then the files saved.
 void PrintPricingOutput(KSPrice& window);
 
 // The program's pricing window, created on first use and kept by the main

@@ -4,21 +4,22 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_input.h"
-#include "platform/paged_lines.h"
+#include "platform/formatting.h"
 #include "reports/price_calc.h"
 #include "reports/template_lines.h"
-#include "platform/formatting.h"
 #include "shell/settings.h"
 
 namespace reports {
 
 using platform::F32;
 using platform::FormatFixed;
+using platform::LineStyle;
 using platform::PlaceText;
 using platform::PlaceTextBefore;
 using platform::PlaceTextWithin;
@@ -29,22 +30,6 @@ std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
   return s;
-}
-
-// The number of lines of a page up to template line `n` and the lines it
-// goes on in, where `joined` marks each line that goes on from the one above
-// it.
-std::size_t LinesThrough(const std::vector<bool>& joined, int n) {
-  std::size_t k = 0;
-  for (int line = 0; k < joined.size(); ++k) {
-    if (!joined[k] && ++line > n) break;
-  }
-  return k;
-}
-
-// A page of blank lines of the pricing width.
-std::vector<std::string> BlankPage(int lines) {
-  return std::vector<std::string>(static_cast<std::size_t>(lines), std::string(kPricingWidth, ' '));
 }
 
 // Fixed text written from a column (1-based), never past the line's end.
@@ -58,83 +43,67 @@ void Underscores(std::string& line, int from, int to) {
   Put(line, from, std::string(static_cast<std::size_t>(to - from + 1), '_'));
 }
 
-std::string& Line(std::vector<std::string>& page, int n) { return page[static_cast<std::size_t>(n - 1)]; }
-
-// The last column of the pages' rules: the file's name ends there.
+// The last column of the pages' rules: the file's name and every text of
+// the right-hand column end there at the latest.
 constexpr int kRuleEnd = 73;
+
+// How the pages' 12-point lines print: behind three blanks.
+const LineStyle kPricingLine = {12, false, "   "};
 
 std::string Figure(float v) { return FormatFixed(v, 12.0); }
 
 // Four figures on a row ending at the columns of the headings.
-void PlaceRow(std::string& line, float materials, float hours, float cost, float weight) {
-  PlaceText(1, line, Figure(materials), 30);
-  PlaceText(1, line, Figure(hours), 43);
-  PlaceText(1, line, Figure(cost), 56);
-  PlaceText(1, line, Figure(weight), 70);
+void PlaceRow(std::string& line, const PriceFigures& f) {
+  PlaceText(1, line, Figure(f.Materials), 30);
+  PlaceText(1, line, Figure(f.Hours), 43);
+  PlaceText(1, line, Figure(f.Cost), 56);
+  PlaceText(1, line, Figure(f.Weight), 70);
 }
 
 // The room of a typed text from `column`: up to two blanks before the label
-// at `label`, or to the line's end.
+// at `label`, or to the rule's end.
 int RoomBefore(int column, int label) { return label - 2 - column; }
-int RoomToEnd(int column) { return kPricingWidth - column + 1; }
+int RoomToRule(int column) { return kRuleEnd - column + 1; }
 
-// The labels of the heading box of the breakdown and the quotation sheet
-// (lines 6 to 9).
-void PutHeadingLabels(std::vector<std::string>& L) {
-  Put(Line(L, 6), 4, "Customer:");
-  Put(Line(L, 6), 55, "Date:");
-  Put(Line(L, 7), 4, "User Name:");
-  Put(Line(L, 7), 55, "Estimator:");
-  Put(Line(L, 8), 4, "Item:");
-  Put(Line(L, 8), 55, "EG:");
-  Put(Line(L, 9), 4, "Description:");
-}
-
-// A page's lines and, for each, whether it goes on from the line above it.
-struct Building {
-  std::vector<std::string> L;
-  std::vector<bool> joined;
-
-  // A page of `lines` blank lines; each template line of `blocks` goes on
-  // from the one above it, so that a block of the template (a table, a
-  // paragraph) stands on one page.
-  Building(int lines, std::initializer_list<int> blocks) : L(BlankPage(lines)), joined(L.size(), false) {
-    for (int n : blocks) joined[static_cast<std::size_t>(n - 1)] = true;
-  }
-  // Places the fields on line `index` (from 0) as platform::PlaceLineFields
-  // does; the lines a text goes on in are inserted below it, joined to it.
-  void Fields(std::size_t index, const std::vector<platform::LineField>& fields) {
-    Joined(index, [&] { platform::PlaceLineFields(L, index, fields); });
-  }
-  // Places the text `parts` on line `index` as PlaceWrapped does, likewise.
-  void Wrapped(std::size_t index, const std::vector<std::string>& parts, int column, int last) {
-    Joined(index, [&] { PlaceWrapped(L, index, parts, column, last); });
-  }
-  void Erase(std::size_t index) {
-    L.erase(L.begin() + static_cast<std::ptrdiff_t>(index));
-    joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(index));
-  }
-
- private:
-  template <typename Place>
-  void Joined(std::size_t index, Place place) {
-    const std::size_t before = L.size();
-    place();
-    joined.insert(joined.begin() + static_cast<std::ptrdiff_t>(index + 1), L.size() - before, true);
-  }
+// The heading box of the breakdown and the quotation sheet: the customer
+// and the date, the user and the estimator, the item and the EG number, the
+// description, and the rule under them.
+enum HeadingLine : std::size_t {
+  kTitleLine = 4,
+  kTitleBlank = 5,
+  kCustomerLine = 6,
+  kUserLine = 7,
+  kItemLine = 8,
+  kDescriptionLine = 9,
+  kHeadingRule = 11,
 };
 
-// The texts of the heading box: customer and date, user and estimator, item
-// and EG number, and the description, which takes `description_room`
-// columns on its first line and the line's end below it. Each text stops two
-// blanks short of the label after it, or at the line's end; what is longer
-// goes on in lines inserted below its own, so nothing typed is lost. Placed
-// last, from the bottom line up, once the page below the box is built.
-void PlaceHeadingTexts(Building& page, const PricingCase& c, const PricingInputs& in, int description_room) {
-  page.Fields(8, {{c.Description, 17, description_room, -1, false, RoomToEnd(17)}});
-  page.Fields(7, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToEnd(59)}});
-  page.Fields(6, {{in.UserName, 17, RoomBefore(17, 55)}, {c.Engineer, 66, RoomToEnd(66)}});
-  page.Fields(5, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToEnd(61)}});
+void PutHeadingLabels(platform::TemplatePage& P) {
+  Put(P[kCustomerLine], 4, "Customer:");
+  Put(P[kCustomerLine], 55, "Date:");
+  Put(P[kUserLine], 4, "User Name:");
+  Put(P[kUserLine], 55, "Estimator:");
+  Put(P[kItemLine], 4, "Item:");
+  Put(P[kItemLine], 55, "EG:");
+  Put(P[kDescriptionLine], 4, "Description:");
+  Underscores(P[kHeadingRule], 2, 73);
+}
+
+// The texts of the heading box, the description taking `description_room`
+// columns on its first line and the room to the rule's end below it. Each
+// text stops two blanks short of the label after it, or at the rule's end;
+// what is longer goes on in the lines below its own, so nothing typed is
+// lost. The estimator's name, from column 66, would have no more than eight
+// columns there: the label and the name are one text from the label's
+// column, so that the name goes on below the label, and a word of it too
+// long for the room beside the label starts the line below.
+void PlaceHeadingTexts(platform::TemplatePage& P, const PricingCase& c, const PricingInputs& in,
+                       int description_room) {
+  SetLineFields(P, kCustomerLine, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToRule(61)}});
+  SetLineFields(P, kUserLine,
+                {{in.UserName, 17, RoomBefore(17, 55)}, {"Estimator: " + c.Engineer, 55, RoomToRule(55)}});
+  SetLineFields(P, kItemLine, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToRule(59)}});
+  SetLineFields(P, kDescriptionLine, {{c.Description, 17, description_room, -1, false, RoomToRule(17)}});
 }
 
 // Figures that overflow (huge table values times a multiplier) are not
@@ -162,7 +131,7 @@ std::string EjectorUnpriced(const EjectorPriceCase& e) {
 
 // Why a present condenser slot that is not among the slots priced has no
 // price.
-std::string SlotUnpriced(const PricingCase& c, const PricingSlot& slot) {
+std::string SlotUnpriced(const PricingSystem& c, const PricingSlot& slot) {
   if (slot.BeyondSizeLimit) return "beyond the size limits";
   if (c.DirectContact && !slot.NotDesigned) return "direct contact condensers are not priced";
   return "not designed";
@@ -197,41 +166,19 @@ float BoxNumber(const std::string& text) {
 
 }  // namespace
 
-PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices) {
+PricingResult PriceDesign(const PricingSystem& c, const PriceData& prices) {
   PricingResult r;
-  // The blocks: the title with the labour rate, the table's heading and
-  // stage rows; each condenser's three lines; the totals and the note.
-  Building page(kBreakdownLines, {15, 16, 17, 18, 19, 20, 21, 23, 24, 27, 28, 31, 32, 35});
-  std::vector<std::string>& L = page.L;
-  Put(Line(L, 3), 27, Upper(c.CompanyHeading));
-  Put(Line(L, 4), 20, "Kestrova Pricing Breakdown Summary");
-  PutHeadingLabels(L);
-  Underscores(Line(L, 11), 2, 73);
-  Put(Line(L, 14), 32, "PRICING BREAKDOWN");
-  Put(Line(L, 17), 4, "Description");
-  Put(Line(L, 17), 22, "Materials");
-  Put(Line(L, 17), 39, "Hours");
-  Put(Line(L, 17), 53, "Cost");
-  Put(Line(L, 17), 65, "Weight");
-  Put(Line(L, 18), 4, "AA............");
-  Put(Line(L, 19), 4, "A.............");
-  Put(Line(L, 20), 4, "B.............");
-  Put(Line(L, 21), 4, "C.............");
-  for (const auto& [first, label] : {std::pair{22, "C1-less tubes."}, {26, "C2-less tubes."}, {30, "AC-less tubes."}}) {
-    Put(Line(L, first), 4, label);
-    Put(Line(L, first + 1), 6, "-tubes......");
-    Put(Line(L, first + 2), 6, "-total......");
-  }
-  Put(Line(L, 34), 4, "TOTALS:------>");
-  Put(Line(L, 35), 4, "*Note: Tubing prices shown have 50% premium over mill $");
-
-  const int file_label = PlaceFileField(Line(L, 9), c.FileTitle, kRuleEnd);
-  PlaceText(-1, Line(L, 15), "Burdened Labor Rate: $" + platform::GeneralTextTrim(prices.BLABOR), 4);
-
+  r.LaborRate = prices.BLABOR;
   // What leaves the pricing incomplete, named as the results window names it.
   auto unpriced = [&r](const std::string& what, const std::string& why) {
     r.Complete = false;
     r.Unpriced.push_back(what + ": " + why + ".");
+  };
+  auto add = [&r](const PriceFigures& f) {
+    r.TotalMaterials = F32(r.TotalMaterials + f.Materials);
+    r.TotalHours = F32(r.TotalHours + f.Hours);
+    r.TotalCost = F32(r.TotalCost + f.Cost);
+    r.TotalWeight = F32(r.TotalWeight + f.Weight);
   };
 
   // Ejector stages, the suction stage first. A liquid ring pump last stage
@@ -239,11 +186,9 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
   for (const EjectorPriceCase& e : EjectorPriceCases(c)) {
     EjectorPrice p = PriceEjectorCase(e, prices);
     ZeroUnlessFinite(p);
-    PlaceRow(Line(L, 22 - e.Stage), p.MaterialCost, p.Hours, p.Cost, p.Weight);
-    r.TotalMaterials = F32(r.TotalMaterials + p.MaterialCost);
-    r.TotalHours = F32(r.TotalHours + p.Hours);
-    r.TotalCost = F32(r.TotalCost + p.Cost);
-    r.TotalWeight = F32(r.TotalWeight + p.Weight);
+    const PriceFigures f = {p.MaterialCost, p.Hours, p.Cost, p.Weight};
+    r.Stages(e.Stage) = f;
+    add(f);
     if (!(p.Cost > 0)) unpriced(design::StageName(static_cast<Int16>(c.NStages), e.Stage), EjectorUnpriced(e));
   }
   if (c.PumpLastStage && c.NStages >= 1)
@@ -251,7 +196,7 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
 
   // Surface condensers, slot 3 first. A present condenser that cannot be
   // priced (direct contact, or a slot with nothing designed) leaves the
-  // pricing incomplete; its lines keep their labels.
+  // pricing incomplete.
   const std::vector<CondenserSlotCase> slots = CondenserPriceCases(c);
   for (int slot = 3; slot >= 1; --slot) {
     const PricingSlot& ps = c.Slots[static_cast<std::size_t>(slot)];
@@ -262,105 +207,205 @@ PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const P
       unpriced(ps.Name, SlotUnpriced(c, ps));
       continue;
     }
-    const CondenserSlotCase& sc = *priced;
-    CondenserPrice p = PriceCondenser(sc.Case, prices);
+    CondenserPrice p = PriceCondenser(priced->Case, prices);
     ZeroUnlessFinite(p);
-    const float less_materials = F32(p.CostLessTubes - F32(prices.BLABOR * p.Hours));
-    const float materials = F32(p.TubeCost + less_materials);
-    const int first = sc.Slot == 3 ? 22 : sc.Slot == 2 ? 26 : 30;
-    PlaceRow(Line(L, first), less_materials, p.Hours, p.CostLessTubes, p.WeightLessTubes);
-    std::string& tubes = Line(L, first + 1);
-    PlaceText(1, tubes, Figure(p.TubeCost), 30);
-    PlaceText(1, tubes, Figure(p.TubeCost), 56);
-    PlaceText(1, tubes, Figure(p.TubeWeight), 70);
-    PlaceRow(Line(L, first + 2), materials, p.Hours, p.TotalCost, p.TotalWeight);
-    r.TotalMaterials = F32(r.TotalMaterials + materials);
-    r.TotalHours = F32(r.TotalHours + p.Hours);
-    r.TotalCost = F32(r.TotalCost + p.TotalCost);
-    r.TotalWeight = F32(r.TotalWeight + p.TotalWeight);
+    CondenserFigures f;
+    f.LessTubes = {F32(p.CostLessTubes - F32(prices.BLABOR * p.Hours)), p.Hours, p.CostLessTubes, p.WeightLessTubes};
+    f.TubeCost = p.TubeCost;
+    f.TubeWeight = p.TubeWeight;
+    f.Total = {F32(p.TubeCost + f.LessTubes.Materials), p.Hours, p.TotalCost, p.TotalWeight};
+    r.Condensers(slot) = f;
+    add(f.Total);
     if (!(p.CostLessTubes > 0) || !(p.TubeCost > 0) || ps.BeyondSizeLimit)
       unpriced(ps.Name, CondenserUnpriced(ps, p));
   }
 
   if (!AllFinite({r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight}))
     unpriced("Totals", "too large to add up");
-  if (r.Complete)
-    PlaceRow(Line(L, 34), r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight);
-  else
-    PlaceText(0, Line(L, 34), "NOT COMPLETE!", 45);
-  PlaceHeadingTexts(page, c, in, RoomBefore(17, file_label));
-  r.Breakdown = std::move(page.L);
-  r.BreakdownJoined = std::move(page.joined);
   return r;
 }
 
-PricingPage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r, Int16 level) {
-  // The blocks: the designation and its rule, the condenser block, the
-  // ejector block, the pricing block and the notes.
-  Building page(kQuotationSheetLines,
-                {16, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31, 32, 33, 34, 35, 38, 39, 40, 41, 42, 45, 46});
-  std::vector<std::string>& L = page.L;
-  if (level == 1) Put(Line(L, 2), 27, Upper(c.CompanyHeading));
-  Put(Line(L, 4), 25, "Kestrova Quotation Sheet");
-  PutHeadingLabels(L);
-  Underscores(Line(L, 11), 2, 73);
-  Put(Line(L, 13), 4, "Pricing data for the Kestrova inquiry dated:");
-  Underscores(Line(L, 13), 49, 73);
-  Put(Line(L, 15), 4, "Oxbrin Designation:");
-  Underscores(Line(L, 15), 24, 71);
-  Underscores(Line(L, 16), 2, 73);
-  Put(Line(L, 18), 17, "*** CONDENSER MATERIALS & DESIGN ***");
-  Put(Line(L, 20), 50, "PROCESS");
-  Put(Line(L, 20), 61, "WATER");
-  Put(Line(L, 21), 4, "Process Side");
-  Underscores(Line(L, 21), 16, 29);
-  Put(Line(L, 21), 33, "Design Press");
-  Put(Line(L, 21), 47, "FV&");
-  Put(Line(L, 22), 4, "Tube Sheets");
-  Underscores(Line(L, 22), 15, 29);
-  Put(Line(L, 22), 33, "Hydro Test Press");
-  Put(Line(L, 23), 4, "Water Side");
-  Underscores(Line(L, 23), 14, 29);
-  Put(Line(L, 23), 33, "Design Temp");
-  for (int n = 21; n <= 23; ++n) {
-    Underscores(Line(L, n), 51, 56);
-    Underscores(Line(L, n), 60, 65);
-    Put(Line(L, n), 68, n == 23 ? "degF" : "psig");
+namespace {
+
+// The breakdown's template lines.
+enum BreakdownLine : std::size_t {
+  kCompanyLine = 3,
+  kBreakdownTitle = 14,
+  kLaborRateLine = 15,
+  kColumnsLine = 17,
+  kStage1Line = 21,  // stage s on line 22 - s
+  kTotalsLine = 34,
+  kNoteLine = 35,
+};
+
+// A condenser slot's three lines on the breakdown: less tubes, the tubes,
+// the total.
+constexpr std::size_t kSlotFirstLine[] = {0, 30, 26, 22};
+
+}  // namespace
+
+platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r) {
+  platform::TemplatePage P(kBreakdownLines, kPricingWidth);
+  Put(P[kCompanyLine], 27, Upper(c.CompanyHeading));
+  Put(P[kTitleLine], 20, "Kestrova Pricing Breakdown Summary");
+  PutHeadingLabels(P);
+  Put(P[kBreakdownTitle], 32, "PRICING BREAKDOWN");
+  Put(P[kColumnsLine], 4, "Description");
+  Put(P[kColumnsLine], 22, "Materials");
+  Put(P[kColumnsLine], 39, "Hours");
+  Put(P[kColumnsLine], 53, "Cost");
+  Put(P[kColumnsLine], 65, "Weight");
+  const char* const stage_labels[] = {"", "C.............", "B.............", "A.............", "AA............"};
+  for (int s = 1; s <= 4; ++s) Put(P[kStage1Line + 1 - static_cast<std::size_t>(s)], 4, stage_labels[s]);
+  const char* const slot_labels[] = {"", "AC-less tubes.", "C2-less tubes.", "C1-less tubes."};
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::size_t first = kSlotFirstLine[slot];
+    Put(P[first], 4, slot_labels[slot]);
+    Put(P[first + 1], 6, "-tubes......");
+    Put(P[first + 2], 6, "-total......");
   }
-  Put(Line(L, 24), 4, "Tubes");
-  Underscores(Line(L, 24), 10, 29);
-  Put(Line(L, 24), 33, "O.D.");
-  Underscores(Line(L, 24), 37, 48);
-  Put(Line(L, 24), 50, "in");
-  Put(Line(L, 24), 54, "BWG");
-  Underscores(Line(L, 24), 57, 62);
-  Put(Line(L, 24), 64, "avg wall");
-  Put(Line(L, 25), 4, "Construction Code Condensers:");
-  Underscores(Line(L, 25), 34, 71);
-  Underscores(Line(L, 26), 2, 73);
-  Put(Line(L, 28), 23, "*** EJECTOR MATERIALS ***");
+  Put(P[kTotalsLine], 4, "TOTALS:------>");
+  Put(P[kNoteLine], 4, "*Note: Tubing prices shown have 50% premium over mill $");
+
+  // The figures: a stage or condenser that was not priced keeps its labels.
+  PlaceText(-1, P[kLaborRateLine], "Burdened Labor Rate: $" + platform::GeneralTextTrim(r.LaborRate), 4);
+  for (int s = 1; s <= 4; ++s)
+    if (r.Stages(s)) PlaceRow(P[kStage1Line + 1 - static_cast<std::size_t>(s)], *r.Stages(s));
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (!r.Condensers(slot)) continue;
+    const CondenserFigures& f = *r.Condensers(slot);
+    const std::size_t first = kSlotFirstLine[slot];
+    PlaceRow(P[first], f.LessTubes);
+    PlaceText(1, P[first + 1], Figure(f.TubeCost), 30);
+    PlaceText(1, P[first + 1], Figure(f.TubeCost), 56);
+    PlaceText(1, P[first + 1], Figure(f.TubeWeight), 70);
+    PlaceRow(P[first + 2], f.Total);
+  }
+  if (r.Complete)
+    PlaceRow(P[kTotalsLine], {r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight});
+  else
+    PlaceText(0, P[kTotalsLine], "NOT COMPLETE!", 45);
+  const int file_label = PlaceFileField(P[kDescriptionLine], c.FileTitle, kRuleEnd);
+  PlaceHeadingTexts(P, c, in, RoomBefore(17, file_label));
+
+  // The blocks: the title with the labour rate, the table's heading and
+  // stage rows; each condenser's three lines; the totals and the note.
+  P.KeepTogether(kBreakdownTitle, kStage1Line);
+  for (std::size_t first : {kSlotFirstLine[3], kSlotFirstLine[2], kSlotFirstLine[1]}) P.KeepTogether(first, first + 2);
+  P.KeepTogether(kTotalsLine, kNoteLine);
+  // Five blank lines, the lines behind three blanks, then the foot: three
+  // blank lines and the confidentiality line at 20 point. A following page
+  // repeats the heading down to the rule under the heading box, or to the
+  // blank line under the title.
+  P.lead.assign(5, {" "});
+  P.Style(1, kBreakdownLines, kPricingLine);
+  P.foot.assign(3, {" "});
+  P.foot.push_back({"  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!", 20});
+  P.Heading(kHeadingRule, kTitleBlank);
+  P.pitch = 1.0;
+  return P;
+}
+
+std::vector<std::string> BuildBreakdown(const PricingCase& c, const PricingInputs& in, const PricingResult& r) {
+  return BreakdownPage(c, in, r).Lines();
+}
+
+namespace {
+
+// The quotation sheet's template lines.
+enum SheetLine : std::size_t {
+  kSheetCompanyLine = 2,
+  kInquiryLine = 13,
+  kDesignationLine = 15,
+  kDesignationRule = 16,
+  kCondenserTitle = 18,
+  kSidesLine = 20,
+  kProcessSideLine = 21,
+  kTubeSheetsLine = 22,
+  kWaterSideLine = 23,
+  kTubesLine = 24,
+  kCondenserCodeLine = 25,
+  kCondenserRule = 26,
+  kEjectorTitle = 28,
+  kSuctionChamberLine = 30,  // the ejector materials and code, 30 to 34
+  kEjectorRule = 35,
+  kPricingTitle = 37,
+  kPriceLine = 39,  // price, weight, shipment, drawings: 39 to 42
+  kWeightLine = 40,
+  kShipmentLine = 41,
+  kDrawingsLine = 42,
+  kWorksNoteLine = 44,
+  kTermsNoteLine = 46,
+  kGapFirst = 47,  // blank lines above the address block
+  kGapLast = 52,
+  kAddressLine = 53,  // the address block at level 1, 53 to 55, after the last blank line
+};
+
+}  // namespace
+
+platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                          Int16 level) {
+  platform::TemplatePage P(kQuotationSheetLines, kPricingWidth);
+  if (level == 1) Put(P[kSheetCompanyLine], 27, Upper(c.CompanyHeading));
+  Put(P[kTitleLine], 25, "Kestrova Quotation Sheet");
+  PutHeadingLabels(P);
+  Put(P[kInquiryLine], 4, "Pricing data for the Kestrova inquiry dated:");
+  Underscores(P[kInquiryLine], 49, 73);
+  Put(P[kDesignationLine], 4, "Oxbrin Designation:");
+  Underscores(P[kDesignationLine], 24, 71);
+  Underscores(P[kDesignationRule], 2, 73);
+  Put(P[kCondenserTitle], 17, "*** CONDENSER MATERIALS & DESIGN ***");
+  Put(P[kSidesLine], 50, "PROCESS");
+  Put(P[kSidesLine], 61, "WATER");
+  Put(P[kProcessSideLine], 4, "Process Side");
+  Underscores(P[kProcessSideLine], 16, 29);
+  Put(P[kProcessSideLine], 33, "Design Press");
+  Put(P[kProcessSideLine], 47, "FV&");
+  Put(P[kTubeSheetsLine], 4, "Tube Sheets");
+  Underscores(P[kTubeSheetsLine], 15, 29);
+  Put(P[kTubeSheetsLine], 33, "Hydro Test Press");
+  Put(P[kWaterSideLine], 4, "Water Side");
+  Underscores(P[kWaterSideLine], 14, 29);
+  Put(P[kWaterSideLine], 33, "Design Temp");
+  for (std::size_t n = kProcessSideLine; n <= kWaterSideLine; ++n) {
+    Underscores(P[n], 51, 56);
+    Underscores(P[n], 60, 65);
+    Put(P[n], 68, n == kWaterSideLine ? "degF" : "psig");
+  }
+  Put(P[kTubesLine], 4, "Tubes");
+  Underscores(P[kTubesLine], 10, 29);
+  Put(P[kTubesLine], 33, "O.D.");
+  Underscores(P[kTubesLine], 37, 48);
+  Put(P[kTubesLine], 50, "in");
+  Put(P[kTubesLine], 54, "BWG");
+  Underscores(P[kTubesLine], 57, 62);
+  Put(P[kTubesLine], 64, "avg wall");
+  Put(P[kCondenserCodeLine], 4, "Construction Code Condensers:");
+  Underscores(P[kCondenserCodeLine], 34, 71);
+  Underscores(P[kCondenserRule], 2, 73);
+  Put(P[kEjectorTitle], 23, "*** EJECTOR MATERIALS ***");
   const std::pair<const char*, int> ejector_rows[] = {{"Suction Chamber and Diffuser", 32},
                                                       {"Steam Nozzle", 16},
                                                       {"Steam Chest", 15},
                                                       {"Nozzle Plate", 16},
                                                       {"Construction Code Ejectors:", 32}};
-  for (int i = 0; i < 5; ++i) {
-    Put(Line(L, 30 + i), 4, ejector_rows[i].first);
-    Underscores(Line(L, 30 + i), ejector_rows[i].second, 71);
+  for (std::size_t i = 0; i < 5; ++i) {
+    Put(P[kSuctionChamberLine + i], 4, ejector_rows[i].first);
+    Underscores(P[kSuctionChamberLine + i], ejector_rows[i].second, 71);
   }
-  Underscores(Line(L, 35), 2, 73);
-  Put(Line(L, 37), 28, "*** PRICING ***");
+  Underscores(P[kEjectorRule], 2, 73);
+  Put(P[kPricingTitle], 28, "*** PRICING ***");
   const std::pair<const char*, int> pricing_rows[] = {
       {"Price:", 11}, {"Weight:", 12}, {"Shipment:", 14}, {"Certified Drawings:", 24}};
-  for (int i = 0; i < 4; ++i) {
-    Put(Line(L, 39 + i), 4, pricing_rows[i].first);
-    Underscores(Line(L, 39 + i), pricing_rows[i].second, 71);
+  for (std::size_t i = 0; i < 4; ++i) {
+    Put(P[kPriceLine + i], 4, pricing_rows[i].first);
+    Underscores(P[kPriceLine + i], pricing_rows[i].second, 71);
   }
-  Put(Line(L, 44), 4, "Note: - Pricing is US$, ex-works " + c.WorksLocation + ".");
-  Put(Line(L, 45), 10, "- Pricing is based on components only.");
-  Put(Line(L, 46), 10, "- Terms per Oxbrin General Conditions of Sale Form " + c.ConditionsOfSaleForm + ".");
+  Put(P[kWorksNoteLine], 4, "Note: - Pricing is US$, ex-works " + c.WorksLocation + ".");
+  Put(P[kWorksNoteLine + 1], 10, "- Pricing is based on components only.");
+  Put(P[kTermsNoteLine], 10, "- Terms per Oxbrin General Conditions of Sale Form " + c.ConditionsOfSaleForm + ".");
   if (level == 1)
-    for (int i = 0; i < 3; ++i) Put(Line(L, 53 + i), 1, c.AddressBlock[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < 3; ++i) Put(P[kAddressLine + i], 1, c.AddressBlock[i]);
 
   const bool condensers = c.Slots[1].Present || c.Slots[2].Present || c.Slots[3].Present;
   if (condensers) {
@@ -368,186 +413,158 @@ PricingPage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, co
     const float tube_t = BoxNumber(c.DesignBoxes[1]);
     const float shell_p = BoxNumber(c.DesignBoxes[2]);
     const float shell_t = BoxNumber(c.DesignBoxes[3]);
-    PlaceText(1, Line(L, 21), c.ProcessSideMaterial, 29);
-    PlaceText(1, Line(L, 21), FormatFixed(shell_p, 7.1), 56);
-    PlaceText(1, Line(L, 21), FormatFixed(tube_p, 7.1), 65);
-    PlaceText(1, Line(L, 22), c.TubeSheetMaterial, 29);
-    PlaceText(1, Line(L, 22), FormatFixed(F32(1.5 * shell_p), 7.1), 56);
-    PlaceText(1, Line(L, 22), FormatFixed(F32(1.5 * tube_p), 7.1), 65);
-    PlaceText(1, Line(L, 23), c.WaterSideMaterial, 29);
-    PlaceText(1, Line(L, 23), FormatFixed(shell_t, 7.1), 56);
-    PlaceText(1, Line(L, 23), FormatFixed(tube_t, 7.1), 65);
-    PlaceText(1, Line(L, 24), c.TubeMaterial, 29);
-    PlaceText(1, Line(L, 24), FormatFixed(c.TubeOD, 12.3), 48);
-    PlaceText(1, Line(L, 24), FormatFixed(c.TubeBWG, 12.0), 62);
-    PlaceTextWithin(1, Line(L, 25), c.CondenserCode, 71, 34);
+    PlaceText(1, P[kProcessSideLine], c.ProcessSideMaterial, 29);
+    PlaceText(1, P[kProcessSideLine], FormatFixed(shell_p, 7.1), 56);
+    PlaceText(1, P[kProcessSideLine], FormatFixed(tube_p, 7.1), 65);
+    PlaceText(1, P[kTubeSheetsLine], c.TubeSheetMaterial, 29);
+    PlaceText(1, P[kTubeSheetsLine], FormatFixed(F32(1.5 * shell_p), 7.1), 56);
+    PlaceText(1, P[kTubeSheetsLine], FormatFixed(F32(1.5 * tube_p), 7.1), 65);
+    PlaceText(1, P[kWaterSideLine], c.WaterSideMaterial, 29);
+    PlaceText(1, P[kWaterSideLine], FormatFixed(shell_t, 7.1), 56);
+    PlaceText(1, P[kWaterSideLine], FormatFixed(tube_t, 7.1), 65);
+    PlaceText(1, P[kTubesLine], c.TubeMaterial, 29);
+    PlaceText(1, P[kTubesLine], FormatFixed(c.TubeOD, 12.3), 48);
+    PlaceText(1, P[kTubesLine], FormatFixed(c.TubeBWG, 12.0), 62);
+    PlaceTextWithin(1, P[kCondenserCodeLine], c.CondenserCode, 71, 34);
   }
   const std::string* ejector_texts[] = {&c.SuctionChamberMaterial, &c.SteamNozzleMaterial, &c.SteamChestMaterial,
                                         &c.NozzlePlateMaterial, &c.EjectorCode};
   // The texts of a labelled row end at column 71 and never reach back over
   // the label: they start no earlier than the row's underscores.
-  for (int i = 0; i < 5; ++i)
-    PlaceTextWithin(1, Line(L, 30 + i), *ejector_texts[i], 71, ejector_rows[static_cast<std::size_t>(i)].second);
-  if (r.Complete) PlaceText(1, Line(L, 40), platform::Trim(Figure(r.TotalWeight)) + " lbs.", 71);
-  // The typed texts and the system designation, last and from the bottom of
-  // the page up: one that is longer than its field goes on in lines inserted
-  // below its own, each taking the place of a blank line of the gap above the
-  // address block (lines 47 to 52), so that the sheet keeps its length and
-  // stays on its page while the gap lasts. The lead times end at column 71
-  // and never reach back over their row's label.
+  for (std::size_t i = 0; i < 5; ++i)
+    PlaceTextWithin(1, P[kSuctionChamberLine + i], *ejector_texts[i], 71, ejector_rows[i].second);
+  if (r.Complete) PlaceText(1, P[kWeightLine], platform::Trim(Figure(r.TotalWeight)) + " lbs.", 71);
+  // The typed texts and the system designation: one that is longer than
+  // its field goes on in lines below its own. The lead times end at column
+  // 71 and never reach back over their row's label.
   auto lead_time = [](const std::string& text, int underscores) {
     return platform::LineField{text, 71, 71 - underscores + 1, 1, true};
   };
-  page.Fields(41, {lead_time(in.Drawings, pricing_rows[3].second)});
-  page.Fields(40, {lead_time(in.Shipment, pricing_rows[2].second)});
-  page.Wrapped(14, SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71);
-  page.Fields(12, {{in.InquiryDate, 49, 73 - 49 + 1, -1, true}});
-  PlaceHeadingTexts(page, c, in, RoomToEnd(17));
-  constexpr std::size_t kGapLines = 6;
-  const std::size_t extra = L.size() - kQuotationSheetLines;
-  const std::size_t gap = 46 + extra;  // where line 47 now stands
-  for (std::size_t i = 0; i < extra && i < kGapLines && platform::Trim(L[gap]).empty(); ++i) page.Erase(gap);
-  // At level 1 the address block is the sheet's foot.
-  return {std::move(page.L), std::move(page.joined), level == 1 ? std::size_t{3} : 0};
+  PlaceHeadingTexts(P, c, in, RoomToRule(17));
+  SetLineFields(P, kInquiryLine, {{in.InquiryDate, 49, 73 - 49 + 1, -1, true}});
+  P.Set(kDesignationLine,
+        WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71));
+  SetLineFields(P, kShipmentLine, {lead_time(in.Shipment, pricing_rows[2].second)});
+  SetLineFields(P, kDrawingsLine, {lead_time(in.Drawings, pricing_rows[3].second)});
+
+  // The blocks: the designation and its rule, the condenser block, the
+  // ejector block, the pricing block and the notes.
+  P.KeepTogether(kDesignationLine, kDesignationRule);
+  P.KeepTogether(kCondenserTitle, kCondenserRule);
+  P.KeepTogether(kEjectorTitle, kEjectorRule);
+  P.KeepTogether(kPricingTitle, kDrawingsLine);
+  P.KeepTogether(kWorksNoteLine, kTermsNoteLine);
+  // The lines the texts go on in take the place of the blank lines above
+  // the address block while those last, so that the sheet keeps its length.
+  // At level 1 the last of them stays with the address block: the foot every
+  // page carries, a blank line's room below the lines however full they are.
+  P.GiveWay(kGapFirst, level == 1 ? kGapLast - 1 : kGapLast);
+  if (level == 1) P.Foot(kGapLast);
+  // Four blank lines and the lines behind three blanks, at 0.94 of their
+  // natural height (59 lines at the natural 12-point height run past the
+  // printable height of a letter page), as on the vacuum system data sheet.
+  // A following page repeats the heading down to the rule under the heading
+  // box, or to the blank line under the title.
+  P.lead.assign(4, {" "});
+  P.Style(1, kQuotationSheetLines, kPricingLine);
+  P.Heading(kHeadingRule, kTitleBlank);
+  P.pitch = 0.94;
+  return P;
 }
 
 std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                              Int16 level) {
-  return QuotationSheetPage(c, in, r, level).Lines;
-}
-
-PricingPage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
-                         const std::string& agent) {
-  // The blocks: the two paragraphs and the signature.
-  Building page(kCoverFaxLines, {19, 20, 21, 22, 23, 24, 27, 31, 32, 33, 34});
-  std::vector<std::string>& L = page.L;
-  Put(Line(L, 4), 4, "URGENT - KESTROVA QUOTATION");
-  Put(Line(L, 6), 4, "DATE:");
-  Put(Line(L, 6), 45, "PAGE:");
-  Put(Line(L, 6), 54, "1 of");
-  Underscores(Line(L, 6), 59, 61);
-  Put(Line(L, 8), 4, "TO:");
-  Put(Line(L, 8), 45, "EG NO:");
-  Put(Line(L, 10), 4, "FAX:");
-  Put(Line(L, 10), 45, "SUBJECT:");
-  Put(Line(L, 12), 4, "FROM:");
-  Put(Line(L, 12), 45, "ITEM:");
-  Underscores(Line(L, 15), 2, 73);
-  Put(Line(L, 18), 2, "Attached are copies of a Kestrova inquiry and quotation for a customer in");
-  Put(Line(L, 19), 2, "your territory.  Oxbrin is committed to turn around Kestrova inquiries");
-  Put(Line(L, 20), 2, "within 48 hours or less.  The Group C Level 1 price is");
-  Underscores(Line(L, 20), 57, 73);
-  Put(Line(L, 21), 2, "Subject to your sales contract with Oxbrin and based on your assessment");
-  Put(Line(L, 22), 2, "of the customer and sales situation, discount the price as appropriate");
-  Put(Line(L, 23), 2, "but not below level 2.  Please fill in the price to be quoted on the");
-  Put(Line(L, 24), 2, "data sheet and transmit as soon as possible.");
-  Put(Line(L, 26), 2, "If you have any questions or require additional information, please");
-  Put(Line(L, 27), 2, "contact me.");
-  Put(Line(L, 30), 33, "Sincerely,");
-  Put(Line(L, 32), 33, Upper(c.CompanyHeading));
-  Put(Line(L, 33), 33, c.FaxSenderName);
-  Put(Line(L, 34), 33, c.FaxSenderTitle);
-
-  PlaceTextBefore(Line(L, 6), c.Date, 11, 45);  // "PAGE:"
-  if (r.Complete) {
-    const double price = static_cast<double>(r.TotalCost) * 1.65;
-    PlaceText(1, Line(L, 20), "$" + platform::Trim(FormatFixed(price, 12.0)) + ".", 74);
-  }
-  // The texts of the head, from the bottom line up: each stops two blanks
-  // short of the label after it, or at the line's end, and what is longer
-  // goes on in lines inserted below its own.
-  page.Fields(11, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, {c.Item, 54, RoomToEnd(54)}});
-  page.Fields(9, {{in.CompanyName, 54, RoomToEnd(54)}});
-  page.Fields(7, {{agent, 11, RoomBefore(11, 45)}, {in.EGNumber, 54, RoomToEnd(54)}});
-  return {std::move(page.L), std::move(page.joined), 0};
-}
-
-std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
-                                       const std::string& agent) {
-  return CoverFaxPage(c, in, r, agent).Lines;
+  return QuotationSheetPage(c, in, r, level).Lines();
 }
 
 namespace {
 
-// Blank lines of the pages' 12-point text.
-void AddBlankLines(platform::PagedLines& doc, int count) {
-  for (int i = 0; i < count; ++i) doc.lines.push_back({" "});
-}
-
-// Lines [from, to) of a page behind three blanks, each joined to the line
-// above it where it goes on from it.
-void AddLines(platform::PagedLines& doc, const PricingPage& page, std::size_t from, std::size_t to) {
-  for (std::size_t k = from; k < to && k < page.Lines.size(); ++k)
-    doc.lines.push_back({"   " + page.Lines[k], 12, false, k < page.Joined.size() && page.Joined[k]});
-}
-
-void StartJob(platform::PageDevice& device) {
-  device.ScaleTwips();
-  device.SetOrientation(1);
-  device.SetFont("Courier New", 12, false);
-}
-
-// The number of lines of a page up to its last one that is not blank.
-std::size_t PrintedLines(const std::vector<std::string>& lines) {
-  std::size_t n = lines.size();
-  while (n > 0 && platform::Trim(lines[n - 1]).empty()) --n;
-  return n;
-}
+// The cover fax's template lines.
+enum FaxLine : std::size_t {
+  kFaxTitleLine = 4,
+  kFaxTitleBlank = 5,
+  kDateLine = 6,
+  kToLine = 8,
+  kFaxLine = 10,
+  kFromLine = 12,
+  kFaxRule = 15,
+  kFirstParagraph = 18,
+  kPriceTextLine = 20,
+  kFirstParagraphEnd = 24,
+  kSecondParagraph = 26,
+  kSecondParagraphEnd = 27,
+  kSincerelyLine = 30,
+  kSignatureEnd = 34,
+};
 
 }  // namespace
 
-PricingPage BreakdownPage(const PricingResult& r) { return {r.Breakdown, r.BreakdownJoined, 0}; }
+platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                    const std::string& agent) {
+  platform::TemplatePage P(kCoverFaxLines, kPricingWidth);
+  Put(P[kFaxTitleLine], 4, "URGENT - KESTROVA QUOTATION");
+  Put(P[kDateLine], 4, "DATE:");
+  Put(P[kDateLine], 45, "PAGE:");
+  Put(P[kDateLine], 54, "1 of");
+  Underscores(P[kDateLine], 59, 61);
+  Put(P[kToLine], 4, "TO:");
+  Put(P[kToLine], 45, "EG NO:");
+  Put(P[kFaxLine], 4, "FAX:");
+  Put(P[kFaxLine], 45, "SUBJECT:");
+  Put(P[kFromLine], 4, "FROM:");
+  Put(P[kFromLine], 45, "ITEM:");
+  Underscores(P[kFaxRule], 2, 73);
+  Put(P[18], 2, "Attached are copies of a Kestrova inquiry and quotation for a customer in");
+  Put(P[19], 2, "your territory.  Oxbrin is committed to turn around Kestrova inquiries");
+  Put(P[20], 2, "within 48 hours or less.  The Group C Level 1 price is");
+  Underscores(P[kPriceTextLine], 57, 73);
+  Put(P[21], 2, "Subject to your sales contract with Oxbrin and based on your assessment");
+  Put(P[22], 2, "of the customer and sales situation, discount the price as appropriate");
+  Put(P[23], 2, "but not below level 2.  Please fill in the price to be quoted on the");
+  Put(P[24], 2, "data sheet and transmit as soon as possible.");
+  Put(P[26], 2, "If you have any questions or require additional information, please");
+  Put(P[27], 2, "contact me.");
+  Put(P[kSincerelyLine], 33, "Sincerely,");
+  Put(P[32], 33, Upper(c.CompanyHeading));
+  Put(P[33], 33, c.FaxSenderName);
+  Put(P[34], 33, c.FaxSenderTitle);
 
-// Each page sets its lines as the routine of every printed page does: at its
-// own pitch, or closer where it needs, but never closer than 0.9 of their
-// height; a page whose lines need more goes on to following pages, each
-// with the page's heading (the document's title and the case's heading box
-// while it is short, else the title alone) and its foot.
+  PlaceTextBefore(P[kDateLine], c.Date, 11, 45);  // "PAGE:"
+  if (r.Complete) {
+    const double price = static_cast<double>(r.TotalCost) * 1.65;
+    PlaceText(1, P[kPriceTextLine], "$" + platform::Trim(FormatFixed(price, 12.0)) + ".", 74);
+  }
+  // The texts of the head: each stops two blanks short of the label after
+  // it, or at the rule's end, and what is longer goes on in the lines below
+  // its own.
+  SetLineFields(P, kToLine, {{agent, 11, RoomBefore(11, 45)}, {in.EGNumber, 54, RoomToRule(54)}});
+  SetLineFields(P, kFaxLine, {{in.CompanyName, 54, RoomToRule(54)}});
+  SetLineFields(P, kFromLine, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, {c.Item, 54, RoomToRule(54)}});
 
-void DrawBreakdownPage(platform::PageDevice& device, const PricingPage& page) {
-  StartJob(device);
-  platform::PagedLines doc;
-  doc.pitch = 1.0;
-  AddBlankLines(doc, 5);
-  AddLines(doc, page, 0, page.Lines.size());
-  // The foot: three blank lines and the confidentiality line at 20 point.
-  doc.foot.assign(3, {" "});
-  doc.foot.push_back({"  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!", 20});
-  // The heading: to the rule under the heading box (line 11), or to line 5.
-  doc.heading = 5 + LinesThrough(page.Joined, 11);
-  doc.short_heading = 5 + LinesThrough(page.Joined, 5);
-  platform::PrintPagedLines(device, doc);
+  // The blocks: the two paragraphs and the signature.
+  P.KeepTogether(kFirstParagraph, kFirstParagraphEnd);
+  P.KeepTogether(kSecondParagraph, kSecondParagraphEnd);
+  P.KeepTogether(kSincerelyLine, kSignatureEnd);
+  // Lines 1 to 3 are never printed, nor the blank lines after the last that
+  // is not. Seven blank lines, the title at 24 point bold and its whole
+  // height, then the lines from line 5 at 12 point, behind three blanks. A
+  // following page repeats the title alone: the line below it counts the
+  // fax's pages from the first ("PAGE: 1 of").
+  for (std::size_t n = 1; n < kFaxTitleLine; ++n) P.Unprinted(n);
+  std::size_t last = P.Count();
+  while (last > 0 && platform::Trim(P[last]).empty()) --last;
+  for (std::size_t n = last + 1; n <= P.Count(); ++n) P.Unprinted(n);
+  P.lead.assign(7, {" "});
+  P.Style(1, kCoverFaxLines, kPricingLine);
+  P.Style(kFaxTitleLine, kFaxTitleLine, {24, true, "   ", true});
+  P.Heading(kFaxTitleBlank, kFaxTitleLine);
+  P.pitch = 1.0;
+  return P;
 }
 
-void DrawQuotationSheetPage(platform::PageDevice& device, const PricingPage& page) {
-  StartJob(device);
-  // 59 lines at the natural 12-point height run past the printable height
-  // of a letter page; every line is set at 0.94 of it, as on the vacuum
-  // system data sheet.
-  platform::PagedLines doc;
-  doc.pitch = 0.94;
-  AddBlankLines(doc, 4);
-  const std::size_t body = page.Lines.size() - std::min(page.Foot, page.Lines.size());
-  AddLines(doc, page, 0, body);
-  for (std::size_t k = body; k < page.Lines.size(); ++k) doc.foot.push_back({"   " + page.Lines[k]});
-  doc.heading = 4 + LinesThrough(page.Joined, 11);
-  doc.short_heading = 4 + LinesThrough(page.Joined, 5);
-  platform::PrintPagedLines(device, doc);
-}
-
-void DrawCoverFaxPage(platform::PageDevice& device, const PricingPage& page) {
-  StartJob(device);
-  // Seven blank lines, the title at 24 point bold and its whole height,
-  // then lines 5 on, to the last that is not blank. A following page
-  // repeats the title alone: the line below it counts the fax's pages from
-  // the first ("PAGE: 1 of").
-  platform::PagedLines doc;
-  doc.pitch = 1.0;
-  AddBlankLines(doc, 7);
-  if (page.Lines.size() >= 4) doc.lines.push_back({"   " + page.Lines[3], 24, true, false, true});
-  AddLines(doc, page, 4, PrintedLines(page.Lines));
-  doc.heading = 9;
-  platform::PrintPagedLines(device, doc);
+std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                       const std::string& agent) {
+  return CoverFaxPage(c, in, r, agent).Lines();
 }
 
 std::string IncompletePricingNote(const PricingResult& r) {
@@ -557,34 +574,31 @@ std::string IncompletePricingNote(const PricingResult& r) {
   return text + "\r\nContact Oxbrin Corporation for assistance.";
 }
 
+bool PricingRunOutcome::Printed() const {
+  return !Documents.empty() && std::none_of(Documents.begin(), Documents.end(),
+                                            [](const platform::PrintoutOutcome& o) { return o.Failed(); });
+}
+
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
                              const platform::PrintContext& context, const PriceData& prices) {
   PricingRunOutcome out;
   if (level != 1 && level != 2) return out;
-  out.Result = PriceDesign(c, in, prices);
-  out.notes = IncompletePricingNote(out.Result);
+  out.Result = PriceDesign(c, prices);
 
-  // One job per document; a failure stops the run.
-  auto print = [&](const std::string& doc_name, const PricingPage& lines,
-                   void (*page)(platform::PageDevice&, const PricingPage&)) {
-    const platform::PrintoutOutcome one =
-        platform::RunPrintout(context, {doc_name, kPricingPrintError, "pricing output"},
-                              [&lines, page](platform::PageDevice& device) { page(device, lines); });
-    out.failure = one.failure;
-    out.saved = platform::JoinLines(out.saved, one.saved);
-    return one.printed;
-  };
-
-  const bool printed = [&] {
-    if (level == 2 && !print("Kestrova Pricing Breakdown Summary", BreakdownPage(out.Result), DrawBreakdownPage))
-      return false;
-    if (!print("Kestrova Quotation Sheet", QuotationSheetPage(c, in, out.Result, level), DrawQuotationSheetPage))
-      return false;
-    return level != 2 ||
-           print("Kestrova Quotation Cover Fax", CoverFaxPage(c, in, out.Result, agent), DrawCoverFaxPage);
-  }();
-  out.printed = printed;
-  if (!out.saved.empty()) out.saved_message = "No printer is installed.  The pricing output was saved as\r\n" + out.saved;
+  // One job per document, the documents of the level in order; a failure
+  // stops the run.
+  std::vector<std::pair<std::string, platform::TemplatePage>> documents;
+  if (level == 2) documents.emplace_back("Kestrova Pricing Breakdown Summary", BreakdownPage(c, in, out.Result));
+  documents.emplace_back("Kestrova Quotation Sheet", QuotationSheetPage(c, in, out.Result, level));
+  if (level == 2) documents.emplace_back("Kestrova Quotation Cover Fax", CoverFaxPage(c, in, out.Result, agent));
+  for (const auto& document : documents) {
+    const platform::TemplatePage& page = document.second;
+    out.Documents.push_back(
+        platform::RunPrintout(context, {document.first, kPricingPrintError, "pricing output"},
+                              [&page](platform::PageDevice& device) { platform::PrintPage(device, page); }));
+    if (out.Documents.back().Failed()) break;
+  }
+  out.Documents.front().notes = IncompletePricingNote(out.Result);
   return out;
 }
 

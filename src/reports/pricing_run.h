@@ -8,12 +8,14 @@
 // model, the input record and the results' component strip), so it never
 // writes the design, and tests build pages without windows or a printer.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/array1.h"
 #include "platform/numbers.h"
-#include "platform/page_device.h"
 #include "platform/printout.h"
+#include "platform/template_page.h"
 #include "reports/price_case.h"
 #include "reports/price_data.h"
 
@@ -63,12 +65,29 @@ inline constexpr int kQuotationSheetLines = 55;
 inline constexpr int kCoverFaxLines = 55;
 inline constexpr int kPricingWidth = 76;
 
-// The pricing of a case and its breakdown page.
+// The figures of a row of the breakdown: materials in dollars, labour
+// hours, cost in dollars and weight in pounds.
+struct PriceFigures {
+  float Materials = 0, Hours = 0, Cost = 0, Weight = 0;
+};
+
+// The figures of a priced surface condenser: the condenser less its tubes,
+// the tubes' cost and weight, and the whole condenser.
+struct CondenserFigures {
+  PriceFigures LessTubes;
+  float TubeCost = 0, TubeWeight = 0;
+  PriceFigures Total;
+};
+
+// The pricing of a case: its figures, from which the documents are built.
 struct PricingResult {
-  // 35 lines, and one more below a heading text for each line it goes on in.
-  std::vector<std::string> Breakdown;
-  // For each line of Breakdown, whether it goes on from the line above it.
-  std::vector<bool> BreakdownJoined;
+  // Each ejector stage by its number (1 the last stage), and each surface
+  // condenser by its slot, as priced; none where nothing was priced (no such
+  // stage, a liquid ring pump, a slot not present or not priceable).
+  platform::Array1<std::optional<PriceFigures>, 1, 4> Stages;
+  platform::Array1<std::optional<CondenserFigures>, 1, 3> Condensers;
+  // The burdened labour rate of the price tables, $/h.
+  float LaborRate = 0;
   bool Complete = true;
   float TotalMaterials = 0, TotalHours = 0, TotalCost = 0, TotalWeight = 0;
   // What made the pricing incomplete, one line for each stage or condenser
@@ -78,43 +97,31 @@ struct PricingResult {
   std::vector<std::string> Unpriced;
 };
 
-// Prices every stage and condenser and builds the breakdown page.
-PricingResult PriceDesign(const PricingCase& c, const PricingInputs& in, const PriceData& prices = PriceTables());
+// Prices every stage and condenser.
+PricingResult PriceDesign(const PricingSystem& c, const PriceData& prices = PriceTables());
 
-// A document's lines as its page builder made them: for each line whether
-// it goes on from the line above it (a line a typed text went on in), the
-// two to stand on one page; and how many of the last lines are the page's
-// foot, which every page of the document carries.
-struct PricingPage {
-  std::vector<std::string> Lines;
-  std::vector<bool> Joined;
-  std::size_t Foot = 0;
-};
-
-// The breakdown's page of a pricing.
-PricingPage BreakdownPage(const PricingResult& r);
-
-// The quotation sheet (level 1 carries the company heading and address
-// block) and the cover fax to `agent`. On all three pages nothing typed is
-// lost: a text typed in the pricing window or the design's heading boxes
+// The three pricing pages, each by its template lines: the breakdown
+// summary, the quotation sheet (level 1 carries the company heading and
+// address block) and the cover fax to `agent`. On all three nothing typed
+// is lost: a text typed in the pricing window or the design's heading boxes
 // (and the system designation) that is longer than its field goes on in
-// lines inserted below its own, in its column; on the sheet they take the
-// place of the blank lines above the address block while those last.
-PricingPage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r, Int16 level);
-PricingPage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
-                         const std::string& agent);
+// lines below its own, in its column, and none passes the end of the pages'
+// rules (column 73). On the sheet those lines take the place of the blank
+// lines above the address block while they last, but for the blank line
+// that keeps the address block of level 1 clear of the lines above it, on
+// one page or on each of several. platform::PrintPage prints each page, on
+// following pages where its lines need them.
+platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r);
+platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                          Int16 level);
+platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
+                                    const std::string& agent);
 // Their lines alone.
+std::vector<std::string> BuildBreakdown(const PricingCase& c, const PricingInputs& in, const PricingResult& r);
 std::vector<std::string> BuildQuotationSheet(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                              Int16 level);
 std::vector<std::string> BuildCoverFax(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                        const std::string& agent);
-
-// The pages of each document drawn on a device; the run ends each job. A
-// document whose lines would come closer than 0.9 of their height goes on
-// to following pages, each with the document's heading and foot.
-void DrawBreakdownPage(platform::PageDevice& device, const PricingPage& page);
-void DrawQuotationSheetPage(platform::PageDevice& device, const PricingPage& page);
-void DrawCoverFaxPage(platform::PageDevice& device, const PricingPage& page);
 
 // The note of an incomplete pricing: "Pricing could not be completed!", a
 // blank line, the lines of r.Unpriced, and "Contact Oxbrin Corporation for
@@ -123,20 +130,23 @@ std::string IncompletePricingNote(const PricingResult& r);
 // The printer failure's fixed text.
 inline constexpr const char* kPricingPrintError = "Error printing pricing output! ";
 
-// What became of the documents of a run (printed: every document of the
-// level was printed; failure: the error message of the printer failure that
-// stopped the run; saved: the PDF files written in place of a printer;
-// notes: the note of an incomplete pricing, which the print command tells
-// first), and the pricing.
-struct PricingRunOutcome : platform::PrintoutOutcome {
+// What became of a run: the pricing, and each document printed, in order
+// (none at a level that prints nothing), as its printout named it: printed,
+// with the PDF saved in place of a printer, or the error of the printer
+// failure that stopped the run there. The first document's notes carry the
+// note of an incomplete pricing, which the print command tells first.
+struct PricingRunOutcome {
   PricingResult Result;
+  std::vector<platform::PrintoutOutcome> Documents;
+  // Every document of the level was printed.
+  bool Printed() const;
 };
 
 // The whole run at `level`: prices the case, prints the documents of the
 // level in order, each on the device the context opens for the document's
 // name (none, or a device that is not Ok, is a printer failure), and stops
 // at a printer failure. An incomplete pricing prints every document all the
-// same and is told by the outcome's notes; the run shows nothing.
+// same and is told by the first document's notes; the run shows nothing.
 PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInputs& in, const std::string& agent,
                              const platform::PrintContext& context, const PriceData& prices = PriceTables());
 

@@ -200,13 +200,6 @@ std::vector<std::string> WrappedLines(const std::string& line, const std::vector
   return lines;
 }
 
-void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::vector<std::string>& parts, int column,
-                  int last) {
-  const std::vector<std::string> lines = WrappedLines(page[index], parts, column, last);
-  page[index] = lines.front();
-  page.insert(page.begin() + static_cast<std::ptrdiff_t>(index + 1), lines.begin() + 1, lines.end());
-}
-
 namespace {
 
 // The columns of a page heading: the texts after "Item:" and
@@ -220,15 +213,13 @@ constexpr int kHeadingValueColumn = 61;
 // label at `label`.
 int RoomBefore(int label) { return label - 3 - kHeadingTextColumn + 1; }
 
-// Line n of `page` with the fields placed on it and the lines they go on in
-// below it.
+}  // namespace
+
 void SetLineFields(TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields) {
   std::vector<std::string> lines = {page[n]};
   platform::PlaceLineFields(lines, 0, fields);
   page.Set(n, lines);
 }
-
-}  // namespace
 
 void PlaceSheetHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end) {
   const int right = rule_end - kHeadingValueColumn + 1;

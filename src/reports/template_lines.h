@@ -182,11 +182,6 @@ std::vector<std::string> FigureLines(const std::string& lead, const std::vector<
 std::vector<std::string> WrappedLines(const std::string& line, const std::vector<std::string>& parts, int column,
                                       int last);
 
-// Places `parts` on page[index] and the lines below it as WrappedLines
-// does; the page grows by one line for each part after the first.
-void PlaceWrapped(std::vector<std::string>& page, std::size_t index, const std::vector<std::string>& parts, int column,
-                  int last);
-
 // A value of a table's row and where the template puts it: ending at
 // `column` (align 1) or from it (align -1).
 struct TableValue {
@@ -229,5 +224,9 @@ void PlaceSheetHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int r
 // keep its room, beside the engineer's), the description and the "File:"
 // field on line 15 (the date stands in the sender block).
 void PlaceRequestHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end);
+
+// Line n of `page` with the fields placed on it as platform::PlaceLineFields
+// places them, and the lines they go on in below it.
+void SetLineFields(TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields);
 
 }  // namespace reports

@@ -101,33 +101,51 @@ bool PrintDocument(const std::string& command, const PrintSeam& seam, const Prin
   return !outcomes.empty() && outcomes.front().printed;
 }
 
+namespace {
+
+// What `print` made, or, where it threw, a failure the command tells as its
+// own.
+template <typename Print>
+std::vector<platform::PrintoutOutcome> Trapped(const Print& print) {
+  platform::PrintoutOutcome failed;
+  failed.untrapped = true;
+  try {
+    return print();
+  } catch (const std::exception& e) {
+    failed.failure = e.what();
+  } catch (...) {
+  }
+  return {failed};
+}
+
+}  // namespace
+
 std::vector<platform::PrintoutOutcome> PrintDocuments(const std::string& command, const PrintSeam& seam,
-                                                      const PrintCommandHooks& hooks,
-                                                      const std::string& saved_heading,
+                                                      const PrintCommandHooks& hooks, const SavedDocuments& saved,
                                                       const std::vector<Printout>& documents) {
+  return PrintDocuments(command, seam, hooks, saved, [&documents](const platform::PrintContext& context) {
+    std::vector<platform::PrintoutOutcome> outcomes;
+    for (const Printout& print : documents) {
+      for (platform::PrintoutOutcome& one : Trapped([&] { return std::vector{print(context)}; }))
+        outcomes.push_back(std::move(one));
+    }
+    return outcomes;
+  });
+}
+
+std::vector<platform::PrintoutOutcome> PrintDocuments(const std::string& command, const PrintSeam& seam,
+                                                      const PrintCommandHooks& hooks, const SavedDocuments& saved,
+                                                      const PrintRun& run) {
   std::vector<platform::PrintoutOutcome> outcomes;
   PrintCommandHooks told = hooks;
   told.after = [&] {
-    const std::string text = PrintCommandMessage(command, outcomes, saved_heading);
+    const std::string text = PrintCommandMessage(command, outcomes, saved);
     if (!text.empty()) platform::ShowMessage(text);
     if (hooks.after) hooks.after();
   };
-  RunPrintCommand(command, told, [&seam, &documents, &outcomes] {
+  RunPrintCommand(command, told, [&seam, &run, &outcomes] {
     const platform::PrintContext context = seam.PrintingContext();
-    for (const Printout& print : documents) {
-      platform::PrintoutOutcome one;
-      try {
-        one = print(context);
-      } catch (const std::exception& e) {
-        one = {};
-        one.failure = e.what();
-        one.untrapped = true;
-      } catch (...) {
-        one = {};
-        one.untrapped = true;
-      }
-      outcomes.push_back(std::move(one));
-    }
+    outcomes = Trapped([&] { return run(context); });
   });
   return outcomes;
 }

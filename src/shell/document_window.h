@@ -166,13 +166,22 @@ struct PrintCommandHooks {
 // RunPrintCommand runs it with `hooks`: every one of `documents` in turn with
 // the window's print context, each under its own trap (one that throws is a
 // failure of its own, which the command tells as its own, and the others are
-// still made); then the user is told once (PrintCommandMessage, with
-// `saved_heading` over the files written in place of a printer) before
-// `hooks.after`. Returns every document's outcome in order.
+// still made); then the user is told once (PrintCommandMessage, naming the
+// documents as `saved` where it lists the files written in place of a
+// printer) before `hooks.after`. Returns every document's outcome in order.
 std::vector<platform::PrintoutOutcome> PrintDocuments(const std::string& command, const PrintSeam& seam,
-                                                      const PrintCommandHooks& hooks,
-                                                      const std::string& saved_heading,
+                                                      const PrintCommandHooks& hooks, const SavedDocuments& saved,
                                                       const std::vector<Printout>& documents);
+
+// A run that prints several documents itself (the pricing run, which stops
+// at a printer failure) and names what became of each.
+using PrintRun = std::function<std::vector<platform::PrintoutOutcome>(const platform::PrintContext&)>;
+
+// The same for such a run, under one trap: a run that throws is one failure,
+// which the command tells as its own.
+std::vector<platform::PrintoutOutcome> PrintDocuments(const std::string& command, const PrintSeam& seam,
+                                                      const PrintCommandHooks& hooks, const SavedDocuments& saved,
+                                                      const PrintRun& run);
 
 // A print command that prints the window's documents: the commands disabled
 // with the busy pointer while the printing view shows, `print` under one

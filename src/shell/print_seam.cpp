@@ -38,7 +38,7 @@ void PrintSeam::HandPrintSeamOn(PrintSeam& other) const {
 }
 
 std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,
-                                const std::string& saved_heading) {
+                                const SavedDocuments& saved_as) {
   std::vector<std::string> parts;
   for (const platform::PrintoutOutcome& o : outcomes) {
     if (!o.notes.empty()) parts.push_back(o.notes);
@@ -55,7 +55,10 @@ std::string PrintCommandMessage(const std::string& command, const std::vector<pl
     files = platform::JoinLines(files, o.saved);
     saved = &o;
   }
-  if (saved) parts.push_back(outcomes.size() == 1 ? saved->saved_message : saved_heading + "\r\n" + files);
+  if (saved) {
+    parts.push_back(outcomes.size() == 1 ? saved->saved_message
+                                         : platform::NoPrinterMessage(saved_as.what, saved_as.plural, files, true));
+  }
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "\r\n\r\n") + part;
   return text;

@@ -52,16 +52,24 @@ class PrintSeam {
   std::function<platform::Int16()> price_level_;
 };
 
+// How a print command of several documents names them where it tells the
+// files they were saved in when no printer is installed: "printouts"
+// ("The printouts were saved as"), or "pricing output" with `plural` false.
+struct SavedDocuments {
+  std::string what;
+  bool plural = true;
+};
+
 // The one message of a print command `command` that printed the documents
 // of `outcomes` in order; empty when there is nothing to tell. First every
 // document's notes and failure in turn (one the printout did not trap as the command's: "An error
 // has occurred during <command>." and its cause), then where the pages went
 // when no printer is installed: a single document's own message, or, for a
-// command of several documents, `saved_heading` and every file on a line of
-// its own (a request's text copy after its PDF). A blank line stands between
-// two parts.
+// command of several documents, platform::NoPrinterMessage of `saved` with
+// every file on a line of its own (a request's text copy after its PDF). A
+// blank line stands between two parts.
 std::string PrintCommandMessage(const std::string& command, const std::vector<platform::PrintoutOutcome>& outcomes,
-                                const std::string& saved_heading);
+                                const SavedDocuments& saved);
 
 // "An error has occurred during <command>." with the cause, when there is
 // one, on a line of its own.

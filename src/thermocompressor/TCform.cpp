@@ -337,8 +337,7 @@ void TCform::mnuPrint_Click() {
   const std::vector<shell::Printout> documents = {
       [this](const platform::PrintContext& context) { return PrintTCSpecSheet(doc_, context); },
       [this](const platform::PrintContext& context) { return PrintTCQuotationRequest(doc_, context); }};
-  shell::PrintDocuments("Print", *this, hooks,
-                        "No printer is installed.  The thermo compressor printouts were saved as", documents);
+  shell::PrintDocuments("Print", *this, hooks, {"thermo compressor printouts"}, documents);
 }
 
 void TCform::mnuHelp_Click() {

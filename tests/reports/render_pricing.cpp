@@ -99,9 +99,11 @@ int main(int argc, char** argv) {
     const reports::PricingRunOutcome r = reports::RunPricing(
         level, reports::PricingCaseFromDesign(doc, context.date), inputs, agent, context);
     std::cout << stem << ": " << (r.Result.Complete ? "complete" : "incomplete") << ", " << n << " documents\n";
-    if (!r.notes.empty()) std::cout << "note: " << r.notes << "\n";
-    if (r.Failed()) std::cerr << stem << ": " << r.failure << "\n";
-    return r.printed;
+    for (const platform::PrintoutOutcome& d : r.Documents) {
+      if (!d.notes.empty()) std::cout << "note: " << d.notes << "\n";
+      if (d.Failed()) std::cerr << stem << ": " << d.failure << "\n";
+    }
+    return r.Printed();
   };
   bool ok = run("TWO_STAGE_HS.JET", 2, "level2_complete", w.Inputs(), w.AgentText());
   ok = run("TWO_STAGE_HS.JET", 1, "level1_complete", w.Inputs(), w.AgentText()) && ok;
@@ -134,7 +136,7 @@ int main(int argc, char** argv) {
     const reports::PricingRunOutcome r = reports::RunPricing(
         level, reports::PricingCaseFromDesign(doc, context.date), inputs, "Northwind Process Sales", context);
     std::cout << stem << ": " << n << " documents\n";
-    return r.printed;
+    return r.Printed();
   };
   ok = run_longest("level2_longest", 2, in) && ok;
   ok = run_longest("level1_longest", 1, in) && ok;

@@ -308,7 +308,10 @@ TEST_F(PricingFromResults, PrintPriceDoneAndTheCloseBox) {
   const auto fax = devices_[2][0].Lines();
   EXPECT_NE(fax[8 + 3].find("GREAT LAKES THERMAL INC."), std::string::npos);
   const auto sheet = devices_[1][0].Lines();
-  EXPECT_NE(sheet[4 + 41].find("3-4 weeks ARO."), std::string::npos);
+  const auto drawings = std::find_if(sheet.begin(), sheet.end(),
+                                     [](const std::string& l) { return l.find("Certified Drawings:") == 6; });
+  ASSERT_NE(drawings, sheet.end());
+  EXPECT_NE(drawings->find("3-4 weeks ARO."), std::string::npos);
   EXPECT_TRUE(sink_.messages.empty()) << Messages();
 }
 
@@ -366,26 +369,31 @@ class SavedDevice : public test_support::KeptDevice {
 };
 
 // An incomplete pricing (a liquid ring pump last stage) prints its documents
-// and Done tells the user once: the note naming what was not priced, then a
-// failure or the files saved.
+// and Done tells the user once, as every print command does: the note naming
+// what was not priced, then a failure or the files saved (the one file of
+// the quotation sheet alone after its name).
 TEST_F(PricingFromResults, AnIncompletePricingIsToldInTheOneMessageOfDone) {
   const std::string note =
       "Pricing could not be completed!\r\n\r\n2nd Stage (C): a liquid ring pump is not priced.\r\n"
       "Contact Oxbrin Corporation for assistance.";
   struct Row {
+    Int16 level;
     int fail_at;
     std::string message;
   };
   const Row rows[] = {
-      {0, note + "\r\n\r\nNo printer is installed.  The pricing output was saved as\r\n"
-                 "/usr/p1.pdf\r\n/usr/p2.pdf\r\n/usr/p3.pdf"},
+      {2, 0, note + "\r\n\r\nNo printer is installed.  The pricing output was saved as\r\n"
+                    "/usr/p1.pdf\r\n/usr/p2.pdf\r\n/usr/p3.pdf"},
       // The run stops at the failure; the breakdown was saved before it.
-      {2, note + "\r\n\r\nError printing pricing output! 482 Printer error\r\n\r\n"
-                 "No printer is installed.  The pricing output was saved as\r\n/usr/p1.pdf"},
+      {2, 2, note + "\r\n\r\nError printing pricing output! 482 Printer error\r\n\r\n"
+                    "No printer is installed.  The pricing output was saved as\r\n/usr/p1.pdf"},
+      {2, 1, note + "\r\n\r\nError printing pricing output! 482 Printer error"},
+      {1, 0, note + "\r\n\r\nNo printer is installed.  The pricing output was saved as /usr/p1.pdf"},
   };
   jetwin::frmJET0* results = Designed("TWO_STAGE_LRVP_HS.JET");
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.fail_at);
+    SCOPED_TRACE(testing::Message() << "level " << r.level << ", failing at " << r.fail_at);
+    SetPriceLevel(r.level);
     devices_.clear();
     PricingWindow(Doc())->SetPrintJobOpener([&](const std::string&) -> std::unique_ptr<platform::PageDevice> {
       const int n = static_cast<int>(devices_.size()) + 1;
@@ -397,7 +405,7 @@ TEST_F(PricingFromResults, AnIncompletePricingIsToldInTheOneMessageOfDone) {
     Pump();
     PricingWindow(Doc())->cmdDone->click();
     Pump();
-    EXPECT_EQ(devices_.size(), r.fail_at ? 2u : 3u);
+    EXPECT_EQ(devices_.size(), r.fail_at ? static_cast<std::size_t>(r.fail_at) : r.level == 2 ? 3u : 1u);
     ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
     EXPECT_EQ(sink_.messages[0].text, r.message);
     EXPECT_TRUE(results->isVisible());

@@ -153,10 +153,9 @@ platform::RecordingDevice PrintPricing(test_support::RecordedPrints& prints, con
                                        reports::Int16 level, const Typed& typed) {
   const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(false, typed);
   const reports::PricingCase c = reports::PricingCaseFromDesign(*doc, page_dump::kFixedPrintDate);
-  EXPECT_EQ(reports::RunPricing(level, c, typed.pricing, "Northwind Process Sales", Context(prints, typed),
-                                SamplePrices())
-                .failure,
-            "");
+  EXPECT_TRUE(reports::RunPricing(level, c, typed.pricing, "Northwind Process Sales", Context(prints, typed),
+                                  SamplePrices())
+                  .Printed());
   for (const auto& j : prints.jobs)
     if (j.name == job) return j.device;
   ADD_FAILURE() << "no job " << job;
@@ -219,6 +218,17 @@ std::vector<Row> Rows() {
     rows.push_back({"quotation_sheet_level_1" + suffix, pricing("Kestrova Quotation Sheet", 1), typed, sheet});
     rows.push_back({"cover_fax" + suffix, pricing("Kestrova Quotation Cover Fax", 2), typed, fax});
   }
+  // The level-1 sheet whose texts go on in as many lines as there are blank
+  // lines above its address block but the one that stays: its lines reach
+  // the address block's blank line.
+  Typed gap_filled;
+  gap_filled.item = "J-101";
+  gap_filled.pricing = {"Riverbend Chemical Company of the Lower Valley Region",
+                        "Patricia Lindgren, Senior Process Estimator", "GLT-2207-14",
+                        "Dec 10, 2026, confirmed by telephone and in writing",
+                        "Ten to twelve weeks after approval of the drawings, partial shipments",
+                        "Two to three weeks after receipt of the order"};
+  rows.push_back({"quotation_sheet_level_1_gap_filled", pricing("Kestrova Quotation Sheet", 1), gap_filled, sheet});
   rows.push_back({"registration", [](auto& prints, const Typed& t) { return PrintRegistration(prints, t); }, kLongest,
                   Sender});
 

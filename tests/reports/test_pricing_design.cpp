@@ -3,6 +3,7 @@
 // input record and the component strip as the program takes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -55,21 +56,22 @@ class PricedDesign : public driver_test::DesignRunTest {
       devices.emplace_back();
       return std::make_unique<test_support::KeptDevice>(&devices.back());
     };
-    return RunPricing(level, PricingCaseFromDesign(doc_, "Dec 14, 2026"), {"ACME", "J. DOE", "GLT-1", "today", "x", "y"},
-                      "AGENT", context, SamplePrices());
+    return RunPricing(level, Case(), inputs_, "AGENT", context, SamplePrices());
   }
+  PricingCase Case() const { return PricingCaseFromDesign(doc_, "Dec 14, 2026"); }
+  // Line n of the breakdown's template (the design's long description goes
+  // on in a line below its own).
+  std::string BreakdownLine(const PricingResult& r, std::size_t n) const {
+    return BreakdownPage(Case(), inputs_, r)[n];
+  }
+
+  const PricingInputs inputs_ = {"ACME", "J. DOE", "GLT-1", "today", "x", "y"};
 
   // The pages of each document printed, in order.
   std::deque<std::vector<platform::RecordingDevice::Page>> devices;
   // The document of the designs, with the design model the runs work on.
   jetui::JetDocument doc_;
 };
-
-// Line n of the breakdown's template, wherever the design's heading texts
-// (its long description goes on in a line of its own) moved it.
-const std::string& BreakdownLine(const PricingResult& r, int n) {
-  return r.Breakdown[static_cast<std::size_t>(n - 1) + r.Breakdown.size() - kBreakdownLines];
-}
 
 double Field(const std::string& line, int end) {
   return std::atof(line.substr(static_cast<std::size_t>(end - 12), 12).c_str());
@@ -81,18 +83,21 @@ TEST_F(PricedDesign, TwoStageSurfaceDesignIsCompleteAndAddsUp) {
   const PricingResult& r = out.Result;
   ASSERT_TRUE(r.Complete) << BreakdownLine(r, 34);
   EXPECT_EQ(devices.size(), 3u);
-  EXPECT_EQ(out.notes, "");
+  EXPECT_TRUE(out.Printed());
+  EXPECT_EQ(out.Documents[0].notes, "");
   // The totals are the sums of the stage rows and the condensers' total rows.
-  const int rows[] = {20, 21, 28, 32};
+  const std::size_t rows[] = {20, 21, 28, 32};
   for (int col : {30, 43, 56, 70}) {
     double sum = 0;
-    for (int n : rows) sum += Field(BreakdownLine(r, n), col);
+    for (std::size_t n : rows) sum += Field(BreakdownLine(r, n), col);
     EXPECT_NEAR(Field(BreakdownLine(r, 34), col), sum, 2.0) << "column " << col;
   }
   // The weight on the sheet, the price on the fax.
   const auto sheet = devices[1][0].Lines();
-  EXPECT_NE(sheet[4 + 39].find(platform::Trim(platform::FormatFixed(r.TotalWeight, 12.0)) + " lbs."),
-            std::string::npos);
+  const auto weight =
+      std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.find("Weight:") == 6; });
+  ASSERT_NE(weight, sheet.end());
+  EXPECT_NE(weight->find(platform::Trim(platform::FormatFixed(r.TotalWeight, 12.0)) + " lbs."), std::string::npos);
   const std::string price = "$" + platform::Trim(platform::FormatFixed(r.TotalCost * 1.65, 12.0)) + ".";
   const auto fax = devices[2][0].Lines();
   EXPECT_EQ(fax[8 + 15].substr(3 + 74 - price.size(), price.size()), price);
@@ -140,13 +145,14 @@ TEST_F(PricedDesign, AnUnsizedCondenserIsNamedWithItsCause) {
     const PricingRunOutcome out = Run(1);
     EXPECT_FALSE(out.Result.Complete);
     EXPECT_EQ(out.Result.Unpriced, std::vector<std::string>{r.line});
-    EXPECT_EQ(out.notes, "Pricing could not be completed!\r\n\r\n" + r.line +
+    ASSERT_EQ(out.Documents.size(), 1u);
+    EXPECT_EQ(out.Documents[0].notes, "Pricing could not be completed!\r\n\r\n" + r.line +
                             "\r\nContact Oxbrin Corporation for assistance.");
     // Nothing of a slot that is not designed is priced: its three lines
     // keep their labels only.
-    const int first = r.slot == 2 ? 26 : 30;
+    const std::size_t first = r.slot == 2 ? 26 : 30;
     if (r.status != design::kCondSizeLimit) {
-      for (int n = first; n < first + 3; ++n)
+      for (std::size_t n = first; n < first + 3; ++n)
         EXPECT_EQ(BreakdownLine(out.Result, n).find_first_of("0123456789", 18), std::string::npos) << n;
     }
   }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,11 @@ std::string N(float v) {
   return buf;
 }
 
+void ExpectLines(const Lines& got, const Lines& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+}
+
 Lines ExpectedBreakdown(float tube_weight) {
   auto figures = [](const char* label, int col, float m, float h, float c, float w) {
     return At({{col, label}, R(30, N(m)), R(43, N(h)), R(56, N(c)), R(70, N(w))});
@@ -154,11 +160,10 @@ Lines ExpectedBreakdown(float tube_weight) {
 TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
   const PriceData p = Fixture();
   const float tube_weight = PriceCondenser({20, 100, 1, 12, 1, 1, 1, 1, 'B', 'M', false}, p).TubeWeight;
-  const PricingResult r = PriceDesign(TwoStageCase(), Inputs(), p);
+  const PricingResult r = PriceDesign(TwoStageCase(), p);
   EXPECT_TRUE(r.Complete);
   const Lines want = ExpectedBreakdown(tube_weight);
-  ASSERT_EQ(r.Breakdown.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r.Breakdown[i], want[i]) << "line " << i + 1;
+  ExpectLines(BuildBreakdown(TwoStageCase(), Inputs(), r), want);
   EXPECT_FLOAT_EQ(r.TotalCost, 22600);
 
   EXPECT_FLOAT_EQ(r.TotalWeight, 700 + 2 * (420 + tube_weight));
@@ -167,7 +172,7 @@ TEST(PricingBreakdown, TwoStagesTwoSurfaceCondensers) {
   // below its own; the lines after it move down by one.
   PricingCase long_text = TwoStageCase();
   long_text.Description = "Two stages, horizontal surface condensers, automatic stages";
-  const Lines moved = PriceDesign(long_text, Inputs(), p).Breakdown;
+  const Lines moved = BuildBreakdown(long_text, Inputs(), PriceDesign(long_text, p));
   ASSERT_EQ(moved.size(), want.size() + 1);
   EXPECT_EQ(moved[8], At({{4, "Description:"}, {17, "Two stages, horizontal surface"}, {55, "File:"}, {61, "COLUMN"}}));
   EXPECT_EQ(moved[9], At({{17, "condensers, automatic stages"}}));
@@ -247,15 +252,10 @@ Lines ExpectedFax(const std::string& agent, const std::string& price) {
   return L;
 }
 
-void ExpectLines(const Lines& got, const Lines& want) {
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
-}
-
 TEST(QuotationSheet, LevelsTwoAndOne) {
   const PriceData p = Fixture();
   const PricingCase c = TwoStageCase();
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
   const std::string weight = N(r.TotalWeight);
   ExpectLines(BuildQuotationSheet(c, Inputs(), r, 2), ExpectedSheet(2, weight));
   ExpectLines(BuildQuotationSheet(c, Inputs(), r, 1), ExpectedSheet(1, weight));
@@ -288,7 +288,7 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   const PriceData p = Fixture();
   PricingCase c = TwoStageCase();
   c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
   const Lines s = BuildQuotationSheet(c, Inputs(), r, 1);
   ASSERT_EQ(s.size(), 55u);
   EXPECT_EQ(s[14],
@@ -299,11 +299,69 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   EXPECT_EQ(s[47], Blank());
   EXPECT_EQ(s[54], At({{1, "ADDRESS THREE"}}));
   platform::RecordingDevice device;
-  DrawQuotationSheetPage(device, QuotationSheetPage(c, Inputs(), r, 1));
+  platform::PrintPage(device, QuotationSheetPage(c, Inputs(), r, 1));
   ASSERT_EQ(device.pages.size(), 1u);
   const auto& texts = device.pages[0].texts;
   EXPECT_EQ(texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
+}
+
+// The address block of a level-1 sheet is the foot of every page it takes,
+// a blank line's room below the sheet's lines however full they are. The
+// lines the inquiry date goes on in take the blank lines above it while five
+// last, and the sheet keeps its lines where they stand; with a sixth the
+// sheet grows a line (setting its lines closer or going on to a second page),
+// and a long date takes it to following pages.
+TEST(QuotationSheet, TheAddressBlockKeepsABlankLineAboveItOnEveryPage) {
+  const PriceData p = Fixture();
+  const PricingCase c = TwoStageCase();
+  const PricingResult r = PriceDesign(c, p);
+  // A date that takes `lines` lines of its 25 columns.
+  auto date_of = [](std::size_t lines) {
+    std::string text = "Nov 30, 2026 confirmed by";
+    for (std::size_t i = 1; i < lines; ++i) text += " phone and writing on day" + std::string(1, char('a' + i % 26));
+    return text;
+  };
+  const struct {
+    std::size_t added;
+    std::size_t pages;
+    bool in_place;  // the address block stands where the plain sheet has it
+  } rows[] = {{0, 1, true}, {1, 1, true}, {5, 1, true}, {6, 1, false}, {45, 2, false}};
+  std::vector<double> plain;  // where the plain sheet's address lines stand
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.added);
+    PricingInputs in = Inputs();
+    in.InquiryDate = date_of(row.added + 1);
+    const platform::TemplatePage page = QuotationSheetPage(c, in, r, 1);
+    ASSERT_EQ(page.Added(), row.added);
+    platform::RecordingDevice device;
+    platform::PrintPage(device, page);
+    EXPECT_EQ(device.pages.size(), row.pages);
+    EXPECT_EQ(test_support::PastThePaper(device), "");
+    EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+    for (const auto& sheet : device.pages) {
+      const auto& t = sheet.texts;
+      const auto address = std::find_if(t.begin(), t.end(), [](const auto& text) {
+        return text.text == "   " + At({{1, "ADDRESS ONE"}});
+      });
+      ASSERT_GE(address - t.begin(), 2);
+      ASSERT_EQ(t.end() - address, 3);
+      // The last line above that is not blank stands two of the address
+      // block's lines above it, or more.
+      const auto above = std::find_if(std::make_reverse_iterator(address), t.rend(),
+                                      [](const auto& text) { return !platform::Trim(text.text).empty(); });
+      ASSERT_NE(above, t.rend());
+      EXPECT_GE(address->y - above->y, 2 * (address[1].y - address->y) - 1) << above->text;
+      std::vector<double> at;
+      for (auto a = address; a != t.end(); ++a) at.push_back(a->y);
+      if (row.added == 0) plain = at;
+      if (row.in_place) {
+        EXPECT_EQ(at, plain);
+      } else {
+        EXPECT_NE(at, plain);
+      }
+    }
+  }
 }
 
 // The columns `first` to `last` of a line, a column a character.
@@ -340,14 +398,14 @@ std::string ReadField(const Lines& page, const std::string& label, int first, in
 // Every text typed for the pricing documents (in the pricing window and the
 // design's heading boxes) is printed whole on every page that shows it: in
 // its field, up to two blanks before the label after it, the end of its
-// underscores or the line's end (column 76); a longer text goes on in lines
-// inserted below its own, in its column. The labels stay where the template
-// has them, and the sheet stays on its page.
+// underscores or the rules' end (column 73); a longer text goes on in lines
+// inserted below its own, in its column, and none runs past the rules. The
+// labels stay where the template has them.
 TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   const PriceData p = Fixture();
   PricingCase c = TwoStageCase();
   c.Item = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C";
-  c.Engineer = "J. Q. Featherstone";
+  c.Engineer = "J. Q. Featherstonehaughbyrnes";
   c.FileTitle = "TWO_STAGE_VS_PRECOND";
   c.Description = "Caf\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9 condensers for the crude vacuum tower overhead and the ejector package";
   PricingInputs in;
@@ -358,7 +416,8 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   in.Shipment = "Twelve to fourteen weeks after approval of the certified drawings and data";
   in.Drawings = "Three to four weeks after receipt of the order and the process data";
   const std::string agent = "Northwind Process Sales and Service Company of the Gulf Coast Region 7";
-  const PricingResult r = PriceDesign(c, in, p);
+  const PricingResult r = PriceDesign(c, p);
+  const Lines breakdown = BuildBreakdown(c, in, r);
   const Lines sheet = BuildQuotationSheet(c, in, r, 1);
   const Lines fax = BuildCoverFax(c, in, r, agent);
 
@@ -371,28 +430,37 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
     int last_below = 0;  // 0: last
   };
   const std::vector<Field> fields = {
-      {"breakdown", &r.Breakdown, "Customer:", 17, 52, in.CompanyName},
-      {"breakdown", &r.Breakdown, "User Name:", 17, 52, in.UserName},
-      {"breakdown", &r.Breakdown, "Item:", 17, 52, c.Item},
-      {"breakdown", &r.Breakdown, "Item:", 59, 76, in.EGNumber},
-      // "File:" moved to 48; the lines below run to the line's end.
-      {"breakdown", &r.Breakdown, "Description:", 17, 45, c.Description, 76},
+      {"breakdown", &breakdown, "Customer:", 17, 52, in.CompanyName},
+      {"breakdown", &breakdown, "User Name:", 17, 52, in.UserName},
+      {"breakdown", &breakdown, "Item:", 17, 52, c.Item},
+      {"breakdown", &breakdown, "Item:", 59, 73, in.EGNumber},
+      // "File:" moved to 48; the lines below run to the rules' end.
+      {"breakdown", &breakdown, "Description:", 17, 45, c.Description, 73},
       {"sheet", &sheet, "Customer:", 17, 52, in.CompanyName},
       {"sheet", &sheet, "User Name:", 17, 52, in.UserName},
       {"sheet", &sheet, "Item:", 17, 52, c.Item},
-      {"sheet", &sheet, "Item:", 59, 76, in.EGNumber},
-      {"sheet", &sheet, "Description:", 17, 76, c.Description},
+      {"sheet", &sheet, "Item:", 59, 73, in.EGNumber},
+      {"sheet", &sheet, "Description:", 17, 73, c.Description},
       {"sheet", &sheet, "Pricing data for", 49, 73, in.InquiryDate},
       {"sheet", &sheet, "Shipment:", 14, 71, in.Shipment},
       {"sheet", &sheet, "Certified Drawings:", 24, 71, in.Drawings},
       {"fax", &fax, "TO:", 11, 42, agent},
-      {"fax", &fax, "TO:", 54, 76, in.EGNumber},
-      {"fax", &fax, "FAX:", 54, 76, in.CompanyName},
-      {"fax", &fax, "FROM:", 54, 76, c.Item},
+      {"fax", &fax, "TO:", 54, 73, in.EGNumber},
+      {"fax", &fax, "FAX:", 54, 73, in.CompanyName},
+      {"fax", &fax, "FROM:", 54, 73, c.Item},
   };
   for (const Field& f : fields)
     EXPECT_EQ(ReadField(*f.lines, f.label, f.first, f.last, f.last_below ? f.last_below : f.last), f.text)
         << f.page << " " << f.label << " " << f.first;
+  // Nothing stands past the rules' end, but for the fax's letter, which its
+  // template runs to column 74 (the price's "." there too).
+  const auto letter =
+      std::find_if(fax.begin(), fax.end(), [](const std::string& l) { return l.find("Attached") == 1; });
+  for (const auto& [name, lines, end] : {std::tuple{"breakdown", &breakdown, breakdown.size()},
+                                         std::tuple{"sheet", &sheet, sheet.size()},
+                                         std::tuple{"fax", &fax, static_cast<std::size_t>(letter - fax.begin())}})
+    for (std::size_t i = 0; i < end; ++i)
+      EXPECT_EQ(platform::Trim(Columns((*lines)[i], 74, 76)), "") << name << " " << i;
 
   // As a reader sees them: the EG number breaks after its dashes, nothing
   // of it is cut into another valid-looking reference, and every label
@@ -405,15 +473,16 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   EXPECT_EQ(item[3].find("Description:"), 3u);
   const auto subject = std::find(fax.begin(), fax.end(), At({{4, "FAX:"}, {45, "SUBJECT:"}, {54, "Consolidated"}}));
   ASSERT_LT(subject + 1, fax.end());
-  EXPECT_EQ(subject[1], At({{54, "Petrochemical Refining"}}));
-  // A word longer than its room, alone, is broken inside the word, after the
-  // room's last column (the estimator's initials have 11 columns).
+  EXPECT_EQ(subject[1], At({{54, "Petrochemical"}}));
+  // The estimator's name goes on below its label, in the 19 columns from
+  // the label to the rules' end; a word longer than that room, alone, is
+  // broken inside the word, after the room's last column.
   const auto user = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.find("User") == 3; });
   ASSERT_LT(user + 2, sheet.end());
   EXPECT_EQ(user[0].substr(54), "Estimator: J. Q.      ");
-  EXPECT_EQ(user[1].substr(54), "           Featherston");
-  EXPECT_EQ(user[2].substr(54), "           e          ");
-  for (const Lines* page : {&r.Breakdown, &sheet})
+  EXPECT_EQ(user[1].substr(54), "Featherstonehaughby   ");
+  EXPECT_EQ(user[2].substr(54), "rnes                  ");
+  for (const Lines* page : {&breakdown, &sheet})
     EXPECT_NE(std::find(page->begin(), page->end(), At({{4, "Customer:"}, {17, "Consolidated Petrochemical Refining"},
                                                         {55, "Date:"}, {61, "Dec 14, 2026"}})),
               page->end());
@@ -424,9 +493,9 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   // Each page stays on the paper, its lines no closer than 0.9 of their
   // height: the sheet goes on to a second page, and both carry its foot.
   platform::RecordingDevice breakdown_page, sheet_page, fax_page;
-  DrawBreakdownPage(breakdown_page, BreakdownPage(r));
-  DrawQuotationSheetPage(sheet_page, QuotationSheetPage(c, in, r, 1));
-  DrawCoverFaxPage(fax_page, CoverFaxPage(c, in, r, agent));
+  platform::PrintPage(breakdown_page, BreakdownPage(c, in, r));
+  platform::PrintPage(sheet_page, QuotationSheetPage(c, in, r, 1));
+  platform::PrintPage(fax_page, CoverFaxPage(c, in, r, agent));
   for (const platform::RecordingDevice* d : {&breakdown_page, &sheet_page, &fax_page}) {
     EXPECT_EQ(test_support::PastThePaper(*d), "");
     EXPECT_GE(test_support::LeastLinePitch(*d), platform::kLeastLinePitch);
@@ -462,17 +531,28 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
 }
 
 // A text that fits its field prints whole on its line and moves nothing: a
-// description of 59 characters takes the quotation sheet's line from column
-// 17 to 75.
+// description of 57 characters takes the quotation sheet's line from column
+// 17 to the rules' end at 73; one of 58 goes on with its last word in the
+// line below, in place of a blank line above the address block.
 TEST(PricingHeadings, ATextThatFitsItsLinePrintsWhole) {
   const PriceData p = Fixture();
-  PricingCase c = TwoStageCase();
-  c.Description = "Four stages, three horizontal surface condensers, ten loads";
-  const PricingResult r = PriceDesign(c, Inputs(), p);
-  const Lines sheet = BuildQuotationSheet(c, Inputs(), r, 2);
-  ASSERT_EQ(sheet.size(), 55u);
-  EXPECT_EQ(sheet[8], At({{4, "Description:"}, {17, c.Description}}));
-  EXPECT_EQ(sheet[9], Blank());
+  const struct {
+    std::string description, first, below;
+  } rows[] = {
+      {"Four stages, three horizontal surface condensers, 9 loads",
+       "Four stages, three horizontal surface condensers, 9 loads", ""},
+      {"Four stages, three horizontal surface condensers, 10 loads",
+       "Four stages, three horizontal surface condensers, 10", "loads"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.description);
+    PricingCase c = TwoStageCase();
+    c.Description = row.description;
+    const Lines sheet = BuildQuotationSheet(c, Inputs(), PriceDesign(c, p), 2);
+    ASSERT_EQ(sheet.size(), 55u);
+    EXPECT_EQ(sheet[8], At({{4, "Description:"}, {17, row.first}}));
+    EXPECT_EQ(sheet[9], At({{17, row.below}}));
+  }
 }
 
 TEST(CoverFax, PriceIsTheTotalCostTimes165) {
@@ -550,29 +630,30 @@ TEST(PricingCompleteness, UnpricedItemsMakeThePricingIncomplete) {
     SCOPED_TRACE(k.name);
     PricingCase c = TwoStageCase();
     k.change(c);
-    const PricingResult r = PriceDesign(c, Inputs(), p);
+    const PricingResult r = PriceDesign(c, p);
+    const Lines breakdown = BuildBreakdown(c, Inputs(), r);
     EXPECT_FALSE(r.Complete);
-    EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+    EXPECT_EQ(breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
     EXPECT_EQ(r.Unpriced, k.unpriced);
     std::string note = "Pricing could not be completed!\r\n";
     for (const std::string& line : k.unpriced) note += "\r\n" + line;
     EXPECT_EQ(IncompletePricingNote(r), note + "\r\nContact Oxbrin Corporation for assistance.");
     if (k.empty_line == 21) {
-      EXPECT_EQ(r.Breakdown[20], At({{4, "C............."}}));
+      EXPECT_EQ(breakdown[20], At({{4, "C............."}}));
     }
     if (k.empty_line == 30) {
-      EXPECT_EQ(r.Breakdown[29], At({{4, "AC-less tubes."}}));
-      EXPECT_EQ(r.Breakdown[31], At({{6, "-total......"}}));
+      EXPECT_EQ(breakdown[29], At({{4, "AC-less tubes."}}));
+      EXPECT_EQ(breakdown[31], At({{6, "-total......"}}));
     } else {
       // The slot is priced as far as it goes: its lines carry figures (0
       // where nothing was priced).
-      EXPECT_NE(r.Breakdown[30], At({{6, "-tubes......"}}));
+      EXPECT_NE(breakdown[30], At({{6, "-tubes......"}}));
     }
   }
   // An absent slot is simply not there: still complete, and nothing to note.
   PricingCase c = TwoStageCase();
   c.Slots[1] = {false, 0, 0, 0};
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
   EXPECT_TRUE(r.Complete);
   EXPECT_TRUE(r.Unpriced.empty());
   EXPECT_EQ(IncompletePricingNote(r), "");
@@ -587,13 +668,14 @@ TEST(PricingCompleteness, TubePriceWithoutShellPrice) {
   const CondenserPrice cp = PriceCondenser({43, 100, 1, 12, 1, 1, 1, 1, 'B', 'M', false}, p);
   ASSERT_EQ(cp.CostLessTubes, 0);
   ASSERT_GT(cp.TubeCost, 0);
-  const PricingResult r = PriceDesign(c, Inputs(), p);
+  const PricingResult r = PriceDesign(c, p);
+  const Lines breakdown = BuildBreakdown(c, Inputs(), r);
   EXPECT_FALSE(r.Complete);
-  EXPECT_EQ(r.Breakdown[29], At({{4, "AC-less tubes."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
-  EXPECT_EQ(r.Breakdown[30], At({{6, "-tubes......"}, R(30, N(cp.TubeCost)), R(56, N(cp.TubeCost)), R(70, N(cp.TubeWeight))}));
-  EXPECT_EQ(r.Breakdown[31], At({{6, "-total......"}, R(30, N(cp.TubeCost)), R(43, "0"), R(56, N(cp.TotalCost)),
+  EXPECT_EQ(breakdown[29], At({{4, "AC-less tubes."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+  EXPECT_EQ(breakdown[30], At({{6, "-tubes......"}, R(30, N(cp.TubeCost)), R(56, N(cp.TubeCost)), R(70, N(cp.TubeWeight))}));
+  EXPECT_EQ(breakdown[31], At({{6, "-total......"}, R(30, N(cp.TubeCost)), R(43, "0"), R(56, N(cp.TotalCost)),
                                  R(70, N(cp.TotalWeight))}));
-  EXPECT_EQ(r.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+  EXPECT_EQ(breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
   EXPECT_EQ(r.Unpriced, Lines{"1st Condenser: too large for the price tables (size above 42 in)."});
 }
 
@@ -644,8 +726,12 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
   const PriceData p = Fixture();
   Jobs jobs;
   const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND PROCESS SALES", jobs.Opener(), p);
-  EXPECT_TRUE(out.printed);
-  EXPECT_EQ(out.notes, "");
+  EXPECT_TRUE(out.Printed());
+  ASSERT_EQ(out.Documents.size(), 3u);
+  for (const platform::PrintoutOutcome& d : out.Documents) {
+    EXPECT_TRUE(d.printed);
+    EXPECT_EQ(d.notes, "");
+  }
   ASSERT_EQ(jobs.devices.size(), 3u);
   EXPECT_EQ(jobs.names, (std::vector<std::string>{"Kestrova Pricing Breakdown Summary", "Kestrova Quotation Sheet",
                                                   "Kestrova Quotation Cover Fax"}));
@@ -656,7 +742,7 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
   // Breakdown: five blank lines, the 35 lines, three blank lines and the
   // confidentiality line at 20 point.
   Lines want(5, " ");
-  for (const std::string& l : Printed(out.Result.Breakdown, 1, 35)) want.push_back(l);
+  for (const std::string& l : Printed(BuildBreakdown(TwoStageCase(), Inputs(), out.Result), 1, 35)) want.push_back(l);
   for (int i = 0; i < 3; ++i) want.push_back(" ");
   want.push_back("  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!");
   EXPECT_EQ(jobs.devices[0]->pages[0].Lines(), want);
@@ -682,7 +768,7 @@ TEST(PricingRun, LevelTwoPrintsBreakdownSheetAndFaxInThatOrder) {
 TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
   const PriceData p = Fixture();
   Jobs one;
-  RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), p);
+  EXPECT_EQ(RunPricing(1, TwoStageCase(), Inputs(), "", one.Opener(), p).Documents.size(), 1u);
   ASSERT_EQ(one.devices.size(), 1u);
   const Lines lines = one.devices[0]->pages[0].Lines();
   ASSERT_EQ(lines.size(), 59u);
@@ -692,8 +778,8 @@ TEST(PricingRun, LevelOneSheetOnlyAndOtherLevelsNothing) {
     Jobs none;
     const PricingRunOutcome out = RunPricing(level, TwoStageCase(), Inputs(), "", none.Opener(), p);
     EXPECT_TRUE(none.devices.empty());
-    EXPECT_FALSE(out.printed);
-    EXPECT_EQ(out.notes, "");
+    EXPECT_TRUE(out.Documents.empty());
+    EXPECT_FALSE(out.Printed());
   }
 }
 
@@ -720,36 +806,40 @@ TEST(PricingRun, EmptyTableOrOverflowPricesZeroAndIncomplete) {
     Jobs jobs;
     const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "NORTHWIND", jobs.Opener(), p);
     EXPECT_FALSE(out.Result.Complete);
-    EXPECT_EQ(out.Result.Breakdown[19], At({{4, "B............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
-    EXPECT_EQ(out.Result.Breakdown[20], At({{4, "C............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
-    EXPECT_EQ(out.Result.Breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
+    const Lines breakdown = BuildBreakdown(TwoStageCase(), Inputs(), out.Result);
+    EXPECT_EQ(breakdown[19], At({{4, "B............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+    EXPECT_EQ(breakdown[20], At({{4, "C............."}, R(30, "0"), R(43, "0"), R(56, "0"), R(70, "0")}));
+    EXPECT_EQ(breakdown[33], At({{4, "TOTALS:------>"}, {39, "NOT COMPLETE!"}}));
     ASSERT_EQ(jobs.devices.size(), 3u);
     for (const auto& d : jobs.devices)
       for (const auto& page : d->pages)
         for (const std::string& line : page.Lines()) EXPECT_FALSE(std::regex_search(line, kNotANumber)) << line;
     // The note names the stages that have no price.
-    EXPECT_EQ(out.notes.rfind("Pricing could not be completed!\r\n\r\n1st Stage (B): no price from the price "
-                             "tables.\r\n2nd Stage (C): no price from the price tables.\r\n",
-                             0),
+    ASSERT_EQ(out.Documents.size(), 3u);
+    EXPECT_EQ(out.Documents[0].notes.rfind("Pricing could not be completed!\r\n\r\n1st Stage (B): no price from the "
+                                           "price tables.\r\n2nd Stage (C): no price from the price tables.\r\n",
+                                           0),
               0u)
-        << out.notes;
+        << out.Documents[0].notes;
   }
 }
 
 // An incomplete pricing prints every document of the level all the same
-// and shows nothing itself: the note is the outcome's, for the one message of
-// the run.
+// and shows nothing itself: the note is the first document's, told first in
+// the one message of the run.
 TEST(PricingRun, IncompletePricingPrintsEveryDocumentAndCarriesTheNote) {
   PricingCase c = TwoStageCase();
   c.PumpLastStage = true;
   Jobs jobs;
   const PricingRunOutcome out = RunPricing(2, c, Inputs(), "", jobs.Opener(), Fixture());
-  EXPECT_EQ(out.notes,
+  ASSERT_EQ(out.Documents.size(), 3u);
+  EXPECT_EQ(out.Documents[0].notes,
             "Pricing could not be completed!\r\n\r\n2nd Stage (C): a liquid ring pump is not priced.\r\n"
             "Contact Oxbrin Corporation for assistance.");
+  EXPECT_EQ(out.Documents[1].notes, "");
+  EXPECT_EQ(out.Documents[2].notes, "");
   EXPECT_EQ(jobs.devices.size(), 3u);
-  EXPECT_TRUE(out.printed);
-  EXPECT_FALSE(out.Failed());
+  EXPECT_TRUE(out.Printed());
   // No weight on the sheet and no price on the fax.
   EXPECT_EQ(jobs.devices[1]->pages[0].Lines()[43], "   " + At({{4, "Weight:"}, {12, U(12, 71)}}));
   EXPECT_EQ(jobs.devices[2]->pages[0].Lines()[8 + 15], "   " + ExpectedFax("", "")[19]);
@@ -759,19 +849,24 @@ TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
   Jobs jobs;
   jobs.fail_at = 2;
   const PricingRunOutcome out = RunPricing(2, TwoStageCase(), Inputs(), "", jobs.Opener(), Fixture());
-  EXPECT_TRUE(out.Failed());
-  EXPECT_FALSE(out.printed);
+  EXPECT_FALSE(out.Printed());
   EXPECT_EQ(jobs.devices.size(), 2u);
-  // The run tells nobody: its outcome names the failure.
-  EXPECT_EQ(out.failure, "Error printing pricing output! 482 Printer error");
+  // The run tells nobody: the outcome of each document it printed names
+  // what became of it, the failure that stopped it last.
+  ASSERT_EQ(out.Documents.size(), 2u);
+  EXPECT_TRUE(out.Documents[0].printed);
+  EXPECT_FALSE(out.Documents[0].Failed());
+  EXPECT_FALSE(out.Documents[1].printed);
+  EXPECT_EQ(out.Documents[1].failure, "Error printing pricing output! 482 Printer error");
 
   const PricingRunOutcome none =
       RunPricing(2, TwoStageCase(), Inputs(), "", platform::PrintContext{[](const std::string&) {
                    return std::unique_ptr<platform::PageDevice>();
                  }, {}, {}, {}},
                  Fixture());
-  EXPECT_TRUE(none.Failed());
-  EXPECT_EQ(none.failure, "Error printing pricing output! 482 Printer error");
+  EXPECT_FALSE(none.Printed());
+  ASSERT_EQ(none.Documents.size(), 1u);
+  EXPECT_EQ(none.Documents[0].failure, "Error printing pricing output! 482 Printer error");
 }
 
 TEST(TubeSheetCodes, FoldedOntoTheFamilies) {

@@ -450,7 +450,8 @@ TEST_F(MainWindow, OpenedWindowsPrintWithTheMainWindowsUserInformationAndPriceLe
 // context, under a trap of its own: one that throws is told as the command's
 // own error and the next is still made; the user is told once, the failure
 // first, then the files written in place of a printer (a request's PDF and
-// its text copy), each on a line of its own.
+// its text copy), each on a line of its own. A run of several documents
+// (the pricing) goes the same way.
 TEST_F(MainWindow, APrintCommandMakesEveryDocumentAndTellsOnce) {
   shell::PrintSeam seam;
   seam.SetPrintDate([] { return std::string("Feb 29, 2028"); });
@@ -474,7 +475,7 @@ TEST_F(MainWindow, APrintCommandMakesEveryDocumentAndTellsOnce) {
     EXPECT_EQ(sink_.messages.size(), 1u);  // the command's message comes first
   };
   const std::vector<platform::PrintoutOutcome> outcomes =
-      shell::PrintDocuments("Print", seam, hooks, "The printouts were saved as", documents);
+      shell::PrintDocuments("Print", seam, hooks, {"printouts"}, documents);
   ASSERT_EQ(outcomes.size(), 2u);
   EXPECT_TRUE(outcomes[0].untrapped);
   EXPECT_FALSE(outcomes[0].printed);
@@ -483,8 +484,37 @@ TEST_F(MainWindow, APrintCommandMakesEveryDocumentAndTellsOnce) {
   EXPECT_EQ(after, 1);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].text, "An error has occurred during Print.\r\nno room for the sheet\r\n\r\n"
-                                    "The printouts were saved as\r\n/u/request.pdf\r\n/u/CASE1.TXT");
+                                    "No printer is installed.  The printouts were saved as\r\n/u/request.pdf\r\n"
+                                    "/u/CASE1.TXT");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // A run that prints its documents itself (and stops where one fails) is
+  // told the same way; one that throws is the command's own failure.
+  sink_.messages.clear();
+  const std::vector<platform::PrintoutOutcome> run = shell::PrintDocuments(
+      "Print Price", seam, {}, {"pricing output", false}, [](const platform::PrintContext&) {
+        std::vector<platform::PrintoutOutcome> out(2);
+        out[0].printed = true;
+        out[0].saved = "/u/p1.pdf";
+        out[0].notes = "Pricing could not be completed!";
+        out[1].failure = "Error printing pricing output! 482 Printer error";
+        return out;
+      });
+  EXPECT_EQ(run.size(), 2u);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "Pricing could not be completed!\r\n\r\n"
+                                    "Error printing pricing output! 482 Printer error\r\n\r\n"
+                                    "No printer is installed.  The pricing output was saved as\r\n/u/p1.pdf");
+  sink_.messages.clear();
+  const std::vector<platform::PrintoutOutcome> thrown = shell::PrintDocuments(
+      "Print Price", seam, {}, {"pricing output", false},
+      [](const platform::PrintContext&) -> std::vector<platform::PrintoutOutcome> {
+        throw std::runtime_error("no pages");
+      });
+  ASSERT_EQ(thrown.size(), 1u);
+  EXPECT_TRUE(thrown[0].untrapped);
+  ASSERT_EQ(sink_.messages.size(), 1u);
+  EXPECT_EQ(sink_.messages[0].text, "An error has occurred during Print Price.\r\nno pages");
 }
 
 TEST_F(MainWindow, EvaluatorOpensOverTheMainWindow) {
