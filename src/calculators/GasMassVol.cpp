@@ -41,9 +41,7 @@ int Selected(const std::array<QRadioButton*, N>& options) {
 }  // namespace
 
 GasMassVol::GasMassVol() : KWindow(Placement::kShared) {
-  setObjectName("GasMassVol");
-  setWindowTitle("Gas Mass & Volume Calculation");
-  shell::SetHelpTopic(this, shell::kHelpGasVolumeMass);
+  SetIdentity("GasMassVol", "Gas Mass & Volume Calculation", shell::kHelpGasVolumeMass);
   // Enter and Down move to the next field, Up to the previous one, as in
   // every input window.
   SetKeyboardConventions(true);

@@ -62,9 +62,7 @@ GoFigureFileDialog NativeGoFigureFileDialog(QWidget* parent) {
 // Building the window
 
 GoFigure::GoFigure() : DocumentWindow(Placement::kNone) {
-  setObjectName("GoFigure");
-  setWindowTitle(kCaption);
-  shell::SetHelpTopic(this, shell::kHelpEvaluator);
+  SetIdentity("GoFigure", kCaption, shell::kHelpEvaluator);
   BuildControls();
   dialog_ = NativeGoFigureFileDialog(this);
   // The boxes go to an 8-bit file: keep out what it cannot hold.

@@ -106,9 +106,7 @@ class TailLegSketch : public QWidget {
 }  // namespace
 
 TailLeg::TailLeg() : KWindow(Placement::kShared) {
-  setObjectName("TailLeg");
-  setWindowTitle("Tail Leg Height");
-  shell::SetHelpTopic(this, shell::kHelpTailLeg);
+  SetIdentity("TailLeg", "Tail Leg Height", shell::kHelpTailLeg);
   SetKeyboardConventions(true);
   BuildControls();
 }

@@ -65,9 +65,7 @@ DpFileDialog NativeDpFileDialog(QWidget* parent) { return shell::NativeFileDialo
 // Building the window
 
 dpVac::dpVac() : DocumentWindow(Placement::kShared) {
-  setObjectName("dpVac");
-  setWindowTitle("Gas Pressure Loss");
-  shell::SetHelpTopic(this, shell::kHelpGasPressureLoss);
+  SetIdentity("dpVac", "Gas Pressure Loss", shell::kHelpGasPressureLoss);
   SetKeyboardConventions(true);
   BuildControls();
   dialog_ = NativeDpFileDialog(this);

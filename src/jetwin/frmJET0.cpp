@@ -159,9 +159,7 @@ constexpr std::array<Printout, 4> kPrintouts = {&reports::PrintDataSheet, &repor
 // Construction
 
 frmJET0::frmJET0(JetDocument& doc) : CaseFileWindow(Placement::kShared), doc_(doc) {
-  setObjectName("frmJET0");
-  setWindowTitle(kCaption);
-  shell::SetHelpTopic(this, shell::kHelpSystemDesignResults);
+  SetIdentity("frmJET0", kCaption, shell::kHelpSystemDesignResults);
 
   BuildMenus();
   auto* root = new QVBoxLayout(this);

@@ -45,9 +45,7 @@ constexpr const char* kButtonCaptions[MainForm::kButtons] = {
 MainForm::MainForm() : KWindow(Placement::kShared) {
   g_main_form = this;
   SetHomeWindow(this);
-  setObjectName("MainForm");
-  setWindowTitle("Kestrova");
-  SetHelpTopic(this, kHelpMainWindow);
+  SetIdentity("MainForm", "Kestrova", kHelpMainWindow);
   BuildControls();
   resize(648, 460);
 }

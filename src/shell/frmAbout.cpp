@@ -31,9 +31,7 @@ QPlainTextEdit* NoticeBox(const std::string& text, const QString& name, QWidget*
 }  // namespace
 
 frmAbout::frmAbout() : KWindow(Placement::kShared) {
-  setObjectName("frmAbout");
-  setWindowTitle("Kestrova-About");
-  SetHelpTopic(this, kHelpAbout);
+  SetIdentity("frmAbout", "Kestrova-About", kHelpAbout);
 
   auto* picture = new QLabel(this);
   picture->setObjectName("Picture1");

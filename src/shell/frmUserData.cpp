@@ -34,9 +34,7 @@ constexpr const char* kRegisterCommand = "Print Registration Fax";
 }  // namespace
 
 frmUserData::frmUserData(UserInfoFields& stored) : KWindow(Placement::kShared), stored_(stored) {
-  setObjectName("frmUserData");
-  setWindowTitle("Kestrova-User Data Input Form");
-  SetHelpTopic(this, kHelpUserInformation);
+  SetIdentity("frmUserData", "Kestrova-User Data Input Form", kHelpUserInformation);
   SetKeyboardConventions(true);
 
   auto* frame = new QGroupBox("User Information", this);

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
+#include "shell/HelpWindow.h"
 #include "shell/access_keys.h"
 #include "shell/window_switching.h"
 
@@ -103,6 +104,12 @@ void ReturnToMainWindow(QWidget* window) {
     SwitchForm(window, home);
   else
     window->hide();
+}
+
+void KWindow::SetIdentity(const char* name, const QString& caption, int help_topic) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  SetHelpTopic(this, help_topic);
 }
 
 }  // namespace shell

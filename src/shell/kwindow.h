@@ -37,6 +37,10 @@ class KWindow : public QWidget {
   void SetKeyboardConventions(bool on) { keyboard_conventions_ = on; }
   bool KeyboardConventions() const { return keyboard_conventions_; }
 
+  // Names the window as its constructor does first: its object name (the
+  // old form name), its caption and the help topic F1 opens in it.
+  void SetIdentity(const char* name, const QString& caption, int help_topic);
+
  protected:
   // The activation of the old windows: runs once each time the window is
   // opened (shown), before it is on the screen. The base applies the shared

@@ -69,9 +69,7 @@ constexpr const char* kOutCaptions[5][2] = {
 // Construction
 
 TCform::TCform(TCDocument& doc) : CaseFileWindow(Placement::kShared), doc_(doc) {
-  setObjectName("TCform");
-  setWindowTitle(kCaption);
-  shell::SetHelpTopic(this, shell::kHelpThermoCompressorResults);
+  SetIdentity("TCform", kCaption, shell::kHelpThermoCompressorResults);
   shell::SetFormFont(this);
 
   BuildMenus();

@@ -66,9 +66,7 @@ class UnitBox : public QLineEdit {
 }  // namespace
 
 ConvertForm::ConvertForm() : KWindow(Placement::kShared) {
-  setObjectName("ConvertForm");
-  setWindowTitle("Kestrova-Conversions");
-  shell::SetHelpTopic(this, shell::kHelpConversions);
+  SetIdentity("ConvertForm", "Kestrova-Conversions", shell::kHelpConversions);
 
   auto* menu = new QMenuBar(this);
   QAction* help = menu->addAction("&Help");

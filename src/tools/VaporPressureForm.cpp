@@ -70,9 +70,7 @@ bool BoxTextIsNumber(const QLineEdit* box) {
 }  // namespace
 
 VaporPressureForm::VaporPressureForm() : KWindow(Placement::kShared) {
-  setObjectName("VaporPressureForm");
-  setWindowTitle("Kestrova-Vapor Pressures");
-  shell::SetHelpTopic(this, shell::kHelpVaporPressures);
+  SetIdentity("VaporPressureForm", "Kestrova-Vapor Pressures", shell::kHelpVaporPressures);
   SetKeyboardConventions(true);
   BuildControls();
   shell::SetBusyPointer(true);

@@ -36,9 +36,7 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name) {
 }  // namespace
 
 frmMollier::frmMollier() : KWindow(Placement::kShared) {
-  setObjectName("frmMollier");
-  setWindowTitle("Kestrova-Mollier (Steam Data)");
-  shell::SetHelpTopic(this, shell::kHelpMollier);
+  SetIdentity("frmMollier", "Kestrova-Mollier (Steam Data)", shell::kHelpMollier);
   SetKeyboardConventions(true);
 
   auto* menu = new QMenuBar(this);

@@ -92,9 +92,7 @@ std::string TrimmedName(int row) { return platform::Trim(UDVName(row)); }
 }  // namespace
 
 frmUDV::frmUDV() : KWindow(Placement::kShared) {
-  setObjectName("frmUDV");
-  setWindowTitle("User Defined Vapor Pressure Data ");
-  shell::SetHelpTopic(this, shell::kHelpUserDefinedVapors);
+  SetIdentity("frmUDV", "User Defined Vapor Pressure Data ", shell::kHelpUserDefinedVapors);
   SetKeyboardConventions(true);
   BuildControls();
 
