@@ -269,11 +269,7 @@ TEST_F(GoFigurePrint, LongLogBreaksPagesAndWideLinesWrap) {
   GoFigureRecord r;
   for (int i = 0; i < 150; ++i) r.Log += "\n" + std::to_string(i) + " = " + std::to_string(i) + "\n";
   r.History.assign(20, std::string(200, 'h'));  // each wider than the page
-  const struct {
-    const char* what;
-    test_support::Paper paper;
-  } papers[] = {{"letter", {11520, 15120}}, {"A4", test_support::kA4Paper}};
-  for (const auto& c : papers) {
+  for (const auto& c : test_support::kLetterAndA4) {
     SCOPED_TRACE(c.what);
     test_support::RecordedPrints print;
     print.paper = c.paper;

@@ -532,11 +532,7 @@ TEST(PressureLoss, ALongReportGoesOnOverPagesUnderTheHeader) {
   r.messages = {std::string(60, 'w') + " " + std::string(60, 'x'), kDpWdWarning};
   printed.insert(printed.end(), {"     " + std::string(60, 'w'), "     " + std::string(60, 'x'), "     " + kDpWdWarning});
   const auto& address = shell::Settings().CompanyAddressBlock;
-  const struct {
-    const char* what;
-    test_support::Paper paper;
-  } papers[] = {{"letter", {11520, 15120}}, {"A4", test_support::kA4Paper}};
-  for (const auto& c : papers) {
+  for (const auto& c : test_support::kLetterAndA4) {
     SCOPED_TRACE(c.what);
     test_support::RecordedPrints print;
     print.paper = c.paper;

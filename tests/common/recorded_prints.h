@@ -30,6 +30,12 @@ struct Paper {
 };
 // An A4 sheet (210 x 297 mm) printed to its edges.
 inline constexpr Paper kA4Paper{11906, 16838};
+// The papers a printout that goes over pages is tried on, by name.
+struct NamedPaper {
+  const char* what;
+  Paper paper;
+};
+inline constexpr NamedPaper kLetterAndA4[] = {{"letter", {11520, 15120}}, {"A4", kA4Paper}};
 
 class RecordedPrints {
  public:

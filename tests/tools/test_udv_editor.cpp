@@ -464,11 +464,7 @@ TEST_F(UDVEditor, TheTableOfFiftyVaporsNeverPrintsOverTheAddressBlock) {
     v.name = "VAPOR " + std::to_string(r);
     ASSERT_TRUE(StoreUDV(-r, v));
   }
-  const struct {
-    const char* what;
-    test_support::Paper paper;
-  } papers[] = {{"letter", {11520, 15120}}, {"A4", test_support::kA4Paper}};
-  for (const auto& c : papers) {
+  for (const auto& c : test_support::kLetterAndA4) {
     SCOPED_TRACE(c.what);
     test_support::RecordedPrints dev;
     dev.paper = c.paper;

@@ -449,11 +449,7 @@ TEST(VaporPressurePrintout, ATableLongerThanItsPageGoesOnOverPagesAndItsChartFol
   PageChartCanvas canvas(metrics);
   const double least = LeastChartHeight(canvas);
   const auto& address = shell::Settings().CompanyAddressBlock;
-  const struct {
-    const char* what;
-    test_support::Paper paper;
-  } papers[] = {{"letter", {11520, 15120}}, {"A4", test_support::kA4Paper}};
-  for (const auto& c : papers) {
+  for (const auto& c : test_support::kLetterAndA4) {
     for (double aspect : {kDesignChartAspect, 2.3}) {
       SCOPED_TRACE(testing::Message() << c.what << " at " << aspect);
       test_support::RecordedPrints print;
