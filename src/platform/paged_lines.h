@@ -89,7 +89,7 @@ struct PagedLines {
 // Prints the document on `device` (in twips, font name as the device has
 // it) and returns how it was set; a page break is a device NewPage. A block
 // of joined lines goes on to the next page whole when it is short (at most a
-// third of a following page's room); a longer one starts where the page
+// third of a page's room above its foot); a longer one starts where the page
 // stands and goes on over the break, at least two of its lines on each side
 // of it, so that no page holds only its heading and foot. The job is not
 // ended.

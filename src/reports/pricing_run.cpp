@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "design/design_driver.h"
@@ -514,20 +515,21 @@ platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& i
   Put(P[kFromLine], 4, "FROM:");
   Put(P[kFromLine], 45, "ITEM:");
   Underscores(P[kFaxRule], 2, 73);
-  Put(P[18], 2, "Attached are copies of a Kestrova inquiry and quotation for a customer in");
-  Put(P[19], 2, "your territory.  Oxbrin is committed to turn around Kestrova inquiries");
-  Put(P[20], 2, "within 48 hours or less.  The Group C Level 1 price is");
+  const char* const first_paragraph[] = {
+      "Attached are copies of a Kestrova inquiry and quotation for a customer in",
+      "your territory.  Oxbrin is committed to turn around Kestrova inquiries",
+      "within 48 hours or less.  The Group C Level 1 price is",
+      "Subject to your sales contract with Oxbrin and based on your assessment",
+      "of the customer and sales situation, discount the price as appropriate",
+      "but not below level 2.  Please fill in the price to be quoted on the",
+      "data sheet and transmit as soon as possible."};
+  for (std::size_t i = 0; i < std::size(first_paragraph); ++i) Put(P[kFirstParagraph + i], 2, first_paragraph[i]);
   Underscores(P[kPriceTextLine], 57, 73);
-  Put(P[21], 2, "Subject to your sales contract with Oxbrin and based on your assessment");
-  Put(P[22], 2, "of the customer and sales situation, discount the price as appropriate");
-  Put(P[23], 2, "but not below level 2.  Please fill in the price to be quoted on the");
-  Put(P[24], 2, "data sheet and transmit as soon as possible.");
-  Put(P[26], 2, "If you have any questions or require additional information, please");
-  Put(P[27], 2, "contact me.");
+  Put(P[kSecondParagraph], 2, "If you have any questions or require additional information, please");
+  Put(P[kSecondParagraphEnd], 2, "contact me.");
   Put(P[kSincerelyLine], 33, "Sincerely,");
-  Put(P[32], 33, Upper(c.CompanyHeading));
-  Put(P[33], 33, c.FaxSenderName);
-  Put(P[34], 33, c.FaxSenderTitle);
+  const std::string signature[] = {Upper(c.CompanyHeading), c.FaxSenderName, c.FaxSenderTitle};
+  for (std::size_t i = 0; i < std::size(signature); ++i) Put(P[kSignatureEnd - 2 + i], 33, signature[i]);
 
   PlaceTextBefore(P[kDateLine], c.Date, 11, 45);  // "PAGE:"
   if (r.Complete) {

@@ -28,8 +28,8 @@ void PrintPageHeader(platform::TemplatePage& Page, const std::string& Title, con
 // Gives `Page` the company's address block as its foot, in "Courier New" 10
 // point one inch above the bottom of a page `PageHeight` twips high (its
 // first line one twip from the left edge, as the frame has always printed
-// it), on every page, or lower on a one-page document whose body reaches
-// there.
+// it), on every page: a body that would reach it is set closer, never
+// below 0.9 of its height, or goes on to a following page.
 void PrintPageFooter(platform::TemplatePage& Page, double PageHeight);
 
 // The page a tool printout starts from, for the device's portrait page (the
