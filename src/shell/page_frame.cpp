@@ -51,7 +51,7 @@ void PrintPageFooter(platform::TemplatePage& Page, double PageHeight) {
   for (const std::string& line : Settings().CompanyAddressBlock)
     Page.foot.push_back({line, 10, false, false, false, Page.foot.empty() ? 1.0 : 0.0});
   // One inch above the bottom edge, in whole twips.
-  Page.foot_top = std::floor(PageHeight) - 1440;
+  Page.foot_top = std::floor(PageHeight) - kFootAboveBottom;
 }
 
 platform::TemplatePage ToolPage(platform::PageDevice& Device, const std::string& Title,
