@@ -132,14 +132,11 @@ SettledPasses RunModelPasses(design::EjectorStageModelInput& mi, float load, flo
     mi.SuctionT = mo.SuctionT;
     const float ml = Finite(mo.Ratio, "motive-to-load ratio");
     const float tt = Finite(mo.ThroatT, "throat temperature");
-    const float vt = Velocity(
-        platform::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.MixVelocity),
-        "throat velocity");
     const float motive_flow = F32(load * static_cast<double>(ml));
     const float w = F32(static_cast<double>(motive_flow) + load);
-    const float d = Finite(std::sqrt((mo.ThroatV * static_cast<double>(w) / 3600.0) / vt * 144.0 *
-                                     4.0 / platform::kPiShort),
-                           "throat diameter");
+    const TCThroat throat = TCThroatSize(w, tt, mo.ThroatV, mo.MixVelocity);
+    const float vt = Velocity(throat.velocity, "throat velocity");
+    const float d = Finite(throat.dia, "throat diameter");
 
     float t_discharge = mo.DischargeT;
     const float vd = SpecificVolume(pd, t_discharge, steam);
