@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "../common/bad_number_lines.h"
 #include "jet_record_print.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
@@ -388,75 +390,49 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
   }
 }
 
-// A number line holds one number that single precision holds, on every kind
-// of line and in both layouts. A number beyond it ("1e999", "-1e999",
-// "1E+39") is refused as "inf" is: it would read as 0 or as an infinity and
-// design another case without a word (no pump, other units, another
-// material). A line longer than a box holds is read whole: "5", blanks and
-// "abc" is no number, as "5abc" is none. A number below the smallest reads
-// as 0 does. A text line keeps each of them whole, as written.
+// The bad values of a number line on every kind of line, in both layouts:
+// the pump's check box (line 34) or the units (line 96) no longer change
+// without a word.
 TEST_F(JetFiles, NumbersBeyondSinglePrecisionAreRefusedOnEveryKindOfLine) {
-  const std::string too_long = "5" + std::string(40000, ' ') + "abc";
-  const struct {
-    std::string value;
-    std::string same_as;  // the line the value reads as
-    bool refused;         // refused on every number line
-  } rows[] = {
-      {"1e999", "inf", true},        {"-1e999", "inf", true},    {" 1E+39 ", "inf", true},
-      {"-3.5e38", "inf", true},      {too_long, "5abc", true},   {"1e-400", "0", false},
-      {" 3.4E+38 ", "32767", false},
-  };
+  using Text = std::function<std::string(const JetInputRecord&)>;
   const struct {
     const char* file;
     int line;
     const char* kind;
-    std::string (*text)(const JetInputRecord&);  // a text line's box, else none
+    Text text;  // a text line's box, else none
   } lines[] = {
-      {"known_case_201.jet", 1, "version", nullptr},
+      {"known_case_201.jet", 1, "version", {}},
       {"known_case_201.jet", 2, "heading", [](const JetInputRecord& r) { return r.txtHeadingInput(0); }},
       {"known_case_201.jet", 5, "main input", [](const JetInputRecord& r) { return r.txtInput(0); }},
-      {"known_case_201.jet", 24, "condenser type option", nullptr},
-      {"known_case_201.jet", 32, "stages option", nullptr},
-      {"known_case_201.jet", 33, "precondenser check box", nullptr},
-      {"known_case_201.jet", 34, "pump check box", nullptr},
-      {"known_case_201.jet", 96, "units option", nullptr},
-      {"known_case_201.jet", 107, "tube material list", nullptr},
-      {"known_case_201.jet", 119, "return head list", nullptr},
-      {"known_case_201.jet", 121, "optimisation option", nullptr},
-      {"old_layout.jet", 1, "older version", nullptr},
-      {"old_layout.jet", 23, "older condenser type option", nullptr},
-      {"old_layout.jet", 30, "older pump check box", nullptr},
-      {"old_layout.jet", 113, "older last list", nullptr},
-  };
-  // How reading a file ends: its message, or the case it gives.
-  const auto read = [this](const std::vector<std::string>& file_lines, int n, const std::string& value) {
-    std::string bytes;
-    for (std::size_t i = 0; i < file_lines.size(); ++i)
-      bytes += (static_cast<int>(i) + 1 == n ? value : file_lines[i]) + "\r\n";
-    const fs::path p = dir / "line.JET";
-    EXPECT_TRUE(platform::WriteFileAtomic(p, bytes));
-    sink.messages.clear();
-    JetInputRecord r = OtherCase();
-    const bool ok = ReadJetFile(p, r, sink);
-    return std::make_pair(ok ? std::string() : sink.messages.at(0).text, r);
+      {"known_case_201.jet", 24, "condenser type option", {}},
+      {"known_case_201.jet", 32, "stages option", {}},
+      {"known_case_201.jet", 33, "precondenser check box", {}},
+      {"known_case_201.jet", 34, "pump check box", {}},
+      {"known_case_201.jet", 96, "units option", {}},
+      {"known_case_201.jet", 107, "tube material list", {}},
+      {"known_case_201.jet", 119, "return head list", {}},
+      {"known_case_201.jet", 121, "optimisation option", {}},
+      {"old_layout.jet", 1, "older version", {}},
+      {"old_layout.jet", 23, "older condenser type option", {}},
+      {"old_layout.jet", 30, "older pump check box", {}},
+      {"old_layout.jet", 113, "older last list", {}},
   };
   for (const auto& l : lines) {
+    SCOPED_TRACE(std::string(l.kind) + " line " + std::to_string(l.line));
     const std::vector<std::string> file_lines = platform::SplitLines(FileBytes(Fixture(l.file)));
-    for (const auto& row : rows) {
-      SCOPED_TRACE(std::string(l.kind) + " line " + std::to_string(l.line) + ": " + row.value.substr(0, 12));
-      const auto [message, r] = read(file_lines, l.line, row.value);
-      if (l.text) {
-        EXPECT_EQ(message, "");
-        EXPECT_TRUE(l.text(r) == row.value) << "read whole";
-        continue;
-      }
-      const auto [expected_message, expected] = read(file_lines, l.line, row.same_as);
-      EXPECT_EQ(message, expected_message);
-      EXPECT_EQ(r, expected);
-      if (row.refused) {
-        EXPECT_NE(message, "");
-      }
-    }
+    test_support::CheckBadValuesOnLine<JetInputRecord>(
+        [&](const std::string& value) {
+          std::string bytes;
+          for (std::size_t i = 0; i < file_lines.size(); ++i)
+            bytes += (static_cast<int>(i) + 1 == l.line ? value : file_lines[i]) + "\r\n";
+          const fs::path p = dir / "line.JET";
+          EXPECT_TRUE(platform::WriteFileAtomic(p, bytes));
+          sink.messages.clear();
+          JetInputRecord r = OtherCase();
+          const bool ok = ReadJetFile(p, r, sink);
+          return std::make_pair(ok ? std::string() : sink.messages.at(0).text, r);
+        },
+        l.text);
   }
 }
 

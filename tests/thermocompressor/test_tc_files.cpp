@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../common/bad_number_lines.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "thermocompressor/tc_document.h"
@@ -215,66 +217,40 @@ TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
   EXPECT_EQ(rec.cmboJetCode, 2);
 }
 
-// A number line holds one number that single precision holds, on every kind
-// of line. A number beyond it ("1e999", "-1e999", "1E+39") is refused as
-// "inf" is: it would read as 0 or as an infinity and turn a steel suction
-// chamber into cast iron without a word. A line longer than a box holds is
-// read whole: "5", blanks and "abc" is no number, as "5abc" is none. A
-// number below the smallest reads as 0 does. A text line keeps each of them
-// whole, as written.
+// The bad values of a number line on every kind of line: a steel suction
+// chamber (line 19) or the HEI code (line 23) no longer change without a
+// word.
 TEST_F(TCFiles, NumbersBeyondSinglePrecisionAreRefusedOnEveryKindOfLine) {
-  const std::string too_long = "5" + std::string(40000, ' ') + "abc";
-  const struct {
-    std::string value;
-    std::string same_as;  // the line the value reads as
-    bool refused;         // refused on every number line
-  } rows[] = {
-      {"1e999", "inf", true},        {"-1e999", "inf", true},    {" 1E+39 ", "inf", true},
-      {"-3.5e38", "inf", true},      {too_long, "5abc", true},   {"1e-400", "0", false},
-      {" 3.4E+38 ", "32767", false},
-  };
+  using Text = std::function<std::string(const tc::TCInputRecord&)>;
   const struct {
     int line;
     const char* kind;
-    std::string (*text)(const tc::TCInputRecord&);  // a text line's box, else none
+    Text text;  // a text line's box, else none
   } lines[] = {
-      {1, "version", nullptr},
+      {1, "version", {}},
       {2, "heading", [](const tc::TCInputRecord& r) { return r.txtHeadingInput(0); }},
       {6, "metric suction pressure", [](const tc::TCInputRecord& r) { return r.txtInputA(0); }},
-      {17, "standard units option", nullptr},
-      {18, "metric units option", nullptr},
-      {19, "suction chamber list", nullptr},
-      {23, "construction code list", nullptr},
+      {17, "standard units option", {}},
+      {18, "metric units option", {}},
+      {19, "suction chamber list", {}},
+      {23, "construction code list", {}},
   };
   const std::vector<std::string> file_lines = FileLines(tc::TCFileImage(MetricCase()));
-  // How reading a file ends: its message, or the case it gives.
-  const auto read = [&](int n, const std::string& value) {
-    std::string bytes;
-    for (std::size_t i = 0; i < file_lines.size(); ++i)
-      bytes += (static_cast<int>(i) + 1 == n ? value : file_lines[i]) + "\r\n";
-    Write("LINE.QTC", bytes);
-    sink.messages.clear();
-    tc::TCInputRecord r;
-    r.txtHeadingInput(0) = "previous case";
-    const bool ok = tc::ReadTCFile(dir / "LINE.QTC", r, sink);
-    return std::make_pair(ok ? std::string() : sink.messages.at(0).text, r);
-  };
   for (const auto& l : lines) {
-    for (const auto& row : rows) {
-      SCOPED_TRACE(std::string(l.kind) + " line " + std::to_string(l.line) + ": " + row.value.substr(0, 12));
-      const auto [message, r] = read(l.line, row.value);
-      if (l.text) {
-        EXPECT_EQ(message, "");
-        EXPECT_TRUE(l.text(r) == row.value) << "read whole";
-        continue;
-      }
-      const auto [expected_message, expected] = read(l.line, row.same_as);
-      EXPECT_EQ(message, expected_message);
-      EXPECT_EQ(r, expected);
-      if (row.refused) {
-        EXPECT_NE(message, "");
-      }
-    }
+    SCOPED_TRACE(std::string(l.kind) + " line " + std::to_string(l.line));
+    test_support::CheckBadValuesOnLine<tc::TCInputRecord>(
+        [&](const std::string& value) {
+          std::string bytes;
+          for (std::size_t i = 0; i < file_lines.size(); ++i)
+            bytes += (static_cast<int>(i) + 1 == l.line ? value : file_lines[i]) + "\r\n";
+          Write("LINE.QTC", bytes);
+          sink.messages.clear();
+          tc::TCInputRecord r;
+          r.txtHeadingInput(0) = "previous case";
+          const bool ok = tc::ReadTCFile(dir / "LINE.QTC", r, sink);
+          return std::make_pair(ok ? std::string() : sink.messages.at(0).text, r);
+        },
+        l.text);
   }
 }
 
