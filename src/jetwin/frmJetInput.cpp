@@ -230,8 +230,8 @@ void frmJetInput::ShowRecord() {
   // refusal stands against it.
   said_ = {};
   // A heading box takes the length its help names, but shows a longer text
-  // read from a file whole (a box cuts a text set into it to its length).
-  for (QLineEdit* box : txtHeadingInput) box->setMaxLength(32767);
+  // read from a file whole: the box lengthens for it (SetWholeText), and
+  // keeps the longer length until the next record.
   form_.ShowFields([this](BoxId id) {
     const std::string* field = Field(id);
     return field ? *field : std::string();
