@@ -413,6 +413,60 @@ TEST_F(TCWindowTest, ARefusedDesignMarksTheBoxesItNamesAndFocusesTheFirst) {
   }
 }
 
+// The discharge is held above 1.05 times the suction as typed, also a
+// suction just outside its range (at either end, in either column): on
+// leaving the discharge box and at Design, which lists it beside the
+// suction's own line and marks both.
+TEST_F(TCWindowTest, ADischargeIsHeldAboveTheSuctionAsTypedInItsRangeOrNot) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  const std::string kSuction = std::string(tc::kSuctionPressureLine) + "\r\n";
+  struct Case {
+    bool metric;
+    QString suction, discharge;
+    std::string discharge_line;  // empty: the discharge passes
+  };
+  const Case cases[] = {
+      // 1.724379 bar(a) is 25.0100 psia: from 26.2606 psia, 1.811 bar(a).
+      {true, "1.724379", "1.81", "Discharge pressure outside the range: (26.2606 - 45 psia, 1.811 - 3.102 bar(a))"},
+      {true, "1.724379", "1.811", ""},
+      {false, "25.01", "26.26", "Discharge pressure outside the range: (26.2605 - 45 psia, 1.811 - 3.102 bar(a))"},
+      // 3.79 psia: from 3.9795 psia, not from the 3.99 above the least suction.
+      {false, "3.79", "3.97", tc::DischargeRangeLine(3.79f)},
+      {false, "3.79", "3.98", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.metric ? "metric " : "standard ") + c.suction.toStdString() + ", " + c.discharge.toStdString());
+    sink_.answers = {platform::Answer::No};
+    w->mnuNew->trigger();
+    Pump();
+    if (c.metric) QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+    auto& column = c.metric ? w->txtInputA : w->txtInput;
+    const QStringList rest = c.metric ? QStringList{"0", "", "10.3421", "0", "2268"}
+                                      : QStringList{"0", "", "150", "0", "5000"};
+    Type(column[0], c.suction);
+    Press(Qt::Key_Return);
+    for (int i = 1; i <= 5; ++i) {
+      if (i == 2) continue;
+      Type(column[static_cast<std::size_t>(i)], rest[i - 1]);
+      Press(Qt::Key_Return);
+    }
+    sink_.messages.clear();
+    Type(column[2], c.discharge);
+    Press(Qt::Key_Return);
+    const bool refused = !c.discharge_line.empty();
+    EXPECT_EQ(Messages(), refused ? c.discharge_line + "\r\n\n" : "");
+    EXPECT_EQ(Colour(column[2]), refused ? kRed : kWhite);
+    sink_.messages.clear();
+    w->mnuDesignSystem->trigger();
+    Pump();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, kSuction + (refused ? c.discharge_line + "\r\n" : ""));
+    EXPECT_EQ(Focus(), column[0]);
+    EXPECT_EQ(Colour(column[2]), refused ? kRed : kWhite);
+  }
+}
+
 TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsTheCase) {
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
