@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <memory>
 
 #include "drawing/component_drawings.h"
@@ -20,6 +21,7 @@ namespace drawing {
 namespace {
 
 constexpr int kHeaderWidth = 80;
+constexpr int kCellsPerSheet = 6;
 
 std::string Upper(std::string s) {
   for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -104,53 +106,45 @@ void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& d
                                    doc.ComponentImageState(entry, 2), metric, told) == 0;
   };
   // Each row's room: from the top of its highest sheet to the bottom of its
-  // lowest, in its own cells and in the top cells of a page (where it stands
-  // when it starts a following page). The second sheet's row lies, as the
-  // rows would go on, one row's pitch of the grid under the first sheet's
-  // last (a cell and a tenth lower each).
+  // lowest, in its own cells, and the top it has in the top cells of a page
+  // (where it stands when it starts a following page). A row without a
+  // drawing takes no room, under the row before it.
+  struct Room {
+    double top = std::numeric_limits<double>::infinity(), bottom = -std::numeric_limits<double>::infinity();
+    double top_following = std::numeric_limits<double>::infinity();
+  };
   const double page_height = printer.PageHeightTwips();
-  const double sheet_pitch = 0.9 * page_height;
-  const int rows = RowOf(last_slot) + 1;
-  std::vector<platform::PlanRow> room(static_cast<std::size_t>(rows));
-  std::vector<double> own_top(room.size());
+  std::vector<Room> rows(static_cast<std::size_t>(RowOf(last_slot) + 1));
   {
     platform::RecordingSink quiet;  // the reader tells what failed when the slot is drawn
-    std::vector<bool> any(room.size(), false);
     for (int slot = 1; slot <= last_slot; ++slot) {
       if (!prepare(slot, quiet)) continue;
       const SheetExtent sheet = SheetOf(drawing->DrawingModel);
       const GridCell cell = DrawingsGridCell(slot);
       const SheetPlace own = PlaceInCell(printer, sheet, cell);
-      const SheetPlace top_cells = PlaceInCell(printer, sheet, {cell.col, 3});
-      const std::size_t k = static_cast<std::size_t>(RowOf(slot));
-      platform::PlanRow& r = room[k];
-      if (!any[k]) {
-        r = {own.top, own.bottom - own.top, top_cells.top};
-        own_top[k] = own.top;
-        any[k] = true;
-        continue;
-      }
-      const double bottom = std::max(r.top + r.height, own.bottom);
-      r.top = own_top[k] = std::min(r.top, own.top);
-      r.height = bottom - r.top;
-      r.top_following = std::min(r.top_following, top_cells.top);
+      Room& r = rows[static_cast<std::size_t>(RowOf(slot))];
+      r.top = std::min(r.top, own.top);
+      r.bottom = std::max(r.bottom, own.bottom);
+      r.top_following = std::min(r.top_following, PlaceInCell(printer, sheet, {cell.col, 3}).top);
     }
-    for (std::size_t k = 0; k < room.size(); ++k) {
-      // A row with no drawing takes no room, under the row before it.
-      if (!any[k]) {
-        room[k] = {k == 0 ? 0.0 : room[k - 1].top + room[k - 1].height, 0, 0};
-        own_top[k] = room[k].top;
-      }
-      if (k >= jetui::kStripPlaces / kSlotsPerRow) room[k].top += sheet_pitch;
-    }
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (rows[k].top > rows[k].bottom) rows[k] = {k ? rows[k - 1].bottom : 0, k ? rows[k - 1].bottom : 0, 0};
+  }
+  // The rows as the planner places them: the second sheet's row lies, as
+  // the rows would go on, a row's pitch of the grid (nine tenths of a cell
+  // height) under the first sheet's last.
+  std::vector<platform::PlanRow> plan_rows;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const double sheet_down = k * kSlotsPerRow < kCellsPerSheet ? 0 : 0.9 * page_height;
+    plan_rows.push_back({rows[k].top + sheet_down, rows[k].bottom - rows[k].top, rows[k].top_following});
   }
   platform::TemplatePage page = DrawingsHeaderPage(header);
-  page.figure.rows = room;
+  page.figure.rows = plan_rows;
   page.figure.gap = printer.TextHeight() / 4;
   page.figure.draw = [&](platform::PageDevice&, std::size_t k, double top) {
     // The row's drawings lower on the page by as much as the row stands
     // below its cells.
-    const double down = top - own_top[k];
+    const double down = top - rows[k].top;
     for (int slot = static_cast<int>(k) * kSlotsPerRow + 1; slot <= std::min(last_slot, static_cast<int>(k + 1) * kSlotsPerRow);
          ++slot) {
       if (!prepare(slot, sink)) continue;
